@@ -1,0 +1,40 @@
+# Front door to the CMake presets. `make run PRESET=release` plays the optimised build.
+PRESET ?= dev
+JOBS ?= $(shell nproc)
+FORMATTED = find src apps tests bench \( -name '*.h' -o -name '*.cpp' \) -print0
+
+.PHONY: build run test sanitize lint format bench packages configure clean
+
+build: configure
+	cmake --build build/$(PRESET) -j $(JOBS)
+
+run: configure
+	cmake --build build/$(PRESET) -j $(JOBS) --target varnex varnex-standin content
+	build/$(PRESET)/bin/varnex $(ARGS)
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+sanitize:
+	$(MAKE) test PRESET=sanitize
+
+lint: build
+	$(FORMATTED) | xargs -0 -n 64 -P $(JOBS) clang-format-19 --dry-run --Werror
+	tools/check_includes.py
+	tools/tidy_changed.sh build/$(PRESET) $(BASE)
+
+format: packages
+	$(FORMATTED) | xargs -0 -n 64 -P $(JOBS) clang-format-19 -i
+
+bench:
+	$(MAKE) configure PRESET=release
+	cmake --build build/release -j $(JOBS) --target bench
+
+configure: packages
+	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)
+
+packages:
+	@test -n "$(SKIP_INSTALL)" || tools/install_packages.sh
+
+clean:
+	rm -rf build

@@ -1,0 +1,2 @@
+# Packs content/ into the build folder.
+add_custom_target(content ALL)

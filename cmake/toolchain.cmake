@@ -1,0 +1,70 @@
+# Compiler flags, the compile cache and the shared precompiled header.
+
+set(VARNEX_ENGINE_FLAGS "-O1 -g1" CACHE STRING "Optimisation flags of engine, protocol and tools")
+set(VARNEX_GAME_FLAGS "-O0 -g1" CACHE STRING "Optimisation flags of game code and tests")
+option(VARNEX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+set(VARNEX_COMMON_FLAGS
+  -std=c++20 -ffp-contract=off -pthread -fPIE -D_GLIBCXX_ASSERTIONS
+  -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_LEFT_HANDED -DFMT_SHARED)
+add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+add_link_options(-fuse-ld=lld -pthread -Wl,--as-needed)
+# Exported symbols let an error name the functions it came from.
+add_link_options(-rdynamic)
+
+if(VARNEX_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
+  list(APPEND VARNEX_COMMON_FLAGS ${sanitizers} -fno-omit-frame-pointer)
+  add_link_options(${sanitizers})
+endif()
+
+# Paths are hashed relative to the checkout, so every checkout shares one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env
+    CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    ${CCACHE})
+endif()
+
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(VARNEX_CACHE_DIR $ENV{XDG_CACHE_HOME}/varnex)
+else()
+  set(VARNEX_CACHE_DIR $ENV{HOME}/.cache/varnex)
+endif()
+
+# Precompiles a header once per compiler, library versions and flag set. It lies outside the
+# checkout because a header precompiled inside one defeats the compile cache of all the others.
+function(varnex_precompile result header flags)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  file(READ ${header} text)
+  execute_process(COMMAND dpkg-query -W libc6-dev linux-libc-dev libstdc++-*-dev libfmt-dev
+    libglm-dev libgtest-dev OUTPUT_VARIABLE versions ERROR_QUIET)
+  string(SHA1 key "${CMAKE_CXX_COMPILER_VERSION} ${versions} ${flags} ${text}")
+  set(folder ${VARNEX_CACHE_DIR}/pch/${key})
+  file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
+  if(NOT EXISTS ${folder}/common.pch)
+    file(WRITE ${folder}/common.h "${text}")
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -Xclang -fno-pch-timestamp
+      -fpch-instantiate-templates -x c++-header ${folder}/common.h -o ${folder}/common.pch
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  set(${result} ${folder}/common.pch PARENT_SCOPE)
+endfunction()
+
+# Defines the interface target varnex_flags_<name>.
+function(varnex_flag_set name optimisation header)
+  separate_arguments(flags UNIX_COMMAND "${optimisation}")
+  list(APPEND flags ${VARNEX_COMMON_FLAGS})
+  varnex_precompile(pch ${CMAKE_SOURCE_DIR}/cmake/${header} "${flags}")
+  add_library(varnex_flags_${name} INTERFACE)
+  target_compile_options(varnex_flags_${name} INTERFACE ${flags} "SHELL:-include-pch ${pch}")
+  target_include_directories(varnex_flags_${name} INTERFACE
+    ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+endfunction()
+
+varnex_flag_set(ENGINE "${VARNEX_ENGINE_FLAGS}" precompiled.h)
+varnex_flag_set(GAME "${VARNEX_GAME_FLAGS}" precompiled.h)
+varnex_flag_set(TEST "${VARNEX_GAME_FLAGS} -DVARNEX_PRECOMPILE_TESTS" precompiled.h)

@@ -1,0 +1,142 @@
+#include "engine/base/jobs.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+
+namespace varnex {
+namespace {
+
+using Action = std::function<void()>;
+
+// Shared with other threads, so it outlives every reset.
+struct MainQueue {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<Action> actions;
+  std::atomic<int> busy = 0;
+};
+
+MainQueue& Queue() {
+  static MainQueue* const queue = new MainQueue;
+  return *queue;
+}
+
+std::vector<Action> TakePosted() {
+  const std::lock_guard lock(Queue().mutex);
+  return std::exchange(Queue().actions, {});
+}
+
+class WorkerPool {
+ public:
+  void Add(Action job) {
+    const std::lock_guard lock(m_mutex);
+    m_jobs.push_back(std::move(job));
+    if (m_threads.size() < kThreads) {
+      m_threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
+    }
+    m_added.notify_one();
+  }
+
+  void Stop() {
+    m_threads.clear();
+    m_jobs.clear();
+  }
+
+ private:
+  static constexpr size_t kThreads = 3;
+
+  void Serve(const std::stop_token& stop) {
+    std::unique_lock lock(m_mutex);
+    while (m_added.wait(lock, stop, [this] { return !m_jobs.empty(); }) && !stop.stop_requested()) {
+      Action job = std::move(m_jobs.front());
+      m_jobs.pop_front();
+      lock.unlock();
+      std::exchange(job, nullptr)();
+      lock.lock();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable_any m_added;
+  std::deque<Action> m_jobs;
+  std::vector<std::jthread> m_threads;
+};
+
+struct Job final : Disposable {
+  void OnDispose() override { done = nullptr; }
+
+  Action work;
+  Action done;
+};
+
+void Finish(Job& job) {
+  job.work = nullptr;
+  const Action done = std::exchange(job.done, nullptr);
+  job.Dispose();
+  if (done) done();
+}
+
+const bool kStopsOnReset = BeforeGlobalReset(100, [] {
+  Global<WorkerPool>().Stop();
+  TakePosted();
+});
+
+// Socket threads may post until their owners have stopped them.
+const bool kSweepsAfterReset = AfterGlobalReset([] { TakePosted(); });
+
+}  // namespace
+
+void PostToMainThread(Action action) {
+  const std::lock_guard lock(Queue().mutex);
+  Queue().actions.push_back(std::move(action));
+  Queue().changed.notify_all();
+}
+
+Subscription RunOnWorker(Action work, Action done) {
+  auto job = std::make_shared<Job>();
+  job->work = std::move(work);
+  job->done = std::move(done);
+  Global<WorkerPool>().Add([job, busy = BusyToken()]() mutable {
+    Guarded("worker job", job->work);
+    PostToMainThread([job = std::move(job), busy] { Finish(*job); });
+  });
+  return Subscription(std::move(job));
+}
+
+void DeliverPostedActions() {
+  for (Action& action : TakePosted()) Guarded("posted action", std::exchange(action, nullptr));
+}
+
+BusyToken::BusyToken() { ++Queue().busy; }
+BusyToken::BusyToken(const BusyToken&) : BusyToken() {}
+
+BusyToken::~BusyToken() {
+  if (--Queue().busy == 0) Queue().changed.notify_all();
+}
+
+bool BusyToken::Any() { return Queue().busy > 0; }
+
+bool WaitUntilIdle(double realSeconds) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kPollInterval = std::chrono::milliseconds(1);
+  const auto deadline = Clock::now() + std::chrono::duration<double>(realSeconds);
+  while (BusyToken::Any()) {
+    if (Clock::now() > deadline) return false;
+    std::unique_lock lock(Queue().mutex);
+    Queue().changed.wait_for(lock, kPollInterval,
+                             [] { return !Queue().actions.empty() || !BusyToken::Any(); });
+    lock.unlock();
+    DeliverPostedActions();
+  }
+  return true;
+}
+
+}  // namespace varnex

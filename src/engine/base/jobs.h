@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/subscription.h"
+
+namespace varnex {
+
+// Queues an action for the start of the next frame. Safe on any thread.
+void PostToMainThread(std::function<void()> action);
+
+// Runs `work` on a pool thread, then `done` on the main thread, also when `work` threw (which is
+// logged). `work` must own all it touches. Dropping the subscription keeps `done` from running.
+Subscription RunOnWorker(std::function<void()> work, std::function<void()> done);
+
+// Runs what was posted so far. The frame loop calls it.
+void DeliverPostedActions();
+
+// Held while something is under way that takes real time: a request, a download, a worker job.
+// A stepped run holds its clock still while any token lives. Safe on any thread.
+class BusyToken {
+ public:
+  BusyToken();
+  BusyToken(const BusyToken&);
+  BusyToken& operator=(const BusyToken&) = default;
+  ~BusyToken();
+
+  static bool Any();
+};
+
+// Delivers posted actions until no token is left. False if `realSeconds` ran out first.
+bool WaitUntilIdle(double realSeconds);
+
+}  // namespace varnex
