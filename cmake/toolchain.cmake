@@ -10,6 +10,8 @@ set(VARNEX_COMMON_FLAGS
   -std=c++20 -ffp-contract=off -pthread -fPIE -D_GLIBCXX_ASSERTIONS
   -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_LEFT_HANDED -DFMT_SHARED)
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+# std::stable_sort of libstdc++ 12 calls a function that it has itself deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld -pthread -Wl,--as-needed)
 # Exported symbols let an error name the functions it came from.
 add_link_options(-rdynamic)
