@@ -57,17 +57,13 @@ std::string Unpack(std::string_view packed, int framing, size_t limit) {
 
 }  // namespace
 
-std::string Deflate(std::string_view bytes) {
-  return Pack(bytes, kRawFraming);
-}
+std::string Deflate(std::string_view bytes) { return Pack(bytes, kRawFraming); }
 
 std::string Inflate(std::string_view packed, size_t limit) {
   return Unpack(packed, kRawFraming, limit);
 }
 
-std::string Gzip(std::string_view bytes) {
-  return Pack(bytes, kGzipFraming);
-}
+std::string Gzip(std::string_view bytes) { return Pack(bytes, kGzipFraming); }
 
 std::string Gunzip(std::string_view packed, size_t limit) {
   return Unpack(packed, kGzipFraming, limit);

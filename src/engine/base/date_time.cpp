@@ -31,9 +31,7 @@ chrono::year_month_day CivilDate(int64_t ticks) {
   return chrono::sys_days(chrono::days(ticks / TimeSpan::kTicksPerDay - kDaysBeforeUnixEpoch));
 }
 
-bool Within(int value, int first, int last) {
-  return value >= first && value <= last;
-}
+bool Within(int value, int first, int last) { return value >= first && value <= last; }
 
 }  // namespace
 
@@ -41,21 +39,13 @@ TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
   return Scaled(milliseconds, kTicksPerMillisecond);
 }
 
-TimeSpan TimeSpan::FromSeconds(double seconds) {
-  return Scaled(seconds, kTicksPerSecond);
-}
+TimeSpan TimeSpan::FromSeconds(double seconds) { return Scaled(seconds, kTicksPerSecond); }
 
-TimeSpan TimeSpan::FromMinutes(double minutes) {
-  return Scaled(minutes, kTicksPerMinute);
-}
+TimeSpan TimeSpan::FromMinutes(double minutes) { return Scaled(minutes, kTicksPerMinute); }
 
-TimeSpan TimeSpan::FromHours(double hours) {
-  return Scaled(hours, kTicksPerHour);
-}
+TimeSpan TimeSpan::FromHours(double hours) { return Scaled(hours, kTicksPerHour); }
 
-TimeSpan TimeSpan::FromDays(double days) {
-  return Scaled(days, kTicksPerDay);
-}
+TimeSpan TimeSpan::FromDays(double days) { return Scaled(days, kTicksPerDay); }
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
   int64_t sum = 0;
@@ -91,13 +81,9 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds) {
   return UnixEpoch().AddSeconds(static_cast<double>(seconds));
 }
 
-DateTime DateTime::Max() {
-  return FromTicks(kMaxTicks);
-}
+DateTime DateTime::Max() { return FromTicks(kMaxTicks); }
 
-DateTime DateTime::UnixEpoch() {
-  return FromTicks(kDaysBeforeUnixEpoch * TimeSpan::kTicksPerDay);
-}
+DateTime DateTime::UnixEpoch() { return FromTicks(kDaysBeforeUnixEpoch * TimeSpan::kTicksPerDay); }
 
 DateTime DateTime::UtcNow() {
   return UnixEpoch() + TimeSpan(Time::UnixMicroseconds() * kTicksPerMicrosecond);
@@ -119,17 +105,11 @@ int64_t DateTime::UnixSeconds() const {
   return (*this - UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond;
 }
 
-int DateTime::Year() const {
-  return int{CivilDate(m_ticks).year()};
-}
+int DateTime::Year() const { return int{CivilDate(m_ticks).year()}; }
 
-int DateTime::Month() const {
-  return static_cast<int>(unsigned{CivilDate(m_ticks).month()});
-}
+int DateTime::Month() const { return static_cast<int>(unsigned{CivilDate(m_ticks).month()}); }
 
-int DateTime::Day() const {
-  return static_cast<int>(unsigned{CivilDate(m_ticks).day()});
-}
+int DateTime::Day() const { return static_cast<int>(unsigned{CivilDate(m_ticks).day()}); }
 
 int DateTime::DayOfWeek() const {
   return static_cast<int>(chrono::weekday(CivilDate(m_ticks)).c_encoding());

@@ -50,9 +50,7 @@ struct Scanner {
 };
 
 // No digits give -1, which no field accepts.
-int Number(std::string_view digits) {
-  return digits.empty() ? -1 : std::stoi(std::string(digits));
-}
+int Number(std::string_view digits) { return digits.empty() ? -1 : std::stoi(std::string(digits)); }
 
 bool ScanDate(Scanner& scanner, Fields& fields) {
   std::array<std::string_view, 3> parts;
@@ -85,9 +83,7 @@ size_t RunLength(std::string_view pattern) {
   return std::min(pattern.find_first_not_of(pattern.front()), pattern.size());
 }
 
-std::string Padded(int64_t value, size_t width) {
-  return fmt::format("{:0{}}", value, width);
-}
+std::string Padded(int64_t value, size_t width) { return fmt::format("{:0{}}", value, width); }
 
 std::string NumberOrName(int value, std::string_view name, size_t width) {
   if (width < kShortNameLength) return Padded(value, width);
@@ -96,26 +92,17 @@ std::string NumberOrName(int value, std::string_view name, size_t width) {
 
 std::string FormatField(DateTime date, char letter, size_t width) {
   switch (letter) {
-    case 'y':
-      return Padded(width <= 2 ? date.Year() % 100 : date.Year(), width);
-    case 'M':
-      return NumberOrName(date.Month(), kMonthNames.at(date.Month() - 1), width);
-    case 'd':
-      return NumberOrName(date.Day(), kDayNames.at(date.DayOfWeek()), width);
-    case 'H':
-      return Padded(date.Hour(), width);
-    case 'h':
-      return Padded((date.Hour() + 11) % 12 + 1, width);
-    case 'm':
-      return Padded(date.Minute(), width);
-    case 's':
-      return Padded(date.Second(), width);
+    case 'y': return Padded(width <= 2 ? date.Year() % 100 : date.Year(), width);
+    case 'M': return NumberOrName(date.Month(), kMonthNames.at(date.Month() - 1), width);
+    case 'd': return NumberOrName(date.Day(), kDayNames.at(date.DayOfWeek()), width);
+    case 'H': return Padded(date.Hour(), width);
+    case 'h': return Padded((date.Hour() + 11) % 12 + 1, width);
+    case 'm': return Padded(date.Minute(), width);
+    case 's': return Padded(date.Second(), width);
     case 'f':
       return Padded(date.Ticks() % TimeSpan::kTicksPerSecond, kFractionDigits).substr(0, width);
-    case 't':
-      return std::string(date.Hour() < 12 ? "AM" : "PM").substr(0, width);
-    default:
-      return std::string(width, letter);
+    case 't': return std::string(date.Hour() < 12 ? "AM" : "PM").substr(0, width);
+    default: return std::string(width, letter);
   }
 }
 

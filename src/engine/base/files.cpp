@@ -1,11 +1,10 @@
 #include "engine/base/files.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace varnex {
 namespace {
@@ -13,9 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
-std::error_code LastError() {
-  return {errno, std::generic_category()};
-}
+std::error_code LastError() { return {errno, std::generic_category()}; }
 
 [[noreturn]] void Fail(std::string_view action, const Path& path, std::error_code error) {
   throw IoError(fmt::format("cannot {} {}: {}", action, path.string(), error.message()));

@@ -29,17 +29,11 @@ uint32_t Crc32(std::string_view bytes) {
   return static_cast<uint32_t>(crc32_z(0, Raw(bytes), bytes.size()));
 }
 
-std::string Md5(std::string_view bytes) {
-  return Digest(EVP_md5(), bytes);
-}
+std::string Md5(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
 
-std::string Sha1(std::string_view bytes) {
-  return Digest(EVP_sha1(), bytes);
-}
+std::string Sha1(std::string_view bytes) { return Digest(EVP_sha1(), bytes); }
 
-std::string Sha256(std::string_view bytes) {
-  return Digest(EVP_sha256(), bytes);
-}
+std::string Sha256(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
 
 std::string HmacSha256(std::string_view key, std::string_view bytes) {
   std::string digest(EVP_MD_get_size(EVP_sha256()), '\0');

@@ -102,9 +102,7 @@ bool Json::AsBool() const {
   return m_integer != 0;
 }
 
-int Json::AsInt() const {
-  return static_cast<int>(AsInt64());
-}
+int Json::AsInt() const { return static_cast<int>(AsInt64()); }
 
 int64_t Json::AsInt64() const {
   Require(Kind::Integer);

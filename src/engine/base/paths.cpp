@@ -28,9 +28,7 @@ Path UserFolder(const char* variable, const char* belowHome) {
 
 }  // namespace
 
-Path Programs() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
+Path Programs() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 Path Root() {
   for (Path folder = Programs(); folder.has_relative_path(); folder = folder.parent_path()) {
@@ -39,17 +37,11 @@ Path Root() {
   return std::filesystem::current_path();
 }
 
-Path PackedContent() {
-  return Programs().parent_path() / "content";
-}
+Path PackedContent() { return Programs().parent_path() / "content"; }
 
-Path UserData() {
-  return UserFolder("XDG_DATA_HOME", ".local/share");
-}
+Path UserData() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
 
-Path UserCache() {
-  return UserFolder("XDG_CACHE_HOME", ".cache");
-}
+Path UserCache() { return UserFolder("XDG_CACHE_HOME", ".cache"); }
 
 Path Profile() {
   const Path& chosen = Global<ProfileChoice>().chosen;

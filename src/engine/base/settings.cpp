@@ -48,13 +48,9 @@ DataNode Lookup(std::string_view name) {
 
 }  // namespace
 
-std::string Text(std::string_view name) {
-  return Lookup(name).AsText();
-}
+std::string Text(std::string_view name) { return Lookup(name).AsText(); }
 
-int Int(std::string_view name) {
-  return Lookup(name).AsInt();
-}
+int Int(std::string_view name) { return Lookup(name).AsInt(); }
 
 void Override(std::string_view name, std::string value) {
   Global<Sources>().overrides.Set(name, DataNode(std::move(value)));
