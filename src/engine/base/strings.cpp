@@ -85,7 +85,25 @@ void AppendUtf8(std::string& text, char32_t codePoint) {
   }
 }
 
-bool IsValidUtf8(std::string_view text) { return ToUtf8(ToUtf32(text)) == text; }
+bool IsValidUtf8(std::string_view text) {
+  constexpr std::string_view kEncodedReplacement = "\uFFFD";
+  // Every text on the wire passes here, and most are ASCII, so that case is tested without a
+  // branch.
+  char highBits = 0;
+  for (const char byte : text) {
+    highBits |= byte;
+  }
+  if (static_cast<signed char>(highBits) >= 0) {
+    return true;
+  }
+  for (std::size_t offset = 0; offset < text.size();) {
+    const std::string_view rest = text.substr(offset);
+    if (NextCodePoint(text, offset) == U'\uFFFD' && !rest.starts_with(kEncodedReplacement)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 std::u32string ToUtf32(std::string_view text) {
   std::u32string result;

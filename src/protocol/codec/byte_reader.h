@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstring>
+#include <limits>
+#include <span>
+
+#include "protocol/codec/record_type.h"
+#include "protocol/serializer.h"
+
+namespace varnex::wire {
+
+// Takes protobuf's primitives off untrusted bytes, and throws WireError rather than pass their end.
+class ByteReader {
+ public:
+  explicit ByteReader(std::span<const uint8_t> bytes)
+      : m_next(bytes.data()), m_end(bytes.data() + bytes.size()) {}
+
+  bool AtEnd() const { return m_next == m_end; }
+  const uint8_t* Position() const { return m_next; }
+
+  uint64_t Varint() {
+    if (m_next != m_end && *m_next < kMore) [[likely]] {
+      return *m_next++;
+    }
+    uint64_t value = 0;
+    for (int shift = 0; shift < 64 && m_next != m_end; shift += kBits) {
+      const uint8_t byte = *m_next++;
+      value |= static_cast<uint64_t>(byte & ~kMore) << shift;
+      if (byte < kMore) {
+        return value;
+      }
+    }
+    Fail("a varint does not end");
+  }
+
+  uint32_t Key() {
+    const uint64_t key = Varint();
+    if (key < MakeKey(1, WireType::Varint) || key > std::numeric_limits<uint32_t>::max()) {
+      Fail("a field number is out of range");
+    }
+    return static_cast<uint32_t>(key);
+  }
+
+  template <class T>
+  T Fixed() {
+    T value{};
+    std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+    return value;
+  }
+
+  std::span<const uint8_t> Delimited() { return Take(Varint()); }
+
+  // Passes the value that follows `key`; of a group, everything up to and including its end.
+  void Skip(uint32_t key, int depth);
+
+  [[noreturn]] static void Fail(const char* problem);
+
+ private:
+  static constexpr int kBits = 7;
+  static constexpr uint8_t kMore = 0x80;
+
+  std::span<const uint8_t> Take(uint64_t size) {
+    if (size > static_cast<uint64_t>(m_end - m_next)) {
+      Fail("the data ends inside a field");
+    }
+    const std::span<const uint8_t> taken(m_next, size);
+    m_next += size;
+    return taken;
+  }
+
+  void SkipGroup(uint32_t number, int depth);
+
+  const uint8_t* m_next;
+  const uint8_t* m_end;
+};
+
+}  // namespace varnex::wire

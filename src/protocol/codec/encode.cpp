@@ -1,0 +1,122 @@
+#include <ranges>
+
+#include "engine/base/strings.h"
+#include "protocol/codec/byte_writer.h"
+#include "protocol/codec/checks.h"
+#include "protocol/command_table.h"
+#include "protocol/serializer.h"
+
+// The writer runs backwards, so fields and elements go last to first, and a value precedes its key.
+namespace varnex::wire {
+namespace {
+
+void PrependRecord(ByteWriter& out, const RecordType& type, const void* record, int depth);
+
+void PrependDelimited(ByteWriter& out, const Field& field, const void* data, size_t size) {
+  out.PrependRaw(data, size);
+  out.PrependVarint(size);
+  out.PrependVarint(field.key);
+}
+
+template <class T>
+[[gnu::always_inline]] inline void PrependValue(ByteWriter& out, const Field& field, T value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    out.PrependRaw(&value, sizeof value);
+  } else {
+    out.PrependVarint(static_cast<uint64_t>(static_cast<int64_t>(value)));
+  }
+  out.PrependVarint(field.key);
+}
+
+void PrependValue(ByteWriter& out, const Field& field, const std::string& text) {
+  if (IsValidUtf8(text)) {
+    PrependDelimited(out, field, text.data(), text.size());
+    return;
+  }
+  const std::string repaired = ToUtf8(ToUtf32(text));
+  PrependDelimited(out, field, repaired.data(), repaired.size());
+}
+
+void PrependSubRecord(ByteWriter& out, const Field& field, const void* record, int depth) {
+  RequireDepth(field, depth + 1);
+  const size_t sizeBefore = out.Size();
+  PrependRecord(out, *field.access->record, record, depth + 1);
+  out.PrependVarint(out.Size() - sizeBefore);
+  out.PrependVarint(field.key);
+}
+
+void PrependList(ByteWriter& out, const Field& field, const void* list, int depth) {
+  if (field.access == nullptr) {
+    VisitPlainKind(field.kind, [&]<class T>() {
+      for (const T& value : As<std::vector<T>>(list) | std::views::reverse) {
+        PrependValue(out, field, value);
+      }
+    });
+    return;
+  }
+  for (size_t index = field.access->size(list); index-- > 0;) {
+    const void* element = field.access->at(list, index);
+    if (field.kind == Kind::Enum) {
+      PrependValue(out, field, RequireMember(field, LoadEnum(element)));
+    } else if (element != nullptr) {
+      PrependSubRecord(out, field, element, depth);
+    } else {
+      FailField(field, "the list holds an absent record");
+    }
+  }
+}
+
+[[gnu::always_inline]] inline void PrependSingle(ByteWriter& out, const Field& field,
+                                                 const void* member, int depth) {
+  switch (field.kind) {
+    case Kind::Enum:
+      if (const int32_t value = LoadEnum(member); !IsDefault(field, value)) {
+        PrependValue(out, field, RequireMember(field, value));
+      }
+      return;
+    case Kind::Bytes:
+      if (const auto& bytes = As<std::optional<Bytes>>(member)) {
+        PrependDelimited(out, field, bytes->data(), bytes->size());
+      }
+      return;
+    case Kind::Record:
+      if (const void* record = field.access->at(member, 0)) {
+        PrependSubRecord(out, field, record, depth);
+      }
+      return;
+    default:
+      VisitPlainKind(field.kind, [&]<class T>() {
+        if (!IsDefault(field, As<T>(member))) {
+          PrependValue(out, field, As<T>(member));
+        }
+      });
+  }
+}
+
+void PrependRecord(ByteWriter& out, const RecordType& type, const void* record, int depth) {
+  const Bytes& unknown = type.UnknownFields(record);
+  out.PrependRaw(unknown.data(), unknown.size());
+  if (type.isCommandTable) {
+    for (const auto& row : As<CommandRows>(record).Rows() | std::views::reverse) {
+      PrependSubRecord(out, type.Row(row.id), row.message.get(), depth);
+    }
+    return;
+  }
+  for (const Field& field : type.fields | std::views::reverse) {
+    if (field.repeated) {
+      PrependList(out, field, field.In(record), depth);
+    } else {
+      PrependSingle(out, field, field.In(record), depth);
+    }
+  }
+}
+
+}  // namespace
+
+Bytes Encode(const RecordType& type, const void* record) {
+  ByteWriter out;
+  PrependRecord(out, type, record, 0);
+  return out.Result();
+}
+
+}  // namespace varnex::wire
