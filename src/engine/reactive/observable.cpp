@@ -1,0 +1,22 @@
+#include "engine/reactive/observable.h"
+
+#include "engine/base/global.h"
+
+namespace varnex {
+namespace {
+
+struct ProcessSubscriptions : Owner {};
+
+// Their clean-up steps may still use other globals, so they end before any is destroyed.
+const bool kEndsFirst = BeforeGlobalReset(0, [] { ProcessOwner()->DisposeOwned(); });
+
+}  // namespace
+
+Owner* ProcessOwner() { return &Global<ProcessSubscriptions>(); }
+
+std::function<void(const StreamError&)> rx::ErrorHandler(Callback<StreamError> onError) {
+  if (!onError.untyped) return nullptr;
+  return [handler = std::move(onError.untyped)](const StreamError& error) { handler(&error); };
+}
+
+}  // namespace varnex
