@@ -217,7 +217,9 @@ class Observable {
   Observable DoOnCompleted(rx::Action tap) const {
     return Wrap(rx::Tap(m_stream, {.completed = std::move(tap)}));
   }
-  Observable DoOnTerminate(const rx::Action& tap) const { return DoOnError(tap).DoOnCompleted(tap); }
+  Observable DoOnTerminate(const rx::Action& tap) const {
+    return DoOnError(tap).DoOnCompleted(tap);
+  }
   Observable DoOnSubscribe(rx::Action tap) const {
     return Wrap(rx::Defer(rx::CopyOf<T>, [tap = std::move(tap), source = m_stream] {
       tap();
@@ -225,7 +227,9 @@ class Observable {
     }));
   }
   // Runs when the subscriber leaves before the end.
-  Observable DoOnCancel(rx::Action tap) const { return Wrap(rx::OnCancel(m_stream, std::move(tap))); }
+  Observable DoOnCancel(rx::Action tap) const {
+    return Wrap(rx::OnCancel(m_stream, std::move(tap)));
+  }
   Observable Finally(rx::Action tap) const { return Wrap(rx::Finally(m_stream, std::move(tap))); }
 
   // Time.

@@ -176,7 +176,8 @@ Observable<T> Merge(const Observable<T>& first, const More&... more) {
 // Follows whichever signals first and drops the others.
 template <class T, class... More>
 Observable<T> Race(const Observable<T>& first, const More&... more) {
-  return Observable<T>(rx::Race(rx::CopyOf<T>, {first.Untyped(), Observable<T>(more).Untyped()...}));
+  return Observable<T>(
+      rx::Race(rx::CopyOf<T>, {first.Untyped(), Observable<T>(more).Untyped()...}));
 }
 
 // The first value of each, then the second of each, and so on.

@@ -39,11 +39,11 @@ Stream InRounds(Copier copier, Rounds::Step step) {
 }  // namespace
 
 Stream Concat(Copier copier, std::vector<Stream> sources) {
-  return InRounds(copier, [sources = std::move(sources)](const SinkPtr& out, int round,
-                                                         const Action& again) {
-    if (round == std::ssize(sources)) return out->Complete();
-    sources[round].Feed(out, {.completed = again});
-  });
+  return InRounds(
+      copier, [sources = std::move(sources)](const SinkPtr& out, int round, const Action& again) {
+        if (round == std::ssize(sources)) return out->Complete();
+        sources[round].Feed(out, {.completed = again});
+      });
 }
 
 Stream Repeat(const Stream& source) {
