@@ -1,0 +1,30 @@
+#include <CLI/CLI.hpp>
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/base/paths.h"
+#include "standin/standin.h"
+
+using namespace varnex;
+
+int main(int argc, char** argv) {
+  standin::Options options{.data = Paths::UserData() / "standin",
+                           .content = Paths::PackedContent()};
+  CLI::App app("Stand-in game, lobby, relay and content servers. Type 'help' for commands.");
+  app.add_option("--listen", options.listen, "Address to listen on")->capture_default_str();
+  app.add_option("--data", options.data, "Folder for accounts and replays");
+  app.add_option("--content", options.content, "Folder that varnex-pack wrote");
+  app.set_version_flag("--version", VARNEX_VERSION);
+  CLI11_PARSE(app, argc, argv);
+
+  const bool served = Guarded("varnex-standin", [&] {
+    std::filesystem::create_directories(options.data);
+    standin::Standin servers(options);
+    servers.StartServices();
+    fmt::print("ready\n");
+    std::fflush(stdout);
+    servers.Run();
+  });
+  ResetGlobals();
+  return served ? 0 : 1;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// The layout of what varnex-pack writes into Paths::PackedContent().
+namespace varnex::PackedContent {
+
+// An Archive of every asset, each named "PATH.KIND". For tools, tests and the stand-in servers.
+inline constexpr const char* kEverything = "everything.bundle";
+
+// The same for the assets that are built into the client.
+inline constexpr const char* kBuiltIn = "builtin.bundle";
+
+// What the content server serves: manifest, metadata and bundles, in a folder per platform.
+inline constexpr const char* kServerFolder = "server";
+inline constexpr const char* kPlatformFolder = "android";
+
+}  // namespace varnex::PackedContent

@@ -1,0 +1,104 @@
+#include "standin/control.h"
+
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/base/data_node.h"
+#include "standin/standin.h"
+
+namespace varnex::standin {
+namespace {
+
+struct Command {
+  std::string help;
+  CommandHandler handler;
+};
+
+std::map<std::string, Command>& Commands() {
+  static std::map<std::string, Command> commands;
+  return commands;
+}
+
+const std::string& First(const Arguments& arguments) {
+  if (arguments.empty()) throw std::invalid_argument("an argument is missing; try 'help'");
+  return arguments.front();
+}
+
+double Seconds(const std::string& word) {
+  constexpr double kLimit = 1e11;
+  const double seconds = DataNode(word).AsDouble();
+  if (!(seconds >= 0 && seconds < kLimit)) throw std::out_of_range("the time is out of range");
+  return seconds;
+}
+
+std::string SetClock(Standin& standin, const Arguments& arguments) {
+  Clock& clock = standin.GetClock();
+  for (const std::string& word : arguments) {
+    if (word == "hold" || word == "run") {
+      clock.SetHeld(word == "hold");
+    } else {
+      clock.SetUnixSeconds(Seconds(word));
+    }
+  }
+  return fmt::format("{}\n", clock.UnixSeconds());
+}
+
+std::string Step(Standin& standin, const Arguments& arguments) {
+  standin.GetClock().Step(Seconds(First(arguments)));
+  standin.Poll();
+  return "";
+}
+
+std::string SetFault(Standin& standin, const Arguments& arguments) {
+  const std::string value = arguments.size() > 1 ? arguments[1] : "1";
+  standin.GetFaults().Set(First(arguments), value);
+  if (value == "off") standin.GetFaults().Clear(First(arguments));
+  return "";
+}
+
+std::string Help(Standin&, const Arguments&) {
+  std::string text;
+  for (const auto& [name, command] : Commands()) text += fmt::format("{} {}\n", name, command.help);
+  for (const auto& [name, help] : RegisteredFaults()) {
+    text += fmt::format("fault {} {}\n", name, help);
+  }
+  return text;
+}
+
+std::string Quit(Standin& standin, const Arguments&) {
+  standin.Stop();
+  return "";
+}
+
+const bool kRegistered =
+    RegisterCommand("clock", "[hold|run] [UNIX_SECONDS]: sets and prints the clock", SetClock) &&
+    RegisterCommand("step", "SECONDS: moves the clock on, tick by tick", Step) &&
+    RegisterCommand("fault", "NAME [VALUE|off]: switches a fault", SetFault) &&
+    RegisterCommand("help", "lists commands and faults", Help) &&
+    RegisterCommand("quit", "stops the servers", Quit);
+
+}  // namespace
+
+bool RegisterCommand(std::string name, std::string help, CommandHandler handler) {
+  Commands()[std::move(name)] = {std::move(help), handler};
+  return true;
+}
+
+std::string RunCommand(Standin& standin, std::string_view line) {
+  std::istringstream words{std::string(line)};
+  std::string name;
+  if (!(words >> name)) return "ok";
+  Arguments arguments;
+  for (std::string word; words >> word;) arguments.push_back(word);
+
+  const auto command = Commands().find(name);
+  if (command == Commands().end()) return fmt::format("error: unknown command '{}'", name);
+  try {
+    return command->second.handler(standin, arguments) + "ok";
+  } catch (const std::exception& error) {
+    return fmt::format("error: {}", error.what());
+  }
+}
+
+}  // namespace varnex::standin
