@@ -1,0 +1,65 @@
+#include "net/datagram/datagram_link.h"
+
+#include "engine/base/global.h"
+
+namespace varnex {
+namespace {
+
+// A flood may delay the datagrams behind it, but not hold the frame.
+constexpr size_t kMaxDatagramsPerPoll = 1024;
+
+}  // namespace
+
+bool DatagramLink::Open(const std::string& host, int port) {
+  m_host = host;
+  m_port = port;
+  m_socket = Global<UdpNetwork>().open(m_host, m_port);
+  return IsOpen();
+}
+
+void DatagramLink::Close() {
+  m_socket.reset();
+  m_sinceSend = 0;
+  m_silence = 0;
+  m_renewalTimer = 0;
+}
+
+bool DatagramLink::Renew(float deltaTime) {
+  const bool isDue = m_renewalTimer <= 0;
+  if (isDue) m_renewalTimer = RELOGIN_INTERVAL_TIME;
+  m_renewalTimer -= deltaTime;
+  return isDue && Open(m_host, m_port);
+}
+
+void DatagramLink::AdvanceTimers(float deltaTime) {
+  m_sinceSend += deltaTime;
+  m_silence += deltaTime;
+}
+
+std::array<int64_t, 4> DatagramLink::UdpInfo() const {
+  return {m_sent.count, m_sent.bytes, m_received.count, m_received.bytes};
+}
+
+void DatagramLink::Traffic::Add(const Bytes& frame) {
+  ++count;
+  bytes += std::ssize(frame);
+}
+
+void DatagramLink::SendFrame(const Bytes& frame) {
+  m_socket->Send(frame);
+  m_sent.Add(frame);
+  m_sinceSend = 0;
+}
+
+std::vector<Bytes> DatagramLink::ReceiveFrames() {
+  std::vector<Bytes> frames;
+  while (m_socket && frames.size() < kMaxDatagramsPerPoll) {
+    std::optional<Bytes> frame = m_socket->Receive();
+    if (!frame) break;
+    m_received.Add(*frame);
+    frames.push_back(std::move(*frame));
+  }
+  return frames;
+}
+
+}  // namespace varnex

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+
+#include "engine/base/event.h"
+#include "standin/relay/relay_types.h"
+
+namespace varnex::standin {
+
+class RelayRoom;
+
+// The battle relay without its sockets: datagrams and the time go in, datagrams come out.
+// Times are seconds on any steady clock. docs/battle_network.md has the rules.
+class Relay {
+ public:
+  explicit Relay(SendDatagram send);
+  ~Relay();
+
+  // Throws std::invalid_argument for a plan that no client could play, or a battle id in use.
+  void OpenRoom(RoomPlan plan);
+  // Lets one more user watch. False when there is no such room.
+  bool AdmitAudience(const std::string& battleId, int userId);
+  bool HasRoom(const std::string& battleId) const { return m_rooms.contains(battleId); }
+
+  // Raised once per battle that reaches its end.
+  Event<const FinishedBattle&>& Finished() { return m_finished; }
+
+  void Receive(const PeerAddress& from, std::span<const uint8_t> frame, double now);
+  // Call it several times a second.
+  void Tick(double now);
+
+ private:
+  void AnswerWithoutRoom(const PeerAddress& from, const datagram::GameData& datagram);
+
+  SendDatagram m_send;
+  std::map<std::string, std::unique_ptr<RelayRoom>> m_rooms;
+  Event<const FinishedBattle&> m_finished;
+};
+
+}  // namespace varnex::standin

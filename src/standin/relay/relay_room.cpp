@@ -1,0 +1,209 @@
+#include "standin/relay/relay_room.h"
+
+#include "protocol/wire_frame.h"
+#include "standin/relay/authority.h"
+
+namespace varnex::standin {
+namespace {
+
+using structure::HeaderPlayerState;
+
+int WinnerOf(const structure::SyncGame& game) {
+  using Result = structure::SyncGame::BattleResult;
+  constexpr int kDraw = 0;
+  constexpr int kBlue = 1;
+  constexpr int kRed = 2;
+  if (game.result == Result::RESULT_BLUE_WIN) return kBlue;
+  return game.result == Result::RESULT_RED_WIN ? kRed : kDraw;
+}
+
+}  // namespace
+
+RelayRoom::RelayRoom(RoomPlan plan, SendDatagram send)
+    : m_plan(std::move(plan)), m_send(std::move(send)), m_roster(m_plan) {}
+
+void RelayRoom::Receive(const PeerAddress& from, datagram::GameData& datagram, double now) {
+  m_now = now;
+  const datagram::Header& header = *datagram.header;
+  datagram::Data& data = *datagram.data;
+  Peer* sender = m_roster.Find(header.senderId);
+  if (!sender) return;
+  const bool isSound = datagram::Sanitize(data);
+  if (isSound && data.reqJoinGame) return Join(*sender, from, datagram);
+  if (isSound && data.reqJoinGameAudience) return JoinAudience(*sender, from, datagram);
+  if (sender->address != from) return;
+
+  NoteHeard(*sender, header);
+  if (isSound && Consume(*sender, datagram)) return;
+  const bool mayPass = isSound && Authorize(m_roster, *sender, datagram);
+  if (mayPass) {
+    Forward(*sender, datagram);
+    ObserveHost(data);
+  }
+  if (header.isGuarantee) AcknowledgeForUnreachable(*sender, header, mayPass);
+}
+
+void RelayRoom::Join(Peer& player, const PeerAddress& from, const datagram::GameData& datagram) {
+  const battle::ReqJoinGame& request = *datagram.data->reqJoinGame;
+  const int packetId = datagram.header->packetId;
+  if (player.isSpectator || !MayBind(player, request.deviceToken, packetId)) return;
+
+  const JoinResult result = Admit(player, from, request);
+  m_joinResults[player.userId] = result;
+  if (result != JoinResult::ALREADY_START_BATTLE) {
+    Bind(player, from, request.deviceToken, packetId);
+    NoteHeard(player, *datagram.header);
+    if (!m_firstJoinAt) m_firstJoinAt = m_now;
+    if (player.userId == m_roster.HostId()) m_roster.AddBots(request.botPlayers);
+    if (request.hostId != m_roster.HostId()) player.isHostChangePending = true;
+  }
+  const battle::ResJoinGame answer{.result = result,
+                                   .hostId = m_roster.HostId(),
+                                   .packetIndex = player.highestPacketId,
+                                   .guaranteePacketIndex = player.highestGuaranteePacketId};
+  m_send(from, Seal(datagram::MakeData(answer)));
+}
+
+RelayRoom::JoinResult RelayRoom::Admit(Peer& player, const PeerAddress& from,
+                                       const battle::ReqJoinGame& request) {
+  if (!player.address) {
+    if (m_phase >= HeaderPlayerState::IN_BATTLE) return JoinResult::ALREADY_START_BATTLE;
+    if (player.status == Peer::Status::TimedOut) return JoinResult::ALT_FIRST_LOGIN;
+    player.status = Peer::Status::Live;
+    return JoinResult::SUCCESS;
+  }
+  const bool isSameDevice = request.deviceToken == player.deviceToken;
+  const bool isRepeat = isSameDevice && (!request.isRelogin || player.address == from);
+  if (isRepeat) return m_joinResults.at(player.userId);
+
+  // The player gets the hero back from the host's snapshots, so the takeover comes first.
+  if (player.status == Peer::Status::Live) TimeOut(player);
+  if (request.isRelogin) player.status = Peer::Status::Returning;
+  return JoinResult::ALTERNATIVE;
+}
+
+void RelayRoom::JoinAudience(Peer& spectator, const PeerAddress& from,
+                             const datagram::GameData& datagram) {
+  const int64_t deviceToken = datagram.data->reqJoinGameAudience->deviceToken;
+  const int packetId = datagram.header->packetId;
+  if (!spectator.isSpectator || !MayBind(spectator, deviceToken, packetId)) return;
+  Bind(spectator, from, deviceToken, packetId);
+  Push(spectator, battle::ResJoinGameAudience{});
+}
+
+// The device that joined may move to a new socket. Another one has to wait until it has gone.
+bool RelayRoom::MayBind(const Peer& peer, int64_t deviceToken, int packetId) const {
+  if (!peer.address) return true;
+  return deviceToken == peer.deviceToken ? packetId > peer.joinPacketId : IsSilent(peer);
+}
+
+void RelayRoom::Bind(Peer& peer, const PeerAddress& from, int64_t deviceToken, int packetId) {
+  peer.address = from;
+  peer.deviceToken = deviceToken;
+  peer.joinPacketId = packetId;
+  peer.heardAt = m_now;
+}
+
+void RelayRoom::NoteHeard(Peer& peer, const datagram::Header& header) {
+  peer.heardAt = m_now;
+  peer.state = header.playerState;
+  int& highest = header.isGuarantee ? peer.highestGuaranteePacketId : peer.highestPacketId;
+  highest = std::max(highest, header.packetId);
+  if (peer.userId == m_roster.HostId()) m_phase = std::max(m_phase, header.playerState);
+}
+
+bool RelayRoom::Consume(Peer& sender, const datagram::GameData& datagram) {
+  const datagram::Data& data = *datagram.data;
+  if (data.mltHeartbeat) {
+    Push(sender, battle::MltHeartbeat{});
+  } else if (data.reqCheckRoomAlive) {
+    // A spectator who hears that the room has finished before knowing the end calls it lost.
+    if (m_winner) Push(sender, battle::PshGameEnd{.winner = *m_winner});
+    Push(sender, battle::ResCheckRoomAlive{.status = Status()});
+  } else if (data.reqChangeHostComplete) {
+    if (data.reqChangeHostComplete->hostId == m_roster.HostId()) sender.isHostChangePending = false;
+    Push(sender, battle::ResChangeHostComplete{});
+  } else if (data.reqReceivedGameEnd) {
+    sender.hasSeenEnd = m_winner.has_value();
+    Push(sender, battle::ResReceivedGameEnd{});
+  } else if (data.pshHostTimeOut || data.pshPlayerTimeOut) {
+    const int userId = data.pshHostTimeOut ? data.pshHostTimeOut->userId : data.pshPlayerTimeOut->userId;
+    const bool isCurrent = datagram.header->packetId > sender.joinPacketId;
+    if (userId == sender.userId && isCurrent && sender.IsPresent()) TimeOut(sender);
+  } else if (data.reqAltPlayer && sender.userId == m_roster.HostId()) {
+    Peer* player = m_roster.FindPlayer(data.reqAltPlayer->userId);
+    if (!player || player == &sender) return true;
+    // An overtaken push made the host take a hero that was back: its player must return again.
+    if (player->status == Peer::Status::Live) TimeOut(*player);
+    player->isTakeoverPending = false;
+    Push(sender, battle::ResAltPlayer{.userId = player->userId});
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void RelayRoom::Forward(const Peer& sender, const datagram::GameData& datagram) {
+  const datagram::Data& data = *datagram.data;
+  const bool isForHost = data.reqGameRule || data.reqPlayerReturn || data.pshRequestSyncGame;
+  const int toId = isForHost ? m_roster.HostId() : datagram.header->toId;
+  // Spectators are never resent to, so the copies meant for others fill their gaps.
+  const bool isPublic = toId == 0 || datagram.header->isGuarantee;
+
+  const Bytes frame = SealFrame(datagram);
+  for (Peer* peer : m_roster.Peers()) {
+    const bool isAddressed = toId == 0 ? peer != &sender : peer->userId == toId;
+    if (isAddressed || (peer->isSpectator && isPublic)) Deliver(*peer, frame);
+  }
+  if (isPublic && !m_winner && m_firstJoinAt) m_recorder.Record(datagram, m_now - *m_firstJoinAt);
+}
+
+// Without this the sender would repeat the datagram for the rest of the battle.
+void RelayRoom::AcknowledgeForUnreachable(Peer& sender, const datagram::Header& header,
+                                          bool wasForwarded) {
+  for (const Peer* player : m_roster.Players()) {
+    const bool isAddressed = header.toId == 0 ? player != &sender : player->userId == header.toId;
+    if (isAddressed && !(wasForwarded && player->IsPresent())) {
+      const battle::MltReceived received{.packetId = header.packetId};
+      Deliver(sender, Seal(datagram::MakeData(received), player->userId));
+    }
+  }
+}
+
+void RelayRoom::ObserveHost(const datagram::Data& data) {
+  if (data.resPlayerReturn) CompleteReturn(data.resPlayerReturn->userId);
+  if (data.pshSyncGame && data.pshSyncGame->syncGame->isEnded) End(WinnerOf(*data.pshSyncGame->syncGame));
+  if (!data.pshGameEnd) return;
+
+  End(data.pshGameEnd->winner);
+  const std::vector<Peer*> players = m_roster.Players();
+  const auto isAwaited = [](const Peer* player) { return player->IsPresent() && !player->hasSeenEnd; };
+  if (std::ranges::any_of(players, isAwaited)) return;
+  for (Peer* player : players) Push(*player, battle::PshAllReceivedGameEnd{});
+}
+
+void RelayRoom::End(int winner) {
+  if (m_winner) return;
+  m_winner = winner;
+  m_roster.Host().hasSeenEnd = true;
+  m_finished = FinishedBattle{m_plan, winner, m_recorder.TakeFile()};
+}
+
+Bytes RelayRoom::Seal(Ptr<datagram::Data> data, int onBehalfOf) {
+  datagram::GameData datagram;
+  datagram.header = MakePtr<datagram::Header>();
+  datagram.header->battleId = m_plan.battleId;
+  datagram.header->userId = onBehalfOf;
+  datagram.header->packetId = ++m_packetId;
+  datagram.header->localHostId = m_roster.HostId();
+  datagram.data = std::move(data);
+  return SealFrame(datagram);
+}
+
+void RelayRoom::Deliver(Peer& to, const Bytes& frame) {
+  if (!to.address) return;
+  to.sentAt = m_now;
+  m_send(*to.address, frame);
+}
+
+}  // namespace varnex::standin

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+
+#include "protocol/battle_datagram.h"
+#include "standin/relay/replay_recorder.h"
+#include "standin/relay/roster.h"
+
+namespace varnex::standin {
+
+// One battle on the relay. relay_room.cpp admits peers and routes their datagrams;
+// relay_room_watch.cpp notices who has gone and keeps the battle going without them.
+class RelayRoom {
+ public:
+  RelayRoom(RoomPlan plan, SendDatagram send);
+
+  void AdmitAudience(int userId) { m_roster.AddSpectator(userId); }
+  void Receive(const PeerAddress& from, datagram::GameData& datagram, double now);
+  void Tick(double now);
+
+  // Present once, after the datagram that ended the battle.
+  std::optional<FinishedBattle> TakeFinishedBattle() { return std::exchange(m_finished, {}); }
+  bool IsExpired() const { return m_isExpired; }
+
+ private:
+  using JoinResult = battle::ResJoinGame::ResultType;
+  using AliveStatus = battle::ResCheckRoomAlive::RoomAliveStatus;
+
+  void Join(Peer& player, const PeerAddress& from, const datagram::GameData& datagram);
+  JoinResult Admit(Peer& player, const PeerAddress& from, const battle::ReqJoinGame& request);
+  void JoinAudience(Peer& spectator, const PeerAddress& from, const datagram::GameData& datagram);
+  bool MayBind(const Peer& peer, int64_t deviceToken, int packetId) const;
+  void Bind(Peer& peer, const PeerAddress& from, int64_t deviceToken, int packetId);
+  void NoteHeard(Peer& peer, const datagram::Header& header);
+
+  // True when the message was for the relay itself.
+  bool Consume(Peer& sender, const datagram::GameData& datagram);
+  void Forward(const Peer& sender, const datagram::GameData& datagram);
+  void AcknowledgeForUnreachable(Peer& sender, const datagram::Header& header, bool wasForwarded);
+  void ObserveHost(const datagram::Data& data);
+  void End(int winner);
+
+  void TimeOut(Peer& player);
+  void CompleteReturn(int userId);
+  void TimeOutSilentPlayers();
+  void ReplaceLostHost();
+  void RepeatUnconfirmed(Peer& peer);
+  void CloseWhenDeserted();
+  bool IsSilent(const Peer& peer) const;
+  double RoomSilence();
+  AliveStatus Status();
+
+  template <class Message>
+  void Push(Peer& to, Message message) {
+    Deliver(to, Seal(datagram::MakeData(std::move(message))));
+  }
+  Bytes Seal(Ptr<datagram::Data> data, int onBehalfOf = 0);
+  void Deliver(Peer& to, const Bytes& frame);
+
+  RoomPlan m_plan;
+  SendDatagram m_send;
+  Roster m_roster;
+  ReplayRecorder m_recorder;
+
+  double m_now = 0;
+  std::optional<double> m_openedAt;
+  std::optional<double> m_firstJoinAt;
+  double m_repeatedAt = 0;
+  int m_packetId = 0;
+  // The furthest state that a host has reported.
+  structure::HeaderPlayerState m_phase{};
+  std::map<int, JoinResult> m_joinResults;
+  std::optional<int> m_winner;
+  std::optional<FinishedBattle> m_finished;
+  bool m_isExpired = false;
+};
+
+}  // namespace varnex::standin

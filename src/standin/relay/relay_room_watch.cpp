@@ -1,0 +1,115 @@
+#include "standin/relay/relay_room.h"
+
+namespace varnex::standin {
+namespace {
+
+using structure::HeaderPlayerState;
+
+// All in seconds.
+constexpr double kRepeatInterval = 0.5;
+constexpr double kKeepAliveInterval = 1;
+constexpr double kSilenceLimit = 5;
+// Loading stalls a device, and a spectator speaks only every five seconds.
+constexpr double kLongSilenceLimit = 30;
+constexpr double kDesertedAfter = 60;
+constexpr double kUnusedAfter = 600;
+
+}  // namespace
+
+void RelayRoom::Tick(double now) {
+  m_now = now;
+  if (!m_openedAt) m_openedAt = now;
+  if (now - m_repeatedAt < kRepeatInterval) return;
+  m_repeatedAt = now;
+
+  if (m_firstJoinAt) {
+    TimeOutSilentPlayers();
+    ReplaceLostHost();
+  }
+  for (Peer* peer : m_roster.Peers()) {
+    if (peer->address && !IsSilent(*peer)) RepeatUnconfirmed(*peer);
+  }
+  CloseWhenDeserted();
+}
+
+void RelayRoom::TimeOut(Peer& player) {
+  player.status = Peer::Status::TimedOut;
+  player.isTakeoverPending = true;
+}
+
+void RelayRoom::CompleteReturn(int userId) {
+  Peer* player = m_roster.FindPlayer(userId);
+  if (!player || player->status != Peer::Status::Returning) return;
+  player->status = Peer::Status::Live;
+  player->isTakeoverPending = false;
+  // A stalled host gives up all the heroes it drives. If it was kept, it must take them again.
+  if (userId == m_roster.HostId()) player->isHostChangePending = true;
+}
+
+void RelayRoom::TimeOutSilentPlayers() {
+  const bool hasWaitedEnough =
+      m_phase >= HeaderPlayerState::BEFORE_BATTLE || m_now - *m_firstJoinAt > kLongSilenceLimit;
+  for (Peer* player : m_roster.Players()) {
+    const bool neverCame = player->status == Peer::Status::NotJoined && hasWaitedEnough;
+    if (neverCame || (player->IsPresent() && IsSilent(*player))) TimeOut(*player);
+  }
+}
+
+void RelayRoom::ReplaceLostHost() {
+  if (m_winner || m_roster.Host().status != Peer::Status::TimedOut) return;
+  const std::vector<Peer*> players = m_roster.Players();
+  auto successor = std::ranges::find(players, Peer::Status::Live, &Peer::status);
+  if (successor == players.end()) successor = std::ranges::find_if(players, &Peer::IsPresent);
+  if (successor == players.end()) return;
+
+  m_roster.SetHost((*successor)->userId);
+  for (Peer* player : players) player->isHostChangePending = true;
+}
+
+void RelayRoom::RepeatUnconfirmed(Peer& peer) {
+  if (m_winner) {
+    if (!peer.hasSeenEnd) Push(peer, battle::PshGameEnd{.winner = *m_winner});
+  } else if (peer.status == Peer::Status::TimedOut) {
+    // While it is loading, the client has no hero to ask back.
+    if (peer.state >= HeaderPlayerState::WAIT_START) {
+      Push(peer, battle::PshTimeOut{.hostId = m_roster.HostId()});
+    }
+  } else if (peer.isHostChangePending) {
+    Push(peer, battle::PshChangeHost{.hostId = m_roster.HostId(), .cpuUserIds = m_roster.CpuUserIds()});
+  } else if (peer.userId == m_roster.HostId()) {
+    for (const Peer* player : m_roster.Players()) {
+      if (player != &peer && player->isTakeoverPending) {
+        Push(peer, battle::PshPlayerTimeOut{.userId = player->userId});
+      }
+    }
+  }
+  // A lone human is too busy sending snapshots to send a heartbeat, and has nobody else to hear.
+  if (m_now - peer.sentAt >= kKeepAliveInterval) Push(peer, battle::MltHeartbeat{});
+}
+
+void RelayRoom::CloseWhenDeserted() {
+  m_isExpired = m_firstJoinAt ? RoomSilence() > kDesertedAfter : m_now - *m_openedAt > kUnusedAfter;
+  if (!m_isExpired || m_winner) return;
+  for (Peer* peer : m_roster.Peers()) Push(*peer, battle::PshGameLost{});
+}
+
+bool RelayRoom::IsSilent(const Peer& peer) const {
+  const bool isLoaded = !peer.isSpectator && peer.state >= HeaderPlayerState::WAIT_START;
+  return m_now - peer.heardAt > (isLoaded ? kSilenceLimit : kLongSilenceLimit);
+}
+
+double RelayRoom::RoomSilence() {
+  double heardAt = m_firstJoinAt.value_or(m_now);
+  for (const Peer* player : m_roster.Players()) {
+    if (player->address) heardAt = std::max(heardAt, player->heardAt);
+  }
+  return m_now - heardAt;
+}
+
+RelayRoom::AliveStatus RelayRoom::Status() {
+  if (m_winner) return AliveStatus::ROOM_FINISH;
+  if (RoomSilence() > kDesertedAfter) return AliveStatus::ROOM_LOST;
+  return RoomSilence() > kSilenceLimit ? AliveStatus::ROOM_TIMEOUT : AliveStatus::ROOM_ALIVE;
+}
+
+}  // namespace varnex::standin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <compare>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/bytes.h"
+#include "engine/base/ptr.h"
+#include "protocol/common/battle_type.h"
+#include "protocol/fwd.h"
+
+namespace varnex::standin {
+
+// Where a datagram came from, and through which of our ports an answer must leave.
+struct PeerAddress {
+  std::string host;
+  uint16_t port = 0;
+  uint16_t localPort = 0;
+
+  auto operator<=>(const PeerAddress&) const = default;
+};
+
+using SendDatagram = std::function<void(const PeerAddress& to, const Bytes& frame)>;
+
+// A matched battle, as the game server hands it to the relay.
+struct RoomPlan {
+  std::string battleId;
+  common::BattleType battleType{};
+  // One of the human players.
+  int hostId = 0;
+  // Both teams, each player with `user`, `playerIndex` 1 to 6 and `groupIndex` 1 to 3.
+  std::vector<Ptr<structure::Player>> players;
+  std::vector<int> audienceIds;
+};
+
+// A battle whose host has announced the end.
+struct FinishedBattle {
+  RoomPlan plan;
+  // Group id; 0 for a draw.
+  int winner = 0;
+  // A gzip-compressed structure::BattleReplayDataList.
+  Bytes replayFile;
+};
+
+}  // namespace varnex::standin
