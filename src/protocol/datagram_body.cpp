@@ -48,14 +48,10 @@ int32_t SoleMessageId(const RecordType& bodyType, const void* body) {
 bool IsFinite(const RecordType& type, const void* record) {
   return std::ranges::all_of(type.fields, [record](const Field& field) {
     switch (field.kind) {
-      case Kind::Record:
-        return AreRecordsFinite(field, field.In(record));
-      case Kind::Float:
-        return AreRealsFinite<float>(field, field.In(record));
-      case Kind::Double:
-        return AreRealsFinite<double>(field, field.In(record));
-      default:
-        return true;
+      case Kind::Record: return AreRecordsFinite(field, field.In(record));
+      case Kind::Float: return AreRealsFinite<float>(field, field.In(record));
+      case Kind::Double: return AreRealsFinite<double>(field, field.In(record));
+      default: return true;
     }
   });
 }

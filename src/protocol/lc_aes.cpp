@@ -8,14 +8,14 @@
 namespace varnex::LcAes {
 
 std::optional<Bytes> EncryptWithIV(std::span<const uint8_t> plain) {
-  return aes::Seal(WIREKEY, aes::RandomIv(), plain);
+  return aes::Seal(Settings::Text("wire_key"), aes::RandomIv(), plain);
 }
 
 std::optional<Bytes> DecryptWithIV(std::span<const uint8_t> frame) {
   if (frame.size() < aes::kBlockSize) {
     throw std::invalid_argument("the frame is shorter than its IV");
   }
-  return aes::Open(WIREKEY, frame);
+  return aes::Open(Settings::Text("wire_key"), frame);
 }
 
 }  // namespace varnex::LcAes

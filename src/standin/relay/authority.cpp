@@ -15,8 +15,9 @@ bool IsHostMessage(const Data& data) {
 
 bool IsHeroMessage(const Data& data) {
   return data.mltAction || data.mltDead || data.mltDamage || data.mltDamageList || data.mltPos ||
-         data.mltSyncPlayer || data.mltSyncHero || data.mltSyncHeroBuff || data.mltSyncBattleScore ||
-         data.mltSyncSkillObject || data.mltCreateSkillObject || data.mltPosSkillRangeObject;
+         data.mltSyncPlayer || data.mltSyncHero || data.mltSyncHeroBuff ||
+         data.mltSyncBattleScore || data.mltSyncSkillObject || data.mltCreateSkillObject ||
+         data.mltPosSkillRangeObject;
 }
 
 bool IsOwnPlayerMessage(const Data& data, int userId) {

@@ -127,7 +127,8 @@ bool RelayRoom::Consume(Peer& sender, const datagram::GameData& datagram) {
     sender.hasSeenEnd = m_winner.has_value();
     Push(sender, battle::ResReceivedGameEnd{});
   } else if (data.pshHostTimeOut || data.pshPlayerTimeOut) {
-    const int userId = data.pshHostTimeOut ? data.pshHostTimeOut->userId : data.pshPlayerTimeOut->userId;
+    const int userId =
+        data.pshHostTimeOut ? data.pshHostTimeOut->userId : data.pshPlayerTimeOut->userId;
     const bool isCurrent = datagram.header->packetId > sender.joinPacketId;
     if (userId == sender.userId && isCurrent && sender.IsPresent()) TimeOut(sender);
   } else if (data.reqAltPlayer && sender.userId == m_roster.HostId()) {
@@ -172,12 +173,15 @@ void RelayRoom::AcknowledgeForUnreachable(Peer& sender, const datagram::Header& 
 
 void RelayRoom::ObserveHost(const datagram::Data& data) {
   if (data.resPlayerReturn) CompleteReturn(data.resPlayerReturn->userId);
-  if (data.pshSyncGame && data.pshSyncGame->syncGame->isEnded) End(WinnerOf(*data.pshSyncGame->syncGame));
+  if (data.pshSyncGame && data.pshSyncGame->syncGame->isEnded)
+    End(WinnerOf(*data.pshSyncGame->syncGame));
   if (!data.pshGameEnd) return;
 
   End(data.pshGameEnd->winner);
   const std::vector<Peer*> players = m_roster.Players();
-  const auto isAwaited = [](const Peer* player) { return player->IsPresent() && !player->hasSeenEnd; };
+  const auto isAwaited = [](const Peer* player) {
+    return player->IsPresent() && !player->hasSeenEnd;
+  };
   if (std::ranges::any_of(players, isAwaited)) return;
   for (Peer* player : players) Push(*player, battle::PshAllReceivedGameEnd{});
 }

@@ -75,7 +75,8 @@ void RelayRoom::RepeatUnconfirmed(Peer& peer) {
       Push(peer, battle::PshTimeOut{.hostId = m_roster.HostId()});
     }
   } else if (peer.isHostChangePending) {
-    Push(peer, battle::PshChangeHost{.hostId = m_roster.HostId(), .cpuUserIds = m_roster.CpuUserIds()});
+    Push(peer,
+         battle::PshChangeHost{.hostId = m_roster.HostId(), .cpuUserIds = m_roster.CpuUserIds()});
   } else if (peer.userId == m_roster.HostId()) {
     for (const Peer* player : m_roster.Players()) {
       if (player != &peer && player->isTakeoverPending) {

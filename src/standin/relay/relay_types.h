@@ -40,7 +40,7 @@ struct FinishedBattle {
   // Group id; 0 for a draw.
   int winner = 0;
   // A gzip-compressed structure::BattleReplayDataList.
-  Bytes replayFile;
+  std::string replayFile;
 };
 
 }  // namespace varnex::standin

@@ -33,9 +33,10 @@ void ReplayRecorder::Record(const datagram::GameData& datagram, double secondsSi
   m_records.list.push_back(record);
 }
 
-Bytes ReplayRecorder::TakeFile() {
+std::string ReplayRecorder::TakeFile() {
   m_size = 0;
-  return Gzip(VnxSerializer::Write(std::exchange(m_records, {})));
+  const Bytes list = VnxSerializer::Write(std::exchange(m_records, {}));
+  return Gzip(std::string(list.begin(), list.end()));
 }
 
 }  // namespace varnex::standin

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/base/bytes.h"
+#include <string>
+
 #include "protocol/fwd.h"
 #include "protocol/structure/battle_replay_data.h"
 
@@ -12,7 +13,7 @@ class ReplayRecorder {
   void Record(const datagram::GameData& datagram, double secondsSinceStart);
 
   // The replay file. The recorder is empty afterwards.
-  Bytes TakeFile();
+  std::string TakeFile();
 
  private:
   structure::BattleReplayDataList m_records;

@@ -12,7 +12,8 @@ constexpr int kRoomSize = 2 * kTeamSize;
 
 bool IsPlayable(const Ptr<structure::Player>& player) {
   return player && player->user && player->user->userId != 0 && player->playerIndex >= 1 &&
-         player->playerIndex <= kRoomSize && player->groupIndex >= 1 && player->groupIndex <= kTeamSize;
+         player->playerIndex <= kRoomSize && player->groupIndex >= 1 &&
+         player->groupIndex <= kTeamSize;
 }
 
 }  // namespace
