@@ -3,7 +3,7 @@ PRESET ?= dev
 JOBS ?= $(shell nproc)
 FORMATTED = find src apps tests bench \( -name '*.h' -o -name '*.cpp' \) -print0
 
-.PHONY: build run test sanitize lint format bench packages configure clean
+.PHONY: build run test sanitize lint format fuzz bench packages configure clean
 
 build: configure
 	cmake --build build/$(PRESET) -j $(JOBS)
@@ -25,6 +25,10 @@ lint: build
 
 format: packages
 	$(FORMATTED) | xargs -0 -n 64 -P $(JOBS) clang-format-19 -i
+
+fuzz:
+	$(MAKE) configure PRESET=sanitize
+	cmake --build build/sanitize -j $(JOBS) --target fuzz
 
 bench:
 	$(MAKE) configure PRESET=release
