@@ -1,0 +1,190 @@
+#include "engine/prefab/expansion.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/base/global.h"
+#include "engine/prefab/parameters.h"
+#include "engine/scene/asset.h"
+
+namespace varnex {
+namespace {
+
+constexpr std::string_view kPlainKeys[] = {"name",     "active",   "layer", "tag",
+                                           "position", "rotation", "scale", "slot"};
+constexpr int kDeepestUse = 32;
+
+// Child positions from an object down to one of its descendants.
+using Route = std::vector<size_t>;
+
+struct UseDepth {
+  int value = 0;
+};
+
+std::map<std::string_view, PrefabShorthand>& Shorthands() {
+  static std::map<std::string_view, PrefabShorthand> shorthands;
+  return shorthands;
+}
+
+DataNode& Follow(DataNode& object, const Route& route) {
+  DataNode* node = &object;
+  for (const size_t index : route) node = &node->Find("children")->Items()[index];
+  return *node;
+}
+
+// The shallowest match among the object and its descendants.
+template <class Predicate>
+std::optional<Route> Search(const DataNode& object, Predicate matches) {
+  std::vector<std::pair<const DataNode*, Route>> queue{{&object, {}}};
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const DataNode& node = *queue[i].first;
+    if (matches(node)) return queue[i].second;
+    for (size_t child = 0; child < node["children"].Size(); ++child) {
+      Route route = queue[i].second;
+      route.push_back(child);
+      queue.emplace_back(&node["children"].At(child), std::move(route));
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Route> FindSlot(const DataNode& object) {
+  return Search(object, [](const DataNode& node) { return node.Find("slot") != nullptr; });
+}
+
+DataNode& FindByPath(DataNode& object, const DataNode& entry) {
+  DataNode* node = &object;
+  for (std::string_view path = entry.Key(); !path.empty();) {
+    const std::string_view name = path.substr(0, path.find('/'));
+    path.remove_prefix(std::min(name.size() + 1, path.size()));
+    const std::optional<Route> route = Search(*node, [&](const DataNode& candidate) {
+      return &candidate != node && candidate["name"].AsText() == name;
+    });
+    if (!route) entry.Fail(fmt::format("there is no \"{}\" to override", entry.Key()));
+    node = &Follow(*node, *route);
+  }
+  return *node;
+}
+
+// Takes [A, {B: {...}}] or {A: ~, B: {...}}. A class listed again is one more component, "A#2".
+void MergeComponents(DataNode& object, const DataNode& written) {
+  std::map<std::string, int> uses;
+  const auto merge = [&](const std::string& type, const DataNode& fields, const DataNode& place) {
+    const int count = ++uses[type];
+    DataNode& merged = ComponentFields(object, count > 1 ? fmt::format("{}#{}", type, count) : type);
+    merged.SetPlace(place);
+    if (!fields.IsMap() && !fields.IsNull()) fields.Fail("expected the fields of " + type);
+    for (const DataNode& field : fields.Items()) merged.Set(field.Key(), field);
+  };
+  for (const DataNode& item : written.OneOrMany()) {
+    if (item.IsScalar()) merge(item.AsText(), DataNode(), item);
+    for (const DataNode& entry : item.Items()) merge(entry.Key(), entry, entry);
+  }
+}
+
+bool IsCompanion(const DataNode& written, std::string_view key) {
+  return std::ranges::any_of(written.Items(), [&](const DataNode& entry) {
+    const auto shorthand = Shorthands().find(entry.Key());
+    return shorthand != Shorthands().end() &&
+           std::ranges::count(shorthand->second.companions, key) > 0;
+  });
+}
+
+// Lays what is written over an expanded object; children go to the end of `slot`.
+void Overlay(DataNode& object, const DataNode& written, const Route& slot) {
+  for (const DataNode& entry : written.Items()) {
+    const std::string& key = entry.Key();
+    const auto shorthand = Shorthands().find(key);
+    if (key == "override" || IsCompanion(written, key)) continue;
+    if (std::ranges::count(kPlainKeys, key) > 0) {
+      object.Set(key, entry);
+    } else if (key == "field") {
+      for (const DataNode& name : entry.OneOrMany()) object.Ensure(key).Append(name);
+    } else if (key == "components") {
+      MergeComponents(object, entry);
+    } else if (key == "children") {
+      AddChildren(Follow(object, slot), entry);
+    } else if (shorthand != Shorthands().end()) {
+      DataNode& target = shorthand->second.appliesToSlot ? Follow(object, slot) : object;
+      shorthand->second.apply(target, entry, written);
+    } else {
+      entry.Fail(fmt::format("unknown key or parameter \"{}\"", key));
+    }
+  }
+  for (const DataNode& entry : written["override"].Items()) {
+    Overlay(FindByPath(object, entry), entry, {});
+  }
+}
+
+DataNode ExpandFile(DataNode source, DataNode& user, std::string_view path);
+
+DataNode ExpandUsed(DataNode& user) {
+  const DataNode path = user.Take("use");
+  const Ptr<const DataNode> source = AssetLibrary::FindData(path.AsText());
+  if (!source) path.Fail(fmt::format("there is no prefab \"{}\"", path.AsText()));
+  int& depth = Global<UseDepth>().value;
+  if (depth >= kDeepestUse) path.Fail("prefabs use each other in a circle");
+  ++depth;
+  const Subscription leave([&depth] { --depth; });
+  return ExpandFile(*source, user, path.AsText());
+}
+
+DataNode ExpandObject(DataNode written, bool isFileRoot) {
+  if (!written.IsMap()) written.Fail("expected an object");
+  DataNode object = written.Find("use") ? ExpandUsed(written) : DataNode::Map();
+  object.SetPlace(written);
+  const std::optional<Route> slot = FindSlot(object);
+  if (slot) Follow(object, *slot).Take("slot");
+  // `slot: true` beside `use` hands the used prefab's slot on, as a file's root does by itself.
+  const bool handsSlotOn = slot && (!written.Take("slot").IsNull() || isFileRoot);
+  Overlay(object, written, slot.value_or(Route()));
+  if (handsSlotOn && !FindSlot(object)) Follow(object, *slot).Set("slot", DataNode("true"));
+  return object;
+}
+
+DataNode ExpandFile(DataNode source, DataNode& user, std::string_view path) {
+  const DataNode arguments = TakeArguments(source.Take("params"), user);
+  Substitute(source, arguments);
+  if (!source.Find("name")) {
+    source.Set("name", DataNode(std::string(path.substr(path.rfind('/') + 1))));
+  }
+  return ExpandObject(std::move(source), true);
+}
+
+}  // namespace
+
+bool RegisterShorthand(PrefabShorthand shorthand) {
+  const std::string_view key = shorthand.key;
+  if (!Shorthands().emplace(key, std::move(shorthand)).second) {
+    throw std::logic_error(fmt::format("two prefab shorthands are named {}", key));
+  }
+  return true;
+}
+
+DataNode& ComponentFields(DataNode& object, std::string_view type) {
+  return object.Ensure("components").Ensure(type);
+}
+
+void AddChildren(DataNode& object, const DataNode& written) {
+  for (const DataNode& entry : written.OneOrMany()) {
+    for (DataNode& child : Unroll(entry)) {
+      DataNode expanded = ExpandObject(std::move(child), false);
+      object.Ensure("children").Append(std::move(expanded));
+    }
+  }
+}
+
+bool HasRequiredParameters(const DataNode& source) {
+  return std::ranges::any_of(source["params"].Items(), IsRequiredParameter);
+}
+
+DataNode ExpandPrefab(const DataNode& source, std::string_view path) {
+  DataNode noArguments = DataNode::Map();
+  noArguments.SetPlace(source);
+  return ExpandFile(source, noArguments, path);
+}
+
+}  // namespace varnex

@@ -1,0 +1,120 @@
+#include "engine/scene/asset.h"
+
+#include <map>
+#include <ranges>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/base/data_node.h"
+#include "engine/base/diagnostics.h"
+#include "engine/base/global.h"
+
+namespace varnex {
+
+void Asset::SetPath(std::string path) {
+  m_assetName = path.substr(path.rfind('/') + 1);
+  m_assetPath = std::move(path);
+}
+
+DataNode AssetFile::ParseData() const {
+  return DataNode::Parse(bytes, source.empty() ? path : source);
+}
+
+namespace AssetLibrary {
+namespace {
+
+template <class Value>
+using ByName = std::map<std::string, Value, std::less<>>;
+
+ByName<Decoder>& Decoders() {
+  static ByName<Decoder> decoders;
+  return decoders;
+}
+
+struct Mounted final : Disposable {
+  void OnDispose() override { source = nullptr; }
+
+  Ptr<AssetSource> source;
+};
+
+struct Library {
+  std::vector<std::shared_ptr<Mounted>> mounts;
+  ByName<Ptr<Asset>> assets;
+  ByName<Ptr<const DataNode>> trees;
+  std::set<std::string> decoding;
+  Event<std::string_view> requested;
+  bool checking = false;
+};
+
+std::optional<AssetFile> Read(std::string_view path) {
+  const auto& mounts = Global<Library>().mounts;
+  for (const auto& mount : std::views::reverse(mounts)) {
+    if (!mount->source) continue;
+    if (std::optional<AssetFile> file = mount->source->Read(path)) return file;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool RegisterKind(std::string_view kind, Decoder decoder) {
+  return Decoders().emplace(kind, decoder).second;
+}
+
+bool IsKnownKind(std::string_view kind) { return Decoders().contains(kind); }
+
+Subscription Mount(Ptr<AssetSource> source) {
+  auto& mounts = Global<Library>().mounts;
+  std::erase_if(mounts, [](const auto& mount) { return mount->IsDisposed(); });
+  mounts.push_back(std::make_shared<Mounted>());
+  mounts.back()->source = std::move(source);
+  return Subscription(mounts.back());
+}
+
+Ptr<Asset> Decode(const AssetFile& file) {
+  const auto decoder = Decoders().find(file.kind);
+  if (decoder == Decoders().end()) {
+    throw ContentError(fmt::format("{}: unknown kind of asset \"{}\"", file.path, file.kind));
+  }
+  auto& decoding = Global<Library>().decoding;
+  if (!decoding.insert(file.path).second) throw ContentError(file.path + " refers to itself");
+  const Subscription done([&] { decoding.erase(file.path); });
+  Ptr<Asset> asset = decoder->second(file);
+  asset->SetPath(file.path);
+  return asset;
+}
+
+Ptr<Asset> FindAny(std::string_view path) {
+  Requested().Emit(path);
+  auto& assets = Global<Library>().assets;
+  if (const auto kept = assets.find(path); kept != assets.end()) return kept->second;
+  const std::optional<AssetFile> file = Read(path);
+  if (!file) return nullptr;
+  return assets.emplace(path, Decode(*file)).first->second;
+}
+
+Ptr<const DataNode> FindData(std::string_view path) {
+  Requested().Emit(path);
+  auto& trees = Global<Library>().trees;
+  if (const auto kept = trees.find(path); kept != trees.end()) return kept->second;
+  const std::optional<AssetFile> file = Read(path);
+  if (!file) return nullptr;
+  return trees.emplace(path, MakePtr<const DataNode>(file->ParseData())).first->second;
+}
+
+void Forget(std::string_view path) {
+  Global<Library>().assets.erase(std::string(path));
+  Global<Library>().trees.erase(std::string(path));
+}
+
+Event<std::string_view>& Requested() { return Global<Library>().requested; }
+bool IsChecking() { return Global<Library>().checking; }
+void SetChecking(bool checking) { Global<Library>().checking = checking; }
+
+void ThrowMissing(std::string_view path, const std::type_info& type) {
+  throw ContentError(fmt::format("there is no {} \"{}\"", ReadableName(type), path));
+}
+
+}  // namespace AssetLibrary
+}  // namespace varnex

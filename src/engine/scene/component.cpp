@@ -1,0 +1,72 @@
+#include "engine/scene/component.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/routine_run.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+
+namespace varnex {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+void Component::Describe(Schema<Component>& schema) {
+  schema.Field("enabled", &Component::m_enabledSelf);
+  schema.Operation("SetEnabled", &Component::SetEnabled);
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (std::exchange(m_enabledSelf, enabled) != enabled) World::Get().RefreshHooks(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
+  RoutineHandle handle;
+  handle.m_run = std::make_shared<RoutineRun>(std::move(routine), std::move(name));
+  StartRoutine(handle);
+  return handle;
+}
+
+void Component::StartRoutine(const RoutineHandle& stopped) {
+  const std::shared_ptr<RoutineRun> run = stopped.m_run;
+  if (!run || IsDestroyed()) return;
+  if (!m_object->IsActive()) {
+    LogInfo("no routine starts on the inactive object {}", m_object->Path());
+    return;
+  }
+  // A stopped run stays listed while a handle keeps it, so that it is discarded with its owner.
+  const auto previous = std::exchange(m_routineRuns, {});
+  for (const auto& held : previous) {
+    if (held != run && !held->IsDisposed() && held.use_count() > 1) m_routineRuns.push_back(held);
+  }
+  m_routineRuns.push_back(run);
+  run->Start();
+}
+
+void Component::StopRoutine(std::string_view name) {
+  for (const auto& run : m_routineRuns) {
+    if (run->Name() == name) run->Stop();
+  }
+}
+
+void Component::StopAllRoutines() {
+  for (const auto& run : m_routineRuns) run->Stop();
+}
+
+void Component::DiscardRoutines() {
+  for (const auto& run : std::exchange(m_routineRuns, {})) run->Dispose();
+}
+
+void* detail::FindInScenes(SceneObject::Cast cast, Inactive inactive) {
+  Component* oldest = World::Get().Index().FindOldest(cast, inactive);
+  return oldest ? cast(oldest) : nullptr;
+}
+
+std::vector<void*> detail::FindAllInScenes(SceneObject::Cast cast, Inactive inactive) {
+  std::vector<void*> found;
+  for (Component* component : World::Get().Index().FindAll(cast, inactive)) {
+    found.push_back(cast(component));
+  }
+  return found;
+}
+
+}  // namespace varnex

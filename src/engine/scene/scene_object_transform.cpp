@@ -1,0 +1,112 @@
+#include "engine/scene/scene_object.h"
+
+namespace varnex {
+
+Vec3 SceneObject::LocalEulerAngles() const { return ToEuler(m_localRotation); }
+
+void SceneObject::SetLocalPosition(const Vec3& position) {
+  if (std::exchange(m_localPosition, position) != position) InvalidatePose();
+}
+
+void SceneObject::SetLocalRotation(const Quat& rotation) {
+  if (rotation == m_localRotation) return;
+  m_localRotation = glm::normalize(rotation);
+  InvalidatePose();
+}
+
+void SceneObject::SetLocalScale(const Vec3& scale) {
+  if (std::exchange(m_localScale, scale) != scale) InvalidatePose();
+}
+
+void SceneObject::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
+
+// A stale object's descendants are all stale, so the walk stops at the first one.
+void SceneObject::InvalidatePose() {
+  if (std::exchange(m_poseStale, true)) return;
+  for (SceneObject* child : m_children) child->InvalidatePose();
+}
+
+void SceneObject::RefreshPose() const {
+  if (!m_poseStale) return;
+  Mat4 local = glm::mat4_cast(m_localRotation);
+  for (int axis = 0; axis < 3; ++axis) local[axis] *= m_localScale[axis];
+  local[3] = Vec4(m_localPosition, 1);
+  m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
+  m_worldRotation = m_parent ? m_parent->m_worldRotation * m_localRotation : m_localRotation;
+  m_poseStale = false;
+  ++m_poseVersion;
+}
+
+const Mat4& SceneObject::WorldMatrix() const {
+  RefreshPose();
+  return m_worldMatrix;
+}
+
+Quat SceneObject::Rotation() const {
+  RefreshPose();
+  return m_worldRotation;
+}
+
+unsigned SceneObject::PoseVersion() const {
+  RefreshPose();
+  return m_poseVersion;
+}
+
+Vec3 SceneObject::Position() const { return WorldMatrix()[3]; }
+Vec3 SceneObject::EulerAngles() const { return ToEuler(Rotation()); }
+
+Vec3 SceneObject::WorldScale() const {
+  return m_parent ? m_parent->WorldScale() * m_localScale : m_localScale;
+}
+
+void SceneObject::SetPosition(const Vec3& position) {
+  SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
+}
+
+void SceneObject::SetRotation(const Quat& rotation) {
+  SetLocalRotation(m_parent ? glm::conjugate(m_parent->Rotation()) * rotation : rotation);
+}
+
+void SceneObject::SetEulerAngles(const Vec3& degrees) { SetRotation(FromEuler(degrees)); }
+
+Vec3 SceneObject::Forward() const { return Rotation() * kForward; }
+Vec3 SceneObject::Right() const { return Rotation() * kRight; }
+Vec3 SceneObject::Up() const { return Rotation() * kUp; }
+
+void SceneObject::SetForward(const Vec3& direction) { SetRotation(LookRotation(direction, kUp)); }
+
+void SceneObject::LookAt(const Vec3& point, const Vec3& up) {
+  if (point != Position()) SetRotation(LookRotation(point - Position(), up));
+}
+
+void SceneObject::Translate(const Vec3& offset) { SetPosition(Position() + Rotation() * offset); }
+
+void SceneObject::Rotate(const Vec3& eulerDegrees) {
+  SetLocalRotation(m_localRotation * FromEuler(eulerDegrees));
+}
+
+void SceneObject::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
+  const Quat turn = AngleAxis(degrees, axis);
+  SetPosition(point + turn * (Position() - point));
+  SetRotation(turn * Rotation());
+}
+
+Vec3 SceneObject::TransformPoint(const Vec3& local) const { return WorldMatrix() * Vec4(local, 1); }
+
+// Undone level by level rather than by an inverse matrix, so that a zero scale gives no NaN.
+Vec3 SceneObject::InverseTransformPoint(const Vec3& world) const {
+  const Vec3 inParent = m_parent ? m_parent->InverseTransformPoint(world) : world;
+  Vec3 local = glm::conjugate(m_localRotation) * (inParent - m_localPosition);
+  for (int axis = 0; axis < 3; ++axis) {
+    local[axis] = m_localScale[axis] == 0 ? 0 : local[axis] / m_localScale[axis];
+  }
+  return local;
+}
+
+Vec3 SceneObject::TransformDirection(const Vec3& local) const { return Rotation() * local; }
+
+Vec3 SceneObject::InverseTransformDirection(const Vec3& world) const {
+  return glm::conjugate(Rotation()) * world;
+}
+
+}  // namespace varnex
