@@ -22,7 +22,8 @@ class Builder {
     Assemble(root, node);
     for (const Unread& unread : m_unread) {
       InfoOf(*unread.component)
-          .Read(dynamic_cast<void*>(unread.component), unread.fields, {&unread.component->Object()});
+          .Read(dynamic_cast<void*>(unread.component), unread.fields,
+                {&unread.component->Object()});
     }
     if (!AssetLibrary::IsChecking()) return;
     for (const Unread& unread : m_unread) {

@@ -74,7 +74,8 @@ void MergeComponents(DataNode& object, const DataNode& written) {
   std::map<std::string, int> uses;
   const auto merge = [&](const std::string& type, const DataNode& fields, const DataNode& place) {
     const int count = ++uses[type];
-    DataNode& merged = ComponentFields(object, count > 1 ? fmt::format("{}#{}", type, count) : type);
+    DataNode& merged =
+        ComponentFields(object, count > 1 ? fmt::format("{}#{}", type, count) : type);
     merged.SetPlace(place);
     if (!fields.IsMap() && !fields.IsNull()) fields.Fail("expected the fields of " + type);
     for (const DataNode& field : fields.Items()) merged.Set(field.Key(), field);

@@ -51,7 +51,8 @@ SceneObject& ResolveObject(const DataNode& path, SceneObject* scope) {
 
 std::string ReferenceTo(const SceneObject& object) {
   if (!object.Parent()) return {kPositionMark};
-  return fmt::format("{}/{}{}", ReferenceTo(*object.Parent()), kPositionMark, object.SiblingIndex());
+  return fmt::format("{}/{}{}", ReferenceTo(*object.Parent()), kPositionMark,
+                     object.SiblingIndex());
 }
 
 void* detail::ReadReference(const DataNode& node, const ReadContext& context,

@@ -37,7 +37,8 @@ const std::vector<const ComponentIndex::Instances*>& ComponentIndex::ClassesMatc
   const auto [entry, isNew] = m_matches.try_emplace(cast);
   if (isNew) {
     for (const auto& [type, instances] : m_classes) {
-      if (!instances.empty() && cast(instances.begin()->second)) entry->second.push_back(&instances);
+      if (!instances.empty() && cast(instances.begin()->second))
+        entry->second.push_back(&instances);
     }
   }
   return entry->second;

@@ -35,12 +35,13 @@ concept InheritedHook = std::is_same_v<Hook, void (Component::*)()>;
 
 template <class T>
 constexpr ComponentType MakeComponentType(const TypeInfo& (*describe)()) {
-  return {&typeid(T),
-          []() -> Component* { return new T(); },
-          describe,
-          {!requires { requires InheritedHook<decltype(&T::OnPhysicsStep)>; },
-           !requires { requires InheritedHook<decltype(&T::OnUpdate)>; },
-           !requires { requires InheritedHook<decltype(&T::OnLateUpdate)>; }}};
+  return {&typeid(T), []() -> Component* { return new T(); }, describe,
+          {!requires {requires InheritedHook<decltype(&T::OnPhysicsStep)>;
+}
+, !requires { requires InheritedHook<decltype(&T::OnUpdate)>; },
+    !requires { requires InheritedHook<decltype(&T::OnLateUpdate)>; }
+}  // namespace detail
+};  // namespace varnex
 }
 
 template <class T>

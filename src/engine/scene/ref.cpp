@@ -30,7 +30,8 @@ void Entity::MarkDestroyed() {
 
 RefBase::RefBase(const void* target, const Entity* entity)
     : m_target(const_cast<void*>(target)), m_lifeline(entity ? Hold(entity->m_lifeline) : nullptr) {
-  if (target && !entity) throw std::logic_error("a Ref must point into a scene object or component");
+  if (target && !entity)
+    throw std::logic_error("a Ref must point into a scene object or component");
 }
 
 RefBase::RefBase(const RefBase& other)

@@ -50,14 +50,14 @@ class Schema {
   // Takes over a base class's declarations. Component itself needs no mention.
   template <class Base>
   void Extends() {
-    char T::*const start = std::bit_cast<char Base::*>(std::ptrdiff_t{0});
+    char T::* const start = std::bit_cast<char Base::*>(std::ptrdiff_t{0});
     m_info.Inherit(TypeOf<Base>(), std::bit_cast<std::ptrdiff_t>(start));
   }
 
   template <class Value, class Class>
-  FieldInfo& Field(std::string_view name, Value Class::*member) {
+  FieldInfo& Field(std::string_view name, Value Class::* member) {
     // In this ABI a pointer to a data member is the member's offset.
-    Value T::*const own = member;
+    Value T::* const own = member;
     return m_info.AddField(name, std::bit_cast<std::ptrdiff_t>(own), detail::kValueCodec<Value>);
   }
 
@@ -89,12 +89,12 @@ class Schema {
   template <class... Argument, class Function>
   void AddOperation(std::string_view name, Function function) {
     static_assert(sizeof...(Argument) <= 1, "an operation takes at most one argument");
-    m_info.AddOperation(name, [function](void* self, const DataNode& given,
-                                         const ReadContext& context) {
-      [&](Argument... argument) {
-        if (self) (static_cast<T*>(self)->*function)(argument...);
-      }((given.IsNull() ? Argument{} : Read<Argument>(given, context))...);
-    });
+    m_info.AddOperation(name,
+                        [function](void* self, const DataNode& given, const ReadContext& context) {
+                          [&](Argument... argument) {
+                            if (self) (static_cast<T*>(self)->*function)(argument...);
+                          }((given.IsNull() ? Argument{} : Read<Argument>(given, context))...);
+                        });
   }
 
   TypeInfo& m_info;
@@ -139,7 +139,7 @@ Ptr<Asset> DecodeDescribed(const AssetFile& file) {
 #define VARNEX_COMPONENT(Class) VARNEX_COMPONENT_AS(Class, #Class)
 
 // The same under another name, for a class whose own is taken.
-#define VARNEX_COMPONENT_AS(Class, name)                            \
-  static constexpr ::varnex::ComponentType kTypeOf##Class =         \
+#define VARNEX_COMPONENT_AS(Class, name)                                    \
+  static constexpr ::varnex::ComponentType kTypeOf##Class =                 \
       ::varnex::detail::MakeComponentType<Class>(&::varnex::TypeOf<Class>); \
   static const bool kRegistered##Class = ::varnex::detail::RegisterComponent(name, kTypeOf##Class)
