@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/ptr.h"
+#include "protocol/fwd.h"
+
+namespace varnex {
+
+// The tunable "MATCHING_PING_PARAM". Times are seconds.
+struct PingParameters {
+  bool isEnabled = false;
+  int count = 0;
+  float interval = 0;
+  // How long the last ping may take.
+  float waitTime = 0;
+  float cacheLifetime = 0;
+};
+
+// What the battle transport needs from the rest of the client, as Global<BattleNetworkContext>().
+// The defaults read the settings and the tunables table; each owner replaces its own entry.
+struct BattleNetworkContext {
+  BattleNetworkContext();
+
+  // Empty while it is not known; the transport then asks again every second.
+  std::function<std::string()> serverAddress;
+  std::function<int(int battleServerId)> relayPort;
+  std::function<PingParameters()> pingParameters;
+
+  // TODO(net/server): show the connection's loading mark, and send the report as a request.
+  std::function<void(bool isShown)> showLoading;
+  std::function<void(const Ptr<message::ReqSendPacketArrivalTimeReport>&)> sendArrivalTimeReport;
+};
+
+}  // namespace varnex

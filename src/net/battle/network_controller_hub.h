@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/base/subscription.h"
+#include "protocol/battle_enums.h"
+#include "protocol/fwd.h"
+
+// Sends for code that runs both in a battle and in the lobby world.
+namespace varnex::AcNetworkControllerHub {
+
+// The lobby-room transport's side of the four shared actions.
+class LobbyRoute {
+ public:
+  virtual ~LobbyRoute() = default;
+
+  virtual void SendActionSendSkillSync(int userId, int skillNumber, Vec3 from, Vec3 to,
+                                       float attackRate, int attribute, int targetId,
+                                       battle::TARGET_TYPE targetType) = 0;
+  virtual void SendActionSkillRangeExec(int objectId, int userId) = 0;
+  virtual void SendActionSendDavazoroHA(int userId, int skillNumber, float skillScaleRate,
+                                        int syncCounter, int targetId,
+                                        battle::TARGET_TYPE targetType) = 0;
+  virtual void SendActionDashSkillJump(int userId, Vec3 from, Vec3 to, Vec3 speed) = 0;
+};
+
+// The lobby world holds this subscription for as long as it runs.
+Subscription RouteToLobby(LobbyRoute& route);
+
+void SendActionSendSkillSync(int userId, int skillNumber, Vec3 from, Vec3 to, float attackRate,
+                             int attribute, int targetId, battle::TARGET_TYPE targetType);
+void SendActionSkillRangeExec(int objectId, int userId);
+void SendActionSendDavazoroHA(int userId, int skillNumber, float skillScaleRate, int syncCounter,
+                              int targetId, battle::TARGET_TYPE targetType);
+void SendActionDashSkillJump(int userId, Vec3 from, Vec3 to, Vec3 speed);
+
+// These two send nothing in the lobby.
+void SendMltSyncLand(const battle::MltSyncLand& message);
+void SendMltLandAction(const battle::MltLandAction& message);
+
+}  // namespace varnex::AcNetworkControllerHub

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/base/ptr.h"
+#include "protocol/battle_enums.h"
+#include "protocol/fwd.h"
+
+// Turns game values into wire records and back. An absent record reads as zero.
+// The conversions that need battle classes (CreateTargetId of an object, CreateMltDamage,
+// ConvertAttackParam, ConvertSkillParam and so on) join this namespace from the battle's side.
+namespace varnex::AcNetworkUtility {
+
+Vec3 ConvertPositionToVector(const Ptr<structure::Position>& position);
+Vec3 ConvertCommonPositionToVector(const Ptr<common::Position>& position);
+Vec4 ConvertRotationToVector(const Ptr<structure::Rotation>& rotation);
+Vec4 ConvertCommonRotationToVector(const Ptr<common::Rotation>& rotation);
+
+Ptr<structure::Position> ConvertVectorToPosition(Vec3 vector);
+Ptr<common::Position> ConvertVectorToCommonPosition(Vec3 vector);
+Ptr<structure::Rotation> ConvertVectorToRotation(Vec4 vector);
+Ptr<common::Rotation> ConvertVectorToCommonRotation(Vec4 vector);
+
+Ptr<structure::Target> CreateTargetId(battle::TARGET_TYPE type, int id);
+
+// The attribute flags that a FORCE_ATTACK carries in a float; NONE when that is out of range.
+battle::ATK_ATTR ConvertParamToAttribute(float actionParam);
+
+}  // namespace varnex::AcNetworkUtility
