@@ -1,0 +1,94 @@
+#include "core/diagnostics/lc_logger.h"
+
+#include "engine/base/data_node.h"
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+
+namespace varnex::LcLogger {
+namespace {
+
+constexpr int kDeepestDump = 10;
+
+struct LoggerState {
+  EDebugLevel mask = DefaultDebugLevel;
+  int64_t mCounter = 0;
+  Event<std::string> mirror;
+};
+
+LoggerState& State() { return Global<LoggerState>(); }
+
+bool IsOn(EDebugLevel level) { return (State().mask | level) == State().mask; }
+
+void Write(LogLevel level, std::string_view prefix, std::string_view line) {
+  Log(level, line);
+  State().mirror.Emit(fmt::format("{}{}", prefix, line));
+  ++State().mCounter;
+}
+
+std::string DumpLine(int level, std::string_view name, const DataNode& value) {
+  std::string prefix;
+  for (int i = 1; i <= level; ++i) prefix += i < level ? "|   " : "|...";
+  if (value.IsScalar()) return fmt::format("{}{} = \"{}\"\n", prefix, name, value.AsText());
+  const char* kind = value.IsList() ? "list" : "record";
+  return fmt::format("{}{} = {}\n", prefix, name, value.IsNull() ? "null" : kind);
+}
+
+std::string DumpElements(const DataNode& list, int recursion) {
+  std::string text;
+  int index = 0;
+  for (const DataNode& element : list.Items()) {
+    if (element.IsNull()) break;
+    text += DumpLine(recursion + 1, fmt::format("{}[{}]", list.Key(), index++), element);
+    text += var_dump_ret(element, recursion + 2);
+  }
+  return text;
+}
+
+}  // namespace
+
+EDebugLevel CurrentDebugLevel() { return State().mask; }
+void SetCurrentDebugLevel(EDebugLevel mask) { State().mask = mask; }
+void Init() { SetLogLevel(LogLevel::Off); }
+Event<std::string>& Mirror() { return State().mirror; }
+
+void Debug(std::string_view message) {
+  if (!IsOn(EDebugLevel::DEBUG)) return;
+  Write(LogLevel::Info, "[log]", fmt::format("({}){}", State().mCounter, message));
+}
+
+void Warning(std::string_view message) {
+  if (IsOn(EDebugLevel::WARNING)) Write(LogLevel::Warning, "[warning]", message);
+}
+
+void Error(std::string_view message) {
+  if (IsOn(EDebugLevel::ERROR)) Write(LogLevel::Error, "[error]", message);
+}
+
+void DebugDump(std::string_view bytes, std::string_view tag) {
+  if (!IsOn(EDebugLevel::BYTE_DUMP)) return;
+  std::string text;
+  for (size_t count = 1; count <= bytes.size(); ++count) {
+    text += fmt::format("{:x} ", static_cast<uint8_t>(bytes[count - 1]));
+    if (count % 4 == 0) text += "- ";
+    if (count % 16 == 0) text += "\n";
+  }
+  LogDebug("{}\n{}", tag, text);
+}
+
+std::string BuildMessage(std::string_view message, std::source_location place) {
+  const std::string_view path = place.file_name();
+  return fmt::format("({}) {} {}\n{}\n{}", State().mCounter, path.substr(path.rfind('\\') + 1),
+                     place.line(), place.function_name(), message);
+}
+
+std::string var_dump_ret(const DataNode& record, int recursion) {
+  std::string text;
+  if (recursion >= kDeepestDump || !record.IsMap()) return text;
+  for (const DataNode& value : record.Items()) {
+    text += DumpLine(recursion, value.Key(), value);
+    text += value.IsList() ? DumpElements(value, recursion) : var_dump_ret(value, recursion + 1);
+  }
+  return text;
+}
+
+}  // namespace varnex::LcLogger
