@@ -34,6 +34,7 @@ spdlog::level::level_enum OutputLevel(LogLevel level) {
     case LogLevel::Debug: return spdlog::level::debug;
     case LogLevel::Info: return spdlog::level::info;
     case LogLevel::Warning: return spdlog::level::warn;
+    case LogLevel::Off: return spdlog::level::off;
     default: return spdlog::level::err;
   }
 }

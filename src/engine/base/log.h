@@ -10,7 +10,7 @@
 namespace varnex {
 
 // Exception is an error that nobody handled and that the engine caught.
-enum class LogLevel { Debug, Info, Warning, Error, Exception };
+enum class LogLevel { Debug, Info, Warning, Error, Exception, Off };
 
 // Writes a line to standard error and tells the listeners. Safe on any thread.
 void Log(LogLevel level, std::string_view message);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/reactive/await.h"
 #include "engine/reactive/observer.h"
 #include "engine/reactive/operators.h"
 #include "engine/reactive/scheduler.h"
@@ -56,6 +57,9 @@ class Observable {
   }
   // Passes every signal on to the observer.
   void Subscribe(const Observer<T>& observer) const { m_stream.Feed(observer.Untyped()); }
+
+  // A routine goes on when it has ended. One of Unit may end without a value.
+  rx::ValueWait<T> operator co_await() const { return rx::ValueWait<T>(m_stream); }
 
   // Changing values.
 
