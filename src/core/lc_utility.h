@@ -57,9 +57,9 @@ std::string ConvertStrToBytes(std::string_view text, ByteSize size);
 std::string ConvertBytesToStr(std::string_view bytes, ByteSize size);
 
 // The tokens of each line that has any and is no comment. Empty tokens are kept.
-std::vector<std::vector<std::string>> SplitFileToTokenList(
-    std::string_view text, std::string_view delimiters = ",\r\n\t ",
-    std::string_view commentPrefix = "#");
+std::vector<std::vector<std::string>> SplitFileToTokenList(std::string_view text,
+                                                           std::string_view delimiters = ",\r\n\t ",
+                                                           std::string_view commentPrefix = "#");
 
 template <class Action, class... Args>
 void ExecAction(const Action& action, Args&&... args) {

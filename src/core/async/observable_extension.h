@@ -24,7 +24,8 @@ Observable<T> DumpWith(const Observable<T>& source, const std::string& name) {
   };
   return source.DoOnCancel([name] { LogInfo("{} is cancelled.", name); })
       .Do(logValue)
-      .DoOnError([name](const StreamError& e) { LogInfo("{} throws error : {}", name, e.Message()); })
+      .DoOnError(
+          [name](const StreamError& e) { LogInfo("{} throws error : {}", name, e.Message()); })
       .DoOnCompleted([name] { LogInfo("{} is complete.", name); });
 }
 

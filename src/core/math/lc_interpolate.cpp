@@ -125,7 +125,8 @@ Sequence NewBezier(Function ease, Nodes nodes, float duration) {
 }
 
 Sequence NewBezier(Function ease, Nodes nodes, int slices) {
-  return DriveBezier(ease, std::move(nodes), static_cast<float>(slices + 1), NewCounter(slices + 1));
+  return DriveBezier(ease, std::move(nodes), static_cast<float>(slices + 1),
+                     NewCounter(slices + 1));
 }
 
 Sequence NewCatmullRom(Nodes nodes, int slices, bool loop) {
@@ -139,7 +140,8 @@ Sequence NewCatmullRom(Nodes nodes, int slices, bool loop) {
     };
     const int segment = walked / steps;
     const float along = static_cast<float>(walked++ % steps) / static_cast<float>(steps);
-    return CatmullRom(node(segment - 1), node(segment), node(segment + 1), node(segment + 2), along);
+    return CatmullRom(node(segment - 1), node(segment), node(segment + 1), node(segment + 2),
+                      along);
   };
 }
 

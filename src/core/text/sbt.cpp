@@ -31,7 +31,9 @@ std::string Sbt::ToString(int number, int digits) {
   return number < 0 ? "-" + text : text;
 }
 
-std::string Sbt::ToString(float number, std::string_view pattern) { return Format(pattern, number); }
+std::string Sbt::ToString(float number, std::string_view pattern) {
+  return Format(pattern, number);
+}
 
 std::string Sbt::ToHexString(std::string_view bytes, bool isLower) {
   return isLower ? ToHex(bytes) : ToUpper(ToHex(bytes));

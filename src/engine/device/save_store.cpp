@@ -1,6 +1,7 @@
 #include "engine/device/save_store.h"
 
 #include <charconv>
+
 #include <fmt/format.h>
 
 #include "engine/base/hash.h"

@@ -58,18 +58,20 @@ Stream AfterSeconds(float seconds, const Scheduler& scheduler) {
 
 Stream EverySeconds(float first, float period, const Scheduler& scheduler) {
   return Defer(CopyOf<Unit>, [=] {
-    return Where(EveryUpdate(), [=, left = double{first}, start = Time::FrameCount()](Value) mutable {
-      if (Time::FrameCount() > start) left -= scheduler.FrameSeconds();
-      if (left > kTimeTolerance) return false;
-      // The beat is kept, but beats lost in a long frame are not made up.
-      left = left + period > 0.0 ? left + period : period;
-      return true;
-    });
+    return Where(EveryUpdate(),
+                 [=, left = double{first}, start = Time::FrameCount()](Value) mutable {
+                   if (Time::FrameCount() > start) left -= scheduler.FrameSeconds();
+                   if (left > kTimeTolerance) return false;
+                   // The beat is kept, but beats lost in a long frame are not made up.
+                   left = left + period > 0.0 ? left + period : period;
+                   return true;
+                 });
   });
 }
 
 Stream Posted() {
-  return {CopyOf<Unit>, [](const SinkPtr& out) { PostToMainThread([out] { out->Finish(&kUnit); }); }};
+  return {CopyOf<Unit>,
+          [](const SinkPtr& out) { PostToMainThread([out] { out->Finish(&kUnit); }); }};
 }
 
 }  // namespace rx

@@ -13,7 +13,8 @@ void ReadValue(Curve& curve, const DataNode& node, const ReadContext&) {
   std::vector<CurveKey> keys;
   bool hasSlopes = false;
   for (const DataNode& item : node.Items()) {
-    if (item.Size() < 2 || item.Size() > 4) item.Fail("expected [time, value] and up to two slopes");
+    if (item.Size() < 2 || item.Size() > 4)
+      item.Fail("expected [time, value] and up to two slopes");
     CurveKey& key = keys.emplace_back(CurveKey{item.At(0).AsFloat(), item.At(1).AsFloat()});
     points.emplace_back(key.time, key.value);
     if (item.Size() == 2) continue;
@@ -27,7 +28,8 @@ void ReadValue(Curve& curve, const DataNode& node, const ReadContext&) {
 void ReadValue(Gradient& gradient, const DataNode& node, const ReadContext&) {
   std::vector<GradientKey> keys;
   if (node.IsMap()) {
-    for (const auto& [time, color] : Read<std::map<float, Color>>(node)) keys.push_back({time, color});
+    for (const auto& [time, color] : Read<std::map<float, Color>>(node))
+      keys.push_back({time, color});
   } else {
     const auto colors = Read<std::vector<Color>>(node);
     for (const Color& color : colors) {
