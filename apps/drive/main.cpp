@@ -1,0 +1,42 @@
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "drive/driver.h"
+#include "drive/session.h"
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+
+using namespace varnex;
+
+int main(int argc, char** argv) {
+  drive::Options options;
+  std::string script;
+  bool verbose = false;
+  CLI::App app("Runs the game without a window, steered by a script. 'help' lists the commands.");
+  app.add_option("script", script, "Commands (default: standard input)")->check(CLI::ExistingFile);
+  app.add_option("--profile", options.profile, "Profile folder (default: a temporary one)");
+  app.add_option("--server", options.server, "Server host (default: a private stand-in)");
+  app.add_flag("--boot", options.boot, "Start in the developer launcher");
+  app.add_option("--seed", options.seed, "Seed of the random source");
+  app.add_option("--scene", options.scene, "Open only this scene, with no server");
+  app.add_flag("--verbose", verbose, "Print the whole log");
+  app.set_version_flag("--version", VARNEX_VERSION);
+  CLI11_PARSE(app, argc, argv);
+  if (verbose) SetLogLevel(LogLevel::Debug);
+
+  std::atomic<bool> passed = true;
+  const Subscription errors = ListenToLog([&](LogLevel level, std::string_view) {
+    if (level >= LogLevel::Error) passed = false;
+  });
+  Guarded("varnex-drive", [&] {
+    const drive::Session session(options);
+    std::ifstream file(script);
+    if (!drive::RunScript(script.empty() ? std::cin : file, std::cout, !script.empty())) {
+      passed = false;
+    }
+  });
+  ResetGlobals();
+  return passed ? 0 : 1;
+}

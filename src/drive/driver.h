@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnex {
+class Json;
+class SceneObject;
+}  // namespace varnex
+
+// Steers the client without a window, by commands of one line each. Time is stepped.
+namespace varnex::drive {
+
+// Why a command failed.
+class CommandError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The words after a command's name. Double quotes keep a word with spaces together. Reading a
+// word that is missing or malformed fails the command.
+class Arguments {
+ public:
+  explicit Arguments(std::vector<std::string> words) : m_words(std::move(words)) {}
+
+  size_t Count() const { return m_words.size(); }
+  const std::string& Word(size_t index) const;
+  int Integer(size_t index) const;
+  float Number(size_t index) const;
+  float NumberOr(size_t index, float fallback) const;
+  // The words from `index` on, joined by spaces.
+  std::string Rest(size_t index) const;
+
+ private:
+  std::vector<std::string> m_words;
+};
+
+// Returns the lines to print, each ending in a line break, and throws to fail.
+using Command = std::string (*)(const Arguments& arguments);
+
+// These return true so that they can initialise a namespace-scope constant.
+bool RegisterCommand(std::string name, std::string usage, Command command);
+// Adds to an object's line in `tree`; empty for nothing.
+bool RegisterTreeNote(std::string (*note)(const SceneObject& object));
+// Adds members to the line that `stats` prints.
+bool RegisterStats(void (*add)(Json& stats));
+
+// Runs one line and returns what it printed. Throws if it fails.
+std::string Execute(std::string_view line);
+
+// Answers each line of the script. False if a command failed.
+bool RunScript(std::istream& script, std::ostream& answers, bool stopAtFailure);
+
+// Runs frames. Before each, time holds still until requests, downloads and jobs are done.
+void Step(int frames = 1);
+
+// Steps until the condition holds; fails the command, naming `what`, after that many seconds.
+void StepUntil(const std::function<bool()>& condition, float seconds, std::string_view what);
+
+// The active object that a path means, or null. Each name is sought at any depth below the one
+// before it, and "Name[2]" takes the third match. A copy's "(Clone)" may be left off.
+SceneObject* FindObject(std::string_view path);
+// Fails the command instead of giving null.
+SceneObject& RequireObject(std::string_view path);
+
+std::string DescribeTree(const SceneObject& top);
+Json GatherStats();
+
+}  // namespace varnex::drive

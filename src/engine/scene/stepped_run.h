@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/event.h"
+
+// Frames of 1/30 s, as fast as the machine allows, for the driver and for tests. Before each,
+// time holds still while a BusyToken lives, up to a bound in real time so that time-outs can come.
+namespace varnex::SteppedRun {
+
+void Step(int frames = 1);
+
+// False if the condition still does not hold after that many seconds of frames.
+[[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds);
+
+// Raised before each frame, for whatever must keep pace with the client's clock.
+Event<>& BeforeFrame();
+
+void SetLongestHold(double realSeconds);
+
+}  // namespace varnex::SteppedRun
