@@ -63,15 +63,14 @@ std::string PrintTree(const Arguments& arguments) {
 
 std::string PrintStats(const Arguments&) { return GatherStats().Dump() + "\n"; }
 
-const bool kRegistered = RegisterCommand("frames", "N", RunFrames) &&
-                         RegisterCommand("seconds", "S", RunSeconds) &&
-                         RegisterCommand("wait", "PATH [S]", WaitForObject) &&
-                         RegisterCommand("wait-gone", "PATH [S]", WaitUntilGone) &&
-                         RegisterCommand("wait-scene", "NAME [S]", WaitForScene) &&
-                         RegisterCommand("load-scene", "NAME", LoadScene) &&
-                         RegisterCommand("spawn", "PREFAB [PARENT]", Spawn) &&
-                         RegisterCommand("tree", "[PATH]", PrintTree) &&
-                         RegisterCommand("stats", "", PrintStats);
+const bool kRegistered =
+    RegisterCommand("frames", "N", RunFrames) && RegisterCommand("seconds", "S", RunSeconds) &&
+    RegisterCommand("wait", "PATH [S]", WaitForObject) &&
+    RegisterCommand("wait-gone", "PATH [S]", WaitUntilGone) &&
+    RegisterCommand("wait-scene", "NAME [S]", WaitForScene) &&
+    RegisterCommand("load-scene", "NAME", LoadScene) &&
+    RegisterCommand("spawn", "PREFAB [PARENT]", Spawn) &&
+    RegisterCommand("tree", "[PATH]", PrintTree) && RegisterCommand("stats", "", PrintStats);
 
 }  // namespace
 }  // namespace varnex::drive

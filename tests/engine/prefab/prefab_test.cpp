@@ -112,8 +112,9 @@ TEST(Prefab, FaultsAreRefusedWithFileAndLine) {
       {"children: [{use: gong}]", "there is no prefab"},
       {"children: [{use: inline}]", "prefabs use each other in a circle"}};
   for (const auto& [line, message] : cases) {
-    EXPECT_THAT([&] { Spawn(std::string("active: true\n") + line); },
-                ThrowsMessage<ContentError>(HasSubstr(std::string("inline.prefab.yaml:2: ") + message)));
+    EXPECT_THAT(
+        [&] { Spawn(std::string("active: true\n") + line); },
+        ThrowsMessage<ContentError>(HasSubstr(std::string("inline.prefab.yaml:2: ") + message)));
   }
   EXPECT_EQ(FindComponent<Bell>(Inactive::Include), nullptr);
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/scene/stepped_run.h"
 #include "engine/base/time.h"
+#include "engine/scene/stepped_run.h"
 
 namespace varnex {
 
