@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   for (int round = 0; round < kRounds; ++round) {
     benchmark::RunSpecifiedBenchmarks(&times);
   }
+  if (!benchmark::GetBenchmarkFilter().empty()) return 0;
   const double worstCodec =
       std::max(times.Ratio("snapshot", "snapshot_stock"), times.Ratio("answer", "answer_stock"));
   fmt::print("{{\"codec_vs_stock\": {:.3f}, \"cipher_vs_openssl\": {:.3f}}}\n", worstCodec,

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cstring>
 
 namespace varnex {
 namespace {
@@ -52,6 +53,18 @@ std::optional<Number> ParseNumber(std::string_view text, Options... options) {
   return error == std::errc{} && end == last ? std::optional(value) : std::nullopt;
 }
 
+// Tests eight bytes at a time, because every text on the wire passes here.
+std::size_t AsciiPrefixLength(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::size_t length = 0;
+  for (std::uint64_t word = 0; text.size() - length >= sizeof word; length += sizeof word) {
+    std::memcpy(&word, text.data() + length, sizeof word);
+    if ((word & kHighBits) != 0) break;
+  }
+  while (length < text.size() && static_cast<signed char>(text[length]) >= 0) ++length;
+  return length;
+}
+
 }  // namespace
 
 char32_t NextCodePoint(std::string_view text, std::size_t& offset) {
@@ -87,16 +100,7 @@ void AppendUtf8(std::string& text, char32_t codePoint) {
 
 bool IsValidUtf8(std::string_view text) {
   constexpr std::string_view kEncodedReplacement = "\uFFFD";
-  // Every text on the wire passes here, and most are ASCII, so that case is tested without a
-  // branch.
-  char highBits = 0;
-  for (const char byte : text) {
-    highBits |= byte;
-  }
-  if (static_cast<signed char>(highBits) >= 0) {
-    return true;
-  }
-  for (std::size_t offset = 0; offset < text.size();) {
+  for (std::size_t offset = AsciiPrefixLength(text); offset < text.size();) {
     const std::string_view rest = text.substr(offset);
     if (NextCodePoint(text, offset) == U'\uFFFD' && !rest.starts_with(kEncodedReplacement)) {
       return false;

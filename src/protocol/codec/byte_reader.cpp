@@ -2,6 +2,18 @@
 
 namespace varnex::wire {
 
+std::pair<uint64_t, const uint8_t*> ByteReader::LongVarint(const uint8_t* next,
+                                                           const uint8_t* end) {
+  constexpr int kLongest = 10;
+  uint64_t value = 0;
+  for (int i = 0; i < kLongest; ++i) {
+    if (next + i == end) break;
+    value |= static_cast<uint64_t>(next[i] & ~kMore) << (i * kBits);
+    if (next[i] < kMore) return {value, next + i + 1};
+  }
+  Fail("a varint does not end");
+}
+
 void ByteReader::Skip(uint32_t key, int depth) {
   switch (WireTypeOf(key)) {
     case WireType::Varint: Varint(); return;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "protocol/codec/record_type.h"
 #include "protocol/serializer.h"
@@ -18,22 +19,21 @@ class ByteReader {
   bool AtEnd() const { return m_next == m_end; }
   const uint8_t* Position() const { return m_next; }
 
-  uint64_t Varint() {
-    if (m_next != m_end && *m_next < kMore) [[likely]] {
+  [[gnu::always_inline]] uint64_t Varint() {
+    if (m_next != m_end && m_next[0] < kMore) [[likely]] {
       return *m_next++;
     }
-    uint64_t value = 0;
-    for (int shift = 0; shift < 64 && m_next != m_end; shift += kBits) {
-      const uint8_t byte = *m_next++;
-      value |= static_cast<uint64_t>(byte & ~kMore) << shift;
-      if (byte < kMore) {
-        return value;
-      }
+    if (m_end - m_next >= 2 && m_next[1] < kMore) {
+      const uint64_t value = (m_next[0] - kMore) + (uint64_t{m_next[1]} << kBits);
+      m_next += 2;
+      return value;
     }
-    Fail("a varint does not end");
+    const auto [value, next] = LongVarint(m_next, m_end);
+    m_next = next;
+    return value;
   }
 
-  uint32_t Key() {
+  [[gnu::always_inline]] uint32_t Key() {
     const uint64_t key = Varint();
     if (key < MakeKey(1, WireType::Varint) || key > std::numeric_limits<uint32_t>::max()) {
       Fail("a field number is out of range");
@@ -67,6 +67,9 @@ class ByteReader {
     m_next += size;
     return taken;
   }
+
+  // The value, and the place after it.
+  static std::pair<uint64_t, const uint8_t*> LongVarint(const uint8_t* next, const uint8_t* end);
 
   void SkipGroup(uint32_t number, int depth);
 

@@ -53,7 +53,8 @@ template <class T>
 void ReadValue(ByteReader& in, const Field& field, WireType wireType, std::string& text) {
   RequireWireType(field, wireType);
   const auto bytes = in.Delimited();
-  text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  text.clear();
+  text.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (!IsValidUtf8(text)) {
     text = ToUtf8(ToUtf32(text));
   }
@@ -73,7 +74,8 @@ void ReadBytes(ByteReader& in, const Field& field, WireType wireType, std::optio
   bytes.insert(bytes.end(), arrived.begin(), arrived.end());
 }
 
-void ReadSubRecord(ByteReader& in, const Field& field, WireType wireType, void* record, int depth) {
+[[gnu::always_inline]] inline void ReadSubRecord(ByteReader& in, const Field& field,
+                                                 WireType wireType, void* record, int depth) {
   RequireDepth(field, depth + 1);
   const RecordType& type = *field.access->record;
   if (wireType == WireType::StartGroup) {
@@ -100,7 +102,8 @@ void ReadElement(ByteReader& in, const Field& field, WireType wireType, void* li
   });
 }
 
-void ReadIntoList(ByteReader& in, const Field& field, WireType wireType, void* list) {
+[[gnu::noinline]] void ReadIntoList(ByteReader& in, const Field& field, WireType wireType,
+                                    void* list) {
   if (wireType != WireType::Delimited || field.kind == Kind::Text) {
     ReadElement(in, field, wireType, list);
     return;
@@ -112,16 +115,18 @@ void ReadIntoList(ByteReader& in, const Field& field, WireType wireType, void* l
 
 [[gnu::always_inline]] inline void ReadField(ByteReader& in, const Field& field, WireType wireType,
                                              void* member, int depth) {
-  if (field.kind == Kind::Record) {
+  if (IsPlain(field.kind) && !field.repeated) {
+    VisitPlainKind(field.kind, [&]<class T>() __attribute__((always_inline)) {
+      ReadValue(in, field, wireType, As<T>(member));
+    });
+  } else if (field.kind == Kind::Record) {
     ReadSubRecord(in, field, wireType, field.access->emplace(member), depth);
   } else if (field.repeated) {
     ReadIntoList(in, field, wireType, member);
   } else if (field.kind == Kind::Enum) {
     StoreEnum(member, ReadEnum(in, field, wireType));
-  } else if (field.kind == Kind::Bytes) {
-    ReadBytes(in, field, wireType, As<std::optional<Bytes>>(member));
   } else {
-    VisitPlainKind(field.kind, [&]<class T>() { ReadValue(in, field, wireType, As<T>(member)); });
+    ReadBytes(in, field, wireType, As<std::optional<Bytes>>(member));
   }
 }
 
@@ -135,37 +140,61 @@ void ReadRow(ByteReader& in, const Field& row, WireType wireType, CommandRows& r
   ReadSubRecord(in, row, wireType, message.get(), depth);
 }
 
-// Fields nearly always arrive in ascending order, so the search starts at the last one found.
-const Field* FindFrom(const RecordType& type, const Field* previous, uint32_t number) {
-  if (previous != nullptr) {
-    for (const Field* end = std::to_address(type.fields.end()); previous != end; ++previous) {
-      if (previous->Number() == number) {
-        return previous;
-      }
-    }
+// Reads the two kinds that most fields are, in their declared form; false for any other.
+[[gnu::always_inline]] inline bool ReadCommonNumber(ByteReader& in, const Field& field,
+                                                    void* member) {
+  if (field.repeated) return false;
+  if (field.kind == Kind::Int32) {
+    As<int32_t>(member) = static_cast<int32_t>(in.Varint());
+  } else if (field.kind == Kind::Float) {
+    As<float>(member) = in.Fixed<float>();
+  } else {
+    return false;
   }
-  return type.Find(number);
+  return true;
+}
+
+// Whatever is not a record's next field in its declared form. Its key began at `start`.
+[[gnu::noinline]] void ReadOther(ByteReader& in, const RecordType& type, void* record,
+                                 const uint8_t* start, uint32_t key, int depth) {
+  const Field* field = type.Find(NumberOf(key));
+  if (field == nullptr) {
+    in.Skip(key, depth);
+    Bytes& unknown = type.UnknownFields(record);
+    unknown.insert(unknown.end(), start, in.Position());
+  } else if (type.isCommandTable) {
+    ReadRow(in, *field, WireTypeOf(key), As<CommandRows>(record), depth);
+  } else {
+    ReadField(in, *field, WireTypeOf(key), field->In(record), depth);
+  }
 }
 
 void ReadRecord(ByteReader& in, const RecordType& type, void* record, uint32_t endKey, int depth) {
-  const Field* previous = type.fields.data();
-  while (!in.AtEnd()) {
-    const uint8_t* start = in.Position();
-    const uint32_t key = in.Key();
-    if (key == endKey) {
-      return;
+  // Fields nearly always arrive in ascending order, so one walk along the table finds them all.
+  const Field* end = std::to_address(type.fields.end());
+  const Field* field = type.isCommandTable ? end : type.fields.data();
+  // A copy that no callee sees can stay in registers.
+  ByteReader local = in;
+  while (!local.AtEnd()) {
+    const uint8_t* start = local.Position();
+    const uint32_t key = local.Key();
+    while (field != end && field->key < key) {
+      ++field;
     }
-    const Field* field = FindFrom(type, type.isCommandTable ? nullptr : previous, NumberOf(key));
-    if (field == nullptr) {
-      in.Skip(key, depth);
-      Bytes& unknown = type.UnknownFields(record);
-      unknown.insert(unknown.end(), start, in.Position());
-    } else if (type.isCommandTable) {
-      ReadRow(in, *field, WireTypeOf(key), As<CommandRows>(record), depth);
-    } else {
+    const bool declared = field != end && field->key == key;
+    if (declared && ReadCommonNumber(local, *field, field->In(record))) {
+      ++field;
+      continue;
+    }
+    in = local;
+    if (declared) {
       ReadField(in, *field, WireTypeOf(key), field->In(record), depth);
-      previous = field;
+    } else if (key == endKey) {
+      return;
+    } else {
+      ReadOther(in, type, record, start, key, depth);
     }
+    local = in;
   }
   if (endKey != kNoEndKey) {
     ByteReader::Fail("the data ends inside a group");

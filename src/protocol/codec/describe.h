@@ -16,10 +16,12 @@ std::shared_ptr<void> Create() {
 
 template <class Enum>
 std::string_view MemberName(int32_t value) {
-  for (const EnumEntry& entry : EnumEntries(Enum{})) {
-    if (entry.value == value) {
-      return entry.name;
-    }
+  const std::span<const EnumEntry> entries = EnumEntries(Enum{});
+  // Most enumerations count up from 0.
+  const auto index = static_cast<size_t>(value);
+  if (index < entries.size() && entries[index].value == value) return entries[index].name;
+  for (const EnumEntry& entry : entries) {
+    if (entry.value == value) return entry.name;
   }
   return {};
 }

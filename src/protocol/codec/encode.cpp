@@ -14,18 +14,16 @@ void PrependRecord(ByteWriter& out, const RecordType& type, const void* record, 
 
 void PrependDelimited(ByteWriter& out, const Field& field, const void* data, size_t size) {
   out.PrependRaw(data, size);
-  out.PrependVarint(size);
-  out.PrependVarint(field.key);
+  out.PrependVarintField(field.key, size);
 }
 
 template <class T>
 [[gnu::always_inline]] inline void PrependValue(ByteWriter& out, const Field& field, T value) {
   if constexpr (std::is_floating_point_v<T>) {
-    out.PrependRaw(&value, sizeof value);
+    out.PrependFixedField(field.key, value);
   } else {
-    out.PrependVarint(static_cast<uint64_t>(static_cast<int64_t>(value)));
+    out.PrependVarintField(field.key, static_cast<uint64_t>(static_cast<int64_t>(value)));
   }
-  out.PrependVarint(field.key);
 }
 
 void PrependValue(ByteWriter& out, const Field& field, const std::string& text) {
@@ -37,15 +35,16 @@ void PrependValue(ByteWriter& out, const Field& field, const std::string& text) 
   PrependDelimited(out, field, repaired.data(), repaired.size());
 }
 
-void PrependSubRecord(ByteWriter& out, const Field& field, const void* record, int depth) {
+[[gnu::always_inline]] inline void PrependSubRecord(ByteWriter& out, const Field& field,
+                                                    const void* record, int depth) {
   RequireDepth(field, depth + 1);
   const size_t sizeBefore = out.Size();
   PrependRecord(out, *field.access->record, record, depth + 1);
-  out.PrependVarint(out.Size() - sizeBefore);
-  out.PrependVarint(field.key);
+  out.PrependVarintField(field.key, out.Size() - sizeBefore);
 }
 
-void PrependList(ByteWriter& out, const Field& field, const void* list, int depth) {
+[[gnu::noinline]] void PrependList(ByteWriter& out, const Field& field, const void* list,
+                                   int depth) {
   if (field.access == nullptr) {
     VisitPlainKind(field.kind, [&]<class T>() {
       for (const T& value : As<std::vector<T>>(list) | std::views::reverse) {
@@ -66,30 +65,17 @@ void PrependList(ByteWriter& out, const Field& field, const void* list, int dept
   }
 }
 
-[[gnu::always_inline]] inline void PrependSingle(ByteWriter& out, const Field& field,
-                                                 const void* member, int depth) {
-  switch (field.kind) {
-    case Kind::Enum:
-      if (const int32_t value = LoadEnum(member); !IsDefault(field, value)) {
-        PrependValue(out, field, RequireMember(field, value));
-      }
-      return;
-    case Kind::Bytes:
-      if (const auto& bytes = As<std::optional<Bytes>>(member)) {
-        PrependDelimited(out, field, bytes->data(), bytes->size());
-      }
-      return;
-    case Kind::Record:
-      if (const void* record = field.access->at(member, 0)) {
-        PrependSubRecord(out, field, record, depth);
-      }
-      return;
-    default:
-      VisitPlainKind(field.kind, [&]<class T>() {
-        if (!IsDefault(field, As<T>(member))) {
-          PrependValue(out, field, As<T>(member));
-        }
-      });
+void PrependSingle(ByteWriter& out, const Field& field, const void* member, int depth) {
+  if (field.kind == Kind::Record) {
+    if (const void* record = field.access->at(member, 0)) {
+      PrependSubRecord(out, field, record, depth);
+    }
+  } else if (field.kind == Kind::Enum) {
+    if (const int32_t value = LoadEnum(member); !IsDefault(field, value)) {
+      PrependValue(out, field, RequireMember(field, value));
+    }
+  } else if (const auto& bytes = As<std::optional<Bytes>>(member)) {
+    PrependDelimited(out, field, bytes->data(), bytes->size());
   }
 }
 
@@ -105,6 +91,12 @@ void PrependRecord(ByteWriter& out, const RecordType& type, const void* record, 
   for (const Field& field : type.fields | std::views::reverse) {
     if (field.repeated) {
       PrependList(out, field, field.In(record), depth);
+    } else if (IsPlain(field.kind)) {
+      VisitPlainKind(field.kind, [&]<class T>() __attribute__((always_inline)) {
+        if (const T& value = As<T>(field.In(record)); !IsDefault(field, value)) {
+          PrependValue(out, field, value);
+        }
+      });
     } else {
       PrependSingle(out, field, field.In(record), depth);
     }

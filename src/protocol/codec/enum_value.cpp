@@ -19,8 +19,7 @@ int32_t RequireListed(int32_t value, std::span<const EnumEntry> members) {
 
 Bytes EncodeEnumValue(int32_t value, std::span<const EnumEntry> members) {
   ByteWriter out;
-  out.PrependVarint(static_cast<uint64_t>(int64_t{RequireListed(value, members)}));
-  out.PrependVarint(kValueKey);
+  out.PrependVarintField(kValueKey, static_cast<uint64_t>(int64_t{RequireListed(value, members)}));
   return out.Result();
 }
 

@@ -17,7 +17,7 @@ namespace varnex::wire {
 inline constexpr int kMaxDepth = 64;
 
 // A list that is being read starts with this room, which saves its first reallocations.
-inline constexpr size_t kFirstListCapacity = 8;
+inline constexpr size_t kFirstListCapacity = 4;
 
 // The low bits of a key; the field number is in the rest.
 enum class WireType : uint8_t {
@@ -40,6 +40,9 @@ constexpr WireType WireTypeOf(uint32_t key) {
 
 enum class Kind : uint8_t { Int32, Int64, UInt32, Bool, Float, Double, Text, Enum, Bytes, Record };
 
+// A number or a text.
+constexpr bool IsPlain(Kind kind) { return kind <= Kind::Text; }
+
 // Reaches into a member whose C++ type the codec cannot name: an enumeration, a record pointer or
 // a list of either.
 struct Access {
@@ -59,12 +62,12 @@ struct Field {
   uint32_t key = 0;
   uint16_t offset = 0;
   Kind kind = Kind::Int32;
-  bool repeated : 1 = false;
-  bool secret : 1 = false;
+  bool repeated = false;
   // The default of a number; of a float or double, the bits of the double.
   int64_t defaultBits = 0;
   const Access* access = nullptr;
   const char* name = "";
+  bool secret = false;
 
   constexpr uint32_t Number() const { return NumberOf(key); }
 
@@ -118,12 +121,13 @@ inline void StoreEnum(void* member, int32_t value) { std::memcpy(member, &value,
 // Calls `visit.operator()<T>()` with the C++ type of a number or text kind.
 template <class Visitor>
 [[gnu::always_inline]] inline void VisitPlainKind(Kind kind, Visitor visit) {
+  // Most fields are these two, and a test is cheaper than a jump table.
+  if (kind == Kind::Int32) return visit.template operator()<int32_t>();
+  if (kind == Kind::Float) return visit.template operator()<float>();
   switch (kind) {
-    case Kind::Int32: return visit.template operator()<int32_t>();
     case Kind::Int64: return visit.template operator()<int64_t>();
     case Kind::UInt32: return visit.template operator()<uint32_t>();
     case Kind::Bool: return visit.template operator()<bool>();
-    case Kind::Float: return visit.template operator()<float>();
     case Kind::Double: return visit.template operator()<double>();
     default: return visit.template operator()<std::string>();
   }

@@ -36,7 +36,6 @@ std::string FieldEntry(const FieldDescriptor& field) {
   }
   text += fmt::format(".kind = wire::Kind::{}, ", KindOf(field));
   text += field.is_repeated() ? ".repeated = true, " : "";
-  text += IsSecret(field) ? ".secret = true, " : "";
   if (const std::string value = DefaultValue(field); !value.empty()) {
     text += fmt::format(".defaultBits = wire::DefaultBits<{}>({}), ", ValueType(field), value);
   }
@@ -44,8 +43,8 @@ std::string FieldEntry(const FieldDescriptor& field) {
     text += fmt::format(".access = &wire::k{}{}Access<{}>, ", isRow ? "Row" : KindOf(field),
                         field.is_repeated() ? "List" : "", ValueType(field));
   }
-  return fmt::format("    wire::Numbered({}, {{{}.name = \"{}\"}}),\n", field.number(), text,
-                     field.name());
+  text += fmt::format(".name = \"{}\"{}", field.name(), IsSecret(field) ? ", .secret = true" : "");
+  return fmt::format("    wire::Numbered({}, {{{}}}),\n", field.number(), text);
 }
 
 std::string RecordTable(const Descriptor& message) {

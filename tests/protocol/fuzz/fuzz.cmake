@@ -21,7 +21,7 @@ foreach(envelope game lobby battle lobby_room)
   set(found ${CMAKE_BINARY_DIR}/fuzz/${envelope})
   add_custom_target(run_${program}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
-    COMMAND ${program} -max_total_time=60 -verbosity=0 -print_final_stats=1
+    COMMAND ${program} -max_total_time=60 -verbosity=0 -print_funcs=0 -print_final_stats=1
       -artifact_prefix=${found}- ${found} ${CMAKE_CURRENT_LIST_DIR}/corpus/${envelope})
   add_dependencies(fuzz run_${program})
 endforeach()
