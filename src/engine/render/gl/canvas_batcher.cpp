@@ -1,0 +1,158 @@
+#include "engine/render/gl/canvas_batcher.h"
+
+#include "engine/base/log.h"
+#include "engine/render/gl/texture_store.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace varnex {
+namespace {
+
+using Polygon = std::vector<Vertex2D>;
+
+Rect AreaOf(std::span<const Vertex2D> vertices) {
+  Vec2 low(kLargestFloat);
+  Vec2 high(-kLargestFloat);
+  for (const Vertex2D& vertex : vertices) {
+    low = glm::min(low, Vec2(vertex.position));
+    high = glm::max(high, Vec2(vertex.position));
+  }
+  return Rect::FromMinMax(low, high);
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return glm::all(glm::lessThanEqual(outer.Min(), inner.Min())) && glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
+}
+
+bool StaysOnTexture(std::span<const Vertex2D> vertices) {
+  constexpr float kReach = 0.501f;
+  return std::ranges::all_of(vertices, [](const Vertex2D& vertex) {
+    return std::abs(vertex.uv.x - 0.5f) <= kReach && std::abs(vertex.uv.y - 0.5f) <= kReach;
+  });
+}
+
+// Keeps the part where (position[axis] - edge) * side is not negative.
+void CutPolygon(Polygon& polygon, int axis, float edge, float side) {
+  const auto depthOf = [&](const Vertex2D& vertex) { return (vertex.position[axis] - edge) * side; };
+  if (std::ranges::all_of(polygon, [&](const Vertex2D& vertex) { return depthOf(vertex) >= 0; })) {
+    return;
+  }
+  Polygon kept;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vertex2D& from = polygon[i];
+    const Vertex2D& to = polygon[(i + 1) % polygon.size()];
+    if (depthOf(from) >= 0) {
+      kept.push_back(from);
+    }
+    if ((depthOf(from) >= 0) != (depthOf(to) >= 0)) {
+      const float t = depthOf(from) / (depthOf(from) - depthOf(to));
+      kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+    }
+  }
+  polygon = std::move(kept);
+}
+
+struct Triangles {
+  std::vector<Vertex2D> vertices;
+  std::vector<uint32_t> indices;
+};
+
+Triangles Clip(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices, const Rect& clip) {
+  Triangles clipped;
+  Polygon polygon;
+  for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+    polygon = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+    for (int axis = 0; axis < 2; ++axis) {
+      CutPolygon(polygon, axis, clip.Min()[axis], 1);
+      CutPolygon(polygon, axis, clip.Max()[axis], -1);
+    }
+    const auto first = static_cast<uint32_t>(clipped.vertices.size());
+    clipped.vertices.insert(clipped.vertices.end(), polygon.begin(), polygon.end());
+    for (uint32_t corner = 2; corner < polygon.size(); ++corner) {
+      clipped.indices.insert(clipped.indices.end(), {first, first + corner - 1, first + corner});
+    }
+  }
+  return clipped;
+}
+
+DrawState StateOf(const Material* material) {
+  DrawState state;
+  if (!material) {
+    return state;
+  }
+  if (material->GetShader().program == ShaderProgram::Transition) {
+    state.program = ShaderProgram::Transition;
+    state.parameters[0] = {material->GetFloat("_Cutoff"), material->GetFloat("_Softness"), material->GetFloat("_DotSize"), 0};
+    return state;
+  }
+  if (material->Blend() == BlendMode::Additive) {
+    state.blend = BlendMode::Additive;
+  }
+  const float grayness = material->HasProperty("_Saturation") ? 1 - material->GetFloat("_Saturation") : 0;
+  state.parameters[0] = Vec4(Vec3(material->GetVector("_AddColor")), grayness);
+  return state;
+}
+
+}  // namespace
+
+void CanvasBatcher::AddCanvas(CanvasDrawer& canvas) {
+  Guarded("drawing a canvas", [&] {
+    m_placement = canvas.Placement();
+    canvas.Draw(*this);
+  });
+  for (const Batch& batch : std::exchange(m_batches, {})) {
+    const size_t first = m_list.indices.size();
+    m_list.indices.insert(m_list.indices.end(), batch.indices.begin(), batch.indices.end());
+    m_list.AddCall(batch.state, first, m_list.indices.size());
+  }
+}
+
+void CanvasBatcher::AddTriangles(const Paint2D& paint, std::span<const Vertex2D> vertices, std::span<const uint32_t> indices) {
+  const Rect area = AreaOf(vertices);
+  if (indices.empty() || (paint.clip && !paint.clip->Overlaps(area))) {
+    return;
+  }
+  if (paint.clip && !Encloses(*paint.clip, area)) {
+    const Triangles clipped = Clip(vertices, indices, *paint.clip);
+    return AddTriangles({paint.texture, paint.material, std::nullopt}, clipped.vertices, clipped.indices);
+  }
+  const Material* material = paint.material;
+  const Vec4 tint = material && material->HasProperty(kMainColor) ? material->GetVector(kMainColor) : Vec4(1);
+  const Vec2 uvScale = material ? material->TextureScale() : Vec2(1);
+  const Vec2 uvOffset = material ? material->TextureOffset() : Vec2(0);
+  const Texture* texture = paint.texture || !material ? paint.texture : material->GetTexture().get();
+  const TextureSpot spot = m_textures.For2D(texture, uvScale == Vec2(1) && uvOffset == Vec2(0) && StaysOnTexture(vertices));
+
+  DrawState state = StateOf(material);
+  state.texture = spot.name;
+  state.testsDepth = m_placement.space != CanvasSpace::Overlay;
+  Batch& batch = BatchFor(state, area);
+  const auto first = static_cast<uint32_t>(m_list.vertices.size());
+  for (const uint32_t index : indices) {
+    batch.indices.push_back(first + index);
+  }
+  for (const Vertex2D& vertex : vertices) {
+    m_list.vertices.push_back({.position = m_placement.transform * Vec4(vertex.position, 1),
+                               .uv = spot.area.Min() + (vertex.uv * uvScale + uvOffset) * spot.area.Size(),
+                               .color = vertex.color.ToVec4() * tint});
+  }
+}
+
+CanvasBatcher::Batch& CanvasBatcher::BatchFor(const DrawState& state, const Rect& area) {
+  Batch* earliest = nullptr;
+  for (auto batch = m_batches.rbegin(); batch != m_batches.rend(); ++batch) {
+    if (batch->state == state) {
+      earliest = &*batch;
+    }
+    if (std::ranges::any_of(batch->covered, [&](const Rect& covered) { return covered.Overlaps(area); })) {
+      break;
+    }
+  }
+  if (!earliest) {
+    earliest = &m_batches.emplace_back(Batch{.state = state});
+  }
+  earliest->covered.push_back(area);
+  return *earliest;
+}
+
+}  // namespace varnex

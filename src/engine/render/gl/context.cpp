@@ -1,0 +1,66 @@
+#include "engine/render/gl/context.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+namespace varnex {
+namespace {
+
+// SDL falls back to these when it finds no display; a player would see nothing.
+bool IsBlind(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+}  // namespace
+
+GlContext::GlContext(Kind kind, const std::string& title, glm::ivec2 size) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (kind == Kind::Offscreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Fail(fmt::format("no display is available ({})", SDL_GetError()));
+  }
+  if (kind == Kind::Window && IsBlind(SDL_GetCurrentVideoDriver())) {
+    Fail("no display is available");
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  const Uint32 flags = kind == Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+  m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_OPENGL | flags);
+  m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
+  const GLubyte* name = m_context ? glGetString(GL_RENDERER) : nullptr;
+  if (!name) {
+    Fail(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+  }
+  m_deviceName = reinterpret_cast<const char*>(name);
+}
+
+GlContext::~GlContext() { Close(); }
+
+bool GlContext::IsSoftware() const {
+  return m_deviceName.starts_with("llvmpipe") || m_deviceName.starts_with("softpipe");
+}
+
+void GlContext::Close() {
+  if (m_context) {
+    SDL_GL_DeleteContext(m_context);
+  }
+  if (m_window) {
+    SDL_DestroyWindow(m_window);
+  }
+  SDL_Quit();
+}
+
+void GlContext::Fail(const std::string& what) {
+  Close();
+  throw std::runtime_error(what);
+}
+
+}  // namespace varnex

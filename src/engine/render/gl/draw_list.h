@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/shader.h"
+
+namespace varnex {
+
+struct GpuVertex {
+  Vec3 position{0};
+  Vec4 normal{0};  // w: how much of a decal shows.
+  Vec2 uv{0};
+  Vec4 color{1};
+  Vec3 hull{0};
+};
+
+enum class Culling { None, Back, Front };
+
+// Everything that must be equal for triangles to share a draw call.
+struct DrawState {
+  ShaderProgram program = ShaderProgram::Ui;
+  BlendMode blend = BlendMode::Alpha;
+  Culling culling = Culling::None;
+  bool testsDepth = false;
+  bool writesDepth = false;
+  bool isProjected = false;
+  bool hasRim = false;
+  unsigned texture = 0;
+  // Their meaning depends on the program.
+  std::array<Vec4, 4> parameters{};
+
+  bool operator==(const DrawState&) const = default;
+};
+
+struct DrawCall {
+  DrawState state;
+  size_t firstIndex = 0;
+  size_t indexCount = 0;
+};
+
+// World-space triangles, ready to be drawn in order.
+struct DrawList {
+  // Adds a call, or lengthens the last one when that has the same state and ends at `firstIndex`.
+  void AddCall(const DrawState& state, size_t firstIndex, size_t endIndex) {
+    if (!calls.empty() && calls.back().state == state && calls.back().firstIndex + calls.back().indexCount == firstIndex) {
+      calls.back().indexCount += endIndex - firstIndex;
+    } else if (endIndex > firstIndex) {
+      calls.push_back({state, firstIndex, endIndex - firstIndex});
+    }
+  }
+
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+    calls.clear();
+  }
+
+  std::vector<GpuVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<DrawCall> calls;
+};
+
+}  // namespace varnex

@@ -1,0 +1,273 @@
+#include "engine/render/gl/pipeline.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/io/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/canvas_batcher.h"
+#include "engine/render/gl/scene_batcher.h"
+#include "engine/render/lighting.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/projector.h"
+#include "engine/render/texture.h"
+
+namespace varnex {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr Vec3 kDefaultToLight(-0.35f, 0.8f, -0.48f);
+
+struct OpenPipeline {
+  std::unique_ptr<Pipeline> pipeline;
+};
+
+template <class T>
+std::vector<T*> Enabled() {
+  std::vector<T*> components = FindComponents<T>();
+  std::erase_if(components, [](const T* component) { return !component->IsEnabled(); });
+  return components;
+}
+
+void SetAtmosphere(FrameUniforms& frame, const Atmosphere& air) {
+  std::array ambient{air.skyColor, air.equatorColor, air.groundColor};
+  if (air.ambientMode == AmbientMode::Flat) {
+    ambient.fill(air.skyColor);
+  } else if (air.ambientMode == AmbientMode::Skybox && air.sky) {
+    ambient = {air.sky->GetColor("_TopColor"), air.sky->GetColor("_HorizonColor"), air.sky->GetColor("_GroundColor")};
+  }
+  std::ranges::transform(ambient, frame.ambient, [&](Color color) { return color.ToVec4() * air.ambientIntensity; });
+  frame.fogColor = air.fogColor.ToVec4();
+  if (!air.fog) {
+    return;
+  }
+  const float slope = 1 / std::max(air.fogEnd - air.fogStart, 0.001f);
+  frame.fog = air.fogMode == FogMode::Linear        ? Vec4(slope, -air.fogStart * slope, 0, 0)
+              : air.fogMode == FogMode::Exponential ? Vec4(0, 0, air.fogDensity, 0)
+                                                    : Vec4(0, 0, 0, air.fogDensity * air.fogDensity);
+}
+
+Vec4 Radiance(const Light& light) { return light.GetColor().ToVec4() * light.Intensity(); }
+
+// Returns the number of lamps.
+int SetLights(FrameUniforms& frame, const View& view) {
+  const auto lights = Enabled<Light>();
+  const auto sun = std::ranges::find(lights, LightType::Directional, &Light::Type);
+  frame.toLight = Vec4(sun == lights.end() ? kDefaultToLight : -(*sun)->Object().Forward(), Time::Now());
+  frame.lightColor = sun == lights.end() ? Vec4(1) : Radiance(**sun);
+
+  std::multimap<float, const Light*> lamps;
+  for (const Light* light : lights) {
+    const Vec3 position = light->Object().Position();
+    if (light->Type() == LightType::Point && view.Sees({position, Vec3(2 * light->Range())})) {
+      lamps.emplace(Distance(position, view.position), light);
+    }
+  }
+  int count = 0;
+  for (auto lamp = lamps.begin(); lamp != lamps.end() && count < FrameUniforms::kMostLamps; ++lamp) {
+    frame.lampPlaces[count] = Vec4(lamp->second->Object().Position(), lamp->second->Range());
+    frame.lampColors[count++] = Radiance(*lamp->second);
+  }
+  return count;
+}
+
+void Collect(const Camera& camera, DrawQueue& queue) {
+  const auto accepts = [&](int layer, int sortingOrder) {
+    queue.SetSource(layer, sortingOrder);
+    return camera.Sees(layer);
+  };
+  for (Renderer* renderer : Enabled<Renderer>()) {
+    if (accepts(renderer->Object().Layer(), renderer->SortingOrder())) {
+      Guarded("drawing a renderer", [&] { renderer->Submit(queue); });
+    }
+  }
+  for (const ModelPart* part : Enabled<ModelPart>()) {
+    if (accepts(part->Object().Layer(), 0)) {
+      part->SubmitIfLoose(queue);
+    }
+  }
+  for (const Projector* projector : Enabled<Projector>()) {
+    if (accepts(projector->Object().Layer(), 0)) {
+      projector->Submit(queue);
+    }
+  }
+  for (CanvasDrawer* canvas : CanvasDrawer::All()) {
+    const CanvasPlacement place = canvas->Placement();
+    const bool isSeen = accepts(place.layer, place.sortingOrder);
+    if (place.space == CanvasSpace::World ? isSeen : place.space == CanvasSpace::Camera && place.camera == &camera) {
+      queue.AddCanvas(*canvas, place.transform[3]);
+    }
+  }
+}
+
+void ClearViewport(const Camera& camera, glm::ivec2 origin, glm::ivec2 size) {
+  if (camera.Clear() == ClearMode::Nothing) {
+    return;
+  }
+  const Color color = camera.BackgroundColor();
+  const float alpha = camera.TargetTexture() ? color.a : 1;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(origin.x, origin.y, size.x, size.y);
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r * alpha, color.g * alpha, color.b * alpha, alpha);
+  glClear(GL_DEPTH_BUFFER_BIT | (camera.Clear() == ClearMode::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void ClearToBlack() {
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+Pipeline* Pipeline::Current() { return Global<OpenPipeline>().pipeline.get(); }
+
+Pipeline& Pipeline::Open(GlContext::Kind kind, const std::string& title, glm::ivec2 size) {
+  Close();
+  Global<OpenPipeline>().pipeline = std::make_unique<Pipeline>(kind, title, size);
+  return *Current();
+}
+
+void Pipeline::Close() { Global<OpenPipeline>().pipeline.reset(); }
+
+Pipeline::Pipeline(GlContext::Kind kind, const std::string& title, glm::ivec2 size) : m_context(kind, title, size) {
+  m_textures.BeginFrame();
+}
+
+void Pipeline::DrawFrame() {
+  m_painter.Stats() = {};
+  m_textures.BeginFrame();
+  Surface::Ensure(m_frame, Screen::PictureSize(), {.hasDepth = true, .samples = m_context.IsSoftware() ? 0 : kSamples}).Bind();
+  ClearToBlack();
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera) {
+      DrawCamera(*camera, camera->ReplacementShader());
+    }
+  }
+  DrawOverlays();
+}
+
+void Pipeline::DrawCamera(Camera& camera, const Shader* replacement) {
+  camera.PreRender().Emit();
+  const Ptr<Texture> texture = camera.TargetTexture();
+  if (Surface* target = texture ? &m_textures.Own(*texture) : m_frame.get()) {
+    DrawWorld(camera, replacement, *target);
+    m_post.Apply(camera, *target);
+    GrabScreen(camera, CameraStage::AfterEverything, *target);
+  }
+  camera.PostRender().Emit();
+}
+
+void Pipeline::DrawWorld(Camera& camera, const Shader* replacement, Surface& target) {
+  const View view(camera.ViewMatrix(), camera.ProjectionMatrix());
+  DrawQueue queue(view);
+  Collect(camera, queue);
+  const std::vector<const DrawItem*> sorted = queue.Sorted();
+  const auto firstBlended = std::ranges::partition_point(sorted, [](const DrawItem* item) { return DrawQueue::IsOpaque(*item); });
+  const std::span opaque(sorted.begin(), firstBlended);
+
+  FrameUniforms frame{.viewProjection = view.viewProjection, .eye = Vec4(view.position, view.unitHeight)};
+  SetAtmosphere(frame, Atmosphere::Current());
+  const int lampCount = SetLights(frame, view);
+  m_painter.SetFrame(frame, lampCount);
+
+  const glm::ivec2 origin(glm::round(camera.Viewport().Min() * Vec2(target.Size())));
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(camera.Viewport().Size() * Vec2(target.Size()))), 0);
+  const auto draw = [&](std::span<const DrawItem* const> items) {
+    m_list.Clear();
+    SceneBatcher(m_textures, m_list, queue, replacement).Add(items, opaque);
+    const Ptr<Texture> grabbed = Material::Globals().GetTexture("_HalfGrabTexture");
+    Painter::BindImages(1, {grabbed ? m_textures.Own(*grabbed).ColorTexture() : 0});
+    target.Bind();
+    glViewport(origin.x, origin.y, size.x, size.y);
+    m_painter.Draw(m_list);
+  };
+  target.Bind();
+  ClearViewport(camera, origin, size);
+  draw(opaque);
+  if (camera.Clear() == ClearMode::Sky && !replacement) {
+    DrawSky();
+  }
+  GrabScreen(camera, CameraStage::AfterOpaque, target);
+  draw({firstBlended, sorted.end()});
+}
+
+void Pipeline::DrawSky() {
+  const Ptr<Material>& sky = Atmosphere::Current().sky;
+  if (!sky) {
+    return;
+  }
+  const auto tinted = [&](PropertyId id) { return sky->GetVector(id) * sky->GetVector("_Tint"); };
+  const Vec4 topAndTurn(Vec3(tinted("_TopColor")), sky->GetFloat("_Rotation") * kDegToRad);
+  m_painter.DrawScreen(SourceOf(ShaderProgram::Sky), DefineIf(true, "SKY"),
+                       {topAndTurn, tinted("_HorizonColor"), tinted("_GroundColor"), tinted("_GlowColor")}, true);
+}
+
+void Pipeline::GrabScreen(Camera& camera, CameraStage stage, Surface& target) {
+  for (const ScreenGrab& grab : camera.ScreenGrabs()) {
+    if (grab.stage != stage) {
+      continue;
+    }
+    const glm::ivec2 size = glm::max(target.Size() / std::max(grab.shrink, 1), 1);
+    Ptr<Texture> copy = Material::Globals().GetTexture(grab.globalTexture);
+    if (!copy || copy->Size() != Vec2(size)) {
+      copy = Texture::RenderTarget(size.x, size.y);
+      Material::Globals().SetTexture(grab.globalTexture, copy);
+    }
+    m_textures.Own(*copy).CopyFrom(m_post.Snapshot(target, false));
+  }
+}
+
+void Pipeline::DrawOverlays() {
+  std::multimap<int, CanvasDrawer*> overlays;
+  for (CanvasDrawer* canvas : CanvasDrawer::All()) {
+    if (const CanvasPlacement place = canvas->Placement(); place.space == CanvasSpace::Overlay) {
+      overlays.emplace(place.sortingOrder, canvas);
+    }
+  }
+  m_list.Clear();
+  CanvasBatcher batcher(m_textures, m_list);
+  for (const auto& [order, canvas] : overlays) {
+    batcher.AddCanvas(*canvas);
+  }
+  const Mat4 fromPixels = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
+  m_painter.SetFrame({.viewProjection = fromPixels}, 0);
+  m_frame->Bind();
+  m_painter.Draw(m_list);
+}
+
+Surface& Pipeline::FinishedFrame() {
+  if (m_frame->IsMultisampled()) {
+    Surface::Ensure(m_resolved, m_frame->Size(), {}).CopyFrom(*m_frame);
+    return *m_resolved;
+  }
+  return *m_frame;
+}
+
+void Pipeline::Present(glm::ivec2 origin, glm::ivec2 size) {
+  Surface& frame = FinishedFrame();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  ClearToBlack();
+  glBlitFramebuffer(0, 0, frame.Size().x, frame.Size().y, origin.x, origin.y, origin.x + size.x, origin.y + size.y,
+                    GL_COLOR_BUFFER_BIT, frame.Size() == size ? GL_NEAREST : GL_LINEAR);
+  SDL_GL_SwapWindow(m_context.Window());
+}
+
+Bitmap Pipeline::ReadFrame() {
+  Surface& frame = FinishedFrame();
+  Bitmap bitmap(frame.Size().x, frame.Size().y);
+  frame.Bind();
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += Bitmap::kChannels) {
+    bitmap.pixels[alpha] = 255;
+  }
+  return bitmap;
+}
+
+}  // namespace varnex

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gl/context.h"
+#include "engine/render/gl/painter.h"
+#include "engine/render/gl/post_processor.h"
+#include "engine/render/gl/texture_store.h"
+
+namespace varnex {
+
+class Camera;
+enum class CameraStage;
+
+// Makes pictures: every camera in turn, then the overlay canvases.
+class Pipeline {
+ public:
+  // Null until Open.
+  static Pipeline* Current();
+  static Pipeline& Open(GlContext::Kind kind, const std::string& title, glm::ivec2 size);
+  static void Close();
+
+  Pipeline(GlContext::Kind kind, const std::string& title, glm::ivec2 size);
+
+  const GlContext& Context() const { return m_context; }
+  DrawStats Stats() { return m_painter.Stats(); }
+
+  void DrawFrame();
+  void DrawCamera(Camera& camera, const Shader* replacement);
+  // Shows the frame in this part of the window, with black round it.
+  void Present(glm::ivec2 origin, glm::ivec2 size);
+  Bitmap ReadFrame();
+
+ private:
+  void DrawWorld(Camera& camera, const Shader* replacement, Surface& target);
+  void DrawSky();
+  void DrawOverlays();
+  void GrabScreen(Camera& camera, CameraStage stage, Surface& target);
+  Surface& FinishedFrame();
+
+  GlContext m_context;
+  TextureStore m_textures;
+  Painter m_painter;
+  PostProcessor m_post{m_painter, m_textures};
+  DrawList m_list;
+  std::unique_ptr<Surface> m_frame;
+  std::unique_ptr<Surface> m_resolved;
+};
+
+}  // namespace varnex

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gl/surface.h"
+
+namespace varnex {
+
+class BloomEffect;
+class Camera;
+class Painter;
+class TextureStore;
+
+// Applies the image effects on a camera's object to what it has drawn, all in one pass.
+class PostProcessor {
+ public:
+  PostProcessor(Painter& painter, TextureStore& textures) : m_painter(painter), m_textures(textures) {}
+
+  void Apply(const Camera& camera, Surface& target);
+  // A copy of `target` that shaders can read; it holds until the next call.
+  Surface& Snapshot(Surface& target, bool withDepth);
+
+ private:
+  void ApplyStockEffects(const Camera& camera, Surface& target);
+  void ApplyMaterialEffect(const Camera& camera, Surface& target);
+  Surface& Glow(const BloomEffect& bloom, const Surface& picture);
+
+  Painter& m_painter;
+  TextureStore& m_textures;
+  std::unique_ptr<Surface> m_snapshot;
+  std::unique_ptr<Surface> m_glow[2];
+};
+
+}  // namespace varnex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/bitmap.h"
+
+namespace varnex {
+
+struct DrawStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+// The renderer as a whole. Nothing here touches OpenGL until a window opens or a picture is asked
+// for.
+namespace Graphics {
+
+// Draws the scene as it stands. Without a window this opens a hidden context, and throws if it
+// cannot.
+Bitmap Screenshot();
+
+// Of the latest picture.
+DrawStats LastStats();
+
+// The graphics device's own name; empty until pictures are made.
+std::string DeviceName();
+
+}  // namespace Graphics
+}  // namespace varnex
