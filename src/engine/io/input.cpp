@@ -144,8 +144,12 @@ bool Input::IsTextInputActive() { return State().textInputActive; }
 const std::string& Input::TypedText() { return State().typed; }
 const std::string& Input::Composition() { return State().composition; }
 
-void InputFeed::Press(int id, Vec2 position) { State().fedTouches.push_back({id, TouchPhase::Began, position}); }
-void InputFeed::Move(int id, Vec2 position) { State().fedTouches.push_back({id, TouchPhase::Moved, position}); }
+void InputFeed::Press(int id, Vec2 position) {
+  State().fedTouches.push_back({id, TouchPhase::Began, position});
+}
+void InputFeed::Move(int id, Vec2 position) {
+  State().fedTouches.push_back({id, TouchPhase::Moved, position});
+}
 void InputFeed::Release(int id) { State().fedTouches.push_back({id, TouchPhase::Ended}); }
 
 void InputFeed::CancelAll() {

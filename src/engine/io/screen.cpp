@@ -28,7 +28,9 @@ glm::ivec2 Screen::OutputSize() { return State().output; }
 void Screen::SetOutputSize(glm::ivec2 size) { State().output = glm::max(size, 1); }
 glm::ivec2 Screen::PictureSize() { return glm::min(State().resolution, State().output); }
 int Screen::TargetFrameRate() { return State().frameRate; }
-void Screen::SetTargetFrameRate(int framesPerSecond) { State().frameRate = std::max(1, framesPerSecond); }
+void Screen::SetTargetFrameRate(int framesPerSecond) {
+  State().frameRate = std::max(1, framesPerSecond);
+}
 bool Screen::NeverSleeps() { return State().neverSleeps; }
 void Screen::SetNeverSleeps(bool neverSleeps) { State().neverSleeps = neverSleeps; }
 

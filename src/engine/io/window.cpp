@@ -48,15 +48,17 @@ Vec2 ToScreen(Vec2 inWindow) {
 
 Key ToKey(const SDL_Keysym& symbol) {
   static constexpr std::pair<SDL_Keycode, Key> kRenamed[] = {
-      {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_AC_BACK, Key::Escape}, {SDLK_LSHIFT, Key::Shift},
-      {SDLK_RSHIFT, Key::Shift}, {SDLK_LCTRL, Key::Control},  {SDLK_RCTRL, Key::Control}};
+      {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_AC_BACK, Key::Escape},
+      {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift},   {SDLK_LCTRL, Key::Control},
+      {SDLK_RCTRL, Key::Control}};
   for (const auto& [code, key] : kRenamed) {
     if (code == symbol.sym) {
       return key;
     }
   }
   // Game keys go by their place on the keyboard, editing keys by their label.
-  const char* name = Input::IsTextInputActive() ? SDL_GetKeyName(symbol.sym) : SDL_GetScancodeName(symbol.scancode);
+  const char* name = Input::IsTextInputActive() ? SDL_GetKeyName(symbol.sym)
+                                                : SDL_GetScancodeName(symbol.scancode);
   return KeyFromName(name).value_or(Key::None);
 }
 
@@ -112,7 +114,8 @@ void Window::Run() {
     RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
     SyncWithGame();
     Draw();
-    due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(), Clock::now());
+    due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
+                   Clock::now());
     std::this_thread::sleep_until(due);
   }
 }
@@ -132,7 +135,8 @@ void Window::PollEvents() {
       Lifecycle::Get().quitRequested = true;
     } else if (event.type == SDL_WINDOWEVENT) {
       OnWindowEvent(event.window.event);
-    } else if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP) {
+    } else if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION ||
+               event.type == SDL_FINGERUP) {
       FeedFinger(event.tfinger);
     } else {
       FeedMouse(event);
@@ -156,7 +160,8 @@ void Window::FeedFinger(const SDL_TouchFingerEvent& event) {
     InputFeed::Release(id);
   } else {
     *slot = event.fingerId;
-    (event.type == SDL_FINGERDOWN ? InputFeed::Press : InputFeed::Move)(id, ToScreen(Vec2(event.x, event.y) * Vec2(WindowSize())));
+    (event.type == SDL_FINGERDOWN ? InputFeed::Press : InputFeed::Move)(
+        id, ToScreen(Vec2(event.x, event.y) * Vec2(WindowSize())));
   }
 }
 

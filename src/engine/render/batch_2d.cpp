@@ -23,8 +23,10 @@ void Batch2D::AddQuads(const Paint2D& paint, std::span<const Vertex2D> vertices)
 void Batch2D::AddRect(const Paint2D& paint, const Rect& rect, Color color) {
   const Vec2 low = rect.Min();
   const Vec2 high = rect.Max();
-  const Vertex2D corners[] = {{{low.x, low.y, 0}, {0, 0}, color}, {{low.x, high.y, 0}, {0, 1}, color},
-                              {{high.x, high.y, 0}, {1, 1}, color}, {{high.x, low.y, 0}, {1, 0}, color}};
+  const Vertex2D corners[] = {{{low.x, low.y, 0}, {0, 0}, color},
+                              {{low.x, high.y, 0}, {0, 1}, color},
+                              {{high.x, high.y, 0}, {1, 1}, color},
+                              {{high.x, low.y, 0}, {1, 0}, color}};
   AddQuads(paint, corners);
 }
 

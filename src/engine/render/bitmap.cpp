@@ -21,7 +21,8 @@ Bitmap::Bitmap(int width, int height)
 std::optional<glm::ivec2> MeasureImage(std::span<const uint8_t> file) {
   glm::ivec2 size(0);
   if (!IsPngOrJpeg(file) ||
-      !stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &size.x, &size.y, nullptr) ||
+      !stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &size.x, &size.y,
+                             nullptr) ||
       std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestSide) {
     return std::nullopt;
   }
@@ -34,7 +35,8 @@ std::optional<Bitmap> DecodeImage(std::span<const uint8_t> file) {
     return std::nullopt;
   }
   const std::unique_ptr<uint8_t, decltype(&stbi_image_free)> rows(
-      stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &size->x, &size->y, nullptr, Bitmap::kChannels),
+      stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &size->x, &size->y, nullptr,
+                            Bitmap::kChannels),
       &stbi_image_free);
   if (!rows) {
     return std::nullopt;

@@ -17,7 +17,9 @@ struct Bitmap {
   Bitmap(int width, int height);
 
   uint8_t* At(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * kChannels]; }
-  const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * kChannels]; }
+  const uint8_t* At(int x, int y) const {
+    return &pixels[(static_cast<size_t>(y) * width + x) * kChannels];
+  }
 
   int width = 0;
   int height = 0;

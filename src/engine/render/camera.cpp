@@ -35,7 +35,8 @@ Camera* Camera::Main() {
 std::vector<Ref<Camera>> Camera::All() {
   std::vector<Camera*> cameras = FindComponents<Camera>();
   std::erase_if(cameras, [](const Camera* camera) { return !camera->IsEnabled(); });
-  std::ranges::stable_sort(cameras, [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  std::ranges::stable_sort(
+      cameras, [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
   return {cameras.begin(), cameras.end()};
 }
 
@@ -57,7 +58,8 @@ Mat4 Camera::ProjectionMatrix() const {
     const float halfWidth = m_size * Aspect();
     return glm::orthoLH_NO(-halfWidth, halfWidth, -m_size, m_size, m_near, m_far);
   }
-  return glm::perspectiveLH_NO(std::clamp(m_fieldOfView, 0.01f, 179.0f) * kDegToRad, Aspect(), m_near, m_far);
+  return glm::perspectiveLH_NO(std::clamp(m_fieldOfView, 0.01f, 179.0f) * kDegToRad, Aspect(),
+                               m_near, m_far);
 }
 
 void Camera::CopyFrom(const Camera& other) {
@@ -111,9 +113,15 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 point) const {
   return {pixels.Min() + Vec2(point) * pixels.Size(), point.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 point) const { return ViewportToScreenPoint(WorldToViewportPoint(point)); }
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
-Ray Camera::ScreenPointToRay(Vec2 point) const { return ViewportPointToRay(ScreenToViewportPoint({point, 0})); }
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(point));
+}
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(point));
+}
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+  return ViewportPointToRay(ScreenToViewportPoint({point, 0}));
+}
 
 Ray Camera::ViewportPointToRay(Vec2 point) const {
   const Vec3 origin = ViewportToWorldPoint({point, m_near});

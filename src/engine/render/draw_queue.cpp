@@ -29,8 +29,10 @@ int QueueOf(const DrawItem& item) {
 
 std::array<MeshVertex, 4> QuadAround(Vec3 center, Vec3 right, Vec3 up, Color color) {
   const Vec3 normal = Normalize(Cross(up, right));
-  return {{{center - right - up, normal, {0, 0}, color}, {center - right + up, normal, {0, 1}, color},
-           {center + right + up, normal, {1, 1}, color}, {center + right - up, normal, {1, 0}, color}}};
+  return {{{center - right - up, normal, {0, 0}, color},
+           {center - right + up, normal, {0, 1}, color},
+           {center + right + up, normal, {1, 1}, color},
+           {center + right - up, normal, {1, 0}, color}}};
 }
 
 void DrawQueue::SetSource(int layer, int sortingOrder) {
@@ -39,11 +41,12 @@ void DrawQueue::SetSource(int layer, int sortingOrder) {
 }
 
 DrawItem& DrawQueue::Add(const Material* material, const Bounds& bounds) {
-  return m_items.emplace_back(DrawItem{.material = material, .bounds = bounds, .layer = m_layer, .sortingOrder = m_sortingOrder});
+  return m_items.emplace_back(DrawItem{
+      .material = material, .bounds = bounds, .layer = m_layer, .sortingOrder = m_sortingOrder});
 }
 
-void DrawQueue::AddMesh(const Material& material, const Mesh& mesh, const Mat4& transform, Color color,
-                        const std::optional<Rect>& decal) {
+void DrawQueue::AddMesh(const Material& material, const Mesh& mesh, const Mat4& transform,
+                        Color color, const std::optional<Rect>& decal) {
   const Bounds bounds = mesh.LocalBounds().Transformed(transform);
   if (!m_view.Sees(bounds)) {
     return;
@@ -72,7 +75,8 @@ void DrawQueue::AddQuads(const Material& material, std::span<const MeshVertex> v
   m_quadVertices.insert(m_quadVertices.end(), vertices.begin(), vertices.end());
 }
 
-void DrawQueue::AddProjection(const Material& material, const Mat4& boxToWorld, uint32_t receivers) {
+void DrawQueue::AddProjection(const Material& material, const Mat4& boxToWorld,
+                              uint32_t receivers) {
   const Bounds bounds = Bounds{.size = kOne}.Transformed(boxToWorld);
   if (receivers != 0 && m_view.Sees(bounds) && glm::determinant(boxToWorld) != 0) {
     DrawItem& item = Add(&material, bounds);
@@ -95,11 +99,18 @@ bool DrawQueue::IsOpaque(const DrawItem& item) {
 
 std::vector<const DrawItem*> DrawQueue::Sorted() const {
   std::unordered_map<const void*, size_t> groups;
-  const auto groupOf = [&](const void* shared) { return groups.try_emplace(shared, groups.size()).first->second; };
+  const auto groupOf = [&](const void* shared) {
+    return groups.try_emplace(shared, groups.size()).first->second;
+  };
   std::vector<std::pair<SortKey, const DrawItem*>> keyed;
   for (const DrawItem& item : m_items) {
     const float distance = Dot(item.bounds.center - m_view.position, m_view.forward);
-    SortKey key{true, item.sortingOrder, QueueOf(item), Pass::Blended, 0, std::isnan(distance) ? 0 : -distance};
+    SortKey key{true,
+                item.sortingOrder,
+                QueueOf(item),
+                Pass::Blended,
+                0,
+                std::isnan(distance) ? 0 : -distance};
     if (IsOpaque(item)) {
       key = {false, 0, key.queue, Pass::Blended, groupOf(item.material), -key.distance};
     } else if (item.receivers != 0) {

@@ -43,8 +43,8 @@ class DrawQueue {
   // Applies to whatever is added next.
   void SetSource(int layer, int sortingOrder);
 
-  void AddMesh(const Material& material, const Mesh& mesh, const Mat4& transform, Color color = kWhite,
-               const std::optional<Rect>& decal = std::nullopt);
+  void AddMesh(const Material& material, const Mesh& mesh, const Mat4& transform,
+               Color color = kWhite, const std::optional<Rect>& decal = std::nullopt);
   // Four world-space vertices a quad, clockwise.
   void AddQuads(const Material& material, std::span<const MeshVertex> vertices);
   // Paints the opaque meshes inside a box of size 1 round the origin of `boxToWorld`, along its +z.

@@ -15,6 +15,8 @@ Bitmap Screenshot() {
 
 DrawStats LastStats() { return Pipeline::Current() ? Pipeline::Current()->Stats() : DrawStats{}; }
 
-std::string DeviceName() { return Pipeline::Current() ? Pipeline::Current()->Context().DeviceName() : ""; }
+std::string DeviceName() {
+  return Pipeline::Current() ? Pipeline::Current()->Context().DeviceName() : "";
+}
 
 }  // namespace varnex::Graphics

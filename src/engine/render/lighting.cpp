@@ -38,7 +38,9 @@ void Atmosphere::Describe(Schema<Atmosphere>& schema) {
 
 Atmosphere& Atmosphere::Current() { return Global<AtmosphereInForce>().atmosphere; }
 
-void SceneAtmosphere::Describe(Schema<SceneAtmosphere>& schema) { schema.Field("settings", &SceneAtmosphere::m_atmosphere); }
+void SceneAtmosphere::Describe(Schema<SceneAtmosphere>& schema) {
+  schema.Field("settings", &SceneAtmosphere::m_atmosphere);
+}
 VARNEX_COMPONENT(SceneAtmosphere);
 
 void SceneAtmosphere::OnEnable() { Global<AtmosphereInForce>() = {m_atmosphere, this}; }

@@ -65,7 +65,8 @@ Ptr<Material> ReadMaterial(const DataNode& node) {
   return material;
 }
 
-const bool kRegistered = AssetLibrary::RegisterKind("mat", [](const AssetFile& file) -> Ptr<Asset> { return ReadMaterial(file.ParseData()); });
+const bool kRegistered = AssetLibrary::RegisterKind(
+    "mat", [](const AssetFile& file) -> Ptr<Asset> { return ReadMaterial(file.ParseData()); });
 
 }  // namespace
 
@@ -114,7 +115,9 @@ int Material::RenderQueue() const {
     return m_renderQueue;
   }
   const BlendMode blend = Blend();
-  return blend == BlendMode::Opaque ? kOpaqueQueue : blend == BlendMode::Cutout ? kCutoutQueue : kTransparentQueue;
+  return blend == BlendMode::Opaque   ? kOpaqueQueue
+         : blend == BlendMode::Cutout ? kCutoutQueue
+                                      : kTransparentQueue;
 }
 
 BlendMode Material::Blend() const {
@@ -146,7 +149,9 @@ Material::TextureSlot Material::SlotOf(PropertyId id) const {
 }
 
 Ptr<Texture> Material::GetTexture(PropertyId id) const { return SlotOf(id).texture; }
-void Material::SetTexture(PropertyId id, Ptr<Texture> texture) { m_textures[id].texture = std::move(texture); }
+void Material::SetTexture(PropertyId id, Ptr<Texture> texture) {
+  m_textures[id].texture = std::move(texture);
+}
 Vec2 Material::TextureOffset(PropertyId id) const { return SlotOf(id).offset; }
 void Material::SetTextureOffset(PropertyId id, Vec2 offset) { m_textures[id].offset = offset; }
 Vec2 Material::TextureScale(PropertyId id) const { return SlotOf(id).scale; }

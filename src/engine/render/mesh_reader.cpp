@@ -30,7 +30,8 @@ PrimitiveShape ReadShape(const DataNode& node) {
   bool startsWord = true;
   for (const char letter : node.AsText()) {
     if (letter != '_') {
-      name += startsWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+      name +=
+          startsWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
     }
     startsWord = letter == '_';
   }
@@ -59,13 +60,15 @@ Ptr<Mesh> Weld(const DataNode& shapes) {
       indices.push_back(static_cast<uint32_t>(vertices.size()) + index);
     }
     for (const MeshVertex& vertex : mesh->Vertices()) {
-      vertices.push_back({placed.offset + placed.turn * vertex.position, placed.turn * vertex.normal, vertex.uv, placed.color});
+      vertices.push_back({placed.offset + placed.turn * vertex.position,
+                          placed.turn * vertex.normal, vertex.uv, placed.color});
     }
   }
   return MakePtr<Mesh>(std::move(vertices), std::move(indices));
 }
 
-const bool kRegistered = AssetLibrary::RegisterKind("mesh", [](const AssetFile& file) -> Ptr<Asset> { return Weld(file.ParseData()); });
+const bool kRegistered = AssetLibrary::RegisterKind(
+    "mesh", [](const AssetFile& file) -> Ptr<Asset> { return Weld(file.ParseData()); });
 
 }  // namespace
 

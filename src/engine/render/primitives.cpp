@@ -80,7 +80,8 @@ class MeshBuilder {
     std::vector<MeshVertex> faceted;
     for (size_t i = 0; i < indices.size(); i += 3) {
       const Vec3 origin = vertices[indices[i]].position;
-      const Vec3 normal = glm::normalize(Cross(vertices[indices[i + 1]].position - origin, vertices[indices[i + 2]].position - origin));
+      const Vec3 normal = glm::normalize(Cross(vertices[indices[i + 1]].position - origin,
+                                               vertices[indices[i + 2]].position - origin));
       for (size_t corner = i; corner < i + 3; ++corner) {
         faceted.push_back(vertices[indices[corner]]);
         faceted.back().normal = normal;
@@ -107,7 +108,8 @@ class MeshBuilder {
 
 void AddArc(Profile& profile, Vec2 center, Vec2 radii, float from, float to, int steps) {
   for (int step = 0; step <= steps; ++step) {
-    const float angle = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)) * kDegToRad;
+    const float angle =
+        Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)) * kDegToRad;
     const Vec2 direction(std::cos(angle), std::sin(angle));
     profile.push_back({center + direction * radii, Normalize(direction * Vec2(radii.y, radii.x))});
   }
@@ -140,7 +142,8 @@ Profile ProfileOf(const Primitive& primitive, int sides) {
       AddArc(profile, {0, -0.5f}, {0.5f, 1}, 0, 90, quarter);
       return profile;
     case PrimitiveShape::Capsule: {
-      const float cap = 0.5f * Clamp01(std::min(primitive.size.x, primitive.size.z) / std::max(primitive.size.y, 0.001f));
+      const float cap = 0.5f * Clamp01(std::min(primitive.size.x, primitive.size.z) /
+                                       std::max(primitive.size.y, 0.001f));
       AddArc(profile, {0, cap - 0.5f}, {0.5f, cap}, -90, 0, quarter);
       AddArc(profile, {0, 0.5f - cap}, {0.5f, cap}, 0, 90, quarter);
       return profile;
@@ -148,24 +151,19 @@ Profile ProfileOf(const Primitive& primitive, int sides) {
     case PrimitiveShape::Torus:
       AddArc(profile, {(0.5f + hole) / 2, 0}, {(0.5f - hole) / 2, 0.5f}, -180, 180, 8);
       return profile;
-    case PrimitiveShape::Tube:
-      return Polyline({{0.5f, -0.5f}, {0.5f, 0.5f}});
+    case PrimitiveShape::Tube: return Polyline({{0.5f, -0.5f}, {0.5f, 0.5f}});
     case PrimitiveShape::Cone:
-    case PrimitiveShape::Pyramid:
-      return Polyline({{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}});
-    case PrimitiveShape::Gem:
-      return Polyline({{0, -0.5f}, {0.5f, 0}, {0, 0.5f}});
-    case PrimitiveShape::Ring:
-      return Polyline({{0.5f, 0}, {hole, 0}});
-    case PrimitiveShape::Disc:
-      return Polyline({{0.5f, 0}, {0, 0}});
-    default:
-      return Polyline({{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0.5f}});
+    case PrimitiveShape::Pyramid: return Polyline({{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}});
+    case PrimitiveShape::Gem: return Polyline({{0, -0.5f}, {0.5f, 0}, {0, 0.5f}});
+    case PrimitiveShape::Ring: return Polyline({{0.5f, 0}, {hole, 0}});
+    case PrimitiveShape::Disc: return Polyline({{0.5f, 0}, {0, 0}});
+    default: return Polyline({{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0.5f}});
   }
 }
 
 bool IsFaceted(PrimitiveShape shape) {
-  return shape == PrimitiveShape::Prism || shape == PrimitiveShape::Pyramid || shape == PrimitiveShape::Gem;
+  return shape == PrimitiveShape::Prism || shape == PrimitiveShape::Pyramid ||
+         shape == PrimitiveShape::Gem;
 }
 
 int SidesOf(const Primitive& primitive) {
@@ -173,17 +171,13 @@ int SidesOf(const Primitive& primitive) {
     return std::clamp(primitive.sides, 3, 128);
   }
   switch (primitive.shape) {
-    case PrimitiveShape::Prism:
-      return 6;
+    case PrimitiveShape::Prism: return 6;
     case PrimitiveShape::Pyramid:
-    case PrimitiveShape::Gem:
-      return 4;
+    case PrimitiveShape::Gem: return 4;
     case PrimitiveShape::Ring:
     case PrimitiveShape::Disc:
-    case PrimitiveShape::Tube:
-      return 48;
-    default:
-      break;
+    case PrimitiveShape::Tube: return 48;
+    default: break;
   }
   const float width = std::max(primitive.size.x, primitive.size.z);
   return width < 0.12f ? 8 : width < 0.35f ? 12 : width < 2.5f ? 20 : 32;
@@ -203,7 +197,8 @@ constexpr BoxSide kBoxSides[] = {
 void AddSquare(MeshBuilder& builder, Vec3 center, const BoxSide& side) {
   const Vec3 right = side.right / 2.0f;
   const Vec3 up = side.up / 2.0f;
-  builder.AddFace({center - right - up, center - right + up, center + right + up, center + right - up});
+  builder.AddFace(
+      {center - right - up, center - right + up, center + right + up, center + right - up});
 }
 
 void AddRoundedBox(MeshBuilder& builder, Vec3 size, float round) {
@@ -216,9 +211,11 @@ void AddRoundedBox(MeshBuilder& builder, Vec3 size, float round) {
     for (const Vec2 row : kSteps) {
       for (const Vec2 column : kSteps) {
         const Vec3 normal = Normalize(side.Out() + side.right * column.y + side.up * row.y);
-        const Vec3 point = core * (side.Out() + side.right * column.x + side.up * row.x) + normal * radius;
+        const Vec3 point =
+            core * (side.Out() + side.right * column.x + side.up * row.x) + normal * radius;
         const Vec3 unit = point / glm::max(size, 0.001f);
-        builder.vertices.push_back({point, normal, Vec2(Dot(unit, side.right), Dot(unit, side.up)) + 0.5f});
+        builder.vertices.push_back(
+            {point, normal, Vec2(Dot(unit, side.right), Dot(unit, side.up)) + 0.5f});
       }
     }
     builder.JoinGrid(first, std::size(kSteps), std::size(kSteps));
@@ -246,14 +243,10 @@ void AddUnitShape(MeshBuilder& builder, const Primitive& primitive) {
         AddSquare(builder, side.Out() / 2.0f, side);
       }
       return;
-    case PrimitiveShape::Plane:
-      return AddSquare(builder, Vec3(0), {kRight, kForward});
-    case PrimitiveShape::Quad:
-      return AddSquare(builder, Vec3(0), {kRight, kUp});
-    case PrimitiveShape::Wedge:
-      return AddWedge(builder);
-    default:
-      break;
+    case PrimitiveShape::Plane: return AddSquare(builder, Vec3(0), {kRight, kForward});
+    case PrimitiveShape::Quad: return AddSquare(builder, Vec3(0), {kRight, kUp});
+    case PrimitiveShape::Wedge: return AddWedge(builder);
+    default: break;
   }
   const int sides = SidesOf(primitive);
   builder.Turn(ProfileOf(primitive, sides), sides, primitive.arc);
@@ -288,7 +281,8 @@ Ptr<Mesh> PrimitiveMesh(const Primitive& primitive) {
   if (shape == PrimitiveShape::None) {
     return {};
   }
-  Ptr<Mesh>& mesh = Global<PrimitiveCache>().meshes[{shape, sides, {size.x, size.y, size.z, taper, inner, round, arc}}];
+  Ptr<Mesh>& mesh = Global<PrimitiveCache>()
+                        .meshes[{shape, sides, {size.x, size.y, size.z, taper, inner, round, arc}}];
   if (!mesh) {
     mesh = Build(primitive);
   }

@@ -8,7 +8,8 @@ namespace varnex {
 
 class Mesh;
 
-VARNEX_ENUM(PrimitiveShape, None, Box, RoundedBox, Sphere, Dome, Capsule, Cylinder, Tube, Cone, Prism, Pyramid, Gem, Torus, Ring, Disc, Plane, Quad, Wedge);
+VARNEX_ENUM(PrimitiveShape, None, Box, RoundedBox, Sphere, Dome, Capsule, Cylinder, Tube, Cone,
+            Prism, Pyramid, Gem, Torus, Ring, Disc, Plane, Quad, Wedge);
 
 // A shape centred on the origin that fills a box of `size`. Round shapes stand along y.
 struct Primitive {

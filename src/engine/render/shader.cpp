@@ -26,14 +26,22 @@ constexpr Property kToon[] = {
 };
 
 constexpr Property kStage[] = {
-    {"_Color", kFull}, {"_MainTex"}, {"_EmissionColor"}, {"_Cutoff", Number(0.5f)}, {"_MipBias"} , {"_TileSize"},
+    {"_Color", kFull},         {"_MainTex"}, {"_EmissionColor"},
+    {"_Cutoff", Number(0.5f)}, {"_MipBias"}, {"_TileSize"},
 };
 
 constexpr Property kUnlit[] = {
-    {"_Color", kFull}, {"_MainTex"}, {"_ColorScale", Number(1)}, {"_AddColor"}, {"_AddColorScale", Number(1)}, {"_Cutoff", Number(2)}, {"_Rim"},
+    {"_Color", kFull},
+    {"_MainTex"},
+    {"_ColorScale", Number(1)},
+    {"_AddColor"},
+    {"_AddColorScale", Number(1)},
+    {"_Cutoff", Number(2)},
+    {"_Rim"},
 };
 
-constexpr Property kUi[] = {{"_Color", kFull}, {"_MainTex"}, {"_AddColor"}, {"_Saturation", Number(1)}};
+constexpr Property kUi[] = {
+    {"_Color", kFull}, {"_MainTex"}, {"_AddColor"}, {"_Saturation", Number(1)}};
 
 constexpr Property kDistortion[] = {{"_Color", kFull}, {"_MainTex"}, {"_Strength", Number(0.03f)}};
 

@@ -31,7 +31,18 @@ class PropertyId {
   uint32_t m_hash = 0;
 };
 
-enum class ShaderProgram { Toon, Outline, Stage, Unlit, Distortion, Flat, Ui, Transition, Sky, DepthView };
+enum class ShaderProgram {
+  Toon,
+  Outline,
+  Stage,
+  Unlit,
+  Distortion,
+  Flat,
+  Ui,
+  Transition,
+  Sky,
+  DepthView
+};
 
 enum class BlendMode { Opaque, Cutout, Alpha, Additive };
 

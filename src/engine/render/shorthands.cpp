@@ -15,7 +15,8 @@ void CopyKeys(DataNode& to, const DataNode& from, Keys keys) {
 }
 
 void AddMesh(DataNode& object, const DataNode& mesh, const DataNode& written) {
-  DataNode& fields = ComponentFields(object, written["material"].IsNull() ? "ModelPart" : "MeshRenderer");
+  DataNode& fields =
+      ComponentFields(object, written["material"].IsNull() ? "ModelPart" : "MeshRenderer");
   fields.Set("mesh", mesh);
   CopyKeys(fields, written, {"material", "color", "decal", "materialSlot", "sortingOrder"});
 }
@@ -23,12 +24,14 @@ void AddMesh(DataNode& object, const DataNode& mesh, const DataNode& written) {
 void ApplyShape(DataNode& object, const DataNode& shape, const DataNode& written) {
   DataNode mesh = DataNode::Map();
   mesh.SetPlace(shape);
-  CopyKeys(mesh, written, {"shape", "size", "sides", "taper", "inner", "round", "arc", "offset", "turn"});
+  CopyKeys(mesh, written,
+           {"shape", "size", "sides", "taper", "inner", "round", "arc", "offset", "turn"});
   AddMesh(object, mesh, written);
 }
 
 void ApplyParticles(DataNode& object, const DataNode& value, const DataNode&) {
-  static constexpr std::string_view kOfRenderer[] = {"material", "mode", "mesh", "stretch", "trail", "trailMaterial", "sortingOrder"};
+  static constexpr std::string_view kOfRenderer[] = {
+      "material", "mode", "mesh", "stretch", "trail", "trailMaterial", "sortingOrder"};
   ComponentFields(object, "ParticleSystem");
   for (const DataNode& item : value.Items()) {
     if (std::ranges::count(kOfRenderer, item.Key()) > 0) {
@@ -46,8 +49,12 @@ void ApplyAtmosphere(DataNode& object, const DataNode& value, const DataNode&) {
 }
 
 const bool kRegistered =
-    RegisterShorthand({"shape", ApplyShape, {"size", "sides", "taper", "inner", "round", "arc", "offset", "turn", "material", "color", "decal", "materialSlot", "sortingOrder"}}) &&
-    RegisterShorthand({"mesh", AddMesh, {"material", "color", "decal", "materialSlot", "sortingOrder"}}) &&
+    RegisterShorthand({"shape",
+                       ApplyShape,
+                       {"size", "sides", "taper", "inner", "round", "arc", "offset", "turn",
+                        "material", "color", "decal", "materialSlot", "sortingOrder"}}) &&
+    RegisterShorthand(
+        {"mesh", AddMesh, {"material", "color", "decal", "materialSlot", "sortingOrder"}}) &&
     RegisterShorthand({"particles", ApplyParticles, {}}) &&
     RegisterShorthand({"atmosphere", ApplyAtmosphere, {}});
 

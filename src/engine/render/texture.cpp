@@ -6,7 +6,8 @@ namespace varnex {
 namespace {
 
 Ptr<Asset> DecodeImageAsset(const AssetFile& file) {
-  const Ptr<Texture> texture = Texture::Unpack({reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()});
+  const Ptr<Texture> texture =
+      Texture::Unpack({reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()});
   if (!texture) {
     throw ContentError(fmt::format("{} is not a picture", file.path));
   }

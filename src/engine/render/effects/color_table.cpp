@@ -20,7 +20,8 @@ struct ColorGrade {
     color = invert ? 1.0f - color : color;
     color = LerpUnclamped(Vec3(Dot(color, Vec3(0.299f, 0.587f, 0.114f))), color, saturation);
     color = LerpUnclamped(Vec3(0.5f), color, contrast);
-    return Color::FromVec4(glm::mix(shadows.ToVec4(), highlights.ToVec4(), Vec4(glm::clamp(color, 0.0f, 1.0f), 1)));
+    return Color::FromVec4(
+        glm::mix(shadows.ToVec4(), highlights.ToVec4(), Vec4(glm::clamp(color, 0.0f, 1.0f), 1)));
   }
 
   bool invert = false;

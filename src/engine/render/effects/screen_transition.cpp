@@ -57,7 +57,8 @@ void ScreenTransition::Draw(Batch2D& batch) {
     // So soft an edge leaves nothing of the pattern.
     material->SetFloat("_Softness", 1000);
   }
-  batch.AddRect({m_pattern.get(), material.get(), std::nullopt}, Rect::FromMinMax(Vec2(0), Screen::Size()), m_color);
+  batch.AddRect({m_pattern.get(), material.get(), std::nullopt},
+                Rect::FromMinMax(Vec2(0), Screen::Size()), m_color);
 }
 
 }  // namespace varnex

@@ -21,7 +21,8 @@ Rect AreaOf(std::span<const Vertex2D> vertices) {
 }
 
 bool Encloses(const Rect& outer, const Rect& inner) {
-  return glm::all(glm::lessThanEqual(outer.Min(), inner.Min())) && glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
+  return glm::all(glm::lessThanEqual(outer.Min(), inner.Min())) &&
+         glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
 }
 
 bool StaysOnTexture(std::span<const Vertex2D> vertices) {
@@ -33,7 +34,9 @@ bool StaysOnTexture(std::span<const Vertex2D> vertices) {
 
 // Keeps the part where (position[axis] - edge) * side is not negative.
 void CutPolygon(Polygon& polygon, int axis, float edge, float side) {
-  const auto depthOf = [&](const Vertex2D& vertex) { return (vertex.position[axis] - edge) * side; };
+  const auto depthOf = [&](const Vertex2D& vertex) {
+    return (vertex.position[axis] - edge) * side;
+  };
   if (std::ranges::all_of(polygon, [&](const Vertex2D& vertex) { return depthOf(vertex) >= 0; })) {
     return;
   }
@@ -46,7 +49,8 @@ void CutPolygon(Polygon& polygon, int axis, float edge, float side) {
     }
     if ((depthOf(from) >= 0) != (depthOf(to) >= 0)) {
       const float t = depthOf(from) / (depthOf(from) - depthOf(to));
-      kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+      kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+                      Lerp(from.color, to.color, t)});
     }
   }
   polygon = std::move(kept);
@@ -57,7 +61,8 @@ struct Triangles {
   std::vector<uint32_t> indices;
 };
 
-Triangles Clip(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices, const Rect& clip) {
+Triangles Clip(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
+               const Rect& clip) {
   Triangles clipped;
   Polygon polygon;
   for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
@@ -82,13 +87,15 @@ DrawState StateOf(const Material* material) {
   }
   if (material->GetShader().program == ShaderProgram::Transition) {
     state.program = ShaderProgram::Transition;
-    state.parameters[0] = {material->GetFloat("_Cutoff"), material->GetFloat("_Softness"), material->GetFloat("_DotSize"), 0};
+    state.parameters[0] = {material->GetFloat("_Cutoff"), material->GetFloat("_Softness"),
+                           material->GetFloat("_DotSize"), 0};
     return state;
   }
   if (material->Blend() == BlendMode::Additive) {
     state.blend = BlendMode::Additive;
   }
-  const float grayness = material->HasProperty("_Saturation") ? 1 - material->GetFloat("_Saturation") : 0;
+  const float grayness =
+      material->HasProperty("_Saturation") ? 1 - material->GetFloat("_Saturation") : 0;
   state.parameters[0] = Vec4(Vec3(material->GetVector("_AddColor")), grayness);
   return state;
 }
@@ -107,21 +114,26 @@ void CanvasBatcher::AddCanvas(CanvasDrawer& canvas) {
   }
 }
 
-void CanvasBatcher::AddTriangles(const Paint2D& paint, std::span<const Vertex2D> vertices, std::span<const uint32_t> indices) {
+void CanvasBatcher::AddTriangles(const Paint2D& paint, std::span<const Vertex2D> vertices,
+                                 std::span<const uint32_t> indices) {
   const Rect area = AreaOf(vertices);
   if (indices.empty() || (paint.clip && !paint.clip->Overlaps(area))) {
     return;
   }
   if (paint.clip && !Encloses(*paint.clip, area)) {
     const Triangles clipped = Clip(vertices, indices, *paint.clip);
-    return AddTriangles({paint.texture, paint.material, std::nullopt}, clipped.vertices, clipped.indices);
+    return AddTriangles({paint.texture, paint.material, std::nullopt}, clipped.vertices,
+                        clipped.indices);
   }
   const Material* material = paint.material;
-  const Vec4 tint = material && material->HasProperty(kMainColor) ? material->GetVector(kMainColor) : Vec4(1);
+  const Vec4 tint =
+      material && material->HasProperty(kMainColor) ? material->GetVector(kMainColor) : Vec4(1);
   const Vec2 uvScale = material ? material->TextureScale() : Vec2(1);
   const Vec2 uvOffset = material ? material->TextureOffset() : Vec2(0);
-  const Texture* texture = paint.texture || !material ? paint.texture : material->GetTexture().get();
-  const TextureSpot spot = m_textures.For2D(texture, uvScale == Vec2(1) && uvOffset == Vec2(0) && StaysOnTexture(vertices));
+  const Texture* texture =
+      paint.texture || !material ? paint.texture : material->GetTexture().get();
+  const TextureSpot spot = m_textures.For2D(
+      texture, uvScale == Vec2(1) && uvOffset == Vec2(0) && StaysOnTexture(vertices));
 
   DrawState state = StateOf(material);
   state.texture = spot.name;
@@ -132,9 +144,10 @@ void CanvasBatcher::AddTriangles(const Paint2D& paint, std::span<const Vertex2D>
     batch.indices.push_back(first + index);
   }
   for (const Vertex2D& vertex : vertices) {
-    m_list.vertices.push_back({.position = m_placement.transform * Vec4(vertex.position, 1),
-                               .uv = spot.area.Min() + (vertex.uv * uvScale + uvOffset) * spot.area.Size(),
-                               .color = vertex.color.ToVec4() * tint});
+    m_list.vertices.push_back(
+        {.position = m_placement.transform * Vec4(vertex.position, 1),
+         .uv = spot.area.Min() + (vertex.uv * uvScale + uvOffset) * spot.area.Size(),
+         .color = vertex.color.ToVec4() * tint});
   }
 }
 
@@ -144,7 +157,8 @@ CanvasBatcher::Batch& CanvasBatcher::BatchFor(const DrawState& state, const Rect
     if (batch->state == state) {
       earliest = &*batch;
     }
-    if (std::ranges::any_of(batch->covered, [&](const Rect& covered) { return covered.Overlaps(area); })) {
+    if (std::ranges::any_of(batch->covered,
+                            [&](const Rect& covered) { return covered.Overlaps(area); })) {
       break;
     }
   }

@@ -14,7 +14,8 @@ class CanvasBatcher final : public Batch2D {
   CanvasBatcher(TextureStore& textures, DrawList& list) : m_textures(textures), m_list(list) {}
 
   void AddCanvas(CanvasDrawer& canvas);
-  void AddTriangles(const Paint2D& paint, std::span<const Vertex2D> vertices, std::span<const uint32_t> indices) override;
+  void AddTriangles(const Paint2D& paint, std::span<const Vertex2D> vertices,
+                    std::span<const uint32_t> indices) override;
 
  private:
   struct Batch {

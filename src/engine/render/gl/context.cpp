@@ -7,7 +7,9 @@ namespace varnex {
 namespace {
 
 // SDL falls back to these when it finds no display; a player would see nothing.
-bool IsBlind(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+bool IsBlind(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
 
 }  // namespace
 
@@ -32,8 +34,10 @@ GlContext::GlContext(Kind kind, const std::string& title, glm::ivec2 size) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  const Uint32 flags = kind == Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-  m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_OPENGL | flags);
+  const Uint32 flags =
+      kind == Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+  m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                              size.y, SDL_WINDOW_OPENGL | flags);
   m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
   const GLubyte* name = m_context ? glGetString(GL_RENDERER) : nullptr;
   if (!name) {

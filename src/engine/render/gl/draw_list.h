@@ -44,7 +44,8 @@ struct DrawCall {
 struct DrawList {
   // Adds a call, or lengthens the last one when that has the same state and ends at `firstIndex`.
   void AddCall(const DrawState& state, size_t firstIndex, size_t endIndex) {
-    if (!calls.empty() && calls.back().state == state && calls.back().firstIndex + calls.back().indexCount == firstIndex) {
+    if (!calls.empty() && calls.back().state == state &&
+        calls.back().firstIndex + calls.back().indexCount == firstIndex) {
       calls.back().indexCount += endIndex - firstIndex;
     } else if (endIndex > firstIndex) {
       calls.push_back({state, firstIndex, endIndex - firstIndex});

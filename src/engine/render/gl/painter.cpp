@@ -9,7 +9,8 @@ constexpr int kImageUnits = 6;
 constexpr size_t kLongestLog = 2048;
 
 void AttachStage(GLuint program, GLenum stage, const std::string& defines, std::string_view body) {
-  const std::string source = fmt::format("#version 300 es\n{}{}{}", defines, SharedShaderSource(), body);
+  const std::string source =
+      fmt::format("#version 300 es\n{}{}{}", defines, SharedShaderSource(), body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -58,15 +59,18 @@ void ApplyState(const DrawState& state) {
   SetEnabled(GL_DEPTH_TEST, state.testsDepth);
   glDepthMask(state.writesDepth);
   // Blended things that lie on a surface, such as marks on the ground, win over it.
-  SetEnabled(GL_POLYGON_OFFSET_FILL, state.testsDepth && !state.writesDepth && state.blend != BlendMode::Opaque);
+  SetEnabled(GL_POLYGON_OFFSET_FILL,
+             state.testsDepth && !state.writesDepth && state.blend != BlendMode::Opaque);
 }
 
 std::string DefinesOf(const DrawState& state, int lampCount) {
   return fmt::format("#define LAMPS {}\n", state.program == ShaderProgram::Stage ? lampCount : 0) +
-         DefineIf(state.texture != 0, "TEXTURED") + DefineIf(state.blend == BlendMode::Opaque, "OPAQUE") +
-         DefineIf(state.blend == BlendMode::Cutout, "CUTOUT") + DefineIf(state.isProjected, "PROJECTED") +
-         DefineIf(state.hasRim, "RIM") +
-         DefineIf(state.program == ShaderProgram::Ui && state.parameters[0] != Vec4(0), "RECOLORED");
+         DefineIf(state.texture != 0, "TEXTURED") +
+         DefineIf(state.blend == BlendMode::Opaque, "OPAQUE") +
+         DefineIf(state.blend == BlendMode::Cutout, "CUTOUT") +
+         DefineIf(state.isProjected, "PROJECTED") + DefineIf(state.hasRim, "RIM") +
+         DefineIf(state.program == ShaderProgram::Ui && state.parameters[0] != Vec4(0),
+                  "RECOLORED");
 }
 
 template <class T>
@@ -92,11 +96,15 @@ Painter::Painter() {
   glBindVertexArray(m_meshLayout);
   glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-  const std::pair<int, size_t> attributes[] = {{3, offsetof(GpuVertex, position)}, {4, offsetof(GpuVertex, normal)},
-      {2, offsetof(GpuVertex, uv)}, {4, offsetof(GpuVertex, color)}, {3, offsetof(GpuVertex, hull)}};
+  const std::pair<int, size_t> attributes[] = {{3, offsetof(GpuVertex, position)},
+                                               {4, offsetof(GpuVertex, normal)},
+                                               {2, offsetof(GpuVertex, uv)},
+                                               {4, offsetof(GpuVertex, color)},
+                                               {3, offsetof(GpuVertex, hull)}};
   for (GLuint location = 0; const auto& [floats, offset] : attributes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), BufferOffset(offset));
+    glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                          BufferOffset(offset));
   }
   glFrontFace(GL_CW);
   glDepthFunc(GL_LEQUAL);
@@ -117,7 +125,8 @@ void Painter::BindImages(int firstUnit, std::initializer_list<unsigned> textures
   glActiveTexture(GL_TEXTURE0);
 }
 
-void Painter::Use(const ShaderSource& source, const std::string& defines, std::span<const Vec4> parameters) {
+void Painter::Use(const ShaderSource& source, const std::string& defines,
+                  std::span<const Vec4> parameters) {
   Program& program = m_programs[{source.fragment.data(), defines}];
   if (program.name == 0) {
     program.name = Link(source, defines);
@@ -139,12 +148,14 @@ void Painter::Draw(const DrawList& list) {
     Use(SourceOf(state.program), DefinesOf(state, m_lampCount), state.parameters);
     ApplyState(state);
     BindImages(0, {state.texture});
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(firstIndex * sizeof(uint32_t)));
     m_stats.triangles += static_cast<int>(indexCount / 3);
   }
 }
 
-void Painter::DrawScreen(const ShaderSource& source, const std::string& defines, std::initializer_list<Vec4> parameters, bool behindAll) {
+void Painter::DrawScreen(const ShaderSource& source, const std::string& defines,
+                         std::initializer_list<Vec4> parameters, bool behindAll) {
   Use(source, defines, parameters);
   ApplyState({.blend = BlendMode::Opaque, .testsDepth = behindAll});
   glBindVertexArray(m_emptyLayout);

@@ -36,7 +36,8 @@ class Painter {
   static void BindImages(int firstUnit, std::initializer_list<unsigned> textures);
   void Draw(const DrawList& list);
   // Covers the viewport; with `behindAll`, only where nothing was drawn.
-  void DrawScreen(const ShaderSource& source, const std::string& defines, std::initializer_list<Vec4> parameters, bool behindAll = false);
+  void DrawScreen(const ShaderSource& source, const std::string& defines,
+                  std::initializer_list<Vec4> parameters, bool behindAll = false);
 
   DrawStats& Stats() { return m_stats; }
 
@@ -46,7 +47,8 @@ class Painter {
     int parameters = -1;
   };
 
-  void Use(const ShaderSource& source, const std::string& defines, std::span<const Vec4> parameters);
+  void Use(const ShaderSource& source, const std::string& defines,
+           std::span<const Vec4> parameters);
 
   std::map<std::pair<const char*, std::string>, Program> m_programs;
   unsigned m_meshLayout = 0;

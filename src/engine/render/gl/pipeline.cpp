@@ -37,17 +37,20 @@ void SetAtmosphere(FrameUniforms& frame, const Atmosphere& air) {
   if (air.ambientMode == AmbientMode::Flat) {
     ambient.fill(air.skyColor);
   } else if (air.ambientMode == AmbientMode::Skybox && air.sky) {
-    ambient = {air.sky->GetColor("_TopColor"), air.sky->GetColor("_HorizonColor"), air.sky->GetColor("_GroundColor")};
+    ambient = {air.sky->GetColor("_TopColor"), air.sky->GetColor("_HorizonColor"),
+               air.sky->GetColor("_GroundColor")};
   }
-  std::ranges::transform(ambient, frame.ambient, [&](Color color) { return color.ToVec4() * air.ambientIntensity; });
+  std::ranges::transform(ambient, frame.ambient,
+                         [&](Color color) { return color.ToVec4() * air.ambientIntensity; });
   frame.fogColor = air.fogColor.ToVec4();
   if (!air.fog) {
     return;
   }
   const float slope = 1 / std::max(air.fogEnd - air.fogStart, 0.001f);
-  frame.fog = air.fogMode == FogMode::Linear        ? Vec4(slope, -air.fogStart * slope, 0, 0)
-              : air.fogMode == FogMode::Exponential ? Vec4(0, 0, air.fogDensity, 0)
-                                                    : Vec4(0, 0, 0, air.fogDensity * air.fogDensity);
+  frame.fog = air.fogMode == FogMode::Linear ? Vec4(slope, -air.fogStart * slope, 0, 0)
+              : air.fogMode == FogMode::Exponential
+                  ? Vec4(0, 0, air.fogDensity, 0)
+                  : Vec4(0, 0, 0, air.fogDensity * air.fogDensity);
 }
 
 Vec4 Radiance(const Light& light) { return light.GetColor().ToVec4() * light.Intensity(); }
@@ -56,7 +59,8 @@ Vec4 Radiance(const Light& light) { return light.GetColor().ToVec4() * light.Int
 int SetLights(FrameUniforms& frame, const View& view) {
   const auto lights = Enabled<Light>();
   const auto sun = std::ranges::find(lights, LightType::Directional, &Light::Type);
-  frame.toLight = Vec4(sun == lights.end() ? kDefaultToLight : -(*sun)->Object().Forward(), Time::Now());
+  frame.toLight =
+      Vec4(sun == lights.end() ? kDefaultToLight : -(*sun)->Object().Forward(), Time::Now());
   frame.lightColor = sun == lights.end() ? Vec4(1) : Radiance(**sun);
 
   std::multimap<float, const Light*> lamps;
@@ -67,7 +71,8 @@ int SetLights(FrameUniforms& frame, const View& view) {
     }
   }
   int count = 0;
-  for (auto lamp = lamps.begin(); lamp != lamps.end() && count < FrameUniforms::kMostLamps; ++lamp) {
+  for (auto lamp = lamps.begin(); lamp != lamps.end() && count < FrameUniforms::kMostLamps;
+       ++lamp) {
     frame.lampPlaces[count] = Vec4(lamp->second->Object().Position(), lamp->second->Range());
     frame.lampColors[count++] = Radiance(*lamp->second);
   }
@@ -97,7 +102,9 @@ void Collect(const Camera& camera, DrawQueue& queue) {
   for (CanvasDrawer* canvas : CanvasDrawer::All()) {
     const CanvasPlacement place = canvas->Placement();
     const bool isSeen = accepts(place.layer, place.sortingOrder);
-    if (place.space == CanvasSpace::World ? isSeen : place.space == CanvasSpace::Camera && place.camera == &camera) {
+    if (place.space == CanvasSpace::World
+            ? isSeen
+            : place.space == CanvasSpace::Camera && place.camera == &camera) {
       queue.AddCanvas(*canvas, place.transform[3]);
     }
   }
@@ -135,14 +142,17 @@ Pipeline& Pipeline::Open(GlContext::Kind kind, const std::string& title, glm::iv
 
 void Pipeline::Close() { Global<OpenPipeline>().pipeline.reset(); }
 
-Pipeline::Pipeline(GlContext::Kind kind, const std::string& title, glm::ivec2 size) : m_context(kind, title, size) {
+Pipeline::Pipeline(GlContext::Kind kind, const std::string& title, glm::ivec2 size)
+    : m_context(kind, title, size) {
   m_textures.BeginFrame();
 }
 
 void Pipeline::DrawFrame() {
   m_painter.Stats() = {};
   m_textures.BeginFrame();
-  Surface::Ensure(m_frame, Screen::PictureSize(), {.hasDepth = true, .samples = m_context.IsSoftware() ? 0 : kSamples}).Bind();
+  Surface::Ensure(m_frame, Screen::PictureSize(),
+                  {.hasDepth = true, .samples = m_context.IsSoftware() ? 0 : kSamples})
+      .Bind();
   ClearToBlack();
   for (const Ref<Camera>& camera : Camera::All()) {
     if (camera) {
@@ -168,16 +178,19 @@ void Pipeline::DrawWorld(Camera& camera, const Shader* replacement, Surface& tar
   DrawQueue queue(view);
   Collect(camera, queue);
   const std::vector<const DrawItem*> sorted = queue.Sorted();
-  const auto firstBlended = std::ranges::partition_point(sorted, [](const DrawItem* item) { return DrawQueue::IsOpaque(*item); });
+  const auto firstBlended = std::ranges::partition_point(
+      sorted, [](const DrawItem* item) { return DrawQueue::IsOpaque(*item); });
   const std::span opaque(sorted.begin(), firstBlended);
 
-  FrameUniforms frame{.viewProjection = view.viewProjection, .eye = Vec4(view.position, view.unitHeight)};
+  FrameUniforms frame{.viewProjection = view.viewProjection,
+                      .eye = Vec4(view.position, view.unitHeight)};
   SetAtmosphere(frame, Atmosphere::Current());
   const int lampCount = SetLights(frame, view);
   m_painter.SetFrame(frame, lampCount);
 
   const glm::ivec2 origin(glm::round(camera.Viewport().Min() * Vec2(target.Size())));
-  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(camera.Viewport().Size() * Vec2(target.Size()))), 0);
+  const glm::ivec2 size =
+      glm::max(glm::ivec2(glm::round(camera.Viewport().Size() * Vec2(target.Size()))), 0);
   const auto draw = [&](std::span<const DrawItem* const> items) {
     m_list.Clear();
     SceneBatcher(m_textures, m_list, queue, replacement).Add(items, opaque);
@@ -204,8 +217,9 @@ void Pipeline::DrawSky() {
   }
   const auto tinted = [&](PropertyId id) { return sky->GetVector(id) * sky->GetVector("_Tint"); };
   const Vec4 topAndTurn(Vec3(tinted("_TopColor")), sky->GetFloat("_Rotation") * kDegToRad);
-  m_painter.DrawScreen(SourceOf(ShaderProgram::Sky), DefineIf(true, "SKY"),
-                       {topAndTurn, tinted("_HorizonColor"), tinted("_GroundColor"), tinted("_GlowColor")}, true);
+  m_painter.DrawScreen(
+      SourceOf(ShaderProgram::Sky), DefineIf(true, "SKY"),
+      {topAndTurn, tinted("_HorizonColor"), tinted("_GroundColor"), tinted("_GlowColor")}, true);
 }
 
 void Pipeline::GrabScreen(Camera& camera, CameraStage stage, Surface& target) {
@@ -254,8 +268,9 @@ void Pipeline::Present(glm::ivec2 origin, glm::ivec2 size) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.Framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   ClearToBlack();
-  glBlitFramebuffer(0, 0, frame.Size().x, frame.Size().y, origin.x, origin.y, origin.x + size.x, origin.y + size.y,
-                    GL_COLOR_BUFFER_BIT, frame.Size() == size ? GL_NEAREST : GL_LINEAR);
+  glBlitFramebuffer(0, 0, frame.Size().x, frame.Size().y, origin.x, origin.y, origin.x + size.x,
+                    origin.y + size.y, GL_COLOR_BUFFER_BIT,
+                    frame.Size() == size ? GL_NEAREST : GL_LINEAR);
   SDL_GL_SwapWindow(m_context.Window());
 }
 

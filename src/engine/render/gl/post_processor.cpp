@@ -18,7 +18,9 @@ Effect* Running(const Camera& camera) {
   return effect && effect->IsEnabled() ? effect : nullptr;
 }
 
-float TableSize(const Ptr<Texture>& table) { return table ? static_cast<float>(table->Height()) : 0; }
+float TableSize(const Ptr<Texture>& table) {
+  return table ? static_cast<float>(table->Height()) : 0;
+}
 
 }  // namespace
 
@@ -41,23 +43,33 @@ void PostProcessor::ApplyStockEffects(const Camera& camera, Surface& target) {
   const auto* lens = Running<LensAberrationEffect>(camera);
   const bool grades = grading && grading->lut && (grading->blendLut || grading->blendAmount < 1);
   const float jitter = glitch ? glitch->scanLineJitter : 0;
-  const std::string defines = DefineIf(bloom, "BLOOM") + DefineIf(jitter > 0, "GLITCH") + DefineIf(focus, "FOCUS") +
-      DefineIf(lens, "LENS") + DefineIf(grades, "GRADE") + DefineIf(grades && grading->blendLut, "SECOND_TABLE") + DefineIf(grades && grading->mask, "MASK");
+  const std::string defines = DefineIf(bloom, "BLOOM") + DefineIf(jitter > 0, "GLITCH") +
+                              DefineIf(focus, "FOCUS") + DefineIf(lens, "LENS") +
+                              DefineIf(grades, "GRADE") +
+                              DefineIf(grades && grading->blendLut, "SECOND_TABLE") +
+                              DefineIf(grades && grading->mask, "MASK");
   if (defines.empty()) {
     return;
   }
   const Surface& picture = Snapshot(target, focus);
   const unsigned glow = bloom ? Glow(*bloom, picture).ColorTexture() : 0;
   if (grades) {
-    const auto nameOf = [this](const Ptr<Texture>& texture) { return texture ? m_textures.Own(*texture).ColorTexture() : 0; };
-    Painter::BindImages(3, {nameOf(grading->lut), nameOf(grading->blendLut), nameOf(grading->mask)});
+    const auto nameOf = [this](const Ptr<Texture>& texture) {
+      return texture ? m_textures.Own(*texture).ColorTexture() : 0;
+    };
+    Painter::BindImages(3,
+                        {nameOf(grading->lut), nameOf(grading->blendLut), nameOf(grading->mask)});
   }
   Painter::BindImages(0, {picture.ColorTexture(), picture.DepthTexture(), glow});
   target.Bind();
-  m_painter.DrawScreen(SourceOf(PostProgram::Finish), defines,
+  m_painter.DrawScreen(
+      SourceOf(PostProgram::Finish), defines,
       {Vec4(jitter, lens ? Vec2(lens->colorDrift, lens->vignette) : Vec2(0), Time::UnscaledNow()),
-       grades ? Vec4(Clamp01(grading->blendAmount), TableSize(grading->lut), TableSize(grading->blendLut), 0) : Vec4(0),
-       Vec4(camera.NearClip(), camera.FarClip(), focus ? Vec2(focus->focusDistance, focus->focusRange) : Vec2(1)),
+       grades ? Vec4(Clamp01(grading->blendAmount), TableSize(grading->lut),
+                     TableSize(grading->blendLut), 0)
+              : Vec4(0),
+       Vec4(camera.NearClip(), camera.FarClip(),
+            focus ? Vec2(focus->focusDistance, focus->focusRange) : Vec2(1)),
        Vec4(focus ? focus->aperture : 0)});
 }
 
@@ -69,7 +81,8 @@ void PostProcessor::ApplyMaterialEffect(const Camera& camera, Surface& target) {
   }
   Painter::BindImages(1, {Snapshot(target, true).DepthTexture()});
   target.Bind();
-  m_painter.DrawScreen(SourceOf(ShaderProgram::DepthView), "", {Vec4(camera.NearClip(), camera.FarClip(), 0, 0)});
+  m_painter.DrawScreen(SourceOf(ShaderProgram::DepthView), "",
+                       {Vec4(camera.NearClip(), camera.FarClip(), 0, 0)});
 }
 
 Surface& PostProcessor::Glow(const BloomEffect& bloom, const Surface& picture) {

@@ -14,7 +14,8 @@ class TextureStore;
 // Applies the image effects on a camera's object to what it has drawn, all in one pass.
 class PostProcessor {
  public:
-  PostProcessor(Painter& painter, TextureStore& textures) : m_painter(painter), m_textures(textures) {}
+  PostProcessor(Painter& painter, TextureStore& textures)
+      : m_painter(painter), m_textures(textures) {}
 
   void Apply(const Camera& camera, Surface& target);
   // A copy of `target` that shaders can read; it holds until the next call.

@@ -13,29 +13,35 @@ DrawState BaseState(const Material& material) {
   const BlendMode blend = material.Blend();
   const bool isSolid = blend == BlendMode::Opaque || blend == BlendMode::Cutout;
   const ShaderProgram program = material.GetShader().program;
-  const bool isOneSided = blend == BlendMode::Opaque || program == ShaderProgram::Toon || (program == ShaderProgram::Stage && !isSolid);
+  const bool isOneSided = blend == BlendMode::Opaque || program == ShaderProgram::Toon ||
+                          (program == ShaderProgram::Stage && !isSolid);
   return {.program = program,
           .blend = blend,
-          .culling = isOneSided && !material.IsKeywordEnabled("_TWO_SIDED") ? Culling::Back : Culling::None,
+          .culling = isOneSided && !material.IsKeywordEnabled("_TWO_SIDED") ? Culling::Back
+                                                                            : Culling::None,
           .testsDepth = !material.IsKeywordEnabled("_ON_TOP"),
           .writesDepth = isSolid || program == ShaderProgram::Toon};
 }
 
 std::optional<DrawState> OutlineOf(const Material& material) {
   const Vec4 color = material.GetVector("_OutlineColor");
-  const float alpha = Clamp01(color.a * material.GetFloat("_OutlineAlphaScale") * material.GetColor().a);
+  const float alpha =
+      Clamp01(color.a * material.GetFloat("_OutlineAlphaScale") * material.GetColor().a);
   const float width = material.GetFloat("_Outline");
   if (alpha <= 0 || width <= 0) {
     return std::nullopt;
   }
-  const float noise = material.IsKeywordEnabled("_AURA_NOISE_OFF") ? 0 : material.GetFloat("_AuraNoiseMag");
-  return DrawState{.program = ShaderProgram::Outline,
-                   .blend = alpha < 1 ? BlendMode::Alpha : BlendMode::Opaque,
-                   .culling = Culling::Front,
-                   .testsDepth = material.GetFloat("_ZTest_Outline") != kDepthTestAlways,
-                   .writesDepth = true,
-                   .parameters = {Vec4(Vec3(color) * material.GetFloat("_OutlineColorScale"), alpha),
-                                  Vec4(width, material.IsKeywordEnabled(Shader::kConstantOutlineKeyword), noise, 0)}};
+  const float noise =
+      material.IsKeywordEnabled("_AURA_NOISE_OFF") ? 0 : material.GetFloat("_AuraNoiseMag");
+  return DrawState{
+      .program = ShaderProgram::Outline,
+      .blend = alpha < 1 ? BlendMode::Alpha : BlendMode::Opaque,
+      .culling = Culling::Front,
+      .testsDepth = material.GetFloat("_ZTest_Outline") != kDepthTestAlways,
+      .writesDepth = true,
+      .parameters = {
+          Vec4(Vec3(color) * material.GetFloat("_OutlineColorScale"), alpha),
+          Vec4(width, material.IsKeywordEnabled(Shader::kConstantOutlineKeyword), noise, 0)}};
 }
 
 // Lays a texture over the world from the side that a surface faces most.
@@ -63,7 +69,10 @@ Vec3 Direction(Vec3 v) { return v * glm::inversesqrt(std::max(glm::dot(v, v), 1e
 }  // namespace
 
 std::optional<SceneBatcher::Look> SceneBatcher::LookOf(const Material& material) const {
-  Look look{.state = BaseState(material), .tint = material.GetVector(kMainColor), .uvScale = material.TextureScale(), .uvOffset = material.TextureOffset()};
+  Look look{.state = BaseState(material),
+            .tint = material.GetVector(kMainColor),
+            .uvScale = material.TextureScale(),
+            .uvOffset = material.TextureOffset()};
   DrawState& state = look.state;
   if (const Ptr<Texture> texture = material.GetTexture()) {
     state.texture = m_textures.Own(*texture).ColorTexture();
@@ -79,27 +88,28 @@ std::optional<SceneBatcher::Look> SceneBatcher::LookOf(const Material& material)
   }
   switch (state.program) {
     case ShaderProgram::Toon:
-      state.parameters = {std::exchange(look.tint, Vec4(1)), material.GetVector("_HColor"), material.GetVector("_SColor"),
+      state.parameters = {std::exchange(look.tint, Vec4(1)), material.GetVector("_HColor"),
+                          material.GetVector("_SColor"),
                           material.GetVector("_AddColor") + material.GetVector("_EmissionColor")};
       state.blend = state.parameters[0].a < 1 ? BlendMode::Alpha : state.blend;
       look.outline = OutlineOf(material);
       break;
     case ShaderProgram::Stage:
-      state.parameters[0] = Vec4(Vec3(material.GetVector("_EmissionColor")), material.GetFloat("_Cutoff"));
+      state.parameters[0] =
+          Vec4(Vec3(material.GetVector("_EmissionColor")), material.GetFloat("_Cutoff"));
       state.parameters[1].x = material.GetFloat("_MipBias");
       look.tileSize = material.GetFloat("_TileSize");
       break;
     case ShaderProgram::Unlit:
       look.tint *= Vec4(Vec3(material.GetFloat("_ColorScale")), 1);
-      state.parameters[0] = Vec4(Vec3(material.GetVector("_AddColor")) * material.GetFloat("_AddColorScale"), material.GetFloat("_Cutoff"));
+      state.parameters[0] =
+          Vec4(Vec3(material.GetVector("_AddColor")) * material.GetFloat("_AddColorScale"),
+               material.GetFloat("_Cutoff"));
       state.parameters[1].x = material.GetFloat("_Rim");
       state.hasRim = state.parameters[1].x != 0;
       break;
-    case ShaderProgram::Distortion:
-      state.parameters[0].x = material.GetFloat("_Strength");
-      break;
-    default:
-      break;
+    case ShaderProgram::Distortion: state.parameters[0].x = material.GetFloat("_Strength"); break;
+    default: break;
   }
   if (look.tint.a <= 0 && !state.writesDepth) {
     return std::nullopt;
@@ -107,7 +117,8 @@ std::optional<SceneBatcher::Look> SceneBatcher::LookOf(const Material& material)
   return look;
 }
 
-void SceneBatcher::Add(std::span<const DrawItem* const> items, std::span<const DrawItem* const> receivers) {
+void SceneBatcher::Add(std::span<const DrawItem* const> items,
+                       std::span<const DrawItem* const> receivers) {
   while (!items.empty()) {
     const DrawItem& first = *items.front();
     size_t count = 1;
@@ -116,7 +127,8 @@ void SceneBatcher::Add(std::span<const DrawItem* const> items, std::span<const D
         CanvasBatcher(m_textures, m_list).AddCanvas(*first.canvas);
       }
     } else {
-      while (count < items.size() && items[count]->material == first.material && items[count]->receivers == first.receivers) {
+      while (count < items.size() && items[count]->material == first.material &&
+             items[count]->receivers == first.receivers) {
         ++count;
       }
       AddRun(items.first(count), receivers);
@@ -125,7 +137,8 @@ void SceneBatcher::Add(std::span<const DrawItem* const> items, std::span<const D
   }
 }
 
-void SceneBatcher::AddRun(std::span<const DrawItem* const> items, std::span<const DrawItem* const> receivers) {
+void SceneBatcher::AddRun(std::span<const DrawItem* const> items,
+                          std::span<const DrawItem* const> receivers) {
   std::optional<Look> look = LookOf(*items.front()->material);
   if (!look) {
     return;
@@ -186,19 +199,24 @@ void SceneBatcher::AddMesh(const DrawItem& item, const Look& look) {
 void SceneBatcher::AddQuads(const DrawItem& item, const Look& look) {
   const auto first = static_cast<uint32_t>(m_list.vertices.size());
   for (const MeshVertex& source : m_queue.QuadsOf(item)) {
-    m_list.vertices.push_back({source.position, Vec4(source.normal, 0), source.uv * look.uvScale + look.uvOffset, source.color.ToVec4() * look.tint});
+    m_list.vertices.push_back({source.position, Vec4(source.normal, 0),
+                               source.uv * look.uvScale + look.uvOffset,
+                               source.color.ToVec4() * look.tint});
   }
   for (uint32_t corner = first; corner + 4 <= m_list.vertices.size(); corner += 4) {
-    m_list.indices.insert(m_list.indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    m_list.indices.insert(m_list.indices.end(),
+                          {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
   }
 }
 
 // Draws the receiver's triangles that face the projector once more. The place in the projector's
 // box travels in `hull`, and the shader drops what lies outside.
-void SceneBatcher::AddProjection(const DrawItem& projection, const DrawItem& receiver, const Look& look) {
+void SceneBatcher::AddProjection(const DrawItem& projection, const DrawItem& receiver,
+                                 const Look& look) {
   constexpr float kLeastFacing = 0.3f;
   if (!receiver.mesh || (projection.receivers >> receiver.layer & 1u) == 0 ||
-      receiver.material->GetShader().program == ShaderProgram::Toon || !projection.bounds.Intersects(receiver.bounds)) {
+      receiver.material->GetShader().program == ShaderProgram::Toon ||
+      !projection.bounds.Intersects(receiver.bounds)) {
     return;
   }
   const Vec3 beam = Direction(glm::transpose(projection.transform)[2]);
@@ -213,7 +231,9 @@ void SceneBatcher::AddProjection(const DrawItem& projection, const DrawItem& rec
       const Vec4 position = receiver.transform * Vec4(vertices[index].position, 1);
       const Vec3 inBox = projection.transform * position;
       m_list.indices.push_back(static_cast<uint32_t>(m_list.vertices.size()));
-      m_list.vertices.push_back({position, Vec4(-beam, 0), (Vec2(inBox) + 0.5f) * look.uvScale + look.uvOffset, look.tint, inBox});
+      m_list.vertices.push_back({position, Vec4(-beam, 0),
+                                 (Vec2(inBox) + 0.5f) * look.uvScale + look.uvOffset, look.tint,
+                                 inBox});
     }
   }
 }

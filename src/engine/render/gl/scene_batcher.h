@@ -14,7 +14,8 @@ class TextureStore;
 // texture offsets, so that any number of parts share one call.
 class SceneBatcher {
  public:
-  SceneBatcher(TextureStore& textures, DrawList& list, const DrawQueue& queue, const Shader* replacement)
+  SceneBatcher(TextureStore& textures, DrawList& list, const DrawQueue& queue,
+               const Shader* replacement)
       : m_textures(textures), m_list(list), m_queue(queue), m_replacement(replacement) {}
 
   // `receivers` are what projections land on.

@@ -367,9 +367,10 @@ std::string_view SharedShaderSource() { return kShared; }
 ShaderSource SourceOf(ShaderProgram program) {
   // In the order of ShaderProgram.
   static constexpr ShaderSource kSources[] = {
-      {kMeshVertex, kToon}, {kOutlineVertex, kOutline}, {kMeshVertex, kStage}, {kMeshVertex, kUnlit},
-      {kMeshVertex, kDistortion}, {kMeshVertex, kFlat}, {kMeshVertex, kUi}, {kMeshVertex, kTransition},
-      {kScreenVertex, kSky}, {kScreenVertex, kDepthView}};
+      {kMeshVertex, kToon},       {kOutlineVertex, kOutline}, {kMeshVertex, kStage},
+      {kMeshVertex, kUnlit},      {kMeshVertex, kDistortion}, {kMeshVertex, kFlat},
+      {kMeshVertex, kUi},         {kMeshVertex, kTransition}, {kScreenVertex, kSky},
+      {kScreenVertex, kDepthView}};
   return kSources[static_cast<size_t>(program)];
 }
 

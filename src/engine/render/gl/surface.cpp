@@ -14,12 +14,14 @@ void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
 
 }  // namespace
 
-Surface::Surface(glm::ivec2 size, const Options& options) : m_size(size), m_samples(options.samples) {
+Surface::Surface(glm::ivec2 size, const Options& options)
+    : m_size(size), m_samples(options.samples) {
   m_color = NewStorage(GL_RGBA8, options.levels);
   if (m_samples == 0) {
     // Blending two levels doubles the cost of a pixel, which only receding surfaces repay.
     const GLint mipFilter = options.repeats ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
-    SetSampling(options.levels > 1 ? mipFilter : GL_LINEAR, GL_LINEAR, options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    SetSampling(options.levels > 1 ? mipFilter : GL_LINEAR, GL_LINEAR,
+                options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
   if (options.hasDepth) {
     m_depth = NewStorage(GL_DEPTH_COMPONENT24, 1);
@@ -35,7 +37,8 @@ Surface::~Surface() {
   (m_samples > 0 ? glDeleteRenderbuffers : glDeleteTextures)(2, storage);
 }
 
-Surface& Surface::Ensure(std::unique_ptr<Surface>& surface, glm::ivec2 size, const Options& options) {
+Surface& Surface::Ensure(std::unique_ptr<Surface>& surface, glm::ivec2 size,
+                         const Options& options) {
   size = glm::max(size, 1);
   if (!surface || surface->Size() != size) {
     surface = std::make_unique<Surface>(size, options);
@@ -92,7 +95,8 @@ void Surface::CopyFrom(Surface& source, bool withDepth) {
 
 void Surface::Write(int level, glm::ivec2 origin, glm::ivec2 size, const uint8_t* pixels) {
   glBindTexture(GL_TEXTURE_2D, m_color);
-  glTexSubImage2D(GL_TEXTURE_2D, level, origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexSubImage2D(GL_TEXTURE_2D, level, origin.x, origin.y, size.x, size.y, GL_RGBA,
+                  GL_UNSIGNED_BYTE, pixels);
 }
 
 }  // namespace varnex

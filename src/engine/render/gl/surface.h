@@ -22,7 +22,8 @@ class Surface {
   ~Surface();
 
   // Makes the surface anew unless it already has this size.
-  static Surface& Ensure(std::unique_ptr<Surface>& surface, glm::ivec2 size, const Options& options);
+  static Surface& Ensure(std::unique_ptr<Surface>& surface, glm::ivec2 size,
+                         const Options& options);
 
   glm::ivec2 Size() const { return m_size; }
   bool IsMultisampled() const { return m_samples > 0; }

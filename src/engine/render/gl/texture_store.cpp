@@ -37,7 +37,8 @@ Bitmap WithMargin(const Bitmap& source, glm::ivec2 size) {
   Bitmap padded(size.x, size.y);
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      std::copy_n(source.At(std::clamp(x - kAtlasMargin, 0, source.width - 1), std::clamp(y - kAtlasMargin, 0, source.height - 1)),
+      std::copy_n(source.At(std::clamp(x - kAtlasMargin, 0, source.width - 1),
+                            std::clamp(y - kAtlasMargin, 0, source.height - 1)),
                   Bitmap::kChannels, padded.At(x, y));
     }
   }
@@ -51,7 +52,8 @@ Bitmap Halve(const Bitmap& source) {
       const uint8_t* low = source.At(2 * x, 2 * y);
       const uint8_t* high = source.At(2 * x, 2 * y + 1);
       for (int c = 0; c < Bitmap::kChannels; ++c) {
-        half.At(x, y)[c] = static_cast<uint8_t>((low[c] + low[c + Bitmap::kChannels] + high[c] + high[c + Bitmap::kChannels] + 2) / 4);
+        half.At(x, y)[c] = static_cast<uint8_t>(
+            (low[c] + low[c + Bitmap::kChannels] + high[c] + high[c + Bitmap::kChannels] + 2) / 4);
       }
     }
   }
@@ -60,7 +62,8 @@ Bitmap Halve(const Bitmap& source) {
 
 std::unique_ptr<Surface> UploadPicture(const Texture& texture, glm::ivec2 size) {
   const int levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
-  auto surface = std::make_unique<Surface>(size, Surface::Options{.levels = levels, .repeats = true});
+  auto surface =
+      std::make_unique<Surface>(size, Surface::Options{.levels = levels, .repeats = true});
   surface->Write(0, {0, 0}, size, PremultipliedPixels(texture).pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   return surface;
@@ -104,7 +107,8 @@ GpuTexture& TextureStore::UploadsOf(const Texture& texture) {
 Surface& TextureStore::Own(const Texture& texture) {
   std::unique_ptr<Surface>& surface = UploadsOf(texture).own;
   if (!surface && (texture.IsWritable() || texture.IsRenderTarget())) {
-    surface = std::make_unique<Surface>(texture.m_size, Surface::Options{.hasDepth = texture.IsRenderTarget()});
+    surface = std::make_unique<Surface>(texture.m_size,
+                                        Surface::Options{.hasDepth = texture.IsRenderTarget()});
     texture.m_editedRows = {0, texture.Height()};
   } else if (!surface) {
     surface = UploadPicture(texture, texture.m_size);
@@ -126,7 +130,8 @@ TextureSpot TextureStore::For2D(const Texture* texture, bool mayUseAtlas) {
     const Vec2 center = m_white->area.Center();
     return {m_white->name, {center.x, center.y, 0, 0}};
   }
-  if (mayUseAtlas && !texture->m_file.empty() && std::max(texture->Width(), texture->Height()) <= kLargestAtlasPicture) {
+  if (mayUseAtlas && !texture->m_file.empty() &&
+      std::max(texture->Width(), texture->Height()) <= kLargestAtlasPicture) {
     GpuTexture& uploads = UploadsOf(*texture);
     if (!uploads.inAtlas && !m_hasOverflowed) {
       uploads.inAtlas = AddToAtlas(PremultipliedPixels(*texture));
@@ -139,7 +144,8 @@ TextureSpot TextureStore::For2D(const Texture* texture, bool mayUseAtlas) {
 }
 
 std::optional<TextureSpot> TextureStore::AddToAtlas(const Bitmap& bitmap) {
-  const glm::ivec2 size = (glm::ivec2(bitmap.width, bitmap.height) + 3 * kAtlasMargin - 1) / kAtlasMargin * kAtlasMargin;
+  const glm::ivec2 size = (glm::ivec2(bitmap.width, bitmap.height) + 3 * kAtlasMargin - 1) /
+                          kAtlasMargin * kAtlasMargin;
   const std::optional<glm::ivec2> origin = Reserve(size);
   if (!origin) {
     m_hasOverflowed = true;
@@ -153,12 +159,14 @@ std::optional<TextureSpot> TextureStore::AddToAtlas(const Bitmap& bitmap) {
   }
   const Vec2 low(*origin + kAtlasMargin);
   const Vec2 high = low + Vec2(bitmap.width, bitmap.height);
-  return TextureSpot{atlas.ColorTexture(), Rect::FromMinMax(low / Vec2(kAtlasSize), high / Vec2(kAtlasSize))};
+  return TextureSpot{atlas.ColorTexture(),
+                     Rect::FromMinMax(low / Vec2(kAtlasSize), high / Vec2(kAtlasSize))};
 }
 
 std::optional<glm::ivec2> TextureStore::Reserve(glm::ivec2 size) {
   auto shelf = std::ranges::find_if(m_shelves, [&](const Shelf& candidate) {
-    return size.y <= candidate.height && size.y * 3 >= candidate.height * 2 && candidate.used + size.x <= kAtlasSize;
+    return size.y <= candidate.height && size.y * 3 >= candidate.height * 2 &&
+           candidate.used + size.x <= kAtlasSize;
   });
   if (shelf == m_shelves.end()) {
     const int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;

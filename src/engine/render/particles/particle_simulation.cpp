@@ -27,8 +27,7 @@ Ray Launch(const ParticleSettings& settings, RandomStream& random) {
       const Vec3 direction = AngleAxis(random.Range(0.0f, 360.0f), kUp) * kForward;
       return {direction * settings.radius, direction};
     }
-    case EmitterShape::Disc:
-      return {Level(random.InsideUnitCircle()) * settings.radius, kUp};
+    case EmitterShape::Disc: return {Level(random.InsideUnitCircle()) * settings.radius, kUp};
     case EmitterShape::Box:
       return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * settings.box, kUp};
   }
@@ -46,7 +45,8 @@ int TakeWhole(float& owed, float more) {
 }  // namespace
 
 Vec3 Particle::PositionAt(float time, const ParticleSettings& settings, Vec3 down) const {
-  const float travel = settings.drag > 0 ? (1 - std::exp(-settings.drag * time)) / settings.drag : time;
+  const float travel =
+      settings.drag > 0 ? (1 - std::exp(-settings.drag * time)) / settings.drag : time;
   return origin + velocity * travel + down * (0.5f * settings.gravity * time * time);
 }
 
@@ -58,11 +58,13 @@ void ParticleSimulation::Start(const ParticleSettings& settings) {
   m_lastPosition.reset();
 }
 
-void ParticleSimulation::Step(const ParticleSettings& settings, const Mat4& emitter, float seconds, bool emits) {
+void ParticleSimulation::Step(const ParticleSettings& settings, const Mat4& emitter, float seconds,
+                              bool emits) {
   for (Particle& particle : m_particles) {
     particle.age += seconds;
   }
-  std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  std::erase_if(m_particles,
+                [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
   const std::optional<Vec3> from = std::exchange(m_lastPosition, Vec3(emitter[3]));
   if (m_isRunning && emits && from && m_time >= 0) {
@@ -82,21 +84,27 @@ void ParticleSimulation::Step(const ParticleSettings& settings, const Mat4& emit
   }
 }
 
-void ParticleSimulation::EmitOverTime(const ParticleSettings& settings, const Mat4& emitter, float seconds, float secondsAfter) {
+void ParticleSimulation::EmitOverTime(const ParticleSettings& settings, const Mat4& emitter,
+                                      float seconds, float secondsAfter) {
   for (const ParticleBurst& burst : settings.bursts) {
     if (burst.time >= m_time && burst.time < m_time + seconds) {
       Emit(settings, emitter, burst.count, m_time + seconds - burst.time + secondsAfter);
     }
   }
-  const int count = std::min(TakeWhole(m_owedByTime, settings.rate * seconds), settings.maxParticles);
+  const int count =
+      std::min(TakeWhole(m_owedByTime, settings.rate * seconds), settings.maxParticles);
   for (int i = count - 1; i >= 0; --i) {
-    Emit(settings, emitter, 1, (m_owedByTime + static_cast<float>(i)) / settings.rate + secondsAfter);
+    Emit(settings, emitter, 1,
+         (m_owedByTime + static_cast<float>(i)) / settings.rate + secondsAfter);
   }
 }
 
-void ParticleSimulation::EmitOverDistance(const ParticleSettings& settings, const Mat4& emitter, Vec3 from) {
+void ParticleSimulation::EmitOverDistance(const ParticleSettings& settings, const Mat4& emitter,
+                                          Vec3 from) {
   const Vec3 to = emitter[3];
-  const int count = std::min(TakeWhole(m_owedByDistance, settings.rateOverDistance * Distance(from, to)), settings.maxParticles);
+  const int count =
+      std::min(TakeWhole(m_owedByDistance, settings.rateOverDistance * Distance(from, to)),
+               settings.maxParticles);
   Mat4 onTheWay = emitter;
   for (int i = 1; i <= count; ++i) {
     onTheWay[3] = Vec4(Lerp(from, to, static_cast<float>(i) / static_cast<float>(count)), 1);
@@ -104,7 +112,8 @@ void ParticleSimulation::EmitOverDistance(const ParticleSettings& settings, cons
   }
 }
 
-void ParticleSimulation::Emit(const ParticleSettings& settings, const Mat4& emitter, int count, float age) {
+void ParticleSimulation::Emit(const ParticleSettings& settings, const Mat4& emitter, int count,
+                              float age) {
   for (int i = 0; i < count && std::ssize(m_particles) < settings.maxParticles; ++i) {
     Particle particle = NewParticle(settings);
     particle.age = age;

@@ -40,7 +40,8 @@ class ParticleSimulation {
   std::span<const Particle> Particles() const { return m_particles; }
 
  private:
-  void EmitOverTime(const ParticleSettings& settings, const Mat4& emitter, float seconds, float secondsAfter);
+  void EmitOverTime(const ParticleSettings& settings, const Mat4& emitter, float seconds,
+                    float secondsAfter);
   void EmitOverDistance(const ParticleSettings& settings, const Mat4& emitter, Vec3 from);
   Particle NewParticle(const ParticleSettings& settings);
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/global.h"
 #include "engine/base/time.h"
+#include "engine/scene/curve_fields.h"
 #include "engine/scene/schema.h"
 
 namespace varnex {
@@ -18,12 +19,14 @@ struct ParticleSeeds {
 }  // namespace
 
 static void ReadValue(FloatRange& range, const DataNode& node, const ReadContext&) {
-  range = node.IsList() ? FloatRange(node.At(0).AsFloat(), node.At(1).AsFloat()) : FloatRange(node.AsFloat());
+  range = node.IsList() ? FloatRange(node.At(0).AsFloat(), node.At(1).AsFloat())
+                        : FloatRange(node.AsFloat());
 }
 
 // A count, or [time, count].
 static void ReadValue(ParticleBurst& burst, const DataNode& node, const ReadContext&) {
-  burst = node.IsList() ? ParticleBurst{node.At(0).AsFloat(), node.At(1).AsInt()} : ParticleBurst{0, node.AsInt()};
+  burst = node.IsList() ? ParticleBurst{node.At(0).AsFloat(), node.At(1).AsInt()}
+                        : ParticleBurst{0, node.AsInt()};
 }
 
 void ParticleSettings::Describe(Schema<ParticleSettings>& schema) {
@@ -135,7 +138,9 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
   if (m_simulation.IsRunning() || !Particles().empty()) {
     return true;
   }
-  return withChildren && std::ranges::any_of(GetComponentsInChildren<ParticleSystem>(), [](const ParticleSystem* system) { return system->IsAlive(false); });
+  return withChildren &&
+         std::ranges::any_of(GetComponentsInChildren<ParticleSystem>(),
+                             [](const ParticleSystem* system) { return system->IsAlive(false); });
 }
 
 Mat4 ParticleSystem::EmitterMatrix() const {
@@ -148,12 +153,14 @@ Mat4 ParticleSystem::EmitterMatrix() const {
 void ParticleSystem::Restart() {
   m_simulation.Start(m_settings);
   if (m_settings.prewarm && m_settings.loop) {
-    m_simulation.Step(m_settings, EmitterMatrix(), m_settings.delay + m_settings.startLifetime.max, m_isEmissionEnabled);
+    m_simulation.Step(m_settings, EmitterMatrix(), m_settings.delay + m_settings.startLifetime.max,
+                      m_isEmissionEnabled);
   }
 }
 
 void ParticleSystem::Step(float seconds) {
-  m_simulation.Step(m_settings, EmitterMatrix(), seconds * std::max(m_settings.simulationSpeed, 0.0f), m_isEmissionEnabled);
+  m_simulation.Step(m_settings, EmitterMatrix(),
+                    seconds * std::max(m_settings.simulationSpeed, 0.0f), m_isEmissionEnabled);
 }
 
 }  // namespace varnex

@@ -20,7 +20,9 @@ void LodSwitcher::Describe(Schema<LodSwitcher>& schema) {
 }
 VARNEX_COMPONENT(LodSwitcher);
 
-void LodSwitcher::SetSharedSubCamera(Ref<Camera> camera) { Global<SharedSubCamera>().camera = camera; }
+void LodSwitcher::SetSharedSubCamera(Ref<Camera> camera) {
+  Global<SharedSubCamera>().camera = camera;
+}
 
 void LodSwitcher::OnCreate() {
   if (!m_renderer) {
@@ -46,7 +48,8 @@ void LodSwitcher::Recompute() {
   if (m_meshes.empty()) {
     return;
   }
-  m_level = std::clamp(m_fixedLevel ? *m_fixedLevel : ChooseLevel(), 0, static_cast<int>(m_meshes.size()) - 1);
+  m_level = std::clamp(m_fixedLevel ? *m_fixedLevel : ChooseLevel(), 0,
+                       static_cast<int>(m_meshes.size()) - 1);
   if (m_renderer) {
     m_renderer->SetMesh(m_meshes[m_level]);
   }
@@ -61,12 +64,15 @@ int LodSwitcher::ChooseLevel() const {
   if (const Camera* sub = Global<SharedSubCamera>().camera; sub && sub->IsActiveAndEnabled()) {
     share = std::max(share, ScreenShare(*sub));
   }
-  return static_cast<int>(std::ranges::count_if(m_thresholds, [&](float least) { return share < least; }));
+  return static_cast<int>(
+      std::ranges::count_if(m_thresholds, [&](float least) { return share < least; }));
 }
 
 float LodSwitcher::ScreenShare(const Camera& camera) const {
-  const float distance = camera.IsOrthographic() ? 1 : Distance(camera.Object().Position(), Object().Position());
-  return m_height * Object().WorldScale().y * camera.ProjectionMatrix()[1][1] / (2 * std::max(distance, 0.001f));
+  const float distance =
+      camera.IsOrthographic() ? 1 : Distance(camera.Object().Position(), Object().Position());
+  return m_height * Object().WorldScale().y * camera.ProjectionMatrix()[1][1] /
+         (2 * std::max(distance, 0.001f));
 }
 
 }  // namespace varnex

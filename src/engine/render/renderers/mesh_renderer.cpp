@@ -104,7 +104,9 @@ int ModelRenderer::VertexCount() const {
 
 Bounds ModelRenderer::WorldBounds() const {
   Bounds bounds{.center = Root().Position()};
-  ForEachPiece([&](const Mesh& mesh, const SceneObject& bone) { bounds.Encapsulate(mesh.LocalBounds().Transformed(bone.WorldMatrix())); });
+  ForEachPiece([&](const Mesh& mesh, const SceneObject& bone) {
+    bounds.Encapsulate(mesh.LocalBounds().Transformed(bone.WorldMatrix()));
+  });
   return bounds;
 }
 

@@ -19,7 +19,8 @@ void Projector::Submit(DrawQueue& queue) const {
   if (m_material) {
     const Vec3 center = Object().Position() + Object().Forward() * ((m_near + m_far) / 2);
     const Vec3 size(2 * m_size * m_aspect, 2 * m_size, m_far - m_near);
-    queue.AddProjection(*m_material, ComposeMatrix(center, Object().Rotation(), size), m_receivers.bits);
+    queue.AddProjection(*m_material, ComposeMatrix(center, Object().Rotation(), size),
+                        m_receivers.bits);
   }
 }
 

@@ -21,10 +21,14 @@ const Material& Renderer::Plain() { return *Global<PlainMaterial>().toon; }
 
 void Renderer::SetSharedMaterials(std::vector<Ptr<Material>> materials) {
   m_materials = std::move(materials);
-  std::erase_if(m_ownMaterials, [this](const Ptr<Material>& own) { return std::ranges::count(m_materials, own) == 0; });
+  std::erase_if(m_ownMaterials, [this](const Ptr<Material>& own) {
+    return std::ranges::count(m_materials, own) == 0;
+  });
 }
 
-Ptr<Material> Renderer::SharedMaterial() const { return m_materials.empty() ? nullptr : m_materials.front(); }
+Ptr<Material> Renderer::SharedMaterial() const {
+  return m_materials.empty() ? nullptr : m_materials.front();
+}
 
 void Renderer::SetSharedMaterial(Ptr<Material> material) {
   std::vector<Ptr<Material>> materials = m_materials;
@@ -60,10 +64,13 @@ void Renderer::SetOwnMaterial(Ptr<Material> material) {
 }
 
 const Material& Renderer::MaterialAt(size_t slot) const {
-  const Material* material = m_materials.empty() ? nullptr : m_materials[std::min(slot, m_materials.size() - 1)].get();
+  const Material* material =
+      m_materials.empty() ? nullptr : m_materials[std::min(slot, m_materials.size() - 1)].get();
   return material ? *material : Plain();
 }
 
-bool Renderer::Owns(const Ptr<Material>& material) const { return std::ranges::count(m_ownMaterials, material) > 0; }
+bool Renderer::Owns(const Ptr<Material>& material) const {
+  return std::ranges::count(m_ownMaterials, material) > 0;
+}
 
 }  // namespace varnex

@@ -24,7 +24,8 @@ void SpriteRenderer::Submit(DrawQueue& queue) {
   const Vec3 right = (m_facesCamera ? queue.GetView().right : Object().Right()) * half.x;
   const Vec3 up = (m_facesCamera ? queue.GetView().up : Object().Up()) * half.y;
   const Vec2 shift = 1.0f - 2.0f * m_sprite->Pivot();
-  queue.AddQuads(*m_withSprite, QuadAround(Object().Position() + right * shift.x + up * shift.y, right, up, m_color));
+  queue.AddQuads(*m_withSprite, QuadAround(Object().Position() + right * shift.x + up * shift.y,
+                                           right, up, m_color));
 }
 
 void LensFlare::Describe(Schema<LensFlare>& schema) {
@@ -48,9 +49,11 @@ void LensFlare::Submit(DrawQueue& queue) {
   }
   const float depth = Dot(source - view.position, view.forward);
   for (const Glare& glare : kGlares) {
-    const Vec3 center = LerpUnclamped(source, view.position + view.forward * depth, glare.towardsCenter);
+    const Vec3 center =
+        LerpUnclamped(source, view.position + view.forward * depth, glare.towardsCenter);
     const float half = m_size * glare.size * view.unitHeight * depth / 2;
-    queue.AddQuads(MaterialAt(0), QuadAround(center, view.right * half, view.up * half, m_color.WithAlpha(m_color.a * glare.strength)));
+    queue.AddQuads(MaterialAt(0), QuadAround(center, view.right * half, view.up * half,
+                                             m_color.WithAlpha(m_color.a * glare.strength)));
   }
 }
 

@@ -95,7 +95,8 @@ class FfmpegDecoder final : public VideoDecoder {
       return false;
     }
     m_codec = VARNEX_FFMPEG(avcodec_alloc_context3)(codec);
-    return VARNEX_FFMPEG(avcodec_parameters_to_context)(m_codec, m_format->streams[m_stream]->codecpar) >= 0 &&
+    return VARNEX_FFMPEG(avcodec_parameters_to_context)(
+               m_codec, m_format->streams[m_stream]->codecpar) >= 0 &&
            VARNEX_FFMPEG(avcodec_open2)(m_codec, codec, nullptr) == 0;
   }
 
@@ -112,17 +113,21 @@ class FfmpegDecoder final : public VideoDecoder {
   }
 
   double NextTime() const {
-    const double ticks = static_cast<double>(m_next->best_effort_timestamp) - static_cast<double>(m_firstTimestamp);
+    const double ticks =
+        static_cast<double>(m_next->best_effort_timestamp) - static_cast<double>(m_firstTimestamp);
     return ticks * av_q2d(m_format->streams[m_stream]->time_base);
   }
 
   void Convert(Bitmap& picture) {
-    m_scaler = VARNEX_FFMPEG(sws_getCachedContext)(m_scaler, m_next->width, m_next->height, static_cast<AVPixelFormat>(m_next->format),
-        m_size.x, m_size.y, AV_PIX_FMT_RGBA, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
+    m_scaler = VARNEX_FFMPEG(sws_getCachedContext)(
+        m_scaler, m_next->width, m_next->height, static_cast<AVPixelFormat>(m_next->format),
+        m_size.x, m_size.y, AV_PIX_FMT_RGBA, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT,
+        nullptr, nullptr, nullptr);
     if (m_scaler) {
       uint8_t* const topRow[AV_NUM_DATA_POINTERS] = {picture.At(0, picture.height - 1)};
       const int upwards[AV_NUM_DATA_POINTERS] = {-picture.width * Bitmap::kChannels};
-      VARNEX_FFMPEG(sws_scale)(m_scaler, m_next->data, m_next->linesize, 0, m_next->height, topRow, upwards);
+      VARNEX_FFMPEG(sws_scale)(m_scaler, m_next->data, m_next->linesize, 0, m_next->height, topRow,
+                               upwards);
     }
   }
 

@@ -16,7 +16,8 @@ class VideoDecoder {
   virtual ~VideoDecoder() = default;
 
   virtual glm::ivec2 Size() const = 0;
-  // Puts the picture that is due at this time into a bitmap of Size(). False once the video is over.
+  // Puts the picture that is due at this time into a bitmap of Size(). False once the video is
+  // over.
   virtual bool ReadUpTo(double seconds, Bitmap& picture) = 0;
   virtual void Rewind() = 0;
 };
