@@ -208,8 +208,8 @@ void AddRoundedBox(MeshBuilder& builder, Vec3 size, float round) {
   static constexpr Vec2 kSteps[] = {{-1, -1}, {-1, 0}, {1, 0}, {1, 1}};
   for (const BoxSide& side : kBoxSides) {
     const uint32_t first = builder.NextIndex();
-    for (const Vec2 row : kSteps) {
-      for (const Vec2 column : kSteps) {
+    for (const Vec2& row : kSteps) {
+      for (const Vec2& column : kSteps) {
         const Vec3 normal = Normalize(side.Out() + side.right * column.y + side.up * row.y);
         const Vec3 point =
             core * (side.Out() + side.right * column.x + side.up * row.x) + normal * radius;
