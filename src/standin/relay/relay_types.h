@@ -1,27 +1,14 @@
 #pragma once
 
-#include <compare>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/base/bytes.h"
 #include "engine/base/ptr.h"
 #include "protocol/common/battle_type.h"
 #include "protocol/fwd.h"
+#include "standin/udp/peer_address.h"
 
 namespace varnex::standin {
-
-// Where a datagram came from, and through which of our ports an answer must leave.
-struct PeerAddress {
-  std::string host;
-  uint16_t port = 0;
-  uint16_t localPort = 0;
-
-  auto operator<=>(const PeerAddress&) const = default;
-};
-
-using SendDatagram = std::function<void(const PeerAddress& to, const Bytes& frame)>;
 
 // A matched battle, as the game server hands it to the relay.
 struct RoomPlan {

@@ -1,0 +1,22 @@
+#include "standin/relay/relay_server.h"
+
+#include "engine/base/settings.h"
+
+namespace varnex::standin {
+namespace {
+
+const bool kRegistered = RegisterService<RelayServer>();
+
+}  // namespace
+
+RelayServer::RelayServer(Standin& standin)
+    : m_relay([this](const PeerAddress& to, const Bytes& frame) { m_listener.Send(to, frame); }),
+      m_listener(standin, {Settings::Int("relay_port"), Settings::Int("second_relay_port")},
+                 [this, &standin](const PeerAddress& from, const Bytes& frame) {
+                   m_relay.Receive(from, frame, standin.GetClock().Seconds());
+                 }) {
+  Clock& clock = standin.GetClock();
+  clock.Ticked().Subscribe(this, [this, &clock] { m_relay.Tick(clock.Seconds()); });
+}
+
+}  // namespace varnex::standin

@@ -1,0 +1,115 @@
+#include "engine/base/global.h"
+#include "engine/scene/frame.h"
+#include "net/battle/battle_bed.h"
+#include "net/battle/network_controller.h"
+#include "net/battle/network_controller_hub.h"
+#include "net/battle/packet_arrival_time_report_manager.h"
+#include "net/battle/ping_meter.h"
+#include "protocol/message/report.h"
+#include "protocol/structure/matching.h"
+
+namespace varnex {
+namespace {
+
+namespace Net = AcNetworkController;
+
+// The process's own transport plays user 2, stepped by the real frame loop.
+class BattleController : public BattleBed {
+ protected:
+  void JoinAsSecondPlayer() {
+    OpenRoom(2);
+    Join(1);
+    Net::BeginBattle(PlayerOf(2), kBattleId, 1, 0, common::BattleType::BATTLE_TYPE_CUSTOM, {},
+                     [this](const battle::ResJoinGame&) { ++m_joinAnswers; });
+    RunFrames(1);
+  }
+
+  void RunFrames(float seconds) { Run(seconds, [] { RunFrame(); }); }
+
+  Ptr<structure::PingScoreInfo> Ping(float seconds) {
+    Ptr<structure::PingScoreInfo> score;
+    const Subscription ping = Net::BeginPingAsObservable(true, true).Subscribe(
+        [&](const Ptr<structure::PingScoreInfo>& result) { score = result; });
+    RunFrames(seconds);
+    return score;
+  }
+
+  int m_joinAnswers = 0;
+};
+
+TEST_F(BattleController, IsSilentWhileIdle) {
+  Net::SendActionTaunt(1);
+  Net::SelfTimeOut();
+  RunFrames(12);
+  EXPECT_FALSE(Net::IsOnline() || Net::IsHostUser() || Net::IsHeartbeatOver());
+  EXPECT_EQ(Net::UdpInfo().at(0), 0);
+}
+
+TEST_F(BattleController, SendsActionsAndRaisesEventsUntilAHandlerResetsIt) {
+  JoinAsSecondPlayer();
+  EXPECT_EQ(m_joinAnswers, 1);
+  EXPECT_TRUE(Net::IsCustomBattle());
+  Lifecycle::Get().paused.Emit(true);
+  EXPECT_EQ(Net::GetSuspendCount(), 1);
+  AcNetworkControllerHub::SendActionSendSkillSync(2, 3, {1, 0, 0}, {0, 2, 0}, 0.5f, 4, 9, battle::TARGET_TYPE::LAND);
+
+  std::vector<int> speakers;
+  Net::MltActionCallback().Subscribe(this, [&](int userId, const battle::MltAction&) {
+    speakers.push_back(userId);
+    Net::Reset();
+  });
+  Client(1).network.Send(battle::MltAction{}, kBot);
+  Client(1).network.Send(battle::MltAction{});
+  RunFrames(1);
+  EXPECT_EQ(speakers, std::vector{kBot});
+  EXPECT_EQ(VnxSerializer::Dump(Client(1).Got(&datagram::Data::mltAction).at(0)),
+            "{id: {type: 2, id: 9}, actionId: 607, subId: 3, from: {x: 1}, to: {y: 2}, "
+            "actionParam1: 0.5, iActionParam1: 4}");
+}
+
+TEST_F(BattleController, PingMeasuresCachesAndShowsTheLoadingMark) {
+  auto& context = Global<BattleNetworkContext>();
+  std::vector<bool> marks;
+  context.showLoading = [&](bool isShown) { marks.push_back(isShown); };
+  context.pingParameters = [] { return PingParameters{}; };
+  EXPECT_FALSE(Ping(0)->isEnable);
+
+  context.pingParameters = [] { return PingParameters{true, 3, 0.1f, 1, 10}; };
+  m_faults.Set("silence", "");
+  EXPECT_EQ(Ping(0.5f), nullptr);
+  EXPECT_EQ(marks, (std::vector{true, false}));
+  EXPECT_EQ(Ping(2)->receiveCount, 0);
+
+  m_faults.Clear("silence");
+  m_faults.Set("delay", "0.09");
+  const auto score = Ping(2);
+  EXPECT_EQ(score->receiveCount, 3);
+  EXPECT_NEAR(score->average, 200, 40);
+  EXPECT_TRUE(Ping(10)->isCached);
+  EXPECT_FALSE(Ping(2)->isCached);
+}
+
+TEST_F(BattleController, ArrivalTimesAreReportedWhenTheBattleEnds) {
+  JoinAsSecondPlayer();
+  m_faults.Set("delay", "0.09");
+  Ptr<message::ReqSendPacketArrivalTimeReport> report;
+  Global<BattleNetworkContext>().sendArrivalTimeReport = [&](const auto& request) { report = request; };
+  PacketArrivalTimeReportManager answerer(Client(1).network);
+  Client(1).network.Received().Subscribe(this, [&](const datagram::GameData& datagram) {
+    if (const auto& probe = datagram.data->mltCheckArrivalTime) answerer.ResponsePacket(2, *probe);
+  });
+  auto& observer = Global<PacketArrivalTimeReportManager>();
+  Net::NtfReceiveArrivalTimeCallback().Subscribe(
+      this, [&](int userId, const battle::NtfReceiveArrivalTime& answer) { observer.AddRecord(userId, answer); });
+
+  observer.StartObserve(2, kBattleId);
+  RunFrames(12);
+  Client(1).network.Send(battle::PshGameEnd{1});
+  RunFrames(1);
+  EXPECT_EQ(report->sendCount, 3);
+  EXPECT_EQ(report->reportList.at(0)->responseCount, 3);
+  EXPECT_NEAR(report->reportList.at(0)->arrivalTimeAverage, 400, 70);
+}
+
+}  // namespace
+}  // namespace varnex
