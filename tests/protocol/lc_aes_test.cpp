@@ -10,7 +10,8 @@ namespace varnex {
 namespace {
 
 TEST(LcAes, FramesArePaddedBehindAFreshIv) {
-  for (const auto& [plainSize, frameSize] : {std::pair{0U, 32U}, {15U, 32U}, {16U, 48U}, {1000U, 1024U}}) {
+  for (const auto& [plainSize, frameSize] :
+       {std::pair{0U, 32U}, {15U, 32U}, {16U, 48U}, {1000U, 1024U}}) {
     const Bytes plain(plainSize, 0x5A);
     const Bytes frame = LcAes::EncryptWithIV(plain).value();
     EXPECT_EQ(frame.size(), frameSize);

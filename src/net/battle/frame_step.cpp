@@ -14,7 +14,8 @@ class Connections : public Owner {
   Connections() {
     AcNetworkManager& network = Global<AcNetworkManager>();
     network.Received().Subscribe(this, &AcNetworkController::ReceivePacket);
-    Lifecycle::Get().paused.Subscribe(this, [&network](bool isPaused) { network.OnApplicationPause(isPaused); });
+    Lifecycle::Get().paused.Subscribe(
+        this, [&network](bool isPaused) { network.OnApplicationPause(isPaused); });
   }
 };
 

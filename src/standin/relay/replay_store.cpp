@@ -19,13 +19,16 @@ ReplayStore::ReplayStore(Standin& standin) : m_folder(standin.GetOptions().data 
   content.Mount(kRoute, m_folder);
   m_baseUrl = content.Origin() + kRoute;
   standin.Get<RelayServer>().Rooms().Finished().Subscribe(
-      this, [this, &standin](const FinishedBattle& battle) { Save(battle, standin.GetClock().UnixSeconds()); });
+      this, [this, &standin](const FinishedBattle& battle) {
+        Save(battle, standin.GetClock().UnixSeconds());
+      });
 }
 
 std::string ReplayStore::PathOf(const RoomPlan& plan, int64_t date) {
   const bool isCustom = plan.battleType == common::BattleType::BATTLE_TYPE_CUSTOM;
   return DateTime::FromUnixSeconds(date).AddHours(kServerZoneHours).ToString("yyyyMMdd") +
-         (isCustom ? "/vnx_custom_replay_info/" : "/vnx_rank_replay_info/") + plan.battleId + ".zip";
+         (isCustom ? "/vnx_custom_replay_info/" : "/vnx_rank_replay_info/") + plan.battleId +
+         ".zip";
 }
 
 void ReplayStore::Save(const FinishedBattle& battle, int64_t date) {

@@ -33,7 +33,8 @@ UdpListener::UdpListener(Standin& standin, const std::set<int>& ports, Handler h
     m_ports[number]->socket.non_blocking(true);
   }
   for (const auto& [number, port] : m_ports) AwaitDatagram(port);
-  standin.GetClock().Ticked().Subscribe(this, [this] { m_line.Tick(m_standin.GetClock().Seconds()); });
+  standin.GetClock().Ticked().Subscribe(this,
+                                        [this] { m_line.Tick(m_standin.GetClock().Seconds()); });
 }
 
 UdpListener::~UdpListener() = default;
@@ -53,10 +54,13 @@ void UdpListener::AwaitDatagram(const std::shared_ptr<Port>& port) {
     // The ports go with the listener, so a live one vouches for `this`.
     const std::shared_ptr<Port> arrival = weakPort.lock();
     if (!arrival) return;
-    const PeerAddress from{arrival->sender.address().to_string(), arrival->sender.port(), arrival->number};
+    const PeerAddress from{arrival->sender.address().to_string(), arrival->sender.port(),
+                           arrival->number};
     const Bytes frame(arrival->buffer.data(), arrival->buffer.data() + size);
     AwaitDatagram(arrival);
-    const auto handle = [this, from, frame] { Guarded("datagram", [&] { m_handler(from, frame); }); };
+    const auto handle = [this, from, frame] {
+      Guarded("datagram", [&] { m_handler(from, frame); });
+    };
     if (!error) m_line.Carry(handle, m_standin.GetClock().Seconds());
   };
   port->socket.async_receive_from(asio::buffer(port->buffer), port->sender, onDatagram);

@@ -55,12 +55,14 @@ void TestClient::StartReturn(int hostId) {
 
 class BattleBed::Socket final : public UdpSocket {
  public:
-  explicit Socket(BattleBed& bed) : m_bed(bed), m_port(static_cast<uint16_t>(bed.m_inboxes.size() + 1)) {
+  explicit Socket(BattleBed& bed)
+      : m_bed(bed), m_port(static_cast<uint16_t>(bed.m_inboxes.size() + 1)) {
     bed.m_inboxes[m_port];
   }
 
   void Send(std::span<const uint8_t> datagram) override {
-    const auto arrive = [&bed = m_bed, port = m_port, frame = Bytes(datagram.begin(), datagram.end())] {
+    const auto arrive = [&bed = m_bed, port = m_port,
+                         frame = Bytes(datagram.begin(), datagram.end())] {
       bed.m_relay.Receive({"client", port}, frame, bed.m_now);
     };
     m_bed.m_line.Carry(arrive, m_bed.m_now);
@@ -85,8 +87,11 @@ BattleBed::BattleBed()
     : m_relay([this](const standin::PeerAddress& to, const Bytes& frame) {
         m_line.Carry([this, to, frame] { m_inboxes[to.port].push_back(frame); }, m_now);
       }) {
-  Global<UdpNetwork>().open = [this](const std::string&, int) { return std::make_unique<Socket>(*this); };
-  m_relay.Finished().Subscribe(this, [this](const standin::FinishedBattle& battle) { m_finished.push_back(battle); });
+  Global<UdpNetwork>().open = [this](const std::string&, int) {
+    return std::make_unique<Socket>(*this);
+  };
+  m_relay.Finished().Subscribe(
+      this, [this](const standin::FinishedBattle& battle) { m_finished.push_back(battle); });
 }
 
 Ptr<structure::Player> BattleBed::PlayerOf(int userId) {

@@ -24,12 +24,15 @@ class BattleController : public BattleBed {
     RunFrames(1);
   }
 
-  void RunFrames(float seconds) { Run(seconds, [] { RunFrame(); }); }
+  void RunFrames(float seconds) {
+    Run(seconds, [] { RunFrame(); });
+  }
 
   Ptr<structure::PingScoreInfo> Ping(float seconds) {
     Ptr<structure::PingScoreInfo> score;
-    const Subscription ping = Net::BeginPingAsObservable(true, true).Subscribe(
-        [&](const Ptr<structure::PingScoreInfo>& result) { score = result; });
+    const Subscription ping =
+        Net::BeginPingAsObservable(true, true)
+            .Subscribe([&](const Ptr<structure::PingScoreInfo>& result) { score = result; });
     RunFrames(seconds);
     return score;
   }
@@ -51,7 +54,8 @@ TEST_F(BattleController, SendsActionsAndRaisesEventsUntilAHandlerResetsIt) {
   EXPECT_TRUE(Net::IsCustomBattle());
   Lifecycle::Get().paused.Emit(true);
   EXPECT_EQ(Net::GetSuspendCount(), 1);
-  AcNetworkControllerHub::SendActionSendSkillSync(2, 3, {1, 0, 0}, {0, 2, 0}, 0.5f, 4, 9, battle::TARGET_TYPE::LAND);
+  AcNetworkControllerHub::SendActionSendSkillSync(2, 3, {1, 0, 0}, {0, 2, 0}, 0.5f, 4, 9,
+                                                  battle::TARGET_TYPE::LAND);
 
   std::vector<int> speakers;
   Net::MltActionCallback().Subscribe(this, [&](int userId, const battle::MltAction&) {
@@ -93,14 +97,18 @@ TEST_F(BattleController, ArrivalTimesAreReportedWhenTheBattleEnds) {
   JoinAsSecondPlayer();
   m_faults.Set("delay", "0.09");
   Ptr<message::ReqSendPacketArrivalTimeReport> report;
-  Global<BattleNetworkContext>().sendArrivalTimeReport = [&](const auto& request) { report = request; };
+  Global<BattleNetworkContext>().sendArrivalTimeReport = [&](const auto& request) {
+    report = request;
+  };
   PacketArrivalTimeReportManager answerer(Client(1).network);
   Client(1).network.Received().Subscribe(this, [&](const datagram::GameData& datagram) {
     if (const auto& probe = datagram.data->mltCheckArrivalTime) answerer.ResponsePacket(2, *probe);
   });
   auto& observer = Global<PacketArrivalTimeReportManager>();
   Net::NtfReceiveArrivalTimeCallback().Subscribe(
-      this, [&](int userId, const battle::NtfReceiveArrivalTime& answer) { observer.AddRecord(userId, answer); });
+      this, [&](int userId, const battle::NtfReceiveArrivalTime& answer) {
+        observer.AddRecord(userId, answer);
+      });
 
   observer.StartObserve(2, kBattleId);
   RunFrames(12);

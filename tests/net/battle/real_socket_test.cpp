@@ -14,10 +14,12 @@ constexpr int64_t kLateEvening = 1704130200;
 
 TEST(RelayServer, CarriesABattleOverBothPortsAndStoresItsReplay) {
   const int process = getpid();
-  const std::string address = fmt::format("127.{}.{}.{}", 128 + (process >> 16), process >> 8 & 0xFF, process & 0xFF);
+  const std::string address =
+      fmt::format("127.{}.{}.{}", 128 + (process >> 16), process >> 8 & 0xFF, process & 0xFF);
   Settings::Override("host", address);
   const TemporaryFolder data;
-  standin::Standin servers({.listen = address, .data = data.Location(), .content = data.Location()});
+  standin::Standin servers(
+      {.listen = address, .data = data.Location(), .content = data.Location()});
   servers.GetClock().SetHeld(true);
   servers.GetClock().SetUnixSeconds(kLateEvening);
   servers.GetFaults().Set("delay", "0.1");
@@ -26,10 +28,11 @@ TEST(RelayServer, CarriesABattleOverBothPortsAndStoresItsReplay) {
   standin::RoomPlan plan{.battleId = "b7", .hostId = 1};
   std::array<AcNetworkManager, 2> clients;
   for (int index = 0; index < 2; ++index) {
-    plan.players.push_back(MakePtr<structure::Player>(
-        structure::Player{.user = MakePtr<structure::User>(), .playerIndex = index + 1, .groupIndex = 1}));
+    plan.players.push_back(MakePtr<structure::Player>(structure::Player{
+        .user = MakePtr<structure::User>(), .playerIndex = index + 1, .groupIndex = 1}));
     plan.players.back()->user->userId = index + 1;
-    clients.at(index).BeginBattle({.battleId = "b7", .hostId = 1, .serverId = index}, plan.players.back(), {});
+    clients.at(index).BeginBattle({.battleId = "b7", .hostId = 1, .serverId = index},
+                                  plan.players.back(), {});
   }
   servers.Get<standin::RelayServer>().Rooms().OpenRoom(plan);
   const auto runASecond = [&] {

@@ -23,7 +23,8 @@ std::vector<int> ActionsSeenBy(const TestClient& client) {
 battle::MltSyncHero SnapshotOf(std::initializer_list<int> userIds) {
   battle::MltSyncHero snapshot;
   for (const int userId : userIds) {
-    snapshot.heroes.push_back(MakePtr<structure::SyncHeroInfo>(structure::SyncHeroInfo{.userId = userId}));
+    snapshot.heroes.push_back(
+        MakePtr<structure::SyncHeroInfo>(structure::SyncHeroInfo{.userId = userId}));
   }
   return snapshot;
 }
@@ -57,7 +58,8 @@ TEST_F(BattleBed, RoutesToAllButTheSenderToTheHostAndToOne) {
   Client(1).network.Send(battle::MltAction{.subId = 604}, kBot);
   Client(1).network.Send(battle::MltAction{.subId = 607}, kBot);
   Client(1).network.Send(battle::ReqGameRule{}, 0, 1);
-  Client(1).network.Send(battle::ResGameRule{MakePtr<structure::GameRule>(), MakePtr<structure::SyncGame>()}, 0, 3);
+  Client(1).network.Send(
+      battle::ResGameRule{MakePtr<structure::GameRule>(), MakePtr<structure::SyncGame>()}, 0, 3);
   Run(2);
 
   EXPECT_THAT(ActionsSeenBy(Client(1)), IsEmpty());
@@ -220,8 +222,10 @@ TEST_F(BattleBed, SpectatorAndReplaySeeTheSameBattle) {
   EXPECT_EQ(spectator.Got(&Data::pshGameEnd).at(0).winner, 2);
 
   const std::string file = Gunzip(m_finished.at(0).replayFile);
-  auto records = VnxSerializer::Read<structure::BattleReplayDataList>(Bytes(file.begin(), file.end()))->list;
-  records.insert(records.begin() + 1, MakePtr<structure::BattleReplayData>(records[0]->header, Bytes{0xFF}));
+  auto records =
+      VnxSerializer::Read<structure::BattleReplayDataList>(Bytes(file.begin(), file.end()))->list;
+  records.insert(records.begin() + 1,
+                 MakePtr<structure::BattleReplayData>(records[0]->header, Bytes{0xFF}));
   TestClient& viewer = Client(99);
   viewer.network.Replay().Append(records);
   viewer.network.BeginReplay(kBattleId, {});
@@ -254,7 +258,8 @@ TEST_F(BattleBed, APeerCannotSpeakForTheHostTheRelayOrAnotherHero) {
   Run(2);
 
   ASSERT_EQ(Client(3).received.size(), 1U);
-  EXPECT_EQ(VnxSerializer::Dump(Client(3).Got(&Data::mltSyncHero).at(0)), "{heroes: [{userId: 2}]}");
+  EXPECT_EQ(VnxSerializer::Dump(Client(3).Got(&Data::mltSyncHero).at(0)),
+            "{heroes: [{userId: 2}]}");
   EXPECT_THAT(Client(1).Got(&Data::reqPlayerReturn), IsEmpty());
   EXPECT_THAT(Client(1).cpuHeroes, IsEmpty());
   EXPECT_THAT(m_finished, IsEmpty());

@@ -43,7 +43,8 @@ TEST(ResendCache, ResendsToTheUnreachedUntilTheLimit) {
 
   std::vector<std::pair<int, int>> resent;
   for (int step = 0; step < 10; ++step) {
-    cache.Update(0.5f, [&](const auto& entry, int toId) { resent.emplace_back(entry.packetIndex, toId); });
+    cache.Update(
+        0.5f, [&](const auto& entry, int toId) { resent.emplace_back(entry.packetIndex, toId); });
   }
   EXPECT_EQ(resent, (std::vector<std::pair<int, int>>{{11, 3}, {11, 3}}));
   EXPECT_EQ(cache.Size(), 0U);
