@@ -1,0 +1,71 @@
+#include "masterdata/records/rows/mission_rows.h"
+
+#include "masterdata/records/table_builder.h"
+
+namespace varnex {
+
+VARNEX_TABLE(MissionRow, "Mission") {
+  table.Vocabulary("MASTER_MISSION_ID");
+  VARNEX_COLUMN(id).Key();
+  VARNEX_COLUMN(type);
+  VARNEX_COLUMN(start_day);
+  VARNEX_COLUMN(end_day);
+  VARNEX_COLUMN(rotation_day);
+  VARNEX_COLUMN(condition_type);
+  VARNEX_COLUMN(condition_param);
+  VARNEX_COLUMN(mission_type);
+  VARNEX_COLUMN(mission_sum);
+  VARNEX_COLUMN(title_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("title_id");
+  VARNEX_COLUMN(text_title);
+  VARNEX_COLUMN(info_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("info_id");
+  VARNEX_COLUMN(text_info);
+  VARNEX_COLUMN(start_banner);
+  VARNEX_COLUMN(finish_banner);
+  VARNEX_COLUMN(icon);
+  VARNEX_COLUMN(banner).Text(TEXT_GROUP_INDEX::INFOMATION);
+  VARNEX_COLUMN(url).Text(TEXT_GROUP_INDEX::INFOMATION);
+  VARNEX_COLUMN(reward00).Refers("Reward");
+  VARNEX_COLUMN(limit_type);
+  VARNEX_COLUMN(limit_param);
+  VARNEX_COLUMN(param0);
+  VARNEX_COLUMN(param1);
+  VARNEX_COLUMN(count);
+}
+
+VARNEX_TABLE(MissionForAllRow, "Mission_For_All") {
+  table.Vocabulary("MASTER_MISSION_ID");
+  VARNEX_COLUMN(id).Key();
+  VARNEX_COLUMN(type);
+  VARNEX_COLUMN(start_day);
+  VARNEX_COLUMN(end_day);
+  VARNEX_COLUMN(mission_type);
+  VARNEX_COLUMN(title_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("title_id");
+  VARNEX_COLUMN(text_title);
+  VARNEX_COLUMN(info_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("info_id");
+  VARNEX_COLUMN(text_info);
+  VARNEX_COLUMN(icon);
+  VARNEX_COLUMN(banner).Text(TEXT_GROUP_INDEX::INFOMATION);
+  VARNEX_COLUMN(url).Text(TEXT_GROUP_INDEX::INFOMATION);
+  VARNEX_COLUMN(reward00).Refers("Reward");
+  VARNEX_COLUMN(param0);
+  VARNEX_COLUMN(param1);
+  VARNEX_COLUMN(count);
+}
+
+VARNEX_TABLE(RandomMissionRow, "Random_Mission") {
+  table.Vocabulary("MASTER_MISSION_ID");
+  VARNEX_COLUMN(id).Key();
+  VARNEX_COLUMN(start_day);
+  VARNEX_COLUMN(end_day);
+  VARNEX_COLUMN(mission_type);
+  VARNEX_COLUMN(title_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("title_id");
+  VARNEX_COLUMN(text_title);
+  VARNEX_COLUMN(info_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("info_id");
+  VARNEX_COLUMN(text_info);
+  VARNEX_COLUMN(reward00).Refers("Reward");
+  VARNEX_COLUMN(param0);
+  VARNEX_COLUMN(param1);
+  VARNEX_COLUMN(count);
+}
+
+}  // namespace varnex

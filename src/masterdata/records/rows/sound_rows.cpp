@@ -1,0 +1,35 @@
+#include "masterdata/records/rows/sound_rows.h"
+
+#include "masterdata/records/table_builder.h"
+
+namespace varnex {
+
+VARNEX_TABLE(SoundBgmRow, "Sound_Bgm") {
+  VARNEX_COLUMN(id).Key();
+  VARNEX_COLUMN(bgm_file);
+  VARNEX_COLUMN(image_file);
+  VARNEX_COLUMN(title);
+  VARNEX_COLUMN(info);
+  VARNEX_COLUMN(is_original);
+  VARNEX_COLUMN(use_primerounge);
+  VARNEX_COLUMN(use_distributor);
+}
+
+VARNEX_TABLE(SoundSeRow, "Sound_Se") {
+  VARNEX_COLUMN(hero_id);
+  VARNEX_COLUMN(group_id);
+  VARNEX_COLUMN(file);
+  VARNEX_COLUMN(weight);
+  VARNEX_COLUMN(data00);
+}
+
+VARNEX_TABLE(SoundVoiceRow, "Sound_Voice") {
+  VARNEX_COLUMN(hero_id);
+  VARNEX_COLUMN(group_id);
+  VARNEX_COLUMN(play_target);
+  VARNEX_COLUMN(file);
+  VARNEX_COLUMN(weight);
+  VARNEX_COLUMN(facial);
+}
+
+}  // namespace varnex

@@ -1,0 +1,41 @@
+#include "masterdata/records/rows/story_rows.h"
+
+#include "masterdata/records/table_builder.h"
+
+namespace varnex {
+
+VARNEX_TABLE(StoryLineRow, "LoveVarnex") {
+  table.Numbered();
+  table.Vocabulary("MASTER_LOVEVARNEX_ID");
+  VARNEX_COLUMN(index).Key();
+  VARNEX_COLUMN(command);
+  VARNEX_COLUMN(target);
+  VARNEX_COLUMN(nameId).Text(TEXT_GROUP_INDEX::LOVEVARNEX);
+  VARNEX_COLUMN(textId).Text(TEXT_GROUP_INDEX::LOVEVARNEX);
+  VARNEX_COLUMN(speedRate);
+  VARNEX_COLUMN(sprName);
+  VARNEX_COLUMN(outAnimName);
+  VARNEX_COLUMN(inAnimName);
+  VARNEX_COLUMN(animName);
+  VARNEX_COLUMN(tweenName);
+  VARNEX_COLUMN(fadeType);
+  VARNEX_COLUMN(fadeSpeedRate);
+  VARNEX_COLUMN(type);
+  VARNEX_COLUMN(text1).Text(TEXT_GROUP_INDEX::LOVEVARNEX);
+  VARNEX_COLUMN(text2).Text(TEXT_GROUP_INDEX::LOVEVARNEX);
+  VARNEX_COLUMN(label1);
+  VARNEX_COLUMN(label2);
+  VARNEX_COLUMN(label);
+}
+
+VARNEX_TABLE(StoryChoiceRow, "LoveVarnexChoose") {
+  table.Vocabulary("MASTER_LOVEVARNEX_ID");
+  VARNEX_COLUMN(index).Key();
+  VARNEX_COLUMN(command);
+  VARNEX_COLUMN(text1).Text(TEXT_GROUP_INDEX::LOVEVARNEX);
+  VARNEX_COLUMN(text2).Text(TEXT_GROUP_INDEX::LOVEVARNEX);
+  VARNEX_COLUMN(label1);
+  VARNEX_COLUMN(label2);
+}
+
+}  // namespace varnex

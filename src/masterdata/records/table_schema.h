@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "masterdata/records/row.h"
+
+namespace varnex {
+
+// One field of one row.
+using Cell = std::variant<int*, float*, bool*, std::string*, DateTicks*, Color*>;
+
+// A column: where it lies in a row, and what its values must resolve to.
+struct Column {
+  std::string name;
+  std::string jsonKey;
+  std::function<Cell(void* row)> cellOf;
+  bool isKey = false;
+  bool holdsTextId = false;
+  std::optional<TEXT_GROUP_INDEX> textGroup;
+  std::string referredTable;
+  std::optional<std::string> assetFolder;
+
+  // No two rows may agree in all their key columns.
+  Column& Key();
+  Column& Text(std::optional<TEXT_GROUP_INDEX> group);
+  // A value above 0 is found in the first key column (or else the first column) of that table.
+  Column& Refers(std::string_view table);
+  Column& AssetIn(std::string_view folder);
+  // For a key that is not the camel-case form of the name; the empty key is never read.
+  Column& JsonKey(std::string_view key);
+};
+
+// The columns of one kind of row. Rows pass as `void*`, so a record must begin with its row.
+class TableSchema {
+ public:
+  std::string name;
+  std::vector<Column> columns;
+  std::function<std::shared_ptr<void>()> makeRow;
+  // Where a bare name in a cell is sought first.
+  std::string vocabulary;
+  // The table comes as many assets, whose names end in a number.
+  bool isNumbered = false;
+
+  // "MasterData/vnx_Param_" and the name.
+  std::string AssetName() const;
+  Column& AddColumn(std::string columnName, std::function<Cell(void*)> cellOf);
+  const Column* FindColumn(std::string_view columnName) const;
+  const Column& IdColumn() const;
+
+  // Every table of the game, by name.
+  static std::vector<const TableSchema*> All();
+  // The table of that name, which for a numbered table may carry the number.
+  static const TableSchema* Find(std::string_view tableName);
+  static bool Register(const TableSchema& (*schema)());
+};
+
+// The row's fields joined by " : ", for diagnostics.
+std::string PlotRow(const TableSchema& schema, const void* row);
+
+template <class Row>
+std::string Plot(const Row& row) {
+  return PlotRow(Row::Table(), &row);
+}
+
+}  // namespace varnex

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "masterdata/records/vocabulary/vocabulary.h"
+
+// clang-format off
+
+// Codes that many tables use.
+VARNEX_VOCABULARY(MASTER_VNX_DEFINE_ALL, kAll,
+  // Flags
+  FLAG_ON = 1,
+  FLAG_OFF = 0,
+  FLAG_TRUE = 1,
+  FLAG_FALSE = 0,
+
+  // Battle ranks
+  RANK_F = 0,
+  RANK_E = 1,
+  RANK_D = 2,
+  RANK_C = 3,
+  RANK_B = 4,
+  RANK_A = 5,
+  RANK_S1 = 6,
+  RANK_S2 = 7,
+  RANK_S3 = 8,
+  RANK_S4 = 9,
+  RANK_S5 = 10,
+  RANK_S6 = 11,
+  RANK_S7 = 12,
+  RANK_S8 = 13,
+  RANK_S9 = 14,
+
+  // Languages
+  LANGUAGE_JP = 0,
+  LANGUAGE_US = 1,
+  LANGUAGE_KR = 2,
+  LANGUAGE_CN_S = 3,
+  LANGUAGE_CN_T = 4)
+
+// The codes of the purchase catalogue.
+VARNEX_VOCABULARY(MASTER_VNX_DEFINE_PURCHASE, kAll,
+  // Kinds of item
+  TYPE_PRIME = 10,
+  TYPE_PRIME_TEMP = 11,
+  TYPE_PRIME_SUB = 15,
+  TYPE_ZUDOZORI = 20,
+  TYPE_ZUDOZORI_ONCE = 25,
+
+  // Ways to pay
+  BY_CASH = 10,
+  BY_ZUDOZORI = 20)
+
+// Voice groups that code asks for by name.
+VARNEX_VOCABULARY(MASTER_SOUND_ID, kAll,
+  VO_KILL_ENEMY = 76,
+  VO_SP_READY = 79)
+
+// The commands of the dating minigame and their arguments.
+VARNEX_VOCABULARY(MASTER_LOVEVARNEX_ID, kAll,
+  CMD_MSG = 1001,
+  CMD_SETHERO = 1002,
+  CMD_PLAYHERO = 1003,
+  CMD_SETBG = 1004,
+  CMD_FADE = 1005,
+  CMD_WAIT = 1006,
+  CMD_GAME = 1007,
+  CMD_GAMEOVER = 1008,
+  CMD_CHOOSE = 1009,
+  CMD_LABEL = 1010,
+  TARGET_LEFT = 1,
+  TARGET_RIGHT = 2,
+  TARGET_CENTER = 3,
+  BG_FADEOUT_BLACK = 1,
+  BG_FADE_BLACK = 2,
+  BG_FADEOUT_WHITE = 3,
+  BG_FADE_WHITE = 4,
+  BG_FADE_NONE = 5,
+  FADE_TYPE_BLACKOUT_ALL = 1,
+  FADE_TYPE_BLACKIN_ALL = 2,
+  FADE_TYPE_BLACKOUT_HERO = 3,
+  FADE_TYPE_BLACKIN_HERO = 4,
+  FADE_TYPE_BLACKOUT_BG = 5,
+  FADE_TYPE_BLACKIN_BG = 6,
+  FADE_TYPE_WHITEOUT_ALL = 7,
+  FADE_TYPE_WHITEIN_ALL = 8,
+  FADE_TYPE_WHITEOUT_HERO = 9,
+  FADE_TYPE_WHITEIN_HERO = 10,
+  FADE_TYPE_WHITEOUT_BG = 11,
+  FADE_TYPE_WHITEIN_BG = 12,
+  FADE_TYPE_HALFBLACKOUT_HERO = 13,
+  WAIT_TYPE_LEFT = 1,
+  WAIT_TYPE_RIGHT = 2,
+  WAIT_TYPE_FADE = 3,
+  WAIT_TYPE_BG = 4,
+  WAIT_TYPE_START = 5,
+  WAIT_TYPE_CENTER = 6)
+
+// clang-format on
