@@ -32,7 +32,7 @@ struct Column {
   // A value above 0 is found in the first key column (or else the first column) of that table.
   Column& Refers(std::string_view table);
   Column& AssetIn(std::string_view folder);
-  // For a key that is not the camel-case form of the name; the empty key is never read.
+  // For a key that is not the camel-case form of the name.
   Column& JsonKey(std::string_view key);
 };
 

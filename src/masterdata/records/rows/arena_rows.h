@@ -13,6 +13,9 @@ struct ArenaCustomRuleRow {
   int type = 0;  // a regulation type
   float param = 0;
   std::array<int, 50> optionSlots{};  // 0 is an empty slot
+
+  // The slots that are not empty.
+  std::vector<int> GetOptions() const;
 };
 
 // A rule that players can set for a room. The indexes count the slots that are not empty.
@@ -122,6 +125,10 @@ struct CompeRewardRow {
   int cost09 = 0;
   int reward10 = 0;
   int cost10 = 0;
+
+  // Slots count from 0; any other index gives 0, as an empty slot does.
+  int GetRewardIdByIndex(int index) const;
+  int GetCostByIndex(int index) const;
 };
 
 }  // namespace varnex

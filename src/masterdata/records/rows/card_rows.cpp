@@ -101,4 +101,9 @@ VARNEX_TABLE(CardExpRow, "Card_Exp") {
   VARNEX_COLUMN(exp09);
 }
 
+int CardExpRow::Exp(int rarity) const {
+  const std::array totals = {exp, exp02, exp03, exp04, exp05, exp06, exp07, exp08, exp09};
+  return rarity >= 1 && rarity <= std::ssize(totals) ? totals.at(rarity - 1) : INT32_MAX;
+}
+
 }  // namespace varnex

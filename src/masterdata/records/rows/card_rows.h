@@ -107,6 +107,9 @@ struct CardExpRow {
   int exp07 = 0;
   int exp08 = 0;
   int exp09 = 0;
+
+  // The largest int for a rarity outside 1 to 9.
+  int Exp(int rarity) const;
 };
 
 }  // namespace varnex

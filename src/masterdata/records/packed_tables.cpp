@@ -1,0 +1,30 @@
+#include "masterdata/records/packed_tables.h"
+
+#include <fmt/format.h>
+#include "engine/base/data_node.h"
+#include "engine/base/packed_content.h"
+
+namespace varnex {
+
+PackedTables::PackedTables(const Path& packedFolder) : m_archive(Archive::FromFile(packedFolder / PackedContent::kEverything)) {}
+
+const TunableRow& PackedTables::Tunable(std::string_view key) {
+  const TunableRow* tunable = Find(&TunableRow::name, std::string(key));
+  if (!tunable) throw ContentError(fmt::format("there is no tunable {}", key));
+  return *tunable;
+}
+
+const std::vector<TextRow>& PackedTables::Texts(TEXT_GROUP_INDEX group) {
+  if (!m_texts.contains(group)) {
+    m_texts.emplace(group, RowsFromListAsset<TextRow>(Read(TextAssetName(group, kBuildLanguagePostfix))));
+  }
+  return m_texts.at(group);
+}
+
+std::string_view PackedTables::Read(const std::string& assetName) const {
+  const Archive::Entry* entry = m_archive.Find(fmt::format("{}.{}", assetName, kListAssetKind));
+  if (!entry) throw ContentError(assetName + " is not in the packed content");
+  return entry->bytes;
+}
+
+}  // namespace varnex

@@ -1,0 +1,119 @@
+#include "masterdata/tunables/tunables_table.h"
+
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+#include "masterdata/records/tunable_rules.h"
+
+namespace varnex {
+namespace {
+
+CardLimits Limits() {
+  return CardLimits([](std::string_view key) -> TunableRow { return AcMasterDataAll::GetOrZeros(key); });
+}
+
+}  // namespace
+
+float AcMasterDataAllRecord::GetParamByIndex(int index) const {
+  if (index >= 0 && index < AcMasterDataAll::NUM_PARAMS) return ParamsOf(*this).at(index);
+  LogWarning("invalid index.");
+  return 0;
+}
+
+void AcMasterDataAll::OnRecordsChanged() {
+  m_byName.clear();
+  for (const RecordPtr& record : m_recordList) m_byName.emplace(record->name, record);
+}
+
+AcMasterDataAll::RecordPtr AcMasterDataAll::GetById(std::string_view key) {
+  if (!IsLoaded()) return nullptr;
+  const auto& byName = Instance()->m_byName;
+  const auto found = byName.find(key);
+  return found == byName.end() ? nullptr : found->second;
+}
+
+AcMasterDataAllRecord AcMasterDataAll::GetOrZeros(std::string_view key) {
+  const RecordPtr record = GetById(key);
+  return record ? *record : AcMasterDataAllRecord();
+}
+
+int AcMasterDataAll::TimeRewardMinutes(int type) {
+  const int index = type >= 0 && type < NUM_PARAMS ? type : 0;
+  return ToInt(GetOrZeros("REWARD_DATA_OPEN_MINUTES").GetParamByIndex(index));
+}
+
+int AcMasterDataAll::GetTimeRewardCost(int seconds) {
+  return TimeRewardCost(GetOrZeros("REWARD_DATA_OPEN_MONEY"), seconds);
+}
+
+int AcMasterDataAll::GetMaxFollowNum(int followerNum) {
+  return FollowLimit(GetOrZeros("ACCOUNT_FOLLOW_LIMIT"), GetOrZeros("ACCOUNT_FOLLOW_UPGRADE"), followerNum);
+}
+
+int AcMasterDataAll::CheckMaxFollowNum(int followNum, int followerNum) {
+  return IsLoaded() ? GetMaxFollowNum(followerNum) - followNum : 0;
+}
+
+int AcMasterDataAll::GetNextRequiredFollowerNum(int followNum, int followerNum) {
+  const auto limits = ParamsOf(GetOrZeros("ACCOUNT_FOLLOW_LIMIT"));
+  const auto upgrades = ParamsOf(GetOrZeros("ACCOUNT_FOLLOW_UPGRADE"));
+  const auto follows = static_cast<float>(followNum);
+  if (static_cast<float>(followerNum) >= upgrades.back() || follows >= limits.back()) return 0;
+  for (size_t step = limits.size() - 1; step > 0; --step) {
+    if (follows >= limits[step - 1]) return ToInt(upgrades[step]);
+  }
+  return 0;
+}
+
+int AcMasterDataAll::GetLimitBreakMax() { return Limits().MaxLimitBreak(); }
+
+int AcMasterDataAll::GetCardLevelMax() { return GetCardLevelLimit(GetLimitBreakMax()); }
+
+int AcMasterDataAll::GetCardLevelLimit(int limitBreak) { return Limits().LevelCap(limitBreak); }
+
+std::vector<int> AcMasterDataAll::GetLimitBreakNumList(int rarity) {
+  return IsLoaded() ? Limits().Thresholds(rarity) : std::vector<int>();
+}
+
+int AcMasterDataAll::GetLimitBreakNum(int rarity, int limitBreak) {
+  return Limits().CopiesFor(rarity, limitBreak);
+}
+
+int AcMasterDataAll::GetLimitBreak(int rarity, int cardNum) {
+  return Limits().LimitBreakOf(rarity, cardNum);
+}
+
+int AcMasterDataAll::GetLimitBreakLevel(int /*rarity*/, int level) {
+  return Limits().LimitBreakForLevel(level);
+}
+
+int AcMasterDataAll::GetCardCountByLevel(int rarity, int level) {
+  const int limitBreak = GetLimitBreakLevel(rarity, level);
+  if (limitBreak == 0) return 1;
+  // Unlike the other lookups, this one reads the thresholds of the next rarity.
+  return GetLimitBreakNum(std::clamp(rarity, 0, CARD_RARITY_MAX - 1) + 1, limitBreak);
+}
+
+int AcMasterDataAll::CardCountByAwake(int awake) {
+  if (awake < 1 || awake > NUM_PARAMS) return 0;
+  return ToInt(GetOrZeros("CARD_LIMIT_UNLOCK_NUM").GetParamByIndex(awake - 1));
+}
+
+std::map<int, int> AcMasterDataAll::AwakeCount() {
+  std::map<int, int> counts;
+  for (int awake = 0; IsLoaded() && awake <= NUM_PARAMS; ++awake) counts[awake] = CardCountByAwake(awake);
+  return counts;
+}
+
+float AcMasterDataAll::GetPushBannerUIOffset(int configValue) {
+  return configValue == 1 ? GetOrZeros("PUSH_BANNER_UI_OFFSET").param2 : 0;
+}
+
+bool AcMasterDataAll::CanLoadSkillEffectNewSystem() {
+  return ToInt(GetOrZeros("BATTLE_LOAD_SKILL_EFFECT").param1) == 1;
+}
+
+bool AcMasterDataAll::CanShowSkillEffectLog() {
+  return CanLoadSkillEffectNewSystem() && ToInt(GetOrZeros("BATTLE_LOAD_SKILL_EFFECT").param2) == 1;
+}
+
+}  // namespace varnex
