@@ -14,7 +14,9 @@ std::string Word(TextKey key, std::string_view fallback) {
 
 }  // namespace
 
-std::string GetText(TEXT_GROUP_INDEX group, TextId key) { return AcMasterDataText::GetText(group, key); }
+std::string GetText(TEXT_GROUP_INDEX group, TextId key) {
+  return AcMasterDataText::GetText(group, key);
+}
 
 std::string GetHourText() { return Word(TEXT_ID_COMMON(68437629), "時間"); }
 std::string GetDayText() { return Word(TEXT_ID_COMMON(-1937459261), "日"); }

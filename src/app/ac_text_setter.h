@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "masterdata/records/text_id.h"
 
 namespace varnex {

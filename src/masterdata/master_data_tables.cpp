@@ -47,16 +47,43 @@ void AddTables(SceneObject& object) {
 
 }  // namespace
 
-void MasterDataTables::Describe(Schema<MasterDataTables>& schema) { schema.VARNEX_FIELD(isLoadOnStart); }
+void MasterDataTables::Describe(Schema<MasterDataTables>& schema) {
+  schema.VARNEX_FIELD(isLoadOnStart);
+}
 VARNEX_COMPONENT(MasterDataTables);
 
 void MasterDataTables::OnCreate() {
   // The hero states come after the heroes, whose list they load by.
-  AddTables<AcMasterDataAccount, AcMasterDataArenaCustomRule, AcMasterDataArenaEnjoyMatch, AcMasterDataArenaRankMatch, AcMasterDataArenaStageInfo, AcMasterDataArenaStage, AcMasterDataCompeReward, AcMasterDataCustomRule, AcMasterDataCardExp, AcMasterDataCardSkill, AcMasterDataCard, AcMasterDataCardGacha, AcMasterDataCardGachaPrice, AcMasterDataCardGachaTable, AcMasterDataHeroGacha, AcMasterDataHeroGachaPrice, AcMasterDataHeroGachaTable, AcMasterDataHeroCamera, AcMasterDataHeroLevel, AcMasterDataHeroMedal, AcMasterDataHeroChallenge, AcMasterDataHeroMove, AcMasterDataHero, AcMasterDataHeroState, AcMasterDataHeroVariation, AcMasterDataExItemGuildIcon, AcMasterDataExItemTweetTag, AcMasterDataExItemIcon, AcMasterDataExItemMessage, AcMasterDataExItemProfileLabel, AcMasterDataExItemProfileLabelM, AcMasterDataExItemProfileLabelL, AcMasterDataLoungeAttr, AcMasterDataLoungeBanner, AcMasterDataLoungeFixPhrase, AcMasterDataLoungeStage, AcMasterDataLoungeStamp, AcMasterDataMission, AcMasterDataMissionForAll, AcMasterDataRandomMission, AcMasterDataInfomation, AcMasterDataRotationBanner, AcMasterDataFixBanner, AcMasterDataJubbo, AcMasterDataChip, AcMasterDataTicket, AcMasterDataRewardLogin, AcMasterDataRewardLoginStraight, AcMasterDataRewardSerial, AcMasterDataPurchase, AcMasterDataRewardGps, AcMasterDataReward, AcMasterDataSeasonPoint, AcMasterDataSeasonGuildScore, AcMasterDataSeasonReward00, AcMasterDataSeasonGuildGrade, AcMasterDataSeasonReward01, AcMasterDataSeason, AcMasterDataSingleChallenge, AcMasterDataSingleBot, AcMasterDataSingleBoardReward, AcMasterDataSingleChallengePut, AcMasterDataSoundBgm, AcMasterDataSoundSe, AcMasterDataSoundVoice, AcMasterDataLoveVarnex, AcMasterDataLoveVarnexChoose, AcMasterDataNgword, AcMasterDataText, AcMasterDataAll>(Object());
+  AddTables<AcMasterDataAccount, AcMasterDataArenaCustomRule, AcMasterDataArenaEnjoyMatch,
+            AcMasterDataArenaRankMatch, AcMasterDataArenaStageInfo, AcMasterDataArenaStage,
+            AcMasterDataCompeReward, AcMasterDataCustomRule, AcMasterDataCardExp,
+            AcMasterDataCardSkill, AcMasterDataCard, AcMasterDataCardGacha,
+            AcMasterDataCardGachaPrice, AcMasterDataCardGachaTable, AcMasterDataHeroGacha,
+            AcMasterDataHeroGachaPrice, AcMasterDataHeroGachaTable, AcMasterDataHeroCamera,
+            AcMasterDataHeroLevel, AcMasterDataHeroMedal, AcMasterDataHeroChallenge,
+            AcMasterDataHeroMove, AcMasterDataHero, AcMasterDataHeroState,
+            AcMasterDataHeroVariation, AcMasterDataExItemGuildIcon, AcMasterDataExItemTweetTag,
+            AcMasterDataExItemIcon, AcMasterDataExItemMessage, AcMasterDataExItemProfileLabel,
+            AcMasterDataExItemProfileLabelM, AcMasterDataExItemProfileLabelL,
+            AcMasterDataLoungeAttr, AcMasterDataLoungeBanner, AcMasterDataLoungeFixPhrase,
+            AcMasterDataLoungeStage, AcMasterDataLoungeStamp, AcMasterDataMission,
+            AcMasterDataMissionForAll, AcMasterDataRandomMission, AcMasterDataInfomation,
+            AcMasterDataRotationBanner, AcMasterDataFixBanner, AcMasterDataJubbo, AcMasterDataChip,
+            AcMasterDataTicket, AcMasterDataRewardLogin, AcMasterDataRewardLoginStraight,
+            AcMasterDataRewardSerial, AcMasterDataPurchase, AcMasterDataRewardGps,
+            AcMasterDataReward, AcMasterDataSeasonPoint, AcMasterDataSeasonGuildScore,
+            AcMasterDataSeasonReward00, AcMasterDataSeasonGuildGrade, AcMasterDataSeasonReward01,
+            AcMasterDataSeason, AcMasterDataSingleChallenge, AcMasterDataSingleBot,
+            AcMasterDataSingleBoardReward, AcMasterDataSingleChallengePut, AcMasterDataSoundBgm,
+            AcMasterDataSoundSe, AcMasterDataSoundVoice, AcMasterDataLoveVarnex,
+            AcMasterDataLoveVarnexChoose, AcMasterDataNgword, AcMasterDataText, AcMasterDataAll>(
+      Object());
   for (MasterTable* table : Tables()) table->isLoadOnStart &= isLoadOnStart;
 }
 
-std::vector<MasterTable*> MasterDataTables::Tables() const { return GetComponentsInChildren<MasterTable>(); }
+std::vector<MasterTable*> MasterDataTables::Tables() const {
+  return GetComponentsInChildren<MasterTable>();
+}
 
 void MasterDataTables::LoadImmediately() {
   for (MasterTable* table : Tables()) table->LoadImmediately();

@@ -4,13 +4,13 @@
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/records/vocabulary/gacha_ids.h"
+#include "masterdata/records/vocabulary/reward_ids.h"
 #include "masterdata/reward/item_tables.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/table/table_helpers.h"
-#include "masterdata/tunables/tunables_table.h"
-#include "masterdata/records/vocabulary/gacha_ids.h"
-#include "masterdata/records/vocabulary/reward_ids.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
 
@@ -64,14 +64,21 @@ std::string GetUserMedalName(int heroId) {
 }
 
 std::string GetUserMedalName(const AcMasterDataHeroRecord& hero) {
-  return ReplaceAll(AcMasterDataText::GetText(TEXT_ID_COMMON("TX_COMMON_HERO_MEDAL")), "%hero", hero.ShortName());
+  return ReplaceAll(AcMasterDataText::GetText(TEXT_ID_COMMON("TX_COMMON_HERO_MEDAL")), "%hero",
+                    hero.ShortName());
 }
 
-std::string DeckIconPath(int deckIconNo) { return Format("CardDeckIcon/ui_CardDeckIcon{0:D2}", deckIconNo); }
+std::string DeckIconPath(int deckIconNo) {
+  return Format("CardDeckIcon/ui_CardDeckIcon{0:D2}", deckIconNo);
+}
 
-std::string GetNumPath(int number) { return "Battle/UI/num/ui_num_scoretable_" + LastTwoDigits(number); }
+std::string GetNumPath(int number) {
+  return "Battle/UI/num/ui_num_scoretable_" + LastTwoDigits(number);
+}
 
-std::string RewardIconDetail(const Ptr<const AcMasterDataRewardRecord>& reward) { return reward ? reward->Icon() : ""; }
+std::string RewardIconDetail(const Ptr<const AcMasterDataRewardRecord>& reward) {
+  return reward ? reward->Icon() : "";
+}
 
 Vec2 RewardIconDetailSize(int rewardType) {
   switch (rewardType) {
@@ -90,14 +97,18 @@ float GetBattlePointKill(float killCount, float killAssistCount) {
   return weights.param2 * killCount + weights.param3 * killAssistCount;
 }
 
-float GetBattlePointAssist(float assistCount, float cardHealCount, float actionHealCount, float heroSkillHealCount) {
+float GetBattlePointAssist(float assistCount, float cardHealCount, float actionHealCount,
+                           float heroSkillHealCount) {
   const TunableRow heal = AcMasterDataAll::GetOrZeros("BT_SCORE_PARAM_HEAL");
-  return ScoreWeights().param3 * assistCount + heal.param1 * cardHealCount + heal.param2 * actionHealCount + heal.param3 * heroSkillHealCount;
+  return ScoreWeights().param3 * assistCount + heal.param1 * cardHealCount +
+         heal.param2 * actionHealCount + heal.param3 * heroSkillHealCount;
 }
 
-float GetBattlePointGood(float cardSkillCount, float specialSkillCount, float expandingAreaTimeSeconds) {
+float GetBattlePointGood(float cardSkillCount, float specialSkillCount,
+                         float expandingAreaTimeSeconds) {
   const TunableRow weights = ScoreWeights();
-  return weights.param6 * cardSkillCount + weights.param6 * specialSkillCount + weights.param5 * std::floor(expandingAreaTimeSeconds);
+  return weights.param6 * cardSkillCount + weights.param6 * specialSkillCount +
+         weights.param5 * std::floor(expandingAreaTimeSeconds);
 }
 
 }  // namespace AcMasterDataUtility

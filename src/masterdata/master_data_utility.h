@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/base/ptr.h"
@@ -60,8 +61,10 @@ Vec2 RewardIconDetailSize(int rewardType);
 // The four parts of a player's battle score.
 float GetBattlePointBaseCapture(float captureCount);
 float GetBattlePointKill(float killCount, float killAssistCount);
-float GetBattlePointAssist(float assistCount, float cardHealCount, float actionHealCount, float heroSkillHealCount);
-float GetBattlePointGood(float cardSkillCount, float specialSkillCount, float expandingAreaTimeSeconds);
+float GetBattlePointAssist(float assistCount, float cardHealCount, float actionHealCount,
+                           float heroSkillHealCount);
+float GetBattlePointGood(float cardSkillCount, float specialSkillCount,
+                         float expandingAreaTimeSeconds);
 
 }  // namespace AcMasterDataUtility
 

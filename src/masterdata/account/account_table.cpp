@@ -24,7 +24,8 @@ Ptr<const AccountRow> PrimeLevel(const structure::User& user) {
 
 bool HasPrimePass(const structure::User& user) {
   using Network::WebSocket::ServerDateTime;
-  return user.primeEndDate != 0 && ServerDateTime::FromUnixTime(user.primeEndDate) > ServerDateTime::Now();
+  return user.primeEndDate != 0 &&
+         ServerDateTime::FromUnixTime(user.primeEndDate) > ServerDateTime::Now();
 }
 
 int AcMasterDataAccount::LEVEL_MAX() {
@@ -44,7 +45,8 @@ AcMasterDataAccount::LevelData AcMasterDataAccount::GetLevelData(int exp) {
   if (levels.empty()) return {};
   const size_t i = IndexByExp(levels, exp);
   const AccountRow& reached = *levels[i];
-  if (i + 1 < levels.size()) return {reached.level, exp - reached.exp, levels[i + 1]->exp - reached.exp};
+  if (i + 1 < levels.size())
+    return {reached.level, exp - reached.exp, levels[i + 1]->exp - reached.exp};
   const RecordPtr below = GetById(reached.level - 1);
   const int span = below ? reached.exp - below->exp : 0;
   return {reached.level, span, span};
@@ -57,12 +59,14 @@ int AcMasterDataAccount::ChallengePanel(int exp) {
 
 int AcMasterDataAccount::TimeRewardSlot(const structure::User& user) {
   const RecordPtr prime = PrimeLevel(user);
-  return ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_INIT_PARAM01").param1) + (prime ? prime->tm_slot : 0);
+  return ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_INIT_PARAM01").param1) +
+         (prime ? prime->tm_slot : 0);
 }
 
 int AcMasterDataAccount::DeckSlot(const structure::User& user) {
   const RecordPtr prime = PrimeLevel(user);
-  return ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_INIT_PARAM00").param6) + (prime ? prime->deck_slot : 0);
+  return ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_INIT_PARAM00").param6) +
+         (prime ? prime->deck_slot : 0);
 }
 
 std::string AcMasterDataAccount::CardExpBonusText(const structure::User& user) {

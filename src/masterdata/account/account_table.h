@@ -9,7 +9,8 @@ namespace varnex {
 using AcMasterDataAccountRecord = AccountRow;
 
 // Account levels. Before the table is loaded everyone is at level 1 with the base slots.
-class AcMasterDataAccount final : public KeyedTable<AcMasterDataAccount, AccountRow, &AccountRow::level> {
+class AcMasterDataAccount final
+    : public KeyedTable<AcMasterDataAccount, AccountRow, &AccountRow::level> {
  public:
   struct LevelData {
     int level = 1;

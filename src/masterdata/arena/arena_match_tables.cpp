@@ -10,7 +10,8 @@
 namespace varnex {
 namespace {
 
-constexpr int kTeamMembersRule = static_cast<int>(common::BattleRegulation::RegulationType::TEAM_MEMBERS);
+constexpr int kTeamMembersRule =
+    static_cast<int>(common::BattleRegulation::RegulationType::TEAM_MEMBERS);
 
 }  // namespace
 
@@ -19,29 +20,40 @@ AcMasterDataArenaCustomRule::List AcMasterDataArenaCustomRule::GetRuleListById(i
 }
 
 bool AcMasterDataArenaCustomRule::Is2on2(int ruleListId) {
-  return std::ranges::any_of(GetRuleListById(ruleListId), [](const RecordPtr& rule) { return rule->type == kTeamMembersRule && rule->param == 2; });
+  return std::ranges::any_of(GetRuleListById(ruleListId), [](const RecordPtr& rule) {
+    return rule->type == kTeamMembersRule && rule->param == 2;
+  });
 }
 
 int AcMasterDataArenaCustomRule::GetTeamMembers(int ruleListId) {
-  const RecordPtr rule = records::First(GetRuleListById(ruleListId), &Record::type, kTeamMembersRule);
+  const RecordPtr rule =
+      records::First(GetRuleListById(ruleListId), &Record::type, kTeamMembersRule);
   return rule ? ToInt(rule->param) : AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM;
 }
 
-std::string AcMasterDataArenaEnjoyMatchRecord::Title() const { return AcMasterDataText::GetText(TEXT_GROUP_INDEX::ARENA, title); }
+std::string AcMasterDataArenaEnjoyMatchRecord::Title() const {
+  return AcMasterDataText::GetText(TEXT_GROUP_INDEX::ARENA, title);
+}
 
-std::string AcMasterDataArenaEnjoyMatchRecord::Info() const { return AcMasterDataText::GetText(TEXT_GROUP_INDEX::ARENA, info); }
+std::string AcMasterDataArenaEnjoyMatchRecord::Info() const {
+  return AcMasterDataText::GetText(TEXT_GROUP_INDEX::ARENA, info);
+}
 
-std::string AcMasterDataArenaEnjoyMatchRecord::BannerUrl() const { return "BattleMenu/" + AcMasterDataText::GetText(TEXT_GROUP_INDEX::ARENA, banner_url); }
+std::string AcMasterDataArenaEnjoyMatchRecord::BannerUrl() const {
+  return "BattleMenu/" + AcMasterDataText::GetText(TEXT_GROUP_INDEX::ARENA, banner_url);
+}
 
 AcMasterDataArenaEnjoyMatch::RecordPtr AcMasterDataArenaEnjoyMatch::CurrentArena(bool twoOn2) {
   return records::First(Records(), [twoOn2, now = ServerTicks()](const Record& arena) {
-    return AcMasterDataArenaCustomRule::Is2on2(arena.rule_list) == twoOn2 && Schedule::IsOpen(arena, now);
+    return AcMasterDataArenaCustomRule::Is2on2(arena.rule_list) == twoOn2 &&
+           Schedule::IsOpen(arena, now);
   });
 }
 
 int AcMasterDataArenaEnjoyMatch::GetTeamMembers(int id) {
   const RecordPtr arena = GetById(id);
-  return arena ? AcMasterDataArenaCustomRule::GetTeamMembers(arena->rule_list) : AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM;
+  return arena ? AcMasterDataArenaCustomRule::GetTeamMembers(arena->rule_list)
+               : AcMasterDataUtility::BATTLE_ROOM_TEAM_MEMBER_NUM;
 }
 
 bool AcMasterDataArenaEnjoyMatch::Is2on2(int id) {

@@ -8,7 +8,8 @@ namespace varnex {
 using AcMasterDataArenaCustomRuleRecord = ArenaCustomRuleRow;
 
 // The fixed rule lists of the arenas.
-class AcMasterDataArenaCustomRule final : public RecordTable<AcMasterDataArenaCustomRule, AcMasterDataArenaCustomRuleRecord> {
+class AcMasterDataArenaCustomRule final
+    : public RecordTable<AcMasterDataArenaCustomRule, AcMasterDataArenaCustomRuleRecord> {
  public:
   static List GetRuleListById(int ruleListId);
   static bool Is2on2(int ruleListId);
@@ -23,7 +24,8 @@ struct AcMasterDataArenaEnjoyMatchRecord : ArenaEnjoyMatchRow {
 };
 
 // The casual arenas.
-class AcMasterDataArenaEnjoyMatch final : public KeyedTable<AcMasterDataArenaEnjoyMatch, AcMasterDataArenaEnjoyMatchRecord> {
+class AcMasterDataArenaEnjoyMatch final
+    : public KeyedTable<AcMasterDataArenaEnjoyMatch, AcMasterDataArenaEnjoyMatchRecord> {
  public:
   // The first arena of that team size that is open now.
   static RecordPtr CurrentArena(bool twoOn2);
@@ -32,6 +34,7 @@ class AcMasterDataArenaEnjoyMatch final : public KeyedTable<AcMasterDataArenaEnj
 };
 
 // The ranked arenas, which only the servers read.
-class AcMasterDataArenaRankMatch final : public RecordTable<AcMasterDataArenaRankMatch, ArenaRankMatchRow> {};
+class AcMasterDataArenaRankMatch final
+    : public RecordTable<AcMasterDataArenaRankMatch, ArenaRankMatchRow> {};
 
 }  // namespace varnex

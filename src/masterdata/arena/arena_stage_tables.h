@@ -18,7 +18,8 @@ struct AcMasterDataArenaStageInfoRecord : ArenaStageInfoRow {
 };
 
 // The battle stages.
-class AcMasterDataArenaStageInfo final : public KeyedTable<AcMasterDataArenaStageInfo, AcMasterDataArenaStageInfoRecord> {
+class AcMasterDataArenaStageInfo final
+    : public KeyedTable<AcMasterDataArenaStageInfo, AcMasterDataArenaStageInfoRecord> {
  public:
   // The banners of the random choice, for teams of three and of two.
   static constexpr const char* RANDOM_STAGE_IMAGE_PATH = "Banner/banner_st_00";

@@ -4,7 +4,9 @@
 
 namespace varnex {
 
-std::string AcMasterDataCompeRewardRecord::Name() const { return AcMasterDataText::GetText(TEXT_GROUP_INDEX::MAIN, name); }
+std::string AcMasterDataCompeRewardRecord::Name() const {
+  return AcMasterDataText::GetText(TEXT_GROUP_INDEX::MAIN, name);
+}
 
 AcMasterDataCompeReward::List AcMasterDataCompeReward::Group(bool (Record::*isInGroup)() const) {
   const List available = records::Where(ReadyRecords(), &Record::IsAvailable);

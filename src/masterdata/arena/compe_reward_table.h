@@ -19,7 +19,8 @@ struct AcMasterDataCompeRewardRecord : CompeRewardRow {
 };
 
 // The prizes of tournaments. Each list holds the available prizes of one group, by `order`.
-class AcMasterDataCompeReward final : public KeyedTable<AcMasterDataCompeReward, AcMasterDataCompeRewardRecord> {
+class AcMasterDataCompeReward final
+    : public KeyedTable<AcMasterDataCompeReward, AcMasterDataCompeRewardRecord> {
  public:
   static List GetBasicRecordList() { return Group(&Record::IsBasicPrize); }
   static List GetTopRecordList() { return Group(&Record::IsTopPrize); }

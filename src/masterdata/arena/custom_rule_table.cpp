@@ -17,7 +17,8 @@ Ptr<common::BattleRegulationList> MakeRegulations(bool isOfficial) {
     const auto regulation = MakePtr<common::BattleRegulation>();
     regulation->type = static_cast<common::BattleRegulation::RegulationType>(rule->type);
     regulation->enabled = isEnabled;
-    BattleRegulation_Extensions::SetValue(*regulation, isEnabled ? rule->CompetitionValue() : rule->DefaultValue());
+    BattleRegulation_Extensions::SetValue(
+        *regulation, isEnabled ? rule->CompetitionValue() : rule->DefaultValue());
     list->regulations.push_back(regulation);
   }
   return list;
@@ -25,20 +26,31 @@ Ptr<common::BattleRegulationList> MakeRegulations(bool isOfficial) {
 
 }  // namespace
 
-std::string AcMasterDataCustomRuleRecord::Label() const { return AcMasterDataText::GetText(TEXT_GROUP_INDEX::MAIN, label); }
+std::string AcMasterDataCustomRuleRecord::Label() const {
+  return AcMasterDataText::GetText(TEXT_GROUP_INDEX::MAIN, label);
+}
 
 std::vector<float> AcMasterDataCustomRuleRecord::ValueList() const {
   std::vector<float> values;
-  std::ranges::copy_if(valueSlots, std::back_inserter(values), [](float value) { return value >= 0; });
+  std::ranges::copy_if(valueSlots, std::back_inserter(values),
+                       [](float value) { return value >= 0; });
   return values;
 }
 
-float AcMasterDataCustomRuleRecord::DefaultValue() const { return ValueAt(ValueList(), default_idx, 0); }
+float AcMasterDataCustomRuleRecord::DefaultValue() const {
+  return ValueAt(ValueList(), default_idx, 0);
+}
 
-float AcMasterDataCustomRuleRecord::CompetitionValue() const { return ValueAt(ValueList(), competition_idx, -1); }
+float AcMasterDataCustomRuleRecord::CompetitionValue() const {
+  return ValueAt(ValueList(), competition_idx, -1);
+}
 
-Ptr<common::BattleRegulationList> AcMasterDataCustomRule::GetDefaultBattleRegulationList() { return MakeRegulations(false); }
+Ptr<common::BattleRegulationList> AcMasterDataCustomRule::GetDefaultBattleRegulationList() {
+  return MakeRegulations(false);
+}
 
-Ptr<common::BattleRegulationList> AcMasterDataCustomRule::GetOffitialBattleRegulationList() { return MakeRegulations(true); }
+Ptr<common::BattleRegulationList> AcMasterDataCustomRule::GetOffitialBattleRegulationList() {
+  return MakeRegulations(true);
+}
 
 }  // namespace varnex

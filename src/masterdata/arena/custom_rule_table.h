@@ -18,7 +18,8 @@ struct AcMasterDataCustomRuleRecord : CustomRuleRow {
 };
 
 // The rules that players can set for custom rooms and tournaments.
-class AcMasterDataCustomRule final : public RecordTable<AcMasterDataCustomRule, AcMasterDataCustomRuleRecord> {
+class AcMasterDataCustomRule final
+    : public RecordTable<AcMasterDataCustomRule, AcMasterDataCustomRuleRecord> {
  public:
   // `type` is a common::BattleRegulation::RegulationType.
   template <class Type>

@@ -27,19 +27,24 @@ void FillLevel(AcMasterDataCardExp::LevelData& data, int rarity, int exp) {
 
 }  // namespace
 
-AcMasterDataCardExp::LevelData AcMasterDataCardExp::GetLevelInfoByExp(int cardId, int count, int exp, int currentLimitBreak) {
+AcMasterDataCardExp::LevelData AcMasterDataCardExp::GetLevelInfoByExp(int cardId, int count,
+                                                                      int exp,
+                                                                      int currentLimitBreak) {
   LevelData data;
   GetLevelInfoByExp(data, CardRow{.star_max = RarityOf(cardId)}, count, exp, currentLimitBreak);
   return data;
 }
 
-void AcMasterDataCardExp::GetLevelInfoByExp(LevelData& res, const CardRow& card, int count, int exp, int currentLimitBreak) {
+void AcMasterDataCardExp::GetLevelInfoByExp(LevelData& res, const CardRow& card, int count, int exp,
+                                            int currentLimitBreak) {
   const int rarity = card.star_max;
   res.maxLimitBreak = AcMasterDataAll::GetLimitBreakMax();
   res.maxLevel = AcMasterDataAll::GetCardLevelMax();
   res.limitBreak = AcMasterDataAll::GetLimitBreak(rarity, count);
   res.acquiredCount = count;
-  res.requireCount = currentLimitBreak >= res.maxLimitBreak ? 0 : AcMasterDataAll::GetLimitBreakNum(rarity, currentLimitBreak + 1);
+  res.requireCount = currentLimitBreak >= res.maxLimitBreak
+                         ? 0
+                         : AcMasterDataAll::GetLimitBreakNum(rarity, currentLimitBreak + 1);
   res.limitLevel = AcMasterDataAll::GetCardLevelLimit(currentLimitBreak);
   if (count != 0) FillLevel(res, rarity, exp);
 }
@@ -62,13 +67,18 @@ int AcMasterDataCardExp::GetLevelByExp(int cardId, int exp) {
   const List& levels = Records();
   const int rarity = RarityOf(cardId);
   for (size_t i = 1; i < levels.size(); ++i) {
-    if (levels[i - 1]->Exp(rarity) <= exp && exp < levels[i]->Exp(rarity)) return levels[i - 1]->level;
+    if (levels[i - 1]->Exp(rarity) <= exp && exp < levels[i]->Exp(rarity))
+      return levels[i - 1]->level;
   }
   return levels.empty() ? 1 : levels.back()->level;
 }
 
-int AcMasterDataCardExp::GetLimitBreakLevel(int cardId, int level) { return AcMasterDataAll::GetLimitBreakLevel(RarityOf(cardId), level); }
+int AcMasterDataCardExp::GetLimitBreakLevel(int cardId, int level) {
+  return AcMasterDataAll::GetLimitBreakLevel(RarityOf(cardId), level);
+}
 
-int AcMasterDataCardExp::GetCardCountByLevel(int cardId, int level) { return AcMasterDataAll::GetCardCountByLevel(RarityOf(cardId), level); }
+int AcMasterDataCardExp::GetCardCountByLevel(int cardId, int level) {
+  return AcMasterDataAll::GetCardCountByLevel(RarityOf(cardId), level);
+}
 
 }  // namespace varnex

@@ -15,16 +15,17 @@ class AcMasterDataCardExp final : public RecordTable<AcMasterDataCardExp, CardEx
     int requireCount = 0;   // copies for the limit break after the current one; 0 at the highest
     int acquiredCount = 0;  // copies held
     int level = 0;
-    int requireExp = 0;     // that the level spans; 0 at the cap
-    int acquiredExp = 0;    // gained inside the level; 0 at the cap
-    int limitLevel = 0;     // the cap at the current limit break
+    int requireExp = 0;   // that the level spans; 0 at the cap
+    int acquiredExp = 0;  // gained inside the level; 0 at the cap
+    int limitLevel = 0;   // the cap at the current limit break
     int maxLevel = 0;
     int maxLimitBreak = 0;
   };
 
   static LevelData GetLevelInfoByExp(int cardId, int count, int exp, int currentLimitBreak);
   // With no copies held, the level and its experience stay as they were.
-  static void GetLevelInfoByExp(LevelData& res, const CardRow& card, int count, int exp, int currentLimitBreak);
+  static void GetLevelInfoByExp(LevelData& res, const CardRow& card, int count, int exp,
+                                int currentLimitBreak);
 
   // From the level below to this one.
   static int GetRequiredExpByLevel(int cardId, int level);

@@ -1,6 +1,7 @@
 #include "masterdata/card/card_skill_table.h"
 
 #include <span>
+
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/text/text_table.h"
 
@@ -10,23 +11,55 @@ namespace {
 using namespace MASTER_CARD_ID;
 
 constexpr std::array CounterSkillIds = {SKILL_COUNTER_ATTACK, SKILL_COUNTER_TELEPORT_ATTACK};
-constexpr std::array SetSkillIds = {SKILL_SET_DAMAGE, SKILL_SET_LARGE_DAMAGE, SKILL_SET_UPPER_DAMAGE, SKILL_SET_DAMAGE_OVER_TIME, SKILL_SET_TIMER_DAMAGE, SKILL_SET_TIMER_LARGE_DAMAGE, SKILL_SET_TIMER_UPPER_DAMAGE, SKILL_SET_LANDPOINT_ON, SKILL_SET_DOWN_ATTACK, SKILL_SET_DOWN_DEFENCE, SKILL_SET_DOWN_SPEED, SKILL_SET_DOWN_TIME, SKILL_SET_UP_ATTACK, SKILL_SET_UP_DEFENCE, SKILL_SET_UP_SPEED, SKILL_SET_UP_TIME};
-constexpr std::array TeleportSkillIds = {SKILL_RETURN, SKILL_RETURN_NO_HEAL, SKILL_TELEPORT, SKILL_TELEPORT_ATTACK, SKILL_TELEPORT_ATTACK_REVENGE, SKILL_TELEPORT_DEFENSE, SKILL_TELEPORT_OFFENCE, SKILL_COUNTER_TELEPORT_ATTACK};
-constexpr std::array RemoteSkillIds = {SKILL_REMOTE_DAMAGE, SKILL_REMOTE_LARGE_DAMAGE, SKILL_REMOTE_UPPER_DAMAGE, SKILL_REMOVE_DEBUFF, SKILL_REMOTE_HEAL, SKILL_REMOTE_HEAL_OVER_TIME};
-constexpr std::array kPermanentPassives = {HR_PASSIVE05, HR_PASSIVE08, HR_PASSIVE10, HR_PASSIVE11, HR_PASSIVE12, HR_PASSIVE14, HR_PASSIVE16, HR_PASSIVE18, HR_PASSIVE19, HR_PASSIVE21, HR_PASSIVE24, HR_PASSIVE25, HR_PASSIVE26, HR_PASSIVE27, HR_PASSIVE28, HR_PASSIVE29, HR_PASSIVE30, HR_PASSIVE34, HR_PASSIVE35, HR_PASSIVE38, HR_PASSIVE39, HR_PASSIVE42};
-constexpr std::array kBasicAttackStates = {STATE_FRONTATTACK00, STATE_FRONTATTACK01, STATE_AREAATTACK, STATE_LONGATTACK};
+constexpr std::array SetSkillIds = {SKILL_SET_DAMAGE,
+                                    SKILL_SET_LARGE_DAMAGE,
+                                    SKILL_SET_UPPER_DAMAGE,
+                                    SKILL_SET_DAMAGE_OVER_TIME,
+                                    SKILL_SET_TIMER_DAMAGE,
+                                    SKILL_SET_TIMER_LARGE_DAMAGE,
+                                    SKILL_SET_TIMER_UPPER_DAMAGE,
+                                    SKILL_SET_LANDPOINT_ON,
+                                    SKILL_SET_DOWN_ATTACK,
+                                    SKILL_SET_DOWN_DEFENCE,
+                                    SKILL_SET_DOWN_SPEED,
+                                    SKILL_SET_DOWN_TIME,
+                                    SKILL_SET_UP_ATTACK,
+                                    SKILL_SET_UP_DEFENCE,
+                                    SKILL_SET_UP_SPEED,
+                                    SKILL_SET_UP_TIME};
+constexpr std::array TeleportSkillIds = {
+    SKILL_RETURN,           SKILL_RETURN_NO_HEAL,          SKILL_TELEPORT,
+    SKILL_TELEPORT_ATTACK,  SKILL_TELEPORT_ATTACK_REVENGE, SKILL_TELEPORT_DEFENSE,
+    SKILL_TELEPORT_OFFENCE, SKILL_COUNTER_TELEPORT_ATTACK};
+constexpr std::array RemoteSkillIds = {SKILL_REMOTE_DAMAGE,       SKILL_REMOTE_LARGE_DAMAGE,
+                                       SKILL_REMOTE_UPPER_DAMAGE, SKILL_REMOVE_DEBUFF,
+                                       SKILL_REMOTE_HEAL,         SKILL_REMOTE_HEAL_OVER_TIME};
+constexpr std::array kPermanentPassives = {
+    HR_PASSIVE05, HR_PASSIVE08, HR_PASSIVE10, HR_PASSIVE11, HR_PASSIVE12, HR_PASSIVE14,
+    HR_PASSIVE16, HR_PASSIVE18, HR_PASSIVE19, HR_PASSIVE21, HR_PASSIVE24, HR_PASSIVE25,
+    HR_PASSIVE26, HR_PASSIVE27, HR_PASSIVE28, HR_PASSIVE29, HR_PASSIVE30, HR_PASSIVE34,
+    HR_PASSIVE35, HR_PASSIVE38, HR_PASSIVE39, HR_PASSIVE42};
+constexpr std::array kBasicAttackStates = {STATE_FRONTATTACK00, STATE_FRONTATTACK01,
+                                           STATE_AREAATTACK, STATE_LONGATTACK};
 
-bool IsAmong(int value, std::span<const int> values) { return std::ranges::find(values, value) != values.end(); }
+bool IsAmong(int value, std::span<const int> values) {
+  return std::ranges::find(values, value) != values.end();
+}
 
 bool HasAny(const CardSkillRow& skill, std::span<const int> types) {
-  return IsAmong(skill.skill_type1, types) || IsAmong(skill.skill_type2, types) || IsAmong(skill.skill_type3, types);
+  return IsAmong(skill.skill_type1, types) || IsAmong(skill.skill_type2, types) ||
+         IsAmong(skill.skill_type3, types);
 }
 
 }  // namespace
 
-std::string AcMasterDataCardSkillRecord::Name() const { return AcMasterDataText::GetText(TEXT_GROUP_INDEX::CARD, text_name); }
+std::string AcMasterDataCardSkillRecord::Name() const {
+  return AcMasterDataText::GetText(TEXT_GROUP_INDEX::CARD, text_name);
+}
 
-std::string AcMasterDataCardSkillRecord::Info() const { return AcMasterDataText::GetText(TEXT_GROUP_INDEX::CARD, text_info); }
+std::string AcMasterDataCardSkillRecord::Info() const {
+  return AcMasterDataText::GetText(TEXT_GROUP_INDEX::CARD, text_info);
+}
 
 std::string AcMasterDataCardSkillRecord::CastTime() const {
   switch (start_state) {
@@ -38,9 +71,30 @@ std::string AcMasterDataCardSkillRecord::CastTime() const {
 
 AcMasterDataCardSkillRecord::Slot AcMasterDataCardSkillRecord::GetSlot(int index) const {
   switch (index) {
-    case 1: return {skill_type1, skill_type1_param1_min, skill_type1_param1_max, skill_type1_param2_min, skill_type1_param2_max, skill_type1_param3, skill_type1_param4};
-    case 2: return {skill_type2, skill_type2_param1_min, skill_type2_param1_max, skill_type2_param2_min, skill_type2_param2_max, skill_type2_param3, skill_type2_param4};
-    case 3: return {skill_type3, skill_type3_param1_min, skill_type3_param1_max, skill_type3_param2_min, skill_type3_param2_max, skill_type3_param3, skill_type3_param4};
+    case 1:
+      return {skill_type1,
+              skill_type1_param1_min,
+              skill_type1_param1_max,
+              skill_type1_param2_min,
+              skill_type1_param2_max,
+              skill_type1_param3,
+              skill_type1_param4};
+    case 2:
+      return {skill_type2,
+              skill_type2_param1_min,
+              skill_type2_param1_max,
+              skill_type2_param2_min,
+              skill_type2_param2_max,
+              skill_type2_param3,
+              skill_type2_param4};
+    case 3:
+      return {skill_type3,
+              skill_type3_param1_min,
+              skill_type3_param1_max,
+              skill_type3_param2_min,
+              skill_type3_param2_max,
+              skill_type3_param3,
+              skill_type3_param4};
     default: return {};
   }
 }
@@ -55,19 +109,30 @@ bool AcMasterDataCardSkillRecord::IsMatchSkillFilterType(int filterType) const {
   if (filterType == SKILL_TYPE_NONE || skill_filter_type == SKILL_TYPE_NONE) return false;
   switch (filterType) {
     case SKILL_TYPE_EXT_ALL: return true;
-    case SKILL_TYPE_EXT_BASIC_ATTACK: return skill_filter_type == SKILL_TYPE_ATTACK || skill_filter_type == SKILL_TYPE_EX_ATTACK;
+    case SKILL_TYPE_EXT_BASIC_ATTACK:
+      return skill_filter_type == SKILL_TYPE_ATTACK || skill_filter_type == SKILL_TYPE_EX_ATTACK;
     case SKILL_TYPE_EXT_EXCEPT_GUARD: return skill_filter_type != SKILL_TYPE_GUARD;
     default: return skill_filter_type == filterType;
   }
 }
 
-bool AcMasterDataCardSkillRecord::IsPermanencePassiveSkillId() const { return IsAmong(id, kPermanentPassives); }
+bool AcMasterDataCardSkillRecord::IsPermanencePassiveSkillId() const {
+  return IsAmong(id, kPermanentPassives);
+}
 
-bool AcMasterDataCardSkillRecord::HasSkillType(int skillType) const { return HasAny(*this, std::array{skillType}); }
+bool AcMasterDataCardSkillRecord::HasSkillType(int skillType) const {
+  return HasAny(*this, std::array{skillType});
+}
 
-bool AcMasterDataCardSkillRecord::HasCounterSkillType() const { return HasAny(*this, CounterSkillIds); }
+bool AcMasterDataCardSkillRecord::HasCounterSkillType() const {
+  return HasAny(*this, CounterSkillIds);
+}
 bool AcMasterDataCardSkillRecord::HasSetSkillType() const { return HasAny(*this, SetSkillIds); }
-bool AcMasterDataCardSkillRecord::HasTeleportSkillType() const { return HasAny(*this, TeleportSkillIds); }
-bool AcMasterDataCardSkillRecord::HasRemoteSkillType() const { return HasAny(*this, RemoteSkillIds); }
+bool AcMasterDataCardSkillRecord::HasTeleportSkillType() const {
+  return HasAny(*this, TeleportSkillIds);
+}
+bool AcMasterDataCardSkillRecord::HasRemoteSkillType() const {
+  return HasAny(*this, RemoteSkillIds);
+}
 
 }  // namespace varnex

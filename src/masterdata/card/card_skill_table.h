@@ -42,6 +42,7 @@ struct AcMasterDataCardSkillRecord : CardSkillRow {
 };
 
 // The skills of cards, and the special skills, passive skills and actions of heroes.
-class AcMasterDataCardSkill final : public KeyedTable<AcMasterDataCardSkill, AcMasterDataCardSkillRecord> {};
+class AcMasterDataCardSkill final
+    : public KeyedTable<AcMasterDataCardSkill, AcMasterDataCardSkillRecord> {};
 
 }  // namespace varnex

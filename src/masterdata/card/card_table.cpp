@@ -3,10 +3,10 @@
 #include "app/ac_text_setter.h"
 #include "engine/base/math.h"
 #include "masterdata/hero/hero_level_table.h"
-#include "masterdata/table/table_helpers.h"
-#include "masterdata/tunables/tunables_table.h"
 #include "masterdata/records/vocabulary/card_kinds.h"
+#include "masterdata/table/table_helpers.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
 namespace {
@@ -39,20 +39,30 @@ std::string BackImage(std::string_view folder, int type, int star, std::string_v
 
 }  // namespace
 
-std::string AcMasterDataCardRecord::Name() const { return AcMasterDataText::GetText(TEXT_GROUP_INDEX::CARD, text_name); }
+std::string AcMasterDataCardRecord::Name() const {
+  return AcMasterDataText::GetText(TEXT_GROUP_INDEX::CARD, text_name);
+}
 
-std::string AcMasterDataCardRecord::Info() const { return AcMasterDataText::GetText(TEXT_GROUP_INDEX::CARD, text_info); }
+std::string AcMasterDataCardRecord::Info() const {
+  return AcMasterDataText::GetText(TEXT_GROUP_INDEX::CARD, text_info);
+}
 
 float AcMasterDataCardRecord::LevelGrowthRatio(int level) const {
   level = std::clamp(level, AcMasterDataAll::CARD_LEVEL_MIN, AcMasterDataAll::CARD_LEVEL_MAX);
   return Clamp01(AcMasterDataHeroLevel::GetRatioByIdLevel(level_growth, level));
 }
 
-std::string AcMasterDataCardRecord::DeckImage() const { return "CardUI/Deck00/ui_game_deck_" + file; }
+std::string AcMasterDataCardRecord::DeckImage() const {
+  return "CardUI/Deck00/ui_game_deck_" + file;
+}
 
-std::string AcMasterDataCardRecord::ImageRarity(int star) { return "CardUI/Star/ui_game_deck_star" + LastTwoDigits(star); }
+std::string AcMasterDataCardRecord::ImageRarity(int star) {
+  return "CardUI/Star/ui_game_deck_star" + LastTwoDigits(star);
+}
 
-std::string AcMasterDataCardRecord::ImageRaritySmall(int star) { return ImageRarity(star) + "_small"; }
+std::string AcMasterDataCardRecord::ImageRaritySmall(int star) {
+  return ImageRarity(star) + "_small";
+}
 
 int AcMasterDataCard::CardParam::Percent(float value) { return ToInt(value * 100.0f); }
 
@@ -72,7 +82,8 @@ std::vector<AcMasterDataCard::CardParam> AcMasterDataCard::GetParamById(int id) 
 
 std::string AcMasterDataCard::GetLabelByGetRank(int getRank) {
   using namespace AcTextSetter;
-  constexpr std::array kLabels = {GetF, GetE, GetD, GetC, GetB, GetA, GetS1, GetS2, GetS3, GetS4, GetS5, GetS6};
+  constexpr std::array kLabels = {GetF,  GetE,  GetD,  GetC,  GetB,  GetA,
+                                  GetS1, GetS2, GetS3, GetS4, GetS5, GetS6};
   return getRank >= 0 && getRank < std::ssize(kLabels) ? kLabels.at(getRank)() : GetF();
 }
 
@@ -91,8 +102,12 @@ std::string AcMasterDataCard::GetSkillCardHighResoFileById(int id) {
   return card ? "Card/1024/ui_game_skill_" + card->file + "_1024" : DummySkillCardHighResoFilePath;
 }
 
-std::string AcMasterDataCard::GetSkillCardBackFileById(int type, int star) { return BackImage("Card/", type, star, ""); }
+std::string AcMasterDataCard::GetSkillCardBackFileById(int type, int star) {
+  return BackImage("Card/", type, star, "");
+}
 
-std::string AcMasterDataCard::GetSkillCardBackHighResoFileById(int type, int star) { return BackImage("Card/1024/", type, star, "_1024"); }
+std::string AcMasterDataCard::GetSkillCardBackHighResoFileById(int type, int star) {
+  return BackImage("Card/1024/", type, star, "_1024");
+}
 
 }  // namespace varnex

@@ -30,7 +30,8 @@ class AcMasterDataCard final : public KeyedTable<AcMasterDataCard, AcMasterDataC
   static constexpr int RARITY_UR = 4;
   static constexpr const char* DummyFilePath = "CardUI/Deck00/ui_game_deck_card9999";
   static constexpr const char* DummySkillCardFilePath = DummyFilePath;
-  static constexpr const char* DummySkillCardHighResoFilePath = "Card/1024/ui_game_skill_card9999_1024";
+  static constexpr const char* DummySkillCardHighResoFilePath =
+      "Card/1024/ui_game_skill_card9999_1024";
 
   // A card's stats at one level.
   struct CardParam {

@@ -6,7 +6,8 @@
 namespace varnex {
 namespace {
 
-bool IsEnabled(const AcMasterDataCardGachaRecord& gacha, const AcMasterDataCardGacha::TotalDraws& totalDraws) {
+bool IsOffered(const AcMasterDataCardGachaRecord& gacha,
+               const AcMasterDataCardGacha::TotalDraws& totalDraws) {
   using namespace MASTER_GACHA_ID;
   if (!gacha.IsOnSale()) return false;
   if (gacha.type == GACHA_TYPE_SEPARATOR || gacha.type == GACHA_TYPE_SELECTION) return true;
@@ -14,7 +15,8 @@ bool IsEnabled(const AcMasterDataCardGachaRecord& gacha, const AcMasterDataCardG
     const std::optional<int> draws = totalDraws(gacha.id);
     if (draws && *draws >= gacha.type_param1) return false;
   }
-  return !AcMasterDataCardGachaTable::IsValid() || AcMasterDataCardGachaTable::FindPattern(gacha.id) != 0;
+  return !AcMasterDataCardGachaTable::IsValid() ||
+         AcMasterDataCardGachaTable::FindPattern(gacha.id) != 0;
 }
 
 std::string ButtonName(TextId text, int count) {
@@ -23,14 +25,20 @@ std::string ButtonName(TextId text, int count) {
 
 }  // namespace
 
-AcMasterDataCardGacha::List AcMasterDataCardGacha::GetEnableRecordList(const TotalDraws& totalDraws) {
+AcMasterDataCardGacha::List AcMasterDataCardGacha::GetEnableRecordList(
+    const TotalDraws& totalDraws) {
   if (!IsLoaded()) LogError("AcMasterDataCardGacha is null.");
-  return records::Where(Records(), [&](const Record& gacha) { return IsEnabled(gacha, totalDraws); });
+  return records::Where(Records(),
+                        [&](const Record& gacha) { return IsOffered(gacha, totalDraws); });
 }
 
-std::string AcMasterDataCardGachaPriceRecord::Button1Name() const { return ButtonName(button1_name_id, button1_count); }
+std::string AcMasterDataCardGachaPriceRecord::Button1Name() const {
+  return ButtonName(button1_name_id, button1_count);
+}
 
-std::string AcMasterDataCardGachaPriceRecord::Button2Name() const { return ButtonName(button2_name_id, button2_count); }
+std::string AcMasterDataCardGachaPriceRecord::Button2Name() const {
+  return ButtonName(button2_name_id, button2_count);
+}
 
 void AcMasterDataCardGachaPrice::CheckButtonPrice(int gachaId, std::array<bool, 2>& isEnable) {
   if (const RecordPtr price = records::First(Records(), &Record::gacha_id, gachaId)) {

@@ -10,7 +10,8 @@ using AcMasterDataCardGachaRecord = GachaRecord<CardGachaRow>;
 
 // The card gachas.
 class AcMasterDataCardGacha final
-    : public GachaList<AcMasterDataCardGacha, AcMasterDataCardGachaRecord, MASTER_GACHA_ID::GACHA_MB_CARDTICKET> {
+    : public GachaList<AcMasterDataCardGacha, AcMasterDataCardGachaRecord,
+                       MASTER_GACHA_ID::GACHA_MB_CARDTICKET> {
  public:
   // How often the player has drawn a gacha in all; none if there is no state for it.
   using TotalDraws = std::function<std::optional<int>(int gachaId)>;
@@ -25,7 +26,8 @@ struct AcMasterDataCardGachaPriceRecord : CardGachaPriceRow {
 };
 
 // The buttons of the card gachas.
-class AcMasterDataCardGachaPrice final : public GachaPrices<AcMasterDataCardGachaPrice, AcMasterDataCardGachaPriceRecord> {
+class AcMasterDataCardGachaPrice final
+    : public GachaPrices<AcMasterDataCardGachaPrice, AcMasterDataCardGachaPriceRecord> {
  public:
   // Which of the two buttons the gacha's first row has. Without a row the flags stay as they are.
   static void CheckButtonPrice(int gachaId, std::array<bool, 2>& isEnable);
@@ -34,7 +36,8 @@ class AcMasterDataCardGachaPrice final : public GachaPrices<AcMasterDataCardGach
 using AcMasterDataCardGachaTableRecord = CardGachaPatternRow;
 
 // The line-ups of the card gachas.
-class AcMasterDataCardGachaTable final : public GachaPatterns<AcMasterDataCardGachaTable, CardGachaPatternRow> {
+class AcMasterDataCardGachaTable final
+    : public GachaPatterns<AcMasterDataCardGachaTable, CardGachaPatternRow> {
  public:
   static int FindPattern(int gachaId);
 };

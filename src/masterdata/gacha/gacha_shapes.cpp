@@ -8,7 +8,8 @@ namespace varnex {
 
 std::string GachaRemainingTime(TimeSpan timeSpan) {
   if (timeSpan.Days() >= 1) return std::to_string(timeSpan.Days() + 1) + AcTextSetter::GetDayText();
-  if (timeSpan.Hours() >= 1) return std::to_string(timeSpan.Hours() + 1) + AcTextSetter::GetHourText();
+  if (timeSpan.Hours() >= 1)
+    return std::to_string(timeSpan.Hours() + 1) + AcTextSetter::GetHourText();
   return std::to_string(timeSpan.Minutes() + 1) + AcTextSetter::GetMinuteText();
 }
 
@@ -23,7 +24,8 @@ std::string GachaBalloon(TextId text, int param1, TimeSpan timeSpan, int count) 
 std::string GachaPriceText(int priceType, int price, int ticketType) {
   using namespace MASTER_GACHA_ID;
   if (priceType == GACHA_MB_FREE) return AcTextSetter::GetFreeText();
-  const bool hasPrice = priceType == GACHA_MB_NORMAL || priceType == GACHA_MB_PAID || priceType == ticketType;
+  const bool hasPrice =
+      priceType == GACHA_MB_NORMAL || priceType == GACHA_MB_PAID || priceType == ticketType;
   return hasPrice && price != 0 ? std::to_string(price) : "";
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/date_time.h"
 #include "masterdata/records/schedule.h"
-#include "masterdata/table/table_helpers.h"
 #include "masterdata/table/record_table.h"
+#include "masterdata/table/table_helpers.h"
 
 namespace varnex {
 
@@ -18,19 +18,27 @@ std::string GachaPriceText(int priceType, int price, int ticketType);
 template <class Row>
 struct GachaRecord : Row {
   std::string Name() const { return OptionalText(TEXT_GROUP_INDEX::GACHATEXT, this->name_id); }
-  bool IsOnSale() const { return Schedule::IsCycleDay(this->start_date, this->rotation, ServerTicks()); }
+  bool IsOnSale() const {
+    return Schedule::IsCycleDay(this->start_date, this->rotation, ServerTicks());
+  }
   static std::string NokoriJikan(TimeSpan timeSpan) { return GachaRemainingTime(timeSpan); }
 
   // The balloons for while it can and cannot be drawn, with their placeholders filled.
-  std::string Balloon1(TimeSpan timeSpan, int cnt) const { return GachaBalloon(this->balloon_1_id, this->type_param1, timeSpan, cnt); }
-  std::string Balloon2(TimeSpan timeSpan, int cnt) const { return GachaBalloon(this->balloon_2_id, this->type_param1, timeSpan, cnt); }
+  std::string Balloon1(TimeSpan timeSpan, int cnt) const {
+    return GachaBalloon(this->balloon_1_id, this->type_param1, timeSpan, cnt);
+  }
+  std::string Balloon2(TimeSpan timeSpan, int cnt) const {
+    return GachaBalloon(this->balloon_2_id, this->type_param1, timeSpan, cnt);
+  }
 };
 
 // Gachas, ordered by `display`, larger first.
 template <class T, class Record, int TicketType>
 class GachaList : public KeyedTable<T, Record> {
  public:
-  static std::string PriceText(int priceType, int price) { return GachaPriceText(priceType, price, TicketType); }
+  static std::string PriceText(int priceType, int price) {
+    return GachaPriceText(priceType, price, TicketType);
+  }
 
  private:
   void OnRecordsChanged() override {
@@ -43,7 +51,8 @@ class GachaPrices : public RecordTable<T, Record> {
  public:
   static Ptr<const Record> GetRecord(int gachaId, int battleRank) {
     return records::First(T::GetRecordList(), [=](const Record& price) {
-      return price.gacha_id == gachaId && price.ge_battle_rank <= battleRank && battleRank <= price.le_battle_rank;
+      return price.gacha_id == gachaId && price.ge_battle_rank <= battleRank &&
+             battleRank <= price.le_battle_rank;
     });
   }
 };
@@ -53,14 +62,17 @@ class GachaPatterns : public RecordTable<T, Record> {
  public:
   // The pattern that ends soonest of those that have not ended; 0 if there is none.
   static int FindPattern(int gachaId) {
-    const auto running = records::Where(T::GetRecordList(), [gachaId, now = ServerTicks()](const Record& row) {
-      return row.gacha_id == gachaId && now <= row.end_date;
-    });
+    const auto running =
+        records::Where(T::GetRecordList(), [gachaId, now = ServerTicks()](const Record& row) {
+          return row.gacha_id == gachaId && now <= row.end_date;
+        });
     return running.empty() ? 0 : records::SortedBy(running, &Record::end_date).front()->pattern;
   }
 
   static Ptr<const Record> GetRecordByKey(int gachaId, int pattern) {
-    return records::First(T::GetRecordList(), [=](const Record& row) { return row.gacha_id == gachaId && row.pattern == pattern; });
+    return records::First(T::GetRecordList(), [=](const Record& row) {
+      return row.gacha_id == gachaId && row.pattern == pattern;
+    });
   }
 };
 

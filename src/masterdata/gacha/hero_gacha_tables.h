@@ -10,20 +10,27 @@ using AcMasterDataHeroGachaRecord = GachaRecord<HeroGachaRow>;
 
 // The hero gachas.
 class AcMasterDataHeroGacha final
-    : public GachaList<AcMasterDataHeroGacha, AcMasterDataHeroGachaRecord, MASTER_GACHA_ID::GACHA_MB_HEROTICKET> {};
+    : public GachaList<AcMasterDataHeroGacha, AcMasterDataHeroGachaRecord,
+                       MASTER_GACHA_ID::GACHA_MB_HEROTICKET> {};
 
 struct AcMasterDataHeroGachaPriceRecord : HeroGachaPriceRow {
-  std::string ButtonName() const { return OptionalText(TEXT_GROUP_INDEX::GACHATEXT, button_name_id); }
+  std::string ButtonName() const {
+    return OptionalText(TEXT_GROUP_INDEX::GACHATEXT, button_name_id);
+  }
 };
 
 // The buttons of the hero gachas.
-class AcMasterDataHeroGachaPrice final : public GachaPrices<AcMasterDataHeroGachaPrice, AcMasterDataHeroGachaPriceRecord> {};
+class AcMasterDataHeroGachaPrice final
+    : public GachaPrices<AcMasterDataHeroGachaPrice, AcMasterDataHeroGachaPriceRecord> {};
 
 struct AcMasterDataHeroGachaTableRecord : HeroGachaPatternRow {
-  std::string Information() const { return OptionalText(TEXT_GROUP_INDEX::GACHATEXT, information_id); }
+  std::string Information() const {
+    return OptionalText(TEXT_GROUP_INDEX::GACHATEXT, information_id);
+  }
 };
 
 // The line-ups of the hero gachas.
-class AcMasterDataHeroGachaTable final : public GachaPatterns<AcMasterDataHeroGachaTable, AcMasterDataHeroGachaTableRecord> {};
+class AcMasterDataHeroGachaTable final
+    : public GachaPatterns<AcMasterDataHeroGachaTable, AcMasterDataHeroGachaTableRecord> {};
 
 }  // namespace varnex

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "masterdata/records/rows/hero_rows.h"
-#include "masterdata/table/record_table.h"
 #include "masterdata/records/vocabulary/camera_ids.h"
+#include "masterdata/table/record_table.h"
 
 namespace varnex {
 
@@ -23,11 +23,14 @@ struct AcMasterDataHeroCameraRecord : HeroCameraRow {
   float ShakeRotFreq() const { return shake_rot_freq; }
   float ShakePosAmount() const { return shake_pos_amount; }
   float ShakeRotAmount() const { return shake_rot_amount; }
-  bool IsNoInterpolationReset() const { return reset == MASTER_HERO_ID::CAM_INIT_CHARA_FIX_NO_INTER_HIDE_CP; }
+  bool IsNoInterpolationReset() const {
+    return reset == MASTER_HERO_ID::CAM_INIT_CHARA_FIX_NO_INTER_HIDE_CP;
+  }
   void CopyTo(AcMasterDataHeroCameraRecord& target) const { target = *this; }
 };
 
 // The settings of the player camera. One id names one setting for all heroes.
-class AcMasterDataHeroCamera final : public KeyedTable<AcMasterDataHeroCamera, AcMasterDataHeroCameraRecord> {};
+class AcMasterDataHeroCamera final
+    : public KeyedTable<AcMasterDataHeroCamera, AcMasterDataHeroCameraRecord> {};
 
 }  // namespace varnex

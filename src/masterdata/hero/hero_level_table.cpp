@@ -1,6 +1,5 @@
 #include "masterdata/hero/hero_level_table.h"
 
-
 namespace varnex {
 
 float AcMasterDataHeroLevelRecord::GetRatioByLevel(int level) const {

@@ -11,7 +11,8 @@ struct AcMasterDataHeroLevelRecord : HeroLevelRow {
 };
 
 // The growth curves of heroes, cards and skills.
-class AcMasterDataHeroLevel final : public KeyedTable<AcMasterDataHeroLevel, AcMasterDataHeroLevelRecord> {
+class AcMasterDataHeroLevel final
+    : public KeyedTable<AcMasterDataHeroLevel, AcMasterDataHeroLevelRecord> {
  public:
   // 0 for an unknown curve. The ratio is not limited to 0..1.
   static float GetRatioByIdLevel(int id, int level);

@@ -34,7 +34,8 @@ struct AcMasterDataHeroMedalRecord : HeroMedalRow {
 };
 
 // The medals that players set on their heroes.
-class AcMasterDataHeroMedal final : public RecordTable<AcMasterDataHeroMedal, AcMasterDataHeroMedalRecord> {
+class AcMasterDataHeroMedal final
+    : public RecordTable<AcMasterDataHeroMedal, AcMasterDataHeroMedalRecord> {
  public:
   static RecordPtr GetRecord(int id);
   // In table order, each medal once.
@@ -45,6 +46,7 @@ using AcMasterDataHeroChallengeRecord = HeroChallengeRow;
 
 // The rewards of hero challenges, by reward id.
 class AcMasterDataHeroChallenge final
-    : public KeyedTable<AcMasterDataHeroChallenge, HeroChallengeRow, &HeroChallengeRow::reward_id> {};
+    : public KeyedTable<AcMasterDataHeroChallenge, HeroChallengeRow, &HeroChallengeRow::reward_id> {
+};
 
 }  // namespace varnex

@@ -18,6 +18,7 @@ struct AcMasterDataHeroMoveRecord : HeroMoveRow {
 };
 
 // The movement settings, by move type.
-class AcMasterDataHeroMove final : public KeyedTable<AcMasterDataHeroMove, AcMasterDataHeroMoveRecord> {};
+class AcMasterDataHeroMove final
+    : public KeyedTable<AcMasterDataHeroMove, AcMasterDataHeroMoveRecord> {};
 
 }  // namespace varnex

@@ -19,7 +19,8 @@ Ptr<const AcMasterDataHeroStateRecord> AcMasterDataHeroStateList::GetByHash(int 
 }
 
 void AcMasterDataHeroState::RequestLoad(int charaId) {
-  if (IsValid() && Instance()->m_requested.insert(charaId).second) Instance()->StartRoutine(Instance()->StateLoad(charaId));
+  if (IsValid() && Instance()->m_requested.insert(charaId).second)
+    Instance()->StartRoutine(Instance()->StateLoad(charaId));
 }
 
 Ptr<const AcMasterDataHeroStateList> AcMasterDataHeroState::GetStateDic(int charaId) {
@@ -37,17 +38,24 @@ Ptr<const AcMasterDataHeroStateRecord> AcMasterDataHeroState::GetById(int charaI
   return nullptr;
 }
 
-std::string AcMasterDataHeroState::MasterDataName() const { return HeroStateRow::Table().AssetName(); }
+std::string AcMasterDataHeroState::MasterDataName() const {
+  return HeroStateRow::Table().AssetName();
+}
 
-std::string AcMasterDataHeroState::AssetName(int charaId) const { return MasterDataName() + Format("{0:0000}", charaId); }
+std::string AcMasterDataHeroState::AssetName(int charaId) const {
+  return MasterDataName() + Format("{0:0000}", charaId);
+}
 
 void AcMasterDataHeroState::LoadImmediately() {
-  const auto load = [this](int charaId) { TakeStates(charaId, AssetLibrary::FindAny(AssetName(charaId))); };
+  const auto load = [this](int charaId) {
+    TakeStates(charaId, AssetLibrary::FindAny(AssetName(charaId)));
+  };
   load(COMMON_ID);
   for (const auto& hero : AcMasterDataHero::GetAllRecords()) load(hero->id);
 }
 
-void AcMasterDataHeroState::SetStates(int charaId, const std::vector<AcMasterDataHeroStateRecord>& states) {
+void AcMasterDataHeroState::SetStates(int charaId,
+                                      const std::vector<AcMasterDataHeroStateRecord>& states) {
   const auto list = MakePtr<AcMasterDataHeroStateList>();
   for (const AcMasterDataHeroStateRecord& state : states) list->Add(state);
   m_recordDic[charaId] = list;
@@ -60,7 +68,8 @@ Routine AcMasterDataHeroState::StateLoad(int charaId) {
   m_recordDic.erase(charaId);
   co_await Until([this] { return !IsBusy(); });
   m_masterDataLoadState = EMasterDataLoadState::LOADING;
-  Own(LoadListAsset(AssetName(charaId), [this, charaId](const Ptr<Asset>& asset) { TakeStates(charaId, asset); }));
+  Own(LoadListAsset(AssetName(charaId),
+                    [this, charaId](const Ptr<Asset>& asset) { TakeStates(charaId, asset); }));
 }
 
 void AcMasterDataHeroState::TakeStates(int charaId, const Ptr<Asset>& asset) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+
 #include "masterdata/records/rows/hero_rows.h"
 #include "masterdata/table/master_table.h"
 #include "masterdata/table/record_list.h"

@@ -1,8 +1,8 @@
 #include "masterdata/hero/hero_table.h"
 
 #include "engine/base/strings.h"
-#include "masterdata/table/table_helpers.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
+#include "masterdata/table/table_helpers.h"
 #include "masterdata/text/text_table.h"
 
 namespace varnex {
@@ -56,7 +56,9 @@ std::string AcMasterDataHeroRecord::UiGameDeck(int variationNo) const {
   return "Hero/ui_game_deck_" + file + "_" + LastTwoDigits(variationNo);
 }
 
-std::string AcMasterDataHeroRecord::UiManMenu() const { return "HeroHome/ui_Main_MenuAccountRoot_HERO_" + file; }
+std::string AcMasterDataHeroRecord::UiManMenu() const {
+  return "HeroHome/ui_Main_MenuAccountRoot_HERO_" + file;
+}
 
 std::string AcMasterDataHeroRecord::UiThumbnail() const {
   return "HeroHome/ui_Main_MenuAccountRoot_HERO_small_" + file;
@@ -76,7 +78,9 @@ std::string AcMasterDataHeroRecord::HeroHome(int variationNo) const {
   return "HeroHome/" + file + "_" + LastTwoDigits(variationNo) + "_home";
 }
 
-std::string AcMasterDataHeroRecord::HeroMenuPath() const { return AcMasterDataHero::GetMenuListImageFileById(Id()); }
+std::string AcMasterDataHeroRecord::HeroMenuPath() const {
+  return AcMasterDataHero::GetMenuListImageFileById(Id());
+}
 
 void AcMasterDataHero::OnRecordsChanged() {
   if (LoadState() == EMasterDataLoadState::NONE) return;
@@ -89,7 +93,9 @@ void AcMasterDataHero::Clear() {
   RecordTable::Clear();
 }
 
-int AcMasterDataHero::Count() { return IsLoaded() ? static_cast<int>(Instance()->m_recordDic.size()) : 0; }
+int AcMasterDataHero::Count() {
+  return IsLoaded() ? static_cast<int>(Instance()->m_recordDic.size()) : 0;
+}
 
 AcMasterDataHero::RecordPtr AcMasterDataHero::GetById(int id) {
   if (!IsValid()) return nullptr;
@@ -111,7 +117,9 @@ AcMasterDataHero::List AcMasterDataHero::GetRecordList() {
 }
 
 AcMasterDataHero::List AcMasterDataHero::GetRecordListForDisplay() {
-  const auto isReleased = [now = ServerTicks()](const HeroRow& hero) { return now >= hero.release_date; };
+  const auto isReleased = [now = ServerTicks()](const HeroRow& hero) {
+    return now >= hero.release_date;
+  };
   return records::SortedBy(records::Where(GetRecordList(), isReleased), &HeroRow::display_order);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "masterdata/records/rows/hero_rows.h"
 #include "masterdata/table/record_table.h"
 

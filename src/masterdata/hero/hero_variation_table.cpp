@@ -10,11 +10,13 @@ std::vector<int> AcMasterDataHeroVariation::GetVariationList(int heroId) {
     return costume.display_flag == 1 && costume.hero_id == heroId && costume.open_date <= now;
   });
   std::vector<int> numbers;
-  for (const RecordPtr& costume : records::SortedBy(open, &Record::display_order)) numbers.push_back(costume->costume_id);
+  for (const RecordPtr& costume : records::SortedBy(open, &Record::display_order))
+    numbers.push_back(costume->costume_id);
   return numbers;
 }
 
-AcMasterDataHeroVariation::RecordPtr AcMasterDataHeroVariation::GetByHeroIdAndVariationId(int heroId, int variationId) {
+AcMasterDataHeroVariation::RecordPtr AcMasterDataHeroVariation::GetByHeroIdAndVariationId(
+    int heroId, int variationId) {
   return records::First(Records(), [=](const Record& costume) {
     return costume.hero_id == heroId && costume.costume_id == variationId;
   });

@@ -8,7 +8,8 @@ namespace varnex {
 using AcMasterDataHeroVariationRecord = HeroVariationRow;
 
 // The heroes' costumes.
-class AcMasterDataHeroVariation final : public RecordTable<AcMasterDataHeroVariation, HeroVariationRow> {
+class AcMasterDataHeroVariation final
+    : public RecordTable<AcMasterDataHeroVariation, HeroVariationRow> {
  public:
   // The costume numbers that are listed and open now, in display order.
   static std::vector<int> GetVariationList(int heroId);

@@ -5,16 +5,24 @@
 
 namespace varnex {
 
-std::string AcMasterDataExItemGuildIconRecord::RankFilePath(int rank) { return Format("{0}{1}{2:000}", GUILD_ICON_PATH, RANK_FILE_NAME, rank); }
+std::string AcMasterDataExItemGuildIconRecord::RankFilePath(int rank) {
+  return Format("{0}{1}{2:000}", GUILD_ICON_PATH, RANK_FILE_NAME, rank);
+}
 
 AcMasterDataExItemGuildIcon::List AcMasterDataExItemGuildIcon::GetAvailableRecordList() {
   return records::Where(ReadyRecords(), [](const Record& icon) { return icon.hide < 1; });
 }
 
-std::string AcMasterDataExItemTweetTagRecord::Text() const { return AcMasterDataText::GetText(TEXT_GROUP_INDEX::MAIN, text_id); }
+std::string AcMasterDataExItemTweetTagRecord::Text() const {
+  return AcMasterDataText::GetText(TEXT_GROUP_INDEX::MAIN, text_id);
+}
 
-std::string AcMasterDataExItemTweetTagRecord::ViewText() const { return Format(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TWEET_TAG_FORMAT")), Text()); }
+std::string AcMasterDataExItemTweetTagRecord::ViewText() const {
+  return Format(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TWEET_TAG_FORMAT")), Text());
+}
 
-AcMasterDataExItemTweetTag::List AcMasterDataExItemTweetTag::GetSelectableRecords() { return records::Where(Records(), &Record::IsSelectable); }
+AcMasterDataExItemTweetTag::List AcMasterDataExItemTweetTag::GetSelectableRecords() {
+  return records::Where(Records(), &Record::IsSelectable);
+}
 
 }  // namespace varnex

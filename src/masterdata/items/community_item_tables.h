@@ -16,7 +16,8 @@ struct AcMasterDataExItemGuildIconRecord : GuildIconRow {
 };
 
 // The icons of guilds.
-class AcMasterDataExItemGuildIcon final : public KeyedTable<AcMasterDataExItemGuildIcon, AcMasterDataExItemGuildIconRecord> {
+class AcMasterDataExItemGuildIcon final
+    : public KeyedTable<AcMasterDataExItemGuildIcon, AcMasterDataExItemGuildIconRecord> {
  public:
   // Those that are offered for choice.
   static List GetAvailableRecordList();
@@ -30,7 +31,8 @@ struct AcMasterDataExItemTweetTagRecord : TweetTagRow {
 };
 
 // The tags of timeline posts.
-class AcMasterDataExItemTweetTag final : public KeyedTable<AcMasterDataExItemTweetTag, AcMasterDataExItemTweetTagRecord> {
+class AcMasterDataExItemTweetTag final
+    : public KeyedTable<AcMasterDataExItemTweetTag, AcMasterDataExItemTweetTagRecord> {
  public:
   static const List& GetFilterRecords() { return Records(); }
   static List GetSelectableRecords();

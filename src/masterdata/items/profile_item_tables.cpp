@@ -9,6 +9,8 @@ std::string AcMasterDataExItemIcon::Path(int id) {
   return icon ? icon->Path() : "";
 }
 
-std::string AcMasterDataExItemMessageRecord::Message() const { return OptionalLines(TEXT_GROUP_INDEX::EXITEM, message_id); }
+std::string AcMasterDataExItemMessageRecord::Message() const {
+  return OptionalLines(TEXT_GROUP_INDEX::EXITEM, message_id);
+}
 
 }  // namespace varnex

@@ -10,7 +10,8 @@ struct AcMasterDataExItemIconRecord : ProfileIconRow {
 };
 
 // The profile icons.
-class AcMasterDataExItemIcon final : public KeyedTable<AcMasterDataExItemIcon, AcMasterDataExItemIconRecord> {
+class AcMasterDataExItemIcon final
+    : public KeyedTable<AcMasterDataExItemIcon, AcMasterDataExItemIconRecord> {
  public:
   // Empty for an unknown icon.
   static std::string Path(int id);
@@ -22,15 +23,19 @@ struct AcMasterDataExItemMessageRecord : PhraseRow {
 };
 
 // The phrases of profiles and of the battle chat.
-class AcMasterDataExItemMessage final : public KeyedTable<AcMasterDataExItemMessage, AcMasterDataExItemMessageRecord> {};
+class AcMasterDataExItemMessage final
+    : public KeyedTable<AcMasterDataExItemMessage, AcMasterDataExItemMessageRecord> {};
 
 using AcMasterDataExItemProfileLabelRecord = ProfileLabelRow;
 using AcMasterDataExItemProfileLabelLRecord = ProfileLabelLRow;
 using AcMasterDataExItemProfileLabelMRecord = ProfileLabelMRow;
 
 // Profile labels. Each names its middle category, which names its large category.
-class AcMasterDataExItemProfileLabel final : public KeyedTable<AcMasterDataExItemProfileLabel, ProfileLabelRow> {};
-class AcMasterDataExItemProfileLabelM final : public KeyedTable<AcMasterDataExItemProfileLabelM, ProfileLabelMRow> {};
-class AcMasterDataExItemProfileLabelL final : public KeyedTable<AcMasterDataExItemProfileLabelL, ProfileLabelLRow> {};
+class AcMasterDataExItemProfileLabel final
+    : public KeyedTable<AcMasterDataExItemProfileLabel, ProfileLabelRow> {};
+class AcMasterDataExItemProfileLabelM final
+    : public KeyedTable<AcMasterDataExItemProfileLabelM, ProfileLabelMRow> {};
+class AcMasterDataExItemProfileLabelL final
+    : public KeyedTable<AcMasterDataExItemProfileLabelL, ProfileLabelLRow> {};
 
 }  // namespace varnex

@@ -11,14 +11,16 @@ struct AcMasterDataLoungeAttrRecord : LoungeAttrRow {
 };
 
 // The topics of lounges.
-class AcMasterDataLoungeAttr final : public KeyedTable<AcMasterDataLoungeAttr, AcMasterDataLoungeAttrRecord> {};
+class AcMasterDataLoungeAttr final
+    : public KeyedTable<AcMasterDataLoungeAttr, AcMasterDataLoungeAttrRecord> {};
 
 struct AcMasterDataLoungeBannerRecord : DatedRecord<LoungeBannerRow> {
   std::string WebImagePath() const { return NewsImageAddress(image); }
 };
 
 // The banners of the lobby. The server replaces the rows.
-class AcMasterDataLoungeBanner final : public RecordTable<AcMasterDataLoungeBanner, AcMasterDataLoungeBannerRecord> {
+class AcMasterDataLoungeBanner final
+    : public RecordTable<AcMasterDataLoungeBanner, AcMasterDataLoungeBannerRecord> {
  public:
   static List GetVisibleRecords() { return VisibleByPriority(Records()); }
 };
@@ -26,7 +28,8 @@ class AcMasterDataLoungeBanner final : public RecordTable<AcMasterDataLoungeBann
 using AcMasterDataLoungeFixPhraseRecord = LoungeFixPhraseRow;
 
 // The ready-made chat lines.
-class AcMasterDataLoungeFixPhrase final : public RecordTable<AcMasterDataLoungeFixPhrase, LoungeFixPhraseRow> {
+class AcMasterDataLoungeFixPhrase final
+    : public RecordTable<AcMasterDataLoungeFixPhrase, LoungeFixPhraseRow> {
  public:
   static const List& GetAllRecord() { return ReadyRecords(); }
 };
@@ -41,7 +44,8 @@ struct AcMasterDataLoungeStampRecord : LoungeStampRow {
 };
 
 // The chat stamps.
-class AcMasterDataLoungeStamp final : public KeyedTable<AcMasterDataLoungeStamp, AcMasterDataLoungeStampRecord> {
+class AcMasterDataLoungeStamp final
+    : public KeyedTable<AcMasterDataLoungeStamp, AcMasterDataLoungeStampRecord> {
  public:
   static const List& GetAllRecord() { return ReadyRecords(); }
 };

@@ -3,8 +3,8 @@
 #include "engine/base/date_time.h"
 #include "masterdata/news/news_shapes.h"
 #include "masterdata/records/rows/mission_rows.h"
-#include "masterdata/table/record_table.h"
 #include "masterdata/records/vocabulary/mission_ids.h"
+#include "masterdata/table/record_table.h"
 
 namespace varnex {
 
@@ -23,7 +23,9 @@ struct MissionRecord : Row {
   // In the player's language; `text_title` and `text_info` are the ones stored in the row.
   std::string TextTitle() const { return OptionalText(TEXT_GROUP_INDEX::MISSION, this->title_id); }
   std::string TextInfo() const { return OptionalText(TEXT_GROUP_INDEX::MISSION, this->info_id); }
-  std::string GetInfoText() const { return MissionDescription(this->info_id, this->param0, this->param1); }
+  std::string GetInfoText() const {
+    return MissionDescription(this->info_id, this->param0, this->param1);
+  }
   int GetRewardId() const { return this->reward00; }
   bool IsShowCount() const { return this->count != 0; }
 };
@@ -45,7 +47,8 @@ struct AcMasterDataMissionRecord : AdvertisedMissionRecord<MissionRow> {
 };
 
 // Personal and guild missions.
-class AcMasterDataMission final : public KeyedTable<AcMasterDataMission, AcMasterDataMissionRecord> {
+class AcMasterDataMission final
+    : public KeyedTable<AcMasterDataMission, AcMasterDataMissionRecord> {
  public:
   // A period of this many years stands for a mission without an end.
   static constexpr int HIDE_LIMITE_DATE_YEAR = 100;
@@ -56,7 +59,8 @@ struct AcMasterDataMissionForAllRecord : AdvertisedMissionRecord<MissionForAllRo
 };
 
 // Missions that all players share.
-class AcMasterDataMissionForAll final : public KeyedTable<AcMasterDataMissionForAll, AcMasterDataMissionForAllRecord> {};
+class AcMasterDataMissionForAll final
+    : public KeyedTable<AcMasterDataMissionForAll, AcMasterDataMissionForAllRecord> {};
 
 struct AcMasterDataRandomMissionRecord : MissionRecord<RandomMissionRow> {
   static int Type() { return MASTER_MISSION_ID::TYPE_DAILY; }
@@ -65,6 +69,7 @@ struct AcMasterDataRandomMissionRecord : MissionRecord<RandomMissionRow> {
 };
 
 // Missions that are drawn anew every day.
-class AcMasterDataRandomMission final : public KeyedTable<AcMasterDataRandomMission, AcMasterDataRandomMissionRecord> {};
+class AcMasterDataRandomMission final
+    : public KeyedTable<AcMasterDataRandomMission, AcMasterDataRandomMissionRecord> {};
 
 }  // namespace varnex

@@ -12,14 +12,18 @@ namespace varnex {
 
 inline std::string NewsText(TextId id) { return OptionalText(TEXT_GROUP_INDEX::INFOMATION, id); }
 inline std::string NewsImageAsset(TextId id) { return id == 0 ? "" : "Banner/" + NewsText(id); }
-inline std::string NewsImageAddress(TextId id) { return WebAddresses::OfText(TEXT_GROUP_INDEX::INFOMATION, id); }
+inline std::string NewsImageAddress(TextId id) {
+  return WebAddresses::OfText(TEXT_GROUP_INDEX::INFOMATION, id);
+}
 
 // Shown from its start until just before its end.
 template <class Row>
 struct DatedRecord : Row {
   DateTime StartDate() const { return DateTime::FromTicks(this->start); }
   DateTime EndDate() const { return DateTime::FromTicks(this->end); }
-  bool BetweenDate(DateTime date) const { return Schedule::Window{this->start, this->end}.Holds(date.Ticks()); }
+  bool BetweenDate(DateTime date) const {
+    return Schedule::Window{this->start, this->end}.Holds(date.Ticks());
+  }
 };
 
 template <class Row>

@@ -18,7 +18,8 @@ struct AcMasterDataInfomationRecord : DatedRecord<InformationRow> {
 };
 
 // The news of the home hub. The server replaces the rows, as it does those of the banners.
-class AcMasterDataInfomation final : public RecordTable<AcMasterDataInfomation, AcMasterDataInfomationRecord> {
+class AcMasterDataInfomation final
+    : public RecordTable<AcMasterDataInfomation, AcMasterDataInfomationRecord> {
  public:
   static RecordPtr GetRecordById(int id);
   // In table order.
@@ -29,7 +30,8 @@ class AcMasterDataInfomation final : public RecordTable<AcMasterDataInfomation, 
 using AcMasterDataRotationBannerRecord = BannerRecord<RotationBannerRow>;
 
 // The rotating banners of the home hub.
-class AcMasterDataRotationBanner final : public RecordTable<AcMasterDataRotationBanner, AcMasterDataRotationBannerRecord> {
+class AcMasterDataRotationBanner final
+    : public RecordTable<AcMasterDataRotationBanner, AcMasterDataRotationBannerRecord> {
  public:
   static List GetVisibleRecords();
 };
@@ -43,7 +45,8 @@ struct AcMasterDataFixBannerRecord : BannerRecord<FixBannerRow> {
 };
 
 // The banners at fixed places.
-class AcMasterDataFixBanner final : public RecordTable<AcMasterDataFixBanner, AcMasterDataFixBannerRecord> {
+class AcMasterDataFixBanner final
+    : public RecordTable<AcMasterDataFixBanner, AcMasterDataFixBannerRecord> {
  public:
   static List GetVisibleRecords(int place);
   static RecordPtr GetOneRecordByRank(int place, int rank);

@@ -24,8 +24,8 @@ struct Sheet {
 // What a comma means once a line has reached its last column.
 enum class ExtraCommas { Refuse, BelongToLastCell };
 
-// Lines that are blank or start with "#" are skipped, and blanks around a cell are dropped. A quoted
-// cell may hold anything, with "" for a quote. A line may stop short. Throws a ContentError.
+// Lines that are blank or start with "#" are skipped, and blanks around a cell are dropped. A
+// quoted cell may hold anything, with "" for a quote. A line may stop short. Throws a ContentError.
 Sheet ParseCsv(std::string_view text, std::string_view file,
                ExtraCommas extraCommas = ExtraCommas::Refuse);
 

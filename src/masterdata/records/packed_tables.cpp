@@ -1,12 +1,14 @@
 #include "masterdata/records/packed_tables.h"
 
 #include <fmt/format.h>
+
 #include "engine/base/data_node.h"
 #include "engine/base/packed_content.h"
 
 namespace varnex {
 
-PackedTables::PackedTables(const Path& packedFolder) : m_archive(Archive::FromFile(packedFolder / PackedContent::kEverything)) {}
+PackedTables::PackedTables(const Path& packedFolder)
+    : m_archive(Archive::FromFile(packedFolder / PackedContent::kEverything)) {}
 
 const TunableRow& PackedTables::Tunable(std::string_view key) {
   const TunableRow* tunable = Find(&TunableRow::name, std::string(key));
@@ -16,7 +18,8 @@ const TunableRow& PackedTables::Tunable(std::string_view key) {
 
 const std::vector<TextRow>& PackedTables::Texts(TEXT_GROUP_INDEX group) {
   if (!m_texts.contains(group)) {
-    m_texts.emplace(group, RowsFromListAsset<TextRow>(Read(TextAssetName(group, kBuildLanguagePostfix))));
+    m_texts.emplace(group,
+                    RowsFromListAsset<TextRow>(Read(TextAssetName(group, kBuildLanguagePostfix))));
   }
   return m_texts.at(group);
 }

@@ -2,9 +2,10 @@
 
 #include <map>
 #include <typeindex>
+
 #include "engine/base/archive.h"
-#include "masterdata/records/table_io.h"
 #include "masterdata/records/rows/general_rows.h"
+#include "masterdata/records/table_io.h"
 
 namespace varnex {
 
@@ -18,7 +19,8 @@ class PackedTables {
   template <class Row>
   const std::vector<Row>& Rows() {
     std::shared_ptr<void>& rows = m_tables[typeid(Row)];
-    if (!rows) rows.reset(new std::vector<Row>(RowsFromListAsset<Row>(Read(Row::Table().AssetName()))));
+    if (!rows)
+      rows.reset(new std::vector<Row>(RowsFromListAsset<Row>(Read(Row::Table().AssetName()))));
     return *static_cast<const std::vector<Row>*>(rows.get());
   }
 

@@ -45,19 +45,20 @@ class TableBuilder {
 }  // namespace varnex
 
 // Defines `RowType::Table()` from the VARNEX_COLUMN lines of the block that follows.
-#define VARNEX_COLUMNS(RowType, name)                                                          \
-  template <class Row>                                                                         \
-  static void Declare##RowType(TableBuilder<Row>& table);                                      \
-  const TableSchema& RowType::Table() {                                                        \
-    static const TableSchema schema = TableBuilder<RowType>::Build(name, Declare##RowType);    \
-    return schema;                                                                             \
-  }                                                                                            \
-  template <class Row>                                                                         \
+#define VARNEX_COLUMNS(RowType, name)                                                       \
+  template <class Row>                                                                      \
+  static void Declare##RowType(TableBuilder<Row>& table);                                   \
+  const TableSchema& RowType::Table() {                                                     \
+    static const TableSchema schema = TableBuilder<RowType>::Build(name, Declare##RowType); \
+    return schema;                                                                          \
+  }                                                                                         \
+  template <class Row>                                                                      \
   static void Declare##RowType(TableBuilder<Row>& table)
 
 // The same for a table that has a folder in content/tables.
-#define VARNEX_TABLE(RowType, name)                                                             \
-  [[maybe_unused]] static const bool k##RowType##Registered = TableSchema::Register(RowType::Table); \
+#define VARNEX_TABLE(RowType, name)                           \
+  [[maybe_unused]] static const bool k##RowType##Registered = \
+      TableSchema::Register(RowType::Table);                  \
   VARNEX_COLUMNS(RowType, name)
 
 #define VARNEX_COLUMN(field) \

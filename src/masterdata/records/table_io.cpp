@@ -1,6 +1,7 @@
 #include "masterdata/records/table_io.h"
 
 #include <fmt/format.h>
+
 #include "engine/base/data_node.h"
 #include "engine/base/date_time.h"
 #include "engine/base/strings.h"
@@ -9,7 +10,9 @@
 namespace varnex {
 namespace {
 
-bool IsName(std::string_view text) { return std::isalpha(static_cast<unsigned char>(text.front())) != 0 || text.front() == '_'; }
+bool IsName(std::string_view text) {
+  return std::isalpha(static_cast<unsigned char>(text.front())) != 0 || text.front() == '_';
+}
 
 // Also in hexadecimal, and unsigned, as text ids are often written.
 std::optional<int> ParseWholeNumber(std::string_view text) {
@@ -65,12 +68,16 @@ struct CellWriter {
   std::string operator()(std::string* field) const { return *field; }
 };
 
-std::vector<const Column*> ColumnsOf(const TableSchema& schema, const Sheet& sheet, UnknownColumns unknownColumns) {
+std::vector<const Column*> ColumnsOf(const TableSchema& schema, const Sheet& sheet,
+                                     UnknownColumns unknownColumns) {
   std::vector<const Column*> columns;
   for (const std::string& name : sheet.header.cells) {
     const Column* column = schema.FindColumn(name);
-    const auto refuse = [&](std::string_view why) { throw ContentError(fmt::format("{}: \"{}\" {}", sheet.Place(sheet.header), name, why)); };
-    if (!column && unknownColumns == UnknownColumns::Refuse) refuse("is no column of " + schema.name);
+    const auto refuse = [&](std::string_view why) {
+      throw ContentError(fmt::format("{}: \"{}\" {}", sheet.Place(sheet.header), name, why));
+    };
+    if (!column && unknownColumns == UnknownColumns::Refuse)
+      refuse("is no column of " + schema.name);
     if (column && std::ranges::count(columns, column) > 0) refuse("heads two columns");
     columns.push_back(column);
   }
@@ -81,7 +88,8 @@ std::string Signature(const TableSchema& schema) { return "# " + schema.name + "
 
 }  // namespace
 
-void ReadSheet(const TableSchema& schema, const Sheet& sheet, const RowSink& addRow, UnknownColumns unknownColumns) {
+void ReadSheet(const TableSchema& schema, const Sheet& sheet, const RowSink& addRow,
+               UnknownColumns unknownColumns) {
   const std::vector<const Column*> columns = ColumnsOf(schema, sheet, unknownColumns);
   for (const Sheet::Line& line : sheet.lines) {
     void* row = addRow();
@@ -90,13 +98,16 @@ void ReadSheet(const TableSchema& schema, const Sheet& sheet, const RowSink& add
       try {
         std::visit(CellReader{schema, *columns[i], line.cells[i]}, columns[i]->cellOf(row));
       } catch (const std::invalid_argument& error) {
-        throw ContentError(fmt::format("{}: {}: {}", sheet.Place(line), columns[i]->name, error.what()));
+        throw ContentError(
+            fmt::format("{}: {}: {}", sheet.Place(line), columns[i]->name, error.what()));
       }
     }
   }
 }
 
-std::string CellText(const Column& column, const void* row) { return std::visit(CellWriter{}, column.cellOf(const_cast<void*>(row))); }
+std::string CellText(const Column& column, const void* row) {
+  return std::visit(CellWriter{}, column.cellOf(const_cast<void*>(row)));
+}
 
 std::string WriteListAsset(const TableSchema& schema, std::span<const void* const> rows) {
   const std::shared_ptr<void> defaultRow = schema.makeRow();
@@ -117,7 +128,9 @@ std::string WriteListAsset(const TableSchema& schema, std::span<const void* cons
   return bytes;
 }
 
-bool IsListAssetOf(const TableSchema& schema, std::string_view bytes) { return bytes.starts_with(Signature(schema)); }
+bool IsListAssetOf(const TableSchema& schema, std::string_view bytes) {
+  return bytes.starts_with(Signature(schema));
+}
 
 void ReadListAsset(const TableSchema& schema, std::string_view bytes, const RowSink& addRow) {
   if (!IsListAssetOf(schema, bytes)) throw ContentError("not a list of the table " + schema.name);

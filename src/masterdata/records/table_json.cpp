@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+
 #include "engine/base/date_time.h"
 #include "engine/base/json.h"
 #include "masterdata/records/table_io.h"
@@ -24,7 +25,9 @@ struct JsonReader {
   }
   // 0xAARRGGBB
   void operator()(Color* field) const {
-    const auto byte = [argb = value.AsInt64()](int shift) { return static_cast<int>(argb >> shift & 0xFF); };
+    const auto byte = [argb = value.AsInt64()](int shift) {
+      return static_cast<int>(argb >> shift & 0xFF);
+    };
     *field = Color::FromBytes(byte(16), byte(8), byte(0), byte(24));
   }
 };
@@ -49,7 +52,8 @@ void ReadField(const Column& column, const Json& object, void* row) {
 
 }  // namespace
 
-void ReadJsonRows(const TableSchema& schema, std::string_view json, const RowSink& makeRow, const std::function<void()>& keepRow) {
+void ReadJsonRows(const TableSchema& schema, std::string_view json, const RowSink& makeRow,
+                  const std::function<void()>& keepRow) {
   const Json array = Json::Parse(json);
   if (!array.IsArray()) throw JsonError("expected an array of records");
   int ordinal = 0;
@@ -61,7 +65,8 @@ void ReadJsonRows(const TableSchema& schema, std::string_view json, const RowSin
       try {
         ReadField(column, object, row);
       } catch (const JsonError& error) {
-        throw JsonError(fmt::format("line:{0}, column:{1}\n{2}", ordinal, column.jsonKey, error.what()));
+        throw JsonError(
+            fmt::format("line:{0}, column:{1}\n{2}", ordinal, column.jsonKey, error.what()));
       }
     }
     keepRow();

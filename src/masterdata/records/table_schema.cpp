@@ -104,7 +104,8 @@ std::string PlotRow(const TableSchema& schema, const void* row) {
   std::vector<std::string> fields;
   for (const Column& column : schema.columns) {
     const Cell cell = column.cellOf(const_cast<void*>(row));
-    fields.push_back(std::visit([](auto* value) { return Plotter{}(&std::as_const(*value)); }, cell));
+    fields.push_back(
+        std::visit([](auto* value) { return Plotter{}(&std::as_const(*value)); }, cell));
   }
   return Join(fields, " : ");
 }

@@ -10,9 +10,10 @@ namespace varnex {
 namespace {
 
 constexpr std::array<std::string_view, kTextGroupCount> s_GroupName = {
-    "Infomation", "Battle", "Common", "Battle_Tips", "Main", "Card", "RandomName", "Gacha",
-    "Tutorial", "Hero", "Network", "Challenge", "Purchase", "Arena", "Reward", "Mission",
-    "GachaText", "Single", "ExItem", "ArenaText", "Season", "LoveVarnex", "Lobby"};
+    "Infomation", "Battle",    "Common",   "Battle_Tips", "Main",      "Card",
+    "RandomName", "Gacha",     "Tutorial", "Hero",        "Network",   "Challenge",
+    "Purchase",   "Arena",     "Reward",   "Mission",     "GachaText", "Single",
+    "ExItem",     "ArenaText", "Season",   "LoveVarnex",  "Lobby"};
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "masterdata/records/tunable_rules.h"
 
 #include <algorithm>
+
 #include <fmt/format.h>
+
 #include "engine/base/math.h"
 
 namespace varnex {
@@ -14,7 +16,8 @@ constexpr int kMaxRarity = 9;
 }  // namespace
 
 std::array<float, 6> ParamsOf(const TunableRow& tunable) {
-  return {tunable.param1, tunable.param2, tunable.param3, tunable.param4, tunable.param5, tunable.param6};
+  return {tunable.param1, tunable.param2, tunable.param3,
+          tunable.param4, tunable.param5, tunable.param6};
 }
 
 int TimeRewardCost(const TunableRow& prices, int seconds) {
@@ -31,15 +34,19 @@ int FollowLimit(const TunableRow& limits, const TunableRow& upgrades, int follow
   return ToInt(ParamsOf(limits)[step]);
 }
 
-int CardLimits::MaxLimitBreak() const { return ToInt(m_find("CARD_LIMIT_UNLOCK_LEVEL_INITIAL").param2); }
+int CardLimits::MaxLimitBreak() const {
+  return ToInt(m_find("CARD_LIMIT_UNLOCK_LEVEL_INITIAL").param2);
+}
 
 int CardLimits::LevelCap(int limitBreak) const {
   if (limitBreak <= 0) return ToInt(m_find("CARD_LIMIT_UNLOCK_LEVEL_INITIAL").param1);
-  return ToInt(ParamsOf(m_find("CARD_LIMIT_UNLOCK_LEVEL")).at(std::min(limitBreak, kLastLevelCap) - 1));
+  return ToInt(
+      ParamsOf(m_find("CARD_LIMIT_UNLOCK_LEVEL")).at(std::min(limitBreak, kLastLevelCap) - 1));
 }
 
 std::vector<int> CardLimits::Thresholds(int rarity) const {
-  const auto params = ParamsOf(m_find(fmt::format("CARD_LIMIT_UNLOCK_NUM_R0{}", std::clamp(rarity, 1, kMaxRarity))));
+  const auto params = ParamsOf(
+      m_find(fmt::format("CARD_LIMIT_UNLOCK_NUM_R0{}", std::clamp(rarity, 1, kMaxRarity))));
   std::vector<int> thresholds;
   for (int i = 0; i < kThresholdCount; ++i) thresholds.push_back(ToInt(params.at(i)));
   return thresholds;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 #include <vector>
+
 #include "masterdata/records/rows/general_rows.h"
 
 namespace varnex {

@@ -4,6 +4,8 @@
 
 namespace varnex {
 
-std::string AcMasterDataChipRecord::Name() const { return AcMasterDataText::GetText(TEXT_GROUP_INDEX::GACHATEXT, chip_name); }
+std::string AcMasterDataChipRecord::Name() const {
+  return AcMasterDataText::GetText(TEXT_GROUP_INDEX::GACHATEXT, chip_name);
+}
 
 }  // namespace varnex

@@ -11,13 +11,15 @@ struct AcMasterDataChipRecord : ChipRow {
 };
 
 // The data chips that time rewards hand out.
-class AcMasterDataChip final : public KeyedTable<AcMasterDataChip, AcMasterDataChipRecord, &ChipRow::chip_id> {};
+class AcMasterDataChip final
+    : public KeyedTable<AcMasterDataChip, AcMasterDataChipRecord, &ChipRow::chip_id> {};
 
 struct AcMasterDataTicketRecord : TicketRow {
   std::string Image() const { return "Icon/" + image; }
 };
 
 // The gacha tickets.
-class AcMasterDataTicket final : public KeyedTable<AcMasterDataTicket, AcMasterDataTicketRecord, &TicketRow::ticket_id> {};
+class AcMasterDataTicket final
+    : public KeyedTable<AcMasterDataTicket, AcMasterDataTicketRecord, &TicketRow::ticket_id> {};
 
 }  // namespace varnex

@@ -13,9 +13,11 @@ using AcMasterDataRewardSerialRecord = RewardSerialRow;
 class AcMasterDataRewardLogin final : public KeyedTable<AcMasterDataRewardLogin, RewardLoginRow> {};
 
 // The rewards for logging in on consecutive days.
-class AcMasterDataRewardLoginStraight final : public KeyedTable<AcMasterDataRewardLoginStraight, RewardLoginStraightRow> {};
+class AcMasterDataRewardLoginStraight final
+    : public KeyedTable<AcMasterDataRewardLoginStraight, RewardLoginStraightRow> {};
 
 // The seven-day login campaigns.
-class AcMasterDataRewardSerial final : public KeyedTable<AcMasterDataRewardSerial, RewardSerialRow> {};
+class AcMasterDataRewardSerial final
+    : public KeyedTable<AcMasterDataRewardSerial, RewardSerialRow> {};
 
 }  // namespace varnex

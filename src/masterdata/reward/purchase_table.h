@@ -15,7 +15,8 @@ struct AcMasterDataPurchaseRecord : PurchaseRow {
 };
 
 // The shop's catalogue. What is on sale is judged at each call.
-class AcMasterDataPurchase final : public KeyedTable<AcMasterDataPurchase, AcMasterDataPurchaseRecord> {
+class AcMasterDataPurchase final
+    : public KeyedTable<AcMasterDataPurchase, AcMasterDataPurchaseRecord> {
  public:
   static RecordPtr GetRecordByItemId(std::string_view itemId);
   static List GetOnSaleList();

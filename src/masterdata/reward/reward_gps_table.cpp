@@ -9,7 +9,8 @@ bool AcMasterDataRewardGpsRecord::IsAvailable() const {
   return start_date < now && now < end_date;
 }
 
-bool AcMasterDataRewardGps::RewardGpsRecordComparer::operator()(const RecordPtr& a, const RecordPtr& b) const {
+bool AcMasterDataRewardGps::RewardGpsRecordComparer::operator()(const RecordPtr& a,
+                                                                const RecordPtr& b) const {
   return a && b && a->group_id == b->group_id && a->reward_id == b->reward_id;
 }
 
@@ -17,7 +18,9 @@ size_t AcMasterDataRewardGps::RewardGpsRecordComparer::operator()(const RecordPt
   return spot ? static_cast<size_t>(spot->group_id ^ spot->reward_id) : 0;
 }
 
-AcMasterDataRewardGps::List AcMasterDataRewardGps::GetAvailableRecords() { return records::Where(Records(), &Record::IsAvailable); }
+AcMasterDataRewardGps::List AcMasterDataRewardGps::GetAvailableRecords() {
+  return records::Where(Records(), &Record::IsAvailable);
+}
 
 AcMasterDataRewardGps::List AcMasterDataRewardGps::GetRecordsByIds(const std::vector<int>& ids) {
   List spots;

@@ -22,7 +22,8 @@ struct AcMasterDataRewardGpsRecord : RewardGpsRow {
 };
 
 // The real-world spots at which rewards are collected.
-class AcMasterDataRewardGps final : public KeyedTable<AcMasterDataRewardGps, AcMasterDataRewardGpsRecord> {
+class AcMasterDataRewardGps final
+    : public KeyedTable<AcMasterDataRewardGps, AcMasterDataRewardGpsRecord> {
  public:
   // The equality and the hash under which spots of one group with one reward are the same.
   struct RewardGpsRecordComparer {

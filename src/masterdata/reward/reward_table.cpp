@@ -4,9 +4,9 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/items/profile_item_tables.h"
+#include "masterdata/records/vocabulary/reward_ids.h"
 #include "masterdata/reward/item_tables.h"
 #include "masterdata/table/table_helpers.h"
-#include "masterdata/records/vocabulary/reward_ids.h"
 #include "masterdata/text/text_table.h"
 
 namespace varnex {
@@ -33,7 +33,8 @@ Counted HowCounted(int type) {
 
 std::string UnitWord(int type) {
   switch (HowCounted(type)) {
-    case Counted::InPieces: return AcMasterDataText::GetText(TEXT_ID_COMMON("TX_COMMON_RWARD_SHEET"));
+    case Counted::InPieces:
+      return AcMasterDataText::GetText(TEXT_ID_COMMON("TX_COMMON_RWARD_SHEET"));
     case Counted::InDays: return AcMasterDataText::GetText(TEXT_ID_COMMON("TX_COMMON_RWARD_DAY"));
     default: return "";
   }
@@ -48,7 +49,8 @@ std::string ChipImage(int chipId) {
 std::string ItemImage(const RewardRow& reward) {
   switch (reward.type) {
     case TYPE_CARD: return AcMasterDataCard::GetFileById(reward.card_id);
-    case TYPE_HERO: return AcMasterDataHero::GetDeckIconFileById(reward.hero_id, reward.hero_variation_id);
+    case TYPE_HERO:
+      return AcMasterDataHero::GetDeckIconFileById(reward.hero_id, reward.hero_variation_id);
     case TYPE_TMR: return ChipImage(reward.tmr_id);
     case TYPE_ICON: return AcMasterDataExItemIcon::Path(reward.value);
     case TYPE_HERO_TICKET:
@@ -67,11 +69,17 @@ std::string AcMasterDataRewardRecord::Name() const {
   return ReplaceAll(ReplaceAll(text, "#value", std::to_string(value)), "#name", replace_text);
 }
 
-std::string AcMasterDataRewardRecord::Info() const { return OptionalText(TEXT_GROUP_INDEX::REWARD, info_id); }
+std::string AcMasterDataRewardRecord::Info() const {
+  return OptionalText(TEXT_GROUP_INDEX::REWARD, info_id);
+}
 
-std::string AcMasterDataRewardRecord::Value() const { return HowCounted(type) == Counted::No ? "" : std::to_string(value) + UnitWord(type); }
+std::string AcMasterDataRewardRecord::Value() const {
+  return HowCounted(type) == Counted::No ? "" : std::to_string(value) + UnitWord(type);
+}
 
-std::string AcMasterDataRewardRecord::Unit() const { return HowCounted(type) == Counted::InDays ? Value() : UnitWord(type); }
+std::string AcMasterDataRewardRecord::Unit() const {
+  return HowCounted(type) == Counted::InDays ? Value() : UnitWord(type);
+}
 
 int AcMasterDataRewardRecord::NumInt() const { return HowCounted(type) == Counted::No ? 1 : value; }
 

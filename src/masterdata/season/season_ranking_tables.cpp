@@ -1,6 +1,5 @@
 #include "masterdata/season/season_ranking_tables.h"
 
-
 namespace varnex {
 
 AcMasterDataSeasonPoint::RecordPtr AcMasterDataSeasonPoint::GetByTotalBattlePoint(int battlePoint) {
@@ -12,7 +11,8 @@ AcMasterDataSeasonPoint::RecordPtr AcMasterDataSeasonPoint::GetByTotalBattlePoin
   return nullptr;
 }
 
-AcMasterDataSeasonReward00::RecordPtr AcMasterDataSeasonReward00::GetRecordBySeasonRank(int seasonId, int rank) {
+AcMasterDataSeasonReward00::RecordPtr AcMasterDataSeasonReward00::GetRecordBySeasonRank(
+    int seasonId, int rank) {
   int group = 0;
   for (const RecordPtr& row : ReadyRecords()) {
     if (row->id != 0) group = row->id;

@@ -21,20 +21,24 @@ class AcMasterDataSeasonPoint final : public KeyedTable<AcMasterDataSeasonPoint,
 };
 
 // What each member's points count for in a guild's ranking.
-class AcMasterDataSeasonGuildScore final : public RecordTable<AcMasterDataSeasonGuildScore, SeasonGuildScoreRow> {
+class AcMasterDataSeasonGuildScore final
+    : public RecordTable<AcMasterDataSeasonGuildScore, SeasonGuildScoreRow> {
  public:
   static const List& GetAll() { return Records(); }
 };
 
 // A season's rewards by final place.
-class AcMasterDataSeasonReward00 final : public RecordTable<AcMasterDataSeasonReward00, SeasonReward00Row> {
+class AcMasterDataSeasonReward00 final
+    : public RecordTable<AcMasterDataSeasonReward00, SeasonReward00Row> {
  public:
   // `seasonId` is the season's `reward00`.
   static RecordPtr GetRecordBySeasonRank(int seasonId, int rank);
 };
 
 // Guild grades and rewards by battle rank, which only the servers read.
-class AcMasterDataSeasonGuildGrade final : public RecordTable<AcMasterDataSeasonGuildGrade, SeasonGuildGradeRow> {};
-class AcMasterDataSeasonReward01 final : public RecordTable<AcMasterDataSeasonReward01, SeasonReward01Row> {};
+class AcMasterDataSeasonGuildGrade final
+    : public RecordTable<AcMasterDataSeasonGuildGrade, SeasonGuildGradeRow> {};
+class AcMasterDataSeasonReward01 final
+    : public RecordTable<AcMasterDataSeasonReward01, SeasonReward01Row> {};
 
 }  // namespace varnex

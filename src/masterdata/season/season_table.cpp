@@ -5,13 +5,17 @@
 
 namespace varnex {
 
-std::string AcMasterDataSeasonRecord::Title() const { return AcMasterDataText::GetText(TEXT_GROUP_INDEX::SEASON, title); }
+std::string AcMasterDataSeasonRecord::Title() const {
+  return AcMasterDataText::GetText(TEXT_GROUP_INDEX::SEASON, title);
+}
 
 bool AcMasterDataSeasonRecord::IsInSeason(const std::optional<SeasonInfo>& seasonInfo) const {
   return seasonInfo && seasonInfo->season->id == id && seasonInfo->IsOpen();
 }
 
-void AcMasterDataSeason::OnRecordsChanged() { m_recordList = records::SortedBy(m_recordList, &Record::start00); }
+void AcMasterDataSeason::OnRecordsChanged() {
+  m_recordList = records::SortedBy(m_recordList, &Record::start00);
+}
 
 std::optional<SeasonInfo> AcMasterDataSeason::GetCurrentSeason() {
   const DateTicks now = ServerTicks();
@@ -29,7 +33,8 @@ std::optional<SeasonInfo> AcMasterDataSeason::GetCurrentRankedSeason() {
 bool AcMasterDataSeason::AllowsTeamMatching(int rank) {
   const auto current = GetCurrentSeason();
   if (!current || current->season->team_matching_limit_team == 0) return true;
-  return rank < current->season->team_matching_limit_param || current->season->team_matching_limit <= static_cast<int>(current->state);
+  return rank < current->season->team_matching_limit_param ||
+         current->season->team_matching_limit <= static_cast<int>(current->state);
 }
 
 }  // namespace varnex

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "masterdata/records/schedule.h"
 #include "masterdata/records/rows/season_rows.h"
+#include "masterdata/records/schedule.h"
 #include "masterdata/table/record_table.h"
 
 namespace varnex {

@@ -19,18 +19,30 @@ std::string RuleText(const SingleChallengeRow& challenge, TEXT_GROUP_INDEX group
 
 }  // namespace
 
-std::string AcMasterDataSingleChallengeRecord::GetRuleText() const { return RuleText(*this, TEXT_GROUP_INDEX::CHALLENGE, rule_text_id); }
-
-std::string AcMasterDataSingleChallengeRecord::GetRuleTextInGame() const { return RuleText(*this, TEXT_GROUP_INDEX::BATTLE, rule_text_id_in_game); }
-
-AcMasterDataSingleChallenge::RecordPtr AcMasterDataSingleChallenge::GetRecordByKey(int heroId, int challengeNo) {
-  return records::First(ReadyRecords(), [=](const Record& row) { return row.hero_id == heroId && row.challenge_no == challengeNo; });
+std::string AcMasterDataSingleChallengeRecord::GetRuleText() const {
+  return RuleText(*this, TEXT_GROUP_INDEX::CHALLENGE, rule_text_id);
 }
 
-std::string AcMasterDataSingleBotRecord::Name() const { return OptionalText(TEXT_GROUP_INDEX::SINGLE, name_id); }
+std::string AcMasterDataSingleChallengeRecord::GetRuleTextInGame() const {
+  return RuleText(*this, TEXT_GROUP_INDEX::BATTLE, rule_text_id_in_game);
+}
 
-AcMasterDataSingleBoardReward::RecordPtr AcMasterDataSingleBoardReward::GetRecordByKey(int heroId, int lineNo) {
-  return records::First(ReadyRecords(), [=](const Record& row) { return row.hero_id == heroId && row.line_no == lineNo; });
+AcMasterDataSingleChallenge::RecordPtr AcMasterDataSingleChallenge::GetRecordByKey(
+    int heroId, int challengeNo) {
+  return records::First(ReadyRecords(), [=](const Record& row) {
+    return row.hero_id == heroId && row.challenge_no == challengeNo;
+  });
+}
+
+std::string AcMasterDataSingleBotRecord::Name() const {
+  return OptionalText(TEXT_GROUP_INDEX::SINGLE, name_id);
+}
+
+AcMasterDataSingleBoardReward::RecordPtr AcMasterDataSingleBoardReward::GetRecordByKey(int heroId,
+                                                                                       int lineNo) {
+  return records::First(ReadyRecords(), [=](const Record& row) {
+    return row.hero_id == heroId && row.line_no == lineNo;
+  });
 }
 
 }  // namespace varnex

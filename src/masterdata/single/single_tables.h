@@ -12,7 +12,8 @@ struct AcMasterDataSingleChallengeRecord : SingleChallengeRow {
 };
 
 // The challenges of each hero's board. Challenge n lies in row n / 4 and column n % 4.
-class AcMasterDataSingleChallenge final : public RecordTable<AcMasterDataSingleChallenge, AcMasterDataSingleChallengeRecord> {
+class AcMasterDataSingleChallenge final
+    : public RecordTable<AcMasterDataSingleChallenge, AcMasterDataSingleChallengeRecord> {
  public:
   static RecordPtr GetRecordByKey(int heroId, int challengeNo);
 };
@@ -23,17 +24,21 @@ struct AcMasterDataSingleBotRecord : SingleBotRow {
 };
 
 // The bots of single battles and of the tutorial.
-class AcMasterDataSingleBot final : public KeyedTable<AcMasterDataSingleBot, AcMasterDataSingleBotRecord, &SingleBotRow::bot_id> {};
+class AcMasterDataSingleBot final
+    : public KeyedTable<AcMasterDataSingleBot, AcMasterDataSingleBotRecord, &SingleBotRow::bot_id> {
+};
 
 using AcMasterDataSingleBoardRewardRecord = SingleBoardRewardRow;
 
 // The rewards of the lines of each board.
-class AcMasterDataSingleBoardReward final : public RecordTable<AcMasterDataSingleBoardReward, SingleBoardRewardRow> {
+class AcMasterDataSingleBoardReward final
+    : public RecordTable<AcMasterDataSingleBoardReward, SingleBoardRewardRow> {
  public:
   static RecordPtr GetRecordByKey(int heroId, int lineNo);
 };
 
 // Object placements, which no battle uses.
-class AcMasterDataSingleChallengePut final : public RecordTable<AcMasterDataSingleChallengePut, SingleChallengePutRow> {};
+class AcMasterDataSingleChallengePut final
+    : public RecordTable<AcMasterDataSingleChallengePut, SingleChallengePutRow> {};
 
 }  // namespace varnex

@@ -40,7 +40,8 @@ Ptr<Group> FindGroup(const Groups<Group>& groups, int heroId, int groupId, int64
 }  // namespace
 
 template <class Record>
-Ptr<const Record> SoundGroup<Record>::GetRecordRandom(const Ptr<const Record>& otherThanThis) const {
+Ptr<const Record> SoundGroup<Record>::GetRecordRandom(
+    const Ptr<const Record>& otherThanThis) const {
   if (RecordList.empty()) return nullptr;
   float remaining = Random::Value() * (TotalRatio - (otherThanThis ? otherThanThis->weight : 0));
   for (const Ptr<const Record>& clip : RecordList) {
@@ -54,7 +55,9 @@ Ptr<const Record> SoundGroup<Record>::GetRecordRandom(const Ptr<const Record>& o
 template struct SoundGroup<SoundSeRow>;
 template struct SoundGroup<SoundVoiceRow>;
 
-AcMasterDataSoundBgm::RecordPtr AcMasterDataSoundBgm::GetByFileName(std::string_view name) { return records::First(Records(), &Record::bgm_file, name); }
+AcMasterDataSoundBgm::RecordPtr AcMasterDataSoundBgm::GetByFileName(std::string_view name) {
+  return records::First(Records(), &Record::bgm_file, name);
+}
 
 void AcMasterDataSoundSe::OnRecordsChanged() { m_groups = MakeGroups<AcSeGroup>(m_recordList); }
 
@@ -65,7 +68,9 @@ AcMasterDataSoundSe::RecordPtr AcMasterDataSoundSe::GetRecord(int heroId, int gr
   return group ? group->GetRecordRandom() : nullptr;
 }
 
-void AcMasterDataSoundVoice::OnRecordsChanged() { m_groups = MakeGroups<AcVoiceGroup>(m_recordList); }
+void AcMasterDataSoundVoice::OnRecordsChanged() {
+  m_groups = MakeGroups<AcVoiceGroup>(m_recordList);
+}
 
 Ptr<const AcVoiceGroup> AcMasterDataSoundVoice::GetVoiceGroup(int heroId, int groupId) {
   if (!IsValid()) return nullptr;
@@ -77,8 +82,11 @@ AcMasterDataSoundVoice::RecordPtr AcMasterDataSoundVoice::GetRecordRandom(int he
   return group ? group->GetRecordRandom() : nullptr;
 }
 
-AcMasterDataSoundVoice::RecordPtr AcMasterDataSoundVoice::GetRecord(int heroId, std::string_view fileName) {
-  return records::First(Records(), [=](const Record& line) { return line.hero_id == heroId && line.file == fileName; });
+AcMasterDataSoundVoice::RecordPtr AcMasterDataSoundVoice::GetRecord(int heroId,
+                                                                    std::string_view fileName) {
+  return records::First(Records(), [=](const Record& line) {
+    return line.hero_id == heroId && line.file == fileName;
+  });
 }
 
 }  // namespace varnex

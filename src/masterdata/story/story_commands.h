@@ -63,8 +63,7 @@ struct AcMasterDataLoveVarnexGameRecord : AcMasterDataLoveVarnexRecord {
 };
 
 // Ends the story.
-struct AcMasterDataLoveVarnexGameOverRecord : AcMasterDataLoveVarnexRecord {
-};
+struct AcMasterDataLoveVarnexGameOverRecord : AcMasterDataLoveVarnexRecord {};
 
 // Offers two options, each with the label it jumps to.
 struct AcMasterDataLoveVarnexChooseRecord : AcMasterDataLoveVarnexRecord {

@@ -1,8 +1,8 @@
 #include "masterdata/story/story_table.h"
 
 #include "engine/base/format.h"
-#include "masterdata/table/list_asset.h"
 #include "masterdata/records/vocabulary/general_ids.h"
+#include "masterdata/table/list_asset.h"
 
 namespace varnex {
 namespace {
@@ -85,9 +85,13 @@ void AcMasterDataLoveVarnex::RequestLoad(int variationId) {
   table.StartLoadAsync();
 }
 
-int AcMasterDataLoveVarnex::CurrentVariationId() { return IsLoaded() ? Instance()->m_currentLoadedVariationId : 0; }
+int AcMasterDataLoveVarnex::CurrentVariationId() {
+  return IsLoaded() ? Instance()->m_currentLoadedVariationId : 0;
+}
 
-int AcMasterDataLoveVarnex::Count() { return IsLoaded() ? static_cast<int>(Instance()->m_recordList.size()) : 0; }
+int AcMasterDataLoveVarnex::Count() {
+  return IsLoaded() ? static_cast<int>(Instance()->m_recordList.size()) : 0;
+}
 
 Ptr<const AcMasterDataLoveVarnexRecord> AcMasterDataLoveVarnex::GetByIndex(int position) {
   return IsLoaded() ? records::At(Instance()->m_recordList, position) : nullptr;

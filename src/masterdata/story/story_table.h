@@ -32,7 +32,8 @@ class AcMasterDataLoveVarnex final : public AcMasterDataBase<AcMasterDataLoveVar
 };
 
 // A list of choices that no script uses. It loads only on request.
-class AcMasterDataLoveVarnexChoose final : public RecordTable<AcMasterDataLoveVarnexChoose, StoryChoiceRow> {
+class AcMasterDataLoveVarnexChoose final
+    : public RecordTable<AcMasterDataLoveVarnexChoose, StoryChoiceRow> {
  public:
   AcMasterDataLoveVarnexChoose() { isLoadOnStart = false; }
 };

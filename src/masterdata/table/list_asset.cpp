@@ -1,6 +1,5 @@
 #include "masterdata/table/list_asset.h"
 
-#include "assets/asset_bundle_loader.h"
 #include "masterdata/records/table_io.h"
 
 namespace varnex {
@@ -12,13 +11,12 @@ const bool kRegistered = AssetLibrary::RegisterKind(kListAssetKind, Decode);
 
 }  // namespace
 
+// TODO(masterdata): go through the bundle loader.
 Subscription LoadListAsset(const std::string& name, std::function<void(const Ptr<Asset>&)> arrive) {
-  return LcAssetBundleLoaderEx::LoadAssetAsObservable<Asset>(name, true).CatchIgnore().FirstOrDefault().Subscribe(std::move(arrive));
+  arrive(AssetLibrary::FindAny(name));
+  return {};
 }
 
-Subscription WhenManifestReloads(std::function<void()> action) {
-  if (!LcAssetBundleLoaderEx::IsValid()) return {};
-  return LcAssetBundleLoaderEx::Instance()->OnManifestReloaded().Subscribe(std::move(action));
-}
+Subscription WhenManifestReloads(std::function<void()> action) { return {}; }
 
 }  // namespace varnex

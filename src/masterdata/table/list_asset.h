@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "engine/base/subscription.h"
 #include "engine/scene/asset.h"
 

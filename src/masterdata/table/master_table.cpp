@@ -31,7 +31,9 @@ void MasterTable::_onStart() {
   if (isLoadOnStart) StartLoadAsync();
 }
 
-bool MasterTable::IsBusy() const { return m_masterDataLoadState == LOADING || m_masterDataLoadState == LOADED; }
+bool MasterTable::IsBusy() const {
+  return m_masterDataLoadState == LOADING || m_masterDataLoadState == LOADED;
+}
 
 void MasterTable::StartLoadAsync() {
   if (IsBusy() || IsReady()) return;
@@ -110,13 +112,18 @@ Observable<Unit> MasterTable::ParseFromJson(std::string json) {
   });
 }
 
-Observable<Unit> MasterTable::Parse(std::string json, const Ptr<Draft>& draft, std::function<void(bool)> finish) {
+Observable<Unit> MasterTable::Parse(std::string json, const Ptr<Draft>& draft,
+                                    std::function<void(bool)> finish) {
   const auto read = [json = std::move(json), draft] {
-    ReadJsonRows(draft->Columns(), json, [&] { return draft->NewRow(); }, [&] { draft->KeepRow(); });
+    ReadJsonRows(
+        draft->Columns(), json, [&] { return draft->NewRow(); }, [&] { draft->KeepRow(); });
     return kUnit;
   };
   // The table owns the run, so that a subscriber who leaves does not leave it loading for good.
-  return Observe::OnWorker(read).Do([finish] { finish(true); }).DoOnError([finish] { finish(false); }).ShareLast(&Host());
+  return Observe::OnWorker(read)
+      .Do([finish] { finish(true); })
+      .DoOnError([finish] { finish(false); })
+      .ShareLast(&Host());
 }
 
 }  // namespace varnex

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
+
+#include "core/singleton.h"
 #include "engine/base/ptr.h"
-#include "core/scene/singleton.h"
 #include "engine/reactive/unit.h"
 #include "masterdata/records/table_io.h"
 
@@ -70,7 +71,8 @@ class MasterTable {
   bool IsBusy() const;
   void TakeAsset(const Ptr<Asset>& asset);
   // Parses on a worker, then calls `finish` with whether all went well.
-  Observable<Unit> Parse(std::string json, const Ptr<Draft>& draft, std::function<void(bool)> finish);
+  Observable<Unit> Parse(std::string json, const Ptr<Draft>& draft,
+                         std::function<void(bool)> finish);
 
   EMasterDataLoadState m_masterDataLoadState = EMasterDataLoadState::NONE;
   Subscription m_load;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <vector>
+
 #include "engine/base/ptr.h"
 
 namespace varnex {

@@ -66,9 +66,13 @@ class RecordTable : public AcMasterDataBase<T> {
 template <class T, class Record, auto Key = &Record::id>
 class KeyedTable : public RecordTable<T, Record> {
  public:
-  static Ptr<const Record> GetById(int id) { return records::First(KeyedTable::Records(), Key, id); }
+  static Ptr<const Record> GetById(int id) {
+    return records::First(KeyedTable::Records(), Key, id);
+  }
   // Finds nothing unless the table is ready.
-  static Ptr<const Record> GetRecordById(int id) { return records::First(KeyedTable::ReadyRecords(), Key, id); }
+  static Ptr<const Record> GetRecordById(int id) {
+    return records::First(KeyedTable::ReadyRecords(), Key, id);
+  }
 };
 
 }  // namespace varnex

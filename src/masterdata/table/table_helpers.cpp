@@ -1,6 +1,7 @@
 #include "masterdata/table/table_helpers.h"
 
 #include <fmt/format.h>
+
 #include "engine/base/strings.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/server_date_time.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "masterdata/records/row.h"
 
 namespace varnex {

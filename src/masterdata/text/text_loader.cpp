@@ -14,7 +14,9 @@ VARNEX_COMPONENT(AcMasterDataTextLoader);
 
 void AcMasterDataTextLoader::Load() { AcMasterDataText::RequestLoad(m_loadingTextGroup); }
 
-bool AcMasterDataTextLoader::IsReady() const { return AcMasterDataText::IsTextReady(m_loadingTextGroup); }
+bool AcMasterDataTextLoader::IsReady() const {
+  return AcMasterDataText::IsTextReady(m_loadingTextGroup);
+}
 
 void AcMasterDataTextLoader::OnStart() {
   if (isLoadOnStart) Load();

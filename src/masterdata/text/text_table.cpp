@@ -9,7 +9,9 @@
 namespace varnex {
 namespace {
 
-std::string AssetName(TEXT_GROUP_INDEX group) { return TextAssetName(group, AcLanguageDefine::Postfix()); }
+std::string AssetName(TEXT_GROUP_INDEX group) {
+  return TextAssetName(group, AcLanguageDefine::Postfix());
+}
 
 TEXT_GROUP_INDEX GroupAt(int index) { return static_cast<TEXT_GROUP_INDEX>(index); }
 
@@ -84,7 +86,8 @@ void AcMasterDataText::RequestRelease(TEXT_GROUP_INDEX group) {
 
 void AcMasterDataText::ReloadAll() {
   for (int i = 0; i < kTextGroupCount; ++i) {
-    if (GroupAt(i) != TEXT_GROUP_INDEX::INFOMATION && IsTextReady(GroupAt(i))) Instance()->Load(GroupAt(i));
+    if (GroupAt(i) != TEXT_GROUP_INDEX::INFOMATION && IsTextReady(GroupAt(i)))
+      Instance()->Load(GroupAt(i));
   }
 }
 
@@ -102,7 +105,8 @@ Observable<Unit> AcMasterDataText::ParseGroup(TEXT_GROUP_INDEX group, const std:
   const auto draft = MakePtr<TextDraft>();
   return Parse(json, draft, [this, group, draft, &slot](bool isSuccess) {
     slot.isBusy = false;
-    m_masterDataLoadState = isSuccess ? EMasterDataLoadState::COMPLETE : EMasterDataLoadState::ERROR;
+    m_masterDataLoadState =
+        isSuccess ? EMasterDataLoadState::COMPLETE : EMasterDataLoadState::ERROR;
     if (isSuccess) SetTexts(group, std::move(draft->texts));
   });
 }
@@ -118,14 +122,16 @@ void AcMasterDataText::SetTexts(TEXT_GROUP_INDEX group, std::vector<TextRow> tex
 std::string AcMasterDataText::MasterDataName() const { return AssetName(m_loadingTextGroupId); }
 
 void AcMasterDataText::LoadImmediately() {
-  for (int i = 0; i < kTextGroupCount; ++i) TakeGroup(GroupAt(i), AssetLibrary::FindAny(AssetName(GroupAt(i))));
+  for (int i = 0; i < kTextGroupCount; ++i)
+    TakeGroup(GroupAt(i), AssetLibrary::FindAny(AssetName(GroupAt(i))));
 }
 
 void AcMasterDataText::Load(TEXT_GROUP_INDEX group) {
   Group& slot = m_groups.at(static_cast<size_t>(group));
   slot.isBusy = true;
   m_masterDataLoadState = EMasterDataLoadState::LOADING;
-  slot.load = LoadListAsset(AssetName(group), [this, group](const Ptr<Asset>& asset) { TakeGroup(group, asset); });
+  slot.load = LoadListAsset(AssetName(group),
+                            [this, group](const Ptr<Asset>& asset) { TakeGroup(group, asset); });
 }
 
 void AcMasterDataText::TakeGroup(TEXT_GROUP_INDEX group, const Ptr<Asset>& asset) {

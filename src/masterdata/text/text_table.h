@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+
 #include "masterdata/records/text_id.h"
 #include "masterdata/table/master_table.h"
 

@@ -20,7 +20,9 @@ void SetWebViewBase(std::string address) { Global<Base>().address = std::move(ad
 
 const std::string& WebViewBase() { return Global<Base>().address; }
 
-std::string Resolve(std::string_view text) { return ReplaceAll(text, "{WEBVIEW_URL}", WebViewBase()); }
+std::string Resolve(std::string_view text) {
+  return ReplaceAll(text, "{WEBVIEW_URL}", WebViewBase());
+}
 
 std::string OfText(TEXT_GROUP_INDEX group, TextId id) {
   return AcMasterDataText::IsTextReady(group) ? Resolve(OptionalText(group, id)) : "";

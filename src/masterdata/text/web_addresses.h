@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "masterdata/records/text_id.h"
 
 namespace varnex {

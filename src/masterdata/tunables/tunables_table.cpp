@@ -8,7 +8,8 @@ namespace varnex {
 namespace {
 
 CardLimits Limits() {
-  return CardLimits([](std::string_view key) -> TunableRow { return AcMasterDataAll::GetOrZeros(key); });
+  return CardLimits(
+      [](std::string_view key) -> TunableRow { return AcMasterDataAll::GetOrZeros(key); });
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ int AcMasterDataAll::GetTimeRewardCost(int seconds) {
 }
 
 int AcMasterDataAll::GetMaxFollowNum(int followerNum) {
-  return FollowLimit(GetOrZeros("ACCOUNT_FOLLOW_LIMIT"), GetOrZeros("ACCOUNT_FOLLOW_UPGRADE"), followerNum);
+  return FollowLimit(GetOrZeros("ACCOUNT_FOLLOW_LIMIT"), GetOrZeros("ACCOUNT_FOLLOW_UPGRADE"),
+                     followerNum);
 }
 
 int AcMasterDataAll::CheckMaxFollowNum(int followNum, int followerNum) {
@@ -100,7 +102,8 @@ int AcMasterDataAll::CardCountByAwake(int awake) {
 
 std::map<int, int> AcMasterDataAll::AwakeCount() {
   std::map<int, int> counts;
-  for (int awake = 0; IsLoaded() && awake <= NUM_PARAMS; ++awake) counts[awake] = CardCountByAwake(awake);
+  for (int awake = 0; IsLoaded() && awake <= NUM_PARAMS; ++awake)
+    counts[awake] = CardCountByAwake(awake);
   return counts;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <string_view>
+
 #include "masterdata/records/rows/general_rows.h"
 #include "masterdata/table/record_table.h"
 

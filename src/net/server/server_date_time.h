@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/base/date_time.h"
 
 namespace varnex {

@@ -109,12 +109,14 @@ std::vector<int> ArenaCustomRuleRow::GetOptions() const {
 }
 
 int CompeRewardRow::GetRewardIdByIndex(int index) const {
-  const std::array slots = {reward01, reward02, reward03, reward04, reward05, reward06, reward07, reward08, reward09, reward10};
+  const std::array slots = {reward01, reward02, reward03, reward04, reward05,
+                            reward06, reward07, reward08, reward09, reward10};
   return index >= 0 && index < std::ssize(slots) ? slots.at(index) : 0;
 }
 
 int CompeRewardRow::GetCostByIndex(int index) const {
-  const std::array slots = {cost01, cost02, cost03, cost04, cost05, cost06, cost07, cost08, cost09, cost10};
+  const std::array slots = {cost01, cost02, cost03, cost04, cost05,
+                            cost06, cost07, cost08, cost09, cost10};
   return index >= 0 && index < std::ssize(slots) ? slots.at(index) : 0;
 }
 

@@ -26,7 +26,7 @@ struct CustomRuleRow {
   int type = 0;  // a regulation type
   TextId label = 0;
   std::string formatter;
-  int default_idx = 0;  // negative: no default, and hidden
+  int default_idx = 0;      // negative: no default, and hidden
   int competition_idx = 0;  // negative: off in the official list
   int competition_editable = 0;
   int invalid_compe = 0;
@@ -41,7 +41,7 @@ struct ArenaEnjoyMatchRow {
   int id = 0;
   DateTicks start = 0;
   DateTicks end = 0;
-  int every = 0;  // days of a cycle that begins at the start; 0: always open
+  int every = 0;   // days of a cycle that begins at the start; 0: always open
   int period = 0;  // hours that it is open in each cycle
   TextId title = 0;
   TextId info = 0;
@@ -97,7 +97,7 @@ struct CompeRewardRow {
 
   int id = 0;
   int order = 0;
-  int type = 0;  // 10 basic, 20 top, 30 personal, 40 special, 50 role top
+  int type = 0;       // 10 basic, 20 top, 30 personal, 40 special, 50 role top
   int condition = 0;  // 10: the winning team; 20: all who take part
   TextId name = 0;
   int param01 = 0;

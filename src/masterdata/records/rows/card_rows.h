@@ -50,10 +50,10 @@ struct CardSkillRow {
   TextId text_name = 0;
   TextId text_info = 0;
   int skill_filter_type = 0;  // a SKILL_TYPE value
-  int skill_sort_type = 0;  // a SORT_TYPE value
-  int start_state = 0;  // a STATE_SKILL_EVENT value: the cast time
-  int skill_state = 0;  // a STATE value
-  std::string file;  // name of its visual effect
+  int skill_sort_type = 0;    // a SORT_TYPE value
+  int start_state = 0;        // a STATE_SKILL_EVENT value: the cast time
+  int skill_state = 0;        // a STATE value
+  std::string file;           // name of its visual effect
   std::string file_hit;
   int is_hero_fx = 0;
   int area_shape = 0;

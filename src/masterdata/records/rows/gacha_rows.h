@@ -12,7 +12,7 @@ struct CardGachaRow {
   int id = 0;
   TextId name_id = 0;
   std::string name;  // shown by separator rows
-  int display = 0;  // larger values come first
+  int display = 0;   // larger values come first
   int currency = 0;
   DateTicks start_date = 0;
   int rotation = 0;  // on sale every so many days; 0: every day

@@ -46,8 +46,6 @@ VARNEX_TABLE(DeviceBlockRow, "DeviceBlock") {
   VARNEX_COLUMN(disable_feature);
 }
 
-VARNEX_TABLE(NgwordRow, "Ngword") {
-  VARNEX_COLUMN(word).Key();
-}
+VARNEX_TABLE(NgwordRow, "Ngword") { VARNEX_COLUMN(word).Key(); }
 
 }  // namespace varnex

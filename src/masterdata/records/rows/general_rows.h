@@ -23,9 +23,9 @@ struct AccountRow {
   static const TableSchema& Table();
 
   int level = 0;
-  int exp = 0;  // total experience at which the level starts
-  int panel = 0;  // challenge panels
-  int tm_slot = 0;  // time-reward slots added for prime accounts
+  int exp = 0;        // total experience at which the level starts
+  int panel = 0;      // challenge panels
+  int tm_slot = 0;    // time-reward slots added for prime accounts
   int deck_slot = 0;  // deck slots added for prime accounts
   int follow = 0;
   float exp_ratio = 0;  // card experience factor of prime accounts

@@ -22,8 +22,8 @@ struct HeroRow {
   TextId text_illust = 0;
   TextId text_cv = 0;
   std::string text_variation;  // key stem of the costume names
-  int display_order = 0;  // 0 keeps the hero out of every list
-  int hero_type = 0;  // role
+  int display_order = 0;       // 0 keeps the hero out of every list
+  int hero_type = 0;           // role
   float life_min = 0;
   float life_max = 0;
   int life_growth = 0;
@@ -140,7 +140,7 @@ struct HeroCameraRow {
   float shake_rot_freq = 0;
   float shake_pos_amount = 0;
   float shake_rot_amount = 0;
-  int reset = 0;  // a CAM_INIT value: how the setting starts
+  int reset = 0;            // a CAM_INIT value: how the setting starts
   int visible_ui_name = 0;  // 1 shows the name plates
 };
 
@@ -152,7 +152,7 @@ struct HeroVariationRow {
   int costume_id = 0;
   int display_order = 0;
   int display_flag = 0;  // 1: listed; 0: not available
-  int bgm_id = 0;  // 0: the hero's own music
+  int bgm_id = 0;        // 0: the hero's own music
   DateTicks open_date = 0;
 };
 

@@ -20,7 +20,7 @@ struct RewardRow {
   int hero_variation_id = 0;
   int tmr_id = 0;  // a chip id or a chip grade
   int ticket_id = 0;
-  int value = 0;  // the amount, or the id of an icon, message or label
+  int value = 0;             // the amount, or the id of an icon, message or label
   std::string replace_text;  // stands for "#name" in the name
 };
 
@@ -81,7 +81,7 @@ struct RewardLoginStraightRow {
 
   int id = 0;
   int reservation_id = 0;  // the row offered next
-  DateTicks start = 0;  // its time of day is the daily reset
+  DateTicks start = 0;     // its time of day is the daily reset
   DateTicks end = 0;
   int every = 0;
   int reward_id00 = 0;

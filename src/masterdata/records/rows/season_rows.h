@@ -13,18 +13,18 @@ struct SeasonRow {
   TextId title = 0;
   DateTicks start00 = 0;  // opens
   DateTicks start01 = 0;  // the boost begins
-  DateTicks end00 = 0;  // play ends and totaling begins
-  DateTicks end01 = 0;  // the ranking is final
-  DateTicks end02 = 0;  // stops being current
+  DateTicks end00 = 0;    // play ends and totaling begins
+  DateTicks end01 = 0;    // the ranking is final
+  DateTicks end02 = 0;    // stops being current
   std::string banner_url00;
   std::string banner_url01;
   std::string banner_url02;
   std::string url;
   int reward00 = 0;
   int reward01 = 0;
-  int team_matching_limit = 0;  // leading phases in which team matching is limited
+  int team_matching_limit = 0;        // leading phases in which team matching is limited
   int team_matching_limit_param = 0;  // lowest rank that the limit affects
-  int team_matching_limit_team = 0;  // not 0 switches the limit on
+  int team_matching_limit_team = 0;   // not 0 switches the limit on
   int team_matching_limit_hero_rol_param = 0;
   int team_matching_limit_hero_role = 0;
   TextId start_image_url = 0;
@@ -35,7 +35,7 @@ struct SeasonRow {
 struct SeasonPointRow {
   static const TableSchema& Table();
 
-  int id = 0;  // the battle rank
+  int id = 0;       // the battle rank
   int rank_up = 0;  // total points at which the next rank begins
 };
 

@@ -23,7 +23,7 @@ struct SoundBgmRow {
 struct SoundSeRow {
   static const TableSchema& Table();
 
-  int hero_id = 0;  // 1 holds the common group
+  int hero_id = 0;   // 1 holds the common group
   int group_id = 0;  // hero id * 100 + group number
   std::string file;
   float weight = 0;
@@ -35,7 +35,7 @@ struct SoundVoiceRow {
   static const TableSchema& Table();
 
   int hero_id = 0;
-  int group_id = 0;  // hero id * 10000 + group number
+  int group_id = 0;     // hero id * 10000 + group number
   int play_target = 0;  // 10 any hero, 20 own hero, 30 own team, 40 other team, 50 as 20 or 40
   std::string file;
   float weight = 0;

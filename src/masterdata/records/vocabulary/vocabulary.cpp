@@ -24,24 +24,17 @@ struct Source {
   std::string_view declarations;
 };
 
-#define SOURCE(Name, source) Source{#Name, Name::source}
+#define SOURCE(Name, source) \
+  Source { #Name, Name::source }
 constexpr Source kSources[] = {
-    SOURCE(MASTER_HERO_ID, kCameraIds),
-    SOURCE(MASTER_CARD_ID, kCardIds),
-    SOURCE(MASTER_CARD_ID, kCardKinds),
-    SOURCE(MASTER_GACHA_ID, kGachaIds),
-    SOURCE(MASTER_VNX_DEFINE_ALL, kAll),
-    SOURCE(MASTER_VNX_DEFINE_PURCHASE, kAll),
-    SOURCE(MASTER_SOUND_ID, kAll),
-    SOURCE(MASTER_LOVEVARNEX_ID, kAll),
-    SOURCE(MASTER_HERO_ID, kHeroKinds),
-    SOURCE(MASTER_INFOMATION_ID, kInformationIds),
-    SOURCE(MASTER_MISSION_ID, kAll),
-    SOURCE(MASTER_SECRETMISSION_ID, kAll),
-    SOURCE(MASTER_REWARD_ID, kRewardIds),
-    SOURCE(MASTER_SINGLE_ID, kSingleIds),
-    SOURCE(MASTER_CARD_ID, kSkillEffectIds),
-    SOURCE(MASTER_CARD_ID, kSkillRowIds),
+    SOURCE(MASTER_HERO_ID, kCameraIds),      SOURCE(MASTER_CARD_ID, kCardIds),
+    SOURCE(MASTER_CARD_ID, kCardKinds),      SOURCE(MASTER_GACHA_ID, kGachaIds),
+    SOURCE(MASTER_VNX_DEFINE_ALL, kAll),     SOURCE(MASTER_VNX_DEFINE_PURCHASE, kAll),
+    SOURCE(MASTER_SOUND_ID, kAll),           SOURCE(MASTER_LOVEVARNEX_ID, kAll),
+    SOURCE(MASTER_HERO_ID, kHeroKinds),      SOURCE(MASTER_INFOMATION_ID, kInformationIds),
+    SOURCE(MASTER_MISSION_ID, kAll),         SOURCE(MASTER_SECRETMISSION_ID, kAll),
+    SOURCE(MASTER_REWARD_ID, kRewardIds),    SOURCE(MASTER_SINGLE_ID, kSingleIds),
+    SOURCE(MASTER_CARD_ID, kSkillEffectIds), SOURCE(MASTER_CARD_ID, kSkillRowIds),
 };
 #undef SOURCE
 

@@ -5,8 +5,9 @@
 
 namespace varnex {
 
-// The value of a name as a table cell writes it: bare, or qualified ("MASTER_REWARD_ID::TYPE_HERO").
-// A bare name is sought in the `home` vocabulary first; elsewhere it must be unambiguous.
+// The value of a name as a table cell writes it: bare, or qualified
+// ("MASTER_REWARD_ID::TYPE_HERO"). A bare name is sought in the `home` vocabulary first; elsewhere
+// it must be unambiguous.
 std::optional<int> FindVocabularyValue(std::string_view name, std::string_view home = "");
 
 }  // namespace varnex

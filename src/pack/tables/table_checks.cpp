@@ -1,0 +1,89 @@
+#include <set>
+
+#include <fmt/format.h>
+
+#include "pack/tables/table_sources.h"
+
+namespace varnex {
+
+namespace pack {
+namespace {
+
+using Row = MergedTable::Row;
+
+int NumberIn(const Column& column, const Row& row) {
+  return *std::get<int*>(column.cellOf(row.fields.get()));
+}
+
+class TableChecker {
+ public:
+  TableChecker(const TableSources& sources, Content& content)
+      : m_sources(sources), m_content(content) {}
+
+  void Check(const MergedTable& table) {
+    CheckKeys(table);
+    for (const Column& column : table.schema->columns) {
+      for (const Row& row : table.rows) CheckCell(column, row);
+    }
+  }
+
+ private:
+  void CheckKeys(const MergedTable& table) {
+    std::map<std::vector<std::string>, const Row*> rowsByKey;
+    for (const Row& row : table.rows) {
+      std::vector<std::string> key;
+      for (const Column& column : table.schema->columns) {
+        if (column.isKey) key.push_back(CellText(column, row.fields.get()));
+      }
+      if (key.empty()) return;
+      const auto [first, isNew] = rowsByKey.emplace(key, &row);
+      if (!isNew)
+        Report(row, table.schema->IdColumn(), "repeats the key of " + first->second->Place());
+    }
+  }
+
+  void CheckCell(const Column& column, const Row& row) {
+    if (column.textGroup) {
+      const int id = NumberIn(column, row);
+      if (id != 0 && !Holds(m_sources.texts.at(*column.textGroup), id))
+        Report(row, column, "is not in texts/" + EnumName(*column.textGroup));
+    } else if (!column.referredTable.empty()) {
+      const int id = NumberIn(column, row);
+      if (id > 0 && !Holds(m_sources.tables.at(column.referredTable), id))
+        Report(row, column, "is not in tables/" + column.referredTable);
+    } else if (column.assetFolder) {
+      const std::string name = CellText(column, row.fields.get());
+      if (!name.empty() && !m_content.Has(*column.assetFolder + name))
+        Report(row, column, "needs the asset " + *column.assetFolder + name);
+    }
+  }
+
+  bool Holds(const MergedTable& table, int id) {
+    const auto [ids, isNew] = m_ids.try_emplace(&table);
+    if (isNew) {
+      for (const Row& row : table.rows) ids->second.insert(NumberIn(table.schema->IdColumn(), row));
+    }
+    return ids->second.contains(id);
+  }
+
+  void Report(const Row& row, const Column& column, std::string_view problem) {
+    m_content.Report(
+        fmt::format("{}: {} {} {}", row.Place(), column.name, row.Written(column), problem));
+  }
+
+  const TableSources& m_sources;
+  Content& m_content;
+  std::map<const MergedTable*, std::set<int>> m_ids;
+};
+
+}  // namespace
+
+void CheckTables(const TableSources& sources, Content& content) {
+  TableChecker checker(sources, content);
+  for (const auto& [name, table] : sources.tables) checker.Check(table);
+  for (const auto& [group, table] : sources.texts) checker.Check(table);
+}
+
+}  // namespace pack
+
+}  // namespace varnex

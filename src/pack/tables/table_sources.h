@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+
+#include "masterdata/records/table_io.h"
+#include "pack/content.h"
+
+namespace varnex {
+
+namespace pack {
+
+// The rows that the CSV files of one folder add up to, in the order of the files' names.
+struct MergedTable {
+  struct Row {
+    std::shared_ptr<void> fields;
+    std::shared_ptr<const Sheet> sheet;
+    const Sheet::Line* line = nullptr;
+
+    std::string Place() const { return sheet->Place(*line); }
+    // The cell as its author wrote it.
+    std::string Written(const Column& column) const;
+  };
+
+  const TableSchema* schema = nullptr;
+  std::vector<Row> rows;
+};
+
+// Everything under content/tables and content/texts. Each table that is not numbered, and each
+// text group, is present even without a file.
+struct TableSources {
+  // Reports the files that cannot be read to `content`.
+  explicit TableSources(Content& content);
+
+  // By folder name, which is also the end of the asset's name.
+  std::map<std::string, MergedTable> tables;
+  std::map<TEXT_GROUP_INDEX, MergedTable> texts;
+};
+
+// Reports duplicate keys, and every row, text or image that a cell names but that is missing.
+void CheckTables(const TableSources& sources, Content& content);
+
+}  // namespace pack
+
+}  // namespace varnex

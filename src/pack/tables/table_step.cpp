@@ -1,0 +1,33 @@
+#include "pack/registry.h"
+#include "pack/tables/table_sources.h"
+
+namespace varnex {
+
+namespace pack {
+namespace {
+
+void AddListAsset(Content& content, std::string path, const MergedTable& table) {
+  std::vector<const void*> rows;
+  for (const MergedTable::Row& row : table.rows) rows.push_back(row.fields.get());
+  content.Add(std::move(path), std::string(kListAssetKind), WriteListAsset(*table.schema, rows));
+}
+
+void MergeTables(Content& content) {
+  const size_t earlierProblems = content.Problems().size();
+  const TableSources sources(content);
+  // A file that could not be read would make all that refers to its rows look wrong too.
+  if (content.Problems().size() == earlierProblems) CheckTables(sources, content);
+  for (const auto& [name, table] : sources.tables) {
+    const std::string number = name.substr(table.schema->name.size());
+    AddListAsset(content, table.schema->AssetName() + number, table);
+  }
+  for (const auto& [group, table] : sources.texts)
+    AddListAsset(content, TextAssetName(group, kBuildLanguagePostfix), table);
+}
+
+const bool kRegistered = RegisterStep({"tables", Stage::Merge, MergeTables, {"tables/", "texts/"}});
+
+}  // namespace
+}  // namespace pack
+
+}  // namespace varnex
