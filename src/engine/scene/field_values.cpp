@@ -19,8 +19,8 @@ Vector ReadVector(const DataNode& node) {
 }
 
 Color ReadColorText(const DataNode& node) {
-  std::optional<Color> color = ParseColor(node.AsText());
-  if (!color && colorNameResolver) color = colorNameResolver(node.AsText());
+  std::optional<Color> color = colorNameResolver ? colorNameResolver(node.AsText()) : std::nullopt;
+  if (!color) color = ParseColor(node.AsText());
   if (!color) node.Fail(fmt::format("\"{}\" is not a colour", node.AsText()));
   return *color;
 }

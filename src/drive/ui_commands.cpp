@@ -1,0 +1,195 @@
+#include "drive/driver.h"
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+#include "engine/io/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/text/styled_text.h"
+#include "engine/ui/text/text.h"
+
+namespace varnex::drive {
+namespace {
+
+// Long enough for a fade or an input block to end.
+constexpr int kPatienceFrames = 90;
+constexpr int kFinger = Input::kMouseTouchId;
+
+std::string ShownText(const UiText& label) {
+  return ReplaceAll(StripTags(label.Text()), "\n", "\\n");
+}
+
+// Steps until `complaint` has nothing to say, and fails with its last word otherwise.
+void Insist(const std::function<std::string()>& complaint) {
+  for (int frame = 0;; ++frame) {
+    const std::string reason = complaint();
+    if (reason.empty()) return;
+    if (frame == kPatienceFrames) throw CommandError(reason);
+    Step();
+  }
+}
+
+void Gesture(Vec2 from, Vec2 to, int frames) {
+  InputFeed::Press(kFinger, from);
+  Step();
+  for (int frame = 1; frame <= frames; ++frame) {
+    InputFeed::Move(kFinger,
+                    Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    Step();
+  }
+  InputFeed::Release(kFinger);
+  Step();
+}
+
+Vec2 PlaceOf(SceneObject& object) {
+  if (auto* rect = object.GetComponent<UiRect>()) {
+    rect->RebuildLayout();
+    return rect->ScreenRect().Center();
+  }
+  const Ref<Camera> camera = Camera::Main();
+  return Vec2(camera ? camera->WorldToScreenPoint(object.Position()) : object.Position());
+}
+
+void ScrollIntoSight(SceneObject& object) {
+  auto* view = object.Parent() ? object.Parent()->GetComponentInParent<UiScrollView>() : nullptr;
+  if (!view) return;
+  const Rect sight = view->Viewport().LocalRect();
+  const Vec2 point = view->Viewport().ScreenToLocal(PlaceOf(object)).value_or(sight.Center());
+  if (sight.Contains(point)) return;
+  const Vec2 miss = point - sight.Center();
+  view->SetOffset(
+      Clamp(view->Offset() + (view->Axis() == kAxisX ? miss.x : -miss.y), 0, view->MaxOffset()));
+}
+
+// The objects that a path means, or else the labels that show exactly that text.
+std::vector<SceneObject*> Candidates(const std::string& path) {
+  if (SceneObject* object = FindObject(path)) return {object};
+  std::vector<SceneObject*> labels;
+  for (const UiText* label : FindComponents<UiText>()) {
+    if (ShownText(*label) == path) labels.push_back(&label->Object());
+  }
+  return labels;
+}
+
+std::string Tap(const Arguments& arguments) {
+  const std::string path = arguments.Rest(0);
+  Vec2 place;
+  Insist([&] {
+    std::string reason = "no active object " + path;
+    for (SceneObject* object : Candidates(path)) {
+      ScrollIntoSight(*object);
+      place = PlaceOf(*object);
+      const SceneObject* hit = Pointer::HitTest(place);
+      const bool isOwnControl = hit && object->IsWithin(*hit) && hit->GetComponent<PressHandler>();
+      if (hit && (hit->IsWithin(*object) || isOwnControl)) return std::string();
+      reason = path + (hit ? " is covered by " + hit->Path() : " takes no touches");
+    }
+    return reason;
+  });
+  Gesture(place, place, 0);
+  return "";
+}
+
+std::string TypeText(const Arguments& arguments) {
+  if (!UiInputField::Focused()) throw CommandError("no text field has the keyboard");
+  InputFeed::Type(arguments.Rest(0));
+  Step();
+  return "";
+}
+
+// "10" is in "10 gems" but not in "100".
+bool HasWords(const std::string& text, const std::string& words) {
+  const auto joins = [&](size_t at) {
+    const auto isWordByte = [&](size_t i) {
+      return std::isalnum(static_cast<uint8_t>(text[i])) != 0;
+    };
+    return at > 0 && at < text.size() && isWordByte(at - 1) && isWordByte(at);
+  };
+  if (words.empty()) return text.empty();
+  for (size_t at = text.find(words); at != text.npos; at = text.find(words, at + 1)) {
+    if (!joins(at) && !joins(at + words.size())) return true;
+  }
+  return false;
+}
+
+std::string Expect(const Arguments& arguments) {
+  const std::string& path = arguments.Word(0);
+  const std::string words = arguments.Rest(1);
+  Insist([&]() -> std::string {
+    const SceneObject* object = FindObject(path);
+    if (!object) return "no active object " + path;
+    std::vector<std::string> shown;
+    for (const UiText* label : object->GetComponentsInChildren<UiText>()) {
+      if (!label->IsEnabled()) continue;
+      if (HasWords(ReplaceAll(StripTags(label->Text()), "\n", " "), words)) return "";
+      shown.push_back(ShownText(*label));
+    }
+    return fmt::format("{} shows \"{}\", not \"{}\"", path, Join(shown, "\", \""), words);
+  });
+  return "";
+}
+
+// Blind taps would mostly miss, so most aim at a control that can be reached.
+Vec2 RandomPlace() {
+  constexpr float kAimedShare = 0.8f;
+  std::vector<Vec2> places;
+  for (const UiControl* control : FindComponents<UiControl>()) {
+    const Vec2 place = control->OwnRect().ScreenRect().Center();
+    const SceneObject* hit = control->CanOperate() ? Pointer::HitTest(place).Get() : nullptr;
+    if (hit && hit->IsWithin(control->Object())) places.push_back(place);
+  }
+  if (places.empty() || Random::Value() > kAimedShare) {
+    return Screen::Size() * Vec2{Random::Value(), Random::Value()};
+  }
+  return places.at(Random::Range(0, static_cast<int>(places.size())));
+}
+
+std::string Monkey(const Arguments& arguments) {
+  constexpr int kHoldFrames = 20;
+  constexpr int kDragFrames = 5;
+  constexpr int kRestFrames = 4;
+  constexpr std::array kSampleTexts = {"abc", "1234", "測試", "<b>{0}%s", "😀"};
+  for (int remaining = arguments.Integer(0); remaining > 0; --remaining) {
+    if (UiInputField::Focused()) {
+      InputFeed::Type(kSampleTexts.at(Random::Range(0, static_cast<int>(kSampleTexts.size()))));
+      Step();
+    }
+    const Vec2 place = RandomPlace();
+    const float roll = Random::Value();
+    if (roll < 0.7f) {
+      Gesture(place, place, 0);
+    } else if (roll < 0.88f) {
+      Gesture(place, RandomPlace(), kDragFrames);
+    } else if (roll < 0.94f) {
+      Gesture(place, place, kHoldFrames);
+    } else {
+      Execute("key escape");
+    }
+    Step(kRestFrames);
+  }
+  return "";
+}
+
+std::string DescribeWidget(const SceneObject& object) {
+  std::vector<std::string> notes;
+  if (auto* label = object.GetComponent<UiText>(); label && label->IsEnabled()) {
+    notes.push_back(fmt::format("\"{}\"", ShownText(*label)));
+    if (!label->Text().empty() && label->IsCutOff()) notes.emplace_back("(cut off)");
+    if (!label->PendingKey().empty()) notes.push_back("(no text for " + label->PendingKey() + ")");
+  }
+  if (const auto* toggle = object.GetComponent<UiToggle>())
+    notes.emplace_back(toggle->IsOn() ? "[on]" : "[off]");
+  if (const auto* control = object.GetComponent<UiControl>()) {
+    notes.emplace_back(control->CanOperate() ? "[tap]" : "[locked]");
+  }
+  return Join(notes, " ");
+}
+
+const bool kRegistered = RegisterCommand("tap", "PATH", Tap) &&
+                         RegisterCommand("type", "TEXT", TypeText) &&
+                         RegisterCommand("expect", "PATH TEXT", Expect) &&
+                         RegisterCommand("monkey", "N", Monkey) && RegisterTreeNote(DescribeWidget);
+
+}  // namespace
+}  // namespace varnex::drive

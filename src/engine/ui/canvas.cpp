@@ -1,0 +1,141 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/io/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/canvas_painter.h"
+#include "engine/ui/layout_pass.h"
+
+namespace varnex {
+namespace {
+
+void LayOutCanvases() {
+  for (UiCanvas* canvas : FindComponents<UiCanvas>()) {
+    if (!canvas->IsEnabled() || UiCanvas::Root(canvas->Object()) != canvas) continue;
+    canvas->FitScreen();
+    LayoutPass(canvas->OwnRect()).Run();
+  }
+}
+
+const bool kLaysOut = AddFrameStep(FramePhase::Late, LayOutCanvases);
+
+}  // namespace
+
+UiCanvas* UiCanvas::Nearest(const SceneObject& object) {
+  for (const SceneObject* above = &object; above; above = above->Parent()) {
+    if (auto* canvas = above->GetComponent<UiCanvas>()) return canvas;
+  }
+  return nullptr;
+}
+
+UiCanvas* UiCanvas::Root(const SceneObject& object) {
+  UiCanvas* canvas = Nearest(object);
+  const SceneObject* above = canvas ? canvas->Object().Parent() : nullptr;
+  UiCanvas* outer = above ? Root(*above) : nullptr;
+  return outer ? outer : canvas;
+}
+
+std::vector<Ref<UiCanvas>> UiCanvas::Sorted() {
+  std::vector<Ref<UiCanvas>> sorted;
+  for (CanvasDrawer* drawer : CanvasDrawer::All()) {
+    auto* canvas = dynamic_cast<UiCanvas*>(drawer);
+    if (canvas && canvas->IsSortedByItself()) sorted.emplace_back(canvas);
+  }
+  std::ranges::stable_sort(sorted, {}, [](const Ref<UiCanvas>& canvas) {
+    const Camera* camera = canvas->ViewCamera();
+    return std::pair(camera ? camera->Depth() : kInfinity, canvas->m_sortingOrder);
+  });
+  return sorted;
+}
+
+bool UiCanvas::IsSortedByItself() const { return m_sortingOrder != 0 || Root(Object()) == this; }
+
+Ref<Camera> UiCanvas::ViewCamera() const {
+  const UiCanvas& root = *Root(Object());
+  if (root.m_mode == CanvasMode::Overlay) return nullptr;
+  return root.m_camera ? root.m_camera : Ref<Camera>(Camera::Main());
+}
+
+void UiCanvas::SetViewCamera(Ref<Camera> camera) { m_camera = camera; }
+
+Vec2 UiCanvas::PixelSize() const {
+  const Camera* camera = ViewCamera();
+  return camera ? camera->PixelRect().Size() : Screen::Size();
+}
+
+float UiCanvas::ScaleFactor() const {
+  const UiCanvas& root = *Root(Object());
+  const Vec2 ratio = PixelSize() / root.m_referenceSize;
+  return std::pow(ratio.x, 1 - root.m_match) * std::pow(ratio.y, root.m_match);
+}
+
+void UiCanvas::FitScreen() {
+  if (m_mode == CanvasMode::World) return;
+  const Vec2 size = PixelSize() / ScaleFactor();
+  OwnRect().SetSize(size);
+  Vec3 position(Screen::Size() / 2.0f, 0);
+  Quat rotation = kNoRotation;
+  float scale = ScaleFactor();
+  if (const Camera* camera = ViewCamera()) {
+    position = camera->ViewportToWorldPoint({0.5f, 0.5f, m_planeDistance});
+    rotation = camera->Object().Rotation();
+    scale =
+        2 * Distance(position, camera->ViewportToWorldPoint({0.5f, 1, m_planeDistance})) / size.y;
+  }
+  SceneObject& object = Object();
+  if (object.Parent()) scale /= object.Parent()->WorldScale().y;
+  if (object.Position() != position) object.SetPosition(position);
+  if (object.Rotation() != rotation) object.SetRotation(rotation);
+  if (object.LocalScale() != Vec3(scale)) object.SetLocalScale(Vec3(scale));
+}
+
+CanvasPlacement UiCanvas::Placement() {
+  CanvasPlacement placement{.camera = ViewCamera(),
+                            .layer = Object().Layer(),
+                            .sortingOrder = m_sortingOrder,
+                            .transform = Object().WorldMatrix()};
+  if (Root(Object())->m_mode == CanvasMode::World) {
+    placement.space = CanvasSpace::World;
+  } else if (placement.camera) {
+    placement.space = CanvasSpace::Camera;
+  }
+  return placement;
+}
+
+void UiCanvas::Draw(Batch2D& batch) {
+  if (IsSortedByItself()) CanvasPainter(*this, batch).Paint();
+}
+
+void UiCanvas::OnEnable() {
+  if (Root(Object()) == this) FitScreen();
+  StartDrawing();
+}
+
+void UiCanvas::OnDisable() { StopDrawing(); }
+
+VARNEX_COMPONENT(UiMask);
+
+void UiCanvas::Describe(Schema<UiCanvas>& schema) {
+  schema.Field("mode", &UiCanvas::m_mode);
+  schema.Field("view_camera", &UiCanvas::m_camera);
+  schema.Field("plane_distance", &UiCanvas::m_planeDistance);
+  schema.Field("order", &UiCanvas::m_sortingOrder);
+  schema.Field("takes_pointer", &UiCanvas::m_takesPointer);
+  schema.Field("reference_size", &UiCanvas::m_referenceSize);
+  schema.Field("match", &UiCanvas::m_match);
+  schema.Requires<UiRect>();
+}
+VARNEX_COMPONENT(UiCanvas);
+
+void UiGroup::Describe(Schema<UiGroup>& schema) {
+  schema.Field("alpha", &UiGroup::m_alpha);
+  schema.Field("interactable", &UiGroup::m_interactable);
+  schema.Field("takes_pointer", &UiGroup::m_takesPointer);
+  schema.VARNEX_OPERATION(SetAlpha);
+  schema.VARNEX_OPERATION(SetInteractable);
+  schema.Requires<UiRect>();
+}
+VARNEX_COMPONENT(UiGroup);
+
+}  // namespace varnex

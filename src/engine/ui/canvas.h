@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/base/enum.h"
+#include "engine/render/batch_2d.h"
+#include "engine/ui/rect.h"
+
+namespace varnex {
+
+VARNEX_ENUM(CanvasMode, Overlay, Camera, World);
+
+// The root of a tree of widgets, which it scales, lays out and draws in sibling order. An overlay
+// canvas's world space is the screen's pixels. A canvas inside another keeps its own rectangle, and
+// is drawn in place unless it has a sorting order of its own.
+class UiCanvas : public UiComponent, public CanvasDrawer {
+ public:
+  static void Describe(Schema<UiCanvas>& schema);
+  // The nearest and the outermost canvas at or above an object; null if there is none.
+  static UiCanvas* Nearest(const SceneObject& object);
+  static UiCanvas* Root(const SceneObject& object);
+  // The enabled canvases that are sorted by themselves, back to front.
+  static std::vector<Ref<UiCanvas>> Sorted();
+
+  CanvasMode Mode() const { return m_mode; }
+  void SetMode(CanvasMode mode) { m_mode = mode; }
+  // The camera through which it is seen: none for an overlay, else the one set or the main camera.
+  Ref<Camera> ViewCamera() const;
+  void SetViewCamera(Ref<Camera> camera);
+  int SortingOrder() const { return m_sortingOrder; }
+  void SetSortingOrder(int order) { m_sortingOrder = order; }
+  bool IsSortedByItself() const;
+  // While false, touches pass through everything on this canvas.
+  bool TakesPointer() const { return m_takesPointer; }
+  void SetTakesPointer(bool takes) { m_takesPointer = takes; }
+
+  // The screen is scaled so that its width (match 0) or height (match 1) equals the reference's.
+  Vec2 ReferenceSize() const { return m_referenceSize; }
+  void SetReferenceSize(Vec2 size) { m_referenceSize = size; }
+  float Match() const { return m_match; }
+  void SetMatch(float match) { m_match = match; }
+  // Screen pixels per canvas unit.
+  float ScaleFactor() const;
+
+  // Gives a root canvas the size, scale and place that its mode asks for.
+  void FitScreen();
+
+  CanvasPlacement Placement() override;
+  void Draw(Batch2D& batch) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Vec2 PixelSize() const;
+
+  CanvasMode m_mode = CanvasMode::Overlay;
+  Ref<Camera> m_camera;
+  float m_planeDistance = 10;
+  int m_sortingOrder = 0;
+  bool m_takesPointer = true;
+  Vec2 m_referenceSize{1080, 1920};
+  float m_match = 0;
+};
+
+// Fades, disables or lets touches through everything at and below its object.
+class UiGroup : public UiComponent {
+ public:
+  static void Describe(Schema<UiGroup>& schema);
+
+  float Alpha() const { return m_alpha; }
+  void SetAlpha(float alpha) { m_alpha = Clamp01(alpha); }
+  bool IsInteractable() const { return m_interactable; }
+  void SetInteractable(bool interactable) { m_interactable = interactable; }
+  bool TakesPointer() const { return m_takesPointer; }
+  void SetTakesPointer(bool takes) { m_takesPointer = takes; }
+
+ private:
+  float m_alpha = 1;
+  bool m_interactable = true;
+  bool m_takesPointer = true;
+};
+
+// Cuts off pictures and touches of its descendants at the edge of its rectangle.
+class UiMask : public UiComponent {};
+
+}  // namespace varnex

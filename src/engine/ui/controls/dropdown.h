@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/controls/button.h"
+
+namespace varnex {
+
+class UiInputField;
+class UiScrollView;
+class UiText;
+
+// A choice among texts, which opens as a list over everything else. The rows are named "Option0",
+// "Option1" and so on.
+class UiDropdown : public UiControl {
+ public:
+  static void Describe(Schema<UiDropdown>& schema);
+
+  const std::vector<std::string>& Options() const { return m_options; }
+  void SetOptions(std::vector<std::string> options);
+  void AddOption(std::string option);
+  void ClearOptions();
+  // The text of the chosen option; empty if there is none.
+  std::string Caption() const;
+
+  int Value() const { return m_value; }
+  // Clamps, and raises ValueChanged if the value changes.
+  void SetValue(int index);
+  void SetValueSilently(int index);
+  Event<int>& ValueChanged() { return m_valueChanged; }
+  // Raised for every option that the player taps, even the one already chosen.
+  Event<int>& Picked() { return m_picked; }
+
+  bool IsOpen() const;
+  void Open();
+  void Close();
+  // The list keeps its scroll position from one opening to the next.
+  const Ref<UiScrollView>& List() const { return m_list; }
+  float OptionHeight() const;
+
+  void OnPointerClick(PointerEvent& event) override;
+
+ protected:
+  void OnCreate() override;
+  void OnDisable() override;
+
+ private:
+  void MakeRows();
+  void PlaceList();
+
+  std::vector<std::string> m_options;
+  int m_value = 0;
+  Ref<UiText> m_caption;
+  Ref<UiButton> m_popup;  // covers the screen, so that a tap outside the list closes it
+  Ref<UiScrollView> m_list;
+  Ref<SceneObject> m_rowTemplate;
+  std::vector<Ref<SceneObject>> m_rows;
+  Event<int> m_valueChanged;
+  Event<int> m_picked;
+};
+
+// An input field with a list of suggestions; picking one writes it into the field.
+class UiComboBox : public UiComponent {
+ public:
+  static void Describe(Schema<UiComboBox>& schema);
+
+  UiInputField& Field() const;
+  UiDropdown& List() const;
+  Event<int, const std::string&>& Selected() { return m_selected; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Ref<UiInputField> m_field;
+  Ref<UiDropdown> m_list;
+  Event<int, const std::string&> m_selected;
+};
+
+}  // namespace varnex

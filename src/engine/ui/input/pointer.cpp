@@ -1,0 +1,190 @@
+#include "engine/ui/input/pointer.h"
+
+#include <map>
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/io/input.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/input/hit_test.h"
+
+namespace varnex {
+namespace {
+
+constexpr float kDragThreshold = 10;
+
+struct Gesture {
+  PointerEvent event;
+  bool isOverUi = false;
+  bool isOnPressed = true;
+  bool hasEnded = false;
+};
+
+struct Router {
+  std::map<int, Gesture> gestures;
+  Event<PointerEvent&> anyPress;
+  bool enabled = true;
+};
+
+template <class Handler>
+std::vector<Ref<Component>> HandlersOn(const Ref<SceneObject>& object) {
+  std::vector<Ref<Component>> handlers;
+  if (!object || !object->IsActive()) return handlers;
+  for (Component* part : object->Components()) {
+    if (part->IsEnabled() && dynamic_cast<Handler*>(part)) handlers.emplace_back(part);
+  }
+  return handlers;
+}
+
+template <class Handler>
+Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
+  while (object && HandlersOn<Handler>(object).empty()) object = object->Parent();
+  return object;
+}
+
+template <class Handler>
+void Send(const Ref<SceneObject>& object, void (Handler::*hook)(PointerEvent&),
+          PointerEvent& event) {
+  for (const Ref<Component>& part : HandlersOn<Handler>(object)) {
+    if (!part) continue;
+    Guarded("a pointer handler", [&] { (dynamic_cast<Handler&>(*part).*hook)(event); });
+  }
+}
+
+void Press(const Touch& touch) {
+  Gesture& gesture = Global<Router>().gestures[touch.id] = {};
+  PointerEvent& event = gesture.event;
+  event.pointerId = touch.id;
+  event.position = event.pressPosition = touch.position;
+  event.hovered = Pointer::HitTest(touch.position);
+  gesture.isOverUi = event.hovered && event.hovered->GetComponent<UiRect>();
+  event.pressed = NearestWith<PressHandler>(event.hovered);
+  event.dragged = NearestWith<DragHandler>(event.hovered);
+  Pointer::AnyPress().Emit(event);
+  Send(event.pressed, &PressHandler::OnPointerDown, event);
+  Send(event.dragged, &DragHandler::OnPotentialDrag, event);
+}
+
+void BeginDrag(PointerEvent& event) {
+  event.isDragging = true;
+  Send(event.dragged, &DragHandler::OnBeginDrag, event);
+  if (event.pressed == event.dragged) return;
+  event.CancelClick();
+  Send(std::exchange(event.pressed, nullptr), &PressHandler::OnPointerUp, event);
+}
+
+void Move(Gesture& gesture, Vec2 position) {
+  PointerEvent& event = gesture.event;
+  event.delta = position - event.position;
+  event.position = position;
+  if (event.delta == Vec2(0)) return;
+  event.hovered = Pointer::HitTest(position);
+  const bool isOnPressed = NearestWith<PressHandler>(event.hovered) == event.pressed;
+  if (std::exchange(gesture.isOnPressed, isOnPressed) != isOnPressed) {
+    Send(event.pressed, isOnPressed ? &PressHandler::OnPointerEnter : &PressHandler::OnPointerExit,
+         event);
+  }
+  const bool isFar = Distance(position, event.pressPosition) >= kDragThreshold;
+  if (!event.isDragging && event.dragged && isFar) BeginDrag(event);
+  if (event.isDragging) Send(event.dragged, &DragHandler::OnDrag, event);
+}
+
+void Release(PointerEvent& event) {
+  event.hovered = Pointer::HitTest(event.position);
+  Send(event.pressed, &PressHandler::OnPointerUp, event);
+  if (event.mayClick && NearestWith<PressHandler>(event.hovered) == event.pressed) {
+    Send(event.pressed, &PressHandler::OnPointerClick, event);
+  }
+  if (event.isDragging) Send(event.dragged, &DragHandler::OnEndDrag, event);
+}
+
+void FollowGestures() {
+  Router& router = Global<Router>();
+  std::erase_if(router.gestures, [](auto& entry) { return entry.second.hasEnded; });
+  for (auto& [id, gesture] : router.gestures) {
+    const std::optional<Touch> touch = router.enabled ? Input::FindTouch(id) : std::nullopt;
+    const bool isLost =
+        !touch || touch->phase == TouchPhase::Canceled || touch->phase == TouchPhase::Began;
+    gesture.hasEnded = isLost || touch->IsLifted();
+    if (isLost) {
+      gesture.event.CancelClick();
+    } else if (!gesture.hasEnded || !gesture.event.isDragging) {
+      Move(gesture, touch->position);
+    } else {
+      // The last stretch of a drag comes with its end, where a flick is measured.
+      gesture.event.delta = touch->position - gesture.event.position;
+      gesture.event.position = touch->position;
+    }
+    if (gesture.hasEnded) Release(gesture.event);
+  }
+}
+
+void RoutePointerEvents() {
+  FollowGestures();
+  if (!Pointer::IsEnabled()) return;
+  for (const Touch& touch : Input::Touches()) {
+    if (touch.phase == TouchPhase::Began) Press(touch);
+  }
+  if (Input::Wheel() != Vec2(0)) {
+    PointerEvent event{.position = Input::PointerPosition(), .delta = Input::Wheel()};
+    Send(NearestWith<WheelHandler>(FindWidgetAt(event.position)), &WheelHandler::OnWheel, event);
+  }
+}
+
+const bool kRoutes = AddFrameStep(FramePhase::Pointer, RoutePointerEvents);
+
+PointerEvent EventAt(SceneObject& object) {
+  const Ref<UiRect> rect = object.GetComponent<UiRect>();
+  const Vec2 position = rect ? rect->ScreenRect().Center() : Vec2(0);
+  return {.position = position, .pressPosition = position, .hovered = &object, .pressed = &object};
+}
+
+}  // namespace
+
+Ref<SceneObject> Pointer::HitTest(Vec2 screenPoint) {
+  Ref<SceneObject> hit = FindWidgetAt(screenPoint);
+  for (const ColliderPicker* picker : FindComponents<ColliderPicker>()) {
+    if (!hit && picker->IsEnabled()) hit = picker->Pick(screenPoint);
+  }
+  return hit;
+}
+
+bool Pointer::IsOverUi(int pointerId) {
+  const auto& gestures = Global<Router>().gestures;
+  const auto found = gestures.find(pointerId);
+  return found != gestures.end() && found->second.isOverUi;
+}
+
+void Pointer::SendClick(SceneObject& object) {
+  PointerEvent event = EventAt(object);
+  Send(event.pressed, &PressHandler::OnPointerClick, event);
+}
+
+void Pointer::SendPointerUp(SceneObject& object) {
+  PointerEvent event = EventAt(object);
+  Send(event.pressed, &PressHandler::OnPointerUp, event);
+}
+
+bool Pointer::IsEnabled() { return Global<Router>().enabled; }
+
+void Pointer::SetEnabled(bool enabled) { Global<Router>().enabled = enabled; }
+
+Event<PointerEvent&>& Pointer::AnyPress() { return Global<Router>().anyPress; }
+
+void UiPressEvents::Describe(Schema<UiPressEvents>& schema) {
+  schema.Field("on_down", &UiPressEvents::down);
+  schema.Field("on_up", &UiPressEvents::up);
+  schema.Field("on_click", &UiPressEvents::click);
+  schema.Field("on_exit", &UiPressEvents::exit);
+}
+VARNEX_COMPONENT(UiPressEvents);
+
+void UiDragEvents::Describe(Schema<UiDragEvents>& schema) {
+  schema.Field("on_begin", &UiDragEvents::begin);
+  schema.Field("on_drag", &UiDragEvents::drag);
+  schema.Field("on_end", &UiDragEvents::end);
+}
+VARNEX_COMPONENT(UiDragEvents);
+
+}  // namespace varnex

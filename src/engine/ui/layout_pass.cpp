@@ -1,0 +1,271 @@
+#include "engine/ui/layout_pass.h"
+
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/text/text.h"
+
+namespace varnex {
+namespace {
+
+// How far a layout that is short of room may squeeze a text, which then shrinks to fit.
+constexpr Vec2 kSmallestTextRatio{0.15f, 0.6f};
+
+float RatioOf(LayoutAlign align) {
+  if (align == LayoutAlign::Start) return 0;
+  return align == LayoutAlign::End ? 1 : 0.5f;
+}
+
+float Gaps(size_t count, float gap) { return count > 1 ? gap * static_cast<float>(count - 1) : 0; }
+
+}  // namespace
+
+bool LayoutPass::Node::Runs(int axis) const {
+  return Kind() == (axis == kAxisX ? LayoutKind::Row : LayoutKind::Column);
+}
+
+std::optional<float> LayoutPass::Node::Wish(int axis) const {
+  if (item && item->preferredSize[axis] >= 0) return item->preferredSize[axis];
+  if (item && item->aspect > 0 && axis == kAxisY) return size.x / item->aspect;
+  return rect->FixedSize(axis);
+}
+
+float LayoutPass::Node::Limit(int axis, float length) const {
+  if (!item) return length;
+  if (item->maxSize[axis] >= 0) length = std::min(length, item->maxSize[axis]);
+  return std::max(length, item->minSize[axis]);
+}
+
+std::vector<LayoutPass::Node*> LayoutPass::Node::Flow() {
+  std::vector<Node*> flow;
+  for (Node& child : children) {
+    if (!child.rect->IsFloating()) flow.push_back(&child);
+  }
+  return flow;
+}
+
+int LayoutPass::Node::ColumnCount(const std::vector<Node*>& cells) const {
+  if (layout->columns > 0) return layout->columns;
+  float widest = 1;
+  for (const Node* cell : cells) widest = std::max(widest, cell->preferred.x);
+  const float room = size.x - layout->padding.Sum(kAxisX) + layout->gap;
+  return std::max(FloorToInt(room / (widest + layout->gap)), 1);
+}
+
+LayoutPass::LayoutPass(UiRect& root) : m_root(Gather(root)) {}
+
+LayoutPass::Node LayoutPass::Gather(UiRect& rect) {
+  Node node{.rect = &rect};
+  for (Component* part : rect.Object().Components()) {
+    if (auto* text = dynamic_cast<UiText*>(part)) node.text = text;
+    if (dynamic_cast<UiScrollView*>(part)) node.scrolls = true;
+    if (!part->IsEnabled()) continue;
+    if (auto* layout = dynamic_cast<UiLayout*>(part)) node.layout = layout;
+    if (auto* item = dynamic_cast<UiLayoutItem*>(part)) node.item = item;
+  }
+  for (SceneObject* child : rect.Object().Children()) {
+    if (child->IsActiveSelf() && HoldsWidgets(*child)) {
+      node.children.push_back(Gather(UiRect::Of(*child)));
+    }
+  }
+  return node;
+}
+
+void LayoutPass::Run() {
+  UiRect& rect = *m_root.rect;
+  for (const int axis : {kAxisX, kAxisY}) {
+    Measure(m_root, axis);
+    rect.m_contentSize[axis] = m_root.preferred[axis];
+    m_root.size[axis] = rect.Size()[axis];
+    Arrange(m_root, axis);
+  }
+  Commit(m_root);
+}
+
+float LayoutPass::PreferredWidth() {
+  Measure(m_root, kAxisX);
+  return m_root.preferred.x;
+}
+
+float LayoutPass::PreferredHeight(float width) {
+  Measure(m_root, kAxisX);
+  m_root.size.x = width;
+  Arrange(m_root, kAxisX);
+  Measure(m_root, kAxisY);
+  return m_root.preferred.y;
+}
+
+void LayoutPass::Measure(Node& node, int axis) {
+  for (Node& child : node.children) Measure(child, axis);
+  float& preferred = node.preferred[axis];
+  float& minimum = node.minimum[axis];
+  if (const std::optional<float> wish = node.Wish(axis)) {
+    preferred = minimum = node.Limit(axis, *wish);
+    return;
+  }
+  MeasureChildren(node, axis);
+  preferred += node.Padding().Sum(axis);
+  minimum = node.scrolls ? 0 : minimum + node.Padding().Sum(axis);
+  if (node.text) {
+    const float own =
+        axis == kAxisX ? node.text->PreferredWidth() : node.text->PreferredHeightAt(node.size.x);
+    preferred = std::max(preferred, own);
+    minimum = std::max(minimum, own * kSmallestTextRatio[axis]);
+  }
+  preferred = node.Limit(axis, preferred);
+  minimum = node.Limit(axis, minimum);
+}
+
+void LayoutPass::MeasureChildren(Node& node, int axis) {
+  if (node.Kind() == LayoutKind::Grid) return MeasureGrid(node, axis);
+  float& preferred = node.preferred[axis];
+  float& minimum = node.minimum[axis];
+  const std::vector<Node*> flow = node.Flow();
+  if (!node.Runs(axis)) {
+    for (const Node* child : flow) {
+      const float margins = node.layout ? 0 : child->rect->m_margin.Sum(axis);
+      preferred = std::max(preferred, child->preferred[axis] + margins);
+      minimum = std::max(minimum, child->minimum[axis] + margins);
+    }
+    return;
+  }
+  float totalGrow = 0;
+  float largestShare = 0;
+  preferred = minimum = Gaps(flow.size(), node.layout->gap);
+  for (const Node* child : flow) {
+    minimum += child->minimum[axis];
+    totalGrow += child->Grow();
+    if (child->Grow() > 0) {
+      largestShare = std::max(largestShare, child->preferred[axis] / child->Grow());
+    } else {
+      preferred += child->preferred[axis];
+    }
+  }
+  preferred += largestShare * totalGrow;
+}
+
+void LayoutPass::MeasureGrid(Node& node, int axis) {
+  const std::vector<Node*> cells = node.Flow();
+  float cell = 0;
+  for (const Node* each : cells) cell = std::max(cell, each->preferred[axis]);
+  size_t count = node.layout->columns > 0 ? node.layout->columns : cells.size();
+  if (axis == kAxisY) {
+    const size_t columns = node.ColumnCount(cells);
+    count = (cells.size() + columns - 1) / columns;
+  }
+  node.preferred[axis] = cell * static_cast<float>(count) + Gaps(count, node.layout->gap);
+  node.minimum[axis] = axis == kAxisY ? node.preferred[axis] : cell;
+}
+
+void LayoutPass::Arrange(Node& node, int axis) {
+  const Insets padding = node.Padding();
+  const float start = axis == kAxisX ? padding.left : padding.top;
+  const float room = std::max(node.size[axis] - padding.Sum(axis), 0.0f);
+  if (node.Runs(axis)) ArrangeAlong(node, start, room, axis);
+  if (node.Kind() == LayoutKind::Grid) ArrangeGrid(node, start, room, axis);
+  for (Node& child : node.children) {
+    if (!node.layout || child.rect->IsFloating()) {
+      ArrangeAnchored(child, node.size[axis], axis);
+    } else if (!node.Runs(axis) && node.Kind() != LayoutKind::Grid) {
+      ArrangeAcross(child, node.layout->align, start, room, axis);
+    }
+    Arrange(child, axis);
+  }
+}
+
+void LayoutPass::ArrangeAnchored(Node& child, float room, int axis) {
+  const UiRect& rect = *child.rect;
+  const float span =
+      (room - rect.m_margin.Sum(axis)) * (rect.m_anchorMax[axis] - rect.m_anchorMin[axis]);
+  child.size[axis] = rect.IsStretched(axis) ? span + rect.m_stretchDelta[axis]
+                                            : rect.FixedSize(axis).value_or(child.preferred[axis]);
+}
+
+void LayoutPass::ArrangeAcross(Node& child, LayoutAlign align, float start, float room, int axis) {
+  const bool fills = align == LayoutAlign::Stretch && !child.Wish(axis);
+  const float length = fills ? room : std::min(child.preferred[axis], room);
+  child.size[axis] = child.Wish(axis) ? child.preferred[axis] : child.Limit(axis, length);
+  child.offset[axis] = start + (room - child.size[axis]) * RatioOf(align);
+}
+
+// Growing children give way first, down to their minimum; then the others in proportion.
+void LayoutPass::Share(const std::vector<Node*>& flow, float room, int axis) {
+  std::vector<Node*> growing;
+  float slack = 0;
+  for (Node* child : flow) {
+    if (child->Grow() > 0) growing.push_back(child);
+    child->size[axis] = child->Grow() > 0 ? child->minimum[axis] : child->preferred[axis];
+    slack += child->size[axis] - child->minimum[axis];
+    room -= child->size[axis];
+  }
+  if (room < 0) {
+    const float squeeze = slack > 0 ? std::min(-room / slack, 1.0f) : 0;
+    for (Node* child : flow)
+      child->size[axis] = Lerp(child->size[axis], child->minimum[axis], squeeze);
+    return;
+  }
+  for (const Node* child : growing) room += child->size[axis];
+  // Those whose share would fall below their minimum come first, so that the rest share equally.
+  std::ranges::stable_sort(growing, std::greater(), [axis](const Node* child) {
+    return child->minimum[axis] / child->Grow();
+  });
+  float totalGrow = 0;
+  for (const Node* child : growing) totalGrow += child->Grow();
+  for (Node* child : growing) {
+    const float share = room * child->Grow() / totalGrow;
+    child->size[axis] = child->Limit(axis, std::max(share, child->minimum[axis]));
+    room -= child->size[axis];
+    totalGrow -= child->Grow();
+  }
+}
+
+void LayoutPass::ArrangeAlong(Node& node, float start, float room, int axis) {
+  const std::vector<Node*> flow = node.Flow();
+  float gap = node.layout->gap;
+  float spare = room - Gaps(flow.size(), gap);
+  Share(flow, spare, axis);
+  for (const Node* child : flow) spare -= child->size[axis];
+  if (node.layout->justify == LayoutAlign::Stretch && flow.size() > 1) {
+    gap += std::max(spare, 0.0f) / static_cast<float>(flow.size() - 1);
+  } else {
+    start += spare * RatioOf(node.layout->justify);
+  }
+  for (Node* child : flow) {
+    child->offset[axis] = start;
+    start += child->size[axis] + gap;
+  }
+}
+
+void LayoutPass::ArrangeGrid(Node& node, float start, float room, int axis) {
+  const std::vector<Node*> cells = node.Flow();
+  const size_t columns = node.ColumnCount(cells);
+  const float gap = node.layout->gap;
+  float cell = 0;
+  if (axis == kAxisX) {
+    cell = (room - Gaps(columns, gap)) / static_cast<float>(columns);
+  } else {
+    for (const Node* each : cells) cell = std::max(cell, each->preferred.y);
+  }
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const auto position = static_cast<float>(axis == kAxisX ? i % columns : i / columns);
+    ArrangeAcross(*cells[i], node.layout->align, start + position * (cell + gap), cell, axis);
+  }
+}
+
+void LayoutPass::Commit(Node& node) {
+  const Rect box = node.rect->LocalRect();
+  for (Node& child : node.children) {
+    UiRect& rect = *child.rect;
+    const bool getsSlot = node.layout && !rect.IsFloating();
+    // Where a child stood before it joined a layout says nothing about its place in it.
+    if (rect.m_slot || !getsSlot) rect.m_anchoredPosition = rect.AnchoredPosition();
+    rect.m_contentSize = child.preferred;
+    rect.m_slot.reset();
+    if (getsSlot) {
+      rect.m_slot = Rect{box.x + child.offset.x, box.Max().y - child.offset.y - child.size.y,
+                         child.size.x, child.size.y};
+    }
+    rect.PlaceIn(box);
+    Commit(child);
+  }
+}
+
+}  // namespace varnex
