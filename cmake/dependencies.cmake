@@ -14,7 +14,7 @@ endfunction()
 varnex_dependencies(base_dependencies PACKAGES fmt spdlog yaml-cpp libcrypto zlib)
 varnex_dependencies(engine_dependencies
   PACKAGES sdl2 glesv2 egl freetype2 icu-uc openal libcurl bullet stb
-  LIBRARIES Recast Detour DetourTileCache ${CMAKE_DL_LIBS})
+  LIBRARIES Recast Detour DetourCrowd ${CMAKE_DL_LIBS})
 varnex_dependencies(standin_dependencies PACKAGES sqlite3)
 varnex_dependencies(pack_dependencies PACKAGES librsvg-2.0 stb)
 varnex_dependencies(test_dependencies PACKAGES gtest gmock)

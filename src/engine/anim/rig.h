@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/anim/clip.h"
+#include "engine/base/math.h"
+#include "engine/scene/ref.h"
+
+namespace varnex {
+
+class SceneObject;
+
+// A weighted sum of clips, with one cell for each number that a Rig drives.
+struct Pose {
+  struct Cell {
+    float sum = 0;
+    float weight = 0;
+  };
+
+  void Add(const Pose& other, float weight);
+
+  std::vector<Cell> cells;
+};
+
+// Ties the tracks of clips to the objects below a root, and writes poses to them.
+class Rig {
+ public:
+  // What Apply does to values that no pose has keyed.
+  enum class Unkeyed { Rest, Keep };
+
+  explicit Rig(SceneObject& root);
+
+  void Mix(const Ptr<Clip>& clip, float normalizedTime, float weight, Pose& pose);
+  // Lays a pose over those laid since the last Apply.
+  void Lay(const Pose& pose, float weight, bool additive);
+  void Apply(Unkeyed unkeyed);
+
+  // Calls the events' operations on the root's components.
+  void Fire(const std::vector<ClipEvent>& events) const;
+
+ private:
+  static constexpr int kAxes = 4;
+
+  // One property of one object. It owns the next kAxes cells.
+  struct Target {
+    std::string name;
+    std::string property;
+    Vec4 rest{};
+    Vec4 value{};
+    bool keyed = false;
+    bool wasKeyed = false;
+    Ref<SceneObject> object;  // Absent when there is nothing to write to.
+    std::function<void(Vec4)> write;
+  };
+
+  struct BoundClip {
+    Ptr<Clip> clip;
+    std::vector<int> cells;  // For each track.
+  };
+
+  int CellOf(const ClipTrack& track);
+  static void Connect(SceneObject& object, Target& target);
+
+  Ref<SceneObject> m_root;
+  std::vector<Target> m_targets;
+  std::unordered_map<const Clip*, BoundClip> m_bound;
+};
+
+}  // namespace varnex

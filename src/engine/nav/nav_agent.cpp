@@ -1,0 +1,199 @@
+#include "engine/nav/nav_agent.h"
+
+#include <algorithm>
+
+#include "engine/nav/nav_world.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/schema.h"
+
+namespace varnex {
+namespace {
+
+constexpr float kArrived = 0.01f;
+constexpr float kLinkMouth = 0.3f;
+// An agent looks this far for ground; further off it is not on the mesh.
+constexpr Vec3 kGroundReach{2, 3, 2};
+
+const NavMesh& Mesh() { return *NavWorld::Get().Mesh(); }
+
+}  // namespace
+
+void NavAgent::OnEnable() {
+  NavWorld::Get().agents.push_back(this);
+  m_revision = -1;
+}
+
+void NavAgent::OnDisable() {
+  std::erase(NavWorld::Get().agents, this);
+  ResetPath();
+  m_place.reset();
+  m_linkEnd.reset();
+  m_velocity = kZero;
+}
+
+void NavAgent::SetAreaMask(NavAreaMask areas) {
+  if (std::exchange(m_areaMask, areas) != areas) m_revision = -1;
+}
+
+void NavAgent::Refresh() {
+  if (!IsActiveAndEnabled()) return;
+  const bool stale =
+      m_revision != NavWorld::Get().Revision() && !(m_linkEnd && NavWorld::Get().Mesh());
+  if (stale || Object().Position() != m_lastPosition) Warp(Object().Position());
+}
+
+bool NavAgent::Warp(Vec3 position) {
+  const NavMesh* mesh = IsActiveAndEnabled() ? NavWorld::Get().Mesh() : nullptr;
+  m_revision = NavWorld::Get().Revision();
+  m_linkEnd.reset();
+  m_place = mesh ? mesh->Nearest(position, kGroundReach, m_areaMask) : std::nullopt;
+  Object().SetPosition(m_place ? m_place->position : position);
+  m_lastPosition = Object().Position();
+  Plan();
+  return m_place.has_value();
+}
+
+void NavAgent::Settle(const NavPlace& place) {
+  m_place = place;
+  Object().SetPosition(place.position);
+  m_lastPosition = Object().Position();
+  m_corners = Mesh().Corners(place.position, m_route);
+}
+
+void NavAgent::Plan() {
+  m_route = {};
+  m_corners.clear();
+  if (!m_place || !m_destination) return;
+  if (const std::optional<NavPlace> end = Mesh().GroundOf(*m_destination, m_areaMask)) {
+    m_route = Mesh().FindRoute(*m_place, *end, m_areaMask);
+    m_corners = Mesh().Corners(m_place->position, m_route);
+  }
+}
+
+bool NavAgent::IsOnMesh() {
+  Refresh();
+  return m_place.has_value();
+}
+
+bool NavAgent::IsOnLink() {
+  Refresh();
+  return m_linkEnd.has_value();
+}
+
+void NavAgent::Move(Vec3 offset) {
+  if (!IsOnMesh() || m_linkEnd) return;
+  Settle(Mesh().Slide(*m_place, m_place->position + offset, m_areaMask, m_route));
+}
+
+Vec3 NavAgent::Destination() const { return m_destination.value_or(Object().Position()); }
+
+bool NavAgent::SetDestination(Vec3 destination) {
+  if (!IsOnMesh()) return false;
+  if (destination == m_destination) return true;
+  const std::optional<NavPlace> end = Mesh().GroundOf(destination, m_areaMask);
+  if (!end) return false;
+  m_destination = destination;
+  if (m_linkEnd) return true;
+  // Keeping the route while the goal stays on one polygon stops dithering between two ways round.
+  if (m_route.status == NavPathStatus::Complete && m_route.polygons.back() == end->polygon) {
+    m_route.end = end->position;
+    Settle(*m_place);
+  } else {
+    Plan();
+  }
+  return true;
+}
+
+void NavAgent::ResetPath() {
+  m_destination.reset();
+  Plan();
+}
+
+bool NavAgent::HasPath() { return IsOnMesh() && !m_corners.empty(); }
+
+NavPathStatus NavAgent::PathStatus() {
+  if (HasPath()) return m_route.status;
+  return m_place ? NavPathStatus::Complete : NavPathStatus::Invalid;
+}
+
+NavPath NavAgent::Path() {
+  NavPath path{PathStatus(), {Object().Position()}};
+  for (size_t i = 1; i < m_corners.size(); ++i) path.corners.push_back(m_corners[i].position);
+  return path;
+}
+
+Vec3 NavAgent::PathEnd() { return HasPath() ? m_route.end : Object().Position(); }
+
+Vec3 NavAgent::SteeringTarget() {
+  if (IsOnLink()) return *m_linkEnd;
+  for (const NavCorner& corner : m_corners) {
+    if (Length(WithY(corner.position - m_lastPosition, 0)) > kArrived) return corner.position;
+  }
+  return PathEnd();
+}
+
+float NavAgent::RemainingDistance() { return Path().Length(); }
+
+Vec3 NavAgent::DesiredVelocity() {
+  if (RemainingDistance() <= std::max(m_stoppingDistance, kArrived)) return kZero;
+  return Normalize(SteeringTarget() - Object().Position()) * m_speed;
+}
+
+// Only the pace changes gradually. The heading follows the path, which keeps the agent on it.
+void NavAgent::Walk(float seconds) {
+  if (!IsOnMesh() || seconds <= 0) return;
+  if (m_linkEnd) {
+    CrossLink(seconds);
+    return;
+  }
+  const Vec3 desired = DesiredVelocity();
+  if (desired == kZero) {
+    m_velocity = kZero;
+    return;
+  }
+  const float pace = MoveTowards(Length(m_velocity), m_speed, m_acceleration * seconds);
+  const Vec3 heading = Normalize(desired);
+  m_velocity = heading * pace;
+  if (EnterLink(std::max(pace * seconds, kLinkMouth))) return;
+
+  // A hair more than what is left, so that it does arrive.
+  const float left = RemainingDistance() - m_stoppingDistance;
+  const float toCorner = Distance(SteeringTarget(), m_place->position);
+  Move(heading * std::min(pace * seconds, std::min(left, toCorner) + kArrived * 0.5f));
+  Object().SetRotation(RotateTowards(Object().Rotation(), LookRotation(WithY(heading, 0)),
+                                     m_angularSpeed * seconds));
+}
+
+bool NavAgent::EnterLink(float reach) {
+  for (size_t i = 0; i + 1 < m_corners.size(); ++i) {
+    if (Length(WithY(m_corners[i].position - m_place->position, 0)) > reach) return false;
+    if (m_corners[i].startsLink) {
+      m_corners.erase(m_corners.begin(), m_corners.begin() + static_cast<ptrdiff_t>(i));
+      m_linkEnd = m_corners[1].position;
+      return true;
+    }
+  }
+  return false;
+}
+
+void NavAgent::CrossLink(float seconds) {
+  const Vec3 position = MoveTowards(Object().Position(), *m_linkEnd, m_speed * seconds);
+  if (position == *m_linkEnd) {
+    Warp(position);
+    return;
+  }
+  Object().SetPosition(position);
+  m_lastPosition = Object().Position();
+}
+
+void NavAgent::Describe(Schema<NavAgent>& schema) {
+  schema.Field("speed", &NavAgent::m_speed);
+  schema.Field("acceleration", &NavAgent::m_acceleration);
+  schema.Field("angular_speed", &NavAgent::m_angularSpeed);
+  schema.Field("stopping_distance", &NavAgent::m_stoppingDistance);
+  schema.Field("radius", &NavAgent::m_radius);
+}
+
+VARNEX_COMPONENT(NavAgent);
+
+}  // namespace varnex

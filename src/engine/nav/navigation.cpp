@@ -1,0 +1,70 @@
+#include "engine/nav/navigation.h"
+
+#include "engine/base/global.h"
+#include "engine/base/time.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/nav/nav_world.h"
+#include "engine/scene/frame.h"
+
+namespace varnex {
+namespace {
+
+const bool kStepped =
+    AddFrameStep(FramePhase::Animation, [] { NavWorld::Get().Step(Time::Delta()); });
+
+}  // namespace
+
+float NavPath::Length() const {
+  float length = 0;
+  for (size_t i = 1; i < corners.size(); ++i) length += Distance(corners[i - 1], corners[i]);
+  return length;
+}
+
+NavWorld& NavWorld::Get() { return Global<NavWorld>(); }
+
+void NavWorld::Use(const NavSurface& surface, const BakedNavMesh& baked) {
+  m_mesh = std::make_unique<NavMesh>(baked);
+  m_surface = &surface;
+  ++m_revision;
+}
+
+void NavWorld::Release(const NavSurface& surface) {
+  if (m_surface != &surface) return;
+  m_mesh.reset();
+  m_surface = nullptr;
+  ++m_revision;
+}
+
+void NavWorld::Step(float seconds) {
+  if (!m_mesh) return;
+  std::vector<NavBox> boxes;
+  for (NavObstacle* obstacle : obstacles) boxes.push_back(obstacle->Settle());
+  if (m_mesh->SetCarvedBoxes(std::move(boxes))) ++m_revision;
+  for (NavAgent* agent : agents) agent->Walk(seconds);
+}
+
+std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float radius, NavAreaMask areas) {
+  const NavMesh* mesh = NavWorld::Get().Mesh();
+  const auto place = mesh ? mesh->Nearest(point, Vec3(radius), areas) : std::nullopt;
+  if (!place || Distance(place->position, point) > radius) return std::nullopt;
+  return place->position;
+}
+
+bool Navigation::FindPath(Vec3 from, Vec3 to, NavAreaMask areas, NavPath& path) {
+  path.status = NavPathStatus::Invalid;
+  path.corners.clear();
+  const NavMesh* mesh = NavWorld::Get().Mesh();
+  if (!mesh) return false;
+  const std::optional<NavPlace> start = mesh->GroundOf(from, areas);
+  const std::optional<NavPlace> end = mesh->GroundOf(to, areas);
+  if (!start || !end) return false;
+  const NavRoute route = mesh->FindRoute(*start, *end, areas);
+  path.status = route.status;
+  for (const NavCorner& corner : mesh->Corners(start->position, route)) {
+    path.corners.push_back(corner.position);
+  }
+  return path.status != NavPathStatus::Invalid;
+}
+
+}  // namespace varnex

@@ -1,0 +1,182 @@
+#include "engine/physics/body_step.h"
+
+#include <algorithm>
+
+#include "engine/physics/body.h"
+
+namespace varnex {
+namespace {
+
+// A swept shape is this much smaller, so that it clears what it already rests on.
+constexpr float kSweepSkin = 0.015f;
+constexpr int kMaxSlides = 3;
+constexpr float kLeastMotion = 1e-5f;
+constexpr float kBallInertia = 0.4f;
+constexpr float kLeastMass = 1e-4f;
+
+// Sorts the deepest first and drops the seams.
+template <class T, class ContactOf>
+void KeepTrueContacts(std::vector<T>& found, ContactOf contactOf) {
+  std::ranges::stable_sort(found, {}, [&](const T& item) { return contactOf(item).separation; });
+  std::vector<T> kept;
+  for (const T& item : found) {
+    const auto hides = [&](const T& deeper) { return IsSeam(contactOf(item), contactOf(deeper)); };
+    if (std::ranges::none_of(kept, hides)) kept.push_back(item);
+  }
+  found = std::move(kept);
+}
+
+// One point would leave a box rocking, so its corners near the surface carry it too.
+void AppendCorners(const Convex& box, const Aabb& support, SolverContact main,
+                   std::vector<SolverContact>& contacts) {
+  const ContactPoint surface = main.contact;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 side = Vec3(i & 1, i >> 1 & 1, i >> 2) * 2.0f - 1.0f;
+    const Vec3 corner = box.points[0] + box.rotation * (box.halfSize * side);
+    const float height = Dot(corner - surface.point, surface.normal);
+    const Vec3 below = corner - surface.normal * height;
+    if (height < kContactGap && support.Overlaps({below, below})) {
+      main.contact = {below, surface.normal, std::max(height, surface.separation)};
+      contacts.push_back(main);
+    }
+  }
+}
+
+}  // namespace
+
+void AppendContacts(const Convex& shape, std::span<const Convex> pieces,
+                    std::vector<ContactPoint>& contacts) {
+  const Aabb reach = shape.bounds.Grown(kContactGap);
+  for (const Convex& piece : pieces) {
+    if (!reach.Overlaps(piece.bounds)) continue;
+    const ContactPoint contact = NearestContact(shape, piece);
+    if (contact.separation < kContactGap) contacts.push_back(contact);
+  }
+  if (contacts.size() > 1) KeepTrueContacts(contacts, std::identity{});
+}
+
+BodyStep::BodyStep(const PhysicsWorld& world, std::span<const ColliderEntry> entries, float seconds)
+    : m_world(world), m_entries(entries), m_seconds(seconds) {
+  for (Body* body : world.bodies) {
+    if (body->IsKinematic()) continue;
+    Mover mover{body, {}, body->Object().Position()};
+    Vec3 sum{};
+    for (const ColliderEntry& entry : entries) {
+      if (entry.body != body || entry.trigger) continue;
+      mover.solids.push_back(&entry);
+      sum += entry.extent.Center();
+      mover.center = sum / static_cast<float>(mover.solids.size());
+    }
+    m_movers.push_back(std::move(mover));
+  }
+}
+
+void BodyStep::Run() {
+  std::vector<SolverBody> bodies;
+  for (const Mover& mover : m_movers) {
+    bodies.push_back(Accelerate(mover));
+    for (const ColliderEntry* solid : mover.solids) {
+      for (const Convex& shape : solid->collider->Pieces()) FindContacts(*solid, shape);
+    }
+  }
+  SolveContacts(bodies, m_contacts, m_seconds);
+  for (size_t i = 0; i < bodies.size(); ++i) Move(m_movers[i], bodies[i]);
+}
+
+SolverBody BodyStep::Accelerate(const Mover& mover) const {
+  Body& body = *mover.body;
+  const float mass = std::max(body.m_mass, kLeastMass);
+  const Vec3 force = std::exchange(body.m_force, kZero) + body.m_constantForce;
+  const Vec3 acceleration = force / mass + (body.m_useGravity ? m_world.gravity : kZero);
+  const auto damping = [&](float drag) { return Clamp01(1 - drag * m_seconds); };
+  const Vec3 size = mover.solids.empty() ? kOne : mover.solids[0]->extent.Size();
+  const float radius = (size.x + size.y + size.z) / 6;
+  return {.center = mover.center,
+          .velocity =
+              (body.m_velocity + acceleration * m_seconds) * damping(body.m_drag) * body.m_freeAxes,
+          .spin = body.m_angularVelocity * damping(body.m_angularDrag) * body.m_freeTurns,
+          .mass = mass,
+          .inertia = kBallInertia * mass * radius * radius,
+          .freeAxes = body.m_freeAxes,
+          .freeTurns = body.m_freeTurns};
+}
+
+int BodyStep::IndexOf(const ColliderEntry& entry) const {
+  if (!entry.dynamic) return SolverContact::kImmovable;
+  return static_cast<int>(std::ranges::find(m_movers, entry.body, &Mover::body) - m_movers.begin());
+}
+
+void BodyStep::FindContacts(const ColliderEntry& solid, const Convex& shape) {
+  using Found = std::pair<const ColliderEntry*, ContactPoint>;
+  std::vector<Found> found;
+  std::vector<Found> withBodies;
+  for (const ColliderEntry& other : m_entries) {
+    if (other.trigger || (other.dynamic && &other <= &solid)) continue;
+    if (!m_world.MayMeet(solid, other)) continue;
+    std::vector<ContactPoint> points;
+    AppendContacts(shape, other.collider->Pieces(), points);
+    for (const ContactPoint& point : points) {
+      (other.dynamic ? withBodies : found).emplace_back(&other, point);
+    }
+  }
+  KeepTrueContacts(found, [](const Found& item) { return item.second; });
+  found.insert(found.end(), withBodies.begin(), withBodies.end());
+
+  for (const auto& [other, point] : found) {
+    const SolverContact contact{
+        .body = IndexOf(solid),
+        .other = IndexOf(*other),
+        .contact = point,
+        .friction = std::min(solid.collider->Friction(), other->collider->Friction()),
+        .bounce = std::max(solid.collider->Bounce(), other->collider->Bounce())};
+    m_contacts.push_back(contact);
+    if (shape.core == Convex::Core::Box) AppendCorners(shape, other->extent, contact, m_contacts);
+  }
+}
+
+std::optional<SurfaceHit> BodyStep::FirstObstacle(const Mover& mover, Vec3 offset,
+                                                  Vec3 motion) const {
+  float reach = Length(motion);
+  const Vec3 direction = motion / reach;
+  std::optional<SurfaceHit> first;
+  for (const ColliderEntry* solid : mover.solids) {
+    ColliderEntry swept = *solid;
+    swept.extent = Aabb{swept.extent.min + offset, swept.extent.max + offset}.Swept(motion);
+    for (const ColliderEntry& other : m_entries) {
+      if (other.trigger || other.dynamic || !m_world.MayMeet(swept, other)) continue;
+      for (const Convex& shape : solid->collider->Pieces()) {
+        if (const auto hit = CastShape(shape.Moved(offset).Shrunk(kSweepSkin), direction, reach,
+                                       other.collider->Pieces())) {
+          first = hit;
+          reach = hit->distance;
+        }
+      }
+    }
+  }
+  return first;
+}
+
+// A body that is stopped keeps its velocity: the next step's contact turns it, with its bounce.
+void BodyStep::Move(const Mover& mover, const SolverBody& solved) const {
+  Vec3 offset = solved.center - mover.center;
+  Vec3 motion = solved.velocity * m_seconds;
+  for (int slide = 0; slide < kMaxSlides && Length(motion) > kLeastMotion; ++slide) {
+    const std::optional<SurfaceHit> hit = FirstObstacle(mover, offset, motion);
+    const Vec3 free = hit ? motion * (hit->distance / Length(motion)) : motion;
+    offset += free;
+    motion = hit ? ProjectOnPlane(motion - free, hit->normal) * solved.freeAxes : kZero;
+  }
+  mover.body->m_velocity = solved.velocity;
+  mover.body->m_angularVelocity = solved.spin;
+
+  SceneObject& object = mover.body->Object();
+  if (const float rate = Length(solved.spin); rate > kLeastMotion) {
+    const Quat turn = glm::angleAxis(rate * m_seconds, solved.spin / rate);
+    const Vec3 arm = object.Position() - mover.center;
+    offset += turn * arm - arm;
+    object.SetRotation(glm::normalize(turn * object.Rotation()));
+  }
+  if (offset != kZero) object.SetPosition(object.Position() + offset);
+}
+
+}  // namespace varnex

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/physics/contact_solver.h"
+#include "engine/physics/physics_world.h"
+
+namespace varnex {
+
+// Shapes nearer than this are in contact.
+inline constexpr float kContactGap = 0.02f;
+
+// Appends the contacts of a shape with the pieces of one collider, deepest first, without seams.
+void AppendContacts(const Convex& shape, std::span<const Convex> pieces,
+                    std::vector<ContactPoint>& contacts);
+
+// Moves the dynamic bodies through one physics step: forces, contacts, then a swept move.
+class BodyStep {
+ public:
+  BodyStep(const PhysicsWorld& world, std::span<const ColliderEntry> entries, float seconds);
+
+  void Run();
+
+ private:
+  struct Mover {
+    Body* body;
+    std::vector<const ColliderEntry*> solids;
+    Vec3 center;
+  };
+
+  SolverBody Accelerate(const Mover& mover) const;
+  int IndexOf(const ColliderEntry& entry) const;
+  void FindContacts(const ColliderEntry& solid, const Convex& shape);
+  std::optional<SurfaceHit> FirstObstacle(const Mover& mover, Vec3 offset, Vec3 motion) const;
+  void Move(const Mover& mover, const SolverBody& solved) const;
+
+  const PhysicsWorld& m_world;
+  std::span<const ColliderEntry> m_entries;
+  float m_seconds;
+  std::vector<Mover> m_movers;
+  std::vector<SolverContact> m_contacts;
+};
+
+}  // namespace varnex

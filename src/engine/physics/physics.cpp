@@ -1,0 +1,107 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene_object.h"
+
+namespace varnex::Physics {
+namespace {
+
+std::vector<Collider*> Candidates(const Aabb& region, Filter filter) {
+  std::vector<Collider*> found;
+  for (Collider* collider : PhysicsWorld::Get().colliders) {
+    if (filter.layers.Has(collider->Object().Layer()) &&
+        (filter.triggers == Triggers::Hit || !collider->IsTrigger()) &&
+        collider->Extent().Overlaps(region)) {
+      found.push_back(collider);
+    }
+  }
+  return found;
+}
+
+bool Touches(const Convex& shape, const Collider& collider) {
+  return std::ranges::any_of(collider.Pieces(),
+                             [&](const Convex& piece) { return Overlap(shape, piece); });
+}
+
+std::vector<RayHit> NearestFirst(std::vector<RayHit> hits) {
+  std::ranges::stable_sort(hits, {}, &RayHit::distance);
+  return hits;
+}
+
+std::optional<RayHit> First(const std::vector<RayHit>& hits) {
+  return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<RayHit> Sweep(const Convex& shape, Vec3 towards, float reach, Filter filter,
+                          bool reportStart) {
+  const Vec3 direction = Normalize(towards);
+  const Aabb region = shape.bounds.Swept(direction * std::min(reach, kFarthestCast));
+  std::vector<RayHit> hits;
+  for (Collider* collider : Candidates(region, filter)) {
+    if (reportStart && Touches(shape, *collider)) {
+      hits.push_back({{collider->ClosestPoint(shape.bounds.Center()), -direction, 0}, collider});
+    } else if (const auto hit = CastShape(shape, direction, reach, collider->Pieces())) {
+      hits.push_back({*hit, collider});
+    }
+  }
+  return NearestFirst(std::move(hits));
+}
+
+}  // namespace
+
+std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float reach, Filter filter) {
+  return First(RaycastAll(origin, direction, reach, filter));
+}
+
+std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float reach,
+                                 Filter filter) {
+  return First(Sweep(Convex::Sphere(origin, radius), direction, reach, filter, false));
+}
+
+std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float reach, Filter filter) {
+  const Ray ray(origin, direction);
+  const Aabb region = Aabb{origin, origin}.Swept(ray.direction * std::min(reach, kFarthestCast));
+  std::vector<RayHit> hits;
+  for (Collider* collider : Candidates(region, filter)) {
+    if (const std::optional<RayHit> hit = collider->Raycast(ray, reach)) hits.push_back(*hit);
+  }
+  return NearestFirst(std::move(hits));
+}
+
+std::vector<RayHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float reach,
+                                  Filter filter) {
+  return CapsuleCastAll(origin, origin, radius, direction, reach, filter);
+}
+
+std::vector<RayHit> CapsuleCastAll(Vec3 from, Vec3 to, float radius, Vec3 direction, float reach,
+                                   Filter filter) {
+  return Sweep(Convex::Capsule(from, to, radius), direction, reach, filter, true);
+}
+
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, Filter filter) {
+  return OverlapCapsule(center, center, radius, filter);
+}
+
+std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, Filter filter) {
+  const Convex shape = Convex::Capsule(from, to, radius);
+  std::vector<Ref<Collider>> found;
+  for (Collider* collider : Candidates(shape.bounds, filter)) {
+    if (Touches(shape, *collider)) found.emplace_back(collider);
+  }
+  return found;
+}
+
+Vec3 Gravity() { return PhysicsWorld::Get().gravity; }
+
+void SetGravity(Vec3 gravity) { PhysicsWorld::Get().gravity = gravity; }
+
+bool LayersMeet(int a, int b) { return !PhysicsWorld::Get().layersApart.at(a).test(b); }
+
+void SetLayersMeet(int a, int b, bool meet) {
+  PhysicsWorld::Get().layersApart.at(a).set(b, !meet);
+  PhysicsWorld::Get().layersApart.at(b).set(a, !meet);
+}
+
+}  // namespace varnex::Physics

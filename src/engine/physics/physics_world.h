@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_reporter.h"
+#include "engine/scene/layers.h"
+
+namespace varnex {
+
+// The body on an object or on the nearest one above it, or null.
+template <class BodyType>
+BodyType* NearestAbove(const SceneObject& start, const std::vector<BodyType*>& bodies) {
+  for (const SceneObject* object = &start; object; object = object->Parent()) {
+    for (BodyType* body : bodies) {
+      if (&body->Object() == object) return body;
+    }
+  }
+  return nullptr;
+}
+
+// A collider as one step sees it.
+struct ColliderEntry {
+  Collider* collider;
+  Body* body;
+  int layer;
+  bool trigger;
+  bool dynamic;
+  Aabb extent;
+};
+
+// The enabled colliders and bodies, and the rules between them. Nothing else outlasts a step, so
+// whatever game code changes between steps simply holds. Game code uses `Physics` instead.
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& Get();
+
+  // Simulates, then reports.
+  void Step(float seconds);
+
+  bool MayMeet(const ColliderEntry& a, const ColliderEntry& b) const {
+    return a.extent.Overlaps(b.extent) && !layersApart[a.layer][b.layer] &&
+           (a.body != b.body || !a.body) && !a.collider->Ignores(*b.collider);
+  }
+
+  std::vector<Collider*> colliders;
+  std::vector<Body*> bodies;
+  Vec3 gravity{0, -9.81f, 0};
+  std::array<std::bitset<Layers::kCount>, Layers::kCount> layersApart{};
+
+ private:
+  std::vector<ColliderEntry> Survey() const;
+  void FindTouch(const ColliderEntry& a, const ColliderEntry& b);
+
+  ContactReporter<Collider> m_reporter;
+};
+
+}  // namespace varnex
