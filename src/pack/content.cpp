@@ -28,7 +28,7 @@ std::vector<const Source*> Content::SourcesUnder(std::string_view prefix) const 
 }
 
 void Content::Add(std::string path, std::string kind, std::string bytes) {
-  if (Find(path, kind)) throw ContentError(fmt::format("there are two {} assets '{}'", kind, path));
+  if (Has(path)) throw ContentError(fmt::format("there are two assets \"{}\"", path));
   PackedAsset& asset = m_assets[{path, kind}];
   asset = {std::move(path), std::move(kind), std::move(bytes)};
 }
@@ -38,13 +38,13 @@ const PackedAsset* Content::Find(std::string_view path, std::string_view kind) c
   return found == m_assets.end() ? nullptr : &found->second;
 }
 
-bool Content::Has(std::string_view path) const {
+const PackedAsset* Content::Find(std::string_view path) const {
   const auto found = m_assets.lower_bound({std::string(path), ""});
-  return found != m_assets.end() && found->second.path == path;
+  return found != m_assets.end() && found->second.path == path ? &found->second : nullptr;
 }
 
 void Content::AddDependency(const std::string& path, const std::string& needed) {
-  m_dependencies[path].push_back(needed);
+  m_dependencies[path].insert(needed);
 }
 
 std::string Content::Cached(std::string_view key, const std::function<std::string()>& make) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,15 +44,16 @@ class Content {
   const std::vector<Source>& Sources() const { return m_sources; }
   std::vector<const Source*> SourcesUnder(std::string_view prefix) const;
 
-  // Throws if the path already has an asset of this kind.
+  // Throws if the path already has an asset.
   void Add(std::string path, std::string kind, std::string bytes);
   const AssetMap& Assets() const { return m_assets; }
   const PackedAsset* Find(std::string_view path, std::string_view kind) const;
-  bool Has(std::string_view path) const;
+  const PackedAsset* Find(std::string_view path) const;
+  bool Has(std::string_view path) const { return Find(path) != nullptr; }
 
   // Makes the bundle of one asset open that of another. Assets loaded by a decoder need no call.
   void AddDependency(const std::string& path, const std::string& needed);
-  const std::map<std::string, std::vector<std::string>>& Dependencies() const {
+  const std::map<std::string, std::set<std::string>>& Dependencies() const {
     return m_dependencies;
   }
 
@@ -70,7 +72,7 @@ class Content {
   Path m_cacheFolder;
   std::vector<Source> m_sources;
   AssetMap m_assets;
-  std::map<std::string, std::vector<std::string>> m_dependencies;
+  std::map<std::string, std::set<std::string>> m_dependencies;
   std::vector<std::string> m_problems;
 };
 

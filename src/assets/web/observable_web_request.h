@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "assets/web/web_request_exception.h"
+#include "engine/base/bytes.h"
+#include "engine/base/ptr.h"
+#include "engine/reactive/observable.h"
+
+namespace varnex {
+
+class AssetBundle;
+
+// GET requests, sent anew for each subscriber and aborted when it leaves. Each gives one value
+// and completes, or fails with a WebRequestException.
+namespace ObservableWebRequest {
+
+Observable<std::string> GetText(const std::string& uri, bool addTimeStamp);
+Observable<Bytes> GetBytes(const std::string& uri, bool addTimeStamp);
+
+// Goes through the bundle cache, and tries again by itself after most failures. A `crc` of 0 is
+// not checked. `progressHandler` hears a share from 0 to 1 every frame. The bundle is kept
+// under `cacheName`, or else under its address.
+Observable<Ptr<AssetBundle>> GetAssetBundle(const std::string& uri, uint32_t version, uint32_t crc,
+                                            bool addTimeStamp,
+                                            std::function<void(float)> progressHandler = {}, std::string cacheName = {});
+
+int CreateErrorCode(const HttpResult& request);
+std::string CreateErrorMessage(const HttpResult& request);
+std::string CreateErrorMessage(const HttpResult& request, std::string_view message);
+
+// The headers that every request carries.
+std::vector<std::string> DisableHttpCaching();
+
+}  // namespace ObservableWebRequest
+}  // namespace varnex

@@ -1,0 +1,91 @@
+#include "engine/io/child_process.h"
+
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace varnex {
+namespace {
+
+constexpr double kAnswerSeconds = 300;
+constexpr int kCannotExecute = 127;
+
+// Runs between fork and exec, where nothing may allocate.
+[[noreturn]] void BecomeProgram(int channel, const std::vector<const char*>& words) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  dup2(channel, STDIN_FILENO);
+  dup2(channel, STDOUT_FILENO);
+  execv(words.front(), const_cast<char* const*>(words.data()));
+  _exit(kCannotExecute);
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const Path& program, const std::vector<std::string>& arguments) {
+  std::vector<const char*> words = {program.c_str()};
+  for (const std::string& argument : arguments) words.push_back(argument.c_str());
+  words.push_back(nullptr);
+
+  // A socket, because writing to a pipe whose reader has gone raises a signal.
+  std::array<int, 2> ends{};
+  if (!FileExists(program) || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) < 0) {
+    throw IoError("cannot start " + program.string());
+  }
+  m_pid = fork();
+  if (m_pid == 0) BecomeProgram(ends[1], words);
+  close(ends[1]);
+  m_channel = ends[0];
+}
+
+ChildProcess::~ChildProcess() {
+  End(SIGTERM);
+  close(m_channel);
+}
+
+bool ChildProcess::WriteLine(std::string_view line) {
+  const std::string text = fmt::format("{}\n", line);
+  return send(m_channel, text.data(), text.size(), MSG_NOSIGNAL) == std::ssize(text);
+}
+
+std::optional<std::string> ChildProcess::ReadLine(double realSeconds) {
+  std::array<char, 4096> chunk;
+  while (m_received.find('\n') == std::string::npos) {
+    pollfd channel{m_channel, POLLIN};
+    const int ready = poll(&channel, 1, static_cast<int>(realSeconds * 1000));
+    if (ready < 0 && errno == EINTR) continue;
+    const ssize_t count = ready > 0 ? read(m_channel, chunk.data(), chunk.size()) : 0;
+    if (count <= 0) return std::nullopt;
+    m_received.append(chunk.data(), count);
+  }
+  std::string line = m_received.substr(0, m_received.find('\n'));
+  m_received.erase(0, line.size() + 1);
+  return line;
+}
+
+std::vector<std::string> ChildProcess::Command(std::string_view line) {
+  WriteLine(line);
+  std::vector<std::string> lines;
+  for (;;) {
+    std::string answer = ReadLine(kAnswerSeconds).value_or("error: no answer");
+    if (answer == "ok") return lines;
+    if (answer.starts_with("error: ")) throw IoError(fmt::format("{}: {}", line, answer));
+    lines.push_back(std::move(answer));
+  }
+}
+
+void ChildProcess::Kill() {
+  End(SIGKILL);
+}
+
+void ChildProcess::End(int signal) {
+  if (m_pid <= 0) return;
+  kill(m_pid, signal);
+  shutdown(m_channel, SHUT_RDWR);
+  waitpid(std::exchange(m_pid, -1), nullptr, 0);
+}
+
+}  // namespace varnex

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/files.h"
+
+namespace varnex {
+
+// Another program, spoken to in lines over its standard input and output. It ends with this
+// object, or with the thread that started it.
+class ChildProcess {
+ public:
+  ChildProcess(const Path& program, const std::vector<std::string>& arguments);
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess();
+
+  // False once the program has gone.
+  bool WriteLine(std::string_view line);
+  // Nothing if the program has gone or stays silent for this long.
+  std::optional<std::string> ReadLine(double realSeconds);
+
+  // Sends a command and returns the lines before its "ok". Throws if the answer ends in
+  // "error: why" or does not come.
+  std::vector<std::string> Command(std::string_view line);
+
+  // Ends it at once, as a crash would.
+  void Kill();
+
+ private:
+  void End(int signal);
+
+  int m_pid = -1;
+  int m_channel = -1;
+  std::string m_received;
+};
+
+}  // namespace varnex

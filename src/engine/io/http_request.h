@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnex {
+
+// How a request ended.
+struct HttpResult {
+  // The starts of `error` that callers tell apart.
+  static constexpr std::string_view kCannotWrite = "Unable to write data";
+  static constexpr std::string_view kNoData = "Received no data in response";
+  static constexpr std::string_view kCannotResolve = "Cannot resolve destination host";
+
+  bool IsNetworkError() const { return !error.empty(); }
+  bool IsHttpError() const { return error.empty() && status >= 400; }
+
+  std::string url;
+  // Why the transfer failed; empty if an answer came, whatever its status.
+  std::string error;
+  int64_t status = 0;
+  std::string body;
+};
+
+// One GET of an http, https or file address, under way on a thread of its own. It ends at the
+// start of a frame, and a stepped run waits for it. Destroying it aborts the transfer.
+class HttpRequest {
+ public:
+  // Each header is "Name: value".
+  explicit HttpRequest(std::string url, std::vector<std::string> headers = {});
+  ~HttpRequest();
+
+  bool IsDone() const;
+  // From 0 to 1.
+  float Progress() const;
+  // Once it is done.
+  HttpResult& Result();
+
+ private:
+  struct Transfer;
+
+  std::shared_ptr<Transfer> m_transfer;
+};
+
+}  // namespace varnex

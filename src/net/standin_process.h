@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/io/child_process.h"
+#include "engine/io/loopback.h"
+
+namespace varnex {
+
+// A varnex-standin that listens for as long as this object lives, and that the "host" setting
+// points at. With no arguments it is a private one, for tests:
+//   StandinProcess standin;
+//   standin.Command("fault missing metadata.cbin");
+class StandinProcess : public ChildProcess {
+ public:
+  struct Options {
+    std::string address = PrivateLoopbackAddress();
+    // Empty for a folder in the profile, and for this build's content.
+    Path data;
+    Path content;
+  };
+
+  StandinProcess();
+  // Returns once the servers listen. Throws if they do not come up.
+  explicit StandinProcess(const Options& options);
+
+  // For a player who has set no host: points the setting at this machine, and starts the servers
+  // unless they run already. Null when nothing was started.
+  static std::unique_ptr<StandinProcess> StartIfNeeded();
+
+  const std::string& Address() const { return m_address; }
+
+ private:
+  std::string m_address;
+};
+
+}  // namespace varnex

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "pack/content.h"
+
+namespace varnex::pack {
+
+// `name` is the file's path under content/. The extension starts at its first dot.
+Source MakeSource(std::string_view name, std::string bytes);
+
+// Every file of the folder as it stands, but for hidden ones and notes (*.md).
+std::vector<Source> ReadSources(const Path& folder);
+
+// Replaces each *.family.yaml and its template by one source per row. Faults go to `problems`.
+std::vector<Source> ExpandFamilies(std::vector<Source> sources, std::vector<std::string>& problems);
+
+}  // namespace varnex::pack
