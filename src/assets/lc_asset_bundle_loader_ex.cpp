@@ -103,9 +103,7 @@ void LcAssetBundleLoaderEx::SetIsApplicationReady(bool ready) {
   m_preparation->SetIsApplicationReady(ready);
 }
 
-void LcAssetBundleLoaderEx::SetIsEnableResourceEmulatation(bool enable) {
-  SetDirty();
-}
+void LcAssetBundleLoaderEx::SetIsEnableResourceEmulatation(bool enable) { SetDirty(); }
 
 const std::string& LcAssetBundleLoaderEx::MetadataHash() const {
   return m_preparation->MetadataHash();
@@ -154,24 +152,16 @@ Observable<std::string> LcAssetBundleLoaderEx::GetRevisionText(const char* file)
       .Select([](const std::string& text) { return Trim(text); });
 }
 
-void LcAssetBundleLoaderEx::ClearMemoryCache() {
-  m_loading->ClearMemoryCache();
-}
+void LcAssetBundleLoaderEx::ClearMemoryCache() { m_loading->ClearMemoryCache(); }
 
 void LcAssetBundleLoaderEx::ClearMemoryCacheByPattern(const std::string& pattern) {
   m_loading->ClearMemoryCacheByPattern(pattern);
 }
 
-void LcAssetBundleLoaderEx::ClearAssetBundleDatas() {
-  m_preparation->ClearAssetBundleDatas();
-}
+void LcAssetBundleLoaderEx::ClearAssetBundleDatas() { m_preparation->ClearAssetBundleDatas(); }
 
-bool LcAssetBundleLoaderEx::ClearAssetCache() {
-  return m_preparation->ClearAssetCache();
-}
+bool LcAssetBundleLoaderEx::ClearAssetCache() { return m_preparation->ClearAssetCache(); }
 
-void LcAssetBundleLoaderEx::WriteCRCCache() const {
-  m_preparation->Crcs().Write();
-}
+void LcAssetBundleLoaderEx::WriteCRCCache() const { m_preparation->Crcs().Write(); }
 
 }  // namespace varnex

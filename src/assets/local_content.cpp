@@ -10,9 +10,7 @@
 namespace varnex::LocalContent {
 namespace {
 
-Ptr<Asset> DecodePackageMarker(const AssetFile&) {
-  return MakePtr<Asset>();
-}
+Ptr<Asset> DecodePackageMarker(const AssetFile&) { return MakePtr<Asset>(); }
 
 const bool kRegistered = AssetLibrary::RegisterKind(kPackageMarkerKind, DecodePackageMarker);
 
@@ -31,18 +29,14 @@ void Mount(const char* file) {
 
 }  // namespace
 
-void MountBuiltIn() {
-  Mount(PackedContent::kBuiltIn);
-}
+void MountBuiltIn() { Mount(PackedContent::kBuiltIn); }
 
 void MountEverything() {
   Mount(PackedContent::kEverything);
   Global<Mounted>().everything = true;
 }
 
-bool IsEverythingMounted() {
-  return Global<Mounted>().everything;
-}
+bool IsEverythingMounted() { return Global<Mounted>().everything; }
 
 std::vector<Ptr<Asset>> LoadAllUnder(std::string_view folder) {
   std::vector<Ptr<Asset>> assets;

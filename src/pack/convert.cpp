@@ -11,13 +11,9 @@ namespace {
 
 constexpr std::string_view kYamlSuffix = ".yaml";
 
-std::string CompileYaml(const Source& source) {
-  return source.Yaml().Encode();
-}
+std::string CompileYaml(const Source& source) { return source.Yaml().Encode(); }
 
-std::string Verbatim(const Source& source) {
-  return source.bytes;
-}
+std::string Verbatim(const Source& source) { return source.bytes; }
 
 const bool kRegistered = RegisterConverter({"txt", "text", 1, Verbatim}) &&
                          RegisterConverter({"json", "text", 1, Verbatim});

@@ -1,6 +1,6 @@
-#include <librsvg/rsvg.h>
-
 #include <sstream>
+
+#include <librsvg/rsvg.h>
 
 #include "engine/base/byte_views.h"
 #include "engine/render/texture.h"

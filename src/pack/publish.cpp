@@ -19,9 +19,7 @@ namespace {
 constexpr std::string_view kMasterDataBundle = "masterdata";
 constexpr size_t kRevisionDigits = 8;
 
-std::string ShortName(const PackedAsset& asset) {
-  return asset.path + "." + asset.kind;
-}
+std::string ShortName(const PackedAsset& asset) { return asset.path + "." + asset.kind; }
 
 std::string FullName(const PackedAsset& asset) {
   return std::string(PrefixesForAssetBundleNameSearch.front()) + ShortName(asset);

@@ -69,7 +69,8 @@ Source MakeMember(const Source& pattern, const std::string& path, const DataNode
   member.file += "[" + member.path + "]";
   member.bytes = Substitute(pattern.bytes, parameters);
   // A YAML template may keep parameters of its own.
-  const std::string checked = member.path + (member.extension.ends_with("yaml") ? "" : member.bytes);
+  const std::string checked =
+      member.path + (member.extension.ends_with("yaml") ? "" : member.bytes);
   if (const size_t start = checked.find("${"); start != std::string::npos) {
     row.Fail("no value for " + checked.substr(start, checked.find('}', start) - start + 1));
   }

@@ -34,17 +34,16 @@ std::function<void(float)> AsIncrements(const Subject<int64_t>& increments, int6
 }  // namespace
 
 Observable<int64_t> AssetBundleWrapper::Load(std::string uri, std::string passPhrase) {
-  return Observe::Create<int64_t>(
-      [self = shared_from_this(), uri = std::move(uri),
-       key = std::move(passPhrase)](const Observer<int64_t>& observer) {
-        if (self->m_loadingSubject) {
-          self->m_loadingSubject->Subscribe(observer);
-        } else if (self->m_bundle) {
-          observer.OnCompleted();
-        } else {
-          self->StartLoading(observer, uri, key);
-        }
-      });
+  return Observe::Create<int64_t>([self = shared_from_this(), uri = std::move(uri),
+                                   key = std::move(passPhrase)](const Observer<int64_t>& observer) {
+    if (self->m_loadingSubject) {
+      self->m_loadingSubject->Subscribe(observer);
+    } else if (self->m_bundle) {
+      observer.OnCompleted();
+    } else {
+      self->StartLoading(observer, uri, key);
+    }
+  });
 }
 
 void AssetBundleWrapper::StartLoading(const Observer<int64_t>& first, const std::string& uri,

@@ -78,13 +78,9 @@ Observable<> FetchScene(LoaderPreparation& preparation, const std::string& name,
       });
 }
 
-bool IsWorthKeeping(const Ptr<Asset>& asset) {
-  return asset != nullptr;
-}
+bool IsWorthKeeping(const Ptr<Asset>& asset) { return asset != nullptr; }
 
-bool IsWorthKeeping(const AssetList<>& assets) {
-  return !assets.empty();
-}
+bool IsWorthKeeping(const AssetList<>& assets) { return !assets.empty(); }
 
 }  // namespace
 

@@ -71,7 +71,8 @@ Observable<> BulkDownload::Attempt(const Update& update) {
 
 Observable<int64_t> BulkDownload::DownloadBatch(const Wrappers& batch) const {
   std::vector<Observable<int64_t>> loads;
-  for (const auto& wrapper : batch) loads.push_back(m_preparation->LoadAssetBundleInternal(wrapper));
+  for (const auto& wrapper : batch)
+    loads.push_back(m_preparation->LoadAssetBundleInternal(wrapper));
   return Observe::Create<int64_t>([batch, loads](const Observer<int64_t>& observer) {
     Subscription hold = AssetBundleWrapper::Hold(batch);
     Observe::Merge(loads).Subscribe(observer);

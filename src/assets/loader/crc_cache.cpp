@@ -8,9 +8,7 @@
 
 namespace varnex {
 
-Path CrcCache::CRCCachePath() {
-  return Paths::Profile() / "crc_cache.bin";
-}
+Path CrcCache::CRCCachePath() { return Paths::Profile() / "crc_cache.bin"; }
 
 void CrcCache::LoadIfNeeded() {
   if (std::exchange(m_loaded, true) || !FileExists(CRCCachePath())) return;
@@ -40,9 +38,7 @@ void CrcCache::Write() const {
   }
 }
 
-void CrcCache::Drop() {
-  *this = {};
-}
+void CrcCache::Drop() { *this = {}; }
 
 bool CrcCache::Holds(const std::string& name, uint32_t crc) const {
   const auto found = m_crcs.find(name);

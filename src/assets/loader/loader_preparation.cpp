@@ -21,13 +21,9 @@ namespace {
 
 using Metadata = structure::AssetBundleMetadataStorage;
 
-Path ManifestCRCCachePath() {
-  return Paths::Profile() / kManifestCrcFile;
-}
+Path ManifestCRCCachePath() { return Paths::Profile() / kManifestCrcFile; }
 
-Path MasterDataCachePath() {
-  return Paths::Profile() / kMetadataFile;
-}
+Path MasterDataCachePath() { return Paths::Profile() / kMetadataFile; }
 
 bool IsManifestCRCEqualToLocalCache(const std::string& manifest) {
   const std::string stored = TryReadFile(ManifestCRCCachePath()).value_or("");
@@ -182,9 +178,7 @@ Observable<int64_t> LoaderPreparation::LoadAssetBundleInternal(
       });
 }
 
-void LoaderPreparation::ClearAssetBundleDatas() {
-  PutToSleep(m_catalogue);
-}
+void LoaderPreparation::ClearAssetBundleDatas() { PutToSleep(m_catalogue); }
 
 bool LoaderPreparation::ClearAssetCache() {
   // Dirty first, so that the loads that are cancelled here wait for a new catalogue.

@@ -112,7 +112,8 @@ Observable<Bytes> GetBytes(const std::string& uri, bool addTimeStamp) {
 Observable<Ptr<AssetBundle>> GetAssetBundle(const std::string& uri, uint32_t version, uint32_t crc,
                                             bool addTimeStamp, Progress progressHandler,
                                             std::string cacheName) {
-  const BundleRequest first{uri, cacheName.empty() ? uri : std::move(cacheName), version, crc,
+  const BundleRequest first{uri,          cacheName.empty() ? uri : std::move(cacheName),
+                            version,      crc,
                             addTimeStamp, std::move(progressHandler)};
   return Observe::Defer([first] {
     const auto request = MakePtr<BundleRequest>(first);

@@ -24,7 +24,8 @@ Observable<Bytes> GetBytes(const std::string& uri, bool addTimeStamp);
 // under `cacheName`, or else under its address.
 Observable<Ptr<AssetBundle>> GetAssetBundle(const std::string& uri, uint32_t version, uint32_t crc,
                                             bool addTimeStamp,
-                                            std::function<void(float)> progressHandler = {}, std::string cacheName = {});
+                                            std::function<void(float)> progressHandler = {},
+                                            std::string cacheName = {});
 
 int CreateErrorCode(const HttpResult& request);
 std::string CreateErrorMessage(const HttpResult& request);

@@ -1,12 +1,12 @@
 #include "engine/io/child_process.h"
 
+#include <csignal>
+
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 namespace varnex {
 namespace {
@@ -77,9 +77,7 @@ std::vector<std::string> ChildProcess::Command(std::string_view line) {
   }
 }
 
-void ChildProcess::Kill() {
-  End(SIGKILL);
-}
+void ChildProcess::Kill() { End(SIGKILL); }
 
 void ChildProcess::End(int signal) {
   if (m_pid <= 0) return;

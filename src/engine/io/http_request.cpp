@@ -1,8 +1,8 @@
 #include "engine/io/http_request.h"
 
-#include <curl/curl.h>
-
 #include <thread>
+
+#include <curl/curl.h>
 
 #include "engine/base/jobs.h"
 
@@ -16,16 +16,11 @@ constexpr int kPollMilliseconds = 100;
 
 std::string Describe(CURLcode code) {
   switch (code) {
-    case CURLE_OK:
-      return "";
-    case CURLE_WRITE_ERROR:
-      return std::string(HttpResult::kCannotWrite);
-    case CURLE_GOT_NOTHING:
-      return std::string(HttpResult::kNoData);
-    case CURLE_COULDNT_RESOLVE_HOST:
-      return std::string(HttpResult::kCannotResolve);
-    default:
-      return curl_easy_strerror(code);
+    case CURLE_OK: return "";
+    case CURLE_WRITE_ERROR: return std::string(HttpResult::kCannotWrite);
+    case CURLE_GOT_NOTHING: return std::string(HttpResult::kNoData);
+    case CURLE_COULDNT_RESOLVE_HOST: return std::string(HttpResult::kCannotResolve);
+    default: return curl_easy_strerror(code);
   }
 }
 
@@ -124,13 +119,9 @@ HttpRequest::~HttpRequest() {
   m_transfer->thread.join();
 }
 
-bool HttpRequest::IsDone() const {
-  return m_transfer->done;
-}
+bool HttpRequest::IsDone() const { return m_transfer->done; }
 
-float HttpRequest::Progress() const {
-  return m_transfer->progress;
-}
+float HttpRequest::Progress() const { return m_transfer->progress; }
 
 HttpResult& HttpRequest::Result() {
   if (!IsDone()) throw std::logic_error("the request is still under way");

@@ -3,9 +3,7 @@
 namespace varnex {
 namespace {
 
-Ptr<Asset> DecodeText(const AssetFile& file) {
-  return MakePtr<TextAsset>(file.bytes);
-}
+Ptr<Asset> DecodeText(const AssetFile& file) { return MakePtr<TextAsset>(file.bytes); }
 
 const bool kRegistered = AssetLibrary::RegisterKind("text", DecodeText);
 
