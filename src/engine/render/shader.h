@@ -46,7 +46,7 @@ enum class ShaderProgram {
 
 enum class BlendMode { Opaque, Cutout, Alpha, Additive };
 
-// A way of drawing, and the properties that its materials have. docs/rendering.md lists them.
+// A way of drawing, and the properties that its materials have. See docs/content/rendering.md.
 struct Shader {
   struct Property {
     PropertyId id;
