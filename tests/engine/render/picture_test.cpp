@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/screen.h"
+#include "engine/render/batch_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/image_effects.h"
+#include "engine/render/effects/screen_transition.h"
+#include "engine/render/graphics.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+namespace {
+
+class TestCanvas : public CanvasDrawer {
+ public:
+  explicit TestCanvas(std::function<void(Batch2D&)> draw) : m_draw(std::move(draw)) { StartDrawing(); }
+  CanvasPlacement Placement() override { return {}; }
+  void Draw(Batch2D& batch) override { m_draw(batch); }
+
+ private:
+  std::function<void(Batch2D&)> m_draw;
+};
+
+// A screen of 100 by 100 pixels that shows 10 by 10 units of the world, on blue.
+class Picture : public testing::Test {
+ protected:
+  Picture() { Screen::SetResolution(100, 100); }
+
+  static Camera& SpawnCamera(const std::string& effects = "") {
+    return Spawn("{position: [0, 0, -10], components: [{Camera: {orthographic: true, far: 20, background: '#0000ff'}}" + effects + "]}").RequireComponent<Camera>();
+  }
+
+  static SceneObject& SpawnSquare(const std::string& keys) { return Spawn("{shape: quad, material: {shader: Unlit/Opaque}, " + keys + "}"); }
+
+  static std::string ColorAt(int x, int y) {
+    const Bitmap picture = Graphics::Screenshot();
+    return fmt::format("{:02x}", fmt::join(std::span(picture.At(x, y), 3), ""));
+  }
+};
+
+TEST_F(Picture, CamerasDrawTheirLayersInOrderOfDepth) {
+  Camera& front = SpawnCamera();
+  front.SetDepth(1);
+  front.SetClear(ClearMode::DepthOnly);
+  front.SetCullingMask(LayerMask::Of({"Front"}));
+  SpawnCamera().SetCullingMask(LayerMask::Of({"Default"}));
+  SpawnSquare("size: 4, color: '#ff0000'");
+  SpawnSquare("size: 2, position: [1, 1, 5], color: '#00ff00', layer: Front");
+  EXPECT_EQ(ColorAt(40, 40), "ff0000");
+  EXPECT_EQ(ColorAt(60, 60), "00ff00");
+  EXPECT_EQ(ColorAt(90, 90), "0000ff");
+}
+
+TEST_F(Picture, AFigureIsTwoCallsWithAnOutlineAndHidesAsOne) {
+  SpawnCamera();
+  SceneObject& figure = Spawn(
+      "components: [{ModelRenderer: {material: {shader: Toon, _Outline: 30, _OutlineColor: '#00ff00'}}}]\n"
+      "children: [{shape: sphere, size: 4, repeat: 25}, {shape: box, position: [99, 0, 0]}]");
+  EXPECT_EQ(ColorAt(73, 50), "00ff00");
+  EXPECT_EQ(Graphics::LastStats().drawCalls, 2);
+  figure.RequireComponent<Renderer>().SetEnabled(false);
+  EXPECT_EQ(ColorAt(50, 50), "0000ff");
+}
+
+TEST_F(Picture, AProjectorPaintsOnlyItsOwnPatch) {
+  SpawnCamera();
+  SpawnSquare("size: 8, color: '#ff0000'");
+  Spawn("{position: [0, 0, -2], components: [{Projector: {material: {shader: Unlit/Additive, _Color: '#00ff00'}}}]}");
+  EXPECT_EQ(ColorAt(55, 55), "ffff00");
+  EXPECT_EQ(ColorAt(65, 55), "ff0000");
+}
+
+TEST_F(Picture, CanvasesClipAndMergeWithoutChangingTheOrder) {
+  Bitmap bitmap(1, 2);
+  bitmap.pixels = {255, 0, 0, 255, 0, 255, 0, 255};
+  const Ptr<Texture> sprite = Texture::FromFile(EncodePng(bitmap));
+  const Ptr<Texture> glyphs = Texture::FromBitmap(bitmap);
+  const TestCanvas canvas([&](Batch2D& batch) {
+    for (const float x : {0.0f, 20.0f, 40.0f}) {
+      batch.AddRect({.texture = sprite.get()}, {x, 0, 20, 40}, kWhite);
+      batch.AddRect({.texture = glyphs.get()}, {x, 10, 20, 20}, kBlack);
+    }
+    batch.AddRect({.clip = Rect{0, 0, 10, 100}}, {0, 15, 100, 10}, kWhite);
+  });
+  EXPECT_EQ(ColorAt(30, 2), "ff0000");
+  EXPECT_EQ(ColorAt(30, 38), "00ff00");
+  EXPECT_EQ(ColorAt(5, 20), "ffffff");
+  EXPECT_EQ(ColorAt(15, 20), "000000");
+  EXPECT_EQ(Graphics::LastStats().drawCalls, 3);
+}
+
+TEST_F(Picture, ARenderTargetShowsOnACanvas) {
+  const Ptr<Texture> target = Texture::RenderTarget(32, 32);
+  SpawnCamera().SetTargetTexture(target);
+  SpawnSquare("size: [10, 5, 1], position: [0, 2.5, 0], color: '#ff0000'");
+  const TestCanvas canvas([&](Batch2D& batch) { batch.AddRect({.texture = target.get()}, {0, 0, 50, 50}, kWhite); });
+  EXPECT_EQ(ColorAt(25, 40), "ff0000");
+  EXPECT_EQ(ColorAt(25, 10), "0000ff");
+  EXPECT_EQ(ColorAt(75, 75), "000000");
+}
+
+TEST_F(Picture, GradingBlendsBackToThePictureAndSparesItsMask) {
+  AddTextAsset("negative.lut.yaml", "invert: true");
+  auto& grading = *SpawnCamera(", {ColorGradingEffect: {lut: negative}}").GetComponent<ColorGradingEffect>();
+  EXPECT_EQ(ColorAt(50, 50), "ffff00");
+  grading.blendAmount = 0.8f;
+  EXPECT_EQ(ColorAt(50, 50), "3333cc");
+  grading.mask = Texture::FromBitmap(Bitmap(1, 1));
+  EXPECT_EQ(ColorAt(50, 50), "0000ff");
+}
+
+TEST_F(Picture, EachEffectChangesThePicture) {
+  SpawnSquare("size: 4");
+  const auto pictureWith = [](const std::string& effect) {
+    Camera& camera = SpawnCamera(effect);
+    const Bitmap picture = Graphics::Screenshot();
+    DestroyNow(&camera.Object());
+    return picture.pixels;
+  };
+  const auto plain = pictureWith("");
+  for (const std::string effect : {"BloomEffect", "{GlitchEffect: {scanLineJitter: 0.8}}", "LensAberrationEffect",
+                                   "{DepthOfFieldEffect: {focusDistance: 15, focusRange: 1, aperture: 3}}"}) {
+    EXPECT_NE(pictureWith(", " + effect), plain) << effect;
+  }
+}
+
+TEST_F(Picture, AClosedTransitionCoversEverything) {
+  SpawnCamera();
+  auto& transition = Spawn("components: [{ScreenTransition: {color: '#ffffff'}}]").RequireComponent<ScreenTransition>();
+  EXPECT_EQ(ColorAt(1, 1), "0000ff");
+  transition.SetOpenness(0);
+  EXPECT_EQ(ColorAt(1, 1), "ffffff");
+}
+
+}  // namespace
+}  // namespace varnex
