@@ -12,7 +12,8 @@ TEST(Input, AFingerHasOnePhaseAFrameAndLosesNoTap) {
     InputFeed::Press(0, {10, 20});
     InputFeed::Release(0);
   }
-  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}) {
+  for (const TouchPhase phase :
+       {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}) {
     StepFrames();
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::Touches()[0].phase, phase);

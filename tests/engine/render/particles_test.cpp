@@ -7,7 +7,9 @@
 namespace varnex {
 namespace {
 
-ParticleSystem& SpawnSystem(const std::string& prefab) { return Spawn(prefab).RequireComponent<ParticleSystem>(); }
+ParticleSystem& SpawnSystem(const std::string& prefab) {
+  return Spawn(prefab).RequireComponent<ParticleSystem>();
+}
 
 TEST(Particles, AOneShotLivesUntilTheLastParticleBelowItDies) {
   ParticleSystem& system = SpawnSystem(
@@ -57,7 +59,8 @@ TEST(Particles, PausingKeepsParticlesAndManualStepsReplaceFrames) {
 
 TEST(Particles, EmitsTheSameAtAnyStepLength) {
   for (const int steps : {1, 7, 100}) {
-    ParticleSystem& system = SpawnSystem("particles: {loop: true, rate: 10, burst: [[0.5, 3]], life: 9}");
+    ParticleSystem& system =
+        SpawnSystem("particles: {loop: true, rate: 10, burst: [[0.5, 3]], life: 9}");
     for (int step = 0; step < steps; ++step) {
       system.Simulate(2.75f / static_cast<float>(steps));
     }

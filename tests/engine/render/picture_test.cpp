@@ -14,7 +14,9 @@ namespace {
 
 class TestCanvas : public CanvasDrawer {
  public:
-  explicit TestCanvas(std::function<void(Batch2D&)> draw) : m_draw(std::move(draw)) { StartDrawing(); }
+  explicit TestCanvas(std::function<void(Batch2D&)> draw) : m_draw(std::move(draw)) {
+    StartDrawing();
+  }
   CanvasPlacement Placement() override { return {}; }
   void Draw(Batch2D& batch) override { m_draw(batch); }
 
@@ -28,10 +30,16 @@ class Picture : public testing::Test {
   Picture() { Screen::SetResolution(100, 100); }
 
   static Camera& SpawnCamera(const std::string& effects = "") {
-    return Spawn("{position: [0, 0, -10], components: [{Camera: {orthographic: true, far: 20, background: '#0000ff'}}" + effects + "]}").RequireComponent<Camera>();
+    return Spawn(
+               "{position: [0, 0, -10], components: [{Camera: {orthographic: true, far: 20, "
+               "background: '#0000ff'}}" +
+               effects + "]}")
+        .RequireComponent<Camera>();
   }
 
-  static SceneObject& SpawnSquare(const std::string& keys) { return Spawn("{shape: quad, material: {shader: Unlit/Opaque}, " + keys + "}"); }
+  static SceneObject& SpawnSquare(const std::string& keys) {
+    return Spawn("{shape: quad, material: {shader: Unlit/Opaque}, " + keys + "}");
+  }
 
   static std::string ColorAt(int x, int y) {
     const Bitmap picture = Graphics::Screenshot();
@@ -55,7 +63,8 @@ TEST_F(Picture, CamerasDrawTheirLayersInOrderOfDepth) {
 TEST_F(Picture, AFigureIsTwoCallsWithAnOutlineAndHidesAsOne) {
   SpawnCamera();
   SceneObject& figure = Spawn(
-      "components: [{ModelRenderer: {material: {shader: Toon, _Outline: 30, _OutlineColor: '#00ff00'}}}]\n"
+      "components: [{ModelRenderer: {material: {shader: Toon, _Outline: 30, _OutlineColor: "
+      "'#00ff00'}}}]\n"
       "children: [{shape: sphere, size: 4, repeat: 25}, {shape: box, position: [99, 0, 0]}]");
   EXPECT_EQ(ColorAt(73, 50), "00ff00");
   EXPECT_EQ(Graphics::LastStats().drawCalls, 2);
@@ -66,7 +75,9 @@ TEST_F(Picture, AFigureIsTwoCallsWithAnOutlineAndHidesAsOne) {
 TEST_F(Picture, AProjectorPaintsOnlyItsOwnPatch) {
   SpawnCamera();
   SpawnSquare("size: 8, color: '#ff0000'");
-  Spawn("{position: [0, 0, -2], components: [{Projector: {material: {shader: Unlit/Additive, _Color: '#00ff00'}}}]}");
+  Spawn(
+      "{position: [0, 0, -2], components: [{Projector: {material: {shader: Unlit/Additive, _Color: "
+      "'#00ff00'}}}]}");
   EXPECT_EQ(ColorAt(55, 55), "ffff00");
   EXPECT_EQ(ColorAt(65, 55), "ff0000");
 }
@@ -94,7 +105,8 @@ TEST_F(Picture, ARenderTargetShowsOnACanvas) {
   const Ptr<Texture> target = Texture::RenderTarget(32, 32);
   SpawnCamera().SetTargetTexture(target);
   SpawnSquare("size: [10, 5, 1], position: [0, 2.5, 0], color: '#ff0000'");
-  const TestCanvas canvas([&](Batch2D& batch) { batch.AddRect({.texture = target.get()}, {0, 0, 50, 50}, kWhite); });
+  const TestCanvas canvas(
+      [&](Batch2D& batch) { batch.AddRect({.texture = target.get()}, {0, 0, 50, 50}, kWhite); });
   EXPECT_EQ(ColorAt(25, 40), "ff0000");
   EXPECT_EQ(ColorAt(25, 10), "0000ff");
   EXPECT_EQ(ColorAt(75, 75), "000000");
@@ -102,7 +114,8 @@ TEST_F(Picture, ARenderTargetShowsOnACanvas) {
 
 TEST_F(Picture, GradingBlendsBackToThePictureAndSparesItsMask) {
   AddTextAsset("negative.lut.yaml", "invert: true");
-  auto& grading = *SpawnCamera(", {ColorGradingEffect: {lut: negative}}").GetComponent<ColorGradingEffect>();
+  auto& grading =
+      *SpawnCamera(", {ColorGradingEffect: {lut: negative}}").GetComponent<ColorGradingEffect>();
   EXPECT_EQ(ColorAt(50, 50), "ffff00");
   grading.blendAmount = 0.8f;
   EXPECT_EQ(ColorAt(50, 50), "3333cc");
@@ -119,15 +132,17 @@ TEST_F(Picture, EachEffectChangesThePicture) {
     return picture.pixels;
   };
   const auto plain = pictureWith("");
-  for (const std::string effect : {"BloomEffect", "{GlitchEffect: {scanLineJitter: 0.8}}", "LensAberrationEffect",
-                                   "{DepthOfFieldEffect: {focusDistance: 15, focusRange: 1, aperture: 3}}"}) {
+  for (const std::string effect :
+       {"BloomEffect", "{GlitchEffect: {scanLineJitter: 0.8}}", "LensAberrationEffect",
+        "{DepthOfFieldEffect: {focusDistance: 15, focusRange: 1, aperture: 3}}"}) {
     EXPECT_NE(pictureWith(", " + effect), plain) << effect;
   }
 }
 
 TEST_F(Picture, AClosedTransitionCoversEverything) {
   SpawnCamera();
-  auto& transition = Spawn("components: [{ScreenTransition: {color: '#ffffff'}}]").RequireComponent<ScreenTransition>();
+  auto& transition = Spawn("components: [{ScreenTransition: {color: '#ffffff'}}]")
+                         .RequireComponent<ScreenTransition>();
   EXPECT_EQ(ColorAt(1, 1), "0000ff");
   transition.SetOpenness(0);
   EXPECT_EQ(ColorAt(1, 1), "ffffff");

@@ -22,7 +22,8 @@ TEST(Primitives, FitTheirBoxAndAreWoundAsTheirNormalsSay) {
     EXPECT_TRUE(glm::all(glm::lessThan(mesh->LocalBounds().size, size + 0.001f)));
     for (size_t i = 0; i < mesh->Indices().size(); i += 3) {
       const auto corner = [&](size_t n) { return mesh->Vertices()[mesh->Indices()[i + n]]; };
-      const Vec3 facing = Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+      const Vec3 facing =
+          Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
       ASSERT_GT(Dot(facing, corner(0).normal + corner(1).normal + corner(2).normal), 0);
     }
   }
@@ -42,15 +43,17 @@ TEST(Materials, ARendererCopiesASharedMaterialOnce) {
 }
 
 TEST(Materials, FaultyContentIsRefused) {
-  for (const char* prefab : {"{shape: blob}", "{shape: box, material: {shader: Nope}}",
-                             "{shape: box, material: {shader: Toon, _Colour: 1}}", "{shape: box, material: nope}"}) {
+  for (const char* prefab :
+       {"{shape: blob}", "{shape: box, material: {shader: Nope}}",
+        "{shape: box, material: {shader: Toon, _Colour: 1}}", "{shape: box, material: nope}"}) {
     EXPECT_THROW(Spawn(prefab), ContentError) << prefab;
   }
 }
 
 TEST(Camera, ScreenPointsLeadBackToTheWorld) {
   for (const bool orthographic : {false, true}) {
-    auto& camera = Spawn("{position: [1, 2, -5], rotation: [20, 30, 0], components: [Camera]}").RequireComponent<Camera>();
+    auto& camera = Spawn("{position: [1, 2, -5], rotation: [20, 30, 0], components: [Camera]}")
+                       .RequireComponent<Camera>();
     camera.SetOrthographic(orthographic);
     const SceneObject& eye = camera.Object();
     const Vec3 point = eye.Position() + eye.Forward() * 8.0f + eye.Right() + eye.Up();
@@ -66,7 +69,9 @@ TEST(Camera, ScreenPointsLeadBackToTheWorld) {
 
 TEST(LodSwitcher, FollowsDistanceAndKeepsTheRendererOnUnlessLocked) {
   Spawn("{tag: MainCamera, position: [0, 0, -40], components: [Camera]}");
-  SceneObject& model = Spawn("components: [ModelRenderer, {LodSwitcher: {meshes: [{shape: sphere}, {shape: box}], thresholds: [0.2, 0]}}]");
+  SceneObject& model = Spawn(
+      "components: [ModelRenderer, {LodSwitcher: {meshes: [{shape: sphere}, {shape: box}], "
+      "thresholds: [0.2, 0]}}]");
   auto& switcher = model.RequireComponent<LodSwitcher>();
   auto& renderer = model.RequireComponent<ModelRenderer>();
   renderer.SetEnabled(false);
