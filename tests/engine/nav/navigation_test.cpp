@@ -1,0 +1,135 @@
+#include "engine/nav/navigation.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/physics/body.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+namespace {
+
+// A yard with a wall across its middle, a terrace up a ramp, and an island behind a flown bridge.
+constexpr const char* kYard = R"(
+components: [NavSurface]
+children:
+  - {position: [0, -0.5, 0], scale: [40, 1, 40], components: [BoxCollider]}
+  - {position: [0, 2, 0], scale: [12, 4, 3], components: [BoxCollider, {NavMark: {area: Blocked}}]}
+  - {position: [-15, 1.5, 15], scale: [10, 3, 10], components: [BoxCollider]}
+  - components:
+      - MeshCollider:
+          vertices: [[-20, 0, 2], [-20, 3, 10], [-15, 3, 10], [-15, 0, 2]]
+          faces: [[0, 1, 2, 3]]
+  - {position: [-11, 3, 17], components: [{NavLink: {end: [3, -3, 0]}}]}
+  - {position: [25, -0.5, 0], scale: [10, 1, 4], components: [BoxCollider, {NavMark: {area: Fly}}]}
+  - {position: [35, -0.5, 0], scale: [10, 1, 10], components: [BoxCollider]}
+)";
+
+class NavigationTest : public testing::Test {
+ protected:
+  void SetUp() override { yard = Spawn(kYard); }
+
+  static NavPath PathOf(Vec3 from, Vec3 to, NavAreaMask areas = kAllNavAreas) {
+    NavPath path;
+    Navigation::FindPath(from, to, areas, path);
+    return path;
+  }
+
+  static NavAgent& AgentAt(Vec3 position) {
+    NavAgent& agent = *Spawn("components: [{NavAgent: {speed: 6}}]").GetComponent<NavAgent>();
+    EXPECT_TRUE(agent.Warp(position));
+    return agent;
+  }
+
+  Ref<SceneObject> yard;
+};
+
+TEST_F(NavigationTest, PathsAreCompletePartialOrInvalid) {
+  const NavPath round = PathOf({0, 0, -10}, {0, 0, 10});
+  EXPECT_EQ(round.status, NavPathStatus::Complete);
+  EXPECT_NEAR(round.Length(), 24.5f, 1);
+  EXPECT_LT(Distance(round.corners.front(), Vec3(0, 0, -10)), 0.15f);
+  EXPECT_LT(PathOf({-18, 0, -18}, {18, 0, -5}).Length(), 38.3f * 1.05f);
+
+  EXPECT_EQ(PathOf({10, 0, 0}, {35, 0, 0}).status, NavPathStatus::Complete);
+  const NavPath onFoot = PathOf({10, 0, 0}, {35, 0, 0}, ~MaskOf(NavArea::Fly));
+  EXPECT_EQ(onFoot.status, NavPathStatus::Partial);
+  EXPECT_NEAR(onFoot.corners.back().x, 20, 1);
+  EXPECT_EQ(PathOf({10, 0, 0}, {200, 0, 0}).status, NavPathStatus::Invalid);
+}
+
+TEST_F(NavigationTest, SamplesFindGroundWithinTheRadiusButNotInsideWalls) {
+  EXPECT_NEAR(Navigation::SamplePosition({-18, 2, 6}, 2).value().y, 1.5f, 0.25f);
+  EXPECT_FALSE(Navigation::SamplePosition({10, 3, 10}, 2));
+  EXPECT_FALSE(Navigation::SamplePosition({-15, 0, 15}, 2));
+  yard->SetActive(false);
+  EXPECT_FALSE(Navigation::SamplePosition({10, 0, 10}, 2));
+}
+
+TEST_F(NavigationTest, ACapsuleFollowsItsAgentRoundAWallAndACarvedBox) {
+  const Vec3 goal{0, 0, 14};
+  NavAgent& agent = AgentAt({0, 0, -10});
+  SceneObject& walker = Spawn(R"(
+position: [0, 0, -10]
+components: [{Body: {free_turns: 0}}, {CapsuleCollider: {center: [0, 1, 0], friction: 0}}]
+)");
+  agent.SetStoppingDistance(0.5f);
+  ASSERT_TRUE(agent.SetDestination(goal));
+  StepFrames();
+  SceneObject& fence =
+      Spawn("{position: [0, 75, 8], scale: [18, 150, 0.1], components: [NavObstacle]}");
+
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        const Vec3 at = walker.Position();
+        EXPECT_FALSE(std::abs(at.x) < 9 && std::abs(at.z - 8) < 0.3f);
+        agent.Warp(at);
+        walker.GetComponent<Body>()->SetVelocity(WithY(agent.DesiredVelocity(), 0));
+        return Distance(at, goal) < 0.8f;
+      },
+      10));
+
+  EXPECT_GT(PathOf({0, 0, 5}, goal).Length(), 20);
+  Destroy(&fence);
+  StepFrames(2);
+  EXPECT_LT(PathOf({0, 0, 5}, goal).Length(), 9.5f);
+}
+
+TEST_F(NavigationTest, AnAgentClimbsTheRampAndJumpsDownTheOneWayLink) {
+  NavAgent& agent = AgentAt({-5, 0, 17});
+  agent.SetDestination({-15, 3, 17});
+  EXPECT_GT(agent.RemainingDistance(), 30);
+  EXPECT_TRUE(StepUntil([&] { return agent.RemainingDistance() < 0.05f; }, 8));
+  EXPECT_LT(Distance(agent.Object().Position(), Vec3(-15, 3, 17)), 0.2f);
+
+  agent.SetStoppingDistance(1);
+  agent.SetDestination({-3, 0, 17});
+  EXPECT_TRUE(StepUntil([&] { return agent.IsOnLink(); }, 2));
+  StepSeconds(3);
+  EXPECT_LT(Distance(agent.Object().Position(), Vec3(-4, 0, 17)), 0.2f);
+  EXPECT_EQ(agent.DesiredVelocity(), kZero);
+}
+
+TEST_F(NavigationTest, AnAgentStopsAtEdgesAndKnowsWhenItIsOffTheMesh) {
+  NavAgent& agent = AgentAt({0, 0, -5});
+  agent.Move({0, 0, 10});
+  EXPECT_NEAR(agent.Object().Position().z, -2, 0.3f);
+  EXPECT_FALSE(agent.Warp({0, 50, 0}));
+  EXPECT_EQ(agent.PathStatus(), NavPathStatus::Invalid);
+  EXPECT_FALSE(agent.SetDestination({5, 0, 5}));
+  agent.Object().SetPosition({8, 0, 8});
+  EXPECT_TRUE(agent.IsOnMesh());
+}
+
+TEST_F(NavigationTest, ABakedMeshRepeatsSurvivesPackingAndRefusesTruncation) {
+  const NavSource source = yard->GetComponent<NavSurface>()->CollectSource();
+  const std::string bytes = BakedNavMesh::Bake(source).Encode();
+  EXPECT_TRUE(bytes == BakedNavMesh::Bake(source).Encode());
+  EXPECT_TRUE(bytes == BakedNavMesh::Decode(bytes).Encode());
+  EXPECT_THROW(BakedNavMesh::Decode(bytes.substr(0, bytes.size() - 1)), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace varnex
