@@ -1,4 +1,5 @@
 #include "drive/driver.h"
+#include "engine/base/byte_views.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/render/graphics.h"
@@ -7,8 +8,7 @@ namespace varnex::drive {
 namespace {
 
 std::string Shot(const Arguments& arguments) {
-  const std::vector<uint8_t> png = EncodePng(Graphics::Screenshot());
-  WriteFile(arguments.Rest(0), std::string(png.begin(), png.end()));
+  WriteFile(arguments.Rest(0), AsChars(EncodePng(Graphics::Screenshot())));
   return {};
 }
 

@@ -1,3 +1,5 @@
+#include "pack/image_converter.h"
+
 #include <sstream>
 
 #include <librsvg/rsvg.h>
@@ -67,6 +69,15 @@ std::string ToPng(cairo_surface_t* surface) {
   return png;
 }
 
+std::string ConvertSvg(const Source& source) {
+  const std::string png = Rasterise(source.bytes);
+  return std::string(AsChars(Texture::Pack(AsBytes(png), ReadLayout(source.bytes))));
+}
+
+const bool kRegistered = RegisterConverter({"svg", "image", 1, ConvertSvg});
+
+}  // namespace
+
 std::string Rasterise(std::string_view svg) {
   GError* error = nullptr;
   const auto drawing =
@@ -82,12 +93,4 @@ std::string Rasterise(std::string_view svg) {
   return ToPng(surface.get());
 }
 
-std::string ConvertSvg(const Source& source) {
-  const std::string png = Rasterise(source.bytes);
-  return std::string(AsChars(Texture::Pack(AsBytes(png), ReadLayout(source.bytes))));
-}
-
-const bool kRegistered = RegisterConverter({"svg", "image", 1, ConvertSvg});
-
-}  // namespace
 }  // namespace varnex::pack

@@ -1,13 +1,13 @@
 #include "engine/render/texture.h"
 
+#include "engine/base/byte_views.h"
 #include "engine/base/data_node.h"
 
 namespace varnex {
 namespace {
 
 Ptr<Asset> DecodeImageAsset(const AssetFile& file) {
-  const Ptr<Texture> texture =
-      Texture::Unpack({reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()});
+  const Ptr<Texture> texture = Texture::Unpack(AsBytes(file.bytes));
   if (!texture) {
     throw ContentError(fmt::format("{} is not a picture", file.path));
   }

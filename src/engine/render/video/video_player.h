@@ -9,12 +9,18 @@
 
 namespace varnex {
 
+class HttpRequest;
 class VideoDecoder;
+
+// A video file. Assets of kind `video`.
+struct VideoClip : Asset {
+  std::vector<uint8_t> file;
+};
 
 enum class VideoState { NotReady, Ready, Ended, Playing, Paused, Stopped, Error };
 enum class VideoError { Unreachable = 1, Unplayable = 2 };
 
-// Plays a video into a texture, which a raw image can show from the ready event on.
+// Plays the pictures of a video into a texture, which a raw image can show from the ready event on.
 class VideoPlayer : public Component {
  public:
   static void Describe(Schema<VideoPlayer>& schema);
@@ -22,8 +28,8 @@ class VideoPlayer : public Component {
   VideoPlayer();
   ~VideoPlayer() override;
 
-  // An http(s) address, or the path of a `video` asset. The ready or error event follows in a
-  // later frame.
+  // An http, https or file address, or the path of a `video` asset. The ready or error event
+  // follows in a later frame.
   void Load(std::string address);
   // Keeps the address.
   void Unload();
@@ -49,14 +55,16 @@ class VideoPlayer : public Component {
   void OnUpdate() override;
 
  private:
+  void FinishLoading();
   void Open(std::vector<uint8_t> file);
   void Fail(VideoError error, int extra);
-  void ShowFrame();
+  bool ShowFrame();
 
   std::string m_address;
   VideoState m_state = VideoState::NotReady;
   double m_position = 0;
-  Subscription m_loading;
+  bool m_isLoading = false;
+  std::unique_ptr<HttpRequest> m_download;
   std::unique_ptr<VideoDecoder> m_decoder;
   Ptr<Texture> m_picture;
   Event<> m_ready;
