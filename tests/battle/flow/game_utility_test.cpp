@@ -1,0 +1,28 @@
+#include "battle/flow/game_utility.h"
+
+#include <gtest/gtest.h>
+
+namespace varnex::AcGameUtility {
+namespace {
+
+TEST(GameUtility, InterpolationNeverOvershootsAndHonoursTheSpeedLimit) {
+  EXPECT_FLOAT_EQ(CalcInterpolation(0.0f, 10.0f, 0.5f, 0.1f), 0.5f);
+  EXPECT_EQ(CalcInterpolation(0.0f, 10.0f, 5, 3), 10);
+  EXPECT_EQ(CalcInterpolation(0.0f, 10.0f, 0, 0.1f), 10);
+  EXPECT_EQ(CalcInterpolation(Vec3(0), Vec3(10, 0, 0), 1, 0.5f, 2), Vec3(2, 0, 0));
+  EXPECT_EQ(CalcInterpolation(Vec3(0), Vec3(10, 0, 0), 1, 0.5f), Vec3(5, 0, 0));
+}
+
+TEST(GameUtility, AttributesFormATriangle) {
+  using enum EAttributeType;
+  for (const EAttributeType attribute : {Fire, Water, Tree}) {
+    const EAttributeType weaker = GetAdvantageAttributeType(attribute);
+    EXPECT_TRUE(IsWinAttributeType(attribute, weaker));
+    EXPECT_EQ(GetDisadvantageAttributeType(weaker), attribute);
+    EXPECT_EQ(ConvertAtkAttrToCardAttr(ConvertCardAttrToAtkAttr(attribute)), attribute);
+  }
+  EXPECT_FALSE(IsWinAttributeType(None, None));
+}
+
+}  // namespace
+}  // namespace varnex::AcGameUtility

@@ -1,0 +1,114 @@
+#include "battle/rules/object/battle_object.h"
+
+#include <gtest/gtest.h>
+
+#include "masterdata/records/vocabulary/skill_effect_ids.h"
+#include "support/engine/frames.h"
+
+namespace varnex {
+namespace {
+
+using namespace MASTER_CARD_ID;
+using Timer = EBuffDebuffTimerType;
+
+AcBattleObject& NewHolder() { return SceneObject::Create("holder").AddComponent<AcBattleObject>(); }
+
+BuffDebuffPtr Give(AcBattleObject& holder, AcSkillParamGrowth::Parameter effect,
+                   Timer timer = Timer::Infinity, float duration = 0) {
+  const auto entry = MakePtr<AcBattleObjectBuffDebuff>();
+  entry->SkillParam = effect;
+  entry->TimerType = timer;
+  entry->Duration = duration;
+  holder.AddBuffDebuff(entry);
+  return entry;
+}
+
+TEST(BattleObject, HpStaysWithinItsBounds) {
+  AcBattleObject& object = NewHolder();
+  object.SetObjectGaugeParam(100);
+  EXPECT_EQ(object.AddDamage(10), 10);
+  EXPECT_EQ(object.AddHp(INT32_MAX), 10);
+  EXPECT_EQ(object.AddDamage(150), 100);
+  EXPECT_EQ(object.AddDamage(20), 0);
+}
+
+TEST(BattleObject, BuffsActAndEndByTheirTimers) {
+  struct Case {
+    Timer timer;
+    float duration;
+    // One mark per second: acting, held but off, or gone.
+    std::string_view states;
+  };
+  for (const Case& test : {Case{Timer::Time, 2, "##..."}, {Timer::Time, -1, "#####"},
+                           {Timer::LateTime, 2, "-##.."}, {Timer::LateInfinity, 0, "-####"},
+                           {Timer::AreaEnable, 0, "....."}, {Timer::Counter, 0, "###.."},
+                           {Timer::CounterTime, 1, "#...."}}) {
+    AcBattleObject& holder = NewHolder();
+    const BuffDebuffPtr entry = Give(holder, {SKILL_STAN, 3, 0, 0, 2}, test.timer, test.duration);
+    std::string states;
+    while (states.size() < test.states.size()) {
+      AcGameTimer::Game().Update(1);
+      holder.UpdateBuffDebuff();
+      holder.AddBuffDebuffCountint(SKILL_STAN);
+      states += !holder.IsStanDebuff() ? '.' : entry->IsEnable ? '#' : '-';
+    }
+    EXPECT_EQ(states, test.states) << EnumName(test.timer);
+  }
+}
+
+TEST(BattleObject, PoisonRenewsWhileAStunStacksUnannounced) {
+  AcBattleObject& holder = NewHolder();
+  Give(holder, {SKILL_DAMAGE_OVER_TIME});
+  const BuffDebuffPtr poison = Give(holder, {SKILL_DAMAGE_OVER_TIME});
+  const BuffDebuffPtr firstStun = Give(holder, {SKILL_STAN});
+  const BuffDebuffPtr secondStun = Give(holder, {SKILL_STAN});
+  EXPECT_EQ(holder.GetBuffDebuffList(), (BuffDebuffList{poison, firstStun, secondStun}));
+  EXPECT_FALSE(firstStun->IsEmitPopup);
+  EXPECT_TRUE(secondStun->IsEmitPopup);
+}
+
+TEST(BattleObject, ObserversMayChangeTheListThatIsBeingCleared) {
+  AcBattleObject& holder = NewHolder();
+  Give(holder, {SKILL_HERO_FREEZE_TIME});
+  Give(holder, {SKILL_GUARD});
+  Give(holder, {SKILL_SILENT});
+  std::vector<int> removed;
+  holder.OnBuffDebuffRemoved().Subscribe(&holder, [&](const BuffDebuffPtr& entry) {
+    removed.push_back(entry->EffectId());
+    holder.RemoveBuffDebuff(SKILL_GUARD);
+  });
+  EXPECT_TRUE(holder.ClearBuffDebuff());
+  EXPECT_EQ(removed, (std::vector{SKILL_SILENT, SKILL_GUARD}));
+  EXPECT_TRUE(holder.IsFreezeTimeBuff());
+  EXPECT_FALSE(holder.IsGuardBuff());
+}
+
+TEST(BattleObject, RunsAtItsOwnSpeedUnderTheGameClock) {
+  SceneObject::Create("timer").AddComponent<AcGameTimer>();
+  AcBattleObject& object = NewHolder();
+  AcGameTimer::Game().SetTimeScale(0.5f);
+  object.SetTimeScale(1);
+  StepFrames();
+  EXPECT_EQ(object.localTimeScale(), 2);
+  EXPECT_FLOAT_EQ(object.deltaTime(), 1 / 30.0f);
+  AcGameTimer::StopTime();
+  StepFrames();
+  EXPECT_LT(object.deltaTime(), 1e-30f);
+  EXPECT_TRUE(std::isfinite(object.animSpeed()));
+}
+
+TEST(AttackParam, KeepsTheRecordIdLastAndSharesListsUnlessCloned) {
+  AttackParam attack;
+  attack.SetSkillRecordId(5160);
+  const AttackParam copy = attack;
+  const AttackParam clone = attack.Clone();
+  attack.AddParam(10, 1, 2, 3, 4);
+  EXPECT_EQ(*copy.param, (std::vector<float>{10, 1, 2, 3, 4, 5160}));
+  EXPECT_TRUE(copy.ContainEffectId(10));
+  EXPECT_EQ(copy.GetSkillParameter(1).skillType, 0);
+  EXPECT_EQ(clone.GetParamNum(), 0);
+  EXPECT_EQ(clone.GetSkillRecordId(), 5160);
+}
+
+}  // namespace
+}  // namespace varnex
