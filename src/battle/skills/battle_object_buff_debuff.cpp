@@ -41,58 +41,44 @@ EBuffDebuffPotencyType AcBattleObjectBuffDebuff::GetPotencyType(int skillType) {
     case SKILL_TIMER_UP_ATTACK:
     case SKILL_TIMER_DOWN_ATTACK:
     case SKILL_ATTACK_PAR_ATTACK_UP:
-    case SKILL_HERO_FREEZE_TIME_BUF:
-      return Attack;
+    case SKILL_HERO_FREEZE_TIME_BUF: return Attack;
     case SKILL_UP_DEFENCE:
     case SKILL_DOWN_DEFENCE:
     case SKILL_SET_DOWN_DEFENCE:
     case SKILL_SET_UP_DEFENCE:
     case SKILL_TIMER_UP_DEFENCE:
     case SKILL_TIMER_DOWN_DEFENCE:
-    case SKILL_UP_DEFENCE_WEIGHT:
-      return Defence;
-    case SKILL_HERO_ADD_BUFF:
-      return Attack | Defence;
+    case SKILL_UP_DEFENCE_WEIGHT: return Defence;
+    case SKILL_HERO_ADD_BUFF: return Attack | Defence;
     case SKILL_LIFE:
     case SKILL_SET_LIFE:
     case SKILL_AROUND_PARMANENT_HEAL:
-    case SKILL_REMOTE_HEAL_OVER_TIME:
-      return Life;
+    case SKILL_REMOTE_HEAL_OVER_TIME: return Life;
     case SKILL_UP_SPEED:
     case SKILL_DOWN_SPEED:
     case SKILL_SET_DOWN_SPEED:
     case SKILL_SET_UP_SPEED:
     case SKILL_TIMER_DOWN_SPEED:
-    case SKILL_TIMER_UP_SPEED:
-      return Speed;
+    case SKILL_TIMER_UP_SPEED: return Speed;
     case SKILL_UP_TIME:
     case SKILL_DOWN_TIME:
     case SKILL_SET_DOWN_TIME:
     case SKILL_SET_UP_TIME:
     case SKILL_HERO_FREEZE_TIME:
-    case SKILL_HERO_FREEZE_TIME_MOVE:
-      return Clock;
+    case SKILL_HERO_FREEZE_TIME_MOVE: return Clock;
     case SKILL_CARD_UP_ATTACK:
-    case SKILL_CARD_DOWN_ATTACK:
-      return SkillAttack;
+    case SKILL_CARD_DOWN_ATTACK: return SkillAttack;
     case SKILL_CARD_UP_COOLING:
-    case SKILL_CARD_DOWN_COOLING:
-      return SkillCoolDown;
-    case SKILL_ATTRIBUTE_UP_ATTACK:
-      return AttrAttack;
-    case SKILL_UP_CAPTURE:
-      return Capture;
-    case SKILL_CARD_UP_SET_TIME:
-      return SkillSetTime;
+    case SKILL_CARD_DOWN_COOLING: return SkillCoolDown;
+    case SKILL_ATTRIBUTE_UP_ATTACK: return AttrAttack;
+    case SKILL_UP_CAPTURE: return Capture;
+    case SKILL_CARD_UP_SET_TIME: return SkillSetTime;
     case SKILL_UP_ATTACK_SPEED:
-    case SKILL_DOWN_ATTACK_SPEED:
-      return AttackSpeed;
+    case SKILL_DOWN_ATTACK_SPEED: return AttackSpeed;
     case SKILL_UP_ATTACK_RANGE:
-    case SKILL_DOWN_ATTACK_RANGE:
-      return AttackRange;
+    case SKILL_DOWN_ATTACK_RANGE: return AttackRange;
     case SKILL_NORMAL_DAMAGE_STEAL_LIFE:
-    case SKILL_NORMAL_DAMAGE_LOST_LIFE:
-      return NomalAttackToLife;
+    case SKILL_NORMAL_DAMAGE_LOST_LIFE: return NomalAttackToLife;
     case SKILL_STAN:
     case SKILL_SILENT:
     case SKILL_GUARD:
@@ -164,8 +150,7 @@ EBuffDebuffPotencyType AcBattleObjectBuffDebuff::GetPotencyType(int skillType) {
     case SKILL_TRUNK_DAMAGE_FIELD:
     case SKILL_HERO_MODE_CHANGE_NH_BK:
     case SKILL_PENALTY_STUN:
-    case SKILL_HERO_MODE_CHANGE_DRAGONFORM:
-      return Etc;
+    case SKILL_HERO_MODE_CHANGE_DRAGONFORM: return Etc;
     default: return None;
   }
 }

@@ -39,9 +39,12 @@ TEST(BattleObject, BuffsActAndEndByTheirTimers) {
     // One mark per second: acting, held but off, or gone.
     std::string_view states;
   };
-  for (const Case& test : {Case{Timer::Time, 2, "##..."}, {Timer::Time, -1, "#####"},
-                           {Timer::LateTime, 2, "-##.."}, {Timer::LateInfinity, 0, "-####"},
-                           {Timer::AreaEnable, 0, "....."}, {Timer::Counter, 0, "###.."},
+  for (const Case& test : {Case{Timer::Time, 2, "##..."},
+                           {Timer::Time, -1, "#####"},
+                           {Timer::LateTime, 2, "-##.."},
+                           {Timer::LateInfinity, 0, "-####"},
+                           {Timer::AreaEnable, 0, "....."},
+                           {Timer::Counter, 0, "###.."},
                            {Timer::CounterTime, 1, "#...."}}) {
     AcBattleObject& holder = NewHolder();
     const BuffDebuffPtr entry = Give(holder, {SKILL_STAN, 3, 0, 0, 2}, test.timer, test.duration);

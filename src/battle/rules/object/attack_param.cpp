@@ -78,7 +78,8 @@ AttackParam::Parameter AttackParam::GetSkillParameter(int index) const {
   if (!param || index < 0 || std::cmp_greater_equal(index, param->size() / kFloatsPerEffect)) {
     return {};
   }
-  return {GetSkillId(index), GetParam1(index), GetParam2(index), GetParam3(index), GetParam4(index)};
+  return {GetSkillId(index), GetParam1(index), GetParam2(index), GetParam3(index),
+          GetParam4(index)};
 }
 
 std::vector<AttackParam::Parameter> AttackParam::Effects() const {

@@ -32,7 +32,8 @@ BuffDebuffList AcBattleObject::GetBuffDebuffListBySkillId(int skillId) const {
 }
 
 BuffDebuffPtr AcBattleObject::GetBuffDebuffByEffectId(int effectId) const {
-  return FindOldest(m_buffDebuffList, [=](const Entry& held) { return held.EffectId() == effectId; });
+  return FindOldest(m_buffDebuffList,
+                    [=](const Entry& held) { return held.EffectId() == effectId; });
 }
 
 BuffDebuffPtr AcBattleObject::GetLongestBuffDebuff(int effectId) const {

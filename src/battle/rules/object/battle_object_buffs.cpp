@@ -203,7 +203,8 @@ bool AcBattleObject::ClearBuffDebuff() {
 
 bool AcBattleObject::ClearPersonalBuffDebuff() {
   return RemoveBuffDebuff([](const Entry& held) {
-    return held.BuffArea == EBuffDebuffArea::Personal && !IsTimeStop(held) && !IsPartOfTheHero(held);
+    return held.BuffArea == EBuffDebuffArea::Personal && !IsTimeStop(held) &&
+           !IsPartOfTheHero(held);
   });
 }
 
