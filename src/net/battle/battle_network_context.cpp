@@ -1,6 +1,8 @@
 #include "net/battle/battle_network_context.h"
 
+#include "engine/base/math.h"
 #include "engine/base/settings.h"
+#include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
 namespace {
@@ -14,7 +16,14 @@ int ConfiguredPort(int battleServerId) {
   return Settings::Int(battleServerId == 0 ? "relay_port" : "second_relay_port");
 }
 
-PingParameters TunedPingParameters() { return {}; }
+PingParameters TunedPingParameters() {
+  const AcMasterDataAllRecord tunable = AcMasterDataAll::GetOrZeros("MATCHING_PING_PARAM");
+  return {.isEnabled = tunable.param1 > 0,
+          .count = ToInt(tunable.param2),
+          .interval = tunable.param3,
+          .waitTime = tunable.param4,
+          .cacheLifetime = tunable.param5};
+}
 
 }  // namespace
 
