@@ -1,0 +1,103 @@
+#include "battle/flow/game_utility_ui.h"
+
+#include "engine/anim/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+
+namespace varnex::AcGameUtility {
+namespace {
+
+std::vector<Tween*> InGroup(const TweenList& tweens, int groupId) {
+  std::vector<Tween*> members;
+  for (Tween* tween : tweens) {
+    if (tween && tween->group == groupId) members.push_back(tween);
+  }
+  return members;
+}
+
+}  // namespace
+
+void SetIsEnableTweenList(const TweenList& tweens, bool enable) {
+  for (Tween* tween : tweens) {
+    if (tween) tween->SetEnabled(enable);
+  }
+}
+
+void PlayTweenBegining(Tween* tween, bool forward) {
+  if (tween) tween->Replay(DirectionOf(forward));
+}
+
+void PlayTweenListBegining(const TweenList& tweens, bool forward, int count) {
+  for (int i = 0; i < count && i < std::ssize(tweens); ++i) PlayTweenBegining(tweens[i], forward);
+}
+
+void PlayTweenSkip(Tween* tween, bool forward) {
+  if (tween) tween->SkipToEnd(DirectionOf(forward));
+}
+
+void PlayTweenListSkip(const TweenList& tweens, bool forward, int count) {
+  for (int i = 0; i < count && i < std::ssize(tweens); ++i) PlayTweenSkip(tweens[i], forward);
+}
+
+bool RegistTweenListEndCallback(const TweenList& tweens, Owner* owner,
+                                std::function<void()> callback) {
+  Tween* last = nullptr;
+  for (Tween* tween : tweens) {
+    if (tween && (!last || tween->TotalTime() > last->TotalTime())) last = tween;
+  }
+  if (!last || !callback) return false;
+  last->Finished().Subscribe(owner, std::move(callback));
+  return true;
+}
+
+void PlayTweenListGroup(const TweenList& tweens, bool forward, int groupId) {
+  for (Tween* tween : InGroup(tweens, groupId)) tween->Play(DirectionOf(forward));
+}
+
+void PlayTweenListGroupBegining(const TweenList& tweens, bool forward, int groupId) {
+  for (Tween* tween : InGroup(tweens, groupId)) PlayTweenBegining(tween, forward);
+}
+
+void StopTweenListGroup(const TweenList& tweens, int groupId) {
+  for (Tween* tween : InGroup(tweens, groupId)) tween->Stop();
+}
+
+void SampleTweenList(const TweenList& tweens, float factor, bool isFinished, int groupId) {
+  for (Tween* tween : InGroup(tweens, groupId)) tween->Sample(factor, isFinished);
+}
+
+bool IsPlayingTweenListGroup(const TweenList& tweens, int groupId) {
+  return std::ranges::any_of(InGroup(tweens, groupId), &Tween::IsEnabled);
+}
+
+Ref<Camera> GetCanvasCamera(const SceneObject& object) {
+  const UiCanvas* canvas = object.GetComponent<UiCanvas>();
+  return canvas && canvas == UiCanvas::Root(object) ? canvas->ViewCamera() : nullptr;
+}
+
+Color GetImageRgba(const UiImage* image, float alpha) {
+  Color color = image ? image->GetColor() : Color{1, 1, 1, 1};
+  color.a = alpha;
+  return color;
+}
+
+void SetTextAndTextColor(UiText* label, std::string text, Color color) {
+  if (!label) return;
+  label->SetText(std::move(text));
+  label->SetColor(color);
+}
+
+void SetSpriteToImageList(const std::vector<Ref<UiImage>>& images, const Ptr<Texture>& sprite) {
+  for (UiImage* image : images) {
+    if (image) image->SetSprite(sprite);
+  }
+}
+
+void SetActiveImageList(const std::vector<Ref<UiImage>>& images, bool active) {
+  for (UiImage* image : images) {
+    if (image) image->Object().SetActive(active);
+  }
+}
+
+}  // namespace varnex::AcGameUtility
