@@ -28,6 +28,9 @@ void UiPaginator::OnStart() {
 }
 
 void UiPaginator::OnUpdate() {
+  for (SceneObject* page : m_scrollView->Content()->Object().Children()) {
+    UiRect::Of(*page).SetFixedSize(m_scrollView->Axis(), PageLength());
+  }
   const int count = PageCount();
   if (std::exchange(m_knownPageCount, count) != count) GoToPage(m_page, true);
   if (m_scrollView->IsDragging()) return;

@@ -7,7 +7,7 @@
 
 namespace varnex {
 
-// Makes a scroll view come to rest on whole pages, each the size of its viewport, and drives the
+// Makes a scroll view come to rest on whole pages, its content's children, each sized to the viewport, and drives the
 // previous and next buttons and a row of page dots.
 class UiPaginator : public UiComponent {
  public:

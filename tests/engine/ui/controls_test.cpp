@@ -1,0 +1,138 @@
+#include "engine/ui/controls/dialog.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/input/drag_drop.h"
+#include "ui_fixture.h"
+
+namespace varnex {
+namespace {
+
+class ControlsTest : public UiTest {
+ protected:
+  void CountClicks(std::string_view name) {
+    m_clicks = 0;
+    Get<UiButton>(name).Clicked().Subscribe(m_canvas, [this] { ++m_clicks; });
+  }
+  static void Strike(Key key) {
+    InputFeed::KeyDown(key);
+    InputFeed::KeyUp(key);
+    StepFrames(2);
+  }
+
+  int m_clicks = 0;
+};
+
+TEST_F(ControlsTest, OnlyAReachableButtonIsClicked) {
+  const std::pair<std::string, int> cases[] = {
+      {"@, {box: red}", 1},
+      {"@, {blocks: true}", 0},
+      {"{canvas: 5, children: [@]}, {blocks: true}", 1},
+      {"{components: [{UiGroup: {interactable: false}}], children: [@]}", 0},
+      {"{components: [{UiCanvas: {takes_pointer: false}}], children: [@]}", 0},
+      {"{mask: true, size: 50, children: [{offset: [200, 0], children: [@]}]}", 0},
+      {"{scale: 0, children: [@]}", 0},
+  };
+  for (auto [layout, clicks] : cases) {
+    DestroyNow(m_canvas);
+    Show(layout.replace(layout.find('@'), 1, "{name: A, size: 100, components: [UiButton]}"));
+    CountClicks("A");
+    Tap("A");
+    EXPECT_EQ(m_clicks, clicks) << layout;
+  }
+}
+
+TEST_F(ControlsTest, LeavingScrollingOrCancellingDropsTheClick) {
+  Show(R"({name: View, box: clear, height: 400, components: [{UiScrollView: {content: Content}}],
+           children: [{name: Content, anchor: top_edge, height: 900, children:
+             [{name: A, size: 300, anchor: top, components: [UiButton, UiPressEvents]}]}]},
+          {name: B, size: 100, anchor: top, components: [UiButton]})");
+  CountClicks("B");
+  Stroke({CenterOf("B"), CenterOf("A")});
+  CountClicks("A");
+  Stroke({CenterOf("A"), CenterOf("A") + Vec2(0, 80)}, 20);
+  EXPECT_NEAR(Get<UiScrollView>("View").Offset(), 80, 1);
+  Get<UiPressEvents>("A").up.Subscribe(m_canvas, [](PointerEvent& event) { event.CancelClick(); });
+  Tap("A");
+  EXPECT_EQ(m_clicks, 0);
+}
+
+TEST_F(ControlsTest, AModalDialogBlocksWhatIsBehindItAndIsUsedAgain) {
+  Show(R"({name: A, size: 100, anchor: top, components: [UiButton]},
+          {name: Template, size: 300, components: [{UiDialog: {default_button: Ok}}],
+           children: [{name: Ok, components: [UiButton]}]})");
+  CountClicks("A");
+  UiDialog::AddTemplate("Ask", Get<UiDialog>("Template"));
+  const Ref<UiDialog> dialog = UiDialog::FromTemplate("Ask");
+  dialog->Show({});
+  EXPECT_NE(UiDialog::FromTemplate("Ask").Get(), dialog.Get());
+  Tap("A");
+  EXPECT_EQ(m_clicks, 0);
+  Tap("Ask");
+  Tap("A");
+  EXPECT_EQ(m_clicks, 1);
+  EXPECT_EQ(UiDialog::FromTemplate("Ask").Get(), dialog.Get());
+}
+
+TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
+  Show(R"({components: [UiToggleGroup], row: [
+            {name: A, grow: 1, components: [{UiToggle: {is_on: true}}]},
+            {name: B, grow: 1, components: [UiToggle]}]})");
+  std::string changes;
+  for (const std::string name : {"A", "B"}) {
+    Get<UiToggle>(name).ValueChanged().Subscribe(
+        m_canvas, [&changes, name](bool isOn) { changes += name + (isOn ? "+" : "-"); });
+  }
+  Tap("B");
+  Tap("B");
+  Get<UiToggle>("A").SetIsOn(true);
+  EXPECT_EQ(changes, "A-B+B-A+");
+}
+
+TEST_F(ControlsTest, ASliderFollowsTheFingerInWholeSteps) {
+  Show("{name: A, width: 1000, components: [{UiSlider: {max: 10, whole: true}}]}");
+  Stroke({CenterOf("A"), CenterOf("A") + Vec2(220, 0)});
+  EXPECT_EQ(Get<UiSlider>("A").Value(), 7);
+}
+
+TEST_F(ControlsTest, AFieldEditsWithinItsLimitUntilAPressElsewhere) {
+  Show("{name: A, size: 400, text: '', components: [{UiInputField: {label: ., limit: 4}}]}");
+  UiInputField& field = Get<UiInputField>("A");
+  std::string ended;
+  field.EditEnded().Subscribe(m_canvas, [&](const std::string& text) { ended = text; });
+  Tap("A");
+  InputFeed::Type("a測\nc😀");
+  StepFrames();
+  EXPECT_EQ(field.Text(), "a測c");
+  Strike(Key::Left);
+  Strike(Key::Backspace);
+  Stroke({Vec2(5)});
+  EXPECT_EQ(ended, "ac");
+  EXPECT_FALSE(Input::IsTextInputActive());
+}
+
+struct Token : DragSource<int> {
+  void InitDrag(PointerEvent&) override { m_data = 7; }
+  void Dropped(bool success) override { results.push_back(success); }
+  std::vector<bool> results;
+};
+
+struct Pocket : Component, DropTarget<int> {
+  bool CanReceiveDrop(const int&, PointerEvent&) override { return true; }
+  void Drop(const int& data, PointerEvent&) override { sum += data; }
+  int sum = 0;
+};
+
+TEST_F(ControlsTest, ADragDeliversItsDataOnlyOnATarget) {
+  Show("{row: [{name: A, size: 100, box: red}, {name: B, size: 100, blocks: true}]}");
+  const auto& token = Get("A").Object().AddComponent<Token>();
+  const auto& pocket = Get("B").Object().AddComponent<Pocket>();
+  Stroke({CenterOf("A"), CenterOf("B"), Vec2(900)});
+  Stroke({CenterOf("A"), CenterOf("B")});
+  EXPECT_EQ(token.results, (std::vector{false, true}));
+  EXPECT_EQ(pocket.sum, 7);
+}
+
+}  // namespace
+}  // namespace varnex

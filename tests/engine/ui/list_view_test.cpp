@@ -1,0 +1,84 @@
+#include "engine/ui/lists/list_view.h"
+
+#include "engine/scene/schema.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/lists/paginator.h"
+#include "ui_fixture.h"
+
+namespace varnex {
+namespace {
+
+class HeightRow : public UiListRow {};
+VARNEX_COMPONENT(HeightRow);
+
+// Each item is the height that its row asks for.
+template <ListKind Kind>
+struct HeightList : UiListView<HeightRow, float> {
+  HeightList() : UiListView(Kind) {}
+  void SetData(HeightRow& row, const float& height) override {
+    row.Object().GetOrAddComponent<UiLayoutItem>().preferredSize.y = height;
+  }
+};
+
+class ListViewTest : public UiTest {
+ protected:
+  template <ListKind Kind>
+  HeightList<Kind>& MakeList(std::vector<float> items) {
+    Show(R"({name: View, box: clear, size: [320, 450],
+             components: [{UiScrollView: {content: Content}}],
+             children: [{name: Content, anchor: top_edge, gap: 0,
+                         column: [{name: Row, size: 100, components: [HeightRow]}]}]})");
+    auto& list = Get("View").Object().AddComponent<HeightList<Kind>>();
+    list.SetNewItems(std::move(items));
+    return list;
+  }
+};
+
+TEST_F(ListViewTest, HoldsOnlyTheVisibleRowsOfTenThousand) {
+  auto& list = MakeList<ListKind::Uniform>(std::vector<float>(10'000, 100));
+  EXPECT_EQ(list.GetLastVisibleIndex(true), 3);
+  EXPECT_EQ(list.GetLastVisibleIndex(), 4);
+  Stroke({CenterOf("View"), CenterOf("View") + Vec2(0, 250)}, 20);
+  EXPECT_EQ(list.GetFirstVisibleIndex(), 2);
+  EXPECT_EQ(list.GetFirstVisibleIndex(true), 3);
+  list.ScrollTo(9'999);
+  EXPECT_EQ(list.GetLastVisibleIndex(true), 9'999);
+  EXPECT_EQ(list.GetLastVisibleIndex(), 10'000) << "paging waits for an index past the end";
+  EXPECT_EQ(Get("Row9999").ScreenRect().y, Get("View").ScreenRect().y);
+  EXPECT_LE(list.Container().Object().ChildCount(), 7);
+
+  list.DataSource().RemoveRange(2, 9'998);
+  EXPECT_EQ(list.VisibleRows().size(), 2u);
+  EXPECT_EQ(list.GetScrollValue(), 0);
+}
+
+TEST_F(ListViewTest, MeasuresVariableRows) {
+  auto& list = MakeList<ListKind::Variable>({50, 300, 200, 80});
+  EXPECT_EQ(list.GetItemPosition(2), 350);
+  EXPECT_EQ(list.GetItemPositionBottom(2), 100);
+  EXPECT_EQ(list.GetBottomHiddenItems(), 1);
+  EXPECT_EQ(Get("Row1").Height(), 300);
+}
+
+TEST_F(ListViewTest, FitsTilesIntoLines) {
+  auto& list = MakeList<ListKind::Tiles>(std::vector<float>(100, 100));
+  EXPECT_EQ(list.VisibleRows().size(), 15u);
+  EXPECT_EQ(CenterOf("Row4"), CenterOf("Row1") - Vec2(0, 100));
+}
+
+TEST_F(ListViewTest, APaginatorRestsOnWholePages) {
+  Show(R"({name: View, box: clear, size: 400,
+           components: [{UiScrollView: {content: Content, horizontal: true}},
+                        {UiPaginator: {scroll_view: ., loops: true}}],
+           children: [{name: Content, anchor: left_edge, gap: 0, row: [{repeat: 3, box: red}]}]})");
+  Stroke({CenterOf("View"), CenterOf("View") - Vec2(100, 0)});
+  StepSeconds(1);
+  EXPECT_EQ(Get<UiScrollView>("View").Offset(), 400);
+  UiPaginator& paginator = Get<UiPaginator>("View");
+  paginator.Next();
+  paginator.Next();
+  EXPECT_EQ(paginator.CurrentPage(), 0);
+}
+
+}  // namespace
+}  // namespace varnex
