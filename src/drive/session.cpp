@@ -1,5 +1,6 @@
 #include "drive/session.h"
 
+#include "assets/local_content.h"
 #include "drive/driver.h"
 #include "engine/base/paths.h"
 #include "engine/base/random.h"
@@ -12,7 +13,10 @@ Session::Session(const Options& options) {
   if (!options.profile.empty()) Paths::SetProfile(options.profile);
   Random::Seed(options.seed);
   // TODO(app): start the client and its private stand-in when no single scene is asked for.
-  if (!options.scene.empty()) Scenes::Load(options.scene);
+  if (!options.scene.empty()) {
+    LocalContent::MountEverything();
+    Scenes::Load(options.scene);
+  }
   Step();
 }
 

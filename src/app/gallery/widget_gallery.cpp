@@ -43,7 +43,8 @@ class WidgetGallery : public Component {
   void OpenDialog() {
     UiDialog::FromTemplate("Dialog")->Show(
         {.title = "Leave the battle?",
-         .message = "Your team will go on with a bot in your place.\n離開後將由電腦接手你的英雄。"});
+         .message =
+             "Your team will go on with a bot in your place.\n離開後將由電腦接手你的英雄。"});
   }
 
  private:

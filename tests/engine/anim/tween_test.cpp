@@ -9,15 +9,16 @@ namespace varnex {
 namespace {
 
 FloatTween& MakeTween(const std::string& fields) {
-  return Spawn("components: [{FloatTween: {to: 10, " + fields + "}}]").RequireComponent<FloatTween>();
+  return Spawn("components: [{FloatTween: {to: 10, " + fields + "}}]")
+      .RequireComponent<FloatTween>();
 }
 
 TEST(Tween, FollowsItsTiming) {
   const std::tuple<const char*, int, float, bool> cases[] = {
-      {"duration: 1", 15, 5, true},       {"duration: 1", 30, 10, false},
-      {"duration: 0", 1, 10, false},      {"delay: 0.5", 30, 5, true},
-      {"style: Loop", 36, 2, true},       {"style: PingPong", 36, 8, true},
-      {"ease: InQuad", 15, 2.5f, true},   {"enabled: false", 15, 0, false},
+      {"duration: 1", 15, 5, true},     {"duration: 1", 30, 10, false},
+      {"duration: 0", 1, 10, false},    {"delay: 0.5", 30, 5, true},
+      {"style: Loop", 36, 2, true},     {"style: PingPong", 36, 8, true},
+      {"ease: InQuad", 15, 2.5f, true}, {"enabled: false", 15, 0, false},
   };
   for (const auto& [fields, frames, value, isRunning] : cases) {
     const FloatTween& tween = MakeTween(fields);

@@ -7,8 +7,8 @@
 
 namespace varnex {
 
-// Makes a scroll view come to rest on whole pages, its content's children, each sized to the viewport, and drives the
-// previous and next buttons and a row of page dots.
+// Makes a scroll view come to rest on whole pages, its content's children, each sized to the
+// viewport, and drives the previous and next buttons and a row of page dots.
 class UiPaginator : public UiComponent {
  public:
   static void Describe(Schema<UiPaginator>& schema);
