@@ -1,0 +1,93 @@
+#include "engine/device/device.h"
+
+#include <SDL.h>
+
+#include "engine/base/global.h"
+#include "engine/base/strings.h"
+#include "engine/base/time.h"
+
+namespace varnex::Device {
+namespace {
+
+constexpr double kToastSeconds = 2.0;
+
+struct Services {
+  ~Services() {
+    if (controller && SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_JoystickClose(controller);
+  }
+
+  std::string ownClipboard;
+  Event<std::string> urlOpened;
+  std::string toast;
+  double toastEnd = 0.0;
+  SDL_Joystick* controller = nullptr;
+};
+
+Services& State() { return Global<Services>(); }
+
+bool IsWebAddress(const std::string& url) {
+  const std::string lower = ToLower(url);
+  const bool hasControl = std::ranges::any_of(url, [](unsigned char c) { return c < ' '; });
+  return !hasControl && (lower.starts_with("http://") || lower.starts_with("https://"));
+}
+
+}  // namespace
+
+bool HasDesktop() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+}
+
+Battery GetBattery() {
+  int percent = -1;
+  const SDL_PowerState state =
+      HasDesktop() ? SDL_GetPowerInfo(nullptr, &percent) : SDL_POWERSTATE_NO_BATTERY;
+  if (percent < 0) return {};
+  return {static_cast<float>(percent) / 100.0f, state != SDL_POWERSTATE_ON_BATTERY};
+}
+
+std::string Clipboard() {
+  if (!HasDesktop()) return State().ownClipboard;
+  const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+void SetClipboard(const std::string& text) {
+  State().ownClipboard = text;
+  if (HasDesktop()) SDL_SetClipboardText(text.c_str());
+}
+
+bool OpenUrl(const std::string& url) {
+  if (!IsWebAddress(url)) return false;
+  UrlOpened().Emit(url);
+  // SDL starts the opener with the address as its one argument; no command line is built.
+  return !HasDesktop() || SDL_OpenURL(url.c_str()) == 0;
+}
+
+Event<std::string>& UrlOpened() { return State().urlOpened; }
+
+void Share(const std::string& text) {
+  SetClipboard(text);
+  ShowToast("Copied to the clipboard");
+}
+
+void ShowToast(const std::string& text) {
+  State().toast = text;
+  State().toastEnd = Time::Real() + kToastSeconds;
+}
+
+std::optional<std::string> CurrentToast() {
+  return Time::Real() < State().toastEnd ? std::optional(State().toast) : std::nullopt;
+}
+
+bool Vibrate(int milliseconds) {
+  constexpr Uint16 kHalfStrength = 0x8000;
+  SDL_Joystick*& controller = State().controller;
+  if (!HasDesktop() || milliseconds <= 0) return false;
+  if (!SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+  if (!controller && SDL_NumJoysticks() > 0) controller = SDL_JoystickOpen(0);
+  return controller &&
+         SDL_JoystickRumble(controller, kHalfStrength, kHalfStrength, milliseconds) == 0;
+}
+
+}  // namespace varnex::Device
