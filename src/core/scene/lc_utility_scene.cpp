@@ -1,5 +1,7 @@
 #include "core/scene/lc_utility_scene.h"
 
+#include "engine/anim/clip_player.h"
+
 namespace varnex::LcUtility {
 
 SceneObject* GetSceneObjectTransform(const SceneObject* root, std::string_view name) {
@@ -53,6 +55,10 @@ void DestroySceneObject(SceneObject* object, float delay) { Destroy(object, dela
 
 void DestroySceneObjectList(std::vector<Ref<SceneObject>>& objects) {
   for (SceneObject* object : std::exchange(objects, {})) Destroy(object);
+}
+
+bool IsExistsAnimation(const ClipPlayer* player, std::string_view clipName) {
+  return player && !clipName.empty() && player->State(clipName);
 }
 
 }  // namespace varnex::LcUtility

@@ -1,6 +1,8 @@
 #include "core/scene/scene_extensions.h"
 
 #include "core/scene/lc_utility_scene.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particles/particle_renderer.h"
 #include "engine/scene/scene.h"
@@ -53,6 +55,16 @@ std::vector<Ptr<Material>> RendererEx::GetMaterialsSafe(Renderer& renderer) {
   const auto* particles = dynamic_cast<ParticleRenderer*>(&renderer);
   if (particles && !particles->TrailMaterial()) return {renderer.OwnMaterial()};
   return renderer.OwnMaterials();
+}
+
+std::string AnimatorExtension::GetMostWeightedClipName(const Animator& animator) {
+  int heaviest = 0;
+  for (int layer = 1; layer < animator.LayerCount(); ++layer) {
+    if (animator.LayerWeight(layer) > animator.LayerWeight(heaviest)) heaviest = layer;
+  }
+  const std::vector<WeightedClip> clips = animator.CurrentClips(heaviest);
+  if (clips.empty()) return "";
+  return std::ranges::max_element(clips, {}, &WeightedClip::weight)->clip->Name();
 }
 
 }  // namespace varnex

@@ -74,7 +74,8 @@ void Audio::OpenDeviceOnce() {
   if (m_isOutputChosen || !Device::HasDesktop()) return;
   SetOutput(AudioOutput::OpenDevice());
   if (!m_output) return LogWarning("There is no sound device; playing in silence.");
-  m_pauses = Lifecycle::Get().paused.Subscribe([this](bool paused) { m_output->SetSuspended(paused); });
+  m_pauses =
+      Lifecycle::Get().paused.Subscribe([this](bool paused) { m_output->SetSuspended(paused); });
 }
 
 }  // namespace varnex

@@ -94,8 +94,13 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
-  const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                           ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+  const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                           ALC_MONO_SOFT,
+                           ALC_FORMAT_TYPE_SOFT,
+                           ALC_FLOAT_SOFT,
+                           ALC_FREQUENCY,
+                           kLoopbackRate,
+                           0};
   return State::Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
 }
 
@@ -125,7 +130,8 @@ void AudioOutput::Mix(int voice, const VoiceMix& mix) {
 void AudioOutput::Stop(int voice) { m_state->voices.erase(voice); }
 
 void AudioOutput::Commit() {
-  std::erase_if(m_state->voices, [](auto& entry) { return entry.second.PlayState() == AL_STOPPED; });
+  std::erase_if(m_state->voices,
+                [](auto& entry) { return entry.second.PlayState() == AL_STOPPED; });
   std::erase_if(m_state->buffers, [](auto& entry) { return entry.first.expired(); });
   std::vector<ALuint> starting;
   for (const auto& [id, voice] : m_state->voices) {

@@ -22,7 +22,8 @@ const bool kWatching = AddFrameStep(FramePhase::Timers, ShowNextDue);
 }  // namespace
 
 void Schedule(int id, std::string title, std::string body, int secondsFromNow) {
-  Scheduled()[id] = {std::move(title), std::move(body), DateTime::UtcNow().AddSeconds(secondsFromNow)};
+  Scheduled()[id] = {std::move(title), std::move(body),
+                     DateTime::UtcNow().AddSeconds(secondsFromNow)};
 }
 
 void Cancel(int id) { Scheduled().erase(id); }

@@ -46,8 +46,8 @@ wind: [{wave: Noise, from: 450, to: 650, length: 2.5, attack: 0.8, decay: 0.7, c
 )";
 
 Tone ReadTone(const DataNode& node, float pitch, float stretch) {
-  RefuseOtherKeys(node, {"wave", "at", "length", "from", "to", "volume", "attack", "decay", "cutoff",
-                         "vibrato", "notes", "step"});
+  RefuseOtherKeys(node, {"wave", "at", "length", "from", "to", "volume", "attack", "decay",
+                         "cutoff", "vibrato", "notes", "step"});
   Tone tone;
   if (node.Find("wave")) tone.wave = Read<Wave>(node["wave"]);
   tone.at = NumberIn(node, "at", tone.at, 0, 30) * stretch;

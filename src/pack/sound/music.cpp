@@ -24,15 +24,22 @@ struct Arrangement {
   std::string_view bass, arpeggio, kick, snare, hat;
 };
 constexpr Arrangement kArrangements[] = {
-    {88, false, Wave::Bell, Wave::Sine, "x-------..x-----", "x-x-x-x-x-x-x-x-", "x.........x.....", "", "....x.......x..."},
-    {112, false, Wave::Bell, Wave::Triangle, "x--.x-..x--.x-x-", "..x-..x-..x-.xx-", "x.......x.x.....", "....x.......x...", "..x...x...x...x."},
-    {148, true, Wave::Saw, Wave::Saw, "x-x-x-xxx-x-x-xx", "xxxxxxxxxxxxxxxx", "x...x...x...x...", "....x.......x...", "..x...x...x...xx"},
-    {124, true, Wave::Triangle, Wave::Saw, "x--x--x-x--x--x-", "x..x..x.x..x..x.", "x.....x.x.......", "............x...", "x.x.x.x.x.x.x.x."},
-    {136, false, Wave::Square, Wave::Triangle, "x-..x-..x-..x-x-", "x.x.x.x.x.x.x.x.", "x.......x.......", "....x.......x...", "..x...x...x...x."},
+    {88, false, Wave::Bell, Wave::Sine, "x-------..x-----", "x-x-x-x-x-x-x-x-", "x.........x.....",
+     "", "....x.......x..."},
+    {112, false, Wave::Bell, Wave::Triangle, "x--.x-..x--.x-x-", "..x-..x-..x-.xx-",
+     "x.......x.x.....", "....x.......x...", "..x...x...x...x."},
+    {148, true, Wave::Saw, Wave::Saw, "x-x-x-xxx-x-x-xx", "xxxxxxxxxxxxxxxx", "x...x...x...x...",
+     "....x.......x...", "..x...x...x...xx"},
+    {124, true, Wave::Triangle, Wave::Saw, "x--x--x-x--x--x-", "x..x..x.x..x..x.",
+     "x.....x.x.......", "............x...", "x.x.x.x.x.x.x.x."},
+    {136, false, Wave::Square, Wave::Triangle, "x-..x-..x-..x-x-", "x.x.x.x.x.x.x.x.",
+     "x.......x.......", "....x.......x...", "..x...x...x...x."},
 };
-constexpr std::string_view kMelodyRhythms[] = {"x---x-x-x-----x-", "x--x--x-x---x---", "x-x-x---..x-x-x-",
-                                               "x-----x-x-x-x---", "..x-x-x-x--x--x-"};
-constexpr std::string_view kAnswerRhythms[] = {"x---x---x-----..", "x-----x-x-----..", "x--x--x-------.."};
+constexpr std::string_view kMelodyRhythms[] = {"x---x-x-x-----x-", "x--x--x-x---x---",
+                                               "x-x-x---..x-x-x-", "x-----x-x-x-x---",
+                                               "..x-x-x-x--x--x-"};
+constexpr std::string_view kAnswerRhythms[] = {"x---x---x-----..", "x-----x-x-----..",
+                                               "x--x--x-------.."};
 constexpr std::string_view kClosingRhythm = "x-----------....";
 constexpr int kMajorScale[] = {0, 2, 4, 5, 7, 9, 11};
 constexpr int kMinorScale[] = {0, 2, 3, 5, 7, 8, 10};
@@ -53,7 +60,8 @@ class Composer {
     m_keyHertz = kMiddleC * Semitones(NumberIn(sound, "key", 0, -12, 12));
     if (!sound["minor"].IsNull()) m_style.isMinor = sound["minor"].AsBool();
     m_chords = Read<std::vector<int>>(sound["chords"]);
-    if (m_chords.empty()) m_chords = m_style.isMinor ? std::vector{1, 6, 3, 7} : std::vector{1, 6, 4, 5};
+    if (m_chords.empty())
+      m_chords = m_style.isMinor ? std::vector{1, 6, 3, 7} : std::vector{1, 6, 4, 5};
     for (std::array<Motif, 2>& theme : m_themes) {
       theme = {InventMotif(kMelodyRhythms), InventMotif(kAnswerRhythms)};
     }
@@ -81,7 +89,8 @@ class Composer {
     Signal mix = MixDown();
     mix.resize(ToSamples(BarStart(bars) + kIntroOverlapSeconds));
     const int overlap = ToSamples(kIntroOverlapSeconds);
-    for (int left = 0; left < overlap; ++left) mix.rbegin()[left] *= static_cast<float>(left) / overlap;
+    for (int left = 0; left < overlap; ++left)
+      mix.rbegin()[left] *= static_cast<float>(left) / overlap;
     return mix;
   }
 
@@ -133,21 +142,35 @@ class Composer {
   }
 
   void PlayHarmony() {
-    const Tone pad{.wave = Wave::Triangle, .at = BarStart(m_bar), .length = BarStart(1) * 1.1f,
-                   .volume = 0.2f, .attack = 0.25f, .decay = 0.6f, .cutoff = 1200};
+    const Tone pad{.wave = Wave::Triangle,
+                   .at = BarStart(m_bar),
+                   .length = BarStart(1) * 1.1f,
+                   .volume = 0.2f,
+                   .attack = 0.25f,
+                   .decay = 0.6f,
+                   .cutoff = 1200};
     for (const int interval : {0, 2, 4}) PlayNote(m_wet, pad, Root() + interval);
     ForEachStrike(m_style.arpeggio, [&](int count, float start, float seconds) {
       constexpr int kPattern[] = {0, 4, 7, 4, 9, 7, 4, 2};
-      const Tone pluck{.wave = Wave::Triangle, .at = start, .length = seconds + 0.2f,
-                       .volume = 0.25f, .decay = 3, .cutoff = 2500};
+      const Tone pluck{.wave = Wave::Triangle,
+                       .at = start,
+                       .length = seconds + 0.2f,
+                       .volume = 0.25f,
+                       .decay = 3,
+                       .cutoff = 2500};
       PlayNote(m_wet, pluck, Root() + kPattern[count % std::size(kPattern)]);
     });
   }
 
   void PlayRhythmSection() {
     ForEachStrike(m_style.bass, [&](int count, float start, float seconds) {
-      const Tone bass{.wave = m_style.low, .at = start, .length = seconds, .volume = 0.7f,
-                      .attack = 0.008f, .decay = 0.7f, .cutoff = 500};
+      const Tone bass{.wave = m_style.low,
+                      .at = start,
+                      .length = seconds,
+                      .volume = 0.7f,
+                      .attack = 0.008f,
+                      .decay = 0.7f,
+                      .cutoff = 500};
       PlayNote(m_dry, bass, Root() - 14 + (count % 4 == 3 ? 7 : 0));
     });
     PlayDrum(m_style.kick, {Wave::Sine, 0, 0.16f, 130, 42, 0.9f});
@@ -161,13 +184,20 @@ class Composer {
     const Motif& motif = theme[m_bar % 2];
     const bool closes = m_bar % kBarsPerSection == kBarsPerSection - 1;
     int degree = kHomeDegree;
-    ForEachStrike(closes ? kClosingRhythm : motif.rhythm, [&](int count, float start, float seconds) {
-      degree = Clamp(degree + motif.moves[count], kHomeDegree - 4, kHomeDegree + 4);
-      if (count == 0 || seconds > 2.5f * m_stepSeconds) degree = NearestChordTone(degree);
-      const Tone lead{.wave = m_style.lead, .at = start, .length = seconds + 0.08f, .volume = 0.45f,
-                      .attack = 0.012f, .decay = 1.2f, .cutoff = 1800};
-      PlayNote(m_wet, lead, degree);
-    });
+    ForEachStrike(closes ? kClosingRhythm : motif.rhythm,
+                  [&](int count, float start, float seconds) {
+                    degree = Clamp(degree + motif.moves[count], kHomeDegree - 4, kHomeDegree + 4);
+                    if (count == 0 || seconds > 2.5f * m_stepSeconds)
+                      degree = NearestChordTone(degree);
+                    const Tone lead{.wave = m_style.lead,
+                                    .at = start,
+                                    .length = seconds + 0.08f,
+                                    .volume = 0.45f,
+                                    .attack = 0.012f,
+                                    .decay = 1.2f,
+                                    .cutoff = 1800};
+                    PlayNote(m_wet, lead, degree);
+                  });
   }
 
   // A fixed gain, so that an intro and its loop are equally loud.
@@ -195,7 +225,8 @@ class Composer {
 }  // namespace
 
 Signal SynthesiseMusic(const DataNode& sound) {
-  RefuseOtherKeys(sound, {"music", "intro", "tempo", "key", "minor", "chords", "bars", "volume", "seed"});
+  RefuseOtherKeys(sound,
+                  {"music", "intro", "tempo", "key", "minor", "chords", "bars", "volume", "seed"});
   const bool isIntro = !sound["intro"].IsNull() && sound["intro"].AsBool();
   const int bars = ToInt(NumberIn(sound, "bars", isIntro ? 2 : 16, 1, 64));
   return isIntro ? Composer(sound).Intro(bars) : Composer(sound).Loop(bars);

@@ -42,7 +42,8 @@ float NumberIn(const DataNode& node, std::string_view key, float fallback, float
   const DataNode& given = node[key];
   if (given.IsNull()) return fallback;
   const float value = given.AsFloat();
-  if (!(value >= min && value <= max)) given.Fail(fmt::format("{} must be {} to {}", key, min, max));
+  if (!(value >= min && value <= max))
+    given.Fail(fmt::format("{} must be {} to {}", key, min, max));
   return value;
 }
 

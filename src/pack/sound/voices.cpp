@@ -25,8 +25,8 @@ struct Delivery {
   float breath;
 };
 constexpr Delivery kDeliveries[] = {
-    {{1, 1, -2}, 0.13f, 0.05f},  {{0, 4, 7}, 0.12f, 0.05f}, {{5, 8, 2}, 0.11f, 0.2f},
-    {{9, 3, -4}, 0.13f, 0.35f},  {{0, -2, -6}, 0.2f, 0.15f}, {{0, -1, 6}, 0.13f, 0.05f},
+    {{1, 1, -2}, 0.13f, 0.05f}, {{0, 4, 7}, 0.12f, 0.05f},  {{5, 8, 2}, 0.11f, 0.2f},
+    {{9, 3, -4}, 0.13f, 0.35f}, {{0, -2, -6}, 0.2f, 0.15f}, {{0, -1, 6}, 0.13f, 0.05f},
     {{0, 0, 0}, 0.12f, 0.0f},
 };
 
@@ -110,7 +110,8 @@ Signal SynthesiseVoice(const DataNode& sound) {
     sound["voice"].Fail(fmt::format("a line needs 1 to {} syllables", kMostSyllables));
   }
   const Mood mood = sound["mood"].IsNull() ? Mood::Calm : Read<Mood>(sound["mood"]);
-  const Delivery& delivery = kDeliveries[Clamp(static_cast<size_t>(mood), 0, std::size(kDeliveries) - 1)];
+  const Delivery& delivery =
+      kDeliveries[Clamp(static_cast<size_t>(mood), 0, std::size(kDeliveries) - 1)];
   const float pace = delivery.syllableSeconds * NumberIn(sound, "stretch", 1, 0.1f, 10);
   Speaker speaker(NumberIn(sound, "hertz", 200, 60, 700), delivery, SeededNoise(sound));
   Signal signal;

@@ -1,0 +1,184 @@
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "core/async/lc_thread_pool.h"
+#include "core/async/observable_extension.h"
+#include "core/async/reactive_message.h"
+#include "core/collections/hash_map.h"
+#include "core/collections/list_extensions.h"
+#include "core/collections/multi_dictionary.h"
+#include "core/collections/sequence_extensions.h"
+#include "core/diagnostics/lc_logger.h"
+#include "core/lc_utility.h"
+#include "core/math/ac_ease_float.h"
+#include "core/math/lc_bezier.h"
+#include "core/math/lc_interpolate.h"
+#include "core/math/math_ex.h"
+#include "core/text/lc_string_helper.h"
+#include "core/text/sbt.h"
+#include "core/time/ac_stopwatch.h"
+#include "core/time/lc_timer.h"
+#include "engine/base/data_node.h"
+#include "engine/base/time.h"
+
+namespace varnex {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(LcTimer, ScalesMultiplyAndWaitWhileTimeIsStopped) {
+  LcTimerSystem root;
+  LcTimer child;
+  child.SetParent(&root);
+  root.SetTimeScale(0.5f);
+  child.SetTimeScale(2);
+  child.Update(0.1f);
+  EXPECT_EQ(child.localTimeScale(), 4);
+  EXPECT_FLOAT_EQ(child.time(), 0.2f);
+  root.SetStopTime(true);
+  root.SetTimeScale(1.5f);
+  child.SetTimeScale(1);
+  EXPECT_EQ(Time::Scale(), LcTimerSystem::STOP_TIME_SCALE);
+  root.SetStopTime(false);
+  EXPECT_FLOAT_EQ(Time::PhysicsStep(), 0.05f);
+  EXPECT_EQ(child.timeScale(), 1.5f);
+}
+
+TEST(AcStopwatch, ASecondBeginStopsIt) {
+  AcStopwatch watch;
+  watch.Begin();
+  watch.Update(2);
+  EXPECT_FALSE(watch.Begin());
+  EXPECT_EQ(watch.Update(1), 0);
+  EXPECT_EQ(watch.GetElapsedTimeSec(), 2);
+}
+
+TEST(LcThreadPool, LosesNoItemThroughAFullQueue) {
+  std::atomic<int> sum = 0;
+  ASSERT_TRUE(LcThreadPool::InitInstance(2, 4));
+  EXPECT_FALSE(LcThreadPool::InitInstance());
+  std::vector<Ptr<LcThreadWork>> works;
+  for (int i = 1; i <= 500; ++i)
+    works.push_back(LcThreadPool::QueueUserWorkItem([&, i] { sum += i; }));
+  while (!std::ranges::all_of(works, &LcThreadWork::IsComplete)) std::this_thread::yield();
+  EXPECT_EQ(sum, 125'250);
+}
+
+TEST(LcLogger, MasksLevelsAndNumbersLines) {
+  std::string mirrored;
+  const Subscription mirror = LcLogger::Mirror().Subscribe([&](auto& line) { mirrored += line; });
+  LcLogger::Warning("hidden");
+  LcLogger::SetCurrentDebugLevel(EDebugLevel::DEBUG | EDebugLevel::WARNING);
+  LcLogger::Warning("w");
+  LcLogger::Debug("d");
+  EXPECT_EQ(mirrored, "[warning]w[log](1)d");
+  EXPECT_EQ(LcLogger::var_dump_ret(DataNode::Parse("{a: [{b: ~}]}")),
+            "a = list\n|...a[0] = record\n|   |...b = null\n");
+}
+
+TEST(TextHelpers, NumbersPathsAndTokens) {
+  using namespace LcStringHelper;
+  const std::pair<std::string, const char*> cases[] = {
+      {Sbt::i() + "Lv " + -3 + '/' + 0.5f, "Lv -3/0.5"},
+      {Sbt::ToString(1234, 2) + Sbt::ToString(-5, 2) + Sbt::ToString(0, 0), "34-050"},
+      {Sbt::ToString(INT32_MIN, -1), "-2147483648"},
+      {CombineUri("a/", "x") + CombineUri("", "y") + CombineUri("a", "/z"), "a/x/y/z"},
+      {RemoveExtensionFromPath("d.old/f") + RemoveExtensionFromPath("/g.txt"), "d.old/f/g"},
+      {PathToAbsoluteUriString("/a b/../c#d"), "file:///c%23d"},
+      {LcUtility::ToUcc("HELLO__big world_"), "HelloBigWorld"},
+      {LcUtility::GetCombinedListDelimiter(std::vector{1, 2}, ",", true), "1,2,"},
+      {LcUtility::ConvertBytesToStr("\x22\x6F!", LcUtility::ByteSize::Two), "漢"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+  EXPECT_TRUE(IsDirectChild("a/b/", "a/b/c/"));
+  for (const char* path : {"a/b/c/d", "a/bc", "a/bc/d"}) EXPECT_FALSE(IsDirectChild("a/b", path));
+  EXPECT_EQ(FindLastIndexOf("abab", "a", 2), 0);
+  EXPECT_THAT(LcUtility::SplitFileToTokenList("# no\n, ,\n,a b"),
+              ElementsAre(ElementsAre("", "a", "b")));
+  EXPECT_EQ(LcUtility::StringToRgba("808080FF"), Color::FromBytes(128, 128, 128));
+  EXPECT_THROW(LcUtility::StringToRgba("808080"), std::invalid_argument);
+}
+
+TEST(NumberHelpers, WrapRoundAndPick) {
+  for (const auto& [value, wrapped] : {std::pair{-1, 4}, {5, 0}, {-5, 0}, {-6, 4}, {9, 4}}) {
+    EXPECT_EQ(LcUtility::LimitLoopIndex(0, 4, value), wrapped);
+  }
+  EXPECT_EQ(LcUtility::LimitLoopFloat(2.5f, 0, 1), 0.5f);
+  EXPECT_EQ(MathEx::ClampAngleDelta(540), -180);
+  EXPECT_EQ(MathEx::ClampAngleDelta(-190), 170);
+  EXPECT_EQ(MathEx::CeilToInt(-7.5f, 5), -5);
+  EXPECT_EQ(RandomEx::SelectRandomItem<char>({{1, 'a'}, {0, 'b'}, {3, 'c'}}, 0.5f), 'c');
+  const auto launch = [](Vec3 to) {
+    return PhysicsEx::GetBallisticVelocityByFixedAngle(kZero, to, 45, 9.8f);
+  };
+  EXPECT_LT(Distance(launch({10, 0, 0}), {7, 7, 0}), 0.01f);
+  EXPECT_EQ(launch({1, -9, 0}), kZero);
+}
+
+TEST(LcInterpolate, CurvesAndPaths) {
+  using namespace LcInterpolate;
+  const auto curve = [](EaseType type) { return LcInterpolate::Ease(type); };
+  EXPECT_EQ(curve(EaseType::Linear)(2, 4, 3, 2), 6);
+  EXPECT_EQ(curve(EaseType::EaseOutCubic)(0, 8, 1, 2), 7);
+  EXPECT_EQ(curve(EaseType::EaseInOutExpo)(0, 2048, 0, 1), 1);
+  EXPECT_EQ(curve(EaseType::EaseInOutExpo)(0, 2048, 1, 1), 2047);
+  const auto walk = [](const Sequence& next) {
+    std::vector<float> xs;
+    while (const auto point = next()) xs.push_back(point->x);
+    return xs;
+  };
+  EXPECT_THAT(walk(NewEase(curve(EaseType::Linear), kZero, kRight * 4.0f, 3)),
+              ElementsAre(0, 1, 2, 3, 4));
+  EXPECT_THAT(walk(NewCatmullRom(FixedNodes({kZero, kRight * 16.0f, kZero}), 1, false)),
+              ElementsAre(0, 9, 16, 9, 0));
+  EXPECT_EQ((LcBezier{.p3 = kOne}.GetPointAtTime(0.5f)), kOne * 0.5f);
+}
+
+TEST(AcEaseFloat, TakesUpANewTargetWhenTheLegEnds) {
+  AcEaseFloat value;
+  value.Setup(0, 10, 1);
+  value.Setup(99, 20, 99);
+  for (const float expected : {5, 10, 15, 20, 20}) EXPECT_EQ(value.Update(0.5f), expected);
+}
+
+TEST(Collections, HandleTheirEdges) {
+  std::map<int, int> map;
+  EXPECT_EQ(HashMap::Put(map, 1, 5), 0);
+  EXPECT_EQ(HashMap::Rm(map, 1), 5);
+  MultiDictionary<int, int> lists;
+  lists.Add(1, 7);
+  EXPECT_TRUE(lists.Remove(1, 7) && lists.ContainsKey(1));
+  EXPECT_THROW(lists.Contains(2, 7), std::out_of_range);
+
+  std::vector<int> first{1, 2, 3, 4, 5}, second = first, none;
+  EXPECT_EQ(ListExtensions::Pop(none), 0);
+  EXPECT_THAT(SequenceExtensions::Buffer(first, 4),
+              ElementsAre(testing::SizeIs(4), ElementsAre(5)));
+  EXPECT_THAT(SequenceExtensions::DistinctBy(first, [](int v) { return v / 2; }),
+              ElementsAre(1, 2, 4));
+  EXPECT_FALSE(SequenceExtensions::IsDefinedAt(first, -1));
+  SequenceExtensions::ShuffleWithSameList(first, second);
+  EXPECT_EQ(first, second);
+  SequenceExtensions::ForEachReverse(first,
+                                     [&](int, int index) { first.erase(first.begin() + index); });
+  EXPECT_TRUE(first.empty());
+}
+
+struct Scored : ReactiveMessage<Scored, int> {
+  int Points() const { return Param<0>(); }
+};
+
+TEST(ReactiveMessage, ANestedPublishLeavesTheOuterOneIntact) {
+  MessageBroker broker;
+  Owner owner;
+  std::vector<int64_t> steps;
+  broker.Receive<Scored>().Take(1).Subscribe(&owner, [&] { broker.Publish(Scored::Get(15)); });
+  const auto points = broker.Receive<Scored>().Select([](auto& m) { return int64_t{m.Points()}; });
+  ObservableExtension::Delta(points, 10).Subscribe(&owner, [&](int64_t v) { steps.push_back(v); });
+  broker.Publish(Scored::Get(12));
+  EXPECT_THAT(steps, ElementsAre(5, -3));
+}
+
+}  // namespace
+}  // namespace varnex
