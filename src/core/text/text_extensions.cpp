@@ -1,11 +1,32 @@
 #include "core/text/text_extensions.h"
 
+#include "engine/base/global.h"
 #include "engine/base/hash.h"
 
 namespace varnex {
+namespace {
+
+using TextFilter = std::function<std::string(std::string_view)>;
+
+struct NgwordFilter {
+  std::weak_ptr<TextFilter> current;
+};
+
+}  // namespace
 
 std::string String_Extensions::ToSHA256(std::string_view source, std::string_view key) {
   return ToHex(HmacSha256(key, source));
+}
+
+std::string String_Extensions::ApplyNgword(std::string_view source) {
+  const auto filter = Global<NgwordFilter>().current.lock();
+  return filter ? (*filter)(source) : std::string(source);
+}
+
+Subscription String_Extensions::SupplyNgwordFilter(TextFilter filter) {
+  const auto held = std::make_shared<TextFilter>(std::move(filter));
+  Global<NgwordFilter>().current = held;
+  return Subscription([held] {});
 }
 
 bool String_Extensions::IsSkillEffectName(std::string_view assetName) {

@@ -4,13 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/subscription.h"
+
 namespace varnex {
 
-// ApplyNgword is with its table, in masterdata/text/ngword_table.h.
 namespace String_Extensions {
 
 // HMAC-SHA-256 in lower-case hexadecimal.
 std::string ToSHA256(std::string_view source, std::string_view key);
+
+// The text with its NG words masked; unchanged while there is no NG-word table.
+std::string ApplyNgword(std::string_view source);
+// The NG-word table supplies that masking for as long as it lives.
+Subscription SupplyNgwordFilter(std::function<std::string(std::string_view)> filter);
 
 bool IsSkillEffectName(std::string_view assetName);
 // Empty for a name that is no skill effect.
