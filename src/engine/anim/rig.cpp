@@ -169,11 +169,14 @@ void Rig::Apply(Unkeyed unkeyed) {
   }
 }
 
-void Rig::Fire(const std::vector<ClipEvent>& events) const {
+void Rig::Fire(const std::vector<ClipEvent>& events) {
   for (const ClipEvent& event : events) {
     if (!m_root) return;
-    SendOperation(*m_root, event.operation,
-                  event.argument.empty() ? DataNode() : DataNode(event.argument));
+    const DataNode argument = event.argument.empty() ? DataNode() : DataNode(event.argument);
+    if (SendOperation(*m_root, event.operation, argument) == 0 && m_root &&
+        m_unheard.insert(event.operation).second) {
+      LogWarning("nothing on {} answers the clip event {}", m_root->Path(), event.operation);
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,7 +40,7 @@ class Rig {
   void Apply(Unkeyed unkeyed);
 
   // Calls the events' operations on the root's components.
-  void Fire(const std::vector<ClipEvent>& events) const;
+  void Fire(const std::vector<ClipEvent>& events);
 
  private:
   static constexpr int kAxes = 4;
@@ -68,6 +68,7 @@ class Rig {
   Ref<SceneObject> m_root;
   std::vector<Target> m_targets;
   std::unordered_map<const Clip*, BoundClip> m_bound;
+  std::set<std::string> m_unheard;
 };
 
 }  // namespace varnex

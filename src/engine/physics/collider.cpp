@@ -4,6 +4,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/schema.h"
 
 namespace varnex {
@@ -119,21 +120,26 @@ void CapsuleCollider::BuildPieces(const Placement& place, std::vector<Convex>& p
   pieces.push_back(Convex::Capsule(place.position - half, place.position + half, radius));
 }
 
-void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::vector<int>> faces) {
-  m_vertices = std::move(vertices);
-  m_faces = std::move(faces);
+void MeshCollider::SetMesh(Ptr<Mesh> mesh) {
+  m_mesh = std::move(mesh);
   Reshape();
 }
 
 void MeshCollider::BuildPieces(const Placement& place, std::vector<Convex>& pieces) const {
   const bool mirrored = place.scale.x * place.scale.y * place.scale.z < 0;
+  const auto add = [&](Vec3 a, Vec3 b, Vec3 c) {
+    if (Cross(b - a, c - a) == kZero) return;
+    if (mirrored) std::swap(b, c);
+    pieces.push_back(Convex::Face({place.ToWorld(a), place.ToWorld(b), place.ToWorld(c)}));
+  };
   for (const std::vector<int>& face : m_faces) {
-    const auto corner = [&](size_t i) { return place.ToWorld(m_vertices.at(face[i])); };
-    for (size_t i = 2; i < face.size(); ++i) {
-      Triangle corners{corner(0), corner(i - 1), corner(i)};
-      if (mirrored) std::swap(corners[1], corners[2]);
-      pieces.push_back(Convex::Face(corners));
-    }
+    const auto corner = [&](size_t i) { return m_vertices.at(face[i]); };
+    for (size_t i = 2; i < face.size(); ++i) add(corner(0), corner(i - 1), corner(i));
+  }
+  if (!m_mesh) return;
+  const auto corner = [&](size_t i) { return m_mesh->Vertices()[m_mesh->Indices()[i]].position; };
+  for (size_t i = 2; i < m_mesh->Indices().size(); i += 3) {
+    add(corner(i - 2), corner(i - 1), corner(i));
   }
 }
 
@@ -169,6 +175,7 @@ VARNEX_COMPONENT(CapsuleCollider);
 
 void MeshCollider::Describe(Schema<MeshCollider>& schema) {
   schema.Extends<Collider>();
+  schema.Field("mesh", &MeshCollider::m_mesh);
   schema.Field("vertices", &MeshCollider::m_vertices);
   schema.Field("faces", &MeshCollider::m_faces);
   schema.Check([](const MeshCollider& mesh) { mesh.Pieces(); });

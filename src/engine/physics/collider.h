@@ -11,6 +11,7 @@
 namespace varnex {
 
 class Body;
+class Mesh;
 
 struct RayHit : SurfaceHit {
   Ref<Collider> collider;
@@ -131,14 +132,14 @@ class MeshCollider : public Collider {
  public:
   static void Describe(Schema<MeshCollider>& schema);
 
-  // Each face lists the indices of a convex polygon's corners.
-  void SetMesh(std::vector<Vec3> vertices, std::vector<std::vector<int>> faces);
+  void SetMesh(Ptr<Mesh> mesh);
 
  private:
   void BuildPieces(const Placement& place, std::vector<Convex>& pieces) const override;
 
+  Ptr<Mesh> m_mesh;
   std::vector<Vec3> m_vertices;
-  std::vector<std::vector<int>> m_faces;
+  std::vector<std::vector<int>> m_faces;  // Convex polygons, as indices into the vertices.
 };
 
 }  // namespace varnex

@@ -16,12 +16,9 @@ constexpr const char* kYard = R"(
 components: [NavSurface]
 children:
   - {position: [0, -0.5, 0], scale: [40, 1, 40], components: [BoxCollider]}
-  - {position: [0, 2, 0], scale: [12, 4, 3], components: [BoxCollider, {NavMark: {area: Blocked}}]}
+  - {position: [0, 2, 0], shape: box, size: [12, 4, 3], solid: Blocked}
   - {position: [-15, 1.5, 15], scale: [10, 3, 10], components: [BoxCollider]}
-  - components:
-      - MeshCollider:
-          vertices: [[-20, 0, 2], [-20, 3, 10], [-15, 3, 10], [-15, 0, 2]]
-          faces: [[0, 1, 2, 3]]
+  - {shape: wedge, size: [5, 3, 8], position: [-17.5, 1.5, 6], solid: true}
   - {position: [-11, 3, 17], components: [{NavLink: {end: [3, -3, 0]}}]}
   - {position: [25, -0.5, 0], scale: [10, 1, 4], components: [BoxCollider, {NavMark: {area: Fly}}]}
   - {position: [35, -0.5, 0], scale: [10, 1, 10], components: [BoxCollider]}

@@ -163,6 +163,24 @@ TEST(PhysicsTest, ACapsuleCrossesSeamsWithoutHoppingAndClimbsRamps) {
   EXPECT_GT(walker.Object().Position().y, 1);
 }
 
+TEST(PhysicsTest, ACapsuleStaysLevelAndFindsTheGroundAllOverAHugeFloor) {
+  for (const char* shape : {"box", "cylinder"}) {
+    SceneObject& floor = Spawn(fmt::format(
+        "{{shape: {}, size: [400, 2, 400], position: [0, -1, 0], rotation: [0, 31, 0], solid: true}}",
+        shape));
+    Body& walker = Walker();
+    for (int frame = 0; frame < 1500; ++frame) {
+      Drive(walker, AngleAxis(static_cast<float>(frame) * 0.3f, kUp) * kForward * 14.0f, 1);
+      const Vec3 at = walker.Object().Position();
+      ASSERT_NEAR(at.y, 0, 0.005f) << shape << frame;
+      ASSERT_NEAR(walker.Velocity().y, 0, 0.01f) << shape << frame;
+      ASSERT_NEAR(Physics::SphereCast(at + kUp, 0.4f, kDown, 3).value().distance, 0.6f, 0.01f);
+    }
+    DestroyNow(&floor);
+    DestroyNow(&walker.Object());
+  }
+}
+
 TEST(PhysicsTest, FastBodiesStopAtThinWallsAndSunkOnesComeOut) {
   Ground();
   Block("0, 5, 20", "10, 10, 0.05");
