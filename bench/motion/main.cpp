@@ -1,7 +1,5 @@
 // One frame of physics, navigation and animation for six fighters on a cluttered stage.
 
-#include <iostream>
-
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -51,7 +49,8 @@ struct Fighter : Component, ContactListener {
     benchmark::DoNotOptimize(Physics::SphereCast(at + kUp, 0.4f, kDown, 3, 1));
     benchmark::DoNotOptimize(Physics::CapsuleCastAll(at, at + kUp, 8, kUp, 2, ~1));
     NavPath path;
-    for (int i = 0; i < kPathsPerFrame; ++i) Navigation::FindPath(at, Anywhere(), kAllNavAreas, path);
+    for (int i = 0; i < kPathsPerFrame; ++i)
+      Navigation::FindPath(at, Anywhere(), kAllNavAreas, path);
   }
 
   Ref<NavAgent> agent;
@@ -62,8 +61,8 @@ void BuildBattle() {
   stage += "- {position: [0, -0.5, 0], scale: [100, 1, 100], components: [BoxCollider]}\n";
   for (int i = 0; i < kWalls; ++i) {
     const Vec3 at = Anywhere();
-    stage += fmt::format("- {{position: [{}, 2, {}], shape: box, size: [4, 4, 1], solid: Blocked}}\n",
-                         at.x, at.z);
+    stage += fmt::format(
+        "- {{position: [{}, 2, {}], shape: box, size: [4, 4, 1], solid: Blocked}}\n", at.x, at.z);
   }
   Make(stage + "- {repeat: 5, components: [{SphereCollider: {trigger: true, radius: 20}}]}");
   for (int i = 0; i < kFighters; ++i) {
@@ -80,6 +79,8 @@ void BattleFrame(benchmark::State& state) {
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond);
 
 struct LastTime : benchmark::ConsoleReporter {
+  LastTime() : ConsoleReporter(OO_None) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     milliseconds = runs.back().GetAdjustedCPUTime();
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   varnex::BuildBattle();
   varnex::LastTime time;
-  time.SetOutputStream(&std::cerr);
+
   benchmark::RunSpecifiedBenchmarks(&time);
   varnex::ResetGlobals();
   fmt::print("{{\"motion_frame_ms\": {:.3f}}}\n", time.milliseconds);

@@ -165,9 +165,10 @@ TEST(PhysicsTest, ACapsuleCrossesSeamsWithoutHoppingAndClimbsRamps) {
 
 TEST(PhysicsTest, ACapsuleStaysLevelAndFindsTheGroundAllOverAHugeFloor) {
   for (const char* shape : {"box", "cylinder"}) {
-    SceneObject& floor = Spawn(fmt::format(
-        "{{shape: {}, size: [400, 2, 400], position: [0, -1, 0], rotation: [0, 31, 0], solid: true}}",
-        shape));
+    SceneObject& floor =
+        Spawn(fmt::format("{{shape: {}, size: [400, 2, 400], position: [0, -1, 0], rotation: [0, "
+                          "31, 0], solid: true}}",
+                          shape));
     Body& walker = Walker();
     for (int frame = 0; frame < 1500; ++frame) {
       Drive(walker, AngleAxis(static_cast<float>(frame) * 0.3f, kUp) * kForward * 14.0f, 1);
