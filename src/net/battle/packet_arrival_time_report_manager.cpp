@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/base/global.h"
+#include "engine/device/device.h"
 #include "net/battle/battle_network_context.h"
 #include "net/battle/network_manager.h"
 #include "protocol/message/report.h"
@@ -83,6 +84,8 @@ void PacketArrivalTimeReportManager::SendReport() const {
   for (const auto& [userId, samples] : m_statistics.byUser) {
     structure::PacketArrivalTimeReport report;
     report.userId = userId;
+    report.os_info = Device::GetFacts().operatingSystem;
+    report.app_version = Global<BattleNetworkContext>().appVersion;
     report.receiveCount = samples.receiveCount;
     report.responseCount = static_cast<int>(samples.arrivalTimes.size());
     std::tie(report.arrivalTimeAverage, report.arrivalTimeMin, report.arrivalTimeMax) =
