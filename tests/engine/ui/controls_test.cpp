@@ -112,6 +112,21 @@ TEST_F(ControlsTest, AFieldEditsWithinItsLimitUntilAPressElsewhere) {
   EXPECT_FALSE(Input::IsTextInputActive());
 }
 
+TEST_F(ControlsTest, TouchesReachWorldCanvasesAndThenColliders) {
+  m_canvas = Spawn(R"(children:
+    - {tag: MainCamera, position: [0, 0, -10], components: [Camera, ColliderPicker]}
+    - {name: Crate, position: [0, 0, 5], components: [BoxCollider, UiPressEvents]}
+    - {position: [1, 2, 0], scale: 0.01, size: 200, components: [{UiCanvas: {mode: World}}],
+       children: [{name: A, components: [UiButton]}]})");
+  StepFrames();
+  CountClicks("A");
+  Get<UiPressEvents>("Crate").click.Subscribe(m_canvas, [this] { m_clicks += 10; });
+  Tap("A");
+  Stroke({Vec2(540, 960)});
+  Stroke({Vec2(100, 100)});
+  EXPECT_EQ(m_clicks, 11);
+}
+
 struct Token : DragSource<int> {
   void InitDrag(PointerEvent&) override { m_data = 7; }
   void Dropped(bool success) override { results.push_back(success); }
