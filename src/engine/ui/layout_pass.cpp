@@ -56,7 +56,7 @@ LayoutPass::Node LayoutPass::Gather(UiRect& rect) {
   Node node{.rect = &rect};
   for (Component* part : rect.Object().Components()) {
     if (auto* text = dynamic_cast<UiText*>(part)) node.text = text;
-    if (dynamic_cast<UiScrollView*>(part)) node.scrolls = true;
+    if (auto* view = dynamic_cast<UiScrollView*>(part)) node.scrollAxis = view->Axis();
     if (!part->IsEnabled()) continue;
     if (auto* layout = dynamic_cast<UiLayout*>(part)) node.layout = layout;
     if (auto* item = dynamic_cast<UiLayoutItem*>(part)) node.item = item;
@@ -103,7 +103,7 @@ void LayoutPass::Measure(Node& node, int axis) {
   }
   MeasureChildren(node, axis);
   preferred += node.Padding().Sum(axis);
-  minimum = node.scrolls ? 0 : minimum + node.Padding().Sum(axis);
+  minimum = node.scrollAxis == axis ? 0 : minimum + node.Padding().Sum(axis);
   if (node.text) {
     const float own =
         axis == kAxisX ? node.text->PreferredWidth() : node.text->PreferredHeightAt(node.size.x);
@@ -132,9 +132,9 @@ void LayoutPass::MeasureChildren(Node& node, int axis) {
   preferred = minimum = Gaps(flow.size(), node.layout->gap);
   for (const Node* child : flow) {
     minimum += child->minimum[axis];
-    totalGrow += child->Grow();
-    if (child->Grow() > 0) {
-      largestShare = std::max(largestShare, child->preferred[axis] / child->Grow());
+    totalGrow += child->Grow(axis);
+    if (child->Grow(axis) > 0) {
+      largestShare = std::max(largestShare, child->preferred[axis] / child->Grow(axis));
     } else {
       preferred += child->preferred[axis];
     }
@@ -191,8 +191,8 @@ void LayoutPass::Share(const std::vector<Node*>& flow, float room, int axis) {
   std::vector<Node*> growing;
   float slack = 0;
   for (Node* child : flow) {
-    if (child->Grow() > 0) growing.push_back(child);
-    child->size[axis] = child->Grow() > 0 ? child->minimum[axis] : child->preferred[axis];
+    if (child->Grow(axis) > 0) growing.push_back(child);
+    child->size[axis] = child->Grow(axis) > 0 ? child->minimum[axis] : child->preferred[axis];
     slack += child->size[axis] - child->minimum[axis];
     room -= child->size[axis];
   }
@@ -205,15 +205,15 @@ void LayoutPass::Share(const std::vector<Node*>& flow, float room, int axis) {
   for (const Node* child : growing) room += child->size[axis];
   // Those whose share would fall below their minimum come first, so that the rest share equally.
   std::ranges::stable_sort(growing, std::greater(), [axis](const Node* child) {
-    return child->minimum[axis] / child->Grow();
+    return child->minimum[axis] / child->Grow(axis);
   });
   float totalGrow = 0;
-  for (const Node* child : growing) totalGrow += child->Grow();
+  for (const Node* child : growing) totalGrow += child->Grow(axis);
   for (Node* child : growing) {
-    const float share = room * child->Grow() / totalGrow;
+    const float share = room * child->Grow(axis) / totalGrow;
     child->size[axis] = child->Limit(axis, std::max(share, child->minimum[axis]));
     room -= child->size[axis];
-    totalGrow -= child->Grow();
+    totalGrow -= child->Grow(axis);
   }
 }
 

@@ -25,7 +25,7 @@ class LayoutPass {
     UiText* text = nullptr;
     const UiLayout* layout = nullptr;
     const UiLayoutItem* item = nullptr;
-    bool scrolls = false;
+    std::optional<int> scrollAxis;
     std::vector<Node> children;
 
     Vec2 preferred{0};
@@ -35,7 +35,7 @@ class LayoutPass {
 
     LayoutKind Kind() const { return layout ? layout->kind : LayoutKind::Stack; }
     Insets Padding() const { return layout ? layout->padding : Insets{}; }
-    float Grow() const { return item ? item->grow : 0; }
+    float Grow(int axis) const { return item && !Wish(axis) ? item->grow : 0; }
     bool Runs(int axis) const;
     std::optional<float> Wish(int axis) const;
     float Limit(int axis, float length) const;

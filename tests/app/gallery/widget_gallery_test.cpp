@@ -52,7 +52,8 @@ struct Tool : GuiComponent {
 
 TEST_F(GalleryTest, ImmediateModeWidgetsReportWhatThePlayerDid) {
   const Tool& tool = SceneObject::Create("Tool").AddComponent<Tool>();
-  for (const char* line : {"tap tool_canvas/input", "type bc", "tap Two", "tap Quit"}) Execute(line);
+  for (const char* line : {"tap tool_canvas/input", "type bc", "tap Two", "tap Quit"})
+    Execute(line);
   EXPECT_EQ(tool.note, "abc");
   EXPECT_EQ(tool.choice, 1);
   EXPECT_EQ(drive::FindObject("tool_canvas"), nullptr);

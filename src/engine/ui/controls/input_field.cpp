@@ -3,6 +3,7 @@
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
+#include "engine/device/device.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
 
@@ -120,6 +121,9 @@ void UiInputField::Strike(Key key) {
     case Key::Home: m_caretIndex = 0; break;
     case Key::End: m_caretIndex = length; break;
     case Key::Enter: m_kind == InputKind::Multiline ? Insert("\n") : EndEdit(); break;
+    case Key::V:
+      if (Input::IsKeyHeld(Key::Control)) Insert(Device::Clipboard());
+      break;
     case Key::Escape: EndEdit(); break;
     default: break;
   }

@@ -18,7 +18,8 @@ float UiPaginator::PageLength() const {
 }
 
 int UiPaginator::PageCount() const {
-  return 1 + std::max(CeilToInt((m_scrollView->MaxOffset() - 1) / PageLength()), 0);
+  const auto& pages = m_scrollView->Content()->Object().Children();
+  return std::max(static_cast<int>(std::ranges::count_if(pages, &SceneObject::IsActiveSelf)), 1);
 }
 
 void UiPaginator::OnStart() {
