@@ -9,6 +9,7 @@
 #include "assets/web/observable_web_request.h"
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
+#include "engine/device/save_store.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
@@ -17,6 +18,7 @@ namespace varnex {
 namespace {
 
 constexpr int kFirstWebRequestErrorCode = 10;
+constexpr const char* kResourceEmulationKey = "tgl_resources_emulation";
 
 struct TheLoader {
   Ref<LcAssetBundleLoaderEx> instance;
@@ -28,7 +30,10 @@ LcAssetBundleLoaderEx& LcAssetBundleLoaderEx::Instance() {
   if (!Global<TheLoader>().instance) {
     SceneObject& object = SceneObject::Create("AssetBundleLoader");
     Scenes::MakePersistent(object);
-    object.AddComponent<LcAssetBundleLoaderEx>();
+    LcAssetBundleLoaderEx& loader = object.AddComponent<LcAssetBundleLoaderEx>();
+    if (Preferences::HasKey(kResourceEmulationKey)) {
+      loader.SetIsEnableResourceEmulatation(Preferences::GetInt(kResourceEmulationKey) == 1);
+    }
   }
   return *Global<TheLoader>().instance;
 }
@@ -103,7 +108,10 @@ void LcAssetBundleLoaderEx::SetIsApplicationReady(bool ready) {
   m_preparation->SetIsApplicationReady(ready);
 }
 
-void LcAssetBundleLoaderEx::SetIsEnableResourceEmulatation(bool enable) { SetDirty(); }
+void LcAssetBundleLoaderEx::SetIsEnableResourceEmulatation(bool enable) {
+  Preferences::SetInt(kResourceEmulationKey, enable ? 1 : 0);
+  SetDirty();
+}
 
 const std::string& LcAssetBundleLoaderEx::MetadataHash() const {
   return m_preparation->MetadataHash();

@@ -54,9 +54,8 @@ AcColorDefine::AcColorDefine()
       m_ChatMessageColor{{"normal", Rgba(255, 255, 255)},
                          {"pink", Rgba(255, 139, 255)},
                          {"orange", Rgba(255, 149, 139)}},
-      m_ChatMessageOutlineColor{{"normal", kOpaqueBlack},
-                                {"pink", Rgba(157, 20, 157)},
-                                {"orange", Rgba(157, 65, 20)}} {}
+      m_ChatMessageOutlineColor{
+          {"normal", kOpaqueBlack}, {"pink", Rgba(157, 20, 157)}, {"orange", Rgba(157, 65, 20)}} {}
 
 Color AcColorDefine::OrBlack(Group AcColorDefine::* group, const char* name) {
   return IsValid() ? ((*Instance()).*group).at(name) : kOpaqueBlack;
@@ -69,7 +68,7 @@ Color AcColorDefine::GetColorAttribute(EAttributeType attribute) {
   return kOpaqueBlack;
 }
 
-Color AcColorDefine::GetColorAttribute(structure::AttributeType attribute) {
+Color AcColorDefine::GetColorAttribute(structure::TimeReward::AttributeType attribute) {
   return GetColorAttribute(static_cast<EAttributeType>(attribute));
 }
 
@@ -86,17 +85,13 @@ Color AcColorDefine::GetTeamSideColorIcon(EGroupId group) {
   return GetTeamSideColorIcon(static_cast<ETeamSide>(group));
 }
 
-Color AcColorDefine::GetTeamSideColorIcon(ETeamSide side) {
-  return TeamColor(side, 1);
-}
+Color AcColorDefine::GetTeamSideColorIcon(ETeamSide side) { return TeamColor(side, 1); }
 
 Color AcColorDefine::GetTeamSideColorHalfIcon(EGroupId group) {
   return GetTeamSideColorHalfIcon(static_cast<ETeamSide>(group));
 }
 
-Color AcColorDefine::GetTeamSideColorHalfIcon(ETeamSide side) {
-  return TeamColor(side, 0.5f);
-}
+Color AcColorDefine::GetTeamSideColorHalfIcon(ETeamSide side) { return TeamColor(side, 0.5f); }
 
 Color AcColorDefine::GetTeamSideColorFriendOrEnemyInverse(int aGroupId, int) {
   const auto group = static_cast<EGroupId>(aGroupId);
@@ -115,13 +110,9 @@ Color AcColorDefine::GetTeamUINameColor(int group) {
   return GetTeamUINameColor(static_cast<EGroupId>(group));
 }
 
-Color AcColorDefine::GetTargetUINormalColor() {
-  return Instance()->m_TargetUIColor.at("normal");
-}
+Color AcColorDefine::GetTargetUINormalColor() { return Instance()->m_TargetUIColor.at("normal"); }
 
-Color AcColorDefine::GetTargetUIEngageColor() {
-  return Instance()->m_TargetUIColor.at("engage");
-}
+Color AcColorDefine::GetTargetUIEngageColor() { return Instance()->m_TargetUIColor.at("engage"); }
 
 Color AcColorDefine::GetTimeRewardIconColor(int aType) {
   return Instance()->m_TimeRewardIconColor.at(TimeRewardName(aType));

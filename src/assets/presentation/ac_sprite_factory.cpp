@@ -14,7 +14,8 @@ bool AcSpriteFactory::Generate(const std::string& aResourcePath) {
   if (std::ranges::count(factory.m_generateQueue, aResourcePath) == 0) {
     factory.m_generateQueue.push_back(aResourcePath);
   }
-  if (!factory.m_routine.IsRunning()) factory.m_routine = factory.StartRoutine(factory.LoadQueued());
+  if (!factory.m_routine.IsRunning())
+    factory.m_routine = factory.StartRoutine(factory.LoadQueued());
   return true;
 }
 

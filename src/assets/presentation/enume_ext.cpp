@@ -37,9 +37,7 @@ constexpr std::array<RewardLook, 6> kRewardLooks = {{
      AcAudioManager::ScriptOnlyPlayGetRewardEvent},
 }};
 
-bool IsRank(int rank) {
-  return rank >= 0 && rank < std::ssize(kRankNames);
-}
+bool IsRank(int rank) { return rank >= 0 && rank < std::ssize(kRankNames); }
 
 const RewardLook* LookOf(const structure::TimeReward& reward) {
   const auto index = static_cast<size_t>(reward.type);
@@ -52,13 +50,9 @@ std::string RankPath(int rank) {
   return IsRank(rank) ? fmt::format("Icon/ui_icon_BattleRank_{}", kRankNames[rank]) : "Icon/";
 }
 
-std::string RankPath(structure::BattleRank rank) {
-  return RankPath(static_cast<int>(rank));
-}
+std::string RankPath(structure::BattleRank rank) { return RankPath(static_cast<int>(rank)); }
 
-std::string RankPath(common::BattleRank rank) {
-  return RankPath(static_cast<int>(rank));
-}
+std::string RankPath(common::BattleRank rank) { return RankPath(static_cast<int>(rank)); }
 
 std::string RankLabel(int rank) {
   if (!IsRank(rank)) return "";
@@ -66,24 +60,20 @@ std::string RankLabel(int rank) {
   return AcMasterDataText::GetText(TEXT_ID_COMMON(key));
 }
 
-std::string RankLabel(structure::BattleRank rank) {
-  return RankLabel(static_cast<int>(rank));
-}
+std::string RankLabel(structure::BattleRank rank) { return RankLabel(static_cast<int>(rank)); }
 
-std::string RankLabel(common::BattleRank rank) {
-  return RankLabel(static_cast<int>(rank));
-}
+std::string RankLabel(common::BattleRank rank) { return RankLabel(static_cast<int>(rank)); }
 
 std::string ImagePath(common::OfficialPlayer official) {
   return official == common::OfficialPlayer::COMMON ? "Profile/Official/ui_icon_official_001" : "";
 }
 
-Subscription SetOfficialIcon(common::OfficialPlayer official, Image& image) {
+Subscription SetOfficialIcon(common::OfficialPlayer official, ui::Image& image) {
   const std::string path = ImagePath(official);
   image.Object().SetActive(!path.empty());
   if (path.empty()) return {};
   return LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(path, true)
-      .Subscribe([target = Ref<Image>(&image)](const Ptr<Texture>& badge) {
+      .Subscribe([target = Ref<ui::Image>(&image)](const Ptr<Texture>& badge) {
         if (target) target->SetSprite(badge);
       });
 }

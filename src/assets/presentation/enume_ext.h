@@ -10,7 +10,9 @@
 
 namespace varnex {
 
+namespace ui {
 class Image;
+}  // namespace ui
 
 // How ranks, badges and time rewards are shown. Paths are for the asset bundle loader.
 namespace EnumeExt {
@@ -27,7 +29,7 @@ std::string RankLabel(common::BattleRank rank);
 
 std::string ImagePath(common::OfficialPlayer official);
 // Shows and loads the badge, or hides the image.
-Subscription SetOfficialIcon(common::OfficialPlayer official, Image& image);
+Subscription SetOfficialIcon(common::OfficialPlayer official, ui::Image& image);
 
 // A known chip decides all three; otherwise the reward's type does.
 std::string ImagePath(const structure::TimeReward& reward);
