@@ -68,7 +68,7 @@ Color AcColorDefine::GetColorAttribute(EAttributeType attribute) {
   return kOpaqueBlack;
 }
 
-Color AcColorDefine::GetColorAttribute(structure::TimeReward::AttributeType attribute) {
+Color AcColorDefine::GetColorAttribute(structure::AttributeType attribute) {
   return GetColorAttribute(static_cast<EAttributeType>(attribute));
 }
 

@@ -18,7 +18,7 @@ class AcColorDefine final : public Singleton<AcColorDefine> {
 
   // These give opaque black without an instance, and for a key that has no colour.
   static Color GetColorAttribute(EAttributeType attribute);
-  static Color GetColorAttribute(structure::TimeReward::AttributeType attribute);
+  static Color GetColorAttribute(structure::AttributeType attribute);
   static Color GetTeamSideColorIcon(EGroupId group);
   static Color GetTeamSideColorIcon(ETeamSide side);
   static Color GetTeamSideColorFont(ETeamSide side) { return GetTeamSideColorIcon(side); }

@@ -68,12 +68,12 @@ std::string ImagePath(common::OfficialPlayer official) {
   return official == common::OfficialPlayer::COMMON ? "Profile/Official/ui_icon_official_001" : "";
 }
 
-Subscription SetOfficialIcon(common::OfficialPlayer official, ui::Image& image) {
+Subscription SetOfficialIcon(common::OfficialPlayer official, UiImage& image) {
   const std::string path = ImagePath(official);
   image.Object().SetActive(!path.empty());
   if (path.empty()) return {};
   return LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(path, true)
-      .Subscribe([target = Ref<ui::Image>(&image)](const Ptr<Texture>& badge) {
+      .Subscribe([target = Ref<UiImage>(&image)](const Ptr<Texture>& badge) {
         if (target) target->SetSprite(badge);
       });
 }

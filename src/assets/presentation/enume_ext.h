@@ -10,9 +10,7 @@
 
 namespace varnex {
 
-namespace ui {
-class Image;
-}  // namespace ui
+class UiImage;
 
 // How ranks, badges and time rewards are shown. Paths are for the asset bundle loader.
 namespace EnumeExt {
@@ -29,7 +27,7 @@ std::string RankLabel(common::BattleRank rank);
 
 std::string ImagePath(common::OfficialPlayer official);
 // Shows and loads the badge, or hides the image.
-Subscription SetOfficialIcon(common::OfficialPlayer official, ui::Image& image);
+Subscription SetOfficialIcon(common::OfficialPlayer official, UiImage& image);
 
 // A known chip decides all three; otherwise the reward's type does.
 std::string ImagePath(const structure::TimeReward& reward);

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "assets/ac_resource_cache.h"
+#include "assets/cipher.h"
+#include "assets/local_content.h"
+#include "assets/presentation/ac_color_define.h"
+#include "assets/presentation/ac_resource_path.h"
+#include "assets/presentation/ac_sprite_factory.h"
+#include "assets/presentation/animator_parameters.h"
+#include "assets/presentation/enume_ext.h"
+#include "engine/render/texture.h"
+#include "engine/scene/archive_source.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+namespace {
+
+static_assert(AnimatorParameter::st_11_SignalCtrl::FallingHash == 998495048);
+
+TEST(AssetCipher, LeadsWithTheIvAndRefusesWrongInput) {
+  namespace cipher = AesIVIncludedCrpytography;
+  const std::string key(16, 'k');
+  const Bytes sealed = cipher::Encrypt(key, std::string(16, 'i'), Bytes{1, 2});
+  EXPECT_EQ(sealed.at(15), 'i');
+  EXPECT_EQ(cipher::Decrypt(key, sealed), (Bytes{1, 2}));
+  EXPECT_THROW(cipher::Decrypt(key, Bytes(15)), CipherError);
+  EXPECT_THROW(cipher::Encrypt(key, "short", {}), std::out_of_range);
+}
+
+TEST(AcResourceCache, JoinsLoadsAndAnswersFromMemoryAFrameLater) {
+  AddTextAsset("a.text.yaml", "A");
+  AcResourceCache cache;
+  std::string heard;
+  const auto load = [&](const std::string& path) {
+    cache.LoadAsync<TextAsset>(path, true, [&](const auto& asset) { heard += asset ? "A" : "-"; });
+  };
+  for (const char* path : {"a", "a", "", "missing"}) load(path);
+  StepFrames(2);
+  EXPECT_EQ(heard, "AA-");
+
+  load("a");
+  EXPECT_TRUE(cache.Unload("a"));
+  EXPECT_FALSE(cache.Unload("missing"));
+  StepFrames(2);
+  EXPECT_EQ(heard, "AA--");
+
+  load("a");
+  cache.Dispose();
+  StepFrames(2);
+  EXPECT_EQ(heard, "AA--");
+}
+
+TEST(AcSpriteFactory, LoadsOneBuiltInSpriteAFrame) {
+  LocalContent::MountBuiltIn();
+  const std::string icon = AcResourcePath::GetAttributeIcon(EAttributeType::Tree);
+  EXPECT_FALSE(AcSpriteFactory::Generate(icon));
+  Spawn("components: [AcSpriteFactory]");
+  EXPECT_TRUE(AcSpriteFactory::Generate(icon) && AcSpriteFactory::Generate("missing"));
+  StepFrames();
+  EXPECT_TRUE(AcSpriteFactory::GetSprite(icon));
+  EXPECT_FALSE(AcSpriteFactory::IsLoadComplete("missing"));
+  StepFrames();
+  EXPECT_TRUE(AcSpriteFactory::IsLoadComplete("missing"));
+}
+
+TEST(AcColorDefine, IsBlackWithoutAnInstanceAndTakesTheScenesColours) {
+  const Color black{0, 0, 0, 1};
+  EXPECT_EQ(AcColorDefine::GetTeamSideColorIcon(EGroupId::Blue), black);
+  Spawn("components: [AcColorDefine: {m_TeamColor: {enemy: [1, 0, 0, 0.5]}}]");
+  EXPECT_EQ(AcColorDefine::GetTeamSideColorIcon(EGroupId::None), black);
+  EXPECT_EQ(AcColorDefine::GetTeamSideColorFriendOrEnemyInverse(1), (Color{1, 0, 0, 1}));
+  EXPECT_FLOAT_EQ(AcColorDefine::GetTeamSideColorHalfFont(ETeamSide::Friend).r, 115.5f / 255);
+  EXPECT_EQ(AcColorDefine::GetChatMessageColor(EChatColor::Mix_Pink_Orange, 0.5f),
+            AcColorDefine::GetChatMessageColor(EChatColor::Orange, 0));
+}
+
+TEST(EnumeExt, EveryPictureItNamesIsPacked) {
+  LocalContent::MountEverything();
+  std::vector<std::string> paths = {EnumeExt::ImagePath(common::OfficialPlayer::COMMON)};
+  for (const auto rank : EnumValues<common::BattleRank>()) paths.push_back(EnumeExt::RankPath(rank));
+  for (const auto type : EnumValues<structure::TimeReward::Type>()) {
+    structure::TimeReward reward;
+    reward.type = type;
+    paths.push_back(EnumeExt::ImagePath(reward));
+  }
+  Owner owner;
+  for (const std::string& path : std::vector(paths)) {
+    LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(path).Subscribe(
+        &owner, [&paths, path](const Ptr<Texture>& picture) {
+          if (picture) std::erase(paths, path);
+        });
+  }
+  StepFrames(2);
+  EXPECT_THAT(paths, testing::IsEmpty());
+  EXPECT_EQ(EnumeExt::RankPath(15), "Icon/");
+}
+
+}  // namespace
+}  // namespace varnex

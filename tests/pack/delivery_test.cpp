@@ -1,0 +1,320 @@
+// The whole road: published bundles, the stand-in's content server, and the client's loader.
+#include <gmock/gmock.h>
+
+#include "assets/asset_loader_hooks.h"
+#include "assets/bundle_names.h"
+#include "assets/lc_asset_bundle_loader_ex.h"
+#include "assets/web/observable_web_request.h"
+#include "engine/base/byte_views.h"
+#include "engine/base/compression.h"
+#include "engine/base/global.h"
+#include "engine/base/paths.h"
+#include "engine/base/settings.h"
+#include "engine/prefab/prefab.h"
+#include "engine/reactive/observe.h"
+#include "engine/reactive/subject.h"
+#include "engine/scene/archive_source.h"
+#include "engine/scene/scene.h"
+#include "net/standin_process.h"
+#include "pack/bundle_plan.h"
+#include "pack/publish.h"
+#include "protocol/message/report.h"
+#include "protocol/serializer.h"
+#include "protocol/structure/asset_bundle.h"
+#include "support/engine/frames.h"
+
+namespace varnex {
+namespace {
+
+using Loader = LcAssetBundleLoaderEx;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr int kPlainBundles = 8;
+
+class RecordingDialog final : public DownloadProgressDialog {
+ public:
+  void SetProgress(float, int percent) override { percents.push_back(percent); }
+  void Close() override { closed = true; }
+
+  std::vector<int> percents;
+  bool closed = false;
+};
+
+class Delivery : public testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFile(m_folder / "bundles.yaml", "{encrypted: [Secret/], on_demand: [Stage/, Fx/, Hero/]}");
+    Publish();
+    Launch();
+  }
+
+  void TearDown() override {
+    m_owner.DisposeOwned();
+    ResetGlobals();
+  }
+
+  void Publish(const std::string& secret = "first") {
+    pack::Content content(m_folder.Location(), m_folder / "cache");
+    for (int i = 0; i < kPlainBundles; ++i) content.Add(fmt::format("P{}/a", i), "text", "plain");
+    content.Add("Secret/a", "text", secret);
+    content.Add("Fx/fx_pack/glow", "prefab", "name: Glow");
+    content.Add("Fx/fx_pack/note", "text", "");
+    content.Add("Hero/ann", "prefab", "children: [{use: Fx/fx_pack/glow}]");
+    content.Add("Stage/yard", "scene", "children: [{name: Ground}]");
+    content.AddDependency("Hero/ann", "Fx/fx_pack/glow");
+    pack::AddPackageMarkers(content);
+    pack::Publish(content, m_folder / "packed");
+  }
+
+  // A new run of the client on the same profile.
+  void Launch() {
+    TearDown();
+    Paths::SetProfile((m_folder / "profile").string());
+    Settings::Override("host", m_standin.Address());
+    Loader::Instance().SetIsApplicationReady(true);
+    auto& hooks = Global<AssetLoaderHooks>();
+    hooks.showErrorDialog = [this](const StreamError& error, const std::string&) {
+      m_dialogCodes.push_back(Loader::GenerateErrorCode(error));
+      return m_answer.AsObservable();
+    };
+    hooks.sendResourceStatus = [this](const auto& report) { m_report = report; };
+    Requests();
+  }
+
+  template <class T>
+  Ptr<std::optional<T>> Start(const Observable<T>& source) {
+    const auto result = MakePtr<std::optional<T>>();
+    source.Subscribe(&m_owner, [result](const T& value) { *result = value; });
+    return result;
+  }
+
+  template <class T>
+  static T Await(const Ptr<std::optional<T>>& result) {
+    EXPECT_TRUE(StepUntil([&] { return result->has_value(); }));
+    return result->value();
+  }
+
+  template <class T>
+  T Await(const Observable<T>& source) {
+    return Await(Start(source));
+  }
+
+  static Observable<std::string> Text(const std::string& name) {
+    return Loader::LoadAssetAsObservable<TextAsset>(name).Select(
+        [](const Ptr<TextAsset>& asset) { return asset ? asset->Text() : "none"; });
+  }
+
+  void DownloadAll() { Await(Loader::Instance().DownloadAllChangedAssetsAsObservable()); }
+
+  int AwaitErrorDialog() {
+    m_dialogCodes.clear();
+    EXPECT_TRUE(StepUntil([this] { return !m_dialogCodes.empty(); }));
+    return m_dialogCodes.at(0);
+  }
+
+  // The file names asked for since the last call.
+  std::vector<std::string> Requests() {
+    std::vector<std::string> names = m_standin.Command("requests");
+    for (std::string& name : names) name = Path(name).filename();
+    return names;
+  }
+
+  // Serves unencrypted, unchecked metadata that lists one bundle with the asset "P0/a".
+  void ServeCatalogue(const std::string& bundleName, std::vector<std::string> dependencies = {}) {
+    structure::AssetBundleMetadataStorage catalogue;
+    const auto entry = catalogue.items.emplace_back(MakePtr<structure::AssetBundleMetadata>());
+    entry->Name = bundleName;
+    entry->Assets = {"Assets/Game/Resources/P0/a.text"};
+    entry->Dependencies = std::move(dependencies);
+    const Path served = m_folder / "packed/server/android";
+    WriteFile(served / kMetadataFile, Deflate(AsChars(VnxSerializer::Write(catalogue))));
+    WriteFile(served / kManifestCrcFile, "");
+  }
+
+  TemporaryFolder m_folder;
+  StandinProcess m_standin{{.data = m_folder / "data", .content = m_folder / "packed"}};
+  std::vector<int> m_dialogCodes;
+  Subject<bool> m_answer;
+  Ptr<message::ReqRecordResourceStatus> m_report;
+  Owner m_owner;
+};
+
+TEST_F(Delivery, ColdStartDownloadsFiveAtATimeAndAWarmStartOnlyChecksTheManifest) {
+  const int64_t size = Await(Loader::Instance().GetChangedAssetsTotalSize());
+  EXPECT_THAT(Requests(), ElementsAre(kManifestCrcFile, kMetadataFile));
+  std::pair<int64_t, int64_t> progress;
+  const auto done = Start(Loader::Instance().DownloadAllChangedAssetsAsObservableInternal(
+      [&](int64_t downloaded, int64_t total) { progress = {downloaded, total}; }));
+  std::vector<size_t> batches;
+  for (int frame = 0; frame < 100 && !*done; ++frame) {
+    WaitUntilIdle(10);
+    if (const size_t count = Requests().size()) batches.push_back(count);
+    StepFrames();
+  }
+  EXPECT_THAT(batches, ElementsAre(5, 4));
+  EXPECT_EQ(progress, std::pair(size, size));
+
+  Launch();
+  DownloadAll();
+  EXPECT_EQ(Await(Text("Secret/a")), "first");
+  EXPECT_EQ(Await(Text("P3/a")), "plain");
+  EXPECT_THAT(Requests(), ElementsAre(kManifestCrcFile));
+}
+
+TEST_F(Delivery, ARepublishedBundleAloneIsFetchedAndShowsWithoutARestart) {
+  DownloadAll();
+  EXPECT_EQ(Await(Text("Secret/a")), "first");
+  Requests();
+  const auto reloaded = Start(Loader::Instance().OnManifestReloaded());
+  Publish("second");
+  Loader::Instance().SetDirty();
+  DownloadAll();
+  EXPECT_TRUE(*reloaded);
+  EXPECT_EQ(Await(Text("Secret/a")), "second");
+  EXPECT_THAT(Requests(), ElementsAre(kManifestCrcFile, kMetadataFile, "secret.bundle"));
+}
+
+TEST_F(Delivery, TheGameServerCanOnlyConfirmTheManifest) {
+  Await(Loader::Instance().PrepareAsObservable());
+  const std::pair<Observable<std::string>, size_t> cases[] = {
+      {Observe::Return(Loader::Instance().MetadataHash()), 0},
+      {Observe::Return<std::string>("@other"), 1},
+      {Observe::Throw<std::string>(std::runtime_error("offline")), 1}};
+  for (const auto& [answer, requests] : cases) {
+    Requests();
+    Global<AssetLoaderHooks>().requestManifestCrc = [answer] { return answer; };
+    Loader::Instance().SetDirty();
+    Await(Loader::Instance().PrepareAsObservable());
+    EXPECT_EQ(Requests().size(), requests);
+  }
+}
+
+TEST_F(Delivery, EachFailureShowsItsCodeAndRetryRecovers) {
+  const std::tuple<std::string, std::string, int, int> cases[] = {
+      {"missing", "p0.bundle", 14, 1},
+      {"corrupt", kMetadataFile, 3, 1},
+      {"cut", "p0.bundle", 10, 3},
+      {"corrupt", "p0.bundle", 11, 6}};
+  for (const auto& [fault, file, code, attempts] : cases) {
+    SCOPED_TRACE(fault + " " + file);
+    EXPECT_TRUE(Loader::Instance().ClearAssetCache());
+    Requests();
+    m_standin.Command("fault " + fault + " " + file);
+    const auto text = Start(Text("P0/a"));
+    EXPECT_EQ(AwaitErrorDialog(), code);
+    EXPECT_EQ(std::ranges::count(Requests(), file), attempts);
+    m_standin.Command("fault " + fault + " off");
+    m_answer.OnNext(true);
+    EXPECT_EQ(m_report->errorCodeNumber, code);
+    EXPECT_EQ(Await(text), "plain");
+  }
+}
+
+TEST_F(Delivery, DamagedLocalFilesAreFetchedAgainWithoutADialog) {
+  DownloadAll();
+  for (const std::string& name : ListFiles(Paths::Profile() / "bundles")) {
+    WriteFile(Paths::Profile() / "bundles" / name, "damaged");
+  }
+  WriteFile(Paths::Profile() / "crc_cache.bin", "\xff\xff");
+  Launch();
+  EXPECT_EQ(Await(Text("Secret/a")), "first");
+  EXPECT_THAT(Requests(), ElementsAre(kManifestCrcFile, "secret.bundle"));
+  EXPECT_THAT(m_dialogCodes, IsEmpty());
+}
+
+TEST_F(Delivery, UnsoundMetadataAndAddressesAreRefused) {
+  for (const char* name : {"../android/p0.bundle", "/p0.bundle", "%2e%2e/p0.bundle"}) {
+    ServeCatalogue(name);
+    const auto text = Start(Text("P0/a"));
+    EXPECT_EQ(AwaitErrorDialog(), 0) << name;
+    m_answer.OnNext(false);
+    EXPECT_EQ(Await(text), "none");
+    EXPECT_THAT(Requests(), ElementsAre(kManifestCrcFile, kMetadataFile));
+  }
+  ServeCatalogue("p0.bundle", {"unlisted"});
+  const auto text = Start(Text("P0/a"));
+  EXPECT_EQ(AwaitErrorDialog(), 0);
+  ServeCatalogue("p0.bundle");
+  m_answer.OnNext(true);
+  EXPECT_EQ(Await(text), "plain");
+
+  Loader::Instance().SetServerBaseUrl("file:///etc");
+  EXPECT_THAT(Loader::Instance().ServerBaseUrl(), testing::StartsWith("http://"));
+  const std::string outside = Loader::Instance().ServerBaseUrl() + "/%2e%2e/builtin.bundle";
+  EXPECT_EQ(Await(ObservableWebRequest::GetText(outside, false).Catch<WebRequestException>(
+                [](const auto& error) { return Observe::Return<std::string>(error.what()); })),
+            "Server Error, Url:" + outside + ", Response Code:404");
+}
+
+TEST_F(Delivery, ACallerWhoLeavesStallsNobodyElse) {
+  Loader::Instance().SetIsApplicationReady(false);
+  Subscription inPreparation = Text("P0/a").Subscribe();
+  StepFrames(5);
+  EXPECT_THAT(Requests(), IsEmpty());
+  inPreparation.Dispose();
+  Loader::Instance().SetIsApplicationReady(true);
+  EXPECT_EQ(Await(Text("P1/a")), "plain");
+
+  Subscription inDownload = Text("P0/a").Subscribe();
+  const auto joined = Start(Text("P0/a"));
+  inDownload.Dispose();
+  EXPECT_EQ(Await(joined), "plain");
+
+  const auto overtaken = Start(Text("P2/a"));
+  Await(Loader::Instance().PrepareAsObservable(true));
+  EXPECT_EQ(Await(overtaken), "plain");
+  EXPECT_THAT(m_dialogCodes, IsEmpty());
+}
+
+TEST_F(Delivery, LoadsShareDownloadsOpenDependenciesAndCloseThemAgain) {
+  const auto hero = Start(Loader::LoadAssetAsObservable<Prefab>("Hero/ann"));
+  const auto effects = Start(Loader::LoadAssetPackageAsObservable<Prefab>("Fx/fx_pack"));
+  EXPECT_EQ(Await(hero)->Root().ChildCount(), 1);
+  EXPECT_EQ(Await(effects).size(), 1u);
+  EXPECT_THAT(Requests(), UnorderedElementsAre(kManifestCrcFile, kMetadataFile, "hero.bundle",
+                                               "fx_pack.bundle"));
+  AssetLibrary::Forget("Fx/fx_pack/note");
+  EXPECT_FALSE(AssetLibrary::FindAny("Fx/fx_pack/note"));
+
+  EXPECT_EQ(Await(Text("Hero/ann")), "none");
+  EXPECT_EQ(Await(Text("No/such")), "none");
+  EXPECT_TRUE(Loader::GetAssetNamesInLoadedPackage("Fx/fx_pack"));
+  Loader::Instance().ClearMemoryCacheByPattern("x_p.ck");
+  EXPECT_FALSE(Loader::GetAssetNamesInLoadedPackage("Fx/fx_pack"));
+
+  Await(Loader::LoadSceneAsObservable("nowhere", SceneMode::Add));
+  for (const SceneMode mode : {SceneMode::Replace, SceneMode::Add}) {
+    const size_t before = Scenes::Roots().size();
+    Await(Loader::LoadSceneAsObservable("yard", mode));
+    EXPECT_EQ(Scenes::Roots().size(), before + 1);
+  }
+}
+
+TEST_F(Delivery, ALongDownloadKeepsItsDialogThroughARetry) {
+  const auto dialog = MakePtr<RecordingDialog>();
+  bool miniGame = false;
+  auto& hooks = Global<AssetLoaderHooks>();
+  hooks.showDownloadDialog = [=] { return Observe::Return<Ptr<DownloadProgressDialog>>(dialog); };
+  hooks.setMiniGameVisible = [&](bool visible) { miniGame = visible; };
+  m_standin.Command("fault missing p6.bundle");
+  const auto done = Start(Loader::Instance().DownloadAllChangedAssetsAsObservable());
+  EXPECT_EQ(AwaitErrorDialog(), 14);
+  StepSeconds(1);
+  EXPECT_TRUE(miniGame);
+
+  m_standin.Command("fault missing off");
+  Requests();
+  m_answer.OnNext(true);
+  EXPECT_EQ(m_report->httpResponseCode, 404);
+  Await(done);
+  EXPECT_THAT(Requests(), testing::Not(testing::Contains("p0.bundle")));
+  EXPECT_TRUE(std::ranges::is_sorted(dialog->percents));
+  EXPECT_THAT(dialog->percents, testing::Contains(100));
+  EXPECT_TRUE(dialog->closed);
+  EXPECT_FALSE(miniGame);
+}
+
+}  // namespace
+}  // namespace varnex
