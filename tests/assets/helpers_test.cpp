@@ -78,7 +78,8 @@ TEST(AcColorDefine, IsBlackWithoutAnInstanceAndTakesTheScenesColours) {
 TEST(EnumeExt, EveryPictureItNamesIsPacked) {
   LocalContent::MountEverything();
   std::vector<std::string> paths = {EnumeExt::ImagePath(common::OfficialPlayer::COMMON)};
-  for (const auto rank : EnumValues<common::BattleRank>()) paths.push_back(EnumeExt::RankPath(rank));
+  for (const auto rank : EnumValues<common::BattleRank>())
+    paths.push_back(EnumeExt::RankPath(rank));
   for (const auto type : EnumValues<structure::TimeReward::Type>()) {
     structure::TimeReward reward;
     reward.type = type;

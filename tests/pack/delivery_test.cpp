@@ -192,11 +192,10 @@ TEST_F(Delivery, TheGameServerCanOnlyConfirmTheManifest) {
 }
 
 TEST_F(Delivery, EachFailureShowsItsCodeAndRetryRecovers) {
-  const std::tuple<std::string, std::string, int, int> cases[] = {
-      {"missing", "p0.bundle", 14, 1},
-      {"corrupt", kMetadataFile, 3, 1},
-      {"cut", "p0.bundle", 10, 3},
-      {"corrupt", "p0.bundle", 11, 6}};
+  const std::tuple<std::string, std::string, int, int> cases[] = {{"missing", "p0.bundle", 14, 1},
+                                                                  {"corrupt", kMetadataFile, 3, 1},
+                                                                  {"cut", "p0.bundle", 10, 3},
+                                                                  {"corrupt", "p0.bundle", 11, 6}};
   for (const auto& [fault, file, code, attempts] : cases) {
     SCOPED_TRACE(fault + " " + file);
     EXPECT_TRUE(Loader::Instance().ClearAssetCache());
@@ -243,8 +242,10 @@ TEST_F(Delivery, UnsoundMetadataAndAddressesAreRefused) {
   Loader::Instance().SetServerBaseUrl("file:///etc");
   EXPECT_THAT(Loader::Instance().ServerBaseUrl(), testing::StartsWith("http://"));
   const std::string outside = Loader::Instance().ServerBaseUrl() + "/%2e%2e/builtin.bundle";
-  EXPECT_EQ(Await(ObservableWebRequest::GetText(outside, false).Catch<WebRequestException>(
-                [](const auto& error) { return Observe::Return<std::string>(error.what()); })),
+  EXPECT_EQ(Await(ObservableWebRequest::GetText(outside, false)
+                      .Catch<WebRequestException>([](const auto& error) {
+                        return Observe::Return<std::string>(error.what());
+                      })),
             "Server Error, Url:" + outside + ", Response Code:404");
 }
 

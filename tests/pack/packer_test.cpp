@@ -69,7 +69,8 @@ TEST_F(Packer, PlansFlattenedDependenciesPackagesAndWhatIsBuiltIn) {
   Write("bundles.yaml", "{built_in: [Menu/], separate: [Hero/]}");
   Content content(m_folder / "content", m_folder / "cache");
   content.Add("Hero/ann", "prefab", "use: Parts/Body/deep/torso");
-  content.Add("Parts/Body/deep/torso", "prefab", "children: [{use: Fx/fx_pack/a/glow}, {use: K/k}]");
+  content.Add("Parts/Body/deep/torso", "prefab",
+              "children: [{use: Fx/fx_pack/a/glow}, {use: K/k}]");
   content.Add("Fx/fx_pack/a/glow", "prefab", "name: Glow");
   content.Add("Menu/top", "prefab", "use: K/k");
   content.Add("K/k", "prefab", "name: Shared");
@@ -88,8 +89,9 @@ TEST_F(Packer, PlansFlattenedDependenciesPackagesAndWhatIsBuiltIn) {
 }
 
 TEST(Families, YieldOneSourcePerRowInPlaceOfTheTemplate) {
-  const std::string family = "template: t.txt\ncolumns: [name, a]\ndefaults: {b: '${name}!'}\n"
-                             "rows:\n  - [x, [1, '#2']]\n  - {name: y, a: 3, b: 4}\n  - [z]";
+  const std::string family =
+      "template: t.txt\ncolumns: [name, a]\ndefaults: {b: '${name}!'}\n"
+      "rows:\n  - [x, [1, '#2']]\n  - {name: y, a: 3, b: 4}\n  - [z]";
   std::vector<std::string> problems;
   const std::vector<Source> sources = ExpandFamilies(
       {MakeSource("F/all.family.yaml", family), MakeSource("F/t.txt", "${a} ${b}")}, problems);
