@@ -1,6 +1,7 @@
 #include "engine/reactive/observable.h"
 
 #include "engine/base/global.h"
+#include "engine/base/ptr.h"
 
 namespace varnex {
 namespace {
@@ -13,6 +14,11 @@ const bool kEndsFirst = BeforeGlobalReset(0, [] { ProcessOwner()->DisposeOwned()
 }  // namespace
 
 Owner* ProcessOwner() { return &Global<ProcessSubscriptions>(); }
+
+Owner& rx::Present(Owner* owner) {
+  if (!owner) ThrowAbsent(typeid(owner));
+  return *owner;
+}
 
 std::function<void(const StreamError&)> rx::ErrorHandler(Callback<StreamError> onError) {
   if (!onError.untyped) return nullptr;

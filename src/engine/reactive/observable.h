@@ -51,9 +51,11 @@ class Observable {
     return m_stream.Subscribe({onNext.untyped, rx::ErrorHandler(onError), onCompleted});
   }
   // Lasts until the owner is destroyed, also while it is hidden.
-  void Subscribe(Owner* owner, OnNext onNext = {}, OnError onError = {},
+  template <rx::OwnerPointer O>
+  void Subscribe(const O& owner, OnNext onNext = {}, OnError onError = {},
                  rx::Action onCompleted = {}) const {
-    m_stream.Subscribe(*owner, {onNext.untyped, rx::ErrorHandler(onError), onCompleted});
+    m_stream.Subscribe(rx::Present(owner),
+                       {onNext.untyped, rx::ErrorHandler(onError), onCompleted});
   }
   // Passes every signal on to the observer.
   void Subscribe(const Observer<T>& observer) const { m_stream.Feed(observer.Untyped()); }

@@ -77,6 +77,13 @@ struct Callback {
   std::function<Result(Value)> untyped;
 };
 
+// Deduced, so that a leading `{}` or nullptr means "no value handler" and never "no owner".
+template <class O>
+concept OwnerPointer = std::is_convertible_v<const O&, Owner*> && !std::is_null_pointer_v<O>;
+
+// Throws for an absent owner.
+Owner& Present(Owner* owner);
+
 std::function<void(const StreamError&)> ErrorHandler(Callback<StreamError> onError);
 
 }  // namespace rx
