@@ -104,7 +104,7 @@ TEST(Observable, FinallyRunsLastAndCancellationReachesTheSource) {
   const auto watched = input.DoOnCancel([&] { log += "c"; }).Finally([&] { log += "f"; });
   watched.Subscribe().Dispose();
   EXPECT_FALSE(input.HasObservers());
-  const Subscription held = watched.Subscribe({}, {}, [&] { log += "|"; });
+  const Subscription held = watched.Subscribe([] {}, {}, [&] { log += "|"; });
   input.OnCompleted();
   EXPECT_EQ(log, "cf|f");
 }
