@@ -5,6 +5,7 @@
 // The small vocabularies that battle, lobby and screens share.
 namespace varnex {
 
+// The element of a card or hero. Fire beats Tree, Tree beats Water, Water beats Fire.
 VARNEX_ENUM(EAttributeType, None = 0, Fire = 10, Water = 20, Tree = 30);
 
 // A team as the battle knows it, and as the local player sees it.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/flow/attribute_type.h"
+#include "core/game_enums.h"
 #include "engine/base/math.h"
 #include "protocol/battle_enums.h"
 

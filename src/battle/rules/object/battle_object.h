@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "battle/flow/attribute_type.h"
 #include "battle/flow/game_behaviour.h"
 #include "battle/skills/battle_object_buff_debuff.h"
+#include "core/game_enums.h"
 #include "engine/base/event.h"
 #include "engine/reactive/reactive_property.h"
 
