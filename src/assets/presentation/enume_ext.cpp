@@ -1,6 +1,6 @@
 #include "assets/presentation/enume_ext.h"
 
-#include "app/audio/ac_audio_manager.h"
+#include "app/audio/audio_manager.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "engine/base/format.h"
 #include "engine/render/texture.h"
