@@ -7,7 +7,22 @@
 // The store achievements of players who signed in with a Google account.
 namespace varnex::AcAchievementManager {
 
-enum class AchievementId { Achievement1 = 1, Achievement2, Achievement3, Achievement4, Achievement5, Achievement6, Achievement7, Achievement8, Achievement9, Achievement10, Achievement11, Achievement12, Achievement13, Achievement14 };
+enum class AchievementId {
+  Achievement1 = 1,
+  Achievement2,
+  Achievement3,
+  Achievement4,
+  Achievement5,
+  Achievement6,
+  Achievement7,
+  Achievement8,
+  Achievement9,
+  Achievement10,
+  Achievement11,
+  Achievement12,
+  Achievement13,
+  Achievement14
+};
 enum class AchievementType { Mission = 1, Challenge };
 
 struct Achievement {

@@ -48,7 +48,9 @@ class AcConfigParam final : public Singleton<AcConfigParam> {
   static bool IsZoomMapTranslucentBG() { return Current().m_isZoomMapTranslucentBG; }
   static void SetIsZoomMapTranslucentBG(bool value) { Current().m_isZoomMapTranslucentBG = value; }
   static int BannerNotificationOffset() { return Current().m_bannerNotificationOffset; }
-  static void SetBannerNotificationOffset(int value) { Current().m_bannerNotificationOffset = value; }
+  static void SetBannerNotificationOffset(int value) {
+    Current().m_bannerNotificationOffset = value;
+  }
   static bool IsVibrateOnBattleStart() { return Current().m_isVibrateOnBattleStart; }
   static void SetIsVibrateOnBattleStart(bool value) { Current().m_isVibrateOnBattleStart = value; }
   static int CameraAutoSwitching() { return Current().m_cameraAutoSwitching; }

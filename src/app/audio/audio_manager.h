@@ -112,16 +112,26 @@ class AcAudioManager final : public Singleton<AcAudioManager> {
   static void ScriptOnlyPlayGetRewardGold() { PlaySe("se_game_result_getreward02"); }
   static void ScriptOnlyPlayGetRewardPlatinum() { PlaySe("se_game_result_getreward03"); }
   static void ScriptOnlyPlayGetRewardEvent() { PlaySe("se_game_result_getreward04"); }
-  static void ScriptOnlyPlayLoopIncreaseBattlePoint() { PlaySe("se_game_result_battlepoint_add00", 0, 0, true); }
-  static void ScriptOnlyStopLoopIncreaseBattlePoint() { StopSe("se_game_result_battlepoint_add00", kCounterFadeSeconds); }
-  static void ScriptOnlyPlayLoopDecreaseBattlePoint() { PlaySe("se_game_result_battlepoint_subtract00", 0, 0, true); }
-  static void ScriptOnlyStopLoopDecreaseBattlePoint() { StopSe("se_game_result_battlepoint_subtract00", kCounterFadeSeconds); }
+  static void ScriptOnlyPlayLoopIncreaseBattlePoint() {
+    PlaySe("se_game_result_battlepoint_add00", 0, 0, true);
+  }
+  static void ScriptOnlyStopLoopIncreaseBattlePoint() {
+    StopSe("se_game_result_battlepoint_add00", kCounterFadeSeconds);
+  }
+  static void ScriptOnlyPlayLoopDecreaseBattlePoint() {
+    PlaySe("se_game_result_battlepoint_subtract00", 0, 0, true);
+  }
+  static void ScriptOnlyStopLoopDecreaseBattlePoint() {
+    StopSe("se_game_result_battlepoint_subtract00", kCounterFadeSeconds);
+  }
   static void ScriptOnlyPlayBattleRankUp() { PlaySe("se_game_result_battlerank_up00"); }
   static void ScriptOnlyPlayBattleRankDown() { PlaySe("se_game_result_battlerank_down00"); }
   static void ScriptOnlyPlayMissionClear() { PlaySe("se_game_result_mission_clear00"); }
   static void ScriptOnlyPlayChallengeClear() { PlaySe("se_game_result_challenge_clear00"); }
   static void ScriptOnlyPlayChallengeFailed() { PlaySe("se_game_result_challenge_failure00"); }
-  static void ScriptOnlyStopHeroGachaIdleWithFadeTime(double fade) { StopSe("se_ui_herogacha_loop00", fade); }
+  static void ScriptOnlyStopHeroGachaIdleWithFadeTime(double fade) {
+    StopSe("se_ui_herogacha_loop00", fade);
+  }
 
   // In the order they registered. A list lasts until it is asked for again.
   const Players& AudioMasterPlayers() { return PlayersOf(m_master); }

@@ -5,7 +5,23 @@
 // The members' names are the stored keys, misspellings included: renaming one loses its value.
 namespace varnex {
 
-VARNEX_ENUM(ESaveId, None, QuarityLevel, SoundSetting, TurnAroundSpeed, IsCameraReverseLR, IsCameraAutoReset, IsMinimapRotate, IsVisibleFriend, VarnexOffset, IsMostRankUp, IsSuspendBattleKill, SuspendBattleType, QlmLoginType, QlmLoginTypeBackup, QlmPurchaseAgeCheck, HomeNewCardId, HomeNewTimeRewardNum, HomePreFolowerNum, HomeDeviceInfo, HomeChargeAgeIdx, HomeChargeLimitNoCheck, HomeLastCheckDateHighlight, HomeLastCheckDateTimeLine, HomeLastCheckDateJubbo, HomeLastDateBalloonHighlight, HomeLastDateBalloonTimeLine, HomeLastDateBalloonJubbo, HomeChargeTotal, HomeJubboTerm, HomeTrackingNumber, HomeNewHeroVariation, FOX, GoogleLogin, HomeLastCheckDateGuildTimeLine, HomeUnreadHighlight, HomeAlreadyAutoOpenUnreadHighlight, HomePrimeRemindExtendable, HomePrimeRemindExpired, HomeLoginPopupRead, HomePlayableCardGachaIds, HomePlayableHeroGachaIds, HomeCardFilter, HomeBattleRegulationCustom, HomeBattleRegulationCompe, LocalNotification, HomeTutorialVideoHasPlayed, TopMenuOffset, BottomMenuOffset, HomeCompeMatchingCount, HomeCompeMuteChat, IsChatWindowLayoutLeft, IsZoomMapTranslucentBG, HomeCompeCreateSettings, HomeCompeCreatePrizeList, BannerNotificationOffset, IsVibrateOnBattleStart, CameraAutoSwitching, DistributorMode, StartSeasonRankResetId, MAX, PerformanceScore, HomeARCorePrivacy);
+VARNEX_ENUM(ESaveId, None, QuarityLevel, SoundSetting, TurnAroundSpeed, IsCameraReverseLR,
+            IsCameraAutoReset, IsMinimapRotate, IsVisibleFriend, VarnexOffset, IsMostRankUp,
+            IsSuspendBattleKill, SuspendBattleType, QlmLoginType, QlmLoginTypeBackup,
+            QlmPurchaseAgeCheck, HomeNewCardId, HomeNewTimeRewardNum, HomePreFolowerNum,
+            HomeDeviceInfo, HomeChargeAgeIdx, HomeChargeLimitNoCheck, HomeLastCheckDateHighlight,
+            HomeLastCheckDateTimeLine, HomeLastCheckDateJubbo, HomeLastDateBalloonHighlight,
+            HomeLastDateBalloonTimeLine, HomeLastDateBalloonJubbo, HomeChargeTotal, HomeJubboTerm,
+            HomeTrackingNumber, HomeNewHeroVariation, FOX, GoogleLogin,
+            HomeLastCheckDateGuildTimeLine, HomeUnreadHighlight, HomeAlreadyAutoOpenUnreadHighlight,
+            HomePrimeRemindExtendable, HomePrimeRemindExpired, HomeLoginPopupRead,
+            HomePlayableCardGachaIds, HomePlayableHeroGachaIds, HomeCardFilter,
+            HomeBattleRegulationCustom, HomeBattleRegulationCompe, LocalNotification,
+            HomeTutorialVideoHasPlayed, TopMenuOffset, BottomMenuOffset, HomeCompeMatchingCount,
+            HomeCompeMuteChat, IsChatWindowLayoutLeft, IsZoomMapTranslucentBG,
+            HomeCompeCreateSettings, HomeCompeCreatePrizeList, BannerNotificationOffset,
+            IsVibrateOnBattleStart, CameraAutoSwitching, DistributorMode, StartSeasonRankResetId,
+            MAX, PerformanceScore, HomeARCorePrivacy);
 
 VARNEX_ENUM(ESaveBattleWatch, UiState, CameraMode, GroupId, ZoomMapEnable);
 VARNEX_ENUM(ESaveMGArchCastle, RankingCount, RankingScore);
