@@ -1,6 +1,7 @@
 #include "masterdata/master_data_tables.h"
 
 #include "engine/scene/schema.h"
+#include "engine/ui/text/text.h"
 #include "masterdata/account/account_table.h"
 #include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/arena/arena_stage_tables.h"
@@ -9,6 +10,7 @@
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/device/device_tables.h"
 #include "masterdata/gacha/card_gacha_tables.h"
 #include "masterdata/gacha/hero_gacha_tables.h"
 #include "masterdata/hero/hero_camera_table.h"
@@ -57,7 +59,7 @@ void MasterDataTables::OnCreate() {
   AddTables<AcMasterDataAccount, AcMasterDataArenaCustomRule, AcMasterDataArenaEnjoyMatch,
             AcMasterDataArenaRankMatch, AcMasterDataArenaStageInfo, AcMasterDataArenaStage,
             AcMasterDataCompeReward, AcMasterDataCustomRule, AcMasterDataCardExp,
-            AcMasterDataCardSkill, AcMasterDataCard, AcMasterDataCardGacha,
+            AcMasterDataCardSkill, AcMasterDataCard, AcMasterDataDevice, AcMasterDataDeviceBlock, AcMasterDataCardGacha,
             AcMasterDataCardGachaPrice, AcMasterDataCardGachaTable, AcMasterDataHeroGacha,
             AcMasterDataHeroGachaPrice, AcMasterDataHeroGachaTable, AcMasterDataHeroCamera,
             AcMasterDataHeroLevel, AcMasterDataHeroMedal, AcMasterDataHeroChallenge,
@@ -79,6 +81,7 @@ void MasterDataTables::OnCreate() {
             AcMasterDataLoveVarnexChoose, AcMasterDataNgword, AcMasterDataText, AcMasterDataAll>(
       Object());
   for (MasterTable* table : Tables()) table->isLoadOnStart &= isLoadOnStart;
+  TextKeys::SetResolver([](std::string_view key) { return AcMasterDataText::FindText(TextHash(key)); });
 }
 
 std::vector<MasterTable*> MasterDataTables::Tables() const {

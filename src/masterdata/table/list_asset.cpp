@@ -1,5 +1,6 @@
 #include "masterdata/table/list_asset.h"
 
+#include "assets/lc_asset_bundle_loader_ex.h"
 #include "masterdata/records/table_io.h"
 
 namespace varnex {
@@ -11,12 +12,12 @@ const bool kRegistered = AssetLibrary::RegisterKind(kListAssetKind, Decode);
 
 }  // namespace
 
-// TODO(masterdata): go through the bundle loader.
 Subscription LoadListAsset(const std::string& name, std::function<void(const Ptr<Asset>&)> arrive) {
-  arrive(AssetLibrary::FindAny(name));
-  return {};
+  return LcAssetBundleLoaderEx::LoadAssetAsObservable<Asset>(name, true).FirstOrDefault().Subscribe(std::move(arrive));
 }
 
-Subscription WhenManifestReloads(std::function<void()> action) { return {}; }
+Subscription WhenManifestReloads(std::function<void()> action) {
+  return LcAssetBundleLoaderEx::Instance().OnManifestReloaded().Subscribe(std::move(action));
+}
 
 }  // namespace varnex

@@ -71,6 +71,10 @@ std::vector<std::string> AcMasterDataText::GetAllText(TEXT_GROUP_INDEX group) {
   return texts;
 }
 
+std::vector<TextRow> AcMasterDataText::GetRecordList(TEXT_GROUP_INDEX group) {
+  return IsTextReady(group) ? FindGroup(group)->texts : std::vector<TextRow>();
+}
+
 void AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX group) {
   const Group* found = FindGroup(group);
   if (found && !found->isLoaded && !found->isBusy) Instance()->Load(group);

@@ -26,6 +26,7 @@ class AcMasterDataText final : public AcMasterDataBase<AcMasterDataText> {
   static std::string GetTextByIndex(TEXT_GROUP_INDEX group, int index);
   static int GetTextCount(TEXT_GROUP_INDEX group);
   static std::vector<std::string> GetAllText(TEXT_GROUP_INDEX group);
+  static std::vector<TextRow> GetRecordList(TEXT_GROUP_INDEX group);
 
   static bool IsTextReady(TEXT_GROUP_INDEX group);
   // After a failure the group stays unloaded and can be requested again.

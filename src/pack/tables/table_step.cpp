@@ -1,3 +1,4 @@
+#include "engine/ui/text/text.h"
 #include "pack/registry.h"
 #include "pack/tables/table_sources.h"
 
@@ -12,11 +13,23 @@ void AddListAsset(Content& content, std::string path, const MergedTable& table) 
   content.Add(std::move(path), std::string(kListAssetKind), WriteListAsset(*table.schema, rows));
 }
 
+// Lets the check of the layouts refuse a text key that no group has.
+void TeachLayoutsTheKeys(const TableSources& sources) {
+  std::set<TextId> ids;
+  for (const auto& [group, table] : sources.texts) {
+    for (const MergedTable::Row& row : table.rows) ids.insert(static_cast<const TextRow*>(row.fields.get())->key);
+  }
+  TextKeys::SetResolver([ids = std::move(ids)](std::string_view key) {
+    return ids.contains(TextHash(key)) ? std::optional<std::string>(key) : std::nullopt;
+  });
+}
+
 void MergeTables(Content& content) {
   const size_t earlierProblems = content.Problems().size();
   const TableSources sources(content);
   // A file that could not be read would make all that refers to its rows look wrong too.
   if (content.Problems().size() == earlierProblems) CheckTables(sources, content);
+  TeachLayoutsTheKeys(sources);
   for (const auto& [name, table] : sources.tables) {
     const std::string number = name.substr(table.schema->name.size());
     AddListAsset(content, table.schema->AssetName() + number, table);

@@ -1,0 +1,48 @@
+#include "pack/registry.h"
+#include "pack/sources.h"
+#include "masterdata/records/table_io.h"
+#include "masterdata/records/rows/reward_rows.h"
+
+namespace varnex {
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+pack::Content Merge(const Files& files) {
+  std::vector<pack::Source> sources;
+  for (const auto& [name, text] : files) sources.push_back(pack::MakeSource(name, text));
+  pack::Content content({}, {}, sources);
+  std::ranges::find(pack::Steps(), "tables", &pack::Step::name)->run(content);
+  return content;
+}
+
+TEST(PackTablesTest, MergesTheFilesOfAFolder) {
+  const pack::Content content = Merge({{"tables/Reward/a.csv", "id,name_id\n1,TX_GEMS"},
+      {"tables/Reward/b.csv", "value,id\n5,2"},
+      {"tables/Hero_State0070/a.csv", "state\nIdle"},
+      {"texts/REWARD/a.csv", "key,text\nTX_GEMS,One, two\\nthree"}});
+  EXPECT_THAT(content.Problems(), testing::IsEmpty());
+  const auto rewards = RowsFromListAsset<RewardRow>(content.Find("MasterData/vnx_Param_Reward", "table")->bytes);
+  EXPECT_EQ(rewards.at(0).name_id, TextHash("TX_GEMS"));
+  EXPECT_EQ(rewards.at(1).value, 5);
+  const auto texts = RowsFromListAsset<TextRow>(content.Find("MasterData/vnx_Text_Reward_cn_t", "table")->bytes);
+  EXPECT_EQ(texts.at(0).text, "One, two\nthree");
+  EXPECT_TRUE(content.Has("MasterData/vnx_Param_Hero_State0070"));
+}
+
+TEST(PackTablesTest, RefusesWithFileAndLine) {
+  const std::pair<Files, const char*> cases[] = {
+      {{{"tables/Rewards/a.csv", "id"}}, "a.csv:1: there is no table Rewards"},
+      {{{"texts/Main/a.csv", "key,text"}}, "a.csv:1: there is no text group Main"},
+      {{{"tables/Reward/a.csv", "id\n1"}, {"tables/Reward/b.csv", "id\n2\n1"}}, "b.csv:3: id 1 repeats the key of content/tables/Reward/a.csv:2"},
+      {{{"texts/MAIN/a.csv", "key,text\nTX_A,a\nTX_A,b"}}, "a.csv:3: key TX_A repeats"},
+      {{{"tables/Reward/a.csv", "id,card_id\n1,7"}}, "a.csv:2: card_id 7 is not in tables/Card"},
+      {{{"tables/Reward/a.csv", "id,name_id\n1,TX_A"}}, "name_id TX_A is not in texts/REWARD"},
+      {{{"tables/Chip/a.csv", "chip_id,image\n1,gold"}}, "needs the asset Icon/gold"}};
+  for (const auto& [files, problem] : cases) {
+    EXPECT_THAT(Merge(files).Problems(), testing::ElementsAre(testing::HasSubstr(problem)));
+  }
+}
+
+}  // namespace
+}  // namespace varnex

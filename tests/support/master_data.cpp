@@ -1,0 +1,33 @@
+#include "support/master_data.h"
+#include "assets/local_content.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "masterdata/text/text_table.h"
+#include "net/server/server_date_time.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+
+MasterDataTables& LoadMasterData() {
+  if (!LocalContent::IsEverythingMounted()) LocalContent::MountEverything();
+  MasterDataTables& tables = *Spawn("{name: MasterData, components: [MasterDataTables]}").GetComponent<MasterDataTables>();
+  tables.LoadImmediately();
+  return tables;
+}
+
+void SetTunable(std::string_view key, const std::array<float, 6>& params) {
+  AddRows<AcMasterDataAll>(fmt::format("name,param1,param2,param3,param4,param5,param6\n{},{}", key, fmt::join(params, ",")));
+}
+
+void AddText(TextKey key, std::string_view text) {
+  std::vector<TextRow> texts = AcMasterDataText::GetRecordList(key.group);
+  std::erase_if(texts, [key](const TextRow& row) { return row.key == key.id; });
+  texts.push_back({key.id, std::string(text)});
+  AcMasterDataText::Instance()->SetTexts(key.group, texts);
+}
+
+void SetServerNow(DateTime now) {
+  using Network::WebSocket::ServerDateTime;
+  ServerDateTime::SetServerUnixTime(static_cast<int>((now - ServerDateTime::Jst).UnixSeconds()));
+}
+
+}  // namespace varnex
