@@ -56,32 +56,33 @@ VARNEX_COMPONENT(MasterDataTables);
 
 void MasterDataTables::OnCreate() {
   // The hero states come after the heroes, whose list they load by.
-  AddTables<AcMasterDataAccount, AcMasterDataArenaCustomRule, AcMasterDataArenaEnjoyMatch,
-            AcMasterDataArenaRankMatch, AcMasterDataArenaStageInfo, AcMasterDataArenaStage,
-            AcMasterDataCompeReward, AcMasterDataCustomRule, AcMasterDataCardExp,
-            AcMasterDataCardSkill, AcMasterDataCard, AcMasterDataDevice, AcMasterDataDeviceBlock, AcMasterDataCardGacha,
-            AcMasterDataCardGachaPrice, AcMasterDataCardGachaTable, AcMasterDataHeroGacha,
-            AcMasterDataHeroGachaPrice, AcMasterDataHeroGachaTable, AcMasterDataHeroCamera,
-            AcMasterDataHeroLevel, AcMasterDataHeroMedal, AcMasterDataHeroChallenge,
-            AcMasterDataHeroMove, AcMasterDataHero, AcMasterDataHeroState,
-            AcMasterDataHeroVariation, AcMasterDataExItemGuildIcon, AcMasterDataExItemTweetTag,
-            AcMasterDataExItemIcon, AcMasterDataExItemMessage, AcMasterDataExItemProfileLabel,
-            AcMasterDataExItemProfileLabelM, AcMasterDataExItemProfileLabelL,
-            AcMasterDataLoungeAttr, AcMasterDataLoungeBanner, AcMasterDataLoungeFixPhrase,
-            AcMasterDataLoungeStage, AcMasterDataLoungeStamp, AcMasterDataMission,
-            AcMasterDataMissionForAll, AcMasterDataRandomMission, AcMasterDataInfomation,
-            AcMasterDataRotationBanner, AcMasterDataFixBanner, AcMasterDataJubbo, AcMasterDataChip,
-            AcMasterDataTicket, AcMasterDataRewardLogin, AcMasterDataRewardLoginStraight,
-            AcMasterDataRewardSerial, AcMasterDataPurchase, AcMasterDataRewardGps,
-            AcMasterDataReward, AcMasterDataSeasonPoint, AcMasterDataSeasonGuildScore,
-            AcMasterDataSeasonReward00, AcMasterDataSeasonGuildGrade, AcMasterDataSeasonReward01,
-            AcMasterDataSeason, AcMasterDataSingleChallenge, AcMasterDataSingleBot,
-            AcMasterDataSingleBoardReward, AcMasterDataSingleChallengePut, AcMasterDataSoundBgm,
-            AcMasterDataSoundSe, AcMasterDataSoundVoice, AcMasterDataLoveVarnex,
-            AcMasterDataLoveVarnexChoose, AcMasterDataNgword, AcMasterDataText, AcMasterDataAll>(
+  AddTables<
+      AcMasterDataAccount, AcMasterDataArenaCustomRule, AcMasterDataArenaEnjoyMatch,
+      AcMasterDataArenaRankMatch, AcMasterDataArenaStageInfo, AcMasterDataArenaStage,
+      AcMasterDataCompeReward, AcMasterDataCustomRule, AcMasterDataCardExp, AcMasterDataCardSkill,
+      AcMasterDataCard, AcMasterDataDevice, AcMasterDataDeviceBlock, AcMasterDataCardGacha,
+      AcMasterDataCardGachaPrice, AcMasterDataCardGachaTable, AcMasterDataHeroGacha,
+      AcMasterDataHeroGachaPrice, AcMasterDataHeroGachaTable, AcMasterDataHeroCamera,
+      AcMasterDataHeroLevel, AcMasterDataHeroMedal, AcMasterDataHeroChallenge, AcMasterDataHeroMove,
+      AcMasterDataHero, AcMasterDataHeroState, AcMasterDataHeroVariation,
+      AcMasterDataExItemGuildIcon, AcMasterDataExItemTweetTag, AcMasterDataExItemIcon,
+      AcMasterDataExItemMessage, AcMasterDataExItemProfileLabel, AcMasterDataExItemProfileLabelM,
+      AcMasterDataExItemProfileLabelL, AcMasterDataLoungeAttr, AcMasterDataLoungeBanner,
+      AcMasterDataLoungeFixPhrase, AcMasterDataLoungeStage, AcMasterDataLoungeStamp,
+      AcMasterDataMission, AcMasterDataMissionForAll, AcMasterDataRandomMission,
+      AcMasterDataInfomation, AcMasterDataRotationBanner, AcMasterDataFixBanner, AcMasterDataJubbo,
+      AcMasterDataChip, AcMasterDataTicket, AcMasterDataRewardLogin,
+      AcMasterDataRewardLoginStraight, AcMasterDataRewardSerial, AcMasterDataPurchase,
+      AcMasterDataRewardGps, AcMasterDataReward, AcMasterDataSeasonPoint,
+      AcMasterDataSeasonGuildScore, AcMasterDataSeasonReward00, AcMasterDataSeasonGuildGrade,
+      AcMasterDataSeasonReward01, AcMasterDataSeason, AcMasterDataSingleChallenge,
+      AcMasterDataSingleBot, AcMasterDataSingleBoardReward, AcMasterDataSingleChallengePut,
+      AcMasterDataSoundBgm, AcMasterDataSoundSe, AcMasterDataSoundVoice, AcMasterDataLoveVarnex,
+      AcMasterDataLoveVarnexChoose, AcMasterDataNgword, AcMasterDataText, AcMasterDataAll>(
       Object());
   for (MasterTable* table : Tables()) table->isLoadOnStart &= isLoadOnStart;
-  TextKeys::SetResolver([](std::string_view key) { return AcMasterDataText::FindText(TextHash(key)); });
+  TextKeys::SetResolver(
+      [](std::string_view key) { return AcMasterDataText::FindText(TextHash(key)); });
 }
 
 std::vector<MasterTable*> MasterDataTables::Tables() const {

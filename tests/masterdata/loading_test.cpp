@@ -21,7 +21,8 @@ using enum TEXT_GROUP_INDEX;
 // Runs the observable to its end. Gives its error's text, or "ok".
 std::string Outcome(const Observable<>& work) {
   std::string outcome;
-  const Subscription run = work.Subscribe([&] { outcome = "ok"; }, [&](const StreamError& error) { outcome = error.Message(); });
+  const Subscription run = work.Subscribe(
+      [&] { outcome = "ok"; }, [&](const StreamError& error) { outcome = error.Message(); });
   EXPECT_TRUE(StepUntil([&] { return !outcome.empty(); }));
   return outcome;
 }
@@ -73,7 +74,8 @@ TEST(TableLoadingTest, JsonIsSwappedInWholeAndAFailureIsNotFinal) {
   ASSERT_TRUE(StepUntil(AcMasterDataInfomation::IsLoaded));
   EXPECT_FALSE(AcMasterDataInfomation::GetRecordById(10001));
 
-  EXPECT_THAT(Outcome(table->ParseFromJson(R"([{"id": 5}, {"id": "x"}])")), testing::HasSubstr("line:2, column:id"));
+  EXPECT_THAT(Outcome(table->ParseFromJson(R"([{"id": 5}, {"id": "x"}])")),
+              testing::HasSubstr("line:2, column:id"));
   EXPECT_EQ(table->LoadState(), State::ERROR);
   EXPECT_TRUE(AcMasterDataInfomation::GetRecordById(5));
   table->ReloadAsync();
@@ -84,7 +86,9 @@ TEST(TableLoadingTest, JsonIsSwappedInWholeAndAFailureIsNotFinal) {
 TEST(TableLoadingTest, ServerTextsSurviveAReloadAndAFaultyUpdate) {
   LoadMasterData();
   AddText(TEXT_ID_MAIN("TX_MAIN_LONG"), "stale");
-  EXPECT_EQ(Outcome(AcMasterDataText::ParseTextFromJson(INFOMATION, R"([{"key": 1, "text": "a\r\nb"}])")), "ok");
+  EXPECT_EQ(
+      Outcome(AcMasterDataText::ParseTextFromJson(INFOMATION, R"([{"key": 1, "text": "a\r\nb"}])")),
+      "ok");
   EXPECT_NE(Outcome(AcMasterDataText::ParseTextFromJson(INFOMATION, "{")), "ok");
   EXPECT_EQ(Outcome(AcMasterDataText::ParseTextFromJson(MAX, "{")), "ok");
   AcMasterDataText::ReloadAll();
@@ -95,14 +99,17 @@ TEST(TableLoadingTest, ServerTextsSurviveAReloadAndAFaultyUpdate) {
 
 TEST(TableLoadingTest, AHeroWhoseStatesAreMissingUsesTheCommonOnesAndCanAskAgain) {
   LoadMasterData();
-  AcMasterDataHeroState::Instance()->SetStates(AcMasterDataHeroState::COMMON_ID, RowsFromCsv<AcMasterDataHeroStateRecord>("state,move_type\nIdle,5"));
+  AcMasterDataHeroState::Instance()->SetStates(
+      AcMasterDataHeroState::COMMON_ID,
+      RowsFromCsv<AcMasterDataHeroStateRecord>("state,move_type\nIdle,5"));
   const auto idle = static_cast<int>(Crc32("Idle"));
   AcMasterDataHeroState::RequestLoad(12345);
   ASSERT_TRUE(StepUntil([] { return AcMasterDataHeroState::GetStateDic(12345) != nullptr; }));
   TakeLoggedErrors("Hero_State12345");
   EXPECT_EQ(AcMasterDataHeroState::GetById(12345, idle)->move_type, 5);
 
-  AddTextAsset("MasterData/vnx_Param_Hero_State12345.table", "# Hero_State\nstate,move_type\nIdle,35");
+  AddTextAsset("MasterData/vnx_Param_Hero_State12345.table",
+               "# Hero_State\nstate,move_type\nIdle,35");
   AcMasterDataHeroState::RequestLoad(12345);
   StepFrames(3);
   EXPECT_EQ(AcMasterDataHeroState::GetById(12345, idle)->move_type, 35);
@@ -110,14 +117,16 @@ TEST(TableLoadingTest, AHeroWhoseStatesAreMissingUsesTheCommonOnesAndCanAskAgain
 
 TEST(TableLoadingTest, TheLatestStoryRequestWinsAndItsCommandsAreInOrder) {
   LoadMasterData();
-  AddTextAsset("MasterData/vnx_Param_LoveVarnex77.table", "# LoveVarnex\nindex,command,label,type\n2,CMD_FADE,,4\n0,CMD_MSG\n1,CMD_LABEL,9");
+  AddTextAsset("MasterData/vnx_Param_LoveVarnex77.table",
+               "# LoveVarnex\nindex,command,label,type\n2,CMD_FADE,,4\n0,CMD_MSG\n1,CMD_LABEL,9");
   AcMasterDataLoveVarnex::RequestLoad(1);
   AcMasterDataLoveVarnex::RequestLoad(77);
   ASSERT_TRUE(StepUntil(AcMasterDataLoveVarnex::IsLoaded));
   EXPECT_EQ(AcMasterDataLoveVarnex::CurrentVariationId(), 77);
   EXPECT_EQ(AcMasterDataLoveVarnex::GetLabelCommandIndex(9), 1);
   EXPECT_EQ(AcMasterDataLoveVarnex::GetLabelCommandIndex(8), -1);
-  EXPECT_EQ(AcMasterDataLoveVarnex::GetByIndex(2).As<const AcMasterDataLoveVarnexFadeRecord>()->type, 4);
+  EXPECT_EQ(
+      AcMasterDataLoveVarnex::GetByIndex(2).As<const AcMasterDataLoveVarnexFadeRecord>()->type, 4);
   EXPECT_FALSE(AcMasterDataLoveVarnex::GetByIndex(3));
 }
 

@@ -1,4 +1,5 @@
 #include "core/text/text_extensions.h"
+#include "engine/device/device.h"
 #include "masterdata/account/account_table.h"
 #include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/arena/compe_reward_table.h"
@@ -6,7 +7,6 @@
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
-#include "engine/device/device.h"
 #include "masterdata/device/device_tables.h"
 #include "masterdata/gacha/card_gacha_tables.h"
 #include "masterdata/hero/hero_level_table.h"
@@ -49,7 +49,8 @@ TEST_F(TableLookupTest, TheFullestCardHasTheHighestLimitBreak) {
   SetTunable("CARD_LIMIT_UNLOCK_LEVEL", {30, 40, 50, 60, 70, 80});
   SetTunable("CARD_LIMIT_UNLOCK_NUM_R09", {2, 4, 6, 8, 10});
   const std::pair<int, int> cases[] = {{1, 0}, {2, 1}, {7, 3}, {8, 4}, {10, 4}, {999, 4}};
-  for (const auto& [copies, limitBreak] : cases) EXPECT_EQ(AcMasterDataAll::GetLimitBreak(9, copies), limitBreak);
+  for (const auto& [copies, limitBreak] : cases)
+    EXPECT_EQ(AcMasterDataAll::GetLimitBreak(9, copies), limitBreak);
   EXPECT_EQ(AcMasterDataAll::GetCardCountByLevel(8, 21), 2);
   EXPECT_EQ(AcMasterDataAll::GetCardCountByLevel(9, 80), 10);
   EXPECT_EQ(AcMasterDataAll::GetCardCountByLevel(9, 81), 1);
@@ -83,10 +84,12 @@ TEST_F(TableLookupTest, CardLevelsStopAtTheCap) {
   SetRows<AcMasterDataCard>("id,star_max\n1,1");
   SetRows<AcMasterDataCardExp>("level,exp\n1,0\n2,100\n3,250\n4,500");
   SetTunable("CARD_LIMIT_UNLOCK_LEVEL_INITIAL", {3, 4});
-  const std::array<int, 4> cases[] = {{0, 1, 0, 100}, {150, 2, 50, 150}, {250, 3, 0, 0}, {900, 3, 0, 0}};
+  const std::array<int, 4> cases[] = {
+      {0, 1, 0, 100}, {150, 2, 50, 150}, {250, 3, 0, 0}, {900, 3, 0, 0}};
   for (const auto& [exp, level, acquired, required] : cases) {
     const auto data = AcMasterDataCardExp::GetLevelInfoByExp(1, 1, exp, 0);
-    EXPECT_EQ(std::tie(data.level, data.acquiredExp, data.requireExp), std::tie(level, acquired, required));
+    EXPECT_EQ(std::tie(data.level, data.acquiredExp, data.requireExp),
+              std::tie(level, acquired, required));
   }
   EXPECT_EQ(AcMasterDataCardExp::GetLevelInfoByExp(1, 0, 150, 0).level, 0);
   EXPECT_EQ(AcMasterDataCardExp::GetLevelByExp(1, 900), 4);
@@ -96,35 +99,45 @@ TEST_F(TableLookupTest, CardLevelsStopAtTheCap) {
 TEST_F(TableLookupTest, StatsGrowAlongCurvesWhoseEvenLevelsLieHalfway) {
   AddRows<AcMasterDataHeroLevel>("id,lv1,lv3,lv97,lv99\n7,0,0.5,0.5,1");
   const std::pair<int, float> cases[] = {{1, 0}, {2, 0.25f}, {-1, 0.25f}, {98, 0.75f}, {100, 1}};
-  for (const auto& [level, ratio] : cases) EXPECT_EQ(AcMasterDataHeroLevel::GetRatioByIdLevel(7, level), ratio);
+  for (const auto& [level, ratio] : cases)
+    EXPECT_EQ(AcMasterDataHeroLevel::GetRatioByIdLevel(7, level), ratio);
   AddRows<AcMasterDataCard>("id,level_growth,life_min,life_max\n1,7,100,200");
   EXPECT_EQ(AcMasterDataCard::GetParamById(1).at(2).Life, 125);
   EXPECT_EQ(AcMasterDataCard::GetParamById(2).at(2).Life, 0);
 }
 
 TEST_F(TableLookupTest, DevicesAreRatedAndBlockedByWhatTheyReport) {
-  SetRows<AcMasterDataDevice>("device_os_pattern,cpu_frequency,system_memory,hdr_support,score\n(,,,,9\n,1000,,,8\n,,,2,7\nPad:Linux,,4000,,6");
+  SetRows<AcMasterDataDevice>(
+      "device_os_pattern,cpu_frequency,system_memory,hdr_support,score\n(,,,,9\n,1000,,,8\n,,,2,"
+      "7\nPad:Linux,,4000,,6");
   EXPECT_EQ(AcMasterDataDevice::ScoreOf({.model = "Pad", .operatingSystem = "Linux 6"}, ""), 6);
   EXPECT_EQ(AcMasterDataDevice::ScoreOf({.model = "Slab"}, ""), 0.5f);
-  SetRows<AcMasterDataDeviceBlock>("device_model_pattern,operating_system_pattern,disable_feature\n,,None\n,^Lin,Fog\nSlab,Linux,Rain");
-  EXPECT_THAT(AcMasterDataDeviceBlock::FeaturesBlockedOn({.operatingSystem = "Linux"}, ""), ElementsAre("Fog"));
+  SetRows<AcMasterDataDeviceBlock>(
+      "device_model_pattern,operating_system_pattern,disable_feature\n,,None\n,^Lin,Fog\nSlab,"
+      "Linux,Rain");
+  EXPECT_THAT(AcMasterDataDeviceBlock::FeaturesBlockedOn({.operatingSystem = "Linux"}, ""),
+              ElementsAre("Fog"));
 }
 
 TEST_F(TableLookupTest, HeroListsShowTheReleasedInOrder) {
-  SetRows<AcMasterDataHero>("id,file,display_order,release_date,variation_list\n"
+  SetRows<AcMasterDataHero>(
+      "id,file,display_order,release_date,variation_list\n"
       "40,a,2,,\"1,1,0,,1\"\n50,b,1,2024-06-10 12:00\n60,c,1,2024-06-11\n311,d,0\n70,e,1");
   EXPECT_THAT(Ids(AcMasterDataHero::GetRecordListForDisplay()), ElementsAre(50, 70, 40));
   EXPECT_EQ(AcMasterDataHero::GetById(311)->Id(), 310);
   EXPECT_THAT(AcMasterDataHero::GetById(40)->VariationList(), ElementsAre(0, 1, 4));
   EXPECT_EQ(AcMasterDataHero::GetTemplateFile(50, 123), "HeroHome/b_23_home");
-  EXPECT_EQ(AcMasterDataHero::GetThumbnailFileById(9), "HeroHome/ui_Main_MenuAccountRoot_HERO_small_a");
+  EXPECT_EQ(AcMasterDataHero::GetThumbnailFileById(9),
+            "HeroHome/ui_Main_MenuAccountRoot_HERO_small_a");
 }
 
 TEST(TableRecordTest, SkillClassesAndMedalSigns) {
-  const AcMasterDataCardSkillRecord guard{{.skill_filter_type = 50, .skill_state = 30, .skill_type3 = 1330}};
+  const AcMasterDataCardSkillRecord guard{
+      {.skill_filter_type = 50, .skill_state = 30, .skill_type3 = 1330}};
   EXPECT_FALSE(guard.IsMatchSkillFilterType(10020));
   EXPECT_TRUE(guard.IsMatchSkillState(10010));
-  EXPECT_TRUE(guard.HasCounterSkillType() && guard.HasTeleportSkillType() && !guard.HasSetSkillType());
+  EXPECT_TRUE(guard.HasCounterSkillType() && guard.HasTeleportSkillType() &&
+              !guard.HasSetSkillType());
   const AcMasterDataHeroMedalRecord medal{{.param1 = -0.1f, .param3 = 0.19f}};
   EXPECT_EQ(medal.TextAbilityBasicValue(), "-10.00%");
   EXPECT_EQ(medal.TextAbilityColorBonusValue(1), "-0.00%");
@@ -132,12 +145,16 @@ TEST(TableRecordTest, SkillClassesAndMedalSigns) {
 }
 
 TEST_F(TableLookupTest, GachasNeedASaleDayAPatternAndDrawsLeft) {
-  SetRows<AcMasterDataCardGacha>("id,display,type,type_param1,start_date,rotation\n"
-      "1,1,GACHA_TYPE_NORMAL\n2,9,GACHA_TYPE_SEPARATOR\n3,5,GACHA_TYPE_COUNT,2\n4,5,GACHA_TYPE_COUNT,3\n"
+  SetRows<AcMasterDataCardGacha>(
+      "id,display,type,type_param1,start_date,rotation\n"
+      "1,1,GACHA_TYPE_NORMAL\n2,9,GACHA_TYPE_SEPARATOR\n3,5,GACHA_TYPE_COUNT,2\n4,5,GACHA_TYPE_"
+      "COUNT,3\n"
       "5,0,GACHA_TYPE_NORMAL\n6,0,GACHA_TYPE_SELECTION,,2024-06-09,3");
-  SetRows<AcMasterDataCardGachaTable>("gacha_id,pattern,end_date\n1,1,2025-01-01\n1,2,2024-06-10 12:00\n"
+  SetRows<AcMasterDataCardGachaTable>(
+      "gacha_id,pattern,end_date\n1,1,2025-01-01\n1,2,2024-06-10 12:00\n"
       "3,1,2025-01-01\n4,1,2025-01-01\n5,1,2024-06-10");
-  EXPECT_THAT(Ids(AcMasterDataCardGacha::GetEnableRecordList([](int) { return 2; })), ElementsAre(2, 4, 1));
+  EXPECT_THAT(Ids(AcMasterDataCardGacha::GetEnableRecordList([](int) { return 2; })),
+              ElementsAre(2, 4, 1));
   EXPECT_EQ(AcMasterDataCardGachaTable::FindPattern(1), 2);
   AddText(TEXT_ID_GACHATEXT(1), "#Time<br>#Cnt of #Param1");
   const AcMasterDataCardGachaRecord gacha{{.type_param1 = 5, .balloon_1_id = 1}};
@@ -145,14 +162,16 @@ TEST_F(TableLookupTest, GachasNeedASaleDayAPatternAndDrawsLeft) {
 }
 
 TEST_F(TableLookupTest, OfficialRulesCountOnlyTheFilledSlots) {
-  SetRows<AcMasterDataCustomRule>("type,default_idx,competition_idx,value00,value01,value02\n"
+  SetRows<AcMasterDataCustomRule>(
+      "type,default_idx,competition_idx,value00,value01,value02\n"
       "2,0,1,60,-1,179.9\n3,0,-1,1.5\n10,0,-1,1");
   const auto rules = AcMasterDataCustomRule::GetOffitialBattleRegulationList()->regulations;
   EXPECT_TRUE(rules.at(0)->enabled && !rules.at(1)->enabled);
   EXPECT_EQ(rules.at(0)->valueInt, 179);
   EXPECT_EQ(rules.at(1)->valueFloat, 1.5f);
   EXPECT_TRUE(rules.at(2)->valueBool);
-  EXPECT_EQ(AcMasterDataCustomRule::GetDefaultBattleRegulationList()->regulations.at(0)->valueInt, 60);
+  EXPECT_EQ(AcMasterDataCustomRule::GetDefaultBattleRegulationList()->regulations.at(0)->valueInt,
+            60);
 }
 
 TEST_F(TableLookupTest, PrizeGroupsFollowAReload) {
@@ -163,7 +182,8 @@ TEST_F(TableLookupTest, PrizeGroupsFollowAReload) {
 
 TEST_F(TableLookupTest, ForbiddenWordsAreFoundAcrossSpaces) {
   SetRows<AcMasterDataNgword>("word\n\"\"\nbc\nabcd");
-  const std::tuple<std::string, const char*, bool> cases[] = {{"a b\u3000c d", "a*d", false}, {"a c", "a c", true}, {" \n", "", false}, {"", "", false}};
+  const std::tuple<std::string, const char*, bool> cases[] = {
+      {"a b\u3000c d", "a*d", false}, {"a c", "a c", true}, {" \n", "", false}, {"", "", false}};
   for (auto [text, result, isAcceptable] : cases) {
     EXPECT_EQ(AcMasterDataNgword::CheckWord(text), isAcceptable);
     EXPECT_EQ(text, result);
@@ -177,16 +197,21 @@ TEST_F(TableLookupTest, RewardsAndMissionsFillTheirTexts) {
   const AcMasterDataRewardRecord prime{{.type = 60, .value = 30}};
   EXPECT_EQ(prime.Unit(), "30 days");
   EXPECT_EQ(AcMasterDataRewardRecord({.type = 50, .tmr_id = 3}).Icon(), "Icon/ui_menu_datacard03");
-  EXPECT_EQ(AcMasterDataRewardRecord({.type = 40, .hero_id = 7}).Icon(), "Icon/ui_reward_type_0040");
+  EXPECT_EQ(AcMasterDataRewardRecord({.type = 40, .hero_id = 7}).Icon(),
+            "Icon/ui_reward_type_0040");
   AddText(TEXT_ID_MISSION(1), "%param with %hero and %card in %limit");
   AcMasterDataMissionRecord mission;
-  static_cast<MissionRow&>(mission) = {.title_id = 1, .info_id = 1, .limit_param = 2, .param0 = 3, .param1 = 40};
-  EXPECT_EQ(mission.GetInfoText(), "3 with " + AcMasterDataHero::GetById(40)->Name() + " and %card in 2");
+  static_cast<MissionRow&>(mission) = {
+      .title_id = 1, .info_id = 1, .limit_param = 2, .param0 = 3, .param1 = 40};
+  EXPECT_EQ(mission.GetInfoText(),
+            "3 with " + AcMasterDataHero::GetById(40)->Name() + " and %card in 2");
   EXPECT_THAT(mission.GetTitleTextAsGuildShortName(""), testing::StartsWith("-- with"));
 }
 
 TEST_F(TableLookupTest, TheEarlierOfOverlappingSeasonsIsInForce) {
-  SetRows<AcMasterDataSeason>("id,start00,start01,end00,end01,end02,team_matching_limit,team_matching_limit_param,team_matching_limit_team\n"
+  SetRows<AcMasterDataSeason>(
+      "id,start00,start01,end00,end01,end02,team_matching_limit,team_matching_limit_param,team_"
+      "matching_limit_team\n"
       "2,2024-06-05,2024-07-01,2024-07-02,2024-07-03,2024-07-04,2,6,1\n"
       "1,2024-05-01,2024-05-02,2024-06-10 12:00,2024-06-11,2024-06-12,2,6,1");
   EXPECT_EQ(AcMasterDataSeason::GetCurrentSeason()->state, SeasonPhase::TOTALING);
@@ -197,16 +222,19 @@ TEST_F(TableLookupTest, TheEarlierOfOverlappingSeasonsIsInForce) {
   EXPECT_FALSE(AcMasterDataSeason::IsTeamMatching(6));
   EXPECT_TRUE(AcMasterDataSeason::IsTeamMatching(5));
 
-  SetRows<AcMasterDataSeasonReward00>("id,rank_start,rank_end,reward00\n7,1,1,1\n0,2,3,2\n8,1,10,3");
+  SetRows<AcMasterDataSeasonReward00>(
+      "id,rank_start,rank_end,reward00\n7,1,1,1\n0,2,3,2\n8,1,10,3");
   EXPECT_EQ(AcMasterDataSeasonReward00::GetRecordBySeasonRank(7, 3)->reward00, 2);
   EXPECT_FALSE(AcMasterDataSeasonReward00::GetRecordBySeasonRank(7, 4));
 }
 
 TEST_F(TableLookupTest, NewsAndBannersShowWithinTheirDates) {
-  SetRows<AcMasterDataInfomation>("id,start,end,every\n1,2024-06-10 12:00,2025-01-01\n2,,2024-06-10 12:00\n"
+  SetRows<AcMasterDataInfomation>(
+      "id,start,end,every\n1,2024-06-10 12:00,2025-01-01\n2,,2024-06-10 12:00\n"
       "3,2024-06-07,2025-01-01,3\n4,2024-06-08,2025-01-01,3");
   EXPECT_THAT(Ids(AcMasterDataInfomation::GetVisibleList()), ElementsAre(1, 3));
-  SetRows<AcMasterDataFixBanner>("id,place,rank_max,end,priority,image\n1,10,9,2025-01-01,1.5,1\n2,10,3,2025-01-01,0.5");
+  SetRows<AcMasterDataFixBanner>(
+      "id,place,rank_max,end,priority,image\n1,10,9,2025-01-01,1.5,1\n2,10,3,2025-01-01,0.5");
   EXPECT_EQ(AcMasterDataFixBanner::GetOneRecordByRank(10, 3)->id, 2);
   AddText(TEXT_ID_INFOMATION(1), "{WEBVIEW_URL}/a.png");
   WebAddresses::SetWebViewBase("http://host");
@@ -214,7 +242,9 @@ TEST_F(TableLookupTest, NewsAndBannersShowWithinTheirDates) {
 }
 
 TEST_F(TableLookupTest, SoundsArePickedByWeightFromTheFirstRunOfAGroup) {
-  SetRows<AcMasterDataSoundSe>("hero_id,group_id,file,weight\n7,701,a,1\n1,140,common,1\n7,701,b,3\n7,702,c,1\n7,701,late,99");
+  SetRows<AcMasterDataSoundSe>(
+      "hero_id,group_id,file,weight\n7,701,a,1\n1,140,common,1\n7,701,b,3\n7,702,c,1\n7,701,late,"
+      "99");
   std::map<std::string, int> picks;
   for (int i = 0; i < 1000; ++i) ++picks[AcMasterDataSoundSe::GetRecord(7, 1)->file];
   EXPECT_NEAR(picks["b"], 750, 80);
@@ -223,7 +253,8 @@ TEST_F(TableLookupTest, SoundsArePickedByWeightFromTheFirstRunOfAGroup) {
 
   SetRows<AcMasterDataSoundVoice>("hero_id,group_id,file,weight\n3,30012,a,9\n3,30012,b,1");
   const auto last = AcMasterDataSoundVoice::GetRecord(3, "a");
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(AcMasterDataSoundVoice::GetVoiceGroup(3, 12)->GetRecordRandom(last)->file, "b");
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(AcMasterDataSoundVoice::GetVoiceGroup(3, 12)->GetRecordRandom(last)->file, "b");
 }
 
 }  // namespace

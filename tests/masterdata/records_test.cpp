@@ -1,15 +1,15 @@
 #include "engine/base/data_node.h"
+#include "engine/base/date_time.h"
 #include "engine/base/json.h"
-#include "masterdata/records/schedule.h"
-#include "masterdata/records/table_io.h"
 #include "masterdata/records/rows/arena_rows.h"
 #include "masterdata/records/rows/card_rows.h"
 #include "masterdata/records/rows/hero_rows.h"
 #include "masterdata/records/rows/mission_rows.h"
 #include "masterdata/records/rows/news_rows.h"
 #include "masterdata/records/rows/reward_rows.h"
+#include "masterdata/records/schedule.h"
+#include "masterdata/records/table_io.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
-#include "engine/base/date_time.h"
 
 namespace varnex {
 namespace {
@@ -49,7 +49,8 @@ TEST(CsvTest, RefusesFaultsByLine) {
       {"id\nTYPE_HERO", "not the name of exactly one code"},
       {"file\n\"open", "never closed"}};
   for (const auto& [csv, message] : cases) {
-    EXPECT_THAT([&] { RowsFromCsv<CardRow>(csv); }, ThrowsMessage<ContentError>(HasSubstr(message)));
+    EXPECT_THAT([&] { RowsFromCsv<CardRow>(csv); },
+                ThrowsMessage<ContentError>(HasSubstr(message)));
   }
 }
 
@@ -61,7 +62,13 @@ TEST(CsvTest, ResolvesNamesInTheTablesOwnVocabularyFirst) {
 }
 
 TEST(ListAssetTest, KeepsEveryKindOfCellAndRowsOfDefaults) {
-  const std::vector<HeroRow> heroes = {{.se_check = true, .id = -4, .file = "# a, \"b\"\n", .life_min = 0.1f, .dmg_push_rate = 0, .release_date = At("2031-05-06 07:08:09")}, {}};
+  const std::vector<HeroRow> heroes = {{.se_check = true,
+                                        .id = -4,
+                                        .file = "# a, \"b\"\n",
+                                        .life_min = 0.1f,
+                                        .dmg_push_rate = 0,
+                                        .release_date = At("2031-05-06 07:08:09")},
+                                       {}};
   const std::vector<const void*> rows = {&heroes[0], &heroes[1]};
   const std::string bytes = WriteListAsset(HeroRow::Table(), rows);
   const std::vector<HeroRow> read = RowsFromListAsset<HeroRow>(bytes);
@@ -89,13 +96,18 @@ TEST(TableJsonTest, NamesTheRecordAndKeyThatFail) {
       {"7", "expected an object"}};
   for (const auto& [faulty, message] : cases) {
     std::vector<InformationRow> rows;
-    EXPECT_THAT([&] { ReadJson("[{}, " + faulty + ", {}]", rows); }, ThrowsMessage<JsonError>(StartsWith(message)));
+    EXPECT_THAT([&] { ReadJson("[{}, " + faulty + ", {}]", rows); },
+                ThrowsMessage<JsonError>(StartsWith(message)));
     EXPECT_EQ(rows.size(), 1U);
   }
 }
 
 TEST(TableJsonTest, ReadsWhatTheServersWrite) {
-  const InformationRow news{.id = 3, .color = Color::FromBytes(255, 51, 0), .end = At("2030-01-02 03:04"), .message = -5, .priority = 2};
+  const InformationRow news{.id = 3,
+                            .color = Color::FromBytes(255, 51, 0),
+                            .end = At("2030-01-02 03:04"),
+                            .message = -5,
+                            .priority = 2};
   std::vector<InformationRow> rows;
   ReadJson(RowsToJson<InformationRow>({news}), rows);
   EXPECT_EQ(Plot(rows.at(0)), Plot(news));
@@ -104,15 +116,19 @@ TEST(TableJsonTest, ReadsWhatTheServersWrite) {
 
 TEST(ScheduleTest, SalesFollowTheirCycle) {
   const std::tuple<int, const char*, bool> cases[] = {
-      {7, "2024-01-01 11:59", false}, {7, "2024-01-02 11:59", true}, {7, "2024-01-02 12:00", false}, {7, "2024-01-15 12:00", true},
-      {0, "2024-01-02 11:00", true}, {0, "2024-01-02 13:00", false}, {-1, "2090-03-03", true}};
+      {7, "2024-01-01 11:59", false}, {7, "2024-01-02 11:59", true}, {7, "2024-01-02 12:00", false},
+      {7, "2024-01-15 12:00", true},  {0, "2024-01-02 11:00", true}, {0, "2024-01-02 13:00", false},
+      {-1, "2090-03-03", true}};
   for (const auto& [every, now, isOnSale] : cases) {
-    EXPECT_EQ(Schedule::IsOnSale({.start = At("2024-01-01 12:00"), .every = every}, At(now)), isOnSale) << every << " " << now;
+    EXPECT_EQ(Schedule::IsOnSale({.start = At("2024-01-01 12:00"), .every = every}, At(now)),
+              isOnSale)
+        << every << " " << now;
   }
 }
 
 TEST(ScheduleTest, ArenaWindowsIncludeBothEnds) {
-  const ArenaEnjoyMatchRow arena{.start = At("2024-01-01"), .end = At("2024-02-01"), .every = 3, .period = 2};
+  const ArenaEnjoyMatchRow arena{
+      .start = At("2024-01-01"), .end = At("2024-02-01"), .every = 3, .period = 2};
   EXPECT_TRUE(Schedule::IsOpen(arena, At("2024-01-07 02:00")));
   EXPECT_FALSE(Schedule::IsOpen(arena, At("2024-01-07 02:00") + 1));
   EXPECT_FALSE(Schedule::IsOpen(arena, At("2024-01-08 01:00")));
@@ -121,14 +137,20 @@ TEST(ScheduleTest, ArenaWindowsIncludeBothEnds) {
 
 TEST(ScheduleTest, MissionTermIsTheLastWindowThatHoldsTheAcceptance) {
   using Schedule::Window;
-  MissionRow mission{.start_day = At("2024-01-01"), .end_day = At("2024-12-31"), .rotation_day = 7, .limit_type = 20, .limit_param = 2};
-  EXPECT_EQ(Schedule::TermOf(mission, At("2024-01-09 10:00")), (Window{At("2024-01-08"), At("2024-01-10")}));
+  MissionRow mission{.start_day = At("2024-01-01"),
+                     .end_day = At("2024-12-31"),
+                     .rotation_day = 7,
+                     .limit_type = 20,
+                     .limit_param = 2};
+  EXPECT_EQ(Schedule::TermOf(mission, At("2024-01-09 10:00")),
+            (Window{At("2024-01-08"), At("2024-01-10")}));
   EXPECT_EQ(Schedule::TermOf(mission, At("2024-01-10")), Window());
   mission.limit_param = 30;
   EXPECT_EQ(Schedule::TermOf(mission, At("2024-01-16")).start, At("2024-01-15"));
   EXPECT_EQ(Schedule::TermOf(mission, At("2025-01-20")).start, At("2024-12-30"));
   mission.rotation_day = -7;
-  EXPECT_EQ(Schedule::TermOf(mission, At("2024-01-09")), (Window{mission.start_day, mission.end_day}));
+  EXPECT_EQ(Schedule::TermOf(mission, At("2024-01-09")),
+            (Window{mission.start_day, mission.end_day}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <regex>
+
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
@@ -9,8 +10,8 @@
 #include "masterdata/season/season_table.h"
 #include "masterdata/single/single_tables.h"
 #include "masterdata/table/list_asset.h"
-#include "masterdata/tunables/tunables_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "protocol/lobbypacket/result.h"
 #include "protocol/packet/result.h"
 #include "support/master_data.h"
@@ -19,7 +20,8 @@ namespace varnex {
 namespace {
 
 // Calls `visit` with each match in the sources that begins with `marker`, and its file.
-void ScanSources(const std::string& marker, const std::string& pattern, const std::function<void(const std::smatch&, const Path&)>& visit) {
+void ScanSources(const std::string& marker, const std::string& pattern,
+                 const std::function<void(const std::smatch&, const Path&)>& visit) {
   const std::regex expression(marker + pattern);
   for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
     if (entry.path().extension() != ".cpp") continue;
@@ -27,38 +29,48 @@ void ScanSources(const std::string& marker, const std::string& pattern, const st
     for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
       std::smatch match;
       const auto start = text.begin() + static_cast<ptrdiff_t>(at);
-      if (std::regex_search(start, text.end(), match, expression, std::regex_constants::match_continuous)) visit(match, entry.path());
+      if (std::regex_search(start, text.end(), match, expression,
+                            std::regex_constants::match_continuous))
+        visit(match, entry.path());
     }
   }
 }
 
-bool HasText(TEXT_GROUP_INDEX group, TextId id) { return std::ranges::count(AcMasterDataText::GetRecordList(group), id, &TextRow::key) == 1; }
+bool HasText(TEXT_GROUP_INDEX group, TextId id) {
+  return std::ranges::count(AcMasterDataText::GetRecordList(group), id, &TextRow::key) == 1;
+}
 
 TEST(SampleDataTest, HasEveryTextThatTheSourcesName) {
   LoadMasterData();
   int seen = 0;
-  ScanSources("TEXT_ID_", R"re((\w+)\(\s*(?:"(\w+)"|(-?\d\w*))\s*\))re", [&](const std::smatch& match, const Path& file) {
-    const auto group = ParseEnum<TEXT_GROUP_INDEX>(ReplaceAll(match.str(1), "RANDOMNAME", "RANDOM_NAME"));
-    const TextId id = match[2].matched ? TextHash(match.str(2)) : static_cast<TextId>(std::stoll(match.str(3), nullptr, 0));
-    EXPECT_TRUE(HasText(group.value(), id)) << match.str() << " in " << file;
-    ++seen;
-  });
+  ScanSources("TEXT_ID_", R"re((\w+)\(\s*(?:"(\w+)"|(-?\d\w*))\s*\))re",
+              [&](const std::smatch& match, const Path& file) {
+                const auto group = ParseEnum<TEXT_GROUP_INDEX>(
+                    ReplaceAll(match.str(1), "RANDOMNAME", "RANDOM_NAME"));
+                const TextId id = match[2].matched
+                                      ? TextHash(match.str(2))
+                                      : static_cast<TextId>(std::stoll(match.str(3), nullptr, 0));
+                EXPECT_TRUE(HasText(group.value(), id)) << match.str() << " in " << file;
+                ++seen;
+              });
   EXPECT_GT(seen, 0);
 }
 
 TEST(SampleDataTest, HasEveryTunableThatTheSourcesName) {
   LoadMasterData();
   for (const char* lookup : {"GetById", "GetOrZeros", "Tunable"}) {
-    ScanSources(lookup, R"re(\(\s*"(\w+)"\s*[,)])re", [](const std::smatch& match, const Path& file) {
-      EXPECT_TRUE(AcMasterDataAll::GetById(match.str(1))) << match.str(1) << " in " << file;
-    });
+    ScanSources(
+        lookup, R"re(\(\s*"(\w+)"\s*[,)])re", [](const std::smatch& match, const Path& file) {
+          EXPECT_TRUE(AcMasterDataAll::GetById(match.str(1))) << match.str(1) << " in " << file;
+        });
   }
 }
 
 TEST(SampleDataTest, HasATextForEveryResultCode) {
   LoadMasterData();
   for (const auto entries : {EnumEntries(packet::Result{}), EnumEntries(lobbypacket::Result{})}) {
-    for (const EnumEntry& result : entries) EXPECT_TRUE(HasText(TEXT_GROUP_INDEX::NETWORK, TextHash(result.name))) << result.name;
+    for (const EnumEntry& result : entries)
+      EXPECT_TRUE(HasText(TEXT_GROUP_INDEX::NETWORK, TextHash(result.name))) << result.name;
   }
 }
 
@@ -86,9 +98,12 @@ TEST(SampleDataTest, ThereIsAlwaysSomethingToPlayAndToBuy) {
 TEST(SampleDataTest, TheServersReadTheSameRows) {
   LoadMasterData();
   PackedTables tables(Paths::PackedContent());
-  EXPECT_EQ(Plot(tables.Tunable("BT_SCORE_PARAM")), Plot(*AcMasterDataAll::GetById("BT_SCORE_PARAM")));
-  EXPECT_EQ(tables.Find(&SingleBotRow::bot_id, 9001)->name, AcMasterDataSingleBot::GetById(9001)->name);
-  EXPECT_EQ(std::ssize(tables.Texts(TEXT_GROUP_INDEX::HERO)), AcMasterDataText::GetTextCount(TEXT_GROUP_INDEX::HERO));
+  EXPECT_EQ(Plot(tables.Tunable("BT_SCORE_PARAM")),
+            Plot(*AcMasterDataAll::GetById("BT_SCORE_PARAM")));
+  EXPECT_EQ(tables.Find(&SingleBotRow::bot_id, 9001)->name,
+            AcMasterDataSingleBot::GetById(9001)->name);
+  EXPECT_EQ(std::ssize(tables.Texts(TEXT_GROUP_INDEX::HERO)),
+            AcMasterDataText::GetTextCount(TEXT_GROUP_INDEX::HERO));
 }
 
 }  // namespace

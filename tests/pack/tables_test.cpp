@@ -1,7 +1,7 @@
+#include "masterdata/records/rows/reward_rows.h"
+#include "masterdata/records/table_io.h"
 #include "pack/registry.h"
 #include "pack/sources.h"
-#include "masterdata/records/table_io.h"
-#include "masterdata/records/rows/reward_rows.h"
 
 namespace varnex {
 namespace {
@@ -17,15 +17,18 @@ pack::Content Merge(const Files& files) {
 }
 
 TEST(PackTablesTest, MergesTheFilesOfAFolder) {
-  const pack::Content content = Merge({{"tables/Reward/a.csv", "id,name_id\n1,TX_GEMS"},
-      {"tables/Reward/b.csv", "value,id\n5,2"},
-      {"tables/Hero_State0070/a.csv", "state\nIdle"},
-      {"texts/REWARD/a.csv", "key,text\nTX_GEMS,One, two\\nthree"}});
+  const pack::Content content =
+      Merge({{"tables/Reward/a.csv", "id,name_id\n1,TX_GEMS"},
+             {"tables/Reward/b.csv", "value,id\n5,2"},
+             {"tables/Hero_State0070/a.csv", "state\nIdle"},
+             {"texts/REWARD/a.csv", "key,text\nTX_GEMS,One, two\\nthree"}});
   EXPECT_THAT(content.Problems(), testing::IsEmpty());
-  const auto rewards = RowsFromListAsset<RewardRow>(content.Find("MasterData/vnx_Param_Reward", "table")->bytes);
+  const auto rewards =
+      RowsFromListAsset<RewardRow>(content.Find("MasterData/vnx_Param_Reward", "table")->bytes);
   EXPECT_EQ(rewards.at(0).name_id, TextHash("TX_GEMS"));
   EXPECT_EQ(rewards.at(1).value, 5);
-  const auto texts = RowsFromListAsset<TextRow>(content.Find("MasterData/vnx_Text_Reward_cn_t", "table")->bytes);
+  const auto texts =
+      RowsFromListAsset<TextRow>(content.Find("MasterData/vnx_Text_Reward_cn_t", "table")->bytes);
   EXPECT_EQ(texts.at(0).text, "One, two\nthree");
   EXPECT_TRUE(content.Has("MasterData/vnx_Param_Hero_State0070"));
 }
@@ -34,7 +37,8 @@ TEST(PackTablesTest, RefusesWithFileAndLine) {
   const std::pair<Files, const char*> cases[] = {
       {{{"tables/Rewards/a.csv", "id"}}, "a.csv:1: there is no table Rewards"},
       {{{"texts/Main/a.csv", "key,text"}}, "a.csv:1: there is no text group Main"},
-      {{{"tables/Reward/a.csv", "id\n1"}, {"tables/Reward/b.csv", "id\n2\n1"}}, "b.csv:3: id 1 repeats the key of content/tables/Reward/a.csv:2"},
+      {{{"tables/Reward/a.csv", "id\n1"}, {"tables/Reward/b.csv", "id\n2\n1"}},
+       "b.csv:3: id 1 repeats the key of content/tables/Reward/a.csv:2"},
       {{{"texts/MAIN/a.csv", "key,text\nTX_A,a\nTX_A,b"}}, "a.csv:3: key TX_A repeats"},
       {{{"tables/Reward/a.csv", "id,card_id\n1,7"}}, "a.csv:2: card_id 7 is not in tables/Card"},
       {{{"tables/Reward/a.csv", "id,name_id\n1,TX_A"}}, "name_id TX_A is not in texts/REWARD"},

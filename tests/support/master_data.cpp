@@ -1,7 +1,8 @@
 #include "support/master_data.h"
+
 #include "assets/local_content.h"
-#include "masterdata/tunables/tunables_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
 #include "support/engine/text_assets.h"
 
@@ -9,13 +10,15 @@ namespace varnex {
 
 MasterDataTables& LoadMasterData() {
   if (!LocalContent::IsEverythingMounted()) LocalContent::MountEverything();
-  MasterDataTables& tables = *Spawn("{name: MasterData, components: [MasterDataTables]}").GetComponent<MasterDataTables>();
+  MasterDataTables& tables =
+      *Spawn("{name: MasterData, components: [MasterDataTables]}").GetComponent<MasterDataTables>();
   tables.LoadImmediately();
   return tables;
 }
 
 void SetTunable(std::string_view key, const std::array<float, 6>& params) {
-  AddRows<AcMasterDataAll>(fmt::format("name,param1,param2,param3,param4,param5,param6\n{},{}", key, fmt::join(params, ",")));
+  AddRows<AcMasterDataAll>(fmt::format("name,param1,param2,param3,param4,param5,param6\n{},{}", key,
+                                       fmt::join(params, ",")));
 }
 
 void AddText(TextKey key, std::string_view text) {

@@ -1,6 +1,7 @@
 #include "masterdata/device/device_tables.h"
 
 #include <regex>
+
 #include "engine/base/log.h"
 #include "engine/device/device.h"
 #include "engine/render/graphics.h"
@@ -24,7 +25,9 @@ bool Matches(const std::string& pattern, const std::string& text) {
   }
 }
 
-bool MatchesIfReported(const std::string& pattern, const std::string& text) { return text.empty() || Matches(pattern, text); }
+bool MatchesIfReported(const std::string& pattern, const std::string& text) {
+  return text.empty() || Matches(pattern, text);
+}
 
 bool Reaches(int minimum, int value) { return minimum < 1 || value >= minimum; }
 
@@ -42,8 +45,11 @@ bool Meets(const DeviceRow& rule, const Device::Facts& device, const std::string
          (rule.hdr_support < 1 || device.supportsHdr == (rule.hdr_support == kNeedsHdr));
 }
 
-bool Applies(const DeviceBlockRow& block, const Device::Facts& device, const std::string& graphicsName) {
-  const bool hasPattern = !block.device_model_pattern.empty() || !block.graphics_device_name_pattern.empty() || !block.operating_system_pattern.empty();
+bool Applies(const DeviceBlockRow& block, const Device::Facts& device,
+             const std::string& graphicsName) {
+  const bool hasPattern = !block.device_model_pattern.empty() ||
+                          !block.graphics_device_name_pattern.empty() ||
+                          !block.operating_system_pattern.empty();
   return hasPattern && Matches(block.device_model_pattern, device.model) &&
          Matches(block.graphics_device_name_pattern, graphicsName) &&
          Matches(block.operating_system_pattern, device.operatingSystem);
@@ -52,7 +58,8 @@ bool Applies(const DeviceBlockRow& block, const Device::Facts& device, const std
 const std::optional<std::set<std::string>>& DisabledFeatures() {
   auto& features = Global<BlockState>().disabledFeatures;
   if (!features && AcMasterDataDeviceBlock::IsLoaded()) {
-    features = AcMasterDataDeviceBlock::FeaturesBlockedOn(Device::GetFacts(), Graphics::DeviceName());
+    features =
+        AcMasterDataDeviceBlock::FeaturesBlockedOn(Device::GetFacts(), Graphics::DeviceName());
   }
   return features;
 }
@@ -62,18 +69,22 @@ const std::optional<std::set<std::string>>& DisabledFeatures() {
 float AcMasterDataDevice::GetScore() { return ScoreOf(Device::GetFacts(), Graphics::DeviceName()); }
 
 float AcMasterDataDevice::ScoreOf(const Device::Facts& device, const std::string& graphicsName) {
-  const RecordPtr rule = records::First(Records(), [&](const Record& row) { return Meets(row, device, graphicsName); });
+  const RecordPtr rule = records::First(
+      Records(), [&](const Record& row) { return Meets(row, device, graphicsName); });
   return rule ? rule->score : kUnratedScore;
 }
 
-bool AcMasterDataDeviceBlock::IsImageEffectDisabled() { return !DisabledFeatures() || IsDisabledFeature("ImageEffect"); }
+bool AcMasterDataDeviceBlock::IsImageEffectDisabled() {
+  return !DisabledFeatures() || IsDisabledFeature("ImageEffect");
+}
 
 bool AcMasterDataDeviceBlock::IsDisabledFeature(const std::string& featureName) {
   const auto& features = DisabledFeatures();
   return features && features->contains(featureName);
 }
 
-std::set<std::string> AcMasterDataDeviceBlock::FeaturesBlockedOn(const Device::Facts& device, const std::string& graphicsName) {
+std::set<std::string> AcMasterDataDeviceBlock::FeaturesBlockedOn(const Device::Facts& device,
+                                                                 const std::string& graphicsName) {
   std::set<std::string> features;
   for (const RecordPtr& block : Records()) {
     if (Applies(*block, device, graphicsName)) features.insert(block->disable_feature);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+
 #include "engine/reactive/subject.h"
 #include "masterdata/records/rows/general_rows.h"
 #include "masterdata/table/record_table.h"
@@ -27,7 +28,8 @@ class AcMasterDataDeviceBlock final : public RecordTable<AcMasterDataDeviceBlock
  public:
   static bool IsImageEffectDisabled();
   static bool IsDisabledFeature(const std::string& featureName);
-  static std::set<std::string> FeaturesBlockedOn(const Device::Facts& device, const std::string& graphicsName);
+  static std::set<std::string> FeaturesBlockedOn(const Device::Facts& device,
+                                                 const std::string& graphicsName);
 
   // Emits after the first successful load, and at once to a later subscriber.
   Observable<> OnLoadComplete() const { return m_onLoadCompleteSubject; }

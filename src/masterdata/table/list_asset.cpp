@@ -13,7 +13,9 @@ const bool kRegistered = AssetLibrary::RegisterKind(kListAssetKind, Decode);
 }  // namespace
 
 Subscription LoadListAsset(const std::string& name, std::function<void(const Ptr<Asset>&)> arrive) {
-  return LcAssetBundleLoaderEx::LoadAssetAsObservable<Asset>(name, true).FirstOrDefault().Subscribe(std::move(arrive));
+  return LcAssetBundleLoaderEx::LoadAssetAsObservable<Asset>(name, true)
+      .FirstOrDefault()
+      .Subscribe(std::move(arrive));
 }
 
 Subscription WhenManifestReloads(std::function<void()> action) {

@@ -17,7 +17,8 @@ void AddListAsset(Content& content, std::string path, const MergedTable& table) 
 void TeachLayoutsTheKeys(const TableSources& sources) {
   std::set<TextId> ids;
   for (const auto& [group, table] : sources.texts) {
-    for (const MergedTable::Row& row : table.rows) ids.insert(static_cast<const TextRow*>(row.fields.get())->key);
+    for (const MergedTable::Row& row : table.rows)
+      ids.insert(static_cast<const TextRow*>(row.fields.get())->key);
   }
   TextKeys::SetResolver([ids = std::move(ids)](std::string_view key) {
     return ids.contains(TextHash(key)) ? std::optional<std::string>(key) : std::nullopt;
