@@ -45,6 +45,13 @@ DrawItem& DrawQueue::Add(const Material* material, const Bounds& bounds) {
       .material = material, .bounds = bounds, .layer = m_layer, .sortingOrder = m_sortingOrder});
 }
 
+// Where the mesh is nearest, and along its most stretched axis.
+float DrawQueue::PixelsPerUnit(const Mat4& transform, const Bounds& bounds) const {
+  const float scale = std::max({glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])});
+  const float depth = (m_view.viewProjection * Vec4(bounds.ClosestPoint(m_view.position), 1)).w;
+  return scale * m_pixelHeight / (m_view.unitHeight * std::max(depth, 0.01f));
+}
+
 void DrawQueue::AddMesh(const Material& material, const Mesh& mesh, const Mat4& transform,
                         Color color, const std::optional<Rect>& decal) {
   const Bounds bounds = mesh.LocalBounds().Transformed(transform);
@@ -52,7 +59,7 @@ void DrawQueue::AddMesh(const Material& material, const Mesh& mesh, const Mat4& 
     return;
   }
   DrawItem& item = Add(&material, bounds);
-  item.mesh = &mesh;
+  item.mesh = &mesh.AtDetail(PixelsPerUnit(transform, bounds));
   item.transform = transform;
   item.color = color;
   item.decal = decal;

@@ -37,7 +37,7 @@ std::array<MeshVertex, 4> QuadAround(Vec3 center, Vec3 right, Vec3 up, Color col
 // What renderers hand to one camera. It leaves out what the camera cannot see.
 class DrawQueue {
  public:
-  explicit DrawQueue(const View& view) : m_view(view) {}
+  DrawQueue(const View& view, float pixelHeight) : m_view(view), m_pixelHeight(pixelHeight) {}
 
   const View& GetView() const { return m_view; }
   // Applies to whatever is added next.
@@ -58,8 +58,10 @@ class DrawQueue {
 
  private:
   DrawItem& Add(const Material* material, const Bounds& bounds);
+  float PixelsPerUnit(const Mat4& transform, const Bounds& bounds) const;
 
   View m_view;
+  float m_pixelHeight;
   int m_layer = 0;
   int m_sortingOrder = 0;
   std::vector<DrawItem> m_items;

@@ -26,6 +26,24 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
   }
 }
 
+Ptr<Mesh> Mesh::FromRecipe(Recipe recipe) {
+  Ptr<Mesh> mesh = recipe(kInfinity);
+  mesh->m_recipe = std::move(recipe);
+  return mesh;
+}
+
+const Mesh& Mesh::AtDetail(float pixelsPerUnit) const {
+  const auto* detail = std::ranges::lower_bound(kDetails, pixelsPerUnit);
+  if (!m_recipe || detail == kDetails.end()) {
+    return *this;
+  }
+  Ptr<Mesh>& coarser = m_coarser[detail - kDetails.begin()];
+  if (!coarser) {
+    coarser = m_recipe(*detail);
+  }
+  return *coarser;
+}
+
 std::span<const Vec3> Mesh::HullDirections() const {
   if (m_hullDirections.empty()) {
     std::map<Cell, Vec3> sums;

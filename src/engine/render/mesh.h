@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -22,7 +24,15 @@ struct MeshVertex {
 // Triangles that never change, clockwise as seen from outside. Assets of kind `mesh`.
 class Mesh : public Asset {
  public:
+  // Builds the mesh with no more detail than shows at so many pixels a unit.
+  using Recipe = std::function<Ptr<Mesh>(float pixelsPerUnit)>;
+
   Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+  // In full detail. Coarser versions are built when they are first wanted.
+  static Ptr<Mesh> FromRecipe(Recipe recipe);
+
+  // The coarsest version that looks the same at this size.
+  const Mesh& AtDetail(float pixelsPerUnit) const;
 
   std::span<const MeshVertex> Vertices() const { return m_vertices; }
   std::span<const uint32_t> Indices() const { return m_indices; }
@@ -32,6 +42,10 @@ class Mesh : public Asset {
   const Bounds& LocalBounds() const { return m_bounds; }
 
  private:
+  static constexpr std::array kDetails{35.0f, 80.0f, 160.0f};
+
+  Recipe m_recipe;
+  mutable std::array<Ptr<Mesh>, kDetails.size()> m_coarser;
   std::vector<MeshVertex> m_vertices;
   std::vector<uint32_t> m_indices;
   mutable std::vector<Vec3> m_hullDirections;

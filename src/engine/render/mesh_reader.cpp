@@ -50,21 +50,28 @@ PlacedPrimitive ReadPrimitive(DataNode node) {
   return primitive;
 }
 
-Ptr<Mesh> Weld(const DataNode& shapes) {
+Ptr<Mesh> WeldAt(const std::vector<PlacedPrimitive>& primitives, float pixelsPerUnit) {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
-  for (const DataNode& shape : shapes.OneOrMany()) {
-    const PlacedPrimitive placed = ReadPrimitive(shape);
-    const Ptr<Mesh> mesh = PrimitiveMesh(placed);
-    for (const uint32_t index : mesh->Indices()) {
+  for (const PlacedPrimitive& placed : primitives) {
+    const Mesh& mesh = PrimitiveMesh(placed)->AtDetail(pixelsPerUnit);
+    for (const uint32_t index : mesh.Indices()) {
       indices.push_back(static_cast<uint32_t>(vertices.size()) + index);
     }
-    for (const MeshVertex& vertex : mesh->Vertices()) {
+    for (const MeshVertex& vertex : mesh.Vertices()) {
       vertices.push_back({placed.offset + placed.turn * vertex.position,
                           placed.turn * vertex.normal, vertex.uv, placed.color});
     }
   }
   return MakePtr<Mesh>(std::move(vertices), std::move(indices));
+}
+
+Ptr<Mesh> Weld(const DataNode& shapes) {
+  std::vector<PlacedPrimitive> primitives;
+  for (const DataNode& shape : shapes.OneOrMany()) {
+    primitives.push_back(ReadPrimitive(shape));
+  }
+  return Mesh::FromRecipe(std::bind_front(WeldAt, std::move(primitives)));
 }
 
 const bool kRegistered = AssetLibrary::RegisterKind(

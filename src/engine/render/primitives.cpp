@@ -149,7 +149,7 @@ Profile ProfileOf(const Primitive& primitive, int sides) {
       return profile;
     }
     case PrimitiveShape::Torus:
-      AddArc(profile, {(0.5f + hole) / 2, 0}, {(0.5f - hole) / 2, 0.5f}, -180, 180, 8);
+      AddArc(profile, {(0.5f + hole) / 2, 0}, {(0.5f - hole) / 2, 0.5f}, -180, 180, std::clamp(sides / 2, 4, 10));
       return profile;
     case PrimitiveShape::Tube: return Polyline({{0.5f, -0.5f}, {0.5f, 0.5f}});
     case PrimitiveShape::Cone:
@@ -166,7 +166,7 @@ bool IsFaceted(PrimitiveShape shape) {
          shape == PrimitiveShape::Gem;
 }
 
-int SidesOf(const Primitive& primitive) {
+int SidesOf(const Primitive& primitive, float pixelsPerUnit) {
   if (primitive.sides > 0) {
     return std::clamp(primitive.sides, 3, 128);
   }
@@ -180,7 +180,10 @@ int SidesOf(const Primitive& primitive) {
     default: break;
   }
   const float width = std::max(primitive.size.x, primitive.size.z);
-  return width < 0.12f ? 8 : width < 0.35f ? 12 : width < 2.5f ? 20 : 32;
+  const float finest = width < 0.12f ? 8 : width < 0.35f ? 14 : width < 2.5f ? 24 : 40;
+  // With so many sides, the edge strays from a circle by less than a pixel.
+  const float enough = 2.6f * std::sqrt(std::max(width / 2, 0.001f) * pixelsPerUnit);
+  return 2 * RoundToInt(std::clamp(enough, 6.0f, finest) / 2);
 }
 
 // The right, up and outward direction of each side of a box, as seen from outside.
@@ -201,8 +204,7 @@ void AddSquare(MeshBuilder& builder, Vec3 center, const BoxSide& side) {
       {center - right - up, center - right + up, center + right + up, center + right - up});
 }
 
-void AddRoundedBox(MeshBuilder& builder, Vec3 size, float round) {
-  const float radius = std::clamp(round, 0.01f, 0.5f) * std::min({size.x, size.y, size.z});
+void AddRoundedBox(MeshBuilder& builder, Vec3 size, float radius) {
   const Vec3 core = size / 2.0f - radius;
   // Across a side: which end of the core, and how far the normal leans that way.
   static constexpr Vec2 kSteps[] = {{-1, -1}, {-1, 0}, {1, 0}, {1, 1}};
@@ -236,8 +238,9 @@ void AddWedge(MeshBuilder& builder) {
   builder.AddFace({heel * mirror, top * mirror, foot * mirror});
 }
 
-void AddUnitShape(MeshBuilder& builder, const Primitive& primitive) {
+void AddUnitShape(MeshBuilder& builder, const Primitive& primitive, float pixelsPerUnit) {
   switch (primitive.shape) {
+    case PrimitiveShape::RoundedBox:
     case PrimitiveShape::Box:
       for (const BoxSide& side : kBoxSides) {
         AddSquare(builder, side.Out() / 2.0f, side);
@@ -248,19 +251,22 @@ void AddUnitShape(MeshBuilder& builder, const Primitive& primitive) {
     case PrimitiveShape::Wedge: return AddWedge(builder);
     default: break;
   }
-  const int sides = SidesOf(primitive);
+  const int sides = SidesOf(primitive, pixelsPerUnit);
   builder.Turn(ProfileOf(primitive, sides), sides, primitive.arc);
   if (IsFaceted(primitive.shape)) {
     builder.Facet();
   }
 }
 
-Ptr<Mesh> Build(const Primitive& primitive) {
+Ptr<Mesh> Build(const Primitive& primitive, float pixelsPerUnit) {
+  constexpr float kLeastRoundingPixels = 3;
+  const Vec3 size = primitive.size;
+  const float rounding = std::min(primitive.round, 0.5f) * std::min({size.x, size.y, size.z});
   MeshBuilder builder;
-  if (primitive.shape == PrimitiveShape::RoundedBox) {
-    AddRoundedBox(builder, primitive.size, primitive.round);
+  if (primitive.shape == PrimitiveShape::RoundedBox && rounding * pixelsPerUnit > kLeastRoundingPixels) {
+    AddRoundedBox(builder, size, rounding);
   } else {
-    AddUnitShape(builder, primitive);
+    AddUnitShape(builder, primitive, pixelsPerUnit);
     builder.Stretch(primitive.size);
   }
   if (primitive.taper != 1 && primitive.size.y > 0) {
@@ -284,7 +290,7 @@ Ptr<Mesh> PrimitiveMesh(const Primitive& primitive) {
   Ptr<Mesh>& mesh = Global<PrimitiveCache>()
                         .meshes[{shape, sides, {size.x, size.y, size.z, taper, inner, round, arc}}];
   if (!mesh) {
-    mesh = Build(primitive);
+    mesh = Mesh::FromRecipe(std::bind_front(Build, primitive));
   }
   return mesh;
 }

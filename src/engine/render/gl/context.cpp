@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 namespace varnex {
 namespace {
@@ -9,6 +10,14 @@ namespace {
 // SDL falls back to these when it finds no display; a player would see nothing.
 bool IsBlind(std::string_view driver) {
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// A software renderer allocates and frees megabytes in every frame. Handing them back to the system
+// each time costs a third of the frame in page faults.
+void KeepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
 }
 
 }  // namespace
@@ -44,6 +53,9 @@ GlContext::GlContext(Kind kind, const std::string& title, glm::ivec2 size) {
     Fail(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
   }
   m_deviceName = reinterpret_cast<const char*>(name);
+  if (IsSoftware()) {
+    KeepFreedMemory();
+  }
 }
 
 GlContext::~GlContext() { Close(); }

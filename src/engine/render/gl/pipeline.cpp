@@ -143,15 +143,20 @@ Pipeline& Pipeline::Open(GlContext::Kind kind, const std::string& title, glm::iv
 void Pipeline::Close() { Global<OpenPipeline>().pipeline.reset(); }
 
 Pipeline::Pipeline(GlContext::Kind kind, const std::string& title, glm::ivec2 size)
-    : m_context(kind, title, size) {
+    : m_context(kind, title, size), m_smoothsEdges(kind == GlContext::Kind::Offscreen || !m_context.IsSoftware()) {
   m_textures.BeginFrame();
+}
+
+void Pipeline::SetSmoothsEdges(bool smooths) {
+  m_smoothsEdges = smooths;
+  m_frame.reset();
 }
 
 void Pipeline::DrawFrame() {
   m_painter.Stats() = {};
   m_textures.BeginFrame();
   Surface::Ensure(m_frame, Screen::PictureSize(),
-                  {.hasDepth = true, .samples = m_context.IsSoftware() ? 0 : kSamples})
+                  {.hasDepth = true, .samples = m_smoothsEdges ? kSamples : 0})
       .Bind();
   ClearToBlack();
   for (const Ref<Camera>& camera : Camera::All()) {
@@ -175,7 +180,7 @@ void Pipeline::DrawCamera(Camera& camera, const Shader* replacement) {
 
 void Pipeline::DrawWorld(Camera& camera, const Shader* replacement, Surface& target) {
   const View view(camera.ViewMatrix(), camera.ProjectionMatrix());
-  DrawQueue queue(view);
+  DrawQueue queue(view, Vec2(target.Size()).y);
   Collect(camera, queue);
   const std::vector<const DrawItem*> sorted = queue.Sorted();
   const auto firstBlended = std::ranges::partition_point(
@@ -211,14 +216,15 @@ void Pipeline::DrawWorld(Camera& camera, const Shader* replacement, Surface& tar
 }
 
 void Pipeline::DrawSky() {
-  const Ptr<Material>& sky = Atmosphere::Current().sky;
+  const Atmosphere& air = Atmosphere::Current();
+  const Ptr<Material>& sky = air.sky;
   if (!sky) {
     return;
   }
   const auto tinted = [&](PropertyId id) { return sky->GetVector(id) * sky->GetVector("_Tint"); };
   const Vec4 topAndTurn(Vec3(tinted("_TopColor")), sky->GetFloat("_Rotation") * kDegToRad);
   m_painter.DrawScreen(
-      SourceOf(ShaderProgram::Sky), DefineIf(true, "SKY"),
+      SourceOf(ShaderProgram::Sky), DefineIf(true, "SKY") + DefineIf(air.fog, "FOG"),
       {topAndTurn, tinted("_HorizonColor"), tinted("_GroundColor"), tinted("_GlowColor")}, true);
 }
 

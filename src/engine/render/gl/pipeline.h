@@ -24,6 +24,8 @@ class Pipeline {
 
   const GlContext& Context() const { return m_context; }
   DrawStats Stats() { return m_painter.Stats(); }
+  // Multisampling doubles the cost of software drawing, so such a window starts without it.
+  void SetSmoothsEdges(bool smooths);
 
   void DrawFrame();
   void DrawCamera(Camera& camera, const Shader* replacement);
@@ -39,6 +41,7 @@ class Pipeline {
   Surface& FinishedFrame();
 
   GlContext m_context;
+  bool m_smoothsEdges;
   TextureStore m_textures;
   Painter m_painter;
   PostProcessor m_post{m_painter, m_textures};

@@ -267,7 +267,11 @@ void main() {
   vec3 color = mix(ray.y > 0.0 ? p[0].rgb : p[2].rgb, p[1].rgb, haze * height);
   float glow = max(dot(ray.xz, vec2(sin(p[0].a), cos(p[0].a))), 0.0);
   glow *= glow;
-  result = vec4(color + p[3].rgb * glow * glow * haze * haze, 1.0);
+  color += p[3].rgb * glow * glow * haze * haze * (1.0 - color * 0.6);
+#ifdef FOG
+  color = mix(fogColor.rgb, color, smoothstep(0.0, 0.09, abs(ray.y)));
+#endif
+  result = vec4(color, 1.0);
 }
 )";
 
@@ -343,7 +347,7 @@ void main() {
   result.rgb *= 1.0 - p[0].z * 2.0 * dot(fromCenter, fromCenter);
 #endif
 #ifdef BLOOM
-  result.rgb += texture(image2, uv).rgb;
+  result.rgb += texture(image2, uv).rgb * (1.0 - result.rgb);
 #endif
 #ifdef GRADE
 #ifdef SECOND_TABLE
