@@ -13,6 +13,8 @@ endfunction()
 include(bench/wire/stock.cmake)
 varnex_benchmark(wire_bench bench/wire varnex_base varnex_protocol stock_records)
 varnex_benchmark(motion_bench bench/motion ${ENGINE})
+varnex_benchmark(render_bench bench/render ${CLIENT})
+add_dependencies(render_bench content)
 
 get_property(benchmarks GLOBAL PROPERTY VARNEX_BENCHMARKS)
 add_custom_target(bench USES_TERMINAL

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 namespace varnex {
@@ -18,6 +20,18 @@ void KeepFreedMemory() {
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
   mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+}
+
+// Closing the context would unload the driver, and what its globals hold would then count as leaked.
+void KeepDriverLoaded() {
+  std::vector<std::string> libraries;
+  dl_iterate_phdr([](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+      }, &libraries);
+  for (const std::string& library : libraries) {
+    dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
 }
 
 }  // namespace
@@ -53,6 +67,7 @@ GlContext::GlContext(Kind kind, const std::string& title, glm::ivec2 size) {
     Fail(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
   }
   m_deviceName = reinterpret_cast<const char*>(name);
+  KeepDriverLoaded();
   if (IsSoftware()) {
     KeepFreedMemory();
   }
