@@ -139,6 +139,38 @@ TEST_F(Picture, EachEffectChangesThePicture) {
   }
 }
 
+TEST_F(Picture, AReplacementShaderDrawsAMaskOnDemand) {
+  const Ptr<Texture> mask = Texture::RenderTarget(32, 32);
+  Camera& camera = SpawnCamera();
+  camera.SetEnabled(false);
+  camera.SetTargetTexture(mask);
+  SpawnSquare("size: 4, color: '#ff0000'");
+  const TestCanvas canvas([&](Batch2D& batch) { batch.AddRect({.texture = mask.get()}, {0, 0, 100, 100}, kWhite); });
+  EXPECT_EQ(ColorAt(50, 50), "000000");
+  Material::Globals().SetColor("_COLORMASK_Color", kPureGreen);
+  camera.Render(Shader::Find("Hidden/ColorMaskShader"));
+  EXPECT_EQ(ColorAt(50, 50), "00ff00");
+  EXPECT_EQ(ColorAt(5, 5), "0000ff");
+}
+
+TEST_F(Picture, DistortionShowsTheGrabbedScreen) {
+  SpawnCamera().ScreenGrabs().push_back({"grab", CameraStage::AfterOpaque, "_HalfGrabTexture", 2});
+  SpawnSquare("size: 2, color: '#ff0000'");
+  Spawn("{shape: quad, size: 10, position: [0, 0, -1], material: {shader: Distortion, _Strength: -0.8}}");
+  EXPECT_EQ(ColorAt(80, 50), "ff0000");
+}
+
+class DepthView : public MaterialEffect {
+  Ptr<Material> EffectMaterial() override { return Material::Create("DepthGrayscale"); }
+};
+
+TEST_F(Picture, TheDepthViewIsWhiteOnlyInTheDistance) {
+  SpawnCamera().Object().AddComponent<DepthView>();
+  SpawnSquare("size: 4");
+  EXPECT_EQ(ColorAt(5, 5), "ffffff");
+  EXPECT_LT(ColorAt(50, 50), "808080");
+}
+
 TEST_F(Picture, AClosedTransitionCoversEverything) {
   SpawnCamera();
   auto& transition = Spawn("components: [{ScreenTransition: {color: '#ffffff'}}]")

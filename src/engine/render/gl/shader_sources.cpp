@@ -83,7 +83,7 @@ void main() {
   float lit = smoothstep(0.18, 0.26, facing);
   float edge = 1.0 - max(dot(normal, toEye), 0.0);
   vec3 sun = mix(vec3(1.0), lightColor.rgb, 0.6);
-  vec3 color = base * p[0].rgb * mix(p[2].rgb, p[1].rgb, lit) * sun * (0.94 + 0.08 * normal.y);
+  vec3 color = base * p[0].rgb * mix(p[2].rgb, p[1].rgb, lit) * sun * (0.8 + 0.06 * normal.y + 0.2 * abs(facing));
   color += (base * 0.2 + 0.07) * smoothstep(0.62, 0.68, edge) * smoothstep(-0.2, 0.5, normal.y);
   color += p[3].rgb * (0.4 + 0.6 * edge);
   result = vec4(mix(color, fogColor.rgb, Fog(vDepth) * 0.7), 1.0) * p[0].a;
