@@ -17,7 +17,8 @@ constexpr int kFrames = 90;
 double DrawMilliseconds() {
   const auto start = std::chrono::steady_clock::now();
   Graphics::Screenshot();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 }  // namespace

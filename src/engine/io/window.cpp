@@ -118,6 +118,7 @@ void Window::Run() {
                    Clock::now());
     std::this_thread::sleep_until(due);
   }
+  Lifecycle::Get().quitting.Emit();
 }
 
 void Window::Draw() {

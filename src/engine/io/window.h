@@ -18,7 +18,7 @@ class Window {
   ~Window();
 
   // Steps and draws frames at the target rate until the player closes the window or the game
-  // quits. Minimising pauses the game; losing the focus does not.
+  // quits, then emits `quitting`. Minimising pauses the game; losing the focus does not.
   void Run();
 
  private:

@@ -47,7 +47,8 @@ DrawItem& DrawQueue::Add(const Material* material, const Bounds& bounds) {
 
 // Where the mesh is nearest, and along its most stretched axis.
 float DrawQueue::PixelsPerUnit(const Mat4& transform, const Bounds& bounds) const {
-  const float scale = std::max({glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])});
+  const float scale =
+      std::max({glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])});
   const float depth = (m_view.viewProjection * Vec4(bounds.ClosestPoint(m_view.position), 1)).w;
   return scale * m_pixelHeight / (m_view.unitHeight * std::max(depth, 0.01f));
 }

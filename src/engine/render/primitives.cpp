@@ -149,7 +149,8 @@ Profile ProfileOf(const Primitive& primitive, int sides) {
       return profile;
     }
     case PrimitiveShape::Torus:
-      AddArc(profile, {(0.5f + hole) / 2, 0}, {(0.5f - hole) / 2, 0.5f}, -180, 180, std::clamp(sides / 2, 4, 10));
+      AddArc(profile, {(0.5f + hole) / 2, 0}, {(0.5f - hole) / 2, 0.5f}, -180, 180,
+             std::clamp(sides / 2, 4, 10));
       return profile;
     case PrimitiveShape::Tube: return Polyline({{0.5f, -0.5f}, {0.5f, 0.5f}});
     case PrimitiveShape::Cone:
@@ -263,7 +264,8 @@ Ptr<Mesh> Build(const Primitive& primitive, float pixelsPerUnit) {
   const Vec3 size = primitive.size;
   const float rounding = std::min(primitive.round, 0.5f) * std::min({size.x, size.y, size.z});
   MeshBuilder builder;
-  if (primitive.shape == PrimitiveShape::RoundedBox && rounding * pixelsPerUnit > kLeastRoundingPixels) {
+  if (primitive.shape == PrimitiveShape::RoundedBox &&
+      rounding * pixelsPerUnit > kLeastRoundingPixels) {
     AddRoundedBox(builder, size, rounding);
   } else {
     AddUnitShape(builder, primitive, pixelsPerUnit);

@@ -145,7 +145,8 @@ TEST_F(Picture, AReplacementShaderDrawsAMaskOnDemand) {
   camera.SetEnabled(false);
   camera.SetTargetTexture(mask);
   SpawnSquare("size: 4, color: '#ff0000'");
-  const TestCanvas canvas([&](Batch2D& batch) { batch.AddRect({.texture = mask.get()}, {0, 0, 100, 100}, kWhite); });
+  const TestCanvas canvas(
+      [&](Batch2D& batch) { batch.AddRect({.texture = mask.get()}, {0, 0, 100, 100}, kWhite); });
   EXPECT_EQ(ColorAt(50, 50), "000000");
   Material::Globals().SetColor("_COLORMASK_Color", kPureGreen);
   camera.Render(Shader::Find("Hidden/ColorMaskShader"));
@@ -156,7 +157,9 @@ TEST_F(Picture, AReplacementShaderDrawsAMaskOnDemand) {
 TEST_F(Picture, DistortionShowsTheGrabbedScreen) {
   SpawnCamera().ScreenGrabs().push_back({"grab", CameraStage::AfterOpaque, "_HalfGrabTexture", 2});
   SpawnSquare("size: 2, color: '#ff0000'");
-  Spawn("{shape: quad, size: 10, position: [0, 0, -1], material: {shader: Distortion, _Strength: -0.8}}");
+  Spawn(
+      "{shape: quad, size: 10, position: [0, 0, -1], material: {shader: Distortion, _Strength: "
+      "-0.8}}");
   EXPECT_EQ(ColorAt(80, 50), "ff0000");
 }
 

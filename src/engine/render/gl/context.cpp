@@ -22,13 +22,16 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
 }
 
-// Closing the context would unload the driver, and what its globals hold would then count as leaked.
+// Closing the context would unload the driver, and what its globals hold would then count as
+// leaked.
 void KeepDriverLoaded() {
   std::vector<std::string> libraries;
-  dl_iterate_phdr([](dl_phdr_info* library, size_t, void* names) {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* names) {
         static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
         return 0;
-      }, &libraries);
+      },
+      &libraries);
   for (const std::string& library : libraries) {
     dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
   }

@@ -143,7 +143,8 @@ Pipeline& Pipeline::Open(GlContext::Kind kind, const std::string& title, glm::iv
 void Pipeline::Close() { Global<OpenPipeline>().pipeline.reset(); }
 
 Pipeline::Pipeline(GlContext::Kind kind, const std::string& title, glm::ivec2 size)
-    : m_context(kind, title, size), m_smoothsEdges(kind == GlContext::Kind::Offscreen || !m_context.IsSoftware()) {
+    : m_context(kind, title, size),
+      m_smoothsEdges(kind == GlContext::Kind::Offscreen || !m_context.IsSoftware()) {
   m_textures.BeginFrame();
 }
 
