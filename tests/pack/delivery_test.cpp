@@ -15,6 +15,8 @@
 #include "engine/reactive/subject.h"
 #include "engine/scene/archive_source.h"
 #include "engine/scene/scene.h"
+#include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "net/standin_process.h"
 #include "pack/bundle_plan.h"
 #include "pack/publish.h"
@@ -22,6 +24,7 @@
 #include "protocol/serializer.h"
 #include "protocol/structure/asset_bundle.h"
 #include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
 
 namespace varnex {
 namespace {
@@ -59,6 +62,7 @@ class Delivery : public testing::Test {
     pack::Content content(m_folder.Location(), m_folder / "cache");
     for (int i = 0; i < kPlainBundles; ++i) content.Add(fmt::format("P{}/a", i), "text", "plain");
     content.Add("Secret/a", "text", secret);
+    for (const auto& [path, rows] : m_tables) content.Add(path, "table", rows);
     content.Add("Fx/fx_pack/glow", "prefab", "name: Glow");
     content.Add("Fx/fx_pack/note", "text", "");
     content.Add("Hero/ann", "prefab", "children: [{use: Fx/fx_pack/glow}]");
@@ -139,6 +143,7 @@ class Delivery : public testing::Test {
   Subject<bool> m_answer;
   Ptr<message::ReqRecordResourceStatus> m_report;
   Owner m_owner;
+  std::map<std::string, std::string> m_tables;
 };
 
 TEST_F(Delivery, ColdStartDownloadsFiveAtATimeAndAWarmStartOnlyChecksTheManifest) {
@@ -174,6 +179,31 @@ TEST_F(Delivery, ARepublishedBundleAloneIsFetchedAndShowsWithoutARestart) {
   EXPECT_TRUE(*reloaded);
   EXPECT_EQ(Await(Text("Secret/a")), "second");
   EXPECT_THAT(Requests(), ElementsAre(kManifestCrcFile, kMetadataFile, "secret.bundle"));
+}
+
+TEST_F(Delivery, RepublishedTablesAndTextsChangeWithoutARestart) {
+  const auto publish = [this](const std::string& value) {
+    m_tables["MasterData/vnx_Param_All"] = "# All\nname,param1\nSPEED," + value;
+    m_tables["MasterData/vnx_Text_Main_cn_t"] = "# Text\nkey,text\nTX_A," + value;
+    Publish();
+  };
+  const auto text = [] { return AcMasterDataText::GetText(TEXT_ID_MAIN("TX_A")); };
+  publish("1");
+  SceneObject& host = Spawn("name: MasterData");
+  auto& tunables = host.AddComponent<AcMasterDataAll>();
+  host.AddComponent<AcMasterDataText>();
+  AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX::MAIN);
+  ASSERT_TRUE(StepUntil([&] { return tunables.IsReady() && text() == "1"; }));
+
+  publish("2");
+  Loader::Instance().SetDirty();
+  Await(Loader::Instance().PrepareAsObservable());
+  EXPECT_TRUE(StepUntil([&] { return text() == "2"; }));
+  EXPECT_TRUE(tunables.RequiredReload());
+  EXPECT_EQ(AcMasterDataAll::GetById("SPEED")->param1, 1);
+  tunables.ReloadAsync();
+  ASSERT_TRUE(StepUntil(AcMasterDataAll::IsLoaded));
+  EXPECT_EQ(AcMasterDataAll::GetById("SPEED")->param1, 2);
 }
 
 TEST_F(Delivery, TheGameServerCanOnlyConfirmTheManifest) {
