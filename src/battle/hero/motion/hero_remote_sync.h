@@ -1,0 +1,53 @@
+#pragma once
+
+#include "battle/hero/hero_unit.h"
+
+namespace varnex {
+
+// Keeps the copy of another device's hero near the place that its owner reported.
+class HeroRemoteSync : public HeroUnit {
+ public:
+  using HeroUnit::HeroUnit;
+
+  // Both ignore values that are not finite. An elapsed time below 0 means that no speed was sent.
+  void SetRemotePos(Vec3 position, Vec3 speed, float remoteElapsedTime);
+  void SetRemoteRot(float yaw);
+  void ResetRemoteRotYDelta();
+  // Takes the position as the reported one.
+  void ResetRemotePos(Vec3 position) { m_remotePosOriginal = m_remotePos = position; }
+
+  Vec3 RemotePos() const { return m_remotePos; }
+  Vec3 RemoteSpeed() const { return m_remoteSpeed; }
+  float RemoteElapsedTime() const { return m_remoteElapsedTime; }
+  // The owner says that it is airborne, or its state makes a jump certain.
+  bool IsRemoteJump() const;
+
+  // Whether the hero presses against a wall, here and on its owner's device.
+  bool IsCatchWall() const { return m_isCatchWall; }
+  void SetCatchWall(bool caught);
+  void SetSyncCatchWall(bool caught) { m_syncCatchWall = caught; }
+
+  // Dead reckoning
+  void Advance(Vec3 offset) { m_remotePos += offset; }
+  void ClampAtWalls(Vec3 from);
+  void FollowSlide(Vec3 slide);
+  // Snaps the body, or adds to the slide and returns true.
+  bool AdjustToRemotePos(float deltaTime, Vec3 move, Vec3& slide);
+
+ private:
+  void SnapTo(Vec3 position);
+  bool IsWalledOff() const;
+  void AdjustYaw(float deltaTime);
+
+  Vec3 m_remotePosOriginal = kZero;
+  Vec3 m_remotePos = kZero;
+  Vec3 m_remoteSpeed = kZero;
+  float m_remoteElapsedTime = 0;
+  float m_remoteRotY = 0;
+  float m_receivedRemoteRotY = 0;
+  float m_currentRemoteRotYSpeed = 0;
+  bool m_isCatchWall = false;
+  bool m_syncCatchWall = false;
+};
+
+}  // namespace varnex

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "protocol/fwd.h"
+#include "battle/hero/hero_unit.h"
+
+namespace varnex {
+
+// Starts, updates and ends a hero's hold-and-release actions, and routes the messages for them.
+class HeroActionDriver : public HeroUnit {
+ public:
+  using ActionList = std::vector<Ptr<AcHeroAction>>;
+  using HeroUnit::HeroUnit;
+
+  void InitializeHeroAction();
+  void InitializeActionPacketHandlers();
+  const ActionList& HeroActions() const { return m_heroActions; }
+  // Cancels and disposes of the actions that it replaces.
+  void SetHeroAction(ActionList actions);
+  // Undoes a change into another hero.
+  void ResetModeChange13();
+
+  bool IsHeroActionCharged() const;
+  bool InvalidHeroAction() const;
+  float HeroActionLocalTotalElapsedTime() const;
+
+  void ActionHeroAction(float deltaTime);
+  void UpdateHeroAction(float deltaTime);
+  void FixedUpdateHeroAction(float deltaTime);
+  void EndHeroAction(Vec3 from, Vec3 to, float remoteElapsedTime);
+  void CancelHeroAction();
+  void ResetTimers();
+
+  void HandleActionPacket(const battle::MltAction& action);
+  void SendSkillSyncForHeroAction(int skillNumber, Vec3 position, Vec3 to, float attackRate,
+                                  int attribute, int targetId, battle::TARGET_TYPE targetType);
+  void RespawnState();
+
+  // Effects that end with the hero's death.
+  void RegisterHeroRelatedEffect(SceneObject* effect);
+  void RemoveHeroRelatedEffects();
+
+ private:
+  ActionList m_heroActions;
+  bool m_hasList = false;
+  std::vector<Ref<SceneObject>> heroRelatedEffects;
+};
+
+}  // namespace varnex
