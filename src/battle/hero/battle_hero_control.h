@@ -86,26 +86,26 @@ class AcBattleHeroControl : public Component,
   virtual void Initialize();
 
   // The units. Each is declared in the header of its name below battle/hero/.
-  HeroState& State() const;        // what the state allows, camera records
+  HeroState& State() const;          // what the state allows, camera records
   HeroObjectIds& ObjectIds() const;  // ids of skill objects, sequence numbers
-  HeroEventSink& Events() const;   // guard effects, the running skill
-  HeroLook& Look() const;          // gaze, IK, level of detail
-  HeroInput& Input() const;        // the stick and its replay
+  HeroEventSink& Events() const;     // guard effects, the running skill
+  HeroLook& Look() const;            // gaze, IK, level of detail
+  HeroInput& Input() const;          // the stick and its replay
   HeroLocomotion& Locomotion() const;
   HeroRemoteSync& Remote() const;  // received position and yaw
   HeroForces& Forces() const;      // pushes, pulls, slides, belts, jets
   HeroContacts& Contacts() const;  // walls, areas and lands touched
   HeroBranching& Branching() const;
   HeroTargeting& Targeting() const;  // aims, the marker's hide reasons
-  HeroAttack& Attack() const;      // normal and forced attacks, range, hit stop
-  HeroDashAttack& Dash() const;    // dash attacks and the dash jump
+  HeroAttack& Attack() const;        // normal and forced attacks, range, hit stop
+  HeroDashAttack& Dash() const;      // dash attacks and the dash jump
   HeroCapture& Capture() const;
-  HeroLife& Life() const;          // reactions, taunt, death, respawn, game end
-  HeroSkills& Skills() const;      // cards and the hero skill
+  HeroLife& Life() const;      // reactions, taunt, death, respawn, game end
+  HeroSkills& Skills() const;  // cards and the hero skill
   HeroAreaSearch& AreaSearch() const;
   HeroPassive& Passive() const;
   HeroBuffs& Buffs() const;
-  HeroDamage& Damage() const;      // damage intake, combo
+  HeroDamage& Damage() const;         // damage intake, combo
   HeroActionDriver& Actions() const;  // hero actions, action packets, related effects
 
   HeroLatches& Latches() { return m_latches; }
@@ -154,7 +154,9 @@ class AcBattleHeroControl : public Component,
   bool IsHeroActionEnabled() const { return m_latches.m_isHeroActionEnabled; }
   void SetIsHeroActionEnabled(bool held) { m_latches.m_isHeroActionEnabled = held; }
   bool IsInputSpecialAttack() const { return m_latches.m_trgSpecialAttack; }
-  bool IsInputSkillAttack() const { return m_latches.IsCardRequested() || m_latches.IsCardQueued(); }
+  bool IsInputSkillAttack() const {
+    return m_latches.IsCardRequested() || m_latches.IsCardQueued();
+  }
 
   // State
   bool IsDead() const;

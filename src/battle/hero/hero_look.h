@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "battle/hero/hero_unit.h"
 
 namespace varnex {

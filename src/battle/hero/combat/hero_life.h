@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/rules/object/attack_param.h"
 #include "battle/hero/hero_unit.h"
+#include "battle/rules/object/attack_param.h"
 
 namespace varnex {
 

@@ -7,7 +7,14 @@ namespace varnex {
 class AcSkillParamGrowth;
 
 // The reasons for hiding a hero's search ring.
-enum class HideTargetUIFlag { None = 0, Remote = 1, Dead = 2, Dash = 4, State = 8, DisableAttack = 16 };
+enum class HideTargetUIFlag {
+  None = 0,
+  Remote = 1,
+  Dead = 2,
+  Dash = 4,
+  State = 8,
+  DisableAttack = 16
+};
 
 // Keeps a hero's target valid, proposes the next one, and shows both with the marker and the ring.
 class HeroTargeting : public HeroUnit {
@@ -29,11 +36,14 @@ class HeroTargeting : public HeroUnit {
   // True if no scenery lies between the hero and the target, within the range.
   bool CheckRaycastTarget(const AcBattleObject& target, float range) const;
   // True if the target is of the kind and group that the skill is for.
-  bool CheckSkillTargetMatching(const AcBattleObject& target, const AcSkillParamGrowth& skill) const;
+  bool CheckSkillTargetMatching(const AcBattleObject& target,
+                                const AcSkillParamGrowth& skill) const;
 
   bool IsHideTargetUIFlag() const { return m_hideTargetUIFlag != 0; }
   void SetHideTargetUIFlag(HideTargetUIFlag flag) { m_hideTargetUIFlag |= static_cast<int>(flag); }
-  void ResetHideTargetUIFlag(HideTargetUIFlag flag) { m_hideTargetUIFlag &= ~static_cast<int>(flag); }
+  void ResetHideTargetUIFlag(HideTargetUIFlag flag) {
+    m_hideTargetUIFlag &= ~static_cast<int>(flag);
+  }
 
   // Once a frame
   void FollowTarget();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+
 #include "battle/hero/hero_unit.h"
 
 namespace varnex {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+
 #include "battle/hero/hero_unit.h"
 
 namespace varnex {

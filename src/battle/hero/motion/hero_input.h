@@ -1,8 +1,9 @@
 #pragma once
 
 #include <list>
-#include "protocol/fwd.h"
+
 #include "battle/hero/hero_unit.h"
+#include "protocol/fwd.h"
 
 namespace varnex {
 

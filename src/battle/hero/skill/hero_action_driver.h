@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/fwd.h"
 #include "battle/hero/hero_unit.h"
+#include "protocol/fwd.h"
 
 namespace varnex {
 
