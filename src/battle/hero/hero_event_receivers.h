@@ -84,4 +84,15 @@ class AiBattleHeroCustomEventReceiver {
                           std::span<const int> ints, std::span<const float> floats) = 0;
 };
 
+// Receives the changes of expression in a model's animations. `index` is the face slot.
+class AiBattleHeroFacialEventReceiver {
+ public:
+  virtual ~AiBattleHeroFacialEventReceiver() = default;
+
+  virtual void SendFacial(int facialId, int index) = 0;
+  virtual void ResetFacial(int index) = 0;
+  virtual void SendFacialDefault(int facialId, int index) = 0;
+  virtual void SendFacialDefaultOnce(int facialId, int index) = 0;
+};
+
 }  // namespace varnex

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -17,8 +17,8 @@ class AcHeroMeshSelector;
 class AcBattleHeroCustom : public Component {
  public:
   void SendCustom(AcBattleHeroControl& control, std::string_view command,
-                  const std::vector<std::string>& strings, const std::vector<int>& ints,
-                  const std::vector<float>& floats);
+                  std::span<const std::string> strings, std::span<const int> ints,
+                  std::span<const float> floats);
   static bool IsCommand(std::string_view command);
 
   // Looks again for the model's parts that were not there at the start.

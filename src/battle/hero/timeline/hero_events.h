@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/hero/timeline/hero_event_receivers.h"
+#include "battle/hero/hero_event_receivers.h"
 #include "core/time/lc_timeline_event.h"
 #include "engine/scene/asset.h"
 
