@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "battle/rules/battle_types.h"
 #include "engine/base/enum.h"
 #include "engine/base/math.h"
 #include "engine/scene/ref.h"
@@ -47,13 +48,6 @@ struct HeroVoiceCue {
   uint32_t flags = 0;
   Ref<SceneObject> bone;
   bool attach = false;
-};
-
-// The moment in an animation at which a skill takes effect.
-struct HeroSkillTrig {
-  int index = 0;
-  float atk_rate = 0;
-  int atk_attr = 0;
 };
 
 // Receives the timeline events of a model's animations. `attr` holds battle::ATK_ATTR bits.

@@ -26,7 +26,8 @@ struct HeroSkillTrig {
   // 0 fires all three of the skill's effects, 1 to 3 a single one.
   int index = 0;
   float atk_rate = 0;
-  battle::ATK_ATTR atk_attr = battle::ATK_ATTR::NONE;
+  // battle::ATK_ATTR bits.
+  int atk_attr = 0;
 };
 
 using HeroSkillTrigList = std::vector<HeroSkillTrig>;

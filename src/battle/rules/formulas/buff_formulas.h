@@ -21,15 +21,19 @@ void CheckRemoveKessoHeroAction(const BuffDebuffList& entries, EBuffDebuffPotenc
                                 const SkillRecordPtr& record, battle::ATK_ATTR attr);
 
 // Null for an effect that is not kept as an entry. `holder`'s resistances shorten it.
-BuffDebuffPtr CreateBattleObjectBuffDebuffFromSkill(
-    int id, const Ptr<AcSkillParamGrowth>& skill, const AcSkillParamGrowth::Parameter& effect,
-    int userId, EBuffDebuffArea area, int areaShape, const Ref<AcBattleBuffDebuffArea>& linkArea,
-    int category, ESkillSourceType source, const Ref<AcBattleHeroControl>& holder);
+BuffDebuffPtr CreateBattleObjectBuffDebuffFromSkill(int id, const Ptr<AcSkillParamGrowth>& skill,
+                                                    const AcSkillParamGrowth::Parameter& effect,
+                                                    int userId, EBuffDebuffArea area, int areaShape,
+                                                    const Ref<AcBattleBuffDebuffArea>& linkArea,
+                                                    int category, ESkillSourceType source,
+                                                    const Ref<AcBattleHeroControl>& holder);
 // The same for one of the skill's slots, in the skill's own category.
-BuffDebuffPtr CreateBattleObjectBuffDebuffFromSkill(
-    int id, const Ptr<AcSkillParamGrowth>& skill, int slot, int userId, EBuffDebuffArea area,
-    int areaShape, const Ref<AcBattleBuffDebuffArea>& linkArea, ESkillSourceType source,
-    const Ref<AcBattleHeroControl>& holder);
+BuffDebuffPtr CreateBattleObjectBuffDebuffFromSkill(int id, const Ptr<AcSkillParamGrowth>& skill,
+                                                    int slot, int userId, EBuffDebuffArea area,
+                                                    int areaShape,
+                                                    const Ref<AcBattleBuffDebuffArea>& linkArea,
+                                                    ESkillSourceType source,
+                                                    const Ref<AcBattleHeroControl>& holder);
 
 // A hero's factors on the length of ailments.
 struct AilmentTimeRatios {
