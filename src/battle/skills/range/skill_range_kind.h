@@ -1,0 +1,26 @@
+#pragma once
+#include "battle/players/skill_param_growth.h"
+
+// What an effect id and an area shape say about the skill object that they make.
+namespace varnex::SkillRangeKind {
+
+// What ends the object: its time, an enemy's approach, nothing, or a fuse.
+VARNEX_ENUM(ELifeType, Unknown, Time, Approach, Permanent, TimerFire);
+VARNEX_ENUM(EMoveType, Unknown, Stand, Owner);
+// When the range effect appears.
+VARNEX_ENUM(EEffectType, Unknown, None, Permanent, OnFire, OnWork, Emitting, AttachPos);
+
+ELifeType LifeTypeOf(const AcSkillParamGrowth::Parameter& effect);
+EMoveType MoveTypeOf(int areaShape);
+EEffectType EffectTypeOf(int skillType);
+
+// Traps that go off when an enemy comes near, and those that go off by themselves.
+bool IsMine(int skillType);
+bool IsTimeBomb(int skillType);
+bool IsRemoteStrike(int skillType);
+// Placed objects that show a mark to their own team.
+bool IsMarked(int skillType);
+// Objects that only hand out records linked to their area.
+bool IsBuffField(int skillType);
+
+}  // namespace varnex::SkillRangeKind
