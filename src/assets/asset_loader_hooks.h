@@ -41,7 +41,6 @@ struct AssetLoaderHooks {
   std::function<void(bool visible)> setMiniGameVisible;
 
   // Registers or unregisters a SuppressSleepTimeout on the loader's object.
-  // TODO(app): set this and the two below.
   std::function<void(SceneObject& loader, bool suppress)> suppressSleepTimeout;
   // For the analytics of a new player's first download: a bulk download has found changed
   // bundles; one has completed.

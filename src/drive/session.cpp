@@ -1,8 +1,7 @@
 #include "drive/session.h"
 
-#include "assets/local_content.h"
 #include "drive/driver.h"
-#include "engine/base/paths.h"
+#include "drive/private_standin.h"
 #include "engine/base/random.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
@@ -10,11 +9,13 @@
 namespace varnex::drive {
 
 Session::Session(const Options& options) {
-  if (!options.profile.empty()) Paths::SetProfile(options.profile);
+  EntryPoint::Configure(options);
   Random::Seed(options.seed);
-  // TODO(app): start the client and its private stand-in when no single scene is asked for.
-  if (!options.scene.empty()) {
-    LocalContent::MountEverything();
+  if (options.scene.empty()) {
+    if (options.server.empty()) m_standin = std::make_unique<PrivateStandin>();
+    EntryPoint::Start(options);
+  } else {
+    EntryPoint::StartOffline();
     Scenes::Load(options.scene);
   }
   Step();

@@ -1,26 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "engine/base/subscription.h"
+#include "app/entry_point.h"
 
 namespace varnex::drive {
 
-struct Options {
-  std::string profile;
-  std::string server;
+class PrivateStandin;
+
+struct Options : EntryPoint::Options {
   // Opens only this scene, on the packed content and with no server.
   std::string scene;
-  bool boot = false;
   uint64_t seed = 1;
 };
 
 // The client as the driver runs it, from launch to quit.
-class Session : public Owner {
+class Session {
  public:
   explicit Session(const Options& options);
   ~Session();
+
+ private:
+  std::unique_ptr<PrivateStandin> m_standin;
 };
 
 }  // namespace varnex::drive

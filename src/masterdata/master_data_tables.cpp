@@ -1,5 +1,6 @@
 #include "masterdata/master_data_tables.h"
 
+#include "app/text/system_text_master.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/account/account_table.h"
@@ -81,8 +82,10 @@ void MasterDataTables::OnCreate() {
       AcMasterDataLoveVarnexChoose, AcMasterDataNgword, AcMasterDataText, AcMasterDataAll>(
       Object());
   for (MasterTable* table : Tables()) table->isLoadOnStart &= isLoadOnStart;
-  TextKeys::SetResolver(
-      [](std::string_view key) { return AcMasterDataText::FindText(TextHash(key)); });
+  TextKeys::SetResolver([](std::string_view key) {
+    const std::optional<std::string> text = AcMasterDataText::FindText(TextHash(key));
+    return text ? text : SystemTextMaster::FindText(key);
+  });
 }
 
 std::vector<MasterTable*> MasterDataTables::Tables() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/ac_language_define.h"
@@ -43,6 +44,8 @@ using Language = AcLanguageDefine::LanguageId;
 
 // In the build's language, unless the built-in content words it anew, as the English sample does.
 std::string GetText(SystemTextId id);
+// The same by the name of the id, for layouts. Nothing if there is no such text.
+std::optional<std::string> FindText(std::string_view name);
 // From the program's own table. `language` is the second choice.
 std::string GetText(SystemTextId id, Language language);
 std::string GetText(Language country, SystemTextId id, Language language);

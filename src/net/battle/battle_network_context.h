@@ -28,7 +28,6 @@ struct BattleNetworkContext {
   std::function<int(int battleServerId)> relayPort;
   std::function<PingParameters()> pingParameters;
 
-  // TODO(app): set it to the version text of the application.
   std::string appVersion;
 
   // TODO(net/server): show the connection's loading mark, and send the report as a request.

@@ -1,3 +1,4 @@
+#include "app/text/system_text_master.h"
 #include "engine/ui/text/text.h"
 #include "pack/registry.h"
 #include "pack/tables/table_sources.h"
@@ -13,7 +14,7 @@ void AddListAsset(Content& content, std::string path, const MergedTable& table) 
   content.Add(std::move(path), std::string(kListAssetKind), WriteListAsset(*table.schema, rows));
 }
 
-// Lets the check of the layouts refuse a text key that no group has.
+// Lets the check of the layouts refuse a text key that neither a group nor the system has.
 void TeachLayoutsTheKeys(const TableSources& sources) {
   std::set<TextId> ids;
   for (const auto& [group, table] : sources.texts) {
@@ -21,7 +22,7 @@ void TeachLayoutsTheKeys(const TableSources& sources) {
       ids.insert(static_cast<const TextRow*>(row.fields.get())->key);
   }
   TextKeys::SetResolver([ids = std::move(ids)](std::string_view key) {
-    return ids.contains(TextHash(key)) ? std::optional<std::string>(key) : std::nullopt;
+    return ids.contains(TextHash(key)) ? std::string(key) : SystemTextMaster::FindText(key);
   });
 }
 

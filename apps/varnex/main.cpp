@@ -1,0 +1,44 @@
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/entry_point.h"
+#include "engine/base/global.h"
+#include "engine/base/random.h"
+#include "engine/io/window.h"
+#include "net/standin_process.h"
+
+using namespace varnex;
+
+namespace {
+
+void Play(const EntryPoint::Options& options) {
+  EntryPoint::Configure(options);
+  Window window("Varnex");
+  const std::unique_ptr<StandinProcess> standin = StandinProcess::StartIfNeeded();
+  Random::Seed(std::random_device()());
+  EntryPoint::Start(options);
+  window.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  EntryPoint::Options options{.profile = "default"};
+  CLI::App app("Varnex: three-against-three battles for five lands.");
+  app.add_option("--server", options.server, "Server host (default: the stand-in on this machine)");
+  app.add_option("--profile", options.profile, "Name or folder of the profile")->capture_default_str();
+  app.add_flag("--boot", options.boot, "Start in the developer launcher");
+  app.set_version_flag("--version", VARNEX_VERSION);
+  CLI11_PARSE(app, argc, argv);
+
+  int status = 0;
+  try {
+    Play(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "varnex: {}\n", error.what());
+    status = 1;
+  }
+  ResetGlobals();
+  return status;
+}

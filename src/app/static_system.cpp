@@ -1,0 +1,54 @@
+#include "app/static_system.h"
+
+#include "app/app.h"
+#include "app/fox_utility.h"
+#include "app/game_status.h"
+#include "app/save/save.h"
+#include "app/suppress_sleep_timeout.h"
+#include "assets/asset_loader_hooks.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/schema.h"
+#include "net/battle/battle_network_context.h"
+
+namespace varnex {
+namespace {
+
+void ConnectAssetLoader(AssetLoaderHooks& hooks) {
+  hooks.suppressSleepTimeout = [](SceneObject& loader, bool suppress) {
+    auto& waker = loader.GetOrAddComponent<SuppressSleepTimeout>();
+    suppress ? waker.Register() : waker.Unregister();
+  };
+  hooks.downloadStarted = [] {
+    if (!FoxUtility::recordIsNewReqister() || AcSave::LoadFirstDownClick()) return;
+    FoxUtility::recordCdnDownFirstTA();
+    AcSave::SaveFirstDownClick(true);
+  };
+  hooks.downloadFinished = [] {
+    if (!FoxUtility::recordIsNewReqister()) return;
+    if (!AcSave::LoadFirstDownClick() || AcSave::LoadFirstDownFinish()) return;
+    FoxUtility::recordCdnDownFinishTA();
+    AcSave::SaveFirstDownFinish(true);
+  };
+}
+
+void ConnectBattleTransport(BattleNetworkContext& context) {
+  context.appVersion = AcVersion::Text();
+  context.serverAddress = [] { return AcGameStatus::Instance()->ServerAddress(); };
+  context.relayPort = [](int battleServerId) {
+    const AcGameStatus& status = *AcGameStatus::Instance();
+    return battleServerId == 0 ? status.GameServerPort : status.BattleServerPort;
+  };
+}
+
+}  // namespace
+
+VARNEX_COMPONENT(AcStaticSystem);
+
+void AcStaticSystem::OnCreate() {
+  if (!CheckInstance()) return;
+  Scenes::MakePersistent(Object());
+  ConnectAssetLoader(Global<AssetLoaderHooks>());
+  ConnectBattleTransport(Global<BattleNetworkContext>());
+}
+
+}  // namespace varnex

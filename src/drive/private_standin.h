@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/subscription.h"
+#include "net/standin_process.h"
+
+namespace varnex::drive {
+
+// The driver's own stand-in, whose clock steps with the client's.
+class PrivateStandin : public Owner {
+ public:
+  PrivateStandin();
+  ~PrivateStandin();
+
+  // Starts it on the same address and data as before, unless it runs.
+  void Start();
+  // Ends it as a crash would.
+  void Kill();
+  // Sends a line to its control channel and gives the answer.
+  std::string Command(const std::string& line);
+
+ private:
+  void BeforeFrame();
+  void CatchUp();
+
+  StandinProcess::Options m_options;
+  std::unique_ptr<StandinProcess> m_process;
+  int m_framesBehind = 0;
+  bool m_usesDatagrams = false;
+};
+
+}  // namespace varnex::drive
