@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   EntryPoint::Options options{.profile = "default"};
   CLI::App app("Varnex: three-against-three battles for five lands.");
   app.add_option("--server", options.server, "Server host (default: the stand-in on this machine)");
-  app.add_option("--profile", options.profile, "Name or folder of the profile")->capture_default_str();
+  app.add_option("--profile", options.profile, "Name or folder of the profile")
+      ->capture_default_str();
   app.add_flag("--boot", options.boot, "Start in the developer launcher");
   app.set_version_flag("--version", VARNEX_VERSION);
   CLI11_PARSE(app, argc, argv);

@@ -54,7 +54,9 @@ void Authenticate(const std::function<void(bool)>& callback) {
   });
 }
 
-void UnlockAchievement(const Achievement& achievement) { UpdateAchievement(achievement, kComplete); }
+void UnlockAchievement(const Achievement& achievement) {
+  UpdateAchievement(achievement, kComplete);
+}
 
 void UnlockAchievement(AchievementType type, int targetId) {
   for (const Achievement& achievement : GetAchievementData(type)) {
@@ -62,7 +64,9 @@ void UnlockAchievement(AchievementType type, int targetId) {
   }
 }
 
-void UpdateAchievement(const Achievement& achievement, double progress) { UpdateAchievement(achievement.androidId, progress); }
+void UpdateAchievement(const Achievement& achievement, double progress) {
+  UpdateAchievement(achievement.androidId, progress);
+}
 
 void UpdateAchievement(AchievementId id, double progress) {
   for (const Achievement& achievement : AllAchievements()) {

@@ -9,7 +9,9 @@ void AcCustomDataStorage::FloatPair::Describe(Schema<FloatPair>& schema) {
   schema.VARNEX_FIELD(Value);
 }
 
-void AcCustomDataStorage::Describe(Schema<AcCustomDataStorage>& schema) { schema.VARNEX_FIELD(floatValues); }
+void AcCustomDataStorage::Describe(Schema<AcCustomDataStorage>& schema) {
+  schema.VARNEX_FIELD(floatValues);
+}
 VARNEX_COMPONENT(AcCustomDataStorage);
 
 float AcCustomDataStorage::Get(std::string_view name, float defaultValue) const {

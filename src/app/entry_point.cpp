@@ -29,7 +29,8 @@ void ChooseProfile(const std::string& profile) {
 void CheckSettings() {
   constexpr size_t kKeyLength = 16;
   constexpr int kHighestPort = 65535;
-  for (const char* name : {"game_port", "lobby_port", "relay_port", "second_relay_port", "lobby_room_port", "content_port"}) {
+  for (const char* name : {"game_port", "lobby_port", "relay_port", "second_relay_port",
+                           "lobby_room_port", "content_port"}) {
     if (Settings::Int(name) >= 1 && Settings::Int(name) <= kHighestPort) continue;
     throw std::runtime_error(fmt::format("the setting '{}' is not a port", name));
   }

@@ -7,7 +7,9 @@
 namespace varnex::FoxUtility {
 namespace {
 
-std::string ServerDate() { return Network::WebSocket::ServerDateTime::Now().ToString("yyyy/MM/dd"); }
+std::string ServerDate() {
+  return Network::WebSocket::ServerDateTime::Now().ToString("yyyy/MM/dd");
+}
 
 }  // namespace
 

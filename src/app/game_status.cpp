@@ -73,7 +73,8 @@ void AcGameStatus::ReadServerSettings() {
 
 // The largest picture of the device's shape that fits ScreenWidth and ScreenHeight.
 void AcGameStatus::FitResolution() {
-  const float scale = std::min({Ratio(ScreenWidth, StartScreenWidth), Ratio(ScreenHeight, StartScreenHeight), kLargestScale});
+  const float scale = std::min({Ratio(ScreenWidth, StartScreenWidth),
+                                Ratio(ScreenHeight, StartScreenHeight), kLargestScale});
   ApplyResolution(Scaled(StartScreenWidth, scale), Scaled(StartScreenHeight, scale));
 }
 
@@ -102,7 +103,8 @@ void AcGameStatus::ChangeResolution(int width, int height) {
 
 void AcGameStatus::ChangeResolution(float ratio) {
   if (const AcGameStatus* status = Registered()) {
-    ChangeResolution(Scaled(status->StartScreenWidth, ratio), Scaled(status->StartScreenHeight, ratio));
+    ChangeResolution(Scaled(status->StartScreenWidth, ratio),
+                     Scaled(status->StartScreenHeight, ratio));
   }
 }
 

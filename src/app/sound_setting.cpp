@@ -6,7 +6,10 @@ namespace varnex {
 namespace {
 
 constexpr std::pair<const char*, SoundSetting::VolumeSetting SoundSetting::*> kMembers[] = {
-    {"m_SE", &SoundSetting::SE}, {"m_BGM", &SoundSetting::BGM}, {"m_Voice", &SoundSetting::Voice}, {"m_SystemVoice", &SoundSetting::SystemVoice}};
+    {"m_SE", &SoundSetting::SE},
+    {"m_BGM", &SoundSetting::BGM},
+    {"m_Voice", &SoundSetting::Voice},
+    {"m_SystemVoice", &SoundSetting::SystemVoice}};
 
 }  // namespace
 

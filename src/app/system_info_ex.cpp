@@ -10,7 +10,8 @@
 namespace varnex::SystemInfoEx {
 namespace {
 
-constexpr std::array kWeakGraphicsDevices = {"Mali-T622", "Mali-T624", "Mali-T628", "Mali-T678", "Mali-T720", "Mali-T760"};
+constexpr std::array kWeakGraphicsDevices = {"Mali-T622", "Mali-T624", "Mali-T628",
+                                             "Mali-T678", "Mali-T720", "Mali-T760"};
 
 std::map<std::string, std::string> NamedFacts() {
   const Device::Facts& facts = Device::GetFacts();
@@ -31,11 +32,14 @@ std::string GetDeviceModelForInquiry() { return Device::GetFacts().model; }
 
 bool IsHdrSupported() { return Device::GetFacts().supportsHdr && !IsForceTier1Device(); }
 
-bool IsForceTier1Device() { return IsForceTier1Device(GetAndroidApiLevel(), Graphics::DeviceName()); }
+bool IsForceTier1Device() {
+  return IsForceTier1Device(GetAndroidApiLevel(), Graphics::DeviceName());
+}
 
 bool IsForceTier1Device(int apiLevel, const std::string& graphicsDeviceName) {
   const auto isThisDevice = [&](const char* name) { return Contains(graphicsDeviceName, name); };
-  return apiLevel < MinimumApiLevelForAndroid || std::ranges::any_of(kWeakGraphicsDevices, isThisDevice);
+  return apiLevel < MinimumApiLevelForAndroid ||
+         std::ranges::any_of(kWeakGraphicsDevices, isThisDevice);
 }
 
 int GetAndroidApiLevel() {

@@ -1,11 +1,16 @@
-// Raw input. Places are pixels of the game's screen, y up; each command lets a frame pass.
+// Raw input. Places are pixels of the device, y up, whatever the game's resolution. Each command
+// lets a frame pass.
 #include "drive/driver.h"
 #include "engine/io/input.h"
+#include "engine/io/screen.h"
 
 namespace varnex::drive {
 namespace {
 
-Vec2 PlaceOf(const Arguments& arguments) { return {arguments.Number(0), arguments.Number(1)}; }
+Vec2 PlaceOf(const Arguments& arguments) {
+  const Vec2 scale = Screen::Size() / Vec2(Screen::kDeviceWidth, Screen::kDeviceHeight);
+  return Vec2(arguments.Number(0), arguments.Number(1)) * scale;
+}
 
 std::string Press(const Arguments& arguments) {
   InputFeed::Press(Input::kMouseTouchId, PlaceOf(arguments));

@@ -45,7 +45,8 @@ std::string FileName(const std::string& name) { return name.substr(name.rfind('/
 
 template <class Test>
 AcAudioPlayer* FindPlayer(const AcAudioManager::Players& players, Test test) {
-  const auto found = std::ranges::find_if(players, [&](AcAudioPlayer* each) { return test(*each); });
+  const auto found =
+      std::ranges::find_if(players, [&](AcAudioPlayer* each) { return test(*each); });
   return found == players.end() ? nullptr : *found;
 }
 
@@ -158,16 +159,38 @@ bool AcAudioManager::ApplyBgmVolume() {
   return !players.empty();
 }
 
-int AcAudioManager::PlaySe(const ClipOrName& se, float delay, float addPitch, bool isLoop, bool ignoreLoopFadeIn) {
-  return RequestSe(se, {.delay = delay, .addPitch = addPitch, .isLoop = isLoop, .ignoreLoopFadeIn = ignoreLoopFadeIn});
+int AcAudioManager::PlaySe(const ClipOrName& se, float delay, float addPitch, bool isLoop,
+                           bool ignoreLoopFadeIn) {
+  return RequestSe(se, {.delay = delay,
+                        .addPitch = addPitch,
+                        .isLoop = isLoop,
+                        .ignoreLoopFadeIn = ignoreLoopFadeIn});
 }
 
-int AcAudioManager::PlaySe3D(const ClipOrName& se, Vec3 position, float delay, float addPitch, bool isLoop, bool ignoreLoopFadeIn, SceneObject* base, float minDistance, float maxDistance) {
-  return RequestSe(se, {.delay = delay, .addPitch = addPitch, .space = EPlaySpace::ThreeD, .position = position, .base = base, .isAttach = base != nullptr, .isLoop = isLoop, .ignoreLoopFadeIn = ignoreLoopFadeIn, .minDistance = minDistance, .maxDistance = maxDistance});
+int AcAudioManager::PlaySe3D(const ClipOrName& se, Vec3 position, float delay, float addPitch,
+                             bool isLoop, bool ignoreLoopFadeIn, SceneObject* base,
+                             float minDistance, float maxDistance) {
+  return RequestSe(se, {.delay = delay,
+                        .addPitch = addPitch,
+                        .space = EPlaySpace::ThreeD,
+                        .position = position,
+                        .base = base,
+                        .isAttach = base != nullptr,
+                        .isLoop = isLoop,
+                        .ignoreLoopFadeIn = ignoreLoopFadeIn,
+                        .minDistance = minDistance,
+                        .maxDistance = maxDistance});
 }
 
-int AcAudioManager::PlaySe3DGlobal(const ClipOrName& se, Vec3 position, float delay, float addPitch, bool isLoop, float minDistance, float maxDistance) {
-  return RequestSe(se, {.delay = delay, .addPitch = addPitch, .space = EPlaySpace::ThreeDGlobal, .position = position, .isLoop = isLoop, .minDistance = minDistance, .maxDistance = maxDistance});
+int AcAudioManager::PlaySe3DGlobal(const ClipOrName& se, Vec3 position, float delay, float addPitch,
+                                   bool isLoop, float minDistance, float maxDistance) {
+  return RequestSe(se, {.delay = delay,
+                        .addPitch = addPitch,
+                        .space = EPlaySpace::ThreeDGlobal,
+                        .position = position,
+                        .isLoop = isLoop,
+                        .minDistance = minDistance,
+                        .maxDistance = maxDistance});
 }
 
 int AcAudioManager::RequestSe(const ClipOrName& se, Request request) {
@@ -192,7 +215,9 @@ int AcAudioManager::GetNextSeId() {
 
 AcAudioPlayer* AcAudioManager::FindPlayingSe(int seId) {
   if (seId < 0) return nullptr;
-  return FindPlayer(AudioSePlayers(), [=](const AcAudioPlayer& player) { return player.SeId == seId && player.IsPlaying(); });
+  return FindPlayer(AudioSePlayers(), [=](const AcAudioPlayer& player) {
+    return player.SeId == seId && player.IsPlaying();
+  });
 }
 
 void AcAudioManager::StopSe(std::string_view name, double fadeSeconds) {
@@ -210,20 +235,45 @@ void AcAudioManager::SetSe3dPosition(int seId, Vec3 position) {
   }
 }
 
-bool AcAudioManager::PlayVoice(const std::string& name, float delay, float addPitch, SceneObject* base, bool isAttach, int emitterId, int groupId, bool isOnePlayVoice) {
-  return RequestNamed(name, {.type = EAudioType::Voice, .delay = delay, .addPitch = addPitch, .base = base, .isAttach = isAttach, .emitterId = emitterId, .groupId = groupId, .isOnePlayVoice = isOnePlayVoice});
+bool AcAudioManager::PlayVoice(const std::string& name, float delay, float addPitch,
+                               SceneObject* base, bool isAttach, int emitterId, int groupId,
+                               bool isOnePlayVoice) {
+  return RequestNamed(name, {.type = EAudioType::Voice,
+                             .delay = delay,
+                             .addPitch = addPitch,
+                             .base = base,
+                             .isAttach = isAttach,
+                             .emitterId = emitterId,
+                             .groupId = groupId,
+                             .isOnePlayVoice = isOnePlayVoice});
 }
 
-bool AcAudioManager::PlayVoice3D(const std::string& name, Vec3 position, float delay, float addPitch, SceneObject* base, bool isAttach, int emitterId, int groupId, bool isOnePlayVoice) {
-  return RequestNamed(name, {.type = EAudioType::Voice, .delay = delay, .addPitch = addPitch, .space = EPlaySpace::ThreeD, .position = position, .base = base, .isAttach = isAttach, .emitterId = emitterId, .groupId = groupId, .isOnePlayVoice = isOnePlayVoice});
+bool AcAudioManager::PlayVoice3D(const std::string& name, Vec3 position, float delay,
+                                 float addPitch, SceneObject* base, bool isAttach, int emitterId,
+                                 int groupId, bool isOnePlayVoice) {
+  return RequestNamed(name, {.type = EAudioType::Voice,
+                             .delay = delay,
+                             .addPitch = addPitch,
+                             .space = EPlaySpace::ThreeD,
+                             .position = position,
+                             .base = base,
+                             .isAttach = isAttach,
+                             .emitterId = emitterId,
+                             .groupId = groupId,
+                             .isOnePlayVoice = isOnePlayVoice});
 }
 
-bool AcAudioManager::IsPlayVoice(int emitterId, int groupId) { return FindSpeaker(emitterId, groupId) != nullptr; }
+bool AcAudioManager::IsPlayVoice(int emitterId, int groupId) {
+  return FindSpeaker(emitterId, groupId) != nullptr;
+}
 
-void AcAudioManager::StopVoice(int emitterId, int groupId) { Silence(FindSpeaker(emitterId, groupId), 0); }
+void AcAudioManager::StopVoice(int emitterId, int groupId) {
+  Silence(FindSpeaker(emitterId, groupId), 0);
+}
 
 bool AcAudioManager::PlaySystemVoice(const std::string& name, float delay, float addPitch) {
-  return RequestNamed(name, {.type = EAudioType::SystemVoice, .delay = delay, .addPitch = addPitch});
+  return RequestNamed(name,
+                      {.type = EAudioType::SystemVoice, .delay = delay, .addPitch = addPitch});
 }
 
 bool AcAudioManager::PlayJingle(const std::string& name, float delay, float addPitch) {
@@ -250,7 +300,8 @@ Routine AcAudioManager::PlayAfterDelay(Request request) {
 
   const bool isVoice = request.type == EAudioType::Voice;
   Category& category = request.type == EAudioType::Se ? m_se : (isVoice ? m_voice : m_jingle);
-  AcAudioPlayer* player = FindPlayer(PlayersOf(category), [](const auto& each) { return !each.IsPlaying(); });
+  AcAudioPlayer* player =
+      FindPlayer(PlayersOf(category), [](const auto& each) { return !each.IsPlaying(); });
   if (!player) co_return;
 
   player->SeId = request.seId;
@@ -278,7 +329,8 @@ void AcAudioManager::Place(AcAudioPlayer& player, const Request& request) const 
   if (!isPlaced) return;
   const float nearest = isGlobal ? m_minDistanceSeGlobal : m_minDistanceSe;
   const float farthest = isGlobal ? m_maxDistanceSeGlobal : m_maxDistanceSe;
-  player.Source->SetRolloff(request.minDistance < 0 ? nearest : request.minDistance, request.maxDistance < 0 ? farthest : request.maxDistance);
+  player.Source->SetRolloff(request.minDistance < 0 ? nearest : request.minDistance,
+                            request.maxDistance < 0 ? farthest : request.maxDistance);
 }
 
 }  // namespace varnex

@@ -33,45 +33,74 @@ void AcAudioManager::ReleasePack(const std::string& path, std::optional<Names> o
   if (IsValid()) Instance()->StartRoutine(Instance()->m_packs->Release(path, std::move(only)));
 }
 
-bool AcAudioManager::LoadCommon(const Action& loaded) { return LoadSE(kCommon, loaded) && LoadVoice(kCommon, loaded); }
+bool AcAudioManager::LoadCommon(const Action& loaded) {
+  return LoadSE(kCommon, loaded) && LoadVoice(kCommon, loaded);
+}
 
-bool AcAudioManager::LoadSE(const std::string& shortName, Action loaded) { return LoadPack(SePack(shortName), std::move(loaded)); }
+bool AcAudioManager::LoadSE(const std::string& shortName, Action loaded) {
+  return LoadPack(SePack(shortName), std::move(loaded));
+}
 
-bool AcAudioManager::LoadVoice(const std::string& shortName, Action loaded) { return LoadPack(VoicePack(shortName), std::move(loaded)); }
+bool AcAudioManager::LoadVoice(const std::string& shortName, Action loaded) {
+  return LoadPack(VoicePack(shortName), std::move(loaded));
+}
 
-Observable<Unit> AcAudioManager::LoadCommonAsObservable() { return Observe::WhenAllDone(LoadSEAsObservable(kCommon), LoadVoiceAsObservable(kCommon)); }
+Observable<Unit> AcAudioManager::LoadCommonAsObservable() {
+  return Observe::WhenAllDone(LoadSEAsObservable(kCommon), LoadVoiceAsObservable(kCommon));
+}
 
 Observable<Unit> AcAudioManager::LoadSEAsObservable(const std::string& shortName, Action loaded) {
-  return OnManager([=](AcAudioManager& self) { return self.m_packs->Load(SePack(shortName), loaded); });
+  return OnManager(
+      [=](AcAudioManager& self) { return self.m_packs->Load(SePack(shortName), loaded); });
 }
 
-Observable<Unit> AcAudioManager::LoadVoiceAsObservable(const std::string& shortName, Action loaded) {
-  return OnManager([=](AcAudioManager& self) { return self.m_packs->Load(VoicePack(shortName), loaded); });
+Observable<Unit> AcAudioManager::LoadVoiceAsObservable(const std::string& shortName,
+                                                       Action loaded) {
+  return OnManager(
+      [=](AcAudioManager& self) { return self.m_packs->Load(VoicePack(shortName), loaded); });
 }
 
-bool AcAudioManager::IsLoadCommonComplete() { return IsLoadSEComplete(kCommon) && IsLoadVoiceComplete(kCommon); }
+bool AcAudioManager::IsLoadCommonComplete() {
+  return IsLoadSEComplete(kCommon) && IsLoadVoiceComplete(kCommon);
+}
 
-bool AcAudioManager::IsLoadSEComplete(const std::string& shortName) { return IsValid() && Instance()->m_packs->IsLoaded(SePack(shortName)); }
+bool AcAudioManager::IsLoadSEComplete(const std::string& shortName) {
+  return IsValid() && Instance()->m_packs->IsLoaded(SePack(shortName));
+}
 
-bool AcAudioManager::IsLoadVoiceComplete(const std::string& shortName) { return IsValid() && Instance()->m_packs->IsLoaded(VoicePack(shortName)); }
+bool AcAudioManager::IsLoadVoiceComplete(const std::string& shortName) {
+  return IsValid() && Instance()->m_packs->IsLoaded(VoicePack(shortName));
+}
 
 void AcAudioManager::ReleaseSE(const std::string& shortName) { ReleaseClips(SePack(shortName)); }
 
-void AcAudioManager::ReleaseVoice(const std::string& shortName) { ReleaseClips(VoicePack(shortName)); }
+void AcAudioManager::ReleaseVoice(const std::string& shortName) {
+  ReleaseClips(VoicePack(shortName));
+}
 
 Observable<Unit> AcAudioManager::ReleaseVoiceAsObservable(const std::string& shortName) {
-  return OnManager([=](AcAudioManager& self) { return self.m_packs->Release(VoicePack(shortName), std::nullopt); });
+  return OnManager([=](AcAudioManager& self) {
+    return self.m_packs->Release(VoicePack(shortName), std::nullopt);
+  });
 }
 
 void AcAudioManager::ReleaseClips(const std::string& path) { ReleasePack(path, std::nullopt); }
 
-void AcAudioManager::ReleaseSEClips(const std::string& shortName, Names names) { ReleasePack(SePack(shortName), std::move(names)); }
+void AcAudioManager::ReleaseSEClips(const std::string& shortName, Names names) {
+  ReleasePack(SePack(shortName), std::move(names));
+}
 
-void AcAudioManager::ReleaseVoiceClips(const std::string& shortName, Names names) { ReleasePack(VoicePack(shortName), std::move(names)); }
+void AcAudioManager::ReleaseVoiceClips(const std::string& shortName, Names names) {
+  ReleasePack(VoicePack(shortName), std::move(names));
+}
 
-AcAudioManager::Names AcAudioManager::GetLoadedSENames(const std::string& shortName) { return IsValid() ? Instance()->m_packs->NamesIn(SePack(shortName)) : Names(); }
+AcAudioManager::Names AcAudioManager::GetLoadedSENames(const std::string& shortName) {
+  return IsValid() ? Instance()->m_packs->NamesIn(SePack(shortName)) : Names();
+}
 
-AcAudioManager::Names AcAudioManager::GetLoadedVoiceNames(const std::string& shortName) { return IsValid() ? Instance()->m_packs->NamesIn(VoicePack(shortName)) : Names(); }
+AcAudioManager::Names AcAudioManager::GetLoadedVoiceNames(const std::string& shortName) {
+  return IsValid() ? Instance()->m_packs->NamesIn(VoicePack(shortName)) : Names();
+}
 
 float AcAudioManager::GetLength(const std::string& file) {
   const Ptr<AudioClip> clip = IsValid() ? Instance()->m_packs->Find(file) : nullptr;

@@ -9,7 +9,10 @@ Routine ClipPacks::Load(std::string path, std::function<void()> loaded) {
   co_await Until([&] { return IsLoaded(path) || m_loadingClipsPath.empty(); });
   if (!IsLoaded(path)) {
     m_loadingClipsPath = path;
-    const AssetList<AudioClip> clips = co_await LcAssetBundleLoaderEx::LoadAssetPackageAsObservable<AudioClip>(path).CatchIgnore().DefaultIfEmpty();
+    const AssetList<AudioClip> clips =
+        co_await LcAssetBundleLoaderEx::LoadAssetPackageAsObservable<AudioClip>(path)
+            .CatchIgnore()
+            .DefaultIfEmpty();
     Names& names = m_loadedAudioList[path];
     for (const Ptr<AudioClip>& clip : clips) {
       m_audioClipList[clip->Name()] = clip;

@@ -10,7 +10,9 @@ constexpr float INTRO_END_MARGINE = 0.03f;
 constexpr float kFadeOutSeconds = 1;
 
 Observable<Ptr<AudioClip>> LoadMusic(const std::string& name) {
-  return LcAssetBundleLoaderEx::LoadAssetAsObservable<AudioClip>("BGM/" + name).CatchIgnore().DefaultIfEmpty();
+  return LcAssetBundleLoaderEx::LoadAssetAsObservable<AudioClip>("BGM/" + name)
+      .CatchIgnore()
+      .DefaultIfEmpty();
 }
 
 }  // namespace
@@ -57,7 +59,8 @@ Routine MusicPlayback::LoadAndPlay(std::string name) {
   }
 }
 
-void MusicPlayback::Start(const std::string& name, const Ptr<AudioClip>& intro, const Ptr<AudioClip>& loop) {
+void MusicPlayback::Start(const std::string& name, const Ptr<AudioClip>& intro,
+                          const Ptr<AudioClip>& loop) {
   m_intro->Key = name;
   m_intro->Source->SetClip(intro);
   m_main->Key = name;

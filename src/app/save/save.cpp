@@ -91,7 +91,9 @@ void DeleteHomeValue(ESaveId id) {
   Try([=] { SaveStore::Delete(EnumName(id)); });
 }
 
-void SaveSoundSetting(const SoundSetting& sound) { SaveHomeValue(ESaveId::SoundSetting, sound.ToJson()); }
+void SaveSoundSetting(const SoundSetting& sound) {
+  SaveHomeValue(ESaveId::SoundSetting, sound.ToJson());
+}
 
 SoundSetting LoadSoundSetting() {
   SoundSetting sound;
@@ -118,7 +120,9 @@ void ResetSuspendBattleAndLost() {
   SaveSuspendBattleType(common::BattleType::BATTLE_TYPE_ENJOY);
 }
 
-void SaveSuspendBattleType(common::BattleType type) { SaveHomeValue(ESaveId::SuspendBattleType, static_cast<int>(type)); }
+void SaveSuspendBattleType(common::BattleType type) {
+  SaveHomeValue(ESaveId::SuspendBattleType, static_cast<int>(type));
+}
 
 common::BattleType LoadSuspendBattleType() {
   constexpr int kDefault = static_cast<int>(common::BattleType::BATTLE_TYPE_ENJOY);
@@ -131,7 +135,9 @@ void SaveBattleWatchCameraMode(int mode) { SaveWatch(ESaveBattleWatch::CameraMod
 int LoadBattleWatchCameraMode() { return LoadWatch(ESaveBattleWatch::CameraMode, -1); }
 void SaveBattleWatchGroupId(int groupId) { SaveWatch(ESaveBattleWatch::GroupId, groupId); }
 int LoadBattleWatchGroupId() { return LoadWatch(ESaveBattleWatch::GroupId, 1); }
-void SaveBattleWatchZoomMapEnable(bool enable) { SaveWatch(ESaveBattleWatch::ZoomMapEnable, enable); }
+void SaveBattleWatchZoomMapEnable(bool enable) {
+  SaveWatch(ESaveBattleWatch::ZoomMapEnable, enable);
+}
 bool LoadBattleWatchZoomMapEnable() { return LoadWatch(ESaveBattleWatch::ZoomMapEnable, false); }
 
 void SaveHomeLastCheckDateGuildTimeLine(int guildId, int date) {
@@ -141,17 +147,27 @@ void SaveHomeLastCheckDateGuildTimeLine(int guildId, int date) {
   SaveHomeMap(ESaveId::HomeLastCheckDateGuildTimeLine, dates);
 }
 
-std::map<int, int> LoadHomeLastCheckDateGuildTimeLineAll() { return LoadHomeMap<int, int>(ESaveId::HomeLastCheckDateGuildTimeLine); }
+std::map<int, int> LoadHomeLastCheckDateGuildTimeLineAll() {
+  return LoadHomeMap<int, int>(ESaveId::HomeLastCheckDateGuildTimeLine);
+}
 
-int LoadHomeLastCheckDateGuildTimeLine(int guildId) { return LoadHomeLastCheckDateGuildTimeLineAll()[guildId]; }
+int LoadHomeLastCheckDateGuildTimeLine(int guildId) {
+  return LoadHomeLastCheckDateGuildTimeLineAll()[guildId];
+}
 
-void SaveArchCastleRanking(const std::vector<int>& scores) { SaveRanking<ESaveMGArchCastle>(kArchCastle, scores); }
+void SaveArchCastleRanking(const std::vector<int>& scores) {
+  SaveRanking<ESaveMGArchCastle>(kArchCastle, scores);
+}
 
 std::vector<int> LoadArchCastleRanking() { return LoadRanking<ESaveMGArchCastle>(kArchCastle); }
 
-void SaveMiniGameShootingRanking(const std::vector<int>& scores) { SaveRanking<ESaveMiniGameShooting>(kShooting, scores); }
+void SaveMiniGameShootingRanking(const std::vector<int>& scores) {
+  SaveRanking<ESaveMiniGameShooting>(kShooting, scores);
+}
 
-std::vector<int> LoadMiniGameShootingRanking() { return LoadRanking<ESaveMiniGameShooting>(kShooting); }
+std::vector<int> LoadMiniGameShootingRanking() {
+  return LoadRanking<ESaveMiniGameShooting>(kShooting);
+}
 
 void DeleteMiniGameShootingRanking() {
   Try([] { SaveStore::Delete(kShooting); });
@@ -184,6 +200,8 @@ bool LoadFirstMatchBattle() { return LoadOrDelete<bool>("FirstMatchBattle").valu
 void SaveFirstReqisterDate(const std::string& date) { SaveQuietly(kFirstRegisterDate, date); }
 bool IsExistsFirstReqisterDate() { return Exists(kFirstRegisterDate); }
 
-std::optional<std::string> LoadFirstReqisterDate() { return LoadOrDelete<std::string>(kFirstRegisterDate); }
+std::optional<std::string> LoadFirstReqisterDate() {
+  return LoadOrDelete<std::string>(kFirstRegisterDate);
+}
 
 }  // namespace varnex::AcSave

@@ -30,16 +30,24 @@ int LoadTopMenuOffset() { return LoadHomeValue(ESaveId::TopMenuOffset, 0); }
 void SaveBottomMenuOffset(int value) { SaveHomeValue(ESaveId::BottomMenuOffset, value); }
 int LoadBottomMenuOffset() { return LoadHomeValue(ESaveId::BottomMenuOffset, 0); }
 
-void SaveIsChatWindowLayoutLeft(bool value) { SaveHomeValue(ESaveId::IsChatWindowLayoutLeft, value); }
+void SaveIsChatWindowLayoutLeft(bool value) {
+  SaveHomeValue(ESaveId::IsChatWindowLayoutLeft, value);
+}
 bool LoadIsChatWindowLayoutLeft() { return LoadHomeValue(ESaveId::IsChatWindowLayoutLeft, false); }
 
-void SaveIsZoomMapTranslucentBG(bool value) { SaveHomeValue(ESaveId::IsZoomMapTranslucentBG, value); }
+void SaveIsZoomMapTranslucentBG(bool value) {
+  SaveHomeValue(ESaveId::IsZoomMapTranslucentBG, value);
+}
 bool LoadIsZoomMapTranslucentBG() { return LoadHomeValue(ESaveId::IsZoomMapTranslucentBG, false); }
 
-void SaveBannerNotificationOffset(int value) { SaveHomeValue(ESaveId::BannerNotificationOffset, value); }
+void SaveBannerNotificationOffset(int value) {
+  SaveHomeValue(ESaveId::BannerNotificationOffset, value);
+}
 int LoadBannerNotificationOffset() { return LoadHomeValue(ESaveId::BannerNotificationOffset, 0); }
 
-void SaveIsVibrateOnBattleStart(bool value) { SaveHomeValue(ESaveId::IsVibrateOnBattleStart, value); }
+void SaveIsVibrateOnBattleStart(bool value) {
+  SaveHomeValue(ESaveId::IsVibrateOnBattleStart, value);
+}
 bool LoadIsVibrateOnBattleStart() { return LoadHomeValue(ESaveId::IsVibrateOnBattleStart, false); }
 
 void SaveCameraAutoSwitching(int value) { SaveHomeValue(ESaveId::CameraAutoSwitching, value); }
@@ -54,23 +62,45 @@ bool LoadBattleIsMostRankUp() { return LoadHomeValue(ESaveId::IsMostRankUp, fals
 void SavePerformanceScore(float value) { SaveHomeValue(ESaveId::PerformanceScore, value); }
 float LoadPerformanceScore() { return LoadHomeValue(ESaveId::PerformanceScore, -1.0f); }
 
-void SaveHomeNewCardId(const std::vector<int>& cardIds) { SaveHomeValue(ESaveId::HomeNewCardId, cardIds); }
-std::vector<int> LoadHomeNewCardId() { return LoadHomeValue<std::vector<int>>(ESaveId::HomeNewCardId); }
+void SaveHomeNewCardId(const std::vector<int>& cardIds) {
+  SaveHomeValue(ESaveId::HomeNewCardId, cardIds);
+}
+std::vector<int> LoadHomeNewCardId() {
+  return LoadHomeValue<std::vector<int>>(ESaveId::HomeNewCardId);
+}
 
-void SaveHomeCompeMatchingCount(const std::map<int, int>& counts) { SaveHomeValue(ESaveId::HomeCompeMatchingCount, counts); }
-std::map<int, int> LoadHomeCompeMatchingCount() { return LoadHomeValue<std::map<int, int>>(ESaveId::HomeCompeMatchingCount); }
+void SaveHomeCompeMatchingCount(const std::map<int, int>& counts) {
+  SaveHomeValue(ESaveId::HomeCompeMatchingCount, counts);
+}
+std::map<int, int> LoadHomeCompeMatchingCount() {
+  return LoadHomeValue<std::map<int, int>>(ESaveId::HomeCompeMatchingCount);
+}
 
-void SaveHomeCompeMuteChat(const std::map<int, ListIntWrapper>& muted) { SaveHomeValue(ESaveId::HomeCompeMuteChat, muted); }
-std::map<int, ListIntWrapper> LoadHomeCompeMuteChat() { return LoadHomeValue<std::map<int, ListIntWrapper>>(ESaveId::HomeCompeMuteChat); }
+void SaveHomeCompeMuteChat(const std::map<int, ListIntWrapper>& muted) {
+  SaveHomeValue(ESaveId::HomeCompeMuteChat, muted);
+}
+std::map<int, ListIntWrapper> LoadHomeCompeMuteChat() {
+  return LoadHomeValue<std::map<int, ListIntWrapper>>(ESaveId::HomeCompeMuteChat);
+}
 
-void SaveHomeCompeCreateSettings(const std::string& json) { SaveHomeValue(ESaveId::HomeCompeCreateSettings, json); }
-std::string LoadHomeCompeCreateSettings() { return LoadHomeValue<std::string>(ESaveId::HomeCompeCreateSettings); }
+void SaveHomeCompeCreateSettings(const std::string& json) {
+  SaveHomeValue(ESaveId::HomeCompeCreateSettings, json);
+}
+std::string LoadHomeCompeCreateSettings() {
+  return LoadHomeValue<std::string>(ESaveId::HomeCompeCreateSettings);
+}
 
-void SaveHomeCompeCreatePrizeList(const ArrayByteWrapper& prizes) { SaveHomeValue(ESaveId::HomeCompeCreatePrizeList, prizes); }
-std::optional<ArrayByteWrapper> LoadHomeCompeCreatePrizeList() { return detail::LoadOrDelete<ArrayByteWrapper>(EnumName(ESaveId::HomeCompeCreatePrizeList)); }
+void SaveHomeCompeCreatePrizeList(const ArrayByteWrapper& prizes) {
+  SaveHomeValue(ESaveId::HomeCompeCreatePrizeList, prizes);
+}
+std::optional<ArrayByteWrapper> LoadHomeCompeCreatePrizeList() {
+  return detail::LoadOrDelete<ArrayByteWrapper>(EnumName(ESaveId::HomeCompeCreatePrizeList));
+}
 
 void SaveChargeTotal(const std::string& value) { SaveHomeValue(ESaveId::HomeChargeTotal, value); }
-std::optional<std::string> GetChargeTotal() { return detail::LoadOrDelete<std::string>(EnumName(ESaveId::HomeChargeTotal)); }
+std::optional<std::string> GetChargeTotal() {
+  return detail::LoadOrDelete<std::string>(EnumName(ESaveId::HomeChargeTotal));
+}
 
 void SaveIsShowGameCenterLogin(bool isShow) { SaveHomeValue(ESaveId::GoogleLogin, isShow); }
 void SaveFox() { SaveHomeValue<std::string>(ESaveId::FOX, "FOX"); }

@@ -20,7 +20,8 @@ const bool kRegistered = AssetLibrary::RegisterKind("wording", DecodeDescribed<W
 
 // Null for a language that the table does not have.
 const char* TextIn(const Entry& entry, Language language) {
-  const std::array texts = {entry.japanese, entry.english, entry.korean, entry.simplifiedChinese, entry.traditionalChinese};
+  const std::array texts = {entry.japanese, entry.english, entry.korean, entry.simplifiedChinese,
+                            entry.traditionalChinese};
   const auto index = static_cast<size_t>(language);
   if (index >= texts.size()) return nullptr;
   return texts[index] ? texts[index] : entry.japanese;
@@ -40,7 +41,9 @@ std::optional<std::string> FindText(std::string_view name) {
   return GetText(*id);
 }
 
-std::string GetText(SystemTextId id, Language language) { return GetText(AcLanguageDefine::languageId, id, language); }
+std::string GetText(SystemTextId id, Language language) {
+  return GetText(AcLanguageDefine::languageId, id, language);
+}
 
 std::string GetText(Language country, SystemTextId id, Language language) {
   const auto entry = std::ranges::find(Entries(), id, &Entry::id);

@@ -59,7 +59,8 @@ class AcTextReplaceLocal final : public LabelFiller {
 
  private:
   std::optional<std::string> Lookup() const override {
-    const bool isMember = ParseEnum<SystemTextMaster::SystemTextId>(EnumName(m_textKey)).has_value();
+    const bool isMember =
+        ParseEnum<SystemTextMaster::SystemTextId>(EnumName(m_textKey)).has_value();
     if (!isMember) return std::nullopt;
     return SystemTextMaster::GetText(m_textKey);
   }

@@ -52,7 +52,8 @@ constexpr Tag kTags[] = {
 };
 
 // An unpaired delimiter is kept, with all that follows it.
-std::string ReplaceTags(std::string_view text, const std::function<std::string(const Tag&)>& valueOf) {
+std::string ReplaceTags(std::string_view text,
+                        const std::function<std::string(const Tag&)>& valueOf) {
   std::string result;
   for (size_t open = text.find(kDelimiter); open != text.npos; open = text.find(kDelimiter)) {
     const size_t close = text.find(kDelimiter, open + 1);
@@ -69,10 +70,13 @@ std::string ReplaceTags(std::string_view text, const std::function<std::string(c
 
 std::string ConvertFormatText(const std::string& text, const std::vector<int>& params) {
   size_t next = 0;
-  return ReplaceTags(text, [&](const Tag& tag) { return next < params.size() ? tag.convert(params[next++]) : ""; });
+  return ReplaceTags(text, [&](const Tag& tag) {
+    return next < params.size() ? tag.convert(params[next++]) : "";
+  });
 }
 
-std::string ConvertText(const std::string& text, int heroId, int cardId, int attrId, int playerId, int skillId) {
+std::string ConvertText(const std::string& text, int heroId, int cardId, int attrId, int playerId,
+                        int skillId) {
   const std::array ids = {heroId, cardId, attrId, playerId, skillId};
   return ReplaceTags(text, [&](const Tag& tag) { return tag.convert(ids[tag.kind]); });
 }
