@@ -1,0 +1,228 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/config_param.h"
+#include "battle/flow/battle_statistics.h"
+#include "battle/players/user_type.h"
+#include "protocol/fwd.h"
+#include "protocol/structure/play_mode.h"
+
+namespace varnex {
+
+class AcBattleHero;
+class AcBattleHeroControl;
+class AcBattleObject;
+class AcBattleSkillRange;
+struct SoundBgmRow;
+
+// What the managers of all battle modes share: the heroes, the rule and the game state, the steps
+// of the start, and the end. A scene has one, and the game reaches it through AcBattleController.
+class AcBattleManagerBase : public Component, public AcConfigParam::IEventReceiver {
+ public:
+  using HeroList = std::vector<Ref<AcBattleHeroControl>>;
+  using HeroCallback = std::function<void(AcBattleHeroControl*)>;
+  using DEATH_REASON = battle::DEATH_REASON;
+
+  struct HeroCostume {
+    bool operator==(const HeroCostume&) const = default;
+
+    int heroId = 0;
+    int costumeNo = 0;
+  };
+
+  // The state of the game
+  bool IsSyncedGame() const { return m_syncGame != nullptr; }
+  bool IsGameStarted() const;
+  bool IsGameEnded() const;
+  // The seconds left.
+  float GameTimer() const;
+  float CountdownTimer() const { return m_countdown; }
+  bool IsCountdown() const { return m_isCountdown; }
+  bool IsTeamAppearance() const { return m_isTeamAppearance; }
+  bool Is2on2Battle() const { return m_is2on2; }
+  bool IsReceivedGameEnd() const { return m_isReceivedGameEnd; }
+  bool IsGameResultCutting() const { return m_isResultCutting; }
+  bool IsGameResultCutEnd() const { return m_isResultCutEnd; }
+  bool IsGameExit() const { return m_isExitBattle; }
+  bool CanProcessPacket() const { return m_isLoadingCompleted; }
+  int FirstLandCaptureGroup() const;
+  // The first group stays.
+  void SetFirstLandCaptureGroup(int groupId);
+
+  // The room and its rule
+  bool IsPlayVersus() const { return m_playMode == structure::PlayMode::PLAY_MODE_VERSUS; }
+  bool IsPlayCoop() const { return m_playMode == structure::PlayMode::PLAY_MODE_COOP; }
+  static int UserId();
+  bool IsServerHost() const { return m_RoomHostId == UserId(); }
+  bool IsServerClient() const { return !IsServerHost(); }
+  const Ptr<structure::GameRule>& GameRule() const { return m_gameRule; }
+  int RuleId() const;
+  const Ptr<const SoundBgmRow>& BgmRecord() const { return m_bgmRecordLink; }
+  float TimeAfterConquered() const { return m_timeAfterConquered; }
+  float GetLandCaptureRatio() const { return m_landCaptureRatio; }
+  bool BlockResetLargeDamageTrigger() const { return m_blockResetLargeDamageTrigger; }
+  bool FixHeroAnimationEventChangeState() const { return m_fixHeroAnimationEventChangeState; }
+  const std::vector<int>& ReadyPlayerId() const { return m_ReadyPlayerId; }
+  // The other humans that have not reported ready.
+  int GetPrepareWaitPlayerNum() const;
+  bool CheckAllPlayerReady() const { return GetPrepareWaitPlayerNum() <= 0; }
+
+  // Heroes and objects. A hero is listed once it is completely loaded.
+  const HeroList& AllPlayerList() const { return m_allPlayerList; }
+  const HeroList& GetAllPlayer() const { return m_allPlayerList; }
+  HeroList GetPlayersByGroupId(int groupId) const;
+  AcBattleHeroControl* GetPlayerHero(int userId) const;
+  AcBattleHeroControl* GetPlayerHero(const SceneObject& object) const;
+  AcBattleHero* GetLastKillPlayer(int userId) const;
+  void SetLastKillPlayer(int killedUserId, int killerUserId);
+  AcBattleObject* GetTargetObject(const Ptr<structure::Target>& target) const;
+  AcBattleObject* GetTargetObject(battle::TARGET_TYPE type, int id) const;
+  virtual bool AddSkillRangeObject(AcBattleSkillRange* object);
+  bool RemoveSkillRangeObject(AcBattleSkillRange* object);
+  bool RemoveSkillRangeObject(int objectId);
+  AcBattleSkillRange* GetSkillRangeObject(int objectId) const;
+  void SetGraphicLevel(int qualityLevel);
+  void OnQualityLevelChanged(int qualityLevel) override { SetGraphicLevel(qualityLevel); }
+
+  // Making participants. A callback is not called for a hero that could not be made.
+  Routine CreateHero(Ptr<structure::Player> player, EUserType userType, HeroCallback onCreated,
+                     HeroCallback onBeforeLoading = {});
+  virtual Routine CreateHero(Ptr<structure::Player> player, EUserType userType,
+                             std::string aiFileName, int aiLevel, HeroCallback onCreated,
+                             HeroCallback onBeforeLoading = {});
+  // All of a team but the own user, one after the other.
+  Routine StateCreatePlayers(int ownUserId, std::vector<Ptr<structure::Player>> players);
+  // These return at once; see IsCreatingHeroes.
+  void AddBotPlayer(int botId, int teamId, int teamIndex);
+  void AddFriendCpuPlayer(const structure::FriendDeckInfo& friendDeck, int teamId, int teamIndex);
+  bool IsCreatingHeroes() const { return m_heroesUnderWay > 0; }
+  virtual void OnAddPlayerCallback(const Ptr<structure::Player>& player);
+  void OnRemovePlayerCallback(int userId);
+
+  // Statistics
+  const BattleStatistics& Statistics() const { return m_statistics; }
+  int killCountMyTeam() const { return m_statistics.myTeamKills.Total(); }
+  int killCountOtherTeam() const { return m_statistics.otherTeamKills.Total(); }
+  int killCountMyTeam(DEATH_REASON reason) const { return m_statistics.myTeamKills.Of(reason); }
+  int killCountOtherTeam(DEATH_REASON reason) const {
+    return m_statistics.otherTeamKills.Of(reason);
+  }
+  void AddKillCount(DEATH_REASON reason);
+  void AddKillCountMyTeam(DEATH_REASON reason) { m_statistics.myTeamKills.Add(reason); }
+  void AddKillCountOtherTeam(DEATH_REASON reason) { m_statistics.otherTeamKills.Add(reason); }
+  void AddSpSkillUseCount() { ++m_statistics.spSkillUseCount; }
+  void AddAttackCount() { ++m_statistics.attackCount; }
+  void AddDashAttackCount() { ++m_statistics.attackDash; }
+  void AddAdvantageAttackCount() { ++m_statistics.attackAdvantage; }
+  void AddHeroActionCount() { ++m_statistics.heroActionCount; }
+  void AddChangeAttributeCount(EAttributeType attribute);
+  void AddLandExpand(float size) { m_statistics.landExtend += size; }
+  void AddLandCaptureCount(int count) { m_statistics.landCaptureCount += count; }
+
+  // The end. Over the relay the host repeats it, and the others their acknowledgement, until the
+  // relay confirms.
+  void StartSendGameEnd(int winnerGroup);
+  void OnPshGameEndCallback(const battle::PshGameEnd& push);
+  void OnPshAllReceivedGameEndCallback(const battle::PshAllReceivedGameEnd& push);
+  virtual void OnResReceivedGameEndCallback(const battle::ResReceivedGameEnd& answer);
+  // Lets the result presentation begin.
+  void IncreaseResultStep() { m_isIncreaseResultStep = true; }
+
+  // What the modes differ in
+  virtual bool NeedReportResult() const { return true; }
+  virtual std::string RuleText() const { return {}; }
+  virtual bool IsChallengeSuccess() const { return false; }
+  virtual void CloseChallengeStart() {}
+  virtual float InputPenaltyTimer() const { return 0; }
+  virtual float InputPenaltyLength() const { return 0; }
+  virtual void RequestPlayerSync() {}
+
+  void OnCreate() final;
+  void OnStart() final;
+  void OnUpdate() final { _onUpdate(); }
+  void OnDestroy() final { _onDestroy(); }
+
+ protected:
+  virtual void _onAwake() {}
+  // Three frames after the start hook.
+  virtual void _onStart() {}
+  virtual void _onUpdate() {}
+  // Resets the custom, event and tournament rule sets.
+  virtual void _onDestroy();
+  virtual void OnApplicationPause(bool paused);
+  virtual void OnApplicationQuit();
+  virtual void InitPlayerSyncParam() {}
+  virtual void _onReceiveFirstSync(AcBattleHeroControl& control, const Vec3& position);
+
+  // Steps of a start
+  Routine WaitForSystem();
+  void InitMasterDataParam();
+  // `heroes` lend their music when the rule's may not be played.
+  virtual Routine StateSetupStage(Ptr<structure::GameRule> rule, std::vector<HeroCostume> heroes);
+  // The own user as first of the blue team, without a hero.
+  static Ptr<structure::Player> CreateOwnPlayerInfo(Ptr<structure::BattleDeckInfo> deck);
+  // A copy of the user's record of that hero; absent if the user does not own it.
+  static Ptr<structure::HeroInfo> CopyOwnHeroInfo(int heroId);
+  // Makes it m_player, lists it, and aims the special light.
+  Routine StateCreateOwnHero(Ptr<structure::Player> player);
+  // Lists another hero. A CPU hero starts to think; a remote one waits for its first snapshots.
+  void RegisterOtherHero(AcBattleHeroControl& control);
+  void SortOtherPlayers();
+
+  // Steps of an end
+  void _onPshGameEnd(int winnerGroupId);
+  // Ends the game on the device that decides it. Over the relay, 0 means "count the lands".
+  void DecideGameEnd(int winnerGroupId);
+  Routine StateGameResult();
+
+  structure::PlayMode m_playMode = structure::PlayMode::PLAY_MODE_NONE;
+  std::string m_BattleId;
+  int m_RoomHostId = 0;
+  Ptr<structure::GameRule> m_gameRule;
+  Ptr<structure::SyncGame> m_syncGame;
+  float m_timeAfterConquered = 0;
+  float m_landCaptureRatio = 1;
+  Ptr<const SoundBgmRow> m_bgmRecordLink;
+
+  Ref<AcBattleHeroControl> m_player;
+  HeroList m_allPlayerList;
+  HeroList m_listOtherPlayer;
+  // Those that this device's AI drives.
+  HeroList m_cpuPlayers;
+  int m_cpuCount = 0;
+  std::vector<int> m_ReadyPlayerId;
+  std::vector<Ref<AcBattleSkillRange>> m_listSkillRangeObject;
+  BattleStatistics m_statistics;
+
+  bool m_is2on2 = false;
+  bool m_isLoadingCompleted = false;
+  bool m_isTeamAppearance = false;
+  bool m_isCountdown = false;
+  float m_countdown = 0;
+  bool m_isExitBattle = false;
+  bool m_isReceivedGameEnd = false;
+  bool m_isIncreaseResultStep = false;
+  bool m_isResultCutting = false;
+  bool m_isResultCutEnd = false;
+
+ private:
+  Routine StateStart();
+  Ptr<structure::Player> CreateCpuPlayerInfo(int teamId, int teamIndex);
+  void StartCpuHero(Ptr<structure::Player> player, std::string aiFileName, int aiLevel);
+  Routine StateSendGameEnd(int winnerGroup);
+  Routine StateSendReceivedGameEnd();
+  HeroList CollectWinners() const;
+  void StandDownHeroes();
+
+  std::map<int, int> m_lastKillPlayer;
+  int m_heroesUnderWay = 0;
+  RoutineHandle m_crSendGameEnd;
+  bool m_blockResetLargeDamageTrigger = false;
+  bool m_fixHeroAnimationEventChangeState = false;
+};
+
+}  // namespace varnex
