@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/players/user_type.h"
 #include "core/game_enums.h"
 #include "engine/scene/ref.h"
 #include "protocol/battle_enums.h"
@@ -17,7 +18,6 @@ struct AcMasterDataCardSkillRecord;
 struct AcMasterDataHeroCameraRecord;
 
 // Who plays a hero: this device's player, another human or a bot.
-VARNEX_ENUM(EUserType, None, Owner, Other, Cpu);
 VARNEX_ENUM(EWinLoseType, None, Win, Lose, Draw);
 VARNEX_ENUM(EBattleCameraMode, None, Player, Overhead, Stage, Free, Tutorial, Live, AR);
 
