@@ -1,0 +1,54 @@
+#pragma once
+
+#include "net/battle/network_utility.h"
+
+// Positions and rotations between wire records and the engine. An absent record reads as zero.
+// VnxSerializer::Dump prints a record.
+namespace varnex {
+
+namespace Position_Extensions {
+inline Vec3 ToVector3(const Ptr<structure::Position>& position) {
+  return AcNetworkUtility::ConvertPositionToVector(position);
+}
+inline Vec3 ToVector3(const Ptr<common::Position>& position) {
+  return AcNetworkUtility::ConvertCommonPositionToVector(position);
+}
+}  // namespace Position_Extensions
+
+// Despite the name, these drop w.
+namespace Rotation_Extensions {
+inline Vec3 ToVector4(const Ptr<structure::Rotation>& rotation) {
+  return Vec3(AcNetworkUtility::ConvertRotationToVector(rotation));
+}
+inline Vec3 ToVector4(const Ptr<common::Rotation>& rotation) {
+  return Vec3(AcNetworkUtility::ConvertCommonRotationToVector(rotation));
+}
+}  // namespace Rotation_Extensions
+
+namespace Vector3_Extensions {
+inline constexpr auto& ToPosition = AcNetworkUtility::ConvertVectorToPosition;
+inline constexpr auto& ToCommonPosition = AcNetworkUtility::ConvertVectorToCommonPosition;
+}  // namespace Vector3_Extensions
+
+namespace Vector4_Extensions {
+inline constexpr auto& ToRotation = AcNetworkUtility::ConvertVectorToRotation;
+inline constexpr auto& ToCommonRotation = AcNetworkUtility::ConvertVectorToCommonRotation;
+}  // namespace Vector4_Extensions
+
+namespace AcProtoHelper {
+inline Vec3 ToEngineStructure(const Ptr<structure::Position>& position) {
+  return Position_Extensions::ToVector3(position);
+}
+inline Quat ToEngineStructure(const Ptr<structure::Rotation>& rotation) {
+  const Vec4 parts = AcNetworkUtility::ConvertRotationToVector(rotation);
+  return {parts.w, parts.x, parts.y, parts.z};
+}
+inline Ptr<structure::Position> ToProto(Vec3 position) {
+  return Vector3_Extensions::ToPosition(position);
+}
+inline Ptr<structure::Rotation> ToProto(const Quat& rotation) {
+  return Vector4_Extensions::ToRotation({rotation.x, rotation.y, rotation.z, rotation.w});
+}
+}  // namespace AcProtoHelper
+
+}  // namespace varnex

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/event.h"
+#include "engine/reactive/stream_error.h"
+
+namespace varnex::Main::CacheData {
+
+// How the user data store reaches the screens, as Global<UserDataHooks>().
+struct UserDataHooks {
+  // When a random mission was last changed, in Unix seconds, and how often on that day.
+  // TODO(outgame/hub): pass it to MissionPanel::setLastChangeMission.
+  Event<int, int> missionChanged;
+
+  // TODO(outgame/home): add the id to MainViewArgs::DissolvedGuildId.
+  Event<int> guildDissolved;
+
+  // Tells the player of an error, then calls back. Unset, the error is passed on at once.
+  // TODO(outgame/windows): set it to OutgameDialogManager::ShowInfomationDialog.
+  std::function<void(const StreamError& error, std::function<void()> closed)> showError;
+};
+
+}  // namespace varnex::Main::CacheData

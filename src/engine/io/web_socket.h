@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/bytes.h"
+
+namespace varnex {
+
+// The client's end of one WebSocket connection. Nothing blocks. Callbacks come on the main thread,
+// in order, and none after the link is destroyed, which also closes it.
+class WebSocketLink {
+ public:
+  struct Handlers {
+    std::function<void()> opened;
+    std::function<void(const Bytes& message)> received;
+    // The last call: opening failed, or the open connection broke or was closed by the peer.
+    std::function<void(const std::string& reason)> ended;
+  };
+
+  virtual ~WebSocketLink() = default;
+
+  // One binary message. `done` may be empty.
+  virtual void Send(Bytes message, std::function<void(bool isSent)> done) = 0;
+  // Calls back if the peer answers. A newer ping replaces an older one.
+  virtual void Ping(std::function<void()> answered) = 0;
+};
+
+// Starts connecting to "ws://HOST:PORT/PATH", or to "wss://..." with the certificate validated.
+std::unique_ptr<WebSocketLink> OpenSystemWebSocket(const std::string& url,
+                                                   WebSocketLink::Handlers handlers);
+
+// Where links come from, as Global<WebSocketNetwork>(). Tests put a network of their own here.
+struct WebSocketNetwork {
+  std::function<decltype(OpenSystemWebSocket)> open = OpenSystemWebSocket;
+};
+
+}  // namespace varnex
