@@ -1,10 +1,9 @@
 #pragma once
 
-#include <climits>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "assets/ui/tween_list.h"
 #include "engine/base/color.h"
 #include "engine/scene/ref.h"
 
@@ -13,29 +12,13 @@ namespace varnex {
 class Camera;
 class SceneObject;
 class Texture;
-class Tween;
 class UiImage;
 class UiText;
-
-using TweenList = std::vector<Ref<Tween>>;
 
 }  // namespace varnex
 
 // Operations on lists of tweens and widgets. Absent entries are passed over.
 namespace varnex::AcGameUtility {
-
-void SetIsEnableTweenList(const TweenList& tweens, bool enable);
-
-// "Begining" plays from the start of the direction, "Skip" jumps to its end. `count` limits either
-// to the first entries.
-void PlayTweenBegining(Tween* tween, bool forward);
-void PlayTweenListBegining(const TweenList& tweens, bool forward, int count = INT_MAX);
-void PlayTweenSkip(Tween* tween, bool forward);
-void PlayTweenListSkip(const TweenList& tweens, bool forward, int count = INT_MAX);
-
-// Subscribes to the tween that ends last. False if there is none.
-bool RegistTweenListEndCallback(const TweenList& tweens, Owner* owner,
-                                std::function<void()> callback);
 
 void PlayTweenListGroup(const TweenList& tweens, bool forward, int groupId);
 void PlayTweenListGroupBegining(const TweenList& tweens, bool forward, int groupId);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/base/geometry.h"
 
 namespace varnex {
 
@@ -14,6 +14,8 @@ class Screen {
   static int Width();
   static int Height();
   static Vec2 Size();
+  // The part that no notch or rounded corner hides: in a window, all of it.
+  static Rect SafeArea() { return Rect::FromMinMax(Vec2(0), Size()); }
   // Changes the game's resolution at once. The picture is never drawn finer than this.
   static void SetResolution(int width, int height);
 
