@@ -73,7 +73,8 @@ void RenderColorMask::RenderLayers(const char* shader, LayerMask layers, Color c
 
 void RenderColorMask2::OnStart() {
   maskCamera = GetComponent<Camera>();
-  maskCamera->PreRender().Subscribe(this, [this] { Material::Globals().SetColor(kMaskColor, Ink()); });
+  maskCamera->PreRender().Subscribe(this,
+                                    [this] { Material::Globals().SetColor(kMaskColor, Ink()); });
 }
 
 void RenderColorMask2::OnLateUpdate() {

@@ -23,9 +23,7 @@ Camera* ViewingCamera() {
 
 }  // namespace
 
-void AcFixedTimer::Describe(Schema<AcFixedTimer>& schema) {
-  schema.VARNEX_FIELD(m_fixedTime);
-}
+void AcFixedTimer::Describe(Schema<AcFixedTimer>& schema) { schema.VARNEX_FIELD(m_fixedTime); }
 VARNEX_COMPONENT(AcFixedTimer);
 
 void AcFixedTimer::OnLateUpdate() {
@@ -126,7 +124,8 @@ void AcBillboard::ForceUpdate() {
   if (!camera) return;
   const Vec3 own = Object().Position();
   const Vec3 eye = camera->Object().Position();
-  Object().LookAt({m_isLookX ? eye.x : own.x, m_isLookY ? eye.y : own.y, m_isLookZ ? eye.z : own.z});
+  Object().LookAt(
+      {m_isLookX ? eye.x : own.x, m_isLookY ? eye.y : own.y, m_isLookZ ? eye.z : own.z});
 }
 
 void AcConstrainObject::Describe(Schema<AcConstrainObject>& schema) {

@@ -41,7 +41,8 @@ void LcUnscaleTimeParticle::OnUpdate() {
     if (system && system->IsActiveAndEnabled()) system->Simulate(seconds, false);
   }
   for (const Trail& trail : m_unscaleTimeTrail) {
-    if (trail.renderer) trail.renderer->SetLifetime(AcGameTimer::Game().timeScale() * trail.lifetime);
+    if (trail.renderer)
+      trail.renderer->SetLifetime(AcGameTimer::Game().timeScale() * trail.lifetime);
   }
 }
 

@@ -15,7 +15,9 @@ PoolableEffect& PoolableEffect::Rent() {
   return copy;
 }
 
-void PoolableEffect::Clear(bool callOnBeforeRent) { Global<Pools>().Clear(*this, callOnBeforeRent); }
+void PoolableEffect::Clear(bool callOnBeforeRent) {
+  Global<Pools>().Clear(*this, callOnBeforeRent);
+}
 
 PoolableEffect& PoolableEffect::RePlayTweeners(TweenDirection direction) {
   for (Tween* tween : GetComponentsInChildren<Tween>()) tween->Replay(direction);

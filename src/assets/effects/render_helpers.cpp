@@ -11,7 +11,8 @@ constexpr const char* kGrabName = "Half grab screen";
 constexpr PropertyId kMipBias = "_MipBias";
 
 void CountDistortions(int change) {
-  SetHalfCommandBufferManager::SetDistortionObjectCount(SetHalfCommandBufferManager::DistortionObjectCount() + change);
+  SetHalfCommandBufferManager::SetDistortionObjectCount(
+      SetHalfCommandBufferManager::DistortionObjectCount() + change);
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ void SetHalfCommandBuffer::OnLateUpdate() {
 
 void SetHalfCommandBuffer::OnDisable() {
   if (!std::exchange(m_isInstalled, false) || !m_Camera) return;
-  std::erase_if(m_Camera->ScreenGrabs(), [](const ScreenGrab& grab) { return grab.name == kGrabName; });
+  std::erase_if(m_Camera->ScreenGrabs(),
+                [](const ScreenGrab& grab) { return grab.name == kGrabName; });
 }
 
 void LcMipmapBiasSetter::Describe(Schema<LcMipmapBiasSetter>& schema) {

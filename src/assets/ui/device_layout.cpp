@@ -39,7 +39,8 @@ void AdjustDeviceDependentLayout::Apply(const Adjustment& adjustment, const Rect
   const float below = safeArea.y - kBaseSafeTop;
   const float above = Screen::Size().y - safeArea.Max().y - kBaseSafeBottom;
   if (rect.AnchorMin().y <= 0 && rect.AnchorMax().y >= 1) {
-    rect.SetOffsets(rect.OffsetMin() + Vec2(0, above + adjustment.bottom), rect.OffsetMax() - Vec2(0, below + adjustment.top));
+    rect.SetOffsets(rect.OffsetMin() + Vec2(0, above + adjustment.bottom),
+                    rect.OffsetMax() - Vec2(0, below + adjustment.top));
     return;
   }
   const float inset = adjustment.vertcalAdjust == VertcalAdjust::Bottom ? above : below;
@@ -57,7 +58,8 @@ void LcUnifyCanvasScale::OnStart() {
   const Vec2 screen = Screen::Size();
   for (UiCanvas* canvas : GetComponentsInChildren<UiCanvas>()) {
     const Vec2 reference = canvas->ReferenceSize();
-    canvas->SetMatch(screen.y / screen.x > reference.y / reference.x ? m_matchWidth : m_matchHeight);
+    canvas->SetMatch(screen.y / screen.x > reference.y / reference.x ? m_matchWidth
+                                                                     : m_matchHeight);
   }
 }
 

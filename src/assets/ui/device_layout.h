@@ -13,7 +13,7 @@ class AdjustDeviceDependentLayout final : public Component {
 
   // In pixels.
   struct Adjustment {
-  static void Describe(Schema<Adjustment>& schema);
+    static void Describe(Schema<Adjustment>& schema);
 
     float top = 0;
     float bottom = 0;

@@ -30,7 +30,8 @@ void AcFillAmountAnimation::Update(float seconds) {
     m_animationState = EAnimationState::Complete;
     m_currentFillRatio = m_lastGoalRatioReal;
   } else {
-    m_currentFillRatio = Lerp(m_changeStartRatio, m_lastGoalRatioReal, m_elapsedTime / m_durationFillComplete);
+    m_currentFillRatio =
+        Lerp(m_changeStartRatio, m_lastGoalRatioReal, m_elapsedTime / m_durationFillComplete);
   }
 }
 

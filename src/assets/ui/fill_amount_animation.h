@@ -7,7 +7,8 @@ class AcFillAmountAnimation {
  public:
   // Every run completes with its first update.
   AcFillAmountAnimation() = default;
-  explicit AcFillAmountAnimation(float duration) : m_durationFillComplete(duration == 0 ? 1 : duration) {}
+  explicit AcFillAmountAnimation(float duration)
+      : m_durationFillComplete(duration == 0 ? 1 : duration) {}
 
   // Ignored for the goal that it has just reached.
   void Begin(float changeStartRatio, float goalRatio, bool isReverse);

@@ -23,7 +23,9 @@ std::string InputFieldExt::WithoutInvalid(std::string_view text, bool checkLineF
   return ToUtf8(characters);
 }
 
-bool InputFieldExt::IsLessThan(const UiInputField& field, int lenLimit) { return lenLimit < 1 || Utf16Length(field.Text()) <= lenLimit; }
+bool InputFieldExt::IsLessThan(const UiInputField& field, int lenLimit) {
+  return lenLimit < 1 || Utf16Length(field.Text()) <= lenLimit;
+}
 
 std::string InputFieldExt::ToValidString(UiInputField& field, int lenLimit) {
   std::string text = WithoutInvalid(field.Text(), true);
@@ -99,8 +101,10 @@ VARNEX_COMPONENT(InputFieldExtension);
 
 void InputFieldExtension::OnCreate() {
   if (!m_InputField) m_InputField = GetComponent<UiInputField>();
-  m_InputField->ValueChanged().Subscribe(this, [this](const std::string& text) { OnValueChanged(text); });
-  m_InputField->EditEnded().Subscribe(this, [this] { InputFieldExt::ToValidString(*m_InputField); });
+  m_InputField->ValueChanged().Subscribe(this,
+                                         [this](const std::string& text) { OnValueChanged(text); });
+  m_InputField->EditEnded().Subscribe(this,
+                                      [this] { InputFieldExt::ToValidString(*m_InputField); });
 }
 
 void InputFieldExtension::OnValueChanged(const std::string& text) {
@@ -115,7 +119,9 @@ VARNEX_COMPONENT(InputFieldLimitAfterInput);
 
 void InputFieldLimitAfterInput::OnStart() {
   if (!m_inputField || m_characterLimit <= 0) return;
-  m_inputField->EditEnded().Subscribe(this, [this] { m_inputField->SetText(Utf16Truncate(m_inputField->Text(), m_characterLimit)); });
+  m_inputField->EditEnded().Subscribe(this, [this] {
+    m_inputField->SetText(Utf16Truncate(m_inputField->Text(), m_characterLimit));
+  });
 }
 
 }  // namespace varnex

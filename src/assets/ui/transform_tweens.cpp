@@ -16,13 +16,21 @@ void PoseTween::Describe(Schema<PoseTween>& schema) {
 VARNEX_COMPONENT(AcTweenPosition);
 VARNEX_COMPONENT(AcTweenRotation);
 
-Vec3 AcTweenPosition::Value() const { return m_IsLocal ? Target().LocalPosition() : Target().Position(); }
+Vec3 AcTweenPosition::Value() const {
+  return m_IsLocal ? Target().LocalPosition() : Target().Position();
+}
 
-void AcTweenPosition::SetValue(Vec3 value) { m_IsLocal ? Target().SetLocalPosition(value) : Target().SetPosition(value); }
+void AcTweenPosition::SetValue(Vec3 value) {
+  m_IsLocal ? Target().SetLocalPosition(value) : Target().SetPosition(value);
+}
 
-Vec3 AcTweenRotation::Value() const { return m_IsLocal ? Target().LocalEulerAngles() : Target().EulerAngles(); }
+Vec3 AcTweenRotation::Value() const {
+  return m_IsLocal ? Target().LocalEulerAngles() : Target().EulerAngles();
+}
 
-void AcTweenRotation::SetValue(Vec3 value) { m_IsLocal ? Target().SetLocalEulerAngles(value) : Target().SetEulerAngles(value); }
+void AcTweenRotation::SetValue(Vec3 value) {
+  m_IsLocal ? Target().SetLocalEulerAngles(value) : Target().SetEulerAngles(value);
+}
 
 void AcTweenScale::Describe(Schema<AcTweenScale>& schema) {
   schema.VARNEX_FIELD(Target);
@@ -32,7 +40,8 @@ void AcTweenScale::Describe(Schema<AcTweenScale>& schema) {
 }
 VARNEX_COMPONENT(AcTweenScale);
 
-void AcTweenScale::Play(SceneObject* target, Vec3 from, Vec3 to, float duration, bool isForward, Action callback, SceneObject* callbackArg) {
+void AcTweenScale::Play(SceneObject* target, Vec3 from, Vec3 to, float duration, bool isForward,
+                        Action callback, SceneObject* callbackArg) {
   Target = target;
   From = from;
   To = to;

@@ -42,7 +42,8 @@ class AcTweenScale final : public Component {
   static void Describe(Schema<AcTweenScale>& schema);
 
   // The callback gets `callbackArg`, or else the target.
-  void Play(SceneObject* target, Vec3 from, Vec3 to, float duration, bool isForward = true, Action callback = {}, SceneObject* callbackArg = nullptr);
+  void Play(SceneObject* target, Vec3 from, Vec3 to, float duration, bool isForward = true,
+            Action callback = {}, SceneObject* callbackArg = nullptr);
   void Play(bool isForward, Action callback = {}, SceneObject* callbackArg = nullptr);
 
   void OnUpdate() override;

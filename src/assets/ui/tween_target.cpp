@@ -39,7 +39,9 @@ void AcTweenTarget::SetIsTargetActive(bool active) const {
   if (m_goTarget) m_goTarget->SetActive(active);
 }
 
-UiRect* AcTweenTarget::GetTargetRectTransform() const { return m_goTarget ? m_goTarget->GetComponent<UiRect>() : nullptr; }
+UiRect* AcTweenTarget::GetTargetRectTransform() const {
+  return m_goTarget ? m_goTarget->GetComponent<UiRect>() : nullptr;
+}
 
 void AcTweenTargetList::Describe(Schema<AcTweenTargetList>& schema) {
   schema.VARNEX_FIELD(m_twtgtList);

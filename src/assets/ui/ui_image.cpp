@@ -8,9 +8,7 @@
 
 namespace varnex {
 
-void AcUiImage::Describe(Schema<AcUiImage>& schema) {
-  schema.VARNEX_FIELD(ImageLink);
-}
+void AcUiImage::Describe(Schema<AcUiImage>& schema) { schema.VARNEX_FIELD(ImageLink); }
 
 AcUiImage& AcUiImage::operator=(const AcUiImage& other) {
   ImageLink = other.ImageLink;
@@ -25,7 +23,8 @@ bool AcUiImage::LoadAsync(const std::string& path, Callback callback) {
     if (callback) Guarded("an image's callback", [&] { callback(*this); });
     m_loadState = ELoadState::Complete;
   };
-  m_load = LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(path).Subscribe(show, [this] { m_loadState = ELoadState::Failed; });
+  m_load = LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(path).Subscribe(
+      show, [this] { m_loadState = ELoadState::Failed; });
   return true;
 }
 
@@ -50,7 +49,8 @@ void AcUiImageBgFgPair::Describe(Schema<AcUiImageBgFgPair>& schema) {
   schema.VARNEX_FIELD(m_uimgFg);
 }
 
-void AcUiImageBgFgPair::LoadAsync(const std::string& path, Color bgColor, Color fgColor, bool show, AcUiImage::Callback callback) {
+void AcUiImageBgFgPair::LoadAsync(const std::string& path, Color bgColor, Color fgColor, bool show,
+                                  AcUiImage::Callback callback) {
   if (path.empty()) return Clear();
   SetBgColor(bgColor);
   m_uimgFg.LoadAsync(path, [fgColor, show, callback = std::move(callback)](AcUiImage& image) {
@@ -78,7 +78,9 @@ void AcUiImageBgFgPair::SetBgColor(Color color) const {
 
 Ptr<Texture> AcUiImageBgFgPair::SpriteBg() const { return m_imgBg ? m_imgBg->Sprite() : nullptr; }
 
-Ptr<Texture> AcUiImageBgFgPair::SpriteFg() const { return m_uimgFg.IsValid() ? m_uimgFg.ImageLink->Sprite() : nullptr; }
+Ptr<Texture> AcUiImageBgFgPair::SpriteFg() const {
+  return m_uimgFg.IsValid() ? m_uimgFg.ImageLink->Sprite() : nullptr;
+}
 
 void AcUiImageSwitch::Describe(Schema<AcUiImageSwitch>& schema) {
   schema.VARNEX_FIELD(m_imgTarget);

@@ -52,7 +52,8 @@ class AcUiImageBgFgPair {
   virtual ~AcUiImageBgFgPair() = default;
 
   // An empty path clears the pair, and never calls back.
-  virtual void LoadAsync(const std::string& path, Color bgColor, Color fgColor, bool show = true, AcUiImage::Callback callback = {});
+  virtual void LoadAsync(const std::string& path, Color bgColor, Color fgColor, bool show = true,
+                         AcUiImage::Callback callback = {});
   void Clear();
   void Clear(Color bgColor, Color fgColor);
   void SetBgColor(Color color) const;

@@ -32,7 +32,8 @@ bool AcUiTweenGroup::SetDuration(float duration) const {
   return !TweenList.empty();
 }
 
-void AcUiTweenGroup::RegistTweenListEndCallback(Owner* owner, std::function<void()> callback) const {
+void AcUiTweenGroup::RegistTweenListEndCallback(Owner* owner,
+                                                std::function<void()> callback) const {
   AcGameUtility::RegistTweenListEndCallback(TweenList, owner, std::move(callback));
 }
 
@@ -40,7 +41,10 @@ void AcUiTweenGroupList::Describe(Schema<AcUiTweenGroupList>& schema) {
   schema.VARNEX_FIELD(TweenGroupList);
 }
 
-bool AcUiTweenGroupList::Initialize() const { return !TweenGroupList.empty() && std::ranges::all_of(TweenGroupList, &AcUiTweenGroup::Initialize); }
+bool AcUiTweenGroupList::Initialize() const {
+  return !TweenGroupList.empty() &&
+         std::ranges::all_of(TweenGroupList, &AcUiTweenGroup::Initialize);
+}
 
 bool AcUiTweenGroupList::Play(int groupId, bool isForward) const {
   const AcUiTweenGroup* group = Find(groupId);

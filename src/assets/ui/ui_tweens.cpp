@@ -17,7 +17,9 @@ void UiTweenFillAmountLoop::Describe(Schema<UiTweenFillAmountLoop>& schema) {
 }
 VARNEX_COMPONENT(UiTweenFillAmountLoop);
 
-UiTweenFillAmountLoop& UiTweenFillAmountLoop::Begin(UiImage& image, std::vector<Step> steps, std::string formatter, float duration, float delay) {
+UiTweenFillAmountLoop& UiTweenFillAmountLoop::Begin(UiImage& image, std::vector<Step> steps,
+                                                    std::string formatter, float duration,
+                                                    float delay) {
   auto& tween = Tween::Begin<UiTweenFillAmountLoop>(image.Object(), duration, delay);
   tween.mImage = image;
   tween.formatter = std::move(formatter);
@@ -45,7 +47,8 @@ void UiTweenFillAmountLoop::OnTween(float factor, bool isFinished) {
   const Step step = m_steps.at(m_counter);
   const double value = std::lerp(step.from, step.to, double{factor});
   m_value = ToInt(value);
-  if (mImage) mImage->SetFillAmount(step.denominator == 0 ? 0 : static_cast<float>(value / step.denominator));
+  if (mImage)
+    mImage->SetFillAmount(step.denominator == 0 ? 0 : static_cast<float>(value / step.denominator));
   if (txtNmerator) txtNmerator->SetText(Format(formatter, m_value));
   if (txtDenominator) txtDenominator->SetText(Format(formatter, step.denominator));
   if (m_value == step.denominator) onFill.Emit();
@@ -64,7 +67,8 @@ void UiTweenOffset::Describe(Schema<UiTweenOffset>& schema) {
 }
 VARNEX_COMPONENT(UiTweenOffset);
 
-UiTweenOffset& UiTweenOffset::Begin(bool offsetmax, SceneObject& object, Vec2 from, Vec2 to, float duration, float delay) {
+UiTweenOffset& UiTweenOffset::Begin(bool offsetmax, SceneObject& object, Vec2 from, Vec2 to,
+                                    float duration, float delay) {
   auto& tween = Tween::Begin<UiTweenOffset>(object, duration, delay);
   tween.offsetmax = offsetmax;
   tween.from = from;
@@ -90,8 +94,12 @@ void UiTweenRelativeAnchoredPosition::Describe(Schema<UiTweenRelativeAnchoredPos
 }
 VARNEX_COMPONENT(UiTweenRelativeAnchoredPosition);
 
-Vec2 UiTweenRelativeAnchoredPosition::Value() const { return UiRect::Of(Object()).AnchoredPosition(); }
+Vec2 UiTweenRelativeAnchoredPosition::Value() const {
+  return UiRect::Of(Object()).AnchoredPosition();
+}
 
-void UiTweenRelativeAnchoredPosition::SetValue(Vec2 value) { UiRect::Of(Object()).SetAnchoredPosition(value); }
+void UiTweenRelativeAnchoredPosition::SetValue(Vec2 value) {
+  UiRect::Of(Object()).SetAnchoredPosition(value);
+}
 
 }  // namespace varnex

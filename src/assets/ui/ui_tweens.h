@@ -21,7 +21,8 @@ class UiTweenFillAmountLoop final : public Tween {
 
   static void Describe(Schema<UiTweenFillAmountLoop>& schema);
 
-  static UiTweenFillAmountLoop& Begin(UiImage& image, std::vector<Step> steps, std::string formatter, float duration, float delay = 0);
+  static UiTweenFillAmountLoop& Begin(UiImage& image, std::vector<Step> steps,
+                                      std::string formatter, float duration, float delay = 0);
 
   const std::vector<Step>& Fromtodenomi() const { return m_steps; }
   // At least one step.
@@ -52,9 +53,16 @@ class UiTweenOffset final : public ValueTween<Vec2> {
  public:
   static void Describe(Schema<UiTweenOffset>& schema);
 
-  static UiTweenOffset& Begin(bool offsetmax, SceneObject& object, Vec2 from, Vec2 to, float duration, float delay = 0);
-  static UiTweenOffset& BeginMax(SceneObject& object, Vec2 from, Vec2 to, float duration, float delay = 0) { return Begin(true, object, from, to, duration, delay); }
-  static UiTweenOffset& BeginMin(SceneObject& object, Vec2 from, Vec2 to, float duration, float delay = 0) { return Begin(false, object, from, to, duration, delay); }
+  static UiTweenOffset& Begin(bool offsetmax, SceneObject& object, Vec2 from, Vec2 to,
+                              float duration, float delay = 0);
+  static UiTweenOffset& BeginMax(SceneObject& object, Vec2 from, Vec2 to, float duration,
+                                 float delay = 0) {
+    return Begin(true, object, from, to, duration, delay);
+  }
+  static UiTweenOffset& BeginMin(SceneObject& object, Vec2 from, Vec2 to, float duration,
+                                 float delay = 0) {
+    return Begin(false, object, from, to, duration, delay);
+  }
 
   Vec2 Value() const override;
   void SetValue(Vec2 value) override;
@@ -72,7 +80,9 @@ class UiTweenRelativeAnchoredPosition final : public ValueTween<Vec2> {
   void SetValue(Vec2 value) override;
 
  protected:
-  void OnTween(float factor, bool isFinished) override { SetValue(m_origin + LerpUnclamped(from, to, factor)); }
+  void OnTween(float factor, bool isFinished) override {
+    SetValue(m_origin + LerpUnclamped(from, to, factor));
+  }
 
  private:
   Vec2 m_origin{0};

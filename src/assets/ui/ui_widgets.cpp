@@ -27,11 +27,14 @@ VARNEX_COMPONENT(AcUiShadow);
 
 void AcUiShadow::OnCreate() {
   // The quality level may have switched it off before its object was first shown.
-  const bool isWanted = AcConfigParam::IsEnableQualityLevel(AcConfigQualityLevelDefine::ENABLE_FONT_SHADOW);
+  const bool isWanted =
+      AcConfigParam::IsEnableQualityLevel(AcConfigQualityLevelDefine::ENABLE_FONT_SHADOW);
   if (isWanted && !IsEnabled()) Destroy(this);
 }
 
-void AcUiShadow::OnQualityLevelChanged(int qualityLevel) { SetEnabled(qualityLevel >= AcConfigQualityLevelDefine::ENABLE_FONT_SHADOW); }
+void AcUiShadow::OnQualityLevelChanged(int qualityLevel) {
+  SetEnabled(qualityLevel >= AcConfigQualityLevelDefine::ENABLE_FONT_SHADOW);
+}
 
 void AcUiWidgetList::Describe(Schema<AcUiWidgetList>& schema) {
   schema.VARNEX_FIELD(TargetImageList);
