@@ -31,6 +31,11 @@ int CalcCardPower(const Ptr<AcBattlePlayer>& player, const Ptr<AcCardReal>& card
 void SkillRecordToParamList(const AcMasterDataCardSkillRecord& record, float growthRatio,
                             std::vector<float>& params);
 
+battle::ATK_ATTR GetCardAttackAttribute(const AcCardReal& card);
+battle::ATK_ATTR GetTriggerAttributes(const HeroSkillTrigList* triggers);
+
+// An empty attack that the body both owns and sends.
+AttackParam CreateSelfAttack(AcBattleObject& body);
 // An attack of the hero's, aimed straight ahead, that has no power or effects yet.
 AttackParam CreateForwardAttack(const Ref<AcBattleHeroControl>& hero, int objectId);
 AttackParam CreateAttackParamFromSkillParam(const Ref<AcBattleHeroControl>& hero,

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/singleton.h"
+
+namespace varnex {
+
+
+// Leads the HUD through a battle.
+// TODO(battle/hud): the states.
+class AcBattleGuiController final : public Singleton<AcBattleGuiController> {
+ public:
+static bool StartWaitGameStart() { return false; }
+static float GetDelayWinLoseOpen() { return 0; }
+};
+
+}  // namespace varnex

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace varnex {
+
+
+// The aura of a hero skill.
+// TODO(battle/presentation): the effect.
+class AcBattleFxHeroExecSkillAura : public Component {
+ public:
+bool ExecHeroSkill() { return false; }
+};
+
+}  // namespace varnex

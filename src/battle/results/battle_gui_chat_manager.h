@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/singleton.h"
+
+namespace varnex {
+
+
+// The battle's chat.
+// TODO(battle/results): the chat.
+class AcBattleGuiChatManager final : public Singleton<AcBattleGuiChatManager> {
+ public:
+static bool Remark(const std::string& text, bool isOwner, int userId, bool isFromWindow) { return false; }
+static void SetIsShowTriggerAll(bool isShown) {}
+static bool CloseStampWindow() { return false; }
+};
+
+}  // namespace varnex
