@@ -4,7 +4,6 @@
 
 namespace varnex {
 
-
 // Runs the tutorial's battles.
 // TODO(tutorial): the lessons.
 class AcBattleManagerTutorial : public AcBattleManagerBase {};

@@ -1,15 +1,12 @@
 #pragma once
 
-
 namespace varnex {
-
 
 // What a hero does while the stick is held, and when it is let go.
 // TODO(battle/actions): the action.
 class AcHeroAction {
  public:
-virtual ~AcHeroAction() = default;
-
+  virtual ~AcHeroAction() = default;
 };
 
 }  // namespace varnex

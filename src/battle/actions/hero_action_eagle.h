@@ -11,9 +11,9 @@ class AcBattleObject;
 // TODO(battle/actions): flying and attacking.
 class AcHeroActionEagle : public Component {
  public:
-AcBattleHeroControl* Enemy() const { return nullptr; }
-AcBattleObject* TargetAsOfSpecialSkill() const { return nullptr; }
-bool IsAttacking() const { return false; }
+  AcBattleHeroControl* Enemy() const { return nullptr; }
+  AcBattleObject* TargetAsOfSpecialSkill() const { return nullptr; }
+  bool IsAttacking() const { return false; }
 };
 
 }  // namespace varnex

@@ -11,7 +11,7 @@ class AcHeroActionEagle;
 // TODO(battle/actions): the action.
 class AcHeroActionEagleControl : public AcHeroAction {
  public:
-Ref<AcHeroActionEagle> Eagle() const { return nullptr; }
+  Ref<AcHeroActionEagle> Eagle() const { return nullptr; }
 };
 
 }  // namespace varnex

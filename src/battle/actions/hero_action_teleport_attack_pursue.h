@@ -11,7 +11,8 @@ class AcBattleHeroControl;
 // TODO(battle/actions): the action.
 class AcHeroActionTeleportAttackPursue : public AcHeroAction {
  public:
-void SetTarget(AcBattleHeroControl* target, int skillId, float distance, battle::ATK_ATTR attr, bool isMount, int skillIndex) {}
+  void SetTarget(AcBattleHeroControl* target, int skillId, float distance, battle::ATK_ATTR attr,
+                 bool isMount, int skillIndex) {}
 };
 
 }  // namespace varnex

@@ -10,11 +10,11 @@ struct AcMasterDataSingleChallengeRecord;
 // TODO(battle/hud): the panel.
 class AcBattleGuiChallengeCondition : public Component {
  public:
-void Setup(const Ptr<const AcMasterDataSingleChallengeRecord>& challenge) {}
-int GetProgress() const { return 0; }
-void SetProgress(int progress) {}
-bool IsChallengeComplete() const { return false; }
-void SetChallengeComplete() {}
+  void Setup(const Ptr<const AcMasterDataSingleChallengeRecord>& challenge) {}
+  int GetProgress() const { return 0; }
+  void SetProgress(int progress) {}
+  bool IsChallengeComplete() const { return false; }
+  void SetChallengeComplete() {}
 };
 
 }  // namespace varnex

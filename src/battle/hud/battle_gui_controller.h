@@ -4,13 +4,12 @@
 
 namespace varnex {
 
-
 // Leads the HUD through a battle.
 // TODO(battle/hud): the states.
 class AcBattleGuiController final : public Singleton<AcBattleGuiController> {
  public:
-static bool StartWaitGameStart() { return false; }
-static float GetDelayWinLoseOpen() { return 0; }
+  static bool StartWaitGameStart() { return false; }
+  static float GetDelayWinLoseOpen() { return 0; }
 };
 
 }  // namespace varnex

@@ -10,7 +10,7 @@ class AcBattlePlayer;
 // TODO(battle/hud): the cut-in.
 class AcBattleGuiCutInHeroSkillManager final : public Singleton<AcBattleGuiCutInHeroSkillManager> {
  public:
-static void Play(const Ptr<AcBattlePlayer>& player) {}
+  static void Play(const Ptr<AcBattlePlayer>& player) {}
 };
 
 }  // namespace varnex

@@ -4,12 +4,11 @@
 
 namespace varnex {
 
-
 // One card slot.
 // TODO(battle/hud): the slot and its gestures.
 class AcBattleGuiDeckCard : public Component {
  public:
-int SlotNo() const { return 0; }
+  int SlotNo() const { return 0; }
 };
 
 }  // namespace varnex

@@ -4,12 +4,11 @@
 
 namespace varnex {
 
-
 // The name plates over the heroes.
 // TODO(battle/hud): the plates.
 class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNameManager> {
  public:
-static void SetIsShow(bool isShown) {}
+  static void SetIsShow(bool isShown) {}
 };
 
 }  // namespace varnex

@@ -4,12 +4,11 @@
 
 namespace varnex {
 
-
 // Keeps the HUD's pictures.
 // TODO(battle/hud): the pictures.
 class AcBattleGuiResourceHolder final : public Singleton<AcBattleGuiResourceHolder> {
  public:
-static void ClearCutInSprite() {}
+  static void ClearCutInSprite() {}
 };
 
 }  // namespace varnex

@@ -5,13 +5,12 @@
 
 namespace varnex {
 
-
 // Tints the screen while its effect shows.
 // TODO(battle/presentation): the request.
 class AcBattleColorFilter : public Component {
  public:
-void SetOwnerUserId(int userId) {}
-void SetOwnerGroupId(EGroupId group) {}
+  void SetOwnerUserId(int userId) {}
+  void SetOwnerGroupId(EGroupId group) {}
 };
 
 }  // namespace varnex

@@ -10,8 +10,8 @@ struct BattleColorFilter;
 // TODO(battle/presentation): the queue and the fades.
 class AcBattleColorFilterManager final : public Singleton<AcBattleColorFilterManager> {
  public:
-static void Request(const Ptr<BattleColorFilter>& request) {}
-static void Finish(const Ptr<BattleColorFilter>& request) {}
+  static void Request(const Ptr<BattleColorFilter>& request) {}
+  static void Finish(const Ptr<BattleColorFilter>& request) {}
 };
 
 }  // namespace varnex

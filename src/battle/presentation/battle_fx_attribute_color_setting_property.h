@@ -5,12 +5,11 @@
 
 namespace varnex {
 
-
 // A part of an effect that takes its element's colour.
 // TODO(battle/presentation): the colouring.
 class AcBattleFxAttributeColorSettingProperty : public Component {
  public:
-void AdaptProperty(EAttributeType attribute) {}
+  void AdaptProperty(EAttributeType attribute) {}
 };
 
 }  // namespace varnex

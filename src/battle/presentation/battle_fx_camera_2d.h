@@ -11,7 +11,9 @@ class UiCanvas;
 // TODO(battle/presentation): showing and ending it.
 class AcBattleFxCamera2D : public Component {
  public:
-void SetUp(const BattleObjectList& owners, UiCanvas* canvas, bool showInReplay, float seconds, const Ref<SceneObject>& toDestroy, const Ref<SceneObject>& inOut, const Ref<SceneObject>& outPoint) {}
+  void SetUp(const BattleObjectList& owners, UiCanvas* canvas, bool showInReplay, float seconds,
+             const Ref<SceneObject>& toDestroy, const Ref<SceneObject>& inOut,
+             const Ref<SceneObject>& outPoint) {}
 };
 
 }  // namespace varnex

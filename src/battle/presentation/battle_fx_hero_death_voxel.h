@@ -4,13 +4,12 @@
 
 namespace varnex {
 
-
 // Breaks a dying hero into cubes.
 // TODO(battle/presentation): the effect.
 class AcBattleFxHeroDeathVoxel final : public Singleton<AcBattleFxHeroDeathVoxel> {
  public:
-static void Death(int userId) {}
-static void Revive(int userId) {}
+  static void Death(int userId) {}
+  static void Revive(int userId) {}
 };
 
 }  // namespace varnex

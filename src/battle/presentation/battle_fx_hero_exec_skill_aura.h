@@ -4,12 +4,11 @@
 
 namespace varnex {
 
-
 // The aura of a hero skill.
 // TODO(battle/presentation): the effect.
 class AcBattleFxHeroExecSkillAura : public Component {
  public:
-bool ExecHeroSkill() { return false; }
+  bool ExecHeroSkill() { return false; }
 };
 
 }  // namespace varnex

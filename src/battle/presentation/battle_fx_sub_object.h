@@ -12,7 +12,8 @@ class AcBattleHeroControl;
 // TODO(battle/presentation): the spawning.
 class AcBattleFxSubObject : public Component {
  public:
-void SetParam(const Ref<AcBattleHeroControl>& hero, const Ptr<AcSkillParamGrowth>& skill, int cardSlot, bool isSpecial, EGroupId group, EAttributeType attribute) {}
+  void SetParam(const Ref<AcBattleHeroControl>& hero, const Ptr<AcSkillParamGrowth>& skill,
+                int cardSlot, bool isSpecial, EGroupId group, EAttributeType attribute) {}
 };
 
 }  // namespace varnex

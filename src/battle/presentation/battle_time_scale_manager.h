@@ -4,14 +4,13 @@
 
 namespace varnex {
 
-
 // Sets the speed of the battle and freezes its time.
 // TODO(battle/presentation): the time scale and the freeze.
 class AcBattleTimeScaleManager final : public Singleton<AcBattleTimeScaleManager> {
  public:
-static bool IsFreezeTime() { return false; }
-static void RequestFreezeTime(float seconds) {}
-static void RequestEndFreezeTime() {}
+  static bool IsFreezeTime() { return false; }
+  static void RequestFreezeTime(float seconds) {}
+  static void RequestEndFreezeTime() {}
 };
 
 }  // namespace varnex

@@ -10,7 +10,7 @@ struct SoundVoiceRow;
 // TODO(battle/presentation): the faces.
 class AcHeroFaceTextureController : public Component {
  public:
-void PlayLipSync(const Ptr<const SoundVoiceRow>& line, float seconds, int faceIndex) {}
+  void PlayLipSync(const Ptr<const SoundVoiceRow>& line, float seconds, int faceIndex) {}
 };
 
 }  // namespace varnex

@@ -4,12 +4,11 @@
 
 namespace varnex {
 
-
 // A part of an effect that takes its team's colour.
 class ITeamColorEffectHandler {
  public:
-virtual ~ITeamColorEffectHandler() = default;
-virtual void SetTeamColor(EGroupId group) = 0;
+  virtual ~ITeamColorEffectHandler() = default;
+  virtual void SetTeamColor(EGroupId group) = 0;
 };
 
 }  // namespace varnex

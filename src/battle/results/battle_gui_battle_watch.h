@@ -10,7 +10,7 @@ class AcBattleMinimap;
 // TODO(battle/results): the screen.
 class AcBattleGuiBattleWatch final : public Singleton<AcBattleGuiBattleWatch> {
  public:
-static Ref<AcBattleMinimap> ZoomMap() { return nullptr; }
+  static Ref<AcBattleMinimap> ZoomMap() { return nullptr; }
 };
 
 }  // namespace varnex

@@ -4,14 +4,15 @@
 
 namespace varnex {
 
-
 // The battle's chat.
 // TODO(battle/results): the chat.
 class AcBattleGuiChatManager final : public Singleton<AcBattleGuiChatManager> {
  public:
-static bool Remark(const std::string& text, bool isOwner, int userId, bool isFromWindow) { return false; }
-static void SetIsShowTriggerAll(bool isShown) {}
-static bool CloseStampWindow() { return false; }
+  static bool Remark(const std::string& text, bool isOwner, int userId, bool isFromWindow) {
+    return false;
+  }
+  static void SetIsShowTriggerAll(bool isShown) {}
+  static bool CloseStampWindow() { return false; }
 };
 
 }  // namespace varnex

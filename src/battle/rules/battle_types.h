@@ -17,7 +17,6 @@ class AcStageLand;
 struct AcMasterDataCardSkillRecord;
 struct AcMasterDataHeroCameraRecord;
 
-// Who plays a hero: this device's player, another human or a bot.
 VARNEX_ENUM(EWinLoseType, None, Win, Lose, Draw);
 VARNEX_ENUM(EBattleCameraMode, None, Player, Overhead, Stage, Free, Tutorial, Live, AR);
 

@@ -4,12 +4,11 @@
 
 namespace varnex {
 
-
 // Drives the healing companion.
 // TODO(battle/hero): the companion.
 class AcBattleHeroReziriControl : public Component {
  public:
-void Setting(float speedRate, float healRate, float dashRate) {}
+  void Setting(float speedRate, float healRate, float dashRate) {}
 };
 
 }  // namespace varnex

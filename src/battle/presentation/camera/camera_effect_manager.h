@@ -10,8 +10,8 @@ class BloomEffect;
 // TODO(battle/presentation): the effects and their quality levels.
 class AcCameraEffectManager final : public Singleton<AcCameraEffectManager> {
  public:
-static BloomEffect* Bloom() { return nullptr; }
-static void SetIsEnableLensAberrationsFromARSetting(bool isEnabled) {}
+  static BloomEffect* Bloom() { return nullptr; }
+  static void SetIsEnableLensAberrationsFromARSetting(bool isEnabled) {}
 };
 
 }  // namespace varnex

@@ -37,7 +37,8 @@ class AcCameraManager : public Component {
   void EnablePositionInterpolation(float rate) {}
   void DisablePositionInterpolation() {}
   void SetReserveAnimetionClip(Ptr<Clip> clip) {}
-  void PlayPlayerCameraAnimation(const Ptr<Clip>& clip, AcBattleHeroControl* hero, const Ptr<Clip>& eventClip, float beginTime) {}
+  void PlayPlayerCameraAnimation(const Ptr<Clip>& clip, AcBattleHeroControl* hero,
+                                 const Ptr<Clip>& eventClip, float beginTime) {}
   void StopPlayerCameraAnimation() {}
 
   // The cut-in camera
@@ -53,8 +54,10 @@ class AcCameraManager : public Component {
   void SetOverheadCamera(Node target, int groupId) {}
   void SetARCamera(int groupId) {}
   void SetFreeCamera() {}
-  void SetTutorialCamera(Node target, float fov, float posInter, float rotInter, float fovInter, float anchorPosInter) {}
-  void SetLiveCamera(Node target, const Ref<AcStageLiveCameraSetting>& setting, const Vec3& offset, bool isEnableInter) {}
+  void SetTutorialCamera(Node target, float fov, float posInter, float rotInter, float fovInter,
+                         float anchorPosInter) {}
+  void SetLiveCamera(Node target, const Ref<AcStageLiveCameraSetting>& setting, const Vec3& offset,
+                     bool isEnableInter) {}
   void OnInputStick(const Vec3& direction, bool isDash, int rotation) {}
 
  private:

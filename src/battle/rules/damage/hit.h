@@ -49,7 +49,8 @@ void ApplyMotionEffect(Hit& hit, const Hit::Effect& effect);
 void ApplyResourceEffect(Hit& hit, const Hit::Effect& effect);
 void ApplyVisualEffect(Hit& hit, const Hit::Effect& effect);
 
-// The single buffs of a combined attack, defence and speed effect, without those that change nothing.
+// The single buffs of a combined attack, defence and speed effect, without those that change
+// nothing.
 std::vector<Hit::Effect> SplitCombinedBuff(const Hit::Effect& effect);
 
 }  // namespace varnex

@@ -12,10 +12,13 @@ namespace varnex {
 class AcBattleHeroControl;
 class SceneObject;
 
-Ref<SceneObject> SpawnEffect(const std::string& name, const Vec3& position, const Quat& rotation = kNoRotation, SceneObject* parent = nullptr);
-Ref<SceneObject> SpawnSelfManagedEffect(const std::string& name, const Vec3& position, const Quat& rotation, SceneObject* parent = nullptr);
+Ref<SceneObject> SpawnEffect(const std::string& name, const Vec3& position,
+                             const Quat& rotation = kNoRotation, SceneObject* parent = nullptr);
+Ref<SceneObject> SpawnSelfManagedEffect(const std::string& name, const Vec3& position,
+                                        const Quat& rotation, SceneObject* parent = nullptr);
 Ref<SceneObject> AttachEffect(const std::string& name, SceneObject* parent);
-Ref<SceneObject> AttachSelfManagedEffect(const std::string& name, SceneObject& parent, const Vec3& offset);
+Ref<SceneObject> AttachSelfManagedEffect(const std::string& name, SceneObject& parent,
+                                         const Vec3& offset);
 
 // If the camera follows this hero, it glides after it instead of jumping.
 void GlideCameraAfterTeleport(AcBattleHeroControl& hero);

@@ -11,9 +11,9 @@ class AcBattleSkillRange;
 // TODO(battle/skills): the skill.
 class AcBattleSkillAirDropHelper : public Component {
  public:
-void SetAirDrop(AcBattleSkillRange* drop) {}
-void DestroyAirDrop() {}
-AcBattleObject* LastTarget() const { return nullptr; }
+  void SetAirDrop(AcBattleSkillRange* drop) {}
+  void DestroyAirDrop() {}
+  AcBattleObject* LastTarget() const { return nullptr; }
 };
 
 }  // namespace varnex

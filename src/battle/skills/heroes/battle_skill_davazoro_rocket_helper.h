@@ -11,8 +11,9 @@ class AcBattleHeroControl;
 // TODO(battle/skills): the skill.
 class AcBattleSkillDavazoroRocketHelper : public Component {
  public:
-void SetUp(const Ref<AcBattleHeroControl>& hero, const Ptr<AcSkillParamGrowth>& skill, float stunTime, float killDamageRate) {}
-void SetSkillSuccess(bool isSuccess, AcBattleHeroControl* target, const Vec3& hitPosition) {}
+  void SetUp(const Ref<AcBattleHeroControl>& hero, const Ptr<AcSkillParamGrowth>& skill,
+             float stunTime, float killDamageRate) {}
+  void SetSkillSuccess(bool isSuccess, AcBattleHeroControl* target, const Vec3& hitPosition) {}
 };
 
 }  // namespace varnex

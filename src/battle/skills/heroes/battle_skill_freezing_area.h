@@ -11,8 +11,9 @@ class AcBattleHeroControl;
 // TODO(battle/skills): the skill.
 class AcBattleSkillFreezingArea : public Component {
  public:
-void SetUp(const Ref<AcBattleHeroControl>& hero, const Ptr<AcSkillParamGrowth>& skill, float skillTime, float setRate, float lifeTime, float freezingTime) {}
-void FreezeStart() {}
+  void SetUp(const Ref<AcBattleHeroControl>& hero, const Ptr<AcSkillParamGrowth>& skill,
+             float skillTime, float setRate, float lifeTime, float freezingTime) {}
+  void FreezeStart() {}
 };
 
 }  // namespace varnex

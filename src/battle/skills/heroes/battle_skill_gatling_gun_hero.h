@@ -4,13 +4,12 @@
 
 namespace varnex {
 
-
 // Places a hero's guns.
 // TODO(battle/skills): the skill.
 class AcBattleSkillGatlingGunHero : public Component {
  public:
-void CreateNewGatlingGunByLocalSkill() {}
-int GatlingGunObjectCount() const { return 0; }
+  void CreateNewGatlingGunByLocalSkill() {}
+  int GatlingGunObjectCount() const { return 0; }
 };
 
 }  // namespace varnex

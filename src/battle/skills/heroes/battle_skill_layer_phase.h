@@ -11,7 +11,8 @@ class AcBattleHeroControl;
 // TODO(battle/skills): the skill.
 class AcBattleSkillLayerPhase : public Component {
  public:
-void SetUp(const Ref<AcBattleHeroControl>& hero, const Ptr<AcSkillParamGrowth>& skill, const AcSkillParamGrowth::Parameter& effect) {}
+  void SetUp(const Ref<AcBattleHeroControl>& hero, const Ptr<AcSkillParamGrowth>& skill,
+             const AcSkillParamGrowth::Parameter& effect) {}
 };
 
 }  // namespace varnex

@@ -4,12 +4,11 @@
 
 namespace varnex {
 
-
 // Blows its hero up.
 // TODO(battle/skills): the skill.
 class AcBattleSkillPyrrinExplosionHero : public Component {
  public:
-void Invoke() {}
+  void Invoke() {}
 };
 
 }  // namespace varnex

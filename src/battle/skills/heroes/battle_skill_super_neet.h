@@ -12,11 +12,12 @@ class AcBattleHeroAnimation;
 // TODO(battle/skills): the skill.
 class AcBattleSkillSuperNeet : public Component {
  public:
-void Init(const Ref<AcBattleHero>& body, const Ref<AcBattleHeroAnimation>& animation) {}
-void AddNeetLevel(const Ptr<AcSkillParamGrowth>& skill, const AcSkillParamGrowth::Parameter& effect) {}
-void ShowEffect() {}
-int GetNeetLevel() const { return 0; }
-int GetSkillCount() const { return 0; }
+  void Init(const Ref<AcBattleHero>& body, const Ref<AcBattleHeroAnimation>& animation) {}
+  void AddNeetLevel(const Ptr<AcSkillParamGrowth>& skill,
+                    const AcSkillParamGrowth::Parameter& effect) {}
+  void ShowEffect() {}
+  int GetNeetLevel() const { return 0; }
+  int GetSkillCount() const { return 0; }
 };
 
 }  // namespace varnex

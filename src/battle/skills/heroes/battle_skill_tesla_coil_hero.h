@@ -5,13 +5,12 @@
 
 namespace varnex {
 
-
 // Places a hero's coils.
 // TODO(battle/skills): the skill.
 class AcBattleSkillTeslaCoilHero : public Component {
  public:
-void CreateNewCoil(battle::ATK_ATTR attr) {}
-int CoilCount() const { return 0; }
+  void CreateNewCoil(battle::ATK_ATTR attr) {}
+  int CoilCount() const { return 0; }
 };
 
 }  // namespace varnex
