@@ -13,7 +13,9 @@ constexpr int kDefaultFrameRate = 30;
 
 void InGameProfiler::OnCreate() {
   CreatableSingleton::OnCreate();
-  Lifecycle::Get().paused.Subscribe(this, [this](bool paused) { OnPause(paused); });
+  Lifecycle::Get().paused.Subscribe(this, [this](bool paused) {
+ if (paused) pauseTime = Time::Real();
+});
 }
 
 void InGameProfiler::Begin() {
@@ -24,11 +26,12 @@ void InGameProfiler::Begin() {
   Object().SetActive(true);
 }
 
-void InGameProfiler::OnPause(bool paused) {
-  if (paused) {
-    pauseTime = Time::Real();
-  } else if (pauseTime > 0) {
+// The clock stands still between frames, so a pause shows in it only with the frame after.
+void InGameProfiler::OnUpdate() {
+  if (pauseTime >= 0) {
     pauseDuration += Time::Real() - std::exchange(pauseTime, -1);
+  } else {
+    ++frameCount;
   }
 }
 

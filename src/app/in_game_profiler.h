@@ -12,12 +12,10 @@ class InGameProfiler final : public CreatableSingleton<InGameProfiler> {
   float GetLastPerformanceScore();
 
   void OnCreate() override;
-  void OnUpdate() override { ++frameCount; }
+  void OnUpdate() override;
 
  private:
   static constexpr float defaultScore = 0.5f;
-
-  void OnPause(bool paused);
 
   float lastPerformanceScore = -1;
   double beginTime = 0;

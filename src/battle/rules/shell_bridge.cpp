@@ -1,0 +1,40 @@
+#include "app/app.h"
+#include "app/text/text_utility.h"
+#include "assets/effects/battle_moments.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/queries/teams.h"
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+
+namespace varnex {
+namespace {
+
+// Answers what the services ask about the battle, if one is running. It is on the system object.
+class BattleShellBridge final : public Component, public IGameSceneCamera, public IBattleMoments, public IBattleTextSource {
+  Camera* GameSceneMainCamera() const override {
+    return AcBattleController::IsValid() ? AcBattleController::GetPlayerCamera().Get() : nullptr;
+  }
+
+  bool IsShowingResult() const override { return AcBattleController::IsValid() && AcBattleController::IsGameResultCutting(); }
+
+  Camera* ActiveStageCamera() const override {
+    if (!AcBattleController::IsValid()) return nullptr;
+    if (AcBattleController::GetCameraMode() != EBattleCameraMode::Stage) return nullptr;
+    return AcBattleController::GetStageCamera();
+  }
+
+  std::string PlayerNameOf(int userId) const override {
+    return AcBattlePlayerManager::IsValid() ? AcBattlePlayerManager::GetUserNameByUserId(userId) : "";
+  }
+
+  bool IsOwnTeam(int groupId) const override {
+    return AcBattlePlayerManager::IsValid() && AcBattleUtility::GetTeamSide(groupId) == ETeamSide::Friend;
+  }
+};
+VARNEX_COMPONENT(BattleShellBridge);
+
+}  // namespace
+
+}  // namespace varnex

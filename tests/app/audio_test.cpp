@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "app/audio/audio_manager.h"
+#include "app/audio/audio_player.h"
+#include "app/audio/audio_voice.h"
+#include "app/config_param.h"
+#include "app/entry_point.h"
+#include "engine/reactive/observe.h"
+#include "support/engine/frames.h"
+
+namespace varnex {
+namespace {
+
+using Audio = AcAudioManager;
+
+class AudioManagerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    EntryPoint::StartOffline();
+    Audio::LoadCommon();
+    ASSERT_TRUE(StepUntil(Audio::IsLoadCommonComplete));
+  }
+
+  static auto PlayingEffects() { return std::ranges::count_if(Audio::Instance()->AudioSePlayers(), &AcAudioPlayer::IsPlaying); }
+  static AcAudioPlayer& Intro() { return *Audio::Instance()->AudioBgmPlayers()[0]; }
+  static AcAudioPlayer& Loop() { return *Audio::Instance()->AudioBgmPlayers()[1]; }
+};
+
+TEST_F(AudioManagerTest, DropsWhatIsMissingMutedOrTooMany) {
+  EXPECT_EQ(Audio::PlaySe("se_missing"), 0);
+  EXPECT_EQ(PlayingEffects(), 0);
+  for (int i = 0; i < 20; ++i) Audio::PlaySe("SE/se_ui_ok00");
+  EXPECT_EQ(PlayingEffects(), 16);
+  AcConfigParam::Sound().SE.Level = 0;
+  EXPECT_EQ(Audio::PlaySe("se_ui_ok00"), -1);
+}
+
+TEST_F(AudioManagerTest, StopsTheLoopThatPlaysAndNotAFinishedTwin) {
+  const int first = Audio::PlaySe("se_ui_ok00", 0, 0, true);
+  Audio::PlaySe("se_ui_ok00", 0, 0, true);
+  Audio::StopSeById(first);
+  Audio::StopSe("se_ui_ok00", 0.2);
+  EXPECT_EQ(PlayingEffects(), 1);
+  StepSeconds(0.3f);
+  EXPECT_EQ(PlayingEffects(), 0);
+}
+
+TEST_F(AudioManagerTest, AVoiceFollowsItsSpeakerAndReplacesTheLast) {
+  SceneObject& speaker = SceneObject::Create("Speaker");
+  for (int i = 0; i < 2; ++i) {
+    Audio::PlayVoice3D("vo_sys_battle_time_1min", kZero, 0, 0, &speaker, true, 7, 1, true);
+  }
+  speaker.SetPosition(kUp);
+  StepFrames();
+  EXPECT_EQ(Audio::Instance()->AudioVoicePlayers()[0]->Object().Position(), kUp);
+  Audio::StopVoice(7, 1);
+  EXPECT_FALSE(Audio::IsPlayVoice(7, 1));
+}
+
+TEST_F(AudioManagerTest, HasEveryAnnouncerLine) {
+  for (const EAudioVoice voice : EnumValues<EAudioVoice>()) {
+    EXPECT_EQ(Audio::GetLength(AcAudioVoice::GetText(voice)) > 0, voice != EAudioVoice::None) << EnumName(voice);
+  }
+}
+
+TEST_F(AudioManagerTest, PacksAreCountedAndOutliveALeavingSubscriber) {
+  Audio::LoadSEAsObservable("main").Subscribe().Dispose();
+  Audio::LoadSE("absent");
+  Audio::LoadSE("main");
+  ASSERT_TRUE(StepUntil([] { return Audio::IsLoadSEComplete("absent"); }));
+  Audio::ReleaseSE("main");
+  EXPECT_GT(Audio::GetLength("se_ui_comp_point"), 0);
+  Audio::ReleaseSEClips("main", {"se_ui_comp_point"});
+  EXPECT_EQ(Audio::GetLength("se_ui_comp_point"), 0);
+  EXPECT_GT(Audio::GetLength("se_ui_comp_vigor"), 0);
+  Audio::ReleaseSE("main");
+  EXPECT_FALSE(Audio::IsLoadSEComplete("main"));
+}
+
+TEST_F(AudioManagerTest, MusicGoesFromIntroToLoopAndReturnsAfterAFailedChange) {
+  Audio::PlayBgm("bgm_battle01");
+  ASSERT_TRUE(StepUntil([] { return Intro().IsPlaying(); }));
+  ASSERT_TRUE(StepUntil([] { return !Intro().IsPlaying(); }));
+  EXPECT_TRUE(Loop().IsPlaying());
+  AcConfigParam::Sound().BGM.Level = 3;
+  Audio::ApplyBgmVolume();
+  EXPECT_FLOAT_EQ(Loop().Source->Volume(), 0.3f);
+
+  Audio::PlayBgm("bgm_missing");
+  StepSeconds(2);
+  EXPECT_FALSE(Loop().IsPlaying());
+  Audio::PlayBgm("bgm_battle01");
+  Audio::PlayBgm("bgm_main01");
+  StepSeconds(3);
+  EXPECT_EQ(Loop().Source->Clip()->Name(), "bgm_main01");
+  EXPECT_FALSE(Intro().IsPlaying());
+}
+
+}  // namespace
+
+}  // namespace varnex

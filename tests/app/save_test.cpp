@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "app/achievement_manager.h"
+#include "app/config_param.h"
+#include "app/fox_utility.h"
+#include "app/save/save.h"
+#include "engine/base/paths.h"
+#include "engine/device/game_services.h"
+#include "support/engine/text_assets.h"
+#include "support/master_data.h"
+
+namespace varnex {
+namespace {
+
+TEST(SaveTest, AnUnreadableValueGivesTheDefaultAndIsDeleted) {
+  SaveStore::Save<std::string>("TurnAroundSpeed", "fast");
+  EXPECT_EQ(AcSave::LoadTurnAroundSpeed(), 5);
+  EXPECT_FALSE(AcSave::ExistsHome(ESaveId::TurnAroundSpeed));
+
+  AcSave::SaveGraphicLevel(2);
+  for (const std::string& file : ListFiles(Paths::Profile())) WriteFile(Paths::Profile() / file, "\xff{");
+  EXPECT_EQ(AcSave::LoadGraphicLevel(), 4);
+}
+
+TEST(SaveTest, KeepsWrappersAndRankings) {
+  const std::vector<ArrayByteWrapper> presets = {{{0, 255, 7}}, {}};
+  AcSave::SaveHomeValues(ESaveId::HomeBattleRegulationCustom, presets);
+  EXPECT_EQ(AcSave::LoadHomeValues<ArrayByteWrapper>(ESaveId::HomeBattleRegulationCustom), presets);
+  AcSave::SaveHomeCompeMuteChat({{3, {{8, 9}}}});
+  EXPECT_EQ(AcSave::LoadHomeCompeMuteChat()[3].Data, std::vector({8, 9}));
+
+  AcSave::SaveMiniGameShootingRanking({500, 300});
+  AcSave::SaveMiniGameShootingRanking({600});
+  EXPECT_EQ(AcSave::LoadMiniGameShootingRanking(), std::vector{600});
+  EXPECT_EQ(SaveStore::Load<int>("ESaveMiniGameShooting?tag=RankingScore1"), 300);
+}
+
+TEST(SaveTest, RestoresTheLoginTypeFromItsBackup) {
+  AcSave::SaveQlmLoginType(2);
+  SaveStore::Save<std::string>("QlmLoginType", "?");
+  EXPECT_EQ(AcSave::LoadQlmLoginType(), 2);
+  EXPECT_EQ(SaveStore::Load<int>("QlmLoginType"), 2);
+}
+
+TEST(SaveTest, TheSuspendFlagIsWrittenAlsoBeforeAnyLoad) {
+  SaveStore::Save("IsSuspendBattleKill", false);
+  AcSave::SaveSuspendBattleAndLost(true);
+  EXPECT_TRUE(SaveStore::Load<bool>("IsSuspendBattleKill"));
+}
+
+TEST(SettingsOfThePlayerTest, OnlySavedOnesSurviveARestart) {
+  SceneObject& first = Spawn("components: [AcConfigParam]");
+  AcConfigParam::SetQualityLevel(2);
+  AcConfigParam::Sound().BGM.AddLevel(-3);
+  AcConfigParam::Sound().SE.AddLevel(1);
+  AcConfigParam::Save();
+  AcConfigParam::SetQualityLevel(5);
+  DestroyNow(&first);
+
+  Spawn("components: [AcConfigParam]");
+  EXPECT_EQ(AcConfigParam::QualityLevel(), 2);
+  EXPECT_EQ(SaveStore::Load<std::string>("SoundSetting"), R"({"m_SE":{"Level":10},"m_BGM":{"Level":7},"m_Voice":{"Level":10},"m_SystemVoice":{"Level":10}})");
+  EXPECT_EQ(SoundSetting::FromJson(R"({"m_SE":{"Level":1}})").Voice.Level, 10);
+}
+
+TEST(AnalyticsTest, APlayerIsNewOnTheDayOfTheFirstAccount) {
+  SetServerNow(DateTime(2030, 5, 1, 23));
+  EXPECT_FALSE(FoxUtility::recordIsNewReqister());
+  FoxUtility::recordCreateRolesAnalysis("1", "Ada");
+  EXPECT_TRUE(FoxUtility::recordIsNewReqister());
+  SetServerNow(DateTime(2030, 5, 2, 1));
+  FoxUtility::recordCreateRolesAnalysis("2", "Bo");
+  EXPECT_FALSE(FoxUtility::recordIsNewReqister());
+}
+
+TEST(AchievementTest, ReportsOnlyCompletionOfSignedInGooglePlayers) {
+  using namespace AcAchievementManager;
+  std::vector<std::string> reported;
+  GameServices& services = Global<GameServices>();
+  services.reportProgress = [&](const std::string& id, double) { reported.push_back(id); };
+  services.signIn = [&](const GameServices::Answer& answer) { answer(services.isSignedIn = true); };
+  Authenticate();
+  UnlockAchievement(AchievementType::Mission, 109);
+  AcSave::SaveQlmLoginType(2);
+  Authenticate();
+  UnlockAchievement(AchievementType::Mission, 209);
+  UnlockAchievement(AchievementType::Mission, 210);
+  UpdateAchievement("almost", 99.4);
+  UpdateAchievement("done", 99.5);
+  EXPECT_EQ(reported, (std::vector<std::string>{"varnex.achievement2", "done"}));
+}
+
+}  // namespace
+
+}  // namespace varnex

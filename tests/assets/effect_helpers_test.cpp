@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "app/entry_point.h"
+#include "assets/effects/color_mask.h"
+#include "assets/effects/lifetime.h"
+#include "assets/effects/poolable_effect.h"
+#include "engine/render/effects/image_effects.h"
+#include "engine/render/renderers/renderer.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+namespace {
+
+class EffectHelpersTest : public testing::Test {
+  void SetUp() override { EntryPoint::StartOffline(); }
+};
+
+TEST_F(EffectHelpersTest, ATimerHidesACachedObjectAndDestroysAnyOther) {
+  const Ref<AcDestroyTimer> timer = Spawn("components: [{AcDestroyTimer: {m_destroyTime: 0.5}}]").GetComponent<AcDestroyTimer>();
+  timer->SetIsCached(true);
+  StepSeconds(0.6f);
+  EXPECT_FALSE(timer->IsActive());
+  timer->Resume();
+  timer->SetIsCached(false);
+  StepSeconds(0.4f);
+  EXPECT_TRUE(timer->IsActive());
+  StepSeconds(0.2f);
+  EXPECT_FALSE(timer);
+}
+
+TEST_F(EffectHelpersTest, AReturnedEffectIsRentedAgain) {
+  auto& original = *Spawn("{active: false, components: [PoolableEffect]}").GetComponent<PoolableEffect>();
+  PoolableEffect& first = original.Rent().RePlayTweeners().ReturnByTimer(0.2f);
+  Destroy(&original.Rent().ReturnByTimer(0.2f).Object());
+  StepSeconds(0.3f);
+  EXPECT_FALSE(first.Object().IsActive());
+  EXPECT_EQ(&original.Rent(), &first);
+}
+
+TEST_F(EffectHelpersTest, AFadeRisesHoldsAndFalls) {
+  auto& renderer = *Spawn("{shape: box, material: alpha, components: [AcSmRendererFade]}").GetComponent<Renderer>();
+  for (const auto [seconds, alpha] : {std::pair(0.0f, 0.0f), {0.5f, 1}, {0.95f, 0.5f}, {0.5f, 0}}) {
+    StepSeconds(seconds);
+    EXPECT_NEAR(renderer.OwnMaterial()->GetColor().a, alpha, 0.06f);
+  }
+}
+
+TEST_F(EffectHelpersTest, TheGrabComesWithTheFirstDistortionAndStays) {
+  SceneObject& object = Spawn("components: [Camera, SetHalfCommandBufferManager, {SetHalfCommandBuffer: {m_Camera: .}}]");
+  const auto& grabs = object.GetComponent<Camera>()->ScreenGrabs();
+  StepFrames();
+  EXPECT_TRUE(grabs.empty());
+  Destroy(&Spawn("components: [RegisterDistortionObject]"), 0.1f);
+  StepSeconds(0.3f);
+  EXPECT_EQ(grabs.size(), 1u);
+  object.SetActive(false);
+  EXPECT_TRUE(grabs.empty());
+}
+
+TEST_F(EffectHelpersTest, AColorMaskFeedsTheGradingWhileEnabled) {
+  SceneObject& object = Spawn(R"({components: [Camera, ColorGradingEffect, {RenderColorMask: {maskCamera: Mask}}],
+      children: [{name: Mask, components: [Camera]}]})");
+  StepFrames();
+  const auto& grading = *object.GetComponent<ColorGradingEffect>();
+  EXPECT_EQ(grading.mask->Width(), object.GetComponent<Camera>()->PixelWidth() / 4);
+  object.GetComponent<ColorMask>()->SetEnabled(false);
+  EXPECT_FALSE(grading.mask);
+}
+
+}  // namespace
+
+}  // namespace varnex

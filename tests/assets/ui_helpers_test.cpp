@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "app/entry_point.h"
+#include "assets/ui/input_field_helpers.h"
+#include "assets/ui/transform_tweens.h"
+#include "assets/ui/ui_image.h"
+#include "assets/ui/ui_tween_group.h"
+#include "assets/ui/ui_tweens.h"
+#include "assets/ui/ui_widgets.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/image.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+namespace {
+
+class UiHelpersTest : public testing::Test {
+  void SetUp() override { EntryPoint::StartOffline(); }
+};
+
+TEST_F(UiHelpersTest, AGroupPlaysItsFirstTweensAndEndsWithTheLongest) {
+  SceneObject& object = Spawn(R"(components:
+    - AcTweenPosition: {to: [4, 0, 0], duration: 0.2}
+    - AcTweenRotation: {to: [0, 90, 0], duration: 0.5})");
+  const auto tweens = object.GetComponents<Tween>();
+  const AcUiTweenGroupList groups{{{7, {tweens[0], tweens[1]}}}};
+  int ended = 0;
+  groups.Find(7)->RegistTweenListEndCallback(&object, [&] { ++ended; });
+  EXPECT_TRUE(groups.Initialize());
+  EXPECT_FALSE(groups.Play(8, true));
+  groups.Find(7)->Play(true, 1);
+  StepSeconds(1);
+  EXPECT_EQ(object.LocalPosition().x, 4);
+  EXPECT_EQ(ended, 0);
+  groups.Play(7, true);
+  StepSeconds(1);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(UiHelpersTest, AGaugeFillsOnceForEachLevelAndRestsOnTheLast) {
+  auto& gauge = *Spawn("box: white").GetComponent<UiImage>();
+  auto& tween = UiTweenFillAmountLoop::Begin(gauge, {{3, 10, 10}, {0, 4, 20}}, "{0}", 0.25f);
+  int fills = 0;
+  tween.onFill.Subscribe(&gauge, [&] { ++fills; });
+  StepSeconds(2);
+  EXPECT_EQ(fills, 1);
+  EXPECT_FLOAT_EQ(gauge.FillAmount(), 0.2f);
+}
+
+TEST_F(UiHelpersTest, AScaleTweenOfNoDurationEndsInItsFirstFrame) {
+  SceneObject& object = SceneObject::Create("Effect");
+  SceneObject* told = nullptr;
+  object.AddComponent<AcTweenScale>().Play(&object, kOne * 2.0f, kOne, 0, false, [&](SceneObject* given) { told = given; });
+  StepFrames();
+  EXPECT_EQ(told, &object);
+  EXPECT_EQ(object.LocalScale(), kOne * 2.0f);
+}
+
+TEST_F(UiHelpersTest, AnImageLoadsAndAMissingPictureClearsIt) {
+  AcUiImage image;
+  image.ImageLink = Spawn("box: white").GetComponent<UiImage>();
+  for (const bool exists : {true, false}) {
+    ASSERT_TRUE(image.LoadAsync(exists ? "icons/star" : "icons/absent"));
+    ASSERT_TRUE(StepUntil([&] { return image.IsLoadComplete(); }));
+    EXPECT_EQ(image.ImageLink->Sprite() != nullptr, exists);
+  }
+}
+
+TEST_F(UiHelpersTest, AnOutlineFollowsTheQualityAlsoWhileHidden) {
+  SceneObject& top = Spawn("children: [{text: Hi, color: white, components: [{AcUiOutline: {IsReplaceTextColor: true}}]}]");
+  top.Child(0).SetActive(false);
+  const auto& outline = *top.Child(0).GetComponent<AcUiOutline>();
+  AcConfigParam::SetQualityLevel(2);
+  EXPECT_FALSE(outline.IsEnabled());
+  EXPECT_EQ(outline.GetComponent<UiText>()->GetColor(), outline.EffectColor());
+  AcConfigParam::SetQualityLevel(3);
+  EXPECT_EQ(outline.GetComponent<UiText>()->GetColor(), kWhite);
+}
+
+TEST_F(UiHelpersTest, CleansAndCutsAnInputField) {
+  auto& field = *Spawn("use: widgets/input").GetComponentInChildren<UiInputField>();
+  for (const auto [typed, valid] : {std::pair("abcdefgh", "abcde"), {"   ", ""}, {"a😀\nb", "ab"}}) {
+    field.SetText(typed);
+    EXPECT_EQ(InputFieldExt::ToValidString(field, 5), valid);
+    EXPECT_EQ(field.Text(), valid);
+  }
+}
+
+}  // namespace
+
+}  // namespace varnex
