@@ -5,6 +5,7 @@
 #include "engine/base/packed_content.h"
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
+#include "engine/base/strings.h"
 #include "engine/prefab/prefab.h"
 #include "engine/scene/scene.h"
 #include "masterdata/master_data_tables.h"
@@ -29,9 +30,9 @@ void ChooseProfile(const std::string& profile) {
 void CheckSettings() {
   constexpr size_t kKeyLength = 16;
   constexpr int kHighestPort = 65535;
-  for (const char* name : {"game_port", "lobby_port", "relay_port", "second_relay_port",
-                           "lobby_room_port", "content_port"}) {
-    if (Settings::Int(name) >= 1 && Settings::Int(name) <= kHighestPort) continue;
+  for (const char* name : Settings::kPortNames) {
+    const int port = ParseInt(Settings::Text(name)).value_or(0);
+    if (port >= 1 && port <= kHighestPort) continue;
     throw std::runtime_error(fmt::format("the setting '{}' is not a port", name));
   }
   for (const char* name : {"wire_key", "asset_pass_phrase"}) {

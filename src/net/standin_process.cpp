@@ -15,6 +15,14 @@ std::vector<std::string> Flags(const StandinProcess::Options& options) {
           "--content", options.content.empty() ? Paths::PackedContent() : options.content};
 }
 
+void RequireFreePorts() {
+  for (const char* name : Settings::kPortNames) {
+    const int port = Settings::Int(name);
+    if (!IsPortTaken(kThisMachine, port)) continue;
+    throw IoError(fmt::format("port {} ({}) is taken by another program", port, name));
+  }
+}
+
 }  // namespace
 
 StandinProcess::StandinProcess() : StandinProcess(Options()) {}
@@ -30,6 +38,7 @@ std::unique_ptr<StandinProcess> StandinProcess::StartIfNeeded() {
   if (!Settings::Text("host").empty()) return nullptr;
   Settings::Override("host", kThisMachine);
   if (IsListening(kThisMachine, Settings::Int("content_port"))) return nullptr;
+  RequireFreePorts();
   return std::make_unique<StandinProcess>(Options{kThisMachine, Paths::UserData() / "standin"});
 }
 

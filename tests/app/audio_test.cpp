@@ -6,7 +6,12 @@
 #include "app/config_param.h"
 #include "app/entry_point.h"
 #include "engine/reactive/observe.h"
+#include "assets/lc_asset_bundle_loader_ex.h"
+#include "engine/scene/scene.h"
+#include "masterdata/sound/sound_tables.h"
+#include "net/standin_process.h"
 #include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
 
 namespace varnex {
 namespace {
@@ -90,10 +95,24 @@ TEST_F(AudioManagerTest, MusicGoesFromIntroToLoopAndReturnsAfterAFailedChange) {
   StepSeconds(2);
   EXPECT_FALSE(Loop().IsPlaying());
   Audio::PlayBgm("bgm_battle01");
-  Audio::PlayBgm("bgm_main01");
+  Audio::PlayBgm("bgm_hero_rb00");
   StepSeconds(3);
-  EXPECT_EQ(Loop().Source->Clip()->Name(), "bgm_main01");
+  EXPECT_EQ(Loop().Source->Clip()->Name(), "bgm_hero_rb00");
   EXPECT_FALSE(Intro().IsPlaying());
+}
+
+TEST(AudioDeliveryTest, SoundAndTablesArriveFromTheContentServer) {
+  const StandinProcess standin;
+  AddTextAsset("scenes/Empty.scene.yaml", "children: []");
+  EntryPoint::Start({});
+  Scenes::Load("Empty");
+  LcAssetBundleLoaderEx::Instance().SetIsApplicationReady(true);
+  Audio::LoadCommon();
+  Audio::PlayBgm("bgm_hero_rb00");
+  ASSERT_TRUE(StepUntil([] { return Audio::Instance()->AudioBgmPlayers()[1]->IsPlaying(); }));
+  ASSERT_TRUE(StepUntil(Audio::IsLoadCommonComplete));
+  EXPECT_GT(Audio::GetLength("se_ui_ok00"), 0);
+  EXPECT_TRUE(StepUntil(AcMasterDataSoundBgm::IsLoaded));
 }
 
 }  // namespace

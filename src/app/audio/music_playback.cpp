@@ -51,8 +51,9 @@ Routine MusicPlayback::ReleaseCurrent() {
 
 Routine MusicPlayback::LoadAndPlay(std::string name) {
   const Ptr<AudioClip> intro = co_await LoadMusic(name + "_intro");
-  const Ptr<AudioClip> loop = co_await LoadMusic(name + "_loop");
-  if (intro && loop) {
+  Ptr<AudioClip> loop;
+  if (intro) loop = co_await LoadMusic(name + "_loop");
+  if (loop) {
     Start(name, intro, loop);
   } else if (const Ptr<AudioClip> whole = co_await LoadMusic(name)) {
     Start(name, nullptr, whole);

@@ -31,4 +31,13 @@ bool IsListening(const std::string& address, int port) {
   return connected;
 }
 
+bool IsPortTaken(const std::string& address, int port) {
+  sockaddr_in place{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  inet_pton(AF_INET, address.c_str(), &place.sin_addr);
+  const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  const bool isBound = bind(probe, reinterpret_cast<const sockaddr*>(&place), sizeof place) != 0;
+  close(probe);
+  return isBound || IsListening(address, port);
+}
+
 }  // namespace varnex

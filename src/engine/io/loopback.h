@@ -11,4 +11,7 @@ std::string PrivateLoopbackAddress();
 // Whether a TCP server accepts connections at a numeric address of this machine.
 bool IsListening(const std::string& address, int port);
 
+// Whether another program holds this TCP or UDP port at a numeric address of this machine.
+bool IsPortTaken(const std::string& address, int port);
+
 }  // namespace varnex
