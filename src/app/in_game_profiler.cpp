@@ -14,8 +14,8 @@ constexpr int kDefaultFrameRate = 30;
 void InGameProfiler::OnCreate() {
   CreatableSingleton::OnCreate();
   Lifecycle::Get().paused.Subscribe(this, [this](bool paused) {
- if (paused) pauseTime = Time::Real();
-});
+    if (paused) pauseTime = Time::Real();
+  });
 }
 
 void InGameProfiler::Begin() {

@@ -5,8 +5,8 @@
 #include "app/audio/audio_voice.h"
 #include "app/config_param.h"
 #include "app/entry_point.h"
-#include "engine/reactive/observe.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
+#include "engine/reactive/observe.h"
 #include "engine/scene/scene.h"
 #include "masterdata/sound/sound_tables.h"
 #include "net/standin_process.h"
@@ -26,7 +26,9 @@ class AudioManagerTest : public testing::Test {
     ASSERT_TRUE(StepUntil(Audio::IsLoadCommonComplete));
   }
 
-  static auto PlayingEffects() { return std::ranges::count_if(Audio::Instance()->AudioSePlayers(), &AcAudioPlayer::IsPlaying); }
+  static auto PlayingEffects() {
+    return std::ranges::count_if(Audio::Instance()->AudioSePlayers(), &AcAudioPlayer::IsPlaying);
+  }
   static AcAudioPlayer& Intro() { return *Audio::Instance()->AudioBgmPlayers()[0]; }
   static AcAudioPlayer& Loop() { return *Audio::Instance()->AudioBgmPlayers()[1]; }
 };
@@ -64,7 +66,8 @@ TEST_F(AudioManagerTest, AVoiceFollowsItsSpeakerAndReplacesTheLast) {
 
 TEST_F(AudioManagerTest, HasEveryAnnouncerLine) {
   for (const EAudioVoice voice : EnumValues<EAudioVoice>()) {
-    EXPECT_EQ(Audio::GetLength(AcAudioVoice::GetText(voice)) > 0, voice != EAudioVoice::None) << EnumName(voice);
+    EXPECT_EQ(Audio::GetLength(AcAudioVoice::GetText(voice)) > 0, voice != EAudioVoice::None)
+        << EnumName(voice);
   }
 }
 

@@ -1,9 +1,10 @@
+#include "app/save/save.h"
+
 #include <gtest/gtest.h>
 
 #include "app/achievement_manager.h"
 #include "app/config_param.h"
 #include "app/fox_utility.h"
-#include "app/save/save.h"
 #include "engine/base/paths.h"
 #include "engine/device/game_services.h"
 #include "support/engine/text_assets.h"
@@ -18,7 +19,8 @@ TEST(SaveTest, AnUnreadableValueGivesTheDefaultAndIsDeleted) {
   EXPECT_FALSE(AcSave::ExistsHome(ESaveId::TurnAroundSpeed));
 
   AcSave::SaveGraphicLevel(2);
-  for (const std::string& file : ListFiles(Paths::Profile())) WriteFile(Paths::Profile() / file, "\xff{");
+  for (const std::string& file : ListFiles(Paths::Profile()))
+    WriteFile(Paths::Profile() / file, "\xff{");
   EXPECT_EQ(AcSave::LoadGraphicLevel(), 4);
 }
 
@@ -59,7 +61,9 @@ TEST(SettingsOfThePlayerTest, OnlySavedOnesSurviveARestart) {
 
   Spawn("components: [AcConfigParam]");
   EXPECT_EQ(AcConfigParam::QualityLevel(), 2);
-  EXPECT_EQ(SaveStore::Load<std::string>("SoundSetting"), R"({"m_SE":{"Level":10},"m_BGM":{"Level":7},"m_Voice":{"Level":10},"m_SystemVoice":{"Level":10}})");
+  EXPECT_EQ(
+      SaveStore::Load<std::string>("SoundSetting"),
+      R"({"m_SE":{"Level":10},"m_BGM":{"Level":7},"m_Voice":{"Level":10},"m_SystemVoice":{"Level":10}})");
   EXPECT_EQ(SoundSetting::FromJson(R"({"m_SE":{"Level":1}})").Voice.Level, 10);
 }
 

@@ -85,7 +85,10 @@ TEST_F(ShellTest, TheResolutionFollowsTheQualityLevel) {
 TEST_F(ShellTest, TheNextReplayWrapsAndSkipsOverlongCustomBattles) {
   using Info = structure::BattleReplayInfo;
   AcGameStatus& status = *AcGameStatus::Instance();
-  status.AddReplayBattleInfo({MakePtr<Info>(Info{.battleId = "a"}), MakePtr<Info>(Info{.battleId = "long", .isCustom = true, .ruleValues = {0, 0, 9999}}), MakePtr<Info>(Info{.battleId = "c", .isCustom = true})});
+  status.AddReplayBattleInfo(
+      {MakePtr<Info>(Info{.battleId = "a"}),
+       MakePtr<Info>(Info{.battleId = "long", .isCustom = true, .ruleValues = {0, 0, 9999}}),
+       MakePtr<Info>(Info{.battleId = "c", .isCustom = true})});
   for (const auto [current, next] : {std::pair("a", "c"), {"c", "a"}, {"unknown", "a"}}) {
     ASSERT_TRUE(status.UpdateNextBattleInfo(current));
     EXPECT_EQ(status.replayGame->replayInfo->battleId, next);

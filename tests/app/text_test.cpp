@@ -1,9 +1,10 @@
+#include "engine/ui/text/text.h"
+
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
 #include "app/text/system_text_master.h"
 #include "app/text/text_utility.h"
-#include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -22,7 +23,8 @@ TEST(SystemTextTest, AnswersByLanguageUnlessTheContentWordsItAnew) {
 
   EntryPoint::StartOffline();
   EXPECT_EQ(TextKeys::Resolve("TX_NETWORK_URGENT_DIALOG_TITLE"), "Connection");
-  const SceneObject& label = Spawn("{text: '?', components: [{AcTextReplaceLocal: {m_textKey: Retry}}]}");
+  const SceneObject& label =
+      Spawn("{text: '?', components: [{AcTextReplaceLocal: {m_textKey: Retry}}]}");
   StepFrames();
   EXPECT_EQ(label.GetComponent<UiText>()->Text(), "Retry");
 }
@@ -32,7 +34,11 @@ TEST(TextUtilityTest, ReplacesTags) {
   const std::string hero = AcMasterDataHero::GetById(40)->NameShortcut();
   EXPECT_EQ(AcTextUtility::GetHeroTemplateName(40), "Hero/" + hero);
   EXPECT_EQ(AcTextUtility::GetHeroIconName(40, 2), "Varnex/ui_game_vnx_" + hero + "_e");
-  const std::pair<const char*, const char*> cases[] = {{"%ATTR%+%ATTR%+%ATTR%", "water+fire+"}, {"up 50%", "up 50%"}, {"a%%b%NONE%", "ab"}, {"%ATTR% 5%", "water 5%"}, {"%HERO%%PLNM%", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"%ATTR%+%ATTR%+%ATTR%", "water+fire+"},
+                                                       {"up 50%", "up 50%"},
+                                                       {"a%%b%NONE%", "ab"},
+                                                       {"%ATTR% 5%", "water 5%"},
+                                                       {"%HERO%%PLNM%", ""}};
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(AcTextUtility::ConvertFormatText(text, {20, 10}), expected) << text;
   }

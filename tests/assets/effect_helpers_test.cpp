@@ -17,7 +17,8 @@ class EffectHelpersTest : public testing::Test {
 };
 
 TEST_F(EffectHelpersTest, ATimerHidesACachedObjectAndDestroysAnyOther) {
-  const Ref<AcDestroyTimer> timer = Spawn("components: [{AcDestroyTimer: {m_destroyTime: 0.5}}]").GetComponent<AcDestroyTimer>();
+  const Ref<AcDestroyTimer> timer =
+      Spawn("components: [{AcDestroyTimer: {m_destroyTime: 0.5}}]").GetComponent<AcDestroyTimer>();
   timer->SetIsCached(true);
   StepSeconds(0.6f);
   EXPECT_FALSE(timer->IsActive());
@@ -30,7 +31,8 @@ TEST_F(EffectHelpersTest, ATimerHidesACachedObjectAndDestroysAnyOther) {
 }
 
 TEST_F(EffectHelpersTest, AReturnedEffectIsRentedAgain) {
-  auto& original = *Spawn("{active: false, components: [PoolableEffect]}").GetComponent<PoolableEffect>();
+  auto& original =
+      *Spawn("{active: false, components: [PoolableEffect]}").GetComponent<PoolableEffect>();
   PoolableEffect& first = original.Rent().RePlayTweeners().ReturnByTimer(0.2f);
   Destroy(&original.Rent().ReturnByTimer(0.2f).Object());
   StepSeconds(0.3f);
@@ -39,7 +41,8 @@ TEST_F(EffectHelpersTest, AReturnedEffectIsRentedAgain) {
 }
 
 TEST_F(EffectHelpersTest, AFadeRisesHoldsAndFalls) {
-  auto& renderer = *Spawn("{shape: box, material: alpha, components: [AcSmRendererFade]}").GetComponent<Renderer>();
+  auto& renderer = *Spawn("{shape: box, material: alpha, components: [AcSmRendererFade]}")
+                        .GetComponent<Renderer>();
   for (const auto [seconds, alpha] : {std::pair(0.0f, 0.0f), {0.5f, 1}, {0.95f, 0.5f}, {0.5f, 0}}) {
     StepSeconds(seconds);
     EXPECT_NEAR(renderer.OwnMaterial()->GetColor().a, alpha, 0.06f);
@@ -47,7 +50,8 @@ TEST_F(EffectHelpersTest, AFadeRisesHoldsAndFalls) {
 }
 
 TEST_F(EffectHelpersTest, TheGrabComesWithTheFirstDistortionAndStays) {
-  SceneObject& object = Spawn("components: [Camera, SetHalfCommandBufferManager, {SetHalfCommandBuffer: {m_Camera: .}}]");
+  SceneObject& object = Spawn(
+      "components: [Camera, SetHalfCommandBufferManager, {SetHalfCommandBuffer: {m_Camera: .}}]");
   const auto& grabs = object.GetComponent<Camera>()->ScreenGrabs();
   StepFrames();
   EXPECT_TRUE(grabs.empty());
@@ -59,7 +63,8 @@ TEST_F(EffectHelpersTest, TheGrabComesWithTheFirstDistortionAndStays) {
 }
 
 TEST_F(EffectHelpersTest, AColorMaskFeedsTheGradingWhileEnabled) {
-  SceneObject& object = Spawn(R"({components: [Camera, ColorGradingEffect, {RenderColorMask: {maskCamera: Mask}}],
+  SceneObject& object =
+      Spawn(R"({components: [Camera, ColorGradingEffect, {RenderColorMask: {maskCamera: Mask}}],
       children: [{name: Mask, components: [Camera]}]})");
   StepFrames();
   const auto& grading = *object.GetComponent<ColorGradingEffect>();

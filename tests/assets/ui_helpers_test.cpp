@@ -51,7 +51,8 @@ TEST_F(UiHelpersTest, AGaugeFillsOnceForEachLevelAndRestsOnTheLast) {
 TEST_F(UiHelpersTest, AScaleTweenOfNoDurationEndsInItsFirstFrame) {
   SceneObject& object = SceneObject::Create("Effect");
   SceneObject* told = nullptr;
-  object.AddComponent<AcTweenScale>().Play(&object, kOne * 2.0f, kOne, 0, false, [&](SceneObject* given) { told = given; });
+  object.AddComponent<AcTweenScale>().Play(&object, kOne * 2.0f, kOne, 0, false,
+                                           [&](SceneObject* given) { told = given; });
   StepFrames();
   EXPECT_EQ(told, &object);
   EXPECT_EQ(object.LocalScale(), kOne * 2.0f);
@@ -68,7 +69,9 @@ TEST_F(UiHelpersTest, AnImageLoadsAndAMissingPictureClearsIt) {
 }
 
 TEST_F(UiHelpersTest, AnOutlineFollowsTheQualityAlsoWhileHidden) {
-  SceneObject& top = Spawn("children: [{text: Hi, color: white, components: [{AcUiOutline: {IsReplaceTextColor: true}}]}]");
+  SceneObject& top = Spawn(
+      "children: [{text: Hi, color: white, components: [{AcUiOutline: {IsReplaceTextColor: "
+      "true}}]}]");
   top.Child(0).SetActive(false);
   const auto& outline = *top.Child(0).GetComponent<AcUiOutline>();
   AcConfigParam::SetQualityLevel(2);
@@ -80,7 +83,8 @@ TEST_F(UiHelpersTest, AnOutlineFollowsTheQualityAlsoWhileHidden) {
 
 TEST_F(UiHelpersTest, CleansAndCutsAnInputField) {
   auto& field = *Spawn("use: widgets/input").GetComponentInChildren<UiInputField>();
-  for (const auto [typed, valid] : {std::pair("abcdefgh", "abcde"), {"   ", ""}, {"a😀\nb", "ab"}}) {
+  for (const auto [typed, valid] :
+       {std::pair("abcdefgh", "abcde"), {"   ", ""}, {"a😀\nb", "ab"}}) {
     field.SetText(typed);
     EXPECT_EQ(InputFieldExt::ToValidString(field, 5), valid);
     EXPECT_EQ(field.Text(), valid);

@@ -82,8 +82,10 @@ class TestReactiveZip final : public Component {
   void Measure(const char* name, const Observable<Numbers>& results) {
     const auto start = std::chrono::steady_clock::now();
     results.Subscribe(this, [=](const Numbers& values) {
-      const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-      LogInfo("{} result = {} {:.0f}ms", name, std::reduce(values.begin(), values.end()), taken.count());
+      const std::chrono::duration<double, std::milli> taken =
+          std::chrono::steady_clock::now() - start;
+      LogInfo("{} result = {} {:.0f}ms", name, std::reduce(values.begin(), values.end()),
+              taken.count());
     });
   }
 
@@ -104,7 +106,8 @@ class TestEagleTargetPositionAdjustment final : public Component {
     constexpr float kStartHeight = 5;
     constexpr float kReach = 40;
     const Vec3 position = Object().Position();
-    for (const RayHit& hit : Physics::RaycastAll(position + kUp * kStartHeight, kDown, kReach, LayerMask::Of({"Default"}))) {
+    for (const RayHit& hit : Physics::RaycastAll(position + kUp * kStartHeight, kDown, kReach,
+                                                 LayerMask::Of({"Default"}))) {
       if (std::ranges::count(ngnames, hit.collider->Object().Name()) > 0) continue;
       Object().SetPosition(WithY(position, hit.point.y + m_HeightOffset));
       return;

@@ -30,7 +30,8 @@ class LcMemoryProfiler final : public GuiComponent {
     gui.Label(fmt::format("{} / {} MiB ({:.1f}%)\n{}", used, total, 100.0 * used / total, vtx));
     if (gui.Button("unload")) LcAssetBundleLoaderEx::Instance().ClearMemoryCache();
     if (gui.Button("add stage")) {
-      LcAssetBundleLoaderEx::LoadSceneAsObservable("stage_match_test03", SceneMode::Add).Subscribe(this);
+      LcAssetBundleLoaderEx::LoadSceneAsObservable("stage_match_test03", SceneMode::Add)
+          .Subscribe(this);
     }
     if (gui.Button("vtx")) {
       if (initVtx == 0) initVtx = CountVertices();

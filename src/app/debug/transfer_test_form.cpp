@@ -28,9 +28,18 @@ class AcTransferTest final : public Component {
 
   void Send() {
     m_buttonSend->SetInteractable(false);
-    const message::ReqTransferAccountFirst request{.transferCode = m_inputCode->Text(), .userName = m_inputName->Text(), .latitude = ParseDouble(m_inputLatitude->Text()).value_or(0), .longitude = ParseDouble(m_inputLongitude->Text()).value_or(0), .sno = m_inputSNO->Text()};
-    const auto showCode = [this](const Ptr<message::ResTransferAccountFirst>& answer) { m_textResult->SetText(std::to_string(answer->resultCode)); };
-    const auto showError = [this](const StreamError& error) { m_textResult->SetText(error.Message()); };
+    const message::ReqTransferAccountFirst request{
+        .transferCode = m_inputCode->Text(),
+        .userName = m_inputName->Text(),
+        .latitude = ParseDouble(m_inputLatitude->Text()).value_or(0),
+        .longitude = ParseDouble(m_inputLongitude->Text()).value_or(0),
+        .sno = m_inputSNO->Text()};
+    const auto showCode = [this](const Ptr<message::ResTransferAccountFirst>& answer) {
+      m_textResult->SetText(std::to_string(answer->resultCode));
+    };
+    const auto showError = [this](const StreamError& error) {
+      m_textResult->SetText(error.Message());
+    };
     Network::WebSocket::ObservableSocket::Request(request).Subscribe(this, showCode, showError);
   }
 

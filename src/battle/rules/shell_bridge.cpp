@@ -12,12 +12,17 @@ namespace varnex {
 namespace {
 
 // Answers what the services ask about the battle, if one is running. It is on the system object.
-class BattleShellBridge final : public Component, public IGameSceneCamera, public IBattleMoments, public IBattleTextSource {
+class BattleShellBridge final : public Component,
+                                public IGameSceneCamera,
+                                public IBattleMoments,
+                                public IBattleTextSource {
   Camera* GameSceneMainCamera() const override {
     return AcBattleController::IsValid() ? AcBattleController::GetPlayerCamera().Get() : nullptr;
   }
 
-  bool IsShowingResult() const override { return AcBattleController::IsValid() && AcBattleController::IsGameResultCutting(); }
+  bool IsShowingResult() const override {
+    return AcBattleController::IsValid() && AcBattleController::IsGameResultCutting();
+  }
 
   Camera* ActiveStageCamera() const override {
     if (!AcBattleController::IsValid()) return nullptr;
@@ -26,11 +31,13 @@ class BattleShellBridge final : public Component, public IGameSceneCamera, publi
   }
 
   std::string PlayerNameOf(int userId) const override {
-    return AcBattlePlayerManager::IsValid() ? AcBattlePlayerManager::GetUserNameByUserId(userId) : "";
+    return AcBattlePlayerManager::IsValid() ? AcBattlePlayerManager::GetUserNameByUserId(userId)
+                                            : "";
   }
 
   bool IsOwnTeam(int groupId) const override {
-    return AcBattlePlayerManager::IsValid() && AcBattleUtility::GetTeamSide(groupId) == ETeamSide::Friend;
+    return AcBattlePlayerManager::IsValid() &&
+           AcBattleUtility::GetTeamSide(groupId) == ETeamSide::Friend;
   }
 };
 VARNEX_COMPONENT(BattleShellBridge);

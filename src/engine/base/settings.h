@@ -8,7 +8,9 @@
 // secrets: never log one. Main thread only, so hand a worker a copy.
 namespace varnex::Settings {
 
-inline constexpr const char* kPortNames[] = {"game_port", "lobby_port", "relay_port", "second_relay_port", "lobby_room_port", "content_port"};
+inline constexpr const char* kPortNames[] = {"game_port",       "lobby_port",
+                                             "relay_port",      "second_relay_port",
+                                             "lobby_room_port", "content_port"};
 
 // These throw for a name that no source has.
 std::string Text(std::string_view name);
