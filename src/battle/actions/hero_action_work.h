@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/ptr.h"
+
 namespace varnex {
 
 // What a running hero action attaches to a battle object.
@@ -7,6 +11,10 @@ namespace varnex {
 class AcHeroActionWork {
  public:
   virtual ~AcHeroActionWork() = default;
+
+  static bool HasGuardLargeDamageWork(const std::vector<Ptr<AcHeroActionWork>>& works) {
+    return false;
+  }
 };
 
 }  // namespace varnex

@@ -62,8 +62,10 @@ class AcBattleHeroControl : public Component,
   // Where a search volume lies relative to the hero's feet.
   enum class Pivot { Bottom, Center, Top };
 
-  // What the hero's template sets.
+  // The parts found in the hero's template, and the values that it sets.
   struct Rig {
+    static void Describe(Schema<Rig>& schema);
+
     Ref<NavAgent> m_agent;
     Ref<CapsuleCollider> m_colliderDamage;
     Ref<CapsuleCollider> m_colliderAttack;
@@ -188,7 +190,6 @@ class AcBattleHeroControl : public Component,
   void AddCompanion(IHeroCompanion& companion);
   std::vector<IHeroCompanion*> Companions() const;
   void GameStartEvent(bool isFront);
-  void SetRenderUpdateAlways(bool isAlways);
 
   // Adding twice adds once. A component leaves the list by being destroyed; whatever else is added
   // must remove itself before its end.
@@ -247,11 +248,18 @@ class AcBattleHeroControl : public Component,
   Ref<AcBattleHeroPreciseColliderWrapper> PreciseColliderWrapper;
 
  protected:
-  // Finds the agent, the colliders and the marker that the template has left unwired.
+  // Finds the agent, the colliders and the marker.
   void WireParts();
 
  private:
   struct Units;
+  struct Synchronizable {
+    bool IsGone() const { return lifetime.WasSet() && !lifetime; }
+
+    ISynchronizableHeroComponent* part;
+    // Unset for a part that is no component.
+    Ref<Entity> lifetime;
+  };
 
   void SetUpColliders();
   Routine AwaitBody();
@@ -271,6 +279,8 @@ class AcBattleHeroControl : public Component,
   Ref<AcBattleHeroCustom> m_custom;
   Ref<AcBattleHeroAIBt> m_battleHeroAIBt;
   int m_attackCount = 0;
+  std::vector<Ref<IHeroCompanion>> m_companions;
+  std::vector<Synchronizable> synchronizableHeroComponents;
   std::unique_ptr<Units> m_units;
 };
 

@@ -39,7 +39,7 @@ class HeroEventSink : public HeroUnit {
   bool IsForThisCamera(uint32_t flags) const;
   bool IsAudience(int playTarget) const;
   int ChooseVoiceGroup(int groupId);
-  void PlayVoice(const SoundVoiceRow& line, SceneObject* bone, bool attach, int groupId);
+  void PlayVoice(const Ptr<const SoundVoiceRow>& line, SceneObject* bone, bool attach, int groupId);
 
   Ref<AcBattleFxGuard> guardEffectSetting;
   Ref<AcBattleObject> m_effectTargetObj;

@@ -52,9 +52,6 @@ class IHeroCompanion {
   // In every frame in which the owner moves freely: whether it leaps off a ledge.
   virtual void OnOwnerJump(bool jumps) {}
   virtual void OnOwnerTaunt() {}
-  // In every frame in which the owner is out of HP but its death is held back.
-  virtual void OnOwnerDeadReserve() {}
-  virtual void SetAnimationUpdateAlways(bool isAlways) {}
 
   // Where a camera that sees through the companion's eyes looks.
   virtual std::optional<Vec3> EyeDirection() const { return std::nullopt; }

@@ -13,11 +13,14 @@ class HeroLook : public HeroUnit {
 
   void UpdateLook(float deltaTime);
 
-  // IK runs while it is enabled here and the buffs allow it.
+  // Body IK is wanted while it is enabled here and the buffs allow it. The engine has no such
+  // solver, so this is only kept for models that bring their own.
+  bool IsIKWanted() const { return m_isIKWanted; }
+  int IKIterationCount() const { return m_ikIterationCount; }
   void EnableIK(bool enable);
   void DisableIK() { EnableIK(false); }
   void UpdateIKEnabled();
-  void SetIKIterationCount(int count);
+  void SetIKIterationCount(int count) { m_ikIterationCount = count; }
   void EnableLookIK(bool enable);
   void DisableLookIK() { EnableLookIK(false); }
 
@@ -26,9 +29,12 @@ class HeroLook : public HeroUnit {
 
  private:
   Vec3 LookPoint() const;
+  Vec3 CompanionView(Vec3 fallback) const;
   std::optional<Vec3> CameraDirection(int reset) const;
 
   bool isIKEnabled = false;
+  bool m_isIKWanted = false;
+  int m_ikIterationCount = 0;
 };
 
 }  // namespace varnex

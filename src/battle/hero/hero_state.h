@@ -27,6 +27,8 @@ class HeroState : public HeroUnit {
   bool CanMove() const;
   bool CanAttack() const;
   bool CanSkill() const;
+  // A pull can begin only where one may go on, and not in the frame of a warp.
+  bool AllowsPull() const;
   bool CanPull() const;
   bool CanPush() const;
   bool CanLargeDamage() const;
@@ -46,6 +48,7 @@ class HeroState : public HeroUnit {
  private:
   StateRecord FindEnteredState() const;
   void ApplyMove(const AcMasterDataHeroMoveRecord& move) const;
+  void ApplyToBody(const AcMasterDataHeroStateRecord& state) const;
   void ApplyCamera();
   CameraRecord FindCamera(int id);
   CameraRecord FixedBehindHero(const AcMasterDataHeroCameraRecord& source);

@@ -11,13 +11,14 @@ struct HeroTraits {
   bool skidsAfterAction = false;
   bool dropsStraightAfterAction = false;
   // Its slides glance off walls instead of stopping at them.
-  bool glancesAlways = false;
   bool glancesInAction = false;
   bool glancesAfterAction = false;
 
   bool movesWhileAttacking = false;
   bool repeatsFrozenAttacks = false;
   bool callsOutMarkedTarget = false;
+  bool carriesTurret = false;
+  bool seesThroughCompanion = false;
   // Its hero skill runs through several states, and its copies outlive their death in it.
   bool ridesRocket = false;
   // It swaps weapons, each with a taunt of its own, and can be stunned in its hero skill.

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "battle/hero/battle_hero_control.h"
+#include "core/layer_id.h"
 
 namespace varnex {
 
 struct AcMasterDataHeroRecord;
+
+// Floors and walls.
+inline constexpr int kBackgroundLayers = LayerFlag::Default | LayerFlag::StageCollider;
 
 // One concern of a hero's controller. The controller owns its units and outlives them.
 class HeroUnit {
@@ -16,6 +20,13 @@ class HeroUnit {
 
  protected:
   ~HeroUnit() = default;
+
+  // All of these take null.
+  static bool IsHero(const AcBattleObject* object);
+  static bool IsLand(const AcBattleObject* object);
+  static battle::TARGET_TYPE TypeOf(const AcBattleObject* object);
+  static int IdOf(const AcBattleObject* object);
+  static int GenerationOf(const AcBattleObject* object);
 
   AcBattleHero& Hero() const { return *m_control.Hero(); }
   const AcMasterDataHeroRecord& HeroRecord() const;

@@ -9,6 +9,7 @@ namespace varnex {
 class AcBattleTimeScaleManager final : public Singleton<AcBattleTimeScaleManager> {
  public:
   static bool IsFreezeTime() { return false; }
+  static bool IsInFreezeActionTime() { return false; }
   static void RequestFreezeTime(float seconds) {}
   static void RequestEndFreezeTime() {}
 };

@@ -11,6 +11,8 @@ struct SoundVoiceRow;
 class AcHeroFaceTextureController : public Component {
  public:
   void PlayLipSync(const Ptr<const SoundVoiceRow>& line, float seconds, int faceIndex) {}
+  void PlayLipSync(const std::string& voiceName, int heroId) {}
+  void ResetFacial(int index) {}
 };
 
 }  // namespace varnex

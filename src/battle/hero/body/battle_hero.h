@@ -35,6 +35,7 @@ class AcBattleHero : public AcBattleHeroBase {
   // The model. Both are null until it exists.
   SceneObject* Model() const;
   const Ref<AcBattleHeroAnimation>& HeroAnimation() const { return m_heroAnim; }
+  Vec3 HeadPosition() const;
   void ChangeModelLayer(int layer) override;
   void FixLODLevel(int level);
   void ReleaseFixedLODLevel();
@@ -71,6 +72,8 @@ class AcBattleHero : public AcBattleHeroBase {
   void SetMove(const Vec3& move);
   // Changes the horizontal speed only, and writes the vertical one into the argument.
   void SetSpeed(Vec3& speed);
+  // As it stands, whatever the local time scale.
+  void SetVelocity(const Vec3& velocity);
   void AddMove(const Vec3& move);
   void AddForce(const Vec3& force);
   void Warp(const Vec3& position);
@@ -103,6 +106,8 @@ class AcBattleHero : public AcBattleHeroBase {
   void SetRotation(const Quat& rotation);
   void MoveRotation(const Vec3& direction);
   void MoveRotation(float targetRotY) { m_TargetRotY = targetRotY; }
+  float InterRotY() const { return m_InterRotY; }
+  float MaxRotYSpeed() const { return m_MaxRotYSpeed; }
   void SetRotationSpeed(float inter, float maxSpeed);
 
   void OnPhysicsStep() override;
@@ -121,6 +126,8 @@ class AcBattleHero : public AcBattleHeroBase {
   void UpdateAnimator(float dt);
 
   void CheckGroundStatus(float dt);
+  void ProbeAhead(float dt);
+  void ApplyGravity(float dt);
   void HandleAirborneMovement();
   void ApplyExtraTurnRotation(float dt);
 

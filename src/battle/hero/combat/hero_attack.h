@@ -62,7 +62,7 @@ class HeroAttack : public HeroUnit {
   // The power after the just-hit window and the attack buffs.
   float Amplify(float power, battle::ATK_ATTR attr) const;
   // The effects that buffs add to normal hits. The buffs refill it in every frame.
-  std::vector<float>& HitEffects() { return *paramsBufferForAttackBuffDebuff; }
+  std::vector<float>& HitEffects() { return paramsBufferForAttackBuffDebuff; }
 
   // Equipping a card opens the just-hit window.
   void ChangeEquipCard(EAttributeType attribute);
@@ -94,7 +94,7 @@ class HeroAttack : public HeroUnit {
   Ref<AcBattleObject> m_attackTarget;
   Ref<AcBattleObject> m_remoteAttackTarget;
   std::vector<AttackRate> m_atkRateList;
-  Ptr<std::vector<float>> paramsBufferForAttackBuffDebuff = MakePtr<std::vector<float>>();
+  std::vector<float> paramsBufferForAttackBuffDebuff;
   EAttributeType m_prevAttribute = EAttributeType::None;
   float m_UnleashTimer = 0;
   std::vector<ForceAttackInfo> m_ForceAttackInfos;

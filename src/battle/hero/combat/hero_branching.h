@@ -4,8 +4,6 @@
 
 namespace varnex {
 
-struct MoveParam;
-
 // Decides in each frame what the body should do, and runs the handler of the state that it is in.
 class HeroBranching : public HeroUnit {
  public:
@@ -17,7 +15,7 @@ class HeroBranching : public HeroUnit {
 
   // Ages the link between the manual hero and the enemy that it looks at.
   void UpdateNearObject();
-  void StopDashEffect();
+  void StopDashEffect() { SetDashEmission(false); }
 
  private:
   // Each of these returns true if it has decided the frame.
@@ -25,11 +23,12 @@ class HeroBranching : public HeroUnit {
   bool BranchOnPhase();
   bool BranchOnAction();
 
-  MoveParam& Idle();
+  bool FallsInFrozenTime() const;
   bool IsStunned() const;
   bool IsSpecialSkillTimeUp() const;
   void FinishSpecialSkill();
   void StartCardSkill();
+  int StartStateOf(const AcMasterDataCardSkillRecord& skill) const;
   void BranchMove();
   bool WantsDash() const;
   bool IsAtLedge() const;
@@ -40,6 +39,8 @@ class HeroBranching : public HeroUnit {
   bool RunStateHandler(int tagHash, float deltaTime);
   void ActionMove(float deltaTime);
   void UpdateDashEffect();
+  void SetDashEmission(bool on);
+  void RenewNearObject();
   void DropNearObject();
 
   bool m_ignoreMoveAction = false;

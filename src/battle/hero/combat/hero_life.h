@@ -34,7 +34,7 @@ class HeroLife : public HeroUnit {
   bool ResolveDeath();
   void Dead();
   bool IsDeadDelay() const;
-  void DelayDead(AcBattleHeroControl* reported, const AttackParam& attack, bool isWeak);
+  void DelayDead(const AttackParam& attack, bool isWeak);
   void StopDelayDead();
   void Respawn(Vec3 position, Quat rotation);
 
@@ -54,9 +54,10 @@ class HeroLife : public HeroUnit {
  private:
   bool LatchReaction();
   bool CanTaunt() const;
+  void ReserveDeath();
   void BeginDying();
   void ReportDeath();
-  Routine AwaitDelayedDeath(Ref<AcBattleHeroControl> reported, AttackParam attack, bool isWeak);
+  Routine AwaitDelayedDeath(AttackParam attack, bool isWeak);
 
   bool m_syncDead = false;
   bool m_syncDeadReserve = false;

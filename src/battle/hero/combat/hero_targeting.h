@@ -60,6 +60,7 @@ class HeroTargeting : public HeroUnit {
   Ref<AcBattleObject> OtherTarget;
 
  private:
+  void RefocusCamera();
   bool IsTargetBlocked() const;
   void UpdateManualTarget();
   bool ShouldRelease(bool hasInput) const;
@@ -67,6 +68,7 @@ class HeroTargeting : public HeroUnit {
   bool IsLandTargetLost() const;
   bool IsCaptureNearlyDone() const;
   void UpdateForecast(bool hasInput);
+  void DropForecast();
   AcBattleObject* SearchForecast() const;
   bool ShowsMarker() const;
   AcBattleObject* PlainMarkerTarget() const;

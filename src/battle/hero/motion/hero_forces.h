@@ -65,7 +65,7 @@ class HeroForces : public HeroUnit {
   Vec3 UpdateMovePulling(float deltaTime);
   void MoveJet(Vec3& move, float deltaTime);
   void MoveBeltConveyor(Vec3& slide);
-  bool MoveSlide(Vec3& slide, float deltaTime);
+  void MoveSlide(Vec3& slide, float deltaTime);
   void ApplyOverWritePush();
 
  private:
@@ -79,8 +79,8 @@ class HeroForces : public HeroUnit {
   void CancelSlides();
   Vec3 SumSlides(float deltaTime);
   Vec3 Glance(Vec3 slide, Vec3 step) const;
-  // Shortens the step so that the hero stops at a wall; nothing if it stands at one already.
-  std::optional<Vec3> StopAtWall(Vec3 from, Vec3 step) const;
+  // Shortens the step so that the hero stops at a wall.
+  Vec3 StopAtWall(Vec3 from, Vec3 step) const;
 
   std::vector<PushWork> m_pushList;
   std::optional<Vec3> m_overWritePush;

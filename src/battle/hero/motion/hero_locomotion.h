@@ -41,11 +41,14 @@ class HeroLocomotion : public HeroUnit {
   Vec3 UpdateMoveAir(float deltaTime);
   // True if a buff has taken the step over.
   bool UpdateMoveUnique(float deltaTime, Vec3& move);
-  void Glide(int moveId, float deltaTime, Vec3& move);
+  Vec3 Glide(const AcMasterDataHeroMoveRecord& move, float deltaTime);
 
+  void MeetObstacles(Vec3& move, float deltaTime);
+  Vec3 StallNudge() const;
+
+  NavAgent& Agent() const;
   Vec3 CarriedVelocity() const;
-  Steering BeginSteering(const AcMasterDataHeroMoveRecord& move, Vec3 velocity);
-  Vec3 OntoGround(Vec3 direction) const;
+  Steering BeginSteering(const AcMasterDataHeroMoveRecord& move, Vec3 velocity, float deltaTime);
   Vec3 TurnDash(float deltaTime);
   bool FollowsCamera() const;
   float StandingHeading() const;

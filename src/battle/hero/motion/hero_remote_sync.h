@@ -31,8 +31,8 @@ class HeroRemoteSync : public HeroUnit {
   void Advance(Vec3 offset) { m_remotePos += offset; }
   void ClampAtWalls(Vec3 from);
   void FollowSlide(Vec3 slide);
-  // Snaps the body, or adds to the slide and returns true.
-  bool AdjustToRemotePos(float deltaTime, Vec3 move, Vec3& slide);
+  // Snaps the body, or adds to the slide.
+  void AdjustToRemotePos(float deltaTime, Vec3 move, Vec3& slide);
 
  private:
   void SnapTo(Vec3 position);
