@@ -1,0 +1,17 @@
+// TODO(battle): delete this file once these classes have their bodies. Until then it lets the
+// programs load; the real definitions take precedence.
+#define VARNEX_UNBUILT(symbol) \
+  asm(".pushsection .data\n.weak " #symbol "\n" #symbol ": .zero 64\n.popsection")
+
+VARNEX_UNBUILT(_ZTIN6varnex10AcStageJetE);
+VARNEX_UNBUILT(_ZTIN6varnex11AcStageLandE);
+VARNEX_UNBUILT(_ZTIN6varnex12AcBattleHeroE);
+VARNEX_UNBUILT(_ZTIN6varnex14AcBattlePlayerE);
+VARNEX_UNBUILT(_ZTIN6varnex14AcBeltConveyorE);
+VARNEX_UNBUILT(_ZTIN6varnex15AcBattleFactoryE);
+VARNEX_UNBUILT(_ZTIN6varnex16AcBattleHeroRealE);
+VARNEX_UNBUILT(_ZTIN6varnex18AcBattleSkillRangeE);
+VARNEX_UNBUILT(_ZTIN6varnex19AcBattleSkillBulletE);
+VARNEX_UNBUILT(_ZTIN6varnex21AcBattleHeroAnimationE);
+VARNEX_UNBUILT(_ZTIN6varnex22AcBattleBuffDebuffAreaE);
+VARNEX_UNBUILT(_ZTIN6varnex25AcBattleSkillTurretHelperE);
