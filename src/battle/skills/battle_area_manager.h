@@ -61,7 +61,6 @@ class AcBattleAreaManager final : public Singleton<AcBattleAreaManager> {
 
   int m_splitLevel = 2;
   Vec2 m_upleftCorner{};
-  Vec2 m_size{1, 1};
   Vec2 m_unitSize{1, 1};
   // The occupied cells of the deepest level. Those below a coarser cell are one run of keys.
   std::map<uint32_t, Objects> m_cells;

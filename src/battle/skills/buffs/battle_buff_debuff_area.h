@@ -50,9 +50,10 @@ class AcBattleBuffDebuffArea final : public Component {
   void _setLayer();
   void BuildCollider();
   void SetReach(float reach);
+  bool IsResizable() const;
   int AimedGroup(int groupId) const;
   bool _isEntered(const AcBattleObject& object, int groupId) const;
-  std::vector<AcBattleObject*> HeroBodies() const;
+  std::vector<AcBattleObject*> HeroBodies(bool onlyLocal = false) const;
   std::vector<AcBattleObject*> MovableObjects() const;
 
   // air_drop_zone.cpp
@@ -62,6 +63,7 @@ class AcBattleBuffDebuffArea final : public Component {
   void CancelAirDropPickUp();
 
   Ref<AcBattleHeroControl> m_owner;
+  int m_ownerGroupId = 0;
   Ptr<AcSkillParamGrowth> m_skillParamGrowth;
   Parameter m_SkillParam;
   Ref<Collider> m_collider;

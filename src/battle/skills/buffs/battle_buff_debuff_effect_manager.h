@@ -1,4 +1,5 @@
 #pragma once
+#include "app/config_param.h"
 #include "battle/skills/battle_object_buff_debuff.h"
 #include "battle/skills/buffs/battle_buff_debuff_effect_setting.h"
 #include "core/singleton.h"
@@ -9,7 +10,7 @@ class AcBattlePlayer;
 class AcBuffDebuffPlayerEffectInfo;
 
 // Shows on every hero the effects of the buffs and debuffs that it carries.
-class AcBattleBuffDebuffEffectManager final : public Singleton<AcBattleBuffDebuffEffectManager> {
+class AcBattleBuffDebuffEffectManager final : public Singleton<AcBattleBuffDebuffEffectManager>, public AcConfigParam::IEventReceiver {
  public:
   static void Describe(Schema<AcBattleBuffDebuffEffectManager>& schema);
   AcBattleBuffDebuffEffectManager();
@@ -19,7 +20,7 @@ class AcBattleBuffDebuffEffectManager final : public Singleton<AcBattleBuffDebuf
   static void RegistPlayer(Ptr<AcBattlePlayer> player);
   static void EnableUniqueEffect(const AcBattlePlayer* player, const std::string& effectName,
                                  bool enable);
-  void OnQualityLevelChanged(int level);
+  void OnQualityLevelChanged(int level) override;
 
  private:
   using Setting = AcBattleBuffDebuffEffectSetting;
@@ -32,7 +33,7 @@ class AcBattleBuffDebuffEffectManager final : public Singleton<AcBattleBuffDebuf
   void UpdatePlayer(PlayerInfo& info);
   void _updateUpDownEffect(PlayerInfo& info, const UpDownPair& pair);
   void _updateUniqueEffect(PlayerInfo& info);
-  std::vector<const Setting*> _getEffectSetting(int skillType) const;
+  std::vector<Setting> _getEffectSetting(int skillType) const;
 
   Setting m_effBuffBase;
   Setting m_effAttackUp;

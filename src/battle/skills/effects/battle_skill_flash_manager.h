@@ -10,6 +10,9 @@ class AcBattleSkillFlashManager final : public Singleton<AcBattleSkillFlashManag
  public:
   static void Exec(float skillTime, const std::string& effectName, AcBattleHeroControl* damager);
   static void Exec(const std::string& effectName);
+
+ private:
+  void OnLateUpdate() override;
 };
 
 }  // namespace varnex

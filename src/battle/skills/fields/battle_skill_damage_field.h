@@ -1,5 +1,6 @@
 #pragma once
 #include "battle/rules/object/attack_param.h"
+#include "battle/skills/tick_clock.h"
 #include "core/lc_behaviour.h"
 
 namespace varnex {
@@ -29,6 +30,7 @@ class AcBattleSkillDamageField final : public LcBehaviour {
   int m_lastHeroHp = 0;
   int m_totalDamage = 0;
   float m_time = 0;
+  TickClock m_ticks;
   AttackParam m_AttackParam;
   // Power, the share of maximum HP that ends it, life time and tick interval.
   AcSkillParamGrowth::Parameter m_SkillParam;

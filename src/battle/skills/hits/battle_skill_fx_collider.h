@@ -26,6 +26,7 @@ class AcBattleSkillFxCollider final : public LcBehaviour {
   float m_delay = 0;
   float m_endTime = 0;
   float m_interval = 0;
+  int m_hitsLeft = 0;
 };
 
 }  // namespace varnex

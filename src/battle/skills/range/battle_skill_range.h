@@ -5,6 +5,7 @@
 #include "battle/skills/range/remote_position_follower.h"
 #include "battle/skills/range/skill_range_kind.h"
 #include "engine/physics/contact.h"
+#include "engine/scene/layers.h"
 #include "protocol/fwd.h"
 
 namespace varnex {
@@ -106,6 +107,9 @@ class AcBattleSkillRange final : public AcBattleObject, public ContactListener {
   const AcMasterDataCardSkillRecord& Record() const;
   int RecordId() const { return m_skillParamGrowthLink->RecordId(); }
   AcBattleObject& OwnerBody() const;
+  bool IsThrown() const;
+  bool AimsAtEnemies() const;
+  static LayerMask WallMask();
 
   // skill_range_setup.cpp
   Vec3 StartPosition(const AcBattleObject* selectedTarget) const;
@@ -118,7 +122,8 @@ class AcBattleSkillRange final : public AcBattleObject, public ContactListener {
   void GiveAreaRecords(const AttackParam& carried, bool ignoreSelf);
   void GiveDamageOverTime();
   void GiveFieldRecords();
-  SceneObject* SpawnEffect(const std::string& name, SceneObject* parent) const;
+  SceneObject* SpawnEffect(const std::string& name) const;
+  void Colour(SceneObject* effect) const;
   std::string RangeEffectName() const;
   void SpawnRangeEffect();
 
@@ -133,6 +138,7 @@ class AcBattleSkillRange final : public AcBattleObject, public ContactListener {
   void ShowLateRangeEffect();
   void Fire(bool announce);
   void StepFire(float seconds);
+  void Deliver();
   void StepEnding();
   void PlayTriggerSound() const;
   void LeaveBattle();
@@ -155,6 +161,7 @@ class AcBattleSkillRange final : public AcBattleObject, public ContactListener {
   void EndHeroKind();
   Routine ReleaseDropBox();
   void ReleaseCarriedTurret();
+  void ShowMagazineDisposal();
   void DisposeMagazine();
 
   Ref<AcBattleHeroControl> m_battleHeroControlLink;
@@ -181,6 +188,7 @@ class AcBattleSkillRange final : public AcBattleObject, public ContactListener {
   float m_damageDelay = 0;
   float m_continueDamageTimer = 0;
   float m_expandingAreaTime = 0;
+  bool m_hasShownLateEffect = false;
   bool m_isNeedGroundCheck = false;
   int m_groundCheckFrameCounter = 0;
 

@@ -43,7 +43,7 @@ class AcBattleSkillTurretControl final : public Component {
   void LoadFinishedCharges();
   void Shoot();
   void QueueDamage();
-  SceneObject* SpawnAt(const std::string& name, const SceneObject& place, SceneObject* parent);
+  SceneObject* Coloured(SceneObject* effect) const;
 
   Ref<SceneObject> m_trRotAxis;
   Ref<SceneObject> m_trMuzzle;

@@ -1,0 +1,62 @@
+#include "battle/skills/effects/skill_effects.h"
+
+#include "battle/hero/battle_hero_control.h"
+#include "battle/players/factory/battle_factory.h"
+#include "battle/presentation/effects/effect_contracts.h"
+#include "battle/rules/queries/teams.h"
+#include "battle/stage/attach_position.h"
+
+namespace varnex::SkillEffects {
+namespace {
+
+SceneObject* Spawn(const std::string& name, Vec3 position, Quat rotation, Vec3 scale,
+                   SceneObject* parent, bool isLocal, Life life) {
+  if (name.empty() || !AcBattleFactory::IsValid()) return nullptr;
+  return AcBattleFactory::Instance()->CreateEffect(name, position, rotation, scale, 1, parent,
+                                                   isLocal, life == Life::Kept);
+}
+
+template <class Handler>
+std::vector<Handler*> RootHandlers(const SceneObject* effect) {
+  std::vector<Handler*> handlers;
+  if (!effect) return handlers;
+  for (Component* component : effect->Components()) {
+    auto* handler = dynamic_cast<Handler*>(component);
+    if (handler && component->IsActiveAndEnabled()) handlers.push_back(handler);
+  }
+  return handlers;
+}
+
+}  // namespace
+
+SceneObject* SpawnUnder(const std::string& name, SceneObject& parent, Life life) {
+  return Spawn(name, kZero, kNoRotation, kOne, &parent, true, life);
+}
+
+SceneObject* SpawnLike(const std::string& name, const SceneObject& place, SceneObject* parent,
+                       Life life) {
+  return Spawn(name, place.Position(), place.Rotation(), place.WorldScale(), parent, false, life);
+}
+
+SceneObject* SpawnFollowing(const std::string& name, SceneObject& anchor, Life life) {
+  SceneObject* effect =
+      Spawn(name, anchor.Position(), anchor.Rotation(), kOne, nullptr, false, life);
+  if (effect) effect->GetOrAddComponent<AcAttachPosition>().AttachTransform = anchor;
+  return effect;
+}
+
+void SetTeam(SceneObject* effect, int groupId, const AcBattleHeroControl* owner) {
+  if (!AcBattleUtility::IsGroupIdRedOrBlue(groupId)) return;
+  for (ITeamColorEffectHandler* handler : RootHandlers<ITeamColorEffectHandler>(effect)) {
+    handler->SetTeamColor(static_cast<EGroupId>(groupId));
+    if (owner) handler->SetOwnerUserId(owner->UserId());
+  }
+}
+
+void PlayOut(SceneObject* effect) {
+  for (IInOutEffectHandler* handler : RootHandlers<IInOutEffectHandler>(effect)) {
+    handler->PlayOut(true, 0, false);
+  }
+}
+
+}  // namespace varnex::SkillEffects

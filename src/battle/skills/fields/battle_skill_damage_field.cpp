@@ -1,0 +1,78 @@
+#include "battle/skills/fields/battle_skill_damage_field.h"
+
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/skills/buffs/battle_buff_debuff_area.h"
+#include "battle/skills/effects/skill_effects.h"
+#include "battle/skills/skill_attacks.h"
+#include "masterdata/records/vocabulary/skill_row_ids.h"
+#include "masterdata/tunables/tunables_table.h"
+
+namespace varnex {
+
+void AcBattleSkillDamageField::Setup(AcBattleHeroControl* hero, Ptr<AcSkillParamGrowth> skill,
+                                     const AcSkillParamGrowth::Parameter& effect,
+                                     const AttackParam& attack) {
+  if (!hero || !skill) return Destroy(this);
+  m_battleHeroControlLink = hero;
+  m_SkillParam = effect;
+  m_SkillId = skill->RecordId();
+  m_lastHeroHp = hero->Hero()->Hp();
+  m_area = AcBattleBuffDebuffArea::CreateUnder(Object(), "DamageField", *hero, skill, effect);
+  if (m_SkillId == MASTER_CARD_ID::SP_SKILL_AT00) {
+    m_goEffect =
+        SkillEffects::SpawnFollowing("fx_kz00_special_loop", Object(), SkillEffects::Life::Kept);
+  }
+  m_ticks = TickClock(effect.param4 > 0 ? effect.param4
+                                        : AcMasterDataAll::GetById("HR_SKILL_PARAM")->param1);
+  m_AttackParam = SkillAttacks::Derive(attack, battle::ATK_ATTR::DOT);
+  m_AttackParam.CopySkillSourceTypeAttr(attack);
+  m_AttackParam.CopyParam(attack);
+  m_state = EState::Emitting;
+}
+
+void AcBattleSkillDamageField::OnUpdate() {
+  if (!m_battleHeroControlLink) return;
+  if (m_state == EState::Ending) {
+    m_area->SetDisable();
+    m_state = EState::End;
+    Destroy(this);
+  }
+  if (m_state != EState::Emitting) return;
+  if (!IsSpent()) return Tick();
+  m_state = EState::Ending;
+  if (m_SkillId == MASTER_CARD_ID::SP_SKILL33) {
+    SkillEffects::SpawnFollowing("fx_ln00_special_03", Object(), SkillEffects::Life::Pooled);
+  }
+}
+
+bool AcBattleSkillDamageField::IsSpent() {
+  const AcBattleHero& hero = *m_battleHeroControlLink->Hero();
+  if (hero.IsHpZero() || AcBattleController::IsGameResultCutting()) return true;
+  m_totalDamage += std::max(0, std::exchange(m_lastHeroHp, hero.Hp()) - hero.Hp());
+  const float lostShare = static_cast<float>(m_totalDamage) / static_cast<float>(hero.MaxHp());
+  const float endRatio = m_SkillParam.param2;
+  const float lifeTime = m_SkillParam.param3;
+  return (endRatio > 0 && lostShare >= endRatio) || (lifeTime > 0 && m_time >= lifeTime);
+}
+
+void AcBattleSkillDamageField::Tick() {
+  const float seconds = AcGameTimer::Game().deltaTime();
+  m_time += seconds;
+  if (m_ticks.Advance(seconds) == 0) return;
+  m_AttackParam.power = SkillAttacks::BuffedPower(
+      m_SkillParam.param1, *m_battleHeroControlLink->Hero(), m_AttackParam.attr);
+  m_area->NotifyAttack(m_AttackParam);
+}
+
+void AcBattleSkillDamageField::OnPhysicsStep() {
+  if (m_area) m_area->ClearEnterdList();
+}
+
+void AcBattleSkillDamageField::_onDestroy() {
+  if (m_area) Destroy(&m_area->Object());
+  Destroy(m_goEffect);
+}
+
+}  // namespace varnex

@@ -1,0 +1,20 @@
+#include "battle/skills/fields/battle_skill_field_base.h"
+
+#include "battle/flow/game_behaviour.h"
+#include "battle/rules/battle_controller.h"
+
+namespace varnex {
+
+float SkillFieldCore::FrameTime() const {
+  return m_externalTimer ? m_externalTimer->deltaTime() : AcGameTimer::Obj().deltaTime();
+}
+
+bool SkillFieldCore::TakesContacts() const {
+  return !isManualMode && !AcBattleController::IsGameEnded();
+}
+
+void SkillFieldCore::RequireManualMode(const char* failure) const {
+  if (!isManualMode) throw std::logic_error(failure);
+}
+
+}  // namespace varnex
