@@ -9,6 +9,8 @@ class ITeamColorEffectHandler {
  public:
   virtual ~ITeamColorEffectHandler() = default;
   virtual void SetTeamColor(EGroupId group) = 0;
+  // Follows SetTeamColor. It lets the lobby recolour the effects of one user.
+  virtual void SetOwnerUserId(int /*userId*/) {}
 };
 
 }  // namespace varnex

@@ -130,7 +130,7 @@ AcBattleAreaManager::Objects AcBattleAreaManager::GetAroundAreaObjects(int level
   level = Clamp(level, 1, m_splitLevel);
   const glm::ivec2 center = CellAt(level, position.x, position.z);
   Objects found;
-  for (const glm::ivec2 offset : kAround[MortonOrderOf(center) & 3]) {
+  for (const glm::ivec2& offset : kAround[MortonOrderOf(center) & 3]) {
     const glm::ivec2 cell = center + offset;
     if (std::min(cell.x, cell.y) < 0 || std::max(cell.x, cell.y) >= CellsPerAxis(level)) continue;
     Collect(level, MortonOrderOf(cell), found);

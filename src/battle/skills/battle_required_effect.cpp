@@ -55,20 +55,14 @@ std::vector<std::string> Get(const AcMasterDataCardSkillRecord& skill) {
 std::vector<std::string> Get(const AcMasterDataHeroRecord& hero) {
   using namespace MASTER_HERO_ID;
   switch (hero.id) {
-    case KY00:
-      return {"fx_skill_guard_y00_01", "fx_skill_guardbreak_y00_01"};
-    case PG00:
-      return {"fx_skill_hit_poison_ht"};
-    case GD00:
-      return {"fx_skill_gd_special_flash"};
-    case RB00:
-      return {"fx_skill_telepo_01"};
+    case KY00: return {"fx_skill_guard_y00_01", "fx_skill_guardbreak_y00_01"};
+    case PG00: return {"fx_skill_hit_poison_ht"};
+    case GD00: return {"fx_skill_gd_special_flash"};
+    case RB00: return {"fx_skill_telepo_01"};
     case NH00:
     case NH01:
-    case NH02:
-      return {"fx_skill_flash00"};
-    default:
-      return {};
+    case NH02: return {"fx_skill_flash00"};
+    default: return {};
   }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/skills/range/skill_range_kind.h"
+#include "core/layer_id.h"
 #include "engine/physics/collider.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
@@ -75,9 +76,9 @@ void AcBattleBuffDebuffArea::Setup(AcBattleHeroControl& owner, Ptr<AcSkillParamG
 }
 
 void AcBattleBuffDebuffArea::_setLayer() {
-  if (SkillType() == SKILL_SET_LANDPOINT_ON) return Object().SetLayer(Layers::Index("BattleObj"));
-  if (IsTurret(SkillType())) return Object().SetLayer(Layers::Index("Attack"));
-  Object().SetLayer(Layers::Index("BattleArea"));
+  if (SkillType() == SKILL_SET_LANDPOINT_ON) return Object().SetLayer(LayerId::BattleObj);
+  if (IsTurret(SkillType())) return Object().SetLayer(LayerId::Attack);
+  Object().SetLayer(LayerId::BattleArea);
   Object().SetTag("BattleArea/BuffDebuffArea");
 }
 

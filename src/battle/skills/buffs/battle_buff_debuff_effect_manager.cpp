@@ -62,39 +62,24 @@ std::vector<Manager::Setting> Manager::_getEffectSetting(int skillType) const {
   switch (skillType) {
     case SKILL_STAN:
     case SKILL_STUN_SUICIDE:
-    case SKILL_PENALTY_STUN:
-      return {m_effStun};
+    case SKILL_PENALTY_STUN: return {m_effStun};
     case SKILL_SILENT:
-    case SKILL_SILENT_SUICIDE:
-      return {m_effSilent};
+    case SKILL_SILENT_SUICIDE: return {m_effSilent};
     case SKILL_FLASH:
-    case SKILL_FLASH_SUICIDE:
-      return {m_effFlash};
+    case SKILL_FLASH_SUICIDE: return {m_effFlash};
     case SKILL_DAMAGE_OVER_TIME:
-    case SKILL_DAMAGE_OVER_TIME_SUICIDE:
-      return {m_effDamageOverTime};
-    case SKILL_LN_HA_EFFECT:
-      return {m_effLnTeamBuff};
-    case SKILL_DAVAZORO_HA_EFFECT:
-      return {m_effDavazoroHA};
-    case SKILL_HERO_TEAM_BUFF:
-      return {m_effHeroTeamBuff};
-    case SKILL_HERO_MODE_CHANGE:
-      return m_effHeroModeChange;
-    case SKILL_HERO_FREEZE_TIME:
-      return {m_effHeroFreezeTime};
-    case SKILL_HERO_REBIRTH:
-      return {m_effHeroRebirthBuff};
-    case SKILL_HERO_LATE_HP_SET:
-      return {m_effHeroSetHpPer};
-    case SKILL_DASH_ATTACK_NODEFENCE_BUFF:
-      return {m_effKorvBuff, m_effKorvBuff2};
-    case SKILL_HOLY_DISPEL:
-      return {m_effNerethHS};
-    case SKILL_HERO_MODE_CHANGE_DRAGONFORM:
-      return m_effHeroModeChangeDragonForm;
-    default:
-      return {};
+    case SKILL_DAMAGE_OVER_TIME_SUICIDE: return {m_effDamageOverTime};
+    case SKILL_LN_HA_EFFECT: return {m_effLnTeamBuff};
+    case SKILL_DAVAZORO_HA_EFFECT: return {m_effDavazoroHA};
+    case SKILL_HERO_TEAM_BUFF: return {m_effHeroTeamBuff};
+    case SKILL_HERO_MODE_CHANGE: return m_effHeroModeChange;
+    case SKILL_HERO_FREEZE_TIME: return {m_effHeroFreezeTime};
+    case SKILL_HERO_REBIRTH: return {m_effHeroRebirthBuff};
+    case SKILL_HERO_LATE_HP_SET: return {m_effHeroSetHpPer};
+    case SKILL_DASH_ATTACK_NODEFENCE_BUFF: return {m_effKorvBuff, m_effKorvBuff2};
+    case SKILL_HOLY_DISPEL: return {m_effNerethHS};
+    case SKILL_HERO_MODE_CHANGE_DRAGONFORM: return m_effHeroModeChangeDragonForm;
+    default: return {};
   }
 }
 

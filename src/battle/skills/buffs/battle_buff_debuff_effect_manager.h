@@ -10,7 +10,8 @@ class AcBattlePlayer;
 class AcBuffDebuffPlayerEffectInfo;
 
 // Shows on every hero the effects of the buffs and debuffs that it carries.
-class AcBattleBuffDebuffEffectManager final : public Singleton<AcBattleBuffDebuffEffectManager>, public AcConfigParam::IEventReceiver {
+class AcBattleBuffDebuffEffectManager final : public Singleton<AcBattleBuffDebuffEffectManager>,
+                                              public AcConfigParam::IEventReceiver {
  public:
   static void Describe(Schema<AcBattleBuffDebuffEffectManager>& schema);
   AcBattleBuffDebuffEffectManager();

@@ -114,8 +114,12 @@ bool AcBattleBuffDebuffManager::ExecSkill(AcBattleHeroControl* caster,
   if (!caster || !skill || !skill->IsValid()) return true;
   HeroControlList holders = MembersOf(targetGroupId);
   if (ignoreSelf) std::erase(holders, caster);
-  const Grant grant{caster->UserId(), skill, *skill->SkillParamLink(), attack.GetSkillSourceType(),
-                    &area,            attack};
+  const Grant grant{caster->UserId(),
+                    skill,
+                    *skill->SkillParamLink(),
+                    attack.GetSkillSourceType(),
+                    &area,
+                    attack};
   for (const Parameter& slot : skill->Slots()) {
     for (const Parameter& effect : AreaEffectsOf(slot)) grant.Give(effect, holders);
   }

@@ -117,8 +117,8 @@ class ConditionCheck {
   void ByArea(const BuffDebuffPtr& entry) const {
     const AcBattleBuffDebuffArea* area = entry->LinkArea;
     if (!area) return;
-    const bool isOwnAura = entry->SkillRecordId() == HR_PASSIVE15 &&
-                           entry->UserId == m_hero.Id() && !m_hero.IsDeading();
+    const bool isOwnAura = entry->SkillRecordId() == HR_PASSIVE15 && entry->UserId == m_hero.Id() &&
+                           !m_hero.IsDeading();
     if (isOwnAura || (area->IsEnable() && m_control.Contacts().IsInArea(*area))) {
       entry->OutsideDelay = 0;
       return Switch(entry, true);
@@ -153,12 +153,8 @@ class ConditionCheck {
     const bool isOwn = LandGroup() == m_hero.GroupId();
     const bool isEnemys = LandGroup() == AcBattleUtility::GetGroupIdInverse(m_hero.GroupId());
     switch (entry->AreaShape) {
-      case MASTER_HERO_ID::AREA_FRIEND:
-        entry->IsEnable = isOwn;
-        break;
-      case MASTER_HERO_ID::AREA_ENEMY:
-        entry->IsEnable = isEnemys;
-        break;
+      case MASTER_HERO_ID::AREA_FRIEND: entry->IsEnable = isOwn; break;
+      case MASTER_HERO_ID::AREA_ENEMY: entry->IsEnable = isEnemys; break;
       case MASTER_HERO_ID::AREA_FRIEND_TOUCH:
         Switch(entry,
                isOwn && SharesLandWith(caster) && caster->Passive().IsAffectingPassiveSkill());

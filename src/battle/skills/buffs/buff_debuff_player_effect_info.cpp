@@ -1,6 +1,6 @@
 #include "battle/skills/buffs/buff_debuff_player_effect_info.h"
 
-#include "ROTATE_H"
+#include "assets/effects/motion.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/presentation/effect_utility.h"
@@ -42,7 +42,7 @@ PlayerInfo::AcBuffDebuffPlayerEffectInfo(Ptr<AcBattlePlayer> player, const Setti
 
 PlayerInfo::AcEffectInfo PlayerInfo::Create(const Setting& setting, bool grows) const {
   AcBattleHero& hero = *Player().HeroLink();
-  const int costume = Player().PlayerInfoLink()->COSTUME;
+  const int costume = Player().PlayerInfoLink()->heroInfo->costumeNo;
   AcEffectInfo effect;
   effect.EffectName = setting.GetEffectNameOrVariationEffectName(costume);
   effect.hideType = setting.hideType;

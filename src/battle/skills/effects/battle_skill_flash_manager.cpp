@@ -1,11 +1,11 @@
 #include "battle/skills/effects/battle_skill_flash_manager.h"
 
 #include "app/app.h"
-#include "engine/render/camera.h"
-#include "UNSCALE_H"
+#include "assets/effects/particle_helpers.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/skills/effects/skill_effects.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/schema.h"
 

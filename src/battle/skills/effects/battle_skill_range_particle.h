@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/presentation/effects/effect_contracts.h"
+#include "battle/presentation/in_out_effect_handler.h"
 #include "engine/scene/component.h"
 
 namespace varnex {

@@ -2,7 +2,8 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/players/factory/battle_factory.h"
-#include "battle/presentation/effects/effect_contracts.h"
+#include "battle/presentation/in_out_effect_handler.h"
+#include "battle/presentation/team_color_effect_handler.h"
 #include "battle/rules/queries/teams.h"
 #include "battle/stage/attach_position.h"
 

@@ -47,16 +47,11 @@ int AuraField::HeroSkillTarget(const AcBattleHeroControl& carrier) {
 bool AuraField::IsOnTargetSide(const AcBattleHeroControl& hero) const {
   const bool isFriend = hero.Hero()->GroupId() == heroControl->Hero()->GroupId();
   switch (m_target) {
-    case TARGET_ENEMY:
-      return !isFriend;
-    case TARGET_FRIEND:
-      return isFriend;
-    case TARGET_ME:
-      return &hero == heroControl;
-    case TARGET_EXCEPT_SELF:
-      return &hero != heroControl;
-    default:
-      return true;
+    case TARGET_ENEMY: return !isFriend;
+    case TARGET_FRIEND: return isFriend;
+    case TARGET_ME: return &hero == heroControl;
+    case TARGET_EXCEPT_SELF: return &hero != heroControl;
+    default: return true;
   }
 }
 

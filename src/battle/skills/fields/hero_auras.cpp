@@ -3,12 +3,13 @@
 #include "app/audio/audio_manager.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
-#include "battle/presentation/effects/battle_fx_in_out_effect.h"
-#include "battle/presentation/hero/hero_color_change.h"
+#include "battle/presentation/battle_fx_in_out_effect.h"
+#include "battle/presentation/hero_color_change.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/presentation/battle_3d_root.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/fields/aura_fields.h"
+#include "core/layer_id.h"
 
 namespace varnex {
 
@@ -20,7 +21,7 @@ SceneObject& HeroAura::Build(AcBattleHeroControl& hero, float seconds, const Loo
 
   field = SceneObject::Create(look.fieldName);
   field->SetActive(false);
-  field->SetLayer(Layers::Index("BulletObj"));
+  field->SetLayer(LayerId::BulletObj);
   AcBattle3dRoot::Regist(field, true);
   const float height = hero.Hero()->Height();
   auto& capsule = field->AddComponent<CapsuleCollider>();
@@ -76,7 +77,7 @@ void HeroAura::OnDestroy() { Destroy(field); }
 void AcBattleSkillAuraHero::Initialize(AcBattleHeroControl& hero, float seconds, float interval,
                                        const Ptr<AcSkillParamGrowth>& skill) {
   const AttackRangeInfo range = hero.Attack().GetAttackRangeInfo();
-  Build(hero, seconds, {"AuraField", "fx_rn00_special_loop", range.Radius, 1, range.ZOffset})
+  Build(hero, seconds, {"AuraField", "fx_rn00_special_loop", range.radius, 1, range.offset})
       .AddComponent<AcBattleSkillAuraField>()
       .Initialize(hero, interval, *skill);
 }

@@ -17,15 +17,11 @@ using namespace MASTER_CARD_ID;
 bool IsAimedAt(const AcBattleObject& object, const AcBattleObject& caster, int target) {
   switch (target) {
     case TARGET_ENEMY:
-    case TARGET_ENEMYONE:
-      return object.GroupId() != caster.GroupId();
+    case TARGET_ENEMYONE: return object.GroupId() != caster.GroupId();
     case TARGET_FRIEND:
-    case TARGET_FRIENDONE:
-      return object.GroupId() == caster.GroupId();
-    case TARGET_ME:
-      return object.Id() == caster.Id();
-    default:
-      return true;
+    case TARGET_FRIENDONE: return object.GroupId() == caster.GroupId();
+    case TARGET_ME: return object.Id() == caster.Id();
+    default: return true;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/heroes/battle_skill_tracking.h"
 #include "battle/stage/land/stage_land.h"
+#include "core/layer_id.h"
 #include "engine/base/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
@@ -36,7 +37,7 @@ bool IsShown(const SceneObject* effect) { return effect && effect->IsActiveSelf(
 
 AcStageLand* LandOf(const Collider& trigger) {
   const SceneObject& object = trigger.Object();
-  if (object.Layer() != Layers::Index("BattleArea")) return nullptr;
+  if (object.Layer() != LayerId::BattleArea) return nullptr;
   if (object.Tag().find("LandPoint") == std::string::npos) return nullptr;
   const auto* area = object.GetComponent<AcStageLandArea>();
   return area ? area->Land() : nullptr;
@@ -110,27 +111,16 @@ void AcBattleSkillRange::SkillEndForcibly() {
 void AcBattleSkillRange::OnUpdate() {
   const float seconds = AcGameTimer::Game().deltaTime();
   switch (m_state) {
-    case EState::Prepare:
-      StepPrepare(seconds);
-      break;
-    case EState::AirWait:
-      StepAirWait();
-      break;
-    case EState::Emitting:
-      StepEmitting(seconds);
-      break;
-    case EState::Fire:
-      StepFire(seconds);
-      break;
-    case EState::Ending:
-      StepEnding();
-      break;
+    case EState::Prepare: StepPrepare(seconds); break;
+    case EState::AirWait: StepAirWait(); break;
+    case EState::Emitting: StepEmitting(seconds); break;
+    case EState::Fire: StepFire(seconds); break;
+    case EState::Ending: StepEnding(); break;
     case EState::EndWait:
       if (!IsShown(m_goEffect) && !IsShown(m_goMark)) DestroySkill();
       break;
     case EState::None:
-    case EState::End:
-      break;
+    case EState::End: break;
   }
   m_totalElapsedTime += seconds;
   if (m_PrepareDestroyTime > 0 && m_PrepareDestroyTime < m_totalElapsedTime) Destroy(m_goPrepare);

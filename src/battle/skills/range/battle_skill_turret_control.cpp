@@ -2,7 +2,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/config_param.h"
-#include "battle/presentation/effects/battle_fx_move_to_target.h"
+#include "battle/presentation/battle_fx_move_to_target.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/range/battle_skill_range.h"

@@ -2,7 +2,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/motion/hero_forces.h"
 #include "battle/hero/skill/hero_skills.h"
-#include "battle/presentation/effects/battle_fx_in_out_effect.h"
+#include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
@@ -138,18 +138,16 @@ void AcBattleSkillRange::SetupRecordExtras() {
       m_goEffect = SpawnEffect("fx_skill_base_ballonbomb00_01");
       AcAudioManager::PlaySe3D("se_game_skill_portal_bomb_fall", Position());
       break;
-    case SP_SKILL45:
-      SetEffectObject("fx_la00_special_03");
-      break;
-    default:
-      break;
+    case SP_SKILL45: SetEffectObject("fx_la00_special_03"); break;
+    default: break;
   }
 }
 
 void AcBattleSkillRange::SetupThrownBody() {
   SetEffectObject("fx_cg00_passive_03");
   if (!m_initialVelocity) {
-    const Vec3 carried = HeroControl()->Hero()->Velocity() + HeroControl()->Forces().BELTVEL();
+    const Vec3 carried =
+        HeroControl()->Hero()->Velocity() + HeroControl()->Forces().PreBeltConveyorSpeed();
     m_initialVelocity = WithY(carried, kThrowRiseSpeed);
   }
   SetRigidbody(*m_initialVelocity, false, false);
@@ -168,14 +166,12 @@ void AcBattleSkillRange::UpdateRangeScale(float scale, float effectScale) {
 bool AcBattleSkillRange::HasLostItsReason() const {
   const bool hasBattleEnded = AcBattleController::IsGameEnded();
   switch (GetSkillType()) {
-    case SKILL_SET_DAMAGE_CONTINUOUS:
-      return hasBattleEnded;
+    case SKILL_SET_DAMAGE_CONTINUOUS: return hasBattleEnded;
     case SKILL_HERO_TELEPORT_RANGE:
       return hasBattleEnded || IsOutOfAction(m_attackParam.sender.As<AcBattleHero>());
     case SKILL_HERO_TURRET_MOVE_MYSELF:
       return hasBattleEnded || !HeroControl() || IsOutOfAction(HeroControl()->Hero());
-    default:
-      return hasBattleEnded && RecordId() == HR_ACTION37;
+    default: return hasBattleEnded && RecordId() == HR_ACTION37;
   }
 }
 
@@ -234,7 +230,8 @@ void AcBattleSkillRange::EndHeroKind() {
     if (HeroControl()) AcBattleUtility::PlayVoice(OwnerBody(), kTurretEndVoiceGroup);
   } else if (GetSkillType() == SKILL_HERO_AIRDROP) {
     StartRoutine(ReleaseDropBox());
-  } else if (auto* inOut = m_goObj->GetComponent<AcBattleFxInOutEffect>(); inOut && m_growthEffect) {
+  } else if (auto* inOut = m_goObj->GetComponent<AcBattleFxInOutEffect>();
+             inOut && m_growthEffect) {
     inOut->OutTimer.IsEnabled = true;
     m_goEffect = m_goObj;
   }

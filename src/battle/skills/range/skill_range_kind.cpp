@@ -92,17 +92,12 @@ EEffectType EffectTypeOf(int skillType) {
   if (IsLurking(skillType)) return EEffectType::OnWork;
   if (IsAllyField(skillType) || IsTurret(skillType)) return EEffectType::Permanent;
   switch (skillType) {
-    case SKILL_AROUND_PARMANENT_HEAL:
-      return EEffectType::Permanent;
-    case SKILL_REMOTE_HEAL_OVER_TIME:
-      return EEffectType::Emitting;
+    case SKILL_AROUND_PARMANENT_HEAL: return EEffectType::Permanent;
+    case SKILL_REMOTE_HEAL_OVER_TIME: return EEffectType::Emitting;
     case SKILL_TRACKING_NEAR:
-    case SKILL_SET_DAMAGE_CONTINUOUS:
-      return EEffectType::None;
-    case SKILL_HERO_TELEPORT_RANGE:
-      return EEffectType::AttachPos;
-    default:
-      return EEffectType::Unknown;
+    case SKILL_SET_DAMAGE_CONTINUOUS: return EEffectType::None;
+    case SKILL_HERO_TELEPORT_RANGE: return EEffectType::AttachPos;
+    default: return EEffectType::Unknown;
   }
 }
 

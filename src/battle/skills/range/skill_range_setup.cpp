@@ -1,3 +1,4 @@
+#include "assets/effects/lifetime.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_object_ids.h"
@@ -16,7 +17,6 @@
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/records/vocabulary/master_hero_id.h"
-#include "ALLCHILD_H"
 
 namespace varnex {
 namespace {
@@ -106,10 +106,8 @@ Vec3 AcBattleSkillRange::StartPosition(const AcBattleObject* selectedTarget) con
   }
   if (selectedTarget) return selectedTarget->Position();
   switch (GetSkillType()) {
-    case SKILL_HERO_AIRDROP:
-      return hero.Position();
-    case SKILL_HERO_TURRET_MOVE_MYSELF:
-      return hero.Position() + kUp * OwnerBody().Height();
+    case SKILL_HERO_AIRDROP: return hero.Position();
+    case SKILL_HERO_TURRET_MOVE_MYSELF: return hero.Position() + kUp * OwnerBody().Height();
     case SKILL_HERO_TURRET:
       return TransformExtension::GetObjectSpawnPositionForHero(
           hero, kRight, OwnerBody().Height() / 2, kPlacingMargin, WallMask());
@@ -166,8 +164,7 @@ void AcBattleSkillRange::SetupKind(const AcBattleObject* selectedTarget) {
   }
   if (IsBuffField(type)) GiveFieldRecords();
   switch (type) {
-    case SKILL_SET_DAMAGE_OVER_TIME:
-      return GiveDamageOverTime();
+    case SKILL_SET_DAMAGE_OVER_TIME: return GiveDamageOverTime();
     case SKILL_SET_LANDPOINT_ON:
       SetRigidbody(kZero, true, false);
       return m_rigidbody->SetUseGravity(false);
@@ -175,18 +172,12 @@ void AcBattleSkillRange::SetupKind(const AcBattleObject* selectedTarget) {
       m_attackParam = SkillAttacks::Derive({}, ATK_ATTR::HEAL);
       m_attackParam.owner = m_attackParam.sender = OwnerBody();
       return;
-    case SKILL_TRACKING_NEAR:
-      return SetupHomingBody();
-    case SKILL_HERO_TELEPORT_RANGE:
-      return SetupTeleportRange();
-    case SKILL_HERO_TURRET:
-      return SetupGroundTurret();
-    case SKILL_HERO_TURRET_MOVE_MYSELF:
-      return SetupCarriedTurret();
-    case SKILL_HERO_AIRDROP:
-      return SetupSupplyDrop(selectedTarget);
-    default:
-      return;
+    case SKILL_TRACKING_NEAR: return SetupHomingBody();
+    case SKILL_HERO_TELEPORT_RANGE: return SetupTeleportRange();
+    case SKILL_HERO_TURRET: return SetupGroundTurret();
+    case SKILL_HERO_TURRET_MOVE_MYSELF: return SetupCarriedTurret();
+    case SKILL_HERO_AIRDROP: return SetupSupplyDrop(selectedTarget);
+    default: return;
   }
 }
 
