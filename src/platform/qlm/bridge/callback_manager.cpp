@@ -1,0 +1,31 @@
+#include "platform/qlm/bridge/callback_manager.h"
+
+#include "platform/qlm/bridge/answers.h"
+
+namespace varnex::VL::Qlm {
+namespace {
+
+AnswerTable AllAnswers() {
+  AnswerTable table = AccountAnswers();
+  table.merge(ModuleAnswers());
+  table.merge(EventAnswers());
+  return table;
+}
+
+}  // namespace
+
+void AnswerLog::Write(const QLMResult& result, fmt::format_args figures) const {
+  if (success.empty()) return;
+  QLMLog::Debug(result.IsSuccess() ? fmt::vformat(success, figures)
+                                   : fmt::format("Failed to {}. Err code : {:x}", failedTo,
+                                                 static_cast<uint32_t>(result.code)));
+}
+
+void QLMCallbackManager::Deliver(std::string_view method, std::string_view payload) {
+  static const AnswerTable kAnswers = AllAnswers();
+  const auto answer = kAnswers.find(method);
+  MessageReader reader(payload);
+  if (answer != kAnswers.end()) answer->second(reader);
+}
+
+}  // namespace varnex::VL::Qlm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/base/date_time.h"
+#include "engine/base/event.h"
+#include "platform/qlm/core_types.h"
+
+namespace varnex {
+struct QLMEnginePluginSetting;
+}  // namespace varnex
+
+// The platform SDK's sign-in and account operations. Callbacks come later, on the main thread.
+namespace varnex::QLMCore {
+
+// Initialises the SDK, once; it needs a QLMEnginePluginController in the scene. An empty zone
+// means that of the plug-in's settings.
+bool CreateInstance(std::string_view launchingZone = "");
+bool CreateInstance(const QLMEnginePluginSetting& setting);
+bool CreateInstance(int gameNo, const std::string& gameId, const std::string& gameVersion);
+bool HasInstance();
+
+int GetGameNo();
+std::string GetGameID();
+std::string GetGameVersion();
+inline bool IsLoggedIn() { return LoginState::Get().IsLoggedIn; }
+inline std::string GetTicket() { return LoginState::Get().Ticket; }
+inline int64_t GetMemberNo() { return LoginState::Get().MemberNo; }
+inline QLMLoginType GetLoginType() { return LoginState::Get().LoginType; }
+QLMState GetState();
+std::string GetOAuthAccessToken();
+
+void Login(QLMOAuthProviderType provider, ResultDelegate callback);
+// With the account that the native side remembers.
+void Login(bool useManualLogin, ResultDelegate callback);
+void Login(const std::string& loginType, const LoginData& data, ResultDelegate callback);
+// An unknown name means a guest.
+void LoginByProviderName(std::string_view name, ResultDelegate callback);
+void LoginByGuest(ResultDelegate callback);
+// Never answers while signed out.
+void Resume(ResultDelegate callback);
+
+// These also sign out of the provider whose credential was used.
+void Logout(ResultDelegate callback);
+void Logout(bool openLogoutView, ResultDelegate callback);
+void WithdrawAccount(ResultDelegate callback);
+
+void RequestMappingToAccount(QLMMappingType type, bool overwrite, QLMReMappingAndMemberNoCB callback);
+void RequestMappingToAccount(const std::string& type, bool overwrite, const LoginData& data,
+                             QLMReMappingAndMemberNoCB callback);
+// The native side asks the player about a link that exists.
+void RequestMappingToAccount(ResultDelegate callback);
+void RequestMappingToAccount(QLMMappingType type, ResultDelegate callback);
+
+void ResetAccount(ResultDelegate callback);
+void ChangeGuestMemberNo(ResultDelegate callback);
+void LoadShortTermTicket(DataDelegate callback);
+void LoadTransferKey(DataDelegate callback);
+void TransferAccount(const std::string& transferKey, ResultDelegate callback);
+void RequestServerUTC(QLMCallback<DateTime> callback);
+
+// This platform offers none of these; they answer at once, as on success.
+void LoginWithBriselToken(const std::string& loginType, const std::string& accessToken,
+                          const ResultDelegate& callback);
+void OpenVerificationWebview(const VoidDelegate& callback);
+
+// Hears the SDK's web view open and close. It replaces the one before.
+void AddScreenStateCallback(std::function<void(QLMScreenState)> callback);
+void OnScreenStateCallback(QLMScreenState state);
+
+}  // namespace varnex::QLMCore

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/base/enum.h"
+#include "platform/qlm/result.h"
+
+// The vocabulary of the platform SDK's sign-in. The numbers travel to and from the native side.
+namespace varnex::QLMCore {
+
+VARNEX_ENUM(QLMState, QLM_STATE_INIT, QLM_STATE_ONLINE, QLM_STATE_OFFLINE, QLM_STATE_UNAVAILABLE);
+VARNEX_ENUM(QLMScreenState, QLM_WEBVIEW_NONE, QLM_WEBVIEW_OPEN, QLM_WEBVIEW_CLOSE = 101);
+
+// How the member is signed in. A provider has another number here than in the two below.
+VARNEX_ENUM(QLMLoginType, UNKNOWN = 0, GUEST = 1, FACEBOOK = 3, KAKAO = 4, BRISEL = 6, GOOGLE = 8,
+            NAVER = 9, LINE = 11, PIBBET = 12, WEIBO = 15, PIBBETJP, PIBBETJP_EMAIL, KAKAO2 = 22,
+            WEIXIN, TWITTER, PIBBET_WEB = 26, LINE2, BAIDU = 30, _91, _360, XIAOMI, UC, BILIBILI,
+            FLYME, _37, HUAWEI, OPPO, WANDOU, ANZHI, MERVO, MERVOCHANNEL, XINDONG, VIVO, ACFUN);
+
+// Who is asked to sign the member in.
+VARNEX_ENUM(QLMOAuthProviderType, FACEBOOK = 2, GOOGLE = 4, PIBBET, NAVER, PIBBET_EX = 10,
+            BRISEL = 13, GUEST, WEIBO, PIBBETJP, PIBBETJP_EMAIL, LINE = 20, KAKAO2 = 22, WEIXIN,
+            TWITTER, PIBBET_WEB = 26, LINE2, BAIDU = 30, _91, _360, XIAOMI, UC, BILIBILI, FLYME,
+            _37, HUAWEI, OPPO, WANDOU, ANZHI, MERVO, MERVOCHANNEL, XINDONG, VIVO, ACFUN);
+
+// Whose account the member is linked to.
+VARNEX_ENUM(QLMMappingType, PIBBET, BRISEL, FACEBOOK, TWITTER, GOOGLE, NAVER, KAKAO = 8, KAKAO2,
+            WEIXIN, WEIBO, PIBBETJP = 13, PIBBETJP_EMAIL, LINE2);
+
+namespace AuthTypes {
+inline constexpr char Guest[] = "guest";
+inline constexpr char Pibbet[] = "pibbet";
+inline constexpr char Facebook[] = "facebook";
+inline constexpr char Google[] = "google";
+inline constexpr char Naver[] = "naver";
+inline constexpr char Line2[] = "line2";
+}  // namespace AuthTypes
+
+// A provider's credential, under these keys.
+using LoginData = std::map<std::string, std::string>;
+namespace LoginParams {
+inline constexpr char Code[] = "code";
+inline constexpr char AccessToken[] = "accessToken";
+}  // namespace LoginParams
+
+using VoidDelegate = std::function<void()>;
+using ResultDelegate = QLMCallback<>;
+using DataDelegate = QLMCallback<std::string>;
+// Also hears the member that the provider's account was linked to before.
+using QLMReMappingAndMemberNoCB = QLMCallback<int64_t>;
+
+// What the answers so far have said about the member.
+struct LoginState {
+  static LoginState& Get();
+
+  bool IsLoggedIn = false;
+  QLMLoginType LoginType = QLMLoginType::UNKNOWN;
+  // The provider whose credential was used, and which a logout must sign out of too.
+  QLMLoginType LoginExtraType = QLMLoginType::UNKNOWN;
+  // 0 before the first login, -1 after a logout.
+  int64_t MemberNo = 0;
+  std::string Ticket;
+};
+
+}  // namespace varnex::QLMCore

@@ -1,0 +1,66 @@
+#include "platform/qlm/log.h"
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+
+namespace varnex::VL::Qlm {
+namespace {
+
+struct LogSettings {
+  LogLevelType level = LogLevelType::DEBUG;
+  std::string componentName;
+};
+
+constexpr std::pair<LogLevelType, QLMLogLevelType> kTwinLevels[] = {
+    {LogLevelType::DEBUG, QLMLogLevelType::HIGH},
+    {LogLevelType::INFO, QLMLogLevelType::MIDDLE},
+    {LogLevelType::ERROR, QLMLogLevelType::LOW}};
+
+bool Writes(LogLevelType level) { return Global<LogSettings>().level <= level; }
+
+}  // namespace
+
+void QLMLog::SetLogLevel(LogLevelType level) { Global<LogSettings>().level = level; }
+void QLMLog::SetComponentName(std::string name) { Global<LogSettings>().componentName = name; }
+
+void QLMLog::Debug(std::string_view message, std::string_view className, std::string_view method) {
+  if (Writes(LogLevelType::DEBUG)) Log(LogLevel::Debug, MakeLogString(message, className, method));
+}
+
+void QLMLog::Info(std::string_view message, std::string_view className, std::string_view method) {
+  if (Writes(LogLevelType::INFO)) Log(LogLevel::Info, MakeLogString(message, className, method));
+}
+
+void QLMLog::Warn(std::string_view message, std::string_view className, std::string_view method) {
+  if (Writes(LogLevelType::WARN)) Log(LogLevel::Warning, MakeLogString(message, className, method));
+}
+
+void QLMLog::Error(std::string_view message, std::string_view className, std::string_view method) {
+  Log(LogLevel::Error, MakeLogString(message, className, method));
+}
+
+std::string QLMLog::MakeLogString(std::string_view message, std::string_view className,
+                                  std::string_view method) {
+  const std::string& component = Global<LogSettings>().componentName;
+  std::string text = component.empty() ? "" : "[" + component + "]";
+  if (!className.empty() || !method.empty()) {
+    text += fmt::format("[{}{}{}] ", className, method.empty() ? "" : "::", method);
+  }
+  return text.append(message);
+}
+
+QLMLogLevelType QLMUtility::ConvertLogLevelTypeToQLMLogLevelType(LogLevelType level) {
+  for (const auto& [own, native] : kTwinLevels) {
+    if (own == level) return native;
+  }
+  return QLMLogLevelType::NONE;
+}
+
+LogLevelType QLMUtility::ConvertQLMLogLevelTypeToLogLevelType(QLMLogLevelType level) {
+  for (const auto& [own, native] : kTwinLevels) {
+    if (native == level) return own;
+  }
+  return LogLevelType::NONE;
+}
+
+}  // namespace varnex::VL::Qlm

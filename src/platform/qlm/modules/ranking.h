@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/base/enum.h"
+#include "platform/qlm/bridge/native_bridge.h"
+
+namespace varnex {
+
+// One member's entry in a ranking.
+class QLMScore : public VL::Qlm::NativeObject<QLMScore> {
+ public:
+  using NativeObject::NativeObject;
+
+  double GetScore() const;
+  int GetGrade() const;
+  int GetChangeGrade() const;
+  int64_t GetMemberNo() const;
+  std::string GetExtraData() const;
+};
+
+// One of the game's ranking boards at the platform.
+class QLMRanking : public VL::Qlm::NativeObject<QLMRanking> {
+ public:
+  using NativeObject::NativeObject;
+
+  VARNEX_MEMBER_ENUM(QLMRankingPeriod, QLM_RANKINGPERIOD_DAILY, QLM_RANKINGPERIOD_WEEKLY,
+                     QLM_RANKINGPERIOD_MONTHLY, QLM_RANKINGPERIOD_TOTAL);
+  enum class QLMRankingScope { QLM_RANKINGSCOPE_ALL, QLM_RANKINGSCOPE_FRIEND };
+  // The running period, or the one before it.
+  enum class Term { Current, Previous };
+
+  struct QLMRankingKey {
+    // The board's id.
+    int factor = 0;
+    QLMRankingPeriod period{};
+  };
+
+  // The boards, and the factor and period that represent them.
+  using QLMLoadRankingsCB = QLMCallback<std::vector<QLMRanking>, int, QLMRankingPeriod>;
+  using QLMQueryScoresCB = QLMCallback<std::vector<QLMScore>>;
+  // The member's own score comes first.
+  using QLMQueryScoresByScopeCB = QLMCallback<QLMScore, std::vector<QLMScore>>;
+
+  static void LoadRankings(QLMLoadRankingsCB callback);
+  static void LoadRanking(int factor, QLMCallback<QLMRanking> callback);
+  static void QueryScores(int64_t memberNo, const std::vector<QLMRankingKey>& keys,
+                          QLMQueryScoresCB callback);
+  static void ReportRankingScore(double score, int factor, const std::string& extraData,
+                                 QLMCallback<> callback);
+
+  int GetFactor() const;
+  std::string GetName() const;
+  std::string GetUnit() const;
+  std::vector<QLMRankingPeriod> GetPeriods() const;
+  DateTime GetResetDate(QLMRankingPeriod period) const;
+
+  void QueryScoresByScope(Term term, QLMRankingScope scope, QLMRankingPeriod period, int startIndex,
+                          int count, QLMQueryScoresByScopeCB callback) const;
+  void QueryScoresByScopeInMembers(Term term, const std::vector<int64_t>& memberNos,
+                                   QLMRankingPeriod period, int startIndex, int count,
+                                   QLMQueryScoresByScopeCB callback) const;
+  void QueryScoresAroundMemberNo(Term term, int64_t memberNo, QLMRankingPeriod period, int upCount,
+                                 int downCount, QLMQueryScoresCB callback) const;
+};
+
+}  // namespace varnex
