@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/base/ptr.h"
+
+namespace varnex::JubbliveBridge {
+
+// The live-broadcast app's own library. Its answers carry a response code, 0 for success.
+class JubbliveLibrary {
+ public:
+  using Callback = std::function<void(int responseCode, int value)>;
+
+  virtual ~JubbliveLibrary() = default;
+  virtual void connect(Callback callback) = 0;
+  virtual void getIsPublishing(Callback callback) = 0;
+  virtual void getViewCount(Callback callback) = 0;
+  virtual bool openBroadcast() = 0;
+  virtual bool openList(const std::string& tagType, const std::string& tag) = 0;
+};
+
+struct BroadcastStatus {
+  bool isPublishing = false;
+  int viewCount = 0;
+  std::optional<std::string> failure;
+};
+
+// Talks to the live-broadcast app. A desktop has none: nothing opens, and nobody broadcasts.
+class JubbliveBridge {
+ public:
+  static JubbliveBridge& Instance();
+
+  void SetLibrary(Ptr<JubbliveLibrary> library) { nativeProxy = std::move(library); }
+
+  // True if the app accepted.
+  bool OpenBroadcast();
+  bool OpenList(const std::string& tagType, const std::string& tag);
+
+  // Answers once.
+  void GetStatus(std::function<void(const BroadcastStatus&)> onGetStatus);
+
+ private:
+  Ptr<JubbliveLibrary> nativeProxy;
+  bool isJubbliveStarted = false;
+};
+
+}  // namespace varnex::JubbliveBridge
