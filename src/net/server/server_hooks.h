@@ -31,7 +31,6 @@ struct ServerHooks {
   Event<bool> errorPose;
 
   // The sign-in's current ticket, for authenticating again. Unset means none.
-  // TODO(platform): set it to AcQlmManager::GetTicket.
   std::function<std::string()> platformTicket;
 };
 

@@ -17,7 +17,7 @@ struct CachedScore {
 };
 
 Path ScoreFile() { return Paths::Profile() / "device_score.txt"; }
-std::string ContentVersion() { return LcAssetBundleLoaderEx::Instance()->MetadataHash(); }
+std::string ContentVersion() { return LcAssetBundleLoaderEx::Instance().MetadataHash(); }
 
 Observable<float> ReadScore() {
   return Observe::OnWorker([file = ScoreFile(), version = ContentVersion()] {

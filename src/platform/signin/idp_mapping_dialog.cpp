@@ -123,6 +123,7 @@ void Dialog::Show(EState state, const std::string& title, const std::string& det
   m_txtTitle->SetText(title);
   m_txtDetail->SetText(detail);
   m_btnOk->SetActive(state != EState::MappingAlready);
+  m_btnCancel->GetComponentInChildren<UiText>()->SetText(GetText(Cancel));
   m_btnCancel->SetActive(state != EState::Notice);
   m_linkDataList->SetActive(state == EState::MappingAlready);
   m_givenUpAccount->Object().SetActive(state == EState::MappingAlreadyConfirm);

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
 #include "net/server/observable_socket.h"
+#include "net/server/server_hooks.h"
 #include "platform/qlm/core.h"
 #include "platform/qlm/service_properties.h"
 #include "protocol/message/account.h"
@@ -39,6 +40,7 @@ VARNEX_COMPONENT(AcQlmManager);
 
 void AcQlmManager::OnCreate() {
   Singleton::OnCreate();
+  Global<Network::WebSocket::ServerHooks>().platformTicket = GetTicket;
   Lifecycle::Get().paused.Subscribe(this, [this](bool paused) {
     if (!paused && QLMCore::HasInstance() && !IsQlmNotLogin()) StartResume();
   });

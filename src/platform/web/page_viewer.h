@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reactive/observable.h"
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 
 namespace varnex {
