@@ -21,7 +21,8 @@ std::string OpenLaunchUrl(const Arguments& arguments) {
 }
 
 const bool kRegistered = RegisterCommand("fail-login", "CODE", FailLogin) &&
-                         RegisterCommand("launching-state", "0|2|8 (open, update due, maintenance)", SetLaunchingState) &&
+                         RegisterCommand("launching-state", "0|2|8 (open, update due, maintenance)",
+                                         SetLaunchingState) &&
                          RegisterCommand("launch-url", "URL", OpenLaunchUrl);
 
 }  // namespace

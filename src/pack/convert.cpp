@@ -16,7 +16,8 @@ std::string CompileYaml(const Source& source) { return source.Yaml().Encode(); }
 std::string Verbatim(const Source& source) { return source.bytes; }
 
 const bool kRegistered = RegisterConverter({"txt", "text", 1, Verbatim}) &&
-                         RegisterConverter({"json", "text", 1, Verbatim});
+                         RegisterConverter({"json", "text", 1, Verbatim}) &&
+                         RegisterConverter({"html", "html", 1, Verbatim});
 
 bool IsClaimed(const Source& source) {
   const std::string name = source.path + "." + source.extension;

@@ -36,7 +36,8 @@ int64_t Member() {
   if (const std::optional<int64_t> known = ReadMember(MemberFile())) return *known;
   const int generation = Preferences::GetInt(kGenerationKey) + 1;
   Preferences::SetInt(kGenerationKey, generation);
-  const int64_t made = kFirstMemberNo + Crc32(fmt::format("{}/{}", Device::UniqueIdentifier(), generation));
+  const int64_t made =
+      kFirstMemberNo + Crc32(fmt::format("{}/{}", Device::UniqueIdentifier(), generation));
   SetMember(made);
   return made;
 }

@@ -73,7 +73,8 @@ void DesktopLibrary::SetLaunchingState(LaunchingState state) {
 void DesktopLibrary::Login(int handle, QLMLoginType type) {
   const bool inMaintenance = m_launchingState == LaunchingState::QLM_LAUNCHINGSTATE_GAME_INSPECTION;
   if (inMaintenance || m_launchingState == LaunchingState::QLM_LAUNCHINGSTATE_CLIENT_VERSION_FAIL) {
-    Device::ShowToast(inMaintenance ? "The service is under maintenance." : "Please update the game.");
+    Device::ShowToast(inMaintenance ? "The service is under maintenance."
+                                    : "Please update the game.");
     m_heldLogins.emplace_back(handle, type);
   } else if (!m_loginFailures.empty()) {
     Answer("onLogin", handle, false, type, -1, "", Failure(m_loginFailures.front()));
@@ -124,17 +125,23 @@ void DesktopLibrary::Run(CoreCall key, int handle, Reader& arguments) {
     case WithdrawAccount: return SignOut("onAccountWithdraw", handle);
     case RequestMapping:
     case RequestMappingByType: return Map(handle, false, false);
-    case AccountMapping: arguments.GetIntValue(); return Map(handle, arguments.GetBoolValue(), true);
-    case AccountMappingByName: arguments.GetStringValue(); return Map(handle, arguments.GetBoolValue(), true);
+    case AccountMapping:
+      arguments.GetIntValue();
+      return Map(handle, arguments.GetBoolValue(), true);
+    case AccountMappingByName:
+      arguments.GetStringValue();
+      return Map(handle, arguments.GetBoolValue(), true);
     case ChangeGuestMemberNo: {
       DesktopAccount::ForgetMember();
       const int64_t member = DesktopAccount::Member();
       return Answer("onGuestMemberNoChange", handle, member, TicketOf(member), QLMResult());
     }
     case RequestServerUtc:
-      return Answer("onServerUtcReceive", handle, QLMResult(), DateTime::UtcNow().ToString(QlmNativeBridge::kDatePattern));
+      return Answer("onServerUtcReceive", handle, QLMResult(),
+                    DateTime::UtcNow().ToString(QlmNativeBridge::kDatePattern));
     case LoadShortTermTicket:
-      return Answer("onShortTermTicketLoad", handle, TicketOf(DesktopAccount::Member()), QLMResult());
+      return Answer("onShortTermTicketLoad", handle, TicketOf(DesktopAccount::Member()),
+                    QLMResult());
     case LoadTransferKey: return Answer("onTransferKey", handle, "", unsupported);
     case TransferAccount: return Answer("onCompleted", handle, unsupported);
     case LoadServiceProperties: return Answer("onServicePropertiesLoad", handle, QLMResult());
@@ -150,7 +157,8 @@ std::string DesktopLibrary::Look(CoreGet key, Reader& arguments) {
       arguments.GetStringValue();
       m_receiverName = arguments.GetStringValue();
       return "true";
-    case CoreGet::State: return std::to_string(static_cast<int>(QLMCore::QLMState::QLM_STATE_ONLINE));
+    case CoreGet::State:
+      return std::to_string(static_cast<int>(QLMCore::QLMState::QLM_STATE_ONLINE));
     case CoreGet::LaunchingState: return std::to_string(static_cast<int>(m_launchingState));
     case CoreGet::MaxRankingSize: return std::to_string(kMaxRankingSize);
     case CoreGet::HasServiceProperties: return "true";

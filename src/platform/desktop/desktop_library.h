@@ -26,7 +26,8 @@ class DesktopLibrary final : public VL::Qlm::NativeLibrary {
 
   void Call(VL::Qlm::CallKey key, int handle, std::string_view message) override;
   std::string Read(VL::Qlm::GetKey key, std::string_view message) override;
-  void CallObject(int index, std::string_view method, int handle, std::string_view message) override;
+  void CallObject(int index, std::string_view method, int handle,
+                  std::string_view message) override;
   std::string ReadObject(int index, std::string_view method, std::string_view message) override;
   void removeObject(int index) override { m_objects.erase(index); }
   void callWaitingCallbacks() override {}

@@ -47,15 +47,19 @@ std::string NameOf(Key key) {
 
 }  // namespace
 
-void DesktopLibrary::CallObject(int, std::string_view method, int handle, std::string_view message) {
+void DesktopLibrary::CallObject(int, std::string_view method, int handle,
+                                std::string_view message) {
   const auto change = std::ranges::find(kProfileChanges, method, &ProfileChange::method);
   if (change != std::end(kProfileChanges)) {
     const std::string_view plain = message.substr(0, message.find('$'));
-    m_ownProfile[change->getter] = change->isText ? Reader(message).GetStringValue() : std::string(plain);
+    m_ownProfile[change->getter] =
+        change->isText ? Reader(message).GetStringValue() : std::string(plain);
     return Answer(change->answer, handle, QLMResult());
   }
-  if (method == "loadMyProfile") return Answer("onMyProfileLoad", handle, AddObject({}), QLMResult());
-  if (method == "loadDetailedProfile") return Answer("onDetailedProfileLoad", handle, AddObject({}), QLMResult());
+  if (method == "loadMyProfile")
+    return Answer("onMyProfileLoad", handle, AddObject({}), QLMResult());
+  if (method == "loadDetailedProfile")
+    return Answer("onDetailedProfileLoad", handle, AddObject({}), QLMResult());
   if (method == "qlmLoadProfiles") {
     std::vector<int> found;
     for (const int64_t member : Reader(message).Get<std::vector<int64_t>>()) {
@@ -63,9 +67,12 @@ void DesktopLibrary::CallObject(int, std::string_view method, int handle, std::s
     }
     return Answer("onProfilesLoad", handle, found, QLMResult());
   }
-  if (method == "qlmLoadProfileImageUrls") return Answer("onProfileImageUrlsLoad", handle, kNone, Failure(kUnsupported));
-  if (method == "qlmLoadCurrentGameNos") return Answer("onCurrentGameNosLoad", handle, kNone, Failure(kUnsupported));
-  if (method == "qlmLoadGameLogs") return Answer("onGameLogsLoad", handle, kNone, Failure(kUnsupported));
+  if (method == "qlmLoadProfileImageUrls")
+    return Answer("onProfileImageUrlsLoad", handle, kNone, Failure(kUnsupported));
+  if (method == "qlmLoadCurrentGameNos")
+    return Answer("onCurrentGameNosLoad", handle, kNone, Failure(kUnsupported));
+  if (method == "qlmLoadGameLogs")
+    return Answer("onGameLogsLoad", handle, kNone, Failure(kUnsupported));
   Answer("onCompleted", handle, Failure(kUnsupported));
 }
 
@@ -81,18 +88,20 @@ std::string DesktopLibrary::ReadObject(int index, std::string_view method, std::
 }
 
 int DesktopLibrary::AddRanking(int factor) {
-  return AddObject({{NameOf(RankingGet::Factor), std::to_string(factor)},
-                    {NameOf(RankingGet::Name), fmt::format("Board {}", factor)},
-                    {NameOf(RankingGet::Periods), NativePluginUtil::MakeMessage(std::vector{kTotalPeriod})},
-                    {NameOf(RankingGet::Unit), "points"}});
+  return AddObject(
+      {{NameOf(RankingGet::Factor), std::to_string(factor)},
+       {NameOf(RankingGet::Name), fmt::format("Board {}", factor)},
+       {NameOf(RankingGet::Periods), NativePluginUtil::MakeMessage(std::vector{kTotalPeriod})},
+       {NameOf(RankingGet::Unit), "points"}});
 }
 
 // The member's own score, if there is one.
 std::vector<int> DesktopLibrary::AddScores(int factor) {
   if (!m_ownScores.contains(factor)) return {};
-  return {AddObject({{NameOf(RankingScoreGet::Score), fmt::to_string(m_ownScores[factor])},
-                     {NameOf(RankingScoreGet::Grade), "1"},
-                     {NameOf(RankingScoreGet::MemberNo), std::to_string(DesktopAccount::Member())}})};
+  return {
+      AddObject({{NameOf(RankingScoreGet::Score), fmt::to_string(m_ownScores[factor])},
+                 {NameOf(RankingScoreGet::Grade), "1"},
+                 {NameOf(RankingScoreGet::MemberNo), std::to_string(DesktopAccount::Member())}})};
 }
 
 void DesktopLibrary::Run(RankingCall key, int handle, Reader& arguments) {
@@ -121,7 +130,8 @@ void DesktopLibrary::Run(RankingCall key, int handle, Reader& arguments) {
     case RankingCall::ScoresInMembers: {
       const int factor = boardFactor();
       const std::vector<int> own = AddScores(factor);
-      return Answer("onRankingScoresOfUsersLoad", handle, own.empty() ? kNoObject : own[0], AddScores(factor), QLMResult());
+      return Answer("onRankingScoresOfUsersLoad", handle, own.empty() ? kNoObject : own[0],
+                    AddScores(factor), QLMResult());
     }
     case RankingCall::ScoresAround:
       return Answer("onRankingScoresOfAroundLoad", handle, AddScores(boardFactor()), QLMResult());
@@ -160,11 +170,13 @@ std::string DesktopLibrary::Look(UiGet key, Reader& arguments) {
   if (key == UiGet::UiUri) return std::to_string(AddObject({{"", arguments.GetStringValue()}}));
   const int page = arguments.GetIntValue();
   switch (key) {
-    case UiGet::Launch: return BoolText(Device::OpenUrl(Property(page, QLMUiUri::QLMUiUriParameterKey::WEB_URL)));
+    case UiGet::Launch:
+      return BoolText(Device::OpenUrl(Property(page, QLMUiUri::QLMUiUriParameterKey::WEB_URL)));
     case UiGet::CurrentView: return std::to_string(kNoObject);
     case UiGet::Action: return Property(page, "");
     case UiGet::Parameter: return Property(page, arguments.GetStringValue());
-    case UiGet::ContainsParameter: return BoolText(!Property(page, arguments.GetStringValue()).empty());
+    case UiGet::ContainsParameter:
+      return BoolText(!Property(page, arguments.GetStringValue()).empty());
     default: return BoolText(false);
   }
 }
@@ -176,9 +188,12 @@ void DesktopLibrary::Run(UtilCall key, int handle, Reader& arguments) {
     case SetPushNotification:
       m_pushEnabled = arguments.GetBoolValue();
       return Answer("onPushNotificationSet", handle, QLMResult());
-    case SetAdPushAgreement: m_adAgreement = {arguments.GetBoolValue(), arguments.GetBoolValue()}; [[fallthrough]];
+    case SetAdPushAgreement:
+      m_adAgreement = {arguments.GetBoolValue(), arguments.GetBoolValue()};
+      [[fallthrough]];
     case GetAdPushAgreement:
-      return Answer("onAdPushAgreement", handle, m_adAgreement.first, m_adAgreement.second, QLMResult());
+      return Answer("onAdPushAgreement", handle, m_adAgreement.first, m_adAgreement.second,
+                    QLMResult());
     case ShowTermsView:
     case ShowTermsViewByStyle:
     case ShowAdPushAgreementView:
@@ -190,8 +205,10 @@ void DesktopLibrary::Run(UtilCall key, int handle, Reader& arguments) {
     case GetAddressBookInfos: return Answer("onGetAddressBookInfos", handle, kNone, refused);
     case GetAddressBookInfosCount: return Answer("onGetAddressBookInfosCount", handle, 0, refused);
     case GetMyPhoneNumber:
-    case GetRegisteredPhoneNumberByMemberNo: return Answer("onGetMyPhoneNumber", handle, "", refused);
-    case CheckBriselUserAuthValid: return Answer("onBriselUserAuthValid", handle, "", false, refused);
+    case GetRegisteredPhoneNumberByMemberNo:
+      return Answer("onGetMyPhoneNumber", handle, "", refused);
+    case CheckBriselUserAuthValid:
+      return Answer("onBriselUserAuthValid", handle, "", false, refused);
     case RequestBriselToken:
     case RequestBriselTokenByType: return Answer("onBriselUserAuthValidToken", handle, "", refused);
     case WebClientProcess: return Answer("onWebClientProcess", handle, "", refused);

@@ -13,10 +13,11 @@ struct Store {
 };
 
 // In the order of QLMAndroidMarkets.
-constexpr Store kAndroidStores[] = {
-    {"KG", "GG"}, {"KS", "TS"}, {"C3", "A1"}, {"CB", "A3"}, {"CX", "A4"}, {"CU", "A2"}, {"CI", "A7"},
-    {"CF", "A8"}, {"CA", "A9"}, {"JR", "RK"}, {"CH", "AA"}, {"CP", "AB"}, {"CN", "AC"}, {"CZ", "AG"},
-    {"CK", "AH"}, {"CC", "AI"}, {"CJ", "AJ"}, {"CV", "AF"}, {"UA", "AM"}, {"CM", "AK"}};
+constexpr Store kAndroidStores[] = {{"KG", "GG"}, {"KS", "TS"}, {"C3", "A1"}, {"CB", "A3"},
+                                    {"CX", "A4"}, {"CU", "A2"}, {"CI", "A7"}, {"CF", "A8"},
+                                    {"CA", "A9"}, {"JR", "RK"}, {"CH", "AA"}, {"CP", "AB"},
+                                    {"CN", "AC"}, {"CZ", "AG"}, {"CK", "AH"}, {"CC", "AI"},
+                                    {"CJ", "AJ"}, {"CV", "AF"}, {"UA", "AM"}, {"CM", "AK"}};
 
 std::string TextOf(QLMLaunchingZoneType zone) { return ReplaceAll(EnumName(zone), "_", "-"); }
 

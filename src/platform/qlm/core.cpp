@@ -185,7 +185,9 @@ void ResetAccount(ResultDelegate callback) { Call(CoreCall::ResetAccount, callba
 void ChangeGuestMemberNo(ResultDelegate callback) { Call(CoreCall::ChangeGuestMemberNo, callback); }
 void LoadShortTermTicket(DataDelegate callback) { Call(CoreCall::LoadShortTermTicket, callback); }
 void LoadTransferKey(DataDelegate callback) { Call(CoreCall::LoadTransferKey, callback); }
-void RequestServerUTC(QLMCallback<DateTime> callback) { Call(CoreCall::RequestServerUtc, callback); }
+void RequestServerUTC(QLMCallback<DateTime> callback) {
+  Call(CoreCall::RequestServerUtc, callback);
+}
 
 void TransferAccount(const std::string& transferKey, ResultDelegate callback) {
   Call(CoreCall::TransferAccount, callback, transferKey);
@@ -193,7 +195,8 @@ void TransferAccount(const std::string& transferKey, ResultDelegate callback) {
 
 void LoginWithBriselToken(const std::string&, const std::string&, const ResultDelegate& callback) {
   QLMLog::Warn(QLMStringRes::NOT_SUPPORTED_PLATFORM_ALWAYS_SUCCESS);
-  callback(QLMResult::CreateNotSupportPlatformSuccessResult(QLMResult::QLM_RESULT_DOMAIN_LOGINSERVICE));
+  callback(
+      QLMResult::CreateNotSupportPlatformSuccessResult(QLMResult::QLM_RESULT_DOMAIN_LOGINSERVICE));
 }
 
 void OpenVerificationWebview(const VoidDelegate& callback) {

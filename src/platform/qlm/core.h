@@ -43,7 +43,8 @@ void Logout(ResultDelegate callback);
 void Logout(bool openLogoutView, ResultDelegate callback);
 void WithdrawAccount(ResultDelegate callback);
 
-void RequestMappingToAccount(QLMMappingType type, bool overwrite, QLMReMappingAndMemberNoCB callback);
+void RequestMappingToAccount(QLMMappingType type, bool overwrite,
+                             QLMReMappingAndMemberNoCB callback);
 void RequestMappingToAccount(const std::string& type, bool overwrite, const LoginData& data,
                              QLMReMappingAndMemberNoCB callback);
 // The native side asks the player about a link that exists.

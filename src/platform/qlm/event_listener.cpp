@@ -9,7 +9,7 @@ namespace {
 
 // The payload is read only if somebody listens.
 template <class... Data>
-AnswerMethod Broadcast(Event<Data...> QLMEventListener::*member) {
+AnswerMethod Broadcast(Event<Data...> QLMEventListener::* member) {
   return [member](MessageReader& payload) {
     const Event<Data...>& event = QLMEventListener::Get().*member;
     if (event.HasSubscribers()) event.Emit(payload.Get<Data>()...);
@@ -41,17 +41,22 @@ AnswerTable EventAnswers() {
       {"onUiShow", Broadcast(&QLMEventListener::onUiShow)},
       {"onUiHide", Broadcast(&QLMEventListener::onUiHide)},
       {"onUiClose", Broadcast(&QLMEventListener::onUiClose)},
-      {"onMyProfileAllPropertiesChange", Broadcast(&QLMEventListener::onMyProfileAllPropertiesChange)},
+      {"onMyProfileAllPropertiesChange",
+       Broadcast(&QLMEventListener::onMyProfileAllPropertiesChange)},
       {"onMyProfileExposeIdpIdChange", Broadcast(&QLMEventListener::onMyProfileExposeIdpIdChange)},
       {"onMyProfileIdpIdChange", Broadcast(&QLMEventListener::onMyProfileIdpIdChange)},
       {"onMyProfileImageChange", Broadcast(&QLMEventListener::onMyProfileImageChange)},
       {"onMyProfileBirthDateChange", Broadcast(&QLMEventListener::onMyProfileBirthDateChange)},
       {"onMyProfileExposeAgeChange", Broadcast(&QLMEventListener::onMyProfileExposeAgeChange)},
-      {"onMyProfileExposeGenderChange", Broadcast(&QLMEventListener::onMyProfileExposeGenderChange)},
-      {"onMyProfileExposeOnlineChange", Broadcast(&QLMEventListener::onMyProfileExposeOnlineChange)},
-      {"onMyProfileUseAddressBookChange", Broadcast(&QLMEventListener::onMyProfileUseAddressBookChange)},
+      {"onMyProfileExposeGenderChange",
+       Broadcast(&QLMEventListener::onMyProfileExposeGenderChange)},
+      {"onMyProfileExposeOnlineChange",
+       Broadcast(&QLMEventListener::onMyProfileExposeOnlineChange)},
+      {"onMyProfileUseAddressBookChange",
+       Broadcast(&QLMEventListener::onMyProfileUseAddressBookChange)},
       {"onMyProfileGenderChange", Broadcast(&QLMEventListener::onMyProfileGenderChange)},
-      {"onMyProfileGameUserDataChange", Broadcast(&QLMEventListener::onMyProfileGameUserDataChange)},
+      {"onMyProfileGameUserDataChange",
+       Broadcast(&QLMEventListener::onMyProfileGameUserDataChange)},
       {"onMyProfileNicknameChange", Broadcast(&QLMEventListener::onMyProfileNicknameChange)},
       {"onMyProfilePhoneNoChange", Broadcast(&QLMEventListener::onMyProfilePhoneNoChange)},
       {"onMyProfileTodayWordsChange", Broadcast(&QLMEventListener::onMyProfileTodayWordsChange)},

@@ -32,7 +32,8 @@ void QLMEnginePluginController::OnCreate() {
   if (Instance() != this) return;
   VL::Qlm::QLMEnginePlugin::Get().ObjectName = Object().Name();
   Lifecycle::Get().paused.Subscribe(this, [](bool paused) {
-    if (paused && QLMCore::IsLoggedIn()) QlmNativeBridge::Call(VL::Qlm::CoreCall::PauseNotice, nullptr);
+    if (paused && QLMCore::IsLoggedIn())
+      QlmNativeBridge::Call(VL::Qlm::CoreCall::PauseNotice, nullptr);
   });
 }
 

@@ -8,7 +8,8 @@
 namespace varnex {
 
 QLMResult QLMResult::CreateNotSupportPlatformSuccessResult(std::string domain) {
-  return {.domain = std::move(domain), .message = QLMStringRes::NOT_SUPPORTED_PLATFORM_ALWAYS_SUCCESS};
+  return {.domain = std::move(domain),
+          .message = QLMStringRes::NOT_SUPPORTED_PLATFORM_ALWAYS_SUCCESS};
 }
 
 QLMResult QLMResult::Read(VL::Qlm::NativePluginUtil::MessageReader& message) {

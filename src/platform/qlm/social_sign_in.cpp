@@ -50,9 +50,11 @@ Routine GetFacebookAccessToken(IdentityProvider* provider, CredentialUser use) {
     use(Failure(QLMResult::QLM_RESULT_CODE_INVALID_PARAMETER, outcome.error), "", {});
   } else if (outcome.isCancelled || outcome.credential.empty()) {
     use(Failure(QLMResult::QLM_RESULT_CODE_USER_CANCELED,
-                "User cancelled login or did not fully authorize."), "", {});
+                "User cancelled login or did not fully authorize."),
+        "", {});
   } else {
-    use({}, QLMCore::AuthTypes::Facebook, {{QLMCore::LoginParams::AccessToken, outcome.credential}});
+    use({}, QLMCore::AuthTypes::Facebook,
+        {{QLMCore::LoginParams::AccessToken, outcome.credential}});
   }
 }
 
@@ -62,12 +64,14 @@ Routine GetGPGSAuthCode(IdentityProvider* provider, CredentialUser use) {
     co_await Seconds(kGoogleFetchSeconds);
     if (!outcome.credential.empty()) {
       co_await Seconds(kGoogleSettleSeconds);
-      co_return use({}, QLMCore::AuthTypes::Google, {{QLMCore::LoginParams::Code, outcome.credential}});
+      co_return use({}, QLMCore::AuthTypes::Google,
+                    {{QLMCore::LoginParams::Code, outcome.credential}});
     }
     QLMLog::Warn(outcome.error.empty() ? "GoogleAuthCode is Empty." : "error:" + outcome.error);
     if (attempt < kGoogleAttempts) co_await Seconds(kGoogleSettleSeconds);
   }
-  use(Failure(QLMResult::QLM_RESULT_CODE_AUTHCODE_EMPTY, QLMStringRes::GPGS_GETAUTHCODE_NEED_LOGOUT),
+  use(Failure(QLMResult::QLM_RESULT_CODE_AUTHCODE_EMPTY,
+              QLMStringRes::GPGS_GETAUTHCODE_NEED_LOGOUT),
       "", {});
 }
 
@@ -84,7 +88,8 @@ bool FetchCredential(QLMLoginType network, CredentialUser use) {
 bool Login(QLMLoginType network, QLMCore::ResultDelegate callback) {
   const auto finish = [network, callback](const QLMResult& result) {
     if (!callback) return;
-    if (result.code == QLMResult::QLM_RESULT_CODE_LOGIN_FAIL) IdentityProvider::Find(network)->Logout();
+    if (result.code == QLMResult::QLM_RESULT_CODE_LOGIN_FAIL)
+      IdentityProvider::Find(network)->Logout();
     callback(result);
   };
   return FetchCredential(network, [finish](const QLMResult& result, auto name, auto data) {
@@ -94,7 +99,8 @@ bool Login(QLMLoginType network, QLMCore::ResultDelegate callback) {
 
 bool Map(QLMLoginType network, bool overwrite, QLMCore::QLMReMappingAndMemberNoCB callback) {
   return FetchCredential(network, [=](const QLMResult& result, auto name, auto data) {
-    if (result.IsSuccess()) return QLMCore::RequestMappingToAccount(name, overwrite, data, callback);
+    if (result.IsSuccess())
+      return QLMCore::RequestMappingToAccount(name, overwrite, data, callback);
     if (callback) callback(result, 0);
   });
 }
@@ -114,7 +120,8 @@ std::vector<std::string> GetFacebookPermission(const Json& launchingInfo) {
                  "\n Key not found:facebook_permission");
   }
   std::vector<std::string> permissions;
-  for (const Json& name : notes["facebook_permission"].Items()) permissions.push_back(name.TextOr(""));
+  for (const Json& name : notes["facebook_permission"].Items())
+    permissions.push_back(name.TextOr(""));
   return permissions;
 }
 

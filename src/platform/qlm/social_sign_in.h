@@ -14,7 +14,8 @@ namespace varnex::VL::Qlm::SocialSignIn {
 
 // False, with nothing done, if the network has no adapter here.
 bool Login(QLMCore::QLMLoginType network, QLMCore::ResultDelegate callback);
-bool Map(QLMCore::QLMLoginType network, bool overwrite, QLMCore::QLMReMappingAndMemberNoCB callback);
+bool Map(QLMCore::QLMLoginType network, bool overwrite,
+         QLMCore::QLMReMappingAndMemberNoCB callback);
 
 // Signs out of the network whose credential the current login used.
 void IDPLogout();

@@ -76,12 +76,14 @@ class RankingExample final : public SampleScreen {
   };
 
   static std::string DescribeRanking(const QLMRanking& ranking) {
-    return Line("Factor", ranking.GetFactor()) + Line("Name", ranking.GetName()) + Line("Unit", ranking.GetUnit());
+    return Line("Factor", ranking.GetFactor()) + Line("Name", ranking.GetName()) +
+           Line("Unit", ranking.GetUnit());
   }
 
   static std::string DescribeRankings(std::vector<QLMRanking> rankings, int factor, Period period) {
     std::string text = Line("Representing ranking factor", factor) +
-                       Line("Representing ranking period", EnumName(period)) + Line("Total count", rankings.size());
+                       Line("Representing ranking period", EnumName(period)) +
+                       Line("Total count", rankings.size());
     for (QLMRanking& ranking : rankings) {
       text += DescribeRanking(ranking) + "\n";
       ranking.Dispose();
@@ -125,13 +127,15 @@ class RankingExample final : public SampleScreen {
 
   void DrawQueries() {
     if (const auto query = DrawQuery("Query\n score with all", 0)) {
-      loadedRanking->QueryScoresByScope(query->term, QLMRanking::QLMRankingScope::QLM_RANKINGSCOPE_ALL,
+      loadedRanking->QueryScoresByScope(query->term,
+                                        QLMRanking::QLMRankingScope::QLM_RANKINGSCOPE_ALL,
                                         Period::QLM_RANKINGPERIOD_TOTAL, query->index, query->count,
                                         Shows<QLMScore, Scores>(DescribeWithOwn));
     }
     if (const auto query = DrawQuery("Query score\n with around", 1)) {
-      loadedRanking->QueryScoresAroundMemberNo(query->term, QLMCore::GetMemberNo(), Period::QLM_RANKINGPERIOD_TOTAL,
-                                               query->index, query->count, Shows<Scores>(DescribeScores));
+      loadedRanking->QueryScoresAroundMemberNo(query->term, QLMCore::GetMemberNo(),
+                                               Period::QLM_RANKINGPERIOD_TOTAL, query->index,
+                                               query->count, Shows<Scores>(DescribeScores));
     }
   }
 
@@ -142,8 +146,10 @@ class RankingExample final : public SampleScreen {
     const std::string& isPrevious = Field("Is previous?(Y/N)", "N", key);
     if (!Button(button)) return std::nullopt;
     if (!loadedRanking) textString = "LoadRanking must be called.";
-    if (!loadedRanking || !index || !count || (isPrevious != "Y" && isPrevious != "N")) return std::nullopt;
-    return Query{isPrevious == "Y" ? QLMRanking::Term::Previous : QLMRanking::Term::Current, *index, *count};
+    if (!loadedRanking || !index || !count || (isPrevious != "Y" && isPrevious != "N"))
+      return std::nullopt;
+    return Query{isPrevious == "Y" ? QLMRanking::Term::Previous : QLMRanking::Term::Current, *index,
+                 *count};
   }
 
   std::optional<QLMRanking> loadedRanking;
@@ -155,15 +161,18 @@ class UtilExample final : public SampleScreen {
     if (Button("Report Indicator")) QLMBip::ReportGameLogData("login", {{"level", "3"}});
     const std::string& logMessage = Field("Message", "test msg");
     if (Button("Report Log")) QLMBip::ReportLog("DEBUG", logMessage);
-    if (Button("System Language Code")) textString = Line("System Language code", QLMUtil::GetSystemLanguageCode());
+    if (Button("System Language Code"))
+      textString = Line("System Language code", QLMUtil::GetSystemLanguageCode());
     if (Button("Country Code")) textString = Line("Country code", QLMUtil::GetCountryCode());
     if (Button("Carrier Info")) {
-      textString = Line("Carrier name", QLMUtil::GetCarrierName()) + Line("Carrier code", QLMUtil::GetCarrierCode());
+      textString = Line("Carrier name", QLMUtil::GetCarrierName()) +
+                   Line("Carrier code", QLMUtil::GetCarrierCode());
     }
     DrawPushConsent();
     const std::vector names{Field("permission", "android.permission.READ_SMS"),
                             Field("permission", "android.permission.READ_PHONE_STATE", 1)};
-    if (Button("CheckPermissions")) textString = Line("CheckPermissions", QLMUtil::CheckPermissions(names));
+    if (Button("CheckPermissions"))
+      textString = Line("CheckPermissions", QLMUtil::CheckPermissions(names));
     if (Button("RequestPermissions")) QLMUtil::RequestPermissions(names, ShowsResult());
   }
 
@@ -173,8 +182,10 @@ class UtilExample final : public SampleScreen {
     const bool agreedAd = Field("AgreedAd?(Y/N)", "Y") == "Y";
     const bool agreedNight = Field("AgreedNight?(Y/N)", "Y") == "Y";
     const bool useResultUI = Field("UseResultUI?(Y/N)", "Y") == "Y";
-    const auto show = Shows<bool, bool>([](bool ad, bool night) { return Line("agreedAd", ad) + Line("agreedNight", night); });
-    if (Button("SetAdPushAgreement")) QLMMessage::SetAdPushAgreement(agreedAd, agreedNight, useResultUI, show);
+    const auto show = Shows<bool, bool>(
+        [](bool ad, bool night) { return Line("agreedAd", ad) + Line("agreedNight", night); });
+    if (Button("SetAdPushAgreement"))
+      QLMMessage::SetAdPushAgreement(agreedAd, agreedNight, useResultUI, show);
     if (Button("GetAdPushAgreement")) QLMMessage::GetAdPushAgreement(show);
   }
 };
@@ -185,7 +196,8 @@ class QLMUiExample final : public SampleScreen {
 
   void DrawControls() override {
     const std::string uiViews[] = {"CS Center", "FAQ", "Notice", "BRISEL Event"};
-    const char* const actions[] = {Action::SUPPORTS_CSCENTER, Action::SUPPORTS_FAQ, Action::SUPPORTS_NOTICE, Action::SUPPORTS_BRISEL_EVENT};
+    const char* const actions[] = {Action::SUPPORTS_CSCENTER, Action::SUPPORTS_FAQ,
+                                   Action::SUPPORTS_NOTICE, Action::SUPPORTS_BRISEL_EVENT};
     selectedUiView = m_gui->SelectionGrid(selectedUiView, uiViews, 1);
     if (Button("Launch UI view")) LaunchPage(actions[selectedUiView]);
     const std::string& address = Field("URL", "https://example.org");
@@ -200,7 +212,8 @@ class QLMUiExample final : public SampleScreen {
 
   void LaunchPage(const std::string& action) {
     const bool launched = QLMUiLauncher::Launch(QLMUiFactory::GetUiUri(action));
-    textString = launched ? "UI view [" + action + "] is launched." : "Failed to launch UI view [" + action + "].";
+    textString = launched ? "UI view [" + action + "] is launched."
+                          : "Failed to launch UI view [" + action + "].";
   }
 
   void LaunchWebView(const std::string& address) {
@@ -209,7 +222,8 @@ class QLMUiExample final : public SampleScreen {
       page->SetParameter(QLMUiUri::QLMUiUriParameterKey::TITLE, "QLM web view");
       page->SetParameter(QLMUiUri::QLMUiUriParameterKey::WEB_URL, address);
     }
-    textString = QLMUiLauncher::Launch(page) ? "Web view is launched.\n URL : " + address : "Failed to launch web view.";
+    textString = QLMUiLauncher::Launch(page) ? "Web view is launched.\n URL : " + address
+                                             : "Failed to launch web view.";
   }
 
   int selectedUiView = 0;

@@ -18,7 +18,7 @@ constexpr std::pair<std::string_view, const char*> kMarketNames[] = {
     {"KG", "Google Play Store"}, {"KS", "T Store"}, {"KA", "Apple Store"}, {"KM", "PC Store"}};
 constexpr std::pair<const char*, const char*> kScreens[] = {
     {"Core", "CoreExample"}, {"Profile", "ProfileExample"}, {"Ranking", "RankingExample"},
-    {"Util", "UtilExample"}, {"Ui", "QLMUiExample"}, {"Social", "SocialExample"}};
+    {"Util", "UtilExample"}, {"Ui", "QLMUiExample"},        {"Social", "SocialExample"}};
 
 // Not inside a screen's pass, whose widgets go when it is disabled.
 Routine Switch(Ref<SampleScreen> from, Ref<SampleScreen> to) {
@@ -31,12 +31,14 @@ Routine Switch(Ref<SampleScreen> from, Ref<SampleScreen> to) {
 
 std::string QLMExampleUtil::GetDisplayQLMResult(const QLMResult& result) {
   return fmt::format(">>>> Result\n[Code] : {:x}\n[DetailCode] : {:x}\n[Message] : {}\n\n",
-                     static_cast<uint32_t>(result.code), static_cast<uint32_t>(result.detailCode), result.message);
+                     static_cast<uint32_t>(result.code), static_cast<uint32_t>(result.detailCode),
+                     result.message);
 }
 
 std::string QLMExampleUtil::GetDisplayConfiguration() {
   std::string text = fmt::format(">>>> Configuration\n[Log level] : {}\n[Launching zone] : {}\n",
-                                 EnumName(QLMConfiguration::LogLevel()), EnumName(QLMConfiguration::LaunchingZone()));
+                                 EnumName(QLMConfiguration::LogLevel()),
+                                 EnumName(QLMConfiguration::LaunchingZone()));
   for (const auto& [code, name] : kMarketNames) {
     if (code == QLMConfiguration::MarketCode.Get()) text += fmt::format("[Market] : {}\n", name);
   }
@@ -63,15 +65,14 @@ void SampleScreen::OnUpdate() {
 
 void SampleScreen::OnBack() { SwitchTo(GetComponent<QLMExample>()); }
 
-void SampleScreen::SwitchTo(SampleScreen* other) {
-  StartRoutine(Switch(this, other));
-}
+void SampleScreen::SwitchTo(SampleScreen* other) { StartRoutine(Switch(this, other)); }
 
 bool SampleScreen::Button(const std::string& label) {
   return m_gui->Button(label, {0, Screen::Height() / kButtonsPerScreen});
 }
 
-const std::string& SampleScreen::Field(const std::string& label, const std::string& initial, int key) {
+const std::string& SampleScreen::Field(const std::string& label, const std::string& initial,
+                                       int key) {
   std::string& text = m_fields.try_emplace({label, key}, initial).first->second;
   m_gui->Label(label);
   return text = m_gui->TextField(text);
@@ -90,10 +91,11 @@ void QLMExample::OnStart() {
   const bool isInit = QLMCore::CreateInstance();
   textString = QLMExampleUtil::GetDisplayConfiguration();
   if (!isInit) return;
-  textString += fmt::format("\n>>>> SDK Info\n[Plug-in version] : {}\n[Native version] : {}\n"
-                            "[Game No] : {}\n[Game ID] : {}\n[Game version] : {}\n",
-                            QLMUtil::QLMEngineSdkVersion(), QLMUtil::QLMNativeSdkVersion(),
-                            QLMCore::GetGameNo(), QLMCore::GetGameID(), QLMCore::GetGameVersion());
+  textString += fmt::format(
+      "\n>>>> SDK Info\n[Plug-in version] : {}\n[Native version] : {}\n"
+      "[Game No] : {}\n[Game ID] : {}\n[Game version] : {}\n",
+      QLMUtil::QLMEngineSdkVersion(), QLMUtil::QLMNativeSdkVersion(), QLMCore::GetGameNo(),
+      QLMCore::GetGameID(), QLMCore::GetGameVersion());
 }
 
 void QLMExample::OnBack() { Lifecycle::Get().quitRequested = true; }

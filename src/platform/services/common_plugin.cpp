@@ -13,11 +13,13 @@ constexpr int kBattleStartMilliseconds = 500;
 
 bool CanOpenApplication(const std::string& applicationId) {
   return Device::CanOpenApplication(applicationId) ||
-         applicationId == AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TAKEOVER_NOTICE_MAP_APP_ANDROID"));
+         applicationId ==
+             AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TAKEOVER_NOTICE_MAP_APP_ANDROID"));
 }
 
 bool OpenMapApplication(const std::string& applicationId, double latitude, double longitude) {
-  const std::string pattern = AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TAKEOVER_NOTICE_MAP_APP_ANDROID_PARAM"));
+  const std::string pattern =
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TAKEOVER_NOTICE_MAP_APP_ANDROID_PARAM"));
   return CanOpenApplication(applicationId) && Device::OpenUrl(Format(pattern, latitude, longitude));
 }
 

@@ -44,7 +44,8 @@ Observable<float> GetDeviceScore() {
     return ReadScore()
         .SelectMany([](float stored) {
           if (stored >= 0) return Observe::Return(stored);
-          return Main::CacheData::ObservableMasterData::Load<AcMasterDataDevice>().SelectMany(ComputeScore);
+          return Main::CacheData::ObservableMasterData::Load<AcMasterDataDevice>().SelectMany(
+              ComputeScore);
         })
         .Do([](float score) { Global<CachedScore>().value = score; });
   });

@@ -44,7 +44,8 @@ void RemindOfNext(Type type, const std::vector<DateTime>& dates, TextKey title, 
 std::vector<DateTime> ChipEnds() {
   std::vector<DateTime> ends;
   for (const Ptr<structure::TimeReward>& chip : ObservableUserData::TimeReward().List()) {
-    if (chip->state == structure::TimeReward::State::WAITING) ends.push_back(TimeReward_Extensions::EndDate(*chip));
+    if (chip->state == structure::TimeReward::State::WAITING)
+      ends.push_back(TimeReward_Extensions::EndDate(*chip));
   }
   return ends;
 }
@@ -59,7 +60,8 @@ std::vector<DateTime> TournamentWarnings() {
 void RemindToComeBack() {
   const auto delays = AcMasterDataAll::GetOrZeros("COMEBACK_LOCAL_NOTIFICATION_TIME");
   int id = kFirstComeback;
-  for (const float delay : {delays.param1, delays.param2, delays.param3, delays.param4, delays.param5, delays.param6}) {
+  for (const float delay :
+       {delays.param1, delays.param2, delays.param3, delays.param4, delays.param5, delays.param6}) {
     Remind(id++, TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_COMEBACK_TITLE"),
            TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_COMEBACK_BODY"), ToInt(delay));
   }
@@ -77,13 +79,16 @@ void SetEnable(Type type, bool enable) {
 }
 
 void RegisterSystemLocalNotification() {
-  if (std::exchange(Global<Schedule>().LastRegisterTime, Time::FrameCount()) == Time::FrameCount()) return;
-  RemindOfNext(Type::TimeReward, ChipEnds(), TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_TIME_REWARD_TITLE"),
+  if (std::exchange(Global<Schedule>().LastRegisterTime, Time::FrameCount()) == Time::FrameCount())
+    return;
+  RemindOfNext(Type::TimeReward, ChipEnds(),
+               TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_TIME_REWARD_TITLE"),
                TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_TIME_REWARD_BODY"));
   RemindOfNext(Type::FreeCardGacha, ObservableUserData::NextFreeCardGachaPlayableDates(),
                TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_FREE_CARD_GACHA_TITLE"),
                TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_FREE_CARD_GACHA_BODY"));
-  RemindOfNext(Type::Competition, TournamentWarnings(), TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_COMPETITION_TITLE"),
+  RemindOfNext(Type::Competition, TournamentWarnings(),
+               TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_COMPETITION_TITLE"),
                TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_COMPETITION_BODY"));
   if (IsEnable(Type::Comeback)) RemindToComeBack();
 }
@@ -91,7 +96,8 @@ void RegisterSystemLocalNotification() {
 void UnregisterSystemLocalNotification() {
   IconBadgeCleaner::Clean();
   for (int id = 0; id < kKinds; ++id) {
-    if (IsEnable(Type{std::min(id, kFirstComeback)})) LocalNotification::CancelLocalNotification(id);
+    if (IsEnable(Type{std::min(id, kFirstComeback)}))
+      LocalNotification::CancelLocalNotification(id);
   }
 }
 

@@ -22,7 +22,8 @@ struct Exemption {
 };
 
 bool IsModelExempt() {
-  const std::string patterns = AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_LOCATION_INVALID_MODEL"));
+  const std::string patterns =
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_LOCATION_INVALID_MODEL"));
   return std::ranges::any_of(Split(patterns, ';'), [](const std::string& pattern) {
     return !pattern.empty() && std::regex_search(Device::GetFacts().model, std::regex(pattern));
   });
@@ -35,7 +36,8 @@ std::optional<LocationInfo> Poll(bool isLastTick) {
     return LocationInfo{latitude == 0 && longitude == 0 ? Zero : Success, latitude, longitude};
   }
   if (isLastTick) return LocationInfo{Failed};
-  if (LocationService::CurrentStatus() == LocationService::Status::Stopped) LocationService::Start();
+  if (LocationService::CurrentStatus() == LocationService::Status::Stopped)
+    LocationService::Start();
   return std::nullopt;
 }
 
@@ -52,8 +54,9 @@ Observable<LocationInfo> WaitForService() {
 Observable<LocationInfo> ExplainFailure(const LocationInfo& info) {
   if (info.Result == Success) return Observe::Return(info);
   const TextKey message = info.Result == Zero ? TEXT_ID_MAIN("TX_MAIN_LOCATION_ERROR_ZERO")
-                          : info.Result == ErrorDeviceSetting ? TEXT_ID_MAIN("TX_MAIN_LOCATION_ERROR_DEVICE")
-                                                              : TEXT_ID_MAIN("TX_MAIN_LOCATION_ERROR_FAILED");
+                          : info.Result == ErrorDeviceSetting
+                              ? TEXT_ID_MAIN("TX_MAIN_LOCATION_ERROR_DEVICE")
+                              : TEXT_ID_MAIN("TX_MAIN_LOCATION_ERROR_FAILED");
   return PlatformScreens::Get()
       .showInformation(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_LOCATION_TITLE")),
                        AcMasterDataText::GetText(message))
@@ -73,7 +76,8 @@ Observable<LocationInfo> Acquire() {
 Observable<LocationInfo> GetLocationAsObservable(bool skip) {
   if (skip) return Observe::Return(LocationInfo());
   return Observe::Defer([] {
-    const auto cancelled = PlatformScreens::Get().showLocationWait().Select([] { return LocationInfo{Cancel}; });
+    const auto cancelled =
+        PlatformScreens::Get().showLocationWait().Select([] { return LocationInfo{Cancel}; });
     return cancelled.Merge(Acquire()).Take(1);
   });
 }

@@ -32,7 +32,8 @@ UrlSchemeReceiver::ParsedData UrlSchemeReceiver::ParsedData::Parse(std::string u
     const std::vector<std::string> parts = Split(piece, '=');
     if (parts.size() < 2 || parts[0].empty()) continue;
     const std::string key = UnescapeUrlData(parts[0]);
-    const auto earlier = std::ranges::find_if(parsed.Data, [&](const auto& entry) { return EqualsIgnoreCase(entry.first, key); });
+    const auto earlier = std::ranges::find_if(
+        parsed.Data, [&](const auto& entry) { return EqualsIgnoreCase(entry.first, key); });
     if (earlier == parsed.Data.end()) {
       parsed.Data[key] = UnescapeUrlData(parts[1]);
     } else {
@@ -47,7 +48,8 @@ ReactiveCollection<UrlSchemeReceiver::ParsedData>& UrlSchemeReceiver::ToReactive
 }
 
 bool UrlSchemeReceiver::CanParse(std::string_view url, const std::vector<std::string>& schemes) {
-  return std::ranges::any_of(schemes, [&](const std::string& scheme) { return url.starts_with(scheme); });
+  return std::ranges::any_of(schemes,
+                             [&](const std::string& scheme) { return url.starts_with(scheme); });
 }
 
 void UrlSchemeReceiver::Receive(const std::string& url) {

@@ -59,10 +59,12 @@ VARNEX_COMPONENT(AcIdpMappingController);
 
 void AcIdpMappingController::RequestMapping(EIdpMappingContext context, Callback callback) {
   AcIdpMappingController& self = *Instance();
-  if (!self.m_flow.IsRunning()) self.m_flow = self.StartRoutine(self._crtnMapping(context, callback));
+  if (!self.m_flow.IsRunning())
+    self.m_flow = self.StartRoutine(self._crtnMapping(context, callback));
 }
 
-void AcIdpMappingController::RequestFacebookLogout(std::function<void(EQlmMappingResult)> callback) {
+void AcIdpMappingController::RequestFacebookLogout(
+    std::function<void(EQlmMappingResult)> callback) {
   AcIdpMappingController& self = *Instance();
   if (!self.m_flow.IsRunning()) self.m_flow = self.StartRoutine(self._crtnFacebookLogout(callback));
 }
@@ -110,18 +112,22 @@ Routine AcIdpMappingController::AskWhichDataToKeep(int64_t linkedMemberNo, Choic
   Ptr<message::ResGetSimpleUserFromSno> linked;
   try {
     co_await Main::CacheData::ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MAIN);
-    linked = co_await ObservableSocket::Request(message::ReqGetSimpleUserFromSno{.sno = std::to_string(linkedMemberNo)});
+    linked = co_await ObservableSocket::Request(
+        message::ReqGetSimpleUserFromSno{.sno = std::to_string(linkedMemberNo)});
   } catch (const std::exception&) {
     *choice = Choice::CANCEL;
   }
   SetBlocking(false);
   if (!linked || !linked->isExist) co_return;
   *choice = co_await Dialog::OpenIdpMappingAlready(
-      CurrentAccount(), {linked->userName, linked->battleRank, ServerDateTime::FromUnixTime(linked->lastLogin)});
+      CurrentAccount(),
+      {linked->userName, linked->battleRank, ServerDateTime::FromUnixTime(linked->lastLogin)});
 }
 
-Routine AcIdpMappingController::_crtnFacebookLogout(std::function<void(EQlmMappingResult)> callback) {
-  if (!co_await Dialog::OpenIdpFacebookLogoutConfirm()) co_return callback(EQlmMappingResult::CANCELED);
+Routine AcIdpMappingController::_crtnFacebookLogout(
+    std::function<void(EQlmMappingResult)> callback) {
+  if (!co_await Dialog::OpenIdpFacebookLogoutConfirm())
+    co_return callback(EQlmMappingResult::CANCELED);
   SetBlocking(true);
   const bool success = co_await AskSdkToLogOut();
   SetBlocking(false);

@@ -28,11 +28,12 @@ void AcIdpMappingLinkData::SetData(const AcIdpMappingLinkInfo& account) {
   m_txtDate->Object().Parent()->SetActive(account.LastLoginDate.has_value());
   if (account.LastLoginDate) m_txtDate->SetText(account.LastLoginDate->ToString("yyyy/MM/dd"));
   m_imgRank->SetEnabled(false);
-  m_rankLoad = LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(EnumeExt::RankPath(account.Rank))
-                   .Subscribe([this](const Ptr<Texture>& icon) {
-                     m_imgRank->SetSprite(icon);
-                     m_imgRank->SetEnabled(icon != nullptr);
-                   });
+  m_rankLoad =
+      LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(EnumeExt::RankPath(account.Rank))
+          .Subscribe([this](const Ptr<Texture>& icon) {
+            m_imgRank->SetSprite(icon);
+            m_imgRank->SetEnabled(icon != nullptr);
+          });
 }
 
 void Dialog::Describe(Schema<Dialog>& schema) {
@@ -54,7 +55,8 @@ void Dialog::Describe(Schema<Dialog>& schema) {
 VARNEX_COMPONENT(AcIdpMappingGuiConfirmDialog);
 
 Observable<bool> Dialog::OpenIdpMappingConfirm() {
-  return Instance()->Prompt(EState::Question, TX_HOME_SAVE_LINK_TEXT00, TX_HOME_SAVE_LINK_TEXT01, TX_HOME_ACCOUNT_LINK_TITLE);
+  return Instance()->Prompt(EState::Question, TX_HOME_SAVE_LINK_TEXT00, TX_HOME_SAVE_LINK_TEXT01,
+                            TX_HOME_ACCOUNT_LINK_TITLE);
 }
 
 Observable<bool> Dialog::OpenIdpMappingSuccess() {
@@ -70,7 +72,8 @@ Observable<bool> Dialog::OpenIdpMappingGooglePermission() {
 }
 
 Observable<bool> Dialog::OpenIdpFacebookLogoutConfirm() {
-  return Instance()->Prompt(EState::Question, TX_HOME_FACEBOOK_LOGOUT_TEXT00, TX_HOME_FACEBOOK_LOGOUT_TEXT01, Okay);
+  return Instance()->Prompt(EState::Question, TX_HOME_FACEBOOK_LOGOUT_TEXT00,
+                            TX_HOME_FACEBOOK_LOGOUT_TEXT01, Okay);
 }
 
 Observable<bool> Dialog::OpenIdpFacebookLogoutSuccess() {
@@ -106,7 +109,8 @@ Observable<bool> Dialog::Prompt(EState state, TextId title, TextId detail, TextI
 void Dialog::ShowAccounts() {
   m_currentAccount->SetData(m_current);
   m_linkedAccount->SetData(m_linked);
-  Show(EState::MappingAlready, AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_SAVE_LINK_SELECT_MSG")),
+  Show(EState::MappingAlready,
+       AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_SAVE_LINK_SELECT_MSG")),
        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_SAVE_LINK_SELECT_WARNING")));
 }
 

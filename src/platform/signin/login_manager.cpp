@@ -21,7 +21,8 @@ void AcLoginManager::Login(AcQlmManager::LoginCallback callback) {
 Routine AcLoginManager::SignIn() {
   co_await NextFrame();
   const auto finish = [self = Ref(this)](bool success, int errorCode, auto provider) {
-    if (const auto callback = std::exchange(self->m_cbLogin, nullptr)) callback(success, errorCode, provider);
+    if (const auto callback = std::exchange(self->m_cbLogin, nullptr))
+      callback(success, errorCode, provider);
   };
   if (AcQlmManager::IsQlmNotLogin() || AcQlmManager::IsQlmMaintenance() ||
       AcQlmManager::IsNeedClientUpdate()) {

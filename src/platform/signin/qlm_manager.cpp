@@ -25,7 +25,10 @@ constexpr QLMOAuthProviderType kProvider = QLMOAuthProviderType::MERVO;
 // Emits when the server has answered or refused.
 Observable<> ReportLink(common::SaveConnectAccountType type) {
   const message::ReqChangeSaveDataConnectStatus request{.saveConnectAccountType = type};
-  return Network::WebSocket::ObservableSocket::Request(request).AsUnit().CatchIgnore().DefaultIfEmpty();
+  return Network::WebSocket::ObservableSocket::Request(request)
+      .AsUnit()
+      .CatchIgnore()
+      .DefaultIfEmpty();
 }
 
 EQlmMappingResult MappingResultOf(const QLMResult& result) {
@@ -75,7 +78,8 @@ void AcQlmManager::OnLogin(const QLMResult& result) {
 }
 
 void AcQlmManager::EndLogin(bool success, int errorCode) {
-  if (const auto callback = std::exchange(m_cbLogin, nullptr)) callback(success, errorCode, kProvider);
+  if (const auto callback = std::exchange(m_cbLogin, nullptr))
+    callback(success, errorCode, kProvider);
 }
 
 Routine AcQlmManager::FailLoginNextFrame(int errorCode) {
@@ -123,7 +127,8 @@ Routine AcQlmManager::RequestMapping(bool overwrite, MappingCallback callback) {
   }
   QLMCore::RequestMappingToAccount(QLMCore::QLMMappingType::GOOGLE, overwrite,
                                    [callback](const QLMResult& result, int64_t previousMemberNo) {
-                                     callback(MappingResultOf(result), result.code, previousMemberNo);
+                                     callback(MappingResultOf(result), result.code,
+                                              previousMemberNo);
                                    });
 }
 
@@ -159,7 +164,8 @@ Observable<> AcQlmManager::ChangeQlmLoginTypeIdp(EIdpMappingContext context, boo
 }
 
 void AcQlmManager::ReqChangeSaveDataConnectStatus() {
-  ReportLink(common::SaveConnectAccountType::SAVE_CONNECT_ACCOUNT_TYPE_GOOGLEPLAY).Subscribe(Instance());
+  ReportLink(common::SaveConnectAccountType::SAVE_CONNECT_ACCOUNT_TYPE_GOOGLEPLAY)
+      .Subscribe(Instance());
 }
 
 }  // namespace varnex

@@ -11,10 +11,20 @@ namespace varnex {
 // AcLoginManager.
 class AcQlmManager final : public Singleton<AcQlmManager> {
  public:
-  enum class EQlmLoginState { Init, LoginRunning, LoginSucceeded, LoginFailed, ResumeRunning, ResumeSucceeded, ResumeFailed };
+  enum class EQlmLoginState {
+    Init,
+    LoginRunning,
+    LoginSucceeded,
+    LoginFailed,
+    ResumeRunning,
+    ResumeSucceeded,
+    ResumeFailed
+  };
 
-  using LoginCallback = std::function<void(bool success, int errorCode, QLMCore::QLMOAuthProviderType)>;
-  using MappingCallback = std::function<void(EQlmMappingResult, int errorCode, int64_t previousMemberNo)>;
+  using LoginCallback =
+      std::function<void(bool success, int errorCode, QLMCore::QLMOAuthProviderType)>;
+  using MappingCallback =
+      std::function<void(EQlmMappingResult, int errorCode, int64_t previousMemberNo)>;
 
   // One callback of each kind is held; a later request replaces it.
   static void Login(LoginCallback callback);

@@ -13,7 +13,8 @@ using Kind = HtmlBlock::Kind;
 constexpr std::string_view kUnseenTags[] = {"head", "script", "style"};
 constexpr std::string_view kBreakingTags[] = {"p", "div", "br", "ul", "ol", "tr", "hr", "section"};
 constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
-    {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}};
+    {"&lt;", "<"},  {"&gt;", ">"},   {"&quot;", "\""},
+    {"&#39;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}};
 
 std::string Unescape(std::string text) {
   for (const auto& [entity, plain] : kEntities) text = ReplaceAll(text, entity, plain);
@@ -70,7 +71,8 @@ class BlockReader {
       Begin({Kind::Link, "", Attribute(tag, "href")});
     } else if (!closes && (isHeading || name == "li")) {
       Begin(isHeading ? HtmlBlock{Kind::Heading} : HtmlBlock{Kind::Paragraph, "• "});
-    } else if (isHeading || name == "a" || name == "li" || std::ranges::count(kBreakingTags, name) > 0) {
+    } else if (isHeading || name == "a" || name == "li" ||
+               std::ranges::count(kBreakingTags, name) > 0) {
       Begin({});
     }
   }

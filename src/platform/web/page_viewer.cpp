@@ -65,13 +65,16 @@ void PageViewer::Add(const HtmlBlock& block) {
   object.SetActive(true);
   if (auto* label = object.GetComponentInChildren<UiText>()) label->SetText(block.text);
   if (block.kind == HtmlBlock::Kind::Link) {
-    object.RequireComponent<UiButton>().Clicked().Subscribe(&object, [this, link = block.address] { Follow(link); });
+    object.RequireComponent<UiButton>().Clicked().Subscribe(
+        &object, [this, link = block.address] { Follow(link); });
   }
   if (block.kind == HtmlBlock::Kind::Image) {
     UiImage& image = object.RequireComponent<UiImage>();
-    WebTextureCache::Instance()->LoadTextureAsObservable(Resolve(block.address))
-        .Subscribe(&object, [&image](const Ptr<Texture>& picture) { image.SetSprite(picture); },
-                   [&object] { object.SetActive(false); });
+    WebTextureCache::Instance()
+        ->LoadTextureAsObservable(Resolve(block.address))
+        .Subscribe(
+            &object, [&image](const Ptr<Texture>& picture) { image.SetSprite(picture); },
+            [&object] { object.SetActive(false); });
   }
 }
 

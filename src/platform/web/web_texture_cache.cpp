@@ -30,19 +30,23 @@ void WebTextureCache::OnStart() {
   ClearOldCache();
 }
 
-Observable<Ptr<Texture>> WebTextureCache::LoadTextureAsObservable(std::string url, bool forceReload) {
+Observable<Ptr<Texture>> WebTextureCache::LoadTextureAsObservable(std::string url,
+                                                                  bool forceReload) {
   return Observe::Defer([self = Ref(this), url, forceReload] {
     const Ptr<Texture> cached = url.empty() || forceReload ? nullptr : self->FindCached(url);
     if (url.empty() || cached) return Observe::Return(cached);
-    if (!IsWebAddress(url)) throw std::runtime_error("a banner's address is no web address: " + url);
-    return ObservableWebRequest::GetText(url, false).Select(
-        [self, url](const std::string& file) { return self->Store(url, file); });
+    if (!IsWebAddress(url))
+      throw std::runtime_error("a banner's address is no web address: " + url);
+    return ObservableWebRequest::GetText(url, false).Select([self, url](const std::string& file) {
+      return self->Store(url, file);
+    });
   });
 }
 
 Ptr<Texture> WebTextureCache::FindCached(const std::string& url) {
   Ptr<Texture>& texture = m_dictUrlToCache[url];
-  if (!texture && FileExists(FileOf(url))) WithFiles([&] { texture = Decode(ReadFile(FileOf(url))); });
+  if (!texture && FileExists(FileOf(url)))
+    WithFiles([&] { texture = Decode(ReadFile(FileOf(url))); });
   return texture;
 }
 
@@ -60,7 +64,8 @@ void WebTextureCache::ClearAllCache() {
 
 void WebTextureCache::ClearOldCache() {
   Main::CacheData::ObservableMasterData::Load<AcMasterDataAll>().Subscribe(
-      this, [this] { DeleteOlderThan(AcMasterDataAll::GetById("HOME_BANNER_CACHE_LIFETIME")->param1); },
+      this,
+      [this] { DeleteOlderThan(AcMasterDataAll::GetById("HOME_BANNER_CACHE_LIFETIME")->param1); },
       [this] { m_isAvailableCache = false; });
 }
 

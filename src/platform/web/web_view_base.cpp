@@ -25,8 +25,10 @@ constexpr float kDefaultIndicatorDelay = 0.5f;
 // Empty for a page name that would leave the packed pages' folder.
 std::string AddressOf(const std::string& url) {
   const std::string escaped = ReplaceAll(url, " ", "%20");
-  if (!IsWebAddress(url)) return IsSafeRelativePath(url) ? std::string(PageViewer::kPackedPages) + escaped : "";
-  return fmt::format("{}{}time={}", escaped, Contains(url, "?") ? '&' : '?', DateTime::Now().Second());
+  if (!IsWebAddress(url))
+    return IsSafeRelativePath(url) ? std::string(PageViewer::kPackedPages) + escaped : "";
+  return fmt::format("{}{}time={}", escaped, Contains(url, "?") ? '&' : '?',
+                     DateTime::Now().Second());
 }
 
 }  // namespace
@@ -46,8 +48,10 @@ void AcWebViewBase::CreateViewer() {
   SceneObject& object = InstantiatePrefab("Common/Platform/PageViewer", &Object());
   object.SetName(Object().Name() + "WebViewObject");
   m_webViewObject = object.GetComponent<PageViewer>();
-  m_webViewObject->messaged.Subscribe(this, [this](const std::string& text) { OnWebCallback(text); });
-  m_webViewObject->failed.Subscribe(this, [this](const std::string& text) { OnWebErrorCallback(text); });
+  m_webViewObject->messaged.Subscribe(this,
+                                      [this](const std::string& text) { OnWebCallback(text); });
+  m_webViewObject->failed.Subscribe(this,
+                                    [this](const std::string& text) { OnWebErrorCallback(text); });
   m_webViewObject->loaded.Subscribe(this, [this] { OnWebLoadCallback(); });
 }
 

@@ -118,10 +118,16 @@ AnswerTable AccountAnswers() {
       {"onLogin", OnLogin},
       {"onLogout", SignsOut({"Logout success", "logout"}, Provider::Forget)},
       {"onAccountReset", SignsOut({"Reset account success", "reset account"}, Provider::Keep)},
-      {"onAccountWithdraw", SignsOut({"Withdraw account success", "withdraw account"}, Provider::Forget)},
-      {"onAccountMapping", AnswerWith<ResultDelegate, QLMLoginType, int64_t, Text>(kMappingLog, OnAccountMapping)},
-      {"onAccountRemapping", AnswerWith<QLMReMappingAndMemberNoCB, int64_t, QLMLoginType, int64_t, Text>(kMappingLog, OnAccountRemapping)},
-      {"onGuestMemberNoChange", AnswerWith<ResultDelegate, int64_t, Text>({"Change Guest member no success", "change Guest member no"}, OnGuestMemberNoChange)},
+      {"onAccountWithdraw",
+       SignsOut({"Withdraw account success", "withdraw account"}, Provider::Forget)},
+      {"onAccountMapping",
+       AnswerWith<ResultDelegate, QLMLoginType, int64_t, Text>(kMappingLog, OnAccountMapping)},
+      {"onAccountRemapping",
+       AnswerWith<QLMReMappingAndMemberNoCB, int64_t, QLMLoginType, int64_t, Text>(
+           kMappingLog, OnAccountRemapping)},
+      {"onGuestMemberNoChange",
+       AnswerWith<ResultDelegate, int64_t, Text>(
+           {"Change Guest member no success", "change Guest member no"}, OnGuestMemberNoChange)},
       {"onServerUtcReceive", OnServerUtcReceive},
   };
 }

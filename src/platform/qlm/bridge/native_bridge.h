@@ -70,7 +70,8 @@ T ConvertValue(const std::string& text);
 template <class Callback, class... Fields>
 void Call(VL::Qlm::CallKey key, Callback callback, const Fields&... fields) {
   const int handle = VL::Qlm::QLMCallbackHandler::RegisterCallback(std::move(callback));
-  VL::Qlm::NativeLibrary::Get().Call(key, handle, VL::Qlm::NativePluginUtil::MakeMessage(fields...));
+  VL::Qlm::NativeLibrary::Get().Call(key, handle,
+                                     VL::Qlm::NativePluginUtil::MakeMessage(fields...));
 }
 
 template <class T = std::string, class... Fields>

@@ -33,13 +33,15 @@ class QLMMessage : public VL::Qlm::NativeObject<QLMMessage> {
   }
 
   static void SendPushNotification(int64_t memberNo, const std::string& text,
-                                   const std::map<std::string, std::string>& data, QLMCallback<> callback) {
+                                   const std::map<std::string, std::string>& data,
+                                   QLMCallback<> callback) {
     QlmNativeBridge::Call(VL::Qlm::UtilCall::SendPushNotification, callback, memberNo, text, data);
   }
 
   static void SetAdPushAgreement(bool agreedAd, bool agreedNight, bool useResultUI,
                                  AgreementCallback callback) {
-    QlmNativeBridge::Call(VL::Qlm::UtilCall::SetAdPushAgreement, callback, agreedAd, agreedNight, useResultUI);
+    QlmNativeBridge::Call(VL::Qlm::UtilCall::SetAdPushAgreement, callback, agreedAd, agreedNight,
+                          useResultUI);
   }
 
   static void GetAdPushAgreement(AgreementCallback callback) {

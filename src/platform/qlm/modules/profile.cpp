@@ -24,7 +24,8 @@ std::vector<int> QLMDetailedProfile::GetPlayedGameNoList() const {
   return VL::Qlm::NativePluginUtil::MessageReader(message).Get<std::vector<int>>();
 }
 
-void QLMProfile::LoadProfiles(const MemberNos& members, QLMCallback<std::vector<QLMProfile>> callback) {
+void QLMProfile::LoadProfiles(const MemberNos& members,
+                              QLMCallback<std::vector<QLMProfile>> callback) {
   Info("Load profiles");
   CallObject(kStatic, "qlmLoadProfiles", callback, members);
 }
@@ -34,7 +35,8 @@ void QLMProfile::RequestProfileImageUrls(const MemberNos& members, bool isThumbn
   CallObject(kStatic, "qlmLoadProfileImageUrls", callback, members, isThumbnail);
 }
 
-void QLMProfile::QueryCurrentGameNos(const MemberNos& members, QLMCallback<std::map<int64_t, int>> callback) {
+void QLMProfile::QueryCurrentGameNos(const MemberNos& members,
+                                     QLMCallback<std::map<int64_t, int>> callback) {
   CallObject(kStatic, "qlmLoadCurrentGameNos", callback, members);
 }
 
@@ -46,8 +48,12 @@ int64_t QLMProfile::GetMemberNo() const { return GetObject<int64_t>(Index(), "ge
 std::string QLMProfile::GetNickname() const { return GetObject(Index(), "getNickname"); }
 bool QLMProfile::IsValid() const { return GetObject<bool>(Index(), "isValid"); }
 bool QLMProfile::IsOnlineExposed() const { return GetObject<bool>(Index(), "isOnlineExposed"); }
-DateTime QLMProfile::GetLastLoginDate() const { return GetObject<DateTime>(Index(), "getLastLoginDate"); }
-int QLMProfile::GetRecentPlayedGameNo() const { return GetObject<int>(Index(), "getRecentPlayedGameNo"); }
+DateTime QLMProfile::GetLastLoginDate() const {
+  return GetObject<DateTime>(Index(), "getLastLoginDate");
+}
+int QLMProfile::GetRecentPlayedGameNo() const {
+  return GetObject<int>(Index(), "getRecentPlayedGameNo");
+}
 
 std::string QLMProfile::GetProfileImageURL(bool isThumbnail) const {
   return GetObject(Index(), "getProfileImageURL", isThumbnail);
@@ -76,7 +82,9 @@ void QLMMyProfile::LoadMyProfileImage(QLMCallback<Ptr<Texture>> callback) const 
   ObservableWebRequest::GetBytes(GetProfileImageURL(false), false)
       .Subscribe(
           QLMEnginePluginController::Instance(),
-          [callback](const Bytes& file) { callback({}, Texture::FromFile({file.begin(), file.end()})); },
+          [callback](const Bytes& file) {
+            callback({}, Texture::FromFile({file.begin(), file.end()}));
+          },
           [callback](const StreamError& error) {
             callback({error.Message(), -1, -1, "Failed to response profile image"}, nullptr);
           });

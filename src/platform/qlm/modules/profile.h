@@ -14,7 +14,11 @@ class QLMDetailedProfile : public VL::Qlm::NativeObject<QLMDetailedProfile> {
   using NativeObject::NativeObject;
 
   enum class QLMGender { QLM_GENDER_UNKNOWN, QLM_GENDER_MALE, QLM_GENDER_FEMALE };
-  enum class QLMRelationType { QLM_RELATIONTYPE_NONE, QLM_RELATIONTYPE_FOLLOW, QLM_RELATIONTYPE_BLOCK };
+  enum class QLMRelationType {
+    QLM_RELATIONTYPE_NONE,
+    QLM_RELATIONTYPE_FOLLOW,
+    QLM_RELATIONTYPE_BLOCK
+  };
 
   bool IsAdmin() const { return Get<bool>("isAdmin"); }
   bool IsNicknameChanged() const { return Get<bool>("isNicknameChanged"); }
@@ -44,7 +48,8 @@ class QLMProfile : public VL::Qlm::NativeObject<QLMProfile> {
   static void LoadProfiles(const MemberNos& members, QLMCallback<std::vector<QLMProfile>> callback);
   static void RequestProfileImageUrls(const MemberNos& members, bool isThumbnail,
                                       QLMCallback<std::vector<std::string>> callback);
-  static void QueryCurrentGameNos(const MemberNos& members, QLMCallback<std::map<int64_t, int>> callback);
+  static void QueryCurrentGameNos(const MemberNos& members,
+                                  QLMCallback<std::map<int64_t, int>> callback);
   static std::string GetProfileImageURL(int64_t memberNo, bool isThumbnail);
 
   int64_t GetMemberNo() const;

@@ -14,7 +14,9 @@ int QLMScore::GetChangeGrade() const { return Get<int>(RankingScoreGet::ChangeGr
 int64_t QLMScore::GetMemberNo() const { return Get<int64_t>(RankingScoreGet::MemberNo, Index()); }
 std::string QLMScore::GetExtraData() const { return Get(RankingScoreGet::ExtraData, Index()); }
 
-void QLMRanking::LoadRankings(QLMLoadRankingsCB callback) { Call(RankingCall::LoadRankings, callback); }
+void QLMRanking::LoadRankings(QLMLoadRankingsCB callback) {
+  Call(RankingCall::LoadRankings, callback);
+}
 
 void QLMRanking::LoadRanking(int factor, QLMCallback<QLMRanking> callback) {
   Call(RankingCall::LoadRanking, callback, factor);
@@ -50,7 +52,8 @@ DateTime QLMRanking::GetResetDate(QLMRankingPeriod period) const {
 }
 
 void QLMRanking::QueryScoresByScope(Term term, QLMRankingScope scope, QLMRankingPeriod period,
-                                    int startIndex, int count, QLMQueryScoresByScopeCB callback) const {
+                                    int startIndex, int count,
+                                    QLMQueryScoresByScopeCB callback) const {
   Call(term == Term::Current ? RankingCall::ScoresByScope : RankingCall::PreviousScoresByScope,
        callback, Index(), scope, period, startIndex, count);
 }
@@ -63,7 +66,8 @@ void QLMRanking::QueryScoresByScopeInMembers(Term term, const std::vector<int64_
 }
 
 void QLMRanking::QueryScoresAroundMemberNo(Term term, int64_t memberNo, QLMRankingPeriod period,
-                                           int upCount, int downCount, QLMQueryScoresCB callback) const {
+                                           int upCount, int downCount,
+                                           QLMQueryScoresCB callback) const {
   Call(term == Term::Current ? RankingCall::ScoresAround : RankingCall::PreviousScoresAround,
        callback, Index(), memberNo, period, upCount, downCount);
 }

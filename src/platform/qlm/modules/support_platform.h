@@ -61,7 +61,8 @@ struct Answers {
 // The answer is yes if the result is a success.
 struct Asks {
   void operator()(std::function<void(bool)> callback) const {
-    Answers<QLMCallback<>>{key}([callback](const QLMResult& result) { callback(result.IsSuccess()); });
+    Answers<QLMCallback<>>{key}(
+        [callback](const QLMResult& result) { callback(result.IsSuccess()); });
   }
   int key;
 };
@@ -76,14 +77,23 @@ inline constexpr Answers<std::function<void()>> ShowQuitPopup{27};
 namespace C360 {
 inline constexpr Sends<> CloseFloatView{3};
 inline constexpr Answers<std::function<void()>> ShowQuitPopup{4};
-inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId, &RoleInfo::serverName, &RoleInfo::roleLevel, &RoleInfo::roleVip, &RoleInfo::roleBalance, &RoleInfo::professionid, &RoleInfo::profession, &RoleInfo::roleGender, &RoleInfo::professionroleid, &RoleInfo::professionrolename, &RoleInfo::power, &RoleInfo::partyId, &RoleInfo::partyName, &RoleInfo::partyRoleId, &RoleInfo::partyRoleName, &RoleInfo::friendlist, &RoleInfo::ranking, &RoleInfo::saveState> SendRoleInfo{32};
+inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId,
+                           &RoleInfo::serverName, &RoleInfo::roleLevel, &RoleInfo::roleVip,
+                           &RoleInfo::roleBalance, &RoleInfo::professionid, &RoleInfo::profession,
+                           &RoleInfo::roleGender, &RoleInfo::professionroleid,
+                           &RoleInfo::professionrolename, &RoleInfo::power, &RoleInfo::partyId,
+                           &RoleInfo::partyName, &RoleInfo::partyRoleId, &RoleInfo::partyRoleName,
+                           &RoleInfo::friendlist, &RoleInfo::ranking, &RoleInfo::saveState>
+    SendRoleInfo{32};
 inline constexpr Sends<> SwitchAccount{34};
 inline constexpr Answers<QLMCallback<>> SetChangeAccountEvent{35};
 }  // namespace C360
 
 namespace UC {
 inline constexpr Answers<std::function<void()>> ShowQuitPopup{5};
-inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId, &RoleInfo::serverName, &RoleInfo::roleLevel, &RoleInfo::roleCtime> SendRoleInfo{33};
+inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId,
+                           &RoleInfo::serverName, &RoleInfo::roleLevel, &RoleInfo::roleCtime>
+    SendRoleInfo{33};
 inline constexpr Sends<> SwitchAccount{36};
 inline constexpr Answers<QLMCallback<>> SetChangeAccountEvent{37};
 }  // namespace UC
@@ -105,12 +115,19 @@ inline constexpr Sends<> SwitchAccount{50};
 namespace C37 {
 inline constexpr Answers<std::function<void()>> ShowQuitPopup{9};
 inline constexpr Answers<QLMCallback<>> SetChangeAccountEvent{10};
-inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId, &RoleInfo::serverName, &RoleInfo::roleLevel, &RoleInfo::roleVip, &RoleInfo::roleCtime, &RoleInfo::roleLevelMTime, &RoleInfo::roleBalance, &RoleInfo::partyName, &RoleInfo::saveState> SendRoleInfo{46};
+inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId,
+                           &RoleInfo::serverName, &RoleInfo::roleLevel, &RoleInfo::roleVip,
+                           &RoleInfo::roleCtime, &RoleInfo::roleLevelMTime, &RoleInfo::roleBalance,
+                           &RoleInfo::partyName, &RoleInfo::saveState>
+    SendRoleInfo{46};
 inline constexpr Sends<> SwitchAccount{47};
 }  // namespace C37
 
 namespace MervoChannel {
-inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId, &RoleInfo::serverName, &RoleInfo::roleLevel, &RoleInfo::roleVip, &RoleInfo::roleBalance, &RoleInfo::saveState> SendRoleInfo{12};
+inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId,
+                           &RoleInfo::serverName, &RoleInfo::roleLevel, &RoleInfo::roleVip,
+                           &RoleInfo::roleBalance, &RoleInfo::saveState>
+    SendRoleInfo{12};
 inline constexpr Asks ShowQuitPopup{13};
 inline constexpr Answers<std::function<void()>> SetFloatViewLogoutEvent{14};
 }  // namespace MervoChannel
@@ -119,12 +136,15 @@ namespace Anzhi {
 inline constexpr Answers<std::function<void()>> ShowQuitPopup{17};
 inline constexpr Sends<bool> ActivateFloatView{18};
 inline constexpr Answers<QLMCallback<>> SetChangeAccountEvent{19};
-inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId, &RoleInfo::serverName, &RoleInfo::roleLevel> SendRoleInfo{20};
+inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId,
+                           &RoleInfo::serverName, &RoleInfo::roleLevel>
+    SendRoleInfo{20};
 }  // namespace Anzhi
 
 namespace Oppo {
 inline constexpr Sends<bool> ActivateFloatView{21};
-inline constexpr SendsRole<&RoleInfo::serverId, &RoleInfo::roleName, &RoleInfo::grade> SendRoleInfo{22};
+inline constexpr SendsRole<&RoleInfo::serverId, &RoleInfo::roleName, &RoleInfo::grade> SendRoleInfo{
+    22};
 inline constexpr Answers<std::function<void()>> ShowQuitPopup{28};
 }  // namespace Oppo
 
@@ -132,11 +152,15 @@ namespace Huawei {
 inline constexpr Sends<bool> ActivateFloatView{23};
 inline constexpr Sends<> ReleaseMemory{24};
 inline constexpr Answers<QLMCallback<>> SetChangeAccountEvent{25};
-inline constexpr SendsRole<&RoleInfo::roleName, &RoleInfo::roleLevel, &RoleInfo::serverName, &RoleInfo::gameParty> SendRoleInfo{26};
+inline constexpr SendsRole<&RoleInfo::roleName, &RoleInfo::roleLevel, &RoleInfo::serverName,
+                           &RoleInfo::gameParty>
+    SendRoleInfo{26};
 }  // namespace Huawei
 
 namespace Xindong {
-inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::roleLevel, &RoleInfo::serverName, &RoleInfo::saveState> SendRoleInfo{38};
+inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::roleLevel,
+                           &RoleInfo::serverName, &RoleInfo::saveState>
+    SendRoleInfo{38};
 inline constexpr Asks ShowQuitPopup{39};
 inline constexpr Answers<QLMCallback<>> SetChangeAccountEvent{40};
 inline constexpr Sends<> SwitchAccount{41};
@@ -145,14 +169,18 @@ inline constexpr Answers<QLMCallback<>> RealNameAuth{57};
 
 namespace Wandou {
 inline constexpr Answers<std::function<void()>> ShowQuitPopup{42};
-inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId, &RoleInfo::serverName, &RoleInfo::roleLevel, &RoleInfo::roleCtime> SendRoleInfo{43};
+inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId,
+                           &RoleInfo::serverName, &RoleInfo::roleLevel, &RoleInfo::roleCtime>
+    SendRoleInfo{43};
 inline constexpr Sends<> SwitchAccount{44};
 inline constexpr Answers<QLMCallback<>> SetChangeAccountEvent{45};
 }  // namespace Wandou
 
 namespace Vivo {
 inline constexpr Answers<QLMCallback<>> SetChangeAccountEvent{51};
-inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId, &RoleInfo::serverName> SendRoleInfo{52};
+inline constexpr SendsRole<&RoleInfo::roleId, &RoleInfo::roleName, &RoleInfo::serverId,
+                           &RoleInfo::serverName>
+    SendRoleInfo{52};
 inline constexpr Answers<std::function<void()>> ShowQuitPopup{53};
 }  // namespace Vivo
 

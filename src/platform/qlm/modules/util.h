@@ -10,7 +10,8 @@ namespace varnex {
 struct QLMTermsOfService {
   static constexpr char CATEGORY_AGREED_APPLICATION_TERMS[] = "agreedApplicationTerms";
   static constexpr char CATEGORY_AGREED_PRIVACY_COLLECTION[] = "agreedPrivacyCollection";
-  static constexpr char CATEGORY_AGREED_PROVIDE_PIBBET_WITH_PRIVACY[] = "agreedProvidePibbetWithPrivacy";
+  static constexpr char CATEGORY_AGREED_PROVIDE_PIBBET_WITH_PRIVACY[] =
+      "agreedProvidePibbetWithPrivacy";
 
   static QLMTermsOfService Read(VL::Qlm::NativePluginUtil::MessageReader& message);
 
@@ -30,10 +31,17 @@ struct QLMAddressBookPersonalInfo {
 // The SDK's device, permission and consent operations.
 namespace QLMUtil {
 
-VARNEX_ENUM(QLMAgeRequirement, QLM_KID_NOT_PERMITTED_BY_PARENTS, QLM_KID_PERMITTED_BY_PARENTS, QLM_ADULT, QLM_ALREADY_AUTHENTICATED_AS_ADULT);
+VARNEX_ENUM(QLMAgeRequirement, QLM_KID_NOT_PERMITTED_BY_PARENTS, QLM_KID_PERMITTED_BY_PARENTS,
+            QLM_ADULT, QLM_ALREADY_AUTHENTICATED_AS_ADULT);
 VARNEX_ENUM(QLMJogaResult, QLM_JOGA_AGREE, QLM_JOGA_CANCELED, QLM_JOGA_ALREADY_AGREED);
-VARNEX_ENUM(QLMTermsViewStyle, TERMS_THIRDPARTY_PUSH, TERMS_PUSH, TERMS_THIRDPARTY, TERMS_ONLY, PUSH_ONLY, TERMS_PIBBET_THIRDPARTY_PUSH, TERMS_PIBBET_PUSH, TERMS_PIBBET_THIRDPARTY, TERMS_PIBBET);
-enum class QLMBriselAuthType { QLM_BRISEL_REAUTH_TYPE, QLM_BRISEL_PHONE_TYPE, QLM_BRISEL_ADULT_TYPE };
+VARNEX_ENUM(QLMTermsViewStyle, TERMS_THIRDPARTY_PUSH, TERMS_PUSH, TERMS_THIRDPARTY, TERMS_ONLY,
+            PUSH_ONLY, TERMS_PIBBET_THIRDPARTY_PUSH, TERMS_PIBBET_PUSH, TERMS_PIBBET_THIRDPARTY,
+            TERMS_PIBBET);
+enum class QLMBriselAuthType {
+  QLM_BRISEL_REAUTH_TYPE,
+  QLM_BRISEL_PHONE_TYPE,
+  QLM_BRISEL_ADULT_TYPE
+};
 
 // Hears the player's answer on a page. It comes without a result.
 template <class T>
@@ -70,7 +78,8 @@ void ShowAdPushAgreementView(Reply<bool> callback);
 void GetTermsOfService(TermsCallback callback);
 void CheckUnderGDPRPolicy(QLMCallback<bool> callback);
 void ShowGDPRWebView(QLMCallback<> callback);
-void GetAddressBookInfos(int startIndex, int count, QLMCallback<std::vector<QLMAddressBookPersonalInfo>> callback);
+void GetAddressBookInfos(int startIndex, int count,
+                         QLMCallback<std::vector<QLMAddressBookPersonalInfo>> callback);
 void GetAddressBookInfosCount(QLMCallback<int> callback);
 void GetMyPhoneNumber(QLMCallback<std::string> callback);
 void RegisterMyPhoneNumber(QLMCallback<> callback);
@@ -79,7 +88,8 @@ void SendSMSToPhoneNumber(const std::string& phoneNumber, const std::string& inv
 void ShowDevicePossessionWebView(QLMCallback<> callback);
 void CheckBriselUserAuthValid(QLMCallback<std::string, bool> callback);
 void RequestBriselUserAuthValidToken(const TextMap& parameters, QLMCallback<std::string> callback);
-void RequestBriselUserAuthValidToken(const std::string& type, const TextMap& parameters, QLMCallback<std::string> callback);
+void RequestBriselUserAuthValidToken(const std::string& type, const TextMap& parameters,
+                                     QLMCallback<std::string> callback);
 void SetTermsOfService(const std::vector<QLMTermsOfService>& terms, TermsCallback callback);
 
 }  // namespace QLMUtil
