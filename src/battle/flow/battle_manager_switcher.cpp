@@ -1,0 +1,57 @@
+#include "battle/flow/battle_manager_switcher.h"
+
+#include "app/scene_name_define.h"
+#include "battle/flow/battle_manager_base.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/schema.h"
+
+namespace varnex {
+namespace {
+
+using EBattleMode = AcGameStatus::EBattleMode;
+using EMenuDestination = AcGameStatus::EMenuDestination;
+
+auto& Managers() {
+  static std::map<EBattleMode, AcBattleManagerBase& (*)(SceneObject&)> managers;
+  return managers;
+}
+
+// Where the menus open after the battle.
+EMenuDestination DestinationAfter(const AcGameStatus& status) {
+  switch (status.battleMode) {
+    case EBattleMode::Multi:
+    case EBattleMode::Spectate:
+      return status.compeRoom ? EMenuDestination::Competition : EMenuDestination::Top;
+    case EBattleMode::Single:
+      return EMenuDestination::Challenge;
+    case EBattleMode::Trial:
+      return EMenuDestination::Trial;
+    case EBattleMode::Replay:
+      return EMenuDestination::Replay;
+    default:
+      return EMenuDestination::Top;
+  }
+}
+
+}  // namespace
+
+VARNEX_COMPONENT(AcBattleManagerSwitcher);
+
+bool AcBattleManagerSwitcher::RegisterManager(EBattleMode mode, AddManager add) {
+  return Managers().emplace(mode, add).second;
+}
+
+bool AcBattleManagerSwitcher::IsMode(EBattleMode mode) {
+  return AcGameStatus::IsValid() && AcGameStatus::Instance()->battleMode == mode;
+}
+
+void AcBattleManagerSwitcher::OnCreate() {
+  if (!CheckInstance() || !AcGameStatus::IsValid()) return;
+  AcGameStatus& status = *AcGameStatus::Instance();
+  if (Scenes::Active().Name() == AcSceneNameDefine::Lobby) status.battleMode = EBattleMode::Lobby;
+  status.menuDestination = DestinationAfter(status);
+  const auto found = Managers().find(status.battleMode);
+  if (found != Managers().end()) m_battleManager = found->second(Object());
+}
+
+}  // namespace varnex
