@@ -93,7 +93,7 @@ class AcBattlePlayerManager : public Singleton<AcBattlePlayerManager> {
                                             AcBattleHeroControl* control);
   // The steps of a registration, on a player that has its room record.
   static void BuildDeckAndHero(AcBattlePlayer& player);
-  static void LinkFace(AcBattlePlayer& player);
+  static void AttachHero(const Ptr<AcBattlePlayer>& player, AcBattleHeroControl& control);
 
   Ptr<AcBattlePlayer> m_battlePlayerOwner;
   PlayerList m_battlePlayerList;

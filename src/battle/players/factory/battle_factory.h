@@ -105,6 +105,7 @@ class AcBattleFactory : public Singleton<AcBattleFactory> {
   Routine StateLoadHeroResources(Ptr<structure::Player> player, std::string shortName);
   Routine StateLoadHeroCameraAnimations(std::string shortName, Done done);
   Routine StateLoadSkillEffectTemplate(std::string name);
+  void StoreEffectTemplate(SceneObject& original);
   void ReportMissingEffect(std::string_view name) const;
   Ptr<EffectCache> GetOrCreateEffectObject(const SceneObject& original, SceneObject& parent,
                                            bool isLocal, const Vec3& position, const Quat& rotation,

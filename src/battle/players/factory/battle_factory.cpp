@@ -1,0 +1,191 @@
+#include "battle/players/factory/battle_factory.h"
+
+#include "@AcBattleGuiResourceHolder"
+#include "@AcBattleHeroAIBt"
+#include "@AcHeroColorChange"
+#include "@HeroLook"
+#include "app/audio/audio_manager.h"
+#include "app/config_param.h"
+#include "assets/lc_asset_bundle_loader_ex.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hero/timeline/battle_hero_animation.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/presentation/battle_3d_root.h"
+#include "engine/base/log.h"
+#include "engine/prefab/prefab.h"
+#include "engine/scene/schema.h"
+#include "masterdata/card/card_skill_table.h"
+#include "masterdata/hero/hero_state_table.h"
+#include "masterdata/hero/hero_table.h"
+#include "masterdata/hero/hero_variation_table.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "protocol/structure/player.h"
+
+namespace varnex {
+namespace {
+
+constexpr const char* kCommonContainer = "Hero/hero_common_container";
+
+// Writes a stand-in into the record for a hero or a costume that cannot be played.
+Ptr<const AcMasterDataHeroRecord> SettleHero(structure::HeroInfo& info) {
+  if (!AcMasterDataHero::GetById(info.heroId)) info.heroId = AcMasterDataHero::FAIL_SAFE_HERO_ID;
+  const auto costume =
+      AcMasterDataHeroVariation::GetByHeroIdAndVariationId(info.heroId, info.costumeNo);
+  if (!costume || costume->display_flag == 0) info.costumeNo = 0;
+  return AcMasterDataHero::GetById(info.heroId);
+}
+
+Routine LoadHeroStates(int heroId) {
+  AcMasterDataHeroState::RequestLoad(heroId);
+  co_await Until(
+      [&] { return AcMasterDataHeroState::IsLoaded() && AcMasterDataHeroState::GetStateDic(heroId); },
+      "a hero's states");
+}
+
+AcBattleHeroControl* Register(SceneObject* object, const Ptr<structure::Player>& player,
+                              EUserType userType) {
+  AcBattleHeroControl* control = object ? object->GetComponent<AcBattleHeroControl>() : nullptr;
+  if (!control) {
+    Destroy(object);
+  } else if (userType == EUserType::Owner) {
+    AcBattleController::SetManualPlayer(player, control);
+  } else {
+    AcBattleController::AddPlayer(player, userType, control);
+  }
+  return control;
+}
+
+Routine LoadCutIn(HeroCutInType type, std::string shortName, int costumeNo) {
+  const auto hasArrived = MakePtr<bool>(false);
+  AcBattleGuiResourceHolder::GetCutInSprite(
+      AcBattleGuiResourceHolder::GetCutInSpritePath(type, shortName, costumeNo),
+      [hasArrived](const Ptr<Texture>&) { *hasArrived = true; });
+  co_await Until([&] { return *hasArrived; }, "a hero's cut-in image");
+}
+
+}  // namespace
+
+VARNEX_COMPONENT(AcBattleFactory);
+
+void AcBattleFactory::CreateHero(Ptr<structure::Player> player, EUserType userType,
+                                 HeroCallback onCreated, HeroCallback onBeforeLoading) {
+  CreateHero(std::move(player), userType, "", 1, std::move(onCreated), std::move(onBeforeLoading));
+}
+
+void AcBattleFactory::CreateHero(Ptr<structure::Player> player, EUserType userType,
+                                 std::string aiFileName, int aiLevel, HeroCallback onCreated,
+                                 HeroCallback onBeforeLoading) {
+  StartRoutine(StateCreateHero(std::move(player), userType, std::move(aiFileName), aiLevel,
+                               std::move(onCreated), std::move(onBeforeLoading)));
+}
+
+Routine AcBattleFactory::StateCreateHero(Ptr<structure::Player> player, EUserType userType,
+                                         std::string aiFileName, int aiLevel,
+                                         HeroCallback onCreated, HeroCallback onBeforeLoading) {
+  co_await Until([] { return AcMasterDataHero::IsLoaded() && AcMasterDataCardSkill::IsLoaded(); },
+                 "the hero and skill tables");
+  const Ptr<const AcMasterDataHeroRecord> hero = SettleHero(*player->heroInfo);
+  if (!hero) co_return onCreated(nullptr);
+  const int costumeNo = player->heroInfo->costumeNo;
+  co_await LoadHeroStates(player->heroInfo->heroId);
+  RoutineHandle effects = StartRoutine(StateLoadEffect(hero->NameShortcut()));
+
+  Ref<AcBattleHeroControl> control;
+  co_await StateCreateHero(
+      hero->NameShortcut(), costumeNo,
+      AcBattleController::GetRespawnPoint(player->groupId, player->groupIndex),
+      [&](SceneObject* object) { control = Register(object, player, userType); });
+  AddBattleHeroAI(control, aiFileName, userType == EUserType::Cpu, aiLevel);
+  if (onBeforeLoading) onBeforeLoading(control);
+  if (!control) co_return onCreated(nullptr);
+
+  co_await StateLoadHeroResources(player, hero->NameShortcut());
+  co_await effects;
+  co_await Until([&] { return !control || control->Hero()->IsReady(); }, "a hero's animator");
+  co_await StatePrepareModel(control, costumeNo, player->battleDeckInfo);
+  if (control) {
+    ApplyQualityLevel(*control, userType == EUserType::Owner, AcConfigParam::QualityLevel());
+    control->Initialize();
+  }
+  onCreated(control);
+}
+
+Routine AcBattleFactory::StateCreateHero(std::string shortName, int costumeNo,
+                                         Ref<SceneObject> place,
+                                         std::function<void(SceneObject*)> onCreated) {
+  const std::string name = fmt::format("{}_{:02}", shortName, costumeNo);
+  co_await Until([this] { return !m_isHeroWorking; });
+  m_isHeroWorking = true;
+  co_await StateLoadHeroTemplate(kCommonContainer, kCommonContainer);
+  co_await StateLoadHeroTemplate(name, "Hero/" + name);
+  m_isHeroWorking = false;
+
+  const SceneObject* container = m_HeroTemplateContainer[kCommonContainer];
+  const SceneObject* original = m_HeroTemplateContainer[name];
+  if (!container || !original) co_return onCreated(nullptr);
+  SceneObject& object = place ? Instantiate(*original, place->Position(), place->Rotation())
+                              : Instantiate(*original);
+  AcBattle3dRoot::Regist(object, true);
+  if (auto* control = object.GetComponent<AcBattleHeroControl>()) {
+    control->InitializeBeforeSetPlayer(*container);
+  }
+  onCreated(&object);
+}
+
+Routine AcBattleFactory::StateLoadHeroTemplate(std::string key, std::string assetName) {
+  if (m_HeroTemplateContainer[key]) co_return;
+  const Ptr<Prefab> prefab = co_await LcAssetBundleLoaderEx::LoadAssetAsObservable<Prefab>(assetName);
+  if (prefab) {
+    m_HeroTemplateContainer[key] = prefab->Root();
+  } else {
+    LogError("The hero template {} could not be loaded.", assetName);
+  }
+}
+
+Routine AcBattleFactory::StateLoadHeroResources(Ptr<structure::Player> player,
+                                                std::string shortName) {
+  const int costumeNo = player->heroInfo->costumeNo;
+  AcAudioManager::LoadSE(shortName);
+  AcAudioManager::LoadVoice(shortName);
+  std::array loads = {
+      StartRoutine(StateLoadHeroCameraAnimations(shortName, {})),
+      StartRoutine(StateLoadCardImage(player->battleDeckInfo, {})),
+      StartRoutine(LoadCutIn(HeroCutInType::Normal, shortName, costumeNo)),
+      StartRoutine(LoadCutIn(HeroCutInType::Dead, shortName, costumeNo)),
+  };
+  for (RoutineHandle& load : loads) co_await load;
+}
+
+Routine AcBattleFactory::StatePrepareModel(Ref<AcBattleHeroControl> control, int costumeNo,
+                                           Ptr<structure::BattleDeckInfo> deck) {
+  const Ref<SceneObject> model = control ? control->Hero()->Model() : nullptr;
+  if (!model) co_return;
+  if (const Ref<AcBattleHeroAnimation> animation = model->GetComponent<AcBattleHeroAnimation>()) {
+    co_await Until([&] { return !animation || animation->IsSorted(); }, "a hero's timeline");
+    if (!animation) co_return;
+    animation->SetHeroVariation(costumeNo);
+    if (AcMasterDataAll::CanLoadSkillEffectNewSystem()) {
+      co_await LoadSkillEffect(deck, control, animation);
+    }
+  }
+  if (model) model->GetOrAddComponent<AcHeroColorChange>();
+}
+
+void AcBattleFactory::AddBattleHeroAI(AcBattleHeroControl* control, const std::string& aiFileName,
+                                      bool isEnable, int aiLevel) {
+  if (!control) return;
+  auto& ai = control->Object().AddComponent<AcBattleHeroAIBt>();
+  control->SetBattleHeroAI(ai, aiFileName, isEnable, aiLevel);
+}
+
+void AcBattleFactory::ApplyQualityLevel(AcBattleHeroControl& control, bool isOwner,
+                                        int qualityLevel) {
+  using namespace AcConfigQualityLevelDefine;
+  HeroLook& look = control.Look();
+  look.EnableIK(qualityLevel >= (isOwner ? ENABLE_SELF_IK : ENABLE_OTHER_IK));
+  look.EnableLookIK(qualityLevel >= ENABLE_LOOK_IK);
+  look.SetIKIterationCount(qualityLevel >= (isOwner ? ENABLE_SELF_IK_ITE : ENABLE_OTHER_IK_ITE));
+}
+
+}  // namespace varnex
