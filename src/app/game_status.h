@@ -61,6 +61,8 @@ class AcGameStatus final : public Singleton<AcGameStatus> {
     Ptr<structure::BattleDeckInfo> deckInfo;
     // An absent entry stands for a support bot.
     std::vector<Ptr<structure::FriendDeckInfo>> friendList;
+    // False for a battle that the server knows nothing of.
+    bool reportResult = true;
   };
 
   struct TrialGame {

@@ -156,6 +156,8 @@ class AcBattleManagerBase : public Component, public AcConfigParam::IEventReceiv
   virtual void OnApplicationPause(bool paused);
   virtual void OnApplicationQuit();
   virtual void InitPlayerSyncParam() {}
+  // Only the lobby has such objects.
+  virtual AcBattleObject* GetMovableObject(int id) const { return nullptr; }
   virtual void _onReceiveFirstSync(AcBattleHeroControl& control, const Vec3& position);
 
   // Steps of a start
@@ -165,13 +167,17 @@ class AcBattleManagerBase : public Component, public AcConfigParam::IEventReceiv
   virtual Routine StateSetupStage(Ptr<structure::GameRule> rule, std::vector<HeroCostume> heroes);
   // The own user as first of the blue team, without a hero.
   static Ptr<structure::Player> CreateOwnPlayerInfo(Ptr<structure::BattleDeckInfo> deck);
-  // A copy of the user's record of that hero; absent if the user does not own it.
-  static Ptr<structure::HeroInfo> CopyOwnHeroInfo(int heroId);
+  // A copy of the user's record of that hero, or a new one with that costume.
+  static Ptr<structure::HeroInfo> CopyOwnHeroInfo(int heroId, int costumeNo);
   // Makes it m_player, lists it, and aims the special light.
   Routine StateCreateOwnHero(Ptr<structure::Player> player);
   // Lists another hero. A CPU hero starts to think; a remote one waits for its first snapshots.
   void RegisterOtherHero(AcBattleHeroControl& control);
   void SortOtherPlayers();
+  // From the stage view to play: the banner goes, fog and light change, the names show.
+  static void AdaptSceneForPlay();
+  // Leaves through the white cover when the settings menu asks to.
+  void ExitOnMenuRequest(std::string sceneName, bool returnToLobby);
 
   // Steps of an end
   void _onPshGameEnd(int winnerGroupId);

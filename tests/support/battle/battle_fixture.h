@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/flow/offline_battle.h"
+#include "battle/flow/offline/offline_battle.h"
 #include "support/engine/frames.h"
 
 namespace varnex {

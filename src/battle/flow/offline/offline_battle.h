@@ -32,7 +32,9 @@ struct OfflineBattle {
 };
 
 // Adds the battle's rows to the tables, which must be ready, and loads the battle scene. Without a
-// signed-in user it makes one up, and the result is not reported.
+// signed-in user it makes one up. The result is not reported.
 void StartOfflineBattle(const OfflineBattle& battle);
+// Ask every frame: closes the challenge panel when it has opened, and is true once the game runs.
+bool PassBattleIntro();
 
 }  // namespace varnex

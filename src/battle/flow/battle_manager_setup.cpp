@@ -1,0 +1,102 @@
+// The steps that the starts of all battle modes share.
+
+#include "@AcBattleGuiBattleWatchAr"
+#include "@AcBattleGuiChatManager"
+#include "@AcBattleGuiPlayerNameManager"
+#include "@AcBattleGuiStageAndSong"
+#include "@AcConfigMenueWindow"
+#include "app/audio/audio_manager.h"
+#include "battle/flow/battle_manager_base.h"
+#include "battle/players/battle_param.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_utility.h"
+#include "engine/base/random.h"
+#include "engine/reactive/observable.h"
+#include "masterdata/hero/hero_variation_table.h"
+#include "masterdata/sound/sound_tables.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "net/battle/network_controller.h"
+
+namespace varnex {
+namespace {
+
+using BgmRecord = Ptr<const SoundBgmRow>;
+
+// The music that anybody may broadcast.
+constexpr int kFreeBgmId = 90;
+constexpr float kDefaultResendSeconds = 1;
+constexpr float kDefaultSilenceSeconds = 10;
+
+bool IsOn(const AcMasterDataAllRecord& tunable) { return tunable.param1 > kSmallestFloat; }
+
+void TuneTransport() {
+  const auto resend = AcMasterDataAll::GetOrZeros("PACKET_RESEND_TIMES_LIMIT");
+  AcNetworkController::SetPacketResendTimesLimit(ToInt(resend.param1));
+  AcNetworkController::SetPacketResendInterval(
+      resend.param2 > kSmallestFloat ? resend.param2 : kDefaultResendSeconds);
+  const auto timeOut = AcMasterDataAll::GetById("BATTLE_TIMEOUT_PARAM");
+  AcNetworkController::SetHeartbeatTimeAlive(timeOut ? timeOut->param1 : kDefaultSilenceSeconds);
+}
+
+BgmRecord ChooseBgm(int bgmId, const std::vector<AcBattleManagerBase::HeroCostume>& heroes) {
+  BgmRecord record = AcMasterDataSoundBgm::GetById(bgmId);
+  if (!record || !AcConfigParam::DistributorMode() || record->use_distributor) return record;
+  std::vector<BgmRecord> allowed;
+  for (const auto& [heroId, costumeNo] : heroes) {
+    const int themeId = AcMasterDataHeroVariation::ThemeMusicId(heroId, costumeNo);
+    const BgmRecord theme = AcMasterDataSoundBgm::GetById(themeId);
+    if (theme && theme->use_distributor) allowed.push_back(theme);
+  }
+  return allowed.empty() ? AcMasterDataSoundBgm::GetById(kFreeBgmId) : Random::Pick(allowed);
+}
+
+}  // namespace
+
+Routine AcBattleManagerBase::WaitForSystem() {
+  co_await Until(AcBattleController::IsReadySystem, "the battle's tables");
+}
+
+void AcBattleManagerBase::InitMasterDataParam() {
+  const auto area = AcMasterDataAll::GetById("HR_RESTRICTED_PARAM");
+  AcBattleParam::Instance()->RESTRICTED_PARAM =
+      area ? Vec3(area->param2, area->param1, area->param3) : AcBattleParam::kUnrestricted;
+  m_blockResetLargeDamageTrigger =
+      IsOn(AcMasterDataAll::GetOrZeros("BLOCK_RESET_LARGE_DAMAGE_TRIGGER"));
+  m_fixHeroAnimationEventChangeState =
+      IsOn(AcMasterDataAll::GetOrZeros("FIX_HERO_ANIMATION_EVENT_CHANGE_STATE"));
+  if (AcNetworkController::IsOnline()) TuneTransport();
+}
+
+Routine AcBattleManagerBase::StateSetupStage(Ptr<structure::GameRule> rule,
+                                             std::vector<HeroCostume> heroes) {
+  co_await WaitForSystem();
+  m_bgmRecordLink = ChooseBgm(rule->bgmId, heroes);
+  co_await AcBattleController::LoadCommonEffect();
+  AcBattleController::LoadStage(rule->stageId);
+  co_await Until(AcBattleController::IsReadyStage, "the stage");
+
+  AcBattleController::DisableLiveArea();
+  if (m_bgmRecordLink && AcBattleController::IsARReplay()) {
+    AcBattleGuiBattleWatchAr::SetBGMName(m_bgmRecordLink->bgm_file);
+  } else if (m_bgmRecordLink) {
+    AcAudioManager::PlayBgm(m_bgmRecordLink);
+  }
+  AcBattleController::AdatpFogDensityStart();
+  AcBattleController::AdaptDirectionalLightRotationDefault();
+  AcBattleGuiChatManager::SetIsShowTriggerAll(true);
+}
+
+void AcBattleManagerBase::AdaptSceneForPlay() {
+  AcBattleGuiStageAndSong::SetIsShow(false);
+  AcBattleController::AdatpFogDensity();
+  AcBattleController::AdaptBattleStartDirectionalLight(false);
+  AcBattleGuiPlayerNameManager::StartVisible();
+}
+
+void AcBattleManagerBase::ExitOnMenuRequest(std::string sceneName, bool returnToLobby) {
+  AcConfigMenueWindow::OnExitAsObservable().Subscribe(this, [sceneName, returnToLobby] {
+    AcBattleUtility::ChangeSceneWithCloseTransitionWhite(sceneName, returnToLobby);
+  });
+}
+
+}  // namespace varnex

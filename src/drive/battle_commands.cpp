@@ -1,0 +1,104 @@
+// The driver's view of a battle: starting one without the menus, autoplay and statistics.
+
+#include "battle/flow/offline/offline_battle.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/land/stage_land.h"
+#include "drive/driver.h"
+#include "engine/base/json.h"
+#include "masterdata/single/single_tables.h"
+
+namespace varnex::drive {
+namespace {
+
+constexpr float kLoadSeconds = 60;
+constexpr size_t kFirstBotWord = 3;
+constexpr size_t kEnemyCount = 3;
+constexpr size_t kBotCount = 5;
+
+OfflineBattle ParseBattle(const Arguments& arguments) {
+  const std::string& mode = arguments.Word(0);
+  if (mode != "single" && mode != "trial") throw CommandError("expected single or trial");
+  OfflineBattle battle{.isTrial = mode == "trial"};
+  if (arguments.Count() > 1) battle.own.heroId = arguments.Integer(1);
+  if (arguments.Count() > 2) battle.stageId = arguments.Integer(2);
+  const bool namesBots = arguments.Count() > kFirstBotWord;
+  const size_t botCount = namesBots ? arguments.Count() - kFirstBotWord : kBotCount;
+  if (botCount > kBotCount) throw CommandError("a battle has at most five bots");
+  for (size_t i = 0; i < botCount; ++i) {
+    OfflineBattle::Fighter bot;
+    if (namesBots) bot.heroId = arguments.Integer(kFirstBotWord + i);
+    (i < kEnemyCount ? battle.enemies : battle.allies).push_back(bot);
+  }
+  return battle;
+}
+
+std::string Battle(const Arguments& arguments) {
+  const OfflineBattle battle = ParseBattle(arguments);
+  StepUntil([] { return AcMasterDataSingleBot::IsLoaded() && AcMasterDataSingleChallenge::IsLoaded(); },
+            kLoadSeconds, "the tables");
+  StartOfflineBattle(battle);
+  Step();
+  StepUntil(PassBattleIntro, kLoadSeconds, "the battle's start");
+  return {};
+}
+
+std::string Autoplay(const Arguments& arguments) {
+  const std::string& word = arguments.Word(0);
+  if (word != "on" && word != "off") throw CommandError("expected on or off");
+  if (!AcBattlePlayerManager::IsBattlePlayerOwnerSetted()) throw CommandError("there is no own hero");
+  AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(word == "on");
+  return {};
+}
+
+std::string WaitEnd(const Arguments& arguments) {
+  constexpr float kDefaultSeconds = 300;
+  StepUntil(AcBattleController::IsGameEnded, arguments.NumberOr(0, kDefaultSeconds),
+            "the battle's end");
+  return {};
+}
+
+Json Describe(const AcBattlePlayer& player) {
+  const AcBattlePlayerScore& score = *player.BattlePlayerScore();
+  Json entry = Json::Object();
+  entry["user"] = player.Id();
+  entry["group"] = player.GroupId();
+  entry["hero"] = player.GetHeroId();
+  entry["score"] = score.BattleScore();
+  entry["kills"] = score.KillCount();
+  entry["deaths"] = score.DeathCount();
+  entry["captures"] = score.CaptureCount();
+  entry["cards"] = score.CardSkillCount();
+  entry["heroSkills"] = score.SpecialSkillCount();
+  if (const AcBattleHero* hero = player.HeroLink()) {
+    entry["hp"] = hero->Hp();
+    entry["position"] = Json::Array();
+    for (int axis = 0; axis < 3; ++axis) entry["position"].Append(hero->Position()[axis]);
+  }
+  return entry;
+}
+
+void AddBattleStats(Json& stats) {
+  if (!AcBattleController::IsSyncedGame()) return;
+  stats["time"] = AcBattleController::GameTimer();
+  stats["lands"] = Json::Array();
+  for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
+    stats["lands"].Append(land->GroupId());
+  }
+  stats["scores"] = Json::Array();
+  for (const Ptr<AcBattlePlayer>& player : AcBattlePlayerManager::BattlePlayerList()) {
+    stats["scores"].Append(Describe(*player));
+  }
+  stats["winner"] = AcBattleController::IsGameEnded() ? AcBattleController::WinnerGroupId() : Json();
+}
+
+const bool kRegistered =
+    RegisterCommand("battle", "single|trial [HERO] [STAGE] [ENEMY_HERO x3] [ALLY_HERO x2]", Battle) &&
+    RegisterCommand("autoplay", "on|off", Autoplay) &&
+    RegisterCommand("wait-end", "[SECONDS]", WaitEnd) && RegisterStats(AddBattleStats);
+
+}  // namespace
+}  // namespace varnex::drive
