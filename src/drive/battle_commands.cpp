@@ -64,35 +64,38 @@ std::string WaitEnd(const Arguments& arguments) {
 Json Describe(const AcBattlePlayer& player) {
   const AcBattlePlayerScore& score = *player.BattlePlayerScore();
   Json entry = Json::Object();
-  entry["user"] = player.Id();
-  entry["group"] = player.GroupId();
-  entry["hero"] = player.GetHeroId();
-  entry["score"] = score.BattleScore();
-  entry["kills"] = score.KillCount();
-  entry["deaths"] = score.DeathCount();
-  entry["captures"] = score.CaptureCount();
-  entry["cards"] = score.CardSkillCount();
-  entry["heroSkills"] = score.SpecialSkillCount();
+  entry.Set("user", player.Id());
+  entry.Set("group", player.GroupId());
+  entry.Set("hero", player.GetHeroId());
+  entry.Set("score", score.BattleScore());
+  entry.Set("kills", score.KillCount());
+  entry.Set("deaths", score.DeathCount());
+  entry.Set("captures", score.CaptureCount());
+  entry.Set("cards", score.CardSkillCount());
+  entry.Set("heroSkills", score.SpecialSkillCount());
   if (const AcBattleHero* hero = player.HeroLink()) {
-    entry["hp"] = hero->Hp();
-    entry["position"] = Json::Array();
-    for (int axis = 0; axis < 3; ++axis) entry["position"].Append(hero->Position()[axis]);
+    entry.Set("hp", hero->Hp());
+    Json position = Json::Array();
+    for (int axis = 0; axis < 3; ++axis) position.Append(hero->Position()[axis]);
+    entry.Set("position", position);
   }
   return entry;
 }
 
 void AddBattleStats(Json& stats) {
   if (!AcBattleController::IsSyncedGame()) return;
-  stats["time"] = AcBattleController::GameTimer();
-  stats["lands"] = Json::Array();
+  stats.Set("time", AcBattleController::GameTimer());
+  Json lands = Json::Array();
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
-    stats["lands"].Append(land->GroupId());
+    lands.Append(land->GroupId());
   }
-  stats["scores"] = Json::Array();
+  Json scores = Json::Array();
   for (const Ptr<AcBattlePlayer>& player : AcBattlePlayerManager::BattlePlayerList()) {
-    stats["scores"].Append(Describe(*player));
+    scores.Append(Describe(*player));
   }
-  stats["winner"] = AcBattleController::IsGameEnded() ? AcBattleController::WinnerGroupId() : Json();
+  stats.Set("lands", lands);
+  stats.Set("scores", scores);
+  stats.Set("winner", AcBattleController::IsGameEnded() ? AcBattleController::WinnerGroupId() : Json());
 }
 
 const bool kRegistered =

@@ -1,6 +1,6 @@
 #include "battle/flow/battle_manager_base.h"
 
-#include "@AcLocalNotification"
+#include "platform/local_notification.h"
 #include "app/audio/audio_manager.h"
 #include "app/game_status.h"
 #include "app/scene_manager.h"

@@ -1,7 +1,7 @@
 // The end of a battle: its handshake over the relay, and the winners' presentation.
 
-#include "@AcBattleGuiUtility"
-#include "@AcBattleTimeScaleManager"
+#include "battle/hud/battle_gui_utility.h"
+#include "battle/presentation/battle_time_scale_manager.h"
 #include "app/suppress_sleep_timeout.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"

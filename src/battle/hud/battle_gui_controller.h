@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/rules/battle_controller.h"
 #include "core/singleton.h"
 
 namespace varnex {
@@ -8,6 +9,8 @@ namespace varnex {
 // TODO(battle/hud): the states.
 class AcBattleGuiController final : public Singleton<AcBattleGuiController> {
  public:
+  static void NotifyOpenChallengeStart() {}
+  static void NotifyCloseChallengeStart() { AcBattleController::CloseChallengeStart(); }
   static bool StartWaitGameStart() { return false; }
   static float GetDelayWinLoseOpen() { return 0; }
 };

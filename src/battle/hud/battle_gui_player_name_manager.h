@@ -4,10 +4,15 @@
 
 namespace varnex {
 
+class AcBattlePlayer;
+
 // The name plates over the heroes.
 // TODO(battle/hud): the plates.
 class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNameManager> {
  public:
+  static void RegistBattlePlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId, int ownCardLevelTotal) {}
+  static void UnregistBattlePlayer(const Ptr<AcBattlePlayer>& player) {}
+  static void StartVisible() {}
   static void SetIsShow(bool isShown) {}
 };
 

@@ -1,10 +1,10 @@
 #include "battle/players/battle_player.h"
 
-#include "@AcBattleGuiPlayerNameManager"
-#include "@AcColorDefine"
-#include "@AcHeroFaceTextureController"
-#include "@HeroSkills"
-#include "@UserEx"
+#include "battle/hud/battle_gui_player_name_manager.h"
+#include "assets/presentation/ac_color_define.h"
+#include "battle/presentation/hero_face_texture_controller.h"
+#include "battle/hero/combat/hero_targeting.h"
+#include "data/user_ex.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/cards/battle_deck_card_manager.h"
@@ -238,12 +238,12 @@ void AcBattlePlayer::SetTargetBattleObject(const Vec3& position, AcBattleObject*
 
 AcBattleObject* AcBattlePlayer::GetSkillTargetBattleObject() const {
   if (!m_heroControlLink) return nullptr;
-  return m_heroControlLink->Skills().SkillTargetObj();
+  return m_heroControlLink->Targeting().SkillTargetObj;
 }
 
 AcBattleObject* AcBattlePlayer::GetSpecialSkillTargetBattleObject() const {
   if (!m_heroControlLink) return nullptr;
-  return m_heroControlLink->Skills().SpecialSkillTargetObj();
+  return m_heroControlLink->Targeting().SpecialSkillTargetObj;
 }
 
 bool AcBattlePlayer::GetIsEnableBattleAI() const {

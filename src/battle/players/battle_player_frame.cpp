@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "@AcBattleFxHeroExecSkillAura"
-#include "@AcHeroFaceTextureController"
+#include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
+#include "battle/presentation/hero_face_texture_controller.h"
 #include "app/audio/audio_manager.h"
 #include "app/audio/audio_voice.h"
 #include "battle/hero/battle_hero_control.h"
@@ -18,7 +18,7 @@
 #include "battle/stage/land/stage_land.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "@VO_SP_READY"
+#include "masterdata/records/vocabulary/general_ids.h"
 
 namespace varnex {
 namespace {

@@ -1,7 +1,7 @@
 // The questions that the player manager answers.
 
-#include "@AcBattleTimeScaleManager"
-#include "@AcColorDefine"
+#include "battle/presentation/battle_time_scale_manager.h"
+#include "assets/presentation/ac_color_define.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"

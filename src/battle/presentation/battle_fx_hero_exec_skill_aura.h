@@ -8,6 +8,8 @@ namespace varnex {
 // TODO(battle/presentation): the effect.
 class AcBattleFxHeroExecSkillAura : public Component {
  public:
+  void StartAura(bool isReset) {}
+  void EndAura(bool isReset) {}
   bool ExecHeroSkill() { return false; }
 };
 

@@ -8,6 +8,8 @@ namespace varnex {
 // TODO(battle/results): the chat.
 class AcBattleGuiChatManager final : public Singleton<AcBattleGuiChatManager> {
  public:
+  static void InitializeChatElement(int tab, int groupId) {}
+  static void SetupElementCooldownTime() {}
   static bool Remark(const std::string& text, bool isOwner, int userId, bool isFromWindow) {
     return false;
   }

@@ -1,8 +1,8 @@
 #include "battle/flow/offline/battle_manager_single.h"
 
-#include "@AcBattleGuiAdvice"
-#include "@AcBattleGuiController"
-#include "@AcCameraFader"
+#include "battle/hud/battle_gui_advice.h"
+#include "battle/hud/battle_gui_controller.h"
+#include "battle/presentation/camera/camera_fader.h"
 #include "app/scene_manager.h"
 #include "battle/flow/battle_manager_switcher.h"
 #include "battle/hero/battle_hero_control.h"

@@ -1,7 +1,7 @@
 #include "battle/flow/offline/battle_manager_trial.h"
 
-#include "@AcBattleGuiGameTimeLimit"
-#include "@AcCameraFader"
+#include "battle/hud/battle_gui_game_time_limit.h"
+#include "battle/presentation/camera/camera_fader.h"
 #include "app/scene_manager.h"
 #include "battle/flow/battle_manager_switcher.h"
 #include "battle/hero/battle_hero_control.h"

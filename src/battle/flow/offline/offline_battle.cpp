@@ -3,7 +3,7 @@
 #include "app/game_status.h"
 #include "app/scene_name_define.h"
 #include "battle/players/cards/gomi_mock_deck_table.h"
-#include "@AcBattleGuiController"
+#include "battle/hud/battle_gui_controller.h"
 #include "battle/flow/offline/battle_manager_single.h"
 #include "battle/rules/battle_controller.h"
 #include "data/observable_user_data.h"

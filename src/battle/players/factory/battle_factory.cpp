@@ -1,9 +1,9 @@
 #include "battle/players/factory/battle_factory.h"
 
-#include "@AcBattleGuiResourceHolder"
-#include "@AcBattleHeroAIBt"
-#include "@AcHeroColorChange"
-#include "@HeroLook"
+#include "battle/hud/battle_gui_resource_holder.h"
+#include "battle/ai/battle_hero_ai_bt.h"
+#include "battle/presentation/hero_color_change.h"
+#include "battle/hero/hero_look.h"
 #include "app/audio/audio_manager.h"
 #include "app/config_param.h"
 #include "assets/lc_asset_bundle_loader_ex.h"

@@ -1,6 +1,5 @@
 // The factory's effects: loading their templates, and making and reusing instances.
 
-#include "@CommonDialogManager"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -217,7 +216,10 @@ void AcBattleFactory::ReportMissingEffect(std::string_view name) const {
       fmt::format("以下のエフェクトが見つからないか、読み込まれていません\n{}", name);
   const std::string report = fmt::format("{}\n\n読み込まれたエフェクト\n{}\n\nカード情報\n{}\n", body,
                                          Join(loaded, "\n"), DescribeDecks());
-  ShowEffectReport(body, report);
+  // TODO(outgame/windows): offer this in the dialog "AcBattleFactory.CreateEffect.NotFoundEffectPrefab",
+  // with `body` as its text and one button "クリップボードにコピー".
+  LogWarning("{}", body);
+  Device::SetClipboard(report);
 }
 
 }  // namespace varnex

@@ -1,8 +1,8 @@
 #include "battle/players/factory/effect_cache.h"
 
-#include "@AcBattleFxInOutEffect"
-#include "@AcDestroyTimer"
-#include "@IRecyclable"
+#include "battle/presentation/battle_fx_in_out_effect.h"
+#include "assets/effects/lifetime.h"
+#include "battle/presentation/recyclable.h"
 #include "engine/render/particles/particle_system.h"
 
 namespace varnex {
@@ -53,7 +53,7 @@ void EffectCache::Scale(const Vec3& scale, float particleScale) {
   for (const auto& [system, startSize] : m_particles) {
     if (system) system->Settings().startSize = startSize * particleScale;
   }
-  if (auto* inOut = m_Object->GetComponent<AcBattleFxInOutEffect>()) inOut->SetInitialScale(scale);
+  if (auto* inOut = m_Object->GetComponent<AcBattleFxInOutEffect>()) inOut->InitialScale = scale;
 }
 
 }  // namespace varnex

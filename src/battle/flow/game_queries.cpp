@@ -1,0 +1,28 @@
+#include "battle/flow/game_queries.h"
+
+#include "app/game_status.h"
+#include "battle/rules/battle_controller.h"
+#include "data/observable_user_data.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "protocol/message/highlight.h"
+
+namespace varnex::AcGameUtility {
+
+bool IsCustomBattle() { return AcBattleController::IsCustomBattle(); }
+
+bool IsReplayOrSpectateBattle() { return AcBattleController::IsReplayOrSpectate(); }
+
+Ptr<const CustomRule> GetCustomRule() {
+  if (!AcGameStatus::IsValid()) return nullptr;
+  const AcGameStatus& status = *AcGameStatus::Instance();
+  if (AcBattleController::IsCustomBattle()) return status.customRule;
+  if (AcBattleController::IsEventBattle()) return status.eventRule;
+  return AcBattleController::IsCompeBattle() ? status.compeRule : nullptr;
+}
+
+int GetFollowLimit(int followerCount) {
+  const auto& highlight = Main::CacheData::ObservableUserData::Highlight();
+  return AcMasterDataAll::GetMaxFollowNum(highlight ? highlight->maxFollowerNum : followerCount);
+}
+
+}  // namespace varnex::AcGameUtility
