@@ -38,8 +38,9 @@ OfflineBattle ParseBattle(const Arguments& arguments) {
 
 std::string Battle(const Arguments& arguments) {
   const OfflineBattle battle = ParseBattle(arguments);
-  StepUntil([] { return AcMasterDataSingleBot::IsLoaded() && AcMasterDataSingleChallenge::IsLoaded(); },
-            kLoadSeconds, "the tables");
+  StepUntil(
+      [] { return AcMasterDataSingleBot::IsLoaded() && AcMasterDataSingleChallenge::IsLoaded(); },
+      kLoadSeconds, "the tables");
   StartOfflineBattle(battle);
   Step();
   StepUntil(PassBattleIntro, kLoadSeconds, "the battle's start");
@@ -49,7 +50,8 @@ std::string Battle(const Arguments& arguments) {
 std::string Autoplay(const Arguments& arguments) {
   const std::string& word = arguments.Word(0);
   if (word != "on" && word != "off") throw CommandError("expected on or off");
-  if (!AcBattlePlayerManager::IsBattlePlayerOwnerSetted()) throw CommandError("there is no own hero");
+  if (!AcBattlePlayerManager::IsBattlePlayerOwnerSetted())
+    throw CommandError("there is no own hero");
   AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(word == "on");
   return {};
 }
@@ -95,11 +97,13 @@ void AddBattleStats(Json& stats) {
   }
   stats.Set("lands", lands);
   stats.Set("scores", scores);
-  stats.Set("winner", AcBattleController::IsGameEnded() ? AcBattleController::WinnerGroupId() : Json());
+  stats.Set("winner",
+            AcBattleController::IsGameEnded() ? AcBattleController::WinnerGroupId() : Json());
 }
 
 const bool kRegistered =
-    RegisterCommand("battle", "single|trial [HERO] [STAGE] [ENEMY_HERO x3] [ALLY_HERO x2]", Battle) &&
+    RegisterCommand("battle", "single|trial [HERO] [STAGE] [ENEMY_HERO x3] [ALLY_HERO x2]",
+                    Battle) &&
     RegisterCommand("autoplay", "on|off", Autoplay) &&
     RegisterCommand("wait-end", "[SECONDS]", WaitEnd) && RegisterStats(AddBattleStats);
 

@@ -1,6 +1,5 @@
 #include "battle/flow/battle_manager_base.h"
 
-#include "platform/local_notification.h"
 #include "app/audio/audio_manager.h"
 #include "app/game_status.h"
 #include "app/scene_manager.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/frame.h"
 #include "masterdata/hero/hero_table.h"
 #include "net/battle/network_controller.h"
+#include "platform/local_notification.h"
 #include "protocol/structure/geometry.h"
 
 namespace varnex {
@@ -86,7 +86,9 @@ int AcBattleManagerBase::UserId() {
 int AcBattleManagerBase::RuleId() const { return m_gameRule ? m_gameRule->ruleId : 0; }
 
 int AcBattleManagerBase::GetPrepareWaitPlayerNum() const {
-  const auto isWaited = [&](int userId) { return std::ranges::count(m_ReadyPlayerId, userId) == 0; };
+  const auto isWaited = [&](int userId) {
+    return std::ranges::count(m_ReadyPlayerId, userId) == 0;
+  };
   return static_cast<int>(std::ranges::count_if(AcNetworkController::RealPlayerIds(), isWaited));
 }
 
@@ -133,16 +135,11 @@ AcBattleObject* AcBattleManagerBase::GetTargetObject(battle::TARGET_TYPE type, i
       const AcBattleHeroControl* hero = GetPlayerHero(id);
       return hero ? hero->Hero().Get() : nullptr;
     }
-    case battle::TARGET_TYPE::LAND:
-      return AcBattleController::GetLandPoint(id).Get();
-    case battle::TARGET_TYPE::RELAYPOINT:
-      return AcBattleController::GetRelayPoint(id).Get();
-    case battle::TARGET_TYPE::TITAN:
-      return AcBattleController::GetStageObject(type, id);
-    case battle::TARGET_TYPE::MOVABLEOBJECT:
-      return GetMovableObject(id);
-    default:
-      return nullptr;
+    case battle::TARGET_TYPE::LAND: return AcBattleController::GetLandPoint(id).Get();
+    case battle::TARGET_TYPE::RELAYPOINT: return AcBattleController::GetRelayPoint(id).Get();
+    case battle::TARGET_TYPE::TITAN: return AcBattleController::GetStageObject(type, id);
+    case battle::TARGET_TYPE::MOVABLEOBJECT: return GetMovableObject(id);
+    default: return nullptr;
   }
 }
 

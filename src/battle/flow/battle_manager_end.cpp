@@ -1,16 +1,16 @@
 // The end of a battle: its handshake over the relay, and the winners' presentation.
 
-#include "battle/hud/battle_gui_utility.h"
-#include "battle/presentation/battle_time_scale_manager.h"
 #include "app/suppress_sleep_timeout.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_life.h"
 #include "battle/hero/components/battle_hero_param.h"
+#include "battle/hud/battle_gui_utility.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
+#include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"

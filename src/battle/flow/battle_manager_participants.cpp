@@ -39,7 +39,8 @@ EUserType DriverOf(const structure::Player& player) {
 }
 
 Ptr<structure::HeroInfo> NewHeroInfo(int heroId, int costumeNo) {
-  return MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = heroId, .costumeNo = costumeNo});
+  return MakePtr<structure::HeroInfo>(
+      structure::HeroInfo{.heroId = heroId, .costumeNo = costumeNo});
 }
 
 Ptr<structure::BattleDeckInfo> DeckOf(const SingleBotRow& bot) {
@@ -134,8 +135,9 @@ void AcBattleManagerBase::RegisterOtherHero(AcBattleHeroControl& control) {
 }
 
 void AcBattleManagerBase::SortOtherPlayers() {
-  std::ranges::stable_sort(m_listOtherPlayer, std::greater(),
-                           [](const Ref<AcBattleHeroControl>& hero) { return hero->PlayerIndex(); });
+  std::ranges::stable_sort(
+      m_listOtherPlayer, std::greater(),
+      [](const Ref<AcBattleHeroControl>& hero) { return hero->PlayerIndex(); });
 }
 
 Ptr<structure::Player> AcBattleManagerBase::CreateCpuPlayerInfo(int teamId, int teamIndex) {

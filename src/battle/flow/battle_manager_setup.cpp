@@ -1,13 +1,13 @@
 // The steps that the starts of all battle modes share.
 
-#include "battle/results/battle_gui_battle_watch_ar.h"
-#include "battle/results/battle_gui_chat_manager.h"
+#include "app/audio/audio_manager.h"
+#include "app/settings/config_menue_window.h"
+#include "battle/flow/battle_manager_base.h"
 #include "battle/hud/battle_gui_player_name_manager.h"
 #include "battle/hud/battle_gui_stage_and_song.h"
-#include "app/settings/config_menue_window.h"
-#include "app/audio/audio_manager.h"
-#include "battle/flow/battle_manager_base.h"
 #include "battle/players/battle_param.h"
+#include "battle/results/battle_gui_battle_watch_ar.h"
+#include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "engine/base/random.h"

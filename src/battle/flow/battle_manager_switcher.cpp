@@ -22,14 +22,10 @@ EMenuDestination DestinationAfter(const AcGameStatus& status) {
     case EBattleMode::Multi:
     case EBattleMode::Spectate:
       return status.compeRoom ? EMenuDestination::Competition : EMenuDestination::Top;
-    case EBattleMode::Single:
-      return EMenuDestination::Challenge;
-    case EBattleMode::Trial:
-      return EMenuDestination::Trial;
-    case EBattleMode::Replay:
-      return EMenuDestination::Replay;
-    default:
-      return EMenuDestination::Top;
+    case EBattleMode::Single: return EMenuDestination::Challenge;
+    case EBattleMode::Trial: return EMenuDestination::Trial;
+    case EBattleMode::Replay: return EMenuDestination::Replay;
+    default: return EMenuDestination::Top;
   }
 }
 

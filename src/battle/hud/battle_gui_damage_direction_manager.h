@@ -6,7 +6,8 @@ namespace varnex {
 
 // Shows where the own hero is hit from.
 // TODO(battle/hud): the marks.
-class AcBattleGuiDamageDirectionManager final : public Singleton<AcBattleGuiDamageDirectionManager> {
+class AcBattleGuiDamageDirectionManager final
+    : public Singleton<AcBattleGuiDamageDirectionManager> {
  public:
   static void EmitDamage(int attackerId) {}
 };

@@ -6,7 +6,6 @@ namespace varnex {
 
 // The battle's clock.
 // TODO(battle/hud): the clock.
-class AcBattleGuiGameTimeLimit : public Component {
-};
+class AcBattleGuiGameTimeLimit : public Component {};
 
 }  // namespace varnex

@@ -10,7 +10,8 @@ class AcBattlePlayer;
 // TODO(battle/hud): the plates.
 class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNameManager> {
  public:
-  static void RegistBattlePlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId, int ownCardLevelTotal) {}
+  static void RegistBattlePlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId,
+                                 int ownCardLevelTotal) {}
   static void UnregistBattlePlayer(const Ptr<AcBattlePlayer>& player) {}
   static void StartVisible() {}
   static void SetIsShow(bool isShown) {}

@@ -1,24 +1,24 @@
 // What damage, deaths and kills mean for a player's score, its team and the screen.
 
-#include "battle/hud/battle_gui_ally_hero_manager.h"
-#include "battle/hud/battle_gui_cut_in_death_manager.h"
-#include "battle/hud/battle_gui_damage_direction_manager.h"
-#include "battle/hud/battle_gui_kill_player_info_manager.h"
-#include "battle/hud/battle_gui_player_damage_manager.h"
-#include "battle/presentation/hero_face_texture_controller.h"
-#include "masterdata/records/vocabulary/general_ids.h"
 #include "app/app.h"
 #include "app/audio/audio_manager.h"
 #include "app/audio/audio_voice.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hud/battle_gui_ally_hero_manager.h"
+#include "battle/hud/battle_gui_cut_in_death_manager.h"
+#include "battle/hud/battle_gui_damage_direction_manager.h"
+#include "battle/hud/battle_gui_kill_player_info_manager.h"
+#include "battle/hud/battle_gui_player_damage_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/queries/teams.h"
 #include "engine/render/camera.h"
+#include "masterdata/records/vocabulary/general_ids.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
 namespace varnex {
@@ -76,7 +76,8 @@ bool AcBattlePlayer::OnDamage(const AttackParam& attack, int damage, bool isWeak
   if (!IsValid() || !m_heroControlLink) return false;
   if (hpBefore <= 0) return true;
   const int attackerId = AttackerUserIdOf(attack);
-  if (!attack.HasAttr(ATK_ATTR::NO_DAMAGE_EFFECT)) PresentDamage(attack, attackerId, damage, isWeak);
+  if (!attack.HasAttr(ATK_ATTR::NO_DAMAGE_EFFECT))
+    PresentDamage(attack, attackerId, damage, isWeak);
   if (attack.HasAttr(ATK_ATTR::HEAL)) return true;
 
   if (m_heroFaceTextureController) m_heroFaceTextureController->EmitDamage(0);
@@ -155,7 +156,8 @@ void AcBattlePlayer::_payDeathScore(int lastHitterId, DEATH_REASON reason) {
   for (const BuffDebuffPtr& entry : m_heroLink->GetBuffDebuffList()) {
     if (entry->BuffOrDebuff != EBuffOrDebuff::Debuff) continue;
     if (entry->UserId == m_id || entry->UserId == lastHitterId) continue;
-    const bool isDormant = !entry->IsEnable && entry->SkillRecordId() == MASTER_CARD_ID::HR_ACTION37;
+    const bool isDormant =
+        !entry->IsEnable && entry->SkillRecordId() == MASTER_CARD_ID::HR_ACTION37;
     if (!isDormant) PayAssist(entry->UserId);
   }
 }
@@ -176,7 +178,8 @@ void AcBattlePlayer::_updateContinuousKill() {
   if (!IsOwner()) return;
   m_battlePlayerScore->UpdateContinuousKillMax(m_continuousKillCount);
   for (const auto& [count, voice] : kContinuousKillVoices) {
-    if (count == m_continuousKillCount) AcAudioManager::PlaySystemVoice(AcAudioVoice::GetText(voice));
+    if (count == m_continuousKillCount)
+      AcAudioManager::PlaySystemVoice(AcAudioVoice::GetText(voice));
   }
 }
 
@@ -195,7 +198,8 @@ void AcBattlePlayer::HealForKill() {
 
 bool AcBattlePlayer::SuicidePlayer() {
   if (!IsValid() || !AcBattleUtility::IsGroupIdRedOrBlue(m_groupId)) return false;
-  return AcBattlePlayerManager::AddHeroLevelForGroup(AcBattleUtility::GetEnemyGroupId(m_groupId), 1);
+  return AcBattlePlayerManager::AddHeroLevelForGroup(AcBattleUtility::GetEnemyGroupId(m_groupId),
+                                                     1);
 }
 
 bool AcBattlePlayer::CaptureLand() {

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
-#include "battle/presentation/hero_face_texture_controller.h"
 #include "app/audio/audio_manager.h"
 #include "app/audio/audio_voice.h"
 #include "battle/hero/battle_hero_control.h"
@@ -13,12 +11,14 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/cards/card_deck.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
+#include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/land/stage_land.h"
+#include "masterdata/records/vocabulary/general_ids.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "masterdata/records/vocabulary/general_ids.h"
 
 namespace varnex {
 namespace {
@@ -145,7 +145,8 @@ void AcBattlePlayer::CountStayTimes(float deltaTime) {
         TakeWholeSeconds(score.StayRespawnAreaTimeSecondsTemp, deltaTime));
   }
   if (AcBattleController::IsEnteredBattleObjectArea(m_heroLink)) {
-    score.AddStayLandAreaTimeSeconds(TakeWholeSeconds(score.StayLandAreaTimeSecondsTemp, deltaTime));
+    score.AddStayLandAreaTimeSeconds(
+        TakeWholeSeconds(score.StayLandAreaTimeSecondsTemp, deltaTime));
   }
 }
 

@@ -1,21 +1,21 @@
 #include "battle/players/battle_player_manager.h"
 
-#include "battle/presentation/battle_fx_setupper.h"
-#include "battle/hud/battle_gui_advice.h"
-#include "battle/hud/battle_gui_ally_hero_manager.h"
-#include "battle/results/battle_gui_chat_manager.h"
-#include "battle/hud/battle_gui_level_up_manager.h"
-#include "battle/hud/battle_gui_player_name_manager.h"
-#include "battle/hud/battle_gui_skill_range.h"
-#include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/actions/hero_real.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/battle_hero_param.h"
+#include "battle/hud/battle_gui_advice.h"
+#include "battle/hud/battle_gui_ally_hero_manager.h"
+#include "battle/hud/battle_gui_level_up_manager.h"
+#include "battle/hud/battle_gui_player_name_manager.h"
+#include "battle/hud/battle_gui_skill_range.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/cards/battle_debug_card_deck.h"
 #include "battle/players/cards/card_deck.h"
 #include "battle/players/cards/gomi_mock_deck_table.h"
+#include "battle/presentation/battle_fx_setupper.h"
+#include "battle/presentation/hero_face_texture_controller.h"
+#include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/skills/buffs/battle_buff_debuff_effect_manager.h"
 #include "engine/scene/schema.h"
@@ -70,7 +70,8 @@ VARNEX_COMPONENT(AcBattlePlayerManager);
 
 void AcBattlePlayerManager::OnUpdate() {
   const float deltaTime = AcGameTimer::Game().deltaTime();
-  for (const Ptr<AcBattlePlayer>& player : PlayerList(m_battlePlayerList)) player->Update(deltaTime);
+  for (const Ptr<AcBattlePlayer>& player : PlayerList(m_battlePlayerList))
+    player->Update(deltaTime);
 }
 
 void AcBattlePlayerManager::OnDestroy() {
@@ -186,8 +187,7 @@ bool AcBattlePlayerManager::KillPlayer(int attackerUserId, int deadUserId, DEATH
     case DEATH_REASON::TITAN_STAMP:
       if (dead) dead->SuicidePlayer();
       return dead != nullptr;
-    default:
-      return IsValid();
+    default: return IsValid();
   }
 }
 

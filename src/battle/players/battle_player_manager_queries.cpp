@@ -1,11 +1,11 @@
 // The questions that the player manager answers.
 
-#include "battle/presentation/battle_time_scale_manager.h"
 #include "assets/presentation/ac_color_define.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "engine/base/log.h"
 #include "protocol/structure/player.h"

@@ -55,9 +55,9 @@ int AcBattlePlayerScore::GetBattlePointKill() const {
 }
 
 int AcBattlePlayerScore::GetBattlePointAssist() const {
-  return ToInt(AcMasterDataUtility::GetBattlePointAssist(
-      Real(AssistCount()), Real(CardHealCount()), Real(ActionHealCount()),
-      Real(HeroSkillHealCount())));
+  return ToInt(AcMasterDataUtility::GetBattlePointAssist(Real(AssistCount()), Real(CardHealCount()),
+                                                         Real(ActionHealCount()),
+                                                         Real(HeroSkillHealCount())));
 }
 
 int AcBattlePlayerScore::GetBattlePointGood() const {

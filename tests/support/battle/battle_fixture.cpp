@@ -42,8 +42,8 @@ Vec3 FindOpenStretch(float length) {
   for (int radius = 6; radius < 30; radius += 2) {
     for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
       for (int angle = 0; angle < 360; angle += 30) {
-        const Vec3 start = land->Position() + FromEuler(0, static_cast<float>(angle), 0) * kForward *
-                                                  static_cast<float>(radius);
+        const Vec3 start = land->Position() + FromEuler(0, static_cast<float>(angle), 0) *
+                                                  kForward * static_cast<float>(radius);
         bool isOpen = true;
         for (int step = 0; isOpen && step <= CeilToInt(length) + 1; ++step) {
           isOpen = IsOpenGround(start + kForward * static_cast<float>(step));

@@ -1,13 +1,13 @@
 #include "battle/flow/offline/battle_manager_single.h"
 
-#include "battle/hud/battle_gui_advice.h"
-#include "battle/hud/battle_gui_controller.h"
-#include "battle/presentation/camera/camera_fader.h"
 #include "app/scene_manager.h"
 #include "battle/flow/battle_manager_switcher.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hud/battle_gui_advice.h"
+#include "battle/hud/battle_gui_controller.h"
 #include "battle/players/battle_player.h"
+#include "battle/presentation/camera/camera_fader.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/queries/hero_queries.h"
 #include "engine/base/log.h"
@@ -185,40 +185,24 @@ void AcBattleManagerSingle::UpdateChallengeProgress() {
 int AcBattleManagerSingle::getChallengeProgress() const {
   const Ptr<AcBattlePlayer>& player = m_player->BattlePlayer();
   switch (RuleId()) {
-    case RULE_USE_SPSKILL:
-      return m_statistics.spSkillUseCount;
-    case RULE_USE_SKILL:
-      return AcBattleUtility::GetSkillUseCount(player);
-    case RULE_KILL:
-      return m_statistics.killCount;
-    case RULE_KILL_SPSKILL:
-      return m_statistics.ownKills.special;
-    case RULE_KILL_SKILL:
-      return m_statistics.ownKills.skill;
-    case RULE_LANDPOINT:
-      return m_statistics.landCaptureCount;
-    case RULE_SCOREPOINT:
-      return player->BattlePlayerScore()->BattleScore();
-    case RULE_DISTANCE_MOVE:
-      return FloorToInt(m_statistics.moveDistance);
-    case RULE_DISTANCE_DASH:
-      return FloorToInt(m_statistics.dashDistance);
-    case RULE_HEROACTION:
-      return m_statistics.heroActionCount;
+    case RULE_USE_SPSKILL: return m_statistics.spSkillUseCount;
+    case RULE_USE_SKILL: return AcBattleUtility::GetSkillUseCount(player);
+    case RULE_KILL: return m_statistics.killCount;
+    case RULE_KILL_SPSKILL: return m_statistics.ownKills.special;
+    case RULE_KILL_SKILL: return m_statistics.ownKills.skill;
+    case RULE_LANDPOINT: return m_statistics.landCaptureCount;
+    case RULE_SCOREPOINT: return player->BattlePlayerScore()->BattleScore();
+    case RULE_DISTANCE_MOVE: return FloorToInt(m_statistics.moveDistance);
+    case RULE_DISTANCE_DASH: return FloorToInt(m_statistics.dashDistance);
+    case RULE_HEROACTION: return m_statistics.heroActionCount;
     case RULE_USE_SKILL_TYPE:
       return AcBattleUtility::GetSkillUseCount(player, m_mdBoardChallenge->rule_param_3);
-    case RULE_CHANGE_ATTR:
-      return m_statistics.changeAttr;
-    case RULE_ATTACK:
-      return m_statistics.attackCount;
-    case RULE_ATTACK_DASH:
-      return m_statistics.attackDash;
-    case RULE_ATTACK_ADVANTAGE:
-      return m_statistics.attackAdvantage;
-    case RULE_LANDEXTEND:
-      return ToInt(m_statistics.landExtend);
-    default:
-      return 0;
+    case RULE_CHANGE_ATTR: return m_statistics.changeAttr;
+    case RULE_ATTACK: return m_statistics.attackCount;
+    case RULE_ATTACK_DASH: return m_statistics.attackDash;
+    case RULE_ATTACK_ADVANTAGE: return m_statistics.attackAdvantage;
+    case RULE_LANDEXTEND: return ToInt(m_statistics.landExtend);
+    default: return 0;
   }
 }
 

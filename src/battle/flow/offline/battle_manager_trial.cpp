@@ -1,12 +1,12 @@
 #include "battle/flow/offline/battle_manager_trial.h"
 
-#include "battle/hud/battle_gui_game_time_limit.h"
-#include "battle/presentation/camera/camera_fader.h"
 #include "app/scene_manager.h"
 #include "battle/flow/battle_manager_switcher.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
+#include "battle/hud/battle_gui_game_time_limit.h"
+#include "battle/presentation/camera/camera_fader.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/base/random.h"
@@ -34,7 +34,8 @@ const bool kRegistered = AcBattleManagerSwitcher::RegisterManager<AcBattleManage
     AcGameStatus::EBattleMode::Trial);
 
 std::string DummyName(int playerIndex) {
-  const std::string key = fmt::format("TX_BATTLE_DUMMY_{}", (playerIndex - 1) % kDummyNameCount + 1);
+  const std::string key =
+      fmt::format("TX_BATTLE_DUMMY_{}", (playerIndex - 1) % kDummyNameCount + 1);
   return AcMasterDataText::GetText(TEXT_ID_BATTLE(key));
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/game_status.h"
 #include "app/scene_name_define.h"
-#include "battle/players/cards/gomi_mock_deck_table.h"
-#include "battle/hud/battle_gui_controller.h"
 #include "battle/flow/offline/battle_manager_single.h"
+#include "battle/hud/battle_gui_controller.h"
+#include "battle/players/cards/gomi_mock_deck_table.h"
 #include "battle/rules/battle_controller.h"
 #include "data/observable_user_data.h"
 #include "engine/scene/scene.h"
@@ -87,8 +87,8 @@ void AddChallenge(const OfflineBattle& battle) {
 }
 
 void SignInGuest(AcGameStatus& status) {
-  const auto guest =
-      MakePtr<structure::User>(structure::User{.userId = kGuestUserId, .name = "Guest", .level = 1});
+  const auto guest = MakePtr<structure::User>(
+      structure::User{.userId = kGuestUserId, .name = "Guest", .level = 1});
   Main::CacheData::ObservableUserData::SetUser(guest);
   status.userId = guest->userId;
   status.userName = guest->name;

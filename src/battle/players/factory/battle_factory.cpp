@@ -1,15 +1,15 @@
 #include "battle/players/factory/battle_factory.h"
 
-#include "battle/hud/battle_gui_resource_holder.h"
-#include "battle/ai/battle_hero_ai_bt.h"
-#include "battle/presentation/hero_color_change.h"
-#include "battle/hero/hero_look.h"
 #include "app/audio/audio_manager.h"
 #include "app/config_param.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
+#include "battle/ai/battle_hero_ai_bt.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/hero_look.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
+#include "battle/hud/battle_gui_resource_holder.h"
+#include "battle/presentation/hero_color_change.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/presentation/battle_3d_root.h"
 #include "engine/base/log.h"
@@ -39,7 +39,9 @@ Ptr<const AcMasterDataHeroRecord> SettleHero(structure::HeroInfo& info) {
 Routine LoadHeroStates(int heroId) {
   AcMasterDataHeroState::RequestLoad(heroId);
   co_await Until(
-      [&] { return AcMasterDataHeroState::IsLoaded() && AcMasterDataHeroState::GetStateDic(heroId); },
+      [&] {
+        return AcMasterDataHeroState::IsLoaded() && AcMasterDataHeroState::GetStateDic(heroId);
+      },
       "a hero's states");
 }
 
@@ -124,8 +126,8 @@ Routine AcBattleFactory::StateCreateHero(std::string shortName, int costumeNo,
   const SceneObject* container = m_HeroTemplateContainer[kCommonContainer];
   const SceneObject* original = m_HeroTemplateContainer[name];
   if (!container || !original) co_return onCreated(nullptr);
-  SceneObject& object = place ? Instantiate(*original, place->Position(), place->Rotation())
-                              : Instantiate(*original);
+  SceneObject& object =
+      place ? Instantiate(*original, place->Position(), place->Rotation()) : Instantiate(*original);
   AcBattle3dRoot::Regist(object, true);
   if (auto* control = object.GetComponent<AcBattleHeroControl>()) {
     control->InitializeBeforeSetPlayer(*container);
@@ -135,7 +137,8 @@ Routine AcBattleFactory::StateCreateHero(std::string shortName, int costumeNo,
 
 Routine AcBattleFactory::StateLoadHeroTemplate(std::string key, std::string assetName) {
   if (m_HeroTemplateContainer[key]) co_return;
-  const Ptr<Prefab> prefab = co_await LcAssetBundleLoaderEx::LoadAssetAsObservable<Prefab>(assetName);
+  const Ptr<Prefab> prefab =
+      co_await LcAssetBundleLoaderEx::LoadAssetAsObservable<Prefab>(assetName);
   if (prefab) {
     m_HeroTemplateContainer[key] = prefab->Root();
   } else {

@@ -157,7 +157,8 @@ SceneObject* AcBattleFactory::CreateEffect(std::string_view name, const Vec3& po
     ReportMissingEffect(name);
     return nullptr;
   }
-  if (!parent) parent = AcBattle3dRoot::IsValid() ? &AcBattle3dRoot::Instance()->Object() : &Object();
+  if (!parent)
+    parent = AcBattle3dRoot::IsValid() ? &AcBattle3dRoot::Instance()->Object() : &Object();
   const Ptr<EffectCache> effect =
       GetOrCreateEffectObject(*original, *parent, isLocal, position, rotation, isSelfManaged);
   effect->Scale(scale, particleScale);
@@ -177,8 +178,9 @@ Ptr<EffectCache> AcBattleFactory::GetOrCreateEffectObject(const SceneObject& ori
     idle->Resume(position, rotation, isLocal);
     return idle;
   }
-  SceneObject& instance = Instantiate(original, isLocal ? parent.TransformPoint(position) : position,
-                                      isLocal ? parent.Rotation() * rotation : rotation, &parent);
+  SceneObject& instance =
+      Instantiate(original, isLocal ? parent.TransformPoint(position) : position,
+                  isLocal ? parent.Rotation() * rotation : rotation, &parent);
   const auto effect = MakePtr<EffectCache>(original.Name(), instance);
   if (!isSelfManaged) {
     effect->SetupCacheManage();
@@ -214,10 +216,11 @@ void AcBattleFactory::ReportMissingEffect(std::string_view name) const {
   for (const auto& entry : m_EffectTemplateContainer) loaded.push_back(entry.first);
   const std::string body =
       fmt::format("以下のエフェクトが見つからないか、読み込まれていません\n{}", name);
-  const std::string report = fmt::format("{}\n\n読み込まれたエフェクト\n{}\n\nカード情報\n{}\n", body,
-                                         Join(loaded, "\n"), DescribeDecks());
-  // TODO(outgame/windows): offer this in the dialog "AcBattleFactory.CreateEffect.NotFoundEffectPrefab",
-  // with `body` as its text and one button "クリップボードにコピー".
+  const std::string report = fmt::format("{}\n\n読み込まれたエフェクト\n{}\n\nカード情報\n{}\n",
+                                         body, Join(loaded, "\n"), DescribeDecks());
+  // TODO(outgame/windows): offer this in the dialog
+  // "AcBattleFactory.CreateEffect.NotFoundEffectPrefab", with `body` as its text and one button
+  // "クリップボードにコピー".
   LogWarning("{}", body);
   Device::SetClipboard(report);
 }

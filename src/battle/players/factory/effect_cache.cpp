@@ -1,7 +1,7 @@
 #include "battle/players/factory/effect_cache.h"
 
-#include "battle/presentation/battle_fx_in_out_effect.h"
 #include "assets/effects/lifetime.h"
+#include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/presentation/recyclable.h"
 #include "engine/render/particles/particle_system.h"
 

@@ -156,8 +156,7 @@ void AcBattleHeroReal::ApplyRule(const CustomRule& rule, int role) {
     case MASTER_HERO_ID::HERO_SPRINTER:
       return ScaleByRule(rule.sprinterSkillPower(), rule.sprinterAttack(), rule.sprinterDefence(),
                          rule.sprinterLife());
-    default:
-      return;
+    default: return;
   }
 }
 
