@@ -58,8 +58,8 @@ std::string Autoplay(const Arguments& arguments) {
 
 std::string WaitEnd(const Arguments& arguments) {
   constexpr float kDefaultSeconds = 300;
-  StepUntil(AcBattleController::IsGameEnded, arguments.NumberOr(0, kDefaultSeconds),
-            "the battle's end");
+  StepUntil([] { return AcBattleController::IsGameEnded(); },
+            arguments.NumberOr(0, kDefaultSeconds), "the battle's end");
   return {};
 }
 

@@ -53,7 +53,7 @@ BgmRecord ChooseBgm(int bgmId, const std::vector<AcBattleManagerBase::HeroCostum
 }  // namespace
 
 Routine AcBattleManagerBase::WaitForSystem() {
-  co_await Until(AcBattleController::IsReadySystem, "the battle's tables");
+  co_await Until([] { return AcBattleController::IsReadySystem(); }, "the battle's tables");
 }
 
 void AcBattleManagerBase::InitMasterDataParam() {
@@ -73,7 +73,7 @@ Routine AcBattleManagerBase::StateSetupStage(Ptr<structure::GameRule> rule,
   m_bgmRecordLink = ChooseBgm(rule->bgmId, heroes);
   co_await AcBattleController::LoadCommonEffect();
   AcBattleController::LoadStage(rule->stageId);
-  co_await Until(AcBattleController::IsReadyStage, "the stage");
+  co_await Until([] { return AcBattleController::IsReadyStage(); }, "the stage");
 
   AcBattleController::DisableLiveArea();
   if (m_bgmRecordLink && AcBattleController::IsARReplay()) {
