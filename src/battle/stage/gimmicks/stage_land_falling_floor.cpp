@@ -1,0 +1,241 @@
+#include "battle/stage/gimmicks/stage_land_falling_floor.h"
+
+#include "app/audio/audio_manager.h"
+#include "battle/players/battle_param.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/gimmicks/animator_reading.h"
+#include "battle/stage/gimmicks/stage_land_falling_floor_signal.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/base/random.h"
+#include "engine/scene/schema.h"
+
+namespace varnex {
+namespace {
+
+constexpr int kObjectId = 1;
+
+// How far a client may stray from the host before it is corrected.
+constexpr float kOpeningDriftShare = 0.2f;
+constexpr float kOpeningNearlyDoneShare = 0.8f;
+constexpr float kDriftSeconds = 1.25f;
+constexpr float kAboutToTurnSeconds = 1.5f;
+constexpr float kHostAboutToTurnSeconds = 2;
+constexpr int kDriftPieces = 3;
+
+}  // namespace
+
+void AcStageLandFallingFloor::Side::Describe(Schema<Side>& schema) {
+  schema.VARNEX_FIELD(floorCollider);
+  schema.VARNEX_FIELD(floorObstacle);
+  schema.VARNEX_FIELD(piecePositions);
+}
+
+void AcStageLandFallingFloor::Describe(Schema<AcStageLandFallingFloor>& schema) {
+  schema.VARNEX_FIELD(blue);
+  schema.VARNEX_FIELD(red);
+  schema.VARNEX_FIELD(fallingFloorObject);
+  schema.VARNEX_FIELD(fallingFloorAnimRandomMax);
+  schema.VARNEX_FIELD(fallingFloorSignal);
+  schema.VARNEX_FIELD(openFloorSeList);
+  schema.VARNEX_FIELD(closeFloorSe);
+  schema.VARNEX_FIELD(closeFloorSeList);
+  schema.VARNEX_FIELD(closeFloorSePosList);
+  schema.VARNEX_FIELD(colliderScaleDir);
+  schema.VARNEX_FIELD(startFallTime);
+  schema.VARNEX_FIELD(fallingTime);
+  schema.VARNEX_FIELD(nextFallTime);
+  schema.VARNEX_FIELD(fallingDeathHeight);
+  schema.VARNEX_OPERATION(OpenEvent);
+  schema.VARNEX_OPERATION(CloseEvent);
+}
+VARNEX_COMPONENT(AcStageLandFallingFloor);
+
+void AcStageLandFallingFloor::onAwake() {
+  AcBattleObject::onAwake();
+  SetObjectInfo(battle::TARGET_TYPE::FALLFLOOR, kObjectId, static_cast<int>(EGroupId::Free), 0);
+}
+
+void AcStageLandFallingFloor::onStart() {
+  for (Side* side : {&blue, &red}) {
+    if (side->floorCollider) side->colliderScale = side->floorCollider->LocalScale();
+  }
+  colliderScaleFactor = 1 / std::max(1.0f, static_cast<float>(blue.piecePositions.size()));
+  SetAnimator(AcBattleParam::IsValid() ? GetComponent<Animator>() : nullptr);
+  if (!AcBattleParam::IsValid()) return;
+
+  AcBattleParam::Instance()->RESTRICTED_PARAM.y = fallingDeathHeight;
+  fallTimer = IsSet(bool_fallingFloor_closeHash) ? startFallTime : fallingTime;
+  preStateHash = CurrentAnimatorStateHash();
+  StartRoutine(RegisterWithStage());
+}
+
+Routine AcStageLandFallingFloor::RegisterWithStage() {
+  co_await Until(AcBattleController::IsReadyStage);
+  AcBattleController::RegistStageSyncObject(Ref(this));
+}
+
+void AcStageLandFallingFloor::onUpdate() {
+  AcBattleObject::onUpdate();
+  if (!animator() || !AcBattleController::IsGameStarted() || AcBattleController::IsGameEnded()) {
+    return;
+  }
+  const int32_t state = CurrentAnimatorStateHash();
+  if (state == CloseLoopHash || state == OpenLoopHash) {
+    fallTimer = std::max(0.0f, fallTimer - AcGameTimer::Game().deltaTime());
+  }
+  if (state == CloseLoopHash && syncFloorIndex != 0 && AcBattleController::IsHost()) CloseEvent(0);
+  if (fallingFloorSignal) DriveSignal(state);
+  if (fallTimer <= 0) Toggle();
+}
+
+bool AcStageLandFallingFloor::IsSet(int32_t flag) const {
+  return animator() && animator()->GetBool(flag);
+}
+
+void AcStageLandFallingFloor::SetWhole(bool isWhole) {
+  animator()->SetBool(bool_fallingFloor_closeHash, isWhole);
+  animator()->SetBool(bool_fallingFloor_openHash, !isWhole);
+}
+
+void AcStageLandFallingFloor::DriveSignal(int32_t state) {
+  const bool isWaitingWhole = state == CloseLoopHash && !IsSet(bool_fallingFloor_openHash);
+  const float timer = isWaitingWhole ? fallTimer : 0;
+  fallingFloorSignal->SetPassableState(timer >
+                                       static_cast<float>(fallingFloorSignal->CountDownSeconds()));
+  fallingFloorSignal->SetFallingTimer(timer);
+}
+
+void AcStageLandFallingFloor::Toggle() {
+  const bool isClosing = !IsSet(bool_fallingFloor_closeHash);
+  SetWhole(isClosing);
+  fallTimer = isClosing ? nextFallTime : fallingTime;
+  if (!isClosing) return;
+  for (size_t i = 0; i < std::min(closeFloorSeList.size(), closeFloorSePosList.size()); ++i) {
+    if (closeFloorSeList[i]) AcAudioManager::PlaySe3D(closeFloorSeList[i], closeFloorSePosList[i]);
+  }
+}
+
+void AcStageLandFallingFloor::FloorEvent(int index, EventType type) {
+  if (index < 0) return;
+  syncFloorIndex = index;
+  if (!fallingFloorObject) return;
+
+  Ptr<AudioClip> sound;
+  if (type == EventType::Open && !openFloorSeList.empty()) sound = Random::Pick(openFloorSeList);
+  if (type == EventType::Close && index % 2 == 0) sound = closeFloorSe;
+  for (Side* side : {&blue, &red}) {
+    if (index < std::ssize(side->piecePositions)) {
+      PlacePiece(*side, side->piecePositions[index]);
+      if (sound) AcAudioManager::PlaySe3DGlobal(sound, side->piecePositions[index]);
+    }
+    Resize(*side, index);
+  }
+}
+
+// A piece hides itself when its fall ends, and is then free to be used again.
+void AcStageLandFallingFloor::PlacePiece(Side& side, const Vec3& position) {
+  auto free = std::ranges::find_if(side.pool, [](const auto& p) { return !p->IsActiveSelf(); });
+  if (free == side.pool.end()) {
+    free = side.pool.emplace(free, Instantiate(*fallingFloorObject, position, kNoRotation, &Object()));
+  }
+  SceneObject& piece = **free;
+  piece.SetPosition(position);
+  const int pattern = Random::Range(1, fallingFloorAnimRandomMax + 1);
+  piece.SetActive(true);
+  if (auto* fall = piece.GetComponent<Animator>()) {
+    fall->SetInt(PARAM_FALLINGFLOOR_PT_RANDOM_ANIMATION, pattern);
+  }
+}
+
+void AcStageLandFallingFloor::Resize(Side& side, int index) const {
+  const auto scaled = [&](float share) {
+    return side.colliderScale * (colliderScaleDir == ScaleDir::X ? WithX : WithZ)(kOne, share);
+  };
+  const float standing = Clamp01(1 - static_cast<float>(index) * colliderScaleFactor);
+  if (side.floorCollider) {
+    side.floorCollider->SetLocalScale(scaled(standing));
+    side.floorCollider->SetActive(index < std::ssize(side.piecePositions));
+  }
+  if (side.floorObstacle) {
+    side.floorObstacle->SetLocalScale(scaled(1 - standing));
+    side.floorObstacle->SetActive(index != 0);
+  }
+}
+
+int32_t AcStageLandFallingFloor::CurrentAnimatorStateHash() const {
+  return AnimatorReading(animator()).hash;
+}
+
+int32_t AcStageLandFallingFloor::CurrentAnimatorStateHashForSync() const {
+  const int32_t state = CurrentAnimatorStateHash();
+  if (state == CloseLoopHash && !IsSet(bool_fallingFloor_closeHash)) return OpenHash;
+  if (state == OpenLoopHash && !IsSet(bool_fallingFloor_openHash)) return CloseHash;
+  return state;
+}
+
+float AcStageLandFallingFloor::CurrentAnimatorNormalizedTimeForSync() const {
+  const AnimatorReading state(animator());
+  return state.hash == CurrentAnimatorStateHashForSync() ? state.normalizedTime : 0;
+}
+
+void AcStageLandFallingFloor::SyncFallingFloor(int32_t stateHash, float normalizedTime, int index,
+                                               float timer) {
+  // A host whose own floor has yet to register reports no state.
+  if (index < 0 || !animator() || !animator()->HasState(stateHash)) return;
+  const bool isSameState = CurrentAnimatorStateHashForSync() == stateHash;
+  const Correction correction = isSameState ? JudgeSameState(stateHash, normalizedTime, index)
+                                            : JudgeOtherState(stateHash, normalizedTime, timer);
+  if (correction == Correction::Replay) {
+    if (!isSameState || stateHash == OpenHash) animator()->Play(stateHash, 0, normalizedTime);
+    if (!isSameState) SetWhole(stateHash == CloseHash || stateHash == CloseLoopHash);
+    fallTimer = timer;
+    OpenEvent(index);
+    return;
+  }
+  const bool isWaiting = isSameState && (stateHash == OpenLoopHash || stateHash == CloseLoopHash);
+  if (isWaiting && std::abs(fallTimer - timer) > kDriftSeconds) fallTimer = timer;
+  if (correction == Correction::None && std::abs(index - syncFloorIndex) >= kDriftPieces) {
+    OpenEvent(index);
+  }
+}
+
+AcStageLandFallingFloor::Correction AcStageLandFallingFloor::JudgeSameState(int32_t state,
+                                                                            float normalizedTime,
+                                                                            int index) const {
+  if (state == CloseHash) return Correction::KeepIndex;
+  const float drift = std::abs(CurrentAnimatorNormalizedTimeForSync() - normalizedTime);
+  const bool isAstray = (state == OpenHash && drift > kOpeningDriftShare) ||
+                        (state == CloseLoopHash && syncFloorIndex > index);
+  return isAstray ? Correction::Replay : Correction::None;
+}
+
+// A client that is one step before or behind the host is left alone if one of them is about to turn.
+AcStageLandFallingFloor::Correction AcStageLandFallingFloor::JudgeOtherState(int32_t state,
+                                                                             float normalizedTime,
+                                                                             float timer) const {
+  using enum Correction;
+  struct Lag {
+    int32_t local;
+    int32_t host;
+    bool isTolerated;
+    Correction correction;
+  };
+  const Lag lags[] = {
+      {OpenHash, OpenLoopHash, AnimatorReading(animator()).RestTime() < kDriftSeconds, None},
+      {CloseHash, CloseLoopHash, true, None},
+      {OpenHash, CloseLoopHash, timer < kHostAboutToTurnSeconds, None},
+      {CloseHash, OpenLoopHash, timer < kHostAboutToTurnSeconds, KeepIndex},
+      {CloseLoopHash, OpenLoopHash, timer < kAboutToTurnSeconds, KeepIndex},
+      {OpenLoopHash, OpenHash, normalizedTime > kOpeningNearlyDoneShare, KeepIndex},
+      {CloseLoopHash, CloseHash, true, KeepIndex},
+      {OpenLoopHash, CloseHash, fallTimer < kAboutToTurnSeconds, None},
+      {CloseLoopHash, OpenHash, fallTimer < kAboutToTurnSeconds, None},
+  };
+  const int32_t local = CurrentAnimatorStateHashForSync();
+  for (const Lag& lag : lags) {
+    if (lag.local == local && lag.host == state && lag.isTolerated) return lag.correction;
+  }
+  return Replay;
+}
+
+}  // namespace varnex

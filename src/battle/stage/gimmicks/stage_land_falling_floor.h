@@ -1,0 +1,100 @@
+#pragma once
+
+#include "battle/rules/object/battle_object.h"
+#include "engine/anim/anim_name.h"
+
+namespace varnex {
+
+class AcStageLandFallingFloorSignal;
+class AudioClip;
+
+// Two mirrored stretches of floor that break away piece by piece, leave a hole, and close again.
+// Every client runs the timer and the animation, whose events remove and restore the pieces; the
+// host's values pull the others back into line.
+class AcStageLandFallingFloor final : public AcBattleObject {
+ public:
+  // The axis along which the floor shrinks.
+  VARNEX_MEMBER_ENUM(ScaleDir, X, Z);
+  enum class EventType { Open, Close };
+
+  static constexpr int32_t bool_fallingFloor_openHash = AnimHash("bool_fallingFloor_open");
+  static constexpr int32_t bool_fallingFloor_closeHash = AnimHash("bool_fallingFloor_close");
+  static constexpr int32_t CloseLoopHash = AnimHash("CloseLoop");
+  static constexpr int32_t CloseHash = AnimHash("Close");
+  static constexpr int32_t OpenHash = AnimHash("Open");
+  static constexpr int32_t OpenLoopHash = AnimHash("OpenLoop");
+  // Chooses how a piece falls.
+  static constexpr int32_t PARAM_FALLINGFLOOR_PT_RANDOM_ANIMATION = AnimHash("int_fall_pattern");
+
+  static void Describe(Schema<AcStageLandFallingFloor>& schema);
+
+  int32_t CurrentAnimatorStateHash() const;
+  // These two already tell of the state that the floor is about to enter.
+  int32_t CurrentAnimatorStateHashForSync() const;
+  float CurrentAnimatorNormalizedTimeForSync() const;
+  bool IsChangeState() const { return CurrentAnimatorStateHash() != preStateHash; }
+  float FallTimer() const { return fallTimer; }
+  // The number of pieces that are gone.
+  int SyncFloorIndex() const { return syncFloorIndex; }
+
+  void OpenEvent(int index) { FloorEvent(index, EventType::Open); }
+  void CloseEvent(int index) { FloorEvent(std::max(1, index) - 1, EventType::Close); }
+  void SyncFallingFloor(int32_t stateHash, float normalizedTime, int index, float timer);
+
+  void OnLateUpdate() override { preStateHash = CurrentAnimatorStateHash(); }
+
+ private:
+  struct Side {
+    static void Describe(Schema<Side>& schema);
+
+    // Both are scaled about their origins, which lie at opposite ends of the stretch.
+    Ref<SceneObject> floorCollider;
+    Ref<SceneObject> floorObstacle;
+    // In the world, in falling order.
+    std::vector<Vec3> piecePositions;
+
+    Vec3 colliderScale = kOne;
+    std::vector<Ref<SceneObject>> pool;
+  };
+
+  // What a client does about the host's state.
+  enum class Correction { None, KeepIndex, Replay };
+
+  void onAwake() override;
+  void onStart() override;
+  void onUpdate() override;
+  Routine RegisterWithStage();
+
+  bool IsSet(int32_t flag) const;
+  void SetWhole(bool isWhole);
+  void DriveSignal(int32_t state);
+  void Toggle();
+  void FloorEvent(int index, EventType type);
+  void PlacePiece(Side& side, const Vec3& position);
+  void Resize(Side& side, int index) const;
+  Correction JudgeSameState(int32_t state, float normalizedTime, int index) const;
+  Correction JudgeOtherState(int32_t state, float normalizedTime, float timer) const;
+
+  Side blue;
+  Side red;
+  Ref<SceneObject> fallingFloorObject;
+  int fallingFloorAnimRandomMax = 1;
+  Ref<AcStageLandFallingFloorSignal> fallingFloorSignal;
+  std::vector<Ptr<AudioClip>> openFloorSeList;
+  Ptr<AudioClip> closeFloorSe;
+  std::vector<Ptr<AudioClip>> closeFloorSeList;
+  std::vector<Vec3> closeFloorSePosList;
+  ScaleDir colliderScaleDir = ScaleDir::X;
+  // Seconds to the first opening, of the hole, and between openings.
+  float startFallTime = 6;
+  float fallingTime = 10;
+  float nextFallTime = 60;
+  float fallingDeathHeight = -50;
+
+  float colliderScaleFactor = 1;
+  int syncFloorIndex = 0;
+  float fallTimer = 0;
+  int32_t preStateHash = 0;
+};
+
+}  // namespace varnex
