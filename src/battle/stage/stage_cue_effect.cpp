@@ -1,6 +1,6 @@
 #include "battle/stage/stage_cue_effect.h"
 
-#include "battle/players/battle_factory.h"
+#include "battle/players/factory/battle_factory.h"
 #include "battle/stage/attach_position.h"
 
 namespace varnex {
@@ -8,7 +8,8 @@ namespace {
 
 SceneObject* Create(const HeroEffectCue& cue, const Vec3& position, const Quat& rotation,
                     SceneObject* parent = nullptr, bool isLocal = false) {
-  return AcBattleFactory::CreateEffect(cue.name, position, rotation, cue.scale, cue.particleScale,
+  if (!AcBattleFactory::IsValid()) return nullptr;
+  return AcBattleFactory::Instance()->CreateEffect(cue.name, position, rotation, cue.scale, cue.particleScale,
                                        parent, isLocal);
 }
 

@@ -1,7 +1,7 @@
 #include "battle/stage/gimmicks/stage_jet.h"
 
 #include "app/audio/audio_manager.h"
-#include "battle/players/battle_factory.h"
+#include "battle/players/factory/battle_factory.h"
 #include "battle/rules/battle_controller.h"
 #include "core/scene/lc_utility_scene.h"
 #include "engine/anim/animator.h"
@@ -68,7 +68,7 @@ Routine AcStageJet::Prepare() {
 Routine AcStageJet::CreateHiddenEffect(std::string name, Ref<SceneObject>* effect) {
   if (name.empty()) co_return;
   co_await Until(AcBattleController::IsReadyStage);
-  *effect = AcBattleFactory::CreateEffect(name, kZero, kNoRotation, kOne, 1, Object().Parent(), true);
+  *effect = AcBattleFactory::Instance()->CreateEffect(name, kZero, kNoRotation, kOne, 1, Object().Parent(), true, true);
   LcUtility::SetIsSceneObjectActive(*effect, false);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
-#include "battle/players/battle_factory.h"
+#include "battle/players/factory/battle_factory.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/gimmicks/animator_reading.h"
@@ -62,7 +62,7 @@ void AcStageTitan::onAwake() {
 }
 
 void AcStageTitan::onStart() {
-  if (AcBattleFactory::IsValid()) AcBattleFactory::Instance()->LoadHeroEffect(m_shortName);
+  if (AcBattleFactory::IsValid()) AcBattleFactory::Instance()->LoadHeroEffect(m_shortName, {});
   if (AcAudioManager::IsValid()) AcAudioManager::LoadSE(m_shortName);
   StartRoutine(RegistFxNohitCollider());
 }
@@ -100,7 +100,8 @@ AttackParam AcStageTitan::CreateAttack(int skillId, battle::ATK_ATTR_2 kind) {
   attack.attr = battle::ATK_ATTR::DAMAGE_SKILL;
   attack.attr2 = kind;
   if (const auto skill = AcMasterDataCardSkill::GetById(skillId)) {
-    attack.param = AcBattleUtility::SkillRecordToParamList(skill, 0);
+    attack.param = MakePtr<std::vector<float>>();
+ AcBattleUtility::SkillRecordToParamList(*skill, 0, *attack.param);
   }
   return attack;
 }

@@ -135,6 +135,7 @@ class AcStageLand : public AcStageLandBase {
   void onAwake() override;
   void onStart() override;
   void onUpdate() override;
+  void OnDisable() override { StopGrowthSound(); }
 
  private:
   static constexpr int kFree = static_cast<int>(EGroupId::Free);
@@ -143,7 +144,7 @@ class AcStageLand : public AcStageLandBase {
 
   void UpdateAnimator();
   void UpdateAreaSize();
-  void UpdateCooldown(float deltaTime);
+  void ForgetDestroyed();
   void DropDistantHeroes();
   void UpdateCapturePresentation();
   void FireCaptureTrigger();
@@ -154,6 +155,7 @@ class AcStageLand : public AcStageLandBase {
   void Grow(float deltaTime);
   void CreditExpansion(float growth);
   void StopGrowthSound();
+  void ChangeAreaSize(float change);
 
   // stage_land_capture.cpp
   void Shrink(float deltaTime);
