@@ -12,6 +12,8 @@ class AcHeroActionWork {
  public:
   virtual ~AcHeroActionWork() = default;
 
+  virtual float GetRatioForLandExpansion() const { return 1; }
+
   static bool HasGuardLargeDamageWork(const std::vector<Ptr<AcHeroActionWork>>& works) {
     return false;
   }

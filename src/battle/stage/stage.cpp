@@ -269,7 +269,8 @@ void AcStage::ChangeStageVisible(bool isVisible) { SetIsSceneObjectActive(m_Stag
 
 void AcStage::OnQualityLevelChanged(int qualityLevel) {
   if (m_stageLight) {
-    m_stageLight->Object().SetActive(qualityLevel >= AcConfigQualityLevelDefine::ENABLE_POINT_LIGHT);
+    m_stageLight->Object().SetActive(qualityLevel >=
+                                     AcConfigQualityLevelDefine::ENABLE_POINT_LIGHT);
   }
   const bool hasParticles = qualityLevel >= AcConfigQualityLevelDefine::ENABLE_MAP_PARTICLE;
   for (SceneObject* particles : m_StageParticles) {

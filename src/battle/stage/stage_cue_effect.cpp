@@ -9,8 +9,8 @@ namespace {
 SceneObject* Create(const HeroEffectCue& cue, const Vec3& position, const Quat& rotation,
                     SceneObject* parent = nullptr, bool isLocal = false) {
   if (!AcBattleFactory::IsValid()) return nullptr;
-  return AcBattleFactory::Instance()->CreateEffect(cue.name, position, rotation, cue.scale, cue.particleScale,
-                                       parent, isLocal);
+  return AcBattleFactory::Instance()->CreateEffect(cue.name, position, rotation, cue.scale,
+                                                   cue.particleScale, parent, isLocal);
 }
 
 // The effect keeps its own rotation and only follows the bone's place.

@@ -147,18 +147,20 @@ Camera* AcStageManager::GetStageCamera() const {
 }
 
 const std::vector<Ref<Collider>>& AcStageManager::GetFxNohitCollider() const {
-  return m_loadedStage ? m_loadedStage->GetFxNohitCollider() : EmptyList<std::vector<Ref<Collider>>>();
+  return m_loadedStage ? m_loadedStage->GetFxNohitCollider()
+                       : EmptyList<std::vector<Ref<Collider>>>();
 }
 
 SceneObject* AcStageManager::GetStageCenter() {
- return m_loadedStage ? &m_loadedStage->GetStageCenter() : nullptr;
+  return m_loadedStage ? &m_loadedStage->GetStageCenter() : nullptr;
 }
 
 const MinimapInfo* AcStageManager::GetMinimapInfo() const {
- return m_loadedStage ? &m_loadedStage->GetMinimapInfo() : nullptr;
+  return m_loadedStage ? &m_loadedStage->GetMinimapInfo() : nullptr;
 }
 
-void AcStageManager::GetEnteredBattleObjectArea(const AcBattleObject* object, LandList& buffer) const {
+void AcStageManager::GetEnteredBattleObjectArea(const AcBattleObject* object,
+                                                LandList& buffer) const {
   if (m_loadedStage) m_loadedStage->GetEnteredBattleObjectArea(object, buffer);
 }
 
@@ -230,22 +232,24 @@ void AcStageManager::AdaptDirectionalLightRotationDefault() {
   if (auto* light = LightOf(m_loadedStage)) light->AdaptDirectionalLightRotationDefault();
 }
 
-void AcStageManager::AdaptDirectionalLightRotationWinBlue(std::optional<Quat> rotation, float intensityPowerRate) {
+void AcStageManager::AdaptDirectionalLightRotationWinBlue(std::optional<Quat> rotation,
+                                                          float intensityPowerRate) {
   if (auto* light = LightOf(m_loadedStage)) {
-light->AdaptDirectionalLightRotationWinBlue(rotation, intensityPowerRate);
-}
+    light->AdaptDirectionalLightRotationWinBlue(rotation, intensityPowerRate);
+  }
 }
 
-void AcStageManager::AdaptDirectionalLightRotationWinRed(std::optional<Quat> rotation, float intensityPowerRate) {
+void AcStageManager::AdaptDirectionalLightRotationWinRed(std::optional<Quat> rotation,
+                                                         float intensityPowerRate) {
   if (auto* light = LightOf(m_loadedStage)) {
-light->AdaptDirectionalLightRotationWinRed(rotation, intensityPowerRate);
-}
+    light->AdaptDirectionalLightRotationWinRed(rotation, intensityPowerRate);
+  }
 }
 
 void AcStageManager::AdaptDirectionalLightIntensityHeroSpecial(float lightPower) {
   if (auto* light = LightOf(m_loadedStage)) {
-light->AdaptDirectionalLightIntensityHeroSpecial(lightPower);
-}
+    light->AdaptDirectionalLightIntensityHeroSpecial(lightPower);
+  }
 }
 
 void AcStageManager::RevertDirectionalLightDefault() {
@@ -253,8 +257,8 @@ void AcStageManager::RevertDirectionalLightDefault() {
 }
 
 Light* AcStageManager::GetDireactionalLight() const {
- const auto* light = LightOf(m_loadedStage);
- return light ? light->GetDirectionalLight() : nullptr;
+  const auto* light = LightOf(m_loadedStage);
+  return light ? light->GetDirectionalLight() : nullptr;
 }
 
 }  // namespace varnex

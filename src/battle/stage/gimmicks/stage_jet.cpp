@@ -68,7 +68,8 @@ Routine AcStageJet::Prepare() {
 Routine AcStageJet::CreateHiddenEffect(std::string name, Ref<SceneObject>* effect) {
   if (name.empty()) co_return;
   co_await Until(AcBattleController::IsReadyStage);
-  *effect = AcBattleFactory::Instance()->CreateEffect(name, kZero, kNoRotation, kOne, 1, Object().Parent(), true, true);
+  *effect = AcBattleFactory::Instance()->CreateEffect(name, kZero, kNoRotation, kOne, 1,
+                                                      Object().Parent(), true, true);
   LcUtility::SetIsSceneObjectActive(*effect, false);
 }
 

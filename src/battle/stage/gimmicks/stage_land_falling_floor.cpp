@@ -136,7 +136,8 @@ void AcStageLandFallingFloor::FloorEvent(int index, EventType type) {
 void AcStageLandFallingFloor::PlacePiece(Side& side, const Vec3& position) {
   auto free = std::ranges::find_if(side.pool, [](const auto& p) { return !p->IsActiveSelf(); });
   if (free == side.pool.end()) {
-    free = side.pool.emplace(free, Instantiate(*fallingFloorObject, position, kNoRotation, &Object()));
+    free =
+        side.pool.emplace(free, Instantiate(*fallingFloorObject, position, kNoRotation, &Object()));
   }
   SceneObject& piece = **free;
   piece.SetPosition(position);
@@ -209,7 +210,8 @@ AcStageLandFallingFloor::Correction AcStageLandFallingFloor::JudgeSameState(int3
   return isAstray ? Correction::Replay : Correction::None;
 }
 
-// A client that is one step before or behind the host is left alone if one of them is about to turn.
+// A client that is one step before or behind the host is left alone if one of them is about to
+// turn.
 AcStageLandFallingFloor::Correction AcStageLandFallingFloor::JudgeOtherState(int32_t state,
                                                                              float normalizedTime,
                                                                              float timer) const {

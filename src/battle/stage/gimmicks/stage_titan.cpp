@@ -28,7 +28,8 @@ constexpr float kLeadSeconds = 2;
 AcBattleObject* NewVictim(const Collider& collider, const auto& hits) {
   if (collider.Object().Layer() != Layers::Index("BattleObj")) return nullptr;
   auto* object = collider.GetComponent<AcBattleObject>();
-  const bool isListed = std::ranges::any_of(hits, [&](const auto& hit) { return hit.obj == object; });
+  const bool isListed =
+      std::ranges::any_of(hits, [&](const auto& hit) { return hit.obj == object; });
   return isListed ? nullptr : object;
 }
 
@@ -101,7 +102,7 @@ AttackParam AcStageTitan::CreateAttack(int skillId, battle::ATK_ATTR_2 kind) {
   attack.attr2 = kind;
   if (const auto skill = AcMasterDataCardSkill::GetById(skillId)) {
     attack.param = MakePtr<std::vector<float>>();
- AcBattleUtility::SkillRecordToParamList(*skill, 0, *attack.param);
+    AcBattleUtility::SkillRecordToParamList(*skill, 0, *attack.param);
   }
   return attack;
 }
@@ -211,7 +212,9 @@ void AcStageTitan::PlaySound(const std::string& name, const SceneObject* place, 
                            m_maxSeDistance);
 }
 
-void AcStageTitan::SendSE(const std::string& name) { PlaySound(name, m_effectEmitterPos, kZero, 0); }
+void AcStageTitan::SendSE(const std::string& name) {
+  PlaySound(name, m_effectEmitterPos, kZero, 0);
+}
 
 void AcStageTitan::SendSE(const HeroSoundCue& cue) {
   PlaySound(cue.name, cue.bone, cue.offset, cue.pitch, cue.attach ? cue.bone.Get() : nullptr);

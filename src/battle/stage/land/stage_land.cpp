@@ -143,7 +143,8 @@ void AcStageLand::ForgetDestroyed() {
 void AcStageLand::DropDistantHeroes() {
   if (++m_enterListCheckingFrame < ENTER_LIST_CHECK_INTERVAL) return;
   m_enterListCheckingFrame = 0;
-  const float reach = (m_captureArea ? m_captureArea->Radius() : 0) + ENTER_LIST_CHECK_RADIUS_OFFSET;
+  const float reach =
+      (m_captureArea ? m_captureArea->Radius() : 0) + ENTER_LIST_CHECK_RADIUS_OFFSET;
   std::erase_if(m_enterCaptureObjectList, [&](const AcBattleHeroControl* hero) {
     return !hero->IsInCapturing() && !hero->IsPrepareCapturing() &&
            SqrLength(hero->Position() - Position()) >= reach * reach;

@@ -138,7 +138,8 @@ void AcStageLand::CreditExpansion(float growth) {
   for (const Ref<AcBattleObject>& occupant : m_enterObjectList) {
     auto* decoy = occupant.As<AcBattleSkillRange>();
     if (!decoy || decoy->GetSkillType() != MASTER_CARD_ID::SKILL_SET_LANDPOINT_ON) continue;
-    const Ptr<AcBattlePlayer> owner = decoy->Owner() ? decoy->Owner()->BattlePlayer() : nullptr;
+    const Ptr<AcBattlePlayer> owner =
+        decoy->HeroControl() ? decoy->HeroControl()->BattlePlayer() : nullptr;
     if (owner && std::ranges::find(expandingPlayers, owner) == expandingPlayers.end()) {
       CreditDecoy(*decoy, *owner->BattlePlayerScore(), seconds);
     }

@@ -18,7 +18,8 @@ void AcStageLightSetting::LightSetting::Describe(Schema<LightSetting>& schema) {
   schema.VARNEX_FIELD(BackgroundColor);
 }
 
-void AcStageLightSetting::DirectionalLightSetting::Describe(Schema<DirectionalLightSetting>& schema) {
+void AcStageLightSetting::DirectionalLightSetting::Describe(
+    Schema<DirectionalLightSetting>& schema) {
   schema.VARNEX_FIELD(TargetLight);
   schema.VARNEX_FIELD(DefaultRotation);
   schema.VARNEX_FIELD(WinRotationBlue);

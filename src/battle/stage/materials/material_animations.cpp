@@ -106,8 +106,9 @@ void TextureAnimation::RestoreOffset(Material& material, Vec2 offset,
   if (material.HasProperty(Property())) {
     material.SetTextureOffset(Property(), offset);
   } else if (m_UseOtherThanMainTex) {
-    LogWarning("{} : {}のマテリアルのUseOtherThanMainTexがONなのにOtherTexProperty{}が取得できていません",
-               className, material.Name(), m_OtherTexProperty);
+    LogWarning(
+        "{} : {}のマテリアルのUseOtherThanMainTexがONなのにOtherTexProperty{}が取得できていません",
+        className, material.Name(), m_OtherTexProperty);
   }
 }
 

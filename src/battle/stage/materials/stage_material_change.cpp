@@ -30,7 +30,8 @@ void AcStageMaterialChange::ChangeParam<T>::Describe(Schema<ChangeParam>& schema
   schema.VARNEX_FIELD(low);
 }
 
-void AcStageMaterialChange::StageChangeMaterialParam::Describe(Schema<StageChangeMaterialParam>& schema) {
+void AcStageMaterialChange::StageChangeMaterialParam::Describe(
+    Schema<StageChangeMaterialParam>& schema) {
   schema.VARNEX_FIELD(material).Required();
   schema.VARNEX_FIELD(colorDataArray);
   schema.VARNEX_FIELD(floatDataArray);

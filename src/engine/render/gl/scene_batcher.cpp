@@ -182,9 +182,7 @@ void SceneBatcher::AddMesh(const DrawItem& item, const Look& look) {
       vertex.uv = WorldUv(vertex.position, vertex.normal) / look.tileSize;
     }
     vertex.uv = vertex.uv * look.uvScale + look.uvOffset;
-    if (!hull.empty()) {
-      vertex.hull = Direction(turn * hull[i]);
-    }
+    vertex.hull = hull.empty() ? Vec3(source.uv - 0.5f, 0) : Direction(turn * hull[i]);
     m_list.vertices.push_back(vertex);
   }
   const size_t firstIndex = m_list.indices.size();

@@ -158,7 +158,8 @@ void main() {
   result *= texture(image0, vUv);
 #endif
   result.rgb += p[0].rgb * result.a;
-  if (p[0].a <= 1.0 && length(vUv - 0.5) * 2.0 > p[0].a) result = vec4(0.0);
+  // The circle is measured across the whole shape, however its picture is tiled.
+  if (p[0].a <= 1.0 && length(vInBox.xy) * 2.0 > p[0].a) result = vec4(0.0);
 #ifdef RIM
   float edge = 1.0 - abs(dot(normalize(vNormal.xyz), normalize(eye.xyz - vPosition)));
   result *= mix(1.0, edge * edge, p[1].x);
