@@ -208,6 +208,7 @@ class AcBattleHeroBase : public AcBattleObject, public LiIsReady, public IAnimat
   Routine StatePlayDamage(Vec3 from);
   void SetDamageWeight(float weight);
 
+  bool m_isAttached = false;
   int m_damageLayerIndex = -1;
   int m_preStateHash = 0;
   int m_preStateTagHash = 0;

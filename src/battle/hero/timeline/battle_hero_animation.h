@@ -81,9 +81,10 @@ class AcBattleHeroAnimation : public LcTimelineEvent {
   void GroupEvents();
   void IndexTransforms();
   void UpdateLookWeight(float dt);
+  void FireEvents(int layer, float dt);
   void Dispatch(const HeroEvent& event);
   void DispatchPlaced(const HeroPosEvent& event);
-  void DispatchSkill(const HeroEvent& event);
+  void DispatchHit(const HeroAttackEvent& event);
   void DispatchFacial(const HeroFacialEvent& event);
   void DispatchCommand(const HeroParamEvent& event);
 

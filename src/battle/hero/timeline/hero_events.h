@@ -10,6 +10,8 @@
 // What happens at given frames of a figure's clips. The records are values: a copy shares nothing.
 namespace varnex {
 
+struct ReadContext;
+
 VARNEX_ENUM(HeroEventType, None, SE, Effect, Attack, Footstep, Face, Voice, Skill, SkillEffect,
             BoneScale, FaceSecond, ClearBonseScale, MutekiOn, MutekiOff, EnableCard, DisableCard,
             AttackRigid, ResetAttackRigid, LODAutoOn, SpecialSkill, IgnoreBeltConveyor,
@@ -17,10 +19,8 @@ VARNEX_ENUM(HeroEventType, None, SE, Effect, Attack, Footstep, Face, Voice, Skil
 
 VARNEX_ENUM(EQualityLevel, Lv1 = 1, Lv2, Lv3, Lv4, Lv5);
 
-// A timeline event whose `type` is a HeroEventType, and is written by that name.
+// A timeline event whose `type` is a HeroEventType.
 struct HeroEvent : TimelineEvent {
-  static void Describe(Schema<HeroEvent>& schema);
-
   HeroEventType EventType() const { return static_cast<HeroEventType>(type); }
 };
 
@@ -80,10 +80,6 @@ struct HeroFacialEvent : HeroEvent {
 
 // All events of a figure.
 struct HeroEventLists {
-  static void Describe(Schema<HeroEventLists>& schema);
-
-  void Append(const HeroEventLists& more);
-
   std::vector<HeroPosEvent> m_posEvents;
   std::vector<HeroTrgEvent> m_trgEvents;
   std::vector<HeroParamEvent> m_paramEvents;
@@ -91,7 +87,10 @@ struct HeroEventLists {
   std::vector<HeroAttackEvent> m_attackEvents;
 };
 
-// Events that several figures share: a `NAME.timeline.yaml` (see docs/content/heroes.md).
+// Reads a map from clip names to lists of events (see docs/content/heroes.md).
+void ReadValue(HeroEventLists& lists, const DataNode& clips, const ReadContext& context);
+
+// Events that several figures share: a `NAME.timeline.yaml`.
 class AcBattleHeroAnimationParameter : public Asset {
  public:
   std::string ShortName;

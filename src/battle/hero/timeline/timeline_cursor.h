@@ -34,6 +34,7 @@ class TimelineCursor {
 
  private:
   void FinishLeftClip(float dt, bool forget, std::vector<TimelineWindow>& played);
+  void TakeOver(const StateInfo& current);
   void Announce(const StateInfo& state, std::vector<StateInfo>& entered);
 
   int m_layer;
