@@ -62,6 +62,15 @@ const Source& FindTemplate(const std::vector<Source>& sources, const Source& fam
   name.Fail("there is no template '" + name.AsText() + "'");
 }
 
+// What each row makes: by path, the template and further values.
+DataNode MembersOf(const Source& source, const DataNode& family) {
+  if (const DataNode* members = family.Find("members")) return *members;
+  DataNode members = DataNode::Map();
+  members.Ensure(family.Find("path") ? family["path"].AsText() : Beside(source, "${name}"))
+      .Set("template", family.At("template"));
+  return members;
+}
+
 Source MakeMember(const Source& pattern, const std::string& path, const DataNode& row,
                   const Parameters& parameters) {
   Source member = pattern;
@@ -104,12 +113,18 @@ std::vector<Source> ExpandFamilies(std::vector<Source> sources,
     if (source.extension != kFamilyExtension) continue;
     try {
       const DataNode family = source.Yaml();
-      const Source& pattern = FindTemplate(sources, source, family.At("template"));
-      templates.insert(pattern.file);
-      const std::string path =
-          family.Find("path") ? family["path"].AsText() : Beside(source, "${name}");
-      for (const DataNode& row : family.At("rows").Items()) {
-        expanded.push_back(MakeMember(pattern, path, row, ParametersOfRow(family, row)));
+      const DataNode members = MembersOf(source, family);
+      for (const DataNode& member : members.Items()) {
+        const Source& pattern = FindTemplate(sources, source, member.At("template"));
+        templates.insert(pattern.file);
+        std::set<std::string> made;
+        for (const DataNode& row : family.At("rows").Items()) {
+          Parameters parameters = ParametersOfRow(family, row);
+          for (const DataNode& value : member.Items()) parameters.emplace(value.Key(), AsText(value));
+          Source next = MakeMember(pattern, member.Key(), row, parameters);
+          const bool isShared = !made.insert(next.path).second && family.Find("members");
+          if (!isShared) expanded.push_back(std::move(next));
+        }
       }
     } catch (const ContentError& error) {
       problems.emplace_back(error.what());

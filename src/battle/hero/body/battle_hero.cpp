@@ -2,7 +2,7 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
-#include "battle/players/battle_factory.h"
+#include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/lc_link_model.h"
 #include "battle/rules/battle_controller.h"
 #include "core/update_order.h"
@@ -85,7 +85,7 @@ void AcBattleHero::ReleaseFixedLODLevel() {
 void AcBattleHero::EndSkillTurretMoveMySelf(int heroId) {
   if (heroId != MASTER_HERO_ID::RE00 || !m_heroAnim) return;
   if (SceneObject* pack = m_heroAnim->FindTransform("pack_bone_Hips")) {
-    PACK_EFFECT;
+    AcBattleController::BattleFactory()->CreateEffect("fx_re00_pack_appear", kZero, kNoRotation, kOne, 1, pack, true, true);
   }
   m_heroAnim->SetBoneScale("pack_bone_Reference1", kOne);
 }
@@ -207,6 +207,7 @@ void AcBattleHero::StopAnimationByFreezeDebuff() {
 void AcBattleHero::Describe(Schema<AcBattleHero>& schema) {
   schema.Extends<AcBattleObject>();
   schema.UpdateOrder(UpdateOrder::kHeroBody);
+  schema.VARNEX_FIELD(m_height);
   schema.VARNEX_FIELD(m_GroundCheckDistance);
   schema.VARNEX_FIELD(m_GroundCheckDistanceMin);
   schema.VARNEX_FIELD(m_GroundCheckDistanceSpeedRateCoefficient);

@@ -129,7 +129,7 @@ void AcBattleHeroAnimation::OnLateUpdate() {
 
 void AcBattleHeroAnimation::UpdateLookWeight(float dt) {
   const bool direct = std::exchange(m_isDirectSettingLookIKWeight, false);
-  const float rate = direct ? 0 : LOOK_INTER;
+  const float rate = direct ? 0 : AcBattleParam::HERO_LOOKIK_WEIGHT_INTER;
   m_lookIK->SetWeight(
       AcGameUtility::CalcInterpolation(m_lookIK->Weight(), m_targetLookIKWeight, rate, dt));
 }
