@@ -52,6 +52,9 @@ class IHeroCompanion {
   // In every frame in which the owner moves freely: whether it leaps off a ledge.
   virtual void OnOwnerJump(bool jumps) {}
   virtual void OnOwnerTaunt() {}
+  // The owner's hero skill has been requested; then, on its own device only, it has begun.
+  virtual void OnOwnerSpecialAttack() {}
+  virtual void OnOwnerSpecialAttackBegun() {}
 
   // Where a camera that sees through the companion's eyes looks.
   virtual std::optional<Vec3> EyeDirection() const { return std::nullopt; }

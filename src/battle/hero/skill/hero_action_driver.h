@@ -1,9 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include "battle/hero/hero_unit.h"
 #include "protocol/fwd.h"
 
 namespace varnex {
+
+class IActionPacketHandler;
 
 // Starts, updates and ends a hero's hold-and-release actions, and routes the messages for them.
 class HeroActionDriver : public HeroUnit {
@@ -18,6 +22,18 @@ class HeroActionDriver : public HeroUnit {
   void SetHeroAction(ActionList actions);
   // Undoes a change into another hero.
   void ResetModeChange13();
+  // Takes up the stats and actions of the hero's present master records.
+  void AdoptHeroRecords();
+
+  // The actions of one class.
+  template <class Action>
+  std::vector<Ptr<Action>> ActionsOf() const {
+    std::vector<Ptr<Action>> found;
+    for (const Ptr<AcHeroAction>& action : m_heroActions) {
+      if (const Ptr<Action> match = action.template As<Action>()) found.push_back(match);
+    }
+    return found;
+  }
 
   bool IsHeroActionCharged() const;
   bool InvalidHeroAction() const;
@@ -40,6 +56,17 @@ class HeroActionDriver : public HeroUnit {
   void RemoveHeroRelatedEffects();
 
  private:
+  ActionList Snapshot() const;
+  void DropActions();
+  bool IsForceCancelHeroAction() const;
+  void BeginHeroAction();
+  void FollowInput();
+  void Release();
+  void ProcessActionSkillTimeline();
+  void ShowActionHint() const;
+
+  bool m_isHeroActionEnabledLast = false;
+  std::map<int, std::vector<Ref<IActionPacketHandler>>> actionPacketHandlers;
   ActionList m_heroActions;
   bool m_hasList = false;
   std::vector<Ref<SceneObject>> heroRelatedEffects;

@@ -40,6 +40,23 @@ class HeroAreaSearch : public HeroUnit {
 
   void UpdateSkillTarget();
   void UpdateSpecialSkillTarget();
+  void RestartSkillTargetSearch() { m_skillTargetSearchFrame = 0; }
+
+  // The best of the candidates within the usual angle of the hero's facing.
+  AcBattleObject* ChooseInFront(const AcSkillParamGrowth& skill, const ObjectList& candidates,
+                                bool ignoreInvisible) const;
+  // A card-skill record as a hero skill of this hero, at its level.
+  Ptr<AcSkillParamGrowth> GrowAsHeroSkill(int recordId) const;
+
+ private:
+  ObjectList GetWholeField(int shape) const;
+  ObjectList SweepArea(const AcSkillParamGrowth& skill, Vec3& forward,
+                       const SkillAreaQuery& query) const;
+  bool IsAimable(const AcBattleObject& object, int target) const;
+  bool CanSee(const AcBattleObject& object, const AcSkillParamGrowth& skill) const;
+  void SearchSkillTarget(bool isSameSlot);
+
+  int m_skillTargetSearchFrame = 0;
 };
 
 }  // namespace varnex

@@ -2,6 +2,7 @@
 
 #include "battle/hero/hero_unit.h"
 #include "battle/rules/object/attack_param.h"
+#include "protocol/fwd.h"
 
 namespace varnex {
 
@@ -24,6 +25,8 @@ class HeroDamage : public HeroUnit {
   int ComboCount() const { return m_comboCount; }
   float ComboTimer() const { return m_comboTimer; }
   void SetComboTimer(float seconds) { m_comboTimer = seconds; }
+  // The length of the window that a hit opens.
+  void SetComboTime(float seconds) { m_comboTime = seconds; }
   void AddCombo();
   void SyncCombo(int count, float timer);
   void UpdateCombo(float deltaTime) {
@@ -32,9 +35,19 @@ class HeroDamage : public HeroUnit {
   }
 
  private:
+  void TakeAttack(AttackParam attack, battle::MltDamageList& report);
+  bool IsCountered(const AttackParam& attack) const;
+  int Drain(const AttackParam& attack, int power);
+  void BreakDashIfHurt();
+  int ReplacementPower(const AttackParam& attack,
+                       const AcSkillParamGrowth::Parameter& effect) const;
+  void PlayHit(const AttackParam& attack, Vec3 position, bool isDash, bool isWeak);
+
   LastDamage m_lastDamage;
   int m_comboCount = 0;
   float m_comboTimer = 0;
+  float m_comboTime = 0;
+  float m_syncStopComboTimer = 0;
 };
 
 }  // namespace varnex

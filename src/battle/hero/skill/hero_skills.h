@@ -4,6 +4,8 @@
 
 namespace varnex {
 
+class AcSkillParamGrowth;
+
 // Aims, starts and fires a hero's cards and its hero skill.
 class HeroSkills : public HeroUnit {
  public:
@@ -47,6 +49,30 @@ class HeroSkills : public HeroUnit {
   std::vector<HeroSkillTrig> m_trigSpecialSkills;
 
  private:
+  const char* FindSkillObstacle(bool ignoreSilent) const;
+  bool IsFreeForSpecial() const;
+  void AnnounceCard(int slotNo);
+  void BeginCard();
+  void FireCard();
+
+  void InitializeSpecialSkillBySkillId(int skillRecordId, int id, int skillIndex);
+  bool FacesAsSent() const;
+  bool EnterSpecialAttack();
+  void AimOwnSpecial();
+  void AnnounceSpecial();
+  void UpdateSpecialSkillRange(float deltaTime);
+  void FireSpecial(const Ptr<AcSkillParamGrowth>& skill, float height,
+                   const std::vector<HeroSkillTrig>& moments);
+  Routine RestoreMeshLater(float seconds);
+  Routine SwapWeaponLater();
+
+  float m_specialSkillRestoreMeshTime = 0;
+  RoutineHandle m_meshRestore;
+  bool m_isSpecialSkillRangeUpdate = false;
+  float m_specialSkillRangeTime = 0;
+  float m_specialSkillRangeTimer = 0;
+  float m_specialSkillRangeRateMax = 1;
+  float m_specialSkillRangeRate = 1;
   int m_skillIndex = 0;
   int m_remoteSkillIndex = 0;
   float syncedRandomValue = 0;
