@@ -23,6 +23,12 @@ struct HeroTraits {
   bool ridesRocket = false;
   // It swaps weapons, each with a taunt of its own, and can be stunned in its hero skill.
   bool swapsWeapons = false;
+
+  // Its hero skill: the copies start it from the owner's very place; it ends a flinch; it keeps
+  // no target.
+  bool syncsSpecialPosition = false;
+  bool steadiesForSpecial = false;
+  bool dropsTargetInSpecial = false;
 };
 
 }  // namespace varnex

@@ -8,6 +8,7 @@ namespace varnex {
 // TODO(battle/hud): closing the range displays.
 namespace AcBattleGuiUtility {
 inline void CloseSkillRangeOwner(int id, bool allowGameEnded) {}
+inline void OpenSkillRangeOwner(int id, int areaType, float range, float param2, float param3) {}
 }  // namespace AcBattleGuiUtility
 
 }  // namespace varnex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/hero/hero_event_receivers.h"
 #include "engine/scene/component.h"
 
 namespace varnex {
@@ -9,6 +10,14 @@ namespace varnex {
 class AcBattleFxGuard : public Component {
  public:
   void Initialize() {}
+  SceneObject* BaseBone() const { return nullptr; }
+  std::string EffectName;
+  Vec3 PositionOffset = kZero;
+  Vec3 RotationOffset = kZero;
+  Vec3 ScaleOffset = kOne;
+  float ParticleScale = 1;
+  bool IsAttach = true;
+  HeroAttachType AttachType = HeroAttachType::All;
 };
 
 }  // namespace varnex

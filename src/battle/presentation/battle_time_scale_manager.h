@@ -12,6 +12,9 @@ class AcBattleTimeScaleManager final : public Singleton<AcBattleTimeScaleManager
   static bool IsInFreezeActionTime() { return false; }
   static void RequestFreezeTime(float seconds) {}
   static void RequestEndFreezeTime() {}
+  static float GetCurrentTimeScale() { return 1; }
+  static float CustomSpeedRatio() { return 1; }
+  static float ReplaySpeedRatio() { return 1; }
 };
 
 }  // namespace varnex

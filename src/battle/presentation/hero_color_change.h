@@ -9,6 +9,7 @@ namespace varnex {
 class AcHeroColorChange final : public Component {
  public:
   void SetColor(Color to, float toOutlineAlphaScale, float seconds, bool isIgnoreTimeScale) {}
+  void SetFreezeEnabled(bool enabled, bool isIgnoreTimeScale) {}
 };
 
 }  // namespace varnex

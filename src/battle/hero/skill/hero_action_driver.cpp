@@ -1,7 +1,7 @@
 #include "battle/hero/skill/hero_action_driver.h"
 
-#include "@AcHeroAction.h"
-#include "@AcHeroActionTrunkControl.h"
+#include "battle/actions/hero_action.h"
+#include "battle/actions/hero_action_trunk_control.h"
 #include "battle/actions/hero_real.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_targeting.h"
@@ -227,10 +227,6 @@ void HeroActionDriver::RemoveHeroRelatedEffects() {
   for (SceneObject* effect : std::exchange(heroRelatedEffects, {})) {
     if (effect) effect->SetActive(false);
   }
-}
-
-void AcBattleHeroControl::EndHeroAction(Vec3 from, Vec3 to, float remoteElapsedTime) {
-  Actions().EndHeroAction(from, to, remoteElapsedTime);
 }
 
 }  // namespace varnex

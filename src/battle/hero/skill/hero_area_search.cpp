@@ -290,8 +290,4 @@ Ptr<AcSkillParamGrowth> HeroAreaSearch::GrowAsHeroSkill(int recordId) const {
   return skill;
 }
 
-AcBattleObject* AcBattleHeroControl::GetNearTargetObject() {
-  return AreaSearch().GetNearTargetObject();
-}
-
 }  // namespace varnex

@@ -1,9 +1,10 @@
 #include "battle/hero/skill/hero_buffs.h"
 
-#include "@AcBattleFxGuard.h"
-#include "@AcFollowObject.h"
-#include "@AcHeroAction.h"
-#include "@AcHeroColorChange.h"
+#include "battle/presentation/battle_fx_guard.h"
+#include "battle/stage/attach_position.h"
+#include "battle/rules/presentation/battle_3d_root.h"
+#include "battle/actions/hero_action.h"
+#include "battle/presentation/hero_color_change.h"
 #include "app/audio/audio_manager.h"
 #include "battle/actions/hero_real.h"
 #include "battle/hero/body/battle_hero.h"
@@ -216,7 +217,9 @@ void HeroBuffs::BeginRising() {
       kPillarEffect, "fx_skill_heaven_cylinder", Hero().Position(), kNoRotation, kOne, 1, "", false,
       true, true);
   if (pillar) {
-    FOLLOW;
+    auto& attach = pillar->GetOrAddComponent<AcAttachPosition>();
+    attach.AttachTransform = AcBattle3dRoot::TransformLink();
+    *attach.FollowParam = {.followTransform = Hero().Object(), .flag = FollowFlag::XZ};
   }
   Wear(*m_control.Effect(), kHaloEffect, "fx_skill_heaven_ring", "Character1_Head");
 }

@@ -1,9 +1,9 @@
 #include "battle/hero/skill/hero_buffs.h"
 
-#include "@AcAIUtility.h"
-#include "@AcBattleTimeScaleManager.h"
-#include "@AcHeroActionContinueDamageAndHeal.h"
-#include "@AcHeroFaceTextureController.h"
+#include "battle/ai/ai_utility.h"
+#include "battle/presentation/battle_time_scale_manager.h"
+#include "battle/actions/hero_action_continue_damage_and_heal.h"
+#include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/combat/hero_life.h"

@@ -1,6 +1,6 @@
 #include "battle/hero/skill/hero_damage.h"
 
-#include "@AcHeroActionTrunkControl.h"
+#include "battle/actions/hero_action_trunk_control.h"
 #include "battle/flow/battle_network_utility.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_action_driver.h"
@@ -249,7 +249,5 @@ void HeroDamage::SyncCombo(int count, float timer) {
   m_comboCount = count;
   m_comboTimer = timer;
 }
-
-void AcBattleHeroControl::UpdateDamage() { Damage().UpdateDamage(); }
 
 }  // namespace varnex

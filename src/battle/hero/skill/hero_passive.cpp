@@ -214,6 +214,4 @@ void HeroPassive::HitArea(AttackParam& attack) {
   AcBattleController::NotifySkillAttack(m_control, attack, Skill(), candidates, nullptr);
 }
 
-bool AcBattleHeroControl::IsEnablePassiveSkill() { return Passive().IsEnablePassiveSkill(); }
-
 }  // namespace varnex

@@ -183,12 +183,4 @@ void HeroSkills::FireCard() {
                                         candidates, selected, &m_trigSkills);
 }
 
-bool AcBattleHeroControl::SkillAttack(int slotNo, float remoteRandomValue, bool ignoreSilent) {
-  return Skills().SkillAttack(slotNo, remoteRandomValue, ignoreSilent);
-}
-
-void AcBattleHeroControl::ActionSkillAttack(float deltaTime) {
-  Skills().ActionSkillAttack(deltaTime);
-}
-
 }  // namespace varnex

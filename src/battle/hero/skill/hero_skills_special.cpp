@@ -1,10 +1,10 @@
 #include "battle/hero/skill/hero_skills.h"
 
-#include "@AcBattleGuiUtility.h"
-#include "@AcBattleSkillAirDropHelper.h"
-#include "@AcBattleSkillGatlingGunHero.h"
-#include "@AcBattleSkillPyrrinExplosionHero.h"
-#include "@AcBattleSkillTeslaCoilHero.h"
+#include "battle/hud/battle_gui_utility.h"
+#include "battle/skills/heroes/battle_skill_air_drop_helper.h"
+#include "battle/skills/heroes/battle_skill_gatling_gun_hero.h"
+#include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
+#include "battle/skills/heroes/battle_skill_tesla_coil_hero.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/combat/hero_targeting.h"
@@ -148,7 +148,6 @@ bool HeroSkills::EnterSpecialAttack() {
   if (m_control.HeroId() == MASTER_HERO_ID::KM00) m_latches.otherWinAnimation = true;
   m_control.BattlePlayer()->BattlePlayerScore()->AddSpecialSkillCount(1);
   m_control.BattlePlayer()->BattlePlayerSkillGauge()->ResetCurrentValue();
-  m_control.SetRenderUpdateAlways(true);
   return true;
 }
 
@@ -269,7 +268,6 @@ void HeroSkills::ActionSpecialSkillEnd(float) {
   AcBattleController::BeginSpecialAttackEnd(m_control);
   m_control.Targeting().ResetHideTargetUIFlag(HideTargetUIFlag::Dead);
   if (m_control.Traits().repeatsFrozenAttacks && IsLocal()) m_control.Attack().SendForceAttacks();
-  m_control.SetRenderUpdateAlways(true);
 }
 
 void HeroSkills::EndSkillTurretMoveMySelf() { Hero().EndSkillTurretMoveMySelf(m_control.HeroId()); }

@@ -1,14 +1,14 @@
 #include "battle/hero/timeline/battle_hero_custom.h"
 
-#include "@AcBattleFxFixBoneTransform.h"
-#include "@AcBattleSkillAirDropHelper.h"
-#include "@AcBattleSkillDavazoroRocketHelper.h"
-#include "@AcBattleSkillPyrrinExplosionHero.h"
-#include "@AcBattleSkillSuperNeet.h"
-#include "@AcCameraManager.h"
-#include "@AcHeroActionTrunkControl.h"
-#include "@AcHeroColorChange.h"
-#include "@AcHeroMeshSelector.h"
+#include "battle/presentation/battle_fx_fix_bone_transform.h"
+#include "battle/skills/heroes/battle_skill_air_drop_helper.h"
+#include "battle/skills/heroes/battle_skill_davazoro_rocket_helper.h"
+#include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
+#include "battle/skills/heroes/battle_skill_super_neet.h"
+#include "battle/presentation/camera/camera_manager.h"
+#include "battle/actions/hero_action_trunk_control.h"
+#include "battle/presentation/hero_color_change.h"
+#include "battle/presentation/hero_mesh_selector.h"
 #include "assets/effects/lifetime.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_action_driver.h"
@@ -60,7 +60,7 @@ Routine TurnCameraLater(Ref<AcBattleHero> hero, Ref<SceneObject> target) {
 
 Routine FrameLater(Ref<AcBattleHeroControl> control, Ref<SceneObject> target) {
   co_await NextFrame();
-  if (!target || control->Hero()->IsHpZero()) return;
+  if (!target || control->Hero()->IsHpZero()) co_return;
   Controller::OverrideCameraTarget(control, target, nullptr);
 }
 

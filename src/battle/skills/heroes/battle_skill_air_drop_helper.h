@@ -14,6 +14,7 @@ class AcBattleSkillAirDropHelper : public Component {
   void SetAirDrop(AcBattleSkillRange* drop) {}
   void DestroyAirDrop() {}
   AcBattleObject* LastTarget() const { return nullptr; }
+  void SetLastTarget(AcBattleObject* target) {}
 };
 
 }  // namespace varnex

@@ -18,6 +18,7 @@ class AcBattleSkillSuperNeet : public Component {
   void ShowEffect() {}
   int GetNeetLevel() const { return 0; }
   int GetSkillCount() const { return 0; }
+  void HideEffect() {}
 };
 
 }  // namespace varnex
