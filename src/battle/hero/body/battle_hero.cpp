@@ -96,15 +96,6 @@ void AcBattleHero::SetOverrideRebirthPosition(const Vec3& position, const Quat& 
   m_overrideRebirthRotation = rotation;
 }
 
-float AcBattleHero::Mass() const { return m_Rigidbody->Mass(); }
-
-Vec3 AcBattleHero::Velocity() const { return m_Rigidbody->Velocity(); }
-
-float AcBattleHero::DeltaRotY() const {
-  const float delta = DeltaAngle(m_RotY, m_TargetRotY);
-  return delta <= -180 ? delta + 360 : delta;
-}
-
 float AcBattleHero::animSpeed() const {
   const float speed = AcBattleObject::animSpeed();
   return IsAttacking() ? speed * m_attackSpeed : speed;
