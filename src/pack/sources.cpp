@@ -120,7 +120,8 @@ std::vector<Source> ExpandFamilies(std::vector<Source> sources,
         std::set<std::string> made;
         for (const DataNode& row : family.At("rows").Items()) {
           Parameters parameters = ParametersOfRow(family, row);
-          for (const DataNode& value : member.Items()) parameters.emplace(value.Key(), AsText(value));
+          for (const DataNode& value : member.Items())
+            parameters.emplace(value.Key(), AsText(value));
           Source next = MakeMember(pattern, member.Key(), row, parameters);
           const bool isShared = !made.insert(next.path).second && family.Find("members");
           if (!isShared) expanded.push_back(std::move(next));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/battle_enums.h"
-#include "engine/base/ptr.h"
 #include "engine/base/math.h"
+#include "engine/base/ptr.h"
+#include "protocol/battle_enums.h"
 
 namespace varnex {
 
@@ -22,7 +22,8 @@ class AcHeroAction {
   virtual void Dispose() {}
   void ResetTimer() {}
   void SendSkill(int index, float attackRate, int attribute) {}
-  void SendSkillForSync(Vec3 position, Vec3 to, float attackRate, int attribute, int targetId, battle::TARGET_TYPE targetType) {}
+  void SendSkillForSync(Vec3 position, Vec3 to, float attackRate, int attribute, int targetId,
+                        battle::TARGET_TYPE targetType) {}
   bool IsStarted() const { return false; }
   bool IsChargeComplete() const { return false; }
   float LocalTotalElapsedTime() const { return 0; }

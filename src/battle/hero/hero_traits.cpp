@@ -16,7 +16,10 @@ constexpr HeroTraits kCommon;
 constexpr Row kRows[] = {
     {AT_CG00, {.passesThroughHeroesAfterAction = true}},
     {HM00, {.repeatsFrozenAttacks = true}},
-    {GK00, {.passesThroughHeroesAfterAction = true, .skidsAfterAction = true, .syncsSpecialPosition = true}},
+    {GK00,
+     {.passesThroughHeroesAfterAction = true,
+      .skidsAfterAction = true,
+      .syncsSpecialPosition = true}},
     {RE00, {.callsOutMarkedTarget = true, .carriesTurret = true}},
     {RR00, {.dropsStraightAfterAction = true}},
     {TT00, {.glancesInAction = true}},

@@ -31,14 +31,22 @@ class AcBattleHeroEffect : public Component {
   void ClearCardStock() {}
   void PushCardStock() {}
   void PlaySkill(const Ptr<AcCardReal>& card) {}
-  void PlayHit(AcBattleHeroControl& owner, Vec3 position, bool isDash, bool isWeak, bool isMuteki, const AttackParam& attack, int heroId, bool isGuarded, SceneObject* parent) {}
+  void PlayHit(AcBattleHeroControl& owner, Vec3 position, bool isDash, bool isWeak, bool isMuteki,
+               const AttackParam& attack, int heroId, bool isGuarded, SceneObject* parent) {}
   void SetVoiceEnable(bool enable) {}
   bool IsPlayVoice(int emitterId, int groupId) const { return false; }
   void StopVoice(int emitterId, int groupId) {}
   void PlayDefaultGuardOutEffect(int skillRecordId) {}
   void PlayBreakGuardOutEffect(int skillRecordId, const std::string& se) {}
-  SceneObject* CreateTrackableEffect(const std::string& id, const std::string& name, Vec3 position, Quat rotation, Vec3 scale, float particleScale, const std::string& parentBone, bool isLocal, bool isReplaceStack, bool isWorldParent) { return nullptr; }
-  bool RemoveTrackableEffect(const std::string& id, int outIndex, bool ignoreTimeScale) { return false; }
+  SceneObject* CreateTrackableEffect(const std::string& id, const std::string& name, Vec3 position,
+                                     Quat rotation, Vec3 scale, float particleScale,
+                                     const std::string& parentBone, bool isLocal,
+                                     bool isReplaceStack, bool isWorldParent) {
+    return nullptr;
+  }
+  bool RemoveTrackableEffect(const std::string& id, int outIndex, bool ignoreTimeScale) {
+    return false;
+  }
 };
 
 }  // namespace varnex

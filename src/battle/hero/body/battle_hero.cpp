@@ -85,7 +85,8 @@ void AcBattleHero::ReleaseFixedLODLevel() {
 void AcBattleHero::EndSkillTurretMoveMySelf(int heroId) {
   if (heroId != MASTER_HERO_ID::RE00 || !m_heroAnim) return;
   if (SceneObject* pack = m_heroAnim->FindTransform("pack_bone_Hips")) {
-    AcBattleController::BattleFactory()->CreateEffect("fx_re00_pack_appear", kZero, kNoRotation, kOne, 1, pack, true, true);
+    AcBattleController::BattleFactory()->CreateEffect("fx_re00_pack_appear", kZero, kNoRotation,
+                                                      kOne, 1, pack, true, true);
   }
   m_heroAnim->SetBoneScale("pack_bone_Reference1", kOne);
 }
@@ -163,7 +164,8 @@ void AcBattleHero::UpdateGroundProbe() {
   if (IsHeroActionAfter() || m_isModifyCheckDistanceFromHeroAction) {
     const bool rises =
         IsHeroActionAfter() && Velocity().y > 0 && !m_isIgnoreModifyCheckDistanceOnRise;
-    m_GroundCheckDistance = rises ? kRisingProbe : std::min(kActionProbe, m_OrigGroundCheckDistance);
+    m_GroundCheckDistance =
+        rises ? kRisingProbe : std::min(kActionProbe, m_OrigGroundCheckDistance);
     m_isModifyCheckDistanceFromHeroAction = rises;
   }
   if (!IsHeroAction() && !IsHeroActionAfter()) m_isIgnoreModifyCheckDistanceOnRise = false;

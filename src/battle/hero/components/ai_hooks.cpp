@@ -13,7 +13,8 @@ StageLandList GetLandList() { return AcBattleController::GetAllLandPoint(); }
 
 StageLandList GetLand(int groupId) {
   StageLandList lands = GetLandList();
-  std::erase_if(lands, [&](const AcStageLand* land) { return !land || land->GroupId() != groupId; });
+  std::erase_if(lands,
+                [&](const AcStageLand* land) { return !land || land->GroupId() != groupId; });
   return lands;
 }
 

@@ -1,9 +1,7 @@
 #include "battle/hero/skill/hero_buffs.h"
 
-#include "battle/ai/ai_utility.h"
-#include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/actions/hero_action_continue_damage_and_heal.h"
-#include "battle/presentation/hero_face_texture_controller.h"
+#include "battle/ai/ai_utility.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/combat/hero_life.h"
@@ -14,6 +12,8 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_hero_effect.h"
+#include "battle/presentation/battle_time_scale_manager.h"
+#include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "engine/base/random.h"
@@ -28,8 +28,8 @@ namespace varnex {
 namespace {
 
 using namespace MASTER_CARD_ID;
-using battle::ATK_ATTR;
 using AcBattleUtility::IsContinuityBuffDebuffApplyTiming;
+using battle::ATK_ATTR;
 
 // The time scale of a hero whose death is held back.
 constexpr float kDeadWaitScale = 0.01f;
@@ -302,7 +302,8 @@ void HeroBuffs::FindBerserkTarget() {
   NavPath path;
   for (const AcBattleHeroControl* other : AcBattleController::GetAllPlayer()) {
     AcBattleHero* prey = other ? other->Hero().Get() : nullptr;
-    if (!prey || prey->GroupId() == Hero().GroupId() || prey->IsHpZero() || prey->IsHide()) continue;
+    if (!prey || prey->GroupId() == Hero().GroupId() || prey->IsHpZero() || prey->IsHide())
+      continue;
     float distance = 0;
     const bool isReachable =
         IsValidBersekModeTarget(prey) &&

@@ -6,11 +6,11 @@
 #include "battle/hero/skill/hero_action_driver.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/players/battle_player.h"
-#include "engine/base/log.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
+#include "engine/base/log.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
@@ -48,7 +48,8 @@ bool IsDrainable(const AttackParam& attack) {
   if (!Controller::IsGuardableSkill(attack.GetSkillRecordId())) return false;
   if (!attack.HasAttr(ATK_ATTR::DOT)) return true;
   for (int slot = 0; slot < AcSkillParamGrowth::kSlotCount; ++slot) {
-    if (Controller::IsGuardableDotSkillEffect(attack.GetSkillParameter(slot).skillType)) return true;
+    if (Controller::IsGuardableDotSkillEffect(attack.GetSkillParameter(slot).skillType))
+      return true;
   }
   return false;
 }
@@ -58,7 +59,8 @@ void ReplaceDestroyEffects(AttackParam& attack, const AcSkillParamGrowth::Parame
   const AttackParam original = attack;
   attack.param = MakePtr<std::vector<float>>();
   for (const AcSkillParamGrowth::Parameter& effect : original.Effects()) {
-    attack.AddParam(std::ranges::count(kDestroyBuffEffects, effect.skillType) ? replacement : effect);
+    attack.AddParam(std::ranges::count(kDestroyBuffEffects, effect.skillType) ? replacement
+                                                                              : effect);
   }
   attack.param->push_back(static_cast<float>(original.GetSkillRecordId()));
 }

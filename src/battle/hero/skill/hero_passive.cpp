@@ -49,7 +49,9 @@ const PassiveRule& RuleOf(int passiveId) {
       {When::Permanent, Shown::Flag, Switch::FlagOnce, {5, 8, 18, 34}},
       {When::Permanent, Shown::Buff, Switch::FlagOnce, {16, 26}},
       {When::Permanent, Shown::Buff, Switch::ApplyAndRemove, {30}},
-      {When::Permanent, Shown::Buff, Switch::Once,
+      {When::Permanent,
+       Shown::Buff,
+       Switch::Once,
        {10, 11, 12, 14, 19, 21, 24, 25, 27, 28, 29, 35, 38, 39, 42}},
   };
   constexpr int kIdStep = HR_PASSIVE02 - HR_PASSIVE01;

@@ -137,9 +137,8 @@ void AcBattleHeroAnimation::UpdateLookWeight(float dt) {
 void AcBattleHeroAnimation::FireEvents(int layer, float dt) {
   std::vector<TimelineWindow> played;
   std::vector<StateInfo> entered;
-  m_cursors[layer].Advance(*m_animator, dt,
-                           AcBattleController::IsFixHeroAnimationEventChangeState(), played,
-                           entered);
+  m_cursors[layer].Advance(
+      *m_animator, dt, AcBattleController::IsFixHeroAnimationEventChangeState(), played, entered);
   for (const StateInfo& state : entered) m_stateChanged.Emit(layer, state);
   for (const TimelineWindow& window : played) {
     const EventList* events = window.clip ? GetAnimationEventList(window.clip->Name()) : nullptr;
@@ -170,15 +169,17 @@ void AcBattleHeroAnimation::DispatchPlaced(const HeroPosEvent& event) {
   if (!m_eventReciever) return;
   const Ref<SceneObject> bone = event.base_bone.empty() ? nullptr : FindTransform(event.base_bone);
   const HeroEventType type = event.EventType();
-  if (type == HeroEventType::Voice || (type == HeroEventType::SE && event.name.starts_with("vo_"))) {
+  if (type == HeroEventType::Voice ||
+      (type == HeroEventType::SE && event.name.starts_with("vo_"))) {
     m_eventReciever->SendVoice({event.name, event.group_id, event.flag, bone, event.is_attach});
   } else if (type == HeroEventType::SE) {
     m_eventReciever->SendSE(HeroSoundCue{bone, event.name, event.pitch, event.group_id,
                                          event.offset, event.is_attach, event.flag});
   } else if (AcConfigParam::IsEnableQualityLevel(static_cast<int>(event.quality_level))) {
-    const HeroEffectCue cue{bone, event.name, event.offset, event.offrot, event.offscale,
-                            event.particle_scale, event.is_attach, event.attach_type, event.flag,
-                            event.override_id};
+    const HeroEffectCue cue{
+        bone,           event.name,           event.offset,    event.offrot,
+        event.offscale, event.particle_scale, event.is_attach, event.attach_type,
+        event.flag,     event.override_id};
     type == HeroEventType::Effect ? m_eventReciever->SendEffect(cue)
                                   : m_eventReciever->SendSkillEffect(cue);
   }

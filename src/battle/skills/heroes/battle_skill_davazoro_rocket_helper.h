@@ -14,7 +14,8 @@ class AcBattleSkillDavazoroRocketHelper : public Component {
   void SetUp(const Ref<AcBattleHeroControl>& hero, const Ptr<AcSkillParamGrowth>& skill,
              float stunTime, float killDamageRate) {}
   void SetSkillSuccess(bool isSuccess, AcBattleHeroControl* target, const Vec3& hitPosition) {}
-  void SendCustom(std::span<const std::string> strings, std::span<const int> ints, std::span<const float> floats) {}
+  void SendCustom(std::span<const std::string> strings, std::span<const int> ints,
+                  std::span<const float> floats) {}
 };
 
 }  // namespace varnex

@@ -14,7 +14,9 @@ class AcBattleSkillGatlingGunHero : public Component, public ISynchronizableHero
  public:
   void CreateNewGatlingGunByLocalSkill() {}
   int GatlingGunObjectCount() const { return 0; }
-  void Initialize(AcBattleHeroControl& hero, const Ptr<AcSkillParamGrowth>& skill, float damageInterval, float reductionMinDistance, float reductionMaxDistance, float reduction) {}
+  void Initialize(AcBattleHeroControl& hero, const Ptr<AcSkillParamGrowth>& skill,
+                  float damageInterval, float reductionMinDistance, float reductionMaxDistance,
+                  float reduction) {}
   void PrepareSync(structure::SyncHeroInfo& info) override {}
   void ApplySync(const structure::SyncHeroInfo& info) override {}
 };

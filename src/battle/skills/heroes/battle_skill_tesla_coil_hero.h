@@ -14,7 +14,8 @@ class AcBattleSkillTeslaCoilHero : public Component, public ISynchronizableHeroC
  public:
   void CreateNewCoil(battle::ATK_ATTR attr) {}
   int CoilCount() const { return 0; }
-  void SetParameters(float activeSeconds, float damageInterval, float pushPower, float width, float warpMargin, float obstacleSize, const Ptr<AcSkillParamGrowth>& skill) {}
+  void SetParameters(float activeSeconds, float damageInterval, float pushPower, float width,
+                     float warpMargin, float obstacleSize, const Ptr<AcSkillParamGrowth>& skill) {}
   void PrepareSync(structure::SyncHeroInfo& info) override {}
   void ApplySync(const structure::SyncHeroInfo& info) override {}
 };
