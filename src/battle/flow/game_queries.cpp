@@ -1,6 +1,7 @@
 #include "battle/flow/game_queries.h"
 
 #include "app/game_status.h"
+#include "app/game_status.h"
 #include "battle/rules/battle_controller.h"
 #include "data/observable_user_data.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -8,7 +9,11 @@
 
 namespace varnex::AcGameUtility {
 
-bool IsCustomBattle() { return AcBattleController::IsCustomBattle(); }
+bool IsCustomBattle() {
+  if (!AcGameStatus::IsValid()) return false;
+  const auto& room = AcGameStatus::Instance()->battleRoom;
+  return room && room->battleType == common::BattleType::BATTLE_TYPE_CUSTOM;
+}
 
 bool IsReplayOrSpectateBattle() { return AcBattleController::IsReplayOrSpectate(); }
 

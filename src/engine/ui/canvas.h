@@ -25,6 +25,7 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
   // The camera through which it is seen: none for an overlay, else the one set or the main camera.
   Ref<Camera> ViewCamera() const;
   void SetViewCamera(Ref<Camera> camera);
+  void SetPlaneDistance(float distance) { m_planeDistance = distance; }
   int SortingOrder() const { return m_sortingOrder; }
   void SetSortingOrder(int order) { m_sortingOrder = order; }
   bool IsSortedByItself() const;

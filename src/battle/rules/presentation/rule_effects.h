@@ -9,7 +9,6 @@
 // has no such effect. A self-managed one decides for itself when it ends.
 namespace varnex {
 
-class AcBattleHeroControl;
 class SceneObject;
 
 Ref<SceneObject> SpawnEffect(const std::string& name, const Vec3& position,
@@ -19,8 +18,5 @@ Ref<SceneObject> SpawnSelfManagedEffect(const std::string& name, const Vec3& pos
 Ref<SceneObject> AttachEffect(const std::string& name, SceneObject* parent);
 Ref<SceneObject> AttachSelfManagedEffect(const std::string& name, SceneObject& parent,
                                          const Vec3& offset);
-
-// If the camera follows this hero, it glides after it instead of jumping.
-void GlideCameraAfterTeleport(AcBattleHeroControl& hero);
 
 }  // namespace varnex

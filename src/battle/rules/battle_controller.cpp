@@ -1,0 +1,164 @@
+#include "battle/rules/battle_controller.h"
+
+#include "assets/lc_asset_bundle_loader_ex.h"
+#include "battle/flow/battle_manager_base.h"
+#include "battle/flow/battle_manager_switcher.h"
+#include "battle/hud/battle_gui_challenge_condition.h"
+#include "battle/hud/battle_minimap.h"
+#include "battle/hud/battle_stick_input.h"
+#include "battle/players/factory/battle_factory.h"
+#include "battle/presentation/camera/camera_manager.h"
+#include "battle/rules/controller/if_present.h"
+#include "battle/rules/presentation/battle_camera_fringe.h"
+#include "battle/skills/battle_area_manager.h"
+#include "battle/stage/stage_manager.h"
+#include "core/time/lc_wait_ready.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "net/battle/network_controller.h"
+#include "tutorial/battle_manager_tutorial.h"
+#include "app/app.h"
+#include "engine/reactive/observe.h"
+
+namespace varnex {
+namespace {
+
+using Manager = AcBattleManagerBase;
+using Switcher = AcBattleManagerSwitcher;
+
+template <class Part>
+void FindIfUnwired(Ref<Part>& part) {
+  if (!part) part = FindComponent<Part>(Inactive::Include);
+}
+
+// In these modes the room's rule names the host.
+bool HasRoomHost(const Manager* manager) { return manager && (manager->IsPlayVersus() || manager->IsPlayCoop()); }
+
+}  // namespace
+
+void AcBattleController::Describe(Schema<AcBattleController>& schema) {
+  schema.VARNEX_FIELD(m_BattleFactory);
+  schema.VARNEX_FIELD(m_CameraManager);
+  schema.VARNEX_FIELD(m_OverheadPositionDefault);
+  schema.VARNEX_FIELD(m_StageManager);
+  schema.VARNEX_FIELD(m_UIMinimap);
+  schema.VARNEX_FIELD(m_UIStick);
+  schema.VARNEX_FIELD(m_cameraFringe);
+  schema.VARNEX_FIELD(m_AreaManager);
+  schema.VARNEX_FIELD(m_masterReady);
+  schema.VARNEX_FIELD(m_challengeCond);
+  schema.VARNEX_FIELD(m_ApplicationVersionText);
+  schema.VARNEX_FIELD(m_fxRebirthName);
+}
+VARNEX_COMPONENT(AcBattleController);
+
+void AcBattleController::OnCreate() {
+  if (!CheckInstance()) return;
+  if (Switcher::IsValid()) m_BattleManager = Switcher::Instance()->battleManager();
+  FindSceneParts();
+}
+
+// The parts come from several prefabs, which cannot name each other's objects.
+void AcBattleController::FindSceneParts() {
+  FindIfUnwired(m_BattleFactory);
+  FindIfUnwired(m_CameraManager);
+  FindIfUnwired(m_StageManager);
+  FindIfUnwired(m_UIMinimap);
+  FindIfUnwired(m_UIStick);
+  FindIfUnwired(m_cameraFringe);
+  FindIfUnwired(m_AreaManager);
+  FindIfUnwired(m_challengeCond);
+}
+
+void AcBattleController::OnStart() {
+  if (m_ApplicationVersionText) m_ApplicationVersionText->SetText(AcVersion::Text());
+  LcAssetBundleLoaderEx::Instance().SetIsApplicationReady(true);
+}
+
+Ref<AcBattleController> AcBattleController::Current() { return Slot().instance; }
+
+int AcBattleController::LAYER_ID_KILLEROBJ() { return Layers::Index("KillerObj"); }
+int AcBattleController::LAYER_ID_DEFAULT() { return Layers::Index("Default"); }
+int AcBattleController::LAYER_ID_STAGE() { return Layers::Index("StageCollider"); }
+LayerMask AcBattleController::GroundMask() { return LayerMask::Of({"Default", "StageCollider"}); }
+
+Ref<AcBattleManagerBase> AcBattleController::BattleManager() { return IfPresent(Current(), &AcBattleController::m_BattleManager); }
+
+Ref<AcBattleFactory> AcBattleController::BattleFactory() { return IfPresent(Current(), &AcBattleController::m_BattleFactory); }
+
+Ref<AcCameraManager> AcBattleController::CameraManager() { return IfPresent(Current(), &AcBattleController::m_CameraManager); }
+
+Ref<AcStageManager> AcBattleController::StageManager() { return IfPresent(Current(), &AcBattleController::m_StageManager); }
+
+Ref<AcBattleAreaManager> AcBattleController::AreaManger() { return IfPresent(Current(), &AcBattleController::m_AreaManager); }
+
+Ref<AcBattleCameraFringe> AcBattleController::CameraFringe() { return IfPresent(Current(), &AcBattleController::m_cameraFringe); }
+
+Ref<AcBattleStickInput> AcBattleController::Stick() { return IfPresent(Current(), &AcBattleController::m_UIStick); }
+
+Ref<AcBattleMinimap> AcBattleController::Minimap() { return IfPresent(Current(), &AcBattleController::m_UIMinimap); }
+
+Ref<AcBattleGuiChallengeCondition> AcBattleController::ChallengePanel() { return IfPresent(Current(), &AcBattleController::m_challengeCond); }
+
+Ref<AcBattleManagerTutorial> AcBattleController::GetTutorialManager() { return BattleManager().As<AcBattleManagerTutorial>(); }
+
+bool AcBattleController::IsReadySystem() {
+  if (!IsValid()) return false;
+  const LcWaitReady* gate = Current()->m_masterReady;
+  return (!gate || gate->IsReady()) && AcMasterDataAll::IsLoaded();
+}
+
+Observable<Unit> AcBattleController::LoadCommonEffect() {
+  AcBattleFactory& factory = *BattleFactory();
+  if (AcMasterDataAll::CanLoadSkillEffectNewSystem()) return factory.LoadCommonEffect();
+  return Observe::WhenAllDone(factory.LoadCommonEffect(), factory.LoadSkillEffect());
+}
+
+bool AcBattleController::IsMulti() { return Switcher::IsMultiBattle(); }
+bool AcBattleController::IsSingle() { return Switcher::IsSingleBattle(); }
+bool AcBattleController::IsTrial() { return Switcher::IsTrialBattle(); }
+bool AcBattleController::IsReplay() { return Switcher::IsReplayBattle(); }
+bool AcBattleController::IsARReplay() { return Switcher::IsARReplayBattle(); }
+bool AcBattleController::IsSpectate() { return Switcher::IsSpectateBattle(); }
+bool AcBattleController::IsTutorial() { return Switcher::IsTutorialBattle(); }
+bool AcBattleController::IsLobby() { return Switcher::IsLobby(); }
+bool AcBattleController::IsReplayOrSpectate() { return IsReplay() || IsSpectate() || IsARReplay(); }
+
+bool AcBattleController::IsOnline() { return IfPresent(Current(), &AcBattleController::_isOnline); }
+
+bool AcBattleController::IsGameLost() { return IfPresent(Current(), &AcBattleController::_isGameLost); }
+
+bool AcBattleController::IsServer() { return IfPresent(Current(), &AcBattleController::_isServer); }
+
+bool AcBattleController::IsHost() { return IfPresent(Current(), &AcBattleController::_isHost); }
+
+bool AcBattleController::IsClient() { return IfPresent(Current(), &AcBattleController::_isClient); }
+
+bool AcBattleController::IsCustomBattle() { return IfPresent(Current(), &AcBattleController::_isCustomBattle); }
+
+bool AcBattleController::IsEventBattle() { return IfPresent(Current(), &AcBattleController::_isEventBattle); }
+
+bool AcBattleController::IsCompeBattle() { return IfPresent(Current(), &AcBattleController::_isCompeBattle); }
+
+std::string AcBattleController::RoomId() { return IfPresent(Current(), &AcBattleController::_roomId); }
+
+bool AcBattleController::_isOnline() const { return AcNetworkController::IsOnline(); }
+bool AcBattleController::_isGameLost() const { return AcNetworkController::IsGameRoomLost(); }
+bool AcBattleController::_isServer() const { return AcNetworkController::IsServer(); }
+bool AcBattleController::_isCustomBattle() const { return AcNetworkController::IsCustomBattle(); }
+bool AcBattleController::_isEventBattle() const { return AcNetworkController::IsEventBattle(); }
+bool AcBattleController::_isCompeBattle() const { return AcNetworkController::IsCompeBattle(); }
+std::string AcBattleController::_roomId() const { return AcNetworkController::GetRoomId(); }
+
+bool AcBattleController::_isHost() const {
+  if (IsReplay() || IsARReplay()) return false;
+  if (HasRoomHost(m_BattleManager)) return m_BattleManager->IsServerHost();
+  return IsTutorial() || AcNetworkController::IsHost();
+}
+
+bool AcBattleController::_isClient() const {
+  return HasRoomHost(m_BattleManager) ? m_BattleManager->IsServerClient() : AcNetworkController::IsClient();
+}
+
+}  // namespace varnex

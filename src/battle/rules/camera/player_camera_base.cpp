@@ -1,0 +1,318 @@
+#include "battle/rules/camera/player_camera_base.h"
+
+#include "app/config_param.h"
+#include "battle/flow/game_utility.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/players/battle_param.h"
+#include "battle/players/battle_player.h"
+#include "battle/presentation/camera/camera_base.h"
+#include "battle/presentation/camera/camera_shake.h"
+#include "battle/presentation/camera/jitter_motion.h"
+#include "battle/presentation/camera/maya_camera_converter.h"
+#include "battle/rules/battle_controller.h"
+#include "core/time/game_timer.h"
+#include "engine/anim/clip_player.h"
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/input/pointer.h"
+#include "masterdata/hero/hero_camera_table.h"
+#include "masterdata/records/vocabulary/master_hero_id.h"
+
+namespace varnex {
+namespace {
+
+using namespace MASTER_HERO_ID;
+using AcGameUtility::CalcInterpolation;
+
+// Short of a half turn, so that the direction of the swing is decided.
+constexpr float kFlipDegrees = 178;
+constexpr float kHalfTurn = 180;
+
+float FrameSeconds() { return AcGameTimer::System().unscaledDeltaTime(); }
+
+float TurnSpeedFactor(int setting) {
+  constexpr int kNormalSetting = 5;
+  const auto steps = static_cast<float>(setting - kNormalSetting);
+  return Clamp(1 + steps * (steps >= 0 ? 0.1f : 0.125f), 0.5f, 1.5f);
+}
+
+}  // namespace
+
+void AcPlayerCameraBase::Describe(Schema<AcPlayerCameraBase>& schema) {
+  schema.Extends<AcCameraBase>();
+  schema.VARNEX_FIELD(m_shaker).Required();
+  schema.VARNEX_FIELD(m_RollAccel);
+  schema.VARNEX_FIELD(m_RollInter);
+  schema.VARNEX_FIELD(m_Axis).Required();
+  schema.VARNEX_FIELD(m_mayaCameraConverter).Required();
+  schema.VARNEX_FIELD(m_AnimTrans).Required();
+  schema.VARNEX_FIELD(m_AnimationClippingPlaneNear);
+  schema.VARNEX_FIELD(m_AnimationClippingPlaneFar);
+}
+
+AcPlayerCameraBase::Mode AcPlayerCameraBase::ConvertCameraResetToMode(int reset) {
+  switch (reset) {
+    case CAM_INIT_FOLLOW: case CAM_INIT_CHARA: case CAM_INIT_FOLLOW_HIDE_CP: case CAM_INIT_CHARA_HIDE_CP: case CAM_INIT_FOLLOW_HIDE_STICK:
+      return Mode::Follow;
+    case CAM_INIT_TARGET_FIX: case CAM_INIT_TARGET_MID_FIX: case CAM_INIT_DEADMAN_FIX: case CAM_INIT_TARGET_FIX_HIDE_CP: case CAM_INIT_TARGET_MID_FIX_HIDE_CP: case CAM_INIT_DEADMAN_FIX_HIDE_CP: case CAM_INIT_CHARA_FIX: case CAM_INIT_CHARA_FIX_HIDE_CP: case CAM_INIT_TARGET_FIX_HIDE_STICK: case CAM_INIT_DEADMAN_FIX_HIDE_STICK: case CAM_INIT_CHARA_FIX_NO_INTER_HIDE_CP: case CAM_INIT_EAGLE_EYE:
+      return Mode::Fix;
+    case CAM_INIT_ANIM_HIDE_CP: case CAM_INIT_ANIM1_HIDE_CP: case CAM_INIT_ANIM2_HIDE_CP:
+      return Mode::Animation;
+    case CAM_INIT_DRAG_TARGET_FIX:
+      return Mode::FixDrag;
+    case CAM_INIT_CHARA_HALFFIX_OR_NONE:
+      return AcConfigParam::IsCameraAutoReset() ? Mode::HalfFix : Mode::Normal;
+    default:
+      return Mode::Normal;
+  }
+}
+
+void AcPlayerCameraBase::OnCreate() {
+  m_shakerDefaultDecay = m_shaker->shakeDecay;
+  m_shakerDefaultIntencity = m_shaker->coefShakeIntensity;
+  m_OriginalClippingPlaneNear = m_Camera->NearClip();
+  m_OriginalClippingPlaneFar = m_Camera->FarClip();
+}
+
+// Another camera may have moved the pivot meanwhile; the view goes on from there.
+void AcPlayerCameraBase::OnEnable() {
+  m_shaker->SetEnabled(true);
+  m_CurrentRotation = LookRotation(Normalize(m_Pivot->LocalPosition()));
+  const Vec3 up = m_Pivot->Up();
+  const Vec3 forward = m_Pivot->Forward();
+  const Vec3 heading = WithY(std::abs(up.y) < std::abs(forward.y) ? up : forward, 0);
+  m_TargetRotation = m_Target ? m_Target->Rotation() : LookRotation(Normalize(heading));
+}
+
+void AcPlayerCameraBase::OnDisable() {
+  if (m_shaker) m_shaker->SetEnabled(false);
+}
+
+void AcPlayerCameraBase::SetTarget(const Ref<SceneObject>& target) {
+  const bool isFirst = target && !m_Target;
+  AcLateUpdateCamera::SetTarget(target);
+  if (isFirst) ResetPos();
+}
+
+void AcPlayerCameraBase::SetCameraParam(CameraRecordPtr record) {
+  if (!record) return;
+  if (m_isMayaCameraAnimation) ExitCameraAnimation();
+  m_preCameraParam = std::exchange(m_cameraParam, record);
+  if (!m_preCameraParam) ResetPos();
+  m_mode = ConvertCameraResetToMode(record->reset);
+  if (m_mode != Mode::Animation) m_isAnimationLastPos = false;
+  m_shaker->positionFrequency = record->shake_pos_freq;
+  m_shaker->positionAmount = record->shake_pos_amount;
+  m_shaker->rotationFrequency = record->shake_rot_freq;
+  m_shaker->rotationAmount = record->shake_rot_amount;
+  m_preTargetRotation = TargetFacing();
+}
+
+float AcPlayerCameraBase::GetPosInt() const { return m_cameraParam ? m_cameraParam->pos_comp : 1; }
+
+Vec3 AcPlayerCameraBase::Offset() const { return {m_cameraParam->pos_x, m_cameraParam->pos_y, m_cameraParam->pos_z}; }
+
+Quat AcPlayerCameraBase::ViewRotation() const {
+  const Vec3 look{m_cameraParam->look_x, m_cameraParam->look_y, m_cameraParam->look_z};
+  return m_TargetRotation * LookRotation(Normalize(look - Offset()));
+}
+
+Quat AcPlayerCameraBase::TargetFacing() const { return m_Target ? m_Target->Rotation() : kNoRotation; }
+
+void AcPlayerCameraBase::ResetPos() {
+  if (!m_cameraParam) return;
+  m_TargetRotation = TargetFacing();
+  SnapToHeading();
+}
+
+void AcPlayerCameraBase::SnapToHeading() {
+  m_CurrentRotation = m_TargetRotation * OffsetRotation();
+  m_Pivot->SetLocalPosition(m_TargetRotation * Offset());
+  m_Pivot->SetRotation(ViewRotation());
+}
+
+void AcPlayerCameraBase::SetClipPlanes(float near, float far) {
+  m_Camera->SetNearClip(near);
+  m_Camera->SetFarClip(far);
+}
+
+void AcPlayerCameraBase::FollowTarget() {
+  const float dt = FrameSeconds();
+  if (dt <= 0 || !m_Target || !m_cameraParam) return;
+  if (m_forceLook) {
+    UpdateForceLook(dt);
+    return;
+  }
+  UpdateRoll(dt);
+  if (m_mode == Mode::Animation) {
+    UpdateAnimation(dt);
+  } else {
+    UpdateOrbit(dt);
+  }
+}
+
+void AcPlayerCameraBase::UpdateRoll(float dt) {
+  const bool flips = std::exchange(m_trgFlipDown, false);
+  if (!CanDrag()) {
+    m_rollSpeed = 0;
+    return;
+  }
+  if (flips) {
+    m_TargetRotation = m_TargetRotation * AngleAxis(kFlipDegrees, kUp);
+    m_rollSpeed = 0;
+    SnapToHeading();
+  }
+  const float rest = CalcInterpolation(m_rollSpeed, 0, m_RollInter, dt);
+  const Quat turn = AngleAxis(std::exchange(m_rollSpeed, rest) - rest, kUp);
+  m_TargetRotation = glm::normalize(turn * m_TargetRotation);
+  m_CurrentRotation = turn * m_CurrentRotation;
+  m_Pivot->SetRotation(turn * m_Pivot->Rotation());
+}
+
+void AcPlayerCameraBase::UpdateOrbit(float dt) {
+  const AcMasterDataHeroCameraRecord& record = *m_cameraParam;
+  SetClipPlanes(m_OriginalClippingPlaneNear, m_OriginalClippingPlaneFar);
+  const float distance = CalcInterpolation(Length(m_Pivot->LocalPosition()), Length(Offset()), record.pos_comp, dt);
+  m_CurrentRotation = CalcInterpolation(m_CurrentRotation, m_TargetRotation * OffsetRotation(), record.look_comp, dt);
+  m_Pivot->SetLocalPosition(m_CurrentRotation * kForward * distance);
+  m_Pivot->SetRotation(CalcInterpolation(m_Pivot->Rotation(), ViewRotation(), record.look_comp, dt));
+  UpdateFov(dt);
+}
+
+void AcPlayerCameraBase::UpdateFov(float dt) {
+  m_Camera->SetFieldOfView(CalcInterpolation(m_Camera->FieldOfView(), m_cameraParam->fov, m_cameraParam->fov_comp, dt));
+}
+
+// The clip moves the camera relative to the pivot, which therefore goes to the target.
+void AcPlayerCameraBase::UpdateAnimation(float dt) {
+  m_TargetRotation = TargetFacing();
+  SetClipPlanes(m_AnimationClippingPlaneNear, m_AnimationClippingPlaneFar);
+  if (m_isAnimationLastPos) return;
+  m_Pivot->SetLocalPosition(CalcInterpolation(m_Pivot->LocalPosition(), kZero, m_cameraParam->pos_comp, dt));
+  m_Pivot->SetRotation(CalcInterpolation(m_Pivot->Rotation(), m_TargetRotation, m_cameraParam->look_comp, dt));
+  UpdateConvertedCameraAnimation();
+  if (m_targetHeroControl) m_playingAnimationState->speed = m_targetHeroControl->Hero()->localTimeScale();
+}
+
+void AcPlayerCameraBase::UpdateConvertedCameraAnimation() {
+  if (!m_isMayaCameraAnimation) {
+    if (!m_mayaCameraConverter->IsConverted()) return;
+    m_Axis->SetLocalRotation(AngleAxis(kHalfTurn, kUp));
+    m_isMayaCameraAnimation = true;
+  }
+  // A frame that the clip has not written carries no lens values.
+  if (!m_mayaCameraConverter->IsConverted()) return;
+  m_mayaCameraConverter->UpdateParam();
+  m_Camera->SetFieldOfView(m_mayaCameraConverter->Fov);
+  m_mayaCameraConverter->Object().SetLocalScale(kOne);
+}
+
+void AcPlayerCameraBase::SetForceLook(const Vec3& from, const Vec3& to, float duration, float interpolation, bool endCameraWarp) {
+  m_forceLook = {from, to, duration, interpolation, endCameraWarp, m_cameraParam};
+}
+
+void AcPlayerCameraBase::UpdateForceLook(float dt) {
+  ForceLook& look = *m_forceLook;
+  look.secondsLeft -= dt;
+  const Quat view = LookRotation(Normalize(look.to - look.from));
+  m_Pivot->SetRotation(CalcInterpolation(m_Pivot->Rotation(), view, look.interpolation, dt));
+  m_Pivot->SetPosition(CalcInterpolation(m_Pivot->Position(), look.from, look.interpolation, dt));
+  UpdateFov(dt);
+  if (look.secondsLeft > 0 && look.record == m_cameraParam && !AcBattleController::IsGameEnded()) return;
+  if (look.endCameraWarp) {
+    SetClipPlanes(m_OriginalClippingPlaneNear, m_OriginalClippingPlaneFar);
+    SnapToHeading();
+  }
+  m_forceLook.reset();
+}
+
+void AcPlayerCameraBase::LookDir(const Vec3& direction, bool doInterpolation) {
+  if (CanDrag()) return;
+  const float rate = doInterpolation ? AcBattleParam::Instance()->CAMERA_HERO_LOOK_ROTATION_INTER : 0;
+  m_TargetRotation = CalcInterpolation(m_TargetRotation, LookRotation(direction), rate, FrameSeconds());
+}
+
+void AcPlayerCameraBase::RotateCamera(float degrees) {
+  if (m_mode != Mode::Normal && m_mode != Mode::Follow) return;
+  m_TargetRotation = m_TargetRotation * AngleAxis(degrees, kUp);
+  m_mode = Mode::Normal;
+}
+
+void AcPlayerCameraBase::LookAtTargetPlayerCameraImmediate(const Ref<SceneObject>& point) {
+  if (!point || !m_Target) return;
+  m_Target->LookAt(WithY(point->Position(), m_Target->Position().y));
+  ResetPos();
+}
+
+bool AcPlayerCameraBase::CanDrag() const {
+  if (m_mode == Mode::FixDrag) return !AcBattleController::IsInputStick();
+  return m_mode == Mode::Normal || (m_mode == Mode::HalfFix && m_isDragging);
+}
+
+void AcPlayerCameraBase::OnDragging(const PointerEvent& event) {
+  if (m_mode == Mode::Follow) m_mode = Mode::Normal;
+  if (!CanDrag()) return;
+  m_rollSpeed += (AcConfigParam::IsCameraReverseLR() ? event.delta.x : -event.delta.x) * m_RollAccel;
+  m_rollSpeed *= TurnSpeedFactor(AcConfigParam::TurnAroundSpeed());
+}
+
+void AcPlayerCameraBase::PlayCameraAnimation(AcBattleHeroControl* hero, const ClipPlayer* player, std::string_view clipName) {
+  m_isAnimationLastPos = false;
+  SetAnimationTimeSclae(hero, player, clipName);
+}
+
+void AcPlayerCameraBase::SetAnimationTimeSclae(AcBattleHeroControl* hero, const ClipPlayer* player, std::string_view clipName) {
+  m_playingAnimationState = hero && player && !clipName.empty() ? player->State(clipName) : nullptr;
+  m_targetHeroControl = m_playingAnimationState ? hero : nullptr;
+  if (m_playingAnimationState) m_playingAnimationState->speed = hero->Hero()->localTimeScale();
+}
+
+void AcPlayerCameraBase::ExitCameraAnimation() {
+  m_Axis->SetLocalRotation(kNoRotation);
+  m_mayaCameraConverter->Reset();
+  m_isMayaCameraAnimation = false;
+  SetAnimationTimeSclae(nullptr, nullptr, "");
+}
+
+void AcPlayerCameraBase::SetAnimationLastPos(const SceneObject& animated) {
+  SetAnimationLastPos(animated.Position(), animated.Rotation());
+  m_rollSpeed = 0;
+  m_TargetRotation = m_preTargetRotation;
+}
+
+void AcPlayerCameraBase::SetAnimationLastPos(const Vec3& position, const Quat& rotation) {
+  const Quat view = m_isMayaCameraAnimation ? rotation * AngleAxis(kHalfTurn, kUp) : rotation;
+  m_Pivot->SetPosition(position);
+  m_Pivot->SetRotation(view);
+  m_CurrentRotation = LookRotation(Normalize(m_Pivot->LocalPosition()));
+  m_isAnimationLastPos = true;
+}
+
+void AcPlayerCameraBase::PlayHit() { m_shaker->hitZoom = true; }
+
+void AcPlayerCameraBase::PlayDamage() { m_shaker->damageShake = true; }
+
+void AcPlayerCameraBase::PlayCameraShake(float delay, float duration, float fadeOutDuration, float power, bool isAutoDeath) {
+  auto& shake = m_shaker->Object().AddComponent<AcCameraShake>();
+  m_cameraShakeList.emplace_back(shake);
+  shake.Play(delay, duration, fadeOutDuration, power, isAutoDeath);
+}
+
+void AcPlayerCameraBase::DestroyCameraShake(const Ref<AcCameraShake>& shake) {
+  AcCameraShake* const ended = shake;
+  if (std::erase(m_cameraShakeList, ended) > 0) Destroy(ended);
+}
+
+void AcPlayerCameraBase::DestroyCameraShakeAll() {
+  if (m_cameraShakeList.empty()) return;
+  for (AcCameraShake* shake : std::exchange(m_cameraShakeList, {})) Destroy(shake);
+  RevertCameraJitterMotionShakeDefaultParam();
+}
+
+void AcPlayerCameraBase::RevertCameraJitterMotionShakeDefaultParam() {
+  m_shaker->shakeDecay = m_shakerDefaultDecay;
+  m_shaker->coefShakeIntensity = m_shakerDefaultIntencity;
+}
+
+}  // namespace varnex

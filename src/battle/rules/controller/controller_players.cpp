@@ -1,0 +1,110 @@
+#include "battle/rules/battle_controller.h"
+#include "battle/flow/battle_manager_base.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hero/combat/hero_attack.h"
+#include "battle/hud/battle_gui_controller.h"
+#include "battle/hud/battle_minimap.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
+#include "battle/players/cards/battle_deck_card_manager.h"
+#include "battle/players/cards/battle_deck_hero_manager.h"
+#include "battle/results/battle_gui_battle_watch.h"
+#include "battle/rules/controller/if_present.h"
+#include "battle/skills/battle_area_manager.h"
+#include "protocol/structure/player.h"
+
+namespace varnex {
+namespace {
+
+// Spectators have a second, larger map.
+std::vector<AcBattleMinimap*> MapsBeside(AcBattleMinimap* minimap) {
+  std::vector<AcBattleMinimap*> maps{minimap};
+  if (AcBattleController::IsReplayOrSpectate()) maps.push_back(AcBattleGuiBattleWatch::ZoomMap());
+  std::erase(maps, nullptr);
+  return maps;
+}
+
+}  // namespace
+
+void AcBattleController::SetManualPlayer(const Ptr<structure::Player>& info, Hero hero) { Instance()->_setManualPlayer(info, hero); }
+
+void AcBattleController::_setManualPlayer(const Ptr<structure::Player>& info, Hero hero) {
+  const Ptr<AcBattlePlayer> player = AcBattlePlayerManager::RegistPlayer(info, EUserType::Owner, hero);
+  SetupVarnex(hero, info->groupId);
+  if (!IsReplayOrSpectate()) {
+    m_localPlayer = hero;
+    AcBattleDeckHeroManager::SetBattlePlayer(player);
+    AcBattleDeckCardManager::SetDeck(player->CardDeckLink());
+  }
+  AcBattleGuiController::StartWaitGameStart();
+  if (IsReplayOrSpectate()) {
+    for (AcBattleMinimap* map : MapsBeside(m_UIMinimap)) map->AddHeroIcon(info, hero);
+  } else if (m_UIMinimap) {
+    m_UIMinimap->SetupPlayerIcon(info, hero);
+  }
+  if (m_AreaManager) m_AreaManager->RegistDynamicObject(*hero->Hero());
+}
+
+void AcBattleController::AddPlayer(const Ptr<structure::Player>& info, EUserType userType, Hero hero) { Instance()->_addPlayer(info, userType, hero); }
+
+void AcBattleController::_addPlayer(const Ptr<structure::Player>& info, EUserType userType, Hero hero) {
+  AcBattlePlayerManager::RegistPlayer(info, userType, hero);
+  for (AcBattleMinimap* map : MapsBeside(m_UIMinimap)) map->AddHeroIcon(info, hero);
+  if (m_AreaManager) m_AreaManager->RegistDynamicObject(*hero->Hero());
+}
+
+void AcBattleController::SetupVarnex(Hero hero, int groupId) { Instance()->_setupVarnex(hero, groupId); }
+
+void AcBattleController::_setupVarnex(Hero hero, int groupId) {
+  for (AcBattleMinimap* map : MapsBeside(m_UIMinimap)) {
+    map->SetPivotTransform(hero->Hero()->Object(), GetBattleCameraTransform());
+    map->SetupStageIcon(m_StageManager, groupId);
+  }
+  BindStick();
+}
+
+Ref<AcBattleHeroControl> AcBattleController::GetLocalHeroControl() { return IfPresent(Current(), &AcBattleController::m_localPlayer); }
+
+Ref<AcBattleHeroControl> AcBattleController::GetManualPlayer() { return IsReplayOrSpectate() ? nullptr : GetLocalHeroControl(); }
+
+bool AcBattleController::IsManualPlayer(Hero hero) { return hero && hero == GetManualPlayer(); }
+
+bool AcBattleController::IsManualPlayer(Target body) {
+  const AcBattleHeroControl* own = GetManualPlayer();
+  return own && body && own->Hero().Get() == body.Get();
+}
+
+bool AcBattleController::IsManualPlayer(int userId) {
+  const AcBattleHeroControl* own = GetManualPlayer();
+  return own && own->UserId() == userId;
+}
+
+bool AcBattleController::IsManualPlayerCapturing() {
+  const AcBattleHeroControl* own = GetLocalHeroControl();
+  return own && own->Hero()->Object().IsActive() && own->IsInCapturing();
+}
+
+int AcBattleController::GetLocalPlayerGroupId() {
+  const AcBattleHeroControl* own = GetLocalHeroControl();
+  return own ? own->Hero()->GroupId() : 0;
+}
+
+Ref<AcBattleHeroControl> AcBattleController::GetPlayerHero(int userId) {
+  const AcBattleManagerBase* manager = BattleManager();
+  return manager ? manager->GetPlayerHero(userId) : nullptr;
+}
+
+Ref<AcBattleHeroControl> AcBattleController::GetHeroOf(Target body) {
+  return body && body->Type() == battle::TARGET_TYPE::PLAYER ? GetPlayerHero(body->Id()) : nullptr;
+}
+
+HeroControlList AcBattleController::GetAllPlayer() { return IfPresent(BattleManager(), &AcBattleManagerBase::GetAllPlayer); }
+
+void AcBattleController::RemoveAllPlayerAttackTarget(Target target) {
+  for (AcBattleHeroControl* hero : GetAllPlayer()) {
+    if (hero) hero->Attack().RemoveAttackTarget(target);
+  }
+}
+
+}  // namespace varnex
