@@ -1,7 +1,6 @@
 #include "battle/flow/game_queries.h"
 
 #include "app/game_status.h"
-#include "app/game_status.h"
 #include "battle/rules/battle_controller.h"
 #include "data/observable_user_data.h"
 #include "masterdata/tunables/tunables_table.h"

@@ -1,5 +1,6 @@
 #include "battle/rules/battle_controller.h"
 
+#include "app/app.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/flow/battle_manager_switcher.h"
@@ -13,13 +14,12 @@
 #include "battle/skills/battle_area_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "core/time/lc_wait_ready.h"
+#include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
 #include "tutorial/battle_manager_tutorial.h"
-#include "app/app.h"
-#include "engine/reactive/observe.h"
 
 namespace varnex {
 namespace {
@@ -33,7 +33,9 @@ void FindIfUnwired(Ref<Part>& part) {
 }
 
 // In these modes the room's rule names the host.
-bool HasRoomHost(const Manager* manager) { return manager && (manager->IsPlayVersus() || manager->IsPlayCoop()); }
+bool HasRoomHost(const Manager* manager) {
+  return manager && (manager->IsPlayVersus() || manager->IsPlayCoop());
+}
 
 }  // namespace
 
@@ -83,25 +85,45 @@ int AcBattleController::LAYER_ID_DEFAULT() { return Layers::Index("Default"); }
 int AcBattleController::LAYER_ID_STAGE() { return Layers::Index("StageCollider"); }
 LayerMask AcBattleController::GroundMask() { return LayerMask::Of({"Default", "StageCollider"}); }
 
-Ref<AcBattleManagerBase> AcBattleController::BattleManager() { return IfPresent(Current(), &AcBattleController::m_BattleManager); }
+Ref<AcBattleManagerBase> AcBattleController::BattleManager() {
+  return IfPresent(Current(), &AcBattleController::m_BattleManager);
+}
 
-Ref<AcBattleFactory> AcBattleController::BattleFactory() { return IfPresent(Current(), &AcBattleController::m_BattleFactory); }
+Ref<AcBattleFactory> AcBattleController::BattleFactory() {
+  return IfPresent(Current(), &AcBattleController::m_BattleFactory);
+}
 
-Ref<AcCameraManager> AcBattleController::CameraManager() { return IfPresent(Current(), &AcBattleController::m_CameraManager); }
+Ref<AcCameraManager> AcBattleController::CameraManager() {
+  return IfPresent(Current(), &AcBattleController::m_CameraManager);
+}
 
-Ref<AcStageManager> AcBattleController::StageManager() { return IfPresent(Current(), &AcBattleController::m_StageManager); }
+Ref<AcStageManager> AcBattleController::StageManager() {
+  return IfPresent(Current(), &AcBattleController::m_StageManager);
+}
 
-Ref<AcBattleAreaManager> AcBattleController::AreaManger() { return IfPresent(Current(), &AcBattleController::m_AreaManager); }
+Ref<AcBattleAreaManager> AcBattleController::AreaManger() {
+  return IfPresent(Current(), &AcBattleController::m_AreaManager);
+}
 
-Ref<AcBattleCameraFringe> AcBattleController::CameraFringe() { return IfPresent(Current(), &AcBattleController::m_cameraFringe); }
+Ref<AcBattleCameraFringe> AcBattleController::CameraFringe() {
+  return IfPresent(Current(), &AcBattleController::m_cameraFringe);
+}
 
-Ref<AcBattleStickInput> AcBattleController::Stick() { return IfPresent(Current(), &AcBattleController::m_UIStick); }
+Ref<AcBattleStickInput> AcBattleController::Stick() {
+  return IfPresent(Current(), &AcBattleController::m_UIStick);
+}
 
-Ref<AcBattleMinimap> AcBattleController::Minimap() { return IfPresent(Current(), &AcBattleController::m_UIMinimap); }
+Ref<AcBattleMinimap> AcBattleController::Minimap() {
+  return IfPresent(Current(), &AcBattleController::m_UIMinimap);
+}
 
-Ref<AcBattleGuiChallengeCondition> AcBattleController::ChallengePanel() { return IfPresent(Current(), &AcBattleController::m_challengeCond); }
+Ref<AcBattleGuiChallengeCondition> AcBattleController::ChallengePanel() {
+  return IfPresent(Current(), &AcBattleController::m_challengeCond);
+}
 
-Ref<AcBattleManagerTutorial> AcBattleController::GetTutorialManager() { return BattleManager().As<AcBattleManagerTutorial>(); }
+Ref<AcBattleManagerTutorial> AcBattleController::GetTutorialManager() {
+  return BattleManager().As<AcBattleManagerTutorial>();
+}
 
 bool AcBattleController::IsReadySystem() {
   if (!IsValid()) return false;
@@ -127,7 +149,9 @@ bool AcBattleController::IsReplayOrSpectate() { return IsReplay() || IsSpectate(
 
 bool AcBattleController::IsOnline() { return IfPresent(Current(), &AcBattleController::_isOnline); }
 
-bool AcBattleController::IsGameLost() { return IfPresent(Current(), &AcBattleController::_isGameLost); }
+bool AcBattleController::IsGameLost() {
+  return IfPresent(Current(), &AcBattleController::_isGameLost);
+}
 
 bool AcBattleController::IsServer() { return IfPresent(Current(), &AcBattleController::_isServer); }
 
@@ -135,13 +159,21 @@ bool AcBattleController::IsHost() { return IfPresent(Current(), &AcBattleControl
 
 bool AcBattleController::IsClient() { return IfPresent(Current(), &AcBattleController::_isClient); }
 
-bool AcBattleController::IsCustomBattle() { return IfPresent(Current(), &AcBattleController::_isCustomBattle); }
+bool AcBattleController::IsCustomBattle() {
+  return IfPresent(Current(), &AcBattleController::_isCustomBattle);
+}
 
-bool AcBattleController::IsEventBattle() { return IfPresent(Current(), &AcBattleController::_isEventBattle); }
+bool AcBattleController::IsEventBattle() {
+  return IfPresent(Current(), &AcBattleController::_isEventBattle);
+}
 
-bool AcBattleController::IsCompeBattle() { return IfPresent(Current(), &AcBattleController::_isCompeBattle); }
+bool AcBattleController::IsCompeBattle() {
+  return IfPresent(Current(), &AcBattleController::_isCompeBattle);
+}
 
-std::string AcBattleController::RoomId() { return IfPresent(Current(), &AcBattleController::_roomId); }
+std::string AcBattleController::RoomId() {
+  return IfPresent(Current(), &AcBattleController::_roomId);
+}
 
 bool AcBattleController::_isOnline() const { return AcNetworkController::IsOnline(); }
 bool AcBattleController::_isGameLost() const { return AcNetworkController::IsGameRoomLost(); }
@@ -158,7 +190,8 @@ bool AcBattleController::_isHost() const {
 }
 
 bool AcBattleController::_isClient() const {
-  return HasRoomHost(m_BattleManager) ? m_BattleManager->IsServerClient() : AcNetworkController::IsClient();
+  return HasRoomHost(m_BattleManager) ? m_BattleManager->IsServerClient()
+                                      : AcNetworkController::IsClient();
 }
 
 }  // namespace varnex

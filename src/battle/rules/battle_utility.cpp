@@ -13,8 +13,10 @@ namespace {
 constexpr int kAiLevelSteps[] = {11, 21};
 
 std::string _switchChangeSceneName(const std::string& scene, bool returnToLobby) {
-  const bool isFromLobby = AcGameStatus::IsValid() && std::exchange(AcGameStatus::Instance()->IsBattleFromLobby, false);
-  return isFromLobby && returnToLobby && scene == AcSceneNameDefine::Main ? AcSceneNameDefine::Lobby : scene;
+  const bool isFromLobby =
+      AcGameStatus::IsValid() && std::exchange(AcGameStatus::Instance()->IsBattleFromLobby, false);
+  return isFromLobby && returnToLobby && scene == AcSceneNameDefine::Main ? AcSceneNameDefine::Lobby
+                                                                          : scene;
 }
 
 }  // namespace
@@ -23,7 +25,10 @@ bool IsBattleRunning() { return AcBattleController::IsGameRunning(); }
 bool IsBattleEnded() { return AcBattleController::IsGameEnded(); }
 bool IsTutorial() { return AcBattleController::IsTutorial(); }
 
-int GetAiLevel(int userLevel) { return 1 + static_cast<int>(std::ranges::count_if(kAiLevelSteps, [=](int step) { return userLevel >= step; })); }
+int GetAiLevel(int userLevel) {
+  return 1 + static_cast<int>(
+                 std::ranges::count_if(kAiLevelSteps, [=](int step) { return userLevel >= step; }));
+}
 
 void UpdateInputStickVisibleForAi() {
   if (AcBattlePlayerManager::IsBattlePlayerOwnerEnableAI()) {
@@ -38,10 +43,19 @@ void CloseChat() {
   AcBattleGuiChatManager::CloseStampWindow();
 }
 
-void ChangeSceneWithCloseTransition(const std::string& scene, bool showTips, bool returnToLobby) { AcSceneManager::Instance()->ChangeSceneWithCloseTransition(_switchChangeSceneName(scene, returnToLobby), showTips); }
+void ChangeSceneWithCloseTransition(const std::string& scene, bool showTips, bool returnToLobby) {
+  AcSceneManager::Instance()->ChangeSceneWithCloseTransition(
+      _switchChangeSceneName(scene, returnToLobby), showTips);
+}
 
-void ChangeSceneWithCloseTransitionBlack(const std::string& scene, bool returnToLobby) { AcSceneManager::Instance()->ChangeSceneWithCloseTransitionBlack(_switchChangeSceneName(scene, returnToLobby)); }
+void ChangeSceneWithCloseTransitionBlack(const std::string& scene, bool returnToLobby) {
+  AcSceneManager::Instance()->ChangeSceneWithCloseTransitionBlack(
+      _switchChangeSceneName(scene, returnToLobby));
+}
 
-void ChangeSceneWithCloseTransitionWhite(const std::string& scene, bool returnToLobby) { AcSceneManager::Instance()->ChangeSceneWithCloseTransitionWhite(_switchChangeSceneName(scene, returnToLobby)); }
+void ChangeSceneWithCloseTransitionWhite(const std::string& scene, bool returnToLobby) {
+  AcSceneManager::Instance()->ChangeSceneWithCloseTransitionWhite(
+      _switchChangeSceneName(scene, returnToLobby));
+}
 
 }  // namespace varnex::AcBattleUtility

@@ -29,7 +29,9 @@ void AcCameraManager::SetPlayerCamera(Node owner, Node target1, Node target2) {
   SetPlayerCamera();
 }
 
-void AcCameraManager::SetPlayerCameraParam(const CameraRecordPtr& record, AcBattleHeroControl*) { m_PlayerCamera->SetCameraParam(record); }
+void AcCameraManager::SetPlayerCameraParam(const CameraRecordPtr& record, AcBattleHeroControl*) {
+  m_PlayerCamera->SetCameraParam(record);
+}
 
 void AcCameraManager::ResetPos() { m_PlayerCamera->ResetPos(); }
 

@@ -11,7 +11,8 @@ class Clip;
 
 // Null outside a battle.
 Ref<AcPlayerCamera> PlayerRig();
-// Whether the hero's current camera record is one that plays a clip; and that clip, if it is loaded.
+// Whether the hero's current camera record is one that plays a clip; and that clip, if it is
+// loaded.
 bool HasSkillCamera(AcBattleHeroControl& hero);
 Ptr<Clip> SkillCameraClip(AcBattleHeroControl& hero);
 // The stage camera of the local team, or of blue for a spectator.

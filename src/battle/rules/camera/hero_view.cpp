@@ -1,4 +1,3 @@
-#include "battle/rules/battle_controller.h"
 #include "battle/actions/hero_action.h"
 #include "battle/actions/hero_action_eagle.h"
 #include "battle/actions/hero_action_eagle_control.h"
@@ -17,6 +16,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/camera/camera_manager.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/controller/if_present.h"
@@ -38,7 +38,8 @@ SceneObject* EagleOf(const AcBattleHeroControl& hero) {
   SceneObject* eagle = nullptr;
   if (hero.HeroId() != EG00) return eagle;
   for (const Ptr<AcHeroAction>& action : hero.HeroActions()) {
-    if (const auto control = action.As<AcHeroActionEagleControl>()) eagle = NodeOf(control->Eagle());
+    if (const auto control = action.As<AcHeroActionEagleControl>())
+      eagle = NodeOf(control->Eagle());
   }
   return eagle;
 }
@@ -60,16 +61,30 @@ enum class HudRule { Keep, Show, Hide, HideStick, HideUnderSkillLight };
 
 HudRule HudRuleOf(int reset) {
   switch (reset) {
-    case CAM_INIT_NONE: case CAM_INIT_FOLLOW: case CAM_INIT_CHARA: case CAM_INIT_TARGET_FIX: case CAM_INIT_TARGET_MID_FIX: case CAM_INIT_DEADMAN_FIX: case CAM_INIT_DRAG_TARGET_FIX: case CAM_INIT_CHARA_FIX: case CAM_INIT_CHARA_HALFFIX_OR_NONE: case CAM_INIT_EAGLE_EYE:
-      return HudRule::Show;
-    case CAM_INIT_FOLLOW_HIDE_CP: case CAM_INIT_CHARA_HIDE_CP: case CAM_INIT_TARGET_FIX_HIDE_CP: case CAM_INIT_TARGET_MID_FIX_HIDE_CP: case CAM_INIT_DEADMAN_FIX_HIDE_CP: case CAM_INIT_ANIM_HIDE_CP: case CAM_INIT_CHARA_FIX_HIDE_CP: case CAM_INIT_CHARA_FIX_NO_INTER_HIDE_CP:
-      return HudRule::Hide;
-    case CAM_INIT_TARGET_FIX_HIDE_STICK: case CAM_INIT_FOLLOW_HIDE_STICK: case CAM_INIT_DEADMAN_FIX_HIDE_STICK:
-      return HudRule::HideStick;
-    case CAM_INIT_ANIM1_HIDE_CP: case CAM_INIT_ANIM2_HIDE_CP:
-      return HudRule::HideUnderSkillLight;
-    default:
-      return HudRule::Keep;
+    case CAM_INIT_NONE:
+    case CAM_INIT_FOLLOW:
+    case CAM_INIT_CHARA:
+    case CAM_INIT_TARGET_FIX:
+    case CAM_INIT_TARGET_MID_FIX:
+    case CAM_INIT_DEADMAN_FIX:
+    case CAM_INIT_DRAG_TARGET_FIX:
+    case CAM_INIT_CHARA_FIX:
+    case CAM_INIT_CHARA_HALFFIX_OR_NONE:
+    case CAM_INIT_EAGLE_EYE: return HudRule::Show;
+    case CAM_INIT_FOLLOW_HIDE_CP:
+    case CAM_INIT_CHARA_HIDE_CP:
+    case CAM_INIT_TARGET_FIX_HIDE_CP:
+    case CAM_INIT_TARGET_MID_FIX_HIDE_CP:
+    case CAM_INIT_DEADMAN_FIX_HIDE_CP:
+    case CAM_INIT_ANIM_HIDE_CP:
+    case CAM_INIT_CHARA_FIX_HIDE_CP:
+    case CAM_INIT_CHARA_FIX_NO_INTER_HIDE_CP: return HudRule::Hide;
+    case CAM_INIT_TARGET_FIX_HIDE_STICK:
+    case CAM_INIT_FOLLOW_HIDE_STICK:
+    case CAM_INIT_DEADMAN_FIX_HIDE_STICK: return HudRule::HideStick;
+    case CAM_INIT_ANIM1_HIDE_CP:
+    case CAM_INIT_ANIM2_HIDE_CP: return HudRule::HideUnderSkillLight;
+    default: return HudRule::Keep;
   }
 }
 
@@ -78,14 +93,17 @@ int SkillCameraIndex(AcBattleHeroControl& hero) {
   return record ? AcBattleFactory::GetAnimCameraIndex(record->reset) : -1;
 }
 
-bool IsInHeroSkill(const AcBattleHeroControl& hero) { return hero.Hero()->IsSpecialAttaking() || hero.Hero()->IsSpecialAttackEnding(); }
+bool IsInHeroSkill(const AcBattleHeroControl& hero) {
+  return hero.Hero()->IsSpecialAttaking() || hero.Hero()->IsSpecialAttackEnding();
+}
 
 // The view comes to a hero whose hero skill is already under way.
 void ResumeSkillCamera(AcBattleHeroControl& hero) {
   if (!IsInHeroSkill(hero)) return;
   if (const Ptr<Clip> clip = SkillCameraClip(hero)) {
     Controller::SkipPlyaerCameraInterporlation();
-    Controller::CameraManager()->PlayPlayerCameraAnimation(clip, &hero, nullptr, hero.Hero()->HeroAnimation()->CurrentAnimationTime());
+    Controller::CameraManager()->PlayPlayerCameraAnimation(
+        clip, &hero, nullptr, hero.Hero()->HeroAnimation()->CurrentAnimationTime());
   }
   hero.Look().FixLODHighModel();
 }
@@ -112,10 +130,12 @@ Ptr<Clip> SkillCameraClip(AcBattleHeroControl& hero) {
 
 void GlideCameraAfterTeleport(AcBattleHeroControl& hero) {
   if (!Controller::IsPlayerCameraOwner(hero)) return;
-  Controller::CameraManager()->EnablePositionInterpolation(AcBattleParam::Instance()->CAMERA_HERO_TELEPORT_INTER);
+  Controller::CameraManager()->EnablePositionInterpolation(
+      AcBattleParam::Instance()->CAMERA_HERO_TELEPORT_INTER);
 }
 
-void AcBattleController::GetCameraTarget(int type, Hero hero, Ref<SceneObject>& target1, Ref<SceneObject>& target2) {
+void AcBattleController::GetCameraTarget(int type, Hero hero, Ref<SceneObject>& target1,
+                                         Ref<SceneObject>& target2) {
   SceneObject* first = FirstTarget(type, *hero);
   if (!first) return;
   target1 = first;
@@ -134,7 +154,8 @@ void AcBattleController::_setPlayerCameraParam(Hero hero, const CameraRecordPtr&
   AdaptHudToCamera(record->reset);
   AcBattleGuiPlayerNameManager::SetIsShow(record->visible_ui_name == 1);
   AcBattleGuiStageLandNameManager::SetIsVisible(record->visible_ui_name == 1);
-  if (record->type == CAM_TYPE_DAVAZORO_HS_HIT && hero->DavazoroHSHitOwner) StartDavazoroHSHitCamera(hero->DavazoroHSHitOwner, hero);
+  if (record->type == CAM_TYPE_DAVAZORO_HS_HIT && hero->DavazoroHSHitOwner)
+    StartDavazoroHSHitCamera(hero->DavazoroHSHitOwner, hero);
 }
 
 // A hero that has no state yet has no record. It still gets the camera, so that its first applies.
@@ -148,7 +169,8 @@ void AcBattleController::AimPlayerCamera(Hero hero, const CameraRecordPtr& recor
   if (record) cameras.SetPlayerCameraParam(record, hero);
   cameras.SetPlayerCamera(owner, target1, target2);
   if (isReframed && !IsGameResultCutting()) {
-    cameras.EnablePositionInterpolation(AcBattleParam::Instance()->CAMERA_HERO_CHANGE_TARGET_POS_INTER);
+    cameras.EnablePositionInterpolation(
+        AcBattleParam::Instance()->CAMERA_HERO_CHANGE_TARGET_POS_INTER);
   }
 }
 
@@ -159,11 +181,14 @@ void AcBattleController::AdaptHudToCamera(int reset) {
   const bool hadHiddenFooter = std::exchange(m_hideFooterGui, hidesFooter);
   const bool hadHiddenStick = std::exchange(m_hideStick, rule != HudRule::Show);
 
-  if (hidesFooter && !hadHiddenFooter) AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_CAMERA);
+  if (hidesFooter && !hadHiddenFooter)
+    AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_CAMERA);
   // The footer takes the stick with it, in and out.
-  if (!hidesFooter && hadHiddenFooter) AcBattleGuiFooter::SlideIn(AcBattleGuiFooter::SLIDE_OUT_TYPE_CAMERA);
+  if (!hidesFooter && hadHiddenFooter)
+    AcBattleGuiFooter::SlideIn(AcBattleGuiFooter::SLIDE_OUT_TYPE_CAMERA);
   if (rule == HudRule::HideStick && (hadHiddenFooter || !hadHiddenStick)) HideInputStick();
-  if (rule == HudRule::Show && hadHiddenStick && !hadHiddenFooter && !AcBattleGuiFooter::IsSlideOut()) {
+  if (rule == HudRule::Show && hadHiddenStick && !hadHiddenFooter &&
+      !AcBattleGuiFooter::IsSlideOut()) {
     AcBattleUtility::UpdateInputStickVisibleForAi();
   }
   if (rule == HudRule::Show || rule == HudRule::Hide) AcBattleLightEffect::RevertDefault();
@@ -178,7 +203,9 @@ void AcBattleController::SetPlayerCamera(Hero hero) {
   ResumeSkillCamera(*followed);
 }
 
-void AcBattleController::SetPlayerCamera(SceneObject& body) { SetPlayerCamera(BattleManager()->GetPlayerHero(body)); }
+void AcBattleController::SetPlayerCamera(SceneObject& body) {
+  SetPlayerCamera(BattleManager()->GetPlayerHero(body));
+}
 
 void AcBattleController::SetPlayerCameraFromTeamCamera(Hero hero) {
   SetPlayerCamera(hero);
@@ -193,7 +220,8 @@ void AcBattleController::SkipPlyaerCameraInterporlation() {
 void AcBattleController::SetPlayerCameraParamFromBattleWatch(Hero hero) {
   SetPlayerCamera(hero);
   if (hero && IsInHeroSkill(*hero)) return;
-  CameraManager()->EnablePositionInterpolation(AcBattleParam::Instance()->REPLAY_TARGET_CHANGE_POS_INTER);
+  CameraManager()->EnablePositionInterpolation(
+      AcBattleParam::Instance()->REPLAY_TARGET_CHANGE_POS_INTER);
 }
 
 void AcBattleController::SetPlayerCameraParamFromCamera(const CameraRecordPtr& record) {
@@ -210,7 +238,8 @@ void AcBattleController::OverrideCameraTarget(Hero owner, Node target1, Node tar
   CameraManager()->SetPlayerCamera(owner->Hero()->Object(), target1, target2);
 }
 
-void AcBattleController::SetPlayerTeamCamera(Hero hero, const Ptr<Clip>& clip, const Ptr<Clip>& eventClip) {
+void AcBattleController::SetPlayerTeamCamera(Hero hero, const Ptr<Clip>& clip,
+                                             const Ptr<Clip>& eventClip) {
   StopLiveCameraRoutine();
   if (!hero) {
     SetOwnStageCamera();

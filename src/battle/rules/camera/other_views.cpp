@@ -1,4 +1,3 @@
-#include "battle/rules/battle_controller.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -6,6 +5,7 @@
 #include "battle/hud/battle_gui_footer.h"
 #include "battle/hud/battle_stick_input.h"
 #include "battle/presentation/camera/camera_manager.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/stage/stage_live_area.h"
@@ -38,7 +38,9 @@ void TakeOverFromStageCamera() {
   IfPresent(Controller::StageManager(), &AcStageManager::StopCamera);
 }
 
-AcBattleHeroControl* OrLocal(AcBattleHeroControl* hero) { return hero ? hero : Controller::GetLocalHeroControl().Get(); }
+AcBattleHeroControl* OrLocal(AcBattleHeroControl* hero) {
+  return hero ? hero : Controller::GetLocalHeroControl().Get();
+}
 
 // For how long the view belongs behind the hero; 0 when a live shot will do.
 float SecondsBehindHero(const AcBattleHero& body, bool isBehindHero, bool hasShots) {
@@ -49,11 +51,13 @@ float SecondsBehindHero(const AcBattleHero& body, bool isBehindHero, bool hasSho
 }
 
 // A shot that has run its time gives way to any other; else the most important one is taken.
-Ref<AcStageLiveCameraSetting> NextShot(const LiveSettings& settings, AcStageLiveCameraSetting* current, bool hasRunOut) {
+Ref<AcStageLiveCameraSetting> NextShot(const LiveSettings& settings,
+                                       AcStageLiveCameraSetting* current, bool hasRunOut) {
   LiveSettings others = settings;
   std::erase(others, current);
   if (hasRunOut && settings.size() >= 2 && !others.empty()) return Random::Pick(others);
-  return *std::ranges::max_element(settings, {}, [](const auto& shot) { return shot->setting().priority; });
+  return *std::ranges::max_element(settings, {},
+                                   [](const auto& shot) { return shot->setting().priority; });
 }
 
 Routine StateUpdateLiveCameraSetting(Ref<AcBattleHeroControl> hero) {
@@ -87,7 +91,8 @@ Routine StateUpdateLiveCameraSetting(Ref<AcBattleHeroControl> hero) {
 }  // namespace
 
 void SetOwnStageCamera() {
-  Controller::SetStageCamera(Controller::GetLocalHeroControl() ? Controller::GetLocalPlayerGroupId() : GroupArg(EGroupId::Blue).id);
+  Controller::SetStageCamera(Controller::GetLocalHeroControl() ? Controller::GetLocalPlayerGroupId()
+                                                               : GroupArg(EGroupId::Blue).id);
 }
 
 void AcBattleController::SetStageCamera(int groupId) {
@@ -100,16 +105,20 @@ void AcBattleController::SetStageCamera(int groupId) {
 
 void AcBattleController::SetOverheadCamera(int groupId) {
   SceneObject* anchor = IfPresent(StageManager(), &AcStageManager::GetOverheadCameraPosition);
-  LeaveHeroView().SetOverheadCamera(anchor ? anchor : Instance()->m_OverheadPositionDefault.Get(), groupId);
+  LeaveHeroView().SetOverheadCamera(anchor ? anchor : Instance()->m_OverheadPositionDefault.Get(),
+                                    groupId);
   TakeOverFromStageCamera();
   AcBattleGuiFooter::SetDeckOwner(nullptr);
 }
 
 void AcBattleController::SetOverheadCamera(Hero hero) {
-  if (const AcBattleHeroControl* viewer = OrLocal(hero)) SetOverheadCamera(viewer->Hero()->GroupId());
+  if (const AcBattleHeroControl* viewer = OrLocal(hero))
+    SetOverheadCamera(viewer->Hero()->GroupId());
 }
 
-void AcBattleController::SetOverheadCamera(SceneObject& body) { SetOverheadCamera(BattleManager()->GetPlayerHero(body)); }
+void AcBattleController::SetOverheadCamera(SceneObject& body) {
+  SetOverheadCamera(BattleManager()->GetPlayerHero(body));
+}
 
 void AcBattleController::OnPressOverheadCameraButton() {
   if (IsGameRunning()) SetOverheadCamera(GetLocalPlayerGroupId());
@@ -135,7 +144,8 @@ void AcBattleController::SetFreeCamera() {
   AcBattleGuiFooter::SetDeckOwner(nullptr);
 }
 
-void AcBattleController::SetTutorialCamera(Node target, float fov, float posInter, float rotInter, float fovInter, float anchorPosInter) {
+void AcBattleController::SetTutorialCamera(Node target, float fov, float posInter, float rotInter,
+                                           float fovInter, float anchorPosInter) {
   TakeOverFromStageCamera();
   LeaveHeroView().SetTutorialCamera(target, fov, posInter, rotInter, fovInter, anchorPosInter);
 }
@@ -153,6 +163,8 @@ void AcBattleController::SetLiveCamera(Hero hero) {
   TakeOverFromStageCamera();
 }
 
-void AcBattleController::StopLiveCameraRoutine() { IfPresent(Current(), &Component::StopRoutine, kLiveRoutine); }
+void AcBattleController::StopLiveCameraRoutine() {
+  IfPresent(Current(), &Component::StopRoutine, kLiveRoutine);
+}
 
 }  // namespace varnex

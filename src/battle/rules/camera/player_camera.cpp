@@ -6,9 +6,9 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/player_camera_base.h"
 #include "core/time/game_timer.h"
+#include "engine/render/effects/image_effects.h"
 #include "engine/scene/schema.h"
 #include "masterdata/hero/hero_camera_table.h"
-#include "engine/render/effects/image_effects.h"
 
 namespace varnex {
 namespace {
@@ -49,7 +49,8 @@ VARNEX_COMPONENT(AcPlayerCamera);
 AcPlayerCamera::AcPlayerCamera() : m_deadColorFilterParam(MakePtr<BattleColorFilter>()) {}
 
 void AcPlayerCamera::OnStart() {
-  if (const BloomEffect* bloom = AcCameraEffectManager::Bloom()) m_defaultBloomThreshold = bloom->threshold;
+  if (const BloomEffect* bloom = AcCameraEffectManager::Bloom())
+    m_defaultBloomThreshold = bloom->threshold;
 }
 
 void AcPlayerCamera::SetCameraParam(CameraRecordPtr record) {

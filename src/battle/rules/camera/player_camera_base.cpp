@@ -53,18 +53,30 @@ void AcPlayerCameraBase::Describe(Schema<AcPlayerCameraBase>& schema) {
 
 AcPlayerCameraBase::Mode AcPlayerCameraBase::ConvertCameraResetToMode(int reset) {
   switch (reset) {
-    case CAM_INIT_FOLLOW: case CAM_INIT_CHARA: case CAM_INIT_FOLLOW_HIDE_CP: case CAM_INIT_CHARA_HIDE_CP: case CAM_INIT_FOLLOW_HIDE_STICK:
-      return Mode::Follow;
-    case CAM_INIT_TARGET_FIX: case CAM_INIT_TARGET_MID_FIX: case CAM_INIT_DEADMAN_FIX: case CAM_INIT_TARGET_FIX_HIDE_CP: case CAM_INIT_TARGET_MID_FIX_HIDE_CP: case CAM_INIT_DEADMAN_FIX_HIDE_CP: case CAM_INIT_CHARA_FIX: case CAM_INIT_CHARA_FIX_HIDE_CP: case CAM_INIT_TARGET_FIX_HIDE_STICK: case CAM_INIT_DEADMAN_FIX_HIDE_STICK: case CAM_INIT_CHARA_FIX_NO_INTER_HIDE_CP: case CAM_INIT_EAGLE_EYE:
-      return Mode::Fix;
-    case CAM_INIT_ANIM_HIDE_CP: case CAM_INIT_ANIM1_HIDE_CP: case CAM_INIT_ANIM2_HIDE_CP:
-      return Mode::Animation;
-    case CAM_INIT_DRAG_TARGET_FIX:
-      return Mode::FixDrag;
+    case CAM_INIT_FOLLOW:
+    case CAM_INIT_CHARA:
+    case CAM_INIT_FOLLOW_HIDE_CP:
+    case CAM_INIT_CHARA_HIDE_CP:
+    case CAM_INIT_FOLLOW_HIDE_STICK: return Mode::Follow;
+    case CAM_INIT_TARGET_FIX:
+    case CAM_INIT_TARGET_MID_FIX:
+    case CAM_INIT_DEADMAN_FIX:
+    case CAM_INIT_TARGET_FIX_HIDE_CP:
+    case CAM_INIT_TARGET_MID_FIX_HIDE_CP:
+    case CAM_INIT_DEADMAN_FIX_HIDE_CP:
+    case CAM_INIT_CHARA_FIX:
+    case CAM_INIT_CHARA_FIX_HIDE_CP:
+    case CAM_INIT_TARGET_FIX_HIDE_STICK:
+    case CAM_INIT_DEADMAN_FIX_HIDE_STICK:
+    case CAM_INIT_CHARA_FIX_NO_INTER_HIDE_CP:
+    case CAM_INIT_EAGLE_EYE: return Mode::Fix;
+    case CAM_INIT_ANIM_HIDE_CP:
+    case CAM_INIT_ANIM1_HIDE_CP:
+    case CAM_INIT_ANIM2_HIDE_CP: return Mode::Animation;
+    case CAM_INIT_DRAG_TARGET_FIX: return Mode::FixDrag;
     case CAM_INIT_CHARA_HALFFIX_OR_NONE:
       return AcConfigParam::IsCameraAutoReset() ? Mode::HalfFix : Mode::Normal;
-    default:
-      return Mode::Normal;
+    default: return Mode::Normal;
   }
 }
 
@@ -111,14 +123,18 @@ void AcPlayerCameraBase::SetCameraParam(CameraRecordPtr record) {
 
 float AcPlayerCameraBase::GetPosInt() const { return m_cameraParam ? m_cameraParam->pos_comp : 1; }
 
-Vec3 AcPlayerCameraBase::Offset() const { return {m_cameraParam->pos_x, m_cameraParam->pos_y, m_cameraParam->pos_z}; }
+Vec3 AcPlayerCameraBase::Offset() const {
+  return {m_cameraParam->pos_x, m_cameraParam->pos_y, m_cameraParam->pos_z};
+}
 
 Quat AcPlayerCameraBase::ViewRotation() const {
   const Vec3 look{m_cameraParam->look_x, m_cameraParam->look_y, m_cameraParam->look_z};
   return m_TargetRotation * LookRotation(Normalize(look - Offset()));
 }
 
-Quat AcPlayerCameraBase::TargetFacing() const { return m_Target ? m_Target->Rotation() : kNoRotation; }
+Quat AcPlayerCameraBase::TargetFacing() const {
+  return m_Target ? m_Target->Rotation() : kNoRotation;
+}
 
 void AcPlayerCameraBase::ResetPos() {
   if (!m_cameraParam) return;
@@ -173,15 +189,19 @@ void AcPlayerCameraBase::UpdateRoll(float dt) {
 void AcPlayerCameraBase::UpdateOrbit(float dt) {
   const AcMasterDataHeroCameraRecord& record = *m_cameraParam;
   SetClipPlanes(m_OriginalClippingPlaneNear, m_OriginalClippingPlaneFar);
-  const float distance = CalcInterpolation(Length(m_Pivot->LocalPosition()), Length(Offset()), record.pos_comp, dt);
-  m_CurrentRotation = CalcInterpolation(m_CurrentRotation, m_TargetRotation * OffsetRotation(), record.look_comp, dt);
+  const float distance =
+      CalcInterpolation(Length(m_Pivot->LocalPosition()), Length(Offset()), record.pos_comp, dt);
+  m_CurrentRotation = CalcInterpolation(m_CurrentRotation, m_TargetRotation * OffsetRotation(),
+                                        record.look_comp, dt);
   m_Pivot->SetLocalPosition(m_CurrentRotation * kForward * distance);
-  m_Pivot->SetRotation(CalcInterpolation(m_Pivot->Rotation(), ViewRotation(), record.look_comp, dt));
+  m_Pivot->SetRotation(
+      CalcInterpolation(m_Pivot->Rotation(), ViewRotation(), record.look_comp, dt));
   UpdateFov(dt);
 }
 
 void AcPlayerCameraBase::UpdateFov(float dt) {
-  m_Camera->SetFieldOfView(CalcInterpolation(m_Camera->FieldOfView(), m_cameraParam->fov, m_cameraParam->fov_comp, dt));
+  m_Camera->SetFieldOfView(
+      CalcInterpolation(m_Camera->FieldOfView(), m_cameraParam->fov, m_cameraParam->fov_comp, dt));
 }
 
 // The clip moves the camera relative to the pivot, which therefore goes to the target.
@@ -189,10 +209,13 @@ void AcPlayerCameraBase::UpdateAnimation(float dt) {
   m_TargetRotation = TargetFacing();
   SetClipPlanes(m_AnimationClippingPlaneNear, m_AnimationClippingPlaneFar);
   if (m_isAnimationLastPos) return;
-  m_Pivot->SetLocalPosition(CalcInterpolation(m_Pivot->LocalPosition(), kZero, m_cameraParam->pos_comp, dt));
-  m_Pivot->SetRotation(CalcInterpolation(m_Pivot->Rotation(), m_TargetRotation, m_cameraParam->look_comp, dt));
+  m_Pivot->SetLocalPosition(
+      CalcInterpolation(m_Pivot->LocalPosition(), kZero, m_cameraParam->pos_comp, dt));
+  m_Pivot->SetRotation(
+      CalcInterpolation(m_Pivot->Rotation(), m_TargetRotation, m_cameraParam->look_comp, dt));
   UpdateConvertedCameraAnimation();
-  if (m_targetHeroControl) m_playingAnimationState->speed = m_targetHeroControl->Hero()->localTimeScale();
+  if (m_targetHeroControl)
+    m_playingAnimationState->speed = m_targetHeroControl->Hero()->localTimeScale();
 }
 
 void AcPlayerCameraBase::UpdateConvertedCameraAnimation() {
@@ -208,7 +231,8 @@ void AcPlayerCameraBase::UpdateConvertedCameraAnimation() {
   m_mayaCameraConverter->Object().SetLocalScale(kOne);
 }
 
-void AcPlayerCameraBase::SetForceLook(const Vec3& from, const Vec3& to, float duration, float interpolation, bool endCameraWarp) {
+void AcPlayerCameraBase::SetForceLook(const Vec3& from, const Vec3& to, float duration,
+                                      float interpolation, bool endCameraWarp) {
   m_forceLook = {from, to, duration, interpolation, endCameraWarp, m_cameraParam};
 }
 
@@ -219,7 +243,8 @@ void AcPlayerCameraBase::UpdateForceLook(float dt) {
   m_Pivot->SetRotation(CalcInterpolation(m_Pivot->Rotation(), view, look.interpolation, dt));
   m_Pivot->SetPosition(CalcInterpolation(m_Pivot->Position(), look.from, look.interpolation, dt));
   UpdateFov(dt);
-  if (look.secondsLeft > 0 && look.record == m_cameraParam && !AcBattleController::IsGameEnded()) return;
+  if (look.secondsLeft > 0 && look.record == m_cameraParam && !AcBattleController::IsGameEnded())
+    return;
   if (look.endCameraWarp) {
     SetClipPlanes(m_OriginalClippingPlaneNear, m_OriginalClippingPlaneFar);
     SnapToHeading();
@@ -229,8 +254,10 @@ void AcPlayerCameraBase::UpdateForceLook(float dt) {
 
 void AcPlayerCameraBase::LookDir(const Vec3& direction, bool doInterpolation) {
   if (CanDrag()) return;
-  const float rate = doInterpolation ? AcBattleParam::Instance()->CAMERA_HERO_LOOK_ROTATION_INTER : 0;
-  m_TargetRotation = CalcInterpolation(m_TargetRotation, LookRotation(direction), rate, FrameSeconds());
+  const float rate =
+      doInterpolation ? AcBattleParam::Instance()->CAMERA_HERO_LOOK_ROTATION_INTER : 0;
+  m_TargetRotation =
+      CalcInterpolation(m_TargetRotation, LookRotation(direction), rate, FrameSeconds());
 }
 
 void AcPlayerCameraBase::RotateCamera(float degrees) {
@@ -253,16 +280,19 @@ bool AcPlayerCameraBase::CanDrag() const {
 void AcPlayerCameraBase::OnDragging(const PointerEvent& event) {
   if (m_mode == Mode::Follow) m_mode = Mode::Normal;
   if (!CanDrag()) return;
-  m_rollSpeed += (AcConfigParam::IsCameraReverseLR() ? event.delta.x : -event.delta.x) * m_RollAccel;
+  m_rollSpeed +=
+      (AcConfigParam::IsCameraReverseLR() ? event.delta.x : -event.delta.x) * m_RollAccel;
   m_rollSpeed *= TurnSpeedFactor(AcConfigParam::TurnAroundSpeed());
 }
 
-void AcPlayerCameraBase::PlayCameraAnimation(AcBattleHeroControl* hero, const ClipPlayer* player, std::string_view clipName) {
+void AcPlayerCameraBase::PlayCameraAnimation(AcBattleHeroControl* hero, const ClipPlayer* player,
+                                             std::string_view clipName) {
   m_isAnimationLastPos = false;
   SetAnimationTimeSclae(hero, player, clipName);
 }
 
-void AcPlayerCameraBase::SetAnimationTimeSclae(AcBattleHeroControl* hero, const ClipPlayer* player, std::string_view clipName) {
+void AcPlayerCameraBase::SetAnimationTimeSclae(AcBattleHeroControl* hero, const ClipPlayer* player,
+                                               std::string_view clipName) {
   m_playingAnimationState = hero && player && !clipName.empty() ? player->State(clipName) : nullptr;
   m_targetHeroControl = m_playingAnimationState ? hero : nullptr;
   if (m_playingAnimationState) m_playingAnimationState->speed = hero->Hero()->localTimeScale();
@@ -293,7 +323,8 @@ void AcPlayerCameraBase::PlayHit() { m_shaker->hitZoom = true; }
 
 void AcPlayerCameraBase::PlayDamage() { m_shaker->damageShake = true; }
 
-void AcPlayerCameraBase::PlayCameraShake(float delay, float duration, float fadeOutDuration, float power, bool isAutoDeath) {
+void AcPlayerCameraBase::PlayCameraShake(float delay, float duration, float fadeOutDuration,
+                                         float power, bool isAutoDeath) {
   auto& shake = m_shaker->Object().AddComponent<AcCameraShake>();
   m_cameraShakeList.emplace_back(shake);
   shake.Play(delay, duration, fadeOutDuration, power, isAutoDeath);

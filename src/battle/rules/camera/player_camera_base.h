@@ -48,7 +48,8 @@ class AcPlayerCameraBase : public AcLateUpdateCamera {
   // Turns the followed object itself.
   void LookAtTargetPlayerCameraImmediate(const Ref<SceneObject>& point);
   // Lasts until the time is up, the record changes or the game ends.
-  void SetForceLook(const Vec3& from, const Vec3& to, float duration, float interpolation, bool endCameraWarp);
+  void SetForceLook(const Vec3& from, const Vec3& to, float duration, float interpolation,
+                    bool endCameraWarp);
   bool CanDrag() const;
   void OnBeginDrag(const PointerEvent&) { m_isDragging = true; }
   void OnDragging(const PointerEvent& event);
@@ -57,19 +58,24 @@ class AcPlayerCameraBase : public AcLateUpdateCamera {
 
   // Camera clips. One that is bound to a hero runs at that hero's speed.
   const Ref<SceneObject>& AnimationTransform() const { return m_AnimTrans; }
-  void PlayCameraAnimation(AcBattleHeroControl* hero, const ClipPlayer* player, std::string_view clipName);
-  void SetAnimationTimeSclae(AcBattleHeroControl* hero, const ClipPlayer* player, std::string_view clipName);
+  void PlayCameraAnimation(AcBattleHeroControl* hero, const ClipPlayer* player,
+                           std::string_view clipName);
+  void SetAnimationTimeSclae(AcBattleHeroControl* hero, const ClipPlayer* player,
+                             std::string_view clipName);
   void ExitCameraAnimation();
   // Holds the pose in which a clip ended.
   void SetAnimationLastPos(const SceneObject& animated);
   void SetAnimationLastPos(const Vec3& position, const Quat& rotation);
-  bool IsMayaCameraAnimation() const { return m_isMayaCameraAnimation && m_mode == Mode::Animation; }
+  bool IsMayaCameraAnimation() const {
+    return m_isMayaCameraAnimation && m_mode == Mode::Animation;
+  }
 
   // Shakes
   const Ref<JitterMotion>& GetJitterMotion() const { return m_shaker; }
   void PlayHit();
   void PlayDamage();
-  void PlayCameraShake(float delay, float duration, float fadeOutDuration, float power, bool isAutoDeath);
+  void PlayCameraShake(float delay, float duration, float fadeOutDuration, float power,
+                       bool isAutoDeath);
   void DestroyCameraShake(const Ref<AcCameraShake>& shake);
   void DestroyCameraShakeAll();
   void RevertCameraJitterMotionShakeDefaultParam();

@@ -1,4 +1,3 @@
-#include "battle/rules/battle_controller.h"
 #include "battle/actions/hero_real.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
@@ -10,6 +9,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/camera/camera_manager.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/skills/buffs/battle_buff_debuff_manager.h"
 #include "net/battle/network_controller.h"
@@ -59,9 +59,12 @@ void AcBattleController::AbortHeroSkillFromUI(const Ptr<AcBattlePlayer>&) {
 
 bool AcBattleController::ExecHeroSkillFromUI(const Ptr<AcBattlePlayer>& player) {
   AcBattleHeroControl* hero = GetLocalHeroControl();
-  if (!hero || !hero->IsLocalPlayer() || !hero->Skills().SpecialAttack(0, kZero, kZero)) return false;
+  if (!hero || !hero->IsLocalPlayer() || !hero->Skills().SpecialAttack(0, kZero, kZero))
+    return false;
   if (!IsManualPlayer(player->HeroControlLink())) return false;
-  AcBattleBuffDebuffManager::ExecSkill(hero, hero->HeroReal().HeroRealLink()->HeroSpecialRecordLink(), player->GetSpecialSkillParamGrowth(), ESkillSourceType::Special);
+  AcBattleBuffDebuffManager::ExecSkill(
+      hero, hero->HeroReal().HeroRealLink()->HeroSpecialRecordLink(),
+      player->GetSpecialSkillParamGrowth(), ESkillSourceType::Special);
   return true;
 }
 
@@ -80,49 +83,87 @@ void AcBattleController::NotifyChangeEquipCardFromUI(int slot) {
   if (const auto hero = GetLocalHeroControl()) NotifyChangeEquipCardPlayer(hero, slot);
 }
 
-void AcBattleController::OnClickBackStepButton() { IfPresent(GetLocalHeroControl(), &AcBattleHeroControl::InputBackStep); }
+void AcBattleController::OnClickBackStepButton() {
+  IfPresent(GetLocalHeroControl(), &AcBattleHeroControl::InputBackStep);
+}
 
-void AcBattleController::EnableStickInput() { IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreInput, false); }
+void AcBattleController::EnableStickInput() {
+  IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreInput, false);
+}
 
-void AcBattleController::DisableStickInput() { IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreInput, true); }
+void AcBattleController::DisableStickInput() {
+  IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreInput, true);
+}
 
-void AcBattleController::EnableDashInput() { IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreDashInput, false); }
+void AcBattleController::EnableDashInput() {
+  IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreDashInput, false);
+}
 
-void AcBattleController::DisableDashInput() { IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreDashInput, true); }
+void AcBattleController::DisableDashInput() {
+  IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreDashInput, true);
+}
 
-void AcBattleController::EnableMoveInput() { IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreMoveInput, false); }
+void AcBattleController::EnableMoveInput() {
+  IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreMoveInput, false);
+}
 
-void AcBattleController::DisableMoveInput() { IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreMoveInput, true); }
+void AcBattleController::DisableMoveInput() {
+  IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreMoveInput, true);
+}
 
-void AcBattleController::EnableStickInputArea() { IfPresent(Stick(), &AcBattleStickInput::EnableInputArea, true); }
+void AcBattleController::EnableStickInputArea() {
+  IfPresent(Stick(), &AcBattleStickInput::EnableInputArea, true);
+}
 
-void AcBattleController::DisableStickInputArea() { IfPresent(Stick(), &AcBattleStickInput::DisableInputArea); }
+void AcBattleController::DisableStickInputArea() {
+  IfPresent(Stick(), &AcBattleStickInput::DisableInputArea);
+}
 
-void AcBattleController::ShowInputStick() { IfPresent(Stick(), &AcBattleStickInput::Show, !IsReplayOrSpectate()); }
+void AcBattleController::ShowInputStick() {
+  IfPresent(Stick(), &AcBattleStickInput::Show, !IsReplayOrSpectate());
+}
 
 void AcBattleController::HideInputStick() { IfPresent(Stick(), &AcBattleStickInput::Hide); }
 
 void AcBattleController::CancelInput() { IfPresent(Stick(), &AcBattleStickInput::CancelInput); }
 
-bool AcBattleController::IsInputStick() { return IfPresent(Stick(), &AcBattleStickInput::IsDragging); }
+bool AcBattleController::IsInputStick() {
+  return IfPresent(Stick(), &AcBattleStickInput::IsDragging);
+}
 
-bool AcBattleController::IsTouchStick() { return IfPresent(Stick(), &AcBattleStickInput::IsPressing); }
+bool AcBattleController::IsTouchStick() {
+  return IfPresent(Stick(), &AcBattleStickInput::IsPressing);
+}
 
-bool AcBattleController::IsLongPressStick() { return IfPresent(Stick(), &AcBattleStickInput::IsLongPressing); }
+bool AcBattleController::IsLongPressStick() {
+  return IfPresent(Stick(), &AcBattleStickInput::IsLongPressing);
+}
 
 bool AcBattleController::IsTapStick() { return IfPresent(Stick(), &AcBattleStickInput::IsTapped); }
 
-int AcBattleController::GetStickTouchId() { return IfPresent(Stick(), &AcBattleStickInput::TouchId); }
+int AcBattleController::GetStickTouchId() {
+  return IfPresent(Stick(), &AcBattleStickInput::TouchId);
+}
 
-void AcBattleController::SetIsActiveVarnexTargetAI(bool isActive) { IfPresent(Stick(), &AcBattleStickInput::SetIsActiveTargetAI, isActive); }
+void AcBattleController::SetIsActiveVarnexTargetAI(bool isActive) {
+  IfPresent(Stick(), &AcBattleStickInput::SetIsActiveTargetAI, isActive);
+}
 
-bool AcBattleController::IsActiveVarnexTargetAI() { return IfPresent(Stick(), &AcBattleStickInput::IsActiveTargetAI); }
+bool AcBattleController::IsActiveVarnexTargetAI() {
+  return IfPresent(Stick(), &AcBattleStickInput::IsActiveTargetAI);
+}
 
-void AcBattleController::SetMiniMapVisible(bool isVisible) { IfPresent(Minimap(), &AcBattleMinimap::Show, isVisible); }
+void AcBattleController::SetMiniMapVisible(bool isVisible) {
+  IfPresent(Minimap(), &AcBattleMinimap::Show, isVisible);
+}
 
-bool AcBattleController::IsVisibleMiniMap() { return IfPresent(Minimap(), &AcBattleMinimap::IsShow); }
+bool AcBattleController::IsVisibleMiniMap() {
+  return IfPresent(Minimap(), &AcBattleMinimap::IsShow);
+}
 
-void AcBattleController::RemoveMinimapIcon(Target object) { IfPresent(Minimap(), &AcBattleMinimap::RemoveIcon, object); }
+void AcBattleController::RemoveMinimapIcon(Target object) {
+  IfPresent(Minimap(), &AcBattleMinimap::RemoveIcon, object);
+}
 
 void AcBattleController::EnableMiniMap(bool isEnabled) {
   if (AcBattleMinimap* minimap = Minimap()) minimap->Object().SetActive(isEnabled);

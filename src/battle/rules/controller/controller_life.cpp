@@ -1,4 +1,3 @@
-#include "battle/rules/battle_controller.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -9,6 +8,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/presentation/battle_fx_hero_death_voxel.h"
 #include "battle/presentation/camera/camera_manager.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/camera/player_camera.h"
 #include "battle/rules/presentation/rule_effects.h"
@@ -65,15 +65,18 @@ void CountKill(AcBattleHeroControl& killer, battle::DEATH_REASON reason) {
 // Where the hero fell, unless that is over a pit.
 Pose RebirthPose(const AcBattleHero& body) {
   Pose pose{body.Position(), body.Object().Rotation()};
-  if (body.IsOverrideRebirthPosition()) pose = {body.OverrideRebirthPosition(), body.OverrideRebirthRotation()};
-  if (!Physics::Raycast(pose.position + kRebirthProbeLift, kDown, kRebirthProbeReach, Controller::GroundMask())) {
+  if (body.IsOverrideRebirthPosition())
+    pose = {body.OverrideRebirthPosition(), body.OverrideRebirthRotation()};
+  if (!Physics::Raycast(pose.position + kRebirthProbeLift, kDown, kRebirthProbeReach,
+                        Controller::GroundMask())) {
     pose.position = body.LastGroundPosition();
   }
   return pose;
 }
 
 Pose BasePose(const AcBattleHeroControl& hero) {
-  const SceneObject& point = *Controller::GetRespawnPoint(hero.Hero()->GroupId(), hero.RespawnPointId());
+  const SceneObject& point =
+      *Controller::GetRespawnPoint(hero.Hero()->GroupId(), hero.RespawnPointId());
   return {point.Position(), point.Rotation()};
 }
 
@@ -85,7 +88,8 @@ void AcBattleController::NotifyDeadPlayer(Hero victim, const AttackParam& lastDa
     return;
   }
   const Ref<AcBattleHeroControl> killer = GetHeroOf(lastDamage.owner);
-  const battle::DEATH_REASON reason = AcBattlePlayerManager::OnDeath(victim->Hero(), lastDamage, isWeak);
+  const battle::DEATH_REASON reason =
+      AcBattlePlayerManager::OnDeath(victim->Hero(), lastDamage, isWeak);
   BattleManager()->SetLastKillPlayer(victim->UserId(), killer ? killer->UserId() : 0);
   victim->Life().Dead();
   victim->Hero()->SetMutekiTimer(0);
@@ -96,7 +100,9 @@ void AcBattleController::NotifyDeadPlayer(Hero victim, const AttackParam& lastDa
   if (killer != victim) CountKill(*killer, reason);
 }
 
-void AcBattleController::NotifyRespawnPlayer(Hero hero, bool ignoreRebirthBuff) { Instance()->_notifyRespawnPlayer(hero, ignoreRebirthBuff); }
+void AcBattleController::NotifyRespawnPlayer(Hero hero, bool ignoreRebirthBuff) {
+  Instance()->_notifyRespawnPlayer(hero, ignoreRebirthBuff);
+}
 
 void AcBattleController::_notifyRespawnPlayer(Hero hero, bool ignoreRebirthBuff) {
   RespawnHero(hero, ignoreRebirthBuff);
@@ -117,12 +123,14 @@ void AcBattleController::RespawnHero(Hero hero, bool ignoreRebirthBuff) {
   if (IsManualPlayer(hero)) {
     SetPlayerCamera(nullptr);
     CancelVarnexTarget(hero);
-    m_CameraManager->EnablePositionInterpolation(AcBattleParam::Instance()->CAMERA_HERO_RESPAWN_INTER);
+    m_CameraManager->EnablePositionInterpolation(
+        AcBattleParam::Instance()->CAMERA_HERO_RESPAWN_INTER);
     PlayerRig()->EndDead();
   }
   hero->Life().Respawn(pose.position, pose.rotation);
   body.ClearOverrideRebirthPosition();
-  if (IsManualPlayer(hero) && hero->KillerObj) hero->KillerObj->ChangeModelLayer(LAYER_ID_DEFAULT());
+  if (IsManualPlayer(hero) && hero->KillerObj)
+    hero->KillerObj->ChangeModelLayer(LAYER_ID_DEFAULT());
   hero->KillerObj = nullptr;
 }
 

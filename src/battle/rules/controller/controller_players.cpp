@@ -1,4 +1,3 @@
-#include "battle/rules/battle_controller.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -10,6 +9,7 @@
 #include "battle/players/cards/battle_deck_card_manager.h"
 #include "battle/players/cards/battle_deck_hero_manager.h"
 #include "battle/results/battle_gui_battle_watch.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/skills/battle_area_manager.h"
 #include "protocol/structure/player.h"
@@ -27,10 +27,13 @@ std::vector<AcBattleMinimap*> MapsBeside(AcBattleMinimap* minimap) {
 
 }  // namespace
 
-void AcBattleController::SetManualPlayer(const Ptr<structure::Player>& info, Hero hero) { Instance()->_setManualPlayer(info, hero); }
+void AcBattleController::SetManualPlayer(const Ptr<structure::Player>& info, Hero hero) {
+  Instance()->_setManualPlayer(info, hero);
+}
 
 void AcBattleController::_setManualPlayer(const Ptr<structure::Player>& info, Hero hero) {
-  const Ptr<AcBattlePlayer> player = AcBattlePlayerManager::RegistPlayer(info, EUserType::Owner, hero);
+  const Ptr<AcBattlePlayer> player =
+      AcBattlePlayerManager::RegistPlayer(info, EUserType::Owner, hero);
   SetupVarnex(hero, info->groupId);
   if (!IsReplayOrSpectate()) {
     m_localPlayer = hero;
@@ -46,15 +49,21 @@ void AcBattleController::_setManualPlayer(const Ptr<structure::Player>& info, He
   if (m_AreaManager) m_AreaManager->RegistDynamicObject(*hero->Hero());
 }
 
-void AcBattleController::AddPlayer(const Ptr<structure::Player>& info, EUserType userType, Hero hero) { Instance()->_addPlayer(info, userType, hero); }
+void AcBattleController::AddPlayer(const Ptr<structure::Player>& info, EUserType userType,
+                                   Hero hero) {
+  Instance()->_addPlayer(info, userType, hero);
+}
 
-void AcBattleController::_addPlayer(const Ptr<structure::Player>& info, EUserType userType, Hero hero) {
+void AcBattleController::_addPlayer(const Ptr<structure::Player>& info, EUserType userType,
+                                    Hero hero) {
   AcBattlePlayerManager::RegistPlayer(info, userType, hero);
   for (AcBattleMinimap* map : MapsBeside(m_UIMinimap)) map->AddHeroIcon(info, hero);
   if (m_AreaManager) m_AreaManager->RegistDynamicObject(*hero->Hero());
 }
 
-void AcBattleController::SetupVarnex(Hero hero, int groupId) { Instance()->_setupVarnex(hero, groupId); }
+void AcBattleController::SetupVarnex(Hero hero, int groupId) {
+  Instance()->_setupVarnex(hero, groupId);
+}
 
 void AcBattleController::_setupVarnex(Hero hero, int groupId) {
   for (AcBattleMinimap* map : MapsBeside(m_UIMinimap)) {
@@ -64,9 +73,13 @@ void AcBattleController::_setupVarnex(Hero hero, int groupId) {
   BindStick();
 }
 
-Ref<AcBattleHeroControl> AcBattleController::GetLocalHeroControl() { return IfPresent(Current(), &AcBattleController::m_localPlayer); }
+Ref<AcBattleHeroControl> AcBattleController::GetLocalHeroControl() {
+  return IfPresent(Current(), &AcBattleController::m_localPlayer);
+}
 
-Ref<AcBattleHeroControl> AcBattleController::GetManualPlayer() { return IsReplayOrSpectate() ? nullptr : GetLocalHeroControl(); }
+Ref<AcBattleHeroControl> AcBattleController::GetManualPlayer() {
+  return IsReplayOrSpectate() ? nullptr : GetLocalHeroControl();
+}
 
 bool AcBattleController::IsManualPlayer(Hero hero) { return hero && hero == GetManualPlayer(); }
 
@@ -99,7 +112,9 @@ Ref<AcBattleHeroControl> AcBattleController::GetHeroOf(Target body) {
   return body && body->Type() == battle::TARGET_TYPE::PLAYER ? GetPlayerHero(body->Id()) : nullptr;
 }
 
-HeroControlList AcBattleController::GetAllPlayer() { return IfPresent(BattleManager(), &AcBattleManagerBase::GetAllPlayer); }
+HeroControlList AcBattleController::GetAllPlayer() {
+  return IfPresent(BattleManager(), &AcBattleManagerBase::GetAllPlayer);
+}
 
 void AcBattleController::RemoveAllPlayerAttackTarget(Target target) {
   for (AcBattleHeroControl* hero : GetAllPlayer()) {

@@ -1,4 +1,3 @@
-#include "battle/rules/battle_controller.h"
 #include "app/audio/audio_manager.h"
 #include "app/audio/audio_voice.h"
 #include "battle/flow/battle_manager_base.h"
@@ -12,6 +11,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/camera/camera_manager.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/camera/player_camera.h"
 #include "battle/rules/controller/if_present.h"
@@ -35,9 +35,11 @@ EAudioVoice ResultVoice() {
   const GroupArg winner = Controller::WinnerGroupId();
   if (!AcBattleUtility::IsGroupIdRedOrBlue(winner)) return EAudioVoice::vo_sys_battle_draw00;
   if (Controller::IsReplayOrSpectate()) {
-    return winner.Is(EGroupId::Blue) ? EAudioVoice::vo_sys_replay_blue_win00 : EAudioVoice::vo_sys_replay_red_win00;
+    return winner.Is(EGroupId::Blue) ? EAudioVoice::vo_sys_replay_blue_win00
+                                     : EAudioVoice::vo_sys_replay_red_win00;
   }
-  return Controller::IsPlayerWon() ? EAudioVoice::vo_sys_battle_friend_win00 : EAudioVoice::vo_sys_battle_enemy_win00;
+  return Controller::IsPlayerWon() ? EAudioVoice::vo_sys_battle_friend_win00
+                                   : EAudioVoice::vo_sys_battle_enemy_win00;
 }
 
 void ClearBattleLeftovers() {
@@ -60,14 +62,17 @@ void AcBattleController::NotifyGameStart() {
 void AcBattleController::NotifyGameEnd(int winnerGroupId) {
   if (winnerGroupId == 0 && IsHost()) winnerGroupId = CalcWinnerGroup();
   if (IsSpectate()) AcNetworkController::StopSendHeartbeat();
-  if (!IsReplayOrSpectate()) IfPresent(BattleManager(), &AcBattleManagerBase::StartSendGameEnd, winnerGroupId);
+  if (!IsReplayOrSpectate())
+    IfPresent(BattleManager(), &AcBattleManagerBase::StartSendGameEnd, winnerGroupId);
   if (const auto own = GetLocalHeroControl()) CancelVarnexTarget(own);
   SetWinnerGroupId(winnerGroupId);
   AcAudioManager::PlaySystemVoice(AcAudioVoice::GetText(EAudioVoice::vo_sys_battle_game_end00));
-  AcAudioManager::PlaySystemVoice(AcAudioVoice::GetText(ResultVoice()), AcBattleGuiController::GetDelayWinLoseOpen());
+  AcAudioManager::PlaySystemVoice(AcAudioVoice::GetText(ResultVoice()),
+                                  AcBattleGuiController::GetDelayWinLoseOpen());
 }
 
-void AcBattleController::NotifyGameResult(const HeroControlList& winners, const Ptr<Clip>& cameraClip) {
+void AcBattleController::NotifyGameResult(const HeroControlList& winners,
+                                          const Ptr<Clip>& cameraClip) {
   int rank = 0;
   for (const Ref<AcBattleHeroControl>& winner : winners) {
     winner->Life().GameWin(++rank);

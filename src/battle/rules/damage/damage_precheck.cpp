@@ -1,4 +1,3 @@
-#include "battle/rules/battle_controller.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
@@ -6,6 +5,7 @@
 #include "battle/hero/skill/hero_area_search.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_time_scale_manager.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/damage/effect_placement.h"
 #include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/formulas/push_formulas.h"
@@ -35,7 +35,9 @@ bool IsInCounterRange(AcBattleHeroControl& victim, const AcBattleHeroControl& at
 
   const AcBattleHeroReal& stats = victim.HeroReal();
   AcSkillParamGrowth skill;
-  skill.SetParamAndCalcGrowth(AcMasterDataCardSkill::GetById(counter->SkillRecordId()), stats.HeroLevel(), stats.HeroRecordLink()->at_growth, AcSkillParamGrowth::Type::Card, 0);
+  skill.SetParamAndCalcGrowth(AcMasterDataCardSkill::GetById(counter->SkillRecordId()),
+                              stats.HeroLevel(), stats.HeroRecordLink()->at_growth,
+                              AcSkillParamGrowth::Type::Card, 0);
   Vec3 direction = Normalize(enemy.Position() - victim.Position());
   if (direction == kZero) direction = victim.Object().Forward();
   const BattleObjectList reached = victim.AreaSearch().GetSkillAttackRangeObject(
@@ -49,7 +51,8 @@ bool IsProtectable(const AttackParam& attack) {
   if (!attack.HasAttr(ATK_ATTR::DOT)) return true;
   for (int index = 0; index < AcSkillParamGrowth::kSlotCount; ++index) {
     const int type = attack.GetSkillParameter(index).skillType;
-    if (Controller::IsGuardableDotSkillEffect(type) || Controller::IsProtectDotSkillEffect(type)) return true;
+    if (Controller::IsGuardableDotSkillEffect(type) || Controller::IsProtectDotSkillEffect(type))
+      return true;
   }
   return Controller::IsProtectDotSkillRecord(attack.GetSkillRecordId());
 }
@@ -78,7 +81,8 @@ void ShareWithProtectors(const AcBattleObject& victim, AttackParam& attack) {
 }
 
 bool IsGuardBlocked(const AttackParam& attack) {
-  return attack.HasAttr(ATK_ATTR::GUARD_ENABLED) && Controller::IsGuardableSkill(attack.GetSkillRecordId());
+  return attack.HasAttr(ATK_ATTR::GUARD_ENABLED) &&
+         Controller::IsGuardableSkill(attack.GetSkillRecordId());
 }
 
 // The flag that lets one effect act on a victim that is not invincible.
@@ -87,23 +91,26 @@ ATK_ATTR_2 Permission(int effectId, const AttackParam& attack, const AcBattleHer
   const auto when = [](bool holds, ATK_ATTR_2 flag) { return holds ? flag : ATK_ATTR_2::NONE; };
   switch (effectId) {
     case SKILL_UPPER_DAMAGE:
-      return when(!IsGuardBlocked(attack) && victim.State().CanLargeDamage() && attack.HasAttr(ATK_ATTR::DAMAGE_SKILL) && !body.IsFreezeDebuff(), ATK_ATTR_2::UPPER_ENABLED);
+      return when(!IsGuardBlocked(attack) && victim.State().CanLargeDamage() &&
+                      attack.HasAttr(ATK_ATTR::DAMAGE_SKILL) && !body.IsFreezeDebuff(),
+                  ATK_ATTR_2::UPPER_ENABLED);
     case SKILL_STAN:
       // Despite its name, this flag says that the stun is blocked.
-      return when(body.IsStanDisabledBuff() && !attack.HasAttr(ATK_ATTR::SPECIAL) && attack.HasAttr(ATK_ATTR::SKILL), ATK_ATTR_2::STUN_ENABLED);
-    case SKILL_PULL:
-      return when(victim.State().CanPull(), ATK_ATTR_2::PULL_ENABLED);
-    case SKILL_DAVAZORO_STUN:
-      return ATK_ATTR_2::DAVAZORO_STUN_SUCCESS;
-    default:
-      return ATK_ATTR_2::NONE;
+      return when(body.IsStanDisabledBuff() && !attack.HasAttr(ATK_ATTR::SPECIAL) &&
+                      attack.HasAttr(ATK_ATTR::SKILL),
+                  ATK_ATTR_2::STUN_ENABLED);
+    case SKILL_PULL: return when(victim.State().CanPull(), ATK_ATTR_2::PULL_ENABLED);
+    case SKILL_DAVAZORO_STUN: return ATK_ATTR_2::DAVAZORO_STUN_SUCCESS;
+    default: return ATK_ATTR_2::NONE;
   }
 }
 
 Vec3 CarryVelocity(const AttackParam& attack, const AcBattleHeroControl& victim) {
   const Ref<AcBattleHeroControl> carrier = Controller::GetHeroOf(attack.owner);
   if (!carrier || !victim.State().CanPush() || IsGuardBlocked(attack)) return kZero;
-  return AcBattleUtility::CalcTransportVelocity(carrier->Object().RequireComponent<Body>(), victim.GetComponent<Body>(), *carrier, victim.Hero()->localTimeScale());
+  return AcBattleUtility::CalcTransportVelocity(carrier->Object().RequireComponent<Body>(),
+                                                victim.GetComponent<Body>(), *carrier,
+                                                victim.Hero()->localTimeScale());
 }
 
 void WriteVector(AttackParam& attack, int index, const Vec3& value) {
@@ -121,10 +128,13 @@ void DecideEffects(AttackParam& attack, const AcBattleHeroControl& victim,
     if (!isInvincible) attack.attr2 |= Permission(effect.skillType, attack, victim);
     if (effect.skillType == SKILL_PUSH_OVER_WRITE) {
       WriteVector(attack, index, isInvincible ? kZero : CarryVelocity(attack, victim));
-    } else if (IsOneOf(effect.skillType, {SKILL_FALLEN_ANGEL_WING_EFFECT, SKILL_SHOW_CAMERA2D_EFFECT})) {
+    } else if (IsOneOf(effect.skillType,
+                       {SKILL_FALLEN_ANGEL_WING_EFFECT, SKILL_SHOW_CAMERA2D_EFFECT})) {
       attack.SetParam4(index, Random::Value());
     } else if (effect.skillType == SKILL_SHOW_EFFECT && attacker) {
-      WriteVector(attack, index, PlaceEffectAhead(attacker->Object(), effect.param1, effect.param2, effect.param3 == 1));
+      WriteVector(
+          attack, index,
+          PlaceEffectAhead(attacker->Object(), effect.param1, effect.param2, effect.param3 == 1));
       attack.SetParam4(index, attacker->Object().EulerAngles().y);
     }
   }

@@ -1,6 +1,6 @@
-#include "battle/rules/battle_controller.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/battle_object.h"
 #include "masterdata/card/card_skill_table.h"
@@ -15,7 +15,8 @@ using namespace MASTER_CARD_ID;
 using Effect = AttackParam::Parameter;
 using Entry = AcBattleObjectBuffDebuff;
 
-constexpr int kDispellingHits[] = {SKILL_DESTROY_BUFF_DAMAGE, SKILL_DESTROY_BUFF_LARGE_DAMAGE, SKILL_DESTROY_BUFF_UPPER_DAMAGE, SKILL_DESTROY_BUFF_MID_DAMAGE};
+constexpr int kDispellingHits[] = {SKILL_DESTROY_BUFF_DAMAGE, SKILL_DESTROY_BUFF_LARGE_DAMAGE,
+                                   SKILL_DESTROY_BUFF_UPPER_DAMAGE, SKILL_DESTROY_BUFF_MID_DAMAGE};
 
 bool IsPersonalBuff(const Entry& entry) {
   return entry.BuffOrDebuff == EBuffOrDebuff::Buff && entry.BuffArea == EBuffDebuffArea::Personal;
@@ -23,12 +24,14 @@ bool IsPersonalBuff(const Entry& entry) {
 
 // No filter catches a counter.
 bool IsFiltered(const Entry& entry, float filter) {
-  return entry.EffectId() != SKILL_COUNTER_ATTACK && entry.ParamLink && entry.ParamLink->IsValid() &&
+  return entry.EffectId() != SKILL_COUNTER_ATTACK && entry.ParamLink &&
+         entry.ParamLink->IsValid() &&
          entry.ParamLink->SkillParamLink()->IsMatchSkillFilterType(ToInt(filter));
 }
 
 bool DestroyPersonalByFilter(AcBattleObject& body, float filter) {
-  return body.DestroyBuffDebuff([=](const Entry& entry) { return IsPersonalBuff(entry) && IsFiltered(entry, filter); });
+  return body.DestroyBuffDebuff(
+      [=](const Entry& entry) { return IsPersonalBuff(entry) && IsFiltered(entry, filter); });
 }
 
 bool DestroyPersonalBuffs(AcBattleObject& body, const Effect& effect) {
@@ -49,7 +52,8 @@ bool Dispel(AcBattleObject& body, const Effect& effect) {
   if (type == SKILL_DESTROY_BUFF && !isGuarded) {
     any = DestroyPersonalBuffs(body, effect);
   } else if (type == SKILL_MULTI_DESTROY_BUFF && !isGuarded) {
-    for (const float filter : {p1, p2, p3}) any |= filter >= 1 && DestroyPersonalByFilter(body, filter);
+    for (const float filter : {p1, p2, p3})
+      any |= filter >= 1 && DestroyPersonalByFilter(body, filter);
   } else if (IsOneOf(type, kDispellingHits) && p4 >= 1) {
     any = body.DestroyBuffDebuff([&](const Entry& entry) {
       return entry.BuffOrDebuff == EBuffOrDebuff::Buff && IsFiltered(entry, effect.param4);
@@ -69,28 +73,42 @@ bool Dispel(AcBattleObject& body, const Effect& effect) {
 }  // namespace
 
 bool AcBattleController::IsGuardableSkill(int skillRecordId) {
-  return !IsOneOf(skillRecordId, {SP_SKILL12, SP_SKILL13, SP_SKILL14, SP_SKILL16, SP_SKILL17, SP_SKILL21, SP_SKILL24, SP_SKILL36, SP_SKILL40, SP_SKILL45, HR_PASSIVE17});
+  return !IsOneOf(skillRecordId,
+                  {SP_SKILL12, SP_SKILL13, SP_SKILL14, SP_SKILL16, SP_SKILL17, SP_SKILL21,
+                   SP_SKILL24, SP_SKILL36, SP_SKILL40, SP_SKILL45, HR_PASSIVE17});
 }
 
 bool AcBattleController::IsGuardableSkillEffect(int effectId) {
-  return !IsOneOf(effectId, {SKILL_FLASH, SKILL_SELF_PARMANENT_DAMAGE, SKILL_SILENT_SUICIDE, SKILL_STUN_SUICIDE, SKILL_FLASH_SUICIDE});
+  return !IsOneOf(effectId, {SKILL_FLASH, SKILL_SELF_PARMANENT_DAMAGE, SKILL_SILENT_SUICIDE,
+                             SKILL_STUN_SUICIDE, SKILL_FLASH_SUICIDE});
 }
 
-bool AcBattleController::IsGuardableDotSkillEffect(int effectId) { return IsOneOf(effectId, {SKILL_HERO_DAMAGE_FIELD, SKILL_TRUNK_DAMAGE_FIELD}); }
+bool AcBattleController::IsGuardableDotSkillEffect(int effectId) {
+  return IsOneOf(effectId, {SKILL_HERO_DAMAGE_FIELD, SKILL_TRUNK_DAMAGE_FIELD});
+}
 
-bool AcBattleController::IsProtectDotSkillEffect(int effectId) { return effectId == SKILL_HERO_LATE_HP_SET; }
+bool AcBattleController::IsProtectDotSkillEffect(int effectId) {
+  return effectId == SKILL_HERO_LATE_HP_SET;
+}
 
-bool AcBattleController::IsProtectDotSkillRecord(int skillRecordId) { return skillRecordId == HR_ACTION13; }
+bool AcBattleController::IsProtectDotSkillRecord(int skillRecordId) {
+  return skillRecordId == HR_ACTION13;
+}
 
-bool AcBattleController::IsForceBuffDebuffSkill(int skillRecordId) { return skillRecordId == HR_PASSIVE25; }
+bool AcBattleController::IsForceBuffDebuffSkill(int skillRecordId) {
+  return skillRecordId == HR_PASSIVE25;
+}
 
-bool AcBattleController::IsHitEffectEnabledHero(int heroId) { return heroId != MASTER_HERO_ID::MK00; }
+bool AcBattleController::IsHitEffectEnabledHero(int heroId) {
+  return heroId != MASTER_HERO_ID::MK00;
+}
 
 bool AcBattleController::IsNeedSyncHitEffectSkill(const AttackParam& attack) {
   return std::ranges::any_of(kDispellingHits, [&](int id) { return attack.ContainEffectId(id); });
 }
 
-bool AcBattleController::CheckIgnoreMuteki(const AttackParam& attack, Target victim, bool isMuteki) {
+bool AcBattleController::CheckIgnoreMuteki(const AttackParam& attack, Target victim,
+                                           bool isMuteki) {
   if (!attack.HasAttr(battle::ATK_ATTR_2::IGNORE_MUTEKI)) return isMuteki;
   return isMuteki && victim->IsMutekiNotHide(false);
 }

@@ -34,9 +34,11 @@ std::optional<Vec3> ClearOfWalls(const Vec3& centre, const Vec3& point, float ra
 
 }  // namespace
 
-Vec3 PlaceEffectAhead(const SceneObject& caster, float distance, float radius, bool ignoreTriggers) {
+Vec3 PlaceEffectAhead(const SceneObject& caster, float distance, float radius,
+                      bool ignoreTriggers) {
   const LayerMask ground = AcBattleController::GroundMask();
-  const Physics::Filter filter(ground, ignoreTriggers ? Physics::Triggers::Ignore : Physics::Triggers::Hit);
+  const Physics::Filter filter(ground,
+                               ignoreTriggers ? Physics::Triggers::Ignore : Physics::Triggers::Hit);
   const Vec3 feet = caster.Position();
   const Vec3 forward = caster.Forward();
   const Vec3 origin = feet - forward * kProbeBack + kProbeLift;
@@ -45,7 +47,8 @@ Vec3 PlaceEffectAhead(const SceneObject& caster, float distance, float radius, b
   if (const auto first = ClearOfWalls(origin, feet, radius, feet.y, filter)) {
     const Vec3 raised = *first + kProbeLift;
     place = ClearOfWalls(raised, raised, radius, feet.y, filter).value_or(*first);
-  } else if (const auto hit = Physics::SphereCast(origin, radius, forward, distance + kProbeBack, filter)) {
+  } else if (const auto hit =
+                 Physics::SphereCast(origin, radius, forward, distance + kProbeBack, filter)) {
     place = hit->point + hit->normal * radius - kProbeLift;
   }
   const auto floor = Physics::Raycast(place + kUp, kDown, kGroundReach, ground);

@@ -32,7 +32,8 @@ void PassSharesToProtectors(AcBattleObject& victim, const AttackParam& attack) {
   for (size_t i = 0; i < attack.protectHeros->size(); ++i) {
     const Ref<AcBattleHeroControl> protector = Controller::GetHeroOf(attack.protectHeros->at(i));
     if (!protector) continue;
-    protector->Damage().ProtecterdDamage(&victim, attack.protectPowers->at(i), senderId, attack.protectPowerRates->at(i), attack);
+    protector->Damage().ProtecterdDamage(&victim, attack.protectPowers->at(i), senderId,
+                                         attack.protectPowerRates->at(i), attack);
   }
 }
 
@@ -66,7 +67,8 @@ void Counter(Hit& hit) {
     hit.body.SetMutekiTimer(counter->Param2());
     hit.isMuteki = hit.body.IsMuteki(true);
   }
-  hit.body.DestroyBuffDebuff([&](const AcBattleObjectBuffDebuff& entry) { return &entry == counter.get(); });
+  hit.body.DestroyBuffDebuff(
+      [&](const AcBattleObjectBuffDebuff& entry) { return &entry == counter.get(); });
 }
 
 void ApplyEffects(Hit& hit) {
@@ -87,7 +89,8 @@ void CreditKill(Hit& hit) {
   if (!hit.attacker || hit.body.Hp() >= 1) return;
   Ref<AcBattleObject>& killer = hit.victim.KillerObj;
   if (!killer) killer = hit.attacker->Hero();
-  if (Controller::IsManualPlayer(hit.victim)) killer->ChangeModelLayer(Controller::LAYER_ID_KILLEROBJ());
+  if (Controller::IsManualPlayer(hit.victim))
+    killer->ChangeModelLayer(Controller::LAYER_ID_KILLEROBJ());
   hit.attacker->KilledObj = hit.body;
 }
 
@@ -108,16 +111,20 @@ bool Hit::IsEnemy() const { return !attacker || attacker->Hero()->GroupId() != b
 
 int Hit::DamageDone() const { return hpBefore - body.Hp(); }
 
-bool Hit::CanKnockDown() const { return Has(ATK_ATTR_2::CAN_LARGE_DAMAGE) && !body.IsFreezeDebuff(); }
+bool Hit::CanKnockDown() const {
+  return Has(ATK_ATTR_2::CAN_LARGE_DAMAGE) && !body.IsFreezeDebuff();
+}
 
 bool Hit::IsImmuneTo(int effectId) const {
   // Neither hiding nor the timer protects a hero from the price of its own skill.
-  const bool isSelfInflicted = IsOneOf(effectId, {SKILL_DAMAGE_OVER_TIME_SUICIDE, SKILL_SILENT_SUICIDE, SKILL_STUN_SUICIDE});
+  const bool isSelfInflicted =
+      IsOneOf(effectId, {SKILL_DAMAGE_OVER_TIME_SUICIDE, SKILL_SILENT_SUICIDE, SKILL_STUN_SUICIDE});
   return isMuteki && (!isSelfInflicted || body.IsMutekiNotHide(false));
 }
 
 bool Hit::IsGuardBlocked(int effectId) const {
-  return Has(ATK_ATTR::GUARD_ENABLED) && Controller::IsGuardableSkill(RecordId()) && Controller::IsGuardableSkillEffect(effectId);
+  return Has(ATK_ATTR::GUARD_ENABLED) && Controller::IsGuardableSkill(RecordId()) &&
+         Controller::IsGuardableSkillEffect(effectId);
 }
 
 const Ptr<AcSkillParamGrowth>& Hit::Skill() {
@@ -135,7 +142,8 @@ AttackParam Hit::FollowUp() const {
   return next;
 }
 
-void AcBattleController::NotifyDamageObject(Target victim, AttackParam& attack, bool isWeak, bool isMuteki) {
+void AcBattleController::NotifyDamageObject(Target victim, AttackParam& attack, bool isWeak,
+                                            bool isMuteki) {
   const Ref<AcBattleHeroControl> control = GetHeroOf(victim);
   if (!control || IsGameEnded() || IsGameExit()) return;
   if (attack.repeatedHitCnt > 1) {
@@ -160,7 +168,8 @@ void AcBattleController::NotifyDamageObject(Target victim, AttackParam& attack, 
   hit.hpBefore = victim->Hp();
   ApplyHpChange(hit);
   // The device that operates the victim has stripped its buffs before it sent the hit.
-  if (!control->IsLocalPlayer() && !(hit.isMuteki && hit.IsEnemy())) ProcessDestroyBuffOrDebuff(control, attack);
+  if (!control->IsLocalPlayer() && !(hit.isMuteki && hit.IsEnemy()))
+    ProcessDestroyBuffOrDebuff(control, attack);
   ApplyEffects(hit);
   if (hit.isAborted) return;
   CreditKill(hit);

@@ -1,7 +1,7 @@
-#include "battle/rules/damage/hit.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/damage/hit.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/battle_object.h"
@@ -23,16 +23,100 @@ using Effect = Hit::Effect;
 using Potency = EBuffDebuffPotencyType;
 
 constexpr int kLethalPower = 9999999;
-constexpr int kWeaponModes[] = {SKILL_MODE_CHANGE_NH_AS, SKILL_MODE_CHANGE_NH_SG, SKILL_HERO_MODE_CHANGE_NH_BK};
+constexpr int kWeaponModes[] = {SKILL_MODE_CHANGE_NH_AS, SKILL_MODE_CHANGE_NH_SG,
+                                SKILL_HERO_MODE_CHANGE_NH_BK};
 
-constexpr int kCommonBuffs[] = {SKILL_LIFE, SKILL_STAN, SKILL_SILENT, SKILL_UP_ATTACK, SKILL_UP_DEFENCE, SKILL_UP_SPEED, SKILL_UP_TIME, SKILL_DOWN_ATTACK, SKILL_DOWN_DEFENCE, SKILL_DOWN_SPEED, SKILL_DOWN_TIME, SKILL_GUARD, SKILL_DAMEGE_TO_LIFE, SKILL_DAMAGE_TO_ATTACK, SKILL_FLASH, SKILL_DAMAGE_OVER_TIME, SKILL_CARD_UP_ATTACK, SKILL_CARD_DOWN_ATTACK, SKILL_CARD_UP_COOLING, SKILL_CARD_DOWN_COOLING, SKILL_ADD_SKILLPOW, SKILL_ATTRIBUTE_UP_ATTACK, SKILL_KILL_COUNT_UP_ATTACK, SKILL_UP_CAPTURE, SKILL_CARD_UP_SET_TIME, SKILL_SELF_PARMANENT_DAMAGE, SKILL_CARD_MODIFY_START_STATE, SKILL_PINCH_UP_ATTACK, SKILL_FREEZE, SKILL_AMPLIFY_DAMAGE, SKILL_TIMER_UP_ATTACK, SKILL_TIMER_DOWN_SPEED, SKILL_TIMER_DOWN_ATTACK, SKILL_TIMER_UP_SPEED, SKILL_TIMER_UP_DEFENCE, SKILL_TIMER_DOWN_DEFENCE, SKILL_UP_ATTACK_SPEED, SKILL_DASH_JUMP, SKILL_HEAL_EACH_KILL, SKILL_UP_DEFENCE_WEIGHT, SKILL_STUN_TIMECUT, SKILL_COUNTER_ATTACK, SKILL_STUN_DISABLED, SKILL_STEAL_SKILLPOW_BY_ATTACK, SKILL_CARD_GURAD_UP, SKILL_DAMAGE_OVER_TIME_SUICIDE, SKILL_UP_ATTACK_RANGE, SKILL_DOWN_ATTACK_RANGE, SKILL_BULWARK_BARRIER, SKILL_IGNORE_DAMAGE_MOVE, SKILL_DECREASE_DAMAGE, SKILL_INVISIBILITY_WHEN_DASHING, SKILL_INCREASE_DAMAGE_EAGLE_TARGET, SKILL_MOVE_INVALID_DEBUFF, SKILL_SILENT_SUICIDE, SKILL_STUN_SUICIDE, SKILL_ENHANCE_EXPLOSION, SKILL_SELF_DAMAGE_OVER_TIME_UP, SKILL_SELF_DEBUFF_TIME_UP, SKILL_DASH_ATTACK_BREAK_UP, SKILL_FALLEN_ANGEL_WING_EFFECT, SKILL_ATTACK_PAR_ATTACK_UP, SKILL_PROTECTED, SKILL_CAMERA_OVERRIDE, SKILL_NORMAL_ATTACK_UP, SKILL_NORMAL_ATTACK_TYPE, SKILL_BALLOON_FLY_DEAD, SKILL_NORMAL_DAMAGE_STEAL_LIFE, SKILL_AIR_MOVEMENT, SKILL_NORMAL_DAMAGE_LOST_LIFE, SKILL_HERO_MODE_CHANGE, SKILL_HERO_LATE_HP_SET, SKILL_HERO_ABSOLUTE_GUARD, SKILL_HERO_MODE_CHANGE_ONI, SKILL_HERO_MODE_CHANGE_13, SKILL_HERO_MODE_CHANGE_RN, SKILL_DASH_ATTACK_NODEFENCE_BUFF, SKILL_DISABLE_ATTACK, SKILL_HOLY_DISPEL, SKILL_HERO_MODE_CHANGE_DRAGONFORM};
+constexpr int kCommonBuffs[] = {SKILL_LIFE,
+                                SKILL_STAN,
+                                SKILL_SILENT,
+                                SKILL_UP_ATTACK,
+                                SKILL_UP_DEFENCE,
+                                SKILL_UP_SPEED,
+                                SKILL_UP_TIME,
+                                SKILL_DOWN_ATTACK,
+                                SKILL_DOWN_DEFENCE,
+                                SKILL_DOWN_SPEED,
+                                SKILL_DOWN_TIME,
+                                SKILL_GUARD,
+                                SKILL_DAMEGE_TO_LIFE,
+                                SKILL_DAMAGE_TO_ATTACK,
+                                SKILL_FLASH,
+                                SKILL_DAMAGE_OVER_TIME,
+                                SKILL_CARD_UP_ATTACK,
+                                SKILL_CARD_DOWN_ATTACK,
+                                SKILL_CARD_UP_COOLING,
+                                SKILL_CARD_DOWN_COOLING,
+                                SKILL_ADD_SKILLPOW,
+                                SKILL_ATTRIBUTE_UP_ATTACK,
+                                SKILL_KILL_COUNT_UP_ATTACK,
+                                SKILL_UP_CAPTURE,
+                                SKILL_CARD_UP_SET_TIME,
+                                SKILL_SELF_PARMANENT_DAMAGE,
+                                SKILL_CARD_MODIFY_START_STATE,
+                                SKILL_PINCH_UP_ATTACK,
+                                SKILL_FREEZE,
+                                SKILL_AMPLIFY_DAMAGE,
+                                SKILL_TIMER_UP_ATTACK,
+                                SKILL_TIMER_DOWN_SPEED,
+                                SKILL_TIMER_DOWN_ATTACK,
+                                SKILL_TIMER_UP_SPEED,
+                                SKILL_TIMER_UP_DEFENCE,
+                                SKILL_TIMER_DOWN_DEFENCE,
+                                SKILL_UP_ATTACK_SPEED,
+                                SKILL_DASH_JUMP,
+                                SKILL_HEAL_EACH_KILL,
+                                SKILL_UP_DEFENCE_WEIGHT,
+                                SKILL_STUN_TIMECUT,
+                                SKILL_COUNTER_ATTACK,
+                                SKILL_STUN_DISABLED,
+                                SKILL_STEAL_SKILLPOW_BY_ATTACK,
+                                SKILL_CARD_GURAD_UP,
+                                SKILL_DAMAGE_OVER_TIME_SUICIDE,
+                                SKILL_UP_ATTACK_RANGE,
+                                SKILL_DOWN_ATTACK_RANGE,
+                                SKILL_BULWARK_BARRIER,
+                                SKILL_IGNORE_DAMAGE_MOVE,
+                                SKILL_DECREASE_DAMAGE,
+                                SKILL_INVISIBILITY_WHEN_DASHING,
+                                SKILL_INCREASE_DAMAGE_EAGLE_TARGET,
+                                SKILL_MOVE_INVALID_DEBUFF,
+                                SKILL_SILENT_SUICIDE,
+                                SKILL_STUN_SUICIDE,
+                                SKILL_ENHANCE_EXPLOSION,
+                                SKILL_SELF_DAMAGE_OVER_TIME_UP,
+                                SKILL_SELF_DEBUFF_TIME_UP,
+                                SKILL_DASH_ATTACK_BREAK_UP,
+                                SKILL_FALLEN_ANGEL_WING_EFFECT,
+                                SKILL_ATTACK_PAR_ATTACK_UP,
+                                SKILL_PROTECTED,
+                                SKILL_CAMERA_OVERRIDE,
+                                SKILL_NORMAL_ATTACK_UP,
+                                SKILL_NORMAL_ATTACK_TYPE,
+                                SKILL_BALLOON_FLY_DEAD,
+                                SKILL_NORMAL_DAMAGE_STEAL_LIFE,
+                                SKILL_AIR_MOVEMENT,
+                                SKILL_NORMAL_DAMAGE_LOST_LIFE,
+                                SKILL_HERO_MODE_CHANGE,
+                                SKILL_HERO_LATE_HP_SET,
+                                SKILL_HERO_ABSOLUTE_GUARD,
+                                SKILL_HERO_MODE_CHANGE_ONI,
+                                SKILL_HERO_MODE_CHANGE_13,
+                                SKILL_HERO_MODE_CHANGE_RN,
+                                SKILL_DASH_ATTACK_NODEFENCE_BUFF,
+                                SKILL_DISABLE_ATTACK,
+                                SKILL_HOLY_DISPEL,
+                                SKILL_HERO_MODE_CHANGE_DRAGONFORM};
 
-BuffDebuffPtr MakeEntry(Hit& hit, const Effect& effect, int id, int userId, EBuffDebuffArea area, int shape) {
-  return AcBattleUtility::CreateBattleObjectBuffDebuffFromSkill(id, hit.Skill(), effect, userId, area, shape, nullptr, hit.Record().category, hit.attack.GetSkillSourceType(), hit.victim);
+BuffDebuffPtr MakeEntry(Hit& hit, const Effect& effect, int id, int userId, EBuffDebuffArea area,
+                        int shape) {
+  return AcBattleUtility::CreateBattleObjectBuffDebuffFromSkill(
+      id, hit.Skill(), effect, userId, area, shape, nullptr, hit.Record().category,
+      hit.attack.GetSkillSourceType(), hit.victim);
 }
 
 // Every device uses an id up, also one that leaves the entry to the victim's snapshots.
-BuffDebuffPtr MakeNumberedEntry(Hit& hit, const Effect& effect, EBuffDebuffArea area = EBuffDebuffArea::Personal, int shape = 0) {
+BuffDebuffPtr MakeNumberedEntry(Hit& hit, const Effect& effect,
+                                EBuffDebuffArea area = EBuffDebuffArea::Personal, int shape = 0) {
   const int id = hit.body.GetBuffDebuffIndex();
   const bool isNews = hit.victim.Marks().IsReceivedFirstSyncBuff && !hit.body.HasBuffDebuffById(id);
   if (!hit.victim.IsLocalPlayer() && !isNews) return nullptr;
@@ -56,9 +140,11 @@ bool IsAdmitted(const Hit& hit, int effectId) {
   return hit.body.Hp() >= 1 || !Controller::IsGuardableSkillEffect(effectId);
 }
 
-float WithAttackerBuffs(const Hit& hit, float value, Potency potency, const SkillRecordPtr& record) {
+float WithAttackerBuffs(const Hit& hit, float value, Potency potency,
+                        const SkillRecordPtr& record) {
   if (!hit.attacker) return value;
-  return AcBattleUtility::CalcBuffDebuffParam(value, hit.attacker->Hero()->GetBuffDebuffList(), potency, hit.attack.attr, record);
+  return AcBattleUtility::CalcBuffDebuffParam(value, hit.attacker->Hero()->GetBuffDebuffList(),
+                                              potency, hit.attack.attr, record);
 }
 
 // The attack that an entry delivers later, credited like the hit that left it.
@@ -80,8 +166,11 @@ AttackParam PoisonTick(const Hit& hit, const Effect& effect) {
     if (held->EffectId() == SKILL_SELF_DAMAGE_OVER_TIME_UP) factor *= held->Param2();
   }
   const bool isOwnDoing = effect.skillType == SKILL_DAMAGE_OVER_TIME_SUICIDE;
-  const int power = ToInt(WithAttackerBuffs(hit, effect.param2, Potency::Attack | Potency::AttrAttack, nullptr));
-  AttackParam tick = CreditedAttack(hit, ATK_ATTR::DOT | ATK_ATTR::DAMAGE_HP_PER, isOwnDoing ? ATK_ATTR_2::IGNORE_MUTEKI : ATK_ATTR_2::NONE, power);
+  const int power =
+      ToInt(WithAttackerBuffs(hit, effect.param2, Potency::Attack | Potency::AttrAttack, nullptr));
+  AttackParam tick =
+      CreditedAttack(hit, ATK_ATTR::DOT | ATK_ATTR::DAMAGE_HP_PER,
+                     isOwnDoing ? ATK_ATTR_2::IGNORE_MUTEKI : ATK_ATTR_2::NONE, power);
   tick.AddParam(0, factor * effect.param2);
   return tick;
 }
@@ -99,28 +188,29 @@ bool Complete(Hit& hit, AcBattleObjectBuffDebuff& entry) {
   AttackParam& later = entry.additionalAttackParam;
   switch (entry.EffectId()) {
     case SKILL_LIFE:
-      entry.RawParam = WithAttackerBuffs(hit, entry.Param2(), Potency::SkillAttack, hit.Skill()->SkillParamLink());
+      entry.RawParam = WithAttackerBuffs(hit, entry.Param2(), Potency::SkillAttack,
+                                         hit.Skill()->SkillParamLink());
       return true;
-    case SKILL_STAN:
-      return !hit.Has(ATK_ATTR_2::STUN_ENABLED);
+    case SKILL_STAN: return !hit.Has(ATK_ATTR_2::STUN_ENABLED);
     case SKILL_BALLOON_FLY_DEAD:
-      later = CreditedAttack(hit, ATK_ATTR::PENETRATION | ATK_ATTR::SUICIDE | ATK_ATTR::SKILL, ATK_ATTR_2::IGNORE_MUTEKI, kLethalPower);
+      later = CreditedAttack(hit, ATK_ATTR::PENETRATION | ATK_ATTR::SUICIDE | ATK_ATTR::SKILL,
+                             ATK_ATTR_2::IGNORE_MUTEKI, kLethalPower);
       hit.isAborted = hit.victim.IsDavazoroStun();
       return !hit.isAborted;
-    case SKILL_DAMAGE_OVER_TIME: case SKILL_DAMAGE_OVER_TIME_SUICIDE:
+    case SKILL_DAMAGE_OVER_TIME:
+    case SKILL_DAMAGE_OVER_TIME_SUICIDE:
       later = PoisonTick(hit, entry.SkillParam);
       return !hit.IsImmuneTo(entry.EffectId());
     case SKILL_HERO_LATE_HP_SET:
       later = HpShareAttack(hit, ATK_ATTR::DAMAGE_SET_HP_PER | ATK_ATTR::SPECIAL, entry.Param2());
       return true;
     case SKILL_SELF_PARMANENT_DAMAGE:
-      later = HpShareAttack(hit, ATK_ATTR::NO_DAMAGE_EFFECT | ATK_ATTR::DOT | ATK_ATTR::DAMAGE_HP_PER, entry.Param2());
+      later =
+          HpShareAttack(hit, ATK_ATTR::NO_DAMAGE_EFFECT | ATK_ATTR::DOT | ATK_ATTR::DAMAGE_HP_PER,
+                        entry.Param2());
       return true;
-    case SKILL_COUNTER_ATTACK:
-      entry.RawParam = static_cast<float>(hit.attack.card_id);
-      return true;
-    default:
-      return true;
+    case SKILL_COUNTER_ATTACK: entry.RawParam = static_cast<float>(hit.attack.card_id); return true;
+    default: return true;
   }
 }
 
@@ -158,7 +248,8 @@ void CatchWithRocket(Hit& hit, const Effect& effect) {
 
 void SeeThroughEagle(Hit& hit, const Effect& effect) {
   if (hit.victim.HeroId() != MASTER_HERO_ID::EG00) return;
-  for (const Effect& part : {Effect{SKILL_CAMERA_OVERRIDE, effect.param1, effect.param2}, Effect{SKILL_SILENT_SUICIDE, effect.param1}}) {
+  for (const Effect& part : {Effect{SKILL_CAMERA_OVERRIDE, effect.param1, effect.param2},
+                             Effect{SKILL_SILENT_SUICIDE, effect.param1}}) {
     Add(hit, MakeEntry(hit, part, 0, hit.victim.UserId(), EBuffDebuffArea::Personal, 0));
   }
 }
@@ -178,8 +269,10 @@ void ApplyBuffEffect(Hit& hit, const Effect& effect) {
   } else if (type == SKILL_EAGLE_CAMERA) {
     SeeThroughEagle(hit, effect);
   } else if (type == SKILL_HERO_REBIRTH && !hit.body.IsRebirthBuff()) {
-    Add(hit, MakeNumberedEntry(hit, effect, EBuffDebuffArea::PersonalPermanent, hit.Record().area_shape));
-  } else if (IsOneOf(type, {SKILL_LN_HA_EFFECT, SKILL_DAVAZORO_HA_EFFECT, SKILL_HERO_TEAM_BUFF}) && hit.body.Hp() >= 1) {
+    Add(hit, MakeNumberedEntry(hit, effect, EBuffDebuffArea::PersonalPermanent,
+                               hit.Record().area_shape));
+  } else if (IsOneOf(type, {SKILL_LN_HA_EFFECT, SKILL_DAVAZORO_HA_EFFECT, SKILL_HERO_TEAM_BUFF}) &&
+             hit.body.Hp() >= 1) {
     Add(hit, MakeNumberedEntry(hit, effect, EBuffDebuffArea::Personal, hit.Record().area_shape));
   }
 }

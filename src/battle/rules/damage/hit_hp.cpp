@@ -1,4 +1,3 @@
-#include "battle/rules/damage/hit.h"
 #include "battle/actions/hero_action.h"
 #include "battle/actions/hero_action_teleport_attack_pursue.h"
 #include "battle/flow/battle_manager_base.h"
@@ -11,6 +10,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/camera/player_camera.h"
+#include "battle/rules/damage/hit.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/rules/presentation/battle_camera_fringe.h"
@@ -28,7 +28,9 @@ using Controller = AcBattleController;
 // The voice groups of the victim.
 enum Voice { kSilent = 0, kHurt = 65, kKnockedDown = 66, kHealed = 75 };
 
-AcBattlePlayerScore& OwnScore() { return *Controller::GetManualPlayer()->BattlePlayer()->BattlePlayerScore(); }
+AcBattlePlayerScore& OwnScore() {
+  return *Controller::GetManualPlayer()->BattlePlayer()->BattlePlayerScore();
+}
 
 Voice Heal(const Hit& hit) {
   if (hit.body.IsDeadReserve()) return kSilent;
@@ -44,7 +46,8 @@ void ShakeCamera(const Hit& hit) {
     if (!Controller::IsHitEffectEnabledHero(hit.victim.HeroId())) return;
     if (const auto fringe = Controller::CameraFringe()) fringe->PlayDamage();
     camera->PlayDamage();
-  } else if (Controller::IsManualPlayer(hit.attack.sender) && !hit.Has(ATK_ATTR::DOT) && !hit.Has(ATK_ATTR_2::REMOTE_ATTACK)) {
+  } else if (Controller::IsManualPlayer(hit.attack.sender) && !hit.Has(ATK_ATTR::DOT) &&
+             !hit.Has(ATK_ATTR_2::REMOTE_ATTACK)) {
     camera->PlayHit();
   }
 }
@@ -80,11 +83,13 @@ Voice ChangeHp(const Hit& hit) {
 }
 
 bool IsFromLivingEnemy(const Hit& hit) {
-  return hit.attacker && hit.IsEnemy() && hit.attacker->Hero()->Hp() > 0 && !hit.attacker->IsDeadReserve() && !hit.attacker->IsDead();
+  return hit.attacker && hit.IsEnemy() && hit.attacker->Hero()->Hp() > 0 &&
+         !hit.attacker->IsDeadReserve() && !hit.attacker->IsDead();
 }
 
 void StealGauge(const Hit& hit) {
-  const BuffDebuffPtr buff = hit.attacker->Hero()->GetBuffDebuffByEffectId(SKILL_STEAL_SKILLPOW_BY_ATTACK);
+  const BuffDebuffPtr buff =
+      hit.attacker->Hero()->GetBuffDebuffByEffectId(SKILL_STEAL_SKILLPOW_BY_ATTACK);
   if (!buff) return;
   float factor = 0;
   if (!hit.Has(ATK_ATTR::NORMAL) && hit.Has(ATK_ATTR::SKILL | ATK_ATTR::SPECIAL)) {
@@ -104,18 +109,22 @@ void StealLife(const Hit& hit) {
   AttackParam heal = AcBattleUtility::CreateSelfAttack(thief);
   heal.attr = ATK_ATTR::HEAL;
   heal.attr2 = ATK_ATTR_2::MINI_HEAL_EFFECT;
-  if (hit.Has(ATK_ATTR::NORMAL)) heal.power = ToInt(static_cast<float>(hit.DamageDone()) * buff->Param2());
+  if (hit.Has(ATK_ATTR::NORMAL))
+    heal.power = ToInt(static_cast<float>(hit.DamageDone()) * buff->Param2());
   heal.SetSkillRecordId(buff->SkillRecordId());
   thief.SendAttack(heal);
 }
 
 void MarkForPursuit(const Hit& hit) {
-  if (!hit.attacker || hit.attacker->HeroId() != MASTER_HERO_ID::DQ00 || hit.DamageDone() <= 0) return;
+  if (!hit.attacker || hit.attacker->HeroId() != MASTER_HERO_ID::DQ00 || hit.DamageDone() <= 0)
+    return;
   const AttackParam& attack = hit.attack;
-  const bool isMount = std::ranges::any_of(attack.Effects(), AcBattleUtility::IsMountType, &Hit::Effect::skillType);
+  const bool isMount =
+      std::ranges::any_of(attack.Effects(), AcBattleUtility::IsMountType, &Hit::Effect::skillType);
   for (const Ptr<AcHeroAction>& action : hit.attacker->HeroActions()) {
     if (const auto pursuit = action.As<AcHeroActionTeleportAttackPursue>()) {
-      pursuit->SetTarget(&hit.victim, hit.RecordId(), Distance(attack.from_pos, attack.to_pos), attack.attr, isMount, attack.skillIndex);
+      pursuit->SetTarget(&hit.victim, hit.RecordId(), Distance(attack.from_pos, attack.to_pos),
+                         attack.attr, isMount, attack.skillIndex);
     }
   }
 }
@@ -123,7 +132,8 @@ void MarkForPursuit(const Hit& hit) {
 void ReserveDeath(const Hit& hit) {
   if (!hit.victim.IsLocalPlayer() || hit.body.Hp() >= 1) return;
   hit.body.SetDeadReserve(true);
-  if (hit.Has(ATK_ATTR_2::DEAD_WAIT) && hit.attacker) hit.victim.Life().SetDeadWait(true, hit.attacker->UserId());
+  if (hit.Has(ATK_ATTR_2::DEAD_WAIT) && hit.attacker)
+    hit.victim.Life().SetDeadWait(true, hit.attacker->UserId());
 }
 
 // True for a knock-down, which has a cry of its own.
@@ -141,7 +151,8 @@ bool React(const Hit& hit) {
 }
 
 bool IsVoiced(const Hit& hit, Voice voice) {
-  if (voice == kHurt) return !hit.Has(ATK_ATTR::SUSPEND_PENALTY | ATK_ATTR::SUICIDE | ATK_ATTR::FALL | ATK_ATTR::DOT);
+  if (voice == kHurt)
+    return !hit.Has(ATK_ATTR::SUSPEND_PENALTY | ATK_ATTR::SUICIDE | ATK_ATTR::FALL | ATK_ATTR::DOT);
   if (voice == kHealed) return !hit.Has(ATK_ATTR::HOT) && hit.attacker != &hit.victim;
   return voice != kSilent;
 }
@@ -162,7 +173,8 @@ void ApplyHpChange(Hit& hit) {
   if (IsFromLivingEnemy(hit)) {
     StealGauge(hit);
     StealLife(hit);
-    const bool hurts = hit.attack.power > 0 && !hit.isMuteki && !hit.Has(ATK_ATTR::DOT | ATK_ATTR::HEAL);
+    const bool hurts =
+        hit.attack.power > 0 && !hit.isMuteki && !hit.Has(ATK_ATTR::DOT | ATK_ATTR::HEAL);
     if (hurts) hit.attacker->Damage().AddCombo();
   }
   ReserveDeath(hit);

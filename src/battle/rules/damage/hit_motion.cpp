@@ -1,4 +1,3 @@
-#include "battle/rules/damage/hit.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_life.h"
@@ -8,6 +7,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/camera_steps.h"
+#include "battle/rules/damage/hit.h"
 #include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/formulas/push_formulas.h"
 #include "battle/rules/presentation/rule_effects.h"
@@ -29,7 +29,8 @@ using Controller = AcBattleController;
 using Effect = Hit::Effect;
 
 void Push(const Hit& hit, const Effect& effect) {
-  AcBattleUtility::CalcPushParam(hit.victim, hit.attack, effect, hit.attacker, hit.Has(ATK_ATTR::GUARD_ENABLED));
+  AcBattleUtility::CalcPushParam(hit.victim, hit.attack, effect, hit.attacker,
+                                 hit.Has(ATK_ATTR::GUARD_ENABLED));
 }
 
 void Stagger(const Hit& hit, const Effect& effect, void (HeroLife::*reaction)()) {
@@ -53,8 +54,11 @@ void PushDown(const Hit& hit, const Effect& effect) {
 
 // Some pushes move an invincible hero too, though hardly any during its hero skill.
 void Shove(const Hit& hit, const Effect& effect) {
-  const bool coilAlwaysMoves = effect.skillType == SKILL_PUSH_TESLA_COIL && IsOneOf(hit.victim.HeroId(), {MASTER_HERO_ID::GK00, MASTER_HERO_ID::LV00});
-  const bool isForced = hit.Has(ATK_ATTR_2::IGNORE_MUTEKI_FOR_PUSH) && (!hit.body.IsSpecialAttaking() || coilAlwaysMoves);
+  const bool coilAlwaysMoves =
+      effect.skillType == SKILL_PUSH_TESLA_COIL &&
+      IsOneOf(hit.victim.HeroId(), {MASTER_HERO_ID::GK00, MASTER_HERO_ID::LV00});
+  const bool isForced = hit.Has(ATK_ATTR_2::IGNORE_MUTEKI_FOR_PUSH) &&
+                        (!hit.body.IsSpecialAttaking() || coilAlwaysMoves);
   if (!hit.isMuteki || isForced) Push(hit, effect);
 }
 
@@ -67,8 +71,10 @@ void Pull(Hit& hit, float rate) {
   using battle::PULL_PRIORITY;
   if (!hit.Has(ATK_ATTR_2::PULL_ENABLED)) return;
   const AttackParam& attack = hit.attack;
-  hit.victim.Forces().Pull(AcBattleUtility::CalcPullPos(hit.Record().area_shape, attack.sender, hit.body, attack.from_pos, attack.to_pos, rate),
-                           hit.Has(ATK_ATTR::HERO_ACTION) ? PULL_PRIORITY::HERO_ACTION : PULL_PRIORITY::SKILL);
+  hit.victim.Forces().Pull(
+      AcBattleUtility::CalcPullPos(hit.Record().area_shape, attack.sender, hit.body,
+                                   attack.from_pos, attack.to_pos, rate),
+      hit.Has(ATK_ATTR::HERO_ACTION) ? PULL_PRIORITY::HERO_ACTION : PULL_PRIORITY::SKILL);
 }
 
 const SceneObject& Base(const Hit& hit) {
@@ -99,7 +105,10 @@ void Banish(const Hit& hit) {
   const Vec3 origin = hit.victim.Position();
   Controller::CancelVarnexTarget(hit.victim);
   Teleport(hit, Base(hit).Position());
-  hit.victim.SendEffect({.bone = hit.body.HeroAnimation()->FindTransform("Character1_Hips"), .name = "fx_skill_telepo_01", .attach = true, .attachType = HeroAttachType::Position});
+  hit.victim.SendEffect({.bone = hit.body.HeroAnimation()->FindTransform("Character1_Hips"),
+                         .name = "fx_skill_telepo_01",
+                         .attach = true,
+                         .attachType = HeroAttachType::Position});
   SpawnEffect("fx_rb00_special_03", origin);
   hit.victim.Marks().IsRespawnByDead = false;
   hit.body.Respawn();
@@ -123,19 +132,31 @@ void TeleportToLand(const Hit& hit, int groupInDanger) {
 
 void ApplyMotionEffect(Hit& hit, const Effect& effect) {
   switch (effect.skillType) {
-    case SKILL_LARGE_DAMAGE: case SKILL_LARGE_DAMAGE_NODEFENCE: case SKILL_SET_LARGE_DAMAGE: case SKILL_SET_TIMER_LARGE_DAMAGE: case SKILL_DESTROY_BUFF_LARGE_DAMAGE: case SKILL_REMOTE_LARGE_DAMAGE: case SKILL_LARGE_DAMAGE_STEAL_LIFE: case SKILL_IGNORE_BUFF_LARGE_DAMAGE:
-      return Stagger(hit, effect, &HeroLife::LargeDamage);
-    case SKILL_MID_DAMAGE: case SKILL_MID_DAMAGE_STEAL_LIFE: case SKILL_DESTROY_BUFF_MID_DAMAGE: case SKILL_MID_DAMAGE_NODEFENCE: case SKILL_IGNORE_BUFF_MID_DAMAGE:
-      return Stagger(hit, effect, &HeroLife::MidiumDamage);
-    case SKILL_UPPER_DAMAGE_NODEFENCE: case SKILL_SET_UPPER_DAMAGE: case SKILL_SET_TIMER_UPPER_DAMAGE: case SKILL_DESTROY_BUFF_UPPER_DAMAGE: case SKILL_REMOTE_UPPER_DAMAGE: case SKILL_UPPER_DAMAGE_STEAL_LIFE:
-      return Stagger(hit, effect, &HeroLife::UpperDamage);
+    case SKILL_LARGE_DAMAGE:
+    case SKILL_LARGE_DAMAGE_NODEFENCE:
+    case SKILL_SET_LARGE_DAMAGE:
+    case SKILL_SET_TIMER_LARGE_DAMAGE:
+    case SKILL_DESTROY_BUFF_LARGE_DAMAGE:
+    case SKILL_REMOTE_LARGE_DAMAGE:
+    case SKILL_LARGE_DAMAGE_STEAL_LIFE:
+    case SKILL_IGNORE_BUFF_LARGE_DAMAGE: return Stagger(hit, effect, &HeroLife::LargeDamage);
+    case SKILL_MID_DAMAGE:
+    case SKILL_MID_DAMAGE_STEAL_LIFE:
+    case SKILL_DESTROY_BUFF_MID_DAMAGE:
+    case SKILL_MID_DAMAGE_NODEFENCE:
+    case SKILL_IGNORE_BUFF_MID_DAMAGE: return Stagger(hit, effect, &HeroLife::MidiumDamage);
+    case SKILL_UPPER_DAMAGE_NODEFENCE:
+    case SKILL_SET_UPPER_DAMAGE:
+    case SKILL_SET_TIMER_UPPER_DAMAGE:
+    case SKILL_DESTROY_BUFF_UPPER_DAMAGE:
+    case SKILL_REMOTE_UPPER_DAMAGE:
+    case SKILL_UPPER_DAMAGE_STEAL_LIFE: return Stagger(hit, effect, &HeroLife::UpperDamage);
     case SKILL_UPPER_DAMAGE: return Launch(hit, effect);
     case SKILL_PUSH_LARGE_DAMAGE: return PushDown(hit, effect);
-    case SKILL_PUSH: case SKILL_PUSH_TESLA_COIL: return Shove(hit, effect);
+    case SKILL_PUSH:
+    case SKILL_PUSH_TESLA_COIL: return Shove(hit, effect);
     case SKILL_PUSH_OVER_WRITE: return Carry(hit, effect);
-    case SKILL_JUMP:
-      Push(hit, effect);
-      return hit.victim.Life().UpperDamage();
+    case SKILL_JUMP: Push(hit, effect); return hit.victim.Life().UpperDamage();
     case SKILL_PULL: return Pull(hit, effect.param1);
     case SKILL_RETURN: return ReturnAndHeal(hit);
     case SKILL_RETURN_NO_HEAL: return Banish(hit);
@@ -143,7 +164,8 @@ void ApplyMotionEffect(Hit& hit, const Effect& effect) {
       if (hit.attacker == &hit.victim) Teleport(hit, hit.attack.to_pos);
       return;
     case SKILL_TELEPORT_DEFENSE: return TeleportToLand(hit, hit.body.GroupId());
-    case SKILL_TELEPORT_OFFENCE: return TeleportToLand(hit, AcBattleUtility::GetEnemyGroupId(hit.body.GroupId()));
+    case SKILL_TELEPORT_OFFENCE:
+      return TeleportToLand(hit, AcBattleUtility::GetEnemyGroupId(hit.body.GroupId()));
     default: return;
   }
 }

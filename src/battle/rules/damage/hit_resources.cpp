@@ -1,4 +1,3 @@
-#include "battle/rules/damage/hit.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_skills.h"
@@ -6,6 +5,7 @@
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/cards/card_deck.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/rules/damage/hit.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/rules/formulas/id_sets.h"
@@ -44,12 +44,17 @@ void HealShare(const Hit& hit, float share) {
 
 // Ailments that an area keeps up are not cured.
 bool IsCurable(const AcBattleObjectBuffDebuff& entry) {
-  return AcBattleUtility::IsStateAbnormality(entry.EffectId()) && !IsOneOf(entry.SkillRecordId(), {SP_SKILL16, HR_ACTION16, CS_SET_DOT00});
+  return AcBattleUtility::IsStateAbnormality(entry.EffectId()) &&
+         !IsOneOf(entry.SkillRecordId(), {SP_SKILL16, HR_ACTION16, CS_SET_DOT00});
 }
 
-AcBattlePlayerSkillGauge& GaugeOf(const AcBattleHeroControl& hero) { return *hero.BattlePlayer()->BattlePlayerSkillGauge(); }
+AcBattlePlayerSkillGauge& GaugeOf(const AcBattleHeroControl& hero) {
+  return *hero.BattlePlayer()->BattlePlayerSkillGauge();
+}
 
-float GaugeRatio(const Hit& hit) { return hit.attacker ? hit.attacker->HeroReal().TotalHeroSkillGaugeRatio() : 1; }
+float GaugeRatio(const Hit& hit) {
+  return hit.attacker ? hit.attacker->HeroReal().TotalHeroSkillGaugeRatio() : 1;
+}
 
 void StealGauge(const Hit& hit, float share) {
   if (hit.isMuteki || !hit.attacker) return;
@@ -115,7 +120,9 @@ void QueueRandomBuff(const Hit& hit) {
 }  // namespace
 
 std::vector<Effect> SplitCombinedBuff(const Effect& effect) {
-  std::vector<Effect> parts = {{SKILL_UP_ATTACK, effect.param1, effect.param2}, {SKILL_UP_DEFENCE, effect.param1, effect.param3}, {SKILL_UP_SPEED, effect.param1, effect.param4}};
+  std::vector<Effect> parts = {{SKILL_UP_ATTACK, effect.param1, effect.param2},
+                               {SKILL_UP_DEFENCE, effect.param1, effect.param3},
+                               {SKILL_UP_SPEED, effect.param1, effect.param4}};
   std::erase_if(parts, [](const Effect& part) { return Approximately(part.param2, 1); });
   return parts;
 }
@@ -123,18 +130,16 @@ std::vector<Effect> SplitCombinedBuff(const Effect& effect) {
 void ApplyResourceEffect(Hit& hit, const Effect& effect) {
   switch (effect.skillType) {
     case SKILL_STEAL_LIFE: return StealLife(hit, effect.param1);
-    case SKILL_MID_DAMAGE_STEAL_LIFE: case SKILL_LARGE_DAMAGE_STEAL_LIFE: return StealLife(hit, effect.param3);
+    case SKILL_MID_DAMAGE_STEAL_LIFE:
+    case SKILL_LARGE_DAMAGE_STEAL_LIFE: return StealLife(hit, effect.param3);
     case SKILL_UPPER_DAMAGE_STEAL_LIFE: return StealLife(hit, effect.param4);
     case SKILL_LIFE_RATIO: return HealShare(hit, effect.param1);
-    case SKILL_REPAIR:
-      hit.body.RemoveDebuffByFilterId(SKILL_TYPE_EXT_ALL);
-      return;
-    case SKILL_REPAIR_NON_AREA_POISON_SILENCE:
-      hit.body.RemoveBuffDebuff(IsCurable);
-      return;
+    case SKILL_REPAIR: hit.body.RemoveDebuffByFilterId(SKILL_TYPE_EXT_ALL); return;
+    case SKILL_REPAIR_NON_AREA_POISON_SILENCE: hit.body.RemoveBuffDebuff(IsCurable); return;
     case SKILL_STEAL_SKILLPOW: return StealGauge(hit, effect.param1);
     case SKILL_ADD_SKILLPOW_ONCE: return FillGauge(hit, effect);
-    case SKILL_RESET_COOLING: return hit.victim.HeroReal().CardDeckLink()->BattleCardDeckSystem()->ResetCooldDownAll();
+    case SKILL_RESET_COOLING:
+      return hit.victim.HeroReal().CardDeckLink()->BattleCardDeckSystem()->ResetCooldDownAll();
     case SKILL_UP_ATTACK_DEFENCE_SPEED: return QueueCombinedBuff(hit, effect);
     case SKILL_MID_DAMAGE_MOVE_INVALID_DEBUFF: return QueueStaggerAndRoot(hit, effect);
     case SKILL_HERO_RANDOM_BUFF: return QueueRandomBuff(hit);

@@ -1,4 +1,3 @@
-#include "battle/rules/damage/hit.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_action_driver.h"
@@ -7,6 +6,7 @@
 #include "battle/presentation/battle_fx_camera_2d.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/damage/hit.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/presentation/rule_effects.h"
 #include "core/math/math_ex.h"
@@ -37,7 +37,8 @@ std::string ScanlineSuffix(float random) {
 
 BattleObjectList Audience(Hit& hit) {
   const int target = hit.Record().target;
-  BattleObjectList audience = hit.attacker->AreaSearch().GetSkillAttackRangeObject(*hit.Skill(), hit.attacker->Object().Forward(), {.target = target});
+  BattleObjectList audience = hit.attacker->AreaSearch().GetSkillAttackRangeObject(
+      *hit.Skill(), hit.attacker->Object().Forward(), {.target = target});
   if (target == TARGET_ME) audience.emplace_back(hit.attacker->Hero());
   return audience;
 }
@@ -54,7 +55,8 @@ void ShowOverlay(Hit& hit, const Hit::Effect& effect) {
     inOut = AttachSelfManagedEffect("fx_skill_scanline2D_inout", caster, kScanlineInOutOffset);
     name = "scanline2D" + ScanlineSuffix(effect.param4);
   }
-  const Ref<SceneObject> overlay = SpawnSelfManagedEffect("fx_skill_" + name, kZero, kNoRotation, uiRoot);
+  const Ref<SceneObject> overlay =
+      SpawnSelfManagedEffect("fx_skill_" + name, kZero, kNoRotation, uiRoot);
   if (!overlay) return;
 
   UiCanvas* canvas = overlay->GetComponent<UiCanvas>();
@@ -62,8 +64,11 @@ void ShowOverlay(Hit& hit, const Hit::Effect& effect) {
     canvas->SetViewCamera(Controller::CameraManager()->Camera2d());
     canvas->SetPlaneDistance(kOverlayPlaneDistance);
   }
-  SceneObject* outPoint = drone ? drone->FindChild("pt_skill_scanline2D_drone_anm/pt_skill_drone") : nullptr;
-  overlay->GetOrAddComponent<AcBattleFxCamera2D>().SetUp(effect.param1 > 0 ? Audience(hit) : BattleObjectList{}, canvas, effect.param2 > 0, effect.param3, drone, inOut, outPoint);
+  SceneObject* outPoint =
+      drone ? drone->FindChild("pt_skill_scanline2D_drone_anm/pt_skill_drone") : nullptr;
+  overlay->GetOrAddComponent<AcBattleFxCamera2D>().SetUp(
+      effect.param1 > 0 ? Audience(hit) : BattleObjectList{}, canvas, effect.param2 > 0,
+      effect.param3, drone, inOut, outPoint);
 }
 
 bool IsRandomBuff(int skillRecordId) {
@@ -84,7 +89,8 @@ bool ShowsSongBuff(const AttackParam& attack, const AcBattleObject& victim) {
 
 void ApplyVisualEffect(Hit& hit, const Hit::Effect& effect) {
   if (effect.skillType == SKILL_SHOW_EFFECT) {
-    SpawnEffect("fx_skill_" + hit.Record().file + "_01", {effect.param1, effect.param2, effect.param3}, AngleAxis(effect.param4, kUp));
+    SpawnEffect("fx_skill_" + hit.Record().file + "_01",
+                {effect.param1, effect.param2, effect.param3}, AngleAxis(effect.param4, kUp));
   } else if (effect.skillType == SKILL_SHOW_CAMERA2D_EFFECT) {
     ShowOverlay(hit, effect);
   }
@@ -98,16 +104,19 @@ void AcBattleController::CreateBuffDebuffHitEffect(Target victim, const AttackPa
 void AcBattleController::TryCreateRandomBuffEffect(int skillRecordId, Hero hero) {
   const SkillRecordPtr record = AcMasterDataCardSkill::GetRecordById(skillRecordId);
   if (!record || !IsRandomBuff(skillRecordId) || record->file_hit.empty()) return;
-  AttachEffect(record->file_hit, hero->Hero()->HeroAnimation()->FindTransform("Character1_Reference"));
+  AttachEffect(record->file_hit,
+               hero->Hero()->HeroAnimation()->FindTransform("Character1_Reference"));
   if (!IsManualPlayer(hero)) return;
-  hero->Actions().RegisterHeroRelatedEffect(AttachEffect(record->file_hit + "_a", GetBattleAnimationCameraTransform()));
+  hero->Actions().RegisterHeroRelatedEffect(
+      AttachEffect(record->file_hit + "_a", GetBattleAnimationCameraTransform()));
 }
 
 void AcBattleController::CreatePerAttackParamHitEffect(Hero victim, const AttackParam& attack) {
   AcBattleHero& body = *victim->Hero();
   if (ShowsSongBuff(attack, body)) AttachEffect("fx_rn00_action_buff", &body.Object());
   if (attack.protectPowers && !attack.protectPowers->empty()) {
-    SpawnEffect("fx_tm00_trunk_guard", body.Position(), LookRotation(WithY(attack.from_pos - attack.hit_pos, 0)));
+    SpawnEffect("fx_tm00_trunk_guard", body.Position(),
+                LookRotation(WithY(attack.from_pos - attack.hit_pos, 0)));
   }
 }
 

@@ -27,11 +27,39 @@ constexpr auto kAttackPotencies = EBuffDebuffPotencyType::Attack |
                                   EBuffDebuffPotencyType::SkillAttack |
                                   EBuffDebuffPotencyType::AttrAttack;
 
-constexpr int kPowerFromParam1[] = {
-    SKILL_DAMAGE, SKILL_LARGE_DAMAGE, SKILL_UPPER_DAMAGE, SKILL_MID_DAMAGE, SKILL_MID_DAMAGE_STEAL_LIFE, SKILL_DESTROY_BUFF_DAMAGE, SKILL_DESTROY_BUFF_LARGE_DAMAGE, SKILL_DESTROY_BUFF_UPPER_DAMAGE, SKILL_DESTROY_BUFF_MID_DAMAGE, SKILL_LARGE_DAMAGE_STEAL_LIFE, SKILL_UPPER_DAMAGE_STEAL_LIFE, SKILL_MID_DAMAGE_MOVE_INVALID_DEBUFF, AS_END_BLITZ_ATTACK, AS_END_ATTACK, AS_END_THROW_ATTACK, AS_END_ATTACK_WARP, AS_END_THROW_FREEZE, AS_END_THROW_UPPER_DAMAGE, AS_END_BLITZ_ATTACK_PULL, AS_END_BLITZ_ATTACK_FINISH, AS_CONTINUE_GATLINGGUN, AS_END_BLITZ_ATTACK_TRANSPORT, AS_END_ATTACK_LARGE, AS_END_ATTACK_UPPER_DAMAGE, SKILL_HERO_ATTACK_LANDPOINT, SKILL_HERO_GATLINGGUN, SKILL_HERO_EAGLE_POINT_ATTACK};
+constexpr int kPowerFromParam1[] = {SKILL_DAMAGE,
+                                    SKILL_LARGE_DAMAGE,
+                                    SKILL_UPPER_DAMAGE,
+                                    SKILL_MID_DAMAGE,
+                                    SKILL_MID_DAMAGE_STEAL_LIFE,
+                                    SKILL_DESTROY_BUFF_DAMAGE,
+                                    SKILL_DESTROY_BUFF_LARGE_DAMAGE,
+                                    SKILL_DESTROY_BUFF_UPPER_DAMAGE,
+                                    SKILL_DESTROY_BUFF_MID_DAMAGE,
+                                    SKILL_LARGE_DAMAGE_STEAL_LIFE,
+                                    SKILL_UPPER_DAMAGE_STEAL_LIFE,
+                                    SKILL_MID_DAMAGE_MOVE_INVALID_DEBUFF,
+                                    AS_END_BLITZ_ATTACK,
+                                    AS_END_ATTACK,
+                                    AS_END_THROW_ATTACK,
+                                    AS_END_ATTACK_WARP,
+                                    AS_END_THROW_FREEZE,
+                                    AS_END_THROW_UPPER_DAMAGE,
+                                    AS_END_BLITZ_ATTACK_PULL,
+                                    AS_END_BLITZ_ATTACK_FINISH,
+                                    AS_CONTINUE_GATLINGGUN,
+                                    AS_END_BLITZ_ATTACK_TRANSPORT,
+                                    AS_END_ATTACK_LARGE,
+                                    AS_END_ATTACK_UPPER_DAMAGE,
+                                    SKILL_HERO_ATTACK_LANDPOINT,
+                                    SKILL_HERO_GATLINGGUN,
+                                    SKILL_HERO_EAGLE_POINT_ATTACK};
 constexpr int kPowerFromParam2[] = {AS_END_SET_TIMER_UPPER_DAMAGE, SKILL_HERO_TESLA_COIL};
 // These carry their damage in the effect itself, outside the attack's power.
-constexpr int kDamageInParam1[] = {SKILL_DAMAGE_NODEFENCE, SKILL_LARGE_DAMAGE_NODEFENCE, SKILL_UPPER_DAMAGE_NODEFENCE, SKILL_MID_DAMAGE_NODEFENCE, SKILL_IGNORE_BUFF_MID_DAMAGE, SKILL_IGNORE_BUFF_LARGE_DAMAGE, SKILL_HERO_DAMAGE_FIELD, SKILL_HERO_PUSH_FIELD, SKILL_TRUNK_DAMAGE_FIELD};
+constexpr int kDamageInParam1[] = {
+    SKILL_DAMAGE_NODEFENCE,     SKILL_LARGE_DAMAGE_NODEFENCE, SKILL_UPPER_DAMAGE_NODEFENCE,
+    SKILL_MID_DAMAGE_NODEFENCE, SKILL_IGNORE_BUFF_MID_DAMAGE, SKILL_IGNORE_BUFF_LARGE_DAMAGE,
+    SKILL_HERO_DAMAGE_FIELD,    SKILL_HERO_PUSH_FIELD,        SKILL_TRUNK_DAMAGE_FIELD};
 
 // The slots, counted from 0, that a trigger fires.
 std::vector<int> SlotsOf(const HeroSkillTrig& trigger) {
@@ -55,7 +83,8 @@ int CardPower(const Ptr<AcBattlePlayer>& player, const Ptr<AcCardReal>& card, Ra
               std::vector<float>& params) {
   if (!card || !card->MdCardSkillRecordLink() || !card->SkillParamGrowth()) return 0;
   const ATK_ATTR attr = card->CardInfoLink() ? GetCardAttackAttribute(*card) : ATK_ATTR::NONE;
-  return CalcSkillPower(player, card->MdCardSkillRecordLink(), card->SkillParamGrowth(), rates, params, attr);
+  return CalcSkillPower(player, card->MdCardSkillRecordLink(), card->SkillParamGrowth(), rates,
+                        params, attr);
 }
 
 }  // namespace
@@ -73,7 +102,8 @@ void CalculateAttackPower(float totalAttack, Effect effect, float attackRate, fl
     effect.param2 = scaled(effect.param2);
   }
   if (!params) return;
-  params->insert(params->end(), {static_cast<float>(effect.skillType), effect.param1, effect.param2, effect.param3, effect.param4});
+  params->insert(params->end(), {static_cast<float>(effect.skillType), effect.param1, effect.param2,
+                                 effect.param3, effect.param4});
 }
 
 void CalculateAttackPower(const Ptr<AcBattlePlayer>& player, const Effect& effect, float attackRate,
@@ -114,7 +144,8 @@ int CalcCardPower(const Ptr<AcBattlePlayer>& player, const Ptr<AcCardReal>& card
 
 ATK_ATTR GetCardAttackAttribute(const AcCardReal& card) {
   if (!card.MdCardRecordLink()) return ATK_ATTR::NONE;
-  return AcGameUtility::ConvertCardAttrToAtkAttr(static_cast<EAttributeType>(card.MdCardRecordLink()->attr_type));
+  return AcGameUtility::ConvertCardAttrToAtkAttr(
+      static_cast<EAttributeType>(card.MdCardRecordLink()->attr_type));
 }
 
 ATK_ATTR GetTriggerAttributes(const HeroSkillTrigList* triggers) {
@@ -130,7 +161,10 @@ void SkillRecordToParamList(const AcMasterDataCardSkillRecord& record, float gro
   for (int index = 1; index <= AcMasterDataCardSkillRecord::kSlotCount; ++index) {
     const AcMasterDataCardSkillRecord::Slot slot = record.GetSlot(index);
     if (slot.type == 0) continue;
-    params.insert(params.end(), {static_cast<float>(slot.type), CalcGrowthParamFloat(slot.param1Min, slot.param1Max, growthRatio), CalcGrowthParamFloat(slot.param2Min, slot.param2Max, growthRatio), slot.param3, slot.param4});
+    params.insert(params.end(), {static_cast<float>(slot.type),
+                                 CalcGrowthParamFloat(slot.param1Min, slot.param1Max, growthRatio),
+                                 CalcGrowthParamFloat(slot.param2Min, slot.param2Max, growthRatio),
+                                 slot.param3, slot.param4});
   }
   params.push_back(static_cast<float>(record.id));
 }
@@ -157,7 +191,8 @@ AttackParam CreateAttackParamFromSkillParam(const Ref<AcBattleHeroControl>& hero
                                             const Ptr<AcSkillParamGrowth>& skill, int objectId,
                                             const HeroSkillTrigList* triggers) {
   AttackParam attack = CreateForwardAttack(hero, objectId);
-  attack.power = CalcSkillPower(hero->BattlePlayer(), skill->SkillParamLink(), skill, triggers, *attack.param, ATK_ATTR::NONE);
+  attack.power = CalcSkillPower(hero->BattlePlayer(), skill->SkillParamLink(), skill, triggers,
+                                *attack.param, ATK_ATTR::NONE);
   attack.attr = ATK_ATTR::DAMAGE_SKILL | GetTriggerAttributes(triggers);
   return attack;
 }
@@ -171,7 +206,9 @@ float CalcDamageRatio(const Ptr<AcBattlePlayer>& player, float calculatedPower) 
   return CalcDamageRatio(player->BattleHeroReal()->TotalAttack(), calculatedPower);
 }
 
-bool IsHealSkill(int effectId) { return IsOneOf(effectId, {SKILL_LIFE, SKILL_LIFE_RATIO, SKILL_REPAIR}); }
+bool IsHealSkill(int effectId) {
+  return IsOneOf(effectId, {SKILL_LIFE, SKILL_LIFE_RATIO, SKILL_REPAIR});
+}
 
 bool HasHealSkill(const AcMasterDataCardSkillRecord& record, const HeroSkillTrigList* triggers) {
   for (const HeroSkillTrig& trigger : triggers ? *triggers : HeroSkillTrigList(1)) {
@@ -183,7 +220,8 @@ bool HasHealSkill(const AcMasterDataCardSkillRecord& record, const HeroSkillTrig
 }
 
 bool HasHealSkill(const Ptr<AcCardReal>& card, const HeroSkillTrigList* triggers) {
-  return card && card->MdCardSkillRecordLink() && HasHealSkill(*card->MdCardSkillRecordLink(), triggers);
+  return card && card->MdCardSkillRecordLink() &&
+         HasHealSkill(*card->MdCardSkillRecordLink(), triggers);
 }
 
 }  // namespace varnex::AcBattleUtility

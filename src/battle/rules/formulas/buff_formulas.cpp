@@ -29,7 +29,8 @@ bool _checkCondition(const SkillRecordPtr& record, battle::ATK_ATTR attr, const 
   return HasAny(attr, AcGameUtility::ConvertCardAttrToAtkAttr(attribute));
 }
 
-bool Applies(const Entry& entry, Potency potency, const SkillRecordPtr& record, battle::ATK_ATTR attr) {
+bool Applies(const Entry& entry, Potency potency, const SkillRecordPtr& record,
+             battle::ATK_ATTR attr) {
   return entry.IsEnable && entry.HasPotencyType(potency) && _checkCondition(record, attr, entry);
 }
 
@@ -70,11 +71,13 @@ float AilmentExtension(const BuffDebuffList& held) {
 }
 
 float _getDuration(const Entry& entry, const Ref<AcBattleHeroControl>& holder) {
-  if (!holder || !holder->BattlePlayer() || !holder->BattlePlayer()->BattleHeroReal()) return entry.Param1();
+  if (!holder || !holder->BattlePlayer() || !holder->BattlePlayer()->BattleHeroReal())
+    return entry.Param1();
   const AcBattleHeroReal& stats = holder->HeroReal();
-  return CalcDuration(entry.Param1(), entry.EffectId(),
-                      {stats.TotalStunTimeRatio(), stats.TotalSilentTimeRatio(), stats.TotalPoisonTimeRatio()},
-                      holder->Hero()->GetBuffDebuffList(), entry.sourceType == ESkillSourceType::Special);
+  return CalcDuration(
+      entry.Param1(), entry.EffectId(),
+      {stats.TotalStunTimeRatio(), stats.TotalSilentTimeRatio(), stats.TotalPoisonTimeRatio()},
+      holder->Hero()->GetBuffDebuffList(), entry.sourceType == ESkillSourceType::Special);
 }
 
 void MakeUntimed(Entry& entry, Timer timer, float value) {
@@ -91,47 +94,53 @@ void BindToArea(Entry& entry, float value) {
 // Most entries hold param2 for param1 seconds. These are the others.
 void AdjustForEffect(Entry& entry, bool isOwn) {
   switch (entry.EffectId()) {
-    case SKILL_HERO_FREEZE_TIME: case SKILL_HERO_FREEZE_TIME_BUF: case SKILL_HERO_FREEZE_TIME_MOVE: case SKILL_ADD_SKILLPOW: case SKILL_HERO_MODE_CHANGE_13:
-      entry.TimerType = Timer::Infinity;
-      break;
-    case SKILL_SET_DAMAGE_OVER_TIME: case SKILL_SET_DOWN_ATTACK: case SKILL_SET_DOWN_DEFENCE: case SKILL_SET_DOWN_SPEED: case SKILL_SET_DOWN_TIME: case SKILL_SET_UP_ATTACK: case SKILL_SET_UP_DEFENCE: case SKILL_SET_UP_SPEED: case SKILL_SET_UP_TIME: case SKILL_SET_LIFE: case SKILL_REMOTE_HEAL_OVER_TIME: case SKILL_DAVAZORO_HA_EFFECT:
-      BindToArea(entry, entry.Param2());
-      break;
+    case SKILL_HERO_FREEZE_TIME:
+    case SKILL_HERO_FREEZE_TIME_BUF:
+    case SKILL_HERO_FREEZE_TIME_MOVE:
+    case SKILL_ADD_SKILLPOW:
+    case SKILL_HERO_MODE_CHANGE_13: entry.TimerType = Timer::Infinity; break;
+    case SKILL_SET_DAMAGE_OVER_TIME:
+    case SKILL_SET_DOWN_ATTACK:
+    case SKILL_SET_DOWN_DEFENCE:
+    case SKILL_SET_DOWN_SPEED:
+    case SKILL_SET_DOWN_TIME:
+    case SKILL_SET_UP_ATTACK:
+    case SKILL_SET_UP_DEFENCE:
+    case SKILL_SET_UP_SPEED:
+    case SKILL_SET_UP_TIME:
+    case SKILL_SET_LIFE:
+    case SKILL_REMOTE_HEAL_OVER_TIME:
+    case SKILL_DAVAZORO_HA_EFFECT: BindToArea(entry, entry.Param2()); break;
     case SKILL_AROUND_PARMANENT_HEAL:
       BindToArea(entry, isOwn ? entry.Param2() : entry.Param1());
       break;
-    case SKILL_HERO_DAMAGE_FIELD: case SKILL_HERO_PUSH_FIELD: case SKILL_TRUNK_DAMAGE_FIELD:
-      BindToArea(entry, 0);
-      break;
+    case SKILL_HERO_DAMAGE_FIELD:
+    case SKILL_HERO_PUSH_FIELD:
+    case SKILL_TRUNK_DAMAGE_FIELD: BindToArea(entry, 0); break;
     case SKILL_DAMAGE_TO_ATTACK:
       entry.BuffArea = EBuffDebuffArea::Personal;
       entry.RawParam = 0;
       break;
-    case SKILL_TIMER_UP_ATTACK: case SKILL_TIMER_DOWN_SPEED: case SKILL_TIMER_DOWN_ATTACK: case SKILL_TIMER_UP_SPEED: case SKILL_TIMER_UP_DEFENCE: case SKILL_TIMER_DOWN_DEFENCE:
+    case SKILL_TIMER_UP_ATTACK:
+    case SKILL_TIMER_DOWN_SPEED:
+    case SKILL_TIMER_DOWN_ATTACK:
+    case SKILL_TIMER_UP_SPEED:
+    case SKILL_TIMER_UP_DEFENCE:
+    case SKILL_TIMER_DOWN_DEFENCE:
       entry.TimerType = Timer::LateTime;
       entry.IsEnable = false;
       break;
-    case SKILL_INVISIBILITY_WHEN_DASHING:
-      entry.IsEnable = false;
-      break;
-    case SKILL_FALLEN_ANGEL_WING_EFFECT:
-      entry.RawParam = entry.Param4();
-      break;
-    case SKILL_ATTACK_PAR_ATTACK_UP:
-      entry.RawParam = 1;
-      break;
-    case SKILL_HERO_REBIRTH:
-      MakeUntimed(entry, Timer::LateInfinity, entry.Param1());
-      break;
-    case SKILL_HERO_ADD_BUFF: case SKILL_HERO_LATE_HP_SET:
-      MakeUntimed(entry, Timer::Infinity, entry.Param1());
-      break;
+    case SKILL_INVISIBILITY_WHEN_DASHING: entry.IsEnable = false; break;
+    case SKILL_FALLEN_ANGEL_WING_EFFECT: entry.RawParam = entry.Param4(); break;
+    case SKILL_ATTACK_PAR_ATTACK_UP: entry.RawParam = 1; break;
+    case SKILL_HERO_REBIRTH: MakeUntimed(entry, Timer::LateInfinity, entry.Param1()); break;
+    case SKILL_HERO_ADD_BUFF:
+    case SKILL_HERO_LATE_HP_SET: MakeUntimed(entry, Timer::Infinity, entry.Param1()); break;
     case SKILL_DASH_ATTACK_NODEFENCE_BUFF:
       entry.TimerType = Timer::CounterTime;
       entry.Duration = entry.Param3();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -169,24 +178,41 @@ void CheckRemoveKessoHeroAction(const BuffDebuffList& entries, Potency potency,
   }
 }
 
-BuffDebuffPtr CreateBattleObjectBuffDebuffFromSkill(
-    int id, const Ptr<AcSkillParamGrowth>& skill, const AcSkillParamGrowth::Parameter& effect,
-    int userId, EBuffDebuffArea area, int areaShape, const Ref<AcBattleBuffDebuffArea>& linkArea,
-    int category, ESkillSourceType source, const Ref<AcBattleHeroControl>& holder) {
+BuffDebuffPtr CreateBattleObjectBuffDebuffFromSkill(int id, const Ptr<AcSkillParamGrowth>& skill,
+                                                    const AcSkillParamGrowth::Parameter& effect,
+                                                    int userId, EBuffDebuffArea area, int areaShape,
+                                                    const Ref<AcBattleBuffDebuffArea>& linkArea,
+                                                    int category, ESkillSourceType source,
+                                                    const Ref<AcBattleHeroControl>& holder) {
   if (Entry::GetPotencyType(effect.skillType) == Potency::None) return nullptr;
-  const BuffDebuffPtr entry = MakePtr<Entry>(Entry{
-      .RawParam = effect.param2, .Id = id, .BuffOrDebuff = GetBuffOrDebuff(effect.skillType), .ParamLink = skill, .SkillParam = effect, .TimerType = Timer::Time, .Category = category, .UserId = userId, .BuffArea = area, .AreaShape = areaShape, .LinkArea = linkArea, .sourceType = source});
+  const BuffDebuffPtr entry =
+      MakePtr<Entry>(Entry{.RawParam = effect.param2,
+                           .Id = id,
+                           .BuffOrDebuff = GetBuffOrDebuff(effect.skillType),
+                           .ParamLink = skill,
+                           .SkillParam = effect,
+                           .TimerType = Timer::Time,
+                           .Category = category,
+                           .UserId = userId,
+                           .BuffArea = area,
+                           .AreaShape = areaShape,
+                           .LinkArea = linkArea,
+                           .sourceType = source});
   entry->Duration = _getDuration(*entry, holder);
   AdjustForEffect(*entry, holder && holder->UserId() == userId);
   return entry;
 }
 
-BuffDebuffPtr CreateBattleObjectBuffDebuffFromSkill(
-    int id, const Ptr<AcSkillParamGrowth>& skill, int slot, int userId, EBuffDebuffArea area,
-    int areaShape, const Ref<AcBattleBuffDebuffArea>& linkArea, ESkillSourceType source,
-    const Ref<AcBattleHeroControl>& holder) {
+BuffDebuffPtr CreateBattleObjectBuffDebuffFromSkill(int id, const Ptr<AcSkillParamGrowth>& skill,
+                                                    int slot, int userId, EBuffDebuffArea area,
+                                                    int areaShape,
+                                                    const Ref<AcBattleBuffDebuffArea>& linkArea,
+                                                    ESkillSourceType source,
+                                                    const Ref<AcBattleHeroControl>& holder) {
   if (!skill) return nullptr;
-  return CreateBattleObjectBuffDebuffFromSkill(id, skill, skill->GetSkillParam(slot), userId, area, areaShape, linkArea, skill->SkillParamLink()->category, source, holder);
+  return CreateBattleObjectBuffDebuffFromSkill(id, skill, skill->GetSkillParam(slot), userId, area,
+                                               areaShape, linkArea,
+                                               skill->SkillParamLink()->category, source, holder);
 }
 
 float CalcDuration(float seconds, int effectId, const AilmentTimeRatios& ratios,
@@ -196,12 +222,11 @@ float CalcDuration(float seconds, int effectId, const AilmentTimeRatios& ratios,
     case SKILL_STAN:
       if (isSpecial) return extension * (ratios.stun * seconds);
       return std::max(0.0f, extension * (ratios.stun * seconds * calcStunTimeCut(held)));
-    case SKILL_SILENT: case SKILL_SILENT_SUICIDE:
-      return extension * (ratios.silent * seconds);
-    case SKILL_DAMAGE_OVER_TIME: case SKILL_DAMAGE_OVER_TIME_SUICIDE:
-      return extension * (ratios.poison * seconds);
-    default:
-      return extension * seconds;
+    case SKILL_SILENT:
+    case SKILL_SILENT_SUICIDE: return extension * (ratios.silent * seconds);
+    case SKILL_DAMAGE_OVER_TIME:
+    case SKILL_DAMAGE_OVER_TIME_SUICIDE: return extension * (ratios.poison * seconds);
+    default: return extension * seconds;
   }
 }
 

@@ -64,25 +64,16 @@ Mitigation ScanBuffs(const AttackParam& attack, const AcBattleObject& victim) {
   for (const BuffDebuffPtr& entry : victim.GetBuffDebuffList()) {
     if (!entry->IsEnable) continue;
     switch (entry->EffectId()) {
-      case SKILL_DAMEGE_TO_LIFE:
-        result.guard = 1;
-        return result;
-      case SKILL_GUARD:
-        result.guard = std::min(result.guard, entry->Param());
-        break;
+      case SKILL_DAMEGE_TO_LIFE: result.guard = 1; return result;
+      case SKILL_GUARD: result.guard = std::min(result.guard, entry->Param()); break;
       case SKILL_AMPLIFY_DAMAGE:
         if (attack.HasAttr(ATK_ATTR_2::PROTECTED_DAMAGE)) break;
         result.amplifiedPower *= entry->Param2();
         result.flat += entry->Param3();
         break;
-      case SKILL_CARD_GURAD_UP:
-        result.guardScale *= entry->Param();
-        break;
-      case SKILL_DECREASE_DAMAGE:
-        result.damageScale *= entry->Param2();
-        break;
-      default:
-        break;
+      case SKILL_CARD_GURAD_UP: result.guardScale *= entry->Param(); break;
+      case SKILL_DECREASE_DAMAGE: result.damageScale *= entry->Param2(); break;
+      default: break;
     }
   }
   return result;
@@ -92,7 +83,8 @@ int64_t Strength(const AttackParam& attack, const Mitigation& buffs, bool isWeak
   int64_t power = attack.power > 0 ? ToInt(std::max(1.0f, buffs.amplifiedPower)) : attack.power;
   if (isWeak) power = ToInt(static_cast<float>(power) * attack.attr_ratio);
   for (const AttackParam::Parameter& effect : attack.Effects()) {
-    if (IsOneOf(effect.skillType, {SKILL_IGNORE_BUFF_MID_DAMAGE, SKILL_IGNORE_BUFF_LARGE_DAMAGE})) power += ToInt(effect.param1);
+    if (IsOneOf(effect.skillType, {SKILL_IGNORE_BUFF_MID_DAMAGE, SKILL_IGNORE_BUFF_LARGE_DAMAGE}))
+      power += ToInt(effect.param1);
   }
   return power;
 }
@@ -110,7 +102,9 @@ int AfterDefence(int64_t strength, int armour, const Mitigation& buffs, const De
 std::optional<int64_t> FixedDamage(const AttackParam& attack, int armour) {
   std::optional<int64_t> sum;
   for (const AttackParam::Parameter& effect : attack.Effects()) {
-    if (!IsOneOf(effect.skillType, {SKILL_DAMAGE_NODEFENCE, SKILL_LARGE_DAMAGE_NODEFENCE, SKILL_UPPER_DAMAGE_NODEFENCE, SKILL_MID_DAMAGE_NODEFENCE})) continue;
+    if (!IsOneOf(effect.skillType, {SKILL_DAMAGE_NODEFENCE, SKILL_LARGE_DAMAGE_NODEFENCE,
+                                    SKILL_UPPER_DAMAGE_NODEFENCE, SKILL_MID_DAMAGE_NODEFENCE}))
+      continue;
     const int64_t blocked = ToInt(static_cast<float>(armour) * (1 - effect.param2));
     sum = sum.value_or(0) + AtLeast(0, ToInt(effect.param1) - blocked);
   }
@@ -142,7 +136,8 @@ std::vector<float> EagleFactors(const AttackParam& attack, const AcBattleHeroCon
     const Ref<AcHeroActionEagle> eagle = FirstEagleOf(AcBattleController::GetHeroOf(attack.owner));
     if (!eagle) break;
     if (attack.HasAttr(ATK_ATTR::SPECIAL)) {
-      if (eagle->TargetAsOfSpecialSkill() == victim.Hero().Get()) factors.push_back(entry->Param4());
+      if (eagle->TargetAsOfSpecialSkill() == victim.Hero().Get())
+        factors.push_back(entry->Param4());
     } else if (attack.HasAttr(ATK_ATTR::SKILL) && !attack.HasAttr(ATK_ATTR::HERO_ACTION)) {
       if (eagle->Enemy() == &victim && eagle->IsAttacking()) factors.push_back(entry->Param3());
     }
@@ -168,10 +163,14 @@ DamageAmount CalcDamage(const AttackParam& attack, const AcBattleObject& victim,
     return {.power = *direct};
   }
   const Mitigation buffs = ScanBuffs(attack, victim);
-  const bool isWeak = AcGameUtility::IsWinAttributeType(AcGameUtility::ConvertAtkAttrToCardAttr(attack.attr), defence.attribute);
+  const bool isWeak = AcGameUtility::IsWinAttributeType(
+      AcGameUtility::ConvertAtkAttrToCardAttr(attack.attr), defence.attribute);
   const int64_t strength = Strength(attack, buffs, isWeak);
-  const int armour = ToInt(CalcBuffDebuffParam(defence.totalDefense, victim.GetBuffDebuffList(), EBuffDebuffPotencyType::Defence));
-  const int64_t hit = attack.HasAttr(ATK_ATTR::PENETRATION) ? strength : AfterDefence(strength, armour, buffs, defence);
+  const int armour = ToInt(CalcBuffDebuffParam(defence.totalDefense, victim.GetBuffDebuffList(),
+                                               EBuffDebuffPotencyType::Defence));
+  const int64_t hit = attack.HasAttr(ATK_ATTR::PENETRATION)
+                          ? strength
+                          : AfterDefence(strength, armour, buffs, defence);
   const std::optional<int64_t> fixed = FixedDamage(attack, armour);
   const int flat = ToInt(buffs.flat);
 
@@ -185,7 +184,12 @@ DamageAmount CalcAttackPower(const AttackParam& attack, const Ref<AcBattleHeroCo
   if (!victim || !attack.owner || !attack.sender) return {};
   const AcBattleHeroReal& stats = *player->BattleHeroReal();
   return CalcDamage(attack, *victim->Hero(),
-                    {.totalDefense = stats.TotalDefense(), .totalLife = stats.TotalLife(), .attribute = stats.GetCurrentAttributeType(), .attributeRatio = AttributeRatio(stats, attack.attr), .markFactors = EagleFactors(attack, *victim), .actionModifiers = ActionModifiers(*victim->Hero())});
+                    {.totalDefense = stats.TotalDefense(),
+                     .totalLife = stats.TotalLife(),
+                     .attribute = stats.GetCurrentAttributeType(),
+                     .attributeRatio = AttributeRatio(stats, attack.attr),
+                     .markFactors = EagleFactors(attack, *victim),
+                     .actionModifiers = ActionModifiers(*victim->Hero())});
 }
 
 }  // namespace varnex::AcBattleUtility

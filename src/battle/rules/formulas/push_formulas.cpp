@@ -38,13 +38,15 @@ PushParam Launch(const Vec3& direction, float along, float up) {
 Vec3 PullGoal(int areaShape, const AcBattleObject* attacker, const AcBattleObject& victim,
               const Vec3& from, const Vec3& to) {
   if (IsOneOf(areaShape, {AREA_SET_FAN, AREA_SET_SQUARE, AREA_SET_CIRCLE})) return from;
-  const float gap = (attacker ? attacker->DischargeRadius() : 0) + victim.DischargeRadius() + AcBattleParam::Instance()->HERO_PULL_POS_MARGIN;
+  const float gap = (attacker ? attacker->DischargeRadius() : 0) + victim.DischargeRadius() +
+                    AcBattleParam::Instance()->HERO_PULL_POS_MARGIN;
   return WithY(from + Normalize(to - from) * gap, from.y);
 }
 
 std::optional<RayHit> Sweep(const Vec3& start, const Vec3& offset, float radius) {
   const Vec3 direction = Normalize(offset);
-  return Physics::SphereCast(start - direction * (kSweepBackRate * radius), radius, direction, Length(offset), AcBattleController::GroundMask());
+  return Physics::SphereCast(start - direction * (kSweepBackRate * radius), radius, direction,
+                             Length(offset), AcBattleController::GroundMask());
 }
 
 // A floor in the way is crossed; a wall ends the move.
@@ -74,24 +76,33 @@ PushParam CalcPushParam(const AcBattleObject& victim, const AttackParam& attack,
   const Vec3 away = Length(aim) < kSmallestFloat ? -facing : aim;
 
   switch (effect.skillType) {
-    case SKILL_LARGE_DAMAGE: case SKILL_MID_DAMAGE: case SKILL_MID_DAMAGE_STEAL_LIFE: case SKILL_DESTROY_BUFF_LARGE_DAMAGE: case SKILL_DESTROY_BUFF_MID_DAMAGE: case SKILL_LARGE_DAMAGE_STEAL_LIFE: case SKILL_IGNORE_BUFF_MID_DAMAGE: case SKILL_IGNORE_BUFF_LARGE_DAMAGE:
-      return {away, push * effect.param2};
-    case SKILL_LARGE_DAMAGE_NODEFENCE: case SKILL_MID_DAMAGE_NODEFENCE:
-      return {away, push * effect.param3};
-    case SKILL_PUSH: case SKILL_PUSH_LARGE_DAMAGE: case SKILL_PUSH_TESLA_COIL:
-      return {aim, push * effect.param1, effect.param2};
-    case SKILL_SET_LARGE_DAMAGE: case SKILL_SET_TIMER_LARGE_DAMAGE: case SKILL_REMOTE_LARGE_DAMAGE:
-      return {aim, push * effect.param4};
-    case SKILL_SET_UPPER_DAMAGE: case SKILL_SET_TIMER_UPPER_DAMAGE: case SKILL_REMOTE_UPPER_DAMAGE:
-      return {kUp, upper * effect.param4};
-    case SKILL_UPPER_DAMAGE: case SKILL_DESTROY_BUFF_UPPER_DAMAGE: case SKILL_UPPER_DAMAGE_STEAL_LIFE:
+    case SKILL_LARGE_DAMAGE:
+    case SKILL_MID_DAMAGE:
+    case SKILL_MID_DAMAGE_STEAL_LIFE:
+    case SKILL_DESTROY_BUFF_LARGE_DAMAGE:
+    case SKILL_DESTROY_BUFF_MID_DAMAGE:
+    case SKILL_LARGE_DAMAGE_STEAL_LIFE:
+    case SKILL_IGNORE_BUFF_MID_DAMAGE:
+    case SKILL_IGNORE_BUFF_LARGE_DAMAGE: return {away, push * effect.param2};
+    case SKILL_LARGE_DAMAGE_NODEFENCE:
+    case SKILL_MID_DAMAGE_NODEFENCE: return {away, push * effect.param3};
+    case SKILL_PUSH:
+    case SKILL_PUSH_LARGE_DAMAGE:
+    case SKILL_PUSH_TESLA_COIL: return {aim, push * effect.param1, effect.param2};
+    case SKILL_SET_LARGE_DAMAGE:
+    case SKILL_SET_TIMER_LARGE_DAMAGE:
+    case SKILL_REMOTE_LARGE_DAMAGE: return {aim, push * effect.param4};
+    case SKILL_SET_UPPER_DAMAGE:
+    case SKILL_SET_TIMER_UPPER_DAMAGE:
+    case SKILL_REMOTE_UPPER_DAMAGE: return {kUp, upper * effect.param4};
+    case SKILL_UPPER_DAMAGE:
+    case SKILL_DESTROY_BUFF_UPPER_DAMAGE:
+    case SKILL_UPPER_DAMAGE_STEAL_LIFE:
       return Launch(away, upper * effect.param3, upper * effect.param2);
     case SKILL_UPPER_DAMAGE_NODEFENCE:
       return Launch(away, upper * effect.param4, upper * effect.param3);
-    case SKILL_JUMP:
-      return Launch(PlanarDirection(facing), effect.param3, effect.param2);
-    default:
-      return {};
+    case SKILL_JUMP: return Launch(PlanarDirection(facing), effect.param3, effect.param2);
+    default: return {};
   }
 }
 
@@ -100,7 +111,9 @@ void CalcPushParam(AcBattleHeroControl& victim, const AttackParam& attack,
                    const Ref<AcBattleHeroControl>& attacker, bool isGuarded) {
   using battle::ATK_ATTR_2;
   const PushParam push = CalcPushParam(*victim.Hero(), attack, effect, attacker);
-  victim.Forces().PushFromDamage(push.direction * push.power, push.time, isGuarded && !attack.HasAttr(ATK_ATTR_2::IGNORE_GUARD_FOR_PUSH), attack.HasAttr(ATK_ATTR_2::IGNORE_STATE_FOR_PUSH));
+  victim.Forces().PushFromDamage(push.direction * push.power, push.time,
+                                 isGuarded && !attack.HasAttr(ATK_ATTR_2::IGNORE_GUARD_FOR_PUSH),
+                                 attack.HasAttr(ATK_ATTR_2::IGNORE_STATE_FOR_PUSH));
 }
 
 Vec3 CalcPullPos(int areaShape, const AcBattleObject* attacker, const AcBattleObject& victim,
@@ -111,7 +124,8 @@ Vec3 CalcPullPos(int areaShape, const AcBattleObject* attacker, const AcBattleOb
 
   const Vec3 lift = kUp * (kSweepHeightRate * victim.Height());
   const Vec3 end = StopAtScenery(to, goal, lift, victim.Radius());
-  const auto ground = Physics::Raycast(end + lift, kDown, lift.y + kGroundReach, AcBattleController::GroundMask());
+  const auto ground =
+      Physics::Raycast(end + lift, kDown, lift.y + kGroundReach, AcBattleController::GroundMask());
   return ground ? ground->point : end;
 }
 
@@ -123,7 +137,9 @@ Vec3 CalcTransportVelocity(const Body& attackerBody, Body* carried, AcBattleHero
 
   // The carried body lags some frames behind, in each of which the attacker slows down further.
   const float lagFrames = 5 - 2 * Clamp(localTimeScale, 0.5f, 2.0f);
-  const float brake = attacker.State().GetCurrentMove()->move_brake * AcGameTimer::System().deltaTime() + kTransportBrake;
+  const float brake =
+      attacker.State().GetCurrentMove()->move_brake * AcGameTimer::System().deltaTime() +
+      kTransportBrake;
   const float loss = lagFrames * (lagFrames - 1) * 0.5f * brake;
   return PlanarDirection(attacker.Object().Forward()) * std::max(0.0f, speed - loss);
 }

@@ -1,4 +1,3 @@
-#include "battle/rules/object/battle_object.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_damage.h"
@@ -6,6 +5,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/id_sets.h"
+#include "battle/rules/object/battle_object.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
@@ -36,7 +36,8 @@ float AcBattleObjectBuffDebuff::Param() const {
   if (!IsOneOf(EffectId(), {SKILL_PINCH_UP_ATTACK, SKILL_KILL_COUNT_UP_ATTACK})) return RawParam;
   const Ptr<AcBattlePlayer> giver = AcBattlePlayerManager::GetBattlePlayerByUserId(UserId);
   if (!giver) return RawParam;
-  if (EffectId() == SKILL_PINCH_UP_ATTACK) return PinchFactor(SkillParam, 1 - giver->HeroLink()->GetRatioHp());
+  if (EffectId() == SKILL_PINCH_UP_ATTACK)
+    return PinchFactor(SkillParam, 1 - giver->HeroLink()->GetRatioHp());
   return static_cast<float>(std::min(giver->ContinuousKillCount(), ToInt(Param3()))) * Param2() + 1;
 }
 

@@ -2,8 +2,8 @@
 
 #include "battle/flow/game_utility.h"
 #include "core/time/game_timer.h"
-#include "engine/scene/schema.h"
 #include "engine/anim/tween/tweens.h"
+#include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 
 namespace varnex {
@@ -25,16 +25,20 @@ VARNEX_COMPONENT(AcBattleCameraFringe);
 
 void AcBattleCameraFringe::OnUpdate() {
   const float base = m_tweenDown->IsActiveAndEnabled() ? m_downAlpha : m_normalAlpha;
-  const float alpha = AcGameUtility::CalcInterpolation(m_imageFringe->Alpha(), base, m_interAlpha, AcGameTimer::UI().deltaTime());
+  const float alpha = AcGameUtility::CalcInterpolation(m_imageFringe->Alpha(), base, m_interAlpha,
+                                                       AcGameTimer::UI().deltaTime());
   m_imageFringe->SetAlpha(alpha);
   m_tweenDamage->to.a = alpha;
 }
 
 void AcBattleCameraFringe::OnQualityLevelChanged(int qualityLevel) {
-  SetHidden(HideReason::GRAPHICLEVEL, qualityLevel < AcConfigQualityLevelDefine::ENABLE_CAMERAFRINGE);
+  SetHidden(HideReason::GRAPHICLEVEL,
+            qualityLevel < AcConfigQualityLevelDefine::ENABLE_CAMERAFRINGE);
 }
 
-void AcBattleCameraFringe::SetVisibleFromARSetting(bool isVisible) { SetHidden(HideReason::ARSETTING, !isVisible); }
+void AcBattleCameraFringe::SetVisibleFromARSetting(bool isVisible) {
+  SetHidden(HideReason::ARSETTING, !isVisible);
+}
 
 void AcBattleCameraFringe::SetHidden(HideReason::Reason reason, bool isHidden) {
   m_hideReason.SetFlag(reason, isHidden);

@@ -4,8 +4,8 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
-#include "engine/scene/schema.h"
 #include "engine/render/lighting.h"
+#include "engine/scene/schema.h"
 
 namespace varnex {
 
@@ -25,7 +25,8 @@ void AcBattleLightEffect::AdaptSpecialLight() {
   const Ptr<AcBattlePlayer> owner = AcBattlePlayerManager::GetBattlePlayerOwner();
   if (!IsValid() || !light || !owner) return;
   AcBattleLightEffect& self = *Instance();
-  light->Object().SetRotation(owner->HeroLink()->Object().Rotation() * FromEuler(self.m_specialLightRot));
+  light->Object().SetRotation(owner->HeroLink()->Object().Rotation() *
+                              FromEuler(self.m_specialLightRot));
   AcBattleController::AdaptDirectionalLightIntensityHeroSpecial(self.m_specialLightPower);
   self.m_effectState = EEffectState::Special;
 }

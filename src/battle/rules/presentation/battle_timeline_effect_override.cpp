@@ -1,9 +1,9 @@
 #include "battle/rules/presentation/battle_timeline_effect_override.h"
 
 #include "core/time/game_timer.h"
-#include "engine/scene/schema.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderers/renderer.h"
+#include "engine/scene/schema.h"
 
 namespace varnex {
 namespace {
@@ -18,7 +18,8 @@ class AcBattleTimelineEffectOverrideObject final : public Component {
     m_pending = setting;
     m_currentTime = 0;
     if (setting.IsShowingTimeEnabled) ChangeRenderersEnabled(false);
-    if (setting.IsChangingParticleSystemSpeedEnabled) ChangeParticleSystemSpeed(setting.ParticleSystemSpeed);
+    if (setting.IsChangingParticleSystemSpeedEnabled)
+      ChangeParticleSystemSpeed(setting.ParticleSystemSpeed);
   }
 
   void OnUpdate() override {
@@ -35,14 +36,17 @@ class AcBattleTimelineEffectOverrideObject final : public Component {
 
  private:
   // True once.
-  bool IsDue(bool& isPending, float time) const { return m_currentTime >= time && std::exchange(isPending, false); }
+  bool IsDue(bool& isPending, float time) const {
+    return m_currentTime >= time && std::exchange(isPending, false);
+  }
 
   void ChangeRenderersEnabled(bool isEnabled) const {
     for (Renderer* renderer : GetComponentsInChildren<Renderer>()) renderer->SetEnabled(isEnabled);
   }
 
   void ChangeParticleSystemSpeed(float speed) const {
-    for (ParticleSystem* particles : GetComponentsInChildren<ParticleSystem>()) particles->Settings().simulationSpeed = speed;
+    for (ParticleSystem* particles : GetComponentsInChildren<ParticleSystem>())
+      particles->Settings().simulationSpeed = speed;
   }
 
   Setting m_pending;
@@ -61,7 +65,9 @@ void Setting::Describe(Schema<Setting>& schema) {
   schema.VARNEX_FIELD(ParticleSystemSpeed);
 }
 
-void AcBattleTimelineEffectOverride::Describe(Schema<AcBattleTimelineEffectOverride>& schema) { schema.VARNEX_FIELD(Settings); }
+void AcBattleTimelineEffectOverride::Describe(Schema<AcBattleTimelineEffectOverride>& schema) {
+  schema.VARNEX_FIELD(Settings);
+}
 VARNEX_COMPONENT(AcBattleTimelineEffectOverride);
 
 void AcBattleTimelineEffectOverride::Apply(int id, const Ref<SceneObject>& effect) const {

@@ -40,12 +40,14 @@ bool _checkPlayTarget(int playTarget, const AcBattlePlayer& player) {
 
 void AdaptTeamColor(SceneObject* effect, GroupArg group) {
   if (!IsGroupIdRedOrBlue(group)) return;
-  for (auto* part : PartsOf<ITeamColorEffectHandler>(effect, Inactive::Include)) part->SetTeamColor(static_cast<EGroupId>(group.id));
+  for (auto* part : PartsOf<ITeamColorEffectHandler>(effect, Inactive::Include))
+    part->SetTeamColor(static_cast<EGroupId>(group.id));
 }
 
 void AdaptAttributeColor(SceneObject* effect, EAttributeType attribute) {
   if (attribute == EAttributeType::None) return;
-  for (auto* part : PartsOf<AcBattleFxAttributeColorSettingProperty>(effect, Inactive::Include)) part->AdaptProperty(attribute);
+  for (auto* part : PartsOf<AcBattleFxAttributeColorSettingProperty>(effect, Inactive::Include))
+    part->AdaptProperty(attribute);
 }
 
 void AdaptColorFilterOwner(SceneObject* effect, int ownerUserId, GroupArg group) {
@@ -55,16 +57,22 @@ void AdaptColorFilterOwner(SceneObject* effect, int ownerUserId, GroupArg group)
   }
 }
 
-void AdaptSkillFxCollider(SceneObject* effect, const Ref<AcBattleHeroControl>& hero, const Ptr<AcSkillParamGrowth>& skill, int cardSlot, bool isSpecial) {
+void AdaptSkillFxCollider(SceneObject* effect, const Ref<AcBattleHeroControl>& hero,
+                          const Ptr<AcSkillParamGrowth>& skill, int cardSlot, bool isSpecial) {
   if (!hero || !skill) return;
-  for (auto* collider : PartsOf<AcBattleSkillFxCollider>(effect, Inactive::Skip)) collider->RegistEmitter(hero, skill, cardSlot, isSpecial);
+  for (auto* collider : PartsOf<AcBattleSkillFxCollider>(effect, Inactive::Skip))
+    collider->RegistEmitter(hero, skill, cardSlot, isSpecial);
 }
 
-void AdaptFxSubObject(SceneObject* effect, const Ref<AcBattleHeroControl>& hero, const Ptr<AcSkillParamGrowth>& skill, int cardSlot, bool isSpecial, GroupArg group, EAttributeType attribute) {
-  for (auto* part : PartsOf<AcBattleFxSubObject>(effect, Inactive::Skip)) part->SetParam(hero, skill, cardSlot, isSpecial, static_cast<EGroupId>(group.id), attribute);
+void AdaptFxSubObject(SceneObject* effect, const Ref<AcBattleHeroControl>& hero,
+                      const Ptr<AcSkillParamGrowth>& skill, int cardSlot, bool isSpecial,
+                      GroupArg group, EAttributeType attribute) {
+  for (auto* part : PartsOf<AcBattleFxSubObject>(effect, Inactive::Skip))
+    part->SetParam(hero, skill, cardSlot, isSpecial, static_cast<EGroupId>(group.id), attribute);
 }
 
-std::string GetSkillEffectName(const std::string& name, const SkillRecordPtr& record, const Ref<AcBattleHeroControl>& hero, int slot) {
+std::string GetSkillEffectName(const std::string& name, const SkillRecordPtr& record,
+                               const Ref<AcBattleHeroControl>& hero, int slot) {
   const bool isGeneric = name.starts_with("fx_skill_") && name != "fx_skill_base_oneself00_01";
   if (!isGeneric || !record || record->file.empty()) return name;
   const std::string suffix = name.substr(name.rfind('_'));
@@ -78,14 +86,17 @@ std::string GetSkillEffectName(const std::string& name, const SkillRecordPtr& re
   return "fx_" + hero->BattlePlayer()->GetHeroShortcutName() + "_skill_" + ending;
 }
 
-Ptr<const SoundVoiceRow> GetVoiceRecordRandom(const Ptr<AcBattlePlayer>& player, int voiceGroupId, const Ptr<const SoundVoiceRow>& avoid) {
+Ptr<const SoundVoiceRow> GetVoiceRecordRandom(const Ptr<AcBattlePlayer>& player, int voiceGroupId,
+                                              const Ptr<const SoundVoiceRow>& avoid) {
   if (!player) return nullptr;
   const auto group = AcMasterDataSoundVoice::GetVoiceGroup(player->GetHeroId(), voiceGroupId);
-  return group && _checkPlayTarget(group->PlayTarget(), *player) ? group->GetRecordRandom(avoid) : nullptr;
+  return group && _checkPlayTarget(group->PlayTarget(), *player) ? group->GetRecordRandom(avoid)
+                                                                 : nullptr;
 }
 
 void PlayVoice(const Ref<AcBattleObject>& object, int voiceGroupId) {
-  if (AcBattleHeroControl* hero = AcBattleController::GetHeroOf(object)) hero->SendVoice(voiceGroupId);
+  if (AcBattleHeroControl* hero = AcBattleController::GetHeroOf(object))
+    hero->SendVoice(voiceGroupId);
 }
 
 }  // namespace varnex::AcBattleUtility

@@ -16,17 +16,29 @@ struct Placement {
 Ref<SceneObject> Create(const std::string& name, const Placement& place, bool isSelfManaged) {
   AcBattleFactory* factory = AcBattleController::BattleFactory();
   if (!factory) return nullptr;
-  return factory->CreateEffect(name, place.position, place.rotation, kOne, 1, place.parent, place.isLocal, isSelfManaged);
+  return factory->CreateEffect(name, place.position, place.rotation, kOne, 1, place.parent,
+                               place.isLocal, isSelfManaged);
 }
 
 }  // namespace
 
-Ref<SceneObject> SpawnEffect(const std::string& name, const Vec3& position, const Quat& rotation, SceneObject* parent) { return Create(name, {position, rotation, parent}, false); }
+Ref<SceneObject> SpawnEffect(const std::string& name, const Vec3& position, const Quat& rotation,
+                             SceneObject* parent) {
+  return Create(name, {position, rotation, parent}, false);
+}
 
-Ref<SceneObject> SpawnSelfManagedEffect(const std::string& name, const Vec3& position, const Quat& rotation, SceneObject* parent) { return Create(name, {position, rotation, parent}, true); }
+Ref<SceneObject> SpawnSelfManagedEffect(const std::string& name, const Vec3& position,
+                                        const Quat& rotation, SceneObject* parent) {
+  return Create(name, {position, rotation, parent}, true);
+}
 
-Ref<SceneObject> AttachEffect(const std::string& name, SceneObject* parent) { return Create(name, {.parent = parent, .isLocal = true}, false); }
+Ref<SceneObject> AttachEffect(const std::string& name, SceneObject* parent) {
+  return Create(name, {.parent = parent, .isLocal = true}, false);
+}
 
-Ref<SceneObject> AttachSelfManagedEffect(const std::string& name, SceneObject& parent, const Vec3& offset) { return Create(name, {.position = offset, .parent = &parent, .isLocal = true}, true); }
+Ref<SceneObject> AttachSelfManagedEffect(const std::string& name, SceneObject& parent,
+                                         const Vec3& offset) {
+  return Create(name, {.position = offset, .parent = &parent, .isLocal = true}, true);
+}
 
 }  // namespace varnex

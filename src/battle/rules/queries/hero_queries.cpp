@@ -35,7 +35,9 @@ int CountUses(const Player& player, std::optional<int> skillState) {
 
 }  // namespace
 
-BattlePlayerList GetHeroList(GroupArg group, bool reverse) { return AcBattlePlayerManager::GetTeamMemberList(ResolveGroup(group, reverse), true); }
+BattlePlayerList GetHeroList(GroupArg group, bool reverse) {
+  return AcBattlePlayerManager::GetTeamMemberList(ResolveGroup(group, reverse), true);
+}
 
 BattleObjectList GetHeroObjectList(GroupArg group, bool reverse, bool skipSelf, int ownId) {
   BattleObjectList bodies;
@@ -65,51 +67,76 @@ Player GetHeroNearest(const BattlePlayerList& players, const Ref<AcBattleObject>
   return nearest;
 }
 
-Player GetHeroNearest(const Ref<AcBattleObject>& object, GroupArg group, bool reverse) { return GetHeroNearest(GetHeroList(group, reverse), object); }
+Player GetHeroNearest(const Ref<AcBattleObject>& object, GroupArg group, bool reverse) {
+  return GetHeroNearest(GetHeroList(group, reverse), object);
+}
 
-Player GetHeroAttackingNearest(const Ref<AcBattleObject>& object, GroupArg group, bool reverse) { return GetHeroAttackerNearest(object, group, reverse, false); }
+Player GetHeroAttackingNearest(const Ref<AcBattleObject>& object, GroupArg group, bool reverse) {
+  return GetHeroAttackerNearest(object, group, reverse, false);
+}
 
-Player GetHeroAttackerNearest(const Ref<AcBattleObject>& object, GroupArg group, bool reverse, bool onlyTargetingIt) {
+Player GetHeroAttackerNearest(const Ref<AcBattleObject>& object, GroupArg group, bool reverse,
+                              bool onlyTargetingIt) {
   BattlePlayerList players = GetHeroList(group, reverse);
-  std::erase_if(players, [&](const Player& player) { return onlyTargetingIt ? !IsAttackingObject(player, object) : !player->IsAnyAttacking(); });
+  std::erase_if(players, [&](const Player& player) {
+    return onlyTargetingIt ? !IsAttackingObject(player, object) : !player->IsAnyAttacking();
+  });
   return GetHeroNearest(players, object);
 }
 
 BattlePlayerList GetHeroListInRange(BattlePlayerList players, const Vec3& position, float range) {
   std::erase_if(players, [&](const Player& player) {
-    return player->IsHeroControllerLinked() && SqrPlanarDistance(player->HeroLink()->Position(), position) > range * range;
+    return player->IsHeroControllerLinked() &&
+           SqrPlanarDistance(player->HeroLink()->Position(), position) > range * range;
   });
   return players;
 }
 
-BattlePlayerList GetHeroListInRange(const Vec3& position, float range, GroupArg group, bool reverse) { return GetHeroListInRange(GetHeroList(group, reverse), position, range); }
+BattlePlayerList GetHeroListInRange(const Vec3& position, float range, GroupArg group,
+                                    bool reverse) {
+  return GetHeroListInRange(GetHeroList(group, reverse), position, range);
+}
 
-bool IsInRangeHero(const Vec3& position, float range, GroupArg group, bool reverse) { return !GetHeroListInRange(position, range, group, reverse).empty(); }
+bool IsInRangeHero(const Vec3& position, float range, GroupArg group, bool reverse) {
+  return !GetHeroListInRange(position, range, group, reverse).empty();
+}
 
 bool IsTargettedInRangeHero(const Player& self, float range, GroupArg group, bool reverse) {
   if (!self || !self->IsHeroControllerLinked()) return false;
   const AcBattleObject* body = self->HeroLink();
-  return std::ranges::any_of(GetHeroListInRange(body->Position(), range, group, reverse), [&](const Player& player) { return player->GetTargetBattleObject() == body; });
+  return std::ranges::any_of(
+      GetHeroListInRange(body->Position(), range, group, reverse),
+      [&](const Player& player) { return player->GetTargetBattleObject() == body; });
 }
 
 int GetAttackedCount(const Player& self) {
   if (!self || !self->IsHeroControllerLinked()) return 0;
-  return static_cast<int>(std::ranges::count_if(GetHeroList(self->GroupId(), true), [&](const Player& enemy) { return IsAttackingObject(enemy, self->HeroLink()); }));
+  return static_cast<int>(std::ranges::count_if(
+      GetHeroList(self->GroupId(), true),
+      [&](const Player& enemy) { return IsAttackingObject(enemy, self->HeroLink()); }));
 }
 
 bool IsInRangeAttacked(int ownId, const Vec3& position, float range, GroupArg group, bool reverse) {
-  return std::ranges::any_of(GetHeroListInRange(position, range, group, reverse), [=](const Player& player) { return player->Id() != ownId && GetAttackedCount(player) > 0; });
+  return std::ranges::any_of(
+      GetHeroListInRange(position, range, group, reverse),
+      [=](const Player& player) { return player->Id() != ownId && GetAttackedCount(player) > 0; });
 }
 
-bool IsInRangeAttacking(int ownId, const Vec3& position, float range, GroupArg group, bool reverse) {
-  return std::ranges::any_of(GetHeroListInRange(position, range, group, reverse), [=](const Player& player) { return player->Id() != ownId && player->IsAnyAttacking(); });
+bool IsInRangeAttacking(int ownId, const Vec3& position, float range, GroupArg group,
+                        bool reverse) {
+  return std::ranges::any_of(
+      GetHeroListInRange(position, range, group, reverse),
+      [=](const Player& player) { return player->Id() != ownId && player->IsAnyAttacking(); });
 }
 
-bool CheckExistsHeroNearby(const Vec3& position, float radius, float height, LayerMask layers, int heroId) {
-  return std::ranges::any_of(Physics::OverlapCapsule(position, position + kUp * height, radius, layers), [=](const Ref<Collider>& collider) {
-    const auto* hero = collider->GetComponent<AcBattleHeroControl>();
-    return hero && hero->BattlePlayer() && hero->HeroId() == heroId && hero->Hero()->Hp() > 0;
-  });
+bool CheckExistsHeroNearby(const Vec3& position, float radius, float height, LayerMask layers,
+                           int heroId) {
+  return std::ranges::any_of(
+      Physics::OverlapCapsule(position, position + kUp * height, radius, layers),
+      [=](const Ref<Collider>& collider) {
+        const auto* hero = collider->GetComponent<AcBattleHeroControl>();
+        return hero && hero->BattlePlayer() && hero->HeroId() == heroId && hero->Hero()->Hp() > 0;
+      });
 }
 
 int GetSkillUseCount(const Player& player) { return CountUses(player, std::nullopt); }

@@ -19,22 +19,30 @@ namespace {
 using namespace MASTER_CARD_ID;
 using namespace MASTER_HERO_ID;
 
-Vec3 Middle(const AcBattleObject& object) { return object.Position() + kUp * (object.Height() / 2); }
+Vec3 Middle(const AcBattleObject& object) {
+  return object.Position() + kUp * (object.Height() / 2);
+}
 
 // A strip is a capsule lying along the direction; any other shape starts as a sphere.
-std::vector<RayHit> SweepArea(const AcSkillParamGrowth& skill, const Vec3& origin, const Vec3& direction, float height) {
+std::vector<RayHit> SweepArea(const AcSkillParamGrowth& skill, const Vec3& origin,
+                              const Vec3& direction, float height) {
   const AcMasterDataCardSkillRecord& record = *skill.SkillParamLink();
   const LayerMask layer{1u << LAYER_ID_BATTLE_OBJ()};
   if (!IsOneOf(record.area_shape, {AREA_SQUARE, AREA_SQUARE_OFFSET})) {
     return Physics::SphereCastAll(origin, skill.AreaRange(), kUp, height, layer);
   }
   const float gap = record.area_shape == AREA_SQUARE_OFFSET ? record.skill_type1_param3 : 0;
-  return Physics::CapsuleCastAll(origin + direction * gap, origin + direction * (skill.AreaRange() + gap), skill.GetSkillParam(0).param1, kUp, height, layer);
+  return Physics::CapsuleCastAll(origin + direction * gap,
+                                 origin + direction * (skill.AreaRange() + gap),
+                                 skill.GetSkillParam(0).param1, kUp, height, layer);
 }
 
-bool IsInShape(const AcMasterDataCardSkillRecord& record, const Vec3& offset, const Vec3& direction) {
-  if (record.area_shape != AREA_FAN) return IsOneOf(record.area_shape, {AREA_SQUARE, AREA_CIRCLE, AREA_SQUARE_OFFSET});
-  return Dot(Normalize(WithY(offset, 0)), direction) > std::cos(record.area_param2 * kDegToRad * 0.5f);
+bool IsInShape(const AcMasterDataCardSkillRecord& record, const Vec3& offset,
+               const Vec3& direction) {
+  if (record.area_shape != AREA_FAN)
+    return IsOneOf(record.area_shape, {AREA_SQUARE, AREA_CIRCLE, AREA_SQUARE_OFFSET});
+  return Dot(Normalize(WithY(offset, 0)), direction) >
+         std::cos(record.area_param2 * kDegToRad * 0.5f);
 }
 
 }  // namespace
@@ -43,7 +51,8 @@ int LAYER_ID_BATTLE_OBJ() { return Layers::Index("BattleObj"); }
 
 float SqrPlanarDistance(const Vec3& a, const Vec3& b) { return SqrLength(WithY(a - b, 0)); }
 
-Ref<AcBattleObject> CheckTarget(const Ref<AcBattleObject>& object, battle::TARGET_TYPE type, GroupArg group, bool reverse) {
+Ref<AcBattleObject> CheckTarget(const Ref<AcBattleObject>& object, battle::TARGET_TYPE type,
+                                GroupArg group, bool reverse) {
   if (!object || object->Type() != type) return nullptr;
   return group.id == 0 || object->GroupId() == ResolveGroup(group, reverse) ? object : nullptr;
 }
@@ -58,12 +67,14 @@ float CalcTargetDist(const Vec3& facing, const Vec3& position, const Vec3& targe
   return distance > 0 ? CalcTargetDist(distance, Dot(facing, offset / distance)) : 0;
 }
 
-bool CheckRaycastTarget(const AcBattleObject& from, const AcBattleObject& to, float range, LayerMask layers) {
+bool CheckRaycastTarget(const AcBattleObject& from, const AcBattleObject& to, float range,
+                        LayerMask layers) {
   const Vec3 line = Middle(to) - Middle(from);
   return !Physics::Raycast(Middle(from), line, std::min(Length(line), range), layers);
 }
 
-Vec3 GetRaycastedPositionByTwoStepCheck(const Vec3& from, const Vec3& to, float height, float radius, LayerMask layers) {
+Vec3 GetRaycastedPositionByTwoStepCheck(const Vec3& from, const Vec3& to, float height,
+                                        float radius, LayerMask layers) {
   const Vec3 move = to - from;
   const Vec3 direction = Normalize(WithY(move, 0));
   const Vec3 start = from + kUp * height;
@@ -73,7 +84,8 @@ Vec3 GetRaycastedPositionByTwoStepCheck(const Vec3& from, const Vec3& to, float 
   return above + kDown * (floor ? floor->distance : height - move.y);
 }
 
-BattleObjectList GetSkillAttackRangeObject(const SceneObject& emitter, const SceneObject* target, const Ptr<AcSkillParamGrowth>& skill, float height) {
+BattleObjectList GetSkillAttackRangeObject(const SceneObject& emitter, const SceneObject* target,
+                                           const Ptr<AcSkillParamGrowth>& skill, float height) {
   BattleObjectList heroes;
   if (!skill || IsOneOf(skill->GetSkillId(0), {SKILL_RETURN, SKILL_TELEPORT})) return heroes;
   const Vec3 origin = emitter.Position();
@@ -81,20 +93,26 @@ BattleObjectList GetSkillAttackRangeObject(const SceneObject& emitter, const Sce
   for (const RayHit& hit : SweepArea(*skill, origin, direction, height)) {
     auto* object = hit.collider->GetComponent<AcBattleObject>();
     if (!object || object->Type() != battle::TARGET_TYPE::PLAYER) continue;
-    if (IsInShape(*skill->SkillParamLink(), hit.point - origin, direction)) heroes.emplace_back(object);
+    if (IsInShape(*skill->SkillParamLink(), hit.point - origin, direction))
+      heroes.emplace_back(object);
   }
   return heroes;
 }
 
-Vec3 CalcAttackHitPosition(const AcBattleObject& from, const AcBattleObject& to) { return CalcAttackHitPosition(from.Position() - to.Position(), to); }
+Vec3 CalcAttackHitPosition(const AcBattleObject& from, const AcBattleObject& to) {
+  return CalcAttackHitPosition(from.Position() - to.Position(), to);
+}
 
-Vec3 CalcAttackHitPosition(const Vec3& direction, const AcBattleObject& to) { return Middle(to) + Normalize(direction) * to.Radius() * to.HitEffectPosDistRate(); }
+Vec3 CalcAttackHitPosition(const Vec3& direction, const AcBattleObject& to) {
+  return Middle(to) + Normalize(direction) * to.Radius() * to.HitEffectPosDistRate();
+}
 
 Vec2 ConvertWorldToGuiPosition(const Vec3& world, const UiRect& parent, const Camera& mainCamera) {
   return parent.ScreenToLocal(Vec2(mainCamera.WorldToScreenPoint(world))).value_or(Vec2(0));
 }
 
-Vec2 ConvertWorldToGuiPosition(const Vec3& world, bool& isInFront, float& depth, const UiRect& parent, const Camera& mainCamera) {
+Vec2 ConvertWorldToGuiPosition(const Vec3& world, bool& isInFront, float& depth,
+                               const UiRect& parent, const Camera& mainCamera) {
   depth = mainCamera.WorldToScreenPoint(world).z;
   isInFront = depth > 0;
   return ConvertWorldToGuiPosition(world, parent, mainCamera);

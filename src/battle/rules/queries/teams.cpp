@@ -16,18 +16,27 @@ EGroupId GetGroupIdInverse(EGroupId group) {
   }
 }
 
-int GetGroupIdInverse(int group) { return GroupArg(GetGroupIdInverse(static_cast<EGroupId>(group))).id; }
+int GetGroupIdInverse(int group) {
+  return GroupArg(GetGroupIdInverse(static_cast<EGroupId>(group))).id;
+}
 
-int ResolveGroup(GroupArg group, bool reverse) { return reverse ? GetGroupIdInverse(group.id) : group.id; }
+int ResolveGroup(GroupArg group, bool reverse) {
+  return reverse ? GetGroupIdInverse(group.id) : group.id;
+}
 
-int GetEnemyGroupId(int group) { return GroupArg(GroupArg(group).Is(EGroupId::Blue) ? EGroupId::Red : EGroupId::Blue).id; }
+int GetEnemyGroupId(int group) {
+  return GroupArg(GroupArg(group).Is(EGroupId::Blue) ? EGroupId::Red : EGroupId::Blue).id;
+}
 
-bool IsGroupIdRedOrBlue(GroupArg group) { return group.Is(EGroupId::Blue) || group.Is(EGroupId::Red); }
+bool IsGroupIdRedOrBlue(GroupArg group) {
+  return group.Is(EGroupId::Blue) || group.Is(EGroupId::Red);
+}
 
 ETeamSide GetTeamSide(GroupArg group) {
   if (group.Is(EGroupId::None)) return ETeamSide::None;
   if (group.Is(EGroupId::Free)) return ETeamSide::Free;
-  return group.id == AcBattleController::GetLocalPlayerGroupId() ? ETeamSide::Friend : ETeamSide::Enemy;
+  return group.id == AcBattleController::GetLocalPlayerGroupId() ? ETeamSide::Friend
+                                                                 : ETeamSide::Enemy;
 }
 
 ETeamSide GetTeamSide(const AcBattleObject& object) { return GetTeamSide(object.GroupId()); }
@@ -36,21 +45,27 @@ ETeamSide GetTeamSide(const AcBattlePlayer& player) { return GetTeamSide(player.
 Color GetTeamColor(GroupArg group) {
   if (group.Is(EGroupId::None)) return kBlack;
   const bool isNamed = group.Is(EGroupId::Blue) || group.Is(EGroupId::Free);
-  return AcColorDefine::GetTeamSideColorIcon(isNamed ? static_cast<EGroupId>(group.id) : EGroupId::Red);
+  return AcColorDefine::GetTeamSideColorIcon(isNamed ? static_cast<EGroupId>(group.id)
+                                                     : EGroupId::Red);
 }
 
 Color GetTeamColor(ETeamSide side) {
   if (side == ETeamSide::Free) return GetTeamColor(EGroupId::Free);
   const int own = AcBattleController::GetLocalPlayerGroupId();
-  return side == ETeamSide::Enemy ? AcColorDefine::GetTeamSideColorFriendOrEnemyInverse(own) : GetTeamColor(own);
+  return side == ETeamSide::Enemy ? AcColorDefine::GetTeamSideColorFriendOrEnemyInverse(own)
+                                  : GetTeamColor(own);
 }
 
 Color GetTeamColor(const AcBattleObject& object) { return GetTeamColor(object.GroupId()); }
 Color GetTeamColor(const AcBattlePlayer& player) { return GetTeamColor(player.GroupId()); }
 Color GetTeamUINameColor(GroupArg group) { return AcColorDefine::GetTeamUINameColor(group.id); }
 
-Color GetChatColor(EChatColor kind, float random) { return AcColorDefine::GetChatMessageColor(kind, random); }
+Color GetChatColor(EChatColor kind, float random) {
+  return AcColorDefine::GetChatMessageColor(kind, random);
+}
 
-Color GetChatOutlineColor(EChatColor kind, float random) { return AcColorDefine::GetChatMessageOutlineColor(kind, random); }
+Color GetChatOutlineColor(EChatColor kind, float random) {
+  return AcColorDefine::GetChatMessageOutlineColor(kind, random);
+}
 
 }  // namespace varnex::AcBattleUtility

@@ -1,4 +1,3 @@
-#include "battle/rules/skill/skill_cast.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/companion/battle_hero_reziri_control.h"
@@ -7,6 +6,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/rules/skill/skill_cast.h"
 #include "battle/skills/fields/battle_skill_damage_field.h"
 #include "battle/skills/fields/battle_skill_push_field.h"
 #include "battle/skills/fields/hero_auras.h"
@@ -36,7 +36,9 @@ void Tell(const SkillCast& cast, Result (Owner::*operation)(Args...), Args... ar
 }
 
 template <class Aura>
-void TurnOn(const SkillCast& cast) { Tell<Aura>(cast, &Aura::TurnOn); }
+void TurnOn(const SkillCast& cast) {
+  Tell<Aura>(cast, &Aura::TurnOn);
+}
 
 template <class Field>
 void ReplaceField(const SkillCast& cast, const Effect& effect) {
@@ -69,7 +71,8 @@ void SpreadSilentAura(const SkillCast& cast) {
     auto* aura = hero->GetComponent<AcBattleSkillSilentAuraHero>();
     if (!aura) {
       aura = &hero->Object().AddComponent<AcBattleSkillSilentAuraHero>();
-      aura->Initialize(*hero, timing.param1, timing.param2, timing.param3, special.AreaRange(), special.SkillParamLink());
+      aura->Initialize(*hero, timing.param1, timing.param2, timing.param3, special.AreaRange(),
+                       special.SkillParamLink());
     }
     aura->TurnOn();
   }
@@ -79,7 +82,8 @@ void FreezeArea(const SkillCast& cast, const Effect& effect) {
   auto* area = cast.caster.GetComponent<AcBattleSkillFreezingArea>();
   if (!area) {
     area = &cast.caster.Object().AddComponent<AcBattleSkillFreezingArea>();
-    area->SetUp(cast.caster, cast.skill, effect.param1, effect.param2, effect.param3, effect.param4);
+    area->SetUp(cast.caster, cast.skill, effect.param1, effect.param2, effect.param3,
+                effect.param4);
   }
   area->FreezeStart();
   cast.caster.Skills().SetSpecialAttackEndTime(effect.param1, 0);
@@ -91,7 +95,8 @@ void OpenAirDrop(const SkillCast& cast) {
   if (cast.caster.IsLocalPlayer()) {
     airDrop->DestroyAirDrop();
     const Vec3 position = cast.body.Position();
-    AcNetworkController::SendActionSpecialFelmiraAirDropGetComplete(battle::TARGET_TYPE::NONE, 0, position, position, cast.body.Id(), 0, 0);
+    AcNetworkController::SendActionSpecialFelmiraAirDropGetComplete(
+        battle::TARGET_TYPE::NONE, 0, position, position, cast.body.Id(), 0, 0);
     cast.caster.Marks().FelmiraAirDropGetting = false;
   }
   cast.body.SendAttack(cast.attack);
@@ -103,16 +108,24 @@ void CastHeroComponent(SkillCast& cast, const Effect& effect) {
   AcBattleHeroControl& caster = cast.caster;
   switch (effect.skillType) {
     case SKILL_REZIRI:
-      if (caster.ReziriControl) caster.ReziriControl->Setting(effect.param1, effect.param2, effect.param3);
+      if (caster.ReziriControl)
+        caster.ReziriControl->Setting(effect.param1, effect.param2, effect.param3);
       return;
     case SKILL_ROCKET_PUNISHMENT:
-      return caster.Object().GetOrAddComponent<AcBattleSkillDavazoroRocketHelper>().SetUp(caster, cast.skill, effect.param1, effect.param2);
+      return caster.Object().GetOrAddComponent<AcBattleSkillDavazoroRocketHelper>().SetUp(
+          caster, cast.skill, effect.param1, effect.param2);
     case SKILL_HERO_DAMAGE_FIELD: return ReplaceField<AcBattleSkillDamageField>(cast, effect);
     case SKILL_HERO_PUSH_FIELD: return ReplaceField<AcBattleSkillPushField>(cast, effect);
     case SKILL_HERO_ADD_BUFF: return RaiseNeetLevel(cast, effect);
-    case SKILL_HERO_TESLA_COIL: return Tell<AcBattleSkillTeslaCoilHero>(cast, &AcBattleSkillTeslaCoilHero::CreateNewCoil, cast.attack.attr);
-    case SKILL_HERO_GATLINGGUN: return Tell<AcBattleSkillGatlingGunHero>(cast, &AcBattleSkillGatlingGunHero::CreateNewGatlingGunByLocalSkill);
-    case SKILL_HERO_EXPLOSION: return Tell<AcBattleSkillPyrrinExplosionHero>(cast, &AcBattleSkillPyrrinExplosionHero::Invoke);
+    case SKILL_HERO_TESLA_COIL:
+      return Tell<AcBattleSkillTeslaCoilHero>(cast, &AcBattleSkillTeslaCoilHero::CreateNewCoil,
+                                              cast.attack.attr);
+    case SKILL_HERO_GATLINGGUN:
+      return Tell<AcBattleSkillGatlingGunHero>(
+          cast, &AcBattleSkillGatlingGunHero::CreateNewGatlingGunByLocalSkill);
+    case SKILL_HERO_EXPLOSION:
+      return Tell<AcBattleSkillPyrrinExplosionHero>(cast,
+                                                    &AcBattleSkillPyrrinExplosionHero::Invoke);
     case SKILL_HERO_HEAL_AURA: return TurnOn<AcBattleSkillHealAuraHero>(cast);
     case SKILL_HERO_WITHERING_AURA: return TurnOn<AcBattleSkillWitheringAuraHero>(cast);
     case SKILL_HERO_AURA: return TurnOn<AcBattleSkillAuraHero>(cast);

@@ -1,4 +1,3 @@
-#include "battle/rules/skill/skill_cast.h"
 #include "app/audio/audio_manager.h"
 #include "battle/actions/hero_real.h"
 #include "battle/hero/battle_hero_control.h"
@@ -8,6 +7,7 @@
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/results/battle_gui_jubb_chat_message_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/skill/skill_cast.h"
 #include "engine/base/random.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/hero/hero_table.h"
@@ -27,17 +27,20 @@ constexpr int kCherryPieRemarks = 3;
 
 int ThemeOf(const AcBattleHeroControl& hero) {
   const AcHeroReal& real = *hero.HeroReal().HeroRealLink();
-  const auto costume = AcMasterDataHeroVariation::GetByHeroIdAndVariationId(hero.HeroId(), real.HeroInfo()->costumeNo);
+  const auto costume = AcMasterDataHeroVariation::GetByHeroIdAndVariationId(
+      hero.HeroId(), real.HeroInfo()->costumeNo);
   return costume && costume->bgm_id != 0 ? costume->bgm_id : real.HeroRecordLink()->bgm_id;
 }
 
 void ChangeMusic(const SkillCast& cast, bool toOwnTheme) {
-  AcAudioManager::PlayBgm(toOwnTheme ? AcMasterDataSoundBgm::GetById(ThemeOf(cast.caster)) : AcMasterDataSoundBgm::GetByFileName(cast.Record().file_hit));
+  AcAudioManager::PlayBgm(toOwnTheme ? AcMasterDataSoundBgm::GetById(ThemeOf(cast.caster))
+                                     : AcMasterDataSoundBgm::GetByFileName(cast.Record().file_hit));
 }
 
 Routine CallOutNumber(int userId, int least, int most) {
   co_await Seconds(Random::Value());
-  AcBattleGuiChatManager::Remark(std::to_string(Random::Range(least, most + 1)), true, userId, false);
+  AcBattleGuiChatManager::Remark(std::to_string(Random::Range(least, most + 1)), true, userId,
+                                 false);
 }
 
 void ServeCherryPie(const SkillCast& cast, const Effect& effect) {
@@ -54,12 +57,8 @@ void ServeCherryPie(const SkillCast& cast, const Effect& effect) {
 
 void CastFlourish(SkillCast& cast, const Effect& effect) {
   switch (effect.skillType) {
-    case SKILL_CHANGE_BGM:
-      ChangeMusic(cast, ToInt(effect.param1) == 1);
-      break;
-    case SKILL_CHAT_COLOR_PINK:
-      AcBattleGuiJubbChatMessageManager::SetChatColorPink();
-      break;
+    case SKILL_CHANGE_BGM: ChangeMusic(cast, ToInt(effect.param1) == 1); break;
+    case SKILL_CHAT_COLOR_PINK: AcBattleGuiJubbChatMessageManager::SetChatColorPink(); break;
     case SKILL_CHAT_COLOR_ORANGE:
       AcBattleGuiJubbChatMessageManager::SetChatColorOrange();
       AcBattleGuiJubbChatMessageManager::SetRandomIconRate(effect.param1);
@@ -67,11 +66,8 @@ void CastFlourish(SkillCast& cast, const Effect& effect) {
     case SKILL_BULWARK_BARRIER:
       AcAudioManager::PlaySe3D("se_common00_bulwark_shout01", cast.body.Position());
       break;
-    case SKILL_CHERRY_PIE:
-      ServeCherryPie(cast, effect);
-      break;
-    default:
-      break;
+    case SKILL_CHERRY_PIE: ServeCherryPie(cast, effect); break;
+    default: break;
   }
 }
 

@@ -1,10 +1,10 @@
-#include "battle/rules/skill/skill_cast.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_object_ids.h"
 #include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/presentation/rule_effects.h"
+#include "battle/rules/skill/skill_cast.h"
 #include "battle/skills/heroes/battle_skill_air_drop_helper.h"
 #include "battle/skills/heroes/battle_skill_layer_phase.h"
 #include "battle/skills/range/battle_skill_range.h"
@@ -19,10 +19,30 @@ using namespace MASTER_CARD_ID;
 using Effect = SkillCast::Effect;
 
 constexpr float kTrapPrepareSeconds = 3;
-constexpr int kTraps[] = {SKILL_SET_DAMAGE, SKILL_SET_LARGE_DAMAGE, SKILL_SET_UPPER_DAMAGE, SKILL_SET_DAMAGE_OVER_TIME, SKILL_SET_TIMER_DAMAGE, SKILL_SET_TIMER_LARGE_DAMAGE, SKILL_SET_TIMER_UPPER_DAMAGE, SKILL_SET_LANDPOINT_ON, SKILL_SET_DOWN_ATTACK, SKILL_SET_DOWN_DEFENCE, SKILL_SET_DOWN_SPEED, SKILL_SET_DOWN_TIME, SKILL_SET_UP_ATTACK, SKILL_SET_UP_DEFENCE, SKILL_SET_UP_SPEED, SKILL_SET_UP_TIME, SKILL_SET_LIFE, SKILL_AROUND_PARMANENT_HEAL};
-constexpr int kRemoteRanges[] = {SKILL_REMOTE_DAMAGE, SKILL_REMOTE_LARGE_DAMAGE, SKILL_REMOTE_UPPER_DAMAGE, SKILL_REMOTE_HEAL, SKILL_REMOTE_HEAL_OVER_TIME};
+constexpr int kTraps[] = {SKILL_SET_DAMAGE,
+                          SKILL_SET_LARGE_DAMAGE,
+                          SKILL_SET_UPPER_DAMAGE,
+                          SKILL_SET_DAMAGE_OVER_TIME,
+                          SKILL_SET_TIMER_DAMAGE,
+                          SKILL_SET_TIMER_LARGE_DAMAGE,
+                          SKILL_SET_TIMER_UPPER_DAMAGE,
+                          SKILL_SET_LANDPOINT_ON,
+                          SKILL_SET_DOWN_ATTACK,
+                          SKILL_SET_DOWN_DEFENCE,
+                          SKILL_SET_DOWN_SPEED,
+                          SKILL_SET_DOWN_TIME,
+                          SKILL_SET_UP_ATTACK,
+                          SKILL_SET_UP_DEFENCE,
+                          SKILL_SET_UP_SPEED,
+                          SKILL_SET_UP_TIME,
+                          SKILL_SET_LIFE,
+                          SKILL_AROUND_PARMANENT_HEAL};
+constexpr int kRemoteRanges[] = {SKILL_REMOTE_DAMAGE, SKILL_REMOTE_LARGE_DAMAGE,
+                                 SKILL_REMOTE_UPPER_DAMAGE, SKILL_REMOTE_HEAL,
+                                 SKILL_REMOTE_HEAL_OVER_TIME};
 
-AcBattleSkillRange& Place(const SkillCast& cast, const Effect& effect, const char* name, int objectId, float prepareSeconds, AcBattleObject* target) {
+AcBattleSkillRange& Place(const SkillCast& cast, const Effect& effect, const char* name,
+                          int objectId, float prepareSeconds, AcBattleObject* target) {
   AcBattleSkillRange& range = AcBattleSkillRange::Create(name);
   range.Setup(&cast.caster, cast.attack, cast.skill, effect, objectId, prepareSeconds, target);
   return range;
@@ -31,14 +51,16 @@ AcBattleSkillRange& Place(const SkillCast& cast, const Effect& effect, const cha
 // These have an id, by which the other devices learn of them.
 void CastNumberedObject(SkillCast& cast, const Effect& effect) {
   const auto place = [&](const char* name, float prepareSeconds, AcBattleObject* target) {
-    Place(cast, effect, name, cast.caster.ObjectIds().GetSkillRangeObjectId(), prepareSeconds, target);
+    Place(cast, effect, name, cast.caster.ObjectIds().GetSkillRangeObjectId(), prepareSeconds,
+          target);
   };
   const int type = effect.skillType;
   if (IsOneOf(type, kTraps)) {
     place("SkillRange", kTrapPrepareSeconds, nullptr);
   } else if (IsOneOf(type, kRemoteRanges)) {
     const bool isOnEveryLand = cast.Record().target == TARGET_ALL_LAND;
-    for (const auto& target : isOnEveryLand ? cast.targets : BattleObjectList{cast.selected}) place("SkillRange", 0, target);
+    for (const auto& target : isOnEveryLand ? cast.targets : BattleObjectList{cast.selected})
+      place("SkillRange", 0, target);
   } else if (type == SKILL_SET_DAMAGE_CONTINUOUS) {
     place("SkillRange", cast.Record().id == SP_SKILL45 ? 0 : kTrapPrepareSeconds, cast.selected);
   } else if (type == SKILL_HERO_TURRET) {
@@ -55,7 +77,8 @@ void CallAirDrop(const SkillCast& cast, const Effect& effect) {
 }
 
 void ReleaseTracker(const SkillCast& cast, const Effect& effect) {
-  const Ref<SceneObject> object = SpawnSelfManagedEffect("fx_la00_special_en", cast.body.Position(), cast.body.Object().Rotation());
+  const Ref<SceneObject> object = SpawnSelfManagedEffect("fx_la00_special_en", cast.body.Position(),
+                                                         cast.body.Object().Rotation());
   auto* tracker = object ? object->GetComponent<AcBattleSkillLayerPhase>() : nullptr;
   if (tracker) tracker->SetUp(cast.caster, cast.skill, effect);
 }
@@ -64,7 +87,8 @@ void ReleaseTracker(const SkillCast& cast, const Effect& effect) {
 
 void CastSkillObject(SkillCast& cast, const Effect& effect) {
   if (cast.caster.IsLocalPlayer()) CastNumberedObject(cast, effect);
-  if (effect.skillType == SKILL_HERO_TELEPORT_RANGE) Place(cast, effect, "HeroSkill", 0, 0, nullptr);
+  if (effect.skillType == SKILL_HERO_TELEPORT_RANGE)
+    Place(cast, effect, "HeroSkill", 0, 0, nullptr);
   if (effect.skillType == SKILL_HERO_AIRDROP) CallAirDrop(cast, effect);
   if (effect.skillType == SKILL_HERO_TRACKING_NEAR_LA) ReleaseTracker(cast, effect);
 }

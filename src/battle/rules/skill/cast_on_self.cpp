@@ -1,4 +1,3 @@
-#include "battle/rules/skill/skill_cast.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_life.h"
@@ -8,6 +7,7 @@
 #include "battle/rules/damage/hit.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/formulas/id_sets.h"
+#include "battle/rules/skill/skill_cast.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
@@ -19,7 +19,9 @@ using namespace MASTER_CARD_ID;
 using battle::ATK_ATTR;
 using Effect = SkillCast::Effect;
 
-int ShareOfLife(const SkillCast& cast, float share) { return ToInt(static_cast<float>(cast.body.MaxHp()) * share); }
+int ShareOfLife(const SkillCast& cast, float share) {
+  return ToInt(static_cast<float>(cast.body.MaxHp()) * share);
+}
 
 void HurtSelf(const SkillCast& cast, const Effect& effect) {
   AttackParam hit = AcBattleUtility::CreateForwardAttack(cast.caster, 0);
@@ -67,13 +69,15 @@ void GiveBerserkBuffs(const SkillCast& cast, const Effect& effect) {
 
 void CastOnSelf(SkillCast& cast, const Effect& effect) {
   switch (effect.skillType) {
-    case SKILL_SUICIDE: case SKILL_LARGE_SUICIDE: case SKILL_UPPER_SUICIDE:
-      HurtSelf(cast, effect);
-      break;
+    case SKILL_SUICIDE:
+    case SKILL_LARGE_SUICIDE:
+    case SKILL_UPPER_SUICIDE: HurtSelf(cast, effect); break;
     case SKILL_GROWTH_RANGE:
       cast.isAborted = !cast.AddOwnBuff(effect, ESkillSourceType::Special);
       break;
-    case SKILL_HERO_MODE_CHANGE: case SKILL_HERO_MODE_CHANGE_ONI: case SKILL_HERO_MODE_CHANGE_DRAGONFORM:
+    case SKILL_HERO_MODE_CHANGE:
+    case SKILL_HERO_MODE_CHANGE_ONI:
+    case SKILL_HERO_MODE_CHANGE_DRAGONFORM:
       cast.caster.Skills().SetSpecialAttackEndTime(effect.param1, effect.param2);
       break;
     case SKILL_HERO_MODE_CHANGE_RN:
@@ -83,21 +87,17 @@ void CastOnSelf(SkillCast& cast, const Effect& effect) {
       AcBattleTimeScaleManager::RequestFreezeTime(effect.param1);
       cast.AddOwnBuff(effect, cast.attack.GetSkillSourceType(), cast.Record().area_shape);
       break;
-    case SKILL_HERO_FREEZE_TIME_BUF: case SKILL_HERO_FREEZE_TIME_MOVE:
+    case SKILL_HERO_FREEZE_TIME_BUF:
+    case SKILL_HERO_FREEZE_TIME_MOVE:
       cast.AddOwnBuff(effect, cast.attack.GetSkillSourceType());
       break;
-    case SKILL_HERO_MODE_CHANGE_13:
-      HealSelf(cast, effect.param3);
-      break;
+    case SKILL_HERO_MODE_CHANGE_13: HealSelf(cast, effect.param3); break;
     case SKILL_HERO_MODE_CHANGE_13_GUN:
       cast.body.RemoveBuffDebuff(ToInt(effect.param2));
       HealSelf(cast, effect.param3);
       break;
-    case SKILL_DEADWAIT_END:
-      ReleaseHeldDeaths(cast);
-      break;
-    default:
-      break;
+    case SKILL_DEADWAIT_END: ReleaseHeldDeaths(cast); break;
+    default: break;
   }
   if (cast.attack.GetSkillRecordId() == SP_SKILL27) GiveBerserkBuffs(cast, effect);
 }

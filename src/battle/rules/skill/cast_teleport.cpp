@@ -1,4 +1,3 @@
-#include "battle/rules/skill/skill_cast.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -7,6 +6,7 @@
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/queries/teams.h"
+#include "battle/rules/skill/skill_cast.h"
 #include "engine/physics/physics.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
@@ -28,7 +28,8 @@ Vec3 PlaceBehind(const AcBattleObject& target, const AcBattleObject& body, Footi
   const LayerMask ground = Controller::GroundMask();
   const Vec3 back = -target.Object().Forward();
   float gap = target.DischargeRadius() + body.DischargeRadius();
-  if (const auto wall = Physics::Raycast(target.Position() + kUp * (body.Height() / 2), back, gap, ground)) {
+  if (const auto wall =
+          Physics::Raycast(target.Position() + kUp * (body.Height() / 2), back, gap, ground)) {
     gap = wall->distance - body.Radius();
   }
   const Vec3 spot = target.Position() + back * gap;
@@ -41,7 +42,8 @@ Vec3 PlaceBehind(const AcBattleObject& target, const AcBattleObject& body, Footi
 // The move itself is made when the caster takes this hit.
 void QueueTeleport(const SkillCast& cast) {
   const AcBattleObject* target = cast.selected;
-  const bool isReachable = target && !(target->Type() == battle::TARGET_TYPE::PLAYER && target->Hp() < 1);
+  const bool isReachable =
+      target && !(target->Type() == battle::TARGET_TYPE::PLAYER && target->Hp() < 1);
   AttackParam hit = AcBattleUtility::CreateForwardAttack(cast.caster, 0);
   hit.to_pos = isReachable ? PlaceBehind(*target, cast.body, Footing::AsIs) : hit.from_pos;
   hit.attr = battle::ATK_ATTR::SKILL;
@@ -72,7 +74,8 @@ AcBattleObject* NearestEnemy(const AcBattleObject& own) {
 
 void WarpBehind(const SkillCast& cast, AcBattleObject* target, Footing footing) {
   if (target) {
-    if (footing == Footing::AsIs || target != cast.selected) Controller::SetVarnexTarget(cast.caster, target);
+    if (footing == Footing::AsIs || target != cast.selected)
+      Controller::SetVarnexTarget(cast.caster, target);
     cast.caster.Warp(PlaceBehind(*target, cast.body, footing), target->Object().Rotation(), false);
   } else {
     cast.caster.Warp(cast.body.Position(), cast.body.Object().Rotation(), false);
@@ -84,18 +87,21 @@ void WarpBehind(const SkillCast& cast, AcBattleObject* target, Footing footing) 
 
 void CastTeleport(SkillCast& cast, const SkillCast::Effect& effect) {
   switch (effect.skillType) {
-    case SKILL_TELEPORT: case SKILL_TELEPORT_DEFENSE: case SKILL_TELEPORT_OFFENCE:
-      return QueueTeleport(cast);
+    case SKILL_TELEPORT:
+    case SKILL_TELEPORT_DEFENSE:
+    case SKILL_TELEPORT_OFFENCE: return QueueTeleport(cast);
     case SKILL_TELEPORT_ATTACK:
       return WarpBehind(cast, NearestEnemy(cast.body), Footing::SeekAbove);
     case SKILL_TELEPORT_ATTACK_REVENGE:
-      return WarpBehind(cast, IfExposed(Controller::BattleManager()->GetLastKillPlayer(cast.caster.UserId())), Footing::AsIs);
+      return WarpBehind(
+          cast, IfExposed(Controller::BattleManager()->GetLastKillPlayer(cast.caster.UserId())),
+          Footing::AsIs);
     case SKILL_COUNTER_TELEPORT_ATTACK: {
       AcBattleObject* countered = cast.caster.LastCounterTarget;
-      return WarpBehind(cast, countered && !countered->IsHide() ? countered : nullptr, Footing::SeekAbove);
+      return WarpBehind(cast, countered && !countered->IsHide() ? countered : nullptr,
+                        Footing::SeekAbove);
     }
-    default:
-      return;
+    default: return;
   }
 }
 

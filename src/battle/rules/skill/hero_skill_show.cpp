@@ -1,4 +1,3 @@
-#include "battle/rules/battle_controller.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -12,6 +11,7 @@
 #include "battle/presentation/battle_fx_stage_base_color.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/presentation/camera/camera_manager.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/presentation/battle_light_effect.h"
 #include "battle/skills/heroes/battle_skill_gatling_gun_hero.h"
@@ -60,10 +60,8 @@ bool AcBattleController::CheckPlaySpecialAttackCutin(const Ptr<AcBattlePlayer>& 
       const auto* coils = body.GetComponent<AcBattleSkillTeslaCoilHero>();
       return coils && coils->CoilCount() >= 1;
     }
-    case SP_SKILL07:
-      return ReachesTopLevel(body.GetComponent<AcBattleSkillSuperNeet>(), skill);
-    default:
-      return true;
+    case SP_SKILL07: return ReachesTopLevel(body.GetComponent<AcBattleSkillSuperNeet>(), skill);
+    default: return true;
   }
 }
 
@@ -71,7 +69,8 @@ void AcBattleController::BeginSpecialAttack(Hero caster) {
   const Ptr<AcBattlePlayer>& player = caster->BattlePlayer();
   const bool hasCutin = CheckPlaySpecialAttackCutin(player);
   if (hasCutin) AcBattleFxStageBaseColor::ExecHeroSkill();
-  if (const auto& aura = player->BattlePlayerEffectHolder()->BattleFxHeroExecSkillAura()) aura->ExecHeroSkill();
+  if (const auto& aura = player->BattlePlayerEffectHolder()->BattleFxHeroExecSkillAura())
+    aura->ExecHeroSkill();
   if (IsManualPlayer(caster)) BattleManager()->AddSpSkillUseCount();
   AcBattleDeckHeroManager::ExecSkill(player);
   if (IsPlayerCameraOwner(caster)) {
@@ -83,7 +82,8 @@ void AcBattleController::BeginSpecialAttack(Hero caster) {
 }
 
 void AcBattleController::SpecialAttackStateUpdate(Hero caster, bool isRocketHit) {
-  if (isRocketHit || IsPlayerCameraOwner(caster)) PlaySkillCamera(*caster, caster->Hero()->IsSpecialAttaking());
+  if (isRocketHit || IsPlayerCameraOwner(caster))
+    PlaySkillCamera(*caster, caster->Hero()->IsSpecialAttaking());
 }
 
 void AcBattleController::BeginSpecialAttackEnd(Hero caster) {

@@ -72,21 +72,27 @@ bool CastEffects(SkillCast cast) {
   return true;
 }
 
-void CountHeals(const AcBattleHeroControl& caster, int targetKind, const BattleObjectList& targets) {
-  for (const Ref<AcBattleObject>& target : targetKind == TARGET_ME ? BattleObjectList{caster.Hero()} : targets) {
-    if (target && target->GetRatioHp() < 1) caster.BattlePlayer()->BattlePlayerScore()->AddCardHealCount(1);
+void CountHeals(const AcBattleHeroControl& caster, int targetKind,
+                const BattleObjectList& targets) {
+  for (const Ref<AcBattleObject>& target :
+       targetKind == TARGET_ME ? BattleObjectList{caster.Hero()} : targets) {
+    if (target && target->GetRatioHp() < 1)
+      caster.BattlePlayer()->BattlePlayerScore()->AddCardHealCount(1);
   }
 }
 
 }  // namespace
 
 bool SkillCast::AddOwnBuff(const Effect& effect, ESkillSourceType source, int areaShape) const {
-  const BuffDebuffPtr buff = AcBattleUtility::CreateBattleObjectBuffDebuffFromSkill(0, skill, effect, caster.UserId(), EBuffDebuffArea::Personal, areaShape, nullptr, Record().category, source, caster);
+  const BuffDebuffPtr buff = AcBattleUtility::CreateBattleObjectBuffDebuffFromSkill(
+      0, skill, effect, caster.UserId(), EBuffDebuffArea::Personal, areaShape, nullptr,
+      Record().category, source, caster);
   if (buff) body.AddBuffDebuff(buff);
   return buff != nullptr;
 }
 
-void AcBattleController::NotifyAttack(Hero, Target target, const AttackParam& attack, const SkillRecordPtr&) {
+void AcBattleController::NotifyAttack(Hero, Target target, const AttackParam& attack,
+                                      const SkillRecordPtr&) {
   if (target) target->SendAttack(attack);
 }
 
@@ -109,7 +115,8 @@ void AcBattleController::NotifySkillAttack(Hero caster, const Ptr<AcCardReal>& c
 void AcBattleController::NotifySkillAttack(Hero caster, AttackParam& attack,
                                            const Ptr<AcSkillParamGrowth>& skill,
                                            const BattleObjectList& targets, Target selected) {
-  const bool hasHit = QueueDirectHits(caster, attack, skill->SkillParamLink()->target, targets, selected);
+  const bool hasHit =
+      QueueDirectHits(caster, attack, skill->SkillParamLink()->target, targets, selected);
   if (!caster || !CastEffects({*caster, *caster->Hero(), attack, skill, targets, selected})) return;
   if (hasHit && attack.power > 0 && !attack.HasAttr(ATK_ATTR::HEAL)) {
     caster->Attack().HitStop(static_cast<float>(attack.power), attack);
@@ -120,9 +127,11 @@ void AcBattleController::NotifySpecialAttack(Hero caster, const Ptr<AcSkillParam
                                              int objectId, const BattleObjectList& targets,
                                              Target selected, const HeroSkillTrigList* triggers) {
   using namespace MASTER_HERO_ID;
-  AttackParam attack = AcBattleUtility::CreateAttackParamFromSkillParam(caster, skill, objectId, triggers);
+  AttackParam attack =
+      AcBattleUtility::CreateAttackParamFromSkillParam(caster, skill, objectId, triggers);
   attack.attr |= ATK_ATTR::SPECIAL;
-  if (IsOneOf(caster->HeroId(), {DQ00, DK00, LV00})) attack.attr2 |= battle::ATK_ATTR_2::NO_HIT_STOP;
+  if (IsOneOf(caster->HeroId(), {DQ00, DK00, LV00}))
+    attack.attr2 |= battle::ATK_ATTR_2::NO_HIT_STOP;
   NotifySkillAttack(caster, attack, skill, targets, selected);
 }
 
