@@ -1,0 +1,84 @@
+#include "battle/flow/battle_manager_base.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/players/battle_player.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/land/stage_land.h"
+#include "masterdata/records/vocabulary/single_ids.h"
+#include "support/battle/battle_fixture.h"
+
+namespace varnex {
+namespace {
+
+using OfflineBattleTest = BattleTest;
+using Battle = AcBattleController;
+
+TEST_F(OfflineBattleTest, BotsAreNumberedInOrderAndAnUnknownHeroIsReplaced) {
+  StartBattle({.allies = {{}}, .enemies = {{.heroId = 12345, .costumeNo = 77}}});
+  EXPECT_EQ(Ally().UserId(), 10);
+  EXPECT_EQ(Enemy().UserId(), 11);
+  EXPECT_EQ(Enemy().PlayerIndex(), 3);
+  EXPECT_EQ(Enemy().HeroId(), 40);
+  EXPECT_GT(Enemy().Hero()->Hp(), 0);
+  EXPECT_EQ(Manager().GetTargetObject(battle::TARGET_TYPE::PLAYER, 11), Enemy().Hero().Get());
+  EXPECT_EQ(Manager().GetTargetObject(battle::TARGET_TYPE::LAND, 11)->Type(),
+            battle::TARGET_TYPE::LAND);
+}
+
+TEST_F(OfflineBattleTest, EqualLandsAtTimeOutAreADrawWithoutACut) {
+  StartBattle({.seconds = 5, .enemies = {{}}});
+  ASSERT_TRUE(StepUntil(Battle::IsGameEnded, 6));
+  EXPECT_EQ(Battle::GameTimer(), 0);
+  EXPECT_EQ(Battle::WinnerGroupId(), 0);
+  EXPECT_TRUE(Battle::IsReceivedGameEnd());
+  Battle::IncreaseResultStep();
+  StepFrames(2);
+  EXPECT_TRUE(Battle::IsGameResultCutEnded());
+}
+
+TEST_F(OfflineBattleTest, HoldingEveryLandWinsAtOnceAndTheLastCaptureCounts) {
+  StartBattle({.enemies = {{}}, .ruleId = MASTER_SINGLE_ID::RULE_LANDPOINT, .ruleTarget = 5});
+  for (const Ref<AcStageLand>& land : Battle::GetAllLandPoint()) {
+    StepFrames();
+    EXPECT_FALSE(Battle::IsGameEnded());
+    Battle::NotifyCompleteCapture(land, Own());
+  }
+  StepFrames(2);
+  ASSERT_TRUE(Battle::IsGameEnded());
+  EXPECT_TRUE(Battle::IsPlayerWon());
+  EXPECT_TRUE(Battle::IsChallengeSuccess());
+
+  Battle::IncreaseResultStep();
+  ASSERT_TRUE(StepUntil(Battle::IsGameResultCutting, 1));
+  StepSeconds(1);
+  EXPECT_TRUE(Own().Hero()->IsGameWin1st());
+  EXPECT_FALSE(Battle::IsGameResultCutEnded());
+  EXPECT_TRUE(StepUntil(Battle::IsGameResultCutEnded, 10));
+}
+
+TEST_F(OfflineBattleTest, ATrialHasADummyByEachLandAndNoCaptureOrClock) {
+  StartBattle({.isTrial = true});
+  const StageLandList lands = Battle::GetAllLandPoint();
+  ASSERT_EQ(Manager().AllPlayerList().size(), lands.size() + 1);
+  EXPECT_EQ(PlayerOf(Enemy()).GetName(), "Dummy 2");
+  const int group = lands.front()->GroupId();
+  Place(Own(), lands.front()->Position() + kRight * 1.5f);
+  StepSeconds(12);
+  for (int i = 0; i < std::ssize(lands); ++i) {
+    EXPECT_LT(Distance(Enemy(i).Position(), lands[i]->Position()), 8);
+  }
+  EXPECT_EQ(lands.front()->GroupId(), group);
+  EXPECT_FALSE(Battle::IsGameEnded());
+  EXPECT_GT(PlayerOf(Own()).BattlePlayerSkillGauge()->CurrentValue(), 0);
+}
+
+TEST_F(OfflineBattleTest, ASecondBattleStartsAfresh) {
+  StartBattle({.seconds = 1, .enemies = {{}, {}}});
+  ASSERT_TRUE(StepUntil(Battle::IsGameEnded, 2));
+  StartBattle({.enemies = {{}}});
+  EXPECT_EQ(Manager().AllPlayerList().size(), 2u);
+  EXPECT_GT(Battle::GameTimer(), 170);
+}
+
+}  // namespace
+}  // namespace varnex

@@ -1,0 +1,87 @@
+#include "battle/players/battle_player.h"
+
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/players/battle_player_manager.h"
+#include "support/battle/battle_fixture.h"
+
+namespace varnex {
+namespace {
+
+using battle::ATK_ATTR;
+using battle::DEATH_REASON;
+using Players = AcBattlePlayerManager;
+
+class BattlePlayerTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartBattle({.allies = {{}, {}}, .enemies = {{}}});
+  }
+
+  static AttackParam AttackBy(AcBattleObject* owner, ATK_ATTR attr = ATK_ATTR::NORMAL) {
+    AttackParam attack;
+    attack.owner = owner;
+    attack.attr = attr;
+    return attack;
+  }
+};
+
+TEST_F(BattlePlayerTest, AKillLevelsTheTeamAndPaysThoseWhoHelped) {
+  Players::OnDamage(Enemy().Hero(), AttackBy(Ally(0).Hero()), 10, false, 100);
+  Players::OnDamage(Enemy().Hero(), AttackBy(Ally(1).Hero(), ATK_ATTR::HEAL), 10, false, 100);
+  Players::OnDamage(Enemy().Hero(), AttackBy(Own().Hero()), 10, false, 100);
+  const int maxHp = Ally(1).Hero()->MaxHp();
+  EXPECT_EQ(Players::OnDeath(Enemy().Hero(), AttackBy(Own().Hero(), ATK_ATTR::SKILL), false),
+            DEATH_REASON::SKILL_ATTACK);
+
+  EXPECT_EQ(PlayerOf(Own()).GetKillCount(), 1);
+  EXPECT_EQ(PlayerOf(Enemy()).GetLastKilledUserId(), Own().UserId());
+  EXPECT_EQ(PlayerOf(Own()).BattlePlayerScore()->KillAssistCount(), 0);
+  EXPECT_EQ(PlayerOf(Ally(0)).BattlePlayerScore()->KillAssistCount(), 1);
+  EXPECT_EQ(PlayerOf(Ally(1)).BattlePlayerScore()->KillAssistCount(), 0);
+  EXPECT_GT(Ally(1).Hero()->MaxHp(), maxHp);
+  EXPECT_EQ(PlayerOf(Enemy()).GetHeroLevel(), 1);
+  EXPECT_EQ(Players::GetMvpPlayer(1), Own().BattlePlayer());
+}
+
+TEST_F(BattlePlayerTest, AGiantWithABotsIdKillsForNobody) {
+  auto& giant = SceneObject::Create("Giant").AddComponent<AcBattleObject>();
+  giant.SetObjectInfo(battle::TARGET_TYPE::TITAN, Ally().UserId(), 0, 0);
+  AttackParam stamp = AttackBy(&giant);
+  stamp.attr2 = battle::ATK_ATTR_2::TITANSTAMP;
+  EXPECT_EQ(Players::OnDeath(Enemy().Hero(), stamp, false), DEATH_REASON::TITAN_STAMP);
+  EXPECT_EQ(PlayerOf(Ally()).GetKillCount(), 0);
+  EXPECT_EQ(PlayerOf(Own()).GetHeroLevel(), 2);
+
+  Players::OnDeath(Own().Hero(), AttackBy(Own().Hero(), ATK_ATTR::SUSPEND_PENALTY), false);
+  EXPECT_EQ(PlayerOf(Enemy()).GetHeroLevel(), 1);
+  Players::OnDeath(Own().Hero(), AttackBy(Own().Hero(), ATK_ATTR::FALL), false);
+  EXPECT_EQ(PlayerOf(Enemy()).GetHeroLevel(), 2);
+}
+
+TEST_F(BattlePlayerTest, AnOutsideGaugeRatioWaitsUntilItCanBeUsedOnce) {
+  AcBattlePlayer& player = PlayerOf(Own());
+  player.SetIsEnableSpecial(false);
+  player.SetExternalSkillGuageIncreasingRatio(2);
+  StepFrames(2);
+  EXPECT_EQ(player.BattlePlayerSkillGauge()->CurrentValue(), 0);
+  player.SetIsEnableSpecial(true);
+  StepFrames();
+  const float gained = player.BattlePlayerSkillGauge()->CurrentValue();
+  StepFrames(2);
+  EXPECT_GT(gained, 0);
+  EXPECT_EQ(player.BattlePlayerSkillGauge()->CurrentValue(), gained);
+}
+
+TEST_F(BattlePlayerTest, AnUnregisteredOwnerIsForgotten) {
+  const int userId = Own().UserId();
+  DestroyNow(&Own().Object());
+  EXPECT_TRUE(Players::UnregistPlayer(userId));
+  EXPECT_FALSE(Players::GetBattlePlayerOwner());
+  EXPECT_FALSE(Players::GetBattlePlayerForcus());
+  EXPECT_EQ(Players::GetGroupIdByUserId(userId), 11);
+}
+
+}  // namespace
+}  // namespace varnex

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "battle/players/battle_player_score.h"
+#include "battle/players/battle_player_skill_gauge.h"
+#include "battle/players/battle_rank_utility.h"
+#include "battle/players/battle_result_exp.h"
+#include "support/master_data.h"
+
+namespace varnex {
+namespace {
+
+using structure::BattleRank;
+
+TEST(BattleScoreTest, IsTheSumOfFourTruncatedPoints) {
+  LoadMasterData();
+  SetTunable("BT_SCORE_PARAM", {5, 10, 3, 0, 0.5f, 2});
+  AcBattlePlayerScore score;
+  score.AddCaptureCount(2);
+  EXPECT_EQ(score.BattleScore(), 10);
+  score.AddKillCount(3);
+  score.AddKillAssistCount(4);
+  score.AddAssistCount(1);
+  score.AddCardSkillCount(5);
+  score.AddSpecialSkillCount(1);
+  score.AddExpandingAreaTimeSeconds(7.9f);
+  EXPECT_EQ(score.GetBattlePointGood(), 15);
+  EXPECT_EQ(score.ToBattleScoreStructure()->battleScore, 70);
+}
+
+TEST(BattleScoreTest, APeersRecordReplacesAllButDeathsAndTheBestStreak) {
+  AcBattlePlayerScore score;
+  score.AddDeathInfo(5, battle::DEATH_REASON::FALL_HELL);
+  score.UpdateContinuousKillMax(4);
+  score.AddHeal(9);
+  score.CopyFromBattleScoreStructure({.killCount = 2, .deathCount = 3, .continuousKillMax = 2});
+  EXPECT_EQ(score.KillCount(), 2);
+  EXPECT_EQ(score.Heal(), 0);
+  EXPECT_EQ(score.ToBattleScoreStructure()->deathCount, 1);
+  EXPECT_EQ(score.ContinuousKillMax(), 4);
+}
+
+TEST(SkillGaugeTest, StaysWithinItsRange) {
+  AcBattlePlayerSkillGauge gauge;
+  gauge.AddGauge(1030);
+  EXPECT_EQ(gauge.GetFillRatio(), 1);
+  gauge.AddGauge(-2000);
+  EXPECT_EQ(gauge.CurrentValue(), 0);
+  gauge.SetCurrentValue(std::nanf(""));
+  EXPECT_EQ(gauge.CurrentValue(), 0);
+}
+
+TEST(BattleRankTest, FollowsTheThresholds) {
+  LoadMasterData();
+  SetTunable("BATTLE_POINT_to_RANKUP00", {100, 200, 300, 400, 500, 600});
+  SetTunable("BATTLE_POINT_to_RANKUP01", {700, 800, 900, 1000, 1100, 1200});
+  for (const auto& [points, letter] : {std::pair{99, "F"}, {100, "E"}, {1199, "S6"}, {1200, "F"}}) {
+    const BattleRank rank = AcBattleRankUtility::GetBattleRank(points, true);
+    EXPECT_EQ(AcBattleRankUtility::GetBattleRankAlphabet(rank), letter);
+  }
+  EXPECT_EQ(AcBattleRankUtility::GetBattleRankUpPoint(BattleRank::BATTLE_RANK_S9), 1200);
+}
+
+TEST(ResultExpTest, ScalesTheSumAndFollowsTheCurve) {
+  using enum EBattleExpType;
+  std::vector<AcBattleResultExpDetail> lines = {{1, Add, 100}, {2, Scale, 0.25f}, {3, Add, 60}};
+  EXPECT_EQ(AcBattleResultExp::CalcGetExp(lines), 200);
+  EXPECT_EQ(lines[1].CalcedValue, 40);
+  for (const auto& [exp, level] : {std::pair{-1, 1}, {27, 1}, {28, 2}, {2015, 10}, {28624, 15}}) {
+    EXPECT_EQ(AcBattleResultExp::GetLevelHero(0, exp), level);
+  }
+  EXPECT_EQ(AcBattleResultExp::GetCurrentLevelNeedExpHero(0, 37), INT32_MAX);
+}
+
+}  // namespace
+}  // namespace varnex
