@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/particles/particle_system.h"
 #include "engine/prefab/prefab.h"
+#include "engine/render/particles/particle_system.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 #include "support/master_data.h"

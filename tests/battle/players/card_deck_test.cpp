@@ -45,7 +45,8 @@ class CardDeckTest : public testing::Test {
     AddRows<AcMasterDataHero>("id,life_min,life_max,at_min,at_max\n7,1,2,1,1");
     const auto info = MakePtr<structure::HeroInfo>();
     for (const Medal& medal : medals) info->medalList.push_back(MakePtr<Medal>(medal));
-    return {MakePtr<AcHeroReal>(1, info, AcHeroReal::MasterLinks{AcMasterDataHero::GetById(7)}), deck};
+    return {MakePtr<AcHeroReal>(1, info, AcHeroReal::MasterLinks{AcMasterDataHero::GetById(7)}),
+            deck};
   }
 
   Ptr<AcCardDeck> deck = MakePtr<AcCardDeck>();
@@ -73,7 +74,8 @@ TEST_F(CardDeckTest, EquippingCoolsTheWholeDeckButShortensNothing) {
   ASSERT_TRUE(System().EquipCard(2, 1));
   EXPECT_EQ(System().GetEquipCardSlotNo(), 2);
   const std::array expected = {3.0f, 2.0f, 2.0f, -1.0f};
-  for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(System().GetCardSkillCoolDown(slot), expected[slot]);
+  for (int slot = 0; slot < 4; ++slot)
+    EXPECT_EQ(System().GetCardSkillCoolDown(slot), expected[slot]);
 }
 
 TEST_F(CardDeckTest, OnlyReadyCardsThatFitAreOffered) {

@@ -50,7 +50,8 @@ void AcGuiParamCheckBoard::ViewPagePrev() {
 void AcGuiParamCheckBoard::TurnPage(int step) {
   const int count = static_cast<int>(m_goPageList.size());
   m_currentPageIndex = Clamp(m_currentPageIndex + step, 0, count - 1);
-  for (int page = 0; page < count; ++page) m_goPageList[page]->SetActive(page == m_currentPageIndex);
+  for (int page = 0; page < count; ++page)
+    m_goPageList[page]->SetActive(page == m_currentPageIndex);
 }
 
 void AcGuiParamCheckBoard::StepLevel(int step) {
