@@ -25,7 +25,6 @@ class DownloadProgressDialog {
 // The loader does without any that is unset.
 struct AssetLoaderHooks {
   // Sends ReqGetManifestCrc with the platform type and the version, and gives its manifestCrc.
-  // TODO(net): set this and sendResourceStatus.
   std::function<Observable<std::string>()> requestManifestCrc;
   // Sends the report, and ignores its answer or failure.
   std::function<void(const Ptr<message::ReqRecordResourceStatus>&)> sendResourceStatus;

@@ -30,6 +30,9 @@ template <class Record>
 using RecordCache = CacheData<int, Ptr<Record>>;
 using IdCache = CacheData<int, int>;
 
+// "1.2.3" gives 10203, the form of a user's reviewFlg.
+int BundleVersionToNumber(std::string_view version);
+
 // The signed-in player's data from the server. A screen subscribes to a loader and then reads the
 // cache, whose records it shares and may edit in place:
 //

@@ -23,6 +23,7 @@ enum class FollowOrder {
 }  // namespace User
 
 namespace UserGuild::GuildUtility {
+void CopyGuildInfo(const structure::Guild& from, structure::Guild& to);
 // Copies fetched details into the target and into the user's own record of that guild, and gives
 // the latter if there is one.
 Ptr<structure::Guild> AddGuildInfo(const Ptr<structure::Guild>& target,

@@ -75,6 +75,11 @@ std::vector<TextRow> AcMasterDataText::GetRecordList(TEXT_GROUP_INDEX group) {
   return IsTextReady(group) ? FindGroup(group)->texts : std::vector<TextRow>();
 }
 
+bool AcMasterDataText::IsTextLoading(TEXT_GROUP_INDEX group) {
+  const Group* found = FindGroup(group);
+  return found && found->isBusy;
+}
+
 void AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX group) {
   const Group* found = FindGroup(group);
   if (found && !found->isLoaded && !found->isBusy) Instance()->Load(group);

@@ -29,6 +29,7 @@ class AcMasterDataText final : public AcMasterDataBase<AcMasterDataText> {
   static std::vector<TextRow> GetRecordList(TEXT_GROUP_INDEX group);
 
   static bool IsTextReady(TEXT_GROUP_INDEX group);
+  static bool IsTextLoading(TEXT_GROUP_INDEX group);
   // After a failure the group stays unloaded and can be requested again.
   static void RequestLoad(TEXT_GROUP_INDEX group);
   static void RequestRelease(TEXT_GROUP_INDEX group);

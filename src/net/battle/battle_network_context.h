@@ -30,7 +30,7 @@ struct BattleNetworkContext {
 
   std::string appVersion;
 
-  // TODO(net/server): show the connection's loading mark, and send the report as a request.
+  // ObservableSocketManager sets these two.
   std::function<void(bool isShown)> showLoading;
   std::function<void(const Ptr<message::ReqSendPacketArrivalTimeReport>&)> sendArrivalTimeReport;
 };

@@ -1,0 +1,245 @@
+#include "engine/io/web_socket.h"
+
+#include <atomic>
+#include <deque>
+#include <regex>
+#include <thread>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "engine/base/jobs.h"
+
+namespace varnex {
+namespace {
+
+namespace asio = boost::asio;
+namespace websocket = boost::beast::websocket;
+using boost::system::error_code;
+using Tcp = asio::ip::tcp;
+using TlsSocket = asio::ssl::stream<Tcp::socket>;
+
+struct Address {
+  bool isSecure = false;
+  std::string host;
+  std::string port;
+  std::string path;
+};
+
+// The host is empty for a text that is no such address.
+Address ParseUrl(const std::string& url) {
+  static const std::regex kForm(R"(ws(s?)://([\w.-]+)(?::(\d+))?(/\S*)?)");
+  std::smatch parts;
+  if (!std::regex_match(url, parts, kForm)) return {};
+  const bool isSecure = parts.length(1) > 0;
+  const char* usualPort = isSecure ? "443" : "80";
+  return {isSecure, parts[2], parts[3].matched ? parts.str(3) : usualPort,
+          parts[4].matched ? parts.str(4) : "/"};
+}
+
+// The callbacks of a link. They stay on the main thread, which alone keeps them alive.
+struct Listener {
+  WebSocketLink::Handlers handlers;
+  std::deque<std::function<void(bool)>> sends;
+  std::function<void()> pinged;
+  bool hasEnded = false;
+};
+
+// One connection, served by a thread of its own until Stop.
+class Session {
+ public:
+  explicit Session(std::weak_ptr<Listener> listener) : m_listener(std::move(listener)) {}
+  virtual ~Session() = default;
+
+  void Run() {
+    const auto keepRunning = asio::make_work_guard(m_io);
+    m_io.run();
+  }
+  void Stop() { m_io.stop(); }
+  bool IsLookingUpName() const { return m_isLookingUpName; }
+  void Post(std::function<void()> action) { asio::post(m_io, std::move(action)); }
+
+  virtual void Connect(Address address) = 0;
+  virtual void Write(Bytes message) = 0;
+  virtual void Ping() = 0;
+
+ protected:
+  void Tell(std::function<void(Listener&)> news) const {
+    PostToMainThread([weak = m_listener, news = std::move(news)] {
+      const std::shared_ptr<Listener> listener = weak.lock();
+      if (listener && !listener->hasEnded) news(*listener);
+    });
+  }
+
+  // Ends the connection if there is an error.
+  bool Failed(const error_code& error) const {
+    if (!error) return false;
+    Tell([reason = error.message()](Listener& listener) {
+      listener.hasEnded = true;
+      listener.handlers.ended(reason);
+    });
+    return true;
+  }
+
+  asio::io_context m_io;
+  std::atomic<bool> m_isLookingUpName = false;
+
+ private:
+  std::weak_ptr<Listener> m_listener;
+};
+
+template <class Socket>
+class SessionOver final : public Session {
+ public:
+  template <class... Extra>
+  explicit SessionOver(std::weak_ptr<Listener> listener, Extra&... extra)
+      : Session(std::move(listener)), m_stream(m_io, extra...) {}
+
+  void Connect(Address address) override {
+    m_address = std::move(address);
+    if (m_address.host.empty() && Failed(asio::error::invalid_argument)) return;
+    error_code error;
+    m_isLookingUpName = true;
+    const auto endpoints = Tcp::resolver(m_io).resolve(m_address.host, m_address.port, error);
+    m_isLookingUpName = false;
+    if (m_io.stopped()) return;
+    if (Failed(error)) return;
+    asio::async_connect(Transport(), endpoints, [this](error_code failure, const Tcp::endpoint&) {
+      if (!Failed(failure)) Secure();
+    });
+  }
+
+  void Write(Bytes message) override {
+    m_outbox.push_back(std::move(message));
+    if (m_outbox.size() == 1) WriteOldest();
+  }
+
+  void Ping() override {
+    if (std::exchange(m_isPinging, true)) return;
+    m_stream.async_ping({}, [this](error_code) { m_isPinging = false; });
+  }
+
+ private:
+  Tcp::socket& Transport() { return boost::beast::get_lowest_layer(m_stream); }
+
+  void Secure() {
+    error_code ignored;
+    Transport().set_option(Tcp::no_delay(true), ignored);
+    if constexpr (std::is_same_v<Socket, TlsSocket>) {
+      TlsSocket& tls = m_stream.next_layer();
+      SSL_set_tlsext_host_name(tls.native_handle(), m_address.host.c_str());
+      tls.set_verify_mode(asio::ssl::verify_peer);
+      tls.set_verify_callback(asio::ssl::host_name_verification(m_address.host));
+      tls.async_handshake(TlsSocket::client, [this](error_code error) {
+        if (!Failed(error)) Upgrade();
+      });
+    } else {
+      Upgrade();
+    }
+  }
+
+  void Upgrade() {
+    m_stream.binary(true);
+    m_stream.control_callback([this](websocket::frame_type kind, boost::beast::string_view) {
+      if (kind != websocket::frame_type::pong) return;
+      Tell([](Listener& listener) {
+        if (const auto answered = std::exchange(listener.pinged, nullptr)) answered();
+      });
+    });
+    const std::string host = m_address.host + ":" + m_address.port;
+    m_stream.async_handshake(host, m_address.path, [this](error_code error) {
+      if (Failed(error)) return;
+      Tell([](Listener& listener) { listener.handlers.opened(); });
+      Read();
+    });
+  }
+
+  void Read() {
+    m_stream.async_read(m_inbox, [this](error_code error, size_t size) {
+      if (Failed(error)) return;
+      const auto* first = static_cast<const uint8_t*>(m_inbox.cdata().data());
+      Tell([message = Bytes(first, first + size)](Listener& listener) {
+        listener.handlers.received(message);
+      });
+      m_inbox.clear();
+      Read();
+    });
+  }
+
+  void WriteOldest() {
+    m_stream.async_write(asio::buffer(m_outbox.front()), [this](error_code error, size_t) {
+      Tell([isSent = !error](Listener& listener) {
+        const std::function<void(bool)> done = std::move(listener.sends.front());
+        listener.sends.pop_front();
+        if (done) done(isSent);
+      });
+      m_outbox.pop_front();
+      if (!m_outbox.empty()) WriteOldest();
+    });
+  }
+
+  Address m_address;
+  boost::beast::flat_buffer m_inbox;
+  std::deque<Bytes> m_outbox;
+  bool m_isPinging = false;
+  websocket::stream<Socket, false> m_stream;
+};
+
+std::shared_ptr<Session> MakeSession(bool isSecure, const std::weak_ptr<Listener>& listener) {
+  if (!isSecure) return std::make_shared<SessionOver<Tcp::socket>>(listener);
+  // A connection holds its own reference to the context.
+  asio::ssl::context tls(asio::ssl::context::tls_client);
+  tls.set_default_verify_paths();
+  return std::make_shared<SessionOver<TlsSocket>>(listener, tls);
+}
+
+class SystemWebSocket final : public WebSocketLink {
+ public:
+  SystemWebSocket(const Address& address, Handlers handlers)
+      : m_listener(std::make_shared<Listener>(std::move(handlers))),
+        m_session(MakeSession(address.isSecure, m_listener)) {
+    m_session->Post([session = m_session.get(), address] { session->Connect(address); });
+    m_thread = std::thread([session = m_session] { session->Run(); });
+  }
+
+  ~SystemWebSocket() override {
+    m_session->Stop();
+    // A name lookup cannot be interrupted, and must not hold up the game. The thread then ends
+    // alone, and tells nobody.
+    if (m_session->IsLookingUpName()) {
+      m_thread.detach();
+    } else {
+      m_thread.join();
+    }
+  }
+
+  void Send(Bytes message, std::function<void(bool)> done) override {
+    m_listener->sends.push_back(std::move(done));
+    m_session->Post([session = m_session.get(), message = std::move(message)]() mutable {
+      session->Write(std::move(message));
+    });
+  }
+
+  void Ping(std::function<void()> answered) override {
+    m_listener->pinged = std::move(answered);
+    m_session->Post([session = m_session.get()] { session->Ping(); });
+  }
+
+ private:
+  std::shared_ptr<Listener> m_listener;
+  std::shared_ptr<Session> m_session;
+  std::thread m_thread;
+};
+
+}  // namespace
+
+std::unique_ptr<WebSocketLink> OpenSystemWebSocket(const std::string& url,
+                                                   WebSocketLink::Handlers handlers) {
+  return std::make_unique<SystemWebSocket>(ParseUrl(url), std::move(handlers));
+}
+
+}  // namespace varnex

@@ -1,0 +1,198 @@
+#include "standin/game/account.h"
+
+#include "engine/base/aes.h"
+#include "masterdata/records/rows/item_rows.h"
+#include "masterdata/records/tunable_rules.h"
+#include "protocol/structure/profile.h"
+#include "standin/game/commands.h"
+#include "standin/game/ledger.h"
+
+namespace varnex::standin {
+namespace {
+
+constexpr int kUserIdBase = 1000;
+constexpr size_t kCodeLength = 10;
+constexpr int kDeckSize = 4;
+constexpr int kPhrasesPerTunable = 4;
+constexpr int kLabelForEveryone = 10;
+
+struct UserDocument {
+  static constexpr const char* kKind = "user";
+  auto Fields() { return std::tie(user); }
+
+  structure::User user;
+};
+
+// The functions of one signature that features have registered.
+template <class... Args>
+std::vector<void (*)(const Account&, Args&...)>& Steps() {
+  static std::vector<void (*)(const Account&, Args&...)> steps;
+  return steps;
+}
+
+int BaseDeckSlots(PackedTables& tables) { return ToInt(tables.Tunable("ACCOUNT_INIT_PARAM00").param6); }
+int BaseTimeRewardSlots(PackedTables& tables) { return ToInt(tables.Tunable("ACCOUNT_INIT_PARAM01").param1); }
+
+int MostExtra(PackedTables& tables, int AccountRow::* slots) {
+  return std::ranges::max(tables.Rows<AccountRow>(), {}, slots).*slots;
+}
+
+void GiveHeroAndCards(const Account& account) {
+  PackedTables& tables = account.Server().Tables();
+  const std::array<float, 6> start = ParamsOf(tables.Tunable("ACCOUNT_INIT_PARAM00"));
+  Ledger ledger(account);
+  account.User().mainHeroId = ledger.AddHero(ToInt(start[0]), 0)->heroId;
+  std::array<int, kDeckSize> cards{};
+  for (int i = 0; i < kDeckSize; ++i) cards[i] = ledger.AddCard(ToInt(start[i + 1]), 1)->cardId;
+
+  const int deckCount = BaseDeckSlots(tables) + MostExtra(tables, &AccountRow::deck_slot);
+  for (int i = 0; i < deckCount; ++i) {
+    account.Owned().decks.push_back(MakePtr<structure::DeckInfo>(structure::DeckInfo{
+        .index = i, .card1 = cards[0], .card2 = cards[1], .card3 = cards[2], .card4 = cards[3]}));
+  }
+}
+
+void GiveTimeRewardSlots(const Account& account) {
+  PackedTables& tables = account.Server().Tables();
+  const int count = BaseTimeRewardSlots(tables) + MostExtra(tables, &AccountRow::tm_slot);
+  for (int i = 0; i < count; ++i) {
+    account.Owned().timeRewards.push_back(MakePtr<structure::TimeReward>(structure::TimeReward{.index = i}));
+  }
+}
+
+void GiveProfileItems(const Account& account) {
+  PackedTables& tables = account.Server().Tables();
+  Collection& owned = account.Owned();
+  for (const ProfileIconRow& icon : tables.Rows<ProfileIconRow>()) {
+    if (icon.init != 0) owned.icons.insert(icon.id);
+  }
+  for (const PhraseRow& phrase : tables.Rows<PhraseRow>()) {
+    if (phrase.init != 0) owned.phrases.insert(phrase.id);
+  }
+  for (const ProfileLabelRow& label : tables.Rows<ProfileLabelRow>()) {
+    if (label.dist_type == kLabelForEveryone) owned.labels.insert(label.id);
+  }
+  for (const char* key : {"ACCOUNT_INIT_PARAM02", "ACCOUNT_INIT_PARAM03"}) {
+    const std::array<float, 6> phrases = ParamsOf(tables.Tunable(key));
+    for (int i = 0; i < kPhrasesPerTunable; ++i) account.User().phrase.push_back(ToInt(phrases[i]));
+  }
+}
+
+}  // namespace
+
+Account GameServer::AccountOf(int userId) {
+  Require(HasAccount(userId));
+  return {*this, userId};
+}
+
+bool GameServer::HasAccount(int userId) { return m_store.Get<UserDocument>(userId).user.userId != 0; }
+
+std::vector<int> GameServer::UserIds() {
+  const std::vector<int64_t> ids = m_store.Ids<UserDocument>();
+  return {ids.begin(), ids.end()};
+}
+
+Account Account::Create(GameServer& server, const std::string& name, int iconNo) {
+  const Account account(server, kUserIdBase + server.GetStore().NextNumber("user"));
+  structure::User& user = account.User();
+  user.userId = account.Id();
+  user.name = name;
+  user.lastLogin = server.Now();
+  user.friendCode = RandomCode(kCodeLength);
+  user.inquiryCode = RandomCode(kCodeLength);
+  GiveHeroAndCards(account);
+  GiveTimeRewardSlots(account);
+  GiveProfileItems(account);
+  const std::set<int>& icons = account.Owned().icons;
+  user.iconNo = icons.empty() || icons.contains(iconNo) ? iconNo : *icons.begin();
+  for (const auto setUp : Steps<>()) setUp(account);
+  return account;
+}
+
+structure::User& Account::User() const { return State<UserDocument>().user; }
+
+Ptr<structure::User> Account::UserRecord() const {
+  const Ptr<structure::User> user = VnxSerializer::DeepCopy(User());
+  user->level = Level().level;
+  user->followNum = static_cast<int>(State<Relations>().follows.size());
+  user->followerNum = static_cast<int>(State<Relations>().followers.size());
+  for (const auto fill : Steps<structure::User>()) fill(*this, *user);
+  return user;
+}
+
+Ptr<structure::User> Account::PublicUserRecord() const {
+  const Ptr<structure::User> user = UserRecord();
+  user->sno.clear();
+  user->inquiryCode.clear();
+  user->friendCode.clear();
+  user->moneyCharge = 0;
+  user->moneyFree = 0;
+  user->limitedPurchaseList.clear();
+  return user;
+}
+
+Ptr<structure::Profile> Account::Profile() const {
+  const structure::User& user = User();
+  const auto profile = MakePtr<structure::Profile>(structure::Profile{
+      .userId = user.userId,
+      .name = user.name,
+      .iconNo = user.iconNo,
+      .lastLogin = user.lastLogin,
+      .level = Level().level,
+      .exp = user.exp,
+      .isPrime = IsPrime(),
+      .official = user.official,
+      .followNum = static_cast<int>(State<Relations>().follows.size()),
+      .followerNum = static_cast<int>(State<Relations>().followers.size()),
+      .battlePoint = user.battlePoint,
+      .battleRank = user.battleRank,
+      .mostBattleRank = user.mostBattleRank,
+      .mainHeroId = user.mainHeroId});
+  for (const auto fill : Steps<structure::Profile>()) fill(*this, *profile);
+  return profile;
+}
+
+Ptr<structure::BattleDeckInfo> Account::BattleDeck(int index) const {
+  const Collection& owned = Owned();
+  Require(index >= 0 && index < std::ssize(owned.decks));
+  const structure::DeckInfo& deck = *owned.decks[index];
+  return MakePtr<structure::BattleDeckInfo>(owned.cards.at(deck.card1), owned.cards.at(deck.card2),
+                                            owned.cards.at(deck.card3), owned.cards.at(deck.card4));
+}
+
+bool Account::IsPrime() const { return User().primeEndDate > m_server->Now(); }
+
+const AccountRow& Account::Level() const {
+  const std::vector<AccountRow>& levels = m_server->Tables().Rows<AccountRow>();
+  const auto next = std::ranges::upper_bound(levels, User().exp, {}, &AccountRow::exp);
+  return next == levels.begin() ? levels.at(0) : *std::prev(next);
+}
+
+int Account::DeckSlots() const {
+  return BaseDeckSlots(m_server->Tables()) + (IsPrime() ? Level().deck_slot : 0);
+}
+
+int Account::TimeRewardSlots() const {
+  return BaseTimeRewardSlots(m_server->Tables()) + (IsPrime() ? Level().tm_slot : 0);
+}
+
+bool OnAccountCreated(void (*setUp)(const Account&)) { return Steps<>().emplace_back(setUp); }
+
+bool OnUserRecord(void (*fill)(const Account&, structure::User&)) {
+  return Steps<structure::User>().emplace_back(fill);
+}
+
+bool OnProfile(void (*fill)(const Account&, structure::Profile&)) {
+  return Steps<structure::Profile>().emplace_back(fill);
+}
+
+std::string RandomCode(size_t length) {
+  constexpr std::string_view kAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  std::string code;
+  while (code.size() < length) {
+    for (const uint8_t byte : aes::RandomIv()) code += kAlphabet[byte % kAlphabet.size()];
+  }
+  return code.substr(0, length);
+}
+
+}  // namespace varnex::standin

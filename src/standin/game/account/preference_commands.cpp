@@ -1,0 +1,43 @@
+// Tutorial progress, notification switches and the review reminder.
+
+#include "protocol/message/friend.h"
+#include "protocol/message/profile.h"
+#include "protocol/message/tutorial.h"
+#include "standin/game/account/account_facts.h"
+#include "standin/game/commands.h"
+
+namespace varnex::standin {
+namespace {
+
+using namespace message;
+
+void GetTutorial(const Call& call, const ReqGetTutorial&, ResGetTutorial& answer) {
+  answer.tutorialId = ListOf(call.Me().State<TutorialProgress>().steps);
+}
+
+void SetTutorial(const Call& call, const ReqSetTutorial& request, ResSetTutorial& answer) {
+  std::set<int>& steps = call.Me().State<TutorialProgress>().steps;
+  steps.insert(request.tutorialId.begin(), request.tutorialId.end());
+  answer.tutorialId = ListOf(steps);
+}
+
+void GetPushOptions(const Call& call, const ReqGetPushOptionInfoList&, ResGetPushOptionInfoList& answer) {
+  for (const auto& [option, on] : call.Me().State<AccountFacts>().pushOptions) {
+    answer.pushOptionList.push_back(MakePtr<common::PushOptionInfo>(option, on));
+  }
+}
+
+void SetPushOptions(const Call& call, const ReqSetPushOptionInfoList& request, ResSetPushOptionInfoList&) {
+  for (const Ptr<common::PushOptionInfo>& info : request.pushOptionList) {
+    call.Me().State<AccountFacts>().pushOptions[info->option] = info->on;
+  }
+}
+
+void SetReviewFlag(const Call& call, const ReqSetReviewFlg& request, ResSetReviewFlg&) {
+  call.Me().User().reviewFlg = request.version;
+}
+
+const bool kRegistered = Handle(GetTutorial) && Handle(SetTutorial) && Handle(GetPushOptions) && Handle(SetPushOptions) && Handle(SetReviewFlag);
+
+}  // namespace
+}  // namespace varnex::standin

@@ -1,0 +1,110 @@
+#include "engine/base/hash.h"
+#include "engine/base/packed_content.h"
+#include "engine/base/settings.h"
+#include "engine/base/strings.h"
+#include "protocol/message/account.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/platform_ticket.h"
+#include "standin/content/content_server.h"
+#include "standin/game/account/account_facts.h"
+#include "standin/game/sessions.h"
+
+namespace varnex::standin {
+namespace {
+
+using namespace message;
+using enum packet::Result;
+
+constexpr size_t kMaxMemberLength = 128;
+
+// Takes as long wherever the two differ.
+bool IsSameSecret(const std::string& given, const std::string& expected) {
+  return Sha256(given) == Sha256(expected);
+}
+
+ContentServer& Content(const Call& call) { return call.server.Host().Get<ContentServer>(); }
+
+void Auth(const Call& call, const ReqAuth& request, ResAuth& answer) {
+  Require(request.protoVer == static_cast<int>(ReqAuth::ProtocolVersion::VERSION), ERROR_VERSION_PROTOCOL);
+  Require(!request.sno.empty() && request.sno.size() <= kMaxMemberLength);
+  const bool isDeveloper = !call.header.useQLM && request.onetiemPass.empty();
+  Require(isDeveloper || IsSameSecret(request.onetiemPass, PlatformTicketOf(request.sno)), ERROR_AUTH);
+  answer.assetBundleServerUrl = Content(call).BundleUrl();
+  answer.webViewUrl = Content(call).Origin() + "/web";
+
+  const int userId = Sessions::UserIdOf(call.server, request.sno);
+  answer.isSalvageAccount = userId != 0 && call.server.AccountOf(userId).State<AccountFacts>().isSalvage;
+  if (userId == 0 || answer.isSalvageAccount) return Sessions::NoteAuthenticated(call, request.sno);
+  const Account account = call.server.AccountOf(userId);
+  answer.isRegisterd = true;
+  answer.userId = userId;
+  answer.ticket = Sessions::IssueTicket(account);
+  // A client that has just started counts its requests from 1 again.
+  if (call.header.userId != userId) account.State<LastAnswer>() = {};
+}
+
+// Until the member logs in, asking again gives the same account.
+Account AccountFor(const Call& call, const std::string& member, const std::string& name, int iconNo) {
+  Sessions::RequireAuthenticated(call, member);
+  if (const int userId = Sessions::UserIdOf(call.server, member)) return call.server.AccountOf(userId);
+  const Account account = Account::Create(call.server, name, iconNo);
+  Sessions::Assign(account, member);
+  return account;
+}
+
+void CreateUser(const Call& call, const ReqCreateUser& request, ResCreateUser& answer) {
+  Require(IsSameSecret(request.onetiemPass, Settings::Text("sign_up_pass")), ERROR_AUTH);
+  const int longestName = ToInt(call.server.Tables().Tunable("PROFILE_TEXT_LIMIT").param1);
+  Require(!IsBlank(request.name) && Utf16Length(request.name) <= longestName);
+  const Account account = AccountFor(call, request.sno, request.name, request.iconNo);
+  if (std::exchange(account.State<AccountFacts>().isSalvage, false)) account.User().name = request.name;
+  answer.userId = account.Id();
+  answer.ticket = Sessions::IssueTicket(account);
+}
+
+// A nameless account that only holds an inquiry code, until the member signs up or takes one over.
+void CreateUserForSalvage(const Call& call, const ReqCreateUserForSalvage& request, ResCreateUserForSalvage& answer) {
+  const Account account = AccountFor(call, request.sno, "", 0);
+  account.State<AccountFacts>().isSalvage = account.User().name.empty();
+  answer.inquiryCode = account.User().inquiryCode;
+}
+
+void Login(const Call& call, const ReqLogin& request, ResLogin& answer) {
+  Require(request.userId == call.userId, ERROR_AUTH);
+  const Account me = call.Me();
+  Sessions::ForgetAuthenticated(call.server, me.User().sno);
+  me.User().lastLogin = call.server.Now();
+  me.State<AccountFacts>().linkedWith = request.saveConnectAccountType;
+  answer.user = me.UserRecord();
+  answer.innerAccountType = me.State<AccountFacts>().innerAccountType;
+  answer.twitter_screen_name = me.Profile()->twitterScreenName;
+  answer.assetBundleServerUrl = Content(call).BundleUrl();
+}
+
+void ChangeSaveDataConnectStatus(const Call& call, const ReqChangeSaveDataConnectStatus& request, ResChangeSaveDataConnectStatus&) {
+  call.Me().State<AccountFacts>().linkedWith = request.saveConnectAccountType;
+}
+
+void GetUser(const Call& call, const ReqUser& request, ResUser& answer) {
+  const Account account = call.server.AccountOf(request.userId);
+  answer.user = account.Id() == call.userId ? account.UserRecord() : account.PublicUserRecord();
+}
+
+// Maintenance is told by the result code, so any answer means that the server is up.
+void GetServerStatus(const Call&, const ReqGetServerStatus&, ResGetServerStatus& answer) {
+  answer.isMaintenance = false;
+}
+
+void GetManifestCrc(const Call& call, const ReqGetManifestCrc&, ResGetManifestCrc& answer) {
+  const Path served = call.server.Host().GetOptions().content / PackedContent::kServerFolder;
+  answer.manifestCrc = ReadFile(served / PackedContent::kPlatformFolder / "manifest_crc.txt");
+}
+
+const bool kRegistered = Handle(Auth, Access::Guest) && Handle(CreateUser, Access::Guest) &&
+                         Handle(CreateUserForSalvage, Access::Guest) &&
+                         Handle(GetServerStatus, Access::Guest) &&
+                         Handle(GetManifestCrc, Access::Guest) && Handle(Login) &&
+                         Handle(ChangeSaveDataConnectStatus) && Handle(GetUser);
+
+}  // namespace
+}  // namespace varnex::standin

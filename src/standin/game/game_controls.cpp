@@ -1,0 +1,74 @@
+// What the control channel can do to the game server.
+
+#include <fmt/format.h>
+
+#include "engine/base/strings.h"
+#include "protocol/message/sign_in.h"
+#include "standin/control.h"
+#include "standin/game/ledger.h"
+#include "standin/game/sessions.h"
+
+namespace varnex::standin {
+namespace {
+
+int Number(const Arguments& arguments, size_t index) {
+  const std::optional<int> number = index < arguments.size() ? ParseInt(arguments[index]) : std::nullopt;
+  if (!number) throw std::invalid_argument("a number is missing; try 'help'");
+  return *number;
+}
+
+void ForEachAccount(Standin& standin, const std::function<void(const Account&)>& action) {
+  GameServer& server = standin.Get<GameServer>();
+  server.GetStore().Transaction([&] {
+    for (const int userId : server.UserIds()) action(server.AccountOf(userId));
+  });
+}
+
+std::string PrintCommands(Standin& standin, const Arguments&) {
+  return standin.Get<GameServer>().TakeCommandLog();
+}
+
+std::string PrintUsers(Standin& standin, const Arguments&) {
+  std::string text;
+  ForEachAccount(standin, [&](const Account& account) {
+    text += fmt::format("{} {}\n", account.Id(), account.User().name);
+  });
+  return text;
+}
+
+std::string ExpireTickets(Standin& standin, const Arguments&) {
+  ForEachAccount(standin, Sessions::ExpireTicket);
+  return "";
+}
+
+std::string Announce(Standin& standin, const Arguments& words) {
+  GameServer& server = standin.Get<GameServer>();
+  for (const int userId : server.OnlineUserIds()) {
+    server.Push(userId, message::PshAnnounce{.announce = Join(words, " ")});
+  }
+  return "";
+}
+
+std::string Grant(Standin& standin, const Arguments& arguments) {
+  ForEachAccount(standin, [&](const Account& account) {
+    if (arguments.size() > 1 && Number(arguments, 1) != account.Id()) return;
+    if (!Ledger(account).Grant(Number(arguments, 0))) throw std::runtime_error("no slot is free");
+  });
+  return "";
+}
+
+std::string Seed(Standin& standin, const Arguments& arguments) {
+  standin.Get<GameServer>().Dice() = RandomStream(Number(arguments, 0));
+  return "";
+}
+
+const bool kRegistered =
+    RegisterCommand("commands", "lists the game requests since the last call", PrintCommands) &&
+    RegisterCommand("users", "lists the accounts", PrintUsers) &&
+    RegisterCommand("expire", "lets every session ticket run out", ExpireTickets) &&
+    RegisterCommand("announce", "TEXT: pushes it to everyone online", Announce) &&
+    RegisterCommand("grant", "REWARD_ID [USER_ID]: gives a reward to one account or all", Grant) &&
+    RegisterCommand("seed", "NUMBER: makes the game server's draws repeatable", Seed);
+
+}  // namespace
+}  // namespace varnex::standin

@@ -1,0 +1,151 @@
+#include "standin/game/game_server.h"
+
+#include <random>
+
+#include "engine/base/hash.h"
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/wire_frame.h"
+#include "standin/game/sessions.h"
+
+namespace varnex::standin {
+namespace {
+
+using packet::GamePacket;
+using packet::Rpc;
+using enum packet::Result;
+
+constexpr const char* kPath = "/Corvane";
+constexpr int kZoneHours = 8;
+constexpr size_t kLogLength = 1000;
+
+const bool kRegistered =
+    RegisterService<GameServer>() &&
+    RegisterFault("maintenance", "refuses every request as under maintenance") &&
+    RegisterFault("result", "NAME: answers every request with this result code") &&
+    RegisterFault("unanswered", "carries requests out, but loses their answers");
+
+void ObeyFaults(const Faults& faults) {
+  Require(!faults.IsOn("maintenance"), ERROR_UNDER_MAINTENANCE);
+  if (!faults.IsOn("result")) return;
+  throw Refusal(ParseEnum<packet::Result>(faults.Text("result")).value_or(ERROR_UNKOWN));
+}
+
+// The same for a request that is sent again, whatever ticket it then carries.
+std::string DigestOf(const GamePacket& request) {
+  return Sha256(document::Encode(std::pair(request.session->reqestId, request.rpc)));
+}
+
+}  // namespace
+
+GameServer::GameServer(Standin& standin)
+    : m_standin(standin), m_store(standin.Get<Store>()), m_dice(std::random_device()()) {
+  Own(ListenForWebSockets(standin, Settings::Int("game_port"), kPath,
+      {.received = [this](const PeerPtr& peer, const Bytes& sealed) { Receive(peer, sealed); },
+       .closed = [this](const PeerPtr& peer) { OnClosed(peer); }}));
+}
+
+GameServer::~GameServer() = default;
+
+PackedTables& GameServer::Tables() {
+  if (!m_tables) m_tables = std::make_unique<PackedTables>(m_standin.GetOptions().content);
+  return *m_tables;
+}
+
+int GameServer::Now() const { return static_cast<int>(m_standin.GetClock().UnixSeconds()); }
+
+DateTime GameServer::DateOf(int64_t unixSeconds) {
+  return DateTime::FromUnixSeconds(unixSeconds).AddHours(kZoneHours);
+}
+
+void GameServer::Receive(const PeerPtr& peer, const Bytes& sealed) {
+  const Ptr<GamePacket> request = OpenFrame<GamePacket>(sealed);
+  if (!request || !request->session || !request->rpc) return peer->Close();
+  if (const auto heartbeat = request->rpc->Get<message::ReqHeartbeat>()) {
+    const auto answer = MakePtr<Rpc>();
+    answer->Set(MakePtr<message::ResHeartbeat>(message::ResHeartbeat{.seqNo = heartbeat->seqNo}));
+    return Send(*peer, {}, answer);
+  }
+  if (request->session->reqestId == 0) return;
+  try {
+    m_store.Transaction([&] { Serve(peer, *request); });
+  } catch (const Refusal& refusal) {
+    Answer(*peer, *request, refusal.result, MakePtr<Rpc>());
+  } catch (const std::exception&) {
+    LogCurrentException(Rpc::NameOf(request->rpc->CommandId()));
+    Answer(*peer, *request, ERROR_EXCEPTION, MakePtr<Rpc>());
+  }
+}
+
+void GameServer::Serve(const PeerPtr& peer, const GamePacket& request) {
+  ObeyFaults(m_standin.GetFaults());
+  const CommandEntry* command = FindCommandEntry(request.rpc->CommandId());
+  Require(command != nullptr, ERROR_NO_HANDLER);
+  // Booked first, so that the answer leaves before the pushes of the command.
+  const auto answer = MakePtr<Rpc>();
+  m_store.AfterCommit([this, peer, request, answer] { Answer(*peer, request, SUCCESS, answer); });
+  *answer = *Run(*command, peer, request);
+  // An answer that cannot be written must fail while the command can still be undone.
+  VnxSerializer::Write(*answer);
+}
+
+Ptr<Rpc> GameServer::Run(const CommandEntry& command, const PeerPtr& peer, const GamePacket& request) {
+  const packet::Session& header = *request.session;
+  const auto answer = MakePtr<Rpc>();
+  if (command.access == Access::Guest) {
+    command.run({*this, header, *peer}, *request.rpc, *answer);
+    return answer;
+  }
+  Sessions::CheckTicket(*this, header);
+  m_peers[header.userId] = peer;
+  LastAnswer& last = m_store.Get<LastAnswer>(header.userId);
+  const std::string digest = DigestOf(request);
+  if (last.requestDigest != digest) {
+    command.run({*this, header, *peer, header.userId}, *request.rpc, *answer);
+    last = {digest, *answer};
+  }
+  return MakePtr<Rpc>(last.answer);
+}
+
+void GameServer::Answer(WebSocketPeer& peer, const GamePacket& request, packet::Result result, const Ptr<Rpc>& rpc) {
+  const int id = request.session->reqestId;
+  if (m_log.size() == kLogLength) m_log.pop_front();
+  m_log.push_back(fmt::format("{} {} {}\n", id, Rpc::NameOf(request.rpc->CommandId()), EnumName(result)));
+  if (!m_standin.GetFaults().IsOn("unanswered")) Send(peer, {.result = result, .reqestId = id}, rpc);
+}
+
+void GameServer::Send(WebSocketPeer& peer, packet::Session header, const Ptr<Rpc>& rpc) const {
+  header.unixTimeStamp = Now();
+  header.serverAddr = m_standin.GetOptions().listen;
+  peer.Send(SealFrame(GamePacket{.session = MakePtr<packet::Session>(std::move(header)), .rpc = rpc}));
+}
+
+void GameServer::PushRpc(int userId, const Ptr<Rpc>& rpc) {
+  m_store.AfterCommit([this, userId, rpc = VnxSerializer::DeepCopy(*rpc)] {
+    const PeerPtr peer = IsOnline(userId) ? m_peers.at(userId).lock() : nullptr;
+    if (peer) Send(*peer, {}, rpc);
+  });
+}
+
+std::vector<int> GameServer::OnlineUserIds() const {
+  std::vector<int> userIds;
+  for (const auto& [userId, peer] : m_peers) userIds.push_back(userId);
+  return userIds;
+}
+
+void GameServer::OnClosed(const PeerPtr& peer) {
+  for (const int userId : OnlineUserIds()) {
+    if (m_peers.at(userId).lock() != peer) continue;
+    m_peers.erase(userId);
+    m_store.Transaction([&] { m_disconnected.Emit(userId); });
+  }
+}
+
+std::string GameServer::TakeCommandLog() {
+  std::string text;
+  for (const std::string& line : std::exchange(m_log, {})) text += line;
+  return text;
+}
+
+}  // namespace varnex::standin

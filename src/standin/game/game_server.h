@@ -1,0 +1,76 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/base/date_time.h"
+#include "engine/base/random.h"
+#include "protocol/packet/game_packet.h"
+#include "protocol/packet/rpc.h"
+#include "standin/socket/web_socket_listener.h"
+#include "standin/store/store.h"
+
+namespace varnex {
+class PackedTables;
+}  // namespace varnex
+
+namespace varnex::standin {
+
+class Account;
+struct CommandEntry;
+
+// The game server's endpoint. It checks each request's ticket, runs its command (commands.h) in one
+// transaction, and gives a repeated request the answer it gave before.
+class GameServer : public Service {
+ public:
+  explicit GameServer(Standin& standin);
+  ~GameServer() override;
+
+  Standin& Host() const { return m_standin; }
+  Store& GetStore() const { return m_store; }
+  PackedTables& Tables();
+  RandomStream& Dice() { return m_dice; }
+
+  // Unix seconds, and the same moment on the wall clock that tables and date texts use.
+  int Now() const;
+  DateTime Date() const { return DateOf(Now()); }
+  static DateTime DateOf(int64_t unixSeconds);
+
+  // These need a transaction. AccountOf refuses the request if there is no such user.
+  Account AccountOf(int userId);
+  bool HasAccount(int userId);
+  std::vector<int> UserIds();
+
+  // Sent after the answer to the running command, unless that fails. Lost if the user is offline.
+  template <class Message>
+  void Push(int userId, Message push) {
+    const auto rpc = MakePtr<packet::Rpc>();
+    rpc->Set(MakePtr<Message>(std::move(push)));
+    PushRpc(userId, rpc);
+  }
+  bool IsOnline(int userId) const { return m_peers.contains(userId); }
+  std::vector<int> OnlineUserIds() const;
+  // With the id of a user whose connection has ended. It is raised inside a transaction.
+  Event<int>& Disconnected() { return m_disconnected; }
+
+  // "ID NAME RESULT" lines for the latest requests, each given out once.
+  std::string TakeCommandLog();
+
+ private:
+  void Receive(const PeerPtr& peer, const Bytes& sealed);
+  void Serve(const PeerPtr& peer, const packet::GamePacket& request);
+  Ptr<packet::Rpc> Run(const CommandEntry& command, const PeerPtr& peer, const packet::GamePacket& request);
+  void Answer(WebSocketPeer& peer, const packet::GamePacket& request, packet::Result result, const Ptr<packet::Rpc>& rpc);
+  void Send(WebSocketPeer& peer, packet::Session header, const Ptr<packet::Rpc>& rpc) const;
+  void PushRpc(int userId, const Ptr<packet::Rpc>& rpc);
+  void OnClosed(const PeerPtr& peer);
+
+  Standin& m_standin;
+  Store& m_store;
+  std::unique_ptr<PackedTables> m_tables;
+  RandomStream m_dice;
+  std::map<int, std::weak_ptr<WebSocketPeer>> m_peers;
+  Event<int> m_disconnected;
+  std::deque<std::string> m_log;
+};
+
+}  // namespace varnex::standin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "standin/game/commands.h"
+
+// Who is who: members of the platform, their accounts and their session tickets.
+namespace varnex::standin {
+
+// The answer to a user's last request that succeeded, in case that request comes again.
+struct LastAnswer {
+  static constexpr const char* kKind = "last answer";
+  auto Fields() { return std::tie(requestDigest, answer); }
+
+  std::string requestDigest;
+  packet::Rpc answer;
+};
+
+namespace Sessions {
+
+// 0 for a member without an account.
+int UserIdOf(GameServer& server, const std::string& member);
+// Takes the account from its member, and the member from any other account.
+void Assign(const Account& account, const std::string& member);
+
+// A member who has just proved who they are may make or take over an account, from that address.
+void NoteAuthenticated(const Call& call, const std::string& member);
+void RequireAuthenticated(const Call& call, const std::string& member);
+void ForgetAuthenticated(GameServer& server, const std::string& member);
+
+// An account has one ticket at a time.
+std::string IssueTicket(const Account& account);
+void RevokeTicket(const Account& account);
+void ExpireTicket(const Account& account);
+// Refuses the request unless the header holds the live ticket of its user.
+void CheckTicket(GameServer& server, const packet::Session& header);
+
+}  // namespace Sessions
+}  // namespace varnex::standin

@@ -1,0 +1,144 @@
+#include "standin/socket/web_socket_listener.h"
+
+#include <deque>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "engine/base/log.h"
+#include "standin/standin.h"
+
+namespace varnex::standin {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using boost::system::error_code;
+using Tcp = asio::ip::tcp;
+
+constexpr size_t kMaxMessageSize = 1 << 20;
+// A client that reads nothing is dropped at this many waiting messages.
+constexpr size_t kMaxBacklog = 10000;
+
+struct Endpoint {
+  Standin& standin;
+  std::string pathPrefix;
+  WebSocketHandlers handlers;
+};
+
+class Connection final : public WebSocketPeer, public std::enable_shared_from_this<Connection> {
+ public:
+  Connection(Tcp::socket socket, const std::shared_ptr<Endpoint>& endpoint)
+      : m_standin(endpoint->standin), m_endpoint(endpoint), m_stream(std::move(socket)) {}
+
+  void Start() {
+    error_code ignored;
+    m_address = m_stream.next_layer().remote_endpoint(ignored).address().to_string();
+    m_stream.next_layer().set_option(Tcp::no_delay(true), ignored);
+    m_stream.binary(true);
+    m_stream.read_message_max(kMaxMessageSize);
+    http::async_read(m_stream.next_layer(), m_inbox, m_upgrade,
+                     [self = shared_from_this()](error_code error, size_t) {
+                       if (!error) self->Accept();
+                     });
+  }
+
+  const std::string& Address() const override { return m_address; }
+  const std::string& Target() const override { return m_target; }
+
+  void Send(Bytes message) override {
+    const Faults& faults = m_standin.GetFaults();
+    if (faults.IsOn("silence")) return;
+    if (m_outbox.size() >= kMaxBacklog) return Close();
+    m_outbox.push_back({m_standin.GetClock().Seconds() + faults.Number("delay"), std::move(message)});
+    WriteIfDue();
+  }
+
+  void Close() override {
+    error_code ignored;
+    m_stream.next_layer().close(ignored);
+  }
+
+ private:
+  struct Outgoing {
+    double dueAt = 0;
+    Bytes message;
+  };
+
+  void Accept() {
+    const auto endpoint = m_endpoint.lock();
+    m_target = m_upgrade.target();
+    if (!endpoint || !m_target.starts_with(endpoint->pathPrefix)) return;
+    m_ticks = m_standin.GetClock().Ticked().Subscribe([this] { WriteIfDue(); });
+    m_stream.async_accept(m_upgrade, [self = shared_from_this()](error_code error) {
+      if (!error) self->Read();
+    });
+  }
+
+  void Read() {
+    m_inbox.clear();
+    m_stream.async_read(m_inbox, [self = shared_from_this()](error_code error, size_t) {
+      const auto endpoint = self->m_endpoint.lock();
+      if (!endpoint) return;
+      Guarded("web socket", [&] { self->Deliver(endpoint->handlers, error); });
+      if (!error) self->Read();
+    });
+  }
+
+  void Deliver(const WebSocketHandlers& handlers, error_code error) {
+    if (!error) {
+      const auto* first = static_cast<const uint8_t*>(m_inbox.cdata().data());
+      handlers.received(shared_from_this(), Bytes(first, first + m_inbox.size()));
+    } else if (handlers.closed) {
+      handlers.closed(shared_from_this());
+    }
+  }
+
+  void WriteIfDue() {
+    if (m_isWriting || m_outbox.empty()) return;
+    if (m_outbox.front().dueAt > m_standin.GetClock().Seconds()) return;
+    m_isWriting = true;
+    m_stream.async_write(asio::buffer(m_outbox.front().message), [self = shared_from_this()](error_code, size_t) {
+      self->m_outbox.pop_front();
+      self->m_isWriting = false;
+      self->WriteIfDue();
+    });
+  }
+
+  Standin& m_standin;
+  std::weak_ptr<Endpoint> m_endpoint;
+  boost::beast::websocket::stream<Tcp::socket, false> m_stream;
+  boost::beast::flat_buffer m_inbox;
+  http::request<http::empty_body> m_upgrade;
+  std::string m_address;
+  std::string m_target;
+  std::deque<Outgoing> m_outbox;
+  bool m_isWriting = false;
+  Subscription m_ticks;
+};
+
+void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor, const std::weak_ptr<Endpoint>& weak) {
+  acceptor->async_accept([acceptor, weak](error_code error, Tcp::socket socket) {
+    const auto endpoint = weak.lock();
+    if (!endpoint) return;
+    if (!error) std::make_shared<Connection>(std::move(socket), endpoint)->Start();
+    Accept(acceptor, weak);
+  });
+}
+
+}  // namespace
+
+Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPrefix, WebSocketHandlers handlers) {
+  const Tcp::endpoint address(asio::ip::make_address(standin.GetOptions().listen), port);
+  const auto acceptor = std::make_shared<Tcp::acceptor>(standin.Io(), address);
+  auto endpoint = std::make_shared<Endpoint>(standin, std::move(pathPrefix), std::move(handlers));
+  Accept(acceptor, endpoint);
+  return Subscription([acceptor, endpoint]() mutable {
+    endpoint.reset();
+    acceptor->close();
+  });
+}
+
+}  // namespace varnex::standin

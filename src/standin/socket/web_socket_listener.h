@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/bytes.h"
+#include "engine/base/subscription.h"
+
+namespace varnex::standin {
+
+class Standin;
+
+// One connected client. Keep it weakly: it goes when its connection ends.
+class WebSocketPeer {
+ public:
+  virtual ~WebSocketPeer() = default;
+
+  // The client's address without the port, and the path that it asked for.
+  virtual const std::string& Address() const = 0;
+  virtual const std::string& Target() const = 0;
+
+  // Obeys the faults "silence" and "delay".
+  virtual void Send(Bytes message) = 0;
+  virtual void Close() = 0;
+};
+
+using PeerPtr = std::shared_ptr<WebSocketPeer>;
+
+struct WebSocketHandlers {
+  std::function<void(const PeerPtr& peer, const Bytes& message)> received;
+  std::function<void(const PeerPtr& peer)> closed;
+};
+
+// Serves connections whose path starts with `pathPrefix`, until the subscription ends. Throws if the
+// port is taken.
+Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPrefix, WebSocketHandlers handlers);
+
+}  // namespace varnex::standin

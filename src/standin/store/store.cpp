@@ -1,0 +1,140 @@
+#include "standin/store/store.h"
+
+#include <sqlite3.h>
+
+#include "engine/base/log.h"
+
+namespace varnex::standin {
+namespace {
+
+// A committed transaction survives the death of the process.
+constexpr const char* kSetUp =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "CREATE TABLE IF NOT EXISTS documents ("
+    "  kind TEXT NOT NULL, id INTEGER NOT NULL, body BLOB NOT NULL, PRIMARY KEY (kind, id))";
+
+struct Counters {
+  static constexpr const char* kKind = "counters";
+  auto Fields() { return std::tie(last); }
+
+  std::map<std::string, int> last;
+};
+
+int Checked(sqlite3* database, int status) {
+  if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
+  throw IoError(fmt::format("the account database failed: {}", sqlite3_errmsg(database)));
+}
+
+void Execute(sqlite3* database, const char* sql) {
+  Checked(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+// A statement about the documents of one kind, which is its first parameter.
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql, const std::string& kind) : m_database(database) {
+    Checked(database, sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr));
+    sqlite3_bind_text(m_statement, 1, kind.c_str(), -1, SQLITE_TRANSIENT);
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(m_statement); }
+
+  Statement& WithId(int64_t id) {
+    sqlite3_bind_int64(m_statement, 2, id);
+    return *this;
+  }
+  Statement& WithBody(const std::string& body) {
+    sqlite3_bind_blob64(m_statement, 3, body.data(), body.size(), SQLITE_TRANSIENT);
+    return *this;
+  }
+
+  // True if it gave a row.
+  bool Step() { return Checked(m_database, sqlite3_step(m_statement)) == SQLITE_ROW; }
+
+  int64_t Number() { return sqlite3_column_int64(m_statement, 0); }
+  std::string Body() {
+    const auto* first = static_cast<const char*>(sqlite3_column_blob(m_statement, 0));
+    return {first, first + sqlite3_column_bytes(m_statement, 0)};
+  }
+
+ private:
+  sqlite3* m_database;
+  sqlite3_stmt* m_statement = nullptr;
+};
+
+}  // namespace
+
+Store::Store(Standin& standin) {
+  const Path& folder = standin.GetOptions().data;
+  const Path file = folder.empty() ? Path(":memory:") : folder / "accounts.sqlite";
+  sqlite3* database = nullptr;
+  const int status = sqlite3_open(file.c_str(), &database);
+  m_database.reset(database, sqlite3_close);
+  Checked(database, status);
+  Execute(database, kSetUp);
+}
+
+void Store::Transaction(const std::function<void()>& work) {
+  if (m_isInTransaction) return work();
+  Execute(m_database.get(), "BEGIN");
+  m_isInTransaction = true;
+  std::exception_ptr failure;
+  try {
+    work();
+    Flush();
+    Execute(m_database.get(), "COMMIT");
+  } catch (...) {
+    failure = std::current_exception();
+    sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  m_isInTransaction = false;
+  m_open.clear();
+  const auto actions = std::exchange(m_afterCommit, {});
+  if (failure) std::rethrow_exception(failure);
+  for (const std::function<void()>& action : actions) Guarded("after a transaction", action);
+}
+
+void Store::AfterCommit(std::function<void()> action) {
+  if (!m_isInTransaction) return action();
+  m_afterCommit.push_back(std::move(action));
+}
+
+int Store::NextNumber(const std::string& name) { return ++Get<Counters>().last[name]; }
+
+Store::Open& Store::Find(const std::string& kind, int64_t id) {
+  if (!m_isInTransaction) throw std::logic_error("the store is used outside a transaction");
+  return m_open[{kind, id}];
+}
+
+std::optional<std::string> Store::Load(const std::string& kind, int64_t id) {
+  Statement select(m_database.get(), "SELECT body FROM documents WHERE kind = ? AND id = ?", kind);
+  return select.WithId(id).Step() ? std::optional(select.Body()) : std::nullopt;
+}
+
+std::vector<int64_t> Store::Ids(const std::string& kind) {
+  Flush();
+  Statement select(m_database.get(), "SELECT id FROM documents WHERE kind = ? ORDER BY id", kind);
+  std::vector<int64_t> ids;
+  while (select.Step()) ids.push_back(select.Number());
+  return ids;
+}
+
+void Store::Erase(const std::string& kind, int64_t id) {
+  // References to it stay good for the rest of the transaction.
+  AfterCommit([kept = std::exchange(Find(kind, id), {}).document] {});
+  Statement(m_database.get(), "DELETE FROM documents WHERE kind = ? AND id = ?", kind).WithId(id).Step();
+}
+
+void Store::Flush() {
+  for (auto& [key, open] : m_open) {
+    if (!open.document) continue;
+    std::string bytes = open.encode();
+    if (bytes == open.savedBytes) continue;
+    Statement replace(m_database.get(), "REPLACE INTO documents VALUES (?, ?, ?)", key.first);
+    replace.WithId(key.second).WithBody(bytes).Step();
+    open.savedBytes = std::move(bytes);
+  }
+}
+
+}  // namespace varnex::standin
