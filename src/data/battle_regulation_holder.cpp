@@ -32,11 +32,13 @@ std::vector<BattleRegulationHolder::Slot>& BattleRegulationHolder::Slots() {
   if (!m_slots.empty()) return m_slots;
   const auto saved = AcSave::LoadHomeValues<ArrayByteWrapper>(m_saveId);
   for (size_t i = 0; i < OFFICIAL_INDEX; ++i) {
-    const Ptr<BattleRegulationList> rules = AcMasterDataCustomRule::GetDefaultBattleRegulationList();
+    const Ptr<BattleRegulationList> rules =
+        AcMasterDataCustomRule::GetDefaultBattleRegulationList();
     if (i < saved.size()) LayOver(*rules, saved[i].array);
     m_slots.push_back({ToCommon(rules), rules});
   }
-  const Ptr<BattleRegulationList> official = AcMasterDataCustomRule::GetOffitialBattleRegulationList();
+  const Ptr<BattleRegulationList> official =
+      AcMasterDataCustomRule::GetOffitialBattleRegulationList();
   m_slots.push_back({ToCommon(official), official});
   return m_slots;
 }
@@ -55,7 +57,8 @@ void BattleRegulationHolder::Revert() {
 
 bool BattleRegulationHolder::IsChanged() const {
   return std::ranges::any_of(m_slots, [](const Slot& slot) {
-    return !std::ranges::equal(slot.work->regulations, slot.fix->regulations, BattleRegulation_Extensions::IsSame);
+    return !std::ranges::equal(slot.work->regulations, slot.fix->regulations,
+                               BattleRegulation_Extensions::IsSame);
   });
 }
 

@@ -10,9 +10,11 @@ namespace varnex::Main::CacheData {
 namespace {
 
 // Waits while `isLoading`, and then fails unless `isReady`.
-Observable<> AwaitLoad(const std::function<bool()>& isReady, const std::function<bool()>& isLoading) {
+Observable<> AwaitLoad(const std::function<bool()>& isReady,
+                       const std::function<bool()>& isLoading) {
   return Observe::When([=] { return isReady() || !isLoading(); }).SelectMany([isReady] {
-    return isReady() ? Observe::Return() : Observe::Throw(std::runtime_error("Load Master Data Error!!!"));
+    return isReady() ? Observe::Return()
+                     : Observe::Throw(std::runtime_error("Load Master Data Error!!!"));
   });
 }
 
@@ -53,14 +55,17 @@ Observable<> ObservableMasterData::LoadText(TEXT_GROUP_INDEX index) {
   });
 }
 
-Observable<> ObservableMasterData::ParseTable(Finder find, std::optional<std::string> jsonTxt, bool useCache) {
+Observable<> ObservableMasterData::ParseTable(Finder find, std::optional<std::string> jsonTxt,
+                                              bool useCache) {
   return Observe::Defer([find, json = std::move(jsonTxt), useCache] {
     if (useCache && find()->IsReady()) return Observe::Return();
     return json ? find()->ParseFromJson(*json) : MissingJson();
   });
 }
 
-Observable<> ObservableMasterData::LoadTextFromJson(TEXT_GROUP_INDEX textGroup, std::optional<std::string> jsonTxt, bool useCache) {
+Observable<> ObservableMasterData::LoadTextFromJson(TEXT_GROUP_INDEX textGroup,
+                                                    std::optional<std::string> jsonTxt,
+                                                    bool useCache) {
   return Observe::Defer([textGroup, json = std::move(jsonTxt), useCache] {
     if (useCache && AcMasterDataText::IsTextReady(textGroup)) return Observe::Return();
     return json ? AcMasterDataText::ParseTextFromJson(textGroup, *json) : MissingJson();
@@ -72,11 +77,12 @@ Observable<> ObservableMasterData::LoadInformation() {
     const Ptr<message::ResGetHighlight> highlight = ObservableUserData::Highlight();
     if (!highlight || !highlight->infomation) return Observe::Return();
     const message::ResGetHighlight::InfomationJson& news = *highlight->infomation;
-    return Despite({LoadFromJson<AcMasterDataInfomation>(IfSent(news.infomation), false),
-                    LoadFromJson<AcMasterDataFixBanner>(IfSent(news.fixedBanner), false),
-                    LoadFromJson<AcMasterDataRotationBanner>(IfSent(news.rotationBanner), false),
-                    LoadTextFromJson(TEXT_GROUP_INDEX::INFOMATION, IfSent(news.textInfomation), false)},
-                   [] { ObservableUserData::SetLastUpdateInfomation(0); });
+    return Despite(
+        {LoadFromJson<AcMasterDataInfomation>(IfSent(news.infomation), false),
+         LoadFromJson<AcMasterDataFixBanner>(IfSent(news.fixedBanner), false),
+         LoadFromJson<AcMasterDataRotationBanner>(IfSent(news.rotationBanner), false),
+         LoadTextFromJson(TEXT_GROUP_INDEX::INFOMATION, IfSent(news.textInfomation), false)},
+        [] { ObservableUserData::SetLastUpdateInfomation(0); });
   });
 }
 

@@ -32,16 +32,19 @@ float BattleRegulation_Extensions::ToFloatValue(const BattleRegulation& regulati
   return 0;
 }
 
-bool BattleRegulation_Extensions::IsSame(const Ptr<BattleRegulation>& a, const Ptr<BattleRegulation>& b) {
+bool BattleRegulation_Extensions::IsSame(const Ptr<BattleRegulation>& a,
+                                         const Ptr<BattleRegulation>& b) {
   return a && b && a->type == b->type && a->enabled == b->enabled && a->valueBool == b->valueBool &&
          a->valueFloat == b->valueFloat && a->valueInt == b->valueInt && a->options == b->options;
 }
 
-Ptr<BattleRegulationList> BattleRegulation_Extensions::ToCommon(const Ptr<BattleRegulationList>& list) {
+Ptr<BattleRegulationList> BattleRegulation_Extensions::ToCommon(
+    const Ptr<BattleRegulationList>& list) {
   return list ? VnxSerializer::DeepCopy(*list) : MakePtr<BattleRegulationList>();
 }
 
-Ptr<BattleRegulationList> commonBattleRegulationList_Extensions::ToStructure(const Ptr<BattleRegulationList>& list) {
+Ptr<BattleRegulationList> commonBattleRegulationList_Extensions::ToStructure(
+    const Ptr<BattleRegulationList>& list) {
   return BattleRegulation_Extensions::ToCommon(list);
 }
 
@@ -54,18 +57,21 @@ void BattleRegulationList_Extensions::ToCompeRuleValue(const BattleRegulationLis
 }
 
 Ptr<BattleRegulationList> BattleRegulationList_Extensions::FromCustomRuleList(
-    const Ptr<BattleRegulationList>& list, const std::vector<Ptr<const ArenaCustomRuleRow>>& records) {
+    const Ptr<BattleRegulationList>& list,
+    const std::vector<Ptr<const ArenaCustomRuleRow>>& records) {
   for (const auto& record : records) list->regulations.push_back(RegulationOf(*record));
   return list;
 }
 
 bool BattleRegulationList_Extensions::Is2on2(const BattleRegulationList& list) {
   return std::ranges::any_of(list.regulations, [](const Ptr<BattleRegulation>& rule) {
-    return rule->type == BattleRegulation::RegulationType::TEAM_MEMBERS && rule->enabled && rule->valueInt == 2;
+    return rule->type == BattleRegulation::RegulationType::TEAM_MEMBERS && rule->enabled &&
+           rule->valueInt == 2;
   });
 }
 
-std::array<Ptr<structure::CardInfo>, 4> BattleDeckInfo_Extensions::ToArrayCards(const structure::BattleDeckInfo& deck) {
+std::array<Ptr<structure::CardInfo>, 4> BattleDeckInfo_Extensions::ToArrayCards(
+    const structure::BattleDeckInfo& deck) {
   return {deck.card1, deck.card2, deck.card3, deck.card4};
 }
 

@@ -38,7 +38,8 @@ void Extension::UpdateCache(const Ptr<structure::RewardOverwrite>& self) {
   PutAll(ObservableUserData::UserMedalInfos(), self->userMedalInfo);
 }
 
-bool LoginPopupInfo_Extensions::IsPopup(const message::ResGetHighlight::LoginPopupInfo& loginPopupInfo, int64_t lastReadTime) {
+bool LoginPopupInfo_Extensions::IsPopup(
+    const message::ResGetHighlight::LoginPopupInfo& loginPopupInfo, int64_t lastReadTime) {
   if (lastReadTime == 0) return true;
   const int cycle = loginPopupInfo.cycle;
   if (cycle == 0) return false;

@@ -24,7 +24,11 @@ Ptr<Guild> FindMyGuild(int guildId) {
 }
 
 void CopyGuildInfo(const Guild& from, Guild& to) {
-  to = from;
+  Guild copy = from;
+  copy.iconList = to.iconList;
+  copy.rankGrade = to.rankGrade;
+  if (!from.members.empty()) copy.memberNum = static_cast<int>(from.members.size());
+  to = std::move(copy);
 }
 
 Ptr<Guild> AddGuildInfo(const Ptr<Guild>& target, const Guild& fetched) {
@@ -45,7 +49,9 @@ void SortMyGuildList() {
 
 }  // namespace Main::Community::UserGuild::GuildUtility
 
-bool Guild_Extensions::IsSetInfo(const Ptr<Guild>& guild) { return guild && !guild->members.empty(); }
+bool Guild_Extensions::IsSetInfo(const Ptr<Guild>& guild) {
+  return guild && !guild->members.empty();
+}
 
 std::string FollowListView_Extensions::GetText(Main::Community::User::FollowOrder order) {
   static constexpr std::array kLabels = {

@@ -23,6 +23,7 @@ enum class FollowOrder {
 }  // namespace User
 
 namespace UserGuild::GuildUtility {
+// All but the icon list and the rank grade.
 void CopyGuildInfo(const structure::Guild& from, structure::Guild& to);
 // Copies fetched details into the target and into the user's own record of that guild, and gives
 // the latter if there is one.

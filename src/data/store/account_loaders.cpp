@@ -38,7 +38,8 @@ Observable<> ObservableUserData::GetIcon(bool useCache) {
 }
 
 Observable<> ObservableUserData::GetProfileLabel(bool useCache) {
-  return LoadList<ReqGetProfileLabel>(Store().profileLabel, &ResGetProfileLabel::profileLabel, useCache);
+  return LoadList<ReqGetProfileLabel>(Store().profileLabel, &ResGetProfileLabel::profileLabel,
+                                      useCache);
 }
 
 Observable<> ObservableUserData::GetPhrase(bool useCache) {
@@ -66,28 +67,34 @@ Observable<> ObservableUserData::GetTimeReward(bool useCache) {
 }
 
 Observable<> ObservableUserData::GetSingleBoard(bool useCache) {
-  return LoadList<ReqGetSingleBoardList>(Store().singleBoard, &ResGetSingleBoardList::singleBoard, useCache);
+  return LoadList<ReqGetSingleBoardList>(Store().singleBoard, &ResGetSingleBoardList::singleBoard,
+                                         useCache);
 }
 
 Observable<> ObservableUserData::GetUserMedal(bool useCache) {
-  return LoadList<ReqGetUserMedal>(Store().userMedalInfos, &ResGetUserMedal::userMedalList, useCache);
+  return LoadList<ReqGetUserMedal>(Store().userMedalInfos, &ResGetUserMedal::userMedalList,
+                                   useCache);
 }
 
 Observable<> ObservableUserData::GetHeroMedal(bool useCache) {
-  return LoadList<ReqGetHeroMedal>(Store().heroMedalInfos, &ResGetHeroMedal::heroMedalList, useCache);
+  return LoadList<ReqGetHeroMedal>(Store().heroMedalInfos, &ResGetHeroMedal::heroMedalList,
+                                   useCache);
 }
 
 Observable<> ObservableUserData::GetPushOption(bool useCache) {
-  return LoadList<ReqGetPushOptionInfoList>(Store().pushOption, &ResGetPushOptionInfoList::pushOptionList, useCache);
+  return LoadList<ReqGetPushOptionInfoList>(Store().pushOption,
+                                            &ResGetPushOptionInfoList::pushOptionList, useCache);
 }
 
 Observable<> ObservableUserData::GetMission(bool isUpdateReadFlg, bool useCache) {
   const auto take = [](const ResGetMissionList& answer) {
     Refill(Store().mission, answer.mission);
     if (answer.lastUpdateMissionDate <= 0) return;
-    Global<UserDataHooks>().missionChanged.Emit(answer.lastUpdateMissionDate, answer.lastUpdateMissionCnt);
+    Global<UserDataHooks>().missionChanged.Emit(answer.lastUpdateMissionDate,
+                                                answer.lastUpdateMissionCnt);
   };
-  return UnlessLoaded(Store().mission, useCache, Fetch(ReqGetMissionList{.updateReadFlg = isUpdateReadFlg}, take));
+  return UnlessLoaded(Store().mission, useCache,
+                      Fetch(ReqGetMissionList{.updateReadFlg = isUpdateReadFlg}, take));
 }
 
 Observable<> ObservableUserData::GetHighlight(bool useCache) {
@@ -143,7 +150,8 @@ Observable<> ObservableUserData::GetLoungeBanner() {
 int BundleVersionToNumber(std::string_view version) {
   constexpr uint32_t kWeight = 100;
   uint32_t number = 0;
-  for (const std::string& part : Split(version, '.')) number = number * kWeight + ParseInt(part).value_or(0);
+  for (const std::string& part : Split(version, '.'))
+    number = number * kWeight + ParseInt(part).value_or(0);
   return static_cast<int>(number);
 }
 

@@ -27,7 +27,9 @@ template <class Request, class Take>
 Observable<> Fetch(Request request, Take take) {
   using Answer = Ptr<packet::Rpc::ResponseOf<Request>>;
   return Detached(Observe::Defer([request, take] {
-    return ObservableSocket::Request(request).Do([take](const Answer& answer) { take(*answer); }).AsUnit();
+    return ObservableSocket::Request(request)
+        .Do([take](const Answer& answer) { take(*answer); })
+        .AsUnit();
   }));
 }
 
@@ -40,7 +42,8 @@ void Refill(CacheData<K, V>& cache, const std::vector<V>& records) {
 
 template <class K, class V>
 Observable<> UnlessLoaded(const CacheData<K, V>& cache, bool useCache, const Observable<>& load) {
-  return Observe::Defer([&cache, useCache, load] { return useCache && cache.IsLoaded() ? Observe::Return() : load; });
+  return Observe::Defer(
+      [&cache, useCache, load] { return useCache && cache.IsLoaded() ? Observe::Return() : load; });
 }
 
 // The usual loader: a request without fields, whose answer holds one list.

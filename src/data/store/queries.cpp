@@ -22,7 +22,8 @@ using structure::SingleChallenge;
 Ptr<SingleChallenge> FindChallenge(int heroId, int challengeNo) {
   const Ptr<structure::SingleBoard> board = Store().singleBoard.Get(heroId);
   if (!board) return nullptr;
-  const auto found = std::ranges::find(board->challengeList, challengeNo, &SingleChallenge::challengeNo);
+  const auto found =
+      std::ranges::find(board->challengeList, challengeNo, &SingleChallenge::challengeNo);
   return found == board->challengeList.end() ? nullptr : *found;
 }
 
@@ -93,7 +94,8 @@ void ObservableUserData::CalcNextFreeCardGachaPlayableDate() {
     const bool isFreeAfterWait = gacha->type == MASTER_GACHA_ID::GACHA_TYPE_TIME &&
                                  gacha->currency == MASTER_GACHA_ID::GACHA_MB_FREE;
     if (!state || !isFreeAfterWait) continue;
-    dates.push_back(ServerDateTime::FromUnixTime(state->last_play_date).AddHours(gacha->type_param1));
+    dates.push_back(
+        ServerDateTime::FromUnixTime(state->last_play_date).AddHours(gacha->type_param1));
   }
 }
 

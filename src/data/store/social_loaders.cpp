@@ -28,7 +28,9 @@ bool Holds(const IdCache& cache, int id) {
   return std::ranges::find(cache.List(), id) != cache.List().end();
 }
 
-bool IsBlockingOn() { return ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_BLOCK_PARAM").param6) != 0; }
+bool IsBlockingOn() {
+  return ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_BLOCK_PARAM").param6) != 0;
+}
 
 // The pages that follow those in `sofar`, joined to them.
 Observable<FollowList> RequestFollowListAll(const FollowList& sofar = {}) {
@@ -57,8 +59,8 @@ Observable<Ptr<Guild>> TakeGuildInfo(const Ptr<Guild>& target, const Guild& fetc
     Store().guildInfoLastUpdates[fetched.guildId] = ServerDateTime::Now();
   }
   const Ptr<Guild> guild = GuildUtility::AddGuildInfo(target, fetched);
-  const bool wasExpelled =
-      GuildUtility::FindMyGuild(guild->guildId) && fetched.joinStatus == Guild::JoinStatus::FORCE_LEAVE;
+  const bool wasExpelled = GuildUtility::FindMyGuild(guild->guildId) &&
+                           fetched.joinStatus == Guild::JoinStatus::FORCE_LEAVE;
   if (!wasExpelled) return Observe::Return(guild);
   return ObservableUserData::GetGuildList().Select([guild] {
     guild->isMainGuild = false;
@@ -70,16 +72,19 @@ Observable<Ptr<Guild>> TakeGuildInfo(const Ptr<Guild>& target, const Guild& fetc
 }  // namespace
 
 Observable<> ObservableUserData::GetFollowId(bool useCache) {
-  return LoadList<ReqGetFollowIdList>(FollowId(), &ResGetFollowIdList::followUserId, useCache && IsFresh(FollowId()));
+  return LoadList<ReqGetFollowIdList>(FollowId(), &ResGetFollowIdList::followUserId,
+                                      useCache && IsFresh(FollowId()));
 }
 
 Observable<> ObservableUserData::GetFollowerId(bool useCache) {
-  return LoadList<ReqGetFollowerIdList>(FollowerId(), &ResGetFollowerIdList::followerUserId, useCache && IsFresh(FollowerId()));
+  return LoadList<ReqGetFollowerIdList>(FollowerId(), &ResGetFollowerIdList::followerUserId,
+                                        useCache && IsFresh(FollowerId()));
 }
 
 Observable<> ObservableUserData::GetBlockedId(bool useCache) {
   if (!IsBlockingOn()) return Observe::Return();
-  return LoadList<ReqGetBlockedIdList>(BlockedId(), &ResGetBlockedIdList::blockedUserId, useCache && IsFresh(BlockedId()));
+  return LoadList<ReqGetBlockedIdList>(BlockedId(), &ResGetBlockedIdList::blockedUserId,
+                                       useCache && IsFresh(BlockedId()));
 }
 
 Observable<> ObservableUserData::GetBlockId(bool useCache) {

@@ -11,7 +11,8 @@ using common::CompetitionRoom;
 using enum common::CompetitionState;
 
 bool Main::Competition::CompeUtility::IsValidCompeState(common::CompetitionState state) {
-  return state != STATE_CANCEL && state != STATE_CANCEL_FOR_MAINTENANCE && state != STATE_COMPE_INVALID;
+  return state != STATE_CANCEL && state != STATE_CANCEL_FOR_MAINTENANCE &&
+         state != STATE_COMPE_INVALID;
 }
 
 bool CompetitionRoom_Extensions::IsOwner(const Ptr<CompetitionRoom>& room) {
@@ -89,17 +90,21 @@ void ObservableUserData::UpdateJoinCompe(const Ptr<CompetitionRoom>& room) {
   if (!room || !room->isJoined || IsJoinCompe(room->roomId)) return;
   const float resultMinutes = static_cast<float>(room->competitionTermMinutes) +
                               AcMasterDataAll::GetOrZeros("COMPE_AGGREGATE_TIME").param1;
-  Store().joinCompeList.push_back(MakePtr<CompeJoinInfo>(
-      room, MinutesAfterStart(*room, room->competitionTermMinutes), MinutesAfterStart(*room, resultMinutes)));
+  Store().joinCompeList.push_back(
+      MakePtr<CompeJoinInfo>(room, MinutesAfterStart(*room, room->competitionTermMinutes),
+                             MinutesAfterStart(*room, resultMinutes)));
   std::ranges::stable_sort(Store().joinCompeList, {}, &CompeJoinInfo::ResultTime);
 }
 
 void ObservableUserData::RemoveJoinCompe(int roomId) {
-  std::erase_if(Store().joinCompeList, [roomId](const auto& join) { return join->CompeRoom->roomId == roomId; });
+  std::erase_if(Store().joinCompeList,
+                [roomId](const auto& join) { return join->CompeRoom->roomId == roomId; });
 }
 
 bool ObservableUserData::IsJoinCompe(int roomId) {
-  return std::ranges::any_of(Store().joinCompeList, [roomId](const auto& join) { return join->CompeRoom->roomId == roomId; });
+  return std::ranges::any_of(Store().joinCompeList, [roomId](const auto& join) {
+    return join->CompeRoom->roomId == roomId;
+  });
 }
 
 int ObservableUserData::GetNumJoinedCompe() {
@@ -132,13 +137,15 @@ Ptr<CompetitionRoom> ObservableUserData::GetNextJoinedCompe() {
   Ptr<CompetitionRoom> next;
   for (const Ptr<CompeJoinInfo>& join : Store().joinCompeList) {
     const Ptr<CompetitionRoom>& room = join->CompeRoom;
-    const bool isAhead = room->isJoined && room->competitionStartTime > now && IsValidCompeState(room->competitionState);
+    const bool isAhead = room->isJoined && room->competitionStartTime > now &&
+                         IsValidCompeState(room->competitionState);
     if (isAhead && (!next || room->competitionStartTime < next->competitionStartTime)) next = room;
   }
   return next;
 }
 
-Observable<Ptr<ResGetCompeBattleAudience>> ObservableUserData::GetCompeAudienceInfo(int compeRoomId, bool useCache) {
+Observable<Ptr<ResGetCompeBattleAudience>> ObservableUserData::GetCompeAudienceInfo(int compeRoomId,
+                                                                                    bool useCache) {
   const auto keep = [compeRoomId](const Ptr<ResGetCompeBattleAudience>& answer) {
     auto& cache = CompeAudienceInfo()[compeRoomId];
     Refill(cache, {answer});
@@ -147,8 +154,10 @@ Observable<Ptr<ResGetCompeBattleAudience>> ObservableUserData::GetCompeAudienceI
   return Detached(Observe::Defer([compeRoomId, useCache, keep] {
     const auto& cache = CompeAudienceInfo()[compeRoomId];
     const int lifeMinutes = ToInt(AcMasterDataAll::GetOrZeros("COMPE_WATCH_PARAM").param1);
-    if (useCache && AgeOf(cache).TotalMinutes() <= lifeMinutes) return Observe::Return(cache.List().at(0));
-    return ObservableSocket::Request(ReqGetCompeBattleAudience{.compeRoomId = compeRoomId}).Do(keep);
+    if (useCache && AgeOf(cache).TotalMinutes() <= lifeMinutes)
+      return Observe::Return(cache.List().at(0));
+    return ObservableSocket::Request(ReqGetCompeBattleAudience{.compeRoomId = compeRoomId})
+        .Do(keep);
   }));
 }
 

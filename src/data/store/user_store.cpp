@@ -72,14 +72,20 @@ void ObservableUserData::SetUser(Ptr<structure::User> user) {
 const Ptr<structure::User>& ObservableUserData::User() { return Store().user; }
 common::InnerAccountType ObservableUserData::InnerAccountType() { return Store().innerAccountType; }
 const std::string& ObservableUserData::TwitterScreenName() { return Store().twitterScreenName; }
-std::vector<Ptr<structure::LimitedPurchase>>& ObservableUserData::LimitedPurchaseList() { return Store().limitedPurchaseList; }
+std::vector<Ptr<structure::LimitedPurchase>>& ObservableUserData::LimitedPurchaseList() {
+  return Store().limitedPurchaseList;
+}
 RecordCache<common::PushOptionInfo>& ObservableUserData::PushOption() { return Store().pushOption; }
 
 RecordCache<structure::HeroInfo>& ObservableUserData::Hero() { return Store().hero; }
 RecordCache<structure::CardInfo>& ObservableUserData::Card() { return Store().card; }
 RecordCache<structure::TicketInfo>& ObservableUserData::Ticket() { return Store().ticket; }
-RecordCache<structure::UserMedalInfo>& ObservableUserData::UserMedalInfos() { return Store().userMedalInfos; }
-RecordCache<structure::HeroMedalInfo>& ObservableUserData::HeroMedalInfos() { return Store().heroMedalInfos; }
+RecordCache<structure::UserMedalInfo>& ObservableUserData::UserMedalInfos() {
+  return Store().userMedalInfos;
+}
+RecordCache<structure::HeroMedalInfo>& ObservableUserData::HeroMedalInfos() {
+  return Store().heroMedalInfos;
+}
 IdCache& ObservableUserData::Icon() { return Store().icon; }
 IdCache& ObservableUserData::ProfileLabel() { return Store().profileLabel; }
 IdCache& ObservableUserData::Phrase() { return Store().phrase; }
@@ -89,42 +95,79 @@ Account::DeckEdit::FilterInfo& ObservableUserData::CardFilter() { return Store()
 
 RecordCache<structure::CardGacha>& ObservableUserData::CardGacha() { return Store().cardGacha; }
 RecordCache<structure::HeroGacha>& ObservableUserData::HeroGacha() { return Store().heroGacha; }
-const std::vector<DateTime>& ObservableUserData::NextFreeCardGachaPlayableDates() { return Store().nextFreeCardGachaPlayableDates; }
+const std::vector<DateTime>& ObservableUserData::NextFreeCardGachaPlayableDates() {
+  return Store().nextFreeCardGachaPlayableDates;
+}
 
 const Ptr<message::ResGetHighlight>& ObservableUserData::Highlight() { return Store().highlight; }
 int ObservableUserData::LastUpdateInfomation() { return Store().lastUpdateInfomation; }
 int ObservableUserData::LastUpdateLoungeBanner() { return Store().lastUpdateLoungeBanner; }
-CacheData<int64_t, Ptr<structure::Mission>>& ObservableUserData::Mission() { return Store().mission; }
+CacheData<int64_t, Ptr<structure::Mission>>& ObservableUserData::Mission() {
+  return Store().mission;
+}
 RecordCache<structure::TimeReward>& ObservableUserData::TimeReward() { return Store().timeReward; }
-RecordCache<structure::SingleBoard>& ObservableUserData::SingleBoard() { return Store().singleBoard; }
+RecordCache<structure::SingleBoard>& ObservableUserData::SingleBoard() {
+  return Store().singleBoard;
+}
 
 RecordCache<common::BattleScore>& ObservableUserData::BattleScore() { return Store().battleScore; }
-RecordCache<structure::BattleScoreSystem>& ObservableUserData::BattleScoreSystem() { return Store().battleScoreSystem; }
-RecordCache<structure::BattleScoreTotal>& ObservableUserData::BattleScoreTotal() { return Store().battleScoreTotal; }
-RecordCache<structure::BattleScoreTotal>& ObservableUserData::BattleScoreRecent() { return Store().battleScoreRecent; }
+RecordCache<structure::BattleScoreSystem>& ObservableUserData::BattleScoreSystem() {
+  return Store().battleScoreSystem;
+}
+RecordCache<structure::BattleScoreTotal>& ObservableUserData::BattleScoreTotal() {
+  return Store().battleScoreTotal;
+}
+RecordCache<structure::BattleScoreTotal>& ObservableUserData::BattleScoreRecent() {
+  return Store().battleScoreRecent;
+}
 
 IdCache& ObservableUserData::FollowId() { return Store().followId; }
 IdCache& ObservableUserData::FollowerId() { return Store().followerId; }
 IdCache& ObservableUserData::BlockId() { return Store().blockId; }
 IdCache& ObservableUserData::BlockedId() { return Store().blockedId; }
 RecordCache<structure::UserFollowProfile>& ObservableUserData::Follow() { return Store().follow; }
-const Ptr<message::ResCheckJoinedChatRoom>& ObservableUserData::JoinedChatRoom() { return Store().joinedChatRoom; }
-std::deque<int64_t>& ObservableUserData::JoinedPublicLoungeRoomIds() { return Store().joinedPublicLoungeRoomIds; }
-std::map<int64_t, std::vector<int>>& ObservableUserData::LobbyMuteChat() { return Store().lobbyMuteChat; }
+const Ptr<message::ResCheckJoinedChatRoom>& ObservableUserData::JoinedChatRoom() {
+  return Store().joinedChatRoom;
+}
+std::deque<int64_t>& ObservableUserData::JoinedPublicLoungeRoomIds() {
+  return Store().joinedPublicLoungeRoomIds;
+}
+std::map<int64_t, std::vector<int>>& ObservableUserData::LobbyMuteChat() {
+  return Store().lobbyMuteChat;
+}
 bool ObservableUserData::CoverRoomIdText() { return Store().coverRoomIdText; }
 
 std::map<int, int>& ObservableUserData::CompeMatchingCount() { return Store().compeMatchingCount; }
 std::map<int, ListIntWrapper>& ObservableUserData::CompeMuteChat() { return Store().compeMuteChat; }
-std::map<int, Ptr<Competition::CompeGuildInfoSet>>& ObservableUserData::CompeGuildInfoSet() { return Store().compeGuildInfoSet; }
-std::map<int, Ptr<Competition::CompeWatchInfo>>& ObservableUserData::CompeWatchInfo() { return Store().compeWatchInfo; }
-std::map<int, RecordCache<message::ResGetCompeBattleAudience>>& ObservableUserData::CompeAudienceInfo() { return Store().compeAudienceInfo; }
+std::map<int, Ptr<Competition::CompeGuildInfoSet>>& ObservableUserData::CompeGuildInfoSet() {
+  return Store().compeGuildInfoSet;
+}
+std::map<int, Ptr<Competition::CompeWatchInfo>>& ObservableUserData::CompeWatchInfo() {
+  return Store().compeWatchInfo;
+}
+std::map<int, RecordCache<message::ResGetCompeBattleAudience>>&
+ObservableUserData::CompeAudienceInfo() {
+  return Store().compeAudienceInfo;
+}
 
-void ObservableUserData::SetInnerAccountType(common::InnerAccountType type) { Store().innerAccountType = type; }
-void ObservableUserData::SetTwitterScreenName(std::string name) { Store().twitterScreenName = std::move(name); }
-void ObservableUserData::SetHighlight(Ptr<message::ResGetHighlight> highlight) { Store().highlight = std::move(highlight); }
-void ObservableUserData::SetLastUpdateInfomation(int stamp) { Store().lastUpdateInfomation = stamp; }
-void ObservableUserData::SetLastUpdateLoungeBanner(int stamp) { Store().lastUpdateLoungeBanner = stamp; }
-void ObservableUserData::SetJoinedChatRoom(Ptr<message::ResCheckJoinedChatRoom> rooms) { Store().joinedChatRoom = std::move(rooms); }
+void ObservableUserData::SetInnerAccountType(common::InnerAccountType type) {
+  Store().innerAccountType = type;
+}
+void ObservableUserData::SetTwitterScreenName(std::string name) {
+  Store().twitterScreenName = std::move(name);
+}
+void ObservableUserData::SetHighlight(Ptr<message::ResGetHighlight> highlight) {
+  Store().highlight = std::move(highlight);
+}
+void ObservableUserData::SetLastUpdateInfomation(int stamp) {
+  Store().lastUpdateInfomation = stamp;
+}
+void ObservableUserData::SetLastUpdateLoungeBanner(int stamp) {
+  Store().lastUpdateLoungeBanner = stamp;
+}
+void ObservableUserData::SetJoinedChatRoom(Ptr<message::ResCheckJoinedChatRoom> rooms) {
+  Store().joinedChatRoom = std::move(rooms);
+}
 void ObservableUserData::SetCoverRoomIdText(bool cover) { Store().coverRoomIdText = cover; }
 
 }  // namespace varnex::Main::CacheData

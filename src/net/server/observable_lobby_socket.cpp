@@ -1,7 +1,7 @@
 #include "net/server/observable_lobby_socket.h"
 
-#include "net/server/pipeline/lobby_pipeline.h"
 #include "net/server/observable_socket.h"
+#include "net/server/pipeline/lobby_pipeline.h"
 
 namespace varnex::Network::WebSocket {
 namespace {
@@ -10,9 +10,15 @@ LobbyPipeline& Client() { return Global<LobbyPipeline>(); }
 
 }  // namespace
 
-Observable<Ptr<lobbypacket::LbyRpc>> ObservableLobbySocket::Request(int commandId, std::shared_ptr<void> request) { return Client().Request(commandId, std::move(request)); }
+Observable<Ptr<lobbypacket::LbyRpc>> ObservableLobbySocket::Request(int commandId,
+                                                                    std::shared_ptr<void> request) {
+  return Client().Request(commandId, std::move(request));
+}
 
-void ObservableLobbySocket::Destroy() { Client().Destroy(); Client().rejoinResponse.OnCompleted(); }
+void ObservableLobbySocket::Destroy() {
+  Client().Destroy();
+  Client().rejoinResponse.OnCompleted();
+}
 
 bool ObservableLobbySocket::IsWaitResponse() { return Client().IsWaitResponse(); }
 void ObservableLobbySocket::Retry() { Client().Retry(); }
@@ -37,9 +43,13 @@ bool ObservableLobbySocket::SendHeartbeat() { return Client().SendHeartbeat(); }
 
 Observable<Ptr<lobbypacket::LobbyPacket>> ObservableLobbySocket::Push() { return Client().push; }
 
-Observable<Ptr<lobbypacket::LobbyPacket>> ObservableLobbySocket::NotifySync() { return Client().rejoinResponse; }
+Observable<Ptr<lobbypacket::LobbyPacket>> ObservableLobbySocket::NotifySync() {
+  return Client().rejoinResponse;
+}
 
-bool ObservableLobbySocket::IsOpenedModalDialog() { return ObservableSocket::IsOpenedModalDialog(); }
+bool ObservableLobbySocket::IsOpenedModalDialog() {
+  return ObservableSocket::IsOpenedModalDialog();
+}
 void ObservableLobbySocket::CloseModalDialog() { ObservableSocket::CloseModalDialog(); }
 
 }  // namespace varnex::Network::WebSocket

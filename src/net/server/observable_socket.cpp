@@ -10,7 +10,10 @@ GamePipeline& Client() { return Global<GamePipeline>(); }
 
 }  // namespace
 
-Observable<Ptr<packet::Rpc>> ObservableSocket::Request(int commandId, std::shared_ptr<void> request) { return Client().Request(commandId, std::move(request)); }
+Observable<Ptr<packet::Rpc>> ObservableSocket::Request(int commandId,
+                                                       std::shared_ptr<void> request) {
+  return Client().Request(commandId, std::move(request));
+}
 
 void ObservableSocket::Init() { Client().Init(); }
 void ObservableSocket::Destroy() { Client().Destroy(); }
@@ -35,8 +38,12 @@ Observable<Ptr<packet::GamePacket>> ObservableSocket::Push() { return Client().p
 Observable<int> ObservableSocket::RcvHeartbeat() { return Client().rcvHeartbeat.AsObservable(); }
 bool ObservableSocket::SendHeartbeat(int seqNo) { return Client().SendHeartbeat(seqNo); }
 
-bool ObservableSocket::IsOpenedModalDialog() { return ObservableSocketUI::IsValid() && ObservableSocketUI::Instance()->IsOpenedModalDialog(); }
+bool ObservableSocket::IsOpenedModalDialog() {
+  return ObservableSocketUI::IsValid() && ObservableSocketUI::Instance()->IsOpenedModalDialog();
+}
 
-void ObservableSocket::CloseModalDialog() { if (ObservableSocketUI::IsValid()) ObservableSocketUI::Instance()->CloseModalDialog(); }
+void ObservableSocket::CloseModalDialog() {
+  if (ObservableSocketUI::IsValid()) ObservableSocketUI::Instance()->CloseModalDialog();
+}
 
 }  // namespace varnex::Network::WebSocket

@@ -20,7 +20,8 @@ Observable<std::string> RequestManifestCrc() {
       ObservableSocket::Request(
           message::ReqGetManifestCrc{.platformType = LcUtility::GetPlatformTypeByRuntimePlatform(),
                                      .version = AcGameStatus::Instance()->GetVersion()})
-          .Select([](const Ptr<message::ResGetManifestCrc>& answer) { return answer->manifestCrc; });
+          .Select(
+              [](const Ptr<message::ResGetManifestCrc>& answer) { return answer->manifestCrc; });
   // The loader outlives every scene, and would wait for ever for a request that was dropped.
   const auto dropped =
       Observe::FromEvent(Global<GamePipeline>().cleared)

@@ -30,8 +30,12 @@ std::vector<void (*)(const Account&, Args&...)>& Steps() {
   return steps;
 }
 
-int BaseDeckSlots(PackedTables& tables) { return ToInt(tables.Tunable("ACCOUNT_INIT_PARAM00").param6); }
-int BaseTimeRewardSlots(PackedTables& tables) { return ToInt(tables.Tunable("ACCOUNT_INIT_PARAM01").param1); }
+int BaseDeckSlots(PackedTables& tables) {
+  return ToInt(tables.Tunable("ACCOUNT_INIT_PARAM00").param6);
+}
+int BaseTimeRewardSlots(PackedTables& tables) {
+  return ToInt(tables.Tunable("ACCOUNT_INIT_PARAM01").param1);
+}
 
 int MostExtra(PackedTables& tables, int AccountRow::* slots) {
   return std::ranges::max(tables.Rows<AccountRow>(), {}, slots).*slots;
@@ -56,7 +60,8 @@ void GiveTimeRewardSlots(const Account& account) {
   PackedTables& tables = account.Server().Tables();
   const int count = BaseTimeRewardSlots(tables) + MostExtra(tables, &AccountRow::tm_slot);
   for (int i = 0; i < count; ++i) {
-    account.Owned().timeRewards.push_back(MakePtr<structure::TimeReward>(structure::TimeReward{.index = i}));
+    account.Owned().timeRewards.push_back(
+        MakePtr<structure::TimeReward>(structure::TimeReward{.index = i}));
   }
 }
 
@@ -85,7 +90,9 @@ Account GameServer::AccountOf(int userId) {
   return {*this, userId};
 }
 
-bool GameServer::HasAccount(int userId) { return m_store.Get<UserDocument>(userId).user.userId != 0; }
+bool GameServer::HasAccount(int userId) {
+  return m_store.Get<UserDocument>(userId).user.userId != 0;
+}
 
 std::vector<int> GameServer::UserIds() {
   const std::vector<int64_t> ids = m_store.Ids<UserDocument>();
@@ -133,21 +140,21 @@ Ptr<structure::User> Account::PublicUserRecord() const {
 
 Ptr<structure::Profile> Account::Profile() const {
   const structure::User& user = User();
-  const auto profile = MakePtr<structure::Profile>(structure::Profile{
-      .userId = user.userId,
-      .name = user.name,
-      .iconNo = user.iconNo,
-      .lastLogin = user.lastLogin,
-      .level = Level().level,
-      .exp = user.exp,
-      .isPrime = IsPrime(),
-      .official = user.official,
-      .followNum = static_cast<int>(State<Relations>().follows.size()),
-      .followerNum = static_cast<int>(State<Relations>().followers.size()),
-      .battlePoint = user.battlePoint,
-      .battleRank = user.battleRank,
-      .mostBattleRank = user.mostBattleRank,
-      .mainHeroId = user.mainHeroId});
+  const auto profile = MakePtr<structure::Profile>(
+      structure::Profile{.userId = user.userId,
+                         .name = user.name,
+                         .iconNo = user.iconNo,
+                         .lastLogin = user.lastLogin,
+                         .level = Level().level,
+                         .exp = user.exp,
+                         .isPrime = IsPrime(),
+                         .official = user.official,
+                         .followNum = static_cast<int>(State<Relations>().follows.size()),
+                         .followerNum = static_cast<int>(State<Relations>().followers.size()),
+                         .battlePoint = user.battlePoint,
+                         .battleRank = user.battleRank,
+                         .mostBattleRank = user.mostBattleRank,
+                         .mainHeroId = user.mainHeroId});
   for (const auto fill : Steps<structure::Profile>()) fill(*this, *profile);
   return profile;
 }

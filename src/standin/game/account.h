@@ -15,7 +15,9 @@ namespace varnex::standin {
 // What a player owns.
 struct Collection {
   static constexpr const char* kKind = "collection";
-  auto Fields() { return std::tie(heroes, cards, decks, tickets, medals, icons, labels, phrases, timeRewards); }
+  auto Fields() {
+    return std::tie(heroes, cards, decks, tickets, medals, icons, labels, phrases, timeRewards);
+  }
 
   // By their ids.
   std::map<int, Ptr<structure::HeroInfo>> heroes;

@@ -15,7 +15,8 @@ class Refusal : public std::runtime_error {
   packet::Result result;
 };
 
-inline void Require(bool condition, packet::Result otherwise = packet::Result::ERROR_BAD_PARAMERTER) {
+inline void Require(bool condition,
+                    packet::Result otherwise = packet::Result::ERROR_BAD_PARAMERTER) {
   if (!condition) throw Refusal(otherwise);
 }
 

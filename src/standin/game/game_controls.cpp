@@ -12,7 +12,8 @@ namespace varnex::standin {
 namespace {
 
 int Number(const Arguments& arguments, size_t index) {
-  const std::optional<int> number = index < arguments.size() ? ParseInt(arguments[index]) : std::nullopt;
+  const std::optional<int> number =
+      index < arguments.size() ? ParseInt(arguments[index]) : std::nullopt;
   if (!number) throw std::invalid_argument("a number is missing; try 'help'");
   return *number;
 }

@@ -41,7 +41,8 @@ std::string DigestOf(const GamePacket& request) {
 
 GameServer::GameServer(Standin& standin)
     : m_standin(standin), m_store(standin.Get<Store>()), m_dice(std::random_device()()) {
-  Own(ListenForWebSockets(standin, Settings::Int("game_port"), kPath,
+  Own(ListenForWebSockets(
+      standin, Settings::Int("game_port"), kPath,
       {.received = [this](const PeerPtr& peer, const Bytes& sealed) { Receive(peer, sealed); },
        .closed = [this](const PeerPtr& peer) { OnClosed(peer); }}));
 }
@@ -90,7 +91,8 @@ void GameServer::Serve(const PeerPtr& peer, const GamePacket& request) {
   VnxSerializer::Write(*answer);
 }
 
-Ptr<Rpc> GameServer::Run(const CommandEntry& command, const PeerPtr& peer, const GamePacket& request) {
+Ptr<Rpc> GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
+                         const GamePacket& request) {
   const packet::Session& header = *request.session;
   const auto answer = MakePtr<Rpc>();
   if (command.access == Access::Guest) {
@@ -108,17 +110,21 @@ Ptr<Rpc> GameServer::Run(const CommandEntry& command, const PeerPtr& peer, const
   return MakePtr<Rpc>(last.answer);
 }
 
-void GameServer::Answer(WebSocketPeer& peer, const GamePacket& request, packet::Result result, const Ptr<Rpc>& rpc) {
+void GameServer::Answer(WebSocketPeer& peer, const GamePacket& request, packet::Result result,
+                        const Ptr<Rpc>& rpc) {
   const int id = request.session->reqestId;
   if (m_log.size() == kLogLength) m_log.pop_front();
-  m_log.push_back(fmt::format("{} {} {}\n", id, Rpc::NameOf(request.rpc->CommandId()), EnumName(result)));
-  if (!m_standin.GetFaults().IsOn("unanswered")) Send(peer, {.result = result, .reqestId = id}, rpc);
+  m_log.push_back(
+      fmt::format("{} {} {}\n", id, Rpc::NameOf(request.rpc->CommandId()), EnumName(result)));
+  if (!m_standin.GetFaults().IsOn("unanswered"))
+    Send(peer, {.result = result, .reqestId = id}, rpc);
 }
 
 void GameServer::Send(WebSocketPeer& peer, packet::Session header, const Ptr<Rpc>& rpc) const {
   header.unixTimeStamp = Now();
   header.serverAddr = m_standin.GetOptions().listen;
-  peer.Send(SealFrame(GamePacket{.session = MakePtr<packet::Session>(std::move(header)), .rpc = rpc}));
+  peer.Send(
+      SealFrame(GamePacket{.session = MakePtr<packet::Session>(std::move(header)), .rpc = rpc}));
 }
 
 void GameServer::PushRpc(int userId, const Ptr<Rpc>& rpc) {

@@ -58,8 +58,10 @@ class GameServer : public Service {
  private:
   void Receive(const PeerPtr& peer, const Bytes& sealed);
   void Serve(const PeerPtr& peer, const packet::GamePacket& request);
-  Ptr<packet::Rpc> Run(const CommandEntry& command, const PeerPtr& peer, const packet::GamePacket& request);
-  void Answer(WebSocketPeer& peer, const packet::GamePacket& request, packet::Result result, const Ptr<packet::Rpc>& rpc);
+  Ptr<packet::Rpc> Run(const CommandEntry& command, const PeerPtr& peer,
+                       const packet::GamePacket& request);
+  void Answer(WebSocketPeer& peer, const packet::GamePacket& request, packet::Result result,
+              const Ptr<packet::Rpc>& rpc);
   void Send(WebSocketPeer& peer, packet::Session header, const Ptr<packet::Rpc>& rpc) const;
   void PushRpc(int userId, const Ptr<packet::Rpc>& rpc);
   void OnClosed(const PeerPtr& peer);

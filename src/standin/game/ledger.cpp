@@ -28,7 +28,8 @@ bool Holds(const std::vector<T>& list, const T& item) {
 
 // The owned record with that id, made if need be, and noted as touched.
 template <class Record>
-Ptr<Record> Touch(std::map<int, Ptr<Record>>& owned, const Record& fresh, int id, std::vector<Ptr<Record>>& touched) {
+Ptr<Record> Touch(std::map<int, Ptr<Record>>& owned, const Record& fresh, int id,
+                  std::vector<Ptr<Record>>& touched) {
   Ptr<Record>& record = owned[id];
   if (!record) record = MakePtr<Record>(fresh);
   if (!Holds(touched, record)) touched.push_back(record);
@@ -95,13 +96,15 @@ Ptr<HeroInfo> Ledger::AddHero(int heroId, int costumeNo) {
 }
 
 Ptr<TicketInfo> Ledger::AddTicket(int ticketId, int count) {
-  const Ptr<TicketInfo> stack = Touch(m_account.Owned().tickets, {.id = ticketId}, ticketId, m_touched.heroGachaTicketInfo);
+  const Ptr<TicketInfo> stack =
+      Touch(m_account.Owned().tickets, {.id = ticketId}, ticketId, m_touched.heroGachaTicketInfo);
   Raise(stack->count, count);
   return stack;
 }
 
 Ptr<UserMedalInfo> Ledger::AddMedals(int medalType, int count) {
-  const Ptr<UserMedalInfo> stock = Touch(m_account.Owned().medals, {.medalType = medalType}, medalType, m_touched.userMedalInfo);
+  const Ptr<UserMedalInfo> stock =
+      Touch(m_account.Owned().medals, {.medalType = medalType}, medalType, m_touched.userMedalInfo);
   Raise(stock->count, count);
   return stock;
 }
@@ -120,7 +123,8 @@ Ptr<TimeReward> Ledger::AddChip(int gradeOrChipId, TimeReward::ObtainBy obtainBy
             .state = TimeReward::State::WAITING,
             .completedDate = server.Date().AddMinutes(minutes).ToString(),
             .type = static_cast<TimeReward::Type>(grade),
-            .attr = server.Dice().Pick(std::array{ATTRIBUTE_TYPE_FIRE, ATTRIBUTE_TYPE_WATER, ATTRIBUTE_TYPE_TREE}),
+            .attr = server.Dice().Pick(
+                std::array{ATTRIBUTE_TYPE_FIRE, ATTRIBUTE_TYPE_WATER, ATTRIBUTE_TYPE_TREE}),
             .obtainBy = obtainBy,
             .startDate = server.Date().ToString(),
             .chip_id = isSpecial ? gradeOrChipId : 0};

@@ -52,7 +52,8 @@ class Connection final : public WebSocketPeer, public std::enable_shared_from_th
     const Faults& faults = m_standin.GetFaults();
     if (faults.IsOn("silence")) return;
     if (m_outbox.size() >= kMaxBacklog) return Close();
-    m_outbox.push_back({m_standin.GetClock().Seconds() + faults.Number("delay"), std::move(message)});
+    m_outbox.push_back(
+        {m_standin.GetClock().Seconds() + faults.Number("delay"), std::move(message)});
     WriteIfDue();
   }
 
@@ -100,11 +101,12 @@ class Connection final : public WebSocketPeer, public std::enable_shared_from_th
     if (m_isWriting || m_outbox.empty()) return;
     if (m_outbox.front().dueAt > m_standin.GetClock().Seconds()) return;
     m_isWriting = true;
-    m_stream.async_write(asio::buffer(m_outbox.front().message), [self = shared_from_this()](error_code, size_t) {
-      self->m_outbox.pop_front();
-      self->m_isWriting = false;
-      self->WriteIfDue();
-    });
+    m_stream.async_write(asio::buffer(m_outbox.front().message),
+                         [self = shared_from_this()](error_code, size_t) {
+                           self->m_outbox.pop_front();
+                           self->m_isWriting = false;
+                           self->WriteIfDue();
+                         });
   }
 
   Standin& m_standin;
@@ -130,7 +132,8 @@ void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor, const std::weak_ptr<
 
 }  // namespace
 
-Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPrefix, WebSocketHandlers handlers) {
+Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPrefix,
+                                 WebSocketHandlers handlers) {
   const Tcp::endpoint address(asio::ip::make_address(standin.GetOptions().listen), port);
   const auto acceptor = std::make_shared<Tcp::acceptor>(standin.Io(), address);
   auto endpoint = std::make_shared<Endpoint>(standin, std::move(pathPrefix), std::move(handlers));

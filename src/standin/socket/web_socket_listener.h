@@ -32,8 +32,9 @@ struct WebSocketHandlers {
   std::function<void(const PeerPtr& peer)> closed;
 };
 
-// Serves connections whose path starts with `pathPrefix`, until the subscription ends. Throws if the
-// port is taken.
-Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPrefix, WebSocketHandlers handlers);
+// Serves connections whose path starts with `pathPrefix`, until the subscription ends. Throws if
+// the port is taken.
+Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPrefix,
+                                 WebSocketHandlers handlers);
 
 }  // namespace varnex::standin

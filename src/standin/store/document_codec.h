@@ -58,7 +58,8 @@ std::string Encode(const T& value) {
   } else if constexpr (Shared<T>) {
     if (value) AppendPart(bytes, *value);
   } else if constexpr (Listed<T>) {
-    std::apply([&](const auto&... part) { (AppendPart(bytes, part), ...); }, const_cast<T&>(value).Fields());
+    std::apply([&](const auto&... part) { (AppendPart(bytes, part), ...); },
+               const_cast<T&>(value).Fields());
   } else if constexpr (Pair<T>) {
     AppendPart(bytes, value.first);
     AppendPart(bytes, value.second);
@@ -88,7 +89,8 @@ void DecodeItems(Container& items, std::string_view bytes) {
 template <class T>
 void Decode(T& value, std::string_view bytes) {
   if constexpr (Plain<T>) {
-    if (bytes.size() != sizeof value) throw std::runtime_error("a stored member has changed its type");
+    if (bytes.size() != sizeof value)
+      throw std::runtime_error("a stored member has changed its type");
     std::memcpy(&value, bytes.data(), sizeof value);
   } else if constexpr (std::same_as<T, std::string>) {
     value = bytes;

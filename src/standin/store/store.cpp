@@ -123,7 +123,9 @@ std::vector<int64_t> Store::Ids(const std::string& kind) {
 void Store::Erase(const std::string& kind, int64_t id) {
   // References to it stay good for the rest of the transaction.
   AfterCommit([kept = std::exchange(Find(kind, id), {}).document] {});
-  Statement(m_database.get(), "DELETE FROM documents WHERE kind = ? AND id = ?", kind).WithId(id).Step();
+  Statement(m_database.get(), "DELETE FROM documents WHERE kind = ? AND id = ?", kind)
+      .WithId(id)
+      .Step();
 }
 
 void Store::Flush() {

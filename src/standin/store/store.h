@@ -36,7 +36,8 @@ class Store : public Service {
     Open& open = Find(T::kKind, id);
     if (!open.document) {
       const auto loaded = std::make_shared<T>();
-      if (const std::optional<std::string> bytes = Load(T::kKind, id)) document::Decode(*loaded, *bytes);
+      if (const std::optional<std::string> bytes = Load(T::kKind, id))
+        document::Decode(*loaded, *bytes);
       open = {loaded, [loaded] { return document::Encode(*loaded); }, document::Encode(*loaded)};
     }
     return *static_cast<T*>(open.document.get());

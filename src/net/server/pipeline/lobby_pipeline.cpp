@@ -75,7 +75,8 @@ void LobbyPipeline::TrackRoomUpdates(const lobbypacket::LobbyPacket& frame) {
 
 void LobbyPipeline::Settle(const Frame& answer) {
   const lobbypacket::Result result = answer->session->result;
-  if (result == ERROR_DATA_MISMATCH || result == ERROR_UNDER_MAINTENANCE) return EndSession(*answer);
+  if (result == ERROR_DATA_MISMATCH || result == ERROR_UNDER_MAINTENANCE)
+    return EndSession(*answer);
   if (m_auth) return OnRejoined(answer);
   if (result != SUCCESS && result < ERROR_COMMON_MAX) return OnServerError(answer);
   m_resendCount = 0;

@@ -52,7 +52,8 @@ auto RequestPipeline<Packet>::MakePacket(int commandId, std::shared_ptr<void> re
   const auto header = MakePtr<Session>();
   header->reqestId = ++m_session.reqestId;
   Prepare(*header);
-  return MakePtr<Packet>(Packet{.session = header, .rpc = MakeRpc<Rpc>(commandId, std::move(request))});
+  return MakePtr<Packet>(
+      Packet{.session = header, .rpc = MakeRpc<Rpc>(commandId, std::move(request))});
 }
 
 template <class Packet>

@@ -28,7 +28,8 @@ void Show(const std::array<Ref<UiText>, 4>& labels, const std::array<int64_t, 4>
 }  // namespace
 
 void ClientDebug::OnCreate() {
-  for (const std::string& server : Split(Settings::Text("development_servers"), ',', EmptyParts::Drop)) {
+  for (const std::string& server :
+       Split(Settings::Text("development_servers"), ',', EmptyParts::Drop)) {
     iplist->List().AddOption(Trim(server));
   }
   iplist->Selected().Subscribe(this, [this](int index, const std::string& server) {

@@ -35,7 +35,8 @@ void ObservableSocketDialogHelper::OnCreate() {
   cancelButton->Clicked().Subscribe(this, [this] { StartRoutine(Cancel()); });
 }
 
-// The texts are never loaded for the dialog's sake: that could queue a request behind the failed one.
+// The texts are never loaded for the dialog's sake: that could queue a request behind the failed
+// one.
 void ObservableSocketDialogHelper::Open(const ConnectionFailure& failure) {
   socketType = failure.socketType;
   const bool hasTexts = AcMasterDataText::IsTextReady(TEXT_GROUP_INDEX::NETWORK);
@@ -60,7 +61,8 @@ std::string ObservableSocketDialogHelper::Ready(const ConnectionFailure& failure
 
 std::string ObservableSocketDialogHelper::ReadyWithSystemTexts(const ConnectionFailure& failure) {
   using SystemTextMaster::GetText;
-  errorCodeText->SetText(Format(GetText(SystemText::TX_NETWORK_URGENT_ERROR_CODE_LABEL), failure.code));
+  errorCodeText->SetText(
+      Format(GetText(SystemText::TX_NETWORK_URGENT_ERROR_CODE_LABEL), failure.code));
   errorMsgText->SetText(GetText(SystemMessageOf(failure.code)));
   retryText->SetText(GetText(SystemText::Retry));
   cancelText->SetText(GetText(SystemText::Cancel));
@@ -93,7 +95,8 @@ Routine ObservableSocketDialogHelper::RetrySoon() {
 
 Routine ObservableSocketDialogHelper::Cancel() {
   Lock("se_ui_cancel00");
-  socketType == SOCKET_TYPE::CHAT ? ObservableLobbySocket::CancelRetry() : ObservableSocket::CancelRetry();
+  socketType == SOCKET_TYPE::CHAT ? ObservableLobbySocket::CancelRetry()
+                                  : ObservableSocket::CancelRetry();
   co_await FadeOut();
 }
 

@@ -48,7 +48,8 @@ void GetFavoriteIcons(const Call& call, const ReqGetFavoriteIcon&, ResGetFavorit
   answer.favoriteIcon = call.Me().User().favoriteIcon;
 }
 
-void GetFavoriteLabels(const Call& call, const ReqGetFavoriteProfileLabel&, ResGetFavoriteProfileLabel& answer) {
+void GetFavoriteLabels(const Call& call, const ReqGetFavoriteProfileLabel&,
+                       ResGetFavoriteProfileLabel& answer) {
   answer.favoriteProfileLabel = call.Me().User().favoriteProfileLabel;
 }
 
@@ -68,7 +69,11 @@ void GetHeroMedals(const Call& call, const ReqGetHeroMedal&, ResGetHeroMedal& an
   }
 }
 
-const bool kRegistered = Handle(GetHeroes) && Handle(GetCards) && Handle(GetTickets) && Handle(GetUserMedals) && Handle(GetIcons) && Handle(GetLabels) && Handle(GetPhrases) && Handle(GetPhraseSlots) && Handle(GetFavoriteIcons) && Handle(GetFavoriteLabels) && Handle(GetTimeRewards) && Handle(GetDecks) && Handle(GetHeroMedals);
+const bool kRegistered = Handle(GetHeroes) && Handle(GetCards) && Handle(GetTickets) &&
+                         Handle(GetUserMedals) && Handle(GetIcons) && Handle(GetLabels) &&
+                         Handle(GetPhrases) && Handle(GetPhraseSlots) && Handle(GetFavoriteIcons) &&
+                         Handle(GetFavoriteLabels) && Handle(GetTimeRewards) && Handle(GetDecks) &&
+                         Handle(GetHeroMedals);
 
 }  // namespace
 }  // namespace varnex::standin

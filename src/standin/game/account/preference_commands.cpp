@@ -21,13 +21,15 @@ void SetTutorial(const Call& call, const ReqSetTutorial& request, ResSetTutorial
   answer.tutorialId = ListOf(steps);
 }
 
-void GetPushOptions(const Call& call, const ReqGetPushOptionInfoList&, ResGetPushOptionInfoList& answer) {
+void GetPushOptions(const Call& call, const ReqGetPushOptionInfoList&,
+                    ResGetPushOptionInfoList& answer) {
   for (const auto& [option, on] : call.Me().State<AccountFacts>().pushOptions) {
     answer.pushOptionList.push_back(MakePtr<common::PushOptionInfo>(option, on));
   }
 }
 
-void SetPushOptions(const Call& call, const ReqSetPushOptionInfoList& request, ResSetPushOptionInfoList&) {
+void SetPushOptions(const Call& call, const ReqSetPushOptionInfoList& request,
+                    ResSetPushOptionInfoList&) {
   for (const Ptr<common::PushOptionInfo>& info : request.pushOptionList) {
     call.Me().State<AccountFacts>().pushOptions[info->option] = info->on;
   }
@@ -37,7 +39,8 @@ void SetReviewFlag(const Call& call, const ReqSetReviewFlg& request, ResSetRevie
   call.Me().User().reviewFlg = request.version;
 }
 
-const bool kRegistered = Handle(GetTutorial) && Handle(SetTutorial) && Handle(GetPushOptions) && Handle(SetPushOptions) && Handle(SetReviewFlag);
+const bool kRegistered = Handle(GetTutorial) && Handle(SetTutorial) && Handle(GetPushOptions) &&
+                         Handle(SetPushOptions) && Handle(SetReviewFlag);
 
 }  // namespace
 }  // namespace varnex::standin

@@ -29,13 +29,15 @@ void GetFollows(const Call& call, const ReqGetFollowList& request, ResGetFollowL
   Require(request.offset >= 0 && request.limit >= 0);
   const Relations& relations = call.Me().State<Relations>();
   const std::vector<int> userIds = ListOf(relations.follows);
-  for (size_t i = request.offset; i < userIds.size() && std::ssize(answer.userFollowProfile) < request.limit; ++i) {
+  for (size_t i = request.offset;
+       i < userIds.size() && std::ssize(answer.userFollowProfile) < request.limit; ++i) {
     answer.userFollowProfile.push_back(MakePtr<structure::UserFollowProfile>(
         call.server.AccountOf(userIds[i]).Profile(), relations.favourites.contains(userIds[i])));
   }
 }
 
-const bool kRegistered = Handle(GetFollowIds) && Handle(GetFollowerIds) && Handle(GetBlockIds) && Handle(GetBlockedIds) && Handle(GetFollows);
+const bool kRegistered = Handle(GetFollowIds) && Handle(GetFollowerIds) && Handle(GetBlockIds) &&
+                         Handle(GetBlockedIds) && Handle(GetFollows);
 
 }  // namespace
 }  // namespace varnex::standin

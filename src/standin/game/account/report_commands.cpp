@@ -37,8 +37,11 @@ std::string PrintReports(Standin& standin, const Arguments&) {
   return text;
 }
 
-const bool kListed = RegisterCommand("reports", "lists the latest reports of clients", PrintReports);
-const bool kRegistered = Handle(Keep<ReqSendErrorReport>, Access::Guest) && Handle(Keep<ReqRecordResourceStatus>, Access::Guest) && Handle(Keep<ReqSendPacketArrivalTimeReport>);
+const bool kListed =
+    RegisterCommand("reports", "lists the latest reports of clients", PrintReports);
+const bool kRegistered = Handle(Keep<ReqSendErrorReport>, Access::Guest) &&
+                         Handle(Keep<ReqRecordResourceStatus>, Access::Guest) &&
+                         Handle(Keep<ReqSendPacketArrivalTimeReport>);
 
 }  // namespace
 }  // namespace varnex::standin

@@ -25,15 +25,18 @@ bool IsSameSecret(const std::string& given, const std::string& expected) {
 ContentServer& Content(const Call& call) { return call.server.Host().Get<ContentServer>(); }
 
 void Auth(const Call& call, const ReqAuth& request, ResAuth& answer) {
-  Require(request.protoVer == static_cast<int>(ReqAuth::ProtocolVersion::VERSION), ERROR_VERSION_PROTOCOL);
+  Require(request.protoVer == static_cast<int>(ReqAuth::ProtocolVersion::VERSION),
+          ERROR_VERSION_PROTOCOL);
   Require(!request.sno.empty() && request.sno.size() <= kMaxMemberLength);
   const bool isDeveloper = !call.header.useQLM && request.onetiemPass.empty();
-  Require(isDeveloper || IsSameSecret(request.onetiemPass, PlatformTicketOf(request.sno)), ERROR_AUTH);
+  Require(isDeveloper || IsSameSecret(request.onetiemPass, PlatformTicketOf(request.sno)),
+          ERROR_AUTH);
   answer.assetBundleServerUrl = Content(call).BundleUrl();
   answer.webViewUrl = Content(call).Origin() + "/web";
 
   const int userId = Sessions::UserIdOf(call.server, request.sno);
-  answer.isSalvageAccount = userId != 0 && call.server.AccountOf(userId).State<AccountFacts>().isSalvage;
+  answer.isSalvageAccount =
+      userId != 0 && call.server.AccountOf(userId).State<AccountFacts>().isSalvage;
   if (userId == 0 || answer.isSalvageAccount) return Sessions::NoteAuthenticated(call, request.sno);
   const Account account = call.server.AccountOf(userId);
   answer.isRegisterd = true;
@@ -44,9 +47,11 @@ void Auth(const Call& call, const ReqAuth& request, ResAuth& answer) {
 }
 
 // Until the member logs in, asking again gives the same account.
-Account AccountFor(const Call& call, const std::string& member, const std::string& name, int iconNo) {
+Account AccountFor(const Call& call, const std::string& member, const std::string& name,
+                   int iconNo) {
   Sessions::RequireAuthenticated(call, member);
-  if (const int userId = Sessions::UserIdOf(call.server, member)) return call.server.AccountOf(userId);
+  if (const int userId = Sessions::UserIdOf(call.server, member))
+    return call.server.AccountOf(userId);
   const Account account = Account::Create(call.server, name, iconNo);
   Sessions::Assign(account, member);
   return account;
@@ -57,13 +62,15 @@ void CreateUser(const Call& call, const ReqCreateUser& request, ResCreateUser& a
   const int longestName = ToInt(call.server.Tables().Tunable("PROFILE_TEXT_LIMIT").param1);
   Require(!IsBlank(request.name) && Utf16Length(request.name) <= longestName);
   const Account account = AccountFor(call, request.sno, request.name, request.iconNo);
-  if (std::exchange(account.State<AccountFacts>().isSalvage, false)) account.User().name = request.name;
+  if (std::exchange(account.State<AccountFacts>().isSalvage, false))
+    account.User().name = request.name;
   answer.userId = account.Id();
   answer.ticket = Sessions::IssueTicket(account);
 }
 
 // A nameless account that only holds an inquiry code, until the member signs up or takes one over.
-void CreateUserForSalvage(const Call& call, const ReqCreateUserForSalvage& request, ResCreateUserForSalvage& answer) {
+void CreateUserForSalvage(const Call& call, const ReqCreateUserForSalvage& request,
+                          ResCreateUserForSalvage& answer) {
   const Account account = AccountFor(call, request.sno, "", 0);
   account.State<AccountFacts>().isSalvage = account.User().name.empty();
   answer.inquiryCode = account.User().inquiryCode;
@@ -81,7 +88,8 @@ void Login(const Call& call, const ReqLogin& request, ResLogin& answer) {
   answer.assetBundleServerUrl = Content(call).BundleUrl();
 }
 
-void ChangeSaveDataConnectStatus(const Call& call, const ReqChangeSaveDataConnectStatus& request, ResChangeSaveDataConnectStatus&) {
+void ChangeSaveDataConnectStatus(const Call& call, const ReqChangeSaveDataConnectStatus& request,
+                                 ResChangeSaveDataConnectStatus&) {
   call.Me().State<AccountFacts>().linkedWith = request.saveConnectAccountType;
 }
 

@@ -36,21 +36,26 @@ struct Offers {
 
 std::string DigestOf(const std::string& code) { return Sha256(ToUpper(Trim(code))); }
 
-void IssueCode(const Call& call, const ReqTransferCodeIssue& request, ResTransferCodeIssue& answer) {
+void IssueCode(const Call& call, const ReqTransferCodeIssue& request,
+               ResTransferCodeIssue& answer) {
   Require(request.user_id == call.userId, ERROR_AUTH);
   const int now = call.server.Now();
   auto& offers = call.server.GetStore().Get<Offers>().byDigest;
   std::erase_if(offers, [&](const auto& entry) {
     return entry.second.userId == call.userId || entry.second.expiresAt <= now;
   });
-  answer.transferCode = RandomCode(ToInt(call.server.Tables().Tunable("DATA_TRANSFER_CODE_LEN").param1));
-  offers[DigestOf(answer.transferCode)] = {call.userId, now + kCodeLifeSeconds, !request.disableLocationCheck, request.latitude, request.longitude};
+  answer.transferCode =
+      RandomCode(ToInt(call.server.Tables().Tunable("DATA_TRANSFER_CODE_LEN").param1));
+  offers[DigestOf(answer.transferCode)] = {call.userId, now + kCodeLifeSeconds,
+                                           !request.disableLocationCheck, request.latitude,
+                                           request.longitude};
 }
 
 template <class Request>
 bool IsNear(const Offer& offer, const Request& request) {
   if (!offer.hasPlace || request.disableLocationCheck) return true;
-  return std::hypot(offer.latitude - request.latitude, offer.longitude - request.longitude) <= kMaxDegreesApart;
+  return std::hypot(offer.latitude - request.latitude, offer.longitude - request.longitude) <=
+         kMaxDegreesApart;
 }
 
 template <class Request>
@@ -58,7 +63,8 @@ void MoveAccountTo(const std::string& member, const Call& call, const Request& r
   Require(!IsBlank(request.transferCode) && !request.userName.empty(), ERROR_TRANSFER_NULL_DATA);
   auto& offers = call.server.GetStore().Get<Offers>().byDigest;
   const auto found = offers.find(DigestOf(request.transferCode));
-  Require(found != offers.end() && call.server.Now() < found->second.expiresAt, ERROR_TRANSFER_NOT_FOUND);
+  Require(found != offers.end() && call.server.Now() < found->second.expiresAt,
+          ERROR_TRANSFER_NOT_FOUND);
   Offer& offer = found->second;
   // The same member again means that the answer was lost.
   if (offer.takenBy == member) return;
