@@ -100,6 +100,8 @@ Ptr<Rpc> GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
     return answer;
   }
   Sessions::CheckTicket(*this, header);
+  // A connection hears the pushes of its latest user only.
+  std::erase_if(m_peers, [&](const auto& entry) { return entry.second.lock() == peer; });
   m_peers[header.userId] = peer;
   LastAnswer& last = m_store.Get<LastAnswer>(header.userId);
   const std::string digest = DigestOf(request);

@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include "app/game_status.h"
+#include "data/battle_regulation_holder.h"
+#include "data/compe_records.h"
+#include "data/observable_master_data.h"
+#include "data/observable_user_data.h"
+#include "data/regulation_extensions.h"
+#include "data/reward_write_back.h"
+#include "data/user_data_hooks.h"
+#include "masterdata/card/card_table.h"
+#include "masterdata/news/news_tables.h"
+#include "masterdata/text/text_table.h"
+#include "net/server/server_date_time.h"
+#include "protocol/message/follow.h"
+#include "protocol/message/guild.h"
+#include "protocol/packet/game_packet.h"
+#include "protocol/structure/deck.h"
+#include "protocol/structure/reward.h"
+#include "support/master_data.h"
+#include "support/scripted_server.h"
+#include "support/signed_in_client.h"
+
+namespace varnex {
+namespace {
+
+using namespace Main::CacheData;
+using namespace structure;
+using Data = ObservableUserData;
+using Network::WebSocket::DateTimeExt;
+using testing::ElementsAre;
+
+TEST(CacheData, ANewKeyTakesThePlaceFreedLast) {
+  IdCache cache([](int value) { return value / 10; });
+  cache.AddAll({10, 20, 30, 40, 11});
+  EXPECT_EQ(cache.Count(), 5);
+  EXPECT_EQ(cache.Remove(2), 20);
+  cache.Remove(3);
+  cache.Put(50);
+  cache.Put(60);
+  EXPECT_EQ(cache.Put(41), 40);
+  EXPECT_THAT(cache.List(), ElementsAre(11, 60, 50, 41));
+  EXPECT_FALSE(cache.IsLoaded());
+}
+
+TEST(UserData, ALoaderAsksOnceAndStillWritesAfterItsSubscriberLeft) {
+  SignedInClient client;
+  client.Command("commands");
+  Data::GetCard(true).Subscribe().Dispose();
+  Await(Data::GetDeck(true));
+  Await(Data::GetCard(true));
+  Await(Data::GetDeck(true));
+  EXPECT_EQ(client.Command("commands"), "4 reqGetCardList SUCCESS\n5 reqGetDeckList SUCCESS\n");
+  EXPECT_EQ(Data::BattleDeck(0)->card1, Data::Card().Get(Data::Deck().Get(0)->card1));
+}
+
+TEST(UserData, TheStandInServesEveryAccountLoaderAndGrantsEveryReward) {
+  SignedInClient client;
+  for (const int rewardId : {4, 12, 23, 31, 41, 51, 61, 71, 81, 101, 201, 201})
+    client.Command(fmt::format("grant {}", rewardId));
+  client.SignIn("Ann");
+  for (const auto load :
+       {Data::GetHero, Data::GetCard, Data::GetTicket, Data::GetUserMedal, Data::GetHeroMedal,
+        Data::GetIcon, Data::GetProfileLabel, Data::GetPhrase, Data::GetPhraseList,
+        Data::GetTimeReward, Data::GetPushOption, Data::GetFollowId, Data::GetFollowerId,
+        Data::GetBlockId, Data::GetBlockedId}) {
+    Await(load(true));
+  }
+  Await(Observe::WhenAllDone(Data::GetFollow(true), Data::GetFavoriteIcons(),
+                             Data::GetFavoriteProfileLabels(), Data::SetReviewFlg()));
+  EXPECT_EQ(Data::User()->moneyFree, 100);
+  EXPECT_EQ(Data::User()->level, 3);
+  EXPECT_EQ(Data::Ticket().Get(2)->count, 5);
+  EXPECT_EQ(Data::UserMedalInfos().Get(0)->count, 25);
+  EXPECT_EQ(Data::Icon().Get(101), 101);
+  // Four slots and one for the prime pass, less the chip.
+  EXPECT_EQ(Data::EmptyTimeRewardSlot(), 4);
+
+  Data::Clear();
+  EXPECT_FALSE(Data::PushOption().IsLoaded());
+  EXPECT_FALSE(Data::FollowId().IsLoaded());
+}
+
+class UserDataTest : public ScriptedServer<packet::GamePacket> {
+ protected:
+  UserDataTest() {
+    Data::SetUser(MakePtr<User>(User{.userId = 1, .guildList = {MakePtr<Guild>(5)}}));
+    SetServerNow(kNow);
+  }
+
+  static message::ResGetFollowList Follows(int firstId, int count) {
+    message::ResGetFollowList page;
+    for (int i = 0; i < count; ++i)
+      page.userFollowProfile.push_back(MakePtr<UserFollowProfile>(MakePtr<Profile>(firstId + i)));
+    return page;
+  }
+
+  const DateTime kNow{2026, 5, 16, 9};
+};
+
+TEST_F(UserDataTest, ARewardReplacesTotalsAndKeepsTheGuilds) {
+  Data::Ticket().Put(MakePtr<TicketInfo>(2, 5));
+  Extension::UpdateCache(MakePtr<RewardOverwrite>(
+      RewardOverwrite{.user = MakePtr<User>(User{.moneyFree = 30}),
+                      .cardInfo = {MakePtr<CardInfo>(7)},
+                      .heroGachaTicketInfo = {MakePtr<TicketInfo>(2, 3)}}));
+  EXPECT_EQ(AcGameStatus::Instance()->user->moneyFree, 30);
+  EXPECT_EQ(Data::User()->guildList.size(), 1u);
+  EXPECT_TRUE(Data::Card().Get(7));
+  EXPECT_EQ(Data::Ticket().Get(2)->count, 3);
+  EXPECT_TRUE(urls.empty());
+}
+
+TEST_F(UserDataTest, APopupIsDueOncePerCycle) {
+  const message::ResGetHighlight::LoginPopupInfo popup{
+      .start_date = DateTimeExt::ToUnixTime({2026, 5, 1, 10}), .cycle = 7};
+  const auto isDue = [&](DateTime read) {
+    return LoginPopupInfo_Extensions::IsPopup(popup, DateTimeExt::ToUnixTime(read));
+  };
+  EXPECT_TRUE(isDue({2026, 5, 14}));
+  EXPECT_TRUE(isDue({2026, 4, 15}));
+  EXPECT_FALSE(isDue({2026, 5, 15}));
+  EXPECT_FALSE(isDue({2026, 5, 16}));
+}
+
+TEST_F(UserDataTest, FollowsArePagedAndNeverDoubled) {
+  Hear(Data::GetFollow(true));
+  Hear(Data::GetFollow(true));
+  Answer({}, Follows(1, 10000));
+  Answer({}, Follows(1, 2));
+  EXPECT_EQ(Answer({}, Follows(10001, 1))->rpc->Get<message::ReqGetFollowList>()->offset, 10000);
+  EXPECT_EQ(Data::Follow().Count(), 10001);
+
+  Hear(Data::GetFollow(false));
+  Answer({.result = packet::Result::ERROR_OUT_OF_TERM});
+  EXPECT_THAT(heard, ElementsAre("ok", "ok", "ERROR_OUT_OF_TERM"));
+  EXPECT_EQ(Data::Follow().Count(), 10001);
+  EXPECT_FALSE(Data::Follow().IsLoaded());
+}
+
+TEST_F(UserDataTest, AGuildErrorWaitsForItsDialog) {
+  std::function<void()> close;
+  int dissolved = 0;
+  Global<UserDataHooks>().showError = [&](const StreamError&, const auto& closed) {
+    close = closed;
+  };
+  Global<UserDataHooks>().guildDissolved.Subscribe(this, [&](int guildId) { dissolved = guildId; });
+  Hear(Data::GetGuildInfo(MakePtr<Guild>(5)));
+  Answer({.result = packet::Result::ERROR_GUILD_DISSOLVED});
+  EXPECT_EQ(dissolved, 5);
+  EXPECT_THAT(heard, ElementsAre());
+  close();
+  EXPECT_THAT(heard, ElementsAre("ERROR_GUILD_DISSOLVED"));
+}
+
+TEST_F(UserDataTest, TheCurrentTournamentIsOneThePlayerPlaysIn) {
+  using common::CompetitionRoom;
+  const int start = DateTimeExt::ToUnixTime(kNow);
+  const auto join = [&](int roomId, int creator, int minutes) {
+    Data::UpdateJoinCompe(
+        MakePtr<CompetitionRoom>(CompetitionRoom{.roomId = roomId,
+                                                 .createUserId = creator,
+                                                 .competitionStartTime = start,
+                                                 .competitionTermMinutes = minutes,
+                                                 .isJoined = true}));
+  };
+  SetTunable("COMPE_AGGREGATE_TIME", {0.5f});
+  join(1, 1, 30);
+  EXPECT_EQ(Data::GetJoinCompeInfo()->CompeRoom->roomId, 1);
+  join(2, 9, 60);
+  join(2, 9, 60);
+  EXPECT_EQ(Data::GetNumJoinedCompe(), 1);
+  using enum common::CompetitionState;
+  for (const auto& [seconds, state] :
+       std::map<int, common::CompetitionState>{{0, STATE_RECRUIT},
+                                               {3600, STATE_BATTLE},
+                                               {3630, STATE_AGGREGATE},
+                                               {3631, STATE_FINISH}}) {
+    SetServerNow(kNow.AddSeconds(seconds));
+    EXPECT_EQ(Data::GetJoinCompeInfo()->CompeRoom->competitionState, state) << seconds;
+    EXPECT_EQ(Data::CanPlayCompetitionBattleOnly(), state == STATE_BATTLE || state == STATE_FINISH);
+  }
+}
+
+TEST_F(UserDataTest, OwnRulesAreSavedButNotTheOfficialOnes) {
+  const auto timeOf = [](BattleRegulationHolder& holder, int slot) -> int& {
+    holder.SetSelectedIndex(slot);
+    const auto& rules = holder.BattleRegulationListWork()->regulations;
+    return (*std::ranges::find(rules, common::BattleRegulation::RegulationType::BATTLE_TIME,
+                               &common::BattleRegulation::type))
+        ->valueInt;
+  };
+  BattleRegulationHolder edited(ESaveId::HomeBattleRegulationCustom);
+  timeOf(edited, 2) = timeOf(edited, 4) = 777;
+  edited.Save();
+  timeOf(edited, 2) = 1;
+  edited.Revert();
+  EXPECT_EQ(timeOf(edited, 2), 777);
+  BattleRegulationHolder restarted(ESaveId::HomeBattleRegulationCustom);
+  EXPECT_EQ(timeOf(restarted, 2), 777);
+  EXPECT_NE(timeOf(restarted, 4), 777);
+}
+
+TEST_F(UserDataTest, DecksAreRepairedOnlyOnceTheCardTableHasLoaded) {
+  AcMasterDataCard::Instance()->Clear();
+  Data::Deck().Put(MakePtr<DeckInfo>(DeckInfo{.card3 = 999}));
+  EXPECT_EQ(Data::Deck().Get(0)->card3, 999);
+  Await(ObservableMasterData::Load<AcMasterDataCard, AcMasterDataFixBanner>());
+  EXPECT_EQ(Data::Deck().Get(0)->card3, AcMasterDataCard::FAIL_SAFE_CARD_ID);
+
+  AcMasterDataText::RequestRelease(TEXT_GROUP_INDEX::CARD);
+  Await(ObservableMasterData::LoadText(TEXT_GROUP_INDEX::CARD));
+  EXPECT_THROW(Await(ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MAX)), std::runtime_error);
+}
+
+TEST_F(UserDataTest, MissingNewsResetsTheStampButLoadsTheRest) {
+  const auto highlight = MakePtr<message::ResGetHighlight>();
+  highlight->infomation = MakePtr<message::ResGetHighlight::InfomationJson>(9, R"([{"id": 321}])");
+  Data::SetHighlight(highlight);
+  Data::SetLastUpdateInfomation(9);
+  Await(ObservableMasterData::LoadInformation());
+  EXPECT_EQ(Data::LastUpdateInfomation(), 0);
+  EXPECT_TRUE(AcMasterDataInfomation::GetRecordById(321));
+}
+
+}  // namespace
+}  // namespace varnex

@@ -1,0 +1,230 @@
+// The real client against the real stand-in.
+
+#include <gmock/gmock.h>
+
+#include "app/game_status.h"
+#include "app/scene_manager.h"
+#include "data/observable_user_data.h"
+#include "engine/base/jobs.h"
+#include "engine/base/random.h"
+#include "engine/io/web_socket.h"
+#include "engine/scene/stepped_run.h"
+#include "engine/ui/controls/button.h"
+#include "net/server/observable_socket_trigger.h"
+#include "protocol/message/account.h"
+#include "protocol/message/card.h"
+#include "protocol/message/deck.h"
+#include "protocol/message/guild_member.h"
+#include "protocol/message/hero.h"
+#include "protocol/message/profile.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/message/tutorial.h"
+#include "protocol/packet/game_packet.h"
+#include "protocol/platform_ticket.h"
+#include "protocol/wire_frame.h"
+#include "support/signed_in_client.h"
+
+namespace varnex {
+namespace {
+
+using namespace message;
+using namespace Network::WebSocket;
+using Main::CacheData::ObservableUserData;
+using testing::ElementsAre;
+using enum packet::Result;
+
+class GameServerTest : public testing::Test, public Owner {
+ protected:
+  GameServerTest() { client.Command("commands"); }
+
+  // Presses a button of the error dialog once that is up.
+  void Press(const std::string& name) {
+    ASSERT_TRUE(StepUntil(ObservableSocket::IsOpenedModalDialog));
+    SceneObject& button = *SceneObject::Find("NetworkError")->FindDescendant(name);
+    ASSERT_TRUE(button.IsActive());
+    button.RequireComponent<UiButton>().Clicked().Emit();
+    ASSERT_TRUE(StepUntil([] { return !ObservableSocket::IsOpenedModalDialog(); }));
+  }
+
+  template <class Message>
+  void Send(const std::string& name, Message request) {
+    ObservableSocket::Request(request).Subscribe(
+        this, [this, name] { heard.push_back(name); },
+        [this](const StreamError& error) { heard.push_back(error.Message()); });
+  }
+
+  void Settle() {
+    ASSERT_TRUE(StepUntil([] { return !ObservableSocket::IsConnecting(); }));
+  }
+
+  // Sends bytes on a connection of its own. Absent if the server hangs up instead of answering.
+  Ptr<packet::GamePacket> SendRaw(const Bytes& bytes) {
+    Ptr<packet::GamePacket> answer;
+    std::optional<BusyToken> busy(std::in_place);
+    std::unique_ptr<WebSocketLink> link;
+    link = OpenSystemWebSocket(ObservableSocket::GetUrl(),
+                               {.opened = [&] { link->Send(bytes, {}); },
+                                .received =
+                                    [&](const Bytes& frame) {
+                                      answer = OpenFrame<packet::GamePacket>(frame);
+                                      busy.reset();
+                                    },
+                                .ended = [&](const std::string&) { busy.reset(); }});
+    EXPECT_TRUE(WaitUntilIdle(20));
+    return answer;
+  }
+
+  SignedInClient client;
+  std::vector<std::string> heard;
+};
+
+TEST_F(GameServerTest, ANewAccountHasItsHeroCardsAndDecks) {
+  EXPECT_EQ(client.Ask(ReqGetHeroList{})->hero.at(0)->heroId,
+            ObservableUserData::User()->mainHeroId);
+  EXPECT_EQ(client.Ask(ReqGetCardList{})->card.size(), 4u);
+  const auto decks = client.Ask(ReqGetDeckList{})->deck;
+  for (int i = 0; i < std::ssize(decks); ++i) EXPECT_EQ(decks[i]->index, i);
+  EXPECT_FALSE(decks.front()->isLock);
+  EXPECT_TRUE(decks.back()->isLock);
+  EXPECT_FALSE(client.Ask(ReqGetManifestCrc{})->manifestCrc.empty());
+  EXPECT_EQ(client.RefusalOf(ReqNotUsedApi1231{}), ERROR_NO_HANDLER);
+}
+
+TEST_F(GameServerTest, AnExpiredTicketIsRenewedUnseenAndTheOrderKept) {
+  client.Command("expire");
+  Send("cards", ReqGetCardList{});
+  Send("decks", ReqGetDeckList{});
+  Send("heroes", ReqGetHeroList{});
+  Settle();
+  EXPECT_THAT(heard, ElementsAre("cards", "decks", "heroes"));
+  EXPECT_EQ(client.Command("commands"),
+            "4 reqGetCardList ERROR_EXPIRED_TICKET\n7 reqAuth SUCCESS\n4 reqGetCardList SUCCESS\n"
+            "5 reqGetDeckList SUCCESS\n6 reqGetHeroList SUCCESS\n");
+}
+
+TEST_F(GameServerTest, APushAndAHeartbeatPassAPendingRequest) {
+  SteppedRun::SetLongestHold(0.2);
+  auto& trigger = SceneObject::Create("Screen").AddComponent<ObservableSocketTrigger>();
+  trigger.OnAnnounceAsObservable().Subscribe(
+      this, [this](const Ptr<PshAnnounce>& push) { heard.push_back(push->announce); });
+  ObservableSocket::RcvHeartbeat().Skip(1).Subscribe(
+      this, [this](int seqNo) { heard.push_back(std::to_string(seqNo)); });
+  client.Command("fault unanswered");
+  Send("cards", ReqGetCardList{});
+  client.Command("announce Hello");
+  EXPECT_TRUE(ObservableSocket::SendHeartbeat(7));
+  // Both come in real time, during which the frames must not run on to the time-out.
+  for (int i = 0; i < 100 && heard.size() < 2; ++i) WaitUntilIdle(0.1);
+  EXPECT_THAT(heard, ElementsAre("Hello", "7"));
+  EXPECT_TRUE(ObservableSocket::IsConnecting());
+}
+
+TEST_F(GameServerTest, AfterACrashRetrySendsTheSameIdAndCloseFailsTheCaller) {
+  client.Ask(ReqSetTutorial{.tutorialId = {10, 20}});
+  client.Kill();
+  Send("first", ReqGetCardList{});
+  Send("dropped", ReqGetDeckList{});
+  Press("Close");
+  Send("second", ReqGetCardList{});
+  ASSERT_TRUE(StepUntil(ObservableSocket::IsOpenedModalDialog));
+  client.Start();
+  Press("Retry");
+  Settle();
+  EXPECT_THAT(heard, ElementsAre("Timeout Error!!!", "second"));
+  EXPECT_EQ(client.Command("commands"), "6 reqGetCardList SUCCESS\n");
+  EXPECT_THAT(client.Ask(ReqSetTutorial{.tutorialId = {30}})->tutorialId, ElementsAre(10, 20, 30));
+}
+
+TEST_F(GameServerTest, ARequestThatComesAgainIsNotCarriedOutAgain) {
+  const int userId = ObservableUserData::User()->userId;
+  packet::GamePacket request{.session = MakePtr<packet::Session>(), .rpc = MakePtr<packet::Rpc>()};
+  *request.session = {
+      .userId = userId, .ticket = client.Authenticate("Ann")->ticket, .reqestId = 50};
+  request.rpc->Set(MakePtr<ReqTransferCodeIssue>(userId));
+  const auto code = [&] {
+    return SendRaw(SealFrame(request))->rpc->Get<ResTransferCodeIssue>()->transferCode;
+  };
+  const std::string first = code();
+  client.Kill();
+  client.Start();
+  EXPECT_EQ(code(), first);
+  ++request.session->reqestId;
+  EXPECT_NE(code(), first);
+}
+
+TEST_F(GameServerTest, MaintenanceForgetsTheUserAndLeadsToMain) {
+  client.Command("fault maintenance");
+  Send("cards", ReqGetCardList{});
+  ASSERT_TRUE(StepUntil(ObservableSocket::IsOpenedModalDialog));
+  EXPECT_FALSE(ObservableUserData::User());
+  EXPECT_FALSE(AcGameStatus::Instance()->user);
+  ObservableSocket::CloseModalDialog();
+  EXPECT_TRUE(AcSceneManager::Instance()->IsClosing());
+  EXPECT_THAT(heard, ElementsAre());
+}
+
+TEST_F(GameServerTest, HostileFramesHarmNobody) {
+  const int ann = ObservableUserData::User()->userId;
+  client.SignUp("Bob");
+  packet::GamePacket forged{.session = MakePtr<packet::Session>(), .rpc = MakePtr<packet::Rpc>()};
+  *forged.session = {.userId = ann, .ticket = client.Authenticate("Bob")->ticket, .reqestId = 1};
+  forged.rpc->Set(MakePtr<ReqSetTutorial>(std::vector{10}));
+  EXPECT_EQ(SendRaw(SealFrame(forged))->session->result, ERROR_INVALID_TICKET);
+
+  const std::string key = Settings::Text("wire_key");
+  Settings::Override("wire_key", "anotherSixteenCh");
+  const Bytes underWrongKey = SealFrame(forged);
+  Settings::Override("wire_key", key);
+  EXPECT_FALSE(SendRaw(underWrongKey));
+  EXPECT_FALSE(SendRaw(SealFrame(packet::GamePacket{})));
+  for (const int size : {0, 15, 16, 48, 4096}) {
+    Bytes noise(size);
+    for (uint8_t& byte : noise) byte = static_cast<uint8_t>(Random::Range(0, 256));
+    EXPECT_FALSE(SendRaw(noise));
+  }
+
+  EXPECT_EQ(client.Ask(ReqUser{.userId = ann})->user->sno, "");
+  client.SignIn("Ann");
+  EXPECT_THAT(client.Ask(ReqGetTutorial{})->tutorialId, ElementsAre());
+}
+
+TEST_F(GameServerTest, SigningInAndUpNeedsProof) {
+  const std::string pass = Settings::Text("sign_up_pass");
+  EXPECT_EQ(client.RefusalOf(ReqAuth{.sno = "Ann", .protoVer = 2}), ERROR_AUTH);
+  EXPECT_EQ(client.RefusalOf(
+                ReqAuth{.sno = "Ann", .onetiemPass = PlatformTicketOf("Eve"), .protoVer = 2}),
+            ERROR_AUTH);
+  EXPECT_EQ(client.RefusalOf(ReqCreateUser{.sno = "Ann", .onetiemPass = pass, .name = "x"}),
+            ERROR_AUTH);
+  EXPECT_EQ(client.RefusalOf(ReqCreateUser{.sno = "Eve", .onetiemPass = pass, .name = "x"}),
+            ERROR_AUTH);
+  client.Authenticate("Eve");
+  EXPECT_EQ(client.RefusalOf(ReqCreateUser{.sno = "Eve", .onetiemPass = "no", .name = "x"}),
+            ERROR_AUTH);
+  AcGameStatus::Instance()->UseQlm = false;
+  EXPECT_EQ(client.RefusalOf(ReqAuth{.sno = "developer", .protoVer = 2}), SUCCESS);
+}
+
+TEST_F(GameServerTest, ATransferCodeMovesAnAccountOnce) {
+  const int ann = ObservableUserData::User()->userId;
+  const std::string code =
+      client.Ask(ReqTransferCodeIssue{.user_id = ann, .latitude = 35})->transferCode;
+  const auto transfer = [&](const std::string& given, const std::string& name, double latitude) {
+    return client.RefusalOf(
+        ReqTransferAccount{.transferCode = given, .userName = name, .latitude = latitude});
+  };
+  EXPECT_EQ(transfer(code, "Ann", 35), ERROR_TRANSFER_CANT_ITSELF_TRANSFER);
+  client.SignUp("Bob");
+  EXPECT_EQ(transfer("WRONG", "Ann", 35), ERROR_TRANSFER_NOT_FOUND);
+  EXPECT_EQ(transfer(code, "Bob", 35), ERROR_TRANSFER_WRONG_NAME);
+  EXPECT_EQ(transfer(code, "Ann", 50), ERROR_TRANSFER_LOCATION);
+  EXPECT_EQ(transfer(code, "Ann", 35), SUCCESS);
+  EXPECT_EQ(client.SignIn("Bob"), ann);
+  EXPECT_FALSE(client.Authenticate("Ann")->isRegisterd);
+  EXPECT_EQ(client.RefusalOf(
+                ReqTransferAccountFirst{.transferCode = code, .userName = "Ann", .sno = "Ann"}),
+            ERROR_TRANSFER_TRANSFER_DUPLICAION);
+}
+
+}  // namespace
+}  // namespace varnex

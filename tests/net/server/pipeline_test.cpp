@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "app/game_status.h"
+#include "app/scene_manager.h"
+#include "net/server/observable_lobby_socket.h"
+#include "net/server/observable_socket.h"
+#include "net/server/observable_socket_trigger.h"
+#include "protocol/lobbymessage/chat_room.h"
+#include "protocol/message/report.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/packet/game_packet.h"
+#include "support/scripted_server.h"
+
+namespace varnex {
+namespace {
+
+using namespace Network::WebSocket;
+using testing::ElementsAre;
+
+class GamePipelineTest : public ScriptedServer<packet::GamePacket> {
+ protected:
+  using enum packet::Result;
+
+  void Ask() { Hear(ObservableSocket::Request(message::ReqUser{})); }
+};
+
+TEST_F(GamePipelineTest, AGameRuleCodeGoesToTheCallerWhoMayClearAndRefillTheQueue) {
+  ObservableSocket::Request(message::ReqUser{})
+      .Subscribe(this, {}, [this](const StreamError& error) {
+        EXPECT_EQ(error.As<ResultException>()->Result(), ERROR_GUILD_DISSOLVED);
+        ObservableSocket::CancelRetry();
+        Ask();
+      });
+  Answer({.result = ERROR_GUILD_DISSOLVED});
+  EXPECT_EQ(Answer({})->session->reqestId, 2);
+  EXPECT_THAT(heard, ElementsAre("ok"));
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_FALSE(ObservableSocket::IsConnecting());
+}
+
+TEST_F(GamePipelineTest, ATimeOutAsksThePlayerUnlessTheRequestIsSilent) {
+  Hear(ObservableSocket::Request(message::ReqSendErrorReport{}));
+  Hear(ObservableSocket::Request(message::ReqLogin{}));
+  Next();
+  Tell(Bytes(40, 7));
+  Tell(SealFrame(packet::GamePacket{}));
+  ASSERT_TRUE(StepUntil([this] { return !dialogs.empty(); }));
+  EXPECT_THAT(heard, ElementsAre("ERROR_TIMEOUT"));
+  EXPECT_EQ(dialogs[0].code, 92);
+  EXPECT_EQ(dialogs[0].buttons, ButtonMode::RETRY);
+
+  ObservableSocket::CloseModalDialog();
+  ObservableSocket::Retry();
+  EXPECT_EQ(Answer({})->session->reqestId, 2);
+  EXPECT_THAT(heard, ElementsAre("ERROR_TIMEOUT", "ok"));
+}
+
+TEST_F(GamePipelineTest, APeerThatIgnoresPingsIsGivenUpAfterTwoAttempts) {
+  answersPings = false;
+  Ask();
+  ASSERT_TRUE(StepUntil([this] { return !dialogs.empty(); }));
+  EXPECT_EQ(dialogs[0].code, 91);
+  EXPECT_EQ(urls.size(), 2u);
+  EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(GamePipelineTest, AnAnswerOutOfStepClearsTheQueue) {
+  Ask();
+  Ask();
+  Next();
+  Tell({.reqestId = 9});
+  Tell({.reqestId = 1});
+  EXPECT_THAT(heard, ElementsAre("Bad Request Error!!!"));
+  EXPECT_EQ(dialogs.at(0).code, 94);
+  EXPECT_EQ(dialogs.at(1).code, 93);
+}
+
+TEST_F(GamePipelineTest, AuthenticatingAgainIsTriedOnlyOnce) {
+  Ask();
+  Answer({.result = ERROR_EXPIRED_TICKET});
+  EXPECT_TRUE(Answer({.result = ERROR_EXPIRED_TICKET})->rpc->Has<message::ReqAuth>());
+  Ask();
+  Answer({.result = ERROR_EXPIRED_TICKET});
+  Answer({});
+  EXPECT_THAT(heard, ElementsAre("Auth Error!!!", "Unregistered Error!!!"));
+}
+
+TEST_F(GamePipelineTest, AfterMaintenanceRetryAlsoLeadsToMain) {
+  Ask();
+  Answer({.result = ERROR_EXPIRED_TICKET});
+  Answer({.result = ERROR_UNDER_MAINTENANCE});
+  Hear(ObservableSocket::Request(message::ReqAuth{}));
+  Answer({}, message::ResAuth{});
+  EXPECT_THAT(heard, ElementsAre("ok"));
+  ObservableSocket::Retry();
+  EXPECT_TRUE(AcSceneManager::Instance()->IsClosing());
+}
+
+TEST_F(GamePipelineTest, OnlyAHostNameIsTakenAsTheReviewHost) {
+  AcGameStatus::Instance()->HostName = "live";
+  Ask();
+  for (const char* host : {"", "evil/path", "a@b", "review.example"}) {
+    Answer({.result = ERROR_VERSION_GREATER}, message::ResAuth{.reviewHost = host});
+    EXPECT_EQ(urls.back(), "ws://live:1443/Corvane");
+    ObservableSocket::Retry();
+  }
+  EXPECT_EQ(urls.back(), "ws://review.example:1443/Corvane");
+}
+
+TEST_F(GamePipelineTest, TheOverlayShowsOnlyForASlowRequest) {
+  const auto isShown = [] { return SceneObject::Find("ConnectionCanvas/Loading") != nullptr; };
+  Ask();
+  Next();
+  EXPECT_TRUE(isShown());
+  Tell({.reqestId = 1});
+  EXPECT_FALSE(isShown());
+  Ask();
+  Answer({});
+  StepSeconds(1);
+  EXPECT_FALSE(isShown());
+}
+
+class LobbyPipelineTest : public ScriptedServer<lobbypacket::LobbyPacket> {
+ protected:
+  using enum lobbypacket::Result;
+
+  LobbyPipelineTest() {
+    AcGameStatus::Instance()->lobbyRoom = MakePtr<AcGameStatus::LobbyRoom>(77);
+    ObservableLobbySocket::SetEnableAutoReJoin(true);
+    ObservableLobbySocket::NotifySync().Subscribe(this, [this](const auto& frame) {
+      heard.push_back("sync " + EnumName(frame->session->result));
+    });
+  }
+
+  void Ask() { Hear(ObservableLobbySocket::Request(lobbymessage::ReqSendChat{})); }
+};
+
+TEST_F(LobbyPipelineTest, MissedUpdatesRejoinBeforeTheNextRequest) {
+  Ask();
+  Ask();
+  Ask();
+  Answer({.syncCount = 1, .updateSyncCount = 1});
+  Answer({.syncCount = 5, .updateSyncCount = 1});
+  const auto join = Answer({.syncCount = 6}, lobbymessage::ResJoinChatRoom{});
+  EXPECT_EQ(join->rpc->Get<lobbymessage::ReqJoinChatRoom>()->roomId, 77);
+  EXPECT_EQ(Answer({.syncCount = 7, .updateSyncCount = 1})->session->reqestId, 3);
+  EXPECT_THAT(heard, ElementsAre("ok", "ok", "sync SUCCESS", "ok"));
+  EXPECT_FALSE(ObservableLobbySocket::IsConnecting());
+}
+
+TEST_F(LobbyPipelineTest, ALostSeatRejoinsAndALostRoomOnlyNotifies) {
+  Ask();
+  Answer({.result = ERROR_CHATROOM_NOT_JOIN});
+  Answer({});
+  EXPECT_EQ(Answer({.result = ERROR_CHATROOM_NOT_FOUND})->session->reqestId, 1);
+  EXPECT_THAT(heard, ElementsAre("sync SUCCESS", "sync ERROR_CHATROOM_NOT_FOUND"));
+  EXPECT_FALSE(ObservableLobbySocket::IsWaitResponse());
+}
+
+TEST_F(LobbyPipelineTest, ABusyRoomIsAskedSixTimes) {
+  Ask();
+  while (dialogs.empty()) Answer({.result = ERROR_ASYNC_UPDATE_STATUS});
+  EXPECT_EQ(sent.size(), 6u);
+  EXPECT_EQ(dialogs[0].socketType, SOCKET_TYPE::CHAT);
+}
+
+TEST_F(LobbyPipelineTest, ATriggerSplitsPushesUntilItIsDestroyed) {
+  auto& trigger = SceneObject::Create("Lobby").AddComponent<ObservableLobbySocketTrigger>();
+  trigger.OnSendChatAsObservable().Subscribe(
+      this, [this] { heard.emplace_back("chat"); }, {}, [this] { heard.emplace_back("end"); });
+  trigger.OnJoinPlayarAsObservable().Subscribe(this, [this] { heard.emplace_back("join"); });
+  Ask();
+  Next();
+  Tell({}, lobbymessage::PshSendChat{}, lobbymessage::PshJoinPlayar{});
+  DestroyNow(&trigger.Object());
+  Tell({}, lobbymessage::PshSendChat{});
+  EXPECT_THAT(heard, ElementsAre("join", "chat", "end"));
+}
+
+}  // namespace
+}  // namespace varnex
