@@ -140,6 +140,9 @@ bool AcStageJetSmall::IsOn(DateTime startDate, DateTime now) const {
   return running >= 0 && std::fmod(running, m_keepTime + m_intervalTime) <= m_keepTime;
 }
 
+void AcStageJetManager::Describe(Schema<AcStageJetManager>& schema) {
+  schema.VARNEX_FIELD(m_runsWithoutRoom);
+}
 VARNEX_COMPONENT(AcStageJetManager);
 
 void AcStageJetManager::InitRoomDateTime(DateTime startRoomDateTime) {
@@ -154,6 +157,8 @@ Routine AcStageJetManager::Prepare() {
   AcBattleController::RegistStageSyncObject(Ref(this));
   if (const auto* room = FindComponent<IRoomStartTime>()) {
     InitRoomDateTime(room->RoomStartDateTime());
+  } else if (m_runsWithoutRoom) {
+    InitRoomDateTime(DateTime::UnixEpoch());
   }
   Global<JetTimetable>() = LoadTimetable();
 }

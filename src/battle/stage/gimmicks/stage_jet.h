@@ -104,6 +104,8 @@ class IRoomStartTime {
 // Steps the jets below it, once it knows when the room opened.
 class AcStageJetManager : public Component {
  public:
+  static void Describe(Schema<AcStageJetManager>& schema);
+
   void InitRoomDateTime(DateTime startRoomDateTime);
 
   void OnStart() override { StartRoutine(Prepare()); }
@@ -113,6 +115,8 @@ class AcStageJetManager : public Component {
   Routine Prepare();
 
   bool m_isInit = false;
+  // For a battle stage: the small jets count from a date that all clients share.
+  bool m_runsWithoutRoom = false;
   DateTime m_startRoomDateTime;
   std::vector<Ref<AcStageJet>> m_jetList;
 };

@@ -199,7 +199,7 @@ void SceneBatcher::AddQuads(const DrawItem& item, const Look& look) {
   for (const MeshVertex& source : m_queue.QuadsOf(item)) {
     m_list.vertices.push_back({source.position, Vec4(source.normal, 0),
                                source.uv * look.uvScale + look.uvOffset,
-                               source.color.ToVec4() * look.tint});
+                               source.color.ToVec4() * look.tint, Vec3(source.uv - 0.5f, 0)});
   }
   for (uint32_t corner = first; corner + 4 <= m_list.vertices.size(); corner += 4) {
     m_list.indices.insert(m_list.indices.end(),
