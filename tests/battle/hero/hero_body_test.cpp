@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "assets/local_content.h"
+#include "battle/hero/body/battle_hero.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+namespace {
+
+// The sample hero's body on a floor, without a controller.
+class HeroBodyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LocalContent::MountEverything();
+    Spawn("{position: [0, -.5, 0], components: [AcGameTimer, BoxCollider: {size: [40, 1, 40]}]}");
+    m_hero = Spawn(R"(
+layer: BattleObj
+components:
+  - Body: {gravity: false}
+  - CapsuleCollider: {center: [0, 1, 0]}
+  - LcLinkModel: {template_model: {prefab: Hero/models/kz00_00}}
+  - AcBattleHero)")
+                 .RequireComponent<AcBattleHero>();
+    m_hero->SetBattleParam(100);
+    m_hero->Init(nullptr, nullptr);
+    StepFrames(3);
+  }
+
+  Ref<AcBattleHero> m_hero;
+};
+
+TEST_F(HeroBodyTest, QueriesAnswerForTheStateBeingEntered) {
+  m_hero->Attack(10);
+  StepFrames();
+  EXPECT_TRUE(m_hero->IsAttacking());
+  EXPECT_TRUE(m_hero->TrigChangeStateTag());
+  ASSERT_TRUE(StepUntil([&] { return m_hero->IsName(AcBattleHero::Attack11Hash); }, 1));
+  EXPECT_TRUE(m_hero->TrigChangeState());
+  EXPECT_FALSE(m_hero->TrigChangeStateTag());
+}
+
+TEST_F(HeroBodyTest, ReactionsThatReachADeadHeroDoNotPlayAfterItsRespawn) {
+  m_hero->Dead();
+  m_hero->LargeDamage();
+  ASSERT_TRUE(StepUntil([&] { return m_hero->IsDeadWaiting(); }, 2));
+  m_hero->UpperDamage();
+  StepFrames(5);
+  m_hero->Idle();
+  StepFrames(5);
+  EXPECT_TRUE(m_hero->IsRespawning());
+  EXPECT_TRUE(StepUntil([&] { return m_hero->IsIdle(); }, 1));
+}
+
+TEST_F(HeroBodyTest, AccumulatingHitStopsAddUpAndATransitionEndsOne) {
+  const float before = m_hero->GetAnimatonNormalizedTime();
+  m_hero->HitStop(0.1f, true);
+  m_hero->HitStop(0.11f, true);
+  StepFrames(7);
+  EXPECT_EQ(m_hero->GetAnimatonNormalizedTime(), before);
+  StepFrames();
+  EXPECT_GT(m_hero->GetAnimatonNormalizedTime(), before);
+
+  m_hero->HitStop(10, false);
+  m_hero->Taunt();
+  StepFrames(2);
+  EXPECT_FALSE(m_hero->IsHitStop());
+}
+
+TEST_F(HeroBodyTest, TheFlinchTurnsWithTheHitAndFades) {
+  const std::pair<Vec3, float> cases[] = {{kForward, 0}, {kRight, 0.5f}, {kLeft, -0.5f}, {kBack, 1}};
+  for (const auto& [side, direction] : cases) {
+    m_hero->PlayDamage(m_hero->Position() + side, kZero, battle::ATK_ATTR::NORMAL);
+    EXPECT_NEAR(m_hero->dir_damage(), direction, 1e-3f);
+    EXPECT_TRUE(m_hero->IsDamaging());
+  }
+  StepSeconds(0.6f);
+  EXPECT_FALSE(m_hero->IsDamaging());
+}
+
+TEST_F(HeroBodyTest, AChangeOfTimeScaleKeepsTheSpeedUnlessTimeStoodStill) {
+  m_hero->SetMove({4, 0, 0});
+  m_hero->ChangeLocalTimeScale(0.5f);
+  EXPECT_EQ(m_hero->Velocity(), Vec3(2, 0, 0));
+  m_hero->ChangeLocalTimeScale(0);
+  m_hero->ChangeLocalTimeScale(1);
+  EXPECT_EQ(m_hero->Velocity(), kZero);
+}
+
+}  // namespace
+}  // namespace varnex

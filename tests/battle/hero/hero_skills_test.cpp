@@ -1,0 +1,232 @@
+#include "battle/hero/skill/hero_skills.h"
+
+#include "battle/actions/hero_real.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hero/skill/hero_area_search.h"
+#include "battle/hero/skill/hero_damage.h"
+#include "battle/hero/timeline/battle_hero_animation.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/stats/battle_hero_real.h"
+#include "battle/rules/formulas/buff_formulas.h"
+#include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/hero_kinds.h"
+#include "masterdata/records/vocabulary/master_card_id.h"
+#include "support/battle/battle_fixture.h"
+
+namespace varnex {
+namespace {
+
+using namespace MASTER_CARD_ID;
+using battle::ATK_ATTR;
+
+class HeroSkillsTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartBattle({.enemies = {{}, {}}});
+    PlaceFacing(Own(), Enemy(), 6);
+    StepFrames(5);
+  }
+
+  static AcBattleHero& Body() { return *Own().Hero(); }
+
+  static Ptr<AcSkillParamGrowth> Grow(const CardSkillRow& row) {
+    const auto record = MakePtr<AcMasterDataCardSkillRecord>();
+    static_cast<CardSkillRow&>(*record) = row;
+    const auto skill = MakePtr<AcSkillParamGrowth>();
+    skill->SetParamAndCalcGrowth(record, 1, 10, AcSkillParamGrowth::Type::Card, 0);
+    return skill;
+  }
+
+  // An endless entry on the own hero, given by itself.
+  static void Give(int effectId, float value, int category = 0) {
+    const auto entry = MakePtr<AcBattleObjectBuffDebuff>();
+    entry->ParamLink = Grow({.id = 90000 + Body().GetBuffDebuffIndex() % 100});
+    entry->SkillParam.skillType = effectId;
+    entry->RawParam = value;
+    entry->BuffOrDebuff = AcBattleUtility::GetBuffOrDebuff(effectId);
+    entry->TimerType = EBuffDebuffTimerType::Time;
+    entry->Duration = 1000;
+    entry->Category = category;
+    entry->UserId = Own().UserId();
+    Body().AddBuffDebuff(entry);
+  }
+
+  // The HP that an enemy's attack takes from the own hero.
+  static int Suffer(AttackParam attack) {
+    attack.owner = attack.sender = Enemy().Hero();
+    attack.attr_ratio = 1;
+    const int before = Body().Hp();
+    Body().SendAttack(attack);
+    StepFrames();
+    return before - Body().Hp();
+  }
+
+  static AttackParam Hit(int power, ATK_ATTR attr = ATK_ATTR::NORMAL) {
+    AttackParam attack;
+    attack.power = power;
+    attack.attr = attr;
+    return attack;
+  }
+};
+
+TEST_F(HeroSkillsTest, TwoQuickCardsFireOnceEachInOrderAndCoolDown) {
+  ASSERT_TRUE(Own().SkillAttack(1, 0, false));
+  ASSERT_TRUE(Own().SkillAttack(0, 0, false));
+  std::vector<int> fired;
+  for (int frame = 0; frame < 150; ++frame) {
+    StepFrames();
+    if (!Own().Skills().m_trigSkills.empty()) fired.push_back(Own().Latches().m_execCardSlot);
+  }
+  EXPECT_EQ(fired, (std::vector{1, 0}));
+  EXPECT_EQ(PlayerOf(Own()).BattlePlayerScore()->CardSkillCount(), 2);
+  EXPECT_GT(PlayerOf(Own()).GetCooldownTime(0), 0);
+  Own().Skills().SyncSkillIndex(100);
+  EXPECT_EQ(Own().Skills().RemoteSkillIndex(), 200);
+}
+
+TEST_F(HeroSkillsTest, SilenceYieldsToACounterOnlyAsTheSoleObstacle) {
+  Give(SKILL_SILENT, 1);
+  std::string why;
+  EXPECT_FALSE(Own().Skills().CanSkillAttack(&why));
+  EXPECT_EQ(why, "IsSilentDebuff");
+  Own().Latches().m_trgTaunt = true;
+  EXPECT_FALSE(Own().SkillAttack(0, 0, true));
+  Own().Latches().m_trgTaunt = false;
+  EXPECT_FALSE(Own().SkillAttack(0, 0, false));
+  EXPECT_TRUE(Own().SkillAttack(0, 0, true));
+}
+
+TEST_F(HeroSkillsTest, TheHeroSkillHitsOnceShieldsItsHeroAndEmptiesTheGauge) {
+  const auto& gauge = PlayerOf(Own()).BattlePlayerSkillGauge();
+  gauge->SetCurrentValue(gauge->GaugeMax());
+  ASSERT_TRUE(Own().Skills().SpecialAttack(0, kZero, kZero));
+  StepFrames(10);
+  EXPECT_EQ(Suffer(Hit(100)), 0);
+  EXPECT_LT(gauge->GetFillRatio(), 0.1f);
+  ASSERT_TRUE(StepUntil([] { return !Body().IsSpecialAttaking(); }, 5));
+  StepFrames();
+  EXPECT_LT(Enemy().Hero()->GetRatioHp(), 1);
+  EXPECT_FALSE(Body().IsMuteki(false));
+}
+
+TEST_F(HeroSkillsTest, AFanKeepsWhatLiesWithinItAndTheAimPrefersWhatLiesAhead) {
+  const Ptr<AcSkillParamGrowth> fan = Grow({.area_shape = MASTER_HERO_ID::AREA_FAN,
+                                            .area_length_min = 7,
+                                            .area_length_max = 7,
+                                            .area_param2 = 90,
+                                            .effect_type = 10,
+                                            .target = TARGET_ENEMY});
+  const Vec3 forward = Body().Object().Forward();
+  const auto searchWithSecondAt = [&](float degrees) {
+    Place(Enemy(1), Body().Position() + AngleAxis(degrees, kUp) * forward * 5.0f);
+    return Own().AreaSearch().GetSkillAttackRangeObject(*fan, forward, {.target = TARGET_ENEMY});
+  };
+  EXPECT_EQ(searchWithSecondAt(46).size(), 1u);
+  const auto both = searchWithSecondAt(44);
+  EXPECT_EQ(both.size(), 2u);
+  EXPECT_EQ(Own().AreaSearch().ChooseInFront(*fan, both, false), Enemy().Hero().Get());
+}
+
+TEST_F(HeroSkillsTest, DrainTurnsAHitIntoAHealUnlessItPierces) {
+  Body().SetHp(Body().MaxHp() / 2);
+  ASSERT_GT(Suffer(Hit(200)), 0);
+  Give(SKILL_DAMEGE_TO_LIFE, 1);
+  EXPECT_LT(Suffer(Hit(200)), 0);
+  EXPECT_GT(Suffer(Hit(200, ATK_ATTR::PENETRATION)), 0);
+}
+
+TEST_F(HeroSkillsTest, AHitOnAnEarlierLifeOrOnTheDeadChangesNothing) {
+  AttackParam stale = Hit(200);
+  stale.targetGenerateCount = Body().GenerateCount() + 1;
+  EXPECT_EQ(Suffer(stale), 0);
+
+  Body().SetHp(1);
+  EXPECT_EQ(Suffer(Hit(200)), 1);
+  const int killingPower = Own().Damage().GetLastDamage().atk_param.power;
+  EXPECT_GT(killingPower, 0);
+  Body().SendAttack(Hit(5000));
+  Own().UpdateDamage();
+  EXPECT_EQ(Own().Damage().GetLastDamage().atk_param.power, killingPower);
+}
+
+TEST_F(HeroSkillsTest, ADestroyerThatFindsNothingBecomesAPlainHitOnACopyOfItsEffects) {
+  AttackParam shared = Hit(9999);
+  shared.sender = Enemy().Hero();
+  shared.AddParam(SKILL_DESTROY_BUFF_LARGE_DAMAGE, 3);
+  shared.SetSkillRecordId(CS_FRONT_ATTACK00);
+  AttackParam attack = shared;
+  Own().Damage().ReplaceDestroyBuffSkill(attack, false);
+  EXPECT_EQ(attack.GetSkillId(0), SKILL_DAMAGE);
+  EXPECT_EQ(attack.GetSkillRecordId(), CS_FRONT_ATTACK00);
+  EXPECT_EQ(attack.power, ToInt(Enemy().HeroReal().TotalAttack() * attack.GetParam1(0)));
+  EXPECT_EQ(shared.GetSkillId(0), SKILL_DESTROY_BUFF_LARGE_DAMAGE);
+}
+
+TEST_F(HeroSkillsTest, TimeScalesMultiplyAcrossCategoriesAndHealsTickEachSecond) {
+  Body().SetHp(1);
+  Give(SKILL_LIFE, 0.05f);
+  StepSeconds(2.5f);
+  EXPECT_EQ(Body().Hp(), 1 + 2 * ToInt(static_cast<float>(Body().MaxHp()) * 0.05f));
+
+  Give(SKILL_DOWN_TIME, 0.5f, 1);
+  Give(SKILL_DOWN_TIME, 0.9f, 1);
+  Give(SKILL_DOWN_TIME, 0.8f, 2);
+  StepFrames();
+  EXPECT_FLOAT_EQ(Body().localTimeScale(), 0.4f);
+}
+
+TEST_F(HeroSkillsTest, ALowHpPassiveComesAndGoesWithItsThreshold) {
+  AcHeroReal& real = *Own().HeroReal().HeroRealLink();
+  const auto passive = Grow({.id = HR_PASSIVE09,
+                             .area_shape = MASTER_HERO_ID::AREA_CIRCLE,
+                             .effect_type = 10,
+                             .target = TARGET_ME,
+                             .skill_type1 = SKILL_UP_ATTACK,
+                             .skill_type1_param1_min = 2,
+                             .skill_type1_param1_max = 2,
+                             .skill_type1_param2_min = 100,
+                             .skill_type1_param2_max = 100,
+                             .skill_type1_param3 = 30});
+  real.OverwriteMasterData({real.HeroRecordLink(), real.HeroSpecialRecordLink(),
+                            passive->SkillParamLink(), real.HeroActionRecordLink()});
+  Own().HeroReal().RecalcStatus();
+  Body().SetMaxHp(100);
+  for (const auto& [hp, isOn] : {std::pair{31, false}, {30, true}, {50, false}}) {
+    Body().SetHp(hp);
+    StepFrames(3);
+    EXPECT_EQ(Body().HasBuffDebuffBySkillId(HR_PASSIVE09), isOn) << hp;
+  }
+}
+
+TEST_F(HeroSkillsTest, CommandsSetParametersAndOverlappingHidesRestoreTheBone) {
+  const std::string names[] = {"trg_jump", "bool_skill_cancel", "int_tuant_type"};
+  Body().Jump();
+  Own().SendCustom("SetAnimatorParameter", names, std::array{0, 0, 5}, {});
+  EXPECT_EQ(Body().GetAnimatorFloatVariable(AcBattleHero::trg_jumpHash), 0);
+  EXPECT_TRUE(Body().bool_skill_cancel());
+  EXPECT_EQ(Body().int_tuant_type(), 5);
+  for (const char* bare : {"ChangeMesh", "EnableUniqueBuffEffect", "CameraOverrideForShivel", "?"}) {
+    Own().SendCustom(bare, {}, {}, {});
+  }
+
+  const std::string bone[] = {"weapon1"};
+  const SceneObject& weapon = *Body().HeroAnimation()->FindTransform(bone[0]);
+  for (int times = 0; times < 2; ++times) {
+    Own().SendCustom("InvisibleBone", bone, {}, std::array{15.0f});
+    StepFrames(10);
+    EXPECT_EQ(weapon.LocalScale(), kZero);
+  }
+  StepFrames(7);
+  EXPECT_EQ(weapon.LocalScale(), kOne);
+}
+
+TEST_F(HeroSkillsTest, ABotTurnsToTheNearestEnemyOnCommand) {
+  Enemy().Hero()->SetRotation(123.0f);
+  Enemy().SendCustom("LookAtHeroNearest", {}, {}, {});
+  const Vec3 toOwn = WithY(Own().Position() - Enemy().Position(), 0);
+  EXPECT_LT(Angle(Enemy().Object().Forward(), toOwn), 1);
+}
+
+}  // namespace
+}  // namespace varnex
