@@ -68,7 +68,8 @@ TEST_F(HeroBodyTest, AccumulatingHitStopsAddUpAndATransitionEndsOne) {
 }
 
 TEST_F(HeroBodyTest, TheFlinchTurnsWithTheHitAndFades) {
-  const std::pair<Vec3, float> cases[] = {{kForward, 0}, {kRight, 0.5f}, {kLeft, -0.5f}, {kBack, 1}};
+  const std::pair<Vec3, float> cases[] = {
+      {kForward, 0}, {kRight, 0.5f}, {kLeft, -0.5f}, {kBack, 1}};
   for (const auto& [side, direction] : cases) {
     m_hero->PlayDamage(m_hero->Position() + side, kZero, battle::ATK_ATTR::NORMAL);
     EXPECT_NEAR(m_hero->dir_damage(), direction, 1e-3f);

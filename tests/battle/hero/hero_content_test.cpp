@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "battle/hero/body/battle_hero_base.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
@@ -29,7 +29,8 @@ void AddAwaitedParameters(const AnimGraph& graph, std::set<std::string>& awaited
     for (const AnimGraph::State& state : layer.states) {
       for (const AnimGraph::Transition& edge : state.transitions) {
         for (const AnimGraph::Condition& condition : edge.conditions) {
-          if (layer.name != "Discard Layer") awaited.insert(graph.parameters[condition.parameter].name);
+          if (layer.name != "Discard Layer")
+            awaited.insert(graph.parameters[condition.parameter].name);
         }
       }
     }

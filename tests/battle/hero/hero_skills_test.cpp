@@ -206,7 +206,8 @@ TEST_F(HeroSkillsTest, CommandsSetParametersAndOverlappingHidesRestoreTheBone) {
   EXPECT_EQ(Body().GetAnimatorFloatVariable(AcBattleHero::trg_jumpHash), 0);
   EXPECT_TRUE(Body().bool_skill_cancel());
   EXPECT_EQ(Body().int_tuant_type(), 5);
-  for (const char* bare : {"ChangeMesh", "EnableUniqueBuffEffect", "CameraOverrideForShivel", "?"}) {
+  for (const char* bare :
+       {"ChangeMesh", "EnableUniqueBuffEffect", "CameraOverrideForShivel", "?"}) {
     Own().SendCustom(bare, {}, {}, {});
   }
 

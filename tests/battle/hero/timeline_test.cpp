@@ -52,7 +52,8 @@ children: [{name: Bone, scale: 2}, {name: Bone}, {name: Last}])")
 };
 
 TEST_F(HeroTimelineTest, ALoopFiresEachEventOnceAPassAndOnceEventsOnlyInTheFirst) {
-  Build(R"({spin: [{time: 29.9, type: Skill, skill_index: 3}, {time: 0, type: Skill, skill_index: 1},
+  Build(
+      R"({spin: [{time: 29.9, type: Skill, skill_index: 3}, {time: 0, type: Skill, skill_index: 1},
                    {time: 10, type: Skill, skill_index: 2, flag: 2}]})");
   m_figure->AnimatorLink()->SetSpeed(1.3f);
   m_figure->AnimatorLink()->Play("Spin");
