@@ -1,0 +1,61 @@
+#include "battle/skills/battle_area_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/rules/object/battle_object.h"
+#include "support/engine/frames.h"
+
+namespace varnex {
+namespace {
+
+using ::testing::ElementsAre;
+
+class AreaManagerTest : public ::testing::Test {
+ protected:
+  // In the middle of one of the 8 by 8 cells.
+  static Vec3 Cell(int x, int z) { return {-87.5f + 25 * x, 0, -87.5f + 25 * z}; }
+
+  AcBattleObject& Add(int id, Vec3 position) {
+    auto& object = SceneObject::Create("Object").AddComponent<AcBattleObject>();
+    object.SetObjectInfo(battle::TARGET_TYPE::PLAYER, id, 1, 0);
+    object.Object().SetPosition(position);
+    index.RegistDynamicObject(object);
+    return object;
+  }
+
+  static std::vector<int> Ids(const AcBattleAreaManager::Objects& objects) {
+    std::vector<int> ids;
+    for (const AcBattleObject* object : objects) ids.push_back(object->Id());
+    return ids;
+  }
+
+  AcBattleAreaManager& index = SceneObject::Create("Index").AddComponent<AcBattleAreaManager>();
+};
+
+TEST_F(AreaManagerTest, PointsOutsideFallIntoTheBorderCells) {
+  EXPECT_EQ(index.PositionToMortonOrder(-100, -100), 0u);
+  EXPECT_EQ(index.PositionToMortonOrder(100, 100), 63u);
+  EXPECT_EQ(index.PositionToMortonOrder(1e30f, -1e30f), 21u);
+}
+
+TEST_F(AreaManagerTest, VisitsNeighboursInOrderAndDescendsFromCoarseCells) {
+  for (int x = 0; x < 8; ++x) {
+    for (int z = 0; z < 3; ++z) Add(10 * x + z, Cell(x, z));
+  }
+  EXPECT_THAT(Ids(index.GetAroundAreaObjects(Cell(3, 0))), ElementsAre(30, 20, 21, 31, 40, 41));
+  EXPECT_THAT(Ids(index.GetAreaObjects(3, Cell(3, 0))), ElementsAre(20, 30, 21, 31));
+  EXPECT_EQ(index.GetAroundAreaObjects(1, kZero).size(), 24u);
+}
+
+TEST_F(AreaManagerTest, FollowsMovingObjectsAndForgetsDestroyedOnes) {
+  AcBattleObject& mover = Add(1, Cell(0, 0));
+  index.RegistDynamicObject(mover);
+  Destroy(&Add(2, Cell(5, 5)).Object());
+  mover.Object().SetPosition(Cell(5, 5));
+  StepFrames(2);
+  EXPECT_THAT(Ids(index.GetAreaObjects(Cell(0, 0))), ElementsAre());
+  EXPECT_THAT(Ids(index.GetAreaObjects(Cell(5, 5))), ElementsAre(1));
+}
+
+}  // namespace
+}  // namespace varnex

@@ -1,0 +1,138 @@
+#include "battle/skills/range/battle_skill_range.h"
+
+#include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
+#include "battle/skills/fields/hero_auras.h"
+#include "battle/skills/skill_fixture.h"
+#include "engine/ui/text/text.h"
+
+namespace varnex {
+namespace {
+
+using namespace MASTER_CARD_ID;
+using MASTER_HERO_ID::AREA_CIRCLE;
+using MASTER_HERO_ID::AREA_SET_CIRCLE;
+using Potency = EBuffDebuffPotencyType;
+using EState = AcBattleSkillRange::EState;
+
+class SkillObjectsLong : public SkillTest {
+ protected:
+  void SetUp() override {
+    SkillTest::SetUp();
+    StartDuel();
+    for (AcBattleHeroControl* hero : {&Own(), &Enemy()}) hero->Latches().m_isAttackEnable = false;
+  }
+
+  static Ref<AcBattleSkillRange> Lay(const Effect& effect, int target = TARGET_ENEMY) {
+    Cast(MakeSkill(effect, target, AREA_SET_CIRCLE), Enemy());
+    return FindComponent<AcBattleSkillRange>();
+  }
+
+  static bool IsHurt(const AcBattleHeroControl& hero) { return hero.Hero()->GetRatioHp() < 1; }
+};
+
+TEST_F(SkillObjectsLong, AnAreaBuffComesWithPopupAndEffectAndLapsesAfterLeaving) {
+  const Ref<AcBattleSkillRange> banner = Lay({SKILL_SET_UP_ATTACK, 30, 1.5f}, TARGET_FRIEND);
+  const auto showsEffect = [] {
+    const SceneObject* effect = Own().Object().FindDescendant("fx_buff_attack_up(Clone)");
+    return effect && effect->IsActive();
+  };
+  StepSeconds(2.8f);
+  EXPECT_EQ(Factor(Own(), Potency::Attack), 1);
+  StepSeconds(0.5f);
+  EXPECT_EQ(Factor(Own(), Potency::Attack), 1.5f);
+  EXPECT_TRUE(showsEffect());
+  const auto* popup = FindComponent<AcBattleGuiBuffDebuffPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->GetComponentInChildren<UiText>()->Text(), "Attack up");
+
+  Place(Own(), Own().Position() + Own().Object().Forward() * 6.0f);
+  StepSeconds(0.4f);
+  EXPECT_EQ(Factor(Own(), Potency::Attack), 1.5f);
+  StepSeconds(1);
+  EXPECT_EQ(Factor(Own(), Potency::Attack), 1);
+  EXPECT_FALSE(showsEffect());
+
+  banner->SkillEnd();
+  EXPECT_TRUE(StepUntil([] { return Own().Hero()->GetBuffDebuffList().empty(); }, 3));
+}
+
+TEST_F(SkillObjectsLong, AMineWaitsForAnEnemyAndSparesItsOwner) {
+  const Ref<AcBattleSkillRange> mine = Lay({SKILL_SET_DAMAGE, 30, 2, 1.5f});
+  StepSeconds(4);
+  EXPECT_EQ(mine->State(), EState::Emitting);
+  Place(Enemy(), mine->Position() + Own().Object().Forward() * 2.0f);
+  EXPECT_TRUE(StepUntil([&] { return !mine; }, 3));
+  EXPECT_TRUE(IsHurt(Enemy()));
+  EXPECT_FALSE(IsHurt(Own()));
+}
+
+TEST_F(SkillObjectsLong, AMineReportedBothFiredAndGoneFires) {
+  const Ref<AcBattleSkillRange> mine = Lay({SKILL_SET_DAMAGE, 30, 2, 1.5f});
+  StepSeconds(3.2f);
+  mine->NotifyRemoteDestroy();
+  mine->NotifyRemoteFire();
+  StepFrames();
+  EXPECT_EQ(mine->State(), EState::Fire);
+}
+
+TEST_F(SkillObjectsLong, EachHarmfulKindHurtsAndLeavesNothingBehind) {
+  const Effect kinds[] = {{SKILL_SET_TIMER_DAMAGE, 1, 1},
+                          {SKILL_SET_TIMER_LARGE_DAMAGE, 1, 1},
+                          {SKILL_SET_DAMAGE_OVER_TIME, 2.5f, 0.02f},
+                          {SKILL_SET_DAMAGE_CONTINUOUS, 1, 1, 0.4f},
+                          {SKILL_REMOTE_DAMAGE, 0.5f, 1}};
+  for (const Effect& kind : kinds) {
+    SCOPED_TRACE(kind.skillType);
+    PlaceFacing(Own(), Enemy(), 3);
+    StepFrames(3);
+    Enemy().Hero()->ResetHp();
+    const Ref<AcBattleSkillRange> object = Lay(kind);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(StepUntil([&] { return !object; }, 9));
+    StepSeconds(2);
+    EXPECT_TRUE(IsHurt(Enemy()));
+    EXPECT_TRUE(Enemy().Hero()->GetBuffDebuffList().empty());
+  }
+}
+
+TEST_F(SkillObjectsLong, FieldsWithoutAnIntervalTickOnceAFrameAndEnd) {
+  PlaceFacing(Own(), Enemy(), 2);
+  for (const int type : {SKILL_HERO_DAMAGE_FIELD, SKILL_HERO_PUSH_FIELD}) {
+    SCOPED_TRACE(type);
+    Enemy().Hero()->ResetHp();
+    Cast(MakeSkill({type, 0.1f, 0, 1.5f, 0}, TARGET_ENEMY, AREA_CIRCLE), Enemy());
+    StepSeconds(2);
+    EXPECT_TRUE(IsHurt(Enemy()));
+    EXPECT_FALSE(Own().Object().FindDescendant("DamageField"));
+    EXPECT_FALSE(Own().Object().FindDescendant("PushField"));
+  }
+}
+
+TEST_F(SkillObjectsLong, AWitheringAuraLingersAfterItEnds) {
+  PlaceFacing(Own(), Enemy(), 3);
+  auto& aura = Own().Object().AddComponent<AcBattleSkillWitheringAuraHero>();
+  aura.Initialize(Own(), 5, 2, 0.5f, 0.8f, 1);
+  AddRows<AcMasterDataCardSkill>("id,target\nSP_SKILL17,TARGET_ENEMY");
+  aura.TurnOn();
+  StepSeconds(2.5f);
+  EXPECT_EQ(Factor(Enemy(), Potency::Attack), 0.5f);
+  EXPECT_EQ(Factor(Own(), Potency::Attack), 1);
+  StepSeconds(1);
+  EXPECT_EQ(Factor(Enemy(), Potency::Attack), 1);
+}
+
+TEST_F(SkillObjectsLong, RepeatedHitsLandOneByOne) {
+  AttackParam attack = AcBattleUtility::CreateForwardAttack(Own(), 1);
+  attack.power = 10;
+  attack.repeatedHitCnt = 3;
+  attack.repeatedHitRate = 0.2f;
+  AcBattleHero& victim = *Enemy().Hero();
+  AcBattleController::NotifyDamageObject(victim, attack, false, false);
+  for (const int lost : {10, 20, 30, 30}) {
+    EXPECT_EQ(victim.MaxHp() - victim.Hp(), lost);
+    StepFrames(7);
+  }
+}
+
+}  // namespace
+}  // namespace varnex

@@ -1,0 +1,146 @@
+#include "battle/skills/range/battle_skill_range.h"
+#include "battle/skills/skill_fixture.h"
+#include "masterdata/card/card_table.h"
+
+namespace varnex {
+namespace {
+
+using namespace MASTER_CARD_ID;
+using Potency = EBuffDebuffPotencyType;
+using Hero = AcBattleHeroControl;
+
+class SkillEffectsLong : public SkillTest {};
+
+TEST_F(SkillEffectsLong, TimedEffectsHoldAndThenLapse) {
+  const auto scales = [](Potency potency, float factor) {
+    return [=](Hero& hero) { return Approximately(Factor(hero, potency), factor); };
+  };
+  const auto is = [](bool (AcBattleObject::*state)() const) {
+    return [=](Hero& hero) { return (*hero.Hero().*state)(); };
+  };
+  const auto runsAt = [](float speed) {
+    return [=](Hero& hero) { return hero.Hero()->localTimeScale() == speed; };
+  };
+  const struct {
+    Effect effect;
+    std::function<bool(Hero&)> holds;
+  } cases[] = {
+      {{SKILL_UP_ATTACK, 1, 1.5f}, scales(Potency::Attack, 1.5f)},
+      {{SKILL_DOWN_ATTACK, 1, 0.5f}, scales(Potency::Attack, 0.5f)},
+      {{SKILL_UP_DEFENCE, 1, 2}, scales(Potency::Defence, 2)},
+      {{SKILL_UP_DEFENCE_WEIGHT, 1, 2, 1, 1}, scales(Potency::Defence, 2)},
+      {{SKILL_DOWN_DEFENCE, 1, 0.5f}, scales(Potency::Defence, 0.5f)},
+      {{SKILL_UP_SPEED, 1, 1.5f}, scales(Potency::Speed, 1.5f)},
+      {{SKILL_DOWN_SPEED, 1, 0.5f}, scales(Potency::Speed, 0.5f)},
+      {{SKILL_UP_ATTACK_DEFENCE_SPEED, 1, 1, 3, 1}, scales(Potency::Defence, 3)},
+      {{SKILL_TIMER_UP_ATTACK, 0.7f, 2, 0, 0.3f}, scales(Potency::Attack, 2)},
+      {{SKILL_TIMER_DOWN_ATTACK, 0.7f, 0.5f, 0, 0.3f}, scales(Potency::Attack, 0.5f)},
+      {{SKILL_TIMER_UP_DEFENCE, 0.7f, 2, 0, 0.3f}, scales(Potency::Defence, 2)},
+      {{SKILL_TIMER_DOWN_DEFENCE, 0.7f, 0.5f, 0, 0.3f}, scales(Potency::Defence, 0.5f)},
+      {{SKILL_TIMER_UP_SPEED, 0.7f, 2, 0, 0.3f}, scales(Potency::Speed, 2)},
+      {{SKILL_TIMER_DOWN_SPEED, 0.7f, 0.5f, 0, 0.3f}, scales(Potency::Speed, 0.5f)},
+      {{SKILL_UP_CAPTURE, 1, 2}, scales(Potency::Capture, 2)},
+      {{SKILL_CARD_UP_SET_TIME, 1, 2}, scales(Potency::SkillSetTime, 2)},
+      {{SKILL_UP_ATTACK_RANGE, 1, 1.2f}, scales(Potency::AttackRange, 1.2f)},
+      {{SKILL_DOWN_ATTACK_RANGE, 1, 0.5f}, scales(Potency::AttackRange, 0.5f)},
+      {{SKILL_UP_TIME, 1, 2}, runsAt(2)},
+      {{SKILL_DOWN_TIME, 1, 0.5f}, runsAt(0.5f)},
+      {{SKILL_UP_ATTACK_SPEED, 1, 2}, [](Hero& hero) { return hero.Hero()->AttackSpeed() == 2; }},
+      {{SKILL_STAN, 1}, [](Hero& hero) { return hero.Hero()->IsStan(); }},
+      {{SKILL_SILENT, 1}, is(&AcBattleObject::IsSilentDebuff)},
+      {{SKILL_FREEZE, 1}, is(&AcBattleObject::IsFreezeDebuff)},
+      {{SKILL_GUARD, 1, 0.5f}, is(&AcBattleObject::IsGuardBuff)},
+      {{SKILL_STUN_DISABLED, 1}, is(&AcBattleObject::IsStanDisabledBuff)},
+      {{SKILL_DASH_JUMP, 1, 5}, [](Hero& hero) { return hero.Latches().dashSkillJumpEnabled; }},
+      {{SKILL_MOVE_INVALID_DEBUFF, 1}, [](Hero& hero) { return hero.Latches().m_isInvalidMove; }},
+  };
+  StartDuel();
+  for (const auto& [effect, holds] : cases) {
+    SCOPED_TRACE(effect.skillType);
+    Cast(MakeSkill(effect, TARGET_ENEMY), Enemy());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(holds(Enemy()));
+    EXPECT_TRUE(StepUntil([&] { return !holds(Enemy()); }, 2));
+    EXPECT_TRUE(Enemy().Hero()->GetBuffDebuffList().empty());
+  }
+}
+
+TEST_F(SkillEffectsLong, HitsAndHealsChangeLifeAndThenStop) {
+  const struct {
+    Effect effect;
+    int victimSign;
+    int casterSign = 0;
+  } cases[] = {
+      {{SKILL_DAMAGE, 1}, -1},
+      {{SKILL_MID_DAMAGE, 1}, -1},
+      {{SKILL_LARGE_DAMAGE, 1}, -1},
+      {{SKILL_UPPER_DAMAGE, 1, 5}, -1},
+      {{SKILL_DAMAGE_NODEFENCE, 1, 1}, -1},
+      {{SKILL_IGNORE_BUFF_MID_DAMAGE, 1}, -1},
+      {{SKILL_DESTROY_BUFF_DAMAGE, 1, 0, 1, SKILL_TYPE_GUARD}, -1},
+      {{SKILL_DAMAGE_OVER_TIME, 2.2f, 0.02f}, -1},
+      {{SKILL_MID_DAMAGE_STEAL_LIFE, 1, 0, 1}, -1, 1},
+      {{SKILL_SUICIDE, 0.1f}, 0, -1},
+      {{SKILL_LIFE_RATIO, 0.1f}, 1},
+      {{SKILL_LIFE, 2.2f, 0.02f}, 1},
+  };
+  StartDuel();
+  AcBattleHero& victim = *Enemy().Hero();
+  AcBattleHero& caster = *Own().Hero();
+  const auto signOf = [](const AcBattleHero& hero) {
+    return Clamp(hero.Hp() - hero.MaxHp() / 2, -1, 1);
+  };
+  for (const auto& [effect, victimSign, casterSign] : cases) {
+    SCOPED_TRACE(effect.skillType);
+    victim.SetHp(victim.MaxHp() / 2);
+    caster.SetHp(caster.MaxHp() / 2);
+    Cast(MakeSkill(effect, TARGET_ENEMY), Enemy());
+    StepSeconds(3);
+    EXPECT_EQ(signOf(victim), victimSign);
+    EXPECT_EQ(signOf(caster), casterSign);
+    const int settled = victim.Hp();
+    StepSeconds(1.5f);
+    EXPECT_EQ(victim.Hp(), settled);
+  }
+}
+
+// Each card is played through the hero's own animation, with an enemy just in front.
+class EveryCardLong : public SkillTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryCardLong, DoesSomething) {
+  const auto& cards = AcMasterDataCard::GetList();
+  OfflineBattle battle{.enemies = {{}}};
+  const size_t first = GetParam() * battle.own.cards.size();
+  for (size_t i = 0; i < battle.own.cards.size(); ++i) battle.own.cards[i] = cards.at(first + i)->id;
+  StartBattle(battle);
+  AcBattleHero& own = *Own().Hero();
+  AcBattleHero& enemy = *Enemy().Hero();
+  for (int slot = 0; slot < std::ssize(battle.own.cards); ++slot) {
+    SCOPED_TRACE(battle.own.cards[slot]);
+    PlaceFacing(Own(), Enemy(), 3.8f);
+    StepFrames(2);
+    Own().Latches().m_isAttackEnable = Enemy().Latches().m_isAttackEnable = false;
+    for (AcBattleHero* hero : {&own, &enemy}) {
+      hero->ClearBuffDebuff();
+      hero->SetHp(hero->MaxHp() - 1);
+    }
+    const Vec3 start = own.Position();
+    const auto hasActed = [&] {
+      return own.Hp() == own.MaxHp() || enemy.Hp() < enemy.MaxHp() - 1 ||
+             !own.GetBuffDebuffList().empty() || !enemy.GetBuffDebuffList().empty() ||
+             Distance(own.Position(), start) > 3 ||
+             FindComponent<AcBattleSkillRange>();
+    };
+    ASSERT_TRUE(Own().SkillAttack(slot, 0, false));
+    EXPECT_TRUE(StepUntil(hasActed, 4));
+    StepSeconds(2);
+    for (AcBattleSkillRange* range : FindComponents<AcBattleSkillRange>()) range->SkillEnd();
+    EXPECT_TRUE(StepUntil([] { return !FindComponent<AcBattleSkillRange>(); }, 4));
+    StepSeconds(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, EveryCardLong, ::testing::Range(0, 10));
+
+}  // namespace
+}  // namespace varnex
