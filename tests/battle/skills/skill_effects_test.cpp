@@ -111,7 +111,8 @@ TEST_P(EveryCardLong, DoesSomething) {
   const auto& cards = AcMasterDataCard::GetList();
   OfflineBattle battle{.enemies = {{}}};
   const size_t first = GetParam() * battle.own.cards.size();
-  for (size_t i = 0; i < battle.own.cards.size(); ++i) battle.own.cards[i] = cards.at(first + i)->id;
+  for (size_t i = 0; i < battle.own.cards.size(); ++i)
+    battle.own.cards[i] = cards.at(first + i)->id;
   StartBattle(battle);
   AcBattleHero& own = *Own().Hero();
   AcBattleHero& enemy = *Enemy().Hero();
@@ -128,8 +129,7 @@ TEST_P(EveryCardLong, DoesSomething) {
     const auto hasActed = [&] {
       return own.Hp() == own.MaxHp() || enemy.Hp() < enemy.MaxHp() - 1 ||
              !own.GetBuffDebuffList().empty() || !enemy.GetBuffDebuffList().empty() ||
-             Distance(own.Position(), start) > 3 ||
-             FindComponent<AcBattleSkillRange>();
+             Distance(own.Position(), start) > 3 || FindComponent<AcBattleSkillRange>();
     };
     ASSERT_TRUE(Own().SkillAttack(slot, 0, false));
     EXPECT_TRUE(StepUntil(hasActed, 4));
