@@ -39,6 +39,9 @@ void HealShare(const Hit& hit, float share) {
   heal.power = ToInt(static_cast<float>(hit.body.MaxHp()) * share);
   heal.attr = ATK_ATTR::HEAL;
   heal.ClearParam();
+  // The protectors have had their share of the hit itself.
+  heal.protectHeros = nullptr;
+  heal.protectPowers = nullptr;
   hit.body.SendAttack(heal);
 }
 

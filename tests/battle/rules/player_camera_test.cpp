@@ -1,0 +1,73 @@
+#include "battle/rules/camera/player_camera.h"
+
+#include <gtest/gtest.h>
+
+#include "app/config_param.h"
+#include "engine/ui/input/pointer.h"
+#include "masterdata/hero/hero_camera_table.h"
+#include "masterdata/records/vocabulary/master_hero_id.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+#include "support/master_data.h"
+
+namespace varnex {
+namespace {
+
+using namespace MASTER_HERO_ID;
+
+CameraRecordPtr Behind(int reset) {
+  return MakePtr<AcMasterDataHeroCameraRecord>(
+      HeroCameraRow{.pos_y = 3, .pos_z = -4, .look_y = 3, .fov = 50, .reset = reset});
+}
+
+class PlayerCameraTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadMasterData();
+    m_camera = Spawn("use: battle/player_rig").GetComponentInChildren<AcPlayerCamera>();
+    m_camera->SetTarget(SceneObject::Create("Hero"));
+  }
+
+  float YawAfterDrag(float pixels) {
+    m_camera->OnDragging({.delta = {pixels, 0}});
+    StepSeconds(3);
+    return DeltaAngle(0, m_camera->Pivot()->EulerAngles().y);
+  }
+
+  Ref<AcPlayerCamera> m_camera;
+};
+
+TEST_F(PlayerCameraTest, ADragTurnsAFollowingCameraButNotAFixedOne) {
+  m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
+  EXPECT_TRUE(Approximately(m_camera->Pivot()->LocalPosition(), Vec3(0, 3, -4)));
+  EXPECT_NEAR(YawAfterDrag(100), 0, 0.1f);
+  m_camera->SetCameraParam(Behind(CAM_INIT_FOLLOW));
+  EXPECT_NEAR(YawAfterDrag(100), -25, 0.1f);
+  AcConfigParam::SetTurnAroundSpeed(0);
+  EXPECT_NEAR(YawAfterDrag(-100), -12.5f, 0.1f);
+  EXPECT_NEAR(Length(m_camera->Pivot()->LocalPosition()), 5, 0.01f);
+}
+
+TEST_F(PlayerCameraTest, AForcedLookEndsWithItsRecord) {
+  m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
+  m_camera->SetForceLook({9, 9, 9}, kZero, 10, 0, true);
+  StepFrames(2);
+  EXPECT_NEAR(Distance(m_camera->Pivot()->Position(), Vec3(9)), 0, 0.01f);
+  m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
+  StepFrames();
+  EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), Vec3(0, 3, -4)), 0, 0.01f);
+}
+
+TEST_F(PlayerCameraTest, OnlyAClipInterruptsTheFinishCamera) {
+  const CameraRecordPtr first = Behind(CAM_INIT_FOLLOW);
+  m_camera->SetCameraParam(first);
+  m_camera->SetFinishCameraParam(first, 1);
+  m_camera->SetCameraParam(Behind(CAM_INIT_FOLLOW));
+  EXPECT_EQ(m_camera->GetCameraParam(), first);
+  const CameraRecordPtr clip = Behind(CAM_INIT_ANIM_HIDE_CP);
+  m_camera->SetCameraParam(clip);
+  EXPECT_EQ(m_camera->GetCameraParam(), clip);
+}
+
+}  // namespace
+}  // namespace varnex
