@@ -1,9 +1,9 @@
 #pragma once
 
 #include "net/battle/network_utility.h"
+#include "protocol/record.h"
 
 // Positions and rotations between wire records and the engine. An absent record reads as zero.
-// VnxSerializer::Dump prints a record.
 namespace varnex {
 
 namespace Position_Extensions {
@@ -48,6 +48,13 @@ inline Ptr<structure::Position> ToProto(Vec3 position) {
 }
 inline Ptr<structure::Rotation> ToProto(const Quat& rotation) {
   return Vector4_Extensions::ToRotation({rotation.x, rotation.y, rotation.z, rotation.w});
+}
+
+// A record for the debugger: a line for each value, indented by depth, with secrets masked.
+std::string DumpAsString(const wire::RecordType& type, const void* record, int depth);
+template <wire::Record T>
+std::string DumpAsString(const T& record, int depth = 0) {
+  return DumpAsString(T::kWireType, &record, depth);
 }
 }  // namespace AcProtoHelper
 
