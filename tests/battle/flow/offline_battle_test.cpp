@@ -5,6 +5,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "masterdata/records/vocabulary/single_ids.h"
+#include "protocol/structure/friend.h"
 #include "support/battle/battle_fixture.h"
 
 namespace varnex {
@@ -70,6 +71,40 @@ TEST_F(OfflineBattleTest, ATrialHasADummyByEachLandAndNoCaptureOrClock) {
   EXPECT_EQ(lands.front()->GroupId(), group);
   EXPECT_FALSE(Battle::IsGameEnded());
   EXPECT_GT(PlayerOf(Own()).BattlePlayerSkillGauge()->CurrentValue(), 0);
+}
+
+TEST_F(OfflineBattleTest, AFightEndsInAKillThatCountsForTheChallengeAndARespawn) {
+  StartBattle({.own = {.cardLevel = 20}, .enemies = {{}}});
+  PlaceFacing(Own(), Enemy(), 1.5f);
+  ASSERT_TRUE(StepUntil([] { return PlayerOf(Enemy()).GetDeathCount() == 1; }));
+  EXPECT_EQ(Manager().Statistics().killCount, 1);
+  EXPECT_EQ(Manager().GetLastKillPlayer(Enemy().UserId()), Own().Hero().Get());
+  EXPECT_EQ(PlayerOf(Own()).GetHeroLevel(), 2);
+  EXPECT_TRUE(StepUntil([] { return Enemy().Hero()->GetRatioHp() == 1; }));
+}
+
+TEST_F(OfflineBattleTest, AGuardedLandFillsTheGaugeAndTheScore) {
+  StartBattle({.enemies = {{}}});
+  const Ref<AcStageLand> land = Battle::GetAllLandPoint().front();
+  Place(Own(), land->Position() + kRight * 1.5f);
+  ASSERT_TRUE(StepUntil([&] { return land->GroupId() == 1; }));
+  StepSeconds(5);
+  const AcBattlePlayerScore& score = *PlayerOf(Own()).BattlePlayerScore();
+  EXPECT_EQ(score.CaptureCount(), 1);
+  EXPECT_GE(score.StayLandAreaTimeSeconds(), 4);
+  EXPECT_GT(PlayerOf(Own()).BattlePlayerSkillGauge()->CurrentValue(), 0);
+}
+
+TEST_F(OfflineBattleTest, AFriendWithoutADeckPlaysTheTestDeck) {
+  StartBattle({});
+  Manager().AddFriendCpuPlayer(
+      {.user = MakePtr<structure::User>(structure::User{.userId = 777, .friendDeckNo = 30}),
+       .heroInfo = MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = 40})},
+      1, 2);
+  ASSERT_TRUE(StepUntil([] { return !Manager().IsCreatingHeroes(); }));
+  EXPECT_EQ(Ally().UserId(), 777);
+  EXPECT_TRUE(Ally().IsEnableAI());
+  EXPECT_EQ(PlayerOf(Ally()).GetCardLevelTotal(), 4);
 }
 
 TEST_F(OfflineBattleTest, ASecondBattleStartsAfresh) {
