@@ -1,6 +1,13 @@
 #include "battle/skills/range/battle_skill_range.h"
 
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/factory/battle_factory.h"
+#include "battle/skills/buffs/battle_buff_debuff_manager.h"
+#include "battle/skills/effects/skill_effects.h"
+#include "battle/skills/hits/battle_skill_bullet.h"
+#include "battle/skills/hits/battle_skill_fx_collider.h"
+#include "battle/stage/land/stage_land.h"
 #include "battle/skills/fields/hero_auras.h"
 #include "battle/skills/skill_fixture.h"
 #include "engine/ui/text/text.h"
@@ -14,7 +21,7 @@ using MASTER_HERO_ID::AREA_SET_CIRCLE;
 using Potency = EBuffDebuffPotencyType;
 using EState = AcBattleSkillRange::EState;
 
-class SkillObjectsLong : public SkillTest {
+class SkillObjectsTest : public SkillTest {
  protected:
   void SetUp() override {
     SkillTest::SetUp();
@@ -27,10 +34,26 @@ class SkillObjectsLong : public SkillTest {
     return FindComponent<AcBattleSkillRange>();
   }
 
+  static void LoadEffects(const std::string& pack) {
+    AcBattleFactory::Instance()->LoadHeroEffect(pack, {});
+    ASSERT_TRUE(StepUntil([&] { return AcBattleFactory::Instance()->IsLoadEffect(pack); }));
+  }
+
+  // How often the enemy loses life in that time.
+  static int CountHits(float seconds) {
+    int hits = 0;
+    for (int frame = 0; frame < RoundToInt(seconds * 30); ++frame) {
+      Enemy().Hero()->ResetHp();
+      StepFrames();
+      hits += IsHurt(Enemy());
+    }
+    return hits;
+  }
+
   static bool IsHurt(const AcBattleHeroControl& hero) { return hero.Hero()->GetRatioHp() < 1; }
 };
 
-TEST_F(SkillObjectsLong, AnAreaBuffComesWithPopupAndEffectAndLapsesAfterLeaving) {
+TEST_F(SkillObjectsTest, AnAreaBuffComesWithPopupAndEffectAndLapsesAfterLeaving) {
   const Ref<AcBattleSkillRange> banner = Lay({SKILL_SET_UP_ATTACK, 30, 1.5f}, TARGET_FRIEND);
   const auto showsEffect = [] {
     const SceneObject* effect = Own().Object().FindDescendant("fx_buff_attack_up(Clone)");
@@ -56,7 +79,7 @@ TEST_F(SkillObjectsLong, AnAreaBuffComesWithPopupAndEffectAndLapsesAfterLeaving)
   EXPECT_TRUE(StepUntil([] { return Own().Hero()->GetBuffDebuffList().empty(); }, 3));
 }
 
-TEST_F(SkillObjectsLong, AMineWaitsForAnEnemyAndSparesItsOwner) {
+TEST_F(SkillObjectsTest, AMineWaitsForAnEnemyAndSparesItsOwner) {
   const Ref<AcBattleSkillRange> mine = Lay({SKILL_SET_DAMAGE, 30, 2, 1.5f});
   StepSeconds(4);
   EXPECT_EQ(mine->State(), EState::Emitting);
@@ -66,7 +89,7 @@ TEST_F(SkillObjectsLong, AMineWaitsForAnEnemyAndSparesItsOwner) {
   EXPECT_FALSE(IsHurt(Own()));
 }
 
-TEST_F(SkillObjectsLong, AMineReportedBothFiredAndGoneFires) {
+TEST_F(SkillObjectsTest, AMineReportedBothFiredAndGoneFires) {
   const Ref<AcBattleSkillRange> mine = Lay({SKILL_SET_DAMAGE, 30, 2, 1.5f});
   StepSeconds(3.2f);
   mine->NotifyRemoteDestroy();
@@ -75,8 +98,9 @@ TEST_F(SkillObjectsLong, AMineReportedBothFiredAndGoneFires) {
   EXPECT_EQ(mine->State(), EState::Fire);
 }
 
-TEST_F(SkillObjectsLong, EachHarmfulKindHurtsAndLeavesNothingBehind) {
-  const Effect kinds[] = {{SKILL_SET_TIMER_DAMAGE, 1, 1},
+TEST_F(SkillObjectsTest, EachHarmfulKindHurtsAndLeavesNothingBehind) {
+  // The plain time bomb counts the caster's attack twice, hence its small factor.
+  const Effect kinds[] = {{SKILL_SET_TIMER_DAMAGE, 1, 0.002f},
                           {SKILL_SET_TIMER_LARGE_DAMAGE, 1, 1},
                           {SKILL_SET_DAMAGE_OVER_TIME, 2.5f, 0.02f},
                           {SKILL_SET_DAMAGE_CONTINUOUS, 1, 1, 0.4f},
@@ -95,7 +119,7 @@ TEST_F(SkillObjectsLong, EachHarmfulKindHurtsAndLeavesNothingBehind) {
   }
 }
 
-TEST_F(SkillObjectsLong, FieldsWithoutAnIntervalTickOnceAFrameAndEnd) {
+TEST_F(SkillObjectsTest, FieldsWithoutAnIntervalTickOnceAFrameAndEnd) {
   PlaceFacing(Own(), Enemy(), 2);
   for (const int type : {SKILL_HERO_DAMAGE_FIELD, SKILL_HERO_PUSH_FIELD}) {
     SCOPED_TRACE(type);
@@ -108,7 +132,7 @@ TEST_F(SkillObjectsLong, FieldsWithoutAnIntervalTickOnceAFrameAndEnd) {
   }
 }
 
-TEST_F(SkillObjectsLong, AWitheringAuraLingersAfterItEnds) {
+TEST_F(SkillObjectsTest, AWitheringAuraLingersAfterItEnds) {
   PlaceFacing(Own(), Enemy(), 3);
   auto& aura = Own().Object().AddComponent<AcBattleSkillWitheringAuraHero>();
   aura.Initialize(Own(), 5, 2, 0.5f, 0.8f, 1);
@@ -121,7 +145,58 @@ TEST_F(SkillObjectsLong, AWitheringAuraLingersAfterItEnds) {
   EXPECT_EQ(Factor(Enemy(), Potency::Attack), 1);
 }
 
-TEST_F(SkillObjectsLong, RepeatedHitsLandOneByOne) {
+TEST_F(SkillObjectsTest, TurretsFireAtTheirRateAndThenGo) {
+  PlaceFacing(Own(), Enemy(), 5);
+  for (const auto& [type, pack, shape] : {std::tuple(SKILL_HERO_TURRET, "fg00", AREA_SET_CIRCLE),
+                                          {SKILL_HERO_TURRET_MOVE_MYSELF, "re00", AREA_CIRCLE}}) {
+    SCOPED_TRACE(pack);
+    LoadEffects(pack);
+    Cast(MakeSkill({type, 5, 1, 0.49f}, TARGET_NONE, shape, 10), Own());
+    const Ref<AcBattleSkillRange> turret = FindComponent<AcBattleSkillRange>();
+    StepSeconds(2);
+    EXPECT_EQ(turret->TurretTarget(), Enemy().Hero().Get());
+    EXPECT_EQ(CountHits(2), 4);
+    EXPECT_TRUE(StepUntil([&] { return !turret; }, 3));
+  }
+}
+
+TEST_F(SkillObjectsTest, ABulletHitsOnceOnItsWayThrough) {
+  LoadEffects("cm00");
+  const SceneObject* effect = SkillEffects::SpawnLike("fx_cm00_special_03", Own().Object(), nullptr,
+                                                      SkillEffects::Life::Pooled);
+  effect->GetComponentInChildren<AcBattleSkillBullet>()->Setup(
+      Own(), MakeSkill({SKILL_DAMAGE, 1}, TARGET_ENEMY));
+  EXPECT_EQ(CountHits(2), 1);
+  EXPECT_FALSE(IsHurt(Own()));
+}
+
+TEST_F(SkillObjectsTest, AnEffectColliderHitsItsCountEveryTimeItIsUsed) {
+  PlaceFacing(Own(), Enemy(), 3);
+  const auto whirlpool = MakePtr<AcSkillParamGrowth>();
+  whirlpool->SetParamAndCalcGrowth(AcMasterDataCardSkill::GetRecordById(CS_AREA_ATTACK20), 1,
+                                   MASTER_HERO_ID::GROWTH_MEDIOCRE,
+                                   AcSkillParamGrowth::Type::Skill, CS_AREA_ATTACK20);
+  auto& collider =
+      SceneObject::Create("Effect", &Own().Object()).AddComponent<AcBattleSkillFxCollider>();
+  for (int use = 0; use < 2; ++use) {
+    collider.RegistEmitter(&Own(), whirlpool, -1, true);
+    EXPECT_EQ(CountHits(3), 5);
+  }
+}
+
+TEST_F(SkillObjectsTest, ALandBuffHoldsOnlyInALandOfTheTeam) {
+  const auto skill = MakeSkill({SKILL_UP_DEFENCE, -1, 2}, TARGET_ME, MASTER_HERO_ID::AREA_FRIEND);
+  AcBattleBuffDebuffManager::ExecSkill(&Own(), skill->SkillParamLink(), skill,
+                                       ESkillSourceType::Passive);
+  AcStageLand& land = *AcBattleController::GetAllLandPoint().front();
+  Place(Own(), land.Position() + kRight * (land.MinAreaSize() * 0.9f));
+  StepFrames(4);
+  EXPECT_EQ(Factor(Own(), Potency::Defence), 1);
+  land.CaptureLand(Own().Hero()->GroupId());
+  EXPECT_TRUE(StepUntil([] { return Factor(Own(), Potency::Defence) == 2; }, 5));
+}
+
+TEST_F(SkillObjectsTest, RepeatedHitsLandOneByOne) {
   AttackParam attack = AcBattleUtility::CreateForwardAttack(Own(), 1);
   attack.power = 10;
   attack.repeatedHitCnt = 3;

@@ -1,3 +1,4 @@
+#include "battle/players/battle_player.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/skills/skill_fixture.h"
 #include "masterdata/card/card_table.h"
@@ -9,9 +10,9 @@ using namespace MASTER_CARD_ID;
 using Potency = EBuffDebuffPotencyType;
 using Hero = AcBattleHeroControl;
 
-class SkillEffectsLong : public SkillTest {};
+class SkillEffectsTest : public SkillTest {};
 
-TEST_F(SkillEffectsLong, TimedEffectsHoldAndThenLapse) {
+TEST_F(SkillEffectsTest, TimedEffectsHoldAndThenLapse) {
   const auto scales = [](Potency potency, float factor) {
     return [=](Hero& hero) { return Approximately(Factor(hero, potency), factor); };
   };
@@ -65,7 +66,7 @@ TEST_F(SkillEffectsLong, TimedEffectsHoldAndThenLapse) {
   }
 }
 
-TEST_F(SkillEffectsLong, HitsAndHealsChangeLifeAndThenStop) {
+TEST_F(SkillEffectsTest, HitsAndHealsChangeLifeAndThenStop) {
   const struct {
     Effect effect;
     int victimSign;
@@ -105,9 +106,9 @@ TEST_F(SkillEffectsLong, HitsAndHealsChangeLifeAndThenStop) {
 }
 
 // Each card is played through the hero's own animation, with an enemy just in front.
-class EveryCardLong : public SkillTest, public ::testing::WithParamInterface<int> {};
+class EveryCardTest : public SkillTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EveryCardLong, DoesSomething) {
+TEST_P(EveryCardTest, DoesSomething) {
   const auto& cards = AcMasterDataCard::GetList();
   OfflineBattle battle{.enemies = {{}}};
   const size_t first = GetParam() * battle.own.cards.size();
@@ -118,6 +119,8 @@ TEST_P(EveryCardLong, DoesSomething) {
   AcBattleHero& enemy = *Enemy().Hero();
   for (int slot = 0; slot < std::ssize(battle.own.cards); ++slot) {
     SCOPED_TRACE(battle.own.cards[slot]);
+    // Cards that hit through their effect have a test of their own.
+    if (PlayerOf(Own()).GetSkillRecord(slot)->effect_type == FROM_EFFECT) continue;
     PlaceFacing(Own(), Enemy(), 3.8f);
     StepFrames(2);
     Own().Latches().m_isAttackEnable = Enemy().Latches().m_isAttackEnable = false;
@@ -140,7 +143,7 @@ TEST_P(EveryCardLong, DoesSomething) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Decks, EveryCardLong, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Decks, EveryCardTest, ::testing::Range(0, 10));
 
 }  // namespace
 }  // namespace varnex
