@@ -1,15 +1,15 @@
 #include "battle/skills/range/battle_skill_range.h"
 
-#include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/skills/buffs/battle_buff_debuff_manager.h"
+#include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
 #include "battle/skills/effects/skill_effects.h"
+#include "battle/skills/fields/hero_auras.h"
 #include "battle/skills/hits/battle_skill_bullet.h"
 #include "battle/skills/hits/battle_skill_fx_collider.h"
-#include "battle/stage/land/stage_land.h"
-#include "battle/skills/fields/hero_auras.h"
 #include "battle/skills/skill_fixture.h"
+#include "battle/stage/land/stage_land.h"
 #include "engine/ui/text/text.h"
 
 namespace varnex {
@@ -174,8 +174,8 @@ TEST_F(SkillObjectsTest, AnEffectColliderHitsItsCountEveryTimeItIsUsed) {
   PlaceFacing(Own(), Enemy(), 3);
   const auto whirlpool = MakePtr<AcSkillParamGrowth>();
   whirlpool->SetParamAndCalcGrowth(AcMasterDataCardSkill::GetRecordById(CS_AREA_ATTACK20), 1,
-                                   MASTER_HERO_ID::GROWTH_MEDIOCRE,
-                                   AcSkillParamGrowth::Type::Skill, CS_AREA_ATTACK20);
+                                   MASTER_HERO_ID::GROWTH_MEDIOCRE, AcSkillParamGrowth::Type::Skill,
+                                   CS_AREA_ATTACK20);
   auto& collider =
       SceneObject::Create("Effect", &Own().Object()).AddComponent<AcBattleSkillFxCollider>();
   for (int use = 0; use < 2; ++use) {
