@@ -1,0 +1,159 @@
+#include "battle/flow/battle_manager_base.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/stats/battle_hero_real.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_utility.h"
+#include "battle/rules/formulas/attack_power.h"
+#include "battle/rules/object/battle_object.h"
+#include "engine/base/time.h"
+#include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/master_card_id.h"
+#include "support/battle/battle_fixture.h"
+#include "support/master_data.h"
+
+namespace varnex {
+namespace {
+
+using namespace MASTER_CARD_ID;
+using battle::ATK_ATTR;
+using Controller = AcBattleController;
+using Effect = AttackParam::Parameter;
+
+// The own hero and an enemy stand in the open, out of each other's reach.
+class BattleRulesTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartBattle({.allies = {{}}, .enemies = {{}}});
+    PlaceFacing(Own(), Enemy(), 8);
+  }
+
+  static void Give(AcBattleHeroControl& to, AcBattleHeroControl& from, Effect effect,
+                   int cardId = 0) {
+    AttackParam attack = AcBattleUtility::CreateForwardAttack(from, 0);
+    attack.attr = ATK_ATTR::SKILL;
+    attack.card_id = cardId;
+    attack.AddParam(effect);
+    attack.SetSkillRecordId(CS_FRONT_ATTACK00);
+    to.Hero()->SendAttack(attack);
+    StepFrames();
+  }
+
+  // The HP that the own hero loses to a hit that exceeds its defence by this much.
+  static int Strike(int excess, AcBattleObject* by = Enemy().Hero()) {
+    AttackParam attack = AcBattleUtility::CreateSelfAttack(*by);
+    attack.attr = ATK_ATTR::NORMAL;
+    attack.power = ToInt(Own().HeroReal().TotalDefense()) + excess;
+    const int before = Own().Hero()->Hp();
+    Own().Hero()->SendAttack(attack);
+    StepFrames();
+    return before - Own().Hero()->Hp();
+  }
+};
+
+TEST_F(BattleRulesTest, AGuardSoftensHitsAndKeepsDebuffsOffUntilItIsBroken) {
+  EXPECT_EQ(Strike(200), 200);
+  Give(Own(), Own(), {SKILL_GUARD, 10, 0.25f});
+  EXPECT_EQ(Strike(200), 50);
+  Give(Own(), Enemy(), {SKILL_SILENT, 10});
+  EXPECT_FALSE(Own().Hero()->IsSilentDebuff());
+  Give(Own(), Enemy(), {SKILL_DESTROY_BUFF, 0, SKILL_TYPE_EXT_ALL, 0, 1});
+  EXPECT_TRUE(Own().Hero()->IsGuardBuff());
+  Give(Own(), Enemy(), {SKILL_DESTROY_BUFF, 0, SKILL_TYPE_EXT_ALL});
+  EXPECT_EQ(Strike(200), 200);
+  Give(Own(), Enemy(), {SKILL_SILENT, 10});
+  EXPECT_TRUE(Own().Hero()->IsSilentDebuff());
+}
+
+TEST_F(BattleRulesTest, ACounterAbsorbsOneHitAndIsUsedUp) {
+  Give(Own(), Own(), {SKILL_COUNTER_ATTACK, 10, 0.5f}, 100001);
+  EXPECT_EQ(Strike(200), 0);
+  EXPECT_FALSE(Own().Hero()->HasBuffDebuffByEffectId(SKILL_COUNTER_ATTACK));
+  EXPECT_EQ(Own().LastCounterTarget.Get(), Enemy().Hero().Get());
+  StepSeconds(0.6f);
+  EXPECT_EQ(Strike(200), 200);
+}
+
+TEST_F(BattleRulesTest, AProtectorTakesAShareThatCannotKillIt) {
+  Give(Own(), Ally(), {SKILL_PROTECTED, 10, 0.75f, 0.5f});
+  AttackParam attack = AcBattleUtility::CreateSelfAttack(*Enemy().Hero());
+  attack.power = 400;
+  Controller::BeforeNotifyDamageObject(Own().Hero(), attack, false, false, false);
+  EXPECT_EQ(attack.power, 100);
+  EXPECT_EQ(*attack.protectPowers, std::vector{150});
+
+  attack.attr2 = battle::ATK_ATTR_2::PROTECTED_DAMAGE;
+  attack.power = 500;
+  Ally().Hero()->SetHp(120);
+  Controller::NotifyDamageObject(Ally().Hero(), attack, false, true);
+  EXPECT_EQ(Ally().Hero()->Hp(), 1);
+}
+
+TEST_F(BattleRulesTest, AHeroDiesOnceRespawnsOnTimeAndIsInvincibleOnlyWhileItDoes) {
+  SetTunable("HR_RESPAWN_TIME", {3});
+  AcBattleHero& body = *Own().Hero();
+  Strike(1000000);
+  Strike(1000000);
+  ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 1));
+  const float diedAt = Time::Now();
+  ASSERT_TRUE(StepUntil([&] { return body.IsRespawning(); }, 5));
+  EXPECT_NEAR(Time::Now() - diedAt, 3, 0.3f);
+  EXPECT_EQ(PlayerOf(Own()).GetDeathCount(), 1);
+  EXPECT_EQ(Manager().killCountOtherTeam(), 1);
+  EXPECT_EQ(body.Hp(), body.MaxHp());
+  EXPECT_TRUE(body.IsMutekiNotHide(true));
+  ASSERT_TRUE(StepUntil([&] { return body.IsIdle(); }, 5));
+  StepFrames(2);
+  EXPECT_FALSE(body.IsMutekiNotHide(true));
+}
+
+TEST_F(BattleRulesTest, AGiantThatSharesABotsIdEarnsItNoKill) {
+  auto& giant = SceneObject::Create("Giant").AddComponent<AcBattleObject>();
+  giant.SetObjectInfo(battle::TARGET_TYPE::TITAN, Enemy().UserId(), 0, 0);
+  Strike(1000000, &giant);
+  ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 1));
+  EXPECT_FALSE(Own().KillerObj);
+  EXPECT_EQ(Manager().killCountOtherTeam(), 0);
+  EXPECT_EQ(PlayerOf(Enemy()).GetKillCount(), 0);
+}
+
+TEST_F(BattleRulesTest, ATeleportAttackLandsBehindTheEnemyAndAnAreaSkillSparesFriends) {
+  AddRows<AcMasterDataCardSkill>("id,target,skill_type1\n1730,TARGET_ENEMY,SKILL_TELEPORT_ATTACK");
+  const auto skill = MakePtr<AcSkillParamGrowth>();
+  skill->SetParam(AcMasterDataCardSkill::GetById(CS_TELEPORT04));
+  Controller::NotifySpecialAttack(Own(), skill, 0, {Ally().Hero(), Enemy().Hero()}, nullptr,
+                                  nullptr);
+  EXPECT_TRUE(Ally().Hero()->GetDamageList().empty());
+  EXPECT_EQ(Enemy().Hero()->GetDamageList().size(), 1u);
+  EXPECT_LT(Dot(Own().Position() - Enemy().Position(), Enemy().Object().Forward()), 0);
+  EXPECT_LT(Distance(Own().Position(), Enemy().Position()), 3);
+}
+
+TEST_F(BattleRulesTest, EveryEffectCanLandOnAHero) {
+  AcBattleHero& body = *Enemy().Hero();
+  for (int effectId = SKILL_DAMAGE; effectId <= SKILL_NORMAL_DAMAGE_LOST_LIFE; ++effectId) {
+    AttackParam attack = AcBattleUtility::CreateForwardAttack(Own(), 0);
+    attack.attr = ATK_ATTR::SKILL | ATK_ATTR::DAMAGE_SKILL;
+    attack.power = 1;
+    attack.AddParam(effectId, 1, 1, 1, 1);
+    attack.SetSkillRecordId(CS_FRONT_ATTACK00);
+    body.ResetHp();
+    Controller::BeforeNotifyDamageObject(body, attack, false, false, false);
+    Controller::NotifyDamageObject(body, attack, false, false);
+    EXPECT_EQ(body.Hp() < body.MaxHp(), effectId != SKILL_RETURN) << effectId;
+    body.ClearBuffDebuff();
+  }
+}
+
+TEST_F(BattleRulesTest, TheResultIsSeenFromTheOwnTeam) {
+  Controller::NotifyGameEnd(2);
+  EXPECT_EQ(Controller::GetBattleResultWinLose(), EWinLoseType::Lose);
+  EXPECT_TRUE(Controller::IsWinner(Enemy()));
+  Controller::SetWinnerGroupId(0);
+  EXPECT_EQ(Controller::GetBattleResultWinLose(), EWinLoseType::Draw);
+}
+
+}  // namespace
+}  // namespace varnex
