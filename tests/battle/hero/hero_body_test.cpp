@@ -13,7 +13,8 @@ class HeroBodyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     LocalContent::MountEverything();
-    Spawn("{position: [0, -.5, 0], components: [AcGameTimer, BoxCollider: {size: [40, 1, 40]}]}");
+    Spawn("components: [AcGameTimer, AcBattleParam]");
+    Spawn("{position: [0, -.5, 0], components: [BoxCollider: {size: [40, 1, 40]}]}");
     m_hero = Spawn(R"(
 layer: BattleObj
 components:

@@ -120,6 +120,7 @@ TEST_F(HeroSkillsTest, AFanKeepsWhatLiesWithinItAndTheAimPrefersWhatLiesAhead) {
   const Vec3 forward = Body().Object().Forward();
   const auto searchWithSecondAt = [&](float degrees) {
     Place(Enemy(1), Body().Position() + AngleAxis(degrees, kUp) * forward * 5.0f);
+    StepFrames(2);
     return Own().AreaSearch().GetSkillAttackRangeObject(*fan, forward, {.target = TARGET_ENEMY});
   };
   EXPECT_EQ(searchWithSecondAt(46).size(), 1u);

@@ -160,7 +160,7 @@ void AcBattleHeroBase::Skill(int skillType, int skillStartType) {
 bool AcBattleHeroBase::ForceSkill(int skillType, float transitionDuration) {
   const SkillMotion* motion = FindSkillMotion(skillType);
   if (!motion || !animator()) return false;
-  animator()->CrossFade(motion->stateHash, transitionDuration);
+  m_forcedSkill = {motion->stateHash, transitionDuration};
   Setparam_skill_type(skillType);
   Setparam_skill_event_type(0);
   return true;
@@ -195,6 +195,10 @@ void AcBattleHeroBase::RememberState() {
   m_preStateHash = GetStateHash();
   m_preStateTagHash = GetStateTagHash();
   m_isPreInTransition = IsInTransition();
+  // Only now, so that the tag is seen to change between one card and the next.
+  if (const auto forced = std::exchange(m_forcedSkill, std::nullopt)) {
+    animator()->CrossFade(forced->stateHash, forced->seconds);
+  }
 }
 
 void AcBattleHeroBase::PlayDamage(const Vec3& from, const Vec3&, battle::ATK_ATTR atkAttr) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/hero/body/animator_holder.h"
 #include "battle/hero/body/hero_animator_names.h"
 #include "battle/rules/object/battle_object.h"
@@ -163,7 +165,7 @@ class AcBattleHeroBase : public AcBattleObject, public LiIsReady, public IAnimat
   void DashDamage() { trg_dash_damage(); }
   void Skill(int skillType, int skillStartType);
   void CancelSkill() { Resettrg_skill(); }
-  // False, and nothing happens, for a skill state that has no motion.
+  // Blends into the motion after the body's next update. False for a state that has none.
   bool ForceSkill(int skillType, float transitionDuration);
   void Special() { trg_sp_skill(); }
   void EndSpecial() { trg_sp_skill_end(); }
@@ -201,6 +203,11 @@ class AcBattleHeroBase : public AcBattleObject, public LiIsReady, public IAnimat
   MoveParam m_moveParam;
 
  private:
+  struct ForcedSkill {
+    int stateHash;
+    float seconds;
+  };
+
   StateInfo State() const;
   bool IsPending(int trigger) const { return GetAnimatorFloatVariable(trigger) != 0; }
   // The move flags, cleared.
@@ -214,6 +221,7 @@ class AcBattleHeroBase : public AcBattleObject, public LiIsReady, public IAnimat
   int m_preStateTagHash = 0;
   bool m_isPreInTransition = false;
   bool isHeroActionAfterTriggered = false;
+  std::optional<ForcedSkill> m_forcedSkill;
   RoutineHandle m_damageMotion;
 };
 
