@@ -1,0 +1,149 @@
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/gimmicks/animator_reading.h"
+#include "battle/stage/gimmicks/stage_jet.h"
+#include "battle/stage/gimmicks/stage_land_falling_floor.h"
+#include "battle/stage/gimmicks/stage_land_falling_floor_signal.h"
+#include "battle/stage/gimmicks/stage_titan.h"
+#include "battle/stage/land/stage_land.h"
+#include "protocol/structure/sync_land.h"
+#include "support/battle/battle_fixture.h"
+#include "support/master_data.h"
+
+namespace varnex {
+namespace {
+
+constexpr int kGarden = 2;
+constexpr int kFoundry = 3;
+constexpr int kQuarry = 4;
+
+using StageGimmickTest = BattleTest;
+using Floor = AcStageLandFallingFloor;
+
+TEST_F(StageGimmickTest, TheFloorWarnsDropsAHeroToDeathAndCloses) {
+  StartBattle({.stageId = kFoundry, .enemies = {{}}});
+  const Floor& floor = *FindComponent<Floor>();
+  const auto& signal = *FindComponent<AcStageLandFallingFloorSignal>();
+  const SceneObject& deck = *floor.Object().FindChild("BlueFloor/Deck");
+  Place(Own(), {-14, 0, 8});
+  ASSERT_TRUE(StepUntil([&] { return !signal.IsPassable(); }));
+  EXPECT_NEAR(floor.FallTimer(), 3, 0.1f);
+  ASSERT_TRUE(StepUntil([&] { return floor.SyncFloorIndex() == 2; }, 5));
+  EXPECT_FLOAT_EQ(deck.LocalScale().x, 0.5f);
+  ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 6));
+  ASSERT_TRUE(StepUntil([&] { return signal.IsPassable(); }, 15));
+  EXPECT_TRUE(deck.IsActive());
+  EXPECT_EQ(deck.LocalScale(), kOne);
+}
+
+TEST_F(StageGimmickTest, AFloorFollowsTheHostOnlyWhenItHasStrayedTooFar) {
+  StartBattle({.stageId = kFoundry, .enemies = {{}}});
+  Floor& floor = *FindComponent<Floor>();
+  struct Case {
+    int32_t host;
+    int index;
+    float timer;
+    int32_t expectedState;
+    int expectedIndex;
+  };
+  // Each starts where the one before has left the floor.
+  const Case cases[] = {
+      {Floor::OpenLoopHash, -1, 5, Floor::CloseLoopHash, 0},
+      {Floor::OpenLoopHash, 4, 1, Floor::CloseLoopHash, 0},
+      {Floor::CloseHash, 3, 30, Floor::CloseLoopHash, 0},
+      {Floor::OpenLoopHash, 4, 5, Floor::OpenLoopHash, 4},
+      {Floor::OpenLoopHash, 2, 5, Floor::OpenLoopHash, 4},
+      {Floor::OpenLoopHash, 1, 5, Floor::OpenLoopHash, 1},
+      {Floor::CloseHash, 3, 30, Floor::CloseHash, 3},
+      {Floor::CloseLoopHash, 2, 30, Floor::CloseHash, 3},
+  };
+  for (const Case& step : cases) {
+    SCOPED_TRACE(&step - cases);
+    floor.SyncFallingFloor(step.host, 0, step.index, step.timer);
+    EXPECT_EQ(floor.CurrentAnimatorStateHashForSync(), step.expectedState);
+    EXPECT_EQ(floor.SyncFloorIndex(), step.expectedIndex);
+  }
+}
+
+TEST_F(StageGimmickTest, AConveyorCarriesAHero) {
+  StartBattle({.stageId = kFoundry, .enemies = {{}}});
+  Place(Own(), {-20, 0, -8});
+  StepSeconds(2);
+  EXPECT_NEAR(Own().Position().x, -14, 1);
+}
+
+TEST_F(StageGimmickTest, AGiantsBodyHurtsAndItsStampKills) {
+  StartBattle({.stageId = kQuarry, .enemies = {{}}});
+  const auto giant = AcBattleController::GetStageObject(battle::TARGET_TYPE::TITAN, 10);
+  ASSERT_TRUE(giant);
+  Place(Enemy(), giant->Position() - giant->Object().Forward() * 1.8f);
+  StepFrames(5);
+  EXPECT_LT(Enemy().Hero()->Hp(), Enemy().Hero()->MaxHp());
+  EXPECT_FALSE(Enemy().IsDead());
+
+  Place(Own(), giant->Object().TransformPoint({2.2f, 0, 2.5f}));
+  EXPECT_TRUE(StepUntil([] { return Own().IsDead(); }, 7));
+}
+
+TEST_F(StageGimmickTest, AGiantToleratesASmallLagOrLead) {
+  StartBattle({.stageId = kQuarry, .enemies = {{}}});
+  AcStageTitan& giant = *FindComponent<AcStageTitan>();
+  struct Case {
+    const char* local;
+    float localTime;
+    float hostRest;
+    bool isCorrected;
+  };
+  // The states last 3 s, and the host is at the start of battle00.
+  const Case cases[] = {
+      {"battle00", 0.33f, 3, false},     {"battle00", 0.5f, 3, true},
+      {"idle00", 0.67f, 3, false},       {"idle00", 0.5f, 3, true},
+      {"battle_short00", 0.1f, 1, false}, {"battle_short00", 0.1f, 3, true},
+      {"balking00", 0.9f, 1, true},
+  };
+  for (const Case& lag : cases) {
+    SCOPED_TRACE(&lag - cases);
+    giant.animator()->Play(lag.local, 0, lag.localTime);
+    structure::StageTitanSyncInfo host;
+    host.animationHash = AnimHash("battle00");
+    host.animationTimeRest = lag.hostRest;
+    giant.SyncInfo(host);
+    EXPECT_EQ(AnimatorReading(giant.animator()).normalizedTime == 0, lag.isCorrected);
+  }
+}
+
+TEST_F(StageGimmickTest, TheBigJetLiftsAHeroOnItsMinute) {
+  StartBattle({.stageId = kGarden, .enemies = {{}}});
+  SetServerNow({2026, 1, 1, 12, 33, 58});
+  StepFrames(2);
+  Place(Own(), FindComponent<AcStageJetBig>()->Object().Position());
+  StepSeconds(1);
+  EXPECT_LT(Own().Position().y, 0.5f);
+  EXPECT_TRUE(StepUntil([] { return Own().Position().y > 3; }, 5));
+}
+
+TEST(JetTimetableTest, TheBigJetRunsOnEvenMinutesAndIsAnnouncedOnOddOnes) {
+  const JetTimetable timetable;
+  const DateTime even(2026, 1, 1, 12, 34);
+  EXPECT_TRUE(timetable.isInBigJet(even.AddSeconds(5)));
+  EXPECT_FALSE(timetable.isInBigJetFall(even.AddSeconds(9.1)));
+  EXPECT_TRUE(timetable.isInBigJetFall(even.AddSeconds(9.5)));
+  EXPECT_FALSE(timetable.isInBigJet(even.AddSeconds(10)));
+  EXPECT_FALSE(timetable.isInBigJetPrecursor(even.AddSeconds(60)));
+  EXPECT_TRUE(timetable.isInBigJetPrecursor(even.AddSeconds(61)));
+}
+
+TEST_F(StageGimmickTest, WallsRiseForTheTeamThatHoldsTheirLand) {
+  StartBattle({.stageId = kGarden, .enemies = {{}}});
+  const auto isUp = [](const char* wall) { return SceneObject::Find(wall)->Position().y > 1; };
+  for (const int group : {1, 2}) {
+    AcBattleController::GetLandPoint(12)->CaptureLand(group);
+    StepSeconds(4);
+    EXPECT_EQ(isUp("TeamWall1/Panel"), group == 1);
+    EXPECT_EQ(isUp("TeamWall2/Panel"), group == 2);
+  }
+}
+
+}  // namespace
+}  // namespace varnex

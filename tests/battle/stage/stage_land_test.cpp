@@ -1,0 +1,112 @@
+#include "battle/stage/land/stage_land.h"
+
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/players/battle_player.h"
+#include "battle/rules/battle_controller.h"
+#include "engine/render/renderers/renderer.h"
+#include "support/battle/battle_fixture.h"
+
+namespace varnex {
+namespace {
+
+constexpr int kBlue = 1;
+constexpr int kRed = 2;
+constexpr int kFree = 11;
+
+class StageLandTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartBattle({.enemies = {{}}});
+  }
+
+  static AcStageLand& Land() { return *AcBattleController::GetLandPoint(11); }
+  static void StandAtKey(AcBattleHeroControl& hero) { Place(hero, Land().Position() + kLeft * 1.6f); }
+  static void GoHome(AcBattleHeroControl& hero) {
+    Place(hero, AcBattleController::GetRespawnPoint(hero.Hero()->GroupId(), 1)->Position());
+  }
+  static bool Shows(std::string_view name) {
+    return Land().Object().FindDescendant(name)->IsActive();
+  }
+  static void TakeAndGrow(float seconds) {
+    StandAtKey(Own());
+    ASSERT_TRUE(StepUntil([] { return Land().IsIncraseArea(); }, 8));
+    StepSeconds(seconds);
+  }
+};
+
+TEST_F(StageLandTest, ACaptureHealsAndTheGuardedLandGrowsToItsMaximum) {
+  const auto& key = Land().Object().FindDescendant("Key")->RequireComponent<Renderer>();
+  const Ptr<Material> neutral = key.SharedMaterial();
+  Own().Hero()->SubHp(10);
+  StandAtKey(Own());
+  ASSERT_TRUE(StepUntil([] { return Land().GroupId() == kBlue; }, 3));
+  EXPECT_EQ(Own().Hero()->Hp(), Own().Hero()->MaxHp());
+  EXPECT_EQ(Land().LastCapturedHeroLink(), &Own());
+  EXPECT_EQ(Land().CompleteGroupId(), kFree);
+
+  ASSERT_TRUE(StepUntil([] { return Land().CanAddSkillGauge(kBlue); }, 6));
+  EXPECT_EQ(Land().CompleteGroupId(), kBlue);
+  EXPECT_NE(key.SharedMaterial(), neutral);
+  StepSeconds(5);
+  EXPECT_NEAR(Land().AreaSize(), Land().MinAreaSize() + 5 * Land().Speeds().MaxAreaUpSpeed, 0.1f);
+  EXPECT_NEAR(PlayerOf(Own()).BattlePlayerScore()->ExpandingAreaTimeSeconds(), 5, 1);
+  EXPECT_TRUE(Shows("Shell") && Shows("Dots") && Shows("flag"));
+  ASSERT_TRUE(StepUntil([] { return Land().IsAreaSizeMax(); }, 15));
+  EXPECT_EQ(Land().AreaSize(), Land().MaxAreaSize());
+}
+
+TEST_F(StageLandTest, LeftAloneItCoolsDownAndCannotBeGuardedMeanwhile) {
+  TakeAndGrow(1);
+  const int guardings = Land().GuardingCount();
+  GoHome(Own());
+  ASSERT_TRUE(StepUntil([] { return !Land().IsGuarding(); }, 1));
+  EXPECT_NEAR(Land().CooldownTimer(), 8, 0.1f);
+  StandAtKey(Own());
+  StepSeconds(7.5f);
+  EXPECT_FALSE(Land().IsGuarding());
+  StepSeconds(1);
+  EXPECT_TRUE(Land().IsGuarding());
+  EXPECT_EQ(Land().GuardingCount(), guardings + 1);
+}
+
+TEST_F(StageLandTest, AnEnemyStopsTheGrowthAndTakesItOnlyOnceTheGuardHasLeft) {
+  TakeAndGrow(8);
+  Place(Own(), Land().Position() + kBack * 8.0f);
+  Place(Enemy(), Land().Position() + kForward * 1.6f);
+  StepSeconds(0.5f);
+  const float size = Land().AreaSize();
+  StepSeconds(1);
+  EXPECT_TRUE(Land().IsCapturing() && Land().IsGuarding());
+  EXPECT_EQ(Land().AreaSize(), size);
+
+  GoHome(Own());
+  ASSERT_TRUE(StepUntil([] { return Land().IsCapturingLand(); }, 3));
+  EXPECT_EQ(Land().CapturingGroupId(), kRed);
+  const float foretold = Land().RestCaptureTime();
+  EXPECT_GT(foretold, 1);
+  ASSERT_TRUE(StepUntil([] { return Land().GroupId() == kRed; }, foretold + 0.2f));
+  EXPECT_EQ(Land().AreaSize(), Land().MinAreaSize());
+  EXPECT_EQ(Land().LastGroupId(), kBlue);
+  StepFrames(3);
+  EXPECT_EQ(Land().CompleteGroupId(), kBlue);
+  EXPECT_TRUE(StepUntil([] { return Land().CompleteGroupId() == kRed; }, 3));
+  EXPECT_EQ(AcBattleController::CalcWinnerGroup(), kRed);
+}
+
+TEST_F(StageLandTest, ADestroyedGuardStopsGuarding) {
+  Land().CaptureLand(kBlue);
+  auto& decoy = SceneObject::Create("Decoy").AddComponent<AcBattleObject>();
+  decoy.SetObjectInfo(battle::TARGET_TYPE::RANGEOBJECT, 900, kBlue, 0);
+  decoy.SetObjectGaugeParam(1);
+  Land().OnEnter(&decoy);
+  StepFrames(2);
+  EXPECT_TRUE(Land().IsGuarding());
+  Destroy(&decoy.Object());
+  StepFrames(2);
+  EXPECT_FALSE(Land().IsGuarding());
+}
+
+}  // namespace
+}  // namespace varnex

@@ -1,0 +1,153 @@
+#include "battle/stage/stage.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/stage/attach_position.h"
+#include "battle/stage/gimmicks/belt_conveyor.h"
+#include "battle/stage/land/stage_land.h"
+#include "battle/stage/look/stage_light_setting.h"
+#include "battle/stage/materials/material_controllers.h"
+#include "engine/nav/navigation.h"
+#include "engine/render/renderers/renderer.h"
+#include "masterdata/arena/arena_stage_tables.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+#include "support/master_data.h"
+
+namespace varnex {
+namespace {
+
+class StageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadMasterData();
+    m_manager = SceneObject::Create("Manager").AddComponent<AcStageManager>();
+  }
+
+  void Load(int stageId) {
+    m_manager->LoadStage(stageId);
+    ASSERT_TRUE(StepUntil([&] { return !m_manager->IsLoading(); }));
+    ASSERT_TRUE(m_manager->IsReady());
+  }
+
+  Ref<AcStageManager> m_manager;
+};
+
+TEST_F(StageTest, OnEveryStageEachLandCanBeReachedFromEachRespawnPoint) {
+  for (const auto& record : AcMasterDataArenaStageInfo::GetList()) {
+    SCOPED_TRACE(record->file);
+    Load(record->id);
+    ASSERT_EQ(m_manager->GetLandPointList().size(), record->team_members == 3 ? 5 : 3);
+    StepFrames(3);
+    for (int point = 0; point < 6; ++point) {
+      const SceneObject* start = m_manager->GetRespawnPoint(1 + point / 3, 1 + point % 3);
+      ASSERT_TRUE(start && m_manager->GetResultPoint(1 + point / 3, 1 + point % 3));
+      for (const AcStageLand* land : m_manager->GetLandPointList()) {
+        const auto goal = Navigation::SamplePosition(land->Position(), 2);
+        ASSERT_TRUE(goal) << land->Id();
+        NavPath path;
+        Navigation::FindPath(start->Position(), *goal, kAllNavAreas, path);
+        EXPECT_EQ(path.status, NavPathStatus::Complete) << land->Id();
+      }
+    }
+  }
+}
+
+TEST_F(StageTest, QueriesCountOwnersAndRefuseUnknownPoints) {
+  EXPECT_TRUE(m_manager->GetLandPointList().empty());
+  Load(1);
+  EXPECT_FALSE(m_manager->GetRespawnPoint(3, 1) || m_manager->GetRespawnPoint(1, 0) ||
+               m_manager->GetRespawnPoint(1, 4));
+  m_manager->GetLandPoint(15)->SetGroupId(1);
+  EXPECT_EQ(m_manager->CalcWinnerGroup(), 1);
+  EXPECT_EQ(m_manager->GetNearestLand(kZero, 0)->Id(), 13);
+  EXPECT_EQ(m_manager->GetNearestLand(kZero, 1)->Id(), 15);
+  EXPECT_FALSE(m_manager->GetNearestLand(kZero, 2));
+  m_manager->GetLandPoint(11)->SetGroupId(2);
+  EXPECT_EQ(m_manager->CalcWinnerGroup(), 0);
+
+  m_manager->ChangeLandList(4);
+  EXPECT_EQ(m_manager->GetLandPointList().size(), 1);
+  m_manager->ChangeLandList(0);
+  EXPECT_EQ(m_manager->GetLandPointList().size(), 5);
+}
+
+TEST_F(StageTest, WinLightsMultiplyUntilTheyAreReverted) {
+  Load(1);
+  const Light& sun = *m_manager->GetDireactionalLight();
+  const Quat usual = sun.Object().Rotation();
+  m_manager->AdaptDirectionalLightRotationWinBlue({}, 2);
+  m_manager->AdaptDirectionalLightRotationWinRed({}, 2);
+  EXPECT_FLOAT_EQ(sun.Intensity(), 4);
+  m_manager->RevertDirectionalLightDefault();
+  StepSeconds(0.7f);
+  EXPECT_FLOAT_EQ(sun.Intensity(), 1);
+  EXPECT_TRUE(Approximately(sun.Object().Rotation(), usual));
+}
+
+TEST_F(StageTest, LowQualityReplacesSharedShadersOnlyWhileTheStageLasts) {
+  Load(1);
+  const auto material = AssetLibrary::Load<Material>("materials/stage");
+  for (auto* receiver : m_manager->GetComponentsInChildren<AcConfigParam::IEventReceiver>()) {
+    receiver->OnQualityLevelChanged(2);
+  }
+  EXPECT_EQ(material->GetShader().name, "Stage/Opaque");
+  EXPECT_FALSE(SceneObject::Find("Motes"));
+  DestroyNow(&m_manager->Object());
+  EXPECT_EQ(material->GetShader().name, "Standard_BG");
+}
+
+TEST_F(StageTest, AConveyedObjectStopsAtAWall) {
+  const SceneObject& scene = Spawn(R"(
+children:
+  - tag: BeltConveyor
+    components: [{BoxCollider: {trigger: true, size: [4, 0.2, 20]}}, {AcBeltConveyor: {m_moveSpeed: 3}}]
+  - {name: Wall, position: [0, 0, 5], components: [{BoxCollider: {size: [4, 4, 2]}}]}
+  - {name: Crate, components: [{SphereCollider: {trigger: true, radius: 0.3}}, AcConveyableObject]}
+)");
+  StepSeconds(1);
+  EXPECT_NEAR(scene.FindChild("Crate")->Position().z, 3, 0.25f);
+  StepSeconds(1);
+  EXPECT_NEAR(scene.FindChild("Crate")->Position().z, 3.5f, 0.01f);
+}
+
+TEST_F(StageTest, AnAttachmentRisesWithAJumpButLearnsALastingHeight) {
+  SceneObject& bone = SceneObject::Create("Bone");
+  auto& attachment = SceneObject::Create("Effect").AddComponent<AcAttachPosition>();
+  attachment.AttachTransform = m_manager->Object();
+  *attachment.FollowParam = {.followTransform = bone, .flag = FollowFlag::Y};
+  StepFrames();
+  bone.SetPosition({5, 1, 0});
+  StepFrames();
+  EXPECT_EQ(attachment.Object().Position(), kUp);
+  StepFrames(25);
+  EXPECT_NEAR(attachment.Object().Position().y, 0, 0.01f);
+}
+
+TEST_F(StageTest, MaterialChangesAreUndoneAtTheirEnd) {
+  const auto material = AssetLibrary::Load<Material>("materials/neon");
+  AcMaterialColorController controller;
+  EXPECT_FALSE(controller.SetMaterial(material, false, "_Missing"));
+  ASSERT_TRUE(controller.SetMaterial(material, false));
+  controller.SetLerpColor(1.5f, kPureRed, true);
+  EXPECT_EQ(material->GetColor(), kPureRed);
+  controller.Dispose();
+  EXPECT_EQ(material->GetColor(), kWhite);
+
+  SceneObject& sign = Spawn(R"(
+shape: quad
+material: neon
+components:
+  - AcUvScroller: {m_mat: neon, m_UseMaterialKind: Shared}
+  - AcBlinkColor: {m_mat: neon, m_UseMaterialKind: Shared, m_max: 0.5}
+)");
+  StepSeconds(1);
+  EXPECT_NEAR(material->TextureOffset().x, 0.5f, 0.05f);
+  EXPECT_LE(material->GetColor().r, 0.5f);
+  DestroyNow(&sign);
+  EXPECT_EQ(material->TextureOffset(), Vec2(0));
+  EXPECT_EQ(material->GetColor(), kWhite);
+}
+
+}  // namespace
+}  // namespace varnex
