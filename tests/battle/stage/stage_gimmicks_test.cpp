@@ -97,8 +97,8 @@ TEST_F(StageGimmickTest, AGiantToleratesASmallLagOrLead) {
   };
   // The states last 3 s, and the host is at the start of battle00.
   const Case cases[] = {
-      {"battle00", 0.33f, 3, false},     {"battle00", 0.5f, 3, true},
-      {"idle00", 0.67f, 3, false},       {"idle00", 0.5f, 3, true},
+      {"battle00", 0.33f, 3, false},      {"battle00", 0.5f, 3, true},
+      {"idle00", 0.67f, 3, false},        {"idle00", 0.5f, 3, true},
       {"battle_short00", 0.1f, 1, false}, {"battle_short00", 0.1f, 3, true},
       {"balking00", 0.9f, 1, true},
   };

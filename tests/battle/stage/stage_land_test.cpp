@@ -5,6 +5,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
 #include "engine/render/renderers/renderer.h"
+#include "protocol/structure/sync_land.h"
 #include "support/battle/battle_fixture.h"
 
 namespace varnex {
@@ -22,7 +23,9 @@ class StageLandTest : public BattleTest {
   }
 
   static AcStageLand& Land() { return *AcBattleController::GetLandPoint(11); }
-  static void StandAtKey(AcBattleHeroControl& hero) { Place(hero, Land().Position() + kLeft * 1.6f); }
+  static void StandAtKey(AcBattleHeroControl& hero) {
+    Place(hero, Land().Position() + kLeft * 1.6f);
+  }
   static void GoHome(AcBattleHeroControl& hero) {
     Place(hero, AcBattleController::GetRespawnPoint(hero.Hero()->GroupId(), 1)->Position());
   }
@@ -106,6 +109,41 @@ TEST_F(StageLandTest, ADestroyedGuardStopsGuarding) {
   Destroy(&decoy.Object());
   StepFrames(2);
   EXPECT_FALSE(Land().IsGuarding());
+}
+
+TEST_F(StageLandTest, WalkingOffFailsACapture) {
+  Land().CaptureLand(kRed);
+  Land().SetAreaSize(Land().MaxAreaSize());
+  StandAtKey(Own());
+  ASSERT_TRUE(StepUntil([] { return Land().IsCapturingLand(); }, 3));
+  for (int frame = 0; frame < 60; ++frame) {
+    AcBattleController::OnInputStick(kBack, false, 0);
+    StepFrames();
+  }
+  EXPECT_FALSE(Own().IsInCapturing() || Land().IsCapturingLand());
+  EXPECT_EQ(Land().GroupId(), kRed);
+}
+
+using StageLandFollowTest = BattleTest;
+
+// A trial has no host, so its lands follow any record that they are given.
+TEST_F(StageLandFollowTest, ALandFollowsTheHostsRecord) {
+  StartBattle({.isTrial = true});
+  AcStageLand& land = *AcBattleController::GetLandPoint(11);
+  structure::LandInfo host = land.CreateLandInfo();
+  host.groupId = host.completeGroupId = kRed;
+  host.areaSize = 9;
+  host.guardingCount = 4;
+  host.timer = 7;
+  land.SyncCapture(host);
+  for (const auto& [local, followed] : {std::pair{4.0f, 7.0f}, {5.5f, 6.0f}, {6.1f, 6.1f}}) {
+    land.SetCooldownTimer(local);
+    StepFrames();
+    EXPECT_NEAR(land.CooldownTimer(), followed, 0.05f);
+  }
+  EXPECT_EQ(land.CompleteGroupId(), kRed);
+  EXPECT_EQ(land.AreaSize(), 9);
+  EXPECT_EQ(land.GuardingCount(), 4);
 }
 
 }  // namespace
