@@ -77,7 +77,7 @@ void AcBattleHeroControl::EndFrame(float deltaTime) {
   m_latches.m_ignorePullAndPushOneFrameOnWarp = false;
   m_latches.m_trigSkillJumpAttack = false;
   m_latches.m_trgLargeDamageTrigger = false;
-  Life().UpdateDeadWait(deltaTime);
+  Life().UpdateDeadWait();
   Locomotion().UpdateMovingDistance();
   Contacts().UpdateWallCollisionEffectDelay(deltaTime);
 }

@@ -120,9 +120,10 @@ void HeroLife::SyncDeadWait(bool deadWait) {
   if (!IsLocal()) SetDeadWait(deadWait, 0);
 }
 
-void HeroLife::UpdateDeadWait(float deltaTime) {
+void HeroLife::UpdateDeadWait() {
   if (!m_deadWait) return;
-  m_deadWaitTimer -= deltaTime;
+  // Not on the body's own clock, which all but stops during the hold.
+  m_deadWaitTimer -= AcGameTimer::Game().deltaTime();
   m_deadWait = m_deadWaitTimer > 0;
 }
 

@@ -21,7 +21,7 @@ class HeroLife : public HeroUnit {
   // An attacker can hold a death back for a few seconds; only that attacker can release it.
   void SetDeadWait(bool deadWait, int userId);
   bool GetDeadWait() const { return m_deadWait; }
-  void UpdateDeadWait(float deltaTime);
+  void UpdateDeadWait();
 
   // From snapshots
   void SyncDeadWait(bool deadWait);

@@ -1,0 +1,158 @@
+#include "battle/hero/combat/hero_attack.h"
+#include "battle/hero/combat/hero_capture.h"
+#include "battle/hero/combat/hero_life.h"
+#include "battle/hero/hero_control_fixture.h"
+#include "battle/hero/skill/hero_skills.h"
+#include "battle/players/battle_param.h"
+#include "battle/players/battle_player.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/land/stage_land.h"
+#include "engine/anim/anim_graph.h"
+#include "engine/anim/animator.h"
+#include "engine/base/random.h"
+#include "masterdata/tunables/tunables_table.h"
+
+namespace varnex {
+namespace {
+
+class HeroCombatTest : public HeroControlTest {
+ protected:
+  static AcBattleHero& StandEnemy(float distance) {
+    Stand(Enemy(), kForward * distance);
+    Enemy().Hero()->SetObjectGaugeParam(1'000'000);
+    return *Enemy().Hero();
+  }
+
+  static void StandAt(const AcStageLand& land) {
+    Own().Warp(land.Position() + kBack * (land.Radius() + 1), true);
+  }
+};
+
+TEST_F(HeroCombatTest, SwingsAtAnEnemyInReachUntilTheStickMoves) {
+  StartOnSlab();
+  AcBattleHero& enemy = StandEnemy(1.5f);
+  ASSERT_TRUE(StepUntil([] { return Body().IsAttacking(); }, 2));
+  EXPECT_EQ(Own().TargetObj(), &enemy);
+
+  // Each swing is a state of its own, and lands once.
+  for (int swing = 0; swing < 4; ++swing) {
+    const int state = Body().GetStateHash();
+    const int before = Own().IncreaseAttackCount();
+    ASSERT_TRUE(StepUntil([&] { return Body().GetStateHash() != state; }, 3));
+    EXPECT_EQ(Own().IncreaseAttackCount() - before - 1, 1) << swing;
+    Stand(Enemy(), Offset() + kForward * 1.5f);
+  }
+  EXPECT_LT(enemy.Hp(), enemy.MaxHp());
+  EXPECT_TRUE(Hold(kBack, false, 2, [] { return Body().IsMoving(); }));
+  EXPECT_EQ(Own().TargetObj(), nullptr);
+}
+
+TEST_F(HeroCombatTest, LeavesAnEnemyBehindAWallAlone) {
+  StartOnSlab();
+  AddBox({0, 2, 0.8f}, {6, 4, 0.1f});
+  StandEnemy(1.6f);
+  EXPECT_FALSE(StepUntil([] { return Own().TargetObj() != nullptr; }, 1));
+}
+
+TEST_F(HeroCombatTest, OnlyALongDashBecomesADashAttack) {
+  StartOnSlab();
+  Body().animator()->SetGraph(AssetLibrary::Load<AnimGraph>("Hero/rig/sprinter"));
+  for (const auto [runUp, dashAttacks] : {std::pair{4.0f, 0}, {20.0f, 1}}) {
+    Stand(Own(), kZero);
+    AcBattleHero& enemy = StandEnemy(runUp);
+    ASSERT_TRUE(StepUntil([] { return Body().IsIdle() && !Enemy().Hero()->IsRespawning(); }, 5));
+    ASSERT_TRUE(Hold(kForward, true, 5, [&] { return Offset().z > runUp - 2; }));
+    EXPECT_TRUE(Body().IsDashing());
+    // Letting go is what strikes.
+    EXPECT_TRUE(Hold(kZero, false, 2, [&] { return enemy.Hp() < enemy.MaxHp(); }));
+    EXPECT_EQ(Own().Marks().DashAttackCount, dashAttacks);
+  }
+}
+
+TEST_F(HeroCombatTest, ACardThatCannotStartDoesNotJamTheHero) {
+  StartOnSlab();
+  Own().Latches().m_requestCardSlot = 7;
+  Own().Latches().m_reservedExecCardSlotQueue.push_back(9);
+  EXPECT_TRUE(Hold(kForward, false, 1, [] { return Body().IsMoving(); }));
+  EXPECT_FALSE(Own().IsInputSkillAttack());
+}
+
+TEST_F(HeroCombatTest, RecoversFromEveryReaction) {
+  StartOnSlab();
+  for (const auto react : {&HeroLife::MidDamage, &HeroLife::LargeDamage, &HeroLife::UpperDamage, &HeroLife::DashDamage}) {
+    (Own().Life().*react)();
+    ASSERT_TRUE(StepUntil([] { return !Body().IsIdle(); }, 1));
+    ASSERT_TRUE(Hold(kForward, false, 5, [] { return Body().IsMoving(); }));
+    ASSERT_TRUE(Hold(kZero, false, 2, [] { return Body().IsIdle(); }));
+  }
+}
+
+TEST_F(HeroCombatTest, WalkingOffFailsACaptureAndStandingCompletesIt) {
+  StartBattle({.enemies = {{}}});
+  AcStageLand& land = *AcBattleController::GetAllLandPoint().front();
+  land.CaptureLand(Enemy().Hero()->GroupId());
+  StepSeconds(3);
+  land.SetAreaSize(land.MaxAreaSize());
+  StandAt(land);
+  ASSERT_TRUE(StepUntil([] { return Body().IsLandCaptureLooping(); }, 5));
+  EXPECT_EQ(Own().Capture().captureLandId(), land.LandId());
+  ASSERT_TRUE(Hold(kBack, false, 3, [] { return Body().IsMoving(); }));
+  Hold(kZero, false, 0.1f);
+  EXPECT_NE(land.GroupId(), Body().GroupId());
+
+  StandAt(land);
+  ASSERT_TRUE(StepUntil([&] { return land.GroupId() == Body().GroupId(); }, 60));
+  ASSERT_TRUE(StepUntil([] { return Body().IsIdle() && !Own().TargetObj(); }, 5));
+  EXPECT_EQ(PlayerOf(Own()).BattlePlayerScore()->CaptureCount(), 1);
+}
+
+TEST_F(HeroCombatTest, RandomInputNeverJamsAHero) {
+  StartBattle({.enemies = {{}}});
+  for (int round = 0; round < 12; ++round) {
+    PlaceFacing(Own(), Enemy(), 1.5f);
+    for (int gesture = 0; gesture < 12; ++gesture) {
+      if (Random::Value() < 0.3f) Own().SkillAttack(gesture % 4, 0, false);
+      if (Random::Value() < 0.2f) Own().Life().Taunt();
+      if (Random::Value() < 0.2f) Own().InputBackStep();
+      if (Random::Value() < 0.1f && !Own().IsDead()) Own().Life().LargeDamage();
+      const Vec3 stick = AngleAxis(Random::Range(0.0f, 360.0f), kUp) * kForward;
+      Own().SetIsHeroActionEnabled(Random::Value() < 0.2f);
+      Hold(Random::Value() < 0.5f ? stick : kZero, Own().IsHeroActionEnabled(), Random::Range(0.0f, 0.4f));
+    }
+    Own().SetIsHeroActionEnabled(false);
+    ASSERT_TRUE(Hold(kLeft, false, 15, [] { return Body().IsMoving() && Own().Skills().CanSkillAttack(); })) << round;
+  }
+}
+
+TEST_F(HeroCombatTest, DiesOnceOutsideTheAreaAndRespawnsOnTime) {
+  StartOnSlab();
+  const int generation = Body().GenerateCount();
+  Own().Warp(kUp * (AcBattleParam::Instance()->RESTRICTED_PARAM.y - 1), true);
+  ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 1));
+  StepSeconds(AcMasterDataAll::GetById("HR_RESPAWN_TIME")->param1 - 0.2f);
+  EXPECT_TRUE(Own().IsDead());
+  ASSERT_TRUE(StepUntil([] { return Body().IsRespawning(); }, 0.5f));
+  EXPECT_TRUE(Body().IsMutekiNotHide(false));
+  EXPECT_EQ(Body().Hp(), Body().MaxHp());
+
+  ASSERT_TRUE(StepUntil([] { return Body().IsIdle(); }, 5));
+  StepFrames(2);
+  EXPECT_FALSE(Body().IsMutekiNotHide(false));
+  EXPECT_EQ(Body().GenerateCount(), generation + 1);
+  EXPECT_EQ(PlayerOf(Own()).GetDeathCount(), 1);
+}
+
+TEST_F(HeroCombatTest, OnlyItsHolderOrTimeReleasesAHeldDeath) {
+  StartOnSlab();
+  Own().Life().SetDeadWait(true, 7);
+  Body().SetHp(0);
+  StepFrames(3);
+  Own().Life().SetDeadWait(false, 8);
+  StepFrames(3);
+  EXPECT_TRUE(Own().IsDeadReserve());
+  EXPECT_FALSE(Own().IsDead());
+  EXPECT_TRUE(StepUntil([] { return Own().IsDead(); }, 4));
+}
+
+}  // namespace
+}  // namespace varnex
