@@ -79,7 +79,8 @@ TEST_F(HeroCombatTest, ACardThatCannotStartDoesNotJamTheHero) {
 
 TEST_F(HeroCombatTest, RecoversFromEveryReaction) {
   StartOnSlab();
-  for (const auto react : {&HeroLife::MidDamage, &HeroLife::LargeDamage, &HeroLife::UpperDamage, &HeroLife::DashDamage}) {
+  for (const auto react : {&HeroLife::MidDamage, &HeroLife::LargeDamage, &HeroLife::UpperDamage,
+                           &HeroLife::DashDamage}) {
     (Own().Life().*react)();
     ASSERT_TRUE(StepUntil([] { return !Body().IsIdle(); }, 1));
     ASSERT_TRUE(Hold(kForward, false, 5, [] { return Body().IsMoving(); }));
@@ -117,10 +118,13 @@ TEST_F(HeroCombatTest, RandomInputNeverJamsAHero) {
       if (Random::Value() < 0.1f && !Own().IsDead()) Own().Life().LargeDamage();
       const Vec3 stick = AngleAxis(Random::Range(0.0f, 360.0f), kUp) * kForward;
       Own().SetIsHeroActionEnabled(Random::Value() < 0.2f);
-      Hold(Random::Value() < 0.5f ? stick : kZero, Own().IsHeroActionEnabled(), Random::Range(0.0f, 0.4f));
+      Hold(Random::Value() < 0.5f ? stick : kZero, Own().IsHeroActionEnabled(),
+           Random::Range(0.0f, 0.4f));
     }
     Own().SetIsHeroActionEnabled(false);
-    ASSERT_TRUE(Hold(kLeft, false, 15, [] { return Body().IsMoving() && Own().Skills().CanSkillAttack(); })) << round;
+    ASSERT_TRUE(Hold(kLeft, false, 15, [] {
+      return Body().IsMoving() && Own().Skills().CanSkillAttack();
+    })) << round;
   }
 }
 

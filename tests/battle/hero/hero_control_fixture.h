@@ -36,12 +36,15 @@ class HeroControlTest : public BattleTest {
   }
 
   // Holds the stick for that long, or until the condition holds.
-  static bool Hold(Vec3 direction, bool dash, float seconds,
-                   const std::function<bool()>& until = [] { return false; }) {
-    return StepUntil([&] {
-      Own().Input().SetMoveDir(direction, dash, 0);
-      return until();
-    }, seconds);
+  static bool Hold(
+      Vec3 direction, bool dash, float seconds,
+      const std::function<bool()>& until = [] { return false; }) {
+    return StepUntil(
+        [&] {
+          Own().Input().SetMoveDir(direction, dash, 0);
+          return until();
+        },
+        seconds);
   }
 
   static AcBattleHero& Body() { return *Own().Hero(); }

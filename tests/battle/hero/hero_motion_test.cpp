@@ -5,8 +5,8 @@
 #include "battle/hero/motion/steering.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
-#include "battle/stage/gimmicks/belt_conveyor.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/stage/gimmicks/belt_conveyor.h"
 #include "battle/stage/land/stage_land.h"
 #include "masterdata/hero/hero_move_table.h"
 #include "protocol/structure/geometry.h"
@@ -85,7 +85,8 @@ TEST_F(HeroMotionTest, AnUpwardPushLiftsItAndItLandsAgain) {
 TEST_F(HeroMotionTest, APullEndsAtItsPointAndCancelsSlides) {
   StartOnSlab();
   HeroForces& forces = Own().Forces();
-  forces.MoveSlideInfos().push_back(MakePtr<MoveSlideInfo>(MoveSlideInfo{.speed = kLeft, .cancelable = true}));
+  forces.MoveSlideInfos().push_back(
+      MakePtr<MoveSlideInfo>(MoveSlideInfo{.speed = kLeft, .cancelable = true}));
   forces.Pull(kCentre + kRight * 5.0f, battle::PULL_PRIORITY::SKILL);
   ASSERT_TRUE(StepUntil([&] { return !forces.IsPulling(); }, 2));
   EXPECT_NEAR(Offset().x, 5, 0.11f);
@@ -95,7 +96,8 @@ TEST_F(HeroMotionTest, APullEndsAtItsPointAndCancelsSlides) {
 TEST_F(HeroMotionTest, ASlideMayEndItselfAndABeltStopsAtAWall) {
   StartOnSlab();
   auto& slides = Own().Forces().MoveSlideInfos();
-  slides.push_back(MakePtr<MoveSlideInfo>(MoveSlideInfo{.speed = kRight * 30.0f, .onUpdate = [&](MoveSlideInfo&, float) { slides.clear(); }}));
+  slides.push_back(MakePtr<MoveSlideInfo>(MoveSlideInfo{
+      .speed = kRight * 30.0f, .onUpdate = [&](MoveSlideInfo&, float) { slides.clear(); }}));
   StepFrames(5);
   EXPECT_NEAR(Offset().x, 1, 0.01f);
 
@@ -120,10 +122,13 @@ TEST_F(HeroMotionTest, ABotFollowsItsPathToEveryLand) {
   bot.SetIsBattleHeroAiEnable(true);
   bot.SetIsScriptControllableAI(true);
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
-    EXPECT_TRUE(StepUntil([&] {
-      bot.SetTarget(land->Position(), land);
-      return Distance(bot.Position(), land->Position()) < 4;
-    }, 40)) << land->LandId();
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          bot.SetTarget(land->Position(), land);
+          return Distance(bot.Position(), land->Position()) < 4;
+        },
+        40))
+        << land->LandId();
   }
 }
 
