@@ -12,6 +12,7 @@
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "support/battle/battle_fixture.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -179,18 +180,12 @@ TEST_F(HeroSkillsTest, TimeScalesMultiplyAcrossCategoriesAndHealsTickEachSecond)
 
 TEST_F(HeroSkillsTest, ALowHpPassiveComesAndGoesWithItsThreshold) {
   AcHeroReal& real = *Own().HeroReal().HeroRealLink();
-  const auto passive = Grow({.id = HR_PASSIVE09,
-                             .area_shape = MASTER_HERO_ID::AREA_CIRCLE,
-                             .effect_type = 10,
-                             .target = TARGET_ME,
-                             .skill_type1 = SKILL_UP_ATTACK,
-                             .skill_type1_param1_min = 2,
-                             .skill_type1_param1_max = 2,
-                             .skill_type1_param2_min = 100,
-                             .skill_type1_param2_max = 100,
-                             .skill_type1_param3 = 30});
+  SetRows<AcMasterDataCardSkill>(
+      "id,area_shape,effect_type,target,skill_type1,skill_type1_param1_min,skill_type1_param1_max,"
+      "skill_type1_param2_min,skill_type1_param2_max,skill_type1_param3\n"
+      "HR_PASSIVE09,AREA_CIRCLE,10,TARGET_ME,SKILL_UP_ATTACK,100,100,2,2,30");
   real.OverwriteMasterData({real.HeroRecordLink(), real.HeroSpecialRecordLink(),
-                            passive->SkillParamLink(), real.HeroActionRecordLink()});
+                            AcMasterDataCardSkill::GetById(HR_PASSIVE09), real.HeroActionRecordLink()});
   Own().HeroReal().RecalcStatus();
   Body().SetMaxHp(100);
   for (const auto& [hp, isOn] : {std::pair{31, false}, {30, true}, {50, false}}) {
