@@ -185,7 +185,8 @@ TEST_F(HeroSkillsTest, ALowHpPassiveComesAndGoesWithItsThreshold) {
       "skill_type1_param2_min,skill_type1_param2_max,skill_type1_param3\n"
       "HR_PASSIVE09,AREA_CIRCLE,10,TARGET_ME,SKILL_UP_ATTACK,100,100,2,2,30");
   real.OverwriteMasterData({real.HeroRecordLink(), real.HeroSpecialRecordLink(),
-                            AcMasterDataCardSkill::GetById(HR_PASSIVE09), real.HeroActionRecordLink()});
+                            AcMasterDataCardSkill::GetById(HR_PASSIVE09),
+                            real.HeroActionRecordLink()});
   Own().HeroReal().RecalcStatus();
   Body().SetMaxHp(100);
   for (const auto& [hp, isOn] : {std::pair{31, false}, {30, true}, {50, false}}) {
