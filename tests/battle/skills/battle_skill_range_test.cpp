@@ -119,6 +119,43 @@ TEST_F(SkillObjectsTest, EachHarmfulKindHurtsAndLeavesNothingBehind) {
   }
 }
 
+TEST_F(SkillObjectsTest, EachFieldKindHoldsWhileItStands) {
+  const std::tuple<int, int, Potency> kinds[] = {
+      {SKILL_SET_DOWN_ATTACK, TARGET_ENEMY, Potency::Attack},
+      {SKILL_SET_DOWN_DEFENCE, TARGET_ENEMY, Potency::Defence},
+      {SKILL_SET_DOWN_SPEED, TARGET_ENEMY, Potency::Speed},
+      {SKILL_SET_DOWN_TIME, TARGET_ENEMY, Potency::Clock},
+      {SKILL_SET_UP_DEFENCE, TARGET_FRIEND, Potency::Defence},
+      {SKILL_SET_UP_SPEED, TARGET_FRIEND, Potency::Speed},
+      {SKILL_SET_UP_TIME, TARGET_FRIEND, Potency::Clock}};
+  PlaceFacing(Own(), Enemy(), 3);
+  for (const auto& [type, target, potency] : kinds) {
+    SCOPED_TRACE(type);
+    const float factor = target == TARGET_ENEMY ? 0.5f : 2;
+    const AcBattleHeroControl& holder = target == TARGET_ENEMY ? Enemy() : Own();
+    Lay({type, 1, factor}, target);
+    StepSeconds(3.5f);
+    EXPECT_EQ(Factor(holder, potency), factor);
+    StepSeconds(1);
+    EXPECT_EQ(Factor(holder, potency), 1);
+  }
+}
+
+TEST_F(SkillObjectsTest, EachHealingKindHeals) {
+  const Effect kinds[] = {{SKILL_SET_LIFE, 2, 0.1f},
+                          {SKILL_REMOTE_HEAL, 0.5f, 0.1f},
+                          {SKILL_REMOTE_HEAL_OVER_TIME, 0.5f, 0.1f, 0, 2}};
+  PlaceFacing(Own(), Enemy(), 2);
+  for (const Effect& kind : kinds) {
+    SCOPED_TRACE(kind.skillType);
+    for (AcBattleHeroControl* hero : {&Own(), &Enemy()}) hero->Hero()->SetHp(100);
+    Lay(kind, TARGET_FRIEND);
+    StepSeconds(6);
+    EXPECT_GT(Own().Hero()->Hp(), 100);
+    EXPECT_EQ(Enemy().Hero()->Hp(), 100);
+  }
+}
+
 TEST_F(SkillObjectsTest, FieldsWithoutAnIntervalTickOnceAFrameAndEnd) {
   PlaceFacing(Own(), Enemy(), 2);
   for (const int type : {SKILL_HERO_DAMAGE_FIELD, SKILL_HERO_PUSH_FIELD}) {

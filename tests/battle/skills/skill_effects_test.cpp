@@ -105,6 +105,77 @@ TEST_F(SkillEffectsTest, HitsAndHealsChangeLifeAndThenStop) {
   }
 }
 
+TEST_F(SkillEffectsTest, MovingEffectsMoveTheRightHero) {
+  enum class Outcome { Farther, Nearer, Airborne };
+  const std::pair<Effect, Outcome> cases[] = {
+      {{SKILL_PUSH, 10, 0.3f}, Outcome::Farther},
+      {{SKILL_PUSH_LARGE_DAMAGE, 12, 0.25f}, Outcome::Farther},
+      {{SKILL_LARGE_DAMAGE, 0.1f, 8}, Outcome::Farther},
+      {{SKILL_UPPER_DAMAGE, 0.1f, 9, 2}, Outcome::Airborne},
+      {{SKILL_JUMP, 0, 9}, Outcome::Airborne},
+      {{SKILL_PULL, 1}, Outcome::Nearer},
+      {{SKILL_TELEPORT_ATTACK}, Outcome::Nearer},
+      {{SKILL_RETURN_NO_HEAL}, Outcome::Farther},
+  };
+  StartDuel();
+  for (const auto& [effect, outcome] : cases) {
+    SCOPED_TRACE(effect.skillType);
+    PlaceFacing(Own(), Enemy(), 6);
+    StepFrames(5);
+    const float ground = Enemy().Position().y;
+    Cast(MakeSkill(effect, TARGET_ENEMY, MASTER_HERO_ID::AREA_CIRCLE), Enemy());
+    const auto hasMoved = [&] {
+      const float gap = Distance(Own().Position(), Enemy().Position());
+      if (outcome == Outcome::Airborne) return Enemy().Position().y > ground + 1;
+      return outcome == Outcome::Farther ? gap > 7 : gap < 4;
+    };
+    EXPECT_TRUE(StepUntil(hasMoved, 2));
+    StepSeconds(4);
+  }
+}
+
+TEST_F(SkillEffectsTest, RemovingEffectsTakeWhatTheyName) {
+  const Effect buff{SKILL_UP_ATTACK, 60, 2};
+  const Effect debuff{SKILL_SILENT, 60};
+  const std::pair<Effect, Effect> cases[] = {
+      {debuff, {SKILL_REPAIR}},
+      {debuff, {SKILL_REPAIR_NON_AREA_POISON_SILENCE}},
+      {debuff, {SKILL_REMOVE_DEBUFF, SKILL_SILENT}},
+      {buff, {SKILL_DESTROY_BUFF, SKILL_UP_ATTACK}},
+      {buff, {SKILL_DESTROY_BUFF_DEBUFF, SKILL_UP_ATTACK}},
+      {buff, {SKILL_MULTI_DESTROY_BUFF, SKILL_TYPE_SUPPORT}},
+  };
+  StartDuel();
+  for (const auto& [held, remover] : cases) {
+    SCOPED_TRACE(remover.skillType);
+    for (const Effect& effect : {held, remover}) {
+      Cast(MakeSkill(effect, TARGET_ENEMY), Enemy());
+      StepFrames(3);
+      EXPECT_EQ(Enemy().Hero()->HasBuffDebuffByEffectId(held.skillType),
+                effect.skillType == held.skillType);
+    }
+  }
+}
+
+TEST_F(SkillEffectsTest, ProtectionsChangeWhatAHitTakes) {
+  StartDuel();
+  AcBattleHero& victim = *Enemy().Hero();
+  const auto lossUnder = [&](const Effect& protection) {
+    victim.ClearBuffDebuff();
+    victim.SetHp(victim.MaxHp() / 2);
+    for (const Effect& effect : {protection, Effect{SKILL_DAMAGE, 1}}) {
+      Cast(MakeSkill(effect, TARGET_ENEMY), Enemy());
+      StepFrames(4);
+    }
+    return victim.MaxHp() / 2 - victim.Hp();
+  };
+  const int plain = lossUnder({});
+  EXPECT_NEAR(lossUnder({SKILL_GUARD, 5, 0.5f}), plain * 0.5, 1);
+  EXPECT_NEAR(lossUnder({SKILL_DECREASE_DAMAGE, 5, 0.25f}), plain * 0.25, 1);
+  EXPECT_GT(lossUnder({SKILL_AMPLIFY_DAMAGE, 5, 2}), plain);
+  EXPECT_LT(lossUnder({SKILL_DAMEGE_TO_LIFE, 5, 1}), 0);
+}
+
 // Each card is played through the hero's own animation, with an enemy just in front.
 class EveryCardTest : public SkillTest, public ::testing::WithParamInterface<int> {};
 
