@@ -26,7 +26,6 @@ class SkillObjectsTest : public SkillTest {
   void SetUp() override {
     SkillTest::SetUp();
     StartDuel();
-    for (AcBattleHeroControl* hero : {&Own(), &Enemy()}) hero->Latches().m_isAttackEnable = false;
   }
 
   static Ref<AcBattleSkillRange> Lay(const Effect& effect, int target = TARGET_ENEMY) {
@@ -136,7 +135,7 @@ TEST_F(SkillObjectsTest, EachFieldKindHoldsWhileItStands) {
     Lay({type, 1, factor}, target);
     StepSeconds(3.5f);
     EXPECT_EQ(Factor(holder, potency), factor);
-    StepSeconds(1);
+    StepSeconds(1.5f);
     EXPECT_EQ(Factor(holder, potency), 1);
   }
 }

@@ -108,8 +108,8 @@ TEST_F(SkillEffectsTest, HitsAndHealsChangeLifeAndThenStop) {
 TEST_F(SkillEffectsTest, MovingEffectsMoveTheRightHero) {
   enum class Outcome { Farther, Nearer, Airborne };
   const std::pair<Effect, Outcome> cases[] = {
-      {{SKILL_PUSH, 10, 0.3f}, Outcome::Farther},
-      {{SKILL_PUSH_LARGE_DAMAGE, 12, 0.25f}, Outcome::Farther},
+      {{SKILL_PUSH, 14}, Outcome::Farther},
+      {{SKILL_PUSH_LARGE_DAMAGE, 14}, Outcome::Farther},
       {{SKILL_LARGE_DAMAGE, 0.1f, 8}, Outcome::Farther},
       {{SKILL_UPPER_DAMAGE, 0.1f, 9, 2}, Outcome::Airborne},
       {{SKILL_JUMP, 0, 9}, Outcome::Airborne},

@@ -17,10 +17,11 @@ class SkillTest : public BattleTest {
  protected:
   using Effect = AcSkillParamGrowth::Parameter;
 
-  // Too far apart for normal attacks.
+  // Neither makes normal attacks.
   void StartDuel() {
     StartBattle({.enemies = {{}}});
     PlaceFacing(Own(), Enemy(), 12);
+    Own().Latches().m_isAttackEnable = Enemy().Latches().m_isAttackEnable = false;
     StepFrames(5);
   }
 
