@@ -6,7 +6,7 @@ namespace varnex {
 class AcBattleObject;
 
 // Flies its object toward a target.
-// TODO(battle/presentation): the flight; then add it to content/Fx/archetypes/shot.prefab.yaml.
+// TODO(battle/presentation): the flight; then add it to Fx/skill_archetypes/shot.
 class AcBattleFxMoveToTarget final : public Component {
  public:
   void SetTarget(AcBattleObject* targetObject) {}
