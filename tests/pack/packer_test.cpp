@@ -102,5 +102,19 @@ TEST(Families, YieldOneSourcePerRowInPlaceOfTheTemplate) {
   EXPECT_THAT(problems, ElementsAre("content/F/all.family.yaml:7: no value for ${a}"));
 }
 
+TEST(Families, MakeEachMemberFromEachRowAndASharedOneFromTheFirst) {
+  const std::string family =
+      "rows: [{n: 1}, {n: 2}]\n"
+      "members: {'F/own${n}': {template: t.txt, k: a}, F/shared: {template: t.txt, k: b}}";
+  std::vector<std::string> problems;
+  std::vector<std::string> made;
+  for (const Source& source :
+       ExpandFamilies({MakeSource("F/all.family.yaml", family), MakeSource("F/t.txt", "${k}${n}")},
+                      problems)) {
+    made.push_back(source.path + " " + source.bytes);
+  }
+  EXPECT_THAT(made, ElementsAre("F/own1 a1", "F/own2 a2", "F/shared b1"));
+}
+
 }  // namespace
 }  // namespace varnex::pack
