@@ -36,7 +36,6 @@ struct AssetLoaderHooks {
   std::function<Observable<Ptr<DownloadProgressDialog>>()> showDownloadDialog;
 
   // Fades the waiting-screen minigame in or out, with colour index 0.
-  // TODO(minigame): set this.
   std::function<void(bool visible)> setMiniGameVisible;
 
   // Registers or unregisters a SuppressSleepTimeout on the loader's object.

@@ -1,0 +1,20 @@
+#include "minigame/mini_game_base.h"
+
+#include "engine/base/time.h"
+#include "minigame/mini_game_body.h"
+
+namespace varnex {
+
+void minigame::Buttons::Set(BTN_ID button, bool held) {
+  m_held = held ? m_held | Bit(button) : m_held & ~Bit(button);
+}
+
+void minigame::Buttons::Latch() { m_atStepBefore = std::exchange(m_atStep, m_held); }
+
+Routine minigame::ShownSeconds(Ref<Component> shown, float seconds) {
+  for (; seconds > 0; seconds -= Time::Delta()) co_await ShownStep(*shown);
+}
+
+const minigame::Buttons& AcMiniGameBase::Keys() const { return m_body->Keys(); }
+
+}  // namespace varnex

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/enum.h"
+#include "engine/scene/component.h"
+
+namespace varnex {
+
+class AcMiniGameBody;
+
+namespace minigame {
+
+VARNEX_ENUM(BTN_ID, SELECT, START, A, B);
+
+// The console's buttons. A trigger lasts for one physics step.
+class Buttons {
+ public:
+  void Set(BTN_ID button, bool held);
+  void Latch();
+
+  bool IsPress(BTN_ID button) const { return m_held & Bit(button); }
+  bool IsTrigOn(BTN_ID button) const { return m_atStep & ~m_atStepBefore & Bit(button); }
+  bool IsTrig(BTN_ID button) const { return (m_atStep ^ m_atStepBefore) & Bit(button); }
+  bool IsTrigOnAny() const { return m_atStep & ~m_atStepBefore; }
+  bool IsTrigOffAny() const { return ~m_atStep & m_atStepBefore; }
+
+ private:
+  static uint32_t Bit(BTN_ID button) { return 1u << static_cast<int>(button); }
+
+  uint32_t m_held = 0;
+  uint32_t m_atStep = 0;
+  uint32_t m_atStepBefore = 0;
+};
+
+// Waits for the next physics step in which the component's object is shown and the condition
+// holds, so that a routine that RunRoutine started pauses while the console is hidden.
+class [[nodiscard]] ShownStep : public Wait {
+ public:
+  explicit ShownStep(const Component& shown, std::function<bool()> condition = nullptr)
+      : m_shown(shown), m_condition(std::move(condition)) {}
+
+  bool await_ready() const { return false; }
+  bool IsOver() override { return m_shown.Object().IsActive() && (!m_condition || m_condition()); }
+  Phase PolledIn() const override { return Phase::AfterPhysicsStep; }
+
+ private:
+  const Component& m_shown;
+  std::function<bool()> m_condition;
+};
+
+// Counts only the time for which the component's object is shown.
+Routine ShownSeconds(Ref<Component> shown, float seconds);
+
+}  // namespace minigame
+
+// A game for the handheld console.
+class AcMiniGameBase : public Component {
+ public:
+  void SetBody(Ref<AcMiniGameBody> body) { m_body = body; }
+  const minigame::Buttons& Keys() const;
+
+  // Once per physics step, with that step's triggers.
+  virtual void onFixedUpdate(float dt) {}
+
+ protected:
+  Ref<AcMiniGameBody> m_body;
+};
+
+}  // namespace varnex

@@ -1,0 +1,269 @@
+#include "engine/anim/clip_player.h"
+#include "engine/anim/tween/tween.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/graphics/image.h"
+#include "masterdata/records/vocabulary/general_ids.h"
+#include "masterdata/story/story_table.h"
+#include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "minigame/mini_game_base.h"
+#include "minigame/story/message_window.h"
+#include "minigame/story/stage_parts.h"
+
+namespace varnex {
+namespace {
+
+using minigame::BTN_ID;
+using minigame::PlayGroup;
+namespace Id = MASTER_LOVEVARNEX_ID;
+using Command = Ptr<const AcMasterDataLoveVarnexRecord>;
+
+constexpr int kVariations = 6;
+constexpr int TITLE_TWEEN_GROUPID_IN = 0;
+constexpr int TITLE_TWEEN_GROUPID_OUT = 1;
+constexpr int kEndingGroup = 0;
+constexpr float kHalfBlackAlpha = 0.7f;
+constexpr Color kBlackCover{0, 0, 0, 1};
+constexpr Color kWhiteCover{1, 1, 1, 1};
+
+std::string GetText(TextId id) {
+  return AcMasterDataText::GetText(TEXT_GROUP_INDEX::LOVEVARNEX, id);
+}
+float RateOrOne(float rate) { return rate > 0 ? rate : 1; }
+
+bool IsStartWait(const Command& command) {
+  const auto wait = command.As<const AcMasterDataLoveVarnexWaitRecord>();
+  return wait && wait->type == Id::WAIT_TYPE_START;
+}
+
+}  // namespace
+
+// The dating story: plays one of six scripts from the tables. The commands before a script's start
+// wait build the scene behind the title.
+class AcMiniGameLoveVarnex final : public AcMiniGameBase {
+ public:
+  static void Describe(Schema<AcMiniGameLoveVarnex>& schema) {
+    schema.VARNEX_FIELD(m_goPressAnyKeyToStart).Required();
+    schema.VARNEX_FIELD(m_goTitle).Required();
+    schema.VARNEX_FIELD(m_goEndingRoot).Required();
+    schema.VARNEX_FIELD(m_defaultFadeTime);
+    schema.VARNEX_FIELD(m_waitStart);
+    schema.VARNEX_FIELD(m_waitTitle);
+    schema.VARNEX_FIELD(m_waitLock);
+    schema.VARNEX_FIELD(m_imageBg).Required();
+    schema.VARNEX_FIELD(m_allFade).Required();
+    schema.VARNEX_FIELD(m_heroFade).Required();
+    schema.VARNEX_FIELD(m_bgFade).Required();
+    schema.VARNEX_FIELD(m_MessageWindow).Required();
+    schema.VARNEX_FIELD(m_Choose).Required();
+    schema.VARNEX_FIELD(m_heroL).Required();
+    schema.VARNEX_FIELD(m_heroR).Required();
+    schema.VARNEX_FIELD(m_heroC).Required();
+    schema.VARNEX_FIELD(m_animLock).Required();
+    schema.VARNEX_FIELD(m_animLockTap).Required();
+    schema.VARNEX_FIELD(m_tweenLockHide).Required();
+  }
+
+ private:
+  void OnStart() override { Own(RunRoutine(Play())); }
+
+  void OnEnable() override {
+    const auto setting =
+        AcMasterDataAll::IsLoaded() ? AcMasterDataAll::GetById("LOVE_VARNEX_SETTING1") : nullptr;
+    if (!setting) return;
+    m_MessageWindow->SetHeartSpeed(setting->param1);
+    m_MessageWindow->SetSafeDistance(setting->param2);
+  }
+
+  minigame::ShownStep Step(std::function<bool()> condition = nullptr) const {
+    return minigame::ShownStep(*this, std::move(condition));
+  }
+
+  // A game over tells the same story again; an ending is followed by any.
+  Routine Play() {
+    for (int variation = 0;;) {
+      if (!m_isGameOver) variation = Random::Range(1, kVariations + 1);
+      ResetGame();
+      AcMasterDataLoveVarnex::RequestLoad(variation);
+      AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX::LOVEVARNEX);
+      co_await StateSetup();
+      co_await StateTitle();
+      while (!m_isGameOver && HasCommands()) {
+        co_await Step();
+        co_await ExecCommand(NextCommand());
+      }
+      if (!m_isGameOver) co_await StateEnd();
+    }
+  }
+
+  void ResetGame() {
+    m_allFade->SetOut(kBlackCover);
+    m_heroFade->SetIn();
+    m_bgFade->SetIn();
+    minigame::HoldGroup(*m_goTitle, TITLE_TWEEN_GROUPID_OUT, 0);
+    minigame::HoldGroup(*m_goTitle, TITLE_TWEEN_GROUPID_IN, 0);
+    m_MessageWindow->ResetGame();
+    m_Choose->ResetGame();
+    for (AcMiniGameLoveVarnexHero* figure : {m_heroL, m_heroR, m_heroC}) figure->ResetGame();
+    m_goEndingRoot->SetActive(false);
+    m_masterDataIndex = 0;
+    m_isGameOver = false;
+  }
+
+  Routine StateSetup() {
+    co_await minigame::ShownSeconds(this, m_waitStart);
+    m_allFade->Fade(kBlackCover, 1, 0);
+    co_await Step([this] {
+      return m_allFade->IsComplete() && AcMasterDataLoveVarnex::IsLoaded() &&
+             AcMasterDataText::IsTextReady(TEXT_GROUP_INDEX::LOVEVARNEX);
+    });
+    while (HasCommands()) {
+      const Command command = NextCommand();
+      if (IsStartWait(command)) break;
+      co_await ExecCommand(command);
+    }
+  }
+
+  Routine StateTitle() {
+    const double shownAt = Time::Real();
+    co_await PlayGroup(m_goTitle, TITLE_TWEEN_GROUPID_IN);
+    co_await Step([&] { return Time::Real() - shownAt >= m_waitTitle; });
+    m_goPressAnyKeyToStart->SetActive(true);
+    co_await Step([this] { return Keys().IsTrigOffAny(); });
+    m_goPressAnyKeyToStart->SetActive(false);
+    co_await PlayGroup(m_goTitle, TITLE_TWEEN_GROUPID_OUT);
+  }
+
+  Routine StateEnd() {
+    m_allFade->Fade(kBlackCover, m_defaultFadeTime * 2, 1);
+    co_await Step([this] { return m_allFade->IsComplete(); });
+    m_goEndingRoot->SetActive(true);
+    co_await PlayGroup(m_goEndingRoot, kEndingGroup);
+  }
+
+  bool HasCommands() const { return m_masterDataIndex < AcMasterDataLoveVarnex::Count(); }
+  Command NextCommand() { return AcMasterDataLoveVarnex::GetByIndex(m_masterDataIndex++); }
+
+  Routine ExecCommand(Command command) {
+    if (const auto message = command.As<const AcMasterDataLoveVarnexMessageRecord>()) {
+      co_await ExecMessage(*message);
+    } else if (const auto picture = command.As<const AcMasterDataLoveVarnexSetHeroRecord>()) {
+      if (auto* figure = GetTargetHero(picture->target)) figure->ChangeImage(picture->sprName);
+    } else if (const auto clip = command.As<const AcMasterDataLoveVarnexPlayHeroRecord>()) {
+      if (auto* figure = GetTargetHero(clip->target)) figure->PlayAnimation(clip->animName);
+    } else if (const auto background = command.As<const AcMasterDataLoveVarnexSetBGRecord>()) {
+      minigame::LoadStoryPicture(*m_imageBg, background->sprName);
+    } else if (const auto fade = command.As<const AcMasterDataLoveVarnexFadeRecord>()) {
+      ExecFade(fade->type, RateOrOne(fade->speedRate));
+    } else if (const auto wait = command.As<const AcMasterDataLoveVarnexWaitRecord>()) {
+      while (wait->type == Id::WAIT_TYPE_FADE && IsFading()) co_await Step();
+    } else if (const auto game = command.As<const AcMasterDataLoveVarnexGameRecord>()) {
+      co_await ExecGame(RateOrOne(game->speedRate));
+    } else if (const auto choice = command.As<const AcMasterDataLoveVarnexChooseRecord>()) {
+      co_await ExecChoose(*choice);
+    } else if (command.As<const AcMasterDataLoveVarnexGameOverRecord>()) {
+      m_isGameOver = true;
+    }
+  }
+
+  Routine ExecMessage(AcMasterDataLoveVarnexMessageRecord message) {
+    for (AcMiniGameLoveVarnexHero* figure : {m_heroL, m_heroR, m_heroC}) {
+      figure->SetTalk(figure == GetTargetHero(message.target));
+    }
+    co_await m_MessageWindow->SetMessage(GetText(message.nameId), GetText(message.textId),
+                                         RateOrOne(message.speedRate));
+    const Command next = AcMasterDataLoveVarnex::GetByIndex(m_masterDataIndex);
+    if (next && next->CommandId() == Id::CMD_GAME) co_return;
+    m_MessageWindow->ShowHeartOnly();
+    co_await Step([this] { return Keys().IsTrigOffAny(); });
+    m_MessageWindow->HideHeartBar();
+  }
+
+  Routine ExecGame(float speedRate) {
+    m_MessageWindow->BeginTapGame(speedRate);
+    while (m_MessageWindow->IsGaming()) {
+      co_await Step();
+      if (Keys().IsTrig(BTN_ID::A)) m_MessageWindow->Tap();
+      if (m_MessageWindow->IsTapFailed()) co_await Lock();
+    }
+  }
+
+  // The price of a miss.
+  Routine Lock() {
+    m_animLock->Object().SetActive(true);
+    m_tweenLockHide->SkipToEnd(TweenDirection::Reverse);
+    m_animLock->Play();
+    for (float locked = 0; locked < m_waitLock; locked += Time::Delta()) {
+      co_await Step();
+      if (!Keys().IsTrigOn(BTN_ID::A)) continue;
+      m_animLockTap->Rewind();
+      m_animLockTap->Play();
+    }
+    m_MessageWindow->ResetTapFailed();
+    m_tweenLockHide->Replay();
+  }
+
+  Routine ExecChoose(AcMasterDataLoveVarnexChooseRecord choice) {
+    using SELECT = AcMiniGameLoveVarnexChoose::SELECT;
+    co_await m_Choose->StartChoice(GetText(choice.text1), GetText(choice.text2));
+    co_await Step([this] { return Keys().IsTrig(BTN_ID::A) || Keys().IsTrig(BTN_ID::B); });
+    const bool isFirst = Keys().IsTrig(BTN_ID::A);
+    co_await m_Choose->Select(isFirst ? SELECT::A : SELECT::B);
+    const int label =
+        AcMasterDataLoveVarnex::GetLabelCommandIndex(isFirst ? choice.label1 : choice.label2);
+    if (label > 0) m_masterDataIndex = label + 1;
+  }
+
+  // The types go through black and then white; within a colour through the three layers; and
+  // within a layer out, then in.
+  void ExecFade(int type, float rate) {
+    const float time = m_defaultFadeTime * rate;
+    if (type == Id::FADE_TYPE_HALFBLACKOUT_HERO)
+      m_heroFade->Fade(kBlackCover, time, kHalfBlackAlpha);
+    if (type < Id::FADE_TYPE_BLACKOUT_ALL || type > Id::FADE_TYPE_WHITEIN_BG) return;
+    const int step = type - Id::FADE_TYPE_BLACKOUT_ALL;
+    const std::array layers{m_allFade, m_heroFade, m_bgFade};
+    const Color color = type < Id::FADE_TYPE_WHITEOUT_ALL ? kBlackCover : kWhiteCover;
+    layers[step / 2 % layers.size()]->Fade(color, time, step % 2 == 0 ? 1 : 0);
+  }
+
+  bool IsFading() const {
+    return !m_allFade->IsComplete() || !m_heroFade->IsComplete() || !m_bgFade->IsComplete();
+  }
+
+  AcMiniGameLoveVarnexHero* GetTargetHero(int target) const {
+    if (target == Id::TARGET_LEFT) return m_heroL;
+    if (target == Id::TARGET_RIGHT) return m_heroR;
+    if (target == Id::TARGET_CENTER) return m_heroC;
+    return nullptr;
+  }
+
+  Ref<SceneObject> m_goPressAnyKeyToStart;
+  Ref<SceneObject> m_goTitle;
+  Ref<SceneObject> m_goEndingRoot;
+  float m_defaultFadeTime = 0.5f;
+  float m_waitStart = 1;
+  float m_waitTitle = 1;
+  float m_waitLock = 10;
+  Ref<UiImage> m_imageBg;
+  Ref<AcMiniGameLoveVarnexFade> m_allFade;
+  Ref<AcMiniGameLoveVarnexFade> m_heroFade;
+  Ref<AcMiniGameLoveVarnexFade> m_bgFade;
+  Ref<AcMiniGameLoveVarnexMessageWindow> m_MessageWindow;
+  Ref<AcMiniGameLoveVarnexChoose> m_Choose;
+  Ref<AcMiniGameLoveVarnexHero> m_heroL;
+  Ref<AcMiniGameLoveVarnexHero> m_heroR;
+  Ref<AcMiniGameLoveVarnexHero> m_heroC;
+  Ref<ClipPlayer> m_animLock;
+  Ref<ClipPlayer> m_animLockTap;
+  Ref<Tween> m_tweenLockHide;
+
+  // The position of the next command.
+  int m_masterDataIndex = 0;
+  bool m_isGameOver = false;
+};
+VARNEX_COMPONENT(AcMiniGameLoveVarnex);
+
+}  // namespace varnex

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace varnex {
+
+class ClipPlayer;
+class UiGroup;
+class UiImage;
+class UiRect;
+class UiText;
+
+// The story's text box. It types the lines, and hosts the game in which a running heart must be
+// tapped at the end of its bar. Its routines stand still while the console is hidden.
+class AcMiniGameLoveVarnexMessageWindow final : public Component {
+ public:
+  static void Describe(Schema<AcMiniGameLoveVarnexMessageWindow>& schema);
+
+  // Fades the old line, and the name if it changes, then types the new line.
+  Routine SetMessage(std::string name, std::string text, float speedRate);
+  // The prompt after a finished line.
+  void ShowHeartOnly();
+  // Fades the bar or the prompt.
+  void HideHeartBar() { m_isHeartShow = false; }
+
+  void SetHeartSpeed(float speed) { m_heartSpeed = speed; }
+  void SetSafeDistance(float distance) { m_safeDistance = distance; }
+  void BeginTapGame(float speedRate);
+  void Tap() { m_trgTap = true; }
+  bool IsGaming() const { return m_isGaming; }
+  // After a miss the heart waits at its start for ResetTapFailed.
+  bool IsTapFailed() const { return m_isTapFailed; }
+  void ResetTapFailed() { m_isTapFailed = false; }
+
+  void ResetGame();
+
+ private:
+  void OnUpdate() override;
+  Routine ShownFrame() const;
+  Routine ChangeName(std::string name);
+  Routine Type(std::string text, float speedRate);
+  Routine TapGame(float speedRate);
+  Routine RunHeartUntilHit(float speed);
+
+  Ref<UiText> m_textName;
+  Ref<UiText> m_textMessage;
+  Ref<UiGroup> m_canvasHeart;
+  Ref<UiGroup> m_canvasTap;
+  // Its right end is the goal.
+  Ref<UiRect> m_imageHeartFrame;
+  Ref<UiImage> m_imageHeartGauge;
+  Ref<UiRect> m_imageHeart;
+  Ref<ClipPlayer> m_animTapSuccess;
+  float m_textSpeed = 0.08f;
+  float m_heartSpeed = 8;
+  float m_safeDistance = 10;
+  float m_heartResetX = 90;
+  // Seconds after a lock in which a miss does not count.
+  float m_waitRespawnMuteki = 1;
+
+  bool m_isHeartShow = false;
+  bool m_isTapFailed = false;
+  bool m_trgTap = false;
+  bool m_isGaming = false;
+  Subscription m_gameRoutine;
+};
+
+}  // namespace varnex

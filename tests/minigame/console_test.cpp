@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/entry_point.h"
+#include "app/save/save.h"
+#include "drive/driver.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/story/story_table.h"
+#include "minigame/mini_game_body.h"
+#include "minigame/mini_game_manager.h"
+#include "minigame/score_board.h"
+#include "support/engine/frames.h"
+
+namespace varnex {
+namespace {
+
+using Main::Common::FadeType;
+using minigame::BTN_ID;
+using testing::ElementsAre;
+
+class ConsoleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    EntryPoint::StartOffline();
+    ASSERT_TRUE(StepUntil(AcMiniGameManager::IsValid));
+    AcMiniGameManager::Instance()->SetVisible(FadeType::FOWARD_IN, 0);
+  }
+
+  static AcMiniGameBody& Body() { return *AcMiniGameManager::Instance()->CurrentMiniGameBody(); }
+  static SceneObject& Part(const std::string& name) {
+    return drive::RequireObject("Display/" + name);
+  }
+  static std::string TextOf(const std::string& name) {
+    return Part(name).RequireComponent<UiText>().Text();
+  }
+  static Vec2 PlaceOf(const std::string& name) { return UiRect::Of(Part(name)).AnchoredPosition(); }
+
+  static bool WaitFor(const std::string& name, float seconds = 30) {
+    const auto isShown = [&] {
+      const SceneObject* object = drive::FindObject("Display/" + name);
+      return object && object->IsActive();
+    };
+    return StepUntil(isShown, seconds);
+  }
+
+  static void Insert(const std::string& cassette) {
+    Body().LoadCassette(cassette);
+    ASSERT_TRUE(WaitFor(cassette));
+    StepSeconds(0.1f);
+  }
+
+  static void Press(BTN_ID button, float seconds = 0.1f) {
+    Body().OnPressButton(button);
+    StepSeconds(seconds);
+    Body().OnReleaseButton(button);
+    StepSeconds(0.1f);
+  }
+
+  static void ReadLine() {
+    ASSERT_TRUE(StepUntil(IsPrompting));
+    Press(BTN_ID::START);
+    StepSeconds(0.5f);
+  }
+
+  static void PlayToChoice() {
+    ASSERT_TRUE(WaitFor("LoveVarnex/Prompt"));
+    Press(BTN_ID::START);
+    ReadLine();
+    StepSeconds(1);
+  }
+
+  static bool IsPrompting() {
+    return Part("Message/Next").RequireComponent<UiGroup>().Alpha() == 1;
+  }
+};
+
+TEST_F(ConsoleTest, TheMenuLoadsTheFocusedCassetteAndSelectWithStartReturns) {
+  ASSERT_TRUE(WaitFor("CassetteSelect"));
+  Press(BTN_ID::B);
+  Press(BTN_ID::A);
+  ASSERT_TRUE(WaitFor("ArchCastle/Title"));
+  Body().OnPressButton(BTN_ID::SELECT);
+  Press(BTN_ID::START);
+  Body().OnReleaseButton(BTN_ID::SELECT);
+  EXPECT_TRUE(WaitFor("CassetteSelect"));
+}
+
+TEST_F(ConsoleTest, AScoreRanksBelowItsEqualsAndAtTheEndOfAShortList) {
+  Insert("Shooting");
+  auto& scores = Part("Scores").RequireComponent<minigame::ScoreBoard>();
+  scores.Add(50);
+  std::vector<int> ranking{90, 50};
+  EXPECT_TRUE(scores.RegisterRanking(ranking));
+  EXPECT_THAT(ranking, ElementsAre(90, 50, 50, 0, 0));
+  ranking = {90, 80, 70, 60, 50};
+  EXPECT_FALSE(scores.RegisterRanking(ranking));
+}
+
+TEST_F(ConsoleTest, TheShooterPausesWhileHiddenAndSavesItsScore) {
+  Insert("Shooting");
+  Press(BTN_ID::A);
+  StepSeconds(1.5f);
+  const std::string paused = TextOf("Score");
+  AcMiniGameManager::Instance()->SetVisible(false);
+  StepSeconds(1);
+  AcMiniGameManager::Instance()->SetVisible(true);
+  EXPECT_EQ(TextOf("Score"), paused);
+  ASSERT_TRUE(WaitFor("Ranking", 120));
+  EXPECT_EQ(AcSave::LoadMiniGameShootingRanking().at(0), std::stoi(TextOf("Score")));
+}
+
+TEST_F(ConsoleTest, TheRunnerJumpsAndIsPushedOutByWalls) {
+  Insert("ArchCastle");
+  Press(BTN_ID::START);
+  const float ground = PlaceOf("Knight").y;
+  Press(BTN_ID::A, 0.2f);
+  EXPECT_GT(PlaceOf("Knight").y, ground + 128);
+  StepSeconds(0.7f);
+  EXPECT_NEAR(PlaceOf("Knight").y, ground, 2);
+  ASSERT_TRUE(WaitFor("GameOver", 60));
+  EXPECT_EQ(AcSave::LoadArchCastleRanking().at(0), std::stoi(TextOf("Score")));
+  ASSERT_TRUE(WaitFor("Title"));
+  EXPECT_EQ(TextOf("Score"), "000000");
+}
+
+TEST_F(ConsoleTest, TheUnkindAnswerRestartsTheSameStory) {
+  Insert("LoveVarnex");
+  PlayToChoice();
+  const int variation = AcMasterDataLoveVarnex::CurrentVariationId();
+  Press(BTN_ID::B);
+  ReadLine();
+  PlayToChoice();
+  EXPECT_EQ(AcMasterDataLoveVarnex::CurrentVariationId(), variation);
+}
+
+TEST_F(ConsoleTest, AMissedHeartLocksAndAHitLeadsToTheEnding) {
+  Insert("LoveVarnex");
+  PlayToChoice();
+  Press(BTN_ID::A);
+  ASSERT_TRUE(StepUntil([] { return PlaceOf("Heart").x > -100; }));
+  Press(BTN_ID::A);
+  ASSERT_TRUE(Part("Lock").IsActive());
+  const float start = PlaceOf("Heart").x;
+  StepSeconds(9);
+  EXPECT_EQ(PlaceOf("Heart").x, start);
+  ASSERT_TRUE(StepUntil([] { return PlaceOf("Heart").x > 195; }));
+  Press(BTN_ID::A);
+  ReadLine();
+  EXPECT_TRUE(WaitFor("Ending"));
+}
+
+}  // namespace
+}  // namespace varnex

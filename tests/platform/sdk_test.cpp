@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "app/entry_point.h"
+#include "platform/desktop/desktop_library.h"
+#include "platform/qlm/bridge/callback_manager.h"
+#include "platform/qlm/configuration.h"
+#include "platform/qlm/core.h"
+#include "platform/qlm/event_listener.h"
+#include "platform/qlm/modules/ranking.h"
+#include "support/engine/frames.h"
+
+namespace varnex::VL::Qlm {
+namespace {
+
+using namespace NativePluginUtil;
+using QLMCallbackHandler::FindAny;
+using QLMCallbackHandler::RegisterCallback;
+
+QLMCallbackManager& StartSdk() {
+  EntryPoint::StartOffline();
+  EXPECT_TRUE(QLMCore::CreateInstance());
+  return *FindComponent<QLMCallbackManager>();
+}
+
+TEST(NativeMessage, WritesAndReadsEveryKind) {
+  using Texts = std::vector<std::string>;
+  using TextMap = std::map<std::string, std::string>;
+  const std::string message =
+      MakeMessage(3, int64_t{-7}, 2.5, true, "a$b", Texts{"x", "😀"}, TextMap{{"k", "v"}});
+  EXPECT_EQ(message, "3$-7$2.5$true$3$a$b$2$1$x$2$😀$1$1$k$1$v$");
+
+  MessageReader reader(message);
+  EXPECT_EQ(reader.GetIntValue(), 3);
+  EXPECT_EQ(reader.GetIntValue(), -7);
+  EXPECT_EQ(reader.GetDoubleValue(), 2.5);
+  EXPECT_TRUE(reader.GetBoolValue());
+  EXPECT_EQ(reader.GetStringValue(), "a$b");
+  EXPECT_EQ(reader.Get<Texts>(), (Texts{"x", "😀"}));
+  EXPECT_EQ(reader.Get<TextMap>().at("k"), "v");
+  EXPECT_EQ(reader.GetIntValue(), -1);
+}
+
+TEST(NativeMessage, RefusesMalformedFields) {
+  for (const char* text : {"abc$", "5$ab$", "2$ab", "-1$"}) {
+    EXPECT_THROW(MessageReader(text).GetStringValue(), FormatError) << text;
+  }
+  EXPECT_THROW(MessageReader("999999999$").Get<std::vector<int>>(), FormatError);
+}
+
+TEST(QlmAnswers, ReachOnlyACallbackOfTheirTypeAndOnlyOnce) {
+  QLMCallbackManager& receiver = StartSdk();
+  std::vector<int> codes;
+  const int handle = RegisterCallback(
+      QLMCallback<>([&](const QLMResult& result) { codes.push_back(result.code); }));
+
+  receiver.Deliver("onTransferKey", MakeMessage(handle, "key", QLMResult()));
+  EXPECT_THROW(receiver.Deliver("onNicknameReport", MakeMessage(handle, "domain", true)),
+               FormatError);
+  receiver.Deliver("OnEventCall", MakeMessage(handle, QLMResult{.code = 5}));
+  EXPECT_TRUE(FindAny(handle));
+  receiver.Deliver("onNicknameReport", MakeMessage(handle));
+  receiver.Deliver("onNicknameReport", MakeMessage(handle, QLMResult()));
+  EXPECT_EQ(codes, (std::vector{5, -1}));
+}
+
+TEST(QlmAnswers, EventsAreDecodedOnlyForListeners) {
+  QLMCallbackManager& receiver = StartSdk();
+  receiver.Deliver("onPacketReceive", "junk$");
+  std::string data;
+  const Subscription listening = QLMEventListener::Get().onPacketReceive.Subscribe(
+      [&](const QLMPacket& packet) { data = packet.data; });
+  receiver.Deliver("onPacketReceive", MakeMessage(1, 2, 3, "aGk="));
+  EXPECT_EQ(data, "hi");
+}
+
+TEST(QlmCore, ConfiguresTheNativeSideAndALogoutLeadsToANewMember) {
+  StartSdk();
+  EXPECT_EQ(QLMConfiguration::MarketCode.Get(), "CK");
+  EXPECT_EQ(QLMConfiguration::GetConfigurationInfo(QLMConfiguration::KEY_STORE_ID), "AH");
+  EXPECT_EQ(QLMConfiguration::LaunchingZone(), QLMLaunchingZoneType::REAL_BRISEL);
+
+  const auto memberAfterLogin = [] {
+    QLMCore::LoginByGuest([](const QLMResult&) {});
+    StepFrames();
+    return QLMCore::GetMemberNo();
+  };
+  const int64_t first = memberAfterLogin();
+  EXPECT_EQ(memberAfterLogin(), first);
+  QLMCore::Logout([](const QLMResult&) {});
+  StepFrames();
+  EXPECT_EQ(QLMCore::GetMemberNo(), -1);
+  EXPECT_NE(memberAfterLogin(), first);
+}
+
+TEST(QlmRanking, AReportedScoreComesBackAndIsReleasedOnce) {
+  StartSdk();
+  std::vector<QLMScore> found;
+  QLMRanking::ReportRankingScore(12.5, 3, "", nullptr);
+  QLMRanking::QueryScores(0, {{3}},
+                          [&](const QLMResult&, std::vector<QLMScore> scores) { found = scores; });
+  StepFrames();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].GetScore(), 12.5);
+  found[0].Dispose();
+  EXPECT_EQ(DesktopLibrary::Get().ObjectCount(), 0u);
+}
+
+}  // namespace
+}  // namespace varnex::VL::Qlm

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "app/entry_point.h"
+#include "drive/driver.h"
+#include "engine/base/settings.h"
+#include "engine/device/notifications.h"
+#include "platform/platform_screens.h"
+#include "platform/services/local_notification_schedule.h"
+#include "platform/services/location_utility.h"
+#include "platform/services/url_scheme_receiver.h"
+#include "platform/web/html_blocks.h"
+#include "platform/web/web_view_base.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+namespace {
+
+using UrlScheme::UrlSchemeReceiver;
+
+TEST(LaunchUrl, QueriesAreDecodedAndRepeatedKeysJoined) {
+  using Query = std::map<std::string, std::string>;
+  const std::pair<const char*, Query> cases[] = {
+      {"?RoomId=1&roomid=2", {{"RoomId", "1,2"}}},
+      {"?a=x%2Cy&b=1+2&c=d=e", {{"a", "x,y"}, {"b", "1 2"}, {"c", "d"}}},
+      {"?flag&=1&z=%G", {{"z", "%G"}}},
+      {"", {}}};
+  for (const auto& [query, expected] : cases) {
+    EXPECT_EQ(UrlSchemeReceiver::ParsedData::Parse(std::string("varnex://go") + query).Data,
+              expected);
+  }
+}
+
+TEST(LocalNotifications, AllComebackRemindersAreCancelledOnReturn) {
+  EntryPoint::StartOffline();
+  StepFrames();
+  AcLocalNotification::SetEnable(AcLocalNotification::Type::Comeback, true);
+  AcLocalNotification::RegisterSystemLocalNotification();
+  EXPECT_EQ(Notifications::Pending().size(), 3u);
+  AcLocalNotification::UnregisterSystemLocalNotification();
+  EXPECT_TRUE(Notifications::Pending().empty());
+}
+
+TEST(Location, FailuresAreExplainedBeforeTheyAreDelivered) {
+  using enum Main::LocationUtility::ELocationState;
+  EntryPoint::StartOffline();
+  for (const auto& [setting, expected] :
+       {std::pair{"", ErrorDeviceSetting}, {"0, 0", Zero}, {"25.03, 121.56", Success}}) {
+    Settings::Override("location", setting);
+    bool explained = false;
+    PlatformScreens::Get().showInformation = [&](auto&&...) {
+      explained = true;
+      return Observe::NextFrame();
+    };
+    std::optional<Main::LocationUtility::LocationInfo> info;
+    const Subscription wait = Main::LocationUtility::GetLocationAsObservable(false).Subscribe(
+        [&](const Main::LocationUtility::LocationInfo& found) { info = found; });
+    ASSERT_TRUE(StepUntil([&] { return info.has_value(); }));
+    EXPECT_EQ(info->Result, expected);
+    EXPECT_EQ(explained, expected != Success);
+  }
+}
+
+TEST(WebView, KeepsTextImagesAndLinks) {
+  using enum HtmlBlock::Kind;
+  EXPECT_EQ(
+      ReadHtmlBlocks(
+          "<head><title>x</title></head><H1>News</H1>a <b>&amp;</b>\n b<script>no()</script>"
+          "<img src='p.png'><a href=\"game:go\">Go</a><p"),
+      (std::vector<HtmlBlock>{
+          {Heading, "News"}, {Paragraph, "a & b"}, {Image, "", "p.png"}, {Link, "Go", "game:go"}}));
+}
+
+TEST(WebView, ShowsPackedPagesButNothingOutsideTheirFolder) {
+  EntryPoint::StartOffline();
+  auto& view = *Spawn("{canvas: 0, children: [{anchor: fill, components: [AcWebViewBase]}]}")
+                    .GetComponentInChildren<AcWebViewBase>();
+  int errors = 0;
+  view.OnError().Subscribe(&view, [&] { ++errors; });
+  for (const char* page : {"../Platform/Services", "/etc/passwd", "missing.html", "about.html"}) {
+    view.Open(page, false);
+    StepFrames(3);
+  }
+  EXPECT_EQ(errors, 3);
+  drive::Execute("expect Page Three against three");
+}
+
+}  // namespace
+}  // namespace varnex
