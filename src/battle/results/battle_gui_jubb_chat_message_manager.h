@@ -1,17 +1,45 @@
 #pragma once
 
+#include "core/game_enums.h"
 #include "core/singleton.h"
 
 namespace varnex {
 
-// The comments that fly over a broadcast battle.
-// TODO(battle/results): the comments.
+class AcBattleGuiJubbChatMessage;
+
+// Flies every remark of a battle across the screen, and sends the player's own to the room.
 class AcBattleGuiJubbChatMessageManager final
     : public Singleton<AcBattleGuiJubbChatMessageManager> {
  public:
-  static void SetChatColorPink() {}
-  static void SetChatColorOrange() {}
-  static void SetRandomIconRate(float rate) {}
+  static constexpr int MAX_MESSAGE_COUNT = 5;
+
+  static void Describe(Schema<AcBattleGuiJubbChatMessageManager>& schema);
+
+  // The text is a phrase id in decimal. False if nothing is shown.
+  static bool Remark(const std::string& text, bool isOwner, int userId,
+                     const std::string& extraMessage = {});
+
+  // These tint the remarks that follow. Pink and orange mix.
+  static void SetChatColorPink() { AddColor(EChatColor::Pink); }
+  static void SetChatColorOrange() { AddColor(EChatColor::Orange); }
+  static void SetChatColorNormal();
+  static void SetRandomIconRate(float rate);
+
+  void OnCreate() override;
+
+ private:
+  static void AddColor(EChatColor color);
+  AcBattleGuiJubbChatMessage& TakeLine();
+
+  Ref<AcBattleGuiJubbChatMessage> m_pfbChatMessage;
+  std::vector<float> m_posOffsetYCenterList;
+  float m_posOffsetYRandom = 50;
+
+  std::vector<Ref<AcBattleGuiJubbChatMessage>> m_msgList;
+  size_t m_msgIndex = 0;
+  size_t m_offsetPosIndex = 0;
+  EChatColor m_chatColor = EChatColor::Normal;
+  float m_randomIconRate = 0;
 };
 
 }  // namespace varnex

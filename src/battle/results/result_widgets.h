@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "engine/scene/component.h"
+
+namespace varnex {
+class AcBattlePlayer;
+class Texture;
+class UiImage;
+}  // namespace varnex
+
+// Small chores that the result, watch and chat screens share.
+namespace varnex::ResultWidgets {
+
+using Objects = std::vector<Ref<SceneObject>>;
+using ObjectPair = std::array<Ref<SceneObject>, 2>;
+
+void SetActive(std::span<const Ref<SceneObject>> objects, bool active);
+// An index outside the list hides them all.
+void ShowOnly(std::span<const Ref<SceneObject>> objects, int index);
+// Of two children of one row or column.
+void SwapPlaces(const ObjectPair& siblings);
+// Fades by the object's alpha tween. Without one it only switches the object.
+void Fade(SceneObject& object, bool isShown);
+
+// A callback that puts the sprite on the image, if that still exists.
+std::function<void(Ptr<Texture>)> Into(const Ref<UiImage>& image);
+// In the player's costume; the placeholder for no player.
+void ShowHeroIcon(const Ref<UiImage>& image, const AcBattlePlayer* player);
+// Gives the numbers of lands that blue and red hold.
+std::pair<int, int> ShowLandCounts(const Ref<UiImage>& blue, const Ref<UiImage>& red);
+
+bool WasBackPressed();
+
+}  // namespace varnex::ResultWidgets
