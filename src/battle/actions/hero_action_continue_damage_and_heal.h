@@ -1,11 +1,24 @@
 #pragma once
 
-#include "battle/actions/hero_action.h"
+#include "battle/actions/channelled/channelled_action.h"
 
 namespace varnex {
 
-// Hurts those around its hero and heals it while it is held.
-// TODO(battle/actions): the action.
-class AcHeroActionContinueDamageAndHeal : public AcHeroAction {};
+// Hurts those around its hero, and heals the hero, while it is held.
+class AcHeroActionContinueDamageAndHeal final : public ChannelledAction {
+ public:
+  explicit AcHeroActionContinueDamageAndHeal(const Parameter& slot);
+
+ private:
+  void StartInternal() override;
+  void UpdateInternal(float elapsedTime) override;
+  void NotifyAttackDamage(AcBattleObject& target) const;
+  void NotifyAttackHeal() const;
+
+  Pulse m_damagePulse;
+  float m_DamageRatio;
+  Pulse m_healPulse;
+  float m_HealRatio;
+};
 
 }  // namespace varnex

@@ -1,17 +1,38 @@
 #pragma once
 
-#include "battle/actions/hero_action.h"
-#include "engine/scene/ref.h"
+#include "battle/actions/companions/choosing_action.h"
+#include "engine/scene/component.h"
 
 namespace varnex {
 
 class AcHeroActionEagle;
 
-// The hero action that sends the eagle out.
-// TODO(battle/actions): the action.
-class AcHeroActionEagleControl : public AcHeroAction {
+// On the template of a hero that keeps an eagle.
+class AcHeroActionEagleControlParam final : public Component {
  public:
-  Ref<AcHeroActionEagle> Eagle() const { return nullptr; }
+  static void Describe(Schema<AcHeroActionEagleControlParam>& schema);
+
+  Ref<SceneObject> m_PrefabEagle;
+};
+
+// Keeps the hero's eagle. A release sends it at the nearest enemy, or else calls it back.
+class AcHeroActionEagleControl final : public ChoosingAction {
+ public:
+  explicit AcHeroActionEagleControl(const Parameter& slot) : ChoosingAction(slot.param2) {}
+
+  // Whether the eagle can see the object well enough to go for it.
+  static bool IsPrey(AcBattleObject& object);
+
+  const Ref<AcHeroActionEagle>& Eagle() const { return m_eagle; }
+  void Dispose() override;
+
+ private:
+  void Initialize() override;
+  void StartInternal() override;
+  void UpdateChoice() override;
+  void Release(Vec3 to) override;
+
+  Ref<AcHeroActionEagle> m_eagle;
 };
 
 }  // namespace varnex

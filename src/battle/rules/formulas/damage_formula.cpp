@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "battle/actions/hero_action.h"
-#include "battle/actions/hero_action_damage_modifier_work.h"
 #include "battle/actions/hero_action_eagle.h"
 #include "battle/actions/hero_action_eagle_control.h"
 #include "battle/actions/hero_action_work.h"

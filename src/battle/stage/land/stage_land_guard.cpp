@@ -98,9 +98,8 @@ float AcStageLand::GetExpansionRatio() const {
   float ratio = 1;
   for (AcBattleObject* occupant : m_enterObjectList) {
     if (!occupant) continue;
-    for (const auto& work : occupant->HeroActionWorks()) {
-      ratio = std::max(ratio, work->GetRatioForLandExpansion());
-    }
+    ratio =
+        std::max(ratio, AcHeroActionWork::GetRatioForLandExpansion(occupant->HeroActionWorks()));
   }
   return ratio;
 }
