@@ -4,12 +4,16 @@
 
 namespace varnex {
 
-int TickClock::Advance(float seconds) {
-  if (m_interval <= 0) return 1;
-  m_elapsed += seconds;
-  const int ticks = FloorToInt(m_elapsed / m_interval);
-  m_elapsed -= static_cast<float>(ticks) * m_interval;
+int TakeTicks(float& clock, float interval) {
+  if (interval <= 0) return 1;
+  const int ticks = FloorToInt(clock / interval);
+  clock -= static_cast<float>(ticks) * interval;
   return ticks;
+}
+
+int TickClock::Advance(float seconds) {
+  m_elapsed += seconds;
+  return TakeTicks(m_elapsed, m_interval);
 }
 
 }  // namespace varnex

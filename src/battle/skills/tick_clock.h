@@ -2,6 +2,9 @@
 
 namespace varnex {
 
+// Takes the whole intervals off a clock and counts them. An interval of 0 or less gives 1.
+int TakeTicks(float& clock, float interval);
+
 // Counts how often an interval has passed. An interval of 0 or less gives one tick per advance.
 class TickClock {
  public:

@@ -6,6 +6,7 @@
 #include "battle/hero/motion/hero_forces.h"
 #include "battle/hero/motion/hero_locomotion.h"
 #include "battle/hero/motion/steering.h"
+#include "battle/hero/motion/surroundings.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
@@ -20,7 +21,6 @@
 namespace varnex {
 namespace {
 
-constexpr float kCosWallAhead = 0.49999997f;
 constexpr float kFirstRescueTime = 3;
 constexpr float kSecondRescueTime = 1;
 constexpr float kBarrierEffectInterval = 1;
@@ -155,17 +155,10 @@ void HeroContacts::EndPhysicsStep() {
 bool HeroContacts::IsInWall() const { return m_isInWall && !Hero().IsDavazoroStun(); }
 
 bool HeroContacts::CheckWallHit() const {
-  const Vec3 back = -Hero().Object().Forward();
-  return std::ranges::any_of(m_wallList,
-                             [&](Vec3 normal) { return Dot(normal, back) > kCosWallAhead; });
+  return IsWallAhead(m_wallList, Hero().Object().Forward());
 }
 
-std::optional<Vec3> HeroContacts::GetWallNormal() const {
-  if (m_wallList.empty()) return std::nullopt;
-  Vec3 sum = kZero;
-  for (const Vec3& normal : m_wallList) sum += normal;
-  return Normalize(sum);
-}
+std::optional<Vec3> HeroContacts::GetWallNormal() const { return CombinedNormal(m_wallList); }
 
 std::optional<Vec3> HeroContacts::MoveWallSlide(Vec3& move, float deltaTime) {
   const std::optional<Vec3> normal = OpposingWallNormal(m_wallList, move);

@@ -4,6 +4,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_state.h"
 #include "battle/hero/hero_traits.h"
+#include "battle/hero/motion/surroundings.h"
 #include "battle/players/battle_param.h"
 #include "battle/stage/gimmicks/belt_conveyor.h"
 #include "battle/stage/gimmicks/stage_jet.h"
@@ -20,8 +21,6 @@ using battle::PULL_PRIORITY;
 constexpr float kLiftOffSpeed = 0.01f;
 constexpr float kPullArrival = 0.1f;
 constexpr float kPullTimeLimit = 5;
-// Slides and belts feel for walls at this height, and climb what is lower.
-constexpr float kKneeHeight = 0.5f;
 constexpr float kLowestWall = 0.4999f;
 constexpr float kGlanceReach = 0.01f;
 constexpr float kShortestGlanceSquared = 0.1f;
@@ -34,13 +33,6 @@ float GuardPushRate() {
 
 // Takes a little more than the part along the normal out of the step.
 Vec3 Deflect(Vec3 step, Vec3 normal) { return step - normal * Dot(normal, step) * 1.001f; }
-
-float JetStrength(const JetParam& jet, float height) {
-  if (height < jet.beginPushPowerLimitDist) return jet.pushPower;
-  const float span = std::max(jet.endPushPowerLimitDist - jet.beginPushPowerLimitDist, 0.001f);
-  const float share = std::max(span - (height - jet.beginPushPowerLimitDist), 0.0f) / span;
-  return std::pow(share, jet.pushPowerLimitRate) * jet.pushPower;
-}
 
 }  // namespace
 
@@ -195,19 +187,11 @@ Vec3 HeroForces::Glance(Vec3 slide, Vec3 step) const {
 }
 
 Vec3 HeroForces::StopAtWall(Vec3 from, Vec3 step) const {
-  const float radius = Hero().Radius();
-  const auto hit =
-      Physics::Raycast(from + kUp * kKneeHeight, step, Length(step) + radius, kBackgroundLayers);
-  if (!hit) return step;
-  return Normalize(step) * std::max(hit->distance - radius, 0.0f);
+  return ShortenAtWall(from, step, Hero().Radius());
 }
 
 void HeroForces::AddBeltConveyorList(SceneObject& touched) {
-  if (touched.Tag() != AcBeltConveyor::kTag) return;
-  auto* belt = touched.GetComponent<AcBeltConveyor>();
-  if (!belt || !belt->IsTargetGroupId(Hero().GroupId())) return;
-  if (belt->IsSkillPull() && (Hero().IsMuteki(true) || Hero().IsHide())) return;
-  if (std::ranges::count(m_beltConveyorList, belt) == 0) m_beltConveyorList.emplace_back(belt);
+  ListBelt(m_beltConveyorList, touched, Hero(), Hero().GroupId());
 }
 
 bool HeroForces::TouchesBelt(PULL_PRIORITY priority) const {
@@ -246,18 +230,7 @@ void HeroForces::AddJet(AcStageJet& jet) {
 }
 
 void HeroForces::MoveJet(Vec3& move, float deltaTime) {
-  Vec3 push = kZero;
-  float fallRate = 1;
-  for (const auto& entered : m_enterJetParamList) {
-    if (!entered) continue;
-    const JetParam& jet = entered->Param();
-    const Vec3 up = jet.trans->Up();
-    push +=
-        up * JetStrength(jet, std::max(Dot(Hero().Position() - jet.trans->Position(), up), 0.0f));
-    fallRate *= jet.fallRate;
-  }
-  move += push * deltaTime;
-  if (move.y < 0) move.y *= fallRate;
+  move = MoveInJets(m_enterJetParamList, Hero().Position(), move, deltaTime);
 }
 
 }  // namespace varnex

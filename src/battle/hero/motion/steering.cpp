@@ -73,21 +73,25 @@ bool Steering::MustBrake(float distance) const {
 }
 
 PathCourse FollowPath(NavAgent& agent, Vec3 position, Vec3 destination, float stride) {
-  const NavPath path = agent.Path();
-  const bool hasPath = agent.HasPath() && path.status != NavPathStatus::Invalid;
+  const bool hasPath = agent.HasPath() && agent.PathStatus() != NavPathStatus::Invalid;
   const Vec3 end = hasPath ? agent.PathEnd() : destination;
   if (std::abs(position.y - end.y) < kSameFloorHeight) position.y = end.y;
 
   const Vec3 toEnd = Normalize(Flat(end - position));
   PathCourse course{.direction = toEnd, .toEnd = toEnd, .distance = Distance(position, end)};
-  if (!hasPath || path.corners.size() < 2) return course;
+  course.direction = CorrectCourse(agent, position, course, stride);
+  return course;
+}
+
+Vec3 CorrectCourse(NavAgent& agent, Vec3 position, PathCourse course, float stride) {
+  const NavPath path = agent.Path();
+  if (path.status == NavPathStatus::Invalid || path.corners.size() < 2) return course.direction;
 
   const Vec3 desired = agent.DesiredVelocity();
   if (agent.StoppingDistance() < course.distance - 1.5f * agent.Radius() && desired != kZero) {
     course.direction = Normalize(Flat(desired));
   }
-  course.direction = KeepAgentNear(agent, path, position, course, stride);
-  return course;
+  return KeepAgentNear(agent, path, position, course, stride);
 }
 
 void EnsureAgentLocatedSameHeight(NavAgent& agent, Vec3 position) {

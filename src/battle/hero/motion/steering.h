@@ -47,6 +47,8 @@ struct PathCourse {
 // Reads the agent's path, and keeps the agent from running ahead of the body or falling behind.
 // `stride` is how far the body goes in one step.
 PathCourse FollowPath(NavAgent& agent, Vec3 position, Vec3 destination, float stride);
+// The same for a walker that has set its own course. Gives the direction to walk in.
+Vec3 CorrectCourse(NavAgent& agent, Vec3 position, PathCourse course, float stride);
 // Brings back an agent that has ended up on another floor than the body.
 void EnsureAgentLocatedSameHeight(NavAgent& agent, Vec3 position);
 // Both do nothing to an agent that is off or has no ground under it.

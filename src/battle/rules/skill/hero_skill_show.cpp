@@ -14,9 +14,9 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/presentation/battle_light_effect.h"
-#include "battle/skills/heroes/battle_skill_gatling_gun_hero.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
-#include "battle/skills/heroes/battle_skill_tesla_coil_hero.h"
+#include "battle/skills/heroes/gatling/battle_skill_gatling_gun_hero.h"
+#include "battle/skills/heroes/tesla/battle_skill_tesla_coil_hero.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
 // The cameras, light and cut-in around a hero skill.

@@ -30,6 +30,11 @@ std::vector<Handler*> RootHandlers(const SceneObject* effect) {
 
 }  // namespace
 
+SceneObject* SpawnAt(const std::string& name, Vec3 position, Quat rotation, Life life, Vec3 scale,
+                     SceneObject* parent) {
+  return Spawn(name, position, rotation, scale, parent, false, life);
+}
+
 SceneObject* SpawnUnder(const std::string& name, SceneObject& parent, Life life) {
   return Spawn(name, kZero, kNoRotation, kOne, &parent, true, life);
 }

@@ -14,6 +14,9 @@ namespace SkillEffects {
 // A kept effect belongs to the caller; a pooled one ends by itself and is then used again.
 enum class Life { Kept, Pooled };
 
+// In the world, below `parent` or else the battle's root.
+SceneObject* SpawnAt(const std::string& name, Vec3 position, Quat rotation, Life life,
+                     Vec3 scale = kOne, SceneObject* parent = nullptr);
 // At the parent's origin.
 SceneObject* SpawnUnder(const std::string& name, SceneObject& parent, Life life = Life::Kept);
 // At the place, rotation and world scale of another object.

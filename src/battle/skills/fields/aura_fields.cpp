@@ -4,6 +4,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/queries/target_queries.h"
+#include "battle/skills/skill_attacks.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
@@ -44,19 +45,9 @@ int AuraField::HeroSkillTarget(const AcBattleHeroControl& carrier) {
   return carrier.BattlePlayer()->GetSpecialSkillParamGrowth()->SkillParamLink()->target;
 }
 
-bool AuraField::IsOnTargetSide(const AcBattleHeroControl& hero) const {
-  const bool isFriend = hero.Hero()->GroupId() == heroControl->Hero()->GroupId();
-  switch (m_target) {
-    case TARGET_ENEMY: return !isFriend;
-    case TARGET_FRIEND: return isFriend;
-    case TARGET_ME: return &hero == heroControl;
-    case TARGET_EXCEPT_SELF: return &hero != heroControl;
-    default: return true;
-  }
-}
-
 bool AuraField::IsValidTarget(AcBattleHeroControl& hero) {
-  if (!heroControl || hero.IsDead() || !IsOnTargetSide(hero)) return false;
+  if (!heroControl || hero.IsDead() || !SkillAttacks::IsOnTargetSide(m_target, *heroControl, hero))
+    return false;
   if (m_invincible == Invincible::Spared && hero.Hero()->IsMuteki(true)) return false;
   const float height = hero.Position().y - heroControl->Position().y;
   return lowerYOffset <= height && height <= upperYOffset;

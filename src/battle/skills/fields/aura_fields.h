@@ -28,8 +28,6 @@ class AuraField : public AcBattleSkillFieldBase<AcBattleHeroControl, bool> {
   Ref<AcBattleHeroControl> heroControl;
 
  private:
-  bool IsOnTargetSide(const AcBattleHeroControl& hero) const;
-
   int m_target = 0;
   Invincible m_invincible = Invincible::Affected;
   TickClock m_ticks;

@@ -12,6 +12,7 @@
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/skills/range/battle_skill_turret_control.h"
 #include "battle/skills/range/battle_skill_turret_helper.h"
+#include "battle/skills/skill_attacks.h"
 #include "battle/stage/gimmicks/belt_conveyor.h"
 #include "engine/physics/body.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
@@ -34,21 +35,6 @@ bool IsOutOfAction(const AcBattleHero* hero) {
   return !hero || hero->IsDeading() || hero->IsDeadWaiting();
 }
 
-AcBattleObject* NearestVisibleEnemy(const AcBattleObject& seeker) {
-  AcBattleObject* nearest = nullptr;
-  float least = kInfinity;
-  for (const AcBattleHeroControl* player : AcBattleController::GetAllPlayer()) {
-    AcBattleHero& hero = *player->Hero();
-    if (hero.GroupId() == seeker.GroupId()) continue;
-    if (hero.IsHide() || hero.IsDead() || hero.IsInvisible()) continue;
-    const float distance = SqrLength(hero.Position() - seeker.Position());
-    if (distance >= least) continue;
-    least = distance;
-    nearest = &hero;
-  }
-  return nearest;
-}
-
 }  // namespace
 
 void AcBattleSkillRange::SetupHomingBody() {
@@ -59,7 +45,7 @@ void AcBattleSkillRange::SetupHomingBody() {
   if (m_goObj) m_tracking = m_goObj->GetComponentInChildren<AcBattleSkillTracking>();
   // Without its body nothing would ever end it.
   if (!m_tracking) return SkillEnd();
-  AcBattleObject* enemy = NearestVisibleEnemy(*this);
+  AcBattleObject* enemy = SkillAttacks::NearestVisibleEnemy(*this);
   const auto onEnd = [self = Ref(this)] {
     if (self) self->FinishTracking();
   };
