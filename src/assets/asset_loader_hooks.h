@@ -31,7 +31,6 @@ struct AssetLoaderHooks {
 
   // Shows the dialog "ASSETBUNDLE_ERROR" and gives true for Retry. Returns an unset observable
   // while the scene has no dialog manager.
-  // TODO(outgame/windows): set this and showDownloadDialog.
   std::function<Observable<bool>(const StreamError&, const std::string& name)> showErrorDialog;
   std::function<Observable<Ptr<DownloadProgressDialog>>()> showDownloadDialog;
 

@@ -17,7 +17,6 @@ struct UserDataHooks {
   Event<int> guildDissolved;
 
   // Tells the player of an error, then calls back. Unset, the error is passed on at once.
-  // TODO(outgame/windows): set it to OutgameDialogManager::ShowInfomationDialog.
   std::function<void(const StreamError& error, std::function<void()> closed)> showError;
 };
 

@@ -23,6 +23,7 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/structure/player.h"
+#include "outgame/windows/dialogs/common_dialog_manager.h"
 
 namespace varnex {
 namespace {
@@ -218,11 +219,14 @@ void AcBattleFactory::ReportMissingEffect(std::string_view name) const {
       fmt::format("以下のエフェクトが見つからないか、読み込まれていません\n{}", name);
   const std::string report = fmt::format("{}\n\n読み込まれたエフェクト\n{}\n\nカード情報\n{}\n",
                                          body, Join(loaded, "\n"), DescribeDecks());
-  // TODO(outgame/windows): offer this in the dialog
-  // "AcBattleFactory.CreateEffect.NotFoundEffectPrefab", with `body` as its text and one button
-  // "クリップボードにコピー".
-  LogWarning("{}", body);
-  Device::SetClipboard(report);
+  const auto fill = [body](CommonDialog& dialog) {
+    dialog.SetBodyText(body);
+    dialog.AddButton("クリップボードにコピー");
+  };
+  CommonDialogManager::Instance()
+      ->ShowDialogAsObservable("AcBattleFactory.CreateEffect.NotFoundEffectPrefab", fill)
+      .SelectMany([](const Ref<CommonDialog>& dialog) { return dialog->OnReturnAsObservable(); })
+      .Subscribe(ProcessOwner(), [report] { Device::SetClipboard(report); });
 }
 
 }  // namespace varnex

@@ -1,7 +1,7 @@
 #include "outgame/windows/dialogs/common_dialog.h"
 
 #include "app/audio/audio_manager.h"
-#include "core/math/math_ex.h"
+#include "battle/flow/game_utility.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/base/time.h"
 #include "engine/reactive/observe.h"
@@ -40,7 +40,7 @@ void CommonDialogProgressBar::SetCurrentValue(float value) {
 
 void CommonDialogProgressBar::OnUpdate() {
   SetCurrentValue(
-      MathEx::InterpTo(currentValue, targetValue, Time::UnscaledDelta(), interpolaionAmount));
+      AcGameUtility::CalcInterpolation(currentValue, targetValue, interpolaionAmount, Time::UnscaledDelta()));
 }
 
 void CommonDialogProgressBar::Describe(Schema<CommonDialogProgressBar>& schema) {

@@ -20,11 +20,12 @@ class DownloadDialog final : public DownloadProgressDialog {
   explicit DownloadDialog(Ref<CommonDialog> dialog) : m_dialog(std::move(dialog)) {}
 
   static void Fill(CommonDialog& dialog) {
-    dialog.SetTitleText(GetText(SystemText::TX_DOWNLOADING));
-    dialog.SetBodyText("");
+    dialog.SetTitleText(GetText(SystemText::TX_IN_CONNECTION));
+    dialog.SetBodyText(GetText(SystemText::TX_DOWNLOADING));
     CommonDialogProgressBar& bar = dialog.AddProgressBar();
     bar.SetSeperatorText("");
     bar.SetMaxValue("%");
+    bar.SetTargetValue(0, "0");
   }
 
   void SetProgress(float share, int percent) override {

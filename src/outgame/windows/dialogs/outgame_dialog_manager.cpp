@@ -105,7 +105,7 @@ Observable<bool> OutgameDialogManager::ShowConfirmCancelDialogAsObservable(
     const Observable<bool> answer = self->AwaitAnswer(title, message, okName, cancelName);
     if (!handleBackButtonOnBlocking) return answer;
     const Observable<bool> back = Observe::EveryUpdate()
-                                      .Where([] { return Input::WentDown(Key::Escape); })
+                                      .Where([] { return Input::WasKeyPressed(Key::Escape); })
                                       .Select([] { return false; });
     return answer.Merge(back.Do([dialog = self->currentDialog] { dialog->Hide(); })).Take(1);
   });
