@@ -65,6 +65,8 @@ class WindowBase : public Component, public IOpenClose {
 
   static WindowsManager& Manager();
   void OnClick(UiButton* button, Action action);
+  // For windows with pages: shows the next button, or on the last page the close button.
+  void OfferNextOrClose(UiButton* btnNext, bool hasMorePages) const;
 
   Ref<UiButton> btnClose;
   Ref<SceneObject> contentsRoot;
@@ -125,7 +127,9 @@ class BaseWindowCallback : public BaseWindow<T1> {
   }
 
   // For a caller that only waits for the closing.
-  void Ready(T1 given, WindowBase::Action closed) { Ready(std::move(given), {}, std::move(closed)); }
+  void Ready(T1 given, WindowBase::Action closed) {
+    Ready(std::move(given), {}, std::move(closed));
+  }
 
   void Ready(Submit submit = {}, WindowBase::Action closed = {})
     requires BaseWindow<T1>::kTakesNoItem

@@ -22,8 +22,8 @@
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "protocol/structure/player.h"
 #include "outgame/windows/dialogs/common_dialog_manager.h"
+#include "protocol/structure/player.h"
 
 namespace varnex {
 namespace {

@@ -39,8 +39,8 @@ void CommonDialogProgressBar::SetCurrentValue(float value) {
 }
 
 void CommonDialogProgressBar::OnUpdate() {
-  SetCurrentValue(
-      AcGameUtility::CalcInterpolation(currentValue, targetValue, interpolaionAmount, Time::UnscaledDelta()));
+  SetCurrentValue(AcGameUtility::CalcInterpolation(currentValue, targetValue, interpolaionAmount,
+                                                   Time::UnscaledDelta()));
 }
 
 void CommonDialogProgressBar::Describe(Schema<CommonDialogProgressBar>& schema) {

@@ -49,7 +49,8 @@ VARNEX_COMPONENT(InformationDialogHelper);
 
 void ConfirmDialogHelper::OnCreate() {
   okButton->Clicked().Subscribe(this, [this] { Answer(okButtonDelegate); });
-  if (CanCancel()) cancelButton->Clicked().Subscribe(this, [this] { Answer(cancelButtonDelegate); });
+  if (CanCancel())
+    cancelButton->Clicked().Subscribe(this, [this] { Answer(cancelButtonDelegate); });
 }
 
 void ConfirmDialogHelper::Ready(Action okAction, const std::string& okName,

@@ -25,7 +25,8 @@ using Main::Common::WaitingDialogHelper;
 // The name of a result code is the key of its text.
 std::optional<std::string> ResultNameOf(const StreamError& error) {
   if (const auto* game = error.As<Network::WebSocket::ResultException>()) return game->what();
-  if (const auto* lobby = error.As<Network::WebSocket::LobbyResultException>()) return lobby->what();
+  if (const auto* lobby = error.As<Network::WebSocket::LobbyResultException>())
+    return lobby->what();
   return std::nullopt;
 }
 
@@ -104,9 +105,10 @@ Observable<bool> OutgameDialogManager::ShowConfirmCancelDialogAsObservable(
   return Observe::Defer([=, self = Ref(this)] {
     const Observable<bool> answer = self->AwaitAnswer(title, message, okName, cancelName);
     if (!handleBackButtonOnBlocking) return answer;
-    const Observable<bool> back = Observe::EveryUpdate()
-                                      .Where([] { return Input::WasKeyPressed(Key::Escape); })
-                                      .Select([] { return false; });
+    const Observable<bool> back =
+        Observe::EveryUpdate().Where([] { return Input::WasKeyPressed(Key::Escape); }).Select([] {
+          return false;
+        });
     return answer.Merge(back.Do([dialog = self->currentDialog] { dialog->Hide(); })).Take(1);
   });
 }
