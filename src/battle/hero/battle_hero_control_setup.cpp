@@ -15,7 +15,7 @@
 #include "battle/hero/skill/hero_passive.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/hero/timeline/battle_hero_custom.h"
-#include "battle/hud/battle_hero_target_ui.h"
+#include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_fx_unique_hero_effect.h"

@@ -4,7 +4,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_targeting.h"
-#include "battle/hud/battle_gui_player_name_manager.h"
+#include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/players/cards/battle_deck_card_manager.h"
 #include "battle/players/cards/card_deck.h"
 #include "battle/players/stats/battle_hero_real.h"

@@ -1,6 +1,6 @@
 #include "battle/rules/battle_dispatch_skill.h"
 
-#include "battle/hud/battle_gui_deck_card.h"
+#include "battle/hud/controls/battle_gui_deck_card.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
 #include "engine/scene/schema.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/config_param.h"
-#include "battle/hud/minimap_info.h"
+#include "battle/hud/markers/minimap_info.h"
 #include "battle/stage/stage_manager.h"
 
 namespace varnex {

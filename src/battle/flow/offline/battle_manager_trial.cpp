@@ -5,7 +5,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
-#include "battle/hud/battle_gui_game_time_limit.h"
+#include "battle/hud/notices/battle_gui_game_time_limit.h"
 #include "battle/presentation/camera/camera_fader.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"

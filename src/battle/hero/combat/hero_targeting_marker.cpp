@@ -5,7 +5,7 @@
 #include "battle/hero/combat/hero_targeting.h"
 #include "battle/hero/motion/hero_contacts.h"
 #include "battle/hero/motion/steering.h"
-#include "battle/hud/battle_hero_target_ui.h"
+#include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_param.h"
 #include "battle/rules/battle_controller.h"
 #include "core/time/game_timer.h"

@@ -3,7 +3,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/motion/hero_contacts.h"
 #include "battle/hud/battle_gui_footer.h"
-#include "battle/hud/battle_stick_input.h"
+#include "battle/hud/controls/battle_stick_input.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/camera_steps.h"

@@ -3,7 +3,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/hud/battle_gui_controller.h"
-#include "battle/hud/battle_minimap.h"
+#include "battle/hud/markers/battle_minimap.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/cards/battle_deck_card_manager.h"

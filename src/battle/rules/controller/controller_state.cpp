@@ -1,5 +1,5 @@
 #include "battle/flow/battle_manager_base.h"
-#include "battle/hud/battle_gui_challenge_condition.h"
+#include "battle/hud/panels/battle_gui_challenge_condition.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/rules/object/battle_object.h"

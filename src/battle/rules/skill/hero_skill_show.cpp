@@ -4,7 +4,7 @@
 #include "battle/hero/hero_look.h"
 #include "battle/hero/hero_state.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
-#include "battle/hud/battle_gui_cut_in_hero_skill_manager.h"
+#include "battle/hud/notices/battle_gui_cut_in_hero_skill_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/cards/battle_deck_hero_manager.h"
 #include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
