@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/app.h"
+#include "core/singleton.h"
+#include "outgame/home/main_content_view.h"
+#include "outgame/home/main_view_if.h"
+
+namespace varnex {
+class BlockInput;
+}  // namespace varnex
+
+namespace varnex::Main {
+
+class MainUrlSchemeController;
+class PlayerInfo;
+class ProfileControl;
+class SignInChain;
+namespace SignUp {
+class SignUpControl;
+}  // namespace SignUp
+namespace Sns {
+class SNSViewControl;
+}  // namespace Sns
+namespace Util {
+class HomeUtil;
+}  // namespace Util
+namespace Windows {
+class InMenuHtmlWindow;
+class SimpleHtmlWindow;
+}  // namespace Windows
+namespace World {
+class HeroManager;
+}  // namespace World
+
+// The controller of the scene "Main": it signs in, builds the home and knows the scene's parts.
+class MainControl final : public Singleton<MainControl>, public IMainSceneCamera {
+ public:
+  using View = Ref<Common::MainContentView>;
+
+  static void Describe(Schema<MainControl>& schema);
+
+  const Ref<Camera>& MainCamera() const { return mainCamera; }
+  Camera* MainSceneMainCamera() const override { return mainCamera; }
+  const Ref<Sns::SNSViewControl>& SNSViewControl() const { return sNSViewControl; }
+  const View& ViewShop() const { return viewShop; }
+  const View& CardGachaResultView() const { return cardGachaResultView; }
+  const Ref<Windows::InMenuHtmlWindow>& InMenuHtmlWindow() const { return inMenuHtmlWindow; }
+  const Ref<Windows::SimpleHtmlWindow>& SimpleHtmlWindow() const { return simpleHtmlWindow; }
+  const Ref<SignUp::SignUpControl>& SignUpControl() const { return signUpControl; }
+  const Ref<World::HeroManager>& HeroManager() const { return heroManager; }
+  const Ref<Util::HomeUtil>& HomeUtil() const { return homeUtil; }
+  const Ptr<MainUrlSchemeController>& UrlSchemeController() const { return urlSchemeController; }
+  Ref<Main::PlayerInfo> PlayerInfo() const;
+
+  // Whether the view stack or the connection blocks input.
+  bool IsBlocking() const;
+  bool isVisibleMain() const;
+  // Whether the home view is current or stacked.
+  bool IsTopViewHome() const;
+
+  // Enter the sign-in chain at authentication, and at the login of a known account.
+  void LoginRequest(const std::string& sno);
+  void Login(int userId);
+  void QLMLogout(std::function<void()> onLogoutFinished);
+  // The two ends of that chain.
+  void ShowMainInit();
+  void ChangeTutorialScene(bool updateTutorialState, bool skipIfPlayed);
+
+  // Switches to a tab's top view, unless the current view has no way back.
+  void OnClickFotterButton(Common::MainContentView* topView);
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  void init();
+  void FollowLifecycle();
+  Routine BuildHome();
+  Routine StartTutorialBattle(bool updateTutorialState, bool skipIfPlayed);
+
+  Ref<Camera> mainCamera;
+  Ref<BlockInput> blockingBySocket;
+  Ref<ProfileControl> profileControl;
+  Ref<Sns::SNSViewControl> sNSViewControl;
+  View viewShop;
+  View cardGachaResultView;
+  Ref<SignUp::SignUpControl> signUpControl;
+  Ref<Windows::SimpleHtmlWindow> simpleHtmlWindow;
+  Ref<Windows::InMenuHtmlWindow> inMenuHtmlWindow;
+  Ref<World::HeroManager> heroManager;
+  Ref<Util::HomeUtil> homeUtil;
+
+  Ref<SignInChain> m_signIn;
+  Ptr<MainUrlSchemeController> urlSchemeController;
+  bool m_IsLoadSaveData = false;
+};
+
+}  // namespace varnex::Main
