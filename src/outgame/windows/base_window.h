@@ -108,7 +108,7 @@ class BaseWindow : public WindowBase {
   }
 
  protected:
-  using WindowBase::BeforeOpen;
+  void BeforeOpen() override {}
   // Runs inside Show, while the object may be inactive and another window still on screen.
   virtual void BeforeOpen(const T& shown) {}
 

@@ -67,9 +67,6 @@ class ToggleButton final : public Component {
 
 namespace Common {
 
-// The item of a dialog that takes no input.
-struct VoidItem {};
-
 // A row of tab buttons.
 class TabButtonPanel final : public Component {
  public:

@@ -11,6 +11,13 @@ namespace {
 
 using namespace message;
 
+// TODO(tutorial): remove this once the lessons and tours can be played.
+void SkipTutorials(const Account& account) {
+  std::set<int>& steps = account.State<TutorialProgress>().steps;
+  steps = {1000, 2001, 2002, 2003, 2004, 2005, 2006};
+  for (int step = 2999; step <= 3011; ++step) steps.insert(step);
+}
+
 void GetTutorial(const Call& call, const ReqGetTutorial&, ResGetTutorial& answer) {
   answer.tutorialId = ListOf(call.Me().State<TutorialProgress>().steps);
 }
@@ -40,7 +47,8 @@ void SetReviewFlag(const Call& call, const ReqSetReviewFlg& request, ResSetRevie
 }
 
 const bool kRegistered = Handle(GetTutorial) && Handle(SetTutorial) && Handle(GetPushOptions) &&
-                         Handle(SetPushOptions) && Handle(SetReviewFlag);
+                         Handle(SetPushOptions) && Handle(SetReviewFlag) &&
+                         OnAccountCreated(SkipTutorials);
 
 }  // namespace
 }  // namespace varnex::standin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/settings/config_menu_transfer_form.h"
+#include "engine/reactive/observable.h"
+#include "outgame/windows/base_window.h"
+
+namespace varnex {
+class UiText;
+}
+
+namespace varnex::Main::Windows {
+
+// Explains an account transfer, and leads on to the transfer form.
+class AcConfigMenuTransferNotice final : public BaseWindow<varnex::TransferContext> {
+ public:
+  using TransferContext = varnex::TransferContext;
+
+  static void Describe(Schema<AcConfigMenuTransferNotice>& schema);
+
+ private:
+  void OnWindowStart() override;
+  void BeforeOpen() override;
+  void GoToForm();
+  void ShowDetail();
+
+  Ref<UiButton> m_btnOk;
+  Ref<UiButton> m_btnDetail;
+  Ref<UiText> m_txtDetail;
+  bool m_isEnableMapApplication = false;
+};
+
+// Shown while the device's position is being read.
+class AcConfigMenuTransferWait final : public BaseWindow<> {
+ public:
+  // Shows it for as long as the result is subscribed, and emits if the player closes it.
+  static Observable<> ShowWhileSubscribed();
+
+  Observable<> OnCloseAsObservable();
+};
+
+}  // namespace varnex::Main::Windows

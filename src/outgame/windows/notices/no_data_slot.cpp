@@ -1,0 +1,57 @@
+#include "outgame/windows/notices/no_data_slot.h"
+
+#include "app/scene_manager.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/text/text_table.h"
+#include "outgame/windows/window_support.h"
+
+namespace varnex::Main::Windows {
+namespace {
+
+// The offer is the panel that holds the button.
+void ShowPrimeOffer(const UiButton& btnPrime) {
+  btnPrime.Object().Parent()->SetActive(!IsPrimeMember() && !AcSceneManager::IsLobbyScene());
+}
+
+}  // namespace
+
+void NoDataSlot::OnWindowStart() {
+  OnClick(btnBattle, [this] { CloseWith(true); });
+  OnClick(btnPrime, [this] {
+    Close();
+    ShowShopView();
+  });
+}
+
+void NoDataSlot::BeforeOpen(const Common::VoidItem& none) { ShowPrimeOffer(*btnPrime); }
+
+void NoDataSlot::Describe(Schema<NoDataSlot>& schema) {
+  schema.Extends<WindowBase>();
+  schema.VARNEX_FIELD(btnBattle).Required();
+  schema.VARNEX_FIELD(btnPrime).Required();
+}
+VARNEX_COMPONENT(NoDataSlot);
+
+void NoDataSlot2::OnWindowStart() {
+  OnClick(btnPrime, [this] {
+    Close();
+    ShowShopView();
+  });
+}
+
+void NoDataSlot2::BeforeOpen(const bool& is2on2) {
+  txtMessage->SetText(AcMasterDataText::GetText(is2on2 ? TEXT_ID_MAIN("TX_NODATASLOT_BODY_2ON2")
+                                                       : TEXT_ID_MAIN("TX_NODATASLOT_BODY_03")));
+  ShowPrimeOffer(*btnPrime);
+}
+
+void NoDataSlot2::Describe(Schema<NoDataSlot2>& schema) {
+  schema.Extends<WindowBase>();
+  schema.VARNEX_FIELD(btnPrime).Required();
+  schema.VARNEX_FIELD(txtMessage).Required();
+}
+VARNEX_COMPONENT(NoDataSlot2);
+
+}  // namespace varnex::Main::Windows

@@ -1,0 +1,98 @@
+// Opening a data chip.
+
+#include "masterdata/records/rows/card_rows.h"
+#include "masterdata/records/tunable_rules.h"
+#include "protocol/message/time_reward.h"
+#include "standin/game/commands.h"
+#include "standin/game/ledger.h"
+
+namespace varnex::standin {
+namespace {
+
+using message::ResOpenTimeReward;
+using structure::TimeReward;
+
+// The client's price may be this old when it arrives.
+constexpr int kPriceGraceSeconds = 5;
+
+int ByGrade(GameServer& server, std::string_view tunable, const TimeReward& chip) {
+  return ToInt(ParamsOf(server.Tables().Tunable(tunable)).at(static_cast<size_t>(chip.type)));
+}
+
+// What it costs now, which must not be more than the player has agreed to.
+int PriceOf(GameServer& server, const TimeReward& chip, int offered) {
+  if (chip.state == TimeReward::State::OPENED) return 0;
+  const TimeSpan left = DateTime::Parse(chip.completedDate).value() - server.Date();
+  const auto priceAt = [&](int seconds) {
+    return seconds > 0 ? TimeRewardCost(server.Tables().Tunable("REWARD_DATA_OPEN_MONEY"), seconds)
+                       : 0;
+  };
+  const int seconds = ToInt(left.TotalSeconds());
+  Require(offered >= priceAt(seconds - kPriceGraceSeconds));
+  return std::min(offered, priceAt(seconds));
+}
+
+// One of the cards that the player's rank has unlocked, no rarer than the chip's grade allows.
+int DrawCard(const Account& me, const TimeReward& chip) {
+  if (chip.cardId != 0) return chip.cardId;
+  const int highestRarity = ByGrade(me.Server(), "REWARD_DATA_RARITY", chip);
+  std::vector<int> candidates;
+  for (const CardRow& card : me.Server().Tables().Rows<CardRow>()) {
+    const bool isUnlocked = card.get_rank <= static_cast<int>(me.User().battleRank);
+    if (isUnlocked && card.is_event == 0 && card.star_max <= highestRarity) {
+      candidates.push_back(card.id);
+    }
+  }
+  return me.Server().Dice().Pick(candidates);
+}
+
+void GiveExperience(const Account& me, const TimeReward& chip, ResOpenTimeReward& answer) {
+  answer.addBattleExp = ByGrade(me.Server(), "REWARD_DATA_CARD_EXP", chip);
+  const float primeShare = me.IsPrime() ? me.Level().exp_ratio - 1 : 0;
+  answer.addBattleExpPrime =
+      ToInt(std::round(static_cast<float>(answer.addBattleExp) * primeShare));
+  answer.addUserExp = ByGrade(me.Server(), "REWARD_DATA_USER_EXP", chip);
+  me.User().battleExp += answer.addBattleExp + answer.addBattleExpPrime;
+  me.User().exp += answer.addUserExp;
+}
+
+// TODO(outgame/hub): put these in the reward box instead, and count them in nowNewRewardCnt.
+void GiveLevelRewards(const Account& me, int levelBefore, ResOpenTimeReward& answer) {
+  const int levelNow = me.Level().level;
+  for (const AccountRow& level : me.Server().Tables().Rows<AccountRow>()) {
+    if (level.level <= levelBefore || level.level > levelNow) continue;
+    answer.levels.push_back(level.level);
+    Ledger(me).Grant(level.reward_id_normal);
+    if (me.IsPrime()) Ledger(me).Grant(level.reward_id_prime);
+  }
+}
+
+void OpenTimeReward(const Call& call, const message::ReqOpenTimeReward& request,
+                    ResOpenTimeReward& answer) {
+  const Account me = call.Me();
+  const auto& slots = me.Owned().timeRewards;
+  Require(request.index >= 0 && request.index < std::ssize(slots));
+  answer.timeReward = slots[request.index];
+  const TimeReward chip = std::exchange(*answer.timeReward, {.index = request.index});
+  Require(chip.state == TimeReward::State::WAITING || chip.state == TimeReward::State::OPENED);
+
+  Ledger ledger(me);
+  ledger.SpendMoney(PriceOf(call.server, chip, request.useMoney));
+  const int cardId = DrawCard(me, chip);
+  // The client marks a card as new when no copy was added to those held.
+  answer.addCnt = me.Owned().cards.contains(cardId) ? 1 : 0;
+  answer.cardInfo = ledger.AddCard(cardId, 1);
+
+  const int levelBefore = me.Level().level;
+  GiveExperience(me, chip, answer);
+  GiveLevelRewards(me, levelBefore, answer);
+  answer.totalBattleExp = me.User().battleExp;
+  answer.totalUserExp = me.User().exp;
+  answer.moneyCharge = me.User().moneyCharge;
+  answer.moneyFree = me.User().moneyFree;
+}
+
+const bool kRegistered = Handle(OpenTimeReward);
+
+}  // namespace
+}  // namespace varnex::standin
