@@ -1,28 +1,60 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "battle/hero/components/ai_hooks.h"
 
 namespace varnex {
 
-// Plays a hero by a behaviour tree.
-// TODO(battle/ai): loading and running the tree.
+class BehaviorTree;
+class BtVarBattleAiParam;
+
+// Plays a hero by a behaviour tree. Every hero has one, so that a bot can take over at any time.
 class AcBattleHeroAIBt : public AcBattleObjectAI {
  public:
-  void Load(const std::string& fileName, bool isEnable, int groupId, int level) {
-    isEnabledAI = isEnable;
-  }
+  AcBattleHeroAIBt();
+  ~AcBattleHeroAIBt() override;
+
+  static void Describe(Schema<AcBattleHeroAIBt>& schema);
+
+  // An empty name stands for the hero's own tree. If the tree is missing it never becomes ready.
+  void Load(const std::string& aResourceName, bool aIsEnableAi, int aGroupId, int aAiLevel);
+  bool IsReady() const { return m_isReady; }
+  void SetIsReady(bool isReady) { m_isReady = isReady; }
+
+  // Null until it has been loaded.
+  BehaviorTree* Tree() const { return behaviorTree.get(); }
+  void SetBehaviorTreeEnabled(bool enabled);
+  void SetGroupId(int groupId);
 
   bool IsEnableAI() const { return isEnabledAI; }
   void SetIsEnableAI(bool enable) { isEnabledAI = enable; }
+  // These two hold the tree off: a script drives the hero, or nobody does.
+  bool IsScriptControllableAI() const { return isScriptControllableAI; }
+  void SetIsScriptControllableAI(bool enable) { isScriptControllableAI = enable; }
   bool IsNonControllableAI() const { return isNonControllableAI; }
   void SetIsNonControllableAI(bool enable) { isNonControllableAI = enable; }
-  void SetIsScriptControllableAI(bool enable) {}
+
+  void OnDestroy() override;
+
+ protected:
+  void onAwake() override;
+  void onStart() override;
+  void onUpdate() override;
 
  private:
+  Routine StateLoad(std::string name, int groupId, int level);
+  void Attach(const TreeAsset& asset, int groupId, int level);
+  void AimAt(AcBattleObject* target);
+
+  Ref<AcBattleHeroControl> heroControl;
+  std::unique_ptr<BehaviorTree> behaviorTree;
+  Ptr<BtVarBattleAiParam> m_btVarBattleAiParam;
   bool isEnabledAI = false;
+  bool isScriptControllableAI = false;
   bool isNonControllableAI = false;
+  bool m_isReady = false;
 };
 
 }  // namespace varnex

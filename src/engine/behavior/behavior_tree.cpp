@@ -24,7 +24,13 @@ const bool kRegistered = AssetLibrary::RegisterKind("tree", DecodeTree);
 }  // namespace
 
 bool RegisterTaskType(const char* name, TaskType type) {
-  return TaskTypes().emplace(name, type).second;
+  return TaskTypes().emplace(name, std::move(type)).second;
+}
+
+std::vector<std::string> RegisteredTaskNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, type] : TaskTypes()) names.push_back(name);
+  return names;
 }
 
 // Makes tasks from `Name`, `Name: [children]` and `Name: {fields, do: children}`.
@@ -86,12 +92,14 @@ void BehaviorTree::SetEnabled(bool enabled) {
   if (!enabled && !m_ticking) m_root->Abort();
 }
 
-void BehaviorTree::Tick() {
-  if (!m_enabled) return;
+TaskStatus BehaviorTree::Tick() {
+  TaskStatus status = TaskStatus::Failure;
+  if (!m_enabled) return status;
   m_ticking = true;
-  const bool sound = Guarded("behaviour tree", [this] { m_root->Tick(); });
+  const bool sound = Guarded("behaviour tree", [&] { status = m_root->Tick(); });
   m_ticking = false;
   if (!sound || !m_enabled) m_root->Abort();
+  return status;
 }
 
 }  // namespace varnex

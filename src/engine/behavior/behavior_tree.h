@@ -33,7 +33,8 @@ class BehaviorTree {
   bool IsEnabled() const { return m_enabled; }
   void SetEnabled(bool enabled);
 
-  void Tick();
+  // The root's answer; failure while it is disabled.
+  TaskStatus Tick();
 
  private:
   TreeVariables m_variables;

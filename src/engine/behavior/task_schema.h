@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/behavior/task.h"
 #include "engine/scene/schema.h"
 
@@ -37,11 +39,12 @@ void ReadValue(Shared<T>& field, const DataNode& node, const ReadContext& contex
 }
 
 struct TaskType {
-  Task* (*construct)();
+  std::function<Task*()> construct;
   const TypeInfo& (*describe)();
 };
 
 bool RegisterTaskType(const char* name, TaskType type);
+std::vector<std::string> RegisteredTaskNames();
 
 // Returns true so that it can initialise a namespace-scope constant.
 template <class T>

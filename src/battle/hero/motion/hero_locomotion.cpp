@@ -84,6 +84,7 @@ void HeroLocomotion::MeetObstacles(Vec3& move, float deltaTime) {
   const Vec3 heading = Normalize(Flat(move));
   const std::optional<Vec3> wall = contacts.MoveWallSlide(move, deltaTime);
   m_control.Remote().SetCatchWall(wall && Dot(heading, *wall) < kCosCaughtOnWall);
+  if (wall && Agent().IsEnabled()) RecallAgentFromLedge(Agent(), Hero().Position());
   if (IsLocal()) contacts.RescueFromWall();
   contacts.MoveDischarge(move, deltaTime);
 }

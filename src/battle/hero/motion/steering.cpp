@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kSameFloorHeight = 1;
 constexpr float kOtherFloorHeight = 2;
+constexpr float kLedgeHeight = 0.45f;
 constexpr float kDestinationReach = 3;
 constexpr float kDestinationLift = 0.001f;
 constexpr float kAgentLeash = 0.5f;
@@ -99,6 +100,12 @@ void EnsureAgentLocatedSameHeight(NavAgent& agent, Vec3 position) {
   if (const auto ground =
           Navigation::SamplePosition(position, kOtherFloorHeight, agent.AreaMask())) {
     agent.Warp(*ground);
+  }
+}
+
+void RecallAgentFromLedge(NavAgent& agent, Vec3 position) {
+  if (agent.Object().Position().y - position.y > kLedgeHeight && !agent.IsOnLink()) {
+    agent.Warp(position);
   }
 }
 

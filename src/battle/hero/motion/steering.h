@@ -51,6 +51,8 @@ PathCourse FollowPath(NavAgent& agent, Vec3 position, Vec3 destination, float st
 Vec3 CorrectCourse(NavAgent& agent, Vec3 position, PathCourse course, float stride);
 // Brings back an agent that has ended up on another floor than the body.
 void EnsureAgentLocatedSameHeight(NavAgent& agent, Vec3 position);
+// For a walker stopped by a wall: an agent that has got on top of it would lead into it for ever.
+void RecallAgentFromLedge(NavAgent& agent, Vec3 position);
 // Both do nothing to an agent that is off or has no ground under it.
 void ShiftAgent(NavAgent& agent, Vec3 offset);
 void SendAgentTo(NavAgent& agent, Vec3 target);
