@@ -1,0 +1,286 @@
+#include "outgame/collection/signup/sign_up_control.h"
+
+#include "app/fox_utility.h"
+#include "app/game_status.h"
+#include "app/save/save.h"
+#include "app/scene_manager.h"
+#include "core/lc_utility_platform.h"
+#include "data/observable_master_data.h"
+#include "engine/anim/tween/tween.h"
+#include "engine/base/random.h"
+#include "engine/base/settings.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/image.h"
+#include "masterdata/text/ngword_table.h"
+#include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "net/server/observable_socket.h"
+#include "net/server/ui/observable_socket_ui.h"
+#include "outgame/collection/signup/profile_icon_list.h"
+#include "outgame/home/widgets/corrected_input_field.h"
+#include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/main_control.h"
+#include "outgame/home/main_utility.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/windows/loaded_image.h"
+#include "outgame/windows/notices/account_notices.h"
+#include "outgame/windows/notices/config_menu_transfer_notice.h"
+#include "outgame/windows/web/html_window.h"
+#include "outgame/windows/window_support.h"
+#include "outgame/windows/windows_manager.h"
+#include "platform/services/location_utility.h"
+#include "platform/signin/idp_mapping_dialog.h"
+#include "platform/signin/login_manager.h"
+#include "protocol/message/sign_in.h"
+#include "tutorial/tutorial_video_ctrl.h"
+
+namespace varnex::Main::SignUp {
+namespace {
+
+using CacheData::ObservableMasterData;
+using Windows::WindowsManager;
+
+void SetBusy(bool isBusy) {
+  Common::MainContentViewManager::Instance()->SetBlocking(isBusy);
+  Network::WebSocket::ObservableSocketUI::Loading(isBusy);
+}
+
+void Inform(TextKey title, TextKey message) {
+  OutgameDialogManager::Instance()->ShowInfomationDialog(AcMasterDataText::GetText(title), AcMasterDataText::GetText(message));
+}
+
+Observable<bool> WarnToCancelAccountSalvage(TextKey warning) {
+  return OutgameDialogManager::Instance()->ShowConfirmCancelDialogAsObservable(
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_WARN")), AcMasterDataText::GetText(warning),
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_SIGNUP_ROOT_UI_DATARESCUE_NEWGAME_APPROVAL")),
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_RETURN")));
+}
+
+}  // namespace
+
+void SignUpControl::BeforeInit() {
+  tweener = Object().RequireComponent<Tween>();
+  tweener->Finished().Subscribe(this, [this] { Object().SetActive(isVisible); });
+  Object().SetActive(false);
+}
+
+void SignUpControl::SetVisible(bool visible) {
+  isVisible = visible;
+  if (!visible) return tweener->PlayReverse();
+  Windows::LoadedImage::Load(*logo, "Main/varnex_logoB_Col");
+  for (size_t index = 0; index < ssImages.size(); ++index) {
+    Windows::LoadedImage::Load(*ssImages[index], fmt::format("Tutorial/ui_tu_ss{:02}", index));
+  }
+  ObservableMasterData::LoadText(TEXT_GROUP_INDEX::COMMON).Subscribe(this);
+  if (randomNames.empty()) LoadRandomNames();
+  Object().SetActive(true);
+  tweener->PlayForward();
+  if (std::exchange(AcGameStatus::Instance()->ToCreateAccountViewDirectly, false)) {
+    GoToCreateAccountView();
+  }
+  tutorialVideoCtrl->Load();
+}
+
+void SignUpControl::OnStart() {
+  const auto onClick = [this](UiButton* button, void (SignUpControl::*handler)()) {
+    button->Clicked().Subscribe(this, [this, handler] { (this->*handler)(); });
+  };
+  onClick(btnSignUp10Submit, &SignUpControl::SubmitName);
+  onClick(btnSignUp10CreateName, &SignUpControl::CreateRandomName);
+  onClick(btnLogin00Submit, &SignUpControl::CreateAccount);
+  onClick(btnTakeover, &SignUpControl::StartTakeover);
+  onClick(btnAgreement, &SignUpControl::Agree);
+  btnTerms->Clicked().Subscribe(
+      this, [] { Windows::WebPageWindow().Open(Windows::SimpleHtmlWindow::TERM_OF_SERVICE_INDEX); });
+  btnDataRescue->Clicked().Subscribe(
+      this, [] { WindowsManager::Instance()->Show<Windows::DataRescueAgreementDialog>(); });
+
+  btnTakeover->SetInteractable(FindComponent<AcConfigMenuTransferForm>(Inactive::Include));
+  btnSignUp10Submit->SetInteractable(false);
+  nameField->OnValueChanged(
+      [this](const std::string& name) { btnSignUp10Submit->SetInteractable(!name.empty()); });
+  ObservableMasterData::Load<AcMasterDataAll>().Subscribe(this, [this] { ApplyTunables(); });
+  FoxUtility::foxRecord(FoxUtility::FoxFlg::INSTALL);
+}
+
+void SignUpControl::ApplyTunables() {
+  nameField->LengthLimit = ToInt(AcMasterDataAll::GetOrZeros("PROFILE_TEXT_LIMIT").param1);
+  const bool offersRescue = AcMasterDataAll::GetOrZeros("DATARESCUE_FORM_AVAILABLE").param2 >= 1;
+  btnDataRescue->Object().SetActive(offersRescue);
+}
+
+bool SignUpControl::OnBackButton() const {
+  if (!isMappingDialog) {
+    LcUtility::ShowToastMessage(AcMasterDataText::GetText(TEXT_ID_COMMON("TX_COMMON_INVALID_BACK_KEY")));
+  }
+  return false;
+}
+
+void SignUpControl::SelectProfileIcon(int iconId) { profileIconList->UpdateSelection(iconId); }
+
+void SignUpControl::GoToCreateAccountView() {
+  signUp00->SetActive(false);
+  signUp10->SetActive(true);
+  profileIconList->SetData();
+  OpenMapping();
+}
+
+void SignUpControl::LoadRandomNames() {
+  ObservableMasterData::LoadText(TEXT_GROUP_INDEX::RANDOM_NAME).Subscribe(this, [this] {
+    randomNames = AcMasterDataText::GetAllText(TEXT_GROUP_INDEX::RANDOM_NAME);
+  });
+}
+
+void SignUpControl::CreateRandomName() {
+  if (randomNames.empty()) return;
+  const int index = Random::Range(0, static_cast<int>(randomNames.size()));
+  nameField->InputField()->SetText(randomNames[index]);
+}
+
+void SignUpControl::SubmitName() {
+  SetBusy(true);
+  const auto loaded = ObservableMasterData::Load<AcMasterDataNgword>().CatchIgnore();
+  loaded.DoOnCompleted([] { SetBusy(false); }).Subscribe(this, [this] {
+    if (!CheckName()) return;
+    signUp10->SetActive(false);
+    StartRoutine(PlayTutorialVideoRoutine());
+  });
+}
+
+bool SignUpControl::CheckName() {
+  if (!nameField->IsLessThanLimit()) {
+    Inform(TEXT_ID_MAIN("TX_HOME_COMMON_ERROR"), TEXT_ID_MAIN("TX_MAIN_ERROR_TEXT_LENGTH_EXCEED"));
+    return false;
+  }
+  UiInputField& input = *nameField->InputField();
+  if (MainUtility::CheckInputField(input)) return true;
+  Inform(TEXT_ID_MAIN("TX_HOME_COMMON_INFO"), input.Text().empty()
+                                                  ? TEXT_ID_MAIN("TX_SIGNUP_ERROR_NAME_EMPTY")
+                                                  : TEXT_ID_MAIN("TX_SIGNUP_MSG_01"));
+  return false;
+}
+
+// The saved flag outlasts only a run that ended during the video, which is then not tried again.
+Routine SignUpControl::PlayTutorialVideoRoutine() {
+  constexpr ESaveId kIsPlaying = ESaveId::HomeTutorialVideoHasPlayed;
+  if (AcSave::LoadHomeValue<bool>(kIsPlaying)) {
+    AcSave::SaveHomeValue(kIsPlaying, false);
+    co_return signUp20->SetActive(true);
+  }
+  AcTutorialVideoCtrl& video = *tutorialVideoCtrl;
+  signUp11->SetActive(true);
+  loading->SetActive(true);
+  co_await Until([&] { return video.IsReady() || video.State() == VideoState::Error; });
+  loading->SetActive(false);
+  if (!video.IsReady()) co_return video.ShowErrorDialog();
+  if (video.VideoPath().empty()) {
+    signUp11->SetActive(false);
+    co_return signUp20->SetActive(true);
+  }
+  AcSave::SaveHomeValue(kIsPlaying, true);
+  video.OnEndAsObservable().Subscribe(this, [] { AcSave::SaveHomeValue(kIsPlaying, false); });
+  video.Play();
+}
+
+void SignUpControl::CreateAccount() {
+  if (!isVisible) return;
+  const message::ReqCreateUser request{.sno = AcGameStatus::Instance()->userSno,
+                                       .onetiemPass = Settings::Text("sign_up_pass"),
+                                       .name = nameField->Text(),
+                                       .iconNo = profileIconList->SelectedIconId()};
+  Network::WebSocket::ObservableSocket::Request(request).CatchIgnore().Subscribe(
+      this, [this, request](const Ptr<message::ResCreateUser>& answer) {
+        FoxUtility::recordCreateRolesAnalysis(request.sno, request.name);
+        SetVisible(false);
+        MainControl::Instance()->Login(answer->userId);
+      });
+}
+
+void SignUpControl::Agree() {
+  if (!AcGameStatus::Instance()->IsSalvageAccount) return GoToCreateAccountView();
+  StartRoutine(GiveUpSalvageAccount());
+}
+
+Routine SignUpControl::GiveUpSalvageAccount() {
+  for (const TextKey warning :
+       {TEXT_ID_MAIN("TX_MAIN_SIGNUP_ROOT_UI_DATARESCUE_NEWGAME_WARNING_01"),
+        TEXT_ID_MAIN("TX_MAIN_SIGNUP_ROOT_UI_DATARESCUE_NEWGAME_WARNING_02")}) {
+    if (!co_await WarnToCancelAccountSalvage(warning)) co_return;
+  }
+  const std::string confirm = AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_CONFIRM"));
+  OutgameDialogManager::Instance()->ShowInfomationDialog(
+      confirm, AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_SIGNUP_ROOT_UI_DATARESCUE_NEWGAME_REBOOT")),
+      [self = Ref(this)] { self->ChangeSnoWithReboot(); }, confirm);
+}
+
+// The next sign-in gets a new member number.
+void SignUpControl::ChangeSnoWithReboot() {
+  AcGameStatus::Instance()->ToCreateAccountViewDirectly = true;
+  if (!AcGameStatus::Instance()->UseQlm) return;
+  MainControl::Instance()->QLMLogout([] {
+    AcGameStatus::Instance()->ResetUserData();
+    AcSceneManager::Instance()->ChangeSceneWithCloseTransitionWhite(AcSceneNameDefine::Main);
+  });
+}
+
+void SignUpControl::StartTakeover() {
+  LocationUtility::IsDisableLocationCheck().Subscribe(this, [this](bool isExempt) {
+    const TransferContext context{
+        .IsFromSignUp = true,
+        .SuccessCallback = [self = Ref(this)] { self->OpenMappingAtTakeover(); },
+        .IsDisableLocationCheck = isExempt};
+    if (isExempt) {
+      FindComponent<AcConfigMenuTransferForm>(Inactive::Include)->OpenTransferInput(context);
+    } else {
+      WindowsManager::Instance()->Show<Windows::AcConfigMenuTransferNotice>(context);
+    }
+  });
+}
+
+void SignUpControl::OpenMapping() {
+  isMappingDialog = AcQlmManager::IsGuestLogin();
+  AcLoginManager::MappingAccount([self = Ref(this)](EQlmMappingResult result, bool, int) {
+    if (self) self->EndMapping(result, &SignUpControl::OpenMapping);
+  });
+}
+
+void SignUpControl::OpenMappingAtTakeover() {
+  signUp00->SetActive(false);
+  isMappingDialog = AcQlmManager::IsGuestLogin();
+  AcLoginManager::MappingAccountAtTakeover([self = Ref(this)](EQlmMappingResult result, bool, int) {
+    if (self) self->EndMapping(result, &SignUpControl::OpenMappingAtTakeover);
+  });
+}
+
+void SignUpControl::EndMapping(EQlmMappingResult result, void (SignUpControl::*retry)()) {
+  isMappingDialog = false;
+  if (result != EQlmMappingResult::ERROR) return;
+  AcIdpMappingGuiConfirmDialog::OpenIdpMappingFail().Subscribe(this,
+                                                               [this, retry] { (this->*retry)(); });
+}
+
+void SignUpControl::Describe(Schema<SignUpControl>& schema) {
+  schema.VARNEX_FIELD(signUp00).Required();
+  schema.VARNEX_FIELD(signUp10).Required();
+  schema.VARNEX_FIELD(signUp11).Required();
+  schema.VARNEX_FIELD(signUp20).Required();
+  schema.VARNEX_FIELD(nameField).Required();
+  schema.VARNEX_FIELD(profileIconList).Required();
+  schema.VARNEX_FIELD(btnSignUp10Submit).Required();
+  schema.VARNEX_FIELD(btnSignUp10CreateName).Required();
+  schema.VARNEX_FIELD(btnLogin00Submit).Required();
+  schema.VARNEX_FIELD(btnTakeover).Required();
+  schema.VARNEX_FIELD(btnDataRescue).Required();
+  schema.VARNEX_FIELD(btnAgreement).Required();
+  schema.VARNEX_FIELD(btnTerms).Required();
+  schema.VARNEX_FIELD(tutorialVideoCtrl).Required();
+  schema.VARNEX_FIELD(loading).Required();
+  schema.VARNEX_FIELD(logo).Required();
+  schema.VARNEX_FIELD(ssImages).Required();
+  schema.VARNEX_OPERATION(SelectProfileIcon);
+}
+VARNEX_COMPONENT(SignUpControl);
+
+}  // namespace varnex::Main::SignUp

@@ -1,0 +1,42 @@
+#include "outgame/windows/window_support.h"
+
+#include "data/observable_user_data.h"
+#include "masterdata/account/account_table.h"
+#include "masterdata/text/text_table.h"
+#include "outgame/home/main_content_view.h"
+#include "outgame/home/main_control.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/windows/web/html_window.h"
+#include "platform/services/common_plugin.h"
+#include "platform/services/location_utility.h"
+
+namespace varnex::Main::Windows {
+
+bool IsPrimeMember() {
+  const Ptr<structure::User>& user = CacheData::ObservableUserData::User();
+  return user && HasPrimePass(*user);
+}
+
+void ShowShopView() {
+  if (!MainControl::IsValid()) return;
+  if (Common::MainContentView* shop = MainControl::Instance()->ViewShop()) shop->Show();
+}
+
+SimpleHtmlWindow& WebPageWindow() {
+  return *Ref(FindComponent<SimpleHtmlWindow>(Inactive::Include));
+}
+
+void ShowLocationOnMap(Entity* owner, std::function<void()> located) {
+  const auto show = [located = std::move(located)](const LocationUtility::LocationInfo& place) {
+    located();
+    if (place.Result != LocationUtility::ELocationState::Success) return;
+    const std::string map = AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TAKEOVER_NOTICE_MAP_APP_ANDROID"));
+    if (AcCommonPlugin::OpenMapApplication(map, place.Latitude, place.Longitude)) return;
+    OutgameDialogManager::Instance()->ShowInfomationDialog(
+        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_ERROR")),
+        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TAKEOVER_NOTICE_ERROR_CONFIRM_LOCATION")));
+  };
+  LocationUtility::GetLocationAsObservable(false).CatchIgnore().Subscribe(owner, show);
+}
+
+}  // namespace varnex::Main::Windows

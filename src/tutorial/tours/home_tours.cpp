@@ -1,0 +1,52 @@
+// The sequence of home tours, with its first and its last.
+#include "engine/base/log.h"
+#include "masterdata/text/text_table.h"
+#include "outgame/home/footer_menu.h"
+#include "platform/signin/qlm_manager.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_touch_block.h"
+#include "tutorial/widgets/tutorial_window.h"
+
+namespace varnex {
+
+using enum structure::TutorialId;
+
+void AcTutorialManager::PlayAllHomeTutorial() {
+  m_homeTours = {};
+  m_homeTours = RunRoutine(PlayHomeTours());
+}
+
+// After a failure the player gets the screens back, and the next home start goes on with the tours.
+Routine AcTutorialManager::PlayHomeTours() {
+  DisableMainUI();
+  try {
+    for (const structure::TutorialId tour :
+         {TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION, TUTORIAL_ID_HOME_01_CHIP,
+          TUTORIAL_ID_HOME_02_CARD_LEVEL_UP, TUTORIAL_ID_HOME_03_CARD_GACHA,
+          TUTORIAL_ID_HOME_04_DECK, TUTORIAL_ID_HOME_05_HERO_GACHA, TUTORIAL_ID_HOME_99_COMPLETE}) {
+      co_await PlayTutorialAsObservable(tour);
+    }
+  } catch (const std::exception& error) {
+    LogWarning("The home tour has failed: {}", error.what());
+    DestroyNow(rootObject);
+  }
+  EnableMainUI();
+}
+
+Routine AcTutorialManager::PlayHome00PushNotificationTutorial() {
+  const Ref<AcTutorialTouchBlock> touchBlock = co_await ShowTouchBlockAsObservable();
+  touchBlock->SetBlockMode(TutorialTouchBlockMode::All);
+  const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
+      TutorialWindowType::Mid, AcMasterDataText::GetText(TEXT_ID_TUTORIAL("TX_TUTORIAL_PUSH_MESSAGE00")), true);
+  co_await window->OnCloseAsObservable();
+  touchBlock->Close();
+}
+
+Routine AcTutorialManager::PlayHome99EndTutorial() {
+  AcQlmManager::ReqChangeSaveDataConnectStatus();
+  co_await UpdateTutorialProgress({TUTORIAL_HOME_SEQUENTIAL_ID_END});
+  EnableMainUI();
+  co_await Main::FooterMenu::Instance()->ShowInitViewAsObservable();
+}
+
+}  // namespace varnex

@@ -1,0 +1,200 @@
+#include "data/observable_user_data.h"
+#include "engine/device/device.h"
+#include "net/server/server_date_time.h"
+#include "outgame/windows/input_password.h"
+#include "outgame/windows/mini_game_window.h"
+#include "outgame/windows/notices/account_notices.h"
+#include "outgame/windows/notices/battle_rank_up.h"
+#include "outgame/windows/notices/config_menu_transfer_notice.h"
+#include "outgame/windows/notices/login_banner_popup.h"
+#include "outgame/windows/notices/no_data_slot.h"
+#include "outgame/windows/notices/review_reminder.h"
+#include "outgame/windows/notices/start_season_rank_reset.h"
+#include "outgame/windows/rewards/login_reward_get.h"
+#include "outgame/windows/rewards/login_reward_serial.h"
+#include "outgame/windows/rewards/lv_up_reward_get.h"
+#include "outgame/windows/rewards/receive_gps_reward_dialog.h"
+#include "outgame/windows/rewards/simple_reward_get.h"
+#include "outgame/windows/rewards/time_reward_card_get.h"
+#include "outgame/windows/rewards/time_reward_open.h"
+#include "outgame/windows/web/html_window.h"
+#include "outgame/windows/window_support.h"
+#include "protocol/message/time_reward.h"
+#include "protocol/structure/user.h"
+#include "windows_fixture.h"
+
+namespace varnex::Main::Windows {
+namespace {
+
+using CacheData::ObservableUserData;
+using message::ResGetHighlight;
+using structure::RewardLoginStraight;
+using testing::HasSubstr;
+using testing::Not;
+using enum structure::BattleRank;
+
+template <class W, class... Item>
+std::function<void()> Showing(Item... item) {
+  return [=] { WindowsManager::Instance()->Show<W>(item...); };
+}
+
+Ptr<RewardLoginStraight> Streak(int id, int rewardId, bool isToday) {
+  return MakePtr<RewardLoginStraight>(RewardLoginStraight{
+      .rewardLoginStraightId = id, .reserveRewardId = rewardId, .isToday = isToday});
+}
+
+void ShowDailyBonus() {
+  const ResGetHighlight highlight{.rewardLoginStraightList = {Streak(1, 11, true)}};
+  WindowsManager::Instance()->Show<LoginRewardGet>(MakePtr<ResGetHighlight>(highlight));
+}
+
+void ShowRankReset() {
+  WindowsManager::Instance()->Get<StartSeasonRankReset>()->SetData("", BATTLE_RANK_S2, 2000, 4500);
+  WindowsManager::Instance()->Show<StartSeasonRankReset>();
+}
+
+struct Case {
+  std::string window;
+  std::function<void()> show;
+  // Tapped in turn, they close it.
+  std::vector<std::string> buttons;
+};
+
+std::vector<Case> EveryWindow() {
+  const auto campaign = MakePtr<ResGetHighlight::RewardLoginSerial>(1, 1'700'000'000, 2);
+  const auto popup = MakePtr<ResGetHighlight::LoginPopupInfo>();
+  const auto chip = MakePtr<message::ResOpenTimeReward>(MakePtr<structure::CardInfo>(100001), 0, 50);
+  const Sns::TimeRewardItem waiting{.openDate = Network::WebSocket::ServerDateTime::Now().AddDays(1),
+                                    .imagePath = "Icon/ui_menu_datacard00"};
+  return {
+      {"AcConfigMenuTransferNotice", Showing<AcConfigMenuTransferNotice>(TransferContext()), {"Close"}},
+      {"AcConfigMenuTransferWait", Showing<AcConfigMenuTransferWait>(), {"Close"}},
+      {"BattleRankUp", Showing<BattleRankUp>(RankUp(BATTLE_RANK_C, true, true)), {"ButtonClose"}},
+      {"DataRescueAgreementDialog", Showing<DataRescueAgreementDialog>(), {"Close"}},
+      {"InputPassword", Showing<InputPassword>(InputPassword::Info{"42", "Four digits"}), {"Close"}},
+      {"LoginBannerPopup", Showing<LoginBannerPopup>(LoginPopups{popup, popup}), {"ButtonNext", "ButtonClose"}},
+      {"LoginRewardChange", Showing<LoginRewardChange>(Streak(2, 51, false)), {"ButtonSubmit"}},
+      {"LoginRewardGet", ShowDailyBonus, {"ButtonSubmit"}},
+      {"LoginRewardSerial", Showing<LoginRewardSerial>(LoginCampaigns{campaign}), {"ButtonClose"}},
+      {"LvUpRewardGet", Showing<LvUpRewardGet>(std::vector{2, 3}), {"ButtonNext", "ButtonClose"}},
+      {"MiniGameWindow", Showing<MiniGameWindow>(), {"Close"}},
+      {"NoDataSlot", Showing<NoDataSlot>(), {"Close"}},
+      {"NoDataSlot2", Showing<NoDataSlot2>(true), {"ButtonPrime"}},
+      {"ReceiveGpsRewardDialog", Showing<ReceiveGpsRewardDialog>(ReceiveGpsRewardData()), {"Close"}},
+      {"Restricting", Showing<Restricting>(), {"Close"}},
+      {"ReviewReminder", Showing<ReviewReminder>(), {"IsFun/Ok", "ToReview/Cancel"}},
+      {"SimpleRewardGet", Showing<SimpleRewardGet>(SimpleRewardGetItem{false, {4, 101}}), {"ButtonNext", "ButtonClose"}},
+      {"StartSeasonRankReset", ShowRankReset, {"ButtonNext", "ButtonClose"}},
+      {"TimeRewardCardGet", Showing<TimeRewardCardGet>(chip), {"Info00/ButtonRoot/Button/Image"}},
+      {"TimeRewardOpen", Showing<TimeRewardOpen>(waiting), {"Close"}},
+      {"TrackingNumber", Showing<TrackingNumber>(), {"Close"}}};
+}
+
+TEST_F(WindowsTest, EveryWindowFitsAndClosesByButtonAndByBackKey) {
+  for (const auto& [window, show, buttons] : EveryWindow()) {
+    SCOPED_TRACE(window);
+    show();
+    for (const std::string& button : buttons) {
+      // The rank reset waits that long for its picture.
+      StepSeconds(5);
+      const std::string tree = drive::DescribeTree(drive::RequireObject(window));
+      EXPECT_THAT(tree, Not(testing::ContainsRegex("cut off|TX_")));
+      Do({fmt::format("tap {}/{}", window, button)});
+    }
+    StepSeconds(0.5f);
+    ASSERT_FALSE(Windows().IsActiveWindow());
+
+    show();
+    StepSeconds(1);
+    Windows().CloseWindow();
+    StepSeconds(1);
+    ASSERT_FALSE(Windows().IsActiveWindow());
+    ASSERT_EQ(Blocks(), 0);
+  }
+}
+
+TEST_F(WindowsTest, GroupedRewardsShareAPage) {
+  std::vector<int> rewards{2, 11, 2};
+  Windows().Show<SimpleRewardGet>(SimpleRewardGet::Item::Create(rewards, true));
+  EXPECT_TRUE(rewards.empty());
+  EXPECT_THAT(drive::Execute("tree SimpleRewardGet"), HasSubstr("In all: 60"));
+  Do({"tap ButtonNext", "expect SimpleRewardGet 100 EXP", "tap ButtonClose"});
+}
+
+TEST_F(WindowsTest, LoginBonusesAreShownOnceAndEndWithAReservation) {
+  const auto tomorrow = Streak(2, 0, false);
+  const auto highlight =
+      MakePtr<ResGetHighlight>(ResGetHighlight{.rewardLoginIdList = {1},
+                                               .rewardLoginStraightList = {Streak(1, 11, true), tomorrow},
+                                               .loginRewardId = 5});
+  ObservableUserData::SetHighlight(highlight);
+  int reserved = 0;
+  Windows().Show<LoginRewardGet>(highlight, [&](int rewardId) { reserved = rewardId; });
+  Do({"tap ButtonNext", "expect LoginRewardGet 10 Gems", "tap ButtonNext", "tap Choice1", "tap ButtonSubmit"});
+
+  EXPECT_EQ(reserved, 51);
+  EXPECT_EQ(tomorrow->reserveRewardId, 51);
+  EXPECT_EQ(highlight->loginRewardId, 0);
+  EXPECT_TRUE(highlight->rewardLoginIdList.empty());
+  EXPECT_THAT(highlight->rewardLoginStraightList, testing::ElementsAre(tomorrow));
+}
+
+TEST_F(WindowsTest, AChipOpensEarlyForMoneyButOnlyOnce) {
+  client.Command("grant 32");
+  Await(ObservableUserData::GetTimeReward(false));
+  const auto slots = Sns::TimeRewardItem::OfCachedSlots();
+  const Sns::TimeRewardItem chip = *std::ranges::find(slots, structure::TimeReward::Type::R, &Sns::TimeRewardItem::type);
+  const message::ReqOpenTimeReward forFree{.index = chip.index};
+  EXPECT_EQ(client.RefusalOf(forFree), packet::Result::ERROR_BAD_PARAMERTER);
+
+  structure::User& user = *ObservableUserData::User();
+  Ptr<message::ResOpenTimeReward> opened;
+  Windows().Show<TimeRewardOpen>(chip, [&](const auto& answer) { opened = answer; });
+  Do({"tap TimeRewardOpen/Open", "tap ConfirmDialog/Cancel"});
+  client.Command("grant 4");
+  user.moneyFree = 100;
+  Do({"tap TimeRewardOpen/Open"});
+
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(user.moneyFree, 88);
+  EXPECT_TRUE(ObservableUserData::Card().Get(opened->cardInfo->cardId));
+  EXPECT_EQ(client.RefusalOf(forFree), packet::Result::ERROR_BAD_PARAMERTER);
+}
+
+TEST(TimeRewardOpenTest, ShowsTheTwoLargestUnits) {
+  const std::pair<int, const char*> cases[] = {
+      {25 * 3600 + 309, "25h  5m"}, {243, " 4m  3s"}, {42, "    42s"}, {0, "     0s"}};
+  for (const auto& [seconds, text] : cases) {
+    EXPECT_EQ(TimeRewardOpen::FormatRemaining(TimeSpan::FromSeconds(seconds)), text);
+  }
+}
+
+TEST_F(WindowsTest, TheBackKeyEndsTheReviewReminder) {
+  int answers = 0;
+  Windows().Show<ReviewReminder>([&](bool) { ++answers; });
+  Do({"wait IsFun"});
+  Windows().CloseWindow();
+  StepSeconds(1);
+  EXPECT_EQ(answers, 1);
+  EXPECT_GT(ObservableUserData::User()->reviewFlg, 0);
+  EXPECT_EQ(Blocks(), 0);
+}
+
+TEST_F(WindowsTest, AWebPageOpensOnlyWebAddressesInTheBrowser) {
+  std::vector<std::string> opened;
+  const Subscription watch =
+      Device::UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
+  WebPageWindow().Open(SimpleHtmlWindow::TERM_OF_SERVICE_INDEX);
+  Do({"expect SimpleHtmlWindow Your data"});
+  EXPECT_TRUE(HtmlWindow::IsAnyVisible());
+  for (const char* message : {"httpd://x", "file:///etc", "https://example.org/"}) {
+    WebPageWindow().FromJavaScript(message);
+  }
+  EXPECT_THAT(opened, testing::ElementsAre("https://example.org/"));
+  Do({"tap SimpleHtmlWindow/Close"});
+  EXPECT_FALSE(HtmlWindow::IsAnyVisible());
+  EXPECT_EQ(Blocks(), 0);
+}
+
+}  // namespace
+}  // namespace varnex::Main::Windows

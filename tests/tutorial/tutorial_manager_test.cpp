@@ -1,0 +1,56 @@
+#include "tutorial/tutorial_manager.h"
+
+#include "../outgame/windows/windows_fixture.h"
+#include "app/game_status.h"
+#include "engine/ui/canvas.h"
+
+namespace varnex {
+namespace {
+
+using enum structure::TutorialId;
+using testing::HasSubstr;
+using testing::Not;
+
+class TutorialManagerTest : public WindowsTest {
+ protected:
+  TutorialManagerTest() { Await(AcTutorialManager::GetTutorialProgress()); }
+
+  static bool IsMainUiOn() {
+    return drive::RequireObject("Centor").RequireComponent<UiCanvas>().TakesPointer();
+  }
+
+  static void Forget(structure::TutorialId id) {
+    std::erase(AcGameStatus::Instance()->tutorials, static_cast<int>(id));
+  }
+};
+
+TEST_F(TutorialManagerTest, OnlyUnfinishedToursHoldTheMainUi) {
+  AcTutorialManager::Instance()->PlayAllHomeTutorial();
+  EXPECT_TRUE(IsMainUiOn());
+
+  Forget(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION);
+  AcTutorialManager::Instance()->PlayAllHomeTutorial();
+  EXPECT_FALSE(IsMainUiOn());
+  Do({"tap TutorialWindowMid/Ok"});
+  EXPECT_TRUE(IsMainUiOn());
+  EXPECT_TRUE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION));
+}
+
+TEST_F(TutorialManagerTest, AFailedTourGivesTheScreensBack) {
+  Forget(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION);
+  client.Command("fault result ERROR_OUT_OF_TERM");
+  AcTutorialManager::Instance()->PlayAllHomeTutorial();
+  Do({"tap TutorialWindowMid/Ok"});
+  EXPECT_TRUE(IsMainUiOn());
+  EXPECT_FALSE(drive::FindObject("TutorialUIRoot"));
+  EXPECT_FALSE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION));
+}
+
+TEST_F(TutorialManagerTest, NothingIsSentWithoutNews) {
+  Await(AcTutorialManager::Instance()->PlayTutorialAsObservable(TUTORIAL_ID_DASH));
+  Await(AcTutorialManager::UpdateTutorialProgress({TUTORIAL_SEQUENTIAL_ID_END}));
+  EXPECT_THAT(client.Command("commands"), Not(HasSubstr("ReqSetTutorial")));
+}
+
+}  // namespace
+}  // namespace varnex
