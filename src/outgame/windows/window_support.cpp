@@ -30,7 +30,8 @@ void ShowLocationOnMap(Entity* owner, std::function<void()> located) {
   const auto show = [located = std::move(located)](const LocationUtility::LocationInfo& place) {
     located();
     if (place.Result != LocationUtility::ELocationState::Success) return;
-    const std::string map = AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TAKEOVER_NOTICE_MAP_APP_ANDROID"));
+    const std::string map =
+        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TAKEOVER_NOTICE_MAP_APP_ANDROID"));
     if (AcCommonPlugin::OpenMapApplication(map, place.Latitude, place.Longitude)) return;
     OutgameDialogManager::Instance()->ShowInfomationDialog(
         AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_ERROR")),

@@ -37,7 +37,8 @@ Routine AcTutorialManager::PlayHome00PushNotificationTutorial() {
   const Ref<AcTutorialTouchBlock> touchBlock = co_await ShowTouchBlockAsObservable();
   touchBlock->SetBlockMode(TutorialTouchBlockMode::All);
   const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
-      TutorialWindowType::Mid, AcMasterDataText::GetText(TEXT_ID_TUTORIAL("TX_TUTORIAL_PUSH_MESSAGE00")), true);
+      TutorialWindowType::Mid,
+      AcMasterDataText::GetText(TEXT_ID_TUTORIAL("TX_TUTORIAL_PUSH_MESSAGE00")), true);
   co_await window->OnCloseAsObservable();
   touchBlock->Close();
 }

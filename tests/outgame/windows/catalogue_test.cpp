@@ -63,16 +63,24 @@ struct Case {
 std::vector<Case> EveryWindow() {
   const auto campaign = MakePtr<ResGetHighlight::RewardLoginSerial>(1, 1'700'000'000, 2);
   const auto popup = MakePtr<ResGetHighlight::LoginPopupInfo>();
-  const auto chip = MakePtr<message::ResOpenTimeReward>(MakePtr<structure::CardInfo>(100001), 0, 50);
-  const Sns::TimeRewardItem waiting{.openDate = Network::WebSocket::ServerDateTime::Now().AddDays(1),
-                                    .imagePath = "Icon/ui_menu_datacard00"};
+  const auto chip =
+      MakePtr<message::ResOpenTimeReward>(MakePtr<structure::CardInfo>(100001), 0, 50);
+  const Sns::TimeRewardItem waiting{
+      .openDate = Network::WebSocket::ServerDateTime::Now().AddDays(1),
+      .imagePath = "Icon/ui_menu_datacard00"};
   return {
-      {"AcConfigMenuTransferNotice", Showing<AcConfigMenuTransferNotice>(TransferContext()), {"Close"}},
+      {"AcConfigMenuTransferNotice",
+       Showing<AcConfigMenuTransferNotice>(TransferContext()),
+       {"Close"}},
       {"AcConfigMenuTransferWait", Showing<AcConfigMenuTransferWait>(), {"Close"}},
       {"BattleRankUp", Showing<BattleRankUp>(RankUp(BATTLE_RANK_C, true, true)), {"ButtonClose"}},
       {"DataRescueAgreementDialog", Showing<DataRescueAgreementDialog>(), {"Close"}},
-      {"InputPassword", Showing<InputPassword>(InputPassword::Info{"42", "Four digits"}), {"Close"}},
-      {"LoginBannerPopup", Showing<LoginBannerPopup>(LoginPopups{popup, popup}), {"ButtonNext", "ButtonClose"}},
+      {"InputPassword",
+       Showing<InputPassword>(InputPassword::Info{"42", "Four digits"}),
+       {"Close"}},
+      {"LoginBannerPopup",
+       Showing<LoginBannerPopup>(LoginPopups{popup, popup}),
+       {"ButtonNext", "ButtonClose"}},
       {"LoginRewardChange", Showing<LoginRewardChange>(Streak(2, 51, false)), {"ButtonSubmit"}},
       {"LoginRewardGet", ShowDailyBonus, {"ButtonSubmit"}},
       {"LoginRewardSerial", Showing<LoginRewardSerial>(LoginCampaigns{campaign}), {"ButtonClose"}},
@@ -80,10 +88,14 @@ std::vector<Case> EveryWindow() {
       {"MiniGameWindow", Showing<MiniGameWindow>(), {"Close"}},
       {"NoDataSlot", Showing<NoDataSlot>(), {"Close"}},
       {"NoDataSlot2", Showing<NoDataSlot2>(true), {"ButtonPrime"}},
-      {"ReceiveGpsRewardDialog", Showing<ReceiveGpsRewardDialog>(ReceiveGpsRewardData()), {"Close"}},
+      {"ReceiveGpsRewardDialog",
+       Showing<ReceiveGpsRewardDialog>(ReceiveGpsRewardData()),
+       {"Close"}},
       {"Restricting", Showing<Restricting>(), {"Close"}},
       {"ReviewReminder", Showing<ReviewReminder>(), {"IsFun/Ok", "ToReview/Cancel"}},
-      {"SimpleRewardGet", Showing<SimpleRewardGet>(SimpleRewardGetItem{false, {4, 101}}), {"ButtonNext", "ButtonClose"}},
+      {"SimpleRewardGet",
+       Showing<SimpleRewardGet>(SimpleRewardGetItem{false, {4, 101}}),
+       {"ButtonNext", "ButtonClose"}},
       {"StartSeasonRankReset", ShowRankReset, {"ButtonNext", "ButtonClose"}},
       {"TimeRewardCardGet", Showing<TimeRewardCardGet>(chip), {"Info00/ButtonRoot/Button/Image"}},
       {"TimeRewardOpen", Showing<TimeRewardOpen>(waiting), {"Close"}},
@@ -123,14 +135,15 @@ TEST_F(WindowsTest, GroupedRewardsShareAPage) {
 
 TEST_F(WindowsTest, LoginBonusesAreShownOnceAndEndWithAReservation) {
   const auto tomorrow = Streak(2, 0, false);
-  const auto highlight =
-      MakePtr<ResGetHighlight>(ResGetHighlight{.rewardLoginIdList = {1},
-                                               .rewardLoginStraightList = {Streak(1, 11, true), tomorrow},
-                                               .loginRewardId = 5});
+  const auto highlight = MakePtr<ResGetHighlight>(
+      ResGetHighlight{.rewardLoginIdList = {1},
+                      .rewardLoginStraightList = {Streak(1, 11, true), tomorrow},
+                      .loginRewardId = 5});
   ObservableUserData::SetHighlight(highlight);
   int reserved = 0;
   Windows().Show<LoginRewardGet>(highlight, [&](int rewardId) { reserved = rewardId; });
-  Do({"tap ButtonNext", "expect LoginRewardGet 10 Gems", "tap ButtonNext", "tap Choice1", "tap ButtonSubmit"});
+  Do({"tap ButtonNext", "expect LoginRewardGet 10 Gems", "tap ButtonNext", "tap Choice1",
+      "tap ButtonSubmit"});
 
   EXPECT_EQ(reserved, 51);
   EXPECT_EQ(tomorrow->reserveRewardId, 51);
@@ -143,7 +156,8 @@ TEST_F(WindowsTest, AChipOpensEarlyForMoneyButOnlyOnce) {
   client.Command("grant 32");
   Await(ObservableUserData::GetTimeReward(false));
   const auto slots = Sns::TimeRewardItem::OfCachedSlots();
-  const Sns::TimeRewardItem chip = *std::ranges::find(slots, structure::TimeReward::Type::R, &Sns::TimeRewardItem::type);
+  const Sns::TimeRewardItem chip =
+      *std::ranges::find(slots, structure::TimeReward::Type::R, &Sns::TimeRewardItem::type);
   const message::ReqOpenTimeReward forFree{.index = chip.index};
   EXPECT_EQ(client.RefusalOf(forFree), packet::Result::ERROR_BAD_PARAMERTER);
 

@@ -27,7 +27,8 @@ children:
       - {use: Windows/Windows, name: Windows}
       - {use: Windows/SimpleHtmlWindow, name: SimpleHtmlWindow}
       - {use: widgets/blocker, components: [BlockInput], field: blockInput}
-)").SetName("MainUIRoot");
+)")
+        .SetName("MainUIRoot");
     Spawn("use: Common/Dialogs/MessageDialogs");
     StepFrames(2);
   }

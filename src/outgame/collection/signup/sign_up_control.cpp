@@ -19,10 +19,10 @@
 #include "net/server/observable_socket.h"
 #include "net/server/ui/observable_socket_ui.h"
 #include "outgame/collection/signup/profile_icon_list.h"
-#include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/notices/account_notices.h"
@@ -48,12 +48,14 @@ void SetBusy(bool isBusy) {
 }
 
 void Inform(TextKey title, TextKey message) {
-  OutgameDialogManager::Instance()->ShowInfomationDialog(AcMasterDataText::GetText(title), AcMasterDataText::GetText(message));
+  OutgameDialogManager::Instance()->ShowInfomationDialog(AcMasterDataText::GetText(title),
+                                                         AcMasterDataText::GetText(message));
 }
 
 Observable<bool> WarnToCancelAccountSalvage(TextKey warning) {
   return OutgameDialogManager::Instance()->ShowConfirmCancelDialogAsObservable(
-      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_WARN")), AcMasterDataText::GetText(warning),
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_WARN")),
+      AcMasterDataText::GetText(warning),
       AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_SIGNUP_ROOT_UI_DATARESCUE_NEWGAME_APPROVAL")),
       AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_RETURN")));
 }
@@ -92,8 +94,9 @@ void SignUpControl::OnStart() {
   onClick(btnLogin00Submit, &SignUpControl::CreateAccount);
   onClick(btnTakeover, &SignUpControl::StartTakeover);
   onClick(btnAgreement, &SignUpControl::Agree);
-  btnTerms->Clicked().Subscribe(
-      this, [] { Windows::WebPageWindow().Open(Windows::SimpleHtmlWindow::TERM_OF_SERVICE_INDEX); });
+  btnTerms->Clicked().Subscribe(this, [] {
+    Windows::WebPageWindow().Open(Windows::SimpleHtmlWindow::TERM_OF_SERVICE_INDEX);
+  });
   btnDataRescue->Clicked().Subscribe(
       this, [] { WindowsManager::Instance()->Show<Windows::DataRescueAgreementDialog>(); });
 
@@ -113,7 +116,8 @@ void SignUpControl::ApplyTunables() {
 
 bool SignUpControl::OnBackButton() const {
   if (!isMappingDialog) {
-    LcUtility::ShowToastMessage(AcMasterDataText::GetText(TEXT_ID_COMMON("TX_COMMON_INVALID_BACK_KEY")));
+    LcUtility::ShowToastMessage(
+        AcMasterDataText::GetText(TEXT_ID_COMMON("TX_COMMON_INVALID_BACK_KEY")));
   }
   return false;
 }
@@ -211,7 +215,8 @@ Routine SignUpControl::GiveUpSalvageAccount() {
   }
   const std::string confirm = AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_CONFIRM"));
   OutgameDialogManager::Instance()->ShowInfomationDialog(
-      confirm, AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_SIGNUP_ROOT_UI_DATARESCUE_NEWGAME_REBOOT")),
+      confirm,
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_SIGNUP_ROOT_UI_DATARESCUE_NEWGAME_REBOOT")),
       [self = Ref(this)] { self->ChangeSnoWithReboot(); }, confirm);
 }
 

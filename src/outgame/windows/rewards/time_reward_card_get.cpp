@@ -48,11 +48,11 @@ void TimeRewardCardGet::GoToCardResult() {
 
 void TimeRewardCardGet::BeforeOpen(const Ptr<message::ResOpenTimeReward>& opened) {
   using CacheData::ObservableMasterData;
-  const Observable<> loaded = Observe::WhenAllDone(
-      ObservableMasterData::Load<AcMasterDataCard, AcMasterDataCardExp>(),
-      ObservableMasterData::LoadText(TEXT_GROUP_INDEX::CARD),
-      ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MAIN),
-      CacheData::ObservableUserData::GetCard(true));
+  const Observable<> loaded =
+      Observe::WhenAllDone(ObservableMasterData::Load<AcMasterDataCard, AcMasterDataCardExp>(),
+                           ObservableMasterData::LoadText(TEXT_GROUP_INDEX::CARD),
+                           ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MAIN),
+                           CacheData::ObservableUserData::GetCard(true));
   m_load = loaded.CatchIgnore().Subscribe([this] {
     ShowCard(*item->cardInfo);
     ShowProgress(*item->cardInfo);

@@ -82,8 +82,9 @@ void TimeRewardOpen::OfferShop() {
     self->Close();
   };
   OutgameDialogManager::Instance()->ShowConfirmDialog(
-      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_CONFIRM")), AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TIME_REWARD_MSG_01")),
-      goToShop, AcMasterDataText::GetText(TEXT_ID_MAIN("TX_COMPE_CREATE_TO_SHOP")),
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_CONFIRM")),
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TIME_REWARD_MSG_01")), goToShop,
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_COMPE_CREATE_TO_SHOP")),
       AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_COMMON_WINDOW_CLOSE")));
 }
 
