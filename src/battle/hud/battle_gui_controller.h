@@ -9,6 +9,7 @@ namespace varnex {
 // TODO(battle/hud): the states.
 class AcBattleGuiController final : public Singleton<AcBattleGuiController> {
  public:
+  static bool IsSkipDeathVoxel() { return false; }
   static void NotifyOpenChallengeStart() {}
   static void NotifyCloseChallengeStart() { AcBattleController::CloseChallengeStart(); }
   static bool StartWaitGameStart() { return false; }

@@ -188,14 +188,7 @@ void HeroBuffs::TryShowHitDebuffEffect(const Entry& entry) {
 
 void HeroBuffs::ShowGuard(const Entry& entry) {
   const AcBattleFxGuard& guard = *m_control.Events().GuardEffectSetting();
-  const HeroEffectCue cue{.bone = guard.BaseBone(),
-                          .name = guard.EffectName,
-                          .offset = guard.PositionOffset,
-                          .rotation = guard.RotationOffset,
-                          .scale = guard.ScaleOffset,
-                          .particleScale = guard.ParticleScale,
-                          .attach = guard.IsAttach,
-                          .attachType = guard.AttachType};
+  const HeroEffectCue cue = guard.Cue();
   const int slot = m_latches.m_execCardSlot;
   m_control.Effect()->SendSkillEffect(cue, m_control.BattlePlayer()->GetCardAttribute(slot),
                                       entry.ParamLink, slot, false);

@@ -1,5 +1,7 @@
 #include "battle/presentation/camera/camera_base.h"
 
+#include "battle/flow/game_utility.h"
+#include "core/time/game_timer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 
@@ -12,5 +14,19 @@ void AcCameraBase::Describe(Schema<AcCameraBase>& schema) {
 }
 
 SceneObject& AcCameraBase::CameraTransform() const { return m_Camera->Object(); }
+
+float AcLateUpdateCamera::FrameTime() { return AcGameTimer::System().unscaledDeltaTime(); }
+
+void AcLateUpdateCamera::ApproachPosition(const Vec3& position, float rate) const {
+  m_Pivot->SetPosition(AcGameUtility::CalcInterpolation(m_Pivot->Position(), position, rate, FrameTime()));
+}
+
+void AcLateUpdateCamera::ApproachRotation(const Quat& rotation, float rate) const {
+  m_Pivot->SetRotation(AcGameUtility::CalcInterpolation(m_Pivot->Rotation(), rotation, rate, FrameTime()));
+}
+
+void AcLateUpdateCamera::ApproachFieldOfView(float degrees, float rate) const {
+  m_Camera->SetFieldOfView(AcGameUtility::CalcInterpolation(m_Camera->FieldOfView(), degrees, rate, FrameTime()));
+}
 
 }  // namespace varnex

@@ -29,6 +29,13 @@ class AcCameraBase : public Component {
 class AcLateUpdateCamera : public AcCameraBase {
  public:
   void OnLateUpdate() override { FollowTarget(); }
+
+ protected:
+  // Cameras move in real time. Each approach is one frame's step at that rate.
+  static float FrameTime();
+  void ApproachPosition(const Vec3& position, float rate) const;
+  void ApproachRotation(const Quat& rotation, float rate) const;
+  void ApproachFieldOfView(float degrees, float rate) const;
 };
 
 }  // namespace varnex

@@ -77,7 +77,7 @@ Routine StateUpdateLiveCameraSetting(Ref<AcBattleHeroControl> hero) {
     } else if (secondsLeft <= 0 || std::ranges::count(settings, shot.Get()) == 0) {
       shot = NextShot(settings, shot, secondsLeft <= 0);
       Controller::StopPlayerCameraAnimation();
-      Controller::CameraManager()->SetLiveCamera(hero->Hero()->Object(), shot, kZero, isBehindHero);
+      Controller::CameraManager()->SetLiveCamera(hero->Hero(), shot, kZero, isBehindHero);
       AcBattleGuiFooter::SetDeckOwner(nullptr);
       secondsLeft = Random::Range(kShortestShot, kLongestShot);
       isBehindHero = false;

@@ -2,6 +2,7 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/players/factory/battle_factory.h"
+#include "battle/presentation/effect_contracts.h"
 #include "battle/presentation/in_out_effect_handler.h"
 #include "battle/presentation/team_color_effect_handler.h"
 #include "battle/rules/queries/teams.h"
@@ -15,17 +16,6 @@ SceneObject* Spawn(const std::string& name, Vec3 position, Quat rotation, Vec3 s
   if (name.empty() || !AcBattleFactory::IsValid()) return nullptr;
   return AcBattleFactory::Instance()->CreateEffect(name, position, rotation, scale, 1, parent,
                                                    isLocal, life == Life::Kept);
-}
-
-template <class Handler>
-std::vector<Handler*> RootHandlers(const SceneObject* effect) {
-  std::vector<Handler*> handlers;
-  if (!effect) return handlers;
-  for (Component* component : effect->Components()) {
-    auto* handler = dynamic_cast<Handler*>(component);
-    if (handler && component->IsActiveAndEnabled()) handlers.push_back(handler);
-  }
-  return handlers;
 }
 
 }  // namespace

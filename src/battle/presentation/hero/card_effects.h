@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/presentation/recyclable.h"
+#include "core/game_enums.h"
+#include "engine/scene/component.h"
+
+namespace varnex {
+
+class AcCardReal;
+class Animator;
+class ParticleSystem;
+class Texture;
+class UiImage;
+
+// Shows the card that a hero has just used above its head.
+class AcFxHeroSkill final : public Component, public IRecyclable {
+ public:
+  static void Describe(Schema<AcFxHeroSkill>& schema);
+
+  void Play(const Ptr<AcCardReal>& card);
+  void Suspend();
+
+  void SetIsCacheEnabled(bool enabled) override { IsCached = enabled; }
+  bool IsActive() const override { return Object().IsActiveSelf(); }
+  void Reset() override { Object().SetActive(true); }
+
+ private:
+  using Sprites = std::vector<Ptr<Texture>>;
+
+  void ShowRarity(int stars, EAttributeType attribute) const;
+  Routine RunTweens();
+
+  Ref<UiImage> m_imageCardBase;
+  Ref<UiImage> m_imageCard;
+  Ref<UiImage> m_imageStar;
+  Sprites m_sprRedCardBases;
+  Sprites m_sprGreenCardBases;
+  Sprites m_sprBlueCardBases;
+  Sprites m_sprStars;
+  bool IsCached = false;
+};
+
+// The marker of one card skill that waits for its turn.
+class AcBattleFxCardStock final : public Component {
+ public:
+  static void Describe(Schema<AcBattleFxCardStock>& schema);
+
+  void Show();
+  // The object stays active until its end particles have died.
+  void Hide();
+  float GetAnimationTime() const;
+  void SetAnimationTime(float normalizedTime) const;
+
+ private:
+  Routine DeactivateWhenDone();
+
+  std::vector<Ref<ParticleSystem>> m_loopParticleList;
+  std::vector<Ref<ParticleSystem>> m_endParticleList;
+  Ref<Animator> m_animator;
+  bool m_isShow = true;
+  RoutineHandle m_hiding;
+};
+
+}  // namespace varnex
