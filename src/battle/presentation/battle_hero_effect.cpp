@@ -160,7 +160,7 @@ void AcBattleHeroEffect::SendEffect(const HeroEffectCue& cue) {
 void AcBattleHeroEffect::AimAtTarget(SceneObject& effect) const {
   AcBattleHeroControl& hero = *m_heroControlLink;
   AcBattleObject* target = hero.TargetObj();
-  if (!target) target = hero.Attack().AttackTarget();
+  if (!target) target = hero.Attack().AttackTargetObj();
   if (target) {
     if (auto* mover = effect.GetComponent<AiBattleFxSetTargetHandler>()) mover->SetTarget(target);
     if (auto* pace = effect.GetComponent<ITargetDistanceHandler>())

@@ -9,6 +9,7 @@ namespace varnex {
 
 class AcBattleHero;
 class IAnimatorHolder;
+class LcLinkModel;
 
 // What a figure's animator is doing.
 struct AnimatorSnapshot {
@@ -46,5 +47,12 @@ struct HeroCondition {
 
 // Puts the costume's two digits in the place of "{variation}".
 std::string WithVariation(std::string name, int variation);
+
+// The object's own holder, or else one that is added to its linked model. Null without either.
+IAnimatorHolder* FindAnimatorHolder(const SceneObject& object, const LcLinkModel* linkModel);
+// The root of a figure's skeleton, or the figure itself.
+SceneObject& ReferenceBone(SceneObject& figure);
+// Calls back whenever the buffs of the hero, which may be null, change.
+std::vector<Subscription> WatchBuffs(AcBattleHero* hero, const std::function<void()>& changed);
 
 }  // namespace varnex

@@ -1,0 +1,157 @@
+#include "battle/presentation/hero/model_adjusters.h"
+
+#include <algorithm>
+
+#include "app/config_param.h"
+#include "app/config_quality_level_define.h"
+#include "battle/presentation/hero_face_texture_controller.h"
+#include "core/scene/scene_extensions.h"
+#include "engine/anim/animator.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderers/lod_switcher.h"
+#include "engine/scene/schema.h"
+
+namespace varnex {
+
+VARNEX_COMPONENT(AcHeroAnimatorHolder);
+
+void AcHeroAnimatorHolder::OnCreate() { animatorCache = GetComponent<Animator>(); }
+
+int AcHeroAnimatorHolder::GetStateHash() const {
+  return animatorCache ? animatorCache->NewestState().nameHash : 0;
+}
+
+int AcHeroAnimatorHolder::GetStateTagHash() const {
+  return animatorCache ? animatorCache->NewestState().tagHash : 0;
+}
+
+std::string AcHeroAnimatorHolder::GetCurrentClipName() const {
+  return animatorCache ? AnimatorExtension::GetMostWeightedClipName(*animatorCache) : "";
+}
+
+bool AcHeroAnimatorHolder::GetAnimatorEnabled() const {
+  return animatorCache && animatorCache->IsEnabled();
+}
+
+void AcHeroMeshSelector::MeshSet::Describe(Schema<MeshSet>& schema) {
+  schema.VARNEX_FIELD(Name);
+  schema.VARNEX_FIELD(meshes);
+}
+
+void AcHeroMeshSelector::Describe(Schema<AcHeroMeshSelector>& schema) {
+  schema.VARNEX_FIELD(meshSets);
+}
+VARNEX_COMPONENT(AcHeroMeshSelector);
+
+void AcHeroMeshSelector::ChangeMesh(std::string_view name) {
+  ChangeMesh(
+      static_cast<int>(std::ranges::find(meshSets, name, &MeshSet::Name) - meshSets.begin()));
+}
+
+void AcHeroMeshSelector::ChangeMesh(int index) {
+  auto* switcher = GetComponent<LodSwitcher>();
+  if (!switcher || index < 0 || index >= std::ssize(meshSets)) return;
+  const std::vector<Ptr<Mesh>>& meshes = meshSets[index].meshes;
+  if (meshes.empty() || meshes.size() != switcher->Meshes().size()) return;
+  switcher->SetMeshes(meshes);
+  switcher->Recompute();
+  if (auto* face = GetComponent<AcHeroFaceTextureController>()) {
+    if (index != 0) face->SetId(1, 0);
+    face->IsIgnoreFace = index != 0;
+  }
+}
+
+void AcBattleFxFixBoneTransform::CaptureCurrentTransform() {
+  m_pins.clear();
+  if (!ReferenceTransform) return;
+  for (SceneObject* bone : Object().Subtree(Inactive::Skip)) {
+    m_pins.push_back({bone, ReferenceTransform->InverseTransformPoint(bone->Position()),
+                      Inverse(ReferenceTransform->Rotation()) * bone->Rotation()});
+  }
+}
+
+void AcBattleFxFixBoneTransform::OnLateUpdate() {
+  for (const auto& [bone, position, rotation] : m_pins) {
+    if (!bone || !ReferenceTransform) continue;
+    bone->SetPosition(ReferenceTransform->TransformPoint(position));
+    bone->SetRotation(ReferenceTransform->Rotation() * rotation);
+  }
+}
+
+namespace {
+
+// Holds parts of its object's local pose at fixed values, whatever the animation says.
+class AcBattleFxFixBoneTransformSelf final : public Component {
+ public:
+  static void Describe(Schema<AcBattleFxFixBoneTransformSelf>& schema);
+
+  void OnLateUpdate() override {
+    if (LocalPosition) Object().SetLocalPosition(*LocalPosition);
+    if (LocalRotation) Object().SetLocalRotation(*LocalRotation);
+    if (LocalScale) Object().SetLocalScale(*LocalScale);
+  }
+
+ private:
+  std::optional<Vec3> LocalPosition;
+  std::optional<Quat> LocalRotation;
+  std::optional<Vec3> LocalScale;
+};
+
+void AcBattleFxFixBoneTransformSelf::Describe(Schema<AcBattleFxFixBoneTransformSelf>& schema) {
+  schema.VARNEX_FIELD(LocalPosition);
+  schema.VARNEX_FIELD(LocalRotation);
+  schema.VARNEX_FIELD(LocalScale);
+}
+VARNEX_COMPONENT(AcBattleFxFixBoneTransformSelf);
+
+// Scales bones, by name, once.
+class AcHeroInitialBoneScale final : public Component {
+ public:
+  static void Describe(Schema<AcHeroInitialBoneScale>& schema);
+
+  void OnStart() override {
+    for (const auto& [name, scale] : BoneScaleSettingList) {
+      if (SceneObject* bone = TransformExtension::FindDeepChild(Object(), name))
+        bone->SetLocalScale(scale);
+    }
+    Destroy(this);
+  }
+
+ private:
+  std::map<std::string, Vec3> BoneScaleSettingList;
+};
+
+void AcHeroInitialBoneScale::Describe(Schema<AcHeroInitialBoneScale>& schema) {
+  schema.VARNEX_FIELD(BoneScaleSettingList);
+}
+VARNEX_COMPONENT(AcHeroInitialBoneScale);
+
+// Makes a model turn coarse sooner at low quality.
+class AcHeroLodSwitchThreshold final : public Component, public AcConfigParam::IEventReceiver {
+ public:
+  static void Describe(Schema<AcHeroLodSwitchThreshold>& schema);
+
+  void OnStart() override { OnQualityLevelChanged(AcConfigParam::QualityLevel()); }
+
+  void OnQualityLevelChanged(int level) override {
+    if (!m_lodSwitcher) return;
+    if (!m_thresholdListHigh) m_thresholdListHigh = m_lodSwitcher->Thresholds();
+    const bool isHigh = level >= AcConfigQualityLevelDefine::ENABLE_HERO_HIGH_POLYGON;
+    m_lodSwitcher->SetThresholds(isHigh ? *m_thresholdListHigh : m_thresholdListLow);
+  }
+
+ private:
+  Ref<LodSwitcher> m_lodSwitcher;
+  std::optional<std::vector<float>> m_thresholdListHigh;
+  std::vector<float> m_thresholdListLow;
+};
+
+void AcHeroLodSwitchThreshold::Describe(Schema<AcHeroLodSwitchThreshold>& schema) {
+  schema.VARNEX_FIELD(m_lodSwitcher);
+  schema.VARNEX_FIELD(m_thresholdListLow);
+}
+VARNEX_COMPONENT(AcHeroLodSwitchThreshold);
+
+}  // namespace
+
+}  // namespace varnex
