@@ -3,6 +3,7 @@
 #include "core/game_enums.h"
 #include "engine/base/curve.h"
 #include "engine/scene/component.h"
+#include "engine/base/enum.h"
 
 namespace varnex {
 

@@ -18,7 +18,7 @@ void AcBattleFxArObject::UpdateVisibility() const {
   if (!AcBattleController::IsValid()) return;
   const bool isAr = AcBattleController::IsARReplay();
   const bool showsCamera = isAr && AcBattleGuiBattleWatchAr::IsValid() &&
-                           !AcBattleGuiBattleWatchAr::Instance()->IsSkyboxEnabled();
+                           !AcBattleGuiBattleWatchAr::IsSkyboxEnabled();
   LcUtility::SetIsSceneObjectActiveArray(NormalObjects, !isAr);
   LcUtility::SetIsSceneObjectActiveArray(ARObjects, isAr);
   LcUtility::SetIsSceneObjectActiveArray(ARAndCameraBackgroundObjects, showsCamera);

@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/render/shader.h"
+#include "engine/scene/schema.h"
 
 namespace varnex {
 

@@ -11,6 +11,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
+#include "engine/base/enum.h"
 
 namespace varnex {
 

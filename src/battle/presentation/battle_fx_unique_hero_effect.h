@@ -7,6 +7,7 @@
 #include "battle/presentation/hero/effect_placement.h"
 #include "battle/presentation/hero/hero_condition.h"
 #include "engine/scene/component.h"
+#include "engine/base/enum.h"
 
 namespace varnex {
 

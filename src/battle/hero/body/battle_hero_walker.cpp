@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderers/lod_switcher.h"
 #include "engine/scene/schema.h"
+#include "battle/presentation/hero/spring_bone.h"
 
 namespace varnex {
 namespace {
@@ -62,8 +63,9 @@ void AcBattleHeroWalker::AttachModel(SceneObject& model,
     m_heroAnim->SetFootstepParam(model);
   }
   m_lodSwitcher = model.GetComponent<LodSwitcher>();
-  // TODO(battle/presentation): add the model's spring-bone managers.
-  SetSecondaryMotion({model.GetComponentInChildren<HeadLookAt>()});
+  std::vector<Ref<Component>> secondaryMotion{model.GetComponentInChildren<HeadLookAt>()};
+  for (auto* springs : model.GetComponentsInChildren<SpringManager>()) secondaryMotion.emplace_back(springs);
+  SetSecondaryMotion(std::move(secondaryMotion));
 }
 
 void AcBattleHeroWalker::ChangeModelLayer(int layer) {

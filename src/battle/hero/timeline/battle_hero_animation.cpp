@@ -10,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/look_at.h"
 #include "engine/scene/schema.h"
+#include "battle/presentation/hero/spring_bone.h"
 
 namespace varnex {
 
@@ -123,7 +124,9 @@ void AcBattleHeroAnimation::OnLateUpdate() {
   if (m_lookIK) UpdateLookWeight(dt);
   for (int layer = 0; m_animator && layer < std::ssize(m_cursors); ++layer) FireEvents(layer, dt);
   for (const SetBoneWork& work : m_setBoneWorkList) {
-    if (work.bone_trans) work.bone_trans->SetLocalScale(work.scale);
+    if (!work.bone_trans) continue;
+    work.bone_trans->SetLocalScale(work.scale);
+    for (auto* spring : work.bone_trans->GetComponentsInChildren<SpringBone>()) spring->UpdateScale();
   }
 }
 

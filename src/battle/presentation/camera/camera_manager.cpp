@@ -100,6 +100,8 @@ void AcCameraManager::SetPlayerCamera() {
     const Vec3 offset(record->OffsetX(), record->OffsetY(), record->OffsetZ());
     MoveRootKeepingView(pivot.Position() - pivot.Rotation() * offset);
   }
+  // A view that returns by itself belongs to its hero again.
+  if (!m_playerTarget.owner) m_playerTarget.owner = m_lastPlayerOwner;
   if (!m_playerTarget.FollowsTarget())
     SetAnchorTargetInter(m_playerTarget, m_OverheadCamera->GetInterPosOut());
   EnableOnly(EBattleCameraMode::Player);
@@ -109,6 +111,7 @@ void AcCameraManager::SetPlayerCamera(Node owner, Node target1, Node target2) {
   m_PlayerCamera->SetTarget(target1);
   m_OverheadCamera->SetTarget(target1);
   m_playerTarget.owner = owner;
+  m_lastPlayerOwner = owner;
   m_playerTarget.target1 = target1;
   m_playerTarget.target2 = target2;
   SetPlayerCamera();

@@ -6,8 +6,10 @@
 
 namespace varnex {
 
-class AcBattleHeroControl;
+
 class AcBattleObject;
+class AcARCamera;
+class AcCutinPlayerCamera;
 class AcFreeCamera;
 class AcLiveCamera;
 class AcOverheadCamera;
@@ -150,6 +152,7 @@ class AcCameraManager final : public Component {
   Ref<Camera> m_Camera2D;
   CameraInfo m_playerTarget;
   CameraInfo m_cutinTarget;
+  Ref<SceneObject> m_lastPlayerOwner;
   Vec3 m_OverheadPos = kZero;
   float m_interPos = 1;
   EBattleCameraMode m_cameraMode = EBattleCameraMode::None;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "battle/presentation/camera/camera_base.h"
 
 namespace varnex {
 

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/input/pointer.h"
+#include "battle/rules/battle_types.h"
 
 namespace varnex {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "battle/presentation/camera/camera_base.h"
 
 namespace varnex {
 

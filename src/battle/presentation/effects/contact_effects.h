@@ -5,7 +5,7 @@
 
 #include "engine/physics/contact.h"
 #include "engine/scene/component.h"
-#include "support/engine/text_assets.h"
+#include "engine/base/enum.h"
 
 namespace varnex {
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/curve.h"
 #include "engine/scene/component.h"
+#include "engine/base/enum.h"
 
 namespace varnex {
 

@@ -10,6 +10,7 @@
 #include "battle/skills/battle_object_buff_debuff.h"
 #include "core/scene/scene_extensions.h"
 #include "engine/base/strings.h"
+#include "engine/scene/schema.h"
 
 namespace varnex {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/base/enum.h"
 
 namespace varnex {
 

@@ -185,7 +185,11 @@ class AcBattleFxChangeHeroColorWhenDashing final : public HeroColorReaction {
   }
 
  private:
-  bool IsOn() const override { return Hero().IsInvisible(); }
+  bool IsOn() const override {
+    const HeroMarks& marks = heroControl->Marks();
+    return heroControl->IsLocalPlayer() ? marks.IsLocalInvisible : marks.IsRemoteInvisible;
+  }
+
   bool IgnoresTimeScale() const override { return true; }
 };
 VARNEX_COMPONENT(AcBattleFxChangeHeroColorWhenDashing);

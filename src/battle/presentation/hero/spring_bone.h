@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
+#include "engine/base/enum.h"
 
 namespace varnex {
 

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/presentation/battle_fx_hero_death_voxel.h"
+#include "battle/presentation/battle_hero_effect.h"
+#include "battle/presentation/camera/camera_manager.h"
+#include "battle/presentation/hero/card_effects.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/stage_live_area.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "support/battle/battle_fixture.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+
+namespace {
+
+using BattlePresentationTest = BattleTest;
+
+TEST_F(BattlePresentationTest, TheCameraGlidesOverheadAndBack) {
+  StartBattle({.enemies = {{.heroId = 40}}});
+  StepSeconds(2);
+  const AcCameraManager& director = *AcBattleController::CameraManager();
+  const Vec3 behindHero = director.CameraPosition();
+  AcBattleController::Instance()->OnPressOverheadCameraButton();
+  StepFrames();
+  const float afterOneFrame = director.CameraPosition().y;
+  StepSeconds(1);
+  EXPECT_GT(afterOneFrame, behindHero.y);
+  EXPECT_GT(director.CameraPosition().y, afterOneFrame + 1);
+  EXPECT_FALSE(director.PlayerOwner());
+
+  AcBattleController::Instance()->OnReleaseOverheadCameraButton();
+  StepFrames();
+  EXPECT_GT(Distance(director.CameraPosition(), behindHero), 1);
+  StepSeconds(4);
+  EXPECT_LT(Distance(director.CameraPosition(), behindHero), 0.5f);
+  EXPECT_EQ(director.PlayerOwner(), &Own().Object());
+}
+
+TEST_F(BattlePresentationTest, TheLiveCameraTurnsTheShortWayAndWithinItsLimit) {
+  StartBattle({.enemies = {{.heroId = 40}}});
+  SceneObject& placement = Spawn("components: [AcStageLiveCameraSetting]");
+  placement.SetPosition(Own().Position() - FromEuler(0, 10, 0) * Vec3(0, 0, 13));
+  for (const auto& [rest, expected] : {std::pair{350.0f, 10.0f}, {170.0f, 100.0f}}) {
+    placement.SetEulerAngles({0, rest, 0});
+    AcBattleController::CameraManager()->SetLiveCamera(
+        Own().Hero(), placement.GetComponent<AcStageLiveCameraSetting>(), kZero, false);
+    EXPECT_NEAR(AcBattleController::GetPlayerCamera()->Object().EulerAngles().y, expected, 2);
+  }
+}
+
+TEST_F(BattlePresentationTest, ADeadHeroBurstsAndComesBackWhole) {
+  StartBattle({.enemies = {{.heroId = 40}}});
+  StepFrames(2);
+  const auto isPresent = [] {
+    return std::pair{Enemy().GetComponentInChildren<ModelRenderer>()->IsEnabled(),
+                     Enemy().GetComponent<Collider>()->IsEnabled()};
+  };
+  AcBattleFxHeroDeathVoxel::Death(Enemy().UserId());
+  StepFrames(2);
+  EXPECT_EQ(isPresent(), std::pair(false, false));
+  EXPECT_TRUE(SceneObject::Find("Cubes"));
+  AcBattleFxHeroDeathVoxel::EndBattle();
+  EXPECT_EQ(isPresent(), std::pair(true, true));
+}
+
+TEST_F(BattlePresentationTest, MarkersShowUpToThreeWaitingCards) {
+  StartBattle({.enemies = {{.heroId = 40}}});
+  const auto markers = [] {
+    StepSeconds(0.6f);
+    return Own().GetComponentsInChildren<AcBattleFxCardStock>().size();
+  };
+  AcBattleHeroEffect& effect = *Own().Effect();
+  EXPECT_EQ(markers(), 0u);
+  for (int card = 0; card < 4; ++card) effect.PushCardStock();
+  for (const size_t expected : {3, 3, 2, 1, 0}) {
+    EXPECT_EQ(markers(), expected);
+    effect.PopCardStock();
+  }
+}
+
+}  // namespace
+
+}  // namespace varnex

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "app/config_param.h"
+#include "battle/presentation/battle_fx_attribute_color_setting_property.h"
+#include "battle/presentation/battle_fx_in_out_effect.h"
+#include "battle/presentation/battle_fx_move_to_target.h"
+#include "battle/presentation/effects/spline_movers.h"
+#include "battle/presentation/hero/spring_bone.h"
+#include "battle/presentation/hero/target_face_info.h"
+#include "battle/presentation/hero_face_texture_controller.h"
+#include "core/game_enums.h"
+#include "core/time/game_timer.h"
+#include "engine/base/color.h"
+#include "engine/render/material.h"
+#include "engine/render/renderers/renderer.h"
+#include "masterdata/records/rows/sound_rows.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+
+namespace {
+
+class EffectComponentsTest : public ::testing::Test {
+  void SetUp() override { Spawn("components: [AcGameTimer]"); }
+};
+
+TEST_F(EffectComponentsTest, AnEffectTurnsRoundHalfwayInAndIsKeptForTheCache) {
+  const Ref<SceneObject> object = Spawn(R"(
+scale: 2
+components:
+  - AcBattleFxInOutEffect:
+      PlayInWhenEnabled: true
+      InEffect: {Duration: 1, Scale: {IsEnabled: true, From: 0, To: 1}}
+      OutEffects: {Duration: 0.4, Scale: {IsEnabled: true, From: 1, To: 0}}
+)");
+  auto& effect = object->RequireComponent<AcBattleFxInOutEffect>();
+  effect.SetIsCacheEnabled(true);
+  StepSeconds(0.5f);
+  effect.PlayOut(false, 7, false);
+  EXPECT_NEAR(object->LocalScale().x, 1, 0.1f);
+  StepSeconds(0.3f);
+  EXPECT_FALSE(effect.IsActive());
+
+  effect.Reset();
+  effect.SetIsCacheEnabled(false);
+  effect.OutTimer = {.IsEnabled = true, .Time = 1.2f};
+  StepSeconds(1.1f);
+  EXPECT_FLOAT_EQ(object->LocalScale().x, 2);
+  StepSeconds(0.7f);
+  EXPECT_FALSE(object);
+}
+
+TEST_F(EffectComponentsTest, ASplineCrossesEmptyEdgesAndRefusesAnEmptyLoop) {
+  SceneObject& object =
+      Spawn("components: [AcBattleFxHermiteSplineMoveThis: {Speed: 2, IsAutoTangent: true}]");
+  auto& mover = object.RequireComponent<AcBattleFxHermiteSplineMoveThis>();
+  mover.Positions = {kZero, kZero, {2, 0, 0}, {4, 0, 0}};
+  mover.Restart();
+  EXPECT_EQ(object.Position(), kZero);
+  StepSeconds(2.1f);
+  EXPECT_TRUE(Approximately(object.Position(), Vec3(4, 0, 0)));
+  EXPECT_FALSE(mover.IsEnabled());
+
+  mover.Positions = {kOne, kOne};
+  mover.IsLoop = true;
+  mover.Restart();
+  StepFrames(2);
+  EXPECT_TRUE(Approximately(object.Position(), Vec3(4, 0, 0)));
+}
+
+TEST_F(EffectComponentsTest, AFlyerStopsAtItsGoal) {
+  SceneObject& object = Spawn("components: [AcBattleFxMoveToTarget: {Speed: 100}]");
+  object.RequireComponent<AcBattleFxMoveToTarget>().SetTarget(Vec3(0, 0, 5));
+  StepFrames(4);
+  EXPECT_EQ(object.Position(), Vec3(0, 0, 5));
+}
+
+TEST_F(EffectComponentsTest, AttributeColoursFollowTheQualityAndFallBack) {
+  SceneObject& object = Spawn(R"(
+shape: box
+material: {shader: Unlit/Alpha}
+components:
+  - AcBattleFxAttributeColorSettingProperty:
+      m_settingList:
+        Target: .
+        ColorValueList: {PropertyName: _Color, Values: {Fire: [0, 0, 0], FireBloom: [1, 1, 0]}}
+)");
+  const auto colorFor = [&](EAttributeType attribute) {
+    object.RequireComponent<AcBattleFxAttributeColorSettingProperty>().AdaptProperty(attribute);
+    return object.RequireComponent<Renderer>().SharedMaterial()->GetColor();
+  };
+  EXPECT_EQ(colorFor(EAttributeType::Fire), (Color{1, 1, 0}));
+  EXPECT_EQ(colorFor(EAttributeType::Water), kPureBlue);
+  AcConfigParam::SetQualityLevel(2);
+  EXPECT_EQ(colorFor(EAttributeType::Fire), kBlack);
+}
+
+TEST_F(EffectComponentsTest, ASpringBoneSagsWithoutStretchingAndRestsOnACollider) {
+  SceneObject& model = Spawn(R"(
+components: [SpringManager: {springBones: Bone}]
+children:
+  - {name: Ball, position: [1, -1, 0], components: [SpringCollider: {radius: 0.6}]}
+  - name: Bone
+    components:
+      - SpringBone: {child: Tip, boneAxis: [1, 0, 0], stiffnessForce: 0.01, radius: 0.1, colliders: Ball}
+    children: [{name: Tip, position: [1, 0, 0]}]
+)");
+  model.RequireComponent<SpringManager>().Stabilize(60);
+  StepFrames();
+  const Vec3 tip = model.FindDescendant("Tip")->Position();
+  EXPECT_NEAR(Length(tip), 1, 1e-3f);
+  EXPECT_LT(tip.y, -0.1f);
+  EXPECT_NEAR(Distance(tip, Vec3(1, -1, 0)), 0.7f, 0.05f);
+}
+
+TEST(HeroFaceTest, BlinksSpeaksAndHolds) {
+  const Ptr<Material> material = Material::Create("Toon");
+  const std::vector<AcHeroFaceTextureBlinkElement> blink{{1, 1, 1}, {2, 1, 1}, {3, 1, 1}};
+  AcTargetFaceInfo face({{{4, 1, 1}}, blink, blink, {{"a", 5}, {"o", 17}}}, material);
+  const auto expectFaces = [&](std::initializer_list<int> faces) {
+    for (const int id : faces) {
+      face.Update(1.01f);
+      EXPECT_EQ(material->TextureOffset(), AcTargetFaceInfo::SheetOffset(id)) << id;
+    }
+  };
+  expectFaces({2, 3, 2, 1});
+  face.PlayLipSync({.facial = "a?o"}, 2);
+  EXPECT_EQ(material->TextureOffset(), Vec2(0.25f, 0));
+  expectFaces({17, 1});
+  face.Hold(9);
+  face.PlayLipSync({.facial = "a"}, 1);
+  expectFaces({9, 9});
+  EXPECT_EQ(material->TextureOffset(), Vec2(0, -0.5f));
+  face.EmitDamage();
+  expectFaces({1});
+}
+
+}  // namespace
+
+}  // namespace varnex
