@@ -15,6 +15,9 @@
 #include "battle/skills/range/battle_skill_turret_helper.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/hero/hero_table.h"
+#include "battle/skills/heroes/battle_skill_summon_dragon.h"
+#include "battle/skills/heroes/battle_skill_freezing_wave.h"
+#include "battle/skills/heroes/battle_skill_davazoro_rocket.h"
 
 namespace varnex {
 
