@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
+#include "battle/presentation/battle_time_scale_manager.h"
 
 namespace varnex {
 
