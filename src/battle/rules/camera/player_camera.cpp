@@ -43,6 +43,7 @@ void AcPlayerCamera::Describe(Schema<AcPlayerCamera>& schema) {
   schema.Extends<AcPlayerCameraBase>();
   schema.VARNEX_FIELD(m_killBloom);
   schema.VARNEX_FIELD(m_deadBloom);
+  schema.VARNEX_FIELD(m_deadColorFilterParam);
 }
 VARNEX_COMPONENT(AcPlayerCamera);
 
