@@ -1,8 +1,8 @@
 #include "battle/presentation/battle_color_filter_request.h"
 
 #include "engine/render/texture.h"
-#include "engine/scene/schema.h"
 #include "engine/scene/curve_fields.h"
+#include "engine/scene/schema.h"
 
 namespace varnex {
 

@@ -2,8 +2,8 @@
 
 #include "core/game_enums.h"
 #include "engine/base/curve.h"
-#include "engine/scene/component.h"
 #include "engine/base/enum.h"
+#include "engine/scene/component.h"
 
 namespace varnex {
 

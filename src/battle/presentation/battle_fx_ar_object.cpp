@@ -17,8 +17,8 @@ VARNEX_COMPONENT(AcBattleFxArObject);
 void AcBattleFxArObject::UpdateVisibility() const {
   if (!AcBattleController::IsValid()) return;
   const bool isAr = AcBattleController::IsARReplay();
-  const bool showsCamera = isAr && AcBattleGuiBattleWatchAr::IsValid() &&
-                           !AcBattleGuiBattleWatchAr::IsSkyboxEnabled();
+  const bool showsCamera =
+      isAr && AcBattleGuiBattleWatchAr::IsValid() && !AcBattleGuiBattleWatchAr::IsSkyboxEnabled();
   LcUtility::SetIsSceneObjectActiveArray(NormalObjects, !isAr);
   LcUtility::SetIsSceneObjectActiveArray(ARObjects, isAr);
   LcUtility::SetIsSceneObjectActiveArray(ARAndCameraBackgroundObjects, showsCamera);

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/presentation/recyclable.h"
 #include "battle/presentation/in_out_effect_handler.h"
+#include "battle/presentation/recyclable.h"
 #include "battle/presentation/team_color_effect_handler.h"
 #include "core/game_enums.h"
 #include "engine/base/curve.h"
+#include "engine/base/enum.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
-#include "engine/base/enum.h"
 
 namespace varnex {
 

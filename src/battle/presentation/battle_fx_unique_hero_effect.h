@@ -6,8 +6,8 @@
 #include "battle/hero/hero_interfaces.h"
 #include "battle/presentation/hero/effect_placement.h"
 #include "battle/presentation/hero/hero_condition.h"
-#include "engine/scene/component.h"
 #include "engine/base/enum.h"
+#include "engine/scene/component.h"
 
 namespace varnex {
 

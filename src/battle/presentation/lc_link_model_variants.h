@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/presentation/recyclable.h"
 #include "battle/presentation/lc_link_model.h"
+#include "battle/presentation/recyclable.h"
 #include "engine/scene/component.h"
 
 namespace varnex {

@@ -2,13 +2,13 @@
 
 #include "battle/presentation/battle_color_filter_manager.h"
 #include "battle/presentation/battle_color_filter_request.h"
+#include "battle/presentation/battle_time_scale_manager.h"
 #include "core/time/game_timer.h"
 #include "engine/base/time.h"
 #include "engine/render/effects/image_effects.h"
 #include "engine/render/texture.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
-#include "battle/presentation/battle_time_scale_manager.h"
 
 namespace varnex {
 

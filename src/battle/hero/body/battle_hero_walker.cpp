@@ -4,13 +4,13 @@
 #include "battle/hero/motion/steering.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/players/battle_param.h"
+#include "battle/presentation/hero/spring_bone.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/look_at.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderers/lod_switcher.h"
 #include "engine/scene/schema.h"
-#include "battle/presentation/hero/spring_bone.h"
 
 namespace varnex {
 namespace {
@@ -64,7 +64,8 @@ void AcBattleHeroWalker::AttachModel(SceneObject& model,
   }
   m_lodSwitcher = model.GetComponent<LodSwitcher>();
   std::vector<Ref<Component>> secondaryMotion{model.GetComponentInChildren<HeadLookAt>()};
-  for (auto* springs : model.GetComponentsInChildren<SpringManager>()) secondaryMotion.emplace_back(springs);
+  for (auto* springs : model.GetComponentsInChildren<SpringManager>())
+    secondaryMotion.emplace_back(springs);
   SetSecondaryMotion(std::move(secondaryMotion));
 }
 

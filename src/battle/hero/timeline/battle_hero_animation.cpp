@@ -5,12 +5,12 @@
 #include "battle/flow/game_utility.h"
 #include "battle/hero/timeline/timeline_cursor.h"
 #include "battle/players/battle_param.h"
+#include "battle/presentation/hero/spring_bone.h"
 #include "battle/rules/battle_controller.h"
 #include "core/scene/scene_extensions.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/look_at.h"
 #include "engine/scene/schema.h"
-#include "battle/presentation/hero/spring_bone.h"
 
 namespace varnex {
 
@@ -126,7 +126,8 @@ void AcBattleHeroAnimation::OnLateUpdate() {
   for (const SetBoneWork& work : m_setBoneWorkList) {
     if (!work.bone_trans) continue;
     work.bone_trans->SetLocalScale(work.scale);
-    for (auto* spring : work.bone_trans->GetComponentsInChildren<SpringBone>()) spring->UpdateScale();
+    for (auto* spring : work.bone_trans->GetComponentsInChildren<SpringBone>())
+      spring->UpdateScale();
   }
 }
 

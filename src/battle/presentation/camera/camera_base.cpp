@@ -18,15 +18,18 @@ SceneObject& AcCameraBase::CameraTransform() const { return m_Camera->Object(); 
 float AcLateUpdateCamera::FrameTime() { return AcGameTimer::System().unscaledDeltaTime(); }
 
 void AcLateUpdateCamera::ApproachPosition(const Vec3& position, float rate) const {
-  m_Pivot->SetPosition(AcGameUtility::CalcInterpolation(m_Pivot->Position(), position, rate, FrameTime()));
+  m_Pivot->SetPosition(
+      AcGameUtility::CalcInterpolation(m_Pivot->Position(), position, rate, FrameTime()));
 }
 
 void AcLateUpdateCamera::ApproachRotation(const Quat& rotation, float rate) const {
-  m_Pivot->SetRotation(AcGameUtility::CalcInterpolation(m_Pivot->Rotation(), rotation, rate, FrameTime()));
+  m_Pivot->SetRotation(
+      AcGameUtility::CalcInterpolation(m_Pivot->Rotation(), rotation, rate, FrameTime()));
 }
 
 void AcLateUpdateCamera::ApproachFieldOfView(float degrees, float rate) const {
-  m_Camera->SetFieldOfView(AcGameUtility::CalcInterpolation(m_Camera->FieldOfView(), degrees, rate, FrameTime()));
+  m_Camera->SetFieldOfView(
+      AcGameUtility::CalcInterpolation(m_Camera->FieldOfView(), degrees, rate, FrameTime()));
 }
 
 }  // namespace varnex

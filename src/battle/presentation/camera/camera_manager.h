@@ -6,7 +6,6 @@
 
 namespace varnex {
 
-
 class AcBattleObject;
 class AcARCamera;
 class AcCutinPlayerCamera;

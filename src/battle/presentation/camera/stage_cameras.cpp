@@ -3,6 +3,7 @@
 #include "app/config_param.h"
 #include "battle/flow/game_utility.h"
 #include "battle/presentation/camera/camera_base.h"
+#include "battle/rules/battle_types.h"
 #include "core/game_enums.h"
 #include "core/scene/lc_utility_scene.h"
 #include "engine/base/event.h"
@@ -13,7 +14,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/input/pointer.h"
-#include "battle/rules/battle_types.h"
 
 namespace varnex {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/enum.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/component.h"
-#include "engine/base/enum.h"
 
 namespace varnex {
 

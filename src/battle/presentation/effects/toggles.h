@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/curve.h"
-#include "engine/scene/component.h"
 #include "engine/base/enum.h"
+#include "engine/scene/component.h"
 
 namespace varnex {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "engine/base/enum.h"
+#include "engine/scene/component.h"
 
 namespace varnex {
 

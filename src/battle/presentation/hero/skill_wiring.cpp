@@ -10,14 +10,14 @@
 #include "battle/presentation/effects/contact_effects.h"
 #include "battle/skills/fields/battle_skill_move_stop_action.h"
 #include "battle/skills/fields/battle_skill_pull_field.h"
+#include "battle/skills/heroes/battle_skill_davazoro_rocket.h"
 #include "battle/skills/heroes/battle_skill_davazoro_rocket_helper.h"
+#include "battle/skills/heroes/battle_skill_freezing_wave.h"
+#include "battle/skills/heroes/battle_skill_summon_dragon.h"
 #include "battle/skills/hits/battle_skill_bullet.h"
 #include "battle/skills/range/battle_skill_turret_helper.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/hero/hero_table.h"
-#include "battle/skills/heroes/battle_skill_summon_dragon.h"
-#include "battle/skills/heroes/battle_skill_freezing_wave.h"
-#include "battle/skills/heroes/battle_skill_davazoro_rocket.h"
 
 namespace varnex {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/base/enum.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
-#include "engine/base/enum.h"
 
 namespace varnex {
 
