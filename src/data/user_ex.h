@@ -10,5 +10,7 @@ namespace varnex::UserEx {
 
 // With banned words masked; empty for no user.
 std::string Name(const Ptr<structure::User>& user);
+// Empty for no user.
+Ptr<structure::Profile> ToProfile(const Ptr<structure::User>& user);
 
 }  // namespace varnex::UserEx

@@ -9,6 +9,8 @@ namespace varnex {
 // TODO(app/settings): the menu.
 class AcConfigMenueWindow final : public Singleton<AcConfigMenueWindow> {
  public:
+  static void Open() {}
+  static bool IsOpen() { return false; }
   static Observable<Unit> OnExitAsObservable() { return Observe::Never<Unit>(); }
 };
 

@@ -12,6 +12,9 @@ class AcBattleGuiController final : public Singleton<AcBattleGuiController> {
   static bool IsSkipDeathVoxel() { return false; }
   static void NotifyOpenChallengeStart() {}
   static void NotifyCloseChallengeStart() { AcBattleController::CloseChallengeStart(); }
+  static void NotifyCloseChallengeResult() {}
+  static Ptr<message::ResFinishBattle> GetBattleResult() { return nullptr; }
+  static void AdaptBattleResultToUserData() {}
   static bool StartWaitGameStart() { return false; }
   static float GetDelayWinLoseOpen() { return 0; }
 };

@@ -10,6 +10,7 @@ class AcBattleHeroControl;
 // TODO(battle/hud): the bar.
 class AcBattleGuiFooter final : public Singleton<AcBattleGuiFooter> {
  public:
+  static constexpr int SLIDE_OUT_TYPE_SCENE = 2;
   static constexpr int SLIDE_OUT_TYPE_CAMERA = 4;
 
   static void SlideIn(int slideType) {}

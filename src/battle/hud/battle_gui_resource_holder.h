@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_enums.h"
 #include "core/singleton.h"
 
 namespace varnex {
@@ -22,6 +23,18 @@ class AcBattleGuiResourceHolder final : public Singleton<AcBattleGuiResourceHold
     loaded(nullptr);
   }
   static void ClearCutInSprite() {}
+
+  using Loaded = std::function<void(Ptr<Texture>)>;
+  static void GetIcon(const std::string& path, Loaded loaded) {}
+  static void GetCardAtrributeSprite(EAttributeType attribute, Loaded loaded) {}
+  static void GetNum(int number, Loaded loaded) {}
+  static void GetCardRarity(int number, Loaded loaded) {}
+  static void GetMissionTermTypeIcon(int number, Loaded loaded) {}
+  static void GetAlphabet(const std::string& name, Loaded loaded) {}
+  static void GetHeroDeckIcon(const std::string& name, Loaded loaded) {}
+  static void GetCard(const std::string& name, Loaded loaded) {}
+  static void GetHeroPhoto(const std::string& name, Loaded loaded) {}
+  static void GetChatIcon(const std::string& name, Loaded loaded) {}
 };
 
 }  // namespace varnex

@@ -61,6 +61,7 @@ class AcBattleGuiBattleWatchAr final : public Singleton<AcBattleGuiBattleWatchAr
   void ShowSearching();
   void ShowPlaneFound();
   void ShowConfirmation();
+  void ShowPlaced();
   void SetStageShown(bool isShown) const;
   Routine PlayStartEffect();
   void StopLoops();

@@ -54,8 +54,6 @@ class AcBattleGuiResultInfo final : public Singleton<AcBattleGuiResultInfo> {
   Routine CountDownToNextReplay();
   // True once per window, and only while there is a replay.
   bool ClaimReplay();
-  void PlayNextReplay();
-  void _playAgain();
   void LeaveReplayTo(const std::string& scene);
 
   Ref<ResultPanel> m_panel;
@@ -78,6 +76,7 @@ class AcBattleGuiResultInfo final : public Singleton<AcBattleGuiResultInfo> {
   RoutineHandle m_honorRequest;
   RoutineHandle m_autoReplay;
   bool m_execAutoReplay = false;
+  bool m_isOverFollowLimit = false;
 };
 
 }  // namespace varnex

@@ -44,7 +44,6 @@ class AcBattleGuiChatTrigger final : public Component {
  public:
   static void Describe(Schema<AcBattleGuiChatTrigger>& schema);
 
-  // Does nothing while the button is still appearing or disappearing.
   void SetIsShow(bool isShown);
   void SetSelected(bool isSelected) const;
   void SetCooldown();

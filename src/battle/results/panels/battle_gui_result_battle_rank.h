@@ -27,7 +27,8 @@ class AcBattleGuiResultBattleRank final : public Singleton<AcBattleGuiResultBatt
 
   // The points that a rank spans. What the season table lacks is 0.
   struct AcBattlePointInfo {
-    explicit AcBattlePointInfo(int rank = 0);
+    AcBattlePointInfo() = default;
+    explicit AcBattlePointInfo(int rank);
     int SectionPoint() const { return RankUpPoint - RankDownPoint; }
     float RatioOf(int total) const;
 
@@ -58,7 +59,7 @@ class AcBattleGuiResultBattleRank final : public Singleton<AcBattleGuiResultBatt
   LcInterpolate::EaseType m_gaugeEaseType = LcInterpolate::EaseType::EaseOutCirc;
   bool m_dbgIsWin = true;
 
-  AcBattlePointInfo m_shownRank{-1};
+  AcBattlePointInfo m_shownRank{};
   Ref<UiImage> m_gauge;
   bool m_isSkipped = false;
 };

@@ -31,7 +31,7 @@ class AcBattleGuiResultPlayerInfo final : public Singleton<AcBattleGuiResultPlay
   void Show(int64_t startExp);
   Routine Fill(std::vector<AcBattleResultExpDetail> bonuses, int64_t startExp);
   Routine ShowDescription(int bonusId);
-  void ShowExp(float exp);
+  void ShowExp(double exp);
   void EndFill();
 
   Ref<ResultPanel> m_panel;

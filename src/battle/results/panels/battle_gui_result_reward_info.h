@@ -76,7 +76,7 @@ class AcBattleGuiResultRewardInfo final : public Singleton<AcBattleGuiResultRewa
   Ref<SceneObject> m_tfContentsRoot;
   Ref<SceneObject> m_goNoMission;
 
-  bool m_isSkipped = false;
+  bool m_isComplete = false;
   bool m_hasPlayedClearSound = false;
 };
 

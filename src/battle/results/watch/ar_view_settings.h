@@ -5,6 +5,7 @@
 namespace varnex {
 
 class UiButton;
+class UiCanvas;
 class UiText;
 
 // The switches of an AR replay: background, names, cut-ins, stage and camera filter.
@@ -35,6 +36,10 @@ class ArViewSettings final : public Component {
   Ref<UiText> SettingPanelStageText;
   Ref<UiText> SettingPanelFilterText;
   Ref<UiButton> SettingPanelStageButton;
+  // Parts of the HUD.
+  std::vector<Ref<UiCanvas>> m_nameCanvases;
+  std::vector<Ref<UiCanvas>> m_cutInCanvases;
+  Ref<UiCanvas> AnnounceGroupCanvas;
 
   bool isSkyboxEnabled = false;
   bool isNameVisible = true;

@@ -1,0 +1,216 @@
+#include "battle/results/panels/battle_gui_result_reward_info.h"
+
+#include "app/audio/audio_manager.h"
+#include "app/game_status.h"
+#include "app/scene_manager.h"
+#include "assets/observable_resources.h"
+#include "battle/hud/battle_gui_controller.h"
+#include "battle/hud/battle_gui_resource_holder.h"
+#include "battle/results/panels/battle_gui_result_reward_detail.h"
+#include "battle/results/result_panel.h"
+#include "battle/results/result_widgets.h"
+#include "core/time/game_timer.h"
+#include "data/observable_master_data.h"
+#include "engine/anim/tween/ease.h"
+#include "engine/base/random.h"
+#include "engine/prefab/prefab.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/card/card_table.h"
+#include "masterdata/master_data_utility.h"
+#include "masterdata/mission/mission_tables.h"
+#include "masterdata/records/vocabulary/reward_ids.h"
+#include "masterdata/reward/reward_table.h"
+#include "masterdata/text/text_table.h"
+#include "net/server/server_date_time.h"
+#include "protocol/message/battle_finish.h"
+
+namespace varnex {
+namespace {
+
+using Missions = std::vector<Ptr<structure::Mission>>;
+
+constexpr float kCountDelay = 0.5f;
+constexpr float kCountSeconds = 1;
+constexpr int kFirstSampleMissionId = 990000;
+constexpr int kSampleMissionCount = 15;
+
+// For a battle scene that was started by itself.
+Missions SampleMissions() {
+  Missions missions;
+  for (int i = 0; i < kSampleMissionCount; ++i) {
+    const auto record = AcMasterDataMission::GetById(kFirstSampleMissionId + i);
+    if (!record) continue;
+    const int total = Random::Range(0, record->param0 + 1);
+    missions.push_back(MakePtr<structure::Mission>(
+        structure::Mission{.missionId = record->id, .total = total, .add = total}));
+  }
+  return missions;
+}
+
+Missions AdvancedMissions() {
+  if (const auto result = AcBattleGuiController::GetBattleResult()) return result->missionResults;
+  return AcSceneManager::Instance()->GetPrevSceneName().empty() ? SampleMissions() : Missions();
+}
+
+// The name of a group of missions, and how often it is renewed.
+std::pair<std::string, std::string> HeaderTexts(int recordType) {
+  const auto text = [](TextKey key) { return AcMasterDataText::GetText(key); };
+  switch (recordType) {
+    case MASTER_MISSION_ID::TYPE_EVENT:
+      return {text(TEXT_ID_COMMON("TX_COMMON_MISSION_TYPE_EVENT")), ""};
+    case MASTER_MISSION_ID::TYPE_TUTORIAL:
+      return {text(TEXT_ID_COMMON("TX_COMMON_MISSION_TYPE_TUTORIAL")), ""};
+    case MASTER_MISSION_ID::TYPE_WEEKLY:
+      return {text(TEXT_ID_COMMON("TX_COMMON_MISSION_TYPE_WEEKLY")),
+              text(TEXT_ID_COMMON("TX_COMMON_MISSION_UPDATE_WEEKLY"))};
+    default:
+      return {text(TEXT_ID_COMMON("TX_COMMON_MISSION_TYPE_DAILY")),
+              text(TEXT_ID_COMMON("TX_COMMON_MISSION_UPDATE_DAILY"))};
+  }
+}
+
+}  // namespace
+
+void AcBattleGuiResultRewardCell::Describe(Schema<AcBattleGuiResultRewardCell>& schema) {
+  schema.VARNEX_FIELD(m_goTitle).Required();
+  schema.VARNEX_FIELD(m_txtMissionType).Required();
+  schema.VARNEX_FIELD(m_imgMissionType).Required();
+  schema.VARNEX_FIELD(m_txtMissionTerm).Required();
+  schema.VARNEX_FIELD(m_txtMissionTitle).Required();
+  schema.VARNEX_FIELD(m_txtDetail).Required();
+  schema.VARNEX_FIELD(m_goGauge).Required();
+  schema.VARNEX_FIELD(m_imgGauge).Required();
+  schema.VARNEX_FIELD(m_txtValue).Required();
+  schema.VARNEX_FIELD(m_uimgRewardIcon).Required();
+  schema.VARNEX_FIELD(m_imgRewardRarity).Required();
+  schema.VARNEX_FIELD(m_txtRewardInfo).Required();
+  schema.VARNEX_FIELD(m_goTimeLimit).Required();
+  schema.VARNEX_FIELD(m_txtTimeLimist).Required();
+  schema.VARNEX_FIELD(m_twtgtGet).Required();
+  schema.VARNEX_FIELD(m_twgrpGet).Required();
+}
+VARNEX_COMPONENT(AcBattleGuiResultRewardCell);
+
+void AcBattleGuiResultRewardCell::SetInfo(const AcBattleGuiResultRewardDetail& detail) {
+  m_goTitle->SetActive(detail.IsTop);
+  if (detail.IsTop) ShowHeader(detail.RecordType);
+  m_txtMissionTitle->SetText(detail.Title);
+  m_txtDetail->SetText(detail.Detail);
+  ShowReward(detail.RewardRecordLink);
+  m_goTimeLimit->SetActive(detail.TimeLimit.has_value());
+  if (detail.TimeLimit) {
+    m_txtTimeLimist->SetText(Network::WebSocket::DateTimeExt::Format04(*detail.TimeLimit));
+  }
+
+  m_goGauge->SetActive(detail.IsShowCount);
+  ShowProgress(detail.CurrentValue, detail.MaxValue);
+  const bool wasAchieved = detail.CurrentValue >= detail.MaxValue;
+  m_twtgtGet.SetIsTargetActive(wasAchieved);
+  if (wasAchieved) {
+    m_twgrpGet.PlaySkip(true);
+    m_missionGet.Emit();
+  } else if (detail.GetValue > 0) {
+    const float end = Clamp(detail.CurrentValue + detail.GetValue, 0, detail.MaxValue);
+    m_count = StartRoutine(CountUp(detail.CurrentValue, end, detail.MaxValue));
+  }
+}
+
+void AcBattleGuiResultRewardCell::ShowHeader(int recordType) const {
+  const auto [kind, term] = HeaderTexts(recordType);
+  m_txtMissionType->SetText(kind);
+  m_txtMissionTerm->SetText(term);
+  AcBattleGuiResourceHolder::GetMissionTermTypeIcon(recordType,
+                                                    ResultWidgets::Into(m_imgMissionType));
+}
+
+void AcBattleGuiResultRewardCell::ShowReward(
+    const Ptr<const AcMasterDataRewardRecord>& reward) const {
+  AcBattleGuiResourceHolder::GetIcon(AcMasterDataUtility::RewardIconDetail(reward),
+                                     ResultWidgets::Into(m_uimgRewardIcon));
+  m_txtRewardInfo->SetText(reward->Value());
+  m_txtRewardInfo->Object().SetActive(!reward->Value().empty());
+
+  const bool isCard = reward->type == MASTER_REWARD_ID::TYPE_CARD;
+  const auto card = isCard ? AcMasterDataCard::GetRecordById(reward->card_id) : nullptr;
+  m_imgRewardRarity->Object().SetActive(card != nullptr);
+  if (!card) return;
+  AcBattleGuiResourceHolder::GetIcon(card->ImageRaritySmall(),
+                                     ResultWidgets::Into(m_imgRewardRarity));
+}
+
+void AcBattleGuiResultRewardCell::ShowProgress(float value, float goal) const {
+  m_txtValue->SetText(fmt::format("{}/{}", ToInt(value), ToInt(goal)));
+  m_imgGauge->SetFillAmount(goal > 0 ? value / goal : 1);
+}
+
+Routine AcBattleGuiResultRewardCell::CountUp(float from, float to, float goal) {
+  co_await Until(AcBattleGuiResultRewardInfo::IsOpen);
+  co_await Seconds(kCountDelay);
+  for (float elapsed = 0; elapsed <= kCountSeconds && !m_isSkipped;) {
+    ShowProgress(EaseBetween(from, to, elapsed / kCountSeconds, Ease::OutCubic), goal);
+    elapsed += AcGameTimer::Game().deltaTime();
+    co_await NextFrame();
+  }
+  ShowProgress(to, goal);
+  if (to < goal) co_return;
+  m_twtgtGet.SetIsTargetActive(true);
+  m_twgrpGet.Play(true);
+  m_missionGet.Emit();
+}
+
+void AcBattleGuiResultRewardInfo::Describe(Schema<AcBattleGuiResultRewardInfo>& schema) {
+  schema.VARNEX_FIELD(m_panel).Required();
+  schema.VARNEX_FIELD(m_tfContentsRoot).Required();
+  schema.VARNEX_FIELD(m_goNoMission).Required();
+  schema.VARNEX_OPERATION(OnButtonHome);
+  schema.VARNEX_OPERATION(OnButtonRematch);
+}
+VARNEX_COMPONENT(AcBattleGuiResultRewardInfo);
+
+void AcBattleGuiResultRewardInfo::Open() {
+  if (IsValid()) Instance()->StartRoutine(Instance()->LoadAndOpen());
+}
+
+bool AcBattleGuiResultRewardInfo::IsOpen() { return !IsValid() || Instance()->m_panel->IsOpen(); }
+
+bool AcBattleGuiResultRewardInfo::IsComplete() { return IsValid() && Instance()->m_isComplete; }
+
+void AcBattleGuiResultRewardInfo::OnUpdate() {
+  if (m_panel->IsOpen() && ResultWidgets::WasBackPressed()) OnButtonHome();
+}
+
+Routine AcBattleGuiResultRewardInfo::LoadAndOpen() {
+  try {
+    co_await Main::CacheData::ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MISSION);
+  } catch (const std::exception&) {
+    m_isComplete = true;
+    co_return;
+  }
+  const Ptr<Prefab> cell =
+      co_await ObservableResources::LoadAsset<Prefab>(RESOURCE_PATH_REWARD_CELL);
+  m_panel->Open();
+  const auto details = AcBattleGuiResultRewardDetail::ListOf(AdvancedMissions());
+  m_goNoMission->SetActive(details.empty());
+  if (!cell) co_return;
+  for (const AcBattleGuiResultRewardDetail& detail : details) AddCell(cell->Root(), detail);
+}
+
+void AcBattleGuiResultRewardInfo::AddCell(const SceneObject& original,
+                                          const AcBattleGuiResultRewardDetail& detail) {
+  auto& cell =
+      Instantiate(original, m_tfContentsRoot).RequireComponent<AcBattleGuiResultRewardCell>();
+  cell.OnMissionGet().Subscribe(this, [this] {
+    if (!std::exchange(m_hasPlayedClearSound, true)) AcAudioManager::ScriptOnlyPlayMissionClear();
+  });
+  cell.SetInfo(detail);
+}
+
+void AcBattleGuiResultRewardInfo::Finish(bool wantsRematch) {
+  if (std::exchange(m_isComplete, true)) return;
+  AcGameStatus::Instance()->SetIsRequestRematch(wantsRematch);
+  m_panel->Close();
+}
+
+}  // namespace varnex

@@ -1,0 +1,198 @@
+// The report of an online battle, and what it pays.
+#include "masterdata/records/rows/season_rows.h"
+#include "masterdata/records/schedule.h"
+#include "masterdata/records/tunable_rules.h"
+#include "protocol/structure/player.h"
+#include "standin/game/battles/battle_reports.h"
+#include "standin/game/commands.h"
+#include "standin/game/ledger.h"
+#include "standin/relay/relay_server.h"
+
+namespace varnex::standin {
+namespace {
+
+using message::ReqFinishBattle;
+using message::ResFinishBattle;
+using structure::BattleRank;
+using enum common::BattleResult;
+using enum common::BattleType;
+
+constexpr size_t kRememberedBattles = 64;
+
+// What a player's earlier reports mean for the next one.
+struct BattleHistory {
+  static constexpr const char* kKind = "battle history";
+  auto Fields() { return std::tie(paidRoomIds, energyDay, energyCount, bestRankBySeason); }
+
+  std::vector<std::string> paidRoomIds;
+  int64_t energyDay = 0;
+  int energyCount = 0;
+  std::map<int, int> bestRankBySeason;
+};
+
+// The battles that the relay has lately seen to their end.
+class EndedBattles : public Service {
+ public:
+  explicit EndedBattles(Standin& standin) {
+    standin.Get<RelayServer>().Rooms().Finished().Subscribe(
+        this, [this](const FinishedBattle& end) {
+          m_plans.push_back(end.plan);
+          if (m_plans.size() > kRememberedBattles) m_plans.pop_front();
+        });
+  }
+
+  // By player index. Empty for a battle that it does not know.
+  std::vector<bool> BotFlags(const std::string& battleId) const {
+    const auto plan = std::ranges::find(m_plans, battleId, &RoomPlan::battleId);
+    if (plan == m_plans.end()) return {};
+    std::vector<bool> flags;
+    for (const Ptr<structure::Player>& player : plan->players) {
+      flags.resize(std::max<size_t>(flags.size(), player->playerIndex));
+      flags[player->playerIndex - 1] = player->isBot;
+    }
+    return flags;
+  }
+
+ private:
+  std::deque<RoomPlan> m_plans;
+};
+
+std::vector<BattleReportHook>& Hooks() {
+  static auto* const hooks = new std::vector<BattleReportHook>;
+  return *hooks;
+}
+
+// A battle pays once.
+void ClaimBattle(const Account& me, const std::string& roomId) {
+  std::vector<std::string>& paid = me.State<BattleHistory>().paidRoomIds;
+  Require(std::ranges::count(paid, roomId) == 0, packet::Result::ERROR_GAME_ROOM_LOST);
+  paid.push_back(roomId);
+  if (paid.size() > kRememberedBattles) paid.erase(paid.begin());
+}
+
+void TakeMainDeck(const Account& me, const ReqFinishBattle& report) {
+  Require(me.Owned().heroes.contains(report.mainHeroId));
+  Require(report.mainDeckId >= 0 && report.mainDeckId < me.DeckSlots());
+  me.User().mainHeroId = report.mainHeroId;
+  me.User().mainDeckNo = report.mainDeckId;
+}
+
+// 0 between two seasons.
+int OpenSeasonId(GameServer& server) {
+  for (const SeasonRow& season : server.Tables().Rows<SeasonRow>()) {
+    const std::optional<SeasonPhase> phase = Schedule::PhaseOf(season, server.Date().Ticks());
+    if (phase == SeasonPhase::OPEN || phase == SeasonPhase::OPEN_BOOST) return season.id;
+  }
+  return 0;
+}
+
+BattleRank RankOf(PackedTables& tables, int points) {
+  int rank = 0;
+  for (const SeasonPointRow& row : tables.Rows<SeasonPointRow>()) {
+    if (points >= row.rank_up) rank = std::max(rank, row.id + 1);
+  }
+  return std::min(static_cast<BattleRank>(rank), BattleRank::BATTLE_RANK_S9);
+}
+
+// A defeat stops at the foot of the rank, and only the next one leaves it. F and S1 are never left.
+int PointsAfterDefeat(PackedTables& tables, int points, int loss) {
+  const BattleRank rank = RankOf(tables, points);
+  const SeasonPointRow* below = tables.Find(&SeasonPointRow::id, static_cast<int>(rank) - 1);
+  const int foot = below ? below->rank_up : 0;
+  const bool mayDrop = points == foot && below && rank != BattleRank::BATTLE_RANK_S1;
+  return std::max(points - loss, mayDrop ? 0 : foot);
+}
+
+void PayBattlePoints(const Account& me, const ReqFinishBattle& report, ResFinishBattle& answer) {
+  PackedTables& tables = me.Server().Tables();
+  const TunableRow& rule = tables.Tunable("BATTLE_POINT_RESULT");
+  structure::User& user = me.User();
+  int points = user.battlePoint;
+  if (report.result == BATTLE_RESULT_WIN) {
+    points += ToInt(rule.param1) + (report.teamRank == 1 ? ToInt(rule.param2) : 0);
+  } else if (report.result == BATTLE_RESULT_LOSE) {
+    points = PointsAfterDefeat(tables, points, ToInt(rule.param3));
+  }
+  answer.addBattlePoint = points - std::exchange(user.battlePoint, points);
+
+  const BattleRank rank = RankOf(tables, points);
+  if (rank > user.battleRank) answer.rankResult = ResFinishBattle::RankResult::Up;
+  if (rank < user.battleRank) answer.rankResult = ResFinishBattle::RankResult::Down;
+  int& seasonBest = me.State<BattleHistory>().bestRankBySeason[OpenSeasonId(me.Server())];
+  answer.isMostRankUp = rank > user.mostBattleRank;
+  answer.isMostSeasonRankUp = rank > user.battleRank && static_cast<int>(rank) > seasonBest;
+  seasonBest = std::max(seasonBest, static_cast<int>(rank));
+  user.mostBattleRank = std::max(user.mostBattleRank, rank);
+  user.battleRank = rank;
+}
+
+void CountBattle(const Account& me, common::BattleResult result) {
+  structure::User& user = me.User();
+  const bool hasWon = result == BATTLE_RESULT_WIN;
+  user.win += hasWon;
+  user.lose += result == BATTLE_RESULT_LOSE;
+  user.draw += result == BATTLE_RESULT_DRAW;
+  const TunableRow& exp = me.Server().Tables().Tunable("BATTLE_ACCOUNT_EXP");
+  const float ratio = me.IsPrime() ? me.Level().exp_ratio : 1;
+  user.exp += ToInt((exp.param1 + (hasWon ? exp.param2 : 0)) * ratio);
+}
+
+void PayCardEnergy(const Account& me, bool hasWon, ResFinishBattle& answer) {
+  const TunableRow& rule = me.Server().Tables().Tunable("REWARD_CARD_ENERGY");
+  BattleHistory& history = me.State<BattleHistory>();
+  const int64_t today = me.Server().Date().Date().Ticks();
+  if (std::exchange(history.energyDay, today) != today) history.energyCount = 0;
+  if (history.energyCount < ToInt(rule.param2)) {
+    ++history.energyCount;
+    answer.rewardCardEnergy = ToInt(hasWon ? rule.param1 : rule.param1 / 2);
+    me.User().battleExp += answer.rewardCardEnergy;
+  }
+  answer.rewardCardEnergyCount = history.energyCount;
+}
+
+int DrawChipGrade(GameServer& server) {
+  const std::array<float, 6> weights = ParamsOf(server.Tables().Tunable("REWARD_DATA_WEIGHTS"));
+  float roll = server.Dice().Range(0.0f, std::reduce(weights.begin(), weights.end()));
+  for (int grade = 0; grade < std::ssize(weights); ++grade) {
+    roll -= weights[grade];
+    if (roll <= 0) return grade;
+  }
+  return 0;
+}
+
+void PayBattle(const Account& me, const ReqFinishBattle& report, ResFinishBattle& answer) {
+  const bool hasWon = report.result == BATTLE_RESULT_WIN;
+  CountBattle(me, report.result);
+  PayCardEnergy(me, hasWon, answer);
+  if (report.battleType == BATTLE_TYPE_RANKING) PayBattlePoints(me, report, answer);
+  if (!hasWon || report.battleType == BATTLE_TYPE_COMPETITION) return;
+  const auto obtainBy = structure::TimeReward::ObtainBy::Battle;
+  if (const auto chip = Ledger(me).AddChip(DrawChipGrade(me.Server()), obtainBy)) {
+    answer.newTimeReward.push_back(chip);
+  }
+}
+
+void FinishBattle(const Call& call, const ReqFinishBattle& report, ResFinishBattle& answer) {
+  const Account me = call.Me();
+  answer.isAiPlayers = call.server.Host().Get<EndedBattles>().BotFlags(report.roomId);
+  if (!report.isAudience) {
+    Require(report.result != BATTLE_RESULT_NONE && report.score);
+    ClaimBattle(me, report.roomId);
+    if (report.isUpdateMainDeckHero) TakeMainDeck(me, report);
+    const bool isCustom = report.isCustomBattle || report.battleType == BATTLE_TYPE_CUSTOM;
+    if (!isCustom) PayBattle(me, report, answer);
+    for (const BattleReportHook hook : Hooks()) hook(me, report, answer);
+  }
+  answer.user = me.UserRecord();
+}
+
+const bool kRegistered = RegisterService<EndedBattles>() && Handle(FinishBattle);
+
+}  // namespace
+
+bool OnBattleReported(BattleReportHook hook) {
+  Hooks().push_back(hook);
+  return true;
+}
+
+}  // namespace varnex::standin
