@@ -2,6 +2,7 @@
 
 #include "app/scene_name_define.h"
 #include "assets/local_content.h"
+#include "engine/base/global.h"
 #include "engine/base/packed_content.h"
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
@@ -58,7 +59,10 @@ void Configure(const Options& options) {
   }
 }
 
+bool IsDeveloperLaunch() { return Global<Options>().boot; }
+
 void Start(const Options& options) {
+  Global<Options>() = options;
   LocalContent::MountBuiltIn();
   CreateSystemObject();
   Scenes::Load(options.boot ? AcSceneNameDefine::Boot : AcSceneNameDefine::Main);

@@ -20,6 +20,9 @@ void Configure(const Options& options);
 // Makes the system object and asks for the first scene, which stands after the next frame.
 void Start(const Options& options);
 
+// Whether the run began in the developer launcher, which signs in without the platform.
+bool IsDeveloperLaunch();
+
 // Makes the system object on the packed content, with every table and text ready, and no server.
 void StartOffline();
 

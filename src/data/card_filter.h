@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace varnex::Main::Account::DeckEdit {
@@ -8,6 +10,10 @@ enum class CardSortType { NONE, LEVEL, RARITY, ATTACK, GUARD, LIFE, COUNT, ACQUI
 
 // Which cards the card list shows, and in what order. An empty list does not filter.
 struct FilterInfo {
+  // The saved form. Nothing for a text that is no JSON object.
+  static std::optional<FilterInfo> FromJson(std::string_view text);
+  std::string ToJson() const;
+
   bool IsEnable() const {
     return SortType != CardSortType::NONE || !Attr.empty() || !Rare.empty() || !SkillType.empty();
   }

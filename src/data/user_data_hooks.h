@@ -13,7 +13,6 @@ struct UserDataHooks {
   // TODO(outgame/hub): pass it to MissionPanel::setLastChangeMission.
   Event<int, int> missionChanged;
 
-  // TODO(outgame/home): add the id to MainViewArgs::DissolvedGuildId.
   Event<int> guildDissolved;
 
   // Tells the player of an error, then calls back. Unset, the error is passed on at once.

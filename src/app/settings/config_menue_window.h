@@ -10,6 +10,7 @@ namespace varnex {
 class AcConfigMenueWindow final : public Singleton<AcConfigMenueWindow> {
  public:
   static void Open() {}
+  static void Close() {}
   static bool IsOpen() { return false; }
   static Observable<Unit> OnExitAsObservable() { return Observe::Never<Unit>(); }
 };

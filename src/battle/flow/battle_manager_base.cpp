@@ -15,7 +15,7 @@
 #include "engine/scene/frame.h"
 #include "masterdata/hero/hero_table.h"
 #include "net/battle/network_controller.h"
-#include "platform/local_notification.h"
+#include "platform/services/local_notification_schedule.h"
 #include "protocol/structure/geometry.h"
 
 namespace varnex {

@@ -27,7 +27,6 @@ struct ServerHooks {
   Event<const ConnectionFailure&> failed;
 
   // Whether the hero on the home screen should show its error pose.
-  // TODO(outgame/home): set the current hero's "boolError" from this.
   Event<bool> errorPose;
 
   // The sign-in's current ticket, for authenticating again. Unset means none.

@@ -90,6 +90,8 @@ class MainControl final : public Singleton<MainControl>, public IMainSceneCamera
   Ref<Windows::InMenuHtmlWindow> inMenuHtmlWindow;
   Ref<World::HeroManager> heroManager;
   Ref<Util::HomeUtil> homeUtil;
+  // Stands in for the home until that is built.
+  Ref<SceneObject> m_title;
 
   Ref<SignInChain> m_signIn;
   Ptr<MainUrlSchemeController> urlSchemeController;

@@ -41,7 +41,7 @@ class PlayerInfo final : public Component {
   Ref<UiImage> imgBattlePoint;
   Ref<UiText> txtMoney;
   Ref<UiText> txtBattleExp;
-  Owner m_loads;
+  Subscription m_officialIcon;
 };
 
 }  // namespace varnex::Main

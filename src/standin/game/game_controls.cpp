@@ -58,6 +58,12 @@ std::string Grant(Standin& standin, const Arguments& arguments) {
   return "";
 }
 
+std::string Restrict(Standin& standin, const Arguments& arguments) {
+  const int status = Number(arguments, 0);
+  ForEachAccount(standin, [=](const Account& account) { account.User().restrictStatus = status; });
+  return "";
+}
+
 std::string Seed(Standin& standin, const Arguments& arguments) {
   standin.Get<GameServer>().Dice() = RandomStream(Number(arguments, 0));
   return "";
@@ -69,6 +75,7 @@ const bool kRegistered =
     RegisterCommand("expire", "lets every session ticket run out", ExpireTickets) &&
     RegisterCommand("announce", "TEXT: pushes it to everyone online", Announce) &&
     RegisterCommand("grant", "REWARD_ID [USER_ID]: gives a reward to one account or all", Grant) &&
+    RegisterCommand("restrict", "STATUS: restricts every account, or with 0 none", Restrict) &&
     RegisterCommand("seed", "NUMBER: makes the game server's draws repeatable", Seed);
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include "app/settings/config_menue_window.h"
+#include "data/observable_user_data.h"
+#include "engine/io/input.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/schema.h"
+#include "masterdata/text/text_table.h"
+#include "net/server/observable_socket.h"
+#include "outgame/collection/signup/sign_up_control.h"
+#include "outgame/home/footer_menu.h"
+#include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/main_control.h"
+#include "outgame/windows/dialogs/common_dialog_manager.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/windows/web/html_window.h"
+#include "outgame/windows/windows_manager.h"
+#include "protocol/structure/tutorial.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace varnex::Main {
+namespace {
+
+using Network::WebSocket::ObservableSocket;
+
+bool IsInTutorial() {
+  return CacheData::ObservableUserData::User() &&
+         !AcTutorialManager::IsFinished(structure::TutorialId::TUTORIAL_HOME_SEQUENTIAL_ID_END);
+}
+
+// False if nothing lies over the views.
+bool CloseTopmostOverlay(const MainControl& control) {
+  if (ObservableSocket::IsOpenedModalDialog()) {
+    ObservableSocket::CloseModalDialog();
+  } else if (CommonDialogManager::Instance()->AnyActiveDialog()) {
+    CommonDialogManager::Instance()->InvokeDefaultBackButton();
+  } else if (OutgameDialogManager::Instance()->IsOpenedModalDialog()) {
+    OutgameDialogManager::Instance()->CloseModalDialog();
+  } else if (control.SimpleHtmlWindow()->Object().IsActive()) {
+    control.SimpleHtmlWindow()->Close();
+  } else if (control.SignUpControl()->Object().IsActive()) {
+    control.SignUpControl()->OnBackButton();
+  } else if (AcConfigMenueWindow::IsOpen()) {
+    AcConfigMenueWindow::Close();
+  } else if (Windows::WindowsManager::Instance()->IsActiveWindow()) {
+    Windows::WindowsManager::Instance()->CloseWindow();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void AskToQuit() {
+  OutgameDialogManager::Instance()->ShowConfirmDialog(
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_CONFIRM")),
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_MENU_MSG_01")),
+      [] { Lifecycle::Get().quitRequested = true; });
+}
+
+void LeaveView(MainControl& control) {
+  FooterMenu& footer = *FooterMenu::Instance();
+  if (!footer.IsTopView()) {
+    footer.OnClickCloseMenuBack();
+  } else if (Common::MainContentViewManager::Instance()->CurrentView().As<HomeTopView>()) {
+    AskToQuit();
+  } else {
+    footer.SetIsAnimeCamera(true);
+    control.OnClickFotterButton(footer.HomeView());
+  }
+}
+
+// The device's back key in the main scene: it closes what is on top, or else leaves the view.
+class MainBackKey final : public Component {
+ public:
+  // Before the input fields, so that the key that ends an edit does nothing else.
+  static void Describe(Schema<MainBackKey>& schema) { schema.UpdateOrder(-1); }
+
+  void OnUpdate() override {
+    if (!Input::WasKeyPressed(Key::Escape) || Input::IsTextInputActive()) return;
+    MainControl& control = *MainControl::Instance();
+    if (control.IsBlocking() || IsInTutorial()) return;
+    if (!CloseTopmostOverlay(control)) LeaveView(control);
+  }
+};
+VARNEX_COMPONENT(MainBackKey);
+
+}  // namespace
+}  // namespace varnex::Main

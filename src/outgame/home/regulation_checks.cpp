@@ -1,0 +1,152 @@
+#include "outgame/home/regulation_checks.h"
+
+#include "data/observable_user_data.h"
+#include "data/regulation_extensions.h"
+#include "masterdata/arena/arena_match_tables.h"
+#include "masterdata/card/card_skill_table.h"
+#include "masterdata/card/card_table.h"
+#include "masterdata/hero/hero_table.h"
+#include "masterdata/records/vocabulary/master_hero_id.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/deck.h"
+#include "protocol/structure/hero.h"
+#include "protocol/structure/user.h"
+
+namespace varnex::Main::MainUtility {
+namespace {
+
+using CacheData::ObservableUserData;
+using Rule = common::BattleRegulation;
+using Type = Rule::RegulationType;
+
+constexpr int kDeckSize = 4;
+
+struct CardKind {
+  int rarity = 0;
+  int sortType = 0;
+};
+
+std::optional<CardKind> KindOf(int cardId) {
+  const auto card = AcMasterDataCard::GetRecordById(cardId);
+  const auto skill = card ? AcMasterDataCardSkill::GetRecordById(card->skill_id) : nullptr;
+  if (!skill) return std::nullopt;
+  return CardKind{card->star_max, skill->skill_sort_type};
+}
+
+bool LimitsRarity(const Rule& rule, int rarity) {
+  return (rule.type == Type::CARD_UR_NUM && rarity == AcMasterDataCard::RARITY_UR) ||
+         (rule.type == Type::CARD_SR_NUM && rarity == AcMasterDataCard::RARITY_SR) ||
+         (rule.type == Type::CARD_R_NUM && rarity == AcMasterDataCard::RARITY_R);
+}
+
+bool Names(const Rule& rule, int id) { return std::ranges::count(rule.options, id) > 0; }
+
+bool BansHero(const Rule& rule, int heroId, int role) {
+  return (rule.type == Type::HERO_LIMITED && Names(rule, heroId)) ||
+         (rule.type == Type::HERO_ATTCKER_LIMITED && role == MASTER_HERO_ID::HERO_ATTACKER) ||
+         (rule.type == Type::HERO_TANK_LIMITED && role == MASTER_HERO_ID::HERO_DEFENDER) ||
+         (rule.type == Type::HERO_GUNNER_LIMITED && role == MASTER_HERO_ID::HERO_GUNNER) ||
+         (rule.type == Type::HERO_SPRINTER_LIMITED && role == MASTER_HERO_ID::HERO_SPRINTER);
+}
+
+int RoleOf(int heroId) {
+  const auto hero = AcMasterDataHero::GetById(heroId);
+  return hero ? hero->RoleType() : 0;
+}
+
+// The first enabled rule that passes the test.
+const Rule* FindRule(const Regulations& rules, auto test) {
+  for (const Ptr<Rule>& rule : rules) {
+    if (rule->enabled && test(*rule)) return rule.get();
+  }
+  return nullptr;
+}
+
+const Rule* CardBan(const Regulations& rules) {
+  return FindRule(rules, [](const Rule& rule) { return rule.type == Type::CARD_TYPE; });
+}
+
+bool AllowsHero(const Regulations& rules, int heroId) {
+  return !FindRule(rules, [&](const Rule& rule) { return BansHero(rule, heroId, RoleOf(heroId)); });
+}
+
+bool BansAnyHero(const Regulations& rules) {
+  return FindRule(rules, [](const Rule& rule) {
+    return (rule.type >= Type::HERO_ATTCKER_LIMITED && rule.type <= Type::HERO_GUNNER_LIMITED) ||
+           (rule.type == Type::HERO_LIMITED && !rule.options.empty());
+  });
+}
+
+bool IsBroken(const Rule& rule, const std::vector<CardKind>& deck, int heroId) {
+  int limited = 0;
+  bool hasBannedCard = false;
+  for (const CardKind& card : deck) {
+    limited += LimitsRarity(rule, card.rarity);
+    hasBannedCard |= rule.type == Type::CARD_TYPE && Names(rule, card.sortType);
+  }
+  if (limited > 0) return limited > rule.valueInt;
+  return rule.valueBool && (hasBannedCard || BansHero(rule, heroId, RoleOf(heroId)));
+}
+
+}  // namespace
+
+std::vector<Type> CheckRegulation(const Regulations& rules) {
+  const structure::User& user = *ObservableUserData::User();
+  const structure::DeckInfo& main = *ObservableUserData::Deck().Get(user.mainDeckNo);
+  std::vector<CardKind> deck;
+  for (const int cardId : {main.card1, main.card2, main.card3, main.card4}) {
+    if (const std::optional<CardKind> kind = KindOf(cardId)) deck.push_back(*kind);
+  }
+  std::vector<Type> broken;
+  for (const Ptr<Rule>& rule : rules) {
+    if (rule->enabled && IsBroken(*rule, deck, user.mainHeroId)) broken.push_back(rule->type);
+  }
+  return broken;
+}
+
+bool HasAvailableHero(const Regulations& rules) {
+  return !BansAnyHero(rules) ||
+         std::ranges::any_of(ObservableUserData::Hero().List(),
+                             [&](const auto& hero) { return AllowsHero(rules, hero->heroId); });
+}
+
+bool HasAvailableCard(const Regulations& rules) {
+  const Rule* ban = CardBan(rules);
+  if (!ban) return true;
+  std::map<int, int> usedByRarity;
+  int used = 0;
+  for (const Ptr<structure::CardInfo>& owned : ObservableUserData::Card().List()) {
+    const std::optional<CardKind> card = KindOf(owned->cardId);
+    if (!card || Names(*ban, card->sortType)) continue;
+    if (card->rarity < AcMasterDataCard::RARITY_N || card->rarity > AcMasterDataCard::RARITY_UR) {
+      continue;
+    }
+    const Rule* limit =
+        FindRule(rules, [&](auto& rule) { return LimitsRarity(rule, card->rarity); });
+    if (++usedByRarity[card->rarity] <= (limit ? limit->valueInt : kDeckSize)) ++used;
+  }
+  return used >= kDeckSize;
+}
+
+bool CanStartBattleRule(const Regulations& rules) {
+  const Rule* ban = CardBan(rules);
+  if (ban && ban->options.size() >= GetCardSortTypeList().size()) return false;
+  return !BansAnyHero(rules) ||
+         std::ranges::any_of(AcMasterDataHero::GetRecordListForDisplay(),
+                             [&](const auto& hero) { return AllowsHero(rules, hero->Id()); });
+}
+
+std::vector<int> GetCardSortTypeList() { return {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110}; }
+
+bool CheckBattleRegulation(Common::RankMatchMode mode, int arenaId) {
+  const auto arena = AcMasterDataArenaEnjoyMatch::GetRecordById(arenaId);
+  if (mode != Common::RankMatchMode::ENJOY || !arena) return true;
+  const auto list = BattleRegulationList_Extensions::FromCustomRuleList(
+      MakePtr<common::BattleRegulationList>(),
+      AcMasterDataArenaCustomRule::GetRuleListById(arena->rule_list));
+  const std::vector<Type> broken = CheckRegulation(list->regulations);
+  // TODO(outgame/battlemenu): show BattleRegulationConfirm with the list and what is broken.
+  return broken.empty();
+}
+
+}  // namespace varnex::Main::MainUtility

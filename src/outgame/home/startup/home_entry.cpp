@@ -1,0 +1,143 @@
+// MainControl: the two ends of the sign-in, which are the home and the tutorial battle.
+
+#include "app/save/save.h"
+#include "app/scene_manager.h"
+#include "app/text/system_text_master.h"
+#include "battle/hud/panels/battle_gui_advice.h"
+#include "data/card_filter.h"
+#include "data/observable_master_data.h"
+#include "data/observable_user_data.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "net/server/server_date_time.h"
+#include "outgame/home/footer_menu.h"
+#include "outgame/home/home_transition_effect.h"
+#include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/main_control.h"
+#include "outgame/home/profile_control.h"
+#include "outgame/home/startup/global_exception_handler.h"
+#include "outgame/home/world/hero_manager.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/deck.h"
+#include "protocol/structure/user.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace varnex::Main {
+namespace {
+
+using CacheData::ObservableMasterData;
+using CacheData::ObservableUserData;
+using Destination = AcGameStatus::EMenuDestination;
+
+constexpr int kGreetingVoiceGroup = 80;
+constexpr float kFlashSeconds = 0.25f;
+
+void RestoreCardFilter() {
+  const auto saved = AcSave::LoadHomeValue<std::string>(ESaveId::HomeCardFilter);
+  if (const auto filter = Account::DeckEdit::FilterInfo::FromJson(saved)) {
+    ObservableUserData::CardFilter() = *filter;
+  }
+}
+
+Observable<> OfferRetry() {
+  using enum SystemTextMaster::SystemTextId;
+  using SystemTextMaster::GetText;
+  AcSceneManager::Instance()->PlayOpenTransition();
+  return Observe::Create([](const Observer<>& observer) {
+    OutgameDialogManager::Instance()->ShowConfirmDialog2(
+        GetText(Error), GetText(TX_NETWORK_URGENT_ERROR_MESSAGE_COMMON),
+        [observer] { observer.OnNext(kUnit); }, GetText(Retry));
+  });
+}
+
+// Any destination but the home waits behind the flash, which its own screen takes away.
+Observable<> Uncover(Destination destination) {
+  if (destination == Destination::Top) {
+    return AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
+  }
+  AcSceneManager::Instance()->PlayOpenTransition();
+  return HomeTransitionEffect::Instance()->ShowAndWaitEffect(kFlashSeconds, {}, true);
+}
+
+// False if the player stays on the home view.
+bool RouteTo(Destination destination) {
+  FooterMenu& footer = *FooterMenu::Instance();
+  if (destination == Destination::Top) return false;
+  if (destination == Destination::Trial) {
+    footer.ShowCardMenu(true);
+    return footer.CardListView();
+  }
+  if (destination == Destination::Challenge) {
+    if (ObservableUserData::CanPlayCompetitionBattleOnly()) return false;
+    Common::MainViewArgs& arguments = *Common::MainViewArgs::Instance();
+    arguments.BattleViewMode = Common::BattleViewMode::SINGLE;
+    arguments.SingleHeroId = AcGameStatus::Instance()->singleGame->heroId;
+  }
+  footer.ShowBattleMenu(true, false, destination, destination == Destination::Competition);
+  return footer.BattleMenuView();
+}
+
+Ptr<structure::CardInfo> StarterCard(float cardId) {
+  const auto card = MakePtr<structure::CardInfo>();
+  card->cardId = ToInt(cardId);
+  card->count = 1;
+  card->acquisitionDate = Network::WebSocket::DateTimeExt::ToUnixTime(DateTime::Now());
+  return card;
+}
+
+}  // namespace
+
+void MainControl::ShowMainInit() { StartRoutine(BuildHome()); }
+
+Routine MainControl::BuildHome() {
+  if (!std::exchange(m_IsLoadSaveData, true)) RestoreCardFilter();
+  // The layouts of every screen name texts of these two groups.
+  co_await Observe::Defer([this] {
+    return Observe::WhenAllDone(
+        ObservableMasterData::LoadText(TEXT_GROUP_INDEX::COMMON),
+        ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MAIN),
+        heroManager->LoadInitAsObservable(ObservableUserData::User()->mainHeroId));
+  }).RetryWhen(OfferRetry);
+  m_title->SetActive(false);
+  AcBattleGuiAdvice::StopLoadingTips();
+
+  const Destination destination = AcGameStatus::Instance()->menuDestination;
+  co_await Uncover(destination);
+  AcTutorialManager::Instance()->PlayAllHomeTutorial();
+  FooterMenu& footer = *FooterMenu::Instance();
+  if (destination == Destination::Top) footer.HomeView()->PlayVoiceGroupId = kGreetingVoiceGroup;
+  const Observable<bool> homeShown = footer.ShowInitViewAsObservable();
+  if (GlobalExceptionHandler::IsValid()) {
+    GlobalExceptionHandler::Instance()->TrySendCachedErrorReport();
+  }
+
+  const bool openedWindow = co_await homeShown;
+  if (openedWindow || !RouteTo(AcGameStatus::Instance()->menuDestination)) {
+    HomeTransitionEffect::Instance()->HideEffect();
+  }
+  profileControl->HideTrackingNumber();
+}
+
+void MainControl::ChangeTutorialScene(bool updateTutorialState, bool skipIfPlayed) {
+  StartRoutine(StartTutorialBattle(updateTutorialState, skipIfPlayed));
+}
+
+Routine MainControl::StartTutorialBattle(bool updateTutorialState, bool skipIfPlayed) {
+  co_await ObservableMasterData::Load<AcMasterDataAll>().RetryWhen(OfferRetry);
+  const auto starter = AcMasterDataAll::GetById("ACCOUNT_INIT_PARAM00");
+  const auto deck = MakePtr<structure::BattleDeckInfo>();
+  deck->card1 = StarterCard(starter->param2);
+  deck->card2 = StarterCard(starter->param3);
+  deck->card3 = StarterCard(starter->param4);
+  deck->card4 = StarterCard(starter->param5);
+
+  Common::MainContentViewManager::Instance()->SetBlocking(true);
+  heroManager->DestroyCurrentHomeHero();
+  AcGameStatus& status = *AcGameStatus::Instance();
+  status.battleMode = AcGameStatus::EBattleMode::Tutorial;
+  status.tutorialGame = MakePtr<AcGameStatus::TutorialGame>(updateTutorialState, skipIfPlayed,
+                                                            ToInt(starter->param1), 0, deck);
+  AcSceneManager::Instance()->ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Game);
+}
+
+}  // namespace varnex::Main

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "platform/qlm/core_types.h"
+#include "protocol/fwd.h"
+
+namespace varnex::Main {
+
+class MainControl;
+
+// Leads from an empty main scene to the home, the sign-up, the tutorial battle or a notice: the
+// platform's sign-in, then authentication and login with the game server.
+class SignInChain final : public Component {
+ public:
+  // For a user who has logged in earlier in this run.
+  void Resume();
+  void SignIn();
+  void LoginRequest(const std::string& sno) { StartRoutine(Attempt(Authenticate(sno))); }
+  void Login(int userId) { StartRoutine(Attempt(LogIn(userId))); }
+
+ private:
+  static constexpr int QLM_RETRY_COUNT = 1;
+
+  // The connection has told the player of a failed request, so the chain just ends there.
+  static Routine Attempt(Routine step);
+
+  MainControl& Control() const;
+  void realLogin();
+  void OnPlatformFailure(int errorCode, QLMCore::QLMOAuthProviderType provider);
+  void OfferReset();
+  Routine Authenticate(std::string sno);
+  Routine LogIn(int userId);
+  Routine EnterHome(bool isRestricted);
+
+  int m_qlmRetryCount = 0;
+};
+
+}  // namespace varnex::Main
