@@ -30,9 +30,7 @@ void ProfileControl::Describe(Schema<ProfileControl>& schema) {
 VARNEX_COMPONENT(ProfileControl);
 
 void ProfileControl::OnStart() {
-  Own(ButtonExtensions::OnClickUnique(*menuButton, [] {
-    AcConfigMenueWindow::Open();
-  }));
+  Own(ButtonExtensions::OnClickUnique(*menuButton, [] { AcConfigMenueWindow::Open(); }));
   const auto views = Common::MainContentViewManager::Instance();
   views->BeforeDisplayAsObservable().Subscribe(this, [this, views] {
     if (!views->CurrentView()) SetVisible(true);
