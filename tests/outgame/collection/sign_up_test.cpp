@@ -1,0 +1,67 @@
+#include "../windows/windows_fixture.h"
+#include "app/game_status.h"
+#include "app/save/save.h"
+#include "masterdata/items/profile_item_tables.h"
+#include "masterdata/text/ngword_table.h"
+#include "outgame/collection/signup/profile_icon_list.h"
+#include "outgame/collection/signup/sign_up_control.h"
+#include "platform/signin/login_type.h"
+#include "support/master_data.h"
+
+namespace varnex::Main::SignUp {
+namespace {
+
+class SignUpTest : public WindowsTest {
+ protected:
+  static void Open() {
+    // A player with a linked account is not offered to link one.
+    AcQlmData::SaveLoginType(EQlmLoginType::Google);
+    SceneObject& overlay = Spawn("use: SignUp/SignUpControl", &drive::RequireObject("Centor"));
+    overlay.RequireComponent<SignUpControl>().BeforeInit();
+    overlay.RequireComponent<SignUpControl>().SetVisible(true);
+  }
+
+  static void EnterName() { Do({"tap Agree", "tap SignUp10/Random", "tap SignUp10/Submit"}); }
+};
+
+TEST_F(SignUpTest, BlankAndForbiddenNamesAreRefused) {
+  Open();
+  Do({"tap Agree", "tap SignUp10/Name", "type \"  \"", "tap SignUp10/Submit",
+      "expect InformationDialog Please enter a name.", "tap InformationDialog/Ok"});
+  Do({"tap SignUp10/Name", "type a badword", "tap SignUp10/Submit"});
+  Do({"tap InformationDialog/Ok", "expect SignUp10/Name a*"});
+
+  auto& icons = *FindComponent<ProfileIconList>();
+  Do({"tap Icon2"});
+  EXPECT_EQ(icons.SelectedIconId(), icons.DataSource().At(2).icon->id);
+  EXPECT_EQ(Blocks(), 0);
+}
+
+TEST_F(SignUpTest, TheVideoCanBeSkippedAfterATap) {
+  Open();
+  EnterName();
+  EXPECT_TRUE(AcSave::LoadHomeValue<bool>(ESaveId::HomeTutorialVideoHasPlayed));
+  Do({"tap SignUp11/Screen", "tap Skip", "wait SignUp20 1"});
+  EXPECT_FALSE(AcSave::LoadHomeValue<bool>(ESaveId::HomeTutorialVideoHasPlayed));
+}
+
+TEST_F(SignUpTest, AVideoThatCannotBePlayedOffersRetryAndSkip) {
+  AddText(TEXT_ID_TUTORIAL("TX_TUTORIAL_VIDEO_URL"), "videos/missing");
+  Open();
+  EnterName();
+  Do({"tap ConfirmDialog/Ok", "seconds 10", "tap ConfirmDialog/Cancel", "wait SignUp20 1"});
+}
+
+TEST_F(SignUpTest, ARescueAccountIsGivenUpOnlyAfterBothWarnings) {
+  AcGameStatus& status = *AcGameStatus::Instance();
+  status.IsSalvageAccount = true;
+  status.UseQlm = false;
+  Open();
+  Do({"tap Agree", "tap ConfirmDialog/Ok", "tap ConfirmDialog/Cancel"});
+  EXPECT_FALSE(status.ToCreateAccountViewDirectly);
+  Do({"tap Agree", "tap ConfirmDialog/Ok", "tap ConfirmDialog/Ok", "tap InformationDialog/Ok"});
+  EXPECT_TRUE(status.ToCreateAccountViewDirectly);
+}
+
+}  // namespace
+}  // namespace varnex::Main::SignUp
