@@ -59,7 +59,7 @@ void ArViewSettings::SetSkybox(bool isEnabled) {
                                                                   : ClearMode::DepthOnly);
   if (isEnabled && !isStageVisible) SetStage(true);
   SettingPanelStageButton->SetInteractable(!isEnabled);
-  if (const auto* scenery = FindComponent<AcBattleFxArObject>()) scenery->UpdateVisibility();
+  for (const auto* scenery : FindComponents<AcBattleFxArObject>()) scenery->UpdateVisibility();
 }
 
 void ArViewSettings::SetNames(bool isVisible) {

@@ -1,0 +1,133 @@
+#include "app/game_status.h"
+#include "app/scene_manager.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/players/battle_player.h"
+#include "battle/results/battle_gui_result_info.h"
+#include "battle/results/panels/battle_gui_result_info_player.h"
+#include "battle/results/panels/battle_gui_result_player_info.h"
+#include "battle/results/panels/battle_gui_result_radar_graph.h"
+#include "battle/results/panels/battle_gui_result_reward_detail.h"
+#include "battle/stage/land/stage_land.h"
+#include "battle/rules/battle_controller.h"
+#include "drive/driver.h"
+#include "engine/prefab/prefab.h"
+#include "protocol/structure/mission.h"
+#include "protocol/structure/user.h"
+#include "support/battle/battle_fixture.h"
+#include "support/signed_in_client.h"
+
+namespace varnex {
+namespace {
+
+using drive::Execute;
+
+const OfflineBattle kBattle{.allies = {{}}, .enemies = {{}, {}, {}}};
+
+bool IsLeaving() { return AcSceneManager::Instance()->IsClosing(); }
+
+class ResultsTest : public BattleTest {
+ protected:
+  // Opens the scoreboard as an online ranked battle would.
+  void OpenScoreboard() {
+    StartBattle(kBattle);
+    PlayerOf(Ally()).BattlePlayerScore()->AddKillCount(3);
+    PlayerOf(Own()).BattlePlayerScore()->AddCaptureCount(1);
+    const StageLandList lands = AcBattleController::GetAllLandPoint();
+    for (int i = 0; i < 3; ++i) lands.at(i)->SetGroupId(i == 0 ? 2 : 1);
+    StepFrames();
+    AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Multi;
+    AcGameStatus::Instance()->battleRoom = MakePtr<AcGameStatus::BattleRoom>();
+    ASSERT_TRUE(AcBattleGuiResultInfo::OpenResult());
+  }
+};
+
+// The client starts its own services.
+class SignedInResultsTest : public ResultsTest {
+ protected:
+  void SetUp() override {}
+
+  SignedInClient m_client;
+};
+
+TEST_F(SignedInResultsTest, ARankedBattleLeadsThroughHonoursAndPanelsEvenIfHonoursAreRefused) {
+  OpenScoreboard();
+  Execute("expect Scoreboard/Blue/Row 900pt");
+  Execute("expect Scoreboard/Blue/Row[2] -");
+  Execute("tap Scoreboard/Next");
+  Execute("tap Scoreboard/LikeAll");
+  Execute("tap Scoreboard/Red/Row/Bad");
+  Execute("tap Scoreboard/Red/Row/Follow");
+  const auto& row = drive::RequireObject("Scoreboard/Red/Row").RequireComponent<AcBattleGuiResultInfoPlayer>();
+  EXPECT_TRUE(row.IsPushedBad());
+  EXPECT_FALSE(row.IsPushedGood());
+
+  m_client.Command("fault result ERROR_OUT_OF_TERM");
+  Execute("tap Scoreboard/Next");
+  Execute("expect ResultBattleRank/Points 310/600");
+  EXPECT_NE(m_client.Command("commands").find("RegistHonor"), std::string::npos);
+  Execute("expect ResultBattleRank/RankUp up!");
+  Execute("tap ResultBattleRank/Next");
+  Execute("expect ResultRadarGraph/Score 500");
+  Execute("tap ResultRadarGraph/Next");
+  EXPECT_FALSE(IsLeaving());
+  Execute("tap ResultRewardInfoRoot/Rematch");
+  EXPECT_TRUE(StepUntil(IsLeaving, 1));
+  EXPECT_TRUE(AcGameStatus::Instance()->IsRequestRematch());
+}
+
+TEST_F(ResultsTest, TooManyFollowsKeepTheScoreboardOpen) {
+  OpenScoreboard();
+  AcGameStatus::Instance()->user->followNum = 29;
+  Execute("tap Scoreboard/Next");
+  Execute("tap Scoreboard/FollowAll");
+  Execute("tap Scoreboard/Next");
+  StepSeconds(1);
+  EXPECT_TRUE(AcBattleGuiResultInfo::IsOpen());
+  EXPECT_TRUE(drive::FindObject("Scoreboard/FollowLimit"));
+  Execute("tap Scoreboard/FollowAll");
+  EXPECT_FALSE(drive::FindObject("Scoreboard/FollowLimit"));
+}
+
+TEST_F(ResultsTest, TheSparePanelAndAFailedChallengeCanBeLeft) {
+  StartBattle(kBattle);
+  SceneObject* const canvas = &drive::RequireObject("ResultRoot");
+  InstantiatePrefab("Battle/UI/ResultPlayerInfo", canvas);
+  ASSERT_TRUE(AcBattleGuiResultPlayerInfo::Open());
+  Execute("expect ResultPlayerInfo/Next Skip");
+  Execute("tap ResultPlayerInfo/Next");
+  Execute("tap ResultPlayerInfo/Next");
+  EXPECT_TRUE(StepUntil(AcBattleGuiResultPlayerInfo::IsComplete, 1));
+
+  InstantiatePrefab("Battle/UI/ChallengeResult", canvas);
+  Execute("tap ChallengeResult/Retry");
+  EXPECT_TRUE(StepUntil(IsLeaving, 1));
+  const Ref<AcBattleHeroControl> oldHero = Own();
+  EXPECT_TRUE(StepUntil([&] { return !oldHero && PassBattleIntro(); }));
+}
+
+TEST_F(ResultsTest, MissionsAreGroupedAndStartFromTheirEarlierProgress) {
+  using structure::Mission;
+  std::vector<Ptr<Mission>> missions;
+  for (const int id : {11, 21, 404, 12, 31}) {
+    missions.push_back(MakePtr<Mission>(Mission{.missionId = id, .total = 7, .add = 2}));
+  }
+  std::vector<std::tuple<int, bool, float>> rows;
+  for (const auto& row : AcBattleGuiResultRewardDetail::ListOf(missions)) {
+    rows.emplace_back(row.RecordType, row.IsTop, row.CurrentValue);
+    EXPECT_FALSE(row.TimeLimit);
+  }
+  EXPECT_EQ(rows, (decltype(rows){{10, true, 5}, {40, true, 5}, {30, true, 3}, {30, false, 5}}));
+}
+
+TEST(RadarGraphTest, TheAverageLiesHalfWayOut) {
+  const auto value = [](int point, float average) {
+    return AcBattleGuiResultRadarGraph::AxisValue(point, average, 0.1f);
+  };
+  EXPECT_FLOAT_EQ(value(12, 10.9f), 0.7f);
+  EXPECT_FLOAT_EQ(value(20, 10), 1);
+  EXPECT_FLOAT_EQ(value(0, 10), 0.1f);
+  EXPECT_FLOAT_EQ(value(50, 0.9f), 0.1f);
+}
+
+}  // namespace
+}  // namespace varnex

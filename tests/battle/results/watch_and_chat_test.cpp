@@ -1,0 +1,127 @@
+#include "app/config_param.h"
+#include "app/game_status.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
+#include "battle/presentation/battle_time_scale_manager.h"
+#include "battle/results/battle_gui_battle_watch.h"
+#include "battle/results/battle_gui_battle_watch_ar.h"
+#include "battle/results/battle_gui_chat_manager.h"
+#include "battle/results/battle_gui_jubb_chat_message_manager.h"
+#include "battle/rules/battle_controller.h"
+#include "data/observable_user_data.h"
+#include "drive/driver.h"
+#include "platform/ar/ar_manager.h"
+#include "support/battle/battle_fixture.h"
+
+namespace varnex {
+namespace {
+
+using drive::Execute;
+using Comments = AcBattleGuiJubbChatMessageManager;
+using Watch = AcBattleGuiBattleWatch;
+
+constexpr int kBlue = 1;
+constexpr int kRed = 2;
+
+class WatchTest : public BattleTest {
+ protected:
+  // Watches a battle that is played here, in place of a recorded one.
+  void StartWatching() {
+    StartBattle({.allies = {{}}, .enemies = {{}, {}, {}}});
+    AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Replay;
+    Watch::Instance()->OnStart();
+    Watch::BindPlayers(AcBattlePlayerManager::GetTeamMemberList(kBlue),
+                       AcBattlePlayerManager::GetTeamMemberList(kRed));
+    Watch::SelectInitialPlayer(0, 1);
+    Watch::Show(true);
+  }
+};
+
+TEST_F(WatchTest, TheViewerSwitchesHeroCameraAndOverlay) {
+  StartWatching();
+  EXPECT_EQ(Watch::GetSelectedGroupId(), kBlue);
+  Execute("tap BattleWatch/Heroes/Blue3");
+  EXPECT_EQ(Watch::GetSelectedGroupId(), kBlue) << "that seat is empty";
+  Execute("tap BattleWatch/Heroes/Red2");
+  EXPECT_EQ(Watch::GetSelectedGroupId(), kRed);
+  EXPECT_TRUE(drive::FindObject("BattleWatch/RedDetail"));
+
+  Execute("tap BattleWatch/Pull");
+  StepSeconds(0.5f);
+  Execute("tap BattleWatch/Players/Blue2");
+  EXPECT_EQ(Watch::GetSelectedGroupId(), kBlue);
+  Watch::ToggleSpeedControlSlider();
+  StepSeconds(0.5f);
+  EXPECT_FALSE(drive::FindObject("BattleWatch/Heroes"));
+  Execute("tap BattleWatch/SpeedControl/Speed");
+  EXPECT_LT(AcBattleTimeScaleManager::ReplaySpeedRatio(), 1);
+  Watch::ToggleSpeedControlSlider();
+
+  Execute("tap BattleWatch/Cameras/Overhead");
+  EXPECT_EQ(AcBattleController::GetCameraMode(), EBattleCameraMode::Overhead);
+  Execute("tap BattleWatch/Overlay");
+  Execute("expect BattleWatch/Overlay All hidden");
+  EXPECT_FALSE(drive::FindObject("BattleWatch/Cameras"));
+}
+
+TEST_F(WatchTest, AnArReplayWaitsUntilItsStageIsPlaced) {
+  using WatchAr = AcBattleGuiBattleWatchAr;
+  StartBattle({.enemies = {{}}});
+  AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::ARReplay;
+  WatchAr::Instance()->OnStart();
+  ARManager::Instance()->Initialize();
+  AcBattleController::SetARCamera(kBlue);
+  WatchAr::Initialize();
+  WatchAr::SetSettingPanelVisibility(true);
+  WatchAr::SetAllowWaitingAnchorTimer();
+  Execute("expect BattleWatchAr/Description surface.");
+  const Ref<IARPlatform> platform = ARManager::Instance()->CurrentPlatform();
+  ASSERT_TRUE(StepUntil([&] { return platform->Status() == ARStatus::Tracking; }));
+  StepFrames();
+  EXPECT_EQ(AcBattleTimeScaleManager::ReplaySpeedRatio(), 0);
+
+  Execute("tap BattleWatchAr/Start");
+  EXPECT_EQ(AcBattleTimeScaleManager::ReplaySpeedRatio(), 1);
+  StepSeconds(0.5f);
+  Execute("tap BattleWatchAr/Reset");
+  EXPECT_FALSE(WatchAr::IsStartButtonClicked());
+  EXPECT_EQ(AcBattleTimeScaleManager::ReplaySpeedRatio(), 0);
+  EXPECT_TRUE(StepUntil([&] { return platform->Status() == ARStatus::Tracking; }));
+}
+
+TEST_F(WatchTest, TheAutomaticCameraKeepsToTheChosenTeam) {
+  StartWatching();
+  StepSeconds(1);
+  EXPECT_EQ(Watch::GetSelectedGroupId(), kBlue);
+  AcConfigParam::SetCameraAutoSwitching(static_cast<int>(CameraAutoSwitch::Setting::RED));
+  StepFrames();
+  EXPECT_EQ(Watch::GetSelectedGroupId(), kRed);
+}
+
+TEST_F(WatchTest, StrategyPhrasesReachAlliesAndViewersOnly) {
+  StartBattle({.allies = {{}}, .enemies = {{}}});
+  EXPECT_TRUE(Comments::Remark("9", false, Ally().UserId()));
+  EXPECT_FALSE(Comments::Remark("9", false, Enemy().UserId()));
+  EXPECT_TRUE(Comments::Remark("1", false, Enemy().UserId()));
+  EXPECT_FALSE(Comments::Remark("hello", false, Ally().UserId()));
+  AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Spectate;
+  EXPECT_TRUE(Comments::Remark("9", false, Enemy().UserId()));
+}
+
+TEST_F(WatchTest, ATappedPhraseIsShownAndCoolsDown) {
+  Main::CacheData::ObservableUserData::PhraseList().AddAll({9, 1, 2, 10, 3, 11, 4, 12, 5});
+  StartBattle({.enemies = {{}}});
+  StepSeconds(0.5f);
+  Execute("tap Chat/Tab1/Button");
+  Execute("expect Chat/Phrase5 Attack!");
+  Execute("tap Chat/Phrase5");
+  Execute("expect Chat/Tweet_1 Attack!");
+  EXPECT_FALSE(AcBattleGuiChatManager::IsOpen());
+  EXPECT_TRUE(AcBattleGuiChatManager::IsElementCooldown(9));
+  StepSeconds(5);
+  EXPECT_FALSE(AcBattleGuiChatManager::IsElementCooldown(9));
+}
+
+}  // namespace
+}  // namespace varnex
