@@ -7,8 +7,8 @@
 #include "battle/results/panels/battle_gui_result_player_info.h"
 #include "battle/results/panels/battle_gui_result_radar_graph.h"
 #include "battle/results/panels/battle_gui_result_reward_detail.h"
-#include "battle/stage/land/stage_land.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
 #include "engine/prefab/prefab.h"
 #include "protocol/structure/mission.h"
@@ -57,7 +57,8 @@ TEST_F(SignedInResultsTest, ARankedBattleLeadsThroughHonoursAndPanelsEvenIfHonou
   Execute("tap Scoreboard/LikeAll");
   Execute("tap Scoreboard/Red/Row/Bad");
   Execute("tap Scoreboard/Red/Row/Follow");
-  const auto& row = drive::RequireObject("Scoreboard/Red/Row").RequireComponent<AcBattleGuiResultInfoPlayer>();
+  const auto& row =
+      drive::RequireObject("Scoreboard/Red/Row").RequireComponent<AcBattleGuiResultInfoPlayer>();
   EXPECT_TRUE(row.IsPushedBad());
   EXPECT_FALSE(row.IsPushedGood());
 
