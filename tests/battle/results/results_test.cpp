@@ -100,6 +100,7 @@ TEST_F(ResultsTest, TheSparePanelAndAFailedChallengeCanBeLeft) {
   EXPECT_TRUE(StepUntil(AcBattleGuiResultPlayerInfo::IsComplete, 1));
 
   InstantiatePrefab("Battle/UI/ChallengeResult", canvas);
+  StepFrames(2);
   Execute("tap ChallengeResult/Retry");
   EXPECT_TRUE(StepUntil(IsLeaving, 1));
   const Ref<AcBattleHeroControl> oldHero = Own();
