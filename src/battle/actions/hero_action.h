@@ -80,8 +80,6 @@ class AcHeroAction {
   Parameter NextSlot() const { return Skill()->GetSkillParam(m_actionTypeNumber); }
   Vec3 Forward() const;
   Vec3 PointAhead(float distance) const;
-  // Half way up.
-  static Vec3 CenterOf(const AcBattleObject& object);
 
   // What the skill's area holds of the skill's kind of target
   BattleObjectList GetAffectObjects(float rangeScale = 1) const;
@@ -119,6 +117,7 @@ class AcHeroAction {
   // A small ring around the hero, for actions whose real reach is not shown.
   void ShowReadyRing(bool isShown) const;
 
+  SceneObject* FindBone(std::string_view name) const;
   // The hero's own object for a bone that its model lacks.
   SceneObject& Bone(std::string_view name) const;
   SceneObject& RootBone() const { return Bone("Character1_Reference"); }

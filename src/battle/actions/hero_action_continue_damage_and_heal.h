@@ -12,8 +12,6 @@ class AcHeroActionContinueDamageAndHeal final : public ChannelledAction {
  private:
   void StartInternal() override;
   void UpdateInternal(float elapsedTime) override;
-  void NotifyAttackDamage(AcBattleObject& target) const;
-  void NotifyAttackHeal() const;
 
   Pulse m_damagePulse;
   float m_DamageRatio;
