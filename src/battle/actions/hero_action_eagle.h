@@ -18,7 +18,6 @@ class AcHeroActionEagle final : public ActionCompanion {
   static void Describe(Schema<AcHeroActionEagle>& schema);
 
   void Setup(AcBattleHeroControl& owner, const AcSkillParamGrowth& skill);
-  void Dispose();
 
   State CurrentState() const { return m_state; }
   AcBattleHeroControl* Enemy() const { return m_enemy; }

@@ -24,7 +24,6 @@ class AcHeroActionEagleControl final : public ChoosingAction {
   static bool IsPrey(AcBattleObject& object);
 
   const Ref<AcHeroActionEagle>& Eagle() const { return m_eagle; }
-  void Dispose() override;
 
  private:
   void Initialize() override;

@@ -37,7 +37,6 @@ class AcHeroActionTrunk final : public ActionCompanion, public IAnimatorHolder {
 
   void Setup(const Ptr<AcHeroActionTrunkControl>& control, AcBattleHeroControl& owner,
              Ptr<AcSkillParamGrowth> skill, int index);
-  void Dispose();
 
   int Index() const { return m_index; }
   // The owner while it is at home.
@@ -85,6 +84,7 @@ class AcHeroActionTrunk final : public ActionCompanion, public IAnimatorHolder {
   void ApplySync(const structure::SyncHeroInfo& info) override;
 
   void OnUpdate() override;
+  void OnDestroy() override;
   void OnLateUpdate() override;
 
   Vec3 m_guiNamePosOffset = kUp;
@@ -105,8 +105,6 @@ class AcHeroActionTrunk final : public ActionCompanion, public IAnimatorHolder {
   void TargetGrantBuff(AcBattleHeroControl& target) const;
   void RemoveBuff(AcBattleHeroControl& target) const;
 
-  void CreateReadyEffect();
-  void CreateRechargeEffect();
   void CreateMarker();
   void ShowReadiness(bool isReady);
   void SetVisible(bool isVisible);
@@ -117,12 +115,11 @@ class AcHeroActionTrunk final : public ActionCompanion, public IAnimatorHolder {
   void UpdateTrunkPos(float deltaTime);
   Vec3 DesiredPosition(float deltaTime);
   Vec3 OrbitPosition(float deltaTime);
-  void UpdateTrunkRotation(float deltaTime);
+  void UpdateTrunkRotation();
   RoundIndex GetRoundIndex(bool isHSOnly) const;
 
   WeakPtr<AcHeroActionTrunkControl> m_trunkControl;
   Ptr<AcSkillParamGrowth> m_skillParamGrowth;
-  Ptr<std::vector<float>> m_protectedParamBuffer;
   int m_index = Left;
   Ref<AcBattleHeroControl> m_target;
   int m_hp = 0;

@@ -33,7 +33,6 @@ class AcHeroActionTrunkControl final
 
   void SendSkillForSync(Vec3 position, Vec3 to, float attackRate, int attribute, int targetId,
                         battle::TARGET_TYPE targetType) override;
-  void Dispose() override;
 
  private:
   void Initialize() override;
