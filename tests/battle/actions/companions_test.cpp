@@ -1,0 +1,132 @@
+#include "action_fixture.h"
+#include "battle/actions/companions/eagle_intel.h"
+#include "battle/actions/hero_action_eagle.h"
+#include "battle/actions/hero_action_eagle_control.h"
+#include "battle/actions/hero_action_trunk.h"
+#include "battle/actions/hero_action_trunk_control.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/formulas/attack_power.h"
+#include "engine/prefab/prefab.h"
+#include "masterdata/records/vocabulary/hero_kinds.h"
+#include "protocol/structure/sync_hero.h"
+
+namespace varnex {
+namespace {
+
+using namespace MASTER_CARD_ID;
+
+class CompanionTest : public ActionTest {
+ protected:
+  static SceneObject& Model(const std::string& name) {
+    return AssetLibrary::Load<Prefab>("Hero/companions/" + name)->Root();
+  }
+
+  static bool IsWith(const Component& companion, const AcBattleHeroControl& hero) {
+    return Length(WithY(companion.Object().Position() - hero.Position(), 0)) < 1;
+  }
+
+  static void ExpectFollowsAndRejoins(const Component& companion) {
+    const Vec3 start = Own().Position();
+    Own().Hero()->Warp(start + kForward * 5.0f);
+    EXPECT_TRUE(StepUntil([&] { return IsWith(companion, Own()); }, 2));
+    Place(Own(), start);
+    StepFrames();
+    EXPECT_TRUE(IsWith(companion, Own()));
+  }
+
+  AcHeroActionEagle& StartWithEagle() {
+    StartFight(10);
+    LoadPack("eg00");
+    Own().Object().AddComponent<AcHeroActionEagleControlParam>().m_PrefabEagle = Model("eagle");
+    GiveAction(HR_ACTION31);
+    return *OwnAction<AcHeroActionEagleControl>()->Eagle();
+  }
+
+  Ptr<AcHeroActionTrunkControl> StartWithTrunks() {
+    StartFight(12);
+    Place(Ally(), Own().Position() + kForward * 8.0f);
+    LoadPack("tm00");
+    PoseAs(MASTER_HERO_ID::TM00);
+    auto& param = Own().Object().AddComponent<AcHeroActionTrunkControlParam>();
+    param.m_TemplateTrunk1 = param.m_TemplateTrunk2 = Model("trunk");
+    GiveAction(HR_ACTION43);
+    return OwnAction<AcHeroActionTrunkControl>();
+  }
+};
+
+TEST_F(CompanionTest, TheEagleFollowsAttacksAndComesBack) {
+  AcHeroActionEagle& eagle = StartWithEagle();
+  ExpectFollowsAndRejoins(eagle);
+  Hold(0.1f);
+  EXPECT_EQ(eagle.Enemy(), nullptr);
+
+  Hold(0.6f);
+  EXPECT_EQ(eagle.Enemy(), &Enemy());
+  ASSERT_TRUE(StepUntil([] { return IsHurt(Enemy()); }, 2));
+  const int hpAfterDive = Enemy().Hero()->Hp();
+  EXPECT_TRUE(StepUntil([&] { return Enemy().Hero()->Hp() < hpAfterDive; }, 2));
+  EXPECT_TRUE(eagle.IsHarrying(*Enemy().Hero()));
+  EXPECT_TRUE(StepUntil([&] { return !eagle.Enemy() && IsWith(eagle, Own()); }, 6));
+
+  GiveAction(HR_ACTION01);
+  StepFrames();
+  EXPECT_EQ(FindComponent<AcHeroActionEagle>(), nullptr);
+  EXPECT_EQ(FindComponent<AcHeroActionEagle_FreeFlyNavAgent>(), nullptr);
+}
+
+TEST_F(CompanionTest, ASnapshotGivesTheEagleItsEnemyAndMendsOnlyALargeDrift) {
+  AcHeroActionEagle& eagle = StartWithEagle();
+  const Vec3 reported = eagle.Object().Position();
+  eagle.SetEnemy(&Enemy(), false);
+  structure::SyncHeroInfo info;
+  eagle.PrepareSync(info);
+  eagle.SetEnemy(nullptr, false);
+  for (const float drift : {3.0f, 20.0f}) {
+    eagle.WarpFreeFly(reported + kUp * drift, kNoRotation);
+    eagle.ApplySync(info);
+    EXPECT_NEAR(Distance(eagle.Object().Position(), reported), drift < 8 ? drift : 0, 0.01f);
+  }
+  EXPECT_EQ(eagle.Enemy(), &Enemy());
+}
+
+TEST_F(CompanionTest, ATrunkGuardsAnAllyUntilItIsSpent) {
+  const Ptr<AcHeroActionTrunkControl> control = StartWithTrunks();
+  const AcHeroActionTrunk& left = *control->Trunks().at(0);
+  ExpectFollowsAndRejoins(left);
+
+  Hold(0.6f);
+  ASSERT_TRUE(StepUntil([&] { return IsWith(left, Ally()); }, 2));
+  EXPECT_TRUE(Ally().Hero()->HasBuffDebuffByEffectId(SKILL_PROTECTED));
+  AttackParam hit = AcBattleUtility::CreateSelfAttack(*Enemy().Hero());
+  hit.power = 100;
+  AcBattleController::NotifyAttack(Enemy(), Ally().Hero(), hit);
+  StepFrames(3);
+  EXPECT_TRUE(IsHurt(Own()));
+
+  control->ProtectedDamage(Ally().Hero(), Own().Hero()->MaxHp(), Enemy().UserId(), kZero);
+  EXPECT_TRUE(StepUntil([&] { return IsWith(left, Own()); }, 2));
+  EXPECT_TRUE(left.IsRecharge());
+  EXPECT_FALSE(Ally().Hero()->HasBuffDebuffByEffectId(SKILL_PROTECTED));
+
+  // The other one goes while the first recharges, and is recalled when its owner weakens.
+  Hold(0.6f);
+  ASSERT_TRUE(StepUntil([&] { return control->TargetOfTrunk(1) == Ally().Hero(); }, 2));
+  Own().Hero()->SetHp(1);
+  StepFrames(2);
+  EXPECT_EQ(control->TargetOfTrunk(1), Own().Hero());
+  EXPECT_EQ(control->GetRatioHp(), 0);
+}
+
+TEST_F(CompanionTest, TrunksCircleOnOppositeSides) {
+  const auto trunks = StartWithTrunks()->Trunks();
+  for (AcHeroActionTrunk* trunk : trunks) trunk->SpecialSkill(1, 2);
+  OwnAction<AcHeroActionTrunkControl>()->StartTrunkHeroSkillLoop();
+  StepSeconds(0.3f);
+  EXPECT_NEAR(Distance(trunks[0]->Object().Position(), trunks[1]->Object().Position()), 4, 0.01f);
+  trunks[0]->SpecialSkillEnd();
+  StepFrames();
+  EXPECT_TRUE(IsWith(*trunks[0], Own()));
+}
+
+}  // namespace
+}  // namespace varnex

@@ -1,0 +1,254 @@
+#include "action_fixture.h"
+#include "battle/actions/hero_action_growth_range_buff_debuff_area.h"
+#include "battle/actions/hero_action_teleport_attack_pursue.h"
+#include "battle/actions/hero_action_work.h"
+#include "battle/actions/thrown/detonatable_objects.h"
+#include "battle/hero/motion/hero_forces.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/formulas/attack_power.h"
+#include "battle/skills/range/battle_skill_range.h"
+#include "masterdata/records/vocabulary/hero_kinds.h"
+#include "protocol/structure/sync_hero.h"
+#include "support/master_data.h"
+
+namespace varnex {
+namespace {
+
+using namespace MASTER_CARD_ID;
+using namespace MASTER_HERO_ID;
+
+// What an action can be seen to do.
+enum Outcome {
+  kNothing = 0,
+  kHurts = 1,
+  kHealsAlly = 2,
+  kMoves = 4,
+  kBuffsSelf = 8,
+  kAfflicts = 16,
+  kCleanses = 32,
+  kAttachesWork = 64,
+  kDrawsIn = 128,
+};
+
+struct ActionCase {
+  const char* name;
+  int recordId;
+  // A hold that is long enough, and where the enemy stands.
+  float seconds;
+  float enemyDistance;
+  int outcome;
+  // How often the enemy loses HP; -1 for any number.
+  int hits = 0;
+  const char* pack = nullptr;
+  int heroId = 0;
+  bool leaps = false;
+};
+
+const ActionCase kCases[] = {
+    {"Attack", HR_ACTION01, 0.6f, 3, kHurts, 1},
+    {"Guard", HR_ACTION02, 0.5f, 3, kAttachesWork, 0, "jt00"},
+    {"AttackLarge", HR_ACTION03, 0.9f, 3, kHurts, 1},
+    {"SetupObject", HR_ACTION04, 0.7f, 2, kHurts, 1, "cg00"},
+    {"Blitz", HR_ACTION05, 0.8f, 3, kHurts, 1},
+    {"ContinueHeal", HR_ACTION06, 1, 3, kHealsAlly, 0, "jn00", TK_JN00},
+    {"Warp", HR_ACTION07, 0.9f, 7, kHurts | kMoves, 1, "nt00"},
+    {"Upper", HR_ACTION08, 0.8f, 3, kHurts, 1},
+    {"Respawn", HR_ACTION09, 2.1f, 3, kMoves},
+    {"Grenade", HR_ACTION10, 0.6f, 6, kHurts, 1, "fg00", FG00},
+    {"Bomb", HR_ACTION11, 0.9f, 3, kHurts, 1, "cg00"},
+    {"LandExpansion", HR_ACTION12, 0.5f, 3, kAttachesWork, 0, "gd00"},
+    {"Drain", HR_ACTION13, 1.4f, 3, kHurts, 2, "pg00"},
+    {"EndHeal", HR_ACTION14, 1.6f, 3, kHealsAlly},
+    {"Cleanse", HR_ACTION15, 0.9f, 3, kCleanses},
+    {"Silent", HR_ACTION16, 0.6f, 3, kAfflicts, 0, "dv00"},
+    {"EndSkill", HR_ACTION17, 1.3f, 3, kAfflicts},
+    {"BuffNextOnce", HR_ACTION18, 1.1f, 3, kBuffsSelf},
+    {"BuffOnce", HR_ACTION19, 0.9f, 3, kBuffsSelf},
+    {"Pull", HR_ACTION20, 0.8f, 8, kHurts | kDrawsIn, 1, "sl00"},
+    {"RangeUpper", HR_ACTION21, 0.6f, 5, kHurts, 1, "ig00"},
+    {"InversePull", HR_ACTION22, 0.8f, 8, kHurts | kMoves, 1},
+    {"MoveAttack", HR_ACTION23, 0.5f, 6, kHurts | kMoves, 1, nullptr, 0, true},
+    {"JumpAttack", HR_ACTION24, 0.6f, 6.5f, kHurts | kMoves, 1, nullptr, 0, true},
+    {"BlitzPullAndFinish", HR_ACTION25, 0.9f, 3, kHurts, -1},
+    {"BlitzTransport", HR_ACTION26, 0.9f, 3, kHurts, 1},
+    {"Move", HR_ACTION27, 0.4f, 8, kMoves, 0, nullptr, 0, true},
+    {"SkillPowAndHeal", HR_ACTION29, 1.2f, 3, kHealsAlly},
+    {"Gatling", HR_ACTION30, 1, 6, kHurts, -1, "gg00"},
+    {"ContinueBuff", HR_ACTION32, 0.5f, 3, kBuffsSelf, 0, "rn00", RN00},
+    {"ContinueBuffWithOwnSlot", HR_ACTION33, 0.6f, 3, kBuffsSelf | kAfflicts, 0, "ln00", LN00},
+    {"GrowingArea", HR_ACTION37, 2, 4, kAfflicts, 0, "dn00"},
+    {"WireGear", HR_ACTION42, 0.7f, 11, kHurts | kMoves, 1, nullptr, 0, true},
+    {"StickyGrenade", HR_ACTION44, 0.5f, 6, kHurts | kAfflicts, 1, "nh00", NH00},
+};
+
+void PrintTo(const ActionCase& action, std::ostream* out) { *out << action.name; }
+
+class EveryAction : public ActionTest, public ::testing::WithParamInterface<ActionCase> {
+ protected:
+  void Prepare() {
+    const ActionCase& action = GetParam();
+    StartFight(action.enemyDistance);
+    if (action.pack) LoadPack(action.pack);
+    if (action.heroId != 0) PoseAs(action.heroId);
+    if (action.leaps) UseLeaperGraph();
+    GiveAction(action.recordId);
+
+    AttackParam silence = AcBattleUtility::CreateSelfAttack(*Enemy().Hero());
+    silence.AddParam(SKILL_SILENT, 60);
+    silence.SetSkillRecordId(CS_AREA_SILENT00);
+    AcBattleController::NotifyAttack(Enemy(), Ally().Hero(), silence);
+    Ally().Hero()->SetHp(m_allyHp);
+    StepFrames(2);
+    m_start = Own().Position();
+    m_enemyHp = Enemy().Hero()->Hp();
+  }
+
+  void Watch(float seconds) {
+    EXPECT_FALSE(StepUntil([this] { return Observe(), false; }, seconds));
+  }
+
+  void Observe() {
+    const auto note = [this](bool isSeen, Outcome outcome) { m_seen |= isSeen ? outcome : 0; };
+    const int recordId = GetParam().recordId;
+    m_hits += Enemy().Hero()->Hp() < std::exchange(m_enemyHp, Enemy().Hero()->Hp());
+    note(m_hits > 0, kHurts);
+    note(Ally().Hero()->Hp() > m_allyHp, kHealsAlly);
+    note(Distance(Own().Position(), m_start) > 3, kMoves);
+    note(Own().Hero()->HasBuffDebuffBySkillId(recordId), kBuffsSelf);
+    note(Enemy().Hero()->HasBuffDebuffBySkillId(recordId), kAfflicts);
+    note(!Ally().Hero()->IsSilentDebuff(), kCleanses);
+    note(!Own().Hero()->HeroActionWorks().empty(), kAttachesWork);
+    note(Distance(Enemy().Position(), m_start) < GetParam().enemyDistance - 3, kDrawsIn);
+  }
+
+  static void ExpectAtRest() {
+    EXPECT_FALSE(Own().HeroActions().at(0)->IsStarted());
+    EXPECT_TRUE(Own().Hero()->IsIdle());
+    EXPECT_TRUE(Own().Hero()->HeroActionWorks().empty());
+    EXPECT_FALSE(Own().Hero()->IsOverrideGravity());
+    EXPECT_FALSE(Own().Marks().IgnoreDischarge);
+    EXPECT_TRUE(Own().Forces().MoveSlideInfos().empty());
+    EXPECT_EQ(FindComponent<AcHeroActionDetonatableObject>(), nullptr);
+  }
+
+  const int m_allyHp = 10;
+  Vec3 m_start;
+  int m_enemyHp = 0;
+  int m_hits = 0;
+  int m_seen = kNothing;
+};
+
+TEST_P(EveryAction, ActsOnceAfterAFullHoldAndNotAfterAShortOrBrokenOne) {
+  const ActionCase& action = GetParam();
+  Prepare();
+  // These act from the first frame of a hold.
+  const bool actsAtOnce = action.outcome == kAttachesWork || action.recordId == HR_ACTION30;
+  if (!actsAtOnce) {
+    Hold(0.03f);
+    Watch(1);
+    EXPECT_EQ(m_seen, kNothing) << "after a short hold";
+    Press();
+    Own().HeroActions().at(0)->SetInvalidHeroAction(true);
+    Watch(action.seconds + 0.5f);
+    Own().HeroActions().at(0)->SetInvalidHeroAction(false);
+    EXPECT_EQ(m_seen, kNothing) << "after a broken hold";
+    ExpectAtRest();
+  }
+
+  Press();
+  Watch(action.seconds);
+  LetGo();
+  Watch(6);
+  EXPECT_EQ(m_seen, action.outcome);
+  if (action.hits >= 0) EXPECT_EQ(m_hits, action.hits);
+  EXPECT_LE(PlayerOf(Own()).BattlePlayerScore()->HeroActionCount(), 1);
+  ExpectAtRest();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryAction, ::testing::ValuesIn(kCases),
+                         ::testing::PrintToStringParamName());
+
+TEST_F(ActionTest, ActionsKeepTheNumberOfTheirSlotAndEmptySpansAreComplete) {
+  StartFight(9);
+  AddRows<AcMasterDataCardSkill>(
+      "id,area_param2,area_param3,skill_type1,skill_type2,skill_type2_param3\n"
+      "9000,2,5,AS_END_THROW_FREEZE,AS_END_MOVE,0");
+  UseLeaperGraph();
+  GiveAction(9000);
+  ASSERT_EQ(Own().HeroActions().size(), 1);
+  EXPECT_EQ(Own().HeroActions().front()->ActionTypeNumber(), 2);
+
+  const Vec3 start = Own().Position();
+  Hold(0.1f);
+  StepSeconds(2);
+  EXPECT_NEAR(Own().Position().z - start.z, 5, 0.2f);
+}
+
+TEST_F(ActionTest, AnAimedActionReleasesItselfAtItsLongestReach) {
+  StartFight(14);
+  UseLeaperGraph();
+  GiveAction(HR_ACTION24);
+  const Vec3 start = Own().Position();
+  Hold(4);
+  StepSeconds(1);
+  EXPECT_NEAR(Own().Position().z - start.z, 12, 1.5f);
+  EXPECT_EQ(PlayerOf(Own()).BattlePlayerScore()->HeroActionCount(), 1);
+}
+
+TEST_F(ActionTest, ThePursuitMarksByPriorityAndWarpsBehindItsTarget) {
+  StartFight(7);
+  LoadPack("dq00");
+  PoseAs(DQ00);
+  GiveAction(HR_ACTION36);
+  const auto pursuit = OwnAction<AcHeroActionTeleportAttackPursue>();
+  const auto offer = [&](AcBattleHeroControl& hero, float distance, int skillIndex) {
+    pursuit->SetTarget(&hero, CS_AREA_SILENT00, distance, {}, false, skillIndex);
+    return pursuit->GetTarget() == hero.Hero();
+  };
+  EXPECT_TRUE(offer(Ally(), 5, 2));
+  EXPECT_FALSE(offer(Enemy(), 1, 1));
+  EXPECT_FALSE(offer(Enemy(), 6, 2));
+  EXPECT_TRUE(offer(Enemy(), 4, 2));
+
+  Hold(0.6f);
+  EXPECT_TRUE(StepUntil([] { return Own().Position().z > Enemy().Position().z; }, 1));
+
+  // A copy's mark lapses together with the owner's.
+  structure::SyncHeroInfo info;
+  pursuit->PrepareSync(info);
+  info.ombrisaTarget->targetElapsedTime = 4.5f;
+  pursuit->ApplySync(info);
+  EXPECT_NE(pursuit->GetTarget(), nullptr);
+  StepSeconds(0.7f);
+  EXPECT_EQ(pursuit->GetTarget(), nullptr);
+}
+
+TEST_F(ActionTest, AGrownAreaStaysUntilItsHeroHasBeenAwayForAWhile) {
+  StartFight(12);
+  LoadPack("dn00");
+  GiveAction(HR_ACTION37);
+  const auto growth = OwnAction<AcHeroActionGrowthRangeBuffDebuffArea>();
+  for (const float step : {9.0f, -9.0f}) {
+    Hold(1.65f);
+    StepSeconds(4);
+    ASSERT_TRUE(growth->SkillRange());
+    EXPECT_NEAR(growth->CurrentScale(), 2, 0.1f);
+    Place(Own(), Own().Position() + kForward * step);
+    StepSeconds(2.5f);
+    EXPECT_TRUE(growth->SkillRange());
+    EXPECT_TRUE(StepUntil([] { return !FindComponent<AcBattleSkillRange>(); }, 4));
+  }
+}
+
+TEST(HeroActionWork, TheFirstExpansionCountsAndOnlyAGuardSteadies) {
+  AcHeroActionWork::List works;
+  EXPECT_EQ(AcHeroActionWork::GetRatioForLandExpansion(works), 1);
+  works = {MakePtr<AcHeroActionLandExpansionWork>(1.5f), MakePtr<AcHeroActionLandExpansionWork>(2)};
+  EXPECT_FALSE(AcHeroActionWork::HasGuardLargeDamageWork(works));
+  works.insert(works.begin(), MakePtr<AcHeroActionGuardWork>(0.5f));
+  EXPECT_EQ(AcHeroActionWork::GetRatioForLandExpansion(works), 1.5f);
+  EXPECT_TRUE(AcHeroActionWork::HasGuardLargeDamageWork(works));
+}
+
+}  // namespace
+}  // namespace varnex
