@@ -9,7 +9,7 @@
 #include "battle/presentation/battle_fx_unique_hero_effect.h"
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/presentation/effects/team_materials.h"
-#include "battle/presentation/hero/battle_fx_setupper.h"
+#include "battle/presentation/battle_fx_setupper.h"
 #include "battle/presentation/hero/model_adjusters.h"
 #include "engine/anim/animator.h"
 #include "engine/base/random.h"
