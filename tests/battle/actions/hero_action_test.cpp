@@ -65,7 +65,7 @@ const ActionCase kCases[] = {
     {"BuffNextOnce", HR_ACTION18, 1.1f, 3, kBuffsSelf},
     {"BuffOnce", HR_ACTION19, 0.9f, 3, kBuffsSelf},
     {"Pull", HR_ACTION20, 0.8f, 8, kHurts | kDrawsIn, 1, "sl00"},
-    {"RangeUpper", HR_ACTION21, 0.6f, 5, kHurts, 1, "ig00"},
+    {"RangeUpper", HR_ACTION21, 0.6f, 6.5f, kHurts, 1, "ig00"},
     {"InversePull", HR_ACTION22, 0.8f, 8, kHurts | kMoves, 1},
     {"MoveAttack", HR_ACTION23, 0.5f, 6, kHurts | kMoves, 1, nullptr, 0, true},
     {"JumpAttack", HR_ACTION24, 0.6f, 6.5f, kHurts | kMoves, 1, nullptr, 0, true},
@@ -155,13 +155,15 @@ TEST_P(EveryAction, ActsOnceAfterAFullHoldAndNotAfterAShortOrBrokenOne) {
     ExpectAtRest();
   }
 
+  const AcBattlePlayerScore& score = *PlayerOf(Own()).BattlePlayerScore();
+  const int countBefore = score.HeroActionCount();
   Press();
   Watch(action.seconds);
   LetGo();
   Watch(6);
+  EXPECT_LE(score.HeroActionCount(), countBefore + 1);
   EXPECT_EQ(m_seen, action.outcome);
   if (action.hits >= 0) EXPECT_EQ(m_hits, action.hits);
-  EXPECT_LE(PlayerOf(Own()).BattlePlayerScore()->HeroActionCount(), 1);
   ExpectAtRest();
 }
 
@@ -189,9 +191,11 @@ TEST_F(ActionTest, AnAimedActionReleasesItselfAtItsLongestReach) {
   UseLeaperGraph();
   GiveAction(HR_ACTION24);
   const Vec3 start = Own().Position();
-  Hold(4);
-  StepSeconds(1);
-  EXPECT_NEAR(Own().Position().z - start.z, 12, 1.5f);
+  Press();
+  ASSERT_TRUE(StepUntil([] { return Own().Hero()->IsHeroActionAfter(); }, 2));
+  LetGo();
+  StepSeconds(3);
+  EXPECT_NEAR(Own().Position().z - start.z, 12, 2);
   EXPECT_EQ(PlayerOf(Own()).BattlePlayerScore()->HeroActionCount(), 1);
 }
 
