@@ -75,6 +75,7 @@ void AcHeroActionEagle::Setup(AcBattleHeroControl& owner, const AcSkillParamGrow
   Join(owner, *owner.Object().RequireComponent<AcHeroActionEagleControlParam>().m_PrefabEagle,
        *m_PositionAdjuster);
   WarpWith(*owner.Hero());
+  // TODO(lobby/world): in the lobby, AcLobbyUtility::SetMaterialOutlineParam on the model.
 }
 
 AcBattleHeroControl& AcHeroActionEagle::Target() const { return m_enemy ? *m_enemy : *m_owner; }
