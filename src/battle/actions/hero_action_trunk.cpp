@@ -109,6 +109,7 @@ void AcHeroActionTrunk::CreateMarker() {
 }
 
 void AcHeroActionTrunk::OnDestroy() {
+  if (m_owner && m_target && !IsHome()) RemoveBuff(*m_target);
   if (m_targetUi) Destroy(&m_targetUi->Object());
   AcBattleGuiPlayerNameManager::UnregistTrunk(*this);
 }
