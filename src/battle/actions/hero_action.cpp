@@ -1,12 +1,12 @@
 #include "battle/actions/hero_action.h"
 
+#include "battle/actions/action_geometry.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_targeting.h"
 #include "battle/hero/motion/hero_remote_sync.h"
 #include "battle/hero/skill/hero_area_search.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
-#include "battle/actions/action_geometry.h"
 #include "battle/hud/battle_gui_utility.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"

@@ -125,10 +125,11 @@ void AcHeroActionGrowthRangeBuffDebuffArea::SyncGrowthSkill(float skillScaleRate
 }
 
 void AcHeroActionGrowthRangeBuffDebuffArea::PrepareSync(structure::SyncHeroInfo& info) {
-  info.davazoroHA = MakePtr<structure::DavazoroHA>(structure::DavazoroHA{.id = Hero().Id(),
-                                                                         .scale = m_currentScale,
-                                                                         .syncCounter = m_syncCounter,
-                                                                         .objId = m_skillRangeObjId});
+  info.davazoroHA =
+      MakePtr<structure::DavazoroHA>(structure::DavazoroHA{.id = Hero().Id(),
+                                                           .scale = m_currentScale,
+                                                           .syncCounter = m_syncCounter,
+                                                           .objId = m_skillRangeObjId});
 }
 
 void AcHeroActionGrowthRangeBuffDebuffArea::ApplySync(const structure::SyncHeroInfo& info) {

@@ -8,8 +8,8 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/motion/steering.h"
 #include "battle/hud/markers/battle_gui_player_damage_manager.h"
-#include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/hud/markers/battle_hero_target_ui_trunk.h"
+#include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
@@ -40,9 +40,8 @@ constexpr Fitting kFlames[] = {{"fx_tm00_trunk_01_fire", "Left_Root", {-0.3f, -0
                                {"fx_tm00_trunk_02_fire", "Right_Root", {-0.3f, 0, 0}, 90}};
 constexpr Fitting kSmoke{"fx_tm00_trunk_smoke", "Right_Root", {-0.5f, 0, 0}, 90};
 
-constexpr const char* kEventStates[] = {"GameStart_Event", "GameStart_Event_Back",
-                                        "GameWin1st",      "GameWin1st_loop",
-                                        "GameWin2nd",      "GameWin3rd"};
+constexpr const char* kEventStates[] = {"GameStart_Event", "GameStart_Event_Back", "GameWin1st",
+                                        "GameWin1st_loop", "GameWin2nd",           "GameWin3rd"};
 constexpr const char* kWinTriggers[] = {"trg_gamewin1st", "trg_gamewin2nd", "trg_gamewin3rd"};
 // The slots of the action skill that hold the protection.
 constexpr int kProtectionSlots[] = {1, 2};

@@ -42,7 +42,8 @@ void AcHeroActionEndJumpingAttack::Jump(float distance) {
                             : PhysicsEx::GetBallisticVelocityByFixedHeight(
                                   hero.Position(), landing, -m_angleOrHeight, m_gravityOverride);
   hero.Setbool_hero_action_after_end(false);
-  Control().Forces().Push({.push_vec = velocity, .isOverride = true, .isIgnorePushGuardBuff = true});
+  Control().Forces().Push(
+      {.push_vec = velocity, .isOverride = true, .isIgnorePushGuardBuff = true});
   hero.SetOverrodeGravity(kDown * hero.Mass() * m_gravityOverride);
   m_takeOffFrame = Time::FrameCount();
 }

@@ -104,7 +104,7 @@ void AcHeroActionEndAttackPull::ThrowBlade(std::string_view name, AcBattleObject
       kNoRotation, kOne, 1, &RootBone(), true);
   if (!blade) return;
   if (auto* mover = blade->GetComponent<AcBattleFxMoveToTarget>()) {
-    !target && to != kZero ? mover->SetTarget(to) : mover->SetTarget(target);
+    !target&& to != kZero ? mover->SetTarget(to) : mover->SetTarget(target);
   }
   SkillEffects::SetTeam(blade, Hero().GroupColorId(), &Control());
 }

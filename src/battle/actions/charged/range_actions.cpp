@@ -116,8 +116,8 @@ void AcHeroActionEndRangeFreezingAttack::SendSkillForSync(Vec3, Vec3 to, float, 
 }
 
 void AcHeroActionEndRangeFreezingAttack::Invoke(Vec3 center, ATK_ATTR attribute) const {
-  AttackParam hit = MakeAttack(attribute | ATK_ATTR::HERO_ACTION,
-                               MakeEffects({{SKILL_FREEZE, m_freezingTime}}));
+  AttackParam hit =
+      MakeAttack(attribute | ATK_ATTR::HERO_ACTION, MakeEffects({{SKILL_FREEZE, m_freezingTime}}));
   hit.power = SkillPower(1, attribute);
   const auto touched =
       Physics::OverlapCapsule(center, center + kUp * Hero().Height(), Skill()->AreaRange(),

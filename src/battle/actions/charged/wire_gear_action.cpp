@@ -195,9 +195,9 @@ void AcHeroActionWireGear::Land() {
   hero.trg_hero_action_langing();
   hero.SetOverrodeGravity(std::nullopt);
   if (Dot(Forward(), hero.Speed()) <= kHopMinSpeed) return;
-  SetVelocity(Control(),
-              PhysicsEx::GetBallisticVelocityByFixedAngle(hero.Position(), PointAhead(kHopDistance),
-                                                          kHopAngle, std::abs(Physics::Gravity().y)));
+  SetVelocity(Control(), PhysicsEx::GetBallisticVelocityByFixedAngle(
+                             hero.Position(), PointAhead(kHopDistance), kHopAngle,
+                             std::abs(Physics::Gravity().y)));
 }
 
 void AcHeroActionWireGear::UpdateOtherState(float deltaTime) {
@@ -254,11 +254,10 @@ bool AcHeroActionWireGear::IsOpponent(const AcBattleObject& object) const {
 
 bool AcHeroActionWireGear::IsInSearchArea(const AcBattleObject& object) const {
   const Vec3 place = Hero().Object().InverseTransformPoint(object.Position());
-  const bool isInBox =
-      std::abs(place.x) <= m_tuning.searchRangeWidth / 2 + object.Radius() &&
-      std::abs(place.z - m_tuning.searchDistance) <=
-          m_tuning.searchRangeDistance / 2 + object.Radius() &&
-      place.y <= 0 && place.y >= -kSearchDepth;
+  const bool isInBox = std::abs(place.x) <= m_tuning.searchRangeWidth / 2 + object.Radius() &&
+                       std::abs(place.z - m_tuning.searchDistance) <=
+                           m_tuning.searchRangeDistance / 2 + object.Radius() &&
+                       place.y <= 0 && place.y >= -kSearchDepth;
   const Vec3 eye = PointAhead(-kEyeSetBack) + kUp * kEyeHeight;
   const Vec3 offset = object.Position() - Hero().Position();
   return isInBox && !FindObstacle(eye, eye + offset + Normalize(offset) * kEyeSetBack);

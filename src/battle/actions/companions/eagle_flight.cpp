@@ -95,7 +95,8 @@ void AcHeroActionEagle::Update_Velocity(float deltaTime) {
   const Vec3 position = Object().Position();
   const float way = Distance(position, m_OldPosition.value_or(position));
   m_OldPosition = position;
-  m_VelocityMagnitudes[m_VelocityMagnitudesIndex] = Approximately(deltaTime, 0) ? 0 : way / deltaTime;
+  m_VelocityMagnitudes[m_VelocityMagnitudesIndex] =
+      Approximately(deltaTime, 0) ? 0 : way / deltaTime;
   m_VelocityMagnitudesIndex = (m_VelocityMagnitudesIndex + 1) % m_VelocityMagnitudes.size();
 }
 

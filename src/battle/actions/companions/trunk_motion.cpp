@@ -16,7 +16,8 @@ constexpr float kLongestTransition = 1;
 
 HeroControlList TeamInOrder(int groupId) {
   HeroControlList team = AcBattleController::GetAllPlayer();
-  std::erase_if(team, [&](const auto& hero) { return !hero || hero->Hero()->GroupId() != groupId; });
+  std::erase_if(team,
+                [&](const auto& hero) { return !hero || hero->Hero()->GroupId() != groupId; });
   std::ranges::stable_sort(team, {}, [](const auto& hero) { return hero->PlayerIndex(); });
   return team;
 }

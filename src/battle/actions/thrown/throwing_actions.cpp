@@ -56,16 +56,15 @@ void AcHeroActionEndThrowingAttack::SendSkillForSync(Vec3 position, Vec3 to, flo
   }
   const bool isGrenade = heroId == FG00;
   const auto attr = static_cast<ATK_ATTR>(attribute);
-  const Blast blast{
-      .power = SkillPower(1, attr),
-      .attribute = attr,
-      .range = Skill()->AreaRange(),
-      .delay = kMissileDelay,
-      .effects = isGrenade ? MakeEffects({{SKILL_LARGE_DAMAGE, 0, m_force}})
-                           : MakeEffects({{SKILL_DAMAGE, 0, m_force},
-                                          Skill()->GetSkillParam(1),
-                                          Skill()->GetSkillParam(2)}),
-      .fxName = isGrenade ? "fx_fg00_action_01" : "fx_nh00_action_01"};
+  const Blast blast{.power = SkillPower(1, attr),
+                    .attribute = attr,
+                    .range = Skill()->AreaRange(),
+                    .delay = kMissileDelay,
+                    .effects = isGrenade ? MakeEffects({{SKILL_LARGE_DAMAGE, 0, m_force}})
+                                         : MakeEffects({{SKILL_DAMAGE, 0, m_force},
+                                                        Skill()->GetSkillParam(1),
+                                                        Skill()->GetSkillParam(2)}),
+                    .fxName = isGrenade ? "fx_fg00_action_01" : "fx_nh00_action_01"};
   AcHeroActionMissileObject::Create(isGrenade ? "fx_fg00_action_02" : "fx_nh00_action_02", position,
                                     to, Control(), blast);
   CountHeroAction();
@@ -107,8 +106,9 @@ void AcHeroActionEndSetupObject::CreateObject(Vec3, Vec3, float attackRate, ATK_
     return;
   }
   AttackParam attack = MakeAttack(ATK_ATTR::NONE, MakePtr<std::vector<float>>());
-  attack.power = AcBattleUtility::CalcSkillPower(Control().BattlePlayer(), Skill()->SkillParamLink(),
-                                                 Skill(), attackRate, *attack.param, attribute);
+  attack.power =
+      AcBattleUtility::CalcSkillPower(Control().BattlePlayer(), Skill()->SkillParamLink(), Skill(),
+                                      attackRate, *attack.param, attribute);
   AcBattleSkillRange::Create("HeroActionObject")
       .Setup(&Control(), attack, Skill(), NextSlot(), Control().ObjectIds().GetSkillRangeObjectId(),
              0, nullptr);

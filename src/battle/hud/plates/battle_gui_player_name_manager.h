@@ -15,7 +15,8 @@ class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNam
   static void RegistBattlePlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId,
                                  int ownCardLevelTotal) {}
   static void UnregistBattlePlayer(const Ptr<AcBattlePlayer>& player) {}
-  static void RegistTrunk(const Ptr<AcHeroActionTrunkControl>& control, AcHeroActionTrunk& trunk, int groupId, int playerId) {}
+  static void RegistTrunk(const Ptr<AcHeroActionTrunkControl>& control, AcHeroActionTrunk& trunk,
+                          int groupId, int playerId) {}
   static void UnregistTrunk(AcHeroActionTrunk& trunk) {}
   static void StartVisible() {}
   static void SetIsShow(bool isShown) {}
