@@ -3,6 +3,7 @@
 #include "engine/base/settings.h"
 #include "engine/base/strings.h"
 #include "protocol/message/account.h"
+#include "protocol/message/friend.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/platform_ticket.h"
 #include "standin/content/content_server.h"
@@ -98,6 +99,18 @@ void GetUser(const Call& call, const ReqUser& request, ResUser& answer) {
   answer.user = account.Id() == call.userId ? account.UserRecord() : account.PublicUserRecord();
 }
 
+// For a member who has to choose between two accounts, perhaps before signing up.
+void GetSimpleUserFromSno(const Call& call, const ReqGetSimpleUserFromSno& request,
+                          ResGetSimpleUserFromSno& answer) {
+  const int userId = Sessions::UserIdOf(call.server, request.sno);
+  answer.isExist = userId != 0;
+  if (!answer.isExist) return;
+  const Ptr<structure::Profile> profile = call.server.AccountOf(userId).Profile();
+  answer.userName = profile->name;
+  answer.battleRank = profile->battleRank;
+  answer.lastLogin = profile->lastLogin;
+}
+
 // Maintenance is told by the result code, so any answer means that the server is up.
 void GetServerStatus(const Call&, const ReqGetServerStatus&, ResGetServerStatus& answer) {
   answer.isMaintenance = false;
@@ -111,7 +124,7 @@ void GetManifestCrc(const Call& call, const ReqGetManifestCrc&, ResGetManifestCr
 const bool kRegistered = Handle(Auth, Access::Guest) && Handle(CreateUser, Access::Guest) &&
                          Handle(CreateUserForSalvage, Access::Guest) &&
                          Handle(GetServerStatus, Access::Guest) &&
-                         Handle(GetManifestCrc, Access::Guest) && Handle(Login) &&
+                         Handle(GetManifestCrc, Access::Guest) && Handle(Login) && Handle(GetSimpleUserFromSno, Access::Guest) &&
                          Handle(ChangeSaveDataConnectStatus) && Handle(GetUser);
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "engine/reactive/observe.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/controls/button.h"
+#include "outgame/home/button_extensions.h"
+#include "outgame/home/footer_menu.h"
+#include "outgame/home/home_transition_effect.h"
+#include "outgame/home/main_content_view_manager.h"
+#include "support/engine/text_assets.h"
+#include "support/home_test.h"
+
+namespace varnex::Main {
+namespace {
+
+using Destination = AcGameStatus::EMenuDestination;
+
+class ProbeView final : public Common::MainContentView {
+ public:
+  Observable<bool> BeforeDisplay(MainContentView*) override { return answer; }
+  Observable<bool> answer = Observe::Return(true);
+};
+class ProbeBattleView final : public BattleTopView {};
+class ProbeCardView final : public CardTopView {};
+VARNEX_COMPONENT(ProbeView);
+VARNEX_COMPONENT(ProbeBattleView);
+VARNEX_COMPONENT(ProbeCardView);
+
+// The real main scene, with empty views.
+class NavigationTest : public HomeTest {
+ protected:
+  NavigationTest() {
+    Launch();
+    AssetLibrary::Forget("scenes/Main");
+    AddTextAsset("Main/views.prefab.yaml", R"(
+params: {footer_height: required}
+anchor: fill
+children:
+  - {use: Main/widgets/view, name: Fight, field: topViewBattle, components: [ProbeBattleView]}
+  - {use: Main/widgets/view, name: Deck, field: topViewCard, components: [ProbeCardView]}
+  - {use: Main/widgets/view, name: "Probe${number}", repeat: 2, components: [ProbeView]}
+  - {use: Main/close_panel, name: MenuCloseButtons, footer_height: $footer_height}
+)");
+    Do({"home"});
+  }
+
+  static ProbeView& Probe() { return *FindComponent<ProbeView>(Inactive::Include); }
+  static size_t Depth() { return Common::MainContentViewManager::Instance()->ViewStack().size(); }
+};
+
+TEST_F(NavigationTest, TabsClosePanelAndBackKeyMoveThroughTheStack) {
+  const std::tuple<std::string, std::string, size_t> steps[] = {
+      {"tap ButtonBattle", "Fight", 0},  {"view Probe1", "Probe1", 1},
+      {"view Probe2", "Probe2", 2},      {"tap ButtonBack", "Probe1", 1},
+      {"view Probe2", "Probe2", 2},      {"tap ButtonCloseAll", "Fight", 0},
+      {"view Probe1", "Probe1", 1},      {"tap OneHierarchy/ButtonClose/ButtonClose", "Fight", 0},
+      {"view Probe1", "Probe1", 1},      {"tap ButtonCard", "Deck", 0},
+      {"view Probe2", "Probe2", 1},      {"key escape", "Deck", 0},
+      {"key escape", "SNSMenu", 0},      {"key escape", "SNSMenu", 0},
+  };
+  for (const auto& [command, view, depth] : steps) {
+    SCOPED_TRACE(command);
+    Do({command});
+    EXPECT_EQ(View(), view);
+    EXPECT_EQ(Depth(), depth);
+    EXPECT_EQ(Blocks(), 0);
+  }
+  Do({"tap Dialogs/Ok"});
+  EXPECT_TRUE(Lifecycle::Get().quitRequested);
+}
+
+TEST_F(NavigationTest, EveryRefusalKeepsTheViewAndTakesTheFlashAway) {
+  for (const Observable<bool>& refusal : {Observe::Throw<bool>(std::runtime_error("no")),
+                                          Observe::Return(false), Observe::Empty<bool>()}) {
+    HomeTransitionEffect::Instance()->ShowEffect(0.1f);
+    Probe().answer = refusal;
+    Do({"frames 1", "view Probe1"});
+    EXPECT_EQ(View(), "SNSMenu");
+    EXPECT_FALSE(HomeTransitionEffect::Instance()->IsShown());
+  }
+}
+
+TEST_F(NavigationTest, AViewThatComesBackDuringItsFadeOutStays) {
+  Probe().Show();
+  Probe().Back();
+  StepSeconds(1);
+  EXPECT_TRUE(FooterMenu::Instance()->HomeView()->IsVisible());
+  EXPECT_FALSE(Probe().IsVisible());
+}
+
+TEST_F(NavigationTest, EachDestinationIsRouted) {
+  AcGameStatus::Instance()->singleGame = MakePtr<AcGameStatus::SingleGame>(40);
+  for (const Destination destination : EnumValues<Destination>()) {
+    AcGameStatus::Instance()->menuDestination = destination;
+    Scenes::Load("Main");
+    Do({"frames 1", "home", "seconds 1"});
+    const bool isBattle = destination != Destination::Top && destination != Destination::Trial;
+    EXPECT_EQ(View(), isBattle ? "Fight" : destination == Destination::Top ? "SNSMenu" : "Deck");
+    if (isBattle) EXPECT_EQ(FooterMenu::Instance()->BattleMenuView()->MenuDestination, destination);
+  }
+}
+
+TEST_F(NavigationTest, AUniqueClickIsReleasedHoweverItsWorkEnds) {
+  UiButton& button = *Spawn("components: [UiButton]").GetComponent<UiButton>();
+  int runs = 0;
+  for (const Observable<>& work : {Observe::Never(), Observe::Empty(),
+                                   Observe::Throw(std::runtime_error("no")), Observe::Return()}) {
+    const Subscription clicks = ButtonExtensions::OnClickUnique(button, [&] {
+      ++runs;
+      return work;
+    });
+    button.Clicked().Emit();
+    button.Clicked().Emit();
+  }
+  EXPECT_EQ(runs, 7);
+}
+
+using NavigationTestLong = NavigationTest;
+
+TEST_F(NavigationTestLong, AMonkeyLeavesNoBlock) {
+  Do({"monkey 5000", "seconds 2"});
+  EXPECT_EQ(Blocks(), 0);
+}
+
+}  // namespace
+}  // namespace varnex::Main

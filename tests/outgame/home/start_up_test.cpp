@@ -1,0 +1,164 @@
+#include "app/game_status.h"
+#include "engine/base/log.h"
+#include "engine/base/paths.h"
+#include "engine/base/settings.h"
+#include "engine/reactive/message_broker.h"
+#include "engine/scene/scene.h"
+#include "outgame/home/world/hero_manager.h"
+#include "outgame/hub/invite_links.h"
+#include "platform/signin/login_manager.h"
+#include "support/base/logged_errors.h"
+#include "support/home_test.h"
+
+namespace varnex {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class StartUpTest : public HomeTest {
+ protected:
+  void ReturnToMain() {
+    Scenes::Load("Main");
+    StepFrames();
+    Do({"home"});
+  }
+
+  // A new run of a profile whose account is ready.
+  void Relaunch() {
+    Launch({{.profile = m_profile.Location()}});
+    Do({"home"});
+    Quit();
+    Launch({{.profile = m_profile.Location()}});
+  }
+
+  TemporaryFolder m_profile;
+};
+
+TEST_F(StartUpTest, AKnownAccountReachesItsHeroAndReturnsWithoutAuthenticating) {
+  Relaunch();
+  EXPECT_THAT(Do({"home", "standin commands"}), HasSubstr("reqAuth"));
+  const auto hero = Main::World::HeroManager::Instance()->CurrentHomeHero();
+  EXPECT_TRUE(hero->IsAnimatorStateName(0, "Idle00"));
+  drive::Execute("press 540 1000");
+  drive::Execute("release");
+  EXPECT_TRUE(StepUntil([&] { return !hero->IsAnimatorStateName(0, "Idle00"); }, 1));
+
+  ReturnToMain();
+  EXPECT_THAT(Do({"standin commands"}), Not(HasSubstr("reqAuth")));
+  EXPECT_EQ(View(), "SNSMenu");
+}
+
+TEST_F(StartUpTest, EachSignInFailureShowsItsCodeAndRecovers) {
+  Relaunch();
+  for (const std::string code : {"4097", "4098", "16389", "65537", "77"}) {
+    SCOPED_TRACE(code);
+    Do({"home", "fail-login " + code});
+    AcGameStatus::Instance()->user = nullptr;
+    Scenes::Load("Main");
+    Do({"frames 2"});
+    EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("(code:" + code + ")"));
+    Do({"tap Dialogs/Ok", "home"});
+    EXPECT_EQ(Blocks(), 0);
+  }
+}
+
+TEST_F(StartUpTest, OnePassingFailureIsRetriedUnseen) {
+  Relaunch();
+  Do({"fail-login -2130653183", "home"});
+  EXPECT_EQ(View(), "SNSMenu");
+}
+
+TEST_F(StartUpTest, MaintenanceHoldsTheSignInUntilItEnds) {
+  Relaunch();
+  Do({"launching-state 8", "seconds 3"});
+  EXPECT_EQ(View(), "");
+  Do({"standin fault maintenance", "launching-state 0", "wait NetworkError"});
+  Do({"standin fault maintenance off", "tap NetworkError/Retry", "home"});
+  EXPECT_EQ(Blocks(), 0);
+}
+
+TEST_F(StartUpTest, ARestrictedPlayerPassesANotice) {
+  Do({"home", "standin restrict 1"});
+  AcGameStatus::Instance()->user = nullptr;
+  Scenes::Load("Main");
+  Do({"frames 5", "wait Restricting"});
+  EXPECT_EQ(View(), "");
+  Do({"tap Restricting/Close", "home"});
+  EXPECT_EQ(Blocks(), 0);
+}
+
+TEST_F(StartUpTest, ALaunchAddressReachesItsHandlerOnce) {
+  std::vector<int> rooms;
+  Launch();
+  MessageBroker::Default().Receive<Main::Events::DetectionInviteBattle>().Subscribe(
+      this, [&](const auto& invitation) { rooms.push_back(invitation.RoomId); });
+  Do({"launch-url varnex://x?Type=InviteCustomBattle&RoomId=1", "home",
+      "launch-url varnex://x?Type=InviteArenaBattle&RoomId=2", "launch-url varnex://x?Type=Other"});
+  ReturnToMain();
+  EXPECT_THAT(rooms, testing::ElementsAre(1, 2));
+}
+
+TEST_F(StartUpTest, TheFirstErrorOfARunIsUploadedByTheNext) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home"});
+    for (const char* text : {"first trouble", "second trouble"}) {
+      Guarded("test", [text] { throw std::runtime_error(text); });
+    }
+  EXPECT_EQ(TakeLoggedErrors("trouble"), 2);
+  Quit();
+  Launch({{.profile = m_profile.Location()}});
+  const std::string reports = Do({"home", "standin reports"});
+  EXPECT_THAT(reports, HasSubstr("first trouble"));
+  EXPECT_THAT(reports, Not(HasSubstr("second trouble")));
+  EXPECT_FALSE(FileExists(Paths::Profile() / "errorReport-cache.json"));
+}
+
+// Two profiles share one server and one social account.
+class AccountLinkTest : public HomeTest {
+ protected:
+  // Gives the id of the profile's user.
+  int Play(const std::string& name) {
+    Quit();
+    Settings::Override("account_link_file", m_folder / "link");
+    // The stand-in keeps its accounts in the profile.
+    std::filesystem::create_directories(m_folder / "server");
+    std::filesystem::create_directories(m_folder / name);
+    std::error_code exists;
+    std::filesystem::create_directory_symlink(m_folder / "server", m_folder / name / "standin", exists);
+    Launch({{.profile = m_folder / name}});
+    Do({"home " + name});
+    return AcGameStatus::Instance()->userId;
+  }
+
+  void Link() {
+    AcLoginManager::MappingAccountAtSetting([](auto...) {});
+    Do({"tap AccountLinkDialog/Ok", "seconds 6"});
+  }
+
+  TemporaryFolder m_folder;
+};
+
+TEST_F(AccountLinkTest, ASecondProfileGoesBackToTheLinkedAccountOrTakesTheLink) {
+  const int ann = Play("Ann");
+  Link();
+  EXPECT_FALSE(AcQlmData::IsGuestLogin());
+
+  ASSERT_NE(Play("Bob"), ann);
+  Link();
+  Do({"tap Revert", "tap AccountLinkDialog/Ok", "seconds 6", "home"});
+  EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
+
+  const int cat = Play("Cat");
+  Link();
+  Do({"tap Override", "tap AccountLinkDialog/Ok", "seconds 6"});
+  EXPECT_FALSE(AcQlmData::IsGuestLogin());
+  EXPECT_EQ(Play("Cat"), cat);
+
+  Play("Dan");
+  Link();
+  Do({"expect Accounts Cat"});
+}
+
+}  // namespace
+}  // namespace varnex

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/entry_point.h"
+#include "data/observable_user_data.h"
+#include "data/user_ex.h"
+#include "drive/driver.h"
+#include "engine/base/hash.h"
+#include "engine/reactive/observe.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "outgame/home/regulation_checks.h"
+#include "outgame/home/widgets/card_widgets.h"
+#include "outgame/home/widgets/corrected_input_field.h"
+#include "outgame/home/widgets/list_panels.h"
+#include "outgame/home/widgets/list_views.h"
+#include "outgame/home/widgets/pointer_triggers.h"
+#include "outgame/home/widgets/press_buttons.h"
+#include "outgame/home/world/card_image.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/user.h"
+#include "support/engine/text_assets.h"
+#include "support/signed_in_client.h"
+
+namespace varnex::Main::Common {
+namespace {
+
+struct NumberCell final : FixedListPanelComponent<int> {
+  void SetData(const int&) override {}
+};
+struct KeepingPanel final : FixedListPanel<NumberCell, int> {};
+struct NumberRow final : CustomListViewItem<int> {
+  void SetData(const int&) override {}
+};
+struct PagedList final : CustomListPageView<NumberRow, int> {};
+VARNEX_COMPONENT(NumberCell);
+VARNEX_COMPONENT(KeepingPanel);
+VARNEX_COMPONENT(NumberRow);
+VARNEX_COMPONENT(PagedList);
+
+class HomeWidgetsTest : public testing::Test, public Owner {
+ protected:
+  HomeWidgetsTest() { EntryPoint::StartOffline(); }
+
+  template <class T>
+  static T& Place(const std::string& widget) {
+    T* placed = Spawn("canvas: 0\nchildren: [" + widget + "]").GetComponentInChildren<T>();
+    StepFrames(2);
+    return *placed;
+  }
+
+  static void Hold(float seconds) {
+    drive::Execute("press 540 960");
+    StepSeconds(seconds);
+    drive::Execute("release");
+    StepFrames(2);
+  }
+};
+
+TEST_F(HomeWidgetsTest, AFixedPanelReusesItsCells) {
+  auto& panel = Place<KeepingPanel>("{components: [KeepingPanel], row: [{components: [NumberCell]}]}");
+  for (const std::vector<int>& items : {std::vector{1, 2, 3}, {4}, {5, 6}}) {
+    panel.SetDataSource(items);
+    panel.UpdateItems();
+  }
+  EXPECT_EQ(panel.Components().size(), 3);
+  EXPECT_EQ(panel.GetComponentsInChildren<NumberCell>().size(), 2);
+  EXPECT_EQ(panel.Components()[1]->Item, 6);
+}
+
+TEST_F(HomeWidgetsTest, APagedListAsksForTheNextPageAtItsEnd) {
+  auto& list = Place<PagedList>(
+      "{use: widgets/scroll, components: [PagedList], column: [{height: 290, components: [NumberRow]}]}");
+  list.PageItemlimit = 10;
+  list.listItemLimit = 30;
+  std::vector<int> asked;
+  list.OnPageAdd.Subscribe(this, [&](int page) { asked.push_back(page); });
+  for (const int count : {10, 20, 30}) {
+    list.SetNewItems(std::vector<int>(count));
+    StepFrames(2);
+    list.ScrollToAnim(count - 1, true);
+    StepSeconds(0.5f);
+  }
+  EXPECT_THAT(asked, testing::ElementsAre(1, 2));
+}
+
+TEST_F(HomeWidgetsTest, ALongPressReplacesTheClickAndNeverStaysPending) {
+  auto& held = Place<LongPressButton>("{box: red, components: [UiButton, {LongPressButton: {button: .}}]}");
+  std::string heard;
+  held.onLongPress.Subscribe(this, [&] { heard += "long "; });
+  held.GetComponent<UiButton>()->Clicked().Subscribe(this, [&] { heard += "click "; });
+  Hold(0.3f);
+  Hold(0.7f);
+  EXPECT_EQ(heard, "click long ");
+
+  drive::Execute("press 540 960");
+  EXPECT_TRUE(ObservableLongPointerDownTrigger::IsPressed());
+  held.Object().SetActive(false);
+  EXPECT_FALSE(ObservableLongPointerDownTrigger::IsPressed());
+}
+
+TEST_F(HomeWidgetsTest, AChargeKeepsWholeLevelsAndDrainsTheRest) {
+  auto& charge = Place<EventHelperChargeButton>(
+      "{box: red, components: [UiButton, {EventHelperChargeButton: {btnCharge: ., imgFilled: .}}]}");
+  Hold(0.2f);
+  charge.SetDataList({{20, 100, 100}, {0, 150, 150}, {0, 40, 200}});
+  EXPECT_EQ(charge.ChargeValueAll(), 230);
+  Hold(1.5f);
+  StepSeconds(1);
+  EXPECT_EQ(charge.ChargeValueTotal(), 80);
+  int highest = 0;
+  charge.onChargeValue.Subscribe(this, [&] { highest = std::max(highest, charge.ChargeValueTotal()); });
+  charge.ChargeLimit();
+  StepSeconds(1);
+  EXPECT_EQ(highest, 270);
+  EXPECT_FALSE(charge.IsAutoCharge());
+}
+
+TEST_F(HomeWidgetsTest, AnInputLosesEmojiAtOnceAndItsExcessAtTheEnd) {
+  auto& input = Place<Util::CorrectedInputField>(
+      "{use: widgets/input, components: [{CorrectedInputField: {LengthLimit: 3}}]}");
+  input.InputField()->Focus();
+  input.InputField()->SetText("a😀bcd");
+  EXPECT_EQ(input.Text(), "abcd");
+  EXPECT_FALSE(input.IsLessThanLimit());
+  input.InputField()->EndEdit();
+  EXPECT_EQ(input.Text(), "abc");
+}
+
+TEST_F(HomeWidgetsTest, TheCardPanelTogglesAndAnUnknownCardIsReplaced) {
+  const auto card = MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = 7, .count = 1});
+  Place<CardIcon>("{use: Main/widgets/card_icon}").SetData(card);
+  EXPECT_EQ(card->cardId, 100001);
+  auto& panel = Place<CardParamPanel>("{column: [{use: Main/widgets/card_params}]}");
+  for (const auto& [slot, isOpen] : {std::pair{0, true}, {2, true}, {2, false}}) {
+    panel.Show(card, slot);
+    StepSeconds(0.3f);
+    EXPECT_EQ(panel.OwnRect().Height() > 0, isOpen);
+  }
+}
+
+TEST_F(HomeWidgetsTest, TheLargeCardShowsOneFaceAndLeavesNone) {
+  auto& display = Place<World::CardImageControl>("{use: Main/card_display}");
+  const auto faces = [&] {
+    StepSeconds(1);
+    return display.GetComponentsInChildren<World::CardImage>().size();
+  };
+  Await(display.ShowCardFrontAsObservable(100001, 2, true));
+  EXPECT_EQ(faces(), 1);
+  display.FrontToBack();
+  EXPECT_EQ(faces(), 1);
+  display.Hide(1);
+  EXPECT_EQ(faces(), 0);
+}
+
+TEST(UserExTest, ThePrintHashesTheWrappedSum) {
+  const structure::User user{.userId = INT_MAX, .exp = 1};
+  const Bytes print = UserEx::UserPrintForZudOzori(user);
+  EXPECT_EQ(std::string(print.begin(), print.end()), Md5("-2147483648"));
+}
+
+TEST(RegulationChecksTest, OnlyTheDeckCheckHeedsARulesSwitch) {
+  using enum common::BattleRegulation::RegulationType;
+  using CacheData::ObservableUserData;
+  const SignedInClient client;
+  Await(Observe::WhenAllDone(ObservableUserData::GetHero(true), ObservableUserData::GetCard(true),
+                             ObservableUserData::GetDeck(true)));
+  MainUtility::Regulations rules;
+  for (const auto type : {HERO_ATTCKER_LIMITED, HERO_TANK_LIMITED, HERO_SPRINTER_LIMITED,
+                          HERO_GUNNER_LIMITED, CARD_TYPE}) {
+    rules.push_back(MakePtr<common::BattleRegulation>(type, true));
+  }
+  EXPECT_TRUE(MainUtility::HasAvailableCard(rules));
+  EXPECT_FALSE(MainUtility::HasAvailableHero(rules));
+  EXPECT_FALSE(MainUtility::CanStartBattleRule(rules));
+
+  rules.back()->options = MainUtility::GetCardSortTypeList();
+  EXPECT_FALSE(MainUtility::HasAvailableCard(rules));
+  EXPECT_THAT(MainUtility::CheckRegulation(rules), testing::IsEmpty());
+  for (const auto& rule : rules) rule->valueBool = true;
+  EXPECT_THAT(MainUtility::CheckRegulation(rules),
+              testing::ElementsAre(HERO_ATTCKER_LIMITED, CARD_TYPE));
+}
+
+}  // namespace
+}  // namespace varnex::Main::Common
