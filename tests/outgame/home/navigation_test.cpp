@@ -50,13 +50,13 @@ children:
 
 TEST_F(NavigationTest, TabsClosePanelAndBackKeyMoveThroughTheStack) {
   const std::tuple<std::string, std::string, size_t> steps[] = {
-      {"tap ButtonBattle", "Fight", 0},  {"view Probe1", "Probe1", 1},
-      {"view Probe2", "Probe2", 2},      {"tap ButtonBack", "Probe1", 1},
-      {"view Probe2", "Probe2", 2},      {"tap ButtonCloseAll", "Fight", 0},
-      {"view Probe1", "Probe1", 1},      {"tap OneHierarchy/ButtonClose/ButtonClose", "Fight", 0},
-      {"view Probe1", "Probe1", 1},      {"tap ButtonCard", "Deck", 0},
-      {"view Probe2", "Probe2", 1},      {"key escape", "Deck", 0},
-      {"key escape", "SNSMenu", 0},      {"key escape", "SNSMenu", 0},
+      {"tap ButtonBattle", "Fight", 0}, {"view Probe1", "Probe1", 1},
+      {"view Probe2", "Probe2", 2},     {"tap ButtonBack", "Probe1", 1},
+      {"view Probe2", "Probe2", 2},     {"tap ButtonCloseAll", "Fight", 0},
+      {"view Probe1", "Probe1", 1},     {"tap OneHierarchy/ButtonClose/ButtonClose", "Fight", 0},
+      {"view Probe1", "Probe1", 1},     {"tap ButtonCard", "Deck", 0},
+      {"view Probe2", "Probe2", 1},     {"key escape", "Deck", 0},
+      {"key escape", "SNSMenu", 0},     {"key escape", "SNSMenu", 0},
   };
   for (const auto& [command, view, depth] : steps) {
     SCOPED_TRACE(command);

@@ -102,9 +102,9 @@ TEST_F(StartUpTest, ALaunchAddressReachesItsHandlerOnce) {
 TEST_F(StartUpTest, TheFirstErrorOfARunIsUploadedByTheNext) {
   Launch({{.profile = m_profile.Location()}});
   Do({"home"});
-    for (const char* text : {"first trouble", "second trouble"}) {
-      Guarded("test", [text] { throw std::runtime_error(text); });
-    }
+  for (const char* text : {"first trouble", "second trouble"}) {
+    Guarded("test", [text] { throw std::runtime_error(text); });
+  }
   EXPECT_EQ(TakeLoggedErrors("trouble"), 2);
   Quit();
   Launch({{.profile = m_profile.Location()}});
@@ -125,7 +125,8 @@ class AccountLinkTest : public HomeTest {
     std::filesystem::create_directories(m_folder / "server");
     std::filesystem::create_directories(m_folder / name);
     std::error_code exists;
-    std::filesystem::create_directory_symlink(m_folder / "server", m_folder / name / "standin", exists);
+    std::filesystem::create_directory_symlink(m_folder / "server", m_folder / name / "standin",
+                                              exists);
     Launch({{.profile = m_folder / name}});
     Do({"home " + name});
     return AcGameStatus::Instance()->userId;

@@ -59,7 +59,8 @@ class HomeWidgetsTest : public testing::Test, public Owner {
 };
 
 TEST_F(HomeWidgetsTest, AFixedPanelReusesItsCells) {
-  auto& panel = Place<KeepingPanel>("{components: [KeepingPanel], row: [{components: [NumberCell]}]}");
+  auto& panel =
+      Place<KeepingPanel>("{components: [KeepingPanel], row: [{components: [NumberCell]}]}");
   for (const std::vector<int>& items : {std::vector{1, 2, 3}, {4}, {5, 6}}) {
     panel.SetDataSource(items);
     panel.UpdateItems();
@@ -71,7 +72,8 @@ TEST_F(HomeWidgetsTest, AFixedPanelReusesItsCells) {
 
 TEST_F(HomeWidgetsTest, APagedListAsksForTheNextPageAtItsEnd) {
   auto& list = Place<PagedList>(
-      "{use: widgets/scroll, components: [PagedList], column: [{height: 290, components: [NumberRow]}]}");
+      "{use: widgets/scroll, components: [PagedList], column: [{height: 290, components: "
+      "[NumberRow]}]}");
   list.PageItemlimit = 10;
   list.listItemLimit = 30;
   std::vector<int> asked;
@@ -86,7 +88,8 @@ TEST_F(HomeWidgetsTest, APagedListAsksForTheNextPageAtItsEnd) {
 }
 
 TEST_F(HomeWidgetsTest, ALongPressReplacesTheClickAndNeverStaysPending) {
-  auto& held = Place<LongPressButton>("{box: red, components: [UiButton, {LongPressButton: {button: .}}]}");
+  auto& held =
+      Place<LongPressButton>("{box: red, components: [UiButton, {LongPressButton: {button: .}}]}");
   std::string heard;
   held.onLongPress.Subscribe(this, [&] { heard += "long "; });
   held.GetComponent<UiButton>()->Clicked().Subscribe(this, [&] { heard += "click "; });
@@ -102,7 +105,8 @@ TEST_F(HomeWidgetsTest, ALongPressReplacesTheClickAndNeverStaysPending) {
 
 TEST_F(HomeWidgetsTest, AChargeKeepsWholeLevelsAndDrainsTheRest) {
   auto& charge = Place<EventHelperChargeButton>(
-      "{box: red, components: [UiButton, {EventHelperChargeButton: {btnCharge: ., imgFilled: .}}]}");
+      "{box: red, components: [UiButton, {EventHelperChargeButton: {btnCharge: ., imgFilled: "
+      ".}}]}");
   Hold(0.2f);
   charge.SetDataList({{20, 100, 100}, {0, 150, 150}, {0, 40, 200}});
   EXPECT_EQ(charge.ChargeValueAll(), 230);
@@ -110,7 +114,8 @@ TEST_F(HomeWidgetsTest, AChargeKeepsWholeLevelsAndDrainsTheRest) {
   StepSeconds(1);
   EXPECT_EQ(charge.ChargeValueTotal(), 80);
   int highest = 0;
-  charge.onChargeValue.Subscribe(this, [&] { highest = std::max(highest, charge.ChargeValueTotal()); });
+  charge.onChargeValue.Subscribe(this,
+                                 [&] { highest = std::max(highest, charge.ChargeValueTotal()); });
   charge.ChargeLimit();
   StepSeconds(1);
   EXPECT_EQ(highest, 270);

@@ -124,7 +124,8 @@ void GetManifestCrc(const Call& call, const ReqGetManifestCrc&, ResGetManifestCr
 const bool kRegistered = Handle(Auth, Access::Guest) && Handle(CreateUser, Access::Guest) &&
                          Handle(CreateUserForSalvage, Access::Guest) &&
                          Handle(GetServerStatus, Access::Guest) &&
-                         Handle(GetManifestCrc, Access::Guest) && Handle(Login) && Handle(GetSimpleUserFromSno, Access::Guest) &&
+                         Handle(GetManifestCrc, Access::Guest) && Handle(Login) &&
+                         Handle(GetSimpleUserFromSno, Access::Guest) &&
                          Handle(ChangeSaveDataConnectStatus) && Handle(GetUser);
 
 }  // namespace
