@@ -9,7 +9,7 @@
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/presentation/effect_utility.h"
-#include "engine/base/random.h"
+#include "battle/hero/companion/proxy_event_receiver.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/sound/sound_tables.h"
@@ -129,17 +129,7 @@ void HeroEventSink::SendSkillEffect(const HeroEffectCue& cue) {
 }
 
 void HeroEventSink::SendSE(const HeroSoundCue& cue) {
-  if (!IsForThisCamera(cue.flags)) return;
-  std::string name = cue.name;
-  float spread = cue.pitch;
-  if (name.empty() && cue.groupId != 0) {
-    const auto sound = AcMasterDataSoundSe::GetRecord(m_control.HeroId(), cue.groupId);
-    if (!sound) return;
-    name = sound->file;
-    spread = sound->data00;
-  }
-  m_control.Effect()->SendSE(cue.bone, name, Random::Range(-spread, spread), cue.offset,
-                             cue.attach);
+  if (IsForThisCamera(cue.flags)) PlaySoundCue(*m_control.Effect(), m_control.HeroId(), cue);
 }
 
 void HeroEventSink::SendFootStepSE(SceneObject* bone, Vec3 offset) {

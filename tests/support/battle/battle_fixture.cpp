@@ -62,6 +62,10 @@ void BattleTest::SetUp() { EntryPoint::StartOffline(); }
 void BattleTest::StartBattle(const OfflineBattle& battle, Bots bots) {
   StartOfflineBattle(battle);
   StepFrames();
+  AwaitStart(bots);
+}
+
+void BattleTest::AwaitStart(Bots bots) {
   const bool started = StepUntil([&] {
     for (AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) {
       if (bots == Bots::Off && hero->IsEnableAI()) hero->SetIsBattleHeroAiEnable(false);

@@ -27,6 +27,8 @@ class BattleTest : public ::testing::Test {
   // Returns once the game runs and the heroes can act; throws if it never does. With the bots off
   // every hero stands until the test steers it.
   void StartBattle(const OfflineBattle& battle, Bots bots = Bots::Off);
+  // The second half of that, for a test that has begun the battle itself.
+  static void AwaitStart(Bots bots = Bots::Off);
 
   static AcBattleManagerBase& Manager();
   static AcBattleHeroControl& Own();

@@ -115,10 +115,13 @@ void ShiftAgent(NavAgent& agent, Vec3 offset) {
   if (IsAgentGrounded(agent)) agent.Move(offset);
 }
 
-void SendAgentTo(NavAgent& agent, Vec3 target) {
-  if (!IsAgentGrounded(agent)) return;
+Vec3 GroundedDestination(const NavAgent& agent, Vec3 target) {
   const auto ground = Navigation::SamplePosition(target, kDestinationReach, agent.AreaMask());
-  agent.SetDestination(ground ? *ground + kUp * kDestinationLift : target);
+  return ground ? *ground + kUp * kDestinationLift : target;
+}
+
+void SendAgentTo(NavAgent& agent, Vec3 target) {
+  if (IsAgentGrounded(agent)) agent.SetDestination(GroundedDestination(agent, target));
 }
 
 SurfaceContact SurfaceContact::Of(std::span<const ContactPoint> points) {

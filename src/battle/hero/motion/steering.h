@@ -53,6 +53,8 @@ Vec3 CorrectCourse(NavAgent& agent, Vec3 position, PathCourse course, float stri
 void EnsureAgentLocatedSameHeight(NavAgent& agent, Vec3 position);
 // For a walker stopped by a wall: an agent that has got on top of it would lead into it for ever.
 void RecallAgentFromLedge(NavAgent& agent, Vec3 position);
+// The target, or the ground near it that the agent can walk on.
+Vec3 GroundedDestination(const NavAgent& agent, Vec3 target);
 // Both do nothing to an agent that is off or has no ground under it.
 void ShiftAgent(NavAgent& agent, Vec3 offset);
 void SendAgentTo(NavAgent& agent, Vec3 target);

@@ -41,7 +41,7 @@ SceneObject* SpawnFollowing(const std::string& name, SceneObject& anchor, Life l
   return effect;
 }
 
-void SetTeam(SceneObject* effect, int groupId, const AcBattleHeroControl* owner) {
+void SetTeam(const SceneObject* effect, int groupId, const AcBattleHeroControl* owner) {
   if (!AcBattleUtility::IsGroupIdRedOrBlue(groupId)) return;
   for (ITeamColorEffectHandler* handler : RootHandlers<ITeamColorEffectHandler>(effect)) {
     handler->SetTeamColor(static_cast<EGroupId>(groupId));

@@ -26,7 +26,7 @@ SceneObject* SpawnLike(const std::string& name, const SceneObject& place, SceneO
 SceneObject* SpawnFollowing(const std::string& name, SceneObject& anchor, Life life);
 
 // These two reach the handlers on the effect's root only, and ignore null.
-void SetTeam(SceneObject* effect, int groupId, const AcBattleHeroControl* owner = nullptr);
+void SetTeam(const SceneObject* effect, int groupId, const AcBattleHeroControl* owner = nullptr);
 void PlayOut(SceneObject* effect);
 
 }  // namespace SkillEffects

@@ -1,20 +1,33 @@
 #pragma once
 
+#include "battle/hero/hero_interfaces.h"
 #include "engine/scene/component.h"
 
 namespace varnex {
 
-class AcBattleObject;
 class AcBattleSkillRange;
 
-// Keeps track of a hero's supply drop.
-// TODO(battle/skills): the skill.
-class AcBattleSkillAirDropHelper : public Component {
+// Holds a hero's one supply drop, and tells the other devices which target it is called down at.
+class AcBattleSkillAirDropHelper final : public Component,
+                                         public ISynchronizableHeroComponent,
+                                         public IHeroComponent {
  public:
-  void SetAirDrop(AcBattleSkillRange* drop) {}
-  void DestroyAirDrop() {}
-  AcBattleObject* LastTarget() const { return nullptr; }
-  void SetLastTarget(AcBattleObject* target) {}
+  void Initialize(int heroId, int variation) override;
+
+  AcBattleObject* LastTarget() const;
+  void SetLastTarget(AcBattleObject* target);
+  // Both end the drop that it holds.
+  void SetAirDrop(AcBattleSkillRange* drop);
+  void DestroyAirDrop() { SetAirDrop(nullptr); }
+
+  void PrepareSync(structure::SyncHeroInfo& info) override;
+  void ApplySync(const structure::SyncHeroInfo& info) override;
+
+ private:
+  void OnUpdate() override;
+
+  Ref<AcBattleSkillRange> m_airDrop;
+  Ptr<structure::Target> m_target;
 };
 
 }  // namespace varnex

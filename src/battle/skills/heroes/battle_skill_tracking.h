@@ -1,7 +1,8 @@
 #pragma once
-#include <functional>
 
+#include <functional>
 #include "battle/players/skill_param_growth.h"
+#include "engine/physics/contact.h"
 #include "engine/scene/component.h"
 
 namespace varnex {
@@ -9,15 +10,50 @@ namespace varnex {
 class AcBattleHeroControl;
 class AcBattleObject;
 class Body;
+class NavAgent;
 
-// Makes a skill object chase a target over the ground.
-// TODO(battle/skills): the chase; then add it and an agent to the effect fx_dn00_ability_01.
-class AcBattleSkillTracking final : public Component {
+// Makes a skill object chase a target over the ground: an agent plans the way and a body goes it.
+// Every device steers its own copy.
+class AcBattleSkillTracking final : public Component, public ContactListener {
  public:
+  static void Describe(Schema<AcBattleSkillTracking>& schema);
+
+  // `onEnd` is called once when the time is over, `onTargetLost` in every frame without a target.
   void SetUp(AcBattleHeroControl& owner, Ptr<AcSkillParamGrowth> skill, AcBattleObject* target,
              float trackingTime, float maxSpeed, Body& body, std::function<void()> onEnd,
-             bool stopTracking, bool playStartVoice, std::function<void()> onTargetLost) {}
-  void SetStopTracking(bool stop) {}
+             bool stopTracking, bool playStartVoice, std::function<void()> onTargetLost);
+  void SetNewTarget(AcBattleObject* target);
+  // Pausing and resuming both bring the body to a halt.
+  void SetStopTracking(bool stop);
+  void SetRotation(Vec3 direction);
+
+ private:
+  void OnUpdate() override;
+  void OnPhysicsStep() override;
+  void OnDestroy() override;
+  void OnCollisionStay(const Collision& collision) override;
+
+  bool IsTargetLost() const;
+  void PlayStartVoice() const;
+  void UpdateAgent();
+  Vec3 SteerOnGround(float seconds);
+  Vec3 StepInAir();
+
+  Ref<NavAgent> m_agent;
+  Ref<AcBattleHeroControl> m_owner;
+  Ptr<AcSkillParamGrowth> m_skillParamGrowth;
+  Ref<AcBattleObject> m_target;
+  Ref<Body> m_rigidbody;
+  std::function<void()> m_trackingEndCallBack;
+  std::function<void()> m_targetLostCallBack;
+  float m_trackingTime = 0;
+  float m_trackingTimer = 0;
+  float m_maxSpeed = 0;
+  bool m_isTracking = false;
+  bool m_stopTracking = false;
+  bool m_trackStartVoice = false;
+  // Of every wall that it has ever touched.
+  Vec3 m_wallNormalSum = kZero;
 };
 
 }  // namespace varnex

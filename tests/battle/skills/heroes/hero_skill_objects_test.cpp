@@ -1,0 +1,187 @@
+#include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
+#include "battle/skills/heroes/battle_skill_super_neet.h"
+#include "battle/skills/heroes/gatling/battle_skill_gatling_gun_hero.h"
+#include "battle/skills/heroes/gatling/battle_skill_gatling_gun_object.h"
+#include "battle/skills/heroes/tesla/battle_skill_tesla_coil.h"
+#include "battle/skills/heroes/tesla/battle_skill_tesla_coil_hero.h"
+#include "battle/skills/range/battle_skill_range.h"
+#include "battle/stage/land/stage_land.h"
+#include "engine/nav/navigation.h"
+#include "hero_skill_fixture.h"
+#include "protocol/structure/hero_status.h"
+#include "protocol/structure/sync_hero.h"
+
+namespace varnex {
+namespace {
+
+using namespace MASTER_CARD_ID;
+using Hero = AcBattleHeroControl;
+
+bool Hurts(Hero&, Hero& enemy) { return enemy.Hero()->GetRatioHp() < 1; }
+bool Kills(Hero&, Hero& enemy) { return enemy.Hero()->IsDeading(); }
+bool Freezes(Hero&, Hero& enemy) { return enemy.Hero()->IsFreezeDebuff(); }
+bool Arms(Hero& own, Hero&) { return own.Hero()->HasBuffDebuffByEffectId(SKILL_HERO_MODE_CHANGE_NH_BK); }
+
+struct Case {
+  Kit kit;
+  float distance;
+  bool (*hasActed)(Hero& own, Hero& enemy);
+  float lastingSeconds;
+};
+
+// Those in the battle that have a collider; idle pooled effects are inactive.
+size_t CountLiveColliders() { return FindComponents<Collider>().size(); }
+
+class HeroSkillCases : public HeroSkillTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(HeroSkillCases, ActsTwiceAndLeavesNothing) {
+  const Case& skill = GetParam();
+  StartDuel(skill.kit, skill.distance);
+  const size_t colliders = CountLiveColliders();
+  for (int use = 1; use <= 2; ++use) {
+    SCOPED_TRACE(use);
+    ASSERT_FALSE(skill.hasActed(Own(), Enemy()));
+    PlayerOf(Own()).AddSkillGauge(1000, 1000);
+    ASSERT_TRUE(Own().Skills().SpecialAttack(0, kZero, kZero));
+    ASSERT_TRUE(StepUntil([&] { return skill.hasActed(Own(), Enemy()); }, 8));
+    Place(Enemy(), AcBattleController::GetRespawnPoint(2, 1)->Position());
+    StepSeconds(skill.lastingSeconds);
+    EXPECT_EQ(CountLiveColliders(), colliders);
+    Enemy().Hero()->ResetHp();
+    PlaceFacing(Own(), Enemy(), skill.distance);
+    StepSeconds(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kits, HeroSkillCases,
+                         ::testing::Values(Case{{"gg00", SP_SKILL30}, 7, Hurts, 21},
+                                           Case{{"ig00", SP_SKILL21, "events"}, 9, Freezes, 5},
+                                           Case{{"ng00", SP_SKILL35, "events"}, 9, Hurts, 4},
+                                           Case{{"la00", SP_SKILL45, "events"}, 10, Hurts, 5},
+                                           Case{{"ib00", SP_SKILL40, "graph events"}, 1.5f, Freezes, 11},
+                                           Case{{"nh00", SP_SKILL44, "body events"}, 9, Arms, 12},
+                                           Case{{"dn00", SP_SKILL37, "graph events"}, 6, Kills, 16}),
+                         [](const auto& info) { return info.param.kit.hero; });
+
+TEST_F(HeroSkillTest, TheExplosionFallsOnTheSyncedLandAndCostsAllButOneHp) {
+  StartDuel({"km00", SP_SKILL39, "events", HR_PASSIVE39}, 9);
+  const AcStageLand& land = *AcBattleController::GetAllLandPoint().front();
+  auto& skill = Own().Object().RequireComponent<AcBattleSkillPyrrinExplosionHero>();
+  structure::SyncHeroInfo snapshot;
+  snapshot.pyrrinExplosionStatus = MakePtr<structure::PyrrinExplosionStatus>();
+  snapshot.pyrrinExplosionStatus->targetLandId = land.Id();
+  skill.ApplySync(snapshot);
+  skill.ApplySync({});
+  for (int use = 1; use <= 2; ++use) {
+    Enemy().Hero()->ResetHp();
+    Place(Enemy(), land.Position() + kForward * 4.0f);
+    skill.Invoke();
+    EXPECT_EQ(Own().Hero()->Hp(), 1);
+    StepSeconds(1.4f);
+    EXPECT_FALSE(IsHurt(Enemy()));
+    StepSeconds(0.3f);
+    EXPECT_TRUE(IsHurt(Enemy()));
+    StepSeconds(2);
+  }
+  Own().Hero()->ResetHp();
+  UseSkill();
+  EXPECT_EQ(Own().Hero()->Hp(), 1);
+}
+
+TEST_F(HeroSkillTest, TwoCoilsRaiseAWallThatPushesAndIsWalkedRound) {
+  StartDuel({"gb00", SP_SKILL14}, 12);
+  const Vec3 start = Own().Position();
+  const auto wall = [] { return FindComponent<AcBattleSkillTeslaCoilField>(); };
+  UseSkill();
+  EXPECT_FALSE(wall());
+  Place(Own(), start + kForward * 6.0f);
+  UseSkill();
+  ASSERT_TRUE(StepUntil(wall, 1));
+  StepFrames(3);
+
+  const Vec3 middle = start + kForward * 4.0f;
+  NavPath path;
+  ASSERT_TRUE(Navigation::FindPath(middle + kLeft * 1.5f, middle + kRight * 1.5f, kAllNavAreas, path));
+  EXPECT_GT(path.Length(), 6);
+
+  Place(Enemy(), middle + kRight * 0.2f);
+  StepSeconds(1);
+  EXPECT_TRUE(IsHurt(Enemy()));
+  EXPECT_GT(Enemy().Position().x - middle.x, 0.7f);
+
+  // A copy builds the same from a snapshot, and only once.
+  structure::SyncHeroInfo snapshot;
+  Own().GetComponent<AcBattleSkillTeslaCoilHero>()->PrepareSync(snapshot);
+  auto& copy = Enemy().Object().RequireComponent<AcBattleSkillTeslaCoilHero>();
+  copy.ApplySync(snapshot);
+  StepSeconds(1);
+  EXPECT_EQ(FindComponents<AcBattleSkillTeslaCoilField>().size(), 2u);
+  StepSeconds(11);
+  copy.ApplySync(snapshot);
+  StepSeconds(1);
+  EXPECT_FALSE(wall());
+  EXPECT_EQ(copy.CoilCount(), 1);
+  EXPECT_EQ(FindComponents<AcBattleSkillTeslaCoil>().size(), 2u);
+}
+
+TEST_F(HeroSkillTest, AThirdGunRemovesTheFirst) {
+  StartDuel({"gg00", SP_SKILL30}, 12);
+  Own().Hero()->SetRotation(180.0f);
+  auto& guns = Own().Object().RequireComponent<AcBattleSkillGatlingGunHero>();
+  const auto ids = [] {
+    std::vector<int> found;
+    for (const auto* gun : FindComponents<AcBattleSkillGatlingGunObject>()) found.push_back(gun->Id());
+    return found;
+  };
+  for (int use = 0; use < 3; ++use) guns.CreateNewGatlingGunByLocalSkill();
+  structure::SyncHeroInfo three;
+  guns.PrepareSync(three);
+  StepFrames(2);
+  EXPECT_EQ(ids(), (std::vector{1, 2}));
+  // Of a snapshot only the first two count.
+  guns.ApplySync(three);
+  EXPECT_EQ(ids(), (std::vector{1, 0}));
+}
+
+TEST(GatlingGunContext, DamageFallsWithDistance) {
+  const auto rate = [](float from, float to, float distance) {
+    const AcBattleSkillGatlingGunContext context{.DamageReductionMinDistance = from,
+                                                 .DamageReductionMaxDistance = to,
+                                                 .DamageReductionValue = 0.5f};
+    return context.DamageRateAt(distance);
+  };
+  EXPECT_EQ(rate(4, 8, 0), 1);
+  EXPECT_EQ(rate(4, 8, 6), 0.75f);
+  EXPECT_EQ(rate(4, 8, 9), 0.5f);
+  EXPECT_EQ(rate(4, 0, 0), 0.5f);
+  EXPECT_EQ(rate(9, 8, 7), 1);
+}
+
+TEST_F(HeroSkillTest, LevelsStopAtTheTopAndSurviveDeath) {
+  StartDuel({"nt00", SP_SKILL07, "body"}, 12);
+  auto& levels = Own().Object().RequireComponent<AcBattleSkillSuperNeet>();
+  const auto buffs = [] { return Own().Hero()->GetBuffDebuffListBySkillId(SP_SKILL07).size(); };
+  const Ptr<AcSkillParamGrowth> skill = PlayerOf(Own()).GetSpecialSkillParamGrowth();
+  levels.AddNeetLevelFromSync(skill, skill->GetSkillParam(0));
+  for (const int level : {1, 2, 3, 3}) {
+    UseSkill();
+    EXPECT_EQ(levels.GetNeetLevel(), level);
+  }
+  EXPECT_TRUE(SceneObject::Find("fx_nt00_level_03(Clone)"));
+  EXPECT_FALSE(SceneObject::Find("fx_nt00_level_02(Clone)"));
+  EXPECT_EQ(buffs(), 3u);
+  Kill(Own());
+  ASSERT_TRUE(StepUntil([] { return Own().Hero()->IsIdle(); }));
+  EXPECT_EQ(buffs(), 3u);
+}
+
+TEST_F(HeroSkillTest, AFallenHerosBombRunsToAnEnemy) {
+  StartDuel({"dn00", SP_SKILL_AT00, "", HR_PASSIVE37}, 12);
+  Kill(Own());
+  ASSERT_TRUE(StepUntil([] { return IsHurt(Enemy()); }, 6));
+  StepSeconds(3);
+  EXPECT_FALSE(FindComponent<AcBattleSkillRange>());
+}
+
+}  // namespace
+}  // namespace varnex
