@@ -140,8 +140,6 @@ class EveryAction : public ActionTest, public ::testing::WithParamInterface<Acti
 
 TEST_P(EveryAction, ActsOnceAfterAFullHoldAndNotAfterAShortOrBrokenOne) {
   const ActionCase& action = GetParam();
-  // TODO(battle/skills/heroes): remove once the line of fire is built.
-  if (action.recordId == HR_ACTION30) GTEST_SKIP();
   Prepare();
   // These act from the first frame of a hold.
   const bool actsAtOnce = action.outcome == kAttachesWork || action.recordId == HR_ACTION30;

@@ -7,7 +7,7 @@
 #include "battle/hero/motion/steering.h"
 #include "battle/hero/motion/surroundings.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
-#include "battle/hud/battle_hero_target_ui.h"
+#include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
 #include "battle/presentation/battle_fx_setupper.h"
 #include "battle/presentation/battle_hero_effect.h"

@@ -43,6 +43,7 @@ class HeroSkillTest : public BattleTest {
     ASSERT_TRUE(Own().Skills().SpecialAttack(0, kZero, kZero));
     StepFrames(5);
     ASSERT_TRUE(StepUntil([] { return !Own().Hero()->IsSpecialAttaking(); }));
+    StepFrames(3);
   }
 
   static void Kill(AcBattleHeroControl& hero) {

@@ -48,6 +48,8 @@ TEST_P(HeroSkillCases, ActsTwiceAndLeavesNothing) {
     StepSeconds(skill.lastingSeconds);
     EXPECT_EQ(CountLiveColliders(), colliders);
     Enemy().Hero()->ResetHp();
+    // The sample hero has no passive that would put the crate's weapon away.
+    Own().Hero()->Setparam_mode_change(0);
     PlaceFacing(Own(), Enemy(), skill.distance);
     StepSeconds(1);
   }
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Kits, HeroSkillCases,
                                            Case{{"ig00", SP_SKILL21, "events"}, 9, Freezes, 5},
                                            Case{{"ng00", SP_SKILL35, "events"}, 9, Hurts, 4},
                                            Case{{"la00", SP_SKILL45, "events"}, 10, Hurts, 5},
-                                           Case{{"ib00", SP_SKILL40, "graph events"}, 1.5f, Freezes, 11},
+                                           Case{{"ib00", SP_SKILL40, "events"}, 1.5f, Freezes, 11},
                                            Case{{"nh00", SP_SKILL44, "body events"}, 9, Arms, 12},
                                            Case{{"dn00", SP_SKILL37, "graph events"}, 6, Kills, 16}),
                          [](const auto& info) { return info.param.kit.hero; });
@@ -178,6 +180,9 @@ TEST_F(HeroSkillTest, LevelsStopAtTheTopAndSurviveDeath) {
 TEST_F(HeroSkillTest, AFallenHerosBombRunsToAnEnemy) {
   StartDuel({"dn00", SP_SKILL_AT00, "", HR_PASSIVE37}, 12);
   Kill(Own());
+  // The kill has raised its maximum.
+  StepFrames(5);
+  Enemy().Hero()->ResetHp();
   ASSERT_TRUE(StepUntil([] { return IsHurt(Enemy()); }, 6));
   StepSeconds(3);
   EXPECT_FALSE(FindComponent<AcBattleSkillRange>());

@@ -19,6 +19,7 @@ class ReziriTest : public HeroSkillTest {
 };
 
 TEST_F(ReziriTest, RejoinsAfterAWarpFollowsOnFootAndHeals) {
+  // The duel began with a warp from the base.
   EXPECT_LT(Gap(), 3);
   EXPECT_TRUE(Reziri().IsIdle());
 
