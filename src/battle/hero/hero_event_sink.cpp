@@ -1,6 +1,7 @@
 #include "battle/hero/hero_event_sink.h"
 
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/companion/proxy_event_receiver.h"
 #include "battle/hero/hero_traits.h"
 #include "battle/hero/timeline/hero_events.h"
 #include "battle/players/battle_player.h"
@@ -9,7 +10,6 @@
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/presentation/effect_utility.h"
-#include "battle/hero/companion/proxy_event_receiver.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/sound/sound_tables.h"

@@ -24,7 +24,8 @@ void AcBattleHeroReziri::Describe(Schema<AcBattleHeroReziri>& schema) {
 VARNEX_COMPONENT(AcBattleHeroReziri);
 
 void AcBattleHeroReziri::Init(Ref<AiBattleHeroAnimationEventReceiver> receiver,
-                              Ref<AiBattleHeroCustomEventReceiver> customReceiver, SceneObject& model) {
+                              Ref<AiBattleHeroCustomEventReceiver> customReceiver,
+                              SceneObject& model) {
   AttachModel(model, receiver, customReceiver);
 }
 
@@ -66,7 +67,8 @@ void AcBattleHeroReziri::UpdateGroundProbe() {
   const bool rises = Velocity().y > 0;
   if (!m_IsGrounded) m_GroundCheckDistance = rises ? kRisingProbe : m_OrigGroundCheckDistance;
   if (IsHeroActionAfter()) {
-    m_GroundCheckDistance = rises ? kRisingProbe : std::min(kActionProbe, m_OrigGroundCheckDistance);
+    m_GroundCheckDistance =
+        rises ? kRisingProbe : std::min(kActionProbe, m_OrigGroundCheckDistance);
   }
 }
 
@@ -79,7 +81,8 @@ void AcBattleHeroReziri::OnPhysicsStep() {
 
 // No slope is too steep for it.
 void AcBattleHeroReziri::CheckGroundStatus() {
-  const auto ground = Physics::Raycast(Position() + kUp * kRayLift, kDown, m_GroundCheckDistance + kRayLift, LAYER_MASK_BG);
+  const auto ground = Physics::Raycast(Position() + kUp * kRayLift, kDown,
+                                       m_GroundCheckDistance + kRayLift, LAYER_MASK_BG);
   m_IsGrounded = ground && m_GroundCheckDistance > 0;
   m_GroundNormal = m_IsGrounded ? ground->normal : kUp;
   if (m_IsGrounded) m_GroundCheckDistance = m_OrigGroundCheckDistance;

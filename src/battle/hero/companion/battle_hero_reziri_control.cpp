@@ -44,9 +44,12 @@ constexpr float kLookRate = 1.5f;
 constexpr int kFootstepGroup = 10;
 constexpr int kInBattleOnlyVoice = 78;
 
-constexpr int kPoses[] = {Reziri::GameStart_EventHash, Reziri::GameStart_Event_BackHash,
-                          Reziri::GameWin1stHash,      Reziri::GameWin2ndHash,
-                          Reziri::GameWin3rdHash,      Reziri::GameWin1st_loopHash,
+constexpr int kPoses[] = {Reziri::GameStart_EventHash,
+                          Reziri::GameStart_Event_BackHash,
+                          Reziri::GameWin1stHash,
+                          Reziri::GameWin2ndHash,
+                          Reziri::GameWin3rdHash,
+                          Reziri::GameWin1st_loopHash,
                           Reziri::TauntHash};
 
 Ptr<const AcMasterDataHeroMoveRecord> MoveOf(int heroId, int stateHash) {
@@ -85,7 +88,8 @@ void AcBattleHeroReziriControl::OnDestroy() {
   Destroy(m_marker);
 }
 
-void AcBattleHeroReziriControl::SetUp(AcBattleHeroControl& owner, const SceneObject& modelTemplate) {
+void AcBattleHeroReziriControl::SetUp(AcBattleHeroControl& owner,
+                                      const SceneObject& modelTemplate) {
   StandInFor(owner, Object().GetOrAddComponent<AcBattleHeroEffect>());
   owner.AddSynchronizable(*this);
   owner.AddCompanion(*this);
@@ -94,7 +98,10 @@ void AcBattleHeroReziriControl::SetUp(AcBattleHeroControl& owner, const SceneObj
   HeroReziri().Init(this, this, Instantiate(modelTemplate, &Object()));
   m_heroFaceTextureController = GetComponentInChildren<AcHeroFaceTextureController>();
   HeroReziri().HeroAnimation()->SetFacialReciver(m_heroFaceTextureController);
-  Object().AddComponent<AcBattleFxHeroExecSkillAura>().SetParam(owner.UserId(), AcBattleFxSetupper::HeroExecSkillParam(), AcBattleFxSetupper::HeroExecSkillParamLow(), AcBattleFxSetupper::HeroExecSkillParamNonHdr(), GroupArg(owner.Hero()->GroupId()).Is(EGroupId::Blue));
+  Object().AddComponent<AcBattleFxHeroExecSkillAura>().SetParam(
+      owner.UserId(), AcBattleFxSetupper::HeroExecSkillParam(),
+      AcBattleFxSetupper::HeroExecSkillParamLow(), AcBattleFxSetupper::HeroExecSkillParamNonHdr(),
+      GroupArg(owner.Hero()->GroupId()).Is(EGroupId::Blue));
   // TODO(lobby/world): in the lobby, give the model the lobby's outline.
 
   m_walkingMove = m_curMove = MoveOf(owner.HeroId(), Reziri::MoveHash);
@@ -129,11 +136,13 @@ bool AcBattleHeroReziriControl::CanMove() const {
 bool AcBattleHeroReziriControl::IsLocalOwner() const { return m_owner && m_owner->IsLocalPlayer(); }
 
 bool AcBattleHeroReziriControl::IsEvent() const {
-  return std::ranges::count(kPoses, HeroReziri().GetStateHash()) > 0 || HeroReziri().IsSpecialAttaking();
+  return std::ranges::count(kPoses, HeroReziri().GetStateHash()) > 0 ||
+         HeroReziri().IsSpecialAttaking();
 }
 
 bool AcBattleHeroReziriControl::IsStartEvent() const {
-  return HeroReziri().IsName(Reziri::GameStartHash) || m_owner->Hero()->IsName(Reziri::GameStartHash);
+  return HeroReziri().IsName(Reziri::GameStartHash) ||
+         m_owner->Hero()->IsName(Reziri::GameStartHash);
 }
 
 float AcBattleHeroReziriControl::HealDistance() const {
@@ -185,7 +194,8 @@ void AcBattleHeroReziriControl::FollowOwnersLife() {
     m_remoteSyncOffTimer = kRespawnSyncOffSeconds;
     WarpBackOwner();
   } else if (!m_owner->Marks().DavazoroSpecialKill) {
-    const SceneObject* cubes = SkillEffects::SpawnAt("fx_death_cube_new", Object().Position(), kNoRotation, SkillEffects::Life::Pooled);
+    const SceneObject* cubes = SkillEffects::SpawnAt("fx_death_cube_new", Object().Position(),
+                                                     kNoRotation, SkillEffects::Life::Pooled);
     SkillEffects::SetTeam(cubes, m_owner->Hero()->GroupId());
   }
 }
@@ -204,7 +214,8 @@ void AcBattleHeroReziriControl::ChoosePace() {
   const float distance = Distance(Object().Position(), m_owner->Position());
   if (distance > m_warpDistance && IsLocalOwner()) {
     WarpBackOwnerJump(true);
-  } else if (m_targetIsUnreachableTimer > m_targetIsUnreachableTime && m_owner->Hero()->IsGround()) {
+  } else if (m_targetIsUnreachableTimer > m_targetIsUnreachableTime &&
+             m_owner->Hero()->IsGround()) {
     WarpBackOwnerJump(true);
     m_targetIsUnreachableTimer = 0;
   } else {
@@ -242,8 +253,10 @@ bool AcBattleHeroReziriControl::WantsToHeal() const {
 void AcBattleHeroReziriControl::Follow() {
   Reziri& body = HeroReziri();
   const float speedSquared = SqrLength(body.Speed());
-  const bool isAtLedge = body.IsGround() && !body.IsFrontGround() && !body.IsCheckGroundedFrontWall();
-  const bool isInLeap = body.IsJump() || body.IsDashJump() || body.IsLanding() || body.IsDashSkillJumping();
+  const bool isAtLedge =
+      body.IsGround() && !body.IsFrontGround() && !body.IsCheckGroundedFrontWall();
+  const bool isInLeap =
+      body.IsJump() || body.IsDashJump() || body.IsLanding() || body.IsDashSkillJumping();
   if (speedSquared > kLeapingSpeedSquared && isAtLedge && !isInLeap) {
     body.Jump();
     if (IsLocalOwner()) AcBattleController::RequestPlayerSync();
@@ -256,8 +269,10 @@ void AcBattleHeroReziriControl::Follow() {
 
 void AcBattleHeroReziriControl::UpdateAgent(float dt) {
   const Vec3 position = Object().Position();
-  if (std::abs(m_agent->Object().Position().y - position.y) > kOtherFloorHeight) m_agent->Warp(position);
-  if (m_followsOwner && m_agent->PathStatus() != NavPathStatus::Invalid && IsAgentGrounded(*m_agent)) {
+  if (std::abs(m_agent->Object().Position().y - position.y) > kOtherFloorHeight)
+    m_agent->Warp(position);
+  if (m_followsOwner && m_agent->PathStatus() != NavPathStatus::Invalid &&
+      IsAgentGrounded(*m_agent)) {
     m_targetPos = GroundedDestination(*m_agent, m_owner->Position());
     m_agent->SetDestination(m_targetPos);
   }
@@ -271,8 +286,10 @@ void AcBattleHeroReziriControl::FindMeshAgain(float dt) {
     lostFor = 0;
     return;
   }
-  const float radius = Lerp(kMeshSearchMinRadius, kMeshSearchMaxRadius, lostFor / kMeshSearchSeconds);
-  if (const auto ground = Navigation::SamplePosition(Object().Position(), radius, m_agent->AreaMask())) {
+  const float radius =
+      Lerp(kMeshSearchMinRadius, kMeshSearchMaxRadius, lostFor / kMeshSearchSeconds);
+  if (const auto ground =
+          Navigation::SamplePosition(Object().Position(), radius, m_agent->AreaMask())) {
     m_agent->Warp(*ground);
   } else if (lostFor > kMeshSearchSeconds) {
     WarpBackOwnerJump(false);
@@ -291,7 +308,8 @@ void AcBattleHeroReziriControl::UpdateLook(float dt) const {
 
   SceneObject* gaze = animation.LookAtTransform();
   if (!gaze) return;
-  const Vec3 seen = m_followsOwner ? owner.HeadPosition() : body.HeadPosition() + Object().Forward() * kLookAhead;
+  const Vec3 seen =
+      m_followsOwner ? owner.HeadPosition() : body.HeadPosition() + Object().Forward() * kLookAhead;
   gaze->SetPosition(AcGameUtility::CalcInterpolation(gaze->Position(), seen, kLookRate, dt));
 }
 
@@ -304,7 +322,8 @@ void AcBattleHeroReziriControl::SendFootStepSE(SceneObject* bone, Vec3 offset) {
 }
 
 void AcBattleHeroReziriControl::SendVoice(const HeroVoiceCue& cue) {
-  const bool isInBattle = AcBattleController::IsGameRunning() && !AcBattleController::IsGameResultCutting();
+  const bool isInBattle =
+      AcBattleController::IsGameRunning() && !AcBattleController::IsGameResultCutting();
   if (!IsForThisPlayer(cue.flags) || (cue.groupId == kInBattleOnlyVoice && !isInBattle)) return;
   std::string name = cue.name;
   if (name.empty() && cue.groupId != 0) {
@@ -312,7 +331,8 @@ void AcBattleHeroReziriControl::SendVoice(const HeroVoiceCue& cue) {
     if (!line) return;
     name = line->file;
   }
-  if (m_heroFaceTextureController) m_heroFaceTextureController->PlayLipSync(name, m_owner->HeroId());
+  if (m_heroFaceTextureController)
+    m_heroFaceTextureController->PlayLipSync(name, m_owner->HeroId());
   m_effect->SendVoice(name, cue.bone, cue.attach, m_owner->UserId(), cue.groupId);
 }
 
@@ -323,7 +343,8 @@ void AcBattleHeroReziriControl::SendCustom(const std::string& command, std::span
   AttackParam heal = AcBattleUtility::CreateSelfAttack(owner);
   heal.attr = battle::ATK_ATTR::HEAL;
   heal.power = ToInt(static_cast<float>(owner.MaxHp()) * m_healRate);
-  if (owner.GetRatioHp() < 1) m_owner->BattlePlayer()->BattlePlayerScore()->AddHeroSkillHealCount(1);
+  if (owner.GetRatioHp() < 1)
+    m_owner->BattlePlayer()->BattlePlayerScore()->AddHeroSkillHealCount(1);
   AcBattleController::NotifyAttack(m_owner, owner, heal);
 }
 

@@ -16,12 +16,14 @@ VARNEX_COMPONENT(AcBattleHeroReziriFactory);
 
 void AcBattleHeroReziriFactory::Initialize(int, int) {
   auto& owner = Object().RequireComponent<AcBattleHeroControl>();
-  const SceneObject* companion = SkillEffects::SpawnAt("fx_si00_reziri", owner.Position(), kNoRotation, SkillEffects::Life::Kept);
+  const SceneObject* companion = SkillEffects::SpawnAt("fx_si00_reziri", owner.Position(),
+                                                       kNoRotation, SkillEffects::Life::Kept);
   if (!companion) return;
   auto& control = companion->RequireComponent<AcBattleHeroReziriControl>();
   control.SetUp(owner, *m_TemplateReziri);
   owner.ReziriControl = control;
-  const SceneObject* container = AcBattleFactory::Instance()->GetEffectTemplate("fx_si00_reziri_ui_container");
+  const SceneObject* container =
+      AcBattleFactory::Instance()->GetEffectTemplate("fx_si00_reziri_ui_container");
   if (container) control.InitializeBeforeSetPlayer(*container);
 }
 

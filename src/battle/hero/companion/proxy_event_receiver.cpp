@@ -18,8 +18,7 @@ void PlaySoundCue(AcBattleHeroEffect& player, int heroId, const HeroSoundCue& cu
     name = sound->file;
     spread = sound->data00;
   }
-  player.SendSE(cue.bone, name, Random::Range(-spread, spread), cue.offset,
-                             cue.attach);
+  player.SendSE(cue.bone, name, Random::Range(-spread, spread), cue.offset, cue.attach);
 }
 
 void ProxyEventReceiver::StandInFor(AcBattleHeroControl& owner, AcBattleHeroEffect& player) {
@@ -30,7 +29,8 @@ void ProxyEventReceiver::StandInFor(AcBattleHeroControl& owner, AcBattleHeroEffe
 
 bool ProxyEventReceiver::IsForThisPlayer(uint32_t flags) const {
   if (!m_owner) return false;
-  return !(flags & (m_owner->IsManualPlayer() ? TimelineEvent::OnlyRemote : TimelineEvent::OnlyManual));
+  return !(flags &
+           (m_owner->IsManualPlayer() ? TimelineEvent::OnlyRemote : TimelineEvent::OnlyManual));
 }
 
 void ProxyEventReceiver::SendSE(const std::string& name) { m_effect->PlayAnimationEventSE(name); }

@@ -78,7 +78,8 @@ Routine Control::WarpOwnerJumpExe(bool syncWarp) {
   co_await Seconds(m_warpDelay);
   if (!m_isWarpReservation || !m_owner) co_return;
   const SceneObject& owner = m_owner->Object();
-  const float side = HasRoomBehind(owner, HeroReziri().Radius()) ? -kDistanceFromOwner : kDistanceFromOwner;
+  const float side =
+      HasRoomBehind(owner, HeroReziri().Radius()) ? -kDistanceFromOwner : kDistanceFromOwner;
   Warp(owner.Position() + kUp * m_warpHeight + owner.Forward() * side, syncWarp);
   TurnLikeOwner();
 }
@@ -122,7 +123,8 @@ void Control::OnCollisionStay(const Collision& collision) {
 
 void Control::OnTriggerStay(Collider& other) {
   SceneObject& area = other.Object();
-  if (area.Layer() == LayerId::Default || area.Layer() == LayerId::BulletObj) AddBeltConveyorList(area);
+  if (area.Layer() == LayerId::Default || area.Layer() == LayerId::BulletObj)
+    AddBeltConveyorList(area);
   if (area.Layer() != LayerId::BattleArea) return;
   if (area.Tag().find("DischargeArea") != std::string::npos) {
     const Vec3 outward = Normalize(Flat(Object().Position() - other.WorldBounds().center));
@@ -171,7 +173,8 @@ void Control::FixedUpdateMove(float dt) {
   AcBattleHeroReziri& body = HeroReziri();
   Vec3 move = OwnMove(dt);
   if (move.y < -kNoMove) {
-    const auto ground = Physics::SphereCast(body.Position(), body.Radius(), move, Length(move) * dt, AcBattleController::GroundMask());
+    const auto ground = Physics::SphereCast(body.Position(), body.Radius(), move, Length(move) * dt,
+                                            AcBattleController::GroundMask());
     if (ground) m_remotePos = ground->point;
   }
   // Standing on a ledge above its owner, it steps off.
@@ -211,7 +214,8 @@ Vec3 Control::UpdateAgentMoveGround(float dt) {
   AcBattleHeroReziri& body = HeroReziri();
   if (!m_curMove || body.IsFreezeDebuff()) return kZero;
   Steering steering(CarriedVelocity(), Object().Forward());
-  steering.maxSpeed = m_curMove->move_max * m_speedRate * (m_curMove == m_dashMove ? m_dashRate : 1);
+  steering.maxSpeed =
+      m_curMove->move_max * m_speedRate * (m_curMove == m_dashMove ? m_dashRate : 1);
   steering.acceleration = m_curMove->move_acc;
   steering.brake = m_curMove->move_brake;
   m_agent->SetSpeed(steering.maxSpeed);
@@ -227,9 +231,11 @@ Vec3 Control::UpdateAgentMoveGround(float dt) {
   }
 
   m_target_dist = Distance(position, m_targetPos);
-  const float stopDistance = m_followsOwner ? std::max(m_stopDistanceAtHero, HealDistance()) : body.DischargeRadius();
+  const float stopDistance =
+      m_followsOwner ? std::max(m_stopDistanceAtHero, HealDistance()) : body.DischargeRadius();
   m_agent->SetStoppingDistance(stopDistance);
-  const Vec3 course = CorrectCourse(*m_agent, position, {toTarget, toTarget, m_target_dist}, steering.speed * dt);
+  const Vec3 course =
+      CorrectCourse(*m_agent, position, {toTarget, toTarget, m_target_dist}, steering.speed * dt);
   if (!steering.MustBrake(m_target_dist - stopDistance)) {
     body.MoveRotation(course);
     return steering.Accelerate(OntoGround(course, body.GetGroundNormal()), dt);
@@ -282,7 +288,8 @@ Vec3 Control::MoveBeltConveyor() {
   for (const AcBeltConveyor* belt : m_contacts.belts) {
     if (belt) scroll += belt->GetScrollVec(Object().Position());
   }
-  const Vec3 step = ShortenAtWall(Object().Position(), scroll * Time::PhysicsStep(), HeroReziri().Radius());
+  const Vec3 step =
+      ShortenAtWall(Object().Position(), scroll * Time::PhysicsStep(), HeroReziri().Radius());
   m_preBeltConveyorSpeed = step / Time::PhysicsStep();
   return step;
 }
@@ -291,7 +298,8 @@ Vec3 Control::MoveBeltConveyor() {
 Vec3 Control::AdjustToRemotePos(Vec3 move, float dt) {
   const AcBattleHeroReziri& body = HeroReziri();
   const Vec3 error = m_remotePos - body.Position();
-  const bool isOnOtherFloor = body.IsGround() && std::abs(error.y) > body.Height() + std::abs(move.y);
+  const bool isOnOtherFloor =
+      body.IsGround() && std::abs(error.y) > body.Height() + std::abs(move.y);
   if (Length(Flat(error)) > kLostDistance || isOnOtherFloor) {
     SnapToRemote(m_remotePos);
     return kZero;

@@ -48,7 +48,8 @@ SceneObject* BoneOf(const AcBattleHeroControl& hero, std::string_view name) {
   return hero.Hero()->HeroAnimation()->FindTransform(name);
 }
 
-AttackParam SpecialAttack(AcBattleObject& owner, const AttackParam::Parameter& effect, int recordId) {
+AttackParam SpecialAttack(AcBattleObject& owner, const AttackParam::Parameter& effect,
+                          int recordId) {
   AttackParam attack = AcBattleUtility::CreateSelfAttack(owner);
   attack.attr = battle::ATK_ATTR::SPECIAL;
   attack.AddParam(effect);
@@ -74,7 +75,8 @@ void AcBattleSkillDavazoroRocketHelper::SetUp(const Ref<AcBattleHeroControl>& he
   if (m_stun.HasParam()) return;
   const float damage = killDamageRate * hero->HeroReal().TotalAttack();
   m_stun = SpecialAttack(*hero->Hero(), {SKILL_DAVAZORO_STUN, stunTime}, skill->RecordId());
-  m_kill = SpecialAttack(*hero->Hero(), {SKILL_LARGE_DAMAGE_NODEFENCE, damage, 1}, skill->RecordId());
+  m_kill =
+      SpecialAttack(*hero->Hero(), {SKILL_LARGE_DAMAGE_NODEFENCE, damage, 1}, skill->RecordId());
   m_kill.attr2 = battle::ATK_ATTR_2::IGNORE_COUNTER | battle::ATK_ATTR_2::IGNORE_MUTEKI;
 }
 
@@ -122,7 +124,8 @@ void AcBattleSkillDavazoroRocketHelper::SyncHeroSkillTarget(int targetId, int) {
 
 bool AcBattleSkillDavazoroRocketHelper::WhetherItHitCheck() const {
   const AcBattleHeroControl* victim = AcBattleController::GetPlayerHero(m_syncTargetId);
-  return victim && victim->IsLocalPlayer() && std::ranges::count(m_localHitObjects, victim->Hero().Get()) > 0;
+  return victim && victim->IsLocalPlayer() &&
+         std::ranges::count(m_localHitObjects, victim->Hero().Get()) > 0;
 }
 
 // The nearest hero in plain sight; the last of equals.
@@ -144,7 +147,8 @@ void AcBattleSkillDavazoroRocketHelper::ChooseTarget() {
   ExecuteHeroSkill(targetId);
   TargetType type = meetsStage ? TargetType::Stage : TargetType::None;
   if (least < kInfinity) type = TargetType::Hero;
-  AcNetworkController::SendActionSyncDavazoroHSTarget(m_owner->UserId(), targetId, static_cast<battle::TARGET_TYPE>(type));
+  AcNetworkController::SendActionSyncDavazoroHSTarget(m_owner->UserId(), targetId,
+                                                      static_cast<battle::TARGET_TYPE>(type));
 }
 
 void AcBattleSkillDavazoroRocketHelper::ExecuteHeroSkill(int targetId) {
@@ -171,13 +175,15 @@ void AcBattleSkillDavazoroRocketHelper::SetSkillSuccess(bool isSuccess, AcBattle
 void AcBattleSkillDavazoroRocketHelper::ShowChain(const AcBattleHeroControl& victim) const {
   using SkillEffects::Life;
   SceneObject* spine = BoneOf(victim, "Character1_Spine");
-  SceneObject* bonds = SkillEffects::SpawnAt("fx_dn00_special_hit", kZero, kNoRotation, Life::Pooled);
+  SceneObject* bonds =
+      SkillEffects::SpawnAt("fx_dn00_special_hit", kZero, kNoRotation, Life::Pooled);
   if (bonds && spine) {
     auto& attach = bonds->GetOrAddComponent<AcAttachPosition2>();
     attach.AttachTransform = victim.Object();
     *attach.FollowParam = {spine, kHitEffectFollowRate, FollowFlag::All};
   }
-  const SceneObject* link = SkillEffects::SpawnAt("fx_dn00_special_04", kZero, kNoRotation, Life::Pooled);
+  const SceneObject* link =
+      SkillEffects::SpawnAt("fx_dn00_special_04", kZero, kNoRotation, Life::Pooled);
   if (auto* chain = link ? link->GetComponent<AcBattleFxChain>() : nullptr) {
     chain->SetPositions(BoneOf(*m_owner, "Character1_RightHand"), spine);
   }

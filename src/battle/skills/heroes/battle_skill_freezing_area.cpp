@@ -31,7 +31,8 @@ constexpr float kGroundReach = 50.1f;
 constexpr double kSoundFadeSeconds = 0.5;
 
 Vec3 GroundBelow(Vec3 point) {
-  const auto ground = Physics::Raycast(point + kUp * kRayLift, kDown, kGroundReach, AcBattleController::GroundMask());
+  const auto ground = Physics::Raycast(point + kUp * kRayLift, kDown, kGroundReach,
+                                       AcBattleController::GroundMask());
   return ground ? ground->point : point;
 }
 
@@ -51,7 +52,9 @@ class AcBattleSkillFreezingArea::HitCheckFreezingArea final
   bool IsValidTarget(AcBattleHeroControl& hero) override {
     return m_parentClass && m_parentClass->CanFreeze(hero);
   }
-  void OnObjectEnter(ObjectWrapper& entry) override { m_parentClass->EnterEnemy(*entry.TargetObject); }
+  void OnObjectEnter(ObjectWrapper& entry) override {
+    m_parentClass->EnterEnemy(*entry.TargetObject);
+  }
   void OnObjectExit(ObjectWrapper& entry) override {
     if (m_parentClass) m_parentClass->ExitEnemy(entry.TargetObject);
   }
@@ -97,14 +100,16 @@ void AcBattleSkillFreezingArea::FreezeStart() {
     attach.AttachTransform = Object();
     attach.FollowParam->isFloorTracking = true;
   }
-  m_skillSeId = AcAudioManager::PlaySe3D("se_ib00_sp01", Object().Position(), 0, 0, true, false, &Object());
+  m_skillSeId =
+      AcAudioManager::PlaySe3D("se_ib00_sp01", Object().Position(), 0, 0, true, false, &Object());
 }
 
 void AcBattleSkillFreezingArea::OnUpdate() {
   if (!m_owner) return;
   // The ticks go on while time is frozen.
   if (m_freezingTicks.Advance(AcGameTimer::Game().unscaledDeltaTime()) > 0) FreezeAgain();
-  if (!AcBattleUtility::IsBattleRunning() || m_owner->IsDead() || m_owner->IsDavazoroStun()) SkillEnd();
+  if (!AcBattleUtility::IsBattleRunning() || m_owner->IsDead() || m_owner->IsDavazoroStun())
+    SkillEnd();
   const float seconds = AcGameTimer::Game().deltaTime();
   AgeSpots(seconds);
   if (m_enable) LayTrail(seconds);
@@ -148,7 +153,8 @@ void AcBattleSkillFreezingArea::AgeSpots(float seconds) {
     spot.hitCheckFreezingArea->Object().SetActive(false);
     m_cacheFreezingArea.push_back(spot.hitCheckFreezingArea);
   }
-  std::erase_if(m_activeFreezingArea, [](const FreezingArea& spot) { return spot.freezingAreaLifeTimer <= 0; });
+  std::erase_if(m_activeFreezingArea,
+                [](const FreezingArea& spot) { return spot.freezingAreaLifeTimer <= 0; });
 }
 
 void AcBattleSkillFreezingArea::LayTrail(float seconds) {
@@ -194,8 +200,10 @@ AcBattleSkillFreezingArea::HitCheckFreezingArea& AcBattleSkillFreezingArea::Take
 void AcBattleSkillFreezingArea::SkillEnd() {
   if (!std::exchange(m_enable, false)) return;
   StopFreezingEffect();
-  if (const SceneObject* spine = m_owner->Hero()->HeroAnimation()->FindTransform("Character1_Spine")) {
-    SkillEffects::SpawnAt("fx_ib00_special_09", spine->Position(), spine->Rotation(), Life::Pooled, kOne, &Object());
+  if (const SceneObject* spine =
+          m_owner->Hero()->HeroAnimation()->FindTransform("Character1_Spine")) {
+    SkillEffects::SpawnAt("fx_ib00_special_09", spine->Position(), spine->Rotation(), Life::Pooled,
+                          kOne, &Object());
   }
   ShowStopMoveEffect(Object().Position());
   AcAudioManager::StopSeById(m_skillSeId, kSoundFadeSeconds);
@@ -217,8 +225,10 @@ Routine AcBattleSkillFreezingArea::ReStartFreezingEffect() {
   ForEachTrailSystem(&ParticleSystem::Play);
 }
 
-SceneObject* AcBattleSkillFreezingArea::SpawnTrailEffect(const std::string& name, Vec3 position) const {
-  SceneObject* effect = SkillEffects::SpawnAt(name, position, Object().Rotation(), Life::Pooled, kOne, m_goPlace);
+SceneObject* AcBattleSkillFreezingArea::SpawnTrailEffect(const std::string& name,
+                                                         Vec3 position) const {
+  SceneObject* effect =
+      SkillEffects::SpawnAt(name, position, Object().Rotation(), Life::Pooled, kOne, m_goPlace);
   if (const auto* life = effect ? effect->GetComponent<AcBattleFxParticleLifeTime>() : nullptr) {
     life->SetParticleLife(m_skillTime, m_freezingAreaLifeTime);
   }

@@ -55,7 +55,8 @@ void AcBattleSkillFreezingWave::Validate(int areaShape) const {
   }
 }
 
-void AcBattleSkillFreezingWave::Initialize(AcBattleHeroControl& caster, Ptr<AcSkillParamGrowth> skill) {
+void AcBattleSkillFreezingWave::Initialize(AcBattleHeroControl& caster,
+                                           Ptr<AcSkillParamGrowth> skill) {
   Validate(skill->SkillParamLink()->area_shape);
   Bind(caster, skill);
   m_hit = AcBattleUtility::CreateSelfAttack(*caster.Hero());
@@ -68,7 +69,8 @@ void AcBattleSkillFreezingWave::Initialize(AcBattleHeroControl& caster, Ptr<AcSk
   initialPosition = currentPosition = nextColliderPosition = StartPoint(caster);
   initialRotation = caster.Object().Rotation();
   for (const std::string& name : NormalEffects) {
-    effectSceneObjects.emplace_back(SkillEffects::SpawnAt(name, initialPosition, initialRotation, SkillEffects::Life::Pooled));
+    effectSceneObjects.emplace_back(
+        SkillEffects::SpawnAt(name, initialPosition, initialRotation, SkillEffects::Life::Pooled));
   }
   maxDistance = skill->AreaRange();
   colliderWidth = skill->SkillParamLink()->area_param2;
@@ -127,7 +129,8 @@ void AcBattleSkillFreezingWave::Advance(float seconds) {
 
 void AcBattleSkillFreezingWave::QueueBoxes(float covered) {
   const float share = Clamp01(covered / maxDistance);
-  const Vec3 scale{ScaleCurveX.Evaluate(share), ScaleCurveY.Evaluate(share), ScaleCurveZ.Evaluate(share)};
+  const Vec3 scale{ScaleCurveX.Evaluate(share), ScaleCurveY.Evaluate(share),
+                   ScaleCurveZ.Evaluate(share)};
   while (DistanceFromStart(nextColliderPosition) <= covered) {
     if (scale.z <= kLeastDepthScale) {
       isWaveEnd = true;
@@ -147,7 +150,8 @@ bool AcBattleSkillFreezingWave::StepOverGround(float depthScale) {
     const float height = static_cast<float>(probe) * PositiveHeightCheckStep;
     const Vec3 above = nextColliderPosition + kUp * height;
     if (IsInScenery(above)) continue;
-    if (const auto ground = Physics::Raycast(above, kDown, height + PositiveStopHeightThreshold, kGroundLayers)) {
+    if (const auto ground =
+            Physics::Raycast(above, kDown, height + PositiveStopHeightThreshold, kGroundLayers)) {
       nextColliderPosition = ground->point;
       return true;
     }
@@ -157,7 +161,8 @@ bool AcBattleSkillFreezingWave::StepOverGround(float depthScale) {
 
 void AcBattleSkillFreezingWave::CreateCollider(const InvokeItem& item) {
   if (colliders.empty()) {
-    colliders.emplace_back(ChildColliderWrapper::CreateBox(*this, "BoxCollider", LayerId::BulletObj));
+    colliders.emplace_back(
+        ChildColliderWrapper::CreateBox(*this, "BoxCollider", LayerId::BulletObj));
   }
   const Ref<BoxCollider> box = colliders.back();
   colliders.pop_back();

@@ -58,9 +58,12 @@ void AcBattleSkillLayerPhase::SetUp(const Ref<AcBattleHeroControl>& hero,
   m_rigidbody = GetComponent<Body>();
   if (m_tracking && m_rigidbody) {
     m_rigidbody->SetVelocity(kZero);
-    const auto retarget = [this] { m_tracking->SetNewTarget(SkillAttacks::NearestVisibleEnemy(*this)); };
-    m_tracking->SetUp(*hero, skill, SkillAttacks::NearestVisibleEnemy(*this), effect.param1,
-                      effect.param2, *m_rigidbody, [this] { EndChase(); }, true, false, retarget);
+    const auto retarget = [this] {
+      m_tracking->SetNewTarget(SkillAttacks::NearestVisibleEnemy(*this));
+    };
+    m_tracking->SetUp(
+        *hero, skill, SkillAttacks::NearestVisibleEnemy(*this), effect.param1, effect.param2,
+        *m_rigidbody, [this] { EndChase(); }, true, false, retarget);
   }
   if (m_battleHeroAnimation) m_battleHeroAnimation->SetEventReciver(this);
   CreateHitArea(effect.param3);

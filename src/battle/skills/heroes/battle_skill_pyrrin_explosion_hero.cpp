@@ -36,7 +36,9 @@ class AcBattleSkillPyrrinExplosionField final : public HeroHitField {
     damageReductionRatio = effect->param2;
     DamageStartTime = effect->param3;
     damageEndTime = effect->param4;
-    m_fullHit = SkillAttacks::FromSkill(hero, skill, ATK_ATTR::PENETRATION | ATK_ATTR::SPECIAL | ATK_ATTR::SKILL | ATK_ATTR::DAMAGE_SKILL);
+    m_fullHit = SkillAttacks::FromSkill(
+        hero, skill,
+        ATK_ATTR::PENETRATION | ATK_ATTR::SPECIAL | ATK_ATTR::SKILL | ATK_ATTR::DAMAGE_SKILL);
   }
 
   float DamageStartTime = 2;
@@ -44,7 +46,8 @@ class AcBattleSkillPyrrinExplosionField final : public HeroHitField {
  private:
   bool IsValidTarget(AcBattleHeroControl& hero) override {
     return heroControl && !hero.IsDead() && localElapsedTime >= DamageStartTime &&
-           localElapsedTime < damageEndTime && hero.Hero()->GroupId() != heroControl->Hero()->GroupId();
+           localElapsedTime < damageEndTime &&
+           hero.Hero()->GroupId() != heroControl->Hero()->GroupId();
   }
 
   void OnUpdate() override {
@@ -100,7 +103,8 @@ void AcBattleSkillPyrrinExplosionHero::ApplySync(const structure::SyncHeroInfo& 
 float AcBattleSkillPyrrinExplosionHero::Radius() const {
   const AcBattleHeroControl& hero = HeroOf(*this);
   const float range = hero.BattlePlayer()->GetSpecialSkillParamGrowth()->AreaRange();
-  const BuffDebuffPtr boost = hero.Hero()->GetBuffDebuffByEffectId(MASTER_CARD_ID::SKILL_ENHANCE_EXPLOSION);
+  const BuffDebuffPtr boost =
+      hero.Hero()->GetBuffDebuffByEffectId(MASTER_CARD_ID::SKILL_ENHANCE_EXPLOSION);
   return boost ? range * Lerp(boost->Param3(), boost->Param2(), m_hpRatio) : range;
 }
 

@@ -26,7 +26,8 @@ void AcBattleSkillSummonDragon::OnCreate() {
   }
 }
 
-void AcBattleSkillSummonDragon::Initialize(AcBattleHeroControl& summoner, Ptr<AcSkillParamGrowth> skill) {
+void AcBattleSkillSummonDragon::Initialize(AcBattleHeroControl& summoner,
+                                           Ptr<AcSkillParamGrowth> skill) {
   using battle::ATK_ATTR;
   tailColliderPoses.clear();
   elapsedTime = 0;
@@ -37,7 +38,8 @@ void AcBattleSkillSummonDragon::Initialize(AcBattleHeroControl& summoner, Ptr<Ac
   if (!effect) return;
   Bind(summoner, skill);
   damageInterval = effect->param1;
-  m_hit = SkillAttacks::FromSkill(summoner, skill, ATK_ATTR::SPECIAL | ATK_ATTR::SKILL | ATK_ATTR::DAMAGE_SKILL);
+  m_hit = SkillAttacks::FromSkill(summoner, skill,
+                                  ATK_ATTR::SPECIAL | ATK_ATTR::SKILL | ATK_ATTR::DAMAGE_SKILL);
 }
 
 void AcBattleSkillSummonDragon::OnLateUpdate() {
@@ -65,7 +67,8 @@ void AcBattleSkillSummonDragon::SendDamage(AcBattleHeroControl& target) {
     return SqrLength(piece->Position() - target.Position());
   };
   const auto nearest = std::ranges::min_element(tailColliderTransforms, {}, distance);
-  m_hit.from_pos = nearest == tailColliderTransforms.end() ? target.Position() : (*nearest)->Position();
+  m_hit.from_pos =
+      nearest == tailColliderTransforms.end() ? target.Position() : (*nearest)->Position();
   m_hit.hit_pos = target.Hero()->GetHitPosition();
   AcBattleController::NotifyAttack(heroControl, target.Hero(), m_hit);
 }

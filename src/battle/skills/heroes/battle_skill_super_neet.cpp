@@ -43,7 +43,8 @@ Routine AcBattleSkillSuperNeet::InitWhenReady() {
   Init(body, body->HeroAnimation());
 }
 
-void AcBattleSkillSuperNeet::Init(const Ref<AcBattleHero>& body, const Ref<AcBattleHeroAnimation>& animation) {
+void AcBattleSkillSuperNeet::Init(const Ref<AcBattleHero>& body,
+                                  const Ref<AcBattleHeroAnimation>& animation) {
   m_hero = body;
   m_levelSwitchBoneList.clear();
   for (const std::string& name : m_levelSwitchBoneNameList) {
@@ -81,7 +82,8 @@ void AcBattleSkillSuperNeet::AcEffectInfo::Play(bool show) const {
   GoEffect->SetActive(true);
   LcUtility::SetParticleEmitEnable(GoEffect, show);
   TwScale->Play(show, [show](SceneObject* effect) { effect->SetActive(show); }, GoEffect);
-  if (hideType == BuffDebuffEffectHideType::RendererOff) LcUtility::SetRendererEnable(GoEffect, show);
+  if (hideType == BuffDebuffEffectHideType::RendererOff)
+    LcUtility::SetRendererEnable(GoEffect, show);
 }
 
 void AcBattleSkillSuperNeet::PlayLevel(int level, bool show) const {
@@ -92,7 +94,8 @@ void AcBattleSkillSuperNeet::HideEffect() const {
   for (const AcEffectInfo& effect : m_effectList) effect.Play(false);
 }
 
-void AcBattleSkillSuperNeet::AddNeetLevel(const Ptr<AcSkillParamGrowth>& skill, const Parameter& effect) {
+void AcBattleSkillSuperNeet::AddNeetLevel(const Ptr<AcSkillParamGrowth>& skill,
+                                          const Parameter& effect) {
   if (m_neetLevel < ++m_skillCount) AddNeetLevelFromSync(skill, effect);
   if (m_skillCount == m_neetLevel) return;
   m_skillCount = m_neetLevel;
@@ -100,7 +103,8 @@ void AcBattleSkillSuperNeet::AddNeetLevel(const Ptr<AcSkillParamGrowth>& skill, 
   ShowEffect();
 }
 
-void AcBattleSkillSuperNeet::AddNeetLevelFromSync(const Ptr<AcSkillParamGrowth>& skill, const Parameter& effect) {
+void AcBattleSkillSuperNeet::AddNeetLevelFromSync(const Ptr<AcSkillParamGrowth>& skill,
+                                                  const Parameter& effect) {
   ++m_neetLevel;
   const AcMasterDataCardSkillRecord& record = *skill->SkillParamLink();
   const BuffDebuffPtr buff = AcBattleUtility::CreateBattleObjectBuffDebuffFromSkill(

@@ -83,7 +83,6 @@ void AcBattleSkillTracking::OnUpdate() {
   UpdateAgent();
 }
 
-
 bool AcBattleSkillTracking::IsTargetLost() const {
   return !m_target || m_target->IsHide() || m_target->IsInvisible() || m_target->IsDeadReserve() ||
          m_target->IsDavazoroStun();
@@ -91,7 +90,8 @@ bool AcBattleSkillTracking::IsTargetLost() const {
 
 void AcBattleSkillTracking::PlayStartVoice() const {
   if (!m_owner || m_skillParamGrowth->RecordId() != MASTER_CARD_ID::HR_PASSIVE37) return;
-  const auto line = AcBattleUtility::GetVoiceRecordRandom(m_owner->BattlePlayer(), kPassiveVoiceGroup);
+  const auto line =
+      AcBattleUtility::GetVoiceRecordRandom(m_owner->BattlePlayer(), kPassiveVoiceGroup);
   if (line) AcAudioManager::PlayVoice3D(line->file, Object().Position(), 0, 0, &Object(), true);
 }
 
@@ -108,9 +108,12 @@ void AcBattleSkillTracking::UpdateAgent() {
 void AcBattleSkillTracking::OnPhysicsStep() {
   if (!m_rigidbody) return;
   if (!m_isTracking || m_stopTracking || !m_target || m_target->IsInvisible()) return;
-  const bool isGrounded = Physics::Raycast(Object().Position() + kUp * kRayLift, kDown, kGroundReach, AcBattleController::GroundMask()).has_value();
+  const bool isGrounded = Physics::Raycast(Object().Position() + kUp * kRayLift, kDown,
+                                           kGroundReach, AcBattleController::GroundMask())
+                              .has_value();
   m_rigidbody->SetUseGravity(!isGrounded);
-  m_rigidbody->SetVelocity(isGrounded ? SteerOnGround(AcGameTimer::Game().deltaTime()) : StepInAir());
+  m_rigidbody->SetVelocity(isGrounded ? SteerOnGround(AcGameTimer::Game().deltaTime())
+                                      : StepInAir());
 }
 
 Vec3 AcBattleSkillTracking::SteerOnGround(float seconds) {

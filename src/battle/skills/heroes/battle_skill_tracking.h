@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "battle/players/skill_param_growth.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/component.h"

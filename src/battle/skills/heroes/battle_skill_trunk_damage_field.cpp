@@ -50,7 +50,8 @@ void AcBattleSkillTrunkDamageField::Tick() {
   const float seconds = AcGameTimer::Game().deltaTime();
   m_time += seconds;
   if (m_ticks.Advance(seconds) == 0) return;
-  m_AttackParam.power = SkillAttacks::BuffedPower(m_SkillParam.param1, *m_battleHeroControlLink->Hero(), m_AttackParam.attr);
+  m_AttackParam.power = SkillAttacks::BuffedPower(
+      m_SkillParam.param1, *m_battleHeroControlLink->Hero(), m_AttackParam.attr);
   m_area->NotifyAttack(m_AttackParam);
 }
 

@@ -67,8 +67,10 @@ class HeroSkillTest : public BattleTest {
     AddTextAsset("test/model.prefab.yaml",
                  "use: Hero/models/kz00_00\ncomponents:\n"
                  "  - AcBattleHeroAnimation: {m_parameter: test/events}\n"
-                 "  - Animator: {graph: " + part("graph", "Hero/graphs/kz00") + "}");
-    AddTextAsset("Hero/kz00_01.prefab.yaml", "model: test/model\nuse: " + part("body", "Hero/rig/body"));
+                 "  - Animator: {graph: " +
+                     part("graph", "Hero/graphs/kz00") + "}");
+    AddTextAsset("Hero/kz00_01.prefab.yaml",
+                 "model: test/model\nuse: " + part("body", "Hero/rig/body"));
 
     const auto record = MakePtr<AcMasterDataHeroRecord>(*AcMasterDataHero::GetById(40));
     record->skill_id = kit.skillId;

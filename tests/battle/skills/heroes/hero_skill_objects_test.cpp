@@ -20,7 +20,9 @@ using Hero = AcBattleHeroControl;
 bool Hurts(Hero&, Hero& enemy) { return enemy.Hero()->GetRatioHp() < 1; }
 bool Kills(Hero&, Hero& enemy) { return enemy.Hero()->IsDeading(); }
 bool Freezes(Hero&, Hero& enemy) { return enemy.Hero()->IsFreezeDebuff(); }
-bool Arms(Hero& own, Hero&) { return own.Hero()->HasBuffDebuffByEffectId(SKILL_HERO_MODE_CHANGE_NH_BK); }
+bool Arms(Hero& own, Hero&) {
+  return own.Hero()->HasBuffDebuffByEffectId(SKILL_HERO_MODE_CHANGE_NH_BK);
+}
 
 struct Case {
   Kit kit;
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Kits, HeroSkillCases,
                                            Case{{"la00", SP_SKILL45, "events"}, 10, Hurts, 5},
                                            Case{{"ib00", SP_SKILL40, "events"}, 1.5f, Freezes, 11},
                                            Case{{"nh00", SP_SKILL44, "body events"}, 9, Arms, 12},
-                                           Case{{"dn00", SP_SKILL37, "graph events"}, 6, Kills, 16}),
+                                           Case{
+                                               {"dn00", SP_SKILL37, "graph events"}, 6, Kills, 16}),
                          [](const auto& info) { return info.param.kit.hero; });
 
 TEST_F(HeroSkillTest, TheExplosionFallsOnTheSyncedLandAndCostsAllButOneHp) {
@@ -103,7 +106,8 @@ TEST_F(HeroSkillTest, TwoCoilsRaiseAWallThatPushesAndIsWalkedRound) {
 
   const Vec3 middle = start + kForward * 4.0f;
   NavPath path;
-  ASSERT_TRUE(Navigation::FindPath(middle + kLeft * 1.5f, middle + kRight * 1.5f, kAllNavAreas, path));
+  ASSERT_TRUE(
+      Navigation::FindPath(middle + kLeft * 1.5f, middle + kRight * 1.5f, kAllNavAreas, path));
   EXPECT_GT(path.Length(), 6);
 
   Place(Enemy(), middle + kRight * 0.2f);
@@ -132,7 +136,8 @@ TEST_F(HeroSkillTest, AThirdGunRemovesTheFirst) {
   auto& guns = Own().Object().RequireComponent<AcBattleSkillGatlingGunHero>();
   const auto ids = [] {
     std::vector<int> found;
-    for (const auto* gun : FindComponents<AcBattleSkillGatlingGunObject>()) found.push_back(gun->Id());
+    for (const auto* gun : FindComponents<AcBattleSkillGatlingGunObject>())
+      found.push_back(gun->Id());
     return found;
   };
   for (int use = 0; use < 3; ++use) guns.CreateNewGatlingGunByLocalSkill();

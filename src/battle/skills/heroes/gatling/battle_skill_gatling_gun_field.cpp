@@ -39,7 +39,8 @@ bool AcBattleSkillGatlingGunField::IsValidTarget(AcBattleHeroPreciseColliderWrap
 void AcBattleSkillGatlingGunField::OnObjectEnter(ObjectWrapper& entry) {
   OnObjectExit(entry);
   SendDamage(*entry.TargetObject->HeroControl()->Hero());
-  entry.Data = AsSwitchable(SkillEffects::SpawnAt(context->HeroHitEffectName, kZero, kNoRotation, SkillEffects::Life::Pooled));
+  entry.Data = AsSwitchable(SkillEffects::SpawnAt(context->HeroHitEffectName, kZero, kNoRotation,
+                                                  SkillEffects::Life::Pooled));
   PlaceImpact(entry);
   if (entry.Data) entry.Data->PlayIn(false);
 }
@@ -68,7 +69,8 @@ float AcBattleSkillGatlingGunField::DistanceTo(const AcBattleObject& body) const
 void AcBattleSkillGatlingGunField::PlaceImpact(const ObjectWrapper& entry) const {
   if (!entry.Data) return;
   const AcBattleHero& body = *entry.TargetObject->HeroControl()->Hero();
-  const Vec3 offset{0, EffectPositionLocalYOffset, std::max(0.0f, DistanceTo(body) - body.Radius())};
+  const Vec3 offset{0, EffectPositionLocalYOffset,
+                    std::max(0.0f, DistanceTo(body) - body.Radius())};
   entry.Data->Object().SetPosition(Object().Position() + Object().TransformDirection(offset));
   entry.Data->Object().SetRotation(Object().Rotation());
 }
@@ -76,14 +78,17 @@ void AcBattleSkillGatlingGunField::PlaceImpact(const ObjectWrapper& entry) const
 void AcBattleSkillGatlingGunField::SendDamage(AcBattleObject& body) const {
   AcBattleHeroControl& gunner = *context->HeroControl;
   const float rate = context->DamageRateAt(DistanceTo(body));
-  const int amount = context->FixedDamageAmount < 0
-      ? SkillAttacks::FromSkill(gunner, context->SkillParamGrowth, battle::ATK_ATTR::NONE, rate).power
-      : ToInt(rate * static_cast<float>(context->FixedDamageAmount));
+  const int amount =
+      context->FixedDamageAmount < 0
+          ? SkillAttacks::FromSkill(gunner, context->SkillParamGrowth, battle::ATK_ATTR::NONE, rate)
+                .power
+          : ToInt(rate * static_cast<float>(context->FixedDamageAmount));
   AttackParam hit = AcBattleUtility::CreateSelfAttack(*gunner.Hero());
   hit.power = std::max(1, amount);
   hit.attr = context->AttackAttribute;
   hit.attr2 = context->AttackAttribute2;
-  hit.param = MakePtr<std::vector<float>>(1, static_cast<float>(context->SkillParamGrowth->RecordId()));
+  hit.param =
+      MakePtr<std::vector<float>>(1, static_cast<float>(context->SkillParamGrowth->RecordId()));
   hit.from_pos = Object().Position();
   hit.to_pos = body.Position();
   hit.hit_pos = body.GetHitPosition();

@@ -9,7 +9,8 @@ namespace varnex {
 // The box of a firing line. Each hero in it is hit on entry and then at intervals, and carries an
 // impact effect.
 class AcBattleSkillGatlingGunField final
-    : public AcBattleSkillFieldBase<AcBattleHeroPreciseColliderWrapper, Ref<AcBattleFxInOutEffect>> {
+    : public AcBattleSkillFieldBase<AcBattleHeroPreciseColliderWrapper,
+                                    Ref<AcBattleFxInOutEffect>> {
  public:
   // Makes an effect one that is switched on and off, and leaves it off. Null stays null.
   static AcBattleFxInOutEffect* AsSwitchable(SceneObject* effect);

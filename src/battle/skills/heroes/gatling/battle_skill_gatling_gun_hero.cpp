@@ -1,6 +1,7 @@
 #include "battle/skills/heroes/gatling/battle_skill_gatling_gun_hero.h"
 
 #include <ranges>
+
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/motion/steering.h"
@@ -19,8 +20,10 @@ namespace varnex {
 
 using battle::ACTION_ID;
 
-void AcBattleSkillGatlingGunHero::Initialize(AcBattleHeroControl& hero, const Ptr<AcSkillParamGrowth>& skill,
-    float damageInterval, float reductionMinDistance, float reductionMaxDistance, float reduction) {
+void AcBattleSkillGatlingGunHero::Initialize(AcBattleHeroControl& hero,
+                                             const Ptr<AcSkillParamGrowth>& skill,
+                                             float damageInterval, float reductionMinDistance,
+                                             float reductionMaxDistance, float reduction) {
   m_context = {.CastRadius = 0.3f,
                .OverwrapRadius = 0.1f,
                .DamageInterval = damageInterval,
@@ -46,8 +49,10 @@ void AcBattleSkillGatlingGunHero::CreateNewGatlingGunByLocalSkill() {
   AddGun(*gun, gatlingGunIdCandidate, -1);
 }
 
-AcBattleSkillGatlingGunObject* AcBattleSkillGatlingGunHero::SpawnGun(Vec3 position, float yaw) const {
-  const SceneObject* object = SkillEffects::SpawnAt("fx_gg00_special_01", position, FromEuler(0, yaw, 0), SkillEffects::Life::Kept);
+AcBattleSkillGatlingGunObject* AcBattleSkillGatlingGunHero::SpawnGun(Vec3 position,
+                                                                     float yaw) const {
+  const SceneObject* object = SkillEffects::SpawnAt("fx_gg00_special_01", position,
+                                                    FromEuler(0, yaw, 0), SkillEffects::Life::Kept);
   SkillEffects::SetTeam(object, m_context.HeroControl->Hero()->GroupId());
   return object ? &object->RequireComponent<Gun>() : nullptr;
 }
@@ -55,7 +60,10 @@ AcBattleSkillGatlingGunObject* AcBattleSkillGatlingGunHero::SpawnGun(Vec3 positi
 void AcBattleSkillGatlingGunHero::AddGun(Gun& gun, int id, int damage) {
   const AcBattleHeroControl& hero = *m_context.HeroControl;
   const auto context = MakePtr<AcBattleSkillGatlingGunContext>(m_context);
-  context->FixedDamageAmount = damage >= 0 ? damage : SkillAttacks::FromSkill(hero, context->SkillParamGrowth, battle::ATK_ATTR::NONE).power;
+  context->FixedDamageAmount =
+      damage >= 0
+          ? damage
+          : SkillAttacks::FromSkill(hero, context->SkillParamGrowth, battle::ATK_ATTR::NONE).power;
   gun.Initialize(id, context);
   gatlingGunObjects.emplace_back(gun);
   gatlingGunIdCandidate = ToInt(id + 1.0);
@@ -63,7 +71,8 @@ void AcBattleSkillGatlingGunHero::AddGun(Gun& gun, int id, int damage) {
 }
 
 AcBattleSkillGatlingGunObject* AcBattleSkillGatlingGunHero::FindGun(int id) const {
-  const auto found = std::ranges::find(gatlingGunObjects, id, [](const Ref<Gun>& gun) { return gun->Id(); });
+  const auto found =
+      std::ranges::find(gatlingGunObjects, id, [](const Ref<Gun>& gun) { return gun->Id(); });
   return found == gatlingGunObjects.end() ? nullptr : found->Get();
 }
 
@@ -96,7 +105,8 @@ void AcBattleSkillGatlingGunHero::PrepareSync(structure::SyncHeroInfo& info) {
 
 void AcBattleSkillGatlingGunHero::ApplySync(const structure::SyncHeroInfo& info) {
   if (!info.gatlingGunSkillStatus) return;
-  const auto listed = info.gatlingGunSkillStatus->gatlingGunInfoList | std::views::take(GATLING_MAX_COUNT);
+  const auto listed =
+      info.gatlingGunSkillStatus->gatlingGunInfoList | std::views::take(GATLING_MAX_COUNT);
   for (const auto& entry : listed) ApplyGun(*entry);
   DestroyGuns([&](const Gun& gun) {
     return std::ranges::none_of(listed, [&](const auto& entry) { return entry->id == gun.Id(); });

@@ -25,7 +25,8 @@ float AcBattleSkillGatlingGunContext::DamageRateAt(float distance) const {
 bool AcBattleSkillGatlingGunContext::Aims(const AcBattleHeroPreciseColliderWrapper& target) const {
   const AcBattleHeroControl* hero = target.HeroControl();
   return HeroControl && hero && !hero->Hero()->IsHpZero() &&
-         SkillAttacks::IsOnTargetSide(SkillParamGrowth->SkillParamLink()->target, *HeroControl, *hero);
+         SkillAttacks::IsOnTargetSide(SkillParamGrowth->SkillParamLink()->target, *HeroControl,
+                                      *hero);
 }
 
 void AcBattleSkillGatlingGunContext::Fit(BoxCollider& box, float from, float to) const {
@@ -39,7 +40,8 @@ std::optional<GatlingObstacle> GatlingObstacle::Find(const SceneObject& from, fl
   const Vec3 forward = from.Forward();
   const Physics::Filter scenery(AcBattleController::GroundMask(), Physics::Triggers::Ignore);
   std::optional<GatlingObstacle> nearest;
-  for (const RayHit& hit : Physics::SphereCastAll(origin, radius, forward, raycastMaxDistance, scenery)) {
+  for (const RayHit& hit :
+       Physics::SphereCastAll(origin, radius, forward, raycastMaxDistance, scenery)) {
     if (gun.InverseTransformPoint(hit.point).z < 0) continue;
     if (hit.distance <= 0) return GatlingObstacle{0, origin, -gun.Forward()};
     const float distance = std::max(0.0f, Dot(forward, hit.point - origin));
@@ -61,7 +63,8 @@ void AcBattleSkillGatlingGunHolder::RequireInitialized() const {
 
 void AcBattleSkillGatlingGunHolder::CreateEffects() {
   using Field = AcBattleSkillGatlingGunField;
-  entityHitEffect = Field::AsSwitchable(SkillEffects::SpawnAt(context->EntityHitEffectName, kZero, kNoRotation, SkillEffects::Life::Kept));
+  entityHitEffect = Field::AsSwitchable(SkillEffects::SpawnAt(
+      context->EntityHitEffectName, kZero, kNoRotation, SkillEffects::Life::Kept));
   const size_t muzzles = context->EmitTransforms.size();
   if (SceneObject* launcher = SkillEffects::SpawnUnder(context->LauncherEffectName, Object())) {
     launcher->SetActive(false);
@@ -113,7 +116,9 @@ void AcBattleSkillGatlingGunHolder::TurnOff(bool force) {
   Object().SetActive(false);
 }
 
-void AcBattleSkillGatlingGunHolder::SetManualMode(bool manual) { gatlingGunField->SetIsManualMode(manual); }
+void AcBattleSkillGatlingGunHolder::SetManualMode(bool manual) {
+  gatlingGunField->SetIsManualMode(manual);
+}
 
 void AcBattleSkillGatlingGunHolder::AddRemoteTarget(Target* target) {
   SetManualMode(true);
@@ -158,11 +163,13 @@ void AcBattleSkillGatlingGunHolder::UpdateEmitPositions() {
   }
   emitPositionWorldCenter = count > 0 ? sum / count : Object().Position();
   const Vec3 origin = emitPositionWorldCenter + launcher.TransformDirection(context->EmitOffset);
-  gatlingGunField->EffectPositionLocalYOffset = gatlingGunField->Object().InverseTransformPoint(origin).y;
+  gatlingGunField->EffectPositionLocalYOffset =
+      gatlingGunField->Object().InverseTransformPoint(origin).y;
 }
 
 void AcBattleSkillGatlingGunHolder::ReachToWall() {
-  const auto wall = GatlingObstacle::Find(Object(), context->CastStartHeight, context->CastRadius, Object());
+  const auto wall =
+      GatlingObstacle::Find(Object(), context->CastStartHeight, context->CastRadius, Object());
   nearestDistanceToWall = wall ? wall->distance : GatlingObstacle::raycastMaxDistance;
   if (launcherEffect) launcherEffect->Distance = nearestDistanceToWall;
   context->Fit(*fieldCollider, 0, nearestDistanceToWall);
@@ -174,7 +181,8 @@ void AcBattleSkillGatlingGunHolder::ReachToWall() {
 void AcBattleSkillGatlingGunHolder::ShowImpact(Vec3 point) const {
   const Vec3 forward = Object().Forward();
   const bool isBehind = Dot(forward, point - emitPositionWorldCenter) < 0;
-  entityHitEffect->Object().SetPosition(isBehind ? emitPositionWorldCenter : WithY(point, emitPositionWorldCenter.y));
+  entityHitEffect->Object().SetPosition(isBehind ? emitPositionWorldCenter
+                                                 : WithY(point, emitPositionWorldCenter.y));
   entityHitEffect->Object().SetRotation(LookRotation(forward));
   entityHitEffect->PlayIn(false);
 }

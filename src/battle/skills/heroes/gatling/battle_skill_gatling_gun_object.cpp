@@ -21,7 +21,8 @@
 namespace varnex {
 
 // Keeps each hero's id, so that one who is gone can still be reported as having left.
-class AcBattleSkillGatlingGunObject::DetectField final : public AcBattleSkillFieldBase<Target, int> {
+class AcBattleSkillGatlingGunObject::DetectField final
+    : public AcBattleSkillFieldBase<Target, int> {
  public:
   void Initialize(AcBattleSkillGatlingGunObject& gun) { m_gun = gun; }
 
@@ -85,7 +86,8 @@ bool AcBattleSkillGatlingGunObject::IsLocal() const {
 void AcBattleSkillGatlingGunObject::Initialize(int id, Ptr<Context> shared) {
   m_id = id;
   context = std::move(shared);
-  const auto setting = SkillAttacks::FindEffect(*context->SkillParamGrowth, MASTER_CARD_ID::SKILL_HERO_GATLINGGUN_SETTING);
+  const auto setting = SkillAttacks::FindEffect(*context->SkillParamGrowth,
+                                                MASTER_CARD_ID::SKILL_HERO_GATLINGGUN_SETTING);
   Life = setting ? setting->param1 : 0;
   context->EmitTransforms = {EmitTransform};
   context->EmitOffset = EmitOffset;
@@ -151,7 +153,8 @@ void AcBattleSkillGatlingGunObject::SetFiring(bool fires) {
   if (magazineUvScroller) magazineUvScroller->SetEnabled(fires);
   fires ? gatlingGunHolder->TurnOn() : gatlingGunHolder->TurnOff();
   StopSe();
-  if (fires && !SeName.empty()) seId = AcAudioManager::PlaySe3D(SeName, Object().Position(), 0, 0, true);
+  if (fires && !SeName.empty())
+    seId = AcAudioManager::PlaySe3D(SeName, Object().Position(), 0, 0, true);
 }
 
 void AcBattleSkillGatlingGunObject::StopSe() {
@@ -159,7 +162,8 @@ void AcBattleSkillGatlingGunObject::StopSe() {
 }
 
 std::optional<GatlingObstacle> AcBattleSkillGatlingGunObject::FindObstacle() const {
-  return GatlingObstacle::Find(DetectFieldCollider->Object(), RayCastHeight, context->CastRadius, Object());
+  return GatlingObstacle::Find(DetectFieldCollider->Object(), RayCastHeight, context->CastRadius,
+                               Object());
 }
 
 // From the muzzle to the wall. With no wall ahead at all the gun is blind.
@@ -182,10 +186,13 @@ void AcBattleSkillGatlingGunObject::FindPitch() {
   while (targetAngle > MaxFindAngle && height < MaxFindHeight && FindHeightStep > 0) {
     SetPitch(targetAngle);
     const auto obstacle = FindObstacle();
-    if (!obstacle || SignedAngle(Object().Up(), obstacle->normal, Object().Right()) <= AngleHitThreshold) break;
+    if (!obstacle ||
+        SignedAngle(Object().Up(), obstacle->normal, Object().Right()) <= AngleHitThreshold)
+      break;
     firstHitDistance = firstHitDistance.value_or(obstacle->distance);
     height = std::min(height + FindHeightStep, MaxFindHeight);
-    targetAngle = std::max(SignedAngle(kForward, {0, height, *firstHitDistance}, kRight), MaxFindAngle);
+    targetAngle =
+        std::max(SignedAngle(kForward, {0, height, *firstHitDistance}, kRight), MaxFindAngle);
   }
   SetPitch(0);
 }
@@ -214,7 +221,8 @@ void AcBattleSkillGatlingGunObject::UpdateByRemoteInfo(const structure::GatlingG
   context->FixedDamageAmount = info.damage;
   std::vector<Ref<Target>> targets;
   for (const int userId : info.targetIds) {
-    if (const auto hero = AcBattleController::GetPlayerHero(userId)) targets.push_back(hero->PreciseColliderWrapper);
+    if (const auto hero = AcBattleController::GetPlayerHero(userId))
+      targets.push_back(hero->PreciseColliderWrapper);
   }
   detectField->SetIsManualMode(true);
   detectField->Set(targets);

@@ -41,7 +41,8 @@ void AcBattleSkillTeslaCoilTop::TurnOff() {
 void AcBattleSkillTeslaCoilTop::OnUpdate() {
   const float seconds = AcGameTimer::Obj().deltaTime();
   currentTime = MoveTowards(currentTime, isTurnOn ? 1 : 0, seconds);
-  propellerTransform->Rotate(kUp * (PropellerCurve.Evaluate(currentTime) * PropellerMaxSpeed * seconds));
+  propellerTransform->Rotate(kUp *
+                             (PropellerCurve.Evaluate(currentTime) * PropellerMaxSpeed * seconds));
   if (!isTurnOn && currentTime == 0) SetEnabled(false);
 }
 

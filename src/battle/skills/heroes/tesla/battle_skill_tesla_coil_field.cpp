@@ -23,7 +23,8 @@ constexpr float kWallHeight = 150;
 bool IsOutOfReach(const AcBattleHeroControl& hero) {
   const AcBattleHero& body = *hero.Hero();
   return body.IsHpZero() || body.IsDeading() ||
-         (body.IsHeroActionAfter() && hero.HeroReal().HeroActionParamGrowth()->RecordId() == MASTER_CARD_ID::HR_ACTION04);
+         (body.IsHeroActionAfter() &&
+          hero.HeroReal().HeroActionParamGrowth()->RecordId() == MASTER_CARD_ID::HR_ACTION04);
 }
 
 // Such a hero may be past the wall's middle by the time that it is noticed.
@@ -50,7 +51,10 @@ Vec3 MotionOf(const AcBattleHeroControl& hero) {
 }  // namespace
 
 AcBattleSkillTeslaCoilField& AcBattleSkillTeslaCoilField::Create(AcBattleHeroControl& owner,
-    const TeslaWallSettings& settings, Vec3 start, Vec3 end, float duration, battle::ATK_ATTR attribute) {
+                                                                 const TeslaWallSettings& settings,
+                                                                 Vec3 start, Vec3 end,
+                                                                 float duration,
+                                                                 battle::ATK_ATTR attribute) {
   SceneObject& object = SceneObject::Create("tesla_coil_field");
   AcBattle3dRoot::Regist(object, true);
   object.SetLayer(LayerId::BulletObj);
@@ -60,7 +64,8 @@ AcBattleSkillTeslaCoilField& AcBattleSkillTeslaCoilField::Create(AcBattleHeroCon
   object.SetLocalScale({settings.width, kWallHeight, Length(span)});
   object.AddComponent<BoxCollider>().SetTrigger(true);
   auto& obstacle = object.AddComponent<NavObstacle>();
-  if (settings.navmeshObstacleSizeX > 0) obstacle.SetSize(WithX(kOne, settings.navmeshObstacleSizeX));
+  if (settings.navmeshObstacleSizeX > 0)
+    obstacle.SetSize(WithX(kOne, settings.navmeshObstacleSizeX));
 
   auto& field = object.AddComponent<AcBattleSkillTeslaCoilField>();
   field.Bind(owner, settings.skill);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "battle/skills/fields/hero_hit_field.h"
 
 namespace varnex {
@@ -21,8 +22,8 @@ class AcBattleSkillTeslaCoilField final : public HeroHitField {
  public:
   // On a new object, which goes when the time is up.
   static AcBattleSkillTeslaCoilField& Create(AcBattleHeroControl& owner,
-                                             const TeslaWallSettings& settings, Vec3 start, Vec3 end,
-                                             float duration, battle::ATK_ATTR attribute);
+                                             const TeslaWallSettings& settings, Vec3 start,
+                                             Vec3 end, float duration, battle::ATK_ATTR attribute);
 
   float LifeTime() const { return m_lifeTime; }
 

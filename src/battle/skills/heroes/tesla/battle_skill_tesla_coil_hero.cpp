@@ -31,8 +31,9 @@ void AcBattleSkillTeslaCoilHero::OnDestroy() {
   }
 }
 
-void AcBattleSkillTeslaCoilHero::SetParameters(float activeSeconds, float damageInterval, float pushPower,
-                                               float width, float, float obstacleSize,
+void AcBattleSkillTeslaCoilHero::SetParameters(float activeSeconds, float damageInterval,
+                                               float pushPower, float width, float,
+                                               float obstacleSize,
                                                const Ptr<AcSkillParamGrowth>& skill) {
   activationDuration = activeSeconds;
   m_settings = {damageInterval, pushPower, width, obstacleSize, skill};
@@ -45,14 +46,16 @@ void AcBattleSkillTeslaCoilHero::CreateNewCoil(battle::ATK_ATTR attr) {
   Coil* coil = CreateCoil(ToInt(m_lastCoilId + 1.0), kZero, Object().EulerAngles().y);
   if (!coil) return;
   coil->Object().SetPosition(TransformExtension::GetObjectSpawnPositionForHero(
-      Object(), coil->SetupOffset, heroControl->Hero()->Height() / 2, 0, AcBattleController::GroundMask()));
+      Object(), coil->SetupOffset, heroControl->Hero()->Height() / 2, 0,
+      AcBattleController::GroundMask()));
   if (CoilCount() < 2) return;
   activationDelay = coil->ActivationDelay;
   if (coil->ActivationDelay <= 0) ActivateCoil();
 }
 
 AcBattleSkillTeslaCoil* AcBattleSkillTeslaCoilHero::CreateCoil(int id, Vec3 position, float yaw) {
-  const SceneObject* object = SkillEffects::SpawnAt("fx_gb00_special_01", position, FromEuler(0, yaw, 0), SkillEffects::Life::Kept);
+  const SceneObject* object = SkillEffects::SpawnAt("fx_gb00_special_01", position,
+                                                    FromEuler(0, yaw, 0), SkillEffects::Life::Kept);
   if (!object) return nullptr;
   SkillEffects::SetTeam(object, heroControl->Hero()->GroupId());
   Coil& coil = object->RequireComponent<Coil>();
@@ -63,7 +66,8 @@ AcBattleSkillTeslaCoil* AcBattleSkillTeslaCoilHero::CreateCoil(int id, Vec3 posi
 }
 
 AcBattleSkillTeslaCoil* AcBattleSkillTeslaCoilHero::GetCoilById(int id) const {
-  const auto found = std::ranges::find(teslaCoils, id, [](const Ref<Coil>& coil) { return coil->Id; });
+  const auto found =
+      std::ranges::find(teslaCoils, id, [](const Ref<Coil>& coil) { return coil->Id; });
   return found == teslaCoils.end() ? nullptr : found->Get();
 }
 
@@ -109,7 +113,9 @@ Routine AcBattleSkillTeslaCoilHero::RunWall(structure::TeslaCoilFieldInfo info) 
   co_await Until([&] { return hasRisen; });
 
   ShowTeslaWall(*start, *end, info.life, heroControl->Hero()->GroupId());
-  wall->field = AcBattleSkillTeslaCoilField::Create(*heroControl, m_settings, start->Position(), end->Position(), info.life, static_cast<battle::ATK_ATTR>(info.attribute));
+  wall->field = AcBattleSkillTeslaCoilField::Create(*heroControl, m_settings, start->Position(),
+                                                    end->Position(), info.life,
+                                                    static_cast<battle::ATK_ATTR>(info.attribute));
   co_await Until([&] { return !wall->field; });
 
   start->TurnOff();
@@ -144,13 +150,16 @@ void AcBattleSkillTeslaCoilHero::ApplySync(const structure::SyncHeroInfo& info) 
 void AcBattleSkillTeslaCoilHero::ApplyCoil(const structure::TeslaCoilInfo& info) {
   if (std::ranges::count(m_syncedCoilIds, info.id) > 0 || GetCoilById(info.id)) return;
   const Vec3 position = AcNetworkUtility::ConvertPositionToVector(info.position);
-  if (IsFinite(position) && std::isfinite(info.rotationY)) CreateCoil(info.id, position, info.rotationY);
+  if (IsFinite(position) && std::isfinite(info.rotationY))
+    CreateCoil(info.id, position, info.rotationY);
 }
 
 void AcBattleSkillTeslaCoilHero::ApplyWall(const structure::TeslaCoilFieldInfo& info) {
   const auto isSame = [&](const Ptr<Wall>& wall) { return wall->info->id == info.id; };
-  if (std::ranges::count(m_syncedFieldIds, info.id) > 0 || std::ranges::any_of(m_walls, isSame)) return;
-  if (!GetCoilById(info.startCoilId) || !GetCoilById(info.endCoilId) || !std::isfinite(info.life)) return;
+  if (std::ranges::count(m_syncedFieldIds, info.id) > 0 || std::ranges::any_of(m_walls, isSame))
+    return;
+  if (!GetCoilById(info.startCoilId) || !GetCoilById(info.endCoilId) || !std::isfinite(info.life))
+    return;
   attribute = static_cast<battle::ATK_ATTR>(info.attribute);
   StartRoutine(RunWall(info));
 }

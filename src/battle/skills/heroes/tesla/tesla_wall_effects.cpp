@@ -13,7 +13,8 @@ using SkillEffects::Life;
 
 struct WallEffects {
   // Null without a template, or if that cannot be timed.
-  AcBattleFxInOutEffect* Spawn(const char* name, Vec3 position, Quat rotation, Vec3 scale, Life life) const {
+  AcBattleFxInOutEffect* Spawn(const char* name, Vec3 position, Quat rotation, Vec3 scale,
+                               Life life) const {
     const SceneObject* object = SkillEffects::SpawnAt(name, position, rotation, life, scale);
     SkillEffects::SetTeam(object, groupId);
     auto* effect = object ? object->GetComponent<AcBattleFxInOutEffect>() : nullptr;
@@ -32,7 +33,8 @@ struct WallEffects {
     const Vec3 span = WithY(end.Position() - start.Position(), 0);
     const Vec3 middle = WithY(start.Position() + span / 2.0f, TeslaTopHeight(start, end));
     const Quat alongSpan = LookRotation(Cross(span, kUp));
-    AcBattleFxInOutEffect* sheet = Spawn(name, middle, alongSpan, {Length(span), height, 1}, Life::Kept);
+    AcBattleFxInOutEffect* sheet =
+        Spawn(name, middle, alongSpan, {Length(span), height, 1}, Life::Kept);
     auto* arcs = sheet ? sheet->GetComponent<AcBattleFxTeslaCoilParticleSystemRotation>() : nullptr;
     if (arcs) arcs->Length = Length(span) / 2;
     return sheet;
@@ -48,12 +50,14 @@ struct WallEffects {
   void CreateVerticalLightningEffect(Coil& coil) const {
     Ref<AcBattleFxInOutEffect>& lightning = coil.VerticalLightningEffect;
     // One that went back to the pool may by now stand on another coil.
-    if (lightning && lightning->IsActive() && Approximately(lightning->Object().Position(), coil.Position())) {
+    if (lightning && lightning->IsActive() &&
+        Approximately(lightning->Object().Position(), coil.Position())) {
       StartTimer(*lightning);
       lightning->PlayIn(false);
       return;
     }
-    lightning = Spawn("fx_gb00_special_07", coil.Position(), coil.Object().Rotation(), kOne, Life::Pooled);
+    lightning =
+        Spawn("fx_gb00_special_07", coil.Position(), coil.Object().Rotation(), kOne, Life::Pooled);
   }
 
   void CreateHorizontalLightningEffect(const Coil& from, const Coil& to) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace varnex {
 
 class AcBattleSkillTeslaCoil;
@@ -8,6 +7,7 @@ class AcBattleSkillTeslaCoil;
 // The height at which the tops of two paired coils stand.
 float TeslaTopHeight(const AcBattleSkillTeslaCoil& start, const AcBattleSkillTeslaCoil& end);
 // The lightning between and on two coils, in a team's colour. It goes out by itself.
-void ShowTeslaWall(AcBattleSkillTeslaCoil& start, AcBattleSkillTeslaCoil& end, float duration, int groupId);
+void ShowTeslaWall(AcBattleSkillTeslaCoil& start, AcBattleSkillTeslaCoil& end, float duration,
+                   int groupId);
 
 }  // namespace varnex
