@@ -104,6 +104,9 @@ TEST_F(HeroSkillTest, TwoCoilsRaiseAWallThatPushesAndIsWalkedRound) {
   ASSERT_TRUE(StepUntil(wall, 1));
   StepFrames(3);
 
+  for (const auto* top : FindComponents<AcBattleSkillTeslaCoilTop>()) {
+    EXPECT_NEAR(top->Object().Position().y - start.y, 2.5f, 0.1f);
+  }
   const Vec3 middle = start + kForward * 4.0f;
   NavPath path;
   ASSERT_TRUE(
