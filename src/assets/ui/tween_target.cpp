@@ -39,6 +39,11 @@ void AcTweenTarget::SetIsTargetActive(bool active) const {
   if (m_goTarget) m_goTarget->SetActive(active);
 }
 
+void AcTweenTarget::SetEndHeight(float y) const {
+  if (m_twInitialPosition) m_twInitialPosition->to.y = y;
+  if (m_twInitialAnchoredPosition) m_twInitialAnchoredPosition->to.y = y;
+}
+
 UiRect* AcTweenTarget::GetTargetRectTransform() const {
   return m_goTarget ? m_goTarget->GetComponent<UiRect>() : nullptr;
 }

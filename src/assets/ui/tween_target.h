@@ -23,6 +23,8 @@ class AcTweenTarget {
   void Initialize(bool isDisableTarget);
   void SetIsTargetActive(bool active) const;
   UiRect* GetTargetRectTransform() const;
+  // Sets the y at which its position tweens end.
+  void SetEndHeight(float y) const;
   void SetTarget(SceneObject* target) { m_goTarget = target; }
 
  private:

@@ -18,7 +18,7 @@ float Axis(Key negative, Key positive) {
 }
 
 // Lets the keyboard put a further finger on the middle of its widget. `Hold` rests there while the
-// key is down, and `Swipe` drags upwards. `Stick` drags as W, A, S and D say; with its key down it
+// key is down, and `Swipe` drags up, or with Shift down. `Stick` drags as W, A, S and D say; with its key down it
 // rests first, and A and D then steer it sideways.
 class KeyFinger : public UiComponent {
  public:
@@ -40,7 +40,7 @@ class KeyFinger : public UiComponent {
   void OnUpdate() override {
     const Cause cause = CurrentCause();
     if (m_cause == Cause::None && cause != Cause::None) {
-      Land(cause);
+      if (!IsUnderFinger()) Land(cause);
     } else if (m_cause != Cause::None) {
       // The move comes first, so that the shortest stroke of a key still makes a whole swipe.
       m_secondsDown += Time::UnscaledDelta();
@@ -74,7 +74,7 @@ class KeyFinger : public UiComponent {
 
   Vec2 Pull() const {
     if (m_gesture != Gesture::Stick) {
-      return {0, m_gesture == Gesture::Swipe ? 1 : 0};
+      return {0, m_gesture == Gesture::Swipe ? m_swipeSign : 0};
     }
     if (m_cause == Cause::Direction) {
       return Direction();
@@ -82,11 +82,20 @@ class KeyFinger : public UiComponent {
     return {m_secondsDown < kRestSeconds ? 0 : Axis(Key::A, Key::D) * kSteeringShare, 0};
   }
 
+  // A second press would count as a gesture of its own.
+  bool IsUnderFinger() const {
+    return std::ranges::any_of(Input::Touches(), [this](const Touch& touch) {
+      return touch.id < kFirstTouchId && !touch.IsLifted() &&
+             OwnRect().ContainsScreenPoint(touch.position);
+    });
+  }
+
   void Land(Cause cause) {
     m_cause = cause;
     m_origin = OwnRect().ScreenRect().Center();
     m_secondsDown = 0;
     m_hasMoved = false;
+    m_swipeSign = Input::IsKeyHeld(Key::Shift) ? -1 : 1;
     InputFeed::Press(TouchId(), m_origin);
   }
 
@@ -105,6 +114,7 @@ class KeyFinger : public UiComponent {
   Cause m_cause = Cause::None;
   Vec2 m_origin{0};
   float m_secondsDown = 0;
+  float m_swipeSign = 1;
   bool m_hasMoved = false;
 };
 VARNEX_COMPONENT(KeyFinger);
