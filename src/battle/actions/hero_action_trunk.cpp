@@ -8,7 +8,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/motion/steering.h"
 #include "battle/hud/markers/battle_gui_player_damage_manager.h"
-#include "battle/hud/markers/battle_hero_target_ui_trunk.h"
+#include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
@@ -150,7 +150,7 @@ void AcHeroActionTrunk::RemoveBuff(AcBattleHeroControl& target) const {
 
 void AcHeroActionTrunk::Damage(int damage, int userId, Vec3 fromPos) {
   if (!m_isSpecialSkill && !PlaysSpecialSkill()) m_animator->SetTrigger("trg_hero_action_guard");
-  if (m_targetUi) m_targetUi->SetDispTime(kMarkerSeconds);
+  if (m_targetUi) m_targetUi->SetDisplayTime(kMarkerSeconds);
   m_hp = std::max(m_hp - damage, 0);
   m_TargetRotY = YawOf(fromPos - Object().Position());
   if (userId != AcBattlePlayerManager::GetBattlePlayerOwnerUserId()) return;

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "battle/hud/notices/battle_gui_cut_in_base.h"
 #include "core/singleton.h"
 
 namespace varnex {
 
 class AcBattlePlayer;
 
-// Shows the cut-in of another hero's skill.
-// TODO(battle/hud): the cut-in.
+// Shows another hero's skill live, in a banner. A new one drives out those before it.
 class AcBattleGuiCutInHeroSkillManager final : public Singleton<AcBattleGuiCutInHeroSkillManager> {
- public:
-  static void Play(const Ptr<AcBattlePlayer>& player) {}
+public:
+static void Describe(Schema<AcBattleGuiCutInHeroSkillManager>& schema);
+
+static void Play(const Ptr<AcBattlePlayer>& player);
+
+private:
+HudCutInPair m_banners;
 };
 
 }  // namespace varnex

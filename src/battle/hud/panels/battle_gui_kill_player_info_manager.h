@@ -1,16 +1,38 @@
 #pragma once
 
+#include "assets/ui/tween_target.h"
+#include "assets/ui/ui_tween_group.h"
+#include "battle/hud/hud_bar.h"
 #include "core/singleton.h"
 
 namespace varnex {
 
+class AcBattleGuiKillPlayerInfo;
+class UiText;
 struct AttackParam;
 
-// Tells the player who killed its hero, and how.
-// TODO(battle/hud): the panel.
+// Tells the player who killed its hero, and how. The window closes when its animation ends.
 class AcBattleGuiKillPlayerInfoManager final : public Singleton<AcBattleGuiKillPlayerInfoManager> {
- public:
-  static void Open(const AttackParam& attack, bool isWeak) {}
+public:
+static void Describe(Schema<AcBattleGuiKillPlayerInfoManager>& schema);
+
+// Ignored while the window is up.
+static void Open(const AttackParam& attack, bool isWeak);
+static void EndBattle();
+void OnCreate() override;
+
+private:
+enum class EState { Close, Open, EndBattle };
+
+void CloseComplete();
+
+AcTweenTarget m_twtgtWindow;
+AcUiTweenGroup m_twgrpOpen;
+// Played backwards.
+AcUiTweenGroup m_twgrpClose;
+Ref<AcBattleGuiKillPlayerInfo> m_killPlayerInfo;
+Ref<UiText> m_detail;
+EState m_state = EState::Close;
 };
 
 }  // namespace varnex

@@ -1,25 +1,48 @@
 #pragma once
 
+#include "battle/hud/plates/hero_plate.h"
 #include "core/singleton.h"
 
 namespace varnex {
 
+class AcBattleGuiPlayerName;
+class AcBattleGuiTrunkState;
 class AcBattlePlayer;
 class AcHeroActionTrunk;
 class AcHeroActionTrunkControl;
 
-// The name plates over the heroes.
-// TODO(battle/hud): the plates.
+// Makes and keeps the plates of heroes and trunks. Without one the operations do nothing.
 class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNameManager> {
- public:
-  static void RegistBattlePlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId,
-                                 int ownCardLevelTotal) {}
-  static void UnregistBattlePlayer(const Ptr<AcBattlePlayer>& player) {}
-  static void RegistTrunk(const Ptr<AcHeroActionTrunkControl>& control, AcHeroActionTrunk& trunk,
-                          int groupId, int playerId) {}
-  static void UnregistTrunk(AcHeroActionTrunk& trunk) {}
-  static void StartVisible() {}
-  static void SetIsShow(bool isShown) {}
+public:
+static void Describe(Schema<AcBattleGuiPlayerNameManager>& schema);
+
+static bool RegistBattlePlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId, int ownCardLevelTotal);
+static void UnregistBattlePlayer(const Ptr<AcBattlePlayer>& player);
+static bool RegistTrunk(const Ptr<AcHeroActionTrunkControl>& control, AcHeroActionTrunk& trunk, int ownerGroupId, int ownerPlayerId);
+static void UnregistTrunk(const AcHeroActionTrunk& trunk);
+
+// These are about the heroes' plates only.
+static void Show() { SetIsShow(true); }
+static void Hide() { SetIsShow(false); }
+static void SetIsShow(bool isShown);
+static void StartVisible();
+static void RefreshName();
+static bool EndBattle();
+
+// By the hero's object id. Null without such a plate.
+static SceneObject* GetAttributeIconTransform(int heroId);
+static SceneObject* GetAttributeIconTransformOwner();
+static void ClearLastEquipCardSlotNoOwner();
+
+private:
+static std::vector<AcBattleGuiPlayerName*> PlayerPlates();
+static AcBattleGuiPlayerName* OwnPlate();
+void Enlist(HeroPlateBase& plate, const std::string& nameSuffix) const;
+
+Ref<AcBattleGuiPlayerName> m_pfbPlayerName;
+PlateSettings m_settings;
+std::vector<Ref<AcBattleGuiPlayerName>> m_guiPlayerNameList;
+std::vector<Ref<AcBattleGuiTrunkState>> m_guiOtherNameList;
 };
 
 }  // namespace varnex

@@ -1,0 +1,73 @@
+#include "battle/hud/controls/hud_buttons.h"
+
+#include "app/app.h"
+#include "app/settings/config_menue_window.h"
+#include "assets/ui/ui_image.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hud/battle_gui_footer.h"
+#include "battle/players/battle_player_manager.h"
+#include "battle/results/battle_gui_chat_manager.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_utility.h"
+#include "engine/io/input.h"
+#include "engine/scene/schema.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace varnex {
+
+void AcBattleGuiMenuButton::Describe(Schema<AcBattleGuiMenuButton>& schema) {
+schema.VARNEX_OPERATION(OnButtonMenu);
+}
+VARNEX_COMPONENT(AcBattleGuiMenuButton);
+
+void AcBattleGuiMenuButton::OnStart() {
+if (AcBattleController::IsTutorial()) Object().SetActive(false);
+}
+
+void AcBattleGuiMenuButton::OnButtonMenu() {
+AcConfigMenueWindow::Open();
+AcBattleGuiChatManager::SetIsShowTriggerAll(false);
+AcBattleGuiChatManager::CloseStampWindow();
+m_isOpen = true;
+}
+
+void AcBattleGuiMenuButton::OnUpdate() {
+if (!m_isOpen) return;
+if (!AcConfigMenueWindow::IsOpen()) {
+AcBattleGuiChatManager::SetIsShowTriggerAll(true);
+m_isOpen = false;
+} else if (Input::WasKeyPressed(Key::Escape)) {
+AcConfigMenueWindow::Close();
+}
+}
+
+void AcBattleGuiAiButton::Describe(Schema<AcBattleGuiAiButton>& schema) {
+schema.VARNEX_OPERATION(OnButtonAi);
+}
+VARNEX_COMPONENT(AcBattleGuiAiButton);
+
+void AcBattleGuiAiButton::OnButtonAi() {
+if (!AcBattlePlayerManager::SwitchIsEnableBattleHeroAiMyself()) return;
+if (!AcBattleGuiFooter::IsSlideOut()) AcBattleUtility::UpdateInputStickVisibleForAi();
+AcBattleController::CancelInput();
+if (AcBattleHeroControl* hero = AcBattleController::GetLocalHeroControl()) {
+hero->SetIsHeroActionEnabled(false);
+hero->SetIsInputDash(false);
+}
+if (auto* picture = GetComponent<AcUiImageSwitch>()) picture->Switch();
+}
+
+void AcBattleGuiTutorialSkipButton::Describe(Schema<AcBattleGuiTutorialSkipButton>& schema) {
+schema.VARNEX_OPERATION(OnButtonSkip);
+}
+VARNEX_COMPONENT(AcBattleGuiTutorialSkipButton);
+
+void AcBattleGuiTutorialSkipButton::SetIsEnable(bool /*isEnabled*/) {
+if (IsValid()) Instance()->Object().SetActive(false);
+}
+
+void AcBattleGuiTutorialSkipButton::OnButtonSkip() {
+AcTutorialManager::Instance()->SkipBattleTutorial();
+}
+
+}  // namespace varnex
