@@ -4,7 +4,6 @@
 
 namespace varnex {
 
-
 // The battle lesson that is being taught.
 // TODO(tutorial): the lesson.
 class AcBattleTutorialBase : public Singleton<AcBattleTutorialBase> {};

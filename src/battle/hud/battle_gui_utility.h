@@ -20,7 +20,9 @@ void OpenSkillRangeCircleOwner(int id, float range, const Vec3& position);
 void CloseSkillRangeOwner(int id, bool allowGameEnded);
 
 // Appends controllers for the materials below `root` whose names fit. An empty text fits any.
-void SetMaterialControlColorScaleAddColorScale(SceneObject& root, std::string_view include, std::string_view prefix, std::string_view suffix, std::vector<Ptr<AcMaterialControllerHolderMainScaleAddScale>>& holders);
+void SetMaterialControlColorScaleAddColorScale(
+    SceneObject& root, std::string_view include, std::string_view prefix, std::string_view suffix,
+    std::vector<Ptr<AcMaterialControllerHolderMainScaleAddScale>>& holders);
 
 }  // namespace AcBattleGuiUtility
 

@@ -27,7 +27,8 @@ void Tint(UiGraphic* graphic, Color color);
 // Puts a picture that is still loading into the image, if that is still there by then.
 SpriteCallback Into(const Ref<UiImage>& image);
 
-// The hero's short name and costume, as its pictures are named: "kz00_01". Empty for an unknown hero.
+// The hero's short name and costume, as its pictures are named: "kz00_01". Empty for an unknown
+// hero.
 std::string HeroPictureName(const structure::Player& info);
 // "x 1.5"
 std::string AttributeRatioText(const AcMasterDataCardRecord& card);

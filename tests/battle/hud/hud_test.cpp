@@ -23,177 +23,189 @@ namespace varnex {
 namespace {
 
 class HudTest : public BattleTest {
-protected:
-void SetUp() override {
-BattleTest::SetUp();
-StartBattle({.allies = {{}}, .enemies = {{}}});
-StepSeconds(1);
-}
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartBattle({.allies = {{}}, .enemies = {{}}});
+    FindComponent<AcBattleStickInput>()->SetEnabled(true);
+    StepSeconds(1);
+  }
 
-static bool Shows(std::string_view path) { return SceneObject::Find(path) != nullptr; }
+  static bool Shows(std::string_view path) { return SceneObject::Find(path) != nullptr; }
 
-static SceneObject& At(std::string_view path) { return *Ref(SceneObject::Find(path)); }
+  static SceneObject& At(std::string_view path) { return *Ref(SceneObject::Find(path)); }
 
-// Presses the widget, moves to each offset in turn, and leaves the finger down.
-static void Drag(std::string_view path, std::initializer_list<Vec2> offsets) {
-const Vec2 start = UiRect::Of(At(path)).ScreenRect().Center();
-InputFeed::Press(0, start);
-StepFrames();
-for (const Vec2 offset : offsets) {
-InputFeed::Move(0, start + offset);
-StepFrames();
-}
-}
+  // Presses the widget, moves to each offset in turn, and leaves the finger down.
+  static void Drag(std::string_view path, std::initializer_list<Vec2> offsets) {
+    const Vec2 start = UiRect::Of(At(path)).ScreenRect().Center();
+    InputFeed::Press(0, start);
+    StepFrames();
+    for (const Vec2& offset : offsets) {
+      InputFeed::Move(0, start + offset);
+      StepFrames();
+    }
+  }
 
-static void Release() {
-InputFeed::Release(0);
-StepFrames(2);
-}
+  static void Release() {
+    InputFeed::Release(0);
+    StepFrames(2);
+  }
 
-static int Uses(int slotNo) { return PlayerOf(Own()).GetCardReal(slotNo)->BattleCardSystem()->GetUseCount(); }
+  static int Uses(int slotNo) {
+    return PlayerOf(Own()).GetCardReal(slotNo)->BattleCardSystem()->GetUseCount();
+  }
 
-static void Afflict(int effectId, float seconds) {
-const auto debuff = MakePtr<AcBattleObjectBuffDebuff>();
-debuff->BuffOrDebuff = EBuffOrDebuff::Debuff;
-debuff->ParamLink = PlayerOf(Own()).GetSkillParamGrowth(0);
-debuff->SkillParam.skillType = effectId;
-debuff->TimerType = EBuffDebuffTimerType::Time;
-debuff->Duration = seconds;
-Own().Hero()->AddBuffDebuff(debuff);
-}
+  static void Afflict(int effectId, float seconds) {
+    const auto debuff = MakePtr<AcBattleObjectBuffDebuff>();
+    debuff->BuffOrDebuff = EBuffOrDebuff::Debuff;
+    debuff->ParamLink = PlayerOf(Own()).GetSkillParamGrowth(0);
+    debuff->SkillParam.skillType = effectId;
+    debuff->TimerType = EBuffDebuffTimerType::Time;
+    debuff->Duration = seconds;
+    Own().Hero()->AddBuffDebuff(debuff);
+  }
 };
 
 TEST_F(HudTest, TheStickSnapsDragsAndTurnsAHoldIntoADash) {
-auto& stick = *FindComponent<AcBattleStickInput>();
-const auto last = std::make_shared<std::pair<bool, int>>();
-stick.SetPivotTransform(SceneObject::Create("Unturned"));
-stick.SetInputCallback([last](const Vec3&, bool isDash, int step) { *last = {isDash, step}; });
+  auto& stick = *FindComponent<AcBattleStickInput>();
+  const auto last = std::make_shared<std::pair<bool, int>>();
+  stick.SetPivotTransform(SceneObject::Create("Unturned"));
+  stick.SetInputCallback([last](const Vec3&, bool isDash, int step) { *last = {isDash, step}; });
 
-const std::pair<Vec2, int> cases[] = {{{0, 50}, 0}, {{-50, 0}, 32}, {{0, -50}, 64}, {{50, 0}, 96}, {{0, 10}, -1}};
-for (const auto& [drag, step] : cases) {
-Drag("DragArea", {drag});
-EXPECT_EQ(*last, std::pair(false, step));
-Release();
-}
-Drag("DragArea", {});
-StepSeconds(0.4f);
-EXPECT_EQ(*last, std::pair(true, 0));
-Release();
-EXPECT_EQ(*last, std::pair(false, -1));
+  const std::pair<Vec2, int> cases[] = {
+      {{0, 50}, 0}, {{-50, 0}, 32}, {{0, -50}, 64}, {{50, 0}, 96}, {{0, 10}, -1}};
+  for (const auto& [drag, step] : cases) {
+    Drag("DragArea", {drag});
+    EXPECT_EQ(*last, std::pair(false, step));
+    Release();
+  }
+  Drag("DragArea", {});
+  StepSeconds(0.4f);
+  EXPECT_EQ(*last, std::pair(true, 0));
+  Release();
+  EXPECT_EQ(*last, std::pair(false, -1));
 }
 
 TEST_F(HudTest, ACardIsAimedPutAwayUsedAndEquipped) {
-Drag("Deck/Card1", {{0, 20}});
-EXPECT_FALSE(AcBattleGuiSkillInfoWindow::IsOpen());
-Release();
-Drag("Deck/Card1", {{0, 100}, {0, 85}});
-EXPECT_TRUE(AcBattleGuiSkillInfoWindow::IsOpen());
-EXPECT_TRUE(Shows("Area/Canvas/ImageCircle"));
-InputFeed::Move(0, Input::PointerPosition() - Vec2(0, 10));
-StepFrames();
-EXPECT_FALSE(Shows("Area/Canvas/ImageCircle"));
-Release();
-StepSeconds(1);
-EXPECT_EQ(Uses(0), 0);
+  Drag("Deck/Card1", {{0, 20}});
+  EXPECT_FALSE(AcBattleGuiSkillInfoWindow::IsOpen());
+  Release();
+  Drag("Deck/Card1", {{0, 100}, {0, 85}});
+  EXPECT_TRUE(AcBattleGuiSkillInfoWindow::IsOpen());
+  EXPECT_TRUE(Shows("Area/Canvas/ImageCircle"));
+  InputFeed::Move(0, Input::PointerPosition() - Vec2(0, 10));
+  StepFrames();
+  EXPECT_FALSE(Shows("Area/Canvas/ImageCircle"));
+  Release();
+  StepSeconds(1);
+  EXPECT_EQ(Uses(0), 0);
 
-Drag("Deck/Card1", {{0, 21}});
-Release();
-EXPECT_TRUE(StepUntil([] { return Uses(0) == 1; }, 3));
+  Drag("Deck/Card1", {{0, 21}});
+  Release();
+  EXPECT_TRUE(StepUntil([] { return Uses(0) == 1; }, 3));
 
-Drag("Deck/Card3", {{0, -21}});
-Release();
-EXPECT_EQ(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), 2);
+  Drag("Deck/Card3", {{0, -21}});
+  Release();
+  EXPECT_EQ(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), 2);
 }
 
 TEST_F(HudTest, TheHeroSkillNeedsAFullGauge) {
-const auto& gauge = PlayerOf(Own()).BattlePlayerSkillGauge();
-const auto fires = [] {
-StepFrames();
-Drag("HeroButton", {{0, 31}});
-Release();
-return StepUntil([] { return Own().Hero()->IsSpecialAttaking(); }, 0.5f);
-};
-gauge->SetCurrentValue(gauge->GaugeMax() * 0.9f);
-EXPECT_FALSE(fires());
-gauge->SetCurrentValue(gauge->GaugeMax());
-EXPECT_TRUE(fires());
+  const auto& gauge = PlayerOf(Own()).BattlePlayerSkillGauge();
+  const auto fires = [] {
+    StepFrames();
+    Drag("HeroButton", {{0, 31}});
+    Release();
+    return StepUntil([] { return Own().Hero()->IsSpecialAttaking(); }, 0.5f);
+  };
+  gauge->SetCurrentValue(gauge->GaugeMax() * 0.9f);
+  EXPECT_FALSE(fires());
+  gauge->SetCurrentValue(gauge->GaugeMax());
+  EXPECT_TRUE(fires());
 }
 
 TEST_F(HudTest, KeysMoveAndUseCardsAtOnce) {
-const Vec3 start = Own().Position();
-InputFeed::KeyDown(Key::W);
-StepSeconds(1);
-InputFeed::KeyDown(Key::Digit1);
-InputFeed::KeyUp(Key::Digit1);
-EXPECT_TRUE(StepUntil([] { return Uses(0) == 1; }, 3));
-EXPECT_TRUE(AcBattleController::IsInputStick());
-EXPECT_GT(Distance(Own().Position(), start), 1);
+  const Vec3 start = Own().Position();
+  InputFeed::KeyDown(Key::W);
+  StepSeconds(1);
+  InputFeed::KeyDown(Key::Digit1);
+  InputFeed::KeyUp(Key::Digit1);
+  EXPECT_TRUE(StepUntil([] { return Uses(0) == 1; }, 3));
+  EXPECT_TRUE(AcBattleController::IsInputStick());
+  EXPECT_GT(Distance(Own().Position(), start), 1);
 
-InputFeed::KeyDown(Key::Shift);
-InputFeed::KeyDown(Key::Digit4);
-InputFeed::KeyUp(Key::Digit4);
-EXPECT_TRUE(StepUntil([] { return PlayerOf(Own()).GetCurrentEquipCardSlotNo() == 3; }, 1));
+  InputFeed::KeyDown(Key::Shift);
+  InputFeed::KeyDown(Key::Digit4);
+  InputFeed::KeyUp(Key::Digit4);
+  EXPECT_TRUE(StepUntil([] { return PlayerOf(Own()).GetCurrentEquipCardSlotNo() == 3; }, 1));
 }
 
 TEST_F(HudTest, SilenceLocksTheDeckAndAStunTakesTheFooterAway) {
-Drag("Deck/Card1", {{0, 50}});
-Afflict(MASTER_CARD_ID::SKILL_SILENT, 2);
-StepSeconds(1);
-EXPECT_NEAR(At("Lock/Time/Fill").RequireComponent<UiImage>().FillAmount(), 0.5f, 0.1f);
-EXPECT_FALSE(AcBattleGuiSkillInfoWindow::IsOpen());
-Release();
-StepSeconds(1.5f);
-EXPECT_FALSE(Shows("DeckLock/Lock"));
-EXPECT_EQ(Uses(0), 0);
+  Drag("Deck/Card1", {{0, 50}});
+  Afflict(MASTER_CARD_ID::SKILL_SILENT, 2);
+  StepSeconds(1);
+  EXPECT_NEAR(At("Lock/Time/Fill").RequireComponent<UiImage>().FillAmount(), 0.5f, 0.1f);
+  EXPECT_FALSE(AcBattleGuiSkillInfoWindow::IsOpen());
+  Release();
+  StepSeconds(1.5f);
+  EXPECT_FALSE(Shows("DeckLock/Lock"));
+  EXPECT_EQ(Uses(0), 0);
 
-Afflict(MASTER_CARD_ID::SKILL_STAN, 1);
-StepFrames(3);
-EXPECT_TRUE(AcBattleGuiFooter::IsSlideOut());
-AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
-StepSeconds(2);
-EXPECT_TRUE(AcBattleGuiFooter::IsSlideOut()) << "one reason is left";
-EXPECT_TRUE(AcBattleGuiFooter::SlideIn(AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE));
+  Afflict(MASTER_CARD_ID::SKILL_STAN, 1);
+  StepFrames(3);
+  EXPECT_TRUE(AcBattleGuiFooter::IsSlideOut());
+  AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
+  StepSeconds(2);
+  EXPECT_TRUE(AcBattleGuiFooter::IsSlideOut()) << "one reason is left";
+  EXPECT_TRUE(AcBattleGuiFooter::SlideIn(AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE));
 }
 
 TEST_F(HudTest, ACaptureReachesCounterBannerAndReport) {
-AcBattleController::GetAllLandPoint().at(0)->CaptureLand(&Ally());
-ASSERT_TRUE(StepUntil([] { return Shows("Capture1/Banner"); }, 10));
-StepFrames(5);
-EXPECT_EQ(At("Counters/Blue/Digit").RequireComponent<UiImage>().Sprite()->Name(), "ui_num_scoretable_01");
+  AcBattleController::GetAllLandPoint().at(0)->CaptureLand(&Ally());
+  ASSERT_TRUE(StepUntil([] { return Shows("Capture1/Banner"); }, 10));
+  StepFrames(5);
+  EXPECT_EQ(At("Counters/Blue/Digit").RequireComponent<UiImage>().Sprite()->Name(),
+            "ui_num_scoretable_01");
 
-const auto report = BattleFinishReport::BuildPlayerRequest();
-EXPECT_EQ(report->blueTeamLandCount, 1);
-EXPECT_EQ(report->redTeamLandCount, 0);
-EXPECT_EQ(report->card4->cardId, PlayerOf(Own()).GetCardReal(3)->Id());
-EXPECT_TRUE(report->winMember.empty());
+  const auto report = BattleFinishReport::BuildPlayerRequest();
+  EXPECT_EQ(report->blueTeamLandCount, 1);
+  EXPECT_EQ(report->redTeamLandCount, 0);
+  EXPECT_EQ(report->card4->cardId, PlayerOf(Own()).GetCardReal(3)->Id());
+  EXPECT_TRUE(report->winMember.empty());
 }
 
 TEST_F(HudTest, ADeathNamesKillerAndCause) {
-using battle::ATK_ATTR;
-AttackParam attack{.owner = Enemy().Hero(), .card_id = 100001};
-const std::tuple<ATK_ATTR, bool, std::string_view> cases[] = {
-{ATK_ATTR::NONE, false, "Normal attack"}, {ATK_ATTR::NONE, true, "A hit on your weak"}, {ATK_ATTR::DASH, true, "Dash attack"},
-{ATK_ATTR::SPECIAL | ATK_ATTR::SKILL, false, "Hero skill: "}, {ATK_ATTR::FALL, false, "You fell"}, {ATK_ATTR::SKILL, false, "Card: "}};
-for (const auto& [attr, isWeak, words] : cases) {
-attack.attr = attr;
-const DeathCause cause = DeathCause::Of(attack, isWeak);
-EXPECT_TRUE(cause.text.starts_with(words)) << cause.text;
-EXPECT_EQ(cause.killerId, attr == ATK_ATTR::FALL ? 0 : Enemy().UserId());
-}
+  using battle::ATK_ATTR;
+  AttackParam attack{.owner = Enemy().Hero(), .card_id = 100001};
+  const std::tuple<ATK_ATTR, bool, std::string_view> cases[] = {
+      {ATK_ATTR::NONE, false, "Normal attack"},
+      {ATK_ATTR::NONE, true, "A hit on your weak"},
+      {ATK_ATTR::DASH, true, "Dash attack"},
+      {ATK_ATTR::SPECIAL | ATK_ATTR::SKILL, false, "Hero skill: "},
+      {ATK_ATTR::FALL, false, "You fell"},
+      {ATK_ATTR::SKILL, false, "Card: "}};
+  for (const auto& [attr, isWeak, words] : cases) {
+    attack.attr = attr;
+    const DeathCause cause = DeathCause::Of(attack, isWeak);
+    EXPECT_TRUE(cause.text.starts_with(words)) << cause.text;
+    EXPECT_EQ(cause.killerId, attr == ATK_ATTR::FALL ? 0 : Enemy().UserId());
+  }
 
-AcBattleGuiKillPlayerInfoManager::Open(attack, false);
-AcBattleGuiKillPlayerInfoManager::Open({}, false);
-EXPECT_EQ(At("Killer/NamePlate/Name").RequireComponent<UiText>().Text(), PlayerOf(Enemy()).GetName());
-EXPECT_TRUE(StepUntil([] { return !Shows("DeathInfo/Window"); }, 6));
+  AcBattleGuiKillPlayerInfoManager::Open(attack, false);
+  AcBattleGuiKillPlayerInfoManager::Open({}, false);
+  EXPECT_EQ(At("Killer/NamePlate/Name").RequireComponent<UiText>().Text(),
+            PlayerOf(Enemy()).GetName());
+  EXPECT_TRUE(StepUntil([] { return !Shows("DeathInfo/Window"); }, 6));
 }
 
 TEST_F(HudTest, TheTutorialFindsItsTargets) {
-EXPECT_TRUE(Shows("UIRoot/CanvasVarnex/Stick/DragArea/ImageRange"));
-EXPECT_TRUE(At("UIRoot/PlayerNameRoot").FindChild("BaseName(Clone)11/BaseNameRoot"));
-EXPECT_TRUE(Shows(fmt::format("UIRoot/PlayerNameRoot/PlayerName(Clone){}/PlayerNameRoot00/imgHpWindow/TextLevel01", Own().UserId())));
-PlaceFacing(Own(), Enemy(), 8);
-StepSeconds(1);
-EXPECT_TRUE(Shows("3dRoot/ShadowRoot/Canvas/ImageAttack"));
+  EXPECT_TRUE(Shows("UIRoot/CanvasVarnex/Stick/DragArea/ImageRange"));
+  EXPECT_TRUE(At("UIRoot/PlayerNameRoot").FindChild("BaseName(Clone)11/BaseNameRoot"));
+  EXPECT_TRUE(Shows(fmt::format(
+      "UIRoot/PlayerNameRoot/PlayerName(Clone){}/PlayerNameRoot00/imgHpWindow/TextLevel01",
+      Own().UserId())));
+  PlaceFacing(Own(), Enemy(), 8);
+  StepSeconds(1);
+  EXPECT_TRUE(Shows("3dRoot/ShadowRoot/Canvas/ImageAttack"));
 }
 
 }  // namespace

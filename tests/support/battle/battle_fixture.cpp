@@ -4,6 +4,7 @@
 #include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hud/controls/battle_stick_input.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
@@ -63,6 +64,8 @@ void BattleTest::StartBattle(const OfflineBattle& battle, Bots bots) {
   StartOfflineBattle(battle);
   StepFrames();
   AwaitStart(bots);
+  // The idle stick would overwrite, in every frame, what a test tells the own hero.
+  FindComponent<AcBattleStickInput>()->SetEnabled(false);
 }
 
 void BattleTest::AwaitStart(Bots bots) {

@@ -16,58 +16,58 @@
 namespace varnex {
 
 void AcBattleGuiMenuButton::Describe(Schema<AcBattleGuiMenuButton>& schema) {
-schema.VARNEX_OPERATION(OnButtonMenu);
+  schema.VARNEX_OPERATION(OnButtonMenu);
 }
 VARNEX_COMPONENT(AcBattleGuiMenuButton);
 
 void AcBattleGuiMenuButton::OnStart() {
-if (AcBattleController::IsTutorial()) Object().SetActive(false);
+  if (AcBattleController::IsTutorial()) Object().SetActive(false);
 }
 
 void AcBattleGuiMenuButton::OnButtonMenu() {
-AcConfigMenueWindow::Open();
-AcBattleGuiChatManager::SetIsShowTriggerAll(false);
-AcBattleGuiChatManager::CloseStampWindow();
-m_isOpen = true;
+  AcConfigMenueWindow::Open();
+  AcBattleGuiChatManager::SetIsShowTriggerAll(false);
+  AcBattleGuiChatManager::CloseStampWindow();
+  m_isOpen = true;
 }
 
 void AcBattleGuiMenuButton::OnUpdate() {
-if (!m_isOpen) return;
-if (!AcConfigMenueWindow::IsOpen()) {
-AcBattleGuiChatManager::SetIsShowTriggerAll(true);
-m_isOpen = false;
-} else if (Input::WasKeyPressed(Key::Escape)) {
-AcConfigMenueWindow::Close();
-}
+  if (!m_isOpen) return;
+  if (!AcConfigMenueWindow::IsOpen()) {
+    AcBattleGuiChatManager::SetIsShowTriggerAll(true);
+    m_isOpen = false;
+  } else if (Input::WasKeyPressed(Key::Escape)) {
+    AcConfigMenueWindow::Close();
+  }
 }
 
 void AcBattleGuiAiButton::Describe(Schema<AcBattleGuiAiButton>& schema) {
-schema.VARNEX_OPERATION(OnButtonAi);
+  schema.VARNEX_OPERATION(OnButtonAi);
 }
 VARNEX_COMPONENT(AcBattleGuiAiButton);
 
 void AcBattleGuiAiButton::OnButtonAi() {
-if (!AcBattlePlayerManager::SwitchIsEnableBattleHeroAiMyself()) return;
-if (!AcBattleGuiFooter::IsSlideOut()) AcBattleUtility::UpdateInputStickVisibleForAi();
-AcBattleController::CancelInput();
-if (AcBattleHeroControl* hero = AcBattleController::GetLocalHeroControl()) {
-hero->SetIsHeroActionEnabled(false);
-hero->SetIsInputDash(false);
-}
-if (auto* picture = GetComponent<AcUiImageSwitch>()) picture->Switch();
+  if (!AcBattlePlayerManager::SwitchIsEnableBattleHeroAiMyself()) return;
+  if (!AcBattleGuiFooter::IsSlideOut()) AcBattleUtility::UpdateInputStickVisibleForAi();
+  AcBattleController::CancelInput();
+  if (AcBattleHeroControl* hero = AcBattleController::GetLocalHeroControl()) {
+    hero->SetIsHeroActionEnabled(false);
+    hero->SetIsInputDash(false);
+  }
+  if (auto* picture = GetComponent<AcUiImageSwitch>()) picture->Switch();
 }
 
 void AcBattleGuiTutorialSkipButton::Describe(Schema<AcBattleGuiTutorialSkipButton>& schema) {
-schema.VARNEX_OPERATION(OnButtonSkip);
+  schema.VARNEX_OPERATION(OnButtonSkip);
 }
 VARNEX_COMPONENT(AcBattleGuiTutorialSkipButton);
 
 void AcBattleGuiTutorialSkipButton::SetIsEnable(bool /*isEnabled*/) {
-if (IsValid()) Instance()->Object().SetActive(false);
+  if (IsValid()) Instance()->Object().SetActive(false);
 }
 
 void AcBattleGuiTutorialSkipButton::OnButtonSkip() {
-AcTutorialManager::Instance()->SkipBattleTutorial();
+  AcTutorialManager::Instance()->SkipBattleTutorial();
 }
 
 }  // namespace varnex

@@ -24,89 +24,94 @@ constexpr int kLargestNumber = 99999;
 }  // namespace
 
 void AcBattleGuiPlayerDamage::Describe(Schema<AcBattleGuiPlayerDamage>& schema) {
-schema.VARNEX_FIELD(m_txtDamage).Required();
-schema.VARNEX_FIELD(m_txtWeak).Required();
-schema.VARNEX_FIELD(m_ImageFlash).Required();
-schema.VARNEX_FIELD(m_twPos).Required();
-schema.VARNEX_FIELD(m_twScale).Required();
-schema.VARNEX_FIELD(m_twAlpha).Required();
-schema.VARNEX_FIELD(m_randomEmitPositionRangeX);
-schema.VARNEX_FIELD(m_randomEmitPositionRangeY);
-schema.VARNEX_FIELD(m_outline).Required();
-schema.VARNEX_FIELD(m_outlineWeak).Required();
-schema.VARNEX_FIELD(m_minOffsetScale);
-schema.VARNEX_FIELD(m_offsetScalingThreshold);
+  schema.VARNEX_FIELD(m_txtDamage).Required();
+  schema.VARNEX_FIELD(m_txtWeak).Required();
+  schema.VARNEX_FIELD(m_ImageFlash).Required();
+  schema.VARNEX_FIELD(m_twPos).Required();
+  schema.VARNEX_FIELD(m_twScale).Required();
+  schema.VARNEX_FIELD(m_twAlpha).Required();
+  schema.VARNEX_FIELD(m_randomEmitPositionRangeX);
+  schema.VARNEX_FIELD(m_randomEmitPositionRangeY);
+  schema.VARNEX_FIELD(m_outline).Required();
+  schema.VARNEX_FIELD(m_outlineWeak).Required();
+  schema.VARNEX_FIELD(m_minOffsetScale);
+  schema.VARNEX_FIELD(m_offsetScalingThreshold);
 }
 VARNEX_COMPONENT(AcBattleGuiPlayerDamage);
 
 void AcBattleGuiPlayerDamage::_onAwake() {
-m_OrigPosFrom = m_twPos->from;
-m_OrigPosTo = m_twPos->to;
+  m_OrigPosFrom = m_twPos->from;
+  m_OrigPosTo = m_twPos->to;
 }
 
 void AcBattleGuiPlayerDamage::EmitDamage(const Number& number) {
-Object().SetActive(true);
-m_transformLink = number.target;
-m_offset = number.offset;
-m_LifeTime = m_twAlpha->TotalTime();
-UpdatePosition();
-m_txtDamage->SetText(std::to_string(std::min(number.amount, kLargestNumber)));
-m_txtWeak->SetText(number.label);
-Paint(number.color);
-PlayDrift();
-PlayGrowthAndFade(number.size);
+  Object().SetActive(true);
+  m_transformLink = number.target;
+  m_offset = number.offset;
+  m_LifeTime = m_twAlpha->TotalTime();
+  UpdatePosition();
+  m_txtDamage->SetText(std::to_string(std::min(number.amount, kLargestNumber)));
+  m_txtWeak->SetText(number.label);
+  Paint(number.color);
+  PlayDrift();
+  PlayGrowthAndFade(number.size);
 }
 
 void AcBattleGuiPlayerDamage::Paint(Color color) const {
-const bool isOutlined = AcConfigParam::IsEnableQualityLevel(ENABLE_FONT_OUTLINE);
-for (UiText* text : {m_txtDamage, m_txtWeak}) text->SetColor(isOutlined ? kWhite : color);
-for (UiShadow* outline : {m_outline, m_outlineWeak}) {
-outline->SetEnabled(isOutlined);
-outline->SetEffectColor(color);
-}
-m_ImageFlash->SetEnabled(isOutlined);
+  const bool isOutlined = AcConfigParam::IsEnableQualityLevel(ENABLE_FONT_OUTLINE);
+  for (UiText* text : {m_txtDamage, m_txtWeak}) text->SetColor(isOutlined ? kWhite : color);
+  for (UiShadow* outline : {m_outline, m_outlineWeak}) {
+    outline->SetEnabled(isOutlined);
+    outline->SetEffectColor(color);
+  }
+  m_ImageFlash->SetEnabled(isOutlined);
 }
 
 void AcBattleGuiPlayerDamage::PlayDrift() const {
-const float x = Random::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX);
-const float y = Random::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY);
-m_twPos->from = (m_OrigPosFrom + Vec2(x, y)) * HudHelpers::ScaleAtDistance(m_cameraDistance, m_offsetScalingThreshold, m_minOffsetScale);
-m_twPos->to = m_twPos->from + (m_OrigPosTo - m_OrigPosFrom);
-m_twPos->ease = AcConfigParam::IsEnableQualityLevel(ENABLE_GUI_DAMAGE_TWEEN_ALPHA) ? m_twAlpha->ease : Ease::None;
-m_twPos->PlayForward();
+  const float x = Random::Range(-m_randomEmitPositionRangeX, m_randomEmitPositionRangeX);
+  const float y = Random::Range(-m_randomEmitPositionRangeY, m_randomEmitPositionRangeY);
+  m_twPos->from =
+      (m_OrigPosFrom + Vec2(x, y)) *
+      HudHelpers::ScaleAtDistance(m_cameraDistance, m_offsetScalingThreshold, m_minOffsetScale);
+  m_twPos->to = m_twPos->from + (m_OrigPosTo - m_OrigPosFrom);
+  m_twPos->ease = AcConfigParam::IsEnableQualityLevel(ENABLE_GUI_DAMAGE_TWEEN_ALPHA)
+                      ? m_twAlpha->ease
+                      : Ease::None;
+  m_twPos->PlayForward();
 }
 
 void AcBattleGuiPlayerDamage::PlayGrowthAndFade(float size) const {
-m_twScale->to = Vec3(size);
-if (AcConfigParam::IsEnableQualityLevel(ENABLE_GUI_DAMAGE_TWEEN_SCALE)) {
-m_twScale->PlayForward();
-} else {
-m_twScale->SetCurrentValueToEnd();
-}
-if (AcConfigParam::IsEnableQualityLevel(ENABLE_GUI_DAMAGE_TWEEN_ALPHA)) {
-m_twAlpha->PlayForward();
-} else {
-m_twAlpha->SetValue(1);
-}
+  m_twScale->to = Vec3(size);
+  if (AcConfigParam::IsEnableQualityLevel(ENABLE_GUI_DAMAGE_TWEEN_SCALE)) {
+    m_twScale->PlayForward();
+  } else {
+    m_twScale->SetCurrentValueToEnd();
+  }
+  if (AcConfigParam::IsEnableQualityLevel(ENABLE_GUI_DAMAGE_TWEEN_ALPHA)) {
+    m_twAlpha->PlayForward();
+  } else {
+    m_twAlpha->SetValue(1);
+  }
 }
 
 void AcBattleGuiPlayerDamage::OnUpdate() {
-if (m_LifeTime <= 0) return Object().SetActive(false);
-m_LifeTime -= Time::Delta();
-UpdatePosition();
+  if (m_LifeTime <= 0) return Object().SetActive(false);
+  m_LifeTime -= Time::Delta();
+  UpdatePosition();
 }
 
 void AcBattleGuiPlayerDamage::UpdatePosition() {
-const Camera* camera = App::MainCamera();
-if (!camera || !m_transformLink) return Object().SetActive(false);
-const Vec3 anchor = m_transformLink->Position() + m_offset;
-m_cameraDistance = Distance(camera->Object().Position(), anchor);
-bool isInFront = false;
-float depth = 0;
-const Vec2 place = AcBattleUtility::ConvertWorldToGuiPosition(anchor, isInFront, depth, UiRect::Of(*Object().Parent()), *camera);
-if (!isInFront) return Object().SetActive(false);
-Object().SetLocalPosition(Vec3(place, 0));
-HudHelpers::CounterArRoll(Object(), *camera);
+  const Camera* camera = App::MainCamera();
+  if (!camera || !m_transformLink) return Object().SetActive(false);
+  const Vec3 anchor = m_transformLink->Position() + m_offset;
+  m_cameraDistance = Distance(camera->Object().Position(), anchor);
+  bool isInFront = false;
+  float depth = 0;
+  const Vec2 place = AcBattleUtility::ConvertWorldToGuiPosition(
+      anchor, isInFront, depth, UiRect::Of(*Object().Parent()), *camera);
+  if (!isInFront) return Object().SetActive(false);
+  Object().SetLocalPosition(Vec3(place, 0));
+  HudHelpers::CounterArRoll(Object(), *camera);
 }
 
 }  // namespace varnex

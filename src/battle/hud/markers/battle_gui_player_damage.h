@@ -14,49 +14,49 @@ class UiText;
 
 // One damage or heal number. It follows its target, and switches itself off when its time is up.
 class AcBattleGuiPlayerDamage final : public LcBehaviour {
-public:
-struct Number {
-Ref<SceneObject> target;
-Vec3 offset = kZero;
-int amount = 0;
-float size = 1;
-std::string label;
-Color color;
-};
+ public:
+  struct Number {
+    Ref<SceneObject> target;
+    Vec3 offset = kZero;
+    int amount = 0;
+    float size = 1;
+    std::string label;
+    Color color;
+  };
 
-static void Describe(Schema<AcBattleGuiPlayerDamage>& schema);
+  static void Describe(Schema<AcBattleGuiPlayerDamage>& schema);
 
-void EmitDamage(const Number& number);
-void OnUpdate() override;
+  void EmitDamage(const Number& number);
+  void OnUpdate() override;
 
-private:
-void _onAwake() override;
-void Paint(Color color) const;
-void PlayDrift() const;
-void PlayGrowthAndFade(float size) const;
-void UpdatePosition();
+ private:
+  void _onAwake() override;
+  void Paint(Color color) const;
+  void PlayDrift() const;
+  void PlayGrowthAndFade(float size) const;
+  void UpdatePosition();
 
-Ref<UiText> m_txtDamage;
-Ref<UiText> m_txtWeak;
-Ref<UiImage> m_ImageFlash;
-Ref<AnchoredPositionTween> m_twPos;
-Ref<ScaleTween> m_twScale;
-// Its end is the number's.
-Ref<AlphaTween> m_twAlpha;
-float m_randomEmitPositionRangeX = 30;
-float m_randomEmitPositionRangeY = 30;
-Ref<UiShadow> m_outline;
-Ref<UiShadow> m_outlineWeak;
-// Far from the camera the start moves closer to the target.
-float m_minOffsetScale = 0.5f;
-float m_offsetScalingThreshold = 10;
+  Ref<UiText> m_txtDamage;
+  Ref<UiText> m_txtWeak;
+  Ref<UiImage> m_ImageFlash;
+  Ref<AnchoredPositionTween> m_twPos;
+  Ref<ScaleTween> m_twScale;
+  // Its end is the number's.
+  Ref<AlphaTween> m_twAlpha;
+  float m_randomEmitPositionRangeX = 30;
+  float m_randomEmitPositionRangeY = 30;
+  Ref<UiShadow> m_outline;
+  Ref<UiShadow> m_outlineWeak;
+  // Far from the camera the start moves closer to the target.
+  float m_minOffsetScale = 0.5f;
+  float m_offsetScalingThreshold = 10;
 
-Vec2 m_OrigPosFrom{0};
-Vec2 m_OrigPosTo{0};
-Ref<SceneObject> m_transformLink;
-Vec3 m_offset = kZero;
-float m_LifeTime = 0;
-float m_cameraDistance = 0;
+  Vec2 m_OrigPosFrom{0};
+  Vec2 m_OrigPosTo{0};
+  Ref<SceneObject> m_transformLink;
+  Vec3 m_offset = kZero;
+  float m_LifeTime = 0;
+  float m_cameraDistance = 0;
 };
 
 }  // namespace varnex

@@ -21,65 +21,79 @@ constexpr float kGlitchOnHit = 0.6f;
 constexpr float kRatioSlack = 0.001f;
 
 float SizeOfHit(float power, float basePower) {
-const auto thresholds = AcMasterDataAll::GetById("HR_HITSTOP_RATIO");
-const auto sizes = AcMasterDataAll::GetById("HR_HITUI_SCALE");
-if (!thresholds || !sizes) return 1;
-const float ratio = basePower > 0 ? power / basePower + kRatioSlack : 1;
-int step = 0;
-while (step + 1 < AcMasterDataAll::NUM_PARAMS && ratio >= thresholds->GetParamByIndex(step + 1)) ++step;
-return sizes->GetParamByIndex(step);
+  const auto thresholds = AcMasterDataAll::GetById("HR_HITSTOP_RATIO");
+  const auto sizes = AcMasterDataAll::GetById("HR_HITUI_SCALE");
+  if (!thresholds || !sizes) return 1;
+  const float ratio = basePower > 0 ? power / basePower + kRatioSlack : 1;
+  int step = 0;
+  while (step + 1 < AcMasterDataAll::NUM_PARAMS && ratio >= thresholds->GetParamByIndex(step + 1))
+    ++step;
+  return sizes->GetParamByIndex(step);
 }
 
 std::string LabelOf(bool isWeak, bool isHeal) {
-if (isHeal) return AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_MARK_HEAL"));
-return isWeak ? AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_UI_PLAYER_DAMAGE")) : "";
+  if (isHeal) return AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_MARK_HEAL"));
+  return isWeak ? AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_UI_PLAYER_DAMAGE")) : "";
 }
 
 }  // namespace
 
 void AcBattleGuiPlayerDamageManager::Describe(Schema<AcBattleGuiPlayerDamageManager>& schema) {
-schema.VARNEX_FIELD(m_pfbDamage).Required();
-schema.VARNEX_FIELD(m_colHeal);
-schema.VARNEX_FIELD(m_colDamage);
-schema.VARNEX_FIELD(m_damageViewDistanceReplay);
-schema.VARNEX_FIELD(m_InitCacheObjectNum);
+  schema.VARNEX_FIELD(m_pfbDamage).Required();
+  schema.VARNEX_FIELD(m_colHeal);
+  schema.VARNEX_FIELD(m_colDamage);
+  schema.VARNEX_FIELD(m_damageViewDistanceReplay);
+  schema.VARNEX_FIELD(m_InitCacheObjectNum);
 }
 VARNEX_COMPONENT(AcBattleGuiPlayerDamageManager);
 
 void AcBattleGuiPlayerDamageManager::OnCreate() {
-Singleton::OnCreate();
-for (int i = 0; i < m_InitCacheObjectNum; ++i) AddWidget().Object().SetActive(false);
+  Singleton::OnCreate();
+  for (int i = 0; i < m_InitCacheObjectNum; ++i) AddWidget().Object().SetActive(false);
 }
 
-AcBattleGuiPlayerDamage& AcBattleGuiPlayerDamageManager::AddWidget() { return *m_CachedDamageObjects.emplace_back(Instantiate(*m_pfbDamage, &Object())); }
+AcBattleGuiPlayerDamage& AcBattleGuiPlayerDamageManager::AddWidget() {
+  return *m_CachedDamageObjects.emplace_back(Instantiate(*m_pfbDamage, &Object()));
+}
 
 AcBattleGuiPlayerDamage& AcBattleGuiPlayerDamageManager::FreeWidget() {
-for (AcBattleGuiPlayerDamage* widget : m_CachedDamageObjects) {
-if (!widget->Object().IsActiveSelf()) return *widget;
-}
-return AddWidget();
+  for (AcBattleGuiPlayerDamage* widget : m_CachedDamageObjects) {
+    if (!widget->Object().IsActiveSelf()) return *widget;
+  }
+  return AddWidget();
 }
 
-bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, float calcPower, float basePower, bool isWeak, bool isOwner, bool isHero, bool isHeal, bool overrideOffset, const Vec3& offset) {
-if (!IsValid() || !node || !AcBattleUtility::IsBattleRunning()) return false;
-AcBattleGuiPlayerDamageManager& self = *Instance();
-self.FreeWidget().EmitDamage({.target = node, .offset = overrideOffset ? offset : OFFSET_POSITION, .amount = damage, .size = SizeOfHit(calcPower, basePower), .label = LabelOf(isWeak, isHeal), .color = isHeal ? self.m_colHeal : self.m_colDamage});
+bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, float calcPower,
+                                                float basePower, bool isWeak, bool isOwner,
+                                                bool isHero, bool isHeal, bool overrideOffset,
+                                                const Vec3& offset) {
+  if (!IsValid() || !node || !AcBattleUtility::IsBattleRunning()) return false;
+  AcBattleGuiPlayerDamageManager& self = *Instance();
+  self.FreeWidget().EmitDamage({.target = node,
+                                .offset = overrideOffset ? offset : OFFSET_POSITION,
+                                .amount = damage,
+                                .size = SizeOfHit(calcPower, basePower),
+                                .label = LabelOf(isWeak, isHeal),
+                                .color = isHeal ? self.m_colHeal : self.m_colDamage});
 
-const bool isOwnHeroHurt = isHero && isOwner && !isHeal && !AcBattleController::IsReplayOrSpectate();
-if (isOwnHeroHurt && AcConfigParam::IsEnableQualityLevel(AcConfigQualityLevelDefine::ENABLE_GLITCH)) self.SetGlitch(kGlitchOnHit);
-return true;
+  const bool isOwnHeroHurt =
+      isHero && isOwner && !isHeal && !AcBattleController::IsReplayOrSpectate();
+  if (isOwnHeroHurt &&
+      AcConfigParam::IsEnableQualityLevel(AcConfigQualityLevelDefine::ENABLE_GLITCH))
+    self.SetGlitch(kGlitchOnHit);
+  return true;
 }
 
 void AcBattleGuiPlayerDamageManager::OnUpdate() {
-if (m_glitchPower > 0) SetGlitch(m_glitchPower - AcGameTimer::System().unscaledDeltaTime());
+  if (m_glitchPower > 0) SetGlitch(m_glitchPower - AcGameTimer::System().unscaledDeltaTime());
 }
 
 void AcBattleGuiPlayerDamageManager::SetGlitch(float power) {
-m_glitchPower = power;
-GlitchEffect* glitch = AcCameraEffectManager::Glitch();
-if (!glitch) return;
-glitch->scanLineJitter = power;
-glitch->SetEnabled(power > 0);
+  m_glitchPower = power;
+  GlitchEffect* glitch = AcCameraEffectManager::Glitch();
+  if (!glitch) return;
+  glitch->scanLineJitter = power;
+  glitch->SetEnabled(power > 0);
 }
 
 }  // namespace varnex

@@ -9,29 +9,33 @@ class AcBattleGuiPlayerDamage;
 
 // Shows damage and heal numbers from a pool, and jitters the picture when the own hero is hit.
 class AcBattleGuiPlayerDamageManager final : public Singleton<AcBattleGuiPlayerDamageManager> {
-public:
-static void Describe(Schema<AcBattleGuiPlayerDamageManager>& schema);
+ public:
+  static void Describe(Schema<AcBattleGuiPlayerDamageManager>& schema);
 
-// The number's size tells how `calcPower` compares with `basePower`. False unless a battle runs.
-static bool EmitDamage(SceneObject* node, int damage, float calcPower, float basePower, bool isWeak, bool isOwner, bool isHero, bool isHeal, bool overrideOffset, const Vec3& offset);
-// How far from the camera those who only watch still see numbers.
-static float GetDamaveViewDistanceReplay() { return IsValid() ? Instance()->m_damageViewDistanceReplay : 0; }
+  // The number's size tells how `calcPower` compares with `basePower`. False unless a battle runs.
+  static bool EmitDamage(SceneObject* node, int damage, float calcPower, float basePower,
+                         bool isWeak, bool isOwner, bool isHero, bool isHeal, bool overrideOffset,
+                         const Vec3& offset);
+  // How far from the camera those who only watch still see numbers.
+  static float GetDamaveViewDistanceReplay() {
+    return IsValid() ? Instance()->m_damageViewDistanceReplay : 0;
+  }
 
-void OnCreate() override;
-void OnUpdate() override;
+  void OnCreate() override;
+  void OnUpdate() override;
 
-private:
-AcBattleGuiPlayerDamage& AddWidget();
-AcBattleGuiPlayerDamage& FreeWidget();
-void SetGlitch(float power);
+ private:
+  AcBattleGuiPlayerDamage& AddWidget();
+  AcBattleGuiPlayerDamage& FreeWidget();
+  void SetGlitch(float power);
 
-Ref<AcBattleGuiPlayerDamage> m_pfbDamage;
-Color m_colHeal = kPureGreen;
-Color m_colDamage = kPureRed;
-float m_damageViewDistanceReplay = 15;
-int m_InitCacheObjectNum = 5;
-float m_glitchPower = 0;
-std::vector<Ref<AcBattleGuiPlayerDamage>> m_CachedDamageObjects;
+  Ref<AcBattleGuiPlayerDamage> m_pfbDamage;
+  Color m_colHeal = kPureGreen;
+  Color m_colDamage = kPureRed;
+  float m_damageViewDistanceReplay = 15;
+  int m_InitCacheObjectNum = 5;
+  float m_glitchPower = 0;
+  std::vector<Ref<AcBattleGuiPlayerDamage>> m_CachedDamageObjects;
 };
 
 }  // namespace varnex

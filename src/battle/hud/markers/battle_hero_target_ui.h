@@ -13,76 +13,76 @@ class UiRect;
 
 // A marker flat on the ground, with an arrow from its carrier to a target.
 class HudTargetArrow : public Component {
-public:
-enum class TargetType { Normal, Skill };
+ public:
+  enum class TargetType { Normal, Skill };
 
-static void Describe(Schema<HudTargetArrow>& schema);
+  static void Describe(Schema<HudTargetArrow>& schema);
 
-// The line ends `radius` short of the target. Null takes the arrow away.
-void SetTarget(AcBattleObject* target, float radius, TargetType type);
-void OnStart() override;
+  // The line ends `radius` short of the target. Null takes the arrow away.
+  void SetTarget(AcBattleObject* target, float radius, TargetType type);
+  void OnStart() override;
 
-protected:
-void MoveTo(const SceneObject& carrier) const;
-void ShowArrow(bool isShown) const;
-void Tint(Color color) const;
-bool AimsAtOwnHero() const;
+ protected:
+  void MoveTo(const SceneObject& carrier) const;
+  void ShowArrow(bool isShown) const;
+  void Tint(Color color) const;
+  bool AimsAtOwnHero() const;
 
-Ref<AcBattleObject> m_targetObject;
-TargetType m_targetType = TargetType::Normal;
+  Ref<AcBattleObject> m_targetObject;
+  TargetType m_targetType = TargetType::Normal;
 
-private:
-Ref<SceneObject> m_uiTransTargetPivot;
-Ref<UiRect> m_uiTransTargetDist;
-std::vector<Ref<UiImage>> m_uiImageTargets;
-Ref<Tween> m_targetTweener;
-float m_uiShadowOffsetY = 0.03f;
-float m_uiTargetArrowDistOffset = -0.4f;
-float m_targetRadius = 0;
+ private:
+  Ref<SceneObject> m_uiTransTargetPivot;
+  Ref<UiRect> m_uiTransTargetDist;
+  std::vector<Ref<UiImage>> m_uiImageTargets;
+  Ref<Tween> m_targetTweener;
+  float m_uiShadowOffsetY = 0.03f;
+  float m_uiTargetArrowDistOffset = -0.4f;
+  float m_targetRadius = 0;
 };
 
 // A hero's marker: the ring of its reach, and the arrow. Another hero's arrow shows only when it
 // threatens the own one.
 class AcBattleHeroTargetUI : public HudTargetArrow {
-public:
-static void Describe(Schema<AcBattleHeroTargetUI>& schema);
+ public:
+  static void Describe(Schema<AcBattleHeroTargetUI>& schema);
 
-// Binds the blob shadow that lies under the marker.
-void Initialize(AcBattleHeroBase& hero);
-// The marker moves under the carrier's parent.
-void SetPivot(AcBattleObject& carrier);
+  // Binds the blob shadow that lies under the marker.
+  void Initialize(AcBattleHeroBase& hero);
+  // The marker moves under the carrier's parent.
+  void SetPivot(AcBattleObject& carrier);
 
-bool IsEnableSearchAreaUI() const { return m_isEnableSearchRange; }
-void EnableSearchAreaUI(bool enable);
-void DisableSearchAreaUI() { EnableSearchAreaUI(false); }
-void SetIsEnemyInSearchArea(bool isInside) { m_isEnemyInSearchArea = isInside; }
-void SetSearchRangeUISize(float range, float offset);
-float SearchRangeAreaUIRadius() const { return m_searchAreaRadius; }
-float SearchRangeAreaUIOffset() const { return m_searchAreaOffset; }
+  bool IsEnableSearchAreaUI() const { return m_isEnableSearchRange; }
+  void EnableSearchAreaUI(bool enable);
+  void DisableSearchAreaUI() { EnableSearchAreaUI(false); }
+  void SetIsEnemyInSearchArea(bool isInside) { m_isEnemyInSearchArea = isInside; }
+  void SetSearchRangeUISize(float range, float offset);
+  float SearchRangeAreaUIRadius() const { return m_searchAreaRadius; }
+  float SearchRangeAreaUIOffset() const { return m_searchAreaOffset; }
 
-void OnLateUpdate() override;
+  void OnLateUpdate() override;
 
-private:
-Ref<UiRect> m_uiTransSearchRange;
-// What the ring's picture adds to its diameter.
-float m_uiSearchRangeTexSpace = 1.3f;
-Ref<AcBattleObject> m_pivotObject;
-float m_searchAreaRadius = 0;
-float m_searchAreaOffset = 0;
-bool m_isEnableSearchRange = true;
-bool m_isEnemyInSearchArea = false;
+ private:
+  Ref<UiRect> m_uiTransSearchRange;
+  // What the ring's picture adds to its diameter.
+  float m_uiSearchRangeTexSpace = 1.3f;
+  Ref<AcBattleObject> m_pivotObject;
+  float m_searchAreaRadius = 0;
+  float m_searchAreaOffset = 0;
+  bool m_isEnableSearchRange = true;
+  bool m_isEnemyInSearchArea = false;
 };
 
 // A red arrow from a trunk that has just been hit to its owner, which only the owner sees.
 class AcBattleHeroTargetUITrunk final : public HudTargetArrow {
-public:
-void SetPivot(SceneObject& carrier);
-void SetDisplayTime(float seconds) { m_displayTime = seconds; }
-void OnLateUpdate() override;
+ public:
+  void SetPivot(SceneObject& carrier);
+  void SetDisplayTime(float seconds) { m_displayTime = seconds; }
+  void OnLateUpdate() override;
 
-private:
-Ref<SceneObject> m_pivotObject;
-float m_displayTime = 0;
+ private:
+  Ref<SceneObject> m_pivotObject;
+  float m_displayTime = 0;
 };
 
 }  // namespace varnex

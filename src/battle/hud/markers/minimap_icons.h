@@ -13,85 +13,85 @@ class UiImage;
 
 // How the minimap lies in one frame.
 struct MinimapView {
-// Canvas units for a world unit along x and z.
-Vec2 rate{1};
-// Degrees.
-float angle = 0;
+  // Canvas units for a world unit along x and z.
+  Vec2 rate{1};
+  // Degrees.
+  float angle = 0;
 };
 
 // Something on the minimap that follows a battle object.
 class AcBattleMinimapIcon : public UiComponent {
-public:
-AcBattleObject* Target() const { return m_targetObj; }
-virtual void UpdatePosition(const MinimapView& view);
+ public:
+  AcBattleObject* Target() const { return m_targetObj; }
+  virtual void UpdatePosition(const MinimapView& view);
 
-protected:
-// Hides the icon of a fallen hero, and says whether it shows.
-bool ShowWhileAlive(bool isConcealed) const;
+ protected:
+  // Hides the icon of a fallen hero, and says whether it shows.
+  bool ShowWhileAlive(bool isConcealed) const;
 
-Ref<AcBattleObject> m_targetObj;
+  Ref<AcBattleObject> m_targetObj;
 };
 
 // The own hero's arrow.
 class AcBattleMinimapIconPlayer final : public AcBattleMinimapIcon {
-public:
-static void Describe(Schema<AcBattleMinimapIconPlayer>& schema);
+ public:
+  static void Describe(Schema<AcBattleMinimapIconPlayer>& schema);
 
-void SetInfoPlayer(AcBattleObject& hero) { m_targetObj = hero; }
-void UpdatePosition(const MinimapView& view) override;
+  void SetInfoPlayer(AcBattleObject& hero) { m_targetObj = hero; }
+  void UpdatePosition(const MinimapView& view) override;
 
-private:
-std::vector<Ref<UiImage>> m_Icons;
+ private:
+  std::vector<Ref<UiImage>> m_Icons;
 };
 
 // Another hero: an ally's face or an enemy's plain circle. Those who only watch see every face.
 class AcBattleMinimapIconHero : public AcBattleMinimapIcon {
-public:
-static void Describe(Schema<AcBattleMinimapIconHero>& schema);
+ public:
+  static void Describe(Schema<AcBattleMinimapIconHero>& schema);
 
-virtual void SetInfoHero(const structure::Player& info, AcBattleObject& hero);
-void UpdatePosition(const MinimapView& view) override;
+  virtual void SetInfoHero(const structure::Player& info, AcBattleObject& hero);
+  void UpdatePosition(const MinimapView& view) override;
 
-private:
-Ref<UiImage> m_IconCircle;
-Ref<UiImage> m_IconFace;
-// Takes the team's colour behind the face.
-Ref<UiImage> m_IconRim;
+ private:
+  Ref<UiImage> m_IconCircle;
+  Ref<UiImage> m_IconFace;
+  // Takes the team's colour behind the face.
+  Ref<UiImage> m_IconRim;
 };
 
 // A hero on the zoom map, with its gauges. A tap has the camera follow it.
 class AcBattleMinimapIconHeroZoom final : public AcBattleMinimapIconHero {
-public:
-static void Describe(Schema<AcBattleMinimapIconHeroZoom>& schema);
+ public:
+  static void Describe(Schema<AcBattleMinimapIconHeroZoom>& schema);
 
-void SetInfoHero(const structure::Player& info, AcBattleObject& hero) override;
-void UpdatePosition(const MinimapView& view) override;
-void OnSelected() const;
+  void SetInfoHero(const structure::Player& info, AcBattleObject& hero) override;
+  void UpdatePosition(const MinimapView& view) override;
+  void OnSelected() const;
 
-private:
-Ref<UiImage> m_imgSkillGaugeBase;
-Ref<UiImage> m_imgSkillGauge;
-Ref<UiImage> m_imgHpGauge;
-int m_playerGroupId = 0;
-int m_playerGroupIndex = 0;
+ private:
+  Ref<UiImage> m_imgSkillGaugeBase;
+  Ref<UiImage> m_imgSkillGauge;
+  Ref<UiImage> m_imgHpGauge;
+  int m_playerGroupId = 0;
+  int m_playerGroupIndex = 0;
 };
 
 // A land's letter and area in its owner's colour, with a warning while it is being taken.
 class AcBattleMinimapIconLand final : public AcBattleMinimapIcon {
-public:
-static void Describe(Schema<AcBattleMinimapIconLand>& schema);
+ public:
+  static void Describe(Schema<AcBattleMinimapIconLand>& schema);
 
-void SetInfoLand(AcStageLand& land);
-void UpdatePosition(const MinimapView& view) override;
+  void SetInfoLand(AcStageLand& land);
+  void UpdatePosition(const MinimapView& view) override;
 
-private:
-Ref<UiImage> m_IconNumber;
-Ref<UiImage> m_AreaMask;
-Ref<UiImage> m_Warning;
-// The letters, from A.
-std::vector<Ptr<Texture>> m_NumberSprites;
-AcUiTweenGroup m_twGroup;
-Ref<AcStageLand> m_targetLand;
+ private:
+  Ref<UiImage> m_IconNumber;
+  Ref<UiImage> m_AreaMask;
+  Ref<UiImage> m_Warning;
+  // The letters, from A.
+  std::vector<Ptr<Texture>> m_NumberSprites;
+  AcUiTweenGroup m_twGroup;
+  Ref<AcStageLand> m_targetLand;
 };
 
 }  // namespace varnex

@@ -9,13 +9,13 @@ class AcBattlePlayer;
 
 // The cut-ins that tell of deaths.
 class AcBattleGuiCutInDeathManager final : public Singleton<AcBattleGuiCutInDeathManager> {
-public:
-static void Describe(Schema<AcBattleGuiCutInDeathManager>& schema);
+ public:
+  static void Describe(Schema<AcBattleGuiCutInDeathManager>& schema);
 
-static void Play(const Ptr<AcBattlePlayer>& player);
+  static void Play(const Ptr<AcBattlePlayer>& player);
 
-private:
-HudCutInPair m_banners;
+ private:
+  HudCutInPair m_banners;
 };
 
 }  // namespace varnex

@@ -9,13 +9,13 @@ class AcBattlePlayer;
 
 // Shows another hero's skill live, in a banner. A new one drives out those before it.
 class AcBattleGuiCutInHeroSkillManager final : public Singleton<AcBattleGuiCutInHeroSkillManager> {
-public:
-static void Describe(Schema<AcBattleGuiCutInHeroSkillManager>& schema);
+ public:
+  static void Describe(Schema<AcBattleGuiCutInHeroSkillManager>& schema);
 
-static void Play(const Ptr<AcBattlePlayer>& player);
+  static void Play(const Ptr<AcBattlePlayer>& player);
 
-private:
-HudCutInPair m_banners;
+ private:
+  HudCutInPair m_banners;
 };
 
 }  // namespace varnex

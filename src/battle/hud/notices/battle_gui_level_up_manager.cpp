@@ -13,33 +13,34 @@ constexpr int kLevelOfFirstStar = 2;
 }  // namespace
 
 void AcBattleGuiLevelUpManager::Describe(Schema<AcBattleGuiLevelUpManager>& schema) {
-schema.VARNEX_FIELD(m_twtgtAwakeStarRoot);
-schema.VARNEX_FIELD(m_twgrpAwakeStarOpen);
-schema.VARNEX_FIELD(m_twgrpStarGet);
+  schema.VARNEX_FIELD(m_twtgtAwakeStarRoot);
+  schema.VARNEX_FIELD(m_twgrpAwakeStarOpen);
+  schema.VARNEX_FIELD(m_twgrpStarGet);
 }
 VARNEX_COMPONENT(AcBattleGuiLevelUpManager);
 
 void AcBattleGuiLevelUpManager::OnCreate() {
-Singleton::OnCreate();
-m_twtgtAwakeStarRoot.Initialize(true);
-m_twgrpAwakeStarOpen.Initialize();
-m_twgrpStarGet.Initialize();
-m_twgrpAwakeStarOpen.RegistTweenListEndCallback(this, [this] { m_twtgtAwakeStarRoot.SetIsTargetActive(false); });
+  Singleton::OnCreate();
+  m_twtgtAwakeStarRoot.Initialize(true);
+  m_twgrpAwakeStarOpen.Initialize();
+  m_twgrpStarGet.Initialize();
+  m_twgrpAwakeStarOpen.RegistTweenListEndCallback(
+      this, [this] { m_twtgtAwakeStarRoot.SetIsTargetActive(false); });
 }
 
 bool AcBattleGuiLevelUpManager::EmitLevelUp(int level) {
-if (!IsValid()) return false;
-AcBattleGuiLevelUpManager& self = *Instance();
-const TweenList& stars = self.m_twgrpStarGet.TweenList;
-if (level <= 0 || level > std::ssize(stars)) return false;
-if (ToInt(AcMasterDataAll::GetOrZeros("BT_LV_MAX").param1) < self.m_lastLevel) return false;
+  if (!IsValid()) return false;
+  AcBattleGuiLevelUpManager& self = *Instance();
+  const TweenList& stars = self.m_twgrpStarGet.TweenList;
+  if (level <= 0 || level > std::ssize(stars)) return false;
+  if (ToInt(AcMasterDataAll::GetOrZeros("BT_LV_MAX").param1) < self.m_lastLevel) return false;
 
-self.m_twtgtAwakeStarRoot.Initialize(false);
-self.m_twtgtAwakeStarRoot.SetIsTargetActive(true);
-self.m_twgrpAwakeStarOpen.Play(true);
-AcGameUtility::PlayTweenBegining(stars.at(std::max(level - kLevelOfFirstStar, 0)), true);
-self.m_lastLevel = level;
-return true;
+  self.m_twtgtAwakeStarRoot.Initialize(false);
+  self.m_twtgtAwakeStarRoot.SetIsTargetActive(true);
+  self.m_twgrpAwakeStarOpen.Play(true);
+  AcGameUtility::PlayTweenBegining(stars.at(std::max(level - kLevelOfFirstStar, 0)), true);
+  self.m_lastLevel = level;
+  return true;
 }
 
 }  // namespace varnex

@@ -10,47 +10,48 @@ namespace {
 
 // Warns while the battle's connection stalls, and for a moment after.
 class AcBattleGuiNetworkState final : public Singleton<AcBattleGuiNetworkState> {
-public:
-static void Describe(Schema<AcBattleGuiNetworkState>& schema);
+ public:
+  static void Describe(Schema<AcBattleGuiNetworkState>& schema);
 
-private:
-void OnStart() override {
-HudHelpers::Show(m_goSignalIcon, false);
-if (HudHelpers::IsWatching()) Object().SetActive(false);
-}
+ private:
+  void OnStart() override {
+    HudHelpers::Show(m_goSignalIcon, false);
+    if (HudHelpers::IsWatching()) Object().SetActive(false);
+  }
 
-void OnUpdate() override {
-if (m_isWaitOnline) return ReadThresholds();
-m_timer = IsStalled() ? m_dispTime : std::max(0.0f, m_timer - Time::UnscaledDelta());
-HudHelpers::Show(m_goSignalIcon, m_timer > 0 && !AcBattleController::IsGameEnded());
-}
+  void OnUpdate() override {
+    if (m_isWaitOnline) return ReadThresholds();
+    m_timer = IsStalled() ? m_dispTime : std::max(0.0f, m_timer - Time::UnscaledDelta());
+    HudHelpers::Show(m_goSignalIcon, m_timer > 0 && !AcBattleController::IsGameEnded());
+  }
 
-void ReadThresholds() {
-if (!AcNetworkController::IsOnline() || !AcBattleController::IsReadySystem()) return;
-if (const auto tunable = AcMasterDataAll::GetById("BATTLE_NETWORK_STATE")) {
-m_heartbeatTime = tunable->param1;
-m_dispTime = tunable->param2;
-}
-m_isWaitOnline = false;
-}
+  void ReadThresholds() {
+    if (!AcNetworkController::IsOnline() || !AcBattleController::IsReadySystem()) return;
+    if (const auto tunable = AcMasterDataAll::GetById("BATTLE_NETWORK_STATE")) {
+      m_heartbeatTime = tunable->param1;
+      m_dispTime = tunable->param2;
+    }
+    m_isWaitOnline = false;
+  }
 
-bool IsStalled() const {
-return AcNetworkController::IsConnectionLost() || AcNetworkController::IsDuringRelogin() || AcNetworkController::GetHeartbeatTimer() > m_heartbeatTime;
-}
+  bool IsStalled() const {
+    return AcNetworkController::IsConnectionLost() || AcNetworkController::IsDuringRelogin() ||
+           AcNetworkController::GetHeartbeatTimer() > m_heartbeatTime;
+  }
 
-Ref<SceneObject> m_goSignalIcon;
-float m_heartbeatTime = 1;
-float m_dispTime = 1;
-float m_timer = 0;
-bool m_isWaitOnline = true;
+  Ref<SceneObject> m_goSignalIcon;
+  float m_heartbeatTime = 1;
+  float m_dispTime = 1;
+  float m_timer = 0;
+  bool m_isWaitOnline = true;
 };
 
 }  // namespace
 
 void AcBattleGuiNetworkState::Describe(Schema<AcBattleGuiNetworkState>& schema) {
-schema.VARNEX_FIELD(m_goSignalIcon);
-schema.VARNEX_FIELD(m_heartbeatTime);
-schema.VARNEX_FIELD(m_dispTime);
+  schema.VARNEX_FIELD(m_goSignalIcon);
+  schema.VARNEX_FIELD(m_heartbeatTime);
+  schema.VARNEX_FIELD(m_dispTime);
 }
 VARNEX_COMPONENT(AcBattleGuiNetworkState);
 

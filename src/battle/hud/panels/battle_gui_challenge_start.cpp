@@ -9,35 +9,36 @@
 namespace varnex {
 
 void AcBattleGuiChallengeStart::Describe(Schema<AcBattleGuiChallengeStart>& schema) {
-schema.VARNEX_FIELD(m_twListOpen);
-schema.VARNEX_FIELD(m_twListClose);
-schema.VARNEX_FIELD(m_txtChallenge).Required();
-schema.VARNEX_OPERATION(Close);
+  schema.VARNEX_FIELD(m_twListOpen);
+  schema.VARNEX_FIELD(m_twListClose);
+  schema.VARNEX_FIELD(m_txtChallenge).Required();
+  schema.VARNEX_OPERATION(Close);
 }
 VARNEX_COMPONENT(AcBattleGuiChallengeStart);
 
 void AcBattleGuiChallengeStart::OnCreate() {
-AcGameUtility::SetIsEnableTweenList(m_twListOpen, false);
-AcGameUtility::SetIsEnableTweenList(m_twListClose, false);
-AcGameUtility::RegistTweenListEndCallback(m_twListClose, this, [this] { OnClosed(); });
+  AcGameUtility::SetIsEnableTweenList(m_twListOpen, false);
+  AcGameUtility::SetIsEnableTweenList(m_twListClose, false);
+  AcGameUtility::RegistTweenListEndCallback(m_twListClose, this, [this] { OnClosed(); });
 }
 
 void AcBattleGuiChallengeStart::Open() {
-m_state = EState::Open;
-if (std::string rule = AcBattleController::RuleText(); !rule.empty()) m_txtChallenge->SetText(std::move(rule));
-AcGameUtility::PlayTweenListBegining(m_twListOpen, true);
+  m_state = EState::Open;
+  if (std::string rule = AcBattleController::RuleText(); !rule.empty())
+    m_txtChallenge->SetText(std::move(rule));
+  AcGameUtility::PlayTweenListBegining(m_twListOpen, true);
 }
 
 void AcBattleGuiChallengeStart::Close() {
-if (m_state != EState::Open) return;
-m_state = EState::Closing;
-AcGameUtility::PlayTweenListBegining(m_twListClose, false);
+  if (m_state != EState::Open) return;
+  m_state = EState::Closing;
+  AcGameUtility::PlayTweenListBegining(m_twListClose, false);
 }
 
 void AcBattleGuiChallengeStart::OnClosed() {
-if (m_state != EState::Closing) return;
-m_state = EState::Close;
-AcBattleGuiController::NotifyCloseChallengeStart();
+  if (m_state != EState::Closing) return;
+  m_state = EState::Close;
+  AcBattleGuiController::NotifyCloseChallengeStart();
 }
 
 }  // namespace varnex

@@ -10,23 +10,23 @@ class UiText;
 
 // Presents a single battle's challenge. The battle begins when the player has closed it.
 class AcBattleGuiChallengeStart final : public Component {
-public:
-static void Describe(Schema<AcBattleGuiChallengeStart>& schema);
+ public:
+  static void Describe(Schema<AcBattleGuiChallengeStart>& schema);
 
-void Open();
-void Close();
-void OnCreate() override;
+  void Open();
+  void Close();
+  void OnCreate() override;
 
-private:
-enum class EState { None, Open, Closing, Close };
+ private:
+  enum class EState { None, Open, Closing, Close };
 
-void OnClosed();
+  void OnClosed();
 
-TweenList m_twListOpen;
-// Played backwards.
-TweenList m_twListClose;
-Ref<UiText> m_txtChallenge;
-EState m_state = EState::None;
+  TweenList m_twListOpen;
+  // Played backwards.
+  TweenList m_twListClose;
+  Ref<UiText> m_txtChallenge;
+  EState m_state = EState::None;
 };
 
 }  // namespace varnex

@@ -20,58 +20,64 @@ namespace varnex {
 using Sprites = AcBattleGuiResourceHolder;
 
 void HudKillerCard::Describe(Schema<HudKillerCard>& schema) {
-schema.VARNEX_FIELD(m_frame).Required();
-schema.VARNEX_FIELD(m_picture).Required();
-schema.VARNEX_FIELD(m_rarity).Required();
-schema.VARNEX_FIELD(m_attribute).Required();
-schema.VARNEX_FIELD(m_ratio).Required();
+  schema.VARNEX_FIELD(m_frame).Required();
+  schema.VARNEX_FIELD(m_picture).Required();
+  schema.VARNEX_FIELD(m_rarity).Required();
+  schema.VARNEX_FIELD(m_attribute).Required();
+  schema.VARNEX_FIELD(m_ratio).Required();
 }
 VARNEX_COMPONENT(HudKillerCard);
 
 void HudKillerCard::Show(const Ptr<AcCardReal>& card) const {
-for (UiImage* image : {m_picture, m_rarity, m_attribute}) image->SetSprite(nullptr);
-const auto record = card ? card->MdCardRecordLink() : nullptr;
-m_frame->SetColor(record ? AcColorDefine::GetColorAttribute(card->GetAttributeType()) : kWhite);
-m_ratio->SetText(record ? HudHelpers::AttributeRatioText(*record) : "");
-if (!record) return;
-Sprites::GetCard(record->file, HudHelpers::Into(m_picture));
-Sprites::GetCardRarity(HudHelpers::RarityStars(*record), HudHelpers::Into(m_rarity));
-Sprites::GetCardAttributeRatioBase(AcGameUtility::GetAdvantageAttributeType(card->GetAttributeType()), HudHelpers::Into(m_attribute));
+  for (UiImage* image : {m_picture, m_rarity, m_attribute}) image->SetSprite(nullptr);
+  const auto record = card ? card->MdCardRecordLink() : nullptr;
+  m_frame->SetColor(record ? AcColorDefine::GetColorAttribute(card->GetAttributeType()) : kWhite);
+  m_ratio->SetText(record ? HudHelpers::AttributeRatioText(*record) : "");
+  if (!record) return;
+  Sprites::GetCard(record->file, HudHelpers::Into(m_picture));
+  Sprites::GetCardRarity(HudHelpers::RarityStars(*record), HudHelpers::Into(m_rarity));
+  Sprites::GetCardAttributeRatioBase(
+      AcGameUtility::GetAdvantageAttributeType(card->GetAttributeType()),
+      HudHelpers::Into(m_attribute));
 }
 
 void AcBattleGuiKillPlayerInfo::Describe(Schema<AcBattleGuiKillPlayerInfo>& schema) {
-schema.VARNEX_FIELD(m_imgBg).Required();
-schema.VARNEX_FIELD(m_imgBg2).Required();
-schema.VARNEX_FIELD(m_txtName).Required();
-schema.VARNEX_FIELD(m_imgHero).Required();
-schema.VARNEX_FIELD(m_cardList);
-schema.VARNEX_FIELD(m_imgMark).Required();
+  schema.VARNEX_FIELD(m_imgBg).Required();
+  schema.VARNEX_FIELD(m_imgBg2).Required();
+  schema.VARNEX_FIELD(m_txtName).Required();
+  schema.VARNEX_FIELD(m_imgHero).Required();
+  schema.VARNEX_FIELD(m_cardList);
+  schema.VARNEX_FIELD(m_imgMark).Required();
 }
 VARNEX_COMPONENT(AcBattleGuiKillPlayerInfo);
 
 void AcBattleGuiKillPlayerInfo::Setup(int killerUserId) const {
-const auto killer = killerUserId ? AcBattlePlayerManager::GetBattlePlayerByUserId(killerUserId) : nullptr;
-Object().SetActive(killer != nullptr);
-if (!killer) return;
+  const auto killer =
+      killerUserId ? AcBattlePlayerManager::GetBattlePlayerByUserId(killerUserId) : nullptr;
+  Object().SetActive(killer != nullptr);
+  if (!killer) return;
 
-const Color team = AcBattleUtility::GetTeamUINameColor(killer->GroupId());
-m_imgBg->SetColor(team);
-m_imgBg2->SetColor(team);
-m_txtName->SetText(killer->GetName());
-m_imgHero->SetSprite(nullptr);
-Sprites::GetHeroDeckIcon(HudHelpers::HeroPictureName(*killer->PlayerInfoLink()), HudHelpers::Into(m_imgHero));
-int slotNo = 0;
-for (const HudKillerCard* slot : m_cardList) slot->Show(killer->GetCardReal(slotNo++));
-ShowMark(*killer);
+  const Color team = AcBattleUtility::GetTeamUINameColor(killer->GroupId());
+  m_imgBg->SetColor(team);
+  m_imgBg2->SetColor(team);
+  m_txtName->SetText(killer->GetName());
+  m_imgHero->SetSprite(nullptr);
+  Sprites::GetHeroDeckIcon(HudHelpers::HeroPictureName(*killer->PlayerInfoLink()),
+                           HudHelpers::Into(m_imgHero));
+  int slotNo = 0;
+  for (const HudKillerCard* slot : m_cardList) slot->Show(killer->GetCardReal(slotNo++));
+  ShowMark(*killer);
 }
 
 void AcBattleGuiKillPlayerInfo::ShowMark(const AcBattlePlayer& killer) const {
-const bool isRival = HudHelpers::IsRivalLead(killer.GetCardLevelTotal() - AcBattlePlayerManager::GetCardLevelTotalOwner());
-HudHelpers::Show(m_imgMark, isRival);
-if (!isRival) return;
-const bool isMate = killer.IsGroupId(AcBattlePlayerManager::GetBattlePlayerOwnerGroupId());
-m_imgMark->SetColor(AcColorDefine::GetTeamSideColorIcon(static_cast<EGroupId>(killer.GroupId())));
-Sprites::GetDeamonIcon(isMate ? "ui_icon_LeadeMark" : "ui_icon_DemonMark", HudHelpers::Into(m_imgMark));
+  const bool isRival = HudHelpers::IsRivalLead(killer.GetCardLevelTotal() -
+                                               AcBattlePlayerManager::GetCardLevelTotalOwner());
+  HudHelpers::Show(m_imgMark, isRival);
+  if (!isRival) return;
+  const bool isMate = killer.IsGroupId(AcBattlePlayerManager::GetBattlePlayerOwnerGroupId());
+  m_imgMark->SetColor(AcColorDefine::GetTeamSideColorIcon(static_cast<EGroupId>(killer.GroupId())));
+  Sprites::GetDeamonIcon(isMate ? "ui_icon_LeadeMark" : "ui_icon_DemonMark",
+                         HudHelpers::Into(m_imgMark));
 }
 
 }  // namespace varnex

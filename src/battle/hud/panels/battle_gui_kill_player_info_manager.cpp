@@ -11,44 +11,44 @@
 namespace varnex {
 
 void AcBattleGuiKillPlayerInfoManager::Describe(Schema<AcBattleGuiKillPlayerInfoManager>& schema) {
-schema.VARNEX_FIELD(m_twtgtWindow);
-schema.VARNEX_FIELD(m_twgrpOpen);
-schema.VARNEX_FIELD(m_twgrpClose);
-schema.VARNEX_FIELD(m_killPlayerInfo).Required();
-schema.VARNEX_FIELD(m_detail).Required();
+  schema.VARNEX_FIELD(m_twtgtWindow);
+  schema.VARNEX_FIELD(m_twgrpOpen);
+  schema.VARNEX_FIELD(m_twgrpClose);
+  schema.VARNEX_FIELD(m_killPlayerInfo).Required();
+  schema.VARNEX_FIELD(m_detail).Required();
 }
 VARNEX_COMPONENT(AcBattleGuiKillPlayerInfoManager);
 
 void AcBattleGuiKillPlayerInfoManager::OnCreate() {
-Singleton::OnCreate();
-m_twtgtWindow.Initialize(true);
-for (const AcUiTweenGroup* group : {&m_twgrpOpen, &m_twgrpClose}) {
-group->Initialize();
-group->RegistTweenListEndCallback(this, [this] { CloseComplete(); });
-}
+  Singleton::OnCreate();
+  m_twtgtWindow.Initialize(true);
+  for (const AcUiTweenGroup* group : {&m_twgrpOpen, &m_twgrpClose}) {
+    group->Initialize();
+    group->RegistTweenListEndCallback(this, [this] { CloseComplete(); });
+  }
 }
 
 void AcBattleGuiKillPlayerInfoManager::Open(const AttackParam& attack, bool isWeak) {
-if (!IsValid() || Instance()->m_state != EState::Close) return;
-AcBattleGuiKillPlayerInfoManager& self = *Instance();
-const DeathCause cause = DeathCause::Of(attack, isWeak);
-self.m_state = EState::Open;
-self.m_killPlayerInfo->Setup(cause.killerId);
-self.m_detail->SetText(cause.text);
-self.m_twtgtWindow.SetIsTargetActive(true);
-self.m_twgrpOpen.Play(true);
+  if (!IsValid() || Instance()->m_state != EState::Close) return;
+  AcBattleGuiKillPlayerInfoManager& self = *Instance();
+  const DeathCause cause = DeathCause::Of(attack, isWeak);
+  self.m_state = EState::Open;
+  self.m_killPlayerInfo->Setup(cause.killerId);
+  self.m_detail->SetText(cause.text);
+  self.m_twtgtWindow.SetIsTargetActive(true);
+  self.m_twgrpOpen.Play(true);
 }
 
 void AcBattleGuiKillPlayerInfoManager::EndBattle() {
-if (!IsValid() || Instance()->m_state != EState::Open) return;
-Instance()->m_state = EState::EndBattle;
-Instance()->m_twgrpOpen.Stop();
-Instance()->m_twgrpClose.Play(false);
+  if (!IsValid() || Instance()->m_state != EState::Open) return;
+  Instance()->m_state = EState::EndBattle;
+  Instance()->m_twgrpOpen.Stop();
+  Instance()->m_twgrpClose.Play(false);
 }
 
 void AcBattleGuiKillPlayerInfoManager::CloseComplete() {
-m_state = EState::Close;
-m_twtgtWindow.SetIsTargetActive(false);
+  m_state = EState::Close;
+  m_twtgtWindow.SetIsTargetActive(false);
 }
 
 }  // namespace varnex

@@ -13,26 +13,26 @@ struct AttackParam;
 
 // Tells the player who killed its hero, and how. The window closes when its animation ends.
 class AcBattleGuiKillPlayerInfoManager final : public Singleton<AcBattleGuiKillPlayerInfoManager> {
-public:
-static void Describe(Schema<AcBattleGuiKillPlayerInfoManager>& schema);
+ public:
+  static void Describe(Schema<AcBattleGuiKillPlayerInfoManager>& schema);
 
-// Ignored while the window is up.
-static void Open(const AttackParam& attack, bool isWeak);
-static void EndBattle();
-void OnCreate() override;
+  // Ignored while the window is up.
+  static void Open(const AttackParam& attack, bool isWeak);
+  static void EndBattle();
+  void OnCreate() override;
 
-private:
-enum class EState { Close, Open, EndBattle };
+ private:
+  enum class EState { Close, Open, EndBattle };
 
-void CloseComplete();
+  void CloseComplete();
 
-AcTweenTarget m_twtgtWindow;
-AcUiTweenGroup m_twgrpOpen;
-// Played backwards.
-AcUiTweenGroup m_twgrpClose;
-Ref<AcBattleGuiKillPlayerInfo> m_killPlayerInfo;
-Ref<UiText> m_detail;
-EState m_state = EState::Close;
+  AcTweenTarget m_twtgtWindow;
+  AcUiTweenGroup m_twgrpOpen;
+  // Played backwards.
+  AcUiTweenGroup m_twgrpClose;
+  Ref<AcBattleGuiKillPlayerInfo> m_killPlayerInfo;
+  Ref<UiText> m_detail;
+  EState m_state = EState::Close;
 };
 
 }  // namespace varnex

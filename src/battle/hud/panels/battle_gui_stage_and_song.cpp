@@ -22,75 +22,76 @@ using Battle = AcBattleController;
 constexpr std::array kSongsWithoutHeroName{150, 330, 340, 20010};
 
 Ptr<const SoundBgmRow> FindSong() {
-if (auto song = Battle::GetBgmRecord()) return song;
-return AcMasterDataSoundBgm::GetRecordById(AcBattlePlayerManager::GetOwnerHeroId());
+  if (auto song = Battle::GetBgmRecord()) return song;
+  return AcMasterDataSoundBgm::GetRecordById(AcBattlePlayerManager::GetOwnerHeroId());
 }
 
 Ptr<const AcMasterDataHeroRecord> HeroOfSong(int bgmId) {
-const auto costume = AcMasterDataHeroVariation::GetHeroIdListByBgmId(bgmId);
-return costume ? AcMasterDataHero::GetById(costume->hero_id) : AcMasterDataHero::GetByBgmId(bgmId);
+  const auto costume = AcMasterDataHeroVariation::GetHeroIdListByBgmId(bgmId);
+  return costume ? AcMasterDataHero::GetById(costume->hero_id)
+                 : AcMasterDataHero::GetByBgmId(bgmId);
 }
 
 }  // namespace
 
 void AcBattleGuiStageAndSong::Describe(Schema<AcBattleGuiStageAndSong>& schema) {
-schema.VARNEX_FIELD(m_goRoot).Required();
-schema.VARNEX_FIELD(m_songRoot).Required();
-schema.VARNEX_FIELD(m_txtStageName).Required();
-schema.VARNEX_FIELD(m_txtSongTitle).Required();
-schema.VARNEX_FIELD(m_txtSongCreatorName).Required();
-schema.VARNEX_FIELD(m_txtSongHeroName).Required();
-schema.VARNEX_FIELD(m_txtNoTheme).Required();
-schema.VARNEX_FIELD(m_imgHero).Required();
-schema.VARNEX_FIELD(m_txtPrepareWait).Required();
-schema.VARNEX_FIELD(m_goPrepareWait).Required();
+  schema.VARNEX_FIELD(m_goRoot).Required();
+  schema.VARNEX_FIELD(m_songRoot).Required();
+  schema.VARNEX_FIELD(m_txtStageName).Required();
+  schema.VARNEX_FIELD(m_txtSongTitle).Required();
+  schema.VARNEX_FIELD(m_txtSongCreatorName).Required();
+  schema.VARNEX_FIELD(m_txtSongHeroName).Required();
+  schema.VARNEX_FIELD(m_txtNoTheme).Required();
+  schema.VARNEX_FIELD(m_imgHero).Required();
+  schema.VARNEX_FIELD(m_txtPrepareWait).Required();
+  schema.VARNEX_FIELD(m_goPrepareWait).Required();
 }
 VARNEX_COMPONENT(AcBattleGuiStageAndSong);
 
 void AcBattleGuiStageAndSong::SetIsShow(bool isShown) {
-if (IsValid()) Instance()->Object().SetActive(isShown);
+  if (IsValid()) Instance()->Object().SetActive(isShown);
 }
 
 Routine AcBattleGuiStageAndSong::Setup() {
-co_await Until([] { return Battle::IsReadyStage() && Battle::IsReadySystem(); });
-const auto stage = Battle::GetStageInfoRecord();
-if (!stage) co_return;
-m_txtStageName->SetText(stage->Name());
-m_goRoot->SetActive(true);
-co_await NextFrame();
-if (Battle::IsTrial()) co_return;
+  co_await Until([] { return Battle::IsReadyStage() && Battle::IsReadySystem(); });
+  const auto stage = Battle::GetStageInfoRecord();
+  if (!stage) co_return;
+  m_txtStageName->SetText(stage->Name());
+  m_goRoot->SetActive(true);
+  co_await NextFrame();
+  if (Battle::IsTrial()) co_return;
 
-co_await Until([] { return FindSong() != nullptr; });
-ShowSong(*FindSong());
-if (!Battle::IsMulti() || !Battle::IsOnline() || Battle::IsCustomBattle()) co_return;
-m_goPrepareWait->SetActive(true);
-m_prepareWaitNum = AcGameDefine::MAX_MULTIPLAYER_COUNT;
+  co_await Until([] { return FindSong() != nullptr; });
+  ShowSong(*FindSong());
+  if (!Battle::IsMulti() || !Battle::IsOnline() || Battle::IsCustomBattle()) co_return;
+  m_goPrepareWait->SetActive(true);
+  m_prepareWaitNum = AcGameDefine::MAX_MULTIPLAYER_COUNT;
 }
 
 void AcBattleGuiStageAndSong::ShowSong(const SoundBgmRow& song) {
-m_songRoot->SetActive(true);
-m_txtSongTitle->SetText(song.title);
-m_txtSongCreatorName->SetText(song.info);
-const auto hero = HeroOfSong(song.id);
-const bool isTheme = hero && std::ranges::count(kSongsWithoutHeroName, song.id) == 0;
-m_txtSongHeroName->SetText(isTheme ? hero->Name() : "");
-HudHelpers::Show(m_txtNoTheme, isTheme);
-HudHelpers::Show(m_imgHero, hero != nullptr);
-if (!hero) return;
-m_HeroPhotoPath = AcBattleGuiResourceHolder::GetHeroPhotoShortcutName(*hero, song.id);
-AcBattleGuiResourceHolder::GetHeroPhoto(m_HeroPhotoPath, HudHelpers::Into(m_imgHero));
+  m_songRoot->SetActive(true);
+  m_txtSongTitle->SetText(song.title);
+  m_txtSongCreatorName->SetText(song.info);
+  const auto hero = HeroOfSong(song.id);
+  const bool isTheme = hero && std::ranges::count(kSongsWithoutHeroName, song.id) == 0;
+  m_txtSongHeroName->SetText(isTheme ? hero->Name() : "");
+  HudHelpers::Show(m_txtNoTheme, isTheme);
+  HudHelpers::Show(m_imgHero, hero != nullptr);
+  if (!hero) return;
+  m_HeroPhotoPath = AcBattleGuiResourceHolder::GetHeroPhotoShortcutName(*hero, song.id);
+  AcBattleGuiResourceHolder::GetHeroPhoto(m_HeroPhotoPath, HudHelpers::Into(m_imgHero));
 }
 
 void AcBattleGuiStageAndSong::OnUpdate() {
-if (m_prepareWaitNum <= 0) return;
-m_prepareWaitNum = std::max(0, Battle::PrepareWaitPlayerNum());
-m_txtPrepareWait->SetText(std::to_string(m_prepareWaitNum));
+  if (m_prepareWaitNum <= 0) return;
+  m_prepareWaitNum = std::max(0, Battle::PrepareWaitPlayerNum());
+  m_txtPrepareWait->SetText(std::to_string(m_prepareWaitNum));
 }
 
 void AcBattleGuiStageAndSong::OnDisable() {
-if (!m_imgHero || !m_imgHero->Sprite()) return;
-m_imgHero->SetSprite(nullptr);
-AcBattleGuiResourceHolder::UnloadHeroPhoto(m_HeroPhotoPath);
+  if (!m_imgHero || !m_imgHero->Sprite()) return;
+  m_imgHero->SetSprite(nullptr);
+  AcBattleGuiResourceHolder::UnloadHeroPhoto(m_HeroPhotoPath);
 }
 
 }  // namespace varnex

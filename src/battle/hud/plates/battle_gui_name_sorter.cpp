@@ -10,67 +10,77 @@
 
 namespace varnex {
 
-bool AcBattleGuiNameBase::Project(SceneObject& contents, const Vec3& world, const Camera& camera, const Vec3& canvasOffset) {
-bool isInFront = false;
-const Vec2 place = AcBattleUtility::ConvertWorldToGuiPosition(world, isInFront, m_sortPosZ, UiRect::Of(*Object().Parent()), camera);
-contents.SetLocalPosition(Vec3(place, 0) + canvasOffset);
-return isInFront;
+bool AcBattleGuiNameBase::Project(SceneObject& contents, const Vec3& world, const Camera& camera,
+                                  const Vec3& canvasOffset) {
+  bool isInFront = false;
+  const Vec2 place = AcBattleUtility::ConvertWorldToGuiPosition(
+      world, isInFront, m_sortPosZ, UiRect::Of(*Object().Parent()), camera);
+  contents.SetLocalPosition(Vec3(place, 0) + canvasOffset);
+  return isInFront;
 }
 
 VARNEX_COMPONENT(AcBattleGuiNameSorter);
 
 void AcBattleGuiNameSorter::RegistSortObject(AcBattleGuiNameBase* plate) {
-if (IsValid() && plate) Instance()->m_sortObjectList.emplace_back(plate);
+  if (IsValid() && plate) Instance()->m_sortObjectList.emplace_back(plate);
 }
 
 void AcBattleGuiNameSorter::UnregisterSortObject(const AcBattleGuiNameBase* plate) {
-if (!IsValid() || !plate) return;
-auto& plates = Instance()->m_sortObjectList;
-if (const auto found = std::ranges::find(plates, plate, &Ref<AcBattleGuiNameBase>::Get); found != plates.end()) plates.erase(found);
+  if (!IsValid() || !plate) return;
+  auto& plates = Instance()->m_sortObjectList;
+  if (const auto found = std::ranges::find(plates, plate, &Ref<AcBattleGuiNameBase>::Get);
+      found != plates.end())
+    plates.erase(found);
 }
 
 void AcBattleGuiNameSorter::ForceSort() {
-if (IsValid()) Instance()->m_elapsedTime = INTERVAL_UPDATE_SORT;
+  if (IsValid()) Instance()->m_elapsedTime = INTERVAL_UPDATE_SORT;
 }
 
 void AcBattleGuiNameSorter::ResetSortIndex() {
-if (!IsValid()) return;
-std::vector<AcBattleGuiNameBase*> plates(Instance()->m_sortObjectList.begin(), Instance()->m_sortObjectList.end());
-std::erase(plates, nullptr);
-std::ranges::stable_sort(plates, {}, &AcBattleGuiNameBase::GetSortIndex);
-int index = 0;
-for (AcBattleGuiNameBase* plate : plates) plate->SetSortIndex(index++);
+  if (!IsValid()) return;
+  std::vector<AcBattleGuiNameBase*> plates(Instance()->m_sortObjectList.begin(),
+                                           Instance()->m_sortObjectList.end());
+  std::erase(plates, nullptr);
+  std::ranges::stable_sort(plates, {}, &AcBattleGuiNameBase::GetSortIndex);
+  int index = 0;
+  for (AcBattleGuiNameBase* plate : plates) plate->SetSortIndex(index++);
 }
 
 void AcBattleGuiNameSorter::OnLateUpdate() {
-if (!AcConfigParam::IsEnableQualityLevel(AcConfigQualityLevelDefine::ENABLE_GUI_PLAYER_NAME_SORT) || !AcBattleUtility::IsBattleRunning()) return;
-std::erase_if(m_sortObjectList, [](const AcBattleGuiNameBase* plate) { return !plate; });
-if (std::exchange(m_isFirstUpdate, false)) {
-for (AcBattleGuiNameBase* plate : m_sortObjectList) plate->SetSortIndex(plate->Object().SiblingIndex());
-}
-m_elapsedTime += AcGameTimer::Game().deltaTime();
-if (m_elapsedTime < INTERVAL_UPDATE_SORT) return;
-m_elapsedTime = 0;
-if (!ExchangePass()) return;
-for (const AcBattleGuiNameBase* plate : m_sortObjectList) plate->Object().SetSiblingIndex(plate->GetSortIndex());
+  if (!AcConfigParam::IsEnableQualityLevel(
+          AcConfigQualityLevelDefine::ENABLE_GUI_PLAYER_NAME_SORT) ||
+      !AcBattleUtility::IsBattleRunning())
+    return;
+  std::erase_if(m_sortObjectList, [](const AcBattleGuiNameBase* plate) { return !plate; });
+  if (std::exchange(m_isFirstUpdate, false)) {
+    for (AcBattleGuiNameBase* plate : m_sortObjectList)
+      plate->SetSortIndex(plate->Object().SiblingIndex());
+  }
+  m_elapsedTime += AcGameTimer::Game().deltaTime();
+  if (m_elapsedTime < INTERVAL_UPDATE_SORT) return;
+  m_elapsedTime = 0;
+  if (!ExchangePass()) return;
+  for (const AcBattleGuiNameBase* plate : m_sortObjectList)
+    plate->Object().SetSiblingIndex(plate->GetSortIndex());
 }
 
 bool AcBattleGuiNameSorter::ExchangePass() const {
-bool hasSwapped = false;
-for (auto i = std::ssize(m_sortObjectList) - 1; i >= 1; --i) {
-for (auto j = i - 1; j >= 0; --j) {
-AcBattleGuiNameBase& later = *m_sortObjectList[i];
-AcBattleGuiNameBase& earlier = *m_sortObjectList[j];
-const int laterIndex = later.GetSortIndex();
-const int earlierIndex = earlier.GetSortIndex();
-const bool belongsInFront = later.GetSortPosZ() <= earlier.GetSortPosZ();
-if (belongsInFront == (laterIndex > earlierIndex)) continue;
-later.SetSortIndex(earlierIndex);
-earlier.SetSortIndex(laterIndex);
-hasSwapped = true;
-}
-}
-return hasSwapped;
+  bool hasSwapped = false;
+  for (auto i = std::ssize(m_sortObjectList) - 1; i >= 1; --i) {
+    for (auto j = i - 1; j >= 0; --j) {
+      AcBattleGuiNameBase& later = *m_sortObjectList[i];
+      AcBattleGuiNameBase& earlier = *m_sortObjectList[j];
+      const int laterIndex = later.GetSortIndex();
+      const int earlierIndex = earlier.GetSortIndex();
+      const bool belongsInFront = later.GetSortPosZ() <= earlier.GetSortPosZ();
+      if (belongsInFront == (laterIndex > earlierIndex)) continue;
+      later.SetSortIndex(earlierIndex);
+      earlier.SetSortIndex(laterIndex);
+      hasSwapped = true;
+    }
+  }
+  return hasSwapped;
 }
 
 }  // namespace varnex

@@ -37,117 +37,129 @@ constexpr float kCardChangeDelay = 0.8f;
 }  // namespace
 
 void AcBattleGuiPlayerName::Describe(Schema<AcBattleGuiPlayerName>& schema) {
-schema.Extends<HeroPlateBase>();
-schema.VARNEX_FIELD(m_imgAttributeType).Required();
-schema.VARNEX_FIELD(m_txtNames);
-schema.VARNEX_FIELD(m_imgNameBases);
-schema.VARNEX_FIELD(m_imgDeamonIcons);
-schema.VARNEX_FIELD(m_txtStarCount).Required();
-schema.VARNEX_FIELD(m_twScale).Required();
-schema.VARNEX_FIELD(m_goListLive);
-schema.VARNEX_FIELD(m_goListDeath);
-schema.VARNEX_FIELD(m_imageSuspendPenaltyDeath);
-schema.VARNEX_FIELD(m_imgPlayerIcon);
-schema.VARNEX_FIELD(m_imgRankIcon);
+  schema.Extends<HeroPlateBase>();
+  schema.VARNEX_FIELD(m_imgAttributeType).Required();
+  schema.VARNEX_FIELD(m_txtNames);
+  schema.VARNEX_FIELD(m_imgNameBases);
+  schema.VARNEX_FIELD(m_imgDeamonIcons);
+  schema.VARNEX_FIELD(m_txtStarCount).Required();
+  schema.VARNEX_FIELD(m_twScale).Required();
+  schema.VARNEX_FIELD(m_goListLive);
+  schema.VARNEX_FIELD(m_goListDeath);
+  schema.VARNEX_FIELD(m_imageSuspendPenaltyDeath);
+  schema.VARNEX_FIELD(m_imgPlayerIcon);
+  schema.VARNEX_FIELD(m_imgRankIcon);
 }
 VARNEX_COMPONENT(AcBattleGuiPlayerName);
 
-void AcBattleGuiPlayerName::SetupBattlePlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId, int ownCardLevelTotal, const PlateSettings& settings) {
-m_battlePlayerLink = player;
-m_settings = settings;
-if (const AcBattleHeroParam* param = player->HeroControlLink()->HeroParam()) m_posOffsetPlayer = param->m_guiNamePosOffset;
-SelectLayout(false);
-ShowRivalMark(!Battle::IsReplayOrSpectate() && !player->IsGroupId(ownGroupId) && HudHelpers::IsRivalLead(player->GetCardLevelTotal() - ownCardLevelTotal));
+void AcBattleGuiPlayerName::SetupBattlePlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId,
+                                              int ownCardLevelTotal,
+                                              const PlateSettings& settings) {
+  m_battlePlayerLink = player;
+  m_settings = settings;
+  if (const AcBattleHeroParam* param = player->HeroControlLink()->HeroParam())
+    m_posOffsetPlayer = param->m_guiNamePosOffset;
+  SelectLayout(false);
+  ShowRivalMark(!Battle::IsReplayOrSpectate() && !player->IsGroupId(ownGroupId) &&
+                HudHelpers::IsRivalLead(player->GetCardLevelTotal() - ownCardLevelTotal));
 
-if (const Ptr<structure::User>& user = player->PlayerInfoLink()->user) {
-Sprites::GetIcon(AcMasterDataExItemIcon::Path(user->iconNo), HudHelpers::Into(m_imgPlayerIcon));
-Sprites::GetIcon(EnumeExt::RankPath(user->battleRank), HudHelpers::Into(m_imgRankIcon));
-}
-Sprites::GetIcon("Icon/ui_icon_SuspendDeath", HudHelpers::Into(m_imageSuspendPenaltyDeath));
-m_build = StartRoutine(Build(0));
+  if (const Ptr<structure::User>& user = player->PlayerInfoLink()->user) {
+    Sprites::GetIcon(AcMasterDataExItemIcon::Path(user->iconNo), HudHelpers::Into(m_imgPlayerIcon));
+    Sprites::GetIcon(EnumeExt::RankPath(user->battleRank), HudHelpers::Into(m_imgRankIcon));
+  }
+  Sprites::GetIcon("Icon/ui_icon_SuspendDeath", HudHelpers::Into(m_imageSuspendPenaltyDeath));
+  m_build = StartRoutine(Build(0));
 }
 
 void AcBattleGuiPlayerName::ShowRivalMark(bool isRival) const {
-for (UiImage* mark : m_imgDeamonIcons) {
-HudHelpers::Show(mark, isRival);
-if (!isRival) continue;
-mark->SetColor(AcColorDefine::GetTeamSideColorIcon(static_cast<EGroupId>(m_battlePlayerLink->GroupId())));
-Sprites::GetDeamonIcon("ui_icon_DemonMark", HudHelpers::Into(mark));
-}
+  for (UiImage* mark : m_imgDeamonIcons) {
+    HudHelpers::Show(mark, isRival);
+    if (!isRival) continue;
+    mark->SetColor(
+        AcColorDefine::GetTeamSideColorIcon(static_cast<EGroupId>(m_battlePlayerLink->GroupId())));
+    Sprites::GetDeamonIcon("ui_icon_DemonMark", HudHelpers::Into(mark));
+  }
 }
 
 void AcBattleGuiPlayerName::RefreshName() const {
-for (UiText* text : m_txtNames) text->SetText(m_battlePlayerLink->GetName());
+  for (UiText* text : m_txtNames) text->SetText(m_battlePlayerLink->GetName());
 }
 
 bool AcBattleGuiPlayerName::IsTargetHero(int objectId) const {
-return m_battlePlayerLink && m_battlePlayerLink->HeroLink() && m_battlePlayerLink->HeroLink()->Id() == objectId;
+  return m_battlePlayerLink && m_battlePlayerLink->HeroLink() &&
+         m_battlePlayerLink->HeroLink()->Id() == objectId;
 }
 
-SceneObject& AcBattleGuiPlayerName::GetAttributeIconTransform() const { return m_imgAttributeType->Object(); }
+SceneObject& AcBattleGuiPlayerName::GetAttributeIconTransform() const {
+  return m_imgAttributeType->Object();
+}
 
 Routine AcBattleGuiPlayerName::Build(float delay) {
-co_await Seconds(delay);
-const AcBattlePlayer& player = *m_battlePlayerLink;
-RefreshName();
-m_imgHp->SetColor(AcBattleUtility::GetTeamColor(player.GroupId()));
-for (UiImage* base : m_imgNameBases) base->SetColor(AcBattleUtility::GetTeamUINameColor(player.GroupId()));
-m_lastEquipCardSlotNo = player.GetCurrentEquipCardSlotNo();
-m_lastHeroLevel = player.GetHeroLevel();
-m_txtStarCount->SetText(std::to_string(m_lastHeroLevel));
-if (player.BattleHeroReal()->EquipCardRealLink()) ShowEquipment();
+  co_await Seconds(delay);
+  const AcBattlePlayer& player = *m_battlePlayerLink;
+  RefreshName();
+  m_imgHp->SetColor(AcBattleUtility::GetTeamColor(player.GroupId()));
+  for (UiImage* base : m_imgNameBases)
+    base->SetColor(AcBattleUtility::GetTeamUINameColor(player.GroupId()));
+  m_lastEquipCardSlotNo = player.GetCurrentEquipCardSlotNo();
+  m_lastHeroLevel = player.GetHeroLevel();
+  m_txtStarCount->SetText(std::to_string(m_lastHeroLevel));
+  if (player.BattleHeroReal()->EquipCardRealLink()) ShowEquipment();
 }
 
 void AcBattleGuiPlayerName::ShowEquipment() const {
-const EAttributeType attribute = m_battlePlayerLink->BattleHeroReal()->GetCurrentAttributeType();
-m_imgAttributeType->SetColor(AcColorDefine::GetColorAttribute(attribute));
-Sprites::GetCardAtrributeSprite(attribute, HudHelpers::Into(m_imgAttributeType));
-m_twScale->PlayForward();
-if (IsOwner()) {
-AcAudioManager::PlaySe("se_ui_card_change00");
-} else if (IsTargetHero(AcBattlePlayerManager::GetBattlePlayerOwnerTargetObjectId())) {
-AcAudioManager::PlaySe("se_ui_card_change01");
-}
+  const EAttributeType attribute = m_battlePlayerLink->BattleHeroReal()->GetCurrentAttributeType();
+  m_imgAttributeType->SetColor(AcColorDefine::GetColorAttribute(attribute));
+  Sprites::GetCardAtrributeSprite(attribute, HudHelpers::Into(m_imgAttributeType));
+  m_twScale->PlayForward();
+  if (IsOwner()) {
+    AcAudioManager::PlaySe("se_ui_card_change00");
+  } else if (IsTargetHero(AcBattlePlayerManager::GetBattlePlayerOwnerTargetObjectId())) {
+    AcAudioManager::PlaySe("se_ui_card_change01");
+  }
 }
 
 void AcBattleGuiPlayerName::UpdatePlate(const AcBattleHero& hero, const Camera& camera) {
-if (!m_build.IsRunning() && hero.Hp() > 0) WatchCardAndLevel();
-ShowLife(hero);
-HudHelpers::Show(m_imgAttributeType, ShowsAttribute(hero));
-if (Battle::GetCameraMode() == EBattleCameraMode::Overhead) return ShowFromAbove(hero, camera);
-Follow(hero.Position(), camera);
+  if (!m_build.IsRunning() && hero.Hp() > 0) WatchCardAndLevel();
+  ShowLife(hero);
+  HudHelpers::Show(m_imgAttributeType, ShowsAttribute(hero));
+  if (Battle::GetCameraMode() == EBattleCameraMode::Overhead) return ShowFromAbove(hero, camera);
+  Follow(hero.Position(), camera);
 }
 
 void AcBattleGuiPlayerName::WatchCardAndLevel() {
-if (m_battlePlayerLink->GetCurrentEquipCardSlotNo() != m_lastEquipCardSlotNo) {
-m_build = StartRoutine(Build(kCardChangeDelay));
-} else if (m_battlePlayerLink->GetHeroLevel() != m_lastHeroLevel) {
-m_build = StartRoutine(Build(0));
-}
+  if (m_battlePlayerLink->GetCurrentEquipCardSlotNo() != m_lastEquipCardSlotNo) {
+    m_build = StartRoutine(Build(kCardChangeDelay));
+  } else if (m_battlePlayerLink->GetHeroLevel() != m_lastHeroLevel) {
+    m_build = StartRoutine(Build(0));
+  }
 }
 
 void AcBattleGuiPlayerName::ShowLife(const AcBattleHero& hero) const {
-const bool isAlive = hero.GetRatioHp() > 0;
-m_imgHp->SetFillAmount(hero.GetRatioHp());
-HudHelpers::ShowAll(m_goListLive, isAlive);
-HudHelpers::ShowAll(m_goListDeath, !isAlive);
-HudHelpers::Show(m_imageSuspendPenaltyDeath, !isAlive && HudHelpers::DiedOfSuspendPenalty(*m_battlePlayerLink));
+  const bool isAlive = hero.GetRatioHp() > 0;
+  m_imgHp->SetFillAmount(hero.GetRatioHp());
+  HudHelpers::ShowAll(m_goListLive, isAlive);
+  HudHelpers::ShowAll(m_goListDeath, !isAlive);
+  HudHelpers::Show(m_imageSuspendPenaltyDeath,
+                   !isAlive && HudHelpers::DiedOfSuspendPenalty(*m_battlePlayerLink));
 }
 
 void AcBattleGuiPlayerName::ShowFromAbove(const AcBattleHero& hero, const Camera& camera) {
-Project(*m_containtsRoot, hero.Position(), camera, m_settings.m_posOffsetOverhead);
-m_containtsRoot->SetLocalScale(m_settings.m_scaleOverhead);
-HudHelpers::Show(m_containtsRoot, true);
-HudHelpers::Show(m_containtsRoot2, false);
+  Project(*m_containtsRoot, hero.Position(), camera, m_settings.m_posOffsetOverhead);
+  m_containtsRoot->SetLocalScale(m_settings.m_scaleOverhead);
+  HudHelpers::Show(m_containtsRoot, true);
+  HudHelpers::Show(m_containtsRoot2, false);
 }
 
 // Behind a hero, the player learns only that hero's attribute and its target's.
 bool AcBattleGuiPlayerName::ShowsAttribute(const AcBattleHero& hero) const {
-const EBattleCameraMode mode = Battle::GetCameraMode();
-if (mode != EBattleCameraMode::Player) return mode != EBattleCameraMode::Overhead;
-if (IsOwner()) return true;
-if (Battle::IsReplayOrSpectate() && Battle::IsPlayerCameraOwner(m_battlePlayerLink->HeroControlLink())) return true;
-return AcBattlePlayerManager::GetBattlePlayerOwner()->GetTargetBattleObject() == &hero;
+  const EBattleCameraMode mode = Battle::GetCameraMode();
+  if (mode != EBattleCameraMode::Player) return mode != EBattleCameraMode::Overhead;
+  if (IsOwner()) return true;
+  if (Battle::IsReplayOrSpectate() &&
+      Battle::IsPlayerCameraOwner(m_battlePlayerLink->HeroControlLink()))
+    return true;
+  return AcBattlePlayerManager::GetBattlePlayerOwner()->GetTargetBattleObject() == &hero;
 }
 
 }  // namespace varnex

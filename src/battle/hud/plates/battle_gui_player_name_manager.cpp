@@ -18,106 +18,114 @@ using Manager = AcBattleGuiPlayerNameManager;
 
 template <class Plate, class Test>
 void DestroyPlates(std::vector<Ref<Plate>>& plates, Test test) {
-std::erase_if(plates, [&](Plate* plate) {
-if (plate && !test(*plate)) return false;
-if (plate) Destroy(&plate->Object());
-return true;
-});
+  std::erase_if(plates, [&](Plate* plate) {
+    if (plate && !test(*plate)) return false;
+    if (plate) Destroy(&plate->Object());
+    return true;
+  });
 }
 
 }  // namespace
 
 void AcBattleGuiPlayerNameManager::Describe(Schema<AcBattleGuiPlayerNameManager>& schema) {
-schema.VARNEX_FIELD(m_pfbPlayerName).Required();
-schema.VARNEX_FIELD(m_settings);
+  schema.VARNEX_FIELD(m_pfbPlayerName).Required();
+  schema.VARNEX_FIELD(m_settings);
 }
 VARNEX_COMPONENT(AcBattleGuiPlayerNameManager);
 
 std::vector<AcBattleGuiPlayerName*> Manager::PlayerPlates() {
-if (!IsValid()) return {};
-std::vector<AcBattleGuiPlayerName*> plates(Instance()->m_guiPlayerNameList.begin(), Instance()->m_guiPlayerNameList.end());
-std::erase(plates, nullptr);
-return plates;
+  if (!IsValid()) return {};
+  std::vector<AcBattleGuiPlayerName*> plates(Instance()->m_guiPlayerNameList.begin(),
+                                             Instance()->m_guiPlayerNameList.end());
+  std::erase(plates, nullptr);
+  return plates;
 }
 
 AcBattleGuiPlayerName* Manager::OwnPlate() {
-const auto plates = PlayerPlates();
-const auto found = std::ranges::find_if(plates, &AcBattleGuiPlayerName::IsOwner);
-return found == plates.end() ? nullptr : *found;
+  const auto plates = PlayerPlates();
+  const auto found = std::ranges::find_if(plates, &AcBattleGuiPlayerName::IsOwner);
+  return found == plates.end() ? nullptr : *found;
 }
 
 void Manager::Enlist(HeroPlateBase& plate, const std::string& nameSuffix) const {
-plate.Object().SetName(plate.Object().Name() + nameSuffix);
-plate.SetSortIndex(plate.Object().SiblingIndex());
-AcBattleGuiNameSorter::RegistSortObject(&plate);
+  plate.Object().SetName(plate.Object().Name() + nameSuffix);
+  plate.SetSortIndex(plate.Object().SiblingIndex());
+  AcBattleGuiNameSorter::RegistSortObject(&plate);
 }
 
-bool Manager::RegistBattlePlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId, int ownCardLevelTotal) {
-if (!IsValid() || !player || !player->IsHeroControllerLinked()) return false;
-Manager& self = *Instance();
-AcBattleGuiPlayerName& plate = Instantiate(*self.m_pfbPlayerName, &self.Object());
-plate.SetupBattlePlayer(player, ownGroupId, ownCardLevelTotal, self.m_settings);
-self.Enlist(plate, std::to_string(player->Id()));
-self.m_guiPlayerNameList.emplace_back(plate);
-return true;
+bool Manager::RegistBattlePlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId,
+                                 int ownCardLevelTotal) {
+  if (!IsValid() || !player || !player->IsHeroControllerLinked()) return false;
+  Manager& self = *Instance();
+  AcBattleGuiPlayerName& plate = Instantiate(*self.m_pfbPlayerName, &self.Object());
+  plate.SetupBattlePlayer(player, ownGroupId, ownCardLevelTotal, self.m_settings);
+  self.Enlist(plate, std::to_string(player->Id()));
+  self.m_guiPlayerNameList.emplace_back(plate);
+  return true;
 }
 
 void Manager::UnregistBattlePlayer(const Ptr<AcBattlePlayer>& player) {
-if (!IsValid()) return;
-DestroyPlates(Instance()->m_guiPlayerNameList, [&](const auto& plate) { return plate.BattlePlayerLink() == player; });
+  if (!IsValid()) return;
+  DestroyPlates(Instance()->m_guiPlayerNameList,
+                [&](const auto& plate) { return plate.BattlePlayerLink() == player; });
 }
 
-bool Manager::RegistTrunk(const Ptr<AcHeroActionTrunkControl>& control, AcHeroActionTrunk& trunk, int /*ownerGroupId*/, int ownerPlayerId) {
-const Ptr<AcBattlePlayer> owner = AcBattlePlayerManager::GetBattlePlayerByUserId(ownerPlayerId);
-if (!IsValid() || !control || !owner) return false;
-const SceneObject* original = AcBattleController::BattleFactory()->GetEffectTemplate("fx_tm00_trunk_ui_hp");
-if (!original || !original->GetComponent<AcBattleGuiTrunkState>()) return false;
+bool Manager::RegistTrunk(const Ptr<AcHeroActionTrunkControl>& control, AcHeroActionTrunk& trunk,
+                          int /*ownerGroupId*/, int ownerPlayerId) {
+  const Ptr<AcBattlePlayer> owner = AcBattlePlayerManager::GetBattlePlayerByUserId(ownerPlayerId);
+  if (!IsValid() || !control || !owner) return false;
+  const SceneObject* original =
+      AcBattleController::BattleFactory()->GetEffectTemplate("fx_tm00_trunk_ui_hp");
+  if (!original || !original->GetComponent<AcBattleGuiTrunkState>()) return false;
 
-Manager& self = *Instance();
-AcBattleGuiTrunkState& plate = Instantiate(*original->GetComponent<AcBattleGuiTrunkState>(), &self.Object());
-plate.Object().SetActive(true);
-plate.Setup(control, trunk, owner, self.m_settings);
-self.Enlist(plate, fmt::format("{}{}", ownerPlayerId, trunk.Index()));
-self.m_guiOtherNameList.emplace_back(plate);
-return true;
+  Manager& self = *Instance();
+  AcBattleGuiTrunkState& plate =
+      Instantiate(*original->GetComponent<AcBattleGuiTrunkState>(), &self.Object());
+  plate.Object().SetActive(true);
+  plate.Setup(control, trunk, owner, self.m_settings);
+  self.Enlist(plate, fmt::format("{}{}", ownerPlayerId, trunk.Index()));
+  self.m_guiOtherNameList.emplace_back(plate);
+  return true;
 }
 
 void Manager::UnregistTrunk(const AcHeroActionTrunk& trunk) {
-if (!IsValid()) return;
-DestroyPlates(Instance()->m_guiOtherNameList, [&](const auto& plate) { return !plate.TrunkLink() || plate.TrunkLink() == &trunk; });
+  if (!IsValid()) return;
+  DestroyPlates(Instance()->m_guiOtherNameList, [&](const auto& plate) {
+    return !plate.TrunkLink() || plate.TrunkLink() == &trunk;
+  });
 }
 
 void Manager::SetIsShow(bool isShown) {
-for (AcBattleGuiPlayerName* plate : PlayerPlates()) plate->SetIsShow(isShown);
+  for (AcBattleGuiPlayerName* plate : PlayerPlates()) plate->SetIsShow(isShown);
 }
 
 void Manager::StartVisible() {
-for (AcBattleGuiPlayerName* plate : PlayerPlates()) plate->StartVisible();
+  for (AcBattleGuiPlayerName* plate : PlayerPlates()) plate->StartVisible();
 }
 
 void Manager::RefreshName() {
-for (const AcBattleGuiPlayerName* plate : PlayerPlates()) plate->RefreshName();
+  for (const AcBattleGuiPlayerName* plate : PlayerPlates()) plate->RefreshName();
 }
 
 bool Manager::EndBattle() {
-if (IsValid()) DestroyPlates(Instance()->m_guiPlayerNameList, [](const auto&) { return true; });
-return IsValid();
+  if (IsValid()) DestroyPlates(Instance()->m_guiPlayerNameList, [](const auto&) { return true; });
+  return IsValid();
 }
 
 SceneObject* Manager::GetAttributeIconTransform(int heroId) {
-for (const AcBattleGuiPlayerName* plate : PlayerPlates()) {
-if (plate->IsTargetHero(heroId)) return &plate->GetAttributeIconTransform();
-}
-return nullptr;
+  for (const AcBattleGuiPlayerName* plate : PlayerPlates()) {
+    if (plate->IsTargetHero(heroId)) return &plate->GetAttributeIconTransform();
+  }
+  return nullptr;
 }
 
 SceneObject* Manager::GetAttributeIconTransformOwner() {
-const AcBattleGuiPlayerName* plate = OwnPlate();
-return plate ? &plate->GetAttributeIconTransform() : nullptr;
+  const AcBattleGuiPlayerName* plate = OwnPlate();
+  return plate ? &plate->GetAttributeIconTransform() : nullptr;
 }
 
 void Manager::ClearLastEquipCardSlotNoOwner() {
-if (AcBattleGuiPlayerName* plate = OwnPlate()) plate->ClearLastEquipCardSlotNo();
+  if (AcBattleGuiPlayerName* plate = OwnPlate()) plate->ClearLastEquipCardSlotNo();
 }
 
 }  // namespace varnex

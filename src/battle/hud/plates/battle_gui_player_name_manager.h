@@ -13,36 +13,38 @@ class AcHeroActionTrunkControl;
 
 // Makes and keeps the plates of heroes and trunks. Without one the operations do nothing.
 class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNameManager> {
-public:
-static void Describe(Schema<AcBattleGuiPlayerNameManager>& schema);
+ public:
+  static void Describe(Schema<AcBattleGuiPlayerNameManager>& schema);
 
-static bool RegistBattlePlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId, int ownCardLevelTotal);
-static void UnregistBattlePlayer(const Ptr<AcBattlePlayer>& player);
-static bool RegistTrunk(const Ptr<AcHeroActionTrunkControl>& control, AcHeroActionTrunk& trunk, int ownerGroupId, int ownerPlayerId);
-static void UnregistTrunk(const AcHeroActionTrunk& trunk);
+  static bool RegistBattlePlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId,
+                                 int ownCardLevelTotal);
+  static void UnregistBattlePlayer(const Ptr<AcBattlePlayer>& player);
+  static bool RegistTrunk(const Ptr<AcHeroActionTrunkControl>& control, AcHeroActionTrunk& trunk,
+                          int ownerGroupId, int ownerPlayerId);
+  static void UnregistTrunk(const AcHeroActionTrunk& trunk);
 
-// These are about the heroes' plates only.
-static void Show() { SetIsShow(true); }
-static void Hide() { SetIsShow(false); }
-static void SetIsShow(bool isShown);
-static void StartVisible();
-static void RefreshName();
-static bool EndBattle();
+  // These are about the heroes' plates only.
+  static void Show() { SetIsShow(true); }
+  static void Hide() { SetIsShow(false); }
+  static void SetIsShow(bool isShown);
+  static void StartVisible();
+  static void RefreshName();
+  static bool EndBattle();
 
-// By the hero's object id. Null without such a plate.
-static SceneObject* GetAttributeIconTransform(int heroId);
-static SceneObject* GetAttributeIconTransformOwner();
-static void ClearLastEquipCardSlotNoOwner();
+  // By the hero's object id. Null without such a plate.
+  static SceneObject* GetAttributeIconTransform(int heroId);
+  static SceneObject* GetAttributeIconTransformOwner();
+  static void ClearLastEquipCardSlotNoOwner();
 
-private:
-static std::vector<AcBattleGuiPlayerName*> PlayerPlates();
-static AcBattleGuiPlayerName* OwnPlate();
-void Enlist(HeroPlateBase& plate, const std::string& nameSuffix) const;
+ private:
+  static std::vector<AcBattleGuiPlayerName*> PlayerPlates();
+  static AcBattleGuiPlayerName* OwnPlate();
+  void Enlist(HeroPlateBase& plate, const std::string& nameSuffix) const;
 
-Ref<AcBattleGuiPlayerName> m_pfbPlayerName;
-PlateSettings m_settings;
-std::vector<Ref<AcBattleGuiPlayerName>> m_guiPlayerNameList;
-std::vector<Ref<AcBattleGuiTrunkState>> m_guiOtherNameList;
+  Ref<AcBattleGuiPlayerName> m_pfbPlayerName;
+  PlateSettings m_settings;
+  std::vector<Ref<AcBattleGuiPlayerName>> m_guiPlayerNameList;
+  std::vector<Ref<AcBattleGuiTrunkState>> m_guiOtherNameList;
 };
 
 }  // namespace varnex

@@ -11,9 +11,9 @@
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/game_enums.h"
+#include "engine/anim/tween/tween.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
-#include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
@@ -25,84 +25,92 @@ namespace {
 using Battle = AcBattleController;
 
 void Appear(const UiImage* image, bool isShown, const AcUiTweenGroup& appearance) {
-if (isShown && !image->Object().IsActiveSelf()) appearance.Play(true);
-HudHelpers::Show(image, isShown);
+  if (isShown && !image->Object().IsActiveSelf()) appearance.Play(true);
+  HudHelpers::Show(image, isShown);
 }
 
 }  // namespace
 
 void AcBattleGuiStageLandName::Describe(Schema<AcBattleGuiStageLandName>& schema) {
-schema.VARNEX_FIELD(m_imgIcon).Required();
-schema.VARNEX_FIELD(m_containtsRoot).Required();
-schema.VARNEX_FIELD(m_imgBoot).Required();
-schema.VARNEX_FIELD(m_imgArrow).Required();
-schema.VARNEX_FIELD(m_txtWarning).Required();
-schema.VARNEX_FIELD(m_imgCooldownTimer).Required();
-schema.VARNEX_FIELD(m_twgrpEnableCoolDown);
-schema.VARNEX_FIELD(m_twgrpEnableBarrier);
-schema.VARNEX_FIELD(m_imgEnterdWarningEffect).Required();
+  schema.VARNEX_FIELD(m_imgIcon).Required();
+  schema.VARNEX_FIELD(m_containtsRoot).Required();
+  schema.VARNEX_FIELD(m_imgBoot).Required();
+  schema.VARNEX_FIELD(m_imgArrow).Required();
+  schema.VARNEX_FIELD(m_txtWarning).Required();
+  schema.VARNEX_FIELD(m_imgCooldownTimer).Required();
+  schema.VARNEX_FIELD(m_twgrpEnableCoolDown);
+  schema.VARNEX_FIELD(m_twgrpEnableBarrier);
+  schema.VARNEX_FIELD(m_imgEnterdWarningEffect).Required();
 }
 VARNEX_COMPONENT(AcBattleGuiStageLandName);
 
-void AcBattleGuiStageLandName::SetupStageLand(AcStageLand& land, const Ptr<Texture>& icon, const PlateSettings& settings, const Vec3& posOffsetPlayer) {
-m_stageLandLink = land;
-m_settings = settings;
-m_posOffsetPlayer = posOffsetPlayer;
-m_imgIcon->SetSprite(icon);
-ShowOwner(static_cast<int>(EGroupId::Free));
-OnLateUpdate();
+void AcBattleGuiStageLandName::SetupStageLand(AcStageLand& land, const Ptr<Texture>& icon,
+                                              const PlateSettings& settings,
+                                              const Vec3& posOffsetPlayer) {
+  m_stageLandLink = land;
+  m_settings = settings;
+  m_posOffsetPlayer = posOffsetPlayer;
+  m_imgIcon->SetSprite(icon);
+  ShowOwner(static_cast<int>(EGroupId::Free));
+  OnLateUpdate();
 }
 
 UiRect& AcBattleGuiStageLandName::ContentsRect() const { return UiRect::Of(*m_containtsRoot); }
 
 void AcBattleGuiStageLandName::ShowOwner(int groupId) const {
-const Color owner = AcBattleUtility::GetTeamColor(groupId);
-const Color opponent = AcBattleUtility::GetTeamColor(AcBattleUtility::GetGroupIdInverse(groupId));
-m_imgIcon->SetColor(owner);
-m_imgArrow->SetColor(owner);
-HudHelpers::Tint(m_txtWarning, opponent);
-HudHelpers::Tint(m_imgEnterdWarningEffect, opponent);
+  const Color owner = AcBattleUtility::GetTeamColor(groupId);
+  const Color opponent = AcBattleUtility::GetTeamColor(AcBattleUtility::GetGroupIdInverse(groupId));
+  m_imgIcon->SetColor(owner);
+  m_imgArrow->SetColor(owner);
+  HudHelpers::Tint(m_txtWarning, opponent);
+  HudHelpers::Tint(m_imgEnterdWarningEffect, opponent);
 }
 
 void AcBattleGuiStageLandName::OnUpdate() {
-const Ptr<AcBattlePlayer> own = AcBattlePlayerManager::GetBattlePlayerOwner();
-if (!own || !m_stageLandLink) return;
-const AcStageLand& land = *m_stageLandLink;
-ShowOwner(land.GroupId());
+  const Ptr<AcBattlePlayer> own = AcBattlePlayerManager::GetBattlePlayerOwner();
+  if (!own || !m_stageLandLink) return;
+  const AcStageLand& land = *m_stageLandLink;
+  ShowOwner(land.GroupId());
 
-const bool isAttacked = land.IsCapturingArea() && !GroupArg(land.GroupId()).Is(EGroupId::Free);
-HudHelpers::Show(m_txtWarning, isAttacked);
-HudHelpers::Show(m_imgEnterdWarningEffect, isAttacked && !own->IsGroupId(land.CapturingGroupId()));
-Appear(m_imgCooldownTimer, land.CooldownTimer() > 0, m_twgrpEnableCoolDown);
-m_imgCooldownTimer->SetFillAmount(land.CooldownTimer() / AcBattleParam::Instance()->CAPTURE_BARRIER_COOLDOWN_TIME);
-Appear(m_imgBoot, land.IsIncraseArea(), m_twgrpEnableBarrier);
+  const bool isAttacked = land.IsCapturingArea() && !GroupArg(land.GroupId()).Is(EGroupId::Free);
+  HudHelpers::Show(m_txtWarning, isAttacked);
+  HudHelpers::Show(m_imgEnterdWarningEffect,
+                   isAttacked && !own->IsGroupId(land.CapturingGroupId()));
+  Appear(m_imgCooldownTimer, land.CooldownTimer() > 0, m_twgrpEnableCoolDown);
+  m_imgCooldownTimer->SetFillAmount(land.CooldownTimer() /
+                                    AcBattleParam::Instance()->CAPTURE_BARRIER_COOLDOWN_TIME);
+  Appear(m_imgBoot, land.IsIncraseArea(), m_twgrpEnableBarrier);
 }
 
 const Camera* AcBattleGuiStageLandName::CurrentCamera() {
-const EBattleCameraMode mode = Battle::GetCameraMode();
-const bool isIntroductionOver = mode != EBattleCameraMode::Stage || (Battle::IsCountdown() && AcSceneManager::Instance()->IsClosed());
-if (mode != EBattleCameraMode::None && isIntroductionOver) m_hasBattleCamera = true;
-const Camera* stageCamera = m_hasBattleCamera ? nullptr : Battle::GetStageCamera().Get();
-return stageCamera ? stageCamera : Battle::GetPlayerCamera().Get();
+  const EBattleCameraMode mode = Battle::GetCameraMode();
+  const bool isIntroductionOver = mode != EBattleCameraMode::Stage ||
+                                  (Battle::IsCountdown() && AcSceneManager::Instance()->IsClosed());
+  if (mode != EBattleCameraMode::None && isIntroductionOver) m_hasBattleCamera = true;
+  const Camera* stageCamera = m_hasBattleCamera ? nullptr : Battle::GetStageCamera().Get();
+  return stageCamera ? stageCamera : Battle::GetPlayerCamera().Get();
 }
 
 void AcBattleGuiStageLandName::OnLateUpdate() {
-const Camera* camera = CurrentCamera();
-if (!camera || !m_stageLandLink) return HudHelpers::Show(m_containtsRoot, false);
-const Vec3 place = m_stageLandLink->Position();
-bool isInFront = false;
-if (Battle::GetCameraMode() == EBattleCameraMode::Overhead) {
-isInFront = Project(*m_containtsRoot, place, *camera, m_settings.m_posOffsetOverhead);
-m_containtsRoot->SetLocalScale(m_settings.m_scaleOverhead);
-} else {
-isInFront = Project(*m_containtsRoot, place + m_posOffsetPlayer, *camera);
-HudHelpers::CounterArRoll(*m_containtsRoot, *camera);
-if (const auto own = AcBattlePlayerManager::GetBattlePlayerOwner(); own && own->HeroLink()) {
-const float distance = HudHelpers::GroundDistance(own->HeroLink()->Position(), place);
-m_containtsRoot->SetLocalScale(Vec3(HudHelpers::ScaleAtDistance(distance, m_settings.m_nameScalingThreshold, m_settings.m_nameMinScale)));
-}
-}
-HudHelpers::Show(m_containtsRoot, isInFront && HudHelpers::GroundDistance(camera->Object().Position(), place) <= m_settings.m_invisibleAll);
+  const Camera* camera = CurrentCamera();
+  if (!camera || !m_stageLandLink) return HudHelpers::Show(m_containtsRoot, false);
+  const Vec3 place = m_stageLandLink->Position();
+  bool isInFront = false;
+  if (Battle::GetCameraMode() == EBattleCameraMode::Overhead) {
+    isInFront = Project(*m_containtsRoot, place, *camera, m_settings.m_posOffsetOverhead);
+    m_containtsRoot->SetLocalScale(m_settings.m_scaleOverhead);
+  } else {
+    isInFront = Project(*m_containtsRoot, place + m_posOffsetPlayer, *camera);
+    HudHelpers::CounterArRoll(*m_containtsRoot, *camera);
+    if (const auto own = AcBattlePlayerManager::GetBattlePlayerOwner(); own && own->HeroLink()) {
+      const float distance = HudHelpers::GroundDistance(own->HeroLink()->Position(), place);
+      m_containtsRoot->SetLocalScale(Vec3(HudHelpers::ScaleAtDistance(
+          distance, m_settings.m_nameScalingThreshold, m_settings.m_nameMinScale)));
+    }
+  }
+  HudHelpers::Show(m_containtsRoot,
+                   isInFront && HudHelpers::GroundDistance(camera->Object().Position(), place) <=
+                                    m_settings.m_invisibleAll);
 }
 
 }  // namespace varnex

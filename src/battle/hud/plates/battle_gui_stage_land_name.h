@@ -15,36 +15,37 @@ class UiText;
 
 // The plate over a land: its letter in its owner's colour, and what is happening to it.
 class AcBattleGuiStageLandName final : public AcBattleGuiNameBase {
-public:
-static void Describe(Schema<AcBattleGuiStageLandName>& schema);
+ public:
+  static void Describe(Schema<AcBattleGuiStageLandName>& schema);
 
-void SetupStageLand(AcStageLand& land, const Ptr<Texture>& icon, const PlateSettings& settings, const Vec3& posOffsetPlayer);
-AcStageLand* StageLandLink() const { return m_stageLandLink; }
-UiRect& ContentsRect() const;
+  void SetupStageLand(AcStageLand& land, const Ptr<Texture>& icon, const PlateSettings& settings,
+                      const Vec3& posOffsetPlayer);
+  AcStageLand* StageLandLink() const { return m_stageLandLink; }
+  UiRect& ContentsRect() const;
 
-void OnUpdate() override;
-void OnLateUpdate() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
 
-private:
-void ShowOwner(int groupId) const;
-const Camera* CurrentCamera();
+ private:
+  void ShowOwner(int groupId) const;
+  const Camera* CurrentCamera();
 
-Ref<UiImage> m_imgIcon;
-Ref<SceneObject> m_containtsRoot;
-// Shown while the area grows.
-Ref<UiImage> m_imgBoot;
-Ref<UiImage> m_imgArrow;
-Ref<UiText> m_txtWarning;
-Ref<UiImage> m_imgCooldownTimer;
-AcUiTweenGroup m_twgrpEnableCoolDown;
-AcUiTweenGroup m_twgrpEnableBarrier;
-Ref<UiImage> m_imgEnterdWarningEffect;
+  Ref<UiImage> m_imgIcon;
+  Ref<SceneObject> m_containtsRoot;
+  // Shown while the area grows.
+  Ref<UiImage> m_imgBoot;
+  Ref<UiImage> m_imgArrow;
+  Ref<UiText> m_txtWarning;
+  Ref<UiImage> m_imgCooldownTimer;
+  AcUiTweenGroup m_twgrpEnableCoolDown;
+  AcUiTweenGroup m_twgrpEnableBarrier;
+  Ref<UiImage> m_imgEnterdWarningEffect;
 
-Ref<AcStageLand> m_stageLandLink;
-PlateSettings m_settings;
-Vec3 m_posOffsetPlayer = kZero;
-// Until then the stage's own camera shows the introduction.
-bool m_hasBattleCamera = false;
+  Ref<AcStageLand> m_stageLandLink;
+  PlateSettings m_settings;
+  Vec3 m_posOffsetPlayer = kZero;
+  // Until then the stage's own camera shows the introduction.
+  bool m_hasBattleCamera = false;
 };
 
 }  // namespace varnex

@@ -17,66 +17,72 @@ namespace varnex {
 using Manager = AcBattleGuiStageLandNameManager;
 
 void AcBattleGuiStageLandNameManager::Describe(Schema<AcBattleGuiStageLandNameManager>& schema) {
-schema.VARNEX_FIELD(m_pfbLandName).Required();
-schema.VARNEX_FIELD(m_settings);
-schema.VARNEX_FIELD(m_posOffsetPlayer);
-schema.VARNEX_FIELD(m_spriteList);
+  schema.VARNEX_FIELD(m_pfbLandName).Required();
+  schema.VARNEX_FIELD(m_settings);
+  schema.VARNEX_FIELD(m_posOffsetPlayer);
+  schema.VARNEX_FIELD(m_spriteList);
 }
 VARNEX_COMPONENT(AcBattleGuiStageLandNameManager);
 
 Routine Manager::RegistAllLands() {
-co_await NextFrame();
-co_await Until(AcBattleController::IsReadyStage);
-if (AcBattleController::IsTutorial()) co_return;
-for (AcStageLand* land : AcBattleController::GetAllLandPoint()) RegistStageLand(land);
+  co_await NextFrame();
+  co_await Until(AcBattleController::IsReadyStage);
+  if (AcBattleController::IsTutorial()) co_return;
+  for (AcStageLand* land : AcBattleController::GetAllLandPoint()) RegistStageLand(land);
 }
 
 AcBattleGuiStageLandName* Manager::PlateOf(int landId) {
-if (!IsValid()) return nullptr;
-for (AcBattleGuiStageLandName* plate : Instance()->m_guiStageLandNameList | std::views::reverse) {
-if (plate->StageLandLink() && plate->StageLandLink()->LandId() == landId) return plate;
-}
-return nullptr;
+  if (!IsValid()) return nullptr;
+  for (AcBattleGuiStageLandName* plate : Instance()->m_guiStageLandNameList | std::views::reverse) {
+    if (plate->StageLandLink() && plate->StageLandLink()->LandId() == landId) return plate;
+  }
+  return nullptr;
 }
 
 void Manager::RegistStageLand(AcStageLand* land) {
-if (!IsValid() || !land) return;
-Manager& self = *Instance();
-const auto showsLand = [land](const AcBattleGuiStageLandName* plate) { return plate->StageLandLink() == land; };
-if (std::ranges::any_of(self.m_guiStageLandNameList, showsLand)) return;
+  if (!IsValid() || !land) return;
+  Manager& self = *Instance();
+  const auto showsLand = [land](const AcBattleGuiStageLandName* plate) {
+    return plate->StageLandLink() == land;
+  };
+  if (std::ranges::any_of(self.m_guiStageLandNameList, showsLand)) return;
 
-const int letter = AcBattleUtility::GetLandIndexId(land->LandId()) - 1;
-const bool hasIcon = letter >= 0 && letter < std::ssize(self.m_spriteList);
-AcBattleGuiStageLandName& plate = Instantiate(*self.m_pfbLandName, &self.Object());
-plate.Object().SetName(plate.Object().Name() + std::to_string(land->LandId()));
-plate.SetupStageLand(*land, hasIcon ? self.m_spriteList[letter] : nullptr, self.m_settings, self.m_posOffsetPlayer);
-plate.SetSortIndex(plate.Object().SiblingIndex());
-self.m_guiStageLandNameList.emplace_back(plate);
-AcBattleGuiNameSorter::RegistSortObject(&plate);
+  const int letter = AcBattleUtility::GetLandIndexId(land->LandId()) - 1;
+  const bool hasIcon = letter >= 0 && letter < std::ssize(self.m_spriteList);
+  AcBattleGuiStageLandName& plate = Instantiate(*self.m_pfbLandName, &self.Object());
+  plate.Object().SetName(plate.Object().Name() + std::to_string(land->LandId()));
+  plate.SetupStageLand(*land, hasIcon ? self.m_spriteList[letter] : nullptr, self.m_settings,
+                       self.m_posOffsetPlayer);
+  plate.SetSortIndex(plate.Object().SiblingIndex());
+  self.m_guiStageLandNameList.emplace_back(plate);
+  AcBattleGuiNameSorter::RegistSortObject(&plate);
 }
 
 void Manager::SetIsVisible(bool isVisible) {
-if (!IsValid()) return;
-for (const AcBattleGuiStageLandName* plate : Instance()->m_guiStageLandNameList) HudHelpers::Show(plate, isVisible);
+  if (!IsValid()) return;
+  for (const AcBattleGuiStageLandName* plate : Instance()->m_guiStageLandNameList)
+    HudHelpers::Show(plate, isVisible);
 }
 
-void Manager::SetIsVisibleId(bool isVisible, int landId) { HudHelpers::Show(PlateOf(landId), isVisible); }
+void Manager::SetIsVisibleId(bool isVisible, int landId) {
+  HudHelpers::Show(PlateOf(landId), isVisible);
+}
 
 UiRect* Manager::GetLandIconRectTransform(int landId) {
-const AcBattleGuiStageLandName* plate = PlateOf(landId);
-return plate ? &plate->ContentsRect() : nullptr;
+  const AcBattleGuiStageLandName* plate = PlateOf(landId);
+  return plate ? &plate->ContentsRect() : nullptr;
 }
 
 bool Manager::EndBattle() {
-if (IsValid()) Instance()->ClearAllLandNames();
-return IsValid();
+  if (IsValid()) Instance()->ClearAllLandNames();
+  return IsValid();
 }
 
 void Manager::ClearAllLandNames() {
-for (const AcBattleGuiStageLandName* plate : std::exchange(m_guiStageLandNameList, {})) {
-AcBattleGuiNameSorter::UnregisterSortObject(plate);
-Destroy(&plate->Object());
-}
+  for (const AcBattleGuiStageLandName* plate : std::exchange(m_guiStageLandNameList, {})) {
+    AcBattleGuiNameSorter::UnregisterSortObject(plate);
+    Destroy(&plate->Object());
+  }
 }
 
 }  // namespace varnex

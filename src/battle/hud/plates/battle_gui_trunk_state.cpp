@@ -15,20 +15,24 @@ namespace varnex {
 
 VARNEX_COMPONENT(AcBattleGuiTrunkState);
 
-void AcBattleGuiTrunkState::Setup(const Ptr<AcHeroActionTrunkControl>& control, AcHeroActionTrunk& trunk, const Ptr<AcBattlePlayer>& owner, const PlateSettings& settings) {
-m_control = control;
-m_trunk = trunk;
-m_battlePlayerLink = owner;
-m_settings = settings;
-m_posOffsetPlayer = trunk.m_guiNamePosOffset;
-m_imgHp->SetColor(AcBattleUtility::GetTeamColor(owner->GroupId()));
-SelectLayout(false);
+void AcBattleGuiTrunkState::Setup(const Ptr<AcHeroActionTrunkControl>& control,
+                                  AcHeroActionTrunk& trunk, const Ptr<AcBattlePlayer>& owner,
+                                  const PlateSettings& settings) {
+  m_control = control;
+  m_trunk = trunk;
+  m_battlePlayerLink = owner;
+  m_settings = settings;
+  m_posOffsetPlayer = trunk.m_guiNamePosOffset;
+  m_imgHp->SetColor(AcBattleUtility::GetTeamColor(owner->GroupId()));
+  SelectLayout(false);
 }
 
 void AcBattleGuiTrunkState::UpdatePlate(const AcBattleHero& /*hero*/, const Camera& camera) {
-if (!m_trunk || m_trunk->IsFree() || AcBattleController::GetCameraMode() == EBattleCameraMode::Overhead) return SelectLayout(false);
-Follow(m_trunk->Object().Position(), camera);
-m_imgHp->SetFillAmount(m_control->GetRatioHp());
+  if (!m_trunk || m_trunk->IsFree() ||
+      AcBattleController::GetCameraMode() == EBattleCameraMode::Overhead)
+    return SelectLayout(false);
+  Follow(m_trunk->Object().Position(), camera);
+  m_imgHp->SetFillAmount(m_control->GetRatioHp());
 }
 
 }  // namespace varnex

@@ -12,15 +12,16 @@ class Camera;
 
 // The life bar over a trunk that is guarding someone.
 class AcBattleGuiTrunkState final : public HeroPlateBase {
-public:
-void Setup(const Ptr<AcHeroActionTrunkControl>& control, AcHeroActionTrunk& trunk, const Ptr<AcBattlePlayer>& owner, const PlateSettings& settings);
-AcHeroActionTrunk* TrunkLink() const { return m_trunk; }
+ public:
+  void Setup(const Ptr<AcHeroActionTrunkControl>& control, AcHeroActionTrunk& trunk,
+             const Ptr<AcBattlePlayer>& owner, const PlateSettings& settings);
+  AcHeroActionTrunk* TrunkLink() const { return m_trunk; }
 
-private:
-void UpdatePlate(const AcBattleHero& hero, const Camera& camera) override;
+ private:
+  void UpdatePlate(const AcBattleHero& hero, const Camera& camera) override;
 
-Ptr<AcHeroActionTrunkControl> m_control;
-Ref<AcHeroActionTrunk> m_trunk;
+  Ptr<AcHeroActionTrunkControl> m_control;
+  Ref<AcHeroActionTrunk> m_trunk;
 };
 
 }  // namespace varnex

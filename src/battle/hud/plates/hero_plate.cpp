@@ -20,18 +20,18 @@ namespace varnex {
 using Battle = AcBattleController;
 
 void PlateSettings::Describe(Schema<PlateSettings>& schema) {
-schema.VARNEX_FIELD(m_nameMinScale);
-schema.VARNEX_FIELD(m_nameScalingThreshold);
-schema.VARNEX_FIELD(m_invisibleAll);
-schema.VARNEX_FIELD(m_posOffsetOverhead);
-schema.VARNEX_FIELD(m_scaleOverhead);
+  schema.VARNEX_FIELD(m_nameMinScale);
+  schema.VARNEX_FIELD(m_nameScalingThreshold);
+  schema.VARNEX_FIELD(m_invisibleAll);
+  schema.VARNEX_FIELD(m_posOffsetOverhead);
+  schema.VARNEX_FIELD(m_scaleOverhead);
 }
 
 void HeroPlateBase::Describe(Schema<HeroPlateBase>& schema) {
-schema.VARNEX_FIELD(m_containtsRoot).Required();
-schema.VARNEX_FIELD(m_containtsRoot2);
-schema.VARNEX_FIELD(m_imgHp).Required();
-schema.VARNEX_FIELD(m_twAlpha).Required();
+  schema.VARNEX_FIELD(m_containtsRoot).Required();
+  schema.VARNEX_FIELD(m_containtsRoot2);
+  schema.VARNEX_FIELD(m_imgHp).Required();
+  schema.VARNEX_FIELD(m_twAlpha).Required();
 }
 
 void HeroPlateBase::SetIsShow(bool isShown) { m_isShow = isShown; }
@@ -39,52 +39,58 @@ void HeroPlateBase::SetIsShow(bool isShown) { m_isShow = isShown; }
 bool HeroPlateBase::IsOwner() const { return m_battlePlayerLink && m_battlePlayerLink->IsOwner(); }
 
 void HeroPlateBase::StartVisible() {
-if (!m_battlePlayerLink) return;
-m_isStaging = true;
-m_isWaiting = false;
+  if (!m_battlePlayerLink) return;
+  m_isStaging = true;
+  m_isWaiting = false;
 }
 
 void HeroPlateBase::OnLateUpdate() {
-if (m_isWaiting) AwaitOpening();
-const Camera* camera = Battle::GetPlayerCamera();
-const AcBattleHero* hero = m_battlePlayerLink ? m_battlePlayerLink->HeroLink().Get() : nullptr;
-if (m_isWaiting || !camera || !hero || !AcBattlePlayerManager::IsBattlePlayerOwnerSetted()) return SelectLayout(false);
+  if (m_isWaiting) AwaitOpening();
+  const Camera* camera = Battle::GetPlayerCamera();
+  const AcBattleHero* hero = m_battlePlayerLink ? m_battlePlayerLink->HeroLink().Get() : nullptr;
+  if (m_isWaiting || !camera || !hero || !AcBattlePlayerManager::IsBattlePlayerOwnerSetted())
+    return SelectLayout(false);
 
-m_isStaging = Battle::IsTeamAppearance() && !Battle::IsCountdown();
-UpdateNameVisibility(*hero);
-UpdatePlate(*hero, *camera);
+  m_isStaging = Battle::IsTeamAppearance() && !Battle::IsCountdown();
+  UpdateNameVisibility(*hero);
+  UpdatePlate(*hero, *camera);
 }
 
 void HeroPlateBase::AwaitOpening() {
-const AcSceneManager& cover = *AcSceneManager::Instance();
-m_isWaiting = !AcBattleUtility::IsBattleRunning() && !(Battle::IsTeamAppearance() && cover.IsOpened()) && !(Battle::IsCountdown() && cover.IsClosed());
+  const AcSceneManager& cover = *AcSceneManager::Instance();
+  m_isWaiting = !AcBattleUtility::IsBattleRunning() &&
+                !(Battle::IsTeamAppearance() && cover.IsOpened()) &&
+                !(Battle::IsCountdown() && cover.IsClosed());
 }
 
 void HeroPlateBase::UpdateNameVisibility(const AcBattleHero& hero) {
-const AcBattleHeroControl* own = Battle::GetManualPlayer();
-const bool isConcealed = hero.IsInvisible() && own && own->Hero()->GroupId() != hero.GroupId();
-const bool isVisible = m_isShow && !isConcealed;
-if (std::exchange(m_isFadedIn, isVisible) != isVisible) m_twAlpha->Replay(DirectionOf(!isVisible));
+  const AcBattleHeroControl* own = Battle::GetManualPlayer();
+  const bool isConcealed = hero.IsInvisible() && own && own->Hero()->GroupId() != hero.GroupId();
+  const bool isVisible = m_isShow && !isConcealed;
+  if (std::exchange(m_isFadedIn, isVisible) != isVisible)
+    m_twAlpha->Replay(DirectionOf(!isVisible));
 }
 
 void HeroPlateBase::SelectLayout(bool isDisp) const {
-HudHelpers::Show(m_containtsRoot, isDisp && !m_isStaging);
-HudHelpers::Show(m_containtsRoot2, isDisp && m_isStaging);
+  HudHelpers::Show(m_containtsRoot, isDisp && !m_isStaging);
+  HudHelpers::Show(m_containtsRoot2, isDisp && m_isStaging);
 }
 
 void HeroPlateBase::Follow(const Vec3& foot, const Camera& camera) {
-SceneObject* layout = m_isStaging ? m_containtsRoot2 : m_containtsRoot;
-if (!layout) return SelectLayout(false);
-bool isDisp = Project(*layout, foot + m_posOffsetPlayer, camera);
-HudHelpers::CounterArRoll(*layout, camera);
-float scale = 1;
-if (AcConfigParam::IsEnableQualityLevel(AcConfigQualityLevelDefine::ENABLE_GUI_PLAYER_NAME_SCALE)) {
-const float distance = HudHelpers::GroundDistance(camera.Object().Position(), foot);
-scale = HudHelpers::ScaleAtDistance(distance, m_settings.m_nameScalingThreshold, m_settings.m_nameMinScale);
-isDisp = isDisp && distance < m_settings.m_invisibleAll;
-}
-layout->SetLocalScale(Vec3(scale));
-SelectLayout(isDisp);
+  SceneObject* layout = m_isStaging ? m_containtsRoot2 : m_containtsRoot;
+  if (!layout) return SelectLayout(false);
+  bool isDisp = Project(*layout, foot + m_posOffsetPlayer, camera);
+  HudHelpers::CounterArRoll(*layout, camera);
+  float scale = 1;
+  if (AcConfigParam::IsEnableQualityLevel(
+          AcConfigQualityLevelDefine::ENABLE_GUI_PLAYER_NAME_SCALE)) {
+    const float distance = HudHelpers::GroundDistance(camera.Object().Position(), foot);
+    scale = HudHelpers::ScaleAtDistance(distance, m_settings.m_nameScalingThreshold,
+                                        m_settings.m_nameMinScale);
+    isDisp = isDisp && distance < m_settings.m_invisibleAll;
+  }
+  layout->SetLocalScale(Vec3(scale));
+  SelectLayout(isDisp);
 }
 
 }  // namespace varnex

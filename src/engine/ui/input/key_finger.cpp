@@ -18,8 +18,8 @@ float Axis(Key negative, Key positive) {
 }
 
 // Lets the keyboard put a further finger on the middle of its widget. `Hold` rests there while the
-// key is down, and `Swipe` drags up, or with Shift down. `Stick` drags as W, A, S and D say; with its key down it
-// rests first, and A and D then steer it sideways.
+// key is down, and `Swipe` drags up, or with Shift down. `Stick` drags as W, A, S and D say; with
+// its key down it rests first, and A and D then steer it sideways.
 class KeyFinger : public UiComponent {
  public:
   VARNEX_MEMBER_ENUM(Gesture, Stick, Hold, Swipe);
