@@ -3,7 +3,7 @@ PRESET ?= dev
 JOBS ?= $(shell nproc)
 FORMATTED = find src apps tests bench \( -name '*.h' -o -name '*.cpp' \) -print0
 
-.PHONY: build run test sanitize lint format fuzz bench packages configure clean
+.PHONY: build run test sanitize lint format fuzz bench screenshots packages configure clean
 
 build: configure
 	cmake --build build/$(PRESET) -j $(JOBS)
@@ -33,6 +33,9 @@ fuzz:
 bench:
 	$(MAKE) configure PRESET=release
 	cmake --build build/release -j $(JOBS) --target bench
+
+screenshots: build
+	PRESET=$(PRESET) tools/screenshots.sh
 
 configure: packages
 	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)
