@@ -80,12 +80,27 @@ std::optional<std::string> CurrentToast() {
   return Time::Real() < State().toastEnd ? std::optional(State().toast) : std::nullopt;
 }
 
-bool Vibrate(int milliseconds) {
-  constexpr Uint16 kHalfStrength = 0x8000;
+namespace {
+
+SDL_Joystick* OpenController() {
   SDL_Joystick*& controller = State().controller;
-  if (!HasDesktop() || milliseconds <= 0) return false;
+  if (!HasDesktop()) return nullptr;
   if (!SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
   if (!controller && SDL_NumJoysticks() > 0) controller = SDL_JoystickOpen(0);
+  return controller;
+}
+
+}  // namespace
+
+bool CanVibrate() {
+  SDL_Joystick* controller = OpenController();
+  return controller && SDL_JoystickHasRumble(controller);
+}
+
+bool Vibrate(int milliseconds) {
+  constexpr Uint16 kHalfStrength = 0x8000;
+  if (milliseconds <= 0) return false;
+  SDL_Joystick* controller = OpenController();
   return controller &&
          SDL_JoystickRumble(controller, kHalfStrength, kHalfStrength, milliseconds) == 0;
 }

@@ -64,6 +64,8 @@ void ShowToast(const std::string& text);
 // The notice that is up now.
 std::optional<std::string> CurrentToast();
 
+// Whether a game controller that can rumble is connected.
+bool CanVibrate();
 // Rumbles a game controller. False if there is none that can.
 bool Vibrate(int milliseconds);
 

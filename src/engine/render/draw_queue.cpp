@@ -1,5 +1,6 @@
 #include "engine/render/draw_queue.h"
 
+#include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 
 namespace varnex {
@@ -60,7 +61,7 @@ void DrawQueue::AddMesh(const Material& material, const Mesh& mesh, const Mat4& 
     return;
   }
   DrawItem& item = Add(&material, bounds);
-  item.mesh = &mesh.AtDetail(PixelsPerUnit(transform, bounds));
+  item.mesh = &mesh.AtDetail(PixelsPerUnit(transform, bounds) * Graphics::DetailScale());
   item.transform = transform;
   item.color = color;
   item.decal = decal;

@@ -1,8 +1,20 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
+
+#include "engine/base/global.h"
 #include "engine/render/gl/pipeline.h"
 
 namespace varnex::Graphics {
+namespace {
+
+constexpr int kFinestLevel = 2;
+
+struct Quality {
+  int level = kFinestLevel;
+};
+
+}  // namespace
 
 Bitmap Screenshot() {
   Pipeline* pipeline = Pipeline::Current();
@@ -17,6 +29,15 @@ DrawStats LastStats() { return Pipeline::Current() ? Pipeline::Current()->Stats(
 
 std::string DeviceName() {
   return Pipeline::Current() ? Pipeline::Current()->Context().DeviceName() : "";
+}
+
+void SetQualityLevel(int level) { Global<Quality>().level = std::clamp(level, 0, kFinestLevel); }
+
+int QualityLevel() { return Global<Quality>().level; }
+
+float DetailScale() {
+  constexpr float kScales[] = {0.5f, 0.75f, 1};
+  return kScales[QualityLevel()];
 }
 
 }  // namespace varnex::Graphics

@@ -25,5 +25,11 @@ DrawStats LastStats();
 // The graphics device's own name; empty until pictures are made.
 std::string DeviceName();
 
+// 0 (fastest) to 2 (finest). Lower levels draw meshes with coarser detail from nearer on.
+void SetQualityLevel(int level);
+int QualityLevel();
+// What a mesh's on-screen size is multiplied by before its detail is chosen.
+float DetailScale();
+
 }  // namespace Graphics
 }  // namespace varnex

@@ -23,6 +23,7 @@ bool OpenMapApplication(const std::string& applicationId, double latitude, doubl
   return CanOpenApplication(applicationId) && Device::OpenUrl(Format(pattern, latitude, longitude));
 }
 
+bool IsSupportVibration() { return Device::CanVibrate(); }
 void Vibrate(int milliseconds) { Device::Vibrate(milliseconds); }
 void VibrateOnBattleStart() { Vibrate(kBattleStartMilliseconds); }
 

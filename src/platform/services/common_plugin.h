@@ -9,6 +9,7 @@ namespace varnex::AcCommonPlugin {
 bool CanOpenApplication(const std::string& applicationId);
 bool OpenMapApplication(const std::string& applicationId, double latitude, double longitude);
 
+bool IsSupportVibration();
 void Vibrate(int milliseconds);
 void VibrateOnBattleStart();
 
