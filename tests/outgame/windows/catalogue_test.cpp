@@ -99,6 +99,7 @@ std::vector<Case> EveryWindow() {
       {"StartSeasonRankReset", ShowRankReset, {"ButtonNext", "ButtonClose"}},
       {"TimeRewardCardGet", Showing<TimeRewardCardGet>(chip), {"Info00/ButtonRoot/Button/Image"}},
       {"TimeRewardOpen", Showing<TimeRewardOpen>(waiting), {"Close"}},
+      {"TimeRewardWindow", Showing<TimeRewardWindow>(), {"Close"}},
       {"TrackingNumber", Showing<TrackingNumber>(), {"Close"}}};
 }
 

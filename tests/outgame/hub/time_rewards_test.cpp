@@ -1,0 +1,109 @@
+#include "data/observable_user_data.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "net/server/server_date_time.h"
+#include "outgame/home/main_content_view_manager.h"
+#include "outgame/hub/time_reward_component.h"
+#include "outgame/hub/time_reward_list_view.h"
+#include "protocol/structure/time_reward.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+
+namespace varnex::Main::Sns {
+namespace {
+
+using CacheData::ObservableUserData;
+using Network::WebSocket::ServerDateTime;
+using enum structure::TimeReward::State;
+
+constexpr const char* kOpenNow = "tap Windows/TimeRewardOpen/Frame/Body/Open";
+constexpr const char* kCardOk =
+    "tap Windows/TimeRewardCardGet/Contents/Window/Info00/ButtonRoot/Button/Image";
+
+// A bronze chip (5 minutes) and a silver one (an hour), and money enough to open either early.
+class TimeRewardsTest : public HomeTest {
+ protected:
+  TimeRewardsTest() { Do({"home Ann", "standin grant 31", "standin grant 32", "standin grant 4"}); }
+
+  static TimeRewardComponent& Cell(int number) {
+    return *FindComponent<TimeRewardListView>(Inactive::Include)
+                ->Object()
+                .FindDescendant("Slot" + std::to_string(number))
+                ->GetComponent<TimeRewardComponent>();
+  }
+  static int Money() {
+    return ObservableUserData::User()->moneyFree + ObservableUserData::User()->moneyCharge;
+  }
+  static structure::TimeReward::State CachedState(size_t slot) {
+    return ObservableUserData::TimeReward().List().at(slot)->state;
+  }
+};
+
+TEST_F(TimeRewardsTest, TheCountDownNamesTheTwoLargestUnits) {
+  const std::pair<TimeSpan, std::string> cases[] = {
+      {TimeSpan::FromHours(26), "1d 2h"},
+      {TimeSpan::FromSeconds(59 * 60 + 59), "59m 59s"},
+      {TimeSpan::FromHours(1), "1h 00m"},
+      {TimeSpan::FromDays(3) + TimeSpan::FromMinutes(5), "3d 0h"},
+      {TimeSpan(), ""},
+  };
+  for (const auto& [left, text] : cases) EXPECT_EQ(TimeRewardComponent::FormatLeft(left), text);
+}
+
+TEST_F(TimeRewardsTest, ARunOutOrOpenedChipShowsAFullBarAndNoTime) {
+  Do({"view TimeRewardListView"});
+  TimeRewardComponent& cell = Cell(3);
+  const DateTime now = ServerDateTime::Now();
+  const TimeRewardItem cases[] = {
+      {.state = WAITING, .startDate = now - TimeSpan::FromHours(2), .openDate = now - TimeSpan(1)},
+      // As the server sends a chip that it has opened: it has no dates of its own.
+      {.state = OPENED, .startDate = DateTime::Min(), .openDate = DateTime::Max()},
+  };
+  for (const TimeRewardItem& item : cases) {
+    cell.SetData(item);
+    EXPECT_EQ(cell.Item.state, OPENED);
+    EXPECT_EQ(cell.Object().FindChild("CountDown/Label")->GetComponent<UiText>()->Text(), "");
+    EXPECT_FLOAT_EQ(
+        cell.Object().FindChild("CountDown/Fill")->GetComponent<UiImage>()->FillAmount(), 1);
+    EXPECT_TRUE(cell.Object().FindChild("Complete")->IsActive());
+    EXPECT_FALSE(cell.Object().FindChild("Waiting")->IsActive());
+  }
+}
+
+TEST_F(TimeRewardsTest, OnceItsTimeHasPassedAChipOpensFreeAndTheOtherForMoney) {
+  Do({"standin step 400", "view TimeRewardListView"});
+  ASSERT_EQ(View(), "TimeRewardListView");
+  EXPECT_EQ(Cell(1).Item.state, OPENED);
+  EXPECT_EQ(Cell(2).Item.state, WAITING);
+
+  Do({"tap Slot1", "seconds 1"});
+  EXPECT_EQ(CachedState(0), NONE);
+  // The granted 100, untouched.
+  const int money = Money();
+  EXPECT_EQ(money, 100);
+  // Nothing else is ready, so the list closes behind the card.
+  Do({kCardOk, "seconds 1"});
+  EXPECT_EQ(View(), "SNSMenu");
+
+  Do({"view TimeRewardListView", "tap Slot2", kOpenNow, "seconds 1"});
+  EXPECT_EQ(CachedState(1), NONE);
+  EXPECT_LT(Money(), money);
+  Do({kCardOk});
+  EXPECT_EQ(Blocks(), 0);
+}
+
+TEST_F(TimeRewardsTest, TheForcedCountDownEndsInTheTimeGiven) {
+  Do({"view TimeRewardListView"});
+  TimeRewardComponent& cell = Cell(2);
+  bool ended = false;
+  const Subscription running =
+      cell.ForceAnalyzeAsObservable(2).Subscribe({}, {}, [&] { ended = true; });
+  StepSeconds(1);
+  EXPECT_FALSE(ended);
+  StepSeconds(1.2f);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(cell.Item.state, OPENED);
+}
+
+}  // namespace
+}  // namespace varnex::Main::Sns
