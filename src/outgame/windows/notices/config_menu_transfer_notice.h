@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/config_menu_transfer_form.h"
+#include "outgame/settings/config_menu_transfer_form.h"
 #include "engine/reactive/observable.h"
 #include "outgame/windows/base_window.h"
 
