@@ -1,0 +1,53 @@
+#include "app/game_status.h"
+#include "drive/driver.h"
+#include "engine/base/settings.h"
+#include "engine/ui/text/text.h"
+#include "support/home_test.h"
+
+namespace varnex {
+namespace {
+
+// Two profiles, as two devices, that share one server.
+class TransferTest : public HomeTest {
+ protected:
+  void Start(const std::string& name) {
+    Quit();
+    Settings::Override("location", "35.6, 139.7");
+    std::filesystem::create_directories(m_folder / "server");
+    std::filesystem::create_directories(m_folder / name);
+    std::error_code exists;
+    std::filesystem::create_directory_symlink(m_folder / "server", m_folder / name / "standin",
+                                              exists);
+    Launch({{.profile = m_folder / name}});
+  }
+
+  static std::string TextOf(const std::string& path) {
+    return drive::RequireObject(path).GetComponentInChildren<UiText>()->Text();
+  }
+
+  TemporaryFolder m_folder;
+};
+
+TEST_F(TransferTest, ACodeIssuedInOneProfileMovesTheAccountToAFreshOne) {
+  Start("old");
+  Do({"home Ann"});
+  const int ann = AcGameStatus::Instance()->userId;
+  Do({"tap MenuButton", "tap Account/Lines/Transfer/Go",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  ASSERT_EQ(code.size(), 10u);
+
+  Start("new");
+  Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Input/Frame/Body/Code", "type " + code,
+      "tap TransferForm/Input/Frame/Body/Name", "type Ann",
+      "tap TransferForm/Input/Frame/Body/Transfer", "seconds 1"});
+  Do({"tap ConfirmDialog/Frame/Body/Buttons/Ok", "seconds 4"});
+  Do({"tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+  EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
+  EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
+}
+
+}  // namespace
+}  // namespace varnex
