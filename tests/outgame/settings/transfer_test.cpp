@@ -1,5 +1,6 @@
 #include "app/game_status.h"
 #include "drive/driver.h"
+#include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "engine/ui/text/text.h"
 #include "support/home_test.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "outgame/settings/config_menu_transfer_form.h"
 #include "engine/reactive/observable.h"
+#include "outgame/settings/config_menu_transfer_form.h"
 #include "outgame/windows/base_window.h"
 
 namespace varnex {
