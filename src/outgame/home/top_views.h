@@ -4,6 +4,7 @@
 
 #include "app/game_status.h"
 #include "outgame/home/main_content_view.h"
+#include "protocol/structure/battle_rank.h"
 
 // The bases of the tabs' top views: what the footer hands each of them.
 namespace varnex::Main {
@@ -23,6 +24,8 @@ class BattleTopView : public Common::MainContentView {
   bool IsShowIdRoom = false;
   AcGameStatus::EMenuDestination MenuDestination = AcGameStatus::EMenuDestination::Top;
   bool IsReturnFromBattle = false;
+  // The battle rank that the last rise of the best rank reached; BATTLE_RANK_F for none.
+  structure::BattleRank JustNow = structure::BattleRank::BATTLE_RANK_F;
 };
 
 class CardTopView : public Common::MainContentView {
