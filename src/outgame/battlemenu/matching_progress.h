@@ -7,6 +7,8 @@ namespace varnex {
 class AcMatchingProgress {
  public:
   static void SetVisible(bool visible) {}
+  // One more mark on the line.
+  static void AddProgress() {}
 };
 
 }  // namespace varnex

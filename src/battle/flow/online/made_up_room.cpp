@@ -1,0 +1,95 @@
+#include "battle/flow/online/made_up_room.h"
+
+#include <stdexcept>
+
+#include "app/scene_name_define.h"
+#include "battle/players/cards/card_utility.h"
+#include "battle/players/cards/gomi_mock_deck_table.h"
+#include "data/observable_user_data.h"
+#include "engine/base/strings.h"
+#include "engine/scene/scene.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/profile.h"
+#include "protocol/structure/user.h"
+
+namespace varnex {
+namespace {
+
+constexpr int kCardLevel = 1;
+constexpr int kStageId = 1;
+
+Ptr<structure::BattleDeckInfo> TestDeck() {
+  AcCardUtility::CardInfos cards;
+  std::ranges::transform(AcGomiMockDeckTable::kDeck, cards.begin(), [](int cardId) {
+    return AcCardUtility::CreateCardInfoByLevel(cardId, kCardLevel);
+  });
+  return AcCardUtility::CreateBattleDeckInfo(cards);
+}
+
+std::vector<Ptr<structure::Player>> ParseTeam(const std::string& text, int groupId,
+                                              int& playerIndex) {
+  std::vector<Ptr<structure::Player>> team;
+  for (const std::string& entry : Split(text, ',')) {
+    if (entry.empty()) continue;
+    const bool isBot = entry.front() == 'b';
+    const std::vector<std::string> parts = Split(isBot ? entry.substr(1) : entry, ':');
+    const auto userId = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
+    const auto heroId = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
+    if (!userId || !heroId || *userId == 0) {
+      throw std::invalid_argument("a team member is USER:HERO or bUSER:HERO");
+    }
+    const auto user = MakePtr<structure::User>(structure::User{
+        .userId = *userId, .name = (isBot ? "BOT " : "PLAYER ") + parts[0], .level = 1});
+    team.push_back(MakePtr<structure::Player>(structure::Player{
+        .user = user,
+        .playerIndex = ++playerIndex,
+        .groupId = groupId,
+        .groupIndex = static_cast<int>(team.size()) + 1,
+        .deckId = 1,
+        .battleDeckInfo = TestDeck(),
+        .isBot = isBot,
+        .heroInfo = MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = *heroId}),
+    }));
+  }
+  return team;
+}
+
+void SignIn(int userId) {
+  AcGameStatus& status = *AcGameStatus::Instance();
+  const auto user = MakePtr<structure::User>(
+      structure::User{.userId = userId, .name = "PLAYER " + std::to_string(userId), .level = 1});
+  Main::CacheData::ObservableUserData::SetUser(user);
+  status.userId = userId;
+  status.userName = user->name;
+}
+
+}  // namespace
+
+AcGameStatus::BattleRoom MadeUpRoom::Parse(const std::string& battleId, int hostId,
+                                           const std::string& blue, const std::string& red) {
+  int playerIndex = 0;
+  AcGameStatus::BattleRoom room{.battleId = battleId, .stageId = kStageId, .hostId = hostId};
+  room.team1 = ParseTeam(blue, 1, playerIndex);
+  room.team2 = ParseTeam(red, 2, playerIndex);
+  return room;
+}
+
+void StartRoomBattle(const AcGameStatus::BattleRoom& room, int userId) {
+  SignIn(userId);
+  AcGameStatus& status = *AcGameStatus::Instance();
+  status.battleMode = AcGameStatus::EBattleMode::Multi;
+  status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(room);
+  Scenes::Load(AcSceneNameDefine::Game);
+}
+
+void StartRoomSpectating(const AcGameStatus::BattleRoom& room, int userId) {
+  SignIn(userId);
+  AcGameStatus& status = *AcGameStatus::Instance();
+  status.battleMode = AcGameStatus::EBattleMode::Spectate;
+  status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(room);
+  status.battleRoom->audiences.push_back(MakePtr<structure::Profile>(
+      structure::Profile{.userId = userId, .name = "WATCHER " + std::to_string(userId)}));
+  Scenes::Load(AcSceneNameDefine::Game);
+}
+
+}  // namespace varnex

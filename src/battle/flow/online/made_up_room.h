@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "app/game_status.h"
+
+namespace varnex {
+
+// A relay room written as "ID HOST BLUE RED", each team a list such as "1:40,b11:41,b12:42" of
+// user id and hero id, a "b" marking a bot. Tools and tests open the same room on the stand-in's
+// relay with its control command "room".
+struct MadeUpRoom {
+  // Throws std::invalid_argument for a malformed team.
+  static AcGameStatus::BattleRoom Parse(const std::string& battleId, int hostId,
+                                        const std::string& blue, const std::string& red);
+};
+
+// Plays the room as `userId`, who needs no account, and loads the battle scene.
+void StartRoomBattle(const AcGameStatus::BattleRoom& room, int userId);
+// Watches the room as `userId`, who must be among its audience.
+void StartRoomSpectating(const AcGameStatus::BattleRoom& room, int userId);
+
+}  // namespace varnex

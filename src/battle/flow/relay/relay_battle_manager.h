@@ -1,0 +1,146 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/flow/battle_manager_base.h"
+#include "engine/base/event.h"
+#include "engine/base/subscription.h"
+
+namespace varnex {
+
+class Clip;
+class CustomRule;
+struct AttackParam;
+class AcBattleSkillRange;
+class AcSkillParamGrowth;
+struct AcMasterDataArenaStageInfoRecord;
+
+// What the battles carried by the relay share, played or watched: the handlers of the messages
+// that change the battle, the start's pacing by the host's pushes, and the clock between them.
+class AcRelayBattleManager : public AcBattleManagerBase {
+ public:
+  using ClipCallback = std::function<void(const Ptr<Clip>&)>;
+  using StageRecord = Ptr<const AcMasterDataArenaStageInfoRecord>;
+
+  // Snapshots
+  void OnMltSyncHeroCallback(int userId, const battle::MltSyncHero& message);
+  void OnMltSyncHeroBuffCallback(int userId, const battle::MltSyncHeroBuff& message);
+  void OnMltSyncSkillObjectCallback(int userId, const battle::MltSyncSkillObject& message);
+  void OnMltCreateSkillObjectCallback(int userId, const battle::MltCreateSkillObject& message);
+  void OnMltPosSkillRangeObjectCallback(int userId, const battle::MltPosSkillRangeObject& message);
+
+  // Events
+  void OnMltActionCallback(int userId, const battle::MltAction& action);
+  void OnMltDamageCallback(int userId, const battle::MltDamage& damage);
+  virtual void OnMltDamageListCallback(int userId, const battle::MltDamageList& list);
+  void OnMltDeadCallback(int userId, const battle::MltDead& dead);
+  void OnMltPosCallback(int userId, const battle::MltPos& position);
+  void OnMltSyncPlayerCallback(int userId, const battle::MltSyncPlayer& player);
+  void OnMltCaptureLandCallback(int userId, const battle::MltCaptureLand& capture);
+  void OnMltSyncBattleScoreCallback(int userId, const battle::MltSyncBattleScore& score);
+  void OnMltCheckArrivalTimeCallback(int userId, const battle::MltCheckArrivalTime& probe);
+  void OnNtfReceiveArrivalTimeCallback(int userId, const battle::NtfReceiveArrivalTime& answer);
+
+  // The start, paced by the host
+  void OnReqGameRuleCallback(int clientId, const battle::ReqGameRule& request);
+  void OnResGameRuleCallback(const battle::ResGameRule& answer);
+  void OnPshGameReadyCallback(const battle::PshGameReady& push);
+  void OnPshGameTeamAppearanceCallback(const battle::PshGameTeamAppearance& push);
+  void OnPshGameCountdownCallback(const battle::PshGameCountdown& push);
+  void OnPshGameStartCallback(const battle::PshGameStart& push);
+  void OnPshSyncGameCallback(const battle::PshSyncGame& push);
+  void OnResCheckRoomAliveCallback(const battle::ResCheckRoomAlive& answer);
+  bool IsRoomAliveTimeOut() const { return m_isRoomAliveTimeOut; }
+
+  // True while the countdown runs; on the host it also decides when the team appearance begins.
+  bool CheckBattleStartCountDown();
+  void UpdateBattleStartCountDown(float deltaTime);
+  void StartTeamAppearance();
+  void StartCountdown();
+
+ protected:
+  // The handlers that a watcher binds too. The played battle adds its own.
+  void BindSharedHandlers();
+  void UnbindHandlers() { m_bindings.clear(); }
+  void Keep(Subscription binding) { m_bindings.push_back(std::move(binding)); }
+  template <class Message, class Handler>
+  void Bind(Event<int, const Message&>& event, Handler handler) {
+    m_bindings.push_back(event.Subscribe(handler));
+  }
+  template <class Message, class Handler>
+  void Bind(Event<const Message&>& event, Handler handler) {
+    m_bindings.push_back(event.Subscribe(handler));
+  }
+
+  void _onPshGameStart();
+  // The clock that every device runs while the game is on.
+  void RunClock(float deltaTime);
+  static bool IsConquered(int groupId);
+  // Speed, capture ratio and the clock factor; the battle time is the builder's business.
+  void ApplyRuleSet(const CustomRule& rule);
+
+  // The start's pictures
+  static std::vector<HeroCostume> CollectCostumes(
+      const std::vector<std::vector<Ptr<structure::Player>>>& teams);
+  Routine StateGetCameraAnimationBlue(StageRecord stage, Ref<AcBattleHeroControl> top,
+                                      ClipCallback callback);
+  Routine StateGetCameraAnimationRed(StageRecord stage, Ref<AcBattleHeroControl> top,
+                                     ClipCallback callback);
+  Routine StateGetCameraAnimationEvent(StageRecord stage, ClipCallback callback);
+  Routine StateGameStartTeamCamera(Ref<AcBattleHeroControl> team1Top,
+                                   Ref<AcBattleHeroControl> team2Top, Ptr<Clip> team1Clip,
+                                   Ptr<Clip> team2Clip, Ptr<Clip> eventClip);
+  // Both teams' top heroes with their clips, the own or watched group's first.
+  struct TopHeroes {
+    Ref<AcBattleHeroControl> team1;
+    Ref<AcBattleHeroControl> team2;
+    Ptr<Clip> team1Clip;
+    Ptr<Clip> team2Clip;
+    Ptr<Clip> eventClip;
+  };
+  Routine StateLoadTopHeroes(int team1UserId, int team2UserId, int firstGroupId, bool swap,
+                             Ptr<TopHeroes> heroes);
+
+  // Applying snapshots
+  void _syncHero(AcBattleHeroControl& control, const structure::SyncHeroInfo& info);
+  void _syncHeroBuff(AcBattleHeroControl& control, int buffDebuffCount,
+                     const std::vector<Ptr<structure::BattleBuffParam>>& list);
+  void _syncSkillObject(const structure::SyncSkillObjInfo& record);
+  void _deleteSyncSkillObj(const std::vector<int>& userIds,
+                           const std::vector<Ptr<structure::SyncSkillObjInfo>>& records);
+  Ptr<AcSkillParamGrowth> _findSkillParamGrowth(
+      const Ptr<structure::BattleSkillParam>& skill) const;
+  void _checkSyncCaptureLand(AcBattleHeroControl& control, int landId, int guardingCount,
+                             bool wasFirstSyncReceived);
+  static void MergeStickInput(AcBattleHeroControl& control,
+                              const std::vector<Ptr<structure::Stick>>& incoming);
+  Ptr<structure::SyncSkillObjInfo> _createSyncSkillObjInfo(AcBattleSkillRange* object) const;
+
+  // Applying events
+  void _onMltDamage(const battle::MltDamage& damage);
+  void ConvertMltDamageToAttackParam(const battle::MltDamage& damage, AttackParam& attack) const;
+  void ApplyHeroAction(AcBattleHeroControl& hero, const battle::MltAction& action);
+  // Places a hero that no snapshot has placed yet where its action began.
+  void PlaceByAction(AcBattleHeroControl& hero, const battle::MltAction& action);
+  void DashAttackByAction(AcBattleHeroControl& hero, const battle::MltAction& action,
+                          bool isSpecial);
+  // Whether a device may speak for a hero: its own, or any that the host drives. The relay has
+  // checked a replay's records when they were made.
+  bool MaySpeakFor(int senderId, int heroUserId) const;
+
+  // The start
+  float m_stageCameraTimer = 0;
+  float m_stageCameraEndTime = 0;
+  bool m_isAllPlayerCreated = false;
+  float m_sendGameSyncTimer = 0;
+  double m_loadingStartTime = 0;
+  bool m_forceSendSyncGame = false;
+  int m_forceSendSyncHeroUserId = 0;
+  bool m_isRoomAliveTimeOut = false;
+  bool m_isCheckLoadTimeOut = false;
+
+ private:
+  std::vector<Subscription> m_bindings;
+};
+
+}  // namespace varnex

@@ -1,0 +1,409 @@
+// Correcting this device's copies of other devices' heroes, buffs and skill objects from their
+// snapshots.
+
+#include <limits>
+
+#include "battle/flow/battle_network_utility.h"
+#include "battle/flow/relay/relay_battle_manager.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hero/combat/hero_attack.h"
+#include "battle/hero/combat/hero_capture.h"
+#include "battle/hero/combat/hero_life.h"
+#include "battle/hero/combat/hero_targeting.h"
+#include "battle/hero/hero_interfaces.h"
+#include "battle/hero/hero_object_ids.h"
+#include "battle/hero/motion/hero_input.h"
+#include "battle/hero/motion/hero_remote_sync.h"
+#include "battle/hero/skill/hero_damage.h"
+#include "battle/hero/skill/hero_skills.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_skill_gauge.h"
+#include "battle/players/cards/card_deck.h"
+#include "battle/players/cards/card_real.h"
+#include "battle/players/stats/battle_hero_real.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/formulas/buff_formulas.h"
+#include "battle/skills/heroes/battle_skill_super_neet.h"
+#include "battle/skills/range/battle_skill_range.h"
+#include "battle/stage/land/stage_land.h"
+#include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/skill_effect_ids.h"
+#include "net/battle/network_utility.h"
+#include "protocol/battle/sync.h"
+#include "protocol/structure/skill_object.h"
+#include "protocol/structure/sync_hero.h"
+
+namespace varnex {
+namespace {
+
+using Growth = Ptr<AcSkillParamGrowth>;
+using GrowthType = AcSkillParamGrowth::Type;
+
+constexpr int kNeetHeroId = 100;
+constexpr int kCardSlots = 4;
+constexpr float kSoonOver = 1 - std::numeric_limits<float>::epsilon();
+
+Vec3 PositionOf(const Ptr<structure::Position>& position) {
+  return AcNetworkUtility::ConvertPositionToVector(position);
+}
+
+bool IsSynchronised(const AcBattleObjectBuffDebuff& entry) {
+  return entry.Id != 0 && !entry.LinkArea;
+}
+
+AttackParam AttackOf(const AcRelayBattleManager& manager, const structure::BattleAttackParam& r) {
+  AttackParam attack;
+  attack.owner = manager.GetTargetObject(r.owner);
+  attack.sender = manager.GetTargetObject(r.sender);
+  attack.attr_ratio = r.attr_ratio;
+  attack.attr = static_cast<battle::ATK_ATTR>(r.attr);
+  attack.attr2 = static_cast<battle::ATK_ATTR_2>(r.attr2);
+  attack.power = r.power;
+  attack.card_id = r.cardId;
+  attack.param = MakePtr<std::vector<float>>(r.paramList);
+  return attack;
+}
+
+void AdoptNeetLevel(AcBattleHeroControl& control, int neetLevel) {
+  AcBattleHero& body = *control.Hero();
+  if (body.IsSpecialAttaking()) return;
+  auto* neet = body.GetComponent<AcBattleSkillSuperNeet>();
+  if (!neet && neetLevel > 0) {
+    neet = &body.Object().AddComponent<AcBattleSkillSuperNeet>();
+    neet->Init(control.Hero(), body.HeroAnimation());
+  }
+  if (!neet || neet->GetNeetLevel() >= neetLevel) return;
+  const Growth& special = control.HeroReal().HeroSpecialParamGrowth();
+  for (int slot = 0; slot < AcSkillParamGrowth::kSlotCount; ++slot) {
+    const AcSkillParamGrowth::Parameter effect = special->GetSkillParam(slot);
+    if (effect.skillType != MASTER_CARD_ID::SKILL_HERO_ADD_BUFF) continue;
+    const int cap = ToInt(effect.param2);
+    while (neet->GetNeetLevel() < neetLevel && neet->GetNeetLevel() < cap) {
+      const int before = neet->GetNeetLevel();
+      neet->AddNeetLevelFromSync(special, effect);
+      if (neet->GetNeetLevel() == before) break;
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+void AcRelayBattleManager::OnMltSyncHeroCallback(int, const battle::MltSyncHero& message) {
+  std::vector<int> owners;
+  for (const Ptr<structure::SyncHeroInfo>& info : message.heroes) {
+    if (!info) continue;
+    if (AcBattleHeroControl* control = GetPlayerHero(info->userId)) _syncHero(*control, *info);
+    if (info->userId != 0) owners.push_back(info->userId);
+  }
+  if (message.syncSkillObjCount == 0) _deleteSyncSkillObj(owners, {});
+}
+
+void AcRelayBattleManager::_syncHero(AcBattleHeroControl& control,
+                                     const structure::SyncHeroInfo& info) {
+  const bool wasFirst = control.Marks().IsReceivedFirstSync;
+  const bool ended = IsGameEnded();
+  AcBattleHero& body = *control.Hero();
+  AcBattlePlayer& player = *control.BattlePlayer();
+  if (!ended) {
+    control.Marks().TargetGenerateCount = info.targetGenerateCount;
+    body.SetGenerateCount(info.generateCount);
+    control.SetTarget(PositionOf(info.target), GetTargetObject(info.id));
+    control.SetIsInputDash(info.isDash);
+    control.Targeting().SetSkillTargetObj(GetTargetObject(info.skill_target), true);
+    control.Attack().SetRemoteAttackTarget(GetTargetObject(info.attack_target));
+    control.Skills().SyncSkillIndex(info.skillIndex);
+    if (!wasFirst) control.Marks().DashAttackCount = info.dashAttackCount;
+  }
+  if (!body.IsGameStartWait() && !ended) {
+    if (!wasFirst) _onReceiveFirstSync(control, PositionOf(info.pos));
+    if (info.speed) {
+      const Vec3 speed(info.speed->x, info.speed->y, info.speed->z);
+      control.Remote().SetRemotePos(PositionOf(info.pos), speed, info.elapsedTime);
+    } else {
+      control.Remote().SetRemotePos(PositionOf(info.pos), kZero, -1);
+    }
+    control.Remote().SetRemoteRot(info.rotY);
+    if (!info.inputList.empty()) MergeStickInput(control, info.inputList);
+  }
+
+  control.SetIsHeroActionEnabled(info.isHeroAction);
+  if (info.equipSlot >= 0 && info.equipSlot < kCardSlots &&
+      player.GetCurrentEquipCardSlotNo() != info.equipSlot) {
+    player.EquipCard(info.equipSlot);
+    AcBattleController::NotifyChangeEquipCardPlayer(&control, info.equipSlot);
+  }
+  player.BattlePlayerSkillGauge()->SetCurrentValue(info.skillGauge);
+  player.SetContinuousKillCountFromSyncHero(info.continuousKillCount);
+  if (info.lastKillerId && info.lastKillerId->type == ToWire(battle::TARGET_TYPE::PLAYER)) {
+    SetLastKillPlayer(control.UserId(), info.lastKillerId->id);
+  }
+  control.Damage().SyncCombo(info.comboCount, info.comboTimer);
+  if (!control.TrgRespawn()) {
+    body.SetHp(info.hp);
+    control.Life().SyncDeadState(info.isDead);
+  }
+  control.Marks().IsOnBeltConveyor = info.isOnBeltConveyor;
+  control.Marks().IsRemoteJump = info.isJump;
+  control.Life().SyncDeadReserve(info.isDeadReserve);
+  control.Life().SyncDeadWait(info.isDeadWait);
+  control.Marks().IsRemoteInvisible = info.isInvisible;
+  control.Remote().SetSyncCatchWall(info.isCatchWall);
+  if (info.buffDebuffCount >= 0) _syncHeroBuff(control, info.buffDebuffCount, info.buffList);
+  for (ISynchronizableHeroComponent* component : control.SynchronizableHeroComponents()) {
+    component->ApplySync(info);
+  }
+  if (info.skillSequenceNo > 0) control.ObjectIds().SyncSkillSequenceNo(info.skillSequenceNo);
+  if (control.HeroId() == kNeetHeroId) AdoptNeetLevel(control, info.neetLevel);
+  const int slots = std::min<int>(kCardSlots, std::ssize(info.cardSlotCoolTime));
+  for (int slot = 0; slot < slots; ++slot) {
+    player.SyncCooldownTime(slot, info.cardSlotCoolTime[slot]);
+  }
+  _checkSyncCaptureLand(control, info.captureLandId, info.captureLandGuardingCount, wasFirst);
+  if (!wasFirst && control.IsDeadReserve() && body.Hp() > 0 && !info.isDead) {
+    body.SetDeadReserve(false);
+  }
+}
+
+// Ids rise with time; the incoming run replaces what the buffer holds from its first id on.
+void AcRelayBattleManager::MergeStickInput(AcBattleHeroControl& control,
+                                           const std::vector<Ptr<structure::Stick>>& incoming) {
+  HeroInput::StickList& buffer = control.Input().StickInputBuffer();
+  const Ptr<structure::Stick>& first = incoming.front();
+  if (!first) return;
+  auto head = buffer.begin();
+  while (head != buffer.end() && (*head)->id < first->id) head = buffer.erase(head);
+  if (head == buffer.end()) {
+    control.Input().ResetInputSync();
+    for (const Ptr<structure::Stick>& stick : incoming) {
+      if (stick) control.Input().StickInputBuffer().push_back(stick);
+    }
+    return;
+  }
+  auto after = head;
+  if ((*head)->id == first->id) {
+    *head = first;
+    ++after;
+  } else {
+    after = std::next(buffer.insert(head, first));
+  }
+  for (size_t i = 1; i < incoming.size(); ++i) {
+    if (incoming[i]) buffer.insert(after, incoming[i]);
+  }
+}
+
+void AcRelayBattleManager::OnMltSyncHeroBuffCallback(int, const battle::MltSyncHeroBuff& message) {
+  for (const Ptr<structure::SyncHeroBuffInfo>& info : message.heroBuffs) {
+    if (!info) continue;
+    if (AcBattleHeroControl* control = GetPlayerHero(info->userId)) {
+      _syncHeroBuff(*control, info->buffDebuffCount, info->buffList);
+    }
+  }
+}
+
+void AcRelayBattleManager::_syncHeroBuff(AcBattleHeroControl& control, int buffDebuffCount,
+                                         const std::vector<Ptr<structure::BattleBuffParam>>& list) {
+  AcBattleHero& body = *control.Hero();
+  const auto received = std::ssize(list);
+  const auto held = std::ranges::count_if(
+      body.GetBuffDebuffList(), [](const BuffDebuffPtr& e) { return e && IsSynchronised(*e); });
+  if (held == received) {
+    control.Marks().IsReceivedFirstSyncBuff = true;
+    return;
+  }
+  if (held < received) {
+    for (const Ptr<structure::BattleBuffParam>& record : list) {
+      if (!record || body.HasBuffDebuffById(record->id)) continue;
+      if (control.Marks().IsReceivedFirstSyncBuff && record->id > body.BuffDebufIndex()) continue;
+      const Growth growth = _findSkillParamGrowth(record->skillParam);
+      if (!growth || !growth->IsValid()) continue;
+      const AcSkillParamGrowth::Parameter effect{record->skillType, record->param1, record->param2,
+                                                 record->param3, record->param4};
+      const AcMasterDataCardSkillRecord& skill = *growth->SkillParamLink();
+      const BuffDebuffPtr entry = AcBattleUtility::CreateBattleObjectBuffDebuffFromSkill(
+          record->id, growth, effect, record->userId,
+          AcNetworkUtility::ConvertBuffAreaType(record->area), skill.area_shape, nullptr,
+          skill.category, static_cast<ESkillSourceType>(record->sourceType), &control);
+      if (!entry) continue;
+      entry->RawParam = record->param;
+      entry->LastTime = record->lastTime;
+      entry->OutsideDelay = record->outsideDelay;
+      entry->IsEnable = record->isEnable;
+      if (record->additionalAttackParam) {
+        entry->additionalAttackParam = AttackOf(*this, *record->additionalAttackParam);
+      }
+      body.AddBuffDebuff(entry);
+    }
+  } else {
+    const int newest = body.ConvBuffDebuffIndex(buffDebuffCount);
+    const auto isListed = [&](int id) {
+      return std::ranges::any_of(list, [id](const auto& r) { return r && r->id == id; });
+    };
+    const BuffDebuffList entries = body.GetBuffDebuffList();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+      const BuffDebuffPtr& entry = *it;
+      if (!entry || !IsSynchronised(*entry)) continue;
+      if (!isListed(entry->Id) && entry->Id < newest) body.RemoveBuffDebuff(entry);
+    }
+  }
+  body.SetBuffDebuffCount(buffDebuffCount);
+  control.Marks().IsReceivedFirstSyncBuff = true;
+}
+
+Ptr<AcSkillParamGrowth> AcRelayBattleManager::_findSkillParamGrowth(
+    const Ptr<structure::BattleSkillParam>& skill) const {
+  if (!skill) return nullptr;
+  AcBattleHeroControl* control = GetPlayerHero(skill->user_id);
+  if (!control) return nullptr;
+  switch (static_cast<GrowthType>(skill->type)) {
+    case GrowthType::Card: {
+      const Ptr<AcCardDeck>& deck = control->BattlePlayer()->CardDeckLink();
+      if (!deck) return nullptr;
+      for (const Ptr<AcCardReal>& card : deck->CardRealList()) {
+        if (card && card->Id() == skill->data_id) return card->SkillParamGrowth();
+      }
+      return nullptr;
+    }
+    case GrowthType::Skill: {
+      const auto record = AcMasterDataCardSkill::GetRecordById(skill->data_id);
+      if (!record) return nullptr;
+      auto growth = MakePtr<AcSkillParamGrowth>();
+      growth->SetParam(record);
+      return growth;
+    }
+    case GrowthType::HeroSkill: return control->HeroReal().HeroSpecialParamGrowth();
+    case GrowthType::HeroPassive: return control->HeroReal().HeroPassiveParamGrowth();
+    case GrowthType::HeroAction: return control->HeroReal().HeroActionParamGrowth();
+    default: return nullptr;
+  }
+}
+
+void AcRelayBattleManager::_checkSyncCaptureLand(AcBattleHeroControl& control, int landId,
+                                                 int guardingCount, bool wasFirstSyncReceived) {
+  if (landId != 0) {
+    if (!AcBattleController::IsHost() || control.IsInCapturing() || control.IsPrepareCapturing()) {
+      return;
+    }
+    const Ref<AcStageLand> land = AcBattleController::GetLandPoint(landId);
+    if (!land || land->GuardingCount() > guardingCount ||
+        land->GroupId() == control.Hero()->GroupId()) {
+      return;
+    }
+    control.SetTarget(land->Object().Position(), land.Get());
+    control.SetIsInputDash(false);
+    control.Capture().CaptureLand(*land);
+    land->OnEnterCaptureArea(&control);
+    return;
+  }
+  if (!AcBattleController::IsManualPlayer(&control) || wasFirstSyncReceived) return;
+  if (!control.IsInCapturing() && !control.IsPrepareCapturing()) return;
+  if (const Ref<AcStageLand> land =
+          AcBattleController::GetLandPoint(control.Capture().captureLandId())) {
+    control.Capture().FaildCaptureLand(*land);
+  }
+}
+
+void AcRelayBattleManager::OnMltSyncSkillObjectCallback(int,
+                                                        const battle::MltSyncSkillObject& message) {
+  if (!m_isLoadingCompleted || IsGameEnded()) return;
+  for (const Ptr<structure::SyncSkillObjInfo>& record : message.objs) {
+    if (record) _syncSkillObject(*record);
+  }
+  _deleteSyncSkillObj(message.ownerUserIds, message.objs);
+}
+
+void AcRelayBattleManager::OnMltCreateSkillObjectCallback(
+    int, const battle::MltCreateSkillObject& message) {
+  if (!m_isLoadingCompleted || IsGameEnded() || !message.obj) return;
+  _syncSkillObject(*message.obj);
+}
+
+void AcRelayBattleManager::_syncSkillObject(const structure::SyncSkillObjInfo& record) {
+  AcBattleHeroControl* turretHero = record.targetId ? GetPlayerHero(record.targetId->id) : nullptr;
+  AcBattleObject* turretTarget = turretHero ? turretHero->Hero().Get() : nullptr;
+  AcBattleSkillRange* object = GetSkillRangeObject(record.objId);
+  if (object) {
+    if (!object->IsRecievedFirstSync()) object->SetIsRecievedFirstSync(true);
+  } else {
+    if (!record.ownerId || record.ownerId->type != ToWire(battle::TARGET_TYPE::PLAYER)) return;
+    AcBattleHeroControl* owner = GetPlayerHero(record.ownerId->id);
+    if (!owner || owner->ObjectIds().ContainSkillRangeObjectIdInCache(record.objId)) return;
+    const Growth growth = _findSkillParamGrowth(record.skillParam);
+    if (!growth || !growth->IsValid() || record.objName.empty()) return;
+    AttackParam attack;
+    if (record.baseAttackParam) attack = AttackOf(*this, *record.baseAttackParam);
+    if (!attack.param) attack.param = MakePtr<std::vector<float>>();
+    object = &AcBattleSkillRange::Create(record.objName);
+    if (record.initialVelocity) object->SetInitialVelocity(PositionOf(record.initialVelocity));
+    const AcSkillParamGrowth::Parameter effect =
+        AcNetworkUtility::ConvertSkillParamParameter(record.skillParamParameter);
+    object->Setup(owner, attack, growth, effect, record.objId, record.prepareTime, nullptr);
+    object->Object().SetPosition(PositionOf(record.pos));
+    Vec3 angles = ToEuler(object->Object().Rotation());
+    angles.y = record.rotY;
+    object->Object().SetRotation(FromEuler(angles));
+    object->SetIsRecievedFirstSync(true);
+  }
+  if (object->IsNeedSyncPos()) object->UpdatePositionByRemoteState(record);
+  object->UpdateTurretTarget(turretTarget);
+}
+
+void AcRelayBattleManager::_deleteSyncSkillObj(
+    const std::vector<int>& userIds, const std::vector<Ptr<structure::SyncSkillObjInfo>>& records) {
+  using ELifeType = AcBattleSkillRange::ELifeType;
+  const std::vector<Ref<AcBattleSkillRange>> objects = m_listSkillRangeObject;
+  for (AcBattleSkillRange* object : objects) {
+    if (!object || object->Id() == 0 || !object->IsSyncObject()) continue;
+    const AcBattleHeroControl* owner = object->HeroControl().Get();
+    if (!owner || owner->IsLocalPlayer()) continue;
+    if (std::ranges::count(userIds, owner->UserId()) == 0) continue;
+    if (object->Id() > owner->ObjectIds().GetSkillSequenceNo()) continue;
+    const bool isListed = std::ranges::any_of(
+        records, [&](const auto& record) { return record && record->objId == object->Id(); });
+    if (isListed) continue;
+    const ELifeType life = object->GetLifeType();
+    const bool endsByItself =
+        life == ELifeType::Time || life == ELifeType::Approach || life == ELifeType::TimerFire;
+    if (endsByItself && object->LifeTime() - object->ElapsedTime() <= kSoonOver) continue;
+    object->NotifyRemoteDestroy();
+  }
+}
+
+void AcRelayBattleManager::OnMltPosSkillRangeObjectCallback(
+    int, const battle::MltPosSkillRangeObject& message) {
+  if (!m_isLoadingCompleted || IsGameEnded()) return;
+  AcBattleSkillRange* object = GetSkillRangeObject(message.objId);
+  if (!object) return;
+  if (!object->IsRecievedFirstSync()) object->SetIsRecievedFirstSync(true);
+  object->Object().SetPosition(PositionOf(message.pos));
+}
+
+Ptr<structure::SyncSkillObjInfo> AcRelayBattleManager::_createSyncSkillObjInfo(
+    AcBattleSkillRange* object) const {
+  if (!object || !object->IsSyncObject() || !object->IsLocalPlayer()) return nullptr;
+  const AcBattleHeroControl* owner = object->HeroControl().Get();
+  const Vec3 angles = ToEuler(object->Object().Rotation());
+  auto record = MakePtr<structure::SyncSkillObjInfo>(structure::SyncSkillObjInfo{
+      .objId = object->Id(),
+      .pos = AcNetworkUtility::ConvertVectorToPosition(object->Object().Position()),
+      .rotY = angles.y,
+      .prepareTime = object->PrepareTime(),
+      .totalElapsedTime = object->TotalElapsedTime(),
+      .targetId = AcNetworkUtility::CreateTargetId(object->TurretTarget()),
+      .initialVelocity =
+          AcNetworkUtility::ConvertVectorToPosition(object->initialVelocity().value_or(kZero)),
+      .objName = object->Object().Name(),
+      .ownerId = AcNetworkUtility::CreateTargetId(owner ? owner->Hero().Get() : nullptr),
+      .baseAttackParam = AcNetworkUtility::ConvertAttackParam(object->BaseAttackParam()),
+      .skillParamParameter =
+          AcNetworkUtility::ConvertSkillParamParameter(object->BaseSkillParamParameter()),
+  });
+  if (owner && object->SkillParam()) {
+    record->skillParam =
+        AcNetworkUtility::ConvertSkillParam(owner->UserId(), *object->SkillParam());
+  }
+  return record;
+}
+
+}  // namespace varnex

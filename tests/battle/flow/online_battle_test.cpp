@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "support/battle/relay_bed.h"
+
+namespace varnex {
+namespace {
+
+constexpr const char* kSoloRoom = "b1 1 1:40,b11:40,b12:40 b13:40,b14:40,b15:40";
+constexpr const char* kPairRoom = "b2 1 1:40,b11:40,b12:40 2:40,b14:40,b15:40";
+constexpr float kStartSeconds = 60;
+constexpr float kBattleSeconds = 260;
+
+bool IsRunning(RelayBed& bed, int client) {
+  const Json stats = bed.Stats(client);
+  return stats["time"].IsNumber() && stats["time"].AsFloat() < 179.5f;
+}
+
+bool HasEnded(RelayBed& bed, int client) { return bed.Stats(client)["winner"].IsNumber(); }
+
+bool ShowsTimeOut(RelayBed& bed, int client) {
+  for (const std::string& line : bed.Send(client, "tree")) {
+    if (line.find("Connection lost") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Two players in one room reach the same running battle: the host's clock, the same lands.
+TEST(OnlineBattle, TwoPlayersStartTheSameBattle) {
+  RelayBed bed;
+  bed.OpenRoom(kPairRoom);
+  const int host = bed.AddClient();
+  const int guest = bed.AddClient();
+  bed.Send(host, std::string("online 1 ") + kPairRoom);
+  bed.Send(guest, std::string("online 2 ") + kPairRoom);
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return IsRunning(bed, host) && IsRunning(bed, guest); }, kStartSeconds));
+  bed.RunRounds(20);
+  const Json hostStats = bed.Stats(host);
+  const Json guestStats = bed.Stats(guest);
+  EXPECT_NEAR(hostStats["time"].AsFloat(), guestStats["time"].AsFloat(), 0.6f);
+  EXPECT_EQ(hostStats["scores"].Size(), 6u);
+  EXPECT_EQ(guestStats["scores"].Size(), 6u);
+}
+
+TEST(OnlineBattleLong, OneHumanWithFiveBotsFinishes) {
+  RelayBed bed;
+  bed.OpenRoom(kSoloRoom);
+  const int player = bed.AddClient();
+  bed.Send(player, std::string("online 1 ") + kSoloRoom);
+  ASSERT_TRUE(bed.RunUntil([&] { return IsRunning(bed, player); }, kStartSeconds));
+  bed.Send(player, "autoplay on");
+  bool sawTimeOut = false;
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        sawTimeOut |= ShowsTimeOut(bed, player);
+        return HasEnded(bed, player);
+      },
+      kBattleSeconds, 100));
+  EXPECT_FALSE(sawTimeOut);
+}
+
+TEST(OnlineBattleLong, TwoPlayersAgreeOnTheEnd) {
+  RelayBed bed;
+  bed.Control("fault loss 0.1");
+  bed.Control("fault delay 0.1");
+  bed.OpenRoom(kPairRoom);
+  const int host = bed.AddClient();
+  const int guest = bed.AddClient();
+  bed.Send(host, std::string("online 1 ") + kPairRoom);
+  bed.Send(guest, std::string("online 2 ") + kPairRoom);
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return IsRunning(bed, host) && IsRunning(bed, guest); }, kStartSeconds));
+  bed.Send(host, "autoplay on");
+  bed.Send(guest, "autoplay on");
+  ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, host) && HasEnded(bed, guest); },
+                           kBattleSeconds, 100));
+  bed.RunRounds(30);
+  const Json hostStats = bed.Stats(host);
+  const Json guestStats = bed.Stats(guest);
+  EXPECT_EQ(hostStats["winner"].AsInt(), guestStats["winner"].AsInt());
+  EXPECT_EQ(hostStats["lands"].Dump(), guestStats["lands"].Dump());
+}
+
+}  // namespace
+}  // namespace varnex

@@ -1,0 +1,86 @@
+#include "support/battle/relay_bed.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/base/paths.h"
+#include "engine/base/time.h"
+
+namespace varnex {
+namespace {
+
+constexpr double kStepSeconds = RelayBed::kFramesPerRound * double{Time::kFrameSeconds};
+
+}  // namespace
+
+RelayBed::RelayBed() {
+  m_standin = std::make_unique<StandinProcess>(StandinProcess::Options{.data = m_data.Location()});
+  const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
+  m_standin->Command(fmt::format("clock hold {}", now.count()));
+}
+
+RelayBed::~RelayBed() = default;
+
+std::vector<std::string> RelayBed::Control(const std::string& line) {
+  return m_standin->Command(line);
+}
+
+void RelayBed::OpenRoom(const std::string& room) { Control("room " + room); }
+
+int RelayBed::AddClient() {
+  const int seed = static_cast<int>(m_clients.size()) + 1;
+  m_clients.push_back({std::make_unique<ChildProcess>(
+      Paths::Programs() / "varnex-drive",
+      std::vector<std::string>{"--scene", "Game", "--server", m_standin->Address(), "--seed",
+                               std::to_string(seed)})});
+  return static_cast<int>(m_clients.size()) - 1;
+}
+
+std::vector<std::string> RelayBed::Send(int client, const std::string& line) {
+  return m_clients.at(client).process->Command(line);
+}
+
+Json RelayBed::Stats(int client) {
+  for (const std::string& line : Send(client, "stats")) {
+    if (!line.empty() && line.front() == '{') return Json::Parse(line);
+  }
+  throw std::runtime_error("stats printed nothing");
+}
+
+void RelayBed::Kill(int client) {
+  m_clients.at(client).process->Kill();
+  m_clients.at(client).process.reset();
+}
+
+void RelayBed::Freeze(int client, bool frozen) { m_clients.at(client).isFrozen = frozen; }
+
+// All clients step at once; then each answer is read.
+void RelayBed::RunRounds(int rounds) {
+  const std::string frames = fmt::format("frames {}", kFramesPerRound);
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<ChildProcess*> stepping;
+    for (Client& client : m_clients) {
+      if (!client.process || client.isFrozen) continue;
+      client.process->WriteLine(frames);
+      stepping.push_back(client.process.get());
+    }
+    for (ChildProcess* process : stepping) {
+      const std::string answer = process->ReadLine(300).value_or("error: no answer");
+      if (answer != "ok") throw std::runtime_error("a client failed to step: " + answer);
+    }
+    m_standin->Command(fmt::format("step {}", kStepSeconds));
+  }
+}
+
+bool RelayBed::RunUntil(const std::function<bool()>& condition, float maxSeconds, int every) {
+  const auto rounds = static_cast<int>(maxSeconds / kStepSeconds);
+  for (int done = 0; done < rounds; done += every) {
+    if (condition()) return true;
+    RunRounds(every);
+  }
+  return condition();
+}
+
+}  // namespace varnex

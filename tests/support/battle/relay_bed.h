@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/json.h"
+#include "engine/io/child_process.h"
+#include "net/standin_process.h"
+
+namespace varnex {
+
+// A stand-in and several varnex-drive processes, stepped together: each round every client runs
+// its frames and then the stand-in's clock follows, so the relay's timers keep pace with theirs.
+//
+//   RelayBed bed;
+//   bed.OpenRoom("b1 1 1:40,b11:41 b12:42,b13:43");
+//   const int host = bed.AddClient();
+//   bed.Send(host, "online 1 b1 1 1:40,b11:41 b12:42,b13:43");
+//   bed.RunUntil([&] { return bed.Stats(host)["winner"].IsNumber(); }, 400);
+class RelayBed {
+ public:
+  static constexpr int kFramesPerRound = 3;
+
+  RelayBed();
+  ~RelayBed();
+
+  // The stand-in's control channel.
+  std::vector<std::string> Control(const std::string& line);
+  // "BATTLE_ID HOST BLUE RED [WATCHER...]", as the stand-in's command "room" reads it.
+  void OpenRoom(const std::string& room);
+
+  // Gives its index.
+  int AddClient();
+  // Runs a command on a client; throws if it fails.
+  std::vector<std::string> Send(int client, const std::string& line);
+  Json Stats(int client);
+  // Kills it, as a crash would.
+  void Kill(int client);
+  // A frozen client misses its rounds, as a device that hangs would.
+  void Freeze(int client, bool frozen);
+
+  void RunRounds(int rounds);
+  // Steps rounds until the condition holds, testing it every `every` rounds. False if it never
+  // does within `maxSeconds` of game time.
+  bool RunUntil(const std::function<bool()>& condition, float maxSeconds, int every = 10);
+
+ private:
+  struct Client {
+    std::unique_ptr<ChildProcess> process;
+    bool isFrozen = false;
+  };
+
+  TemporaryFolder m_data;
+  std::unique_ptr<StandinProcess> m_standin;
+  std::vector<Client> m_clients;
+};
+
+}  // namespace varnex
