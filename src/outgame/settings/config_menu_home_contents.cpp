@@ -1,0 +1,124 @@
+#include "outgame/settings/config_menu_home_contents.h"
+
+#include "assets/lc_asset_bundle_loader_ex.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/controls/button.h"
+#include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "outgame/collection/account/account_control.h"
+#include "outgame/home/button_extensions.h"
+#include "outgame/home/footer_menu.h"
+#include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/main_control.h"
+#include "outgame/home/main_utility.h"
+#include "outgame/home/world/hero_manager.h"
+#include "outgame/windows/dialogs/common_dialog_manager.h"
+#include "platform/web/web_texture_cache.h"
+
+namespace varnex {
+namespace {
+
+using Main::FooterMenu;
+using Main::MainControl;
+using Main::Common::MainContentViewManager;
+
+constexpr int kOk = 0;
+constexpr int kCancel = 1;
+
+std::string MainText(std::string_view key) { return AcMasterDataText::GetText(TEXT_ID_MAIN(key)); }
+
+Observable<int> AskAsObservable(std::string id, std::function<void(CommonDialog&)> fill) {
+  return CommonDialogManager::Instance()
+      ->ShowDialogAsObservable(std::move(id), std::move(fill))
+      .SelectMany([](const Ref<CommonDialog>& dialog) { return dialog->OnReturnAsObservable(); });
+}
+
+// Leaves the battle menu, whose lists came from the content just deleted.
+void LeaveTheBattleMenu() {
+  if (!MainContentViewManager::IsValid() || !FooterMenu::IsValid()) return;
+  FooterMenu& footer = *FooterMenu::Instance();
+  const auto& battleMenu = footer.BattleMenuView();
+  if (!battleMenu || MainContentViewManager::Instance()->CurrentView().Get() !=
+                         static_cast<Main::Common::MainContentView*>(battleMenu.Get())) {
+    return;
+  }
+  footer.ShowHomeMenu(false, false);
+}
+
+}  // namespace
+
+void AcConfigMenuContentClearAssetCache::Describe(
+    Schema<AcConfigMenuContentClearAssetCache>& schema) {
+  schema.VARNEX_OPERATION(ClearCache);
+}
+VARNEX_COMPONENT(AcConfigMenuContentClearAssetCache);
+
+void AcConfigMenuContentClearAssetCache::ClearCache() {
+  AskAsObservable("HOME_CASH_CLEAR", [](CommonDialog& dialog) {
+    dialog.SetTitleText(MainText("TX_HOME_CASH_CLEAR_TITLE00"));
+    dialog.SetBodyText(MainText("TX_HOME_CASH_CLEAR_TEXT00"));
+    dialog.AddButton(MainText("TX_HOME_COMMON_OK"), kOk);
+    dialog.AddButton(MainText("TX_MAIN_COMMON_CANCEL_EN"), kCancel, true);
+  }).Subscribe(this, [this](int answer) {
+    if (answer == kOk) Clear();
+  });
+}
+
+void AcConfigMenuContentClearAssetCache::Clear() {
+  const bool isCleared = LcAssetBundleLoaderEx::Instance().ClearAssetCache();
+  if (WebTextureCache::IsValid()) WebTextureCache::Instance()->ClearAllCache();
+  LeaveTheBattleMenu();
+  ShowFinished(isCleared);
+}
+
+// A cache that could not be deleted is said so, rather than reported as gone.
+void AcConfigMenuContentClearAssetCache::ShowFinished(bool isCleared) {
+  const char* id = isCleared ? "HOME_CASH_CLEAR_FINISH" : "HOME_CASH_CLEAR_FAILED";
+  AskAsObservable(id, [isCleared](CommonDialog& dialog) {
+    dialog.SetTitleText(
+        MainText(isCleared ? "TX_HOME_CASH_CLEAR_FINISH_TITLE00" : "TX_HOME_COMMON_ERROR"));
+    dialog.SetBodyText(MainText(isCleared ? "TX_HOME_CASH_CLEAR_FINISH_TEXT00"
+                                          : "TX_HOME_CASH_CLEAR_FAILED_TEXT00"));
+    dialog.AddButton(MainText("TX_HOME_COMMON_OK"), kOk, true);
+  }).Subscribe(this);
+}
+
+void AcConfigMenuContentBattleTutorial::Describe(
+    Schema<AcConfigMenuContentBattleTutorial>& schema) {
+  schema.Extends<AcConfigMenuContentBase>();
+  schema.VARNEX_OPERATION(OnButton);
+}
+VARNEX_COMPONENT(AcConfigMenuContentBattleTutorial);
+
+void AcConfigMenuContentBattleTutorial::OnButton() {
+  MainContentViewManager::Instance()->SetBlocking(true);
+  MainControl::Instance()->HeroManager()->DestroyCurrentHomeHero();
+  MainControl::Instance()->ChangeTutorialScene(false, false);
+}
+
+void AcConfigMenuChatEdit::Describe(Schema<AcConfigMenuChatEdit>& schema) {
+  schema.VARNEX_OPERATION(ShowPhraseSlotView);
+}
+VARNEX_COMPONENT(AcConfigMenuChatEdit);
+
+void AcConfigMenuChatEdit::ShowPhraseSlotView() {
+  if (MainControl::IsValid()) Main::Account::AccountControl::PhraseSlotView();
+}
+
+void AcConfigMenuHomeDataRescue::Describe(Schema<AcConfigMenuHomeDataRescue>& schema) {
+  schema.VARNEX_FIELD(button).Required();
+}
+VARNEX_COMPONENT(AcConfigMenuHomeDataRescue);
+
+// Hidden without the tunable.
+void AcConfigMenuHomeDataRescue::OnCreate() {
+  const auto available = AcMasterDataAll::GetById("DATARESCUE_FORM_AVAILABLE");
+  Object().SetActive(available && available->param1 >= 1);
+}
+
+void AcConfigMenuHomeDataRescue::OnStart() {
+  ButtonExtensions::OnClickUniqueAsObservable(*button).Subscribe(
+      this, [] { Main::MainUtility::OpenDataRescueForm(); });
+}
+
+}  // namespace varnex

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/settings/config_menu_content.h"
+
+namespace varnex {
+
+class UiButton;
+class UiImage;
+class UiText;
+
+// Deletes the downloaded content after the player agrees; it comes again when next needed.
+class AcConfigMenuContentClearAssetCache final : public Component {
+ public:
+  static void Describe(Schema<AcConfigMenuContentClearAssetCache>& schema);
+
+  void ClearCache();
+
+ private:
+  void Clear();
+  void ShowFinished(bool isCleared);
+};
+
+// Plays the battle tutorial again, leaving the player's progress as it is.
+class AcConfigMenuContentBattleTutorial final : public AcConfigMenuContentBase {
+ public:
+  static void Describe(Schema<AcConfigMenuContentBattleTutorial>& schema);
+
+  void OnButton();
+};
+
+// Opens the editor of the player's chat phrases.
+class AcConfigMenuChatEdit final : public LcBehaviour {
+ public:
+  static void Describe(Schema<AcConfigMenuChatEdit>& schema);
+
+  void ShowPhraseSlotView();
+};
+
+// Opens the data-rescue form, where the tunables offer it.
+class AcConfigMenuHomeDataRescue final : public Component {
+ public:
+  static void Describe(Schema<AcConfigMenuHomeDataRescue>& schema);
+
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  Ref<UiButton> button;
+};
+
+}  // namespace varnex

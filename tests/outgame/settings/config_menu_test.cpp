@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "app/audio/audio_manager.h"
+#include "app/audio/audio_player.h"
+#include "app/config_param.h"
+#include "app/settings/config_menue_window.h"
+#include "engine/base/paths.h"
+#include "engine/render/graphics.h"
+#include "support/home_test.h"
+
+namespace varnex {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kRows = "ConfigMenu/Menu/Panel/Rows/Content/Body/";
+
+std::string Row(const std::string& path) { return std::string("tap ") + kRows + path; }
+
+class ConfigMenuTest : public HomeTest {
+ protected:
+  void Open() { Do({"home", "tap MenuButton"}); }
+
+  TemporaryFolder m_profile;
+};
+
+TEST_F(ConfigMenuTest, QualityAndVolumesActAtOnceAndSurviveARestart) {
+  Launch({{.profile = m_profile.Location()}});
+  Open();
+  Do({Row("Graphics/Lines/QualityLevel/Down"), Row("Sound/Lines/BGM/Down")});
+  EXPECT_EQ(AcConfigParam::QualityLevel(), 3);
+  EXPECT_EQ(Graphics::QualityLevel(), 1);
+  const auto& players = AcAudioManager::Instance()->AudioBgmPlayers();
+  ASSERT_FALSE(players.empty());
+  for (const AcAudioPlayer* player : players) {
+    EXPECT_FLOAT_EQ(player->BaseVolume, 0.9f);
+  }
+  Do({"tap ConfigMenu/Menu/Panel/TitleBar/Close"});
+  EXPECT_FALSE(AcConfigMenueWindow::IsOpen());
+  Quit();
+
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home"});
+  EXPECT_EQ(AcConfigParam::QualityLevel(), 3);
+  EXPECT_EQ(AcConfigParam::Sound().BGM.Level, 9);
+  EXPECT_EQ(Graphics::QualityLevel(), 1);
+}
+
+TEST_F(ConfigMenuTest, ClearingTheCacheAsksFirstAndThenSaysItIsDone) {
+  Open();
+  Do({Row("Home/Lines/ClearCache/Go"), "tap Cancel"});
+  EXPECT_THAT(Do({"tree CommonDialogs"}), Not(HasSubstr("Delete downloads")));
+  Do({Row("Home/Lines/ClearCache/Go"), "tap OK"});
+  EXPECT_THAT(Do({"tree CommonDialogs"}), HasSubstr("Downloads deleted"));
+}
+
+TEST_F(ConfigMenuTest, ATweetReplySwitchThatTheServerNeverSentStaysOff) {
+  Open();
+  Do({Row("Notifications/Lines/TweetReply/Value")});
+  EXPECT_THAT(Do({"tree " + std::string(kRows) + "Notifications/Lines/TweetReply"}),
+              HasSubstr("OFF"));
+  Do({"tap ConfigMenu/Menu/Panel/TitleBar/Close"});
+  EXPECT_THAT(Do({"standin commands"}), Not(HasSubstr("reqSetPushOptionInfoList")));
+}
+
+}  // namespace
+}  // namespace varnex
