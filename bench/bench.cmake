@@ -15,6 +15,8 @@ varnex_benchmark(wire_bench bench/wire varnex_base varnex_protocol stock_records
 varnex_benchmark(motion_bench bench/motion ${ENGINE})
 varnex_benchmark(render_bench bench/render ${CLIENT})
 add_dependencies(render_bench content)
+varnex_benchmark(battle_bench bench/battle ${CLIENT} varnex_drive)
+add_dependencies(battle_bench content varnex-standin)
 
 get_property(benchmarks GLOBAL PROPERTY VARNEX_BENCHMARKS)
 add_custom_target(bench USES_TERMINAL

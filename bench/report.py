@@ -6,7 +6,17 @@ import sys
 from pathlib import Path
 
 # The most that each figure should be.
-TARGETS = {"codec_vs_stock": 1.0, "cipher_vs_openssl": 1.2}
+TARGETS = {
+    "battle_frame_ms": 1.0,
+    "battle_frame_p99_ms": 4.0,
+    "battle_draw_ms": 25,
+    "battle_draw_calls": 100,
+    "battle_rss_mb": 200,
+    "rss_growth_percent": 2,
+    "warm_start_cpu_s": 1.0,
+    "codec_vs_stock": 1.0,
+    "cipher_vs_openssl": 1.2,
+}
 
 
 def figures_of(program):

@@ -1,0 +1,177 @@
+// Whole six-bot battles as the driver plays them: time per frame, drawing, memory, and the start.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <numeric>
+
+#include "app/entry_point.h"
+#include "battle/flow/offline/offline_battle.h"
+#include "battle/players/battle_player_manager.h"
+#include "battle/rules/battle_controller.h"
+#include "drive/driver.h"
+#include "drive/session.h"
+#include "engine/base/files.h"
+#include "engine/base/global.h"
+#include "engine/base/json.h"
+#include "engine/base/random.h"
+#include "engine/render/gl/pipeline.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/stepped_run.h"
+#include "masterdata/single/single_tables.h"
+
+using namespace varnex;
+
+namespace {
+
+constexpr int kBattles = 10;
+constexpr int kDrawnFrames = 600;
+constexpr float kLoadSeconds = 60;
+constexpr float kBattleSeconds = 400;
+constexpr double kMegabyte = 1 << 20;
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double ResidentMegabytes() {
+  int64_t totalPages = 0;
+  int64_t residentPages = 0;
+  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+  return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
+}
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  fmt::print(stderr, "no {}\n", what);
+  std::exit(1);
+}
+
+// Loads a battle of the sample hero against five bots and gives it to the AI.
+void StartBattle(int number) {
+  Random::Seed(number);
+  Require(SteppedRun::StepUntil(
+              [] {
+                return AcMasterDataSingleBot::IsLoaded() && AcMasterDataSingleChallenge::IsLoaded();
+              },
+              kLoadSeconds),
+          "tables");
+  StartOfflineBattle({.allies = {{}, {}}, .enemies = {{}, {}, {}}});
+  SteppedRun::Step();
+  Require(SteppedRun::StepUntil(PassBattleIntro, kLoadSeconds), "start of the battle");
+  AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
+}
+
+// The time of each frame from the start to the end of one battle.
+std::vector<double> PlayBattle(int number) {
+  StartBattle(number);
+  std::vector<double> frames;
+  const size_t longest = static_cast<size_t>(kBattleSeconds * 30);
+  while (!AcBattleController::IsGameEnded() && frames.size() < longest) {
+    const auto start = Clock::now();
+    SteppedRun::Step();
+    frames.push_back(MillisecondsSince(start));
+  }
+  Require(AcBattleController::IsGameEnded(), "end of the battle");
+  SteppedRun::Step(30);
+  return frames;
+}
+
+double Mean(const std::vector<double>& values) {
+  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  std::ranges::sort(values);
+  return values.at(static_cast<size_t>(fraction * static_cast<double>(values.size() - 1)));
+}
+
+void MeasureBattles(Json& figures) {
+  EntryPoint::StartOffline();
+  std::vector<double> frames;
+  double afterSecond = 0;
+  for (int number = 1; number <= kBattles; ++number) {
+    const std::vector<double> played = PlayBattle(number);
+    frames.insert(frames.end(), played.begin(), played.end());
+    if (number == 2) afterSecond = ResidentMegabytes();
+  }
+  figures.Set("battle_frame_ms", Mean(frames));
+  figures.Set("battle_frame_p99_ms", Percentile(frames, 0.99));
+  figures.Set("battle_rss_mb", PeakResidentMegabytes());
+  figures.Set("rss_growth_percent", (ResidentMegabytes() - afterSecond) / afterSecond * 100);
+
+  // As the window does on a machine without a graphics card.
+  Pipeline::Open(GlContext::Kind::Offscreen, "", {1, 1}).SetSmoothsEdges(false);
+  StartBattle(kBattles + 1);
+  std::vector<double> drawn;
+  std::vector<double> calls;
+  for (int frame = 0; frame < kDrawnFrames && !AcBattleController::IsGameEnded(); ++frame) {
+    const auto start = Clock::now();
+    SteppedRun::Step();
+    Graphics::Screenshot();
+    drawn.push_back(MillisecondsSince(start));
+    calls.push_back(Graphics::LastStats().drawCalls);
+  }
+  figures.Set("battle_draw_ms", Mean(drawn));
+  figures.Set("battle_draw_calls", Mean(calls));
+}
+
+// In a process of its own: from launch to the home view.
+int StartToHome(const std::string& profile) {
+  {
+    drive::Options options;
+    options.profile = profile;
+    drive::Session session(options);
+    drive::Execute("home");
+    Json figures = Json::Object();
+    figures.Set("cpu_s", ProcessorSeconds());
+    fmt::print("{}\n", figures.Dump());
+  }
+  ResetGlobals();
+  return 0;
+}
+
+double StartSeconds(const std::string& self, const std::string& profile) {
+  const std::string command = fmt::format("'{}' --start '{}'", self, profile);
+  FILE* pipe = popen(command.c_str(), "r");
+  Require(pipe != nullptr, "start-up run");
+  std::string output;
+  char buffer[4096];
+  while (fgets(buffer, sizeof buffer, pipe)) output = buffer;
+  Require(pclose(pipe) == 0, "home view");
+  return Json::Parse(output)["cpu_s"].DoubleOr(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--start") return StartToHome(argv[2]);
+  Json figures = Json::Object();
+  {
+    const TemporaryFolder profile;
+    // The first start fills the caches.
+    StartSeconds(argv[0], profile.Location().string());
+    figures.Set("warm_start_cpu_s", StartSeconds(argv[0], profile.Location().string()));
+  }
+  MeasureBattles(figures);
+  fmt::print("{}\n", figures.Dump());
+  ResetGlobals();
+}
