@@ -1,12 +1,12 @@
 // Whole six-bot battles as the driver plays them: time per frame, drawing, memory, and the start.
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <numeric>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/entry_point.h"
 #include "battle/flow/offline/offline_battle.h"

@@ -192,21 +192,22 @@ bool AcBootSceneManager::_setupServerAddress() {
 
 // Start paths
 
+// The test user goes only once the home is sure to open, so that a refusal leaves the launcher
+// able to start a battle.
 void AcBootSceneManager::ChangeSceneMain() {
   if (!_setupServerAddress()) return;
-  ObservableUserData::SetUser(nullptr);
   const bool usesQlm = Preferences::GetInt(m_tglUseQlmSaveKey) == 1;
-  if (usesQlm && isQlmLoginSuccess) {
-    _deleteCompeCreateInfo();
-    AcSceneManager::Instance()->ChangeSceneWithCloseTransitionWhite(AcSceneNameDefine::Main);
-  } else if (!usesQlm) {
+  if (usesQlm && !isQlmLoginSuccess) {
+    ShowDialog(kQlmFailure, std::string(kQlmFailure) + ".");
+    return;
+  }
+  if (!usesQlm) {
     if (!CheckSno()) return;
     SaveStore::Save(kSnoKey, m_Sno->Text());
-    _deleteCompeCreateInfo();
-    AcSceneManager::Instance()->ChangeSceneWithCloseTransitionWhite(AcSceneNameDefine::Main);
-  } else {
-    ShowDialog(kQlmFailure, std::string(kQlmFailure) + ".");
   }
+  ObservableUserData::SetUser(nullptr);
+  _deleteCompeCreateInfo();
+  AcSceneManager::Instance()->ChangeSceneWithCloseTransitionWhite(AcSceneNameDefine::Main);
 }
 
 void AcBootSceneManager::ChangeSceneGame() { _changeSceneGame(EBattleMode::Multi); }

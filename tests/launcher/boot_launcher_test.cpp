@@ -6,6 +6,7 @@
 #include "launcher/boot_choices.h"
 #include "launcher/boot_scene_manager.h"
 #include "protocol/structure/card.h"
+#include "protocol/structure/user.h"
 #include "support/home_test.h"
 
 namespace varnex {
@@ -103,6 +104,25 @@ TEST_F(BootLauncherTest, APortlessAddressKeepsTheServerAndTheLauncher) {
   EXPECT_EQ(Status().WebSocketPort, port);
   Do({"expect Ui ホスト", "seconds 2"});
   EXPECT_EQ(Scene(), "Boot");
+}
+
+TEST_F(BootLauncherTest, ATypedAddressWinsOverTheListedOne) {
+  AcBootSceneManager& launcher = *AcBootSceneManager::Instance();
+  Do({"tap ServerListButton", "tap Option2"});
+  EXPECT_TRUE(launcher.SetupServerAddress());
+  EXPECT_EQ(Status().HostName, "test.varnex.test");
+  EXPECT_EQ(Status().WebSocketPort, 8080);
+  Do({"tap Address", "type 10.1.2.3:9000"});
+  EXPECT_TRUE(launcher.SetupServerAddress());
+  EXPECT_EQ(Status().HostName, "10.1.2.3");
+  EXPECT_EQ(Status().WebSocketPort, 9000);
+}
+
+TEST_F(BootLauncherTest, TheHomeWaitsForAPlatformSignInThatSucceeded) {
+  Do({"fail-login 4097", "tap UseQlm", "tap Home", "expect Ui QLMログイン失敗.", "tap 閉じる"});
+  EXPECT_EQ(Scene(), "Boot");
+  ASSERT_TRUE(Status().user);
+  EXPECT_EQ(Status().user->userId, 1);
 }
 
 TEST_F(BootLauncherTest, TheHomeNeedsAUsableMemberNumber) {
