@@ -1,0 +1,50 @@
+// Rank and enjoy matching, and the announcement of a matched battle.
+#include "protocol/message/battle_start.h"
+#include "protocol/message/matching.h"
+#include "standin/game/battles/matchmaker.h"
+#include "standin/game/commands.h"
+
+namespace varnex::standin {
+namespace {
+
+using namespace message;
+
+Matchmaker& Queues(const Call& call) { return call.server.Host().Get<Matchmaker>(); }
+
+void JoinRankMatching(const Call& call, const ReqJoinRankMatching& request, ResJoinRankMatching&) {
+  const Account me = call.Me();
+  Require(me.Owned().heroes.contains(request.heroId));
+  me.BattleDeck(request.deckNo);
+  const bool isEnjoy = request.arenaType == structure::ArenaType::ARENA_TYPE_ENJOY;
+  Require(isEnjoy || request.arenaType == structure::ArenaType::ARENA_TYPE_RANK);
+  Queues(call).Join({.userId = me.Id(),
+                     .arenaType = request.arenaType,
+                     .arenaId = isEnjoy ? request.arenaId : 0,
+                     .heroId = request.heroId,
+                     .costumeId = request.costumeId,
+                     .deckNo = request.deckNo,
+                     .waitSeconds = static_cast<double>(request.matchingTime)});
+}
+
+// Leaving a queue that the player is no longer in is no error: the match may have been made.
+void LeaveRankMatching(const Call& call, const ReqLeaveRankMatching& request,
+                       ResLeaveRankMatching&) {
+  Queues(call).Leave(call.userId, request.arenaType);
+}
+
+void TerminateRankMatching(const Call& call, const ReqTerminateRankMatching& request,
+                           ResTerminateRankMatching&) {
+  Queues(call).Leave(call.userId, request.arenaType);
+}
+
+// Only a player of the battle may announce it.
+void PrepareBattle(const Call& call, const ReqPrepareBattle& request, ResPrepareBattle&) {
+  Require(Queues(call).IsMatched(request.battleId, call.userId),
+          packet::Result::ERROR_GAME_ROOM_LOST);
+}
+
+const bool kRegistered = Handle(JoinRankMatching) && Handle(LeaveRankMatching) &&
+                         Handle(TerminateRankMatching) && Handle(PrepareBattle);
+
+}  // namespace
+}  // namespace varnex::standin

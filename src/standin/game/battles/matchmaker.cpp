@@ -1,0 +1,271 @@
+#include "standin/game/battles/matchmaker.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "masterdata/records/rows/arena_rows.h"
+#include "masterdata/records/rows/card_rows.h"
+#include "masterdata/records/rows/single_rows.h"
+#include "masterdata/records/schedule.h"
+#include "protocol/message/matching.h"
+#include "protocol/structure/player.h"
+#include "standin/control.h"
+#include "standin/game/commands.h"
+#include "standin/relay/relay_server.h"
+
+namespace varnex::standin {
+namespace {
+
+using message::PshRankMatch;
+using structure::ArenaType;
+
+constexpr int kDefaultTeamSize = 3;
+// Bots have no account; their ids lie below those of the players.
+constexpr int kFirstBotUserId = 100;
+constexpr double kLongestWait = 60;
+constexpr size_t kRememberedBattles = 64;
+
+std::string PrintQueued(Standin& standin, const Arguments&) {
+  std::string text;
+  for (const int userId : standin.Get<Matchmaker>().QueuedUserIds()) {
+    text += fmt::format("{}\n", userId);
+  }
+  return text;
+}
+
+std::string EndMatching(Standin& standin, const Arguments& arguments) {
+  const std::string name = arguments.empty() ? "delete" : arguments[0];
+  const auto event = ParseEnum<PshRankMatch::EventType>("EVENT_" + ToUpper(name));
+  if (!event || *event == PshRankMatch::EventType::EVENT_COMPLETE_MATCHING)
+    throw std::invalid_argument("say none, error, delete, cancel or delete_for_maintenance");
+  GameServer& server = standin.Get<GameServer>();
+  server.GetStore().Transaction([&] { standin.Get<Matchmaker>().EndAll(*event); });
+  return "";
+}
+
+const bool kRegistered =
+    RegisterService<Matchmaker>() &&
+    RegisterCommand("queued", "lists the players who wait for a match", PrintQueued) &&
+    RegisterCommand("unmatch",
+                    "[delete|cancel|error|none|delete_for_maintenance]: ends every "
+                    "queued player's matching with that push",
+                    EndMatching);
+
+struct StageChoice {
+  int stageId = 0;
+  int bgmId = 0;
+  int teamSize = kDefaultTeamSize;
+};
+
+int TeamSizeOf(PackedTables& tables, int stageId) {
+  const ArenaStageInfoRow* stage = tables.Find(&ArenaStageInfoRow::id, stageId);
+  return stage && stage->team_members > 0 ? std::min(stage->team_members, kDefaultTeamSize)
+                                          : kDefaultTeamSize;
+}
+
+// The stage list of the open rank arena, or of the enjoy arena.
+int StageListOf(GameServer& server, ArenaType type, int arenaId) {
+  PackedTables& tables = server.Tables();
+  const DateTicks now = server.Date().Ticks();
+  if (type == ArenaType::ARENA_TYPE_ENJOY) {
+    const ArenaEnjoyMatchRow* arena = tables.Find(&ArenaEnjoyMatchRow::id, arenaId);
+    return arena && Schedule::IsOpen(*arena, now) ? arena->stage_list : 0;
+  }
+  for (const ArenaRankMatchRow& arena : tables.Rows<ArenaRankMatchRow>()) {
+    if (Schedule::Window{arena.start, arena.end}.Holds(now)) return arena.list;
+  }
+  return 0;
+}
+
+std::vector<StageChoice> StageChoices(GameServer& server, ArenaType type, int arenaId) {
+  const int list = StageListOf(server, type, arenaId);
+  std::vector<StageChoice> choices;
+  for (const ArenaStageRow& row : server.Tables().Rows<ArenaStageRow>()) {
+    if (row.id != list || row.weight <= 0) continue;
+    choices.push_back({row.stage_id, row.bgm_id, TeamSizeOf(server.Tables(), row.stage_id)});
+  }
+  return choices;
+}
+
+// By the weights of the stage list.
+StageChoice PickStage(GameServer& server, ArenaType type, int arenaId) {
+  const std::vector<StageChoice> choices = StageChoices(server, type, arenaId);
+  Require(!choices.empty(), packet::Result::ERROR_OUT_OF_TERM);
+  const int list = StageListOf(server, type, arenaId);
+  std::vector<float> weights;
+  float total = 0;
+  for (const ArenaStageRow& row : server.Tables().Rows<ArenaStageRow>()) {
+    if (row.id != list || row.weight <= 0) continue;
+    weights.push_back(row.weight);
+    total += row.weight;
+  }
+  float roll = server.Dice().Range(0.0F, total);
+  for (size_t i = 0; i + 1 < choices.size(); ++i) {
+    if (roll < weights[i]) return choices[i];
+    roll -= weights[i];
+  }
+  return choices.back();
+}
+
+int LargestTeam(const std::vector<StageChoice>& choices) {
+  int largest = 0;
+  for (const StageChoice& choice : choices) largest = std::max(largest, choice.teamSize);
+  return largest == 0 ? kDefaultTeamSize : largest;
+}
+
+bool SameQueue(const Matchmaker::Entry& a, const Matchmaker::Entry& b) {
+  return a.arenaType == b.arenaType && a.arenaId == b.arenaId;
+}
+
+Ptr<structure::CardInfo> BotCard(PackedTables& tables, int cardId, int level) {
+  const CardExpRow* exp = tables.Find(&CardExpRow::level, std::max(level, 1));
+  return MakePtr<structure::CardInfo>(
+      structure::CardInfo{.cardId = cardId, .exp = exp ? exp->exp : 0, .count = 1});
+}
+
+}  // namespace
+
+Matchmaker::Matchmaker(Standin& standin) : m_standin(standin), m_server(standin.Get<GameServer>()) {
+  standin.GetClock().Ticked().Subscribe(this, [this] { OnTick(); });
+  m_server.Disconnected().Subscribe(this, [this](int userId) { m_queue.erase(userId); });
+}
+
+void Matchmaker::Join(Entry entry) {
+  Require(!StageChoices(m_server, entry.arenaType, entry.arenaId).empty(),
+          packet::Result::ERROR_OUT_OF_TERM);
+  entry.queuedAt = m_standin.GetClock().Seconds();
+  entry.waitSeconds = std::clamp(entry.waitSeconds, 1.0, kLongestWait);
+  m_queue[entry.userId] = entry;
+}
+
+bool Matchmaker::Leave(int userId, ArenaType arenaType) {
+  const auto found = m_queue.find(userId);
+  if (found == m_queue.end() || found->second.arenaType != arenaType) return false;
+  m_queue.erase(found);
+  return true;
+}
+
+bool Matchmaker::IsMatched(const std::string& battleId, int userId) const {
+  const auto found =
+      std::ranges::find(m_matched, battleId, &decltype(m_matched)::value_type::first);
+  return found != m_matched.end() && std::ranges::count(found->second, userId) > 0;
+}
+
+std::vector<int> Matchmaker::QueuedUserIds() const {
+  std::vector<int> userIds;
+  for (const auto& [userId, entry] : m_queue) userIds.push_back(userId);
+  return userIds;
+}
+
+void Matchmaker::EndAll(PshRankMatch::EventType event) {
+  for (const auto& [userId, entry] : std::exchange(m_queue, {})) {
+    m_server.Push(userId, PshRankMatch{.type = event, .arenaType = entry.arenaType});
+  }
+}
+
+void Matchmaker::OnTick() {
+  if (m_queue.empty()) return;
+  const double now = m_standin.GetClock().Seconds();
+  std::vector<Entry> waiting;
+  for (const auto& [userId, entry] : m_queue) waiting.push_back(entry);
+  std::ranges::stable_sort(waiting, {}, &Entry::queuedAt);
+  for (const Entry& first : waiting) {
+    if (!m_queue.contains(first.userId)) continue;
+    std::vector<Entry> group;
+    for (const Entry& entry : waiting) {
+      if (m_queue.contains(entry.userId) && SameQueue(first, entry)) group.push_back(entry);
+    }
+    const int places = 2 * LargestTeam(StageChoices(m_server, first.arenaType, first.arenaId));
+    const bool isFull = std::ssize(group) >= places;
+    if (!isFull && now - first.queuedAt < first.waitSeconds) continue;
+    for (const Entry& entry : group) m_queue.erase(entry.userId);
+    try {
+      m_server.GetStore().Transaction([&] { Match(group); });
+    } catch (const std::exception& error) {
+      // The players stay unmatched; they hear of it and may queue again.
+      LogError("the stand-in could not match a battle: {}", error.what());
+      for (const Entry& entry : group) {
+        m_server.Push(entry.userId, PshRankMatch{.type = PshRankMatch::EventType::EVENT_ERROR,
+                                                 .arenaType = entry.arenaType});
+      }
+    }
+  }
+}
+
+void Matchmaker::Match(std::vector<Entry> players) {
+  const Entry first = players.front();
+  const StageChoice stage = PickStage(m_server, first.arenaType, first.arenaId);
+  players.resize(std::min<size_t>(players.size(), 2 * stage.teamSize));
+  const bool isEnjoy = first.arenaType == ArenaType::ARENA_TYPE_ENJOY;
+
+  RoomPlan plan{
+      .battleId = fmt::format("m{}-{}", m_server.GetStore().NextNumber("battle"), m_server.Now()),
+      .battleType =
+          isEnjoy ? common::BattleType::BATTLE_TYPE_ENJOY : common::BattleType::BATTLE_TYPE_RANKING,
+      .hostId = first.userId};
+  PshRankMatch push{.type = PshRankMatch::EventType::EVENT_COMPLETE_MATCHING,
+                    .arenaType = first.arenaType,
+                    .arenaId = first.arenaId,
+                    .stageId = stage.stageId,
+                    .battleId = plan.battleId,
+                    .bgmId = stage.bgmId,
+                    .hostId = first.userId,
+                    .battleServer = MakePtr<common::ServerInfo>(
+                        common::ServerInfo{.type = common::ServerInfo::Type::BATTLE_SERVER})};
+  // Players take turns between the teams, in the order in which they queued.
+  for (int place = 0; place < 2 * stage.teamSize; ++place) {
+    const int team = place % 2;
+    const int groupIndex = place / 2 + 1;
+    const int playerIndex = team * stage.teamSize + groupIndex;
+    const Ptr<structure::Player> player =
+        place < std::ssize(players) ? HumanPlayer(players[place]) : BotPlayer(playerIndex);
+    player->playerIndex = playerIndex;
+    player->groupId = team + 1;
+    player->groupIndex = groupIndex;
+    player->teamIndex = groupIndex;
+    plan.players.push_back(player);
+    (team == 0 ? push.team1 : push.team2).push_back(player);
+  }
+  std::ranges::stable_sort(push.team1, {}, &structure::Player::playerIndex);
+  std::ranges::stable_sort(push.team2, {}, &structure::Player::playerIndex);
+
+  m_standin.Get<RelayServer>().Rooms().OpenRoom(plan);
+  std::vector<int>& matched = m_matched.emplace_back(plan.battleId, std::vector<int>()).second;
+  if (m_matched.size() > kRememberedBattles) m_matched.pop_front();
+  for (const Entry& entry : players) {
+    matched.push_back(entry.userId);
+    m_server.Push(entry.userId, push);
+  }
+}
+
+Ptr<structure::Player> Matchmaker::HumanPlayer(const Entry& entry) {
+  const Account account = m_server.AccountOf(entry.userId);
+  const auto hero = account.Owned().heroes.find(entry.heroId);
+  Require(hero != account.Owned().heroes.end());
+  const auto heroInfo = VnxSerializer::DeepCopy(*hero->second);
+  heroInfo->costumeNo = entry.costumeId;
+  return MakePtr<structure::Player>(
+      structure::Player{.user = account.PublicUserRecord(),
+                        .deckId = entry.deckNo,
+                        .battleDeckInfo = account.BattleDeck(entry.deckNo),
+                        .heroInfo = heroInfo});
+}
+
+Ptr<structure::Player> Matchmaker::BotPlayer(int playerIndex) {
+  PackedTables& tables = m_server.Tables();
+  const SingleBotRow& bot = m_server.Dice().Pick(tables.Rows<SingleBotRow>());
+  return MakePtr<structure::Player>(structure::Player{
+      .user = MakePtr<structure::User>(
+          structure::User{.userId = kFirstBotUserId + playerIndex, .name = bot.name}),
+      .battleDeckInfo = MakePtr<structure::BattleDeckInfo>(
+          BotCard(tables, bot.card1_id, bot.card1_lv), BotCard(tables, bot.card2_id, bot.card2_lv),
+          BotCard(tables, bot.card3_id, bot.card3_lv), BotCard(tables, bot.card4_id, bot.card4_lv)),
+      .isBot = true,
+      .cpuLevel = bot.ai_lv,
+      .heroInfo = MakePtr<structure::HeroInfo>(
+          structure::HeroInfo{.heroId = bot.hero_id, .costumeNo = bot.variation_no}),
+  });
+}
+
+}  // namespace varnex::standin

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "protocol/message/matching.h"
+#include "protocol/structure/matching.h"
+#include "standin/game/game_server.h"
+#include "standin/relay/relay_types.h"
+
+namespace varnex::standin {
+
+// The queues of rank and enjoy matching. Players who queue for the same arena meet; once the
+// first of them has waited their matching time, bots fill the empty places. The room then opens on
+// the relay, and every player hears of it.
+class Matchmaker : public Service {
+ public:
+  struct Entry {
+    int userId = 0;
+    structure::ArenaType arenaType{};
+    int arenaId = 0;
+    int heroId = 0;
+    int costumeId = 0;
+    int deckNo = 0;
+    double queuedAt = 0;
+    double waitSeconds = 0;
+  };
+
+  explicit Matchmaker(Standin& standin);
+
+  // Takes the player's place in the queue, or gives a new one.
+  void Join(Entry entry);
+  // False when the player was not queued for that type.
+  bool Leave(int userId, structure::ArenaType arenaType);
+  bool IsQueued(int userId) const { return m_queue.contains(userId); }
+  std::vector<int> QueuedUserIds() const;
+  // Ends every queued player's matching with that event, as a server that gives up would.
+  void EndAll(message::PshRankMatch::EventType event);
+  // Whether the player was sent to that battle.
+  bool IsMatched(const std::string& battleId, int userId) const;
+
+ private:
+  void OnTick();
+  void Match(std::vector<Entry> players);
+  Ptr<structure::Player> HumanPlayer(const Entry& entry);
+  Ptr<structure::Player> BotPlayer(int playerIndex);
+
+  Standin& m_standin;
+  GameServer& m_server;
+  // By user id.
+  std::map<int, Entry> m_queue;
+  // The battles lately matched, with their players.
+  std::deque<std::pair<std::string, std::vector<int>>> m_matched;
+};
+
+}  // namespace varnex::standin

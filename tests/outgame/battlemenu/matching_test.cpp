@@ -1,0 +1,152 @@
+#include "app/game_status.h"
+#include "data/observable_user_data.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/stepped_run.h"
+#include "outgame/battlemenu/matching/waiting_rank_match.h"
+#include "outgame/battlemenu/matching_progress.h"
+#include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/main_view_args.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+#include "support/signed_in_client.h"
+
+namespace varnex::Main::Battle::Rank {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// The wait view of a veteran player, against the private stand-in.
+class MatchingTest : public HomeTest {
+ protected:
+  MatchingTest() {
+    Do({"home"});
+    const auto& user = CacheData::ObservableUserData::User();
+    Common::MainViewArgs& args = *Common::MainViewArgs::Instance();
+    args.HeroId = user->mainHeroId;
+    args.DeckIndex = user->mainDeckNo;
+    args.RankMatchMode = Common::RankMatchMode::NORMAL;
+    args.ArenaRoomMatch = false;
+  }
+
+  static WaitingRankMatch& Wait() { return *FindComponent<WaitingRankMatch>(Inactive::Include); }
+  static std::string Scene() { return Scenes::Active().Name(); }
+  static void ShowWait() { drive::Execute("view WaitingRankMatch"); }
+  void StepUntilJoined() {
+    ASSERT_TRUE(StepUntil([] { return Wait().IsJoined(); }, 20)) << "not joined";
+  }
+  static std::string Queued() { return drive::Execute("standin queued"); }
+};
+
+TEST_F(MatchingTest, AloneTheRankMatchFillsWithBotsAndOpensTheBattle) {
+  Await(CacheData::ObservableUserData::GetDeck(true));
+  Await(CacheData::ObservableUserData::GetCard(true));
+  ShowWait();
+  EXPECT_EQ(View(), "WaitingRankMatch");
+  EXPECT_TRUE(AcMatchingProgress::IsValid());
+  ASSERT_TRUE(StepUntil([] { return Scene() == "Game"; }, 60)) << View();
+
+  const AcGameStatus& status = *AcGameStatus::Instance();
+  EXPECT_EQ(status.battleMode, AcGameStatus::EBattleMode::Multi);
+  ASSERT_TRUE(status.battleRoom);
+  const auto& room = *status.battleRoom;
+  EXPECT_EQ(room.hostId, status.userId);
+  EXPECT_EQ(room.battleType, common::BattleType::BATTLE_TYPE_RANKING);
+  EXPECT_EQ(room.eventId, 0);
+  EXPECT_EQ(room.serverId, 0);
+  EXPECT_TRUE(room.audiences.empty());
+  ASSERT_EQ(room.team1.size(), 3U);
+  ASSERT_EQ(room.team2.size(), 3U);
+  std::vector<int> indexes;
+  int humans = 0;
+  for (const auto* team : {&room.team1, &room.team2}) {
+    for (const auto& player : *team) {
+      indexes.push_back(player->playerIndex);
+      EXPECT_EQ(player->groupId, team == &room.team1 ? 1 : 2);
+      EXPECT_TRUE(player->heroInfo && player->battleDeckInfo && player->user);
+      if (!player->isBot) {
+        ++humans;
+        EXPECT_EQ(player->user->userId, status.userId);
+      }
+    }
+  }
+  EXPECT_EQ(humans, 1);
+  EXPECT_EQ(indexes, (std::vector{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(AcMatchingProgress::Text().empty(), false);
+}
+
+TEST_F(MatchingTest, BackAfterTheJoinLeavesTheQueue) {
+  ShowWait();
+  StepUntilJoined();
+  EXPECT_THAT(Queued(), HasSubstr(std::to_string(AcGameStatus::Instance()->userId)));
+  Do({"key escape"});
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_EQ(Queued(), "");
+  EXPECT_THAT(drive::Execute("standin commands"), HasSubstr("LeaveRankMatching SUCCESS"));
+  StepSeconds(8);
+  EXPECT_EQ(Scene(), "Main");
+}
+
+TEST_F(MatchingTest, BackDuringTheMeasurementSendsNothing) {
+  drive::Execute("standin commands");
+  ShowWait();
+  drive::Execute("key escape");
+  StepSeconds(1);
+  EXPECT_EQ(View(), "SNSMenu");
+  StepSeconds(8);
+  EXPECT_EQ(Scene(), "Main");
+  EXPECT_THAT(drive::Execute("standin commands"), Not(HasSubstr("RankMatching")));
+}
+
+// Back while the join is unanswered keeps the player queued; the server's later end of that
+// matching must not move the view that is shown by then. The connection holds the input while a
+// request is under way, so back comes from the view manager itself here.
+TEST_F(MatchingTest, AnEndOfMatchingAfterTheViewHasGoneMovesNothing) {
+  SteppedRun::SetLongestHold(0);
+  drive::Execute("standin fault unanswered");
+  ShowWait();
+  ASSERT_TRUE(StepUntil([] { return !Queued().empty(); }, 20));
+  Common::MainContentViewManager::Instance()->OnClickBackButton();
+  StepSeconds(1);
+  ASSERT_EQ(View(), "SNSMenu");
+  drive::Execute("standin fault unanswered off");
+  drive::Execute("standin unmatch cancel");
+  StepSeconds(1);
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_FALSE(OutgameDialogManager::Instance()->IsOpenedModalDialog());
+}
+
+TEST_F(MatchingTest, TheServersEndOfMatchingClosesTheWaitWithItsMessage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"delete", "The matching has ended"},
+      {"error", "The matching has ended"},
+      {"cancel", "The matching was cancelled"},
+  };
+  for (const auto& [event, message] : cases) {
+    ShowWait();
+    StepUntilJoined();
+    drive::Execute(std::string("standin unmatch ") + event);
+    StepSeconds(1);
+    EXPECT_EQ(View(), "SNSMenu") << event;
+    EXPECT_THAT(drive::Execute("tree Dialogs"), HasSubstr(message)) << event;
+    OutgameDialogManager::Instance()->CloseModalDialog();
+    StepSeconds(1);
+  }
+}
+
+TEST_F(MatchingTest, ARoomMatchOnlyWaitsButBackStillLeaves) {
+  Common::MainViewArgs::Instance()->ArenaRoomMatch = true;
+  drive::Execute("standin commands");
+  ShowWait();
+  StepSeconds(2);
+  EXPECT_TRUE(Wait().IsJoined());
+  EXPECT_THAT(drive::Execute("standin commands"), Not(HasSubstr("JoinRankMatching")));
+  Do({"key escape"});
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_THAT(drive::Execute("standin commands"), HasSubstr("LeaveRankMatching SUCCESS"));
+}
+
+}  // namespace
+}  // namespace varnex::Main::Battle::Rank
