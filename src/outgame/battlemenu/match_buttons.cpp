@@ -76,8 +76,7 @@ void EnjoyMatchButtonController::SetupProperty(
     title->SetText(record->Title());
     information->SetText(record->Info());
     BattleMenuUtility::LoadWebTexture(
-        MainUtility::ReplaceWebViewURL(TEXT_ID_ARENA(record->banner_url)), *banner,
-        *layoutElement);
+        MainUtility::ReplaceWebViewURL(TEXT_ID_ARENA(record->banner_url)), *banner, *layoutElement);
   }
   button->SetInteractable(isOpen);
   closedObject->SetActive(!isOpen);
