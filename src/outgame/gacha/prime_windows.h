@@ -10,3 +10,14 @@ class RecommendPrime {
 };
 
 }  // namespace varnex::Main::Windows
+
+namespace varnex::Main::Windows {
+
+// Reminds a member that the prime pass is about to end, or has ended, once each.
+// TODO(outgame/gacha): the window, and the saved flags that this clears.
+class PrimeReminder {
+ public:
+  static void ClearNotifiedFlag() {}
+};
+
+}  // namespace varnex::Main::Windows

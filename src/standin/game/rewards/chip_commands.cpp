@@ -5,6 +5,7 @@
 #include "protocol/message/time_reward.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
+#include "standin/game/rewards/reward_box.h"
 
 namespace varnex::standin {
 namespace {
@@ -56,14 +57,17 @@ void GiveExperience(const Account& me, const TimeReward& chip, ResOpenTimeReward
   me.User().exp += answer.addUserExp;
 }
 
-// TODO(outgame/hub): put these in the reward box instead, and count them in nowNewRewardCnt.
+// The rewards of the levels reached wait in the reward box.
 void GiveLevelRewards(const Account& me, int levelBefore, ResOpenTimeReward& answer) {
   const int levelNow = me.Level().level;
   for (const AccountRow& level : me.Server().Tables().Rows<AccountRow>()) {
     if (level.level <= levelBefore || level.level > levelNow) continue;
     answer.levels.push_back(level.level);
-    Ledger(me).Grant(level.reward_id_normal);
-    if (me.IsPrime()) Ledger(me).Grant(level.reward_id_prime);
+    for (const int rewardId : {level.reward_id_normal, me.IsPrime() ? level.reward_id_prime : 0}) {
+      if (rewardId == 0) continue;
+      PutInRewardBox(me, rewardId);
+      ++answer.nowNewRewardCnt;
+    }
   }
 }
 

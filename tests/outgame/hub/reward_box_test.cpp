@@ -1,0 +1,123 @@
+#include "data/observable_user_data.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/text/text_table.h"
+#include "net/server/observable_socket.h"
+#include "net/server/result_exception.h"
+#include "outgame/hub/gps_event_reward_panel.h"
+#include "outgame/hub/hub_counts.h"
+#include "outgame/hub/reward_box_view.h"
+#include "outgame/hub/reward_ui_setter.h"
+#include "protocol/message/highlight.h"
+#include "protocol/message/reward.h"
+#include "protocol/structure/reward.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+#include "support/master_data.h"
+#include "support/signed_in_client.h"
+
+namespace varnex::Main::Sns::RewardBox {
+namespace {
+
+using CacheData::ObservableUserData;
+using Network::WebSocket::ObservableSocket;
+using Network::WebSocket::ResultException;
+using testing::HasSubstr;
+
+// A new account's box holds a welcome present and the gift of the harbour spot.
+class RewardBoxTest : public HomeTest {
+ protected:
+  RewardBoxTest() {
+    Do({"home Ann"});
+    // As the home leaves it.
+    ObservableUserData::SetHighlight(MakePtr<message::ResGetHighlight>());
+    m_counted = Global<HubCounts>().rewardBoxChanged.Subscribe(
+        [this](int count) { counts.push_back(count); });
+  }
+
+  static RewardBoxView& View() { return *FindComponent<RewardBoxView>(Inactive::Include); }
+  static std::string Dialog() { return drive::Execute("tree Dialogs"); }
+  static std::vector<GpsEventRewardPanel*> Panels() {
+    return View().Object().GetComponentsInChildren<GpsEventRewardPanel>();
+  }
+  static int Money() { return ObservableUserData::User()->moneyFree; }
+
+  std::vector<int> counts;
+
+ private:
+  Subscription m_counted;
+};
+
+TEST_F(RewardBoxTest, TakingAllEmptiesTheBoxAndPaysIntoTheHeader) {
+  Do({"standin box 32", "standin box 2", "view RewardBoxView"});
+  ASSERT_EQ(HomeTest::View(), "RewardBoxView");
+  EXPECT_EQ(View().RewardBoxs().size(), 3);
+  EXPECT_THAT(counts, testing::ElementsAre(3));
+
+  Do({"tap RewardBoxView/TakeAll/Button"});
+  EXPECT_THAT(Dialog(), HasSubstr("130 Gems"));
+  EXPECT_THAT(Dialog(), HasSubstr("Data chips: 1"));
+  EXPECT_EQ(Money(), 130);
+  EXPECT_THAT(drive::Execute("tree Header"), HasSubstr("130"));
+  EXPECT_TRUE(View().RewardBoxs().empty());
+  EXPECT_EQ(counts.back(), 0);
+  EXPECT_FALSE(SceneObject::Find("RewardBoxView/TakeAll"));
+}
+
+TEST_F(RewardBoxTest, OneEntryIsTakenByItsOwnButtonAndTheOthersStay) {
+  Do({"standin box 2", "view RewardBoxView", "tap Entry0/Reward/Take", "tap Dialogs/Ok"});
+  EXPECT_EQ(View().RewardBoxs().size(), 1);
+  EXPECT_EQ(counts.back(), 1);
+}
+
+TEST_F(RewardBoxTest, ASpotsGiftIsTakenOnlyNearTheSpotAndThenLeavesTheList) {
+  Do({"view RewardBoxView"});
+  ASSERT_EQ(Panels().size(), 1);
+  const auto entries = Await(ObservableSocket::Request(message::ReqGetRewardBox{}));
+  ASSERT_EQ(entries->rewardBoxGpsList.size(), 1);
+  const int64_t id = entries->rewardBoxGpsList[0]->id;
+
+  std::optional<packet::Result> refusal;
+  const Subscription far = View()
+                               .ObservableOpenGpsReward(id, {.Latitude = 48.85, .Longitude = 2.35})
+                               .Subscribe({}, [&](const StreamError& error) {
+                                 if (const auto* refused = error.As<ResultException>())
+                                   refusal = refused->Result();
+                               });
+  StepSeconds(1);
+  EXPECT_EQ(refusal, packet::Result::ERROR_GPS_RANGE);
+
+  const auto opened =
+      Await(View().ObservableOpenGpsReward(id, {.Latitude = 25.034, .Longitude = 121.5645}));
+  EXPECT_THAT(opened->rewardBoxIdList, testing::ElementsAre(id));
+  View().UpdateGpsRewardList(id);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Panels().empty());
+}
+
+TEST_F(RewardBoxTest, TheSummaryGroupsRewardsByType) {
+  struct Case {
+    std::vector<int> rewardIds;
+    std::string text;
+  };
+  // Rewards 1 and 2 are 10 and 30 Gems; 999 is none.
+  const Case cases[] = {
+      {{1, 2, 999}, R"(You received:\n40 Gems\n")"},
+      {{}, AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_REWARD_NOT_ACCEPTABLE"))},
+      {{999}, R"(Message "You received:\n")"},
+  };
+  for (const Case& check : cases) {
+    RewardBoxView::GetReward(MakePtr<structure::RewardOverwrite>(), check.rewardIds);
+    StepSeconds(0.5f);
+    EXPECT_THAT(Dialog(), HasSubstr(check.text));
+    Do({"tap Dialogs/Ok"});
+  }
+}
+
+TEST_F(RewardBoxTest, AChipRankIsNamedAndAnUnknownOneIsNot) {
+  EXPECT_EQ(AcRewardUtility::GetTimeRewardTypeText(structure::TimeReward::Type::SR), "Gold");
+  EXPECT_EQ(AcRewardUtility::GetTimeRewardTypeText(static_cast<structure::TimeReward::Type>(9)),
+            "");
+}
+
+}  // namespace
+}  // namespace varnex::Main::Sns::RewardBox
