@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/base/strings.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "standin/control.h"
 #include "standin/relay/relay_server.h"
+#include "standin/relay/replay_store.h"
 
 namespace varnex::standin {
 namespace {
@@ -48,6 +51,28 @@ std::string OpenRoom(Standin& standin, const Arguments& arguments) {
   return "";
 }
 
+// The battles whose recordings can be fetched, as "BATTLE_ID DATE WINNER", oldest first.
+class SavedReplays : public Service {
+ public:
+  explicit SavedReplays(Standin& standin) {
+    standin.Get<ReplayStore>().Saved().Subscribe(
+        this, [this](const FinishedBattle& battle, int64_t date) {
+          m_lines += fmt::format("{} {} {}\n", battle.plan.battleId, date, battle.winner);
+        });
+  }
+
+  const std::string& Lines() const { return m_lines; }
+
+ private:
+  std::string m_lines;
+};
+
+const bool kStarted = RegisterService<SavedReplays>();
+
+std::string ListReplays(Standin& standin, const Arguments&) {
+  return standin.Get<SavedReplays>().Lines();
+}
+
 std::string Admit(Standin& standin, const Arguments& arguments) {
   const auto watcher = arguments.size() == 2 ? ParseInt(arguments[1]) : std::nullopt;
   if (!watcher) throw std::invalid_argument("try 'help'");
@@ -62,7 +87,8 @@ const bool kRegistered =
                     "BATTLE_ID HOST BLUE RED [WATCHER...]: opens a relay room; a team is "
                     "USER:HERO,bBOT:HERO",
                     OpenRoom) &&
-    RegisterCommand("admit", "BATTLE_ID USER: lets one more user watch a room", Admit);
+    RegisterCommand("admit", "BATTLE_ID USER: lets one more user watch a room", Admit) &&
+    RegisterCommand("replays", "lists the recorded battles: BATTLE_ID DATE WINNER", ListReplays);
 
 }  // namespace
 }  // namespace varnex::standin

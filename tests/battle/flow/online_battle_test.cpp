@@ -81,5 +81,48 @@ TEST(OnlineBattleLong, TwoPlayersAgreeOnTheEnd) {
   EXPECT_EQ(hostStats["lands"].Dump(), guestStats["lands"].Dump());
 }
 
+// The date of the stand-in's recording of a battle, from its list.
+std::string RecordedDate(RelayBed& bed, const std::string& battleId) {
+  for (const std::string& line : bed.Control("replays")) {
+    if (line.starts_with(battleId + " "))
+      return line.substr(battleId.size() + 1,
+                         line.find(' ', battleId.size() + 1) - battleId.size() - 1);
+  }
+  return "";
+}
+
+int PlaySolo(RelayBed& bed, const std::string& room, int watcher = 0) {
+  bed.OpenRoom(room + (watcher ? " " + std::to_string(watcher) : ""));
+  const int player = bed.AddClient();
+  bed.Send(player, "online 1 " + room);
+  EXPECT_TRUE(bed.RunUntil([&] { return IsRunning(bed, player); }, kStartSeconds));
+  bed.Send(player, "autoplay on");
+  return player;
+}
+
+TEST(OnlineBattleLong, ASpectatorAndTheRecordingSeeTheSameEnd) {
+  RelayBed bed;
+  const int player = PlaySolo(bed, kSoloRoom, 50);
+  bed.RunRounds(300);
+  const int watcher = bed.AddClient();
+  bed.Send(watcher, std::string("watch 50 ") + kSoloRoom);
+  ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, player) && HasEnded(bed, watcher); },
+                           kBattleSeconds, 100));
+  const int winner = bed.Stats(player)["winner"].AsInt();
+  EXPECT_EQ(bed.Stats(watcher)["winner"].AsInt(), winner);
+  bed.RunRounds(30);
+
+  const std::string date = RecordedDate(bed, "b1");
+  ASSERT_FALSE(date.empty());
+  for (const char* speed : {"1", "2"}) {
+    const int viewer = bed.AddClient();
+    bed.Send(viewer, "replay 1 " + date + " " + kSoloRoom);
+    bed.Send(viewer, std::string("replay-speed ") + speed);
+    ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, viewer); }, kBattleSeconds, 100));
+    EXPECT_EQ(bed.Stats(viewer)["winner"].AsInt(), winner) << "at speed " << speed;
+    bed.Kill(viewer);
+  }
+}
+
 }  // namespace
 }  // namespace varnex

@@ -27,6 +27,8 @@ class RelayBed {
 
   // The stand-in's control channel.
   std::vector<std::string> Control(const std::string& line);
+  // Where the stand-in keeps its accounts and recordings.
+  const Path& DataFolder() const { return m_data.Location(); }
   // "BATTLE_ID HOST BLUE RED [WATCHER...]", as the stand-in's command "room" reads it.
   void OpenRoom(const std::string& room);
 

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/profile.h"
+#include "protocol/structure/replay_list.h"
 #include "protocol/structure/user.h"
 
 namespace varnex {
@@ -89,6 +90,32 @@ void StartRoomSpectating(const AcGameStatus::BattleRoom& room, int userId) {
   status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(room);
   status.battleRoom->audiences.push_back(MakePtr<structure::Profile>(
       structure::Profile{.userId = userId, .name = "WATCHER " + std::to_string(userId)}));
+  Scenes::Load(AcSceneNameDefine::Game);
+}
+
+void StartRoomReplay(const AcGameStatus::BattleRoom& room, int date, int userId) {
+  SignIn(userId);
+  auto info = MakePtr<structure::BattleReplayInfo>(structure::BattleReplayInfo{
+      .battleId = room.battleId, .date = date, .stageId = room.stageId, .bgmId = room.bgmId});
+  info->battleType = room.battleType;
+  for (const auto* team : {&room.team1, &room.team2}) {
+    for (const Ptr<structure::Player>& player : *team) {
+      info->players.push_back(MakePtr<structure::BattleReplayPlayer>(structure::BattleReplayPlayer{
+          .userId = player->user->userId,
+          .groupId = player->groupId,
+          .heroId = player->heroInfo->heroId,
+          .isCpu = player->isBot,
+          .deckInfo = player->battleDeckInfo,
+          .name = player->user->name,
+          .playerIndex = player->playerIndex,
+          .groupIndex = player->groupIndex,
+      }));
+    }
+  }
+  AcGameStatus& status = *AcGameStatus::Instance();
+  status.battleMode = AcGameStatus::EBattleMode::Replay;
+  status.replayGame = MakePtr<AcGameStatus::ReplayGame>();
+  status.replayGame->replayInfo = info;
   Scenes::Load(AcSceneNameDefine::Game);
 }
 

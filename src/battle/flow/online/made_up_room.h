@@ -19,5 +19,8 @@ struct MadeUpRoom {
 void StartRoomBattle(const AcGameStatus::BattleRoom& room, int userId);
 // Watches the room as `userId`, who must be among its audience.
 void StartRoomSpectating(const AcGameStatus::BattleRoom& room, int userId);
+// Plays the recording of the room's battle back, as the replay list would describe it. `date` is
+// when the battle was registered, in Unix seconds.
+void StartRoomReplay(const AcGameStatus::BattleRoom& room, int date, int userId);
 
 }  // namespace varnex
