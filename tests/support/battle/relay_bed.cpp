@@ -38,6 +38,15 @@ int RelayBed::AddClient() {
   return static_cast<int>(m_clients.size()) - 1;
 }
 
+int RelayBed::AddPlayer(const std::string& name) {
+  const Path profile = m_data.Location() / ("profile_" + name);
+  m_clients.push_back({std::make_unique<ChildProcess>(
+      Paths::Programs() / "varnex-drive",
+      std::vector<std::string>{"--server", m_standin->Address(), "--profile", profile.string(),
+                               "--seed", std::to_string(m_clients.size() + 1)})});
+  return static_cast<int>(m_clients.size()) - 1;
+}
+
 std::vector<std::string> RelayBed::Send(int client, const std::string& line) {
   return m_clients.at(client).process->Command(line);
 }

@@ -34,6 +34,8 @@ class RelayBed {
 
   // Gives its index.
   int AddClient();
+  // A whole client with a profile of its own, which starts at the sign-in.
+  int AddPlayer(const std::string& name);
   // Runs a command on a client; throws if it fails.
   std::vector<std::string> Send(int client, const std::string& line);
   Json Stats(int client);
