@@ -1,10 +1,14 @@
 #include "outgame/settings/config_menu_home_contents.h"
 
+#include "app/achievement_manager.h"
+#include "app/save/save.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "net/server/observable_socket.h"
 #include "outgame/collection/account/account_control.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/footer_menu.h"
@@ -13,7 +17,12 @@
 #include "outgame/home/main_utility.h"
 #include "outgame/home/world/hero_manager.h"
 #include "outgame/windows/dialogs/common_dialog_manager.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/windows/loaded_image.h"
+#include "platform/signin/login_type.h"
 #include "platform/web/web_texture_cache.h"
+#include "protocol/message/mission.h"
+#include "protocol/structure/mission.h"
 
 namespace varnex {
 namespace {
@@ -119,6 +128,89 @@ void AcConfigMenuHomeDataRescue::OnCreate() {
 void AcConfigMenuHomeDataRescue::OnStart() {
   ButtonExtensions::OnClickUniqueAsObservable(*button).Subscribe(
       this, [] { Main::MainUtility::OpenDataRescueForm(); });
+}
+
+void AcConfigMenuContentAchievement::Describe(Schema<AcConfigMenuContentAchievement>& schema) {
+  schema.Extends<AcConfigMenuContentBase>();
+  schema.VARNEX_FIELD(m_IconAndroid).Required();
+  schema.VARNEX_FIELD(m_IconIOS);
+  schema.VARNEX_FIELD(m_ConfigMenuContentEnable);
+  schema.VARNEX_OPERATION(OnButton);
+}
+VARNEX_COMPONENT(AcConfigMenuContentAchievement);
+
+bool AcConfigMenuContentAchievement::IsVisible() {
+  return MainControl::IsValid() && AcQlmData::LoadLoginType() == EQlmLoginType::Google;
+}
+
+void AcConfigMenuContentAchievement::_onStart() {
+  m_IconAndroid->Object().SetActive(IsVisible());
+  if (m_IconIOS) m_IconIOS->Object().SetActive(false);
+}
+
+void AcConfigMenuContentAchievement::Show() {
+  const bool isVisible = IsVisible();
+  Object().SetActive(isVisible);
+  if (isVisible) LoadAchievemenIcon();
+}
+
+void AcConfigMenuContentAchievement::LoadAchievemenIcon() {
+  if (!m_IconAndroid->Sprite()) {
+    Main::Windows::LoadedImage::Load(*m_IconAndroid, "Icon/games_achievements_green");
+  }
+}
+
+void AcConfigMenuContentAchievement::OnButton() {
+  MainContentViewManager::Instance()->SetBlocking(true);
+  if (AcAchievementManager::IsAuthenticated()) {
+    return CheckCompleteMission([self = Ref(this)] {
+      if (self) self->Finish(true);
+    });
+  }
+  AcAchievementManager::Authenticate([self = Ref(this)](bool isSignedIn) {
+    if (!self) return;
+    if (!isSignedIn) return self->Finish(false);
+    AcSave::SaveIsShowGameCenterLogin(false);
+    self->CheckCompleteMission([self] {
+      if (self) self->Finish(true);
+    });
+  });
+}
+
+void AcConfigMenuContentAchievement::CheckCompleteMission(std::function<void()> onComplete) {
+  using Achievements = AcAchievementManager::AchievementType;
+  Network::WebSocket::ObservableSocket::Request(message::ReqGetMissionList{.completed = true})
+      .Subscribe(
+          this,
+          [](const Ptr<message::ResGetMissionList>& answer) {
+            for (const auto& row :
+                 AcAchievementManager::GetAchievementData(Achievements::Mission)) {
+              const bool isDone = std::ranges::any_of(answer->mission, [&](const auto& mission) {
+                return mission && mission->missionId == row.targetId;
+              });
+              if (isDone) AcAchievementManager::UnlockAchievement(row);
+            }
+          },
+          [onComplete](const StreamError&) { onComplete(); }, onComplete);
+}
+
+void AcConfigMenuContentAchievement::Finish(bool isSignedIn) {
+  if (isSignedIn) {
+    StartRoutine(ShowAchievement());
+  } else {
+    OutgameDialogManager::Instance()->ShowInfomationDialog(
+        AcMasterDataText::GetText(TEXT_ID_MAIN(929986809)),
+        AcMasterDataText::GetText(TEXT_ID_MAIN(1252726890)));
+  }
+  MainContentViewManager::Instance()->SetBlocking(false);
+}
+
+// Watches for a sign-out from the store's list, after which the game asks again at its start.
+Routine AcConfigMenuContentAchievement::ShowAchievement() {
+  co_await NextFrame();
+  AcAchievementManager::ShowAchievement();
+  while (AcAchievementManager::IsAuthenticated()) co_await NextFrame();
+  AcSave::SaveIsShowGameCenterLogin(true);
 }
 
 }  // namespace varnex

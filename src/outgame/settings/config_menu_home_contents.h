@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/settings/config_menu_content.h"
 
 namespace varnex {
@@ -46,6 +48,35 @@ class AcConfigMenuHomeDataRescue final : public Component {
 
  private:
   Ref<UiButton> button;
+};
+
+}  // namespace varnex
+
+namespace varnex {
+
+// Opens the store's achievement list for a player signed in with Google, after reporting every
+// mission achievement that the server counts as done.
+class AcConfigMenuContentAchievement final : public AcConfigMenuContentBase {
+ public:
+  static void Describe(Schema<AcConfigMenuContentAchievement>& schema);
+
+  bool IsVisible() override;
+  void Open() override { Show(); }
+  void Show();
+  void OnButton();
+  void CheckCompleteMission(std::function<void()> onComplete);
+
+ protected:
+  void _onStart() override;
+
+ private:
+  void LoadAchievemenIcon();
+  void Finish(bool isSignedIn);
+  Routine ShowAchievement();
+
+  Ref<UiImage> m_IconAndroid;
+  Ref<UiImage> m_IconIOS;
+  Ref<SceneObject> m_ConfigMenuContentEnable;
 };
 
 }  // namespace varnex

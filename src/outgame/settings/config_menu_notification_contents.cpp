@@ -69,7 +69,13 @@ void AcConfigMenuContentServerlNotification::Describe(
 }
 VARNEX_COMPONENT(AcConfigMenuContentServerlNotification);
 
+// The switches come from the server the first time the menu opens.
 void AcConfigMenuContentServerlNotification::Open() {
+  ObservableUserData::GetPushOption(true).Subscribe(
+      this, [this] { TakeStoredSwitches(); }, [](const StreamError&) {});
+}
+
+void AcConfigMenuContentServerlNotification::TakeStoredSwitches() {
   m_pushOptionList.clear();
   for (const Ptr<common::PushOptionInfo>& option : ObservableUserData::PushOption().List()) {
     if (option) m_pushOptionList.push_back(MakePtr<common::PushOptionInfo>(*option));

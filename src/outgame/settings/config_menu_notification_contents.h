@@ -39,6 +39,7 @@ class AcConfigMenuContentServerlNotification final : public AcConfigMenuContentB
   void OnButtonTweetReply();
 
  private:
+  void TakeStoredSwitches();
   bool IsTweetReplyOn() const;
   void ShowTweetReply();
 

@@ -227,5 +227,15 @@ TEST_F(GameServerTest, ATransferCodeMovesAnAccountOnce) {
             ERROR_TRANSFER_TRANSFER_DUPLICAION);
 }
 
+TEST_F(GameServerTest, ATwitterLinkNeedsATokenAndShowsInTheLogin) {
+  const int me = ObservableUserData::User()->userId;
+  EXPECT_EQ(client.RefusalOf(ReqRegisterTwitterAccount{.token = "token"}), ERROR_BAD_PARAMERTER);
+  const auto linked = client.Ask(ReqRegisterTwitterAccount{.token = "t", .tokenSecret = "s"});
+  EXPECT_EQ(linked->screenName, "@" + ObservableUserData::User()->name);
+  EXPECT_EQ(client.Ask(ReqLogin{.userId = me})->twitter_screen_name, linked->screenName);
+  EXPECT_TRUE(client.Ask(ReqRegisterTwitterAccount{.isUnregister = true})->screenName.empty());
+  EXPECT_TRUE(client.Ask(ReqLogin{.userId = me})->twitter_screen_name.empty());
+}
+
 }  // namespace
 }  // namespace varnex

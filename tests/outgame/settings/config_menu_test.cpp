@@ -4,6 +4,7 @@
 #include "app/audio/audio_player.h"
 #include "app/config_param.h"
 #include "app/settings/config_menue_window.h"
+#include "data/observable_user_data.h"
 #include "engine/base/paths.h"
 #include "engine/render/graphics.h"
 #include "support/home_test.h"
@@ -11,6 +12,7 @@
 namespace varnex {
 namespace {
 
+using Main::CacheData::ObservableUserData;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -21,6 +23,7 @@ std::string Row(const std::string& path) { return std::string("tap ") + kRows + 
 class ConfigMenuTest : public HomeTest {
  protected:
   void Open() { Do({"home", "tap MenuButton"}); }
+  static std::string Close() { return "tap ConfigMenu/Menu/Panel/TitleBar/Close"; }
 
   TemporaryFolder m_profile;
 };
@@ -55,12 +58,27 @@ TEST_F(ConfigMenuTest, ClearingTheCacheAsksFirstAndThenSaysItIsDone) {
   EXPECT_THAT(Do({"tree CommonDialogs"}), HasSubstr("Downloads deleted"));
 }
 
-TEST_F(ConfigMenuTest, ATweetReplySwitchThatTheServerNeverSentStaysOff) {
+TEST_F(ConfigMenuTest, TheReplySwitchGoesToTheServerOnlyWhenItChanged) {
+  const std::string row = std::string(kRows) + "Notifications/Lines/TweetReply";
   Open();
-  Do({Row("Notifications/Lines/TweetReply/Value")});
-  EXPECT_THAT(Do({"tree " + std::string(kRows) + "Notifications/Lines/TweetReply"}),
-              HasSubstr("OFF"));
-  Do({"tap ConfigMenu/Menu/Panel/TitleBar/Close"});
+  EXPECT_THAT(Do({"tree " + row}), HasSubstr("ON"));
+  Do({"tap " + row + "/Value", "tap " + row + "/Value", Close()});
+  EXPECT_THAT(Do({"standin commands"}), Not(HasSubstr("reqSetPushOptionInfoList")));
+
+  Do({"tap MenuButton", "tap " + row + "/Value", Close()});
+  EXPECT_THAT(Do({"standin commands"}), HasSubstr("reqSetPushOptionInfoList"));
+  Do({"tap MenuButton"});
+  EXPECT_THAT(Do({"tree " + row}), HasSubstr("OFF"));
+}
+
+TEST_F(ConfigMenuTest, WithoutAStoredReplySwitchThePressChangesNothing) {
+  Do({"home"});
+  ObservableUserData::PushOption().Clear();
+  ObservableUserData::PushOption().SetLastUpdate(DateTime::FromUnixSeconds(1));
+  const std::string row = std::string(kRows) + "Notifications/Lines/TweetReply";
+  Do({"tap MenuButton", "tap " + row + "/Value"});
+  EXPECT_THAT(Do({"tree " + row}), HasSubstr("OFF"));
+  Do({Close()});
   EXPECT_THAT(Do({"standin commands"}), Not(HasSubstr("reqSetPushOptionInfoList")));
 }
 
