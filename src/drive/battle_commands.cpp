@@ -69,6 +69,7 @@ Json Describe(const AcBattlePlayer& player) {
   entry.Set("user", player.Id());
   entry.Set("group", player.GroupId());
   entry.Set("hero", player.GetHeroId());
+  entry.Set("driver", static_cast<int>(player.UserType()));
   entry.Set("score", score.BattleScore());
   entry.Set("kills", score.KillCount());
   entry.Set("deaths", score.DeathCount());

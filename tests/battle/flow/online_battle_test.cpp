@@ -81,6 +81,56 @@ TEST(OnlineBattleLong, TwoPlayersAgreeOnTheEnd) {
   EXPECT_EQ(hostStats["lands"].Dump(), guestStats["lands"].Dump());
 }
 
+// How the device sees the hero of a user: 1 its own, 2 another device's, 3 its AI's.
+int DriverOf(RelayBed& bed, int client, int userId) {
+  const Json stats = bed.Stats(client);
+  for (const Json& entry : stats["scores"].Items()) {
+    if (entry["user"].AsInt() == userId) return entry["driver"].AsInt();
+  }
+  return 0;
+}
+
+std::pair<int, int> StartPair(RelayBed& bed) {
+  bed.OpenRoom(kPairRoom);
+  const int host = bed.AddClient();
+  const int guest = bed.AddClient();
+  bed.Send(host, std::string("online 1 ") + kPairRoom);
+  bed.Send(guest, std::string("online 2 ") + kPairRoom);
+  EXPECT_TRUE(
+      bed.RunUntil([&] { return IsRunning(bed, host) && IsRunning(bed, guest); }, kStartSeconds));
+  bed.Send(host, "autoplay on");
+  bed.Send(guest, "autoplay on");
+  return {host, guest};
+}
+
+TEST(OnlineBattleLong, AnotherPlayerTakesOverFromAHostThatDies) {
+  RelayBed bed;
+  const std::pair<int, int> pair = StartPair(bed);
+  const int host = pair.first;
+  const int guest = pair.second;
+  bed.RunRounds(100);
+  bed.Kill(host);
+  ASSERT_TRUE(bed.RunUntil([&] { return DriverOf(bed, guest, 1) == 3; }, 20));
+  EXPECT_EQ(DriverOf(bed, guest, 11), 3);
+  EXPECT_TRUE(bed.RunUntil([&] { return HasEnded(bed, guest); }, kBattleSeconds, 100));
+}
+
+TEST(OnlineBattleLong, AFrozenPlayerIsTakenOverAndComesBack) {
+  RelayBed bed;
+  const std::pair<int, int> pair = StartPair(bed);
+  const int host = pair.first;
+  const int guest = pair.second;
+  bed.RunRounds(100);
+  bed.Freeze(guest, true);
+  ASSERT_TRUE(bed.RunUntil([&] { return DriverOf(bed, host, 2) == 3; }, 15));
+  bed.RunRounds(50);
+  bed.Freeze(guest, false);
+  ASSERT_TRUE(bed.RunUntil([&] { return DriverOf(bed, host, 2) == 2; }, 20));
+  EXPECT_TRUE(bed.RunUntil([&] { return DriverOf(bed, guest, 2) == 1; }, 10));
+  EXPECT_TRUE(bed.RunUntil([&] { return HasEnded(bed, host) && HasEnded(bed, guest); },
+                           kBattleSeconds, 100));
+}
+
 // The date of the stand-in's recording of a battle, from its list.
 std::string RecordedDate(RelayBed& bed, const std::string& battleId) {
   for (const std::string& line : bed.Control("replays")) {
