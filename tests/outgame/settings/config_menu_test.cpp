@@ -3,10 +3,14 @@
 #include "app/audio/audio_manager.h"
 #include "app/audio/audio_player.h"
 #include "app/config_param.h"
+#include "app/settings/config_menu_content.h"
 #include "app/settings/config_menue_window.h"
 #include "data/observable_user_data.h"
 #include "engine/base/paths.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/schema.h"
+#include "outgame/settings/config_menu_content_enable.h"
+#include "support/engine/text_assets.h"
 #include "support/home_test.h"
 
 namespace varnex {
@@ -19,6 +23,9 @@ using testing::Not;
 constexpr const char* kRows = "ConfigMenu/Menu/Panel/Rows/Content/Body/";
 
 std::string Row(const std::string& path) { return std::string("tap ") + kRows + path; }
+
+class PlainRow final : public AcConfigMenuContentBase {};
+VARNEX_COMPONENT(PlainRow);
 
 class ConfigMenuTest : public HomeTest {
  protected:
@@ -80,6 +87,21 @@ TEST_F(ConfigMenuTest, WithoutAStoredReplySwitchThePressChangesNothing) {
   EXPECT_THAT(Do({"tree " + row}), HasSubstr("OFF"));
   Do({Close()});
   EXPECT_THAT(Do({"standin commands"}), Not(HasSubstr("reqSetPushOptionInfoList")));
+}
+
+TEST_F(ConfigMenuTest, TheHomeHidesTheWayOutAndAGroupFallsBackToItsOwnFlags) {
+  Open();
+  EXPECT_EQ(SceneObject::Find(std::string(kRows) + "Leave"), nullptr);
+  EXPECT_NE(SceneObject::Find(std::string(kRows) + "Account"), nullptr);
+
+  SceneObject& group = Spawn(R"(
+components: [{AcConfigMenuContentEnable: {m_checkChildContentEnable: true, m_isEnableMain: false}}]
+children: [{name: Plain, components: [PlainRow]}]
+)");
+  const auto& marker = *group.GetComponent<AcConfigMenuContentEnable>();
+  EXPECT_FALSE(marker.IsVisible());
+  Spawn("components: [AcConfigMenuContentEnable]", &group);
+  EXPECT_TRUE(marker.IsVisible());
 }
 
 }  // namespace

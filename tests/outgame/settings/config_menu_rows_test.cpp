@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "app/audio/audio_manager.h"
+#include "app/audio/audio_player.h"
+#include "app/config_param.h"
+#include "app/entry_point.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
+#include "outgame/settings/config_menu_setting_contents.h"
+#include "outgame/settings/config_menu_sound_content.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+namespace {
+
+class ConfigMenuRowsTest : public testing::Test {
+ protected:
+  ConfigMenuRowsTest() { EntryPoint::StartOffline(); }
+
+  template <class Row>
+  static Row& Place(const std::string& row, const std::string& component) {
+    SceneObject& placed =
+        Spawn("canvas: 0\nchildren: [{use: ConfigMenu/rows/" + row +
+              ", name: Row, icon: sound, text: Row, components: [" + component + "]}]");
+    StepFrames(2);
+    return *placed.GetComponentInChildren<Row>();
+  }
+
+  static std::string Label(const Component& row) {
+    return row.Object().FindChild("Value")->GetComponentInChildren<UiText>()->Text();
+  }
+
+  static const UiButton& Button(const Component& row, const std::string& name) {
+    return *row.Object().FindChild(name)->GetComponent<UiButton>();
+  }
+};
+
+TEST_F(ConfigMenuRowsTest, StepRowsStopAtTheirEndsOrWrap) {
+  auto& stick = Place<AcConfigMenuContentStep>("stepper",
+                                               "AcConfigMenuContentVarnexPos: {m_txtValue: Value}");
+  stick.OnDown();
+  EXPECT_EQ(AcConfigParam::VarnexOffset(), 9);
+  AcConfigParam::SetVarnexOffset(10);
+  stick.OnUp();
+  EXPECT_EQ(AcConfigParam::VarnexOffset(), 1);
+  EXPECT_EQ(Label(stick), "1");
+
+  AcConfigParam::SetQualityLevel(5);
+  auto& quality = Place<AcConfigMenuContentStep>(
+      "stepper",
+      "AcConfigMenuContentQualityLevel: {m_txtValue: Value, m_btnDown: Down, m_btnUp: Up}");
+  EXPECT_FALSE(Button(quality, "Up").IsInteractable());
+  EXPECT_TRUE(Button(quality, "Down").IsInteractable());
+  quality.OnUp();
+  EXPECT_EQ(AcConfigParam::QualityLevel(), 5);
+}
+
+TEST_F(ConfigMenuRowsTest, SwitchRowsShowOddStoredValuesSafelyAndStepOn) {
+  AcConfigParam::SetCameraAutoSwitching(7);
+  AcConfigParam::SetBannerNotificationOffset(2);
+  auto& camera =
+      Place<AcConfigMenuContentSwitch>("switch", "AcConfigMenuContentCameraAutoSwitching");
+  auto& banner =
+      Place<AcConfigMenuContentSwitch>("switch", "AcConfigMenuContentNotificationOffset");
+  auto& top = Place<AcConfigMenuContentSwitch>("switch", "AcConfigMenuContentTopUIOffset");
+  EXPECT_EQ(Label(camera), "OFF");
+  EXPECT_EQ(Label(banner), "ON");
+  camera.OnSwitch();
+  banner.OnSwitch();
+  EXPECT_EQ(AcConfigParam::CameraAutoSwitching(), 0);
+  EXPECT_EQ(AcConfigParam::BannerNotificationOffset(), 0);
+  EXPECT_EQ(Label(banner), "OFF");
+  for (const int expected : {1, 2, 3, 0}) {
+    top.OnSwitch();
+    EXPECT_EQ(AcConfigParam::TopMenuOffsetLevel(), expected);
+  }
+}
+
+TEST_F(ConfigMenuRowsTest, AVibrationSwitchWithoutARumbleExplainsAndStaysOff) {
+  auto& vibrate =
+      Place<AcConfigMenuContentSwitch>("switch", "AcConfigMenuContentVibrateOnBattleStart");
+  vibrate.OnSwitch();
+  StepFrames(2);
+  EXPECT_FALSE(AcConfigParam::IsVibrateOnBattleStart());
+  EXPECT_NE(SceneObject::Find("CommonDialog"), nullptr);
+}
+
+TEST_F(ConfigMenuRowsTest, MusicAtZeroIsSilentAtOnce) {
+  AcAudioManager::PlayBgm("bgm_main01");
+  ASSERT_TRUE(StepUntil([] { return !AcAudioManager::Instance()->AudioBgmPlayers().empty(); }, 5));
+  SceneObject& sound = Spawn(R"(
+canvas: 0
+components:
+  - AcConfigMenuContentSoundVolume:
+      m_ItemSE: {m_ButtonDown: SE/Down, m_ButtonUp: SE/Up, m_TextVolume: SE/Value}
+      m_ItemBGM: {m_ButtonDown: BGM/Down, m_ButtonUp: BGM/Up, m_TextVolume: BGM/Value}
+      m_ItemVoice: {m_ButtonDown: SE/Down, m_ButtonUp: SE/Up, m_TextVolume: SE/Value}
+      m_ItemSystemVoice: {m_ButtonDown: SE/Down, m_ButtonUp: SE/Up, m_TextVolume: SE/Value}
+children:
+  - {use: ConfigMenu/rows/stepper, name: SE, icon: sound, text: SE}
+  - {use: ConfigMenu/rows/stepper, name: BGM, icon: music, text: BGM}
+)");
+  StepFrames(2);
+  const UiButton& down = *sound.FindChild("BGM/Down")->GetComponent<UiButton>();
+  for (int i = 0; i < 12; ++i) const_cast<UiButton&>(down).Clicked().Emit();
+  EXPECT_EQ(AcConfigParam::Sound().BGM.Level, 0);
+  EXPECT_FALSE(down.IsInteractable());
+  for (const AcAudioPlayer* player : AcAudioManager::Instance()->AudioBgmPlayers()) {
+    if (!player->IsFadePlaying()) EXPECT_EQ(player->Source->Volume(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace varnex
