@@ -27,6 +27,7 @@ using Network::WebSocket::ObservableSocket;
 }  // namespace
 
 void AcConfigMenuTransferForm::Describe(Schema<AcConfigMenuTransferForm>& schema) {
+  schema.VARNEX_FIELD(mTransferChoice).Required();
   schema.VARNEX_FIELD(mTransferIssue).Required();
   schema.VARNEX_FIELD(mTransferInput).Required();
   schema.VARNEX_FIELD(mBtnTransferInput).Required();
@@ -41,10 +42,12 @@ void AcConfigMenuTransferForm::_onStart() {
 
 void AcConfigMenuTransferForm::OpenTransferForm(const TransferContext& context) {
   m_context = context;
+  mTransferChoice->SetActive(true);
   Object().SetActive(true);
 }
 
 void AcConfigMenuTransferForm::OpenTransferInput(const TransferContext& context) {
+  if (context.IsFromSignUp) mTransferChoice->SetActive(false);
   Object().SetActive(true);
   mTransferInput->GetComponent<AcConfigMenuTransferInput>()->Init(context);
   mTransferInput->SetActive(true);

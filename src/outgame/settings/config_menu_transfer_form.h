@@ -41,6 +41,8 @@ class AcConfigMenuTransferForm final : public LcBehaviour {
  private:
   void OpenInputFromForm();
 
+  // The form's own panel, which leads to the other two. The sign-up goes straight to the input.
+  Ref<SceneObject> mTransferChoice;
   Ref<SceneObject> mTransferIssue;
   Ref<SceneObject> mTransferInput;
   Ref<UiButton> mBtnTransferInput;

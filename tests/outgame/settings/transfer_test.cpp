@@ -3,7 +3,9 @@
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/text/text_table.h"
 #include "support/home_test.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -48,6 +50,31 @@ TEST_F(TransferTest, ACodeIssuedInOneProfileMovesTheAccountToAFreshOne) {
   Do({"tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
   EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
   EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
+}
+
+TEST_F(TransferTest, AnExemptDeviceIssuesWithoutNoticeOrPosition) {
+  Start("old");
+  Settings::Override("location", "");
+  Do({"home"});
+  AddText(TEXT_ID_MAIN("TX_MAIN_LOCATION_INVALID_MODEL"), ".");
+  Do({"tap MenuButton", "tap Account/Lines/Transfer/Go"});
+  EXPECT_EQ(SceneObject::Find("AcConfigMenuTransferNotice/Frame"), nullptr);
+  Do({"tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+  EXPECT_EQ(TextOf("TransferForm/Issue/Frame/Body/Code/Value").size(), 10u);
+}
+
+TEST_F(TransferTest, AtSignUpThePanelOnlyClosesAndAsksTheServerNothing) {
+  Start("new");
+  Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok"});
+  const std::string buttons = "TransferForm/Input/Frame/Body/Buttons/";
+  EXPECT_EQ(SceneObject::Find(buttons + "Back"), nullptr);
+  EXPECT_EQ(SceneObject::Find(buttons + "Done"), nullptr);
+  Do({"tap TransferForm/Input/Frame/Body/Code", "type ABC", "standin commands",
+      "tap " + buttons + "CloseOnly"});
+  EXPECT_EQ(Do({"standin commands"}), "");
+  EXPECT_EQ(SceneObject::Find("TransferForm/Input"), nullptr);
+  Do({"tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok"});
+  EXPECT_EQ(TextOf("TransferForm/Input/Frame/Body/Code/Text"), "");
 }
 
 }  // namespace
