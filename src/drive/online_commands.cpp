@@ -1,15 +1,48 @@
 // Playing and watching battles in a room of the relay, without the menus.
 
+#include <map>
+
 #include "battle/flow/online/made_up_room.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "drive/driver.h"
+#include "engine/base/global.h"
+#include "engine/base/json.h"
+#include "engine/base/time.h"
+#include "engine/scene/frame.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "net/battle/network_controller.h"
+#include "net/battle/network_manager.h"
+#include "protocol/battle/action.h"
 
 namespace varnex::drive {
 namespace {
 
 constexpr float kLoadSeconds = 120;
+
+// The guaranteed actions that reached the battle, by the hero they speak for.
+struct ActionTally {
+  std::map<int, int> byHero;
+  Subscription subscription;
+};
+
+void StartTally() {
+  ActionTally& tally = Global<ActionTally>();
+  tally.byHero.clear();
+  tally.subscription = AcNetworkController::MltActionCallback().Subscribe(
+      [](int userId, const battle::MltAction&) { ++Global<ActionTally>().byHero[userId]; });
+}
+
+void AddNetworkStats(Json& stats) {
+  if (!AcNetworkController::IsOnline()) return;
+  Json actions = Json::Object();
+  for (const auto& [userId, count] : Global<ActionTally>().byHero) {
+    actions.Set(std::to_string(userId), count);
+  }
+  stats.Set("network", Json::Object()
+                           .Set("unacknowledged", Global<AcNetworkManager>().SendCache().Size())
+                           .Set("actions", actions));
+}
 
 AcGameStatus::BattleRoom RoomOf(const Arguments& arguments, size_t first) {
   try {
@@ -28,6 +61,7 @@ std::string Online(const Arguments& arguments) {
   const int userId = arguments.Integer(0);
   const AcGameStatus::BattleRoom room = RoomOf(arguments, 1);
   AwaitTables();
+  StartTally();
   StartRoomBattle(room, userId);
   Step();
   return {};
@@ -57,6 +91,14 @@ std::string ReplaySpeed(const Arguments& arguments) {
   return {};
 }
 
+// The program goes to the background for that long; the battle goes on meanwhile.
+std::string Suspend(const Arguments& arguments) {
+  Lifecycle::Get().paused.Emit(true);
+  Step(std::max(1, static_cast<int>(arguments.Number(0) / Time::kFrameSeconds)));
+  Lifecycle::Get().paused.Emit(false);
+  return {};
+}
+
 std::string WaitStart(const Arguments& arguments) {
   StepUntil([] { return AcBattleController::IsGameRunning(); }, arguments.NumberOr(0, kLoadSeconds),
             "the battle's start");
@@ -70,7 +112,8 @@ const bool kRegistered =
     RegisterCommand("replay", "USER DATE BATTLE_ID HOST BLUE RED: plays its recording back",
                     Replay) &&
     RegisterCommand("replay-speed", "RATIO: plays a replay faster or slower", ReplaySpeed) &&
-    RegisterCommand("wait-start", "[SECONDS]", WaitStart);
+    RegisterCommand("suspend", "SECONDS: goes to the background and comes back", Suspend) &&
+    RegisterCommand("wait-start", "[SECONDS]", WaitStart) && RegisterStats(AddNetworkStats);
 
 }  // namespace
 }  // namespace varnex::drive

@@ -17,12 +17,14 @@ bool IsRunning(RelayBed& bed, int client) {
 
 bool HasEnded(RelayBed& bed, int client) { return bed.Stats(client)["winner"].IsNumber(); }
 
-bool ShowsTimeOut(RelayBed& bed, int client) {
+bool Shows(RelayBed& bed, int client, const std::string& text) {
   for (const std::string& line : bed.Send(client, "tree")) {
-    if (line.find("Connection lost") != std::string::npos) return true;
+    if (line.find(text) != std::string::npos) return true;
   }
   return false;
 }
+
+bool ShowsTimeOut(RelayBed& bed, int client) { return Shows(bed, client, "Connection lost"); }
 
 // Two players in one room reach the same running battle: the host's clock, the same lands.
 TEST(OnlineBattle, TwoPlayersStartTheSameBattle) {
@@ -131,6 +133,68 @@ TEST(OnlineBattleLong, AFrozenPlayerIsTakenOverAndComesBack) {
                            kBattleSeconds, 100));
 }
 
+int PlaySolo(RelayBed& bed, const std::string& room, int watcher = 0) {
+  bed.OpenRoom(room + (watcher ? " " + std::to_string(watcher) : ""));
+  const int player = bed.AddClient();
+  bed.Send(player, "online 1 " + room);
+  EXPECT_TRUE(bed.RunUntil([&] { return IsRunning(bed, player); }, kStartSeconds));
+  bed.Send(player, "autoplay on");
+  return player;
+}
+
+// Hero 1 and the bots are the host's, 2 and 3 their players'. Whoever does not drive a hero
+// must have seen each of its actions once, like every other onlooker.
+TEST(OnlineBattleLong, ActionsArriveOnceOverABadLine) {
+  constexpr const char* kRoom = "b3 1 1:40,2:40,b11:40 3:40,b14:40,b15:40";
+  RelayBed bed;
+  bed.Control("fault loss 0.2");
+  bed.Control("fault duplicate 0.2");
+  bed.Control("fault reorder 0.2");
+  bed.OpenRoom(kRoom);
+  std::vector<int> clients;
+  for (int user = 1; user <= 3; ++user) {
+    clients.push_back(bed.AddClient());
+    bed.Send(clients.back(), "online " + std::to_string(user) + " " + kRoom);
+  }
+  ASSERT_TRUE(bed.RunUntil(
+      [&] { return std::ranges::all_of(clients, [&](int c) { return IsRunning(bed, c); }); },
+      kStartSeconds));
+  for (const int client : clients) bed.Send(client, "autoplay on");
+  ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, clients[0]); }, kBattleSeconds, 100));
+  for (const char* fault : {"loss", "duplicate", "reorder"}) {
+    bed.Control(std::string("fault ") + fault + " off");
+  }
+  bed.RunRounds(100);
+
+  std::vector<Json> network;
+  for (const int client : clients) {
+    network.push_back(bed.Stats(client)["network"]);
+    EXPECT_EQ(network.back()["unacknowledged"].AsInt(), 0) << "client " << client;
+  }
+  const auto seen = [&](int client, int hero) {
+    return network[client]["actions"][std::to_string(hero)].IntOr(0);
+  };
+  for (const int hero : {1, 11, 14, 15}) EXPECT_EQ(seen(1, hero), seen(2, hero)) << hero;
+  EXPECT_EQ(seen(0, 2), seen(2, 2));
+  EXPECT_EQ(seen(0, 3), seen(1, 3));
+  EXPECT_GT(seen(1, 11), 0);
+}
+
+TEST(OnlineBattleLong, SuspendsArePenalisedUntilTheLimitSendsThePlayerOut) {
+  RelayBed bed;
+  const int player = PlaySolo(bed, kSoloRoom);
+  bed.RunRounds(100);
+  bed.Send(player, "suspend 3");
+  bed.RunRounds(5);
+  EXPECT_TRUE(Shows(bed, player, "Penalty"));
+  ASSERT_TRUE(bed.RunUntil([&] { return !Shows(bed, player, "Penalty"); }, 30));
+  bed.Send(player, "suspend 3");
+  bed.RunRounds(5);
+  bed.Send(player, "suspend 3");
+  bed.RunRounds(5);
+  EXPECT_TRUE(Shows(bed, player, "You left the battle"));
+}
+
 // The date of the stand-in's recording of a battle, from its list.
 std::string RecordedDate(RelayBed& bed, const std::string& battleId) {
   for (const std::string& line : bed.Control("replays")) {
@@ -139,15 +203,6 @@ std::string RecordedDate(RelayBed& bed, const std::string& battleId) {
                          line.find(' ', battleId.size() + 1) - battleId.size() - 1);
   }
   return "";
-}
-
-int PlaySolo(RelayBed& bed, const std::string& room, int watcher = 0) {
-  bed.OpenRoom(room + (watcher ? " " + std::to_string(watcher) : ""));
-  const int player = bed.AddClient();
-  bed.Send(player, "online 1 " + room);
-  EXPECT_TRUE(bed.RunUntil([&] { return IsRunning(bed, player); }, kStartSeconds));
-  bed.Send(player, "autoplay on");
-  return player;
 }
 
 TEST(OnlineBattleLong, ASpectatorAndTheRecordingSeeTheSameEnd) {

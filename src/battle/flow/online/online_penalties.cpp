@@ -194,6 +194,7 @@ Routine AcBattleManager::StateWaitPenaltyEnd(Ref<CommonDialog> dialog) {
   const PenaltyTunables tunables = ReadTunables();
   CommonDialogProgressBar& bar = dialog->AddProgressBar();
   bar.SetMaxValue(WholeSeconds(tunables.stunSeconds));
+  bar.SetSeperatorText(" / ");
   bar.SetTargetValue(1, WholeSeconds(tunables.stunSeconds));
   bar.SetCurrentValue(1);
   if (m_player && IsGameRunning()) {
