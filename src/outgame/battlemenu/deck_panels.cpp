@@ -1,0 +1,214 @@
+#include "outgame/battlemenu/deck_panels.h"
+
+#include "data/observable_user_data.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/account/account_table.h"
+#include "masterdata/card/card_exp_table.h"
+#include "masterdata/card/card_table.h"
+#include "masterdata/master_data_utility.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "outgame/home/main_view_args.h"
+#include "outgame/windows/loaded_image.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/deck.h"
+#include "protocol/structure/hero.h"
+#include "protocol/structure/user.h"
+
+namespace varnex::Main::Battle::Common {
+namespace {
+
+using Main::CacheData::ObservableUserData;
+using Main::Common::BattleViewMode;
+using Main::Common::MainViewArgs;
+using Windows::LoadedImage;
+
+constexpr float kFullSpeed = 100;
+
+int LevelOf(const structure::CardInfo& card) {
+  return AcMasterDataCardExp::GetLevelInfoByExp(card.cardId, card.count, card.exp, card.limitBreak)
+      .level;
+}
+
+// A missing or zero maximum leaves the bar empty.
+float Share(float value, float maximum) { return maximum > 0 ? value / maximum : 0; }
+
+float DeckParamMax(int param) {
+  const auto record = AcMasterDataAll::GetById("HOME_DECK_PARAM_MAX");
+  return record ? record->GetParamByIndex(param) : 0;
+}
+
+}  // namespace
+
+void DeckCard::SetData(const Ptr<structure::CardInfo>& card) {
+  const auto record = card ? AcMasterDataCard::GetRecordById(card->cardId) : nullptr;
+  txtLimitBreak->Object().Parent()->SetActive(record && card->limitBreak > 0);
+  txtLevel->Object().Parent()->SetActive(record != nullptr);
+  if (!record) {
+    LoadedImage::Clear(*imgCard);
+    LoadedImage::Clear(*imgRarity);
+    return;
+  }
+  LoadedImage::Load(*imgCard, record->DeckImage());
+  LoadedImage::Load(*imgRarity, record->ImageRarity());
+  txtLevel->SetText(std::to_string(LevelOf(*card)));
+  txtLimitBreak->SetText(std::to_string(card->limitBreak));
+}
+
+void DeckCard::Describe(Schema<DeckCard>& schema) {
+  schema.Extends<Main::Common::ListPanelCell>();
+  schema.VARNEX_FIELD(imgCard).Required();
+  schema.VARNEX_FIELD(imgRarity).Required();
+  schema.VARNEX_FIELD(txtLevel).Required();
+  schema.VARNEX_FIELD(txtLimitBreak).Required();
+}
+VARNEX_COMPONENT(DeckCard);
+
+void DeckCardList::SetData(std::vector<Ptr<structure::CardInfo>> cards) {
+  SetDataSource(std::move(cards));
+  UpdateItems();
+}
+
+void DeckCardList::SetData(const Ptr<structure::CardInfo>& card1,
+                           const Ptr<structure::CardInfo>& card2,
+                           const Ptr<structure::CardInfo>& card3,
+                           const Ptr<structure::CardInfo>& card4) {
+  SetData({card1, card2, card3, card4});
+}
+VARNEX_COMPONENT(DeckCardList);
+
+void DeckParamPanel::SetData(const DeckParamItem& item) {
+  AcMasterDataCard::CardParam sum;
+  for (const Ptr<structure::CardInfo>& card : item.cardList) {
+    if (!card || !AcMasterDataCard::GetRecordById(card->cardId)) continue;
+    const std::vector<AcMasterDataCard::CardParam> rows =
+        AcMasterDataCard::GetParamById(card->cardId);
+    const int level = LevelOf(*card);
+    // Row 0 is empty: the rows are by level.
+    if (level < 1 || level >= std::ssize(rows)) continue;
+    const AcMasterDataCard::CardParam& row = rows.at(level);
+    sum.Attack += row.Attack;
+    sum.Defence += row.Defence;
+    sum.Life += row.Life;
+    sum.MoveSpeed += row.MoveSpeed;
+  }
+  const AcMasterDataUtility::HeroParam hero =
+      AcMasterDataUtility::GetHeroParam(item.heroInfo ? item.heroInfo->heroId : 0);
+  sum.Attack *= hero.Attack;
+  sum.Defence *= hero.Defence;
+  sum.Life *= hero.Life;
+  sum.MoveSpeed *= hero.MoveSpeed;
+  txtAttack->SetText(fmt::format("{:.0f}", sum.Attack));
+  txtGuard->SetText(fmt::format("{:.0f}", sum.Defence));
+  txtLife->SetText(fmt::format("{:.0f}", sum.Life));
+  txtSpeed->SetText(fmt::format("{:.2f}", sum.MoveSpeed));
+  // Both sets of bars show the same figures.
+  for (const auto& [bar, value, maximum] : {std::tuple{imgAttackMin, sum.Attack, DeckParamMax(0)},
+                                            std::tuple{imgAttackMax, sum.Attack, DeckParamMax(0)},
+                                            std::tuple{imgGuardMin, sum.Defence, DeckParamMax(1)},
+                                            std::tuple{imgGuardMax, sum.Defence, DeckParamMax(1)},
+                                            std::tuple{imgLifeMin, sum.Life, DeckParamMax(2)},
+                                            std::tuple{imgLifeMax, sum.Life, DeckParamMax(2)},
+                                            std::tuple{imgSpeedMin, sum.MoveSpeed, kFullSpeed},
+                                            std::tuple{imgSpeedMax, sum.MoveSpeed, kFullSpeed}}) {
+    bar->SetFillAmount(Share(value, maximum));
+  }
+}
+
+void DeckParamPanel::Describe(Schema<DeckParamPanel>& schema) {
+  schema.Extends<Main::Common::ListPanelCell>();
+  schema.VARNEX_FIELD(txtAttack).Required();
+  schema.VARNEX_FIELD(imgAttackMin).Required();
+  schema.VARNEX_FIELD(imgAttackMax).Required();
+  schema.VARNEX_FIELD(txtGuard).Required();
+  schema.VARNEX_FIELD(imgGuardMin).Required();
+  schema.VARNEX_FIELD(imgGuardMax).Required();
+  schema.VARNEX_FIELD(txtLife).Required();
+  schema.VARNEX_FIELD(imgLifeMin).Required();
+  schema.VARNEX_FIELD(imgLifeMax).Required();
+  schema.VARNEX_FIELD(txtSpeed).Required();
+  schema.VARNEX_FIELD(imgSpeedMin).Required();
+  schema.VARNEX_FIELD(imgSpeedMax).Required();
+}
+VARNEX_COMPONENT(DeckParamPanel);
+
+void DeckListPanelComponent::OnStart() {
+  selectButton->Clicked().Subscribe(this, [this] { Choose(); });
+}
+
+void DeckListPanelComponent::SetData(const DeckListPanelItem& item) {
+  const structure::DeckInfo& deck = *item.deckInfo;
+  LoadedImage::Load(*deckIcon, AcMasterDataUtility::DeckIconPath(deck.iconNo));
+  std::vector<Ptr<structure::CardInfo>> cards;
+  for (const int cardId : {deck.card1, deck.card2, deck.card3, deck.card4}) {
+    cards.push_back(cardId != 0 ? ObservableUserData::Card().Get(cardId) : nullptr);
+  }
+  pnlCardList->SetData(cards);
+  selectButton->SetInteractable(item.interactable && deck.card1 != 0 && deck.card2 != 0 &&
+                                deck.card3 != 0 && deck.card4 != 0);
+  Ptr<structure::HeroInfo> hero = ObservableUserData::Hero().Get(item.heroId);
+  if (!hero) hero = MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = item.heroId});
+  deckParam->Item = DeckParamItem{hero, cards};
+  deckParam->UpdateData();
+}
+
+void DeckListPanelComponent::Choose() {
+  MainViewArgs& arguments = *MainViewArgs::Instance();
+  arguments.DeckIndex = Item.deckInfo->index;
+  const auto show = [](const Ref<Main::Common::MainContentView>& view) {
+    if (view) view->Show();
+  };
+  switch (static_cast<BattleViewMode>(arguments.BattleViewMode)) {
+    case BattleViewMode::SINGLE: return show(friendDeckListView);
+    case BattleViewMode::CUSTOM:
+      return show(arguments.CustomRoomHost ? stageListView : battleRoomIdView);
+    case BattleViewMode::ARENA:
+      if (!arguments.ArenaRoomMatch) return show(waitingRankMatch);
+      return show(arguments.ArenaRoomHost ? arenaRoomView : battleRoomIdView);
+    default: return;
+  }
+}
+
+void DeckListPanelComponent::Describe(Schema<DeckListPanelComponent>& schema) {
+  schema.VARNEX_FIELD(deckIcon).Required();
+  schema.VARNEX_FIELD(selectButton).Required();
+  schema.VARNEX_FIELD(pnlCardList).Required();
+  schema.VARNEX_FIELD(deckParam).Required();
+  schema.VARNEX_FIELD(battleRoomIdView);
+  schema.VARNEX_FIELD(arenaRoomView);
+  schema.VARNEX_FIELD(waitingRankMatch);
+  schema.VARNEX_FIELD(stageListView);
+  schema.VARNEX_FIELD(friendDeckListView);
+}
+VARNEX_COMPONENT(DeckListPanelComponent);
+
+void DeckListPanel::SetData() {
+  MainViewArgs& arguments = *MainViewArgs::Instance();
+  const int heroId = arguments.BattleViewMode == BattleViewMode::SINGLE
+                         ? static_cast<int>(arguments.SingleHeroId)
+                         : arguments.HeroId;
+  const std::vector<Ptr<structure::DeckInfo>>& decks = ObservableUserData::Deck().List();
+  std::vector<DeckListPanelItem> items;
+  const int slots = AcMasterDataAccount::DeckSlot(*ObservableUserData::User());
+  for (int i = 0; i < slots && i < std::ssize(decks); ++i)
+    items.push_back({heroId, decks[i], true});
+  DataSource().BeginUpdate();
+  DataSource().Assign(std::move(items));
+  DataSource().EndUpdate();
+}
+VARNEX_COMPONENT(DeckListPanel);
+
+Observable<bool> DeckListView::BeforeDisplay(MainContentView* preview) {
+  panel->SetData();
+  return MainContentView::BeforeDisplay(preview);
+}
+
+void DeckListView::Describe(Schema<DeckListView>& schema) {
+  schema.Extends<MainContentView>();
+  schema.VARNEX_FIELD(panel).Required();
+}
+VARNEX_COMPONENT(DeckListView);
+
+}  // namespace varnex::Main::Battle::Common
