@@ -93,6 +93,8 @@ TEST_F(ConfigMenuTest, TheHomeHidesTheWayOutAndAGroupFallsBackToItsOwnFlags) {
   Open();
   EXPECT_EQ(SceneObject::Find(std::string(kRows) + "Leave"), nullptr);
   EXPECT_NE(SceneObject::Find(std::string(kRows) + "Account"), nullptr);
+  ASSERT_NE(SceneObject::Find(std::string(kRows) + "Developer"), nullptr);
+  EXPECT_EQ(SceneObject::Find(std::string(kRows) + "Developer/SessionInfo"), nullptr);
 
   SceneObject& group = Spawn(R"(
 components: [{AcConfigMenuContentEnable: {m_checkChildContentEnable: true, m_isEnableMain: false}}]
