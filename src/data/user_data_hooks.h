@@ -9,8 +9,8 @@ namespace varnex::Main::CacheData {
 
 // How the user data store reaches the screens, as Global<UserDataHooks>().
 struct UserDataHooks {
-  // When a random mission was last changed, in Unix seconds, and how often on that day.
-  // TODO(outgame/hub): pass it to MissionPanel::setLastChangeMission.
+  // When a random mission was last changed, in Unix seconds, and how often on that day. The mission
+  // panel keeps it.
   Event<int, int> missionChanged;
 
   Event<int> guildDissolved;

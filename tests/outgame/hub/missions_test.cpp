@@ -1,0 +1,117 @@
+#include "data/observable_user_data.h"
+#include "data/user_data_hooks.h"
+#include "engine/ui/controls/button.h"
+#include "net/server/observable_socket.h"
+#include "outgame/hub/hub_counts.h"
+#include "outgame/hub/mission_panel.h"
+#include "protocol/message/battle_finish.h"
+#include "protocol/message/mission.h"
+#include "support/home_test.h"
+#include "support/signed_in_client.h"
+
+namespace varnex::Main::Sns::Mission {
+namespace {
+
+using CacheData::ObservableUserData;
+using Network::WebSocket::ObservableSocket;
+using testing::HasSubstr;
+
+class MissionTest : public HomeTest {
+ protected:
+  MissionTest() {
+    Do({"home Ann"});
+    m_counted = Global<HubCounts>().missionsChanged.Subscribe(
+        [this](int fresh, int achieved) { counts.emplace_back(fresh, achieved); });
+  }
+
+  static MissionPanel& Panel() { return *FindComponent<MissionPanel>(Inactive::Include); }
+  static std::vector<MissionItem> Rows() { return Panel().DataSource().Items(); }
+
+  static Ptr<message::ResFinishBattle> Battle(const std::string& room) {
+    return Await(ObservableSocket::Request(
+        message::ReqFinishBattle{.roomId = room,
+                                 .result = common::BattleResult::BATTLE_RESULT_WIN,
+                                 .score = MakePtr<common::BattleScore>(),
+                                 .teamRank = 1}));
+  }
+
+  std::vector<std::pair<int, int>> counts;
+
+ private:
+  Subscription m_counted;
+};
+
+TEST_F(MissionTest, GroupsComeInTheirOrderWithTheAchievedFirst) {
+  Battle("a");
+  Battle("b");
+  Do({"view MissionView"});
+  ASSERT_EQ(View(), "MissionView");
+  std::vector<int> groups;
+  for (const MissionItem& row : Rows()) {
+    if (row.isTop) groups.push_back(row.missionId);
+  }
+  EXPECT_THAT(groups, testing::ElementsAre(10, 20, 40, 30));
+  // The daily group: what two battles achieved comes before what they did not.
+  std::vector<bool> daily;
+  for (const MissionItem& row : Rows()) {
+    if (row.missionId == 30) daily.push_back(row.mission->isCompleted);
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(daily, std::greater{}));
+}
+
+TEST_F(MissionTest, BattlesCompleteAMissionAndClaimingEveryOneClearsTheBadge) {
+  for (const char* room : {"a", "b", "c"}) {
+    const auto answer = Battle(room);
+    EXPECT_FALSE(answer->missionResults.empty());
+  }
+  Do({"view MissionView"});
+  ASSERT_FALSE(counts.empty());
+  const int achieved = counts.back().second;
+  ASSERT_GE(achieved, 1);
+  for (int left = achieved; left > 0; --left) {
+    const auto rows = Rows();
+    const auto done =
+        std::ranges::find_if(rows, [](const auto& row) { return row.mission->isCompleted; });
+    ASSERT_NE(done, rows.end());
+    Panel().OnTakeReward(static_cast<int>(done - rows.begin()));
+    StepSeconds(0.7f);
+    EXPECT_THAT(drive::Execute("tree Dialogs"), HasSubstr("You received"));
+    Do({"tap Dialogs/Ok"});
+    EXPECT_EQ(counts.back(), std::pair(0, left - 1));
+  }
+  // Taken once only: the list no longer holds them.
+  EXPECT_TRUE(
+      std::ranges::none_of(Rows(), [](const auto& row) { return row.mission->isCompleted; }));
+}
+
+TEST_F(MissionTest, ARandomMissionIsSwappedAsOftenAsTheDayAllows) {
+  Do({"view MissionView"});
+  const auto isRandom = [](const MissionItem& row) {
+    return row.mission->missionType == structure::Mission::Type::RANDOM;
+  };
+  for (int swap = 0; swap < 3; ++swap) {
+    ASSERT_TRUE(Panel().canChangeMissionUpdate());
+    const auto rows = Rows();
+    const auto random = std::ranges::find_if(rows, isRandom);
+    ASSERT_NE(random, rows.end());
+    const int64_t old = random->mission->missionSeq;
+    Panel().OnChangeMission(static_cast<int>(random - rows.begin()));
+    Do({"tap Dialogs/Ok"});
+    EXPECT_FALSE(ObservableUserData::Mission().Get(old));
+  }
+  EXPECT_FALSE(Panel().canChangeMissionUpdate());
+  // The server holds the same limit, and says so.
+  const auto rows = Rows();
+  Panel().OnChangeMission(static_cast<int>(std::ranges::find_if(rows, isRandom) - rows.begin()));
+  Do({"tap Dialogs/Ok"});
+  EXPECT_THAT(drive::Execute("tree Dialogs"), HasSubstr("as many missions"));
+  Do({"tap Dialogs/Ok"});
+
+  // The limit the server reports comes back with the next list.
+  Panel().setLastChangeMission(0, 0);
+  Do({"key escape", "view MissionView"});
+  EXPECT_FALSE(Panel().canChangeMissionUpdate());
+}
+
+}  // namespace
+}  // namespace varnex::Main::Sns::Mission
