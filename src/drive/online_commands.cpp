@@ -81,7 +81,7 @@ std::string Replay(const Arguments& arguments) {
   const int date = arguments.Integer(1);
   const AcGameStatus::BattleRoom room = RoomOf(arguments, 2);
   AwaitTables();
-  StartRoomReplay(room, date, userId);
+  StartRoomReplay(room, date, userId, arguments.Count() > 6 && arguments.Word(6) == "ar");
   Step();
   return {};
 }
@@ -109,7 +109,7 @@ const bool kRegistered =
     RegisterCommand("online", "USER BATTLE_ID HOST BLUE RED: joins that relay room as USER",
                     Online) &&
     RegisterCommand("watch", "USER BATTLE_ID HOST BLUE RED: watches that room as USER", Watch) &&
-    RegisterCommand("replay", "USER DATE BATTLE_ID HOST BLUE RED: plays its recording back",
+    RegisterCommand("replay", "USER DATE BATTLE_ID HOST BLUE RED [ar]: plays its recording back",
                     Replay) &&
     RegisterCommand("replay-speed", "RATIO: plays a replay faster or slower", ReplaySpeed) &&
     RegisterCommand("suspend", "SECONDS: goes to the background and comes back", Suspend) &&

@@ -205,6 +205,7 @@ std::string RecordedDate(RelayBed& bed, const std::string& battleId) {
   return "";
 }
 
+// The recording of a battle also plays on the table of the AR view, once the stage is placed.
 TEST(OnlineBattleLong, ASpectatorAndTheRecordingSeeTheSameEnd) {
   RelayBed bed;
   const int player = PlaySolo(bed, kSoloRoom, 50);
@@ -219,6 +220,15 @@ TEST(OnlineBattleLong, ASpectatorAndTheRecordingSeeTheSameEnd) {
 
   const std::string date = RecordedDate(bed, "b1");
   ASSERT_FALSE(date.empty());
+  {
+    const int ar = bed.AddClient();
+    bed.Send(ar, "replay 1 " + date + " " + kSoloRoom + " ar");
+    bed.RunRounds(100);
+    bed.Send(ar, "tap BattleWatchAr/Start");
+    bed.RunRounds(600);
+    ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, ar); }, kBattleSeconds, 100));
+    EXPECT_EQ(bed.Stats(ar)["winner"].AsInt(), winner) << "in the AR view";
+  }
   for (const char* speed : {"1", "2"}) {
     const int viewer = bed.AddClient();
     bed.Send(viewer, "replay 1 " + date + " " + kSoloRoom);

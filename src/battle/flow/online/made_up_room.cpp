@@ -93,7 +93,7 @@ void StartRoomSpectating(const AcGameStatus::BattleRoom& room, int userId) {
   Scenes::Load(AcSceneNameDefine::Game);
 }
 
-void StartRoomReplay(const AcGameStatus::BattleRoom& room, int date, int userId) {
+void StartRoomReplay(const AcGameStatus::BattleRoom& room, int date, int userId, bool isAr) {
   SignIn(userId);
   auto info = MakePtr<structure::BattleReplayInfo>(structure::BattleReplayInfo{
       .battleId = room.battleId, .date = date, .stageId = room.stageId, .bgmId = room.bgmId});
@@ -113,7 +113,8 @@ void StartRoomReplay(const AcGameStatus::BattleRoom& room, int date, int userId)
     }
   }
   AcGameStatus& status = *AcGameStatus::Instance();
-  status.battleMode = AcGameStatus::EBattleMode::Replay;
+  status.battleMode =
+      isAr ? AcGameStatus::EBattleMode::ARReplay : AcGameStatus::EBattleMode::Replay;
   status.replayGame = MakePtr<AcGameStatus::ReplayGame>();
   status.replayGame->replayInfo = info;
   Scenes::Load(AcSceneNameDefine::Game);

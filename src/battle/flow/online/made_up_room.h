@@ -20,7 +20,7 @@ void StartRoomBattle(const AcGameStatus::BattleRoom& room, int userId);
 // Watches the room as `userId`, who must be among its audience.
 void StartRoomSpectating(const AcGameStatus::BattleRoom& room, int userId);
 // Plays the recording of the room's battle back, as the replay list would describe it. `date` is
-// when the battle was registered, in Unix seconds.
-void StartRoomReplay(const AcGameStatus::BattleRoom& room, int date, int userId);
+// when the battle was registered, in Unix seconds. `isAr` plays it on a table in the camera's view.
+void StartRoomReplay(const AcGameStatus::BattleRoom& room, int date, int userId, bool isAr);
 
 }  // namespace varnex
