@@ -11,6 +11,7 @@
 #include "outgame/home/block_input.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
+#include "protocol/message/highlight.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/tutorial.h"
 #include "protocol/structure/tutorial.h"
@@ -32,7 +33,8 @@ auto Ask(Message request) {
   return answer;
 }
 
-// Does what the sign-up and every tutorial would, and signs in again.
+// Does what the sign-up, every tutorial and the first visit of the home would, and signs in
+// again. So the home opens with no bonuses of the day left to show.
 void CreateVeteran(const std::string& name) {
   const message::ReqCreateUser newUser{.sno = AcGameStatus::Instance()->userSno,
                                        .onetiemPass = Settings::Text("sign_up_pass"),
@@ -43,6 +45,7 @@ void CreateVeteran(const std::string& name) {
     progress.tutorialId.push_back(id.value);
   }
   Ask(progress);
+  Ask(message::ReqGetHighlight{});
   Scenes::Load(AcSceneNameDefine::Main);
   Step();
 }

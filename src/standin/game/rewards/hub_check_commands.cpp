@@ -1,0 +1,66 @@
+// The checks that the home hub makes beside its summary.
+
+#include "masterdata/records/rows/news_rows.h"
+#include "protocol/message/chat_room.h"
+#include "protocol/message/competition.h"
+#include "protocol/message/friend.h"
+#include "protocol/message/gacha.h"
+#include "protocol/message/mission.h"
+#include "protocol/message/ranking.h"
+#include "standin/game/commands.h"
+
+namespace varnex::standin {
+namespace {
+
+// Taps on each rotating banner.
+struct BannerTaps {
+  static constexpr const char* kKind = "banner_taps";
+  auto Fields() { return std::tie(tapsById); }
+
+  std::map<int, int> tapsById;
+};
+
+// The sample content has no secret missions, so none is ever achieved.
+void CheckSecretMission(const Call&, const message::ReqCheckSecretMission&,
+                        message::ResCheckSecretMission& answer) {
+  answer.rewardIdList.clear();
+}
+
+// This server runs no lounges, so the player has joined none and is invited to none.
+void CheckJoinedChatRoom(const Call&, const message::ReqCheckJoinedChatRoom&,
+                         message::ResCheckJoinedChatRoom& answer) {
+  answer.joinedChatRoomList.clear();
+  answer.invitedInfoList.clear();
+}
+
+// Seasons are not reset here, so the points never changed.
+void GetRankResetInfo(const Call& call, const message::ReqGetRankResetInfo&,
+                      message::ResGetRankResetInfo& answer) {
+  answer.isChangedBattlePoint = false;
+  answer.battlePointBeforeReset = call.Me().User().battlePoint;
+}
+
+void MeasureRotationBanner(const Call& call, const message::ReqMeasureRotationBanner& request,
+                           message::ResMeasureRotationBanner&) {
+  Require(call.server.Tables().Find(&RotationBannerRow::id, request.bannerId) != nullptr);
+  ++call.Me().State<BannerTaps>().tapsById[request.bannerId];
+}
+
+// No draws are made here, so no gacha has a state for the player yet.
+void GetCardGachaList(const Call&, const message::ReqGetCardGachaList&,
+                      message::ResGetCardGachaList& answer) {
+  answer.gacha.clear();
+}
+
+// This server holds no tournaments, so the player has joined none.
+void GetJoinCompetition(const Call&, const message::ReqGetJoinCompetition&,
+                        message::ResGetJoinCompetition& answer) {
+  answer.joinRoomList.clear();
+}
+
+const bool kRegistered = Handle(CheckSecretMission) && Handle(CheckJoinedChatRoom) &&
+                         Handle(GetRankResetInfo) && Handle(MeasureRotationBanner) &&
+                         Handle(GetCardGachaList) && Handle(GetJoinCompetition);
+
+}  // namespace
+}  // namespace varnex::standin

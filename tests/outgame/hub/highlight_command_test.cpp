@@ -1,0 +1,81 @@
+// The stand-in's home summary, through the real wire.
+
+#include <gmock/gmock.h>
+
+#include "protocol/message/highlight.h"
+#include "protocol/message/reward.h"
+#include "support/signed_in_client.h"
+
+namespace varnex {
+namespace {
+
+using message::ReqGetHighlight;
+using message::ResGetHighlight;
+
+constexpr int kDay = 24 * 60 * 60;
+
+class HighlightCommandTest : public testing::Test {
+ protected:
+  Ptr<ResGetHighlight> Summary() { return client.Ask(ReqGetHighlight{}); }
+
+  void NextDay() {
+    const int now = std::stoi(client.Command("clock"));
+    client.Command(fmt::format("clock hold {}", now + kDay));
+  }
+
+  static int TodaysCount(const ResGetHighlight& summary) {
+    return static_cast<int>(std::ranges::count_if(
+        summary.rewardLoginStraightList, [](const auto& entry) { return entry->isToday; }));
+  }
+
+  SignedInClient client;
+};
+
+TEST_F(HighlightCommandTest, TheBonusesOfADayComeOnceAndTheNewsAlways) {
+  const Ptr<ResGetHighlight> first = Summary();
+  EXPECT_EQ(TodaysCount(*first), 1);
+  EXPECT_FALSE(first->rewardLoginIdList.empty());
+  ASSERT_EQ(first->rewardLoginSerial.size(), 1u);
+  EXPECT_EQ(first->rewardLoginSerial[0]->reward_index, 0);
+
+  const Ptr<ResGetHighlight> again = Summary();
+  EXPECT_EQ(TodaysCount(*again), 0);
+  EXPECT_TRUE(again->rewardLoginIdList.empty());
+  EXPECT_TRUE(again->rewardLoginSerial.empty());
+  for (const auto& summary : {first, again}) {
+    ASSERT_TRUE(summary->infomation);
+    for (const std::string& rows :
+         {summary->infomation->infomation, summary->infomation->rotationBanner,
+          summary->infomation->fixedBanner, summary->infomation->textInfomation}) {
+      EXPECT_THAT(rows, testing::StartsWith("["));
+    }
+  }
+
+  NextDay();
+  const Ptr<ResGetHighlight> tomorrow = Summary();
+  EXPECT_EQ(TodaysCount(*tomorrow), 1);
+  ASSERT_EQ(tomorrow->rewardLoginSerial.size(), 1u);
+  EXPECT_EQ(tomorrow->rewardLoginSerial[0]->reward_index, 1);
+}
+
+TEST_F(HighlightCommandTest, TodaysRewardIsTheOneReservedAndTheNextRowIsOffered) {
+  const Ptr<ResGetHighlight> first = Summary();
+  ASSERT_EQ(first->rewardLoginStraightList.size(), 2u);
+  const auto& offered = first->rewardLoginStraightList[1];
+  EXPECT_FALSE(offered->isToday);
+  const auto changed = client.Ask(message::ReqReserveLoginReward{
+      .rewardLoginStraightId = offered->rewardLoginStraightId, .rewardIndex = 2});
+  const int reserved = changed->rewardLoginStraightList.at(0)->reserveRewardId;
+
+  NextDay();
+  const Ptr<ResGetHighlight> tomorrow = Summary();
+  const auto& today = tomorrow->rewardLoginStraightList.at(0);
+  EXPECT_TRUE(today->isToday);
+  EXPECT_EQ(today->rewardLoginStraightId, offered->rewardLoginStraightId);
+  EXPECT_EQ(today->reserveRewardId, reserved);
+  EXPECT_NE(tomorrow->rewardLoginStraightList.at(1)->rewardLoginStraightId,
+            today->rewardLoginStraightId);
+}
+
+}  // namespace
+}  // namespace varnex
