@@ -9,6 +9,7 @@
 #include "engine/base/hash.h"
 #include "engine/base/packed_content.h"
 #include "engine/base/settings.h"
+#include "engine/render/texture.h"
 #include "pack/bundle_plan.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/asset_bundle.h"
@@ -99,11 +100,22 @@ std::string ArchiveEverything(const Content& content) {
   return WriteArchive(assets, ShortName);
 }
 
+// The pictures under web/, as the files that a browser would fetch.
+void PublishWebPictures(const Content& content, const Path& folder) {
+  constexpr std::string_view kWebPrefix = "web/";
+  for (const auto& [key, asset] : content.Assets()) {
+    if (!asset.path.starts_with(kWebPrefix) || asset.kind != "image") continue;
+    const std::string name = asset.path.substr(kWebPrefix.size()) + ".png";
+    WriteFileIfChanged(folder / name, std::string_view(asset.bytes).substr(sizeof(SpriteLayout)));
+  }
+}
+
 void Publish(const Content& content, const Path& folder) {
   const BundlePlan plan = PlanBundles(content);
   WriteFileIfChanged(folder / PackedContent::kEverything, ArchiveEverything(content));
   WriteFileIfChanged(folder / PackedContent::kBuiltIn, WriteArchive(plan.builtIn, ShortName));
   PublishBundles(plan, folder / PackedContent::kServerFolder / PackedContent::kPlatformFolder);
+  PublishWebPictures(content, folder / PackedContent::kServerFolder / PackedContent::kWebFolder);
 }
 
 }  // namespace varnex::pack

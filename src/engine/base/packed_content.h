@@ -12,5 +12,7 @@ inline constexpr const char* kBuiltIn = "builtin.bundle";
 // What the content server serves: manifest, metadata and bundles, in a folder per platform.
 inline constexpr const char* kServerFolder = "server";
 inline constexpr const char* kPlatformFolder = "android";
+// Beside it, the pictures of content/web/ as PNG files, which the web pages and banners show.
+inline constexpr const char* kWebFolder = "web";
 
 }  // namespace varnex::PackedContent

@@ -30,6 +30,8 @@ ContentServer::ContentServer(Standin& standin)
     : m_standin(standin), m_port(Settings::Int("content_port")) {
   Mount(fmt::format("{}/", kBundlePath),
         standin.GetOptions().content / PackedContent::kServerFolder);
+  Mount("/web/",
+        standin.GetOptions().content / PackedContent::kServerFolder / PackedContent::kWebFolder);
   Own(ListenForHttp(standin, m_port, [this](const std::string& path) { return Serve(path); }));
 }
 
