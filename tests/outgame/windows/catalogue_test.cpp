@@ -6,6 +6,7 @@
 #include "outgame/windows/notices/account_notices.h"
 #include "outgame/windows/notices/battle_rank_up.h"
 #include "outgame/windows/notices/config_menu_transfer_notice.h"
+#include "outgame/windows/notices/follow_limit_up.h"
 #include "outgame/windows/notices/login_banner_popup.h"
 #include "outgame/windows/notices/no_data_slot.h"
 #include "outgame/windows/notices/review_reminder.h"
@@ -75,6 +76,7 @@ std::vector<Case> EveryWindow() {
       {"AcConfigMenuTransferWait", Showing<AcConfigMenuTransferWait>(), {"Close"}},
       {"BattleRankUp", Showing<BattleRankUp>(RankUp(BATTLE_RANK_C, true, true)), {"ButtonClose"}},
       {"DataRescueAgreementDialog", Showing<DataRescueAgreementDialog>(), {"Close"}},
+      {"FollowLimitUp", Showing<FollowLimitUp>(50), {"Ok"}},
       {"InputPassword",
        Showing<InputPassword>(InputPassword::Info{"42", "Four digits"}),
        {"Close"}},

@@ -1,0 +1,84 @@
+#include "app/save/save.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "outgame/hub/home/sns_buttons.h"
+#include "outgame/hub/sns_view_control.h"
+#include "outgame/windows/rewards/login_reward_get.h"
+#include "outgame/windows/rewards/login_reward_serial.h"
+#include "outgame/windows/windows_manager.h"
+#include "support/home_test.h"
+
+namespace varnex::Main::Sns {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using Windows::WindowsManager;
+
+constexpr int kDay = 24 * 60 * 60;
+
+class HomeHubTest : public HomeTest {
+ protected:
+  template <class W>
+  static bool IsOpen() {
+    return WindowsManager::Instance()->Get<W>()->IsOpen();
+  }
+  static SNSHomeView& Hub() { return *FindComponent<SNSHomeView>(Inactive::Include); }
+
+  // Through today's login bonus and the seven-day campaign.
+  void TakeTodaysBonuses() {
+    ASSERT_TRUE(IsOpen<Windows::LoginRewardGet>());
+    EXPECT_FALSE(IsOpen<Windows::LoginRewardSerial>());
+    Do({"tap ButtonNext", "tap ButtonSubmit"});
+    ASSERT_TRUE(IsOpen<Windows::LoginRewardSerial>());
+    Do({"tap LoginRewardSerial/Frame/Body/Button"});
+    EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+  }
+
+  // As the footer does when the hub is asked for while it is shown.
+  void BackToTheHub() { Do({"view SNSMenu"}); }
+
+  void NextServerDay() {
+    const int now = std::stoi(Do({"standin clock"}));
+    Do({fmt::format("standin clock hold {}", now + kDay)});
+  }
+};
+
+// The driver's player has had today's bonuses already.
+TEST_F(HomeHubTest, ANewServerDayShowsItsPopupsInOrderOnce) {
+  Do({"home"});
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+
+  NextServerDay();
+  BackToTheHub();
+  TakeTodaysBonuses();
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_EQ(Blocks(), 0);
+
+  BackToTheHub();
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+}
+
+TEST_F(HomeHubTest, NewsBalloonsPopOncePerItem) {
+  Do({"home"});
+  const SNSHomeView::Highlight news = Hub().ButtonManager()->Highlight();
+  ASSERT_TRUE(news.m_Balloons[0].m_Bg->Object().IsActiveSelf());
+  EXPECT_THAT(news.m_Balloons[0].m_Text->Text(), HasSubstr("..."));
+  EXPECT_TRUE(news.m_Badge->Object().IsActiveSelf());
+
+  BackToTheHub();
+  EXPECT_FALSE(news.m_Balloons[0].m_Bg->Object().IsActiveSelf());
+  EXPECT_FALSE(news.m_Balloons[1].m_Bg->Object().IsActiveSelf());
+}
+
+TEST_F(HomeHubTest, TheStripCountsFilledSlotsAndCountsDownTheFirst) {
+  Do({"home"});
+  const SNSHomeView::TimeReward strip = Hub().ButtonManager()->TimeReward();
+  EXPECT_EQ(strip.m_SlotNumUse->Text(), "0");
+  EXPECT_EQ(strip.m_SlotNumMax->Text(), "4");
+  EXPECT_FALSE(strip.m_CoundDownText->Object().IsActiveSelf());
+  EXPECT_FALSE(strip.m_Badge->Object().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace varnex::Main::Sns
