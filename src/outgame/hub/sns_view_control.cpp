@@ -8,6 +8,7 @@
 #include "outgame/hub/home/battery_status.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/home/sns_buttons.h"
+#include "outgame/hub/mission_panel.h"
 
 namespace varnex::Main::Sns {
 
@@ -24,16 +25,26 @@ void SNSViewControl::Init() {
       this, [this] { OpenViewsByButtons(); });
 }
 
+namespace {
+
+// The view that a panel is, or that holds it.
+Common::MainContentView* ViewOf(const RefBase& panel) {
+  const auto* component = dynamic_cast<const Component*>(panel.GetEntity());
+  return component ? component->Object().GetComponentInParent<Common::MainContentView>() : nullptr;
+}
+
+}  // namespace
+
 // A button whose view is not in the scene is shown, but cannot be pressed.
 void SNSViewControl::OpenViewsByButtons() {
   const SNSButtonManager& buttons = *m_Home->ButtonManager();
   const std::pair<Ref<UiButton>, Common::MainContentView*> links[] = {
-      {buttons.Highlight().m_Button, m_Highlight.As<Common::MainContentView>()},
-      {buttons.TimeReward().m_Button, m_TimeRewardListView.As<Common::MainContentView>()},
-      {buttons.TimeLine().m_Button, m_TimeLine.As<Common::MainContentView>()},
-      {buttons.Mission().m_Button, m_Mission.As<Common::MainContentView>()},
-      {buttons.Community().m_Button, m_Community.As<Common::MainContentView>()},
-      {buttons.RewardBox().m_Button, m_RewardBox.As<Common::MainContentView>()},
+      {buttons.Highlight().m_Button, ViewOf(m_Highlight)},
+      {buttons.TimeReward().m_Button, ViewOf(m_TimeRewardListView)},
+      {buttons.TimeLine().m_Button, ViewOf(m_TimeLine)},
+      {buttons.Mission().m_Button, ViewOf(m_Mission)},
+      {buttons.Community().m_Button, ViewOf(m_Community)},
+      {buttons.RewardBox().m_Button, ViewOf(m_RewardBox)},
   };
   for (const auto& [button, view] : links) {
     button->SetInteractable(view != nullptr);
@@ -45,6 +56,7 @@ void SNSViewControl::OpenViewsByButtons() {
 
 void SNSViewControl::Describe(Schema<SNSViewControl>& schema) {
   schema.VARNEX_FIELD(m_Home).Required();
+  schema.VARNEX_FIELD(m_Mission);
 }
 VARNEX_COMPONENT(SNSViewControl);
 

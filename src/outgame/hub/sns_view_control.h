@@ -62,9 +62,9 @@ class SNSViewControl final : public Component, public Common::MainViewIF {
   void OpenViewsByButtons();
 
   Ref<SNSHomeView> m_Home;
+  Ref<Mission::MissionPanel> m_Mission;
   // TODO(outgame/hub): wire these in the scene as their views come.
   Ref<Highlight::HighlightView> m_Highlight;
-  Ref<Mission::MissionPanel> m_Mission;
   Ref<RewardBox::RewardBoxView> m_RewardBox;
   Ref<TimeRewardListView> m_TimeRewardListView;
   // TODO(outgame/community): the timelines, the community panel and the player lists.

@@ -6,6 +6,7 @@
 #include "masterdata/records/vocabulary/reward_ids.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
+#include "standin/game/missions/missions.h"
 #include "standin/game/rewards/highlight.h"
 #include "standin/game/rewards/login_streak.h"
 
@@ -166,6 +167,10 @@ void GetHighlight(const Call& call, const message::ReqGetHighlight&, ResGetHighl
   answer.maxFollowerNum = static_cast<int>(me.State<Relations>().followers.size());
   answer.followerNum = answer.maxFollowerNum;
   answer.penaltyState = ResGetHighlight::PenaltyState::None;
+  RefreshMissions(me);
+  const MissionCounts missions = CountMissions(me);
+  answer.newMissionCnt = missions.fresh;
+  answer.achievedMissionCnt = missions.achieved;
   for (const auto fill : Fillers()) fill(me, answer);
 }
 
