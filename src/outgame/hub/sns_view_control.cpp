@@ -19,6 +19,8 @@ void SNSViewControl::BeforeInit() {
 }
 
 void SNSViewControl::Init() {
+  // The panels are laid out with the other views, so they are found rather than wired.
+  if (!m_Mission) m_Mission = FindComponent<Mission::MissionPanel>(Inactive::Include);
   m_Home->RegisterButtonsCallBack();
   if (const Ref<BatteryStatus>& battery = m_Home->Battery()) battery->Init();
   CacheData::ObservableMasterData::Load<AcMasterDataAll>().CatchIgnore().Subscribe(
