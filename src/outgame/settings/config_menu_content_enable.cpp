@@ -35,7 +35,13 @@ void AcConfigMenuContentEnable::Describe(Schema<AcConfigMenuContentEnable>& sche
 }
 VARNEX_COMPONENT(AcConfigMenuContentEnable);
 
-void AcConfigMenuContentEnable::_onStart() {
+// Also at creation: the menu tells its rows that it opens in the same call that first shows them,
+// before their start.
+void AcConfigMenuContentEnable::_onAwake() { Apply(); }
+
+void AcConfigMenuContentEnable::_onStart() { Apply(); }
+
+void AcConfigMenuContentEnable::Apply() {
   LcUtility::SetIsSceneObjectActive(&Object(), IsVisible());
 }
 

@@ -25,9 +25,11 @@ class AcConfigMenuContentEnable final : public LcBehaviour {
   bool IsEnableLobbyHostOnly() const { return m_isEnableLobby.IsEnableHostOnly(); }
 
  protected:
+  void _onAwake() override;
   void _onStart() override;
 
  private:
+  void Apply();
   // Whether a direct child is a visible row or group.
   bool IsAnyChildVisible() const;
   bool IsVisibleHere() const;

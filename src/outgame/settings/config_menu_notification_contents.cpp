@@ -69,8 +69,10 @@ void AcConfigMenuContentServerlNotification::Describe(
 }
 VARNEX_COMPONENT(AcConfigMenuContentServerlNotification);
 
-// The switches come from the server the first time the menu opens.
+// The switches come from the server the first time the menu shows them; a hidden row, as in a
+// battle, asks for nothing.
 void AcConfigMenuContentServerlNotification::Open() {
+  if (!Object().IsActive()) return;
   ObservableUserData::GetPushOption(true).Subscribe(
       this, [this] { TakeStoredSwitches(); }, [](const StreamError&) {});
 }

@@ -106,5 +106,14 @@ children: [{name: Plain, components: [PlainRow]}]
   EXPECT_TRUE(marker.IsVisible());
 }
 
+TEST_F(ConfigMenuTest, InABattleTheMenuOffersOnlyItsOwnRowsAndTheWayOut) {
+  Do({"battle trial", "seconds 8", "standin commands", "tap Header/Menu"});
+  EXPECT_EQ(Do({"standin commands"}), "");
+  EXPECT_EQ(SceneObject::Find(std::string(kRows) + "Account"), nullptr);
+  EXPECT_EQ(SceneObject::Find(std::string(kRows) + "Screen/Lines/ChatLayoutLR"), nullptr);
+  Do({Row("Leave/Lines/Exit/Go"), "wait-scene Main 30"});
+  EXPECT_FALSE(AcConfigMenueWindow::IsOpen());
+}
+
 }  // namespace
 }  // namespace varnex
