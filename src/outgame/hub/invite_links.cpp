@@ -39,14 +39,19 @@ InviteComebackCampaign* Handler() {
   return links ? &links->InviteComebackCampaign : nullptr;
 }
 
-// No window, dialog or blocked input, and a tab's own view, which may be interrupted.
-bool IsSafeMoment() {
-  if (!MainControl::IsValid() || MainControl::Instance()->IsBlocking()) return false;
-  if (Windows::WindowsManager::IsValid() && Windows::WindowsManager::Instance()->IsActiveWindow()) {
+// No dialog, and a tab's own view, which may be interrupted.
+bool MayShowDialog() {
+  if (!MainControl::IsValid() || OutgameDialogManager::Instance()->IsOpenedModalDialog()) {
     return false;
   }
-  if (OutgameDialogManager::Instance()->IsOpenedModalDialog()) return false;
   return !FooterMenu::IsValid() || FooterMenu::Instance()->IsTopView();
+}
+
+// Besides, no window and no blocked input.
+bool IsSafeMoment() {
+  if (!MayShowDialog() || MainControl::Instance()->IsBlocking()) return false;
+  return !Windows::WindowsManager::IsValid() ||
+         !Windows::WindowsManager::Instance()->IsActiveWindow();
 }
 
 Observable<> NextSafeMoment() {
@@ -86,7 +91,7 @@ std::optional<TextKey> RefusalText(const StreamError& error) {
 void OnCampaignRefused(const StreamError& error) {
   if (InviteComebackCampaign* handler = Handler()) handler->Complete();
   const std::optional<TextKey> message = RefusalText(error);
-  if (!message || !IsSafeMoment()) return;
+  if (!message || !MayShowDialog()) return;
   ShowCampaignText(*message, {});
 }
 

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "protocol/message/account.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/reward.h"
+#include "protocol/message/sign_in.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -75,6 +77,37 @@ TEST_F(HighlightCommandTest, TodaysRewardIsTheOneReservedAndTheNextRowIsOffered)
   EXPECT_EQ(today->reserveRewardId, reserved);
   EXPECT_NE(tomorrow->rewardLoginStraightList.at(1)->rewardLoginStraightId,
             today->rewardLoginStraightId);
+}
+
+TEST_F(HighlightCommandTest, ACampaignCodeWelcomesAnotherPlayerBackOnce) {
+  using message::ReqUrlSchemeStart;
+  using enum packet::Result;
+  client.SignUp("Bob");
+  const std::string code = client.Ask(message::ReqIssueInviteCharacterCode{})->characterCode;
+  EXPECT_EQ(client.Ask(message::ReqIssueInviteCharacterCode{})->characterCode, code);
+  EXPECT_EQ(client.RefusalOf(ReqUrlSchemeStart{.characterCode = code}),
+            ERROR_INVITE_COMEBACK_MY_CODE);
+
+  client.SignIn("Ann");
+  EXPECT_EQ(client.RefusalOf(ReqUrlSchemeStart{.characterCode = "NOSUCHCODE"}),
+            ERROR_INVITE_COMEBACK_INVLID_CODE);
+  EXPECT_EQ(client.RefusalOf(ReqUrlSchemeStart{.characterCode = code}), SUCCESS);
+  EXPECT_EQ(client.RefusalOf(ReqUrlSchemeStart{.characterCode = code}),
+            ERROR_INVITE_COMEBACK_ALREADY_DISTRIBUTED);
+  EXPECT_FALSE(Summary()->comebackRewardIdList.empty());
+  EXPECT_TRUE(Summary()->comebackRewardIdList.empty());
+
+  client.SignIn("Bob");
+  EXPECT_FALSE(Summary()->comebackRewardIdList.empty());
+}
+
+TEST_F(HighlightCommandTest, APlayerWhoWasHereLatelyIsNotCovered) {
+  client.SignUp("Bob");
+  const std::string code = client.Ask(message::ReqIssueInviteCharacterCode{})->characterCode;
+  client.SignIn("Ann");
+  Summary();
+  EXPECT_EQ(client.RefusalOf(message::ReqUrlSchemeStart{.characterCode = code}),
+            packet::Result::ERROR_INVITE_COMEBACK_NOT_COVERD);
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ using Windows::WindowsManager;
 
 constexpr int kDay = 24 * 60 * 60;
 
+int Count(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+  return count;
+}
+
 class HomeHubTest : public HomeTest {
  protected:
   template <class W>
@@ -78,6 +84,15 @@ TEST_F(HomeHubTest, TheStripCountsFilledSlotsAndCountsDownTheFirst) {
   EXPECT_EQ(strip.m_SlotNumMax->Text(), "4");
   EXPECT_FALSE(strip.m_CoundDownText->Object().IsActiveSelf());
   EXPECT_FALSE(strip.m_Badge->Object().IsActiveSelf());
+}
+
+// However often the hub was shown, it watches for campaign links once.
+TEST_F(HomeHubTest, ACampaignLinkIsSentOnceAndItsRefusalExplained) {
+  Do({"home", "view SNSMenu", "view SNSMenu", "standin commands"});
+  Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=OLD,NOSUCHCODE", "frames 10"});
+  const std::string sent = Do({"standin commands"});
+  EXPECT_EQ(Count(sent, "reqUrlSchemeStart"), 1) << sent;
+  EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("not valid"));
 }
 
 }  // namespace
