@@ -104,6 +104,9 @@ children: [{name: Plain, components: [PlainRow]}]
   EXPECT_FALSE(marker.IsVisible());
   Spawn("components: [AcConfigMenuContentEnable]", &group);
   EXPECT_TRUE(marker.IsVisible());
+
+  Do({"key Escape"});
+  EXPECT_FALSE(AcConfigMenueWindow::IsOpen());
 }
 
 TEST_F(ConfigMenuTest, InABattleTheMenuOffersOnlyItsOwnRowsAndTheWayOut) {

@@ -63,6 +63,21 @@ TEST_F(TransferTest, AnExemptDeviceIssuesWithoutNoticeOrPosition) {
   EXPECT_EQ(TextOf("TransferForm/Issue/Frame/Body/Code/Value").size(), 10u);
 }
 
+TEST_F(TransferTest, WithoutNamesInTheTransferBothPanelsHideThem) {
+  Start("old");
+  Do({"home"});
+  SetTunable("TRANSFER_CONFIG", {2});
+  Do({"tap MenuButton", "tap Account/Lines/Transfer/Go",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+  EXPECT_NE(SceneObject::Find("TransferForm/Issue/Frame/Body/Code"), nullptr);
+  EXPECT_EQ(SceneObject::Find("TransferForm/Issue/Frame/Body/Name"), nullptr);
+  Do({"tap TransferForm/Issue/Frame/Body/Object/Back",
+      "tap TransferForm/Choice/Frame/Body/EnterCode"});
+  EXPECT_NE(SceneObject::Find("TransferForm/Input/Frame/Body/Code"), nullptr);
+  EXPECT_EQ(SceneObject::Find("TransferForm/Input/Frame/Body/Name"), nullptr);
+}
+
 TEST_F(TransferTest, AtSignUpThePanelOnlyClosesAndAsksTheServerNothing) {
   Start("new");
   Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok"});

@@ -1,0 +1,64 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/battle/relay_bed.h"
+
+// Two whole clients, as two devices, at one stand-in.
+namespace varnex {
+namespace {
+
+constexpr const char* kIssued = "TransferForm/Issue/Frame/Body/";
+constexpr const char* kInput = "TransferForm/Input/Frame/Body/";
+
+class TransferBetweenDevicesLong : public testing::Test {
+ protected:
+  TransferBetweenDevicesLong() { setenv("VARNEX_LOCATION", "35.6, 139.7", 1); }
+  ~TransferBetweenDevicesLong() override { unsetenv("VARNEX_LOCATION"); }
+
+  void Do(int device, std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) bed.Send(device, line);
+  }
+
+  // The text of the one label that the tree prints.
+  std::string Label(int device, const std::string& path) {
+    for (const std::string& line : bed.Send(device, "tree " + path)) {
+      const size_t start = line.find('"');
+      if (start != std::string::npos) return line.substr(start + 1, line.rfind('"') - start - 1);
+    }
+    return "";
+  }
+
+  RelayBed bed;
+};
+
+TEST_F(TransferBetweenDevicesLong, TheOldDeviceBecomesAGuestWhenItClosesTheTakenCode) {
+  const int old = bed.AddPlayer("old");
+  Do(old,
+     {"home Ann", "tap MenuButton", "seconds 1", "tap Account/Lines/Transfer/Go",
+      "wait AcConfigMenuTransferNotice/Frame/Body/Ok 10",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "wait TransferForm/Choice/Frame/Body/IssueCode 10",
+      "tap TransferForm/Choice/Frame/Body/IssueCode", std::string("wait ") + kIssued + "Code 30"});
+  const int ann = bed.Stats(old)["user"].AsInt();
+  const std::string code = Label(old, std::string(kIssued) + "Code/Value");
+  ASSERT_EQ(code.size(), 10u);
+
+  const int fresh = bed.AddPlayer("new");
+  Do(fresh,
+     {"wait Takeover 30", "tap Takeover", "wait AcConfigMenuTransferNotice/Frame/Body/Ok 10",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok", std::string("wait ") + kInput + "Code 10",
+      std::string("tap ") + kInput + "Code", "type " + code, std::string("tap ") + kInput + "Name",
+      "type Ann", std::string("tap ") + kInput + "Transfer",
+      "wait ConfirmDialog/Frame/Body/Buttons/Ok 10", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+      "wait AccountLinkDialog/Frame/Body/Object/Cancel 30",
+      "tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+  EXPECT_EQ(bed.Stats(fresh)["user"].AsInt(), ann);
+
+  Do(old, {std::string("tap ") + kIssued + "Object/Back", "wait Takeover 30"});
+  EXPECT_EQ(bed.Stats(old)["user"].IntOr(-1), 0);
+}
+
+}  // namespace
+}  // namespace varnex
