@@ -213,13 +213,18 @@ void Matchmaker::Match(std::vector<Entry> players) {
                     .hostId = first.userId,
                     .battleServer = MakePtr<common::ServerInfo>(
                         common::ServerInfo{.type = common::ServerInfo::Type::BATTLE_SERVER})};
+  // Bots of one battle are told apart by their names.
+  std::vector<SingleBotRow> bots = m_server.Tables().Rows<SingleBotRow>();
+  Require(!bots.empty(), packet::Result::ERROR_OUT_OF_TERM);
+  m_server.Dice().Shuffle(bots);
   // Players take turns between the teams, in the order in which they queued.
   for (int place = 0; place < 2 * stage.teamSize; ++place) {
     const int team = place % 2;
     const int groupIndex = place / 2 + 1;
     const int playerIndex = team * stage.teamSize + groupIndex;
     const Ptr<structure::Player> player =
-        place < std::ssize(players) ? HumanPlayer(players[place]) : BotPlayer(playerIndex);
+        place < std::ssize(players) ? HumanPlayer(players[place])
+                                    : BotPlayer(bots.at(place % bots.size()), playerIndex);
     player->playerIndex = playerIndex;
     player->groupId = team + 1;
     player->groupIndex = groupIndex;
@@ -252,9 +257,8 @@ Ptr<structure::Player> Matchmaker::HumanPlayer(const Entry& entry) {
                         .heroInfo = heroInfo});
 }
 
-Ptr<structure::Player> Matchmaker::BotPlayer(int playerIndex) {
+Ptr<structure::Player> Matchmaker::BotPlayer(const SingleBotRow& bot, int playerIndex) {
   PackedTables& tables = m_server.Tables();
-  const SingleBotRow& bot = m_server.Dice().Pick(tables.Rows<SingleBotRow>());
   return MakePtr<structure::Player>(structure::Player{
       .user = MakePtr<structure::User>(
           structure::User{.userId = kFirstBotUserId + playerIndex, .name = bot.name}),

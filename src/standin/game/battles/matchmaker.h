@@ -8,6 +8,10 @@
 #include "standin/game/game_server.h"
 #include "standin/relay/relay_types.h"
 
+namespace varnex {
+struct SingleBotRow;
+}  // namespace varnex
+
 namespace varnex::standin {
 
 // The queues of rank and enjoy matching. Players who queue for the same arena meet; once the
@@ -43,7 +47,7 @@ class Matchmaker : public Service {
   void OnTick();
   void Match(std::vector<Entry> players);
   Ptr<structure::Player> HumanPlayer(const Entry& entry);
-  Ptr<structure::Player> BotPlayer(int playerIndex);
+  Ptr<structure::Player> BotPlayer(const SingleBotRow& bot, int playerIndex);
 
   Standin& m_standin;
   GameServer& m_server;

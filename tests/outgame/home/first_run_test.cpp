@@ -1,0 +1,44 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/files.h"
+#include "engine/base/paths.h"
+#include "engine/io/child_process.h"
+
+namespace varnex {
+namespace {
+
+constexpr const char* kFirstRun = "tests/scenarios/first_run.drive";
+
+std::unique_ptr<ChildProcess> Launch(const TemporaryFolder& profile) {
+  return std::make_unique<ChildProcess>(
+      Paths::Programs() / "varnex-drive",
+      std::vector<std::string>{"--profile", profile.Location().string()});
+}
+
+// The whole first run, by its scenario; then the program again on the same profile.
+TEST(FirstRun, ARestartGoesStraightHomeWithTheProgress) {
+  TemporaryFolder profile;
+  auto first = Launch(profile);
+  std::ifstream script(kFirstRun);
+  ASSERT_TRUE(script) << kFirstRun;
+  for (std::string line; std::getline(script, line);) {
+    if (line.empty() || line.front() == '#') continue;
+    first->Command(line);
+  }
+  first->Command("wait Wallet/Energy 10");
+  const std::vector<std::string> energy = first->Command("tree Wallet/Energy");
+  first.reset();
+
+  const auto again = Launch(profile);
+  again->Command("wait ButtonHome 60");
+  again->Command("expect NotificationBar Ann");
+  EXPECT_EQ(again->Command("tree Wallet/Energy"), energy);
+  const std::vector<std::string> stats = again->Command("stats");
+  ASSERT_FALSE(stats.empty());
+  EXPECT_NE(stats.front().find(R"("view":"SNSMenu")"), std::string::npos) << stats.front();
+}
+
+}  // namespace
+}  // namespace varnex
