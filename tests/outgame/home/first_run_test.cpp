@@ -34,6 +34,10 @@ TEST(FirstRun, ARestartGoesStraightHomeWithTheProgress) {
   const auto again = Launch(profile);
   again->Command("wait ButtonHome 60");
   again->Command("expect NotificationBar Ann");
+  again->Command("expect TimeReward/Used 1");
+  const std::vector<std::string> countDown = again->Command("tree TimeReward/CountDown");
+  ASSERT_FALSE(countDown.empty());
+  EXPECT_NE(countDown.front().find("m "), std::string::npos) << countDown.front();
   EXPECT_EQ(again->Command("tree Wallet/Energy"), energy);
   const std::vector<std::string> stats = again->Command("stats");
   ASSERT_FALSE(stats.empty());
