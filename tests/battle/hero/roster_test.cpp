@@ -1,0 +1,87 @@
+// Every hero of the sample roster, with its own rows and files, in a real battle.
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hero/hero_latches.h"
+#include "battle/hero/skill/hero_skills.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_score.h"
+#include "battle/players/skill_param_growth.h"
+#include "battle/players/stats/battle_hero_real.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/skills/heroes/tesla/battle_skill_tesla_coil.h"
+#include "battle/skills/range/battle_skill_range.h"
+#include "engine/physics/collider.h"
+#include "masterdata/hero/hero_table.h"
+#include "masterdata/hero/hero_variation_table.h"
+#include "support/battle/battle_fixture.h"
+#include "support/master_data.h"
+
+namespace varnex {
+namespace {
+
+// The heroes that a player can choose.
+const std::vector<int> kRoster = {40,  50,  60,  70,  80,  90,  100, 110, 120, 130, 150, 160, 170,
+                                  180, 190, 200, 210, 220, 240, 270, 280, 290, 300, 310, 330, 340,
+                                  350, 360, 370, 380, 390, 400, 410, 420, 430, 450, 460, 470, 480};
+
+TEST(Roster, ListsEveryHeroThatAPlayerCanChoose) {
+  LoadMasterData();
+  std::vector<int> choosable;
+  for (const auto& hero : AcMasterDataHero::GetRecordList()) {
+    if (!AcMasterDataHeroVariation::GetVariationList(hero->id).empty())
+      choosable.push_back(hero->id);
+  }
+  std::ranges::sort(choosable);
+  EXPECT_EQ(choosable, kRoster);
+}
+
+size_t CountLiveColliders() { return FindComponents<Collider>().size(); }
+
+class RosterLong : public BattleTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // Whether the hero skill has done anything that one can see on the two heroes or in the world.
+  static bool HasActed(int ownHp, size_t colliders) {
+    const int skillId = PlayerOf(Own()).BattleHeroReal()->HeroSpecialParamGrowth()->RecordId();
+    AcBattleHero& own = *Own().Hero();
+    const AcBattleHero& enemy = *Enemy().Hero();
+    return enemy.GetRatioHp() < 1 || own.Hp() > ownHp || own.HasBuffDebuffBySkillId(skillId) ||
+           enemy.HasBuffDebuffBySkillId(skillId) || FindComponent<AcBattleSkillRange>() ||
+           FindComponent<AcBattleSkillTeslaCoil>() || !own.HeroActionWorks().empty() ||
+           CountLiveColliders() > colliders;
+  }
+};
+
+// Long enough for the longest-lived skill object, the supply crate.
+constexpr float kLastingSeconds = 24;
+
+TEST_P(RosterLong, TheHeroSkillWorksTwiceAndLeavesNothingBehind) {
+  StartBattle({.own = {.heroId = GetParam()}, .enemies = {{}}});
+  PlaceFacing(Own(), Enemy(), 3);
+  Own().Latches().m_isAttackEnable = Enemy().Latches().m_isAttackEnable = false;
+  StepSeconds(1);
+  const size_t colliders = CountLiveColliders();
+  for (int use = 1; use <= 2; ++use) {
+    SCOPED_TRACE(use);
+    Own().Hero()->SetHp(Own().Hero()->MaxHp() / 2);
+    const int ownHp = Own().Hero()->Hp();
+    PlayerOf(Own()).AddSkillGauge(1000, 1000);
+    ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5))
+        << Own().Hero()->GetCurrentClipName();
+    StepFrames(5);
+    ASSERT_TRUE(StepUntil([] { return !Own().Hero()->IsSpecialAttaking(); }, 15));
+    EXPECT_EQ(PlayerOf(Own()).BattlePlayerScore()->SpecialSkillCount(), use);
+    EXPECT_TRUE(StepUntil([&] { return HasActed(ownHp, colliders); }, 6));
+    StepSeconds(kLastingSeconds);
+    EXPECT_LE(CountLiveColliders(), colliders);
+    Enemy().Hero()->ResetHp();
+    Own().Hero()->ResetHp();
+    PlaceFacing(Own(), Enemy(), 3);
+    StepSeconds(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, RosterLong, ::testing::ValuesIn(kRoster),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+}  // namespace
+}  // namespace varnex
