@@ -5,6 +5,7 @@
 #include "outgame/battlemenu/matching/waiting_rank_match.h"
 #include "outgame/battlemenu/matching_progress.h"
 #include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/structure/player.h"
@@ -21,7 +22,10 @@ using testing::Not;
 // The wait view of a veteran player, against the private stand-in.
 class MatchingTest : public HomeTest {
  protected:
-  MatchingTest() {
+  MatchingTest() { SetBattleSet(); }
+
+  // The main scene's arguments, as the battle menu writes them.
+  void SetBattleSet() {
     Do({"home"});
     const auto& user = CacheData::ObservableUserData::User();
     Common::MainViewArgs& args = *Common::MainViewArgs::Instance();
@@ -75,6 +79,24 @@ TEST_F(MatchingTest, AloneTheRankMatchFillsWithBotsAndOpensTheBattle) {
   EXPECT_EQ(humans, 1);
   EXPECT_EQ(indexes, (std::vector{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(AcMatchingProgress::Text().empty(), false);
+}
+
+TEST_F(MatchingTest, AnEnjoyMatchTakesItsArenasTeamSizeAndRules) {
+  const std::pair<int, size_t> arenas[] = {{1, 3}, {2, 2}};
+  for (const auto& [arenaId, teamSize] : arenas) {
+    Common::MainViewArgs::Instance()->RankMatchMode = Common::RankMatchMode::ENJOY;
+    Common::MainViewArgs::Instance()->ArenaId = arenaId;
+    ShowWait();
+    ASSERT_TRUE(StepUntil([] { return Scene() == "Game"; }, 60)) << arenaId;
+    const AcGameStatus& status = *AcGameStatus::Instance();
+    EXPECT_EQ(status.battleRoom->battleType, common::BattleType::BATTLE_TYPE_ENJOY);
+    EXPECT_EQ(status.battleRoom->eventId, arenaId);
+    EXPECT_EQ(status.battleRoom->team1.size(), teamSize);
+    EXPECT_EQ(status.battleRoom->team2.size(), teamSize);
+    EXPECT_EQ(status.eventRuleValue.at(9), static_cast<float>(teamSize));
+    drive::Execute("load-scene Main");
+    SetBattleSet();
+  }
 }
 
 TEST_F(MatchingTest, BackAfterTheJoinLeavesTheQueue) {
@@ -134,6 +156,26 @@ TEST_F(MatchingTest, TheServersEndOfMatchingClosesTheWaitWithItsMessage) {
     OutgameDialogManager::Instance()->CloseModalDialog();
     StepSeconds(1);
   }
+}
+
+TEST_F(MatchingTest, ALostConnectionClosesTheWait) {
+  ShowWait();
+  StepUntilJoined();
+  drive::Execute("standin kill");
+  StepSeconds(2);
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_THAT(drive::Execute("tree Dialogs"), HasSubstr("The matching has ended"));
+  drive::Execute("standin start");
+}
+
+TEST_F(MatchingTest, AnEndForMaintenanceReloadsTheMainScene) {
+  ShowWait();
+  StepUntilJoined();
+  const Ref<MainControl> before = MainControl::Instance();
+  drive::Execute("standin unmatch delete_for_maintenance");
+  ASSERT_TRUE(StepUntil([&] { return !before && View() == "SNSMenu"; }, 30));
+  EXPECT_EQ(Scene(), "Main");
+  EXPECT_EQ(Queued(), "");
 }
 
 TEST_F(MatchingTest, ARoomMatchOnlyWaitsButBackStillLeaves) {
