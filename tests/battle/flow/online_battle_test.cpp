@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "assets/cipher.h"
+#include "engine/base/files.h"
+#include "protocol/battle_datagram.h"
+#include "protocol/battle_enums.h"
+#include "protocol/serializer.h"
+#include "protocol/structure/battle_replay_data.h"
 #include "support/battle/relay_bed.h"
 
 namespace varnex {
@@ -25,6 +31,111 @@ bool Shows(RelayBed& bed, int client, const std::string& text) {
 }
 
 bool ShowsTimeOut(RelayBed& bed, int client) { return Shows(bed, client, "Connection lost"); }
+
+// 2024-01-01 17:30 UTC, which is the next day in the server's zone.
+constexpr const char* kLateEvening = "1704130200";
+
+// A file that holds no playable record shows the dialog, and its button leads home.
+TEST(OnlineBattle, AnUnplayableRecordingShowsTheDialog) {
+  RelayBed bed;
+  const Path folder = bed.DataFolder() / "replays/20240102/vnx_rank_replay_info";
+  WriteFile(folder / "junk.zip", std::string("not a recording"));
+  const Bytes empty = GZipHelper::CompressBuffer({});
+  WriteFile(folder / "empty.zip", std::string(empty.begin(), empty.end()));
+  for (const char* battleId : {"junk", "empty", "missing"}) {
+    const int viewer = bed.AddClient();
+    bed.Send(viewer, std::string("replay 1 ") + kLateEvening + " " + battleId +
+                         " 1 1:40,b11:40 b12:40,b13:40");
+    EXPECT_TRUE(bed.RunUntil([&] { return Shows(bed, viewer, "Replay unavailable"); }, 10, 5))
+        << battleId;
+    bed.Send(viewer, "tap Return home");
+    EXPECT_TRUE(
+        bed.RunUntil([&] { return bed.Stats(viewer)["scene"].TextOr("") == "Main"; }, 10, 5));
+    bed.Kill(viewer);
+  }
+}
+
+// A recording from one who spoke out of turn: captures of unknown lands or by unknown heroes, hits
+// on a land, a stranger and a protected hero without shares, and cards of no slot. Replay files
+// come from a server, so the client checks them as it checks datagrams.
+class ForgedRecording {
+ public:
+  template <class Message>
+  void Add(int milliseconds, int userId, Message message) {
+    const Bytes packet = VnxSerializer::Write(*datagram::MakeData(std::move(message)));
+    m_list.list.push_back(MakePtr<structure::BattleReplayData>(structure::BattleReplayData{
+        .header = MakePtr<structure::BattleReplayHeader>(structure::BattleReplayHeader{
+            .timeDiff = milliseconds, .userId = userId, .packetId = ++m_packetId}),
+        .packets = packet,
+    }));
+  }
+
+  void Save(const Path& file) const {
+    const Bytes bytes = GZipHelper::CompressBuffer(VnxSerializer::Write(m_list));
+    WriteFile(file, std::string(bytes.begin(), bytes.end()));
+  }
+
+ private:
+  structure::BattleReplayDataList m_list;
+  int m_packetId = 0;
+};
+
+Ptr<structure::Target> Target(battle::TARGET_TYPE type, int id) {
+  return MakePtr<structure::Target>(structure::Target{.type = ToWire(type), .id = id});
+}
+
+Ptr<battle::MltDamage> Hit(Ptr<structure::Target> victim) {
+  return MakePtr<battle::MltDamage>(
+      battle::MltDamage{.to_id = std::move(victim),
+                        .from_id = Target(battle::TARGET_TYPE::PLAYER, 1),
+                        .value = 99999});
+}
+
+TEST(OnlineBattle, ARecordingOfMessagesOutOfTurnChangesNothing) {
+  using battle::TARGET_TYPE;
+  RelayBed bed;
+  ForgedRecording recording;
+  recording.Add(8000, 1, battle::PshGameTeamAppearance{});
+  recording.Add(8100, 1, battle::PshGameCountdown{.countdown = 0.1f});
+  recording.Add(8200, 1, battle::PshGameStart{});
+  recording.Add(20000, 1,
+                battle::MltCaptureLand{.landId = 999, .from_id = Target(TARGET_TYPE::PLAYER, 1)});
+  recording.Add(20000, 1,
+                battle::MltCaptureLand{.landId = 11, .from_id = Target(TARGET_TYPE::PLAYER, 777)});
+  auto shielded = Hit(Target(TARGET_TYPE::PLAYER, 13));
+  shielded->protectHeroId.push_back(Target(TARGET_TYPE::PLAYER, 12));
+  recording.Add(
+      3000, 1,
+      battle::MltDamageList{.damageList = {Hit(Target(TARGET_TYPE::LAND, 11)),
+                                           Hit(Target(TARGET_TYPE::PLAYER, 777)), shielded,
+                                           Hit(Target(TARGET_TYPE::PLAYER, 14))}});
+  for (const int slot : {100, -1}) {
+    recording.Add(
+        3000, 1,
+        battle::MltAction{.actionId = ToWire(battle::ACTION_ID::EQUIP_CARD), .subId = slot});
+    recording.Add(
+        3000, 1,
+        battle::MltAction{.actionId = ToWire(battle::ACTION_ID::SKILL_ATTACK), .subId = slot});
+  }
+  recording.Add(
+      5000, 1,
+      battle::PshSyncGame{.syncGame = MakePtr<structure::SyncGame>(structure::SyncGame{
+                              .isStarted = true,
+                              .isEnded = true,
+                              .result = structure::SyncGame::BattleResult::RESULT_BLUE_WIN})});
+  recording.Save(bed.DataFolder() / "replays/20240102/vnx_rank_replay_info/forged.zip");
+
+  const int viewer = bed.AddClient();
+  bed.Send(viewer, std::string("replay 1 ") + kLateEvening + " forged 1 1:40,b12:40 b13:40,b14:40");
+  ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, viewer); }, 60));
+  const Json stats = bed.Stats(viewer);
+  EXPECT_EQ(stats["winner"].AsInt(), 1);
+  for (const Json& land : stats["lands"].Items()) EXPECT_EQ(land.AsInt(), 11);
+  // The one sound hit, on 14, shows that the others came when they could count.
+  for (const Json& hero : stats["scores"].Items()) {
+    EXPECT_EQ(hero["hp"].AsInt() > 0, hero["user"].AsInt() != 14) << hero["user"].AsInt();
+  }
+}
 
 // Two players in one room reach the same running battle: the host's clock, the same lands.
 TEST(OnlineBattle, TwoPlayersStartTheSameBattle) {

@@ -108,10 +108,11 @@ void AcRelayBattleManager::OnMltDamageCallback(int, const battle::MltDamage& dam
   if (m_isLoadingCompleted) _onMltDamage(damage);
 }
 
-void AcRelayBattleManager::OnMltDamageListCallback(int, const battle::MltDamageList& list) {
+// Only the device that operates a victim judges its hits.
+void AcRelayBattleManager::OnMltDamageListCallback(int userId, const battle::MltDamageList& list) {
   if (!m_isLoadingCompleted) return;
   for (const Ptr<battle::MltDamage>& damage : list.damageList) {
-    if (damage) _onMltDamage(*damage);
+    if (damage && MaySpeakFor(userId, TargetIdOf(damage->to_id))) _onMltDamage(*damage);
   }
 }
 
@@ -180,7 +181,8 @@ void AcRelayBattleManager::OnMltSyncBattleScoreCallback(int userId,
   };
   copy(GetPlayerHero(userId), score.score);
   for (const Ptr<structure::BattleScoreInfo>& entry : score.scoreList) {
-    if (entry) copy(GetPlayerHero(entry->userId), entry->score);
+    if (entry && MaySpeakFor(userId, entry->userId))
+      copy(GetPlayerHero(entry->userId), entry->score);
   }
 }
 

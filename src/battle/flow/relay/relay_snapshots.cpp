@@ -90,10 +90,15 @@ void AdoptNeetLevel(AcBattleHeroControl& control, int neetLevel) {
 
 }  // namespace
 
-void AcRelayBattleManager::OnMltSyncHeroCallback(int, const battle::MltSyncHero& message) {
+bool AcRelayBattleManager::MaySpeakFor(int senderId, int heroUserId) const {
+  if (!AcBattleController::IsMulti()) return true;
+  return senderId == heroUserId || senderId == m_RoomHostId;
+}
+
+void AcRelayBattleManager::OnMltSyncHeroCallback(int userId, const battle::MltSyncHero& message) {
   std::vector<int> owners;
   for (const Ptr<structure::SyncHeroInfo>& info : message.heroes) {
-    if (!info) continue;
+    if (!info || !MaySpeakFor(userId, info->userId)) continue;
     if (AcBattleHeroControl* control = GetPlayerHero(info->userId)) _syncHero(*control, *info);
     if (info->userId != 0) owners.push_back(info->userId);
   }
@@ -193,9 +198,10 @@ void AcRelayBattleManager::MergeStickInput(AcBattleHeroControl& control,
   }
 }
 
-void AcRelayBattleManager::OnMltSyncHeroBuffCallback(int, const battle::MltSyncHeroBuff& message) {
+void AcRelayBattleManager::OnMltSyncHeroBuffCallback(int userId,
+                                                     const battle::MltSyncHeroBuff& message) {
   for (const Ptr<structure::SyncHeroBuffInfo>& info : message.heroBuffs) {
-    if (!info) continue;
+    if (!info || !MaySpeakFor(userId, info->userId)) continue;
     if (AcBattleHeroControl* control = GetPlayerHero(info->userId)) {
       _syncHeroBuff(*control, info->buffDebuffCount, info->buffList);
     }
@@ -304,13 +310,17 @@ void AcRelayBattleManager::_checkSyncCaptureLand(AcBattleHeroControl& control, i
   }
 }
 
-void AcRelayBattleManager::OnMltSyncSkillObjectCallback(int,
+void AcRelayBattleManager::OnMltSyncSkillObjectCallback(int userId,
                                                         const battle::MltSyncSkillObject& message) {
   if (!m_isLoadingCompleted || IsGameEnded()) return;
   for (const Ptr<structure::SyncSkillObjInfo>& record : message.objs) {
     if (record) _syncSkillObject(*record);
   }
-  _deleteSyncSkillObj(message.ownerUserIds, message.objs);
+  std::vector<int> owners;
+  for (const int owner : message.ownerUserIds) {
+    if (MaySpeakFor(userId, owner)) owners.push_back(owner);
+  }
+  _deleteSyncSkillObj(owners, message.objs);
 }
 
 void AcRelayBattleManager::OnMltCreateSkillObjectCallback(
