@@ -1,11 +1,14 @@
 #include "app/save/save.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/home/sns_buttons.h"
 #include "outgame/hub/sns_view_control.h"
 #include "outgame/windows/rewards/login_reward_get.h"
 #include "outgame/windows/rewards/login_reward_serial.h"
 #include "outgame/windows/windows_manager.h"
+#include "protocol/message/highlight.h"
+#include "protocol/structure/timeline.h"
 #include "support/home_test.h"
 
 namespace varnex::Main::Sns {
@@ -84,6 +87,47 @@ TEST_F(HomeHubTest, TheStripCountsFilledSlotsAndCountsDownTheFirst) {
   EXPECT_EQ(strip.m_SlotNumMax->Text(), "4");
   EXPECT_FALSE(strip.m_CoundDownText->Object().IsActiveSelf());
   EXPECT_FALSE(strip.m_Badge->Object().IsActiveSelf());
+}
+
+TEST_F(HomeHubTest, NewTimeRewardsAreGreetedByAtMostSixEffects) {
+  Do({"home"});
+  AcSave::SaveHomeValue(ESaveId::HomeNewTimeRewardNum, 8);
+  drive::Execute("view SNSMenu");
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::HomeNewTimeRewardNum, -1), 0);
+  const SceneObject& effects = *SceneObject::Find("TimeRewardStart");
+  EXPECT_EQ(effects.ChildCount(), 1 + 6);
+  // Half a second apart, each for as long as its animation lasts.
+  Do({"seconds 3.5"});
+  EXPECT_EQ(effects.ChildCount(), 1);
+}
+
+TEST_F(HomeHubTest, UnreadNewsForgetsWhatLeftAndAddsWhatIsNewOnce) {
+  Do({"home"});
+  AcSave::SaveHomeValues(ESaveId::HomeUnreadHighlight, std::vector{999, 1});
+  Hub().UpdateHighlight();
+  const std::vector<int> unread = AcSave::LoadHomeValues<int>(ESaveId::HomeUnreadHighlight);
+  EXPECT_THAT(unread, testing::ElementsAre(1, 2, 3));
+  Hub().UpdateHighlight();
+  EXPECT_EQ(AcSave::LoadHomeValues<int>(ESaveId::HomeUnreadHighlight), unread);
+
+  AcSave::SaveHomeValue<int64_t>(ESaveId::HomeLastCheckDateHighlight,
+                                 HubRules::EncodeSavedDate(DateTime::Max()));
+  AcSave::SaveHomeValues(ESaveId::HomeUnreadHighlight, std::vector<int>{});
+  Hub().UpdateHighlight();
+  EXPECT_FALSE(Hub().ButtonManager()->Highlight().m_Badge->Object().IsActiveSelf());
+}
+
+TEST_F(HomeHubTest, TournamentRoomsCountForTheBattleBadgeOnlyFromTheirRank) {
+  Do({"home"});
+  const Ptr<message::ResGetHighlight>& summary = Hub().ResGetHighlight();
+  summary->arenaRoom = {MakePtr<structure::RoomInfo>(structure::RoomInfo{.roomType = 2})};
+  const SNSHomeView::TimeLine timeline = Hub().ButtonManager()->TimeLine();
+  Hub().UpdateTimeLine();
+  EXPECT_FALSE(timeline.m_BadgeBattle->Object().IsActiveSelf());
+  summary->customRoom = {MakePtr<structure::RoomInfo>()};
+  Hub().UpdateTimeLine();
+  EXPECT_TRUE(timeline.m_BadgeBattle->Object().IsActiveSelf());
+  EXPECT_FALSE(timeline.m_Badge->Object().IsActiveSelf());
 }
 
 // However often the hub was shown, it watches for campaign links once.

@@ -1,10 +1,11 @@
+#include "outgame/hub/login_reward_panels.h"
+
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "data/observable_user_data.h"
-#include "engine/prefab/prefab.h"
 #include "drive/driver.h"
+#include "engine/prefab/prefab.h"
 #include "engine/ui/text/text.h"
 #include "net/server/server_date_time.h"
-#include "outgame/hub/login_reward_panels.h"
 #include "outgame/windows/rewards/login_reward_get.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/highlight.h"
@@ -23,7 +24,8 @@ class LoginRewardPanelsTest : public HomeTest {
  protected:
   LoginRewardPanelsTest() {
     Do({"home"});
-    AddTextAsset("test/reward_rows.prefab.yaml", "{anchor: center, width: 1000, gap: 24, column: []}");
+    AddTextAsset("test/reward_rows.prefab.yaml",
+                 "{anchor: center, width: 1000, gap: 24, column: []}");
     SceneObject& rows = InstantiatePrefab("test/reward_rows", SceneObject::Find("SNSMenu"));
     for (const char* name : {"Main/hub/login_reward_panel", "Main/hub/prime_reward_panel"}) {
       Ptr<Prefab> prefab;
@@ -46,7 +48,8 @@ TEST_F(LoginRewardPanelsTest, TomorrowsRewardMayBeChangedUntilTheReset) {
   EXPECT_THAT(before, HasSubstr("Tomorrow"));
   EXPECT_THAT(before, Not(testing::ContainsRegex("TX_|cut off")));
 
-  Do({"tap reward_rows/login_reward_panel/Change", "tap Choice2", "tap LoginRewardChange/Frame/Body/ButtonSubmit"});
+  Do({"tap reward_rows/login_reward_panel/Change", "tap Choice2",
+      "tap LoginRewardChange/Frame/Body/ButtonSubmit"});
   EXPECT_FALSE(Windows::WindowsManager::Instance()->IsActiveWindow());
   EXPECT_NE(drive::DescribeTree(Login().Object()), before);
 }
@@ -63,8 +66,8 @@ TEST_F(LoginRewardPanelsTest, OnlyTodaysEntryOrNoPrimeHidesThem) {
 }
 
 TEST_F(LoginRewardPanelsTest, APrimeMemberSeesWhenTheNextBonusComes) {
-  const int now = Network::WebSocket::DateTimeExt::ToUnixTime(
-      Network::WebSocket::ServerDateTime::Now());
+  const int now =
+      Network::WebSocket::DateTimeExt::ToUnixTime(Network::WebSocket::ServerDateTime::Now());
   ObservableUserData::User()->primeEndDate = now + 24 * 60 * 60;
   const auto summary = MakePtr<message::ResGetHighlight>();
   summary->loginRewardNextCnt = now + 60 * 60;
