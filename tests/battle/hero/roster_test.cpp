@@ -20,9 +20,10 @@ namespace varnex {
 namespace {
 
 // The heroes that a player can choose.
-const std::vector<int> kRoster = {40,  50,  60,  70,  80,  90,  100, 110, 120, 130, 150, 160, 170,
-                                  180, 190, 200, 210, 220, 240, 270, 280, 290, 300, 310, 330, 340,
-                                  350, 360, 370, 380, 390, 400, 410, 420, 430, 450, 460, 470, 480};
+const std::vector<int> kRoster = {40,  50,  60,  70,  80,  90,  100, 110, 120, 130, 150,
+                                  160, 170, 180, 190, 200, 210, 220, 240, 270, 280, 290,
+                                  300, 310, 330, 340, 350, 360, 370, 380, 390, 400, 410,
+                                  420, 430, 440, 450, 460, 470, 480, 490};
 
 TEST(Roster, ListsEveryHeroThatAPlayerCanChoose) {
   LoadMasterData();
