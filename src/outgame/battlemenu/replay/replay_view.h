@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "outgame/home/main_content_view.h"
+#include "outgame/home/widgets/list_panels.h"
+#include "protocol/fwd.h"
+
+namespace varnex {
+class UiButton;
+class UiImage;
+class UiText;
+}  // namespace varnex
+
+namespace varnex::Main::Battle::Replay {
+
+// One place of a team in a recorded battle; an empty place shows that nobody held it.
+class PlayerComponent final
+    : public Common::FixedListPanelComponent<Ptr<structure::BattleReplayPlayer>> {
+ public:
+  static void Describe(Schema<PlayerComponent>& schema);
+  void SetData(const Ptr<structure::BattleReplayPlayer>& player) override;
+  void OnStart() override;
+
+ private:
+  void OpenProfile();
+
+  Ref<UiText> txtUserName;
+  Ref<UiImage> imgUserIcon;
+  Ref<UiImage> imgUserRank;
+  Ref<UiImage> imgHero;
+  Ref<UiImage> imgCard01;
+  Ref<UiImage> imgCard02;
+  Ref<UiImage> imgCard03;
+  Ref<UiImage> imgCard04;
+  Ref<UiImage> imgBackGround;
+  Ref<UiImage> imgBackGroundLine;
+  Ref<SceneObject> imgNoData;
+  // Blue, then red.
+  std::vector<Color> teamFont;
+  std::vector<Color> background;
+  std::vector<Color> backgroundLine;
+};
+
+class PlayerList final
+    : public Common::FixedListPanel<PlayerComponent, Ptr<structure::BattleReplayPlayer>> {
+ public:
+  void SetData(std::vector<Ptr<structure::BattleReplayPlayer>> players);
+};
+
+// One recorded battle: when, what kind, the lands held and both teams, and its play buttons.
+class ReplayComponent final
+    : public Common::FixedListPanelComponent<Ptr<structure::BattleReplayInfo>> {
+ public:
+  static constexpr int ARCORE_PRIVACY_POLICY_VALUE = 1;
+
+  static void Describe(Schema<ReplayComponent>& schema);
+  static bool IsARReplayEnabled();
+  // A custom battle longer than the standard battle time cannot be replayed.
+  static bool _canPlayReplay(const structure::BattleReplayInfo& replay);
+
+  void SetData(const Ptr<structure::BattleReplayInfo>& replay) override;
+  void RunARReplay();
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  void OnReplay();
+  void OnARReplay();
+  void Play(bool inAR);
+
+  Ref<UiImage> imgScore01;
+  Ref<UiImage> imgScore02;
+  Ref<UiText> txtBattleDate;
+  Ref<UiText> txtBattleType;
+  Ref<PlayerList> playerList01;
+  Ref<PlayerList> playerList02;
+  Ref<UiButton> btnReplay;
+  Ref<UiButton> btnARReplay;
+  Ptr<structure::BattleReplayPlayer> blueEmpty;
+  Ptr<structure::BattleReplayPlayer> redEmpty;
+};
+
+class ReplayList final
+    : public Common::FixedListPanel<ReplayComponent, Ptr<structure::BattleReplayInfo>> {
+ public:
+  void SetData(std::vector<Ptr<structure::BattleReplayInfo>> replays);
+};
+
+// The featured and the latest recorded battles.
+class ReplayView final : public Common::MainContentView {
+ public:
+  static void Describe(Schema<ReplayView>& schema);
+
+  Observable<bool> BeforeDisplay(MainContentView* preview) override;
+  void OnStart() override;
+
+ private:
+  int FeaturedCount = 4;
+  int LatestCount = 10;
+  Ref<ReplayList> featuredList;
+  Ref<ReplayList> latestList;
+  Ref<UiText> txtOwnName;
+};
+
+}  // namespace varnex::Main::Battle::Replay
