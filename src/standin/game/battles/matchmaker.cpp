@@ -164,6 +164,11 @@ void Matchmaker::EndAll(PshRankMatch::EventType event) {
   }
 }
 
+void Matchmaker::Admit(const std::string& battleId, std::vector<int> userIds) {
+  m_matched.emplace_back(battleId, std::move(userIds));
+  if (m_matched.size() > kRememberedBattles) m_matched.pop_front();
+}
+
 void Matchmaker::OnTick() {
   if (m_queue.empty()) return;
   const double now = m_standin.GetClock().Seconds();
@@ -236,12 +241,12 @@ void Matchmaker::Match(std::vector<Entry> players) {
   std::ranges::stable_sort(push.team2, {}, &structure::Player::playerIndex);
 
   m_standin.Get<RelayServer>().Rooms().OpenRoom(plan);
-  std::vector<int>& matched = m_matched.emplace_back(plan.battleId, std::vector<int>()).second;
-  if (m_matched.size() > kRememberedBattles) m_matched.pop_front();
+  std::vector<int> userIds;
   for (const Entry& entry : players) {
-    matched.push_back(entry.userId);
+    userIds.push_back(entry.userId);
     m_server.Push(entry.userId, push);
   }
+  Admit(plan.battleId, std::move(userIds));
 }
 
 Ptr<structure::Player> Matchmaker::HumanPlayer(const Entry& entry) {

@@ -40,8 +40,10 @@ class Matchmaker : public Service {
   std::vector<int> QueuedUserIds() const;
   // Ends every queued player's matching with that event, as a server that gives up would.
   void EndAll(message::PshRankMatch::EventType event);
-  // Whether the player was sent to that battle.
+  // Whether the player was sent to that battle, and may announce it with ReqPrepareBattle. Rooms
+  // that start battles of their own name their players here.
   bool IsMatched(const std::string& battleId, int userId) const;
+  void Admit(const std::string& battleId, std::vector<int> userIds);
 
  private:
   void OnTick();

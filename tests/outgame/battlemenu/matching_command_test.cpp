@@ -1,0 +1,74 @@
+// The stand-in's matching, through the real wire.
+
+#include <gmock/gmock.h>
+
+#include "data/observable_user_data.h"
+#include "protocol/message/battle_start.h"
+#include "protocol/message/matching.h"
+#include "protocol/packet/game_packet.h"
+#include "protocol/structure/user.h"
+#include "support/signed_in_client.h"
+
+namespace varnex {
+namespace {
+
+using message::PshRankMatch;
+using message::ReqJoinRankMatching;
+using packet::Result;
+using structure::ArenaType;
+
+class MatchingCommandTest : public testing::Test {
+ protected:
+  MatchingCommandTest() {
+    Network::WebSocket::ObservableSocket::Push().Subscribe(
+        &client, [this](const Ptr<packet::GamePacket>& frame) {
+          if (const auto push = frame->rpc->Get<PshRankMatch>()) pushes.push_back(push);
+        });
+  }
+
+  static ReqJoinRankMatching Join() {
+    const auto& user = Main::CacheData::ObservableUserData::User();
+    return {.heroId = user->mainHeroId, .deckNo = user->mainDeckNo, .matchingTime = 3};
+  }
+
+  SignedInClient client;
+  std::vector<Ptr<PshRankMatch>> pushes;
+};
+
+TEST_F(MatchingCommandTest, RefusesWhatCannotBePlayed) {
+  ReqJoinRankMatching noHero = Join();
+  noHero.heroId = 999999;
+  ReqJoinRankMatching noDeck = Join();
+  noDeck.deckNo = 99;
+  ReqJoinRankMatching closedArena = Join();
+  closedArena.arenaType = ArenaType::ARENA_TYPE_ENJOY;
+  closedArena.arenaId = 404;
+  ReqJoinRankMatching tournament = Join();
+  tournament.arenaType = ArenaType::ARENA_TYPE_COMPETITION;
+  EXPECT_EQ(client.RefusalOf(noHero), Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(client.RefusalOf(noDeck), Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(client.RefusalOf(closedArena), Result::ERROR_OUT_OF_TERM);
+  EXPECT_EQ(client.RefusalOf(tournament), Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(client.Command("queued"), "");
+}
+
+TEST_F(MatchingCommandTest, OnlyThePlayersOfABattleMayAnnounceIt) {
+  const int ann = client.SignIn("Ann");
+  client.Ask(Join());
+  ASSERT_TRUE(StepUntil([&] { return !pushes.empty(); }));
+  const PshRankMatch& match = *pushes.back();
+  EXPECT_EQ(match.type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
+  EXPECT_EQ(match.hostId, ann);
+  // Leaving after the match is no error; there is nothing left to leave.
+  EXPECT_EQ(client.RefusalOf(message::ReqLeaveRankMatching{}), Result::SUCCESS);
+
+  client.SignUp("Bob");
+  EXPECT_EQ(client.RefusalOf(message::ReqPrepareBattle{.battleId = match.battleId}),
+            Result::ERROR_GAME_ROOM_LOST);
+  client.SignIn("Ann");
+  EXPECT_EQ(client.RefusalOf(message::ReqPrepareBattle{.battleId = match.battleId}),
+            Result::SUCCESS);
+}
+
+}  // namespace
+}  // namespace varnex
