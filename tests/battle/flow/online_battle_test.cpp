@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "assets/cipher.h"
@@ -170,6 +171,26 @@ TEST(OnlineBattleLong, OneHumanWithFiveBotsFinishes) {
       },
       kBattleSeconds, 100));
   EXPECT_FALSE(sawTimeOut);
+}
+
+// Players with accounts report the battle, see their results and go home.
+TEST(OnlineBattleLong, SignedInPlayersReachTheirResults) {
+  RelayBed bed;
+  const auto [host, hostId] = bed.AddSignedInClient();
+  const auto [guest, guestId] = bed.AddSignedInClient();
+  const std::string room =
+      fmt::format("r1 {0} {0}:40,b11:40,b12:40 {1}:40,b14:40,b15:40", hostId, guestId);
+  bed.OpenRoom(room);
+  bed.Send(host, fmt::format("online {} {}", hostId, room));
+  bed.Send(guest, fmt::format("online {} {}", guestId, room));
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return IsRunning(bed, host) && IsRunning(bed, guest); }, kStartSeconds));
+  bed.Send(host, "autoplay on");
+  bed.Send(guest, "autoplay on");
+  ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, host) && HasEnded(bed, guest); },
+                           kBattleSeconds, 100));
+  EXPECT_TRUE(bed.RunUntil(
+      [&] { return Shows(bed, host, "Your team") && Shows(bed, guest, "Your team"); }, 30, 30));
 }
 
 TEST(OnlineBattleLong, TwoPlayersAgreeOnTheEnd) {

@@ -47,6 +47,16 @@ int RelayBed::AddPlayer(const std::string& name) {
   return static_cast<int>(m_clients.size()) - 1;
 }
 
+std::pair<int, int> RelayBed::AddSignedInClient() {
+  const int seed = static_cast<int>(m_clients.size()) + 1;
+  m_clients.push_back({std::make_unique<ChildProcess>(
+      Paths::Programs() / "varnex-drive",
+      std::vector<std::string>{"--server", m_standin->Address(), "--seed", std::to_string(seed)})});
+  const int client = static_cast<int>(m_clients.size()) - 1;
+  Send(client, "home");
+  return {client, Stats(client)["user"].AsInt()};
+}
+
 std::vector<std::string> RelayBed::Send(int client, const std::string& line) {
   return m_clients.at(client).process->Command(line);
 }

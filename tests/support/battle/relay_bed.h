@@ -32,8 +32,10 @@ class RelayBed {
   // "BATTLE_ID HOST BLUE RED [WATCHER...]", as the stand-in's command "room" reads it.
   void OpenRoom(const std::string& room);
 
-  // Gives its index.
+  // Gives its index. A client without an account plays on the tables that it was built with.
   int AddClient();
+  // Signs a new account up on the stand-in, and gives the client's index and the account's id.
+  std::pair<int, int> AddSignedInClient();
   // A whole client with a profile of its own, which starts at the sign-in.
   int AddPlayer(const std::string& name);
   // Runs a command on a client; throws if it fails.

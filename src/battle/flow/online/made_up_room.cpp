@@ -55,8 +55,10 @@ std::vector<Ptr<structure::Player>> ParseTeam(const std::string& text, int group
   return team;
 }
 
+// A signed-in player keeps the account, so that the result can be reported.
 void SignIn(int userId) {
   AcGameStatus& status = *AcGameStatus::Instance();
+  if (status.user && status.userId == userId) return;
   const auto user = MakePtr<structure::User>(
       structure::User{.userId = userId, .name = "PLAYER " + std::to_string(userId), .level = 1});
   Main::CacheData::ObservableUserData::SetUser(user);

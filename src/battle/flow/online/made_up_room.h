@@ -15,7 +15,8 @@ struct MadeUpRoom {
                                         const std::string& blue, const std::string& red);
 };
 
-// Plays the room as `userId`, who needs no account, and loads the battle scene.
+// Plays the room as `userId`, and loads the battle scene. A player who is not signed in as that
+// user plays without an account, and the result cannot be reported.
 void StartRoomBattle(const AcGameStatus::BattleRoom& room, int userId);
 // Watches the room as `userId`, who must be among its audience.
 void StartRoomSpectating(const AcGameStatus::BattleRoom& room, int userId);
