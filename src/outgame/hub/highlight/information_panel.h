@@ -1,0 +1,147 @@
+#pragma once
+
+#include "masterdata/news/news_tables.h"
+#include "outgame/home/widgets/list_panels.h"
+#include "protocol/common/official_player.h"
+#include "protocol/fwd.h"
+#include "protocol/structure/highlight.h"
+
+namespace varnex {
+class UiButton;
+class UiImage;
+class UiScrollView;
+class UiText;
+}  // namespace varnex
+
+namespace varnex::Main::Sns::Highlight {
+
+class HighlightTabList;
+struct HighlightTabItem;
+
+// One news item: an entry of the news table, or a friend's news dressed as one.
+struct SNSInfoItem {
+  Ptr<const AcMasterDataInfomationRecord> data;
+  Ptr<structure::FriendInformation> friendInformation;
+  std::string auther;
+  std::string message;
+  std::string accountImagePath;
+  bool isNew = false;
+};
+
+class SNSInfoComponent final : public Common::FixedListPanelComponent<SNSInfoItem> {
+ public:
+  struct FriendCardInformation {
+    static void Describe(Schema<FriendCardInformation>& schema);
+    void SetData(const Ptr<structure::FriendInformation>& friendInformation);
+
+    Ref<SceneObject> m_Root;
+    Ref<UiImage> m_Image;
+    Ref<UiImage> m_ImageRarity;
+    Ref<UiImage> m_Rarity;
+    Ref<UiText> m_Name;
+    Ref<UiText> m_Level;
+    Ref<UiText> m_SkillName;
+  };
+  struct FriendBattleRankInformation {
+    static void Describe(Schema<FriendBattleRankInformation>& schema);
+    void SetData(const Ptr<structure::FriendInformation>& friendInformation);
+
+    Ref<SceneObject> m_Root;
+    Ref<UiImage> m_RankBefore;
+    Ref<UiImage> m_RankAfter;
+  };
+
+  static void Describe(Schema<SNSInfoComponent>& schema);
+
+  void SetData(const SNSInfoItem& item) override;
+  // What a tap on the banner does for this link type.
+  void OnTapBanner();
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void MarkSeenWhenInSight();
+
+  Ref<UiText> m_TextName;
+  Ref<UiText> m_TextComment;
+  Ref<UiImage> m_ImageBackground;
+  Ref<UiImage> m_ImageAccountIcon;
+  Ref<UiImage> m_ImageBanner;
+  Ref<UiButton> m_ButtonBanner;
+  Ref<UiImage> m_ImageBannerWeb;
+  Ref<UiButton> m_ButtonBannerWeb;
+  FriendCardInformation m_FriendCardInfomation;
+  FriendBattleRankInformation m_FriendBattleRankInfomation;
+  Ref<SceneObject> m_NewMark;
+  Ref<HighlightTabList> m_tab;
+  Ref<UiScrollView> m_ScrollRect;
+};
+
+// The news of one tab: its entries that are shown now and every friend's news, by priority.
+class InfomationPanel final : public Common::NomalListPanel<SNSInfoComponent, SNSInfoItem> {
+ public:
+  static void Describe(Schema<InfomationPanel>& schema);
+
+  // Opens at the first unread item, or at the tab's saved place.
+  void SetData(const message::ResGetHighlight& highlight, const HighlightTabItem& tab);
+
+  UiScrollView& Scroll() const;
+
+ private:
+  Routine ScrollToUnread(int firstNew, float savedPosition);
+
+  Ref<UiScrollView> m_ScrollRect;
+  Ref<SceneObject> m_goNoData;
+};
+
+// An invitation to a battle room, as the timeline lists it.
+struct BattleRoomItem {
+  int date = 0;
+  int userId = 0;
+  std::string userName;
+  int userIcon = 0;
+  common::OfficialPlayer official{};
+  std::string userMessage;
+  int inviteType = 0;
+  int arenaType = 0;
+  int arenaId = 0;
+  int roomId = 0;
+  Ref<UiButton> btnJump;
+  bool isNeedPassword = false;
+};
+
+// An invitation to a lounge, as the timeline lists it.
+struct ChatRoomItem {
+  int date = 0;
+  int userId = 0;
+  std::string userName;
+  int userIcon = 0;
+  common::OfficialPlayer official{};
+  std::string userMessage;
+  int inviteType = 0;
+  int chatType = 0;
+  int64_t roomId = 0;
+  std::string roomName;
+  int serverId = 0;
+  int hostUserId = 0;
+  Ref<UiButton> btnJump;
+  bool isNeedPassword = false;
+};
+
+}  // namespace varnex::Main::Sns::Highlight
+
+namespace varnex::Main::Sns::Highlight {
+
+// The timeline's cells of the two invitations. They keep their record and draw nothing of it.
+class BattleRoomComponent final : public Common::FixedListPanelComponent<BattleRoomItem> {
+ public:
+  void SetData(const BattleRoomItem&) override {}
+};
+
+class ChatRoomComponent final : public Common::FixedListPanelComponent<ChatRoomItem> {
+ public:
+  void SetData(const ChatRoomItem&) override {}
+};
+
+}  // namespace varnex::Main::Sns::Highlight

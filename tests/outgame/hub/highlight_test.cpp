@@ -1,0 +1,116 @@
+#include "protocol/message/highlight.h"
+
+#include "app/save/save.h"
+#include "data/observable_user_data.h"
+#include "engine/ui/controls/button.h"
+#include "outgame/home/main_control.h"
+#include "outgame/hub/highlight/highlight_view.h"
+#include "outgame/hub/highlight/information_panel.h"
+#include "outgame/windows/web/html_window.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+#include "support/master_data.h"
+
+namespace varnex::Main::Sns::Highlight {
+namespace {
+
+using CacheData::ObservableUserData;
+using FriendType = structure::FriendInformation::Type;
+
+Ptr<structure::FriendInformation> FriendNews(FriendType type) {
+  return MakePtr<structure::FriendInformation>(
+      structure::FriendInformation{.type = type,
+                                   .user = MakePtr<structure::User>(structure::User{.name = "Bob"}),
+                                   .cardId = 100001,
+                                   .cardLevel = 7});
+}
+
+class HighlightTest : public HomeTest {
+ protected:
+  HighlightTest() {
+    Do({"home Ann"});
+    // As the home leaves it.
+    highlight = MakePtr<message::ResGetHighlight>();
+    ObservableUserData::SetHighlight(highlight);
+  }
+
+  static HighlightView& View() { return *FindComponent<HighlightView>(Inactive::Include); }
+  static HighlightTabList& Tabs() { return *FindComponent<HighlightTabList>(Inactive::Include); }
+  static InfomationPanel& News() { return *FindComponent<InfomationPanel>(Inactive::Include); }
+  static std::vector<SNSInfoItem> Items() { return News().DataSource(); }
+  static std::vector<int> Unread() {
+    return AcSave::LoadHomeValues<int>(ESaveId::HomeUnreadHighlight);
+  }
+
+  Ptr<message::ResGetHighlight> highlight;
+};
+
+TEST_F(HighlightTest, TheTunableNamesTheTabsAndAnUnknownCategorySelectsTheFirst) {
+  SetTunable("HOME_HIGHLIGHT_CATEGORY", {10, 20, 0, 40, 0, 0});
+  Do({"view HighlightView"});
+  ASSERT_EQ(HomeTest::View(), "HighlightView");
+  std::vector<std::pair<int, std::string>> tabs;
+  for (const HighlightTabItem& tab : Tabs().DataSource()) tabs.emplace_back(tab.Category, tab.Name);
+  EXPECT_THAT(tabs, testing::ElementsAre(std::pair(10, "Game"), std::pair(20, "Events"),
+                                         std::pair(40, "Arena")));
+  EXPECT_EQ(View().SelectedCategory(), 10);
+  EXPECT_TRUE(Tabs().DataSource().front().IsSelected);
+}
+
+TEST_F(HighlightTest, UnreadNewsIsMarkedUntilSeenAndThenLeavesTheSavedList) {
+  AcSave::SaveHomeValues(ESaveId::HomeUnreadHighlight, std::vector{1, 2});
+  Do({"view HighlightView"});
+  // The entry of the first tab is in sight at once; that of the second is not looked at.
+  EXPECT_THAT(Unread(), testing::ElementsAre(2));
+  EXPECT_FALSE(Tabs().DataSource().at(0).IsNew);
+  EXPECT_TRUE(Tabs().DataSource().at(1).IsNew);
+  Do({"tap Tabs/Tab1"});
+  EXPECT_EQ(View().SelectedCategory(), 20);
+  EXPECT_TRUE(Unread().empty());
+  EXPECT_FALSE(Tabs().DataSource().at(1).IsNew);
+}
+
+TEST_F(HighlightTest, FriendsNewsOfAKnownKindIsInEveryTab) {
+  highlight->friendInformation = {FriendNews(FriendType::CardGet),
+                                  FriendNews(static_cast<FriendType>(9)),
+                                  FriendNews(FriendType::BattleRankUp)};
+  Do({"view HighlightView"});
+  for (const char* tab : {"Tabs/Tab0", "Tabs/Tab1"}) {
+    Do({fmt::format("tap {}", tab)});
+    std::vector<std::string> messages;
+    for (const SNSInfoItem& item : Items()) {
+      if (item.friendInformation) messages.push_back(item.message);
+    }
+    EXPECT_THAT(messages,
+                testing::ElementsAre(testing::HasSubstr("Bob found"), "Bob rose to a new rank!"));
+  }
+}
+
+TEST_F(HighlightTest, TheWebTabOpensThePageAndANewsTabClosesIt) {
+  Do({"view HighlightView", "tap Tabs/Tab3"});
+  const auto& page = MainControl::Instance()->InMenuHtmlWindow();
+  EXPECT_TRUE(page->Object().IsActive());
+  EXPECT_FALSE(News().Object().IsActiveSelf());
+  Do({"tap Tabs/Tab0"});
+  EXPECT_FALSE(page->Object().IsActive());
+  EXPECT_TRUE(News().Object().IsActiveSelf());
+  // Leaving the view closes it too.
+  Do({"tap Tabs/Tab3", "key escape"});
+  EXPECT_FALSE(page->Object().IsActive());
+}
+
+TEST_F(HighlightTest, ABadDevicePatternMatchesNothing) {
+  const std::tuple<std::string, std::string, bool> cases[] = {
+      {"^KIOSK-;^DEMO", "DEMO-12", true},
+      {"([;^DEMO", "DEMO-12", true},
+      {"([", "([", false},
+      {";;", "", false},
+      {"^KIOSK-", "DEMO-12", false},
+  };
+  for (const auto& [patterns, model, matches] : cases) {
+    EXPECT_EQ(HighlightTabList::MatchesAny(patterns, model), matches) << patterns;
+  }
+}
+
+}  // namespace
+}  // namespace varnex::Main::Sns::Highlight
