@@ -4,8 +4,8 @@
 
 namespace varnex::Main::Sns {
 
-// How the hub's panels tell the home view that its badges and counters have changed, as
-// Global<HubCounts>(). The home view subscribes; a panel raises them whether it is there or not.
+// What the hub's panels tell of the counts behind the home's badges, as Global<HubCounts>(). The
+// functions below raise these and update the home view when there is one.
 struct HubCounts {
   // New missions, achieved missions.
   Event<int, int> missionsChanged;
@@ -19,7 +19,13 @@ struct HubCounts {
   Event<int> timeRewardTaken;
 };
 
-// The reward box's count in the home summary that the caches hold; 0 without one.
+void ReportMissions(int fresh, int achieved);
+void ReportMissionsRead();
+void ReportRewardBox(int count);
+void ReportTimeRewards(bool isUpdateList);
+void ReportTimeRewardTaken(int slot);
+
+// The reward box's count as the home knows it; 0 before its first summary.
 int RewardNum();
 
 }  // namespace varnex::Main::Sns

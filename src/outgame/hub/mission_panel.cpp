@@ -372,8 +372,8 @@ Observable<> MissionPanel::ShowAsObservable(bool reload) {
       })
       .Do([self, reload](Unit) {
         if (!self) return;
-        if (!reload) return Global<HubCounts>().missionsRead.Emit();
-        Global<HubCounts>().missionsChanged.Emit(0, self->AchievedCount());
+        if (!reload) return ReportMissionsRead();
+        ReportMissions(0, self->AchievedCount());
       })
       .Catch([](const StreamError&) { return Observe::Return(); });
 }
@@ -475,7 +475,7 @@ void MissionPanel::OnTakeReward(int index) {
         ScrollToRowBefore(index);
         AcAchievementManager::UnlockAchievement(AcAchievementManager::AchievementType::Mission,
                                                 mission->missionId);
-        Global<HubCounts>().missionsChanged.Emit(0, AchievedCount());
+        ReportMissions(0, AchievedCount());
       });
 }
 

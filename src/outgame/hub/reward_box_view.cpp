@@ -257,7 +257,7 @@ Observable<bool> RewardBoxView::BeforeDisplay(MainContentView*) {
 void RewardBoxView::Rebuild() {
   m_RewardBoxList->SetData(m_RewardBoxs, m_RewardGps, ObservableUserData::Highlight());
   m_ButtonTakeAll->Object().Parent()->SetActive(!m_RewardBoxs.empty());
-  Global<HubCounts>().rewardBoxChanged.Emit(static_cast<int>(m_RewardBoxs.size()));
+  ReportRewardBox(static_cast<int>(m_RewardBoxs.size()));
 }
 
 void RewardBoxView::OnTakeReward(const std::vector<int64_t>& rewardBoxIdList) {

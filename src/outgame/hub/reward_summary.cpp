@@ -102,7 +102,7 @@ std::string LinesOf(int type, const std::vector<Record>& group) {
       AcSave::SaveHomeValue(ESaveId::HomeNewTimeRewardNum,
                             AcSave::LoadHomeValue<int>(ESaveId::HomeNewTimeRewardNum) +
                                 static_cast<int>(group.size()));
-      Global<HubCounts>().timeRewardsChanged.Emit(true);
+      ReportTimeRewards(true);
       return Main("TX_MAIN_REWARD_DATA_CHIP") + count + "\n";
     case TYPE_PRIME:
       RedrawCardList();
@@ -190,7 +190,7 @@ void RewardBoxView::OnReceivingCard() { RedrawCardList(); }
 void RewardBoxView::OnReceivingTimeReward() {
   AcSave::SaveHomeValue(ESaveId::HomeNewTimeRewardNum,
                         AcSave::LoadHomeValue<int>(ESaveId::HomeNewTimeRewardNum) + 1);
-  Global<HubCounts>().timeRewardsChanged.Emit(true);
+  ReportTimeRewards(true);
 }
 
 void RewardBoxView::OnReceivingPrime() {

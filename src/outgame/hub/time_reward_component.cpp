@@ -170,9 +170,9 @@ void TimeRewardComponent::PresentOpened(const Ptr<message::ResOpenTimeReward>& a
         hero->PlayVoice(kVoiceLevelUp);
       }
     }
-    Global<HubCounts>().rewardBoxChanged.Emit(RewardNum() + answer->nowNewRewardCnt);
+    ReportRewardBox(RewardNum() + answer->nowNewRewardCnt);
   }
-  Global<HubCounts>().timeRewardTaken.Emit(Item.index);
+  ReportTimeRewardTaken(Item.index);
 }
 
 Observable<> TimeRewardComponent::ForceAnalyzeAsObservable(float time) {

@@ -53,11 +53,12 @@ TEST_F(RewardBoxTest, TakingAllEmptiesTheBoxAndPaysIntoTheHeader) {
   EXPECT_EQ(View().RewardBoxs().size(), 3);
   EXPECT_THAT(counts, testing::ElementsAre(3));
 
+  const int money = Money();
   Do({"tap RewardBoxView/TakeAll/Button"});
   EXPECT_THAT(Dialog(), HasSubstr("130 Gems"));
   EXPECT_THAT(Dialog(), HasSubstr("Data chips: 1"));
-  EXPECT_EQ(Money(), 130);
-  EXPECT_THAT(drive::Execute("tree Header"), HasSubstr("130"));
+  EXPECT_EQ(Money(), money + 130);
+  EXPECT_THAT(drive::Execute("tree Header"), HasSubstr(std::to_string(money + 130)));
   EXPECT_TRUE(View().RewardBoxs().empty());
   EXPECT_EQ(counts.back(), 0);
   EXPECT_FALSE(SceneObject::Find("RewardBoxView/TakeAll"));

@@ -8,6 +8,7 @@
 #include "protocol/structure/time_reward.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/signed_in_client.h"
 
 namespace varnex::Main::Sns {
 namespace {
@@ -23,7 +24,12 @@ constexpr const char* kCardOk =
 // A bronze chip (5 minutes) and a silver one (an hour), and money enough to open either early.
 class TimeRewardsTest : public HomeTest {
  protected:
-  TimeRewardsTest() { Do({"home Ann", "standin grant 31", "standin grant 32", "standin grant 4"}); }
+  TimeRewardsTest() {
+    Do({"home Ann", "standin grant 31", "standin grant 32", "standin grant 4"});
+    // The home has read the slots and the money before they were granted.
+    Await(ObservableUserData::GetTimeReward(false));
+    ObservableUserData::User()->moneyFree += 100;
+  }
 
   static TimeRewardComponent& Cell(int number) {
     return *FindComponent<TimeRewardListView>(Inactive::Include)
@@ -71,16 +77,20 @@ TEST_F(TimeRewardsTest, ARunOutOrOpenedChipShowsAFullBarAndNoTime) {
 }
 
 TEST_F(TimeRewardsTest, OnceItsTimeHasPassedAChipOpensFreeAndTheOtherForMoney) {
-  Do({"standin step 400", "view TimeRewardListView"});
+  const int moneyBefore = Money();
+  Do({"standin step 400"});
+  // Any answer brings the server's time.
+  Await(ObservableUserData::GetTimeReward(false));
+  Do({"view TimeRewardListView"});
   ASSERT_EQ(View(), "TimeRewardListView");
   EXPECT_EQ(Cell(1).Item.state, OPENED);
   EXPECT_EQ(Cell(2).Item.state, WAITING);
 
   Do({"tap Slot1", "seconds 1"});
   EXPECT_EQ(CachedState(0), NONE);
-  // The granted 100, untouched.
+  // What there was, untouched.
   const int money = Money();
-  EXPECT_EQ(money, 100);
+  EXPECT_EQ(money, moneyBefore);
   // Nothing else is ready, so the list closes behind the card.
   Do({kCardOk, "seconds 1"});
   EXPECT_EQ(View(), "SNSMenu");
