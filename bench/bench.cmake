@@ -8,6 +8,7 @@ function(varnex_benchmark name folder)
   varnex_program(${name} ${folder} benchmark_dependencies ${ARGN})
   set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
   set_property(GLOBAL APPEND PROPERTY VARNEX_BENCHMARKS $<TARGET_FILE:${name}>)
+  set_property(GLOBAL APPEND PROPERTY VARNEX_BENCHMARK_TARGETS ${name})
 endfunction()
 
 include(bench/wire/stock.cmake)
@@ -19,5 +20,7 @@ varnex_benchmark(battle_bench bench/battle ${CLIENT} varnex_drive)
 add_dependencies(battle_bench content varnex-standin)
 
 get_property(benchmarks GLOBAL PROPERTY VARNEX_BENCHMARKS)
+get_property(benchmark_targets GLOBAL PROPERTY VARNEX_BENCHMARK_TARGETS)
 add_custom_target(bench USES_TERMINAL
   COMMAND ${CMAKE_SOURCE_DIR}/bench/report.py ${CMAKE_SOURCE_DIR}/build/bench.json ${benchmarks})
+add_dependencies(bench ${benchmark_targets})

@@ -105,7 +105,6 @@ double Percentile(std::vector<double> values, double fraction) {
 }
 
 void MeasureBattles(Json& figures) {
-  EntryPoint::StartOffline();
   std::vector<double> frames;
   double afterSecond = 0;
   for (int number = 1; number <= kBattles; ++number) {
@@ -117,7 +116,9 @@ void MeasureBattles(Json& figures) {
   figures.Set("battle_frame_p99_ms", Percentile(frames, 0.99));
   figures.Set("battle_rss_mb", PeakResidentMegabytes());
   figures.Set("rss_growth_percent", (ResidentMegabytes() - afterSecond) / afterSecond * 100);
+}
 
+void MeasureDrawing(Json& figures) {
   // As the window does on a machine without a graphics card.
   Pipeline::Open(GlContext::Kind::Offscreen, "", {1, 1}).SetSmoothsEdges(false);
   StartBattle(kBattles + 1);
@@ -162,16 +163,26 @@ double StartSeconds(const std::string& self, const std::string& profile) {
 
 }  // namespace
 
+// With "--draw", only the battle that is drawn, for a profiler.
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--start") return StartToHome(argv[2]);
   Json figures = Json::Object();
+  if (argc == 2 && std::string(argv[1]) == "--draw") {
+    EntryPoint::StartOffline();
+    MeasureDrawing(figures);
+    fmt::print("{}\n", figures.Dump());
+    ResetGlobals();
+    return 0;
+  }
   {
     const TemporaryFolder profile;
     // The first start fills the caches.
     StartSeconds(argv[0], profile.Location().string());
     figures.Set("warm_start_cpu_s", StartSeconds(argv[0], profile.Location().string()));
   }
+  EntryPoint::StartOffline();
   MeasureBattles(figures);
+  MeasureDrawing(figures);
   fmt::print("{}\n", figures.Dump());
   ResetGlobals();
 }
