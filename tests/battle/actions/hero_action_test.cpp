@@ -56,6 +56,7 @@ const ActionCase kCases[] = {
     {"Respawn", HR_ACTION09, 2.1f, 3, kMoves},
     {"Grenade", HR_ACTION10, 0.6f, 6, kHurts, 1, "fg00", FG00},
     {"Bomb", HR_ACTION11, 0.9f, 3, kHurts, 1, "cg00"},
+    {"BombOfTheLumberjack", HR_ACTION11, 0.9f, 3, kHurts, 1, "gs00", GS00},
     {"LandExpansion", HR_ACTION12, 0.5f, 3, kAttachesWork, 0, "gd00"},
     {"Drain", HR_ACTION13, 1.4f, 3, kHurts, 2, "pg00"},
     {"EndHeal", HR_ACTION14, 1.6f, 3, kHealsAlly},
