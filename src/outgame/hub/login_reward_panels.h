@@ -4,6 +4,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/scene/component.h"
+#include "outgame/hub/reward_box_view.h"
 #include "protocol/fwd.h"
 
 namespace varnex {
@@ -18,11 +19,11 @@ class RewardFace;
 namespace varnex::Main::Sns::Highlight {
 
 // Tomorrow's consecutive-login reward, the time left to change it, and the way to change it.
-class LoginRewardPanel final : public Component {
+class LoginRewardPanel final : public Component, public RewardBox::IHighlightRewardPanel {
  public:
   static void Describe(Schema<LoginRewardPanel>& schema);
 
-  void SetData(const Ptr<message::ResGetHighlight>& highlight);
+  void SetData(const Ptr<message::ResGetHighlight>& highlight) override;
   void SetReserve();
   // Opens the choice, until the daily reset.
   void ReReserve();
@@ -41,11 +42,11 @@ class LoginRewardPanel final : public Component {
 };
 
 // A prime member's daily bonus, and when the next one comes.
-class PrimeRewardPanel final : public Component {
+class PrimeRewardPanel final : public Component, public RewardBox::IHighlightRewardPanel {
  public:
   static void Describe(Schema<PrimeRewardPanel>& schema);
 
-  void SetData(const Ptr<message::ResGetHighlight>& highlight);
+  void SetData(const Ptr<message::ResGetHighlight>& highlight) override;
 
  private:
   Ref<SceneObject> m_Root;

@@ -9,6 +9,8 @@
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/home/sns_buttons.h"
 #include "outgame/hub/mission_panel.h"
+#include "outgame/hub/reward_box_view.h"
+#include "outgame/hub/time_reward_list_view.h"
 
 namespace varnex::Main::Sns {
 
@@ -21,6 +23,10 @@ void SNSViewControl::BeforeInit() {
 void SNSViewControl::Init() {
   // The panels are laid out with the other views, so they are found rather than wired.
   if (!m_Mission) m_Mission = FindComponent<Mission::MissionPanel>(Inactive::Include);
+  if (!m_RewardBox) m_RewardBox = FindComponent<RewardBox::RewardBoxView>(Inactive::Include);
+  if (!m_TimeRewardListView) {
+    m_TimeRewardListView = FindComponent<TimeRewardListView>(Inactive::Include);
+  }
   m_Home->RegisterButtonsCallBack();
   if (const Ref<BatteryStatus>& battery = m_Home->Battery()) battery->Init();
   CacheData::ObservableMasterData::Load<AcMasterDataAll>().CatchIgnore().Subscribe(
@@ -59,6 +65,8 @@ void SNSViewControl::OpenViewsByButtons() {
 void SNSViewControl::Describe(Schema<SNSViewControl>& schema) {
   schema.VARNEX_FIELD(m_Home).Required();
   schema.VARNEX_FIELD(m_Mission);
+  schema.VARNEX_FIELD(m_RewardBox);
+  schema.VARNEX_FIELD(m_TimeRewardListView);
 }
 VARNEX_COMPONENT(SNSViewControl);
 

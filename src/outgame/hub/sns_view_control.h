@@ -63,10 +63,10 @@ class SNSViewControl final : public Component, public Common::MainViewIF {
 
   Ref<SNSHomeView> m_Home;
   Ref<Mission::MissionPanel> m_Mission;
-  // TODO(outgame/hub): wire these in the scene as their views come.
-  Ref<Highlight::HighlightView> m_Highlight;
   Ref<RewardBox::RewardBoxView> m_RewardBox;
   Ref<TimeRewardListView> m_TimeRewardListView;
+  // TODO(outgame/hub): wire it in the scene as its view comes.
+  Ref<Highlight::HighlightView> m_Highlight;
   // TODO(outgame/community): the timelines, the community panel and the player lists.
   Ref<Follow::FollowPanel> m_TimeLine;
   Ref<Follow::GuildTimeLinePanel> m_GuildTimeLine;

@@ -34,10 +34,15 @@ class LoginRewardPanelsTest : public HomeTest {
       if (!StepUntil([&] { return prefab != nullptr; })) throw std::runtime_error(name);
       Instantiate(prefab->Root(), &rows);
     }
+    m_login = rows.GetComponentInChildren<LoginRewardPanel>(Inactive::Include);
+    m_prime = rows.GetComponentInChildren<PrimeRewardPanel>(Inactive::Include);
     Do({"frames 2"});
   }
-  static LoginRewardPanel& Login() { return *FindComponent<LoginRewardPanel>(Inactive::Include); }
-  static PrimeRewardPanel& Prime() { return *FindComponent<PrimeRewardPanel>(Inactive::Include); }
+  LoginRewardPanel& Login() const { return *m_login; }
+  PrimeRewardPanel& Prime() const { return *m_prime; }
+
+  Ref<LoginRewardPanel> m_login;
+  Ref<PrimeRewardPanel> m_prime;
 };
 
 TEST_F(LoginRewardPanelsTest, TomorrowsRewardMayBeChangedUntilTheReset) {

@@ -6,6 +6,7 @@
 #include "app/save/save.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
+#include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/reactive/scene_observables.h"
 #include "engine/scene/schema.h"
@@ -30,6 +31,7 @@
 #include "outgame/hub/home/battery_status.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/home/sns_buttons.h"
+#include "outgame/hub/hub_counts.h"
 #include "outgame/hub/invite_links.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/notices/account_notices.h"
@@ -105,6 +107,7 @@ void SNSHomeView::OnStart() {
   StartBannerAutoScroll();
   OnViewComplate.Subscribe(this, [this] { OnViewComplateProc(); });
   OnSameViewGo.Subscribe(this, [this] { OnViewComplateProc(); });
+  ListenToThePanels();
   m_GetfollowMissionTime = DateTime::Min();
   if (m_Banner.m_SeasonalIconPanel) m_Banner.m_SeasonalIconPanel->SetActive(false);
   HomeTopView::OnStart();
@@ -116,6 +119,16 @@ void SNSHomeView::OnEnable() {
   const int current = pages->CurrentPage();
   pages->SetCurrentPage(current == 0 ? pages->PageCount() - 1 : 0);
   pages->SetCurrentPage(current);
+}
+
+void SNSHomeView::ListenToThePanels() {
+  HubCounts& counts = Global<HubCounts>();
+  counts.missionsChanged.Subscribe(
+      this, [this](int fresh, int achieved) { UpdateMission(fresh, achieved); });
+  counts.missionsRead.Subscribe(this, [this] { AlreadyReadMission(); });
+  counts.rewardBoxChanged.Subscribe(this, [this](int count) { UpdateRewardBox(count); });
+  counts.timeRewardsChanged.Subscribe(this, [this](bool rebuild) { UpdateTimeReward(rebuild); });
+  counts.timeRewardTaken.Subscribe(this, [this](int slot) { RemoveTimeRewardItemById(slot); });
 }
 
 Observable<bool> SNSHomeView::BeforeDisplay(MainContentView*) {

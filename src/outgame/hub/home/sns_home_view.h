@@ -182,6 +182,8 @@ class SNSHomeView final : public HomeTopView {
  private:
   struct PopupRun;
 
+  // What the mission panel, the reward box and the chips tell of their counts.
+  void ListenToThePanels();
   Routine Prepare(Observer<bool> result);
   Routine FetchSummary();
   void RefreshAll(bool isUpdateList);
