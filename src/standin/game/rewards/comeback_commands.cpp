@@ -5,9 +5,9 @@
 #include "protocol/message/account.h"
 #include "protocol/message/sign_in.h"
 #include "standin/game/commands.h"
+#include "standin/game/ledger.h"
 #include "standin/game/rewards/highlight.h"
 #include "standin/game/rewards/login_streak.h"
-#include "standin/game/rewards/reward_box.h"
 
 namespace varnex::standin {
 namespace {
@@ -39,7 +39,7 @@ struct Comeback {
 void Reward(const Account& account, float rewardId) {
   const int id = ToInt(rewardId);
   if (id == 0) return;
-  PutInRewardBox(account, id);
+  Ledger(account).Grant(id);
   account.State<Comeback>().untold.push_back(id);
 }
 

@@ -1,10 +1,11 @@
-// The home hub's summary, and the login bonuses of a new server day, which go to the reward box.
+// The home hub's summary, and the login bonuses of a new server day that it carries.
 
 #include "masterdata/records/rows/news_rows.h"
 #include "masterdata/records/rows/reward_rows.h"
 #include "masterdata/records/schedule.h"
 #include "masterdata/records/vocabulary/reward_ids.h"
 #include "standin/game/commands.h"
+#include "standin/game/ledger.h"
 #include "standin/game/missions/missions.h"
 #include "standin/game/rewards/highlight.h"
 #include "standin/game/rewards/login_streak.h"
@@ -47,7 +48,7 @@ void GrantEventBonuses(const Account& me, ResGetHighlight& answer) {
   for (const RewardLoginRow& bonus : me.Server().Tables().Rows<RewardLoginRow>()) {
     if (!IsFor(me, bonus.to_whom) || !Schedule::Window{bonus.start, bonus.end}.Holds(now)) continue;
     if (!Schedule::IsCycleDay(bonus.start, bonus.every, now)) continue;
-    PutInRewardBox(me, bonus.reward_id);
+    Ledger(me).Grant(bonus.reward_id);
     const bool isPrimeBonus = bonus.to_whom == MASTER_REWARD_ID::TO_PRIME;
     if (isPrimeBonus && answer.loginRewardId == 0) {
       answer.loginRewardId = bonus.reward_id;
@@ -70,7 +71,7 @@ void GrantStreak(const Account& me, LoginStreak& streak, ResGetHighlight& answer
       server.Tables().Find(&RewardLoginStraightRow::id, streak.reservation->rewardLoginStraightId);
   if (!day) day = &rows.front();
   const auto today = MakePtr<structure::RewardLoginStraight>(*streak.reservation);
-  PutInRewardBox(me, today->reserveRewardId);
+  Ledger(me).Grant(today->reserveRewardId);
   today->isToday = true;
   today->lastDate = server.Now();
   today->count = streak.streakDays;
@@ -125,7 +126,7 @@ void GrantSerials(const Account& me, LoginStreak& streak, int today, int dayBefo
       }
       continue;
     }
-    PutInRewardBox(me, SerialReward(campaign, received));
+    Ledger(me).Grant(SerialReward(campaign, received));
     answer.rewardLoginSerial.push_back(MakePtr<ResGetHighlight::RewardLoginSerial>(
         campaign.id, int64_t{firstDay} * kSecondsPerDay + ResetSecondOfDay(server), received));
     ++received;
