@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -138,6 +140,14 @@ TEST(OnlineBattle, ARecordingOfMessagesOutOfTurnChangesNothing) {
   }
 }
 
+std::map<int, int> ScoresOf(const Json& stats) {
+  std::map<int, int> scores;
+  for (const Json& entry : stats["scores"].Items()) {
+    scores[entry["user"].AsInt()] = entry["score"].AsInt();
+  }
+  return scores;
+}
+
 // Two players in one room reach the same running battle: the host's clock, the same lands.
 TEST(OnlineBattle, TwoPlayersStartTheSameBattle) {
   RelayBed bed;
@@ -171,6 +181,33 @@ TEST(OnlineBattleLong, OneHumanWithFiveBotsFinishes) {
       },
       kBattleSeconds, 100));
   EXPECT_FALSE(sawTimeOut);
+}
+
+TEST(OnlineBattleLong, SixPlayersAgreeOnTheEnd) {
+  constexpr const char* kRoom = "b6 1 1:40,2:40,3:40 4:40,5:40,6:40";
+  RelayBed bed;
+  bed.Control("fault loss 0.1");
+  bed.Control("fault delay 0.1");
+  bed.OpenRoom(kRoom);
+  std::vector<int> clients;
+  for (int user = 1; user <= 6; ++user) {
+    clients.push_back(bed.AddClient());
+    bed.Send(clients.back(), "online " + std::to_string(user) + " " + kRoom);
+  }
+  const auto all = [&](bool (*test)(RelayBed&, int)) {
+    return std::ranges::all_of(clients, [&](int client) { return test(bed, client); });
+  };
+  ASSERT_TRUE(bed.RunUntil([&] { return all(IsRunning); }, kStartSeconds));
+  for (const int client : clients) bed.Send(client, "autoplay on");
+  ASSERT_TRUE(bed.RunUntil([&] { return all(HasEnded); }, kBattleSeconds, 100));
+  bed.RunRounds(30);
+  const Json first = bed.Stats(clients[0]);
+  for (const int client : clients) {
+    const Json stats = bed.Stats(client);
+    EXPECT_EQ(stats["winner"].AsInt(), first["winner"].AsInt()) << client;
+    EXPECT_EQ(stats["lands"].Dump(), first["lands"].Dump()) << client;
+    EXPECT_EQ(ScoresOf(stats), ScoresOf(first)) << client;
+  }
 }
 
 // Players with accounts report the battle, see their results and go home.
@@ -213,6 +250,7 @@ TEST(OnlineBattleLong, TwoPlayersAgreeOnTheEnd) {
   const Json guestStats = bed.Stats(guest);
   EXPECT_EQ(hostStats["winner"].AsInt(), guestStats["winner"].AsInt());
   EXPECT_EQ(hostStats["lands"].Dump(), guestStats["lands"].Dump());
+  EXPECT_EQ(ScoresOf(hostStats), ScoresOf(guestStats));
 }
 
 // How the device sees the hero of a user: 1 its own, 2 another device's, 3 its AI's.

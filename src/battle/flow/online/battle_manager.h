@@ -73,6 +73,7 @@ class AcBattleManager final : public AcRelayBattleManager {
   void SendBuffSnapshot(AcBattleHeroControl* forced);
   void SendSkillObjectSnapshot(int syncSkillObjCount);
   void SendScoreSnapshot();
+  Routine StateSendFinalScores();
   AcBattleHeroControl* ForcedOtherHero() const;
   Ptr<structure::SyncHeroInfo> _createSyncHeroInfo(AcBattleHeroControl* control,
                                                    bool isSendSyncHeroBuff, float elapsedTime);
@@ -132,6 +133,7 @@ class AcBattleManager final : public AcRelayBattleManager {
   bool m_needsRelogin = false;
   double m_LastSendReadyPacket = 0;
   RoutineHandle m_changeHost;
+  bool m_isFinalScoreSent = false;
 };
 
 }  // namespace varnex

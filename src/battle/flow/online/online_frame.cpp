@@ -22,6 +22,9 @@ void AcBattleManager::_onUpdate() {
   const float deltaTime = AcGameTimer::Game().unscaledDeltaTime();
   UpdateBattle(deltaTime);
   UpdatePlayerSync(deltaTime);
+  if (IsGameEnded() && m_player && !std::exchange(m_isFinalScoreSent, true)) {
+    StartRoutine(StateSendFinalScores());
+  }
   if (AcNetworkController::IsOnline() && !IsReceivedGameEnd() &&
       AcMasterDataText::IsTextReady(TEXT_GROUP_INDEX::NETWORK) && AcMasterDataAll::IsLoaded()) {
     RunNetworkChecks();

@@ -159,6 +159,16 @@ void AcBattleManager::SendScoreSnapshot() {
       m_player->BattlePlayer()->BattlePlayerScore()->ToBattleScoreStructure(), cpuScores);
 }
 
+// Scores go out every five seconds, so the last ones would be missing from the others' results.
+// They are sent once more when the game has ended, a few times, since each may be lost.
+Routine AcBattleManager::StateSendFinalScores() {
+  constexpr int kRepeats = 3;
+  for (int send = 0; send < kRepeats; ++send) {
+    SendScoreSnapshot();
+    co_await Seconds(1);
+  }
+}
+
 Ptr<structure::SyncHeroInfo> AcBattleManager::_createSyncHeroInfo(AcBattleHeroControl* control,
                                                                   bool isSendSyncHeroBuff,
                                                                   float elapsedTime) {
