@@ -9,6 +9,7 @@
 #include "masterdata/records/rows/single_rows.h"
 #include "masterdata/records/schedule.h"
 #include "protocol/message/matching.h"
+#include "protocol/structure/battle_rank.h"
 #include "protocol/structure/player.h"
 #include "standin/control.h"
 #include "standin/game/commands.h"
@@ -124,6 +125,24 @@ Ptr<structure::CardInfo> BotCard(PackedTables& tables, int cardId, int level) {
       structure::CardInfo{.cardId = cardId, .exp = exp ? exp->exp : 0, .count = 1});
 }
 
+// The bot level that suits a battle rank: 1 up to E, 2 up to B, 3 from A on.
+int BotLevelFor(structure::BattleRank rank) {
+  if (rank >= structure::BattleRank::BATTLE_RANK_A) return 3;
+  return rank >= structure::BattleRank::BATTLE_RANK_D ? 2 : 1;
+}
+
+// Those nearest the first player's strength first, each once, so that they are told apart by
+// their names.
+std::vector<SingleBotRow> BotsFor(GameServer& server, int userId) {
+  std::vector<SingleBotRow> bots = server.Tables().Rows<SingleBotRow>();
+  Require(!bots.empty(), packet::Result::ERROR_OUT_OF_TERM);
+  const int level = BotLevelFor(server.AccountOf(userId).User().battleRank);
+  server.Dice().Shuffle(bots);
+  std::ranges::stable_sort(
+      bots, {}, [level](const SingleBotRow& bot) { return std::abs(bot.ai_lv - level); });
+  return bots;
+}
+
 }  // namespace
 
 Matchmaker::Matchmaker(Standin& standin) : m_standin(standin), m_server(standin.Get<GameServer>()) {
@@ -218,10 +237,7 @@ void Matchmaker::Match(std::vector<Entry> players) {
                     .hostId = first.userId,
                     .battleServer = MakePtr<common::ServerInfo>(
                         common::ServerInfo{.type = common::ServerInfo::Type::BATTLE_SERVER})};
-  // Bots of one battle are told apart by their names.
-  std::vector<SingleBotRow> bots = m_server.Tables().Rows<SingleBotRow>();
-  Require(!bots.empty(), packet::Result::ERROR_OUT_OF_TERM);
-  m_server.Dice().Shuffle(bots);
+  const std::vector<SingleBotRow> bots = BotsFor(m_server, first.userId);
   // Players take turns between the teams, in the order in which they queued.
   for (int place = 0; place < 2 * stage.teamSize; ++place) {
     const int team = place % 2;
