@@ -7,6 +7,10 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/records/vocabulary/master_hero_id.h"
+#include "masterdata/text/text_table.h"
+#include "outgame/windows/battle_regulation_confirm.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/windows/windows_manager.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/hero.h"
@@ -144,9 +148,19 @@ bool CheckBattleRegulation(Common::RankMatchMode mode, int arenaId) {
   const auto list = BattleRegulationList_Extensions::FromCustomRuleList(
       MakePtr<common::BattleRegulationList>(),
       AcMasterDataArenaCustomRule::GetRuleListById(arena->rule_list));
-  const std::vector<Type> broken = CheckRegulation(list->regulations);
-  // TODO(outgame/battlemenu): show BattleRegulationConfirm with the list and what is broken.
-  return broken.empty();
+  std::vector<Type> broken = CheckRegulation(list->regulations);
+  if (broken.empty()) return true;
+  Windows::WindowsManager& windows = *Windows::WindowsManager::Instance();
+  if (windows.Get<Windows::BattleRegulationConfirm>()) {
+    windows.Show<Windows::BattleRegulationConfirm>(Windows::BattleRegulationConfirm::OpenContext{
+        .regulations = list, .ngTypes = std::move(broken)});
+  } else {
+    // Without the list of rules the player still learns why the battle does not start.
+    OutgameDialogManager::Instance()->ShowInfomationDialog(
+        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_INFO")),
+        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_REGULATION_NOT_SATISFIED")));
+  }
+  return false;
 }
 
 }  // namespace varnex::Main::MainUtility
