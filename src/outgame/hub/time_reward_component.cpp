@@ -123,6 +123,12 @@ void TimeRewardComponent::MakeWaiting() {
 }
 
 void TimeRewardComponent::OnTap() {
+  const bool acts =
+      Item.state == OPENED || Item.state == WAITING || (Item.state == NONE && Item.isLocked);
+  // The windows open one at a time, so a window that lists the slots makes way.
+  if (auto* window = Object().GetComponentInParent<Windows::WindowBase>(); acts && window) {
+    window->Close();
+  }
   if (Item.state == OPENED) return OpenForFree();
   if (Item.state == WAITING) {
     Util::HomeUtil::PlaySeStatic(Util::SoundSeMain::SE_UI_WINDOW_CLOSE00);

@@ -2,7 +2,9 @@
 
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
+#include "engine/device/device.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "outgame/home/main_control.h"
 #include "outgame/hub/highlight/highlight_view.h"
 #include "outgame/hub/highlight/information_panel.h"
@@ -97,6 +99,47 @@ TEST_F(HighlightTest, TheWebTabOpensThePageAndANewsTabClosesIt) {
   // Leaving the view closes it too.
   Do({"tap Tabs/Tab3", "key escape"});
   EXPECT_FALSE(page->Object().IsActive());
+}
+
+TEST_F(HighlightTest, PullingTheListDownShowsTheNewsAgainFromTheTop) {
+  Do({"view HighlightView"});
+  AcSave::SaveHomeValue(ESaveId::HomeLastCheckDateHighlight, int64_t{0});
+  UiRect& content = *News().Scroll().Content();
+  content.SetAnchoredY(-250);
+  // The list springs back by itself, and the news is shown anew once it is up.
+  Do({"frames 2"});
+  EXPECT_NE(AcSave::LoadHomeValue<int64_t>(ESaveId::HomeLastCheckDateHighlight), 0);
+  EXPECT_EQ(HomeTest::View(), "HighlightView");
+  EXPECT_EQ(Blocks(), 0);
+}
+
+TEST_F(HighlightTest, ABannerLeadsToItsLinkAndOnlyAWebAddressLeavesTheGame) {
+  AddText(TEXT_ID_INFOMATION("TX_TEST_LINK"), "javascript:alert(1)");
+  AddRows<AcMasterDataInfomation>(
+      "id,category,start,end,auther,message,url_image,link_type,url_link,priority\n"
+      "9,CATEGORY_GAME,2020-01-01,2199-12-31,TX_INFO_TEAM,TX_INFO_WELCOME,TX_INFO_BANNER_WELCOME,"
+      "LINK_URL,TX_TEST_LINK,0\n"
+      "8,CATEGORY_GAME,2020-01-01,2199-12-31,TX_INFO_TEAM,TX_INFO_MISSIONS,TX_INFO_BANNER_WELCOME,"
+      "LINK_MISSION,,0");
+  std::vector<std::string> opened;
+  const Subscription watch =
+      Device::UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
+  Do({"view HighlightView"});
+  const auto cellOf = [](int id) {
+    for (const Ref<SNSInfoComponent>& cell : News().Components()) {
+      if (cell->Item.data && cell->Item.data->id == id) return cell;
+    }
+    return Ref<SNSInfoComponent>();
+  };
+  cellOf(9)->OnTapBanner();
+  EXPECT_TRUE(opened.empty());
+  AddText(TEXT_ID_INFOMATION("TX_TEST_LINK"), "https://example.org/news");
+  cellOf(9)->OnTapBanner();
+  EXPECT_THAT(opened, testing::ElementsAre("https://example.org/news"));
+
+  cellOf(8)->OnTapBanner();
+  StepSeconds(1);
+  EXPECT_EQ(HomeTest::View(), "MissionView");
 }
 
 TEST_F(HighlightTest, ABadDevicePatternMatchesNothing) {

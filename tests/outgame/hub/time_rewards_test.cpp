@@ -3,8 +3,11 @@
 #include "engine/ui/text/text.h"
 #include "net/server/server_date_time.h"
 #include "outgame/home/main_content_view_manager.h"
+#include "outgame/hub/hub_counts.h"
 #include "outgame/hub/time_reward_component.h"
 #include "outgame/hub/time_reward_list_view.h"
+#include "outgame/windows/rewards/time_reward_open.h"
+#include "outgame/windows/windows_manager.h"
 #include "protocol/structure/time_reward.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
@@ -100,6 +103,21 @@ TEST_F(TimeRewardsTest, OnceItsTimeHasPassedAChipOpensFreeAndTheOtherForMoney) {
   EXPECT_LT(Money(), money);
   Do({kCardOk});
   EXPECT_EQ(Blocks(), 0);
+}
+
+TEST_F(TimeRewardsTest, AChipThatRaisesTheLevelShowsItsRewardAndCountsItInTheBox) {
+  Do({"standin grant 4", "standin grant 4", "standin grant 34"});
+  Await(ObservableUserData::GetTimeReward(false));
+  ObservableUserData::User()->moneyFree += 200;
+  std::vector<int> boxCounts;
+  const Subscription counted = Global<HubCounts>().rewardBoxChanged.Subscribe(
+      [&](int count) { boxCounts.push_back(count); });
+  const int before = RewardNum();
+  Windows::WindowsManager::Instance()->Show<Windows::TimeRewardWindow>();
+  Do({"seconds 1", "tap Windows/TimeRewardWindow/Frame/Body/Slot3", kOpenNow, "seconds 1",
+      kCardOk});
+  EXPECT_THAT(drive::Execute("tree Windows/LvUpRewardGet"), testing::HasSubstr("2"));
+  EXPECT_THAT(boxCounts, testing::ElementsAre(before + 1));
 }
 
 TEST_F(TimeRewardsTest, TheForcedCountDownEndsInTheTimeGiven) {

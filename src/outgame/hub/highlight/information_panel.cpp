@@ -19,8 +19,8 @@
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/home_util.h"
 #include "outgame/hub/highlight/highlight_view.h"
-#include "outgame/hub/mission_panel.h"
-#include "outgame/hub/reward_box_view.h"
+#include "outgame/hub/home/sns_buttons.h"
+#include "outgame/hub/home/sns_home_view.h"
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/web/html_window.h"
 #include "outgame/windows/window_support.h"
@@ -76,8 +76,14 @@ std::optional<SNSInfoItem> FriendItem(const Ptr<structure::FriendInformation>& n
   return item;
 }
 
-void PressView(Common::MainContentView* view) {
-  if (view) view->Show();
+// Presses a button of the home hub for the player, so that its own handler runs.
+template <class Bundle>
+void Press(Bundle (SNSButtonManager::*bundle)() const) {
+  const SNSHomeView* home = FindComponent<SNSHomeView>(Inactive::Include);
+  if (!home || !home->ButtonManager()) return;
+  if (const Ref<UiButton> button = ((*home->ButtonManager()).*bundle)().m_Button) {
+    button->Clicked().Emit();
+  }
 }
 
 }  // namespace
@@ -204,9 +210,11 @@ void SNSInfoComponent::OnTapBanner() {
       ok();
       if (footer) footer->ShowGachaMenu(true, true, true);
       break;
-    case LINK_HIGHLIGHT: PressView(FindComponent<HighlightView>(Inactive::Include)); break;
-    case LINK_MISSION: PressView(FindComponent<Mission::MissionView>(Inactive::Include)); break;
-    case LINK_PRESENT: PressView(FindComponent<RewardBox::RewardBoxView>(Inactive::Include)); break;
+    case LINK_HIGHLIGHT: Press(&SNSButtonManager::Highlight); break;
+    case LINK_TIMELINE: Press(&SNSButtonManager::TimeLine); break;
+    case LINK_MISSION: Press(&SNSButtonManager::Mission); break;
+    case LINK_PRESENT: Press(&SNSButtonManager::RewardBox); break;
+    case LINK_JUBBO: Press(&SNSButtonManager::Jubbo); break;
     default: break;
   }
 }

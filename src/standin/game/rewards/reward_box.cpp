@@ -10,6 +10,7 @@
 #include "standin/control.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
+#include "standin/game/rewards/highlight.h"
 
 namespace varnex::standin {
 namespace {
@@ -114,8 +115,13 @@ std::string PutInBox(Standin& standin, const Arguments& arguments) {
   return "";
 }
 
+void CountForTheHome(const Account& account, message::ResGetHighlight& answer) {
+  answer.rewardCnt = RewardBoxCount(account);
+}
+
 const bool kRegistered =
-    OnAccountCreated(SetUp) && Handle(GetRewardBox) && Handle(OpenRewardBox) &&
+    OnAccountCreated(SetUp) && OnHighlight(CountForTheHome) && Handle(GetRewardBox) &&
+    Handle(OpenRewardBox) &&
     RegisterCommand("box", "REWARD_ID [USER_ID]: puts a reward in the reward box", PutInBox);
 
 }  // namespace

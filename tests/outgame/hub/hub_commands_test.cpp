@@ -1,0 +1,87 @@
+#include "protocol/message/highlight.h"
+#include "protocol/message/mission.h"
+#include "protocol/message/reward.h"
+#include "protocol/message/time_reward.h"
+#include "protocol/structure/reward.h"
+#include "protocol/structure/time_reward.h"
+#include "support/signed_in_client.h"
+
+namespace varnex {
+namespace {
+
+using namespace message;
+
+// What the stand-in keeps for the hub's panels: the reward box and the missions.
+class HubCommandsTest : public testing::Test {
+ protected:
+  std::vector<Ptr<structure::RewardBox>> Box() {
+    return client.Ask(ReqGetRewardBox{})->rewardBoxList;
+  }
+  std::vector<int64_t> Open(std::vector<int64_t> ids) {
+    return client.Ask(ReqOpenRewardBox{.rewardBoxIdList = std::move(ids)})->rewardBoxIdList;
+  }
+
+  // Without the ticks between.
+  void Later(int seconds) {
+    const int64_t now = std::stoll(client.Command("clock"));
+    client.Command(fmt::format("clock {}", now + seconds));
+  }
+
+  SignedInClient client;
+};
+
+TEST_F(HubCommandsTest, ABoxEntryIsTakenOnceAndGoesWhenItsTimeIsOver) {
+  client.Command("box 2");
+  const auto entries = Box();
+  // The welcome present comes first.
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_TRUE(entries[0]->isNew);
+  EXPECT_FALSE(Box()[0]->isNew);
+  EXPECT_EQ(client.Ask(ReqGetHighlight{})->rewardCnt, 2);
+
+  EXPECT_THAT(Open({entries[1]->id, entries[1]->id, 999}), testing::ElementsAre(entries[1]->id));
+  EXPECT_TRUE(Open({entries[1]->id}).empty());
+  EXPECT_EQ(Box().size(), 1);
+
+  Later(15 * 86'400);
+  EXPECT_TRUE(Box().empty());
+  EXPECT_TRUE(Open({entries[0]->id}).empty());
+}
+
+TEST_F(HubCommandsTest, TheLevelThatAChipReachesLeavesItsRewardInTheBox) {
+  for (int i = 0; i < 3; ++i) client.Command("grant 4");
+  client.Command("grant 34");
+  const auto opened =
+      client.Ask(ReqOpenTimeReward{.index = 0, .useMoney = 300, .startDate = -2147483647 - 1});
+  EXPECT_THAT(opened->levels, testing::ElementsAre(2));
+  EXPECT_EQ(opened->nowNewRewardCnt, 1);
+  EXPECT_EQ(opened->timeReward->index, 0);
+  EXPECT_EQ(opened->timeReward->state, structure::TimeReward::State::NONE);
+  EXPECT_EQ(Box().size(), 2);
+}
+
+TEST_F(HubCommandsTest, AMissionPaysOnceAndTheDaysMissionsMakeWayForTheNext) {
+  const auto list = client.Ask(ReqGetMissionList{})->mission;
+  ASSERT_FALSE(list.empty());
+  // Not achieved: nothing is taken.
+  EXPECT_TRUE(client.Ask(ReqTakeMissionReward{.mission = list.front()})->mission.empty());
+
+  const auto isRandom = [](const auto& mission) {
+    return mission->missionType == structure::Mission::Type::RANDOM;
+  };
+  const auto random = [&] {
+    const auto missions = client.Ask(ReqGetMissionList{})->mission;
+    std::vector<int64_t> seqs;
+    for (const auto& mission : missions) {
+      if (isRandom(mission)) seqs.push_back(mission->missionSeq);
+    }
+    return seqs;
+  };
+  const auto today = random();
+  EXPECT_EQ(today.size(), 3);
+  Later(86'400);
+  for (const int64_t seq : random()) EXPECT_EQ(std::ranges::count(today, seq), 0);
+}
+
+}  // namespace
+}  // namespace varnex
