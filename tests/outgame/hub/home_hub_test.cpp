@@ -1,6 +1,12 @@
 #include "app/save/save.h"
+#include "data/observable_master_data.h"
+#include "data/observable_user_data.h"
+#include "engine/base/hash.h"
+#include "engine/device/device.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/records/rows/news_rows.h"
+#include "masterdata/records/table_io.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/home/sns_buttons.h"
 #include "outgame/hub/sns_view_control.h"
@@ -128,6 +134,42 @@ TEST_F(HomeHubTest, TournamentRoomsCountForTheBattleBadgeOnlyFromTheirRank) {
   Hub().UpdateTimeLine();
   EXPECT_TRUE(timeline.m_BadgeBattle->Object().IsActiveSelf());
   EXPECT_FALSE(timeline.m_Badge->Object().IsActiveSelf());
+}
+
+// Addresses come from the server: only web ones open, and never through a shell.
+TEST_F(HomeHubTest, BannersRebuildForNewIdsAndOpenOnlyWebAddresses) {
+  Do({"home"});
+  const auto banner = [](int id, const char* text) {
+    return RotationBannerRow{.id = id,
+                             .start = 0,
+                             .end = DateTime::Max().Ticks(),
+                             .link_type = 10,
+                             .url_link = TextHash(text),
+                             .priority = 1};
+  };
+  const Ptr<message::ResGetHighlight>& summary = CacheData::ObservableUserData::Highlight();
+  summary->infomation->rotationBanner =
+      RowsToJson(std::vector{banner(1, "TX_FILE"), banner(2, "TX_WEB")});
+  summary->infomation->textInfomation =
+      RowsToJson(std::vector{TextRow{TextHash("TX_FILE"), "file:///etc/passwd"},
+                             TextRow{TextHash("TX_WEB"), "https://example.org/news"}});
+  std::vector<std::string> opened;
+  const Subscription watch =
+      Device::UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
+  bool loaded = false;
+  CacheData::ObservableMasterData::LoadInformation().Subscribe(this, [&] { loaded = true; });
+  ASSERT_TRUE(StepUntil([&] { return loaded; }));
+  Hub().UpdateBanner();
+  Do({"standin commands", "frames 2"});
+  const SceneObject& pages = *SceneObject::Find("Banner/Pager/Pages/Content");
+  ASSERT_EQ(pages.ChildCount(), 2);
+  const int firstPage = pages.Child(0).InstanceId();
+  Hub().UpdateBanner();
+  EXPECT_EQ(pages.Child(0).InstanceId(), firstPage);
+
+  Do({"tap Banner/Pager", "tap Banner/ArrowRight", "tap Banner/Pager"});
+  EXPECT_THAT(Count(Do({"standin commands"}), "reqMeasureRotationBanner"), 2);
+  EXPECT_THAT(opened, testing::ElementsAre("https://example.org/news"));
 }
 
 // However often the hub was shown, it watches for campaign links once.

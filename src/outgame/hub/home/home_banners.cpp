@@ -105,7 +105,7 @@ void SNSHomeView::BuildBannerPage(const AcMasterDataRotationBannerRecord& record
   content.m_ButtonWeb->Clicked().Subscribe(this, [this, shown] {
     ObservableSocket::Request(message::ReqMeasureRotationBanner{.bannerId = shown->id})
         .CatchIgnore()
-        .Finally([this, shown] { OpenBannerLink(*shown); })
+        .DoOnCompleted([this, shown] { OpenBannerLink(*shown); })
         .Subscribe(this, [](const auto&) {});
   });
 
