@@ -1,4 +1,5 @@
 // Every hero of the sample roster, with its own rows and files, in a real battle.
+#include "battle/actions/hero_action.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_latches.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
+#include "masterdata/records/vocabulary/hero_kinds.h"
 #include "support/battle/battle_fixture.h"
 #include "support/master_data.h"
 
@@ -79,6 +81,53 @@ TEST_P(RosterLong, TheHeroSkillWorksTwiceAndLeavesNothingBehind) {
     PlaceFacing(Own(), Enemy(), 3);
     StepSeconds(1);
   }
+}
+
+// A full hold, with an enemy and an ally near; the hero's own graph, states and effects take part.
+TEST_P(RosterLong, TheHeldActionActsAndTheHeroComesToRest) {
+  StartBattle({.own = {.heroId = GetParam()}, .allies = {{}}, .enemies = {{}}});
+  if (Own().HeroActions().empty()) GTEST_SKIP() << "a sprinter dashes instead";
+  // The hunter's action follows those that his blows have marked.
+  const bool marks = Own().HeroId() == MASTER_HERO_ID::DQ00;
+  PlaceFacing(Own(), Enemy(), marks ? 2 : 4);
+  Place(Ally(), Own().Position() + kBack * 1.2f);
+  for (auto* hero : {&Own(), &Ally(), &Enemy()}) hero->Latches().m_isAttackEnable = false;
+  Own().Latches().m_isAttackEnable = marks;
+  Ally().Hero()->SetHp(Ally().Hero()->MaxHp() / 2);
+  StepSeconds(1);
+  const size_t colliders = CountLiveColliders();
+  const int actionId = Own().HeroReal().HeroActionParamGrowth()->RecordId();
+  const Vec3 start = Own().Position();
+  const Vec3 enemyStart = Enemy().Position();
+  const int allyHp = Ally().Hero()->Hp();
+  bool hasActed = false;
+  const auto watch = [&](float seconds) {
+    (void)StepUntil(
+        [&] {
+          AcBattleHero& own = *Own().Hero();
+          const AcBattleHero& enemy = *Enemy().Hero();
+          hasActed =
+              hasActed || enemy.GetRatioHp() < 1 || Ally().Hero()->Hp() > allyHp ||
+              Distance(own.Position(), start) > 2 || Distance(enemy.Position(), enemyStart) > 1 ||
+              own.HasBuffDebuffBySkillId(actionId) || enemy.HasBuffDebuffBySkillId(actionId) ||
+              Ally().Hero()->HasBuffDebuffBySkillId(actionId) || !own.HeroActionWorks().empty();
+          return false;
+        },
+        seconds);
+  };
+  Own().SetIsHeroActionEnabled(true);
+  ASSERT_TRUE(StepUntil([] { return Own().HeroActions().at(0)->IsStarted(); }, 2));
+  watch(2.2f);
+  Own().SetIsHeroActionEnabled(false);
+  watch(8);
+  EXPECT_TRUE(hasActed || PlayerOf(Own()).BattlePlayerScore()->HeroActionCount() > 0);
+  EXPECT_TRUE(StepUntil([] { return Own().Hero()->IsIdle() || Own().Hero()->IsMoving(); }, 6))
+      << Own().Hero()->GetCurrentClipName();
+  EXPECT_FALSE(Own().HeroActions().at(0)->IsStarted());
+  // A grown area stays until its hero has been away for a while.
+  Place(Own(), Own().Position() + kBack * 9.0f);
+  StepSeconds(7);
+  EXPECT_LE(CountLiveColliders(), colliders);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, RosterLong, ::testing::ValuesIn(kRoster),
