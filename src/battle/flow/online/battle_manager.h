@@ -42,6 +42,10 @@ class AcBattleManager final : public AcRelayBattleManager {
   void OnRelogin(int hostId);
   void ChangeHost(int newHostId);
   void StartPlayerReturn(int hostId);
+  // The relay's receipts, which need nothing more; a lost room shows through IsGameLost.
+  void OnResAltPlayerCallback(const battle::ResAltPlayer&) {}
+  void OnResChangeHostCompleteCallback(const battle::ResChangeHostComplete&) {}
+  void OnPshGameLostCallback(const battle::PshGameLost&) {}
   void OnPshRequestSyncHeroCallback(const battle::PshRequestSyncHero& push);
   void OnPshRequestSyncGameCallback(const battle::PshRequestSyncGame& push);
 

@@ -102,14 +102,15 @@ void AcBattleManager::_onDestroy() {
 void AcBattleManager::BindOnlineHandlers() {
   using namespace AcNetworkController;
   Bind(PshGameReadyCallback(), [this](const auto& m) { OnPshGameReadyCallback(m); });
-  Bind(ResAltPlayerCallback(), [](const auto&) {});
+  Bind(ResAltPlayerCallback(), [this](const auto& m) { OnResAltPlayerCallback(m); });
   Bind(PshPlayerTimeOutCallback(), [this](const auto& m) { OnPshPlayerTimeOut(m); });
   Bind(PshTimeOutCallback(), [this](const auto& m) { OnPshTimeOut(m); });
   Bind(ReqPlayerReturnCallback(), [this](int id, const auto& m) { OnReqPlayerReturn(id, m); });
   Bind(ResPlayerReturnCallback(), [this](const auto& m) { OnResPlayerReturn(m); });
-  Bind(ResChangeHostCompleteCallback(), [](const auto&) {});
+  Bind(ResChangeHostCompleteCallback(),
+       [this](const auto& m) { OnResChangeHostCompleteCallback(m); });
   Bind(PshChangeHostCallback(), [this](const auto& m) { OnPshChangeHostCallback(m); });
-  Bind(PshGameLostCallback(), [](const auto&) {});
+  Bind(PshGameLostCallback(), [this](const auto& m) { OnPshGameLostCallback(m); });
   Bind(PshRequestSyncHeroCallback(), [this](const auto& m) { OnPshRequestSyncHeroCallback(m); });
   Bind(PshRequestSyncGameCallback(), [this](const auto& m) { OnPshRequestSyncGameCallback(m); });
   Bind(ResReceivedGameEndCallback(), [this](const auto& m) { OnResReceivedGameEndCallback(m); });

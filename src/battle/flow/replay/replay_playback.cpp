@@ -18,6 +18,8 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "core/time/game_timer.h"
+#include "data/compe_records.h"
+#include "data/observable_user_data.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/base/strings.h"
@@ -32,6 +34,7 @@
 #include "net/server/ui/observable_socket_ui.h"
 #include "outgame/windows/dialogs/common_dialog.h"
 #include "outgame/windows/dialogs/common_dialog_manager.h"
+#include "protocol/common/competition.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/battle_replay_data.h"
 #include "protocol/structure/player.h"
@@ -353,7 +356,21 @@ Routine AcBattleManagerReplay::StateShowProductionCamera(int groupId, Players bl
   scene.SetStateBlackOut();
 }
 
+namespace {
+
+// The player that a tournament's watcher has picked, or 0.
+int ChosenInTournament() {
+  const AcGameStatus& status = *AcGameStatus::Instance();
+  if (!status.compeRoom) return 0;
+  const auto& chosen = Main::CacheData::ObservableUserData::CompeWatchInfo();
+  const auto found = chosen.find(status.compeRoom->roomId);
+  return found != chosen.end() && found->second ? found->second->UserId : 0;
+}
+
+}  // namespace
+
 void AcBattleManagerReplay::RegisterPlayersToReplayUI() {
+  const int chosen = ChosenInTournament();
   BattlePlayerList blue;
   BattlePlayerList red;
   int selectedGroup = -1;
@@ -365,7 +382,8 @@ void AcBattleManagerReplay::RegisterPlayersToReplayUI() {
   for (const Ptr<AcBattlePlayer>& player : players) {
     if (player->GroupId() == 1 && blue.size() < 3) blue.push_back(player);
     if (player->GroupId() == 2 && red.size() < 3) red.push_back(player);
-    if (player->Id() == UserId() && player->PlayerInfoLink()) {
+    const bool isWatched = player->Id() == UserId() || (chosen != 0 && player->Id() == chosen);
+    if (isWatched && player->PlayerInfoLink()) {
       selectedGroup = player->GroupId();
       selectedIndex = player->PlayerInfoLink()->groupIndex;
     }
