@@ -449,7 +449,9 @@ Routine MenuListView::PlayUnlock(Pair pair) {
         const float x = UiRect::Of(*content).AnchoredPosition().x;
         auto& tween = Tween::Begin<AnchoredPositionTween>(*content, kUnlockScrollSeconds);
         tween.from = {x, 0};
-        tween.to = {x, -pair.item->LocalPosition().y};
+        // Brings the item's top edge to the top of the list; its position is that of its centre.
+        const float top = pair.item->LocalPosition().y + UiRect::Of(*pair.item).Height() / 2;
+        tween.to = {x, -top};
         const Ref<AnchoredPositionTween> running(tween);
         co_await Until([running] { return !running || !running->IsEnabled(); });
       }
