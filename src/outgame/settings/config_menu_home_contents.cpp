@@ -16,6 +16,7 @@
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/world/hero_manager.h"
+#include "outgame/settings/config_menu_content_enable.h"
 #include "outgame/windows/dialogs/common_dialog_manager.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/loaded_image.h"

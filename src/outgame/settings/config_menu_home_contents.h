@@ -6,6 +6,7 @@
 
 namespace varnex {
 
+class AcConfigMenuContentEnable;
 class UiButton;
 class UiImage;
 class UiText;
@@ -76,7 +77,8 @@ class AcConfigMenuContentAchievement final : public AcConfigMenuContentBase {
 
   Ref<UiImage> m_IconAndroid;
   Ref<UiImage> m_IconIOS;
-  Ref<SceneObject> m_ConfigMenuContentEnable;
+  // Optional; the row's own operations do not use it.
+  Ref<AcConfigMenuContentEnable> m_ConfigMenuContentEnable;
 };
 
 }  // namespace varnex
