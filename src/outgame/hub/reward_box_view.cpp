@@ -240,7 +240,10 @@ Observable<bool> RewardBoxView::BeforeDisplay(MainContentView*) {
   for (const TEXT_GROUP_INDEX group : {COMMON, MAIN, REWARD, HERO, CARD, GACHATEXT}) {
     loads.push_back(ObservableMasterData::LoadText(group));
   }
-  return Observe::WhenAllDone(loads)
+  LcAssetBundleLoaderEx& loader = LcAssetBundleLoaderEx::Instance();
+  loader.SetDirty(false);
+  return loader.GetChangedAssetsTotalSize()
+      .SelectMany([loads](int64_t) { return Observe::WhenAllDone(loads); })
       .SelectMany([self](Unit) {
         return Observe::WhenAllDone(ObservableMasterData::LoadInformation(),
                                     self->DownloadAllGpsRewardBannersAsObservable());

@@ -142,6 +142,21 @@ TEST_F(HighlightTest, ABannerLeadsToItsLinkAndOnlyAWebAddressLeavesTheGame) {
   EXPECT_EQ(HomeTest::View(), "MissionView");
 }
 
+TEST_F(HighlightTest, EachTabKeepsItsPlaceInTheListAlsoWhenShownAgain) {
+  std::string rows = "id,category,start,end,auther,message,priority\n";
+  for (int id = 20; id < 30; ++id) {
+    rows +=
+        fmt::format("{},CATEGORY_GAME,2020-01-01,2199-12-31,TX_INFO_TEAM,TX_INFO_WELCOME,5\n", id);
+  }
+  AddRows<AcMasterDataInfomation>(rows);
+  Do({"view HighlightView"});
+  News().Scroll().SetVerticalPosition(0.5f);
+  Do({"tap Tabs/Tab1", "tap Tabs/Tab0"});
+  EXPECT_NEAR(News().Scroll().VerticalPosition(), 0.5f, 0.01f);
+  Do({"key escape", "seconds 1", "view HighlightView"});
+  EXPECT_NEAR(News().Scroll().VerticalPosition(), 0.5f, 0.01f);
+}
+
 TEST_F(HighlightTest, ABadDevicePatternMatchesNothing) {
   const std::tuple<std::string, std::string, bool> cases[] = {
       {"^KIOSK-;^DEMO", "DEMO-12", true},

@@ -1,7 +1,10 @@
 #include "data/observable_user_data.h"
 #include "data/user_data_hooks.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "net/server/observable_socket.h"
+#include "outgame/hub/home/sns_buttons.h"
+#include "outgame/hub/home/sns_home_view.h"
 #include "outgame/hub/hub_counts.h"
 #include "outgame/hub/mission_panel.h"
 #include "protocol/message/battle_finish.h"
@@ -24,6 +27,10 @@ class MissionTest : public HomeTest {
         [this](int fresh, int achieved) { counts.emplace_back(fresh, achieved); });
   }
 
+  static bool IsBadgeShown() {
+    const SNSHomeView& home = *FindComponent<SNSHomeView>(Inactive::Include);
+    return home.ButtonManager()->Mission().m_Badge->Object().IsActiveSelf();
+  }
   static MissionPanel& Panel() { return *FindComponent<MissionPanel>(Inactive::Include); }
   static std::vector<MissionItem> Rows() { return Panel().DataSource().Items(); }
 
@@ -68,6 +75,7 @@ TEST_F(MissionTest, BattlesCompleteAMissionAndClaimingEveryOneClearsTheBadge) {
   ASSERT_FALSE(counts.empty());
   const int achieved = counts.back().second;
   ASSERT_GE(achieved, 1);
+  EXPECT_TRUE(IsBadgeShown());
   for (int left = achieved; left > 0; --left) {
     const auto rows = Rows();
     const auto done =
@@ -79,6 +87,7 @@ TEST_F(MissionTest, BattlesCompleteAMissionAndClaimingEveryOneClearsTheBadge) {
     Do({"tap Dialogs/Ok"});
     EXPECT_EQ(counts.back(), std::pair(0, left - 1));
   }
+  EXPECT_FALSE(IsBadgeShown());
   // Taken once only: the list no longer holds them.
   EXPECT_TRUE(
       std::ranges::none_of(Rows(), [](const auto& row) { return row.mission->isCompleted; }));

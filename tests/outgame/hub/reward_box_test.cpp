@@ -11,6 +11,7 @@
 #include "protocol/message/reward.h"
 #include "protocol/structure/reward.h"
 #include "protocol/structure/user.h"
+#include "support/engine/text_assets.h"
 #include "support/home_test.h"
 #include "support/master_data.h"
 #include "support/signed_in_client.h"
@@ -111,6 +112,19 @@ TEST_F(RewardBoxTest, TheSummaryGroupsRewardsByType) {
     StepSeconds(0.5f);
     EXPECT_THAT(Dialog(), HasSubstr(check.text));
     Do({"tap Dialogs/Ok"});
+  }
+}
+
+TEST_F(RewardBoxTest, ARewardIsShownWithOrWithoutItsUnit) {
+  for (const auto& [withUnit, text] : {std::pair(true, "1x"), std::pair(false, "1")}) {
+    SceneObject& face = Spawn(fmt::format(
+        "canvas: 0\ncomponents: [{{RewardUiSetter: {{m_imgIcon: Icon, m_txtValue: Value, "
+        "m_isDisplayUnit: {}}}}}]\nchildren: [{{name: Icon, use: widgets/picture}}, "
+        "{{use: widgets/label, name: Value, text: \" \"}}]",
+        withUnit));
+    face.GetComponent<RewardUiSetter>()->SetDataNum(32);  // A silver chip.
+    StepFrames(2);
+    EXPECT_EQ(face.FindChild("Value")->GetComponent<UiText>()->Text(), text);
   }
 }
 
