@@ -1,5 +1,6 @@
 #include "app/game_status.h"
 #include "app/save/save.h"
+#include "app/scene_manager.h"
 #include "battle/players/cards/gomi_mock_deck_table.h"
 #include "engine/device/save_store.h"
 #include "engine/scene/scene.h"
@@ -94,6 +95,41 @@ TEST_F(BootLauncherTest, ATrialFillsWhatIsNotChosen) {
   EXPECT_EQ(CardIds(*trial.deckInfo), (std::vector{100001, 100002, 110001, 120002}));
   EXPECT_EQ(Status().battleMode, AcGameStatus::EBattleMode::Trial);
   Do({"wait-scene Game 30"});
+}
+
+// Boot, Main, Game and Main again, each behind a cover, with one status object throughout.
+TEST_F(BootLauncherTest, TheStatusOutlivesEveryScene) {
+  const AcGameStatus* status = &Status();
+  Do({"tap GenerateSno", "tap Home"});
+  EXPECT_TRUE(AcSceneManager::Instance()->IsClosed() || AcSceneManager::Instance()->IsClosing());
+  Do({"wait-scene Main 30", "home", "battle trial", "load-scene Main", "wait-scene Main 30",
+      "home"});
+  EXPECT_EQ(&Status(), status);
+  EXPECT_EQ(FindComponents<AcGameStatus>(Inactive::Include).size(), 1u);
+}
+
+int Total(const Json& scores, const char* key) {
+  int total = 0;
+  for (const Json& score : scores.Items()) total += score[key].IntOr(0);
+  return total;
+}
+
+// A whole battle; the sanitizers play it in the scenario single_battle instead.
+using BootBattleLong = BootLauncherTest;
+
+// The result panel opens only once the game server has taken the report.
+TEST_F(BootBattleLong, SixBotsPlayASingleBattleThatReachesTheServer) {
+  Do({"tap Single", "wait ChallengeStart(Clone)/Frame 60", "tap Start", "autoplay on", "wait-end"});
+  const Json stats = drive::GatherStats();
+  ASSERT_EQ(stats["scores"].Size(), 6u);
+  for (const char* key : {"kills", "deaths", "captures", "cards", "heroSkills"}) {
+    EXPECT_GT(Total(stats["scores"], key), 0) << key;
+  }
+  ASSERT_TRUE(Status().singleGame);
+  EXPECT_TRUE(Status().singleGame->reportResult);
+  Do({"wait ChallengeResult(Clone) 30", "seconds 1",
+      "tap ChallengeResult(Clone)/Frame/Body/Object/Close", "wait-scene Main 60"});
+  EXPECT_EQ(Status().user->userId, Status().userId);
 }
 
 TEST_F(BootLauncherTest, APortlessAddressKeepsTheServerAndTheLauncher) {
