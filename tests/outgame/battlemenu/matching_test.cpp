@@ -41,6 +41,7 @@ class MatchingTest : public HomeTest {
   void StepUntilJoined() {
     ASSERT_TRUE(StepUntil([] { return Wait().IsJoined(); }, 20)) << "not joined";
   }
+  static bool ConsoleShows() { return drive::FindObject("Console/Overlay") != nullptr; }
   static std::string Queued() { return drive::Execute("standin queued"); }
 };
 
@@ -79,6 +80,14 @@ TEST_F(MatchingTest, AloneTheRankMatchFillsWithBotsAndOpensTheBattle) {
   EXPECT_EQ(humans, 1);
   EXPECT_EQ(indexes, (std::vector{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(AcMatchingProgress::Text().empty(), false);
+
+  // The console and the marks stay while the battle loads, and go when it starts.
+  EXPECT_TRUE(ConsoleShows());
+  EXPECT_TRUE(AcMatchingProgress::Instance()->Object().IsActive());
+  drive::Execute("wait-start 90");
+  StepSeconds(1);
+  EXPECT_FALSE(ConsoleShows());
+  EXPECT_FALSE(AcMatchingProgress::Instance()->Object().IsActive());
 }
 
 TEST_F(MatchingTest, AnEnjoyMatchTakesItsArenasTeamSizeAndRules) {
