@@ -365,6 +365,43 @@ TEST(OnlineBattleLong, SuspendsArePenalisedUntilTheLimitSendsThePlayerOut) {
   EXPECT_TRUE(Shows(bed, player, "You left the battle"));
 }
 
+// One who comes after the relay has handed the hero to the host, but before the start, logs in
+// as a returning player and gets the hero back.
+TEST(OnlineBattleLong, ALatePlayerGetsItsHeroBack) {
+  RelayBed bed;
+  bed.OpenRoom(kPairRoom);
+  const int host = bed.AddClient();
+  bed.Send(host, std::string("online 1 ") + kPairRoom);
+  ASSERT_TRUE(bed.RunUntil([&] { return DriverOf(bed, host, 2) == 3; }, 45));
+  const int guest = bed.AddClient();
+  bed.Send(guest, std::string("online 2 ") + kPairRoom);
+  ASSERT_TRUE(bed.RunUntil([&] { return IsRunning(bed, host) && IsRunning(bed, guest); }, 90));
+  EXPECT_TRUE(bed.RunUntil(
+      [&] { return DriverOf(bed, guest, 2) == 1 && DriverOf(bed, host, 2) == 2; }, 20));
+}
+
+// While nothing comes from the relay the player waits behind a dialog, which goes once it speaks.
+TEST(OnlineBattleLong, ASilentRelayIsWaitedFor) {
+  RelayBed bed;
+  const int player = PlaySolo(bed, kSoloRoom);
+  bed.Control("fault silence on");
+  EXPECT_TRUE(bed.RunUntil([&] { return Shows(bed, player, "Connection lost"); }, 15));
+  EXPECT_TRUE(Shows(bed, player, "Leave the battle ("));
+  bed.Control("fault silence off");
+  EXPECT_TRUE(bed.RunUntil([&] { return !Shows(bed, player, "Connection lost"); }, 5));
+  EXPECT_TRUE(bed.RunUntil([&] { return HasEnded(bed, player); }, kBattleSeconds, 100));
+}
+
+// A room that does not hold the player is left after the load wait.
+TEST(OnlineBattle, AStrangerToTheRoomLeavesAfterTheLoadWait) {
+  RelayBed bed;
+  bed.OpenRoom(kSoloRoom);
+  const int stranger = bed.AddClient();
+  bed.Send(stranger, std::string("online 9 ") + kSoloRoom);
+  EXPECT_TRUE(
+      bed.RunUntil([&] { return Shows(bed, stranger, "The battle did not start"); }, 70, 30));
+}
+
 // The date of the stand-in's recording of a battle, from its list.
 std::string RecordedDate(RelayBed& bed, const std::string& battleId) {
   for (const std::string& line : bed.Control("replays")) {
