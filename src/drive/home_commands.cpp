@@ -1,6 +1,7 @@
 // The driver's way into the home screens.
 
 #include "app/game_status.h"
+#include "app/save/save.h"
 #include "app/scene_manager.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "drive/driver.h"
@@ -8,9 +9,11 @@
 #include "engine/base/settings.h"
 #include "engine/scene/scene.h"
 #include "net/server/observable_socket.h"
+#include "net/server/server_date_time.h"
 #include "outgame/home/block_input.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
+#include "outgame/hub/home/hub_rules.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/tutorial.h"
@@ -21,6 +24,7 @@ namespace {
 
 using Main::Common::MainContentViewManager;
 using Network::WebSocket::ObservableSocket;
+using Network::WebSocket::ServerDateTime;
 
 constexpr float kPatienceSeconds = 30;
 
@@ -34,7 +38,7 @@ auto Ask(Message request) {
 }
 
 // Does what the sign-up, every tutorial and the first visit of the home would, and signs in
-// again. So the home opens with no bonuses of the day left to show.
+// again. So the home opens with no bonuses of the day and no unread news left to show.
 void CreateVeteran(const std::string& name) {
   const message::ReqCreateUser newUser{.sno = AcGameStatus::Instance()->userSno,
                                        .onetiemPass = Settings::Text("sign_up_pass"),
@@ -46,6 +50,8 @@ void CreateVeteran(const std::string& name) {
   }
   Ask(progress);
   Ask(message::ReqGetHighlight{});
+  AcSave::SaveHomeValue(ESaveId::HomeLastCheckDateHighlight,
+                        Main::Sns::HubRules::EncodeSavedDate(ServerDateTime::Now()));
   Scenes::Load(AcSceneNameDefine::Main);
   Step();
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/button_extensions.h"
+#include "outgame/hub/highlight/highlight_view.h"
 #include "outgame/hub/home/battery_status.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/home/sns_buttons.h"
@@ -22,6 +23,7 @@ void SNSViewControl::BeforeInit() {
 
 void SNSViewControl::Init() {
   // The panels are laid out with the other views, so they are found rather than wired.
+  if (!m_Highlight) m_Highlight = FindComponent<Highlight::HighlightView>(Inactive::Include);
   if (!m_Mission) m_Mission = FindComponent<Mission::MissionPanel>(Inactive::Include);
   if (!m_RewardBox) m_RewardBox = FindComponent<RewardBox::RewardBoxView>(Inactive::Include);
   if (!m_TimeRewardListView) {
@@ -64,6 +66,7 @@ void SNSViewControl::OpenViewsByButtons() {
 
 void SNSViewControl::Describe(Schema<SNSViewControl>& schema) {
   schema.VARNEX_FIELD(m_Home).Required();
+  schema.VARNEX_FIELD(m_Highlight);
   schema.VARNEX_FIELD(m_Mission);
   schema.VARNEX_FIELD(m_RewardBox);
   schema.VARNEX_FIELD(m_TimeRewardListView);

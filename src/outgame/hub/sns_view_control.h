@@ -65,7 +65,6 @@ class SNSViewControl final : public Component, public Common::MainViewIF {
   Ref<Mission::MissionPanel> m_Mission;
   Ref<RewardBox::RewardBoxView> m_RewardBox;
   Ref<TimeRewardListView> m_TimeRewardListView;
-  // TODO(outgame/hub): wire it in the scene as its view comes.
   Ref<Highlight::HighlightView> m_Highlight;
   // TODO(outgame/community): the timelines, the community panel and the player lists.
   Ref<Follow::FollowPanel> m_TimeLine;

@@ -79,7 +79,6 @@ TEST_F(HomeHubTest, NewsBalloonsPopOncePerItem) {
   const SNSHomeView::Highlight news = Hub().ButtonManager()->Highlight();
   ASSERT_TRUE(news.m_Balloons[0].m_Bg->Object().IsActiveSelf());
   EXPECT_THAT(news.m_Balloons[0].m_Text->Text(), HasSubstr("..."));
-  EXPECT_TRUE(news.m_Badge->Object().IsActiveSelf());
 
   BackToTheHub();
   EXPECT_FALSE(news.m_Balloons[0].m_Bg->Object().IsActiveSelf());
@@ -109,6 +108,7 @@ TEST_F(HomeHubTest, NewTimeRewardsAreGreetedByAtMostSixEffects) {
 
 TEST_F(HomeHubTest, UnreadNewsForgetsWhatLeftAndAddsWhatIsNewOnce) {
   Do({"home"});
+  AcSave::DeleteHomeValue(ESaveId::HomeLastCheckDateHighlight);
   AcSave::SaveHomeValues(ESaveId::HomeUnreadHighlight, std::vector{999, 1});
   Hub().UpdateHighlight();
   const std::vector<int> unread = AcSave::LoadHomeValues<int>(ESaveId::HomeUnreadHighlight);
@@ -134,6 +134,29 @@ TEST_F(HomeHubTest, TournamentRoomsCountForTheBattleBadgeOnlyFromTheirRank) {
   Hub().UpdateTimeLine();
   EXPECT_TRUE(timeline.m_BadgeBattle->Object().IsActiveSelf());
   EXPECT_FALSE(timeline.m_Badge->Object().IsActiveSelf());
+}
+
+// The driver's player has read the news; unread news opens the news view once.
+TEST_F(HomeHubTest, UnreadNewsOpensItsViewOnceAndClearsWhenSeen) {
+  Do({"home"});
+  const SNSHomeView::Highlight news = Hub().ButtonManager()->Highlight();
+  EXPECT_FALSE(news.m_Badge->Object().IsActiveSelf());
+  AcSave::DeleteHomeValue(ESaveId::HomeLastCheckDateHighlight);
+  Do({"view SNSMenu"});
+  EXPECT_EQ(View(), "HighlightView");
+  EXPECT_THAT(AcSave::LoadHomeValues<int>(ESaveId::HomeAlreadyAutoOpenUnreadHighlight),
+              testing::ElementsAre(1, 2, 3));
+
+  Do({"tap ButtonClose"});
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_TRUE(news.m_Badge->Object().IsActiveSelf());
+  Do({"view SNSMenu"});
+  EXPECT_EQ(View(), "SNSMenu");
+
+  Do({"tap LoungeLayout/Left/Highlight/Face", "tap Events", "tap Other", "tap ButtonClose"});
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_THAT(AcSave::LoadHomeValues<int>(ESaveId::HomeUnreadHighlight), testing::IsEmpty());
+  EXPECT_FALSE(news.m_Badge->Object().IsActiveSelf());
 }
 
 // Addresses come from the server: only web ones open, and never through a shell.

@@ -9,7 +9,6 @@
 #include "standin/game/missions/missions.h"
 #include "standin/game/rewards/highlight.h"
 #include "standin/game/rewards/login_streak.h"
-#include "standin/game/rewards/reward_box.h"
 
 namespace varnex::standin {
 namespace {
@@ -172,7 +171,6 @@ void GetHighlight(const Call& call, const message::ReqGetHighlight&, ResGetHighl
   const MissionCounts missions = CountMissions(me);
   answer.newMissionCnt = missions.fresh;
   answer.achievedMissionCnt = missions.achieved;
-  answer.rewardCnt = RewardBoxCount(me);
   for (const auto fill : Fillers()) fill(me, answer);
 }
 
