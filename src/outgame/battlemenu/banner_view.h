@@ -12,7 +12,7 @@ namespace varnex::Main::Battle {
 
 // The banner that comes and goes with the battle menu: one fixed banner for the player's rank,
 // which opens its link when tapped.
-class BannerView final : public Common::MainContentView {
+class BannerView final : public Main::Common::MainContentView {
  public:
   static void Describe(Schema<BannerView>& schema);
 

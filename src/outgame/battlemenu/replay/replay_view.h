@@ -15,7 +15,7 @@ namespace varnex::Main::Battle::Replay {
 
 // One place of a team in a recorded battle; an empty place shows that nobody held it.
 class PlayerComponent final
-    : public Common::FixedListPanelComponent<Ptr<structure::BattleReplayPlayer>> {
+    : public Main::Common::FixedListPanelComponent<Ptr<structure::BattleReplayPlayer>> {
  public:
   static void Describe(Schema<PlayerComponent>& schema);
   void SetData(const Ptr<structure::BattleReplayPlayer>& player) override;
@@ -42,14 +42,14 @@ class PlayerComponent final
 };
 
 class PlayerList final
-    : public Common::FixedListPanel<PlayerComponent, Ptr<structure::BattleReplayPlayer>> {
+    : public Main::Common::FixedListPanel<PlayerComponent, Ptr<structure::BattleReplayPlayer>> {
  public:
   void SetData(std::vector<Ptr<structure::BattleReplayPlayer>> players);
 };
 
 // One recorded battle: when, what kind, the lands held and both teams, and its play buttons.
 class ReplayComponent final
-    : public Common::FixedListPanelComponent<Ptr<structure::BattleReplayInfo>> {
+    : public Main::Common::FixedListPanelComponent<Ptr<structure::BattleReplayInfo>> {
  public:
   static constexpr int ARCORE_PRIVACY_POLICY_VALUE = 1;
 
@@ -81,13 +81,13 @@ class ReplayComponent final
 };
 
 class ReplayList final
-    : public Common::FixedListPanel<ReplayComponent, Ptr<structure::BattleReplayInfo>> {
+    : public Main::Common::FixedListPanel<ReplayComponent, Ptr<structure::BattleReplayInfo>> {
  public:
   void SetData(std::vector<Ptr<structure::BattleReplayInfo>> replays);
 };
 
 // The featured and the latest recorded battles.
-class ReplayView final : public Common::MainContentView {
+class ReplayView final : public Main::Common::MainContentView {
  public:
   static void Describe(Schema<ReplayView>& schema);
 

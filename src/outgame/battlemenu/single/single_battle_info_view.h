@@ -14,7 +14,7 @@ class UiText;
 namespace varnex::Main::Battle::Single {
 
 // One enemy bot of a challenge: its hero and its four cards.
-class BotTeam final : public Common::FixedListPanelComponent<int> {
+class BotTeam final : public Main::Common::FixedListPanelComponent<int> {
  public:
   static void Describe(Schema<BotTeam>& schema);
   void SetData(const int& botId) override;
@@ -28,14 +28,14 @@ class BotTeam final : public Common::FixedListPanelComponent<int> {
   std::vector<Ref<UiText>> txtLimitBreak;
 };
 
-class BotTeamList final : public Common::FixedListPanel<BotTeam, int> {
+class BotTeamList final : public Main::Common::FixedListPanel<BotTeam, int> {
  public:
   void SetData(int heroId, int challengeNo);
 };
 
 // A challenge's rule, whether it has been won, and the enemy team. Its start button leads to the
 // deck list by the layout.
-class SingleBattleInfoView final : public Common::MainContentView {
+class SingleBattleInfoView final : public Main::Common::MainContentView {
  public:
   static void Describe(Schema<SingleBattleInfoView>& schema);
 

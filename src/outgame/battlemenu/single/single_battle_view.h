@@ -30,7 +30,7 @@ struct ChallengePanelItem {
 };
 
 // Its button stores the challenge, and the layout then opens the challenge's information.
-class ChallengePanel final : public Common::FixedListPanelComponent<ChallengePanelItem> {
+class ChallengePanel final : public Main::Common::FixedListPanelComponent<ChallengePanelItem> {
  public:
   static void Describe(Schema<ChallengePanel>& schema);
 
@@ -58,11 +58,12 @@ class ChallengePanel final : public Common::FixedListPanelComponent<ChallengePan
   Vec2 upperLeft{0};
 };
 
-class ChallengeList final : public Common::FixedListPanel<ChallengePanel, ChallengePanelItem> {};
+class ChallengeList final
+    : public Main::Common::FixedListPanel<ChallengePanel, ChallengePanelItem> {};
 
 // A hero's sixteen challenges with the rewards of their rows and columns. Each time it is shown
 // it reports the challenges won since, and plays their completion and bingo.
-class SingleBattleView final : public Common::MainContentView {
+class SingleBattleView final : public Main::Common::MainContentView {
  public:
   static void Describe(Schema<SingleBattleView>& schema);
 

@@ -19,7 +19,7 @@ struct HeroListPanelItem {
 
 // One hero of the single battle menu with how far its board has come. Its button stores the hero
 // for the board, which the layout then opens.
-class HeroListPanelComponent final : public Common::CustomListViewItem<HeroListPanelItem> {
+class HeroListPanelComponent final : public Main::Common::CustomListViewItem<HeroListPanelItem> {
  public:
   static void Describe(Schema<HeroListPanelComponent>& schema);
 
@@ -37,15 +37,15 @@ class HeroListPanelComponent final : public Common::CustomListViewItem<HeroListP
 };
 
 class HeroListPanel final
-    : public Common::CustomTileView<HeroListPanelComponent, HeroListPanelItem> {
+    : public Main::Common::CustomTileView<HeroListPanelComponent, HeroListPanelItem> {
  public:
   // Waits for the hero table, then lists the heroes on display.
   Observable<> SetData();
-  using Common::CustomTileView<HeroListPanelComponent, HeroListPanelItem>::SetData;
+  using Main::Common::CustomTileView<HeroListPanelComponent, HeroListPanelItem>::SetData;
 };
 
 // The heroes whose boards the player can play.
-class SingleMenuView final : public Common::MainContentView {
+class SingleMenuView final : public Main::Common::MainContentView {
  public:
   static void Describe(Schema<SingleMenuView>& schema);
 
