@@ -38,6 +38,8 @@ void GpsEventRewardPanel::OnStart() {
 }
 
 void GpsEventRewardPanel::SetData(const RewardBoxItem& item) {
+  // A panel is filled as soon as its cell makes it, before it starts.
+  if (!rewardView) rewardView = Ref(Object().GetComponentInParent<RewardBoxView>());
   try {
     gpsRewardRecord = AcMasterDataRewardGps::GetRecordById(item.rewardBox->gpsId);
     rewardBoxItem = item.rewardBox;

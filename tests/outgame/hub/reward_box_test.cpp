@@ -74,6 +74,7 @@ TEST_F(RewardBoxTest, OneEntryIsTakenByItsOwnButtonAndTheOthersStay) {
 TEST_F(RewardBoxTest, ASpotsGiftIsTakenOnlyNearTheSpotAndThenLeavesTheList) {
   Do({"view RewardBoxView"});
   ASSERT_EQ(Panels().size(), 1);
+  EXPECT_TRUE(View().GetBannerImage(1));
   const auto entries = Await(ObservableSocket::Request(message::ReqGetRewardBox{}));
   ASSERT_EQ(entries->rewardBoxGpsList.size(), 1);
   const int64_t id = entries->rewardBoxGpsList[0]->id;
