@@ -44,9 +44,14 @@ TEST_F(TransferTest, ACodeIssuedInOneProfileMovesTheAccountToAFreshOne) {
   Start("new");
   Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
       "tap TransferForm/Input/Frame/Body/Code", "type " + code,
-      "tap TransferForm/Input/Frame/Body/Name", "type Ann",
-      "tap TransferForm/Input/Frame/Body/Transfer", "seconds 1"});
-  Do({"tap ConfirmDialog/Frame/Body/Buttons/Ok", "seconds 4"});
+      "tap TransferForm/Input/Frame/Body/Name", "type Bob",
+      "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+      "seconds 3"});
+  EXPECT_THAT(Do({"tree Dialogs"}), testing::HasSubstr("does not match"));
+  Do({"tap InformationDialog/Frame/Body/Buttons/Ok", "tap TransferForm/Input/Frame/Body/Name",
+      "key Backspace", "key Backspace", "key Backspace", "type Ann",
+      "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+      "seconds 3"});
   Do({"tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
   EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
   EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
