@@ -27,6 +27,8 @@ class AcBattleManager final : public AcRelayBattleManager {
   float InputPenaltyLength() const override { return m_inputPenaltyLength; }
   void RequestPlayerSync() override { m_sendPositionTimer = SendPositionInterval(); }
   float SendPositionInterval() const;
+  static void PackBuffInfo(std::vector<Ptr<battle::MltSyncHeroBuff>>& messages,
+                           const Ptr<structure::SyncHeroBuffInfo>& info);
   float SendPositionIntervalFast() const;
   void SetInputPenalty(float seconds);
   void ResetInputPenalty();

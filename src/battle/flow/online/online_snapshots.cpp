@@ -265,18 +265,24 @@ Ptr<structure::SyncHeroBuffInfo> AcBattleManager::_createSyncHeroBuffInfo(
 }
 
 void AcBattleManager::_createSyncHeroBuffInfoSub(AcBattleHeroControl* control) {
-  const Ptr<structure::SyncHeroBuffInfo> info = _createSyncHeroBuffInfo(control);
-  if (!info) return;
-  if (m_listSyncHeroBuffInfo.empty())
-    m_listSyncHeroBuffInfo.push_back(MakePtr<battle::MltSyncHeroBuff>());
+  if (const Ptr<structure::SyncHeroBuffInfo> info = _createSyncHeroBuffInfo(control)) {
+    PackBuffInfo(m_listSyncHeroBuffInfo, info);
+  }
+}
+
+// A message is closed before it would reach the limit; a large info opens one of its own, and may
+// leave an empty one behind, which is not sent.
+void AcBattleManager::PackBuffInfo(std::vector<Ptr<battle::MltSyncHeroBuff>>& messages,
+                                   const Ptr<structure::SyncHeroBuffInfo>& info) {
+  if (messages.empty()) messages.push_back(MakePtr<battle::MltSyncHeroBuff>());
   int held = 0;
-  for (const auto& heroBuffs : m_listSyncHeroBuffInfo.back()->heroBuffs) {
+  for (const auto& heroBuffs : messages.back()->heroBuffs) {
     held += static_cast<int>(heroBuffs->buffList.size());
   }
   if (held + std::ssize(info->buffList) >= SYNC_HERO_BUFF_LIMIT) {
-    m_listSyncHeroBuffInfo.push_back(MakePtr<battle::MltSyncHeroBuff>());
+    messages.push_back(MakePtr<battle::MltSyncHeroBuff>());
   }
-  m_listSyncHeroBuffInfo.back()->heroBuffs.push_back(info);
+  messages.back()->heroBuffs.push_back(info);
 }
 
 Ptr<structure::BattleBuffParam> AcBattleManager::_createBattleBuffParam(

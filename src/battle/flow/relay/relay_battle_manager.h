@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <vector>
 
 #include "battle/flow/battle_manager_base.h"
@@ -53,6 +54,11 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   bool IsRoomAliveTimeOut() const { return m_isRoomAliveTimeOut; }
 
   // True while the countdown runs; on the host it also decides when the team appearance begins.
+  // Merges a run of stick inputs into a hero's buffer. True when nothing of the buffer is left to
+  // merge with: the playback starts over with the run alone.
+  static bool MergeSticks(std::list<Ptr<structure::Stick>>& buffer,
+                          const std::vector<Ptr<structure::Stick>>& incoming);
+
   bool CheckBattleStartCountDown();
   void UpdateBattleStartCountDown(float deltaTime);
   void StartTeamAppearance();

@@ -171,21 +171,23 @@ void AcRelayBattleManager::_syncHero(AcBattleHeroControl& control,
   }
 }
 
-// Ids rise with time; the incoming run replaces what the buffer holds from its first id on.
 void AcRelayBattleManager::MergeStickInput(AcBattleHeroControl& control,
                                            const std::vector<Ptr<structure::Stick>>& incoming) {
-  HeroInput::StickList& buffer = control.Input().StickInputBuffer();
-  const Ptr<structure::Stick>& first = incoming.front();
-  if (!first) return;
+  if (!MergeSticks(control.Input().StickInputBuffer(), incoming)) return;
+  control.Input().ResetInputSync();
+  for (const Ptr<structure::Stick>& stick : incoming) {
+    if (stick) control.Input().StickInputBuffer().push_back(stick);
+  }
+}
+
+// Ids rise with time; the incoming run replaces what the buffer holds from its first id on.
+bool AcRelayBattleManager::MergeSticks(std::list<Ptr<structure::Stick>>& buffer,
+                                       const std::vector<Ptr<structure::Stick>>& incoming) {
+  const Ptr<structure::Stick>& first = incoming.empty() ? nullptr : incoming.front();
+  if (!first) return false;
   auto head = buffer.begin();
   while (head != buffer.end() && (*head)->id < first->id) head = buffer.erase(head);
-  if (head == buffer.end()) {
-    control.Input().ResetInputSync();
-    for (const Ptr<structure::Stick>& stick : incoming) {
-      if (stick) control.Input().StickInputBuffer().push_back(stick);
-    }
-    return;
-  }
+  if (head == buffer.end()) return true;
   auto after = head;
   if ((*head)->id == first->id) {
     *head = first;
@@ -196,6 +198,7 @@ void AcRelayBattleManager::MergeStickInput(AcBattleHeroControl& control,
   for (size_t i = 1; i < incoming.size(); ++i) {
     if (incoming[i]) buffer.insert(after, incoming[i]);
   }
+  return false;
 }
 
 void AcRelayBattleManager::OnMltSyncHeroBuffCallback(int userId,
