@@ -1,3 +1,4 @@
+#include "app/game_status.h"
 #include "app/save/save.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
@@ -7,14 +8,18 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/records/rows/news_rows.h"
 #include "masterdata/records/table_io.h"
+#include "outgame/home/footer_menu.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/home/sns_buttons.h"
 #include "outgame/hub/sns_view_control.h"
+#include "outgame/windows/notices/battle_rank_up.h"
+#include "outgame/windows/notices/review_reminder.h"
 #include "outgame/windows/rewards/login_reward_get.h"
 #include "outgame/windows/rewards/login_reward_serial.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/highlight.h"
 #include "protocol/structure/timeline.h"
+#include "protocol/structure/user.h"
 #include "support/home_test.h"
 
 namespace varnex::Main::Sns {
@@ -157,6 +162,33 @@ TEST_F(HomeHubTest, UnreadNewsOpensItsViewOnceAndClearsWhenSeen) {
   EXPECT_EQ(View(), "SNSMenu");
   EXPECT_THAT(AcSave::LoadHomeValues<int>(ESaveId::HomeUnreadHighlight), testing::IsEmpty());
   EXPECT_FALSE(news.m_Badge->Object().IsActiveSelf());
+}
+
+TEST_F(HomeHubTest, ComingBackFromAViewAboveAsksForNoSummary) {
+  Do({"home", "tap LoungeLayout/Right/Mission/Face"});
+  EXPECT_EQ(View(), "MissionView");
+  Do({"standin commands", "tap ButtonClose"});
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_THAT(Do({"standin commands"}), Not(HasSubstr("reqGetHighlight")));
+  Do({"view SNSMenu"});
+  EXPECT_THAT(Do({"standin commands"}), HasSubstr("reqGetHighlight"));
+}
+
+TEST_F(HomeHubTest, ABestRankUpShowsItsWindowOnceAndTellsTheBattleMenu) {
+  Do({"home"});
+  CacheData::ObservableUserData::User()->battleRank = structure::BattleRank::BATTLE_RANK_C;
+  AcGameStatus::Instance()->rankBattleResult =
+      MakePtr<AcGameStatus::RankBattleResult>(AcGameStatus::RankBattleResult{.isMostRankUp = true});
+  Do({"view SNSMenu"});
+  EXPECT_TRUE(IsOpen<Windows::BattleRankUp>());
+  EXPECT_FALSE(AcGameStatus::Instance()->rankBattleResult);
+  EXPECT_EQ(FooterMenu::Instance()->BattleMenuView()->JustNow,
+            CacheData::ObservableUserData::User()->battleRank);
+  // Rank C is the one from which the player is asked for a review.
+  Do({"tap BattleRankUp/Frame/Body/ButtonClose"});
+  EXPECT_TRUE(IsOpen<Windows::ReviewReminder>());
+  Do({"key escape", "view SNSMenu"});
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
 }
 
 // Addresses come from the server: only web ones open, and never through a shell.

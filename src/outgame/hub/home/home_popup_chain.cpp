@@ -176,8 +176,12 @@ Routine SNSHomeView::ShowRankUp(Ptr<PopupRun> run) {
   const bool isMostRankUp = result && result->isMostRankUp;
   const bool isMostSeasonRankUp = result && result->isMostSeasonRankUp;
   const auto& user = ObservableUserData::User();
+  if (isMostRankUp && user && FooterMenu::IsValid()) {
+    if (const Ref<BattleTopView>& menu = FooterMenu::Instance()->BattleMenuView()) {
+      menu->JustNow = user->battleRank;
+    }
+  }
   if (!user || !(isMostRankUp || isMostSeasonRankUp)) co_return;
-  // TODO(outgame/battlemenu): the battle menu's JustNow, which highlights what the rank unlocked.
   run->WillShowWindow();
   if (isMostRankUp) FooterMenu::Instance()->SetRedrawFlgViewCard();
   co_await ShowAndWait<Windows::BattleRankUp>(
