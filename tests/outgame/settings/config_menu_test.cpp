@@ -6,10 +6,14 @@
 #include "app/settings/config_menu_content.h"
 #include "app/settings/config_menue_window.h"
 #include "data/observable_user_data.h"
+#include "drive/driver.h"
 #include "engine/base/paths.h"
+#include "engine/device/game_services.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/graphics/image.h"
 #include "outgame/settings/config_menu_content_enable.h"
+#include "platform/signin/login_type.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
 
@@ -107,6 +111,27 @@ children: [{name: Plain, components: [PlainRow]}]
 
   Do({"key Escape"});
   EXPECT_FALSE(AcConfigMenueWindow::IsOpen());
+}
+
+TEST_F(ConfigMenuTest, AGooglePlayerSignsInToTheAchievementsOrHearsWhyNot) {
+  const std::string row = std::string(kRows) + "Account/Lines/Achievement";
+  Open();
+  EXPECT_EQ(SceneObject::Find(row), nullptr);
+  Do({"tap ConfigMenu/Menu/Panel/TitleBar/Close"});
+
+  AcQlmData::SaveLoginType(EQlmLoginType::Google);
+  Do({"tap MenuButton", "tap " + row + "/Go"});
+  EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("Sign in to the game service"));
+  Do({"tap InformationDialog/Frame/Body/Buttons/Ok"});
+
+  GameServices& services = Global<GameServices>();
+  int shown = 0;
+  services.signIn = [&](const GameServices::Answer& answer) { answer(services.isSignedIn = true); };
+  services.showAchievements = [&] { ++shown; };
+  Do({"tap " + row + "/Go", "seconds 1"});
+  EXPECT_EQ(shown, 1);
+  EXPECT_THAT(Do({"standin commands"}), HasSubstr("reqGetMissionList"));
+  EXPECT_TRUE(drive::RequireObject(row + "/Store").GetComponent<UiImage>()->Sprite());
 }
 
 TEST_F(ConfigMenuTest, InABattleTheMenuOffersOnlyItsOwnRowsAndTheWayOut) {
