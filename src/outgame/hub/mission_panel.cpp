@@ -32,6 +32,7 @@
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/hub/hub_counts.h"
+#include "outgame/hub/invite_links.h"
 #include "outgame/hub/reward_box_view.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/loaded_image.h"
@@ -299,16 +300,20 @@ void MissionComponent::ToGuildTop() {
 }
 
 void MissionComponent::StartInviteComebackCampaign() {
+  if (InviteComebackCampaign::IsCachedCharacterCode()) {
+    return StartSocialConnectorFromInviteComebackCampaign();
+  }
   ObservableSocket::Request(message::ReqIssueInviteCharacterCode{})
       .CatchIgnore()
       .Subscribe(this, [this](const Ptr<message::ResIssueInviteCharacterCode>& answer) {
-        m_URL = "Id=" + answer->characterCode;
+        InviteComebackCampaign::CachedCharacterCode() = answer->characterCode;
         StartSocialConnectorFromInviteComebackCampaign();
       });
 }
 
 void MissionComponent::StartSocialConnectorFromInviteComebackCampaign() {
-  Device::Share(Format(MainText("TX_MAIN_INVITE_COMEBACK_CAMPAIGN_SOCIAL_MESSAGE"), m_URL));
+  Device::Share(Format(MainText("TX_MAIN_INVITE_COMEBACK_CAMPAIGN_SOCIAL_MESSAGE"),
+                       InviteComebackCampaign::BuildSchemeData()));
 }
 
 void MissionComponent::Describe(Schema<MissionComponent>& schema) {

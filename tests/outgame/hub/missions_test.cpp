@@ -1,5 +1,6 @@
 #include "data/observable_user_data.h"
 #include "data/user_data_hooks.h"
+#include "engine/device/device.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "net/server/observable_socket.h"
@@ -91,6 +92,17 @@ TEST_F(MissionTest, BattlesCompleteAMissionAndClaimingEveryOneClearsTheBadge) {
   // Taken once only: the list no longer holds them.
   EXPECT_TRUE(
       std::ranges::none_of(Rows(), [](const auto& row) { return row.mission->isCompleted; }));
+}
+
+TEST_F(MissionTest, AnInvitationMissionSharesThePlayersOwnCode) {
+  Do({"view MissionView"});
+  const auto rows = Rows();
+  const auto invite = std::ranges::find_if(
+      rows, [](const MissionItem& row) { return row.mission->missionId == 41; });
+  ASSERT_NE(invite, rows.end());
+  const std::string cell = fmt::format("MissionView/List/Content/Mission{}", invite - rows.begin());
+  Do({fmt::format("tap {}/Body/Main/Buttons/Share", cell)});
+  EXPECT_THAT(Device::Clipboard(), testing::ContainsRegex("my code: Id=[A-Z0-9]+$"));
 }
 
 TEST_F(MissionTest, ARandomMissionIsSwappedAsOftenAsTheDayAllows) {
