@@ -1,6 +1,11 @@
 #include "protocol/structure/replay_list.h"
 
+#include "data/observable_user_data.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text/text.h"
 #include "outgame/battlemenu/replay/replay_view.h"
+#include "protocol/structure/user.h"
 #include "support/home_test.h"
 
 namespace varnex::Main::Battle::Replay {
@@ -33,6 +38,37 @@ TEST_F(ReplayListTest, AnEmptyListOpensAndTheARButtonFollowsItsTunable) {
   EXPECT_EQ(View(), "MenuReplay");
   EXPECT_THAT(drive::Execute("standin commands"), testing::HasSubstr("reqGetReplay SUCCESS"));
   EXPECT_TRUE(ReplayComponent::IsARReplayEnabled());
+}
+
+TEST_F(ReplayListTest, ARowNamesItsKindAndFillsEachTeamToThree) {
+  Do({"tap ButtonBattle", "wait MenuListView 20", "tap Replays/Buttons/Replays",
+      "wait MenuReplay 20"});
+  const int me = CacheData::ObservableUserData::User()->userId;
+  const auto player = [](int userId, int groupId, const char* name) {
+    return MakePtr<structure::BattleReplayPlayer>(
+        structure::BattleReplayPlayer{.userId = userId, .groupId = groupId, .name = name});
+  };
+  const auto replay = MakePtr<structure::BattleReplayInfo>(structure::BattleReplayInfo{
+      .stageId = 2,
+      .players = {player(me, 1, "Ann"), player(77, 1, "Kit"), player(78, 2, "Lu"),
+                  player(79, 2, "Mo"), player(80, 2, "Ny"), player(81, 3, "Stray")},
+      .battleType = common::BattleType::BATTLE_TYPE_ENJOY});
+  FindComponents<ReplayList>(Inactive::Include).at(1)->SetData({replay});
+  StepSeconds(0.2f);
+  SceneObject& row = drive::RequireObject("MenuReplay/Body/List/Content/Latest/Replay0");
+  EXPECT_EQ(row.FindChild("Head/Type")->GetComponentInChildren<UiText>()->Text(), "2-on-2");
+  EXPECT_TRUE(row.FindChild("BlueTeam/Player2/NoData")->IsActiveSelf());
+  EXPECT_FALSE(row.FindChild("BlueTeam/Player0/NoData")->IsActiveSelf());
+  EXPECT_FALSE(row.FindChild("RedTeam/Player2/NoData")->IsActiveSelf());
+  EXPECT_THAT(drive::Execute("tree MenuReplay/Body/List/Content/Latest"),
+              testing::Not(testing::HasSubstr("Stray")));
+
+  // One's own place and an empty one ask for nothing.
+  drive::Execute("standin commands");
+  Do({"tap MenuReplay/Body/List/Content/Latest/Replay0/BlueTeam/Player0",
+      "tap MenuReplay/Body/List/Content/Latest/Replay0/BlueTeam/Player2"});
+  EXPECT_THAT(drive::Execute("standin commands"),
+              testing::Not(testing::HasSubstr("reqGetFriendDeck")));
 }
 
 }  // namespace
