@@ -13,6 +13,7 @@
 #include "outgame/hub/home/sns_buttons.h"
 #include "outgame/hub/sns_view_control.h"
 #include "outgame/windows/notices/battle_rank_up.h"
+#include "outgame/windows/notices/login_banner_popup.h"
 #include "outgame/windows/notices/review_reminder.h"
 #include "outgame/windows/rewards/login_reward_get.h"
 #include "outgame/windows/rewards/login_reward_serial.h"
@@ -189,6 +190,37 @@ TEST_F(HomeHubTest, ABestRankUpShowsItsWindowOnceAndTellsTheBattleMenu) {
   EXPECT_TRUE(IsOpen<Windows::ReviewReminder>());
   Do({"key escape", "view SNSMenu"});
   EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+}
+
+TEST_F(HomeHubTest, LoginPopupsShowInTheirOrderAndOnceWithoutACycle) {
+  Do({"home"});
+  using Popup = message::ResGetHighlight::LoginPopupInfo;
+  const auto popup = [](int id, int order) {
+    return MakePtr<Popup>(Popup{.id = id,
+                                .order = order,
+                                .start_date = 1'600'000'000,
+                                .cycle = 0,
+                                .bannerUrl = "{WEBVIEW_URL}/banners/shop.png"});
+  };
+  const Ptr<message::ResGetHighlight>& summary = Hub().ResGetHighlight();
+  summary->loginPopup = {popup(11, 5), popup(12, 2)};
+  Hub().OnViewComplateProc();
+  Do({"frames 5"});
+  ASSERT_TRUE(IsOpen<Windows::LoginBannerPopup>());
+  Do({"tap LoginBannerPopup/Frame/Body/ButtonNext", "tap LoginBannerPopup/Frame/Body/ButtonClose"});
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+  using ReadMap = std::map<int, int64_t>;
+  const ReadMap read = AcSave::LoadHomeMap<int, int64_t>(ESaveId::HomeLoginPopupRead);
+  EXPECT_TRUE(read.contains(11) && read.contains(12));
+
+  Hub().OnViewComplateProc();
+  Do({"frames 5"});
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+  summary->loginPopup = {popup(12, 2)};
+  Hub().OnViewComplateProc();
+  Do({"frames 5"});
+  const ReadMap kept = AcSave::LoadHomeMap<int, int64_t>(ESaveId::HomeLoginPopupRead);
+  EXPECT_FALSE(kept.contains(11));
 }
 
 // Addresses come from the server: only web ones open, and never through a shell.
