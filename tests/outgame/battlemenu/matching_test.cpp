@@ -120,6 +120,20 @@ TEST_F(MatchingTest, BackAfterTheJoinLeavesTheQueue) {
   EXPECT_EQ(Scene(), "Main");
 }
 
+TEST_F(MatchingTest, AFailedLeaveKeepsTheWaitAndMayBeTriedAgain) {
+  ShowWait();
+  StepUntilJoined();
+  drive::Execute("standin fault result ERROR_MATCHING_ROOM_NOT_FOUND");
+  Do({"key escape"});
+  EXPECT_EQ(View(), "WaitingRankMatch");
+  EXPECT_TRUE(OutgameDialogManager::Instance()->IsOpenedModalDialog());
+  EXPECT_EQ(Blocks(), 0);
+  drive::Execute("standin fault result off");
+  Do({"key escape", "key escape"});
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_EQ(Queued(), "");
+}
+
 TEST_F(MatchingTest, BackDuringTheMeasurementSendsNothing) {
   drive::Execute("standin commands");
   ShowWait();
