@@ -14,8 +14,10 @@
 #include "engine/ui/graphics/image.h"
 #include "outgame/settings/config_menu_content_enable.h"
 #include "platform/signin/login_type.h"
+#include "protocol/message/account.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
+#include "support/signed_in_client.h"
 
 namespace varnex {
 namespace {
@@ -132,6 +134,23 @@ TEST_F(ConfigMenuTest, AGooglePlayerSignsInToTheAchievementsOrHearsWhyNot) {
   EXPECT_EQ(shown, 1);
   EXPECT_THAT(Do({"standin commands"}), HasSubstr("reqGetMissionList"));
   EXPECT_TRUE(drive::RequireObject(row + "/Store").GetComponent<UiImage>()->Sprite());
+}
+
+TEST_F(ConfigMenuTest, ALinkedTwitterAccountIsShownAndUnlinked) {
+  const std::string row = std::string(kRows) + "Account/Lines/Twitter";
+  Do({"home"});
+  const auto linked = Await(Network::WebSocket::ObservableSocket::Request(
+      message::ReqRegisterTwitterAccount{.token = "t", .tokenSecret = "s"}));
+  ObservableUserData::SetTwitterScreenName(linked->screenName);
+  Do({"tap MenuButton"});
+  EXPECT_THAT(Do({"tree " + row}), HasSubstr("Linked as " + linked->screenName));
+  Do({"tap " + row + "/Go"});
+  EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("The link to Twitter has been removed."));
+  EXPECT_THAT(Do({"tree " + row}), HasSubstr("Not linked"));
+  EXPECT_TRUE(ObservableUserData::TwitterScreenName().empty());
+
+  Do({"tap InformationDialog/Frame/Body/Buttons/Ok", "tap " + row + "/Go"});
+  EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("Twitter could not be reached"));
 }
 
 TEST_F(ConfigMenuTest, InABattleTheMenuOffersOnlyItsOwnRowsAndTheWayOut) {
