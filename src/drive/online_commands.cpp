@@ -5,6 +5,7 @@
 #include "battle/flow/online/made_up_room.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/skills/range/battle_skill_range.h"
 #include "drive/driver.h"
 #include "engine/base/global.h"
 #include "engine/base/json.h"
@@ -39,6 +40,14 @@ void AddNetworkStats(Json& stats) {
   for (const auto& [userId, count] : Global<ActionTally>().byHero) {
     actions.Set(std::to_string(userId), count);
   }
+  Json objects = Json::Array();
+  std::vector<int> ids;
+  for (const AcBattleSkillRange* object : FindComponents<AcBattleSkillRange>()) {
+    if (object->Id() != 0 && object->IsSyncObject()) ids.push_back(object->Id());
+  }
+  std::ranges::sort(ids);
+  for (const int id : ids) objects.Append(id);
+  stats.Set("skillObjects", objects);
   stats.Set("network", Json::Object()
                            .Set("unacknowledged", Global<AcNetworkManager>().SendCache().Size())
                            .Set("actions", actions));

@@ -21,8 +21,10 @@ void AddTeam(const std::string& text, int groupId, RoomPlan& plan) {
     if (entry.empty()) continue;
     const bool isBot = entry.front() == 'b';
     const std::vector<std::string> parts = Split(isBot ? entry.substr(1) : entry, ':');
-    const auto userId = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
-    const auto heroId = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
+    // A deck may follow; the relay has no use for it.
+    const bool isWellFormed = parts.size() == 2 || parts.size() == 3;
+    const auto userId = isWellFormed ? ParseInt(parts[0]) : std::nullopt;
+    const auto heroId = isWellFormed ? ParseInt(parts[1]) : std::nullopt;
     if (!userId || !heroId) throw std::invalid_argument("a team member is USER:HERO or bUSER:HERO");
     plan.players.push_back(MakePtr<structure::Player>(structure::Player{
         .user = MakePtr<structure::User>(structure::User{.userId = *userId}),

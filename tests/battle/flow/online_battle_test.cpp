@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -208,6 +209,45 @@ TEST(OnlineBattleLong, SixPlayersAgreeOnTheEnd) {
     EXPECT_EQ(stats["lands"].Dump(), first["lands"].Dump()) << client;
     EXPECT_EQ(ScoresOf(stats), ScoresOf(first)) << client;
   }
+}
+
+// Every hero carries a trap. Each device sees the traps that the other sets, and when the battle is
+// over both hold the same ones.
+TEST(OnlineBattleLong, TrapsShowOnBothDevices) {
+  constexpr const char* kRoom =
+      "b8 1 1:40:200003-100001-120001-120002,b11:40:200003-100001-120001-120002,"
+      "b12:40:200003-100001-120001-120002 2:40:200003-100001-120001-120002,"
+      "b14:40:200003-100001-120001-120002,b15:40:200003-100001-120001-120002";
+  constexpr int kGuestIndex = 4;
+  constexpr int kIdsPerPlayer = 10'000'000;
+  RelayBed bed;
+  bed.OpenRoom(kRoom);
+  const int host = bed.AddClient();
+  const int guest = bed.AddClient();
+  bed.Send(host, std::string("online 1 ") + kRoom);
+  bed.Send(guest, std::string("online 2 ") + kRoom);
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return IsRunning(bed, host) && IsRunning(bed, guest); }, kStartSeconds));
+  bed.Send(host, "autoplay on");
+  bed.Send(guest, "autoplay on");
+  std::set<int> guestsSeenByHost;
+  std::set<int> hostsSeenByGuest;
+  const auto note = [&] {
+    const Json hostStats = bed.Stats(host);
+    const Json guestStats = bed.Stats(guest);
+    for (const Json& id : hostStats["skillObjects"].Items()) {
+      if (id.AsInt() / kIdsPerPlayer == kGuestIndex) guestsSeenByHost.insert(id.AsInt());
+    }
+    for (const Json& id : guestStats["skillObjects"].Items()) {
+      if (id.AsInt() / kIdsPerPlayer != kGuestIndex) hostsSeenByGuest.insert(id.AsInt());
+    }
+    return hostStats["winner"].IsNumber() && guestStats["winner"].IsNumber();
+  };
+  ASSERT_TRUE(bed.RunUntil(note, kBattleSeconds, 10));
+  EXPECT_FALSE(guestsSeenByHost.empty());
+  EXPECT_FALSE(hostsSeenByGuest.empty());
+  bed.RunRounds(100);
+  EXPECT_EQ(bed.Stats(host)["skillObjects"].Dump(), bed.Stats(guest)["skillObjects"].Dump());
 }
 
 // Players with accounts report the battle, see their results and go home.

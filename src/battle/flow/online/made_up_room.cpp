@@ -19,9 +19,20 @@ namespace {
 constexpr int kCardLevel = 1;
 constexpr int kStageId = 1;
 
-Ptr<structure::BattleDeckInfo> TestDeck() {
+// Four card ids joined by "-", or the first test deck.
+Ptr<structure::BattleDeckInfo> DeckOf(const std::string& text) {
+  AcCardUtility::CardIds ids = AcGomiMockDeckTable::kDeck;
+  if (!text.empty()) {
+    const std::vector<std::string> words = Split(text, '-');
+    if (words.size() != ids.size()) throw std::invalid_argument("a deck has four cards");
+    for (size_t i = 0; i < ids.size(); ++i) {
+      const auto id = ParseInt(words[i]);
+      if (!id) throw std::invalid_argument("a card is a number");
+      ids[i] = *id;
+    }
+  }
   AcCardUtility::CardInfos cards;
-  std::ranges::transform(AcGomiMockDeckTable::kDeck, cards.begin(), [](int cardId) {
+  std::ranges::transform(ids, cards.begin(), [](int cardId) {
     return AcCardUtility::CreateCardInfoByLevel(cardId, kCardLevel);
   });
   return AcCardUtility::CreateBattleDeckInfo(cards);
@@ -34,10 +45,11 @@ std::vector<Ptr<structure::Player>> ParseTeam(const std::string& text, int group
     if (entry.empty()) continue;
     const bool isBot = entry.front() == 'b';
     const std::vector<std::string> parts = Split(isBot ? entry.substr(1) : entry, ':');
-    const auto userId = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
-    const auto heroId = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
+    const bool isWellFormed = parts.size() == 2 || parts.size() == 3;
+    const auto userId = isWellFormed ? ParseInt(parts[0]) : std::nullopt;
+    const auto heroId = isWellFormed ? ParseInt(parts[1]) : std::nullopt;
     if (!userId || !heroId || *userId == 0) {
-      throw std::invalid_argument("a team member is USER:HERO or bUSER:HERO");
+      throw std::invalid_argument("a team member is USER:HERO[:DECK] or bUSER:HERO[:DECK]");
     }
     const auto user = MakePtr<structure::User>(structure::User{
         .userId = *userId, .name = (isBot ? "BOT " : "PLAYER ") + parts[0], .level = 1});
@@ -47,7 +59,7 @@ std::vector<Ptr<structure::Player>> ParseTeam(const std::string& text, int group
         .groupId = groupId,
         .groupIndex = static_cast<int>(team.size()) + 1,
         .deckId = 1,
-        .battleDeckInfo = TestDeck(),
+        .battleDeckInfo = DeckOf(parts.size() == 3 ? parts[2] : ""),
         .isBot = isBot,
         .heroInfo = MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = *heroId}),
     }));

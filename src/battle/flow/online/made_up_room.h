@@ -7,8 +7,9 @@
 namespace varnex {
 
 // A relay room written as "ID HOST BLUE RED", each team a list such as "1:40,b11:41,b12:42" of
-// user id and hero id, a "b" marking a bot. Tools and tests open the same room on the stand-in's
-// relay with its control command "room".
+// user id and hero id, a "b" marking a bot. A member may add a deck:
+// "1:40:200003-100001-120001-120002". Tools and tests open the same room on the stand-in's relay
+// with its control command "room".
 struct MadeUpRoom {
   // Throws std::invalid_argument for a malformed team.
   static AcGameStatus::BattleRoom Parse(const std::string& battleId, int hostId,
