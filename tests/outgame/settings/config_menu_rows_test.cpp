@@ -4,10 +4,13 @@
 #include "app/audio/audio_player.h"
 #include "app/config_param.h"
 #include "app/entry_point.h"
+#include "app/game_status.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "outgame/settings/config_menu_content_enable.h"
 #include "outgame/settings/config_menu_setting_contents.h"
 #include "outgame/settings/config_menu_sound_content.h"
+#include "protocol/structure/user.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 
@@ -109,6 +112,25 @@ children:
   for (const AcAudioPlayer* player : AcAudioManager::Instance()->AudioBgmPlayers()) {
     if (!player->IsFadePlaying()) EXPECT_EQ(player->Source->Volume(), 0);
   }
+}
+
+TEST_F(ConfigMenuRowsTest, TheLobbyPartOfAMarkerNeedsARoomAndTellsHostFromGuest) {
+  using Lobby = AcConfigMenuContentEnable::IsEnableLobbyProperty;
+  const Lobby hostOnly{.host = true, .guest = false};
+  const Lobby guestOnly{.host = false, .guest = true};
+  AcGameStatus& status = *AcGameStatus::Instance();
+  EXPECT_FALSE(hostOnly.IsVisible());
+  EXPECT_FALSE(guestOnly.IsVisible());
+  EXPECT_TRUE(hostOnly.IsEnableHostOnly());
+  EXPECT_FALSE(Lobby{}.IsEnableHostOnly());
+
+  status.user = MakePtr<structure::User>(structure::User{.userId = 7});
+  status.lobbyRoom = MakePtr<AcGameStatus::LobbyRoom>(AcGameStatus::LobbyRoom{.hostUserId = 7});
+  EXPECT_TRUE(hostOnly.IsVisible());
+  EXPECT_FALSE(guestOnly.IsVisible());
+  status.lobbyRoom->hostUserId = 8;
+  EXPECT_FALSE(hostOnly.IsVisible());
+  EXPECT_TRUE(guestOnly.IsVisible());
 }
 
 }  // namespace
