@@ -359,28 +359,29 @@ void MissionPanel::OnStart() {
 }
 
 void MissionPanel::SetVisible(bool reload) {
-  ShowAsObservable(reload).CatchIgnore().Subscribe(this);
+  BuildAsObservable(reload)
+      .SelectMany([self = Ref(this), reload](Unit) {
+        return self ? self->AfterBuildAsObservable(reload) : Observe::Return();
+      })
+      .CatchIgnore()
+      .Subscribe(this);
 }
 
-Observable<> MissionPanel::ShowAsObservable(bool reload) {
-  const Ref<MissionPanel> self(this);
-  Observable<> build = Observe::Return();
-  if (reload || lastUpdate == DateTime::Min()) {
-    ObservableUserData::Mission().Clear();
-    build = LoadPanelDataAsObservable();
-  }
-  return build
-      .SelectMany([](Unit) {
-        return AcTutorialManager::Instance()
-            ->PlayTutorialAsObservable(structure::TutorialId::TUTORIAL_ID_HOME_MISSION)
-            .LastOrDefault();
-      })
-      .Do([self, reload](Unit) {
+Observable<> MissionPanel::BuildAsObservable(bool reload) {
+  if (!reload && lastUpdate != DateTime::Min()) return Observe::Return();
+  ObservableUserData::Mission().Clear();
+  return LoadPanelDataAsObservable();
+}
+
+Observable<> MissionPanel::AfterBuildAsObservable(bool reload) {
+  return AcTutorialManager::Instance()
+      ->PlayTutorialAsObservable(structure::TutorialId::TUTORIAL_ID_HOME_MISSION)
+      .LastOrDefault()
+      .Do([self = Ref(this), reload](Unit) {
         if (!self) return;
         if (!reload) return ReportMissionsRead();
         ReportMissions(0, self->AchievedCount());
-      })
-      .Catch([](const StreamError&) { return Observe::Return(); });
+      });
 }
 
 void MissionPanel::ClearItems() {
@@ -526,8 +527,18 @@ VARNEX_COMPONENT(MissionPanel);
 
 // ---- the view around it
 
+void MissionView::OnStart() {
+  MainContentView::OnStart();
+  // The tour points at the list, so it waits for the view to be in place.
+  OnViewComplate.Subscribe(
+      this, [this] { m_Panel->AfterBuildAsObservable(true).CatchIgnore().Subscribe(this); });
+}
+
+// A list that could not be fetched keeps what it showed.
 Observable<bool> MissionView::BeforeDisplay(MainContentView*) {
-  return m_Panel->ShowAsObservable(true).Select([](Unit) { return true; });
+  return m_Panel->BuildAsObservable(true)
+      .Catch([](const StreamError&) { return Observe::Return(); })
+      .Select([](Unit) { return true; });
 }
 
 void MissionView::Describe(Schema<MissionView>& schema) {

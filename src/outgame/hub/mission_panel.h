@@ -110,8 +110,10 @@ class MissionPanel final : public Common::CustomListViewHeight<MissionComponent,
   DateTime LastUpdate() const override { return lastUpdate; }
   void ClearItems() override;
 
-  // The same as SetVisible, for a caller that waits for the list.
-  Observable<> ShowAsObservable(bool reload);
+  // The two halves of SetVisible: the list is fetched and built when `reload` asks for it or it was
+  // never built; then the missions' tour plays and the home hears of the counts.
+  Observable<> BuildAsObservable(bool reload);
+  Observable<> AfterBuildAsObservable(bool reload);
 
   void setLastChangeMission(int lastUpdateTime, int updateCount);
   DateTime LastChangeMissionUpdate() const { return lastMissionChangeUpdate; }
@@ -148,6 +150,7 @@ class MissionView final : public Common::MainContentView {
   static void Describe(Schema<MissionView>& schema);
 
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
+  void OnStart() override;
 
  private:
   Ref<MissionPanel> m_Panel;
