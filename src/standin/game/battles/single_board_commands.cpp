@@ -1,6 +1,7 @@
 // The single-battle boards, their line rewards and the partners' decks.
 #include <array>
 
+#include "masterdata/records/rows/item_rows.h"
 #include "masterdata/records/rows/single_rows.h"
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/friend.h"
@@ -96,10 +97,11 @@ Ptr<structure::CardInfo> CardOf(int cardId) {
 }
 
 // A partner of the stand-in's own, for a player who knows too few others.
-Ptr<structure::FriendDeckInfo> BotDeck(const SingleBotRow& bot) {
+Ptr<structure::FriendDeckInfo> BotDeck(const SingleBotRow& bot, int iconNo) {
   const auto user = MakePtr<structure::User>();
   user->name = bot.name;
   user->mainHeroId = bot.hero_id;
+  user->iconNo = iconNo;
   return MakePtr<structure::FriendDeckInfo>(structure::FriendDeckInfo{
       .user = user,
       .heroInfo = MakePtr<structure::HeroInfo>(
@@ -109,7 +111,8 @@ Ptr<structure::FriendDeckInfo> BotDeck(const SingleBotRow& bot) {
                                     .card2 = CardOf(bot.card2_id),
                                     .card3 = CardOf(bot.card3_id),
                                     .card4 = CardOf(bot.card4_id)}),
-      .profile = MakePtr<structure::Profile>(structure::Profile{.name = bot.name}),
+      .profile =
+          MakePtr<structure::Profile>(structure::Profile{.name = bot.name, .iconNo = iconNo}),
       .isFollowFavorite = false});
 }
 
@@ -136,12 +139,14 @@ void GetFriendDeck(const Call& call, const ReqGetFriendDeck& request, ResGetFrie
     answer.deckList.push_back(
         MainDeckOf(call.server.AccountOf(userId), relations.favourites.contains(userId)));
   }
+  const auto& icons = call.server.Tables().Rows<ProfileIconRow>();
+  const int iconNo = icons.empty() ? 0 : icons.front().id;
   for (const SingleChallengeRow& row : call.server.Tables().Rows<SingleChallengeRow>()) {
     if (std::ssize(answer.deckList) >= kFewestPartners) break;
     for (const int botId : {row.support_bot_id_1, row.support_bot_id_2}) {
       const SingleBotRow* bot = call.server.Tables().Find(&SingleBotRow::bot_id, botId);
       if (bot && std::ssize(answer.deckList) < kFewestPartners)
-        answer.deckList.push_back(BotDeck(*bot));
+        answer.deckList.push_back(BotDeck(*bot, iconNo));
     }
   }
 }
