@@ -2,6 +2,7 @@
 #include "app/save/save.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
+#include "data/user_ex.h"
 #include "engine/base/hash.h"
 #include "engine/device/device.h"
 #include "engine/ui/graphics/image.h"
@@ -70,10 +71,13 @@ TEST_F(HomeHubTest, ANewServerDayShowsItsPopupsInOrderOnce) {
   Do({"home"});
   EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
 
+  const auto money = [] { return UserEx::Money(CacheData::ObservableUserData::User()); };
+  const int before = money();
   NextServerDay();
   BackToTheHub();
   TakeTodaysBonuses();
   EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_GT(money(), before);
   EXPECT_EQ(Blocks(), 0);
 
   BackToTheHub();

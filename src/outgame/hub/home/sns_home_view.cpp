@@ -39,6 +39,7 @@
 #include "protocol/message/chat_room.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/mission.h"
+#include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 
 namespace varnex::Main::Sns {
@@ -98,6 +99,27 @@ void TakePenaltyRank(const message::ResGetHighlight& answer) {
   if (MainControl::IsValid()) {
     if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
   }
+}
+
+// The summary gives the day's bonuses without the player's new record, which is fetched after it.
+bool GivesBonuses(const message::ResGetHighlight& answer) {
+  return answer.loginRewardId != 0 || !answer.rewardLoginIdList.empty() ||
+         !answer.rewardLoginSerial.empty() || !answer.comebackRewardIdList.empty() ||
+         std::ranges::any_of(answer.rewardLoginStraightList,
+                             [](const auto& entry) { return entry->isToday; });
+}
+
+void RefreshUser(Owner& owner) {
+  const auto& user = ObservableUserData::User();
+  if (!user) return;
+  ObservableSocket::Request(message::ReqUser{.userId = user->userId, .currentFlg = true})
+      .CatchIgnore()
+      .Subscribe(&owner, [](const Ptr<message::ResUser>& answer) {
+        if (!answer->user) return;
+        ObservableUserData::SetUser(answer->user);
+        if (!MainControl::IsValid()) return;
+        if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
+      });
 }
 
 }  // namespace
@@ -199,6 +221,7 @@ Routine SNSHomeView::FetchSummary() {
   if (answer->infomation)
     ObservableUserData::SetLastUpdateInfomation(answer->infomation->lastUpdate);
   if (!request.isSuspendBattleAndLost) AcSave::ResetSuspendBattleAndLost();
+  if (GivesBonuses(*answer)) RefreshUser(*this);
   if (answer->isMaintenance) co_return;
 
   co_await ObservableMasterData::LoadInformation();
