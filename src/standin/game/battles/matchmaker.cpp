@@ -57,6 +57,7 @@ struct StageChoice {
   int stageId = 0;
   int bgmId = 0;
   int teamSize = kDefaultTeamSize;
+  float weight = 0;
 };
 
 int TeamSizeOf(PackedTables& tables, int stageId) {
@@ -84,7 +85,8 @@ std::vector<StageChoice> StageChoices(GameServer& server, ArenaType type, int ar
   std::vector<StageChoice> choices;
   for (const ArenaStageRow& row : server.Tables().Rows<ArenaStageRow>()) {
     if (row.id != list || row.weight <= 0) continue;
-    choices.push_back({row.stage_id, row.bgm_id, TeamSizeOf(server.Tables(), row.stage_id)});
+    choices.push_back(
+        {row.stage_id, row.bgm_id, TeamSizeOf(server.Tables(), row.stage_id), row.weight});
   }
   return choices;
 }
@@ -93,18 +95,12 @@ std::vector<StageChoice> StageChoices(GameServer& server, ArenaType type, int ar
 StageChoice PickStage(GameServer& server, ArenaType type, int arenaId) {
   const std::vector<StageChoice> choices = StageChoices(server, type, arenaId);
   Require(!choices.empty(), packet::Result::ERROR_OUT_OF_TERM);
-  const int list = StageListOf(server, type, arenaId);
-  std::vector<float> weights;
   float total = 0;
-  for (const ArenaStageRow& row : server.Tables().Rows<ArenaStageRow>()) {
-    if (row.id != list || row.weight <= 0) continue;
-    weights.push_back(row.weight);
-    total += row.weight;
-  }
+  for (const StageChoice& choice : choices) total += choice.weight;
   float roll = server.Dice().Range(0.0F, total);
-  for (size_t i = 0; i + 1 < choices.size(); ++i) {
-    if (roll < weights[i]) return choices[i];
-    roll -= weights[i];
+  for (const StageChoice& choice : choices) {
+    if (roll < choice.weight) return choice;
+    roll -= choice.weight;
   }
   return choices.back();
 }
@@ -119,10 +115,12 @@ bool SameQueue(const Matchmaker::Entry& a, const Matchmaker::Entry& b) {
   return a.arenaType == b.arenaType && a.arenaId == b.arenaId;
 }
 
+// At that level for its rarity, as the client makes the cards of its own bots.
 Ptr<structure::CardInfo> BotCard(PackedTables& tables, int cardId, int level) {
-  const CardExpRow* exp = tables.Find(&CardExpRow::level, std::max(level, 1));
-  return MakePtr<structure::CardInfo>(
-      structure::CardInfo{.cardId = cardId, .exp = exp ? exp->exp : 0, .count = 1});
+  const CardRow* card = tables.Find(&CardRow::id, cardId);
+  const CardExpRow* exp = level < 2 ? nullptr : tables.Find(&CardExpRow::level, level);
+  return MakePtr<structure::CardInfo>(structure::CardInfo{
+      .cardId = cardId, .exp = exp && card ? exp->Exp(card->star_max) : 0, .count = 1});
 }
 
 // The bot level that suits a battle rank: 1 up to E, 2 up to B, 3 from A on.
