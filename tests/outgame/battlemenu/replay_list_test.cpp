@@ -1,5 +1,7 @@
 #include "protocol/structure/replay_list.h"
 
+#include "app/game_status.h"
+#include "app/save/save.h"
 #include "data/observable_user_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -69,6 +71,23 @@ TEST_F(ReplayListTest, ARowNamesItsKindAndFillsEachTeamToThree) {
       "tap MenuReplay/Body/List/Content/Latest/Replay0/BlueTeam/Player2"});
   EXPECT_THAT(drive::Execute("standin commands"),
               testing::Not(testing::HasSubstr("reqGetFriendDeck")));
+}
+
+TEST_F(ReplayListTest, AnARReplayAsksForTheTermsOnceAndPlaysAfterThem) {
+  Do({"tap ButtonBattle", "wait MenuListView 20", "tap Replays/Buttons/Replays",
+      "wait MenuReplay 20"});
+  const auto replay = MakePtr<structure::BattleReplayInfo>(structure::BattleReplayInfo{
+      .battleId = "b1", .battleType = common::BattleType::BATTLE_TYPE_RANKING});
+  FindComponents<ReplayList>(Inactive::Include).at(1)->SetData({replay});
+  Do({"tap MenuReplay/Body/List/Content/Latest/Replay0/Head/AR"});
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::HomeARCorePrivacy, 0), 0);
+  Do({"tap Windows/ARCoreTermDialog/Frame/Body/Agree"});
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::HomeARCorePrivacy, 0),
+            ReplayComponent::ARCORE_PRIVACY_POLICY_VALUE);
+  const AcGameStatus& status = *AcGameStatus::Instance();
+  EXPECT_EQ(status.battleMode, AcGameStatus::EBattleMode::ARReplay);
+  ASSERT_TRUE(status.replayGame);
+  EXPECT_EQ(status.replayGame->replayInfo->battleId, "b1");
 }
 
 }  // namespace
