@@ -48,6 +48,18 @@ TEST_F(HubCommandsTest, ABoxEntryIsTakenOnceAndGoesWhenItsTimeIsOver) {
   EXPECT_TRUE(Open({entries[0]->id}).empty());
 }
 
+TEST_F(HubCommandsTest, AChipWhoseWaitIsOverComesOpenedAndOpensForNothing) {
+  client.Command("grant 31");
+  Later(301);
+  const auto chip = client.Ask(ReqGetTimeReward{})->timeReward.at(0);
+  EXPECT_EQ(chip->state, structure::TimeReward::State::OPENED);
+  // Free, with the start that the client sends for an opened chip, which has none.
+  const auto opened =
+      client.Ask(ReqOpenTimeReward{.index = 0, .useMoney = 0, .startDate = -2147483647 - 1});
+  EXPECT_TRUE(opened->cardInfo);
+  EXPECT_EQ(opened->timeReward->state, structure::TimeReward::State::NONE);
+}
+
 TEST_F(HubCommandsTest, TheLevelThatAChipReachesLeavesItsRewardInTheBox) {
   for (int i = 0; i < 3; ++i) client.Command("grant 4");
   client.Command("grant 34");

@@ -53,7 +53,14 @@ void GetFavoriteLabels(const Call& call, const ReqGetFavoriteProfileLabel&,
   answer.favoriteProfileLabel = call.Me().User().favoriteProfileLabel;
 }
 
+// A chip whose wait is over is opened by the server's clock as well as by the client's.
 void GetTimeRewards(const Call& call, const ReqGetTimeReward&, ResGetTimeReward& answer) {
+  using State = structure::TimeReward::State;
+  for (const Ptr<structure::TimeReward>& chip : call.Me().Owned().timeRewards) {
+    const std::optional<DateTime> end = DateTime::Parse(chip->completedDate);
+    if (chip->state == State::WAITING && end && *end <= call.server.Date())
+      chip->state = State::OPENED;
+  }
   answer.timeReward = call.Me().Owned().timeRewards;
 }
 
