@@ -124,6 +124,10 @@ TEST_P(RosterLong, TheHeldActionActsAndTheHeroComesToRest) {
   EXPECT_TRUE(StepUntil([] { return Own().Hero()->IsIdle() || Own().Hero()->IsMoving(); }, 6))
       << Own().Hero()->GetCurrentClipName();
   EXPECT_FALSE(Own().HeroActions().at(0)->IsStarted());
+  // A throw hides what the hand holds; the clips bring it back.
+  for (const SceneObject* part : Own().Hero()->Object().Subtree()) {
+    if (part->Name().starts_with("weapon")) EXPECT_NE(part->LocalScale(), kZero) << part->Name();
+  }
   // A grown area stays until its hero has been away for a while.
   Place(Own(), Own().Position() + kBack * 9.0f);
   StepSeconds(7);
