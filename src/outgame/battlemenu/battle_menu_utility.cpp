@@ -17,14 +17,14 @@ using Windows::WindowsManager;
 
 }  // namespace
 
-void ConfirmTimeRewardSlot(Common::MainContentView& next) {
+void ConfirmTimeRewardSlot(Main::Common::MainContentView& next) {
   if (ObservableUserData::EmptyTimeRewardSlot() > 0) return next.Show();
   WindowsManager::Instance()->Show<Windows::NoDataSlot>([view = Ref(next)](const bool& battle) {
     if (battle && view) view->Show();
   });
 }
 
-void WarnningTimeRewardSlot(Common::MainContentView& next, bool is2on2) {
+void WarnningTimeRewardSlot(Main::Common::MainContentView& next, bool is2on2) {
   if (ObservableUserData::EmptyTimeRewardSlot() < 1) {
     WindowsManager::Instance()->Show<Windows::NoDataSlot2>(is2on2);
     return;

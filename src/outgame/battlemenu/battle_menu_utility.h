@@ -18,9 +18,9 @@ namespace varnex::Main::Battle {
 namespace BattleMenuUtility {
 
 // Shows the view, after asking when no slot is free.
-void ConfirmTimeRewardSlot(Common::MainContentView& next);
+void ConfirmTimeRewardSlot(Main::Common::MainContentView& next);
 // Shows the view only when a slot is free; else the warning.
-void WarnningTimeRewardSlot(Common::MainContentView& next, bool is2on2);
+void WarnningTimeRewardSlot(Main::Common::MainContentView& next, bool is2on2);
 // Loads a web picture into the image, sized to fit `layout`. An empty address hides the image; a
 // failed load leaves it as it was.
 void LoadWebTexture(const std::string& address, UiImage& image, const UiRect& layout);

@@ -34,6 +34,7 @@
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/banner_view.h"
 #include "outgame/battlemenu/battle_menu_utility.h"
+#include "outgame/battlemenu/battle_room_id_view.h"
 #include "outgame/battlemenu/match_buttons.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/home_transition_effect.h"
@@ -54,9 +55,9 @@ namespace {
 
 using CacheData::ObservableMasterData;
 using CacheData::ObservableUserData;
-using Common::BattleViewMode;
-using Common::MainViewArgs;
-using Common::RankMatchMode;
+using Main::Common::BattleViewMode;
+using Main::Common::MainViewArgs;
+using Main::Common::RankMatchMode;
 using Destination = AcGameStatus::EMenuDestination;
 using structure::TutorialId;
 
@@ -399,8 +400,12 @@ void MenuListView::Route() {
     const int roomId = arguments.BattleViewMode == BattleViewMode::ARENA ? arguments.ArenaRoomId
                                                                          : arguments.CustomRoomId;
     IsShowIdRoom = false;
-    // TODO(outgame/battlemenu): hand the number to the room number entry as its TmpRoomId.
-    if (roomId != -1 && battleRoomIdView) battleRoomIdView->Show();
+    if (roomId != -1 && battleRoomIdView) {
+      if (auto* pad = dynamic_cast<Common::BattleRoomIdView*>(battleRoomIdView.Get())) {
+        pad->TmpRoomId(roomId);
+      }
+      battleRoomIdView->Show();
+    }
   } else if (MenuDestination == Destination::Competition) {
     const auto& room = AcGameStatus::Instance()->compeRoom;
     Competition::CompeMenuManager::ShowTop(true, room ? room->roomId : 0, 0, true,
