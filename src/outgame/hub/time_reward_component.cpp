@@ -186,14 +186,16 @@ Observable<> TimeRewardComponent::ForceAnalyzeAsObservable(float time) {
 }
 
 Routine TimeRewardComponent::ForceAnalyzeRoutine(Ref<TimeRewardComponent> cell, float time) {
-  if (time <= 0) {
+  const int minutes = AcMasterDataAll::GetTimeRewardCostTime(cell->Item.type);
+  // A chip without a waiting time would never run down.
+  if (time <= 0 || minutes <= 0) {
     cell->Item.openDate = ServerDateTime::Now();
     cell->MakeWaiting();
     co_return;
   }
-  const int minutes = AcMasterDataAll::GetTimeRewardCostTime(cell->Item.type);
   const double speed = minutes * 60.0 / time;
-  while (cell && cell->Item.state != OPENED) {
+  // An empty slot has nothing to count down.
+  while (cell && cell->Item.state == WAITING) {
     cell->Item.openDate = cell->Item.openDate - TimeSpan::FromSeconds(Time::Delta() * speed);
     cell->MakeWaiting();
     if (cell->Item.state == OPENED) break;

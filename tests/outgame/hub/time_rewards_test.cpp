@@ -131,6 +131,13 @@ TEST_F(TimeRewardsTest, TheForcedCountDownEndsInTheTimeGiven) {
   StepSeconds(1.2f);
   EXPECT_TRUE(ended);
   EXPECT_EQ(cell.Item.state, OPENED);
+
+  // An empty slot has nothing to run down, and ends at once.
+  bool emptyEnded = false;
+  const Subscription empty =
+      Cell(4).ForceAnalyzeAsObservable(2).Subscribe({}, {}, [&] { emptyEnded = true; });
+  StepFrames(2);
+  EXPECT_TRUE(emptyEnded);
 }
 
 }  // namespace
