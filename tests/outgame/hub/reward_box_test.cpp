@@ -1,5 +1,8 @@
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/hero/hero_table.h"
+#include "masterdata/master_data_utility.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/result_exception.h"
@@ -102,9 +105,17 @@ TEST_F(RewardBoxTest, TheSummaryGroupsRewardsByType) {
     std::vector<int> rewardIds;
     std::string text;
   };
-  // Rewards 1 and 2 are 10 and 30 Gems; 999 is none.
+  const auto hero = AcMasterDataHero::GetById(40);
+  const std::string costume = Format(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_REWARD_HERO")),
+                                     hero->Name(), hero->VariationName(1));
+  // Rewards 1 and 2 are 10 and 30 Gems, 101 and 102 cards, 201 a costume, 21 a hero ticket, 22 and
+  // 23 one and five card tickets; 999 is none.
   const Case cases[] = {
       {{1, 2, 999}, R"(You received:\n40 Gems\n")"},
+      {{102, 101, 201, 201}, fmt::format(R"(Cards: 2\n{}\n")", costume)},
+      {{23, 21, 22},
+       fmt::format(R"({} x 1\n{} x 6\n")", AcMasterDataUtility::GetTicketName(1),
+                   AcMasterDataUtility::GetTicketName(2))},
       {{}, AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_REWARD_NOT_ACCEPTABLE"))},
       {{999}, R"(Message "You received:\n")"},
   };
