@@ -236,6 +236,7 @@ Routine SNSHomeView::ShowSeasonRankReset(Ptr<PopupRun> run) {
           .DefaultIfEmpty(MakePtr<message::ResGetRankResetInfo>());
   if (!answer->isChangedBattlePoint) co_return;
   auto* window = WindowsManager::Instance()->Get<Windows::StartSeasonRankReset>();
+  if (!window) co_return;
   window->SetData(
       AcMasterDataText::GetText(TEXT_GROUP_INDEX::SEASON, record->start_rank_reset_image_url),
       user->battleRank, user->battlePoint, answer->battlePointBeforeReset);
