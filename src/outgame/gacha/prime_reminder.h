@@ -16,6 +16,8 @@ class PrimeReminder {
   static std::optional<Type> IsNeedToOpen() { return std::nullopt; }
   // Emits whether the player chose to go to the shop.
   static Observable<bool> OpenAsObservable(Type type) { return Observe::Return(false); }
+  // Lets both reminders come again, for a membership that has begun anew.
+  static void ClearNotifiedFlag() {}
 };
 
 }  // namespace varnex::Main::Windows
