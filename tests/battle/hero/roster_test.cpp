@@ -5,6 +5,7 @@
 #include "battle/hero/hero_latches.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
 #include "battle/players/battle_player_score.h"
 #include "battle/players/skill_param_growth.h"
 #include "battle/players/stats/battle_hero_real.h"
@@ -12,6 +13,7 @@
 #include "battle/skills/heroes/tesla/battle_skill_tesla_coil.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
@@ -133,6 +135,36 @@ TEST_P(RosterLong, TheHeldActionActsAndTheHeroComesToRest) {
   StepSeconds(7);
   EXPECT_LE(CountLiveColliders(), colliders);
 }
+
+// Idle pooled effects are inactive.
+size_t CountActiveObjects() {
+  size_t objects = 0;
+  for (SceneObject* root : Scenes::Roots()) objects += root->Subtree(Inactive::Skip).size();
+  return objects;
+}
+
+class RosterBattleLong : public BattleTest, public ::testing::WithParamInterface<int> {};
+
+// Six of the roster, all bots, play a battle to its end.
+TEST_P(RosterBattleLong, SixHeroesPlayToTheEndAndLeaveNothingBehind) {
+  constexpr size_t kSix = 6;
+  const size_t first = static_cast<size_t>(GetParam()) * kSix;
+  const auto heroAt = [&](size_t offset) { return kRoster.at((first + offset) % kRoster.size()); };
+  StartBattle({.stageId = GetParam() % 4 + 1,
+               .seconds = 120,
+               .own = {.heroId = heroAt(0)},
+               .allies = {{.heroId = heroAt(1)}, {.heroId = heroAt(2)}},
+               .enemies = {{.heroId = heroAt(3)}, {.heroId = heroAt(4)}, {.heroId = heroAt(5)}}},
+              Bots::On);
+  AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
+  const size_t objects = CountActiveObjects();
+  ASSERT_TRUE(StepUntil([] { return AcBattleController::IsGameEnded(); }, 150));
+  StepSeconds(10);
+  EXPECT_LE(CountActiveObjects(), objects);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, RosterBattleLong,
+                         ::testing::Range(0, static_cast<int>((kRoster.size() + 5) / 6)));
 
 INSTANTIATE_TEST_SUITE_P(Heroes, RosterLong, ::testing::ValuesIn(kRoster),
                          [](const auto& info) { return std::to_string(info.param); });
