@@ -2,7 +2,6 @@
 
 #include "data/observable_user_data.h"
 #include "data/time_reward_extensions.h"
-#include "engine/base/format.h"
 #include "engine/base/global.h"
 #include "engine/base/time.h"
 #include "engine/reactive/scene_observables.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
@@ -19,6 +17,7 @@
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/world/hero.h"
 #include "outgame/home/world/hero_manager.h"
+#include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/hub_counts.h"
 #include "outgame/hub/time_reward_list_view.h"
 #include "outgame/windows/loaded_image.h"
@@ -49,15 +48,7 @@ void ShowAt(UiImage& image, bool shown, const std::string& path) {
 }  // namespace
 
 std::string TimeRewardComponent::FormatLeft(TimeSpan left) {
-  if (left < TimeSpan(1)) return {};
-  const auto text = [](const char* key) { return AcMasterDataText::GetText(TEXT_ID_MAIN(key)); };
-  if (left >= TimeSpan::FromDays(1)) {
-    return Format(text("TX_HOME_TIMEREWARD_LEFT_DH_FORMAT"), left.Days(), left.Hours());
-  }
-  if (left < TimeSpan::FromHours(1)) {
-    return Format(text("TX_HOME_TIMEREWARD_LEFT_MS_FORMAT"), left.Minutes(), left.Seconds());
-  }
-  return Format(text("TX_HOME_TIMEREWARD_LEFT_HM_FORMAT"), left.Hours(), left.Minutes());
+  return left < TimeSpan(1) ? std::string() : HubRules::TimeRewardLeftText(left);
 }
 
 bool TimeRewardComponent::AnyChipReady() {

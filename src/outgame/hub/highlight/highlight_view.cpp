@@ -24,6 +24,7 @@
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_control.h"
 #include "outgame/hub/highlight/information_panel.h"
+#include "outgame/hub/home/hub_rules.h"
 #include "outgame/windows/web/html_window.h"
 #include "outgame/windows/window_support.h"
 #include "platform/web/web_texture_cache.h"
@@ -41,8 +42,6 @@ using namespace MASTER_INFOMATION_ID;
 namespace {
 
 constexpr int kTabCount = 6;
-// The top two bits of a saved date: its kind, which for dates of the server's clock is 01.
-constexpr int64_t kServerDateKind = int64_t{1} << 62;
 
 std::string MainText(std::string_view key) { return AcMasterDataText::GetText(TEXT_ID_MAIN(key)); }
 
@@ -256,8 +255,8 @@ Observable<bool> HighlightView::BeforeDisplay(MainContentView*) {
         const std::optional<HighlightTabItem> tab =
             self->m_tabList->Init(self->m_selectTabCategory);
         if (tab) self->OnClickTab(*tab);
-        const int64_t ticks = ServerDateTime::Now().Ticks();
-        AcSave::SaveHomeValue(ESaveId::HomeLastCheckDateHighlight, ticks | kServerDateKind);
+        AcSave::SaveHomeValue(ESaveId::HomeLastCheckDateHighlight,
+                              HubRules::EncodeSavedDate(ServerDateTime::Now()));
         return true;
       });
 }
