@@ -70,5 +70,28 @@ TEST_F(MatchingCommandTest, OnlyThePlayersOfABattleMayAnnounceIt) {
             Result::SUCCESS);
 }
 
+int Humans(const PshRankMatch& match) {
+  int humans = 0;
+  for (const auto* team : {&match.team1, &match.team2}) {
+    humans += static_cast<int>(std::ranges::count(*team, false, &structure::Player::isBot));
+  }
+  return humans;
+}
+
+TEST_F(MatchingCommandTest, PlayersOfOtherArenasAreNotMatchedTogether) {
+  client.SignIn("Ann");
+  client.Ask(Join());
+  client.SignUp("Bob");
+  ReqJoinRankMatching enjoy = Join();
+  enjoy.arenaType = ArenaType::ARENA_TYPE_ENJOY;
+  enjoy.arenaId = 1;
+  client.Ask(enjoy);
+  ASSERT_TRUE(StepUntil([&] { return !pushes.empty(); }));
+  const PshRankMatch& match = *pushes.back();
+  EXPECT_EQ(match.arenaType, ArenaType::ARENA_TYPE_ENJOY);
+  EXPECT_EQ(Humans(match), 1);
+  EXPECT_EQ(client.Command("queued"), "");
+}
+
 }  // namespace
 }  // namespace varnex
