@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
@@ -37,6 +38,13 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The processor time of the calling thread, so that a wait for a worker does not count.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double ResidentMegabytes() {
@@ -80,15 +88,15 @@ void StartBattle(int number) {
   AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
 }
 
-// The time of each frame from the start to the end of one battle.
+// The main thread's time for each frame from the start to the end of one battle.
 std::vector<double> PlayBattle(int number) {
   StartBattle(number);
   std::vector<double> frames;
   const size_t longest = static_cast<size_t>(kBattleSeconds * 30);
   while (!AcBattleController::IsGameEnded() && frames.size() < longest) {
-    const auto start = Clock::now();
+    const double start = ThreadMilliseconds();
     SteppedRun::Step();
-    frames.push_back(MillisecondsSince(start));
+    frames.push_back(ThreadMilliseconds() - start);
   }
   Require(AcBattleController::IsGameEnded(), "end of the battle");
   SteppedRun::Step(30);
