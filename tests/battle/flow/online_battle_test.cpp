@@ -302,6 +302,14 @@ int DriverOf(RelayBed& bed, int client, int userId) {
   return 0;
 }
 
+std::string PositionOf(RelayBed& bed, int client, int userId) {
+  const Json stats = bed.Stats(client);
+  for (const Json& entry : stats["scores"].Items()) {
+    if (entry["user"].AsInt() == userId) return entry["position"].Dump();
+  }
+  return "";
+}
+
 std::pair<int, int> StartPair(RelayBed& bed) {
   bed.OpenRoom(kPairRoom);
   const int host = bed.AddClient();
@@ -334,11 +342,15 @@ TEST(OnlineBattleLong, AFrozenPlayerIsTakenOverAndComesBack) {
   const int guest = pair.second;
   bed.RunRounds(100);
   bed.Freeze(guest, true);
-  ASSERT_TRUE(bed.RunUntil([&] { return DriverOf(bed, host, 2) == 3; }, 15));
-  bed.RunRounds(50);
+  bed.RunRounds(150);  // 15 s
+  ASSERT_EQ(DriverOf(bed, host, 2), 3);
   bed.Freeze(guest, false);
   ASSERT_TRUE(bed.RunUntil([&] { return DriverOf(bed, host, 2) == 2; }, 20));
   EXPECT_TRUE(bed.RunUntil([&] { return DriverOf(bed, guest, 2) == 1; }, 10));
+  // It steers again, once it is back on its feet, and the host sees it go.
+  bed.Send(guest, "autoplay on");
+  const std::string before = PositionOf(bed, host, 2);
+  EXPECT_TRUE(bed.RunUntil([&] { return PositionOf(bed, host, 2) != before; }, 15));
   EXPECT_TRUE(bed.RunUntil([&] { return HasEnded(bed, host) && HasEnded(bed, guest); },
                            kBattleSeconds, 100));
 }
