@@ -14,6 +14,7 @@
 #include "net/server/server_date_time.h"
 #include "outgame/gacha/recommend_prime.h"
 #include "outgame/home/home_util.h"
+#include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/world/hero.h"
 #include "outgame/home/world/hero_manager.h"
@@ -156,8 +157,10 @@ void TimeRewardComponent::PresentOpened(const Ptr<message::ResOpenTimeReward>& a
   args.HideCardImage = true;
   Util::HomeUtil::PlaySeStatic(Util::SoundSeMain::SE_UI_REWARD00);
   WindowsManager::Instance()->Show<Windows::TimeRewardCardGet>(answer, [] {
+    // Only the list that is in front refreshes or leaves; the card may have led elsewhere.
     const Ref<TimeRewardListView> list = TimeRewardListView::Instance();
-    if (!list || !list->IsVisible()) return;
+    const auto& manager = Common::MainContentViewManager::Instance();
+    if (!list || !manager || manager->CurrentView().Get() != list.Get()) return;
     AnyChipReady() ? list->SetData() : list->Back();
   });
   if (!answer->levels.empty()) {
