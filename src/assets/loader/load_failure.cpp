@@ -31,7 +31,10 @@ void SendReport(const StreamError& error) {
 Observable<> HandleExceptionAsObservable(const Ptr<LoaderPreparation>& preparation,
                                          const StreamError& error, const std::string& name) {
   if (error.As<LcAssetBundleLoaderEx::AssetBundleNotFoundException>()) return Observe::Throw(error);
-  if (error.As<LoadCancelledError>()) return Observe::Return();
+  // Another caller's load of a shared bundle has ended. Trying again at once can end the next
+  // caller's load inside this one, and the bundles of a dependency chain then take turns without
+  // end; in the next frame the callers that have left are gone.
+  if (error.As<LoadCancelledError>()) return Observe::NextFrame();
 
   const auto& showDialog = Global<AssetLoaderHooks>().showErrorDialog;
   const Observable<bool> answer = showDialog ? showDialog(error, name) : Observable<bool>();
