@@ -157,6 +157,27 @@ TEST_F(HighlightTest, EachTabKeepsItsPlaceInTheListAlsoWhenShownAgain) {
   EXPECT_NEAR(News().Scroll().VerticalPosition(), 0.5f, 0.01f);
 }
 
+TEST_F(HighlightTest, TheListOpensAtTheFirstUnreadItem) {
+  std::string rows = "id,category,start,end,auther,message,priority\n";
+  for (int id = 20; id < 50; ++id) {
+    rows += fmt::format("{},CATEGORY_GAME,2020-01-01,2199-12-31,TX_INFO_TEAM,TX_INFO_WELCOME,{}\n",
+                        id, id);
+  }
+  AddRows<AcMasterDataInfomation>(rows);
+  AcSave::SaveHomeValues(ESaveId::HomeUnreadHighlight, std::vector{25, 27});
+  Do({"view HighlightView"});
+  const auto items = Items();
+  const auto first =
+      std::ranges::find(items, 25, [](const SNSInfoItem& item) { return item.data->id; });
+  ASSERT_NE(first, items.end());
+  const std::vector<Ref<SNSInfoComponent>> cells = News().Components();
+  const UiRect& cell = cells.at(first - items.begin())->OwnRect();
+  const UiRect& viewport = News().Scroll().Viewport();
+  EXPECT_GT(News().Scroll().Offset(), 0);
+  // Its top is at the top of the list.
+  EXPECT_NEAR(cell.ScreenRect().Max().y, viewport.ScreenRect().Max().y, 2);
+}
+
 TEST_F(HighlightTest, ABadDevicePatternMatchesNothing) {
   const std::tuple<std::string, std::string, bool> cases[] = {
       {"^KIOSK-;^DEMO", "DEMO-12", true},

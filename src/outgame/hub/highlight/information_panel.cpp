@@ -4,6 +4,7 @@
 #include "assets/presentation/enume_ext.h"
 #include "data/user_ex.h"
 #include "engine/base/strings.h"
+#include "engine/base/time.h"
 #include "engine/device/device.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
@@ -283,16 +284,24 @@ void InfomationPanel::SetData(const message::ResGetHighlight& highlight,
   const auto firstNew = std::ranges::find_if(DataSource(), &SNSInfoItem::isNew);
   const int f =
       firstNew == DataSource().end() ? -1 : static_cast<int>(firstNew - DataSource().begin());
-  StopRoutine("scroll");
-  StartRoutine(ScrollToUnread(f, tab.ScrollPos), "scroll");
+  // The list may be filled before its view shows, so the place is set in its first frame in sight
+  // after the cells have been laid out.
+  m_pendingScroll = PendingScroll{f, tab.ScrollPos, Time::FrameCount()};
 }
 
-Routine InfomationPanel::ScrollToUnread(int firstNew, float savedPosition) {
-  co_await NextFrame();
+void InfomationPanel::OnUpdate() {
+  if (!m_pendingScroll || Time::FrameCount() <= m_pendingScroll->filledAt) return;
+  const PendingScroll pending = *std::exchange(m_pendingScroll, std::nullopt);
+  ScrollToUnread(pending.firstNew, pending.savedPosition);
+}
+
+void InfomationPanel::ScrollToUnread(int firstNew, float savedPosition) {
   if (firstNew < 1) {
     m_ScrollRect->SetVerticalPosition(savedPosition);
-    co_return;
+    return;
   }
+  // The cells that were just filled may not have their final sizes yet.
+  m_ScrollRect->OwnRect().RebuildLayout();
   const auto* layout = m_ScrollRect->Content()->Object().GetComponent<UiLayout>();
   const float spacing = layout ? layout->gap : 0;
   float offset = 0;

@@ -88,8 +88,18 @@ class InfomationPanel final : public Common::NomalListPanel<SNSInfoComponent, SN
 
   UiScrollView& Scroll() const;
 
+  void OnUpdate() override;
+
  private:
-  Routine ScrollToUnread(int firstNew, float savedPosition);
+  struct PendingScroll {
+    int firstNew = -1;
+    float savedPosition = 1;
+    int filledAt = 0;
+  };
+
+  void ScrollToUnread(int firstNew, float savedPosition);
+
+  std::optional<PendingScroll> m_pendingScroll;
 
   Ref<UiScrollView> m_ScrollRect;
   Ref<SceneObject> m_goNoData;
