@@ -10,6 +10,7 @@
 #include "outgame/hub/highlight/information_panel.h"
 #include "outgame/windows/web/html_window.h"
 #include "protocol/structure/user.h"
+#include "support/engine/text_assets.h"
 #include "support/home_test.h"
 #include "support/master_data.h"
 
@@ -176,6 +177,32 @@ TEST_F(HighlightTest, TheListOpensAtTheFirstUnreadItem) {
   EXPECT_GT(News().Scroll().Offset(), 0);
   // Its top is at the top of the list.
   EXPECT_NEAR(cell.ScreenRect().Max().y, viewport.ScreenRect().Max().y, 2);
+}
+
+TEST_F(HighlightTest, TheOlderStripSelectsOneTabAtATime) {
+  SceneObject& strip = Spawn(R"(
+canvas: 0
+components:
+  - HighlightTab:
+      m_tabs:
+        - {BtnTab: Info, SelectMark: Info/Mark, LockMark: Info/Lock, Contents: InfoPage}
+        - {BtnTab: Strategy, SelectMark: Strategy/Mark, LockMark: Strategy/Lock}
+row:
+  - {name: Info, use: widgets/plain_button, text: Info, children: [{name: Mark}, {name: Lock}]}
+  - {name: Strategy, use: widgets/plain_button, text: Strategy, children: [{name: Mark}, {name: Lock}]}
+  - {name: InfoPage}
+)");
+  HighlightTab& tabs = *strip.GetComponent<HighlightTab>();
+  tabs.Init();
+  StepFrames(2);
+  const auto isOn = [&](const char* path) { return strip.FindChild(path)->IsActiveSelf(); };
+  EXPECT_TRUE(isOn("Info/Mark"));
+  EXPECT_TRUE(isOn("InfoPage"));
+  EXPECT_FALSE(isOn("Strategy/Mark"));
+  Do({"tap Strategy"});
+  EXPECT_TRUE(isOn("Strategy/Mark"));
+  EXPECT_FALSE(isOn("Info/Mark"));
+  EXPECT_FALSE(isOn("InfoPage"));
 }
 
 TEST_F(HighlightTest, ABadDevicePatternMatchesNothing) {
