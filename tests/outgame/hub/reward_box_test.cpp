@@ -6,6 +6,7 @@
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/result_exception.h"
+#include "net/server/server_date_time.h"
 #include "outgame/hub/gps_event_reward_panel.h"
 #include "outgame/hub/hub_counts.h"
 #include "outgame/hub/reward_box_view.h"
@@ -23,8 +24,10 @@ namespace varnex::Main::Sns::RewardBox {
 namespace {
 
 using CacheData::ObservableUserData;
+using Network::WebSocket::DateTimeExt;
 using Network::WebSocket::ObservableSocket;
 using Network::WebSocket::ResultException;
+using Network::WebSocket::ServerDateTime;
 using testing::HasSubstr;
 
 // A new account's box holds a welcome present and the gift of the harbour spot.
@@ -98,6 +101,27 @@ TEST_F(RewardBoxTest, ASpotsGiftIsTakenOnlyNearTheSpotAndThenLeavesTheList) {
   View().UpdateGpsRewardList(id);
   StepSeconds(0.5f);
   EXPECT_TRUE(Panels().empty());
+}
+
+TEST_F(RewardBoxTest, RowsComeBySoonestExpiryThenTheOpenSpotsThenTheLoginRows) {
+  Do({"view RewardBoxView"});
+  const int now = DateTimeExt::ToUnixTime(ServerDateTime::Now());
+  const auto entry = [](int64_t id, int limitDate, int gpsId = 0) {
+    return MakePtr<structure::RewardBox>(
+        structure::RewardBox{.id = id, .rewardId = 2, .limitDate = limitDate, .gpsId = gpsId});
+  };
+  RewardBoxList& list = *View().Object().GetComponentInChildren<RewardBoxList>();
+  // Spot 1 is open; spot 77 is none.
+  list.SetData({entry(1, now + 3 * 86'400), entry(2, now + 2 * 3'600), entry(3, now + 1'800)},
+               {entry(4, 0, 77), entry(5, 0, 1)}, ObservableUserData::Highlight());
+  std::vector<std::pair<RewardBoxItem::Type, int64_t>> rows;
+  for (const RewardBoxItem& row : list.DataSource()) {
+    rows.emplace_back(row.m_Type, row.rewardBox ? row.rewardBox->id : 0);
+  }
+  using enum RewardBoxItem::Type;
+  EXPECT_THAT(rows,
+              testing::ElementsAre(std::pair(Reward, 3), std::pair(Reward, 2), std::pair(Reward, 1),
+                                   std::pair(GpsEventReword, 5), std::pair(LoginReward, 0)));
 }
 
 TEST_F(RewardBoxTest, TheSummaryGroupsRewardsByType) {
