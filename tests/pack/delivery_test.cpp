@@ -299,6 +299,20 @@ TEST_F(Delivery, ACallerWhoLeavesStallsNobodyElse) {
   EXPECT_THAT(m_dialogCodes, IsEmpty());
 }
 
+// Like rows of a list that are filled again while their pictures load.
+TEST_F(Delivery, CallersWhoLeaveOneAfterAnotherWhileOthersWaitEndTheirLoads) {
+  std::vector<Subscription> callers;
+  for (int i = 0; i < 50; ++i) {
+    callers.push_back(Loader::LoadAssetAsObservable<Prefab>("Hero/ann").Subscribe());
+  }
+  for (Subscription& caller : callers) {
+    caller.Dispose();
+    StepFrames(1);
+  }
+  const auto hero = Start(Loader::LoadAssetAsObservable<Prefab>("Hero/ann"));
+  EXPECT_EQ(Await(hero)->Root().ChildCount(), 1);
+}
+
 TEST_F(Delivery, LoadsShareDownloadsOpenDependenciesAndCloseThemAgain) {
   const auto hero = Start(Loader::LoadAssetAsObservable<Prefab>("Hero/ann"));
   const auto effects = Start(Loader::LoadAssetPackageAsObservable<Prefab>("Fx/fx_pack"));
