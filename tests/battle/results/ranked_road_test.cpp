@@ -1,0 +1,64 @@
+#include "app/game_status.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/land/stage_land.h"
+#include "drive/driver.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+
+// A whole client plays a rank match against the stand-in's bots and goes home through the results.
+namespace varnex {
+namespace {
+
+constexpr float kLastSeconds = 1.5f;
+
+class RankedRoadLong : public HomeTest {
+ protected:
+  RankedRoadLong() {
+    Do({"home Ann"});
+    m_before = *AcGameStatus::Instance()->user;
+  }
+
+  // Plays on autoplay until the last moments of the battle.
+  void PlayAlmostToTheEnd() {
+    Do({"tap ButtonBattle", "wait Rank/Random 60", "tap Rank/Random", "wait-scene Game 60",
+        "wait-start 90", "autoplay on"});
+    ASSERT_TRUE(StepUntil([] { return AcBattleController::GameTimer() < kLastSeconds; }, 400));
+  }
+
+  // Hands every land to the player's team just before time runs out.
+  static void TakeEveryLand() {
+    const int group = AcBattleController::GetLocalPlayerGroupId();
+    for (const auto& land : AcBattleController::GetAllLandPoint()) land->SetGroupId(group);
+  }
+
+  structure::User m_before;
+};
+
+TEST_F(RankedRoadLong, AWinGoesThroughEveryPanelToTheHomeWithTheNewUser) {
+  PlayAlmostToTheEnd();
+  TakeEveryLand();
+  Do({"wait-end 30"});
+  EXPECT_TRUE(AcBattleController::IsPlayerWon());
+  Do({"wait Scoreboard/Next 60", "tap Scoreboard/Next", "wait Scoreboard/FollowAll 30",
+      "tap Scoreboard/FollowAll", "tap Scoreboard/Next", "wait ResultBattleRank/Next 30"});
+  EXPECT_THAT(Do({"standin commands"}), testing::HasSubstr("RegistHonor"));
+  Do({"tap ResultBattleRank/Next", "wait ResultRadarGraph/Next 30", "tap ResultRadarGraph/Next",
+      "wait ResultRewardInfoRoot/Home 30"});
+  EXPECT_FALSE(drive::FindObject("ResultRewardInfoRoot/NoMission"));
+  Do({"tap ResultRewardInfoRoot/Home", "wait-scene Main 60", "wait ButtonHome 60"});
+  const structure::User& after = *AcGameStatus::Instance()->user;
+  EXPECT_GT(after.battlePoint, m_before.battlePoint);
+  EXPECT_GT(after.exp + 1000 * after.level, m_before.exp + 1000 * m_before.level);
+}
+
+TEST_F(RankedRoadLong, ARefusedReportStillReachesTheHome) {
+  PlayAlmostToTheEnd();
+  Do({"standin fault result ERROR_OUT_OF_TERM", "wait-end 30", "wait CommonDialog 30"});
+  EXPECT_THAT(Do({"standin commands"}), testing::HasSubstr("FinishBattle"));
+  Do({"expect CommonDialog/Title Connection", "standin fault result off",
+      "tap CommonDialog/Button(Clone)", "wait-scene Main 60", "wait ButtonHome 60"});
+  EXPECT_EQ(AcGameStatus::Instance()->user->battlePoint, m_before.battlePoint);
+}
+
+}  // namespace
+}  // namespace varnex
