@@ -180,6 +180,7 @@ Observable<> TimeRewardComponent::ForceAnalyzeAsObservable(float time) {
 }
 
 Routine TimeRewardComponent::ForceAnalyzeRoutine(Ref<TimeRewardComponent> cell, float time) {
+  if (!cell) co_return;
   const int minutes = AcMasterDataAll::GetTimeRewardCostTime(cell->Item.type);
   // A chip without a waiting time would never run down.
   if (time <= 0 || minutes <= 0) {
