@@ -39,6 +39,8 @@ bool IsOnTheMove(const AcBattleHero& hero) {
          hero.IsAir() || hero.IsGround();
 }
 
+bool IsBotTextReady() { return AcMasterDataText::IsTextReady(TEXT_GROUP_INDEX::SINGLE); }
+
 }  // namespace
 
 void AcBattleManagerSingle::_onStart() {
@@ -65,6 +67,8 @@ Routine AcBattleManagerSingle::StateSingleBattle(int heroId, int costumeId, int 
   co_await WaitForSystem();
   InitMasterDataParam();
   AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX::CHALLENGE);
+  // The bots' names; the battle menu has them already, a battle started otherwise does not.
+  AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX::SINGLE);
   co_await Until(AcMasterDataSingleChallenge::IsLoaded, "the challenges");
   m_mdBoardChallenge = AcMasterDataSingleChallenge::GetRecordByKey(heroId, challengeNo);
   if (!m_mdBoardChallenge) {
@@ -81,6 +85,7 @@ Routine AcBattleManagerSingle::StateSingleBattle(int heroId, int costumeId, int 
   co_await StateCreateOwnHero(own);
   if (!m_player) co_return;
 
+  co_await Until(IsBotTextReady, "the bots' names");
   AddSupport();
   AddEnemies();
   co_await Until([this] { return !IsCreatingHeroes(); }, "the bots");
