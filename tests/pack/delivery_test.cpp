@@ -1,4 +1,6 @@
 // The whole road: published bundles, the stand-in's content server, and the client's loader.
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "assets/asset_loader_hooks.h"
@@ -35,6 +37,7 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 constexpr int kPlainBundles = 8;
+constexpr int kLampParts = 6;
 
 class RecordingDialog final : public DownloadProgressDialog {
  public:
@@ -68,6 +71,12 @@ class Delivery : public testing::Test {
     content.Add("Hero/ann", "prefab", "children: [{use: Fx/fx_pack/glow}]");
     content.Add("Stage/yard", "scene", "children: [{name: Ground}]");
     content.AddDependency("Hero/ann", "Fx/fx_pack/glow");
+    content.Add("Stage/props/lamp", "prefab", "name: Lamp");
+    for (int i = 0; i < kLampParts; ++i) {
+      const std::string part = fmt::format("Fx/part{}_pack/part", i);
+      content.Add(part, "prefab", "name: Part");
+      content.AddDependency("Stage/props/lamp", part);
+    }
     pack::AddPackageMarkers(content);
     pack::Publish(content, m_folder / "packed");
   }
@@ -311,6 +320,24 @@ TEST_F(Delivery, CallersWhoLeaveOneAfterAnotherWhileOthersWaitEndTheirLoads) {
   }
   const auto hero = Start(Loader::LoadAssetAsObservable<Prefab>("Hero/ann"));
   EXPECT_EQ(Await(hero)->Root().ChildCount(), 1);
+}
+
+// Rows of a list that load from one bundle with dependencies, when the row that started the
+// downloads is refilled.
+TEST_F(Delivery, LoadsThatJoinedACallerWhoLeavesAllArrive) {
+  EXPECT_EQ(Await(Text("P0/a")), "plain");
+  Subscription first = Loader::LoadAssetAsObservable<Prefab>("Stage/props/lamp", false).Subscribe();
+  std::vector<Ptr<std::optional<Ptr<Prefab>>>> rows;
+  for (int row = 0; row < 16; ++row) {
+    rows.push_back(Start(Loader::LoadAssetAsObservable<Prefab>("Stage/props/lamp", false)));
+  }
+  // Retries that join the downloads that are being cancelled get cancelled in turn: without care
+  // this call restarts them some hundred thousand times.
+  const auto start = std::chrono::steady_clock::now();
+  first.Dispose();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  for (const auto& row : rows) EXPECT_TRUE(Await(row));
+  EXPECT_THAT(m_dialogCodes, IsEmpty());
 }
 
 TEST_F(Delivery, LoadsShareDownloadsOpenDependenciesAndCloseThemAgain) {

@@ -61,13 +61,17 @@ Stream Catch(const Stream& source, ErrorSelector replace) {
 Stream RetryWhen(const Stream& source, std::function<Stream(const StreamError&, int)> signal) {
   return InRounds(source.GetCopier(), [source, signal = std::move(signal)](
                                           const SinkPtr& out, int round, const Action& again) {
+    const auto attempt = std::make_shared<std::weak_ptr<Sink>>();
     const auto awaitSignal = [=](const StreamError& error) {
+      // The failed attempt lets go of what it holds before the next one starts, or the next would
+      // join work that the old one's end then cancels.
+      if (const SinkPtr failed = attempt->lock()) failed->Dispose();
       const auto signalled = std::make_shared<bool>(false);
       const auto note = [=](Value) { *signalled = true; };
       const auto decide = [=] { *signalled ? again() : out->Complete(); };
       Take(signal(error, round + 1), 1).Feed(out, {.next = note, .completed = decide});
     };
-    source.Feed(out, {.error = awaitSignal});
+    *attempt = source.Feed(out, {.error = awaitSignal});
   });
 }
 

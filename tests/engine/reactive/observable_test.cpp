@@ -109,6 +109,25 @@ TEST(Observable, FinallyRunsLastAndCancellationReachesTheSource) {
   EXPECT_EQ(log, "cf|f");
 }
 
+// A retry that overlapped its failed attempt would join whatever that attempt still held, and the
+// attempt's end would then cancel it under the retry.
+TEST(Observable, ARetryStartsOnceTheFailedAttemptHasLetGo) {
+  int held = 0;
+  std::string heldAtStart;
+  std::vector<Subject<int>> attempts;
+  const auto attempt = Defer([&] {
+    heldAtStart += std::to_string(held++);
+    return attempts.emplace_back().AsObservable().Finally([&] { --held; });
+  });
+  const Trace retried(attempt.Retry(3));
+  for (int failure = 0; failure < 3; ++failure) {
+    attempts.back().OnError(std::runtime_error("later"));
+  }
+  EXPECT_EQ(heldAtStart, "000");
+  EXPECT_EQ(held, 0);
+  EXPECT_EQ(retried.text, "!later");
+}
+
 TEST(Observable, ShareRunsItsSourceOnceWhileAnyoneListens) {
   int runs = 0;
   const Subject<int> input;
