@@ -253,7 +253,9 @@ Observable<bool> MenuListView::BeforeDisplay(MainContentView* preview) {
 }
 
 Routine MenuListView::Prepare(Observer<bool> answer) {
-  const bool toCompetition = MenuDestination == Destination::Competition;
+  // Without tournament screens nothing would take the flash away again.
+  const bool toCompetition =
+      MenuDestination == Destination::Competition && Competition::CompeMenuManager::IsValid();
   try {
     if (toCompetition) {
       co_await HomeTransitionEffect::Instance()->ShowAndWaitEffect(

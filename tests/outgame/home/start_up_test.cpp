@@ -4,6 +4,7 @@
 #include "engine/base/settings.h"
 #include "engine/reactive/message_broker.h"
 #include "engine/scene/scene.h"
+#include "outgame/home/home_transition_effect.h"
 #include "outgame/home/world/hero_manager.h"
 #include "outgame/hub/invite_links.h"
 #include "platform/signin/login_manager.h"
@@ -47,6 +48,30 @@ TEST_F(StartUpTest, AKnownAccountReachesItsHeroAndReturnsWithoutAuthenticating) 
   ReturnToMain();
   EXPECT_THAT(Do({"standin commands"}), Not(HasSubstr("reqAuth")));
   EXPECT_EQ(View(), "SNSMenu");
+}
+
+// The card screens and the tournaments have no views yet: those two end on the home and the
+// battle menu.
+TEST_F(StartUpTest, EachDestinationOpensItsScreen) {
+  using Destination = AcGameStatus::EMenuDestination;
+  const std::pair<Destination, std::string> routes[] = {
+      {Destination::Top, "SNSMenu"},
+      {Destination::Challenge, "MenuSingleBoard"},
+      {Destination::Trial, "SNSMenu"},
+      {Destination::Replay, "MenuReplay"},
+      {Destination::Competition, "MenuListView"},
+  };
+  Do({"home"});
+  AcGameStatus::Instance()->singleGame = MakePtr<AcGameStatus::SingleGame>(40);
+  for (const auto& [destination, view] : routes) {
+    SCOPED_TRACE(EnumName(destination));
+    AcGameStatus::Instance()->menuDestination = destination;
+    ReturnToMain();
+    Do({"seconds 4"});
+    EXPECT_EQ(View(), view);
+    EXPECT_FALSE(HomeTransitionEffect::Instance()->IsShown());
+    EXPECT_EQ(Blocks(), 0);
+  }
 }
 
 TEST_F(StartUpTest, EachSignInFailureShowsItsCodeAndRecovers) {

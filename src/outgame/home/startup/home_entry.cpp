@@ -16,6 +16,7 @@
 #include "outgame/home/profile_control.h"
 #include "outgame/home/startup/global_exception_handler.h"
 #include "outgame/home/world/hero_manager.h"
+#include "outgame/tournaments/compe_menu.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
@@ -74,7 +75,10 @@ bool RouteTo(Destination destination) {
     arguments.SingleHeroId = AcGameStatus::Instance()->singleGame->heroId;
   }
   footer.ShowBattleMenu(true, false, destination, destination == Destination::Competition);
-  return footer.BattleMenuView();
+  // The tournament top takes the flash away; without it the battle menu stays in sight.
+  const bool toScreenOfItsOwn =
+      destination != Destination::Competition || Competition::CompeMenuManager::IsValid();
+  return footer.BattleMenuView() && toScreenOfItsOwn;
 }
 
 Ptr<structure::CardInfo> StarterCard(float cardId) {
