@@ -26,8 +26,9 @@ enum Outcome {
   kBuffsSelf = 8,
   kAfflicts = 16,
   kCleanses = 32,
-  kAttachesWork = 64,
-  kDrawsIn = 128,
+  kGuards = 64,
+  kSpeedsLand = 128,
+  kDrawsIn = 256,
 };
 
 struct ActionCase {
@@ -42,11 +43,13 @@ struct ActionCase {
   const char* pack = nullptr;
   int heroId = 0;
   bool leaps = false;
+  // The buff or debuff that it gives, when it gives one.
+  int effectId = 0;
 };
 
 const ActionCase kCases[] = {
     {"Attack", HR_ACTION01, 0.6f, 3, kHurts, 1},
-    {"Guard", HR_ACTION02, 0.5f, 3, kAttachesWork, 0, "jt00"},
+    {"Guard", HR_ACTION02, 0.5f, 3, kGuards, 0, "jt00"},
     {"AttackLarge", HR_ACTION03, 0.9f, 3, kHurts, 1},
     {"SetupObject", HR_ACTION04, 0.7f, 2, kHurts, 1, "cg00"},
     {"Blitz", HR_ACTION05, 0.8f, 3, kHurts, 1},
@@ -57,14 +60,14 @@ const ActionCase kCases[] = {
     {"Grenade", HR_ACTION10, 0.6f, 6, kHurts, 1, "fg00", FG00},
     {"Bomb", HR_ACTION11, 0.9f, 3, kHurts, 1, "cg00"},
     {"BombOfTheLumberjack", HR_ACTION11, 0.9f, 3, kHurts, 1, "gs00", GS00},
-    {"LandExpansion", HR_ACTION12, 0.5f, 3, kAttachesWork, 0, "gd00"},
+    {"LandExpansion", HR_ACTION12, 0.5f, 3, kSpeedsLand, 0, "gd00"},
     {"Drain", HR_ACTION13, 1.4f, 3, kHurts, 2, "pg00"},
     {"EndHeal", HR_ACTION14, 1.6f, 3, kHealsAlly},
     {"Cleanse", HR_ACTION15, 0.9f, 3, kCleanses},
-    {"Silent", HR_ACTION16, 0.6f, 3, kAfflicts, 0, "dv00"},
-    {"EndSkill", HR_ACTION17, 1.3f, 3, kAfflicts},
-    {"BuffNextOnce", HR_ACTION18, 1.1f, 3, kBuffsSelf},
-    {"BuffOnce", HR_ACTION19, 0.9f, 3, kBuffsSelf},
+    {"Silent", HR_ACTION16, 0.6f, 3, kAfflicts, 0, "dv00", 0, false, SKILL_SILENT},
+    {"EndSkill", HR_ACTION17, 1.3f, 3, kAfflicts, 0, nullptr, 0, false, SKILL_STAN},
+    {"BuffNextOnce", HR_ACTION18, 1.1f, 3, kBuffsSelf, 0, nullptr, 0, false, SKILL_UP_ATTACK},
+    {"BuffOnce", HR_ACTION19, 0.9f, 3, kBuffsSelf, 0, nullptr, 0, false, SKILL_UP_SPEED},
     {"Pull", HR_ACTION20, 0.8f, 8, kHurts | kDrawsIn, 1, "sl00"},
     {"RangeUpper", HR_ACTION21, 0.6f, 6.5f, kHurts, 1, "ig00"},
     {"InversePull", HR_ACTION22, 0.8f, 8, kHurts | kMoves, 1},
@@ -75,11 +78,14 @@ const ActionCase kCases[] = {
     {"Move", HR_ACTION27, 0.4f, 8, kMoves, 0, nullptr, 0, true},
     {"SkillPowAndHeal", HR_ACTION29, 1.2f, 3, kHealsAlly},
     {"Gatling", HR_ACTION30, 1, 6, kHurts, -1, "gg00"},
-    {"ContinueBuff", HR_ACTION32, 0.5f, 3, kBuffsSelf, 0, "rn00", RN00},
-    {"ContinueBuffWithOwnSlot", HR_ACTION33, 0.6f, 3, kBuffsSelf | kAfflicts, 0, "ln00", LN00},
-    {"GrowingArea", HR_ACTION37, 2, 4, kAfflicts, 0, "dn00"},
+    {"ContinueBuff", HR_ACTION32, 0.5f, 3, kBuffsSelf, 0, "rn00", RN00, false, SKILL_UP_ATTACK},
+    {"ContinueBuffWithOwnSlot", HR_ACTION33, 0.6f, 3, kBuffsSelf | kAfflicts, 0, "ln00", LN00,
+     false, SKILL_DOWN_SPEED},
+    {"GrowingArea", HR_ACTION37, 2, 4, kAfflicts, 0, "dn00", 0, false, SKILL_SET_DOWN_SPEED},
+    {"IceThrow", HR_ACTION40, 0.6f, 9, kHurts, 1, "ib00", IB00},
     {"WireGear", HR_ACTION42, 0.7f, 11, kHurts | kMoves, 1, nullptr, 0, true},
-    {"StickyGrenade", HR_ACTION44, 0.5f, 6, kHurts | kAfflicts, 1, "nh00", NH00},
+    {"StickyGrenade", HR_ACTION44, 0.5f, 6, kHurts | kAfflicts, 1, "nh00", NH00, false,
+     SKILL_DOWN_SPEED},
 };
 
 void PrintTo(const ActionCase& action, std::ostream* out) { *out << action.name; }
@@ -110,16 +116,41 @@ class EveryAction : public ActionTest, public ::testing::WithParamInterface<Acti
 
   void Observe() {
     const auto note = [this](bool isSeen, Outcome outcome) { m_seen |= isSeen ? outcome : 0; };
-    const int recordId = GetParam().recordId;
     m_hits += Enemy().Hero()->Hp() < std::exchange(m_enemyHp, Enemy().Hero()->Hp());
     note(m_hits > 0, kHurts);
     note(Ally().Hero()->Hp() > m_allyHp, kHealsAlly);
     note(Distance(Own().Position(), m_start) > 3, kMoves);
-    note(Own().Hero()->HasBuffDebuffBySkillId(recordId), kBuffsSelf);
-    note(Enemy().Hero()->HasBuffDebuffBySkillId(recordId), kAfflicts);
+    const bool afflicts = (GetParam().outcome & kAfflicts) != 0;
+    note(Bears(Own(), !afflicts), kBuffsSelf);
+    note(Bears(Enemy(), afflicts), kAfflicts);
     note(!Ally().Hero()->IsSilentDebuff(), kCleanses);
-    note(!Own().Hero()->HeroActionWorks().empty(), kAttachesWork);
+    const AcHeroActionWork::List& works = Own().Hero()->HeroActionWorks();
+    note(AcHeroActionWork::HasGuardLargeDamageWork(works) && GuardModifier(works) == 0.3f, kGuards);
+    note(AcHeroActionWork::GetRatioForLandExpansion(works) == 2, kSpeedsLand);
     note(Distance(Enemy().Position(), m_start) < GetParam().enemyDistance - 3, kDrawsIn);
+  }
+
+  // Whether the hero has this action's buff, and its own effect if that is the one to check.
+  static bool Bears(const AcBattleHeroControl& hero, bool withEffect) {
+    const AcBattleHero& body = *hero.Hero();
+    const int effectId = GetParam().effectId;
+    return body.HasBuffDebuffBySkillId(GetParam().recordId) &&
+           (!withEffect || effectId == 0 || body.HasBuffDebuffByEffectId(effectId));
+  }
+
+  static float GuardModifier(const AcHeroActionWork::List& works) {
+    for (const auto& work : works) {
+      if (auto* modifier = dynamic_cast<const IHeroActionDamageModifierWork*>(work.get())) {
+        return modifier->GetModifier();
+      }
+    }
+    return 1;
+  }
+
+  void Forget() {
+    m_seen = kNothing;
+    m_hits = 0;
+    m_enemyHp = Enemy().Hero()->Hp();
   }
 
   static void ExpectAtRest() {
@@ -142,19 +173,21 @@ class EveryAction : public ActionTest, public ::testing::WithParamInterface<Acti
 TEST_P(EveryAction, ActsOnceAfterAFullHoldAndNotAfterAShortOrBrokenOne) {
   const ActionCase& action = GetParam();
   Prepare();
-  // These act from the first frame of a hold.
-  const bool actsAtOnce = action.outcome == kAttachesWork || action.recordId == HR_ACTION30;
-  if (!actsAtOnce) {
-    Hold(0.03f);
-    Watch(1);
-    EXPECT_EQ(m_seen, kNothing) << "after a short hold";
-    Press();
-    Own().HeroActions().at(0)->SetInvalidHeroAction(true);
-    Watch(action.seconds + 0.5f);
-    Own().HeroActions().at(0)->SetInvalidHeroAction(false);
-    EXPECT_EQ(m_seen, kNothing) << "after a broken hold";
-    ExpectAtRest();
-  }
+  // These act from the first frame of a hold, so only what follows it counts.
+  const bool actsAtOnce =
+      (action.outcome & (kGuards | kSpeedsLand)) != 0 || action.recordId == HR_ACTION30;
+  Hold(0.03f);
+  if (actsAtOnce) Forget();
+  Watch(1);
+  EXPECT_EQ(m_seen, kNothing) << "after a short hold";
+  ExpectAtRest();
+  Press();
+  Own().HeroActions().at(0)->SetInvalidHeroAction(true);
+  if (actsAtOnce) StepFrames(), Forget();
+  Watch(action.seconds + 0.5f);
+  Own().HeroActions().at(0)->SetInvalidHeroAction(false);
+  EXPECT_EQ(m_seen, kNothing) << "after a broken hold";
+  ExpectAtRest();
 
   const AcBattlePlayerScore& score = *PlayerOf(Own()).BattlePlayerScore();
   const int countBefore = score.HeroActionCount();
