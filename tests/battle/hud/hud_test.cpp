@@ -8,6 +8,7 @@
 #include "battle/hud/panels/death_cause.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/cards/card_real.h"
+#include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/io/input.h"
@@ -206,6 +207,19 @@ TEST_F(HudTest, TheTutorialFindsItsTargets) {
   PlaceFacing(Own(), Enemy(), 8);
   StepSeconds(1);
   EXPECT_TRUE(Shows("3dRoot/ShadowRoot/Canvas/ImageAttack"));
+}
+
+// Blue starts at -x, so its overhead view has the red base at the top of the screen.
+TEST_F(HudTest, HoldingTheEyeButtonLooksDownOnTheStage) {
+  const AcCameraManager& director = *AcBattleController::CameraManager();
+  Drag("Buttons/Overhead", {});
+  StepSeconds(1.5f);
+  EXPECT_FALSE(director.PlayerOwner());
+  EXPECT_GT(Dot(director.CameraUpVector(), Vec3(1, 0, 0)), 0.9f);
+  EXPECT_GT(director.CameraPosition().y, 20);
+  Release();
+  StepSeconds(4);
+  EXPECT_EQ(director.PlayerOwner(), &Own().Object());
 }
 
 }  // namespace
