@@ -27,6 +27,8 @@ class RelayBed {
 
   // The stand-in's control channel.
   std::vector<std::string> Control(const std::string& line);
+  // The stand-in's address, for a test that speaks to its relay itself.
+  const std::string& Address() const { return m_standin->Address(); }
   // Where the stand-in keeps its accounts and recordings.
   const Path& DataFolder() const { return m_data.Location(); }
   // "BATTLE_ID HOST BLUE RED [WATCHER...]", as the stand-in's command "room" reads it.

@@ -1,0 +1,187 @@
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/random.h"
+#include "engine/base/settings.h"
+#include "engine/io/udp_socket.h"
+#include "protocol/battle_datagram.h"
+#include "protocol/battle_enums.h"
+#include "protocol/wire_frame.h"
+#include "support/battle/relay_bed.h"
+
+namespace varnex {
+namespace {
+
+using battle::TARGET_TYPE;
+using structure::HeaderPlayerState;
+
+constexpr const char* kRoom = "b9 1 1:40,3:40,b11:40 2:40,b14:40,b15:40";
+constexpr float kStartSeconds = 60;
+constexpr float kBattleSeconds = 260;
+
+// A device of its own on the relay's port, which says whatever the test has it say.
+class Intruder {
+ public:
+  Intruder(const std::string& host, int senderId)
+      : m_socket(OpenSystemUdpSocket(host, Settings::Int("relay_port"))), m_senderId(senderId) {}
+
+  template <class Message>
+  void Send(int userId, Message message, HeaderPlayerState state = HeaderPlayerState::IN_BATTLE) {
+    datagram::GameData datagram;
+    datagram.header = MakePtr<datagram::Header>(datagram::Header{
+        .battleId = "b9",
+        .userId = userId,
+        .packetId = ++m_packetId,
+        .playerState = state,
+        .senderId = m_senderId,
+        .localHostId = 1,
+    });
+    datagram.data = datagram::MakeData(std::move(message));
+    SendRaw(SealFrame(datagram));
+  }
+
+  void SendRaw(std::span<const uint8_t> bytes) { m_socket->Send(bytes); }
+
+  // Whether the relay has answered anything since the last call.
+  bool HeardAnything() {
+    bool heard = false;
+    while (m_socket->Receive()) heard = true;
+    return heard;
+  }
+
+ private:
+  std::unique_ptr<UdpSocket> m_socket;
+  int m_senderId;
+  int m_packetId = 0;
+};
+
+Ptr<structure::Target> Hero(int userId) {
+  return MakePtr<structure::Target>(
+      structure::Target{.type = ToWire(TARGET_TYPE::PLAYER), .id = userId});
+}
+
+Ptr<structure::Position> Place(float x) {
+  return MakePtr<structure::Position>(structure::Position{.x = x, .y = 0, .z = 0});
+}
+
+Ptr<structure::SyncGame> EndedGame() {
+  return MakePtr<structure::SyncGame>(structure::SyncGame{
+      .isStarted = true,
+      .isEnded = true,
+      .result = structure::SyncGame::BattleResult::RESULT_RED_WIN,
+  });
+}
+
+// All that a member who is not the host, or a stranger, may try on the room.
+void SayEverythingOutOfTurn(Intruder& speaker, int ownHero, RandomStream& random) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  for (int i = 0; i < 20; ++i) {
+    Bytes noise(1 + random.Range(0, 300));
+    for (uint8_t& byte : noise) byte = static_cast<uint8_t>(random.Range(0, 256));
+    speaker.SendRaw(noise);
+  }
+  for (const int hero : {ownHero, 1}) {
+    speaker.Send(hero, battle::PshSyncGame{.syncGame = EndedGame()});
+    speaker.Send(hero, battle::PshGameEnd{.winner = 2});
+    speaker.Send(hero, battle::MltCaptureLand{.landId = 11, .from_id = Hero(hero)});
+    speaker.Send(hero, battle::PshChangeHost{.hostId = ownHero, .cpuUserIds = {1, 2, 11, 14, 15}});
+    speaker.Send(hero, battle::PshTimeOut{.hostId = ownHero});
+    speaker.Send(hero, battle::PshAllReceivedGameEnd{});
+    speaker.Send(hero, battle::MltPos{.pos = Place(kNan), .id = Hero(hero)});
+    speaker.Send(hero, battle::MltPos{.pos = Place(kInfinity), .id = Hero(1)});
+    speaker.Send(hero, battle::MltDamageList{
+                           .damageList = {MakePtr<battle::MltDamage>(battle::MltDamage{
+                               .to_id = Hero(2), .from_id = Hero(hero), .value = 99999})}});
+  }
+  for (const int stranger : {0, 777, -5}) {
+    speaker.Send(stranger, battle::MltPos{.pos = Place(1), .id = Hero(stranger)});
+    speaker.Send(stranger, battle::MltAction{.actionId = ToWire(battle::ACTION_ID::SKILL_ATTACK)});
+    speaker.Send(stranger, battle::MltCaptureLand{.landId = 999, .from_id = Hero(stranger)});
+  }
+}
+
+bool IsRunning(RelayBed& bed, int client) {
+  const Json stats = bed.Stats(client);
+  return stats["time"].IsNumber() && stats["time"].AsFloat() < 179.5f;
+}
+
+bool HasEnded(RelayBed& bed, int client) { return bed.Stats(client)["winner"].IsNumber(); }
+
+std::map<int, int> ScoresOf(const Json& stats) {
+  std::map<int, int> scores;
+  for (const Json& entry : stats["scores"].Items()) {
+    scores[entry["user"].AsInt()] = entry["score"].AsInt();
+  }
+  return scores;
+}
+
+// Player 3 is an intruder that joins with its own socket; a stranger speaks from another address
+// in the names of the host and of player 3. Neither ends the battle, takes a land or moves a hero,
+// and the relay and both clients go on to the same end.
+TEST(OnlineBattleLong, ForgedAndRandomDatagramsChangeNothing) {
+  RelayBed bed;
+  bed.OpenRoom(kRoom);
+  const int host = bed.AddClient();
+  const int guest = bed.AddClient();
+  Intruder member(bed.Address(), 3);
+  Intruder stranger(bed.Address(), 1);
+  Intruder strangerAsMember(bed.Address(), 3);
+  member.Send(
+      3,
+      battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
+                              .user = MakePtr<structure::User>(structure::User{.userId = 3}),
+                              .playerIndex = 2,
+                              .groupId = 1,
+                              .groupIndex = 2}),
+                          .deviceToken = 33},
+      HeaderPlayerState::LOADING);
+  bed.Send(host, std::string("online 1 ") + kRoom);
+  bed.Send(guest, std::string("online 2 ") + kRoom);
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        member.Send(3, battle::PshGameReady{.userId = 3}, HeaderPlayerState::WAIT_START);
+        return IsRunning(bed, host) && IsRunning(bed, guest);
+      },
+      kStartSeconds));
+  EXPECT_TRUE(member.HeardAnything());
+  bed.RunRounds(30);
+  const Json hostBefore = bed.Stats(host);
+
+  RandomStream random(7);
+  for (int burst = 0; burst < 5; ++burst) {
+    SayEverythingOutOfTurn(member, 3, random);
+    SayEverythingOutOfTurn(stranger, 1, random);
+    SayEverythingOutOfTurn(strangerAsMember, 3, random);
+    bed.RunRounds(3);
+  }
+  for (const int client : {host, guest}) {
+    const Json stats = bed.Stats(client);
+    EXPECT_FALSE(stats["winner"].IsNumber()) << client;
+    EXPECT_EQ(stats["lands"].Dump(), hostBefore["lands"].Dump()) << client;
+    for (const Json& hero : stats["scores"].Items()) {
+      for (const Json& coordinate : hero["position"].Items()) {
+        EXPECT_TRUE(std::isfinite(coordinate.AsFloat())) << hero["user"].AsInt();
+      }
+      if (hero["user"].AsInt() == 2) EXPECT_GT(hero["hp"].AsInt(), 0);
+    }
+  }
+  EXPECT_FALSE(stranger.HeardAnything());
+
+  bed.Send(host, "autoplay on");
+  bed.Send(guest, "autoplay on");
+  ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, host) && HasEnded(bed, guest); },
+                           kBattleSeconds, 100));
+  bed.RunRounds(30);
+  const Json hostStats = bed.Stats(host);
+  const Json guestStats = bed.Stats(guest);
+  EXPECT_EQ(hostStats["winner"].AsInt(), guestStats["winner"].AsInt());
+  EXPECT_EQ(hostStats["lands"].Dump(), guestStats["lands"].Dump());
+  EXPECT_EQ(ScoresOf(hostStats), ScoresOf(guestStats));
+}
+
+}  // namespace
+}  // namespace varnex
