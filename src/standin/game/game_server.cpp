@@ -5,6 +5,7 @@
 #include "engine/base/hash.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
+#include "engine/base/strings.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/wire_frame.h"
 #include "standin/game/sessions.h"
@@ -24,12 +25,18 @@ const bool kRegistered =
     RegisterService<GameServer>() &&
     RegisterFault("maintenance", "refuses every request as under maintenance") &&
     RegisterFault("result", "NAME: answers every request with this result code") &&
+    RegisterFault("refuse", "COMMAND [NAME]: answers that command alone with this result code") &&
     RegisterFault("unanswered", "carries requests out, but loses their answers");
 
-void ObeyFaults(const Faults& faults) {
+void ObeyFaults(const Faults& faults, std::string_view command) {
   Require(!faults.IsOn("maintenance"), ERROR_UNDER_MAINTENANCE);
-  if (!faults.IsOn("result")) return;
-  throw Refusal(ParseEnum<packet::Result>(faults.Text("result")).value_or(ERROR_UNKOWN));
+  if (faults.IsOn("result")) {
+    throw Refusal(ParseEnum<packet::Result>(faults.Text("result")).value_or(ERROR_UNKOWN));
+  }
+  const std::vector<std::string> refused = Split(faults.Text("refuse"), ' ', EmptyParts::Drop);
+  if (refused.empty() || refused[0] != command) return;
+  const std::string result = refused.size() > 1 ? refused[1] : "";
+  throw Refusal(ParseEnum<packet::Result>(result).value_or(ERROR_UNKOWN));
 }
 
 // The same for a request that is sent again, whatever ticket it then carries.
@@ -80,7 +87,7 @@ void GameServer::Receive(const PeerPtr& peer, const Bytes& sealed) {
 }
 
 void GameServer::Serve(const PeerPtr& peer, const GamePacket& request) {
-  ObeyFaults(m_standin.GetFaults());
+  ObeyFaults(m_standin.GetFaults(), Rpc::NameOf(request.rpc->CommandId()));
   const CommandEntry* command = FindCommandEntry(request.rpc->CommandId());
   Require(command != nullptr, ERROR_NO_HANDLER);
   // Booked first, so that the answer leaves before the pushes of the command.

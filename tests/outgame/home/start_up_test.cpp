@@ -103,6 +103,26 @@ TEST_F(StartUpTest, MaintenanceHoldsTheSignInUntilItEnds) {
   EXPECT_EQ(Blocks(), 0);
 }
 
+TEST_F(StartUpTest, AMaintenanceNoticeAtSignInLeadsBackToTheStart) {
+  Relaunch();
+  Do({"standin fault maintenance-login", "wait MaintenanceDialog"});
+  EXPECT_EQ(View(), "");
+  EXPECT_EQ(AcGameStatus::Instance()->user, nullptr);
+  Do({"standin fault maintenance-login off", "tap MaintenanceDialog/Exit", "home"});
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_EQ(Blocks(), 0);
+}
+
+TEST_F(StartUpTest, AFailedHeroListIsOfferedAgain) {
+  Relaunch();
+  Do({"standin fault refuse reqGetHeroList", "wait NetworkError", "tap NetworkError/Close",
+      "key escape", "expect ConfirmDialog2/Frame/Header/Title Error"});
+  EXPECT_EQ(View(), "");
+  Do({"standin fault refuse off", "tap ConfirmDialog2/Frame/Body/Buttons/Ok", "home"});
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_EQ(Blocks(), 0);
+}
+
 TEST_F(StartUpTest, ARestrictedPlayerPassesANotice) {
   Do({"home", "standin restrict 1"});
   AcGameStatus::Instance()->user = nullptr;

@@ -7,8 +7,10 @@
 #include "protocol/message/sign_in.h"
 #include "protocol/platform_ticket.h"
 #include "standin/content/content_server.h"
+#include "standin/faults.h"
 #include "standin/game/account/account_facts.h"
 #include "standin/game/sessions.h"
+#include "standin/standin.h"
 
 namespace varnex::standin {
 namespace {
@@ -22,6 +24,9 @@ constexpr size_t kMaxMemberLength = 128;
 bool IsSameSecret(const std::string& given, const std::string& expected) {
   return Sha256(given) == Sha256(expected);
 }
+
+const bool kFaultRegistered =
+    RegisterFault("maintenance-login", "lets players sign in, but tells them of maintenance");
 
 ContentServer& Content(const Call& call) { return call.server.Host().Get<ContentServer>(); }
 
@@ -87,6 +92,7 @@ void Login(const Call& call, const ReqLogin& request, ResLogin& answer) {
   answer.innerAccountType = me.State<AccountFacts>().innerAccountType;
   answer.twitter_screen_name = me.Profile()->twitterScreenName;
   answer.assetBundleServerUrl = Content(call).BundleUrl();
+  answer.isMaintenance = call.server.Host().GetFaults().IsOn("maintenance-login");
 }
 
 void ChangeSaveDataConnectStatus(const Call& call, const ReqChangeSaveDataConnectStatus& request,
