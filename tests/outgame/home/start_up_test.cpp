@@ -206,5 +206,28 @@ TEST_F(AccountLinkTest, ASecondProfileGoesBackToTheLinkedAccountOrTakesTheLink) 
   Do({"expect Accounts Cat"});
 }
 
+TEST_F(AccountLinkTest, AFailedLinkedSignInMayGoBackToTheGuest) {
+  const int ann = Play("Ann");
+  Link();
+  const auto failOnce = [this] {
+    Do({"fail-login 77"});
+    AcGameStatus::Instance()->user = nullptr;
+    Scenes::Load("Main");
+    Do({"frames 2"});
+  };
+  failOnce();
+  Do({"tap ConfirmDialog/Frame/Body/Buttons/Cancel", "tap ConfirmDialog/Frame/Body/Buttons/Cancel",
+      "home"});
+  EXPECT_FALSE(AcQlmData::IsGuestLogin());
+  EXPECT_EQ(View(), "SNSMenu");
+
+  failOnce();
+  Do({"tap ConfirmDialog/Frame/Body/Buttons/Cancel", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+      "tap ConfirmDialog/Frame/Body/Buttons/Ok", "home"});
+  EXPECT_TRUE(AcQlmData::IsGuestLogin());
+  EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
+  EXPECT_EQ(Blocks(), 0);
+}
+
 }  // namespace
 }  // namespace varnex
