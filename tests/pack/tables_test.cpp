@@ -46,6 +46,11 @@ TEST(PackTablesTest, RefusesWithFileAndLine) {
   for (const auto& [files, problem] : cases) {
     EXPECT_THAT(Merge(files).Problems(), testing::ElementsAre(testing::HasSubstr(problem)));
   }
+  // Music is an intro and a loop, each named by a pattern of the column.
+  EXPECT_THAT(Merge({{"tables/Sound_Bgm/a.csv", "id,bgm_file\n1,bgm_x"}}).Problems(),
+              testing::ElementsAre(testing::HasSubstr("a.csv:2: bgm_file bgm_x needs the asset "
+                                                      "BGM/bgm_x_intro"),
+                                   testing::HasSubstr("needs the asset BGM/bgm_x_loop")));
 }
 
 }  // namespace

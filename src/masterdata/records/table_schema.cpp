@@ -50,8 +50,15 @@ Column& Column::Refers(std::string_view table) {
 }
 
 Column& Column::AssetIn(std::string_view folder) {
-  assetFolder = folder;
+  std::string pattern(folder);
+  if (pattern.find(kAssetValue) == std::string::npos) pattern += kAssetValue;
+  assetPatterns.push_back(std::move(pattern));
   return *this;
+}
+
+std::string Column::AssetNamed(const std::string& pattern, std::string_view value) {
+  std::string name = pattern;
+  return name.replace(name.find(kAssetValue), kAssetValue.size(), value);
 }
 
 Column& Column::JsonKey(std::string_view key) {

@@ -24,14 +24,21 @@ struct Column {
   bool holdsTextId = false;
   std::optional<TEXT_GROUP_INDEX> textGroup;
   std::string referredTable;
-  std::optional<std::string> assetFolder;
+  // The assets that a value names, each a pattern where "{}" stands for the value.
+  std::vector<std::string> assetPatterns;
 
   // No two rows may agree in all their key columns.
   Column& Key();
   Column& Text(std::optional<TEXT_GROUP_INDEX> group);
   // A value above 0 is found in the first key column (or else the first column) of that table.
   Column& Refers(std::string_view table);
+  // A value names the asset `folder` + value. A pattern with "{}" names the asset that the value
+  // makes of it, such as "BGM/{}_intro"; each call adds one that must exist.
   Column& AssetIn(std::string_view folder);
+  // The asset that `pattern` names for that value.
+  static std::string AssetNamed(const std::string& pattern, std::string_view value);
+  static constexpr std::string_view kAssetValue = "{}";
+
   // For a key that is not the camel-case form of the name.
   Column& JsonKey(std::string_view key);
 };

@@ -51,10 +51,13 @@ class TableChecker {
       const int id = NumberIn(column, row);
       if (id > 0 && !Holds(m_sources.tables.at(column.referredTable), id))
         Report(row, column, "is not in tables/" + column.referredTable);
-    } else if (column.assetFolder) {
-      const std::string name = CellText(column, row.fields.get());
-      if (!name.empty() && !m_content.Has(*column.assetFolder + name))
-        Report(row, column, "needs the asset " + *column.assetFolder + name);
+    } else if (!column.assetPatterns.empty()) {
+      const std::string value = CellText(column, row.fields.get());
+      if (value.empty()) return;
+      for (const std::string& pattern : column.assetPatterns) {
+        const std::string name = Column::AssetNamed(pattern, value);
+        if (!m_content.Has(name)) Report(row, column, "needs the asset " + name);
+      }
     }
   }
 

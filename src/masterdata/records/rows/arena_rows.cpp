@@ -52,7 +52,7 @@ VARNEX_TABLE(ArenaStageInfoRow, "Arena_Stage_Info") {
   VARNEX_COLUMN(id).Key();
   VARNEX_COLUMN(name_id).Text(TEXT_GROUP_INDEX::ARENATEXT);
   VARNEX_COLUMN(name);
-  VARNEX_COLUMN(file);
+  VARNEX_COLUMN(file).AssetIn("Stage/");
   VARNEX_COLUMN(info_id).Text(TEXT_GROUP_INDEX::ARENATEXT);
   VARNEX_COLUMN(info);
   VARNEX_COLUMN(random_flg);

@@ -15,7 +15,10 @@ VARNEX_TABLE(CardRow, "Card") {
   VARNEX_COLUMN(get_rank);
   VARNEX_COLUMN(ban);
   VARNEX_COLUMN(display_order);
-  VARNEX_COLUMN(file);
+  VARNEX_COLUMN(file)
+      .AssetIn("CardUI/Deck00/ui_game_deck_")
+      .AssetIn("Card/ui_game_skill_")
+      .AssetIn("Card/1024/ui_game_skill_{}_1024");
   VARNEX_COLUMN(text_name).Text(TEXT_GROUP_INDEX::CARD);
   VARNEX_COLUMN(text_info).Text(TEXT_GROUP_INDEX::CARD);
   VARNEX_COLUMN(attr_type);

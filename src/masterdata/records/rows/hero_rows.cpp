@@ -9,7 +9,10 @@ VARNEX_TABLE(HeroRow, "Hero") {
   VARNEX_COLUMN(se_check);
   VARNEX_COLUMN(voice_check);
   VARNEX_COLUMN(id).Key();
-  VARNEX_COLUMN(file);
+  VARNEX_COLUMN(file)
+      .AssetIn("Hero/ui_game_hero_")
+      .AssetIn("HeroHome/ui_Main_MenuAccountRoot_HERO_")
+      .AssetIn("HeroHome/ui_Main_MenuAccountRoot_HERO_small_");
   VARNEX_COLUMN(text_name).Text(TEXT_GROUP_INDEX::HERO);
   VARNEX_COLUMN(text_short_name).Text(TEXT_GROUP_INDEX::HERO);
   VARNEX_COLUMN(text_info).Text(TEXT_GROUP_INDEX::HERO);

@@ -32,7 +32,7 @@ VARNEX_TABLE(SingleBotRow, "Single_Bot") {
   VARNEX_COLUMN(name);
   VARNEX_COLUMN(hero_id).Refers("Hero");
   VARNEX_COLUMN(variation_no);
-  VARNEX_COLUMN(ai_file);
+  VARNEX_COLUMN(ai_file).AssetIn("Battle/AI/");
   VARNEX_COLUMN(ai_lv);
   VARNEX_COLUMN(card1_id).Refers("Card");
   VARNEX_COLUMN(card1_lv);
