@@ -9,8 +9,6 @@
 namespace varnex {
 namespace {
 
-constexpr float kLastSeconds = 1.5f;
-
 class RankedRoadLong : public HomeTest {
  protected:
   RankedRoadLong() {
@@ -18,27 +16,33 @@ class RankedRoadLong : public HomeTest {
     m_before = *AcGameStatus::Instance()->user;
   }
 
-  // Plays on autoplay until the last moments of the battle.
-  void PlayAlmostToTheEnd() {
+  void StartRankMatch() {
     Do({"tap ButtonBattle", "wait Rank/Random 60", "tap Rank/Random", "wait-scene Game 60",
         "wait-start 90", "autoplay on"});
-    ASSERT_TRUE(StepUntil([] { return AcBattleController::GameTimer() < kLastSeconds; }, 400));
   }
 
-  // Hands every land to the player's team just before time runs out.
-  static void TakeEveryLand() {
-    const int group = AcBattleController::GetLocalPlayerGroupId();
-    for (const auto& land : AcBattleController::GetAllLandPoint()) land->SetGroupId(group);
+  // Plays on autoplay until time is up, while the player's team holds three lands of five and
+  // the other team two, so that neither takes them all before.
+  static void WinAtTimeUp() {
+    const int own = AcBattleController::GetLocalPlayerGroupId();
+    const int other = own == 1 ? 2 : 1;
+    ASSERT_TRUE(StepUntil(
+        [own, other] {
+          const StageLandList lands = AcBattleController::GetAllLandPoint();
+          for (size_t i = 0; i < lands.size(); ++i) lands[i]->SetGroupId(i < 3 ? own : other);
+          return AcBattleController::IsGameEnded();
+        },
+        400));
+    EXPECT_LT(AcBattleController::GameTimer(), 0.1f);
   }
 
   structure::User m_before;
 };
 
 TEST_F(RankedRoadLong, AWinGoesThroughEveryPanelToTheHomeWithTheNewUser) {
-  PlayAlmostToTheEnd();
-  TakeEveryLand();
-  Do({"wait-end 30"});
-  EXPECT_TRUE(AcBattleController::IsPlayerWon());
+  StartRankMatch();
+  WinAtTimeUp();
+  ASSERT_TRUE(AcBattleController::IsPlayerWon());
   Do({"wait Scoreboard/Next 60", "tap Scoreboard/Next", "wait Scoreboard/FollowAll 30",
       "tap Scoreboard/FollowAll", "tap Scoreboard/Next", "wait ResultBattleRank/Next 30"});
   EXPECT_THAT(Do({"standin commands"}), testing::HasSubstr("RegistHonor"));
@@ -52,8 +56,10 @@ TEST_F(RankedRoadLong, AWinGoesThroughEveryPanelToTheHomeWithTheNewUser) {
 }
 
 TEST_F(RankedRoadLong, ARefusedReportStillReachesTheHome) {
-  PlayAlmostToTheEnd();
-  Do({"standin fault result ERROR_OUT_OF_TERM", "wait-end 30", "wait CommonDialog 30"});
+  StartRankMatch();
+  Do({"standin fault result ERROR_OUT_OF_TERM"});
+  WinAtTimeUp();
+  Do({"wait CommonDialog 30"});
   EXPECT_THAT(Do({"standin commands"}), testing::HasSubstr("FinishBattle"));
   Do({"expect CommonDialog/Title Connection", "standin fault result off",
       "tap CommonDialog/Button(Clone)", "wait-scene Main 60", "wait ButtonHome 60"});
