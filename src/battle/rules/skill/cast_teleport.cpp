@@ -87,9 +87,12 @@ void WarpBehind(const SkillCast& cast, AcBattleObject* target, Footing footing) 
 
 void CastTeleport(SkillCast& cast, const SkillCast::Effect& effect) {
   switch (effect.skillType) {
-    case SKILL_TELEPORT:
+    case SKILL_TELEPORT: return QueueTeleport(cast);
     case SKILL_TELEPORT_DEFENSE:
-    case SKILL_TELEPORT_OFFENCE: return QueueTeleport(cast);
+    case SKILL_TELEPORT_OFFENCE:
+      // A caster that takes its own hit goes to the land; a teleport after it would undo that.
+      if (cast.Record().target == TARGET_ME) return;
+      return QueueTeleport(cast);
     case SKILL_TELEPORT_ATTACK:
       return WarpBehind(cast, NearestEnemy(cast.body), Footing::SeekAbove);
     case SKILL_TELEPORT_ATTACK_REVENGE:
