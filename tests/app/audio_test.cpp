@@ -71,6 +71,14 @@ TEST_F(AudioManagerTest, HasEveryAnnouncerLine) {
   }
 }
 
+TEST_F(AudioManagerTest, ABattleLoadsTheLinesThatOnlyItSpeaks) {
+  Audio::LoadVoice("game");
+  ASSERT_TRUE(StepUntil([] { return Audio::IsLoadVoiceComplete("game"); }));
+  for (const char* line : {"vo_sys_replay_start_00", "vo_sys_replay_start_01"}) {
+    EXPECT_GT(Audio::GetLength(line), 0) << line;
+  }
+}
+
 TEST_F(AudioManagerTest, PacksAreCountedAndOutliveALeavingSubscriber) {
   Audio::LoadSEAsObservable("main").Subscribe().Dispose();
   Audio::LoadSE("absent");
