@@ -141,6 +141,13 @@ TEST(OnlineBattle, ARecordingOfMessagesOutOfTurnChangesNothing) {
   }
 }
 
+std::map<int, int> HealthOf(const Json& stats) {
+  std::map<int, int> health;
+  for (const Json& entry : stats["scores"].Items())
+    health[entry["user"].AsInt()] = entry["hp"].IntOr(-1);
+  return health;
+}
+
 std::map<int, int> ScoresOf(const Json& stats) {
   std::map<int, int> scores;
   for (const Json& entry : stats["scores"].Items()) {
@@ -248,6 +255,60 @@ TEST(OnlineBattleLong, TrapsShowOnBothDevices) {
   EXPECT_FALSE(hostsSeenByGuest.empty());
   bed.RunRounds(100);
   EXPECT_EQ(bed.Stats(host)["skillObjects"].Dump(), bed.Stats(guest)["skillObjects"].Dump());
+}
+
+// The falconer and the porter with their companions, guns, the rocket and the levelling hero, on
+// two devices. What one device drives, the other sees: its actions, its hero skills, its guns and
+// its companions. When the battle is over both show the same heroes with the same health.
+TEST(OnlineBattleLong, HeroKitsShowOnBothDevices) {
+  constexpr const char* kRoom =
+      "b7 1 1:340:200003-100001-120001-120002,b11:330,b12:370 "
+      "2:460:200003-100001-120001-120002,b14:400,b15:100";
+  const std::set<std::string> kSights = {"GatlingGun", "eagle", "reziri", "trunk"};
+  RelayBed bed;
+  bed.OpenRoom(kRoom);
+  const int host = bed.AddClient();
+  const int guest = bed.AddClient();
+  bed.Send(host, std::string("online 1 ") + kRoom);
+  bed.Send(guest, std::string("online 2 ") + kRoom);
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return IsRunning(bed, host) && IsRunning(bed, guest); }, kStartSeconds));
+  bed.Send(host, "autoplay on");
+  bed.Send(guest, "autoplay on");
+  std::map<int, std::set<std::string>> seen;
+  std::map<int, std::map<int, int>> heroSkills;
+  const auto note = [&] {
+    bool ended = true;
+    for (const int client : {host, guest}) {
+      for (const std::string& line : bed.Send(client, "tree")) {
+        for (const std::string& sight : kSights) {
+          if (line.find(sight) != std::string::npos) seen[client].insert(sight);
+        }
+      }
+      const Json stats = bed.Stats(client);
+      for (const Json& entry : stats["scores"].Items()) {
+        int& most = heroSkills[client][entry["user"].AsInt()];
+        most = std::max(most, entry["heroSkills"].AsInt());
+      }
+      ended &= stats["winner"].IsNumber();
+    }
+    return ended;
+  };
+  ASSERT_TRUE(bed.RunUntil(note, kBattleSeconds, 10));
+  bed.RunRounds(30);
+  EXPECT_EQ(seen[host], kSights);
+  EXPECT_EQ(seen[guest], kSights);
+  EXPECT_EQ(heroSkills[guest], heroSkills[host]);
+  for (const int hero : {11, 14, 15}) EXPECT_GT(heroSkills[host][hero], 0) << hero;
+  const Json hostStats = bed.Stats(host);
+  const Json guestStats = bed.Stats(guest);
+  EXPECT_GT(hostStats["network"]["actions"]["2"].IntOr(0), 0);
+  for (const char* hero : {"1", "11", "12", "14", "15"}) {
+    EXPECT_GT(guestStats["network"]["actions"][hero].IntOr(0), 0) << hero;
+  }
+  EXPECT_EQ(ScoresOf(hostStats), ScoresOf(guestStats));
+  EXPECT_EQ(HealthOf(hostStats), HealthOf(guestStats));
+  EXPECT_EQ(hostStats["skillObjects"].Dump(), guestStats["skillObjects"].Dump());
 }
 
 // Players with accounts report the battle, see their results and go home.
