@@ -53,31 +53,12 @@ Routine AcBattleManagerARReplay::StateBattleReplay(AcGameStatus::ReplayGame repl
     ShowArError(platform ? static_cast<int>(platform->ErrorType()) : 0);
     co_return;
   }
-  const structure::BattleReplayInfo& info = *replay.replayInfo;
-  m_BattleId = info.battleId;
-  m_playMode = structure::PlayMode::PLAY_MODE_VERSUS;
-  co_await WaitForSystem();
-  InitMasterDataParam();
-  const auto isLoaded = MakePtr<bool>(false);
-  co_await StateObtainRecords(MakePtr<AcGameStatus::ReplayGame>(replay), isLoaded);
-  if (AcGameStatus::Instance()->replayGame)
-    AcGameStatus::Instance()->replayGame->replayDataList.clear();
-  if (!*isLoaded || !AcNetworkController::canPlayReplay()) {
-    ShowReplayError();
-    co_return;
-  }
-
-  Players blue;
-  Players red;
-  const Ptr<structure::Player> watched = BuildParticipants(info, blue, red);
-  m_RoomHostId = 0;
-  for (const Players* team : {&blue, &red}) {
-    for (const auto& player : *team) AcNetworkController::RegistRealPlayer(player);
-  }
-  AcNetworkController::SetBattleType(info.isCustom ? common::BattleType::BATTLE_TYPE_CUSTOM
-                                                   : info.battleType);
-  _setReplayGameRule(info);
-  co_await StateSetupStage(m_gameRule, CollectCostumes({blue, red}));
+  const auto cast = MakePtr<ReplayCast>();
+  co_await StateSetupReplayStage(replay, cast);
+  if (!cast->isReady) co_return;
+  const Players& blue = cast->blue;
+  const Players& red = cast->red;
+  const Ptr<structure::Player> watched = cast->watched;
   if (!watched) co_return;
   co_await StateCreateWatchedHero(watched);
   const int watchedUserId = watched->user ? watched->user->userId : 0;
@@ -98,19 +79,10 @@ Routine AcBattleManagerARReplay::StateBattleReplay(AcGameStatus::ReplayGame repl
   AcBattleGuiBattleWatchAr::Initialize();
   co_await PrepareSequence(blue, red, context);
   co_await StartArSetupSequence(context);
-  StartReplay(replay);
+  BeginRecords(*replay.replayInfo);
   AcNetworkController::FastForwardReplayToFirstTeamAppearance();
   co_await StartInitialHeroAnimation(context);
   co_await StartGameStartCall();
-}
-
-void AcBattleManagerARReplay::StartReplay(const AcGameStatus::ReplayGame& replay) {
-  const structure::BattleReplayInfo& info = *replay.replayInfo;
-  if (info.isCustom) {
-    AcNetworkController::BeginReplay(info.battleId, true);
-  } else {
-    AcNetworkController::BeginReplay(info.battleId, info.battleType);
-  }
 }
 
 // Team 1 stays blue here, whichever team is watched.

@@ -18,7 +18,6 @@ class AcBattleManagerARReplay final : public AcBattleManagerReplay {
 
  private:
   Routine StateBattleReplay(AcGameStatus::ReplayGame replay) override;
-  void StartReplay(const AcGameStatus::ReplayGame& replay);
   Routine PrepareSequence(std::vector<Ptr<structure::Player>> blue,
                           std::vector<Ptr<structure::Player>> red, Ptr<SequenceContext> context);
   Routine StartArSetupSequence(Ptr<SequenceContext> context);

@@ -25,7 +25,20 @@ class AcBattleManagerReplay : public AcRelayBattleManager {
                                                 common::BattleType battleType, int registerDate);
 
  protected:
+  // Everyone in a recording, and whom the watcher follows.
+  struct ReplayCast {
+    std::vector<Ptr<structure::Player>> blue;
+    std::vector<Ptr<structure::Player>> red;
+    Ptr<structure::Player> watched;
+    bool isReady = false;
+  };
+
   virtual Routine StateBattleReplay(AcGameStatus::ReplayGame replay);
+  // Fetches the records, registers the recorded players and sets up the stage. Leaves the cast
+  // not ready, with the error shown, when the recording cannot be played.
+  Routine StateSetupReplayStage(AcGameStatus::ReplayGame replay, Ptr<ReplayCast> cast);
+  // Lets the recorded pushes flow.
+  static void BeginRecords(const structure::BattleReplayInfo& info);
   Routine StateObtainRecords(Ptr<AcGameStatus::ReplayGame> replay, Ptr<bool> isLoaded);
   void ShowReplayError();
   // Fills both lists and gives the watched player.

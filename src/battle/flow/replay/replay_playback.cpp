@@ -175,8 +175,8 @@ void AcBattleManagerReplay::ShowReplayError() {
       });
 }
 
-Routine AcBattleManagerReplay::StateBattleReplay(AcGameStatus::ReplayGame replay) {
-  if (!replay.replayInfo) co_return;
+Routine AcBattleManagerReplay::StateSetupReplayStage(AcGameStatus::ReplayGame replay,
+                                                     Ptr<ReplayCast> cast) {
   const structure::BattleReplayInfo& info = *replay.replayInfo;
   m_BattleId = info.battleId;
   m_playMode = structure::PlayMode::PLAY_MODE_VERSUS;
@@ -193,23 +193,37 @@ Routine AcBattleManagerReplay::StateBattleReplay(AcGameStatus::ReplayGame replay
     co_return;
   }
 
-  Players blue;
-  Players red;
-  const Ptr<structure::Player> watched = BuildParticipants(info, blue, red);
+  cast->watched = BuildParticipants(info, cast->blue, cast->red);
   m_RoomHostId = 0;
-  for (const Players* team : {&blue, &red}) {
+  for (const Players* team : {&cast->blue, &cast->red}) {
     for (const auto& player : *team) AcNetworkController::RegistRealPlayer(player);
   }
   // The kind of battle rules what the heroes are made with, so the transport learns it first.
   AcNetworkController::SetBattleType(info.isCustom ? common::BattleType::BATTLE_TYPE_CUSTOM
                                                    : info.battleType);
   _setReplayGameRule(info);
-  co_await StateSetupStage(m_gameRule, CollectCostumes({blue, red}));
+  co_await StateSetupStage(m_gameRule, CollectCostumes({cast->blue, cast->red}));
+  cast->isReady = true;
+}
+
+void AcBattleManagerReplay::BeginRecords(const structure::BattleReplayInfo& info) {
   if (info.isCustom) {
     AcNetworkController::BeginReplay(info.battleId, true);
   } else {
     AcNetworkController::BeginReplay(info.battleId, info.battleType);
   }
+}
+
+Routine AcBattleManagerReplay::StateBattleReplay(AcGameStatus::ReplayGame replay) {
+  if (!replay.replayInfo) co_return;
+  const structure::BattleReplayInfo& info = *replay.replayInfo;
+  const auto cast = MakePtr<ReplayCast>();
+  co_await StateSetupReplayStage(replay, cast);
+  if (!cast->isReady) co_return;
+  const Players& blue = cast->blue;
+  const Players& red = cast->red;
+  const Ptr<structure::Player> watched = cast->watched;
+  BeginRecords(info);
   if (!watched) co_return;
   co_await StateCreateWatchedHero(watched);
   co_await StateCreateHeroes(IdOf(watched), blue);
