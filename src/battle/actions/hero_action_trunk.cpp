@@ -46,7 +46,6 @@ constexpr const char* kWinTriggers[] = {"trg_gamewin1st", "trg_gamewin2nd", "trg
 // The slots of the action skill that hold the protection.
 constexpr int kProtectionSlots[] = {1, 2};
 constexpr int kOrbitEndVoice = 64;
-constexpr int kInBattleOnlyVoice = 78;
 constexpr float kMarkerSeconds = 1;
 
 SceneObject* Fit(const Fitting& fitting, const SceneObject& model) {
@@ -277,16 +276,11 @@ std::string AcHeroActionTrunk::GetCurrentClipName() const {
 bool AcHeroActionTrunk::GetAnimatorEnabled() const { return m_animator && m_animator->IsEnabled(); }
 
 void AcHeroActionTrunk::SendVoice(const HeroVoiceCue& cue) {
-  const bool isInBattle =
-      AcBattleController::IsGameRunning() && !AcBattleController::IsGameResultCutting();
-  if (!IsForThisPlayer(cue.flags) || (cue.groupId == kInBattleOnlyVoice && !isInBattle)) return;
-  std::string name = cue.name;
-  if (name.empty() && cue.groupId != 0) {
-    const auto line = AcBattleUtility::GetVoiceRecordRandom(m_owner->BattlePlayer(), cue.groupId);
-    if (!line) return;
-    name = line->file;
-  }
-  m_heroEffect->SendVoice(name, cue.bone, cue.attach, m_owner->UserId(), cue.groupId);
+  if (!IsForThisPlayer(cue.flags)) return;
+  const std::optional<std::string> file =
+      AcBattleUtility::CueVoiceFile(cue, m_owner->BattlePlayer());
+  if (!file) return;
+  m_heroEffect->SendVoice(*file, cue.bone, cue.attach, m_owner->UserId(), cue.groupId);
 }
 
 void AcHeroActionTrunk::PrepareSync(structure::SyncHeroInfo& info) {

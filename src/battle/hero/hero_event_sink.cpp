@@ -22,7 +22,6 @@ using namespace MASTER_CARD_ID;
 constexpr int kFootstepGroup = 10;
 constexpr int kAttackVoice = 40;
 constexpr int kMarkedTargetVoice = 77;
-constexpr int kInBattleOnlyVoice = 78;
 
 enum PlayTarget {
   kEveryone = 10,
@@ -137,10 +136,7 @@ void HeroEventSink::SendFootStepSE(SceneObject* bone, Vec3 offset) {
 }
 
 void HeroEventSink::SendVoice(const HeroVoiceCue& cue) {
-  if (!IsForThisPlayer(cue.flags)) return;
-  const bool isInBattle =
-      AcBattleController::IsGameRunning() && !AcBattleController::IsGameResultCutting();
-  if (cue.groupId == kInBattleOnlyVoice && !isInBattle) return;
+  if (!IsForThisPlayer(cue.flags) || !AcBattleUtility::IsVoiceGroupDue(cue.groupId)) return;
   if (!cue.name.empty() || cue.groupId == 0) {
     if (const auto& face = m_control.BattlePlayer()->HeroFaceTextureController())
       face->PlayLipSync(cue.name, m_control.HeroId());

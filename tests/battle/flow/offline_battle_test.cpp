@@ -1,8 +1,10 @@
 #include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/hero_event_receivers.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/presentation/effect_utility.h"
 #include "battle/stage/land/stage_land.h"
 #include "masterdata/records/vocabulary/single_ids.h"
 #include "protocol/structure/friend.h"
@@ -35,6 +37,21 @@ TEST_F(OfflineBattleTest, EqualLandsAtTimeOutAreADrawWithoutACut) {
   Battle::IncreaseResultStep();
   StepFrames(2);
   EXPECT_TRUE(Battle::IsGameResultCutEnded());
+}
+
+// Group 78 is the one that speaks only while the battle runs.
+TEST_F(OfflineBattleTest, AVoiceCueGivesItsOwnFileAndOneGroupFallsSilentAtTheEnd) {
+  StartBattle({.seconds = 1, .enemies = {{}}});
+  const Ptr<AcBattlePlayer>& player = Own().BattlePlayer();
+  const HeroVoiceCue named{.name = "vo_named", .groupId = 78};
+  const HeroVoiceCue bare{};
+  const HeroVoiceCue unknownGroup{.groupId = 99999};
+  EXPECT_EQ(AcBattleUtility::CueVoiceFile(named, player), "vo_named");
+  EXPECT_EQ(AcBattleUtility::CueVoiceFile(bare, player), "");
+  EXPECT_EQ(AcBattleUtility::CueVoiceFile(unknownGroup, player), std::nullopt);
+  ASSERT_TRUE(StepUntil(Battle::IsGameEnded, 2));
+  EXPECT_EQ(AcBattleUtility::CueVoiceFile(named, player), std::nullopt);
+  EXPECT_EQ(AcBattleUtility::CueVoiceFile(bare, player), "");
 }
 
 TEST_F(OfflineBattleTest, HoldingEveryLandWinsAtOnceAndTheLastCaptureCounts) {

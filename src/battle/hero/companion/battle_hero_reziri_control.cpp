@@ -42,7 +42,6 @@ constexpr float kLeapingSpeedSquared = 7;
 constexpr float kLookAhead = 5;
 constexpr float kLookRate = 1.5f;
 constexpr int kFootstepGroup = 10;
-constexpr int kInBattleOnlyVoice = 78;
 
 constexpr int kPoses[] = {Reziri::GameStart_EventHash,
                           Reziri::GameStart_Event_BackHash,
@@ -322,15 +321,11 @@ void AcBattleHeroReziriControl::SendFootStepSE(SceneObject* bone, Vec3 offset) {
 }
 
 void AcBattleHeroReziriControl::SendVoice(const HeroVoiceCue& cue) {
-  const bool isInBattle =
-      AcBattleController::IsGameRunning() && !AcBattleController::IsGameResultCutting();
-  if (!IsForThisPlayer(cue.flags) || (cue.groupId == kInBattleOnlyVoice && !isInBattle)) return;
-  std::string name = cue.name;
-  if (name.empty() && cue.groupId != 0) {
-    const auto line = AcBattleUtility::GetVoiceRecordRandom(m_owner->BattlePlayer(), cue.groupId);
-    if (!line) return;
-    name = line->file;
-  }
+  if (!IsForThisPlayer(cue.flags)) return;
+  const std::optional<std::string> file =
+      AcBattleUtility::CueVoiceFile(cue, m_owner->BattlePlayer());
+  if (!file) return;
+  const std::string& name = *file;
   if (m_heroFaceTextureController)
     m_heroFaceTextureController->PlayLipSync(name, m_owner->HeroId());
   m_effect->SendVoice(name, cue.bone, cue.attach, m_owner->UserId(), cue.groupId);

@@ -2,6 +2,7 @@
 
 #include "battle/flow/game_define.h"
 #include "battle/hero/battle_hero_control.h"
+#include "battle/hero/hero_event_receivers.h"
 #include "battle/players/battle_player.h"
 #include "battle/presentation/battle_color_filter.h"
 #include "battle/presentation/battle_fx_attribute_color_setting_property.h"
@@ -24,6 +25,8 @@ template <class Part>
 std::vector<Part*> PartsOf(const SceneObject* effect, Inactive inactive) {
   return effect ? effect->GetComponentsInChildren<Part>(inactive) : std::vector<Part*>{};
 }
+
+constexpr int kInBattleOnlyVoice = 78;
 
 bool _checkPlayTarget(int playTarget, const AcBattlePlayer& player) {
   switch (playTarget) {
@@ -97,6 +100,20 @@ Ptr<const SoundVoiceRow> GetVoiceRecordRandom(const Ptr<AcBattlePlayer>& player,
 void PlayVoice(const Ref<AcBattleObject>& object, int voiceGroupId) {
   if (AcBattleHeroControl* hero = AcBattleController::GetHeroOf(object))
     hero->SendVoice(voiceGroupId);
+}
+
+bool IsVoiceGroupDue(int voiceGroupId) {
+  return voiceGroupId != kInBattleOnlyVoice ||
+         (AcBattleController::IsGameRunning() && !AcBattleController::IsGameResultCutting());
+}
+
+std::optional<std::string> CueVoiceFile(const HeroVoiceCue& cue,
+                                        const Ptr<AcBattlePlayer>& player) {
+  if (!IsVoiceGroupDue(cue.groupId)) return std::nullopt;
+  if (!cue.name.empty() || cue.groupId == 0) return cue.name;
+  const auto line = GetVoiceRecordRandom(player, cue.groupId);
+  if (!line) return std::nullopt;
+  return line->file;
 }
 
 }  // namespace varnex::AcBattleUtility

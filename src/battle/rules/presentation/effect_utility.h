@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "battle/rules/battle_types.h"
@@ -7,6 +8,7 @@
 namespace varnex {
 class AcSkillParamGrowth;
 class SceneObject;
+struct HeroVoiceCue;
 struct SoundVoiceRow;
 }  // namespace varnex
 
@@ -31,5 +33,10 @@ std::string GetSkillEffectName(const std::string& name, const SkillRecordPtr& re
 Ptr<const SoundVoiceRow> GetVoiceRecordRandom(const Ptr<AcBattlePlayer>& player, int voiceGroupId,
                                               const Ptr<const SoundVoiceRow>& avoid = nullptr);
 void PlayVoice(const Ref<AcBattleObject>& object, int voiceGroupId);
+// One group speaks only while a battle runs, and not while its result is shown.
+bool IsVoiceGroupDue(int voiceGroupId);
+// The file that a cue names, or else one drawn from its group, which may be empty when the cue
+// names neither. Nothing when its group has no line for the player, or may not sound now.
+std::optional<std::string> CueVoiceFile(const HeroVoiceCue& cue, const Ptr<AcBattlePlayer>& player);
 
 }  // namespace varnex::AcBattleUtility
