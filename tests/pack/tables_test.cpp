@@ -42,7 +42,10 @@ TEST(PackTablesTest, RefusesWithFileAndLine) {
       {{{"texts/MAIN/a.csv", "key,text\nTX_A,a\nTX_A,b"}}, "a.csv:3: key TX_A repeats"},
       {{{"tables/Reward/a.csv", "id,card_id\n1,7"}}, "a.csv:2: card_id 7 is not in tables/Card"},
       {{{"tables/Reward/a.csv", "id,name_id\n1,TX_A"}}, "name_id TX_A is not in texts/REWARD"},
-      {{{"tables/Chip/a.csv", "chip_id,image\n1,gold"}}, "needs the asset Icon/gold"}};
+      {{{"tables/Chip/a.csv", "chip_id,image\n1,gold"}}, "needs the asset Icon/gold"},
+      {{{"texts/MAIN/a.csv",
+         "key,text\nTX_A,{WEBVIEW_URL}/banners/gold.png\nTX_B,{WEBVIEW_URL}/a"}},
+       "a.csv:2: text {WEBVIEW_URL}/banners/gold.png needs the picture web/banners/gold"}};
   for (const auto& [files, problem] : cases) {
     EXPECT_THAT(Merge(files).Problems(), testing::ElementsAre(testing::HasSubstr(problem)));
   }

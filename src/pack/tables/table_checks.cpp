@@ -11,6 +11,11 @@ namespace {
 
 using Row = MergedTable::Row;
 
+// A text that is the address of a picture on the content server, which serves web/NAME as NAME.png.
+constexpr std::string_view kWebBase = "{WEBVIEW_URL}/";
+constexpr std::string_view kPictureEnd = ".png";
+constexpr std::string_view kWebFolder = "web/";
+
 int NumberIn(const Column& column, const Row& row) {
   return *std::get<int*>(column.cellOf(row.fields.get()));
 }
@@ -24,6 +29,19 @@ class TableChecker {
     CheckKeys(table);
     for (const Column& column : table.schema->columns) {
       for (const Row& row : table.rows) CheckCell(column, row);
+    }
+  }
+
+  void CheckWebPictures(const MergedTable& texts) {
+    const Column* column = texts.schema->FindColumn("text");
+    if (!column) return;
+    for (const Row& row : texts.rows) {
+      const std::string text = CellText(*column, row.fields.get());
+      if (!text.starts_with(kWebBase) || !text.ends_with(kPictureEnd)) continue;
+      const std::string_view name = std::string_view(text).substr(
+          kWebBase.size(), text.size() - kWebBase.size() - kPictureEnd.size());
+      const std::string path = fmt::format("{}{}", kWebFolder, name);
+      if (!m_content.Has(path)) Report(row, *column, "needs the picture " + path);
     }
   }
 
@@ -84,7 +102,10 @@ class TableChecker {
 void CheckTables(const TableSources& sources, Content& content) {
   TableChecker checker(sources, content);
   for (const auto& [name, table] : sources.tables) checker.Check(table);
-  for (const auto& [group, table] : sources.texts) checker.Check(table);
+  for (const auto& [group, table] : sources.texts) {
+    checker.Check(table);
+    checker.CheckWebPictures(table);
+  }
 }
 
 }  // namespace pack

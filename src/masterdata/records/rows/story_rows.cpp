@@ -3,6 +3,12 @@
 #include "masterdata/records/table_builder.h"
 
 namespace varnex {
+namespace {
+
+// The story's pictures and the clips of its figures.
+constexpr char kStoryAssets[] = "MiniGame/LoveVarnex/";
+
+}  // namespace
 
 VARNEX_TABLE(StoryLineRow, "LoveVarnex") {
   table.Numbered();
@@ -13,10 +19,10 @@ VARNEX_TABLE(StoryLineRow, "LoveVarnex") {
   VARNEX_COLUMN(nameId).Text(TEXT_GROUP_INDEX::LOVEVARNEX);
   VARNEX_COLUMN(textId).Text(TEXT_GROUP_INDEX::LOVEVARNEX);
   VARNEX_COLUMN(speedRate);
-  VARNEX_COLUMN(sprName);
+  VARNEX_COLUMN(sprName).AssetIn(kStoryAssets);
   VARNEX_COLUMN(outAnimName);
   VARNEX_COLUMN(inAnimName);
-  VARNEX_COLUMN(animName);
+  VARNEX_COLUMN(animName).AssetIn(kStoryAssets);
   VARNEX_COLUMN(tweenName);
   VARNEX_COLUMN(fadeType);
   VARNEX_COLUMN(fadeSpeedRate);
