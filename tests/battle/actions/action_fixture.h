@@ -41,12 +41,12 @@ class ActionTest : public BattleTest {
     StepFrames(5);
   }
 
-  static void GiveAction(int recordId) {
-    AcHeroReal& real = *Own().HeroReal().HeroRealLink();
+  static void GiveAction(int recordId, AcBattleHeroControl& hero = Own()) {
+    AcHeroReal& real = *hero.HeroReal().HeroRealLink();
     real.OverwriteMasterData({real.HeroRecordLink(), real.HeroSpecialRecordLink(),
                               real.HeroPassiveRecordLink(),
                               AcMasterDataCardSkill::GetRecordById(recordId)});
-    Own().Actions().AdoptHeroRecords();
+    hero.Actions().AdoptHeroRecords();
     StepFrames();
   }
 

@@ -6,6 +6,8 @@
 #include "battle/actions/hero_action_trunk_control.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/attack_power.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/physics/collider.h"
 #include "engine/prefab/prefab.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "protocol/structure/sync_hero.h"
@@ -37,9 +39,27 @@ class CompanionTest : public ActionTest {
   AcHeroActionEagle& StartWithEagle() {
     StartFight(10);
     LoadPack("eg00");
-    Own().Object().AddComponent<AcHeroActionEagleControlParam>().m_PrefabEagle = Model("eagle");
-    GiveAction(HR_ACTION31);
-    return *OwnAction<AcHeroActionEagleControl>()->Eagle();
+    return GiveEagle(Own());
+  }
+
+  static AcHeroActionEagle& GiveEagle(AcBattleHeroControl& hero) {
+    hero.Object().AddComponent<AcHeroActionEagleControlParam>().m_PrefabEagle = Model("eagle");
+    GiveAction(HR_ACTION31, hero);
+    return *hero.Actions().ActionsOf<AcHeroActionEagleControl>().at(0)->Eagle();
+  }
+
+  // Steps until the condition holds, and fails if the bird is ever inside the box.
+  static bool FliesOutsideUntil(const Component& eagle, const SceneObject& wall, Vec3 size,
+                                const std::function<bool()>& until, float seconds) {
+    return StepUntil(
+        [&] {
+          const Vec3 offset = eagle.Object().Position() - wall.Position();
+          const bool inside = std::abs(offset.x) < size.x / 2 && std::abs(offset.y) < size.y / 2 &&
+                              std::abs(offset.z) < size.z / 2;
+          EXPECT_FALSE(inside) << "the eagle flew through the wall";
+          return inside || until();
+        },
+        seconds);
   }
 
   Ptr<AcHeroActionTrunkControl> StartWithTrunks() {
@@ -72,6 +92,41 @@ TEST_F(CompanionTest, TheEagleFollowsAttacksAndComesBack) {
   StepFrames();
   EXPECT_EQ(FindComponent<AcHeroActionEagle>(), nullptr);
   EXPECT_EQ(FindComponent<AcHeroActionEagle_FreeFlyNavAgent>(), nullptr);
+}
+
+TEST_F(CompanionTest, TheEagleGoesRoundAWallToItsEnemyAndBack) {
+  AcHeroActionEagle& eagle = StartWithEagle();
+  const Vec3 size{10, 5, 1};
+  SceneObject& wall = SceneObject::Create("Wall");
+  wall.SetPosition(WithY(Own().Position() + kForward * 5.0f, Own().Position().y + size.y / 2));
+  wall.AddComponent<BoxCollider>().SetSize(size);
+  wall.AddComponent<NavObstacle>().SetSize(size);
+  StepFrames(2);
+
+  eagle.SetEnemy(&Enemy(), false);
+  EXPECT_TRUE(FliesOutsideUntil(eagle, wall, size, [] { return IsHurt(Enemy()); }, 6));
+  eagle.SetEnemy(nullptr, false);
+  EXPECT_TRUE(FliesOutsideUntil(eagle, wall, size, [&] { return IsWith(eagle, Own()); }, 6));
+}
+
+TEST_F(CompanionTest, TwoEaglesOverOneEnemyTakeOppositeSidesAndEachRejoinsItsOwner) {
+  AcHeroActionEagle& first = StartWithEagle();
+  AcHeroActionEagle& second = GiveEagle(Ally());
+  for (AcHeroActionEagle* eagle : {&first, &second}) eagle->SetEnemy(&Enemy(), false);
+  const auto gap = [&] {
+    return Length(WithY(first.Object().Position() - second.Object().Position(), 0));
+  };
+  ASSERT_TRUE(StepUntil([&] { return IsHurt(Enemy()); }, 4));
+  StepSeconds(0.5f);
+  EXPECT_EQ(first.Enemy(), &Enemy());
+  EXPECT_EQ(second.Enemy(), &Enemy());
+  EXPECT_NEAR(gap(), 2.4f, 0.3f);
+
+  for (AcHeroActionEagle* eagle : {&first, &second}) eagle->SetEnemy(nullptr, false);
+  EXPECT_TRUE(StepUntil([&] { return IsWith(first, Own()) && IsWith(second, Ally()); }, 6));
+  Ally().Hero()->Warp(Ally().Position() + kBack * 6.0f);
+  EXPECT_TRUE(StepUntil([&] { return IsWith(second, Ally()); }, 2));
+  EXPECT_TRUE(IsWith(first, Own()));
 }
 
 TEST_F(CompanionTest, ASnapshotGivesTheEagleItsEnemyAndMendsOnlyALargeDrift) {
