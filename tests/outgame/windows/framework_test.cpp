@@ -70,6 +70,13 @@ TEST_F(WindowsTest, TheLocationWaitEndsWithItsSubscriptionEvenBeforeItsTurn) {
   EXPECT_EQ(Blocks(), 0);
 }
 
+TEST_F(WindowsTest, ALocationWaitThatOutlivesTheWindowManagerEndsQuietly) {
+  Subscription wait = AcConfigMenuTransferWait::ShowWhileSubscribed().Subscribe();
+  StepSeconds(1);
+  DestroyNow(&Windows());
+  wait = {};
+}
+
 TEST_F(WindowsTest, ThePasswordPadSubmitsFourDigitsOrNone) {
   std::vector<std::string> answers;
   const auto show = [&](const char* password) {

@@ -59,8 +59,9 @@ Observable<> AcConfigMenuTransferWait::ShowWhileSubscribed() {
       // The position can arrive while the window still waits for its turn.
       if (observer.IsStopped()) return window->CloseImmediate();
       window->OnCloseAsObservable().Subscribe(observer);
+      // A scene that is torn down may have lost its window manager first.
       observer.Lifetime()->Own(Subscription([window] {
-        if (window) window->Close();
+        if (window && WindowsManager::IsValid()) window->Close();
       }));
     };
     Manager().ShowAsObservable<AcConfigMenuTransferWait>().Subscribe(window.Get(), watch);
