@@ -9,15 +9,22 @@ class HomeMonkeyTestLong : public HomeTest, public testing::WithParamInterface<u
 
 TEST_P(HomeMonkeyTestLong, LeavesNoBlock) {
   constexpr int kRounds = 50;
+  constexpr float kMatchSeconds = 90;
   Launch({.seed = GetParam()});
   Do({"home"});
-  for (int round = 0; round < kRounds; ++round) {
-    Do({"monkey 100"});
-    if (Scenes::Active().Name() == "Main") continue;
+  const auto comeHome = [this] {
+    if (Scenes::Active().Name() == "Main") return;
     Scenes::Load("Main");
     StepFrames();
     Do({"home"});
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    Do({"monkey 100"});
+    comeHome();
   }
+  // A rank match that was asked for holds the screen until its battle starts.
+  EXPECT_TRUE(StepUntil([] { return View() != "WaitingRankMatch"; }, kMatchSeconds));
+  comeHome();
   Do({"seconds 3"});
   EXPECT_EQ(Blocks(), 0) << Do({"stats"});
 }
