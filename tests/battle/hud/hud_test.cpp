@@ -11,6 +11,7 @@
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
+#include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/image.h"
@@ -220,6 +221,26 @@ TEST_F(HudTest, HoldingTheEyeButtonLooksDownOnTheStage) {
   Release();
   StepSeconds(4);
   EXPECT_EQ(director.PlayerOwner(), &Own().Object());
+}
+
+// Each popup leaves from near the counter, however many came before it.
+TEST_F(HudTest, ScorePopupsStartNearTheCounterEveryTime) {
+  constexpr float kRange = 30;
+  std::vector<Vec2> starts;
+  for (int i = 0; i < 16; ++i) {
+    PlayerOf(Own()).BattlePlayerScore()->AddKillCount(1);
+    StepSeconds(3);
+    for (const AnchoredPositionTween* flight :
+         FindComponents<AnchoredPositionTween>(Inactive::Include)) {
+      if (flight->Object().Name() == "Points") starts.push_back(flight->from);
+    }
+  }
+  ASSERT_GE(starts.size(), 16u);
+  const auto [left, right] = std::ranges::minmax(starts, {}, [](Vec2 v) { return v.x; });
+  const auto [low, high] = std::ranges::minmax(starts, {}, [](Vec2 v) { return v.y; });
+  EXPECT_LE(right.x - left.x, 2 * kRange);
+  EXPECT_LE(high.y - low.y, 2 * kRange);
+  EXPECT_GT(right.x - left.x, 0) << "the offsets are random";
 }
 
 }  // namespace
