@@ -11,6 +11,7 @@
 #include "core/game_enums.h"
 #include "core/time/game_timer.h"
 #include "engine/base/color.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/renderer.h"
 #include "masterdata/records/rows/sound_rows.h"
@@ -112,6 +113,27 @@ children:
   EXPECT_NEAR(Length(tip), 1, 1e-3f);
   EXPECT_LT(tip.y, -0.1f);
   EXPECT_NEAR(Distance(tip, Vec3(1, -1, 0)), 0.7f, 0.05f);
+}
+
+TEST_F(EffectComponentsTest, TwoLinksOnOneCameraEachFollowItsChanges) {
+  const Ref<SceneObject> rig = Spawn(R"(
+components:
+  - {LinkCamera: {srcCam: Source, dstCam: First}}
+  - {LinkCamera: {srcCam: Source, dstCam: Second}}
+children:
+  - {name: Source, components: [{Camera: {fieldOfView: 40}}]}
+  - {name: First, components: [Camera]}
+  - {name: Second, components: [Camera]}
+)");
+  Camera& source = rig->FindChild("Source")->RequireComponent<Camera>();
+  for (const float fov : {40.0f, 52.0f}) {
+    source.SetFieldOfView(fov);
+    StepFrames();
+    for (const char* linked : {"First", "Second"}) {
+      EXPECT_FLOAT_EQ(rig->FindChild(linked)->RequireComponent<Camera>().FieldOfView(), fov)
+          << linked;
+    }
+  }
 }
 
 TEST(HeroFaceTest, BlinksSpeaksAndHolds) {
