@@ -220,6 +220,58 @@ TEST_F(ActionTest, ActionsKeepTheNumberOfTheirSlotAndEmptySpansAreComplete) {
   EXPECT_NEAR(Own().Position().z - start.z, 5, 0.2f);
 }
 
+TEST_F(ActionTest, AThrowByAHeroWithNothingToThrowHurtsNobody) {
+  StartFight(6);
+  LoadPack("fg00");
+  GiveAction(HR_ACTION10);
+  Hold(0.6f);
+  StepSeconds(2);
+  EXPECT_FALSE(IsHurt(Enemy()));
+  EXPECT_EQ(FindComponent<AcHeroActionDetonatableObject>(), nullptr);
+  EXPECT_TRUE(Own().Hero()->IsIdle());
+}
+
+TEST_F(ActionTest, AWireGearWithoutItsAttackRowsFliesButHitsNothing) {
+  StartFight(11);
+  // The row of the sample action under an id whose next two rows are missing.
+  AddRows<AcMasterDataCardSkill>(
+      "id,skill_state,area_shape,area_length_min,area_length_max,area_param2,area_param3,target,"
+      "skill_type1,skill_type1_param1_min,skill_type1_param1_max,skill_type1_param2_min,"
+      "skill_type1_param2_max,skill_type1_param3,skill_type1_param4,"
+      "skill_type2,skill_type2_param1_min,skill_type2_param1_max,skill_type2_param2_min,"
+      "skill_type2_param2_max,skill_type2_param3,skill_type2_param4,"
+      "skill_type3,skill_type3_param1_min,skill_type3_param1_max,skill_type3_param2_min,"
+      "skill_type3_param2_max,skill_type3_param3,skill_type3_param4\n"
+      "9000,STATE_ACTION,AREA_SQUARE,22,22,5,5,TARGET_ENEMY,AS_WIRE_GEAR,0.6,0.6,15,15,35,0.35,"
+      "0,5,5,8,8,1,-0.1,0,10,10,26,26,0.6,26");
+  ASSERT_EQ(AcMasterDataCardSkill::GetRecordById(9001), nullptr);
+  UseLeaperGraph();
+  GiveAction(9000);
+  const Vec3 start = Own().Position();
+  Hold(0.7f);
+  StepSeconds(4);
+  EXPECT_GT(Distance(Own().Position(), start), 3);
+  EXPECT_FALSE(IsHurt(Enemy()));
+  EXPECT_FALSE(Own().HeroActions().at(0)->IsStarted());
+}
+
+TEST_F(ActionTest, ABuffThatRepeatsWithoutAnIntervalHoldsAndLapsesAfterTheHold) {
+  StartFight(3);
+  AddRows<AcMasterDataCardSkill>(
+      "id,skill_state,effect_type,area_shape,area_length_min,area_length_max,target,skill_type1,"
+      "skill_type1_param1_min,skill_type1_param1_max,skill_type1_param2_min,"
+      "skill_type1_param2_max,skill_type1_param3,skill_type2,skill_type2_param1_min,"
+      "skill_type2_param1_max,skill_type2_param2_min,skill_type2_param2_max\n"
+      "9100,STATE_ACTION,10,AREA_CIRCLE,5,5,TARGET_FRIEND,AS_CONTINUE_BUFF,0,0,0.2,0.2,0,"
+      "SKILL_UP_ATTACK,1,1,1.3,1.3");
+  GiveAction(9100);
+  Press();
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Ally().Hero()->HasBuffDebuffBySkillId(9100));
+  LetGo();
+  EXPECT_TRUE(StepUntil([] { return !Ally().Hero()->HasBuffDebuffBySkillId(9100); }, 2));
+}
+
 TEST_F(ActionTest, AnAimedActionReleasesItselfAtItsLongestReach) {
   StartFight(14);
   UseLeaperGraph();
