@@ -43,6 +43,8 @@ TEST(PackTablesTest, RefusesWithFileAndLine) {
       {{{"tables/Reward/a.csv", "id,card_id\n1,7"}}, "a.csv:2: card_id 7 is not in tables/Card"},
       {{{"tables/Reward/a.csv", "id,name_id\n1,TX_A"}}, "name_id TX_A is not in texts/REWARD"},
       {{{"tables/Chip/a.csv", "chip_id,image\n1,gold"}}, "needs the asset Icon/gold"},
+      {{{"tables/Sound_Voice/a.csv", "file\nvo_x"}},
+       "a.csv:2: file vo_x needs the asset Voice/*/vo_x"},
       {{{"texts/MAIN/a.csv",
          "key,text\nTX_A,{WEBVIEW_URL}/banners/gold.png\nTX_B,{WEBVIEW_URL}/a"}},
        "a.csv:2: text {WEBVIEW_URL}/banners/gold.png needs the picture web/banners/gold"}};

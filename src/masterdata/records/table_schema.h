@@ -33,7 +33,8 @@ struct Column {
   // A value above 0 is found in the first key column (or else the first column) of that table.
   Column& Refers(std::string_view table);
   // A value names the asset `folder` + value. A pattern with "{}" names the asset that the value
-  // makes of it, such as "BGM/{}_intro"; each call adds one that must exist.
+  // makes of it, such as "BGM/{}_intro"; each call adds one that must exist. A folder written "*"
+  // is any one folder, such as the pack that a clip is in.
   Column& AssetIn(std::string_view folder);
   // The asset that `pattern` names for that value.
   static std::string AssetNamed(const std::string& pattern, std::string_view value);

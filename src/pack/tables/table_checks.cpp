@@ -15,6 +15,7 @@ using Row = MergedTable::Row;
 constexpr std::string_view kWebBase = "{WEBVIEW_URL}/";
 constexpr std::string_view kPictureEnd = ".png";
 constexpr std::string_view kWebFolder = "web/";
+constexpr std::string_view kAnyFolder = "*/";
 
 int NumberIn(const Column& column, const Row& row) {
   return *std::get<int*>(column.cellOf(row.fields.get()));
@@ -74,9 +75,25 @@ class TableChecker {
       if (value.empty()) return;
       for (const std::string& pattern : column.assetPatterns) {
         const std::string name = Column::AssetNamed(pattern, value);
-        if (!m_content.Has(name)) Report(row, column, "needs the asset " + name);
+        if (!HasAsset(name)) Report(row, column, "needs the asset " + name);
       }
     }
+  }
+
+  // A folder written as "*" stands for any one folder there.
+  bool HasAsset(const std::string& name) {
+    const size_t any = name.find(kAnyFolder);
+    if (any == std::string::npos) return m_content.Has(name);
+    const std::string above = name.substr(0, any);
+    const auto [names, isNew] = m_namesBelow.try_emplace(above);
+    if (isNew) {
+      for (const auto& [key, asset] : m_content.Assets()) {
+        if (!asset.path.starts_with(above)) continue;
+        const size_t folderEnd = asset.path.find('/', above.size());
+        if (folderEnd != std::string::npos) names->second.insert(asset.path.substr(folderEnd + 1));
+      }
+    }
+    return names->second.contains(name.substr(any + kAnyFolder.size()));
   }
 
   bool Holds(const MergedTable& table, int id) {
@@ -95,6 +112,7 @@ class TableChecker {
   const TableSources& m_sources;
   Content& m_content;
   std::map<const MergedTable*, std::set<int>> m_ids;
+  std::map<std::string, std::set<std::string>> m_namesBelow;
 };
 
 }  // namespace

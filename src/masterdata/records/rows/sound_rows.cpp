@@ -18,7 +18,7 @@ VARNEX_TABLE(SoundBgmRow, "Sound_Bgm") {
 VARNEX_TABLE(SoundSeRow, "Sound_Se") {
   VARNEX_COLUMN(hero_id);
   VARNEX_COLUMN(group_id);
-  VARNEX_COLUMN(file);
+  VARNEX_COLUMN(file).AssetIn("SE/*/");
   VARNEX_COLUMN(weight);
   VARNEX_COLUMN(data00);
 }
@@ -27,7 +27,7 @@ VARNEX_TABLE(SoundVoiceRow, "Sound_Voice") {
   VARNEX_COLUMN(hero_id);
   VARNEX_COLUMN(group_id);
   VARNEX_COLUMN(play_target);
-  VARNEX_COLUMN(file);
+  VARNEX_COLUMN(file).AssetIn("Voice/*/");
   VARNEX_COLUMN(weight);
   VARNEX_COLUMN(facial);
 }
