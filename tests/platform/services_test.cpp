@@ -2,7 +2,9 @@
 
 #include "app/entry_point.h"
 #include "drive/driver.h"
+#include "engine/base/global.h"
 #include "engine/base/settings.h"
+#include "engine/device/device.h"
 #include "engine/device/notifications.h"
 #include "platform/platform_screens.h"
 #include "platform/services/local_notification_schedule.h"
@@ -12,6 +14,7 @@
 #include "platform/web/web_view_base.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -58,6 +61,21 @@ TEST(Location, FailuresAreExplainedBeforeTheyAreDelivered) {
     ASSERT_TRUE(StepUntil([&] { return info.has_value(); }));
     EXPECT_EQ(info->Result, expected);
     EXPECT_EQ(explained, expected != Success);
+  }
+}
+
+TEST(Location, OnlyAModelThatAPatternNamesSkipsTheCheck) {
+  for (const auto& [patterns, exempt] :
+       {std::pair{"Emulator;;", false}, {"", false}, {"Emulator;Desktop", true}}) {
+    SCOPED_TRACE(patterns);
+    ResetGlobals();
+    EntryPoint::StartOffline();
+    AddText(TEXT_ID_MAIN("TX_MAIN_LOCATION_INVALID_MODEL"), patterns);
+    std::optional<bool> isExempt;
+    const Subscription check = Main::LocationUtility::IsDisableLocationCheck().Subscribe(
+        [&](bool answer) { isExempt = answer; });
+    ASSERT_TRUE(StepUntil([&] { return isExempt.has_value(); }));
+    EXPECT_EQ(*isExempt, exempt) << Device::GetFacts().model;
   }
 }
 
