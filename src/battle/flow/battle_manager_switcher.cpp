@@ -2,6 +2,8 @@
 
 #include "app/scene_name_define.h"
 #include "battle/flow/battle_manager_base.h"
+#include "battle/rules/battle_utility.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
 
@@ -47,7 +49,14 @@ void AcBattleManagerSwitcher::OnCreate() {
   if (Scenes::Active().Name() == AcSceneNameDefine::Lobby) status.battleMode = EBattleMode::Lobby;
   status.menuDestination = DestinationAfter(status);
   const auto found = Managers().find(status.battleMode);
-  if (found != Managers().end()) m_battleManager = found->second(Object());
+  if (found != Managers().end()) {
+    m_battleManager = found->second(Object());
+  } else if (Scenes::Active().Name() == AcSceneNameDefine::Game) {
+    // Nothing would ever start on the dark stage: the player goes back to the menus instead.
+    LogWarning("No battle of mode {} can be played; back to the home.",
+               static_cast<int>(status.battleMode));
+    AcBattleUtility::ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Main, false);
+  }
 }
 
 }  // namespace varnex
