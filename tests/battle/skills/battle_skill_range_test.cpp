@@ -1,5 +1,6 @@
 #include "battle/skills/range/battle_skill_range.h"
 
+#include "app/app.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/skills/buffs/battle_buff_debuff_manager.h"
@@ -10,6 +11,7 @@
 #include "battle/skills/hits/battle_skill_fx_collider.h"
 #include "battle/skills/skill_fixture.h"
 #include "battle/stage/land/stage_land.h"
+#include "engine/anim/tween/tweens.h"
 #include "engine/ui/text/text.h"
 
 namespace varnex {
@@ -66,6 +68,15 @@ TEST_F(SkillObjectsTest, AnAreaBuffComesWithPopupAndEffectAndLapsesAfterLeaving)
   const auto* popup = FindComponent<AcBattleGuiBuffDebuffPopup>();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->GetComponentInChildren<UiText>()->Text(), "Attack up");
+  // However often the pooled popup is used, it starts near its template's place.
+  auto* reused = FindComponent<AcBattleGuiBuffDebuffPopup>();
+  const auto* path = reused->GetComponentInChildren<AnchoredPositionTween>();
+  for (int use = 0; use < 20; ++use) {
+    ASSERT_TRUE(reused->Emit(&Own().Object(), App::MainCamera(), "Attack up", {}));
+    EXPECT_LE(std::abs(path->from.x), 30);
+    EXPECT_NEAR(path->from.y, 20, 4);
+    EXPECT_EQ(path->to - path->from, Vec2(0, 460));
+  }
 
   Place(Own(), Own().Position() + Own().Object().Forward() * 6.0f);
   StepSeconds(0.4f);
