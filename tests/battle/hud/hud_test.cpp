@@ -4,6 +4,7 @@
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/finish_report.h"
+#include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
 #include "battle/hud/panels/death_cause.h"
 #include "battle/players/battle_player.h"
@@ -15,6 +16,7 @@
 #include "engine/io/input.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "protocol/message/battle_finish.h"
@@ -241,6 +243,26 @@ TEST_F(HudTest, ScorePopupsStartNearTheCounterEveryTime) {
   EXPECT_LE(right.x - left.x, 2 * kRange);
   EXPECT_LE(high.y - low.y, 2 * kRange);
   EXPECT_GT(right.x - left.x, 0) << "the offsets are random";
+}
+
+// A target on the carrier's own spot has no direction, so the arrows keep the angles they had.
+TEST_F(HudTest, AnArrowToATargetOnTheSameSpotKeepsItsAngle) {
+  const auto angles = [] {
+    std::vector<float> turns;
+    for (const auto* marker : FindComponents<AcBattleHeroTargetUI>()) {
+      for (const UiRect* rect : marker->GetComponentsInChildren<UiRect>()) {
+        if (rect->Object().Name() == "Target") turns.push_back(rect->Object().LocalEulerAngles().z);
+      }
+    }
+    return turns;
+  };
+  PlaceFacing(Own(), Enemy(), 3);
+  StepSeconds(1);
+  const std::vector<float> before = angles();
+  ASSERT_FALSE(before.empty());
+  Own().Hero()->Object().SetPosition(Enemy().Position());
+  StepFrames();
+  EXPECT_EQ(angles(), before);
 }
 
 }  // namespace
