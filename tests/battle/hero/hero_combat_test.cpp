@@ -2,6 +2,7 @@
 #include "battle/hero/combat/hero_capture.h"
 #include "battle/hero/combat/hero_life.h"
 #include "battle/hero/hero_control_fixture.h"
+#include "battle/hero/hero_latches.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/players/battle_param.h"
 #include "battle/players/battle_player.h"
@@ -144,6 +145,23 @@ TEST_F(HeroCombatTest, DiesOnceOutsideTheAreaAndRespawnsOnTime) {
   EXPECT_FALSE(Body().IsMutekiNotHide(false));
   EXPECT_EQ(Body().GenerateCount(), generation + 1);
   EXPECT_EQ(PlayerOf(Own()).GetDeathCount(), 1);
+}
+
+// The hero skill of a hero that dies in it ends at the respawn, which must still take place.
+TEST_F(HeroCombatTest, RespawnsAfterDyingInATimedHeroSkill) {
+  StartOnSlab({.own = {.heroId = 300}, .enemies = {{}}});
+  PlayerOf(Own()).AddSkillGauge(1000, 1000);
+  ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5));
+  ASSERT_TRUE(StepUntil([] { return Body().IsSpecialAttaking(); }, 2));
+  ASSERT_TRUE(StepUntil([] { return Body().IsIdle(); }, 10)) << Body().GetCurrentClipName();
+  ASSERT_TRUE(Own().Latches().m_isEnableSpecialSkillTimer);
+  Body().SetHp(0);
+  ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 1));
+  ASSERT_TRUE(StepUntil([] { return Body().IsRespawning(); },
+                        AcMasterDataAll::GetById("HR_RESPAWN_TIME")->param1 + 1))
+      << Body().GetCurrentClipName();
+  EXPECT_TRUE(Hold(kLeft, false, 5, [] { return Body().IsMoving(); }))
+      << Body().GetCurrentClipName();
 }
 
 TEST_F(HeroCombatTest, OnlyItsHolderOrTimeReleasesAHeldDeath) {

@@ -96,7 +96,9 @@ bool HeroBranching::BranchOnAction() {
   } else if (m_control.IsInputSkillAttack()) {
     StartCardSkill();
     hero.Idle();
-  } else if (IsSpecialSkillTimeUp()) {
+  } else if (IsSpecialSkillTimeUp() && !hero.IsDeading()) {
+    // A hero that has just respawned still lies in its dead pose, which the end of the hero
+    // skill cannot interrupt: it first moves on, or it would lie there for good.
     FinishSpecialSkill();
   } else if (dash.CheckDashSkillJump()) {
     dash.DashSkillJump(false);
