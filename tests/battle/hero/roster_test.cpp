@@ -9,6 +9,7 @@
 #include "battle/players/battle_player_score.h"
 #include "battle/players/skill_param_growth.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/skills/heroes/tesla/battle_skill_tesla_coil.h"
 #include "battle/skills/range/battle_skill_range.h"
@@ -78,6 +79,9 @@ TEST_P(RosterLong, TheHeroSkillWorksTwiceAndLeavesNothingBehind) {
     EXPECT_TRUE(StepUntil([&] { return HasActed(ownHp, colliders); }, 6));
     StepSeconds(kLastingSeconds);
     EXPECT_LE(CountLiveColliders(), colliders);
+    // Nor does it leave the time frozen or the hero in its closing motion.
+    EXPECT_FALSE(AcBattleTimeScaleManager::IsFreezeTime());
+    EXPECT_TRUE(Own().Hero()->IsIdle()) << Own().Hero()->GetCurrentClipName();
     Enemy().Hero()->ResetHp();
     Own().Hero()->ResetHp();
     PlaceFacing(Own(), Enemy(), 3);
