@@ -6,6 +6,8 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/queries/land_queries.h"
 #include "engine/base/random.h"
+#include "masterdata/hero/hero_table.h"
+#include "masterdata/hero/hero_variation_table.h"
 #include "support/battle/battle_fixture.h"
 
 namespace varnex {
@@ -26,10 +28,14 @@ class StuckWatch {
         guards || hero.IsHpZero() || hero.IsLandCapturing() || hero.IsAnyAttacking();
     Stay& stay = m_stays[hero.Id()];
     if (isBusy || Distance(stay.place, hero.Position()) > kProgress) stay = {hero.Position()};
-    EXPECT_NE(++stay.seconds, kStuckSeconds) << fmt::format(
-        "hero {} is stuck at {} {} {} in {}, going for {}", hero.Id(), stay.place.x, stay.place.y,
-        stay.place.z, hero.GetCurrentClipName(), control.BattlePlayer()->GetTargetBattleObjectId());
+    m_longest = std::max(m_longest, ++stay.seconds);
+    EXPECT_NE(stay.seconds, kStuckSeconds) << fmt::format(
+        "hero {} ({}) is stuck at {} {} {} in {}, going for {}", hero.Id(), control.HeroId(),
+        stay.place.x, stay.place.y, stay.place.z, hero.GetCurrentClipName(),
+        control.BattlePlayer()->GetTargetBattleObjectId());
   }
+  // The longest that a hero has stood still for no reason, in whole seconds.
+  int Longest() const { return m_longest; }
 
  private:
   struct Stay {
@@ -38,7 +44,18 @@ class StuckWatch {
   };
 
   std::map<int, Stay> m_stays;
+  int m_longest = 0;
 };
+
+// Plays until the end or the time runs out, watching every hero once a second.
+int WatchUntilEnd(int seconds) {
+  StuckWatch watch;
+  for (int second = 0; second < seconds && !AcBattleController::IsGameEnded(); ++second) {
+    for (const AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) watch.Check(*hero);
+    StepSeconds(1);
+  }
+  return watch.Longest();
+}
 
 int Total(int (AcBattlePlayerScore::*count)() const) {
   int total = 0;
@@ -63,11 +80,7 @@ class BotBattleLong : public BattleTest, public ::testing::WithParamInterface<in
 TEST_P(BotBattleLong, SixBotsPlayToTheEndAndNoneGetsStuck) {
   Random::Seed(GetParam());
   StartSixBots(GetParam(), 180);
-  StuckWatch watch;
-  for (int second = 0; second < 240 && !AcBattleController::IsGameEnded(); ++second) {
-    for (const AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) watch.Check(*hero);
-    StepSeconds(1);
-  }
+  WatchUntilEnd(240);
   EXPECT_TRUE(AcBattleController::IsGameEnded());
   EXPECT_GE(Total(&AcBattlePlayerScore::CaptureCount), 3);
   EXPECT_GT(Total(&AcBattlePlayerScore::KillCount), 0);
@@ -75,6 +88,65 @@ TEST_P(BotBattleLong, SixBotsPlayToTheEndAndNoneGetsStuck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BotBattleLong, ::testing::Values(1, 2, 3, 4));
+
+// The heroes that a player can choose, in the order of their ids.
+std::vector<int> Roster() {
+  std::vector<int> roster;
+  for (const auto& hero : AcMasterDataHero::GetRecordList()) {
+    if (!AcMasterDataHeroVariation::GetVariationList(hero->id).empty()) roster.push_back(hero->id);
+  }
+  std::ranges::sort(roster);
+  return roster;
+}
+
+class RosterBots : public BattleTest {
+ protected:
+  // Six heroes of the roster picked by the seed, so that sprinters, tanks and gunners meet, all
+  // of them bots.
+  void StartRosterBots(int stageId, int seed, int seconds) {
+    const std::vector<int> roster = Roster();
+    const auto heroAt = [&](int offset) {
+      return roster.at(static_cast<size_t>(seed * 5 + offset * 7) % roster.size());
+    };
+    Random::Seed(seed);
+    StartBattle(
+        {.stageId = stageId,
+         .seconds = seconds,
+         .own = {.heroId = heroAt(0)},
+         .allies = {{.heroId = heroAt(1), .aiLevel = 1}, {.heroId = heroAt(2), .aiLevel = 3}},
+         .enemies = {{.heroId = heroAt(3)},
+                     {.heroId = heroAt(4)},
+                     {.heroId = heroAt(5), .aiLevel = 4}}},
+        Bots::On);
+    AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
+  }
+};
+
+class StuckTest : public RosterBots, public ::testing::WithParamInterface<int> {};
+
+// A short battle of mixed heroes on each stage.
+TEST_P(StuckTest, MixedBotsKeepMoving) {
+  StartRosterBots(GetParam(), GetParam(), 40);
+  WatchUntilEnd(40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StuckTest, ::testing::Values(1, 2, 3, 4));
+
+class StuckSurveyLong : public RosterBots,
+                        public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+// Whole battles on each stage with seven sets of heroes, which between them hold the roster.
+TEST_P(StuckSurveyLong, NoBotStandsStillForTenSeconds) {
+  const auto [stage, seed] = GetParam();
+  StartRosterBots(stage, seed, 180);
+  const int longest = WatchUntilEnd(240);
+  EXPECT_TRUE(AcBattleController::IsGameEnded());
+  RecordProperty("longest_stand_still", longest);
+  std::printf("stage %d seed %d: longest stand-still %d s\n", stage, seed, longest);
+}
+
+INSTANTIATE_TEST_SUITE_P(StagesAndRosters, StuckSurveyLong,
+                         ::testing::Combine(::testing::Range(1, 5), ::testing::Range(0, 7)));
 
 void MashButtons() {
   const int dial = Random::Range(0, 360);
