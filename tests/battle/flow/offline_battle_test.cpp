@@ -1,4 +1,6 @@
+#include "app/audio/audio_manager.h"
 #include "battle/flow/battle_manager_base.h"
+#include "battle/flow/offline/battle_manager_single.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_event_receivers.h"
@@ -26,6 +28,35 @@ TEST_F(OfflineBattleTest, BotsAreNumberedInOrderAndAnUnknownHeroIsReplaced) {
   EXPECT_EQ(Manager().GetTargetObject(battle::TARGET_TYPE::PLAYER, 11), Enemy().Hero().Get());
   EXPECT_EQ(Manager().GetTargetObject(battle::TARGET_TYPE::LAND, 11)->Type(),
             battle::TARGET_TYPE::LAND);
+}
+
+// The start of a battle in a room poses each team in turn before the countdown: its leader plays
+// its intro, with its voice, and the others theirs beside it.
+TEST_F(OfflineBattleTest, HeroesWaitAndPlayTheirIntroWhenTheirTeamIsShown) {
+  constexpr float kIntroSeconds = 3;
+  StartOfflineBattle({.allies = {{}, {}}, .enemies = {{}}});
+  ASSERT_TRUE(StepUntil([] {
+    const auto* single = Battle::BattleManager().As<AcBattleManagerSingle>();
+    return single && single->IsWaitingForStart();
+  }));
+  for (const AcBattleHeroControl* hero : Battle::GetAllPlayer()) {
+    EXPECT_TRUE(hero->Hero()->IsGameStartWait()) << hero->Hero()->GetCurrentClipName();
+  }
+  EXPECT_FALSE(AcAudioManager::IsPlayVoice(Own().UserId(), 0));
+
+  Battle::SetPlayerTeamCamera(&Own(), nullptr, nullptr);
+  StepFrames(3);
+  EXPECT_EQ(Own().Hero()->GetCurrentClipName(), "intro");
+  EXPECT_EQ(Ally(0).Hero()->GetCurrentClipName(), "intro_back");
+  EXPECT_EQ(Ally(1).Hero()->GetCurrentClipName(), "intro_back");
+  EXPECT_FALSE(Enemy().Hero()->IsGameStartEvent());
+  EXPECT_TRUE(StepUntil([] { return AcAudioManager::IsPlayVoice(Own().UserId(), 0); }, 2));
+
+  StepSeconds(kIntroSeconds);
+  EXPECT_TRUE(Own().Hero()->IsGameStartWait());
+  EXPECT_FALSE(Own().Hero()->IsGameStartEvent());
+  ASSERT_TRUE(StepUntil(PassBattleIntro));
+  EXPECT_TRUE(StepUntil([] { return Own().Hero()->IsIdle(); }, 1));
 }
 
 TEST_F(OfflineBattleTest, EqualLandsAtTimeOutAreADrawWithoutACut) {
