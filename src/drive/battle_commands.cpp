@@ -1,5 +1,8 @@
 // The driver's view of a battle: starting one without the menus, autoplay and statistics.
 
+#include "app/scene_manager.h"
+#include "app/scene_name_define.h"
+#include "battle/flow/battle_manager_base.h"
 #include "battle/flow/offline/offline_battle.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -9,6 +12,7 @@
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
+#include "engine/scene/scene.h"
 #include "masterdata/single/single_tables.h"
 
 namespace varnex::drive {
@@ -41,8 +45,16 @@ std::string Battle(const Arguments& arguments) {
   StepUntil(
       [] { return AcMasterDataSingleBot::IsLoaded() && AcMasterDataSingleChallenge::IsLoaded(); },
       kLoadSeconds, "the tables");
-  StartOfflineBattle(battle);
-  Step();
+  // Behind the black cover, as the menus change to a battle. A battle under way goes on while the
+  // cover closes.
+  const Ref<AcBattleManagerBase> previous = AcBattleController::BattleManager();
+  PrepareOfflineBattle(battle);
+  if (AcSceneManager::IsValid()) {
+    AcSceneManager::Instance()->ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Game);
+  } else {
+    Scenes::Load(AcSceneNameDefine::Game);
+  }
+  StepUntil([&] { return !previous; }, kLoadSeconds, "the end of the battle before");
   StepUntil(PassBattleIntro, kLoadSeconds, "the battle's start");
   return {};
 }

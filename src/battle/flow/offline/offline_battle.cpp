@@ -96,7 +96,7 @@ void SignInGuest(AcGameStatus& status) {
 
 }  // namespace
 
-void StartOfflineBattle(const OfflineBattle& battle) {
+void PrepareOfflineBattle(const OfflineBattle& battle) {
   AcGameStatus& status = *AcGameStatus::Instance();
   if (!status.user) SignInGuest(status);
   const Fighter& own = battle.own;
@@ -110,6 +110,10 @@ void StartOfflineBattle(const OfflineBattle& battle) {
         MakePtr<AcGameStatus::SingleGame>(own.heroId, own.costumeNo, kChallengeNo, DeckOf(own));
     status.singleGame->reportResult = false;
   }
+}
+
+void StartOfflineBattle(const OfflineBattle& battle) {
+  PrepareOfflineBattle(battle);
   Scenes::Load(AcSceneNameDefine::Game);
 }
 

@@ -31,8 +31,10 @@ struct OfflineBattle {
   int ruleSkillState = 0;
 };
 
-// Adds the battle's rows to the tables, which must be ready, and loads the battle scene. Without a
+// Adds the battle's rows to the tables, which must be ready, and sets the game up for it. Without a
 // signed-in user it makes one up. The result is not reported.
+void PrepareOfflineBattle(const OfflineBattle& battle);
+// That, and loads the battle scene at once.
 void StartOfflineBattle(const OfflineBattle& battle);
 // Ask every frame: closes the challenge panel when it has opened, and is true once the game runs.
 bool PassBattleIntro();
