@@ -231,6 +231,17 @@ TEST_F(ActionTest, AThrowByAHeroWithNothingToThrowHurtsNobody) {
   EXPECT_TRUE(Own().Hero()->IsIdle());
 }
 
+TEST_F(ActionTest, TheLumberjacksTrapFacesTheWayItsHeroFaces) {
+  StartFight(3);
+  LoadPack("gs00");
+  PoseAs(MASTER_HERO_ID::GS00);
+  GiveAction(HR_ACTION11);
+  Hold(0.9f);
+  ASSERT_TRUE(StepUntil([] { return FindComponent<AcHeroActionBombObject>(); }, 2));
+  const SceneObject& trap = FindComponent<AcHeroActionBombObject>()->Object();
+  EXPECT_GT(Dot(trap.Forward(), Own().Object().Forward()), 0.95f);
+}
+
 TEST_F(ActionTest, AWireGearWithoutItsAttackRowsFliesButHitsNothing) {
   StartFight(11);
   // The row of the sample action under an id whose next two rows are missing.
