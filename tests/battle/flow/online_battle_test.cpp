@@ -540,22 +540,28 @@ TEST(OnlineBattleLong, ASpectatorAndTheRecordingSeeTheSameEnd) {
 
   const std::string date = RecordedDate(bed, "b1");
   ASSERT_FALSE(date.empty());
-  {
-    const int ar = bed.AddClient();
-    bed.Send(ar, "replay 1 " + date + " " + kSoloRoom + " ar");
-    bed.RunRounds(100);
-    bed.Send(ar, "tap BattleWatchAr/Start");
-    bed.RunRounds(600);
-    ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, ar); }, kBattleSeconds, 100));
-    EXPECT_EQ(bed.Stats(ar)["winner"].AsInt(), winner) << "in the AR view";
-  }
+  // The three play at once, and alone, which keeps the test short on a busy machine.
+  bed.Kill(player);
+  bed.Kill(watcher);
+  const int ar = bed.AddClient();
+  bed.Send(ar, "replay 1 " + date + " " + kSoloRoom + " ar");
+  std::map<int, std::string> viewers = {{ar, "in the AR view"}};
   for (const char* speed : {"1", "2"}) {
     const int viewer = bed.AddClient();
     bed.Send(viewer, "replay 1 " + date + " " + kSoloRoom);
     bed.Send(viewer, std::string("replay-speed ") + speed);
-    ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, viewer); }, kBattleSeconds, 100));
-    EXPECT_EQ(bed.Stats(viewer)["winner"].AsInt(), winner) << "at speed " << speed;
-    bed.Kill(viewer);
+    viewers[viewer] = std::string("at speed ") + speed;
+  }
+  bed.RunRounds(100);
+  bed.Send(ar, "tap BattleWatchAr/Start");
+  constexpr float kPlacingSeconds = 60;
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        return std::ranges::all_of(viewers, [&](const auto& v) { return HasEnded(bed, v.first); });
+      },
+      kPlacingSeconds + kBattleSeconds, 100));
+  for (const auto& [viewer, how] : viewers) {
+    EXPECT_EQ(bed.Stats(viewer)["winner"].AsInt(), winner) << how;
   }
 }
 
