@@ -74,6 +74,13 @@ TEST_F(BattleRulesTest, ACounterAbsorbsOneHitAndIsUsedUp) {
   EXPECT_EQ(Own().LastCounterTarget.Get(), Enemy().Hero().Get());
   StepSeconds(0.6f);
   EXPECT_EQ(Strike(200), 200);
+
+  // One that meets no hit lapses on time.
+  Give(Own(), Own(), {SKILL_COUNTER_ATTACK, 0.5f, 0.5f}, 100001);
+  EXPECT_TRUE(Own().Hero()->HasBuffDebuffByEffectId(SKILL_COUNTER_ATTACK));
+  EXPECT_TRUE(
+      StepUntil([] { return !Own().Hero()->HasBuffDebuffByEffectId(SKILL_COUNTER_ATTACK); }, 1.5f));
+  EXPECT_EQ(Strike(200), 200);
 }
 
 TEST_F(BattleRulesTest, AProtectorTakesAShareThatCannotKillIt) {
