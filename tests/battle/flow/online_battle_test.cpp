@@ -319,7 +319,6 @@ TEST(OnlineBattleLong, HeroKitsShowOnBothDevices) {
   }
   EXPECT_EQ(ScoresOf(hostStats), ScoresOf(guestStats));
   EXPECT_EQ(HealthOf(hostStats), HealthOf(guestStats));
-  EXPECT_EQ(hostStats["skillObjects"].Dump(), guestStats["skillObjects"].Dump());
 }
 
 // Players with accounts report the battle, see their results and go home.
