@@ -2,6 +2,7 @@
 
 #include "battle/flow/game_utility.h"
 #include "battle/presentation/battle_color_filter_manager.h"
+#include "battle/rules/battle_controller.h"
 #include "core/time/game_timer.h"
 #include "core/time/lc_timer.h"
 #include "engine/scene/schema.h"
@@ -25,6 +26,7 @@ void AcBattleTimeScaleManager::RequestFreezeTime(float seconds) {
   state.m_mode = Mode::FREEZE_ACTION_TIME;
   state.m_freezeTimeTimer = seconds;
   state.m_freezeTimeDuration = seconds;
+  state.m_overdueSeconds = 0;
   // A curve needs no further key: it holds its last value by itself.
   const Ptr<BattleColorFilter>& filter = Instance()->m_freezeTimeColorFilterParam;
   filter->time = 2 * seconds;
@@ -70,6 +72,8 @@ void AcBattleTimeScaleManager::OnUpdate() {
     m_state.m_freezeTimeTimer = std::max(m_state.m_freezeTimeTimer - deltaTime, 0.0f);
     if (IsInFreezeActionTime() && m_state.m_freezeTimeTimer < PRODUCTION_TIME)
       m_state.m_mode = Mode::FREEZE_PRODUCTION_TIME;
+  } else if (IsFreezeTime() && (m_state.m_overdueSeconds += deltaTime) >= OVERDUE_TIME) {
+    AcBattleController::NotifyEndFreezeTime();
   }
   if (m_state.m_mode == Mode::NONE) return;
 

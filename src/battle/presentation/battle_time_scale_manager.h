@@ -12,10 +12,13 @@ class AcBattleTimeScaleManager final : public Singleton<AcBattleTimeScaleManager
   enum class Mode { NONE, FREEZE_ACTION_TIME, FREEZE_PRODUCTION_TIME, END_FREEZE_TIME };
   // The closing seconds of a freeze.
   static constexpr float PRODUCTION_TIME = 4.67f;
+  static constexpr float OVERDUE_TIME = PRODUCTION_TIME;
 
   static void Describe(Schema<AcBattleTimeScaleManager>& schema);
 
-  // The battle stays slow, even once the seconds have passed, until the end is asked for.
+  // The battle stays slow, even once the seconds have passed, until the end is asked for: by the
+  // caster's animation, or by the manager itself when that has not come `OVERDUE_TIME` later, as
+  // for a caster cut off in the middle of the skill.
   static void RequestFreezeTime(float seconds);
   static void RequestEndFreezeTime();
   static void SetCustomRuleSpeedRatio(float ratio);
@@ -40,6 +43,7 @@ class AcBattleTimeScaleManager final : public Singleton<AcBattleTimeScaleManager
     float m_currentTimeScale = 1;
     float m_freezeTimeTimer = 0;
     float m_freezeTimeDuration = 0;
+    float m_overdueSeconds = 0;
     float m_customRuleTimeScale = 1;
     float m_replayTimeScale = 1;
   };

@@ -66,6 +66,18 @@ TEST_F(ScreenEffectsTest, AFreezeSlowsTintsAndRecovers) {
   EXPECT_EQ(AcGameTimer::System().timeScale(), 1);
 }
 
+// A caster cut off in the middle of its skill never asks for the end.
+TEST_F(ScreenEffectsTest, AFreezeWhoseEndIsNeverAskedForEndsByItself) {
+  using Manager = AcBattleTimeScaleManager;
+  Manager::RequestFreezeTime(3);
+  StepSeconds(3 + Manager::OVERDUE_TIME - 0.5f);
+  EXPECT_TRUE(Manager::IsFreezeTime());
+  StepSeconds(1);
+  EXPECT_FALSE(Manager::IsFreezeTime());
+  StepSeconds(3);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(ScreenEffectsTest, AMoreImportantFilterTakesOverAndALesserOneIsDropped) {
   const auto effect = Request(BattleColorFilterPriority::Effect);
   const auto death = Request(BattleColorFilterPriority::Dead);
