@@ -45,15 +45,10 @@ std::string Battle(const Arguments& arguments) {
   StepUntil(
       [] { return AcMasterDataSingleBot::IsLoaded() && AcMasterDataSingleChallenge::IsLoaded(); },
       kLoadSeconds, "the tables");
-  // Behind the black cover, as the menus change to a battle. A battle under way goes on while the
-  // cover closes.
+  // A battle under way ends with the scene change, before the new one can start.
   const Ref<AcBattleManagerBase> previous = AcBattleController::BattleManager();
   PrepareOfflineBattle(battle);
-  if (AcSceneManager::IsValid()) {
-    AcSceneManager::Instance()->ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Game);
-  } else {
-    Scenes::Load(AcSceneNameDefine::Game);
-  }
+  Scenes::Load(AcSceneNameDefine::Game);
   StepUntil([&] { return !previous; }, kLoadSeconds, "the end of the battle before");
   StepUntil(PassBattleIntro, kLoadSeconds, "the battle's start");
   return {};
