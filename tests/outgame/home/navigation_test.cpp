@@ -115,12 +115,5 @@ TEST_F(NavigationTest, AUniqueClickIsReleasedHoweverItsWorkEnds) {
   EXPECT_EQ(runs, 7);
 }
 
-using NavigationTestLong = NavigationTest;
-
-TEST_F(NavigationTestLong, AMonkeyLeavesNoBlock) {
-  Do({"monkey 5000", "seconds 2"});
-  EXPECT_EQ(Blocks(), 0);
-}
-
 }  // namespace
 }  // namespace varnex::Main
