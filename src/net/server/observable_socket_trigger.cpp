@@ -29,7 +29,7 @@ void PushTrigger::OnDestroy() {
 
 void ObservableSocketTrigger::OnCreate() {
   ObservableSocket::Push().Subscribe(this, [this](const Ptr<packet::GamePacket>& frame) {
-    if (frame->rpc) Dispatch(*frame->rpc);
+    if (frame && frame->rpc) Dispatch(*frame->rpc);
   });
 }
 
@@ -94,7 +94,7 @@ VARNEX_COMPONENT(ObservableSocketTrigger);
 
 void ObservableLobbySocketTrigger::OnCreate() {
   ObservableLobbySocket::Push().Subscribe(this, [this](const Ptr<lobbypacket::LobbyPacket>& frame) {
-    if (frame->rpc) Dispatch(*frame->rpc);
+    if (frame && frame->rpc) Dispatch(*frame->rpc);
   });
 }
 

@@ -1,9 +1,20 @@
 // What the control channel can do to the game server.
 
+#include <functional>
+#include <map>
+
 #include <fmt/format.h>
 
 #include "engine/base/strings.h"
+#include "protocol/message/arena_room.h"
+#include "protocol/message/chat_room.h"
+#include "protocol/message/competition_battle.h"
+#include "protocol/message/competition_chat.h"
+#include "protocol/message/custom_room.h"
+#include "protocol/message/debug.h"
+#include "protocol/message/matching.h"
 #include "protocol/message/sign_in.h"
+#include "protocol/packet/rpc.h"
 #include "standin/control.h"
 #include "standin/game/ledger.h"
 #include "standin/game/sessions.h"
@@ -50,6 +61,32 @@ std::string Announce(Standin& standin, const Arguments& words) {
   return "";
 }
 
+// The kinds that a client can be sent, each with nothing filled in, so that a test sees it arrive.
+template <class... Message>
+std::map<std::string_view, std::function<void(GameServer&, int)>> PushKinds() {
+  return {{packet::Rpc::NameOf(packet::Rpc::kIdOf<Message>),
+           [](GameServer& server, int userId) { server.Push(userId, Message{}); }}...};
+}
+
+std::string PushKind(Standin& standin, const Arguments& arguments) {
+  using namespace message;
+  static const auto kinds =
+      PushKinds<PshAnnounce, PshArenaRoom, PshCompeBattle, PshCompeBattleLogUpdate,
+                PshCompeBattleStart, PshCompeCommentUpdate, PshCustomRoom, PshDbgCompeServerRestart,
+                PshLobbyRoom, PshMemberListUpdate, PshRankMatch, PshSendChat, PshTopPlayer>();
+  const auto kind = arguments.empty() ? kinds.end() : kinds.find(arguments[0]);
+  if (kind == kinds.end()) {
+    std::vector<std::string> names;
+    for (const auto& [name, send] : kinds) names.emplace_back(name);
+    throw std::invalid_argument("the kind is one of " + Join(names, " "));
+  }
+  GameServer& server = standin.Get<GameServer>();
+  for (const int userId : server.OnlineUserIds()) {
+    if (arguments.size() < 2 || Number(arguments, 1) == userId) kind->second(server, userId);
+  }
+  return "";
+}
+
 std::string Grant(Standin& standin, const Arguments& arguments) {
   ForEachAccount(standin, [&](const Account& account) {
     if (arguments.size() > 1 && Number(arguments, 1) != account.Id()) return;
@@ -74,6 +111,8 @@ const bool kRegistered =
     RegisterCommand("users", "lists the accounts", PrintUsers) &&
     RegisterCommand("expire", "lets every session ticket run out", ExpireTickets) &&
     RegisterCommand("announce", "TEXT: pushes it to everyone online", Announce) &&
+    RegisterCommand("push", "KIND [USER_ID]: pushes an empty pshArenaRoom or other kind",
+                    PushKind) &&
     RegisterCommand("grant", "REWARD_ID [USER_ID]: gives a reward to one account or all", Grant) &&
     RegisterCommand("restrict", "STATUS: restricts every account, or with 0 none", Restrict) &&
     RegisterCommand("seed", "NUMBER: makes the game server's draws repeatable", Seed);

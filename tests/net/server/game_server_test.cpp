@@ -1,5 +1,8 @@
 // The real client against the real stand-in.
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "app/game_status.h"
@@ -10,18 +13,27 @@
 #include "engine/io/web_socket.h"
 #include "engine/scene/stepped_run.h"
 #include "engine/ui/controls/button.h"
+#include "lobby/world/lobby_push_manager.h"
 #include "net/server/observable_socket_trigger.h"
 #include "protocol/message/account.h"
+#include "protocol/message/arena_room.h"
 #include "protocol/message/card.h"
+#include "protocol/message/chat_room.h"
+#include "protocol/message/competition_battle.h"
+#include "protocol/message/competition_chat.h"
+#include "protocol/message/custom_room.h"
+#include "protocol/message/debug.h"
 #include "protocol/message/deck.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/message/hero.h"
+#include "protocol/message/matching.h"
 #include "protocol/message/profile.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/tutorial.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/platform_ticket.h"
 #include "protocol/wire_frame.h"
+#include "support/engine/text_assets.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -74,6 +86,14 @@ class GameServerTest : public testing::Test, public Owner {
     return answer;
   }
 
+  // Pushes come in real time, with no request under way to wait for.
+  static void WaitFor(const std::function<bool()>& condition) {
+    for (int i = 0; i < 300 && !condition(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      DeliverPostedActions();
+    }
+  }
+
   SignedInClient client;
   std::vector<std::string> heard;
 };
@@ -117,6 +137,80 @@ TEST_F(GameServerTest, APushAndAHeartbeatPassAPendingRequest) {
   for (int i = 0; i < 100 && heard.size() < 2; ++i) WaitUntilIdle(0.1);
   EXPECT_THAT(heard, ElementsAre("Hello", "7"));
   EXPECT_TRUE(ObservableSocket::IsConnecting());
+}
+
+// Every kind of push goes to its own stream on every trigger, and to no other.
+TEST_F(GameServerTest, EachPushKindReachesItsStreamOnEveryTrigger) {
+  auto& first = SceneObject::Create("Room").AddComponent<ObservableSocketTrigger>();
+  auto& second = SceneObject::Create("Menu").AddComponent<ObservableSocketTrigger>();
+  const auto listen = [this](const std::string& name, const auto& stream) {
+    stream.Subscribe(this, [this, name] { heard.push_back(name); });
+  };
+  const auto listenToAll = [&](ObservableSocketTrigger& trigger, const std::string& tag) {
+    listen(tag + "pshAnnounce", trigger.OnAnnounceAsObservable());
+    listen(tag + "pshArenaRoom", trigger.OnArenaRoomAsObservable());
+    listen(tag + "pshCompeBattle", trigger.OnCompeBattleAsObservable());
+    listen(tag + "pshCompeBattleLogUpdate", trigger.OnCompeBattleLogUpdateAsObservable());
+    listen(tag + "pshCompeBattleStart", trigger.OnCompeBattleStartAsObservable());
+    listen(tag + "pshCompeCommentUpdate", trigger.OnCompeCommentUpdateAsObservable());
+    listen(tag + "pshCustomRoom", trigger.OnCustomRoomAsObservable());
+    listen(tag + "pshDbgCompeServerRestart", trigger.OnDbgCompeServerRestartAsObservable());
+    listen(tag + "pshLobbyRoom", trigger.OnLobbyRoomAsObservable());
+    listen(tag + "pshMemberListUpdate", trigger.OnMemberListUpdateAsObservable());
+    listen(tag + "pshRankMatch", trigger.OnRankMatchAsObservable());
+    listen(tag + "pshSendChat", trigger.OnSendChatAsObservable());
+    listen(tag + "pshTopPlayer", trigger.OnTopPlayerAsObservable());
+  };
+  listenToAll(first, "");
+  listenToAll(second, "2:");
+  const std::vector<std::string> kinds = {
+      "pshAnnounce",         "pshArenaRoom",          "pshCompeBattle", "pshCompeBattleLogUpdate",
+      "pshCompeBattleStart", "pshCompeCommentUpdate", "pshCustomRoom",  "pshDbgCompeServerRestart",
+      "pshLobbyRoom",        "pshMemberListUpdate",   "pshRankMatch",   "pshSendChat",
+      "pshTopPlayer"};
+  for (const std::string& kind : kinds) {
+    heard.clear();
+    client.Command("push " + kind);
+    WaitFor([&] { return heard.size() >= 2; });
+    EXPECT_THAT(heard, ElementsAre(kind, "2:" + kind));
+  }
+  // A trigger that is gone completes its streams, and hears no more.
+  bool hasEnded = false;
+  first.OnTopPlayerAsObservable().Subscribe(this, {}, {}, [&] { hasEnded = true; });
+  DestroyNow(&first.Object());
+  EXPECT_TRUE(hasEnded);
+  heard.clear();
+  client.Command("push pshTopPlayer");
+  WaitFor([&] { return !heard.empty(); });
+  EXPECT_THAT(heard, ElementsAre("2:pshTopPlayer"));
+}
+
+// The lobby holds the game server's room pushes for its next frame, and drops them while paused.
+TEST_F(GameServerTest, TheLobbyQueuesRoomPushesUnlessPaused) {
+  auto& pushes = *Spawn(R"(components:
+    - ObservableSocketTrigger
+    - AcLobbyPushManager: {socketTrigger: .})")
+                      .GetComponent<AcLobbyPushManager>();
+  StepFrames(1);
+  const auto pushAndWait = [&](const std::string& kind, size_t pending) {
+    client.Command("push " + kind);
+    WaitFor([&] { return pushes.PendingCount() >= pending; });
+  };
+  pushAndWait("pshArenaRoom", 1);
+  pushAndWait("pshRankMatch", 2);
+  pushAndWait("pshCustomRoom", 3);
+  EXPECT_EQ(pushes.PendingCount(), 3u);
+  StepFrames(1);
+  EXPECT_EQ(pushes.PendingCount(), 0u);
+  pushes.SetPause(true);
+  client.Command("push pshArenaRoom");
+  client.Command("push pshTopPlayer");
+  bool hasArrived = false;
+  ObservableSocket::Push().Subscribe(this, [&](const Ptr<packet::GamePacket>& frame) {
+    hasArrived = frame && frame->rpc->Has<PshTopPlayer>();
+  });
+  WaitFor([&] { return hasArrived; });
+  EXPECT_EQ(pushes.PendingCount(), 0u);
 }
 
 TEST_F(GameServerTest, AfterACrashRetrySendsTheSameIdAndCloseFailsTheCaller) {
