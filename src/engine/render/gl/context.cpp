@@ -1,5 +1,7 @@
 #include "engine/render/gl/context.h"
 
+#include <cstdlib>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
@@ -12,6 +14,13 @@ namespace {
 // SDL falls back to these when it finds no display; a player would see nothing.
 bool IsBlind(std::string_view driver) {
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// Without a display server to name, the video layer's own probing prints lines of its own before
+// failing; saying so first keeps the message to one line.
+bool NamesNoDisplay() {
+  return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+         !std::getenv("SDL_VIDEODRIVER");
 }
 
 // A software renderer allocates and frees megabytes in every frame. Handing them back to the system
@@ -47,6 +56,7 @@ GlContext::GlContext(Kind kind, const std::string& title, glm::ivec2 size) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   }
+  if (kind == Kind::Window && NamesNoDisplay()) Fail("no display is available");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Fail(fmt::format("no display is available ({})", SDL_GetError()));
   }
