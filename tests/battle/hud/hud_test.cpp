@@ -7,10 +7,12 @@
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
 #include "battle/hud/panels/death_cause.h"
+#include "battle/players/battle_param.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/cards/card_real.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/camera/player_camera.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
@@ -223,6 +225,26 @@ TEST_F(HudTest, HoldingTheEyeButtonLooksDownOnTheStage) {
   Release();
   StepSeconds(4);
   EXPECT_EQ(director.PlayerOwner(), &Own().Object());
+}
+
+// Each press turns the heading by the battle's step; the hero no longer steers it afterwards.
+TEST_F(HudTest, TheTurnButtonsTurnTheCameraByTheirStep) {
+  const AcPlayerCamera& camera = *AcBattleController::CameraManager()->PlayerCamera();
+  const Vec3 before = camera.GetTargetRotation() * kForward;
+  const auto turnedBy = [&] {
+    return SignedAngle(before, camera.GetTargetRotation() * kForward, kUp);
+  };
+  const float step = AcBattleParam::Instance()->VARNEX_BUTTON_ROTATE;
+  Drag("Buttons/Turn/Right", {});
+  Release();
+  StepSeconds(1);
+  EXPECT_NEAR(turnedBy(), step, 0.1f);
+  for (int i = 0; i < 2; ++i) {
+    Drag("Buttons/Turn/Left", {});
+    Release();
+  }
+  StepSeconds(1);
+  EXPECT_NEAR(turnedBy(), -step, 0.1f);
 }
 
 // Each popup leaves from near the counter, however many came before it.

@@ -2,6 +2,7 @@
 
 #include "assets/ui/tween_list.h"
 #include "battle/hud/hud_helpers.h"
+#include "battle/players/battle_param.h"
 #include "battle/rules/battle_controller.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tween.h"
@@ -41,12 +42,24 @@ void AcBattleVarnexOperation::ChangeText(TextID id) {
 void AcBattleVarnex::Describe(Schema<AcBattleVarnex>& schema) {
   schema.VARNEX_OPERATION(OnPressZoom);
   schema.VARNEX_OPERATION(OnReleaseZoom);
+  schema.VARNEX_OPERATION(OnClickTurnLeft);
+  schema.VARNEX_OPERATION(OnClickTurnRight);
 }
 VARNEX_COMPONENT(AcBattleVarnex);
 
 void AcBattleVarnex::OnReleaseZoom() {
   m_isPressZoom = false;
   m_pressZoomTimer = 0;
+}
+
+// A positive angle turns the heading from +z towards +x, which the camera sees as a turn to the
+// right.
+void AcBattleVarnex::OnClickTurnLeft() {
+  AcBattleController::RotatePlayerCamera(-AcBattleParam::Instance()->VARNEX_BUTTON_ROTATE);
+}
+
+void AcBattleVarnex::OnClickTurnRight() {
+  AcBattleController::RotatePlayerCamera(AcBattleParam::Instance()->VARNEX_BUTTON_ROTATE);
 }
 
 void AcBattleVarnex::OnUpdate() {

@@ -26,13 +26,16 @@ class AcBattleVarnexOperation final : public Component {
   TextID m_curDispText = TextID::Hide;
 };
 
-// The button that shows the battle from above for as long as it is held.
+// The button that shows the battle from above for as long as it is held, and the two that turn the
+// player camera by a fixed step.
 class AcBattleVarnex final : public Component {
  public:
   static void Describe(Schema<AcBattleVarnex>& schema);
 
   void OnPressZoom() { m_isPressZoom = true; }
   void OnReleaseZoom();
+  void OnClickTurnLeft();
+  void OnClickTurnRight();
   void OnUpdate() override;
 
  private:
