@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -54,15 +55,60 @@ TEST(AcStopwatch, ASecondBeginStopsIt) {
   EXPECT_EQ(watch.GetElapsedTimeSec(), 2);
 }
 
-TEST(LcThreadPool, LosesNoItemThroughAFullQueue) {
-  std::atomic<int> sum = 0;
+// Waits up to ten seconds, so that a lost item fails the test instead of hanging it.
+bool AllComplete(const std::vector<Ptr<LcThreadWork>>& works) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::ranges::all_of(works, &LcThreadWork::IsComplete)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+TEST(LcThreadPool, RunsEveryItemOnceThroughAFullQueue) {
+  constexpr int kProducers = 4;
+  constexpr int kItems = 2000;
   ASSERT_TRUE(LcThreadPool::InitInstance(2, 4));
   EXPECT_FALSE(LcThreadPool::InitInstance());
-  std::vector<Ptr<LcThreadWork>> works;
-  for (int i = 1; i <= 500; ++i)
-    works.push_back(LcThreadPool::QueueUserWorkItem([&, i] { sum += i; }));
-  while (!std::ranges::all_of(works, &LcThreadWork::IsComplete)) std::this_thread::yield();
-  EXPECT_EQ(sum, 125'250);
+  std::vector<std::atomic<int>> runs(kProducers * kItems);
+  std::vector<std::vector<Ptr<LcThreadWork>>> works(kProducers);
+  std::vector<std::thread> producers;
+  for (int producer = 0; producer < kProducers; ++producer) {
+    producers.emplace_back([&, producer] {
+      for (int item = 0; item < kItems; ++item) {
+        std::atomic<int>& count = runs[producer * kItems + item];
+        works[producer].push_back(LcThreadPool::QueueUserWorkItem([&count] { ++count; }));
+      }
+    });
+  }
+  for (std::thread& producer : producers) producer.join();
+  for (const auto& queued : works) EXPECT_TRUE(AllComplete(queued));
+  EXPECT_EQ(std::ranges::count(runs, 1, [](const auto& count) { return count.load(); }),
+            kProducers * kItems);
+}
+
+TEST(LcThreadPool, HoldsTheProducerWhileTheQueueIsFull) {
+  ASSERT_TRUE(LcThreadPool::InitInstance(1, 1));
+  std::atomic<bool> started = false;
+  std::atomic<bool> released = false;
+  const Ptr<LcThreadWork> busy = LcThreadPool::QueueUserWorkItem([&] {
+    started = true;
+    while (!released) std::this_thread::yield();
+  });
+  while (!started) std::this_thread::yield();
+  const Ptr<LcThreadWork> waiting = LcThreadPool::QueueUserWorkItem([] {});
+  Ptr<LcThreadWork> held;
+  std::atomic<bool> queued = false;
+  std::thread producer([&] {
+    held = LcThreadPool::QueueUserWorkItem([] {});
+    queued = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(queued);
+  EXPECT_FALSE(busy->IsComplete());
+  released = true;
+  producer.join();
+  EXPECT_TRUE(AllComplete({busy, waiting, held}));
 }
 
 TEST(LcLogger, MasksLevelsAndNumbersLines) {

@@ -2,6 +2,7 @@
 
 #include "core/async/observable_extension.h"
 #include "core/async/routine_helpers.h"
+#include "core/math/lc_interpolate.h"
 #include "core/scene/component_pool.h"
 #include "core/scene/scene_extensions.h"
 #include "core/singleton.h"
@@ -117,6 +118,19 @@ TEST(TransformExtension, SpawnsShortOfAWall) {
   EXPECT_LT(Distance(spawn(), {0, 0, 5}), 0.01f);
   Spawn("{position: [0, 1, 3.5], components: [BoxCollider]}");
   EXPECT_LT(Distance(spawn(), {0, 0, 2.5f}), 0.01f);
+}
+
+TEST(LcInterpolate, APathOverObjectsFollowsThemAsTheyMove) {
+  using namespace LcInterpolate;
+  SceneObject& start = SceneObject::Create("Start");
+  SceneObject& end = SceneObject::Create("End");
+  end.SetPosition({4, 0, 0});
+  const Sequence path = NewBezier(Ease(EaseType::Linear), TransformNodes({&start, &end}), 1);
+  EXPECT_EQ(path(), kZero);
+  end.SetPosition({8, 0, 0});
+  EXPECT_EQ(path(), Vec3(4, 0, 0));
+  DestroyNow(&end);
+  EXPECT_ANY_THROW(path());
 }
 
 }  // namespace varnex::sample

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/time.h"
+#include "engine/scene/scene_object.h"
 
 namespace varnex::LcInterpolate {
 namespace {
@@ -110,6 +111,15 @@ Color Ease(Function ease, Color start, Color distance, float elapsedTime, float 
 
 Nodes FixedNodes(std::vector<Vec3> points) {
   return [points = std::move(points)] { return points; };
+}
+
+Nodes TransformNodes(std::vector<Ref<SceneObject>> objects) {
+  return [objects = std::move(objects)] {
+    std::vector<Vec3> points;
+    points.reserve(objects.size());
+    for (const Ref<SceneObject>& object : objects) points.push_back(object->Position());
+    return points;
+  };
 }
 
 Sequence NewEase(Function ease, Vec3 start, Vec3 end, float duration) {

@@ -6,6 +6,11 @@
 
 #include "engine/base/color.h"
 #include "engine/base/enum.h"
+#include "engine/scene/ref.h"
+
+namespace varnex {
+class SceneObject;
+}  // namespace varnex
 
 // Easing curves, and paths that are walked one position at a time.
 namespace varnex::LcInterpolate {
@@ -31,6 +36,8 @@ using Sequence = std::function<std::optional<Vec3>()>;
 // Asked anew for every position, so that a path can follow moving objects.
 using Nodes = std::function<std::vector<Vec3>()>;
 Nodes FixedNodes(std::vector<Vec3> points);
+// Where the objects are at each step, in the world. One that is gone throws.
+Nodes TransformNodes(std::vector<Ref<SceneObject>> objects);
 
 // With a duration each call advances by the frame's game time; with slices there are slices + 2.
 Sequence NewEase(Function ease, Vec3 start, Vec3 end, float duration);
