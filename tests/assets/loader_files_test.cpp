@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "assets/loader/asset_bundle_wrapper.h"
+#include "assets/loader/asset_catalogue.h"
+#include "assets/loader/crc_cache.h"
+#include "engine/base/byte_views.h"
+#include "engine/base/paths.h"
+#include "protocol/serializer.h"
+#include "protocol/structure/asset_bundle.h"
+
+namespace varnex {
+namespace {
+
+class LoaderFiles : public testing::Test {
+ protected:
+  void SetUp() override { Paths::SetProfile(m_profile.Location().string()); }
+
+  static void WriteCrcFile(const std::vector<std::pair<std::string, uint32_t>>& items,
+                           const std::string& tail = "") {
+    structure::AssetBundleCRCCacheStorage storage;
+    for (const auto& [name, crc] : items) {
+      const auto& item = storage.items.emplace_back(MakePtr<structure::AssetBundleCRCCache>());
+      item->Name = name;
+      item->CRC = crc;
+    }
+    WriteFile(CrcCache::CRCCachePath(), std::string(AsChars(VnxSerializer::Write(storage))) + tail);
+  }
+
+  TemporaryFolder m_profile;
+};
+
+TEST_F(LoaderFiles, TheCrcCacheReadsBackWhatItWrote) {
+  CrcCache written;
+  written.LoadIfNeeded();
+  written.Record("a", 5);
+  written.Record("b", 0);
+  written.Write();
+  // A zero CRC is left off the wire: the item holds its name alone.
+  EXPECT_THAT(ReadFile(CrcCache::CRCCachePath()), testing::HasSubstr("\x0a\x03\x0a\x01"
+                                                                     "b"));
+  CrcCache read;
+  read.LoadIfNeeded();
+  EXPECT_TRUE(read.Holds("a", 5) && read.Holds("b", 0));
+  EXPECT_FALSE(read.Holds("a", 6) || read.Holds("c", 0));
+}
+
+TEST_F(LoaderFiles, TheCrcCacheKeepsWhatCameBeforeARepeatOrDamage) {
+  const std::pair<std::vector<std::pair<std::string, uint32_t>>, std::string> files[] = {
+      {{{"a", 1}, {"a", 2}, {"c", 3}}, ""},
+      {{{"a", 1}}, "\x0a\x7f"},
+  };
+  for (const auto& [items, tail] : files) {
+    WriteCrcFile(items, tail);
+    CrcCache read;
+    read.LoadIfNeeded();
+    EXPECT_TRUE(read.Holds("a", 1));
+    EXPECT_FALSE(read.Holds("c", 3));
+  }
+}
+
+// It runs at a scene change and at quit, where a failure must not stop the game.
+TEST_F(LoaderFiles, AFailedCrcCacheWriteIsLoggedAndGoesOn) {
+  CrcCache cache;
+  cache.LoadIfNeeded();
+  cache.Record("a", 5);
+  WriteFile(CrcCache::CRCCachePath() / "blocker", "");
+  EXPECT_NO_THROW(cache.Write());
+  EXPECT_TRUE(FileExists(CrcCache::CRCCachePath() / "blocker"));
+}
+
+TEST_F(LoaderFiles, TheFirstBundleToListANameServesIt) {
+  structure::AssetBundleMetadataStorage metadata;
+  const auto add = [&](const std::string& name, std::vector<std::string> assets) {
+    const auto& entry = metadata.items.emplace_back(MakePtr<structure::AssetBundleMetadata>());
+    entry->Name = name;
+    entry->Assets = std::move(assets);
+  };
+  add("template.bundle",
+      {"Assets/Game/Resources/Hero/ann.prefab", "Assets/Game/Scenes/Stage/yard.scene"});
+  add("data.bundle", {"Assets/Game/Resources/Hero/ann.asset", "Assets/Other/Maps/cave.scene"});
+  const AssetCatalogue catalogue(metadata);
+  const auto bundleOf = [&](const std::string& searchName) -> std::string {
+    const AssetCatalogue::AssetItem* item = catalogue.GetAssetItem(searchName);
+    return item ? item->AssetBundleData->Metadata().Name : "none";
+  };
+  EXPECT_EQ(bundleOf("Hero/ann"), "template.bundle");
+  EXPECT_EQ(catalogue.GetAssetItem("Hero/ann")->FullName, "Assets/Game/Resources/Hero/ann.prefab");
+  EXPECT_EQ(bundleOf("yard"), "template.bundle");
+  EXPECT_EQ(bundleOf("Assets/Other/Maps/cave"), "data.bundle");
+  EXPECT_EQ(bundleOf("cave"), "data.bundle");
+  EXPECT_EQ(bundleOf("Hero/ann.asset"), "none");
+
+  add("data.bundle", {});
+  EXPECT_THROW(AssetCatalogue{metadata}, std::runtime_error);
+}
+
+}  // namespace
+}  // namespace varnex
