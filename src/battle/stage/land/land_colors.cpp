@@ -16,6 +16,20 @@ T ByGroup(int groupId, T neutral, T blue, T red) {
   return groupId == static_cast<int>(EGroupId::Red) ? red : neutral;
 }
 
+void TintMaterial(Material& material, Color main, Color add, float mainScale, float addScale,
+                  std::optional<float> alpha) {
+  using Names = AcMaterialControllerHolderMainScaleAddScale;
+  const std::pair<PropertyId, Vec4> values[] = {
+      {Names::kColor, main.WithAlpha(alpha.value_or(main.a)).ToVec4()},
+      {Names::kAddColor, add.ToVec4()},
+      {Names::kColorScale, {mainScale, 0, 0, 0}},
+      {Names::kAddColorScale, {addScale, 0, 0, 0}},
+  };
+  for (const auto& [property, value] : values) {
+    if (material.HasProperty(property)) material.SetVector(property, value);
+  }
+}
+
 }  // namespace
 
 void AcStageLandFxKeyColorParam::Describe(Schema<AcStageLandFxKeyColorParam>& schema) {
@@ -49,26 +63,56 @@ float AcStageLandFxKeyColorParam::GetAddColorScale(int groupId) const {
 
 void AcStageLandFxKeyColorParam::Tint(Material& material, int groupId,
                                       std::optional<float> alpha) const {
-  using Names = AcMaterialControllerHolderMainScaleAddScale;
-  const Color main = GetMainColor(groupId);
-  const std::pair<PropertyId, Vec4> values[] = {
-      {Names::kColor, main.WithAlpha(alpha.value_or(main.a)).ToVec4()},
-      {Names::kAddColor, GetAddColor(groupId).ToVec4()},
-      {Names::kColorScale, {GetMainColorScale(groupId), 0, 0, 0}},
-      {Names::kAddColorScale, {GetAddColorScale(groupId), 0, 0, 0}},
-  };
-  for (const auto& [property, value] : values) {
-    if (material.HasProperty(property)) material.SetVector(property, value);
-  }
+  TintMaterial(material, GetMainColor(groupId), GetAddColor(groupId), GetMainColorScale(groupId),
+               GetAddColorScale(groupId), alpha);
 }
 
-void BloomColorPair::Describe(Schema<BloomColorPair>& schema) {
-  schema.VARNEX_FIELD(bloom);
-  schema.VARNEX_FIELD(nonBloom);
+void AcMaterialColorControlBloomNonBloom::SetupParam(const AcStageLandFxKeyColorParam& bloom,
+                                                     const AcStageLandFxKeyColorParam& nonBloom,
+                                                     Callback onChanged) {
+  ColorParamBloomLink = bloom;
+  ColorParamNonBloomLink = nonBloom;
+  m_current = nullptr;
+  m_cbQualityLevelChange = std::move(onChanged);
 }
 
-const AcStageLandFxKeyColorParam& BloomColorPair::Current() const {
-  return AcConfigParam::IsEnableQualityLevel(ENABLE_BLOOM) ? bloom : nonBloom;
+void AcMaterialColorControlBloomNonBloom::ForceUpdate() {
+  OnQualityLevelChanged(AcConfigParam::QualityLevel());
+}
+
+void AcMaterialColorControlBloomNonBloom::OnQualityLevelChanged(int qualityLevel) {
+  const auto& chosen = qualityLevel < ENABLE_BLOOM ? ColorParamNonBloomLink : ColorParamBloomLink;
+  m_current = chosen ? &*chosen : nullptr;
+  if (m_cbQualityLevelChange) m_cbQualityLevelChange(qualityLevel);
+}
+
+Color AcMaterialColorControlBloomNonBloom::GetMainColor(int groupId) const {
+  return m_current ? m_current->GetMainColor(groupId) : kWhite;
+}
+
+Color AcMaterialColorControlBloomNonBloom::GetAddColor(int groupId) const {
+  return m_current ? m_current->GetAddColor(groupId) : kWhite;
+}
+
+float AcMaterialColorControlBloomNonBloom::GetMainColorScale(int groupId) const {
+  return m_current ? m_current->GetMainColorScale(groupId) : 0;
+}
+
+float AcMaterialColorControlBloomNonBloom::GetAddColorScale(int groupId) const {
+  return m_current ? m_current->GetAddColorScale(groupId) : 0;
+}
+
+void AcMaterialColorControlBloomNonBloom::Tint(Material& material, int groupId,
+                                               std::optional<float> alpha) const {
+  TintMaterial(material, GetMainColor(groupId), GetAddColor(groupId), GetMainColorScale(groupId),
+               GetAddColorScale(groupId), alpha);
+}
+
+void AcMaterialColorControlBloomNonBloom::_onDisposeManaged() {
+  m_current = nullptr;
+  ColorParamBloomLink.reset();
+  ColorParamNonBloomLink.reset();
+  m_cbQualityLevelChange = nullptr;
 }
 
 void AcStageLandFxKeyColorMaterials::Describe(Schema<AcStageLandFxKeyColorMaterials>& schema) {

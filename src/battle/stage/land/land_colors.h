@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include "app/config_param.h"
+#include "core/lc_disposable.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 
@@ -28,15 +33,35 @@ struct AcStageLandFxKeyColorParam {
   float AddColorScale = 1;
 };
 
-// An effect's tints with and without bloom.
-struct BloomColorPair {
-  static void Describe(Schema<BloomColorPair>& schema);
+// Picks an effect's tints with or without bloom by quality level. It hears no quality broadcast:
+// its owner calls ForceUpdate, after which the callback re-applies the colours.
+class AcMaterialColorControlBloomNonBloom final : public LcDisposable,
+                                                  public AcConfigParam::IEventReceiver {
+ public:
+  using Callback = std::function<void(int qualityLevel)>;
 
-  // The one for the present quality level.
-  const AcStageLandFxKeyColorParam& Current() const;
+  void SetupParam(const AcStageLandFxKeyColorParam& bloom,
+                  const AcStageLandFxKeyColorParam& nonBloom, Callback onChanged);
+  void ForceUpdate();
+  void OnQualityLevelChanged(int qualityLevel) override;
 
-  AcStageLandFxKeyColorParam bloom;
-  AcStageLandFxKeyColorParam nonBloom;
+  // Null before the first update.
+  const AcStageLandFxKeyColorParam* CurrentColorParam() const { return m_current; }
+  // White, and scales of 0, while there is none.
+  Color GetMainColor(int groupId) const;
+  Color GetAddColor(int groupId) const;
+  float GetMainColorScale(int groupId) const;
+  float GetAddColorScale(int groupId) const;
+  // As AcStageLandFxKeyColorParam::Tint, with the colours above.
+  void Tint(Material& material, int groupId, std::optional<float> alpha = {}) const;
+
+ private:
+  void _onDisposeManaged() override;
+
+  std::optional<AcStageLandFxKeyColorParam> ColorParamBloomLink;
+  std::optional<AcStageLandFxKeyColorParam> ColorParamNonBloomLink;
+  const AcStageLandFxKeyColorParam* m_current = nullptr;
+  Callback m_cbQualityLevelChange;
 };
 
 // The materials of a land's key: neutral, blue, red.

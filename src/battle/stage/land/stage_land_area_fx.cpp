@@ -26,19 +26,25 @@ void AcStageLandAreaFx::Describe(Schema<AcStageLandAreaFx>& schema) {
 VARNEX_COMPONENT(AcStageLandAreaFx);
 
 void AcStageLandAreaFx::SetLand(AcStageLand& land, Ptr<Material> dotMaterial,
-                                const BloomColorPair& circleColors,
-                                const BloomColorPair& dotColors) {
+                                const AcStageLandFxKeyColorParam& circleBloom,
+                                const AcStageLandFxKeyColorParam& circleNonBloom,
+                                const AcStageLandFxKeyColorParam& dotBloom,
+                                const AcStageLandFxKeyColorParam& dotNonBloom) {
   m_landLink = land;
   m_material = std::move(dotMaterial);
-  m_material->SetFloat(kCutoff, kFirstCutoff);
   m_renderer->SetOwnMaterial(m_material);
-  m_renderer->Object().SetActive(
-      AcConfigParam::IsEnableQualityLevel(AcConfigQualityLevelDefine::ENABLE_LAND_AREA));
-  m_circleColors = circleColors.Current();
-  m_dotColors = dotColors.Current();
+  m_material->SetFloat(kCutoff, kFirstCutoff);
+  m_renderer->Object().SetActive(false);
   FitGrid();
-  TakeCircleMaterial();
-  ApplyColors();
+  m_dotColorParamControl.SetupParam(dotBloom, dotNonBloom, [this](int qualityLevel) {
+    m_renderer->Object().SetActive(qualityLevel >= AcConfigQualityLevelDefine::ENABLE_LAND_AREA);
+    ApplyDotColors();
+  });
+  m_dotColorParamControl.ForceUpdate();
+  if (!TakeCircleMaterial()) return;
+  m_circleColorParamControl.SetupParam(circleBloom, circleNonBloom,
+                                       [this](int) { ApplyCircleColors(); });
+  m_circleColorParamControl.ForceUpdate();
 }
 
 void AcStageLandAreaFx::FitGrid() {
@@ -51,25 +57,43 @@ void AcStageLandAreaFx::FitGrid() {
   m_maxAreaSize = width * 0.5f * kGreatestShare;
 }
 
-void AcStageLandAreaFx::TakeCircleMaterial() {
+bool AcStageLandAreaFx::TakeCircleMaterial() {
   const SceneObject& land = m_landLink->Object();
   const SceneObject* circle = land.FindDescendant("Image");
-  if (!circle || !land.FindDescendant("Target") || !land.FindDescendant("Area")) return;
-  auto* image = circle->GetComponent<UiImage>();
-  if (!image || !image->GetMaterial()) return;
-  m_matLandArea = image->GetMaterial()->Copy();
-  image->SetMaterial(m_matLandArea);
+  if (!circle || !land.FindDescendant("Target") || !land.FindDescendant("Area")) return false;
+  m_imgLandAreaLink = circle->GetComponent<UiImage>();
+  if (!m_imgLandAreaLink || !m_imgLandAreaLink->GetMaterial()) return false;
+  m_matLandArea = m_imgLandAreaLink->GetMaterial()->Copy();
+  m_imgLandAreaLink->SetMaterial(m_matLandArea);
+  return true;
 }
 
-void AcStageLandAreaFx::ApplyColors() const {
-  m_dotColors.Tint(*m_material, m_landLink->GroupId());
-  if (m_matLandArea) m_circleColors.Tint(*m_matLandArea, m_landLink->GroupId());
+int AcStageLandAreaFx::OwnerGroupId() const {
+  return m_landLink ? m_landLink->GroupId() : static_cast<int>(EGroupId::Free);
+}
+
+void AcStageLandAreaFx::ApplyDotColors() const {
+  if (m_material) m_dotColorParamControl.Tint(*m_material, OwnerGroupId());
+}
+
+void AcStageLandAreaFx::ApplyCircleColors() const {
+  if (m_matLandArea) m_circleColorParamControl.Tint(*m_matLandArea, OwnerGroupId());
+}
+
+void AcStageLandAreaFx::OnDestroy() {
+  m_dotColorParamControl.Dispose();
+  m_circleColorParamControl.Dispose();
+  m_material = nullptr;
+  m_matLandArea = nullptr;
 }
 
 void AcStageLandAreaFx::OnUpdate() {
   if (!m_landLink || !AcBattlePlayerManager::IsBattlePlayerOwnerSetted()) return;
   const int holder = m_landLink->CompleteGroupId();
-  if (std::exchange(m_lastTeamSide, holder) != holder) ApplyColors();
+  if (std::exchange(m_lastTeamSide, holder) != holder) {
+    ApplyDotColors();
+    ApplyCircleColors();
+  }
   const bool isHeld = holder != static_cast<int>(EGroupId::Free);
   m_renderer->Object().SetActive(isHeld);
   if (!isHeld) return;

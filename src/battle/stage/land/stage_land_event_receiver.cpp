@@ -26,10 +26,12 @@ Routine GameSeconds(float seconds) {
 }
 
 void TintParts(const SceneObject& effect, std::string_view namePart, int groupId) {
+  const AcStageLandFxKeyColorParam* colors = AcStageLandFxManager::GetKeyBreakColorParam();
+  if (!colors) return;
   for (Renderer* renderer : effect.GetComponentsInChildren<Renderer>(Inactive::Include)) {
     if (renderer->Object().Name().find(namePart) == std::string::npos) continue;
     for (const Ptr<Material>& material : renderer->OwnMaterials()) {
-      AcStageLandFxManager::GetKeyBreakColorParam().Tint(*material, groupId);
+      colors->Tint(*material, groupId);
     }
   }
 }

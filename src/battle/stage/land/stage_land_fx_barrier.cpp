@@ -1,6 +1,7 @@
 #include "battle/stage/land/stage_land_fx_barrier.h"
 
 #include "battle/players/battle_player_manager.h"
+#include "battle/presentation/effects/team_materials.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/land/stage_land.h"
@@ -13,184 +14,244 @@
 namespace varnex {
 namespace {
 
-constexpr std::string_view kCaptureMaterials = "pt_key_capture";
-constexpr std::string_view kSpeedMaterials = "pt_speed_";
-constexpr std::string_view kRimMaterials = "pt_base_warning_";
-constexpr std::string_view kAreaMaxMaterials = "pt_";
 constexpr float kLeastRimScale = 39.5f;
 constexpr float kAreaMaxSeconds = 1;
 constexpr float kBlinkWrap = 360;
+constexpr int kFree = static_cast<int>(EGroupId::Free);
+
+using Barrier = AcStageLandFxBarrier;
 
 bool IsOwnHeroCapturing() {
   return AcBattlePlayerManager::IsBattlePlayerOwnerCapturing() &&
          AcBattleController::IsManualPlayer(AcBattlePlayerManager::GetBattlePlayerOwnerUserId());
 }
 
-}  // namespace
-
-void AcStageLandFxBarrier::Templates::Describe(Schema<Templates>& schema) {
-  schema.VARNEX_FIELD(m_pfbBarrierFx).Required();
-  schema.VARNEX_FIELD(m_pfbFxBaseCapture).Required();
-  schema.VARNEX_FIELD(m_pfbFxBaseCaptureStrong).Required();
-  schema.VARNEX_FIELD(m_pfbFxBaseCaptureStrongSpeed).Required();
-  schema.VARNEX_FIELD(m_pfbFxAreaWarning).Required();
-  schema.VARNEX_FIELD(m_pfbFxAreaExpansion).Required();
-  schema.VARNEX_FIELD(m_pfbFxAreaMax).Required();
-  schema.VARNEX_FIELD(BaseCaptureColorParam);
-  schema.VARNEX_FIELD(AreaWarningColorParam);
-  schema.VARNEX_FIELD(AreaExpansionColorParam);
-  schema.VARNEX_FIELD(AreaMaxColorParam);
-  schema.VARNEX_FIELD(m_areaWarningExpansionBlinkSpeedRatio);
-}
-
-void AcStageLandFxBarrier::TintedEffect::Create(const SceneObject& original, SceneObject* parent,
-                                                std::string_view materialFilter,
-                                                const BloomColorPair& colorPair) {
-  if (!parent) return;
-  colors = colorPair.Current();
-  object = Instantiate(original, parent);
-  object->SetActive(false);
-  for (Renderer* renderer : object->GetComponentsInChildren<Renderer>(Inactive::Include)) {
-    for (const Ptr<Material>& material : renderer->OwnMaterials()) {
-      if (material->Name().find(materialFilter) != std::string::npos) materials.push_back(material);
-    }
+void ColorList(std::vector<AcMaterialControllerHolderMainScaleAddScale>& holders,
+               const AcMaterialColorControlBloomNonBloom& colors, int groupId, float alpha) {
+  const Color main = colors.GetMainColor(groupId).WithAlpha(alpha);
+  const Color add = colors.GetAddColor(groupId);
+  for (auto& holder : holders) {
+    holder.MainColorControl.SetColor(main);
+    holder.MainColorScaleControl.SetValue(colors.GetMainColorScale(groupId));
+    holder.AddColorControl.SetColor(add);
+    holder.AddColorScaleControl.SetValue(colors.GetAddColorScale(groupId));
   }
 }
 
-void AcStageLandFxBarrier::TintedEffect::Show(bool isShown) const {
-  LcUtility::SetIsSceneObjectActive(object, isShown);
-}
-
-void AcStageLandFxBarrier::TintedEffect::Tint(int groupId, float alpha) const {
-  for (const Ptr<Material>& material : materials) colors.Tint(*material, groupId, alpha);
-}
-
 // Keeps the pattern's size as the rim grows.
-void AcStageLandFxBarrier::TintedEffect::FitTexture(float share) const {
-  for (const Ptr<Material>& material : materials) {
+void FitTexture(const std::vector<AcMaterialControllerHolderMainScaleAddScale>& holders,
+                float share) {
+  for (const auto& holder : holders) {
+    const Ptr<Material>& material = holder.MainColorControl.MaterialLink();
+    if (!material) continue;
     material->SetTextureScale(kMainTexture, {share, 1});
     material->SetTextureOffset(kMainTexture, {share, 1});
   }
 }
 
-void AcStageLandFxBarrier::SetStageLand(Camera* battleCamera, AcStageLand& land,
-                                        const Templates& templates) {
+void Show(const Ref<SceneObject>& effect, bool isShown) {
+  LcUtility::SetIsSceneObjectActive(effect, isShown);
+}
+
+}  // namespace
+
+void Barrier::Templates::Describe(Schema<Templates>& schema) {
+  schema.VARNEX_FIELD(m_pfbBarrierFx).Required();
+  schema.VARNEX_FIELD(m_pfbFxBaseCapture).Required();
+  schema.VARNEX_FIELD(m_pfbFxBaseCaptureStrong).Required();
+  schema.VARNEX_FIELD(m_pfbFxBaseCaptureStrongSpeed).Required();
+  schema.VARNEX_FIELD(BaseCaptureColorParamBloom);
+  schema.VARNEX_FIELD(BaseCaptureColorParamNonBloom);
+  schema.VARNEX_FIELD(m_areaWarningExpansionBlinkSpeedRatio);
+  schema.VARNEX_FIELD(m_pfbFxAreaWarning).Required();
+  schema.VARNEX_FIELD(AreaWarningColorParamBloom);
+  schema.VARNEX_FIELD(AreaWarningColorParamNonBloom);
+  schema.VARNEX_FIELD(m_pfbFxAreaExpansion).Required();
+  schema.VARNEX_FIELD(AreaExpansionColorParamBloom);
+  schema.VARNEX_FIELD(AreaExpansionColorParamNonBloom);
+  schema.VARNEX_FIELD(m_pfbFxAreaMax).Required();
+  schema.VARNEX_FIELD(AreaMaxColorParamBloom);
+  schema.VARNEX_FIELD(AreaMaxColorParamNonBloom);
+}
+
+void Barrier::SetStageLand(Camera* battleCamera, AcStageLand& land, const Templates& templates) {
   m_stageLandLink = land;
   m_lastGroupId = land.GroupId();
   m_areaWarningExpansionBlinkSpeedScale = templates.m_areaWarningExpansionBlinkSpeedRatio;
   m_maxAreaSize = std::max(land.MaxAreaSize(), kLeastRimScale);
   m_goFxBarrier = Instantiate(*templates.m_pfbBarrierFx, &land.Object());
   m_goFxBarrier->SetActive(false);
+  const auto settings = m_goFxBarrier->GetComponents<AcBattleFxTeamColorSetting>();
+  m_TeamColorSettingsBarrier.assign(settings.begin(), settings.end());
 
-  const BloomColorPair& captureColors = templates.BaseCaptureColorParam;
-  m_capture.Create(*templates.m_pfbFxBaseCapture, &land.Object(), kCaptureMaterials, captureColors);
-  m_captureStrong.Create(*templates.m_pfbFxBaseCaptureStrong, &land.Object(), kCaptureMaterials,
-                         captureColors);
-  m_captureStrongSpeed.Create(*templates.m_pfbFxBaseCaptureStrongSpeed,
-                              battleCamera ? &battleCamera->Object() : nullptr, kSpeedMaterials,
-                              captureColors);
-  TintCapture(land.CapturingGroupId());
+  m_ccCapture.SetupParam(
+      templates.BaseCaptureColorParamBloom, templates.BaseCaptureColorParamNonBloom, [this](int) {
+        const int capturing = m_stageLandLink ? m_stageLandLink->CapturingGroupId() : kFree;
+        ColorList(m_matctrlListCapture, m_ccCapture, capturing, 1);
+      });
+  m_goFxCapture = CreateEffect(*templates.m_pfbFxBaseCapture, &land.Object(),
+                               TARGET_MAT_NAME_INCLUDE_CAPTURE, m_matctrlListCapture);
+  m_goFxCaptureStrong = CreateEffect(*templates.m_pfbFxBaseCaptureStrong, &land.Object(),
+                                     TARGET_MAT_NAME_INCLUDE_CAPTURE, m_matctrlListCapture);
+  m_goFxCaptureStrongSpeed = CreateEffect(
+      *templates.m_pfbFxBaseCaptureStrongSpeed, battleCamera ? &battleCamera->Object() : nullptr,
+      TARGET_MAT_NAME_INCLUDE_CAPTURE_SPEED, m_matctrlListCapture);
+  m_ccCapture.ForceUpdate();
 
-  CreateRimEffect(m_areaWarning, *templates.m_pfbFxAreaWarning, kRimMaterials,
-                  templates.AreaWarningColorParam);
-  CreateRimEffect(m_areaExpansion, *templates.m_pfbFxAreaExpansion, kRimMaterials,
-                  templates.AreaExpansionColorParam);
-  CreateRimEffect(m_areaMax, *templates.m_pfbFxAreaMax, kAreaMaxMaterials,
-                  templates.AreaMaxColorParam);
+  SetupRimControl(m_ccAreaWarning, m_matctrlListAreaWarning, templates.AreaWarningColorParamBloom,
+                  templates.AreaWarningColorParamNonBloom);
+  m_goFxAreaWarning =
+      CreateRimEffect(*templates.m_pfbFxAreaWarning, TARGET_MAT_NAME_INCLUDE_AREA_WARNING,
+                      m_matctrlListAreaWarning);
+  m_ccAreaWarning.ForceUpdate();
+  SetupRimControl(m_ccAreaExpansion, m_matctrlListAreaExpansion,
+                  templates.AreaExpansionColorParamBloom,
+                  templates.AreaExpansionColorParamNonBloom);
+  m_goFxAreaExpansion =
+      CreateRimEffect(*templates.m_pfbFxAreaExpansion, TARGET_MAT_NAME_INCLUDE_AREA_EXPANSION,
+                      m_matctrlListAreaExpansion);
+  m_ccAreaExpansion.ForceUpdate();
+  SetupRimControl(m_ccAreaMax, m_matctrlListAreaMax, templates.AreaMaxColorParamBloom,
+                  templates.AreaMaxColorParamNonBloom);
+  m_goFxAreaMax = CreateRimEffect(*templates.m_pfbFxAreaMax, TARGET_MAT_NAME_INCLUDE_AREA_MAX,
+                                  m_matctrlListAreaMax);
+  m_ccAreaMax.ForceUpdate();
 }
 
-void AcStageLandFxBarrier::CreateRimEffect(TintedEffect& effect, const SceneObject& original,
-                                           std::string_view materialFilter,
-                                           const BloomColorPair& colors) const {
-  effect.Create(original, m_stageLandLink->AreaTransform(), materialFilter, colors);
-  if (!effect.object) return;
-  effect.object->SetLocalPosition(kZero);
-  effect.object->SetLocalScale({1 / m_maxAreaSize, 1, 1 / m_maxAreaSize});
-  effect.Tint(m_stageLandLink->GroupId());
+SceneObject* Barrier::CreateEffect(const SceneObject& original, SceneObject* parent,
+                                   std::string_view materialFilter, HolderList& holders) const {
+  if (!parent) return nullptr;
+  SceneObject* effect = &Instantiate(original, parent);
+  effect->SetActive(false);
+  for (Renderer* renderer : effect->GetComponentsInChildren<Renderer>(Inactive::Include)) {
+    for (const Ptr<Material>& material : renderer->OwnMaterials()) {
+      if (material->Name().find(materialFilter) == std::string::npos) continue;
+      holders.emplace_back().SetMaterial(material);
+    }
+  }
+  return effect;
 }
 
-// The other effects hang below the land and go with it.
-void AcStageLandFxBarrier::OnDestroy() { Destroy(m_captureStrongSpeed.object); }
-
-void AcStageLandFxBarrier::ColorBarrier() const {
-  if (m_stageLandLink) AcBattleUtility::AdaptTeamColor(m_goFxBarrier, m_stageLandLink->GroupId());
+SceneObject* Barrier::CreateRimEffect(const SceneObject& original, std::string_view materialFilter,
+                                      HolderList& holders) const {
+  SceneObject* effect =
+      CreateEffect(original, m_stageLandLink->AreaTransform(), materialFilter, holders);
+  if (!effect) return nullptr;
+  effect->SetLocalPosition(kZero);
+  effect->SetLocalScale({1 / m_maxAreaSize, 1, 1 / m_maxAreaSize});
+  return effect;
 }
 
-void AcStageLandFxBarrier::OnUpdate() {
+void Barrier::SetupRimControl(AcMaterialColorControlBloomNonBloom& control, HolderList& holders,
+                              const AcStageLandFxKeyColorParam& bloom,
+                              const AcStageLandFxKeyColorParam& nonBloom) {
+  control.SetupParam(bloom, nonBloom, [this, &control, &holders](int) {
+    ColorList(holders, control, OwnerGroupId(), 1);
+  });
+}
+
+int Barrier::OwnerGroupId() const { return m_stageLandLink ? m_stageLandLink->GroupId() : kFree; }
+
+void Barrier::OnQualityLevelChanged(int) {
+  for (AcBattleFxTeamColorSetting* setting : m_TeamColorSettingsBarrier) {
+    setting->SetTeamColor(static_cast<EGroupId>(OwnerGroupId()));
+  }
+}
+
+void Barrier::OnDestroy() {
+  m_TeamColorSettingsBarrier.clear();
+  m_stageLandLink = nullptr;
+  for (const Ref<SceneObject>* effect :
+       {&m_goFxBarrier, &m_goFxCapture, &m_goFxCaptureStrong, &m_goFxCaptureStrongSpeed,
+        &m_goFxAreaWarning, &m_goFxAreaExpansion, &m_goFxAreaMax}) {
+    Destroy(*effect);
+  }
+  for (AcMaterialColorControlBloomNonBloom* control :
+       {&m_ccCapture, &m_ccAreaWarning, &m_ccAreaExpansion, &m_ccAreaMax}) {
+    control->Dispose();
+  }
+}
+
+void Barrier::OnUpdate() {
   if (!m_stageLandLink) return;
   if (!AcBattleUtility::IsBattleRunning()) {
+    if (m_battleState != EBattleState::Running) return;
     HideCapture();
+    m_battleState = EBattleState::Exit;
     return;
   }
+  if (m_battleState == EBattleState::None) m_battleState = EBattleState::Running;
   if (m_lastGroupId != m_stageLandLink->CompleteGroupId()) FollowOwner();
-  m_goFxBarrier->SetActive(m_stageLandLink->IsGuardingArea());
+  Show(m_goFxBarrier, m_stageLandLink->IsGuardingArea());
   if (m_stageLandLink->IsCapturingLand()) {
     ShowCapture();
   } else {
     HideCapture();
-    m_areaWarning.Show(false);
-    m_lastCaptureGroupId = static_cast<int>(EGroupId::Free);
+    Show(m_goFxAreaWarning, false);
+    m_lastCaptureGroupId = kFree;
   }
-  ShowGrowth();
+  if (ShowGrowth()) Show(m_goFxAreaExpansion, false);
 }
 
-void AcStageLandFxBarrier::FollowOwner() {
+void Barrier::FollowOwner() {
   m_lastGroupId = m_stageLandLink->GroupId();
-  ColorBarrier();
-  for (const TintedEffect* rim : {&m_areaWarning, &m_areaExpansion, &m_areaMax}) {
-    rim->Tint(m_lastGroupId);
-  }
+  OnQualityLevelChanged(AcConfigParam::QualityLevel());
+  ColorList(m_matctrlListAreaWarning, m_ccAreaWarning, m_lastGroupId, 1);
+  ColorList(m_matctrlListAreaExpansion, m_ccAreaExpansion, m_lastGroupId, 1);
+  ColorList(m_matctrlListAreaMax, m_ccAreaMax, m_lastGroupId, 1);
   m_isEmitAreaMaxEffect = false;
 }
 
-void AcStageLandFxBarrier::TintCapture(int groupId) const {
-  for (const TintedEffect* effect : {&m_capture, &m_captureStrong, &m_captureStrongSpeed}) {
-    effect->Tint(groupId);
-  }
-}
-
 // A free land falls at once, and so shows no capture.
-void AcStageLandFxBarrier::ShowCapture() {
+void Barrier::ShowCapture() {
   const AcStageLand& land = *m_stageLandLink;
   if (m_lastCaptureGroupId != land.CompleteGroupId()) {
     if (m_lastCaptureGroupId != land.CapturingGroupId()) {
+      ColorList(m_matctrlListCapture, m_ccCapture, land.CapturingGroupId(), 1);
+      Show(m_goFxAreaWarning, true);
       m_lastCaptureGroupId = land.CapturingGroupId();
-      TintCapture(m_lastCaptureGroupId);
-      m_areaWarning.Show(true);
     }
     const bool isFast = land.IsFastCaptured();
-    m_capture.Show(!isFast);
-    m_captureStrong.Show(isFast);
-    m_captureStrongSpeed.Show(isFast && IsOwnHeroCapturing());
+    Show(m_goFxCapture, !isFast);
+    Show(m_goFxCaptureStrong, isFast);
+    Show(m_goFxCaptureStrongSpeed, isFast && IsOwnHeroCapturing());
   }
-  Blink(m_areaWarning);
+  FitTexture(m_matctrlListAreaWarning, land.AreaSize() / m_maxAreaSize);
+  ColorList(m_matctrlListAreaWarning, m_ccAreaWarning, m_lastGroupId, Blink());
 }
 
-void AcStageLandFxBarrier::HideCapture() const {
-  for (const TintedEffect* effect : {&m_capture, &m_captureStrong, &m_captureStrongSpeed}) {
-    effect->Show(false);
-  }
+void Barrier::HideCapture() const {
+  Show(m_goFxCapture, false);
+  Show(m_goFxCaptureStrong, false);
+  Show(m_goFxCaptureStrongSpeed, false);
 }
 
-void AcStageLandFxBarrier::ShowGrowth() {
+bool Barrier::ShowGrowth() {
   const AcStageLand& land = *m_stageLandLink;
-  m_areaExpansion.Show(land.IsIncraseArea() && !land.IsAreaSizeMax());
-  if (!land.IsIncraseArea()) return;
+  if (!land.IsIncraseArea()) return true;
+  const float share = land.AreaSize() / m_maxAreaSize;
   if (!land.IsAreaSizeMax()) {
-    Blink(m_areaExpansion);
+    Show(m_goFxAreaExpansion, true);
+    FitTexture(m_matctrlListAreaExpansion, share);
+    ColorList(m_matctrlListAreaExpansion, m_ccAreaExpansion, m_lastGroupId, Blink());
     m_isEmitAreaMaxEffect = false;
-  } else if (!std::exchange(m_isEmitAreaMaxEffect, true)) {
-    m_areaMax.FitTexture(land.AreaSize() / m_maxAreaSize);
-    m_areaMax.Show(true);
-    BehaviourExtension::CallAfterTime(this, kAreaMaxSeconds, [this] { m_areaMax.Show(false); });
+    return false;
   }
+  if (!std::exchange(m_isEmitAreaMaxEffect, true)) {
+    FitTexture(m_matctrlListAreaMax, share);
+    Show(m_goFxAreaMax, true);
+    BehaviourExtension::CallAfterTime(this, kAreaMaxSeconds,
+                                      [this] { Show(m_goFxAreaMax, false); });
+  }
+  return true;
 }
 
-void AcStageLandFxBarrier::Blink(const TintedEffect& effect) {
-  effect.FitTexture(m_stageLandLink->AreaSize() / m_maxAreaSize);
+// Advances the phase that the warning and the growth share, and gives their alpha.
+float Barrier::Blink() {
   m_elapsedTimeAlpha += AcGameTimer::Game().deltaTime() * m_areaWarningExpansionBlinkSpeedScale;
-  effect.Tint(m_lastGroupId, (std::sin(m_elapsedTimeAlpha) + 1) / 2);
+  const float alpha = (std::sin(m_elapsedTimeAlpha) + 1) / 2;
   if (m_elapsedTimeAlpha >= kBlinkWrap) m_elapsedTimeAlpha -= kBlinkWrap;
+  return alpha;
 }
 
 }  // namespace varnex

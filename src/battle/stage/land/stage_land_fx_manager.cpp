@@ -17,11 +17,14 @@ void AcStageLandFxManager::Describe(Schema<AcStageLandFxManager>& schema) {
   schema.VARNEX_FIELD(m_pfbAreaFx).Required();
   schema.VARNEX_FIELD(m_matFx).Required();
   schema.VARNEX_FIELD(m_areaFxPosOffsetY);
-  schema.VARNEX_FIELD(AreaCircleColorParam);
-  schema.VARNEX_FIELD(AreaDotColorParam);
+  schema.VARNEX_FIELD(AreaCircleColorParamBloom);
+  schema.VARNEX_FIELD(AreaCircleColorParamNonBloom);
+  schema.VARNEX_FIELD(AreaDotColorParamBloom);
+  schema.VARNEX_FIELD(AreaDotColorParamNonBloom);
   schema.VARNEX_FIELD(m_KeyColorMaterials);
   schema.VARNEX_FIELD(m_pfbFxKeyBreak).Required();
-  schema.VARNEX_FIELD(KeyBreakColorParam);
+  schema.VARNEX_FIELD(KeyBreakColorParamBloom);
+  schema.VARNEX_FIELD(KeyBreakColorParamNonBloom);
   schema.VARNEX_FIELD(m_keyBreakInvisibleDuration);
   schema.VARNEX_FIELD(m_keyBreakInvisibleDelay);
   schema.VARNEX_FIELD(m_barrier);
@@ -44,7 +47,8 @@ void AcStageLandFxManager::InitLandFx(const std::vector<AcStageLand*>& lands) {
 void AcStageLandFxManager::InitLand(AcStageLand& land) {
   AcStageLandAreaFx& areaFx = Instantiate(*m_pfbAreaFx);
   LcUtility::SetTransformParent(&areaFx.Object(), &land.Object(), kUp * m_areaFxPosOffsetY);
-  areaFx.SetLand(land, m_matFx->Copy(), AreaCircleColorParam, AreaDotColorParam);
+  areaFx.SetLand(land, m_matFx->Copy(), AreaCircleColorParamBloom, AreaCircleColorParamNonBloom,
+                 AreaDotColorParamBloom, AreaDotColorParamNonBloom);
 
   auto& keyColor = land.Object().RequireComponent<AcStageLandFxKeyColor>();
   keyColor.SetStageLand(land, m_KeyColorMaterials);
@@ -59,8 +63,11 @@ SceneObject* AcStageLandFxManager::EmitKeyBreak() {
   return IsValid() ? &Instantiate(*Instance()->m_pfbFxKeyBreak) : nullptr;
 }
 
-const AcStageLandFxKeyColorParam& AcStageLandFxManager::GetKeyBreakColorParam() {
-  return Instance()->KeyBreakColorParam.Current();
+const AcStageLandFxKeyColorParam* AcStageLandFxManager::GetKeyBreakColorParam() {
+  if (!IsValid()) return nullptr;
+  const bool isBloom =
+      AcConfigParam::IsEnableQualityLevel(AcConfigQualityLevelDefine::ENABLE_BLOOM);
+  return isBloom ? &Instance()->KeyBreakColorParamBloom : &Instance()->KeyBreakColorParamNonBloom;
 }
 
 float AcStageLandFxManager::GetKeyBreakInvisibleDelay() {

@@ -19,7 +19,8 @@ class AcStageLandFxManager final : public Singleton<AcStageLandFxManager> {
 
   // The burst when a land changes owner. Without a manager there is none, and no waiting.
   static SceneObject* EmitKeyBreak();
-  static const AcStageLandFxKeyColorParam& GetKeyBreakColorParam();
+  // Those with bloom or without, by the quality level now. Null without a manager.
+  static const AcStageLandFxKeyColorParam* GetKeyBreakColorParam();
   static float GetKeyBreakInvisibleDelay();
   static float GetKeyBreakInvisibleDuration();
 
@@ -34,11 +35,14 @@ class AcStageLandFxManager final : public Singleton<AcStageLandFxManager> {
   Ref<AcStageLandAreaFx> m_pfbAreaFx;
   Ptr<Material> m_matFx;
   float m_areaFxPosOffsetY = 0.1f;
-  BloomColorPair AreaCircleColorParam;
-  BloomColorPair AreaDotColorParam;
+  AcStageLandFxKeyColorParam AreaCircleColorParamBloom;
+  AcStageLandFxKeyColorParam AreaCircleColorParamNonBloom;
+  AcStageLandFxKeyColorParam AreaDotColorParamBloom;
+  AcStageLandFxKeyColorParam AreaDotColorParamNonBloom;
   AcStageLandFxKeyColorMaterials m_KeyColorMaterials;
   Ref<SceneObject> m_pfbFxKeyBreak;
-  BloomColorPair KeyBreakColorParam;
+  AcStageLandFxKeyColorParam KeyBreakColorParamBloom;
+  AcStageLandFxKeyColorParam KeyBreakColorParamNonBloom;
   float m_keyBreakInvisibleDuration = 1;
   float m_keyBreakInvisibleDelay = 1;
   AcStageLandFxBarrier::Templates m_barrier;

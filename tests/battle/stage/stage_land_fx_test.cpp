@@ -1,0 +1,112 @@
+#include "app/config_param.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/land/land_colors.h"
+#include "battle/stage/land/stage_land.h"
+#include "battle/stage/land/stage_land_fx_barrier.h"
+#include "engine/render/renderers/renderer.h"
+#include "support/battle/battle_fixture.h"
+
+namespace varnex {
+namespace {
+
+constexpr int kBlue = 1;
+constexpr int kRed = 2;
+constexpr int kFree = 11;
+
+Color Hex(std::string_view text) { return ParseColor(text).value(); }
+
+AcStageLandFxKeyColorParam Colors(Color blue, float scale) {
+  return {.MainColorBlue = blue, .ColorScale = scale, .AddColorBlue = kBlack};
+}
+
+TEST(MaterialColorControlBloomNonBloom, PicksItsRecordByQualityAndTellsItsOwner) {
+  AcMaterialColorControlBloomNonBloom control;
+  EXPECT_EQ(control.GetMainColor(kBlue), kWhite);
+  EXPECT_EQ(control.GetAddColorScale(kBlue), 0);
+
+  std::vector<int> heard;
+  control.SetupParam(Colors(kBlack, 2), Colors(kWhite, 1),
+                     [&](int level) { heard.push_back(level); });
+  for (const auto& [level, blue, scale] :
+       {std::tuple{1, kWhite, 1.0f}, {2, kWhite, 1.0f}, {3, kBlack, 2.0f}, {5, kBlack, 2.0f}}) {
+    control.OnQualityLevelChanged(level);
+    EXPECT_EQ(control.GetMainColor(kBlue), blue) << level;
+    EXPECT_EQ(control.GetMainColorScale(kBlue), scale) << level;
+    EXPECT_EQ(control.GetMainColor(kFree), kWhite) << "a free land has the initial colour";
+  }
+  EXPECT_EQ(heard, (std::vector{1, 2, 3, 5}));
+
+  auto material = Material::Create("Unlit/Alpha");
+  control.Tint(*material, kBlue, 0.5f);
+  EXPECT_EQ(material->GetColor("_Color"), kBlack.WithAlpha(0.5f));
+  EXPECT_EQ(material->GetFloat("_ColorScale"), 2);
+
+  control.Dispose();
+  EXPECT_EQ(control.CurrentColorParam(), nullptr);
+  EXPECT_EQ(control.GetMainColor(kBlue), kWhite);
+}
+
+// The sample stage tints its lands deep and pushed past white with bloom, and lighter without.
+class StageLandFxTest : public BattleTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    AcConfigParam::SetQualityLevel(GetParam());
+    StartBattle({.isTrial = true});
+  }
+
+  static bool IsBloom() { return GetParam() >= AcConfigQualityLevelDefine::ENABLE_BLOOM; }
+  static AcStageLand& Land() { return *AcBattleController::GetLandPoint(11); }
+  static const Material& MaterialOf(std::string_view name) {
+    return *Land().Object().FindDescendant(name)->RequireComponent<Renderer>().OwnMaterial();
+  }
+  // The area's rim shows its warning first and its growth second.
+  static Color GrowthRim() {
+    const auto rims = Land().AreaTransform()->GetComponentsInChildren<Renderer>(Inactive::Include);
+    return rims.at(1)->OwnMaterial()->GetColor("_Color").WithAlpha(1);
+  }
+  static void Take(int groupId) {
+    Land().CaptureLand(groupId);
+    ASSERT_TRUE(StepUntil([=] { return Land().CompleteGroupId() == groupId; }, 4));
+    StepFrames(2);
+  }
+};
+
+TEST_P(StageLandFxTest, LandsTakeTheTeamColoursOfTheirQuality) {
+  const Material& dots = MaterialOf("Dots");
+  EXPECT_FALSE(Land().Object().FindDescendant("Dots")->IsActive()) << "a free land shows no dots";
+  Take(kBlue);
+  const Color blue = dots.GetColor("_Color");
+  EXPECT_EQ(blue, IsBloom() ? Hex("#2f86ff") : Hex("#74bcff"));
+  EXPECT_EQ(dots.GetFloat("_ColorScale"), IsBloom() ? 1.35f : 1);
+  EXPECT_EQ(GrowthRim(), blue) << "the rim follows the owner";
+
+  const Renderer& key = Land().Object().FindDescendant("Key")->RequireComponent<Renderer>();
+  const Color keyBlue = key.SharedMaterial()->GetColor("_Color");
+  EXPECT_EQ(keyBlue, IsBloom() ? Hex("#2f7df0") : Hex("#6aa8ff"));
+
+  // Red holds the land at once, but its effects stay blue until the land has played its change.
+  Land().CaptureLand(kRed);
+  StepFrames(2);
+  EXPECT_EQ(Land().GroupId(), kRed);
+  EXPECT_EQ(dots.GetColor("_Color"), blue);
+  ASSERT_TRUE(StepUntil([] { return Land().CompleteGroupId() == kRed; }, 4));
+  StepFrames();
+  EXPECT_NE(dots.GetColor("_Color"), blue);
+  EXPECT_EQ(GrowthRim(), dots.GetColor("_Color"));
+  EXPECT_NE(key.SharedMaterial()->GetColor("_Color"), keyBlue);
+}
+
+TEST_P(StageLandFxTest, TheKeyFollowsAChangeOfQuality) {
+  Take(kBlue);
+  const Renderer& key = Land().Object().FindDescendant("Key")->RequireComponent<Renderer>();
+  const Ptr<Material> before = key.SharedMaterial();
+  AcConfigParam::SetQualityLevel(IsBloom() ? 2 : 4);
+  StepFrames();
+  EXPECT_NE(key.SharedMaterial(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quality, StageLandFxTest, ::testing::Values(2, 4));
+
+}  // namespace
+}  // namespace varnex
