@@ -31,8 +31,8 @@ std::string ObservableSocket::GetUrl() { return Client().GetUrl(); }
 std::string ObservableSocket::HostName() { return Client().HostName(); }
 std::array<int64_t, 4> ObservableSocket::PacketInfo() { return Client().PacketInfo(); }
 std::string ObservableSocket::CopyClipBoard() { return Client().CopyClipBoard(); }
-const std::vector<std::string>& ObservableSocket::LogMessage() { return Client().log.GetLogStr(); }
-void ObservableSocket::ClearLogMessage() { Client().log.ClearLogStr(); }
+const std::vector<std::string>& ObservableSocket::LogMessage() { return Client().log->GetLogStr(); }
+void ObservableSocket::ClearLogMessage() { Client().log->ClearLogStr(); }
 
 Observable<Ptr<packet::GamePacket>> ObservableSocket::Push() { return Client().push; }
 Observable<int> ObservableSocket::RcvHeartbeat() { return Client().rcvHeartbeat.AsObservable(); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "net/server/pipeline/request_pipeline.h"
-#include "net/server/pipeline/uni_log.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/packet/rpc.h"
 
@@ -17,7 +16,6 @@ class GamePipeline final : public RequestPipeline<packet::GamePacket> {
   bool SendHeartbeat(int seqNo);
 
   ReactiveProperty<int> rcvHeartbeat;
-  UniLog log;
 
  private:
   void Prepare(Session& header) const override;

@@ -28,7 +28,10 @@ Ptr<Rpc> MakeRpc(int commandId, std::shared_ptr<void> request) {
 
 template <class Packet>
 RequestPipeline<Packet>::RequestPipeline(SOCKET_TYPE type)
-    : connection([this] { return GetUrl(); }), m_type(type) {
+    : log(MyLogManager::Logger(type == SOCKET_TYPE::GAME ? "ObservableSocket"
+                                                         : "ObservableLobbySocket")),
+      connection(*log, [this] { return GetUrl(); }),
+      m_type(type) {
   connection.opened.Subscribe(this, [this] { onConnect.SetValue(true); });
   connection.received.Subscribe(this, [this](const Bytes& sealed) { Receive(sealed); });
   connection.closed.Subscribe(this, [this] { OnClosed(); });
@@ -89,7 +92,10 @@ void RequestPipeline<Packet>::Finish(const std::function<void()>& tell) {
 template <class Packet>
 void RequestPipeline<Packet>::Deliver(const Packet& answer) {
   const auto entry = m_responses.extract(answer.session->reqestId);
-  if (!entry) return Reject(Result::ERROR_BAD_REQUEST_ID, "Bad Request Id Error!!!");
+  if (!entry) {
+    log->Debug("reqestId is bad.: requestId={}", answer.session->reqestId);
+    return Reject(Result::ERROR_BAD_REQUEST_ID, "Bad Request Id Error!!!");
+  }
   Finish([&] {
     if (answer.rpc) {
       entry.mapped().Finish(answer.rpc);
@@ -114,8 +120,10 @@ void RequestPipeline<Packet>::Retry() {
   // An ended session has left nothing to send again.
   if (m_forceReloadMainScene) return CancelRetry();
   if (m_current) {
+    log->Debug("Retry current Message");
     Send();
-  } else {
+  } else if (!m_requests.empty()) {
+    log->Debug("Retry next Message");
     CheckNextMessage();
   }
 }
@@ -216,7 +224,10 @@ void RequestPipeline<Packet>::Write() {
   m_busy.emplace();
   const auto size = static_cast<int64_t>(sealed.size());
   connection.Send(std::move(sealed), [this, size, frame = m_current](bool isSent) {
-    if (!isSent) return connection.Close();
+    if (!isSent) {
+      log->Debug("Send error ReqestId={}", frame->session->reqestId);
+      return connection.Close();
+    }
     ++sndCnt;
     sndSize += size;
     AddMessageLog(frame);
@@ -238,7 +249,7 @@ void RequestPipeline<Packet>::OnConnectFailed() {
 
 template <class Packet>
 void RequestPipeline<Packet>::OnTimeout() {
-  LogDebug("Timeout error ReqestId={}", m_current->session->reqestId);
+  log->Error("Timeout error ReqestId={}", m_current->session->reqestId);
   StopWaiting();
   connection.Close();
   connecting.SetValue(false);
@@ -265,7 +276,7 @@ void RequestPipeline<Packet>::Receive(const Bytes& sealed) {
   ++rcvCnt;
   rcvSize += static_cast<int64_t>(sealed.size());
   const Frame frame = OpenFrame<Packet>(sealed);
-  if (!frame || !frame->session) return LogDebug("Dropped an unreadable frame.");
+  if (!frame || !frame->session) return log->Error("Dropped an unreadable frame.");
   if (const int stamp = frame->session->unixTimeStamp) ServerDateTime::SetServerUnixTime(stamp);
   if (Inspect(*frame)) return;
   AddMessageLog(frame);
@@ -283,9 +294,14 @@ void RequestPipeline<Packet>::Match(const Frame& answer) {
   connection.CancelAcquire();
   m_session.l4Address = header.l4Address;
   m_session.serverAddr = header.serverAddr;
-  LogDebug("requestId = {}, result = {}", header.reqestId, EnumName(header.result));
-  if (!m_current) return Reject(Result::ERROR_MULTIPLE_RESPONSE, "Bad Request Error!!!");
+  log->Debug("requestId = {}, result = {}", header.reqestId, EnumName(header.result));
+  if (!m_current) {
+    log->Debug("multiple response.: sv={}", header.reqestId);
+    return Reject(Result::ERROR_MULTIPLE_RESPONSE, "Bad Request Error!!!");
+  }
   if (header.reqestId != m_current->session->reqestId) {
+    log->Debug("reqestId mismatching.: cl={}, sv={}", m_current->session->reqestId,
+               header.reqestId);
     return Reject(Result::ERROR_REQUEST_ID_MISMATCHING, "Bad Request Error!!!");
   }
   Settle(answer);

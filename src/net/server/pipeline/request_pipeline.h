@@ -8,6 +8,7 @@
 #include "engine/base/ptr.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"
+#include "net/server/pipeline/my_log.h"
 #include "net/server/pipeline/socket_connection.h"
 #include "net/server/server_hooks.h"
 
@@ -38,6 +39,7 @@ class RequestPipeline : protected Owner {
   std::string CopyClipBoard() const;
   std::array<int64_t, 4> PacketInfo() const { return {sndCnt, sndSize, rcvCnt, rcvSize}; }
 
+  std::unique_ptr<MyLog> log;
   SocketConnection connection;
   ReactiveProperty<bool> connecting;
   ReactiveProperty<bool> onConnect;

@@ -1,8 +1,8 @@
 #include "net/server/pipeline/socket_connection.h"
 
 #include "engine/base/global.h"
-#include "engine/base/log.h"
 #include "engine/reactive/observe.h"
+#include "net/server/pipeline/my_log.h"
 
 namespace varnex::Network::WebSocket {
 namespace {
@@ -49,8 +49,8 @@ void SocketConnection::Close() {
 void SocketConnection::Attempt() {
   ++m_attempts;
   m_url = m_nextUrl();
-  LogDebug("Starting connect. url = {}", m_url);
-  AwaitPeer();
+  m_log.Debug("Starting connect. url = {}", m_url);
+  AwaitPeer("the peer does not answer");
   m_link = Global<WebSocketNetwork>().open(
       m_url, {.opened = [this] { OnOpened(); },
               .received = [this](const Bytes& frame) { received.Emit(frame); },
@@ -66,13 +66,16 @@ void SocketConnection::OnOpened() {
 }
 
 void SocketConnection::CheckAlive() {
-  AwaitPeer();
+  AwaitPeer("sokcet is invalid juste before send.");
   m_link->Ping([this] { Finish(true); });
 }
 
-void SocketConnection::AwaitPeer() {
+void SocketConnection::AwaitPeer(const char* reason) {
   m_busy.emplace();
-  m_timer = AfterRealSeconds(kWaitSeconds, [this] { Drop("the peer does not answer"); });
+  m_timer = AfterRealSeconds(kWaitSeconds, [this, reason] {
+    m_log.Error("{}", reason);
+    Drop(reason);
+  });
 }
 
 void SocketConnection::StopWaiting() {
@@ -81,7 +84,7 @@ void SocketConnection::StopWaiting() {
 }
 
 void SocketConnection::Drop(const std::string& reason) {
-  LogDebug("OnClose.: reason={}", reason);
+  m_log.Debug("OnClose.: reason={}", reason);
   m_link.reset();
   StopWaiting();
   if (std::exchange(m_isOpen, false)) {

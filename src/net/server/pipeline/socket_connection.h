@@ -8,13 +8,16 @@
 
 namespace varnex::Network::WebSocket {
 
+class MyLog;
+
 // Calls back after that many seconds, whatever the time scale.
 Subscription AfterRealSeconds(float seconds, std::function<void()> action);
 
 // A WebSocket connection that opens when it is needed, and proves itself alive before each use.
 class SocketConnection {
  public:
-  explicit SocketConnection(std::function<std::string()> url) : m_nextUrl(std::move(url)) {}
+  SocketConnection(MyLog& log, std::function<std::string()> url)
+      : m_log(log), m_nextUrl(std::move(url)) {}
 
   // Calls back with true once the connection is open and has answered a ping, or with false after
   // two failed attempts. It replaces an earlier call that is still waiting.
@@ -39,12 +42,13 @@ class SocketConnection {
   void Attempt();
   void OnOpened();
   void CheckAlive();
-  void AwaitPeer();
+  void AwaitPeer(const char* reason);
   void StopWaiting();
   void Drop(const std::string& reason);
   void FailAttempt();
   void Finish(bool isAlive);
 
+  MyLog& m_log;
   std::function<std::string()> m_nextUrl;
   std::string m_url;
   std::unique_ptr<WebSocketLink> m_link;

@@ -46,6 +46,8 @@ void ClientDebug::SetValues() {
   const AcGameStatus& status = *AcGameStatus::Instance();
   iplist->Field().SetTextSilently(AddressWithPort(status.WebSocketPort));
   cliVer->SetText(DateTime::Now().ToString("MM-dd HH:mm:ss"));
+  // The revision that the last login reported; 0 before one.
+  SrvVer->SetText(std::to_string(status.ServerRevision));
   url->SetText(ObservableSocket::GetUrl());
   udp->SetText(AddressWithPort(status.GameServerPort));
   sno->SetText(status.userSno);
@@ -93,6 +95,7 @@ void ClientDebug::Describe(Schema<ClientDebug>& schema) {
   schema.VARNEX_FIELD(logPanel).Required();
   schema.VARNEX_FIELD(logMessageTemplate).Required();
   schema.VARNEX_FIELD(cliVer).Required();
+  schema.VARNEX_FIELD(SrvVer).Required();
   schema.VARNEX_FIELD(url).Required();
   schema.VARNEX_FIELD(udp).Required();
   schema.VARNEX_FIELD(sno).Required();

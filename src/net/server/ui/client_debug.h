@@ -35,6 +35,7 @@ class ClientDebug final : public Component {
   Ref<SceneObject> logPanel;
   Ref<UiText> logMessageTemplate;
   Ref<UiText> cliVer;
+  Ref<UiText> SrvVer;
   Ref<UiText> url;
   Ref<UiText> udp;
   Ref<UiText> sno;
