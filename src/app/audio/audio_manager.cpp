@@ -9,26 +9,6 @@
 
 namespace varnex {
 
-// One sound that is about to be played.
-struct AcAudioManager::Request {
-  EAudioType type = EAudioType::Se;
-  float delay = 0;
-  float addPitch = 0;
-  EPlaySpace space = EPlaySpace::TwoD;
-  Vec3 position = kZero;
-  Ref<SceneObject> base;
-  bool isAttach = false;
-  bool isLoop = false;
-  bool ignoreLoopFadeIn = false;
-  float minDistance = -1;
-  float maxDistance = -1;
-  int emitterId = 0;
-  int groupId = 0;
-  bool isOnePlayVoice = false;
-  int seId = -1;
-  Ptr<AudioClip> clip;
-};
-
 namespace {
 
 using EAudioType = AcAudioManager::EAudioType;
@@ -97,10 +77,12 @@ void AcAudioManager::OnCreate() {
 
 void AcAudioManager::CreatePlayers() {
   for (int i = 0; i < m_SeAudioSourceCount; ++i) CreatePlayer(fmt::format("se{}", i), m_se);
+  m_music = MakePtr<MusicPlayback>(*this);
   for (int slot = 0; slot < m_BgmFlip; ++slot) {
-    AcAudioPlayer& intro = CreatePlayer(fmt::format("bgm{}0", slot), m_bgm);
-    AcAudioPlayer& main = CreatePlayer(fmt::format("bgm{}1", slot), m_bgm);
-    if (slot == 0) m_music = MakePtr<MusicPlayback>(intro, main);
+    BgmSlot& players = m_apBgmList.emplace_back();
+    for (int part = 0; part < std::ssize(players); ++part) {
+      players.at(part) = &CreatePlayer(fmt::format("bgm{}{}", slot, part), m_bgm);
+    }
   }
   for (int i = 0; i < m_JingleAudioSourceCount; ++i) {
     CreatePlayer(fmt::format("jingle{}", i), m_jingle);
@@ -124,6 +106,10 @@ void AcAudioManager::RegistPlayer(AcAudioPlayer* player) { m_AudioPlayers.emplac
 
 void AcAudioManager::UnregistPlayer(AcAudioPlayer* player) { std::erase(m_AudioPlayers, player); }
 
+AcAudioPlayer& AcAudioManager::BgmPlayer(EBgmIndex part) const {
+  return *CurrentBgmSlot().at(static_cast<size_t>(part));
+}
+
 const AcAudioManager::Players& AcAudioManager::PlayersOf(Category& category) {
   category.players.clear();
   for (AcAudioPlayer* player : m_AudioPlayers) {
@@ -136,7 +122,7 @@ const AcAudioManager::Players& AcAudioManager::PlayersOf(Category& category) {
 
 bool AcAudioManager::PlayBgm(const std::string& bgmName) {
   if (!IsValid()) return false;
-  Instance()->m_music->Request(bgmName, *Instance());
+  Instance()->m_music->Request(bgmName);
   return true;
 }
 
@@ -157,6 +143,15 @@ bool AcAudioManager::ApplyBgmVolume() {
     if (!player->IsFadePlaying()) player->Source->SetVolume(player->BaseVolume);
   }
   return !players.empty();
+}
+
+std::vector<std::string> AcAudioManager::QueuedBgm() {
+  return IsValid() ? Instance()->m_music->Queued() : std::vector<std::string>();
+}
+
+std::optional<std::string> AcAudioManager::ChangingBgm() {
+  if (!IsValid() || !Instance()->m_music->Current()) return std::nullopt;
+  return Instance()->m_music->Current()->bgmName;
 }
 
 int AcAudioManager::PlaySe(const ClipOrName& se, float delay, float addPitch, bool isLoop,
@@ -308,7 +303,10 @@ Routine AcAudioManager::PlayAfterDelay(Request request) {
   player->EmitterId = request.emitterId;
   player->GroupId = request.groupId;
   player->Source->SetClip(request.clip);
-  player->Source->SetPitch(Clamp(1 + request.addPitch, 0, kHighestPitch));
+  // Only effects and voices keep their pitch in range.
+  const bool isClamped = request.type == EAudioType::Se || isVoice;
+  const float pitch = 1 + request.addPitch;
+  player->Source->SetPitch(isClamped ? Clamp(pitch, 0, kHighestPitch) : pitch);
   player->Source->SetLooping(request.isLoop);
   Place(*player, request);
   if (request.isLoop && !request.ignoreLoopFadeIn) {
@@ -325,6 +323,11 @@ void AcAudioManager::Place(AcAudioPlayer& player, const Request& request) const 
 
   const bool isGlobal = request.space == EPlaySpace::ThreeDGlobal;
   const bool isPlaced = isGlobal || request.space == EPlaySpace::ThreeD;
+  // The announcer is heard from everywhere unless placed, and keeps its range.
+  if (request.type == EAudioType::SystemVoice) {
+    player.Source->SetSpatialBlend(request.space == EPlaySpace::TwoD ? 0 : 1);
+    return;
+  }
   player.Source->SetSpatialBlend(isPlaced ? 1 : 0);
   if (!isPlaced) return;
   const float nearest = isGlobal ? m_minDistanceSeGlobal : m_minDistanceSe;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/singleton.h"
 #include "engine/reactive/unit.h"
+#include "engine/scene/ref.h"
 
 namespace varnex {
 
@@ -38,6 +42,9 @@ class AcAudioManager final : public Singleton<AcAudioManager> {
  public:
   enum class EAudioType { Bgm, Se, Jingle, Voice, SystemVoice };
   enum class EPlaySpace { None, TwoD, ThreeD, ThreeDGlobal };
+  // The two parts of a music slot.
+  enum class EBgmIndex { Intro, Main, SIZE_OF };
+  using BgmSlot = std::array<Ref<AcAudioPlayer>, static_cast<size_t>(EBgmIndex::SIZE_OF)>;
   using Action = std::function<void()>;
   using Names = std::vector<std::string>;
   using Players = std::vector<AcAudioPlayer*>;
@@ -51,6 +58,9 @@ class AcAudioManager final : public Singleton<AcAudioManager> {
   static void StopBgm();
   // Hands the music level of the settings to the players. False if there are none.
   static bool ApplyBgmVolume();
+  // The music names waiting, in order, and the one being changed to; empty without a manager.
+  static std::vector<std::string> QueuedBgm();
+  static std::optional<std::string> ChangingBgm();
 
   // Effects. These give an id, or -1 if refused. A negative distance means the default.
   static int PlaySe(const ClipOrName& se, float delay = 0, float addPitch = 0, bool isLoop = false,
@@ -141,6 +151,15 @@ class AcAudioManager final : public Singleton<AcAudioManager> {
   const Players& AudioJinglePlayers() { return PlayersOf(m_jingle); }
   void RegistPlayer(AcAudioPlayer* player);
   void UnregistPlayer(AcAudioPlayer* player);
+  // The slot that music plays in. There are `m_BgmFlip` of them, and all music uses the first.
+  const BgmSlot& CurrentBgmSlot() const { return m_apBgmList.at(m_currentBgmFlipIndex); }
+  AcAudioPlayer& BgmPlayer(EBgmIndex part) const;
+
+  // Loads one clip by name from the folder of its kind and plays it; music as an intro and a loop,
+  // or whole. Calls back when it has played, or found nothing to play. Other kinds keep the clip
+  // for later plays, and wait for a load of the same name that is already under way.
+  Routine LoadAndPlay(std::string name, EAudioType type, float delay, float addPitch, Vec3 position,
+                      EPlaySpace space, bool isLoop, Action loaded);
 
   void OnCreate() override;
 
@@ -152,13 +171,34 @@ class AcAudioManager final : public Singleton<AcAudioManager> {
     Ptr<MixerGroup> group;
     Players players;
   };
-  struct Request;
+  // One sound that is about to be played.
+  struct Request {
+    EAudioType type = EAudioType::Se;
+    float delay = 0;
+    float addPitch = 0;
+    EPlaySpace space = EPlaySpace::TwoD;
+    Vec3 position = kZero;
+    Ref<SceneObject> base;
+    bool isAttach = false;
+    bool isLoop = false;
+    bool ignoreLoopFadeIn = false;
+    float minDistance = -1;
+    float maxDistance = -1;
+    int emitterId = 0;
+    int groupId = 0;
+    bool isOnePlayVoice = false;
+    int seId = -1;
+    Ptr<AudioClip> clip;
+  };
 
   static int RequestSe(const ClipOrName& se, Request request);
   static bool RequestNamed(const std::string& name, Request request);
   static bool LoadPack(const std::string& path, Action loaded);
   static void ReleasePack(const std::string& path, std::optional<Names> only);
 
+  Routine LoadAndPlayBgm(std::string name, Action loaded);
+  // The count of loads of that file under way, after the change.
+  int CountLoadRequest(const std::string& file, int change);
   void CreatePlayers();
   AcAudioPlayer& CreatePlayer(const std::string& name, const Category& category);
   const Players& PlayersOf(Category& category);
@@ -185,7 +225,11 @@ class AcAudioManager final : public Singleton<AcAudioManager> {
   Category m_voice;
   Category m_jingle;
   Ptr<ClipPacks> m_packs;
+  std::vector<BgmSlot> m_apBgmList;
+  int m_currentBgmFlipIndex = 0;
   Ptr<MusicPlayback> m_music;
+  std::map<std::string, int> m_audioClipLoadRequestList;
+  std::mutex m_lockObject;
   std::vector<int> pendingSeIdSet;
   int nextSeIdCandidate = 0;
 };

@@ -23,6 +23,8 @@ class AcAudioPlayer final : public Component {
   bool IsPlaying() const { return Source && Source->IsPlaying(); }
   bool IsFadePlaying() const { return m_fade == Fade::In; }
   bool IsFadeStopping() const { return m_fade == Fade::Out; }
+  // Seconds into the running fade; both fades share it.
+  double FadeDeltaTime() const { return m_fadeDeltaTime; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -24,6 +24,10 @@ class ClipPacks {
   bool IsLoaded(const std::string& path) const { return m_loadedAudioList.contains(path); }
   Names NamesIn(const std::string& path) const;
   Ptr<AudioClip> Find(const std::string& name) const;
+  // Keeps a clip that was loaded on its own, outside any pack.
+  void Put(const std::string& name, Ptr<AudioClip> clip) {
+    m_audioClipList[name] = std::move(clip);
+  }
 
  private:
   std::map<std::string, Ptr<AudioClip>> m_audioClipList;

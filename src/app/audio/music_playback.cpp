@@ -1,74 +1,108 @@
 #include "app/audio/music_playback.h"
 
+#include "app/audio/audio_manager.h"
+#include "app/audio/audio_player.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 
 namespace varnex {
 namespace {
 
-// The loop starts this long before the intro ends.
-constexpr float INTRO_END_MARGINE = 0.03f;
-constexpr float kFadeOutSeconds = 1;
+using EBgmIndex = AcAudioManager::EBgmIndex;
 
-Observable<Ptr<AudioClip>> LoadMusic(const std::string& name) {
-  return LcAssetBundleLoaderEx::LoadAssetAsObservable<AudioClip>("BGM/" + name)
-      .CatchIgnore()
-      .DefaultIfEmpty();
-}
+// Music is loaded with the memory cache on; a released music has nothing else to keep it.
+constexpr const char* kMusicInMemoryCache = "^BGM/";
 
 }  // namespace
 
-void MusicPlayback::Request(std::string name, Component& host) {
-  m_BgmRequests.push(std::move(name));
-  if (!m_serving.IsRunning()) m_serving = host.StartRoutine(ServeRequests());
+void MusicPlayback::Request(std::string bgmName) {
+  m_BgmRequests.push_back({std::move(bgmName)});
+  _checkBgmRequest();
+}
+
+std::vector<std::string> MusicPlayback::Queued() const {
+  std::vector<std::string> names;
+  for (const BgmRequest& request : m_BgmRequests) names.push_back(request.bgmName);
+  return names;
+}
+
+void MusicPlayback::_checkBgmRequest() {
+  if (m_BgmRequest || m_BgmRequests.empty()) return;
+  m_BgmRequest = m_BgmRequests.front();
+  m_BgmRequests.pop_front();
+  m_manager->StartRoutine(ChangeBgm(m_BgmRequest->bgmName, [this](bool) {
+    m_BgmRequest.reset();
+    _checkBgmRequest();
+  }));
+}
+
+Routine MusicPlayback::ChangeBgm(std::string bgmName, std::function<void(bool)> done) {
+  if (m_manager->BgmPlayer(EBgmIndex::Main).Key == bgmName) {
+    done(false);
+    co_return;
+  }
+  co_await ReleaseCurrent();
+  bool isPlayed = false;
+  co_await m_manager->LoadAndPlay(bgmName, AcAudioManager::EAudioType::Bgm, 0, 0, kZero,
+                                  AcAudioManager::EPlaySpace::TwoD, false,
+                                  [&isPlayed] { isPlayed = true; });
+  done(isPlayed);
+}
+
+Routine MusicPlayback::ReleaseCurrent() {
+  AcAudioPlayer& intro = m_manager->BgmPlayer(EBgmIndex::Intro);
+  AcAudioPlayer& main = m_manager->BgmPlayer(EBgmIndex::Main);
+  bool isReleased = false;
+  if (intro.Source->Clip()) {
+    if (intro.IsPlaying()) {
+      intro.StopFadeOut(kReleaseFadeSeconds);
+      // This also calls off the loop's scheduled start.
+      main.Stop();
+      co_await Seconds(kReleaseFadeSeconds);
+    }
+    intro.Source->SetClip(nullptr);
+    isReleased = true;
+  }
+  if (main.Source->Clip()) {
+    if (main.IsPlaying()) {
+      main.StopFadeOut(kReleaseFadeSeconds);
+      co_await Seconds(kReleaseFadeSeconds);
+    }
+    main.Source->SetClip(nullptr);
+    isReleased = true;
+  }
+  // A change that then finds nothing to play must not leave the old name behind as playing.
+  intro.Key.clear();
+  main.Key.clear();
+  if (!isReleased) co_return;
+  co_await NextFrame();
+  LcAssetBundleLoaderEx::Instance().ClearMemoryCacheByPattern(kMusicInMemoryCache);
+  co_await NextFrame();
 }
 
 void MusicPlayback::Stop() {
-  for (AcAudioPlayer* player : {m_intro, m_main}) {
+  for (const Ref<AcAudioPlayer>& player : m_manager->CurrentBgmSlot()) {
     player->Stop();
     player->Source->SetClip(nullptr);
     player->Key.clear();
   }
 }
 
-Routine MusicPlayback::ServeRequests() {
-  for (; !m_BgmRequests.empty(); m_BgmRequests.pop()) {
-    if (m_main->Key == m_BgmRequests.front()) continue;
-    co_await ReleaseCurrent();
-    co_await LoadAndPlay(m_BgmRequests.front());
-  }
-}
-
-Routine MusicPlayback::ReleaseCurrent() {
-  // This calls off the loop's scheduled start.
-  if (m_intro->IsPlaying()) m_main->Stop();
-  const Ref<AcAudioPlayer> audible = m_intro->IsPlaying() ? m_intro : m_main;
-  if (audible->IsPlaying()) {
-    audible->StopFadeOut(kFadeOutSeconds);
-    co_await Seconds(kFadeOutSeconds);
-  }
-  Stop();
-}
-
-Routine MusicPlayback::LoadAndPlay(std::string name) {
-  const Ptr<AudioClip> intro = co_await LoadMusic(name + "_intro");
-  Ptr<AudioClip> loop;
-  if (intro) loop = co_await LoadMusic(name + "_loop");
-  if (loop) {
-    Start(name, intro, loop);
-  } else if (const Ptr<AudioClip> whole = co_await LoadMusic(name)) {
-    Start(name, nullptr, whole);
-  }
-}
-
-void MusicPlayback::Start(const std::string& name, const Ptr<AudioClip>& intro,
+void MusicPlayback::Start(const std::string& bgmName, const Ptr<AudioClip>& intro,
                           const Ptr<AudioClip>& loop) {
-  m_intro->Key = name;
-  m_intro->Source->SetClip(intro);
-  m_main->Key = name;
-  m_main->Source->SetClip(loop);
-  m_main->Source->SetLooping(true);
-  if (intro) m_intro->Play(0);
-  m_main->Play(intro ? std::max(intro->Length() - INTRO_END_MARGINE, 0.0f) : 0);
+  AcAudioPlayer& introPlayer = m_manager->BgmPlayer(EBgmIndex::Intro);
+  AcAudioPlayer& mainPlayer = m_manager->BgmPlayer(EBgmIndex::Main);
+  introPlayer.Key = bgmName;
+  introPlayer.Source->SetClip(intro);
+  introPlayer.Source->SetLooping(false);
+  mainPlayer.Key = bgmName;
+  mainPlayer.Source->SetClip(loop);
+  mainPlayer.Source->SetLooping(true);
+  float delay = 0;
+  if (intro) {
+    delay = std::max(intro->Length() - INTRO_END_MARGINE, 0.0f);
+    introPlayer.Play(0);
+  }
+  mainPlayer.Play(delay);
 }
 
 }  // namespace varnex

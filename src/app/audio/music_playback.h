@@ -1,32 +1,54 @@
 #pragma once
 
-#include <queue>
+#include <deque>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "app/audio/audio_player.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 
 namespace varnex {
 
-// Plays music, an optional intro and then a loop, on a pair of players. Each request fades the old
-// music out and loads the new one before the next begins.
+class AcAudioManager;
+
+// The music of the audio manager. Requests are carried out one at a time and in order, each to its
+// end: the old music fades out and is let go, then the new one loads and fades in, an optional
+// intro and then a loop whose start the audio engine schedules.
 class MusicPlayback {
  public:
-  MusicPlayback(AcAudioPlayer& intro, AcAudioPlayer& main) : m_intro(intro), m_main(main) {}
+  // One queued request.
+  struct BgmRequest {
+    std::string bgmName;
+  };
 
-  void Request(std::string name, Component& host);
-  // Leaves the requests alone.
+  // The loop starts this long before the intro ends.
+  static constexpr float INTRO_END_MARGINE = 0.03f;
+  static constexpr float kReleaseFadeSeconds = 1;
+
+  explicit MusicPlayback(AcAudioManager& manager) : m_manager(&manager) {}
+
+  void Request(std::string bgmName);
+  // Silences the current slot at once. Leaves the requests alone.
   void Stop();
+  // Starts a loaded music in the current slot.
+  void Start(const std::string& bgmName, const Ptr<AudioClip>& intro, const Ptr<AudioClip>& loop);
+
+  // The names still waiting, in order; the request under way is not among them.
+  std::vector<std::string> Queued() const;
+  const std::optional<BgmRequest>& Current() const { return m_BgmRequest; }
 
  private:
-  Routine ServeRequests();
+  void _checkBgmRequest();
+  // Tells `done` whether it played anything.
+  Routine ChangeBgm(std::string bgmName, std::function<void(bool)> done);
   Routine ReleaseCurrent();
-  Routine LoadAndPlay(std::string name);
-  void Start(const std::string& name, const Ptr<AudioClip>& intro, const Ptr<AudioClip>& loop);
 
-  Ref<AcAudioPlayer> m_intro;
-  Ref<AcAudioPlayer> m_main;
-  std::queue<std::string> m_BgmRequests;
-  RoutineHandle m_serving;
+  Ref<AcAudioManager> m_manager;
+  std::deque<BgmRequest> m_BgmRequests;
+  std::optional<BgmRequest> m_BgmRequest;
 };
 
 }  // namespace varnex
