@@ -26,23 +26,23 @@ std::optional<ServerChoice> Choice(const std::string& host, const std::string& p
 bool IsSnoCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '.' && c <= '_') || c == '@'; }
 
 constexpr std::array<std::pair<int, const char*>, 3> kAttributes = {{
-    {10, "火"},
-    {20, "水"},
-    {30, "土"},
+    {10, "Fire"},
+    {20, "Water"},
+    {30, "Earth"},
 }};
 
 constexpr std::array<std::pair<int, const char*>, 11> kSkillStates = {{
-    {1, "スペシャル"},
-    {2, "パッシブ"},
-    {10, "前攻"},
-    {20, "範攻"},
-    {30, "周攻"},
-    {40, "遠攻"},
-    {50, "瞬移"},
-    {60, "瞬攻"},
-    {70, "サポート"},
-    {80, "ガード"},
-    {90, "設置"},
+    {1, "Special"},
+    {2, "Passive"},
+    {10, "Front"},
+    {20, "Area"},
+    {30, "Around"},
+    {40, "Ranged"},
+    {50, "Blink"},
+    {60, "Rush"},
+    {70, "Support"},
+    {80, "Guard"},
+    {90, "Placed"},
 }};
 
 template <size_t N>

@@ -48,12 +48,11 @@ constexpr const char* kTestUserName = "test";
 constexpr int kDefaultHeroId = 40;
 constexpr std::array kDefaultCards = {100001, 100002, 120001, 120002};
 
-constexpr const char* kInfoTitle = "情報";
-constexpr const char* kSnoMessage = "SNOを英数字7文字以上で入力してください.";
-constexpr const char* kQlmFailure = "QLMログイン失敗";
-constexpr const char* kAddressMessage =
-    "サーバーアドレスは「ホスト:ポート」の形式で入力してください.";
-constexpr const char* kNoChallengeMessage = "このヒーローにはシングルバトルがありません.";
+constexpr const char* kInfoTitle = "Info";
+constexpr const char* kSnoMessage = "Enter an SNO of at least seven letters or digits.";
+constexpr const char* kQlmFailure = "QLM sign-in failed";
+constexpr const char* kAddressMessage = "Enter the server address as host:port.";
+constexpr const char* kNoChallengeMessage = "This hero has no single battle.";
 
 std::array<Ptr<structure::CardInfo>*, AcBootSceneManager::kDeckSlots> Slots(
     structure::BattleDeckInfo& deck) {

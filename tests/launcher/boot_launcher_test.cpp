@@ -56,9 +56,9 @@ TEST(BootChoicesTest, MemberNumbersFollowThePatternAsWritten) {
 }
 
 TEST(BootChoicesTest, WordsForAttributesAndSkillKinds) {
-  EXPECT_EQ(Boot::AttributeText(20), "水");
+  EXPECT_EQ(Boot::AttributeText(20), "Water");
   EXPECT_EQ(Boot::AttributeText(40), std::nullopt);
-  EXPECT_EQ(Boot::SkillStateText(90), "設置");
+  EXPECT_EQ(Boot::SkillStateText(90), "Placed");
   EXPECT_EQ(Boot::SkillStateText(3), std::nullopt);
 }
 
@@ -138,7 +138,7 @@ TEST_F(BootLauncherTest, APortlessAddressKeepsTheServerAndTheLauncher) {
   Do({"tap Address", "type 10.0.0.5", "tap Trial"});
   EXPECT_EQ(Status().HostName, host);
   EXPECT_EQ(Status().WebSocketPort, port);
-  Do({"expect Ui ホスト", "seconds 2"});
+  Do({"expect Ui host:port", "seconds 2"});
   EXPECT_EQ(Scene(), "Boot");
 }
 
@@ -155,7 +155,7 @@ TEST_F(BootLauncherTest, ATypedAddressWinsOverTheListedOne) {
 }
 
 TEST_F(BootLauncherTest, TheHomeWaitsForAPlatformSignInThatSucceeded) {
-  Do({"fail-login 4097", "tap UseQlm", "tap Home", "expect Ui QLMログイン失敗.", "tap 閉じる"});
+  Do({"fail-login 4097", "tap UseQlm", "tap Home", "expect Ui QLM sign-in failed.", "tap Close"});
   EXPECT_EQ(Scene(), "Boot");
   ASSERT_TRUE(Status().user);
   EXPECT_EQ(Status().user->userId, 1);
@@ -163,10 +163,10 @@ TEST_F(BootLauncherTest, TheHomeWaitsForAPlatformSignInThatSucceeded) {
 
 TEST_F(BootLauncherTest, TheHomeNeedsAUsableMemberNumber) {
   Do({"tap Sno", "type ABCDEF", "tap Home"});
-  Do({"expect Ui SNOを英数字7文字以上で入力してください.", "seconds 1"});
+  Do({"expect Ui Enter an SNO of at least seven letters or digits.", "seconds 1"});
   EXPECT_EQ(Scene(), "Boot");
   EXPECT_FALSE(SaveStore::Exists("USER_SNO"));
-  Do({"tap 閉じる", "tap Sno", "type G", "tap Home", "wait-scene Main 30"});
+  Do({"tap Close", "tap Sno", "type G", "tap Home", "wait-scene Main 30"});
   EXPECT_EQ(SaveStore::Load<std::string>("USER_SNO"), "ABCDEFG");
 }
 
