@@ -1,4 +1,6 @@
 #include "app/audio/audio_manager.h"
+#include "app/game_status.h"
+#include "app/scene_name_define.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/flow/offline/battle_manager_single.h"
 #include "battle/hero/battle_hero_control.h"
@@ -8,8 +10,11 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/stage/land/stage_land.h"
+#include "engine/scene/scene.h"
 #include "masterdata/records/vocabulary/single_ids.h"
+#include "masterdata/single/single_tables.h"
 #include "protocol/structure/friend.h"
+#include "protocol/structure/user.h"
 #include "support/battle/battle_fixture.h"
 
 namespace varnex {
@@ -153,6 +158,31 @@ TEST_F(OfflineBattleTest, AFriendWithoutADeckPlaysTheTestDeck) {
   EXPECT_EQ(Ally().UserId(), 777);
   EXPECT_TRUE(Ally().IsEnableAI());
   EXPECT_EQ(PlayerOf(Ally()).GetCardLevelTotal(), 4);
+}
+
+// The challenge's own allies give way to the friends that the player chose, at most two of them.
+TEST_F(OfflineBattleTest, FriendSupportTakesTheFriendsThatCameUpToTwo) {
+  for (const int friends : {1, 3}) {
+    PrepareOfflineBattle({.enemies = {{}}});
+    AcMasterDataSingleChallenge::List challenges = AcMasterDataSingleChallenge::GetList();
+    auto challenge = *challenges.front();
+    challenge.support_type = MASTER_SINGLE_ID::SUPPORT_FREE;
+    challenges.front() = MakePtr<AcMasterDataSingleChallengeRecord>(challenge);
+    AcMasterDataSingleChallenge::Instance()->SetRecords(std::move(challenges));
+    auto& offered = AcGameStatus::Instance()->singleGame->friendList;
+    for (int i = 0; i < friends; ++i) {
+      offered.push_back(MakePtr<structure::FriendDeckInfo>(structure::FriendDeckInfo{
+          .user = MakePtr<structure::User>(
+              structure::User{.userId = 700 + i, .friendDeckNo = 30, .level = 1}),
+          .heroInfo = MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = 40})}));
+    }
+    Scenes::Load(AcSceneNameDefine::Game);
+    StepFrames();
+    AwaitStart();
+    const int allies = std::min(friends, 2);
+    EXPECT_EQ(Manager().AllPlayerList().size(), static_cast<size_t>(2 + allies));
+    for (int i = 0; i < allies; ++i) EXPECT_EQ(Ally(i).UserId(), 700 + i);
+  }
 }
 
 TEST_F(OfflineBattleTest, ASecondBattleStartsAfresh) {
