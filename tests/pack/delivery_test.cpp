@@ -177,6 +177,21 @@ TEST_F(Delivery, ColdStartDownloadsFiveAtATimeAndAWarmStartOnlyChecksTheManifest
   EXPECT_THAT(Requests(), ElementsAre(kManifestCrcFile));
 }
 
+TEST_F(Delivery, LoadsOfOneFrameShareOnePreparationAndOneDownloadEach) {
+  std::vector<Ptr<std::optional<std::string>>> texts;
+  for (int i = 0; i < 10; ++i)
+    texts.push_back(Start(Text(fmt::format("P{}/a", i % kPlainBundles))));
+  for (const auto& text : texts) EXPECT_EQ(Await(text), "plain");
+  const std::vector<std::string> requests = Requests();
+  EXPECT_EQ(std::ranges::count(requests, kManifestCrcFile), 1);
+  EXPECT_EQ(std::ranges::count(requests, kMetadataFile), 1);
+  EXPECT_EQ(std::ranges::count(requests, "p0.bundle"), 1);
+  EXPECT_EQ(requests.size(), 2u + kPlainBundles);
+
+  Await(Loader::Instance().PrepareAsObservable());
+  EXPECT_THAT(Requests(), IsEmpty());
+}
+
 TEST_F(Delivery, ARepublishedBundleAloneIsFetchedAndShowsWithoutARestart) {
   DownloadAll();
   EXPECT_EQ(Await(Text("Secret/a")), "first");
