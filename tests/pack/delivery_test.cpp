@@ -5,6 +5,7 @@
 
 #include "assets/asset_loader_hooks.h"
 #include "assets/bundle_names.h"
+#include "assets/cipher.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "assets/web/observable_web_request.h"
 #include "engine/base/byte_views.h"
@@ -134,16 +135,24 @@ class Delivery : public testing::Test {
     return names;
   }
 
-  // Serves unencrypted, unchecked metadata that lists one bundle with the asset "P0/a".
-  void ServeCatalogue(const std::string& bundleName, std::vector<std::string> dependencies = {}) {
+  // Serves unchecked metadata that lists one bundle with the asset "P0/a". Sealed metadata is
+  // encrypted and says that the bundle is.
+  void ServeCatalogue(const std::string& bundleName, std::vector<std::string> dependencies = {},
+                      bool sealed = false) {
     structure::AssetBundleMetadataStorage catalogue;
     const auto entry = catalogue.items.emplace_back(MakePtr<structure::AssetBundleMetadata>());
     entry->Name = bundleName;
     entry->Assets = {"Assets/Game/Resources/P0/a.text"};
     entry->Dependencies = std::move(dependencies);
+    entry->IsEncrypted = sealed;
+    std::string file = Deflate(AsChars(VnxSerializer::Write(catalogue)));
+    if (sealed) {
+      file = std::string(AsChars(AesIVIncludedCrpytography::Encrypt(
+          Settings::Text("asset_pass_phrase"), std::string(16, 'i'), AsBytes(file))));
+    }
     const Path served = m_folder / "packed/server/android";
-    WriteFile(served / kMetadataFile, Deflate(AsChars(VnxSerializer::Write(catalogue))));
-    WriteFile(served / kManifestCrcFile, "");
+    WriteFile(served / kMetadataFile, file);
+    WriteFile(served / kManifestCrcFile, sealed ? "@" : "");
   }
 
   TemporaryFolder m_folder;
@@ -301,6 +310,16 @@ TEST_F(Delivery, UnsoundMetadataAndAddressesAreRefused) {
                         return Observe::Return<std::string>(error.what());
                       })),
             "Server Error, Url:" + outside + ", Response Code:404");
+}
+
+// The bundle that the metadata calls encrypted is a plain one, whose text is no cipher text.
+TEST_F(Delivery, AnEncryptedBundleThatDoesNotDecryptFailsItsLoad) {
+  ServeCatalogue("p0.bundle", {}, true);
+  const auto text = Start(Text("P0/a"));
+  EXPECT_EQ(AwaitErrorDialog(), 0);
+  EXPECT_THAT(Requests(), ElementsAre(kManifestCrcFile, kMetadataFile, "p0.bundle"));
+  m_answer.OnNext(false);
+  EXPECT_EQ(Await(text), "none");
 }
 
 TEST_F(Delivery, ACallerWhoLeavesStallsNobodyElse) {
