@@ -4,6 +4,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "engine/physics/physics.h"
+#include "lobby/world/lobby_movable_object.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
 namespace varnex {
@@ -20,8 +21,8 @@ BattleObjectList GetStrikableObjects() {
   for (const Ptr<AcBattlePlayer>& player : AcBattlePlayerManager::BattlePlayerList()) {
     if (player->HeroLink()) objects.emplace_back(player->HeroLink());
   }
-  for (IMovableTarget* movable : FindComponents<IMovableTarget>()) {
-    if (auto* object = dynamic_cast<AcBattleObject*>(movable)) objects.emplace_back(object);
+  for (AcLobbyMovableObject* movable : FindComponents<AcLobbyMovableObject>()) {
+    objects.emplace_back(movable);
   }
   return objects;
 }

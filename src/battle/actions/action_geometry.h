@@ -14,13 +14,6 @@ namespace varnex {
 inline constexpr int kSightBlockers = LayerFlag::Default | LayerFlag::StageCollider;
 inline constexpr int kLandingGround = LayerFlag::Default | LayerFlag::StageColliderNoHitHero;
 
-// A battle object of the lobby world that hero actions can strike.
-class IMovableTarget {
- public:
-  virtual ~IMovableTarget() = default;
-  virtual bool IsGround() const = 0;
-};
-
 // Every player's hero, then the lobby's movable objects.
 BattleObjectList GetStrikableObjects();
 

@@ -6,9 +6,13 @@
 #include "battle/hero/motion/hero_forces.h"
 #include "battle/hero/motion/hero_locomotion.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/attack_power.h"
+#include "battle/skills/fields/hero_hit_field.h"
+#include "core/layer_id.h"
 #include "core/math/math_ex.h"
 #include "engine/physics/physics.h"
+#include "lobby/world/lobby_movable_object.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
@@ -17,8 +21,11 @@ namespace varnex {
 namespace {
 
 constexpr float kShortestSearchTime = 0.01f;
-// How far below the hero the search box reaches.
-constexpr float kSearchDepth = 48;
+// The search box reaches from a little above the hero far down.
+constexpr float kSearchBoxHeight = 50;
+constexpr float kSearchBoxCentreY = -23;
+// The time to reach a grounded target when the dive has no speed.
+constexpr float kStillArrival = 0.001f;
 constexpr float kEyeSetBack = 0.1f;
 constexpr float kEyeHeight = 0.5f;
 // An animation that has not ended by itself after this long is forced to.
@@ -34,7 +41,7 @@ void SetVelocity(AcBattleHeroControl& control, Vec3 velocity) {
 
 bool IsGrounded(const AcBattleObject& object) {
   if (const auto* hero = dynamic_cast<const AcBattleHero*>(&object)) return hero->IsGround();
-  return dynamic_cast<const IMovableTarget&>(object).IsGround();
+  return dynamic_cast<const AcLobbyMovableObject&>(object).IsGround();
 }
 
 }  // namespace
@@ -63,24 +70,34 @@ AcHeroActionWireGear::Tuning AcHeroActionWireGear::Tuning::Of(const AcSkillParam
 }
 
 void AcHeroActionWireGear::Initialize() {
-  m_airAttack = GrowAttack(Record().id + 1);
-  m_groundAttack = GrowAttack(Record().id + 2);
+  m_air = PrepareAttack(Record().id + 1);
+  m_ground = PrepareAttack(Record().id + 2);
   m_tuning = Tuning::Of(*Skill());
 }
 
-Ptr<AcSkillParamGrowth> AcHeroActionWireGear::GrowAttack(int recordId) const {
+AcHeroActionWireGear::AttackSet AcHeroActionWireGear::PrepareAttack(int recordId) const {
   const SkillRecordPtr record = AcMasterDataCardSkill::GetRecordById(recordId);
-  if (!record) return nullptr;
+  if (!record) return {};
   const AcBattleHeroReal& stats = Control().HeroReal();
-  const auto attack = MakePtr<AcSkillParamGrowth>();
-  attack->SetParamAndCalcGrowth(record, stats.HeroLevel(), stats.HeroRecordLink()->at_growth,
+  const auto growth = MakePtr<AcSkillParamGrowth>();
+  growth->SetParamAndCalcGrowth(record, stats.HeroLevel(), stats.HeroRecordLink()->at_growth,
                                 AcSkillParamGrowth::Type::Card, 0);
-  return attack;
+  const auto effects = MakePtr<std::vector<float>>();
+  AcBattleUtility::SkillRecordToParamList(*record, 0, *effects);
+  return {.growth = growth, .effects = effects, .range = record->area_length_min};
 }
 
 void AcHeroActionWireGear::Dispose() {
   if (m_isTakeOff) Hero().SetOverrodeGravity(std::nullopt);
   SetFlying(false);
+  // The areas are destroyed with the rest of what the action made.
+  for (AcWireGearHitArea* area : {m_searchArea.Get(), m_attackArea.Get()}) {
+    if (area) area->Initialize(nullptr, area->Tag());
+  }
+  for (AcWireGearHitAreaForSoccer* area :
+       {m_searchAreaForSoccer.Get(), m_attackAreaForSoccer.Get()}) {
+    if (area) area->Initialize(nullptr, area->Tag());
+  }
   ChargedAction::Dispose();
 }
 
@@ -115,7 +132,7 @@ void AcHeroActionWireGear::StartInjection(Vec3 velocity, float time, GravityStat
 void AcHeroActionWireGear::AfterUpdate(float elapsedTime) {
   UpdateGravity(elapsedTime);
   UpdateSearch(elapsedTime);
-  UpdateAirAttack();
+  if (!m_isTakeOff && m_isAttack) DesiableAttackArea();
   UpdateOtherState(elapsedTime);
 }
 
@@ -162,7 +179,7 @@ void AcHeroActionWireGear::UpdateAssault(float deltaTime) {
   AcBattleHero& hero = Hero();
   if (!UpdateInjection(deltaTime) && m_isTargetAir) {
     hero.trg_hero_action_air_end();
-    m_isAirAttackArmed = false;
+    DesiableAttackArea();
   }
   bool strikes = false;
   if (m_attackStartTimer > 0) {
@@ -229,43 +246,93 @@ void AcHeroActionWireGear::ResetAnimatorFlg() const {
 }
 
 void AcHeroActionWireGear::UpdateSearch(float deltaTime) {
-  if (!m_isSearch) {
-    if (!m_isTakeOff || m_searchStartTimer <= 0) return;
+  if (m_isSearch) {
+    const bool isAfter = Hero().IsHeroActionAfter();
+    SetActive(m_searchArea, isAfter);
+    SetActive(m_searchAreaForSoccer, isAfter);
+    m_searchTimer += deltaTime;
+    const bool isLow = !m_isInjection && FindGround(Hero().Position(), m_tuning.searchEndHeight);
+    if (m_searchTimer > m_tuning.searchEndTime || isLow) EndSerarch();
+  } else if (m_isTakeOff && m_searchStartTimer > 0) {
     m_searchStartTimer -= deltaTime;
-    m_searchTimer = 0;
-    m_isSearch = m_searchStartTimer <= 0 && IsManual();
-    return;
-  }
-  m_searchTimer += deltaTime;
-  const bool isLow = !m_isInjection && FindGround(Hero().Position(), m_tuning.searchEndHeight);
-  m_isSearch = m_searchTimer <= m_tuning.searchEndTime && !isLow;
-  if (!m_isSearch || !Hero().IsHeroActionAfter()) return;
-  for (const AcBattleObject* object : GetStrikableObjects()) {
-    if (!IsOpponent(*object) || object->IsInvisible() || object->IsDavazoroStun()) continue;
-    if (IsInSearchArea(*object)) return Found(*object);
+    if (m_searchStartTimer < 0) StartSearch();
   }
 }
 
-bool AcHeroActionWireGear::IsOpponent(const AcBattleObject& object) const {
-  const bool isOutOfPlay =
-      object.Type() == battle::TARGET_TYPE::PLAYER && (object.IsDead() || object.IsHide());
-  return !isOutOfPlay && object.GroupId() != Hero().GroupId();
+void AcHeroActionWireGear::StartSearch() {
+  if (!IsManual()) return;
+  m_searchTimer = 0;
+  m_isSearch = true;
+  SetActive(&CreateArea(m_searchArea, HitAreaTag::Sratch), true);
+  if (AcBattleController::IsValid()) {
+    SetActive(&CreateArea(m_searchAreaForSoccer, HitAreaTag::Sratch), true);
+  }
 }
 
-bool AcHeroActionWireGear::IsInSearchArea(const AcBattleObject& object) const {
-  const Vec3 place = Hero().Object().InverseTransformPoint(object.Position());
-  const bool isInBox = std::abs(place.x) <= m_tuning.searchRangeWidth / 2 + object.Radius() &&
-                       std::abs(place.z - m_tuning.searchDistance) <=
-                           m_tuning.searchRangeDistance / 2 + object.Radius() &&
-                       place.y <= 0 && place.y >= -kSearchDepth;
+void AcHeroActionWireGear::EndSerarch() {
+  if (!IsManual()) return;
+  m_isSearch = false;
+  SetActive(m_searchArea, false);
+  SetActive(m_searchAreaForSoccer, false);
+}
+
+template <class Area>
+Area& AcHeroActionWireGear::CreateArea(Ref<Area>& area, HitAreaTag tag) {
+  if (area) return *area;
+  const bool isSearch = tag == HitAreaTag::Sratch;
+  SceneObject& object = *Own(
+      &SceneObject::Create(isSearch ? "HeroActionSearch" : "HeroActionAttack", &Hero().Object()));
+  object.SetLayer(LayerId::Attack);
+  object.SetLocalPosition(kZero);
+  object.SetLocalRotation(kNoRotation);
+  Area& field = object.AddComponent<Area>();
+  field.Initialize(this, tag);
+  // The shape is on a child, so that the heroes inside do not take it for the hero's own reach.
+  if (isSearch) {
+    BoxCollider& box = ChildColliderWrapper::CreateBox(field, "Shape", LayerId::Attack);
+    box.SetSize({m_tuning.searchRangeWidth, kSearchBoxHeight, m_tuning.searchRangeDistance});
+    box.SetCenter({0, kSearchBoxCentreY, m_tuning.searchDistance});
+  } else {
+    ChildColliderWrapper::CreateSphere(field, "Shape", LayerId::Attack).SetRadius(m_air.range);
+  }
+  object.SetActive(false);
+  area = &field;
+  return field;
+}
+
+void AcHeroActionWireGear::SetActive(const Component* area, bool isActive) {
+  if (area) area->Object().SetActive(isActive);
+}
+
+bool AcHeroActionWireGear::IsValidAreaTarget(const AcBattleObject& object, HitAreaTag tag) const {
+  const AcBattleHero& hero = Hero();
+  if (object.GroupId() == hero.GroupId()) return false;
+  if (tag == HitAreaTag::Attack) return true;
+  const Vec3 offset = object.Position() - hero.Position();
+  if (offset.y > 0) return false;
+  const float distance = Length(offset);
+  const Vec3 direction = distance > 0 ? offset / distance : Forward();
   const Vec3 eye = PointAhead(-kEyeSetBack) + kUp * kEyeHeight;
-  const Vec3 offset = object.Position() - Hero().Position();
-  return isInBox && !FindObstacle(eye, eye + offset + Normalize(offset) * kEyeSetBack);
+  return !FindObstacle(eye, eye + direction * (distance + kEyeSetBack));
+}
+
+void AcHeroActionWireGear::OnEnterAreaHit(AcBattleHeroControl& hero,
+                                          const AcWireGearHitArea& area) {
+  AcBattleHero& body = *hero.Hero();
+  if (&area == m_attackArea.Get()) return Attack(body);
+  if (&area == m_searchArea.Get() && !body.IsInvisible() && !body.IsDavazoroStun()) Found(body);
+}
+
+void AcHeroActionWireGear::OnEnterAreaHit(AcLobbyMovableObject& object,
+                                          const AcWireGearHitAreaForSoccer& area) {
+  if (&area == m_attackAreaForSoccer.Get()) return Attack(object);
+  if (&area == m_searchAreaForSoccer.Get()) Found(object);
 }
 
 void AcHeroActionWireGear::Found(const AcBattleObject& target) {
-  m_isSearch = false;
-  if (m_gravityState == GravityState::GravityNomal) return;
+  if (!IsManual()) return;
+  EndSerarch();
+  if (m_gravityState == GravityState::GravityNomal || !Hero().IsHeroActionAfter()) return;
   const ATTR_WireGear kind = IsGrounded(target) ? ATTR_WireGear::Ground : ATTR_WireGear::Air;
   const Vec3 point = target.Position() - Forward() * (2 * Hero().Radius());
   Assault(kind, point);
@@ -282,8 +349,6 @@ void AcHeroActionWireGear::Assault(ATTR_WireGear kind, Vec3 point) {
   AcBattleHero& hero = Hero();
   if (hero.IsDeading()) return;
   m_isTargetAir = kind == ATTR_WireGear::Air;
-  m_isAirAttackArmed = m_isTargetAir;
-  m_struckInAir.clear();
   const float speed = m_isTargetAir ? m_tuning.assaultSpeedAir : m_tuning.assaultSpeedGround;
   StartInjection(Normalize(point - hero.Position()) * speed, m_tuning.assaultInjectionTime,
                  GravityState::GravityInjectionAttack);
@@ -292,37 +357,39 @@ void AcHeroActionWireGear::Assault(ATTR_WireGear kind, Vec3 point) {
     m_attackStartTimer.reset();
   } else {
     hero.trg_hero_action_ground_target();
-    m_attackStartTimer = speed > 0 ? Distance(point, hero.Position()) / speed : kSmallestFloat;
+    m_attackStartTimer = speed > 0 ? Distance(point, hero.Position()) / speed : kStillArrival;
+  }
+  EnableAttackArea();
+}
+
+void AcHeroActionWireGear::EnableAttackArea() {
+  m_isAttack = true;
+  if (!m_isTargetAir) return;
+  SetActive(&CreateArea(m_attackArea, HitAreaTag::Attack), true);
+  if (AcBattleController::IsValid()) {
+    SetActive(&CreateArea(m_attackAreaForSoccer, HitAreaTag::Attack), true);
   }
 }
 
-void AcHeroActionWireGear::UpdateAirAttack() {
-  if (!m_isTakeOff) m_isAirAttackArmed = false;
-  if (!m_isAirAttackArmed || !m_airAttack) return;
-  const float reach = m_airAttack->SkillParamLink()->area_length_min;
-  for (const Collider* touched : Physics::OverlapSphere(
-           Hero().Position(), reach, LayerFlag::BattleObj | LayerFlag::MovableObj)) {
-    auto* target = touched->GetComponent<AcBattleObject>();
-    if (std::ranges::count(GetStrikableObjects(), target) == 0 || !IsOpponent(*target)) continue;
-    if (std::ranges::count(m_struckInAir, target) > 0) continue;
-    m_struckInAir.emplace_back(target);
-    Attack(*target);
-  }
+void AcHeroActionWireGear::DesiableAttackArea() {
+  m_isAttack = false;
+  SetActive(m_attackArea, false);
+  SetActive(m_attackAreaForSoccer, false);
 }
 
 void AcHeroActionWireGear::SendSkillInternal(float, battle::ATK_ATTR) {
-  if (!m_groundAttack) return;
-  for (AcBattleObject* target : GetAffectObjects(*m_groundAttack, Forward(), 1)) Attack(*target);
+  if (!m_ground.growth) return;
+  for (AcBattleObject* target : GetAffectObjects(*m_ground.growth, Forward(), 1)) Attack(*target);
 }
 
 void AcHeroActionWireGear::Attack(AcBattleObject& target) const {
-  const Ptr<AcSkillParamGrowth>& skill = m_isTargetAir ? m_airAttack : m_groundAttack;
-  if (!skill) return;
-  AttackParam hit = MakeAttack(kStrikeAttributes, MakePtr<std::vector<float>>());
-  AcBattleUtility::SkillRecordToParamList(*skill->SkillParamLink(), 0, *hit.param);
+  const AttackSet& set = m_isTargetAir ? m_air : m_ground;
+  if (!set.growth) return;
+  AttackParam hit = MakeAttack(kStrikeAttributes, set.effects);
   std::vector<float> unusedEffects;
-  hit.power = AcBattleUtility::CalcSkillPower(Control().BattlePlayer(), skill->SkillParamLink(),
-                                              skill, 1.0f, unusedEffects, kStrikeAttributes);
+  hit.power =
+      AcBattleUtility::CalcSkillPower(Control().BattlePlayer(), set.growth->SkillParamLink(),
+                                      set.growth, 1.0f, unusedEffects, kStrikeAttributes);
   hit.hit_pos = target.Position();
   hit.from_pos = Hero().Position();
   hit.to_pos = PointAhead(1);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/actions/charged/charged_action.h"
+#include "battle/actions/charged/wire_gear_areas.h"
 
 namespace varnex {
 
@@ -17,6 +18,11 @@ class AcHeroActionWireGear final : public ChargedAction {
   void SendSkillForSync(Vec3 position, Vec3 to, float attackRate, int attribute, int targetId,
                         battle::TARGET_TYPE targetType) override;
   void Dispose() override;
+
+  // For its areas
+  bool IsValidAreaTarget(const AcBattleObject& object, HitAreaTag tag) const;
+  void OnEnterAreaHit(AcBattleHeroControl& hero, const AcWireGearHitArea& area);
+  void OnEnterAreaHit(AcLobbyMovableObject& object, const AcWireGearHitAreaForSoccer& area);
 
  private:
   enum class GravityState {
@@ -50,6 +56,15 @@ class AcHeroActionWireGear final : public ChargedAction {
     float assaultInjectionTime;
   };
 
+  // One of the two attacks, absent without its record.
+  struct AttackSet {
+    Ptr<AcSkillParamGrowth> growth;
+    // Every hit carries this one list.
+    EffectList effects;
+    // Of the sphere that strikes in the air.
+    float range = 0;
+  };
+
   void Initialize() override;
   void StartInternal() override;
   void Release(float holdTime, Vec3 from, Vec3 to) override;
@@ -69,18 +84,21 @@ class AcHeroActionWireGear final : public ChargedAction {
 
   // Search and attack
   void UpdateSearch(float deltaTime);
-  bool IsInSearchArea(const AcBattleObject& object) const;
-  bool IsOpponent(const AcBattleObject& object) const;
+  void StartSearch();
+  void EndSerarch();
   void Found(const AcBattleObject& target);
   void Assault(ATTR_WireGear kind, Vec3 point);
-  void UpdateAirAttack();
+  void EnableAttackArea();
+  void DesiableAttackArea();
   void Attack(AcBattleObject& target) const;
-  Ptr<AcSkillParamGrowth> GrowAttack(int recordId) const;
+  AttackSet PrepareAttack(int recordId) const;
+  template <class Area>
+  Area& CreateArea(Ref<Area>& area, HitAreaTag tag);
+  static void SetActive(const Component* area, bool isActive);
 
   Tuning m_tuning{};
-  // Absent without their records.
-  Ptr<AcSkillParamGrowth> m_airAttack;
-  Ptr<AcSkillParamGrowth> m_groundAttack;
+  AttackSet m_air;
+  AttackSet m_ground;
 
   GravityState m_gravityState = GravityState::GravityNomal;
   bool m_isTakeOff = false;
@@ -95,10 +113,15 @@ class AcHeroActionWireGear final : public ChargedAction {
   float m_searchTimer = 0;
 
   bool m_isTargetAir = false;
-  bool m_isAirAttackArmed = false;
-  BattleObjectList m_struckInAir;
+  bool m_isAttack = false;
   // Until the hero should reach a grounded target, while that attack is still to come.
   std::optional<float> m_attackStartTimer;
+
+  // Made on first use, and kept.
+  Ref<AcWireGearHitArea> m_searchArea;
+  Ref<AcWireGearHitArea> m_attackArea;
+  Ref<AcWireGearHitAreaForSoccer> m_searchAreaForSoccer;
+  Ref<AcWireGearHitAreaForSoccer> m_attackAreaForSoccer;
 };
 
 }  // namespace varnex

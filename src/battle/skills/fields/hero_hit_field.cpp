@@ -35,13 +35,23 @@ void HeroHitField::RepeatHits(float interval) {
   }
 }
 
-BoxCollider& ChildColliderWrapper::CreateBox(SkillFieldCore& field, std::string name, int layer) {
+template <class Shape>
+Shape& ChildColliderWrapper::CreateShape(SkillFieldCore& field, std::string name, int layer) {
   SceneObject& object = SceneObject::Create(std::move(name), &field.Object());
   object.SetLayer(layer);
   object.AddComponent<ChildColliderWrapper>().Parent = field;
-  auto& box = object.AddComponent<BoxCollider>();
-  box.SetTrigger(true);
-  return box;
+  auto& shape = object.AddComponent<Shape>();
+  shape.SetTrigger(true);
+  return shape;
+}
+
+BoxCollider& ChildColliderWrapper::CreateBox(SkillFieldCore& field, std::string name, int layer) {
+  return CreateShape<BoxCollider>(field, std::move(name), layer);
+}
+
+SphereCollider& ChildColliderWrapper::CreateSphere(SkillFieldCore& field, std::string name,
+                                                   int layer) {
+  return CreateShape<SphereCollider>(field, std::move(name), layer);
 }
 
 void ChildColliderWrapper::OnTriggerStay(Collider& other) {

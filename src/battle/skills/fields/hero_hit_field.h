@@ -30,8 +30,12 @@ class ChildColliderWrapper final : public Component, public ContactListener {
  public:
   // A trigger box on a new child of the field, on that layer.
   static BoxCollider& CreateBox(SkillFieldCore& field, std::string name, int layer);
+  static SphereCollider& CreateSphere(SkillFieldCore& field, std::string name, int layer);
 
  private:
+  template <class Shape>
+  static Shape& CreateShape(SkillFieldCore& field, std::string name, int layer);
+
   void OnTriggerStay(Collider& other) override;
 
   Ref<SkillFieldCore> Parent;
