@@ -1,0 +1,86 @@
+#include "battle/players/battle_player.h"
+#include "battle/rules/formulas/buff_formulas.h"
+#include "battle/skills/skill_fixture.h"
+#include "core/math/lc_interpolate.h"
+#include "masterdata/records/vocabulary/hero_kinds.h"
+
+namespace varnex {
+namespace {
+
+using namespace MASTER_CARD_ID;
+using Potency = EBuffDebuffPotencyType;
+
+// The passive records that hold only while other heroes are near their caster.
+class BuffConditionsTest : public SkillTest {
+ protected:
+  void StartWithPartner() {
+    StartBattle({.allies = {{.heroId = MASTER_HERO_ID::GN_MG00}, {}}, .enemies = {{}, {}}});
+    PlaceFacing(Own(), Enemy(), 12);
+    Own().Latches().m_isAttackEnable = false;
+    float distance = 8;
+    for (AcBattleHeroControl* hero : Others()) {
+      hero->Latches().m_isAttackEnable = false;
+      Near(*hero, distance += 3);
+    }
+    StepFrames(5);
+  }
+
+  // The skill's first slot as a record on the own hero, given by `casterId`.
+  static BuffDebuffPtr GivePassive(int skillId, int casterId) {
+    const auto skill = MakePtr<AcSkillParamGrowth>();
+    skill->SetParamAndCalcGrowth(AcMasterDataCardSkill::GetRecordById(skillId), 1,
+                                 MASTER_HERO_ID::GROWTH_MEDIOCRE,
+                                 AcSkillParamGrowth::Type::HeroPassive, skillId);
+    BuffDebuffPtr entry = AcBattleUtility::CreateBattleObjectBuffDebuffFromSkill(
+        0, skill, 0, casterId, EBuffDebuffArea::Personal, 0, nullptr, ESkillSourceType::Passive,
+        Own());
+    Own().Hero()->AddBuffDebuff(entry);
+    return entry;
+  }
+
+  static std::vector<AcBattleHeroControl*> Others() {
+    return {&Ally(0), &Ally(1), &Enemy(0), &Enemy(1)};
+  }
+
+  static void Near(AcBattleHeroControl& hero, float distance) {
+    Place(hero, Own().Position() + Own().Object().Forward() * distance);
+  }
+};
+
+}  // namespace
+
+TEST_F(BuffConditionsTest, TheCrowdPassiveGrowsWithTheHeroesAroundItsCaster) {
+  StartWithPartner();
+  const BuffDebuffPtr crowd = GivePassive(HR_PASSIVE16, Own().UserId());
+  StepFrames(2);
+  EXPECT_FALSE(crowd->IsEnable);
+  EXPECT_EQ(crowd->Param(), 1);
+  EXPECT_EQ(Factor(Own(), Potency::Attack), 1);
+
+  const auto ease = LcInterpolate::Ease(LcInterpolate::EaseType::EaseOutQuad);
+  int crowded = 0;
+  for (AcBattleHeroControl* hero : Others()) {
+    Near(*hero, crowded % 2 == 0 ? 2.0f : -2.0f);
+    StepFrames(2);
+    ++crowded;
+    EXPECT_TRUE(crowd->IsEnable) << crowded;
+    EXPECT_FLOAT_EQ(crowd->Param(),
+                    ease(crowd->Param2(), crowd->Param3() - crowd->Param2(), crowded, 5));
+  }
+  EXPECT_GT(Factor(Own(), Potency::Attack), 1.25f);
+}
+
+TEST_F(BuffConditionsTest, APartnerPassiveHoldsNearThePartnerAndNeverForACasterWhoHasGone) {
+  StartWithPartner();
+  const BuffDebuffPtr own = GivePassive(HR_PASSIVE07, Own().UserId());
+  const BuffDebuffPtr orphan = GivePassive(HR_PASSIVE07, 99999);
+  StepFrames(2);
+  EXPECT_FALSE(own->IsEnable);
+
+  Near(Ally(0), 0.9f);
+  StepFrames(2);
+  EXPECT_TRUE(own->IsEnable);
+  EXPECT_FALSE(orphan->IsEnable);
+}
+
+}  // namespace varnex
