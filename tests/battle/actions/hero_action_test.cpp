@@ -4,9 +4,12 @@
 #include "battle/actions/hero_action_work.h"
 #include "battle/actions/thrown/detonatable_objects.h"
 #include "battle/hero/motion/hero_forces.h"
+#include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/attack_power.h"
+#include "battle/skills/heroes/gatling/battle_skill_gatling_gun_holder.h"
 #include "battle/skills/range/battle_skill_range.h"
+#include "engine/render/renderers/renderer.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "protocol/structure/sync_hero.h"
 #include "support/master_data.h"
@@ -339,6 +342,42 @@ TEST_F(ActionTest, AGrownAreaStaysUntilItsHeroHasBeenAwayForAWhile) {
     EXPECT_TRUE(growth->SkillRange());
     EXPECT_TRUE(StepUntil([] { return !FindComponent<AcBattleSkillRange>(); }, 4));
   }
+}
+
+// The first-person guns go back to the body's own as soon as the camera leaves the hero.
+TEST_F(ActionTest, TheGatlingShowsItsOwnGunsOnlyWhileTheCameraFollowsItsHero) {
+  StartFight(6);
+  LoadPack("gg00");
+  GiveAction(HR_ACTION30);
+  const auto& holder = Own()
+                           .Object()
+                           .FindDescendant("GatlingGun")
+                           ->RequireComponent<AcBattleSkillGatlingGunHolder>();
+  const auto firstPerson = [] {
+    const SceneObject* gun =
+        Own().Object().FindDescendant("fx_gg00_action_fps_view_object_left_00(Clone)");
+    const auto* body = Own().Hero()->Model()->GetComponentInChildren<Renderer>();
+    return gun && gun->IsActive() && body && !body->IsEnabled();
+  };
+  Press();
+  ASSERT_TRUE(StepUntil([&] { return firstPerson(); }, 1));
+  EXPECT_TRUE(holder.IsUpdateMuzzleFlashRotation);
+
+  AcCameraManager& cameras = *AcBattleController::CameraManager();
+  const Ref<SceneObject> allyBody = &Ally().Hero()->Object();
+  cameras.SetPlayerCamera(allyBody, allyBody, nullptr);
+  StepFrames(2);
+  EXPECT_FALSE(firstPerson());
+  EXPECT_FALSE(holder.IsUpdateMuzzleFlashRotation) << "the body's muzzles fire again";
+
+  const Ref<SceneObject> ownBody = &Own().Hero()->Object();
+  cameras.SetPlayerCamera(ownBody, ownBody, nullptr);
+  StepFrames(2);
+  EXPECT_TRUE(firstPerson());
+  LetGo();
+  StepFrames();
+  EXPECT_FALSE(firstPerson());
+  EXPECT_FALSE(holder.IsUpdateMuzzleFlashRotation);
 }
 
 TEST(HeroActionWork, TheFirstExpansionCountsAndOnlyAGuardSteadies) {
