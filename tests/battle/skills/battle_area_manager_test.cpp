@@ -47,6 +47,25 @@ TEST_F(AreaManagerTest, VisitsNeighboursInOrderAndDescendsFromCoarseCells) {
   EXPECT_EQ(index.GetAroundAreaObjects(1, kZero).size(), 24u);
 }
 
+TEST_F(AreaManagerTest, ACornerHasFourCellsAroundItAndAnInnerCellNine) {
+  for (int x = 0; x < 8; ++x) {
+    for (int z = 0; z < 8; ++z) Add(10 * x + z, Cell(x, z));
+  }
+  // A second registration changes nothing.
+  index.RegistDynamicObject(*index.GetAreaObjects(Cell(0, 0)).at(0));
+  EXPECT_EQ(index.GetAroundAreaObjects(Cell(0, 0)).size(), 4u);
+  EXPECT_EQ(index.GetAroundAreaObjects(Cell(3, 3)).size(), 9u);
+  EXPECT_EQ(index.GetAreaObjects(Cell(7, 7)).size(), 1u);
+  EXPECT_EQ(index.GetAreaObjects(1, kZero).size(), 64u);
+}
+
+TEST_F(AreaManagerTest, TheSplitLevelStaysBetweenTwoAndEight) {
+  for (const auto& [asked, used] : {std::pair(1, 2), std::pair(5, 5), std::pair(12, 8)}) {
+    index.Init(asked, 0, 0, 200, 200);
+    EXPECT_EQ(index.SplitLevel(), used) << asked;
+  }
+}
+
 TEST_F(AreaManagerTest, FollowsMovingObjectsAndForgetsDestroyedOnes) {
   AcBattleObject& mover = Add(1, Cell(0, 0));
   index.RegistDynamicObject(mover);
