@@ -64,6 +64,23 @@ TEST_F(AudioManagerTest, AVoiceFollowsItsSpeakerAndReplacesTheLast) {
   EXPECT_FALSE(Audio::IsPlayVoice(7, 1));
 }
 
+TEST_F(AudioManagerTest, FadesOfNoLengthEndOnTheirFirstFrame) {
+  Audio::PlaySe("se_ui_ok00", 0, 0, true);
+  StepFrames();
+  AcAudioPlayer& player = *Audio::Instance()->AudioSePlayers()[0];
+  player.FadeInSeconds = 0;
+  player.PlaySeWithFade();
+  StepFrames();
+  EXPECT_FALSE(player.IsFadePlaying());
+  EXPECT_FLOAT_EQ(player.Source->Volume(), player.BaseVolume);
+
+  player.StopFadeOut(0);
+  EXPECT_TRUE(player.IsFadeStopping());
+  StepFrames();
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_EQ(player.Source->Volume(), 0);
+}
+
 TEST_F(AudioManagerTest, HasEveryAnnouncerLine) {
   for (const EAudioVoice voice : EnumValues<EAudioVoice>()) {
     EXPECT_EQ(Audio::GetLength(AcAudioVoice::GetText(voice)) > 0, voice != EAudioVoice::None)

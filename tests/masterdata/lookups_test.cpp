@@ -250,6 +250,9 @@ TEST_F(TableLookupTest, SoundsArePickedByWeightFromTheFirstRunOfAGroup) {
   EXPECT_NEAR(picks["b"], 750, 80);
   EXPECT_EQ(picks["late"], 0);
   EXPECT_EQ(AcMasterDataSoundSe::GetRecord(7, 40)->file, "common");
+  SetRows<AcMasterDataSoundSe>("hero_id,group_id,file,weight\n7,703,x,0\n7,703,y,0");
+  EXPECT_EQ(AcMasterDataSoundSe::GetRecord(7, 3)->file, "y");
+  EXPECT_EQ(AcMasterDataSoundSe::GetRecord(8, 3), nullptr);
 
   SetRows<AcMasterDataSoundVoice>("hero_id,group_id,file,weight\n3,30012,a,9\n3,30012,b,1");
   const auto last = AcMasterDataSoundVoice::GetRecord(3, "a");
