@@ -75,6 +75,13 @@ TEST(AnalyticsTest, APlayerIsNewOnTheDayOfTheFirstAccount) {
   SetServerNow(DateTime(2030, 5, 2, 1));
   FoxUtility::recordCreateRolesAnalysis("2", "Bo");
   EXPECT_FALSE(FoxUtility::recordIsNewReqister());
+  EXPECT_EQ(SaveStore::Load<std::string>("FirstReqisterDate"), "2030/05/01");
+
+  AcSave::SaveFirstDownClick(true);
+  AcSave::SaveFirstMatchBattle(true);
+  EXPECT_TRUE(SaveStore::Load<bool>("FirstDownClick"));
+  EXPECT_TRUE(SaveStore::Load<bool>("FirstMatchBattle"));
+  EXPECT_FALSE(AcSave::LoadFirstDownFinish());
 }
 
 TEST(AchievementTest, ReportsOnlyCompletionOfSignedInGooglePlayers) {

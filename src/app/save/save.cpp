@@ -15,7 +15,12 @@ using detail::Try;
 constexpr const char* kBattleWatch = "ESaveBattleWatch";
 constexpr const char* kArchCastle = "ESaveMGArchCastle";
 constexpr const char* kShooting = "ESaveMiniGameShooting";
-constexpr const char* kFirstRegisterDate = "FirstReqisterDate";
+
+std::string AnalyticsKey(ESaveAnalyticsDownload key) { return std::string(EnumName(key)); }
+
+bool LoadAnalyticsFlag(ESaveAnalyticsDownload key) {
+  return LoadOrDelete<bool>(AnalyticsKey(key)).value_or(false);
+}
 
 struct SuspendedBattle {
   bool flag = true;
@@ -191,17 +196,27 @@ void ResetspLoginType() {
   DeleteHomeValue(ESaveId::QlmLoginTypeBackup);
 }
 
-void SaveFirstDownClick(bool value) { SaveQuietly("FirstDownClick", value); }
-bool LoadFirstDownClick() { return LoadOrDelete<bool>("FirstDownClick").value_or(false); }
-void SaveFirstDownFinish(bool value) { SaveQuietly("DownFinish", value); }
-bool LoadFirstDownFinish() { return LoadOrDelete<bool>("DownFinish").value_or(false); }
-void SaveFirstMatchBattle(bool value) { SaveQuietly("FirstMatchBattle", value); }
-bool LoadFirstMatchBattle() { return LoadOrDelete<bool>("FirstMatchBattle").value_or(false); }
-void SaveFirstReqisterDate(const std::string& date) { SaveQuietly(kFirstRegisterDate, date); }
-bool IsExistsFirstReqisterDate() { return Exists(kFirstRegisterDate); }
+void SaveFirstDownClick(bool value) {
+  SaveQuietly(AnalyticsKey(ESaveAnalyticsDownload::FirstDownClick), value);
+}
+bool LoadFirstDownClick() { return LoadAnalyticsFlag(ESaveAnalyticsDownload::FirstDownClick); }
+void SaveFirstDownFinish(bool value) {
+  SaveQuietly(AnalyticsKey(ESaveAnalyticsDownload::DownFinish), value);
+}
+bool LoadFirstDownFinish() { return LoadAnalyticsFlag(ESaveAnalyticsDownload::DownFinish); }
+void SaveFirstMatchBattle(bool value) {
+  SaveQuietly(AnalyticsKey(ESaveAnalyticsDownload::FirstMatchBattle), value);
+}
+bool LoadFirstMatchBattle() { return LoadAnalyticsFlag(ESaveAnalyticsDownload::FirstMatchBattle); }
+void SaveFirstReqisterDate(const std::string& date) {
+  SaveQuietly(AnalyticsKey(ESaveAnalyticsDownload::FirstReqisterDate), date);
+}
+bool IsExistsFirstReqisterDate() {
+  return Exists(AnalyticsKey(ESaveAnalyticsDownload::FirstReqisterDate));
+}
 
 std::optional<std::string> LoadFirstReqisterDate() {
-  return LoadOrDelete<std::string>(kFirstRegisterDate);
+  return LoadOrDelete<std::string>(AnalyticsKey(ESaveAnalyticsDownload::FirstReqisterDate));
 }
 
 }  // namespace varnex::AcSave

@@ -26,5 +26,10 @@ VARNEX_ENUM(ESaveId, None, QuarityLevel, SoundSetting, TurnAroundSpeed, IsCamera
 VARNEX_ENUM(ESaveBattleWatch, UiState, CameraMode, GroupId, ZoomMapEnable);
 VARNEX_ENUM(ESaveMGArchCastle, RankingCount, RankingScore);
 VARNEX_ENUM(ESaveMiniGameShooting, RankingCount, RankingScore);
+// Declared beside the others; the rank-up flag is kept under ESaveId::IsMostRankUp instead.
+VARNEX_ENUM(ESaveBattleResult, IsMostRankUp);
+// Each name is a key of its own, without a family in front.
+VARNEX_ENUM(ESaveAnalyticsDownload, FirstDownClick, DownFinish, FirstMatchBattle,
+            FirstReqisterDate);
 
 }  // namespace varnex
