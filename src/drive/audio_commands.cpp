@@ -11,7 +11,7 @@ namespace varnex::drive {
 namespace {
 
 constexpr float kDefaultWaitSeconds = 30;
-constexpr float kVolumeSteps = 100;
+constexpr double kVolumeSteps = 100;
 
 using Part = AcAudioManager::EBgmIndex;
 
@@ -43,7 +43,8 @@ void AddMusicStats(Json& stats) {
   if (const AcAudioPlayer* audible = AudibleMusic()) {
     music.Set("name", audible->Key);
     music.Set("clip", audible->Source->Clip()->Name());
-    music.Set("volume", std::round(audible->Source->Volume() * kVolumeSteps) / kVolumeSteps);
+    const double volume = audible->Source->Volume();
+    music.Set("volume", std::round(volume * kVolumeSteps) / kVolumeSteps);
   }
   Json queued = Json::Array();
   for (const std::string& name : AcAudioManager::QueuedBgm()) queued.Append(name);
