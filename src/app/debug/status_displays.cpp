@@ -1,10 +1,15 @@
+#include "app/game_status.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
+#include "engine/base/strings.h"
+#include "engine/base/time.h"
 #include "engine/device/device.h"
 #include "engine/io/screen.h"
+#include "engine/reactive/observe.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/text/text.h"
+#include "net/battle/network_controller.h"
 
 namespace varnex {
 namespace {
@@ -44,16 +49,184 @@ class LcMemoryProfiler final : public GuiComponent {
 };
 VARNEX_COMPONENT(LcMemoryProfiler);
 
-// Shows the screen's sleep setting in the label beside it: -1 is never, -2 the system's.
+// Shows the screen's sleep setting in its label: -1 is never, -2 the system's.
 class DebugDispSystemStatus final : public Component {
-  void OnUpdate() override { Show(Screen::NeverSleeps() ? "Sleep Time: -1" : "Sleep Time: -2"); }
+ public:
+  VARNEX_MEMBER_ENUM(Type, Common);
+
+  static void Describe(Schema<DebugDispSystemStatus>& schema) {
+    schema.VARNEX_FIELD(m_Text);
+    schema.VARNEX_FIELD(m_Type);
+  }
+
+ private:
+  void OnStart() override {
+    if (!m_Text) m_Text = GetComponent<UiText>();
+  }
+  void OnUpdate() override {
+    if (m_Type == Type::Common) Show(Screen::NeverSleeps() ? "Sleep Time: -1" : "Sleep Time: -2");
+  }
   void OnDisable() override { Show(""); }
 
   void Show(const char* text) const {
-    if (auto* label = GetComponent<UiText>()) label->SetText(text);
+    if (m_Text) m_Text->SetText(text);
   }
+
+  Ref<UiText> m_Text;
+  Type m_Type = Type::Common;
 };
 VARNEX_COMPONENT(DebugDispSystemStatus);
+
+// Frames a second over the last half second of real time, and the longest frame in it.
+class FpsCounter final : public Component {
+ public:
+  static void Describe(Schema<FpsCounter>& schema) { schema.VARNEX_FIELD(m_Text); }
+
+ private:
+  void OnStart() override {
+    if (!m_Text) m_Text = GetComponent<UiText>();
+  }
+  void OnEnable() override { Restart(Time::Real()); }
+
+  void OnUpdate() override {
+    constexpr double kSpan = 0.5;
+    const double now = Time::Real();
+    ++m_frames;
+    m_longest = std::max(m_longest, now - m_last);
+    m_last = now;
+    if (now - m_start < kSpan) return;
+    if (m_Text) {
+      m_Text->SetText(fmt::format("FPS {:.1f}  longest {:.0f} ms", m_frames / (now - m_start),
+                                  m_longest * 1000));
+    }
+    Restart(now);
+  }
+
+  void Restart(double now) {
+    m_start = m_last = now;
+    m_frames = 0;
+    m_longest = 0;
+  }
+
+  Ref<UiText> m_Text;
+  double m_start = 0;
+  double m_last = 0;
+  int m_frames = 0;
+  double m_longest = 0;
+};
+VARNEX_COMPONENT(FpsCounter);
+
+// The battle transport and the battle room, a line for each part that is switched on. A part that
+// has nothing to show is greyed.
+class DebugDispNetwokStatus final : public Component {
+ public:
+  static void Describe(Schema<DebugDispNetwokStatus>& schema) {
+    schema.VARNEX_FIELD(m_Text);
+    schema.VARNEX_FIELD(m_DisableColorCode);
+    schema.VARNEX_FIELD(IsShowNetworkManager);
+    schema.VARNEX_FIELD(IsShowPeer);
+    schema.VARNEX_FIELD(IsShowHeartbeat);
+    schema.VARNEX_FIELD(IsShowBattleManager);
+    schema.VARNEX_FIELD(IsShowRoom);
+  }
+
+  bool IsShow() const {
+    return IsShowNetworkManager || IsShowPeer || IsShowHeartbeat || IsShowBattleManager ||
+           IsShowRoom;
+  }
+
+ private:
+  void OnStart() override {
+    if (!m_Text) m_Text = GetComponent<UiText>();
+  }
+  void OnDisable() override {
+    if (m_Text) m_Text->SetText("");
+  }
+
+  void OnUpdate() override {
+    if (!m_Text) return;
+    namespace Net = AcNetworkController;
+    const bool isOnline = Net::IsOnline();
+    const AcGameStatus& status = *AcGameStatus::Instance();
+    std::vector<std::string> lines;
+    const auto add = [&](bool isShown, bool isLive, std::string line) {
+      if (!isShown) return;
+      lines.push_back(isLive ? line
+                             : fmt::format("<color={}>{}</color>", m_DisableColorCode, line));
+    };
+    const std::array<int64_t, 4> udp = Net::UdpInfo();
+    add(IsShowNetworkManager, isOnline,
+        fmt::format("Relay: {} {}, sent {} ({} B), received {} ({} B)", RoleName(),
+                    isOnline ? Net::GetRoomId() : "-", udp[0], udp[1], udp[2], udp[3]));
+    std::vector<std::string> peers;
+    for (const int id : Net::RealPlayerIds()) peers.push_back(std::to_string(id));
+    add(IsShowPeer, !peers.empty(), "Peers: " + (peers.empty() ? "-" : Join(peers, ", ")));
+    add(IsShowHeartbeat, isOnline,
+        fmt::format("Heard {:.1f} s ago{}", Net::GetHeartbeatTimer(),
+                    Net::IsHeartbeatOver() ? ", timed out" : ""));
+    add(IsShowBattleManager, status.battleRoom != nullptr, "Mode: " + EnumName(status.battleMode));
+    const auto& room = status.battleRoom;
+    add(IsShowRoom, room != nullptr,
+        room ? fmt::format("Room {}: stage {}, host {}, server {}", room->battleId, room->stageId,
+                           room->hostId, room->serverId)
+             : "Room: -");
+    m_Text->SetText(Join(lines, "\n"));
+  }
+
+  static const char* RoleName() {
+    if (!AcNetworkController::IsOnline()) return "offline";
+    if (AcNetworkController::IsHostUser()) return "host";
+    return "client";
+  }
+
+  Ref<UiText> m_Text;
+  std::string m_DisableColorCode = "grey";
+  bool IsShowNetworkManager = false;
+  bool IsShowPeer = false;
+  bool IsShowHeartbeat = false;
+  bool IsShowBattleManager = false;
+  bool IsShowRoom = false;
+};
+VARNEX_COMPONENT(DebugDispNetwokStatus);
+
+// The memory in use, read again every few seconds while it is shown.
+class DebugDispUsedMemory final : public Component {
+ public:
+  static void Describe(Schema<DebugDispUsedMemory>& schema) {
+    schema.VARNEX_FIELD(m_txtUsedMemory);
+    schema.VARNEX_FIELD(m_captureIntervalSecond);
+  }
+
+  void Show() {
+    Object().SetActive(true);
+    if (m_disposableDisplay.IsActive()) return;
+    Display();
+    m_disposableDisplay =
+        Observe::Interval(m_captureIntervalSecond, Scheduler::Unscaled()).Subscribe([this](int) {
+          Display();
+        });
+  }
+
+  void Hide() {
+    m_disposableDisplay.Dispose();
+    Object().SetActive(false);
+  }
+
+ private:
+  void OnEnable() override { Show(); }
+  void OnDisable() override { m_disposableDisplay.Dispose(); }
+
+  void Display() {
+    constexpr int64_t kKilobyte = 1024;
+    const int64_t kilobytes = Device::UsedMemoryBytes() / kKilobyte;
+    if (m_txtUsedMemory) m_txtUsedMemory->SetText(fmt::format("{}MB", kilobytes / kKilobyte));
+  }
+
+  Ref<UiText> m_txtUsedMemory;
+  float m_captureIntervalSecond = 1;
+  Subscription m_disposableDisplay;
+};
+VARNEX_COMPONENT(DebugDispUsedMemory);
 
 }  // namespace
 

@@ -1,0 +1,108 @@
+// The entries of the developer's menu, and the switches of the status displays.
+
+#include "app/debug/debug_menu.h"
+#include "app/entry_point.h"
+#include "engine/scene/schema.h"
+#include "net/server/ui/client_debug.h"
+
+namespace varnex {
+namespace {
+
+// Toggles an object from the menu for as long as the component lives.
+class DebugMenuEntries : public Component {
+ protected:
+  void Add(const std::string& name, const Ref<SceneObject>& target) {
+    if (!target) return;
+    m_entries.push_back(DebugMenu::Regist(name, [target] {
+      if (target) target->SetActive(!target->IsActiveSelf());
+    }));
+  }
+  void Add(const std::string& name, DebugMenu::DgFunc action) {
+    m_entries.push_back(DebugMenu::Regist(name, std::move(action)));
+  }
+
+ private:
+  std::vector<Subscription> m_entries;
+};
+
+// The menu's own entries: the network panel and the memory overlay.
+class DebugMenuMain final : public DebugMenuEntries {
+ public:
+  static void Describe(Schema<DebugMenuMain>& schema) {
+    schema.VARNEX_FIELD(m_networkPanel);
+    schema.VARNEX_FIELD(m_memoryProfiler);
+  }
+
+ private:
+  void OnCreate() override {
+    if (!EntryPoint::IsDeveloperLaunch()) return Object().SetActive(false);
+    Add("Network panel", [panel = m_networkPanel] {
+      if (panel) panel->SetVisible();
+    });
+    Add("Memory", m_memoryProfiler);
+  }
+
+  Ref<Network::WebSocket::ClientDebug> m_networkPanel;
+  Ref<SceneObject> m_memoryProfiler;
+};
+VARNEX_COMPONENT(DebugMenuMain);
+
+// The status displays, each switched on and off from the menu.
+class AcDebugMenu final : public DebugMenuEntries {
+ public:
+  static void Describe(Schema<AcDebugMenu>& schema) {
+    schema.VARNEX_FIELD(m_DebugDispCanvas);
+    schema.VARNEX_FIELD(m_FpsCounter);
+    schema.VARNEX_FIELD(m_NetworkStatus);
+    schema.VARNEX_FIELD(m_SystemStatus);
+    schema.VARNEX_FIELD(m_HeroStatus);
+    schema.VARNEX_FIELD(m_UiRoot);
+    schema.VARNEX_FIELD(m_cameraAutoSwitchStatus);
+    schema.VARNEX_FIELD(m_UsedMemory);
+  }
+
+ private:
+  void OnCreate() override {
+    if (!EntryPoint::IsDeveloperLaunch()) return Object().SetActive(false);
+    Add("Frame rate", m_FpsCounter);
+    Add("Network status", m_NetworkStatus);
+    Add("System status", m_SystemStatus);
+    Add("Hero status", m_HeroStatus);
+    Add("Camera switch", m_cameraAutoSwitchStatus);
+    Add("Used memory", m_UsedMemory);
+    Add("Hide UI", m_UiRoot);
+  }
+
+  Ref<SceneObject> m_DebugDispCanvas;
+  Ref<SceneObject> m_FpsCounter;
+  Ref<SceneObject> m_NetworkStatus;
+  Ref<SceneObject> m_SystemStatus;
+  Ref<SceneObject> m_HeroStatus;
+  Ref<SceneObject> m_UiRoot;
+  Ref<SceneObject> m_cameraAutoSwitchStatus;
+  Ref<SceneObject> m_UsedMemory;
+};
+VARNEX_COMPONENT(AcDebugMenu);
+
+// The tournament room's and the lounge's debug menus. Neither screen exists in this client, so
+// they switch themselves off.
+class DebugMenuCompe final : public Component {
+ public:
+  static void Describe(Schema<DebugMenuCompe>& schema) {
+    schema.VARNEX_FIELD(m_compeTopResultEffect);
+  }
+
+ private:
+  void OnCreate() override { SetEnabled(false); }
+
+  Ref<SceneObject> m_compeTopResultEffect;
+};
+VARNEX_COMPONENT(DebugMenuCompe);
+
+class DebugMenuLounge final : public Component {
+  void OnCreate() override { SetEnabled(false); }
+};
+VARNEX_COMPONENT(DebugMenuLounge);
+
+}  // namespace
+}  // namespace varnex
