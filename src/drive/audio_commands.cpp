@@ -6,6 +6,7 @@
 #include "app/audio/audio_player.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
+#include "engine/scene/scene_object.h"
 
 namespace varnex::drive {
 namespace {
@@ -37,6 +38,10 @@ std::string WaitForMusic(const Arguments& arguments) {
   return "";
 }
 
+int CountPlaying(const AcAudioManager::Players& players) {
+  return static_cast<int>(std::ranges::count_if(players, &AcAudioPlayer::IsPlaying));
+}
+
 void AddMusicStats(Json& stats) {
   if (!AcAudioManager::IsValid()) return;
   Json music = Json::Object();
@@ -51,12 +56,28 @@ void AddMusicStats(Json& stats) {
   if (const auto changing = AcAudioManager::ChangingBgm()) music.Set("changing", *changing);
   music.Set("queued", queued);
   stats.Set("music", music);
+
+  AcAudioManager& manager = *AcAudioManager::Instance();
+  Json playing = Json::Object();
+  playing.Set("effects", CountPlaying(manager.AudioSePlayers()));
+  playing.Set("voices", CountPlaying(manager.AudioVoicePlayers()));
+  playing.Set("jingles", CountPlaying(manager.AudioJinglePlayers()));
+  stats.Set("sounds", playing);
+}
+
+// What a player that sounds holds, for `tree`.
+std::string DescribePlayer(const SceneObject& object) {
+  const auto* player = object.GetComponent<AcAudioPlayer>();
+  if (!player || !player->IsPlaying()) return "";
+  const double volume = player->Source->Volume();
+  return fmt::format("[plays {} at {}]", player->Source->Clip()->Name(),
+                     std::round(volume * kVolumeSteps) / kVolumeSteps);
 }
 
 const bool kRegistered =
     RegisterCommand("wait-music", "NAME [S] (until that music plays at its full volume)",
                     WaitForMusic) &&
-    RegisterStats(AddMusicStats);
+    RegisterStats(AddMusicStats) && RegisterTreeNote(DescribePlayer);
 
 }  // namespace
 }  // namespace varnex::drive
