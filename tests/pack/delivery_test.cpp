@@ -1,5 +1,6 @@
 // The whole road: published bundles, the stand-in's content server, and the client's loader.
 #include <chrono>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,7 @@
 #include "engine/reactive/subject.h"
 #include "engine/scene/archive_source.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/stepped_run.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/standin_process.h"
@@ -39,6 +41,7 @@ using testing::UnorderedElementsAre;
 
 constexpr int kPlainBundles = 8;
 constexpr int kLampParts = 6;
+constexpr std::chrono::seconds kPatience(30);
 
 class RecordingDialog final : public DownloadProgressDialog {
  public:
@@ -420,6 +423,33 @@ TEST_F(Delivery, ALongDownloadKeepsItsDialogThroughARetry) {
   EXPECT_THAT(dialog->percents, testing::Contains(100));
   EXPECT_TRUE(dialog->closed);
   EXPECT_FALSE(miniGame);
+}
+
+// The player's clock runs on while a slow server sends, so the dialog and the console come up.
+TEST_F(Delivery, ASlowServerShowsTheBarClimbingOverTheConsole) {
+  const auto dialog = MakePtr<RecordingDialog>();
+  std::vector<bool> miniGame;
+  auto& hooks = Global<AssetLoaderHooks>();
+  hooks.showDownloadDialog = [=] { return Observe::Return<Ptr<DownloadProgressDialog>>(dialog); };
+  hooks.setMiniGameVisible = [&](bool visible) { miniGame.push_back(visible); };
+  const int64_t size = Await(Loader::Instance().GetChangedAssetsTotalSize());
+  m_standin.Command(fmt::format("fault slow {}", size / 2));
+
+  SteppedRun::SetLongestHold(0);
+  const auto started = std::chrono::steady_clock::now();
+  const auto done = Start(Loader::Instance().DownloadAllChangedAssetsAsObservable());
+  while (!done->has_value() && std::chrono::steady_clock::now() - started < kPatience) {
+    StepFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(done->has_value());
+  EXPECT_GT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
+  EXPECT_THAT(miniGame, testing::Contains(true));
+  EXPECT_FALSE(miniGame.back());
+  EXPECT_TRUE(std::ranges::is_sorted(dialog->percents));
+  EXPECT_GT(dialog->percents.size(), 3U);
+  EXPECT_EQ(dialog->percents.back(), 100);
+  EXPECT_TRUE(dialog->closed);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ const bool kRegistered =
     RegisterCommand("requests", "lists the HTTP requests since the last call", PrintRequests) &&
     RegisterFault("missing", "NAME: answers 404 for paths that end in it") &&
     RegisterFault("cut", "NAME: hangs up half-way through such files") &&
-    RegisterFault("corrupt", "NAME: changes a byte of such files");
+    RegisterFault("corrupt", "NAME: changes a byte of such files") &&
+    RegisterFault("slow", "BYTES a second of the clock, at which it sends each file");
 
 }  // namespace
 
@@ -62,6 +63,7 @@ HttpAnswer ContentServer::Serve(const std::string& path) {
   HttpAnswer answer = Suffers("missing", path) ? HttpAnswer{kNotFound} : Dispatch(path);
   answer.cutOff = Suffers("cut", path);
   if (Suffers("corrupt", path) && !answer.body.empty()) answer.body.back() ^= 1;
+  answer.bytesPerSecond = m_standin.GetFaults().Number("slow");
 
   if (m_log.size() == kLogLength) m_log.pop_front();
   m_log.push_back(fmt::format("{} {}\n", answer.status, path.substr(0, path.find('\n'))));

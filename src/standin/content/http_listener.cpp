@@ -1,11 +1,16 @@
 #include "standin/content/http_listener.h"
 
+#include <set>
+#include <sstream>
+
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 
 #include "engine/base/log.h"
+#include "standin/clock.h"
 #include "standin/standin.h"
 
 namespace varnex::standin {
@@ -35,11 +40,21 @@ std::string DecodedPath(std::string_view target) {
   return path;
 }
 
+class Exchange;
+// The answers that go out at a pace, which the listener ends with itself.
+using Pacing = std::set<std::shared_ptr<Exchange>>;
+
+struct Listener {
+  Handler handler;
+  Clock& clock;
+  Pacing pacing;
+};
+
 // One request and its answer.
 class Exchange : public std::enable_shared_from_this<Exchange> {
  public:
-  Exchange(Tcp::socket socket, std::weak_ptr<Handler> handler)
-      : m_stream(std::move(socket)), m_handler(std::move(handler)) {}
+  Exchange(Tcp::socket socket, std::weak_ptr<Listener> listener)
+      : m_stream(std::move(socket)), m_listener(std::move(listener)) {}
 
   void Start() {
     m_stream.expires_after(kConnectionLife);
@@ -53,8 +68,9 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   HttpAnswer Answer() const {
     if (m_request.method() != http::verb::get) return {kMethodNotAllowed};
     HttpAnswer answer{kServerError};
-    if (const auto handler = m_handler.lock()) {
-      Guarded("content server", [&] { answer = (*handler)(DecodedPath(m_request.target())); });
+    if (const auto listener = m_listener.lock()) {
+      Guarded("content server",
+              [&] { answer = listener->handler(DecodedPath(m_request.target())); });
     }
     return answer;
   }
@@ -66,21 +82,63 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     m_response.content_length(answer.body.size());
     if (answer.cutOff) answer.body.resize(answer.body.size() / 2);
     m_response.body() = std::move(answer.body);
+    if (answer.bytesPerSecond > 0) return SendSlowly(answer.bytesPerSecond);
     http::async_write(m_stream, m_response, [self = shared_from_this()](error_code, size_t) {});
   }
 
+  // Writes what the pace allows at each tick of the clock, which a driver may hold and step.
+  void SendSlowly(double bytesPerSecond) {
+    const auto listener = m_listener.lock();
+    if (!listener) return;
+    std::ostringstream text;
+    text << m_response;
+    m_pending = std::move(text).str();
+    m_bytesPerSecond = bytesPerSecond;
+    m_clock = &listener->clock;
+    m_startedAt = m_clock->Seconds();
+    listener->pacing.insert(shared_from_this());
+    m_ticks = m_clock->Ticked().Subscribe([this] { WriteDue(); });
+  }
+
+  void WriteDue() {
+    const double allowed = (m_clock->Seconds() - m_startedAt) * m_bytesPerSecond;
+    const size_t due = std::min(m_pending.size(), static_cast<size_t>(allowed));
+    if (m_isWriting || due <= m_sent) return;
+    m_isWriting = true;
+    m_stream.expires_after(kConnectionLife);
+    asio::async_write(m_stream, asio::buffer(m_pending.data() + m_sent, due - m_sent),
+                      [self = shared_from_this()](error_code error, size_t written) {
+                        self->m_isWriting = false;
+                        self->m_sent += written;
+                        if (error || self->m_sent == self->m_pending.size()) self->EndPacing();
+                      });
+  }
+
+  void EndPacing() {
+    m_ticks = {};
+    if (const auto listener = m_listener.lock()) listener->pacing.erase(shared_from_this());
+  }
+
   boost::beast::tcp_stream m_stream;
-  std::weak_ptr<Handler> m_handler;
+  std::weak_ptr<Listener> m_listener;
   boost::beast::flat_buffer m_buffer;
   http::request<http::empty_body> m_request;
   http::response<http::string_body> m_response;
+  Clock* m_clock = nullptr;
+  std::string m_pending;
+  size_t m_sent = 0;
+  double m_bytesPerSecond = 0;
+  double m_startedAt = 0;
+  bool m_isWriting = false;
+  Subscription m_ticks;
 };
 
-void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor, const std::weak_ptr<Handler>& handler) {
-  acceptor->async_accept([acceptor, handler](error_code error, Tcp::socket socket) {
+void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor,
+            const std::weak_ptr<Listener>& listener) {
+  acceptor->async_accept([acceptor, listener](error_code error, Tcp::socket socket) {
     if (!acceptor->is_open()) return;
-    if (!error) std::make_shared<Exchange>(std::move(socket), handler)->Start();
-    Accept(acceptor, handler);
+    if (!error) std::make_shared<Exchange>(std::move(socket), listener)->Start();
+    Accept(acceptor, listener);
   });
 }
 
@@ -89,10 +147,11 @@ void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor, const std::weak_ptr<
 Subscription ListenForHttp(Standin& standin, int port, Handler handler) {
   const Tcp::endpoint endpoint(asio::ip::make_address(standin.GetOptions().listen), port);
   const auto acceptor = std::make_shared<Tcp::acceptor>(standin.Io(), endpoint);
-  auto shared = std::make_shared<Handler>(std::move(handler));
-  Accept(acceptor, shared);
-  return Subscription([acceptor, shared]() mutable {
-    shared.reset();
+  auto listener = std::make_shared<Listener>(std::move(handler), standin.GetClock());
+  Accept(acceptor, listener);
+  return Subscription([acceptor, listener]() mutable {
+    // What is still under way ends here, while the clock and the sockets' loop are still there.
+    std::exchange(listener, nullptr)->pacing.clear();
     acceptor->close();
   });
 }

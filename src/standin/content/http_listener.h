@@ -16,6 +16,8 @@ struct HttpAnswer {
   std::string contentType = "application/octet-stream";
   // Announces the whole body but hangs up half-way through.
   bool cutOff = false;
+  // Sends the answer at this pace of the stand-in's clock; 0 sends it at once.
+  double bytesPerSecond = 0;
 };
 
 // Answers GET requests, one per connection, until the subscription ends. The handler gets the
