@@ -5,6 +5,7 @@
 #include "engine/base/time.h"
 #include "engine/prefab/prefab.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/stepped_run.h"
 
 namespace varnex::drive {
 namespace {
@@ -18,6 +19,14 @@ std::string RunFrames(const Arguments& arguments) {
 
 std::string RunSeconds(const Arguments& arguments) {
   Step(std::lround(arguments.Number(0) / Time::kFrameSeconds));
+  return "";
+}
+
+// With a slow server, 0 lets the clock run while the player waits, as a player's would.
+std::string SetLongestHold(const Arguments& arguments) {
+  const float seconds = arguments.Number(0);
+  if (seconds < 0) throw CommandError("a hold cannot be shorter than 0 s");
+  SteppedRun::SetLongestHold(seconds);
   return "";
 }
 
@@ -65,6 +74,8 @@ std::string PrintStats(const Arguments&) { return GatherStats().Dump() + "\n"; }
 
 const bool kRegistered =
     RegisterCommand("frames", "N", RunFrames) && RegisterCommand("seconds", "S", RunSeconds) &&
+    RegisterCommand("hold", "S (the most real time that a request or download holds the clock)",
+                    SetLongestHold) &&
     RegisterCommand("wait", "PATH [S]", WaitForObject) &&
     RegisterCommand("wait-gone", "PATH [S]", WaitUntilGone) &&
     RegisterCommand("wait-scene", "NAME [S]", WaitForScene) &&

@@ -113,6 +113,17 @@ bool HasWords(const std::string& text, const std::string& words) {
   return false;
 }
 
+// The texts of the enabled labels at or below the object, and whether one has the words.
+bool ShowsWords(const SceneObject& object, const std::string& words,
+                std::vector<std::string>& shown) {
+  for (const UiText* label : object.GetComponentsInChildren<UiText>()) {
+    if (!label->IsEnabled()) continue;
+    shown.push_back(ShownText(*label));
+    if (HasWords(ReplaceAll(StripTags(label->Text()), "\n", " "), words)) return true;
+  }
+  return false;
+}
+
 std::string Expect(const Arguments& arguments) {
   const std::string& path = arguments.Word(0);
   const std::string words = arguments.Rest(1);
@@ -120,12 +131,21 @@ std::string Expect(const Arguments& arguments) {
     const SceneObject* object = FindObject(path);
     if (!object) return "no active object " + path;
     std::vector<std::string> shown;
-    for (const UiText* label : object->GetComponentsInChildren<UiText>()) {
-      if (!label->IsEnabled()) continue;
-      if (HasWords(ReplaceAll(StripTags(label->Text()), "\n", " "), words)) return "";
-      shown.push_back(ShownText(*label));
-    }
+    if (ShowsWords(*object, words, shown)) return "";
     return fmt::format("{} shows \"{}\", not \"{}\"", path, Join(shown, "\", \""), words);
+  });
+  return "";
+}
+
+std::string ExpectOtherThan(const Arguments& arguments) {
+  const std::string& path = arguments.Word(0);
+  const std::string words = arguments.Rest(1);
+  Insist([&]() -> std::string {
+    const SceneObject* object = FindObject(path);
+    if (!object) return "no active object " + path;
+    std::vector<std::string> shown;
+    if (!ShowsWords(*object, words, shown)) return "";
+    return fmt::format("{} still shows \"{}\"", path, words);
   });
   return "";
 }
@@ -189,6 +209,7 @@ std::string DescribeWidget(const SceneObject& object) {
 const bool kRegistered = RegisterCommand("tap", "PATH", Tap) &&
                          RegisterCommand("type", "TEXT", TypeText) &&
                          RegisterCommand("expect", "PATH TEXT", Expect) &&
+                         RegisterCommand("expect-not", "PATH TEXT", ExpectOtherThan) &&
                          RegisterCommand("monkey", "N", Monkey) && RegisterTreeNote(DescribeWidget);
 
 }  // namespace
