@@ -42,6 +42,38 @@ TEST_F(AudioManagerTest, DropsWhatIsMissingMutedOrTooMany) {
   EXPECT_EQ(Audio::PlaySe("se_ui_ok00"), -1);
 }
 
+TEST_F(AudioManagerTest, EachKindPlaysInItsGroupAtItsOwnLevel) {
+  SoundSetting& sound = AcConfigParam::Sound();
+  sound.SE.Level = 6;
+  sound.Voice.Level = 4;
+  sound.SystemVoice.Level = 2;
+  Audio::PlaySe("se_ui_ok00");
+  Audio::PlayVoice("vo_sys_battle_time_1min", 0, 0, nullptr, false, 3, 1);
+  EXPECT_TRUE(Audio::PlaySystemVoice("vo_sys_battle_game_start00"));
+  // The one jingle player is taken by the announcer.
+  EXPECT_TRUE(Audio::PlayJingle("se_ui_ok00"));
+  StepFrames();
+
+  AcAudioManager& manager = *Audio::Instance();
+  const struct {
+    const AcAudioManager::Players& players;
+    std::string_view clip;
+    float volume;
+  } kinds[] = {{manager.AudioSePlayers(), "se_ui_ok00", 0.6f},
+               {manager.AudioVoicePlayers(), "vo_sys_battle_time_1min", 0.4f},
+               {manager.AudioJinglePlayers(), "vo_sys_battle_game_start00", 0.2f}};
+  for (const auto& kind : kinds) {
+    std::vector<const AcAudioPlayer*> playing;
+    for (const AcAudioPlayer* player : kind.players) {
+      if (player->IsPlaying()) playing.push_back(player);
+    }
+    ASSERT_EQ(playing.size(), 1u) << kind.clip;
+    EXPECT_EQ(playing[0]->Source->Clip()->Name(), kind.clip);
+    EXPECT_FLOAT_EQ(playing[0]->Source->Volume(), kind.volume) << kind.clip;
+  }
+  EXPECT_TRUE(Audio::IsPlayVoice(3, 1));
+}
+
 TEST_F(AudioManagerTest, StopsTheLoopThatPlaysAndNotAFinishedTwin) {
   const int first = Audio::PlaySe("se_ui_ok00", 0, 0, true);
   Audio::PlaySe("se_ui_ok00", 0, 0, true);
