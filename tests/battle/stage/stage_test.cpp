@@ -86,13 +86,27 @@ TEST_F(StageTest, WinLightsMultiplyUntilTheyAreReverted) {
 }
 
 TEST_F(StageTest, LowQualityReplacesSharedShadersOnlyWhileTheStageLasts) {
+  const auto facade = AssetLibrary::Load<Material>("battle/stage/facade");
+  facade->SetFloat("_MipBias", 7);
+  SceneObject::Create("Settings").AddComponent<AcConfigParam>();
   Load(1);
+  StepFrames();
+  EXPECT_EQ(facade->GetFloat("_MipBias"), 0) << "the first switch writes even the starting level";
   const auto material = AssetLibrary::Load<Material>("materials/stage");
-  for (auto* receiver : m_manager->GetComponentsInChildren<AcConfigParam::IEventReceiver>()) {
-    receiver->OnQualityLevelChanged(2);
-  }
+  const auto changeQuality = [&](int level) {
+    for (auto* receiver : m_manager->GetComponentsInChildren<AcConfigParam::IEventReceiver>()) {
+      receiver->OnQualityLevelChanged(level);
+    }
+  };
+  changeQuality(2);
   EXPECT_EQ(material->GetShader().name, "Stage/Opaque");
+  EXPECT_EQ(facade->GetFloat("_MipBias"), 1.5f);
+  EXPECT_NE(facade->GetColor(), kWhite);
   EXPECT_FALSE(SceneObject::Find("Motes"));
+  changeQuality(3);
+  EXPECT_EQ(material->GetShader().name, "Standard_BG");
+  EXPECT_EQ(facade->GetColor(), kWhite);
+  changeQuality(2);
   DestroyNow(&m_manager->Object());
   EXPECT_EQ(material->GetShader().name, "Standard_BG");
 }
