@@ -10,6 +10,7 @@
 #include "engine/anim/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/schema.h"
 #include "net/battle/network_events.h"
 #include "protocol/structure/geometry.h"
@@ -276,6 +277,27 @@ void AcStage::OnQualityLevelChanged(int qualityLevel) {
   for (SceneObject* particles : m_StageParticles) {
     if (hasParticles && Contains(m_DisableObjectInGame, particles)) continue;
     SetIsSceneObjectActive(particles, hasParticles);
+  }
+  SwitchProbes(qualityLevel >= AcConfigQualityLevelDefine::ENABLE_MAP_SHADER_HIGH);
+}
+
+// Low quality switches the renderers' reflections off, and high gives back what they had.
+void AcStage::SwitchProbes(bool isHigh) {
+  if (isHigh) {
+    for (const auto& [renderer, saved] : m_StageQualitySettingProbeParams) {
+      if (renderer) renderer->SetReflectionProbeUsage(saved.reflectionProbeUsage);
+    }
+    return;
+  }
+  for (MeshRenderer* renderer : GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+    const bool isSaved =
+        std::ranges::any_of(m_StageQualitySettingProbeParams,
+                            [&](const auto& entry) { return entry.first == renderer; });
+    if (!isSaved) {
+      m_StageQualitySettingProbeParams.emplace_back(
+          renderer, StageQualitySettingProbeParam{renderer->GetReflectionProbeUsage()});
+    }
+    renderer->SetReflectionProbeUsage(ReflectionProbeUsage::Off);
   }
 }
 

@@ -3,17 +3,24 @@
 #include "app/config_param.h"
 #include "battle/hud/markers/minimap_info.h"
 #include "battle/stage/stage_manager.h"
+#include "engine/render/renderers/renderer.h"
 
 namespace varnex {
 
 class AcStageLightSetting;
 class ClipPlayer;
+class MeshRenderer;
 
 // The root of a stage scene. It owns the stage's points and lands and, on the host, sends their
 // snapshots. The battle reaches it through AcStageManager.
 class AcStage : public Component, public AcConfigParam::IEventReceiver {
  public:
   using Objects = std::vector<Ref<SceneObject>>;
+
+  // What a stage renderer used before low quality switched it off.
+  struct StageQualitySettingProbeParam {
+    ReflectionProbeUsage reflectionProbeUsage = ReflectionProbeUsage::BlendProbes;
+  };
 
   static void Describe(Schema<AcStage>& schema);
 
@@ -89,6 +96,7 @@ class AcStage : public Component, public AcConfigParam::IEventReceiver {
   void HideLooseCamera();
   void ShowLiveAreaSide(bool isBlue);
   void InitLandFx() const;
+  void SwitchProbes(bool isHigh);
   float SnapshotInterval() const;
   void SendFloorChange() const;
 
@@ -132,6 +140,8 @@ class AcStage : public Component, public AcConfigParam::IEventReceiver {
   Ref<AcStageLandFallingFloor> m_fallingFloor;
   Ref<AcStageTitanController> m_titanController;
   Ref<AcStageJetManager> m_jetManager;
+  std::vector<std::pair<Ref<MeshRenderer>, StageQualitySettingProbeParam>>
+      m_StageQualitySettingProbeParams;
 };
 
 // Beside AcStage on a stage that offers several sets of lands.

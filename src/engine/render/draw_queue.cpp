@@ -36,14 +36,18 @@ std::array<MeshVertex, 4> QuadAround(Vec3 center, Vec3 right, Vec3 up, Color col
            {center + right - up, normal, {1, 0}, color}}};
 }
 
-void DrawQueue::SetSource(int layer, int sortingOrder) {
+void DrawQueue::SetSource(int layer, int sortingOrder, bool reflects) {
   m_layer = layer;
   m_sortingOrder = sortingOrder;
+  m_reflects = reflects;
 }
 
 DrawItem& DrawQueue::Add(const Material* material, const Bounds& bounds) {
-  return m_items.emplace_back(DrawItem{
-      .material = material, .bounds = bounds, .layer = m_layer, .sortingOrder = m_sortingOrder});
+  return m_items.emplace_back(DrawItem{.material = material,
+                                       .bounds = bounds,
+                                       .layer = m_layer,
+                                       .sortingOrder = m_sortingOrder,
+                                       .reflects = m_reflects});
 }
 
 // Where the mesh is nearest, and along its most stretched axis.

@@ -23,6 +23,7 @@ struct DrawItem {
   Bounds bounds;
   int layer = 0;
   int sortingOrder = 0;
+  bool reflects = true;
 
   size_t firstQuadVertex = 0;
   size_t quadVertexCount = 0;
@@ -41,7 +42,7 @@ class DrawQueue {
 
   const View& GetView() const { return m_view; }
   // Applies to whatever is added next.
-  void SetSource(int layer, int sortingOrder);
+  void SetSource(int layer, int sortingOrder, bool reflects = true);
 
   void AddMesh(const Material& material, const Mesh& mesh, const Mat4& transform,
                Color color = kWhite, const std::optional<Rect>& decal = std::nullopt);
@@ -64,6 +65,7 @@ class DrawQueue {
   float m_pixelHeight;
   int m_layer = 0;
   int m_sortingOrder = 0;
+  bool m_reflects = true;
   std::vector<DrawItem> m_items;
   std::vector<MeshVertex> m_quadVertices;
 };

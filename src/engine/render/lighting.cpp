@@ -34,6 +34,7 @@ void Atmosphere::Describe(Schema<Atmosphere>& schema) {
   schema.VARNEX_FIELD(fogStart);
   schema.VARNEX_FIELD(fogEnd);
   schema.VARNEX_FIELD(fogDensity);
+  schema.VARNEX_FIELD(reflectionIntensity);
 }
 
 Atmosphere& Atmosphere::Current() { return Global<AtmosphereInForce>().atmosphere; }

@@ -48,6 +48,8 @@ struct Atmosphere {
   float fogStart = 0;
   float fogEnd = 300;
   float fogDensity = 0.01f;
+  // How much reflecting surfaces mirror the sky's colours, most at grazing angles.
+  float reflectionIntensity = 0;
 };
 
 // Puts an atmosphere in force while it is enabled.

@@ -58,7 +58,7 @@ constexpr Property kSky[] = {
 
 constexpr Shader kShaders[] = {
     {"Toon", ShaderProgram::Toon, BlendMode::Opaque, kToon},
-    {"Standard_BG", ShaderProgram::Stage, BlendMode::Opaque, kStage},
+    {"Standard_BG", ShaderProgram::Stage, BlendMode::Opaque, kStage, true},
     {"Stage/Opaque", ShaderProgram::Stage, BlendMode::Opaque, kStage},
     {"Stage/Cutout", ShaderProgram::Stage, BlendMode::Cutout, kStage},
     {"Stage/Transparent", ShaderProgram::Stage, BlendMode::Alpha, kStage},

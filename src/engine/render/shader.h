@@ -63,6 +63,8 @@ struct Shader {
   ShaderProgram program;
   BlendMode blend;
   std::span<const Property> properties;
+  // Mirrors the sky on its surfaces, as strongly as the atmosphere says.
+  bool reflects = false;
 };
 
 }  // namespace varnex

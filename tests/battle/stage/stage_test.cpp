@@ -8,7 +8,8 @@
 #include "battle/stage/look/stage_light_setting.h"
 #include "battle/stage/materials/material_controllers.h"
 #include "engine/nav/navigation.h"
-#include "engine/render/renderers/renderer.h"
+#include "engine/render/lighting.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "masterdata/arena/arena_stage_tables.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -74,6 +75,12 @@ TEST_F(StageTest, QueriesCountOwnersAndRefuseUnknownPoints) {
 
 TEST_F(StageTest, WinLightsMultiplyUntilTheyAreReverted) {
   Load(1);
+  StepFrames();
+  EXPECT_TRUE(Atmosphere::Current().fog);
+  EXPECT_FLOAT_EQ(Atmosphere::Current().fogDensity, 0.006f);
+  EXPECT_GT(Atmosphere::Current().reflectionIntensity, 0);
+  m_manager->AdatpFogDensityStart();
+  EXPECT_FLOAT_EQ(Atmosphere::Current().fogDensity, 0.004f);
   const Light& sun = *m_manager->GetDireactionalLight();
   const Quat usual = sun.Object().Rotation();
   m_manager->AdaptDirectionalLightRotationWinBlue({}, 2);
@@ -98,12 +105,15 @@ TEST_F(StageTest, LowQualityReplacesSharedShadersOnlyWhileTheStageLasts) {
       receiver->OnQualityLevelChanged(level);
     }
   };
+  const Ref<MeshRenderer> floor = m_manager->GetComponentsInChildren<MeshRenderer>().front();
   changeQuality(2);
+  EXPECT_EQ(floor->GetReflectionProbeUsage(), ReflectionProbeUsage::Off);
   EXPECT_EQ(material->GetShader().name, "Stage/Opaque");
   EXPECT_EQ(facade->GetFloat("_MipBias"), 1.5f);
   EXPECT_NE(facade->GetColor(), kWhite);
   EXPECT_FALSE(SceneObject::Find("Motes"));
   changeQuality(3);
+  EXPECT_EQ(floor->GetReflectionProbeUsage(), ReflectionProbeUsage::BlendProbes);
   EXPECT_EQ(material->GetShader().name, "Standard_BG");
   EXPECT_EQ(facade->GetColor(), kWhite);
   changeQuality(2);

@@ -6,6 +6,7 @@
 #include "engine/render/effects/image_effects.h"
 #include "engine/render/effects/screen_transition.h"
 #include "engine/render/graphics.h"
+#include "engine/render/lighting.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "support/engine/text_assets.h"
 
@@ -166,6 +167,25 @@ TEST_F(Picture, DistortionShowsTheGrabbedScreen) {
 class DepthView : public MaterialEffect {
   Ptr<Material> EffectMaterial() override { return Material::Create("DepthGrayscale"); }
 };
+
+TEST_F(Picture, OnlyReflectingSurfacesMirrorTheSkyAndARendererCanRefuse) {
+  Atmosphere::Current() = {.ambientMode = AmbientMode::Flat, .skyColor = kWhite};
+  SpawnCamera();
+  const auto square = [](float x, std::string_view shader) -> Renderer& {
+    return Spawn(fmt::format("{{shape: quad, size: 2, position: [{}, 0, 0], color: '#000000', "
+                             "material: {{shader: {}}}}}",
+                             x, shader))
+        .RequireComponent<Renderer>();
+  };
+  square(-3, "Standard_BG");
+  square(0, "Stage/Opaque");
+  square(3, "Standard_BG").SetReflectionProbeUsage(ReflectionProbeUsage::Off);
+  EXPECT_EQ(ColorAt(20, 50), "000000") << "nothing to mirror yet";
+  Atmosphere::Current().reflectionIntensity = 4;
+  EXPECT_NE(ColorAt(20, 50), "000000");
+  EXPECT_EQ(ColorAt(50, 50), "000000");
+  EXPECT_EQ(ColorAt(80, 50), "000000");
+}
 
 TEST_F(Picture, TheDepthViewIsWhiteOnlyInTheDistance) {
   SpawnCamera().Object().AddComponent<DepthView>();

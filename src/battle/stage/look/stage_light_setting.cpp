@@ -12,10 +12,56 @@ constexpr float kRevertSeconds = 0.5f;
 }  // namespace
 
 void AcStageLightSetting::LightSetting::Describe(Schema<LightSetting>& schema) {
-  schema.VARNEX_FIELD(atmosphere);
+  schema.VARNEX_FIELD(Skybox);
+  schema.VARNEX_FIELD(AmbientSource);
+  schema.VARNEX_FIELD(SkyColor);
+  schema.VARNEX_FIELD(EquatorColor);
+  schema.VARNEX_FIELD(GroundColor);
+  schema.VARNEX_FIELD(AmbientLight);
+  schema.VARNEX_FIELD(AmbientIntensity);
+  schema.VARNEX_FIELD(ReflectionIntensity);
+  schema.VARNEX_FIELD(Fog);
+  schema.VARNEX_FIELD(FogColor);
+  schema.VARNEX_FIELD(FogMode);
+  schema.VARNEX_FIELD(FogStartDistance);
+  schema.VARNEX_FIELD(FogEndDistance);
+  schema.VARNEX_FIELD(FogDensity);
   schema.VARNEX_FIELD(FogDensityStart);
   schema.VARNEX_FIELD(ClearFlag);
   schema.VARNEX_FIELD(BackgroundColor);
+}
+
+Atmosphere AcStageLightSetting::LightSetting::ToAtmosphere() const {
+  return {.sky = Skybox,
+          .ambientMode = AmbientSource,
+          .skyColor = AmbientSource == AmbientMode::Flat ? AmbientLight : SkyColor,
+          .equatorColor = EquatorColor,
+          .groundColor = GroundColor,
+          .ambientIntensity = AmbientIntensity,
+          .fog = Fog,
+          .fogMode = FogMode,
+          .fogColor = FogColor,
+          .fogStart = FogStartDistance,
+          .fogEnd = FogEndDistance,
+          .fogDensity = FogDensity,
+          .reflectionIntensity = ReflectionIntensity};
+}
+
+void AcStageLightSetting::LightSetting::CopyFrom(const Atmosphere& atmosphere) {
+  Skybox = atmosphere.sky;
+  AmbientSource = atmosphere.ambientMode;
+  SkyColor = atmosphere.skyColor;
+  AmbientLight = atmosphere.skyColor;
+  EquatorColor = atmosphere.equatorColor;
+  GroundColor = atmosphere.groundColor;
+  AmbientIntensity = atmosphere.ambientIntensity;
+  ReflectionIntensity = atmosphere.reflectionIntensity;
+  Fog = atmosphere.fog;
+  FogColor = atmosphere.fogColor;
+  FogMode = atmosphere.fogMode;
+  FogStartDistance = atmosphere.fogStart;
+  FogEndDistance = atmosphere.fogEnd;
+  FogDensity = atmosphere.fogDensity;
 }
 
 void AcStageLightSetting::DirectionalLightSetting::Describe(
@@ -34,7 +80,7 @@ void AcStageLightSetting::Describe(Schema<AcStageLightSetting>& schema) {
 VARNEX_COMPONENT(AcStageLightSetting);
 
 void AcStageLightSetting::OnStart() {
-  Atmosphere::Current() = m_LightSettings.atmosphere;
+  Atmosphere::Current() = m_LightSettings.ToAtmosphere();
   if (Camera* camera = App::MainCamera()) {
     camera->SetClear(m_LightSettings.ClearFlag);
     camera->SetBackgroundColor(m_LightSettings.BackgroundColor);
@@ -45,7 +91,7 @@ void AcStageLightSetting::OnStart() {
 void AcStageLightSetting::OnDestroy() { Atmosphere::Current() = {}; }
 
 void AcStageLightSetting::AdatpFogDensity() {
-  Atmosphere::Current().fogDensity = m_LightSettings.atmosphere.fogDensity;
+  Atmosphere::Current().fogDensity = m_LightSettings.FogDensity;
 }
 
 void AcStageLightSetting::AdatpFogDensityStart() {
@@ -102,7 +148,7 @@ Routine AcStageLightSetting::Revert() {
 }
 
 void AcStageLightSetting::SetupLightSettingFromCurrentLighting() {
-  m_LightSettings.atmosphere = Atmosphere::Current();
+  m_LightSettings.CopyFrom(Atmosphere::Current());
 }
 
 void AcStageLightSetting::SaveRotation(Vec3& angles) const {

@@ -9,11 +9,30 @@ namespace varnex {
 // Without a sun, the operations on it do nothing.
 class AcStageLightSetting final : public Component {
  public:
+  // The stage's global lighting. The renderer mirrors the sky, so that is where reflections come
+  // from, and it bakes none.
   struct LightSetting {
     static void Describe(Schema<LightSetting>& schema);
 
-    // Its fog density is that of the battle.
-    Atmosphere atmosphere;
+    // What goes into force; the fog density is that of the battle. AmbientLight is the flat one.
+    Atmosphere ToAtmosphere() const;
+    // Takes over all but FogDensityStart and the camera's values.
+    void CopyFrom(const Atmosphere& atmosphere);
+
+    Ptr<Material> Skybox;
+    AmbientMode AmbientSource = AmbientMode::Trilight;
+    Color SkyColor{0.58f, 0.61f, 0.68f};
+    Color EquatorColor{0.50f, 0.52f, 0.62f};
+    Color GroundColor{0.34f, 0.34f, 0.42f};
+    Color AmbientLight{0.58f, 0.61f, 0.68f};
+    float AmbientIntensity = 1;
+    float ReflectionIntensity = 1;
+    bool Fog = false;
+    Color FogColor{0.66f, 0.79f, 0.92f};
+    FogMode FogMode = FogMode::ExponentialSquared;
+    float FogStartDistance = 0;
+    float FogEndDistance = 300;
+    float FogDensity = 0.01f;
     // Before and after the battle.
     float FogDensityStart = 0;
     ClearMode ClearFlag = ClearMode::Sky;

@@ -27,6 +27,7 @@ struct DrawState {
   bool writesDepth = false;
   bool isProjected = false;
   bool hasRim = false;
+  bool reflects = false;
   unsigned texture = 0;
   // Their meaning depends on the program.
   std::array<Vec4, 4> parameters{};

@@ -69,6 +69,7 @@ std::string DefinesOf(const DrawState& state, int lampCount) {
          DefineIf(state.blend == BlendMode::Opaque, "OPAQUE") +
          DefineIf(state.blend == BlendMode::Cutout, "CUTOUT") +
          DefineIf(state.isProjected, "PROJECTED") + DefineIf(state.hasRim, "RIM") +
+         DefineIf(state.reflects, "REFLECT") +
          DefineIf(state.program == ShaderProgram::Ui && state.parameters[0] != Vec4(0),
                   "RECOLORED");
 }

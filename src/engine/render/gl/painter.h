@@ -23,6 +23,7 @@ struct FrameUniforms {
   Vec4 fog{0};
   Vec4 lampPlaces[kMostLamps]{};
   Vec4 lampColors[kMostLamps]{};
+  Vec4 reflection{0};  // x: intensity
 };
 
 // Issues draw calls into the bound surface, compiling each variant of a program at first use. Its

@@ -43,6 +43,7 @@ void SetAtmosphere(FrameUniforms& frame, const Atmosphere& air) {
   std::ranges::transform(ambient, frame.ambient,
                          [&](Color color) { return color.ToVec4() * air.ambientIntensity; });
   frame.fogColor = air.fogColor.ToVec4();
+  frame.reflection.x = air.reflectionIntensity;
   if (!air.fog) {
     return;
   }
@@ -80,12 +81,13 @@ int SetLights(FrameUniforms& frame, const View& view) {
 }
 
 void Collect(const Camera& camera, DrawQueue& queue) {
-  const auto accepts = [&](int layer, int sortingOrder) {
-    queue.SetSource(layer, sortingOrder);
+  const auto accepts = [&](int layer, int sortingOrder, bool reflects = true) {
+    queue.SetSource(layer, sortingOrder, reflects);
     return camera.Sees(layer);
   };
   for (Renderer* renderer : Enabled<Renderer>()) {
-    if (accepts(renderer->Object().Layer(), renderer->SortingOrder())) {
+    const bool reflects = renderer->GetReflectionProbeUsage() != ReflectionProbeUsage::Off;
+    if (accepts(renderer->Object().Layer(), renderer->SortingOrder(), reflects)) {
       Guarded("drawing a renderer", [&] { renderer->Submit(queue); });
     }
   }

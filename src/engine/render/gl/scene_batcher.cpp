@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/canvas_batcher.h"
 #include "engine/render/gl/texture_store.h"
+#include "engine/render/lighting.h"
 #include "engine/render/texture.h"
 
 namespace varnex {
@@ -95,6 +96,8 @@ std::optional<SceneBatcher::Look> SceneBatcher::LookOf(const Material& material)
       look.outline = OutlineOf(material);
       break;
     case ShaderProgram::Stage:
+      state.reflects =
+          material.GetShader().reflects && Atmosphere::Current().reflectionIntensity > 0;
       state.parameters[0] =
           Vec4(Vec3(material.GetVector("_EmissionColor")), material.GetFloat("_Cutoff"));
       state.parameters[1].x = material.GetFloat("_MipBias");
@@ -180,6 +183,9 @@ void SceneBatcher::AddMesh(const DrawItem& item, const Look& look) {
       vertex.normal.w = source.normal.z;
     } else if (look.tileSize > 0) {
       vertex.uv = WorldUv(vertex.position, vertex.normal) / look.tileSize;
+    }
+    if (look.state.reflects) {
+      vertex.normal.w = item.reflects ? 1 : 0;
     }
     vertex.uv = vertex.uv * look.uvScale + look.uvOffset;
     vertex.hull = hull.empty() ? Vec3(source.uv - 0.5f, 0) : Direction(turn * hull[i]);

@@ -16,6 +16,7 @@ layout(std140) uniform Frame {
   vec4 fog;             // linear slope and offset, density, squared density
   vec4 lampPlaces[4];   // w: range
   vec4 lampColors[4];
+  vec4 reflection;      // x: intensity
 };
 uniform vec4 p[4];
 uniform sampler2D image0, image1, image2, image3, image4, image5;
@@ -141,6 +142,14 @@ void main() {
     light += lampColors[i].rgb * reach * reach * (0.5 + 0.5 * dot(vNormal.xyz, normalize(toLamp)));
   }
   vec3 shaded = color.rgb * light + p[0].rgb * color.a;
+#ifdef REFLECT
+  // The sky's colours, strongest where the surface is seen at a slant. w: whether this one mirrors.
+  vec3 normal = normalize(vNormal.xyz);
+  vec3 toEye = normalize(eye.xyz - vPosition);
+  float slant = 1.0 - max(dot(normal, toEye), 0.0);
+  float mirrored = (0.05 + 0.5 * slant * slant) * reflection.x * vNormal.w;
+  shaded += Ambient(reflect(-toEye, normal)) * mirrored * color.a;
+#endif
   result = vec4(mix(shaded, fogColor.rgb * color.a, Fog(vDepth)), color.a);
 }
 )";

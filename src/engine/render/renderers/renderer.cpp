@@ -15,6 +15,7 @@ struct PlainMaterial {
 void Renderer::Describe(Schema<Renderer>& schema) {
   schema.Field("material", &Renderer::m_materials);
   schema.Field("sortingOrder", &Renderer::m_sortingOrder);
+  schema.Field("reflectionProbeUsage", &Renderer::m_reflectionProbeUsage);
 }
 
 const Material& Renderer::Plain() { return *Global<PlainMaterial>().toon; }

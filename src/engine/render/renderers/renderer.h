@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "engine/base/enum.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace varnex {
 
 class DrawQueue;
+
+VARNEX_ENUM(ReflectionProbeUsage, Off, BlendProbes);
 
 // Something that cameras draw while it is enabled. Its materials are shared with every other user
 // of the same asset until it is asked for its own.
@@ -33,6 +36,9 @@ class Renderer : public Component {
   // Orders blended things and canvases before distance does.
   int SortingOrder() const { return m_sortingOrder; }
   void SetSortingOrder(int order) { m_sortingOrder = order; }
+  // Off keeps reflecting materials from mirroring the sky on this renderer.
+  ReflectionProbeUsage GetReflectionProbeUsage() const { return m_reflectionProbeUsage; }
+  void SetReflectionProbeUsage(ReflectionProbeUsage usage) { m_reflectionProbeUsage = usage; }
   // Enabled and active. It ignores cameras, so that runs with and without pictures agree.
   bool IsVisible() const { return IsActiveAndEnabled(); }
 
@@ -48,6 +54,7 @@ class Renderer : public Component {
   std::vector<Ptr<Material>> m_materials;
   std::vector<Ptr<Material>> m_ownMaterials;
   int m_sortingOrder = 0;
+  ReflectionProbeUsage m_reflectionProbeUsage = ReflectionProbeUsage::BlendProbes;
 };
 
 }  // namespace varnex
