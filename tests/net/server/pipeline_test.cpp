@@ -5,10 +5,12 @@
 #include "net/server/observable_lobby_socket.h"
 #include "net/server/observable_socket.h"
 #include "net/server/observable_socket_trigger.h"
+#include "net/server/server_date_time.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/message/report.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/packet/game_packet.h"
+#include "support/base/logged_errors.h"
 #include "support/scripted_server.h"
 
 namespace varnex {
@@ -38,6 +40,17 @@ TEST_F(GamePipelineTest, AGameRuleCodeGoesToTheCallerWhoMayClearAndRefillTheQueu
   EXPECT_FALSE(ObservableSocket::IsConnecting());
 }
 
+TEST_F(GamePipelineTest, ACallerThatThrowsDoesNotHoldUpTheQueue) {
+  ObservableSocket::Request(message::ReqUser{}).Subscribe(this, [](const auto&) {
+    throw std::runtime_error("broken screen");
+  });
+  Ask();
+  Answer({});
+  EXPECT_EQ(Answer({})->session->reqestId, 2);
+  EXPECT_THAT(heard, ElementsAre("ok"));
+  EXPECT_EQ(TakeLoggedErrors("broken screen"), 1);
+}
+
 TEST_F(GamePipelineTest, ATimeOutAsksThePlayerUnlessTheRequestIsSilent) {
   Hear(ObservableSocket::Request(message::ReqSendErrorReport{}));
   Hear(ObservableSocket::Request(message::ReqLogin{}));
@@ -53,6 +66,28 @@ TEST_F(GamePipelineTest, ATimeOutAsksThePlayerUnlessTheRequestIsSilent) {
   ObservableSocket::Retry();
   EXPECT_EQ(Answer({})->session->reqestId, 2);
   EXPECT_THAT(heard, ElementsAre("ERROR_TIMEOUT", "ok"));
+}
+
+TEST_F(GamePipelineTest, TheMessageLogKeepsTheLastTenFramesNewestFirst) {
+  constexpr int kStamp = 1700000000;
+  Ask();
+  Answer({.unixTimeStamp = kStamp});
+  // The send is reported done a frame later.
+  StepFrames(1);
+  const std::array<int64_t, 4> counts = ObservableSocket::PacketInfo();
+  EXPECT_EQ(counts[0], 1);
+  EXPECT_EQ(counts[2], 1);
+  EXPECT_GT(counts[1], 0);
+  EXPECT_GT(counts[3], 0);
+  // With the first: twelve frames, the first request and its answer gone; requests carry no stamp.
+  std::string expected;
+  for (int i = 1; i <= 5; ++i) {
+    Ask();
+    Answer({.unixTimeStamp = kStamp + i});
+    expected = DateTimeExt::Format07(ServerDateTime::FromUnixTime(kStamp + i)) + "\n" + expected;
+  }
+  StepFrames(1);
+  EXPECT_EQ(ObservableSocket::CopyClipBoard(), expected);
 }
 
 TEST_F(GamePipelineTest, APeerThatIgnoresPingsIsGivenUpAfterTwoAttempts) {
