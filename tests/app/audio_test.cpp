@@ -56,20 +56,22 @@ TEST_F(AudioManagerTest, EachKindPlaysInItsGroupAtItsOwnLevel) {
 
   AcAudioManager& manager = *Audio::Instance();
   const struct {
-    const AcAudioManager::Players& players;
+    Ptr<MixerGroup> group;
     std::string_view clip;
     float volume;
-  } kinds[] = {{manager.AudioSePlayers(), "se_ui_ok00", 0.6f},
-               {manager.AudioVoicePlayers(), "vo_sys_battle_time_1min", 0.4f},
-               {manager.AudioJinglePlayers(), "vo_sys_battle_game_start00", 0.2f}};
+  } kinds[] = {{manager.MixerSeGroup(), "se_ui_ok00", 0.6f},
+               {manager.MixerVoiceGroup(), "vo_sys_battle_time_1min", 0.4f},
+               {manager.MixerJingleGroup(), "vo_sys_battle_game_start00", 0.2f}};
   for (const auto& kind : kinds) {
     std::vector<const AcAudioPlayer*> playing;
-    for (const AcAudioPlayer* player : kind.players) {
-      if (player->IsPlaying()) playing.push_back(player);
+    for (const SceneObject* object : manager.Object().Children()) {
+      const auto* player = object->GetComponent<AcAudioPlayer>();
+      if (player->IsPlaying() && player->Source->Group() == kind.group) playing.push_back(player);
     }
     ASSERT_EQ(playing.size(), 1u) << kind.clip;
     EXPECT_EQ(playing[0]->Source->Clip()->Name(), kind.clip);
     EXPECT_FLOAT_EQ(playing[0]->Source->Volume(), kind.volume) << kind.clip;
+    EXPECT_EQ(kind.group->Gain(), 1);
   }
   EXPECT_TRUE(Audio::IsPlayVoice(3, 1));
 }

@@ -143,6 +143,14 @@ class AcAudioManager final : public Singleton<AcAudioManager> {
     StopSe("se_ui_herogacha_loop00", fade);
   }
 
+  // The mixer groups that the categories play through, all under the master group. Volumes are
+  // set on each source as it starts, so the groups themselves stay at full volume.
+  const Ptr<MixerGroup>& MixerMasterGroup() const { return m_master.group; }
+  const Ptr<MixerGroup>& MixerBgmGroup() const { return m_bgm.group; }
+  const Ptr<MixerGroup>& MixerSeGroup() const { return m_se.group; }
+  const Ptr<MixerGroup>& MixerVoiceGroup() const { return m_voice.group; }
+  const Ptr<MixerGroup>& MixerJingleGroup() const { return m_jingle.group; }
+
   // In the order they registered. A list lasts until it is asked for again.
   const Players& AudioMasterPlayers() { return PlayersOf(m_master); }
   const Players& AudioBgmPlayers() { return PlayersOf(m_bgm); }
