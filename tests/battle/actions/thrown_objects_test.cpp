@@ -127,4 +127,25 @@ TEST_F(ThrownObjectTest, AMissileWhoseThrowerIsGoneIsRemoved) {
   EXPECT_TRUE(StepUntil([&] { return missile == nullptr; }, 0.5f));
 }
 
+TEST(DetonatableObject, PushesAwayUpForARisingAttackAndStraightUpFromClose) {
+  const Vec3 source{1, 0, 1};
+  struct Case {
+    Vec3 target;
+    ATK_ATTR attribute;
+    Vec3 expected;
+  };
+  const Case cases[] = {
+      {{1, 0, 5}, ATK_ATTR::NONE, {0, 0, 1}},
+      {{1, 0, 5}, ATK_ATTR::DAMAGE_RISING | ATK_ATTR::SKILL, Normalize(Vec3{0, 3, 1})},
+      {{5, 4, 1}, ATK_ATTR::HERO_ACTION, Normalize(Vec3{1, 1, 0})},
+      {{1.0005f, 0, 1}, ATK_ATTR::DAMAGE_RISING, kUp},
+      {source, ATK_ATTR::NONE, kUp},
+  };
+  for (const Case& push : cases) {
+    const Vec3 way =
+        AcHeroActionDetonatableObject::GetPushDirection(source, push.target, push.attribute);
+    EXPECT_NEAR(Distance(way, push.expected), 0, 1e-5f) << push.target.x << " " << push.target.z;
+  }
+}
+
 }  // namespace varnex

@@ -26,7 +26,18 @@ constexpr float GravityOverride = 20;
 constexpr float kLaunchAngle = 45;
 constexpr float kMissileLife = 8;
 
+// Closer than this, a push has no way of its own.
+constexpr float kLeastPushDistance = 0.001f;
+constexpr float kRisingLift = 3;
+
 }  // namespace
+
+Vec3 AcHeroActionDetonatableObject::GetPushDirection(Vec3 source, Vec3 target, ATK_ATTR attribute) {
+  Vec3 way = target - source;
+  if (Length(way) <= kLeastPushDistance) return kUp;
+  if (HasAny(attribute, ATK_ATTR::DAMAGE_RISING)) way = Normalize(way) + kUp * kRisingLift;
+  return Normalize(way);
+}
 
 void AcHeroActionDetonatableObject::Arm(AcBattleHeroControl& owner, const Blast& blast) {
   m_owner = owner;

@@ -22,6 +22,10 @@ struct Blast {
 
 // Something thrown that hurts the enemies around it. Each device runs a copy of its own.
 class AcHeroActionDetonatableObject : public AcBattleObject {
+ public:
+  // Away from the source, and steeply up as well for a rising attack; straight up from close by.
+  static Vec3 GetPushDirection(Vec3 source, Vec3 target, battle::ATK_ATTR attribute);
+
  protected:
   void Arm(AcBattleHeroControl& owner, const Blast& blast);
   void Colour(SceneObject* effect) const;
