@@ -34,7 +34,7 @@ std::set<std::string> BuiltInPaths(const Content& content, const BundleRules& ru
 
 BundleRules::BundleRules(const Content& content) {
   const std::string text = TryReadFile(content.Folder() / kFile).value_or("{}");
-  m_lists = DataNode::Parse(text, fmt::format("content/{}", kFile));
+  m_lists = DataNode::Parse(text, fmt::format("{}{}", kSourceLabel, kFile));
 }
 
 bool BundleRules::Lists(std::string_view list, std::string_view path) const {

@@ -12,6 +12,10 @@
 
 namespace varnex::pack {
 
+// How sources are named in messages and in packed data, whatever folder they came from, so that
+// the bytes do not depend on where the checkout lies.
+inline constexpr std::string_view kSourceLabel = "content/";
+
 // One file under content/, or one row of a family.
 struct Source {
   std::string file;       // "content/SE/hit.sound.yaml", for messages

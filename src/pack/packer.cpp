@@ -60,7 +60,11 @@ std::vector<std::string> Pack(const PackOptions& options) {
     content.Attempt(options.output.string(), publish);
     if (content.Problems().empty()) WriteFile(options.output / kStampFile, stamp);
   }
-  return content.Problems();
+  std::vector<std::string> found;
+  for (const std::string& problem : content.Problems()) {
+    found.push_back(InFolder(options.content, problem));
+  }
+  return found;
 }
 
 }  // namespace varnex::pack

@@ -6,7 +6,6 @@ namespace varnex::pack {
 namespace {
 
 constexpr std::string_view kFamilyExtension = "family.yaml";
-constexpr std::string_view kFolderInMessages = "content/";
 // A value may name other parameters, down to this depth.
 constexpr int kSubstitutionPasses = 4;
 
@@ -56,7 +55,7 @@ const Source& FindTemplate(const std::vector<Source>& sources, const Source& fam
                            const DataNode& name) {
   for (const std::string& candidate : {Beside(family, name.AsText()), name.AsText()}) {
     const auto found =
-        std::ranges::find(sources, std::string(kFolderInMessages) + candidate, &Source::file);
+        std::ranges::find(sources, std::string(kSourceLabel) + candidate, &Source::file);
     if (found != sources.end()) return *found;
   }
   name.Fail("there is no template '" + name.AsText() + "'");
@@ -90,7 +89,7 @@ Source MakeMember(const Source& pattern, const std::string& path, const DataNode
 
 Source MakeSource(std::string_view name, std::string bytes) {
   const size_t dot = std::min(name.find('.', name.rfind('/') + 1), name.size());
-  return {.file = fmt::format("{}{}", kFolderInMessages, name),
+  return {.file = fmt::format("{}{}", kSourceLabel, name),
           .path = std::string(name.substr(0, dot)),
           .extension = std::string(name.substr(std::min(dot + 1, name.size()))),
           .bytes = std::move(bytes)};
@@ -137,6 +136,11 @@ std::vector<Source> ExpandFamilies(std::vector<Source> sources,
   }
   std::ranges::stable_sort(expanded, {}, &Source::path);
   return expanded;
+}
+
+std::string InFolder(const Path& folder, std::string problem) {
+  if (!problem.starts_with(kSourceLabel)) return problem;
+  return (folder / "").string() + problem.substr(kSourceLabel.size());
 }
 
 }  // namespace varnex::pack

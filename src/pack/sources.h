@@ -13,4 +13,7 @@ std::vector<Source> ReadSources(const Path& folder);
 // Replaces each *.family.yaml and its template by one source per row. Faults go to `problems`.
 std::vector<Source> ExpandFamilies(std::vector<Source> sources, std::vector<std::string>& problems);
 
+// The problem with its leading source label replaced by `folder`, the place the sources were read.
+std::string InFolder(const Path& folder, std::string problem);
+
 }  // namespace varnex::pack

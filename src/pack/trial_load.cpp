@@ -12,7 +12,8 @@ class ContentSource final : public AssetSource {
   std::optional<AssetFile> Read(std::string_view path) override {
     const PackedAsset* asset = m_content.Find(path);
     if (!asset) return std::nullopt;
-    return AssetFile{asset->path, asset->kind, asset->bytes, "content/" + asset->path};
+    return AssetFile{asset->path, asset->kind, asset->bytes,
+                     std::string(kSourceLabel) + asset->path};
   }
 
  private:

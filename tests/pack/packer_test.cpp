@@ -20,12 +20,13 @@ using testing::StartsWith;
 
 class Packer : public testing::Test {
  protected:
-  void Write(const std::string& name, std::string_view text) {
-    WriteFile(m_folder / "content" / name, text);
-  }
+  // Not named "content", so that messages show which folder they speak of.
+  Path Sources() const { return m_folder / "sources"; }
+
+  void Write(const std::string& name, std::string_view text) { WriteFile(Sources() / name, text); }
 
   std::vector<std::string> PackInto(const std::string& output) {
-    auto problems = Pack({m_folder / "content", m_folder / output, m_folder / "cache"});
+    auto problems = Pack({Sources(), m_folder / output, m_folder / "cache"});
     ResetGlobals();
     return problems;
   }
@@ -51,7 +52,7 @@ TEST_F(Packer, RasterisesDrawingsAndRepeatsItsBytes) {
   EXPECT_EQ(picture->ReadPixels().At(0, 0)[3], 0);
 }
 
-TEST_F(Packer, NamesEveryFaultySourceOnEveryRun) {
+TEST_F(Packer, NamesEveryFaultySourceByItsPlaceOnEveryRun) {
   Write("a.prefab.yaml", "name: A\ncomponents: [NoSuchComponent]");
   Write("b.svg", "<svg");
   Write("c.yaml", "no: kind");
@@ -60,14 +61,14 @@ TEST_F(Packer, NamesEveryFaultySourceOnEveryRun) {
   for (int run = 0; run < 2; ++run) {
     const std::vector<std::string> problems = PackInto("out");
     for (const char* place : {"a.prefab.yaml:2: ", "b.svg: ", "c.yaml: ", "d.txt: "}) {
-      EXPECT_THAT(problems, Contains(StartsWith(std::string("content/") + place)));
+      EXPECT_THAT(problems, Contains(StartsWith((Sources() / place).string())));
     }
   }
 }
 
 TEST_F(Packer, PlansFlattenedDependenciesPackagesAndWhatIsBuiltIn) {
   Write("bundles.yaml", "{built_in: [Menu/], separate: [Hero/]}");
-  Content content(m_folder / "content", m_folder / "cache");
+  Content content(Sources(), m_folder / "cache");
   content.Add("Hero/ann", "prefab", "use: Parts/Body/deep/torso");
   content.Add("Parts/Body/deep/torso", "prefab",
               "children: [{use: Fx/fx_pack/a/glow}, {use: K/k}]");
