@@ -95,7 +95,11 @@ TEST_F(WireGearTest, ABotFliesWithoutSearching) {
   Enemy().SetIsHeroActionEnabled(true);
   StepSeconds(kFullHold);
   Enemy().SetIsHeroActionEnabled(false);
-  StepSeconds(3);
+  const float ground = Enemy().Position().y;
+  float highest = ground;
+  EXPECT_FALSE(
+      StepUntil([&] { return highest = std::max(highest, Enemy().Position().y), false; }, 3));
+  EXPECT_GT(highest, ground + 2);
   EXPECT_FALSE(IsHurt(Own()));
   EXPECT_EQ(AreaOf(Enemy(), "HeroActionSearch"), nullptr);
   EXPECT_FALSE(Enemy().Hero()->IsOverrideGravity());
