@@ -2,9 +2,12 @@
 
 #include "app/entry_point.h"
 #include "assets/effects/color_mask.h"
+#include "assets/effects/fades.h"
 #include "assets/effects/lifetime.h"
 #include "assets/effects/poolable_effect.h"
+#include "assets/effects/render_helpers.h"
 #include "engine/render/effects/image_effects.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "engine/render/renderers/renderer.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -47,6 +50,35 @@ TEST_F(EffectHelpersTest, AFadeRisesHoldsAndFalls) {
     StepSeconds(seconds);
     EXPECT_NEAR(renderer.OwnMaterial()->GetColor().a, alpha, 0.06f);
   }
+}
+
+TEST_F(EffectHelpersTest, AResetTrailDropsItsPointsAndGetsItsTimeBackAfterTheFrame) {
+  SceneObject& comet = Spawn("components: [{TrailRenderer: {lifetime: 5}}, AcSmTrailFade]");
+  auto& trail = comet.RequireComponent<TrailRenderer>();
+  auto& fade = comet.RequireComponent<AcSmTrailFade>();
+  EXPECT_TRUE(fade.IsReuse()) << "the first showing marks it";
+  for (int step = 0; step < 5; ++step) {
+    comet.SetPosition({static_cast<float>(step), 0, 0});
+    StepFrames();
+  }
+  ASSERT_GT(trail.PointCount(), 1);
+  TrainRendererExtensions::Reset(&trail, fade);
+  EXPECT_EQ(trail.PointCount(), 0);
+  EXPECT_EQ(trail.Lifetime(), 0);
+  StepFrames();
+  EXPECT_EQ(trail.Lifetime(), 5);
+}
+
+TEST_F(EffectHelpersTest, MaterialCopiesGoWithTheirObject) {
+  SceneObject& effect = Spawn(
+      "components: [AutoDestroyMaterials]\n"
+      "children: [{name: Part, shape: box, material: alpha}]");
+  StepFrames();
+  Renderer& part = effect.FindChild("Part")->RequireComponent<Renderer>();
+  EXPECT_TRUE(part.GetComponent<AutoDestroyMaterials>());
+  const WeakPtr<Material> copy = part.OwnMaterial();
+  DestroyNow(&effect);
+  EXPECT_TRUE(copy.expired());
 }
 
 TEST_F(EffectHelpersTest, TheGrabComesWithTheFirstDistortionAndStays) {

@@ -1,5 +1,6 @@
 #include "assets/effects/fades.h"
 
+#include "assets/effects/render_helpers.h"
 #include "core/time/game_timer.h"
 #include "engine/base/time.h"
 #include "engine/render/particles/particle_renderer.h"
@@ -55,7 +56,7 @@ void AcSmTrailFade::OnEnable() {
   if (!m_trailRenderer) m_trailRenderer = GetComponent<TrailRenderer>();
   m_renderer = m_trailRenderer;
   AcSmRendererFade::OnEnable();
-  if (m_trailRenderer) m_trailRenderer->Clear();
+  if (std::exchange(m_isReuse, true)) TrainRendererExtensions::Reset(m_trailRenderer, *this);
 }
 
 void AcUIFxParticleSystemFadeout::Describe(Schema<AcUIFxParticleSystemFadeout>& schema) {

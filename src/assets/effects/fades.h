@@ -44,10 +44,15 @@ class AcSmTrailFade final : public AcSmRendererFade {
  public:
   static void Describe(Schema<AcSmTrailFade>& schema);
 
+  // Set by the first showing; each later one clears the trail.
+  bool IsReuse() const { return m_isReuse; }
+  void SetIsReuse(bool isReuse) { m_isReuse = isReuse; }
+
   void OnEnable() override;
 
  private:
   Ref<TrailRenderer> m_trailRenderer;
+  bool m_isReuse = false;
 };
 
 // Fades out the particles at and below its object, for good.

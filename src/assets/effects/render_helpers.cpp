@@ -1,6 +1,7 @@
 #include "assets/effects/render_helpers.h"
 
 #include "engine/base/log.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/schema.h"
 
@@ -69,6 +70,40 @@ void LcMipmapBiasSetter::SetBias() const {
 
 void LcMipmapBiasSetter::CopyParam(LcMipmapBiasSetter* destination) const {
   if (destination) destination->m_bias = m_bias;
+}
+
+void AutoDestroyMaterials::Describe(Schema<AutoDestroyMaterials>& schema) {
+  schema.VARNEX_FIELD(IsRoot);
+}
+VARNEX_COMPONENT(AutoDestroyMaterials);
+
+void AutoDestroyMaterials::OnStart() {
+  if (!IsRoot) return;
+  for (Renderer* renderer : GetComponentsInChildren<Renderer>()) {
+    renderer->Object().GetOrAddComponent<AutoDestroyMaterials>().IsRoot = false;
+  }
+}
+
+// Copies are freed with their last user; this makes the renderer let go of its own at once.
+void AutoDestroyMaterials::OnDestroy() {
+  Renderer* renderer = GetComponent<Renderer>();
+  if (!renderer) return;
+  std::vector<Ptr<Material>> shared = renderer->SharedMaterials();
+  std::erase_if(shared, [](const Ptr<Material>& material) {
+    return material && material->Name().ends_with(Material::kInstanceSuffix);
+  });
+  renderer->SetSharedMaterials(std::move(shared));
+}
+
+void TrainRendererExtensions::Reset(TrailRenderer* trail, Component& instance) {
+  if (trail) instance.StartRoutine(ResetTrail(trail));
+}
+
+Routine TrainRendererExtensions::ResetTrail(Ref<TrailRenderer> trail) {
+  const float lifetime = trail->Lifetime();
+  trail->SetLifetime(0);
+  co_await EndOfFrame();
+  if (trail) trail->SetLifetime(lifetime);
 }
 
 void PostProcessDepthGrayscale::Describe(Schema<PostProcessDepthGrayscale>& schema) {

@@ -6,6 +6,8 @@
 
 namespace varnex {
 
+class TrailRenderer;
+
 // Counts the objects whose shader bends the picture behind them. Without one the count is 0.
 class SetHalfCommandBufferManager final : public Singleton<SetHalfCommandBufferManager> {
  public:
@@ -52,6 +54,28 @@ class LcMipmapBiasSetter final : public Component {
  private:
   float m_bias = 0;
 };
+
+// Drops the material copies of its object's renderer when the object is destroyed. A root one
+// hands itself to every renderer at and below its object, itself included.
+class AutoDestroyMaterials final : public Component {
+ public:
+  static void Describe(Schema<AutoDestroyMaterials>& schema);
+
+  void OnStart() override;
+  void OnDestroy() override;
+
+  bool IsRoot = true;
+};
+
+// Trails that are used again.
+namespace TrainRendererExtensions {
+
+// Drops the trail's points on a routine of `instance`, so that it starts afresh.
+void Reset(TrailRenderer* trail, Component& instance);
+// Sets its time to 0 until the frame has ended, then gives it back.
+Routine ResetTrail(Ref<TrailRenderer> trail);
+
+}  // namespace TrainRendererExtensions
 
 // Shows its camera's depth through a material.
 class PostProcessDepthGrayscale final : public MaterialEffect {

@@ -1,6 +1,7 @@
 #include "battle/stage/land/stage_land_event_receiver.h"
 
 #include "app/audio/audio_manager.h"
+#include "assets/effects/render_helpers.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/rules/presentation/battle_3d_root.h"
 #include "battle/stage/land/stage_land.h"
@@ -99,6 +100,7 @@ void AcStageLandEventReceiver::RestoreKey() const {
 void AcStageLandEventReceiver::EmitKeyBreak() const {
   SceneObject* effect = AcStageLandFxManager::EmitKeyBreak();
   if (!effect) return;
+  effect->GetOrAddComponent<AutoDestroyMaterials>();
   effect->SetPosition(Object().Position());
   TintParts(*effect, "pt_voxel_before", m_stageLandLink->LastGroupId());
   TintParts(*effect, "pt_voxel_after", m_stageLandLink->GroupId());
