@@ -37,6 +37,19 @@ TEST(SaveTest, KeepsWrappersAndRankings) {
   EXPECT_EQ(SaveStore::Load<int>("ESaveMiniGameShooting?tag=RankingScore1"), 300);
 }
 
+TEST(SaveTest, KeepsArraysOfOneAndTwoDimensions) {
+  EXPECT_TRUE(AcSave::LoadHomeArray<int>(ESaveId::HomeNewCardId).empty());
+  EXPECT_TRUE(AcSave::LoadHome2DArray<int>(ESaveId::HomeNewCardId).empty());
+  const std::vector<std::vector<int>> grid = {{1, 2, 3}, {4, 5, 6}};
+  AcSave::SaveHome2DArray(ESaveId::HomeNewCardId, grid);
+  EXPECT_EQ(AcSave::LoadHome2DArray<int>(ESaveId::HomeNewCardId), grid);
+  // Read with another shape, it counts as unreadable.
+  EXPECT_TRUE(AcSave::LoadHomeArray<int>(ESaveId::HomeNewCardId).empty());
+  EXPECT_FALSE(AcSave::ExistsHome(ESaveId::HomeNewCardId));
+  AcSave::SaveHomeArray(ESaveId::HomeNewCardId, std::vector<bool>{true, false});
+  EXPECT_EQ(AcSave::LoadHomeArray<bool>(ESaveId::HomeNewCardId), (std::vector<bool>{true, false}));
+}
+
 TEST(SaveTest, RestoresTheLoginTypeFromItsBackup) {
   AcSave::SaveQlmLoginType(2);
   SaveStore::Save<std::string>("QlmLoginType", "?");

@@ -56,6 +56,23 @@ template <class T>
 std::vector<T> LoadHomeValues(ESaveId id) {
   return LoadHomeValue<std::vector<T>>(id);
 }
+// An array is kept as a list, and a two-dimensional one as a list of its rows.
+template <class T>
+void SaveHomeArray(ESaveId id, const std::vector<T>& values) {
+  SaveHomeValue(id, values);
+}
+template <class T>
+std::vector<T> LoadHomeArray(ESaveId id) {
+  return LoadHomeValue<std::vector<T>>(id);
+}
+template <class T>
+void SaveHome2DArray(ESaveId id, const std::vector<std::vector<T>>& rows) {
+  SaveHomeValue(id, rows);
+}
+template <class T>
+std::vector<std::vector<T>> LoadHome2DArray(ESaveId id) {
+  return LoadHomeValue<std::vector<std::vector<T>>>(id);
+}
 template <class K, class V>
 void SaveHomeMap(ESaveId id, const std::map<K, V>& values) {
   SaveHomeValue(id, values);
