@@ -88,7 +88,7 @@ class GameServerTest : public testing::Test, public Owner {
 
   // Pushes come in real time, with no request under way to wait for.
   static void WaitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 300 && !condition(); ++i) {
+    for (int i = 0; i < 100 && !condition(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       DeliverPostedActions();
     }
@@ -183,6 +183,41 @@ TEST_F(GameServerTest, EachPushKindReachesItsStreamOnEveryTrigger) {
   client.Command("push pshTopPlayer");
   WaitFor([&] { return !heard.empty(); });
   EXPECT_THAT(heard, ElementsAre("2:pshTopPlayer"));
+}
+
+// A socket's events reach the main thread in the order they came, and none once it is gone.
+TEST_F(GameServerTest, ASocketsEventsComeOnTheMainThreadInOrder) {
+  const std::thread::id mainThread = std::this_thread::get_id();
+  const auto frame = [](int id) {
+    const auto rpc = MakePtr<packet::Rpc>();
+    rpc->Set(MakePtr<ReqAuth>());
+    return SealFrame(packet::GamePacket{
+        .session = MakePtr<packet::Session>(packet::Session{.reqestId = id}), .rpc = rpc});
+  };
+  std::vector<int> ids;
+  bool isOnMainThread = true;
+  std::unique_ptr<WebSocketLink> link;
+  link = OpenSystemWebSocket(ObservableSocket::GetUrl(),
+                             {.opened =
+                                  [&] {
+                                    for (const int id : {1, 2, 3}) link->Send(frame(id), {});
+                                  },
+                              .received =
+                                  [&](const Bytes& bytes) {
+                                    isOnMainThread =
+                                        isOnMainThread && std::this_thread::get_id() == mainThread;
+                                    if (const auto answer = OpenFrame<packet::GamePacket>(bytes)) {
+                                      ids.push_back(answer->session->reqestId);
+                                    }
+                                  },
+                              .ended = [](const std::string&) {}});
+  WaitFor([&] { return ids.size() >= 3; });
+  EXPECT_THAT(ids, ElementsAre(1, 2, 3));
+  EXPECT_TRUE(isOnMainThread);
+  link->Send(frame(4), {});
+  link.reset();
+  WaitFor([] { return false; });
+  EXPECT_EQ(ids.size(), 3u);
 }
 
 // The lobby holds the game server's room pushes for its next frame, and drops them while paused.
