@@ -109,6 +109,28 @@ TEST_F(CompanionTest, TheEagleGoesRoundAWallToItsEnemyAndBack) {
   EXPECT_TRUE(FliesOutsideUntil(eagle, wall, size, [&] { return IsWith(eagle, Own()); }, 6));
 }
 
+// A wall of land points lets the bird fly straight; a real wall sends it up along the ground guide.
+TEST_F(CompanionTest, TheEagleFliesStraightThroughLandPointsAndClimbsOverWalls) {
+  AcHeroActionEagle& eagle = StartWithEagle();
+  const auto& intel = eagle.Object().RequireComponent<AcHeroActionEagle_IntelFreeFly>();
+  const Vec3 size{10, 12, 1};
+  SceneObject& wall = SceneObject::Create("Wall");
+  wall.SetPosition(WithY(Own().Position() + kForward * 5.0f, Own().Position().y + size.y / 2));
+  wall.AddComponent<BoxCollider>().SetSize(size);
+  wall.SetTag("LandPoint");
+  StepFrames(2);
+
+  eagle.SetEnemy(&Enemy(), false);
+  ASSERT_TRUE(StepUntil([&] { return eagle.CurrentState() == AcHeroActionEagle::State::Move; }, 2));
+  StepFrames();
+  EXPECT_EQ(intel.NextPoint(), intel.Distination());
+
+  wall.SetTag("Untagged");
+  StepFrames(2);
+  EXPECT_NE(intel.NextPoint(), intel.Distination());
+  EXPECT_LE(intel.NextPoint().y, 25) << "it climbs no higher than its ceiling";
+}
+
 TEST_F(CompanionTest, TwoEaglesOverOneEnemyTakeOppositeSidesAndEachRejoinsItsOwner) {
   AcHeroActionEagle& first = StartWithEagle();
   AcHeroActionEagle& second = GiveEagle(Ally());
