@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "app/config_param.h"
 #include "app/entry_point.h"
 #include "app/game_status.h"
 #include "app/in_game_profiler.h"
 #include "app/scene_manager.h"
 #include "app/suppress_sleep_timeout.h"
+#include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/frame.h"
@@ -107,6 +109,23 @@ TEST_F(ShellTest, RulesAreCopiedWhenApplied) {
   AcGameStatus::ResetBattleCustomRule();
   EXPECT_EQ(status.customRule->battleTime(), 0);
   EXPECT_EQ(status.ServerAddress(), "127.0.0.1");
+}
+
+TEST(KeyRepeatTest, AHeldKeyRepeatsAfterHalfASecondAndThenEveryThirdFrame) {
+  InputFeed::KeyDown(Key::W);
+  std::vector<int> repeats;
+  for (int frame = 0; frame < 30; ++frame) {
+    StepFrames();
+    if (App::Input::GetKeyRepeat(Key::W)) repeats.push_back(frame);
+    // Another key held meanwhile takes nothing from the first.
+    EXPECT_FALSE(frame > 0 && App::Input::GetKeyRepeat(Key::A));
+    if (frame == 0) InputFeed::KeyDown(Key::A);
+  }
+  // Half a second is 15 frames, give or take the rounding of the frame time.
+  ASSERT_EQ(repeats.size(), 6u);
+  EXPECT_EQ(repeats[0], 0);
+  EXPECT_NEAR(repeats[1], 15, 1);
+  for (size_t i = 2; i < repeats.size(); ++i) EXPECT_EQ(repeats[i] - repeats[i - 1], 3);
 }
 
 TEST(SleepTest, TheScreenSleepsWhenTheLastObjectLetsGo) {
