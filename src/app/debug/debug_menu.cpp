@@ -58,16 +58,17 @@ std::vector<std::string> DebugMenu::EntryNames() {
 }
 
 void DebugMenu::OnUpdate() {
-  if (IsActive() && Input::WasKeyPressed(kMenuKey)) SetMenuActive(!IsMenuActive());
+  if (!IsActive()) return;
+  // Two columns of buttons, twenty rows to the screen, whatever its size.
+  constexpr float kColumns = 2.5f;
+  constexpr float kRows = 20;
+  DebugGUI::SIZE() = {Screen::Size().x / kColumns, Screen::Size().y / kRows};
+  if (Input::WasKeyPressed(kMenuKey)) SetMenuActive(!IsMenuActive());
 }
 
 void DebugMenu::OnGui(Gui& gui) {
   if (!IsMenuActive()) return;
-  // Two columns of buttons, twenty rows to the screen, whatever its size.
-  constexpr float kColumns = 2.5f;
-  constexpr float kRows = 20;
   const Vec2 screen = Screen::Size();
-  DebugGUI::SIZE() = {screen.x / kColumns, screen.y / kRows};
   const float margin = screen.x / 40;
   const float width = DebugGUI::SIZE().x * 2 + margin;
   gui.Area({(screen.x - width) / 2, margin * 4, width, screen.y}, [&] {

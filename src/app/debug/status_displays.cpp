@@ -1,3 +1,4 @@
+#include "app/debug/debug_menu.h"
 #include "app/game_status.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "engine/base/strings.h"
@@ -30,18 +31,19 @@ int CountVertices() {
 // An overlay of the memory in use, and of the vertices added since a mark.
 class LcMemoryProfiler final : public GuiComponent {
   void OnGui(Gui& gui) override {
+    const Vec2 screen = Screen::Size();
     const int64_t used = Device::UsedMemoryBytes() / kMegabyte;
     const int total = std::max(Device::GetFacts().systemMemoryMegabytes, 1);
-    gui.Label(fmt::format("{} / {} MiB ({:.1f}%)\n{}", used, total, 100.0 * used / total, vtx));
-    if (gui.Button("unload")) LcAssetBundleLoaderEx::Instance().ClearMemoryCache();
-    if (gui.Button("add stage")) {
-      LcAssetBundleLoaderEx::LoadSceneAsObservable("stage_match_test03", SceneMode::Add)
-          .Subscribe(this);
-    }
-    if (gui.Button("vtx")) {
-      if (initVtx == 0) initVtx = CountVertices();
-      vtx = CountVertices() - initVtx;
-    }
+    gui.skin.boxFontSize = static_cast<int>(DebugGUI::SIZE().y * 0.3f);
+    gui.Area({screen.x / 40, screen.y / 2, DebugGUI::SIZE().x, screen.y / 2}, [&] {
+      gui.Box(fmt::format("{} / {} MiB ({:.1f}%)\nvtx {}", used, total, 100.0 * used / total, vtx),
+              {DebugGUI::SIZE().x, 0});
+      if (DebugGUI::Button(gui, "unload")) LcAssetBundleLoaderEx::Instance().ClearMemoryCache();
+      if (DebugGUI::Button(gui, "vtx")) {
+        if (initVtx == 0) initVtx = CountVertices();
+        vtx = CountVertices() - initVtx;
+      }
+    });
   }
 
   int initVtx = 0;
