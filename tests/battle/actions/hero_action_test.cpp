@@ -7,6 +7,7 @@
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/attack_power.h"
+#include "battle/rules/formulas/buff_formulas.h"
 #include "battle/skills/heroes/gatling/battle_skill_gatling_gun_holder.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "engine/render/renderers/renderer.h"
@@ -284,6 +285,23 @@ TEST_F(ActionTest, ABuffThatRepeatsWithoutAnIntervalHoldsAndLapsesAfterTheHold) 
   EXPECT_TRUE(Ally().Hero()->HasBuffDebuffBySkillId(9100));
   LetGo();
   EXPECT_TRUE(StepUntil([] { return !Ally().Hero()->HasBuffDebuffBySkillId(9100); }, 2));
+}
+
+// Its ticks overlap, and the buffs of one category do not add up.
+TEST_F(ActionTest, ARallyRaisesAttackOnceHoweverLongItIsHeld) {
+  StartFight(3);
+  LoadPack("rn00");
+  PoseAs(RN00);
+  GiveAction(HR_ACTION32);
+  const auto attack = [] {
+    return AcBattleUtility::CalcBuffDebuffParam(1, Ally().Hero()->GetBuffDebuffList(),
+                                                EBuffDebuffPotencyType::Attack);
+  };
+  Press();
+  float most = 1;
+  EXPECT_FALSE(StepUntil([&] { return most = std::max(most, attack()), false; }, 2));
+  LetGo();
+  EXPECT_FLOAT_EQ(most, 1.3f);
 }
 
 TEST_F(ActionTest, AnAimedActionReleasesItselfAtItsLongestReach) {
