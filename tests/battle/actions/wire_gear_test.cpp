@@ -2,11 +2,18 @@
 #include "battle/actions/charged/wire_gear_action.h"
 #include "engine/anim/anim_name.h"
 #include "engine/physics/collider.h"
+#include "lobby/world/lobby_movable_object.h"
 
 namespace varnex {
 namespace {
 
 using namespace MASTER_CARD_ID;
+
+// A ball of the lobby world, resting on the ground.
+class Ball final : public AcLobbyMovableObject {
+ public:
+  bool IsGround() const override { return true; }
+};
 
 constexpr float kFullHold = 0.7f;
 
@@ -67,6 +74,17 @@ TEST_F(WireGearTest, StrikesAnEnemyInTheAirOnTheWayAndRecovers) {
   const int hpAfterTheDive = Enemy().Hero()->Hp();
   StepSeconds(2);
   EXPECT_EQ(Enemy().Hero()->Hp(), hpAfterTheDive);
+}
+
+TEST_F(WireGearTest, DivesOnAMovableObjectOfAnotherGroup) {
+  Place(Enemy(), Enemy().Position() + kRight * 30.0f);
+  SceneObject& object = SceneObject::Create("Ball");
+  object.SetLayer(LayerId::MovableObj);
+  object.SetPosition(Own().Position() + kForward * 11.0f);
+  object.AddComponent<SphereCollider>().SetRadius(0.5f);
+  object.AddComponent<Ball>().SetObjectInfo(battle::TARGET_TYPE::MOVABLEOBJECT, 1, 0, 0);
+  EXPECT_TRUE(DivesAfterAFullHold());
+  EXPECT_NE(AreaOf(Own(), "HeroActionSearch"), nullptr);
 }
 
 TEST_F(WireGearTest, FindsOnlyEnemiesNotAboveItAndInSight) {

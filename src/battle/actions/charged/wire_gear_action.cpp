@@ -105,7 +105,10 @@ void AcHeroActionWireGear::StartInternal() {
   ChargedAction::StartInternal();
   m_isTakeOff = false;
   m_isInjection = false;
+  // A search box left on would still report what enters it.
   m_isSearch = false;
+  SetActive(m_searchArea, false);
+  SetActive(m_searchAreaForSoccer, false);
 }
 
 void AcHeroActionWireGear::Release(float, Vec3 from, Vec3 to) {
