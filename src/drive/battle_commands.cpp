@@ -83,6 +83,7 @@ Json Describe(const AcBattlePlayer& player) {
   entry.Set("captures", score.CaptureCount());
   entry.Set("cards", score.CardSkillCount());
   entry.Set("heroSkills", score.SpecialSkillCount());
+  entry.Set("heroActions", score.HeroActionCount());
   entry.Set("gauge", player.BattlePlayerSkillGauge()->GetFillRatio());
   if (const AcBattleHero* hero = player.HeroLink()) {
     entry.Set("hp", hero->Hp());
