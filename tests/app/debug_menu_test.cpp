@@ -50,8 +50,15 @@ TEST(DebugMenu, ListsWhatLivingComponentsRegistered) {
     EXPECT_EQ(DebugMenu::EntryNames().back(), "Zoom");
   }
   EXPECT_NE(DebugMenu::EntryNames().back(), "Zoom");
+  // While the list is open a cover keeps the game from taps that miss it.
+  SceneObject& blocker = *MenuObject().FindDescendant("Blocker");
+  DebugMenu::SetMenuActive(true);
+  StepFrames();
+  EXPECT_TRUE(blocker.IsActiveSelf());
   DebugMenu::SetActive(false);
+  StepFrames();
   EXPECT_FALSE(DebugMenu::IsActive());
+  EXPECT_FALSE(blocker.IsActiveSelf());
 }
 
 class LoggerDisplayTest : public testing::Test {

@@ -31,6 +31,11 @@ MenuState& State() { return Global<MenuState>(); }
 
 }  // namespace
 
+void DebugMenu::Describe(Schema<DebugMenu>& schema) {
+  schema.VARNEX_FIELD(m_blocker);
+  schema.VARNEX_FIELD(m_isBlockWhenDebugActive);
+  schema.VARNEX_OPERATION(CloseMenu);
+}
 VARNEX_COMPONENT(DebugMenu);
 
 bool DebugMenu::IsActive() { return EntryPoint::IsDeveloperLaunch() && State().isActive; }
@@ -58,12 +63,14 @@ std::vector<std::string> DebugMenu::EntryNames() {
 }
 
 void DebugMenu::OnUpdate() {
-  if (!IsActive()) return;
-  // Two columns of buttons, twenty rows to the screen, whatever its size.
-  constexpr float kColumns = 2.5f;
-  constexpr float kRows = 20;
-  DebugGUI::SIZE() = {Screen::Size().x / kColumns, Screen::Size().y / kRows};
-  if (Input::WasKeyPressed(kMenuKey)) SetMenuActive(!IsMenuActive());
+  if (IsActive()) {
+    // Two columns of buttons, twenty rows to the screen, whatever its size.
+    constexpr float kColumns = 2.5f;
+    constexpr float kRows = 20;
+    DebugGUI::SIZE() = {Screen::Size().x / kColumns, Screen::Size().y / kRows};
+    if (Input::WasKeyPressed(kMenuKey)) SetMenuActive(!IsMenuActive());
+  }
+  if (m_blocker) m_blocker->SetActive(m_isBlockWhenDebugActive && IsMenuActive());
 }
 
 void DebugMenu::OnGui(Gui& gui) {

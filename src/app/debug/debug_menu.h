@@ -15,6 +15,8 @@ class DebugMenu final : public GuiComponent {
  public:
   using DgFunc = std::function<void()>;
 
+  static void Describe(Schema<DebugMenu>& schema);
+
   // False outside a developer's run, whatever was written.
   static bool IsActive();
   static void SetActive(bool active);
@@ -27,12 +29,18 @@ class DebugMenu final : public GuiComponent {
   static void Unregist(const std::string& aName);
   static std::vector<std::string> EntryNames();
 
+  void CloseMenu() { SetMenuActive(false); }
+
  protected:
   void OnUpdate() override;
   void OnGui(Gui& gui) override;
 
  private:
   static void Choose(const DgFunc& action);
+
+  // Covers the game while the list is open, so that a missed button does not reach it.
+  Ref<SceneObject> m_blocker;
+  bool m_isBlockWhenDebugActive = true;
 };
 
 // Widgets of one size for the debug tools, so that a finger can hit them on any screen.

@@ -64,13 +64,24 @@ class AcDebugMenu final : public DebugMenuEntries {
  private:
   void OnCreate() override {
     if (!EntryPoint::IsDeveloperLaunch()) return Object().SetActive(false);
-    Add("Frame rate", m_FpsCounter);
-    Add("Network status", m_NetworkStatus);
-    Add("System status", m_SystemStatus);
-    Add("Hero status", m_HeroStatus);
-    Add("Camera switch", m_cameraAutoSwitchStatus);
-    Add("Used memory", m_UsedMemory);
+    AddDisplay("Frame rate", m_FpsCounter);
+    AddDisplay("Network status", m_NetworkStatus);
+    AddDisplay("System status", m_SystemStatus);
+    AddDisplay("Hero status", m_HeroStatus);
+    AddDisplay("Camera switch", m_cameraAutoSwitchStatus);
+    AddDisplay("Used memory", m_UsedMemory);
     Add("Hide UI", m_UiRoot);
+  }
+
+  // The canvas shows only while a display is on, so that no empty frame is left.
+  void AddDisplay(const std::string& name, const Ref<SceneObject>& display) {
+    if (!display) return;
+    Add(name, [this, display] {
+      if (display) display->SetActive(!display->IsActiveSelf());
+      if (!m_DebugDispCanvas) return;
+      const auto isShown = [](const SceneObject* child) { return child->IsActiveSelf(); };
+      m_DebugDispCanvas->SetActive(std::ranges::any_of(m_DebugDispCanvas->Children(), isShown));
+    });
   }
 
   Ref<SceneObject> m_DebugDispCanvas;
