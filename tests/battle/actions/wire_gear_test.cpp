@@ -61,6 +61,10 @@ TEST_F(WireGearTest, DivesOnAGroundedEnemyAheadAndStrikesItOnLanding) {
   ASSERT_NE(search, nullptr);
   EXPECT_FALSE(search->IsActiveSelf());
   EXPECT_EQ(search->Layer(), LayerId::Attack);
+  // Another action in its place takes the gear's areas away.
+  GiveAction(HR_ACTION01);
+  StepFrames();
+  EXPECT_EQ(AreaOf(Own(), "HeroActionSearch"), nullptr);
 }
 
 TEST_F(WireGearTest, StrikesAnEnemyInTheAirOnTheWayAndRecovers) {
