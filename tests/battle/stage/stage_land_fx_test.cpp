@@ -3,6 +3,9 @@
 #include "battle/stage/land/land_colors.h"
 #include "battle/stage/land/stage_land.h"
 #include "battle/stage/land/stage_land_fx_barrier.h"
+#include "battle/stage/stage_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/image_effects.h"
 #include "engine/render/renderers/renderer.h"
 #include "support/battle/battle_fixture.h"
 
@@ -104,6 +107,13 @@ TEST_P(StageLandFxTest, TheKeyFollowsAChangeOfQuality) {
   AcConfigParam::SetQualityLevel(IsBloom() ? 2 : 4);
   StepFrames();
   EXPECT_NE(key.SharedMaterial(), before);
+}
+
+TEST_P(StageLandFxTest, TheStageCameraGlowsOnlyWithBloom) {
+  const auto* camera =
+      AcBattleController::StageManager()->GetComponentInChildren<Camera>(Inactive::Include);
+  ASSERT_TRUE(camera);
+  EXPECT_EQ(camera->Object().RequireComponent<BloomEffect>().IsEnabled(), IsBloom());
 }
 
 INSTANTIATE_TEST_SUITE_P(Quality, StageLandFxTest, ::testing::Values(2, 4));

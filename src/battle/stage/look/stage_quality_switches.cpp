@@ -44,12 +44,24 @@ void AcStageCameraEffectManager::OnQualityLevelChanged(int qualityLevel) {
   }
 }
 
-Routine AcStagePointLightManager::CollectLights() {
-  co_await Until(AcBattleController::IsReadyStage);
+void AcStagePointLightManager::OnStart() {
+  if (AcConfigParam::IsValid()) OnQualityLevelChanged(AcConfigParam::QualityLevel());
+}
+
+void AcStagePointLightManager::OnUpdate() {
+  if (m_waitStageLoadState != EWaitStageLoadState::None || !AcBattleController::IsReadyStage()) {
+    return;
+  }
   for (Light* light : AcBattleController::StageManager()->GetComponentsInChildren<Light>()) {
     if (light->Type() != LightType::Directional) m_pointLightList.emplace_back(light);
   }
-  OnQualityLevelChanged(AcConfigParam::QualityLevel());
+  if (AcConfigParam::IsValid()) OnQualityLevelChanged(AcConfigParam::QualityLevel());
+  m_waitStageLoadState = EWaitStageLoadState::Complete;
+}
+
+void AcStagePointLightManager::OnDestroy() {
+  Singleton::OnDestroy();
+  m_pointLightList.clear();
 }
 
 void AcStagePointLightManager::OnQualityLevelChanged(int qualityLevel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config_param.h"
+#include "engine/base/enum.h"
 
 namespace varnex {
 
@@ -16,18 +17,21 @@ class AcStageCameraEffectManager final : public Singleton<AcStageCameraEffectMan
   void OnStart() override;
 };
 
-// Switches the stage's point lights by quality level.
+// Switches the stage's point lights by quality level, once the stage has loaded.
 class AcStagePointLightManager final : public Singleton<AcStagePointLightManager>,
                                        public AcConfigParam::IEventReceiver {
  public:
+  VARNEX_MEMBER_ENUM(EWaitStageLoadState, None, Complete);
+
   void OnQualityLevelChanged(int qualityLevel) override;
 
-  void OnStart() override { StartRoutine(CollectLights()); }
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
 
  private:
-  Routine CollectLights();
-
   std::vector<Ref<Light>> m_pointLightList;
+  EWaitStageLoadState m_waitStageLoadState = EWaitStageLoadState::None;
 };
 
 }  // namespace varnex
