@@ -41,7 +41,7 @@ TEST(DebugMenu, ListsWhatLivingComponentsRegistered) {
   EXPECT_TRUE(MenuObject().IsActiveSelf());
   EXPECT_THAT(DebugMenu::EntryNames(),
               ElementsAre("Camera switch", "Frame rate", "Hero status", "Memory", "Network panel",
-                          "Network status", "System status", "Used memory"));
+                          "Network status", "Screenshot", "System status", "Used memory"));
   {
     Subscription first = DebugMenu::Regist("Zoom", {});
     // A second of one name replaces the first, whose end then leaves it alone.
