@@ -1,3 +1,4 @@
+#include "battle/rules/formulas/buff_formulas.h"
 #include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
 #include "battle/skills/heroes/gatling/battle_skill_gatling_gun_hero.h"
@@ -194,6 +195,19 @@ TEST_F(HeroSkillTest, AFallenHerosBombRunsToAnEnemy) {
   ASSERT_TRUE(StepUntil([] { return IsHurt(Enemy()); }, 6));
   StepSeconds(3);
   EXPECT_FALSE(FindComponent<AcBattleSkillRange>());
+}
+
+TEST_F(HeroSkillTest, AnAttackAuraRaisesAttackOnceHoweverOftenItTicks) {
+  StartDuel({"rn00", SP_SKILL32}, 12);
+  const auto attack = [] {
+    return AcBattleUtility::CalcBuffDebuffParam(1, Own().Hero()->GetBuffDebuffList(),
+                                                EBuffDebuffPotencyType::Attack);
+  };
+  const float before = attack();
+  UseSkill();
+  float most = before;
+  EXPECT_FALSE(StepUntil([&] { return most = std::max(most, attack()), false; }, 3));
+  EXPECT_FLOAT_EQ(most / before, 1.3f) << "the carrier's own ratio, once";
 }
 
 }  // namespace
