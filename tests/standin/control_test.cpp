@@ -23,7 +23,8 @@ TEST(Control, SwitchesFaultsAndRefusesNonsense) {
   EXPECT_EQ(standin.GetFaults().Text("missing"), "a.bundle");
   RunCommand(standin, "fault missing off");
   EXPECT_FALSE(standin.GetFaults().IsOn("missing"));
-  for (const char* line : {"dance", "fault", "fault gremlins", "step -1", "clock soon"}) {
+  for (const char* line :
+       {"dance", "fault", "fault gremlins", "step -1", "clock soon", "push", "push pshNothing"}) {
     EXPECT_THAT(RunCommand(standin, line), testing::StartsWith("error: ")) << line;
   }
 }
