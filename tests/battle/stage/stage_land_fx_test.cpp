@@ -1,4 +1,5 @@
 #include "app/config_param.h"
+#include "assets/effects/render_helpers.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/land_colors.h"
 #include "battle/stage/land/stage_land.h"
@@ -107,6 +108,26 @@ TEST_P(StageLandFxTest, TheKeyFollowsAChangeOfQuality) {
   AcConfigParam::SetQualityLevel(IsBloom() ? 2 : 4);
   StepFrames();
   EXPECT_NE(key.SharedMaterial(), before);
+}
+
+// The key bursts into cubes of the old owner's colour and the new one's, and comes back.
+TEST_P(StageLandFxTest, AKeyBreaksInTheColoursOfBothOwners) {
+  const auto part = [](std::string_view name) -> Renderer* {
+    for (Renderer* renderer : FindComponents<Renderer>()) {
+      if (renderer->Object().Name() == name) return renderer;
+    }
+    return nullptr;
+  };
+  Land().CaptureLand(kBlue);
+  ASSERT_TRUE(StepUntil([&] { return !Land().Object().FindDescendant("flag")->IsActive(); }, 6));
+  StepFrames(2);
+  ASSERT_TRUE(part("pt_voxel_after"));
+  EXPECT_FALSE(Land().Object().FindDescendant("flag")->IsActive());
+  const auto colorOf = [&](std::string_view name) { return part(name)->OwnMaterial()->GetColor(); };
+  EXPECT_EQ(colorOf("pt_voxel_before"), IsBloom() ? Hex("#fff2c8") : kWhite) << "it was free";
+  EXPECT_EQ(colorOf("pt_voxel_after"), IsBloom() ? Hex("#2f86ff") : Hex("#74bcff"));
+  EXPECT_TRUE(part("pt_voxel_after")->GetComponent<AutoDestroyMaterials>());
+  EXPECT_TRUE(StepUntil([] { return Land().Object().FindDescendant("flag")->IsActive(); }, 1));
 }
 
 TEST_P(StageLandFxTest, TheStageCameraGlowsOnlyWithBloom) {
