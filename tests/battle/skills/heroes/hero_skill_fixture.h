@@ -26,14 +26,18 @@ struct Kit {
 // A duel without normal attacks, in which the own hero wears a kit.
 class HeroSkillTest : public BattleTest {
  protected:
-  void StartDuel(const Kit& kit, float distance) {
+  void StartDuel(const Kit& kit, float distance, int enemyCount = 1) {
     Wear(kit);
-    StartOfflineBattle({.own = {.costumeNo = 1}, .enemies = {{}}});
+    StartOfflineBattle(
+        {.own = {.costumeNo = 1}, .enemies = std::vector<OfflineBattle::Fighter>(enemyCount)});
     ASSERT_TRUE(StepUntil([] { return AcBattleFactory::IsValid(); }));
     AcBattleFactory::Instance()->LoadHeroEffect(kit.hero, {});
     AwaitStart();
     PlaceFacing(Own(), Enemy(), distance);
-    Own().Latches().m_isAttackEnable = Enemy().Latches().m_isAttackEnable = false;
+    Own().Latches().m_isAttackEnable = false;
+    for (int index = 0; index < enemyCount; ++index) {
+      Enemy(index).Latches().m_isAttackEnable = false;
+    }
     StepSeconds(1);
   }
 

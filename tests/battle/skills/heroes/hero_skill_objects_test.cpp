@@ -210,5 +210,23 @@ TEST_F(HeroSkillTest, AnAttackAuraRaisesAttackOnceHoweverOftenItTicks) {
   EXPECT_FLOAT_EQ(most / before, 1.3f) << "the carrier's own ratio, once";
 }
 
+TEST_F(HeroSkillTest, TheRocketTakesTheNearestEnemyInSightNotOneBehindAWall) {
+  StartDuel({"dn00", SP_SKILL37, "graph events"}, 6, 2);
+  const Vec3 ahead = Own().Object().Forward();
+  const Vec3 side = Normalize(Cross(kUp, ahead));
+  Place(Enemy(0), Own().Position() + ahead * 2.5f);
+  Place(Enemy(1), Own().Position() + ahead * 6.0f + side * 1.3f);
+  SceneObject& wall = SceneObject::Create("Wall");
+  wall.SetPosition(Own().Position() + ahead * 1.5f + kUp * 1.5f);
+  wall.LookAt(wall.Position() + ahead);
+  wall.AddComponent<BoxCollider>().SetSize({0.4f, 3, 0.2f});
+  StepFrames(2);
+
+  PlayerOf(Own()).AddSkillGauge(1000, 1000);
+  ASSERT_TRUE(Own().Skills().SpecialAttack(0, kZero, kZero));
+  EXPECT_TRUE(StepUntil([] { return Enemy(1).Hero()->IsDeading(); }, 8));
+  EXPECT_FALSE(Enemy(0).Hero()->IsDeading());
+}
+
 }  // namespace
 }  // namespace varnex
