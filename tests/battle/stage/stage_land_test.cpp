@@ -124,6 +124,35 @@ TEST_F(StageLandTest, WalkingOffFailsACapture) {
   EXPECT_EQ(Land().GroupId(), kRed);
 }
 
+// The area's rim shows the warning, the growth and the flash at full size, in that order.
+TEST_F(StageLandTest, TheRimBlinksWhileTheAreaGrowsAndFlashesOnceAtFullSize) {
+  TakeAndGrow(0.5f);
+  const auto& rims = Land().AreaTransform()->Children();
+  const SceneObject& growth = *rims.at(rims.size() - 2);
+  const SceneObject& flash = *rims.back();
+  const Material& wall = *growth.GetComponentInChildren<Renderer>()->OwnMaterial();
+  EXPECT_TRUE(growth.IsActiveSelf());
+  EXPECT_FALSE(flash.IsActiveSelf());
+  float least = 1;
+  float most = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    StepFrames();
+    least = std::min(least, wall.GetColor().a);
+    most = std::max(most, wall.GetColor().a);
+  }
+  EXPECT_LT(least, 0.2f) << "a blink at the default speed lasts about 0.63 s";
+  EXPECT_GT(most, 0.8f);
+
+  ASSERT_TRUE(StepUntil([] { return Land().IsAreaSizeMax(); }, 15));
+  StepFrames();
+  EXPECT_FALSE(growth.IsActiveSelf());
+  EXPECT_TRUE(flash.IsActiveSelf());
+  StepSeconds(1.1f);
+  EXPECT_FALSE(flash.IsActiveSelf());
+  StepSeconds(1);
+  EXPECT_FALSE(flash.IsActiveSelf()) << "it flashes once";
+}
+
 using StageLandFollowTest = BattleTest;
 
 // A trial has no host, so its lands follow any record that they are given.
