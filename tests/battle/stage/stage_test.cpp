@@ -158,6 +158,12 @@ TEST_F(StageTest, MaterialChangesAreUndoneAtTheirEnd) {
   controller.Dispose();
   EXPECT_EQ(material->GetColor(), kWhite);
 
+  AcMaterialColorController tint;
+  ASSERT_TRUE(tint.SetMaterial(Material::Create("Sky"), false));
+  EXPECT_EQ(tint.ColorName(), "_Tint") << "a material without a main colour has its tint taken";
+  EXPECT_FALSE(tint.SetMaterial(Material::Create("Sky"), false, "_Color"));
+  EXPECT_EQ(tint.ColorName(), "");
+
   SceneObject& sign = Spawn(R"(
 shape: quad
 material: neon

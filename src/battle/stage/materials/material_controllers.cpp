@@ -6,10 +6,13 @@ namespace varnex {
 
 void AcMaterialPropertyLink::SetRenderer(Renderer* renderer) { m_renderer = renderer; }
 
-bool AcMaterialPropertyLink::Bind(Ptr<Material> material, bool isCopy, PropertyId property) {
+bool AcMaterialPropertyLink::Bind(Ptr<Material> material, bool isCopy,
+                                  std::string_view propertyName) {
+  const PropertyId property(propertyName);
   const bool hasProperty = material && property && material->HasProperty(property);
   m_material = hasProperty ? std::move(material) : nullptr;
-  m_property = property;
+  m_propertyName = hasProperty ? propertyName : "";
+  m_property = hasProperty ? property : PropertyId();
   m_isCopy = isCopy;
   return hasProperty;
 }

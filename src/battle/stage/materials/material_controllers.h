@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/lc_disposable.h"
@@ -21,10 +22,11 @@ class AcMaterialPropertyLink : public LcDisposable {
 
  protected:
   // False, leaving nothing bound, unless the material has the property.
-  bool Bind(Ptr<Material> material, bool isCopy, PropertyId property);
+  bool Bind(Ptr<Material> material, bool isCopy, std::string_view propertyName);
   void _onDisposeManaged() override;
 
   Ptr<Material> m_material;
+  std::string m_propertyName;
   PropertyId m_property;
 
  private:
@@ -47,6 +49,9 @@ class AcMaterialColorController final : public AcMaterialPropertyLink {
   void SetLerpColor(float ratio, Color color, bool isForward);
   void RevertColor();
   Color DefaultColor() const { return m_defaultColor; }
+  // The bound colour; empty while none is.
+  const std::string& ColorName() const { return m_propertyName; }
+  PropertyId ColorID() const { return m_property; }
   // SetColor leaves this as it is.
   bool IsDefaultColor() const { return m_isDefaultColor; }
 
@@ -68,6 +73,8 @@ class AcMaterialPropertyControllerFloat final : public AcMaterialPropertyLink {
   void SetLerpValue(float ratio, float value, bool isForward);
   void RevertValue() { SetValue(m_defaultValue); }
   float DefaultValue() const { return m_defaultValue; }
+  const std::string& PropertyName() const { return m_propertyName; }
+  PropertyId PropertyID() const { return m_property; }
   void SetDefaultValue(float value) { m_defaultValue = value; }
 
  private:
