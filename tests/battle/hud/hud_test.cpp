@@ -1,10 +1,14 @@
+#include "battle/flow/game_define.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/hero_latches.h"
 #include "battle/hud/battle_gui_footer.h"
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/finish_report.h"
+#include "battle/hud/markers/battle_gui_skill_range.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
+#include "battle/hud/panels/battle_gui_base_destruction.h"
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
 #include "battle/hud/panels/death_cause.h"
 #include "battle/players/battle_param.h"
@@ -285,6 +289,114 @@ TEST_F(HudTest, AnArrowToATargetOnTheSameSpotKeepsItsAngle) {
   Own().Hero()->Object().SetPosition(Enemy().Position());
   StepFrames();
   EXPECT_EQ(angles(), before);
+}
+
+// The counter flashes for a team that lacks one land of all, and only then.
+TEST_F(HudTest, ALandCounterFlashesOneLandShortOfAll) {
+  const StageLandList lands = AcBattleController::GetAllLandPoint();
+  ASSERT_GE(lands.size(), 3u);
+  const auto hold = [&](int group, size_t count) {
+    for (size_t i = 0; i < lands.size(); ++i) {
+      lands[i]->ResetCaptureLand();
+      if (i < count) lands[i]->CaptureLand(group);
+    }
+    // A land counts once its capture has played.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          return std::ranges::count(lands, group, &AcStageLand::CompleteGroupId) == ToInt(count);
+        },
+        10));
+    StepFrames(2);
+  };
+  const auto flashes = [](std::string_view team) {
+    return At(team).FindDescendant("Flash")->IsActive();
+  };
+  const auto digit = [](std::string_view team) {
+    return At(team).FindDescendant("Digit")->RequireComponent<UiImage>().Sprite()->Name();
+  };
+
+  hold(1, lands.size() - 1);
+  EXPECT_TRUE(flashes("Counters/Blue"));
+  EXPECT_FALSE(flashes("Counters/Red"));
+  hold(1, lands.size() - 2);
+  EXPECT_FALSE(flashes("Counters/Blue"));
+  hold(2, lands.size() - 1);
+  EXPECT_TRUE(flashes("Counters/Red"));
+  EXPECT_EQ(digit("Counters/Blue"), "ui_num_scoretable_00");
+
+  AcBattleGuiBaseDestruction::SetIsFlashEnable(false);
+  hold(1, lands.size() - 1);
+  EXPECT_FALSE(flashes("Counters/Blue"));
+  EXPECT_TRUE(flashes("Counters/Red")) << "a blocked flash is neither started nor stopped";
+  EXPECT_EQ(digit("Counters/Blue"), fmt::format("ui_num_scoretable_{:02}", lands.size() - 1));
+}
+
+class SkillRangeTest : public HudTest {
+ protected:
+  static AcBattleGuiSkillRange& Range() { return *PlayerOf(Own()).GuiSkillRange(); }
+  static SceneObject& Part(std::string_view name) {
+    return *Ref(Range().Object().FindDescendant(name));
+  }
+  static bool Draws(std::string_view name) {
+    return Part(name).IsActive() && Part(name).RequireComponent<UiImage>().IsEnabled();
+  }
+  // The angle about the vertical between the drawing's forward and the way to the enemy.
+  static float AngleOffTarget() {
+    const Vec3 ahead = WithY(Part("Area").Rotation() * kForward, 0);
+    const Vec3 toEnemy = WithY(Enemy().Position() - Part("Area").Position(), 0);
+    return Angle(ahead, toEnemy);
+  }
+};
+
+TEST_F(SkillRangeTest, ShapesStackAndTheNewestIsDrawn) {
+  Range().Open(1, AcGameDefine::AREA_FAN, 5, 90, 0);
+  StepFrames();
+  ASSERT_TRUE(Draws("ImageCircle"));
+  EXPECT_FALSE(Draws("ImageBox"));
+  EXPECT_EQ(Part("ImageCircle").LocalScale(), Vec3(10));
+  EXPECT_FLOAT_EQ(Part("ImageCircle").RequireComponent<UiImage>().FillAmount(), 0.25f);
+  EXPECT_NEAR(Part("ImageCircle").LocalEulerAngles().z, 45, 0.01f);
+
+  Range().Open(2, AcGameDefine::AREA_SQUARE_OFFSET, 6, 2, 1);
+  EXPECT_TRUE(Draws("ImageBox"));
+  EXPECT_EQ(Part("ImageBox").LocalScale(), Vec3(2, 6, 1));
+  EXPECT_EQ(Part("ImageBox").LocalPosition(), kUp * 4.0f);
+  for (const int free : {5130, 5300}) Range().Open(free, AcGameDefine::AREA_FAN, 5, 90, 0);
+  EXPECT_TRUE(Draws("ImageBox")) << "those skills draw nothing";
+
+  Range().Open(1, AcGameDefine::AREA_CIRCLE, 3, 0, 2);
+  EXPECT_TRUE(Draws("ImageCircle"));
+  EXPECT_EQ(Part("ImageCircle").LocalPosition(), kUp * 2.0f);
+  Range().Close(1);
+  EXPECT_TRUE(Draws("ImageBox")) << "one item of an id, so the one below shows again";
+  Range().Close(-1);
+  EXPECT_FALSE(Part("Area").IsActive());
+}
+
+TEST_F(SkillRangeTest, ACardTurnsToItsTargetAndAHeroSkillLooksAhead) {
+  const auto aimAtEnemy = [] {
+    PlayerOf(Own()).SetTargetBattleObject(Enemy().Position(), Enemy().Hero(), false);
+    Own().Latches().m_isTargetObjLock = true;
+  };
+  PlaceFacing(Own(), Enemy(), 4);
+  Own().Hero()->Object().SetRotation(LookRotation(kRight));
+  aimAtEnemy();
+  Range().Open(5230, AcGameDefine::AREA_SQUARE, 6, 2, 0);
+  StepFrames();
+  ASSERT_TRUE(PlayerOf(Own()).GetTargetBattleObject());
+  EXPECT_EQ(Part("Area").LocalRotation(), kNoRotation);
+  EXPECT_GT(AngleOffTarget(), 45);
+  Range().Close(-1);
+
+  Range().Open(100001, AcGameDefine::AREA_SQUARE, 6, 2, 0);
+  StepFrames();
+  EXPECT_LT(AngleOffTarget(), 1) << "it snaps on its first frame";
+  Place(Enemy(), Own().Position() + Part("Area").Rotation() * (kRight * 4.0f));
+  aimAtEnemy();
+  StepFrames();
+  EXPECT_GT(AngleOffTarget(), 10) << "then it eases";
+  StepSeconds(1);
+  EXPECT_LT(AngleOffTarget(), 1);
 }
 
 }  // namespace
