@@ -1,6 +1,8 @@
 #include "battle/players/battle_player.h"
 #include "battle/rules/formulas/buff_formulas.h"
+#include "battle/skills/buffs/battle_buff_debuff_manager.h"
 #include "battle/skills/skill_fixture.h"
+#include "battle/stage/land/stage_land.h"
 #include "core/math/lc_interpolate.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 
@@ -81,6 +83,26 @@ TEST_F(BuffConditionsTest, APartnerPassiveHoldsNearThePartnerAndNeverForACasterW
   StepFrames(2);
   EXPECT_TRUE(own->IsEnable);
   EXPECT_FALSE(orphan->IsEnable);
+}
+
+TEST_F(BuffConditionsTest, ARecordForAnEnemyLandHoldsOnlyWhileItsCasterStandsInThatLandToo) {
+  StartWithPartner();
+  const auto skill =
+      MakeSkill({SKILL_UP_DEFENCE, -1, 2}, TARGET_FRIEND, MASTER_HERO_ID::AREA_ENEMY_TOUCH);
+  AcBattleBuffDebuffManager::ExecSkill(&Own(), skill->SkillParamLink(), skill,
+                                       ESkillSourceType::Passive);
+  AcStageLand& land = *AcBattleController::GetAllLandPoint().front();
+  const Vec3 inside = land.Position() + kRight * (land.MinAreaSize() * 0.5f);
+  Place(Ally(1), inside);
+  StepFrames(4);
+  EXPECT_EQ(Factor(Ally(1), Potency::Defence), 1) << "the land is no one's";
+
+  land.CaptureLand(Enemy().Hero()->GroupId());
+  StepFrames(4);
+  EXPECT_EQ(Factor(Ally(1), Potency::Defence), 1) << "its caster is elsewhere";
+  Place(Own(), inside + kForward * 1.0f);
+  EXPECT_TRUE(StepUntil([] { return Factor(Ally(1), Potency::Defence) == 2; }, 1));
+  EXPECT_EQ(Factor(Ally(0), Potency::Defence), 1) << "it stands outside";
 }
 
 }  // namespace varnex
