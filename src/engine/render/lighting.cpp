@@ -35,6 +35,8 @@ void Atmosphere::Describe(Schema<Atmosphere>& schema) {
   schema.VARNEX_FIELD(fogEnd);
   schema.VARNEX_FIELD(fogDensity);
   schema.VARNEX_FIELD(reflectionIntensity);
+  schema.VARNEX_FIELD(reflectionSource);
+  schema.VARNEX_FIELD(customReflection);
 }
 
 Atmosphere& Atmosphere::Current() { return Global<AtmosphereInForce>().atmosphere; }

@@ -9,6 +9,7 @@ namespace varnex {
 VARNEX_ENUM(LightType, Directional, Point);
 VARNEX_ENUM(AmbientMode, Skybox, Trilight, Flat);
 VARNEX_ENUM(FogMode, Linear, Exponential, ExponentialSquared);
+VARNEX_ENUM(ReflectionSource, Skybox, Custom);
 
 // The first directional light shines along its object's +z on everything; the four point lights
 // nearest to a camera light the stage.
@@ -48,8 +49,11 @@ struct Atmosphere {
   float fogStart = 0;
   float fogEnd = 300;
   float fogDensity = 0.01f;
-  // How much reflecting surfaces mirror the sky's colours, most at grazing angles.
+  // How much reflecting surfaces mirror their surroundings, most at grazing angles: the sky's
+  // colours, or a custom panorama whose u turns about y and whose v rises from below to above.
   float reflectionIntensity = 0;
+  ReflectionSource reflectionSource = ReflectionSource::Skybox;
+  Ptr<Texture> customReflection;
 };
 
 // Puts an atmosphere in force while it is enabled.

@@ -2,12 +2,14 @@
 
 #include "engine/io/screen.h"
 #include "engine/render/batch_2d.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/image_effects.h"
 #include "engine/render/effects/screen_transition.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "support/engine/text_assets.h"
 
 namespace varnex {
@@ -185,6 +187,16 @@ TEST_F(Picture, OnlyReflectingSurfacesMirrorTheSkyAndARendererCanRefuse) {
   EXPECT_NE(ColorAt(20, 50), "000000");
   EXPECT_EQ(ColorAt(50, 50), "000000");
   EXPECT_EQ(ColorAt(80, 50), "000000");
+
+  Bitmap red(4, 2);
+  for (size_t i = 0; i < red.pixels.size(); i += Bitmap::kChannels) {
+    red.pixels[i] = red.pixels[i + 3] = 255;
+  }
+  Atmosphere::Current().reflectionSource = ReflectionSource::Custom;
+  Atmosphere::Current().customReflection = Texture::FromBitmap(red);
+  const std::string mirrored = ColorAt(20, 50);
+  EXPECT_NE(mirrored.substr(0, 2), "00");
+  EXPECT_EQ(mirrored.substr(2), "0000") << "a custom panorama stands in for the sky";
 }
 
 TEST_F(Picture, TheDepthViewIsWhiteOnlyInTheDistance) {

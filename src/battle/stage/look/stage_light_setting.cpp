@@ -19,6 +19,7 @@ void AcStageLightSetting::LightSetting::Describe(Schema<LightSetting>& schema) {
   schema.VARNEX_FIELD(GroundColor);
   schema.VARNEX_FIELD(AmbientLight);
   schema.VARNEX_FIELD(AmbientIntensity);
+  schema.VARNEX_FIELD(ReflectionSource);
   schema.VARNEX_FIELD(ReflectionIntensity);
   schema.VARNEX_FIELD(Fog);
   schema.VARNEX_FIELD(FogColor);
@@ -27,6 +28,7 @@ void AcStageLightSetting::LightSetting::Describe(Schema<LightSetting>& schema) {
   schema.VARNEX_FIELD(FogEndDistance);
   schema.VARNEX_FIELD(FogDensity);
   schema.VARNEX_FIELD(FogDensityStart);
+  schema.VARNEX_FIELD(CustomReflectionProbe);
   schema.VARNEX_FIELD(ClearFlag);
   schema.VARNEX_FIELD(BackgroundColor);
 }
@@ -44,7 +46,9 @@ Atmosphere AcStageLightSetting::LightSetting::ToAtmosphere() const {
           .fogStart = FogStartDistance,
           .fogEnd = FogEndDistance,
           .fogDensity = FogDensity,
-          .reflectionIntensity = ReflectionIntensity};
+          .reflectionIntensity = ReflectionIntensity,
+          .reflectionSource = ReflectionSource,
+          .customReflection = CustomReflectionProbe};
 }
 
 void AcStageLightSetting::LightSetting::CopyFrom(const Atmosphere& atmosphere) {
@@ -55,7 +59,9 @@ void AcStageLightSetting::LightSetting::CopyFrom(const Atmosphere& atmosphere) {
   EquatorColor = atmosphere.equatorColor;
   GroundColor = atmosphere.groundColor;
   AmbientIntensity = atmosphere.ambientIntensity;
+  ReflectionSource = atmosphere.reflectionSource;
   ReflectionIntensity = atmosphere.reflectionIntensity;
+  CustomReflectionProbe = nullptr;
   Fog = atmosphere.fog;
   FogColor = atmosphere.fogColor;
   FogMode = atmosphere.fogMode;

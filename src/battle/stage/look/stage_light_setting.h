@@ -16,7 +16,8 @@ class AcStageLightSetting final : public Component {
 
     // What goes into force; the fog density is that of the battle. AmbientLight is the flat one.
     Atmosphere ToAtmosphere() const;
-    // Takes over all but FogDensityStart and the camera's values.
+    // Takes over all but FogDensityStart and the camera's values, and clears the custom
+    // reflection.
     void CopyFrom(const Atmosphere& atmosphere);
 
     Ptr<Material> Skybox;
@@ -26,6 +27,7 @@ class AcStageLightSetting final : public Component {
     Color GroundColor{0.34f, 0.34f, 0.42f};
     Color AmbientLight{0.58f, 0.61f, 0.68f};
     float AmbientIntensity = 1;
+    ReflectionSource ReflectionSource = ReflectionSource::Skybox;
     float ReflectionIntensity = 1;
     bool Fog = false;
     Color FogColor{0.66f, 0.79f, 0.92f};
@@ -35,6 +37,8 @@ class AcStageLightSetting final : public Component {
     float FogDensity = 0.01f;
     // Before and after the battle.
     float FogDensityStart = 0;
+    // What Custom reflections mirror: a panorama, as the atmosphere takes it.
+    Ptr<Texture> CustomReflectionProbe;
     ClearMode ClearFlag = ClearMode::Sky;
     Color BackgroundColor = kBlack;
   };

@@ -29,6 +29,8 @@ struct DrawState {
   bool hasRim = false;
   bool reflects = false;
   unsigned texture = 0;
+  // A panorama that reflecting surfaces mirror in place of the sky's colours.
+  unsigned environment = 0;
   // Their meaning depends on the program.
   std::array<Vec4, 4> parameters{};
 

@@ -69,7 +69,7 @@ std::string DefinesOf(const DrawState& state, int lampCount) {
          DefineIf(state.blend == BlendMode::Opaque, "OPAQUE") +
          DefineIf(state.blend == BlendMode::Cutout, "CUTOUT") +
          DefineIf(state.isProjected, "PROJECTED") + DefineIf(state.hasRim, "RIM") +
-         DefineIf(state.reflects, "REFLECT") +
+         DefineIf(state.reflects, "REFLECT") + DefineIf(state.environment != 0, "PANORAMA") +
          DefineIf(state.program == ShaderProgram::Ui && state.parameters[0] != Vec4(0),
                   "RECOLORED");
 }
@@ -148,7 +148,7 @@ void Painter::Draw(const DrawList& list) {
   for (const auto& [state, firstIndex, indexCount] : list.calls) {
     Use(SourceOf(state.program), DefinesOf(state, m_lampCount), state.parameters);
     ApplyState(state);
-    BindImages(0, {state.texture});
+    BindImages(0, {state.texture, state.environment});
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(uint32_t)));
     m_stats.triangles += static_cast<int>(indexCount / 3);

@@ -75,6 +75,7 @@ std::optional<SceneBatcher::Look> SceneBatcher::LookOf(const Material& material)
             .uvScale = material.TextureScale(),
             .uvOffset = material.TextureOffset()};
   DrawState& state = look.state;
+  const Atmosphere& air = Atmosphere::Current();
   if (const Ptr<Texture> texture = material.GetTexture()) {
     state.texture = m_textures.Own(*texture).ColorTexture();
   }
@@ -96,8 +97,11 @@ std::optional<SceneBatcher::Look> SceneBatcher::LookOf(const Material& material)
       look.outline = OutlineOf(material);
       break;
     case ShaderProgram::Stage:
-      state.reflects =
-          material.GetShader().reflects && Atmosphere::Current().reflectionIntensity > 0;
+      state.reflects = material.GetShader().reflects && air.reflectionIntensity > 0;
+      if (state.reflects && air.reflectionSource == ReflectionSource::Custom &&
+          air.customReflection) {
+        state.environment = m_textures.Own(*air.customReflection).ColorTexture();
+      }
       state.parameters[0] =
           Vec4(Vec3(material.GetVector("_EmissionColor")), material.GetFloat("_Cutoff"));
       state.parameters[1].x = material.GetFloat("_MipBias");

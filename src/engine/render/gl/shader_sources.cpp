@@ -148,7 +148,14 @@ void main() {
   vec3 toEye = normalize(eye.xyz - vPosition);
   float slant = 1.0 - max(dot(normal, toEye), 0.0);
   float mirrored = (0.05 + 0.5 * slant * slant) * reflection.x * vNormal.w;
-  shaded += Ambient(reflect(-toEye, normal)) * mirrored * color.a;
+  vec3 away = reflect(-toEye, normal);
+#ifdef PANORAMA
+  vec2 around = vec2(atan(away.x, away.z) * 0.15915 + 0.5, asin(clamp(away.y, -1.0, 1.0)) * 0.31831 + 0.5);
+  vec3 seen = texture(image1, around).rgb;
+#else
+  vec3 seen = Ambient(away);
+#endif
+  shaded += seen * mirrored * color.a;
 #endif
   result = vec4(mix(shaded, fogColor.rgb * color.a, Fog(vDepth)), color.a);
 }
