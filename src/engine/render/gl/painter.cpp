@@ -148,7 +148,9 @@ void Painter::Draw(const DrawList& list) {
   for (const auto& [state, firstIndex, indexCount] : list.calls) {
     Use(SourceOf(state.program), DefinesOf(state, m_lampCount), state.parameters);
     ApplyState(state);
-    BindImages(0, {state.texture, state.environment});
+    BindImages(0, {state.texture});
+    // Other units may hold what a pass grabbed.
+    if (state.environment != 0) BindImages(1, {state.environment});
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(uint32_t)));
     m_stats.triangles += static_cast<int>(indexCount / 3);
