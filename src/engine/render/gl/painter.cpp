@@ -149,8 +149,8 @@ void Painter::Draw(const DrawList& list) {
     Use(SourceOf(state.program), DefinesOf(state, m_lampCount), state.parameters);
     ApplyState(state);
     BindImages(0, {state.texture});
-    // Other units may hold what a pass grabbed.
-    if (state.environment != 0) BindImages(1, {state.environment});
+    // The second unit holds what the pass grabbed.
+    if (state.environment != 0) BindImages(2, {state.environment});
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(uint32_t)));
     m_stats.triangles += static_cast<int>(indexCount / 3);

@@ -151,7 +151,7 @@ void main() {
   vec3 away = reflect(-toEye, normal);
 #ifdef PANORAMA
   vec2 around = vec2(atan(away.x, away.z) * 0.15915 + 0.5, asin(clamp(away.y, -1.0, 1.0)) * 0.31831 + 0.5);
-  vec3 seen = texture(image1, around).rgb;
+  vec3 seen = texture(image2, around).rgb;
 #else
   vec3 seen = Ambient(away);
 #endif
