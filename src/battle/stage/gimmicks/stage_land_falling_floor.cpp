@@ -24,6 +24,22 @@ constexpr int kDriftPieces = 3;
 
 }  // namespace
 
+bool AcStageLandFallingFloorBase::bool_fallingFloor_open() const {
+  return animator() && animator()->GetBool(bool_fallingFloor_openHash);
+}
+
+void AcStageLandFallingFloorBase::bool_fallingFloor_open(bool value) {
+  if (animator()) animator()->SetBool(bool_fallingFloor_openHash, value);
+}
+
+bool AcStageLandFallingFloorBase::bool_fallingFloor_close() const {
+  return animator() && animator()->GetBool(bool_fallingFloor_closeHash);
+}
+
+void AcStageLandFallingFloorBase::bool_fallingFloor_close(bool value) {
+  if (animator()) animator()->SetBool(bool_fallingFloor_closeHash, value);
+}
+
 void AcStageLandFallingFloor::Side::Describe(Schema<Side>& schema) {
   schema.VARNEX_FIELD(floorCollider);
   schema.VARNEX_FIELD(floorObstacle);
@@ -64,7 +80,7 @@ void AcStageLandFallingFloor::onStart() {
   if (!AcBattleParam::IsValid()) return;
 
   AcBattleParam::Instance()->RESTRICTED_PARAM.y = fallingDeathHeight;
-  fallTimer = IsSet(bool_fallingFloor_closeHash) ? startFallTime : fallingTime;
+  fallTimer = bool_fallingFloor_close() ? startFallTime : fallingTime;
   preStateHash = CurrentAnimatorStateHash();
   StartRoutine(RegisterWithStage());
 }
@@ -88,17 +104,13 @@ void AcStageLandFallingFloor::onUpdate() {
   if (fallTimer <= 0) Toggle();
 }
 
-bool AcStageLandFallingFloor::IsSet(int32_t flag) const {
-  return animator() && animator()->GetBool(flag);
-}
-
 void AcStageLandFallingFloor::SetWhole(bool isWhole) {
-  animator()->SetBool(bool_fallingFloor_closeHash, isWhole);
-  animator()->SetBool(bool_fallingFloor_openHash, !isWhole);
+  bool_fallingFloor_close(isWhole);
+  bool_fallingFloor_open(!isWhole);
 }
 
 void AcStageLandFallingFloor::DriveSignal(int32_t state) {
-  const bool isWaitingWhole = state == CloseLoopHash && !IsSet(bool_fallingFloor_openHash);
+  const bool isWaitingWhole = state == CloseLoopHash && !bool_fallingFloor_open();
   const float timer = isWaitingWhole ? fallTimer : 0;
   fallingFloorSignal->SetPassableState(timer >
                                        static_cast<float>(fallingFloorSignal->CountDownSeconds()));
@@ -106,7 +118,7 @@ void AcStageLandFallingFloor::DriveSignal(int32_t state) {
 }
 
 void AcStageLandFallingFloor::Toggle() {
-  const bool isClosing = !IsSet(bool_fallingFloor_closeHash);
+  const bool isClosing = !bool_fallingFloor_close();
   SetWhole(isClosing);
   fallTimer = isClosing ? nextFallTime : fallingTime;
   if (!isClosing) return;
@@ -167,10 +179,18 @@ int32_t AcStageLandFallingFloor::CurrentAnimatorStateHash() const {
   return AnimatorReading(animator()).hash;
 }
 
+float AcStageLandFallingFloor::CurrentAnimatorNormalizedTime() const {
+  return AnimatorReading(animator()).normalizedTime;
+}
+
+float AcStageLandFallingFloor::CurrentAnimatorRestTime() const {
+  return AnimatorReading(animator()).RestTime();
+}
+
 int32_t AcStageLandFallingFloor::CurrentAnimatorStateHashForSync() const {
   const int32_t state = CurrentAnimatorStateHash();
-  if (state == CloseLoopHash && !IsSet(bool_fallingFloor_closeHash)) return OpenHash;
-  if (state == OpenLoopHash && !IsSet(bool_fallingFloor_openHash)) return CloseHash;
+  if (state == CloseLoopHash && !bool_fallingFloor_close()) return OpenHash;
+  if (state == OpenLoopHash && !bool_fallingFloor_open()) return CloseHash;
   return state;
 }
 
@@ -223,7 +243,7 @@ AcStageLandFallingFloor::Correction AcStageLandFallingFloor::JudgeOtherState(int
     Correction correction;
   };
   const Lag lags[] = {
-      {OpenHash, OpenLoopHash, AnimatorReading(animator()).RestTime() < kDriftSeconds, None},
+      {OpenHash, OpenLoopHash, CurrentAnimatorRestTime() < kDriftSeconds, None},
       {CloseHash, CloseLoopHash, true, None},
       {OpenHash, CloseLoopHash, timer < kHostAboutToTurnSeconds, None},
       {CloseHash, OpenLoopHash, timer < kHostAboutToTurnSeconds, KeepIndex},

@@ -8,27 +8,40 @@ namespace varnex {
 class AcStageLandFallingFloorSignal;
 class AudioClip;
 
-// Two mirrored stretches of floor that break away piece by piece, leave a hole, and close again.
-// Every client runs the timer and the animation, whose events remove and restore the pieces; the
-// host's values pull the others back into line.
-class AcStageLandFallingFloor final : public AcBattleObject {
+// The names in a falling floor's animator: whole and waiting, opening, open, closing.
+class AcStageLandFallingFloorBase : public AcBattleObject {
  public:
-  // The axis along which the floor shrinks.
-  VARNEX_MEMBER_ENUM(ScaleDir, X, Z);
-  enum class EventType { Open, Close };
-
   static constexpr int32_t bool_fallingFloor_openHash = AnimHash("bool_fallingFloor_open");
   static constexpr int32_t bool_fallingFloor_closeHash = AnimHash("bool_fallingFloor_close");
   static constexpr int32_t CloseLoopHash = AnimHash("CloseLoop");
   static constexpr int32_t CloseHash = AnimHash("Close");
   static constexpr int32_t OpenHash = AnimHash("Open");
   static constexpr int32_t OpenLoopHash = AnimHash("OpenLoop");
+
+  // False, and ignored, without an animator.
+  bool bool_fallingFloor_open() const;
+  void bool_fallingFloor_open(bool value);
+  bool bool_fallingFloor_close() const;
+  void bool_fallingFloor_close(bool value);
+};
+
+// Two mirrored stretches of floor that break away piece by piece, leave a hole, and close again.
+// Every client runs the timer and the animation, whose events remove and restore the pieces; the
+// host's values pull the others back into line.
+class AcStageLandFallingFloor final : public AcStageLandFallingFloorBase {
+ public:
+  // The axis along which the floor shrinks.
+  VARNEX_MEMBER_ENUM(ScaleDir, X, Z);
+  enum class EventType { Open, Close };
   // Chooses how a piece falls.
   static constexpr int32_t PARAM_FALLINGFLOOR_PT_RANDOM_ANIMATION = AnimHash("int_fall_pattern");
 
   static void Describe(Schema<AcStageLandFallingFloor>& schema);
 
+  // Of the base layer's state, or of the one it is entering; 0 without an animator.
   int32_t CurrentAnimatorStateHash() const;
+  float CurrentAnimatorNormalizedTime() const;
+  float CurrentAnimatorRestTime() const;
   // These two already tell of the state that the floor is about to enter.
   int32_t CurrentAnimatorStateHashForSync() const;
   float CurrentAnimatorNormalizedTimeForSync() const;
@@ -65,7 +78,6 @@ class AcStageLandFallingFloor final : public AcBattleObject {
   void onUpdate() override;
   Routine RegisterWithStage();
 
-  bool IsSet(int32_t flag) const;
   void SetWhole(bool isWhole);
   void DriveSignal(int32_t state);
   void Toggle();

@@ -16,22 +16,27 @@ void Play(const Ptr<AudioClip>& sound) {
 
 }  // namespace
 
-void AcStageLandFallingFloorSignal::Describe(Schema<AcStageLandFallingFloorSignal>& schema) {
+void AcStageLandFallingFloorSignalBase::Describe(
+    Schema<AcStageLandFallingFloorSignalBase>& schema) {
   schema.VARNEX_FIELD(animator).Required();
+}
+
+bool AcStageLandFallingFloorSignalBase::bool_signal_passable() const {
+  return animator->GetBool(bool_signal_passableHash);
+}
+
+void AcStageLandFallingFloorSignalBase::bool_signal_passable(bool value) {
+  animator->SetBool(bool_signal_passableHash, value);
+}
+
+void AcStageLandFallingFloorSignal::Describe(Schema<AcStageLandFallingFloorSignal>& schema) {
+  schema.Extends<AcStageLandFallingFloorSignalBase>();
   schema.VARNEX_FIELD(m_countDownSeconds);
   schema.VARNEX_FIELD(m_signalBeginSe);
   schema.VARNEX_FIELD(m_signalSe);
   schema.VARNEX_FIELD(m_signalCompSe);
 }
 VARNEX_COMPONENT(AcStageLandFallingFloorSignal);
-
-bool AcStageLandFallingFloorSignal::IsPassable() const {
-  return animator->GetBool(bool_signal_passableHash);
-}
-
-void AcStageLandFallingFloorSignal::SetPassableState(bool isPassable) {
-  animator->SetBool(bool_signal_passableHash, isPassable);
-}
 
 void AcStageLandFallingFloorSignal::SetFallingTimer(float timer) {
   const float previousTimer = std::exchange(m_preTimer, timer);

@@ -82,7 +82,7 @@ void AcStageTitan::onUpdate() {
   AcBattleObject::onUpdate();
   if (!m_trgEnd && AcBattleController::IsGameResultCutEnded()) {
     m_trgEnd = true;
-    if (animator()) animator()->SetTrigger(trg_endHash);
+    trg_end();
   }
   if (!m_atkRateList.empty()) ResolveStamps();
 }
@@ -176,13 +176,50 @@ int32_t AcStageTitan::Neighbour(int32_t nameHash, int step) const {
   return 0;
 }
 
+void AcStageTitanBase::trg_start() const {
+  if (animator()) animator()->SetTrigger(trg_startHash);
+}
+
+void AcStageTitanBase::trg_end() const {
+  if (animator()) animator()->SetTrigger(trg_endHash);
+}
+
+void AcStageTitanBase::Resettrg_start() const {
+  if (animator()) animator()->ResetTrigger(trg_startHash);
+}
+
+void AcStageTitanBase::Resettrg_end() const {
+  if (animator()) animator()->ResetTrigger(trg_endHash);
+}
+
+int AcStageTitanBase::int_motion() const {
+  return animator() ? animator()->GetInt(int_motionHash) : 0;
+}
+
+void AcStageTitanBase::int_motion(int value) const {
+  if (animator()) animator()->SetInt(int_motionHash, value);
+}
+
+int32_t AcStageTitanBase::CurrentAnimatorStateHash() const {
+  return AnimatorReading(animator()).hash;
+}
+
+float AcStageTitanBase::CurrentAnimatorNormalizedTime() const {
+  return AnimatorReading(animator()).normalizedTime;
+}
+
+float AcStageTitanBase::CurrentAnimatorLength() const { return AnimatorReading(animator()).length; }
+
+float AcStageTitanBase::CurrentAnimatorRestTime() const {
+  return AnimatorReading(animator()).RestTime();
+}
+
 structure::StageTitanSyncInfo AcStageTitan::CreateSyncInfo() const {
-  const AnimatorReading state(animator());
   structure::StageTitanSyncInfo info;
   info.titanId = TitanId();
-  info.animationHash = state.hash;
-  info.animationTimeNormal = state.normalizedTime;
-  info.animationTimeRest = state.RestTime();
+  info.animationHash = CurrentAnimatorStateHash();
+  info.animationTimeNormal = CurrentAnimatorNormalizedTime();
+  info.animationTimeRest = CurrentAnimatorRestTime();
   return info;
 }
 

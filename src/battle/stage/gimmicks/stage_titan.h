@@ -15,17 +15,35 @@ class UiImage;
 
 VARNEX_ENUM(TITAN_ID, INVALID = 0, ORVAK = 10, SYLKE = 20);
 
+// The names in a giant's animator, and the state of its base layer. Each does nothing, or reads 0,
+// without an animator.
+class AcStageTitanBase : public AcBattleObject {
+ public:
+  static constexpr int32_t trg_startHash = AnimHash("trg_start");
+  static constexpr int32_t trg_endHash = AnimHash("trg_end");
+  static constexpr int32_t int_motionHash = AnimHash("int_motion");
+
+  void trg_start() const;
+  void trg_end() const;
+  void Resettrg_start() const;
+  void Resettrg_end() const;
+  int int_motion() const;
+  void int_motion(int value) const;
+
+  // Of the state that it is in, or entering.
+  int32_t CurrentAnimatorStateHash() const;
+  float CurrentAnimatorNormalizedTime() const;
+  float CurrentAnimatorLength() const;
+  float CurrentAnimatorRestTime() const;
+};
+
 // A giant that belongs to the scenery. Its clips walk it through a fixed cycle; its body hurts what
 // it touches, and its limbs stamp at the moments that its clips mark.
-class AcStageTitan final : public AcBattleObject,
+class AcStageTitan final : public AcStageTitanBase,
                            public ContactListener,
                            public AiBattleHeroAnimationEventReceiver {
  public:
   enum class HitTrigArea { ALL, RightFoot, LeftFoot, RightHand, LeftHand };
-
-  static constexpr int32_t trg_startHash = AnimHash("trg_start");
-  static constexpr int32_t trg_endHash = AnimHash("trg_end");
-  static constexpr int32_t int_motionHash = AnimHash("int_motion");
 
   static void Describe(Schema<AcStageTitan>& schema);
 

@@ -27,13 +27,13 @@ AcStageTitan* AcStageTitanController::GetTitan(int id) const {
 void AcStageTitanController::StartBattle() {
   if (std::exchange(m_isBattleStart, true)) return;
   for (const AcStageTitan* giant : TitanList()) {
-    giant->animator()->SetTrigger(AcStageTitan::trg_startHash);
+    giant->trg_start();
   }
 }
 
 void AcStageTitanController::ChangeMotion(int motionNo) {
   for (const AcStageTitan* giant : TitanList()) {
-    giant->animator()->SetInt(AcStageTitan::int_motionHash, motionNo);
+    giant->int_motion(motionNo);
   }
 }
 
