@@ -2,7 +2,9 @@
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_result_exp.h"
 #include "battle/results/battle_gui_result_info.h"
+#include "battle/results/panels/battle_gui_result_battle_rank.h"
 #include "battle/results/panels/battle_gui_result_info_player.h"
 #include "battle/results/panels/battle_gui_result_player_info.h"
 #include "battle/results/panels/battle_gui_result_radar_graph.h"
@@ -11,7 +13,11 @@
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
 #include "engine/prefab/prefab.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "protocol/structure/mission.h"
+#include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/battle/battle_fixture.h"
 #include "support/signed_in_client.h"
@@ -105,6 +111,71 @@ TEST_F(ResultsTest, TheSparePanelAndAFailedChallengeCanBeLeft) {
   EXPECT_TRUE(StepUntil(IsLeaving, 1));
   const Ref<AcBattleHeroControl> oldHero = Own();
   EXPECT_TRUE(StepUntil([&] { return !oldHero && PassBattleIntro(); }));
+}
+
+// A battle scene started by itself shows the sample gain: 310 points, up from 1900 to 2210, which
+// the sample season table counts from the top of rank S1 into S2.
+TEST_F(ResultsTest, TheRankPanelCountsThePointsAcrossARank) {
+  StartBattle(kBattle);
+  InstantiatePrefab("Battle/UI/ResultBattleRank", &drive::RequireObject("ResultRoot"));
+  StepFrames();
+  const auto letter = []() -> UiImage& {
+    return drive::RequireObject("ResultBattleRank/Gauge/Letter").RequireComponent<UiImage>();
+  };
+  AcBattleGuiResultBattleRank::Open();
+  StepFrames(2);
+  EXPECT_EQ(letter().Sprite()->Name(), "ui_num_alphabet_S1");
+  Execute("expect ResultBattleRank/Points 500/500");
+  Execute("expect ResultBattleRank/Change +310");
+  EXPECT_FALSE(drive::FindObject("ResultBattleRank/RankUp"));
+
+  Execute("expect ResultBattleRank/Points 310/600");
+  EXPECT_EQ(letter().Sprite()->Name(), "ui_num_alphabet_S2");
+  EXPECT_TRUE(drive::FindObject("ResultBattleRank/RankUp"));
+  EXPECT_TRUE(drive::FindObject("ResultBattleRank/Gauge/FlashUp"));
+  EXPECT_FALSE(drive::FindObject("ResultBattleRank/Warning"));
+  EXPECT_NEAR(
+      drive::RequireObject("ResultBattleRank/Gauge/Fill0").RequireComponent<UiImage>().FillAmount(),
+      310.0f / 600, 0.01f);
+
+  EXPECT_FALSE(AcBattleGuiResultBattleRank::IsComplete());
+  Execute("tap ResultBattleRank/Next");
+  EXPECT_TRUE(StepUntil(AcBattleGuiResultBattleRank::IsComplete, 2));
+}
+
+// The gain is drawn at random, so the test reads the goal from what the panel shows after a skip.
+TEST_F(ResultsTest, TheExperiencePanelSkipsToItsGoalClosesAndOpensAgain) {
+  StartBattle(kBattle);
+  InstantiatePrefab("Battle/UI/ResultPlayerInfo", &drive::RequireObject("ResultRoot"));
+  StepFrames();
+  const int64_t start = AcBattleResultExp::GetCurrentLevelNeedExpHero(0, 4) + 5;
+  PlayerOf(Own()).PlayerInfoLink()->user->exp = start;
+  const auto shown = [](std::string_view path) {
+    return drive::RequireObject(path).GetComponentInChildren<UiText>()->Text();
+  };
+
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(AcBattleGuiResultPlayerInfo::IsReadyStartSequence());
+    ASSERT_TRUE(AcBattleGuiResultPlayerInfo::Open());
+    StepFrames(3);
+    EXPECT_EQ(shown("ResultPlayerInfo/Level"), "4");
+    if (shown("ResultPlayerInfo/Next") == "Skip") Execute("tap ResultPlayerInfo/Next");
+    Execute("expect ResultPlayerInfo/Next Next");
+    EXPECT_TRUE(drive::FindObject("ResultPlayerInfo/Next/Hint"));
+
+    int64_t goal = 0;
+    int64_t next = 0;
+    ASSERT_EQ(std::sscanf(shown("ResultPlayerInfo/Exp").c_str(), "%ld / %ld", &goal, &next), 2);
+    const int level = AcBattleResultExp::GetLevelHero(0, goal);
+    EXPECT_GE(goal, start);
+    EXPECT_EQ(shown("ResultPlayerInfo/Level"), std::to_string(level));
+    EXPECT_EQ(next, AcBattleResultExp::GetCurrentLevelNeedExpHero(0, level + 1));
+
+    Execute("tap ResultPlayerInfo/Next");
+    ASSERT_TRUE(StepUntil(AcBattleGuiResultPlayerInfo::IsComplete, 2));
+    EXPECT_FALSE(AcBattleGuiResultPlayerInfo::IsReadyStartSequence());
+    EXPECT_TRUE(AcBattleGuiResultPlayerInfo::Rematch());
+  }
 }
 
 TEST_F(ResultsTest, MissionsAreGroupedAndStartFromTheirEarlierProgress) {
