@@ -8,6 +8,7 @@
 #include "battle/hud/finish_report.h"
 #include "battle/hud/markers/battle_gui_skill_range.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
+#include "battle/hud/panels/battle_gui_advice.h"
 #include "battle/hud/panels/battle_gui_base_destruction.h"
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
 #include "battle/hud/panels/death_cause.h"
@@ -329,6 +330,30 @@ TEST_F(HudTest, ALandCounterFlashesOneLandShortOfAll) {
   EXPECT_FALSE(flashes("Counters/Blue"));
   EXPECT_TRUE(flashes("Counters/Red")) << "a blocked flash is neither started nor stopped";
   EXPECT_EQ(digit("Counters/Blue"), fmt::format("ui_num_scoretable_{:02}", lands.size() - 1));
+}
+
+TEST_F(HudTest, AdviceShowsItsQueueOneLineAtATimeAndATipAfterARespawn) {
+  const auto line = [] { return At("Advice/Battle/Line").RequireComponent<UiText>().Text(); };
+  EXPECT_FALSE(AcBattleGuiAdvice::RequestAnnounce("", ETeamSide::None));
+  for (const char* text : {"One", "Two", "Three"})
+    ASSERT_TRUE(AcBattleGuiAdvice::RequestAnnounce(text, ETeamSide::Friend));
+  StepFrames(2);
+  for (const std::string_view text : {"One", "Two", "Three"}) {
+    EXPECT_EQ(line(), text);
+    StepSeconds(1.9f);
+    EXPECT_EQ(line(), text) << "a line stays two seconds";
+    StepSeconds(0.2f);
+  }
+
+  AcBattleGuiAdvice::StartBattleAdvice(PlayerOf(Own()).shared_from_this());
+  Own().Hero()->SetHp(0);
+  ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 1));
+  StepFrames(3);
+  EXPECT_EQ(line(), "Three") << "no tip while the hero is down";
+  ASSERT_TRUE(StepUntil([] { return !Own().IsDead(); }, 20));
+  StepFrames(2);
+  EXPECT_NE(line(), "Three");
+  EXPECT_FALSE(line().empty());
 }
 
 class SkillRangeTest : public HudTest {
