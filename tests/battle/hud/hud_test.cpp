@@ -18,6 +18,7 @@
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/player_camera.h"
+#include "battle/rules/queries/teams.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
@@ -354,6 +355,30 @@ TEST_F(HudTest, AdviceShowsItsQueueOneLineAtATimeAndATipAfterARespawn) {
   StepFrames(2);
   EXPECT_NE(line(), "Three");
   EXPECT_FALSE(line().empty());
+}
+
+// A land under attack shows a ring in the attacker's colour on the minimap; a free one never does.
+TEST_F(HudTest, TheMinimapWarnsOfALandUnderAttack) {
+  const StageLandList lands = AcBattleController::GetAllLandPoint();
+  const auto warning = [](size_t index) -> SceneObject& {
+    return *Ref(At("Minimap/Map/Lands").Children().at(index)->FindChild("Warning"));
+  };
+  lands.at(0)->CaptureLand(2);
+  ASSERT_TRUE(StepUntil([&] { return lands[0]->CompleteGroupId() == 2; }, 10));
+  StepFrames();
+  EXPECT_FALSE(warning(0).IsActive());
+
+  Place(Own(), lands[0]->Position());
+  ASSERT_TRUE(StepUntil([&] { return warning(0).IsActive(); }, 5));
+  const Color ring = warning(0).RequireComponent<UiImage>().GetColor();
+  const Color blue = AcBattleUtility::GetTeamColor(GroupArg(1));
+  EXPECT_EQ(Vec3(ring.r, ring.g, ring.b), Vec3(blue.r, blue.g, blue.b));
+
+  Place(Own(), lands.at(1)->Position());
+  ASSERT_TRUE(StepUntil([&] { return lands[1]->IsCapturing(); }, 5));
+  StepFrames();
+  EXPECT_FALSE(warning(1).IsActive());
+  EXPECT_TRUE(StepUntil([&] { return !warning(0).IsActive(); }, 10)) << "the attack has ended";
 }
 
 class SkillRangeTest : public HudTest {
