@@ -101,13 +101,16 @@ TEST_P(StageLandFxTest, LandsTakeTheTeamColoursOfTheirQuality) {
   EXPECT_NE(key.SharedMaterial()->GetColor("_Color"), keyBlue);
 }
 
-TEST_P(StageLandFxTest, TheKeyFollowsAChangeOfQuality) {
+TEST_P(StageLandFxTest, TheKeyAndTheBarrierFollowAChangeOfQuality) {
   Take(kBlue);
   const Renderer& key = Land().Object().FindDescendant("Key")->RequireComponent<Renderer>();
-  const Ptr<Material> before = key.SharedMaterial();
+  const Renderer& shell = Land().Object().FindDescendant("Shell")->RequireComponent<Renderer>();
+  const Ptr<Material> keyBefore = key.SharedMaterial();
+  const Color shellBefore = shell.SharedMaterial()->GetColor();
   AcConfigParam::SetQualityLevel(IsBloom() ? 2 : 4);
   StepFrames();
-  EXPECT_NE(key.SharedMaterial(), before);
+  EXPECT_NE(key.SharedMaterial(), keyBefore);
+  EXPECT_NE(shell.SharedMaterial()->GetColor(), shellBefore);
 }
 
 // The key bursts into cubes of the old owner's colour and the new one's, and comes back.
