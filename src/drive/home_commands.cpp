@@ -3,7 +3,7 @@
 #include "app/game_status.h"
 #include "app/save/save.h"
 #include "app/scene_manager.h"
-#include "assets/lc_asset_bundle_loader_ex.h"
+#include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
 #include "engine/base/settings.h"
@@ -61,8 +61,16 @@ bool IsAtRest() {
          !Main::MainControl::Instance()->IsBlocking();
 }
 
+// From the developer launcher, the home signs in as the launcher's own home button would.
 std::string Home(const Arguments& arguments) {
-  StepUntil([] { return LcAssetBundleLoaderEx::Instance().IsApplicationReady(); }, kPatienceSeconds,
+  if (!Scenes::Find(AcSceneNameDefine::Main)) {
+    // The launcher's start puts in a test user, who must not reach the home.
+    Step();
+    AcGameStatus::Instance()->ResetUserData();
+    Main::CacheData::ObservableUserData::SetUser(nullptr);
+    Scenes::Load(AcSceneNameDefine::Main);
+  }
+  StepUntil([] { return !AcGameStatus::Instance()->userSno.empty(); }, kPatienceSeconds,
             "authentication");
   if (AcGameStatus::Instance()->userId == 0) {
     CreateVeteran(arguments.Count() > 0 ? arguments.Rest(0) : "Tester");
