@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
@@ -75,14 +76,28 @@ std::vector<SceneObject*> Candidates(const std::string& path) {
 std::string Tap(const Arguments& arguments) {
   const std::string path = arguments.Rest(0);
   Vec2 place;
+  const auto reaches = [&](const SceneObject& object) {
+    const SceneObject* hit = Pointer::HitTest(place);
+    const bool isOwnControl = hit && object.IsWithin(*hit) && hit->GetComponent<PressHandler>();
+    return hit && (hit->IsWithin(object) || isOwnControl);
+  };
   Insist([&] {
     std::string reason = "no active object " + path;
     for (SceneObject* object : Candidates(path)) {
       ScrollIntoSight(*object);
       place = PlaceOf(*object);
+      if (reaches(*object)) {
+        // What slides or fades in is aimed at where it comes to rest, so it must still be
+        // there, and take the finger, once a frame has moved it.
+        const Ref<SceneObject> target(*object);
+        Step();
+        const auto* control = target ? target->GetComponentInParent<UiControl>() : nullptr;
+        if (target && reaches(*target) &&
+            (!control || control->CanOperate() || !control->IsInteractable()))
+          return std::string();
+        return path + " is still on its way";
+      }
       const SceneObject* hit = Pointer::HitTest(place);
-      const bool isOwnControl = hit && object->IsWithin(*hit) && hit->GetComponent<PressHandler>();
-      if (hit && (hit->IsWithin(*object) || isOwnControl)) return std::string();
       reason = path + (hit ? " is covered by " + hit->Path() : " takes no touches");
     }
     return reason;
