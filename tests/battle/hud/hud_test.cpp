@@ -14,6 +14,7 @@
 #include "battle/hud/panels/death_cause.h"
 #include "battle/players/battle_param.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/cards/battle_card_system.h"
 #include "battle/players/cards/card_real.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
@@ -119,6 +120,32 @@ TEST_F(HudTest, ACardIsAimedPutAwayUsedAndEquipped) {
   Drag("Deck/Card3", {{0, -21}});
   Release();
   EXPECT_EQ(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), 2);
+}
+
+// While a card cools down its slot counts the tenths down over a filling underlay, and takes no
+// gestures; its face comes back once the skill has played and the time is up.
+TEST_F(HudTest, ACoolingCardCountsDownAndComesBack) {
+  const auto card = PlayerOf(Own()).GetCardReal(0)->BattleCardSystem();
+  const auto& seconds = At("Deck/Card1/Seconds").RequireComponent<UiText>();
+  const auto& underlay = At("Deck/Card1/CoolDown").RequireComponent<UiImage>();
+  Drag("Deck/Card1", {{0, 21}});
+  Release();
+  ASSERT_TRUE(StepUntil([&] { return card->IsCoolDown() && seconds.IsEnabled(); }, 5));
+  StepFrames();
+  const int tenths = ToInt(card->GetCoolDownTime() * 10);
+  EXPECT_EQ(seconds.Text(), fmt::format("{}.{}", tenths / 10, tenths % 10));
+  EXPECT_NEAR(underlay.FillAmount(), card->GetCoolDownTimeRatio(), 0.01f);
+  EXPECT_FALSE(At("Deck/Card1/Up").RequireComponent<UiImage>().IsEnabled());
+
+  Drag("Deck/Card1", {{0, 100}});
+  EXPECT_FALSE(AcBattleGuiSkillInfoWindow::IsOpen()) << "a cooling card is not aimed";
+  Release();
+
+  ASSERT_TRUE(StepUntil([&] { return !card->IsCoolDown(); }, 30));
+  StepFrames(2);
+  EXPECT_FALSE(seconds.IsEnabled());
+  EXPECT_FALSE(underlay.IsEnabled());
+  EXPECT_TRUE(At("Deck/Card1/Up").RequireComponent<UiImage>().IsEnabled());
 }
 
 TEST_F(HudTest, TheHeroSkillNeedsAFullGauge) {
