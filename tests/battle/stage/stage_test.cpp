@@ -179,5 +179,22 @@ components:
   EXPECT_EQ(material->GetColor(), kWhite);
 }
 
+TEST_F(StageTest, AnOffsetterStepsThroughItsOffsetsAndGoesBackToTheFirst) {
+  const auto material = AssetLibrary::Load<Material>("materials/neon");
+  SceneObject& sign = Spawn(R"(
+shape: quad
+material: neon
+components:
+  - AcUvOffsetter: {m_mat: neon, m_UseMaterialKind: Shared, m_offsetValue: [[0.1, 0], [0.2, 0], [0.3, 0]]}
+)");
+  for (const float offset : {0.1f, 0.2f, 0.3f, 0.3f}) {
+    StepFrames();
+    EXPECT_FLOAT_EQ(material->TextureOffset().x, offset);
+    StepSeconds(0.5f);
+  }
+  DestroyNow(&sign);
+  EXPECT_FLOAT_EQ(material->TextureOffset().x, 0.1f);
+}
+
 }  // namespace
 }  // namespace varnex
