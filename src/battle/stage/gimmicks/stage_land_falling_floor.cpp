@@ -24,6 +24,13 @@ constexpr int kDriftPieces = 3;
 
 }  // namespace
 
+std::array<AcStageLandFallingFloor::Side, 2> AcStageLandFallingFloor::Sides() {
+  return {Side{blueFloorCollider, blueFloorObstacle, fallingFloorBluePosList,
+               blueFloorColliderScale, fallingFloorBluePoolDict},
+          Side{redFloorCollider, redFloorObstacle, fallingFloorRedPosList, redFloorColliderScale,
+               fallingFloorRedPoolDict}};
+}
+
 bool AcStageLandFallingFloorBase::bool_fallingFloor_open() const {
   return animator() && animator()->GetBool(bool_fallingFloor_openHash);
 }
@@ -40,15 +47,13 @@ void AcStageLandFallingFloorBase::bool_fallingFloor_close(bool value) {
   if (animator()) animator()->SetBool(bool_fallingFloor_closeHash, value);
 }
 
-void AcStageLandFallingFloor::Side::Describe(Schema<Side>& schema) {
-  schema.VARNEX_FIELD(floorCollider);
-  schema.VARNEX_FIELD(floorObstacle);
-  schema.VARNEX_FIELD(piecePositions);
-}
-
 void AcStageLandFallingFloor::Describe(Schema<AcStageLandFallingFloor>& schema) {
-  schema.VARNEX_FIELD(blue);
-  schema.VARNEX_FIELD(red);
+  schema.VARNEX_FIELD(blueFloorCollider);
+  schema.VARNEX_FIELD(redFloorCollider);
+  schema.VARNEX_FIELD(blueFloorObstacle);
+  schema.VARNEX_FIELD(redFloorObstacle);
+  schema.VARNEX_FIELD(fallingFloorBluePosList);
+  schema.VARNEX_FIELD(fallingFloorRedPosList);
   schema.VARNEX_FIELD(fallingFloorObject);
   schema.VARNEX_FIELD(fallingFloorAnimRandomMax);
   schema.VARNEX_FIELD(fallingFloorSignal);
@@ -72,10 +77,10 @@ void AcStageLandFallingFloor::onAwake() {
 }
 
 void AcStageLandFallingFloor::onStart() {
-  for (Side* side : {&blue, &red}) {
-    if (side->floorCollider) side->colliderScale = side->floorCollider->LocalScale();
+  for (const Side& side : Sides()) {
+    if (side.floorCollider) side.colliderScale = side.floorCollider->LocalScale();
   }
-  colliderScaleFactor = 1 / std::max(1.0f, static_cast<float>(blue.piecePositions.size()));
+  colliderScaleFactor = 1 / std::max(1.0f, static_cast<float>(fallingFloorBluePosList.size()));
   SetAnimator(AcBattleParam::IsValid() ? GetComponent<Animator>() : nullptr);
   if (!AcBattleParam::IsValid()) return;
 
@@ -135,29 +140,28 @@ void AcStageLandFallingFloor::FloorEvent(int index, EventType type) {
   Ptr<AudioClip> sound;
   if (type == EventType::Open && !openFloorSeList.empty()) sound = Random::Pick(openFloorSeList);
   if (type == EventType::Close && index % 2 == 0) sound = closeFloorSe;
-  for (Side* side : {&blue, &red}) {
-    if (index < std::ssize(side->piecePositions)) {
-      PlacePiece(*side, side->piecePositions[index]);
-      if (sound) AcAudioManager::PlaySe3DGlobal(sound, side->piecePositions[index]);
+  for (Side& side : Sides()) {
+    if (index < std::ssize(side.piecePositions)) {
+      PlacePiece(side, side.piecePositions[index]);
+      if (sound) AcAudioManager::PlaySe3DGlobal(sound, side.piecePositions[index]);
     }
-    Resize(*side, index);
+    Resize(side, index);
   }
 }
 
 // A piece hides itself when its fall ends, and is then free to be used again.
 void AcStageLandFallingFloor::PlacePiece(Side& side, const Vec3& position) {
-  auto free = std::ranges::find_if(side.pool, [](const auto& p) { return !p->IsActiveSelf(); });
+  auto free = std::ranges::find_if(
+      side.pool, [](const auto& entry) { return entry.first && !entry.first->IsActiveSelf(); });
   if (free == side.pool.end()) {
-    free =
-        side.pool.emplace(free, Instantiate(*fallingFloorObject, position, kNoRotation, &Object()));
+    SceneObject& made = Instantiate(*fallingFloorObject, position, kNoRotation, &Object());
+    free = side.pool.emplace(free, made, made.GetComponent<Animator>());
   }
-  SceneObject& piece = **free;
+  SceneObject& piece = *free->first;
   piece.SetPosition(position);
   const int pattern = Random::Range(1, fallingFloorAnimRandomMax + 1);
   piece.SetActive(true);
-  if (auto* fall = piece.GetComponent<Animator>()) {
-    fall->SetInt(PARAM_FALLINGFLOOR_PT_RANDOM_ANIMATION, pattern);
-  }
+  if (Animator* fall = free->second) fall->SetInt(PARAM_FALLINGFLOOR_PT_RANDOM_ANIMATION, pattern);
 }
 
 void AcStageLandFallingFloor::Resize(Side& side, int index) const {

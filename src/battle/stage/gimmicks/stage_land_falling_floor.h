@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "battle/rules/object/battle_object.h"
 #include "engine/anim/anim_name.h"
 
@@ -57,17 +59,17 @@ class AcStageLandFallingFloor final : public AcStageLandFallingFloorBase {
   void OnLateUpdate() override { preStateHash = CurrentAnimatorStateHash(); }
 
  private:
+  // The pieces that have fallen on one side, and their animators.
+  using Pool = std::vector<std::pair<Ref<SceneObject>, Ref<Animator>>>;
+
+  // One side's fields. Its collider and obstacle are scaled about their origins, which lie at
+  // opposite ends of the stretch.
   struct Side {
-    static void Describe(Schema<Side>& schema);
-
-    // Both are scaled about their origins, which lie at opposite ends of the stretch.
-    Ref<SceneObject> floorCollider;
-    Ref<SceneObject> floorObstacle;
-    // In the world, in falling order.
-    std::vector<Vec3> piecePositions;
-
-    Vec3 colliderScale = kOne;
-    std::vector<Ref<SceneObject>> pool;
+    Ref<SceneObject>& floorCollider;
+    Ref<SceneObject>& floorObstacle;
+    const std::vector<Vec3>& piecePositions;
+    Vec3& colliderScale;
+    Pool& pool;
   };
 
   // What a client does about the host's state.
@@ -86,9 +88,15 @@ class AcStageLandFallingFloor final : public AcStageLandFallingFloorBase {
   void Resize(Side& side, int index) const;
   Correction JudgeSameState(int32_t state, float normalizedTime, int index) const;
   Correction JudgeOtherState(int32_t state, float normalizedTime, float timer) const;
+  std::array<Side, 2> Sides();
 
-  Side blue;
-  Side red;
+  Ref<SceneObject> blueFloorCollider;
+  Ref<SceneObject> redFloorCollider;
+  Ref<SceneObject> blueFloorObstacle;
+  Ref<SceneObject> redFloorObstacle;
+  // In the world, in falling order; both equally long.
+  std::vector<Vec3> fallingFloorBluePosList;
+  std::vector<Vec3> fallingFloorRedPosList;
   Ref<SceneObject> fallingFloorObject;
   int fallingFloorAnimRandomMax = 1;
   Ref<AcStageLandFallingFloorSignal> fallingFloorSignal;
@@ -103,6 +111,10 @@ class AcStageLandFallingFloor final : public AcStageLandFallingFloorBase {
   float nextFallTime = 60;
   float fallingDeathHeight = -50;
 
+  Pool fallingFloorBluePoolDict;
+  Pool fallingFloorRedPoolDict;
+  Vec3 blueFloorColliderScale = kOne;
+  Vec3 redFloorColliderScale = kOne;
   float colliderScaleFactor = 1;
   int syncFloorIndex = 0;
   float fallTimer = 0;
