@@ -1,16 +1,21 @@
 #include "app/audio/audio_manager.h"
 #include "app/game_status.h"
 #include "app/scene_name_define.h"
+#include "assets/lc_asset_bundle_loader_ex.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/flow/offline/battle_manager_single.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_event_receivers.h"
 #include "battle/players/battle_player.h"
+#include "battle/presentation/camera/camera_fader.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/stage/land/stage_land.h"
+#include "engine/anim/clip.h"
+#include "engine/anim/tween/tweens.h"
 #include "engine/scene/scene.h"
+#include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/records/vocabulary/single_ids.h"
 #include "masterdata/single/single_tables.h"
 #include "protocol/structure/friend.h"
@@ -62,6 +67,60 @@ TEST_F(OfflineBattleTest, HeroesWaitAndPlayTheirIntroWhenTheirTeamIsShown) {
   EXPECT_FALSE(Own().Hero()->IsGameStartEvent());
   ASSERT_TRUE(StepUntil(PassBattleIntro));
   EXPECT_TRUE(StepUntil([] { return Own().Hero()->IsIdle(); }, 1));
+}
+
+Ptr<Clip> LoadClip(const std::string& name) {
+  Owner owner;
+  Ptr<Clip> loaded;
+  LcAssetBundleLoaderEx::LoadAssetAsObservable<Clip>(name, true)
+      .Subscribe(&owner, [&loaded](const Ptr<Clip>& clip) { loaded = clip; });
+  (void)StepUntil([&] { return loaded != nullptr; }, 1);
+  return loaded;
+}
+
+float CoverAlpha() {
+  return AcCameraFader::Instance()
+      ->Object()
+      .FindChild("Cover")
+      ->GetComponent<AlphaTween>()
+      ->Value();
+}
+
+// Every stage names a shot for each team and one event clip that plays beside either: the shot
+// looks at its top hero from the front, and the events lift the black cover and drop it again
+// before the next shot cuts in.
+TEST_F(OfflineBattleTest, EachTeamShotLooksAtItsHeroBetweenTheCoverFades) {
+  constexpr float kShotTail = 0.05f;
+  StartOfflineBattle({.allies = {{}}, .enemies = {{}}});
+  ASSERT_TRUE(StepUntil([] {
+    const auto* single = Battle::BattleManager().As<AcBattleManagerSingle>();
+    return single && single->IsWaitingForStart();
+  }));
+  for (const auto& record : AcMasterDataArenaStageInfo::GetList()) {
+    SCOPED_TRACE(record->file);
+    const Ptr<Clip> events = LoadClip(record->CameraEventAnimationName());
+    ASSERT_TRUE(events);
+    for (const std::string& name :
+         {record->CameraAnimationNameBlue(), record->CameraAnimationNameRed()}) {
+      const Ptr<Clip> shot = LoadClip(name);
+      ASSERT_TRUE(shot) << name;
+      EXPECT_FLOAT_EQ(shot->length, events->length) << name;
+    }
+  }
+
+  const auto stage = AcMasterDataArenaStageInfo::GetById(1);
+  const Ptr<Clip> shot = LoadClip(stage->CameraAnimationNameBlue());
+  // A battle alone has put the cover away; a room keeps it.
+  AcCameraFader::Instance()->Object().SetActive(true);
+  AcCameraFader::SetStateOut();
+  Battle::SetPlayerTeamCamera(&Own(), shot, LoadClip(stage->CameraEventAnimationName()));
+  StepSeconds(1);
+  EXPECT_LT(CoverAlpha(), 0.05f);
+  const SceneObject& body = Own().Hero()->Object();
+  const Vec3 view = SceneObject::FindWithTag("MainCamera")->Position() - body.Position();
+  EXPECT_GT(Dot(view, body.Forward()), 0);
+  StepSeconds(shot->length - 1 - kShotTail);
+  EXPECT_GT(CoverAlpha(), 0.95f);
 }
 
 TEST_F(OfflineBattleTest, EqualLandsAtTimeOutAreADrawWithoutACut) {
