@@ -75,11 +75,13 @@ class AcBattleManager final : public AcRelayBattleManager {
 
   // Snapshots
   void UpdatePlayerSync(float deltaTime);
-  void SendHeroSnapshot(int syncSkillObjCount, AcBattleHeroControl* forced);
+  int CountOwnedSkillObjects() const;
+  // The buffs go in buff snapshots instead when `withoutBuffs` is set or it drives several heroes.
+  void SendHeroSnapshot(int syncSkillObjCount, AcBattleHeroControl* forced, bool withoutBuffs);
   void SendBuffSnapshot(AcBattleHeroControl* forced);
   void SendSkillObjectSnapshot(int syncSkillObjCount);
   void SendScoreSnapshot();
-  Routine StateSendFinalScores();
+  Routine StateSendFinalState();
   AcBattleHeroControl* ForcedOtherHero() const;
   Ptr<structure::SyncHeroInfo> _createSyncHeroInfo(AcBattleHeroControl* control,
                                                    bool isSendSyncHeroBuff, float elapsedTime);
@@ -139,7 +141,7 @@ class AcBattleManager final : public AcRelayBattleManager {
   bool m_needsRelogin = false;
   double m_LastSendReadyPacket = 0;
   RoutineHandle m_changeHost;
-  bool m_isFinalScoreSent = false;
+  bool m_isFinalStateSent = false;
 };
 
 }  // namespace varnex

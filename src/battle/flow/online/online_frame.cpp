@@ -22,8 +22,8 @@ void AcBattleManager::_onUpdate() {
   const float deltaTime = AcGameTimer::Game().unscaledDeltaTime();
   UpdateBattle(deltaTime);
   UpdatePlayerSync(deltaTime);
-  if (IsGameEnded() && m_player && !std::exchange(m_isFinalScoreSent, true)) {
-    StartRoutine(StateSendFinalScores());
+  if (IsGameEnded() && m_player && !std::exchange(m_isFinalStateSent, true)) {
+    StartRoutine(StateSendFinalState());
   }
   if (AcNetworkController::IsOnline() && !IsReceivedGameEnd() &&
       AcMasterDataText::IsTextReady(TEXT_GROUP_INDEX::NETWORK) && AcMasterDataAll::IsLoaded()) {

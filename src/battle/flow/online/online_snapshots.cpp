@@ -67,10 +67,7 @@ void AcBattleManager::UpdatePlayerSync(float deltaTime) {
   m_sendPositionTimer += deltaTime;
   m_sendBuffTimer += deltaTime;
   m_sendSkillObjTimer += deltaTime;
-  const int ownedObjects = static_cast<int>(
-      std::ranges::count_if(m_listSkillRangeObject, [](AcBattleSkillRange* object) {
-        return object && object->IsLocalPlayer() && object->Id() != 0;
-      }));
+  const int ownedObjects = CountOwnedSkillObjects();
 
   bool needNow = false;
   bool fast = false;
@@ -89,7 +86,7 @@ void AcBattleManager::UpdatePlayerSync(float deltaTime) {
   AcBattleHeroControl* forced = ForcedOtherHero();
   const bool isForced = m_forceSendSyncHeroUserId != 0;
   if (isForced || (m_isEnableSyncPositionNow && needNow) || m_sendPositionTimer >= interval) {
-    SendHeroSnapshot(ownedObjects, forced);
+    SendHeroSnapshot(ownedObjects, forced, false);
     if (isForced) SendBuffSnapshot(forced);
   }
   if (m_sendBuffTimer >= interval) SendBuffSnapshot(forced);
@@ -103,12 +100,20 @@ void AcBattleManager::UpdatePlayerSync(float deltaTime) {
   }
 }
 
-void AcBattleManager::SendHeroSnapshot(int syncSkillObjCount, AcBattleHeroControl* forced) {
+int AcBattleManager::CountOwnedSkillObjects() const {
+  return static_cast<int>(
+      std::ranges::count_if(m_listSkillRangeObject, [](AcBattleSkillRange* object) {
+        return object && object->IsLocalPlayer() && object->Id() != 0;
+      }));
+}
+
+void AcBattleManager::SendHeroSnapshot(int syncSkillObjCount, AcBattleHeroControl* forced,
+                                       bool withoutBuffs) {
   battle::MltSyncHero message{.syncSkillObjCount = syncSkillObjCount};
   const int heroCount = static_cast<int>(m_cpuPlayers.size()) + (m_forceSendSyncHeroUserId ? 1 : 0);
-  const bool manyHeroes = heroCount > 1;
+  const bool buffsApart = withoutBuffs || heroCount > 1;
   const auto add = [&](AcBattleHeroControl* control) {
-    if (auto info = _createSyncHeroInfo(control, manyHeroes, m_sendPositionTimer)) {
+    if (auto info = _createSyncHeroInfo(control, buffsApart, m_sendPositionTimer)) {
       message.heroes.push_back(std::move(info));
     }
   };
@@ -159,11 +164,14 @@ void AcBattleManager::SendScoreSnapshot() {
       m_player->BattlePlayer()->BattlePlayerScore()->ToBattleScoreStructure(), cpuScores);
 }
 
-// Scores go out every five seconds, so the last ones would be missing from the others' results.
-// They are sent once more when the game has ended, a few times, since each may be lost.
-Routine AcBattleManager::StateSendFinalScores() {
+// The others stop taking hits and snapshots at their own end, which may come before or after this
+// device's: whatever its heroes went through in between, and the last scores, which go out only
+// every five seconds, would be missing there. So the heroes' state and the scores as they stand at
+// the end are sent a few times, since each may be lost. The buffs stay out: the end clears them.
+Routine AcBattleManager::StateSendFinalState() {
   constexpr int kRepeats = 3;
   for (int send = 0; send < kRepeats; ++send) {
+    SendHeroSnapshot(CountOwnedSkillObjects(), nullptr, true);
     SendScoreSnapshot();
     co_await Seconds(1);
   }
