@@ -43,6 +43,10 @@ TEST(PackTablesTest, RefusesWithFileAndLine) {
       {{{"tables/Reward/a.csv", "id,card_id\n1,7"}}, "a.csv:2: card_id 7 is not in tables/Card"},
       {{{"tables/Reward/a.csv", "id,name_id\n1,TX_A"}}, "name_id TX_A is not in texts/REWARD"},
       {{{"tables/Chip/a.csv", "chip_id,image\n1,gold"}}, "needs the asset Icon/gold"},
+      {{{"tables/Purchase/a.csv", "id,icon,banner\n1,3,0"}},
+       "a.csv:2: icon 3 needs the asset Icon/ui_shop_icon_3"},
+      {{{"tables/Lounge_Stage/a.csv", "id,file\n1,Lobby99"}},
+       "a.csv:2: file Lobby99 needs the asset Stage/Lobby99"},
       {{{"tables/Sound_Voice/a.csv", "file\nvo_x"}},
        "a.csv:2: file vo_x needs the asset Voice/*/vo_x"},
       {{{"texts/MAIN/a.csv",
@@ -51,6 +55,11 @@ TEST(PackTablesTest, RefusesWithFileAndLine) {
   for (const auto& [files, problem] : cases) {
     EXPECT_THAT(Merge(files).Problems(), testing::ElementsAre(testing::HasSubstr(problem)));
   }
+  // A number of 0 names no asset, as an empty name does.
+  EXPECT_THAT(Merge({{"tables/Purchase/a.csv", "id,icon,banner\n1,0,0"},
+                     {"tables/Mission/a.csv", "id,icon\n1,"}})
+                  .Problems(),
+              testing::IsEmpty());
   // Music is an intro and a loop, each named by a pattern of the column.
   EXPECT_THAT(Merge({{"tables/Sound_Bgm/a.csv", "id,bgm_file\n1,bgm_x"}}).Problems(),
               testing::ElementsAre(testing::HasSubstr("a.csv:2: bgm_file bgm_x needs the asset "

@@ -34,7 +34,7 @@ struct Column {
   Column& Refers(std::string_view table);
   // A value names the asset `folder` + value. A pattern with "{}" names the asset that the value
   // makes of it, such as "BGM/{}_intro"; each call adds one that must exist. A folder written "*"
-  // is any one folder, such as the pack that a clip is in.
+  // is any one folder, such as the pack that a clip is in. A numeric value of 0 names no asset.
   Column& AssetIn(std::string_view folder);
   // The asset that `pattern` names for that value.
   static std::string AssetNamed(const std::string& pattern, std::string_view value);

@@ -71,13 +71,20 @@ class TableChecker {
       if (id > 0 && !Holds(m_sources.tables.at(column.referredTable), id))
         Report(row, column, "is not in tables/" + column.referredTable);
     } else if (!column.assetPatterns.empty()) {
+      if (NamesNoAsset(column, row)) return;
       const std::string value = CellText(column, row.fields.get());
-      if (value.empty()) return;
       for (const std::string& pattern : column.assetPatterns) {
         const std::string name = Column::AssetNamed(pattern, value);
         if (!HasAsset(name)) Report(row, column, "needs the asset " + name);
       }
     }
+  }
+
+  // An empty name, or a number of 0, stands for no asset.
+  static bool NamesNoAsset(const Column& column, const Row& row) {
+    const Cell cell = column.cellOf(row.fields.get());
+    if (const auto* number = std::get_if<int*>(&cell)) return **number == 0;
+    return CellText(column, row.fields.get()).empty();
   }
 
   // A folder written as "*" stands for any one folder there.

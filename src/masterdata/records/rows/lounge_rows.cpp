@@ -26,7 +26,7 @@ VARNEX_TABLE(LoungeStageRow, "Lounge_Stage") {
   VARNEX_COLUMN(id).Key();
   VARNEX_COLUMN(name_id).Text(TEXT_GROUP_INDEX::MAIN);
   VARNEX_COLUMN(info_id).Text(TEXT_GROUP_INDEX::MAIN);
-  VARNEX_COLUMN(file);
+  VARNEX_COLUMN(file).AssetIn("Stage/");
   VARNEX_COLUMN(icon_file).AssetIn("");
   VARNEX_COLUMN(target_lounge_type);
 }

@@ -19,9 +19,9 @@ VARNEX_TABLE(MissionRow, "Mission") {
   VARNEX_COLUMN(text_title);
   VARNEX_COLUMN(info_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("info_id");
   VARNEX_COLUMN(text_info);
-  VARNEX_COLUMN(start_banner);
-  VARNEX_COLUMN(finish_banner);
-  VARNEX_COLUMN(icon);
+  VARNEX_COLUMN(start_banner).AssetIn("Banner/");
+  VARNEX_COLUMN(finish_banner).AssetIn("Banner/");
+  VARNEX_COLUMN(icon).AssetIn("Icon/");
   VARNEX_COLUMN(banner).Text(TEXT_GROUP_INDEX::INFOMATION);
   VARNEX_COLUMN(url).Text(TEXT_GROUP_INDEX::INFOMATION);
   VARNEX_COLUMN(reward00).Refers("Reward");
@@ -43,7 +43,7 @@ VARNEX_TABLE(MissionForAllRow, "Mission_For_All") {
   VARNEX_COLUMN(text_title);
   VARNEX_COLUMN(info_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("info_id");
   VARNEX_COLUMN(text_info);
-  VARNEX_COLUMN(icon);
+  VARNEX_COLUMN(icon).AssetIn("Icon/");
   VARNEX_COLUMN(banner).Text(TEXT_GROUP_INDEX::INFOMATION);
   VARNEX_COLUMN(url).Text(TEXT_GROUP_INDEX::INFOMATION);
   VARNEX_COLUMN(reward00).Refers("Reward");

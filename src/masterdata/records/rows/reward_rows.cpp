@@ -26,7 +26,7 @@ VARNEX_TABLE(ChipRow, "Chip") {
   VARNEX_COLUMN(chip_id).Key();
   VARNEX_COLUMN(chip_name).Text(TEXT_GROUP_INDEX::GACHATEXT);
   VARNEX_COLUMN(image).AssetIn("Icon/");
-  VARNEX_COLUMN(sound_file);
+  VARNEX_COLUMN(sound_file).AssetIn("SE/*/");
 }
 
 VARNEX_TABLE(TicketRow, "Ticket") {
@@ -111,8 +111,8 @@ VARNEX_TABLE(PurchaseRow, "Purchase") {
   VARNEX_COLUMN(price_type);
   VARNEX_COLUMN(price);
   VARNEX_COLUMN(price_ios);
-  VARNEX_COLUMN(icon);
-  VARNEX_COLUMN(banner);
+  VARNEX_COLUMN(icon).AssetIn("Icon/ui_shop_icon_");
+  VARNEX_COLUMN(banner).AssetIn("Banner/");
   VARNEX_COLUMN(url).Text(TEXT_GROUP_INDEX::PURCHASE);
   VARNEX_COLUMN(type);
   VARNEX_COLUMN(param1);

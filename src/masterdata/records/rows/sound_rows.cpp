@@ -7,7 +7,7 @@ namespace varnex {
 VARNEX_TABLE(SoundBgmRow, "Sound_Bgm") {
   VARNEX_COLUMN(id).Key();
   VARNEX_COLUMN(bgm_file).AssetIn("BGM/{}_intro").AssetIn("BGM/{}_loop");
-  VARNEX_COLUMN(image_file);
+  VARNEX_COLUMN(image_file).AssetIn("BGM/Image/");
   VARNEX_COLUMN(title);
   VARNEX_COLUMN(info);
   VARNEX_COLUMN(is_original);

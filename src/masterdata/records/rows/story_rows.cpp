@@ -20,8 +20,8 @@ VARNEX_TABLE(StoryLineRow, "LoveVarnex") {
   VARNEX_COLUMN(textId).Text(TEXT_GROUP_INDEX::LOVEVARNEX);
   VARNEX_COLUMN(speedRate);
   VARNEX_COLUMN(sprName).AssetIn(kStoryAssets);
-  VARNEX_COLUMN(outAnimName);
-  VARNEX_COLUMN(inAnimName);
+  VARNEX_COLUMN(outAnimName).AssetIn(kStoryAssets);
+  VARNEX_COLUMN(inAnimName).AssetIn(kStoryAssets);
   VARNEX_COLUMN(animName).AssetIn(kStoryAssets);
   VARNEX_COLUMN(tweenName);
   VARNEX_COLUMN(fadeType);
