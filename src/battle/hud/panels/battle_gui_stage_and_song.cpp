@@ -5,6 +5,7 @@
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "data/observable_master_data.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -56,7 +57,15 @@ Routine AcBattleGuiStageAndSong::Setup() {
   co_await Until([] { return Battle::IsReadyStage() && Battle::IsReadySystem(); });
   const auto stage = Battle::GetStageInfoRecord();
   if (!stage) co_return;
-  m_txtStageName->SetText(stage->Name());
+  // Only the battle menu loads the stage names, and a battle can begin elsewhere: in the lobby,
+  // from an invitation, or on a rejoin.
+  bool hasNames = true;
+  try {
+    co_await Main::CacheData::ObservableMasterData::LoadText(TEXT_GROUP_INDEX::ARENATEXT);
+  } catch (const std::exception&) {
+    hasNames = false;
+  }
+  m_txtStageName->SetText(hasNames ? stage->Name() : "");
   m_goRoot->SetActive(true);
   co_await NextFrame();
   if (Battle::IsTrial()) co_return;
