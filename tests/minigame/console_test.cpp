@@ -4,6 +4,9 @@
 #include "app/entry_point.h"
 #include "app/save/save.h"
 #include "drive/driver.h"
+#include "engine/base/files.h"
+#include "engine/base/global.h"
+#include "engine/base/paths.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -12,6 +15,7 @@
 #include "minigame/mini_game_manager.h"
 #include "minigame/score_board.h"
 #include "support/engine/frames.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -22,7 +26,9 @@ using testing::ElementsAre;
 
 class ConsoleTest : public testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(); }
+
+  static void Start() {
     EntryPoint::StartOffline();
     ASSERT_TRUE(StepUntil(AcMiniGameManager::IsValid));
     AcMiniGameManager::Instance()->SetVisible(FadeType::FOWARD_IN, 0);
@@ -71,6 +77,16 @@ class ConsoleTest : public testing::Test {
     StepSeconds(1);
   }
 
+  // The scores above zero that a game's ranking screen lists.
+  static std::vector<std::string> RankingOf(const std::string& game) {
+    std::vector<std::string> scores;
+    for (const UiText* text : Part(game + "/Ranking").GetComponentsInChildren<UiText>()) {
+      const std::string& shown = text->Text();
+      if (shown.size() == 6 && shown != "000000") scores.push_back(shown);
+    }
+    return scores;
+  }
+
   static bool IsPrompting() {
     return Part("Message/Next").RequireComponent<UiGroup>().Alpha() == 1;
   }
@@ -111,6 +127,33 @@ TEST_F(ConsoleTest, TheShooterPausesWhileHiddenAndSavesItsScore) {
   EXPECT_EQ(AcSave::LoadMiniGameShootingRanking().at(0), std::stoi(TextOf("Score")));
 }
 
+// The program starts again on the same profile between the two rounds.
+TEST_F(ConsoleTest, BothActionGamesEndAndKeepTheirRankingAcrossARestart) {
+  const TemporaryFolder profile;
+  Paths::SetProfile(profile.Location().string());
+  std::map<std::string, std::string> firstScores;
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string game : {"Shooting", "ArchCastle"}) {
+      SCOPED_TRACE(game);
+      Insert(game);
+      Press(BTN_ID::START);
+      ASSERT_TRUE(WaitFor(game + "/Ranking", 180));
+      if (round == 0) {
+        firstScores[game] = TextOf(game + "/Score");
+      } else {
+        // The round before the restart and this one; a seeded round may score the same.
+        const std::vector<std::string> ranking = RankingOf(game);
+        EXPECT_THAT(ranking, testing::Contains(firstScores[game]));
+        EXPECT_EQ(ranking.size(), 2U);
+      }
+    }
+    if (round > 0) break;
+    ResetGlobals();
+    Paths::SetProfile(profile.Location().string());
+    Start();
+  }
+}
+
 TEST_F(ConsoleTest, TheRunnerJumpsAndIsPushedOutByWalls) {
   Insert("ArchCastle");
   Press(BTN_ID::START);
@@ -149,6 +192,34 @@ TEST_F(ConsoleTest, AMissedHeartLocksAndAHitLeadsToTheEnding) {
   Press(BTN_ID::A);
   ReadLine();
   EXPECT_TRUE(WaitFor("Ending"));
+}
+
+// Inside the tunable's window a fade-in brings the story, in its own colours, whatever the console
+// held; outside it the console keeps its cassette.
+TEST_F(ConsoleTest, InTheAprilWindowTheConsoleTellsAStoryToItsEnd) {
+  SetServerNow(DateTime(2027, 4, 1, 12));
+  ASSERT_TRUE(AcMiniGameManager::IsInApril());
+  Insert("Shooting");
+  AcMiniGameManager::Instance()->SetVisible(FadeType::FOWARD_OUT, 0);
+  StepSeconds(1);
+  AcMiniGameManager::Instance()->SetVisible(FadeType::FOWARD_IN, 0);
+  ASSERT_TRUE(WaitFor("LoveVarnex"));
+  EXPECT_NE(drive::FindObject("Console/Love"), nullptr);
+  PlayToChoice();
+  Press(BTN_ID::A);
+  ASSERT_TRUE(StepUntil([] { return PlaceOf("Heart").x > -100; }));
+  ASSERT_TRUE(StepUntil([] { return PlaceOf("Heart").x > 195; }, 60));
+  Press(BTN_ID::A);
+  ReadLine();
+  EXPECT_TRUE(WaitFor("Ending"));
+
+  SetServerNow(DateTime(2027, 4, 2, 12, 1));
+  EXPECT_FALSE(AcMiniGameManager::IsInApril());
+  AcMiniGameManager::Instance()->SetVisible(FadeType::FOWARD_OUT, 0);
+  StepSeconds(1);
+  AcMiniGameManager::Instance()->SetVisible(FadeType::FOWARD_IN, 0);
+  StepSeconds(3);
+  EXPECT_TRUE(WaitFor("LoveVarnex"));
 }
 
 }  // namespace
