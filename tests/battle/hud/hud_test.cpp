@@ -408,6 +408,34 @@ TEST_F(HudTest, TheMinimapWarnsOfALandUnderAttack) {
   EXPECT_TRUE(StepUntil([&] { return !warning(0).IsActive(); }, 10)) << "the attack has ended";
 }
 
+// A land's plate warns while it is being taken, and sounds the alarm only when the other team
+// takes it.
+TEST_F(HudTest, ALandPlateWarnsOfACaptureAndAlarmsAtTheOtherTeams) {
+  const StageLandList lands = AcBattleController::GetAllLandPoint();
+  const auto part = [&](size_t index, std::string_view name) -> SceneObject& {
+    const std::string plate = fmt::format("BaseName(Clone){}/BaseNameRoot", lands.at(index)->Id());
+    return *Ref(At("UIRoot/PlayerNameRoot").FindChild(plate)->FindDescendant(name));
+  };
+  lands.at(0)->CaptureLand(2);
+  lands.at(1)->CaptureLand(1);
+  ASSERT_TRUE(StepUntil(
+      [&] { return lands[0]->CompleteGroupId() == 2 && lands[1]->CompleteGroupId() == 1; }, 10));
+  StepFrames();
+  EXPECT_FALSE(part(0, "Warning").IsActiveSelf());
+
+  Place(Own(), lands[0]->Position());
+  ASSERT_TRUE(StepUntil([&] { return lands[0]->IsCapturingArea(); }, 5));
+  StepFrames();
+  EXPECT_TRUE(part(0, "Warning").IsActiveSelf());
+  EXPECT_FALSE(part(0, "Alarm").IsActiveSelf()) << "the own team is taking it";
+
+  Place(Enemy(), lands[1]->Position());
+  ASSERT_TRUE(StepUntil([&] { return lands[1]->IsCapturingArea(); }, 5));
+  StepFrames();
+  EXPECT_TRUE(part(1, "Warning").IsActiveSelf());
+  EXPECT_TRUE(part(1, "Alarm").IsActiveSelf());
+}
+
 class SkillRangeTest : public HudTest {
  protected:
   static AcBattleGuiSkillRange& Range() { return *PlayerOf(Own()).GuiSkillRange(); }
