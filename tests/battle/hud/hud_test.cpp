@@ -236,6 +236,40 @@ TEST_F(HudTest, ADeathNamesKillerAndCause) {
   EXPECT_TRUE(StepUntil([] { return !Shows("DeathInfo/Window"); }, 6));
 }
 
+// The fallen hero's banner carries the suspension mark only for a death by that penalty.
+TEST_F(HudTest, ADeathBannerMarksOnlyASuspensionPenalty) {
+  constexpr std::array kBanners{"Death1/Banner", "Death2/Banner"};
+  // Says whether the banner that the death brings is marked.
+  const auto isMarked = [&](const std::function<void()>& kill) {
+    for (const char* cutIn : {"Death1", "Death2"}) At(cutIn).FindChild("Banner")->SetActive(false);
+    kill();
+    EXPECT_TRUE(StepUntil([] { return Own().IsDead(); }, 2));
+    StepFrames(2);
+    bool hasPlayed = false;
+    bool hasMark = false;
+    for (const std::string_view banner : kBanners) {
+      if (!Shows(banner)) continue;
+      hasPlayed = true;
+      hasMark = hasMark || Shows(fmt::format("{}/More/Suspended", banner));
+    }
+    EXPECT_TRUE(hasPlayed);
+    EXPECT_TRUE(StepUntil([] { return !Own().IsDead(); }, 20));
+    StepSeconds(4);
+    return hasMark;
+  };
+  const auto penalty = [] {
+    AttackParam attack{.owner = Own().Hero(), .sender = Own().Hero()};
+    attack.power = Own().Hero()->MaxHp() * 10;
+    attack.attr = battle::ATK_ATTR::SUSPEND_PENALTY;
+    AcBattleController::NotifyAttack(Own(), Own().Hero(), attack);
+  };
+  const auto fall = [] {
+    Own().Warp(kUp * (AcBattleParam::Instance()->RESTRICTED_PARAM.y - 1), true);
+  };
+  EXPECT_TRUE(isMarked(penalty));
+  EXPECT_FALSE(isMarked(fall)) << "the mark is the last death's";
+}
+
 TEST_F(HudTest, TheTutorialFindsItsTargets) {
   EXPECT_TRUE(Shows("UIRoot/CanvasVarnex/Stick/DragArea/ImageRange"));
   EXPECT_TRUE(At("UIRoot/PlayerNameRoot").FindChild("BaseName(Clone)11/BaseNameRoot"));
