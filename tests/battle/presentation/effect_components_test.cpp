@@ -4,6 +4,7 @@
 #include "battle/presentation/battle_fx_attribute_color_setting_property.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/presentation/battle_fx_move_to_target.h"
+#include "battle/presentation/camera/jitter_motion.h"
 #include "battle/presentation/effects/spline_movers.h"
 #include "battle/presentation/hero/spring_bone.h"
 #include "battle/presentation/hero/target_face_info.h"
@@ -50,6 +51,34 @@ components:
   EXPECT_FLOAT_EQ(object->LocalScale().x, 2);
   StepSeconds(0.7f);
   EXPECT_FALSE(object);
+}
+
+// With the wobble weighed to nothing, only the two reactions move the camera's rig.
+TEST_F(EffectComponentsTest, AHitPushesTheCameraAndADamageShakeJoltsItAndBothDieAway) {
+  SceneObject& rig = Spawn(R"(
+position: [1, 2, 3]
+components:
+  - JitterMotion: {positionComponents: [0, 0, 0], rotationComponents: [0, 0, 0]}
+)");
+  auto& jitter = rig.RequireComponent<JitterMotion>();
+  const Vec3 rest(1, 2, 3);
+  StepFrames();
+  EXPECT_TRUE(Approximately(rig.LocalPosition(), rest));
+
+  jitter.hitZoom = true;
+  StepFrames();
+  EXPECT_NEAR(Distance(rig.LocalPosition(), rest + kForward), 0, 1e-4f);
+  StepSeconds(std::log(2.0f) / 2);
+  EXPECT_NEAR(rig.LocalPosition().z - rest.z, 0.5f, 0.05f) << "it shrinks at rate 2";
+
+  StepSeconds(5);
+  jitter.damageShake = true;
+  StepFrames();
+  const float jolt = Distance(rig.LocalPosition(), rest);
+  EXPECT_LE(jolt, jitter.coefShakeIntensity + 1e-3f);
+  EXPECT_GT(jolt, 0);
+  StepSeconds(std::log(2.0f));
+  EXPECT_NEAR(Distance(rig.LocalPosition(), rest), jolt / 2, jolt * 0.1f) << "and that at rate 1";
 }
 
 TEST_F(EffectComponentsTest, ASplineCrossesEmptyEdgesAndRefusesAnEmptyLoop) {
