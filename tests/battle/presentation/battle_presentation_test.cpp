@@ -2,7 +2,10 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_skill_gauge.h"
 #include "battle/presentation/battle_fx_hero_death_voxel.h"
+#include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/presentation/hero/card_effects.h"
@@ -10,6 +13,7 @@
 #include "battle/stage/stage_live_area.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
@@ -40,6 +44,39 @@ TEST_F(BattlePresentationTest, TheCameraGlidesOverheadAndBack) {
   StepSeconds(4);
   EXPECT_LT(Distance(director.CameraPosition(), behindHero), 0.5f);
   EXPECT_EQ(director.PlayerOwner(), &Own().Object());
+}
+
+// The outline glows and stirs while the hero skill is ready, and the figure flashes when it fires.
+TEST_F(BattlePresentationTest, TheHeroSkillAuraFollowsTheGaugeAndTheSkillFlashes) {
+  StartBattle({.enemies = {{}}});
+  auto& aura = *Ref(Own().Hero()->Object().GetComponentInChildren<AcBattleFxHeroExecSkillAura>());
+  Ptr<Material> skin;
+  for (Renderer* renderer : aura.GetComponentsInChildren<Renderer>()) {
+    for (const Ptr<Material>& material : renderer->OwnMaterials()) {
+      if (material->HasProperty("_AuraNoiseMag") && material->HasProperty("_AddColor"))
+        skin = material;
+    }
+  }
+  ASSERT_TRUE(skin);
+  StepFrames();
+  const Color outline = skin->GetColor("_OutlineColor");
+  const Color tint = skin->GetColor("_AddColor");
+  EXPECT_EQ(skin->GetFloat("_AuraNoiseMag"), 0);
+
+  const auto& gauge = PlayerOf(Own()).BattlePlayerSkillGauge();
+  gauge->SetCurrentValue(gauge->GaugeMax());
+  StepFrames(2);
+  EXPECT_GT(skin->GetFloat("_AuraNoiseMag"), 0);
+  EXPECT_NE(skin->GetColor("_OutlineColor"), outline);
+  gauge->SetCurrentValue(0);
+  StepFrames(2);
+  EXPECT_EQ(skin->GetFloat("_AuraNoiseMag"), 0);
+  EXPECT_EQ(skin->GetColor("_OutlineColor"), outline);
+
+  ASSERT_TRUE(aura.ExecHeroSkill());
+  StepSeconds(0.6f);
+  EXPECT_NE(skin->GetColor("_AddColor"), tint);
+  EXPECT_TRUE(StepUntil([&] { return skin->GetColor("_AddColor") == tint; }, 4));
 }
 
 TEST_F(BattlePresentationTest, TheLiveCameraTurnsTheShortWayAndWithinItsLimit) {
