@@ -470,6 +470,24 @@ TEST_F(HudTest, ALandPlateWarnsOfACaptureAndAlarmsAtTheOtherTeams) {
   EXPECT_TRUE(part(1, "Alarm").IsActiveSelf());
 }
 
+using NamePlateTest = BattleTest;
+
+// An opponent whose cards are far stronger than the own bears the rival mark; a strong ally does
+// not.
+TEST_F(NamePlateTest, OnlyAFarStrongerOpponentIsMarkedAsARival) {
+  StartBattle({.allies = {{.cardLevel = 20}}, .enemies = {{.cardLevel = 20}, {}}});
+  StepSeconds(1);
+  const auto isRival = [](const AcBattleHeroControl& hero) {
+    const SceneObject* plate =
+        SceneObject::Find(fmt::format("UIRoot/PlayerNameRoot/PlayerName(Clone){}", hero.UserId()));
+    return plate && Ref(plate->FindChild("PlayerNameRoot00/Rival"))->IsActiveSelf();
+  };
+  EXPECT_TRUE(isRival(Enemy(0)));
+  EXPECT_FALSE(isRival(Enemy(1)));
+  EXPECT_FALSE(isRival(Ally()));
+  EXPECT_FALSE(isRival(Own()));
+}
+
 class SkillRangeTest : public HudTest {
  protected:
   static AcBattleGuiSkillRange& Range() { return *PlayerOf(Own()).GuiSkillRange(); }
