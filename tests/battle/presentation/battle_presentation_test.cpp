@@ -2,6 +2,7 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/presentation/battle_fx_hero_death_voxel.h"
@@ -15,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/ui/graphics/image.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -77,6 +79,33 @@ TEST_F(BattlePresentationTest, TheHeroSkillAuraFollowsTheGaugeAndTheSkillFlashes
   StepSeconds(0.6f);
   EXPECT_NE(skin->GetColor("_AddColor"), tint);
   EXPECT_TRUE(StepUntil([&] { return skin->GetColor("_AddColor") == tint; }, 4));
+}
+
+// A hero's blob shadow lies under it at full size, falls to the ground and shrinks while it is in
+// the air, and goes while it is dead.
+TEST_F(BattlePresentationTest, AShadowShrinksWithHeightAndGoesWithDeath) {
+  StartBattle({.enemies = {{}}});
+  StepSeconds(1);
+  SceneObject& shadow = *Ref(Own().TargetUI()->Object().FindDescendant("Shadow"));
+  const UiImage& image = shadow.RequireComponent<UiImage>();
+  ASSERT_TRUE(image.IsEnabled());
+  EXPECT_NEAR(shadow.LocalPosition().z, 0, 0.01f);
+  const float fullSize = shadow.LocalScale().x;
+
+  Own().Hero()->Object().SetPosition(Own().Position() + kUp * 4.0f);
+  StepFrames();
+  const float drop = shadow.LocalPosition().z;
+  EXPECT_NEAR(drop, 4, 0.3f);
+  EXPECT_NEAR(shadow.LocalScale().x, Lerp(fullSize, 0.1f, drop / 8), 0.01f);
+
+  Own().Hero()->SetHp(0);
+  ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 2));
+  StepFrames();
+  EXPECT_FALSE(image.IsEnabled());
+  ASSERT_TRUE(StepUntil([] { return !Own().IsDead(); }, 20));
+  StepSeconds(1);
+  EXPECT_TRUE(image.IsEnabled());
+  EXPECT_NEAR(shadow.LocalScale().x, fullSize, 0.01f);
 }
 
 TEST_F(BattlePresentationTest, TheLiveCameraTurnsTheShortWayAndWithinItsLimit) {
