@@ -130,5 +130,54 @@ TEST(TableLoadingTest, TheLatestStoryRequestWinsAndItsCommandsAreInOrder) {
   EXPECT_FALSE(AcMasterDataLoveVarnex::GetByIndex(3));
 }
 
+TEST(TableLoadingTest, EveryStoryCommandComesAsItsOwnRecord) {
+  LoadMasterData();
+  AddTextAsset("MasterData/vnx_Param_LoveVarnex78.table",
+               "# LoveVarnex\n"
+               "index,command,target,sprName,outAnimName,inAnimName,animName,tweenName,fadeType,"
+               "type,speedRate,label1,label2,label\n"
+               "0,CMD_SETBG,,bg,,,,,3\n"
+               "1,CMD_SETHERO,TARGET_LEFT,kaze,out,in\n"
+               "2,CMD_PLAYHERO,TARGET_RIGHT,,,,jump,shake\n"
+               "3,CMD_MSG,TARGET_CENTER\n"
+               "4,CMD_FADE,,,,,,,,2,0.5\n"
+               "5,CMD_WAIT,,,,,,,,3\n"
+               "6,CMD_GAME,,,,,,,,,2\n"
+               "7,CMD_CHOOSE,,,,,,,,,,8,9\n"
+               "8,CMD_LABEL,,,,,,,,,,,,8\n"
+               "9,CMD_GAMEOVER");
+  AcMasterDataLoveVarnex::RequestLoad(78);
+  ASSERT_TRUE(StepUntil(AcMasterDataLoveVarnex::IsLoaded));
+  const auto at = [](int index) { return AcMasterDataLoveVarnex::GetByIndex(index); };
+  ASSERT_EQ(AcMasterDataLoveVarnex::Count(), 10);
+  const auto background = at(0).As<const AcMasterDataLoveVarnexSetBGRecord>();
+  ASSERT_TRUE(background);
+  EXPECT_EQ(background->sprName, "bg");
+  EXPECT_EQ(background->fadeType, 3);
+  const auto picture = at(1).As<const AcMasterDataLoveVarnexSetHeroRecord>();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->outAnimName + picture->inAnimName, "outin");
+  const auto clip = at(2).As<const AcMasterDataLoveVarnexPlayHeroRecord>();
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->tweenName, "shake");
+  const auto message = at(3).As<const AcMasterDataLoveVarnexMessageRecord>();
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->target, 3);
+  const auto fade = at(4).As<const AcMasterDataLoveVarnexFadeRecord>();
+  ASSERT_TRUE(fade);
+  EXPECT_EQ(fade->speedRate, 0.5f);
+  const auto wait = at(5).As<const AcMasterDataLoveVarnexWaitRecord>();
+  ASSERT_TRUE(wait);
+  EXPECT_EQ(wait->type, 3);
+  const auto game = at(6).As<const AcMasterDataLoveVarnexGameRecord>();
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->speedRate, 2);
+  const auto choice = at(7).As<const AcMasterDataLoveVarnexChooseRecord>();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->label2, 9);
+  EXPECT_EQ(AcMasterDataLoveVarnex::GetLabelCommandIndex(8), 8);
+  EXPECT_TRUE(at(9).As<const AcMasterDataLoveVarnexGameOverRecord>());
+}
+
 }  // namespace
 }  // namespace varnex
