@@ -24,6 +24,7 @@
 #include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -416,6 +417,31 @@ TEST_F(HudTest, AdviceShowsItsQueueOneLineAtATimeAndATipAfterARespawn) {
   StepFrames(2);
   EXPECT_NE(line(), "Three");
   EXPECT_FALSE(line().empty());
+}
+
+// Loading tips lie over the cover of a scene change, one every five seconds, until they are
+// stopped.
+TEST_F(HudTest, LoadingTipsRiseOverTheCoverUntilStopped) {
+  const UiCanvas& canvas = At("Advice").RequireComponent<UiCanvas>();
+  const auto line = [] { return At("Advice/Loading/Line").RequireComponent<UiText>().Text(); };
+  const int resting = canvas.SortingOrder();
+  AcBattleGuiAdvice::StartLoadingTips();
+  StepFrames(3);
+  EXPECT_TRUE(AcBattleGuiAdvice::IsShowLoadingTips());
+  EXPECT_GT(canvas.SortingOrder(), resting);
+  EXPECT_FALSE(line().empty());
+
+  std::set<std::string> tips{line()};
+  for (int i = 0; i < 6; ++i) {
+    StepSeconds(5);
+    tips.insert(line());
+  }
+  EXPECT_GT(tips.size(), 1u) << "the tips are drawn at random";
+
+  AcBattleGuiAdvice::StopLoadingTips();
+  StepFrames(2);
+  EXPECT_FALSE(AcBattleGuiAdvice::IsShowLoadingTips());
+  EXPECT_EQ(canvas.SortingOrder(), resting);
 }
 
 // A land under attack shows a ring in the attacker's colour on the minimap; a free one never does.
