@@ -149,18 +149,21 @@ TEST_F(HudTest, ACoolingCardCountsDownAndComesBack) {
   EXPECT_TRUE(At("Deck/Card1/Up").RequireComponent<UiImage>().IsEnabled());
 }
 
+// It takes a full gauge and a swipe up of more than 30 pixels.
 TEST_F(HudTest, TheHeroSkillNeedsAFullGauge) {
   const auto& gauge = PlayerOf(Own()).BattlePlayerSkillGauge();
-  const auto fires = [] {
+  const auto fires = [](float swipe) {
     StepFrames();
-    Drag("HeroButton", {{0, 31}});
+    Drag("HeroButton", {{0, swipe}});
     Release();
     return StepUntil([] { return Own().Hero()->IsSpecialAttaking(); }, 0.5f);
   };
   gauge->SetCurrentValue(gauge->GaugeMax() * 0.9f);
-  EXPECT_FALSE(fires());
+  EXPECT_FALSE(fires(31));
   gauge->SetCurrentValue(gauge->GaugeMax());
-  EXPECT_TRUE(fires());
+  EXPECT_FALSE(fires(29));
+  EXPECT_FALSE(AcBattleGuiSkillInfoWindow::IsOpen()) << "a short swipe lets the window go";
+  EXPECT_TRUE(fires(31));
 }
 
 TEST_F(HudTest, KeysMoveAndUseCardsAtOnce) {
