@@ -47,6 +47,8 @@ TEST(PackTablesTest, RefusesWithFileAndLine) {
        "a.csv:2: icon 3 needs the asset Icon/ui_shop_icon_3"},
       {{{"tables/Lounge_Stage/a.csv", "id,file\n1,Lobby99"}},
        "a.csv:2: file Lobby99 needs the asset Stage/Lobby99"},
+      {{{"tables/LoveVarnex01/a.csv", "index,label1,label2,label\n0,2,3\n1,,,2"}},
+       "a.csv:2: label2 3 is not a label of its table"},
       {{{"tables/Sound_Voice/a.csv", "file\nvo_x"}},
        "a.csv:2: file vo_x needs the asset Voice/*/vo_x"},
       {{{"texts/MAIN/a.csv",

@@ -49,6 +49,11 @@ Column& Column::Refers(std::string_view table) {
   return *this;
 }
 
+Column& Column::FoundIn(std::string_view column) {
+  sameTableColumn = column;
+  return *this;
+}
+
 Column& Column::AssetIn(std::string_view folder) {
   std::string pattern(folder);
   if (pattern.find(kAssetValue) == std::string::npos) pattern += kAssetValue;

@@ -24,6 +24,7 @@ struct Column {
   bool holdsTextId = false;
   std::optional<TEXT_GROUP_INDEX> textGroup;
   std::string referredTable;
+  std::string sameTableColumn;
   // The assets that a value names, each a pattern where "{}" stands for the value.
   std::vector<std::string> assetPatterns;
 
@@ -32,6 +33,9 @@ struct Column {
   Column& Text(std::optional<TEXT_GROUP_INDEX> group);
   // A value above 0 is found in the first key column (or else the first column) of that table.
   Column& Refers(std::string_view table);
+  // A value above 0 is found in that column of the same table, as a jump names a label of its own
+  // script.
+  Column& FoundIn(std::string_view column);
   // A value names the asset `folder` + value. A pattern with "{}" names the asset that the value
   // makes of it, such as "BGM/{}_intro"; each call adds one that must exist. A folder written "*"
   // is any one folder, such as the pack that a clip is in. A numeric value of 0 names no asset.

@@ -29,7 +29,7 @@ class TableChecker {
   void Check(const MergedTable& table) {
     CheckKeys(table);
     for (const Column& column : table.schema->columns) {
-      for (const Row& row : table.rows) CheckCell(column, row);
+      for (const Row& row : table.rows) CheckCell(table, column, row);
     }
   }
 
@@ -61,7 +61,7 @@ class TableChecker {
     }
   }
 
-  void CheckCell(const Column& column, const Row& row) {
+  void CheckCell(const MergedTable& table, const Column& column, const Row& row) {
     if (column.textGroup) {
       const int id = NumberIn(column, row);
       if (id != 0 && !Holds(m_sources.texts.at(*column.textGroup), id))
@@ -70,6 +70,11 @@ class TableChecker {
       const int id = NumberIn(column, row);
       if (id > 0 && !Holds(m_sources.tables.at(column.referredTable), id))
         Report(row, column, "is not in tables/" + column.referredTable);
+    } else if (!column.sameTableColumn.empty()) {
+      const int id = NumberIn(column, row);
+      const Column* found = table.schema->FindColumn(column.sameTableColumn);
+      if (id > 0 && found && !Holds(table, id, *found))
+        Report(row, column, "is not a " + found->name + " of its table");
     } else if (!column.assetPatterns.empty()) {
       if (NamesNoAsset(column, row)) return;
       const std::string value = CellText(column, row.fields.get());
@@ -104,9 +109,13 @@ class TableChecker {
   }
 
   bool Holds(const MergedTable& table, int id) {
-    const auto [ids, isNew] = m_ids.try_emplace(&table);
+    return Holds(table, id, table.schema->IdColumn());
+  }
+
+  bool Holds(const MergedTable& table, int id, const Column& column) {
+    const auto [ids, isNew] = m_ids.try_emplace({&table, &column});
     if (isNew) {
-      for (const Row& row : table.rows) ids->second.insert(NumberIn(table.schema->IdColumn(), row));
+      for (const Row& row : table.rows) ids->second.insert(NumberIn(column, row));
     }
     return ids->second.contains(id);
   }
@@ -118,7 +127,7 @@ class TableChecker {
 
   const TableSources& m_sources;
   Content& m_content;
-  std::map<const MergedTable*, std::set<int>> m_ids;
+  std::map<std::pair<const MergedTable*, const Column*>, std::set<int>> m_ids;
   std::map<std::string, std::set<std::string>> m_namesBelow;
 };
 

@@ -24,7 +24,7 @@ VARNEX_TABLE(SoundSeRow, "Sound_Se") {
 }
 
 VARNEX_TABLE(SoundVoiceRow, "Sound_Voice") {
-  VARNEX_COLUMN(hero_id);
+  VARNEX_COLUMN(hero_id).Refers("Hero");
   VARNEX_COLUMN(group_id);
   VARNEX_COLUMN(play_target);
   VARNEX_COLUMN(file).AssetIn("Voice/*/");

@@ -29,8 +29,8 @@ VARNEX_TABLE(StoryLineRow, "LoveVarnex") {
   VARNEX_COLUMN(type);
   VARNEX_COLUMN(text1).Text(TEXT_GROUP_INDEX::LOVEVARNEX);
   VARNEX_COLUMN(text2).Text(TEXT_GROUP_INDEX::LOVEVARNEX);
-  VARNEX_COLUMN(label1);
-  VARNEX_COLUMN(label2);
+  VARNEX_COLUMN(label1).FoundIn("label");
+  VARNEX_COLUMN(label2).FoundIn("label");
   VARNEX_COLUMN(label);
 }
 
