@@ -5,11 +5,15 @@
 #include "engine/base/strings.h"
 #include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/gacha/card_gacha_tables.h"
+#include "masterdata/hero/hero_table.h"
+#include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/records/packed_tables.h"
 #include "masterdata/reward/purchase_table.h"
+#include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/single/single_tables.h"
 #include "masterdata/table/list_asset.h"
+#include "masterdata/table/table_helpers.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/lobbypacket/result.h"
@@ -92,6 +96,21 @@ TEST(SampleDataTest, ThereIsAlwaysSomethingToPlayAndToBuy) {
     EXPECT_TRUE(AcMasterDataArenaEnjoyMatch::CurrentArena(true));
     EXPECT_FALSE(AcMasterDataPurchase::GetBmList(true).empty());
     EXPECT_FALSE(AcMasterDataCardGacha::GetEnableRecordList([](int) { return 0; }).empty());
+  }
+}
+
+// What a row names through other rows, which the content check cannot follow: the picture that
+// a reward's kind, card, costume, chip or ticket gives it, and the name that a costume's number
+// makes of its hero's stem.
+TEST(SampleDataTest, EveryRewardHasItsIconAndEveryCostumeItsName) {
+  LoadMasterData();
+  for (const auto& reward : AcMasterDataReward::GetList())
+    EXPECT_TRUE(AssetLibrary::FindAny(reward->Icon())) << reward->id << ": " << reward->Icon();
+  for (const auto& costume : AcMasterDataHeroVariation::GetList()) {
+    const auto hero = AcMasterDataHero::GetById(costume->hero_id);
+    ASSERT_TRUE(hero) << costume->hero_id;
+    const std::string key = hero->text_variation + LastTwoDigits(costume->costume_id);
+    EXPECT_TRUE(HasText(TEXT_GROUP_INDEX::HERO, TextHash(key))) << key;
   }
 }
 
