@@ -3,6 +3,8 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/players/cards/battle_card_system.h"
+#include "battle/players/cards/card_real.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/results/battle_gui_battle_watch.h"
 #include "battle/results/battle_gui_battle_watch_ar.h"
@@ -11,6 +13,10 @@
 #include "battle/rules/battle_controller.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
+#include "engine/anim/tween/tweens.h"
+#include "engine/io/input.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
 #include "platform/ar/ar_manager.h"
 #include "support/battle/battle_fixture.h"
 
@@ -41,7 +47,13 @@ class WatchTest : public BattleTest {
 TEST_F(WatchTest, TheViewerSwitchesHeroCameraAndOverlay) {
   StartWatching();
   EXPECT_EQ(Watch::GetSelectedGroupId(), kBlue);
-  Execute("tap BattleWatch/Heroes/Blue3");
+  // The driver's tap waits for a control that can be operated, which an empty seat never is.
+  const Vec2 emptySeat =
+      UiRect::Of(drive::RequireObject("BattleWatch/Heroes/Blue3")).ScreenRect().Center();
+  InputFeed::Press(0, emptySeat);
+  StepFrames();
+  InputFeed::Release(0);
+  StepFrames(2);
   EXPECT_EQ(Watch::GetSelectedGroupId(), kBlue) << "that seat is empty";
   Execute("tap BattleWatch/Heroes/Red2");
   EXPECT_EQ(Watch::GetSelectedGroupId(), kRed);
@@ -63,6 +75,29 @@ TEST_F(WatchTest, TheViewerSwitchesHeroCameraAndOverlay) {
   Execute("tap BattleWatch/Overlay");
   Execute("expect BattleWatch/Overlay All hidden");
   EXPECT_FALSE(drive::FindObject("BattleWatch/Cameras"));
+}
+
+// The watched hero's card counts a card's cool-down in tenths and pulses its art meanwhile.
+TEST_F(WatchTest, TheDetailCardCountsACardsCoolDown) {
+  StartWatching();
+  StepFrames(2);
+  Execute("expect BattleWatch/BlueDetail/Params/Name " + PlayerOf(Own()).GetName());
+  const auto& card = *PlayerOf(Own()).GetCardReal(0)->BattleCardSystem();
+  SceneObject& slot = *Ref(drive::RequireObject("BattleWatch/BlueDetail").FindDescendant("Card1"));
+  const auto& count = slot.FindChild("Cooldown")->RequireComponent<UiText>();
+  const auto& pulse = slot.FindChild("Art")->RequireComponent<AlphaTween>();
+  ASSERT_TRUE(Own().SkillAttack(0, 0, false));
+  ASSERT_TRUE(StepUntil([&] { return card.IsCoolDown(); }, 3));
+  StepFrames();
+  const int tenths = ToInt(card.GetCoolDownTime() * 10);
+  EXPECT_EQ(count.Text(), fmt::format("{}.{}", tenths / 10, tenths % 10));
+  EXPECT_TRUE(count.IsEnabled());
+  EXPECT_TRUE(pulse.IsEnabled());
+
+  ASSERT_TRUE(StepUntil([&] { return !card.IsCoolDown(); }, 30));
+  StepFrames();
+  EXPECT_FALSE(count.IsEnabled());
+  EXPECT_FALSE(pulse.IsEnabled());
 }
 
 TEST_F(WatchTest, AnArReplayWaitsUntilItsStageIsPlaced) {
