@@ -45,7 +45,7 @@ VARNEX_TABLE(CardGachaPatternRow, "Card_Gacha_Table") {
   VARNEX_COLUMN(gacha_id).Key().Refers("Card_Gacha");
   VARNEX_COLUMN(pattern).Key();
   VARNEX_COLUMN(image).Text(TEXT_GROUP_INDEX::GACHA);
-  VARNEX_COLUMN(txt_info);
+  VARNEX_COLUMN(txt_info).Text(std::nullopt);
   VARNEX_COLUMN(information_id).Text(TEXT_GROUP_INDEX::GACHA);
   VARNEX_COLUMN(sheet_id);
   VARNEX_COLUMN(energy_rate);
@@ -86,7 +86,7 @@ VARNEX_TABLE(HeroGachaPatternRow, "Hero_Gacha_Table") {
   VARNEX_COLUMN(gacha_id).Key().Refers("Hero_Gacha");
   VARNEX_COLUMN(pattern).Key();
   VARNEX_COLUMN(image).Text(TEXT_GROUP_INDEX::GACHA);
-  VARNEX_COLUMN(txt_info);
+  VARNEX_COLUMN(txt_info).Text(std::nullopt);
   VARNEX_COLUMN(information_id).Text(TEXT_GROUP_INDEX::GACHA);
   VARNEX_COLUMN(information);
   VARNEX_COLUMN(sheet_id);

@@ -116,7 +116,7 @@ VARNEX_TABLE(HeroMoveRow, "Hero_Move") {
 
 VARNEX_TABLE(HeroCameraRow, "Hero_Camera") {
   table.Vocabulary("MASTER_HERO_ID");
-  VARNEX_COLUMN(hero_id);
+  VARNEX_COLUMN(hero_id).Refers("Hero");
   VARNEX_COLUMN(id).Key();
   VARNEX_COLUMN(type);
   VARNEX_COLUMN(pos_x);
