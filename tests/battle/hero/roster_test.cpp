@@ -13,6 +13,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/skills/heroes/tesla/battle_skill_tesla_coil.h"
 #include "battle/skills/range/battle_skill_range.h"
+#include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "masterdata/hero/hero_table.h"
@@ -87,6 +88,27 @@ TEST_P(RosterLong, TheHeroSkillWorksTwiceAndLeavesNothingBehind) {
     PlaceFacing(Own(), Enemy(), 3);
     StepSeconds(1);
   }
+}
+
+using RosterTest = BattleTest;
+
+// Hamish's frozen time ends with the closing motion of his hero skill, not by the manager's own
+// reckoning once the freeze is overdue.
+TEST_F(RosterTest, HamishsFrozenTimeEndsWithHisClosingMotion) {
+  StartBattle({.own = {.heroId = MASTER_HERO_ID::HM00}, .enemies = {{}}});
+  PlayerOf(Own()).AddSkillGauge(1000, 1000);
+  ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5));
+  using Freeze = AcBattleTimeScaleManager;
+  ASSERT_TRUE(StepUntil(Freeze::IsFreezeTime, 5));
+  const float overdue = Freeze::FreezeTimeDuration() + Freeze::OVERDUE_TIME;
+  float frozen = 0;
+  while (Freeze::IsFreezeTime() && frozen < overdue) {
+    StepFrames();
+    frozen += Time::kFrameSeconds;
+  }
+  EXPECT_FALSE(Freeze::IsFreezeTime());
+  EXPECT_LT(frozen, overdue - 1);
+  EXPECT_EQ(Own().Hero()->GetCurrentClipName(), "special_end");
 }
 
 // A full hold, with an enemy and an ally near; the hero's own graph, states and effects take part.
