@@ -2,6 +2,7 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/skill/hero_skills.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
@@ -11,7 +12,9 @@
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/presentation/hero/card_effects.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/stage/stage.h"
 #include "battle/stage/stage_live_area.h"
+#include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -106,6 +109,40 @@ TEST_F(BattlePresentationTest, AShadowShrinksWithHeightAndGoesWithDeath) {
   StepSeconds(1);
   EXPECT_TRUE(image.IsEnabled());
   EXPECT_NEAR(shadow.LocalScale().x, fullSize, 0.01f);
+}
+
+// The overhead scenery, out of the heroes' reach above `floor`, that lies in view within that
+// distance of the camera, or none. What surrounds the camera, as the skyline does, is no piece in
+// the way.
+const MeshRenderer* SceneryInTheWay(const Camera& view, float floor, float distance) {
+  constexpr float kReach = 3;
+  const Vec3 eye = view.Object().Position();
+  const AcStage& stage = *FindComponent<AcStage>();
+  for (const MeshRenderer* piece : stage.Object().GetComponentsInChildren<MeshRenderer>()) {
+    const Bounds bounds = piece->WorldBounds();
+    if (bounds.Contains(eye) || bounds.Min().y < floor + kReach) continue;
+    if (Distance(eye, glm::clamp(eye, bounds.Min(), bounds.Max())) >= distance) continue;
+    const Vec3 seen = view.WorldToViewportPoint(bounds.center);
+    if (seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) return piece;
+  }
+  return nullptr;
+}
+
+// A hero skill fired at the respawn point has its own shot, from which the camera swings back over
+// the base behind the hero: nothing of the stage may sweep through the picture on the way.
+TEST_F(BattlePresentationTest, TheCameraComesBackFromAHeroSkillWithNoSceneryAcrossItsView) {
+  constexpr float kTooNear = 4;
+  constexpr float kWatchedSeconds = 8;
+  StartBattle({.enemies = {{}}});
+  PlayerOf(Own()).AddSkillGauge(1000, 1000);
+  ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5));
+  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+  const float floor = Own().Position().y;
+  for (float seconds = 0; seconds < kWatchedSeconds; seconds += Time::kFrameSeconds) {
+    StepFrames();
+    const MeshRenderer* inTheWay = SceneryInTheWay(view, floor, kTooNear);
+    ASSERT_FALSE(inTheWay) << inTheWay->Object().Name() << " after " << seconds << " s";
+  }
 }
 
 TEST_F(BattlePresentationTest, TheLiveCameraTurnsTheShortWayAndWithinItsLimit) {
