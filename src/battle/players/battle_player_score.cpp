@@ -17,20 +17,24 @@ int WrappingSum(int a, int b) {
 }  // namespace
 
 void AcBattlePlayerScore::Add(int& counter, int amount) {
+  if (m_isFrozen) return;
   counter = WrappingSum(counter, amount);
   m_battleScore.reset();
 }
 
 void AcBattlePlayerScore::Add(float& counter, float amount) {
+  if (m_isFrozen) return;
   counter += amount;
   m_battleScore.reset();
 }
 
 void AcBattlePlayerScore::UpdateContinuousKillMax(int count) {
+  if (m_isFrozen) return;
   m_counts.continuousKillMax = std::max(m_counts.continuousKillMax, count);
 }
 
 void AcBattlePlayerScore::AddDeathInfo(int attackerUserId, battle::DEATH_REASON reason) {
+  if (m_isFrozen) return;
   m_deathRecordList.emplace_back(attackerUserId, reason);
 }
 
@@ -79,7 +83,7 @@ void AcBattlePlayerScore::CopyFromBattleScoreStructure(const common::BattleScore
   m_counts.battleRank = 0;
   m_counts.heroId = 0;
   m_counts.unknownFields = {};
-  UpdateContinuousKillMax(ownMaximum);
+  m_counts.continuousKillMax = std::max(m_counts.continuousKillMax, ownMaximum);
   m_battleScore.reset();
 }
 

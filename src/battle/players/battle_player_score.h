@@ -91,6 +91,9 @@ class AcBattlePlayerScore {
   void CopyFromBattleScoreStructure(const common::BattleScore& record);
   // The continuous-kill maximum and the three heal counts survive it.
   bool Rematch();
+  // Once the game has ended nothing more counts, so that a late message changes no result. Only a
+  // copied record still changes the counts.
+  void Freeze() { m_isFrozen = true; }
 
   // Seconds that have not yet added up to a whole one.
   float ExpandingAreaTimeSecondsTemp = 0;
@@ -105,6 +108,7 @@ class AcBattlePlayerScore {
   std::vector<AcBattleDeathRecord> m_deathRecordList;
   // Absent after every change.
   mutable std::optional<int> m_battleScore;
+  bool m_isFrozen = false;
 };
 
 }  // namespace varnex

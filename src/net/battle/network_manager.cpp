@@ -4,7 +4,9 @@ namespace varnex {
 namespace {
 
 bool IsGuaranteed(const datagram::Data& data) {
-  return data.mltAction || data.mltDead || data.mltCaptureLand || data.mltLandAction;
+  const bool isFinalScore = data.mltSyncBattleScore && data.mltSyncBattleScore->isFinal;
+  return data.mltAction || data.mltDead || data.mltCaptureLand || data.mltLandAction ||
+         isFinalScore;
 }
 
 bool EndsGame(const datagram::Data& data) {

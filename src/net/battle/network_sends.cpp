@@ -75,8 +75,10 @@ void SendMltPosSkillRangeObject(const battle::MltPosSkillRangeObject& message, i
 }
 
 void SendMltBattleScoreSync(const Ptr<common::BattleScore>& ownScore,
-                            const std::vector<Ptr<structure::BattleScoreInfo>>& cpuScores) {
-  Network().Send(battle::MltSyncBattleScore{.score = ownScore, .scoreList = cpuScores});
+                            const std::vector<Ptr<structure::BattleScoreInfo>>& cpuScores,
+                            bool isFinal) {
+  Network().Send(
+      battle::MltSyncBattleScore{.score = ownScore, .scoreList = cpuScores, .isFinal = isFinal});
 }
 
 void SendChat(const std::string& text, int userId, const std::string& extraMessage) {

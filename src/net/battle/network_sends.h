@@ -34,9 +34,11 @@ void SendMltSyncHeroBuff(const battle::MltSyncHeroBuff& message, int userId);
 void SendMltSyncSkillObject(const battle::MltSyncSkillObject& message, int userId);
 void SendMltCreateSkillObject(const battle::MltCreateSkillObject& message, int userId);
 void SendMltPosSkillRangeObject(const battle::MltPosSkillRangeObject& message, int userId);
-// The own player's score, and one entry for each hero that this device's AI drives.
+// The own player's score, and one entry for each hero that this device's AI drives. The final
+// scores, once the game has ended here, are guaranteed.
 void SendMltBattleScoreSync(const Ptr<common::BattleScore>& ownScore,
-                            const std::vector<Ptr<structure::BattleScoreInfo>>& cpuScores);
+                            const std::vector<Ptr<structure::BattleScoreInfo>>& cpuScores,
+                            bool isFinal = false);
 // Empty text sends nothing.
 void SendChat(const std::string& text, int userId = 0, const std::string& extraMessage = "");
 void SendMltSyncLand(const battle::MltSyncLand& message);

@@ -157,6 +157,19 @@ std::map<int, int> ScoresOf(const Json& stats, const char* key = "score") {
   return scores;
 }
 
+// The final scores are guaranteed, so a lost one comes a second or more later.
+void AwaitSameScores(RelayBed& bed, const std::vector<int>& clients) {
+  constexpr float kMostSeconds = 20;
+  bed.RunRounds(30);
+  bed.RunUntil(
+      [&] {
+        const auto scores = ScoresOf(bed.Stats(clients.front()));
+        return std::ranges::all_of(
+            clients, [&](int client) { return ScoresOf(bed.Stats(client)) == scores; });
+      },
+      kMostSeconds);
+}
+
 // Two players in one room reach the same running battle: the host's clock, the same lands.
 TEST(OnlineBattle, TwoPlayersStartTheSameBattle) {
   RelayBed bed;
@@ -209,7 +222,7 @@ TEST(OnlineBattleLong, SixPlayersAgreeOnTheEnd) {
   ASSERT_TRUE(bed.RunUntil([&] { return all(IsRunning); }, kStartSeconds));
   for (const int client : clients) bed.Send(client, "autoplay on");
   ASSERT_TRUE(bed.RunUntil([&] { return all(HasEnded); }, kBattleSeconds, 100));
-  bed.RunRounds(30);
+  AwaitSameScores(bed, clients);
   const Json first = bed.Stats(clients[0]);
   for (const int client : clients) {
     const Json stats = bed.Stats(client);
@@ -305,7 +318,7 @@ TEST(OnlineBattleLong, HeroKitsShowOnBothDevices) {
     return ended;
   };
   ASSERT_TRUE(bed.RunUntil(note, kBattleSeconds, 10));
-  bed.RunRounds(30);
+  AwaitSameScores(bed, {host, guest});
   EXPECT_EQ(seen[host], kSights);
   EXPECT_EQ(seen[guest], kSights);
   const Json hostStats = bed.Stats(host);
@@ -354,7 +367,7 @@ TEST(OnlineBattleLong, TwoPlayersAgreeOnTheEnd) {
   bed.Send(guest, "autoplay on");
   ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, host) && HasEnded(bed, guest); },
                            kBattleSeconds, 100));
-  bed.RunRounds(30);
+  AwaitSameScores(bed, {host, guest});
   const Json hostStats = bed.Stats(host);
   const Json guestStats = bed.Stats(guest);
   EXPECT_EQ(hostStats["winner"].AsInt(), guestStats["winner"].AsInt());

@@ -39,6 +39,24 @@ TEST(BattleScoreTest, APeersRecordReplacesAllButDeathsAndTheBestStreak) {
   EXPECT_EQ(score.ContinuousKillMax(), 4);
 }
 
+// After the end a late message must not change the results; the owner's final record still does.
+TEST(BattleScoreTest, AFrozenScoreTakesOnlyRecords) {
+  AcBattlePlayerScore score;
+  score.AddCaptureCount(1);
+  score.Freeze();
+  score.AddCaptureCount(1);
+  score.AddExpandingAreaTimeSeconds(3);
+  score.AddDeathInfo(5, battle::DEATH_REASON::FALL_HELL);
+  score.UpdateContinuousKillMax(4);
+  EXPECT_EQ(score.CaptureCount(), 1);
+  EXPECT_EQ(score.ExpandingAreaTimeSeconds(), 0);
+  EXPECT_EQ(score.DeathCount(), 0);
+  EXPECT_EQ(score.ContinuousKillMax(), 0);
+  score.CopyFromBattleScoreStructure({.captureCount = 2, .continuousKillMax = 3});
+  EXPECT_EQ(score.CaptureCount(), 2);
+  EXPECT_EQ(score.ContinuousKillMax(), 3);
+}
+
 TEST(SkillGaugeTest, StaysWithinItsRange) {
   AcBattlePlayerSkillGauge gauge;
   gauge.AddGauge(1030);

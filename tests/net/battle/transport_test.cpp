@@ -2,6 +2,7 @@
 
 #include "engine/base/compression.h"
 #include "net/battle/battle_bed.h"
+#include "protocol/common/battle_score.h"
 #include "protocol/structure/battle_replay_data.h"
 
 namespace varnex {
@@ -48,6 +49,29 @@ TEST_F(BattleBed, EachActionArrivesExactlyOnceOverABadLine) {
     std::vector<int> seen = ActionsSeenBy(Client(userId));
     std::ranges::sort(seen);
     EXPECT_EQ(seen, expected[userId]);
+    EXPECT_EQ(Client(userId).network.SendCache().Size(), 0U);
+  }
+}
+
+// Score snapshots are sent once, but the final one, which stands for the results, must arrive.
+TEST_F(BattleBed, FinalScoresArriveExactlyOnceOverABadLine) {
+  StartBattle(3);
+  for (const char* fault : {"loss", "duplicate", "reorder"}) m_faults.Set(fault, "0.4");
+  for (int sender = 1; sender <= 3; ++sender) {
+    const auto score = MakePtr<common::BattleScore>(common::BattleScore{.battleScore = sender});
+    Client(sender).network.Send(battle::MltSyncBattleScore{.score = score, .isFinal = true});
+  }
+  Run(30);
+
+  for (int userId = 1; userId <= 3; ++userId) {
+    std::vector<int> senders;
+    for (const auto& score : Client(userId).Got(&Data::mltSyncBattleScore)) {
+      senders.push_back(score.score->battleScore);
+    }
+    std::ranges::sort(senders);
+    std::vector<int> others{1, 2, 3};
+    std::erase(others, userId);
+    EXPECT_EQ(senders, others) << userId;
     EXPECT_EQ(Client(userId).network.SendCache().Size(), 0U);
   }
 }

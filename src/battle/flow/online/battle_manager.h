@@ -80,7 +80,8 @@ class AcBattleManager final : public AcRelayBattleManager {
   void SendHeroSnapshot(int syncSkillObjCount, AcBattleHeroControl* forced, bool withoutBuffs);
   void SendBuffSnapshot(AcBattleHeroControl* forced);
   void SendSkillObjectSnapshot(int syncSkillObjCount);
-  void SendScoreSnapshot();
+  void SendScoreSnapshot(bool isFinal = false);
+  void FinishScores();
   Routine StateSendFinalState();
   AcBattleHeroControl* ForcedOtherHero() const;
   Ptr<structure::SyncHeroInfo> _createSyncHeroInfo(AcBattleHeroControl* control,

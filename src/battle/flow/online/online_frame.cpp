@@ -1,6 +1,9 @@
 // One frame of a relayed battle: the clock, the host's end decision and the network checks.
 
 #include "battle/flow/online/battle_manager.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
+#include "battle/players/battle_player_score.h"
 #include "battle/rules/battle_controller.h"
 #include "core/time/game_timer.h"
 #include "engine/base/time.h"
@@ -23,6 +26,7 @@ void AcBattleManager::_onUpdate() {
   UpdateBattle(deltaTime);
   UpdatePlayerSync(deltaTime);
   if (IsGameEnded() && m_player && !std::exchange(m_isFinalStateSent, true)) {
+    FinishScores();
     StartRoutine(StateSendFinalState());
   }
   if (AcNetworkController::IsOnline() && !IsReceivedGameEnd() &&
@@ -33,6 +37,16 @@ void AcBattleManager::_onUpdate() {
     m_inputPenaltyTimer -= AcGameTimer::System().deltaTime();
     if (m_inputPenaltyTimer <= 0) ResetInputPenalty();
   }
+}
+
+// Scores go out every five seconds, so the last ones would be missing from the others' results.
+// From the end on, each device shows for every hero what the device that drives it counted.
+void AcBattleManager::FinishScores() {
+  for (const Ptr<AcBattlePlayer>& player : AcBattlePlayerManager::BattlePlayerList()) {
+    if (player && player->BattlePlayerScore()) player->BattlePlayerScore()->Freeze();
+  }
+  SendScoreSnapshot(true);
+  ApplyFinalScores();
 }
 
 void AcBattleManager::RunNetworkChecks() {

@@ -151,7 +151,7 @@ void AcBattleManager::SendSkillObjectSnapshot(int syncSkillObjCount) {
   m_sendSkillObjTimer = m_sendPositionTimer - kSkillObjectDelay;
 }
 
-void AcBattleManager::SendScoreSnapshot() {
+void AcBattleManager::SendScoreSnapshot(bool isFinal) {
   if (!m_player || !m_player->BattlePlayer()) return;
   std::vector<Ptr<structure::BattleScoreInfo>> cpuScores;
   for (AcBattleHeroControl* cpu : m_cpuPlayers) {
@@ -161,18 +161,17 @@ void AcBattleManager::SendScoreSnapshot() {
         .userId = cpu->UserId(), .score = player->BattlePlayerScore()->ToBattleScoreStructure()}));
   }
   AcNetworkController::SendMltBattleScoreSync(
-      m_player->BattlePlayer()->BattlePlayerScore()->ToBattleScoreStructure(), cpuScores);
+      m_player->BattlePlayer()->BattlePlayerScore()->ToBattleScoreStructure(), cpuScores, isFinal);
 }
 
 // The others stop taking hits and snapshots at their own end, which may come before or after this
-// device's: whatever its heroes went through in between, and the last scores, which go out only
-// every five seconds, would be missing there. So the heroes' state and the scores as they stand at
-// the end are sent a few times, since each may be lost. The buffs stay out: the end clears them.
+// device's: whatever its heroes went through in between would be missing there. So the heroes'
+// state as it stands at the end is sent a few times, since each may be lost. The buffs stay out:
+// the end clears them. The final scores go out once, guaranteed (FinishScores).
 Routine AcBattleManager::StateSendFinalState() {
   constexpr int kRepeats = 3;
   for (int send = 0; send < kRepeats; ++send) {
     SendHeroSnapshot(CountOwnedSkillObjects(), nullptr, true);
-    SendScoreSnapshot();
     co_await Seconds(1);
   }
 }

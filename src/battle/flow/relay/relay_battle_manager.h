@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <vector>
 
 #include "battle/flow/battle_manager_base.h"
@@ -130,6 +131,9 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   void PlaceByAction(AcBattleHeroControl& hero, const battle::MltAction& action);
   void DashAttackByAction(AcBattleHeroControl& hero, const battle::MltAction& action,
                           bool isSpecial);
+  // Puts back the final scores that came before this device's game ended, over what it counted
+  // itself since.
+  void ApplyFinalScores();
   // Whether a device may speak for a hero: its own, or any that the host drives. The relay has
   // checked a replay's records when they were made.
   bool MaySpeakFor(int senderId, int heroUserId) const;
@@ -146,7 +150,12 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   bool m_isCheckLoadTimeOut = false;
 
  private:
+  void TakeScore(int heroUserId, const Ptr<common::BattleScore>& score, bool isFinal);
+
   std::vector<Subscription> m_bindings;
+  // The scores that their devices sent when their games had ended, by user. They stand over
+  // every other.
+  std::map<int, Ptr<common::BattleScore>> m_finalScores;
 };
 
 }  // namespace varnex

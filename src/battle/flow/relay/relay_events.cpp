@@ -173,17 +173,27 @@ void AcRelayBattleManager::OnMltCaptureLandCallback(int, const battle::MltCaptur
 
 void AcRelayBattleManager::OnMltSyncBattleScoreCallback(int userId,
                                                         const battle::MltSyncBattleScore& score) {
-  const auto copy = [](AcBattleHeroControl* control, const Ptr<common::BattleScore>& from) {
-    if (!control || !from || !control->BattlePlayer()) return;
-    if (const auto& own = control->BattlePlayer()->BattlePlayerScore()) {
-      own->CopyFromBattleScoreStructure(*from);
-    }
-  };
-  copy(GetPlayerHero(userId), score.score);
+  TakeScore(userId, score.score, score.isFinal);
   for (const Ptr<structure::BattleScoreInfo>& entry : score.scoreList) {
     if (entry && MaySpeakFor(userId, entry->userId))
-      copy(GetPlayerHero(entry->userId), entry->score);
+      TakeScore(entry->userId, entry->score, score.isFinal);
   }
+}
+
+// A snapshot sent before the end may arrive after the final score, and must not replace it.
+void AcRelayBattleManager::TakeScore(int heroUserId, const Ptr<common::BattleScore>& score,
+                                     bool isFinal) {
+  if (!score || (!isFinal && m_finalScores.contains(heroUserId))) return;
+  if (isFinal) m_finalScores[heroUserId] = score;
+  AcBattleHeroControl* control = GetPlayerHero(heroUserId);
+  if (!control || !control->BattlePlayer()) return;
+  if (const auto& own = control->BattlePlayer()->BattlePlayerScore()) {
+    own->CopyFromBattleScoreStructure(*score);
+  }
+}
+
+void AcRelayBattleManager::ApplyFinalScores() {
+  for (const auto& [heroUserId, score] : m_finalScores) TakeScore(heroUserId, score, true);
 }
 
 void AcRelayBattleManager::OnMltCheckArrivalTimeCallback(int userId,
