@@ -4,6 +4,7 @@
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
 #include "masterdata/arena/arena_match_tables.h"
+#include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/gacha/card_gacha_tables.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
@@ -112,6 +113,17 @@ TEST(SampleDataTest, EveryRewardHasItsIconAndEveryCostumeItsName) {
     const std::string key = hero->text_variation + LastTwoDigits(costume->costume_id);
     EXPECT_TRUE(HasText(TEXT_GROUP_INDEX::HERO, TextHash(key))) << key;
   }
+}
+
+TEST(SampleDataTest, EveryStageHasItsBannerAndEveryHeroItsRoleIcon) {
+  LoadMasterData();
+  std::vector<std::string> pictures = {AcMasterDataArenaStageInfo::RANDOM_STAGE_IMAGE_PATH,
+                                       AcMasterDataArenaStageInfo::RANDOM_STAGE_IMAGE_PATH2};
+  for (const auto& stage : AcMasterDataArenaStageInfo::GetList())
+    pictures.push_back(stage->Banner());
+  for (const auto& hero : AcMasterDataHero::GetRecordList()) pictures.push_back(hero->UiIcon());
+  for (const std::string& picture : pictures)
+    EXPECT_TRUE(AssetLibrary::FindAny(picture)) << picture;
 }
 
 TEST(SampleDataTest, TheServersReadTheSameRows) {
