@@ -10,14 +10,17 @@
 #include "battle/results/battle_gui_battle_watch_ar.h"
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/results/battle_gui_jubb_chat_message_manager.h"
+#include "battle/results/battle_gui_result_info.h"
 #include "battle/rules/battle_controller.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "platform/ar/ar_manager.h"
+#include "protocol/structure/user.h"
 #include "support/battle/battle_fixture.h"
 
 namespace varnex {
@@ -98,6 +101,30 @@ TEST_F(WatchTest, TheDetailCardCountsACardsCoolDown) {
   StepFrames();
   EXPECT_FALSE(count.IsEnabled());
   EXPECT_FALSE(pulse.IsEnabled());
+}
+
+// A replay's scoreboard fills the next replay's button over seven seconds of allowed follows.
+TEST_F(WatchTest, AReplaysScoreboardCountsDownToTheNextReplay) {
+  StartWatching();
+  ASSERT_TRUE(AcBattleGuiResultInfo::OpenResult());
+  StepFrames();
+  const auto& delay =
+      drive::RequireObject("Scoreboard/Replay/NextReplay/Delay").RequireComponent<UiImage>();
+  const float start = delay.FillAmount();
+  StepSeconds(3.5f);
+  EXPECT_NEAR(delay.FillAmount() - start, 0.5f, 0.02f);
+
+  // Too many follows chosen hold the count until some are let go.
+  AcGameStatus::Instance()->user->followNum = 29;
+  Execute("tap Scoreboard/Next");
+  Execute("tap Scoreboard/FollowAll");
+  ASSERT_TRUE(drive::FindObject("Scoreboard/FollowLimit"));
+  const float held = delay.FillAmount();
+  StepSeconds(2);
+  EXPECT_FLOAT_EQ(delay.FillAmount(), held);
+  Execute("tap Scoreboard/FollowAll");
+  StepSeconds(4);
+  EXPECT_FLOAT_EQ(delay.FillAmount(), 1);
 }
 
 TEST_F(WatchTest, AnArReplayWaitsUntilItsStageIsPlaced) {
