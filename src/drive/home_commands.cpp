@@ -3,6 +3,7 @@
 #include "app/game_status.h"
 #include "app/save/save.h"
 #include "app/scene_manager.h"
+#include "assets/lc_asset_bundle_loader_ex.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
@@ -63,14 +64,16 @@ bool IsAtRest() {
 
 // From the developer launcher, the home signs in as the launcher's own home button would.
 std::string Home(const Arguments& arguments) {
-  if (!Scenes::Find(AcSceneNameDefine::Main)) {
+  if (Scenes::Find(AcSceneNameDefine::Boot)) {
     // The launcher's start puts in a test user, who must not reach the home.
     Step();
     AcGameStatus::Instance()->ResetUserData();
     Main::CacheData::ObservableUserData::SetUser(nullptr);
     Scenes::Load(AcSceneNameDefine::Main);
+    StepUntil([] { return !AcGameStatus::Instance()->userSno.empty(); }, kPatienceSeconds,
+              "sign-in");
   }
-  StepUntil([] { return !AcGameStatus::Instance()->userSno.empty(); }, kPatienceSeconds,
+  StepUntil([] { return LcAssetBundleLoaderEx::Instance().IsApplicationReady(); }, kPatienceSeconds,
             "authentication");
   if (AcGameStatus::Instance()->userId == 0) {
     CreateVeteran(arguments.Count() > 0 ? arguments.Rest(0) : "Tester");
