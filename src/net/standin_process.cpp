@@ -15,10 +15,17 @@ std::vector<std::string> Flags(const StandinProcess::Options& options) {
           "--content", options.content.empty() ? Paths::PackedContent() : options.content};
 }
 
-void RequireFreePorts() {
+// A stand-in serves the game and the content over TCP; a program that holds only one of those
+// ports is someone else's.
+bool StandinAnswers(const std::string& address) {
+  return IsListening(address, Settings::Int("game_port")) &&
+         IsListening(address, Settings::Int("content_port"));
+}
+
+void RequireFreePorts(const std::string& address) {
   for (const char* name : Settings::kPortNames) {
     const int port = Settings::Int(name);
-    if (!IsPortTaken(kThisMachine, port)) continue;
+    if (!IsPortTaken(address, port)) continue;
     throw IoError(fmt::format("port {} ({}) is taken by another program", port, name));
   }
 }
@@ -35,11 +42,15 @@ StandinProcess::StandinProcess(const Options& options)
 }
 
 std::unique_ptr<StandinProcess> StandinProcess::StartIfNeeded() {
+  return StartIfNeeded(kThisMachine);
+}
+
+std::unique_ptr<StandinProcess> StandinProcess::StartIfNeeded(const std::string& address) {
   if (!Settings::Text("host").empty()) return nullptr;
-  Settings::Override("host", kThisMachine);
-  if (IsListening(kThisMachine, Settings::Int("content_port"))) return nullptr;
-  RequireFreePorts();
-  return std::make_unique<StandinProcess>(Options{kThisMachine, Paths::UserData() / "standin"});
+  Settings::Override("host", address);
+  if (StandinAnswers(address)) return nullptr;
+  RequireFreePorts(address);
+  return std::make_unique<StandinProcess>(Options{address, Paths::UserData() / "standin"});
 }
 
 }  // namespace varnex

@@ -25,8 +25,11 @@ class StandinProcess : public ChildProcess {
   explicit StandinProcess(const Options& options);
 
   // For a player who has set no host: points the setting at this machine, and starts the servers
-  // unless they run already. Null when nothing was started.
+  // unless they run already. Null when nothing was started. Throws, naming the port, when another
+  // program holds one of the stand-in's ports.
   static std::unique_ptr<StandinProcess> StartIfNeeded();
+  // The same at another address of this machine.
+  static std::unique_ptr<StandinProcess> StartIfNeeded(const std::string& address);
 
   const std::string& Address() const { return m_address; }
 

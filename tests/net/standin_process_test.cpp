@@ -1,0 +1,58 @@
+#include "net/standin_process.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/base/files.h"
+#include "engine/base/settings.h"
+
+namespace varnex {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Accepts TCP connections on one port, as a program that is not a stand-in would.
+class ForeignListener {
+ public:
+  ForeignListener(const std::string& address, int port)
+      : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const int yes = 1;
+    setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in place{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, address.c_str(), &place.sin_addr);
+    const bool bound = bind(m_socket, reinterpret_cast<const sockaddr*>(&place), sizeof place) == 0;
+    EXPECT_TRUE(bound && listen(m_socket, 4) == 0) << address << ":" << port;
+  }
+  ~ForeignListener() { close(m_socket); }
+  ForeignListener(const ForeignListener&) = delete;
+  ForeignListener& operator=(const ForeignListener&) = delete;
+
+ private:
+  int m_socket;
+};
+
+TEST(StandinProcessTest, APortThatAnotherProgramHoldsIsNamedInsteadOfTakenForAStandin) {
+  for (const char* name : {"content_port", "game_port", "relay_port"}) {
+    SCOPED_TRACE(name);
+    const std::string address = PrivateLoopbackAddress();
+    ForeignListener other(address, Settings::Int(name));
+    Settings::Override("host", "");
+    EXPECT_THAT([&] { StandinProcess::StartIfNeeded(address); },
+                ThrowsMessage<IoError>(
+                    HasSubstr(fmt::format("port {} ({}) is taken", Settings::Int(name), name))));
+  }
+}
+
+TEST(StandinProcessTest, AStandinThatRunsAlreadyIsPlayedOn) {
+  const StandinProcess running;
+  Settings::Override("host", "");
+  EXPECT_EQ(StandinProcess::StartIfNeeded(running.Address()), nullptr);
+  EXPECT_EQ(Settings::Text("host"), running.Address());
+}
+
+}  // namespace
+}  // namespace varnex
