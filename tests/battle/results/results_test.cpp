@@ -192,6 +192,14 @@ TEST_F(ResultsTest, MissionsAreGroupedAndStartFromTheirEarlierProgress) {
   EXPECT_EQ(rows, (decltype(rows){{10, true, 5}, {40, true, 5}, {30, true, 3}, {30, false, 5}}));
 }
 
+// A sequence that asks after a panel that is gone is told that it is neither open nor done.
+TEST(ResultPanelsTest, APanelThatIsGoneIsNeitherOpenNorDone) {
+  EXPECT_FALSE(AcBattleGuiResultBattleRank::IsOpen());
+  EXPECT_FALSE(AcBattleGuiResultBattleRank::IsComplete());
+  EXPECT_FALSE(AcBattleGuiResultRadarGraph::IsComplete());
+  EXPECT_FALSE(AcBattleGuiResultPlayerInfo::IsComplete());
+}
+
 TEST(RadarGraphTest, TheAverageLiesHalfWayOut) {
   const auto value = [](int point, float average) {
     return AcBattleGuiResultRadarGraph::AxisValue(point, average, 0.1f);

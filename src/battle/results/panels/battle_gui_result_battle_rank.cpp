@@ -85,10 +85,10 @@ void AcBattleGuiResultBattleRank::Open() {
   }
 }
 
-bool AcBattleGuiResultBattleRank::IsOpen() { return Instance()->m_panel->IsOpen(); }
+bool AcBattleGuiResultBattleRank::IsOpen() { return IsValid() && Instance()->m_panel->IsOpen(); }
 
 bool AcBattleGuiResultBattleRank::IsComplete() {
-  return Instance()->m_isSkipped || Instance()->m_panel->IsDone();
+  return IsValid() && (Instance()->m_isSkipped || Instance()->m_panel->IsDone());
 }
 
 void AcBattleGuiResultBattleRank::OnButtonNext() { m_panel->Close(); }

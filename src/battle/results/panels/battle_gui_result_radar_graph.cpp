@@ -40,7 +40,9 @@ void AcBattleGuiResultRadarGraph::Open() {
   if (IsValid()) Instance()->Show(*AcBattlePlayerManager::GetBattlePlayerOwner());
 }
 
-bool AcBattleGuiResultRadarGraph::IsComplete() { return Instance()->m_panel->IsDone(); }
+bool AcBattleGuiResultRadarGraph::IsComplete() {
+  return IsValid() && Instance()->m_panel->IsDone();
+}
 
 float AcBattleGuiResultRadarGraph::AxisValue(int point, float average, float minValue) {
   const float whole = std::trunc(average);
