@@ -222,5 +222,25 @@ TEST_F(ConsoleTest, InTheAprilWindowTheConsoleTellsAStoryToItsEnd) {
   EXPECT_TRUE(WaitFor("LoveVarnex"));
 }
 
+TEST_F(ConsoleTest, TheStoryWindowHoldsBothEndsAndAnImpossibleDateNone) {
+  SetTunable("APRIL_FOOL_DAY", {4, 1, 9, 1.5f, 0, 0});
+  const struct {
+    DateTime now;
+    bool isInside;
+  } cases[] = {{DateTime(2027, 4, 1, 8, 59, 59), false},
+               {DateTime(2027, 4, 1, 9), true},
+               {DateTime(2027, 4, 1, 10, 30), true},
+               {DateTime(2027, 4, 1, 10, 30, 1), false}};
+  for (const auto& [now, isInside] : cases) {
+    SetServerNow(now);
+    EXPECT_EQ(AcMiniGameManager::IsInApril(), isInside) << now.ToString();
+  }
+  SetTunable("APRIL_FOOL_DAY", {2, 30, 0, 24, 0, 0});
+  SetServerNow(DateTime(2027, 3, 2));
+  EXPECT_FALSE(AcMiniGameManager::IsInApril());
+  AcMiniGameManager::Instance()->SetVisible(FadeType::FOWARD_IN, 0);
+  EXPECT_TRUE(WaitFor("CassetteSelect"));
+}
+
 }  // namespace
 }  // namespace varnex
