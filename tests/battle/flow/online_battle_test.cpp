@@ -283,17 +283,23 @@ TEST(OnlineBattleLong, TrapsShowOnBothDevices) {
 }
 
 // The falconer and the porter with their companions, guns, the rocket and the levelling hero, on
-// two devices. What one device drives, the other sees: its actions, its guns and its companions.
-// When the battle is over both count the same hero skills and show the same health, including
-// what came to pass between the host's end and the guest's. A device counts the hero skills of
-// another's heroes as it plays them, and takes the count from their driver every five seconds, so
-// during the battle the two may differ for a moment; a bot fills its gauge only on its own team's
-// lands, so a short battle may end before any hero skill.
+// two devices. What one device drives, the other sees: its actions, its companions and, once the
+// gunner has used its hero skill, the guns that it leaves. When the battle is over both count the
+// same hero skills and show the same health, including what came to pass between the host's end
+// and the guest's.
+//
+// A bot fills its gauge only on its own team's lands, so a battle that one team wins early may end
+// before any hero skill. A bot lets go of the gunner's hero action after a fraction of a second,
+// which a look each second seldom catches, so that action is counted among the actions instead.
+// A device counts another's hero skills as it plays them and takes its driver's count every five
+// seconds, so during the battle the two counts may differ for a moment.
 TEST(OnlineBattleLong, HeroKitsShowOnBothDevices) {
   constexpr const char* kRoom =
       "b7 1 1:340:200003-100001-120001-120002,b11:330,b12:370 "
       "2:460:200003-100001-120001-120002,b14:400,b15:100";
-  const std::set<std::string> kSights = {"GatlingGun", "eagle", "reziri", "trunk"};
+  const std::set<std::string> kCompanions = {"eagle", "reziri", "trunk"};
+  const std::string kGuns = "fx_gg00_special_01";
+  constexpr int kGunner = 11;
   RelayBed bed;
   bed.OpenRoom(kRoom);
   const int host = bed.AddClient();
@@ -309,20 +315,28 @@ TEST(OnlineBattleLong, HeroKitsShowOnBothDevices) {
     bool ended = true;
     for (const int client : {host, guest}) {
       for (const std::string& line : bed.Send(client, "tree")) {
-        for (const std::string& sight : kSights) {
+        for (const std::string& sight : kCompanions) {
           if (line.find(sight) != std::string::npos) seen[client].insert(sight);
         }
+        if (line.find(kGuns) != std::string::npos) seen[client].insert(kGuns);
       }
       ended &= bed.Stats(client)["winner"].IsNumber();
     }
     return ended;
   };
   ASSERT_TRUE(bed.RunUntil(note, kBattleSeconds, 10));
+  // Guns set in the last moments reach the guest with the last snapshots.
+  for (int look = 0; look < 3; ++look) {
+    bed.RunRounds(10);
+    note();
+  }
   AwaitSameScores(bed, {host, guest});
-  EXPECT_EQ(seen[host], kSights);
-  EXPECT_EQ(seen[guest], kSights);
   const Json hostStats = bed.Stats(host);
   const Json guestStats = bed.Stats(guest);
+  std::set<std::string> expected = kCompanions;
+  if (ScoresOf(hostStats, "heroSkills")[kGunner] > 0) expected.insert(kGuns);
+  EXPECT_EQ(seen[host], expected);
+  EXPECT_EQ(seen[guest], expected);
   EXPECT_GT(hostStats["network"]["actions"]["2"].IntOr(0), 0);
   for (const char* hero : {"1", "11", "12", "14", "15"}) {
     EXPECT_GT(guestStats["network"]["actions"][hero].IntOr(0), 0) << hero;
