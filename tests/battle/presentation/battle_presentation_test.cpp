@@ -130,10 +130,12 @@ const MeshRenderer* SceneryInTheWay(const Camera& view, float floor, float dista
 
 // A hero skill fired at the respawn point has its own shot, from which the camera swings back over
 // the base behind the hero: nothing of the stage may sweep through the picture on the way.
-TEST_F(BattlePresentationTest, TheCameraComesBackFromAHeroSkillWithNoSceneryAcrossItsView) {
+class BattleStageViewTest : public BattleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BattleStageViewTest, TheCameraComesBackFromAHeroSkillWithNoSceneryAcrossItsView) {
   constexpr float kTooNear = 4;
   constexpr float kWatchedSeconds = 8;
-  StartBattle({.enemies = {{}}});
+  StartBattle({.stageId = GetParam(), .enemies = {{}}});
   PlayerOf(Own()).AddSkillGauge(1000, 1000);
   ASSERT_TRUE(StepUntil([] { return Own().Skills().SpecialAttack(0, kZero, kZero); }, 5));
   const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
@@ -144,6 +146,8 @@ TEST_F(BattlePresentationTest, TheCameraComesBackFromAHeroSkillWithNoSceneryAcro
     ASSERT_FALSE(inTheWay) << inTheWay->Object().Name() << " after " << seconds << " s";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, BattleStageViewTest, ::testing::Values(1, 2, 3, 4));
 
 TEST_F(BattlePresentationTest, TheLiveCameraTurnsTheShortWayAndWithinItsLimit) {
   StartBattle({.enemies = {{.heroId = 40}}});
