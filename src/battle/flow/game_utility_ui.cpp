@@ -61,10 +61,4 @@ void SetSpriteToImageList(const std::vector<Ref<UiImage>>& images, const Ptr<Tex
   }
 }
 
-void SetActiveImageList(const std::vector<Ref<UiImage>>& images, bool active) {
-  for (UiImage* image : images) {
-    if (image) image->Object().SetActive(active);
-  }
-}
-
 }  // namespace varnex::AcGameUtility

@@ -32,6 +32,5 @@ Ref<Camera> GetCanvasCamera(const SceneObject& object);
 Color GetImageRgba(const UiImage* image, float alpha);
 void SetTextAndTextColor(UiText* label, std::string text, Color color);
 void SetSpriteToImageList(const std::vector<Ref<UiImage>>& images, const Ptr<Texture>& sprite);
-void SetActiveImageList(const std::vector<Ref<UiImage>>& images, bool active);
 
 }  // namespace varnex::AcGameUtility

@@ -75,12 +75,6 @@ void DebugDump(std::string_view bytes, std::string_view tag) {
   LogDebug("{}\n{}", tag, text);
 }
 
-std::string BuildMessage(std::string_view message, std::source_location place) {
-  const std::string_view path = place.file_name();
-  return fmt::format("({}) {} {}\n{}\n{}", State().mCounter, path.substr(path.rfind('\\') + 1),
-                     place.line(), place.function_name(), message);
-}
-
 std::string var_dump_ret(const DataNode& record, int recursion) {
   std::string text;
   if (recursion >= kDeepestDump || !record.IsMap()) return text;

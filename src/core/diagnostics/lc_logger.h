@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -35,10 +34,6 @@ void Warning(std::string_view message);
 void Error(std::string_view message);
 // Writes the bytes in hexadecimal to the debug log.
 void DebugDump(std::string_view bytes, std::string_view tag);
-
-// The message under its line number, file, line and function.
-std::string BuildMessage(std::string_view message,
-                         std::source_location place = std::source_location::current());
 
 // One line for each property of a record, nested up to ten levels.
 std::string var_dump_ret(const DataNode& record, int recursion = 0);

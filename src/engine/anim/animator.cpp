@@ -67,8 +67,6 @@ void Animator::Restart() { m_playback.reset(); }
 
 std::vector<Ptr<Clip>> Animator::Clips() const { return Running().graph->clips; }
 
-bool Animator::HasParameter(AnimName parameter) const { return Running().Value(parameter); }
-
 float Animator::GetFloat(AnimName parameter) const {
   const float* stored = Running().Value(parameter);
   return stored ? *stored : 0;

@@ -45,7 +45,6 @@ class Animator : public Component {
   bool UsesUnscaledTime() const { return m_unscaledTime; }
   void SetUnscaledTime(bool unscaled) { m_unscaledTime = unscaled; }
 
-  bool HasParameter(AnimName parameter) const;
   float GetFloat(AnimName parameter) const;
   void SetFloat(AnimName parameter, float value);
   // Moves towards the value, most of the way in `dampSeconds`.

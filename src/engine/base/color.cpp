@@ -38,14 +38,6 @@ std::optional<Color> ParseHex(std::string_view digits) {
 
 }  // namespace
 
-Color Color::FromHsv(float hue, float saturation, float value) {
-  const auto channel = [&](float offset) {
-    const float sector = Repeat(offset + hue * 6.0f, 6.0f);
-    return value - value * saturation * Clamp01(std::min(sector, 4.0f - sector));
-  };
-  return {channel(5.0f), channel(3.0f), channel(1.0f)};
-}
-
 std::array<std::uint8_t, 4> Color::ToBytes() const {
   return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
 }

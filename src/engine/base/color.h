@@ -22,8 +22,6 @@ struct Color {
             static_cast<float>(blue) / 255.0f, static_cast<float>(alpha) / 255.0f};
   }
   static constexpr Color FromVec4(Vec4 v) { return {v.x, v.y, v.z, v.w}; }
-  // Hue, saturation and value, each 0..1.
-  static Color FromHsv(float hue, float saturation, float value);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr Vec4 ToVec4() const { return {r, g, b, a}; }

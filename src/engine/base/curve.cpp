@@ -29,10 +29,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
   return Through({Vec2(startTime, startValue), Vec2(endTime, endValue)});
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-  return Curve({CurveKey{startTime, startValue}, CurveKey{endTime, endValue}});
-}
-
 Curve Curve::Through(const std::vector<Vec2>& points) {
   Curve curve;
   for (const Vec2& point : points) {

@@ -24,7 +24,6 @@ class Curve {
 
   static Curve Constant(float value);
   static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-  static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
   // Straight lines through (time, value) points.
   static Curve Through(const std::vector<Vec2>& points);
 

@@ -18,10 +18,6 @@ Rect Rect::Intersection(const Rect& other) const {
   return FromMinMax(min, glm::max(min, glm::min(Max(), other.Max())));
 }
 
-Rect Rect::Union(const Rect& other) const {
-  return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
-}
-
 bool Bounds::Contains(Vec3 point) const { return ClosestPoint(point) == point; }
 
 bool Bounds::Intersects(const Bounds& other) const {

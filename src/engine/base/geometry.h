@@ -28,7 +28,6 @@ struct Rect {
   bool Overlaps(const Rect& other) const;
   // Empty when the two do not overlap.
   Rect Intersection(const Rect& other) const;
-  Rect Union(const Rect& other) const;
 
   bool operator==(const Rect&) const = default;
 };

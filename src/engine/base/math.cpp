@@ -167,19 +167,6 @@ float DeltaAngle(float from, float to) {
   return turn > 180.0f ? turn - 360.0f : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
-float MoveTowardsAngle(float current, float target, float maxStep) {
-  const float turn = DeltaAngle(current, target);
-  return std::abs(turn) < maxStep ? target : MoveTowards(current, current + turn, maxStep);
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                      float deltaTime, float maxSpeed) {
-  const float nearest = current + DeltaAngle(current, target);
-  return SmoothDamp(current, nearest, velocity, smoothTime, deltaTime, maxSpeed);
-}
-
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -224,10 +211,6 @@ Vec3 Project(Vec3 v, Vec3 onto) {
 }
 
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
-
-Vec3 Reflect(Vec3 direction, Vec3 normal) {
-  return direction - 2.0f * Dot(normal, direction) * normal;
-}
 
 Vec3 MultiplyPoint(const Mat4& matrix, Vec3 point) {
   const Vec4 result = matrix * Vec4(point, 1.0f);

@@ -94,10 +94,6 @@ float PingPong(float value, float length);
 
 // The shortest turn from one angle to another, -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxStep);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                      float deltaTime, float maxSpeed = kInfinity);
 
 float Dot(Vec2 a, Vec2 b);
 float Dot(Vec3 a, Vec3 b);
@@ -130,7 +126,6 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 Vec3 Project(Vec3 v, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
-Vec3 Reflect(Vec3 direction, Vec3 normal);
 // Turns the direction and changes the length, each by at most its step. The turn is in radians.
 Vec3 RotateTowards(Vec3 current, Vec3 target, float maxRadians, float maxLengthStep);
 Vec3 Slerp(Vec3 from, Vec3 to, float t);

@@ -270,10 +270,6 @@ std::optional<std::int64_t> ParseInt64(std::string_view text, int base) {
   return ParseNumber<std::int64_t>(text, base);
 }
 
-std::optional<std::uint64_t> ParseUInt64(std::string_view text, int base) {
-  return ParseNumber<std::uint64_t>(text, base);
-}
-
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }

@@ -52,7 +52,6 @@ std::string PadRight(std::string_view text, int width, char fill = ' ');
 // The whole text must be the number, but for white space around it and a leading "+".
 std::optional<int> ParseInt(std::string_view text, int base = 10);
 std::optional<std::int64_t> ParseInt64(std::string_view text, int base = 10);
-std::optional<std::uint64_t> ParseUInt64(std::string_view text, int base = 10);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 // "true" or "false" in any case.

@@ -51,7 +51,6 @@ float UnscaledDelta() { return State().unscaledDelta; }
 float UnscaledNow() { return static_cast<float>(State().unscaled); }
 double Real() { return State().real; }
 int64_t UnixMicroseconds() { return State().launchMicroseconds + std::llround(Real() * 1e6); }
-void SetUnixMicroseconds(int64_t now) { State().launchMicroseconds += now - UnixMicroseconds(); }
 int FrameCount() { return State().frame; }
 float Scale() { return State().scale; }
 void SetScale(float scale) { State().scale = std::max(scale, 0.0f); }

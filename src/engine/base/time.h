@@ -19,7 +19,6 @@ double Real();
 
 // The calendar clock: microseconds since 1970 UTC. It advances with Real().
 int64_t UnixMicroseconds();
-void SetUnixMicroseconds(int64_t now);
 
 int FrameCount();
 

@@ -29,7 +29,6 @@ Observable<int> Interval(float seconds, const Scheduler& scheduler) {
 
 Observable<Unit> TimerFrame(int frames) { return Observable<Unit>(rx::AfterFrames(frames)); }
 Observable<Unit> NextFrame() { return TimerFrame(1); }
-Observable<int> IntervalFrame(int frames) { return Counted(rx::Repeat(rx::AfterFrames(frames))); }
 Observable<int> EveryUpdate() { return Counted(rx::EveryUpdate()); }
 Observable<int> EveryLateUpdate() { return Counted(rx::EveryLateUpdate()); }
 Observable<int> EveryPhysicsStep() { return Counted(rx::EveryPhysicsStep()); }

@@ -137,7 +137,6 @@ Observable<int> Timer(float firstSeconds, float periodSeconds, const Scheduler& 
 Observable<int> Interval(float seconds, const Scheduler& scheduler = {});
 Observable<Unit> TimerFrame(int frames);
 Observable<Unit> NextFrame();
-Observable<int> IntervalFrame(int frames);
 Observable<int> EveryUpdate();
 Observable<int> EveryLateUpdate();
 Observable<int> EveryPhysicsStep();

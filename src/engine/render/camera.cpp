@@ -128,10 +128,6 @@ Ray Camera::ViewportPointToRay(Vec2 point) const {
   return {origin, ViewportToWorldPoint({point, m_far}) - origin};
 }
 
-bool Camera::SeesSphere(Vec3 center, float radius) const {
-  return View(ViewMatrix(), ProjectionMatrix()).Sees({center, Vec3(2 * radius)});
-}
-
 void Camera::Render(const Shader* replacement) {
   if (m_target && Pipeline::Current()) {
     Pipeline::Current()->DrawCamera(*this, replacement);

@@ -94,7 +94,6 @@ class Camera : public Component {
   // Rays start on the near plane.
   Ray ScreenPointToRay(Vec2 point) const;
   Ray ViewportPointToRay(Vec2 point) const;
-  bool SeesSphere(Vec3 center, float radius) const;
 
   // Raised round the camera's drawing, so never in a run without pictures.
   Event<>& PreRender() { return m_preRender; }

@@ -62,8 +62,6 @@ bool RegisterKind(std::string_view kind, Decoder decoder) {
   return Decoders().emplace(kind, decoder).second;
 }
 
-bool IsKnownKind(std::string_view kind) { return Decoders().contains(kind); }
-
 Subscription Mount(Ptr<AssetSource> source) {
   auto& mounts = Global<Library>().mounts;
   std::erase_if(mounts, [](const auto& mount) { return mount->IsDisposed(); });

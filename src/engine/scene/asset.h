@@ -54,7 +54,6 @@ using Decoder = Ptr<Asset> (*)(const AssetFile& file);
 
 // Returns true so that it can initialise a namespace-scope constant.
 bool RegisterKind(std::string_view kind, Decoder decoder);
-bool IsKnownKind(std::string_view kind);
 
 // The newest source is asked first. Assets outlive the source they came from.
 Subscription Mount(Ptr<AssetSource> source);

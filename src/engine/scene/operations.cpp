@@ -22,8 +22,4 @@ int SendOperation(SceneObject& object, std::string_view name, const DataNode& ar
   return receivers;
 }
 
-bool HasOperation(const Component& component, std::string_view name) {
-  return component.GetComponentType().describe().FindOperation(name) != nullptr;
-}
-
 }  // namespace varnex

@@ -15,6 +15,4 @@ bool CallOperation(Component& component, std::string_view name, const DataNode& 
 // Calls it on every component of the object that has it, and returns how many did.
 int SendOperation(SceneObject& object, std::string_view name, const DataNode& argument = {});
 
-bool HasOperation(const Component& component, std::string_view name);
-
 }  // namespace varnex

@@ -27,7 +27,6 @@ void Load(std::string_view name) {
 }
 
 void Load(Ptr<SceneAsset> scene) { Global<SceneChanges>().pending = std::move(scene); }
-bool IsLoadPending() { return Global<SceneChanges>().pending != nullptr; }
 
 void ApplyPendingLoad() {
   const Ptr<SceneAsset> asset = std::exchange(Global<SceneChanges>().pending, nullptr);

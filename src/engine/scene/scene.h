@@ -44,7 +44,6 @@ namespace Scenes {
 // before the new ones' creation hooks. A bare name means the asset "scenes/<name>".
 void Load(std::string_view name);
 void Load(Ptr<SceneAsset> scene);
-bool IsLoadPending();
 
 // Add and remove a scene beside the others, at once.
 Scene& LoadAdditive(const SceneAsset& scene);

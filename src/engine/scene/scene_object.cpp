@@ -182,6 +182,4 @@ std::vector<void*> SceneObject::FindAllBelow(Cast cast, Inactive inactive) const
   return found;
 }
 
-unsigned HierarchyVersion() { return World::Get().Version(); }
-
 }  // namespace varnex

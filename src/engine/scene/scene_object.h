@@ -91,13 +91,10 @@ class SceneObject final : public Entity {
   Vec3 Forward() const;
   Vec3 Right() const;
   Vec3 Up() const;
-  void SetForward(const Vec3& direction);
   void LookAt(const Vec3& point, const Vec3& up = kUp);
   // Along and about the object's own axes.
   void Translate(const Vec3& offset);
   void Rotate(const Vec3& eulerDegrees);
-  // About an axis through a point, both in world space.
-  void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
 
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;
@@ -204,8 +201,5 @@ class SceneObject final : public Entity {
 SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
 SceneObject& Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
                          SceneObject* parent = nullptr);
-
-// Grows whenever an object or component is added, removed, moved, or switched on or off.
-unsigned HierarchyVersion();
 
 }  // namespace varnex

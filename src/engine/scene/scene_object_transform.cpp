@@ -73,8 +73,6 @@ Vec3 SceneObject::Forward() const { return Rotation() * kForward; }
 Vec3 SceneObject::Right() const { return Rotation() * kRight; }
 Vec3 SceneObject::Up() const { return Rotation() * kUp; }
 
-void SceneObject::SetForward(const Vec3& direction) { SetRotation(LookRotation(direction, kUp)); }
-
 void SceneObject::LookAt(const Vec3& point, const Vec3& up) {
   if (point != Position()) SetRotation(LookRotation(point - Position(), up));
 }
@@ -83,12 +81,6 @@ void SceneObject::Translate(const Vec3& offset) { SetPosition(Position() + Rotat
 
 void SceneObject::Rotate(const Vec3& eulerDegrees) {
   SetLocalRotation(m_localRotation * FromEuler(eulerDegrees));
-}
-
-void SceneObject::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
-  const Quat turn = AngleAxis(degrees, axis);
-  SetPosition(point + turn * (Position() - point));
-  SetRotation(turn * Rotation());
 }
 
 Vec3 SceneObject::TransformPoint(const Vec3& local) const { return WorldMatrix() * Vec4(local, 1); }

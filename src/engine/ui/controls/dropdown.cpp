@@ -25,8 +25,6 @@ void UiDropdown::AddOption(std::string option) {
   SetValueSilently(m_value);
 }
 
-void UiDropdown::ClearOptions() { SetOptions({}); }
-
 std::string UiDropdown::Caption() const { return m_options.empty() ? "" : m_options.at(m_value); }
 
 void UiDropdown::SetValue(int index) {

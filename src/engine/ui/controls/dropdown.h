@@ -20,7 +20,6 @@ class UiDropdown : public UiControl {
   const std::vector<std::string>& Options() const { return m_options; }
   void SetOptions(std::vector<std::string> options);
   void AddOption(std::string option);
-  void ClearOptions();
   // The text of the chosen option; empty if there is none.
   std::string Caption() const;
 

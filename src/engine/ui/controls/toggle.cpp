@@ -62,10 +62,6 @@ Ref<UiToggle> UiToggleGroup::ActiveToggle() const {
   return nullptr;
 }
 
-void UiToggleGroup::SetAllOff() {
-  if (const Ref<UiToggle> toggle = ActiveToggle()) toggle->SetIsOn(false);
-}
-
 void UiToggle::Describe(Schema<UiToggle>& schema) {
   schema.Extends<UiControl>();
   schema.Field("is_on", &UiToggle::m_isOn);

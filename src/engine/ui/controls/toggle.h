@@ -48,7 +48,6 @@ class UiToggleGroup : public Component {
   bool AllowsSwitchOff() const { return m_allowsSwitchOff; }
   void SetAllowsSwitchOff(bool allows) { m_allowsSwitchOff = allows; }
   Ref<UiToggle> ActiveToggle() const;
-  void SetAllOff();
 
  private:
   friend class UiToggle;

@@ -24,10 +24,6 @@ void UiImage::SetBorder(float width, Color color) {
   m_borderColor = color;
 }
 
-void UiImage::SetNativeSize() {
-  if (m_sprite) OwnRect().SetSize(m_sprite->Size() * UvRect().Size());
-}
-
 const Texture* UiImage::Build(UiMesh& mesh, const Rect& rect) {
   if (rect.IsEmpty() || m_fillAmount <= 0) return nullptr;
   if (m_sprite) {

@@ -27,8 +27,6 @@ class UiImage : public UiGraphic {
   void SetUvRect(const Rect& uv) { m_uv = {uv.x, uv.y, uv.width, uv.height}; }
   void SetRadius(float radius) { m_radius = radius; }
   void SetBorder(float width, Color color);
-  // Gives the rectangle the picture's size in pixels.
-  void SetNativeSize();
 
   const Texture* Build(UiMesh& mesh, const Rect& rect) override;
 

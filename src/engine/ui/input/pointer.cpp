@@ -16,7 +16,6 @@ constexpr float kDragThreshold = 10;
 
 struct Gesture {
   PointerEvent event;
-  bool isOverUi = false;
   bool isOnPressed = true;
   bool hasEnded = false;
 };
@@ -58,7 +57,6 @@ void Press(const Touch& touch) {
   event.pointerId = touch.id;
   event.position = event.pressPosition = touch.position;
   event.hovered = Pointer::HitTest(touch.position);
-  gesture.isOverUi = event.hovered && event.hovered->GetComponent<UiRect>();
   event.pressed = NearestWith<PressHandler>(event.hovered);
   event.dragged = NearestWith<DragHandler>(event.hovered);
   Pointer::AnyPress().Emit(event);
@@ -134,12 +132,6 @@ void RoutePointerEvents() {
 
 const bool kRoutes = AddFrameStep(FramePhase::Pointer, RoutePointerEvents);
 
-PointerEvent EventAt(SceneObject& object) {
-  const Ref<UiRect> rect = object.GetComponent<UiRect>();
-  const Vec2 position = rect ? rect->ScreenRect().Center() : Vec2(0);
-  return {.position = position, .pressPosition = position, .hovered = &object, .pressed = &object};
-}
-
 }  // namespace
 
 Ref<SceneObject> Pointer::HitTest(Vec2 screenPoint) {
@@ -148,22 +140,6 @@ Ref<SceneObject> Pointer::HitTest(Vec2 screenPoint) {
     if (!hit && picker->IsEnabled()) hit = picker->Pick(screenPoint);
   }
   return hit;
-}
-
-bool Pointer::IsOverUi(int pointerId) {
-  const auto& gestures = Global<Router>().gestures;
-  const auto found = gestures.find(pointerId);
-  return found != gestures.end() && found->second.isOverUi;
-}
-
-void Pointer::SendClick(SceneObject& object) {
-  PointerEvent event = EventAt(object);
-  Send(event.pressed, &PressHandler::OnPointerClick, event);
-}
-
-void Pointer::SendPointerUp(SceneObject& object) {
-  PointerEvent event = EventAt(object);
-  Send(event.pressed, &PressHandler::OnPointerUp, event);
 }
 
 bool Pointer::IsEnabled() { return Global<Router>().enabled; }

@@ -114,12 +114,6 @@ class Pointer {
  public:
   // The topmost hit target under a point, or else a picked collider's object.
   static Ref<SceneObject> HitTest(Vec2 screenPoint);
-  // Whether this finger is down on a widget.
-  static bool IsOverUi(int pointerId);
-
-  // These act as if a finger had done it, whatever covers the object.
-  static void SendClick(SceneObject& object);
-  static void SendPointerUp(SceneObject& object);
 
   // While off, no event is sent; gestures under way end without a click.
   static bool IsEnabled();
