@@ -572,7 +572,8 @@ TEST(OnlineBattleLong, ASpectatorAndTheRecordingSeeTheSameEnd) {
                            kBattleSeconds, 100));
   const int winner = bed.Stats(player)["winner"].AsInt();
   EXPECT_EQ(bed.Stats(watcher)["winner"].AsInt(), winner);
-  bed.RunRounds(30);
+  AwaitSameScores(bed, {player, watcher});
+  EXPECT_EQ(ScoresOf(bed.Stats(watcher)), ScoresOf(bed.Stats(player)));
 
   const std::string date = RecordedDate(bed, "b1");
   ASSERT_FALSE(date.empty());

@@ -1,9 +1,6 @@
 // One frame of a relayed battle: the clock, the host's end decision and the network checks.
 
 #include "battle/flow/online/battle_manager.h"
-#include "battle/players/battle_player.h"
-#include "battle/players/battle_player_manager.h"
-#include "battle/players/battle_player_score.h"
 #include "battle/rules/battle_controller.h"
 #include "core/time/game_timer.h"
 #include "engine/base/time.h"
@@ -42,11 +39,8 @@ void AcBattleManager::_onUpdate() {
 // Scores go out every five seconds, so the last ones would be missing from the others' results.
 // From the end on, each device shows for every hero what the device that drives it counted.
 void AcBattleManager::FinishScores() {
-  for (const Ptr<AcBattlePlayer>& player : AcBattlePlayerManager::BattlePlayerList()) {
-    if (player && player->BattlePlayerScore()) player->BattlePlayerScore()->Freeze();
-  }
+  SettleScores();
   SendScoreSnapshot(true);
-  ApplyFinalScores();
 }
 
 void AcBattleManager::RunNetworkChecks() {

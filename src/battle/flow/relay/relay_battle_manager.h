@@ -131,9 +131,9 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   void PlaceByAction(AcBattleHeroControl& hero, const battle::MltAction& action);
   void DashAttackByAction(AcBattleHeroControl& hero, const battle::MltAction& action,
                           bool isSpecial);
-  // Puts back the final scores that came before this device's game ended, over what it counted
-  // itself since.
-  void ApplyFinalScores();
+  // At this device's end: nothing more counts, and the final scores that came before it are put
+  // back over what it counted itself since.
+  void SettleScores();
   // Whether a device may speak for a hero: its own, or any that the host drives. The relay has
   // checked a replay's records when they were made.
   bool MaySpeakFor(int senderId, int heroUserId) const;

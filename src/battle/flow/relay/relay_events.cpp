@@ -16,6 +16,7 @@
 #include "battle/hero/skill/hero_damage.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
 #include "battle/players/battle_player_score.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/stats/battle_hero_real.h"
@@ -192,7 +193,10 @@ void AcRelayBattleManager::TakeScore(int heroUserId, const Ptr<common::BattleSco
   }
 }
 
-void AcRelayBattleManager::ApplyFinalScores() {
+void AcRelayBattleManager::SettleScores() {
+  for (const Ptr<AcBattlePlayer>& player : AcBattlePlayerManager::BattlePlayerList()) {
+    if (player && player->BattlePlayerScore()) player->BattlePlayerScore()->Freeze();
+  }
   for (const auto& [heroUserId, score] : m_finalScores) TakeScore(heroUserId, score, true);
 }
 

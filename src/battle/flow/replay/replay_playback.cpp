@@ -424,7 +424,10 @@ void AcBattleManagerReplay::UpdateBattle(float deltaTime) {
   if (m_syncGame->isStarted && !m_syncGame->isEnded) {
     RunClock(deltaTime);
   } else if (m_syncGame->isEnded) {
-    if (!std::exchange(m_bSaveSetting, true)) AcBattleGuiBattleWatch::SaveBattleWatchSetting();
+    if (!std::exchange(m_bSaveSetting, true)) {
+      AcBattleGuiBattleWatch::SaveBattleWatchSetting();
+      SettleScores();
+    }
   } else if (CheckBattleStartCountDown()) {
     UpdateBattleStartCountDown(deltaTime);
   }
