@@ -39,6 +39,7 @@ TEST_F(ReplayListTest, AnEmptyListOpensAndTheARButtonFollowsItsTunable) {
       "wait MenuReplay 20"});
   EXPECT_EQ(View(), "MenuReplay");
   EXPECT_THAT(drive::Execute("standin commands"), testing::HasSubstr("reqGetReplay SUCCESS"));
+  Do({"expect MenuReplay/Body/NoReplays No battle has been recorded yet"});
   EXPECT_TRUE(ReplayComponent::IsARReplayEnabled());
 }
 

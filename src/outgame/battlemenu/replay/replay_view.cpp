@@ -284,6 +284,7 @@ Observable<bool> ReplayView::BeforeDisplay(MainContentView* preview) {
         std::vector<Ptr<structure::BattleReplayInfo>> featured = answer->featuredRankReplays;
         featured.insert(featured.end(), answer->featuredCustomReplays.begin(),
                         answer->featuredCustomReplays.end());
+        goNoReplays->SetActive(featured.empty() && answer->latestReplays.empty());
         featuredList->SetData(std::move(featured));
         latestList->SetData(answer->latestReplays);
         AcGameStatus& status = *AcGameStatus::Instance();
@@ -300,6 +301,7 @@ void ReplayView::Describe(Schema<ReplayView>& schema) {
   schema.VARNEX_FIELD(featuredList).Required();
   schema.VARNEX_FIELD(latestList).Required();
   schema.VARNEX_FIELD(txtOwnName).Required();
+  schema.VARNEX_FIELD(goNoReplays).Required();
 }
 VARNEX_COMPONENT(ReplayView);
 

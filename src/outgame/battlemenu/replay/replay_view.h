@@ -100,6 +100,8 @@ class ReplayView final : public Main::Common::MainContentView {
   Ref<ReplayList> featuredList;
   Ref<ReplayList> latestList;
   Ref<UiText> txtOwnName;
+  // Says so while the server has recorded no battle yet.
+  Ref<SceneObject> goNoReplays;
 };
 
 }  // namespace varnex::Main::Battle::Replay
