@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include "app/entry_point.h"
+#include "engine/base/files.h"
 #include "engine/base/global.h"
+#include "engine/base/paths.h"
 #include "engine/base/random.h"
 #include "engine/io/window.h"
 #include "net/standin_process.h"
@@ -12,8 +14,19 @@ using namespace varnex;
 
 namespace {
 
+// Two windows on one profile would be one player twice, each saving over the other.
+FileLock HoldProfile() {
+  std::optional<FileLock> lock = FileLock::TryTake(Paths::Profile() / "in_use.lock");
+  if (lock) return std::move(*lock);
+  throw IoError(
+      fmt::format("the profile '{}' is open in another window; --profile NAME plays "
+                  "as another player",
+                  Paths::Profile().string()));
+}
+
 void Play(const EntryPoint::Options& options) {
   EntryPoint::Configure(options);
+  const FileLock profile = HoldProfile();
   Window window("Varnex");
   const std::unique_ptr<StandinProcess> standin = StandinProcess::StartIfNeeded();
   Random::Seed(std::random_device()());

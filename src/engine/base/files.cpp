@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace varnex {
@@ -110,6 +112,23 @@ TemporaryFolder::TemporaryFolder() {
 TemporaryFolder::~TemporaryFolder() {
   std::error_code ignored;
   fs::remove_all(m_path, ignored);
+}
+
+std::optional<FileLock> FileLock::TryTake(const Path& file) {
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) Fail("open", file, LastError());
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return FileLock(descriptor);
+  const std::error_code error = LastError();
+  close(descriptor);
+  if (error == std::errc::resource_unavailable_try_again) return std::nullopt;
+  Fail("lock", file, error);
+}
+
+FileLock::FileLock(FileLock&& other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+
+FileLock::~FileLock() {
+  if (m_descriptor >= 0) close(m_descriptor);
 }
 
 }  // namespace varnex

@@ -54,4 +54,21 @@ class TemporaryFolder {
   Path m_path;
 };
 
+// An exclusive hold on a file that lasts as long as this object, and at most as long as the
+// process, so that a crash leaves nothing to clear away.
+class FileLock {
+ public:
+  // Empty when another holder has the file already. Makes the file; throws IoError if it cannot.
+  static std::optional<FileLock> TryTake(const Path& file);
+
+  FileLock(FileLock&& other) noexcept;
+  FileLock& operator=(FileLock&&) = delete;
+  ~FileLock();
+
+ private:
+  explicit FileLock(int descriptor) : m_descriptor(descriptor) {}
+
+  int m_descriptor;
+};
+
 }  // namespace varnex

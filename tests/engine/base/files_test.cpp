@@ -19,6 +19,25 @@ TEST(Files, WritesLeaveNothingBesideTheFile) {
   EXPECT_EQ(ReadFile(folder / "a/b.txt"), "new");
 }
 
+TEST(Files, ALockHasOneHolderAtATime) {
+  const TemporaryFolder folder;
+  std::optional<FileLock> first = FileLock::TryTake(folder / "held");
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(FileLock::TryTake(folder / "held"));
+  const std::optional<FileLock> moved = std::move(first);
+  first.reset();
+  EXPECT_FALSE(FileLock::TryTake(folder / "held"));
+  EXPECT_THROW(FileLock::TryTake(folder / "absent/held"), IoError);
+}
+
+TEST(Files, ALockIsFreeAgainOnceItsHolderGoes) {
+  const TemporaryFolder folder;
+  {
+    const std::optional<FileLock> held = FileLock::TryTake(folder / "held");
+  }
+  EXPECT_TRUE(FileLock::TryTake(folder / "held"));
+}
+
 TEST(Files, NamesThatLeaveTheirFolderAreUnsafe) {
   EXPECT_TRUE(IsSafeRelativePath("se/a..b"));
   for (const char* name : {"", "/a", "..", "a/../b", "a//b", "a/", "./a", "a\\b", "a\nb"}) {
