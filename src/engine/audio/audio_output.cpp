@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <dlfcn.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -9,6 +11,20 @@
 
 namespace varnex {
 namespace {
+
+void Unheard(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+             const char* /*format*/, ...) {}
+
+// On a machine without sound, ALSA writes a dozen lines of its own to standard error while the
+// device opens; the caller says it once.
+void HushSoundLibraries() {
+  void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  auto* const setHandler =
+      reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(Unheard);
+}
 
 class Buffer {
  public:
@@ -90,6 +106,7 @@ AudioOutput::AudioOutput(std::unique_ptr<State> state) : m_state(std::move(state
 AudioOutput::~AudioOutput() = default;
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
+  HushSoundLibraries();
   return State::Open(alcOpenDevice(nullptr), nullptr);
 }
 
