@@ -104,6 +104,18 @@ TEST_F(Picture, CanvasesClipAndMergeWithoutChangingTheOrder) {
   EXPECT_EQ(Graphics::LastStats().drawCalls, 3);
 }
 
+TEST_F(Picture, ACanvasSkipsWhatIsFullyClear) {
+  const Ptr<Material> clear = Material::Create("UI/Additive");
+  clear->SetColor(Color(1, 1, 1, 0));
+  const TestCanvas canvas([&](Batch2D& batch) {
+    batch.AddRect({}, {0, 0, 100, 100}, kWhite);
+    batch.AddRect({}, {0, 0, 100, 100}, Color(1, 0, 0, 0));
+    batch.AddRect({.material = clear.get()}, {0, 0, 100, 100}, kBlack);
+  });
+  EXPECT_EQ(ColorAt(50, 50), "ffffff");
+  EXPECT_EQ(Graphics::LastStats().triangles, 2);
+}
+
 TEST_F(Picture, ARenderTargetShowsOnACanvas) {
   const Ptr<Texture> target = Texture::RenderTarget(32, 32);
   SpawnCamera().SetTargetTexture(target);

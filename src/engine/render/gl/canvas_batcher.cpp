@@ -25,6 +25,12 @@ bool Encloses(const Rect& outer, const Rect& inner) {
          glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
 }
 
+// Every canvas program scales its colour by the vertices' alpha, so these would change no pixel.
+bool IsClear(std::span<const Vertex2D> vertices, float tintAlpha) {
+  return tintAlpha <= 0 ||
+         std::ranges::all_of(vertices, [](const Vertex2D& vertex) { return vertex.color.a <= 0; });
+}
+
 bool StaysOnTexture(std::span<const Vertex2D> vertices) {
   constexpr float kReach = 0.501f;
   return std::ranges::all_of(vertices, [](const Vertex2D& vertex) {
@@ -128,6 +134,9 @@ void CanvasBatcher::AddTriangles(const Paint2D& paint, std::span<const Vertex2D>
   const Material* material = paint.material;
   const Vec4 tint =
       material && material->HasProperty(kMainColor) ? material->GetVector(kMainColor) : Vec4(1);
+  if (IsClear(vertices, tint.a)) {
+    return;
+  }
   const Vec2 uvScale = material ? material->TextureScale() : Vec2(1);
   const Vec2 uvOffset = material ? material->TextureOffset() : Vec2(0);
   const Texture* texture =
