@@ -23,11 +23,15 @@ class PrivateStandin : public Owner {
  private:
   void BeforeFrame();
   void CatchUp();
+  void AwaitWhatItSent();
 
   StandinProcess::Options m_options;
   std::unique_ptr<StandinProcess> m_process;
   int m_framesBehind = 0;
   bool m_usesDatagrams = false;
+  // The stand-in's count of messages written and ours of messages received, at the last step.
+  uint64_t m_sentBefore = 0;
+  uint64_t m_receivedBefore = 0;
 };
 
 }  // namespace varnex::drive

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/data_node.h"
+#include "standin/socket/web_socket_listener.h"
 #include "standin/standin.h"
 
 namespace varnex::standin {
@@ -50,6 +51,10 @@ std::string Step(Standin& standin, const Arguments& arguments) {
   return "";
 }
 
+std::string PrintSent(Standin&, const Arguments&) {
+  return fmt::format("{}\n", WebSocketMessagesWritten());
+}
+
 std::string SetFault(Standin& standin, const Arguments& arguments) {
   const std::string value = arguments.size() > 1 ? arguments[1] : "1";
   standin.GetFaults().Set(First(arguments), value);
@@ -74,6 +79,7 @@ std::string Quit(Standin& standin, const Arguments&) {
 const bool kRegistered =
     RegisterCommand("clock", "[hold|run] [UNIX_SECONDS]: sets and prints the clock", SetClock) &&
     RegisterCommand("step", "SECONDS: moves the clock on, tick by tick", Step) &&
+    RegisterCommand("sent", "prints how many web socket messages have gone out", PrintSent) &&
     RegisterCommand("fault", "NAME [VALUE|off]: switches a fault", SetFault) &&
     RegisterCommand("help", "lists commands and faults", Help) &&
     RegisterCommand("quit", "stops the servers", Quit);

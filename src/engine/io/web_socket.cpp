@@ -19,6 +19,12 @@ namespace {
 
 namespace asio = boost::asio;
 namespace websocket = boost::beast::websocket;
+
+// Written by the link threads, read by the driver between frames.
+std::atomic<uint64_t>& MessagesReceived() {
+  static std::atomic<uint64_t> received = 0;
+  return received;
+}
 using boost::system::error_code;
 using Tcp = asio::ip::tcp;
 using TlsSocket = asio::ssl::stream<Tcp::socket>;
@@ -165,6 +171,7 @@ class SessionOver final : public Session {
       Tell([message = Bytes(first, first + size)](Listener& listener) {
         listener.handlers.received(message);
       });
+      ++MessagesReceived();
       m_inbox.clear();
       Read();
     });
@@ -236,6 +243,8 @@ class SystemWebSocket final : public WebSocketLink {
 };
 
 }  // namespace
+
+uint64_t WebSocketMessagesReceived() { return MessagesReceived(); }
 
 std::unique_ptr<WebSocketLink> OpenSystemWebSocket(const std::string& url,
                                                    WebSocketLink::Handlers handlers) {

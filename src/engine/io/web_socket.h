@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ class WebSocketLink {
 // Starts connecting to "ws://HOST:PORT/PATH", or to "wss://..." with the certificate validated.
 std::unique_ptr<WebSocketLink> OpenSystemWebSocket(const std::string& url,
                                                    WebSocketLink::Handlers handlers);
+
+// How many messages the system links have received and handed to the main thread's queue.
+uint64_t WebSocketMessagesReceived();
 
 // Where links come from, as Global<WebSocketNetwork>(). Tests put a network of their own here.
 struct WebSocketNetwork {

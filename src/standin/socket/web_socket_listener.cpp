@@ -22,6 +22,11 @@ constexpr size_t kMaxMessageSize = 1 << 20;
 // A client that reads nothing is dropped at this many waiting messages.
 constexpr size_t kMaxBacklog = 10000;
 
+uint64_t& MessagesWritten() {
+  static uint64_t written = 0;
+  return written;
+}
+
 struct Endpoint {
   Standin& standin;
   std::string pathPrefix;
@@ -101,6 +106,7 @@ class Connection final : public WebSocketPeer, public std::enable_shared_from_th
     if (m_isWriting || m_outbox.empty()) return;
     if (m_outbox.front().dueAt > m_standin.GetClock().Seconds()) return;
     m_isWriting = true;
+    ++MessagesWritten();
     m_stream.async_write(asio::buffer(m_outbox.front().message),
                          [self = shared_from_this()](error_code, size_t) {
                            self->m_outbox.pop_front();
@@ -143,5 +149,7 @@ Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPre
     acceptor->close();
   });
 }
+
+uint64_t WebSocketMessagesWritten() { return MessagesWritten(); }
 
 }  // namespace varnex::standin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,5 +37,9 @@ struct WebSocketHandlers {
 // the port is taken.
 Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPrefix,
                                  WebSocketHandlers handlers);
+
+// How many messages this process has begun to write to its clients, so that a client stepped in
+// lockstep can wait for what a step sent it before it runs the next frame.
+uint64_t WebSocketMessagesWritten();
 
 }  // namespace varnex::standin

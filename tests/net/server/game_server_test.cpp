@@ -139,6 +139,21 @@ TEST_F(GameServerTest, APushAndAHeartbeatPassAPendingRequest) {
   EXPECT_TRUE(ObservableSocket::IsConnecting());
 }
 
+// What the stand-in pushes, at a step or on a control line, is taken in by the next frame, so that
+// a stepped run does not depend on how busy the machine is.
+TEST_F(GameServerTest, APushComesWithTheNextFrameHoweverLateItsThread) {
+  auto& trigger = SceneObject::Create("Screen").AddComponent<ObservableSocketTrigger>();
+  trigger.OnAnnounceAsObservable().Subscribe(
+      this, [this](const Ptr<PshAnnounce>& push) { heard.push_back(push->announce); });
+  for (const std::string text : {"One", "Two", "Three"}) {
+    client.Command("announce " + text);
+    SteppedRun::Step();
+    ASSERT_FALSE(heard.empty()) << text;
+    EXPECT_EQ(heard.back(), text);
+  }
+  EXPECT_THAT(heard, ElementsAre("One", "Two", "Three"));
+}
+
 // Every kind of push goes to its own stream on every trigger, and to no other.
 TEST_F(GameServerTest, EachPushKindReachesItsStreamOnEveryTrigger) {
   auto& first = SceneObject::Create("Room").AddComponent<ObservableSocketTrigger>();
