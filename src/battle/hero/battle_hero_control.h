@@ -155,6 +155,7 @@ class AcBattleHeroControl : public Component,
   void InputBackStep() { m_latches.m_trgBackStep = true; }
   bool IsHeroActionEnabled() const { return m_latches.m_isHeroActionEnabled; }
   void SetIsHeroActionEnabled(bool held) { m_latches.m_isHeroActionEnabled = held; }
+  void SyncHeroActionEnabled(bool held);
   bool IsInputSpecialAttack() const { return m_latches.m_trgSpecialAttack; }
   bool IsInputSkillAttack() const {
     return m_latches.IsCardRequested() || m_latches.IsCardQueued();

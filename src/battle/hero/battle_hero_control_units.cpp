@@ -122,6 +122,10 @@ void AcBattleHeroControl::EndHeroAction(Vec3 from, Vec3 to, float remoteElapsedT
   Actions().EndHeroAction(from, to, remoteElapsedTime);
 }
 
+void AcBattleHeroControl::SyncHeroActionEnabled(bool held) {
+  Actions().SyncHeroActionEnabled(held);
+}
+
 void AcBattleHeroControl::SendAttack(float rate, int attr) {
   Attack().SendAttack(rate, static_cast<battle::ATK_ATTR>(attr));
 }

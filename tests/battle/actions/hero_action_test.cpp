@@ -398,6 +398,38 @@ TEST_F(ActionTest, TheGatlingShowsItsOwnGunsOnlyWhileTheCameraFollowsItsHero) {
   EXPECT_FALSE(holder.IsUpdateMuzzleFlashRotation);
 }
 
+// The copy of another device's gunner fires on this device's heroes for as long as its owner
+// holds, and stops with the owner's release even when snapshots from before it still show the hold.
+TEST_F(ActionTest, ACopysGatlingStopsWithItsOwnersReleaseUntilASnapshotShowsTheNextHold) {
+  StartFight(6);
+  LoadPack("gg00");
+  AcBattleHeroControl& gunner = Enemy();
+  PlayerOf(gunner).SetPlayerInfo(PlayerOf(gunner).PlayerInfoLink(), EUserType::Other);
+  GiveAction(HR_ACTION30, gunner);
+  const Ptr<AcHeroAction> guns = gunner.HeroActions().at(0);
+  const auto isHit = [] {
+    const bool hit = IsHurt(Own());
+    Own().Hero()->SetHp(Own().Hero()->MaxHp());
+    return hit;
+  };
+  const auto snapshotsSay = [&](bool isHeld, float seconds, bool untilHit) {
+    return StepUntil([&] { return gunner.SyncHeroActionEnabled(isHeld), untilHit && isHit(); },
+                     seconds);
+  };
+
+  ASSERT_TRUE(snapshotsSay(true, 2, true)) << "the copy fires while its owner holds";
+  gunner.EndHeroAction(gunner.Position(), Own().Position(), 1);
+  StepFrames();
+  isHit();
+  snapshotsSay(true, 1, false);
+  EXPECT_FALSE(isHit()) << "a snapshot older than the release keeps the guns silent";
+  EXPECT_FALSE(guns->IsStarted());
+  EXPECT_FALSE(gunner.Hero()->IsHeroAction());
+
+  snapshotsSay(false, 0.2f, false);
+  EXPECT_TRUE(snapshotsSay(true, 2, true)) << "the owner's next hold fires again";
+}
+
 TEST(HeroActionWork, TheFirstExpansionCountsAndOnlyAGuardSteadies) {
   AcHeroActionWork::List works;
   EXPECT_EQ(AcHeroActionWork::GetRatioForLandExpansion(works), 1);

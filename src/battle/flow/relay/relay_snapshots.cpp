@@ -133,7 +133,7 @@ void AcRelayBattleManager::_syncHero(AcBattleHeroControl& control,
     if (!info.inputList.empty()) MergeStickInput(control, info.inputList);
   }
 
-  control.SetIsHeroActionEnabled(info.isHeroAction);
+  control.SyncHeroActionEnabled(info.isHeroAction);
   if (info.equipSlot >= 0 && info.equipSlot < kCardSlots &&
       player.GetCurrentEquipCardSlotNo() != info.equipSlot) {
     player.EquipCard(info.equipSlot);

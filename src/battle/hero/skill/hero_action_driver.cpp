@@ -155,8 +155,21 @@ void HeroActionDriver::EndHeroAction(Vec3 from, Vec3 to, float remoteElapsedTime
   if (IsLocal()) {
     AcNetworkController::SendActionEndHeroAction(m_control.Position(), to, elapsed,
                                                  m_control.UserId(), 0);
+  } else {
+    // The owner's actions stop with the release; a copy that went on holding would fire again.
+    m_latches.m_isHeroActionEnabled = false;
+    m_isRemoteHoldEnded = true;
   }
   m_latches.IsHeroActionForceCancelForAI = false;
+}
+
+// The owner's snapshot reads the body's hold state, which outlasts the release by a few frames,
+// so a snapshot sent after the release message, or one that overtook it, can still show the hold.
+// Only a snapshot that shows the hold over lets a later one start the next.
+void HeroActionDriver::SyncHeroActionEnabled(bool isHeld) {
+  if (isHeld && m_isRemoteHoldEnded) return;
+  m_isRemoteHoldEnded = false;
+  m_latches.m_isHeroActionEnabled = isHeld;
 }
 
 void HeroActionDriver::CancelHeroAction() {

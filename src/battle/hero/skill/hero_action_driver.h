@@ -44,6 +44,8 @@ class HeroActionDriver : public HeroUnit {
   void FixedUpdateHeroAction(float deltaTime);
   void EndHeroAction(Vec3 from, Vec3 to, float remoteElapsedTime);
   void CancelHeroAction();
+  // Takes the hold of another device's hero from its snapshot.
+  void SyncHeroActionEnabled(bool isHeld);
   void ResetTimers();
 
   void HandleActionPacket(const battle::MltAction& action);
@@ -66,6 +68,8 @@ class HeroActionDriver : public HeroUnit {
   void ShowActionHint() const;
 
   bool m_isHeroActionEnabledLast = false;
+  // A copy's hold that the owner's release message closed, until a snapshot shows it over.
+  bool m_isRemoteHoldEnded = false;
   std::map<int, std::vector<Ref<IActionPacketHandler>>> actionPacketHandlers;
   ActionList m_heroActions;
   bool m_hasList = false;
