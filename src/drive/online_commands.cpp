@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include "app/game_status.h"
 #include "battle/flow/online/made_up_room.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "drive/driver.h"
+#include "drive/session.h"
 #include "engine/base/global.h"
 #include "engine/base/json.h"
 #include "engine/base/time.h"
@@ -66,9 +68,18 @@ void AwaitTables() {
   StepUntil([] { return AcMasterDataAll::IsLoaded(); }, kLoadSeconds, "the tables");
 }
 
+// A player reaches a room only from the home, signed in, and the game server takes the report of
+// the battle, which the results wait for, only from an account. A run with a server therefore
+// goes home first, as the player would have; one that opened the battle scene alone plays it on
+// the tables without an account.
+void SignInAsThePlayerWould() {
+  if (HasGameServer() && AcGameStatus::Instance()->userId == 0) Execute("home");
+}
+
 std::string Online(const Arguments& arguments) {
   const int userId = arguments.Integer(0);
   const AcGameStatus::BattleRoom room = RoomOf(arguments, 1);
+  SignInAsThePlayerWould();
   AwaitTables();
   StartTally();
   StartRoomBattle(room, userId);
@@ -79,6 +90,7 @@ std::string Online(const Arguments& arguments) {
 std::string Watch(const Arguments& arguments) {
   const int userId = arguments.Integer(0);
   const AcGameStatus::BattleRoom room = RoomOf(arguments, 1);
+  SignInAsThePlayerWould();
   AwaitTables();
   StartRoomSpectating(room, userId);
   Step();
@@ -115,7 +127,8 @@ std::string WaitStart(const Arguments& arguments) {
 }
 
 const bool kRegistered =
-    RegisterCommand("online", "USER BATTLE_ID HOST BLUE RED: joins that relay room as USER",
+    RegisterCommand("online",
+                    "USER BATTLE_ID HOST BLUE RED: joins that relay room as USER, from the home",
                     Online) &&
     RegisterCommand("watch", "USER BATTLE_ID HOST BLUE RED: watches that room as USER", Watch) &&
     RegisterCommand("replay", "USER DATE BATTLE_ID HOST BLUE RED [ar]: plays its recording back",

@@ -2,13 +2,24 @@
 
 #include "drive/driver.h"
 #include "drive/private_standin.h"
+#include "engine/base/global.h"
 #include "engine/base/random.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 
 namespace varnex::drive {
+namespace {
+
+struct Kind {
+  bool hasGameServer = false;
+};
+
+}  // namespace
+
+bool HasGameServer() { return Global<Kind>().hasGameServer; }
 
 Session::Session(const Options& options) {
+  Global<Kind>().hasGameServer = options.scene.empty();
   EntryPoint::Configure(options);
   Random::Seed(options.seed);
   if (options.scene.empty()) {

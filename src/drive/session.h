@@ -16,6 +16,9 @@ struct Options : EntryPoint::Options {
   uint64_t seed = 1;
 };
 
+// False for a run that opened one scene with no server.
+bool HasGameServer();
+
 // The client as the driver runs it, from launch to quit.
 class Session {
  public:
