@@ -430,6 +430,28 @@ TEST_F(ActionTest, ACopysGatlingStopsWithItsOwnersReleaseUntilASnapshotShowsTheN
   EXPECT_TRUE(snapshotsSay(true, 2, true)) << "the owner's next hold fires again";
 }
 
+// The release message fires a copy's charged action however its hold went on that device.
+TEST_F(ActionTest, ACopysChargedActionFiresOnItsOwnersReleaseAndHoldsNoLonger) {
+  StartFight(3);
+  AcBattleHeroControl& copy = Enemy();
+  PlayerOf(copy).SetPlayerInfo(PlayerOf(copy).PlayerInfoLink(), EUserType::Other);
+  GiveAction(HR_ACTION01, copy);
+  for (const bool cancelledFirst : {false, true}) {
+    SCOPED_TRACE(cancelledFirst ? "the snapshots showed the hold over first" : "still held");
+    Own().Hero()->SetHp(Own().Hero()->MaxHp());
+    copy.SyncHeroActionEnabled(true);
+    ASSERT_TRUE(StepUntil([&] { return copy.HeroActions().at(0)->IsStarted(); }, 1));
+    StepSeconds(0.8f);
+    if (cancelledFirst) copy.SyncHeroActionEnabled(false);
+    StepFrames();
+    copy.EndHeroAction(copy.Position(), Own().Position(), 0.8f);
+    EXPECT_TRUE(StepUntil([] { return IsHurt(Own()); }, 1.5f));
+    EXPECT_FALSE(copy.IsHeroActionEnabled());
+    copy.SyncHeroActionEnabled(false);
+    StepSeconds(1);
+  }
+}
+
 TEST(HeroActionWork, TheFirstExpansionCountsAndOnlyAGuardSteadies) {
   AcHeroActionWork::List works;
   EXPECT_EQ(AcHeroActionWork::GetRatioForLandExpansion(works), 1);
