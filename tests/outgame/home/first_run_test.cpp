@@ -1,4 +1,6 @@
 #include <fstream>
+#include <sstream>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -11,16 +13,30 @@ namespace {
 
 constexpr const char* kFirstRun = "tests/scenarios/first_run.drive";
 
-std::unique_ptr<ChildProcess> Launch(const TemporaryFolder& profile) {
-  return std::make_unique<ChildProcess>(
-      Paths::Programs() / "varnex-drive",
-      std::vector<std::string>{"--profile", profile.Location().string()});
+std::unique_ptr<ChildProcess> Launch(const TemporaryFolder& profile,
+                                     const std::vector<std::string>& flags = {}) {
+  std::vector<std::string> arguments{"--profile", profile.Location().string()};
+  arguments.insert(arguments.end(), flags.begin(), flags.end());
+  return std::make_unique<ChildProcess>(Paths::Programs() / "varnex-drive", arguments);
+}
+
+// The flags that a scenario's "# flags:" line gives its run, such as the seed whose match is won.
+std::vector<std::string> FlagsOf(const std::string& path) {
+  constexpr std::string_view kFlags = "# flags:";
+  std::ifstream script(path);
+  std::vector<std::string> flags;
+  for (std::string line; std::getline(script, line);) {
+    if (!line.starts_with(kFlags)) continue;
+    std::istringstream words(line.substr(kFlags.size()));
+    for (std::string word; words >> word;) flags.push_back(word);
+  }
+  return flags;
 }
 
 // The whole first run, by its scenario; then the program again on the same profile.
 TEST(FirstRun, ARestartGoesStraightHomeWithTheProgress) {
   TemporaryFolder profile;
-  auto first = Launch(profile);
+  auto first = Launch(profile, FlagsOf(kFirstRun));
   std::ifstream script(kFirstRun);
   ASSERT_TRUE(script) << kFirstRun;
   for (std::string line; std::getline(script, line);) {
