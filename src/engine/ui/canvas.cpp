@@ -72,12 +72,13 @@ float UiCanvas::ScaleFactor() const {
 
 void UiCanvas::FitScreen() {
   if (m_mode == CanvasMode::World) return;
-  const Vec2 size = PixelSize() / ScaleFactor();
+  float scale = ScaleFactor();
+  const Camera* camera = ViewCamera();
+  const Vec2 size = (camera ? camera->PixelRect().Size() : Screen::Size()) / scale;
   OwnRect().SetSize(size);
   Vec3 position(Screen::Size() / 2.0f, 0);
   Quat rotation = kNoRotation;
-  float scale = ScaleFactor();
-  if (const Camera* camera = ViewCamera()) {
+  if (camera) {
     position = camera->ViewportToWorldPoint({0.5f, 0.5f, m_planeDistance});
     rotation = camera->Object().Rotation();
     scale =

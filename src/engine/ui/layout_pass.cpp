@@ -50,10 +50,11 @@ int LayoutPass::Node::ColumnCount(const std::vector<Node*>& cells) const {
   return std::max(FloorToInt(room / (widest + layout->gap)), 1);
 }
 
-LayoutPass::LayoutPass(UiRect& root) : m_root(Gather(root)) {}
+LayoutPass::LayoutPass(UiRect& root) { Gather(root, m_root); }
 
-LayoutPass::Node LayoutPass::Gather(UiRect& rect) {
-  Node node{.rect = &rect};
+// Fills the node in place: a tree that is moved up from each level gets copied whole.
+void LayoutPass::Gather(UiRect& rect, Node& node) {
+  node.rect = &rect;
   for (Component* part : rect.Object().Components()) {
     if (auto* text = dynamic_cast<UiText*>(part)) node.text = text;
     if (auto* view = dynamic_cast<UiScrollView*>(part)) node.scrollAxis = view->Axis();
@@ -61,12 +62,16 @@ LayoutPass::Node LayoutPass::Gather(UiRect& rect) {
     if (auto* layout = dynamic_cast<UiLayout*>(part)) node.layout = layout;
     if (auto* item = dynamic_cast<UiLayoutItem*>(part)) node.item = item;
   }
-  for (SceneObject* child : rect.Object().Children()) {
-    if (child->IsActiveSelf() && HoldsWidgets(*child)) {
-      node.children.push_back(Gather(UiRect::Of(*child)));
+  const auto& children = rect.Object().Children();
+  node.children.reserve(children.size());
+  for (SceneObject* child : children) {
+    if (!child->IsActiveSelf()) continue;
+    if (auto* own = child->GetComponent<UiRect>()) {
+      Gather(*own, node.children.emplace_back());
+    } else if (HoldsWidgets(*child)) {
+      Gather(UiRect::Of(*child), node.children.emplace_back());
     }
   }
-  return node;
 }
 
 void LayoutPass::Run() {

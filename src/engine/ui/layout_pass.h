@@ -43,7 +43,7 @@ class LayoutPass {
     int ColumnCount(const std::vector<Node*>& cells) const;
   };
 
-  static Node Gather(UiRect& rect);
+  static void Gather(UiRect& rect, Node& node);
   static void Measure(Node& node, int axis);
   static void MeasureChildren(Node& node, int axis);
   static void MeasureGrid(Node& node, int axis);
