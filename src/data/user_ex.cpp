@@ -4,7 +4,6 @@
 #include "core/text/text_extensions.h"
 #include "data/observable_user_data.h"
 #include "data/regulation_extensions.h"
-#include "engine/base/hash.h"
 #include "masterdata/account/account_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
@@ -74,14 +73,6 @@ Ptr<To> ConvertCard(const auto& from) {
   return to;
 }
 
-// The sum wraps, as it does on the servers.
-Bytes DigestOfSum(std::initializer_list<int> numbers) {
-  uint32_t sum = 0;
-  for (const int number : numbers) sum += static_cast<uint32_t>(number);
-  const std::string digest = Md5(std::to_string(static_cast<int32_t>(sum)));
-  return {digest.begin(), digest.end()};
-}
-
 TimeSpan Since(int unixTime) {
   return ServerDateTime::Now() - ServerDateTime::FromUnixTime(unixTime);
 }
@@ -139,14 +130,6 @@ Ptr<structure::Profile> ToProfile(const User& user) {
   profile->battlePoint = user->battlePoint;
   profile->isPrime = IsPrime(user);
   return profile;
-}
-
-Bytes UserPrintForZudOzori(const structure::User& user) {
-  return DigestOfSum({user.userId, user.moneyCharge, user.exp, user.moneyFree});
-}
-
-Bytes UserPrintForHeroTicket(const structure::User& user, const structure::TicketInfo& ticket) {
-  return DigestOfSum({user.userId, user.exp, ticket.id, ticket.count});
 }
 
 void FailSafeFriendDeck(const structure::FriendDeckInfo& info) {

@@ -7,6 +7,7 @@
 #include "engine/base/ptr.h"
 #include "engine/base/subscription.h"
 #include "protocol/fwd.h"
+#include "protocol/user_print.h"
 
 // What the screens derive from the records of players. An absent record gives an empty text, zero
 // or false. Names have their banned words masked, and paths are for the asset loader.
@@ -37,10 +38,6 @@ int ChallengeCount(const User& user);
 bool IsFollow(const User& user, int userId);
 bool IsJoinTo(const structure::User& user, const structure::Guild& guild);
 Ptr<structure::Profile> ToProfile(const User& user);
-
-// The digests of what the player holds, which go with a request that spends it.
-Bytes UserPrintForZudOzori(const structure::User& user);
-Bytes UserPrintForHeroTicket(const structure::User& user, const structure::TicketInfo& ticket);
 
 // Replaces the hero and the cards that the loaded tables lack.
 void FailSafeFriendDeck(const structure::FriendDeckInfo& info);

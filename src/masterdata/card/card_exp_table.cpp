@@ -11,18 +11,14 @@ int RarityOf(int cardId) {
   return card ? card->star_max : AcMasterDataCard::RARITY_N;
 }
 
-void FillLevel(AcMasterDataCardExp::LevelData& data, int rarity, int exp) {
-  const auto& levels = AcMasterDataCardExp::GetRecordList();
-  for (size_t i = 1; i < levels.size(); ++i) {
-    const int from = levels[i - 1]->Exp(rarity);
-    const int to = levels[i]->Exp(rarity);
-    const bool holdsExp = from <= exp && exp < to;
-    if (!holdsExp && levels[i]->level != data.limitLevel) continue;
-    data.level = holdsExp ? levels[i - 1]->level : data.limitLevel;
-    data.requireExp = holdsExp ? to - from : 0;
-    data.acquiredExp = holdsExp ? exp - from : 0;
-    return;
-  }
+// Runs a question of the shared rules on the loaded tables.
+template <class Ask>
+auto WithLevels(int rarity, Ask ask) {
+  std::vector<const CardExpRow*> levels;
+  for (const auto& row : AcMasterDataCardExp::GetRecordList()) levels.push_back(row.get());
+  const CardLimits limits(
+      [](std::string_view key) -> TunableRow { return AcMasterDataAll::GetOrZeros(key); });
+  return ask(CardLevels(levels, limits, rarity));
 }
 
 }  // namespace
@@ -37,40 +33,29 @@ AcMasterDataCardExp::LevelData AcMasterDataCardExp::GetLevelInfoByExp(int cardId
 
 void AcMasterDataCardExp::GetLevelInfoByExp(LevelData& res, const CardRow& card, int count, int exp,
                                             int currentLimitBreak) {
-  const int rarity = card.star_max;
-  res.maxLimitBreak = AcMasterDataAll::GetLimitBreakMax();
-  res.maxLevel = AcMasterDataAll::GetCardLevelMax();
-  res.limitBreak = AcMasterDataAll::GetLimitBreak(rarity, count);
-  res.acquiredCount = count;
-  res.requireCount = currentLimitBreak >= res.maxLimitBreak
-                         ? 0
-                         : AcMasterDataAll::GetLimitBreakNum(rarity, currentLimitBreak + 1);
-  res.limitLevel = AcMasterDataAll::GetCardLevelLimit(currentLimitBreak);
-  if (count != 0) FillLevel(res, rarity, exp);
+  const LevelData before = res;
+  res = WithLevels(card.star_max, [&](const CardLevels& levels) {
+    return levels.Of(count, exp, currentLimitBreak);
+  });
+  if (count != 0) return;
+  res.level = before.level;
+  res.requireExp = before.requireExp;
+  res.acquiredExp = before.acquiredExp;
 }
 
 int AcMasterDataCardExp::GetRequiredExpByLevel(int cardId, int level) {
-  const List& levels = Records();
-  const int rarity = RarityOf(cardId);
-  for (size_t i = 1; level >= 2 && i < levels.size(); ++i) {
-    if (levels[i]->level == level) return levels[i]->Exp(rarity) - levels[i - 1]->Exp(rarity);
-  }
-  return 0;
+  return WithLevels(RarityOf(cardId),
+                    [&](const CardLevels& levels) { return levels.RequiredExpByLevel(level); });
 }
 
 int AcMasterDataCardExp::GetExpByLevel(int cardId, int level) {
-  const RecordPtr row = level < 2 ? nullptr : records::First(Records(), &Record::level, level);
-  return row ? row->Exp(RarityOf(cardId)) : 0;
+  return WithLevels(RarityOf(cardId),
+                    [&](const CardLevels& levels) { return levels.ExpByLevel(level); });
 }
 
 int AcMasterDataCardExp::GetLevelByExp(int cardId, int exp) {
-  const List& levels = Records();
-  const int rarity = RarityOf(cardId);
-  for (size_t i = 1; i < levels.size(); ++i) {
-    if (levels[i - 1]->Exp(rarity) <= exp && exp < levels[i]->Exp(rarity))
-      return levels[i - 1]->level;
-  }
-  return levels.empty() ? 1 : levels.back()->level;
+  return WithLevels(RarityOf(cardId),
+                    [&](const CardLevels& levels) { return levels.LevelByExp(exp); });
 }
 
 int AcMasterDataCardExp::GetLimitBreakLevel(int cardId, int level) {

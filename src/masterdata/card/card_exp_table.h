@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/records/card_levels.h"
 #include "masterdata/records/rows/card_rows.h"
 #include "masterdata/table/record_table.h"
 
@@ -10,17 +11,7 @@ using AcMasterDataCardExpRecord = CardExpRow;
 // Turns a card's experience and copies into its level. An unknown card counts as of rarity 1.
 class AcMasterDataCardExp final : public RecordTable<AcMasterDataCardExp, CardExpRow> {
  public:
-  struct LevelData {
-    int limitBreak = 0;     // that the copies held reach
-    int requireCount = 0;   // copies for the limit break after the current one; 0 at the highest
-    int acquiredCount = 0;  // copies held
-    int level = 0;
-    int requireExp = 0;   // that the level spans; 0 at the cap
-    int acquiredExp = 0;  // gained inside the level; 0 at the cap
-    int limitLevel = 0;   // the cap at the current limit break
-    int maxLevel = 0;
-    int maxLimitBreak = 0;
-  };
+  using LevelData = CardLevelData;
 
   static LevelData GetLevelInfoByExp(int cardId, int count, int exp, int currentLimitBreak);
   // With no copies held, the level and its experience stay as they were.
