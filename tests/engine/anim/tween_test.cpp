@@ -54,10 +54,20 @@ TEST(Tween, ACloneHasTheSettingsAndWaits) {
 
 TEST(Ease, EveryCurveRunsFromZeroToOneWithoutJumps) {
   for (const Ease ease : EnumValues<Ease>()) {
+    // A quarter circle stands upright where it meets the line, so its last step is the longest.
+    const bool isCircle = ease >= Ease::InCirc;
     for (float ratio = 0; ratio < 1; ratio += 0.001f) {
-      ASSERT_NEAR(Evaluate(ease, ratio), Evaluate(ease, ratio + 0.001f), 0.02) << EnumName(ease);
+      ASSERT_NEAR(Evaluate(ease, ratio), Evaluate(ease, ratio + 0.001f), isCircle ? 0.05 : 0.02)
+          << EnumName(ease);
     }
   }
+}
+
+TEST(Ease, CircularCurvesFollowAQuarterCircle) {
+  EXPECT_NEAR(Evaluate(Ease::InCirc, 0.6f), 0.2f, 1e-5);
+  EXPECT_NEAR(Evaluate(Ease::OutCirc, 0.4f), 0.8f, 1e-5);
+  EXPECT_NEAR(Evaluate(Ease::InOutCirc, 0.3f), 0.1f, 1e-5);
+  EXPECT_NEAR(Evaluate(Ease::InOutCirc, 0.7f), 0.9f, 1e-5);
 }
 
 }  // namespace

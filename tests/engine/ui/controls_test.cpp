@@ -58,6 +58,27 @@ TEST_F(ControlsTest, LeavingScrollingOrCancellingDropsTheClick) {
   EXPECT_EQ(m_clicks, 0);
 }
 
+TEST_F(ControlsTest, ALiftFromCodeEndsTheHeldPressWithoutAClick) {
+  Show("{name: A, size: 200, components: [UiButton, UiPressEvents]}");
+  CountClicks("A");
+  int ups = 0;
+  Get<UiPressEvents>("A").up.Subscribe(m_canvas, [&](PointerEvent&) { ++ups; });
+  InputFeed::Press(0, CenterOf("A"));
+  StepFrames(2);
+  Pointer::SendPointerUp(Get("A").Object());
+  EXPECT_EQ(ups, 1);
+  StepFrames();
+  InputFeed::Release(0);
+  StepFrames(2);
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(m_clicks, 0);
+  // Nobody holds it: it hears the lift all the same.
+  Pointer::SendPointerUp(Get("A").Object());
+  EXPECT_EQ(ups, 2);
+  Tap("A");
+  EXPECT_EQ(m_clicks, 1);
+}
+
 TEST_F(ControlsTest, AModalDialogBlocksWhatIsBehindItAndIsUsedAgain) {
   Show(R"({name: A, size: 100, anchor: top, components: [UiButton]},
           {name: Template, size: 300, components: [{UiDialog: {default_button: Ok}}],

@@ -36,8 +36,10 @@ float Bounce(float t) {
   return Quad(halfWidth) - Quad(t * kSpan - start - halfWidth);
 }
 
+float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
+
 // In the order of Ease, where each has an In, an Out and an InOut form.
-constexpr std::array kCurves = {Quad, Cubic, Quart, Sine, Expo, Back, Elastic, Bounce};
+constexpr std::array kCurves = {Quad, Cubic, Quart, Sine, Expo, Back, Elastic, Bounce, Circ};
 constexpr size_t kFormCount = 3;
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace varnex {
 VARNEX_ENUM(Ease, None, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart,
             OutQuart, InOutQuart, InSine, OutSine, InOutSine, InExpo, OutExpo, InOutExpo, InBack,
             OutBack, InOutBack, InElastic, OutElastic, InOutElastic, InBounce, OutBounce,
-            InOutBounce);
+            InOutBounce, InCirc, OutCirc, InOutCirc);
 
 // The eased factor for a ratio of 0..1; exactly 0 and 1 at the ends.
 float Evaluate(Ease ease, float ratio);

@@ -146,6 +146,26 @@ bool Pointer::IsEnabled() { return Global<Router>().enabled; }
 
 void Pointer::SetEnabled(bool enabled) { Global<Router>().enabled = enabled; }
 
+void Pointer::SendPointerUp(SceneObject& target) {
+  const Ref<SceneObject> pressed = NearestWith<PressHandler>(Ref(&target));
+  bool wasHeld = false;
+  for (auto& [id, gesture] : Global<Router>().gestures) {
+    PointerEvent& event = gesture.event;
+    if (gesture.hasEnded || !pressed || event.pressed != pressed) continue;
+    wasHeld = true;
+    event.CancelClick();
+    Send(std::exchange(event.pressed, nullptr), &PressHandler::OnPointerUp, event);
+    if (event.isDragging)
+      Send(std::exchange(event.dragged, nullptr), &DragHandler::OnEndDrag, event);
+    event.isDragging = false;
+    event.dragged = nullptr;
+    gesture.hasEnded = true;
+  }
+  if (wasHeld) return;
+  PointerEvent event{.hovered = pressed, .pressed = pressed, .mayClick = false};
+  Send(pressed, &PressHandler::OnPointerUp, event);
+}
+
 Event<PointerEvent&>& Pointer::AnyPress() { return Global<Router>().anyPress; }
 
 void UiPressEvents::Describe(Schema<UiPressEvents>& schema) {

@@ -120,6 +120,9 @@ class Pointer {
   static void SetEnabled(bool enabled);
   // Raised for every press, before its handlers.
   static Event<PointerEvent&>& AnyPress();
+  // Lifts the fingers that hold the object as if they had left the screen, but without a click.
+  // The object gets its pointer-up even when no finger holds it. The real lift then sends nothing.
+  static void SendPointerUp(SceneObject& target);
 };
 
 }  // namespace varnex
