@@ -3,7 +3,9 @@
 #include "data/observable_user_data.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/news/news_tables.h"
+#include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/highlight.h"
 #include "protocol/structure/user.h"
@@ -47,11 +49,61 @@ void SortMyGuildList() {
   if (main != guilds.end()) std::rotate(guilds.begin(), main, main + 1);
 }
 
+void SortGuildListByOpenDate(std::vector<Ptr<Guild>>& guilds) {
+  std::ranges::stable_sort(guilds, {}, &Guild::openDate);
+}
+
+int GuildJoinLimit() { return ToInt(AcMasterDataAll::GetOrZeros("GUILD_JOIN_LIMIT").param1); }
+
+std::vector<Ptr<Guild>> FilledGuildList() {
+  std::vector<Ptr<Guild>> guilds;
+  if (ObservableUserData::User()) guilds = ObservableUserData::User()->guildList;
+  if (std::ssize(guilds) < GuildJoinLimit()) guilds.resize(GuildJoinLimit());
+  return guilds;
+}
+
 }  // namespace Main::Community::UserGuild::GuildUtility
 
-bool Guild_Extensions::IsSetInfo(const Ptr<Guild>& guild) {
-  return guild && !guild->members.empty();
+namespace Guild_Extensions {
+namespace {
+
+std::string Shown(const Guild& guild, std::string structure::Guild::* field) {
+  if (!guild) return "";
+  std::string text = *guild.*field;
+  if (AcMasterDataNgword::IsLoaded()) AcMasterDataNgword::CheckWord(text, false);
+  return text;
 }
+
+bool IsJoined(const Guild& guild) {
+  return guild && guild->joinStatus == structure::Guild::JoinStatus::JOINED;
+}
+
+}  // namespace
+
+bool IsSetInfo(const Guild& guild) { return guild && !guild->members.empty(); }
+
+bool IsGuildMaster(const Guild& guild) {
+  const auto& user = ObservableUserData::User();
+  return guild && user && guild->guildMaster && guild->guildMaster->userId == user->userId;
+}
+
+bool CanLeave(const Guild& guild) { return IsJoined(guild) && !IsGuildMaster(guild); }
+bool CanDissolve(const Guild& guild) { return IsGuildMaster(guild); }
+bool CanMigration(const Guild& guild) { return IsGuildMaster(guild) && MemberNum(guild) > 1; }
+bool CanPost(const Guild& guild) { return IsJoined(guild); }
+
+int MemberNum(const Guild& guild) { return guild ? MemberNum(*guild) : 0; }
+
+int MemberNum(const structure::Guild& guild) {
+  return guild.members.empty() ? guild.memberNum : static_cast<int>(guild.members.size());
+}
+
+std::string Name(const Guild& guild) { return Shown(guild, &structure::Guild::name); }
+std::string ShortName(const Guild& guild) { return Shown(guild, &structure::Guild::shortName); }
+std::string Description(const Guild& guild) { return Shown(guild, &structure::Guild::description); }
+std::string Notice(const Guild& guild) { return Shown(guild, &structure::Guild::notice); }
+
+}  // namespace Guild_Extensions
 
 std::string FollowListView_Extensions::GetText(Main::Community::User::FollowOrder order) {
   static constexpr std::array kLabels = {
