@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/fade_type.h"
 #include "core/singleton.h"
-#include "outgame/home/fade_type.h"
 
 namespace varnex {
 

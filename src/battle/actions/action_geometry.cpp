@@ -3,8 +3,8 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/rules/object/movable_battle_object.h"
 #include "engine/physics/physics.h"
-#include "lobby/world/lobby_movable_object.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
 namespace varnex {
@@ -21,7 +21,7 @@ BattleObjectList GetStrikableObjects() {
   for (const Ptr<AcBattlePlayer>& player : AcBattlePlayerManager::BattlePlayerList()) {
     if (player->HeroLink()) objects.emplace_back(player->HeroLink());
   }
-  for (AcLobbyMovableObject* movable : FindComponents<AcLobbyMovableObject>()) {
+  for (AcMovableBattleObject* movable : FindComponents<AcMovableBattleObject>()) {
     objects.emplace_back(movable);
   }
   return objects;

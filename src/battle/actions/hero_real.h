@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/game_define.h"
+#include "common/game_define.h"
 #include "engine/base/ptr.h"
 #include "protocol/fwd.h"
 

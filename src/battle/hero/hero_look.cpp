@@ -1,12 +1,12 @@
 #include "battle/hero/hero_look.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_interfaces.h"
 #include "battle/hero/hero_traits.h"
 #include "battle/hero/motion/steering.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/rules/battle_controller.h"
+#include "common/game_utility.h"
 #include "engine/anim/look_at.h"
 #include "masterdata/hero/hero_camera_table.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/flow/game_define.h"
+#include "common/game_define.h"
 
 namespace varnex::AcBattleResultExp {
 namespace {

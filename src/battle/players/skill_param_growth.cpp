@@ -1,6 +1,6 @@
 #include "battle/players/skill_param_growth.h"
 
-#include "battle/flow/game_utility.h"
+#include "common/game_utility.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/hero/hero_level_table.h"
 

@@ -1,9 +1,9 @@
 #include "battle/presentation/battle_color_filter_manager.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/presentation/battle_color_filter_request.h"
 #include "battle/rules/battle_controller.h"
+#include "common/game_utility.h"
 #include "core/game_enums.h"
 #include "core/time/game_timer.h"
 #include "core/time/lc_timer.h"

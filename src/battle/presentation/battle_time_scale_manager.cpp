@@ -1,8 +1,8 @@
 #include "battle/presentation/battle_time_scale_manager.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/presentation/battle_color_filter_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "core/time/lc_timer.h"
 #include "engine/scene/schema.h"

@@ -19,7 +19,6 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
-#include "tutorial/battle_manager_tutorial.h"
 
 namespace varnex {
 namespace {
@@ -119,10 +118,6 @@ Ref<AcBattleMinimap> AcBattleController::Minimap() {
 
 Ref<AcBattleGuiChallengeCondition> AcBattleController::ChallengePanel() {
   return IfPresent(Current(), &AcBattleController::m_challengeCond);
-}
-
-Ref<AcBattleManagerTutorial> AcBattleController::GetTutorialManager() {
-  return BattleManager().As<AcBattleManagerTutorial>();
 }
 
 bool AcBattleController::IsReadySystem() {

@@ -1,7 +1,7 @@
 #include "battle/stage/attach_position.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/rules/battle_controller.h"
+#include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"

@@ -1,6 +1,6 @@
 #include "minigame/runner/actors.h"
 
-#include "battle/flow/game_utility.h"
+#include "common/game_utility.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"

@@ -1,7 +1,7 @@
 #include "minigame/story/stage_parts.h"
 
 #include "assets/observable_resources.h"
-#include "battle/flow/game_utility_ui.h"
+#include "common/game_utility_ui.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/base/time.h"

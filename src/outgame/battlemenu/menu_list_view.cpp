@@ -3,6 +3,7 @@
 #include "app/game_status.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "assets/observable_resources.h"
+#include "common/tutorial_director.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/anim/animator.h"
@@ -48,7 +49,6 @@
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace varnex::Main::Battle {
 namespace {
@@ -184,8 +184,8 @@ void MenuListView::OnStart() {
   if (btnSelectSingleHero) {
     Own(ButtonExtensions::OnClickUnique(*btnSelectSingleHero, [this]() -> Observable<> {
       MainViewArgs::Instance()->BattleViewMode = BattleViewMode::SINGLE;
-      return AcTutorialManager::Instance()
-          ->PlayTutorialAsObservable(TutorialId::TUTORIAL_ID_HOME_CHALLENGE_BATTLE, true, true)
+      return TutorialDirector()
+          .Play(TutorialId::TUTORIAL_ID_HOME_CHALLENGE_BATTLE, true, true)
           .Do([this](Unit) {
             if (Competition::CompeUtility::CheckJoinCompeAndDispNotice()) return;
             if (menuChallengePanel00) menuChallengePanel00->Show();
@@ -211,9 +211,9 @@ void MenuListView::WireMatchEntry(const MatchEntry& entry) {
     return;
   }
   Own(ButtonExtensions::OnClickUnique(*entry.button, [this, entry]() -> Observable<> {
-    return AcTutorialManager::Instance()
-        ->PlayTutorialAsObservable(*entry.tutorial, true, true)
-        .SelectMany([this, entry](Unit) { return RunMatchEntry(entry); });
+    return TutorialDirector().Play(*entry.tutorial, true, true).SelectMany([this, entry](Unit) {
+      return RunMatchEntry(entry);
+    });
   }));
 }
 

@@ -1,4 +1,6 @@
 #include "app/settings/config_menue_window.h"
+#include "common/dialogs/common_dialog_manager.h"
+#include "common/tutorial_director.h"
 #include "data/observable_user_data.h"
 #include "engine/io/input.h"
 #include "engine/scene/frame.h"
@@ -9,12 +11,10 @@
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
-#include "outgame/windows/dialogs/common_dialog_manager.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/web/html_window.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/structure/tutorial.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace varnex::Main {
 namespace {
@@ -23,7 +23,7 @@ using Network::WebSocket::ObservableSocket;
 
 bool IsInTutorial() {
   return CacheData::ObservableUserData::User() &&
-         !AcTutorialManager::IsFinished(structure::TutorialId::TUTORIAL_HOME_SEQUENTIAL_ID_END);
+         !TutorialDirector().HasFinished(structure::TutorialId::TUTORIAL_HOME_SEQUENTIAL_ID_END);
 }
 
 // False if nothing lies over the views.

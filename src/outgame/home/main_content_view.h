@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "common/fade_type.h"
 #include "engine/base/event.h"
 #include "engine/reactive/observable.h"
 #include "engine/ui/rect.h"
-#include "outgame/home/fade_type.h"
 
 namespace varnex {
 class Tween;

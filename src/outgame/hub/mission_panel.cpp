@@ -3,6 +3,7 @@
 #include "app/achievement_manager.h"
 #include "app/fox_utility.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
+#include "common/tutorial_director.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "data/user_data_hooks.h"
@@ -42,7 +43,6 @@
 #include "protocol/message/account.h"
 #include "protocol/message/mission.h"
 #include "protocol/structure/tutorial.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace varnex::Main::Sns::Mission {
 
@@ -374,8 +374,8 @@ Observable<> MissionPanel::BuildAsObservable(bool reload) {
 }
 
 Observable<> MissionPanel::AfterBuildAsObservable(bool reload) {
-  return AcTutorialManager::Instance()
-      ->PlayTutorialAsObservable(structure::TutorialId::TUTORIAL_ID_HOME_MISSION)
+  return TutorialDirector()
+      .Play(structure::TutorialId::TUTORIAL_ID_HOME_MISSION, true, true)
       .LastOrDefault()
       .Do([self = Ref(this), reload](Unit) {
         if (!self) return;

@@ -1,6 +1,7 @@
 #include "outgame/hub/reward_box_view.h"
 
 #include "assets/lc_asset_bundle_loader_ex.h"
+#include "common/tutorial_director.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "data/reward_write_back.h"
@@ -34,7 +35,6 @@
 #include "protocol/message/reward.h"
 #include "protocol/structure/reward.h"
 #include "protocol/structure/tutorial.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace varnex::Main::Sns::RewardBox {
 
@@ -221,8 +221,8 @@ void RewardBoxView::OnStart() {
     OnTakeReward(ids);
   });
   OnViewComplate.Subscribe(this, [this] {
-    AcTutorialManager::Instance()
-        ->PlayTutorialAsObservable(structure::TutorialId::TUTORIAL_ID_HOME_PRESENT_BOX)
+    TutorialDirector()
+        .Play(structure::TutorialId::TUTORIAL_ID_HOME_PRESENT_BOX, true, true)
         .CatchIgnore()
         .Subscribe(this);
   });

@@ -7,6 +7,7 @@
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/players/battle_player_manager.h"
+#include "common/dialogs/common_dialog_manager.h"
 #include "data/observable_user_data.h"
 #include "engine/device/device.h"
 #include "engine/render/graphics.h"
@@ -15,7 +16,6 @@
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
 #include "outgame/home/startup/global_exception_handler.h"
-#include "outgame/windows/dialogs/common_dialog_manager.h"
 #include "platform/services/device_score.h"
 #include "protocol/structure/user.h"
 

@@ -3,12 +3,12 @@
 #include "app/config_param.h"
 #include "battle/results/battle_gui_battle_watch.h"
 #include "battle/results/battle_gui_chat_manager.h"
+#include "common/dialogs/common_dialog_manager.h"
 #include "core/lc_utility.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/windows/dialogs/common_dialog_manager.h"
 #include "platform/services/common_plugin.h"
 
 namespace varnex {

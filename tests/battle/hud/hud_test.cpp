@@ -1,4 +1,3 @@
-#include "battle/flow/game_define.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_latches.h"
@@ -21,6 +20,7 @@
 #include "battle/rules/camera/player_camera.h"
 #include "battle/rules/queries/teams.h"
 #include "battle/stage/land/stage_land.h"
+#include "common/game_define.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
 #include "engine/render/texture.h"

@@ -1,5 +1,5 @@
+#include "common/dialogs/common_dialog_manager.h"
 #include "net/server/result_exception.h"
-#include "outgame/windows/dialogs/common_dialog_manager.h"
 #include "outgame/windows/input_password.h"
 #include "outgame/windows/notices/account_notices.h"
 #include "outgame/windows/notices/config_menu_transfer_notice.h"

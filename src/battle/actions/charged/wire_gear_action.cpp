@@ -8,11 +8,11 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/attack_power.h"
+#include "battle/rules/object/movable_battle_object.h"
 #include "battle/skills/fields/hero_hit_field.h"
 #include "core/layer_id.h"
 #include "core/math/math_ex.h"
 #include "engine/physics/physics.h"
-#include "lobby/world/lobby_movable_object.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
@@ -41,7 +41,7 @@ void SetVelocity(AcBattleHeroControl& control, Vec3 velocity) {
 
 bool IsGrounded(const AcBattleObject& object) {
   if (const auto* hero = dynamic_cast<const AcBattleHero*>(&object)) return hero->IsGround();
-  return dynamic_cast<const AcLobbyMovableObject&>(object).IsGround();
+  return dynamic_cast<const AcMovableBattleObject&>(object).IsGround();
 }
 
 }  // namespace
@@ -326,7 +326,7 @@ void AcHeroActionWireGear::OnEnterAreaHit(AcBattleHeroControl& hero,
   if (&area == m_searchArea.Get() && !body.IsInvisible() && !body.IsDavazoroStun()) Found(body);
 }
 
-void AcHeroActionWireGear::OnEnterAreaHit(AcLobbyMovableObject& object,
+void AcHeroActionWireGear::OnEnterAreaHit(AcMovableBattleObject& object,
                                           const AcWireGearHitAreaForSoccer& area) {
   if (&area == m_attackAreaForSoccer.Get()) return Attack(object);
   if (&area == m_searchAreaForSoccer.Get()) Found(object);

@@ -22,7 +22,7 @@ class AcHeroActionWireGear final : public ChargedAction {
   // For its areas
   bool IsValidAreaTarget(const AcBattleObject& object, HitAreaTag tag) const;
   void OnEnterAreaHit(AcBattleHeroControl& hero, const AcWireGearHitArea& area);
-  void OnEnterAreaHit(AcLobbyMovableObject& object, const AcWireGearHitAreaForSoccer& area);
+  void OnEnterAreaHit(AcMovableBattleObject& object, const AcWireGearHitAreaForSoccer& area);
 
  private:
   enum class GravityState {

@@ -3,17 +3,17 @@
 #include "battle/actions/charged/wire_gear_action.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
-#include "lobby/world/lobby_movable_object.h"
+#include "battle/rules/object/movable_battle_object.h"
 
 namespace varnex {
 namespace {
 
 const AcBattleObject& BodyOf(const AcBattleHeroControl& hero) { return *hero.Hero(); }
-const AcBattleObject& BodyOf(const AcLobbyMovableObject& object) { return object; }
+const AcBattleObject& BodyOf(const AcMovableBattleObject& object) { return object; }
 
 // A movable object is always in play.
 bool IsInPlay(const AcBattleHeroControl& hero) { return !hero.IsDead() && !hero.Hero()->IsHide(); }
-bool IsInPlay(const AcLobbyMovableObject&) { return true; }
+bool IsInPlay(const AcMovableBattleObject&) { return true; }
 
 }  // namespace
 
@@ -36,6 +36,6 @@ void WireGearHitArea<TObject>::OnObjectEnter(Entry& entry) {
 }
 
 template class WireGearHitArea<AcBattleHeroControl>;
-template class WireGearHitArea<AcLobbyMovableObject>;
+template class WireGearHitArea<AcMovableBattleObject>;
 
 }  // namespace varnex

@@ -6,7 +6,7 @@ namespace varnex {
 
 class AcBattleHeroControl;
 class AcHeroActionWireGear;
-class AcLobbyMovableObject;
+class AcMovableBattleObject;
 
 // The wire gear's two kinds of area: a box that looks for a target below and ahead of the hero, and
 // a sphere around the hero that strikes a target in the air.
@@ -33,6 +33,6 @@ class WireGearHitArea final : public AcBattleSkillFieldBase<TObject, int> {
 
 using AcWireGearHitArea = WireGearHitArea<AcBattleHeroControl>;
 // For the lobby's movable objects.
-using AcWireGearHitAreaForSoccer = WireGearHitArea<AcLobbyMovableObject>;
+using AcWireGearHitAreaForSoccer = WireGearHitArea<AcMovableBattleObject>;
 
 }  // namespace varnex

@@ -1,7 +1,7 @@
 #include "battle/actions/companions/trunk_helper.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/hero/battle_hero_control.h"
+#include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "protocol/structure/sync_hero.h"
 

@@ -1,9 +1,9 @@
 // Actions that equip and play cards. They succeed even if the hero then refuses the card.
 
 #include "battle/ai/bot_task.h"
-#include "battle/flow/game_utility.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/players/cards/card_deck.h"
+#include "common/game_utility.h"
 #include "engine/base/random.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/card_kinds.h"

@@ -1,9 +1,9 @@
 // Conditions on the bot's own state, and on how it stands against its target.
 
 #include "battle/ai/bot_task.h"
-#include "battle/flow/game_utility.h"
 #include "battle/players/cards/card_deck.h"
 #include "battle/rules/queries/hero_queries.h"
+#include "common/game_utility.h"
 
 namespace varnex::bots {
 namespace {

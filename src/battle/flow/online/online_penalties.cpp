@@ -13,6 +13,9 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/formulas/buff_formulas.h"
+#include "common/dialogs/common_dialog.h"
+#include "common/dialogs/common_dialog_manager.h"
+#include "common/fade_type.h"
 #include "engine/base/format.h"
 #include "engine/base/time.h"
 #include "engine/reactive/observable.h"
@@ -22,9 +25,6 @@
 #include "minigame/mini_game_manager.h"
 #include "net/battle/network_controller.h"
 #include "net/server/ui/observable_socket_ui.h"
-#include "outgame/home/fade_type.h"
-#include "outgame/windows/dialogs/common_dialog.h"
-#include "outgame/windows/dialogs/common_dialog_manager.h"
 #include "protocol/structure/player.h"
 
 namespace varnex {

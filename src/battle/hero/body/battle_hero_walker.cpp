@@ -1,10 +1,10 @@
 #include "battle/hero/body/battle_hero_walker.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/hero/motion/steering.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/players/battle_param.h"
 #include "battle/presentation/hero/spring_bone.h"
+#include "common/game_utility.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/look_at.h"
 #include "engine/physics/body.h"

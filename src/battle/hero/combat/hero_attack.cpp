@@ -1,7 +1,5 @@
 #include "battle/hero/combat/hero_attack.h"
 
-#include "battle/flow/game_define.h"
-#include "battle/flow/game_utility.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_life.h"
 #include "battle/hero/combat/hero_targeting.h"
@@ -12,6 +10,8 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
+#include "common/game_define.h"
+#include "common/game_utility.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/tunables/tunables_table.h"

@@ -1,4 +1,3 @@
-#include "battle/flow/game_utility.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/combat/hero_dash_attack.h"
@@ -8,6 +7,7 @@
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_param.h"
 #include "battle/rules/battle_controller.h"
+#include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/physics/collider.h"
 #include "masterdata/hero/hero_table.h"

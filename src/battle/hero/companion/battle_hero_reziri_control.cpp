@@ -1,6 +1,5 @@
 #include "battle/hero/companion/battle_hero_reziri_control.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/companion/battle_hero_reziri.h"
@@ -15,6 +14,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/skills/effects/skill_effects.h"
+#include "common/game_utility.h"
 #include "core/scene/lc_utility_scene.h"
 #include "core/update_order.h"
 #include "engine/nav/nav_agent.h"

@@ -1,6 +1,5 @@
 #include "battle/hero/motion/hero_forces.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_state.h"
 #include "battle/hero/hero_traits.h"
@@ -8,6 +7,7 @@
 #include "battle/players/battle_param.h"
 #include "battle/stage/gimmicks/belt_conveyor.h"
 #include "battle/stage/gimmicks/stage_jet.h"
+#include "common/game_utility.h"
 #include "engine/base/time.h"
 #include "engine/physics/physics.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"

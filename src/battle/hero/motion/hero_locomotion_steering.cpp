@@ -1,5 +1,4 @@
 #include "app/config_param.h"
-#include "battle/flow/game_utility.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_state.h"
 #include "battle/hero/hero_traits.h"
@@ -11,6 +10,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
+#include "common/game_utility.h"
 #include "core/math/math_ex.h"
 #include "engine/nav/nav_agent.h"
 #include "masterdata/hero/hero_move_table.h"

@@ -2,11 +2,11 @@
 
 #include "app/config_param.h"
 #include "battle/flow/game_behaviour.h"
-#include "battle/flow/game_utility.h"
 #include "battle/hero/timeline/timeline_cursor.h"
 #include "battle/players/battle_param.h"
 #include "battle/presentation/hero/spring_bone.h"
 #include "battle/rules/battle_controller.h"
+#include "common/game_utility.h"
 #include "core/scene/scene_extensions.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/look_at.h"

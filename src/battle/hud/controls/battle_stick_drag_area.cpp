@@ -1,6 +1,6 @@
 #include "battle/hud/controls/battle_stick_drag_area.h"
 
-#include "battle/flow/game_utility.h"
+#include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/io/input.h"
 #include "engine/scene/schema.h"

@@ -1,12 +1,12 @@
 #include "battle/hud/controls/battle_stick_input.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/hud/controls/battle_stick_drag_area.h"
 #include "battle/hud/controls/battle_varnex.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
+#include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"

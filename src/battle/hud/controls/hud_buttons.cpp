@@ -9,9 +9,9 @@
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
+#include "common/tutorial_director.h"
 #include "engine/io/input.h"
 #include "engine/scene/schema.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace varnex {
 
@@ -66,8 +66,6 @@ void AcBattleGuiTutorialSkipButton::SetIsEnable(bool /*isEnabled*/) {
   if (IsValid()) Instance()->Object().SetActive(false);
 }
 
-void AcBattleGuiTutorialSkipButton::OnButtonSkip() {
-  AcTutorialManager::Instance()->SkipBattleTutorial();
-}
+void AcBattleGuiTutorialSkipButton::OnButtonSkip() { TutorialDirector().SkipBattle(); }
 
 }  // namespace varnex

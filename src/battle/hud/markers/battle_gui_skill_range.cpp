@@ -1,9 +1,9 @@
 #include "battle/hud/markers/battle_gui_skill_range.h"
 
-#include "battle/flow/game_define.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/skill_param_growth.h"
 #include "battle/rules/object/battle_object.h"
+#include "common/game_define.h"
 #include "core/time/game_timer.h"
 #include "engine/ui/graphics/image.h"
 #include "masterdata/card/card_skill_table.h"

@@ -1,7 +1,6 @@
 #include "battle/hud/markers/battle_minimap.h"
 
 #include "app/config_param.h"
-#include "battle/flow/game_utility.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/hud_helpers.h"
@@ -10,6 +9,7 @@
 #include "battle/rules/object/battle_object.h"
 #include "battle/stage/land/stage_land.h"
 #include "battle/stage/stage_manager.h"
+#include "common/game_utility.h"
 #include "core/game_enums.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tween.h"

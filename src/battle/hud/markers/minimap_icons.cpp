@@ -1,6 +1,5 @@
 #include "battle/hud/markers/minimap_icons.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/battle_gui_resource_holder.h"
@@ -12,6 +11,7 @@
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/stage/land/stage_land.h"
+#include "common/game_utility.h"
 #include "core/game_enums.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tween.h"

@@ -1,10 +1,10 @@
 #include "battle/hud/notices/battle_gui_cut_in_base.h"
 
-#include "battle/flow/game_utility_ui.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_types.h"
 #include "battle/stage/land/stage_land.h"
+#include "common/game_utility_ui.h"
 #include "core/game_enums.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tween.h"

@@ -3,11 +3,11 @@
 #include "app/audio/audio_manager.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "common/tutorial_director.h"
 #include "core/text/sbt.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
-#include "tutorial/battle_tutorial_base.h"
 
 namespace varnex {
 namespace {
@@ -40,7 +40,7 @@ bool AcBattleGuiGameTimeLimit::Rematch() {
 }
 
 void AcBattleGuiGameTimeLimit::OnStart() {
-  if (AcBattleController::IsTutorial() && !AcBattleTutorialBase::IsValid()) SetEnabled(false);
+  if (AcBattleController::IsTutorial() && !TutorialDirector().IsTeachingBattle()) SetEnabled(false);
 }
 
 void AcBattleGuiGameTimeLimit::OnUpdate() {

@@ -1,10 +1,10 @@
 #include "battle/hud/panels/battle_gui_base_destruction.h"
 
-#include "battle/flow/game_utility_ui.h"
 #include "battle/hud/battle_gui_resource_holder.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
+#include "common/game_utility_ui.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"

@@ -1,10 +1,10 @@
 #include "battle/hud/panels/battle_gui_stage_and_song.h"
 
-#include "battle/flow/game_define.h"
 #include "battle/hud/battle_gui_resource_holder.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "common/game_define.h"
 #include "data/observable_master_data.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"

@@ -1,10 +1,10 @@
 #include "battle/players/cards/battle_card_system.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/cards/card_real.h"
 #include "battle/rules/formulas/buff_formulas.h"
+#include "common/game_utility.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "battle/flow/game_define.h"
 #include "battle/players/cards/battle_card_deck_system.h"
 #include "battle/players/cards/card_real.h"
+#include "common/game_define.h"
 
 namespace varnex {
 

@@ -2,8 +2,8 @@
 
 #include "app/custom_rule.h"
 #include "battle/flow/game_queries.h"
-#include "battle/flow/game_utility.h"
 #include "battle/players/cards/card_utility.h"
+#include "common/game_utility.h"
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"

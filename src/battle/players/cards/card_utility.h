@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/flow/game_define.h"
+#include "common/game_define.h"
 #include "engine/base/ptr.h"
 #include "protocol/fwd.h"
 

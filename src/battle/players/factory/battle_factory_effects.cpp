@@ -13,6 +13,7 @@
 #include "battle/rules/presentation/battle_3d_root.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/skills/battle_required_effect.h"
+#include "common/dialogs/common_dialog_manager.h"
 #include "core/lc_utility.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -22,7 +23,6 @@
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "outgame/windows/dialogs/common_dialog_manager.h"
 #include "protocol/structure/player.h"
 
 namespace varnex {

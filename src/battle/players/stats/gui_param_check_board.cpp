@@ -1,7 +1,7 @@
 #include "battle/players/stats/gui_param_check_board.h"
 
-#include "battle/flow/game_define.h"
 #include "battle/players/stats/hero_param_growth.h"
+#include "common/game_define.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_level_table.h"

@@ -1,6 +1,6 @@
 #include "battle/players/stats/hero_param_growth.h"
 
-#include "battle/flow/game_utility.h"
+#include "common/game_utility.h"
 #include "masterdata/hero/hero_level_table.h"
 #include "masterdata/hero/hero_table.h"
 

@@ -1,6 +1,6 @@
 #include "battle/presentation/camera/camera_base.h"
 
-#include "battle/flow/game_utility.h"
+#include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"

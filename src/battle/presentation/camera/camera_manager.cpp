@@ -1,6 +1,5 @@
 #include "battle/presentation/camera/camera_manager.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/presentation/camera/ar_camera.h"
 #include "battle/presentation/camera/cutin_player_camera.h"
@@ -9,6 +8,7 @@
 #include "battle/rules/camera/player_camera.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/stage/stage_live_area.h"
+#include "common/game_utility.h"
 #include "core/scene/lc_utility_scene.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/clip.h"

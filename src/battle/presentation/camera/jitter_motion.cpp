@@ -1,6 +1,6 @@
 #include "battle/presentation/camera/jitter_motion.h"
 
-#include "battle/flow/game_utility.h"
+#include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/base/random.h"
 #include "engine/scene/schema.h"

@@ -1,7 +1,6 @@
 #include "battle/rules/camera/player_camera_base.h"
 
 #include "app/config_param.h"
-#include "battle/flow/game_utility.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_param.h"
@@ -11,6 +10,7 @@
 #include "battle/presentation/camera/jitter_motion.h"
 #include "battle/presentation/camera/maya_camera_converter.h"
 #include "battle/rules/battle_controller.h"
+#include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/clip_player.h"
 #include "engine/render/camera.h"

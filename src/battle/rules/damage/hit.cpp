@@ -1,6 +1,5 @@
 #include "battle/rules/damage/hit.h"
 
-#include "battle/flow/game_define.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_targeting.h"
@@ -13,6 +12,7 @@
 #include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/skills/hits/battle_repeated_hit_manager.h"
+#include "common/game_define.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"

@@ -1,6 +1,5 @@
 #include "battle/rules/formulas/attack_power.h"
 
-#include "battle/flow/game_utility.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
@@ -9,6 +8,7 @@
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/battle_object.h"
+#include "common/game_utility.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"

@@ -6,7 +6,6 @@
 #include "battle/actions/hero_action_eagle.h"
 #include "battle/actions/hero_action_eagle_control.h"
 #include "battle/actions/hero_action_work.h"
-#include "battle/flow/game_utility.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
@@ -15,6 +14,7 @@
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/battle_object.h"
+#include "common/game_utility.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
 namespace varnex::AcBattleUtility {

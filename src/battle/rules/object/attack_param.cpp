@@ -1,6 +1,6 @@
 #include "battle/rules/object/attack_param.h"
 
-#include "battle/flow/game_define.h"
+#include "common/game_define.h"
 
 namespace varnex {
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/rules/presentation/battle_camera_fringe.h"
 
-#include "battle/flow/game_utility.h"
+#include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/scene/schema.h"

@@ -1,6 +1,5 @@
 #include "battle/rules/presentation/effect_utility.h"
 
-#include "battle/flow/game_define.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/hero_event_receivers.h"
 #include "battle/players/battle_player.h"
@@ -12,6 +11,7 @@
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/queries/teams.h"
 #include "battle/skills/hits/battle_skill_fx_collider.h"
+#include "common/game_define.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/sound/sound_tables.h"
 

@@ -1,6 +1,5 @@
 #include "battle/rules/queries/hero_queries.h"
 
-#include "battle/flow/game_define.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
@@ -9,6 +8,7 @@
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/queries/target_queries.h"
 #include "battle/rules/queries/teams.h"
+#include "common/game_define.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
 #include "masterdata/card/card_skill_table.h"

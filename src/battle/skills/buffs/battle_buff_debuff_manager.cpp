@@ -1,6 +1,5 @@
 #include "battle/skills/buffs/battle_buff_debuff_manager.h"
 
-#include "battle/flow/game_define.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
@@ -8,6 +7,7 @@
 #include "battle/rules/battle_utility.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "battle/skills/buffs/buff_conditions.h"
+#include "common/game_define.h"
 #include "engine/scene/schema.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"

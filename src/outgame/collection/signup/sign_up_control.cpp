@@ -19,6 +19,7 @@
 #include "net/server/observable_socket.h"
 #include "net/server/ui/observable_socket_ui.h"
 #include "outgame/collection/signup/profile_icon_list.h"
+#include "outgame/collection/signup/tutorial_video_ctrl.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
@@ -34,7 +35,6 @@
 #include "platform/signin/idp_mapping_dialog.h"
 #include "platform/signin/login_manager.h"
 #include "protocol/message/sign_in.h"
-#include "tutorial/tutorial_video_ctrl.h"
 
 namespace varnex::Main::SignUp {
 namespace {

@@ -4,6 +4,7 @@
 #include "app/scene_manager.h"
 #include "app/text/system_text_master.h"
 #include "battle/hud/panels/battle_gui_advice.h"
+#include "common/tutorial_director.h"
 #include "data/card_filter.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
@@ -21,7 +22,6 @@
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/user.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace varnex::Main {
 namespace {
@@ -107,7 +107,7 @@ Routine MainControl::BuildHome() {
 
   const Destination destination = AcGameStatus::Instance()->menuDestination;
   co_await Uncover(destination);
-  AcTutorialManager::Instance()->PlayAllHomeTutorial();
+  TutorialDirector().PlayHomeTours();
   FooterMenu& footer = *FooterMenu::Instance();
   if (destination == Destination::Top) footer.HomeView()->PlayVoiceGroupId = kGreetingVoiceGroup;
   const Observable<bool> homeShown = footer.ShowInitViewAsObservable();

@@ -9,6 +9,7 @@
 #include "app/scene_manager.h"
 #include "app/text/system_text_master.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
+#include "common/tutorial_director.h"
 #include "core/lc_utility_platform.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
@@ -28,7 +29,6 @@
 #include "platform/signin/login_manager.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/tutorial.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace varnex::Main {
 namespace {
@@ -268,8 +268,8 @@ Routine SignInChain::LogIn(int userId) {
     co_return;
   }
   StoreUser(*answer);
-  co_await AcTutorialManager::GetTutorialProgress();
-  if (AcTutorialManager::IsFinished(structure::TutorialId::TUTORIAL_SEQUENTIAL_ID_END)) {
+  co_await TutorialDirector().LoadProgress();
+  if (TutorialDirector().HasFinished(structure::TutorialId::TUTORIAL_SEQUENTIAL_ID_END)) {
     co_await EnterHome(answer->user->restrictStatus >= 1);
   } else {
     Control().ChangeTutorialScene(true, true);

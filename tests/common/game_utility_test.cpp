@@ -1,4 +1,4 @@
-#include "battle/flow/game_utility.h"
+#include "common/game_utility.h"
 
 #include <gtest/gtest.h>
 

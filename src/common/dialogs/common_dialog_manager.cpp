@@ -1,4 +1,4 @@
-#include "outgame/windows/dialogs/common_dialog_manager.h"
+#include "common/dialogs/common_dialog_manager.h"
 
 #include "app/audio/audio_manager.h"
 #include "app/text/system_text_master.h"

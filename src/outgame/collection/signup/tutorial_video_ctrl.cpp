@@ -1,4 +1,4 @@
-#include "tutorial/tutorial_video_ctrl.h"
+#include "outgame/collection/signup/tutorial_video_ctrl.h"
 
 #include "app/audio/audio_manager.h"
 #include "app/game_status.h"

@@ -1,6 +1,6 @@
-#include "battle/flow/game_utility.h"
+#include "common/game_utility.h"
 
-#include "battle/flow/game_define.h"
+#include "common/game_define.h"
 #include "masterdata/hero/hero_level_table.h"
 #include "masterdata/text/text_table.h"
 

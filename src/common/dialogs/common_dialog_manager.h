@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
+#include "common/dialogs/common_dialog.h"
 #include "core/singleton.h"
-#include "outgame/windows/dialogs/common_dialog.h"
 
 namespace varnex {
 

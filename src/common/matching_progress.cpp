@@ -1,4 +1,4 @@
-#include "outgame/battlemenu/matching_progress.h"
+#include "common/matching_progress.h"
 
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"

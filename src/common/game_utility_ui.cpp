@@ -1,4 +1,4 @@
-#include "battle/flow/game_utility_ui.h"
+#include "common/game_utility_ui.h"
 
 #include "engine/anim/tween/tween.h"
 #include "engine/ui/canvas.h"

@@ -1,7 +1,7 @@
-#include "outgame/windows/dialogs/common_dialog.h"
+#include "common/dialogs/common_dialog.h"
 
 #include "app/audio/audio_manager.h"
-#include "battle/flow/game_utility.h"
+#include "common/game_utility.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/base/time.h"
 #include "engine/reactive/observe.h"

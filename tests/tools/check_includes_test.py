@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Plays tools/check_includes.py on small trees and on the real one."""
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+TOOL = Path(__file__).resolve().parents[2] / "tools" / "check_includes.py"
+
+# (file, header it includes, whether the order allows it)
+CASES = [
+    ("battle/flow/a.cpp", "common/dialogs/common_dialog.h", True),
+    ("minigame/a.cpp", "common/fade_type.h", True),
+    ("battle/a.cpp", "minigame/mini_game_manager.h", True),
+    ("lobby/a.cpp", "outgame/windows/base_window.h", True),
+    ("launcher/a.cpp", "tutorial/tutorial_manager.h", True),
+    ("common/a.cpp", "battle/flow/game_queries.h", False),
+    ("minigame/a.cpp", "battle/flow/game_queries.h", False),
+    ("battle/a.cpp", "outgame/home/footer_menu.h", False),
+    ("battle/a.cpp", "lobby/world/lobby_movable_object.h", False),
+    ("outgame/a.cpp", "tutorial/tutorial_manager.h", False),
+    ("outgame/a.cpp", "lobby/world/lobby_push_manager.h", False),
+    ("tutorial/a.cpp", "launcher/boot_pickers.h", False),
+    ("app/a.cpp", "common/fade_type.h", False),
+    ("elsewhere/a.cpp", "core/singleton.h", False),
+]
+
+
+def passes(*arguments):
+    run = subprocess.run([sys.executable, TOOL, *arguments], capture_output=True, text=True)
+    return run.returncode == 0, run.stdout
+
+
+def main():
+    failures = []
+    for name, header, allowed in CASES:
+        with tempfile.TemporaryDirectory() as root:
+            path = Path(root) / name
+            path.parent.mkdir(parents=True)
+            path.write_text(f'#include "{header}"\n')
+            passed, output = passes("--sources", root)
+            if passed != allowed:
+                failures.append(f"{name} including {header}: {'passed' if passed else output}")
+    passed, output = passes()
+    if not passed:
+        failures.append(f"the tree breaks the order:\n{output}")
+    for failure in failures:
+        print(failure)
+    print(f"{len(CASES) + 1 - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
