@@ -34,12 +34,13 @@ class Ledger {
   void SpendPaidMoney(int amount);
   Ptr<structure::TicketInfo> SpendTickets(int ticketId, int count);
 
+  // A costume that the player has already becomes the reward for duplicates.
+  void GrantCostume(int heroId, int costumeNo);
+
   // The user, and the totals of all that was touched.
   Ptr<structure::RewardOverwrite> Overwrite() const;
 
  private:
-  void GrantCostume(int heroId, int costumeNo);
-
   Account m_account;
   structure::RewardOverwrite m_touched;
 };

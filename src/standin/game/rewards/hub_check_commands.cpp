@@ -4,7 +4,6 @@
 #include "protocol/message/chat_room.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/friend.h"
-#include "protocol/message/gacha.h"
 #include "protocol/message/mission.h"
 #include "protocol/message/ranking.h"
 #include "standin/game/commands.h"
@@ -46,12 +45,6 @@ void MeasureRotationBanner(const Call& call, const message::ReqMeasureRotationBa
   ++call.Me().State<BannerTaps>().tapsById[request.bannerId];
 }
 
-// No draws are made here, so no gacha has a state for the player yet.
-void GetCardGachaList(const Call&, const message::ReqGetCardGachaList&,
-                      message::ResGetCardGachaList& answer) {
-  answer.gacha.clear();
-}
-
 // This server holds no tournaments, so the player has joined none.
 void GetJoinCompetition(const Call&, const message::ReqGetJoinCompetition&,
                         message::ResGetJoinCompetition& answer) {
@@ -60,7 +53,7 @@ void GetJoinCompetition(const Call&, const message::ReqGetJoinCompetition&,
 
 const bool kRegistered = Handle(CheckSecretMission) && Handle(CheckJoinedChatRoom) &&
                          Handle(GetRankResetInfo) && Handle(MeasureRotationBanner) &&
-                         Handle(GetCardGachaList) && Handle(GetJoinCompetition);
+                         Handle(GetJoinCompetition);
 
 }  // namespace
 }  // namespace varnex::standin

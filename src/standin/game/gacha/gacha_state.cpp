@@ -1,0 +1,70 @@
+#include "standin/game/gacha/gacha_state.h"
+
+#include "masterdata/records/gacha_rules.h"
+#include "masterdata/records/rows/card_rows.h"
+#include "masterdata/records/schedule.h"
+#include "standin/game/commands.h"
+#include "standin/game/rewards/highlight.h"
+
+namespace varnex::standin {
+namespace {
+
+// How many cards the daily exchange offers.
+constexpr int kLineUpSize = 3;
+
+DateTicks TicksNow(const Account& me) { return me.Server().Date().Ticks(); }
+
+template <class Row>
+const Row& RequirePattern(const Account& me, int gachaId, int pattern) {
+  const auto& rows = me.Server().Tables().Rows<Row>();
+  const auto found = std::ranges::find_if(rows, [&](const Row& row) {
+    return row.gacha_id == gachaId && row.pattern == pattern && TicksNow(me) <= row.end_date;
+  });
+  Require(found != rows.end(), packet::Result::ERROR_OUT_OF_TERM);
+  return *found;
+}
+
+}  // namespace
+
+namespace GachaChecks {
+
+const CardGachaPatternRow& RequireRunning(const Account& me, const CardGachaRow& gacha,
+                                          int pattern) {
+  Require(Schedule::IsCycleDay(gacha.start_date, gacha.rotation, TicksNow(me)),
+          packet::Result::ERROR_OUT_OF_TERM);
+  return RequirePattern<CardGachaPatternRow>(me, gacha.id, pattern);
+}
+
+void RequireRunning(const Account& me, const HeroGachaRow& gacha, int pattern) {
+  Require(Schedule::IsCycleDay(gacha.start_date, gacha.rotation, TicksNow(me)),
+          packet::Result::ERROR_OUT_OF_TERM);
+  RequirePattern<HeroGachaPatternRow>(me, gacha.id, pattern);
+}
+
+void RequirePlayable(const Account& me, int type, int param1, int lastPlay, int totalCount,
+                     bool hasState) {
+  const std::optional<DateTime> last =
+      hasState ? std::optional(GameServer::DateOf(lastPlay)) : std::nullopt;
+  Require(GachaRules::IsPlayable(type, param1, last, totalCount, me.Server().Date()),
+          packet::Result::ERROR_OUT_OF_TERM);
+}
+
+int PrimeBonus(const Account& me, int exp) {
+  const float share = me.IsPrime() ? me.Level().exp_ratio - 1 : 0;
+  return ToInt(std::round(static_cast<float>(exp) * share));
+}
+
+}  // namespace GachaChecks
+
+std::vector<int> DailyLineUp(GameServer& server) {
+  std::vector<int> cards;
+  for (const CardRow& card : server.Tables().Rows<CardRow>()) {
+    if (card.is_event == 0) cards.push_back(card.id);
+  }
+  RandomStream dice(static_cast<uint64_t>(ServerDayOf(server, server.Now())));
+  dice.Shuffle(cards);
+  cards.resize(std::min<size_t>(cards.size(), kLineUpSize));
+  return cards;
+}
+
+}  // namespace varnex::standin

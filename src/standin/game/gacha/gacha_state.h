@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "masterdata/records/rows/gacha_rows.h"
+#include "protocol/structure/gacha.h"
+#include "standin/game/account.h"
+
+namespace varnex::standin {
+
+// What a player has drawn, by gacha id.
+struct GachaPlays {
+  static constexpr const char* kKind = "gacha_plays";
+  auto Fields() { return std::tie(cards, heroes, exchangeDay, exchanged); }
+
+  std::map<int, Ptr<structure::CardGacha>> cards;
+  std::map<int, Ptr<structure::HeroGacha>> heroes;
+  // The server day of the exchanges below: the card ids taken from that day's line-up.
+  int exchangeDay = 0;
+  std::set<int> exchanged;
+};
+
+// The checks that a draw of either kind passes before it is paid.
+namespace GachaChecks {
+
+// Refuses a gacha that is not on sale today, or whose pattern has ended. The row of the pattern.
+const CardGachaPatternRow& RequireRunning(const Account& me, const CardGachaRow& gacha,
+                                          int pattern);
+void RequireRunning(const Account& me, const HeroGachaRow& gacha, int pattern);
+// Refuses a draw that the gacha's kind does not allow now.
+void RequirePlayable(const Account& me, int type, int param1, int lastPlay, int totalCount,
+                     bool hasState);
+// The experience that the prime pass adds to some gained.
+int PrimeBonus(const Account& me, int exp);
+
+}  // namespace GachaChecks
+
+// Today's cards of the daily exchange, the same for every player.
+std::vector<int> DailyLineUp(GameServer& server);
+
+}  // namespace varnex::standin

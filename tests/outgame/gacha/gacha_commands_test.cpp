@@ -1,0 +1,166 @@
+#include "data/observable_user_data.h"
+#include "protocol/message/card.h"
+#include "protocol/message/gacha.h"
+#include "protocol/message/hero.h"
+#include "protocol/message/profile.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/gacha.h"
+#include "protocol/structure/hero.h"
+#include "protocol/structure/user.h"
+#include "protocol/user_print.h"
+#include "support/signed_in_client.h"
+
+namespace varnex {
+namespace {
+
+using namespace message;
+
+constexpr int kFreeGacha = 1;      // one card every 8 hours
+constexpr int kStandardGacha = 2;  // 1 for 30, 10 for 270
+constexpr int kHeroTicketGacha = 2;
+constexpr int kHeroTicket = 1;
+
+// What the stand-in does with draws, exchanges and the cards they bring.
+class GachaCommandsTest : public testing::Test {
+ protected:
+  Ptr<structure::User> Me() {
+    return client.Ask(ReqUser{.userId = userId, .currentFlg = true})->user;
+  }
+  Ptr<structure::TicketInfo> Tickets(int ticketId) {
+    for (const auto& stack : client.Ask(ReqGetTicket{})->ticketList) {
+      if (stack->id == ticketId) return stack;
+    }
+    return MakePtr<structure::TicketInfo>(structure::TicketInfo{.id = ticketId});
+  }
+
+  ReqPlayCardGacha CardDraw(int gachaId, int playNum, int cost) {
+    return {.gachaId = gachaId,
+            .pattern = 1,
+            .playNum = playNum,
+            .cost = cost,
+            .userPrint = UserEx::UserPrintForZudOzori(*Me())};
+  }
+
+  void Later(int seconds) {
+    const int64_t now = std::stoll(client.Command("clock"));
+    client.Command(fmt::format("clock {}", now + seconds));
+  }
+
+  SignedInClient client;
+  int userId = Main::CacheData::ObservableUserData::User()->userId;
+};
+
+TEST_F(GachaCommandsTest, AFreeDrawComesBackAfterItsHoursAndItsStateIsKept) {
+  const auto drawn = client.Ask(CardDraw(kFreeGacha, 1, 0));
+  ASSERT_EQ(drawn->forEffect.size(), 1);
+  EXPECT_EQ(drawn->forEffect[0]->count, 1);
+  EXPECT_EQ(drawn->forUpdate[0]->cardId, drawn->forEffect[0]->cardId);
+  EXPECT_EQ(drawn->gachaInfo->total_count, 1);
+  EXPECT_EQ(client.RefusalOf(CardDraw(kFreeGacha, 1, 0)), packet::Result::ERROR_OUT_OF_TERM);
+  const auto states = client.Ask(ReqGetCardGachaList{})->gacha;
+  ASSERT_EQ(states.size(), 1);
+  EXPECT_EQ(states[0]->last_play_date, drawn->gachaInfo->last_play_date);
+
+  Later(8 * 3600);
+  EXPECT_EQ(client.Ask(CardDraw(kFreeGacha, 1, 0))->gachaInfo->total_count, 2);
+}
+
+TEST_F(GachaCommandsTest, ATenDrawPaysItsPriceOnceWithTheClientsPrint) {
+  for (int i = 0; i < 3; ++i) client.Command("grant 5");
+  const int before = Me()->moneyFree;
+  ReqPlayCardGacha stale = CardDraw(kStandardGacha, 10, 270);
+  stale.userPrint = Bytes{1, 2, 3};
+  EXPECT_EQ(client.RefusalOf(stale), packet::Result::ERROR_MONEY_INSUFFICIENT);
+  EXPECT_EQ(client.RefusalOf(CardDraw(kStandardGacha, 10, 30)),
+            packet::Result::ERROR_BAD_PARAMERTER);
+
+  const auto drawn = client.Ask(CardDraw(kStandardGacha, 10, 270));
+  int copies = 0;
+  for (const auto& entry : drawn->forEffect) copies += entry->count;
+  EXPECT_EQ(copies, 10);
+  EXPECT_EQ(drawn->forEffect.size(), drawn->forUpdate.size());
+  EXPECT_EQ(drawn->addBbattleExp.size(), drawn->forEffect.size());
+  EXPECT_EQ(drawn->moneyFree, before - 270);
+  EXPECT_EQ(Me()->battleExp, drawn->totalBattleExp);
+}
+
+TEST_F(GachaCommandsTest, AHeroTicketDrawGivesTheHerosMedalsAndADuplicatePaysInstead) {
+  client.Command("seed 3");
+  for (int i = 0; i < 4; ++i) client.Command("grant 21");
+  int medals = 0;
+  std::set<int> costumes;
+  for (int i = 0; i < 4; ++i) {
+    const Ptr<structure::TicketInfo> held = Tickets(kHeroTicket);
+    const auto drawn =
+        client.Ask(ReqPlayHeroGacha{.gachaId = kHeroTicketGacha,
+                                    .pattern = 1,
+                                    .cost = 1,
+                                    .userPrint = UserEx::UserPrintForHeroTicket(*Me(), *held)});
+    ASSERT_EQ(drawn->forEffect.size(), 1);
+    ASSERT_TRUE(drawn->userMedalInfo);
+    EXPECT_EQ(drawn->userMedalInfo->medalType, drawn->forEffect[0]->heroId);
+    EXPECT_GT(drawn->userMedalInfo->count, std::exchange(medals, drawn->userMedalInfo->count));
+    EXPECT_EQ(drawn->ticketInfo->count, held->count - 1);
+    costumes.insert(drawn->forEffect[0]->costumeNo);
+  }
+  // Kaze has two costumes, so four draws repeat one, and a duplicate pays its reward instead.
+  EXPECT_LE(costumes.size(), 2);
+  const auto heroes = client.Ask(ReqGetHeroList{})->hero;
+  const auto kaze = std::ranges::find(heroes, 40, &structure::HeroInfo::heroId);
+  ASSERT_NE(kaze, heroes.end());
+  for (const int costume : costumes) {
+    EXPECT_TRUE(std::ranges::find((*kaze)->costumeList, costume) != (*kaze)->costumeList.end());
+  }
+  EXPECT_EQ(
+      client.RefusalOf(ReqPlayHeroGacha{.gachaId = kHeroTicketGacha, .pattern = 1, .cost = 1}),
+      packet::Result::ERROR_MONEY_INSUFFICIENT);
+}
+
+TEST_F(GachaCommandsTest, AnExchangedCardSellsOutForTheDay) {
+  const auto offer = client.Ask(ReqGetDailyExchangeCard{});
+  ASSERT_FALSE(offer->cardId.empty());
+  EXPECT_TRUE(offer->exchangedCardId.empty());
+  const int cardId = offer->cardId[0];
+  EXPECT_EQ(client.RefusalOf(ReqExchangeCard{.cardId = cardId}),
+            packet::Result::ERROR_MONEY_INSUFFICIENT);
+  client.Command("grant 23");
+  const auto exchanged = client.Ask(ReqExchangeCard{.cardId = cardId});
+  EXPECT_EQ(exchanged->forUpdate->cardId, cardId);
+  EXPECT_EQ(exchanged->ticketInfo->count, 2);
+  EXPECT_THAT(client.Ask(ReqGetDailyExchangeCard{})->exchangedCardId, testing::ElementsAre(cardId));
+  EXPECT_EQ(client.RefusalOf(ReqExchangeCard{.cardId = cardId}),
+            packet::Result::ERROR_ALREADY_RECIEVED);
+}
+
+// The sample's cards of rarity 1 reach level 20 at the first cap.
+TEST_F(GachaCommandsTest, AReinforceFitsTheBattleExperienceAndTheCapOfItsLimitBreak) {
+  client.Ask(CardDraw(kFreeGacha, 1, 0));
+  const auto cards = client.Ask(ReqGetCardList{})->card;
+  const auto card = *std::ranges::find(cards, 100001, &structure::CardInfo::cardId);
+  const int battleExp = Me()->battleExp;
+  ASSERT_GT(battleExp, 0);
+  structure::CardInfo to = *card;
+  to.exp = card->exp + battleExp + 1;
+  EXPECT_EQ(
+      client.RefusalOf(ReqReinforceCard{.from = card, .to = MakePtr<structure::CardInfo>(to)}),
+      packet::Result::ERROR_MONEY_INSUFFICIENT);
+  to.exp = card->exp;
+  to.limitBreak = 1;
+  EXPECT_EQ(
+      client.RefusalOf(ReqReinforceCard{.from = card, .to = MakePtr<structure::CardInfo>(to)}),
+      packet::Result::ERROR_BAD_PARAMERTER);
+  to.limitBreak = 0;
+  to.exp = card->exp + 1;
+  const auto answer =
+      client.Ask(ReqReinforceCard{.from = card, .to = MakePtr<structure::CardInfo>(to)});
+  EXPECT_EQ(answer->cardInfo->exp, to.exp);
+  EXPECT_EQ(answer->battleExp, battleExp - 1);
+  // A retry with the record from before is refused, so the experience is not paid twice.
+  EXPECT_EQ(
+      client.RefusalOf(ReqReinforceCard{.from = card, .to = MakePtr<structure::CardInfo>(to)}),
+      packet::Result::ERROR_BAD_PARAMERTER);
+}
+
+}  // namespace
+}  // namespace varnex
