@@ -6,7 +6,7 @@
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
-#include "masterdata/records/vocabulary/master_hero_id.h"
+#include "masterdata/records/regulation_breaches.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
@@ -37,21 +37,7 @@ std::optional<CardKind> KindOf(int cardId) {
   return CardKind{card->star_max, skill->skill_sort_type};
 }
 
-bool LimitsRarity(const Rule& rule, int rarity) {
-  return (rule.type == Type::CARD_UR_NUM && rarity == AcMasterDataCard::RARITY_UR) ||
-         (rule.type == Type::CARD_SR_NUM && rarity == AcMasterDataCard::RARITY_SR) ||
-         (rule.type == Type::CARD_R_NUM && rarity == AcMasterDataCard::RARITY_R);
-}
-
 bool Names(const Rule& rule, int id) { return std::ranges::count(rule.options, id) > 0; }
-
-bool BansHero(const Rule& rule, int heroId, int role) {
-  return (rule.type == Type::HERO_LIMITED && Names(rule, heroId)) ||
-         (rule.type == Type::HERO_ATTCKER_LIMITED && role == MASTER_HERO_ID::HERO_ATTACKER) ||
-         (rule.type == Type::HERO_TANK_LIMITED && role == MASTER_HERO_ID::HERO_DEFENDER) ||
-         (rule.type == Type::HERO_GUNNER_LIMITED && role == MASTER_HERO_ID::HERO_GUNNER) ||
-         (rule.type == Type::HERO_SPRINTER_LIMITED && role == MASTER_HERO_ID::HERO_SPRINTER);
-}
 
 int RoleOf(int heroId) {
   const auto hero = AcMasterDataHero::GetById(heroId);
@@ -81,31 +67,18 @@ bool BansAnyHero(const Regulations& rules) {
   });
 }
 
-bool IsBroken(const Rule& rule, const std::vector<CardKind>& deck, int heroId) {
-  int limited = 0;
-  bool hasBannedCard = false;
-  for (const CardKind& card : deck) {
-    limited += LimitsRarity(rule, card.rarity);
-    hasBannedCard |= rule.type == Type::CARD_TYPE && Names(rule, card.sortType);
-  }
-  if (limited > 0) return limited > rule.valueInt;
-  return rule.valueBool && (hasBannedCard || BansHero(rule, heroId, RoleOf(heroId)));
-}
-
 }  // namespace
 
 std::vector<Type> CheckRegulation(const Regulations& rules) {
   const structure::User& user = *ObservableUserData::User();
   const structure::DeckInfo& main = *ObservableUserData::Deck().Get(user.mainDeckNo);
-  std::vector<CardKind> deck;
+  std::vector<RegulatedCard> deck;
   for (const int cardId : {main.card1, main.card2, main.card3, main.card4}) {
-    if (const std::optional<CardKind> kind = KindOf(cardId)) deck.push_back(*kind);
+    if (const std::optional<CardKind> kind = KindOf(cardId)) {
+      deck.push_back({.rarity = kind->rarity, .sortType = kind->sortType});
+    }
   }
-  std::vector<Type> broken;
-  for (const Ptr<Rule>& rule : rules) {
-    if (rule->enabled && IsBroken(*rule, deck, user.mainHeroId)) broken.push_back(rule->type);
-  }
-  return broken;
+  return BrokenRegulations(rules, deck, user.mainHeroId, RoleOf(user.mainHeroId));
 }
 
 bool HasAvailableHero(const Regulations& rules) {

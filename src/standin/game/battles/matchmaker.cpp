@@ -156,6 +156,15 @@ void Matchmaker::Join(Entry entry) {
   m_queue[entry.userId] = entry;
 }
 
+void Matchmaker::JoinParty(std::vector<Entry> party) {
+  Require(!party.empty());
+  const int partyId = ++m_lastPartyId;
+  for (Entry& entry : party) {
+    entry.partyId = partyId;
+    Join(entry);
+  }
+}
+
 bool Matchmaker::Leave(int userId, ArenaType arenaType) {
   const auto found = m_queue.find(userId);
   if (found == m_queue.end() || found->second.arenaType != arenaType) return false;
@@ -215,65 +224,117 @@ void Matchmaker::OnTick() {
   }
 }
 
-void Matchmaker::Match(std::vector<Entry> players) {
+namespace {
+
+// The queued players in their order, a party as one unit where its first member stands.
+std::vector<std::vector<Matchmaker::Entry>> UnitsOf(const std::vector<Matchmaker::Entry>& players) {
+  std::vector<std::vector<Matchmaker::Entry>> units;
+  std::map<int, size_t> unitOfParty;
+  for (const Matchmaker::Entry& entry : players) {
+    if (entry.partyId == 0) {
+      units.push_back({entry});
+      continue;
+    }
+    const auto [found, isNew] = unitOfParty.try_emplace(entry.partyId, units.size());
+    if (isNew) units.emplace_back();
+    units[found->second].push_back(entry);
+  }
+  return units;
+}
+
+}  // namespace
+
+// Single players take turns between the teams in the order in which they queued; a party goes
+// whole to the team that has fewer players. Those who find no room wait for the next battle.
+void Matchmaker::Match(const std::vector<Entry>& players) {
   const Entry first = players.front();
   const StageChoice stage = PickStage(m_server, first.arenaType, first.arenaId);
-  players.resize(std::min<size_t>(players.size(), 2 * stage.teamSize));
+  std::array<std::vector<Entry>, 2> teams;
+  for (const std::vector<Entry>& unit : UnitsOf(players)) {
+    const int team = teams[1].size() < teams[0].size() ? 1 : 0;
+    const auto fits = [&](int t) {
+      return teams[t].size() + unit.size() <= size_t(stage.teamSize);
+    };
+    const int chosen = fits(team) ? team : fits(1 - team) ? 1 - team : -1;
+    if (chosen < 0) {
+      for (const Entry& entry : unit) m_queue[entry.userId] = entry;
+      continue;
+    }
+    teams[chosen].insert(teams[chosen].end(), unit.begin(), unit.end());
+  }
+  const Entry& host = teams[0].empty() ? teams[1].front() : teams[0].front();
   const bool isEnjoy = first.arenaType == ArenaType::ARENA_TYPE_ENJOY;
 
   RoomPlan plan{
       .battleId = fmt::format("m{}-{}", m_server.GetStore().NextNumber("battle"), m_server.Now()),
       .battleType =
           isEnjoy ? common::BattleType::BATTLE_TYPE_ENJOY : common::BattleType::BATTLE_TYPE_RANKING,
-      .hostId = first.userId};
+      .hostId = host.userId};
   PshRankMatch push{.type = PshRankMatch::EventType::EVENT_COMPLETE_MATCHING,
                     .arenaType = first.arenaType,
                     .arenaId = first.arenaId,
                     .stageId = stage.stageId,
                     .battleId = plan.battleId,
                     .bgmId = stage.bgmId,
-                    .hostId = first.userId,
+                    .hostId = host.userId,
                     .battleServer = MakePtr<common::ServerInfo>(
                         common::ServerInfo{.type = common::ServerInfo::Type::BATTLE_SERVER})};
-  const std::vector<SingleBotRow> bots = BotsFor(m_server, first.userId);
-  // Players take turns between the teams, in the order in which they queued.
-  for (int place = 0; place < 2 * stage.teamSize; ++place) {
-    const int team = place % 2;
-    const int groupIndex = place / 2 + 1;
-    const int playerIndex = team * stage.teamSize + groupIndex;
-    const Ptr<structure::Player> player =
-        place < std::ssize(players) ? HumanPlayer(players[place])
-                                    : BotPlayer(bots.at(place % bots.size()), playerIndex);
-    player->playerIndex = playerIndex;
-    player->groupId = team + 1;
-    player->groupIndex = groupIndex;
-    player->teamIndex = groupIndex;
-    plan.players.push_back(player);
-    (team == 0 ? push.team1 : push.team2).push_back(player);
+  const std::vector<SingleBotRow> bots = BotsFor(m_server, host.userId);
+  int botCount = 0;
+  for (int team = 0; team < 2; ++team) {
+    for (int groupIndex = 1; groupIndex <= stage.teamSize; ++groupIndex) {
+      const int playerIndex = team * stage.teamSize + groupIndex;
+      const bool isHuman = groupIndex <= std::ssize(teams[team]);
+      const Ptr<structure::Player> player =
+          isHuman ? HumanPlayer(teams[team][groupIndex - 1])
+                  : BotPlayer(bots.at(botCount++ % bots.size()), playerIndex);
+      player->playerIndex = playerIndex;
+      player->groupId = team + 1;
+      player->groupIndex = groupIndex;
+      player->teamIndex = groupIndex;
+      plan.players.push_back(player);
+      (team == 0 ? push.team1 : push.team2).push_back(player);
+    }
   }
   std::ranges::stable_sort(push.team1, {}, &structure::Player::playerIndex);
   std::ranges::stable_sort(push.team2, {}, &structure::Player::playerIndex);
 
   m_standin.Get<RelayServer>().Rooms().OpenRoom(plan);
   std::vector<int> userIds;
-  for (const Entry& entry : players) {
-    userIds.push_back(entry.userId);
-    m_server.Push(entry.userId, push);
+  for (const std::vector<Entry>& team : teams) {
+    for (const Entry& entry : team) {
+      userIds.push_back(entry.userId);
+      m_server.Push(entry.userId, push);
+    }
   }
   Admit(plan.battleId, std::move(userIds));
 }
 
+std::vector<Ptr<structure::Player>> Matchmaker::Bots(int nearUserId, int count) {
+  std::vector<Ptr<structure::Player>> players;
+  if (count <= 0) return players;
+  const std::vector<SingleBotRow> bots = BotsFor(m_server, nearUserId);
+  for (int index = 0; index < count; ++index) {
+    players.push_back(BotPlayer(bots.at(index % bots.size()), index + 1));
+  }
+  return players;
+}
+
 Ptr<structure::Player> Matchmaker::HumanPlayer(const Entry& entry) {
-  const Account account = m_server.AccountOf(entry.userId);
-  const auto hero = account.Owned().heroes.find(entry.heroId);
+  return PlayerRecordOf(m_server, entry.userId, entry.heroId, entry.costumeId, entry.deckNo);
+}
+
+Ptr<structure::Player> PlayerRecordOf(GameServer& server, int userId, int heroId, int costumeId,
+                                      int deckNo) {
+  const Account account = server.AccountOf(userId);
+  const auto hero = account.Owned().heroes.find(heroId);
   Require(hero != account.Owned().heroes.end());
   const auto heroInfo = VnxSerializer::DeepCopy(*hero->second);
-  heroInfo->costumeNo = entry.costumeId;
-  return MakePtr<structure::Player>(
-      structure::Player{.user = account.PublicUserRecord(),
-                        .deckId = entry.deckNo,
-                        .battleDeckInfo = account.BattleDeck(entry.deckNo),
-                        .heroInfo = heroInfo});
+  heroInfo->costumeNo = costumeId;
+  return MakePtr<structure::Player>(structure::Player{.user = account.PublicUserRecord(),
+                                                      .deckId = deckNo,
+                                                      .battleDeckInfo = account.BattleDeck(deckNo),
+                                                      .heroInfo = heroInfo});
 }
 
 Ptr<structure::Player> Matchmaker::BotPlayer(const SingleBotRow& bot, int playerIndex) {

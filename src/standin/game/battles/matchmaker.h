@@ -28,12 +28,16 @@ class Matchmaker : public Service {
     int deckNo = 0;
     double queuedAt = 0;
     double waitSeconds = 0;
+    // Members of one party share a number other than 0, and play on one team.
+    int partyId = 0;
   };
 
   explicit Matchmaker(Standin& standin);
 
   // Takes the player's place in the queue, or gives a new one.
   void Join(Entry entry);
+  // Queues the players as one party, which is matched onto one team.
+  void JoinParty(std::vector<Entry> party);
   // False when the player was not queued for that type.
   bool Leave(int userId, structure::ArenaType arenaType);
   bool IsQueued(int userId) const { return m_queue.contains(userId); }
@@ -44,10 +48,13 @@ class Matchmaker : public Service {
   // that start battles of their own name their players here.
   bool IsMatched(const std::string& battleId, int userId) const;
   void Admit(const std::string& battleId, std::vector<int> userIds);
+  // Bots of the single-battle table, those nearest the player's strength first; the caller
+  // numbers them.
+  std::vector<Ptr<structure::Player>> Bots(int nearUserId, int count);
 
  private:
   void OnTick();
-  void Match(std::vector<Entry> players);
+  void Match(const std::vector<Entry>& players);
   Ptr<structure::Player> HumanPlayer(const Entry& entry);
   Ptr<structure::Player> BotPlayer(const SingleBotRow& bot, int playerIndex);
 
@@ -57,6 +64,12 @@ class Matchmaker : public Service {
   std::map<int, Entry> m_queue;
   // The battles lately matched, with their players.
   std::deque<std::pair<std::string, std::vector<int>>> m_matched;
+  int m_lastPartyId = 0;
 };
+
+// A human player as a battle or a room lists it: the public user, the hero with that costume and
+// the battle deck. Refuses the request for a hero that the player does not own.
+Ptr<structure::Player> PlayerRecordOf(GameServer& server, int userId, int heroId, int costumeId,
+                                      int deckNo);
 
 }  // namespace varnex::standin

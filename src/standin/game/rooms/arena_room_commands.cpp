@@ -1,0 +1,128 @@
+// Arena rooms, in which friends gather to be matched as one party.
+#include "masterdata/records/regulation_values.h"
+#include "masterdata/records/rows/arena_rows.h"
+#include "masterdata/records/schedule.h"
+#include "standin/game/battles/matchmaker.h"
+#include "standin/game/commands.h"
+#include "standin/game/rooms/rooms.h"
+
+namespace varnex::standin {
+namespace {
+
+using namespace message;
+using structure::ArenaType;
+using Event = PshArenaRoom::EventType;
+
+constexpr int kDefaultTeamSize = 3;
+// A room's party matches for this long before bots fill the other places.
+constexpr double kPartyMatchingSeconds = 10;
+
+Rooms& RoomsOf(const Call& call) { return call.server.Host().Get<Rooms>(); }
+
+// The rules of an open enjoy arena; none for a rank room.
+Ptr<common::BattleRegulationList> ArenaRules(GameServer& server, ArenaType type, int arenaId) {
+  if (type == ArenaType::ARENA_TYPE_RANK) return nullptr;
+  Require(type == ArenaType::ARENA_TYPE_ENJOY);
+  const ArenaEnjoyMatchRow* arena = server.Tables().Find(&ArenaEnjoyMatchRow::id, arenaId);
+  Require(arena && Schedule::IsOpen(*arena, server.Date().Ticks()),
+          packet::Result::ERROR_OUT_OF_TERM);
+  auto rules = MakePtr<common::BattleRegulationList>();
+  for (const ArenaCustomRuleRow& row : server.Tables().Rows<ArenaCustomRuleRow>()) {
+    if (row.id == arena->rule_list) rules->regulations.push_back(RegulationOf(row));
+  }
+  return rules;
+}
+
+int TeamSizeOf(const Ptr<common::BattleRegulationList>& rules) {
+  const auto* rule = FirstEnabled(rules, common::BattleRegulation::RegulationType::TEAM_MEMBERS);
+  return rule ? std::clamp(rule->valueInt, 1, kDefaultTeamSize) : kDefaultTeamSize;
+}
+
+// A player is in one room at a time: coming into another leaves the last.
+void LeaveEarlierRooms(const Call& call) { RoomsOf(call).LeaveAll(call.userId); }
+
+void CreateArenaRoom(const Call& call, const ReqCreateArenaRoom& request,
+                     ResCreateArenaRoom& answer) {
+  const int arenaId = request.arenaType == ArenaType::ARENA_TYPE_RANK ? 0 : request.arenaId;
+  const Ptr<common::BattleRegulationList> rules =
+      ArenaRules(call.server, request.arenaType, arenaId);
+  answer.ngList = BrokenRules(call.server, rules, call.userId, request.heroId, request.deckNo);
+  if (!answer.ngList.empty()) return;
+  LeaveEarlierRooms(call);
+  const ArenaRoom& room = RoomsOf(call).OpenArena({.arenaType = request.arenaType,
+                                                   .arenaId = arenaId,
+                                                   .hostId = call.userId,
+                                                   .teamSize = TeamSizeOf(rules),
+                                                   .members = {{.userId = call.userId,
+                                                                .heroId = request.heroId,
+                                                                .costumeId = request.costumeId,
+                                                                .deckNo = request.deckNo}}});
+  PushToRoom(call.server, room, ArenaRoomPush(call.server, room, Event::EVENT_JOIN, call.userId));
+}
+
+void JoinArenaRoom(const Call& call, const ReqJoinArenaRoom& request, ResJoinArenaRoom& answer) {
+  ArenaRoom* room = RoomsOf(call).FindArena(request.roomId);
+  Require(room && room->arenaType == request.arenaType,
+          packet::Result::ERROR_MATCHING_ROOM_NOT_FOUND);
+  answer.arenaId = room->arenaId;
+  answer.ngList = BrokenRules(call.server, ArenaRules(call.server, room->arenaType, room->arenaId),
+                              call.userId, request.heroId, request.deckNo);
+  if (!answer.ngList.empty()) return;
+  if (RoomsOf(call).ArenaOf(call.userId) == room) return;
+  Require(std::ssize(room->members) < room->teamSize,
+          packet::Result::ERROR_MATCHING_ROOM_MEMBER_FULL);
+  LeaveEarlierRooms(call);
+  room->members.push_back({.userId = call.userId,
+                           .heroId = request.heroId,
+                           .costumeId = request.costumeId,
+                           .deckNo = request.deckNo});
+  PushToRoom(call.server, *room, ArenaRoomPush(call.server, *room, Event::EVENT_JOIN, call.userId),
+             call.userId);
+}
+
+// Leaving a room that has gone, or room 0, is no error.
+void LeaveArenaRoom(const Call& call, const ReqLeaveArenaRoom& request, ResLeaveArenaRoom&) {
+  ArenaRoom* room = RoomsOf(call).FindArena(request.roomId);
+  if (room) RoomsOf(call).LeaveArena(*room, call.userId);
+}
+
+void DeleteArenaRoom(const Call& call, const ReqDeleteArenaRoom& request, ResDeleteArenaRoom&) {
+  ArenaRoom* room = RoomsOf(call).FindArena(request.roomId);
+  Require(room, packet::Result::ERROR_MATCHING_ROOM_NOT_FOUND);
+  Require(room->hostId == call.userId, packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  RoomsOf(call).LeaveArena(*room, call.userId);
+}
+
+void InviteArenaRoom(const Call& call, const ReqInviteArenaRoom& request, ResInviteArenaRoom&) {
+  Require(RoomsOf(call).FindArena(request.roomId) == RoomsOf(call).ArenaOf(call.userId) &&
+              RoomsOf(call).ArenaOf(call.userId),
+          packet::Result::ERROR_MATCHING_ROOM_NOT_FOUND);
+}
+
+// The whole room queues as one party and the room closes; each member hears that matching began.
+void FinishArenaRoom(const Call& call, const ReqFinishArenaRoom& request, ResFinishArenaRoom&) {
+  ArenaRoom* room = RoomsOf(call).FindArena(request.roomId);
+  Require(room, packet::Result::ERROR_MATCHING_ROOM_NOT_FOUND);
+  Require(room->hostId == call.userId, packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  std::vector<Matchmaker::Entry> party;
+  for (const RoomMember& member : room->members) {
+    party.push_back({.userId = member.userId,
+                     .arenaType = room->arenaType,
+                     .arenaId = room->arenaId,
+                     .heroId = member.heroId,
+                     .costumeId = member.costumeId,
+                     .deckNo = member.deckNo,
+                     .waitSeconds = kPartyMatchingSeconds});
+  }
+  call.server.Host().Get<Matchmaker>().JoinParty(std::move(party));
+  PushToRoom(call.server, *room,
+             ArenaRoomPush(call.server, *room, Event::EVENT_JOIN_MATCHING, call.userId));
+  RoomsOf(call).Close(*room);
+}
+
+const bool kRegistered = Handle(CreateArenaRoom) && Handle(JoinArenaRoom) &&
+                         Handle(LeaveArenaRoom) && Handle(DeleteArenaRoom) &&
+                         Handle(InviteArenaRoom) && Handle(FinishArenaRoom);
+
+}  // namespace
+}  // namespace varnex::standin
