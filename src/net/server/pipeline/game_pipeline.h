@@ -14,6 +14,8 @@ class GamePipeline final : public RequestPipeline<packet::GamePacket> {
   void Init() { m_session.ios = false; }
   std::string GetUrl() const override;
   bool SendHeartbeat(int seqNo);
+  // The lobby server checks it too.
+  const std::string& Ticket() const { return m_session.ticket; }
 
   ReactiveProperty<int> rcvHeartbeat;
 

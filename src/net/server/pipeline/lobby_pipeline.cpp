@@ -3,6 +3,7 @@
 #include "app/game_status.h"
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
+#include "net/server/pipeline/game_pipeline.h"
 #include "net/server/result_exception.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/lobbymessage/session.h"
@@ -46,6 +47,7 @@ bool LobbyPipeline::SendHeartbeat() {
 void LobbyPipeline::Stamp(Session& header) const {
   const Ptr<structure::User>& user = ObservableUserData::User();
   header.userId = user ? user->userId : 0;
+  header.ticket = Global<GamePipeline>().Ticket();
   header.roomId = m_session.roomId;
 }
 

@@ -1,7 +1,6 @@
 // The checks that the home hub makes beside its summary.
 
 #include "masterdata/records/rows/news_rows.h"
-#include "protocol/message/chat_room.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/friend.h"
 #include "protocol/message/mission.h"
@@ -25,13 +24,6 @@ void CheckSecretMission(const Call&, const message::ReqCheckSecretMission&,
   answer.rewardIdList.clear();
 }
 
-// This server runs no lounges, so the player has joined none and is invited to none.
-void CheckJoinedChatRoom(const Call&, const message::ReqCheckJoinedChatRoom&,
-                         message::ResCheckJoinedChatRoom& answer) {
-  answer.joinedChatRoomList.clear();
-  answer.invitedInfoList.clear();
-}
-
 // Seasons are not reset here, so the points never changed.
 void GetRankResetInfo(const Call& call, const message::ReqGetRankResetInfo&,
                       message::ResGetRankResetInfo& answer) {
@@ -51,7 +43,7 @@ void GetJoinCompetition(const Call&, const message::ReqGetJoinCompetition&,
   answer.joinRoomList.clear();
 }
 
-const bool kRegistered = Handle(CheckSecretMission) && Handle(CheckJoinedChatRoom) &&
+const bool kRegistered = Handle(CheckSecretMission) && 
                          Handle(GetRankResetInfo) && Handle(MeasureRotationBanner) &&
                          Handle(GetJoinCompetition);
 

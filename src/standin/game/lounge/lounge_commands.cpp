@@ -1,0 +1,129 @@
+// The lounges as the game server offers them: public ones to enter, private ones to list, make
+// and invite to. The lobby server runs them.
+
+#include "masterdata/records/rows/lounge_rows.h"
+#include "masterdata/records/table_io.h"
+#include "protocol/message/chat_room.h"
+#include "standin/game/commands.h"
+#include "standin/game/game_server.h"
+#include "standin/lobby/lounges.h"
+
+namespace varnex::standin {
+namespace {
+
+using namespace message;
+using common::ChatType;
+
+constexpr int kPageSize = 20;
+constexpr int kMinCapacity = 2;
+constexpr int kMaxCapacity = 30;
+constexpr size_t kMaxNameLength = 40;
+constexpr size_t kPasswordLength = 4;
+
+Lounges& LoungesOf(const Call& call) { return call.server.Host().Get<Lounges>(); }
+
+Ptr<common::ChatRoomInfo> InfoOf(const Lounge& lounge, int viewer, GameServer& server) {
+  auto info = MakePtr<common::ChatRoomInfo>(common::ChatRoomInfo{
+      .roomId = lounge.roomId,
+      .roomType = lounge.type,
+      .attrId = lounge.attrId,
+      .passwordFlg = !lounge.password.empty(),
+      .bgId = lounge.stage.stageId,
+      .joinMax = lounge.capacity,
+      .joinCount = lounge.SeatedCount(),
+      .roomName = lounge.name,
+      .invitedFlg = lounge.invited.contains(viewer),
+      .joinedFlg = lounge.IsSeated(viewer),
+      .hostUserId = lounge.ownerId,
+      .serverInfo = MakePtr<common::ServerInfo>(common::ServerInfo{
+          .type = common::ServerInfo::Type::CHAT_SERVER, .serverId = lounge.serverId})});
+  if (lounge.IsSeated(viewer)) info->status = lounge.members.at(viewer).statusInfo->status;
+  if (lounge.ownerId != 0 && server.HasAccount(lounge.ownerId)) {
+    info->hostUserName = server.AccountOf(lounge.ownerId).User().name;
+  }
+  return info;
+}
+
+void GetAvailablePublicRoom(const Call& call, const ReqGetAvailablePublicRoom&,
+                            ResGetAvailablePublicRoom& answer) {
+  for (const auto& [roomId, lounge] : LoungesOf(call).All()) {
+    if (lounge.type == ChatType::CHAT_TYPE_PUBLIC && lounge.SeatedCount() < lounge.capacity) {
+      answer.chatRoomList.push_back(InfoOf(lounge, call.userId, call.server));
+    }
+  }
+}
+
+void GetChatRoomList(const Call& call, const ReqGetChatRoomList& request,
+                     ResGetChatRoomList& answer) {
+  const Relations& relations = call.Me().State<Relations>();
+  answer.nextRequestSeq = -1;
+  for (const auto& [roomId, lounge] : LoungesOf(call).All()) {
+    if (lounge.type != ChatType::CHAT_TYPE_PRIVATE || roomId <= request.requestSeq) continue;
+    if (lounge.ownerId == 0) continue;
+    if (request.isFollowHostOnly && !relations.follows.contains(lounge.ownerId)) continue;
+    if (std::ssize(answer.chatRoomList) == kPageSize) {
+      answer.nextRequestSeq = answer.chatRoomList.back()->roomId;
+      break;
+    }
+    answer.chatRoomList.push_back(InfoOf(lounge, call.userId, call.server));
+  }
+}
+
+void CreateChatRoom(const Call& call, const ReqCreateChatRoom& request, ResCreateChatRoom& answer) {
+  Require(call.Me().IsPrime());
+  Require(request.type == ChatType::CHAT_TYPE_PRIVATE);
+  Require(!request.roomName.empty() && request.roomName.size() <= kMaxNameLength);
+  Require(request.password.empty() ||
+          (request.password.size() == kPasswordLength &&
+           std::ranges::all_of(request.password, [](char c) { return c >= '0' && c <= '9'; })));
+  Require(request.joinMax >= kMinCapacity && request.joinMax <= kMaxCapacity);
+  Require(call.server.Tables().Find(&LoungeStageRow::id, request.bgId) != nullptr);
+  Lounges& lounges = LoungesOf(call);
+  const int serverId =
+      lounges.All().size() % 2 == 0 ? Lounges::kFirstServerId : Lounges::kSecondServerId;
+  const Lounge& lounge = lounges.Create(
+      ChatType::CHAT_TYPE_PRIVATE, serverId, call.userId, request.roomName, request.password,
+      request.joinMax, {.stageId = request.bgId, .bgmId = request.bgmId}, request.attrId);
+  answer.roomId = lounge.roomId;
+  answer.serverInfo = MakePtr<common::ServerInfo>(
+      common::ServerInfo{.type = common::ServerInfo::Type::CHAT_SERVER, .serverId = serverId});
+}
+
+void CheckJoinedChatRoom(const Call& call, const ReqCheckJoinedChatRoom&,
+                         ResCheckJoinedChatRoom& answer) {
+  for (const auto& [roomId, lounge] : LoungesOf(call).All()) {
+    if (lounge.IsSeated(call.userId)) {
+      answer.joinedChatRoomList.push_back(InfoOf(lounge, call.userId, call.server));
+    } else if (lounge.invited.contains(call.userId)) {
+      answer.joinedChatRoomList.push_back(InfoOf(lounge, call.userId, call.server));
+      answer.invitedInfoList.push_back(MakePtr<ResCheckJoinedChatRoom::InviteInfo>(
+          ResCheckJoinedChatRoom::InviteInfo{.roomId = roomId}));
+    }
+  }
+}
+
+// Invites the caller's followers to a lounge that the caller is in.
+void InviteChatRoom(const Call& call, const ReqInviteChatRoom& request, ResInviteChatRoom&) {
+  Lounge* lounge = LoungesOf(call).Find(request.roomId);
+  Require(lounge && lounge->IsSeated(call.userId));
+  for (const int follower : call.Me().State<Relations>().followers) {
+    if (!lounge->IsSeated(follower)) lounge->invited.insert(follower);
+  }
+}
+
+// The banners change only with the content, so its rows are dated by the server's start.
+void GetLoungeBanner(const Call& call, const ReqGetLoungeBanner& request,
+                     ResGetLoungeBanner& answer) {
+  static const int kPublished = call.server.Now();
+  answer.lastUpdate = kPublished;
+  if (request.lastUpdateDate < kPublished) {
+    answer.loungeBannerJson = RowsToJson(call.server.Tables().Rows<LoungeBannerRow>());
+  }
+}
+
+const bool kRegistered = Handle(GetAvailablePublicRoom) && Handle(GetChatRoomList) &&
+                         Handle(CreateChatRoom) && Handle(CheckJoinedChatRoom) &&
+                         Handle(InviteChatRoom) && Handle(GetLoungeBanner);
+
+}  // namespace
+}  // namespace varnex::standin

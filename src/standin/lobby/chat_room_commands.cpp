@@ -1,0 +1,197 @@
+// A lounge's seats: reserving, joining and leaving, the chat, and the owner's rights.
+
+#include "protocol/lobbymessage/adapter.h"
+#include "protocol/lobbymessage/chat_room.h"
+#include "protocol/lobbymessage/session.h"
+#include "protocol/serializer.h"
+#include "standin/game/account.h"
+#include "standin/game/game_server.h"
+#include "standin/lobby/lobby_server.h"
+
+namespace varnex::standin {
+namespace {
+
+using namespace lobbymessage;
+using Call = LobbyServer::Call;
+using common::LobbyPlayerStatus;
+using common::LobbyPlayerStatusReason;
+using enum lobbypacket::Result;
+
+// A seat left for a battle is kept this long, without the password.
+constexpr double kReturnSeconds = 30 * 60;
+constexpr double kChatWindowSeconds = 5;
+constexpr size_t kChatLinesPerWindow = 5;
+
+// Lines each user sent lately, for the rate limit.
+std::map<int, std::deque<double>>& ChatTimes() {
+  static std::map<int, std::deque<double>> times;
+  return times;
+}
+
+common::LobbyPlayerStatusInfo& StatusOf(Lounge& lounge, int userId) {
+  return *lounge.members.at(userId).statusInfo;
+}
+
+void SetStatus(
+    Lounge& lounge, int userId, LobbyPlayerStatus status,
+    LobbyPlayerStatusReason reason = LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_NONE) {
+  common::LobbyPlayerStatusInfo& info = StatusOf(lounge, userId);
+  info = {.userId = userId, .status = status, .statusReason = reason};
+}
+
+void RequireOwner(const Lounge& lounge, const Call& call, int claimedHost) {
+  Require(lounge.ownerId != 0 && lounge.ownerId == call.userId && claimedHost == call.userId,
+          ERROR_CHATROOM_PERMISSION);
+}
+
+void Login(const Call&, const ReqLogin&, ResLogin&) {}
+void Auth(const Call&, const ReqAuth&, ResAuth&) {}
+
+void Reserve(const Call& call, const ReqReserveChatRoom& request, ResReserveChatRoom&) {
+  Lounge& lounge = call.server.LoungeOf(call, request.roomId);
+  bool isPrime = false;
+  GameServer& game = call.server.Game();
+  game.GetStore().Transaction([&] { isPrime = game.AccountOf(call.userId).IsPrime(); });
+  Require(isPrime, ERROR_NOT_PRIME);
+  if (lounge.IsSeated(call.userId)) return;
+  const auto returning = lounge.returnUntil.find(call.userId);
+  const bool mayReturn =
+      returning != lounge.returnUntil.end() && call.server.Rooms().Now() < returning->second;
+  Require(mayReturn || lounge.password.empty() || lounge.password == request.password,
+          ERROR_CHATROOM_INCORRECT_PASSWORD);
+  Require(lounge.SeatedCount() < lounge.capacity, lounge.type == common::ChatType::CHAT_TYPE_PUBLIC
+                                                      ? ERROR_CHATROOM_PUBLICROOM_CAPACITY_OVER
+                                                      : ERROR_CHATROOM_MEMBER_CAPACITY_OVER);
+  auto [member, isFirst] = lounge.members.try_emplace(call.userId);
+  if (isFirst) lounge.arrivalOrder.push_back(call.userId);
+  const common::LobbyPlayer counters = member->second;
+  member->second = call.server.PlayerOf(call.userId);
+  member->second.packetId = counters.packetId;
+  member->second.guaranteePacketId =
+      isFirst ? call.server.Rooms().NextGuaranteeBlock(lounge) : counters.guaranteePacketId;
+  member->second.statusInfo = MakePtr<common::LobbyPlayerStatusInfo>();
+  SetStatus(lounge, call.userId, LobbyPlayerStatus::LOBBY_PLAYER_STATUS_RESERVE);
+}
+
+void Join(const Call& call, const ReqJoinChatRoom& request, ResJoinChatRoom& answer) {
+  Lounge& lounge = call.server.LoungeOf(call, request.roomId);
+  Require(lounge.IsSeated(call.userId), ERROR_CHATROOM_NOT_RESERVED);
+  lounge.returnUntil.erase(call.userId);
+  if (!lounge.IsJoined(call.userId)) {
+    SetStatus(lounge, call.userId, LobbyPlayerStatus::LOBBY_PLAYER_STATUS_JOIN);
+    call.server.PushToRoom(
+        lounge, PshJoinPlayar{.addPlayer = VnxSerializer::DeepCopy(lounge.members.at(call.userId))},
+        call.userId);
+    call.server.Rooms().StatusChanged().Emit(lounge, call.userId);
+  }
+  call.server.Rooms().ElectUdpHost(lounge, 0);
+  for (const int userId : lounge.JoinedIds()) {
+    answer.memberList.push_back(VnxSerializer::DeepCopy(lounge.members.at(userId)));
+  }
+  answer.recentChatList.assign(lounge.recentChat.begin(), lounge.recentChat.end());
+  answer.stageInfo = MakePtr<common::StageInfo>(lounge.stage);
+  answer.hostUserId = lounge.ownerId;
+  answer.roomName = lounge.name;
+  answer.password = lounge.password;
+  answer.udpHostUserId = lounge.udpHostUserId;
+  answer.packetId = lounge.members.at(call.userId).packetId;
+  answer.guaranteePacketId = lounge.members.at(call.userId).guaranteePacketId;
+}
+
+void Leave(const Call& call, const ReqLeaveChatRoom& request, ResLeaveChatRoom&) {
+  Lounge& lounge = call.server.LoungeOf(call, request.roomId);
+  if (!lounge.IsSeated(call.userId)) return;
+  const bool wasJoined = lounge.IsJoined(call.userId);
+  const bool toBattle =
+      request.reason == LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_MOVE_BATTLE;
+  SetStatus(lounge, call.userId,
+            toBattle ? LobbyPlayerStatus::LOBBY_PLAYER_STATUS_TEMP_LEAVE
+                     : LobbyPlayerStatus::LOBBY_PLAYER_STATUS_LEAVE,
+            request.reason);
+  if (toBattle) lounge.returnUntil[call.userId] = call.server.Rooms().Now() + kReturnSeconds;
+  if (wasJoined) call.server.PushStatus(lounge, call.userId);
+  call.server.Rooms().StatusChanged().Emit(lounge, call.userId);
+  call.server.Rooms().ElectUdpHost(lounge, call.userId);
+  if (lounge.ownerId == call.userId && !toBattle) {
+    const std::vector<int> joined = lounge.JoinedIds();
+    lounge.ownerId = joined.empty() ? 0 : joined.front();
+    if (!joined.empty()) call.server.PushRoomStatus(lounge);
+  }
+}
+
+void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
+  Lounge& lounge = call.server.LoungeOf(call, request.roomId);
+  Require(lounge.IsJoined(call.userId), ERROR_CHATROOM_NOT_JOIN);
+  std::deque<double>& times = ChatTimes()[call.userId];
+  const double now = call.server.Rooms().Now();
+  while (!times.empty() && now - times.front() > kChatWindowSeconds) times.pop_front();
+  Require(times.size() < kChatLinesPerWindow, ERROR_CHATROOM_TOO_SEND_CHAT);
+  times.push_back(now);
+  const common::LobbyPlayer& sender = lounge.members.at(call.userId);
+  auto line = MakePtr<common::ChatMessage>(
+      common::ChatMessage{.userId = call.userId,
+                          .playerName = sender.name,
+                          .iconNo = sender.iconNo,
+                          .date = static_cast<int>(call.server.Rooms().NowMs() / 1000),
+                          .chatMessage = request.chatMessage,
+                          .sendType = common::ChatSendType::TYPE_ALL,
+                          .messageType = request.messageType,
+                          .seq = ++lounge.chatSeq,
+                          .stampId = request.stampId});
+  lounge.recentChat.push_back(line);
+  if (lounge.recentChat.size() > Lounge::kRecentChatLines) lounge.recentChat.pop_front();
+  call.server.PushToRoom(lounge, PshSendChat{.chatMessageList = {line}});
+}
+
+void TransferHost(const Call& call, const ReqTransferHostChatRoom& request,
+                  ResTransferHostChatRoom&) {
+  Lounge& lounge = call.server.LoungeOf(call, request.roomId);
+  RequireOwner(lounge, call, request.currentHostUserId);
+  Require(request.nextHostUserId != call.userId && lounge.IsJoined(request.nextHostUserId),
+          ERROR_CHATROOM_TRANSFER_TARGET_NONE);
+  lounge.ownerId = request.nextHostUserId;
+  call.server.PushRoomStatus(lounge);
+}
+
+void Kick(const Call& call, const ReqKickChatRoom& request, ResKickChatRoom& answer) {
+  Lounge& lounge = call.server.LoungeOf(call, request.roomId);
+  RequireOwner(lounge, call, request.hostUserId);
+  Require(request.kickUserId != call.userId && lounge.IsSeated(request.kickUserId),
+          ERROR_BAD_PARAMERTER);
+  SetStatus(lounge, request.kickUserId, LobbyPlayerStatus::LOBBY_PLAYER_STATUS_KICKED);
+  lounge.returnUntil.erase(request.kickUserId);
+  // The kicked member hears of it too, before the list no longer holds it.
+  lobbymessage::PshUpdatePlayerStatus push;
+  push.playerStatusInfoList.push_back(
+      VnxSerializer::DeepCopy(*lounge.members.at(request.kickUserId).statusInfo));
+  call.server.PushToRoom(lounge, std::move(push));
+  call.server.Rooms().StatusChanged().Emit(lounge, request.kickUserId);
+  call.server.Rooms().ElectUdpHost(lounge, request.kickUserId);
+  answer.stageInfo = MakePtr<common::StageInfo>(lounge.stage);
+  answer.hostUserId = lounge.ownerId;
+  answer.roomName = lounge.name;
+}
+
+void ChangePassword(const Call& call, const ReqChangePasswordChatRoom& request,
+                    ResChangePasswordChatRoom&) {
+  Lounge& lounge = call.server.LoungeOf(call, request.roomId);
+  RequireOwner(lounge, call, request.hostUserId);
+  Require(request.newPassword.empty() || request.newPassword.size() == 4, ERROR_BAD_PARAMERTER);
+  lounge.password = request.newPassword;
+  call.server.PushRoomStatus(lounge);
+}
+
+void SelectBgm(const Call& call, const ReqBGMSelectChatRoom& request, ResBGMSelectChatRoom&) {
+  Lounge& lounge = call.server.LoungeOf(call, request.roomId);
+  RequireOwner(lounge, call, request.hostUserId);
+  lounge.stage.bgmId = request.newBgmId;
+  call.server.PushRoomStatus(lounge);
+}
+
+const bool kRegistered = HandleLobby(Login) && HandleLobby(Auth) && HandleLobby(Reserve) &&
+                         HandleLobby(Join) && HandleLobby(Leave) && HandleLobby(SendChat) &&
+                         HandleLobby(TransferHost) && HandleLobby(Kick) &&
+                         HandleLobby(ChangePassword) && HandleLobby(SelectBgm);
+
+}  // namespace
+}  // namespace varnex::standin

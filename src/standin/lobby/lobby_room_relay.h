@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "protocol/lobbydatagram/lby_game.h"
+#include "standin/lobby/lounges.h"
+#include "standin/udp/peer_address.h"
+
+namespace varnex::standin {
+
+// The lobby-room server without its sockets. It admits the members that the lobby server has
+// joined, ties each to the address it joined from, and relays their datagrams to the others,
+// repeating guaranteed ones to each until that member acknowledges them. It alone speaks of host
+// changes and lost rooms.
+class LobbyRoomRelay : private Owner {
+ public:
+  static constexpr double kResendSeconds = 1.0;
+  // A host silent this long hands over; a silent member's address may be taken over.
+  static constexpr double kSilenceSeconds = 5.0;
+
+  LobbyRoomRelay(Lounges& lounges, SendDatagram send);
+
+  void Receive(const PeerAddress& from, std::span<const uint8_t> frame, double now);
+  void Tick(double now);
+
+  // Guaranteed datagrams not yet acknowledged by that member.
+  size_t PendingFor(int64_t roomId, int userId) const;
+
+ private:
+  struct Pending {
+    int senderId = 0;
+    Bytes frame;
+    double nextSend = 0;
+  };
+  struct Member {
+    PeerAddress address;
+    double lastHeard = 0;
+    std::map<int, Pending> pending;
+  };
+  struct Room {
+    std::map<int, Member> members;
+  };
+
+  void Join(Lounge& lounge, const lobbydatagram::LbyGame& datagram, const PeerAddress& from,
+            double now);
+  void Relay(Lounge& lounge, Room& room, int sender, const lobbydatagram::LbyGame& datagram,
+             std::span<const uint8_t> frame, double now);
+  void Acknowledge(Lounge& lounge, Room& room, int byUserId, int packetId);
+  void Notify(const Lounge& lounge, const PeerAddress& to, int toId,
+              Ptr<lobbydatagram::LbyData> data);
+  void NotifyRoom(Lounge& lounge, const Ptr<lobbydatagram::LbyData>& data);
+  void OnStatusChanged(Lounge& lounge, int userId);
+
+  Lounges& m_lounges;
+  SendDatagram m_send;
+  std::map<int64_t, Room> m_rooms;
+};
+
+}  // namespace varnex::standin

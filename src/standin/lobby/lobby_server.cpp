@@ -1,0 +1,167 @@
+#include "standin/lobby/lobby_server.h"
+
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "protocol/lobbymessage/adapter.h"
+#include "protocol/lobbymessage/chat_room.h"
+#include "protocol/lobbymessage/session.h"
+#include "protocol/structure/user.h"
+#include "protocol/wire_frame.h"
+#include "standin/game/game_server.h"
+#include "standin/game/sessions.h"
+
+namespace varnex::standin {
+namespace {
+
+using lobbypacket::LbyRpc;
+using lobbypacket::LobbyPacket;
+using enum lobbypacket::Result;
+
+const bool kRegistered = RegisterService<LobbyServer>();
+
+std::map<int, LobbyHandler>& Handlers() {
+  static std::map<int, LobbyHandler> handlers;
+  return handlers;
+}
+
+int ServerIdOf(const std::string& target) {
+  const std::string id = target.substr(std::min(target.size(), std::strlen(LobbyServer::kPath)));
+  try {
+    return std::stoi(id);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+bool RegisterLobbyHandler(int commandId, LobbyHandler handler) {
+  return Handlers().emplace(commandId, std::move(handler)).second;
+}
+
+LobbyServer::LobbyServer(Standin& standin)
+    : m_standin(standin), m_lounges(standin.Get<Lounges>()), m_game(standin.Get<GameServer>()) {
+  Own(ListenForWebSockets(
+      standin, Settings::Int("lobby_port"), kPath,
+      {.received = [this](const PeerPtr& peer, const Bytes& sealed) { Receive(peer, sealed); },
+       .closed = [this](const PeerPtr& peer) { OnClosed(peer); }}));
+}
+
+void LobbyServer::Receive(const PeerPtr& peer, const Bytes& sealed) {
+  const Ptr<LobbyPacket> request = OpenFrame<LobbyPacket>(sealed);
+  if (!request || !request->session || !request->rpc) return peer->Close();
+  const int serverId = ServerIdOf(peer->Target());
+  const lobbypacket::Session& header = *request->session;
+  try {
+    Serve(peer, serverId, *request);
+  } catch (const LobbyRefusal& refusal) {
+    Answer(peer, header, refusal.result, MakePtr<LbyRpc>());
+  } catch (const std::exception&) {
+    LogCurrentException(LbyRpc::NameOf(request->rpc->CommandId()));
+    Answer(peer, header, ERROR_EXCEPTION, MakePtr<LbyRpc>());
+  }
+}
+
+void LobbyServer::Serve(const PeerPtr& peer, int serverId, const LobbyPacket& request) {
+  const lobbypacket::Session& header = *request.session;
+  Require(serverId == Lounges::kFirstServerId || serverId == Lounges::kSecondServerId,
+          ERROR_BAD_PARAMERTER);
+  CheckTicket(header);
+  m_peers[header.userId] = {peer, serverId};
+  const auto answer = MakePtr<LbyRpc>();
+  if (request.rpc->Has<lobbymessage::ReqHeartbeat>()) {
+    answer->Set(MakePtr<lobbymessage::ResHeartbeat>());
+    return Answer(peer, header, SUCCESS, answer);
+  }
+  LastAnswer& last = m_lastAnswers[header.userId];
+  if (header.reqestId != 0 && last.reqestId == header.reqestId) return peer->Send(last.answer);
+  const auto handler = Handlers().find(request.rpc->CommandId());
+  Require(handler != Handlers().end(), ERROR_NO_HANDLER);
+  handler->second({*this, header, serverId, header.userId}, *request.rpc, *answer);
+  Answer(peer, header, SUCCESS, answer);
+}
+
+void LobbyServer::CheckTicket(const lobbypacket::Session& header) {
+  bool isValid = false;
+  m_game.GetStore().Transaction([&] {
+    try {
+      Sessions::CheckTicket(m_game, {.userId = header.userId, .ticket = header.ticket});
+      isValid = true;
+    } catch (const Refusal&) {
+    }
+  });
+  Require(isValid, ERROR_DATA_MISMATCH);
+}
+
+void LobbyServer::Answer(const PeerPtr& peer, const lobbypacket::Session& request,
+                         lobbypacket::Result result, const Ptr<LbyRpc>& rpc) {
+  lobbypacket::Session header{.result = result,
+                              .userId = request.userId,
+                              .reqestId = request.reqestId,
+                              .unixTimeStamp = static_cast<int>(m_standin.GetClock().UnixSeconds()),
+                              .serverAddr = m_standin.GetOptions().listen,
+                              .roomId = request.roomId};
+  if (const Lounge* lounge = m_lounges.Find(request.roomId); lounge && result == SUCCESS) {
+    header.syncCount = lounge->syncCount;
+  }
+  Bytes sealed = SealFrame(
+      LobbyPacket{.session = MakePtr<lobbypacket::Session>(std::move(header)), .rpc = rpc});
+  if (request.reqestId != 0 && result == SUCCESS)
+    m_lastAnswers[request.userId] = {request.reqestId, sealed};
+  peer->Send(std::move(sealed));
+}
+
+void LobbyServer::Broadcast(Lounge& lounge, const Ptr<LbyRpc>& rpc, int except) {
+  ++lounge.syncCount;
+  for (const int userId : lounge.JoinedIds()) {
+    if (userId == except) continue;
+    const auto found = m_peers.find(userId);
+    const PeerPtr peer = found == m_peers.end() ? nullptr : found->second.socket.lock();
+    if (!peer || found->second.serverId != lounge.serverId) continue;
+    lobbypacket::Session header{
+        .roomId = lounge.roomId, .syncCount = lounge.syncCount, .updateSyncCount = 1};
+    peer->Send(SealFrame(
+        LobbyPacket{.session = MakePtr<lobbypacket::Session>(std::move(header)), .rpc = rpc}));
+  }
+}
+
+Lounge& LobbyServer::LoungeOf(const Call& call, int64_t roomId) {
+  Lounge* lounge = m_lounges.Find(roomId);
+  Require(lounge && lounge->serverId == call.serverId, ERROR_CHATROOM_NOT_FOUND);
+  return *lounge;
+}
+
+common::LobbyPlayer LobbyServer::PlayerOf(int userId) {
+  common::LobbyPlayer player{.userId = userId};
+  m_game.GetStore().Transaction([&] {
+    const Ptr<structure::User> user = m_game.AccountOf(userId).PublicUserRecord();
+    player.name = user->name;
+    player.heroId = user->mainHeroId;
+    player.iconNo = user->iconNo;
+    player.level = user->level;
+    player.exp = user->exp;
+    player.battleRank = static_cast<common::BattleRank>(user->battleRank);
+  });
+  return player;
+}
+
+void LobbyServer::PushStatus(Lounge& lounge, int userId) {
+  const common::LobbyPlayer& member = lounge.members.at(userId);
+  lobbymessage::PshUpdatePlayerStatus push;
+  push.playerStatusInfoList.push_back(VnxSerializer::DeepCopy(*member.statusInfo));
+  PushToRoom(lounge, std::move(push));
+}
+
+void LobbyServer::PushRoomStatus(Lounge& lounge) {
+  PushToRoom(lounge, lobbymessage::PshUpdateRoomStatus{
+                         .stageInfo = MakePtr<common::StageInfo>(lounge.stage),
+                         .hostUserId = lounge.ownerId,
+                         .roomName = lounge.name,
+                         .password = lounge.password});
+}
+
+void LobbyServer::OnClosed(const PeerPtr& peer) {
+  std::erase_if(m_peers, [&](const auto& entry) { return entry.second.socket.lock() == peer; });
+}
+
+}  // namespace varnex::standin

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <map>
+
+#include "protocol/lobbypacket/lobby_packet.h"
+#include "standin/lobby/lounges.h"
+#include "standin/socket/web_socket_listener.h"
+
+namespace varnex::standin {
+
+class GameServer;
+
+// The lobby servers on one port, told apart by the id at the end of the path. Requests carry the
+// game server's ticket; a lounge answers only on the lobby server that runs it. Each change of a
+// lounge reaches each member once, as an answer or a push, counted by the room's sync counter.
+class LobbyServer : public Service {
+ public:
+  static constexpr const char* kPath = "/varnex/proxy/";
+
+  explicit LobbyServer(Standin& standin);
+
+  // One request being served.
+  struct Call {
+    LobbyServer& server;
+    const lobbypacket::Session& header;
+    int serverId = 0;
+    int userId = 0;
+  };
+
+  Lounges& Rooms() { return m_lounges; }
+  GameServer& Game() { return m_game; }
+
+  // A member's record as others see it, from the game server's account.
+  common::LobbyPlayer PlayerOf(int userId);
+  // The room has changed: one push to each joined member, each counting one change.
+  template <class Message>
+  void PushToRoom(Lounge& lounge, Message push, int except = 0) {
+    auto rpc = MakePtr<lobbypacket::LbyRpc>();
+    rpc->Set(MakePtr<Message>(std::move(push)));
+    Broadcast(lounge, rpc, except);
+  }
+  // The lounge that the caller asks about, on this lobby server.
+  Lounge& LoungeOf(const Call& call, int64_t roomId);
+  // Tells the room of one member's status.
+  void PushStatus(Lounge& lounge, int userId);
+  void PushRoomStatus(Lounge& lounge);
+
+ private:
+  struct Peer {
+    std::weak_ptr<WebSocketPeer> socket;
+    int serverId = 0;
+  };
+  struct LastAnswer {
+    int reqestId = 0;
+    Bytes answer;
+  };
+
+  void Receive(const PeerPtr& peer, const Bytes& sealed);
+  void Serve(const PeerPtr& peer, int serverId, const lobbypacket::LobbyPacket& request);
+  void CheckTicket(const lobbypacket::Session& header);
+  void Answer(const PeerPtr& peer, const lobbypacket::Session& request, lobbypacket::Result result,
+              const Ptr<lobbypacket::LbyRpc>& rpc);
+  void Broadcast(Lounge& lounge, const Ptr<lobbypacket::LbyRpc>& rpc, int except);
+  void OnClosed(const PeerPtr& peer);
+
+  Standin& m_standin;
+  Lounges& m_lounges;
+  GameServer& m_game;
+  std::map<int, Peer> m_peers;
+  std::map<int, LastAnswer> m_lastAnswers;
+};
+
+// Makes a function the one handler of its lobby request:
+//   void SendChat(const LobbyServer::Call& call, const ReqSendChat& request, ResSendChat& answer);
+//   const bool kRegistered = HandleLobby(SendChat);
+using LobbyHandler =
+    std::function<void(const LobbyServer::Call&, const lobbypacket::LbyRpc&, lobbypacket::LbyRpc&)>;
+bool RegisterLobbyHandler(int commandId, LobbyHandler handler);
+
+template <class Request>
+bool HandleLobby(void (*handler)(const LobbyServer::Call&, const Request&,
+                                 lobbypacket::LbyRpc::ResponseOf<Request>&)) {
+  return RegisterLobbyHandler(
+      lobbypacket::LbyRpc::kIdOf<Request>,
+      [handler](const LobbyServer::Call& call, const lobbypacket::LbyRpc& request,
+                lobbypacket::LbyRpc& answer) {
+        const auto response = MakePtr<lobbypacket::LbyRpc::ResponseOf<Request>>();
+        handler(call, *request.Get<Request>(), *response);
+        answer.Set(response);
+      });
+}
+
+}  // namespace varnex::standin

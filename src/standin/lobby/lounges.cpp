@@ -1,0 +1,108 @@
+#include "standin/lobby/lounges.h"
+
+namespace varnex::standin {
+namespace {
+
+using common::LobbyPlayerStatus;
+
+constexpr int kPublicCapacity = 30;
+constexpr int kGuaranteeBlock = 1 << 20;
+
+const bool kRegistered = RegisterService<Lounges>();
+
+// Two public lounges on each of two lobby servers, so that a move between them switches server.
+constexpr std::array<const char*, 4> kPublicNames = {"Fountain Square A", "Fountain Square B",
+                                                     "Fountain Square C", "Fountain Square D"};
+
+}  // namespace
+
+int Lounge::SeatedCount() const {
+  return static_cast<int>(std::ranges::count_if(members, [](const auto& entry) {
+    const LobbyPlayerStatus status = entry.second.statusInfo->status;
+    return status == LobbyPlayerStatus::LOBBY_PLAYER_STATUS_RESERVE ||
+           status == LobbyPlayerStatus::LOBBY_PLAYER_STATUS_JOIN ||
+           status == LobbyPlayerStatus::LOBBY_PLAYER_STATUS_TEMP_LEAVE;
+  }));
+}
+
+bool Lounge::IsSeated(int userId) const {
+  const auto found = members.find(userId);
+  if (found == members.end()) return false;
+  const LobbyPlayerStatus status = found->second.statusInfo->status;
+  return status != LobbyPlayerStatus::LOBBY_PLAYER_STATUS_LEAVE &&
+         status != LobbyPlayerStatus::LOBBY_PLAYER_STATUS_KICKED &&
+         status != LobbyPlayerStatus::LOBBY_PLAYER_STATUS_NONE;
+}
+
+bool Lounge::IsJoined(int userId) const {
+  const auto found = members.find(userId);
+  return found != members.end() &&
+         found->second.statusInfo->status == LobbyPlayerStatus::LOBBY_PLAYER_STATUS_JOIN;
+}
+
+std::vector<int> Lounge::JoinedIds() const {
+  std::vector<int> ids;
+  for (const int userId : arrivalOrder) {
+    if (IsJoined(userId)) ids.push_back(userId);
+  }
+  return ids;
+}
+
+Lounges::Lounges(Standin& standin) : m_standin(standin) {
+  for (size_t index = 0; index < kPublicNames.size(); ++index) {
+    const int serverId = index % 2 == 0 ? kFirstServerId : kSecondServerId;
+    Create(common::ChatType::CHAT_TYPE_PUBLIC, serverId, 0, kPublicNames[index], "",
+           kPublicCapacity, {.stageId = 1, .bgmId = 0}, 0);
+  }
+}
+
+Lounge& Lounges::Create(common::ChatType type, int serverId, int ownerId, std::string name,
+                        std::string password, int capacity, common::StageInfo stage, int attrId) {
+  const int64_t roomId = m_nextRoomId++;
+  Lounge& lounge = m_lounges[roomId];
+  lounge.roomId = roomId;
+  lounge.type = type;
+  lounge.serverId = serverId;
+  lounge.ownerId = ownerId;
+  lounge.name = std::move(name);
+  lounge.password = std::move(password);
+  lounge.capacity = capacity;
+  lounge.attrId = attrId;
+  lounge.stage = stage;
+  lounge.stage.startRoomUnixTime = NowMs();
+  return lounge;
+}
+
+Lounge* Lounges::Find(int64_t roomId) {
+  const auto found = m_lounges.find(roomId);
+  return found == m_lounges.end() ? nullptr : &found->second;
+}
+
+void Lounges::ElectUdpHost(Lounge& lounge, int leaving) {
+  if (lounge.udpHostUserId != 0 && lounge.udpHostUserId != leaving &&
+      lounge.IsJoined(lounge.udpHostUserId)) {
+    return;
+  }
+  int next = 0;
+  for (const int userId : lounge.JoinedIds()) {
+    if (userId != leaving) {
+      next = userId;
+      break;
+    }
+  }
+  if (next == lounge.udpHostUserId) return;
+  lounge.udpHostUserId = next;
+  m_udpHostChanged.Emit(lounge);
+}
+
+int Lounges::NextGuaranteeBlock(Lounge& lounge) {
+  // Ids stay below 2^31; past the last block the ranges start over.
+  lounge.guaranteeBlocks = (lounge.guaranteeBlocks + 1) % 2000;
+  return lounge.guaranteeBlocks * kGuaranteeBlock;
+}
+
+double Lounges::Now() const { return m_standin.GetClock().Seconds(); }
+
+int64_t Lounges::NowMs() const { return m_standin.GetClock().UnixMilliseconds(); }
+
+}  // namespace varnex::standin

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "engine/base/event.h"
+#include "protocol/common/chat_message.h"
+#include "protocol/common/chat_room.h"
+#include "protocol/common/lobby_player.h"
+#include "protocol/common/lobby_room.h"
+#include "protocol/lobbypacket/result.h"
+#include "standin/standin.h"
+
+namespace varnex::standin {
+
+// Ends a lobby request with a result code.
+class LobbyRefusal : public std::runtime_error {
+ public:
+  explicit LobbyRefusal(lobbypacket::Result code)
+      : std::runtime_error(EnumName(code)), result(code) {}
+
+  lobbypacket::Result result;
+};
+
+inline void Require(bool condition, lobbypacket::Result otherwise) {
+  if (!condition) throw LobbyRefusal(otherwise);
+}
+
+// One lounge: its seats, owner, password, music, stage, recent chat and counters.
+struct Lounge {
+  static constexpr size_t kRecentChatLines = 20;
+
+  int64_t roomId = 0;
+  common::ChatType type = common::ChatType::CHAT_TYPE_PUBLIC;
+  int serverId = 0;
+  std::string name;
+  std::string password;
+  int ownerId = 0;
+  int capacity = 0;
+  int attrId = 0;
+  common::StageInfo stage;
+  // By user, in the order they first came; statuses LEAVE and KICKED are kept for the record.
+  std::map<int, common::LobbyPlayer> members;
+  std::vector<int> arrivalOrder;
+  // Who may come back without the password, and until when (server seconds).
+  std::map<int, double> returnUntil;
+  std::deque<Ptr<common::ChatMessage>> recentChat;
+  int chatSeq = 0;
+  // The room's change counter; every member hears of each change once.
+  int64_t syncCount = 1;
+  // The member who hosts the datagram session, 0 for none.
+  int udpHostUserId = 0;
+  int guaranteeBlocks = 0;
+  // Users whom a member has invited.
+  std::set<int> invited;
+
+  // Members that hold a seat or stand in the room.
+  int SeatedCount() const;
+  bool IsSeated(int userId) const;
+  bool IsJoined(int userId) const;
+  std::vector<int> JoinedIds() const;
+};
+
+// The lounges of every lobby server of this process. The lobby server, the lobby-room server and
+// the game server's lounge commands share them.
+class Lounges : public Service {
+ public:
+  static constexpr int kFirstServerId = 1;
+  static constexpr int kSecondServerId = 2;
+
+  explicit Lounges(Standin& standin);
+
+  Lounge& Create(common::ChatType type, int serverId, int ownerId, std::string name,
+                 std::string password, int capacity, common::StageInfo stage, int attrId);
+  Lounge* Find(int64_t roomId);
+  std::map<int64_t, Lounge>& All() { return m_lounges; }
+
+  // A member's status changed (joined, left, kicked, moved to a battle): the lobby server pushes
+  // it, the lobby-room server drops the member's datagram seat.
+  Event<Lounge&, int>& StatusChanged() { return m_statusChanged; }
+  // The room's state changed, or its datagram host did.
+  Event<Lounge&>& RoomChanged() { return m_roomChanged; }
+  Event<Lounge&>& UdpHostChanged() { return m_udpHostChanged; }
+
+  // Gives the datagram session a new host among the joined members, or none.
+  void ElectUdpHost(Lounge& lounge, int leaving);
+  // The guaranteed ids a member starts from on its first join; each member gets its own block, as
+  // acknowledgements name no sender.
+  int NextGuaranteeBlock(Lounge& lounge);
+
+  double Now() const;
+  int64_t NowMs() const;
+
+ private:
+  Standin& m_standin;
+  std::map<int64_t, Lounge> m_lounges;
+  int64_t m_nextRoomId = 100001;
+  Event<Lounge&, int> m_statusChanged;
+  Event<Lounge&> m_roomChanged;
+  Event<Lounge&> m_udpHostChanged;
+};
+
+}  // namespace varnex::standin

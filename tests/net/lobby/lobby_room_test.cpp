@@ -1,0 +1,247 @@
+#include <deque>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/global.h"
+#include "net/lobby/lobby_room_transport.h"
+#include "protocol/lobbybattle/session.h"
+#include "protocol/lobbybattle/sync.h"
+#include "protocol/wire_frame.h"
+#include "standin/lobby/lobby_room_relay.h"
+#include "standin/udp/faulty_line.h"
+
+namespace varnex {
+namespace {
+
+using lobbydatagram::LbyGame;
+using standin::Lounge;
+using standin::PeerAddress;
+using Status = common::LobbyPlayerStatus;
+
+constexpr float kFrame = 1.0f / 30;
+
+// Lobby-room transports and the lobby-room relay in one process, over a line that can be made
+// faulty. Members are seated on the lobby server's side directly.
+class LobbyRoomBed : public testing::Test, public Owner {
+ protected:
+  struct Client {
+    LobbyRoomTransport network;
+    std::vector<LbyGame> received;
+    uint16_t port = 0;
+  };
+
+  LobbyRoomBed()
+      : m_lounge(m_standin.Get<standin::Lounges>().Create(common::ChatType::CHAT_TYPE_PUBLIC, 1, 0,
+                                                          "Test", "", 10, {}, 0)),
+        m_relay(m_standin.Get<standin::Lounges>(), [this](const PeerAddress& to, const Bytes& f) {
+          m_line.Carry([this, to, f] { m_inboxes[to.port].push_back(f); }, m_now);
+        }) {
+    Global<UdpNetwork>().open = [this](const std::string&, int) {
+      return std::make_unique<Socket>(*this);
+    };
+  }
+
+  Client& Join(int userId) {
+    Seat(userId);
+    Client& client = m_clients[userId];
+    client.network.Received().Subscribe(
+        this, [&client](const LbyGame& datagram) { client.received.push_back(datagram); });
+    client.port = static_cast<uint16_t>(m_inboxes.size() + 1);
+    client.network.Begin(std::to_string(m_lounge.roomId), 0, userId, 1);
+    // As the lobby server gives them: acknowledgements name no sender, so ids must not meet.
+    client.network.InitSendPacketCount(0, userId << 20);
+    client.network.Send(lobbybattle::UdpReqJoinChatRoom{}, 0);
+    return client;
+  }
+
+  void Seat(int userId) {
+    m_lounge.members[userId] = {
+        .userId = userId,
+        .statusInfo = MakePtr<common::LobbyPlayerStatusInfo>(common::LobbyPlayerStatusInfo{
+            .userId = userId, .status = Status::LOBBY_PLAYER_STATUS_JOIN})};
+    m_lounge.arrivalOrder.push_back(userId);
+  }
+
+  void Run(float seconds, const std::function<void()>& eachFrame = {}) {
+    for (float time = 0; time < seconds; time += kFrame) {
+      if (eachFrame) eachFrame();
+      m_now += kFrame;
+      m_line.Tick(m_now);
+      m_relay.Tick(m_now);
+      for (auto& [userId, client] : m_clients) client.network.Update(kFrame);
+    }
+  }
+
+  template <class Message>
+  static std::vector<Message> Got(const Client& client,
+                                  Ptr<Message> lobbydatagram::LbyData::* field) {
+    std::vector<Message> messages;
+    for (const LbyGame& datagram : client.received) {
+      if (const auto& message = (*datagram.data).*field) messages.push_back(*message);
+    }
+    return messages;
+  }
+
+  // Sends a datagram as if it came from a client's address, bypassing its transport.
+  void Forge(uint16_t port, LbyGame datagram) {
+    m_relay.Receive({"client", port}, SealFrame(datagram), m_now);
+  }
+
+  standin::Standin m_standin{{}};
+  standin::Faults m_faults;
+  standin::FaultyLine m_line{m_faults};
+  Lounge& m_lounge;
+  standin::LobbyRoomRelay m_relay;
+  double m_now = 0;
+  std::map<int, std::deque<Bytes>> m_inboxes;
+  std::map<int, Client> m_clients;
+
+ private:
+  class Socket final : public UdpSocket {
+   public:
+    explicit Socket(LobbyRoomBed& bed)
+        : m_bed(bed), m_port(static_cast<uint16_t>(bed.m_inboxes.size() + 1)) {
+      bed.m_inboxes[m_port];
+    }
+
+    void Send(std::span<const uint8_t> datagram) override {
+      m_bed.m_line.Carry(
+          [&bed = m_bed, port = m_port, frame = Bytes(datagram.begin(), datagram.end())] {
+            bed.m_relay.Receive({"client", port}, frame, bed.m_now);
+          },
+          m_bed.m_now);
+    }
+
+    std::optional<Bytes> Receive() override {
+      std::deque<Bytes>& inbox = m_bed.m_inboxes[m_port];
+      if (inbox.empty()) return std::nullopt;
+      Bytes frame = std::move(inbox.front());
+      inbox.pop_front();
+      return frame;
+    }
+
+    bool IsBroken() const override { return false; }
+
+   private:
+    LobbyRoomBed& m_bed;
+    uint16_t m_port;
+  };
+};
+
+TEST_F(LobbyRoomBed, EachActionArrivesOnceAndInOrderOverABadLine) {
+  for (int userId = 1; userId <= 3; ++userId) Join(userId);
+  for (int userId = 1; userId <= 3; ++userId) {
+    for (int other = 1; other <= 3; ++other) m_clients[userId].network.RegistRealPlayer(other);
+  }
+  Run(1);
+  for (const char* fault : {"loss", "duplicate", "reorder"}) m_faults.Set(fault, "0.2");
+  int next = 0;
+  int frame = 0;
+  std::map<int, std::vector<int>> expected;
+  Run(20, [&] {
+    if (++frame % 5 != 0) return;
+    for (int sender = 1; sender <= 3; ++sender) {
+      m_clients[sender].network.Send(lobbybattle::UdpAction{.subId = ++next}, 0, true);
+      for (int other = 1; other <= 3; ++other) {
+        if (other != sender) expected[other].push_back(next);
+      }
+    }
+  });
+  for (const char* fault : {"loss", "duplicate", "reorder"}) m_faults.Clear(fault);
+  Run(5);
+  for (int userId = 1; userId <= 3; ++userId) {
+    std::vector<int> seen;
+    for (const auto& action : Got(m_clients[userId], &lobbydatagram::LbyData::udpAction)) {
+      seen.push_back(action.subId);
+    }
+    std::ranges::sort(seen);
+    EXPECT_EQ(seen, expected[userId]) << "user " << userId;
+    EXPECT_EQ(m_relay.PendingFor(m_lounge.roomId, userId), 0U);
+    EXPECT_EQ(m_clients[userId].network.CachedPacketCount(), 0U);
+  }
+}
+
+TEST_F(LobbyRoomBed, JoinRequestCarriesTheCountersAsTheyStood) {
+  Client& client = Join(1);
+  client.network.InitSendPacketCount(10, 3);
+  client.network.Send(lobbybattle::UdpReqJoinChatRoom{.packetId = 10, .guaranteePacketId = 3});
+  EXPECT_EQ(client.network.SendPacketCount(), 11);
+  client.network.Send(lobbybattle::UdpAction{}, 0, true);
+  EXPECT_EQ(client.network.SendGuaranteePacketCount(), 4);
+  // Nothing to reach: guaranteed datagrams to everyone are the relay's to deliver.
+  EXPECT_EQ(client.network.CachedPacketCount(), 0U);
+  client.network.SetPause(true);
+  client.network.Send(lobbybattle::UdpAction{}, 0, true);
+  EXPECT_EQ(client.network.SendGuaranteePacketCount(), 4);
+  EXPECT_EQ(client.network.UdpInfo()[0], 3);
+}
+
+TEST_F(LobbyRoomBed, OnlyTheServerSpeaksOfHostsAndStrangersAreTurnedAway) {
+  Client& first = Join(1);
+  Client& second = Join(2);
+  Run(1);
+  EXPECT_EQ(m_lounge.udpHostUserId, 1);
+  // A member cannot pose as the server to take the host role.
+  second.network.Send(lobbybattle::UdpChangeHost{.hostId = 2});
+  Forge(second.port,
+        LbyGame{.header = MakePtr<lobbydatagram::Header>(
+                    lobbydatagram::Header{.roomId = std::to_string(m_lounge.roomId)}),
+                .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpChangeHost{.hostId = 2})});
+  Run(1);
+  for (const auto& change : Got(first, &lobbydatagram::LbyData::udpChangeHost)) {
+    EXPECT_EQ(change.hostId, 1);
+  }
+
+  // An address that joined nothing hears that it is not joined; a gone room, that it is lost.
+  Forge(99, LbyGame{.header = MakePtr<lobbydatagram::Header>(lobbydatagram::Header{
+                        .roomId = std::to_string(m_lounge.roomId), .userId = 1, .senderId = 1}),
+                    .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpAction{})});
+  Forge(98, LbyGame{.header = MakePtr<lobbydatagram::Header>(
+                        lobbydatagram::Header{.roomId = "77", .userId = 1, .senderId = 1}),
+                    .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpHeartbeat{})});
+  m_line.Tick(m_now);
+  ASSERT_EQ(m_inboxes[99].size(), 1U);
+  EXPECT_TRUE(OpenFrame<LbyGame>(m_inboxes[99].front())->data->udpNotJoined);
+  ASSERT_EQ(m_inboxes[98].size(), 1U);
+  EXPECT_TRUE(OpenFrame<LbyGame>(m_inboxes[98].front())->data->udpGameLost);
+  EXPECT_TRUE(Got(second, &lobbydatagram::LbyData::udpAction).empty());
+}
+
+TEST_F(LobbyRoomBed, ASilentHostHandsOver) {
+  Join(1);
+  Client& second = Join(2);
+  Run(1);
+  m_clients[1].network.SetPause(true);
+  Run(7);
+  ASSERT_FALSE(Got(second, &lobbydatagram::LbyData::udpChangeHost).empty());
+  EXPECT_EQ(Got(second, &lobbydatagram::LbyData::udpChangeHost).back().hostId, 2);
+  EXPECT_EQ(m_lounge.udpHostUserId, 2);
+}
+
+// A repeat is dropped but acknowledged again; one for another member is acknowledged in its name.
+TEST_F(LobbyRoomBed, RepeatsAreAcknowledgedButHandledOnce) {
+  Client& client = Join(1);
+  Run(0.1f);
+  const auto guaranteed = [&](int packetId, int toId) {
+    return SealFrame(LbyGame{
+        .header = MakePtr<lobbydatagram::Header>(
+            lobbydatagram::Header{.roomId = std::to_string(m_lounge.roomId),
+                                  .userId = 5,
+                                  .packetId = packetId,
+                                  .toId = toId,
+                                  .isGuarantee = true,
+                                  .senderId = 5}),
+        .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpAction{.subId = packetId})});
+  };
+  client.received.clear();
+  for (const auto& frame : {guaranteed(7, 0), guaranteed(7, 0), guaranteed(8, 3)}) {
+    m_inboxes[client.port].push_back(frame);
+  }
+  const int64_t sentBefore = client.network.UdpInfo()[0];
+  client.network.Update(kFrame);
+  EXPECT_EQ(Got(client, &lobbydatagram::LbyData::udpAction).size(), 1U);
+  EXPECT_EQ(client.network.UdpInfo()[0] - sentBefore, 3);
+}
+
+}  // namespace
+}  // namespace varnex
