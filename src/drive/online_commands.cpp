@@ -108,6 +108,7 @@ std::string Replay(const Arguments& arguments) {
 }
 
 std::string ReplaySpeed(const Arguments& arguments) {
+  if (!AcBattleTimeScaleManager::IsValid()) throw CommandError("no battle has loaded yet");
   AcBattleTimeScaleManager::SetReplaySpeedRatio(arguments.Number(0));
   return {};
 }

@@ -6,6 +6,7 @@
 #include "core/time/game_timer.h"
 #include "core/time/lc_timer.h"
 #include "engine/scene/schema.h"
+#include "net/battle/network_controller.h"
 
 namespace varnex {
 
@@ -51,6 +52,8 @@ void AcBattleTimeScaleManager::SetReplaySpeedRatio(float ratio) {
   if (!IsValid()) return;
   Instance()->m_state.m_replayTimeScale = ratio;
   Instance()->ApplyGameSpeed();
+  // The recorded messages come at the same speed as the game's time.
+  AcNetworkController::SetReplaySpeedRatio(ratio);
 }
 
 void AcBattleTimeScaleManager::ApplyGameSpeed() {

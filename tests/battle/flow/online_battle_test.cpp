@@ -583,22 +583,40 @@ TEST(OnlineBattleLong, ASpectatorAndTheRecordingSeeTheSameEnd) {
   const int ar = bed.AddClient();
   bed.Send(ar, "replay 1 " + date + " " + kSoloRoom + " ar");
   std::map<int, std::string> viewers = {{ar, "in the AR view"}};
+  std::vector<int> bySpeed;
   for (const char* speed : {"1", "2"}) {
     const int viewer = bed.AddClient();
     bed.Send(viewer, "replay 1 " + date + " " + kSoloRoom);
-    bed.Send(viewer, std::string("replay-speed ") + speed);
     viewers[viewer] = std::string("at speed ") + speed;
+    bySpeed.push_back(viewer);
   }
+  ASSERT_TRUE(bed.RunUntil([&] { return IsRunning(bed, bySpeed[0]) && IsRunning(bed, bySpeed[1]); },
+                           kStartSeconds));
+  bed.Send(bySpeed[1], "replay-speed 2");
+  // The clock of the battle and the recorded messages both go at the chosen speed.
+  const auto clocks = [&] {
+    return std::pair(bed.Stats(bySpeed[0])["time"].AsFloat(),
+                     bed.Stats(bySpeed[1])["time"].AsFloat());
+  };
+  const auto [normalBefore, doubleBefore] = clocks();
   bed.RunRounds(100);
+  const auto [normalAfter, doubleAfter] = clocks();
+  EXPECT_NEAR((doubleBefore - doubleAfter) / (normalBefore - normalAfter), 2, 0.1f);
   bed.Send(ar, "tap BattleWatchAr/Start");
   constexpr float kPlacingSeconds = 60;
+  // A recording that ends counts down to the home, so each viewer's winner is taken as it ends.
+  std::map<int, int> winners;
   ASSERT_TRUE(bed.RunUntil(
       [&] {
-        return std::ranges::all_of(viewers, [&](const auto& v) { return HasEnded(bed, v.first); });
+        for (const auto& [viewer, how] : viewers) {
+          const Json stats = bed.Stats(viewer);
+          if (stats["winner"].IsNumber()) winners.emplace(viewer, stats["winner"].AsInt());
+        }
+        return winners.size() == viewers.size();
       },
-      kPlacingSeconds + kBattleSeconds, 100));
+      kPlacingSeconds + kBattleSeconds, 30));
   for (const auto& [viewer, how] : viewers) {
-    EXPECT_EQ(bed.Stats(viewer)["winner"].AsInt(), winner) << how;
+    EXPECT_EQ(winners[viewer], winner) << how;
   }
 }
 

@@ -23,6 +23,7 @@
 #include "common/game_define.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
+#include "engine/io/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
@@ -316,6 +317,35 @@ TEST_F(HudTest, TheTurnButtonsTurnTheCameraByTheirStep) {
   }
   StepSeconds(1);
   EXPECT_NEAR(turnedBy(), -step, 0.1f);
+}
+
+// The open screen between the HUD's controls turns the camera; the stick keeps its own drags.
+TEST_F(HudTest, ADragBesideTheControlsTurnsTheCameraAndAFlickTurnsItRound) {
+  const AcPlayerCamera& camera = *AcBattleController::CameraManager()->PlayerCamera();
+  const auto heading = [&] { return camera.GetTargetRotation() * kForward; };
+  const Vec2 open = Screen::Size() * Vec2(0.5f, 0.7f);
+  const auto swipe = [&](Vec2 from, Vec2 by, int frames) {
+    InputFeed::Press(0, from);
+    StepFrames();
+    for (int i = 1; i <= frames; ++i) {
+      InputFeed::Move(0, from + by * (float(i) / float(frames)));
+      StepFrames();
+    }
+    Release();
+    StepSeconds(1);
+  };
+
+  Vec3 before = heading();
+  swipe(open, Vec2(Screen::Size().x * 0.4f, 0), 20);
+  EXPECT_GT(std::abs(SignedAngle(before, heading(), kUp)), 10) << "a slow drag turns";
+
+  before = heading();
+  swipe(open, Vec2(0, -Screen::Size().y * 0.15f), 3);
+  EXPECT_NEAR(std::abs(SignedAngle(before, heading(), kUp)), 180, 20) << "a flick down turns round";
+
+  const Vec3 place = Own().Object().Position();
+  swipe(UiRect::Of(At("DragArea")).ScreenRect().Center(), Vec2(Screen::Size().x * 0.2f, 0), 20);
+  EXPECT_GT(Length(Own().Object().Position() - place), 1) << "the stick still moves the hero";
 }
 
 // Each popup leaves from near the counter, however many came before it.

@@ -16,6 +16,8 @@
 #include "drive/driver.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
+#include "engine/io/screen.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -81,6 +83,26 @@ TEST_F(WatchTest, TheViewerSwitchesHeroCameraAndOverlay) {
 }
 
 // The watched hero's card counts a card's cool-down in tenths and pulses its art meanwhile.
+// A tap on the open stage brings up the speed control, and the stop for twice plays twice as fast.
+TEST_F(WatchTest, ATapOnTheStageShowsTheSpeedControl) {
+  StartWatching();
+  const auto tapStage = [] {
+    InputFeed::Press(0, Screen::Size() * Vec2(0.5f, 0.6f));
+    StepFrames();
+    InputFeed::Release(0);
+    StepSeconds(0.5f);
+  };
+  tapStage();
+  ASSERT_TRUE(Watch::IsShowSpeedControl());
+  ASSERT_TRUE(drive::FindObject("BattleWatch/SpeedControl/Speed"));
+  drive::RequireObject("BattleWatch/SpeedControl/Speed").GetComponent<UiSlider>()->SetValue(6);
+  const float before = AcBattleController::GameTimer();
+  StepSeconds(2);
+  EXPECT_NEAR(before - AcBattleController::GameTimer(), 4, 0.2f);
+  tapStage();
+  EXPECT_FALSE(Watch::IsShowSpeedControl());
+}
+
 TEST_F(WatchTest, TheDetailCardCountsACardsCoolDown) {
   StartWatching();
   StepFrames(2);
