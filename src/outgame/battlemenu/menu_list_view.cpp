@@ -143,7 +143,7 @@ void MenuListView::OnStart() {
   };
   constexpr auto kRank = TutorialId::TUTORIAL_ID_HOME_BATTLE_ARENA;
   constexpr auto k2on2 = TutorialId::TUTORIAL_ID_HOME_BATTLE_2ON2;
-  const MatchEntry entries[] = {
+  m_matchEntries = {
       {rankButton(rankMatchButtonController), kRank, false, RankMatchMode::NORMAL,
        &currentRankArenaId, false, std::nullopt, false, waitingRankMatch},
       {btnPrepareRankMatch2, kRank, true, RankMatchMode::NORMAL, &currentRankArenaId, false, false,
@@ -163,7 +163,7 @@ void MenuListView::OnStart() {
       {btnEnjoyMatchCreate02, k2on2, false, RankMatchMode::ENJOY, &currentEnjoyArenaId02, true,
        true, true, arenaRoomView},
   };
-  for (const MatchEntry& entry : entries) WireMatchEntry(entry);
+  for (const MatchEntry& entry : m_matchEntries) WireMatchEntry(entry);
 
   const auto customEntry = [](bool host, Ref<MainContentView> next) {
     if (Competition::CompeUtility::CheckJoinCompeAndDispNotice()) return;
@@ -395,10 +395,31 @@ void MenuListView::SetUpCompetition() {
   SetActiveAll(compematches, visible);
 }
 
+// The random match of the kind just played, when its results asked for another; the request is
+// spent either way.
+const MenuListView::MatchEntry* MenuListView::TakeRematch() const {
+  AcGameStatus& status = *AcGameStatus::Instance();
+  if (!status.IsRequestRematch()) return nullptr;
+  status.SetIsRequestRematch(false);
+  const auto& room = status.battleRoom;
+  if (status.battleMode != AcGameStatus::EBattleMode::Multi || !room) return nullptr;
+  const bool isTwoOnTwo = room->team1.size() == 2;
+  const auto found = std::ranges::find_if(m_matchEntries, [&](const MatchEntry& entry) {
+    const bool isKind = room->battleType == common::BattleType::BATTLE_TYPE_RANKING
+                            ? entry.mode == RankMatchMode::NORMAL
+                            : room->battleType == common::BattleType::BATTLE_TYPE_ENJOY &&
+                                  entry.mode == RankMatchMode::ENJOY && entry.is2on2 == isTwoOnTwo;
+    return isKind && !entry.roomMatch && entry.button && entry.button->IsInteractable();
+  });
+  return found == m_matchEntries.end() ? nullptr : &*found;
+}
+
 void MenuListView::Route() {
   Pair pair;
   MainViewArgs& arguments = *MainViewArgs::Instance();
-  if (IsShowIdRoom) {
+  if (const MatchEntry* rematch = TakeRematch()) {
+    RunMatchEntry(*rematch).Subscribe(this);
+  } else if (IsShowIdRoom) {
     const int roomId = arguments.BattleViewMode == BattleViewMode::ARENA ? arguments.ArenaRoomId
                                                                          : arguments.CustomRoomId;
     IsShowIdRoom = false;

@@ -38,6 +38,7 @@ class MenuListView final : public BattleTopView {
   void LockEntriesWithoutScreens();
   void WireMatchEntry(const MatchEntry& entry);
   Observable<> RunMatchEntry(const MatchEntry& entry);
+  const MatchEntry* TakeRematch() const;
   void Route();
   Routine PlayUnlock(Pair pair);
   void EndUnlock();
@@ -83,6 +84,8 @@ class MenuListView final : public BattleTopView {
   Ref<MainContentView> singleBattleView;
   Ref<MainContentView> replayView;
 
+  // The rank, enjoy and two-on-two entries, as OnStart wires them.
+  std::vector<MatchEntry> m_matchEntries;
   int currentRankArenaId = 0;
   int currentEnjoyArenaId = 0;
   int currentEnjoyArenaId02 = 0;

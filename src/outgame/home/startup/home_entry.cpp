@@ -63,7 +63,12 @@ Observable<> Uncover(Destination destination) {
 // False if the player stays on the home view.
 bool RouteTo(Destination destination) {
   FooterMenu& footer = *FooterMenu::Instance();
-  if (destination == Destination::Top) return false;
+  if (destination == Destination::Top) {
+    // The battle menu starts the match that the results asked for again.
+    if (!AcGameStatus::Instance()->IsRequestRematch()) return false;
+    footer.ShowBattleMenu(true, false, destination, false);
+    return footer.BattleMenuView();
+  }
   if (destination == Destination::Trial) {
     footer.ShowCardMenu(true);
     return footer.CardListView();
@@ -116,6 +121,8 @@ Routine MainControl::BuildHome() {
   }
 
   const bool openedWindow = co_await homeShown;
+  // A window that opened on the way home leads elsewhere, and the rematch is forgotten.
+  if (openedWindow) AcGameStatus::Instance()->SetIsRequestRematch(false);
   if (openedWindow || !RouteTo(AcGameStatus::Instance()->menuDestination)) {
     HomeTransitionEffect::Instance()->HideEffect();
   }
