@@ -1,6 +1,8 @@
 #include "data/observable_user_data.h"
 #include "engine/device/device.h"
 #include "net/server/server_date_time.h"
+#include "outgame/windows/follow_notices.h"
+#include "outgame/windows/follow_window.h"
 #include "outgame/windows/input_password.h"
 #include "outgame/windows/mini_game_window.h"
 #include "outgame/windows/notices/account_notices.h"
@@ -44,6 +46,20 @@ Ptr<RewardLoginStraight> Streak(int id, int rewardId, bool isToday) {
       .rewardLoginStraightId = id, .reserveRewardId = rewardId, .isToday = isToday});
 }
 
+// The player's own profile, with the first cards of the sample deck.
+Ptr<FollowWindow::OpenContext> FollowWindowContext() {
+  const auto& user = ObservableUserData::User();
+  auto profile = MakePtr<structure::Profile>(
+      structure::Profile{.userId = user->userId, .name = user->name, .mainHeroId = 40});
+  std::vector<Ptr<structure::CardInfo>> cards;
+  for (int id : {100001, 100002, 120001, 120002}) cards.push_back(MakePtr<structure::CardInfo>(id));
+  return MakePtr<FollowWindow::OpenContext>(
+      FollowWindow::OpenContext{.type = FollowWindow::OpenContext::Type::RemoveFollow,
+                                .user2 = profile,
+                                .cardInfoList = cards,
+                                .isShowBadReputationMenu = true});
+}
+
 void ShowDailyBonus() {
   const ResGetHighlight highlight{.rewardLoginStraightList = {Streak(1, 11, true)}};
   WindowsManager::Instance()->Show<LoginRewardGet>(MakePtr<ResGetHighlight>(highlight));
@@ -77,6 +93,12 @@ std::vector<Case> EveryWindow() {
       {"BattleRankUp", Showing<BattleRankUp>(RankUp(BATTLE_RANK_C, true, true)), {"ButtonClose"}},
       {"DataRescueAgreementDialog", Showing<DataRescueAgreementDialog>(), {"Close"}},
       {"FollowLimitUp", Showing<FollowLimitUp>(50), {"Ok"}},
+      {"FollowWindow", Showing<FollowWindow>(FollowWindowContext()), {"Buttons/Close"}},
+      {"InputComment",
+       Showing<InputComment>(std::pair<std::string, int>{"A line\nand another", 40}),
+       {"Submit"}},
+      {"LimitFollower", Showing<LimitFollower>(LimitFollowerCounts{30, 5}), {"Ok"}},
+      {"ReportUser", Showing<ReportUser>(), {"Close"}},
       {"InputPassword",
        Showing<InputPassword>(InputPassword::Info{"42", "Four digits"}),
        {"Close"}},

@@ -140,17 +140,18 @@ void PlayerComponent::OpenProfile() {
         auto* window = Windows::WindowsManager::Instance()->Get<Windows::FollowWindow>();
         if (answer->deckList.empty() || !window) return;
         const structure::FriendDeckInfo& deck = *answer->deckList.front();
-        Windows::FollowWindowContext context{
-            .type = ObservableUserData::IsFollow(userId)
-                        ? Windows::FollowWindowContext::Type::RemoveFollow
-                        : Windows::FollowWindowContext::Type::Follow,
-            .user2 = deck.profile,
-            .isFollowingAndFavorite = deck.isFollowFavorite,
-            .isShowBadReputationMenu = true,
-            .isHideBadReputationReason = true};
+        auto context =
+            MakePtr<Windows::FollowWindow::OpenContext>(Windows::FollowWindow::OpenContext{
+                .type = ObservableUserData::IsFollow(userId)
+                            ? Windows::FollowWindow::OpenContext::Type::RemoveFollow
+                            : Windows::FollowWindow::OpenContext::Type::Follow,
+                .user2 = deck.profile,
+                .isFollowingAndFavorite = deck.isFollowFavorite,
+                .isShowBadReputationMenu = true,
+                .isHideBadReputationReason = true});
         if (deck.deckInfo) {
-          context.cardInfoList = {deck.deckInfo->card1, deck.deckInfo->card2, deck.deckInfo->card3,
-                                  deck.deckInfo->card4};
+          context->cardInfoList = {deck.deckInfo->card1, deck.deckInfo->card2, deck.deckInfo->card3,
+                                   deck.deckInfo->card4};
         }
         Windows::WindowsManager::Instance()->Show<Windows::FollowWindow>(std::move(context));
       });

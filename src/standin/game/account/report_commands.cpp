@@ -1,5 +1,6 @@
 // Reports from clients. The control channel prints the latest.
 
+#include "protocol/message/guild_timeline.h"
 #include "protocol/message/report.h"
 #include "standin/control.h"
 #include "standin/game/commands.h"
@@ -40,6 +41,7 @@ std::string PrintReports(Standin& standin, const Arguments&) {
 const bool kListed =
     RegisterCommand("reports", "lists the latest reports of clients", PrintReports);
 const bool kRegistered = Handle(Keep<ReqSendErrorReport>, Access::Guest) &&
+                         Handle(Keep<ReqBadReputationTweetUser>) &&
                          Handle(Keep<ReqRecordResourceStatus>, Access::Guest) &&
                          Handle(Keep<ReqSendPacketArrivalTimeReport>);
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "outgame/home/widgets/list_views.h"
+
+namespace varnex {
+class UiButton;
+class UiImage;
+class UiText;
+struct AcMasterDataExItemIconRecord;
+struct ProfileLabelRow;
+}  // namespace varnex
+
+// The rows of a player's favourite icons and profile labels. A number of 0 is an empty slot.
+namespace varnex::Main::Account::Profile {
+
+using OnClickFavorite = std::function<void(int index)>;
+
+struct ProfileFavoriteIconItem {
+  Ptr<const AcMasterDataExItemIconRecord> Icon;
+  OnClickFavorite OnClick;
+  int FavoriteIconIndex = 0;
+};
+
+struct ProfileFavoriteLabelItem {
+  Ptr<const ProfileLabelRow> Label;
+  OnClickFavorite OnClick;
+  int FavoriteLabelIndex = 0;
+};
+
+class ProfileFavoriteIconComponent final
+    : public Common::CustomListViewItem<ProfileFavoriteIconItem> {
+ public:
+  static void Describe(Schema<ProfileFavoriteIconComponent>& schema);
+
+  void OnStart() override;
+  void SetData(const ProfileFavoriteIconItem& item) override;
+  void SetActiveEmptyObject(bool isEmpty);
+
+ private:
+  Ref<UiImage> icon;
+  Ref<UiButton> button;
+  Ref<SceneObject> emptyObject;
+};
+
+class ProfileFavoriteLabelComponent final
+    : public Common::CustomListViewItem<ProfileFavoriteLabelItem> {
+ public:
+  static void Describe(Schema<ProfileFavoriteLabelComponent>& schema);
+
+  void OnStart() override;
+  void SetData(const ProfileFavoriteLabelItem& item) override;
+  void SetActive(bool isFilled);
+
+ private:
+  Ref<UiImage> label;
+  Ref<UiButton> button;
+  Ref<SceneObject> elementObject;
+  Ref<SceneObject> emptyObject;
+  Ref<UiText> labelText;
+};
+
+// Without a click handler the row is only shown.
+class ProfileFavoriteIconList final
+    : public Common::CustomTileView<ProfileFavoriteIconComponent, ProfileFavoriteIconItem> {
+ public:
+  static void Describe(Schema<ProfileFavoriteIconList>& schema);
+
+  void SetData(const std::vector<int>& favoriteIconNoList, OnClickFavorite onClickItem = {});
+  using CustomListView::SetData;
+
+ private:
+  Ref<SceneObject> emptyHiddenObject;
+  bool isFillInEmpty = false;
+};
+
+class ProfileFavoriteLabelList final
+    : public Common::CustomTileView<ProfileFavoriteLabelComponent, ProfileFavoriteLabelItem> {
+ public:
+  static void Describe(Schema<ProfileFavoriteLabelList>& schema);
+
+  void SetData(const std::vector<int>& favoriteLabelNoList, OnClickFavorite onClickItem = {});
+  using CustomListView::SetData;
+
+ private:
+  Ref<SceneObject> emptyHiddenObject;
+  bool isFillInEmpty = false;
+};
+
+}  // namespace varnex::Main::Account::Profile

@@ -1,0 +1,138 @@
+#include "outgame/windows/follow_window.h"
+
+#include "data/observable_user_data.h"
+#include "engine/ui/controls/button.h"
+#include "outgame/windows/follow_notices.h"
+#include "protocol/message/follow.h"
+#include "protocol/message/friend.h"
+#include "protocol/structure/deck.h"
+#include "protocol/structure/follow.h"
+#include "protocol/structure/user.h"
+#include "support/master_data.h"
+#include "windows_fixture.h"
+
+namespace varnex::Main::Windows {
+namespace {
+
+using CacheData::ObservableUserData;
+using Context = FollowWindow::OpenContext;
+using testing::HasSubstr;
+
+class FollowWindowTest : public WindowsTest {
+ protected:
+  FollowWindowTest() {
+    bob = client.SignUp("Bob");
+    carl = client.SignUp("Carl");
+    ann = client.SignIn("Ann");
+    Await(ObservableUserData::GetFollowId(false));
+  }
+
+  Ptr<Context> ContextFor(int userId, Context::Type type) {
+    const auto answer = client.Ask(message::ReqGetFriendDeck{.followUserId = {userId}});
+    const structure::FriendDeckInfo& deck = *answer->deckList.at(0);
+    return MakePtr<Context>(Context{.type = type,
+                                    .user2 = deck.profile,
+                                    .cardInfoList = {deck.deckInfo->card1, deck.deckInfo->card2,
+                                                     deck.deckInfo->card3, deck.deckInfo->card4},
+                                    .isShowBadReputationMenu = true});
+  }
+
+  void Show(const Ptr<Context>& context) {
+    Windows().Show<FollowWindow>(context, [this](const Ptr<structure::Profile>& profile) {
+      submitted.push_back(profile->userId);
+    });
+    StepSeconds(1);
+  }
+
+  std::vector<int> FollowsOfAnn() {
+    return client.Ask(message::ReqGetFollowIdList{})->followUserId;
+  }
+
+  int ann = 0;
+  int bob = 0;
+  int carl = 0;
+  std::vector<int> submitted;
+};
+
+TEST_F(FollowWindowTest, AFollowReachesBothEndsAndTheCaches) {
+  Show(ContextFor(bob, Context::Type::Follow));
+  Do({"tap FollowWindow/Main"});
+  StepSeconds(1);
+  EXPECT_EQ(FollowsOfAnn(), std::vector{bob});
+  EXPECT_TRUE(ObservableUserData::IsFollow(bob));
+  EXPECT_EQ(submitted, std::vector{bob});
+  EXPECT_FALSE(Windows().IsActiveWindow());
+  client.SignIn("Bob");
+  EXPECT_EQ(client.Ask(message::ReqGetFollowerIdList{})->followerUserId, std::vector{ann});
+}
+
+TEST_F(FollowWindowTest, AFollowAtTheLimitSendsNothingAndTellsTheLimit) {
+  SetTunable("ACCOUNT_FOLLOW_LIMIT", {0, 0, 0, 0, 0, 0});
+  Show(ContextFor(bob, Context::Type::Follow));
+  Do({"tap FollowWindow/Main"});
+  StepSeconds(1);
+  EXPECT_TRUE(FollowsOfAnn().empty());
+  EXPECT_TRUE(submitted.empty());
+  EXPECT_THAT(drive::DescribeTree(drive::RequireObject("LimitFollower")),
+              HasSubstr("You follow as many players as you can"));
+}
+
+TEST_F(FollowWindowTest, ALateAnswerLeavesTheWindowOfTheNextPlayerOpen) {
+  const Ptr<Context> next = ContextFor(carl, Context::Type::Follow);
+  Show(ContextFor(bob, Context::Type::Follow));
+  client.Command("fault delay 1");
+  drive::Execute("tap FollowWindow/Main");
+  StepFrames(3);
+  Windows().CloseWindow();
+  StepSeconds(0.5f);
+  Windows().Show<FollowWindow>(next, [this](const Ptr<structure::Profile>& profile) {
+    submitted.push_back(profile->userId);
+  });
+  client.Command("fault delay 0");
+  StepSeconds(3);
+  EXPECT_TRUE(ObservableUserData::IsFollow(bob));
+  EXPECT_TRUE(submitted.empty());
+  EXPECT_TRUE(Windows().IsActiveWindow());
+}
+
+TEST_F(FollowWindowTest, TheBlockToggleStopsAtTheLimitAndUnblocks) {
+  Show(ContextFor(bob, Context::Type::Follow));
+  Do({"tap FollowWindow/Actions/Block"});
+  EXPECT_TRUE(ObservableUserData::IsBlock(bob));
+  EXPECT_EQ(client.Ask(message::ReqGetBlockIdList{})->blockUserId, std::vector{bob});
+  Do({"tap FollowWindow/Actions/Block"});
+  EXPECT_FALSE(ObservableUserData::IsBlock(bob));
+  SetTunable("ACCOUNT_BLOCK_PARAM", {0, 0, 0, 0, 0, 1});
+  Do({"tap FollowWindow/Actions/Block"});
+  EXPECT_TRUE(Dialogs().IsOpenedModalDialog());
+  EXPECT_TRUE(client.Ask(message::ReqGetBlockIdList{})->blockUserId.empty());
+}
+
+TEST_F(FollowWindowTest, AReportWithAReasonReachesTheReportsAndComesBack) {
+  Show(ContextFor(bob, Context::Type::Follow));
+  Do({"tap FollowWindow/Actions/MenuHolder/Menu",
+      "tap FollowWindow/Actions/MenuHolder/Menu/ReportRow/Report", "tap ReportUser/Reason2/Check",
+      "tap ReportUser/Submit"});
+  StepSeconds(1);
+  EXPECT_THAT(client.Command("reports"),
+              testing::ContainsRegex("userId: " + std::to_string(bob) + "[^\\n]*reason: 2"));
+  EXPECT_TRUE(Windows().Get<FollowWindow>()->IsShowing());
+}
+
+TEST_F(FollowWindowTest, TheReportWindowKeepsOneReasonAtMost) {
+  int reason = -1;
+  Windows().Show<ReportUser>([&](const int& chosen) { reason = chosen; });
+  StepSeconds(1);
+  Do({"tap ReportUser/Reason1/Check", "tap ReportUser/Reason3/Check"});
+  auto& report = *Windows().Get<ReportUser>();
+  EXPECT_TRUE(drive::RequireObject("ReportUser/Submit").GetComponent<UiButton>()->IsInteractable());
+  Do({"tap ReportUser/Reason3/Check"});
+  EXPECT_FALSE(
+      drive::RequireObject("ReportUser/Submit").GetComponent<UiButton>()->IsInteractable());
+  report.SetSubmitInteractable(1, true);
+  Do({"tap ReportUser/Submit"});
+  EXPECT_EQ(reason, 2);
+}
+
+}  // namespace
+}  // namespace varnex::Main::Windows
