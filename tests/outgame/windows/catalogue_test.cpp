@@ -1,6 +1,7 @@
 #include "data/observable_user_data.h"
 #include "engine/device/device.h"
 #include "net/server/server_date_time.h"
+#include "outgame/windows/battle_regulation_confirm.h"
 #include "outgame/windows/follow_notices.h"
 #include "outgame/windows/follow_window.h"
 #include "outgame/windows/input_password.h"
@@ -91,6 +92,10 @@ std::vector<Case> EveryWindow() {
        {"Close"}},
       {"AcConfigMenuTransferWait", Showing<AcConfigMenuTransferWait>(), {"Close"}},
       {"BattleRankUp", Showing<BattleRankUp>(RankUp(BATTLE_RANK_C, true, true)), {"ButtonClose"}},
+      {"BattleRegulationConfirm",
+       Showing<BattleRegulationConfirm>(BattleRegulationConfirm::OpenContext{
+           .ngTypes = {common::BattleRegulation::RegulationType::BATTLE_TIME}, .stageId = 1}),
+       {"Close"}},
       {"DataRescueAgreementDialog", Showing<DataRescueAgreementDialog>(), {"Close"}},
       {"FollowLimitUp", Showing<FollowLimitUp>(50), {"Ok"}},
       {"FollowWindow", Showing<FollowWindow>(FollowWindowContext()), {"Buttons/Close"}},
