@@ -11,6 +11,8 @@ void GuildMenuManager::ShowTop(bool isStack, int guildId, Action onBackCallback)
 void GuildMenuManager::ShowTop(bool aIsStack, const Ptr<structure::Guild>& aTargetGuild,
                                Action aOnBackCallback) {}
 
+void GuildMenuManager::ShowMigrationSelect(bool aIsStack, const Ptr<structure::Guild>& aTargetGuild) {}
+
 VARNEX_COMPONENT(GuildMenuManager);
 
 }  // namespace varnex::Main::Community::UserGuild

@@ -4,7 +4,9 @@
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "outgame/windows/follow_notices.h"
 #include "outgame/windows/follow_window.h"
+#include "outgame/windows/guild_confirmations.h"
 #include "outgame/windows/input_password.h"
+#include "outgame/windows/invite_battle_room.h"
 #include "outgame/windows/mini_game_window.h"
 #include "outgame/windows/notices/account_notices.h"
 #include "outgame/windows/notices/battle_rank_up.h"
@@ -24,6 +26,7 @@
 #include "outgame/windows/web/html_window.h"
 #include "outgame/windows/window_support.h"
 #include "protocol/message/time_reward.h"
+#include "protocol/structure/guild.h"
 #include "protocol/structure/user.h"
 #include "windows_fixture.h"
 
@@ -45,6 +48,19 @@ std::function<void()> Showing(Item... item) {
 Ptr<RewardLoginStraight> Streak(int id, int rewardId, bool isToday) {
   return MakePtr<RewardLoginStraight>(RewardLoginStraight{
       .rewardLoginStraightId = id, .reserveRewardId = rewardId, .isToday = isToday});
+}
+
+Ptr<structure::Guild> SampleGuild() {
+  auto master = MakePtr<structure::Profile>(structure::Profile{.userId = 1, .name = "Ann"});
+  auto member = MakePtr<structure::Profile>(structure::Profile{.userId = 2, .name = "Bob"});
+  return MakePtr<structure::Guild>(structure::Guild{
+      .guildId = 3,
+      .name = "Night Owls",
+      .guildMaster = master,
+      .members = {master, member},
+      .iconId = 2,
+      .memberCapacity = 30,
+      .guildUserMessage = {MakePtr<structure::GuildUserMessage>(2, "Up for a match at nine")}});
 }
 
 // The player's own profile, with the first cards of the sample deck.
@@ -99,6 +115,18 @@ std::vector<Case> EveryWindow() {
       {"DataRescueAgreementDialog", Showing<DataRescueAgreementDialog>(), {"Close"}},
       {"FollowLimitUp", Showing<FollowLimitUp>(50), {"Ok"}},
       {"FollowWindow", Showing<FollowWindow>(FollowWindowContext()), {"Buttons/Close"}},
+      {"GuildConfirmDissolve", Showing<GuildConfirmDissolve>(SampleGuild()), {"Buttons/Cancel"}},
+      {"GuildConfirmForceLeave",
+       Showing<GuildConfirmForceLeave>(GuildAndMember(SampleGuild(), SampleGuild()->members[1])),
+       {"Buttons/Cancel"}},
+      {"GuildConfirmLeave", Showing<GuildConfirmLeave>(SampleGuild()), {"Buttons/Cancel"}},
+      {"GuildConfirmMigration",
+       Showing<GuildConfirmMigration>(GuildAndMember(SampleGuild(), SampleGuild()->members[1])),
+       {"Buttons/Cancel"}},
+      {"InviteBattleRoom",
+       Showing<InviteBattleRoom>(InviteBattleRoomItem{
+           .TweetType = Sns::ETweetType::InviteCustom, .RoomId = "12", .Message = "Join my room"}),
+       {"Close"}},
       {"InputComment",
        Showing<InputComment>(std::pair<std::string, int>{"A line\nand another", 40}),
        {"Submit"}},

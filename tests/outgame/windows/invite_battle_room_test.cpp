@@ -1,0 +1,55 @@
+#include "outgame/windows/invite_battle_room.h"
+
+#include "engine/device/device.h"
+#include "engine/ui/controls/button.h"
+#include "support/master_data.h"
+#include "windows_fixture.h"
+
+namespace varnex::Main::Windows {
+namespace {
+
+using Sns::ETweetType;
+
+class InviteBattleRoomTest : public WindowsTest {
+ protected:
+  void Show(InviteBattleRoomItem item) {
+    Windows().Show<InviteBattleRoom>(std::move(item));
+    StepSeconds(1);
+  }
+
+  static bool CanPress(const std::string& button) {
+    return drive::RequireObject("InviteBattleRoom/" + button)
+        .GetComponent<UiButton>()
+        ->IsInteractable();
+  }
+};
+
+TEST_F(InviteBattleRoomTest, BlankTextOffersNoWayToSend) {
+  Show({.TweetType = ETweetType::Tweet, .Message = "   "});
+  EXPECT_FALSE(CanPress("Submit"));
+  EXPECT_FALSE(CanPress("Buttons/Guild"));
+  EXPECT_FALSE(CanPress("Buttons/Share"));
+}
+
+TEST_F(InviteBattleRoomTest, TheShareTextCarriesTheRoomAndItsLink) {
+  Show({.TweetType = ETweetType::InviteArena,
+        .RoomId = "1234",
+        .Message = "Come along",
+        .SNSFormat = "Room {room_id}: varnex://battle?{invite_battle_url_scheme_data}",
+        .ArenaId = 0});
+  Do({"tap InviteBattleRoom/Buttons/Share"});
+  EXPECT_EQ(Device::Clipboard(), "Come along\n\nRoom 1234: varnex://battle?RoomId=1234");
+  EXPECT_TRUE(Windows().IsActiveWindow());
+}
+
+TEST_F(InviteBattleRoomTest, ATooLongTextIsRefusedBeforeAnythingIsSent) {
+  SetTunable("TIMELINE_TEXT_LIMIT", {5});
+  client.Command("commands");
+  Show({.TweetType = ETweetType::Tweet, .Message = "Hello there"});
+  Do({"tap InviteBattleRoom/Submit"});
+  EXPECT_TRUE(Dialogs().IsOpenedModalDialog());
+  EXPECT_THAT(client.Command("commands"), testing::Not(testing::HasSubstr("reqTweet")));
+}
+
+}  // namespace
+}  // namespace varnex::Main::Windows
