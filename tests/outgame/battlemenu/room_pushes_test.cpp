@@ -30,7 +30,7 @@ class RoomPushesTest : public ScriptedServer<packet::GamePacket> {
 
 // A room deleted for maintenance sends the player back to the start; other news leaves the room.
 TEST_F(RoomPushesTest, OtherNewsKeepsTheRoomsAndACustomRoomsMaintenanceReloads) {
-  Spawn("components: [ArenaRoomView]");
+  Spawn("use: Main/battle/arena_room");
   Spawn("components: [CustomRoomView]");
   StepFrames();
   Tell({}, PshArenaRoom{.type = PshArenaRoom::EventType::EVENT_JOIN},
@@ -43,7 +43,7 @@ TEST_F(RoomPushesTest, OtherNewsKeepsTheRoomsAndACustomRoomsMaintenanceReloads) 
 }
 
 TEST_F(RoomPushesTest, AnArenaRoomDeletedForMaintenanceReloadsTheMainScene) {
-  Spawn("components: [ArenaRoomView]");
+  Spawn("use: Main/battle/arena_room");
   StepFrames();
   Tell({}, PshArenaRoom{.type = PshArenaRoom::EventType::EVENT_DELETE_FOR_MAINTENANCE});
   StepFrames();

@@ -20,6 +20,7 @@
 #include "net/server/observable_socket.h"
 #include "net/server/observable_socket_trigger.h"
 #include "net/server/result_exception.h"
+#include "outgame/battlemenu/rooms/room_requests.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
@@ -190,7 +191,7 @@ void WaitingRankMatch::OnJoined(const message::ReqJoinRankMatching& request,
     joinedMatching = true;
     return;
   }
-  // TODO(outgame/windows): show BattleRegulationConfirm with the arena's rules and answer.ngList.
+  Rooms::ShowArenaBrokenRules(request.arenaId, answer.ngList);
   Manager()->BackwardView();
 }
 

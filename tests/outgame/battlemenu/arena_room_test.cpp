@@ -1,0 +1,61 @@
+#include "data/observable_user_data.h"
+#include "outgame/battlemenu/battle_room_id_view.h"
+#include "outgame/battlemenu/rooms/arena_room_view.h"
+#include "protocol/structure/friend.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+
+namespace varnex::Main::Battle {
+namespace {
+
+class ArenaRoomTest : public HomeTest {
+ protected:
+  ArenaRoomTest() { Do({"home", "tap ButtonBattle", "wait MenuListView 20"}); }
+
+  static std::string Digits() {
+    std::string digits;
+    const auto* pad = FindComponent<Common::BattleRoomIdView>(Inactive::Include);
+    for (const std::string& digit : pad->Digits()) digits += digit.empty() ? "_" : digit;
+    return digits;
+  }
+};
+
+TEST_F(ArenaRoomTest, ThePadKeepsTheLastFourDigitsAndSubmitsOnlyAWholeNumber) {
+  Do({"tap MenuListView/List/Content/Custom/Buttons/Rooms/Join", "wait MenuInputRoomId"});
+  EXPECT_EQ(Digits(), "____");
+  EXPECT_THAT(drive::Execute("tree MenuInputRoomId/Foot"), testing::HasSubstr("Join [locked]"));
+  Do({"tap Keys/Key1", "tap Keys/Key2", "tap Keys/Key3", "tap Keys/Key4", "tap Keys/Key5"});
+  EXPECT_EQ(Digits(), "2345");
+  EXPECT_THAT(drive::Execute("tree MenuInputRoomId/Foot"), testing::HasSubstr("Watch [tap]"));
+  Do({"tap Keys/Clear"});
+  EXPECT_EQ(Digits(), "____");
+}
+
+TEST_F(ArenaRoomTest, AHostGetsANumberAndAPlaceThatALeavingMemberLeavesWaiting) {
+  Do({"tap MenuListView/List/Content/Rank/Buttons/Rooms/Create", "wait MenuArenaRoom"});
+  auto& room = *FindComponent<Rank::ArenaRoomView>(Inactive::Include);
+  ASSERT_TRUE(StepUntil([&] { return room.RoomId() != 0; }));
+  EXPECT_THAT(drive::Execute("tree MenuArenaRoom/Head/Number"),
+              testing::HasSubstr(fmt::format("\"{:04}\"", room.RoomId())));
+  EXPECT_THAT(drive::Execute("tree MenuArenaRoom/Foot"), testing::HasSubstr("Start [tap]"));
+
+  auto& panel = *FindComponent<Rank::FriendDeckListPanel>(Inactive::Include);
+  const auto user = [](int id) { return MakePtr<structure::User>(structure::User{.userId = id}); };
+  panel.SetFriendDeck(user(2), nullptr, nullptr);
+  panel.SetFriendDeck(user(3), nullptr, nullptr);
+  panel.SetFriendDeck(user(4), nullptr, nullptr);
+  panel.UnsetFriendDeck(2);
+  panel.UnsetFriendDeck(99);
+  std::vector<int> places;
+  for (const auto& item : panel.DataSource()) {
+    places.push_back(item.waiting ? 0 : item.frendDeck->user->userId);
+  }
+  EXPECT_EQ(places, (std::vector<int>{CacheData::ObservableUserData::User()->userId, 0, 3}));
+
+  Do({"key Escape"});
+  EXPECT_EQ(View(), "MenuListView");
+  EXPECT_EQ(drive::Execute("standin rooms"), "");
+}
+
+}  // namespace
+}  // namespace varnex::Main::Battle
