@@ -44,7 +44,8 @@ void UiListViewBase::UpdateView() {
   if (std::exchange(m_isUpdating, true)) return;
   const float before = std::exchange(m_lastOffset, GetScrollValue());
   Guarded("a list view", [this] {
-    if (m_isStale || m_viewSize != ScrollView().Viewport().Size()) Remeasure();
+    const bool headerMoved = m_header && HeaderLength() != m_headerLength;
+    if (m_isStale || headerMoved || m_viewSize != ScrollView().Viewport().Size()) Remeasure();
     Recycle();
   });
   m_isUpdating = false;
@@ -88,6 +89,8 @@ void UiListViewBase::MeasureLines() {
   m_origin[across] += (m_pitch - m_gap - m_itemSize[across]) / 2;
   if (axis == kAxisY) m_itemSize.y = std::max(sample.PreferredHeight(m_itemSize.x), 1.0f);
 
+  m_headerLength = HeaderLength();
+  if (m_headerLength > 0) m_origin[axis] += m_headerLength + m_gap;
   m_lineStarts = {m_origin[axis]};
   for (int index = 0; index < ItemCount(); index += m_perLine) {
     const float length = m_kind == ListKind::Variable ? HeightOfRow(index) : m_itemSize[axis];
@@ -96,6 +99,12 @@ void UiListViewBase::MeasureLines() {
   const float lastGap = ItemCount() > 0 ? m_gap : 0;
   const float endPadding = axis == kAxisX ? padding.right : padding.bottom;
   Container().SetFixedSize(axis, m_lineStarts.back() - lastGap + endPadding);
+}
+
+float UiListViewBase::HeaderLength() const {
+  if (!m_header || !m_header->Object().IsActive()) return 0;
+  const int axis = ScrollView().Axis();
+  return axis == kAxisY ? m_header->PreferredHeight(m_header->Width()) : m_header->PreferredWidth();
 }
 
 float UiListViewBase::MeasureRow(int index) {
@@ -233,6 +242,7 @@ void UiListViewBase::ScrollTo(int index) {
 void UiListViewBase::Describe(Schema<UiListViewBase>& schema) {
   schema.Field("scroll_view", &UiListViewBase::m_scrollView);
   schema.Field("row_template", &UiListViewBase::m_template);
+  schema.Field("header", &UiListViewBase::m_header);
   schema.Requires<UiRect>();
 }
 

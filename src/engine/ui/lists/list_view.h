@@ -31,7 +31,8 @@ enum class ListKind {
 // A list in a scroll view that keeps rows only for the items in sight. It sits on the scroll
 // view's object or above it, and finds the template as the first row below the content. The
 // content's layout gives the padding, the gap and a fixed number of columns. Rows in use are named
-// after the template and their index: "Row0", "Row1".
+// after the template and their index: "Row0", "Row1". A `header` in the content, laid out by the
+// content's layout, comes before the first line, which follows it as its height changes.
 class UiListViewBase : public UiComponent {
  public:
   static void Describe(Schema<UiListViewBase>& schema);
@@ -88,6 +89,7 @@ class UiListViewBase : public UiComponent {
  private:
   void Remeasure();
   void MeasureLines();
+  float HeaderLength() const;
   void Recycle();
   void ShowRow(UiListRow& row, int index);
   Ref<UiListRow> TakeSpareRow();
@@ -99,6 +101,7 @@ class UiListViewBase : public UiComponent {
   ListKind m_kind;
   mutable Ref<UiScrollView> m_scrollView;
   mutable Ref<UiListRow> m_template;
+  Ref<UiRect> m_header;
   Ref<UiListRow> m_measuringCopy;
   std::vector<Ref<UiListRow>> m_shown;
   std::vector<Ref<UiListRow>> m_spare;
@@ -110,6 +113,7 @@ class UiListViewBase : public UiComponent {
   Vec2 m_itemSize{1};
   Vec2 m_origin{0};  // of the first item, right of and below the content's upper left corner
   float m_gap = 0;
+  float m_headerLength = 0;
   float m_pitch = 0;  // from one tile of a line to the next
   float m_lastOffset = 0;
   int m_perLine = 1;

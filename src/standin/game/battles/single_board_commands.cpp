@@ -87,7 +87,7 @@ Ptr<structure::FriendDeckInfo> MainDeckOf(const Account& account, bool favourite
           hero != account.Owned().heroes.end()
               ? hero->second
               : MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = user.mainHeroId}),
-      .deckInfo = account.BattleDeck(user.mainDeckNo),
+      .deckInfo = account.BattleDeck(user.friendDeckNo),
       .profile = account.Profile(),
       .isFollowFavorite = favourite});
 }

@@ -1,0 +1,41 @@
+#include "outgame/collection/deckedit/card_stats.h"
+
+#include "data/observable_user_data.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/deck.h"
+
+namespace varnex::Main::Account::DeckEdit {
+
+AcMasterDataCardExp::LevelData LevelOf(int cardId, int copiesWhenNotHeld) {
+  const Ptr<structure::CardInfo> held = CacheData::ObservableUserData::Card().Get(cardId);
+  if (!held) return AcMasterDataCardExp::GetLevelInfoByExp(cardId, copiesWhenNotHeld, 0, 0);
+  return AcMasterDataCardExp::GetLevelInfoByExp(cardId, held->count, held->exp, held->limitBreak);
+}
+
+AcMasterDataCard::CardParam ParamsAtLevel(int cardId, int level) {
+  const std::vector<AcMasterDataCard::CardParam> rows = AcMasterDataCard::GetParamById(cardId);
+  if (level < 0 || level >= std::ssize(rows)) return {};
+  return rows[level];
+}
+
+float TunableParam(const char* tunable, int param) {
+  const auto record = AcMasterDataAll::GetById(tunable);
+  return record ? record->GetParamByIndex(param - 1) : 0;
+}
+
+float ShareOf(float value, const char* tunable, int param) {
+  const float maximum = TunableParam(tunable, param);
+  return maximum > 0 ? value / maximum : 0;
+}
+
+std::array<int, 4> CardsOf(const structure::DeckInfo& deck) {
+  return {deck.card1, deck.card2, deck.card3, deck.card4};
+}
+
+void SetCardAt(structure::DeckInfo& deck, int slot, int cardId) {
+  std::array<int32_t*, 4> slots{&deck.card1, &deck.card2, &deck.card3, &deck.card4};
+  *slots.at(slot) = cardId;
+}
+
+}  // namespace varnex::Main::Account::DeckEdit
