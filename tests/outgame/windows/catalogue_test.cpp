@@ -1,6 +1,8 @@
 #include "data/observable_user_data.h"
 #include "engine/device/device.h"
 #include "net/server/server_date_time.h"
+#include "outgame/collection/deckedit/card_filter_window.h"
+#include "outgame/collection/deckedit/change_deck_card.h"
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "outgame/windows/follow_notices.h"
 #include "outgame/windows/follow_window.h"
@@ -112,6 +114,8 @@ std::vector<Case> EveryWindow() {
        Showing<BattleRegulationConfirm>(BattleRegulationConfirm::OpenContext{
            .ngTypes = {common::BattleRegulation::RegulationType::BATTLE_TIME}, .stageId = 1}),
        {"Close"}},
+      {"CardFilter", Showing<CardFilter>(), {"Close"}},
+      {"ChangeDeckCard", Showing<ChangeDeckCard>(std::pair{0, 110001}), {"Close"}},
       {"DataRescueAgreementDialog", Showing<DataRescueAgreementDialog>(), {"Close"}},
       {"FollowLimitUp", Showing<FollowLimitUp>(50), {"Ok"}},
       {"FollowWindow", Showing<FollowWindow>(FollowWindowContext()), {"Buttons/Close"}},

@@ -84,7 +84,7 @@ class CardListCell final : public Main::Common::FixedListPanelComponent<Ptr<Card
   Ref<SceneObject> imgBreakable;
   Ref<SceneObject> imgBreakableLow;
   Ref<SceneObject> imgLock;
-  Color imgEnableColor = Color(1);
+  Color imgEnableColor = kWhite;
   Color imgDisableColor = Color(0.5f, 0.5f, 0.5f, 1);
   Ref<UiButton> btnSelect;
   int m_CardId = -1;
@@ -92,8 +92,7 @@ class CardListCell final : public Main::Common::FixedListPanelComponent<Ptr<Card
 };
 
 // The cells of one row.
-class CardListRow final
-    : public Main::Common::FixedListPanel<CardListCell, Ptr<CardListCellItem>> {
+class CardListRow final : public Main::Common::FixedListPanel<CardListCell, Ptr<CardListCellItem>> {
  public:
   void SetData(const std::vector<Ptr<CardListCellItem>>& items);
   void UpdateSelection(int cardId);
@@ -127,8 +126,7 @@ class CardRow final : public Main::Common::CustomListViewItem<Ptr<CardRowItem>> 
 };
 
 // Every card that the player may see, four to a line, by the player's filter.
-class CardList final
-    : public Main::Common::CustomListViewHeight<CardRow, Ptr<CardRowItem>> {
+class CardList final : public Main::Common::CustomListViewHeight<CardRow, Ptr<CardRowItem>> {
  public:
   static void Describe(Schema<CardList>& schema);
 

@@ -59,6 +59,7 @@ void ChangeDeckButton::SetData(const Ptr<ChangeDeckButtonItem>& item) {
   LoadedImage::Load(*imgIcon, AcMasterDataUtility::DeckIconPath(item->iconNo));
   imgMainDeck->SetActive(item->isMainDeck);
   imgLock->SetActive(item->isLocked);
+  if (imgSelected) imgSelected->SetActive(item->isSelected);
   if (layoutElement) layoutElement->grow = item->isSelected ? 2.0f : 1.0f;
   btnSelect->SetInteractable(!item->isSelected && !item->isLocked);
 }
@@ -69,6 +70,7 @@ void ChangeDeckButton::Describe(Schema<ChangeDeckButton>& schema) {
   schema.VARNEX_FIELD(imgIcon).Required();
   schema.VARNEX_FIELD(imgMainDeck).Required();
   schema.VARNEX_FIELD(imgLock).Required();
+  schema.VARNEX_FIELD(imgSelected);
   schema.VARNEX_FIELD(layoutElement);
   schema.VARNEX_FIELD(btnSelect).Required();
   schema.VARNEX_FIELD(window);

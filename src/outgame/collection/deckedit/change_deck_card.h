@@ -48,6 +48,8 @@ class ChangeDeckButton final
   Ref<UiImage> imgIcon;
   Ref<SceneObject> imgMainDeck;
   Ref<SceneObject> imgLock;
+  // Marks the deck shown, whose button cannot be tapped.
+  Ref<SceneObject> imgSelected;
   Ref<UiLayoutItem> layoutElement;
   Ref<UiButton> btnSelect;
   Ref<Tween> tweener;
@@ -125,7 +127,7 @@ class ChangeDeckCard final : public BaseWindowCallback<std::pair<int, int>, bool
   int currentCardId = 0;
   int mainDeckIndex = 0;
   std::array<float, 3> initParam{};
-  Color m_neutral = Color(1);
+  Color m_neutral = kWhite;
 };
 
 }  // namespace varnex::Main::Windows

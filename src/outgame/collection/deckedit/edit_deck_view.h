@@ -75,7 +75,7 @@ class EditDeckView2 final : public CardTopView {
   Ref<SceneObject> objDragInfo;
   Ref<MainContentView> cardInfoView;
   Ref<UiImage> m_FilterButtonCheckMark;
-  Color m_ColorFilterEnable = Color(1);
+  Color m_ColorFilterEnable = kWhite;
   Color m_ColorFilterDisable = Color(1, 1, 1, 0.4f);
 
   std::vector<structure::DeckInfo> backup;

@@ -1,0 +1,221 @@
+#include "app/entry_point.h"
+#include "data/card_filter.h"
+#include "data/observable_user_data.h"
+#include "engine/io/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/card/card_table.h"
+#include "net/server/observable_socket.h"
+#include "outgame/collection/deckedit/card_list.h"
+#include "outgame/collection/deckedit/edit_deck_view.h"
+#include "protocol/message/deck.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/deck.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+#include "support/signed_in_client.h"
+
+namespace varnex::Main::Account::DeckEdit {
+namespace {
+
+using CacheData::ObservableUserData;
+
+constexpr const char* kContent =
+    "MenuCard/SceneObject/BodyWindow/CardRoot/ListView/ScrollRect/ViewPort/Content";
+const std::string kPanel = std::string(kContent) + "/DeckInfoPanel/DeckInfoPanel";
+
+int CountOf(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+  return count;
+}
+
+class DeckEditTest : public HomeTest {
+ protected:
+  DeckEditTest() {
+    Do({"home"});
+    for (const char* reward : {"105", "106", "107", "108", "109"}) {
+      drive::Execute(std::string("standin grant ") + reward);
+    }
+    Await(ObservableUserData::GetCard(false));
+  }
+
+  void Open() { Do({"tap ButtonCard", "wait MenuCard 20"}); }
+  // Leaves by another tab, which saves.
+  std::string Leave() {
+    drive::Execute("standin commands");
+    Do({"tap ButtonHome"});
+    return drive::Execute("standin commands");
+  }
+  static EditDeckView2& Edit() {
+    return drive::RequireObject("MenuCard").RequireComponent<EditDeckView2>();
+  }
+  static std::vector<Ptr<structure::DeckInfo>> ServerDecks() {
+    return Await(Network::WebSocket::ObservableSocket::Request(message::ReqGetDeckList{}))->deck;
+  }
+  static void Drag(const std::string& from, const std::string& to) {
+    const Vec2 start = UiRect::Of(drive::RequireObject(from)).ScreenRect().Center();
+    const Vec2 end = UiRect::Of(drive::RequireObject(to)).ScreenRect().Center();
+    InputFeed::Press(Input::kMouseTouchId, start);
+    StepFrames(1);
+    for (int step = 1; step <= 10; ++step) {
+      InputFeed::Move(Input::kMouseTouchId,
+                      start + (end - start) * (static_cast<float>(step) / 10));
+      StepFrames(1);
+    }
+    InputFeed::Release(Input::kMouseTouchId);
+    StepFrames(2);
+  }
+};
+
+TEST_F(DeckEditTest, LeavingSavesOnlyWhatChangedAndTheChosenDeck) {
+  Open();
+  EXPECT_EQ(CountOf(Leave(), "reqSetDeckList"), 0);
+
+  Open();
+  Do({"tap " + kPanel + "/DeckButtons/Deck1"});
+  EXPECT_EQ(Edit().CurrentDeckIndex(), 1);
+  const std::vector<Ptr<structure::DeckInfo>> before = ObservableUserData::Deck().List();
+  EXPECT_EQ(CountOf(Leave(), "reqSetDeckList"), 1);
+  EXPECT_EQ(ObservableUserData::User()->mainDeckNo, 1);
+  EXPECT_EQ(ObservableUserData::User()->friendDeckNo, 1);
+  // Saved decks come back in the answer and replace their cached records; none was sent.
+  EXPECT_EQ(ObservableUserData::Deck().List(), before);
+
+  Open();
+  EXPECT_EQ(Edit().CurrentDeckIndex(), 1);
+  Do({"tap MenuCard/SceneObject/TitleBar/DeckIcon",
+      "tap MenuCard/IconCancel/DeckIconList/Icons/Content/Icon12"});
+  const auto deck = ObservableUserData::Deck().Get(1);
+  EXPECT_EQ(deck->iconNo, 12);
+  Edit().ChangeDeckCardPosition(deck->card1, 3, deck->card4, 0);
+  Edit().ChangeDeckCardPosition(deck->card1, 3, deck->card4, 0);
+  const std::vector<Ptr<structure::DeckInfo>> edited = ObservableUserData::Deck().List();
+  EXPECT_EQ(CountOf(Leave(), "reqSetDeckList"), 1);
+  for (size_t i = 0; i < edited.size(); ++i) {
+    EXPECT_EQ(ObservableUserData::Deck().List()[i] == edited[i], i != 1) << "deck " << i;
+  }
+  EXPECT_EQ(ServerDecks().at(1)->iconNo, 12);
+}
+
+TEST_F(DeckEditTest, ADragSwapsTwoSlotsAndTheChangeWindowFillsTwoDecks) {
+  Open();
+  const structure::DeckInfo first = *ObservableUserData::Deck().Get(0);
+  Drag(kPanel + "/CardListRoot/Card0", kPanel + "/CardListRoot/Card3");
+  const structure::DeckInfo swapped = *ObservableUserData::Deck().Get(0);
+  EXPECT_EQ(swapped.card1, first.card4);
+  EXPECT_EQ(swapped.card4, first.card1);
+  Drag(kPanel + "/CardListRoot/Card1", kPanel + "/CardListRoot/Card1");
+  EXPECT_EQ(ObservableUserData::Deck().Get(0)->card2, first.card2);
+
+  // Needle Jet, the first water card, is held now and in no deck.
+  constexpr int kNeedleJet = 110001;
+  const int row = Edit().Cards()->RowIndexOf(kNeedleJet);
+  ASSERT_GE(row, 0);
+  const std::string cell = std::string(kContent) + "/Row" + std::to_string(row) + "/CardList/Cell2";
+  Do({"tap " + cell});
+  Do({"tap " + std::string(kContent) + "/Row" + std::to_string(row) +
+      "/CardEditWindow/CardInfo/ParamWindow/ChangeButton"});
+  const std::string window = "ChangeDeckCard/Contents/Window";
+  Do({"wait " + window, "tap " + window + "/DeckInfoPanel/DeckWindow/CardListRoot/Slot2",
+      "tap " + window + "/DeckInfoPanel/DeckButtons/Deck1",
+      "tap " + window + "/DeckInfoPanel/DeckWindow/CardListRoot/Slot0",
+      "tap " + window + "/ButtonRoot/ButtonSubmit"});
+  EXPECT_EQ(ObservableUserData::Deck().Get(0)->card3, kNeedleJet);
+  EXPECT_EQ(ObservableUserData::Deck().Get(1)->card1, kNeedleJet);
+  EXPECT_EQ(CountOf(Leave(), "reqSetDeckList"), 1);
+  const auto saved = ServerDecks();
+  EXPECT_EQ(saved.at(0)->card1, first.card4);
+  EXPECT_EQ(saved.at(0)->card3, kNeedleJet);
+  EXPECT_EQ(saved.at(1)->card1, kNeedleJet);
+}
+
+TEST_F(DeckEditTest, AFailedSaveKeepsItsEditsForTheNextOne) {
+  Open();
+  Do({"tap MenuCard/SceneObject/TitleBar/DeckIcon",
+      "tap MenuCard/IconCancel/DeckIconList/Icons/Content/Icon7"});
+  Do({"standin fault refuse reqSetDeckList"});
+  Do({"tap ButtonHome",
+      "tap StaticSystem/ServerConnection/ConnectionCanvas/NetworkError/Frame/Body/Object/Close"});
+  EXPECT_EQ(View(), "MenuCard");
+  Do({"standin fault refuse off"});
+  // Shown anew, as after a tab press that dropped it: the unsent icon is no saved state.
+  EXPECT_TRUE(Await(Edit().BeforeDisplay(nullptr)));
+  EXPECT_EQ(CountOf(Leave(), "reqSetDeckList"), 1);
+  EXPECT_EQ(ServerDecks().at(0)->iconNo, 7);
+}
+
+class CardRowsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    EntryPoint::StartOffline();
+    ObservableUserData::SetUser(MakePtr<structure::User>());
+  }
+  static void Hold(int cardId, int count) {
+    ObservableUserData::Card().Put(
+        MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = cardId, .count = count}));
+  }
+  static std::vector<int> CardsIn(const CardRows& rows) {
+    std::vector<int> cards;
+    for (const auto& row : rows.rows) {
+      for (const auto& cell : row->items) cards.push_back(cell->cardId);
+    }
+    return cards;
+  }
+};
+
+TEST_F(CardRowsTest, RanksAndEventsHeadTheirGroupsOfFourInTheDefaultOrder) {
+  const CardRows built = BuildCardRows(0, {});
+  std::vector<std::string> heads;
+  for (size_t i = 0; i < built.rows.size(); ++i) {
+    const CardRowItem& row = *built.rows[i];
+    if (row.separaterIsActive) {
+      EXPECT_TRUE(row.items.empty());
+      heads.push_back(row.rankSeparater ? "rank " + std::to_string(row.separaterRankValue)
+                                        : "event " + std::to_string(row.separatorEventId));
+      continue;
+    }
+    // Only a group's last row may hold fewer than four.
+    const bool lastOfGroup = i + 1 == built.rows.size() || built.rows[i + 1]->separaterIsActive;
+    EXPECT_EQ(row.items.size() == 4, !lastOfGroup || row.items.size() == 4) << "row " << i;
+  }
+  // Rank F has no head; the event kinds come collaboration, season, event.
+  EXPECT_FALSE(built.rows.front()->separaterIsActive);
+  EXPECT_EQ(heads,
+            (std::vector<std::string>{"rank 1", "rank 2", "event 20", "event 30", "event 10"}));
+  // The two cards for their owners only are left out.
+  EXPECT_EQ(built.displayCardCount, static_cast<int>(CardsIn(built).size()));
+  EXPECT_EQ(std::ranges::count(CardsIn(built), 500004), 0);
+  EXPECT_EQ(built.ownCardCount, 0);
+
+  Hold(500004, 1);
+  const CardRows held = BuildCardRows(0, {});
+  EXPECT_EQ(held.displayCardCount, built.displayCardCount + 1);
+  EXPECT_EQ(held.ownCardCount, 1);
+  EXPECT_EQ(std::ranges::count(CardsIn(held), 500004), 1);
+}
+
+TEST_F(CardRowsTest, SortsAndFiltersLeaveNoHeadsAndKeepTheDisplayOrderForTies) {
+  Hold(300001, 1);
+  Hold(110002, 5);
+  const CardRows byCount = BuildCardRows(0, {.SortType = CardSortType::COUNT});
+  const std::vector<int> cards = CardsIn(byCount);
+  ASSERT_GE(cards.size(), 4u);
+  EXPECT_EQ(cards[0], 110002);
+  EXPECT_EQ(cards[1], 300001);
+  EXPECT_EQ(cards[2], 100001);
+  EXPECT_TRUE(
+      std::ranges::none_of(byCount.rows, [](const auto& row) { return row->separaterIsActive; }));
+
+  const CardRows fourStarFire = BuildCardRows(0, {.Attr = {10}, .Rare = {4}});
+  for (const int cardId : CardsIn(fourStarFire)) {
+    const auto card = AcMasterDataCard::GetRecordById(cardId);
+    EXPECT_EQ(card->attr_type, 10);
+    EXPECT_EQ(card->star_max, 4);
+  }
+  EXPECT_EQ(fourStarFire.displayCardCount, 4);
+}
+
+}  // namespace
+}  // namespace varnex::Main::Account::DeckEdit
