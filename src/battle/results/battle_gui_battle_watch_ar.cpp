@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/scene_manager.h"
 #include "app/settings/config_menue_window.h"
+#include "battle/hud/controls/battle_back_key.h"
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/presentation/battle_fx_stage_base_color.h"
 #include "battle/presentation/battle_time_scale_manager.h"
@@ -66,6 +67,7 @@ void AcBattleGuiBattleWatchAr::Describe(Schema<AcBattleGuiBattleWatchAr>& schema
   schema.VARNEX_FIELD(ControlPanelTogglePlayButton).Required();
   schema.VARNEX_FIELD(ControlPanelToggleStopButton).Required();
   schema.VARNEX_FIELD(ControlPanelSpeedSlider).Required();
+  schema.VARNEX_FIELD(ControlPanelConfigButton).Required();
   schema.VARNEX_OPERATION(StartPlayback);
   schema.VARNEX_OPERATION(Back);
   schema.VARNEX_OPERATION(ResetStage);
@@ -153,6 +155,7 @@ void AcBattleGuiBattleWatchAr::OnUpdate() {
     SetControlPanelShown(false);
     AcBattleTimeScaleManager::SetReplaySpeedRatio(1);
   }
+  BattleBackKey::Update(*ControlPanelConfigButton);
 }
 
 void AcBattleGuiBattleWatchAr::UpdateSetup() {

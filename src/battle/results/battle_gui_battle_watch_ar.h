@@ -88,6 +88,8 @@ class AcBattleGuiBattleWatchAr final : public Singleton<AcBattleGuiBattleWatchAr
   Ref<SceneObject> ControlPanelTogglePlayButton;
   Ref<SceneObject> ControlPanelToggleStopButton;
   Ref<UiSlider> ControlPanelSpeedSlider;
+  // The gear that opens the settings menu, which the back key also opens.
+  Ref<UiButton> ControlPanelConfigButton;
 
   Ref<AcARCamera> arCamera;
   Ref<AcBattleFxStageSilhouette> stageSilhouette;

@@ -37,7 +37,13 @@ bool CloseTopmostOverlay(const MainControl& control) {
   } else if (control.SimpleHtmlWindow()->Object().IsActive()) {
     control.SimpleHtmlWindow()->Close();
   } else if (control.SignUpControl()->Object().IsActive()) {
-    control.SignUpControl()->OnBackButton();
+    // A window that the sign-up opened, such as the transfer notice, has a close button of its
+    // own; only the sign-up itself refuses to go back.
+    if (Windows::WindowsManager::Instance()->IsActiveWindow()) {
+      Windows::WindowsManager::Instance()->CloseWindow();
+    } else {
+      control.SignUpControl()->OnBackButton();
+    }
   } else if (AcConfigMenueWindow::IsOpen()) {
     AcConfigMenueWindow::Close();
   } else if (Windows::WindowsManager::Instance()->IsActiveWindow()) {

@@ -1,3 +1,4 @@
+#include "app/settings/config_menue_window.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_latches.h"
@@ -346,6 +347,24 @@ TEST_F(HudTest, ADragBesideTheControlsTurnsTheCameraAndAFlickTurnsItRound) {
   const Vec3 place = Own().Object().Position();
   swipe(UiRect::Of(At("DragArea")).ScreenRect().Center(), Vec2(Screen::Size().x * 0.2f, 0), 20);
   EXPECT_GT(Length(Own().Object().Position() - place), 1) << "the stick still moves the hero";
+}
+
+// Escape is the back key: it opens the gear's menu and closes it again, but not while the
+// gear is out of reach.
+TEST_F(HudTest, TheBackKeyOpensAndClosesTheGearsMenu) {
+  const auto escape = [] {
+    InputFeed::KeyDown(Key::Escape);
+    StepFrames();
+    InputFeed::KeyUp(Key::Escape);
+    StepSeconds(0.5f);
+  };
+  escape();
+  EXPECT_TRUE(AcConfigMenueWindow::IsOpen());
+  escape();
+  EXPECT_FALSE(AcConfigMenueWindow::IsOpen());
+  At("Buttons/Menu").SetActive(false);
+  escape();
+  EXPECT_FALSE(AcConfigMenueWindow::IsOpen()) << "a hidden gear is not pressed";
 }
 
 // Each popup leaves from near the counter, however many came before it.

@@ -1,5 +1,6 @@
 #include "app/config_param.h"
 #include "app/game_status.h"
+#include "app/settings/config_menue_window.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
@@ -168,6 +169,11 @@ TEST_F(WatchTest, AnArReplayWaitsUntilItsStageIsPlaced) {
   Execute("tap BattleWatchAr/Start");
   EXPECT_EQ(AcBattleTimeScaleManager::ReplaySpeedRatio(), 1);
   StepSeconds(0.5f);
+  // The back key opens the menu of the control panel's gear.
+  Execute("key Escape");
+  EXPECT_TRUE(AcConfigMenueWindow::IsOpen());
+  Execute("key Escape");
+  EXPECT_FALSE(AcConfigMenueWindow::IsOpen());
   Execute("tap BattleWatchAr/Reset");
   EXPECT_FALSE(WatchAr::IsStartButtonClicked());
   EXPECT_EQ(AcBattleTimeScaleManager::ReplaySpeedRatio(), 0);

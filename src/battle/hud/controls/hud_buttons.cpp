@@ -5,13 +5,14 @@
 #include "assets/ui/ui_image.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hud/battle_gui_footer.h"
+#include "battle/hud/controls/battle_back_key.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "common/tutorial_director.h"
-#include "engine/io/input.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/controls/button.h"
 
 namespace varnex {
 
@@ -32,12 +33,11 @@ void AcBattleGuiMenuButton::OnButtonMenu() {
 }
 
 void AcBattleGuiMenuButton::OnUpdate() {
-  if (!m_isOpen) return;
-  if (!AcConfigMenueWindow::IsOpen()) {
+  if (m_isOpen && !AcConfigMenueWindow::IsOpen()) {
     AcBattleGuiChatManager::SetIsShowTriggerAll(true);
     m_isOpen = false;
-  } else if (Input::WasKeyPressed(Key::Escape)) {
-    AcConfigMenueWindow::Close();
+  } else if (auto* gear = GetComponent<UiButton>()) {
+    BattleBackKey::Update(*gear);
   }
 }
 

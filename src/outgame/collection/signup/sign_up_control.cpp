@@ -115,6 +115,11 @@ void SignUpControl::ApplyTunables() {
 }
 
 bool SignUpControl::OnBackButton() const {
+  // The transfer form has a close button, so the key closes it.
+  if (auto* form = FindComponent<AcConfigMenuTransferForm>(); form && form->IsActiveAndEnabled()) {
+    form->Close();
+    return true;
+  }
   if (!isMappingDialog) {
     LcUtility::ShowToastMessage(
         AcMasterDataText::GetText(TEXT_ID_COMMON("TX_COMMON_INVALID_BACK_KEY")));
