@@ -8,7 +8,7 @@
 #include "engine/base/paths.h"
 #include "engine/base/random.h"
 #include "engine/io/window.h"
-#include "net/standin_process.h"
+#include "net/local_server.h"
 
 using namespace varnex;
 
@@ -28,10 +28,15 @@ void Play(const EntryPoint::Options& options) {
   EntryPoint::Configure(options);
   const FileLock profile = HoldProfile();
   Window window("Varnex");
-  const std::unique_ptr<StandinProcess> standin = StandinProcess::StartIfNeeded();
+  LocalServer::StartIfNeeded();
   Random::Seed(std::random_device()());
   EntryPoint::Start(options);
   window.Run();
+  const std::optional<std::string> ended = LocalServer::Stopped();
+  const bool lostOwn = ended && LocalServer::CurrentOrigin() == LocalServer::Origin::ThisProgram;
+  LocalServer::Stop();
+  if (lostOwn)
+    throw IoError(fmt::format("the local server stopped ({}) and was not started again", *ended));
 }
 
 }  // namespace

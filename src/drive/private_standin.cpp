@@ -9,6 +9,7 @@
 #include "engine/io/udp_socket.h"
 #include "engine/io/web_socket.h"
 #include "engine/scene/stepped_run.h"
+#include "net/local_server.h"
 
 namespace varnex::drive {
 namespace {
@@ -50,9 +51,18 @@ PrivateStandin::PrivateStandin() {
     return OpenSystemUdpSocket(host, port);
   };
   Global<Current>().standin = this;
+  LocalServer::Keep(
+      {.ended =
+           [this] { return m_process ? m_process->Ended() : std::optional<std::string>("killed"); },
+       .restart =
+           [this] {
+             m_process.reset();
+             Start();
+           }});
 }
 
 PrivateStandin::~PrivateStandin() {
+  LocalServer::Stop();
   Global<Current>().standin = nullptr;
   Global<UdpNetwork>() = {};
 }

@@ -15,13 +15,6 @@ std::vector<std::string> Flags(const StandinProcess::Options& options) {
           "--content", options.content.empty() ? Paths::PackedContent() : options.content};
 }
 
-// A stand-in serves the game and the content over TCP; a program that holds only one of those
-// ports is someone else's.
-bool StandinAnswers(const std::string& address) {
-  return IsListening(address, Settings::Int("game_port")) &&
-         IsListening(address, Settings::Int("content_port"));
-}
-
 void RequireFreePorts(const std::string& address) {
   for (const char* name : Settings::kPortNames) {
     const int port = Settings::Int(name);
@@ -31,6 +24,17 @@ void RequireFreePorts(const std::string& address) {
 }
 
 }  // namespace
+
+// A stand-in serves the game and the content over TCP; a program that holds only one of those
+// ports is someone else's.
+bool StandinProcess::Answers(const std::string& address) {
+  return IsListening(address, Settings::Int("game_port")) &&
+         IsListening(address, Settings::Int("content_port"));
+}
+
+StandinProcess::Options StandinProcess::ForWindows(const std::string& address) {
+  return {address, Paths::UserData() / "standin"};
+}
 
 StandinProcess::StandinProcess() : StandinProcess(Options()) {}
 
@@ -48,9 +52,9 @@ std::unique_ptr<StandinProcess> StandinProcess::StartIfNeeded() {
 std::unique_ptr<StandinProcess> StandinProcess::StartIfNeeded(const std::string& address) {
   if (!Settings::Text("host").empty()) return nullptr;
   Settings::Override("host", address);
-  if (StandinAnswers(address)) return nullptr;
+  if (Answers(address)) return nullptr;
   RequireFreePorts(address);
-  return std::make_unique<StandinProcess>(Options{address, Paths::UserData() / "standin"});
+  return std::make_unique<StandinProcess>(ForWindows(address));
 }
 
 }  // namespace varnex

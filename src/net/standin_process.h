@@ -20,6 +20,10 @@ class StandinProcess : public ChildProcess {
     Path content;
   };
 
+  // What the windows on this machine start: all keep their accounts in one folder beside the
+  // profiles, so each window plays on the same ones.
+  static Options ForWindows(const std::string& address);
+
   StandinProcess();
   // Returns once the servers listen. Throws if they do not come up.
   explicit StandinProcess(const Options& options);
@@ -30,6 +34,9 @@ class StandinProcess : public ChildProcess {
   static std::unique_ptr<StandinProcess> StartIfNeeded();
   // The same at another address of this machine.
   static std::unique_ptr<StandinProcess> StartIfNeeded(const std::string& address);
+
+  // Whether a stand-in listens there.
+  static bool Answers(const std::string& address);
 
   const std::string& Address() const { return m_address; }
 

@@ -184,6 +184,12 @@ constexpr Entry kEntries[] = {
     {TX_NETWORK_URGENT_ERROR_MESSAGE_COMMON, "エラーが発生しました", "發生錯誤", "发生错误"},
     {TX_NETWORK_URGENT_DIALOG_TITLE, "通信", "連線", "通信"},
     {TX_HOME_DATARESCUE_BUTTON_NAME, "データ復旧の\nお問い合わせ"},
+    {TX_LOCAL_SERVER_STOPPED, "ローカルサーバーが停止しました", "本機伺服器已停止",
+     "本机服务器已停止"},
+    {TX_LOCAL_SERVER_STOPPED_ELSEWHERE, "別のウィンドウのローカルサーバーが停止しました",
+     "另一個視窗的本機伺服器已停止", "另一个窗口的本机服务器已停止"},
+    {TX_LOCAL_SERVER_START_FAILED, "ローカルサーバーを起動できませんでした：{0}",
+     "無法啟動本機伺服器：{0}", "无法启动本机服务器：{0}"},
 };
 
 }  // namespace

@@ -79,11 +79,24 @@ std::vector<std::string> ChildProcess::Command(std::string_view line) {
 
 void ChildProcess::Kill() { End(SIGKILL); }
 
+std::optional<std::string> ChildProcess::Ended() {
+  int status = 0;
+  if (m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == m_pid) {
+    m_pid = -1;
+    m_ending = WIFEXITED(status) ? fmt::format("exit status {}", WEXITSTATUS(status))
+                                 : fmt::format("signal {}", WTERMSIG(status));
+  }
+  if (m_pid > 0) return std::nullopt;
+  return m_ending;
+}
+
 void ChildProcess::End(int signal) {
   if (m_pid <= 0) return;
   kill(m_pid, signal);
   shutdown(m_channel, SHUT_RDWR);
-  waitpid(std::exchange(m_pid, -1), nullptr, 0);
+  int status = 0;
+  waitpid(std::exchange(m_pid, -1), &status, 0);
+  m_ending = fmt::format("signal {}", signal);
 }
 
 }  // namespace varnex

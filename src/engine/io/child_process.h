@@ -29,11 +29,14 @@ class ChildProcess {
 
   // Ends it at once, as a crash would.
   void Kill();
+  // Nothing while it runs; once it has gone, how it ended: "exit status 1", "signal 9".
+  std::optional<std::string> Ended();
 
  private:
   void End(int signal);
 
   int m_pid = -1;
+  std::string m_ending;
   int m_channel = -1;
   std::string m_received;
 };

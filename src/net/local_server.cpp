@@ -1,0 +1,92 @@
+#include "net/local_server.h"
+
+#include <memory>
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "net/standin_process.h"
+
+namespace varnex::LocalServer {
+namespace {
+
+struct State {
+  Origin origin = Origin::None;
+  std::string address;
+  std::unique_ptr<StandinProcess> process;
+  Keeper keeper;
+};
+
+State& Now() { return Global<State>(); }
+
+void Adopt(State& state, std::unique_ptr<StandinProcess> process) {
+  StandinProcess* watched = process.get();
+  state.process = std::move(process);
+  state.keeper = {.ended = [watched] { return watched->Ended(); }, .restart = {}};
+  state.origin = Origin::ThisProgram;
+}
+
+// What StandinProcess::StartIfNeeded found: nothing to watch when the player set a host.
+void Watch(std::unique_ptr<StandinProcess> started, bool hadHost) {
+  if (hadHost) return;
+  State& state = Now();
+  state.address = Settings::Text("host");
+  if (started) {
+    Adopt(state, std::move(started));
+  } else {
+    state.origin = Origin::AnotherProgram;
+  }
+}
+
+}  // namespace
+
+void StartIfNeeded() {
+  const bool hadHost = !Settings::Text("host").empty();
+  Watch(StandinProcess::StartIfNeeded(), hadHost);
+}
+
+void StartIfNeeded(const std::string& address) {
+  const bool hadHost = !Settings::Text("host").empty();
+  Watch(StandinProcess::StartIfNeeded(address), hadHost);
+}
+
+void Keep(Keeper keeper) {
+  State& state = Now();
+  state.process.reset();
+  state.keeper = std::move(keeper);
+  state.origin = Origin::ThisProgram;
+}
+
+void Stop() { Now() = State(); }
+
+Origin CurrentOrigin() { return Now().origin; }
+
+std::optional<std::string> Stopped() {
+  State& state = Now();
+  switch (state.origin) {
+    case Origin::None: return std::nullopt;
+    case Origin::ThisProgram: return state.keeper.ended();
+    case Origin::AnotherProgram:
+      if (StandinProcess::Answers(state.address)) return std::nullopt;
+      return std::string();
+  }
+  return std::nullopt;
+}
+
+void Restart() {
+  State& state = Now();
+  if (state.origin == Origin::None || !Stopped()) return;
+  if (state.keeper.restart) {
+    state.keeper.restart();
+  } else if (StandinProcess::Answers(state.address)) {
+    // Another window has brought them back.
+    state.process.reset();
+    state.origin = Origin::AnotherProgram;
+  } else {
+    state.process.reset();
+    Adopt(state, std::make_unique<StandinProcess>(StandinProcess::ForWindows(state.address)));
+  }
+  LogInfo("The local server runs again at {}.", state.address);
+}
+
+}  // namespace varnex::LocalServer

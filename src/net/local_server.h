@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// The servers on this machine that a game with no server set talks to. Whoever started them hands
+// them over here, so that the game can tell the player when they end and start them again on the
+// same data.
+namespace varnex::LocalServer {
+
+enum class Origin { None, ThisProgram, AnotherProgram };
+
+// How a program that started the servers itself watches and restarts them.
+struct Keeper {
+  // Nothing while they run; else how they ended.
+  std::function<std::optional<std::string>()> ended;
+  std::function<void()> restart;
+};
+
+// For a player who has set no host: points the host at this machine and starts the servers there,
+// unless another window's answer already. Throws, naming the port, when another program holds one.
+void StartIfNeeded();
+// The same at another address of this machine.
+void StartIfNeeded(const std::string& address);
+// Servers that this program started in a way of its own, such as the driver's.
+void Keep(Keeper keeper);
+// Ends the servers that this program started, and forgets them.
+void Stop();
+
+Origin CurrentOrigin();
+// Nothing while they answer. Else how they ended, or empty when another program had started them.
+// For another program's servers this asks the ports, so call it now and then rather than each
+// frame.
+std::optional<std::string> Stopped();
+// Starts them again on the same address and data, unless someone has done so meanwhile; this
+// program then owns them. Throws if they do not come up.
+void Restart();
+
+}  // namespace varnex::LocalServer
