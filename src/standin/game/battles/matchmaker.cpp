@@ -280,14 +280,16 @@ void Matchmaker::Match(const std::vector<Entry>& players) {
                     .battleServer = MakePtr<common::ServerInfo>(
                         common::ServerInfo{.type = common::ServerInfo::Type::BATTLE_SERVER})};
   const std::vector<SingleBotRow> bots = BotsFor(m_server, host.userId);
-  int botCount = 0;
   for (int team = 0; team < 2; ++team) {
     for (int groupIndex = 1; groupIndex <= stage.teamSize; ++groupIndex) {
       const int playerIndex = team * stage.teamSize + groupIndex;
       const bool isHuman = groupIndex <= std::ssize(teams[team]);
+      // A bot is chosen by its seat in the order of turns, so a seat keeps its bot whoever fills
+      // the others.
+      const size_t seat = size_t(groupIndex - 1) * 2 + size_t(team);
       const Ptr<structure::Player> player =
           isHuman ? HumanPlayer(teams[team][groupIndex - 1])
-                  : BotPlayer(bots.at(botCount++ % bots.size()), playerIndex);
+                  : BotPlayer(bots.at(seat % bots.size()), playerIndex);
       player->playerIndex = playerIndex;
       player->groupId = team + 1;
       player->groupIndex = groupIndex;
