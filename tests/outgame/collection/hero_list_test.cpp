@@ -1,0 +1,88 @@
+#include "data/observable_user_data.h"
+#include "engine/scene/scene_object.h"
+#include "masterdata/hero/hero_table.h"
+#include "net/server/observable_socket.h"
+#include "outgame/collection/hero/hero_list_view.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/structure/hero.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+#include "support/signed_in_client.h"
+
+namespace varnex::Main::Account::Hero {
+namespace {
+
+using CacheData::ObservableUserData;
+
+int CountOf(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+  return count;
+}
+
+class HeroListTest : public HomeTest {
+ protected:
+  HeroListTest() {
+    Do({"home", "standin grant 202"});
+    Await(ObservableUserData::GetHero(false));
+    kaze = ObservableUserData::User()->mainHeroId;
+    for (const auto& hero : AcMasterDataHero::GetRecordListForDisplay()) {
+      if (hero->Id() != kaze && ObservableUserData::Hero().Get(hero->Id())) jotun = hero->Id();
+    }
+  }
+  static HeroListView& List() {
+    return drive::RequireObject("MenuHero").RequireComponent<HeroListView>();
+  }
+  std::string Tile(int heroId) {
+    const auto heroes = AcMasterDataHero::GetRecordListForDisplay();
+    for (size_t i = 0; i < heroes.size(); ++i) {
+      if (heroes[i]->Id() == heroId) return "MenuHero/HeroList/Content/Tile" + std::to_string(i);
+    }
+    return "";
+  }
+  std::string Leave() {
+    drive::Execute("standin commands");
+    Do({"tap ButtonHome"});
+    return drive::Execute("standin commands");
+  }
+  int ServerMainHero() {
+    const int me = ObservableUserData::User()->userId;
+    return Await(Network::WebSocket::ObservableSocket::Request(message::ReqUser{.userId = me}))
+        ->user->mainHeroId;
+  }
+
+  int kaze = 0;
+  int jotun = 0;
+};
+
+TEST_F(HeroListTest, TheChoiceIsSavedOnceOnLeavingAndOnlyWhenItChanged) {
+  ASSERT_NE(jotun, 0);
+  Do({"tap ButtonHero", "wait MenuHero/HeroList 20"});
+  Do({"tap " + Tile(jotun), "tap " + Tile(kaze)});
+  EXPECT_EQ(List().ChosenHeroId(), kaze);
+  EXPECT_EQ(CountOf(Leave(), "reqSetHeroList"), 0);
+
+  Do({"tap ButtonHero", "wait MenuHero/HeroList 20", "tap " + Tile(jotun)});
+  EXPECT_EQ(List().ChosenHeroId(), jotun);
+  EXPECT_TRUE(drive::RequireObject(Tile(jotun) + "/Overlay/Main").IsActiveSelf());
+  EXPECT_EQ(CountOf(Leave(), "reqSetHeroList"), 1);
+  EXPECT_EQ(ObservableUserData::User()->mainHeroId, jotun);
+  EXPECT_EQ(ServerMainHero(), jotun);
+  EXPECT_EQ(View(), "SNSMenu");
+}
+
+TEST_F(HeroListTest, AHeroNotOwnedIsLockedAndLeavesTheChoiceAlone) {
+  Do({"tap ButtonHero", "wait MenuHero/HeroList 20"});
+  for (const auto& hero : AcMasterDataHero::GetRecordListForDisplay()) {
+    const bool owned = ObservableUserData::Hero().Get(hero->Id()) != nullptr;
+    const SceneObject& overlay = drive::RequireObject(Tile(hero->Id()) + "/Overlay");
+    EXPECT_EQ(overlay.FindChild("Lock")->IsActiveSelf(), !owned);
+    if (owned) continue;
+    Do({"tap " + Tile(hero->Id())});
+    EXPECT_EQ(List().ChosenHeroId(), kaze);
+    break;
+  }
+}
+
+}  // namespace
+}  // namespace varnex::Main::Account::Hero
