@@ -28,8 +28,7 @@ class BattleMenuTest : public HomeTest {
 
 TEST_F(BattleMenuTest, EntriesOfScreensThatTheSceneLacksAreLocked) {
   EXPECT_EQ(View(), "MenuListView");
-  for (const char* path : {"Body/List/Content/Custom/Buttons/Rooms/Create",
-                           "Body/List/Content/Compe/Buttons/Entrance"}) {
+  for (const char* path : {"Body/List/Content/Compe/Buttons/Entrance"}) {
     EXPECT_FALSE(Button(path).IsInteractable()) << path;
   }
   // A new player's best rank is below the rank that opens the enjoy arena.

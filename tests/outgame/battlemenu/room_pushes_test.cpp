@@ -31,7 +31,7 @@ class RoomPushesTest : public ScriptedServer<packet::GamePacket> {
 // A room deleted for maintenance sends the player back to the start; other news leaves the room.
 TEST_F(RoomPushesTest, OtherNewsKeepsTheRoomsAndACustomRoomsMaintenanceReloads) {
   Spawn("use: Main/battle/arena_room");
-  Spawn("components: [CustomRoomView]");
+  Spawn("use: Main/battle/custom_room");
   StepFrames();
   Tell({}, PshArenaRoom{.type = PshArenaRoom::EventType::EVENT_JOIN},
        PshCustomRoom{.type = PshCustomRoom::EventType::EVENT_JOIN});

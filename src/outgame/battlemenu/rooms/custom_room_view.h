@@ -1,20 +1,96 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <array>
+
+#include "outgame/home/main_content_view.h"
+#include "protocol/common/regulation.h"
 #include "protocol/fwd.h"
+
+namespace varnex {
+class UiButton;
+class UiText;
+}  // namespace varnex
+
+namespace varnex::Main::Util {
+class ToggleButton;
+}  // namespace varnex::Main::Util
 
 namespace varnex::Main::Battle::Custom {
 
-// The custom room, with its two teams, its stage and its audience. It hears the room's pushes
-// from a trigger of its own, added when it starts.
-// TODO(outgame/battlemenu): the view itself: members, teams, stage and audience, the room closing
-// when another member deletes it, and ReqPrepareBattle on EVENT_START_BATTLE.
-class CustomRoomView final : public Component {
+class FriendDeckListPanel;
+
+// The custom room, with its two teams, its stage and its audience. It mirrors the room's pushes,
+// which it hears from its first start on, also under other views; a request changes nothing here
+// until the push that follows it.
+class CustomRoomView final : public Main::Common::MainContentView {
  public:
+  static constexpr int BATTLE_ROOM_TEAM_MEMBER_NUM = 3;
+  // Further taps of the team change within this many frames are dropped.
+  static constexpr int kChangeTeamThrottleFrames = 10;
+
+  static void Describe(Schema<CustomRoomView>& schema);
+
+  bool UseMainArgs() override { return true; }
+  Observable<bool> BeforeDisplay(MainContentView* preview) override;
+  Observable<bool> OnBackButton(MainContentView* preview) override;
+  void OnConnect(bool connect) override;
   void OnStart() override;
 
+  // The seat refresh of a push.
+  void SetFriendDeck(const message::PshCustomRoom& push);
+  static std::vector<int> DuplicateRoleList(const message::PshCustomRoom& push, int team);
+  static std::vector<int> DuplicateCardList(const message::PshCustomRoom& push, int team);
+  static bool isWarning207(const Ptr<structure::HeroInfo>& hero, const std::vector<int>& roles);
+  static bool isWarning208(const Ptr<structure::BattleDeckInfo>& deck,
+                           const std::vector<int>& cards);
+
+  int RoomId() const { return roomId; }
+  int TeamMaxNum() const { return teamMaxNum; }
+
  private:
+  using Type = common::BattleRegulation::RegulationType;
+
   void OnCustomRoom(const message::PshCustomRoom& push);
+  void SetUpRoom(const message::PshCustomRoom& push, bool asAudience);
+  void StartBattle(const Ptr<message::PshCustomRoom>& push);
+  void EnterBattle(const message::PshCustomRoom& push);
+  void OnDeleted();
+  void Finish();
+  void ChangeTeam();
+  void ViewRule();
+  void ResetControls();
+  Observable<bool> Open();
+  Observable<bool> Create(bool asAudience);
+  Observable<bool> Join(bool asAudience);
+  // The first enabled rule of that type in the room's rules.
+  const common::BattleRegulation* RuleOf(Type type) const;
+  bool IsInForce(Type type) const;
+
+  Ref<UiText> txtRoomId;
+  Ref<Util::ToggleButton> tglRoomId;
+  Ref<UiButton> btnGame;
+  Ref<UiButton> btnViewRule;
+  Ref<UiButton> btnStart;
+  Ref<UiButton> btnStartForce;
+  Ref<UiButton> btnChangeTeamReq;
+  Ref<UiButton> btnChangeTeamRes;
+  Ref<UiButton> btnChangeTeamCancel;
+  Ref<SceneObject> imgChangeTeam;
+  Ref<SceneObject> objAudienceText;
+  Ref<UiText> txtAudienceNum;
+  Ref<UiText> txtMaxAudienceNum;
+  Ref<FriendDeckListPanel> friendDeckListPanel1;
+  Ref<FriendDeckListPanel> friendDeckListPanel2;
+
+  int roomId = 0;
+  bool joinAsAudience = false;
+  Ptr<common::BattleRegulationList> battleRegulationList;
+  int stageId = 0;
+  bool ranomStage = false;
+  int teamMaxNum = BATTLE_ROOM_TEAM_MEMBER_NUM;
+  bool hideRoomUserInfo = false;
+  // The frame of the last team-change tap that was taken.
+  int m_changeTeamTakenAt = -kChangeTeamThrottleFrames;
 };
 
 }  // namespace varnex::Main::Battle::Custom

@@ -1,0 +1,212 @@
+#pragma once
+
+#include <array>
+
+#include "data/observable_user_data.h"
+#include "outgame/home/main_content_view.h"
+#include "outgame/home/widgets/list_panels.h"
+
+namespace varnex {
+class UiButton;
+class UiImage;
+class UiScrollView;
+class UiText;
+class UiToggle;
+}  // namespace varnex
+
+namespace varnex::Main::Util {
+class ToggleButton;
+}  // namespace varnex::Main::Util
+
+namespace varnex::Main::Battle::Common {
+
+using EditType = CacheData::ObservableUserData::EBattleRegulationEditType;
+
+// One rule of the custom-rule table in the editor.
+struct RegulationItem {
+  int Relation() const { return type; }
+  bool IsHidden() const { return hidden || hiddenCompe || hiddenLounge; }
+
+  int type = 0;
+  std::string name;
+  float selectedValue = 0;
+  std::string valueFormatter;
+  std::vector<float> values;
+  bool available = false;
+  bool editable = false;
+  bool hidden = false;
+  bool invalidCompe = false;
+  bool hiddenCompe = false;
+  bool hiddenLounge = false;
+};
+
+struct RegulationTabItem {
+  int tabIndex = 0;
+  bool isSelected = false;
+  bool isOfficial = false;
+};
+
+struct RegulationComponentHeroItem {
+  int heroId = 0;
+  bool selected = false;
+};
+
+// A rule with its switch and a stepper through its values. Every change goes at once into the
+// working copy of the selected preset.
+class RegulationComponent : public Main::Common::PreInstantiatePanelComponent<RegulationItem> {
+ public:
+  static void Describe(Schema<RegulationComponent>& schema);
+  void OnStart() override;
+  void SetData(const RegulationItem& item) override;
+  bool ToogleIsOn() const;
+
+ protected:
+  // False when the row is hidden.
+  bool ShowHead(const RegulationItem& item);
+  void SetSwitchSilently(bool isOn);
+  virtual void OnSwitch(bool isOn);
+  void UpdateStepper();
+  void Step(int by);
+  Ptr<common::BattleRegulation> Regulation() const;
+
+  Ref<UiToggle> tglAvailable;
+  Ref<UiText> txtName;
+  Ref<UiButton> btnUp;
+  Ref<UiButton> btnDown;
+  Ref<UiText> txtValue;
+  int currentIdx = 0;
+  bool m_silent = false;
+};
+
+class RegulationComponentChild final : public RegulationComponent {
+ public:
+  // A change of the group's switch, without the sound and without this row's own switch.
+  void OnCheckedSilent(bool isOn);
+};
+
+// The kinds of card that the rule bans, one toggle each.
+class RegulationComponentCardType final : public RegulationComponent {
+ public:
+  static void Describe(Schema<RegulationComponentCardType>& schema);
+  void OnStart() override;
+  void SetData(const RegulationItem& item) override;
+
+ private:
+  void OnSwitch(bool isOn) override;
+  void OnKind(int sortType, bool isOn);
+  void SizeByState();
+
+  std::vector<Ref<UiToggle>> tglSkillTypes;
+  Ref<SceneObject> objTogglePanel;
+};
+
+class RegulationComponentHeroListComponent final
+    : public Main::Common::FixedListPanelComponent<RegulationComponentHeroItem> {
+ public:
+  static void Describe(Schema<RegulationComponentHeroListComponent>& schema);
+  void OnStart() override;
+  void SetData(const RegulationComponentHeroItem& item) override;
+
+ private:
+  void Flip();
+
+  Ref<UiImage> imgHero;
+  Ref<SceneObject> imgNoUse;
+  Ref<UiButton> btnSelect;
+};
+
+class RegulationComponentHeroList final
+    : public Main::Common::NomalListPanel<RegulationComponentHeroListComponent,
+                                          RegulationComponentHeroItem> {};
+
+// Every hero that can be shown, with those that the rule bans marked.
+class RegulationComponentHero final : public RegulationComponent {
+ public:
+  static void Describe(Schema<RegulationComponentHero>& schema);
+  void SetData(const RegulationItem& item) override;
+
+ private:
+  void OnSwitch(bool isOn) override;
+  void SizeByState();
+
+  Ref<RegulationComponentHeroList> heroList;
+};
+
+// A group of rules under one switch, which the first of them sets.
+class RegulationComponentParent final : public UiComponent {
+ public:
+  static void Describe(Schema<RegulationComponentParent>& schema);
+  void OnCreate() override;
+  void OnStart() override;
+  void SetToggleStatusByChildren();
+
+ private:
+  void SizeByState();
+
+  Ref<Util::ToggleButton> tglButton;
+  std::vector<Ref<RegulationComponentChild>> children;
+};
+
+class RegulationPanel final
+    : public Main::Common::PreInstantiatePanel<RegulationComponent, RegulationItem> {
+ public:
+  static void Describe(Schema<RegulationPanel>& schema);
+  void OnCreate() override;
+  void SetCustomRegulation(EditType type);
+
+ private:
+  void MakeDataSource();
+
+  std::vector<Ref<RegulationComponentParent>> parents;
+};
+
+class RegulationView;
+
+class RegulationTab final : public Main::Common::FixedListPanelComponent<RegulationTabItem> {
+ public:
+  static void Describe(Schema<RegulationTab>& schema);
+  void OnStart() override;
+  void SetData(const RegulationTabItem& item) override;
+
+ private:
+  Ref<UiButton> button;
+  Ref<UiText> txtNumber;
+  Ref<SceneObject> selected;
+  Ref<RegulationView> view;
+};
+
+class RegulationTabList final
+    : public Main::Common::FixedListPanel<RegulationTab, RegulationTabItem> {};
+
+// The rules of a room or a tournament before it is made, in presets: four of the player's own and
+// the official one. Leaving commits them or not by the mode.
+class RegulationView final : public Main::Common::MainContentView {
+ public:
+  static void Describe(Schema<RegulationView>& schema);
+
+  void Show(EditType type, bool aIsTabEnable = true);
+  void OnClickTab(const RegulationTabItem& tab);
+
+  bool UseMainArgs() override { return true; }
+  Observable<bool> BeforeDisplay(MainContentView* preview) override;
+  Observable<bool> OnBackButton(MainContentView* preview) override;
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  void Refresh();
+  void StartRoom(bool asAudience);
+
+  Ref<RegulationPanel> panel;
+  Ref<RegulationTabList> tabList;
+  Ref<UiButton> btnStart;
+  Ref<UiButton> btnStartAsAudience;
+  Ref<UiButton> btnSubmit;
+  Ref<UiScrollView> scrollView;
+  Ref<Main::Common::MainContentView> customRoomView;
+  int currentTabIndex = -1;
+  std::vector<float> verticalNormalizedPosition;
+  EditType m_editType = EditType::Custom;
+};
+
+}  // namespace varnex::Main::Battle::Common
