@@ -13,6 +13,9 @@ void GuildMenuManager::ShowTop(bool aIsStack, const Ptr<structure::Guild>& aTarg
 
 void GuildMenuManager::ShowMigrationSelect(bool aIsStack, const Ptr<structure::Guild>& aTargetGuild) {}
 
+void GuildMenuManager::ShowMyGuild(bool aIsStack) {}
+
 VARNEX_COMPONENT(GuildMenuManager);
 
 }  // namespace varnex::Main::Community::UserGuild
+

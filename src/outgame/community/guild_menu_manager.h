@@ -16,6 +16,7 @@ class GuildMenuManager final : public Singleton<GuildMenuManager> {
   // Fetches the guild first. Does nothing without a manager in the scene.
   static void ShowTop(bool isStack, int guildId, Action onBackCallback);
   void ShowTop(bool aIsStack, const Ptr<structure::Guild>& aTargetGuild, Action aOnBackCallback);
+  void ShowMyGuild(bool aIsStack);
   void ShowMigrationSelect(bool aIsStack, const Ptr<structure::Guild>& aTargetGuild);
 };
 

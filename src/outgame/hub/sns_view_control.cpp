@@ -4,6 +4,8 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "outgame/community/users/user_lists.h"
+#include "outgame/community/users/user_screens.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/hub/highlight/highlight_view.h"
 #include "outgame/hub/home/battery_status.h"
@@ -21,6 +23,11 @@ void SNSViewControl::BeforeInit() {
   });
 }
 
+template <class T>
+void SNSViewControl::FindInto(Ref<T>& panel) {
+  if (!panel) panel = FindComponent<T>(Inactive::Include);
+}
+
 void SNSViewControl::Init() {
   // The panels are laid out with the other views, so they are found rather than wired.
   if (!m_Highlight) m_Highlight = FindComponent<Highlight::HighlightView>(Inactive::Include);
@@ -29,6 +36,12 @@ void SNSViewControl::Init() {
   if (!m_TimeRewardListView) {
     m_TimeRewardListView = FindComponent<TimeRewardListView>(Inactive::Include);
   }
+  FindInto(m_Community);
+  FindInto(m_Follow);
+  FindInto(m_Follower);
+  FindInto(m_SearchUser);
+  FindInto(m_FriendInvite);
+  FindInto(m_BlockListView);
   m_Home->RegisterButtonsCallBack();
   if (const Ref<BatteryStatus>& battery = m_Home->Battery()) battery->Init();
   CacheData::ObservableMasterData::Load<AcMasterDataAll>().CatchIgnore().Subscribe(

@@ -60,13 +60,14 @@ class SNSViewControl final : public Component, public Common::MainViewIF {
 
  private:
   void OpenViewsByButtons();
+  template <class T>
+  void FindInto(Ref<T>& panel);
 
   Ref<SNSHomeView> m_Home;
   Ref<Mission::MissionPanel> m_Mission;
   Ref<RewardBox::RewardBoxView> m_RewardBox;
   Ref<TimeRewardListView> m_TimeRewardListView;
   Ref<Highlight::HighlightView> m_Highlight;
-  // TODO(outgame/community): the timelines, the community panel and the player lists.
   Ref<Follow::FollowPanel> m_TimeLine;
   Ref<Follow::GuildTimeLinePanel> m_GuildTimeLine;
   Ref<Community::CommunityPanel> m_Community;

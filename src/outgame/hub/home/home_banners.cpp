@@ -14,6 +14,7 @@
 #include "masterdata/records/vocabulary/information_ids.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
+#include "outgame/community/users/user_screens.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_control.h"
@@ -174,7 +175,10 @@ void SNSHomeView::OpenBannerLink(const AcMasterDataRotationBannerRecord& record)
     case Link::LINK_PRESENT: Press(m_ButtonManager->RewardBox().m_Button); break;
     case Link::LINK_JUBBO: Press(m_ButtonManager->Jubbo().m_Button); break;
     case Link::LINK_FRIEND:
-      // TODO(outgame/community): the community panel's friend-invite button.
+      if (const auto control = FindComponent<SNSViewControl>(Inactive::Include);
+          control && control->Community()) {
+        control->Community()->OpenFriendInvite();
+      }
       break;
     default: break;
   }

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "data/observable_user_data.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/text/text.h"
+#include "outgame/community/users/profile_rows.h"
+#include "outgame/community/users/user_lists.h"
+#include "outgame/community/users/user_screens.h"
+#include "outgame/home/widgets/corrected_input_field.h"
+#include "outgame/windows/windows_fixture.h"
+#include "protocol/message/follow.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/structure/user.h"
+#include "support/master_data.h"
+
+namespace varnex::Main::Community {
+namespace {
+
+using CacheData::ObservableUserData;
+using testing::HasSubstr;
+
+// The community screens over the windows, signed in as Ann, beside Bob and Carl.
+class CommunityViewsTest : public WindowsTest {
+ protected:
+  CommunityViewsTest() {
+    bob = client.SignUp("Bob");
+    bobCode = client.Ask(message::ReqUser{.userId = bob})->user->friendCode;
+    carl = client.SignUp("Carl");
+    ann = client.SignIn("Ann");
+    SceneObject& views = *drive::RequireObject("MainUIRoot/Centor").FindChild("Windows")->Parent();
+    Spawn(R"(
+anchor: fill
+children:
+  - {use: Main/community/friend_invite}
+  - {use: Main/community/follow_list, search: SearchUserView}
+  - {use: Main/community/search_user}
+)",
+          &views);
+    StepFrames(2);
+  }
+
+  template <class View>
+  View& Open() {
+    View& view = *FindComponent<View>(Inactive::Include);
+    view.Show();
+    StepSeconds(1.5f);
+    return view;
+  }
+
+  static void Type(const std::string& input, const std::string& text) {
+    drive::RequireObject(input).GetComponent<UiInputField>()->SetText(text);
+  }
+
+  // Taps OK on the confirmation that is up.
+  static std::string ConfirmOk() {
+    SceneObject* ok = Dialogs().Object().FindChild("ConfirmDialog")->FindDescendant("Ok");
+    return "tap " + ok->Path();
+  }
+
+  static std::string DialogText() { return drive::DescribeTree(Dialogs().Object()); }
+
+  int ann = 0;
+  int bob = 0;
+  int carl = 0;
+  std::string bobCode;
+};
+
+TEST_F(CommunityViewsTest, AFriendCodeMakesBothFollowEachOther) {
+  Open<User::FriendInviteView>();
+  Type("FriendInviteView/Enter/Code", bobCode);
+  Do({"tap FriendInviteView/Enter/Submit"});
+  EXPECT_THAT(DialogText(), HasSubstr("now follow each other"));
+  EXPECT_TRUE(ObservableUserData::IsFollow(bob));
+  EXPECT_TRUE(ObservableUserData::IsFollower(bob));
+  EXPECT_EQ(ObservableUserData::User()->followNum, 1);
+  Dialogs().CloseModalDialog();
+  Open<User::FollowListView>();
+  const std::string rows = drive::DescribeTree(drive::RequireObject("FollowListView/List"));
+  EXPECT_THAT(rows, HasSubstr("Bob"));
+  EXPECT_TRUE(drive::RequireObject("FollowListView/List").FindDescendant("Mutual")->IsActiveSelf());
+  client.SignIn("Bob");
+  EXPECT_EQ(client.Ask(message::ReqGetFollowIdList{})->followUserId, std::vector{ann});
+  EXPECT_EQ(client.Ask(message::ReqGetFollowerIdList{})->followerUserId, std::vector{ann});
+}
+
+TEST_F(CommunityViewsTest, UnknownAndOwnCodesAreRefused) {
+  Open<User::FriendInviteView>();
+  const std::string own = ObservableUserData::User()->friendCode;
+  for (const std::string& code : {std::string("SHORT"), own, std::string("ZZZZZZZZZZ")}) {
+    Type("FriendInviteView/Enter/Code", code);
+    Do({"tap FriendInviteView/Enter/Submit"});
+    EXPECT_THAT(DialogText(), HasSubstr("No player could be found")) << code;
+    Dialogs().CloseModalDialog();
+    StepFrames(2);
+  }
+  EXPECT_FALSE(ObservableUserData::IsFollow(bob));
+}
+
+TEST_F(CommunityViewsTest, ASecondChangeWithinThePeriodIsRefusedWithItsDates) {
+  Open<User::FriendInviteView>();
+  const std::string before = ObservableUserData::User()->friendCode;
+  Do({"tap FriendInviteView/Own/Buttons/Reset"});
+  Do({ConfirmOk()});
+  const std::string changed = ObservableUserData::User()->friendCode;
+  EXPECT_NE(changed, before);
+  EXPECT_THAT(drive::DescribeTree(drive::RequireObject("FriendInviteView/Own")),
+              HasSubstr(changed));
+  Do({"tap FriendInviteView/Own/Buttons/Reset"});
+  Do({ConfirmOk()});
+  EXPECT_EQ(ObservableUserData::User()->friendCode, changed);
+  EXPECT_THAT(DialogText(), HasSubstr("You can change it again from "));
+}
+
+TEST_F(CommunityViewsTest, TheResetKeepsWorkingAfterAFailedChange) {
+  Open<User::FriendInviteView>();
+  client.Command("fault refuse reqChangeFriendCode");
+  Do({"tap FriendInviteView/Own/Buttons/Reset"});
+  Do({ConfirmOk()});
+  Do({"tap StaticSystem/ServerConnection/ConnectionCanvas/NetworkError/Frame/Body/Object/Close"});
+  client.Command("fault refuse off");
+  const std::string before = ObservableUserData::User()->friendCode;
+  Do({"tap FriendInviteView/Own/Buttons/Reset"});
+  Do({ConfirmOk()});
+  EXPECT_NE(ObservableUserData::User()->friendCode, before);
+}
+
+TEST_F(CommunityViewsTest, ASearchLeavesOutBlockedPlayersAndListsTheRest) {
+  client.Ask(message::ReqBlock{.userId = carl});
+  Open<User::SearchUserView>();
+  Type("SearchUserView/Query/Name", "a");
+  Do({"tap SearchUserView/Query/Search"});
+  const std::string rows = drive::DescribeTree(drive::RequireObject("SearchUserView/Results"));
+  EXPECT_THAT(rows, testing::Not(HasSubstr("Carl")));
+  EXPECT_THAT(DialogText(), HasSubstr("No player has that name"));
+  Dialogs().CloseModalDialog();
+  StepSeconds(0.5f);
+  Type("SearchUserView/Query/Name", "bo");
+  Do({"tap SearchUserView/Query/Search"});
+  EXPECT_THAT(drive::DescribeTree(drive::RequireObject("SearchUserView/Results")),
+              HasSubstr("Bob"));
+}
+
+}  // namespace
+}  // namespace varnex::Main::Community
