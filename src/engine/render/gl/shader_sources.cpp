@@ -346,10 +346,17 @@ vec3 LookUp(sampler2D table, float size, vec3 color) {
 void main() {
   vec2 uv = vUv;
 #ifdef GLITCH
-  float jitter = fract(sin(floor(uv.y * 240.0) * 12.9898 + fract(p[0].w) * 78.233) * 43758.5) * 2.0 - 1.0;
-  uv.x += jitter * step(1.0 - p[0].x * 1.2, abs(jitter)) * (0.004 + p[0].x * p[0].x * 0.06);
+  // Single rows of pixels slip a little sideways, fewer and less far as the strength fades, and
+  // their red and blue part: an analog picture's flicker rather than a torn frame.
+  float jitter = fract(sin(floor(gl_FragCoord.y) * 12.9898 + fract(p[0].w) * 78.233) * 43758.5) * 2.0 - 1.0;
+  float slip = jitter * step(clamp(1.0 - p[0].x * 1.2, 0.0, 1.0), abs(jitter)) * (0.002 + p[0].x * p[0].x * p[0].x * 0.05);
+  uv.x += slip;
 #endif
   result = texture(image0, uv);
+#ifdef GLITCH
+  result.r = texture(image0, uv + vec2(slip * 0.5, 0.0)).r;
+  result.b = texture(image0, uv - vec2(slip * 0.5, 0.0)).b;
+#endif
 #ifdef FOCUS
   float depth = p[2].x * p[2].y / (p[2].y - texture(image1, uv).r * (p[2].y - p[2].x));
   vec2 reach = vec2(0.008, 0.0045) * p[3].x * clamp(abs(depth - p[2].z) / p[2].w - 1.0, 0.0, 1.0);
