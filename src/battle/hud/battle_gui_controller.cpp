@@ -159,6 +159,8 @@ void AcBattleGuiController::AwaitEnd() {
   AcBattleGuiHeader::SlideOut();
   AcBattleGuiBattleWatch::Hide();
   AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
+  // The phrase buttons go with the rest of the HUD, off the calls and results that follow.
+  AcBattleUtility::CloseChat();
   AcBattleGuiAdvice::Close();
   AcBattleGuiKillPlayerInfoManager::EndBattle();
   InGameProfiler::Instance()->End();

@@ -367,6 +367,17 @@ TEST_F(HudTest, TheBackKeyOpensAndClosesTheGearsMenu) {
   EXPECT_FALSE(AcConfigMenueWindow::IsOpen()) << "a hidden gear is not pressed";
 }
 
+// The phrase buttons leave with the rest of the HUD when the battle ends, off the calls and results.
+TEST_F(HudTest, ThePhraseButtonsLeaveWhenTheBattleEnds) {
+  EXPECT_TRUE(Shows("Right/Tabs/Tab1/Window/Button"));
+  for (const auto& land : AcBattleController::GetAllLandPoint()) {
+    land->SetGroupId(AcBattleController::GetLocalPlayerGroupId());
+  }
+  ASSERT_TRUE(StepUntil([] { return AcBattleController::IsGameEnded(); }));
+  StepSeconds(1);
+  EXPECT_FALSE(Shows("Right/Tabs/Tab1/Window/Button"));
+}
+
 // Each popup leaves from near the counter, however many came before it.
 TEST_F(HudTest, ScorePopupsStartNearTheCounterEveryTime) {
   constexpr float kRange = 30;
