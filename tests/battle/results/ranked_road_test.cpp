@@ -1,4 +1,6 @@
 #include "app/game_status.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
@@ -64,6 +66,31 @@ TEST_F(RankedRoadLong, ARefusedReportStillReachesTheHome) {
   Do({"expect CommonDialog/Title Connection", "standin fault result off",
       "tap CommonDialog/Button(Clone)", "wait-scene Main 60", "wait ButtonHome 60"});
   EXPECT_EQ(AcGameStatus::Instance()->user->battlePoint, m_before.battlePoint);
+}
+
+// The replay of the player's own match is seen from the player's side, as the match was.
+TEST_F(RankedRoadLong, TheReplayOfAMatchTakesThePlayersSide) {
+  StartRankMatch();
+  const int userId = AcGameStatus::Instance()->userId;
+  const int group = AcBattleController::GetLocalPlayerGroupId();
+  WinAtTimeUp();
+  Do({"wait Scoreboard/Next 60", "tap Scoreboard/Next", "wait Scoreboard/Next 30",
+      "tap Scoreboard/Next", "wait ResultBattleRank/Next 30", "tap ResultBattleRank/Next",
+      "wait ResultRadarGraph/Next 30", "tap ResultRadarGraph/Next",
+      "wait ResultRewardInfoRoot/Home 30", "tap ResultRewardInfoRoot/Home", "wait-scene Main 60",
+      "wait ButtonBattle 60", "tap ButtonBattle", "wait Replays/Buttons/Replays 30",
+      "tap Replays/Buttons/Replays",
+      "wait MenuReplay/Body/List/Content/Latest/Replay0/Head/Play 30",
+      "tap MenuReplay/Body/List/Content/Latest/Replay0/Head/Play", "wait-scene Game 60",
+      "wait-start 90"});
+  ASSERT_TRUE(AcBattleController::IsReplay());
+  const Ptr<AcBattlePlayer> recorded = AcBattlePlayerManager::GetBattlePlayerByUserId(userId);
+  ASSERT_TRUE(recorded);
+  EXPECT_EQ(recorded->GroupId(), group);
+  EXPECT_TRUE(recorded->IsFriend());
+  for (const auto& other : AcBattlePlayerManager::GetEnemyTeamBattlePlayerArray()) {
+    EXPECT_NE(other->GroupId(), group);
+  }
 }
 
 }  // namespace

@@ -2,10 +2,22 @@
 
 #include "assets/presentation/ac_color_define.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/object/battle_object.h"
 
 namespace varnex::AcBattleUtility {
+namespace {
+
+// Whose side the battle is seen from: the local player's, or in a replay that of the player
+// who recorded it, as in the battle itself.
+int ViewerGroupId() {
+  const int local = AcBattleController::GetLocalPlayerGroupId();
+  if (local != 0 || !AcBattleController::IsReplay()) return local;
+  return AcBattlePlayerManager::GetBattlePlayerOwnerGroupId();
+}
+
+}  // namespace
 
 EGroupId GetGroupIdInverse(EGroupId group) {
   switch (group) {
@@ -35,8 +47,7 @@ bool IsGroupIdRedOrBlue(GroupArg group) {
 ETeamSide GetTeamSide(GroupArg group) {
   if (group.Is(EGroupId::None)) return ETeamSide::None;
   if (group.Is(EGroupId::Free)) return ETeamSide::Free;
-  return group.id == AcBattleController::GetLocalPlayerGroupId() ? ETeamSide::Friend
-                                                                 : ETeamSide::Enemy;
+  return group.id == ViewerGroupId() ? ETeamSide::Friend : ETeamSide::Enemy;
 }
 
 ETeamSide GetTeamSide(const AcBattleObject& object) { return GetTeamSide(object.GroupId()); }
@@ -51,7 +62,7 @@ Color GetTeamColor(GroupArg group) {
 
 Color GetTeamColor(ETeamSide side) {
   if (side == ETeamSide::Free) return GetTeamColor(EGroupId::Free);
-  const int own = AcBattleController::GetLocalPlayerGroupId();
+  const int own = ViewerGroupId();
   return side == ETeamSide::Enemy ? AcColorDefine::GetTeamSideColorFriendOrEnemyInverse(own)
                                   : GetTeamColor(own);
 }
