@@ -135,6 +135,7 @@ void AcBattleGuiResultInfo::Open() {
   const int result = static_cast<int>(AcBattleController::GetBattleResult());
   ResultWidgets::ShowOnly(m_goWinLoseDrawList, result - 1);
   ResultWidgets::ShowOnly(m_goGroupSideList, AcBattlePlayerManager::GetMyGroupSideIndex());
+  PutOwnTeamFirst();
 
   const bool hasHonorView = AcBattleController::IsMulti() || IsAnyReplay();
   m_resultViewState = EResultViewState::Score;
@@ -146,6 +147,15 @@ void AcBattleGuiResultInfo::Open() {
   if (m_imgAutoReplayDelay && m_imgAutoReplayDelay->Object().IsActive()) {
     m_autoReplay = StartRoutine(CountDownToNextReplay());
   }
+}
+
+// Red's rows stay rows 3 to 5, but a red player sees that block on top, beside the own count.
+void AcBattleGuiResultInfo::PutOwnTeamFirst() const {
+  const GroupArg own = AcBattlePlayerManager::GetBattlePlayerOwnerGroupId();
+  const ResultWidgets::ObjectPair blocks{m_goGroupSideList.at(0)->Parent(),
+                                         m_goGroupSideList.at(1)->Parent()};
+  const bool isRedFirst = blocks[1]->SiblingIndex() < blocks[0]->SiblingIndex();
+  if (own.Is(EGroupId::Red) != isRedFirst) ResultWidgets::SwapPlaces(blocks);
 }
 
 void AcBattleGuiResultInfo::FillTeam(int groupId, size_t firstRow) {

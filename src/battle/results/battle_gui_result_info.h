@@ -39,6 +39,7 @@ class AcBattleGuiResultInfo final : public Singleton<AcBattleGuiResultInfo> {
   enum class EResultViewState { Score, Honor };
 
   void Open();
+  void PutOwnTeamFirst() const;
   void FillTeam(int groupId, size_t firstRow);
   void OpenHonorView();
   void CloseWindow(bool skipsTweens);
