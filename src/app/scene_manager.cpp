@@ -54,8 +54,10 @@ void AcSceneManager::PlayCloseTransition() {
   if (transition && !IsCoveredOrCovering()) Play(false);
 }
 
+// An uncover asked for while the cover closes for a scene change would strand that change, and
+// the old scene would stay behind whatever blocks were raised for it. The next scene uncovers.
 void AcSceneManager::PlayOpenTransition(bool ignoreTimeScale) {
-  if (!transition || !IsCoveredOrCovering()) return;
+  if (!transition || !IsCoveredOrCovering() || IsChangingScene()) return;
   transition->SetIgnoresTimeScale(ignoreTimeScale);
   Play(true);
 }
@@ -110,7 +112,7 @@ void AcSceneManager::SetStateBlackOutWithColor(Color color) {
 }
 
 void AcSceneManager::SetStateOpened() {
-  if (!transition || !m_transitionCanvas->IsActiveSelf()) return;
+  if (!transition || !m_transitionCanvas->IsActiveSelf() || IsChangingScene()) return;
   transition->SetOpenness(1);
   isOpen = true;
   m_state = EState::OPEN;

@@ -39,6 +39,8 @@ class AcSceneManager final : public Singleton<AcSceneManager> {
   void ChangeSceneWithCloseTransitionWhite(const std::string& sceneName);
 
   void PlayCloseTransition();
+  // Neither opening does anything while the cover closes for a scene change: the next scene
+  // uncovers itself.
   void PlayOpenTransition(bool ignoreTimeScale = false);
   // These start at once, and emit when the screen is fully open or covered.
   Observable<Unit> PlayOpenTransitionAsObservable();
@@ -75,6 +77,8 @@ class AcSceneManager final : public Singleton<AcSceneManager> {
   void SetColor(Color color);
   void ChangeSceneBehind(const std::string& sceneName, Color color);
   bool IsCoveredOrCovering() const { return IsClosed() || IsClosing(); }
+  // A close transition runs whose end loads a scene.
+  bool IsChangingScene() const { return !m_requestNextSceneName.empty(); }
   Observable<Unit> WhenState(EState state);
   void Play(bool open);
   void OnTransitionComplete();

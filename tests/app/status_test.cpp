@@ -73,6 +73,22 @@ TEST_F(ShellTest, NeitherStoppedTimeNorABlackOutStrandsAChange) {
   }
 }
 
+// Whatever asks to uncover the old scene meanwhile, the change that is closing the cover goes on.
+TEST_F(ShellTest, AnUncoverDuringAChangeLeavesTheChangeToLoad) {
+  for (const bool atOnce : {false, true}) {
+    const std::string next = atOnce ? "C" : "B";
+    Manager().ChangeSceneWithCloseTransitionBlack(next);
+    StepFrames(2);
+    atOnce ? Manager().SetStateOpened() : Manager().PlayOpenTransition();
+    EXPECT_TRUE(Manager().IsClosing()) << next;
+    StepSeconds(1);
+    EXPECT_EQ(Scenes::Active().Name(), next);
+    Manager().PlayOpenTransition();
+    StepSeconds(1);
+    EXPECT_TRUE(Manager().IsOpened()) << next;
+  }
+}
+
 TEST_F(ShellTest, TheResolutionFollowsTheQualityLevel) {
   EXPECT_EQ(Screen::Size(), Vec2(540, 960));
   for (const auto [level, width] : {std::pair(1, 270), {3, 540}, {5, 810}, {9, 810}}) {

@@ -47,6 +47,12 @@ int SignedInClient::LogIn(int userId) {
   return userId;
 }
 
+void SignedInClient::OpenRoom(const std::string& battleId, const std::string& mode) {
+  const int me = AcGameStatus::Instance()->userId;
+  Command(fmt::format("room {} {} {}:40,b11:40,b12:40 b13:40,b14:40,b15:40 {}", battleId, me, me,
+                      mode));
+}
+
 Observable<> SignedInClient::NextFailure() {
   return Observe::FromEvent(Global<ServerHooks>().failed)
       .SelectMany([](const ConnectionFailure& failure) {

@@ -34,6 +34,11 @@ class SignedInClient : public drive::PrivateStandin {
   // The first step of both.
   Ptr<message::ResAuth> Authenticate(const std::string& member);
 
+  // Opens a relay room in which this player leads five bots, as a match or a room would; the
+  // stand-in believes the reports of such a battle. The mode is "ranking", "custom", "enjoy" or
+  // "competition".
+  void OpenRoom(const std::string& battleId, const std::string& mode = "ranking");
+
   // Throws a ResultException for any code but SUCCESS, also one that opens the error dialog.
   template <class Message>
   auto Ask(Message request) {

@@ -14,13 +14,15 @@ void Relay::OpenRoom(RoomPlan plan) {
   if (battleId.empty() || HasRoom(battleId)) {
     throw std::invalid_argument("a room needs a battle id of its own");
   }
-  m_rooms.emplace(battleId, std::make_unique<RelayRoom>(std::move(plan), m_send));
+  m_rooms.emplace(battleId, std::make_unique<RelayRoom>(plan, m_send));
+  m_opened.Emit(plan);
 }
 
 bool Relay::AdmitAudience(const std::string& battleId, int userId) {
   const auto room = m_rooms.find(battleId);
   if (room == m_rooms.end()) return false;
   room->second->AdmitAudience(userId);
+  m_audienceAdmitted.Emit(battleId, userId);
   return true;
 }
 

@@ -24,6 +24,9 @@ class Relay {
   bool AdmitAudience(const std::string& battleId, int userId);
   bool HasRoom(const std::string& battleId) const { return m_rooms.contains(battleId); }
 
+  // Raised for each room that opens, and for each watcher let in later.
+  Event<const RoomPlan&>& Opened() { return m_opened; }
+  Event<const std::string&, int>& AudienceAdmitted() { return m_audienceAdmitted; }
   // Raised once per battle that reaches its end.
   Event<const FinishedBattle&>& Finished() { return m_finished; }
 
@@ -36,6 +39,8 @@ class Relay {
 
   SendDatagram m_send;
   std::map<std::string, std::unique_ptr<RelayRoom>> m_rooms;
+  Event<const RoomPlan&> m_opened;
+  Event<const std::string&, int> m_audienceAdmitted;
   Event<const FinishedBattle&> m_finished;
 };
 

@@ -45,6 +45,10 @@ std::string OpenRoom(Standin& standin, const Arguments& arguments) {
   AddTeam(arguments[2], 1, plan);
   AddTeam(arguments[3], 2, plan);
   for (size_t i = 4; i < arguments.size(); ++i) {
+    if (const auto mode = ParseEnum<common::BattleType>("BATTLE_TYPE_" + ToUpper(arguments[i]))) {
+      plan.battleType = *mode;
+      continue;
+    }
     const auto watcher = ParseInt(arguments[i]);
     if (!watcher) throw std::invalid_argument("a watcher is a user id");
     plan.audienceIds.push_back(*watcher);
@@ -86,7 +90,8 @@ std::string Admit(Standin& standin, const Arguments& arguments) {
 
 const bool kRegistered =
     RegisterCommand("room",
-                    "BATTLE_ID HOST BLUE RED [WATCHER...]: opens a relay room; a team is "
+                    "BATTLE_ID HOST BLUE RED [WATCHER...] [ranking|custom|enjoy|competition]: "
+                    "opens a relay room, of a rank battle unless a mode is named; a team is "
                     "USER:HERO,bBOT:HERO",
                     OpenRoom) &&
     RegisterCommand("admit", "BATTLE_ID USER: lets one more user watch a room", Admit) &&

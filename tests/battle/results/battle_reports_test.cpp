@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "app/game_status.h"
+#include "engine/base/time.h"
+#include "net/battle/network_manager.h"
+#include "protocol/battle/game.h"
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/follow.h"
+#include "protocol/message/reward.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/message/time_reward.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/time_reward.h"
+#include "protocol/structure/user.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -10,6 +20,33 @@ namespace {
 using namespace message;
 using enum common::BattleResult;
 using structure::BattleRank;
+
+// As the battle's host would: joins the room on the relay and announces the end.
+void HostEnds(const std::string& room, int host, int winner) {
+  AcNetworkManager network;
+  const auto player = MakePtr<structure::Player>(
+      structure::Player{.user = MakePtr<structure::User>(structure::User{.userId = host}),
+                        .playerIndex = 1,
+                        .groupId = 1,
+                        .groupIndex = 1});
+  network.BeginBattle({.battleId = room, .hostId = host}, player, {});
+  const auto runASecond = [&network] {
+    for (int frame = 0; frame < 30; ++frame) {
+      StepFrames();
+      network.Update(Time::kFrameSeconds);
+    }
+  };
+  runASecond();
+  network.Send(battle::PshGameEnd{.winner = winner});
+  runASecond();
+  network.Reset();
+}
+
+size_t Chips(SignedInClient& client) {
+  const auto slots = client.Ask(ReqGetTimeReward{})->timeReward;
+  return std::ranges::count_if(
+      slots, [](const auto& slot) { return slot->state != structure::TimeReward::State::NONE; });
+}
 
 ReqFinishBattle Report(std::string room, common::BattleResult result) {
   return {.roomId = std::move(room),
@@ -20,6 +57,7 @@ ReqFinishBattle Report(std::string room, common::BattleResult result) {
 
 TEST(BattleReportsTest, RankedBattlesMoveAlongTheSeasonTable) {
   SignedInClient client;
+  for (const char* room : {"a", "b", "c", "d"}) client.OpenRoom(room);
   const auto first = client.Ask(Report("a", BATTLE_RESULT_WIN));
   EXPECT_EQ(first->addBattlePoint, 60);
   EXPECT_EQ(first->newTimeReward.size(), 1u);
@@ -41,14 +79,67 @@ TEST(BattleReportsTest, RankedBattlesMoveAlongTheSeasonTable) {
 
 TEST(BattleReportsTest, CustomBattlesAndSpectatorsEarnNothing) {
   SignedInClient client;
+  client.OpenRoom("a", "custom");
+  const int ann = AcGameStatus::Instance()->userId;
+  client.Command(fmt::format("room b 1 1:40 b2:40 {}", ann));
   ReqFinishBattle custom = Report("a", BATTLE_RESULT_WIN);
   custom.isCustomBattle = true;
+  custom.battleType = common::BattleType::BATTLE_TYPE_CUSTOM;
   for (const ReqFinishBattle& report :
        {custom, ReqFinishBattle{.roomId = "b", .isAudience = true}}) {
     const auto answer = client.Ask(report);
     EXPECT_EQ(answer->user->battlePoint + answer->user->battleExp, 0);
     EXPECT_TRUE(answer->newTimeReward.empty());
   }
+}
+
+// What a report may claim, the stand-in has seen for itself: the battle, the caller in it, its mode
+// and, where the host's end reached the relay, who won. A refusal leaves the account as it was.
+TEST(BattleReportsTest, MadeUpReportsAreRefusedAndPayNothing) {
+  SignedInClient client;
+  client.SignUp("Bob");
+  client.OpenRoom("bobs");
+  const int ann = client.SignIn("Ann");
+  for (const char* room : {"once", "lost"}) client.OpenRoom(room);
+  client.OpenRoom("custom", "custom");
+  client.Ask(Report("once", BATTLE_RESULT_LOSE));
+  HostEnds("lost", ann, 2);
+  const auto before = client.Ask(ReqUser{.userId = ann})->user;
+  const size_t chipsBefore = Chips(client);
+  const size_t boxBefore = client.Ask(ReqGetRewardBox{})->rewardBoxList.size();
+
+  ReqFinishBattle foreignMode = Report("custom", BATTLE_RESULT_WIN);
+  const ReqFinishBattle refused[] = {
+      Report("nowhere", BATTLE_RESULT_WIN), Report("bobs", BATTLE_RESULT_WIN),
+      Report("once", BATTLE_RESULT_WIN), Report("lost", BATTLE_RESULT_WIN), foreignMode};
+  for (const ReqFinishBattle& report : refused) {
+    EXPECT_EQ(client.RefusalOf(report), packet::Result::ERROR_GAME_ROOM_LOST) << report.roomId;
+  }
+  const auto after = client.Ask(ReqUser{.userId = ann})->user;
+  EXPECT_EQ(
+      std::tie(after->battlePoint, after->battleRank, after->exp, after->battleExp, after->win),
+      std::tie(before->battlePoint, before->battleRank, before->exp, before->battleExp,
+               before->win));
+  EXPECT_EQ(Chips(client), chipsBefore);
+  EXPECT_EQ(client.Ask(ReqGetRewardBox{})->rewardBoxList.size(), boxBefore);
+
+  // The truth is still believed, and Bob's own battle is still his to report.
+  EXPECT_EQ(client.Ask(Report("lost", BATTLE_RESULT_LOSE))->user->lose, 2);
+  client.SignIn("Bob");
+  EXPECT_EQ(client.Ask(Report("bobs", BATTLE_RESULT_WIN))->user->win, 1);
+}
+
+// A single battle is played with one of the player's own heroes, on a challenge of its board.
+TEST(BattleReportsTest, ASingleBattleNamesAChallengeOfAnOwnedHero) {
+  SignedInClient client;
+  const ReqFinishSingleBattle owned{.result = BATTLE_RESULT_WIN, .heroId = 40, .challengeNo = 1};
+  ReqFinishSingleBattle unowned = owned;
+  unowned.heroId = 9999;
+  ReqFinishSingleBattle unknownChallenge = owned;
+  unknownChallenge.challengeNo = 999;
+  EXPECT_TRUE(client.Ask(owned)->newSingleBoard);
+  EXPECT_EQ(client.RefusalOf(unowned), packet::Result::ERROR_GAME_ROOM_LOST);
+  EXPECT_EQ(client.RefusalOf(unknownChallenge), packet::Result::ERROR_BAD_PARAMERTER);
 }
 
 TEST(BattleReportsTest, AClearedChallengeStaysClearedAndTheLessonPaysOnce) {

@@ -50,14 +50,13 @@ TEST_F(StartUpTest, AKnownAccountReachesItsHeroAndReturnsWithoutAuthenticating) 
   EXPECT_EQ(View(), "SNSMenu");
 }
 
-// The card screens and the tournaments have no views yet: those two end on the home and the
-// battle menu.
+// The tournaments have no view yet: they end on the battle menu.
 TEST_F(StartUpTest, EachDestinationOpensItsScreen) {
   using Destination = AcGameStatus::EMenuDestination;
   const std::pair<Destination, std::string> routes[] = {
       {Destination::Top, "SNSMenu"},
       {Destination::Challenge, "MenuSingleBoard"},
-      {Destination::Trial, "SNSMenu"},
+      {Destination::Trial, "MenuCard"},
       {Destination::Replay, "MenuReplay"},
       {Destination::Competition, "MenuListView"},
   };

@@ -1,3 +1,4 @@
+#include "app/game_status.h"
 #include "data/observable_user_data.h"
 #include "data/user_data_hooks.h"
 #include "engine/device/device.h"
@@ -35,7 +36,11 @@ class MissionTest : public HomeTest {
   static MissionPanel& Panel() { return *FindComponent<MissionPanel>(Inactive::Include); }
   static std::vector<MissionItem> Rows() { return Panel().DataSource().Items(); }
 
+  // A battle that the stand-in opened for the player and five bots.
   static Ptr<message::ResFinishBattle> Battle(const std::string& room) {
+    const int me = AcGameStatus::Instance()->userId;
+    drive::Execute(
+        fmt::format("standin room {} {} {}:40,b11:40,b12:40 b13:40,b14:40,b15:40", room, me, me));
     return Await(ObservableSocket::Request(
         message::ReqFinishBattle{.roomId = room,
                                  .result = common::BattleResult::BATTLE_RESULT_WIN,

@@ -3,10 +3,11 @@
 #include "masterdata/records/schedule.h"
 #include "masterdata/records/tunable_rules.h"
 #include "protocol/structure/player.h"
+#include "standin/game/battles/admissions.h"
 #include "standin/game/battles/battle_reports.h"
+#include "standin/game/battles/matchmaker.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
-#include "standin/relay/relay_server.h"
 
 namespace varnex::standin {
 namespace {
@@ -16,8 +17,6 @@ using message::ResFinishBattle;
 using structure::BattleRank;
 using enum common::BattleResult;
 using enum common::BattleType;
-
-constexpr size_t kRememberedBattles = 64;
 
 // What a player's earlier reports mean for the next one.
 struct BattleHistory {
@@ -30,44 +29,28 @@ struct BattleHistory {
   std::map<int, int> bestRankBySeason;
 };
 
-// The battles that the relay has lately seen to their end.
-class EndedBattles : public Service {
- public:
-  explicit EndedBattles(Standin& standin) {
-    standin.Get<RelayServer>().Rooms().Finished().Subscribe(
-        this, [this](const FinishedBattle& end) {
-          m_plans.push_back(end.plan);
-          if (m_plans.size() > kRememberedBattles) m_plans.pop_front();
-        });
+// By player index; empty for a battle that it does not know.
+std::vector<bool> BotFlags(const Admissions::Battle* battle) {
+  std::vector<bool> flags;
+  if (!battle) return flags;
+  for (const Ptr<structure::Player>& player : battle->plan.players) {
+    flags.resize(std::max<size_t>(flags.size(), player->playerIndex));
+    flags[player->playerIndex - 1] = player->isBot;
   }
-
-  // By player index. Empty for a battle that it does not know.
-  std::vector<bool> BotFlags(const std::string& battleId) const {
-    const auto plan = std::ranges::find(m_plans, battleId, &RoomPlan::battleId);
-    if (plan == m_plans.end()) return {};
-    std::vector<bool> flags;
-    for (const Ptr<structure::Player>& player : plan->players) {
-      flags.resize(std::max<size_t>(flags.size(), player->playerIndex));
-      flags[player->playerIndex - 1] = player->isBot;
-    }
-    return flags;
-  }
-
- private:
-  std::deque<RoomPlan> m_plans;
-};
+  return flags;
+}
 
 std::vector<BattleReportHook>& Hooks() {
   static auto* const hooks = new std::vector<BattleReportHook>;
   return *hooks;
 }
 
-// A battle pays once.
+// A battle pays once, for as long as it could be reported.
 void ClaimBattle(const Account& me, const std::string& roomId) {
   std::vector<std::string>& paid = me.State<BattleHistory>().paidRoomIds;
   Require(std::ranges::count(paid, roomId) == 0, packet::Result::ERROR_GAME_ROOM_LOST);
   paid.push_back(roomId);
-  if (paid.size() > kRememberedBattles) paid.erase(paid.begin());
+  if (paid.size() > Admissions::kRememberedBattles) paid.erase(paid.begin());
 }
 
 void TakeMainDeck(const Account& me, const ReqFinishBattle& report) {
@@ -172,21 +155,49 @@ void PayBattle(const Account& me, const ReqFinishBattle& report, ResFinishBattle
   }
 }
 
+// A report is believed only of a battle that the relay opened with the caller in it, in the
+// room's own mode, and of a win only where the relay did not see the caller's team lose.
+const Admissions::Battle& PlayedBattle(const Call& call, const ReqFinishBattle& report) {
+  constexpr auto kNotPlayed = packet::Result::ERROR_GAME_ROOM_LOST;
+  const Admissions::Battle* battle = call.server.Host().Get<Admissions>().Find(report.roomId);
+  Require(battle != nullptr, kNotPlayed);
+  const int group = Admissions::GroupOf(*battle, call.userId);
+  Require(group != 0, kNotPlayed);
+  const common::BattleType mode = battle->plan.battleType;
+  Require(report.battleType == mode, kNotPlayed);
+  Require(report.isCustomBattle == (mode == BATTLE_TYPE_CUSTOM), kNotPlayed);
+  if (report.result == BATTLE_RESULT_WIN && battle->winner) {
+    Require(*battle->winner == group, kNotPlayed);
+  }
+  return *battle;
+}
+
+// A watcher earns nothing, but still names a battle that it was let into.
+void RequireWatched(const Call& call, const ReqFinishBattle& report) {
+  const Admissions::Battle* battle = call.server.Host().Get<Admissions>().Find(report.roomId);
+  const bool isLetIn = battle && (Admissions::IsAudience(*battle, call.userId) ||
+                                  Admissions::GroupOf(*battle, call.userId) != 0);
+  Require(isLetIn || call.server.Host().Get<Matchmaker>().IsMatched(report.roomId, call.userId),
+          packet::Result::ERROR_GAME_ROOM_LOST);
+}
+
 void FinishBattle(const Call& call, const ReqFinishBattle& report, ResFinishBattle& answer) {
   const Account me = call.Me();
-  answer.isAiPlayers = call.server.Host().Get<EndedBattles>().BotFlags(report.roomId);
-  if (!report.isAudience) {
+  answer.isAiPlayers = BotFlags(call.server.Host().Get<Admissions>().Find(report.roomId));
+  if (report.isAudience) {
+    RequireWatched(call, report);
+  } else {
     Require(report.result != BATTLE_RESULT_NONE && report.score);
-    ClaimBattle(me, report.roomId);
+    const Admissions::Battle& battle = PlayedBattle(call, report);
+    ClaimBattle(me, battle.plan.battleId);
     if (report.isUpdateMainDeckHero) TakeMainDeck(me, report);
-    const bool isCustom = report.isCustomBattle || report.battleType == BATTLE_TYPE_CUSTOM;
-    if (!isCustom) PayBattle(me, report, answer);
+    if (battle.plan.battleType != BATTLE_TYPE_CUSTOM) PayBattle(me, report, answer);
     for (const BattleReportHook hook : Hooks()) hook(me, report, answer);
   }
   answer.user = me.UserRecord();
 }
 
-const bool kRegistered = RegisterService<EndedBattles>() && Handle(FinishBattle);
+const bool kRegistered = Handle(FinishBattle);
 
 }  // namespace
 

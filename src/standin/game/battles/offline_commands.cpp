@@ -15,6 +15,8 @@ void FinishSingleBattle(const Call& call, const ReqFinishSingleBattle& report,
                         ResFinishSingleBattle& answer) {
   const Account me = call.Me();
   PackedTables& tables = call.server.Tables();
+  // A challenge is played with one's own hero.
+  Require(me.Owned().heroes.contains(report.heroId), packet::Result::ERROR_GAME_ROOM_LOST);
   Require(std::ranges::any_of(tables.Rows<SingleChallengeRow>(), [&](const auto& row) {
     return row.hero_id == report.heroId && row.challenge_no == report.challengeNo;
   }));

@@ -1,0 +1,54 @@
+#include "standin/game/battles/admissions.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "protocol/structure/player.h"
+#include "protocol/structure/user.h"
+#include "standin/relay/relay.h"
+#include "standin/relay/relay_server.h"
+
+namespace varnex::standin {
+namespace {
+
+const bool kRegistered = RegisterService<Admissions>();
+
+}  // namespace
+
+Admissions::Admissions(Standin& standin) {
+  Relay& relay = standin.Get<RelayServer>().Rooms();
+  relay.Opened().Subscribe(this, [this](const RoomPlan& plan) {
+    m_battles.push_back({plan, std::nullopt});
+    if (m_battles.size() > kRememberedBattles) m_battles.pop_front();
+  });
+  relay.AudienceAdmitted().Subscribe(this, [this](const std::string& battleId, int userId) {
+    if (Battle* battle = FindOpen(battleId)) battle->plan.audienceIds.push_back(userId);
+  });
+  relay.Finished().Subscribe(this, [this](const FinishedBattle& end) {
+    if (Battle* battle = FindOpen(end.plan.battleId)) battle->winner = end.winner;
+  });
+}
+
+const Admissions::Battle* Admissions::Find(const std::string& battleId) const {
+  // The latest, should a control channel open one id twice.
+  const auto found = std::ranges::find(m_battles | std::views::reverse, battleId,
+                                       [](const Battle& battle) { return battle.plan.battleId; });
+  return found == std::ranges::rend(m_battles) ? nullptr : &*found;
+}
+
+Admissions::Battle* Admissions::FindOpen(const std::string& battleId) {
+  return const_cast<Battle*>(std::as_const(*this).Find(battleId));
+}
+
+int Admissions::GroupOf(const Battle& battle, int userId) {
+  for (const Ptr<structure::Player>& player : battle.plan.players) {
+    if (!player->isBot && player->user && player->user->userId == userId) return player->groupId;
+  }
+  return 0;
+}
+
+bool Admissions::IsAudience(const Battle& battle, int userId) {
+  return std::ranges::count(battle.plan.audienceIds, userId) > 0;
+}
+
+}  // namespace varnex::standin
