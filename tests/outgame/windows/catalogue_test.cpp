@@ -1,8 +1,11 @@
 #include "data/observable_user_data.h"
 #include "engine/device/device.h"
+#include "masterdata/hero/hero_medal_table.h"
+#include "masterdata/hero/hero_table.h"
 #include "net/server/server_date_time.h"
 #include "outgame/collection/deckedit/card_filter_window.h"
 #include "outgame/collection/deckedit/change_deck_card.h"
+#include "outgame/collection/hero/medal_change_dialog.h"
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "outgame/windows/follow_notices.h"
 #include "outgame/windows/follow_window.h"
@@ -29,6 +32,7 @@
 #include "outgame/windows/window_support.h"
 #include "protocol/message/time_reward.h"
 #include "protocol/structure/guild.h"
+#include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
 #include "windows_fixture.h"
 
@@ -96,6 +100,18 @@ struct Case {
   std::vector<std::string> buttons;
 };
 
+Vavuze::MedalChangeContext MedalContext() {
+  return {.heroId = 40,
+          .heroMedalIndex = 1,
+          .heroMedalInfos = {MakePtr<structure::HeroMedalInfo>(structure::HeroMedalInfo{
+              .heroId = 40,
+              .medalIndex = 1,
+              .medalColor = structure::HeroMedalInfo::Color::BLUE,
+              .medalId = AcMasterDataHeroMedal::GetRecordList().front()->id})},
+          .userMedalInfos = {MakePtr<structure::UserMedalInfo>(40, 4)},
+          .heroRecord = AcMasterDataHero::GetById(40)};
+}
+
 std::vector<Case> EveryWindow() {
   const auto campaign = MakePtr<ResGetHighlight::RewardLoginSerial>(1, 1'700'000'000, 2);
   const auto popup = MakePtr<ResGetHighlight::LoginPopupInfo>();
@@ -116,6 +132,7 @@ std::vector<Case> EveryWindow() {
        {"Close"}},
       {"CardFilter", Showing<CardFilter>(), {"Close"}},
       {"ChangeDeckCard", Showing<ChangeDeckCard>(std::pair{0, 110001}), {"Close"}},
+      {"MedalChangeDialog", Showing<Vavuze::MedalChangeDialog>(MedalContext()), {"Close"}},
       {"DataRescueAgreementDialog", Showing<DataRescueAgreementDialog>(), {"Close"}},
       {"FollowLimitUp", Showing<FollowLimitUp>(50), {"Ok"}},
       {"FollowWindow", Showing<FollowWindow>(FollowWindowContext()), {"Buttons/Close"}},
