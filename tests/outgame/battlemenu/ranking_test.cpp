@@ -1,0 +1,47 @@
+#include "protocol/structure/ranking.h"
+
+#include "outgame/battlemenu/rankings/ranking_view.h"
+#include "protocol/structure/profile.h"
+#include "support/home_test.h"
+
+namespace varnex::Main::Battle {
+namespace {
+
+class RankingTest : public HomeTest {
+ protected:
+  RankingTest() { Do({"home", "tap ButtonBattle", "wait MenuListView 20"}); }
+
+  static std::vector<int> Places(const std::string& view) {
+    std::vector<int> places;
+    auto* list = drive::RequireObject(view + "/List").GetComponent<Ranking::RankingList>();
+    for (const auto& item : list->DataSource()) places.push_back(item.rankingInfo->ranking);
+    return places;
+  }
+};
+
+// Seeded results of three players in this season and the last: the top by points, the span
+// summed, and the own place's reason when there is none.
+TEST_F(RankingTest, TabsAndSpansFillFromTheSeasonsResults) {
+  const int me = drive::GatherStats()["user"].AsInt();
+  Do({"standin season " + std::to_string(me) + " 3 300 4 2",
+      "standin season " + std::to_string(me) + " 2 900 9 5"});
+  Do({"tap MenuListView/List/Content/Rankings/Buttons/Row/Ranking", "wait MenuRanking",
+      "seconds 1"});
+  EXPECT_EQ(Places("MenuRanking"), std::vector<int>{1});
+  EXPECT_THAT(drive::Execute("tree MenuRanking/List"), testing::HasSubstr("\"300\""));
+  Do({"tap MenuRanking/Tabs/Follows", "seconds 1"});
+  EXPECT_TRUE(Places("MenuRanking").empty());
+  Do({"key Escape", "tap MenuListView/List/Content/Rankings/Buttons/Row/Season",
+      "wait MenuRankingSeason", "seconds 1"});
+  EXPECT_THAT(drive::Execute("tree MenuRankingSeason/List"), testing::HasSubstr("\"1200\""));
+}
+
+TEST_F(RankingTest, AnUnrankedPlayerIsToldWhyAroundThemselves) {
+  Do({"tap MenuListView/List/Content/Rankings/Buttons/Row/Ranking", "wait MenuRanking",
+      "tap MenuRanking/Tabs/Around", "seconds 1"});
+  EXPECT_THAT(drive::Execute("tree MenuRanking/NoRanking"), testing::HasSubstr("rank S1"));
+  EXPECT_TRUE(Places("MenuRanking").empty());
+}
+
+}  // namespace
+}  // namespace varnex::Main::Battle
