@@ -43,5 +43,19 @@ TEST_F(RankingTest, AnUnrankedPlayerIsToldWhyAroundThemselves) {
   EXPECT_TRUE(Places("MenuRanking").empty());
 }
 
+// Season 1 comes before the seasons count; season 3 is still open.
+TEST_F(RankingTest, TheHistoryListsOnlyFinishedSeasonsWithTheirFigures) {
+  const int me = drive::GatherStats()["user"].AsInt();
+  Do({"standin season " + std::to_string(me) + " 2 120 3 1",
+      "tap MenuListView/List/Content/Rankings/Buttons/Row/History", "wait MenuSeasonHistory",
+      "seconds 1"});
+  const std::string tree = drive::Execute("tree MenuSeasonHistory/List");
+  EXPECT_THAT(tree, testing::HasSubstr("Season 2"));
+  EXPECT_THAT(tree, testing::Not(testing::HasSubstr("Season 1")));
+  EXPECT_THAT(tree, testing::Not(testing::HasSubstr("Season 3")));
+  EXPECT_THAT(tree, testing::HasSubstr("\"33.33\""));
+  EXPECT_THAT(tree, testing::HasSubstr("\"120\""));
+}
+
 }  // namespace
 }  // namespace varnex::Main::Battle
