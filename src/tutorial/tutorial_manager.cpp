@@ -3,13 +3,16 @@
 #include "app/game_status.h"
 #include "assets/observable_resources.h"
 #include "data/observable_master_data.h"
+#include "engine/base/log.h"
 #include "engine/prefab/prefab.h"
 #include "engine/reactive/scene_observables.h"
 #include "engine/ui/canvas.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "protocol/message/tutorial.h"
+#include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_touch_block.h"
+#include "tutorial/widgets/tutorial_ui_object.h"
 #include "tutorial/widgets/tutorial_window.h"
 
 namespace varnex {
@@ -74,20 +77,47 @@ Routine AcTutorialManager::Play(TutorialId tutorialId, bool isUpdateProgress) {
                                 ObservableMasterData::LoadText(TEXT_GROUP_INDEX::TUTORIAL));
   const Chain chain = ChainOf(tutorialId);
   if (!chain) co_return;
-  co_await (this->*chain)();
+  try {
+    co_await (this->*chain)();
+  } catch (const TutorialSkipException& skip) {
+    LogDebug("tutorial {} ends early: {}", static_cast<int>(tutorialId), skip.what());
+  }
   if (isUpdateProgress) co_await UpdateTutorialProgress({tutorialId});
 }
 
-// TODO(tutorial): the battle lessons, the tours 2002 to 2006 and the feature tutorials. The data
-// chip lesson has a second chain for a player who has finished it.
-AcTutorialManager::Chain AcTutorialManager::ChainOf(TutorialId id) {
+AcTutorialManager::Chain AcTutorialManager::ChainOf(TutorialId id) const {
   using enum TutorialId;
-  switch (id) {
-    case TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION:
-      return &AcTutorialManager::PlayHome00PushNotificationTutorial;
-    case TUTORIAL_ID_HOME_99_COMPLETE: return &AcTutorialManager::PlayHome99EndTutorial;
-    default: return nullptr;
+  using M = AcTutorialManager;
+  static const std::map<TutorialId, Chain> kChains = {
+      {TUTORIAL_ID_MOVE, &M::PlayBattleMoveTutorial},
+      {TUTORIAL_ID_ATTACK, &M::PlayBattleAttackTutorial},
+      {TUTORIAL_ID_LAND, &M::PlayBattleLandTutorial},
+      {TUTORIAL_ID_CAPTURE, &M::PlayBattleCaptureTutorial},
+      {TUTORIAL_ID_TEAM, &M::PlayBattleTeamTutorial},
+      {TUTORIAL_ID_LVUP, &M::PlayBattleLvUpTutorial},
+      {TUTORIAL_ID_SKILL, &M::PlayBattleSkillTutorial},
+      {TUTORIAL_ID_SPATTACK, &M::PlayBattleSpAttackTutorial},
+      {TUTORIAL_ID_DASHATTACK, &M::PlayDashAttackTutorial},
+      {TUTORIAL_ID_ATTRATTACK, &M::PlayAttrAttackTutorial},
+      {TUTORIAL_ID_SPECIALATTACK, &M::PlaySpecialGaugeTutorial},
+      {TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION, &M::PlayHome00PushNotificationTutorial},
+      {TUTORIAL_ID_HOME_01_CHIP, &M::PlayHome01ChipTutorial},
+      {TUTORIAL_ID_HOME_99_COMPLETE, &M::PlayHome99EndTutorial},
+      {TUTORIAL_ID_HOME_BATTLE_ARENA, &M::PlayHomeBattleArenaTutorial},
+      {TUTORIAL_ID_HOME_CHALLENGE_BATTLE, &M::PlayHomeChallengeBattleTutorial},
+      {TUTORIAL_ID_HOME_PRESENT_BOX, &M::PlayHomePresentBoxTutorial},
+      {TUTORIAL_ID_HOME_MISSION, &M::PlayHomeMissionTutorial},
+      {TUTORIAL_ID_HOME_HERO_TICKET, &M::PlayHomeHeroTicketTutorial},
+      {TUTORIAL_ID_HOME_HERO_CUSTOM, &M::PlayHomeHeroCustomTutorial},
+      {TUTORIAL_ID_HOME_COMPETITION, &M::PlayHomeCompetitionTutorial},
+      {TUTORIAL_ID_HOME_BATTLE_2ON2, &M::PlayHomeBattl2On2Tutorial},
+      {TUTORIAL_ID_HOME_HERO_RANKING_RECENT, &M::PlayHomeHeroRankingTutorial},
+  };
+  if (id == TUTORIAL_ID_DATACHIP) {
+    return IsFinished(id) ? &M::PlayBattle2ndDataChipTutorial : &M::PlayBattleDataChipTutorial;
   }
+  const auto found = kChains.find(id);
+  return found == kChains.end() ? nullptr : found->second;
 }
 
 void AcTutorialManager::SetMainUIEnabled(bool isEnabled) {
@@ -124,28 +154,105 @@ Observable<Ref<SceneObject>> AcTutorialManager::ShowWidget(
     const Observable<Ptr<Prefab>>& original) {
   return CreateCanvasObjectAsObservable().SelectMany(original).Select(
       [this](const Ptr<Prefab>& prefab) {
-        const Ref<SceneObject> widget = Instantiate(prefab->Root(), canvasObject);
-        widget->SetActive(false);
-        Observe::NextFrame().Subscribe(widget.Get(), [widget] { widget->SetActive(true); });
-        return widget;
+        if (!prefab) throw std::runtime_error("a tutorial template is missing");
+        return Ref(&Instantiate(prefab->Root(), canvasObject.Get()));
+      });
+}
+
+void AcTutorialManager::SetActiveFalseAndTrueNextFrame(SceneObject& object) {
+  object.SetActive(false);
+  Observe::NextFrame().Subscribe(&object, [widget = Ref(&object)] {
+    if (widget) widget->SetActive(true);
+  });
+}
+
+template <class T>
+Observable<Ref<T>> AcTutorialManager::ShowWidgetOf(TemplateType type) {
+  // The layout places the widget: its root fills the canvas, and its parts follow their targets.
+  return ShowWidget(GetTemplateAsObservable(type)).Select([](const Ref<SceneObject>& made) {
+    SetActiveFalseAndTrueNextFrame(*made);
+    return Ref<T>(made->RequireComponent<T>());
+  });
+}
+
+Observable<Ref<AcTutorialGuide>> AcTutorialManager::ShowGuideAsObservable() {
+  return ShowWidgetOf<AcTutorialGuide>(TemplateType::Guide);
+}
+
+Observable<Ref<AcTutorialGuide>> AcTutorialManager::ShowGuideCircleAsObservable() {
+  return ShowWidgetOf<AcTutorialGuide>(TemplateType::GuideCircle);
+}
+
+Observable<Ref<AcTutorialTouchBlock>> AcTutorialManager::ShowTouchBlockAsObservable() {
+  return ShowWidgetOf<AcTutorialTouchBlock>(TemplateType::TouchBlock);
+}
+
+Observable<Ref<AcTutorialUIObject>> AcTutorialManager::ShowTapAsObservable() {
+  return ShowWidgetOf<AcTutorialUIObject>(TemplateType::Tap);
+}
+
+Observable<Ref<AcTutorialUIObject>> AcTutorialManager::ShowLongPressAsObservable() {
+  return ShowWidgetOf<AcTutorialUIObject>(TemplateType::LongPress);
+}
+
+Observable<Ref<AcTutorialUIObject>> AcTutorialManager::ShowSwipeAsObservable() {
+  return ShowWidgetOf<AcTutorialUIObject>(TemplateType::Swipe);
+}
+
+Observable<Ref<AcTutorialUIObject>> AcTutorialManager::ShowDragAsObservable() {
+  return ShowWidgetOf<AcTutorialUIObject>(TemplateType::Drag);
+}
+
+Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowWindow(
+    TutorialWindowType type, bool registerButtonClose,
+    std::function<void(AcTutorialWindow&)> fill) {
+  return ShowWidget(GetWindowTemplateAsObservable(type))
+      .Select([registerButtonClose, fill = std::move(fill)](const Ref<SceneObject>& made) {
+        const Ref<AcTutorialWindow> window = made->RequireComponent<AcTutorialWindow>();
+        if (registerButtonClose) window->RegisterCloseToButton();
+        SetActiveFalseAndTrueNextFrame(*made);
+        if (fill) fill(*window);
+        return window;
       });
 }
 
 Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowWindowAsObservable(
+    TutorialWindowType type, bool registerButtonClose) {
+  return ShowWindow(type, registerButtonClose, {});
+}
+
+Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowWindowAsObservable(
     TutorialWindowType type, std::string bodyText, bool registerButtonClose) {
-  return ShowWidget(GetWindowTemplateAsObservable(type)).Select([=](const Ref<SceneObject>& made) {
-    const Ref<AcTutorialWindow> window = made->RequireComponent<AcTutorialWindow>();
-    if (registerButtonClose) window->RegisterCloseToButton();
-    window->SetBodyText(bodyText);
-    return window;
+  return ShowWindow(type, registerButtonClose, [bodyText](AcTutorialWindow& window) {
+    window.SetBodyText(bodyText);
+    window.SetBodyImage(nullptr);
   });
 }
 
-Observable<Ref<AcTutorialTouchBlock>> AcTutorialManager::ShowTouchBlockAsObservable() {
-  return ShowWidget(GetTemplateAsObservable(TemplateType::TouchBlock))
-      .Select([](const Ref<SceneObject>& made) {
-        return Ref(made->RequireComponent<AcTutorialTouchBlock>());
-      });
+Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowWindowAsObservable(
+    TutorialWindowType type, std::string headerText, Ptr<Texture> bodySprite,
+    bool registerButtonClose) {
+  return ShowWindow(type, registerButtonClose, [headerText, bodySprite](AcTutorialWindow& window) {
+    window.SetHeaderText(headerText);
+    window.SetBodyImage(bodySprite);
+  });
+}
+
+Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowWindowAsObservable(
+    TutorialWindowType type, std::string headerText, std::string bodyText, Ptr<Texture> bodySprite,
+    bool registerButtonClose, bool backButtonAsClose) {
+  return ShowWindow(type, registerButtonClose, [=](AcTutorialWindow& window) {
+    window.SetHeaderText(headerText);
+    window.SetBodyText(bodyText);
+    window.SetBodyImage(bodySprite);
+    window.SetBackButtonAsClose(backButtonAsClose);
+  });
+}
+
+Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowBannerWindowAsObservable(
+    std::string webBannerUrl, bool registerButtonClose) {
+  return ShowWindow(TutorialWindowType::Banner, registerButtonClose,
+                    [webBannerUrl](AcTutorialWindow& window) { window.SetWebImage(webBannerUrl); });
 }
 
 }  // namespace varnex

@@ -5,26 +5,38 @@
 #include <stdexcept>
 
 #include "core/singleton.h"
-#include "engine/reactive/observable.h"
+#include "engine/reactive/observe.h"
+#include "masterdata/records/text_id.h"
 #include "protocol/structure/tutorial.h"
 
 namespace varnex {
 
+class AcTutorialGuide;
 class AcTutorialTouchBlock;
+class AcTutorialUIObject;
 class AcTutorialWindow;
 class Prefab;
+class Texture;
+class UiButton;
+class UiImage;
+class UiRect;
+namespace Main::Sns {
+class TimeRewardComponent;
+}  // namespace Main::Sns
 
 enum class TutorialWindowType { Full, Top, Mid, Bot, Banner };
 
 // The tutorial's director. It keeps the list of finished tutorials in step with the server, plays
 // one on request, and owns the canvas and templates of their widgets. It outlives the scenes.
-// Every observable here acts when it is subscribed.
+// Every observable here acts when it is subscribed. Each tutorial is a chain of steps, a member
+// that the lesson's or tour's own file defines.
 class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
  public:
   enum class TemplateType { Guide, TouchBlock, Tap, LongPress, Swipe, Drag, GuideCircle };
 
   // Ends a step chain early. The chain itself turns it into success.
   struct TutorialSkipException : std::runtime_error {
+    TutorialSkipException() : std::runtime_error("tutorial skipped") {}
     using std::runtime_error::runtime_error;
   };
 
@@ -55,11 +67,77 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   Observable<Ptr<Prefab>> GetTemplateAsObservable(TemplateType type);
   Observable<> CreateCanvasObjectAsObservable();
 
-  // These give a new widget on that canvas, which appears in the next frame.
+  // Each gives a new widget on that canvas, still hidden: it appears in the next frame.
+  Observable<Ref<AcTutorialWindow>> ShowWindowAsObservable(TutorialWindowType type,
+                                                           bool registerButtonClose);
   Observable<Ref<AcTutorialWindow>> ShowWindowAsObservable(TutorialWindowType type,
                                                            std::string bodyText,
                                                            bool registerButtonClose);
+  Observable<Ref<AcTutorialWindow>> ShowWindowAsObservable(TutorialWindowType type,
+                                                           std::string headerText,
+                                                           Ptr<Texture> bodySprite,
+                                                           bool registerButtonClose);
+  Observable<Ref<AcTutorialWindow>> ShowWindowAsObservable(
+      TutorialWindowType type, std::string headerText, std::string bodyText,
+      Ptr<Texture> bodySprite, bool registerButtonClose, bool backButtonAsClose);
+  Observable<Ref<AcTutorialWindow>> ShowBannerWindowAsObservable(std::string webBannerUrl,
+                                                                 bool registerButtonClose);
+  Observable<Ref<AcTutorialGuide>> ShowGuideAsObservable();
+  Observable<Ref<AcTutorialGuide>> ShowGuideCircleAsObservable();
   Observable<Ref<AcTutorialTouchBlock>> ShowTouchBlockAsObservable();
+  Observable<Ref<AcTutorialUIObject>> ShowTapAsObservable();
+  Observable<Ref<AcTutorialUIObject>> ShowLongPressAsObservable();
+  Observable<Ref<AcTutorialUIObject>> ShowSwipeAsObservable();
+  Observable<Ref<AcTutorialUIObject>> ShowDragAsObservable();
+  static void SetActiveFalseAndTrueNextFrame(SceneObject& object);
+
+  // The player taps (or holds) one control while the touch block keeps every other touch away.
+  // The step leaves the block over the control for the chain's next step.
+  Observable<> ShowGuideAndWaitForTap(Ref<UiButton> button, Ref<AcTutorialTouchBlock> touchBlock,
+                                      float guideSize, Observable<> afterTapObservable = {},
+                                      bool reverseTapScaleY = false);
+  Observable<> ShowGuideAndWaitForLongPress(Ref<UiButton> button,
+                                            Ref<AcTutorialTouchBlock> touchBlock,
+                                            Observable<> onLongPressed, float guideSize,
+                                            Observable<> afterTapObservable = {});
+  Observable<> WaitForTap(Ref<UiButton> button, Ref<AcTutorialTouchBlock> touchBlock,
+                          float guideSize, Observable<> afterTapObservable = {},
+                          bool reverseTapScaleY = false);
+  Observable<> WaitForLongPress(Ref<UiButton> button, Ref<AcTutorialTouchBlock> touchBlock,
+                                Observable<> onLongPressed, float guideSize,
+                                Observable<> afterTapObservable = {});
+
+  // Lookups by the exact path of an active object.
+  template <class T>
+  static T* GetComponentFromObjectName(const std::string& path) {
+    const SceneObject* object = SceneObject::Find(path);
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+  template <class T>
+  static T* GetComponentFromChildOfObjectAt(const std::string& path, int index);
+  // These look once a frame, for as long as they are subscribed.
+  template <class T>
+  static Observable<Ref<T>> GetComponentFromObjectNameAsObservable(std::string path);
+  template <class T>
+  static Observable<Ref<T>> GetComponentFromObjectNameAsObservable(
+      std::string path, std::function<T*(SceneObject&)> selector);
+
+  // In the battle, at once.
+  static UiImage* GetStickSceneObject();
+  static UiRect* GetLandNameImage();
+  static UiImage* GetAttackAreaImage();
+  static UiRect* GetPlayerLevelTrans();
+
+  // On the home screens, waiting for them.
+  static Observable<Ref<UiButton>> GetTimeRewardButton();
+  static Observable<Ref<Main::Sns::TimeRewardComponent>> GetTimeRewardComponent();
+  static Observable<Ref<UiButton>> GetChipRewardCloseButtonAsObservable();
+  static Observable<Ref<UiImage>> GetChipRewardPrimeLockImageAsObservable();
+  static Observable<Ref<UiButton>> GetHomeFooterButtonAsObservable();
+  static Observable<Ref<UiButton>> GetCardFooterButtonAsObservable();
+  static Observable<Ref<UiButton>> GetGachaFooterButtonAsObservable();
+  static Observable<Ref<UiButton>> GetHeroFooterButton();
+  static Observable<Ref<UiButton>> GetCloseCommonButtonAsObservable();
 
   void OnCreate() override;
 
@@ -70,19 +148,98 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   static void SetMainUIEnabled(bool isEnabled);
   Observable<Ptr<Prefab>> LoadTemplate(const std::string& name);
   Observable<Ref<SceneObject>> ShowWidget(const Observable<Ptr<Prefab>>& original);
+  template <class T>
+  Observable<Ref<T>> ShowWidgetOf(TemplateType type);
+  Observable<Ref<AcTutorialWindow>> ShowWindow(TutorialWindowType type, bool registerButtonClose,
+                                               std::function<void(AcTutorialWindow&)> fill);
   Routine Play(structure::TutorialId tutorialId, bool isUpdateProgress);
   Routine PlayHomeTours();
+  Routine WaitStep(Ref<UiButton> button, Ref<AcTutorialTouchBlock> touchBlock,
+                   Observable<> pressed, TemplateType hint, bool hasGuide, float guideSize,
+                   Observable<> afterTapObservable, bool reverseTapScaleY);
+
+  // What the lesson chains share: the lesson's template placed in the battle, once the last
+  // lesson is gone, and its windows, which the player closes.
+  static Observable<Ref<SceneObject>> PlaceLesson(std::string templateName);
+  static Observable<Ptr<Texture>> LoadPicture(std::string name);
+  Observable<Ref<AcTutorialWindow>> ShowLessonWindow(TutorialWindowType type, std::string header,
+                                                     TextKey body, Ptr<Texture> picture = nullptr,
+                                                     bool backKeyCloses = false);
+  Routine ReadLessonWindow(TutorialWindowType type, std::string header, TextKey body,
+                           Ptr<Texture> picture = nullptr, bool backKeyCloses = false);
 
   // The step chains.
   using Chain = Routine (AcTutorialManager::*)();
-  static Chain ChainOf(structure::TutorialId id);
+  Chain ChainOf(structure::TutorialId id) const;
+
+  // Battle lessons
+  Routine PlayBattleMoveTutorial();
+  Routine PlayBattleAttackTutorial();
+  Routine PlayBattleLandTutorial();
+  Routine PlayBattleCaptureTutorial();
+  Routine PlayBattleTeamTutorial();
+  Routine PlayBattleLvUpTutorial();
+  Routine PlayBattleSkillTutorial();
+  Routine PlayBattleSpAttackTutorial();
+  Routine PlayBattleDataChipTutorial();
+  Routine PlayBattle2ndDataChipTutorial();
+  Routine PlayDataChipLesson(bool isFirstPlay);
+  // Window lessons
+  Routine PlayDashAttackTutorial();
+  Routine PlayAttrAttackTutorial();
+  Routine PlaySpecialGaugeTutorial();
+  Routine PlayWindowLesson(std::string headerString, std::vector<TextKey> bodies);
+  // Home tours
   Routine PlayHome00PushNotificationTutorial();
+  Routine PlayHome01ChipTutorial();
   Routine PlayHome99EndTutorial();
+  // Feature tutorials
+  Routine PlayHomeBattleArenaTutorial();
+  Routine PlayHomeChallengeBattleTutorial();
+  Routine PlayHomePresentBoxTutorial();
+  Routine PlayHomeMissionTutorial();
+  Routine PlayHomeHeroTicketTutorial();
+  Routine PlayHomeHeroCustomTutorial();
+  Routine PlayHomeCompetitionTutorial();
+  Routine PlayHomeBattl2On2Tutorial();
+  Routine PlayHomeHeroRankingTutorial();
+  Routine PlayFeatureWindow(TextKey header, TextKey body, bool hasPicture, TextKey picture);
 
   std::map<std::string, Observable<Ptr<Prefab>>> templates;
   Ref<SceneObject> rootObject;
   Ref<SceneObject> canvasObject;
   Subscription m_homeTours;
 };
+
+template <class T>
+T* AcTutorialManager::GetComponentFromChildOfObjectAt(const std::string& path, int index) {
+  const SceneObject* object = SceneObject::Find(path);
+  if (!object) return nullptr;
+  int count = 0;
+  for (SceneObject* child : object->Children()) {
+    T* part = child->IsActive() ? child->GetComponent<T>() : nullptr;
+    if (part && count++ == index) return part;
+  }
+  return nullptr;
+}
+
+template <class T>
+Observable<Ref<T>> AcTutorialManager::GetComponentFromObjectNameAsObservable(std::string path) {
+  return GetComponentFromObjectNameAsObservable<T>(
+      std::move(path), [](SceneObject& object) { return object.GetComponent<T>(); });
+}
+
+template <class T>
+Observable<Ref<T>> AcTutorialManager::GetComponentFromObjectNameAsObservable(
+    std::string path, std::function<T*(SceneObject&)> selector) {
+  return Observe::EveryUpdate()
+      .StartWith(0)
+      .Select([path, selector](int) -> Ref<T> {
+        SceneObject* object = SceneObject::Find(path);
+        return object ? Ref<T>(selector(*object)) : Ref<T>();
+      })
+      .Where([](const Ref<T>& found) { return static_cast<bool>(found); })
+      .Take(1);
+}
 
 }  // namespace varnex

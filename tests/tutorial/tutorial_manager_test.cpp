@@ -13,7 +13,14 @@ using testing::Not;
 
 class TutorialManagerTest : public WindowsTest {
  protected:
-  TutorialManagerTest() { Await(AcTutorialManager::GetTutorialProgress()); }
+  // With every tutorial played, as the driver's home has it.
+  TutorialManagerTest() {
+    std::vector<structure::TutorialId> all;
+    for (const EnumEntry& id : EnumEntries(structure::TutorialId())) {
+      all.push_back(static_cast<structure::TutorialId>(id.value));
+    }
+    Await(AcTutorialManager::UpdateTutorialProgress(all));
+  }
 
   static bool IsMainUiOn() {
     return drive::RequireObject("Centor").RequireComponent<UiCanvas>().TakesPointer();
@@ -31,7 +38,7 @@ TEST_F(TutorialManagerTest, OnlyUnfinishedToursHoldTheMainUi) {
   Forget(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION);
   AcTutorialManager::Instance()->PlayAllHomeTutorial();
   EXPECT_FALSE(IsMainUiOn());
-  Do({"tap TutorialWindowMid/Ok"});
+  Do({"tap TutorialWindowMid(Clone)/Frame/Buttons/Ok"});
   EXPECT_TRUE(IsMainUiOn());
   EXPECT_TRUE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION));
 }
@@ -40,7 +47,7 @@ TEST_F(TutorialManagerTest, AFailedTourGivesTheScreensBack) {
   Forget(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION);
   client.Command("fault result ERROR_OUT_OF_TERM");
   AcTutorialManager::Instance()->PlayAllHomeTutorial();
-  Do({"tap TutorialWindowMid/Ok"});
+  Do({"tap TutorialWindowMid(Clone)/Frame/Buttons/Ok"});
   EXPECT_TRUE(IsMainUiOn());
   EXPECT_FALSE(drive::FindObject("TutorialUIRoot"));
   EXPECT_FALSE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION));

@@ -17,11 +17,7 @@ struct ClickMark {
 };
 
 Observable<> AcceptedClicks(UiButton& button) {
-  return Observe::FromEvent(button.Clicked()).Where([] {
-    const ClickMark& mark = Global<ClickMark>();
-    return !mark.buttonHasAlreadyPressed && Time::Real() >= mark.pausedUntil &&
-           !Main::Common::ObservableLongPointerDownTrigger::IsPressed();
-  });
+  return Observe::FromEvent(button.Clicked()).Where([] { return IsClear(); });
 }
 
 // Holds the mark until the work emits, ends or is dropped.
@@ -34,6 +30,12 @@ Observable<> Marked(const Observable<>& work) {
 }
 
 }  // namespace
+
+bool IsClear() {
+  const ClickMark& mark = Global<ClickMark>();
+  return !mark.buttonHasAlreadyPressed && Time::Real() >= mark.pausedUntil &&
+         !Main::Common::ObservableLongPointerDownTrigger::IsPressed();
+}
 
 Observable<> OnClickUniqueAsObservable(UiButton& button) {
   return AcceptedClicks(button).Do(

@@ -12,6 +12,9 @@ class UiButton;
 //   Own(ButtonExtensions::OnClickUnique(*m_btnOk, [this] { Submit(); }));
 namespace ButtonExtensions {
 
+// Whether a click would count now.
+bool IsClear();
+
 // After each click, the others are dropped for 0.2 seconds.
 Observable<> OnClickUniqueAsObservable(UiButton& button);
 

@@ -19,6 +19,7 @@ class TimeRewardListView final : public Common::MainContentView {
 
   // Fills the slots from the cache.
   void SetData();
+  const std::vector<Ref<TimeRewardComponent>>& Contents() const { return m_Contents; }
 
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
   void BeforeDisplayOnBack(MainContentView* preview) override;

@@ -1,28 +1,79 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/base/ptr.h"
 #include "engine/reactive/subject.h"
-#include "engine/scene/component.h"
+#include "engine/ui/rect.h"
 
 namespace varnex {
 
+class AcTutorialProgressBar;
+class AlphaTween;
+class ScaleTween;
+class Texture;
 class UiButton;
+class UiImage;
 class UiText;
 
-// A message of the tutorial.
-// TODO(tutorial): the header, pictures, progress bar, closing tween and the other templates.
-class AcTutorialWindow final : public Component {
+// A message of the tutorial: a header, a text or picture, perhaps a web banner, a progress bar and
+// an arrow. It opens and closes with its tweens, and reports its close only once its scale tween
+// has run backwards and it is gone.
+class AcTutorialWindow final : public UiComponent {
  public:
   static void Describe(Schema<AcTutorialWindow>& schema);
 
-  void SetBodyText(std::string text);
+  void SetHeaderText(const std::string& text);
+  void SetBodyText(const std::string& text);
+  void SetBodyImage(Ptr<Texture> picture);
+  void SetWebImage(const std::string& aUrl);
+  void Show();
+  void ShowProgressBar();
+  void HideProgressBar();
+  AcTutorialProgressBar* ProgressBar() const { return m_progressBar.Get(); }
+  bool IsArrowVisible() const;
+  void SetIsArrowVisible(bool isVisible);
+  void SetBackgroundVisibility(bool isVisible);
+  void SetBackgroundButtonEnabled(bool isEnabled);
+  void SetBackgroundScale(const Vec3& scale);
+  void SetBackButtonAsClose(bool isEnabled) { isBackButtonAsClose = isEnabled; }
+  void SetBeforeCloseHandler(std::function<Observable<>()> handler) {
+    beforeCloseHandler = std::move(handler);
+  }
+  UiButton* OkButtonOf() const { return OkButton.Get(); }
+
   void RegisterCloseToButton();
   void Close();
+  Observable<> CloseAsObservable();
+  Observable<> CloseAfterAsObservable(float delaySeconds);
   Observable<> OnCloseAsObservable() const { return onCloseSubject.AsObservable(); }
+  static void CloseAll();
+  static Observable<> CloseAllAsObservable();
+
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
 
  private:
+  void OnScaleFinished();
+  void CloseByButton();
+
   Ref<UiButton> OkButton;
+  Ref<UiText> OkButtonText;
+  Ref<UiText> HeaderText;
   Ref<UiText> BodyText;
+  Ref<UiImage> BodyImage;
+  Ref<SceneObject> BackgroundObject;
+  Ref<AcTutorialProgressBar> m_progressBar;
+  Ref<UiImage> WebImage;
+  Ref<SceneObject> arrowObject;
+  Ref<ScaleTween> tweenScale;
+  Ref<AlphaTween> tweenAlpha;
   ResultSubject<> onCloseSubject;
+  std::function<Observable<>()> beforeCloseHandler;
+  Subscription m_webImageLoad;
+  bool isClosed = false;
+  bool isBackButtonAsClose = false;
 };
 
 }  // namespace varnex

@@ -60,7 +60,7 @@ TEST_F(TimeRewardsTest, TheCountDownNamesTheTwoLargestUnits) {
 }
 
 TEST_F(TimeRewardsTest, ARunOutOrOpenedChipShowsAFullBarAndNoTime) {
-  Do({"view TimeRewardListView"});
+  Do({"view MenuTimeReward"});
   TimeRewardComponent& cell = Cell(3);
   const DateTime now = ServerDateTime::Now();
   const TimeRewardItem cases[] = {
@@ -84,8 +84,8 @@ TEST_F(TimeRewardsTest, OnceItsTimeHasPassedAChipOpensFreeAndTheOtherForMoney) {
   Do({"standin step 400"});
   // Any answer brings the server's time.
   Await(ObservableUserData::GetTimeReward(false));
-  Do({"view TimeRewardListView"});
-  ASSERT_EQ(View(), "TimeRewardListView");
+  Do({"view MenuTimeReward"});
+  ASSERT_EQ(View(), "MenuTimeReward");
   EXPECT_EQ(Cell(1).Item.state, OPENED);
   EXPECT_EQ(Cell(2).Item.state, WAITING);
 
@@ -98,7 +98,7 @@ TEST_F(TimeRewardsTest, OnceItsTimeHasPassedAChipOpensFreeAndTheOtherForMoney) {
   Do({kCardOk, "seconds 1"});
   EXPECT_EQ(View(), "SNSMenu");
 
-  Do({"view TimeRewardListView", "tap Slot2", kOpenNow, "seconds 1"});
+  Do({"view MenuTimeReward", "tap Slot2", kOpenNow, "seconds 1"});
   EXPECT_EQ(CachedState(1), NONE);
   EXPECT_LT(Money(), money);
   Do({kCardOk});
@@ -121,7 +121,7 @@ TEST_F(TimeRewardsTest, AChipThatRaisesTheLevelShowsItsRewardAndCountsItInTheBox
 }
 
 TEST_F(TimeRewardsTest, TheForcedCountDownEndsInTheTimeGiven) {
-  Do({"view TimeRewardListView"});
+  Do({"view MenuTimeReward"});
   TimeRewardComponent& cell = Cell(2);
   bool ended = false;
   const Subscription running =

@@ -4,6 +4,8 @@
 #include "protocol/message/profile.h"
 #include "protocol/message/tutorial.h"
 #include "standin/game/account/account_facts.h"
+#include "engine/base/global.h"
+#include "standin/control.h"
 #include "standin/game/commands.h"
 
 namespace varnex::standin {
@@ -11,11 +13,27 @@ namespace {
 
 using namespace message;
 
-// TODO(tutorial): remove this once the lessons and tours can be played.
+// What new accounts have played already. The launcher and some tests ask for everything, so
+// that a new account goes straight home.
+struct NewAccountTutorials {
+  bool skipsAll = false;
+};
+
+// TODO(tutorial): record nothing once the card, draw and deck tours can be played.
 void SkipTutorials(const Account& account) {
   std::set<int>& steps = account.State<TutorialProgress>().steps;
-  steps = {1000, 2001, 2002, 2003, 2004, 2005, 2006};
+  steps = {2003, 2004, 2005, 2006};
+  if (!Global<NewAccountTutorials>().skipsAll) return;
+  steps.insert({1000, 2001, 2002});
   for (int step = 2999; step <= 3011; ++step) steps.insert(step);
+}
+
+std::string ChooseTutorials(Standin&, const Arguments& arguments) {
+  if (arguments.size() != 1 || (arguments[0] != "skip" && arguments[0] != "play")) {
+    throw std::invalid_argument("say 'tutorials skip' or 'tutorials play'");
+  }
+  Global<NewAccountTutorials>().skipsAll = arguments[0] == "skip";
+  return "";
 }
 
 void GetTutorial(const Call& call, const ReqGetTutorial&, ResGetTutorial& answer) {
@@ -48,7 +66,11 @@ void SetReviewFlag(const Call& call, const ReqSetReviewFlg& request, ResSetRevie
 
 const bool kRegistered = Handle(GetTutorial) && Handle(SetTutorial) && Handle(GetPushOptions) &&
                          Handle(SetPushOptions) && Handle(SetReviewFlag) &&
-                         OnAccountCreated(SkipTutorials);
+                         OnAccountCreated(SkipTutorials) &&
+                         RegisterCommand("tutorials",
+                                         "skip|play: whether new accounts have played every "
+                                         "tutorial already (play by default)",
+                                         ChooseTutorials);
 
 }  // namespace
 }  // namespace varnex::standin

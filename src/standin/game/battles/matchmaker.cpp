@@ -129,10 +129,14 @@ int BotLevelFor(structure::BattleRank rank) {
   return rank >= structure::BattleRank::BATTLE_RANK_D ? 2 : 1;
 }
 
+constexpr int kFirstMatchBotId = 1000;
+
 // Those nearest the first player's strength first, each once, so that they are told apart by
 // their names.
 std::vector<SingleBotRow> BotsFor(GameServer& server, int userId) {
   std::vector<SingleBotRow> bots = server.Tables().Rows<SingleBotRow>();
+  // The tutorial battle's own bots play nowhere else.
+  std::erase_if(bots, [](const SingleBotRow& bot) { return bot.bot_id < kFirstMatchBotId; });
   Require(!bots.empty(), packet::Result::ERROR_OUT_OF_TERM);
   const int level = BotLevelFor(server.AccountOf(userId).User().battleRank);
   server.Dice().Shuffle(bots);

@@ -1,0 +1,134 @@
+#include "tutorial/battle_tutorial_base.h"
+
+#include "app/scene_manager.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/cards/battle_deck_card_manager.h"
+#include "battle/players/cards/battle_deck_hero_manager.h"
+#include "battle/players/stats/battle_hero_real.h"
+#include "battle/results/battle_gui_chat_manager.h"
+#include "battle/hud/controls/hud_buttons.h"
+#include "battle/rules/battle_controller.h"
+#include "engine/reactive/observable.h"
+#include "engine/scene/schema.h"
+#include "masterdata/card/card_exp_table.h"
+#include "masterdata/single/single_tables.h"
+#include "protocol/structure/player.h"
+#include "tutorial/battle_manager_tutorial.h"
+#include "tutorial/lessons/lesson_kit.h"
+
+namespace varnex {
+namespace {
+
+constexpr int kBotAiLevel = 1;
+constexpr int kBlue = static_cast<int>(EGroupId::Blue);
+constexpr int kRed = static_cast<int>(EGroupId::Red);
+constexpr int kTeamLandList = 0;
+
+Ptr<structure::CardInfo> BotCard(int cardId, int level) {
+  return MakePtr<structure::CardInfo>(
+      structure::CardInfo{.cardId = cardId, .exp = AcMasterDataCardExp::GetExpByLevel(cardId, level)});
+}
+
+void OpenTeamBattle() {
+  AcBattleController::ShowAllStageLand();
+  AcBattleController::ChangeStageLands(kTeamLandList);
+  AcBattleGuiTutorialSkipButton::SetIsEnable(true);
+}
+
+}  // namespace
+
+void AcBattleTutorialBase::CameraParam::Describe(Schema<CameraParam>& schema) {
+  schema.VARNEX_FIELD(target);
+  schema.VARNEX_FIELD(fov);
+  schema.VARNEX_FIELD(posInter);
+  schema.VARNEX_FIELD(rotInter);
+  schema.VARNEX_FIELD(fovInter);
+  schema.VARNEX_FIELD(anchorPosInter);
+}
+
+void AcBattleTutorialBase::SetTutorialCamera(const CameraParam& param) {
+  AcBattleController::SetTutorialCamera(param.target, param.fov, param.posInter, param.rotInter,
+                                        param.fovInter, param.anchorPosInter);
+}
+
+Observable<> AcBattleTutorialBase::RunStep(Routine step, ResultSubject<>& signal) {
+  StartRoutine(Signal(std::move(step), &signal));
+  return signal.AsObservable();
+}
+
+Routine AcBattleTutorialBase::Signal(Routine step, ResultSubject<>* signal) {
+  co_await std::move(step);
+  signal->Finish();
+}
+
+Ref<AcBattleHeroControl> AcBattleTutorialBase::Hero() { return AcBattleController::GetManualPlayer(); }
+
+Ref<AcBattleManagerTutorial> AcBattleTutorialBase::Manager() {
+  return AcBattleController::GetTutorialManager();
+}
+
+Ptr<structure::Player> AcBattleTeamTutorialBase::CreateDummyPlayerInfo(
+    const AcMasterDataSingleBotRecord& bot, int groupId) {
+  return MakePtr<structure::Player>(structure::Player{
+      .user = MakePtr<structure::User>(structure::User{.name = bot.Name()}),
+      .groupId = groupId,
+      .deckId = 1,
+      .battleDeckInfo = MakePtr<structure::BattleDeckInfo>(structure::BattleDeckInfo{
+          .card1 = BotCard(bot.card1_id, bot.card1_lv),
+          .card2 = BotCard(bot.card2_id, bot.card2_lv),
+          .card3 = BotCard(bot.card3_id, bot.card3_lv),
+          .card4 = BotCard(bot.card4_id, bot.card4_lv),
+      }),
+      .heroInfo = MakePtr<structure::HeroInfo>(
+          structure::HeroInfo{.heroId = bot.hero_id, .costumeNo = bot.variation_no}),
+  });
+}
+
+Routine AcBattleTeamTutorialBase::StateSetupBattle() {
+  co_await Until([] { return static_cast<bool>(Hero()); });
+  Manager()->StopGame();
+  if (Manager()->GetAllPlayer().size() > 1) co_return OpenTeamBattle();
+  co_await CreateBots(m_friendBotIds, kBlue, 2);
+  co_await CreateBots(m_enemyBotIds, kRed, 1);
+  LessonKit::WarpToRespawnPoint(*Hero());
+  OpenTeamBattle();
+}
+
+Routine AcBattleTeamTutorialBase::StateBotBattleSetup(bool recomputeStats, bool reopenStick) {
+  co_await StateSetupBattle();
+  if (recomputeStats) Hero()->BattlePlayer()->BattleHeroReal()->AddHeroLevel(0);
+  Manager()->ResumeGame();
+  AcBattleController::SetPlayerCamera(nullptr);
+  if (reopenStick) {
+    AcBattleController::EnableStickInput();
+    AcBattleController::EnableDashInput();
+    AcBattleController::EnableMoveInput();
+  }
+  AcBattleDeckHeroManager::BlockSpecialSkill(true);
+  AcBattleDeckCardManager::BlockCardEquip(true);
+  AcBattleDeckCardManager::BlockCardSkill(true);
+  AcBattleGuiChatManager::SetIsActive(false);
+  LessonKit::ShowLandPlates(false);
+  co_await AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
+}
+
+// A bot missing from the table leaves its place in the list, and its respawn point, empty.
+Routine AcBattleTeamTutorialBase::CreateBots(std::vector<int> botIds, int groupId,
+                                             int firstPointId) {
+  for (size_t n = 0; n < botIds.size(); ++n) {
+    const auto bot = AcMasterDataSingleBot::GetRecordById(botIds[n]);
+    if (!bot) continue;
+    const Ref<SceneObject> point =
+        AcBattleController::GetRespawnPoint(groupId, firstPointId + static_cast<int>(n));
+    const Vec3 position = point ? point->Position() : Vec3(0);
+    const Quat rotation = point ? point->Rotation() : Quat(1, 0, 0, 0);
+    const auto isMade = MakePtr<bool>(false);
+    Manager()->CreateAiPlayer(CreateDummyPlayerInfo(*bot, groupId), position, rotation,
+                              bot->ai_file, kBotAiLevel,
+                              [isMade](AcBattleHeroControl*) { *isMade = true; });
+    co_await Until([isMade] { return *isMade || !Manager()->IsCreatingHeroes(); });
+  }
+}
+
+}  // namespace varnex

@@ -1,0 +1,68 @@
+// The first look at a screen: one or two pages over it, each shown once per account.
+#include "masterdata/text/text_table.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_window.h"
+
+namespace varnex {
+
+Routine AcTutorialManager::PlayHomeBattleArenaTutorial() {
+  co_await PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_ARENA_TITLE"),
+                             TEXT_ID_TUTORIAL("TX_TUTORIAL_ARENA_MESSAGE00"), false, {});
+  co_await PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_ARENA_TITLE"),
+                             TEXT_ID_TUTORIAL("TX_TUTORIAL_ARENA_MESSAGE01"), false, {});
+}
+
+Routine AcTutorialManager::PlayHomeChallengeBattleTutorial() {
+  return PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_CHALLENGE_TITLE"),
+                           TEXT_ID_TUTORIAL("TX_TUTORIAL_CHALLENGE_MESSAGE01"), false, {});
+}
+
+Routine AcTutorialManager::PlayHomePresentBoxTutorial() {
+  return PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_PRESENT_TITLE"),
+                           TEXT_ID_TUTORIAL("TX_TUTORIAL_PRESENT_MESSAGE01"), false, {});
+}
+
+Routine AcTutorialManager::PlayHomeMissionTutorial() {
+  return PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_MISSION_TITLE"),
+                           TEXT_ID_TUTORIAL("TX_TUTORIAL_MISSION_MESSAGE01"), false, {});
+}
+
+Routine AcTutorialManager::PlayHomeHeroTicketTutorial() {
+  return PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HEROTICKET_TITLE"),
+                           TEXT_ID_TUTORIAL("TX_TUTORIAL_HEROTICKET_MESSAGE01"), false, {});
+}
+
+Routine AcTutorialManager::PlayHomeHeroCustomTutorial() {
+  return PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HEROCUSTOM_TITLE"),
+                           TEXT_ID_TUTORIAL("TX_TUTORIAL_HEROCUSTOM_MESSAGE01"), false, {});
+}
+
+Routine AcTutorialManager::PlayHomeCompetitionTutorial() {
+  return PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_COMPETITION_TITLE"),
+                           TEXT_ID_TUTORIAL("TX_TUTORIAL_COMPETITION_MESSAGE01"), true,
+                           TEXT_ID_TUTORIAL("TX_TUTORIAL_COMPETITION_IMAGE00"));
+}
+
+Routine AcTutorialManager::PlayHomeBattl2On2Tutorial() {
+  return PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_20N2_TITLE"),
+                           TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_20N2_MESSAGE01"), true,
+                           TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_20N2_IMAGE00"));
+}
+
+Routine AcTutorialManager::PlayHomeHeroRankingTutorial() {
+  return PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_RANKING_TITLE"),
+                           TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_RANKING_MESSAGE01"), false, {});
+}
+
+// The tutorials with a picture name it by a text, and close by the back key too.
+Routine AcTutorialManager::PlayFeatureWindow(TextKey header, TextKey body, bool hasPicture,
+                                             TextKey picture) {
+  Ptr<Texture> image;
+  if (hasPicture) image = co_await LoadPicture(AcMasterDataText::GetText(picture));
+  const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
+      TutorialWindowType::Full, AcMasterDataText::GetText(header), AcMasterDataText::GetText(body),
+      image, true, hasPicture);
+  co_await window->OnCloseAsObservable();
+}
+
+}  // namespace varnex

@@ -1,0 +1,223 @@
+#include "tutorial/lessons/attack_tutorial.h"
+
+#include "app/scene_manager.h"
+#include "app/text/system_text_master.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hero/components/practice_aids.h"
+#include "battle/hud/controls/hud_buttons.h"
+#include "battle/hud/markers/battle_hero_target_ui.h"
+#include "battle/players/battle_player.h"
+#include "battle/rules/battle_controller.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/graphics/image.h"
+#include "masterdata/text/text_table.h"
+#include "protocol/structure/player.h"
+#include "tutorial/battle_manager_tutorial.h"
+#include "tutorial/lessons/lesson_kit.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_guide.h"
+#include "tutorial/widgets/tutorial_progress_bar.h"
+#include "tutorial/widgets/tutorial_window.h"
+
+namespace varnex {
+namespace {
+
+constexpr float kEnemyArrivalSeconds = 2;
+constexpr int kRed = static_cast<int>(EGroupId::Red);
+
+Ptr<structure::CardInfo> Card(int cardId) {
+  return MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = cardId});
+}
+
+}  // namespace
+
+void AcBattleAttackTutorial::OnDestroy() {
+  AcBattleTutorialBase::OnDestroy();
+  StopBlink();
+}
+
+void AcBattleAttackTutorial::StopBlink() { LessonKit::StopBlink(m_uiTweener, m_imageAttackArea); }
+
+Observable<> AcBattleAttackTutorial::SetupTutorial() { return RunStep(StateSetup(), m_onSetup); }
+
+Observable<> AcBattleAttackTutorial::CreateDummyEnemy() {
+  return RunStep(StateCreateDummyEnemy(), m_onEnemy);
+}
+
+Observable<> AcBattleAttackTutorial::StartAttack(Ref<AcTutorialProgressBar> progress) {
+  return RunStep(StateStartAttack(std::move(progress)), m_onApproach);
+}
+
+Observable<> AcBattleAttackTutorial::WaitDestroy(Ref<AcTutorialProgressBar> progress) {
+  return RunStep(StateWaitDestroy(std::move(progress)), m_onDefeat);
+}
+
+Observable<> AcBattleAttackTutorial::EndTutorial() { return RunStep(StateEnd(), m_onEnd); }
+
+Routine AcBattleAttackTutorial::StateSetup() {
+  co_await Until([] { return static_cast<bool>(Hero()); });
+  AcBattleController::DisableStickInput();
+  AcBattleController::HideAllStageLand();
+  LessonKit::BlockBattleInput();
+  AcBattleGuiTutorialSkipButton::SetIsEnable(true);
+  Hero()->Warp(m_transPlayerPosition->Position(), m_transPlayerPosition->Rotation(), false);
+  AcBattleController::SetPlayerCamera(Hero());
+  AcBattleController::SkipPlyaerCameraInterporlation();
+  co_await CreateDummyEnemy();
+  co_await AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
+}
+
+Routine AcBattleAttackTutorial::StateCreateDummyEnemy() {
+  m_canSkip = false;
+  const auto info = MakePtr<structure::Player>(structure::Player{
+      .user = MakePtr<structure::User>(
+          structure::User{.name = AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_DUMMY_1"))}),
+      .groupId = kRed,
+      .deckId = 1,
+      .battleDeckInfo = MakePtr<structure::BattleDeckInfo>(structure::BattleDeckInfo{
+          .card1 = Card(m_enemyCardIds[0]),
+          .card2 = Card(m_enemyCardIds[1]),
+          .card3 = Card(m_enemyCardIds[2]),
+          .card4 = Card(m_enemyCardIds[3]),
+      }),
+      .heroInfo = MakePtr<structure::HeroInfo>(
+          structure::HeroInfo{.heroId = m_enemyHeroId, .costumeNo = m_enemyCostumeId}),
+  });
+  const Vec3 post = m_transEnemyPosition->Position();
+  Manager()->CreateDummyPlayer(
+      info, post, m_transEnemyPosition->Rotation(),
+      [self = Ref(this), post](AcBattleHeroControl* enemy) {
+        if (!self) return;
+        auto& holder = enemy->Object().AddComponent<AcBattleHeroMoveToPosition>();
+        holder.TargetPosition = post;
+        self->m_enemyPosition = &holder;
+        self->m_enemyHero = enemy;
+        self->m_canSkip = true;
+      },
+      [](AcBattleHeroControl* enemy) { enemy->SetIsScriptControllableAI(true); });
+  co_await Until([this] { return m_canSkip || !Manager()->IsCreatingHeroes(); });
+  m_canSkip = true;
+  co_await Seconds(kEnemyArrivalSeconds);
+}
+
+// From the enemy to the edge of the hero's reach.
+float AcBattleAttackTutorial::Gap() const {
+  const Ref<AcBattleHeroControl> hero = Hero();
+  if (!m_enemyHero || !hero || !hero->TargetUI()) return 0;
+  const AcBattleHeroTargetUI& reach = *hero->TargetUI();
+  return Distance(m_enemyHero->Position(), reach.Object().Position()) -
+         reach.SearchRangeAreaUIRadius() - m_enemyHero->Hero()->Radius();
+}
+
+// A start inside the reach has no way to go, and shows a full bar.
+Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> progress) {
+  AcBattleController::EnableStickInput();
+  AcBattleController::DisableDashInput();
+  const Ref<AcBattleHeroControl> hero = Hero();
+  progress->SetMaxParam("100");
+  progress->SetParamFormat("{0:#}");
+  progress->SetParam(0.0f, 0.0f);
+  float maximum = Gap();
+  while (!hero->Hero()->IsAttacking()) {
+    co_await NextFrame();
+    const float gap = std::max(Gap(), 0.0f);
+    maximum = std::max(maximum, gap);
+    const float rate = maximum > LessonKit::kEpsilon ? 1 - gap / maximum : 1;
+    progress->SetParam(rate, std::clamp(rate * 100, 0.0f, 100.0f));
+    if (m_guideCacheStick) {
+      m_guideCacheStick->SetIsShowGuide(!AcBattleController::IsInputStick());
+    }
+  }
+  progress->SetParam(1.0f, 100.0f);
+  if (m_guideCacheStick) m_guideCacheStick->SetIsShowGuide(false);
+}
+
+Routine AcBattleAttackTutorial::StateWaitDestroy(Ref<AcTutorialProgressBar> progress) {
+  AcBattleController::DisableStickInput();
+  progress->SetMaxParam("100");
+  progress->SetParamFormat("{0}");
+  progress->SetParam(0.0f, 0);
+  while (m_enemyHero && m_enemyHero->Hero()->Hp() > 0) {
+    const AcBattleHero& enemy = *m_enemyHero->Hero();
+    const float rate = 1 - static_cast<float>(enemy.Hp()) / static_cast<float>(enemy.MaxHp());
+    progress->SetParam(rate, static_cast<int>(rate * 100));
+    co_await NextFrame();
+  }
+  if (m_enemyHero && m_enemyPosition) {
+    const Ptr<structure::Player>& info = m_enemyHero->BattlePlayer()->PlayerInfoLink();
+    const Ref<SceneObject> point = AcBattleController::GetRespawnPoint(kRed, info->groupIndex);
+    if (point) m_enemyPosition->TargetPosition = point->Position();
+  }
+  progress->SetParam(1.0f, 100);
+  AcBattleController::EnableStickInput();
+}
+
+Routine AcBattleAttackTutorial::StateEnd() {
+  Hero()->Warp(m_transPlayerPosition->Position(), m_transPlayerPosition->Rotation(), false);
+  co_await NextFrame();
+  Manager()->RemoveAllDummyPlayer();
+}
+
+void AcBattleAttackTutorial::Describe(Schema<AcBattleAttackTutorial>& schema) {
+  schema.VARNEX_FIELD(m_transPlayerPosition).Required();
+  schema.VARNEX_FIELD(m_transEnemyPosition).Required();
+  schema.VARNEX_FIELD(m_enemyHeroId);
+  schema.VARNEX_FIELD(m_enemyCostumeId);
+  schema.VARNEX_FIELD(m_enemyCardIds);
+}
+VARNEX_COMPONENT(AcBattleAttackTutorial);
+
+// The chain
+namespace {
+
+constexpr const char* kAttackHeader = "攻撃のチュートリアル";
+
+}  // namespace
+
+Routine AcTutorialManager::PlayBattleAttackTutorial() {
+  using enum TutorialWindowType;
+  const Ref<AcBattleAttackTutorial> lesson =
+      (co_await PlaceLesson("Tutorial/AttackTutorial"))->RequireComponent<AcBattleAttackTutorial>();
+  co_await lesson->SetupTutorial();
+  co_await ReadLessonWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE00"));
+  if (UiImage* area = GetAttackAreaImage()) {
+    lesson->SetUITweenerCache(LessonKit::StartBlink(*area, Ease::InOutCirc));
+    lesson->SetUIAttackArea(area);
+  }
+  co_await ReadLessonWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE01"));
+  co_await ReadLessonWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE02"));
+
+  const Ref<AcTutorialGuide> guide = co_await ShowGuideAsObservable();
+  if (UiImage* stick = GetStickSceneObject()) guide->SetTargetRectTransform(&stick->OwnRect());
+  guide->SetScale(1);
+  guide->SetIsActiveBackgroundRoot(false);
+  lesson->SetGuideCacheStick(guide);
+  const Ref<AcTutorialWindow> approach = co_await ShowLessonWindow(
+      Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE03"));
+  lesson->StopBlink();
+  approach->SetBackgroundButtonEnabled(false);
+  approach->SetIsArrowVisible(false);
+  approach->ShowProgressBar();
+  co_await lesson->StartAttack(approach->ProgressBar());
+  co_await approach->CloseAsObservable();
+
+  const Ref<AcTutorialWindow> beat = co_await ShowLessonWindow(
+      Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE04"));
+  beat->SetBackgroundButtonEnabled(false);
+  beat->SetIsArrowVisible(false);
+  beat->ShowProgressBar();
+  co_await lesson->WaitDestroy(beat->ProgressBar());
+  co_await beat->CloseAsObservable();
+  guide->Close();
+  co_await ReadLessonWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE05"));
+
+  const Ptr<Texture> picture = co_await LoadPicture("Tutorial/tutorial0001");
+  co_await ReadLessonWindow(Full, SystemTextMaster::GetText(SystemTextMaster::SystemTextId::TX_TUTORIAL_TITLE_MOVE_AND_ATTACK),
+                            TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE06"), picture, true);
+  co_await AcSceneManager::Instance()->PlayCloseTransitionWhiteAsObservable();
+  co_await lesson->EndTutorial();
+  Destroy(&lesson->Object());
+}
+
+}  // namespace varnex

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+
+#include "tutorial/battle_tutorial_base.h"
+
+namespace varnex {
+
+class AcBattleHeroMoveToPosition;
+class AcTutorialGuide;
+class AcTutorialProgressBar;
+class AlphaTween;
+class UiImage;
+
+// The second lesson: the hero walks up to a dummy enemy, attacks it by itself, and brings it down.
+class AcBattleAttackTutorial final : public AcBattleTutorialBase {
+ public:
+  static void Describe(Schema<AcBattleAttackTutorial>& schema);
+
+  Observable<> SetupTutorial();
+  Observable<> CreateDummyEnemy();
+  Observable<> StartAttack(Ref<AcTutorialProgressBar> progress);
+  Observable<> WaitDestroy(Ref<AcTutorialProgressBar> progress);
+  Observable<> EndTutorial();
+  bool CanSkip() override { return m_canSkip; }
+
+  void SetGuideCacheStick(Ref<AcTutorialGuide> guide) { m_guideCacheStick = std::move(guide); }
+  void SetUITweenerCache(Ref<AlphaTween> tween) { m_uiTweener = std::move(tween); }
+  void SetUIAttackArea(Ref<UiImage> image) { m_imageAttackArea = std::move(image); }
+  void StopBlink();
+
+  void OnDestroy() override;
+
+ private:
+  Routine StateSetup();
+  Routine StateCreateDummyEnemy();
+  Routine StateStartAttack(Ref<AcTutorialProgressBar> progress);
+  Routine StateWaitDestroy(Ref<AcTutorialProgressBar> progress);
+  Routine StateEnd();
+  float Gap() const;
+
+  Ref<SceneObject> m_transPlayerPosition;
+  Ref<SceneObject> m_transEnemyPosition;
+  int m_enemyHeroId = 50;
+  int m_enemyCostumeId = 0;
+  std::array<int, 4> m_enemyCardIds{10, 20, 30, 40};
+  ResultSubject<> m_onSetup;
+  ResultSubject<> m_onEnemy;
+  ResultSubject<> m_onApproach;
+  ResultSubject<> m_onDefeat;
+  ResultSubject<> m_onEnd;
+  Ref<AcBattleHeroControl> m_enemyHero;
+  Ref<AcBattleHeroMoveToPosition> m_enemyPosition;
+  Ref<AcTutorialGuide> m_guideCacheStick;
+  Ref<AlphaTween> m_uiTweener;
+  Ref<UiImage> m_imageAttackArea;
+  bool m_canSkip = true;
+};
+
+}  // namespace varnex

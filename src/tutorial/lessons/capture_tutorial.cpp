@@ -1,0 +1,288 @@
+#include "tutorial/lessons/capture_tutorial.h"
+
+#include "app/scene_manager.h"
+#include "app/text/system_text_master.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hero/components/practice_aids.h"
+#include "battle/hero/hero_state.h"
+#include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/land/stage_land.h"
+#include "core/time/game_timer.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/graphics/image.h"
+#include "masterdata/records/vocabulary/master_card_id.h"
+#include "masterdata/text/text_table.h"
+#include "protocol/structure/player.h"
+#include "tutorial/battle_manager_tutorial.h"
+#include "tutorial/lessons/lesson_kit.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_guide.h"
+#include "tutorial/widgets/tutorial_progress_bar.h"
+#include "tutorial/widgets/tutorial_window.h"
+
+namespace varnex {
+namespace {
+
+constexpr float kLookSeconds = 2;
+constexpr float kAfterCaptureSeconds = 3;
+constexpr float kAwaySeconds = 3;
+constexpr float kGoneSeconds = 2;
+constexpr float kDoneSeconds = 2;
+constexpr int kRed = static_cast<int>(EGroupId::Red);
+
+Ptr<structure::CardInfo> Card(int cardId) {
+  return MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = cardId});
+}
+
+}  // namespace
+
+void AcBattleCaptureTutorial::OnDestroy() {
+  if (AcBattleGuiStageLandNameManager::IsValid()) {
+    AcBattleGuiStageLandNameManager::Instance()->ClearAllLandNames();
+  }
+  AcBattleTutorialBase::OnDestroy();
+}
+
+Observable<> AcBattleCaptureTutorial::SetupTutorial() {
+  return RunStep(StateSetup(), onSetupCompleteSubject);
+}
+
+Observable<> AcBattleCaptureTutorial::LookEnemyCapture() {
+  return RunStep(StateLookEnemyCapture(), onLookEnemyCaptureSubject);
+}
+
+Observable<> AcBattleCaptureTutorial::InputDash(Ref<AcTutorialProgressBar> aProgress) {
+  return RunStep(StateInputDash(std::move(aProgress)), onInputDashSubject);
+}
+
+Observable<> AcBattleCaptureTutorial::WaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress) {
+  return RunStep(StateWaitCaptureBegin(std::move(aProgress)), onWaitCaptureBeginSubject);
+}
+
+Observable<> AcBattleCaptureTutorial::WaitCaptureComplete(Ref<AcTutorialProgressBar> aProgress) {
+  return RunStep(StateWaitCaptureComplete(std::move(aProgress)), onWaitCaptureCompleteSubject);
+}
+
+Ptr<structure::Player> AcBattleCaptureTutorial::CreateDummyPlayerInfo() const {
+  using namespace MASTER_CARD_ID;
+  return MakePtr<structure::Player>(structure::Player{
+      .user = MakePtr<structure::User>(
+          structure::User{.name = AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_DUMMY_1"))}),
+      .groupId = kRed,
+      .deckId = 1,
+      .battleDeckInfo = MakePtr<structure::BattleDeckInfo>(structure::BattleDeckInfo{
+          .card1 = Card(CARD_1_R_0001),
+          .card2 = Card(CARD_1_R_0002),
+          .card3 = Card(CARD_1_G_0001),
+          .card4 = Card(CARD_1_G_0002),
+      }),
+      .heroInfo = MakePtr<structure::HeroInfo>(
+          structure::HeroInfo{.heroId = m_enemyHeroId, .costumeNo = m_enemyCostumeId}),
+  });
+}
+
+void AcBattleCaptureTutorial::SetEnableCaptureAreaAllLand(bool aIsEnable) {
+  const StageLandList lands = AcBattleController::GetAllLandPoint();
+  for (auto land = lands.rbegin(); land != lands.rend(); ++land) {
+    if (SceneObject* area = (*land)->Object().FindChild("CaptureArea")) area->SetActive(aIsEnable);
+  }
+}
+
+void AcBattleCaptureTutorial::ShowStickGuide() const {
+  if (m_guideCacheStick) m_guideCacheStick->SetIsShowGuide(!AcBattleController::IsInputStick());
+}
+
+Routine AcBattleCaptureTutorial::StateSetup() {
+  co_await LessonKit::SoloSetupBegin();
+  m_canSkip = false;
+  const Vec3 post = m_transEnemyFirstPosition->Position();
+  Manager()->CreateDummyPlayer(
+      CreateDummyPlayerInfo(), post, m_transEnemyFirstPosition->Rotation(),
+      [self = Ref(this), post](AcBattleHeroControl* enemy) {
+        enemy->SetIsScriptControllableAI(true);
+        if (!self) return;
+        auto& holder = enemy->Object().AddComponent<AcBattleHeroMoveToPosition>();
+        holder.TargetPosition = post;
+        self->m_enemyPosition = &holder;
+        self->m_enemyHero = enemy;
+        self->m_canSkip = true;
+      },
+      [](AcBattleHeroControl* enemy) { enemy->SetIsScriptControllableAI(true); });
+  co_await Until([this] { return m_canSkip || !Manager()->IsCreatingHeroes(); });
+  m_canSkip = true;
+  co_await LessonKit::SoloSetupEnd(m_transPlayerPosition);
+}
+
+Routine AcBattleCaptureTutorial::StateLookEnemyCapture() {
+  SetTutorialCamera(m_enemyLookParam);
+  co_await Seconds(kLookSeconds);
+  if (m_enemyHero) {
+    AcBattleController::SetPlayerCameraParam(m_enemyHero,
+                                             m_enemyHero->State().GetCurrentCameraParam());
+    m_enemyPosition->TargetPosition = m_transEnemyCapturePosition->Position();
+    co_await Until([this] { return !m_enemyHero || m_enemyHero->Hero()->IsLandCapturing(); });
+    co_await Until([this] { return !m_enemyHero || !m_enemyHero->Hero()->IsLandCapturing(); });
+  }
+  co_await Seconds(kAfterCaptureSeconds);
+  if (m_enemyPosition) m_enemyPosition->TargetPosition = m_transEnemyAwayPosition->Position();
+  const Ref<AcBattleHeroControl> hero = Hero();
+  AcBattleController::SetPlayerCameraParam(hero, hero->State().GetCurrentCameraParam());
+  AcBattleController::SetBattleCameraTargetRotation(hero->Object().Rotation());
+  co_await Seconds(kAwaySeconds);
+  if (m_enemyHero) AcBattleController::LeaveEnteredBattleObjectArea(m_enemyHero);
+  m_enemyHero = nullptr;
+  m_enemyPosition = nullptr;
+  Manager()->RemoveAllDummyPlayer();
+  co_await Seconds(kGoneSeconds);
+}
+
+Routine AcBattleCaptureTutorial::StateInputDash(Ref<AcTutorialProgressBar> aProgress) {
+  AcBattleController::EnableStickInput();
+  AcBattleController::EnableDashInput();
+  AcBattleController::DisableMoveInput();
+  SetEnableCaptureAreaAllLand(false);
+  float dashed = 0;
+  aProgress->SetMaxParam("100");
+  aProgress->SetParamFormat("{0}");
+  aProgress->SetParam(0.0f, 0);
+  const Ref<AcBattleHeroControl> hero = Hero();
+  LessonKit::DistanceMeter meter(*hero);
+  while (dashed < m_needDashDistance) {
+    co_await NextFrame();
+    dashed += meter.Step(*hero);
+    const float rate = dashed / m_needDashDistance;
+    aProgress->SetParam(rate, static_cast<int>(rate * 100));
+    ShowStickGuide();
+  }
+  aProgress->SetParam(1.0f, 100);
+  AcBattleController::DisableDashInput();
+}
+
+Routine AcBattleCaptureTutorial::StateWaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress) {
+  AcBattleController::EnableDashInput();
+  AcBattleController::EnableMoveInput();
+  SetEnableCaptureAreaAllLand(true);
+  LessonKit::ApproachMeter meter;
+  aProgress->SetMaxParam("100");
+  aProgress->SetParamFormat("{0:#}");
+  aProgress->SetParam(0.0f, 0.0f);
+  while (!Hero()->Hero()->IsLandCapturing()) {
+    co_await NextFrame();
+    meter.Show(*aProgress);
+    ShowStickGuide();
+  }
+  aProgress->SetParam(1.0f, 100.0f);
+  AcBattleController::DisableMoveInput();
+}
+
+// A land already at its smallest when the meter starts has no way to go, and shows a full bar.
+Routine AcBattleCaptureTutorial::StateWaitCaptureComplete(Ref<AcTutorialProgressBar> aProgress) {
+  aProgress->SetMaxParam("100");
+  aProgress->SetParamFormat("{0:#}");
+  aProgress->SetParam(0.0f, 0.0f);
+  const Ref<AcBattleHeroControl> hero = Hero();
+  const Ref<AcStageLand> land = dynamic_cast<AcStageLand*>(hero->TargetObj());
+  const float startSize = land ? land->AreaSize() - land->MinAreaSize() : 0;
+  while (hero->Hero()->IsLandCapturing()) {
+    float rate = 1;
+    if (land && land->GroupId() != hero->Hero()->GroupId() && startSize > LessonKit::kEpsilon) {
+      rate = 1 - (land->AreaSize() - land->MinAreaSize()) / startSize;
+    }
+    aProgress->SetParam(rate, std::clamp(rate * 100, 0.0f, 100.0f));
+    co_await NextFrame();
+  }
+  aProgress->SetParam(1.0f, 100.0f);
+  AcBattleController::EnableMoveInput();
+  co_await Seconds(kDoneSeconds);
+}
+
+void AcBattleCaptureTutorial::Describe(Schema<AcBattleCaptureTutorial>& schema) {
+  schema.VARNEX_FIELD(m_enemyHeroId);
+  schema.VARNEX_FIELD(m_enemyCostumeId);
+  schema.VARNEX_FIELD(m_transPlayerPosition).Required();
+  schema.VARNEX_FIELD(m_transEnemyFirstPosition).Required();
+  schema.VARNEX_FIELD(m_transEnemyCapturePosition).Required();
+  schema.VARNEX_FIELD(m_transEnemyAwayPosition).Required();
+  schema.VARNEX_FIELD(m_enemyLookParam);
+  schema.VARNEX_FIELD(m_needDashDistance);
+}
+VARNEX_COMPONENT(AcBattleCaptureTutorial);
+
+// The chain
+namespace {
+
+constexpr const char* kCaptureHeader = "フラッグ奪取のチュートリアル";
+
+}  // namespace
+
+Routine AcTutorialManager::PlayBattleCaptureTutorial() {
+  using enum TutorialWindowType;
+  const Ref<AcBattleCaptureTutorial> lesson =
+      (co_await PlaceLesson("Tutorial/CaptureTutorial"))->RequireComponent<AcBattleCaptureTutorial>();
+  co_await lesson->SetupTutorial();
+  co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE07"));
+  co_await lesson->LookEnemyCapture();
+  co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE08"));
+  co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE09"));
+  co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE10"));
+
+  const Ref<AcTutorialGuide> guideCacheStick = co_await ShowGuideAsObservable();
+  if (UiImage* stick = GetStickSceneObject()) {
+    guideCacheStick->SetTargetRectTransform(&stick->OwnRect());
+  }
+  guideCacheStick->SetScale(1);
+  guideCacheStick->SetIsActiveBackgroundRoot(false);
+  lesson->SetGuideCacheStick(guideCacheStick);
+  const Ref<AcTutorialGuide> guideCacheLand = co_await ShowGuideAsObservable();
+  guideCacheLand->SetTargetRectTransform(GetLandNameImage(), true);
+  guideCacheLand->SetScale(1);
+  guideCacheLand->SetIsActiveBackgroundRoot(false);
+  guideCacheLand->SetIsShowGuide(false);
+
+  Ref<AcTutorialWindow> cachedWindow =
+      co_await ShowLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE11"));
+  cachedWindow->SetBackgroundButtonEnabled(false);
+  cachedWindow->SetIsArrowVisible(false);
+  cachedWindow->ShowProgressBar();
+  co_await lesson->InputDash(cachedWindow->ProgressBar());
+  co_await cachedWindow->CloseAsObservable();
+  co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE12"));
+  co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE13"));
+
+  guideCacheLand->SetIsShowGuide(true);
+  cachedWindow =
+      co_await ShowLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE14"));
+  guideCacheStick->SetIsShowGuide(true);
+  guideCacheLand->SetIsShowGuide(true);
+  cachedWindow->SetBackgroundButtonEnabled(false);
+  cachedWindow->ShowProgressBar();
+  co_await lesson->WaitCaptureBegin(cachedWindow->ProgressBar());
+
+  AcGameTimer::StopTime();
+  guideCacheStick->Close();
+  guideCacheLand->Close();
+  co_await cachedWindow->CloseAsObservable();
+  co_await ReadLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE15"));
+  cachedWindow =
+      co_await ShowLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE16"));
+  cachedWindow->SetBackgroundButtonEnabled(false);
+  cachedWindow->SetIsArrowVisible(false);
+  AcGameTimer::ResumeTime();
+  cachedWindow->ShowProgressBar();
+  co_await lesson->WaitCaptureComplete(cachedWindow->ProgressBar());
+  co_await cachedWindow->CloseAsObservable();
+  co_await ReadLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE17"));
+  co_await ReadLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE18"));
+  co_await ReadLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE19"));
+
+  const Ptr<Texture> picture = co_await LoadPicture("Tutorial/tutorial0002");
+  co_await ReadLessonWindow(
+      Full, SystemTextMaster::GetText(SystemTextMaster::SystemTextId::TX_TUTORIAL_TITLE_LAND_KEY),
+      TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE20"), picture, true);
+  co_await AcSceneManager::Instance()->PlayCloseTransitionWhiteAsObservable();
+  Destroy(&lesson->Object());
+}
+
+}  // namespace varnex

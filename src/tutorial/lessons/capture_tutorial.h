@@ -1,0 +1,57 @@
+#pragma once
+
+#include "tutorial/battle_tutorial_base.h"
+
+namespace varnex {
+
+class AcBattleHeroMoveToPosition;
+class AcTutorialGuide;
+class AcTutorialProgressBar;
+
+// The fourth lesson: a dummy enemy captures a land, then the player dashes, walks into an area and
+// holds it until the capture is over.
+class AcBattleCaptureTutorial final : public AcBattleTutorialBase {
+ public:
+  static void Describe(Schema<AcBattleCaptureTutorial>& schema);
+
+  Observable<> SetupTutorial();
+  Observable<> LookEnemyCapture();
+  Observable<> InputDash(Ref<AcTutorialProgressBar> aProgress);
+  Observable<> WaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress);
+  Observable<> WaitCaptureComplete(Ref<AcTutorialProgressBar> aProgress);
+  bool CanSkip() override { return m_canSkip; }
+  Ptr<structure::Player> CreateDummyPlayerInfo() const;
+  static void SetEnableCaptureAreaAllLand(bool aIsEnable);
+
+  void SetGuideCacheStick(Ref<AcTutorialGuide> guide) { m_guideCacheStick = std::move(guide); }
+
+  void OnDestroy() override;
+
+ private:
+  Routine StateSetup();
+  Routine StateLookEnemyCapture();
+  Routine StateInputDash(Ref<AcTutorialProgressBar> aProgress);
+  Routine StateWaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress);
+  Routine StateWaitCaptureComplete(Ref<AcTutorialProgressBar> aProgress);
+  void ShowStickGuide() const;
+
+  int m_enemyHeroId = 50;
+  int m_enemyCostumeId = 0;
+  Ref<SceneObject> m_transPlayerPosition;
+  Ref<SceneObject> m_transEnemyFirstPosition;
+  Ref<SceneObject> m_transEnemyCapturePosition;
+  Ref<SceneObject> m_transEnemyAwayPosition;
+  CameraParam m_enemyLookParam;
+  float m_needDashDistance = 20;
+  ResultSubject<> onSetupCompleteSubject;
+  ResultSubject<> onLookEnemyCaptureSubject;
+  ResultSubject<> onInputDashSubject;
+  ResultSubject<> onWaitCaptureBeginSubject;
+  ResultSubject<> onWaitCaptureCompleteSubject;
+  Ref<AcBattleHeroMoveToPosition> m_enemyPosition;
+  Ref<AcBattleHeroControl> m_enemyHero;
+  Ref<AcTutorialGuide> m_guideCacheStick;
+  bool m_canSkip = true;
+};
+
+}  // namespace varnex

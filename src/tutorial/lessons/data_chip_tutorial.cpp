@@ -1,0 +1,140 @@
+#include "tutorial/lessons/data_chip_tutorial.h"
+
+#include "app/scene_manager.h"
+#include "app/text/system_text_master.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hud/notices/battle_gui_game_call_manager.h"
+#include "battle/hud/notices/battle_gui_game_time_limit.h"
+#include "battle/players/cards/battle_deck_card_manager.h"
+#include "battle/players/cards/battle_deck_hero_manager.h"
+#include "battle/results/battle_gui_chat_manager.h"
+#include "battle/results/battle_gui_result_calls.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/land/stage_land.h"
+#include "core/time/game_timer.h"
+#include "engine/base/time.h"
+#include "engine/scene/schema.h"
+#include "masterdata/text/text_table.h"
+#include "tutorial/battle_manager_tutorial.h"
+#include "tutorial/lessons/lesson_kit.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace varnex {
+namespace {
+
+constexpr float kChipShownSeconds = 1;
+
+bool IsChipResultShown() {
+  if (!AcBattleGuiGameCallManager::IsValid()) return false;
+  const SceneObject& calls = AcBattleGuiGameCallManager::Instance()->Object();
+  return calls.GetComponentInChildren<AcBattleGuiResultTimeReward>() ||
+         calls.GetComponentInChildren<AcBattleGuiResultBattleLoseReward>();
+}
+
+}  // namespace
+
+Observable<> AcBattleDataChipTutorial::SetupTutorial() {
+  return RunStep(StateSetup(), onSetupCompleteSubject);
+}
+
+Observable<> AcBattleDataChipTutorial::WaitBattleEnd() {
+  return RunStep(StateWaitBattleEnd(), onWaitBattleEndSubject);
+}
+
+Observable<> AcBattleDataChipTutorial::WaitShowDataChip() {
+  return RunStep(StateWaitDispDataChip(), onWaitShowDataChipSubject);
+}
+
+Routine AcBattleDataChipTutorial::StateSetup() {
+  co_await StateSetupBattle();
+  Manager()->SetGameTimer(m_restGameTime);
+  Manager()->ResumeGame();
+  AcBattleGuiGameTimeLimit::SetIsEnable(true);
+  AcBattleController::SetPlayerCamera(nullptr);
+  AcBattleController::EnableStickInput();
+  AcBattleController::EnableDashInput();
+  AcBattleController::EnableMoveInput();
+  AcBattleDeckHeroManager::BlockSpecialSkill(false);
+  AcBattleDeckCardManager::BlockCardEquip(false);
+  AcBattleDeckCardManager::BlockCardSkill(false);
+  AcBattleGuiChatManager::SetIsActive(false);
+  LessonKit::ShowLandPlates(false);
+  co_await AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
+}
+
+// The clock runs in unscaled time, a frame's worth a frame, and the battle ends at zero or when the
+// player's team holds every land.
+Routine AcBattleDataChipTutorial::StateWaitBattleEnd() {
+  const Ref<AcBattleManagerTutorial> manager = Manager();
+  const Ref<AcBattleHeroControl> hero = Hero();
+  AcBattleGuiGameTimeLimit::SetIsEnable(true);
+  co_await NextFrame();
+  while (true) {
+    manager->SetGameTimer(std::max(0.0f, manager->GameTimer() - Time::UnscaledDelta()));
+    if (manager->GameTimer() <= LessonKit::kEpsilon) break;
+    const int group = hero->Hero()->GroupId();
+    const StageLandList lands = AcBattleController::GetAllLandPoint();
+    if (std::ranges::all_of(lands, [group](const Ref<AcStageLand>& land) {
+          return land && land->CompleteGroupId() == group;
+        })) {
+      break;
+    }
+    co_await NextFrame();
+  }
+  AcTutorialManager::Instance()->SkipBattleTutorial = [] {};
+  manager->EndGame();
+}
+
+Routine AcBattleDataChipTutorial::StateWaitDispDataChip() {
+  co_await NextFrame();
+  co_await Until(IsChipResultShown);
+  co_await Seconds(kChipShownSeconds);
+}
+
+void AcBattleDataChipTutorial::Describe(Schema<AcBattleDataChipTutorial>& schema) {
+  schema.VARNEX_FIELD(m_restGameTime);
+}
+VARNEX_COMPONENT(AcBattleDataChipTutorial);
+
+// The chains
+namespace {
+
+constexpr const char* kChipHeader = "初チップ獲得";
+
+}  // namespace
+
+Routine AcTutorialManager::PlayBattleDataChipTutorial() { return PlayDataChipLesson(true); }
+
+Routine AcTutorialManager::PlayBattle2ndDataChipTutorial() { return PlayDataChipLesson(false); }
+
+// A repeat leaves out the second and third windows.
+Routine AcTutorialManager::PlayDataChipLesson(bool isFirstPlay) {
+  using enum TutorialWindowType;
+  using SystemTextMaster::SystemTextId;
+  const Ref<AcBattleDataChipTutorial> lesson =
+      (co_await PlaceLesson("Tutorial/DataChipTutorial"))
+          ->RequireComponent<AcBattleDataChipTutorial>();
+  co_await lesson->SetupTutorial();
+  co_await lesson->WaitBattleEnd();
+  co_await lesson->WaitShowDataChip();
+  AcGameTimer::StopTime();
+  co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE25"));
+  if (isFirstPlay) {
+    co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE26"));
+    co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE27"));
+  }
+  co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE28"));
+  co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE29"));
+  co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE30"));
+  const Ptr<Texture> controls = co_await LoadPicture("Tutorial/tutorial0003");
+  co_await ReadLessonWindow(Full, SystemTextMaster::GetText(SystemTextId::TX_TUTORIAL_BATTLE_OPERATION),
+                            TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE31"), controls, true);
+  const Ptr<Texture> summary = co_await LoadPicture("Tutorial/tutorial0004");
+  co_await ReadLessonWindow(Full, SystemTextMaster::GetText(SystemTextId::TX_TUTORIAL_TITLE),
+                            TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE32"), summary, true);
+  AcGameTimer::ResumeTime();
+  Destroy(&lesson->Object());
+}
+
+}  // namespace varnex

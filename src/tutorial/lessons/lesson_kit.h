@@ -1,0 +1,66 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/anim/tween/ease.h"
+#include "engine/base/math.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+
+namespace varnex {
+
+class AcBattleHeroControl;
+class AcTutorialProgressBar;
+class AlphaTween;
+class SceneObject;
+class UiImage;
+
+// What several battle lessons do alike.
+namespace LessonKit {
+
+inline constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
+
+// The hero skill, card input and chat go; the land plates and every hero skill are off.
+void BlockBattleInput();
+// Gives every land its plate, its name and its team colour; `reset` first makes each free.
+void ShowLandPlates(bool reset);
+// The start of a lesson that the player's hero plays alone on land list 4, up to the warp.
+Routine SoloSetupBegin();
+// The rest: the warp to the marker, the camera, the freed lands and the open cover.
+Routine SoloSetupEnd(Ref<SceneObject> marker);
+
+// To the respawn point of its group that its group index names, leaving its move target.
+void WarpToRespawnPoint(AcBattleHeroControl& hero);
+void WarpAllToRespawnPoints();
+// Makes a control blink, from its alpha to clear and back, until it is stopped.
+Ref<AlphaTween> StartBlink(UiImage& image, Ease ease = Ease::Linear);
+// Removes the blink and gives the image its alpha back; either may be absent.
+void StopBlink(Ref<AlphaTween>& blink, Ref<UiImage>& image);
+
+// The hero's walked distance since the last call, in three dimensions.
+class DistanceMeter {
+ public:
+  explicit DistanceMeter(const AcBattleHeroControl& hero);
+  float Step(const AcBattleHeroControl& hero);
+
+ private:
+  Vec3 m_last;
+};
+
+// How far the hero is from the nearest capture area, against the farthest it has been.
+class ApproachMeter {
+ public:
+  ApproachMeter();
+  // The share of the way made, which passes 1 inside an area.
+  float Step();
+  // The bar's value: the share as a whole percentage held to 0..100.
+  void Show(AcTutorialProgressBar& bar);
+
+ private:
+  static float NearestGap();
+
+  float m_reference;
+};
+
+}  // namespace LessonKit
+}  // namespace varnex

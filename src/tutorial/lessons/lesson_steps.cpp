@@ -1,0 +1,48 @@
+// The steps that the battle lessons' chains share.
+#include "assets/lc_asset_bundle_loader_ex.h"
+#include "battle/rules/presentation/battle_3d_root.h"
+#include "engine/prefab/prefab.h"
+#include "engine/render/texture.h"
+#include "masterdata/text/text_table.h"
+#include "tutorial/battle_tutorial_base.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_window.h"
+
+namespace varnex {
+
+Observable<Ref<SceneObject>> AcTutorialManager::PlaceLesson(std::string templateName) {
+  // A lesson that is still there would make the new one remove itself.
+  return Observe::When([] { return !AcBattleTutorialBase::IsValid(); })
+      .SelectMany([templateName] {
+        return LcAssetBundleLoaderEx::LoadAssetAsObservable<Prefab>(templateName, true);
+      })
+      .Select([templateName](const Ptr<Prefab>& lesson) {
+        if (!lesson) throw std::runtime_error("the lesson " + templateName + " is missing");
+        const Ref<SceneObject> placed = &Instantiate(lesson->Root());
+        AcBattle3dRoot::Regist(placed, true);
+        return placed;
+      });
+}
+
+Observable<Ptr<Texture>> AcTutorialManager::LoadPicture(std::string name) {
+  return LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(std::move(name), true);
+}
+
+Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowLessonWindow(TutorialWindowType type,
+                                                                      std::string header,
+                                                                      TextKey body,
+                                                                      Ptr<Texture> picture,
+                                                                      bool backKeyCloses) {
+  return ShowWindowAsObservable(type, std::move(header), AcMasterDataText::GetText(body),
+                                std::move(picture), true, backKeyCloses);
+}
+
+Routine AcTutorialManager::ReadLessonWindow(TutorialWindowType type, std::string header,
+                                            TextKey body, Ptr<Texture> picture,
+                                            bool backKeyCloses) {
+  const Ref<AcTutorialWindow> window =
+      co_await ShowLessonWindow(type, std::move(header), body, std::move(picture), backKeyCloses);
+  co_await window->OnCloseAsObservable();
+}
+
+}  // namespace varnex

@@ -1,0 +1,388 @@
+#include "tutorial/lessons/team_lessons.h"
+
+#include <cmath>
+
+#include "app/scene_manager.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hero/skill/hero_skills.h"
+#include "battle/hud/panels/battle_gui_base_destruction.h"
+#include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
+#include "battle/players/battle_param.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
+#include "battle/players/battle_player_skill_gauge.h"
+#include "battle/players/cards/battle_deck_card_manager.h"
+#include "battle/players/cards/battle_deck_hero_manager.h"
+#include "battle/players/stats/battle_hero_real.h"
+#include "battle/results/battle_gui_chat_manager.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/land/stage_land.h"
+#include "core/time/game_timer.h"
+#include "engine/base/time.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/rect.h"
+#include "masterdata/text/text_table.h"
+#include "tutorial/battle_manager_tutorial.h"
+#include "tutorial/lessons/lesson_kit.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_guide.h"
+#include "tutorial/widgets/tutorial_window.h"
+
+namespace varnex {
+namespace {
+
+constexpr float kCameraBackSeconds = 2;
+constexpr float kRespawnedSeconds = 1;
+constexpr float kAfterSkillSeconds = 1;
+constexpr float kAfterHeroSkillSeconds = 2;
+constexpr float kRadiansPerDegree = 0.017453292f;
+
+AcBattleHero& BodyOf(const Ref<AcBattleHeroControl>& hero) { return *hero->Hero(); }
+
+}  // namespace
+
+// Lesson 60
+
+Observable<> AcBattleTeamTutorial::SetupTutorial() { return RunStep(StateSetup(), m_onSetup); }
+
+Observable<> AcBattleTeamTutorial::StartBattle() {
+  return RunStep(StateStartBattle(), m_onStartBattle);
+}
+
+void AcBattleTeamTutorial::ResetPlayerPosition() { LessonKit::WarpAllToRespawnPoints(); }
+
+Routine AcBattleTeamTutorial::StateSetup() {
+  ResetPlayerPosition();
+  co_await StateSetupBattle();
+  ResetPlayerPosition();
+  AcBattleController::EnableStickInput();
+  AcBattleController::EnableDashInput();
+  AcBattleController::EnableMoveInput();
+  LessonKit::BlockBattleInput();
+  AcBattleGuiBaseDestruction::RefreshView();
+  AcBattleGuiBaseDestruction::SetIsFlashEnable(false);
+  AcBattlePlayerManager::ResetLevel();
+  SetTutorialCamera(m_teamViewParam);
+  LessonKit::ShowLandPlates(false);
+  co_await AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
+}
+
+Routine AcBattleTeamTutorial::StateStartBattle() {
+  AcBattleController::SetPlayerCamera(Hero());
+  co_await Seconds(kCameraBackSeconds);
+  Manager()->ResumeGame();
+}
+
+void AcBattleTeamTutorial::Describe(Schema<AcBattleTeamTutorial>& schema) {
+  schema.VARNEX_FIELD(m_teamViewParam);
+}
+VARNEX_COMPONENT(AcBattleTeamTutorial);
+
+// Lesson 70
+
+Observable<> AcBattleLvUpTutorial::SetupTutorial() {
+  return RunStep(StateBotBattleSetup(true, false), onSetupCompleteSubject);
+}
+
+Observable<> AcBattleLvUpTutorial::WaitLvUp() {
+  return RunStep(StateWaitLvUp(), onWaitLvUpSubject);
+}
+
+// A level that an ally's kill brings counts too; the windows wait for the hero to be back.
+Routine AcBattleLvUpTutorial::StateWaitLvUp() {
+  const Ref<AcBattleHeroControl> hero = Hero();
+  const auto level = [hero] { return hero->BattlePlayer()->BattleHeroReal()->HeroLevel(); };
+  const int startLevel = level();
+  co_await Until([level, startLevel] { return level() > startLevel; });
+  co_await Seconds(kRespawnedSeconds);
+  co_await Until([hero] { return BodyOf(hero).Hp() >= 1; });
+}
+
+void AcBattleLvUpTutorial::Describe(Schema<AcBattleLvUpTutorial>& schema) {}
+VARNEX_COMPONENT(AcBattleLvUpTutorial);
+
+// Lesson 80
+
+Observable<> AcBattleSkillTutorial::SetupTutorial() {
+  return RunStep(StateBotBattleSetup(false, true), onSetupCompleteSubject);
+}
+
+Observable<> AcBattleSkillTutorial::WaitMoveCloseEnemy() {
+  return RunStep(StateWaitMoveCloseEnemy(), onWaitMoveCloseEnemy);
+}
+
+Observable<> AcBattleSkillTutorial::WaitInputSkill() {
+  return RunStep(StateWaitInputSkill(), onWaitInputSkill);
+}
+
+Observable<> AcBattleSkillTutorial::WaitExecSkill() {
+  return RunStep(StateWaitExecSkill(), onWaitExecSkill);
+}
+
+Routine AcBattleSkillTutorial::StateWaitMoveCloseEnemy() {
+  const float facing =
+      std::cos(AcBattleParam::Instance()->SKILL_TARGET_ANGLE_LIMIT * kRadiansPerDegree) -
+      LessonKit::kEpsilon;
+  const float reach = m_enemyCloseDist * m_enemyCloseDist + LessonKit::kEpsilon;
+  const Ref<AcBattleHeroControl> hero = Hero();
+  const auto findsEnemy = [hero, facing, reach] {
+    const AcBattleHero& body = BodyOf(hero);
+    if (body.IsDashAttacking() || body.IsDashing() || !hero->Skills().CanSkillAttack() ||
+        body.Hp() < 1) {
+      return false;
+    }
+    for (const Ref<AcBattleHeroControl>& other : AcBattleController::GetAllPlayer()) {
+      if (!other || other->Hero()->GroupId() == body.GroupId() || other->Hero()->Hp() <= 0) continue;
+      const Vec3 way = other->Position() - hero->Position();
+      const float squared = glm::dot(way, way);
+      if (squared <= 0) continue;
+      if (glm::dot(way / std::sqrt(squared), hero->Object().Forward()) >= facing && squared < reach) {
+        return true;
+      }
+    }
+    return false;
+  };
+  co_await NextFrame();
+  co_await Until(findsEnemy);
+  BodyOf(hero).SetMuteki(true);
+}
+
+Routine AcBattleSkillTutorial::StateWaitInputSkill() {
+  AcBattleDeckCardManager::BlockCardSkill(false, 0);
+  AcBattleDeckCardManager::BlockCardEquip(true);
+  AcBattleController::DisableStickInput();
+  const Ref<AcBattleHeroControl> hero = Hero();
+  BodyOf(hero).SetMuteki(true);
+  co_await Until([hero] { return hero->IsInputSkillAttack(); });
+}
+
+Routine AcBattleSkillTutorial::StateWaitExecSkill() {
+  const Ref<AcBattleHeroControl> hero = Hero();
+  const auto keepSafe = [hero](bool inSkill) {
+    BodyOf(hero).SetMuteki(true);
+    return BodyOf(hero).IsSkillAttacking() == inSkill;
+  };
+  BodyOf(hero).SetMuteki(true);
+  co_await Until([keepSafe] { return keepSafe(true); });
+  co_await Until([keepSafe] { return keepSafe(false); });
+  co_await Seconds(kAfterSkillSeconds);
+  BodyOf(hero).SetMuteki(false);
+  AcBattleController::EnableStickInput();
+  AcBattleDeckCardManager::BlockCardSkill(false);
+}
+
+void AcBattleSkillTutorial::Describe(Schema<AcBattleSkillTutorial>& schema) {
+  schema.VARNEX_FIELD(m_enemyCloseDist);
+}
+VARNEX_COMPONENT(AcBattleSkillTutorial);
+
+// Lesson 90
+
+Observable<> AcBattleSpAttackTutorial::SetupTutorial() {
+  return RunStep(StateSetup(), onSetupCompleteSubject);
+}
+
+Observable<> AcBattleSpAttackTutorial::WaitBattle() { return RunStep(StateWaitBattle(), onWaitBattle); }
+
+Observable<> AcBattleSpAttackTutorial::FillSkillGaugeMax() {
+  return RunStep(StateFillSkillGaugeMax(), onFillSkillGaugeMax);
+}
+
+Observable<> AcBattleSpAttackTutorial::WaitInputSkill() {
+  return RunStep(StateWaitInputSkill(), onWaitInputSkill);
+}
+
+Observable<> AcBattleSpAttackTutorial::WaitExecSkill() {
+  return RunStep(StateWaitExecSkill(), onWaitExecSkill);
+}
+
+Routine AcBattleSpAttackTutorial::StateSetup() {
+  co_await StateSetupBattle();
+  Hero()->BattlePlayer()->BattlePlayerSkillGauge()->ResetCurrentValue();
+  AcBattleController::EnableStickInput();
+  AcBattleController::EnableDashInput();
+  AcBattleController::EnableMoveInput();
+  AcBattleDeckHeroManager::BlockSpecialSkill(true);
+  AcBattleDeckCardManager::BlockCardEquip(true);
+  AcBattleDeckCardManager::BlockCardSkill(false);
+  AcBattleGuiChatManager::SetIsActive(false);
+  AcBattlePlayerManager::SetIsEnableSpecial(true);
+  Manager()->ResumeGame();
+  AcBattleController::SetPlayerCamera(nullptr);
+  LessonKit::ShowLandPlates(false);
+  co_await AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
+}
+
+Routine AcBattleSpAttackTutorial::StateWaitBattle() {
+  const Ref<AcBattleHeroControl> hero = Hero();
+  if (m_isUseTutorialBeginTime) {
+    co_await Until([this] {
+      return Manager()->GameTimer() >= m_tutorialBeginTime + LessonKit::kEpsilon;
+    });
+  }
+  if (m_isUseLandCaptureCount) {
+    co_await NextFrame();
+    co_await Until([this, hero] {
+      int count = 0;
+      for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
+        if (land && land->CompleteGroupId() == BodyOf(hero).GroupId()) ++count;
+      }
+      return count >= m_tutorialBeginLandCaptureCount;
+    });
+  }
+  AcBattleDeckCardManager::BlockCardSkill(true);
+  co_await Until([hero] {
+    return !BodyOf(hero).IsDashAttacking() && !BodyOf(hero).IsDashing() &&
+           hero->Skills().CanSpecialSkillAttack();
+  });
+  BodyOf(hero).SetMuteki(true);
+}
+
+// In real time, as the battle is frozen meanwhile.
+Routine AcBattleSpAttackTutorial::StateFillSkillGaugeMax() {
+  AcBattleDeckHeroManager::BlockSpecialSkill(false);
+  const Ptr<AcBattlePlayerSkillGauge> gauge = Hero()->BattlePlayer()->BattlePlayerSkillGauge();
+  while (gauge->GetFillRatio() < 1 - LessonKit::kEpsilon) {
+    co_await NextFrame();
+    gauge->AddGauge(m_gaugeUpSpeed * Time::UnscaledDelta());
+  }
+}
+
+Routine AcBattleSpAttackTutorial::StateWaitInputSkill() {
+  AcBattleController::DisableStickInput();
+  AcBattleDeckCardManager::BlockCardEquip(true);
+  AcBattleDeckCardManager::BlockCardSkill(true);
+  const Ref<AcBattleHeroControl> hero = Hero();
+  co_await Until([hero] { return hero->IsInputSpecialAttack(); });
+}
+
+Routine AcBattleSpAttackTutorial::StateWaitExecSkill() {
+  const Ref<AcBattleHeroControl> hero = Hero();
+  co_await Until([hero] { return BodyOf(hero).IsSpecialAttaking(); });
+  co_await Until([hero] { return !BodyOf(hero).IsSpecialAttaking(); });
+  BodyOf(hero).SetMuteki(false);
+  AcBattleController::EnableStickInput();
+  AcBattleDeckCardManager::BlockCardEquip(false);
+  AcBattleDeckCardManager::BlockCardSkill(false);
+  co_await Seconds(kAfterHeroSkillSeconds);
+}
+
+void AcBattleSpAttackTutorial::Describe(Schema<AcBattleSpAttackTutorial>& schema) {
+  schema.VARNEX_FIELD(m_isUseTutorialBeginTime);
+  schema.VARNEX_FIELD(m_tutorialBeginTime);
+  schema.VARNEX_FIELD(m_isUseLandCaptureCount);
+  schema.VARNEX_FIELD(m_tutorialBeginLandCaptureCount);
+  schema.VARNEX_FIELD(m_gaugeUpSpeed);
+}
+VARNEX_COMPONENT(AcBattleSpAttackTutorial);
+
+// The chains
+namespace {
+
+constexpr const char* kTeamHeader = "チームの説明";
+constexpr const char* kLvUpHeader = "レベルアップのチュートリアル";
+constexpr const char* kSkillHeader = "スキルのチュートリアル";
+constexpr const char* kSpAttackHeader = "スペシャルスキルのチュートリアル";
+
+std::string Page(const char* header, int page, int pages) {
+  return fmt::format("{} ({}/{})", header, page, pages);
+}
+
+}  // namespace
+
+Routine AcTutorialManager::PlayBattleTeamTutorial() {
+  using enum TutorialWindowType;
+  const Ref<AcBattleTeamTutorial> lesson =
+      (co_await PlaceLesson("Tutorial/TeamTutorial"))->RequireComponent<AcBattleTeamTutorial>();
+  co_await lesson->SetupTutorial();
+  co_await ReadLessonWindow(Top, Page(kTeamHeader, 1, 2),
+                            TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE00"));
+  co_await ReadLessonWindow(Top, Page(kTeamHeader, 2, 2),
+                            TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE01"));
+  co_await lesson->StartBattle();
+  Destroy(&lesson->Object());
+}
+
+Routine AcTutorialManager::PlayBattleLvUpTutorial() {
+  using enum TutorialWindowType;
+  const Ref<AcBattleLvUpTutorial> lesson =
+      (co_await PlaceLesson("Tutorial/LvUpTutorial"))->RequireComponent<AcBattleLvUpTutorial>();
+  co_await lesson->SetupTutorial();
+  co_await lesson->WaitLvUp();
+  AcGameTimer::StopTime();
+  const Ref<AcTutorialGuide> guideCache = co_await ShowGuideCircleAsObservable();
+  guideCache->SetTargetRectTransform(GetPlayerLevelTrans(), true);
+  guideCache->SetScale(0.25f);
+  guideCache->SetIsActiveBackgroundRoot(false);
+  guideCache->SetIsShowGuide(true);
+  co_await ReadLessonWindow(Top, Page(kLvUpHeader, 1, 4),
+                            TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE02"));
+  co_await ReadLessonWindow(Top, Page(kLvUpHeader, 2, 4),
+                            TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE03"));
+  co_await ReadLessonWindow(Top, Page(kLvUpHeader, 3, 4),
+                            TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE05"));
+  co_await ReadLessonWindow(Top, Page(kLvUpHeader, 4, 4),
+                            TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE06"));
+  guideCache->Close();
+  AcGameTimer::ResumeTime();
+  Destroy(&lesson->Object());
+}
+
+Routine AcTutorialManager::PlayBattleSkillTutorial() {
+  using enum TutorialWindowType;
+  const Ref<AcBattleSkillTutorial> lesson =
+      (co_await PlaceLesson("Tutorial/SkillTutorial"))->RequireComponent<AcBattleSkillTutorial>();
+  co_await lesson->SetupTutorial();
+  co_await lesson->WaitMoveCloseEnemy();
+  AcGameTimer::StopTime();
+  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE07"));
+  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE08"));
+  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE09"));
+  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE10"));
+  const Ref<AcTutorialWindow> cachedWindow =
+      co_await ShowLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE11"));
+  cachedWindow->SetBackgroundButtonEnabled(false);
+  cachedWindow->SetIsArrowVisible(false);
+  co_await lesson->WaitInputSkill();
+  AcGameTimer::ResumeTime();
+  co_await Observe::WhenAllDone(lesson->WaitExecSkill(), cachedWindow->CloseAsObservable());
+  AcGameTimer::StopTime();
+  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE12"));
+  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE13"));
+  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE14"));
+  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE15"));
+  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE16"));
+  AcGameTimer::ResumeTime();
+  Destroy(&lesson->Object());
+}
+
+Routine AcTutorialManager::PlayBattleSpAttackTutorial() {
+  using enum TutorialWindowType;
+  const Ref<AcBattleSpAttackTutorial> lesson =
+      (co_await PlaceLesson("Tutorial/SpAttackTutorial"))
+          ->RequireComponent<AcBattleSpAttackTutorial>();
+  co_await lesson->SetupTutorial();
+  co_await lesson->WaitBattle();
+  AcGameTimer::StopTime();
+  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE17"));
+  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE18"));
+  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE19"));
+  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE20"));
+  co_await lesson->FillSkillGaugeMax();
+  const Ref<AcTutorialWindow> cachedWindow = co_await ShowLessonWindow(
+      Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE21"));
+  cachedWindow->SetBackgroundButtonEnabled(false);
+  cachedWindow->SetIsArrowVisible(false);
+  co_await lesson->WaitInputSkill();
+  AcGameTimer::ResumeTime();
+  co_await Observe::WhenAllDone(cachedWindow->CloseAsObservable(), lesson->WaitExecSkill());
+  AcGameTimer::StopTime();
+  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE22"));
+  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE23"));
+  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE24"));
+  AcGameTimer::ResumeTime();
+  Destroy(&lesson->Object());
+}
+
+}  // namespace varnex

@@ -1,0 +1,65 @@
+// Where the tutorial finds the controls of the game's screens. The paths are the screens' own
+// object paths and must stay in step with their layouts.
+#include "battle/hero/battle_hero_control.h"
+#include "battle/players/battle_player.h"
+#include "battle/rules/battle_controller.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "protocol/structure/player.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace varnex {
+namespace {
+
+constexpr const char* kFooterButtons = "MainUIRoot/Centor/Buttons/FooterRoot/Buttons/Buttons/";
+
+Observable<Ref<UiButton>> ButtonAt(std::string path) {
+  return AcTutorialManager::GetComponentFromObjectNameAsObservable<UiButton>(std::move(path));
+}
+
+}  // namespace
+
+UiImage* AcTutorialManager::GetStickSceneObject() {
+  return GetComponentFromObjectName<UiImage>("UIRoot/CanvasVarnex/Stick/DragArea/ImageRange");
+}
+
+UiRect* AcTutorialManager::GetLandNameImage() {
+  return GetComponentFromObjectName<UiRect>("UIRoot/PlayerNameRoot/BaseName(Clone)11/BaseNameRoot");
+}
+
+UiImage* AcTutorialManager::GetAttackAreaImage() {
+  return GetComponentFromObjectName<UiImage>("3dRoot/ShadowRoot/Canvas/ImageAttack");
+}
+
+UiRect* AcTutorialManager::GetPlayerLevelTrans() {
+  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
+  const Ptr<AcBattlePlayer> player = hero ? hero->BattlePlayer() : nullptr;
+  const Ptr<structure::Player> info = player ? player->PlayerInfoLink() : nullptr;
+  if (!info || !info->user) return nullptr;
+  return GetComponentFromObjectName<UiRect>(
+      fmt::format("UIRoot/PlayerNameRoot/PlayerName(Clone){}/PlayerNameRoot00/imgHpWindow/"
+                  "TextLevel01",
+                  info->user->userId));
+}
+
+Observable<Ref<UiButton>> AcTutorialManager::GetHomeFooterButtonAsObservable() {
+  return ButtonAt(std::string(kFooterButtons) + "ButtonHome");
+}
+
+Observable<Ref<UiButton>> AcTutorialManager::GetCardFooterButtonAsObservable() {
+  return ButtonAt(std::string(kFooterButtons) + "ButtonCard");
+}
+
+Observable<Ref<UiButton>> AcTutorialManager::GetGachaFooterButtonAsObservable() {
+  return ButtonAt(std::string(kFooterButtons) + "ButtonGacha");
+}
+
+Observable<Ref<UiButton>> AcTutorialManager::GetHeroFooterButton() {
+  return ButtonAt(std::string(kFooterButtons) + "ButtonHero");
+}
+
+Observable<Ref<UiButton>> AcTutorialManager::GetCloseCommonButtonAsObservable() {
+  return ButtonAt("MainUIRoot/Centor/Contents/MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose");
+}
+
+}  // namespace varnex

@@ -1,0 +1,88 @@
+#include "tutorial/widgets/tutorial_guide.h"
+
+#include "engine/anim/tween/tweens.h"
+#include "engine/base/global.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/graphics/image.h"
+#include "tutorial/widgets/tutorial_widget_list.h"
+
+namespace varnex {
+
+void AcTutorialGuide::OnCreate() { TutorialWidgetList<AcTutorialGuide>::Add(this); }
+
+void AcTutorialGuide::OnDestroy() { TutorialWidgetList<AcTutorialGuide>::Remove(this); }
+
+void AcTutorialGuide::OnStart() { FindFade(); }
+
+void AcTutorialGuide::FindFade() {
+  if (tweenAlpha) return;
+  tweenAlpha = Object().GetComponent<AlphaTween>();
+  if (tweenAlpha) tweenAlpha->Finished().Subscribe(this, [this] { OnFadeFinished(); });
+}
+
+void AcTutorialGuide::OnFadeFinished() {
+  if (tweenAlpha->Direction() != TweenDirection::Reverse) return;
+  Destroy(&Object());
+  onCloseSubject.Finish();
+}
+
+void AcTutorialGuide::SetTargetRectTransform(UiRect* rect, bool isRectUICameraNull) {
+  target.Set(rect, isRectUICameraNull);
+  UpdatePosition();
+}
+
+void AcTutorialGuide::UpdatePosition() {
+  const std::optional<Vec2> point = target.ScreenPoint();
+  if (point && GuiRootRectTransform) PlaceAtScreenPoint(GuiRootRectTransform->Object(), *point);
+}
+
+void AcTutorialGuide::SetScale(const Vec3& scale) {
+  if (GuiRootRectTransform) GuiRootRectTransform->Object().SetLocalScale(scale);
+}
+
+void AcTutorialGuide::SetIsActiveBackgroundRoot(bool isActive) {
+  if (!backgroundTweenScale) return;
+  SceneObject& root = backgroundTweenScale->Object();
+  if (root.IsActiveSelf() != isActive) root.SetActive(isActive);
+}
+
+void AcTutorialGuide::SetIsShowGuide(bool isShown) {
+  if (CircleImage && CircleImage->IsEnabled() != isShown) CircleImage->SetEnabled(isShown);
+}
+
+void AcTutorialGuide::Close() {
+  if (std::exchange(isClosed, true)) return;
+  // A guide closed before its first frame has not looked for its fade yet.
+  FindFade();
+  if (tweenAlpha) tweenAlpha->Play(TweenDirection::Reverse);
+  if (backgroundTweenScale) backgroundTweenScale->Play(TweenDirection::Reverse);
+}
+
+Observable<> AcTutorialGuide::CloseAsObservable() {
+  return Observe::Defer([self = Ref(this)] {
+    if (!self) return Observe::Return();
+    self->Close();
+    return self->OnCloseAsObservable();
+  });
+}
+
+Observable<> AcTutorialGuide::CloseAfterAsObservable(float delaySeconds) {
+  return Observe::Timer(delaySeconds).SelectMany([self = Ref(this)] {
+    return self ? self->CloseAsObservable() : Observe::Return();
+  });
+}
+
+void AcTutorialGuide::CloseAll() { TutorialWidgetList<AcTutorialGuide>::CloseAll(); }
+
+Observable<> AcTutorialGuide::CloseAllAsObservable() {
+  return TutorialWidgetList<AcTutorialGuide>::CloseAllAsObservable();
+}
+
+void AcTutorialGuide::Describe(Schema<AcTutorialGuide>& schema) {
+  schema.VARNEX_FIELD(GuiRootRectTransform).Required();
+  schema.VARNEX_FIELD(backgroundTweenScale).Required();
+  schema.VARNEX_FIELD(CircleImage);
+}
+VARNEX_COMPONENT(AcTutorialGuide);
+
+}  // namespace varnex

@@ -1,0 +1,145 @@
+#include "../outgame/windows/windows_fixture.h"
+#include "engine/io/input.h"
+#include "engine/io/screen.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_progress_bar.h"
+#include "tutorial/widgets/tutorial_touch_block.h"
+#include "tutorial/widgets/tutorial_window.h"
+
+namespace varnex {
+namespace {
+
+// A button of 200 x 100 canvas units whose lower left corner is at (100, 300).
+class TutorialWidgetsTest : public WindowsTest {
+ protected:
+  TutorialWidgetsTest() {
+    Spawn(R"({canvas: 0, children: [{name: Target, anchor: bottom_left, pivot: [0, 0],
+                                     offset: [100, 300], size: [200, 100], box: white,
+                                     components: [UiButton]}]})");
+    target = drive::RequireObject("Target").RequireComponent<UiButton>();
+    target->Clicked().Subscribe(target.Get(), [this] { ++clicks; });
+    block = Await(AcTutorialManager::Instance()->ShowTouchBlockAsObservable());
+    StepFrames(2);
+  }
+
+  static Ref<AcTutorialWindow> ShowWindow() {
+    const Ref<AcTutorialWindow> window =
+        Await(AcTutorialManager::Instance()->ShowWindowAsObservable(TutorialWindowType::Mid,
+                                                                    "Hello", true));
+    StepFrames(2);
+    return window;
+  }
+
+  // Canvas units to device pixels, which is what the driver presses.
+  int PressAt(Vec2 canvasPoint) {
+    const int before = clicks;
+    const Vec2 device =
+        canvasPoint * Vec2(Screen::kDeviceWidth, Screen::kDeviceHeight) / Vec2(1080, 1920);
+    drive::Execute(fmt::format("press {} {}", device.x, device.y));
+    drive::Execute("release");
+    StepFrames(2);
+    return clicks - before;
+  }
+
+  Ref<UiButton> target;
+  Ref<AcTutorialTouchBlock> block;
+  int clicks = 0;
+};
+
+TEST_F(TutorialWidgetsTest, TheHoleLeavesTheTargetsRimBlocked) {
+  block->SetTargetRectTransform(&target->OwnRect());
+  block->SetBlockMode(TutorialTouchBlockMode::ExceptTarget);
+  StepFrames();
+  const std::optional<Rect> hole = block->Hole();
+  ASSERT_TRUE(hole);
+  EXPECT_NEAR(hole->x, 120, 1);
+  EXPECT_NEAR(hole->y, 310, 1);
+  EXPECT_NEAR(hole->width, 160, 1);
+  EXPECT_NEAR(hole->height, 80, 1);
+  EXPECT_EQ(PressAt({200, 350}), 1);
+  EXPECT_EQ(PressAt({110, 350}), 0);
+  EXPECT_EQ(PressAt({600, 900}), 0);
+}
+
+TEST_F(TutorialWidgetsTest, EachModeBlocksWhatItSays) {
+  EXPECT_EQ(PressAt({200, 350}), 1) << "a new block stops nothing";
+  block->SetBlockMode(TutorialTouchBlockMode::ExceptTarget);
+  EXPECT_EQ(PressAt({200, 350}), 0) << "without a target it stops everything";
+  block->SetTargetRectTransform(&target->OwnRect());
+  EXPECT_EQ(PressAt({200, 350}), 1);
+  block->SetBlockMode(TutorialTouchBlockMode::All);
+  EXPECT_EQ(PressAt({200, 350}), 0);
+  block->SetBlockMode(TutorialTouchBlockMode::None);
+  EXPECT_EQ(PressAt({200, 350}), 1);
+  DestroyNow(&target->Object());
+  block->SetBlockMode(TutorialTouchBlockMode::ExceptTarget);
+  EXPECT_FALSE(block->Hole()) << "a target that is gone is none";
+}
+
+TEST_F(TutorialWidgetsTest, AWindowReportsItsCloseOnceWhenItIsGone) {
+  const Ref<AcTutorialWindow> window = ShowWindow();
+  const Observable<> later = window->CloseAsObservable();
+  int closes = 0;
+  window->CloseAsObservable().Subscribe(window.Get(), {}, {}, [&] { ++closes; });
+  window->CloseAsObservable().Subscribe(window.Get(), {}, {}, [&] { ++closes; });
+  StepSeconds(1);
+  EXPECT_FALSE(window);
+  EXPECT_EQ(closes, 2);
+  EXPECT_NO_THROW(Await(later)) << "a closed window answers at once";
+}
+
+TEST_F(TutorialWidgetsTest, CloseAllWaitsForTheLastWindow) {
+  int units = 0;
+  const Subscription none = AcTutorialWindow::CloseAllAsObservable().Subscribe([&] { ++units; });
+  EXPECT_EQ(units, 1) << "none open";
+  const std::array windows{ShowWindow(), ShowWindow(), ShowWindow()};
+  units = 0;
+  bool isDone = false;
+  const Subscription all = AcTutorialWindow::CloseAllAsObservable().Subscribe(
+      [&] { ++units; }, {}, [&] { isDone = true; });
+  EXPECT_FALSE(isDone);
+  StepSeconds(1);
+  EXPECT_EQ(units, 3);
+  EXPECT_TRUE(isDone);
+  for (const Ref<AcTutorialWindow>& window : windows) EXPECT_FALSE(window);
+}
+
+TEST_F(TutorialWidgetsTest, TheBackKeyPressesOkOnlyWhenAsked) {
+  const Ref<AcTutorialWindow> window = ShowWindow();
+  drive::Execute("key Escape");
+  StepSeconds(1);
+  EXPECT_TRUE(window);
+  window->SetBackButtonAsClose(true);
+  drive::Execute("key Escape");
+  StepSeconds(1);
+  EXPECT_FALSE(window);
+}
+
+TEST_F(TutorialWidgetsTest, TheBarShowsWholeValuesAndFillsFromNothing) {
+  const Ref<AcTutorialWindow> window = ShowWindow();
+  window->ShowProgressBar();
+  AcTutorialProgressBar& bar = *window->ProgressBar();
+  const auto value = [&] {
+    return drive::RequireObject("Progress/Value").RequireComponent<UiText>().Text();
+  };
+  bar.SetParamFormat("{0:#}");
+  bar.SetParam(0.0f, 0.0f);
+  StepFrames();
+  EXPECT_EQ(value(), "");
+  bar.SetParam(0.5f, 50.0f);
+  EXPECT_EQ(value(), "50");
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(bar.CurrentProgress(), 0.5f);
+  bar.SetParam(1.5f, 150.0f);
+  EXPECT_FLOAT_EQ(bar.TargetProgress(), 1) << "the float form holds the fill to one";
+  bar.SetParam(1.5f, 150);
+  EXPECT_FLOAT_EQ(bar.TargetProgress(), 1.5f);
+  window->HideProgressBar();
+  window->ShowProgressBar();
+  EXPECT_FLOAT_EQ(bar.CurrentProgress(), 0) << "shown again, it fills from the start";
+}
+
+}  // namespace
+}  // namespace varnex

@@ -1,0 +1,73 @@
+#include "../outgame/windows/windows_fixture.h"
+#include "engine/ui/controls/button.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_touch_block.h"
+
+namespace varnex {
+namespace {
+
+// Two buttons of the home screens' canvas: the step's target and another.
+class WaitStepsTest : public WindowsTest {
+ protected:
+  WaitStepsTest() {
+    Spawn(R"({name: Pair, anchor: fill, children: [
+               {name: Target, anchor: center, offset: [0, 300], size: 240, box: white, components: [UiButton]},
+               {name: Other, anchor: center, offset: [0, -300], size: 240, box: white, components: [UiButton]}]})",
+          &drive::RequireObject("MainUIRoot/Centor"));
+    for (const auto& [name, count] :
+         {std::pair{"Target", &targetClicks}, {"Other", &otherClicks}}) {
+      drive::RequireObject(name).RequireComponent<UiButton>().Clicked().Subscribe(
+          &drive::RequireObject(name), [count] { ++*count; });
+    }
+    AcTutorialManager::DisableMainUI();
+    block = Await(AcTutorialManager::Instance()->ShowTouchBlockAsObservable());
+    block->SetBlockMode(TutorialTouchBlockMode::All);
+    StepFrames(2);
+  }
+
+  ~WaitStepsTest() override { AcTutorialManager::EnableMainUI(); }
+
+  Ref<AcTutorialTouchBlock> block;
+  int targetClicks = 0;
+  int otherClicks = 0;
+};
+
+TEST_F(WaitStepsTest, OnlyTheTargetGoesOnAndOnlyOnce) {
+  Ref<UiButton> target = drive::RequireObject("Target").RequireComponent<UiButton>();
+  int steps = 0;
+  const Subscription step = AcTutorialManager::Instance()
+                                ->ShowGuideAndWaitForTap(target, block, 1)
+                                .Subscribe({}, {}, [&] { ++steps; });
+  // The touch block covers it.
+  Do({"press 540 660", "release"});
+  EXPECT_EQ(otherClicks, 0);
+  EXPECT_EQ(steps, 0);
+  Do({"tap Target"});
+  EXPECT_EQ(targetClicks, 1);
+  EXPECT_EQ(steps, 1);
+  drive::Execute("press 540 1260");
+  drive::Execute("release");
+  StepSeconds(0.5f);
+  EXPECT_EQ(targetClicks, 1) << "between steps the screens take no touch";
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(block->BlockMode(), TutorialTouchBlockMode::ExceptTarget);
+}
+
+TEST_F(WaitStepsTest, AFollowUpEndsTheStepWithTheGuide) {
+  Ref<UiButton> target = drive::RequireObject("Target").RequireComponent<UiButton>();
+  Subject<> followUp;
+  bool isDone = false;
+  const Subscription step =
+      AcTutorialManager::Instance()
+          ->ShowGuideAndWaitForTap(target, block, 1, followUp.AsObservable().Take(1))
+          .Subscribe({}, {}, [&] { isDone = true; });
+  Do({"tap Target"});
+  StepSeconds(1);
+  EXPECT_FALSE(isDone);
+  followUp.OnNext();
+  StepFrames();
+  EXPECT_TRUE(isDone);
+}
+
+}  // namespace
+}  // namespace varnex
