@@ -124,6 +124,8 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
 
   // In the battle, at once.
   static UiImage* GetStickSceneObject();
+  // The stick's range, or while the stick takes no input and hides it, the area it fills.
+  static UiRect* GetStickRect();
   static UiRect* GetLandNameImage();
   static UiImage* GetAttackAreaImage();
   static UiRect* GetPlayerLevelTrans();

@@ -189,7 +189,7 @@ Routine AcTutorialManager::PlayBattleAttackTutorial() {
   co_await ReadLessonWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE02"));
 
   const Ref<AcTutorialGuide> guide = co_await ShowGuideAsObservable();
-  if (UiImage* stick = GetStickSceneObject()) guide->SetTargetRectTransform(&stick->OwnRect());
+  guide->SetTargetRectTransform(GetStickRect());
   guide->SetScale(1);
   guide->SetIsActiveBackgroundRoot(false);
   lesson->SetGuideCacheStick(guide);
@@ -213,8 +213,10 @@ Routine AcTutorialManager::PlayBattleAttackTutorial() {
   co_await ReadLessonWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE05"));
 
   const Ptr<Texture> picture = co_await LoadPicture("Tutorial/tutorial0001");
-  co_await ReadLessonWindow(Full, SystemTextMaster::GetText(SystemTextMaster::SystemTextId::TX_TUTORIAL_TITLE_MOVE_AND_ATTACK),
-                            TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE06"), picture, true);
+  co_await ReadLessonWindow(
+      Full,
+      SystemTextMaster::GetText(SystemTextMaster::SystemTextId::TX_TUTORIAL_TITLE_MOVE_AND_ATTACK),
+      TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE06"), picture, true);
   co_await AcSceneManager::Instance()->PlayCloseTransitionWhiteAsObservable();
   co_await lesson->EndTutorial();
   Destroy(&lesson->Object());

@@ -219,8 +219,8 @@ constexpr const char* kCaptureHeader = "フラッグ奪取のチュートリア�
 
 Routine AcTutorialManager::PlayBattleCaptureTutorial() {
   using enum TutorialWindowType;
-  const Ref<AcBattleCaptureTutorial> lesson =
-      (co_await PlaceLesson("Tutorial/CaptureTutorial"))->RequireComponent<AcBattleCaptureTutorial>();
+  const Ref<AcBattleCaptureTutorial> lesson = (co_await PlaceLesson("Tutorial/CaptureTutorial"))
+                                                  ->RequireComponent<AcBattleCaptureTutorial>();
   co_await lesson->SetupTutorial();
   co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE07"));
   co_await lesson->LookEnemyCapture();
@@ -229,9 +229,7 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
   co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE10"));
 
   const Ref<AcTutorialGuide> guideCacheStick = co_await ShowGuideAsObservable();
-  if (UiImage* stick = GetStickSceneObject()) {
-    guideCacheStick->SetTargetRectTransform(&stick->OwnRect());
-  }
+  guideCacheStick->SetTargetRectTransform(GetStickRect());
   guideCacheStick->SetScale(1);
   guideCacheStick->SetIsActiveBackgroundRoot(false);
   lesson->SetGuideCacheStick(guideCacheStick);
@@ -241,8 +239,8 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
   guideCacheLand->SetIsActiveBackgroundRoot(false);
   guideCacheLand->SetIsShowGuide(false);
 
-  Ref<AcTutorialWindow> cachedWindow =
-      co_await ShowLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE11"));
+  Ref<AcTutorialWindow> cachedWindow = co_await ShowLessonWindow(
+      Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE11"));
   cachedWindow->SetBackgroundButtonEnabled(false);
   cachedWindow->SetIsArrowVisible(false);
   cachedWindow->ShowProgressBar();
@@ -252,8 +250,8 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
   co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE13"));
 
   guideCacheLand->SetIsShowGuide(true);
-  cachedWindow =
-      co_await ShowLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE14"));
+  cachedWindow = co_await ShowLessonWindow(Top, kCaptureHeader,
+                                           TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE14"));
   guideCacheStick->SetIsShowGuide(true);
   guideCacheLand->SetIsShowGuide(true);
   cachedWindow->SetBackgroundButtonEnabled(false);
@@ -265,8 +263,8 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
   guideCacheLand->Close();
   co_await cachedWindow->CloseAsObservable();
   co_await ReadLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE15"));
-  cachedWindow =
-      co_await ShowLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE16"));
+  cachedWindow = co_await ShowLessonWindow(Top, kCaptureHeader,
+                                           TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE16"));
   cachedWindow->SetBackgroundButtonEnabled(false);
   cachedWindow->SetIsArrowVisible(false);
   AcGameTimer::ResumeTime();

@@ -112,9 +112,8 @@ Routine AcTutorialManager::PlayBattle2ndDataChipTutorial() { return PlayDataChip
 Routine AcTutorialManager::PlayDataChipLesson(bool isFirstPlay) {
   using enum TutorialWindowType;
   using SystemTextMaster::SystemTextId;
-  const Ref<AcBattleDataChipTutorial> lesson =
-      (co_await PlaceLesson("Tutorial/DataChipTutorial"))
-          ->RequireComponent<AcBattleDataChipTutorial>();
+  const Ref<AcBattleDataChipTutorial> lesson = (co_await PlaceLesson("Tutorial/DataChipTutorial"))
+                                                   ->RequireComponent<AcBattleDataChipTutorial>();
   co_await lesson->SetupTutorial();
   co_await lesson->WaitBattleEnd();
   co_await lesson->WaitShowDataChip();
@@ -128,7 +127,8 @@ Routine AcTutorialManager::PlayDataChipLesson(bool isFirstPlay) {
   co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE29"));
   co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE30"));
   const Ptr<Texture> controls = co_await LoadPicture("Tutorial/tutorial0003");
-  co_await ReadLessonWindow(Full, SystemTextMaster::GetText(SystemTextId::TX_TUTORIAL_BATTLE_OPERATION),
+  co_await ReadLessonWindow(Full,
+                            SystemTextMaster::GetText(SystemTextId::TX_TUTORIAL_BATTLE_OPERATION),
                             TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE31"), controls, true);
   const Ptr<Texture> summary = co_await LoadPicture("Tutorial/tutorial0004");
   co_await ReadLessonWindow(Full, SystemTextMaster::GetText(SystemTextId::TX_TUTORIAL_TITLE),

@@ -42,7 +42,9 @@ Observable<> AcBattleLandTutorial::SetupTutorial() {
   return RunStep(StateSetup(), onSetupCompleteSubject);
 }
 
-Observable<> AcBattleLandTutorial::LookLand() { return RunStep(StateLookLand(), onLookLandSubject); }
+Observable<> AcBattleLandTutorial::LookLand() {
+  return RunStep(StateLookLand(), onLookLandSubject);
+}
 
 Observable<> AcBattleLandTutorial::ShowLandGuideCursor() {
   return RunStep(StateShowLandGuideCursor(), onShowLandGuideCursor);
@@ -115,7 +117,7 @@ Routine AcTutorialManager::PlayBattleLandTutorial() {
   co_await ReadLessonWindow(Mid, kLandHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE03"));
 
   const Ref<AcTutorialGuide> guideCache = co_await ShowGuideAsObservable();
-  if (UiImage* stick = GetStickSceneObject()) guideCache->SetTargetRectTransform(&stick->OwnRect());
+  guideCache->SetTargetRectTransform(GetStickRect());
   guideCache->SetScale(1);
   guideCache->SetIsActiveBackgroundRoot(false);
   lesson->SetGuideCacheStick(guideCache);
@@ -125,8 +127,8 @@ Routine AcTutorialManager::PlayBattleLandTutorial() {
   guideCache2->SetIsActiveBackgroundRoot(false);
   lesson->SetGuideCacheLand(guideCache2);
 
-  const Ref<AcTutorialWindow> cachedWindow =
-      co_await ShowLessonWindow(Top, kLandHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE04"));
+  const Ref<AcTutorialWindow> cachedWindow = co_await ShowLessonWindow(
+      Top, kLandHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE04"));
   cachedWindow->SetBackgroundButtonEnabled(false);
   cachedWindow->ShowProgressBar();
   co_await lesson->CaptureLand(cachedWindow->ProgressBar());

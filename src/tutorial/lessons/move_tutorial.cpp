@@ -110,8 +110,8 @@ constexpr const char* kMoveHeader = "移動のチュートリアル";
 
 Routine AcTutorialManager::PlayBattleMoveTutorial() {
   using enum TutorialWindowType;
-  const Ref<AcBattleInputMoveTutorial> lesson =
-      (co_await PlaceLesson("Tutorial/MoveTutorial"))->RequireComponent<AcBattleInputMoveTutorial>();
+  const Ref<AcBattleInputMoveTutorial> lesson = (co_await PlaceLesson("Tutorial/MoveTutorial"))
+                                                    ->RequireComponent<AcBattleInputMoveTutorial>();
   co_await lesson->SetupTutorial();
   co_await lesson->ZoomHero();
   co_await ReadLessonWindow(Top, kMoveHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_MOVE_MESSAGE00"));
@@ -127,7 +127,7 @@ Routine AcTutorialManager::PlayBattleMoveTutorial() {
   lesson->StopBlink();
 
   const Ref<AcTutorialGuide> guide = co_await ShowGuideAsObservable();
-  if (UiImage* stick = GetStickSceneObject()) guide->SetTargetRectTransform(&stick->OwnRect());
+  guide->SetTargetRectTransform(GetStickRect());
   guide->SetScale(1);
   guide->SetIsActiveBackgroundRoot(false);
   lesson->SetGuideCache(guide);

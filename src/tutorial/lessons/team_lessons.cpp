@@ -133,11 +133,13 @@ Routine AcBattleSkillTutorial::StateWaitMoveCloseEnemy() {
       return false;
     }
     for (const Ref<AcBattleHeroControl>& other : AcBattleController::GetAllPlayer()) {
-      if (!other || other->Hero()->GroupId() == body.GroupId() || other->Hero()->Hp() <= 0) continue;
+      if (!other || other->Hero()->GroupId() == body.GroupId() || other->Hero()->Hp() <= 0)
+        continue;
       const Vec3 way = other->Position() - hero->Position();
       const float squared = glm::dot(way, way);
       if (squared <= 0) continue;
-      if (glm::dot(way / std::sqrt(squared), hero->Object().Forward()) >= facing && squared < reach) {
+      if (glm::dot(way / std::sqrt(squared), hero->Object().Forward()) >= facing &&
+          squared < reach) {
         return true;
       }
     }
@@ -183,7 +185,9 @@ Observable<> AcBattleSpAttackTutorial::SetupTutorial() {
   return RunStep(StateSetup(), onSetupCompleteSubject);
 }
 
-Observable<> AcBattleSpAttackTutorial::WaitBattle() { return RunStep(StateWaitBattle(), onWaitBattle); }
+Observable<> AcBattleSpAttackTutorial::WaitBattle() {
+  return RunStep(StateWaitBattle(), onWaitBattle);
+}
 
 Observable<> AcBattleSpAttackTutorial::FillSkillGaugeMax() {
   return RunStep(StateFillSkillGaugeMax(), onFillSkillGaugeMax);
@@ -217,9 +221,8 @@ Routine AcBattleSpAttackTutorial::StateSetup() {
 Routine AcBattleSpAttackTutorial::StateWaitBattle() {
   const Ref<AcBattleHeroControl> hero = Hero();
   if (m_isUseTutorialBeginTime) {
-    co_await Until([this] {
-      return Manager()->GameTimer() >= m_tutorialBeginTime + LessonKit::kEpsilon;
-    });
+    co_await Until(
+        [this] { return Manager()->GameTimer() >= m_tutorialBeginTime + LessonKit::kEpsilon; });
   }
   if (m_isUseLandCaptureCount) {
     co_await NextFrame();
@@ -340,8 +343,8 @@ Routine AcTutorialManager::PlayBattleSkillTutorial() {
   co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE08"));
   co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE09"));
   co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE10"));
-  const Ref<AcTutorialWindow> cachedWindow =
-      co_await ShowLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE11"));
+  const Ref<AcTutorialWindow> cachedWindow = co_await ShowLessonWindow(
+      Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE11"));
   cachedWindow->SetBackgroundButtonEnabled(false);
   cachedWindow->SetIsArrowVisible(false);
   co_await lesson->WaitInputSkill();
@@ -359,9 +362,8 @@ Routine AcTutorialManager::PlayBattleSkillTutorial() {
 
 Routine AcTutorialManager::PlayBattleSpAttackTutorial() {
   using enum TutorialWindowType;
-  const Ref<AcBattleSpAttackTutorial> lesson =
-      (co_await PlaceLesson("Tutorial/SpAttackTutorial"))
-          ->RequireComponent<AcBattleSpAttackTutorial>();
+  const Ref<AcBattleSpAttackTutorial> lesson = (co_await PlaceLesson("Tutorial/SpAttackTutorial"))
+                                                   ->RequireComponent<AcBattleSpAttackTutorial>();
   co_await lesson->SetupTutorial();
   co_await lesson->WaitBattle();
   AcGameTimer::StopTime();

@@ -41,8 +41,7 @@ Routine AcTutorialManager::PlaySpecialGaugeTutorial() {
 }
 
 // The page mark follows the header without a blank.
-Routine AcTutorialManager::PlayWindowLesson(std::string headerString,
-                                            std::vector<TextKey> bodies) {
+Routine AcTutorialManager::PlayWindowLesson(std::string headerString, std::vector<TextKey> bodies) {
   AcTimer::StopTime();
   const int pages = static_cast<int>(bodies.size());
   for (int page = 1; page <= pages; ++page) {

@@ -23,6 +23,11 @@ UiImage* AcTutorialManager::GetStickSceneObject() {
   return GetComponentFromObjectName<UiImage>("UIRoot/CanvasVarnex/Stick/DragArea/ImageRange");
 }
 
+UiRect* AcTutorialManager::GetStickRect() {
+  if (UiImage* range = GetStickSceneObject()) return &range->OwnRect();
+  return GetComponentFromObjectName<UiRect>("UIRoot/CanvasVarnex/Stick/DragArea");
+}
+
 UiRect* AcTutorialManager::GetLandNameImage() {
   return GetComponentFromObjectName<UiRect>("UIRoot/PlayerNameRoot/BaseName(Clone)11/BaseNameRoot");
 }
