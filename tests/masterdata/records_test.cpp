@@ -87,6 +87,18 @@ TEST(TableJsonTest, AbsentKeysGiveZeroAndIntegersWrap) {
   EXPECT_EQ(heroes.at(0).dmg_push_rate, 0);
 }
 
+// Only a decimal point makes a number real; one with an exponent alone is no integer either.
+TEST(TableJsonTest, AnExponentWithoutAPointReadsZero) {
+  std::vector<InformationRow> rows;
+  ReadJson(R"([{"id": 1e3, "priority": 2.5e1}, {"id": 12345678901234567890}])", rows);
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(rows.at(0).id, 0);
+  EXPECT_EQ(rows.at(0).priority, 25);
+  EXPECT_EQ(rows.at(1).id, 0);
+  EXPECT_THAT([&] { ReadJson(R"([{"id": 1}, {"priority": 1e3}])", rows); },
+              ThrowsMessage<JsonError>(StartsWith("line:2, column:priority\n")));
+}
+
 TEST(TableJsonTest, NamesTheRecordAndKeyThatFail) {
   const std::pair<std::string, const char*> cases[] = {
       {R"({"priority": 3})", "line:2, column:priority\n"},

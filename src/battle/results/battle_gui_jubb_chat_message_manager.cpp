@@ -60,10 +60,11 @@ bool AcBattleGuiJubbChatMessageManager::Remark(const std::string& text, bool isO
     name = "[SYSTEM]";
     groupId = static_cast<int>(EGroupId::Free);
   }
-  if (message.empty()) return true;
-
+  // A phrase without words still takes its line and lane, and then shows and sends nothing.
   AcBattleGuiJubbChatMessageManager& manager = *Instance();
-  manager.TakeLine().Remark(message, name, groupId, manager.m_chatColor, manager.m_randomIconRate);
+  AcBattleGuiJubbChatMessage& line = manager.TakeLine();
+  if (message.empty()) return true;
+  line.Remark(message, name, groupId, manager.m_chatColor, manager.m_randomIconRate);
   if (isOwner) AcNetworkController::SendChat(std::to_string(*id), 0, extraMessage);
   return true;
 }

@@ -35,8 +35,7 @@ std::vector<std::string> Get(const AcMasterDataCardSkillRecord& skill) {
   addIf(skill.HasTeleportSkillType() || skill.HasSkillType(SKILL_COUNTER_ATTACK),
         {"fx_skill_telepo_01", "fx_skill_telepo_02"});
   addIf(skill.HasRemoteSkillType(), {"fx_skill_base_oneself00_01", "fx_skill_base_notice"});
-  addIf(skill.HasSkillType(SKILL_REMOTE_HEAL) || skill.HasSkillType(SKILL_REMOTE_HEAL_OVER_TIME),
-        {"fx_skill_base_ally_notice"});
+  addIf(skill.HasSkillType(SKILL_REMOTE_HEAL_OVER_TIME), {"fx_skill_base_ally_notice"});
   addIf(skill.id == CS_PORTAL_BOM00, {"fx_skill_base_ballonbomb00_01"});
   addIf(skill.HasSkillType(SKILL_FLASH) || skill.HasSkillType(SKILL_FLASH_SUICIDE),
         {"fx_skill_flash00"});

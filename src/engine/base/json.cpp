@@ -47,6 +47,65 @@ bool RefuseDeepNesting(int depth, Document::parse_event_t, Document&) {
   return true;
 }
 
+// Builds the value from the reader's events, which give the text of each number.
+class PointedRealsBuilder {
+ public:
+  Json Take() { return std::move(m_result); }
+
+  bool null() { return Add({}); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(int64_t value) { return Add(value); }
+  bool number_unsigned(uint64_t value) {
+    return Add(value <= uint64_t{INT64_MAX} ? static_cast<int64_t>(value) : int64_t{0});
+  }
+  bool number_float(double value, const std::string& text) {
+    return text.find('.') == std::string::npos ? Add(int64_t{0}) : Add(value);
+  }
+  bool string(std::string& value) { return Add(std::move(value)); }
+  bool binary(Document::binary_t&) { return false; }
+  bool key(std::string& key) {
+    m_keys.back() = std::move(key);
+    return true;
+  }
+  bool start_object(size_t) { return Open(Json::Object()); }
+  bool start_array(size_t) { return Open(Json::Array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) {
+    throw JsonError(error.what());
+  }
+
+ private:
+  bool Add(Json value) {
+    if (m_open.empty()) {
+      m_result = std::move(value);
+    } else if (m_open.back().IsArray()) {
+      m_open.back().Append(std::move(value));
+    } else {
+      m_open.back().Set(m_keys.back(), std::move(value));
+    }
+    return true;
+  }
+
+  bool Open(Json container) {
+    if (std::ssize(m_open) >= kMaxDepth) throw JsonError("the JSON text is nested too deeply");
+    m_open.push_back(std::move(container));
+    m_keys.emplace_back();
+    return true;
+  }
+
+  bool Close() {
+    Json done = std::move(m_open.back());
+    m_open.pop_back();
+    m_keys.pop_back();
+    return Add(std::move(done));
+  }
+
+  std::vector<Json> m_open;
+  std::vector<std::string> m_keys;
+  Json m_result;
+};
+
 }  // namespace
 
 Json::Json() = default;
@@ -83,6 +142,16 @@ Json Json::Parse(std::string_view text) {
   } catch (const Document::exception& error) {
     throw JsonError(error.what());
   }
+}
+
+Json Json::ParseWithPointedReals(std::string_view text) {
+  PointedRealsBuilder builder;
+  try {
+    Document::sax_parse(text, &builder);
+  } catch (const Document::exception& error) {
+    throw JsonError(error.what());
+  }
+  return builder.Take();
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

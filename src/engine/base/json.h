@@ -41,6 +41,9 @@ class Json {
   static Json Object();
 
   static Json Parse(std::string_view text);
+  // Only a number written with a decimal point is real; any other that is no 64-bit integer,
+  // such as 1e3, reads as the integer 0.
+  static Json ParseWithPointedReals(std::string_view text);
   static std::optional<Json> TryParse(std::string_view text);
   // Compact: no spaces or line breaks.
   std::string Dump() const;

@@ -7,7 +7,7 @@
 namespace varnex {
 namespace {
 
-// Numbers are strict: 1 is no float and 1.0 is no integer.
+// Numbers are strict: 1 is no float and 1.0 is no integer. 1e3 is the integer 0.
 struct JsonReader {
   const Json& value;
 
@@ -54,7 +54,7 @@ void ReadField(const Column& column, const Json& object, void* row) {
 
 void ReadJsonRows(const TableSchema& schema, std::string_view json, const RowSink& makeRow,
                   const std::function<void()>& keepRow) {
-  const Json array = Json::Parse(json);
+  const Json array = Json::ParseWithPointedReals(json);
   if (!array.IsArray()) throw JsonError("expected an array of records");
   int ordinal = 0;
   for (const Json& object : array.Items()) {

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/master_data_utility.h"
@@ -37,6 +38,23 @@ void GpsEventRewardPanel::OnStart() {
   }));
 }
 
+void GpsEventRewardPanel::OnLateUpdate() { PlaceRewardIcon(); }
+
+float GpsEventRewardPanel::GetHeight() const {
+  const Insets& margins = easyLayout->padding;
+  return margins.top + margins.bottom + easyLayout->gap * 2 +
+         UiRect::Of(imgBanner->Object()).Height() + UiRect::Of(txtDescription->Object()).Height() +
+         UiRect::Of(btnReceipt->Object()).Height();
+}
+
+void GpsEventRewardPanel::PlaceRewardIcon() {
+  constexpr float kShareAbove = 0.45f;
+  const float top = easyLayout->padding.top;
+  const float banner = UiRect::Of(imgBanner->Object()).Height();
+  const float free = GetHeight() - (banner + top + easyLayout->padding.bottom);
+  UiRect::Of(*iconRoot).SetAnchoredY(-(free * kShareAbove + banner + top));
+}
+
 void GpsEventRewardPanel::SetData(const RewardBoxItem& item) {
   // A panel is filled as soon as its cell makes it, before it starts.
   if (!rewardView) rewardView = Ref(Object().GetComponentInParent<RewardBoxView>());
@@ -48,6 +66,7 @@ void GpsEventRewardPanel::SetData(const RewardBoxItem& item) {
     SetRewardIcon();
     SetDescription();
     SetReceiptButton();
+    PlaceRewardIcon();
   } catch (const std::exception& error) {
     LogDebug("A location reward could not be shown: {}", error.what());
   }
@@ -84,8 +103,10 @@ void GpsEventRewardPanel::SetReceiptButton() {
 
 void GpsEventRewardPanel::Describe(Schema<GpsEventRewardPanel>& schema) {
   schema.VARNEX_FIELD(rewardView);
+  schema.VARNEX_FIELD(easyLayout).Required();
   schema.VARNEX_FIELD(imgBanner).Required();
   schema.VARNEX_FIELD(btnBanner).Required();
+  schema.VARNEX_FIELD(iconRoot).Required();
   schema.VARNEX_FIELD(imgRewardIcon).Required();
   schema.VARNEX_FIELD(imgRewardRarity).Required();
   schema.VARNEX_FIELD(txtRewardAmount).Required();

@@ -6,6 +6,7 @@
 namespace varnex {
 class UiButton;
 class UiImage;
+class UiLayout;
 class UiText;
 }  // namespace varnex
 
@@ -18,19 +19,25 @@ class GpsEventRewardPanel final : public UiComponent {
   static void Describe(Schema<GpsEventRewardPanel>& schema);
 
   void SetData(const RewardBoxItem& item);
-  float GetHeight() const { return OwnRect().Height(); }
+  // The layout's padding and two gaps, with the banner, the description and the button.
+  float GetHeight() const;
 
   void SetBanner();
   void SetRewardIcon();
   void SetDescription();
   void SetReceiptButton();
+  // At 45 % of the height that the banner leaves, so beside the words whatever their length.
+  void PlaceRewardIcon();
 
   void OnStart() override;
+  void OnLateUpdate() override;
 
  private:
   Ref<RewardBoxView> rewardView;
+  Ref<UiLayout> easyLayout;
   Ref<UiImage> imgBanner;
   Ref<UiButton> btnBanner;
+  Ref<SceneObject> iconRoot;
   Ref<UiImage> imgRewardIcon;
   Ref<UiImage> imgRewardRarity;
   Ref<UiText> txtRewardAmount;

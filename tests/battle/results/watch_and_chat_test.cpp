@@ -22,9 +22,11 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/items/profile_item_tables.h"
 #include "platform/ar/ar_manager.h"
 #include "protocol/structure/user.h"
 #include "support/battle/battle_fixture.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -197,6 +199,15 @@ TEST_F(WatchTest, StrategyPhrasesReachAlliesAndViewersOnly) {
   EXPECT_FALSE(Comments::Remark("hello", false, Ally().UserId()));
   AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Spectate;
   EXPECT_TRUE(Comments::Remark("9", false, Enemy().UserId()));
+}
+
+// A phrase without words still takes its line, so the next remark shows on the line after it.
+TEST_F(WatchTest, APhraseWithoutWordsTakesALineAndShowsNothing) {
+  AddRows<AcMasterDataExItemMessage>("id,init,hide,type,message_id\n90,1,0,10,");
+  StartBattle({.allies = {{}}, .enemies = {{}}});
+  EXPECT_TRUE(Comments::Remark("90", true, Ally().UserId()));
+  EXPECT_TRUE(Comments::Remark("1", false, Ally().UserId()));
+  Execute("expect Chat/Tweet_2 Good luck!");
 }
 
 TEST_F(WatchTest, ATappedPhraseIsShownAndCoolsDown) {

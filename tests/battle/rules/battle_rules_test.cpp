@@ -91,6 +91,18 @@ TEST_F(BattleRulesTest, AProtectorTakesAShareThatCannotKillIt) {
   EXPECT_EQ(attack.power, 100);
   EXPECT_EQ(*attack.protectPowers, std::vector{150});
 
+  // Lists that the hit already carries, as one from the network does, are added to, and the
+  // power that they already stand for is not cut again.
+  attack.power = 400;
+  attack.protectHeros = MakePtr<BattleObjectList>(BattleObjectList{Ally().Hero()});
+  attack.protectPowers = MakePtr<std::vector<int>>(std::vector{50});
+  attack.protectPowerRates = MakePtr<std::vector<float>>(std::vector{0.5f});
+  Controller::BeforeNotifyDamageObject(Own().Hero(), attack, false, false, false);
+  EXPECT_EQ(attack.power, 400);
+  EXPECT_EQ(*attack.protectPowers, (std::vector{50, 150}));
+  EXPECT_EQ(*attack.protectPowerRates, (std::vector{0.5f, 0.5f}));
+  EXPECT_EQ(attack.protectHeros->size(), 2U);
+
   attack.attr2 = battle::ATK_ATTR_2::PROTECTED_DAMAGE;
   attack.power = 500;
   Ally().Hero()->SetHp(120);

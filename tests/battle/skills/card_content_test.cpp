@@ -32,10 +32,16 @@ TEST(CardContent, EveryCardHasItsPicturesAndEffects) {
   }
 }
 
-TEST(RequiredEffect, ARemoteHealNeedsItsWarning) {
-  AcMasterDataCardSkillRecord skill;
-  skill.skill_type1 = 1080;
-  EXPECT_EQ(AcBattleRequiredEffect::Get(skill).back(), "fx_skill_base_ally_notice");
+// Only the heal over time asks for the allies' warning; the instant heal has the plain one.
+TEST(RequiredEffect, OnlyAHealOverTimeNeedsTheAlliesWarning) {
+  for (const auto [skillType, needsIt] : {std::pair(1090, true), {1080, false}}) {
+    AcMasterDataCardSkillRecord skill;
+    skill.skill_type1 = skillType;
+    const std::vector<std::string> effects = AcBattleRequiredEffect::Get(skill);
+    EXPECT_EQ(std::ranges::count(effects, "fx_skill_base_ally_notice"), needsIt ? 1 : 0)
+        << skillType;
+    EXPECT_EQ(std::ranges::count(effects, "fx_skill_base_notice"), 1) << skillType;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "../windows/windows_fixture.h"
 #include "app/game_status.h"
 #include "app/save/save.h"
+#include "engine/ui/rect.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/ngword_table.h"
 #include "outgame/collection/signup/profile_icon_list.h"
@@ -43,6 +44,22 @@ TEST_F(SignUpTest, TheVideoCanBeSkippedAfterATap) {
   EXPECT_TRUE(AcSave::LoadHomeValue<bool>(ESaveId::HomeTutorialVideoHasPlayed));
   Do({"tap SignUp11/Screen", "tap Skip", "wait SignUp20 1"});
   EXPECT_FALSE(AcSave::LoadHomeValue<bool>(ESaveId::HomeTutorialVideoHasPlayed));
+}
+
+// The control may be larger than the panel that shows the picture, as after a change of
+// resolution: the picture still takes the panel's height, and its width follows the video.
+TEST_F(SignUpTest, TheVideoFitsThePanelThatHoldsIt) {
+  Open();
+  SceneObject& control = FindComponent<SignUpControl>()->Object();
+  SceneObject& panel = *control.FindChild("SignUp11");
+  UiRect::Of(control).SetSize({1350, 2400});
+  UiRect& panelRect = UiRect::Of(panel);
+  panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  panelRect.SetSize({1080, 1920});
+  EnterName();
+  const Vec2 picture = UiRect::Of(drive::RequireObject("SignUp11/Screen")).Size();
+  EXPECT_NEAR(picture.y, 1920, 1) << picture.x << " x " << picture.y;
+  EXPECT_LE(picture.x, 1080 + 1) << picture.x << " x " << picture.y;
 }
 
 TEST_F(SignUpTest, AVideoThatCannotBePlayedOffersRetryAndSkip) {

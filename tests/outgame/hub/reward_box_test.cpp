@@ -1,5 +1,6 @@
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
@@ -75,6 +76,27 @@ TEST_F(RewardBoxTest, OneEntryIsTakenByItsOwnButtonAndTheOthersStay) {
   Do({"standin box 2", "view RewardBoxView", "tap Entry0/Reward/Take", "tap Dialogs/Ok"});
   EXPECT_EQ(View().RewardBoxs().size(), 1);
   EXPECT_EQ(counts.back(), 1);
+}
+
+// A spot's panel, and the cell that holds it, are as tall as the banner, the description and the
+// button with the panel's padding and two gaps; the reward sits at 45 % of the rest.
+TEST_F(RewardBoxTest, ASpotsPanelIsAsTallAsItsPartsAndPlacesItsReward) {
+  Do({"view RewardBoxView", "seconds 1"});
+  ASSERT_EQ(Panels().size(), 1U);
+  const GpsEventRewardPanel& panel = *Panels().front();
+  const auto height = [&](const char* part) {
+    return UiRect::Of(*panel.Object().FindChild(part)).Height();
+  };
+  const float banner = height("Banner");
+  const float parts = banner + height("Body/Words/Description") + height("Body/Words/Receive");
+  constexpr float kPadding = 24;
+  constexpr float kGap = 16;
+  EXPECT_FLOAT_EQ(panel.GetHeight(), parts + 2 * kPadding + 2 * kGap);
+  EXPECT_NEAR(UiRect::Of(panel.Object()).Height(), panel.GetHeight(), 0.5f);
+  EXPECT_NEAR(UiRect::Of(*panel.Object().Parent()).Height(), panel.GetHeight(), 0.5f);
+  const float free = panel.GetHeight() - banner - 2 * kPadding;
+  EXPECT_NEAR(UiRect::Of(*panel.Object().FindChild("Reward")).AnchoredPosition().y,
+              -(free * 0.45f + banner + kPadding), 0.5f);
 }
 
 TEST_F(RewardBoxTest, ASpotsGiftIsTakenOnlyNearTheSpotAndThenLeavesTheList) {

@@ -57,27 +57,28 @@ bool IsProtectable(const AttackParam& attack) {
   return Controller::IsProtectDotSkillRecord(attack.GetSkillRecordId());
 }
 
-// The first protector cuts the power and fixes the share that each of them takes.
+// Each protector is added to the lists that the attack already carries. The first one fixes the
+// share that each takes, and the power is cut only while it is the lists' only entry.
 void ShareWithProtectors(const AcBattleObject& victim, AttackParam& attack) {
-  std::vector<Ref<AcBattleObject>> protectors;
-  int share = 0;
-  float rate = 0;
+  std::optional<std::pair<int, float>> shareAndRate;
   for (const BuffDebuffPtr& buff : victim.GetBuffDebuffList()) {
     if (buff->EffectId() != SKILL_PROTECTED) continue;
     const Ref<AcBattleHeroControl> protector = Controller::GetPlayerHero(buff->UserId);
     if (!protector) continue;
-    protectors.emplace_back(protector->Hero());
-    if (protectors.size() > 1) continue;
-    const int kept = ToInt(std::max(static_cast<float>(attack.power) * (1 - buff->Param2()), 1.0f));
-    share = ToInt(std::max(static_cast<float>(attack.power - kept) * buff->Param3(), 1.0f));
-    rate = attack.power > 1 ? buff->Param3() : 1;
-    attack.power = kept;
+    const float kept = std::max(static_cast<float>(attack.power) * (1 - buff->Param2()), 1.0f);
+    if (!attack.protectHeros) attack.protectHeros = MakePtr<BattleObjectList>();
+    if (!attack.protectPowers) attack.protectPowers = MakePtr<std::vector<int>>();
+    if (!attack.protectPowerRates) attack.protectPowerRates = MakePtr<std::vector<float>>();
+    attack.protectHeros->emplace_back(protector->Hero());
+    if (!shareAndRate) {
+      const float share = static_cast<float>(attack.power - ToInt(kept)) * buff->Param3();
+      shareAndRate.emplace(ToInt(std::max(share, 1.0f)), attack.power > 1 ? buff->Param3() : 1);
+    }
+    attack.protectPowers->push_back(shareAndRate->first);
+    if (attack.protectPowers->size() == 1) attack.power = ToInt(kept);
+    attack.protectPowerRates->push_back(shareAndRate->second);
+    attack.attr2 |= ATK_ATTR_2::IGNORE_MUTEKI;
   }
-  if (protectors.empty()) return;
-  attack.protectPowers = MakePtr<std::vector<int>>(protectors.size(), share);
-  attack.protectPowerRates = MakePtr<std::vector<float>>(protectors.size(), rate);
-  attack.protectHeros = MakePtr<BattleObjectList>(std::move(protectors));
-  attack.attr2 |= ATK_ATTR_2::IGNORE_MUTEKI;
 }
 
 bool IsGuardBlocked(const AttackParam& attack) {

@@ -61,13 +61,15 @@ void AcTutorialVideoCtrl::OnReady() {
   m_screen->SetSprite(m_videoPlayer->Picture());
 }
 
+// The picture takes the height of the panel that holds it, less on a screen narrower than 9:16,
+// and the width that the video's shape asks for.
 void AcTutorialVideoCtrl::Resize() {
   const Vec2 video(m_videoPlayer->VideoWidth(), m_videoPlayer->VideoHeight());
-  if (video.x == 0 || video.y == 0) return;
+  SceneObject* panel = m_screen->Object().Parent();
+  if (video.x == 0 || video.y == 0 || !panel) return;
   const float aspect = Screen::Size().x / Screen::Size().y;
-  const float height =
-      UiRect::Of(Object()).Height() * std::min(aspect / kNarrowestFullAspect, 1.0f);
-  m_screen->OwnRect().SetSize({video.x * height / video.y, height});
+  m_screenHeight = UiRect::Of(*panel).Height() * std::min(aspect / kNarrowestFullAspect, 1.0f);
+  m_screen->OwnRect().SetSize({video.x * m_screenHeight / video.y, m_screenHeight});
 }
 
 void AcTutorialVideoCtrl::Play() {

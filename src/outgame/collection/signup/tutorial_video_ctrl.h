@@ -46,6 +46,8 @@ class AcTutorialVideoCtrl final : public Component {
   Ref<UiButton> m_skipButton;
   Ref<SceneObject> m_loading;
   int m_seekPosition = 0;
+  // Given to the picture by the last fit.
+  float m_screenHeight = 0;
   Subscription m_retryWatchdog;
   bool m_playing = false;
   bool m_masterHasLoaded = false;
