@@ -1,4 +1,5 @@
 #include "data/observable_user_data.h"
+#include "masterdata/card/card_table.h"
 #include "protocol/message/card.h"
 #include "protocol/message/gacha.h"
 #include "protocol/message/hero.h"
@@ -121,7 +122,13 @@ TEST_F(GachaCommandsTest, AnExchangedCardSellsOutForTheDay) {
   const auto offer = client.Ask(ReqGetDailyExchangeCard{});
   ASSERT_FALSE(offer->cardId.empty());
   EXPECT_TRUE(offer->exchangedCardId.empty());
-  const int cardId = offer->cardId[0];
+  // The line-up changes with the day; a new player may take only the cards of rank F.
+  const auto takeable = std::ranges::find_if(offer->cardId, [](int id) {
+    const auto card = AcMasterDataCard::GetRecordById(id);
+    return card && card->get_rank == 0;
+  });
+  ASSERT_NE(takeable, offer->cardId.end());
+  const int cardId = *takeable;
   EXPECT_EQ(client.RefusalOf(ReqExchangeCard{.cardId = cardId}),
             packet::Result::ERROR_MONEY_INSUFFICIENT);
   client.Command("grant 23");
