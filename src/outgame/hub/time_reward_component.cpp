@@ -132,7 +132,7 @@ void TimeRewardComponent::OnTap() {
   }
   if (Item.state == NONE && Item.isLocked) {
     Util::HomeUtil::PlaySeStatic(Util::SoundSeMain::SE_UI_WINDOW_CLOSE00);
-    Windows::RecommendPrime::Open();
+    Windows::RecommendPrime::Recommend();
   }
 }
 
