@@ -270,6 +270,7 @@ void SwipeButton::Describe(Schema<SwipeButton>& schema) {
   schema.VARNEX_FIELD(OnSwipe);
   schema.VARNEX_FIELD(onBeginDrag);
   schema.VARNEX_FIELD(onEndDrag);
+  schema.VARNEX_OPERATION(Init);
 }
 VARNEX_COMPONENT(SwipeButton);
 
