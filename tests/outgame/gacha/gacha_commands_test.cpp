@@ -119,16 +119,19 @@ TEST_F(GachaCommandsTest, AHeroTicketDrawGivesTheHerosMedalsAndADuplicatePaysIns
 }
 
 TEST_F(GachaCommandsTest, AnExchangedCardSellsOutForTheDay) {
-  const auto offer = client.Ask(ReqGetDailyExchangeCard{});
-  ASSERT_FALSE(offer->cardId.empty());
-  EXPECT_TRUE(offer->exchangedCardId.empty());
-  // The line-up changes with the day; a new player may take only the cards of rank F.
-  const auto takeable = std::ranges::find_if(offer->cardId, [](int id) {
+  // A new player's rank opens only some cards; the line-up changes with the server day.
+  const auto isOpen = [](int id) {
     const auto card = AcMasterDataCard::GetRecordById(id);
     return card && card->get_rank == 0;
-  });
-  ASSERT_NE(takeable, offer->cardId.end());
-  const int cardId = *takeable;
+  };
+  Ptr<ResGetDailyExchangeCard> offer;
+  for (int day = 0; day < 30; ++day, Later(86'400)) {
+    offer = client.Ask(ReqGetDailyExchangeCard{});
+    if (std::ranges::any_of(offer->cardId, isOpen)) break;
+  }
+  ASSERT_TRUE(std::ranges::any_of(offer->cardId, isOpen));
+  EXPECT_TRUE(offer->exchangedCardId.empty());
+  const int cardId = *std::ranges::find_if(offer->cardId, isOpen);
   EXPECT_EQ(client.RefusalOf(ReqExchangeCard{.cardId = cardId}),
             packet::Result::ERROR_MONEY_INSUFFICIENT);
   client.Command("grant 23");

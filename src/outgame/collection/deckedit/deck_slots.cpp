@@ -48,7 +48,7 @@ void DeckButton::OnStart() {
 
 void DeckButton::OnTap() {
   if (!Item || Item->isSelected) return;
-  if (Item->isLocked) return Windows::RecommendPrime::Open();
+  if (Item->isLocked) return Windows::RecommendPrime::Recommend();
   Util::HomeUtilBase::PlaySeStatic(Util::SoundSeMain::SE_UI_TAP00);
   if (tweener) tweener->PlayForward();
   if (editDeckView2) editDeckView2->UpdateDeckIndex(Item->deckIndex);
