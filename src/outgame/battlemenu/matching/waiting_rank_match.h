@@ -20,7 +20,7 @@ namespace varnex::Main::Battle::Rank {
 // The wait while the game server looks for players. For a random match it measures the battle
 // server, joins the queue and waits; a room that has joined already only waits. Back leaves the
 // queue. The match itself is taken by MainSocketTrigger; this view heeds the other pushes.
-class WaitingRankMatch final : public Common::MainContentView {
+class WaitingRankMatch final : public Main::Common::MainContentView {
  public:
   static void Describe(Schema<WaitingRankMatch>& schema);
 
@@ -30,7 +30,7 @@ class WaitingRankMatch final : public Common::MainContentView {
   bool UseMainArgs() override { return true; }
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
   Observable<bool> OnBackButton(MainContentView* preview) override;
-  void SetVisible(Common::FadeType fadeType) override;
+  void SetVisible(Main::Common::FadeType fadeType) override;
   using MainContentView::SetVisible;
   void OnConnect(bool connect) override;
 
@@ -52,10 +52,10 @@ class WaitingRankMatch final : public Common::MainContentView {
   Ref<UiButton> btnTerminate;
   Ref<UiText> txtArenaType;
   Ref<UiImage> imgHero;
-  Ref<Common::CardIcon> card1;
-  Ref<Common::CardIcon> card2;
-  Ref<Common::CardIcon> card3;
-  Ref<Common::CardIcon> card4;
+  Ref<Main::Common::CardIcon> card1;
+  Ref<Main::Common::CardIcon> card2;
+  Ref<Main::Common::CardIcon> card3;
+  Ref<Main::Common::CardIcon> card4;
 
   bool joinedMatching = false;
   Subscription joinMatching;

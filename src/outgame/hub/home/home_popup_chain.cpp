@@ -30,7 +30,7 @@
 #include "outgame/windows/rewards/simple_reward_get.h"
 #include "outgame/windows/windows_manager.h"
 #include "platform/services/local_notification_schedule.h"
-#include "platform/services/url_scheme_invite_battle_controller.h"
+#include "outgame/battlemenu/rooms/url_scheme_invite_battle_controller.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/mission.h"
 #include "protocol/message/ranking.h"
