@@ -3,6 +3,7 @@
 #include "engine/base/aes.h"
 #include "masterdata/records/rows/item_rows.h"
 #include "masterdata/records/tunable_rules.h"
+#include "protocol/structure/guild.h"
 #include "protocol/structure/profile.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
@@ -135,6 +136,9 @@ Ptr<structure::User> Account::PublicUserRecord() const {
   user->moneyCharge = 0;
   user->moneyFree = 0;
   user->limitedPurchaseList.clear();
+  std::erase_if(user->guildList, [](const Ptr<structure::Guild>& guild) {
+    return !guild || guild->joinStatus != structure::Guild::JoinStatus::JOINED;
+  });
   return user;
 }
 

@@ -10,6 +10,7 @@
 #include "outgame/windows/follow_notices.h"
 #include "outgame/windows/follow_window.h"
 #include "outgame/windows/guild_confirmations.h"
+#include "outgame/windows/guild_dialogs.h"
 #include "outgame/windows/input_password.h"
 #include "outgame/windows/invite_battle_room.h"
 #include "outgame/windows/mini_game_window.h"
@@ -136,6 +137,13 @@ std::vector<Case> EveryWindow() {
       {"DataRescueAgreementDialog", Showing<DataRescueAgreementDialog>(), {"Close"}},
       {"FollowLimitUp", Showing<FollowLimitUp>(50), {"Ok"}},
       {"FollowWindow", Showing<FollowWindow>(FollowWindowContext()), {"Buttons/Close"}},
+      {"GuildCommentInput",
+       Showing<GuildCommentInput>(GuildAndComment(SampleGuild(), "Up for a match")),
+       {"Close"}},
+      {"GuildDescriptionAll",
+       Showing<GuildDescriptionAll>(std::string("We play every evening.\nAll welcome.")),
+       {"Close"}},
+      {"GuildSelectIcon", Showing<GuildSelectIcon>(2), {"Ok"}},
       {"GuildConfirmDissolve", Showing<GuildConfirmDissolve>(SampleGuild()), {"Buttons/Cancel"}},
       {"GuildConfirmForceLeave",
        Showing<GuildConfirmForceLeave>(GuildAndMember(SampleGuild(), SampleGuild()->members[1])),

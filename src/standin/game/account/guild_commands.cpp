@@ -1,0 +1,374 @@
+// Guilds: made by a player who becomes their master, joined freely or by the master's approval.
+
+#include "engine/base/strings.h"
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
+#include "protocol/structure/guild.h"
+#include "protocol/structure/user.h"
+#include "standin/game/commands.h"
+
+namespace varnex::standin {
+namespace {
+
+using namespace message;
+using packet::Result;
+using structure::Guild;
+using JoinStatus = Guild::JoinStatus;
+using JoinType = Guild::JoinType;
+
+constexpr size_t kMostFound = 30;
+constexpr size_t kMostSuggested = 10;
+
+struct GuildDocument {
+  static constexpr const char* kKind = "guild";
+  auto Fields() {
+    return std::tie(name, shortName, description, notice, masterId, joinType, iconId, joinRank,
+                    isHideMember, openDate, members, applicants, comments, expelled, isDissolved);
+  }
+
+  std::string name;
+  std::string shortName;
+  std::string description;
+  std::string notice;
+  int masterId = 0;
+  int joinType = static_cast<int>(JoinType::APPROVAL);
+  int iconId = 0;
+  int joinRank = 0;
+  bool isHideMember = false;
+  int openDate = 0;
+  // By user id: when each joined.
+  std::map<int, int> members;
+  // In the order they asked.
+  std::vector<int> applicants;
+  std::map<int, std::string> comments;
+  std::set<int> expelled;
+  bool isDissolved = false;
+};
+
+// The guild a player has chosen as main; 0 for the first joined.
+struct MainGuild {
+  static constexpr const char* kKind = "main_guild";
+  auto Fields() { return std::tie(guildId); }
+
+  int guildId = 0;
+};
+
+GuildDocument& GuildOf(const Call& call, int guildId) {
+  Require(guildId > 0 && call.server.GetStore().Has<GuildDocument>(guildId));
+  GuildDocument& guild = call.server.GetStore().Get<GuildDocument>(guildId);
+  Require(!guild.isDissolved, Result::ERROR_GUILD_DISSOLVED);
+  return guild;
+}
+
+std::vector<int> LiveGuildIds(GameServer& server) {
+  std::vector<int> ids;
+  for (const int64_t id : server.GetStore().Ids<GuildDocument>()) {
+    if (!server.GetStore().Get<GuildDocument>(id).isDissolved) ids.push_back(static_cast<int>(id));
+  }
+  return ids;
+}
+
+bool IsApplicant(const GuildDocument& guild, int userId) {
+  return std::ranges::find(guild.applicants, userId) != guild.applicants.end();
+}
+
+// The guilds that the player belongs to, oldest membership first, then those asked to join.
+std::vector<int> GuildsOf(GameServer& server, int userId, bool withApplications) {
+  std::vector<std::pair<int, int>> joined;
+  std::vector<int> asked;
+  for (const int id : LiveGuildIds(server)) {
+    const GuildDocument& guild = server.GetStore().Get<GuildDocument>(id);
+    if (const auto member = guild.members.find(userId); member != guild.members.end()) {
+      joined.emplace_back(member->second, id);
+    } else if (withApplications && IsApplicant(guild, userId)) {
+      asked.push_back(id);
+    }
+  }
+  std::ranges::sort(joined);
+  std::vector<int> ids;
+  for (const auto& [date, id] : joined) ids.push_back(id);
+  ids.insert(ids.end(), asked.begin(), asked.end());
+  return ids;
+}
+
+// The chosen main guild while the player is in it, else the first joined.
+int MainGuildOf(GameServer& server, int userId) {
+  const std::vector<int> joined = GuildsOf(server, userId, false);
+  const int chosen = server.GetStore().Get<MainGuild>(userId).guildId;
+  if (std::ranges::find(joined, chosen) != joined.end()) return chosen;
+  return joined.empty() ? 0 : joined.front();
+}
+
+JoinStatus StatusOf(const GuildDocument& guild, int userId) {
+  if (guild.members.contains(userId)) return JoinStatus::JOINED;
+  if (IsApplicant(guild, userId)) return JoinStatus::JOIN_REQUEST;
+  if (guild.expelled.contains(userId)) return JoinStatus::FORCE_LEAVE;
+  return JoinStatus::NONE;
+}
+
+int Capacity(GameServer& server) {
+  return ToInt(server.Tables().Tunable("GUILD_MEMBER_CAPACITY").param1);
+}
+
+// The guild as `viewerId` may see it. A summary has no members; a hidden guild shows its members,
+// their comments and its master's requests to members only.
+Ptr<Guild> RecordOf(GameServer& server, int guildId, int viewerId, bool isSummary) {
+  const GuildDocument& guild = server.GetStore().Get<GuildDocument>(guildId);
+  const JoinStatus status = StatusOf(guild, viewerId);
+  const bool isMember = status == JoinStatus::JOINED;
+  auto record = MakePtr<Guild>(
+      Guild{.guildId = guildId,
+            .uniqueId = std::to_string(guildId),
+            .name = guild.name,
+            .shortName = guild.shortName,
+            .description = guild.description,
+            .notice = guild.notice,
+            .guildMaster = server.AccountOf(guild.masterId).Profile(),
+            .joinType = static_cast<JoinType>(guild.joinType),
+            .iconId = guild.iconId,
+            .isMainGuild = isMember && MainGuildOf(server, viewerId) == guildId,
+            .openDate = guild.openDate,
+            .memberCapacity = Capacity(server),
+            .isQueueRequest = viewerId == guild.masterId && !guild.applicants.empty(),
+            .joinRank = guild.joinRank,
+            .joinStatus = status,
+            .memberNum = static_cast<int>(guild.members.size()),
+            .isHideMember = guild.isHideMember});
+  if (isSummary || (guild.isHideMember && !isMember)) return record;
+  for (const auto& [userId, date] : guild.members) {
+    record->members.push_back(server.AccountOf(userId).Profile());
+    if (const auto comment = guild.comments.find(userId); comment != guild.comments.end()) {
+      record->guildUserMessage.push_back(
+          MakePtr<structure::GuildUserMessage>(userId, comment->second));
+    }
+  }
+  return record;
+}
+
+void RequireMaster(const Call& call, const GuildDocument& guild) {
+  Require(guild.masterId == call.userId);
+}
+
+// Refuses an action of one who is no member, saying why.
+void RequireMember(const Call& call, const GuildDocument& guild) {
+  if (guild.members.contains(call.userId)) return;
+  Require(!guild.expelled.contains(call.userId), Result::ERROR_GUILD_ALREADY_FORCE_LEAVE);
+  Require(false, Result::ERROR_GUILD_NOT_JOIN);
+}
+
+void RequireRoomForAnother(const Call& call, int userId) {
+  const int limit = ToInt(call.server.Tables().Tunable("GUILD_JOIN_LIMIT").param1);
+  Require(std::ssize(GuildsOf(call.server, userId, true)) < limit,
+          Result::ERROR_GUILD_JOIN_CAPACITY_OVER);
+}
+
+void RequireUniqueName(const Call& call, const std::string& name, int exceptId) {
+  Require(!Trim(name).empty());
+  for (const int id : LiveGuildIds(call.server)) {
+    Require(id == exceptId || call.server.GetStore().Get<GuildDocument>(id).name != name,
+            Result::ERROR_GUILD_DUPLICATE_GUILD_NAME);
+  }
+}
+
+void RequireJoinType(int joinType) {
+  Require(joinType >= static_cast<int>(JoinType::APPROVAL) &&
+          joinType <= static_cast<int>(JoinType::STOP));
+}
+
+void GetGuildList(const Call& call, const ReqGetGuildList&, ResGetGuildList& answer) {
+  for (const int id : GuildsOf(call.server, call.userId, true)) {
+    answer.guildList.push_back(RecordOf(call.server, id, call.userId, false));
+  }
+}
+
+void CreateGuild(const Call& call, const ReqCreateGuild& request, ResCreateGuild& answer) {
+  Require(request.guild != nullptr);
+  const Guild& wanted = *request.guild;
+  RequireUniqueName(call, wanted.name, 0);
+  RequireJoinType(static_cast<int>(wanted.joinType));
+  RequireRoomForAnother(call, call.userId);
+  const int guildId = call.server.GetStore().NextNumber("guild");
+  GuildDocument& guild = call.server.GetStore().Get<GuildDocument>(guildId);
+  guild = GuildDocument{.name = wanted.name,
+                        .shortName = wanted.shortName,
+                        .description = wanted.description,
+                        .notice = wanted.notice,
+                        .masterId = call.userId,
+                        .joinType = static_cast<int>(wanted.joinType),
+                        .iconId = wanted.iconId,
+                        .joinRank = wanted.joinRank,
+                        .isHideMember = wanted.isHideMember,
+                        .openDate = call.server.Now(),
+                        .members = {{call.userId, call.server.Now()}}};
+  answer.guild = RecordOf(call.server, guildId, call.userId, false);
+}
+
+void EditGuild(const Call& call, const ReqEditGuild& request, ResEditGuild& answer) {
+  GuildDocument& guild = GuildOf(call, request.guildId);
+  RequireMaster(call, guild);
+  RequireUniqueName(call, request.name, request.guildId);
+  RequireJoinType(request.joinType);
+  guild.name = request.name;
+  guild.shortName = request.shortName;
+  guild.description = request.description;
+  guild.notice = request.notice;
+  guild.joinType = request.joinType;
+  guild.iconId = request.iconId;
+  guild.joinRank = request.joinRank;
+  guild.isHideMember = request.isHideMember;
+  answer.guild = RecordOf(call.server, request.guildId, call.userId, false);
+}
+
+void CloseGuild(const Call& call, const ReqCloseGuild& request, ResCloseGuild& answer) {
+  GuildDocument& guild = GuildOf(call, request.guildId);
+  RequireMaster(call, guild);
+  guild.isDissolved = true;
+  answer.mainGuildId = MainGuildOf(call.server, call.userId);
+}
+
+void SearchGuild(const Call& call, const ReqSearchGuild& request, ResSearchGuild& answer) {
+  const std::string words = ToLower(Trim(request.searchStr));
+  for (const int id : LiveGuildIds(call.server)) {
+    if (answer.guildList.size() == kMostFound) break;
+    if (Contains(ToLower(call.server.GetStore().Get<GuildDocument>(id).name), words)) {
+      answer.guildList.push_back(RecordOf(call.server, id, call.userId, true));
+    }
+  }
+}
+
+// Open guilds that the player is not in, the newest first.
+void GetRecommendGuild(const Call& call, const ReqGetRecommendGuild&,
+                       ResGetRecommendGuild& answer) {
+  std::vector<int> ids = LiveGuildIds(call.server);
+  std::ranges::reverse(ids);
+  for (const int id : ids) {
+    if (answer.guildList.size() == kMostSuggested) break;
+    const GuildDocument& guild = call.server.GetStore().Get<GuildDocument>(id);
+    if (guild.joinType == static_cast<int>(JoinType::STOP)) continue;
+    if (StatusOf(guild, call.userId) == JoinStatus::NONE) {
+      answer.guildList.push_back(RecordOf(call.server, id, call.userId, true));
+    }
+  }
+}
+
+void GetGuildInfo(const Call& call, const ReqGetGuildInfo& request, ResGetGuildInfo& answer) {
+  GuildOf(call, request.guildId);
+  answer.guildInfo = RecordOf(call.server, request.guildId, call.userId, false);
+}
+
+void JoinGuild(const Call& call, const ReqJoinGuild& request, ResJoinGuild& answer) {
+  GuildDocument& guild = GuildOf(call, request.guildId);
+  Require(!guild.members.contains(call.userId), Result::ERROR_GUILD_ALREADY_JOIN);
+  Require(!IsApplicant(guild, call.userId), Result::ERROR_GUILD_ALREADY_JOIN);
+  Require(guild.joinType != static_cast<int>(JoinType::STOP),
+          Result::ERROR_GUILD_RECRUIT_SUSPENDED);
+  Require(guild.joinRank <= static_cast<int>(call.Me().User().battleRank),
+          Result::ERROR_GUILD_NOT_ENOUGH_RANK);
+  Require(std::ssize(guild.members) < Capacity(call.server),
+          Result::ERROR_GUILD_MEMBER_CAPACITY_OVER);
+  RequireRoomForAnother(call, call.userId);
+  guild.expelled.erase(call.userId);
+  if (guild.joinType == static_cast<int>(JoinType::FREE)) {
+    guild.members[call.userId] = call.server.Now();
+  } else {
+    guild.applicants.push_back(call.userId);
+  }
+  answer.guild = RecordOf(call.server, request.guildId, call.userId, false);
+}
+
+void CancelJoinGuild(const Call& call, const ReqCancelJoinGuild& request, ResCancelJoinGuild&) {
+  GuildDocument& guild = GuildOf(call, request.guildId);
+  Require(!guild.members.contains(call.userId), Result::ERROR_GUILD_ALREADY_JOIN);
+  Require(IsApplicant(guild, call.userId), Result::ERROR_GUILD_ALREADY_CANCEL_ENTRY);
+  std::erase(guild.applicants, call.userId);
+}
+
+void SetMainGuild(const Call& call, const ReqSetMainGuild& request, ResSetMainGuild&) {
+  RequireMember(call, GuildOf(call, request.guildId));
+  call.Me().State<MainGuild>().guildId = request.guildId;
+}
+
+void GetJoinRequests(const Call& call, const ReqGetGuildJoinRequest& request,
+                     ResGetGuildJoinRequest& answer) {
+  const GuildDocument& guild = GuildOf(call, request.guildId);
+  RequireMaster(call, guild);
+  for (const int userId : guild.applicants) {
+    answer.requestUsers.push_back(call.server.AccountOf(userId).Profile());
+  }
+}
+
+void Approve(const Call& call, const ReqGuildJoinRequestApprove& request,
+             ResGuildJoinRequestApprove&) {
+  GuildDocument& guild = GuildOf(call, request.guildId);
+  RequireMaster(call, guild);
+  Require(IsApplicant(guild, request.userId), Result::ERROR_GUILD_ALREADY_CANCEL_ENTRY);
+  Require(std::ssize(guild.members) < Capacity(call.server),
+          Result::ERROR_GUILD_MEMBER_CAPACITY_OVER);
+  std::erase(guild.applicants, request.userId);
+  guild.members[request.userId] = call.server.Now();
+}
+
+void Reject(const Call& call, const ReqGuildJoinRequestCancel& request,
+            ResGuildJoinRequestCancel&) {
+  GuildDocument& guild = GuildOf(call, request.guildId);
+  RequireMaster(call, guild);
+  Require(IsApplicant(guild, request.userId), Result::ERROR_GUILD_ALREADY_REJECT);
+  std::erase(guild.applicants, request.userId);
+}
+
+void LeaveGuild(const Call& call, const ReqLeaveGuild& request, ResLeaveGuild& answer) {
+  GuildDocument& guild = GuildOf(call, request.guildId);
+  RequireMember(call, guild);
+  Require(guild.masterId != call.userId, Result::ERROR_GUILD_FAILED_LEAVE);
+  guild.members.erase(call.userId);
+  guild.comments.erase(call.userId);
+  answer.mainGuildId = MainGuildOf(call.server, call.userId);
+}
+
+void Migrate(const Call& call, const ReqGuildMasterMigration& request,
+             ResGuildMasterMigration& answer) {
+  GuildDocument& guild = GuildOf(call, request.guildId);
+  RequireMaster(call, guild);
+  Require(request.toGuildMasterId != call.userId && guild.members.contains(request.toGuildMasterId),
+          Result::ERROR_GUILD_FAILED_MIGRATION);
+  guild.masterId = request.toGuildMasterId;
+  answer.mainGuildId = MainGuildOf(call.server, call.userId);
+}
+
+void ForceLeave(const Call& call, const ReqForceLeaveGuild& request, ResForceLeaveGuild&) {
+  GuildDocument& guild = GuildOf(call, request.guildId);
+  RequireMaster(call, guild);
+  Require(request.userId != call.userId && guild.members.contains(request.userId),
+          Result::ERROR_GUILD_ALREADY_LEAVE);
+  guild.members.erase(request.userId);
+  guild.comments.erase(request.userId);
+  guild.expelled.insert(request.userId);
+}
+
+void SetUserMessage(const Call& call, const ReqSetGuildUserMessage& request,
+                    ResSetGuildUserMessage&) {
+  GuildDocument& guild = GuildOf(call, request.guildId);
+  RequireMember(call, guild);
+  if (Trim(request.guildUserMessage).empty()) {
+    guild.comments.erase(call.userId);
+  } else {
+    guild.comments[call.userId] = request.guildUserMessage;
+  }
+}
+
+// The user's own record lists the guilds joined and asked for; what others see, the joined only.
+void AddGuilds(const Account& account, structure::User& user) {
+  for (const int id : GuildsOf(account.Server(), account.Id(), true)) {
+    user.guildList.push_back(RecordOf(account.Server(), id, account.Id(), true));
+  }
+}
+
+const bool kRegistered = Handle(GetGuildList) && Handle(CreateGuild) && Handle(EditGuild) &&
+                         Handle(CloseGuild) && Handle(SearchGuild) && Handle(GetRecommendGuild) &&
+                         Handle(GetGuildInfo) && Handle(JoinGuild) && Handle(CancelJoinGuild) &&
+                         Handle(SetMainGuild) && Handle(GetJoinRequests) && Handle(Approve) &&
+                         Handle(Reject) && Handle(LeaveGuild) && Handle(Migrate) &&
+                         Handle(ForceLeave) && Handle(SetUserMessage) && OnUserRecord(AddGuilds);
+
+}  // namespace
+}  // namespace varnex::standin

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/structure/guild.h"
+#include "protocol/structure/user.h"
+#include "support/signed_in_client.h"
+
+namespace varnex {
+namespace {
+
+using namespace message;
+using packet::Result;
+using structure::Guild;
+using JoinStatus = Guild::JoinStatus;
+
+class GuildFlowTest : public testing::Test {
+ protected:
+  GuildFlowTest() {
+    bob = client.SignUp("Bob");
+    ann = client.SignIn("Ann");
+  }
+
+  int Create(const std::string& name, Guild::JoinType type) {
+    const auto guild = MakePtr<Guild>(Guild{.name = name, .shortName = "NO", .joinType = type});
+    return client.Ask(ReqCreateGuild{.guild = guild})->guild->guildId;
+  }
+
+  std::vector<int> MyGuildIds() {
+    std::vector<int> ids;
+    for (const auto& guild : client.Ask(ReqGetGuildList{})->guildList)
+      ids.push_back(guild->guildId);
+    return ids;
+  }
+
+  SignedInClient client;
+  int ann = 0;
+  int bob = 0;
+};
+
+TEST_F(GuildFlowTest, AnApplicationIsApprovedHandedOverAndDissolved) {
+  const int id = Create("Night Owls", Guild::JoinType::APPROVAL);
+  EXPECT_EQ(client.RefusalOf(ReqCreateGuild{
+                .guild = MakePtr<Guild>(Guild{.name = "Night Owls", .shortName = "X"})}),
+            Result::ERROR_GUILD_DUPLICATE_GUILD_NAME);
+  client.SignIn("Bob");
+  const auto found = client.Ask(ReqSearchGuild{.searchStr = "owl"})->guildList;
+  ASSERT_EQ(found.size(), 1);
+  EXPECT_TRUE(found[0]->members.empty());
+  EXPECT_EQ(client.Ask(ReqJoinGuild{.guildId = id})->guild->joinStatus, JoinStatus::JOIN_REQUEST);
+  EXPECT_EQ(MyGuildIds(), std::vector{id});
+
+  client.SignIn("Ann");
+  EXPECT_TRUE(client.Ask(ReqGetGuildInfo{.guildId = id})->guildInfo->isQueueRequest);
+  EXPECT_EQ(client.Ask(ReqGetGuildJoinRequest{.guildId = id})->requestUsers.at(0)->userId, bob);
+  client.Ask(ReqGuildJoinRequestApprove{.guildId = id, .userId = bob});
+  EXPECT_EQ(client.Ask(ReqGetGuildInfo{.guildId = id})->guildInfo->members.size(), 2);
+
+  client.SignIn("Bob");
+  EXPECT_EQ(client.RefusalOf(ReqCancelJoinGuild{.guildId = id}), Result::ERROR_GUILD_ALREADY_JOIN);
+  EXPECT_TRUE(client.Ask(ReqGetGuildList{})->guildList.at(0)->isMainGuild);
+  EXPECT_EQ(client.RefusalOf(ReqEditGuild{.name = "Mine", .joinType = 2, .guildId = id}),
+            Result::ERROR_BAD_PARAMERTER);
+
+  client.SignIn("Ann");
+  EXPECT_EQ(client.RefusalOf(ReqLeaveGuild{.guildId = id}), Result::ERROR_GUILD_FAILED_LEAVE);
+  client.Ask(ReqGuildMasterMigration{.guildId = id, .toGuildMasterId = bob});
+  client.Ask(ReqLeaveGuild{.guildId = id});
+  EXPECT_TRUE(MyGuildIds().empty());
+
+  client.SignIn("Bob");
+  EXPECT_EQ(client.Ask(ReqCloseGuild{.guildId = id})->mainGuildId, 0);
+  EXPECT_TRUE(MyGuildIds().empty());
+  EXPECT_EQ(client.RefusalOf(ReqGetGuildInfo{.guildId = id}), Result::ERROR_GUILD_DISSOLVED);
+}
+
+TEST_F(GuildFlowTest, JoinsAreRefusedByTheirConditions) {
+  const int closed = Create("Closed", Guild::JoinType::STOP);
+  const int open = Create("Open", Guild::JoinType::FREE);
+  client.Ask(ReqEditGuild{
+      .name = "Open", .shortName = "O", .joinType = 2, .joinRank = 14, .guildId = open});
+  client.SignIn("Bob");
+  EXPECT_EQ(client.RefusalOf(ReqJoinGuild{.guildId = closed}),
+            Result::ERROR_GUILD_RECRUIT_SUSPENDED);
+  EXPECT_EQ(client.RefusalOf(ReqJoinGuild{.guildId = open}), Result::ERROR_GUILD_NOT_ENOUGH_RANK);
+}
+
+TEST_F(GuildFlowTest, OthersSeeOnlyTheGuildsJoinedAndHiddenMembersStayHidden) {
+  const int id = Create("Quiet", Guild::JoinType::APPROVAL);
+  client.Ask(ReqEditGuild{
+      .name = "Quiet", .shortName = "Q", .joinType = 1, .guildId = id, .isHideMember = true});
+  client.SignIn("Bob");
+  EXPECT_TRUE(client.Ask(ReqGetGuildInfo{.guildId = id})->guildInfo->members.empty());
+  client.Ask(ReqJoinGuild{.guildId = id});
+  const auto bobSeen = client.Ask(ReqUser{.userId = bob})->user->guildList;
+  EXPECT_EQ(bobSeen.size(), 1);
+  client.SignIn("Ann");
+  EXPECT_TRUE(client.Ask(ReqUser{.userId = bob})->user->guildList.empty());
+  client.Ask(ReqGuildJoinRequestApprove{.guildId = id, .userId = bob});
+  client.Ask(ReqForceLeaveGuild{.userId = bob, .guildId = id});
+  client.SignIn("Bob");
+  EXPECT_EQ(client.Ask(ReqGetGuildInfo{.guildId = id})->guildInfo->joinStatus,
+            JoinStatus::FORCE_LEAVE);
+  EXPECT_EQ(client.RefusalOf(ReqSetGuildUserMessage{.guildId = id, .guildUserMessage = "hi"}),
+            Result::ERROR_GUILD_ALREADY_FORCE_LEAVE);
+}
+
+}  // namespace
+}  // namespace varnex
