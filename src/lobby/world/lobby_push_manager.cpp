@@ -1,7 +1,14 @@
 #include "lobby/world/lobby_push_manager.h"
 
+#include "app/game_status.h"
+#include "battle/rules/battle_controller.h"
 #include "engine/scene/schema.h"
+#include "lobby/ui/lobby_gui_chat_log.h"
+#include "lobby/ui/lobby_gui_controller.h"
+#include "lobby/world/heroes/lobby_controller.h"
+#include "lobby/world/lobby_utility.h"
 #include "net/server/observable_socket_trigger.h"
+#include "protocol/common/chat_message.h"
 #include "protocol/lobbymessage/adapter.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/message/arena_room.h"
@@ -9,58 +16,117 @@
 #include "protocol/message/matching.h"
 
 namespace varnex {
+namespace {
+
+using common::LobbyPlayerStatus;
+
+template <class Push, class Handle>
+Subscription Listen(const Observable<Ptr<Push>>& pushes, const bool& isPause, Handle handle) {
+  return pushes.Where([&isPause](const Ptr<Push>&) { return !isPause; })
+      .Subscribe([handle](const Ptr<Push>& push) { handle(push); });
+}
+
+}  // namespace
 
 void AcLobbyPushManager::Describe(Schema<AcLobbyPushManager>& schema) {
-  schema.VARNEX_FIELD(socketTrigger);
-  schema.VARNEX_FIELD(lobbySocketTrigger);
+  schema.VARNEX_FIELD(m_socketTriggerChat);
+  schema.VARNEX_FIELD(m_socketTriggerGame);
 }
+
 VARNEX_COMPONENT(AcLobbyPushManager);
 
-void AcLobbyPushManager::OnStart() {
-  if (socketTrigger) {
-    socketTrigger->OnArenaRoomAsObservable().Subscribe(
-        this, [this](const Ptr<message::PshArenaRoom>& push) { Queue(push); });
-    socketTrigger->OnRankMatchAsObservable().Subscribe(
-        this, [this](const Ptr<message::PshRankMatch>& push) { Queue(push); });
-    socketTrigger->OnCustomRoomAsObservable().Subscribe(
-        this, [this](const Ptr<message::PshCustomRoom>& push) { Queue(push); });
-  }
-  if (!lobbySocketTrigger) return;
-  lobbySocketTrigger->OnSendChatAsObservable().Subscribe(
-      this, [this](const Ptr<lobbymessage::PshSendChat>& push) { OnSendChat(*push); });
-  lobbySocketTrigger->OnUpdatePlayerStatusAsObservable().Subscribe(
-      this, [this](const Ptr<lobbymessage::PshUpdatePlayerStatus>& push) {
-        OnUpdatePlayerStatus(*push);
-      });
-  lobbySocketTrigger->OnJoinPlayarAsObservable().Subscribe(
-      this, [this](const Ptr<lobbymessage::PshJoinPlayar>& push) { OnJoinPlayar(*push); });
-  lobbySocketTrigger->OnUpdateRoomStatusAsObservable().Subscribe(
-      this,
-      [this](const Ptr<lobbymessage::PshUpdateRoomStatus>& push) { OnUpdateRoomStatus(*push); });
+void AcLobbyPushManager::OnCreate() {
+  if (!CheckInstance()) return;
+  RegisterSocketTrigger();
 }
 
-void AcLobbyPushManager::Queue(GamePush push) {
-  if (!m_isPause) m_pending.push_back(std::move(push));
+void AcLobbyPushManager::OnDestroy() {
+  Singleton::OnDestroy();
+  m_socketDisposeList.clear();
+}
+
+void AcLobbyPushManager::RegisterSocketTrigger() {
+  m_socketDisposeList.clear();
+  if (m_socketTriggerChat) {
+    Network::WebSocket::ObservableLobbySocketTrigger& chat = *m_socketTriggerChat;
+    m_socketDisposeList.push_back(
+        Listen(chat.OnSendChatAsObservable(), m_isPause, [this](const auto& push) {
+          for (const auto& line : push->chatMessageList) {
+            if (line) m_chatMessageQueue.push_back(line);
+          }
+        }));
+    m_socketDisposeList.push_back(
+        Listen(chat.OnUpdatePlayerStatusAsObservable(), m_isPause,
+               [this](const auto& push) { OnUpdatePlayerStatus(*push); }));
+    m_socketDisposeList.push_back(Listen(chat.OnJoinPlayarAsObservable(), m_isPause,
+                                         [this](const auto& push) { OnJoinPlayar(*push); }));
+    m_socketDisposeList.push_back(
+        Listen(chat.OnUpdateRoomStatusAsObservable(), m_isPause,
+               [this](const auto& push) { m_updateRoomStatusQueue.push_back(push); }));
+  }
+  if (!m_socketTriggerGame) return;
+  Network::WebSocket::ObservableSocketTrigger& game = *m_socketTriggerGame;
+  m_socketDisposeList.push_back(
+      Listen(game.OnArenaRoomAsObservable(), m_isPause,
+             [this](const auto& p) { m_updateArenaRoomQueue.push_back(p); }));
+  m_socketDisposeList.push_back(
+      Listen(game.OnRankMatchAsObservable(), m_isPause,
+             [this](const auto& p) { m_updateRankMatchQueue.push_back(p); }));
+  m_socketDisposeList.push_back(
+      Listen(game.OnCustomRoomAsObservable(), m_isPause,
+             [this](const auto& p) { m_updateCustomRoomQueue.push_back(p); }));
+}
+
+void AcLobbyPushManager::OnUpdatePlayerStatus(const lobbymessage::PshUpdatePlayerStatus& push) {
+  for (const Ptr<common::LobbyPlayerStatusInfo>& info : push.playerStatusInfoList) {
+    if (!info) continue;
+    m_updatePlayerStatusQueue.push_back(info);
+    if (info->status != LobbyPlayerStatus::LOBBY_PLAYER_STATUS_JOIN) {
+      std::erase_if(m_addPlayerList,
+                    [&](const auto& member) { return member->userId == info->userId; });
+    }
+  }
+}
+
+void AcLobbyPushManager::OnJoinPlayar(const lobbymessage::PshJoinPlayar& push) {
+  if (!push.addPlayer) return;
+  const int userId = push.addPlayer->userId;
+  std::erase_if(m_addPlayerList, [&](const auto& member) { return member->userId == userId; });
+  m_addPlayerList.push_back(push.addPlayer);
+}
+
+void AcLobbyPushManager::SetExistsMemberInfo(const std::vector<Ptr<common::LobbyPlayer>>& members) {
+  for (const Ptr<common::LobbyPlayer>& member : members) {
+    if (member && member->statusInfo) m_updatePlayerStatusQueue.push_back(member->statusInfo);
+  }
 }
 
 void AcLobbyPushManager::OnUpdate() {
-  // A handler may queue again; what it queues waits for the next frame.
-  for (std::deque<GamePush> due = std::exchange(m_pending, {}); const GamePush& push : due) {
-    std::visit([this](const auto& message) { Handle(*message); }, push);
+  if (!AcBattleController::IsGameStarted()) return;
+  if (!m_chatMessageQueue.empty()) {
+    const Ptr<common::ChatMessage> line = m_chatMessageQueue.front();
+    m_chatMessageQueue.pop_front();
+    ReceiveChatMessage(*line);
+  }
+  if (!m_updateRoomStatusQueue.empty()) {
+    const Ptr<lobbymessage::PshUpdateRoomStatus> status = m_updateRoomStatusQueue.front();
+    m_updateRoomStatusQueue.pop_front();
+    if (AcLobbyController* controller = AcLobbyController::Lobby()) {
+      controller->UpdateRoomStatus(*status);
+    }
   }
 }
 
-// TODO(lobby/world): the lobby's answers to these: joining the arena room's gate, entering the
-// matched battle, and the custom room's members and start.
-void AcLobbyPushManager::Handle(const message::PshArenaRoom&) {}
-void AcLobbyPushManager::Handle(const message::PshRankMatch&) {}
-void AcLobbyPushManager::Handle(const message::PshCustomRoom&) {}
-
-// TODO(lobby/world): the chat log, the players' states and name plates, the joined player and the
-// room's state, each after filtering out what concerns another room.
-void AcLobbyPushManager::OnSendChat(const lobbymessage::PshSendChat&) {}
-void AcLobbyPushManager::OnUpdatePlayerStatus(const lobbymessage::PshUpdatePlayerStatus&) {}
-void AcLobbyPushManager::OnJoinPlayar(const lobbymessage::PshJoinPlayar&) {}
-void AcLobbyPushManager::OnUpdateRoomStatus(const lobbymessage::PshUpdateRoomStatus&) {}
+void AcLobbyPushManager::ReceiveChatMessage(const common::ChatMessage& line) {
+  const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom;
+  if (AcLobbyUtility::IsMuteMessage(room ? room->roomId : 0, line)) return;
+  if (AcLobbyGuiController::IsValid() && AcLobbyGuiController::Instance()->ChatLog()) {
+    AcLobbyGuiController::Instance()->ChatLog()->AddChatMessage(line);
+  }
+  // TODO(lobby/ui): a member's line also shows in the balloon over its hero.
+  if (line.messageType == common::MessageType::MESTYPE_SYSTEM) {
+    AcLobbyGuiSystemMessage::SetSystemMessage(line.chatMessage);
+  }
+}
 
 }  // namespace varnex

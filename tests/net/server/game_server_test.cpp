@@ -235,24 +235,28 @@ TEST_F(GameServerTest, ASocketsEventsComeOnTheMainThreadInOrder) {
   EXPECT_EQ(ids.size(), 3u);
 }
 
-// The lobby holds the game server's room pushes for its next frame, and drops them while paused.
+// The lobby queues the game server's room pushes for its status manager, and drops them while
+// paused.
 TEST_F(GameServerTest, TheLobbyQueuesRoomPushesUnlessPaused) {
   auto& pushes = *Spawn(R"(components:
     - ObservableSocketTrigger
-    - AcLobbyPushManager: {socketTrigger: .})")
+    - AcLobbyPushManager: {m_socketTriggerGame: .})")
                       .GetComponent<AcLobbyPushManager>();
   StepFrames(1);
-  const auto pushAndWait = [&](const std::string& kind, size_t pending) {
+  const auto pending = [&] {
+    return pushes.UpdateArenaRoomQueue().size() + pushes.UpdateRankMatchQueue().size() +
+           pushes.UpdateCustomRoomQueue().size();
+  };
+  const auto pushAndWait = [&](const std::string& kind, size_t count) {
     client.Command("push " + kind);
-    WaitFor([&] { return pushes.PendingCount() >= pending; });
+    WaitFor([&] { return pending() >= count; });
   };
   pushAndWait("pshArenaRoom", 1);
   pushAndWait("pshRankMatch", 2);
   pushAndWait("pshCustomRoom", 3);
-  EXPECT_EQ(pushes.PendingCount(), 3u);
-  StepFrames(1);
-  EXPECT_EQ(pushes.PendingCount(), 0u);
-  pushes.SetPause(true);
+  EXPECT_EQ(pending(), 3u);
+  pushes.UpdateArenaRoomQueue().clear();
+  pushes.Pause();
   client.Command("push pshArenaRoom");
   client.Command("push pshTopPlayer");
   bool hasArrived = false;
@@ -260,7 +264,7 @@ TEST_F(GameServerTest, TheLobbyQueuesRoomPushesUnlessPaused) {
     hasArrived = frame && frame->rpc->Has<PshTopPlayer>();
   });
   WaitFor([&] { return hasArrived; });
-  EXPECT_EQ(pushes.PendingCount(), 0u);
+  EXPECT_TRUE(pushes.UpdateArenaRoomQueue().empty());
 }
 
 TEST_F(GameServerTest, AfterACrashRetrySendsTheSameIdAndCloseFailsTheCaller) {

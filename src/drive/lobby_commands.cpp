@@ -1,0 +1,154 @@
+// Entering a lounge and speaking in it, as the lounge screens and the chat would.
+
+#include "app/game_status.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/rules/battle_controller.h"
+#include "data/observable_user_data.h"
+#include "drive/driver.h"
+#include "drive/session.h"
+#include "engine/base/json.h"
+#include "engine/scene/scene.h"
+#include "lobby/ui/lobby_gui_chat_log.h"
+#include "lobby/ui/lobby_gui_controller.h"
+#include "lobby/world/flow/battle_manager_lobby.h"
+#include "lobby/world/lobby_network_utility.h"
+#include "lobby/world/lobby_utility.h"
+#include "lobby/world/root/lobby_main.h"
+#include "net/lobby/lobby_network_controller.h"
+#include "net/server/observable_lobby_socket.h"
+#include "net/server/observable_socket.h"
+#include "protocol/common/chat_room.h"
+#include "protocol/lobbymessage/chat_room.h"
+#include "protocol/message/chat_room.h"
+
+namespace varnex::drive {
+namespace {
+
+using Network::WebSocket::ObservableLobbySocket;
+using Network::WebSocket::ObservableSocket;
+
+constexpr float kEnterSeconds = 120;
+constexpr float kAnswerSeconds = 30;
+
+// The lounge that the server still counts the player in, as the lounge screens pass it on.
+std::pair<int, int64_t> JoinedLounge() {
+  const auto& joined = Main::CacheData::ObservableUserData::JoinedChatRoom();
+  if (!joined || joined->joinedChatRoomList.empty()) return {0, 0};
+  const common::ChatRoomInfo& room = *joined->joinedChatRoomList.front();
+  return {room.serverInfo ? room.serverInfo->serverId : 0, room.roomId};
+}
+
+// Runs the observable to its end; throws its failure as the command's.
+template <class T>
+std::optional<T> Run(const Observable<T>& source, std::string_view what) {
+  std::optional<T> last;
+  std::optional<std::string> failure;
+  bool hasEnded = false;
+  const Subscription watch =
+      source.Finally([&] { hasEnded = true; })
+          .Subscribe([&](const T& value) { last = value; },
+                     [&](const StreamError& error) { failure = error.Message(); });
+  StepUntil([&] { return hasEnded; }, kAnswerSeconds, what);
+  if (failure) throw CommandError(*failure);
+  return last;
+}
+
+Ptr<common::ChatRoomInfo> FindPrivateLounge(int64_t roomId) {
+  int64_t cursor = 0;
+  while (cursor >= 0) {
+    const auto page =
+        Run(ObservableSocket::Request(message::ReqGetChatRoomList{.requestSeq = cursor}),
+            "the lounge list");
+    if (!page || !*page) break;
+    for (const Ptr<common::ChatRoomInfo>& room : (*page)->chatRoomList) {
+      if (room && room->roomId == roomId) return room;
+    }
+    cursor = (*page)->nextRequestSeq;
+  }
+  throw CommandError(fmt::format("there is no lounge {}", roomId));
+}
+
+void EnterPrivateLounge(int64_t roomId, const std::string& password) {
+  const Ptr<common::ChatRoomInfo> room = FindPrivateLounge(roomId);
+  const int serverId = room->serverInfo ? room->serverInfo->serverId : 0;
+  const auto [joinedServerId, joinedRoomId] = JoinedLounge();
+  Run(AcLobbyUtility::LeaveChatRoomIfNeeded(joinedServerId, joinedRoomId, serverId, roomId),
+      "the old lounge's leave");
+  Run(AcLobbyNetworkUtility::ChangeChatServerIfNeeded(serverId), "the lobby server's switch");
+  ObservableLobbySocket::SetSessionRoomId(roomId);
+  Run(ObservableLobbySocket::Request(
+          lobbymessage::ReqReserveChatRoom{.roomId = roomId, .password = password}),
+      "the seat");
+  AcLobbyUtility::MoveLobbyScene(common::ChatType::CHAT_TYPE_PRIVATE, roomId, room->roomName,
+                                 room->hostUserId);
+  if (const Ptr<AcGameStatus::LobbyRoom>& entered = AcGameStatus::Instance()->lobbyRoom) {
+    entered->password = password;
+  }
+}
+
+std::string Lounge(const Arguments& arguments) {
+  if (HasGameServer() && AcGameStatus::Instance()->userId == 0) Execute("home");
+  if (arguments.Word(0) == "public") {
+    const auto [joinedServerId, joinedRoomId] = JoinedLounge();
+    Run(AcLobbyUtility::MovePublicLounge(joinedServerId, joinedRoomId), "a public lounge");
+  } else {
+    EnterPrivateLounge(arguments.Integer(0), arguments.Count() > 1 ? arguments.Word(1) : "");
+  }
+  StepUntil(
+      [] {
+        return Scenes::Active().Name() == "Lobby" && AcLobbyMain::IsValid() &&
+               AcLobbyMain::Instance()->IsReadyLobbySystem;
+      },
+      kEnterSeconds, "the lounge");
+  return {};
+}
+
+std::string Say(const Arguments& arguments) {
+  if (!AcLobbyMain::IsValid()) throw CommandError("no lounge has been entered");
+  std::string text;
+  for (size_t index = 0; index < arguments.Count(); ++index) {
+    text += (index ? " " : "") + arguments.Word(index);
+  }
+  const auto sent = Run(AcLobbyNetworkUtility::SendChat(common::MessageType::MESTYPE_FREE, text, 0),
+                        "the chat line");
+  if (!sent || !*sent) throw CommandError("the line was not sent");
+  return {};
+}
+
+void AddLobbyStats(Json& stats) {
+  if (!AcLobbyMain::IsValid()) return;
+  Json members = Json::Array();
+  for (const AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) {
+    if (!hero) continue;
+    const Vec3 position = hero->Position();
+    members.Append(Json::Object()
+                       .Set("user", hero->UserId())
+                       .Set("hero", hero->HeroId())
+                       .Set("x", position.x)
+                       .Set("y", position.y)
+                       .Set("z", position.z));
+  }
+  Json lobby = Json::Object()
+                   .Set("ready", AcLobbyMain::Instance()->IsReadyLobbySystem)
+                   .Set("members", members)
+                   .Set("relay_host", AcLobbyNetworkController::HostUserId());
+  if (const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom) {
+    lobby.Set("room", room->roomId).Set("owner", room->hostUserId);
+  }
+  lobby.Set("server", AcGameStatus::Instance()->LobbyServerId);
+  if (AcLobbyGuiController::IsValid() && AcLobbyGuiController::Instance()->ChatLog()) {
+    Json chat = Json::Array();
+    for (const std::string& line : AcLobbyGuiController::Instance()->ChatLog()->Lines()) {
+      chat.Append(line);
+    }
+    lobby.Set("chat", chat);
+  }
+  stats.Set("user", AcGameStatus::Instance()->userId).Set("lobby", lobby);
+}
+
+const bool kRegistered =
+    RegisterCommand("lounge", "public | ID [PASSWORD]: enters a lounge, from the home", Lounge) &&
+    RegisterCommand("say", "TEXT: says it in the lounge", Say) && RegisterStats(AddLobbyStats);
+
+}  // namespace
+}  // namespace varnex::drive

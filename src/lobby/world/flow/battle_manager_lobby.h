@@ -1,0 +1,121 @@
+#pragma once
+
+#include <set>
+
+#include "battle/flow/relay/relay_battle_manager.h"
+#include "net/battle/network_controller_hub.h"
+#include "protocol/common/lobby_room.h"
+
+namespace varnex {
+
+class AcLobbyHeroControl;
+
+// The manager of the lounge: an endless battle without clock, countdown or end. It joins the
+// lounge on the lobby server, loads its stage, makes the own hero, joins the lounge's datagram
+// room, and then makes the members' heroes one after the other. Each device speaks for its own
+// hero; the datagram room's host keeps the shared objects in step.
+class AcBattleManagerLobby final : public AcRelayBattleManager,
+                                   public AcNetworkControllerHub::LobbyRoute {
+ public:
+  using LobbyHeroCallback = std::function<void(AcLobbyHeroControl*)>;
+
+  static constexpr float SEND_POS_INTERVAL_BEFORE_START = 2.0f;
+  static constexpr int kJoinRequestRepeats = 10;
+
+  static void Describe(Schema<AcBattleManagerLobby>& schema) {}
+
+  float SendPositionInterval() const;
+  float SendPositionIntervalFast() const;
+  void ChangeBgm(int bgmId);
+  int64_t StartRoomUnixTime() const;
+  void LeavePlayer(int userId);
+  void ResetMovableObjSyncInterval() { m_syncMovableTimer = 0; }
+  void RequestPlayerSync() override;
+  bool AddSkillRangeObject(AcBattleSkillRange* object) override;
+  const Ptr<common::LobbyPlayer>& MyLobbyPlayer() const { return m_myLobbyPlayer; }
+  bool IsDuringReJoin() const { return m_isDuringReJoin; }
+
+  using AcRelayBattleManager::CreateHero;
+  // The lobby's hero: one at a time, never two for one member.
+  Routine CreateHero(Ptr<common::LobbyPlayer> member, EUserType userType,
+                     LobbyHeroCallback onCreated, LobbyHeroCallback onBeforeLoading = {});
+  Routine StateCreatePlayers(std::vector<Ptr<common::LobbyPlayer>> members);
+
+  // Datagram handlers
+  void OnUdpActionCallback(int userId, const lobbybattle::UdpAction& action);
+  void OnUdpMltSyncHeroCallback(int userId, const lobbybattle::UdpMltSyncHero& message);
+  void OnUdpMltCreateSkillObjectCallback(int userId,
+                                         const lobbybattle::UdpMltCreateSkillObject& message);
+  void OnUdpMltSyncSkillObjectCallback(int userId,
+                                       const lobbybattle::UdpMltSyncSkillObject& message);
+  void OnUdpMltSyncMovableObjectCallback(int userId,
+                                         const lobbybattle::UdpMltSyncMovableObject& message);
+  void OnUdpResJoinChatRoomCallback(int userId, const lobbybattle::UdpResJoinChatRoom& message);
+  void OnUdpChangeHostCallback(int userId, const lobbybattle::UdpChangeHost& message);
+  void OnUdpGameLostCallback(int userId, const lobbybattle::UdpGameLost& message);
+  void OnUdpNotJoinedCallback(int userId, const lobbybattle::UdpNotJoined& message);
+  void OnAddPlayerCallback(const Ptr<structure::Player>& player) override;
+
+  // The four shared actions of the battle's hero code, sent over the lounge's room.
+  void SendActionSendSkillSync(int userId, int skillNumber, Vec3 from, Vec3 to, float attackRate,
+                               int attribute, int targetId,
+                               battle::TARGET_TYPE targetType) override;
+  void SendActionSkillRangeExec(int objectId, int userId) override;
+  void SendActionSendDavazoroHA(int userId, int skillNumber, float skillScaleRate, int syncCounter,
+                                int targetId, battle::TARGET_TYPE targetType) override;
+  void SendActionDashSkillJump(int userId, Vec3 from, Vec3 to, Vec3 speed) override;
+
+ protected:
+  void _onStart() override;
+  void _onUpdate() override;
+  void _onDestroy() override;
+  void InitPlayerSyncParam() override;
+  Routine StateSetupStage(Ptr<structure::GameRule> rule, std::vector<HeroCostume> heroes) override;
+  void _onReceiveFirstSync(AcBattleHeroControl& control, const Vec3& position) override;
+
+ private:
+  // lobby_start.cpp
+  void BindHandlers();
+  void InitParam();
+  Routine StateStartLobby();
+  Routine _createPlayer(Ptr<common::LobbyPlayer> member);
+  Routine _sendUdpReqJoinChatRoom(int userId);
+  void _initReceivedPacket(AcBattleHeroControl& control);
+  void DrainAddedPlayers();
+  void NoticeHighRank(const common::LobbyPlayer& member, bool isBanner);
+  bool IsCreatingOrWaiting(int userId) const;
+
+  // lobby_sync.cpp
+  void UpdatePlayerSync(float deltaTime);
+  Ptr<structure::SyncHeroInfo> _createSyncHeroInfo(AcBattleHeroControl* control) const;
+  void SyncLobbyHero(AcBattleHeroControl& control, const structure::SyncHeroInfo& info);
+
+  // lobby_handlers.cpp
+  void UpdateMovableObject(float deltaTime);
+  bool IsUsableSender(int userId) const;
+
+  // lobby_rejoin.cpp
+  void _onNotifySync(const Ptr<lobbypacket::LobbyPacket>& packet);
+  Routine _reJoinChatRoom();
+  Routine _reJoinChatRoomAfterProc(Ptr<lobbymessage::ResJoinChatRoom> answer);
+
+  std::vector<int> m_heroCreatingUserIdList;
+  // Creations that wait for their turn, and those called off by a leave before they ended.
+  std::vector<int> m_heroWaitingUserIdList;
+  std::set<int> m_cancelledUserIds;
+  float m_sendPositionTimer = 0;
+  float m_sendSkillObjTimer = -0.2f;
+  float m_sendPositionInterval = 0.3f;
+  float m_sendPositionIntervalFast = 0.1f;
+  bool m_isEnableSyncPositionNow = false;
+  Ptr<common::StageInfo> m_stageInfo;
+  bool m_isReturnedUdpJoinChatRoom = false;
+  float m_syncMovableTimer = 0;
+  float m_syncMovableInterval = 0.3f;
+  bool m_isDuringReJoin = false;
+  Ptr<common::LobbyPlayer> m_myLobbyPlayer;
+  std::vector<Subscription> m_udpBindings;
+  Subscription m_hubRoute;
+};
+
+}  // namespace varnex

@@ -1,0 +1,143 @@
+// What the lounge's datagrams do, and the shared objects that the room's host keeps in step.
+
+#include "battle/hero/battle_hero_control.h"
+#include "battle/rules/battle_controller.h"
+#include "lobby/world/flow/battle_manager_lobby.h"
+#include "lobby/world/heroes/lobby_extension_method.h"
+#include "lobby/world/heroes/lobby_hero_control.h"
+#include "lobby/world/lobby_network_utility.h"
+#include "lobby/world/lobby_utility.h"
+#include "masterdata/text/text_table.h"
+#include "net/lobby/lobby_network_controller.h"
+#include "protocol/battle/action.h"
+#include "protocol/lobbybattle/session.h"
+#include "protocol/lobbybattle/sync.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/skill_object.h"
+#include "protocol/structure/user.h"
+
+namespace varnex {
+namespace {
+
+using AcLobbyExtensionMethod::Carry;
+
+// The skill object's owner is the sender's own hero.
+bool IsOwnedBy(const structure::SyncSkillObjInfo& record, int userId) {
+  return record.ownerId && record.ownerId->type == static_cast<int>(battle::TARGET_TYPE::PLAYER) &&
+         record.ownerId->id == userId;
+}
+
+}  // namespace
+
+bool AcBattleManagerLobby::IsUsableSender(int userId) const {
+  const auto* hero = dynamic_cast<const AcLobbyHeroControl*>(GetPlayerHero(userId));
+  return hero && !hero->IsSimpleDisplay() && hero->IsInitialized();
+}
+
+void AcBattleManagerLobby::OnUdpActionCallback(int userId, const lobbybattle::UdpAction& action) {
+  if (!CanProcessPacket() || !IsUsableSender(userId)) return;
+  if (action.actionId == static_cast<int>(battle::ACTION_ID::LOBBY_MOTION)) {
+    // A motion that names none is ignored.
+    if (!action.id) return;
+    auto& hero = static_cast<AcLobbyHeroControl&>(*GetPlayerHero(userId));
+    hero.PlayLobbyMotion(action.id->id, static_cast<EAttributeType>(action.id->type));
+    return;
+  }
+  const Ptr<battle::MltAction> converted =
+      Carry<battle::MltAction>(MakePtr<lobbybattle::UdpAction>(action));
+  if (converted) OnMltActionCallback(userId, *converted);
+}
+
+void AcBattleManagerLobby::OnUdpMltCreateSkillObjectCallback(
+    int userId, const lobbybattle::UdpMltCreateSkillObject& message) {
+  if (!CanProcessPacket() || IsGameEnded() || !message.obj || !IsUsableSender(userId)) return;
+  const Ptr<structure::SyncSkillObjInfo> record = AcLobbyExtensionMethod::ToStructure(message.obj);
+  if (record && IsOwnedBy(*record, userId)) _syncSkillObject(*record);
+}
+
+// A member speaks only for its own objects.
+void AcBattleManagerLobby::OnUdpMltSyncSkillObjectCallback(
+    int userId, const lobbybattle::UdpMltSyncSkillObject& message) {
+  if (!CanProcessPacket() || IsGameEnded() || !IsUsableSender(userId)) return;
+  std::vector<Ptr<structure::SyncSkillObjInfo>> records;
+  for (const Ptr<common::SyncSkillObjInfo>& object : message.objs) {
+    const Ptr<structure::SyncSkillObjInfo> record = AcLobbyExtensionMethod::ToStructure(object);
+    if (!record || !IsOwnedBy(*record, userId)) continue;
+    _syncSkillObject(*record);
+    records.push_back(record);
+  }
+  const bool speaksForItself =
+      std::ranges::find(message.ownerUserIds, userId) != message.ownerUserIds.end();
+  if (speaksForItself) _deleteSyncSkillObj({userId}, records);
+}
+
+// TODO(lobby/world): the ball and the other movable objects follow the host's states.
+void AcBattleManagerLobby::OnUdpMltSyncMovableObjectCallback(
+    int userId, const lobbybattle::UdpMltSyncMovableObject& message) {
+  if (!CanProcessPacket() || IsGameEnded()) return;
+}
+
+void AcBattleManagerLobby::UpdateMovableObject(float deltaTime) {
+  if (!m_player || !m_isLoadingCompleted || AcBattleController::IsGameLost() || m_isExitBattle ||
+      IsGameEnded()) {
+    return;
+  }
+  m_syncMovableTimer += deltaTime;
+  if (m_syncMovableTimer < m_syncMovableInterval) return;
+  // TODO(lobby/world): the states of the lounge's movable objects, on the host.
+  m_syncMovableTimer = 0;
+}
+
+void AcBattleManagerLobby::OnUdpResJoinChatRoomCallback(int,
+                                                        const lobbybattle::UdpResJoinChatRoom&) {
+  m_isReturnedUdpJoinChatRoom = true;
+}
+
+void AcBattleManagerLobby::OnUdpChangeHostCallback(int, const lobbybattle::UdpChangeHost& message) {
+  AcLobbyNetworkController::ChangeHostUser(message.hostId);
+}
+
+void AcBattleManagerLobby::OnUdpGameLostCallback(int, const lobbybattle::UdpGameLost&) {
+  if (AcLobbyNetworkUtility::IsPauseNetwork()) return;
+  AcLobbyNetworkUtility::PauseNetwork();
+  const TextKey message = TEXT_ID_LOBBY("TX_LOBBY_ERROR_LOUNGE_NOT_FOUND");
+  AcLobbyUtility::ShowErrorDialogAndReloadMainScene({}, AcMasterDataText::IsTextReady(message.group)
+                                                            ? AcMasterDataText::GetText(message)
+                                                            : "The lounge is gone.");
+}
+
+void AcBattleManagerLobby::OnUdpNotJoinedCallback(int, const lobbybattle::UdpNotJoined&) {
+  StartRoutine(_reJoinChatRoom());
+}
+
+void AcBattleManagerLobby::OnAddPlayerCallback(const Ptr<structure::Player>& player) {
+  if (!player || !player->user || GetPlayerHero(player->user->userId)) return;
+  const EUserType userType =
+      player->isBot && AcBattleController::IsHost() ? EUserType::Cpu : EUserType::Other;
+  StartRoutine(AcBattleManagerBase::CreateHero(
+      player, userType, [this](AcBattleHeroControl* hero) { RegisterOtherHero(*hero); }));
+}
+
+void AcBattleManagerLobby::SendActionSendSkillSync(int userId, int skillNumber, Vec3 from, Vec3 to,
+                                                   float attackRate, int attribute, int targetId,
+                                                   battle::TARGET_TYPE targetType) {
+  AcLobbyNetworkController::SendActionSendSkillSync(userId, skillNumber, from, to, attackRate,
+                                                    attribute, targetId, targetType);
+}
+
+void AcBattleManagerLobby::SendActionSkillRangeExec(int objectId, int userId) {
+  AcLobbyNetworkController::SendActionSkillRangeExec(objectId, userId);
+}
+
+void AcBattleManagerLobby::SendActionSendDavazoroHA(int userId, int skillNumber,
+                                                    float skillScaleRate, int syncCounter,
+                                                    int targetId, battle::TARGET_TYPE targetType) {
+  AcLobbyNetworkController::SendActionSendDavazoroHA(userId, skillNumber, skillScaleRate,
+                                                     syncCounter, targetId, targetType);
+}
+
+void AcBattleManagerLobby::SendActionDashSkillJump(int userId, Vec3 from, Vec3 to, Vec3 speed) {
+  AcLobbyNetworkController::SendActionDashSkillJump(userId, from, to, speed);
+}
+
+}  // namespace varnex

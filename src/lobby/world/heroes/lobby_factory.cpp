@@ -1,0 +1,202 @@
+#include "lobby/world/heroes/lobby_factory.h"
+
+#include "app/audio/audio_manager.h"
+#include "app/game_status.h"
+#include "app/scene_manager.h"
+#include "app/scene_name_define.h"
+#include "assets/lc_asset_bundle_loader_ex.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/presentation/battle_3d_root.h"
+#include "engine/base/log.h"
+#include "engine/prefab/prefab.h"
+#include "engine/reactive/scene_observables.h"
+#include "engine/scene/schema.h"
+#include "lobby/world/heroes/lobby_controller.h"
+#include "lobby/world/heroes/lobby_hero_control.h"
+#include "lobby/world/root/lobby_main.h"
+#include "lobby/world/root/lobby_param.h"
+#include "lobby/world/stage/lobby_stage_manager.h"
+#include "masterdata/hero/hero_state_table.h"
+#include "masterdata/hero/hero_table.h"
+#include "masterdata/hero/hero_variation_table.h"
+#include "protocol/common/lobby_player.h"
+
+namespace varnex {
+namespace {
+
+constexpr const char* kCommonContainer = "Hero/hero_common_container";
+// Another member's hero waits up here, unseen, until its first snapshot places it.
+constexpr Vec3 kWaitingPlace{0, 1000, 0};
+
+std::string ModelKey(const std::string& shortName, int costumeNo) {
+  return fmt::format("{}_{:02}", shortName, costumeNo);
+}
+
+Ptr<const AcMasterDataHeroRecord> SettleHero(common::LobbyPlayer& member) {
+  if (!AcMasterDataHero::GetById(member.heroId)) member.heroId = AcLobbyFactory::kFailSafeHeroId;
+  const auto costume =
+      AcMasterDataHeroVariation::GetByHeroIdAndVariationId(member.heroId, member.costumeNo);
+  if (!costume || costume->display_flag == 0) member.costumeNo = 0;
+  return AcMasterDataHero::GetById(member.heroId);
+}
+
+AcLobbyStageManager* StageManager() {
+  return AcLobbyMain::IsValid() ? AcLobbyMain::Instance()->LobbyStageManagerLink().Get() : nullptr;
+}
+
+}  // namespace
+
+void AcLobbyFactory::Describe(Schema<AcLobbyFactory>& schema) { schema.Extends<AcBattleFactory>(); }
+
+VARNEX_COMPONENT(AcLobbyFactory);
+
+void AcLobbyFactory::CreateHero(Ptr<common::LobbyPlayer> member, EUserType userType,
+                                LobbyHeroCallback onCreated, LobbyHeroCallback onBeforeLoading) {
+  StartRoutine(StateCreateLobbyHero(std::move(member), userType, std::move(onCreated),
+                                    std::move(onBeforeLoading)));
+}
+
+Observable<Unit> AcLobbyFactory::LoadLobbyEffect() { return LoadEffectPack(kLobbyEffectPack); }
+
+int AcLobbyFactory::FullyDisplayedCount() {
+  int count = 0;
+  for (AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) {
+    const auto* lobbyHero = dynamic_cast<AcLobbyHeroControl*>(hero);
+    if (lobbyHero && !lobbyHero->IsSimpleDisplay()) ++count;
+  }
+  return count;
+}
+
+AcLobbyStage::PopPoint AcLobbyFactory::PopPointOf(EUserType userType) {
+  if (userType != EUserType::Owner && userType != EUserType::Cpu)
+    return {kWaitingPlace, kNoRotation};
+  AcLobbyStageManager* stage = StageManager();
+  std::optional<AcLobbyStage::PopPoint> point;
+  AcGameStatus& status = *AcGameStatus::Instance();
+  if (userType == EUserType::Owner && stage &&
+      AcSceneManager::Instance()->GetPrevSceneName() == AcSceneNameDefine::Game) {
+    point = stage->GetHeroPopPointFromBattle(status.LastEnteredAdapterId);
+  }
+  if (userType == EUserType::Owner) status.LastEnteredAdapterId = 0;
+  if (!point && stage) point = stage->GetHeroPopPoint();
+  if (point) return *point;
+  const Ref<SceneObject> respawn = AcBattleController::GetRespawnPoint(1, 1);
+  return respawn ? AcLobbyStage::PopPoint{respawn->Position(), respawn->LocalRotation()}
+                 : AcLobbyStage::PopPoint{kZero, kNoRotation};
+}
+
+Routine AcLobbyFactory::StateCreateLobbyHero(Ptr<common::LobbyPlayer> member, EUserType userType,
+                                             LobbyHeroCallback onCreated,
+                                             LobbyHeroCallback onBeforeLoading) {
+  co_await Until([] { return AcMasterDataHero::IsLoaded(); }, "the hero table");
+  const Ptr<const AcMasterDataHeroRecord> hero = SettleHero(*member);
+  if (!hero) co_return onCreated(nullptr);
+  AcMasterDataHeroState::RequestLoad(member->heroId);
+  co_await Until(
+      [&] {
+        return AcMasterDataHeroState::IsLoaded() &&
+               AcMasterDataHeroState::GetStateDic(member->heroId);
+      },
+      "a hero's states");
+
+  const int displayLimit = AcLobbyParam::IsValid() ? AcLobbyParam::Instance()->MAX_DISPLAY_HERO
+                                                   : std::numeric_limits<int>::max();
+  const bool isSimpleDisplay = FullyDisplayedCount() >= displayLimit;
+  const std::string shortName = isSimpleDisplay ? kSimpleDisplayHero : hero->NameShortcut();
+  const int costumeNo = isSimpleDisplay ? 0 : member->costumeNo;
+  if (!isSimpleDisplay) {
+    bool cameras = false;
+    bool effects = false;
+    LoadHeroCameraAnimation(shortName, [&](bool) { cameras = true; });
+    LoadHeroEffect(shortName, [&](bool) { effects = true; });
+    AcAudioManager::LoadSE(shortName);
+    AcAudioManager::LoadVoice(shortName);
+    co_await Until([&] { return cameras && effects; }, "a hero's camera clips and effects");
+  }
+
+  Ref<AcLobbyHeroControl> control;
+  co_await StateCreateModel(shortName, costumeNo, PopPointOf(userType), [&](SceneObject* object) {
+    control = object ? object->GetComponent<AcLobbyHeroControl>() : nullptr;
+    if (object && !control) Destroy(object);
+  });
+  AcLobbyController* controller = AcLobbyController::Lobby();
+  if (control && controller) {
+    if (userType == EUserType::Owner) {
+      controller->SetManualPlayer(member, *control);
+    } else {
+      controller->AddPlayer(member, userType, *control);
+    }
+  }
+  if (onBeforeLoading) onBeforeLoading(control);
+  if (!control) co_return onCreated(nullptr);
+
+  if (isSimpleDisplay && !m_dummyHeroTemplate) {
+    const Ptr<Prefab> dummy =
+        co_await LcAssetBundleLoaderEx::LoadAssetAsObservable<Prefab>(kDummyHeroObject);
+    if (dummy) m_dummyHeroTemplate = dummy->Root();
+  }
+  co_await Until([&] { return !control || control->Hero()->IsReady(); }, "a hero's animator");
+  if (!control) co_return onCreated(nullptr);
+  control->InitializeRenderer(isSimpleDisplay, m_dummyHeroTemplate);
+  co_await StatePrepareModel(control, costumeNo, nullptr);
+  if (control && !isSimpleDisplay) {
+    ApplyQualityLevel(*control, userType == EUserType::Owner, AcConfigParam::QualityLevel());
+    if (userType == EUserType::Owner) control->Initialize();
+  }
+  onCreated(control);
+}
+
+Routine AcLobbyFactory::StateCreateModel(std::string shortName, int costumeNo,
+                                         AcLobbyStage::PopPoint place,
+                                         std::function<void(SceneObject*)> onCreated) {
+  const std::string key = ModelKey(shortName, costumeNo);
+  co_await Until([this] { return !m_isHeroWorking; });
+  m_isHeroWorking = true;
+  co_await StateLoadHeroTemplate(kCommonContainer, kCommonContainer);
+  co_await StateLoadHeroTemplate(key, "Hero/" + key);
+  m_isHeroWorking = false;
+
+  const SceneObject* container = m_HeroTemplateContainer[kCommonContainer];
+  const SceneObject* original = m_HeroTemplateContainer[key];
+  if (!container || !original) co_return onCreated(nullptr);
+  SceneObject& object = Instantiate(*original, place.Pos, place.Rot);
+  AcBattle3dRoot::Regist(object, true);
+  // The lobby's control takes the battle's place before anything has used it.
+  for (AcBattleHeroControl* battle : object.GetComponents<AcBattleHeroControl>()) {
+    if (!dynamic_cast<AcLobbyHeroControl*>(battle)) DestroyNow(battle);
+  }
+  AcLobbyHeroControl& control = object.GetOrAddComponent<AcLobbyHeroControl>();
+  control.InitializeBeforeSetPlayer(*container);
+  onCreated(&object);
+}
+
+void AcLobbyFactory::ReleaseHeroResources(AcLobbyHeroControl& hero) {
+  const Ptr<const AcMasterDataHeroRecord> record = AcMasterDataHero::GetById(hero.HeroId());
+  if (!record) return;
+  const std::string shortName =
+      hero.IsSimpleDisplay() ? std::string(kSimpleDisplayHero) : record->NameShortcut();
+  const int costumeNo = hero.IsSimpleDisplay() ? 0 : hero.CostumeNo();
+  bool isPackShared = false;
+  for (AcBattleHeroControl* other : AcBattleController::GetAllPlayer()) {
+    const auto* lobbyHero = dynamic_cast<AcLobbyHeroControl*>(other);
+    if (!lobbyHero || lobbyHero == &hero || lobbyHero->UserId() == hero.UserId()) continue;
+    const auto otherRecord = AcMasterDataHero::GetById(lobbyHero->HeroId());
+    const std::string otherName = lobbyHero->IsSimpleDisplay() || !otherRecord
+                                      ? std::string(kSimpleDisplayHero)
+                                      : otherRecord->NameShortcut();
+    if (otherName != shortName) continue;
+    const int otherCostume = lobbyHero->IsSimpleDisplay() ? 0 : lobbyHero->CostumeNo();
+    if (otherCostume == costumeNo) return;
+    isPackShared = true;
+  }
+  // The model and its clips are shared assets that the loader keeps: only our reference goes.
+  const std::string key = ModelKey(shortName, costumeNo);
+  m_HeroTemplateContainer.erase(key);
+  LcAssetBundleLoaderEx::Instance().ClearMemoryCacheByPattern("Hero/" + key);
+  if (isPackShared || hero.IsSimpleDisplay()) return;
+  AcAudioManager::ReleaseSE(shortName);
+  AcAudioManager::ReleaseVoice(shortName);
+}
+
+}  // namespace varnex

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "battle/players/factory/battle_factory.h"
+#include "battle/players/user_type.h"
+#include "lobby/world/stage/lobby_stage.h"
+
+namespace varnex {
+
+class AcLobbyHeroControl;
+
+// Makes the lounge's heroes, one at a time, and lets go of a model and its packs when the last
+// hero that shows them leaves. Beyond the display limit a hero is a light placeholder.
+class AcLobbyFactory final : public AcBattleFactory {
+ public:
+  using LobbyHeroCallback = std::function<void(AcLobbyHeroControl*)>;
+
+  static constexpr int kFailSafeHeroId = 40;
+  static constexpr const char* kSimpleDisplayHero = "kz00";
+  static constexpr const char* kDummyHeroObject = "Lounge/DummyHeroObject";
+  static constexpr const char* kLobbyEffectPack = "lobby";
+
+  static void Describe(Schema<AcLobbyFactory>& schema);
+
+  // The member's hero id and costume are corrected in place where the tables lack them.
+  void CreateHero(Ptr<common::LobbyPlayer> member, EUserType userType, LobbyHeroCallback onCreated,
+                  LobbyHeroCallback onBeforeLoading = {});
+  void ReleaseHeroResources(AcLobbyHeroControl& hero);
+  Observable<Unit> LoadLobbyEffect();
+
+ private:
+  Routine StateCreateLobbyHero(Ptr<common::LobbyPlayer> member, EUserType userType,
+                               LobbyHeroCallback onCreated, LobbyHeroCallback onBeforeLoading);
+  Routine StateCreateModel(std::string shortName, int costumeNo, AcLobbyStage::PopPoint place,
+                           std::function<void(SceneObject*)> onCreated);
+  static AcLobbyStage::PopPoint PopPointOf(EUserType userType);
+  static int FullyDisplayedCount();
+
+  Ref<SceneObject> m_dummyHeroTemplate;
+};
+
+}  // namespace varnex

@@ -1,0 +1,223 @@
+#include "lobby/world/heroes/lobby_hero_control.h"
+
+#include "app/game_status.h"
+#include "app/scene_manager.h"
+#include "app/scene_name_define.h"
+#include "battle/actions/hero_action.h"
+#include "battle/actions/hero_real.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hero/companion/battle_hero_reziri_control.h"
+#include "masterdata/card/card_skill_table.h"
+#include "battle/hero/combat/hero_targeting.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/stats/battle_hero_real.h"
+#include "battle/presentation/hero/battle_hero_shadow.h"
+#include "battle/rules/battle_controller.h"
+#include "engine/render/renderers/lod_switcher.h"
+#include "engine/scene/schema.h"
+#include "lobby/ui/lobby_gui_player_name_manager.h"
+#include "lobby/world/lobby_network_utility.h"
+#include "lobby/world/lobby_utility.h"
+#include "lobby/world/root/lobby_param.h"
+#include "lobby/world/stage/lobby_stage_manager.h"
+#include "net/lobby/lobby_network_controller.h"
+#include "protocol/common/chat_room.h"
+#include "protocol/structure/hero.h"
+#include "protocol/structure/player.h"
+
+namespace varnex {
+namespace {
+
+constexpr float kMotionTransition = 0.1f;
+constexpr int kPassiveSkillModeSg = 6280;
+constexpr int kPassiveSkillModeAs = 6340;
+
+AcLobbyStageManager* StageManager() { return FindComponent<AcLobbyStageManager>(); }
+
+}  // namespace
+
+void AcLobbyHeroControl::Describe(Schema<AcLobbyHeroControl>& schema) {
+  schema.Extends<AcBattleHeroControl>();
+}
+
+VARNEX_COMPONENT(AcLobbyHeroControl);
+
+AcLobbyHeroControl::AcLobbyHeroControl()
+    : m_dictMotionIdToSlotNo{{ELobbyMotion::FrontAttack00, 0},
+                             {ELobbyMotion::FrontAttack01, 1},
+                             {ELobbyMotion::AreaAttack, 2},
+                             {ELobbyMotion::LongAttack, 3}} {}
+
+void AcLobbyHeroControl::InitializeBeforeSetPlayer(const SceneObject& containerTemplate) {
+  AcBattleHeroControl::InitializeBeforeSetPlayer(containerTemplate);
+  Targeting().SetHideTargetUIFlag(HideTargetUIFlag::Remote);
+}
+
+void AcLobbyHeroControl::Initialize() {
+  AcBattleHeroControl::Initialize();
+  m_isInitialized = true;
+}
+
+int AcLobbyHeroControl::CostumeNo() const {
+  const Ptr<AcBattlePlayer>& player = BattlePlayer();
+  const auto& info = player ? player->PlayerInfoLink() : nullptr;
+  return info && info->heroInfo ? info->heroInfo->costumeNo : 0;
+}
+
+void AcLobbyHeroControl::InitializeRenderer(bool isSimpleDisplay,
+                                            const Ref<SceneObject>& dummyHeroObjectTemplate) {
+  m_isSimpleDisplay = isSimpleDisplay;
+  m_lodSwitcher = GetComponentInChildren<LodSwitcher>(Inactive::Include);
+  if (SceneObject* model = Hero()->Model()) {
+    m_heroMeshReferenceRoot = model->FindDescendant("Character1_Reference");
+  }
+  m_heroShadow = GetComponentInChildren<AcBattleHeroShadow>(Inactive::Include);
+  if (isSimpleDisplay && dummyHeroObjectTemplate) {
+    m_dummyHeroObject = &Instantiate(*dummyHeroObjectTemplate, &Object());
+  }
+  const Ptr<AcBattlePlayer>& player = BattlePlayer();
+  if (player && player->UserType() == EUserType::Other) {
+    SetRendererEnable(false, true);
+    SetShadowAndDummyVisible(false);
+    AcLobbyGuiPlayerNameManager::HidePlayerName(UserId());
+  }
+}
+
+void AcLobbyHeroControl::OnReceiveFirstSync() {
+  if (m_isSimpleDisplay) {
+    if (m_dummyHeroObject) m_dummyHeroObject->SetActive(true);
+  } else {
+    SetRendererEnable(true, false);
+    if (!m_isInitialized) Initialize();
+  }
+  if (m_heroShadow) m_heroShadow->Object().SetActive(true);
+  AcLobbyGuiPlayerNameManager::ShowPlayerName(UserId());
+}
+
+void AcLobbyHeroControl::SetRendererEnable(bool isEnable, bool isLock) {
+  if (m_lodSwitcher) m_lodSwitcher->SetRendererEnabled(isEnable, isLock);
+  if (m_heroMeshReferenceRoot) m_heroMeshReferenceRoot->SetActive(isEnable);
+  if (!m_lodSwitcher && !m_heroMeshReferenceRoot) {
+    if (SceneObject* model = Hero()->Model()) model->SetActive(isEnable);
+  }
+}
+
+void AcLobbyHeroControl::SetShadowAndDummyVisible(bool isVisible) {
+  if (m_heroShadow) m_heroShadow->Object().SetActive(isVisible);
+  if (m_dummyHeroObject) m_dummyHeroObject->SetActive(isVisible);
+}
+
+void AcLobbyHeroControl::PlayLobbyMotion(int motionId, EAttributeType attribute) {
+  const auto motion = static_cast<ELobbyMotion>(motionId);
+  const auto slot = m_dictMotionIdToSlotNo.find(motion);
+  if (motion != ELobbyMotion::Taunt && slot == m_dictMotionIdToSlotNo.end()) return;
+  m_currentSkillAttribute = attribute;
+  if (IsLocalPlayer()) {
+    AcLobbyNetworkController::SendActionLobbyMotion(UserId(), motionId,
+                                                    static_cast<int>(attribute));
+  }
+  if (motion == ELobbyMotion::Taunt) {
+    Hero()->Taunt();
+    if (ReziriControl) ReziriControl->OnOwnerTaunt();
+    return;
+  }
+  Latches().m_execCardSlot = slot->second;
+  Hero()->ForceSkill(motionId, kMotionTransition);
+}
+
+// Only the self-buffs of a few passives count; no attack ever hurts or moves a lounge hero.
+void AcLobbyHeroControl::UpdateDamage() { Hero()->GetDamageList().clear(); }
+
+bool AcLobbyHeroControl::IsEnablePassiveSkill() {
+  const Ptr<AcHeroReal>& hero = HeroReal().HeroRealLink();
+  const auto& passive = hero ? hero->HeroPassiveRecordLink() : nullptr;
+  if (!passive || (passive->id != kPassiveSkillModeSg && passive->id != kPassiveSkillModeAs)) {
+    return false;
+  }
+  return AcBattleHeroControl::IsEnablePassiveSkill();
+}
+
+void AcLobbyHeroControl::MoveJet(Vec3& move, float deltaTime) {
+  const Vec3 before = move;
+  AcBattleHeroControl::MoveJet(move, deltaTime);
+  if (move != before) {
+    m_isMoveJet = true;
+  } else if (Hero()->IsGround()) {
+    m_isMoveJet = false;
+  }
+}
+
+void AcLobbyHeroControl::EndHeroAction(Vec3 from, Vec3 to, float remoteElapsedTime) {
+  float elapsed = 0;
+  if (!HeroActions().empty()) elapsed = HeroActions().back()->LocalTotalElapsedTime();
+  AcBattleHeroControl::EndHeroAction(from, to, remoteElapsedTime);
+  if (IsLocalPlayer()) {
+    AcLobbyNetworkController::SendActionEndHeroAction(Position(), to, elapsed, UserId(), 0);
+  }
+}
+
+void AcLobbyHeroControl::SendSE(const std::string& name) {
+  if (!m_isSimpleDisplay) AcBattleHeroControl::SendSE(name);
+}
+
+void AcLobbyHeroControl::SendSE(const HeroSoundCue& cue) {
+  if (!m_isSimpleDisplay) AcBattleHeroControl::SendSE(cue);
+}
+
+void AcLobbyHeroControl::SendFootStepSE(SceneObject* bone, Vec3 offset) {
+  if (!m_isSimpleDisplay) AcBattleHeroControl::SendFootStepSE(bone, offset);
+}
+
+void AcLobbyHeroControl::SendVoice(const HeroVoiceCue& cue) {
+  if (!m_isSimpleDisplay) AcBattleHeroControl::SendVoice(cue);
+}
+
+void AcLobbyHeroControl::SendVoice(int groupId, const SoundVoiceRow* record) {
+  if (!m_isSimpleDisplay) AcBattleHeroControl::SendVoice(groupId, record);
+}
+
+void AcLobbyHeroControl::OnUpdate() {
+  if (!Hero()->IsReady() || m_isDuringRepop) return;
+  const float fallingHeight =
+      AcLobbyParam::IsValid() ? AcLobbyParam::Instance()->FALLING_HEIGHT : -40.0f;
+  if (IsManualPlayer() && Position().y < fallingHeight) {
+    if (AcLobbyNetworkUtility::IsPauseNetwork()) {
+      AcSceneManager::Instance()->PlayCloseTransition();
+      return;
+    }
+    m_isDuringRepop = true;
+    StartRoutine(Repop());
+  }
+  AcBattleHeroControl::OnUpdate();
+}
+
+Routine AcLobbyHeroControl::Repop() {
+  AcSceneManager& scene = *AcSceneManager::Instance();
+  scene.PlayCloseTransition();
+  co_await Until([&] { return scene.IsClosed(); }, "the closing transition");
+  const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom;
+  if (room && room->roomType == common::ChatType::CHAT_TYPE_PUBLIC) {
+    AcLobbyUtility::FallIntoAnotherPublicLounge();
+    co_return;
+  }
+  AcLobbyStageManager* stage = StageManager();
+  std::optional<AcLobbyStage::PopPoint> point = stage ? stage->GetHeroPopPoint() : std::nullopt;
+  if (!point) {
+    AcLobbyUtility::ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Main);
+    co_return;
+  }
+  point->Pos.y = AcLobbyParam::IsValid() ? AcLobbyParam::Instance()->RESPAWN_HEIGHT : 30.0f;
+  Warp(point->Pos, point->Rot, false);
+  AcBattleController::CancelInput();
+  scene.PlayOpenTransition();
+  m_isDuringRepop = false;
+}
+
+void AcLobbyHeroControl::Dispose() {
+  for (const Ptr<AcHeroAction>& action : HeroActions()) {
+    if (action) action->Cancel();
+  }
+  Destroy(&Object());
+}
+
+}  // namespace varnex

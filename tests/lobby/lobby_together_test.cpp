@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/math.h"
+#include "support/battle/relay_bed.h"
+
+// Whole clients that meet in one public lounge of a stand-in.
+namespace varnex {
+namespace {
+
+constexpr float kPlaceSeconds = 30;
+
+class LobbyTogetherLong : public testing::Test {
+ protected:
+  std::vector<int> EnterThree() {
+    std::vector<int> players;
+    for (const char* name : {"Ann", "Bob", "Cid"}) {
+      players.push_back(bed.AddPlayer(name));
+      bed.Send(players.back(), std::string("home ") + name);
+    }
+    bed.Control("grant 42");
+    for (const int player : players) bed.Send(player, "lounge public");
+    return players;
+  }
+
+  Json Lobby(int player) { return bed.Stats(player)["lobby"]; }
+
+  // Where a client shows each member's hero, on the ground plane.
+  std::map<int, Vec2> Positions(int player) {
+    std::map<int, Vec2> positions;
+    const Json lobby = Lobby(player);
+    for (const Json& member : lobby["members"].Items()) {
+      positions[member["user"].AsInt()] = {member["x"].AsFloat(), member["z"].AsFloat()};
+    }
+    return positions;
+  }
+
+  int UserOf(int player) { return bed.Stats(player)["user"].AsInt(); }
+
+  // Every client shows every member, each where its driver stands.
+  bool AllInPlace(const std::vector<int>& players, float tolerance) {
+    for (const int viewer : players) {
+      const std::map<int, Vec2> seen = Positions(viewer);
+      if (seen.size() != players.size()) return false;
+      for (const int driver : players) {
+        const int user = UserOf(driver);
+        const auto shown = seen.find(user);
+        if (shown == seen.end()) return false;
+        if (glm::distance(shown->second, Positions(driver).at(user)) > tolerance) return false;
+      }
+    }
+    return true;
+  }
+
+  RelayBed bed;
+};
+
+TEST_F(LobbyTogetherLong, ThreeMembersSeeEachOtherWalkAndHearEachLineOnce) {
+  const std::vector<int> players = EnterThree();
+  const int room = Lobby(players[0])["room"].AsInt();
+  for (const int player : players) EXPECT_EQ(Lobby(player)["room"].AsInt(), room);
+  ASSERT_TRUE(bed.RunUntil([&] { return AllInPlace(players, 1); }, kPlaceSeconds));
+
+  std::map<int, Vec2> start;
+  for (const int player : players) start[player] = Positions(player).at(UserOf(player));
+  const char* keys[] = {"W", "A", "D"};
+  for (size_t index = 0; index < players.size(); ++index) {
+    bed.Send(players[index], std::string("key ") + keys[index] + " down");
+  }
+  bed.RunRounds(40);
+  for (size_t index = 0; index < players.size(); ++index) {
+    bed.Send(players[index], std::string("key ") + keys[index] + " up");
+  }
+  ASSERT_TRUE(bed.RunUntil([&] { return AllInPlace(players, 1); }, kPlaceSeconds));
+  for (const int player : players) {
+    EXPECT_GT(glm::distance(Positions(player).at(UserOf(player)), start[player]), 1.0f);
+  }
+
+  bed.Send(players[0], "say hello there");
+  bed.RunRounds(20);
+  for (const int listener : players) {
+    int heard = 0;
+    const Json lobby = Lobby(listener);
+    for (const Json& line : lobby["chat"].Items()) {
+      if (line.TextOr("") == "Ann: hello there") ++heard;
+    }
+    EXPECT_EQ(heard, 1) << "player " << listener;
+  }
+}
+
+}  // namespace
+}  // namespace varnex
