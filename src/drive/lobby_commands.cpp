@@ -136,6 +136,9 @@ void AddLobbyStats(Json& stats) {
     lobby.Set("room", room->roomId).Set("owner", room->hostUserId);
   }
   lobby.Set("server", AcGameStatus::Instance()->LobbyServerId);
+  if (const auto* manager = FindComponent<AcBattleManagerLobby>()) {
+    lobby.Set("rejoins", manager->ReJoinCount());
+  }
   if (AcLobbyGuiController::IsValid() && AcLobbyGuiController::Instance()->ChatLog()) {
     Json chat = Json::Array();
     for (const std::string& line : AcLobbyGuiController::Instance()->ChatLog()->Lines()) {

@@ -88,5 +88,26 @@ TEST_F(LobbyTogetherLong, ThreeMembersSeeEachOtherWalkAndHearEachLineOnce) {
   }
 }
 
+// A member that the lobby-room relay forgot, and one that missed a change of the lounge, each join
+// the lounge once more, and keep every hero where it was.
+TEST_F(LobbyTogetherLong, ALostSeatAndAMissedChangeEachRejoinOnce) {
+  const std::vector<int> players = EnterThree();
+  ASSERT_TRUE(bed.RunUntil([&] { return AllInPlace(players, 1); }, kPlaceSeconds));
+  const std::string room = std::to_string(Lobby(players[0])["room"].AsInt());
+
+  bed.Control("lounge-forget " + room + " " + std::to_string(UserOf(players[1])));
+  ASSERT_TRUE(bed.RunUntil([&] { return Lobby(players[1])["rejoins"].IntOr(0) == 1; }, 10));
+  bed.Control("lounge-gap " + room);
+  bed.Send(players[2], "say after the gap");
+  ASSERT_TRUE(bed.RunUntil([&] { return Lobby(players[2])["rejoins"].IntOr(0) == 1; }, 10));
+
+  ASSERT_TRUE(bed.RunUntil([&] { return AllInPlace(players, 1); }, kPlaceSeconds));
+  bed.RunRounds(20);
+  EXPECT_EQ(Lobby(players[0])["rejoins"].IntOr(-1), 0);
+  EXPECT_EQ(Lobby(players[1])["rejoins"].IntOr(-1), 1);
+  EXPECT_EQ(Lobby(players[2])["rejoins"].IntOr(-1), 1);
+  EXPECT_TRUE(AllInPlace(players, 1));
+}
+
 }  // namespace
 }  // namespace varnex

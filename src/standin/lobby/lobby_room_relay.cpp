@@ -148,6 +148,11 @@ void LobbyRoomRelay::Tick(double now) {
   }
 }
 
+void LobbyRoomRelay::Forget(int64_t roomId, int userId) {
+  const auto room = m_rooms.find(roomId);
+  if (room != m_rooms.end()) room->second.members.erase(userId);
+}
+
 size_t LobbyRoomRelay::PendingFor(int64_t roomId, int userId) const {
   const auto room = m_rooms.find(roomId);
   if (room == m_rooms.end()) return 0;

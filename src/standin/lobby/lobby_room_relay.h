@@ -24,6 +24,8 @@ class LobbyRoomRelay : private Owner {
   void Receive(const PeerAddress& from, std::span<const uint8_t> frame, double now);
   void Tick(double now);
 
+  // Unties a member from its address, as a server that restarted would have.
+  void Forget(int64_t roomId, int userId);
   // Guaranteed datagrams not yet acknowledged by that member.
   size_t PendingFor(int64_t roomId, int userId) const;
 

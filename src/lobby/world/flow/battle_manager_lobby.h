@@ -34,6 +34,8 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   bool AddSkillRangeObject(AcBattleSkillRange* object) override;
   const Ptr<common::LobbyPlayer>& MyLobbyPlayer() const { return m_myLobbyPlayer; }
   bool IsDuringReJoin() const { return m_isDuringReJoin; }
+  // How many times the lounge was joined again.
+  int ReJoinCount() const { return m_reJoinCount; }
 
   using AcRelayBattleManager::CreateHero;
   // The lobby's hero: one at a time, never two for one member.
@@ -113,6 +115,7 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   float m_syncMovableTimer = 0;
   float m_syncMovableInterval = 0.3f;
   bool m_isDuringReJoin = false;
+  int m_reJoinCount = 0;
   Ptr<common::LobbyPlayer> m_myLobbyPlayer;
   std::vector<Subscription> m_udpBindings;
   Subscription m_hubRoute;

@@ -4,6 +4,7 @@
 #include "app/scene_name_define.h"
 #include "battle/hero/battle_hero_control.h"
 #include "common/dialogs/common_dialog_manager.h"
+#include "engine/reactive/observe.h"
 #include "lobby/ui/lobby_gui_chat_log.h"
 #include "lobby/ui/lobby_gui_controller.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
@@ -11,7 +12,6 @@
 #include "lobby/world/lobby_utility.h"
 #include "lobby/world/root/lobby_main.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
-#include "engine/reactive/observe.h"
 #include "masterdata/text/text_table.h"
 #include "net/lobby/lobby_network_controller.h"
 #include "net/server/observable_lobby_socket.h"
@@ -25,7 +25,9 @@ namespace {
 using Network::WebSocket::ObservableLobbySocket;
 using enum lobbypacket::Result;
 
-AcLobbyMain* LobbyRoot() { return AcLobbyMain::IsValid() ? AcLobbyMain::Instance().Get() : nullptr; }
+AcLobbyMain* LobbyRoot() {
+  return AcLobbyMain::IsValid() ? AcLobbyMain::Instance().Get() : nullptr;
+}
 
 AcLobbyPlayerStatusManager* StatusManager() {
   return LobbyRoot() ? LobbyRoot()->LobbyPlayerStatusManagerLink().Get() : nullptr;
@@ -121,6 +123,7 @@ Routine AcBattleManagerLobby::_reJoinChatRoomAfterProc(Ptr<lobbymessage::ResJoin
   co_await StateCreatePlayers(answer->memberList);
   if (AcLobbyMain* main = LobbyRoot()) main->IsReadyLobbySystem = true;
   m_isDuringReJoin = false;
+  ++m_reJoinCount;
 }
 
 }  // namespace varnex

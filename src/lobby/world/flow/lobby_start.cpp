@@ -63,7 +63,9 @@ constexpr float kBeforeMembersSeconds = 2;
 const bool kRegistered = AcBattleManagerSwitcher::RegisterManager<AcBattleManagerLobby>(
     AcGameStatus::EBattleMode::Lobby);
 
-AcLobbyMain* LobbyRoot() { return AcLobbyMain::IsValid() ? AcLobbyMain::Instance().Get() : nullptr; }
+AcLobbyMain* LobbyRoot() {
+  return AcLobbyMain::IsValid() ? AcLobbyMain::Instance().Get() : nullptr;
+}
 
 AcLobbyFactory* Factory() { return LobbyRoot() ? LobbyRoot()->LobbyFactoryLink().Get() : nullptr; }
 
@@ -236,7 +238,8 @@ Routine AcBattleManagerLobby::StateStartLobby() {
   AcBattleController::RevertDirectionalLightDefault();
   AcCameraFader::Invisible();
   scene.SetStateBlackOut();
-  if (AcLobbyMain* main = LobbyRoot()) main->Init(static_cast<AcLobbyHeroControl&>(*m_player.Get()));
+  if (AcLobbyMain* main = LobbyRoot())
+    main->Init(static_cast<AcLobbyHeroControl&>(*m_player.Get()));
   if (AcLobbyGuiController::IsValid() && AcLobbyGuiController::Instance()->ChatLog()) {
     AcLobbyGuiController::Instance()->ChatLog()->SetChatMessage(answer->recentChatList);
     AcLobbyGuiController::Instance()->UpdatePassword(room->password);

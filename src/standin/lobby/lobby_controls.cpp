@@ -1,0 +1,60 @@
+// What the control channel can do to the lounges.
+
+#include <fmt/format.h>
+
+#include "engine/base/strings.h"
+#include "standin/control.h"
+#include "standin/lobby/lobby_room_server.h"
+#include "standin/lobby/lounges.h"
+
+namespace varnex::standin {
+namespace {
+
+int64_t Number(const Arguments& arguments, size_t index) {
+  const auto value = index < arguments.size() ? ParseInt64(arguments[index]) : std::nullopt;
+  if (!value) throw std::invalid_argument("a number is missing");
+  return *value;
+}
+
+Lounge& LoungeOf(Standin& standin, const Arguments& arguments) {
+  Lounge* lounge = standin.Get<Lounges>().Find(Number(arguments, 0));
+  if (!lounge) throw std::invalid_argument("there is no such lounge");
+  return *lounge;
+}
+
+// "ID SERVER TYPE OWNER RELAY_HOST SYNC_COUNT MEMBER:STATUS..." for each lounge.
+std::string ListLounges(Standin& standin, const Arguments&) {
+  std::string text;
+  for (const auto& [roomId, lounge] : standin.Get<Lounges>().All()) {
+    text += fmt::format("{} {} {} {} {} {}", roomId, lounge.serverId, EnumName(lounge.type),
+                        lounge.ownerId, lounge.udpHostUserId, lounge.syncCount);
+    for (const int userId : lounge.arrivalOrder) {
+      text += fmt::format(" {}:{}", userId, EnumName(lounge.members.at(userId).statusInfo->status));
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+// The member's datagrams are no longer taken: it is told that it has not joined.
+std::string Forget(Standin& standin, const Arguments& arguments) {
+  standin.Get<LobbyRoomServer>().Relay().Forget(LoungeOf(standin, arguments).roomId,
+                                                static_cast<int>(Number(arguments, 1)));
+  return "";
+}
+
+// A change that reaches nobody, as if its push had been lost.
+std::string Gap(Standin& standin, const Arguments& arguments) {
+  ++LoungeOf(standin, arguments).syncCount;
+  return "";
+}
+
+const bool kRegistered =
+    RegisterCommand("lounges", "lists the lounges: ID SERVER TYPE OWNER RELAY_HOST SYNC MEMBERS",
+                    ListLounges) &&
+    RegisterCommand("lounge-forget", "ROOM USER: the lobby-room relay forgets the member",
+                    Forget) &&
+    RegisterCommand("lounge-gap", "ROOM: loses the push of one change of the lounge", Gap);
+
+}  // namespace
+}  // namespace varnex::standin
