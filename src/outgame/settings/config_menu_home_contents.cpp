@@ -13,6 +13,7 @@
 #include "outgame/collection/account/account_control.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/footer_menu.h"
+#include "outgame/home/main_content_view.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
@@ -112,7 +113,8 @@ void AcConfigMenuChatEdit::Describe(Schema<AcConfigMenuChatEdit>& schema) {
 VARNEX_COMPONENT(AcConfigMenuChatEdit);
 
 void AcConfigMenuChatEdit::ShowPhraseSlotView() {
-  if (MainControl::IsValid()) Main::Account::AccountControl::PhraseSlotView();
+  if (!MainControl::IsValid() || !Main::Account::AccountControl::IsValid()) return;
+  if (const auto& view = Main::Account::AccountControl::Instance()->PhraseSlotView()) view->Show();
 }
 
 void AcConfigMenuHomeDataRescue::Describe(Schema<AcConfigMenuHomeDataRescue>& schema) {

@@ -1,0 +1,60 @@
+#include "data/observable_user_data.h"
+#include "net/server/observable_socket.h"
+#include "outgame/collection/phrase/phrase_views.h"
+#include "protocol/message/profile.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+#include "support/signed_in_client.h"
+
+namespace varnex::Main::Account::Phrase {
+namespace {
+
+using CacheData::ObservableUserData;
+
+constexpr const char* kSlot = "PhraseSlotView/Body/Panels/Content/All/Slots/Slot1";
+
+int CountOf(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+  return count;
+}
+
+class PhraseTest : public HomeTest {
+ protected:
+  PhraseTest() { Do({"home", "view PhraseSlotView", "wait PhraseSlotView/Body/Panels 20"}); }
+  std::vector<int> ServerPhrases() {
+    const int me = ObservableUserData::User()->userId;
+    return Await(Network::WebSocket::ObservableSocket::Request(message::ReqUser{.userId = me}))
+        ->user->phrase;
+  }
+  std::string Leave() {
+    drive::Execute("standin commands");
+    Do({"key Escape", "seconds 1"});
+    return drive::Execute("standin commands");
+  }
+};
+
+TEST_F(PhraseTest, APickedPhraseTakesItsSlotAndIsSavedOnLeaving) {
+  const std::vector<int> before = ObservableUserData::PhraseList().List();
+  Do({"tap " + std::string(kSlot), "wait PhraseListView/Body/Phrases/Content/Row5",
+      "tap PhraseListView/Body/Phrases/Content/Row5"});
+  EXPECT_EQ(View(), "PhraseSlotView");
+  const std::vector<int> after = ObservableUserData::PhraseList().List();
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_NE(after[1], before[1]);
+  EXPECT_EQ(CountOf(Leave(), "reqUpdateProfile"), 1);
+  EXPECT_EQ(ServerPhrases(), after);
+  EXPECT_EQ(ObservableUserData::User()->phrase, after);
+}
+
+TEST_F(PhraseTest, BackingOutOfThePickerOrLeavingUnchangedSendsNothing) {
+  const std::vector<int> before = ObservableUserData::PhraseList().List();
+  Do({"tap " + std::string(kSlot), "wait PhraseListView/Body/Phrases", "key Escape"});
+  EXPECT_EQ(View(), "PhraseSlotView");
+  EXPECT_EQ(ObservableUserData::PhraseList().List(), before);
+  EXPECT_EQ(CountOf(Leave(), "reqUpdateProfile"), 0);
+}
+
+}  // namespace
+}  // namespace varnex::Main::Account::Phrase
