@@ -5,6 +5,7 @@
 #include "protocol/message/guild_member.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/user.h"
+#include "standin/game/account/guild_document.h"
 #include "standin/game/commands.h"
 
 namespace varnex::standin {
@@ -18,32 +19,6 @@ using JoinType = Guild::JoinType;
 
 constexpr size_t kMostFound = 30;
 constexpr size_t kMostSuggested = 10;
-
-struct GuildDocument {
-  static constexpr const char* kKind = "guild";
-  auto Fields() {
-    return std::tie(name, shortName, description, notice, masterId, joinType, iconId, joinRank,
-                    isHideMember, openDate, members, applicants, comments, expelled, isDissolved);
-  }
-
-  std::string name;
-  std::string shortName;
-  std::string description;
-  std::string notice;
-  int masterId = 0;
-  int joinType = static_cast<int>(JoinType::APPROVAL);
-  int iconId = 0;
-  int joinRank = 0;
-  bool isHideMember = false;
-  int openDate = 0;
-  // By user id: when each joined.
-  std::map<int, int> members;
-  // In the order they asked.
-  std::vector<int> applicants;
-  std::map<int, std::string> comments;
-  std::set<int> expelled;
-  bool isDissolved = false;
-};
 
 // The guild a player has chosen as main; 0 for the first joined.
 struct MainGuild {

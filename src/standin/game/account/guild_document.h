@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "protocol/structure/guild.h"
+
+namespace varnex::standin {
+
+// A guild as the store keeps it, by its id.
+struct GuildDocument {
+  static constexpr const char* kKind = "guild";
+  auto Fields() {
+    return std::tie(name, shortName, description, notice, masterId, joinType, iconId, joinRank,
+                    isHideMember, openDate, members, applicants, comments, expelled, isDissolved);
+  }
+
+  std::string name;
+  std::string shortName;
+  std::string description;
+  std::string notice;
+  int masterId = 0;
+  int joinType = static_cast<int>(structure::Guild::JoinType::APPROVAL);
+  int iconId = 0;
+  int joinRank = 0;
+  bool isHideMember = false;
+  int openDate = 0;
+  // By user id: when each joined.
+  std::map<int, int> members;
+  // In the order they asked.
+  std::vector<int> applicants;
+  std::map<int, std::string> comments;
+  std::set<int> expelled;
+  bool isDissolved = false;
+};
+
+}  // namespace varnex::standin
