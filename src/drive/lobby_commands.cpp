@@ -13,7 +13,10 @@
 #include "lobby/world/flow/battle_manager_lobby.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/lobby_utility.h"
+#include "lobby/world/movable/lobby_movable_object_manager.h"
+#include "lobby/world/movable/lobby_soccer_ball.h"
 #include "lobby/world/root/lobby_main.h"
+#include "lobby/world/stage/lobby_soccer_goal.h"
 #include "net/lobby/lobby_network_controller.h"
 #include "net/server/observable_lobby_socket.h"
 #include "net/server/observable_socket.h"
@@ -136,6 +139,26 @@ void AddLobbyStats(Json& stats) {
     lobby.Set("room", room->roomId).Set("owner", room->hostUserId);
   }
   lobby.Set("server", AcGameStatus::Instance()->LobbyServerId);
+  if (AcLobbyMovableObjectManager::IsValid()) {
+    Json balls = Json::Array();
+    for (const AcLobbyMovableObject* object :
+         AcLobbyMovableObjectManager::Instance()->GetMovableObjects()) {
+      if (!object) continue;
+      const Vec3 position = object->Object().Position();
+      const auto* ball = dynamic_cast<const AcLobbyMovableObjectSoccerBall*>(object);
+      balls.Append(Json::Object()
+                       .Set("id", object->Id())
+                       .Set("shown", object->Object().IsActive())
+                       .Set("x", position.x)
+                       .Set("y", position.y)
+                       .Set("z", position.z)
+                       .Set("waiting", ball && ball->IsWaitRePop()));
+    }
+    lobby.Set("ball", balls);
+  }
+  if (AcLobbySoccerGoalManager::IsValid()) {
+    lobby.Set("goals", AcLobbySoccerGoalManager::Instance()->GoalCount());
+  }
   if (const auto* manager = FindComponent<AcBattleManagerLobby>()) {
     lobby.Set("rejoins", manager->ReJoinCount());
   }

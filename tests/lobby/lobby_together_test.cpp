@@ -76,6 +76,17 @@ TEST_F(LobbyTogetherLong, ThreeMembersSeeEachOtherWalkAndHearEachLineOnce) {
     EXPECT_GT(glm::distance(Positions(player).at(UserOf(player)), start[player]), 1.0f);
   }
 
+  // The host's ball stands where the host has it on every client.
+  const auto ballOf = [&](int player) {
+    const Json lobby = Lobby(player);
+    const Json& ball = lobby["ball"].Items().at(0);
+    return std::pair(ball["shown"].BoolOr(false), Vec2(ball["x"].AsFloat(), ball["z"].AsFloat()));
+  };
+  for (const int player : players) {
+    EXPECT_TRUE(ballOf(player).first) << "player " << player;
+    EXPECT_LT(glm::distance(ballOf(player).second, ballOf(players[0]).second), 1.0f);
+  }
+
   bed.Send(players[0], "say hello there");
   bed.RunRounds(20);
   for (const int listener : players) {

@@ -2,7 +2,7 @@
 #include "battle/actions/charged/wire_gear_action.h"
 #include "engine/anim/anim_name.h"
 #include "engine/physics/collider.h"
-#include "lobby/world/lobby_movable_object.h"
+#include "lobby/world/movable/lobby_movable_object.h"
 
 namespace varnex {
 namespace {

@@ -74,6 +74,7 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   void InitPlayerSyncParam() override;
   Routine StateSetupStage(Ptr<structure::GameRule> rule, std::vector<HeroCostume> heroes) override;
   void _onReceiveFirstSync(AcBattleHeroControl& control, const Vec3& position) override;
+  AcBattleObject* GetMovableObject(int id) const override;
 
  private:
   // lobby_start.cpp

@@ -7,9 +7,12 @@
 #include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/lobby_utility.h"
+#include "lobby/world/movable/lobby_movable_object.h"
+#include "lobby/world/movable/lobby_movable_object_manager.h"
 #include "masterdata/text/text_table.h"
 #include "net/lobby/lobby_network_controller.h"
 #include "protocol/battle/action.h"
+#include "protocol/common/movable_object.h"
 #include "protocol/lobbybattle/session.h"
 #include "protocol/lobbybattle/sync.h"
 #include "protocol/structure/player.h"
@@ -71,10 +74,17 @@ void AcBattleManagerLobby::OnUdpMltSyncSkillObjectCallback(
   if (speaksForItself) _deleteSyncSkillObj({userId}, records);
 }
 
-// TODO(lobby/world): the ball and the other movable objects follow the host's states.
 void AcBattleManagerLobby::OnUdpMltSyncMovableObjectCallback(
     int userId, const lobbybattle::UdpMltSyncMovableObject& message) {
-  if (!CanProcessPacket() || IsGameEnded()) return;
+  if (!CanProcessPacket() || IsGameEnded() || !AcLobbyMovableObjectManager::IsValid()) return;
+  AcLobbyMovableObjectManager::Instance()->SyncObj(
+      message, userId == AcLobbyNetworkController::HostUserId());
+}
+
+AcBattleObject* AcBattleManagerLobby::GetMovableObject(int id) const {
+  return AcLobbyMovableObjectManager::IsValid()
+             ? AcLobbyMovableObjectManager::Instance()->GetMovableObject(id)
+             : nullptr;
 }
 
 void AcBattleManagerLobby::UpdateMovableObject(float deltaTime) {
@@ -84,7 +94,14 @@ void AcBattleManagerLobby::UpdateMovableObject(float deltaTime) {
   }
   m_syncMovableTimer += deltaTime;
   if (m_syncMovableTimer < m_syncMovableInterval) return;
-  // TODO(lobby/world): the states of the lounge's movable objects, on the host.
+  if (AcLobbyNetworkController::IsHostUser() && AcLobbyMovableObjectManager::IsValid()) {
+    lobbybattle::UdpMltSyncMovableObject message;
+    for (AcLobbyMovableObject* object :
+         AcLobbyMovableObjectManager::Instance()->GetMovableObjects()) {
+      if (object) message.infoList.push_back(object->GetInfo());
+    }
+    AcLobbyNetworkController::SendUdpMltSyncMovableObject(message, m_player->UserId());
+  }
   m_syncMovableTimer = 0;
 }
 

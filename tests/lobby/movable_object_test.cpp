@@ -1,0 +1,71 @@
+#include "protocol/common/movable_object.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_object.h"
+#include "lobby/world/movable/lobby_movable_object.h"
+#include "lobby/world/movable/lobby_movable_object_manager.h"
+#include "protocol/lobbybattle/sync.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+namespace {
+
+using Manager = AcLobbyMovableObjectManager;
+
+class MovableObjectTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    AddTextAsset("test/ball.prefab.yaml", R"(layer: MovableObj
+components:
+  - Body: {mass: 1}
+  - SphereCollider: {radius: 0.4}
+  - AcLobbyMovableObjectSoccerBall: {m_rigidbody: ., m_id: 1})");
+    manager = &Spawn(R"(components:
+  - AcLobbyMovableObjectManager: {m_templateLink: [{type: 0, template: {prefab: test/ball}}]})")
+                   .RequireComponent<Manager>();
+    StepFrames(1);
+  }
+
+  static lobbybattle::UdpMltSyncMovableObject StatesOf(std::initializer_list<int> ids) {
+    lobbybattle::UdpMltSyncMovableObject message;
+    for (const int id : ids) {
+      message.infoList.push_back(MakePtr<common::MovableObjectInfo>(common::MovableObjectInfo{
+          .id = id,
+          .position = MakePtr<common::Position>(common::Position{.x = float(id), .y = 1})}));
+    }
+    return message;
+  }
+
+  Manager* manager = nullptr;
+};
+
+// A member's report of the one ball it bumped moves that ball only; the host's list of every
+// object makes what is missing and removes what is not listed.
+TEST_F(MovableObjectTest, OnlyTheHostsCompleteListMakesOrRemovesObjects) {
+  manager->SyncObj(StatesOf({1, 2}), true);
+  StepFrames(2);
+  ASSERT_EQ(manager->GetMovableObjects().size(), 2u);
+  for (const int id : {1, 2}) {
+    AcLobbyMovableObject* object = manager->GetMovableObject(id);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->Object().IsActive());
+    EXPECT_EQ(object->SyncId(), id);
+    EXPECT_EQ(object->GetInfo()->id, id);
+  }
+
+  manager->SyncObj(StatesOf({2}), false);
+  manager->SyncObj(StatesOf({3}), false);
+  StepFrames(1);
+  EXPECT_EQ(manager->GetMovableObjects().size(), 2u);
+  EXPECT_EQ(manager->GetMovableObject(3), nullptr);
+
+  manager->SyncObj(StatesOf({2}), true);
+  StepFrames(1);
+  EXPECT_EQ(manager->GetMovableObjects().size(), 1u);
+  EXPECT_EQ(manager->GetMovableObject(1), nullptr);
+}
+
+}  // namespace
+}  // namespace varnex
