@@ -12,6 +12,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/presentation/battle_light_effect.h"
+#include "common/game_define.h"
 #include "data/observable_user_data.h"
 #include "engine/render/renderers/lod_switcher.h"
 #include "masterdata/single/single_tables.h"
@@ -172,8 +173,15 @@ void AcBattleManagerBase::AddBotPlayer(int botId, int teamId, int teamIndex) {
 
 void AcBattleManagerBase::AddFriendCpuPlayer(const structure::FriendDeckInfo& friendDeck,
                                              int teamId, int teamIndex) {
+  const int spareId = kFirstBotUserId + m_cpuCount;
   const Ptr<structure::Player> player = CreateCpuPlayerInfo(teamId, teamIndex);
   player->user = friendDeck.user;
+  // A partner that the server made up may come without an id, which a hero cannot be built on;
+  // it plays under a bot's number instead, on a copy of its record.
+  if (AcGameDefine::IsInvalidId(player->user->userId)) {
+    player->user = MakePtr<structure::User>(*friendDeck.user);
+    player->user->userId = spareId;
+  }
   player->heroInfo = NewHeroInfo(friendDeck.heroInfo->heroId, friendDeck.heroInfo->costumeNo);
   player->deckId = friendDeck.user->friendDeckNo;
   player->battleDeckInfo = friendDeck.deckInfo;

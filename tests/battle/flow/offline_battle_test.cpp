@@ -220,8 +220,9 @@ TEST_F(OfflineBattleTest, AFriendWithoutADeckPlaysTheTestDeck) {
 }
 
 // The challenge's own allies give way to the friends that the player chose, at most two of them.
+// A partner that the server made up without a user id plays under a bot's id.
 TEST_F(OfflineBattleTest, FriendSupportTakesTheFriendsThatCameUpToTwo) {
-  for (const int friends : {1, 3}) {
+  for (const int friends : {1, 3, 0}) {
     PrepareOfflineBattle({.enemies = {{}}});
     AcMasterDataSingleChallenge::List challenges = AcMasterDataSingleChallenge::GetList();
     auto challenge = *challenges.front();
@@ -229,6 +230,11 @@ TEST_F(OfflineBattleTest, FriendSupportTakesTheFriendsThatCameUpToTwo) {
     challenges.front() = MakePtr<AcMasterDataSingleChallengeRecord>(challenge);
     AcMasterDataSingleChallenge::Instance()->SetRecords(std::move(challenges));
     auto& offered = AcGameStatus::Instance()->singleGame->friendList;
+    if (friends == 0) {
+      offered.push_back(MakePtr<structure::FriendDeckInfo>(structure::FriendDeckInfo{
+          .user = MakePtr<structure::User>(structure::User{.name = "Partner", .level = 1}),
+          .heroInfo = MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = 40})}));
+    }
     for (int i = 0; i < friends; ++i) {
       offered.push_back(MakePtr<structure::FriendDeckInfo>(structure::FriendDeckInfo{
           .user = MakePtr<structure::User>(
@@ -238,6 +244,12 @@ TEST_F(OfflineBattleTest, FriendSupportTakesTheFriendsThatCameUpToTwo) {
     Scenes::Load(AcSceneNameDefine::Game);
     StepFrames();
     AwaitStart();
+    if (friends == 0) {
+      ASSERT_EQ(Manager().AllPlayerList().size(), 3u);
+      EXPECT_NE(Ally().UserId(), 0);
+      EXPECT_EQ(PlayerOf(Ally()).GetName(), "Partner");
+      continue;
+    }
     const int allies = std::min(friends, 2);
     EXPECT_EQ(Manager().AllPlayerList().size(), static_cast<size_t>(2 + allies));
     for (int i = 0; i < allies; ++i) EXPECT_EQ(Ally(i).UserId(), 700 + i);
