@@ -245,7 +245,8 @@ void AcBattleGuiBattleWatchAr::StartPlayback() {
     if (stageStartEffectObject) m_startEffect = StartRoutine(PlayStartEffect());
     if (stageSilhouette) stageSilhouette->Hide(kSilhouetteFadeSeconds);
   }
-  if (!std::exchange(isBGMPlayed, true)) AcAudioManager::PlayBgm(BGMName);
+  // A recording that names no music keeps what plays.
+  if (!std::exchange(isBGMPlayed, true) && !BGMName.empty()) AcAudioManager::PlayBgm(BGMName);
   HideIndicators();
   StopLoops();
   m_isStarted = true;

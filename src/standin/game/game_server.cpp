@@ -130,8 +130,9 @@ void GameServer::Answer(WebSocketPeer& peer, const GamePacket& request, packet::
 }
 
 void GameServer::Send(WebSocketPeer& peer, packet::Session header, const Ptr<Rpc>& rpc) const {
+  // The one game server names no member of a cluster: the client's error codes would otherwise
+  // carry this machine's address behind the number ("8.127.0.0.1").
   header.unixTimeStamp = Now();
-  header.serverAddr = m_standin.GetOptions().listen;
   peer.Send(
       SealFrame(GamePacket{.session = MakePtr<packet::Session>(std::move(header)), .rpc = rpc}));
 }

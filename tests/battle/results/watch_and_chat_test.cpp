@@ -1,3 +1,4 @@
+#include "app/audio/audio_manager.h"
 #include "app/config_param.h"
 #include "app/game_status.h"
 #include "app/settings/config_menue_window.h"
@@ -16,6 +17,7 @@
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/anim/tween/tweens.h"
+#include "engine/base/json.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/ui/controls/slider.h"
@@ -155,6 +157,8 @@ TEST_F(WatchTest, AReplaysScoreboardCountsDownToTheNextReplay) {
 TEST_F(WatchTest, AnArReplayWaitsUntilItsStageIsPlaced) {
   using WatchAr = AcBattleGuiBattleWatchAr;
   StartBattle({.enemies = {{}}});
+  AcAudioManager::PlayBgm("bgm_main01");
+  Execute("wait-music bgm_main01 10");
   AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::ARReplay;
   WatchAr::Instance()->OnStart();
   ARManager::Instance()->Initialize();
@@ -171,6 +175,8 @@ TEST_F(WatchTest, AnArReplayWaitsUntilItsStageIsPlaced) {
   Execute("tap BattleWatchAr/Start");
   EXPECT_EQ(AcBattleTimeScaleManager::ReplaySpeedRatio(), 1);
   StepSeconds(0.5f);
+  EXPECT_EQ(drive::GatherStats()["music"]["name"].TextOr(""), "bgm_main01")
+      << "a recording that names no music keeps what plays";
   // The back key opens the menu of the control panel's gear.
   Execute("key Escape");
   EXPECT_TRUE(AcConfigMenueWindow::IsOpen());

@@ -318,7 +318,9 @@ TEST_F(GameServerTest, HostileFramesHarmNobody) {
   packet::GamePacket forged{.session = MakePtr<packet::Session>(), .rpc = MakePtr<packet::Rpc>()};
   *forged.session = {.userId = ann, .ticket = client.Authenticate("Bob")->ticket, .reqestId = 1};
   forged.rpc->Set(MakePtr<ReqSetTutorial>(std::vector{10}));
-  EXPECT_EQ(SendRaw(SealFrame(forged))->session->result, ERROR_INVALID_TICKET);
+  const Ptr<packet::GamePacket> refusal = SendRaw(SealFrame(forged));
+  EXPECT_EQ(refusal->session->result, ERROR_INVALID_TICKET);
+  EXPECT_EQ(refusal->session->serverAddr, "") << "the error code shows only the number";
 
   const std::string key = Settings::Text("wire_key");
   Settings::Override("wire_key", "anotherSixteenCh");
