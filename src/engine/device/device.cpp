@@ -1,6 +1,9 @@
 #include "engine/device/device.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
+#include <unistd.h>
 
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
@@ -29,6 +32,18 @@ bool IsWebAddress(const std::string& url) {
   const std::string lower = ToLower(url);
   const bool hasControl = std::ranges::any_of(url, [](unsigned char c) { return c < ' '; });
   return !hasControl && (lower.starts_with("http://") || lower.starts_with("https://"));
+}
+
+// SDL hands an address to this program and calls it a success even where the program is missing.
+bool HasUrlOpener() {
+  constexpr std::string_view kOpener = "xdg-open";
+  const char* path = std::getenv("PATH");
+  for (const std::string& folder : Split(path ? path : "", ':')) {
+    if (!folder.empty() && access(fmt::format("{}/{}", folder, kOpener).c_str(), X_OK) == 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -61,7 +76,9 @@ bool OpenUrl(const std::string& url) {
   if (!IsWebAddress(url)) return false;
   UrlOpened().Emit(url);
   // SDL starts the opener with the address as its one argument; no command line is built.
-  return !HasDesktop() || SDL_OpenURL(url.c_str()) == 0;
+  if (!HasDesktop() || (HasUrlOpener() && SDL_OpenURL(url.c_str()) == 0)) return true;
+  ShowToast("No browser could be opened on this machine");
+  return false;
 }
 
 Event<std::string>& UrlOpened() { return State().urlOpened; }

@@ -93,9 +93,9 @@ void OpenDataRescueForm() {
   }
 }
 
-void OpenDataRescueForm(const std::string& inquiryCode) {
+bool OpenDataRescueForm(const std::string& inquiryCode) {
   const std::string address = ReplaceWebViewURL(TEXT_ID_MAIN("TX_HOME_DATARESCUE_URL"));
-  Device::OpenUrl(Trim(ReplaceAll(address, "{0}", EscapeUrlData(inquiryCode))));
+  return Device::OpenUrl(Trim(ReplaceAll(address, "{0}", EscapeUrlData(inquiryCode))));
 }
 
 int BundleVersionToNumber() { return CacheData::BundleVersionToNumber(AcVersion::Text()); }

@@ -18,7 +18,8 @@ namespace varnex::Main::MainUtility {
 // These open the browser.
 void OpenInquiry();
 void OpenDataRescueForm();
-void OpenDataRescueForm(const std::string& inquiryCode);
+// False if no browser opened.
+bool OpenDataRescueForm(const std::string& inquiryCode);
 
 int BundleVersionToNumber();
 // The texture's size, scaled to fit. A preferred side of 0 sets no limit.

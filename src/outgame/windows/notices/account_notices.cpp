@@ -58,8 +58,10 @@ void DataRescueAgreementDialog::OpenDataRescueForm() {
   const message::ReqCreateUserForSalvage request{.sno = AcGameStatus::Instance()->userSno};
   Network::WebSocket::ObservableSocket::Request(request).CatchIgnore().Subscribe(
       this, [this](const Ptr<message::ResCreateUserForSalvage>& answer) {
-        AcGameStatus::Instance()->IsSalvageAccount = true;
-        MainUtility::OpenDataRescueForm(answer->inquiryCode);
+        // Only a form that the player could fill in makes the sign-up warn of giving it up.
+        if (MainUtility::OpenDataRescueForm(answer->inquiryCode)) {
+          AcGameStatus::Instance()->IsSalvageAccount = true;
+        }
         Close();
       });
 }
