@@ -82,6 +82,20 @@ TEST_F(SignedInResultsTest, ARankedBattleLeadsThroughHonoursAndPanelsEvenIfHonou
   EXPECT_TRUE(AcGameStatus::Instance()->IsRequestRematch());
 }
 
+// A red player sees the own team's block and land count first, as a blue player does.
+TEST_F(ResultsTest, TheScoreboardPutsARedPlayersTeamFirst) {
+  StartBattle(kBattle);
+  PlayerOf(Own()).SetGroupId(2);
+  AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Multi;
+  AcGameStatus::Instance()->battleRoom = MakePtr<AcGameStatus::BattleRoom>();
+  ASSERT_TRUE(AcBattleGuiResultInfo::OpenResult());
+  StepSeconds(1);
+  const auto placeOf = [](const char* path) { return drive::RequireObject(path).SiblingIndex(); };
+  EXPECT_LT(placeOf("Scoreboard/Red"), placeOf("Scoreboard/Blue"));
+  EXPECT_LT(placeOf("Scoreboard/Lands/RedCount"), placeOf("Scoreboard/Lands/BlueCount"));
+  Execute("expect Scoreboard/Red/Side Your team");
+}
+
 TEST_F(ResultsTest, TooManyFollowsKeepTheScoreboardOpen) {
   OpenScoreboard();
   AcGameStatus::Instance()->user->followNum = 29;
