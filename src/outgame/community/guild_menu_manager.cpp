@@ -4,8 +4,10 @@
 #include "engine/scene/schema.h"
 #include "net/server/observable_socket.h"
 #include "outgame/community/guild/guild_views.h"
+#include "outgame/community/timeline/timeline_view.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/main_view_args.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/message/guild.h"
 #include "protocol/structure/guild.h"
@@ -81,8 +83,9 @@ void GuildMenuManager::ShowGuildTimeline(const Ptr<structure::Guild>& aTargetGui
 Routine GuildMenuManager::OpenTimelineOnHome(Ptr<structure::Guild> guild) {
   const auto& views = *Common::MainContentViewManager::Instance();
   while (!FooterMenu::Instance()->IsTopView(views.CurrentView().Get())) co_await NextFrame();
-  // TODO(outgame/community): the guild's timeline screen.
-  if (m_viewTimeline) m_viewTimeline->Show();
+  if (!m_viewTimeline) co_return;
+  m_viewTimeline->ReadyGuildTimeLine(guild);
+  m_viewTimeline->Show(Common::MainViewArgs::Instance()->TimeLineViewMode);
 }
 
 void GuildMenuManager::Describe(Schema<GuildMenuManager>& schema) {
@@ -96,7 +99,7 @@ void GuildMenuManager::Describe(Schema<GuildMenuManager>& schema) {
   schema.VARNEX_FIELD(m_viewForceLeave).Required();
   schema.VARNEX_FIELD(m_viewCheckEntry).Required();
   schema.VARNEX_FIELD(m_viewTop).Required();
-  schema.VARNEX_FIELD(m_viewTimeline);
+  schema.VARNEX_FIELD(m_viewTimeline).Required();
 }
 VARNEX_COMPONENT(GuildMenuManager);
 

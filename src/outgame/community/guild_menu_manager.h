@@ -9,6 +9,10 @@ namespace varnex::Main::Common {
 class MainContentView;
 }  // namespace varnex::Main::Common
 
+namespace varnex::Main::Sns::Follow {
+class TimeLineView;
+}  // namespace varnex::Main::Sns::Follow
+
 namespace varnex::Main::Community::UserGuild {
 
 class GuildCheckEntryView;
@@ -60,7 +64,7 @@ class GuildMenuManager final : public Singleton<GuildMenuManager> {
   Ref<GuildForceLeaveView> m_viewForceLeave;
   Ref<GuildCheckEntryView> m_viewCheckEntry;
   Ref<GuildTopView> m_viewTop;
-  Ref<Common::MainContentView> m_viewTimeline;
+  Ref<Sns::Follow::TimeLineView> m_viewTimeline;
   RoutineHandle m_timelineWait;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "outgame/community/timeline/timeline_panels.h"
 #include "outgame/community/users/user_lists.h"
 #include "outgame/community/users/user_screens.h"
 #include "outgame/home/button_extensions.h"
@@ -36,6 +37,8 @@ void SNSViewControl::Init() {
   if (!m_TimeRewardListView) {
     m_TimeRewardListView = FindComponent<TimeRewardListView>(Inactive::Include);
   }
+  FindInto(m_TimeLine);
+  FindInto(m_GuildTimeLine);
   FindInto(m_Community);
   FindInto(m_Follow);
   FindInto(m_Follower);

@@ -3,6 +3,7 @@
 #include "data/observable_user_data.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
+#include "outgame/community/timeline/timeline_view.h"
 #include "outgame/community/users/profile_rows.h"
 #include "outgame/community/users/user_lists.h"
 #include "outgame/community/users/user_screens.h"
@@ -10,6 +11,7 @@
 #include "outgame/windows/windows_fixture.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/sign_in.h"
+#include "protocol/message/timeline.h"
 #include "protocol/structure/user.h"
 #include "support/master_data.h"
 
@@ -28,12 +30,14 @@ class CommunityViewsTest : public WindowsTest {
     carl = client.SignUp("Carl");
     ann = client.SignIn("Ann");
     SceneObject& views = *drive::RequireObject("MainUIRoot/Centor").FindChild("Windows")->Parent();
+    Spawn("components: [MainViewArgs]");
     Spawn(R"(
 anchor: fill
 children:
   - {use: Main/community/friend_invite}
   - {use: Main/community/follow_list, search: SearchUserView}
   - {use: Main/community/search_user}
+  - {use: Main/community/timeline}
 )",
           &views);
     StepFrames(2);
@@ -138,6 +142,29 @@ TEST_F(CommunityViewsTest, ASearchLeavesOutBlockedPlayersAndListsTheRest) {
   Do({"tap SearchUserView/Query/Search"});
   EXPECT_THAT(drive::DescribeTree(drive::RequireObject("SearchUserView/Results")),
               HasSubstr("Bob"));
+}
+
+TEST_F(CommunityViewsTest, TheTimelineLeavesOutWhatBlockedPlayersWrote) {
+  client.SignIn("Bob");
+  const int64_t post =
+      client.Ask(message::ReqTweet{.message = "Bob here", .hashTag = {0}})->tweetInfo->id;
+  client.SignIn("Carl");
+  client.Ask(message::ReqTweet{.message = "Carl here", .hashTag = {0}});
+  client.Ask(message::ReqTweet{.message = "Carl replies", .tweetId = post});
+  client.SignIn("Ann");
+  client.Ask(message::ReqFollow{.userId = bob});
+  client.Ask(message::ReqFollow{.userId = carl});
+  client.Ask(message::ReqBlock{.userId = carl});
+  Open<Sns::Follow::TimeLineView>();
+  const std::string rows = drive::DescribeTree(drive::RequireObject("TimeLineView/Follow/List"));
+  EXPECT_THAT(rows, HasSubstr("Bob here"));
+  EXPECT_THAT(rows, testing::Not(HasSubstr("Carl")));
+  client.Ask(message::ReqRemoveBlock{.userId = carl});
+  Await(ObservableUserData::GetBlockId(false));
+  FindComponent<Sns::Follow::TimeLineView>(Inactive::Include)->ShowNoStack(false);
+  StepSeconds(1.5f);
+  EXPECT_THAT(drive::DescribeTree(drive::RequireObject("TimeLineView/Follow/List")),
+              HasSubstr("Carl replies"));
 }
 
 }  // namespace

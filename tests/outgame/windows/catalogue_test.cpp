@@ -29,6 +29,7 @@
 #include "outgame/windows/rewards/simple_reward_get.h"
 #include "outgame/windows/rewards/time_reward_card_get.h"
 #include "outgame/windows/rewards/time_reward_open.h"
+#include "outgame/windows/tweet_input.h"
 #include "outgame/windows/web/html_window.h"
 #include "outgame/windows/window_support.h"
 #include "protocol/message/time_reward.h"
@@ -186,7 +187,8 @@ std::vector<Case> EveryWindow() {
       {"TimeRewardCardGet", Showing<TimeRewardCardGet>(chip), {"Info00/ButtonRoot/Button/Image"}},
       {"TimeRewardOpen", Showing<TimeRewardOpen>(waiting), {"Close"}},
       {"TimeRewardWindow", Showing<TimeRewardWindow>(), {"Close"}},
-      {"TrackingNumber", Showing<TrackingNumber>(), {"Close"}}};
+      {"TrackingNumber", Showing<TrackingNumber>(), {"Close"}},
+      {"TweetInput", Showing<TweetInput>(Sns::Follow::ETimeLineType::General), {"Close"}}};
 }
 
 TEST_F(WindowsTest, EveryWindowFitsAndClosesByButtonAndByBackKey) {

@@ -3,10 +3,13 @@
 #include "engine/base/strings.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
+#include "protocol/message/guild_timeline.h"
 #include "protocol/structure/guild.h"
+#include "protocol/structure/guild_timeline.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account/guild_document.h"
 #include "standin/game/commands.h"
+#include "standin/game/rewards/highlight.h"
 
 namespace varnex::standin {
 namespace {
@@ -331,6 +334,129 @@ void SetUserMessage(const Call& call, const ReqSetGuildUserMessage& request,
   }
 }
 
+struct GuildReply {
+  auto Fields() { return std::tie(seq, authorId, date, text); }
+
+  int64_t seq = 0;
+  int authorId = 0;
+  int date = 0;
+  std::string text;
+};
+
+struct GuildPost {
+  auto Fields() { return std::tie(seq, authorId, date, text, replies); }
+
+  int64_t seq = 0;
+  int authorId = 0;
+  int date = 0;
+  std::string text;
+  std::vector<GuildReply> replies;
+};
+
+// A guild's posts, oldest first.
+struct GuildPosts {
+  static constexpr const char* kKind = "guild_posts";
+  auto Fields() { return std::tie(posts); }
+
+  std::vector<GuildPost> posts;
+};
+
+constexpr size_t kMostGuildReplies = 50;
+constexpr size_t kGuildPostsInSummary = 3;
+
+Ptr<structure::GuildTweetInfo> PostRecordOf(GameServer& server, int guildId,
+                                            const GuildPost& post) {
+  const structure::User& author = server.AccountOf(post.authorId).User();
+  auto record =
+      MakePtr<structure::GuildTweetInfo>(structure::GuildTweetInfo{.guildId = guildId,
+                                                                   .seq = post.seq,
+                                                                   .userId = post.authorId,
+                                                                   .date = post.date,
+                                                                   .icon = author.iconNo,
+                                                                   .name = author.name,
+                                                                   .message = post.text,
+                                                                   .official = author.official});
+  for (const GuildReply& reply : post.replies) {
+    const structure::User& writer = server.AccountOf(reply.authorId).User();
+    record->reply.push_back(MakePtr<structure::GuildTweetInfo::GuildTweetReply>(
+        structure::GuildTweetInfo::GuildTweetReply{.guildId = guildId,
+                                                   .replySeq = reply.seq,
+                                                   .userId = reply.authorId,
+                                                   .tweetSeq = post.seq,
+                                                   .message = reply.text,
+                                                   .name = writer.name,
+                                                   .icon = writer.iconNo,
+                                                   .date = reply.date,
+                                                   .official = writer.official}));
+  }
+  return record;
+}
+
+// Only members read and write a guild's timeline.
+void GuildTweet(const Call& call, const ReqGuildTweet& request, ResGuildTweet& answer) {
+  RequireMember(call, GuildOf(call, request.guildId));
+  Require(!Trim(request.message).empty());
+  std::vector<GuildPost>& posts = call.server.GetStore().Get<GuildPosts>(request.guildId).posts;
+  const int64_t seq = call.server.GetStore().NextNumber("guild_post");
+  if (request.tweetId == 0) {
+    posts.push_back(
+        {.seq = seq, .authorId = call.userId, .date = call.server.Now(), .text = request.message});
+    answer.tweetInfo = PostRecordOf(call.server, request.guildId, posts.back());
+    return;
+  }
+  const auto post = std::ranges::find(posts, request.tweetId, &GuildPost::seq);
+  Require(post != posts.end());
+  Require(post->replies.size() < kMostGuildReplies, Result::ERROR_TIMELINE_CANT_REPLY_ANYMORE);
+  post->replies.push_back(
+      {.seq = seq, .authorId = call.userId, .date = call.server.Now(), .text = request.message});
+  answer.tweetInfo = PostRecordOf(call.server, request.guildId, *post);
+  std::ranges::rotate(answer.tweetInfo->reply, answer.tweetInfo->reply.end() - 1);
+}
+
+// A page of a guild's posts, newest first, with when each member joined.
+void GetGuildTweet(const Call& call, const ReqGetGuildTweet& request, ResGetGuildTweet& answer) {
+  const GuildDocument& guild = GuildOf(call, request.guildId);
+  RequireMember(call, guild);
+  const std::vector<GuildPost>& posts =
+      call.server.GetStore().Get<GuildPosts>(request.guildId).posts;
+  const int size = std::max(1, ToInt(call.server.Tables().Tunable("HOME_TIMELINE_PARAM").param1));
+  std::vector<const GuildPost*> shown;
+  for (auto post = posts.rbegin(); post != posts.rend(); ++post) shown.push_back(&*post);
+  size_t first = 0;
+  if (request.offsetId != 0) {
+    const auto head = std::ranges::find(shown, request.offsetId, &GuildPost::seq);
+    first = head == shown.end()
+                ? shown.size()
+                : static_cast<size_t>(head - shown.begin()) + static_cast<size_t>(size);
+  }
+  for (size_t i = first; i < shown.size() && std::ssize(answer.tweetInfo) < size; ++i) {
+    answer.tweetInfo.push_back(PostRecordOf(call.server, request.guildId, *shown[i]));
+  }
+  if (request.offsetId != 0) return;
+  std::vector<std::pair<int, int>> joins;
+  for (const auto& [userId, date] : guild.members) {
+    if (userId != guild.masterId) joins.emplace_back(date, userId);
+  }
+  std::ranges::sort(joins, std::greater{});
+  for (const auto& [date, userId] : joins) {
+    answer.userJoinInfo.push_back(MakePtr<structure::GuildUserJoinInfo>(
+        structure::GuildUserJoinInfo{.userId = userId,
+                                     .name = call.server.AccountOf(userId).User().name,
+                                     .last_join_date = date}));
+  }
+}
+
+// The newest posts of the player's guilds, for the hub's badges.
+void TellGuildPosts(const Account& account, message::ResGetHighlight& answer) {
+  GameServer& server = account.Server();
+  for (const int id : GuildsOf(server, account.Id(), false)) {
+    const std::vector<GuildPost>& posts = server.GetStore().Get<GuildPosts>(id).posts;
+    for (size_t i = 0; i < posts.size() && i < kGuildPostsInSummary; ++i) {
+      answer.guildTweetInfo.push_back(PostRecordOf(server, id, posts[posts.size() - 1 - i]));
+    }
+  }
+}
+
 // The user's own record lists the guilds joined and asked for; what others see, the joined only.
 void AddGuilds(const Account& account, structure::User& user) {
   for (const int id : GuildsOf(account.Server(), account.Id(), true)) {
@@ -343,7 +469,8 @@ const bool kRegistered = Handle(GetGuildList) && Handle(CreateGuild) && Handle(E
                          Handle(GetGuildInfo) && Handle(JoinGuild) && Handle(CancelJoinGuild) &&
                          Handle(SetMainGuild) && Handle(GetJoinRequests) && Handle(Approve) &&
                          Handle(Reject) && Handle(LeaveGuild) && Handle(Migrate) &&
-                         Handle(ForceLeave) && Handle(SetUserMessage) && OnUserRecord(AddGuilds);
+                         Handle(ForceLeave) && Handle(SetUserMessage) && OnUserRecord(AddGuilds) &&
+                         Handle(GuildTweet) && Handle(GetGuildTweet) && OnHighlight(TellGuildPosts);
 
 }  // namespace
 }  // namespace varnex::standin

@@ -1,11 +1,11 @@
 // Tutorial progress, notification switches and the review reminder.
 
+#include "engine/base/global.h"
 #include "protocol/message/friend.h"
 #include "protocol/message/profile.h"
 #include "protocol/message/tutorial.h"
-#include "standin/game/account/account_facts.h"
-#include "engine/base/global.h"
 #include "standin/control.h"
+#include "standin/game/account/account_facts.h"
 #include "standin/game/commands.h"
 
 namespace varnex::standin {

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "protocol/message/follow.h"
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
+#include "protocol/message/guild_timeline.h"
+#include "protocol/message/highlight.h"
+#include "protocol/message/timeline.h"
+#include "protocol/structure/guild.h"
+#include "protocol/structure/guild_timeline.h"
+#include "protocol/structure/timeline.h"
+#include "support/signed_in_client.h"
+
+namespace varnex {
+namespace {
+
+using namespace message;
+using packet::Result;
+
+class TimelineFlowTest : public testing::Test {
+ protected:
+  TimelineFlowTest() {
+    bob = client.SignUp("Bob");
+    ann = client.SignIn("Ann");
+    client.Ask(ReqFollow{.userId = bob});
+    client.SignIn("Bob");
+  }
+
+  std::vector<int64_t> Page(int64_t offset, ReqGetTweet request = {}) {
+    request.offsetId = offset;
+    std::vector<int64_t> ids;
+    for (const auto& post : client.Ask(request)->tweetInfo) ids.push_back(post->id);
+    return ids;
+  }
+
+  SignedInClient client;
+  int ann = 0;
+  int bob = 0;
+};
+
+TEST_F(TimelineFlowTest, PagesFollowEachOtherWithoutARepeatAndFiltersNarrowThem) {
+  for (int i = 0; i < 12; ++i) {
+    client.Ask(ReqTweet{.message = "Post " + std::to_string(i), .hashTag = {i % 2 == 0 ? 1 : 2}});
+  }
+  client.SignIn("Ann");
+  client.Ask(ReqTweet{.message = "Mine", .hashTag = {0}});
+  std::vector<int64_t> seen;
+  int64_t offset = 0;
+  for (int page = 0; page < 3; ++page) {
+    const std::vector<int64_t> ids = Page(offset);
+    ASSERT_FALSE(ids.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(ids, std::greater{}));
+    seen.insert(seen.end(), ids.begin(), ids.end());
+    offset = ids.front();
+  }
+  std::vector<int64_t> unique = seen;
+  std::ranges::sort(unique);
+  EXPECT_EQ(std::ranges::unique(unique).begin(), unique.end());
+  EXPECT_EQ(seen.size(), 13);
+  EXPECT_EQ(Page(0, {.filterOption = ReqGetTweet::FilterOption::Myself}).size(), 1);
+  for (const auto& post : client.Ask(ReqGetTweet{.hashTag = 2})->tweetInfo) {
+    EXPECT_EQ(post->hashTag, std::vector{2});
+  }
+  EXPECT_EQ(client.RefusalOf(ReqTweet{.message = "x", .hashTag = {5}}),
+            Result::ERROR_BAD_PARAMERTER);
+}
+
+TEST_F(TimelineFlowTest, AReplyAnswersWithItsPostAndTheReplyFirstAndShowsInTheSummary) {
+  const auto post = client.Ask(ReqTweet{.message = "Who plays?", .hashTag = {0}})->tweetInfo;
+  client.SignIn("Ann");
+  client.Ask(ReqTweet{.message = "Me!", .tweetId = post->id});
+  const auto answer = client.Ask(ReqTweet{.message = "And me", .tweetId = post->id})->tweetInfo;
+  ASSERT_EQ(answer->reply.size(), 2);
+  EXPECT_EQ(answer->reply.front()->message, "And me");
+  client.SignIn("Bob");
+  const auto summary = client.Ask(ReqGetHighlight{});
+  ASSERT_FALSE(summary->tweetInfo.empty());
+  EXPECT_EQ(summary->tweetInfo.front()->reply.size(), 2);
+}
+
+TEST_F(TimelineFlowTest, GuildPostsReachMembersOnlyWithTheirJoins) {
+  const auto guild = MakePtr<structure::Guild>(structure::Guild{
+      .name = "Owls", .shortName = "OW", .joinType = structure::Guild::JoinType::FREE});
+  const int id = client.Ask(ReqCreateGuild{.guild = guild})->guild->guildId;
+  client.Ask(ReqGuildTweet{.message = "Welcome", .guildId = id});
+  client.SignIn("Ann");
+  EXPECT_EQ(client.RefusalOf(ReqGetGuildTweet{.guildId = id}), Result::ERROR_GUILD_NOT_JOIN);
+  client.Ask(ReqJoinGuild{.guildId = id});
+  const auto page = client.Ask(ReqGetGuildTweet{.guildId = id});
+  ASSERT_EQ(page->tweetInfo.size(), 1);
+  ASSERT_EQ(page->userJoinInfo.size(), 1);
+  EXPECT_EQ(page->userJoinInfo.front()->userId, ann);
+  client.SignIn("Bob");
+  EXPECT_FALSE(client.Ask(ReqGetHighlight{})->guildTweetInfo.empty());
+}
+
+}  // namespace
+}  // namespace varnex
