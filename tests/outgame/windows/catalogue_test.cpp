@@ -7,6 +7,7 @@
 #include "outgame/collection/deckedit/change_deck_card.h"
 #include "outgame/collection/hero/medal_change_dialog.h"
 #include "outgame/windows/battle_regulation_confirm.h"
+#include "outgame/windows/custom_rule_view.h"
 #include "outgame/windows/follow_notices.h"
 #include "outgame/windows/follow_window.h"
 #include "outgame/windows/guild_confirmations.h"
@@ -135,6 +136,9 @@ std::vector<Case> EveryWindow() {
       {"CardFilter", Showing<CardFilter>(), {"Close"}},
       {"ChangeDeckCard", Showing<ChangeDeckCard>(std::pair{0, 110001}), {"Close"}},
       {"MedalChangeDialog", Showing<Vavuze::MedalChangeDialog>(MedalContext()), {"Close"}},
+      {"CustomRuleView",
+       Showing<CustomRuleView>(std::vector<Ptr<Battle::Custom::RuleItem>>{}),
+       {"Close"}},
       {"DataRescueAgreementDialog", Showing<DataRescueAgreementDialog>(), {"Close"}},
       {"FollowLimitUp", Showing<FollowLimitUp>(50), {"Ok"}},
       {"FollowWindow", Showing<FollowWindow>(FollowWindowContext()), {"Buttons/Close"}},
