@@ -161,6 +161,11 @@ void AddLobbyStats(Json& stats) {
   }
   if (const auto* manager = FindComponent<AcBattleManagerLobby>()) {
     lobby.Set("rejoins", manager->ReJoinCount());
+    Json motions = Json::Object();
+    for (const auto& [userId, count] : manager->PlayedMotions()) {
+      motions.Set(std::to_string(userId), count);
+    }
+    lobby.Set("motions", motions);
   }
   if (AcLobbyGuiController::IsValid() && AcLobbyGuiController::Instance()->ChatLog()) {
     Json chat = Json::Array();

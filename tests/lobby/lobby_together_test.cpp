@@ -87,6 +87,18 @@ TEST_F(LobbyTogetherLong, ThreeMembersSeeEachOtherWalkAndHearEachLineOnce) {
     EXPECT_LT(glm::distance(ballOf(player).second, ballOf(players[0]).second), 1.0f);
   }
 
+  // Under a lossy line each motion still arrives once.
+  bed.Control("fault loss 0.2");
+  bed.Send(players[0], "tap Motions/Taunt");
+  bed.RunRounds(10);
+  bed.Send(players[0], "tap Motions/Front");
+  bed.RunRounds(60);
+  bed.Control("fault loss off");
+  const std::string ann = std::to_string(UserOf(players[0]));
+  for (const int watcher : {players[1], players[2]}) {
+    EXPECT_EQ(Lobby(watcher)["motions"][ann].IntOr(0), 2) << "player " << watcher;
+  }
+
   bed.Send(players[0], "say hello there");
   bed.RunRounds(20);
   for (const int listener : players) {

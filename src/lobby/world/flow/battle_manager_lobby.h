@@ -36,6 +36,8 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   bool IsDuringReJoin() const { return m_isDuringReJoin; }
   // How many times the lounge was joined again.
   int ReJoinCount() const { return m_reJoinCount; }
+  // The lobby motions played on the members' heroes, by member.
+  const std::map<int, int>& PlayedMotions() const { return m_playedMotions; }
 
   using AcRelayBattleManager::CreateHero;
   // The lobby's hero: one at a time, never two for one member.
@@ -117,6 +119,7 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   float m_syncMovableInterval = 0.3f;
   bool m_isDuringReJoin = false;
   int m_reJoinCount = 0;
+  std::map<int, int> m_playedMotions;
   Ptr<common::LobbyPlayer> m_myLobbyPlayer;
   std::vector<Subscription> m_udpBindings;
   Subscription m_hubRoute;

@@ -44,6 +44,7 @@ void AcBattleManagerLobby::OnUdpActionCallback(int userId, const lobbybattle::Ud
     if (!action.id) return;
     auto& hero = static_cast<AcLobbyHeroControl&>(*GetPlayerHero(userId));
     hero.PlayLobbyMotion(action.id->id, static_cast<EAttributeType>(action.id->type));
+    ++m_playedMotions[userId];
     return;
   }
   const Ptr<battle::MltAction> converted =
