@@ -107,6 +107,7 @@ Json GatherStats() {
   Json stats = Json::Object();
   stats.Set("scene", Scenes::Active().Name()).Set("frame", Time::FrameCount());
   stats.Set("objects", objects).Set("memory", ResidentMegabytes());
+  stats.Set("time_scale", Time::Scale());
   for (const auto add : StatsSources()) add(stats);
   return stats;
 }

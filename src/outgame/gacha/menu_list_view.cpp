@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/gacha/hero_gacha_tables.h"
 #include "masterdata/hero/hero_table.h"
@@ -72,6 +73,12 @@ void MarkSeen(std::optional<std::vector<int>>& seen, const std::vector<int>& now
   if (!seen) seen = AcSave::LoadHomeValues<int>(key);
   if (DistinctSorted(now) != DistinctSorted(*seen)) AcSave::SaveHomeValues(key, now);
   *seen = now;
+}
+
+// The scroll view that holds a list, or the list itself.
+SceneObject& ScrollAreaOf(const Component& list) {
+  auto* scroll = list.Object().GetComponentInParent<UiScrollView>();
+  return scroll ? scroll->Object() : list.Object();
 }
 
 void OpenRewards(std::vector<int>& rewards) {
@@ -189,9 +196,9 @@ void MenuListView::UpdateView() {
   ticketList->Object().SetActive(true);
   cardTicketList->Object().SetActive(!cardTicketList->SetData(false));
   ticketList->Object().SetActive(!ticketList->SetData(true));
-  cardGachaList->Object().SetActive(IsCardGachaView);
+  ScrollAreaOf(*cardGachaList).SetActive(IsCardGachaView);
   imgSelectedCard->SetActive(IsCardGachaView);
-  heroGachaList->Object().SetActive(!IsCardGachaView);
+  ScrollAreaOf(*heroGachaList).SetActive(!IsCardGachaView);
   imgSelectedHero->SetActive(!IsCardGachaView);
   SetGachaBadge();
 }

@@ -6,6 +6,9 @@
 #include "outgame/collection/deckedit/card_filter_window.h"
 #include "outgame/collection/deckedit/change_deck_card.h"
 #include "outgame/collection/hero/medal_change_dialog.h"
+#include "outgame/gacha/prime_reminder.h"
+#include "outgame/gacha/recommend_prime.h"
+#include "outgame/gacha/shop/purchase_age.h"
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "outgame/windows/custom_rule_view.h"
 #include "outgame/windows/follow_notices.h"
@@ -128,6 +131,7 @@ std::vector<Case> EveryWindow() {
        Showing<AcConfigMenuTransferNotice>(TransferContext()),
        {"Close"}},
       {"AcConfigMenuTransferWait", Showing<AcConfigMenuTransferWait>(), {"Close"}},
+      {"AgeCheckDialog", Showing<AgeCheckDialog>(), {"Close"}},
       {"BattleRankUp", Showing<BattleRankUp>(RankUp(BATTLE_RANK_C, true, true)), {"ButtonClose"}},
       {"BattleRegulationConfirm",
        Showing<BattleRegulationConfirm>(BattleRegulationConfirm::OpenContext{
@@ -135,6 +139,9 @@ std::vector<Case> EveryWindow() {
        {"Close"}},
       {"CardFilter", Showing<CardFilter>(), {"Close"}},
       {"ChangeDeckCard", Showing<ChangeDeckCard>(std::pair{0, 110001}), {"Close"}},
+      {"ChargeCheckDialog",
+       Showing<ChargeCheckDialog>(AgeCheckResult{true, Common::PurchaseAgeType::Age20Under}),
+       {"Buttons/Cancel"}},
       {"MedalChangeDialog", Showing<Vavuze::MedalChangeDialog>(MedalContext()), {"Close"}},
       {"CustomRuleView",
        Showing<CustomRuleView>(std::vector<Ptr<Battle::Custom::RuleItem>>{}),
@@ -179,6 +186,9 @@ std::vector<Case> EveryWindow() {
       {"MiniGameWindow", Showing<MiniGameWindow>(), {"Close"}},
       {"NoDataSlot", Showing<NoDataSlot>(), {"Close"}},
       {"NoDataSlot2", Showing<NoDataSlot2>(true), {"ButtonPrime"}},
+      {"PrimeReminder", Showing<PrimeReminder>(PrimeReminder::EType::Extendable), {"Close"}},
+      {"PurchaseBonusWindow", Showing<PurchaseBonusWindow>(PurchaseBonusContent{}), {"Close"}},
+      {"RecommendPrime", Showing<RecommendPrime>(), {"Close"}},
       {"ReceiveGpsRewardDialog",
        Showing<ReceiveGpsRewardDialog>(ReceiveGpsRewardData()),
        {"Close"}},

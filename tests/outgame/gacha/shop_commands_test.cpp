@@ -1,0 +1,83 @@
+#include "data/observable_user_data.h"
+#include "protocol/message/purchase.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/structure/purchase.h"
+#include "protocol/structure/user.h"
+#include "protocol/user_print.h"
+#include "support/signed_in_client.h"
+
+namespace varnex {
+namespace {
+
+using namespace message;
+
+constexpr int kPrimeForGems = 2;  // 3 days for 100 paid gems
+constexpr int kStarterPack = 3;   // 300, once only, 600 gems and a hero ticket
+constexpr int kGemBox = 6;        // 1200, 1200 gems and a card ticket the first time
+
+// What the stand-in does with purchases: the monthly cap, the bonuses, the limits, the pass.
+class ShopCommandsTest : public testing::Test {
+ protected:
+  Ptr<structure::User> Me() {
+    return client.Ask(ReqUser{.userId = userId, .currentFlg = true})->user;
+  }
+  Ptr<ResDeliverStorePurchase> Deliver(int purchaseId) {
+    return client.Ask(ReqDeliverStorePurchase{.purchaseId = purchaseId,
+                                              .receipt = "test-" + std::to_string(++receipts)});
+  }
+
+  SignedInClient client;
+  int userId = Main::CacheData::ObservableUserData::User()->userId;
+  int receipts = 0;
+};
+
+TEST_F(ShopCommandsTest, AStorePackPaysItsGemsItsBonusOnceAndCountsTowardTheMonth) {
+  const int before = Me()->moneyCharge;
+  const auto first = Deliver(kGemBox);
+  EXPECT_EQ(first->user->moneyCharge, before + 1200);
+  EXPECT_EQ(first->monthlyPurchase, 1200);
+  const auto benefits = client.Ask(ReqGetPurchaseBenefits{})->purchaseBenefits;
+  const auto box = std::ranges::find(benefits, kGemBox, &structure::PurchaseBenefits::purchaseId);
+  ASSERT_NE(box, benefits.end());
+  EXPECT_NE((*box)->last_get_date, 0);
+  EXPECT_EQ(Deliver(kGemBox)->monthlyPurchase, 2400);
+  // The same receipt is not delivered twice.
+  EXPECT_EQ(client.RefusalOf(ReqDeliverStorePurchase{.purchaseId = kGemBox, .receipt = "test-1"}),
+            packet::Result::ERROR_ALREADY_RECIEVED);
+  // 2400 + 1200 * 2 = 4800 fits the cap of 5000; one more box does not.
+  Deliver(kGemBox);
+  Deliver(kGemBox);
+  const auto check = client.Ask(ReqCheckPurchase{.purchaseId = kGemBox});
+  EXPECT_FALSE(check->isSuccess);
+  EXPECT_EQ(check->monthlyPurchase, 4800);
+  EXPECT_TRUE(client.Ask(ReqCheckPurchase{.purchaseId = 4})->isSuccess);
+}
+
+TEST_F(ShopCommandsTest, TheOnceOnlyPackIsRefusedAfterItsPurchaseAndListedInTheUser) {
+  EXPECT_EQ(client.Ask(ReqCheckLimitedPurchase{.purchaseId = kStarterPack})->resultId, 0);
+  const auto bought = Deliver(kStarterPack);
+  ASSERT_EQ(bought->user->limitedPurchaseList.size(), 1);
+  EXPECT_EQ(bought->user->limitedPurchaseList[0]->count, 1);
+  EXPECT_EQ(client.RefusalOf(ReqCheckLimitedPurchase{.purchaseId = kStarterPack}),
+            packet::Result::ERROR_PURCHASE_LIMITED_COUNT_OVER);
+  EXPECT_EQ(client.RefusalOf(ReqDeliverStorePurchase{.purchaseId = kStarterPack, .receipt = "x"}),
+            packet::Result::ERROR_PURCHASE_LIMITED_COUNT_OVER);
+}
+
+TEST_F(ShopCommandsTest, ThePassForPaidGemsChecksThePrintAndTheDaysLeft) {
+  Deliver(4);
+  const Ptr<structure::User> user = Me();
+  EXPECT_EQ(
+      client.RefusalOf(ReqBuyPrimeByZudOzori{.purchaseId = kPrimeForGems, .userPrint = Bytes{1}}),
+      packet::Result::ERROR_MONEY_INSUFFICIENT);
+  EXPECT_EQ(client.Ask(ReqCheckPrime{.sno = user->sno, .itemId = "varnex.prime01"})->resultId, 0);
+  const auto bought = client.Ask(ReqBuyPrimeByZudOzori{
+      .purchaseId = kPrimeForGems, .userPrint = UserEx::UserPrintForZudOzori(*user)});
+  EXPECT_EQ(bought->errorCode, 0);
+  EXPECT_EQ(bought->user->moneyCharge, user->moneyCharge - 100);
+  EXPECT_EQ(bought->user->primeDays, 3);
+  EXPECT_GT(bought->user->primeEndDate, 0);
+}
+
+}  // namespace
+}  // namespace varnex
