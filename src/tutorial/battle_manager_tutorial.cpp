@@ -19,6 +19,7 @@
 #include "engine/base/log.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/reactive/scene_observables.h"
+#include "masterdata/text/text_table.h"
 #include "net/server/ui/observable_socket_ui.h"
 #include "protocol/structure/battle_game.h"
 #include "protocol/structure/player.h"
@@ -70,7 +71,10 @@ void DestroyCurrentLesson() {
 void AcBattleManagerTutorial::_onStart() { StartRoutine(StateStart()); }
 
 // A lesson may have frozen the clocks, which outlive the scene.
-void AcBattleManagerTutorial::_onDestroy() { AcGameTimer::ResumeTime(); }
+void AcBattleManagerTutorial::_onDestroy() {
+  AcGameTimer::ResumeTime();
+  AcMasterDataText::RequestRelease(TEXT_GROUP_INDEX::SINGLE);
+}
 
 Routine AcBattleManagerTutorial::StateStart() {
   AcConfigMenueWindow::OnExitAsObservable().Subscribe(this, [this] { ExitToSource(); });
@@ -78,6 +82,8 @@ Routine AcBattleManagerTutorial::StateStart() {
   AcSceneManager::Instance()->SetStateBlackOut();
   co_await WaitForSystem();
   InitMasterDataParam();
+  // The names of the team lessons' bots.
+  AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX::SINGLE);
 
   m_playerInfo = CreatePlayerInfo();
   m_gameRule = MakePtr<structure::GameRule>(

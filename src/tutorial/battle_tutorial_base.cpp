@@ -2,17 +2,18 @@
 
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
+#include "battle/hud/controls/hud_buttons.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/cards/battle_deck_card_manager.h"
 #include "battle/players/cards/battle_deck_hero_manager.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/results/battle_gui_chat_manager.h"
-#include "battle/hud/controls/hud_buttons.h"
 #include "battle/rules/battle_controller.h"
 #include "engine/reactive/observable.h"
 #include "engine/scene/schema.h"
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/single/single_tables.h"
+#include "masterdata/text/text_table.h"
 #include "protocol/structure/player.h"
 #include "tutorial/battle_manager_tutorial.h"
 #include "tutorial/lessons/lesson_kit.h"
@@ -26,8 +27,8 @@ constexpr int kRed = static_cast<int>(EGroupId::Red);
 constexpr int kTeamLandList = 0;
 
 Ptr<structure::CardInfo> BotCard(int cardId, int level) {
-  return MakePtr<structure::CardInfo>(
-      structure::CardInfo{.cardId = cardId, .exp = AcMasterDataCardExp::GetExpByLevel(cardId, level)});
+  return MakePtr<structure::CardInfo>(structure::CardInfo{
+      .cardId = cardId, .exp = AcMasterDataCardExp::GetExpByLevel(cardId, level)});
 }
 
 void OpenTeamBattle() {
@@ -62,7 +63,9 @@ Routine AcBattleTutorialBase::Signal(Routine step, ResultSubject<>* signal) {
   signal->Finish();
 }
 
-Ref<AcBattleHeroControl> AcBattleTutorialBase::Hero() { return AcBattleController::GetManualPlayer(); }
+Ref<AcBattleHeroControl> AcBattleTutorialBase::Hero() {
+  return AcBattleController::GetManualPlayer();
+}
 
 Ref<AcBattleManagerTutorial> AcBattleTutorialBase::Manager() {
   return AcBattleController::GetTutorialManager();
@@ -89,6 +92,7 @@ Routine AcBattleTeamTutorialBase::StateSetupBattle() {
   co_await Until([] { return static_cast<bool>(Hero()); });
   Manager()->StopGame();
   if (Manager()->GetAllPlayer().size() > 1) co_return OpenTeamBattle();
+  co_await Until([] { return AcMasterDataText::IsTextReady(TEXT_GROUP_INDEX::SINGLE); });
   co_await CreateBots(m_friendBotIds, kBlue, 2);
   co_await CreateBots(m_enemyBotIds, kRed, 1);
   LessonKit::WarpToRespawnPoint(*Hero());

@@ -1,9 +1,15 @@
+#include <fstream>
+
+#include "app/game_status.h"
 #include "app/settings/config_menue_window.h"
 #include "core/time/game_timer.h"
 #include "support/home_test.h"
 
 namespace varnex {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class TutorialBattleTest : public HomeTest {
  protected:
@@ -21,6 +27,50 @@ TEST_F(TutorialBattleTest, LeavingByTheSettingsMenuLetsTimeRunAgain) {
   Do({"tap Exit/Go", "wait-scene Main 30", "wait ButtonHome 60"});
   EXPECT_FALSE(AcGameTimer::IsStopTime());
   EXPECT_EQ(View(), "SNSMenu");
+}
+
+// The settings' tutorial replays every lesson but records none: its data chip battle ends the game,
+// which reports nothing for a player who has finished the lessons.
+TEST_F(TutorialBattleTest, TheSettingsTutorialPlaysEveryLessonAndRecordsNoneLong) {
+  Launch({.seed = 3});
+  std::ifstream script("tests/scenarios/long_settings_tutorial.drive");
+  ASSERT_TRUE(script);
+  std::string sent;
+  for (std::string line; std::getline(script, line);) {
+    if (line.empty() || line.front() == '#') continue;
+    drive::Execute(line);
+    if (line == "wait-scene Game 30") Do({"standin commands"});
+    if (line == "wait Exit 30") sent = drive::Execute("standin commands");
+  }
+  Do({"seconds 2"});
+  EXPECT_THAT(sent, Not(HasSubstr("Tutorial")));
+  EXPECT_EQ(View(), "SNSMenu");
+}
+
+// A new player's road, by its scenario: every lesson and tour is recorded once, the battle's end by
+// its report, and the account holds both markers.
+TEST_F(TutorialBattleTest, ANewPlayerIsTaughtEverythingOnceLong) {
+  Launch({.seed = 3});
+  std::ifstream script("tests/scenarios/tutorial_first_run.drive");
+  ASSERT_TRUE(script);
+  for (std::string line; std::getline(script, line);) {
+    if (!line.empty() && line.front() != '#') drive::Execute(line);
+  }
+  const std::string sent = drive::Execute("standin commands");
+  const auto count = [&](std::string_view command) {
+    int found = 0;
+    for (size_t at = sent.find(command); at != std::string::npos; at = sent.find(command, at + 1)) {
+      ++found;
+    }
+    return found;
+  };
+  // Lessons 10 to 90, tours 2001 and 2002, the end marker 3000 and tour 2999.
+  EXPECT_EQ(count("reqSetTutorial SUCCESS"), 12);
+  EXPECT_EQ(count("reqFinishTutorialBattle SUCCESS"), 1);
+  const std::vector<int>& finished = AcGameStatus::Instance()->tutorials;
+  for (const int id : {10, 20, 30, 50, 60, 70, 80, 90, 100, 1000, 2001, 2002, 2999, 3000}) {
+    EXPECT_EQ(std::ranges::count(finished, id), 1) << id;
+  }
 }
 
 }  // namespace

@@ -138,16 +138,18 @@ Routine AcBattleCaptureTutorial::StateLookEnemyCapture() {
   co_await Seconds(kGoneSeconds);
 }
 
+// A hero whose hold is an action of its own has no dash, and would never cover the distance: it
+// walks it instead.
 Routine AcBattleCaptureTutorial::StateInputDash(Ref<AcTutorialProgressBar> aProgress) {
+  const Ref<AcBattleHeroControl> hero = Hero();
   AcBattleController::EnableStickInput();
   AcBattleController::EnableDashInput();
-  AcBattleController::DisableMoveInput();
+  if (hero->HeroActions().empty()) AcBattleController::DisableMoveInput();
   SetEnableCaptureAreaAllLand(false);
   float dashed = 0;
   aProgress->SetMaxParam("100");
   aProgress->SetParamFormat("{0}");
   aProgress->SetParam(0.0f, 0);
-  const Ref<AcBattleHeroControl> hero = Hero();
   LessonKit::DistanceMeter meter(*hero);
   while (dashed < m_needDashDistance) {
     co_await NextFrame();

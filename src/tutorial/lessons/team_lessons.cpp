@@ -12,8 +12,10 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/battle_player_skill_gauge.h"
+#include "battle/players/cards/battle_card_deck_system.h"
 #include "battle/players/cards/battle_deck_card_manager.h"
 #include "battle/players/cards/battle_deck_hero_manager.h"
+#include "battle/players/cards/card_deck.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
@@ -39,6 +41,11 @@ constexpr float kAfterHeroSkillSeconds = 2;
 constexpr float kRadiansPerDegree = 0.017453292f;
 
 AcBattleHero& BodyOf(const Ref<AcBattleHeroControl>& hero) { return *hero->Hero(); }
+
+bool IsFirstCardCooling(const AcBattleHeroControl& hero) {
+  const Ptr<AcCardDeck>& deck = hero.BattlePlayer()->CardDeckLink();
+  return deck && deck->BattleCardDeckSystem() && deck->BattleCardDeckSystem()->IsCoolDown(0);
+}
 
 }  // namespace
 
@@ -126,10 +133,11 @@ Routine AcBattleSkillTutorial::StateWaitMoveCloseEnemy() {
       LessonKit::kEpsilon;
   const float reach = m_enemyCloseDist * m_enemyCloseDist + LessonKit::kEpsilon;
   const Ref<AcBattleHeroControl> hero = Hero();
+  // The first card must be ready too: the windows that follow freeze its cooldown.
   const auto findsEnemy = [hero, facing, reach] {
     const AcBattleHero& body = BodyOf(hero);
     if (body.IsDashAttacking() || body.IsDashing() || !hero->Skills().CanSkillAttack() ||
-        body.Hp() < 1) {
+        body.Hp() < 1 || IsFirstCardCooling(*hero)) {
       return false;
     }
     for (const Ref<AcBattleHeroControl>& other : AcBattleController::GetAllPlayer()) {

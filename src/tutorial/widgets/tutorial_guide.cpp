@@ -27,7 +27,7 @@ void AcTutorialGuide::OnFadeFinished() {
 }
 
 void AcTutorialGuide::SetTargetRectTransform(UiRect* rect, bool isRectUICameraNull) {
-  target.Set(rect, isRectUICameraNull);
+  target.Set(rect);
   UpdatePosition();
 }
 

@@ -1,20 +1,16 @@
 #include "tutorial/widgets/tutorial_target.h"
 
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 
 namespace varnex {
 
-void TutorialTarget::Set(UiRect* target, bool isRectUICameraNull) {
-  m_rect = target;
-  m_canvas = target ? UiCanvas::Nearest(target->Object()) : nullptr;
-  m_camera = m_canvas && !isRectUICameraNull ? m_canvas->ViewCamera() : nullptr;
-}
+void TutorialTarget::Set(UiRect* target) { m_rect = target; }
 
+// The rectangle's centre on the screen, whatever its canvas: layouts here put pivots at corners as
+// often as in the middle, and the screen rectangle already goes through the canvas's camera.
 std::optional<Vec2> TutorialTarget::ScreenPoint() const {
   if (!m_rect) return std::nullopt;
-  if (m_camera) return m_rect->ScreenRect().Center();
-  return Vec2(m_rect->Object().Position());
+  return m_rect->ScreenRect().Center();
 }
 
 void PlaceAtScreenPoint(SceneObject& object, Vec2 screenPoint) {

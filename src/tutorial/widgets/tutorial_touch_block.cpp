@@ -33,7 +33,7 @@ void AcTutorialTouchBlock::SetBlockMode(TutorialTouchBlockMode mode) {
 }
 
 void AcTutorialTouchBlock::SetTargetRectTransform(UiRect* rect, bool isRectUICameraNull) {
-  target.Set(rect, isRectUICameraNull);
+  target.Set(rect);
   UpdateBlockMask();
 }
 

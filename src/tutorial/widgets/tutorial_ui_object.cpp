@@ -7,15 +7,15 @@ namespace varnex {
 
 void AcTutorialUIObject::SetTargetRectTransform(UiRect* rect, bool reverseScaleY,
                                                 bool isRectUICameraNull) {
-  target.Set(rect, isRectUICameraNull);
+  target.Set(rect);
   UpdatePosition();
   Object().SetLocalScale(reverseScaleY ? Vec3(1, -1, 1) : Vec3(1));
 }
 
 void AcTutorialUIObject::SetTargetPositionOnce(UiRect* rect) {
-  target.Set(rect, false);
+  target.Set(rect);
   UpdatePosition();
-  target.Set(nullptr, false);
+  target.Set(nullptr);
 }
 
 void AcTutorialUIObject::UpdatePosition() {

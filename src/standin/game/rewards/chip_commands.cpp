@@ -21,8 +21,10 @@ int ByGrade(GameServer& server, std::string_view tunable, const TimeReward& chip
 }
 
 // What it costs now, which must not be more than the player has agreed to.
+// The tutorial's chip opens free at any time: its tour runs only the client's clock to its end.
 int PriceOf(GameServer& server, const TimeReward& chip, int offered) {
   if (chip.state == TimeReward::State::OPENED) return 0;
+  if (chip.obtainBy == TimeReward::ObtainBy::Tutorial) return 0;
   const TimeSpan left = DateTime::Parse(chip.completedDate).value() - server.Date();
   const auto priceAt = [&](int seconds) {
     return seconds > 0 ? TimeRewardCost(server.Tables().Tunable("REWARD_DATA_OPEN_MONEY"), seconds)
@@ -52,7 +54,9 @@ void GiveExperience(const Account& me, const TimeReward& chip, ResOpenTimeReward
   const float primeShare = me.IsPrime() ? me.Level().exp_ratio - 1 : 0;
   answer.addBattleExpPrime =
       ToInt(std::round(static_cast<float>(answer.addBattleExp) * primeShare));
-  answer.addUserExp = ByGrade(me.Server(), "REWARD_DATA_USER_EXP", chip);
+  // The tutorial's chip raises no level, whose rewards would come between the tour's steps.
+  const bool isTutorial = chip.obtainBy == TimeReward::ObtainBy::Tutorial;
+  answer.addUserExp = isTutorial ? 0 : ByGrade(me.Server(), "REWARD_DATA_USER_EXP", chip);
   me.User().battleExp += answer.addBattleExp + answer.addBattleExpPrime;
   me.User().exp += answer.addUserExp;
 }
