@@ -1,29 +1,38 @@
 #include "outgame/community/timeline/timeline_rows.h"
 
 #include "app/ac_text_setter.h"
+#include "app/game_status.h"
 #include "assets/presentation/enume_ext.h"
 #include "assets/ui/input_field_helpers.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "engine/base/format.h"
-#include "engine/reactive/message_broker.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/items/community_item_tables.h"
 #include "masterdata/items/profile_item_tables.h"
+#include "masterdata/season/season_table.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
+#include "outgame/community/timeline/timeline_panels.h"
 #include "outgame/community/timeline/tweet_text.h"
+#include "outgame/home/footer_menu.h"
+#include "outgame/home/main_utility.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/hub/invite_links.h"
+#include "outgame/hub/highlight/information_panel.h"
+#include "outgame/tournaments/compe_menu.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/follow_window.h"
 #include "outgame/windows/loaded_image.h"
+#include "outgame/windows/notices/no_data_slot.h"
 #include "outgame/windows/tweet_input.h"
 #include "outgame/windows/windows_manager.h"
+#include "protocol/common/competition.h"
 #include "protocol/message/friend.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/friend.h"
@@ -61,21 +70,47 @@ std::string TagsText(const std::vector<int>& tags) {
 
 Ptr<SNSTweetItem> InvitationRow(const structure::RoomInfo& room, ETweetType type,
                                 ETimeLineType timeline) {
-  return MakePtr<SNSTweetItem>(
-      SNSTweetItem{.userId = room.userId,
-                   .guildId = room.guildId,
-                   .date = room.time,
-                   .name = InputFieldExt::WithoutInvalid(room.userName, true),
-                   .iconNo = room.userIcon,
-                   .official = room.official,
-                   .content = ShownTweetText(room.userMessage),
-                   .inviteType = type,
-                   .roomId = room.roomId,
-                   .chatRoomId = room.roomIdLong,
-                   .roomName = room.roomName,
-                   .timeLineType = timeline,
-                   .itemType = type == ETweetType::InviteChatRoom ? EItemType::InviteChat
-                                                                  : EItemType::InviteBattle});
+  const std::string name = InputFieldExt::WithoutInvalid(room.userName, true);
+  auto row = MakePtr<SNSTweetItem>(SNSTweetItem{.userId = room.userId,
+                                                .guildId = room.guildId,
+                                                .date = room.time,
+                                                .name = name,
+                                                .iconNo = room.userIcon,
+                                                .official = room.official,
+                                                .content = ShownTweetText(room.userMessage),
+                                                .timeLineType = timeline});
+  if (type == ETweetType::InviteChatRoom) {
+    row->itemType = EItemType::InviteChat;
+    row->m_ChatRoom = MakePtr<Highlight::ChatRoomItem>(
+        Highlight::ChatRoomItem{.date = room.time,
+                                .userId = room.userId,
+                                .userName = name,
+                                .userIcon = room.userIcon,
+                                .official = room.official,
+                                .userMessage = room.userMessage,
+                                .inviteType = static_cast<int>(type),
+                                .chatType = 1,
+                                .roomId = room.roomIdLong,
+                                .roomName = room.roomName,
+                                .serverId = room.serverId,
+                                .hostUserId = room.hostUserId,
+                                .isNeedPassword = room.isNeedPassword});
+    return row;
+  }
+  row->itemType = EItemType::InviteBattle;
+  row->m_BattleRoom = MakePtr<Highlight::BattleRoomItem>(
+      Highlight::BattleRoomItem{.date = room.time,
+                                .userId = room.userId,
+                                .userName = name,
+                                .userIcon = room.userIcon,
+                                .official = room.official,
+                                .userMessage = room.userMessage,
+                                .inviteType = static_cast<int>(type),
+                                .arenaType = room.roomType,
+                                .arenaId = room.arenaId,
+                                .roomId = room.roomId,
+                                .isNeedPassword = room.isNeedPassword});
+  return row;
 }
 
 }  // namespace
@@ -121,12 +156,13 @@ void SNSTweetComponent::SetData(const Ptr<SNSTweetItem>& item) {
   UpdateFollowView();
   btnReply->Object().SetActive(isInvite || item->replyButton);
   if (isInvite) {
-    const bool isCompe = item->inviteType == ETweetType::InviteCompe;
+    const bool isCompe = item->m_BattleRoom && item->m_BattleRoom->inviteType ==
+                                                   static_cast<int>(ETweetType::InviteCompe);
     btnReplyText->SetText(AcMasterDataText::GetText(
         item->itemType == EItemType::InviteChat ? TEXT_ID_MAIN("TX_MAIN_SNSVIEW_ROOT_JOIN_LOUNGE")
         : isCompe                               ? TEXT_ID_MAIN("TX_MAIN_SNSVIEW_ROOT_JOIN_COMPE")
                   : TEXT_ID_MAIN("TX_MAIN_SNSVIEW_ROOT_JOIN_BATTLE")));
-    btnReply->SetInteractable(!isViewMode);
+    btnReply->SetInteractable(!isViewMode && !item->IsMine());
   } else {
     btnReplyText->SetText(AcTextSetter::GetComment());
     btnReply->SetInteractable(true);
@@ -149,15 +185,96 @@ void SNSTweetComponent::OnReply() {
     Windows::WindowsManager::Instance()->Show<Windows::TweetInput>(item->timeLineType);
     return;
   }
-  if (item->inviteType != ETweetType::InviteArena && item->inviteType != ETweetType::InviteCustom) {
-    return;
+  if (item->m_BattleRoom) JoinBattle(*item->m_BattleRoom);
+  if (item->m_ChatRoom &&
+      item->m_ChatRoom->inviteType == static_cast<int>(ETweetType::InviteChatRoom)) {
+    // TODO(lobby/ui): joining a lounge from its invitation, once the lounge menu can be reached.
   }
-  Events::DetectionInviteBattle invitation;
-  invitation.RoomId = item->roomId;
-  invitation.BattleViewMode = item->inviteType == ETweetType::InviteCustom
-                                  ? Common::BattleViewMode::CUSTOM
-                                  : Common::BattleViewMode::ARENA;
-  MessageBroker::Default().Publish(invitation);
+}
+
+// Goes to the invited room, unless the player may not play that kind of battle now.
+void SNSTweetComponent::JoinBattle(const Highlight::BattleRoomItem& room) {
+  if (Competition::CompeUtility::CheckJoinCompeAndDispNotice()) return;
+  const auto& user = ObservableUserData::User();
+  const int best = user ? static_cast<int>(user->mostBattleRank) : 0;
+  const auto inform = [](TextKey message) {
+    OutgameDialogManager::Instance()->ShowInfomationDialog(
+        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_INFO")),
+        AcMasterDataText::GetText(message));
+  };
+  switch (static_cast<ETweetType>(room.inviteType)) {
+    case ETweetType::InviteArena: {
+      const bool isEnjoy = room.arenaType != 0;
+      const bool is2on2 = isEnjoy && AcMasterDataArenaEnjoyMatch::Is2on2(room.arenaId);
+      const AcMasterDataAllRecord enjoy = AcMasterDataAll::GetOrZeros("ENJOY_ARENA_PARAM");
+      if (is2on2 && best < ToInt(enjoy.param2))
+        return inform(TEXT_ID_MAIN("TX_BATTLE_MENU_CLOSED_2ON2"));
+      if (isEnjoy && !is2on2 && best < ToInt(enjoy.param1)) {
+        return inform(TEXT_ID_MAIN("TX_BATTLE_MENU_CLOSED_ENJOY_ARENA"));
+      }
+      if (!isEnjoy && user && !AcMasterDataSeason::IsTeamMatching(user->battleRank)) {
+        return inform(TEXT_ID_MAIN("TX_LIMIT_TEAM_MATCHING"));
+      }
+      if (ObservableUserData::EmptyTimeRewardSlot() > 0) return MoveToArenaRoom(room);
+      if (isEnjoy) {
+        Windows::WindowsManager::Instance()->Show<Windows::NoDataSlot2>(is2on2);
+        return;
+      }
+      Windows::WindowsManager::Instance()->Show<Windows::NoDataSlot>(
+          [self = Ref(this), room](const bool& go) {
+            if (self && go) self->MoveToArenaRoom(room);
+          });
+      return;
+    }
+    case ETweetType::InviteCustom: {
+      Common::MainViewArgs& arguments = *Common::MainViewArgs::Instance();
+      arguments.BattleViewMode = Common::BattleViewMode::CUSTOM;
+      arguments.CustomRoomHost = false;
+      arguments.CustomRoomId = room.roomId;
+      FooterMenu::Instance()->ShowBattleMenu(true, true, AcGameStatus::EMenuDestination::Top,
+                                             false);
+      return;
+    }
+    case ETweetType::InviteCompe: {
+      const int roomId = room.roomId;
+      Competition::CompeUtility::InputPassword(roomId, room.isNeedPassword,
+                                               ObservableUserData::IsJoinCompe(roomId))
+          .Subscribe(
+              this,
+              [roomId](bool entered) {
+                if (!entered) return;
+                AcGameStatus::Instance()->compeRoom =
+                    MakePtr<common::CompetitionRoom>(common::CompetitionRoom{.roomId = roomId});
+                FooterMenu::Instance()->ShowBattleMenu(
+                    true, false, AcGameStatus::EMenuDestination::Competition, false);
+              },
+              [self = Ref(this), room](const StreamError& error) {
+                OutgameDialogManager::Instance()->ShowInfomationDialog(error, [self, room, error] {
+                  if (self && Competition::CompeUtility::IsRoomDeletedError(error)) {
+                    self->RemoveFromTimeline(room);
+                  }
+                });
+              });
+      return;
+    }
+    default: return;
+  }
+}
+
+void SNSTweetComponent::MoveToArenaRoom(const Highlight::BattleRoomItem& room) const {
+  MainUtility::MoveToArenaRoom(
+      Common::BattleViewMode::ARENA, false, room.roomId, room.arenaId,
+      room.arenaType != 0 ? Common::RankMatchMode::ENJOY : Common::RankMatchMode::NORMAL, true);
+}
+
+// The invitation's room is gone: its rows leave the timeline that shows them.
+void SNSTweetComponent::RemoveFromTimeline(const Highlight::BattleRoomItem& room) const {
+  const auto type = static_cast<ETweetType>(room.inviteType);
+  if (auto* panel = Object().GetComponentInParent<FollowPanel>()) {
+    panel->RemoveInviteItem(type, static_cast<int32_t>(room.roomId));
+  } else if (auto* guildPanel = Object().GetComponentInParent<GuildTimeLinePanel>()) {
+    guildPanel->RemoveInviteItem(type, static_cast<int32_t>(room.roomId));
+  }
 }
 
 void SNSTweetComponent::OnFollowButton() {
@@ -411,15 +528,15 @@ void FollowList::AddNewTweet(const structure::GuildTweetInfo& tweet, bool isRepl
 
 void FollowList::RemoveInviteItem(ETweetType aTweetType, int32_t aRoomId) {
   DataSource().RemoveAll([&](const Ptr<SNSTweetItem>& row) {
-    return row->itemType == EItemType::InviteBattle && row->inviteType == aTweetType &&
-           row->roomId == aRoomId;
+    return row->m_BattleRoom && row->m_BattleRoom->inviteType == static_cast<int>(aTweetType) &&
+           row->m_BattleRoom->roomId == aRoomId;
   });
 }
 
 void FollowList::RemoveInviteItem(ETweetType aTweetType, int64_t aRoomId) {
   DataSource().RemoveAll([&](const Ptr<SNSTweetItem>& row) {
-    return row->itemType == EItemType::InviteChat && row->inviteType == aTweetType &&
-           row->chatRoomId == aRoomId;
+    return row->m_ChatRoom && row->m_ChatRoom->inviteType == static_cast<int>(aTweetType) &&
+           row->m_ChatRoom->roomId == aRoomId;
   });
 }
 

@@ -15,6 +15,11 @@ class UiText;
 }  // namespace varnex
 
 // The rows of a timeline: invitations, posts with their replies, and a guild's member-joined lines.
+namespace varnex::Main::Sns::Highlight {
+struct BattleRoomItem;
+struct ChatRoomItem;
+}  // namespace varnex::Main::Sns::Highlight
+
 namespace varnex::Main::Sns::Follow {
 
 class TimeLineView;
@@ -41,11 +46,8 @@ struct SNSTweetItem {
   bool replyButton = false;
   std::function<void(const SNSTweetItem&)> OnFollowComplete;
   float Height = 0;
-  // An invitation's room, its kind and who posted it.
-  ETweetType inviteType = ETweetType::Tweet;
-  int roomId = 0;
-  int64_t chatRoomId = 0;
-  std::string roomName;
+  Ptr<Highlight::BattleRoomItem> m_BattleRoom;
+  Ptr<Highlight::ChatRoomItem> m_ChatRoom;
   Community::UserGuild::GuildIconItem guildIconItem;
   ETimeLineType timeLineType = ETimeLineType::General;
   EItemType itemType = EItemType::Tweet;
@@ -63,6 +65,9 @@ class SNSTweetComponent final : public Common::CustomListViewItem<Ptr<SNSTweetIt
 
  private:
   void OnReply();
+  void JoinBattle(const Highlight::BattleRoomItem& room);
+  void MoveToArenaRoom(const Highlight::BattleRoomItem& room) const;
+  void RemoveFromTimeline(const Highlight::BattleRoomItem& room) const;
 
   Ref<SceneObject> goTweetRoot;
   Ref<SceneObject> goSystemRoot;
