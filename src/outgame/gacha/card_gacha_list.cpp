@@ -357,6 +357,9 @@ void GachaComponent::SetSelection(const GachaItem& item) {
                               spacingForSeparator.Get()}) {
     hidden->SetActive(false);
   }
+  // Neither a balloon nor an end date belongs to the exchange.
+  txtBalloon->Object().Parent()->SetActive(false);
+  txtEndDate->Object().SetActive(false);
   const auto table = AcMasterDataCardGachaTable::GetRecordByKey(item.gachaId, item.pattern);
   LoadBanner(table ? static_cast<int>(table->image) : 0, false);
   const bool reuse = currentOtherComponent && currentOtherItem &&
@@ -380,6 +383,8 @@ void GachaComponent::SetSeparator(const GachaItem& item) {
     hidden->SetActive(false);
   }
   spacingForSeparator->SetActive(true);
+  txtBalloon->Object().Parent()->SetActive(false);
+  txtEndDate->Object().SetActive(false);
   const bool reuse = currentOtherComponent && currentOtherItem &&
                      GetCategory(currentOtherItem->gachaType) == GachaObjectCategory::Separator;
   if (reuse) {

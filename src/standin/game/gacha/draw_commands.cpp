@@ -192,7 +192,7 @@ void PlayCardGacha(const Call& call, const message::ReqPlayCardGacha& request,
   answer.totalBattleExp = me.User().battleExp;
   answer.moneyCharge = me.User().moneyCharge;
   answer.moneyFree = me.User().moneyFree;
-  answer.ticketHeroGacha = me.User().ticketHeroGacha;
+  answer.ticketHeroGacha = HeroTicketsHeld(me);
 }
 
 // ---- heroes
@@ -265,7 +265,7 @@ void PlayHeroGacha(const Call& call, const message::ReqPlayHeroGacha& request,
   answer.totalBattleExp = me.User().battleExp;
   answer.moneyCharge = me.User().moneyCharge;
   answer.moneyFree = me.User().moneyFree;
-  answer.ticketHeroGacha = me.User().ticketHeroGacha;
+  answer.ticketHeroGacha = HeroTicketsHeld(me);
 }
 
 // ---- states

@@ -2,7 +2,9 @@
 
 #include "masterdata/records/gacha_rules.h"
 #include "masterdata/records/rows/card_rows.h"
+#include "masterdata/records/rows/reward_rows.h"
 #include "masterdata/records/schedule.h"
+#include "masterdata/records/vocabulary/gacha_ids.h"
 #include "standin/game/commands.h"
 #include "standin/game/rewards/highlight.h"
 
@@ -55,6 +57,26 @@ int PrimeBonus(const Account& me, int exp) {
 }
 
 }  // namespace GachaChecks
+
+int HeroTicketsHeld(const Account& me) {
+  int held = 0;
+  for (const TicketRow& ticket : me.Server().Tables().Rows<TicketRow>()) {
+    const auto& owned = me.Owned().tickets;
+    const bool isHeroTicket = ticket.ticket_type == MASTER_GACHA_ID::GACHA_MB_HEROTICKET;
+    if (isHeroTicket && owned.contains(ticket.ticket_id)) held += owned.at(ticket.ticket_id)->count;
+  }
+  return held;
+}
+
+namespace {
+
+void FillHeroTickets(const Account& account, structure::User& user) {
+  user.ticketHeroGacha = HeroTicketsHeld(account);
+}
+
+const bool kRegistered = OnUserRecord(FillHeroTickets);
+
+}  // namespace
 
 std::vector<int> DailyLineUp(GameServer& server) {
   std::vector<int> cards;

@@ -35,6 +35,9 @@ int PrimeBonus(const Account& me, int exp);
 
 }  // namespace GachaChecks
 
+// The hero tickets that the player holds, of every kind, as the user record counts them.
+int HeroTicketsHeld(const Account& me);
+
 // Today's cards of the daily exchange, the same for every player.
 std::vector<int> DailyLineUp(GameServer& server);
 
