@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/ui/controls/button.h"
+#include "outgame/home/main_content_view_manager.h"
 #include "support/master_data.h"
 #include "windows_fixture.h"
 
@@ -49,6 +50,21 @@ TEST_F(InviteBattleRoomTest, ATooLongTextIsRefusedBeforeAnythingIsSent) {
   Do({"tap InviteBattleRoom/Submit"});
   EXPECT_TRUE(Dialogs().IsOpenedModalDialog());
   EXPECT_THAT(client.Command("commands"), testing::Not(testing::HasSubstr("reqTweet")));
+}
+
+TEST_F(InviteBattleRoomTest, SwappingToTheGuildChoiceAndBackLeavesOtherBlocksInPlace) {
+  Common::MainContentViewManager::Instance()->SetBlocking(true);
+  Show({.TweetType = ETweetType::InviteCustom, .RoomId = "12", .Message = "Join my room"});
+  const int before = Blocks();
+  // Another holder's block covers the screen, so the buttons are pressed from code.
+  drive::RequireObject("InviteBattleRoom/Buttons/Guild").GetComponent<UiButton>()->Clicked().Emit();
+  StepSeconds(1);
+  EXPECT_TRUE(Windows().Get<GuildConfirmSelectPost>()->IsShowing());
+  EXPECT_EQ(Blocks(), before);
+  drive::RequireObject("GuildConfirmSelectPost/Cancel").GetComponent<UiButton>()->Clicked().Emit();
+  StepSeconds(1);
+  EXPECT_TRUE(Windows().Get<InviteBattleRoom>()->IsShowing());
+  EXPECT_EQ(Blocks(), before);
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include "outgame/community/guild/guild_views.h"
+
+#include <gmock/gmock.h>
+
+#include "data/observable_user_data.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/input_field.h"
+#include "outgame/community/guild/guild_member_rows.h"
+#include "outgame/community/guild_menu_manager.h"
+#include "outgame/home/main_content_view_manager.h"
+#include "outgame/windows/windows_fixture.h"
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
+#include "protocol/structure/guild.h"
+#include "protocol/structure/user.h"
+#include "support/master_data.h"
+
+namespace varnex::Main::Community::UserGuild {
+namespace {
+
+using CacheData::ObservableUserData;
+using structure::Guild;
+using testing::HasSubstr;
+
+// The guild screens over the windows; Ann masters a guild that Bob looks at.
+class GuildViewsTest : public WindowsTest {
+ protected:
+  GuildViewsTest() {
+    bob = client.SignUp("Bob");
+    ann = client.SignIn("Ann");
+    Spawn("components: [MainViewArgs]");
+    SceneObject& views = *drive::RequireObject("MainUIRoot/Centor").FindChild("Windows")->Parent();
+    Spawn(R"(
+anchor: fill
+children:
+  - {use: Main/community/timeline}
+  - {use: Main/guild/guild_views, timeline: TimeLineView}
+)",
+          &views);
+    StepFrames(2);
+  }
+
+  int Create(Guild::JoinType type, int joinRank = 0, const std::string& name = "Night Owls") {
+    const auto guild = MakePtr<Guild>(
+        Guild{.name = name, .shortName = "OWL", .joinType = type, .joinRank = joinRank});
+    return client.Ask(message::ReqCreateGuild{.guild = guild})->guild->guildId;
+  }
+
+  static void OpenTop(int guildId) {
+    GuildMenuManager::ShowTop(true, guildId, {});
+    StepSeconds(2);
+  }
+
+  static std::string Tree(const std::string& path) {
+    return drive::DescribeTree(drive::RequireObject(path));
+  }
+
+  // Taps the OK of the information dialog that is up.
+  static void CloseDialog() {
+    SceneObject* ok = Dialogs().Object().FindChild("InformationDialog")->FindDescendant("Ok");
+    drive::Execute("tap " + ok->Path());
+    StepSeconds(2);
+  }
+
+  int ann = 0;
+  int bob = 0;
+};
+
+TEST_F(GuildViewsTest, AnApplicationIsSentApprovedAndShownToBoth) {
+  const int id = Create(Guild::JoinType::APPROVAL);
+  client.SignIn("Bob");
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  EXPECT_THAT(Tree("GuildTopView/Outsider"), HasSubstr("Apply"));
+  Do({"tap GuildTopView/Outsider/Action"});
+  EXPECT_THAT(drive::DescribeTree(Dialogs().Object()), HasSubstr("Application sent"));
+  EXPECT_EQ(ObservableUserData::User()->guildList.size(), 1);
+  CloseDialog();
+  EXPECT_THAT(Tree("GuildTopView/Outsider"), HasSubstr("Withdraw application"));
+
+  client.SignIn("Ann");
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  EXPECT_TRUE(drive::RequireObject("GuildTopView/Master/Requests/Badge").IsActiveSelf());
+  Do({"tap GuildTopView/Master/Requests"});
+  StepSeconds(1);
+  EXPECT_THAT(Tree("GuildCheckEntryView/List"), HasSubstr("Bob"));
+  const auto rows = FindComponents<GuildProfileComponent>();
+  ASSERT_EQ(rows.size(), 1);
+  Do({"tap " + rows.front()->Object().FindDescendant("Approve")->Path()});
+  EXPECT_EQ(ObservableUserData::User()->guildList.at(0)->members.size(), 2);
+  Common::MainContentViewManager::Instance()->OnClickBackButton();
+  StepSeconds(1.5f);
+  EXPECT_THAT(Tree("GuildTopView/Members"), HasSubstr("Bob"));
+  EXPECT_FALSE(
+      drive::RequireObject("GuildTopView/Master/Requests").FindChild("Badge")->IsActiveSelf());
+}
+
+TEST_F(GuildViewsTest, AJoinOverTheLimitIsRefusedBeforeItIsSent) {
+  SetTunable("GUILD_JOIN_LIMIT", {1});
+  const int id = Create(Guild::JoinType::FREE);
+  client.SignIn("Bob");
+  Create(Guild::JoinType::FREE, 0, "Early Birds");
+  Await(ObservableUserData::GetGuildList());
+  client.Command("commands");
+  OpenTop(id);
+  Do({"tap GuildTopView/Outsider/Action"});
+  EXPECT_THAT(drive::DescribeTree(Dialogs().Object()), HasSubstr("No more guilds can be joined"));
+  EXPECT_THAT(client.Command("commands"), testing::Not(HasSubstr("reqJoinGuild")));
+}
+
+TEST_F(GuildViewsTest, AnEditKeepsAStoredRankThatTheFormDoesNotOffer) {
+  SetTunable("BATTLE_RANK_LIMIT", {3});
+  const int id = Create(Guild::JoinType::APPROVAL, 9);
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  Do({"tap GuildTopView/Master/Edit"});
+  StepSeconds(1);
+  auto* description = drive::RequireObject("GuildCreateView/Form/Content/Description/Input")
+                          .GetComponent<UiInputField>();
+  description->SetText("Evenings only");
+  Do({"tap GuildCreateView/Submit"});
+  const auto stored = client.Ask(message::ReqGetGuildInfo{.guildId = id})->guildInfo;
+  EXPECT_EQ(stored->joinRank, 9);
+  EXPECT_EQ(stored->description, "Evenings only");
+  EXPECT_EQ(ObservableUserData::User()->guildList.at(0)->description, "Evenings only");
+}
+
+}  // namespace
+}  // namespace varnex::Main::Community::UserGuild
