@@ -2,10 +2,10 @@
 
 #include "engine/scene/schema.h"
 #include "lobby/ui/lobby_gui_controller.h"
-#include "lobby/world/heroes/lobby_hero_control.h"
-#include "lobby/world/heroes/lobby_player.h"
 #include "lobby/world/heroes/lobby_controller.h"
 #include "lobby/world/heroes/lobby_factory.h"
+#include "lobby/world/heroes/lobby_hero_control.h"
+#include "lobby/world/heroes/lobby_player.h"
 #include "lobby/world/heroes/lobby_player_manager.h"
 #include "lobby/world/lobby_push_manager.h"
 #include "lobby/world/stage/lobby_stage_manager.h"

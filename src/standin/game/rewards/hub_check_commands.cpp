@@ -43,9 +43,8 @@ void GetJoinCompetition(const Call&, const message::ReqGetJoinCompetition&,
   answer.joinRoomList.clear();
 }
 
-const bool kRegistered = Handle(CheckSecretMission) && 
-                         Handle(GetRankResetInfo) && Handle(MeasureRotationBanner) &&
-                         Handle(GetJoinCompetition);
+const bool kRegistered = Handle(CheckSecretMission) && Handle(GetRankResetInfo) &&
+                         Handle(MeasureRotationBanner) && Handle(GetJoinCompetition);
 
 }  // namespace
 }  // namespace varnex::standin
