@@ -6,6 +6,7 @@
 #include "outgame/collection/deckedit/card_filter_window.h"
 #include "outgame/collection/deckedit/change_deck_card.h"
 #include "outgame/collection/hero/medal_change_dialog.h"
+#include "outgame/collection/profile/profile_view.h"
 #include "outgame/gacha/prime_reminder.h"
 #include "outgame/gacha/recommend_prime.h"
 #include "outgame/gacha/shop/purchase_age.h"
@@ -142,6 +143,7 @@ std::vector<Case> EveryWindow() {
       {"ChargeCheckDialog",
        Showing<ChargeCheckDialog>(AgeCheckResult{true, Common::PurchaseAgeType::Age20Under}),
        {"Buttons/Cancel"}},
+      {"ConfirmChangeProfile", Showing<ConfirmChangeProfile>(int64_t{1'700'000'000}), {"Close"}},
       {"MedalChangeDialog", Showing<Vavuze::MedalChangeDialog>(MedalContext()), {"Close"}},
       {"CustomRuleView",
        Showing<CustomRuleView>(std::vector<Ptr<Battle::Custom::RuleItem>>{}),

@@ -20,6 +20,7 @@ void AccountControl::Describe(Schema<AccountControl>& schema) {
   schema.VARNEX_FIELD(profileView);
   schema.VARNEX_FIELD(accountView);
   schema.VARNEX_FIELD(menuCardView);
+  schema.VARNEX_FIELD(myProfileView);
 }
 VARNEX_COMPONENT(AccountControl);
 

@@ -10,7 +10,7 @@ namespace varnex::Main::Account {
 
 // Holds the collection and profile views of the main scene, so that other screens can reach them.
 // Those that the scene lacks stay unset.
-// TODO(outgame/collection): the battle analysis, profile, account and card menu views.
+// TODO(outgame/collection): the battle analysis, account and card menu views.
 class AccountControl final : public Singleton<AccountControl> {
  public:
   using View = Common::MainContentView;
@@ -27,6 +27,7 @@ class AccountControl final : public Singleton<AccountControl> {
   const Ref<View>& ProfileView() const { return profileView; }
   const Ref<View>& AccountView() const { return accountView; }
   const Ref<View>& MenuCardView() const { return menuCardView; }
+  const Ref<View>& MyProfileView() const { return myProfileView; }
 
   void ShowProfileView();
 
@@ -41,6 +42,7 @@ class AccountControl final : public Singleton<AccountControl> {
   Ref<View> profileView;
   Ref<View> accountView;
   Ref<View> menuCardView;
+  Ref<View> myProfileView;
 };
 
 }  // namespace varnex::Main::Account
