@@ -4,6 +4,8 @@
 #include "app/settings/config_menue_window.h"
 #include "core/time/game_timer.h"
 #include "support/home_test.h"
+#include "support/signed_in_client.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace varnex {
 namespace {
@@ -45,6 +47,25 @@ TEST_F(TutorialBattleTest, TheSettingsTutorialPlaysEveryLessonAndRecordsNoneLong
   Do({"seconds 2"});
   EXPECT_THAT(sent, Not(HasSubstr("Tutorial")));
   EXPECT_EQ(View(), "SNSMenu");
+}
+
+// The paths by which the lessons and tours find the screens' controls.
+TEST_F(TutorialBattleTest, TheLookupsFindTheirTargets) {
+  Do({"home", "seconds 2"});
+  for (const char* name : {"ButtonHome", "ButtonCard", "ButtonGacha", "ButtonHero"}) {
+    EXPECT_TRUE(SceneObject::Find(
+        std::string("MainUIRoot/Centor/Buttons/FooterRoot/Buttons/Buttons/") + name))
+        << name;
+  }
+  EXPECT_TRUE(Await(AcTutorialManager::GetTimeRewardButton()));
+  Do({"view MenuTimeReward"});
+  EXPECT_TRUE(SceneObject::Find("MainUIRoot/Centor/SNSViewRoot/MenuTimeReward"));
+  EXPECT_TRUE(Await(AcTutorialManager::GetCloseCommonButtonAsObservable()));
+
+  Do({"view SNSMenu", "tap MenuButton", "wait BattleTutorial 10", "tap BattleTutorial/Go",
+      "wait-scene Game 30", "wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 60"});
+  EXPECT_TRUE(AcTutorialManager::GetStickRect());
+  EXPECT_TRUE(AcTutorialManager::GetPlayerLevelTrans());
 }
 
 // A new player's road, by its scenario: every lesson and tour is recorded once, the battle's end by
