@@ -5,6 +5,8 @@
 #include "engine/scene/scene_object.h"
 #include "lobby/world/movable/lobby_movable_object.h"
 #include "lobby/world/movable/lobby_movable_object_manager.h"
+#include "lobby/world/movable/lobby_soccer_ball.h"
+#include "lobby/world/stage/lobby_soccer_goal.h"
 #include "protocol/lobbybattle/sync.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -65,6 +67,36 @@ TEST_F(MovableObjectTest, OnlyTheHostsCompleteListMakesOrRemovesObjects) {
   StepFrames(1);
   EXPECT_EQ(manager->GetMovableObjects().size(), 1u);
   EXPECT_EQ(manager->GetMovableObject(1), nullptr);
+}
+
+// On the host a goal celebrates once, is told in one state only, and the ball goes home 3 s later.
+TEST_F(MovableObjectTest, AGoalOnTheHostIsToldOnceAndSendsTheBallHome) {
+  Spawn("components: [AcLobbyNetworkManager]");
+  auto& goals =
+      Spawn("components: [AcLobbySoccerGoalManager]").RequireComponent<AcLobbySoccerGoalManager>();
+  Spawn(R"(layer: BattleArea
+tag: SoccerGoal
+position: [4, 0, 0]
+components:
+  - BoxCollider: {trigger: true, size: [1, 4, 4]}
+  - AcLobbySoccerGoal: {m_group: Red})");
+  SceneObject& object = Spawn(R"(use: test/ball
+components:
+  - Body: {gravity: false, velocity: [8, 0, 0]})");
+  auto& ball = object.RequireComponent<AcLobbyMovableObjectSoccerBall>();
+  // A listed object waits, hidden, until the lounge runs.
+  StepFrames(1);
+  ASSERT_FALSE(object.IsActive());
+  object.SetActive(true);
+  StepFrames(30);
+  ASSERT_EQ(goals.GoalCount(), 1);
+  EXPECT_TRUE(ball.IsWaitRePop());
+  EXPECT_EQ(ball.GetInfo()->goalGroupId, static_cast<int>(EGroupId::Red));
+  EXPECT_EQ(ball.GetInfo()->goalGroupId, 0);
+  StepFrames(100);
+  EXPECT_EQ(goals.GoalCount(), 1);
+  EXPECT_FALSE(ball.IsWaitRePop());
+  EXPECT_LT(glm::length(object.Position() - ball.DefaultPos()), 0.5f);
 }
 
 }  // namespace
