@@ -18,6 +18,7 @@
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/windows/follow_window.h"
+#include "outgame/windows/invite_battle_room.h"
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/friend.h"
@@ -231,8 +232,12 @@ void RankingViewBase::Describe(Schema<RankingViewBase>& schema) {
 
 void RankingView::OnStart() {
   RankingViewBase::OnStart();
-  // The timeline's compose window comes with the community screens; meanwhile the button rests.
-  btnShareTimeline->SetInteractable(false);
+  btnShareTimeline->Clicked().Subscribe(this, [this] {
+    Windows::WindowsManager& windows = *Windows::WindowsManager::Instance();
+    if (!windows.Get<Windows::InviteBattleRoom>()) return;
+    windows.Show<Windows::InviteBattleRoom>(Windows::InviteBattleRoom::Item{
+        .TweetType = Sns::ETweetType::Tweet, .Message = ShareText(), .ArenaId = 0});
+  });
   btnShareDevice->Clicked().Subscribe(this, [this] {
     const std::string text = ShareText();
     if (!text.empty()) Device::Share(text);

@@ -12,6 +12,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/observable_socket_trigger.h"
 #include "outgame/battlemenu/rooms/room_requests.h"
@@ -20,7 +21,9 @@
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/state_widgets.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/windows/invite_battle_room.h"
 #include "outgame/windows/loaded_image.h"
+#include "outgame/windows/windows_manager.h"
 #include "protocol/message/arena_room.h"
 #include "protocol/structure/friend.h"
 #include "protocol/structure/player.h"
@@ -135,6 +138,28 @@ void ArenaRoomView::OnStart() {
   tglRoomId->OnValueChanged.Subscribe(
       this, [this](bool isOn) { Rooms::OnCoverChanged(*tglRoomId, isOn); });
   btnStart->Clicked().Subscribe(this, [this] { Start(); });
+  btnGame->Clicked().Subscribe(this, [this] { Invite(); });
+}
+
+void ArenaRoomView::Invite() {
+  const MainViewArgs& args = *MainViewArgs::Instance();
+  const bool isEnjoy = args.RankMatchMode == RankMatchMode::ENJOY;
+  const auto text = [](TextKey key) { return AcMasterDataText::GetText(key); };
+  Windows::InviteBattleRoom::Item item{.TweetType = Sns::ETweetType::InviteArena,
+                                       .RoomId = txtRoomId->Text(),
+                                       .ArenaId = args.ArenaId};
+  if (!isEnjoy) {
+    item.Message = text(TEXT_ID_MAIN("TX_ARENA_WAITING_FRIEND_INVITE_TITLE_01"));
+    item.SNSFormat = text(TEXT_ID_MAIN("TX_HOME_INVITE_TEAM"));
+  } else if (teamMaxNum == BATTLE_ROOM_TEAM_MEMBER_NUM) {
+    item.Message = text(TEXT_ID_MAIN("TX_ARENA_WAITING_FRIEND_INVITE_TITLE_02"));
+    item.SNSFormat = text(TEXT_ID_MAIN("TX_HOME_INVITE_ENJOY"));
+  } else {
+    item.Message = text(TEXT_ID_MAIN("TX_INVITE_2ON2_BATTLE_TITLE"));
+    item.SNSFormat = text(TEXT_ID_MAIN("TX_INVITE_2ON2_BATTLE_BODY"));
+  }
+  Windows::WindowsManager& windows = *Windows::WindowsManager::Instance();
+  if (windows.Get<Windows::InviteBattleRoom>()) windows.Show<Windows::InviteBattleRoom>(item);
 }
 
 Observable<bool> ArenaRoomView::BeforeDisplay(MainContentView* preview) {
@@ -215,7 +240,7 @@ void ArenaRoomView::OnArenaRoom(const PshArenaRoom& push) {
       if (push.userId == OwnUserId()) {
         roomId = push.roomId;
         txtRoomId->SetText(Rooms::RoomNumberText(roomId));
-        // Invitations go through a window of the community screens, which this scene lacks.
+        btnGame->SetInteractable(true);
         btnLine->SetInteractable(true);
       }
       SetFriendDeck(push);

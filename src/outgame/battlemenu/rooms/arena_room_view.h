@@ -79,6 +79,7 @@ class ArenaRoomView final : public Main::Common::MainContentView {
   void OnArenaRoom(const message::PshArenaRoom& push);
   void OnDeleted();
   void Start();
+  void Invite();
   Observable<bool> Open();
   Routine UnblockBack();
 

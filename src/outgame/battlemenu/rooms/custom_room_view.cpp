@@ -9,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/observable_socket_trigger.h"
 #include "outgame/battlemenu/rooms/custom_friend_decks.h"
@@ -19,6 +20,7 @@
 #include "outgame/home/world/hero_manager.h"
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/windows/invite_battle_room.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/common/server_info.h"
 #include "protocol/message/battle_start.h"
@@ -64,6 +66,19 @@ void CustomRoomView::OnStart() {
   btnChangeTeamRes->Clicked().Subscribe(this, [this] { ChangeTeam(); });
   btnChangeTeamCancel->Clicked().Subscribe(this, [this] { ChangeTeam(); });
   btnViewRule->Clicked().Subscribe(this, [this] { ViewRule(); });
+  btnGame->Clicked().Subscribe(this, [this] { Invite(); });
+}
+
+void CustomRoomView::Invite() {
+  const auto text = [](TextKey key) { return AcMasterDataText::GetText(key); };
+  Windows::WindowsManager& windows = *Windows::WindowsManager::Instance();
+  if (!windows.Get<Windows::InviteBattleRoom>()) return;
+  windows.Show<Windows::InviteBattleRoom>(Windows::InviteBattleRoom::Item{
+      .TweetType = Sns::ETweetType::InviteCustom,
+      .RoomId = txtRoomId->Text(),
+      .Message = text(TEXT_ID_MAIN("TX_CUSTOM_WAITING_INVITE_TITLE_01")),
+      .SNSFormat = text(TEXT_ID_MAIN("TX_HOME_INVITE_CASTOM")),
+      .ArenaId = 0});
 }
 
 const common::BattleRegulation* CustomRoomView::RuleOf(Type type) const {
@@ -110,6 +125,7 @@ void CustomRoomView::SetUpRoom(const PshCustomRoom& push, bool asAudience) {
   ranomStage = push.randomStage;
   txtRoomId->SetText(Rooms::RoomNumberText(roomId));
   btnViewRule->SetInteractable(true);
+  btnGame->SetInteractable(true);
   objAudienceText->SetActive(asAudience);
   if (asAudience) {
     // A host who watches sees the notice without what it says to a guest.

@@ -58,6 +58,7 @@ class CustomRoomView final : public Main::Common::MainContentView {
   void Finish();
   void ChangeTeam();
   void ViewRule();
+  void Invite();
   void ResetControls();
   Observable<bool> Open();
   Observable<bool> Create(bool asAudience);
