@@ -17,6 +17,7 @@
 #include "masterdata/single/single_tables.h"
 #include "masterdata/text/text_table.h"
 #include "net/battle/network_controller.h"
+#include "net/server/ui/observable_socket_ui.h"
 #include "protocol/structure/player.h"
 
 namespace varnex {
@@ -44,6 +45,8 @@ bool IsBotTextReady() { return AcMasterDataText::IsTextReady(TEXT_GROUP_INDEX::S
 }  // namespace
 
 void AcBattleManagerSingle::_onStart() {
+  // The loading indicator of the other modes says that the battle is on its way.
+  Network::WebSocket::ObservableSocketUI::Loading(true);
   AcSceneManager::Instance()->SetStateBlackOut();
   ExitOnMenuRequest(AcSceneNameDefine::Main, false);
   const AcGameStatus::SingleGame& game = *AcGameStatus::Instance()->singleGame;
@@ -73,6 +76,7 @@ Routine AcBattleManagerSingle::StateSingleBattle(int heroId, int costumeId, int 
   m_mdBoardChallenge = AcMasterDataSingleChallenge::GetRecordByKey(heroId, challengeNo);
   if (!m_mdBoardChallenge) {
     LogError("Hero {} has no challenge {}.", heroId, challengeNo);
+    Network::WebSocket::ObservableSocketUI::Loading(false);
     co_return;
   }
 
@@ -132,6 +136,7 @@ Routine AcBattleManagerSingle::StateOpenChallenge() {
   AcCameraFader::Invisible();
   AdaptSceneForPlay();
   m_isLoadingCompleted = true;
+  Network::WebSocket::ObservableSocketUI::Loading(false);
   AcBattleGuiAdvice::StopLoadingTips();
   co_await Seconds(kSettleSeconds);
   co_await AcSceneManager::Instance()->PlayOpenTransitionAsObservable();

@@ -51,13 +51,17 @@ Observable<> OfferRetry() {
   });
 }
 
-// Any destination but the home waits behind the flash, which its own screen takes away.
+// Any destination but the home waits behind the flash, which its own screen takes away. Coming
+// back from a battle the flash is as dark as the cover that it follows, so no white shows between
+// the two; the tournament top takes away a white one of its own.
 Observable<> Uncover(Destination destination) {
   if (destination == Destination::Top) {
     return AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
   }
   AcSceneManager::Instance()->PlayOpenTransition();
-  return HomeTransitionEffect::Instance()->ShowAndWaitEffect(kFlashSeconds, {}, true);
+  const std::optional<Color> flash =
+      destination == Destination::Competition ? std::nullopt : std::optional(kBlack);
+  return HomeTransitionEffect::Instance()->ShowAndWaitEffect(kFlashSeconds, flash, true);
 }
 
 // False if the player stays on the home view.
