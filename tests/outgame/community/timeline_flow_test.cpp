@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/observable_user_data.h"
+#include "protocol/common/regulation.h"
+#include "protocol/message/custom_room.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
@@ -9,6 +12,7 @@
 #include "protocol/structure/guild.h"
 #include "protocol/structure/guild_timeline.h"
 #include "protocol/structure/timeline.h"
+#include "protocol/structure/user.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -92,6 +96,29 @@ TEST_F(TimelineFlowTest, GuildPostsReachMembersOnlyWithTheirJoins) {
   EXPECT_EQ(page->userJoinInfo.front()->userId, ann);
   client.SignIn("Bob");
   EXPECT_FALSE(client.Ask(ReqGetHighlight{})->guildTweetInfo.empty());
+}
+
+TEST_F(TimelineFlowTest, AnInvitationShowsWhileItsRoomIsOpen) {
+  const structure::User& me = *Main::CacheData::ObservableUserData::User();
+  const int roomId =
+      client
+          .Ask(ReqCreateCustomRoom{.stageId = 1,
+                                   .maxAudienceNum = 1,
+                                   .heroId = me.mainHeroId,
+                                   .deckNo = me.mainDeckNo,
+                                   .regulationList = MakePtr<common::BattleRegulationList>()})
+          ->roomId;
+  client.Ask(ReqInviteCustomRoom{.roomId = roomId, .message = "Custom rules tonight"});
+  client.SignIn("Ann");
+  const auto page = client.Ask(ReqGetTweet{});
+  ASSERT_EQ(page->customRoom.size(), 1);
+  EXPECT_EQ(page->customRoom.front()->roomId, roomId);
+  EXPECT_EQ(page->customRoom.front()->userId, bob);
+  EXPECT_EQ(client.Ask(ReqGetHighlight{})->customRoom.size(), 1);
+  client.SignIn("Bob");
+  client.Ask(ReqLeaveCustomRoom{.roomId = roomId});
+  client.SignIn("Ann");
+  EXPECT_TRUE(client.Ask(ReqGetTweet{})->customRoom.empty());
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "protocol/structure/guild_timeline.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account/guild_document.h"
+#include "standin/game/account/invitations.h"
 #include "standin/game/commands.h"
 #include "standin/game/rewards/highlight.h"
+#include "standin/game/rooms/rooms.h"
 
 namespace varnex::standin {
 namespace {
@@ -433,6 +435,11 @@ void GetGuildTweet(const Call& call, const ReqGetGuildTweet& request, ResGetGuil
     answer.tweetInfo.push_back(PostRecordOf(call.server, request.guildId, *shown[i]));
   }
   if (request.offsetId != 0) return;
+  std::vector<int> members;
+  for (const auto& [userId, date] : guild.members) members.push_back(userId);
+  OpenInvitations open = InvitationsFor(call.server, request.guildId, members);
+  answer.arenaRoom = std::move(open.arenaRooms);
+  answer.customRoom = std::move(open.customRooms);
   std::vector<std::pair<int, int>> joins;
   for (const auto& [userId, date] : guild.members) {
     if (userId != guild.masterId) joins.emplace_back(date, userId);
@@ -446,6 +453,34 @@ void GetGuildTweet(const Call& call, const ReqGetGuildTweet& request, ResGetGuil
   }
 }
 
+void InviteArenaRoomGuild(const Call& call, const ReqInviteArenaRoomGuild& request,
+                          ResInviteArenaRoomGuild&) {
+  RequireMember(call, GuildOf(call, request.guildId));
+  Rooms& rooms = call.server.Host().Get<Rooms>();
+  Require(
+      rooms.ArenaOf(call.userId) && rooms.ArenaOf(call.userId) == rooms.FindArena(request.roomId),
+      Result::ERROR_MATCHING_ROOM_NOT_FOUND);
+  RememberInvitation(call, {.kind = Invitation::Kind::Arena,
+                            .guildId = request.guildId,
+                            .roomId = request.roomId,
+                            .arenaType = static_cast<int>(request.arenaType),
+                            .arenaId = request.arenaId,
+                            .message = request.message});
+}
+
+void InviteCustomRoomGuild(const Call& call, const ReqInviteCustomRoomGuild& request,
+                           ResInviteCustomRoomGuild&) {
+  RequireMember(call, GuildOf(call, request.guildId));
+  Rooms& rooms = call.server.Host().Get<Rooms>();
+  Require(rooms.CustomOf(call.userId) &&
+              rooms.CustomOf(call.userId) == rooms.FindCustom(request.roomId),
+          Result::ERROR_MATCHING_ROOM_NOT_FOUND);
+  RememberInvitation(call, {.kind = Invitation::Kind::Custom,
+                            .guildId = request.guildId,
+                            .roomId = request.roomId,
+                            .message = request.message});
+}
+
 // The newest posts of the player's guilds, for the hub's badges.
 void TellGuildPosts(const Account& account, message::ResGetHighlight& answer) {
   GameServer& server = account.Server();
@@ -454,6 +489,14 @@ void TellGuildPosts(const Account& account, message::ResGetHighlight& answer) {
     for (size_t i = 0; i < posts.size() && i < kGuildPostsInSummary; ++i) {
       answer.guildTweetInfo.push_back(PostRecordOf(server, id, posts[posts.size() - 1 - i]));
     }
+    std::vector<int> members;
+    for (const auto& [userId, date] : server.GetStore().Get<GuildDocument>(id).members) {
+      members.push_back(userId);
+    }
+    OpenInvitations open = InvitationsFor(server, id, members);
+    answer.arenaRoom.insert(answer.arenaRoom.end(), open.arenaRooms.begin(), open.arenaRooms.end());
+    answer.customRoom.insert(answer.customRoom.end(), open.customRooms.begin(),
+                             open.customRooms.end());
   }
 }
 
@@ -464,13 +507,14 @@ void AddGuilds(const Account& account, structure::User& user) {
   }
 }
 
-const bool kRegistered = Handle(GetGuildList) && Handle(CreateGuild) && Handle(EditGuild) &&
-                         Handle(CloseGuild) && Handle(SearchGuild) && Handle(GetRecommendGuild) &&
-                         Handle(GetGuildInfo) && Handle(JoinGuild) && Handle(CancelJoinGuild) &&
-                         Handle(SetMainGuild) && Handle(GetJoinRequests) && Handle(Approve) &&
-                         Handle(Reject) && Handle(LeaveGuild) && Handle(Migrate) &&
-                         Handle(ForceLeave) && Handle(SetUserMessage) && OnUserRecord(AddGuilds) &&
-                         Handle(GuildTweet) && Handle(GetGuildTweet) && OnHighlight(TellGuildPosts);
+const bool kRegistered =
+    Handle(GetGuildList) && Handle(CreateGuild) && Handle(EditGuild) && Handle(CloseGuild) &&
+    Handle(SearchGuild) && Handle(GetRecommendGuild) && Handle(GetGuildInfo) && Handle(JoinGuild) &&
+    Handle(CancelJoinGuild) && Handle(SetMainGuild) && Handle(GetJoinRequests) && Handle(Approve) &&
+    Handle(Reject) && Handle(LeaveGuild) && Handle(Migrate) && Handle(ForceLeave) &&
+    Handle(SetUserMessage) && OnUserRecord(AddGuilds) && Handle(GuildTweet) &&
+    Handle(GetGuildTweet) && OnHighlight(TellGuildPosts) && Handle(InviteArenaRoomGuild) &&
+    Handle(InviteCustomRoomGuild);
 
 }  // namespace
 }  // namespace varnex::standin

@@ -4,6 +4,7 @@
 #include "masterdata/records/rows/item_rows.h"
 #include "protocol/message/timeline.h"
 #include "protocol/structure/timeline.h"
+#include "standin/game/account/invitations.h"
 #include "standin/game/commands.h"
 #include "standin/game/rewards/highlight.h"
 
@@ -69,6 +70,13 @@ Ptr<TweetInfo> RecordOf(GameServer& server, const StoredPost& post) {
   return record;
 }
 
+// The player and whom the player follows.
+std::vector<int> TimelineAuthors(const Account& account) {
+  std::vector<int> authors = ListOf(account.State<Relations>().follows);
+  authors.push_back(account.Id());
+  return authors;
+}
+
 // The posts that the timeline shows the caller through the filters, newest first.
 std::vector<const StoredPost*> Visible(const Call& call, const ReqGetTweet& filters) {
   const Relations& mine = call.Me().State<Relations>();
@@ -109,6 +117,10 @@ void GetTweet(const Call& call, const ReqGetTweet& request, ResGetTweet& answer)
   for (size_t i = first; i < shown.size() && std::ssize(answer.tweetInfo) < size; ++i) {
     answer.tweetInfo.push_back(RecordOf(call.server, *shown[i]));
   }
+  if (request.offsetId != 0) return;
+  OpenInvitations open = InvitationsFor(call.server, 0, TimelineAuthors(call.Me()));
+  answer.arenaRoom = std::move(open.arenaRooms);
+  answer.customRoom = std::move(open.customRooms);
 }
 
 // Tags must be ones that the player may choose; a post without any carries the single 0.
@@ -159,6 +171,10 @@ void TellLatestPosts(const Account& account, ResGetHighlight& answer) {
       answer.tweetInfo.push_back(RecordOf(server, *post));
     }
   }
+  OpenInvitations open = InvitationsFor(server, 0, TimelineAuthors(account));
+  answer.arenaRoom.insert(answer.arenaRoom.end(), open.arenaRooms.begin(), open.arenaRooms.end());
+  answer.customRoom.insert(answer.customRoom.end(), open.customRooms.begin(),
+                           open.customRooms.end());
 }
 
 const bool kRegistered = Handle(GetTweet) && Handle(Tweet) && OnHighlight(TellLatestPosts);

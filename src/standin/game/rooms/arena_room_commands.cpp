@@ -2,6 +2,7 @@
 #include "masterdata/records/regulation_values.h"
 #include "masterdata/records/rows/arena_rows.h"
 #include "masterdata/records/schedule.h"
+#include "standin/game/account/invitations.h"
 #include "standin/game/battles/matchmaker.h"
 #include "standin/game/commands.h"
 #include "standin/game/rooms/rooms.h"
@@ -97,6 +98,11 @@ void InviteArenaRoom(const Call& call, const ReqInviteArenaRoom& request, ResInv
   Require(RoomsOf(call).FindArena(request.roomId) == RoomsOf(call).ArenaOf(call.userId) &&
               RoomsOf(call).ArenaOf(call.userId),
           packet::Result::ERROR_MATCHING_ROOM_NOT_FOUND);
+  RememberInvitation(call, {.kind = Invitation::Kind::Arena,
+                            .roomId = request.roomId,
+                            .arenaType = static_cast<int>(request.arenaType),
+                            .arenaId = request.arenaId,
+                            .message = request.message});
 }
 
 // The whole room queues as one party and the room closes; each member hears that matching began.

@@ -3,6 +3,7 @@
 
 #include "masterdata/records/rows/arena_rows.h"
 #include "protocol/structure/user.h"
+#include "standin/game/account/invitations.h"
 #include "standin/game/battles/matchmaker.h"
 #include "standin/game/commands.h"
 #include "standin/game/rooms/rooms.h"
@@ -173,6 +174,9 @@ void ChangeCustomUserState(const Call& call, const ReqChangeCustomUserState& req
 
 void InviteCustomRoom(const Call& call, const ReqInviteCustomRoom& request, ResInviteCustomRoom&) {
   OwnRoom(call, request.roomId);
+  RememberInvitation(
+      call,
+      {.kind = Invitation::Kind::Custom, .roomId = request.roomId, .message = request.message});
 }
 
 int BgmOf(GameServer& server, int stageId) {

@@ -1,0 +1,67 @@
+#include "standin/game/account/invitations.h"
+
+#include "standin/game/rooms/rooms.h"
+
+namespace varnex::standin {
+namespace {
+
+// In memory, as the rooms they point at are.
+class Invitations : public Service {
+ public:
+  explicit Invitations(Standin&) {}
+
+  std::vector<Invitation> list;
+};
+
+const bool kRegistered = RegisterService<Invitations>();
+
+bool IsOpen(Rooms& rooms, const Invitation& invitation) {
+  if (invitation.kind == Invitation::Kind::Arena) {
+    ArenaRoom* room = rooms.FindArena(invitation.roomId);
+    return room && rooms.ArenaOf(invitation.posterId) == room;
+  }
+  CustomRoom* room = rooms.FindCustom(invitation.roomId);
+  return room && rooms.CustomOf(invitation.posterId) == room;
+}
+
+}  // namespace
+
+void RememberInvitation(const Call& call, Invitation invitation) {
+  std::vector<Invitation>& list = call.server.Host().Get<Invitations>().list;
+  std::erase_if(list, [&](const Invitation& old) {
+    return old.posterId == invitation.posterId && old.guildId == invitation.guildId &&
+           old.kind == invitation.kind && old.roomId == invitation.roomId;
+  });
+  invitation.posterId = call.userId;
+  invitation.time = call.server.Now();
+  list.push_back(std::move(invitation));
+}
+
+OpenInvitations InvitationsFor(GameServer& server, int guildId, const std::vector<int>& posters) {
+  Rooms& rooms = server.Host().Get<Rooms>();
+  std::vector<Invitation>& list = server.Host().Get<Invitations>().list;
+  std::erase_if(list, [&](const Invitation& invitation) { return !IsOpen(rooms, invitation); });
+  OpenInvitations open;
+  for (auto invitation = list.rbegin(); invitation != list.rend(); ++invitation) {
+    if (invitation->guildId != guildId ||
+        std::ranges::find(posters, invitation->posterId) == posters.end()) {
+      continue;
+    }
+    const structure::User& poster = server.AccountOf(invitation->posterId).User();
+    auto room = MakePtr<structure::RoomInfo>(structure::RoomInfo{.userId = invitation->posterId,
+                                                                 .userName = poster.name,
+                                                                 .userIcon = poster.iconNo,
+                                                                 .userMessage = invitation->message,
+                                                                 .roomId = invitation->roomId,
+                                                                 .time = invitation->time,
+                                                                 .roomType = invitation->arenaType,
+                                                                 .arenaId = invitation->arenaId,
+                                                                 .official = poster.official,
+                                                                 .guildId = invitation->guildId});
+    (invitation->kind == Invitation::Kind::Arena ? open.arenaRooms : open.customRooms)
+        .push_back(room);
+  }
+  return open;
+}
+
+}  // namespace varnex::standin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "protocol/structure/timeline.h"
+#include "standin/game/commands.h"
+
+namespace varnex::standin {
+
+// An invitation into a room, posted to the follow timeline (guild 0) or to a guild's. It lasts
+// while its poster is still in the room.
+struct Invitation {
+  enum class Kind { Arena, Custom };
+
+  Kind kind = Kind::Arena;
+  int posterId = 0;
+  int guildId = 0;
+  int roomId = 0;
+  int arenaType = 0;
+  int arenaId = 0;
+  std::string message;
+  int time = 0;
+};
+
+// Keeps the newest invitation of each poster, room and timeline.
+void RememberInvitation(const Call& call, Invitation invitation);
+
+// The open invitations of that timeline from these posters, as rooms of a page.
+struct OpenInvitations {
+  std::vector<Ptr<structure::RoomInfo>> arenaRooms;
+  std::vector<Ptr<structure::RoomInfo>> customRooms;
+};
+OpenInvitations InvitationsFor(GameServer& server, int guildId, const std::vector<int>& posters);
+
+}  // namespace varnex::standin
