@@ -11,7 +11,6 @@ struct AcMasterDataPurchaseRecord : PurchaseRow {
   // A pack of the paid currency.
   bool IsBmItem() const;
   bool HasBonusItem() const { return reward_id != 0; }
-  std::string Banner() const { return "Banner/" + std::to_string(banner); }
 };
 
 // The shop's catalogue. What is on sale is judged at each call.

@@ -112,7 +112,7 @@ VARNEX_TABLE(PurchaseRow, "Purchase") {
   VARNEX_COLUMN(price);
   VARNEX_COLUMN(price_ios);
   VARNEX_COLUMN(icon).AssetIn("Icon/ui_shop_icon_");
-  VARNEX_COLUMN(banner).AssetIn("Banner/");
+  VARNEX_COLUMN(banner).Text(TEXT_GROUP_INDEX::PURCHASE);
   VARNEX_COLUMN(url).Text(TEXT_GROUP_INDEX::PURCHASE);
   VARNEX_COLUMN(type);
   VARNEX_COLUMN(param1);

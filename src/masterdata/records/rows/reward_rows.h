@@ -131,7 +131,7 @@ struct PurchaseRow {
   int price = 0;
   int price_ios = 0;
   int icon = 0;
-  int banner = 0;
+  TextId banner = 0;  // the text of its picture's web address
   TextId url = 0;
   int type = 0;
   int param1 = 0;
