@@ -21,6 +21,7 @@ void AccountControl::Describe(Schema<AccountControl>& schema) {
   schema.VARNEX_FIELD(accountView);
   schema.VARNEX_FIELD(menuCardView);
   schema.VARNEX_FIELD(myProfileView);
+  schema.VARNEX_FIELD(heroReportView);
 }
 VARNEX_COMPONENT(AccountControl);
 

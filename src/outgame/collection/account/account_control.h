@@ -10,7 +10,7 @@ namespace varnex::Main::Account {
 
 // Holds the collection and profile views of the main scene, so that other screens can reach them.
 // Those that the scene lacks stay unset.
-// TODO(outgame/collection): the battle analysis, account and card menu views.
+// TODO(outgame/collection): the account and card menu views.
 class AccountControl final : public Singleton<AccountControl> {
  public:
   using View = Common::MainContentView;
@@ -28,6 +28,7 @@ class AccountControl final : public Singleton<AccountControl> {
   const Ref<View>& AccountView() const { return accountView; }
   const Ref<View>& MenuCardView() const { return menuCardView; }
   const Ref<View>& MyProfileView() const { return myProfileView; }
+  const Ref<View>& HeroReportView() const { return heroReportView; }
 
   void ShowProfileView();
 
@@ -43,6 +44,7 @@ class AccountControl final : public Singleton<AccountControl> {
   Ref<View> accountView;
   Ref<View> menuCardView;
   Ref<View> myProfileView;
+  Ref<View> heroReportView;
 };
 
 }  // namespace varnex::Main::Account

@@ -324,12 +324,18 @@ void SNSMyProfileView::OnStart() {
       if (AccountControl::IsValid()) AccountControl::Instance()->ShowProfileView();
     });
   }
-  if (btnPhrases) {
-    btnPhrases->Clicked().Subscribe(this, [] {
+  const auto open = [this](const Ref<UiButton>& button,
+                           const Ref<AccountControl::View>& (AccountControl::*view)() const) {
+    if (!button) return;
+    button->Clicked().Subscribe(this, [view] {
       if (!AccountControl::IsValid()) return;
-      if (const auto& view = AccountControl::Instance()->PhraseSlotView()) view->Show();
+      if (const Ref<AccountControl::View>& shown = (*AccountControl::Instance().*view)())
+        shown->Show();
     });
-  }
+  };
+  open(btnPhrases, &AccountControl::PhraseSlotView);
+  open(btnRecords, &AccountControl::AnalyzeBattleView);
+  open(btnReport, &AccountControl::HeroReportView);
 }
 
 void SNSMyProfileView::Describe(Schema<SNSMyProfileView>& schema) {
@@ -347,6 +353,8 @@ void SNSMyProfileView::Describe(Schema<SNSMyProfileView>& schema) {
   schema.VARNEX_FIELD(imgRank).Required();
   schema.VARNEX_FIELD(btnEditProfile);
   schema.VARNEX_FIELD(btnPhrases);
+  schema.VARNEX_FIELD(btnRecords);
+  schema.VARNEX_FIELD(btnReport);
 }
 VARNEX_COMPONENT(SNSMyProfileView);
 

@@ -98,6 +98,8 @@ class SNSMyProfileView final : public Common::MainContentView {
   Ref<UiImage> imgRank;
   Ref<UiButton> btnEditProfile;
   Ref<UiButton> btnPhrases;
+  Ref<UiButton> btnRecords;
+  Ref<UiButton> btnReport;
   Subscription m_official;
 };
 

@@ -1,0 +1,100 @@
+#include "app/entry_point.h"
+#include "app/game_status.h"
+#include "data/observable_user_data.h"
+#include "masterdata/hero/hero_table.h"
+#include "net/server/observable_socket.h"
+#include "outgame/collection/analyze/analyze_views.h"
+#include "protocol/message/battle_finish.h"
+#include "protocol/message/score_totals.h"
+#include "protocol/structure/score_totals.h"
+#include "support/home_test.h"
+#include "support/signed_in_client.h"
+
+namespace varnex::Main::Account::Analyze {
+namespace {
+
+using Network::WebSocket::ObservableSocket;
+
+Ptr<structure::BattleScoreTotal> Total(int heroId, int battles, int wins, int deaths) {
+  return MakePtr<structure::BattleScoreTotal>(structure::BattleScoreTotal{
+      .heroId = heroId, .battleCount = battles, .winCount = wins, .deathCount = deaths});
+}
+
+TEST(RecordValues, SumOneHeroOrAllAndRoundTheDistances) {
+  auto first = Total(40, 3, 2, 1);
+  first->movingDistance = 12.6f;
+  const auto second = Total(41, 2, 0, 4);
+  const std::vector totals{first, second};
+  EXPECT_EQ(RecordValues(totals, 40).at(0), "3");
+  EXPECT_EQ(RecordValues(totals, 40).at(11), "13");
+  EXPECT_EQ(RecordValues(totals, 0).at(13), "5");
+  EXPECT_EQ(RecordValues(totals, 99).at(0), "0");
+}
+
+class HeroReportTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    EntryPoint::StartOffline();
+    for (const auto& hero : AcMasterDataHero::GetRecordListForDisplay()) {
+      items.push_back({.hero = hero});
+      if (items.size() == 4) break;
+    }
+  }
+  int IdAt(int i) const { return items.at(i).hero->Id(); }
+
+  std::vector<HeroReportItem> items;
+};
+
+TEST_F(HeroReportTest, FiguresMarkEveryBestAndDeathsRankTheFewestFirst) {
+  // Two wins in three battles; a hero with a total of no battles takes part with zeros.
+  const std::vector totals{Total(IdAt(0), 3, 2, 3), Total(IdAt(1), 3, 2, 1),
+                           Total(IdAt(2), 0, 0, 0)};
+  InitData(items, totals, 0);
+  EXPECT_NEAR(*items[0].data[0].values[HeroReportView::WIN], 66.67f, 0.01f);
+  EXPECT_TRUE(items[0].data[0].bestFlags[HeroReportView::WIN]);
+  EXPECT_TRUE(items[1].data[0].bestFlags[HeroReportView::WIN]);
+  EXPECT_EQ(*items[2].data[0].values[HeroReportView::DEATH], 0);
+  EXPECT_TRUE(items[2].data[0].bestFlags[HeroReportView::DEATH]);
+  EXPECT_FALSE(items[3].data[0].values[HeroReportView::ACTIBITY].has_value());
+
+  const int none = IdAt(2);
+  const int one = IdAt(1);
+  SortRecords(items, HeroReportView::DEATH, 0);
+  EXPECT_EQ(items[0].hero->Id(), none);
+  EXPECT_EQ(items[1].hero->Id(), one);
+  // No total ranks last.
+  EXPECT_FALSE(items[3].data[0].values[HeroReportView::DEATH].has_value());
+}
+
+TEST(ScoreTotals, TheStandInSumsReportedBattlesForLifeAndTheWeek) {
+  SignedInClient client;
+  const int me = AcGameStatus::Instance()->userId;
+  const int hero = CacheData::ObservableUserData::User()->mainHeroId;
+  for (const char* room : {"r1", "r2"}) {
+    client.Command(
+        fmt::format("room {} {} {}:{},b11:40,b12:40 b13:40,b14:40,b15:40", room, me, me, hero));
+    client.Ask(message::ReqFinishBattle{
+        .roomId = room,
+        .result = common::BattleResult::BATTLE_RESULT_WIN,
+        .score = MakePtr<common::BattleScore>(common::BattleScore{.killCount = 2}),
+        .teamRank = 1,
+        .useHeroId = hero});
+  }
+  client.Command("step 691200");
+  client.Command(fmt::format("room r3 {} {}:{},b11:40,b12:40 b13:40,b14:40,b15:40", me, me, hero));
+  client.Ask(message::ReqFinishBattle{.roomId = "r3",
+                                      .result = common::BattleResult::BATTLE_RESULT_LOSE,
+                                      .score = MakePtr<common::BattleScore>(),
+                                      .useHeroId = hero});
+  const auto totals = client.Ask(message::ReqGetBattleScoreTotal{});
+  ASSERT_EQ(totals->battleScoreTotals.size(), 1u);
+  EXPECT_EQ(totals->battleScoreTotals[0]->battleCount, 3);
+  EXPECT_EQ(totals->battleScoreTotals[0]->winCount, 2);
+  EXPECT_EQ(totals->battleScoreTotals[0]->killCount, 4);
+  EXPECT_EQ(totals->battleScoreTotals[0]->bestPlayerCount, 2);
+  ASSERT_EQ(totals->battleScoreRecent.size(), 1u);
+  EXPECT_EQ(totals->battleScoreRecent[0]->battleCount, 1);
+}
+
+}  // namespace
+}  // namespace varnex::Main::Account::Analyze
