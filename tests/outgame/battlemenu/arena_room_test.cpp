@@ -57,5 +57,16 @@ TEST_F(ArenaRoomTest, AHostGetsANumberAndAPlaceThatALeavingMemberLeavesWaiting) 
   EXPECT_EQ(drive::Execute("standin rooms"), "");
 }
 
+// A lost connection gives the room up without a word of its own: back to the battle tab's top.
+TEST_F(ArenaRoomTest, ARoomWhoseServerStopsClosesQuietly) {
+  Do({"tap MenuListView/List/Content/Rank/Buttons/Rooms/Create", "wait MenuArenaRoom"});
+  auto& room = *FindComponent<Rank::ArenaRoomView>(Inactive::Include);
+  ASSERT_TRUE(StepUntil([&] { return room.RoomId() != 0; }));
+  Do({"standin kill", "seconds 3"});
+  EXPECT_EQ(room.RoomId(), 0);
+  EXPECT_EQ(View(), "MenuListView");
+  EXPECT_EQ(room.RoomId(), 0);
+}
+
 }  // namespace
 }  // namespace varnex::Main::Battle

@@ -169,6 +169,7 @@ Observable<bool> ArenaRoomView::BeforeDisplay(MainContentView* preview) {
   btnGame->SetInteractable(false);
   btnLine->SetInteractable(false);
   blockBack = false;
+  m_givenUp = false;
   return Observe::Defer([this] { return Open(); });
 }
 
@@ -266,6 +267,7 @@ void ArenaRoomView::OnArenaRoom(const PshArenaRoom& push) {
 
 void ArenaRoomView::OnDeleted() {
   roomId = 0;
+  m_givenUp = true;
   Rooms::GiveUpRoom();
 }
 
@@ -315,6 +317,8 @@ Routine ArenaRoomView::UnblockBack() {
 
 Observable<bool> ArenaRoomView::OnBackButton(MainContentView* preview) {
   if (blockBack) return Observe::Return(false);
+  // A room that is gone has nothing to leave, and a dead connection would keep the player in it.
+  if (m_givenUp) return MainContentView::OnBackButton(preview);
   const message::ReqLeaveArenaRoom request{.roomId = roomId,
                                            .arenaType = ArenaTypeOfMode(),
                                            .arenaId = MainViewArgs::Instance()->ArenaId};

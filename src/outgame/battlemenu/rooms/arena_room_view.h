@@ -92,6 +92,8 @@ class ArenaRoomView final : public Main::Common::MainContentView {
   Ref<MainContentView> waitingRankMatch;
   int roomId = 0;
   bool blockBack = false;
+  // Set once the room has been closed by another member or a lost connection.
+  bool m_givenUp = false;
   int teamMaxNum = BATTLE_ROOM_TEAM_MEMBER_NUM;
 };
 

@@ -44,6 +44,7 @@ Observable<bool> Refused(const StreamError& error) {
 }  // namespace
 
 void CustomRoomView::ResetControls() {
+  m_givenUp = false;
   battleRegulationList = nullptr;
   stageId = 0;
   ranomStage = false;

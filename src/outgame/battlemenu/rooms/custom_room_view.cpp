@@ -146,6 +146,7 @@ void CustomRoomView::SetUpRoom(const PshCustomRoom& push, bool asAudience) {
 
 void CustomRoomView::OnDeleted() {
   roomId = 0;
+  m_givenUp = true;
   Rooms::GiveUpRoom();
 }
 
@@ -213,6 +214,8 @@ void CustomRoomView::EnterBattle(const PshCustomRoom& push) {
 }
 
 Observable<bool> CustomRoomView::OnBackButton(MainContentView* preview) {
+  // A room that is gone has nothing to leave, and a dead connection would keep the player in it.
+  if (m_givenUp) return MainContentView::OnBackButton(preview);
   const auto leave = [this, preview](const auto&) {
     return MainContentView::OnBackButton(preview);
   };

@@ -90,6 +90,8 @@ class CustomRoomView final : public Main::Common::MainContentView {
   bool ranomStage = false;
   int teamMaxNum = BATTLE_ROOM_TEAM_MEMBER_NUM;
   bool hideRoomUserInfo = false;
+  // Set once the room has been closed by another member or a lost connection.
+  bool m_givenUp = false;
   // The frame of the last team-change tap that was taken.
   int m_changeTeamTakenAt = -kChangeTeamThrottleFrames;
 };
