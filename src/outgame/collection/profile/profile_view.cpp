@@ -336,6 +336,7 @@ void SNSMyProfileView::OnStart() {
   open(btnPhrases, &AccountControl::PhraseSlotView);
   open(btnRecords, &AccountControl::AnalyzeBattleView);
   open(btnReport, &AccountControl::HeroReportView);
+  open(btnLevels, &AccountControl::AccountView);
 }
 
 void SNSMyProfileView::Describe(Schema<SNSMyProfileView>& schema) {
@@ -355,6 +356,7 @@ void SNSMyProfileView::Describe(Schema<SNSMyProfileView>& schema) {
   schema.VARNEX_FIELD(btnPhrases);
   schema.VARNEX_FIELD(btnRecords);
   schema.VARNEX_FIELD(btnReport);
+  schema.VARNEX_FIELD(btnLevels);
 }
 VARNEX_COMPONENT(SNSMyProfileView);
 

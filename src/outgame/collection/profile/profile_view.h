@@ -100,6 +100,7 @@ class SNSMyProfileView final : public Common::MainContentView {
   Ref<UiButton> btnPhrases;
   Ref<UiButton> btnRecords;
   Ref<UiButton> btnReport;
+  Ref<UiButton> btnLevels;
   Subscription m_official;
 };
 
