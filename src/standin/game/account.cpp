@@ -53,7 +53,13 @@ void GiveHeroAndCards(const Account& account) {
   const int deckCount = BaseDeckSlots(tables) + MostExtra(tables, &AccountRow::deck_slot);
   for (int i = 0; i < deckCount; ++i) {
     account.Owned().decks.push_back(MakePtr<structure::DeckInfo>(structure::DeckInfo{
-        .index = i, .card1 = cards[0], .card2 = cards[1], .card3 = cards[2], .card4 = cards[3]}));
+        .index = i,
+        // Each slot wears its own numbered picture until the player picks another.
+        .iconNo = i,
+        .card1 = cards[0],
+        .card2 = cards[1],
+        .card3 = cards[2],
+        .card4 = cards[3]}));
   }
 }
 

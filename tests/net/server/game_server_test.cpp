@@ -103,7 +103,10 @@ TEST_F(GameServerTest, ANewAccountHasItsHeroCardsAndDecks) {
             ObservableUserData::User()->mainHeroId);
   EXPECT_EQ(client.Ask(ReqGetCardList{})->card.size(), 4u);
   const auto decks = client.Ask(ReqGetDeckList{})->deck;
-  for (int i = 0; i < std::ssize(decks); ++i) EXPECT_EQ(decks[i]->index, i);
+  for (int i = 0; i < std::ssize(decks); ++i) {
+    EXPECT_EQ(decks[i]->index, i);
+    EXPECT_EQ(decks[i]->iconNo, i) << "each deck's picture shows its own number";
+  }
   EXPECT_FALSE(decks.front()->isLock);
   EXPECT_TRUE(decks.back()->isLock);
   EXPECT_FALSE(client.Ask(ReqGetManifestCrc{})->manifestCrc.empty());
