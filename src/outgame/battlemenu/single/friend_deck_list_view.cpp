@@ -108,6 +108,11 @@ void FriendDeckListComponent::SetData(const FriendDeckListItem& item) {
   deckParamPanel->UpdateData();
   imgSelected->SetActive(item.selected);
   btnUse->SetInteractable(item.enableToggle || item.selected);
+  // A picked partner's button takes the pick back, and says so beside the mark.
+  if (auto* label = btnUse->Object().GetComponentInChildren<UiText>()) {
+    label->SetTextKey(item.selected ? "TX_MAIN_BATTLE_FRIEND_UNPICK" : "TX_MAIN_BATTLE_FRIEND_USE");
+  }
+  if (SceneObject* plus = btnUse->Object().FindDescendant("Icon")) plus->SetActive(!item.selected);
 }
 
 void FriendDeckListComponent::Describe(Schema<FriendDeckListComponent>& schema) {
