@@ -33,12 +33,18 @@ class NavigationTest : public HomeTest {
     Launch();
     AssetLibrary::Forget("scenes/Main");
     AddTextAsset("Main/views.prefab.yaml", R"(
-params: {footer_height: required}
+params: {footer_height: required, card_display: required, card_sequence: required, hero_sequence: required}
 anchor: fill
 children:
   - {use: Main/widgets/view, name: Fight, field: topViewBattle, components: [ProbeBattleView]}
   - {use: Main/widgets/view, name: Deck, field: topViewCard, components: [ProbeCardView]}
   - {use: Main/widgets/view, name: "Probe${number}", repeat: 2, components: [ProbeView]}
+  - {use: Main/widgets/view, name: MenuShop, components: [ProbeView]}
+  - {use: Main/widgets/view, name: CardGachaResultRoot, components: [ProbeView]}
+  - {use: Main/widgets/view, name: GachaCardViewRoot, components: [ProbeView]}
+  - {use: Main/widgets/view, name: HeroGachaResultRoot, components: [ProbeView]}
+  - {name: SingleGachaStartRoot, anchor: fill, children: [{name: CardButtonRoot, anchor: fill}]}
+  - {name: HeroGachaStartRoot, children: [{use: widgets/button, name: Skip}]}
   - {use: Main/close_panel, name: MenuCloseButtons, footer_height: $footer_height}
 )");
     Do({"home"});
