@@ -2,8 +2,11 @@
 
 #include "data/observable_user_data.h"
 #include "engine/ui/controls/input_field.h"
+#include "net/server/observable_socket.h"
+#include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/signed_in_client.h"
 
 namespace varnex::Main::Account::Profile {
 namespace {
@@ -48,6 +51,29 @@ TEST_F(ProfileViewTest, AFirstRenameIsFreeAndASecondWithinTheHoursAsksForPaidMon
   Do({"tap ConfirmChangeProfile/Frame/Body/Submit", std::string("wait ") + kOk});
   EXPECT_THAT(drive::DescribeTree(drive::RequireObject("Dialogs/ConfirmDialog")),
               testing::HasSubstr("shop"));
+}
+
+TEST_F(ProfileViewTest, FavouritesAndTheIconPickedByTapAreSavedWithoutARename) {
+  const std::string grid = "ProfileSelectFavoriteIconView/Body/Icons/Content/";
+  Do({"tap ProfileView/Body/Favorites/IconHead/Choose", "wait " + grid + "Icon2",
+      "tap " + grid + "Icon1", "tap " + grid + "Icon2", "tap " + grid + "Icon1",
+      "tap " + grid + "Icon3", "tap ProfileSelectFavoriteIconView/Body/Submit"});
+  Do({"tap ProfileView/Body/Icon/Choose", "wait ProfileSelectMainIconView/Body/Icons/Content/Icon2",
+      "tap ProfileSelectMainIconView/Body/Icons/Content/Icon2",
+      "tap ProfileSelectMainIconView/Body/Submit"});
+  const auto& view = drive::RequireObject("ProfileView").RequireComponent<ProfileView>();
+  ASSERT_TRUE(view.CanSubmit());
+  const std::vector<int> favourites = view.FavoriteIcons();
+  EXPECT_EQ(std::ranges::count(favourites, 0), std::ssize(favourites) - 2);
+  const int icon = view.IconNo();
+  // No rename: saved at once, without the confirmation.
+  Do({"tap ProfileView/Body/Save", std::string("wait ") + kInfoOk, std::string("tap ") + kInfoOk});
+  const int me = ObservableUserData::User()->userId;
+  const auto saved =
+      Await(Network::WebSocket::ObservableSocket::Request(message::ReqUser{.userId = me}))->user;
+  EXPECT_EQ(saved->iconNo, icon);
+  EXPECT_EQ(saved->favoriteIcon, favourites);
+  EXPECT_FALSE(view.CanSubmit());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
 #include "outgame/collection/account/account_control.h"
+#include "outgame/collection/profile/icon_pickers.h"
 #include "outgame/collection/profile/profile_favorite_lists.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
@@ -255,6 +256,18 @@ void ProfileView::OnStart() {
     tmpName = text;
     SubmitButtonInteractable();
   });
+  if (toSelectMainIconButton && selectMainIconView) {
+    toSelectMainIconButton->Clicked().Subscribe(this, [this] {
+      selectMainIconView->Setup(tmpIconNo);
+      selectMainIconView->Show();
+    });
+  }
+  if (toSelectFavoriteIconButton && selectFavoriteIconView) {
+    toSelectFavoriteIconButton->Clicked().Subscribe(this, [this] {
+      selectFavoriteIconView->Setup(tmpFavoriteIconNoList);
+      selectFavoriteIconView->Show();
+    });
+  }
 }
 
 void ProfileView::Describe(Schema<ProfileView>& schema) {
@@ -269,6 +282,8 @@ void ProfileView::Describe(Schema<ProfileView>& schema) {
   schema.VARNEX_FIELD(favoriteProfileLabelList).Required();
   schema.VARNEX_FIELD(favoriteProfileLabelTop);
   schema.VARNEX_FIELD(favoriteProfileLabelTopAfterSpase);
+  schema.VARNEX_FIELD(selectMainIconView);
+  schema.VARNEX_FIELD(selectFavoriteIconView);
 }
 VARNEX_COMPONENT(ProfileView);
 

@@ -21,9 +21,11 @@ namespace varnex::Main::Account::Profile {
 
 class ProfileFavoriteIconList;
 class ProfileFavoriteLabelList;
+class ProfileSelectFavoriteIconView;
+class ProfileSelectMainIconView;
 
 // The public profile: the name, the main icon and the favourite icons and labels, saved together.
-// TODO(outgame/collection): the icon and label pickers that the select buttons open.
+// TODO(outgame/collection): the label picker that its select button opens.
 class ProfileView final : public Common::MainContentView {
  public:
   static void Describe(Schema<ProfileView>& schema);
@@ -50,6 +52,8 @@ class ProfileView final : public Common::MainContentView {
   static bool IsEnabledOfProfileLabel();
 
   bool CanSubmit() const;
+  int IconNo() const { return tmpIconNo; }
+  const std::vector<int>& FavoriteIcons() const { return tmpFavoriteIconNoList; }
 
  private:
   void Submit();
@@ -66,6 +70,8 @@ class ProfileView final : public Common::MainContentView {
   Ref<ProfileFavoriteLabelList> favoriteProfileLabelList;
   Ref<SceneObject> favoriteProfileLabelTop;
   Ref<SceneObject> favoriteProfileLabelTopAfterSpase;
+  Ref<ProfileSelectMainIconView> selectMainIconView;
+  Ref<ProfileSelectFavoriteIconView> selectFavoriteIconView;
 
   std::string tmpName;
   int tmpIconNo = 0;

@@ -1,0 +1,209 @@
+#include "outgame/collection/profile/icon_pickers.h"
+
+#include "data/observable_master_data.h"
+#include "data/observable_user_data.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "masterdata/items/profile_item_tables.h"
+#include "masterdata/text/ngword_table.h"
+#include "outgame/collection/account/account_control.h"
+#include "outgame/collection/profile/profile_favorite_lists.h"
+#include "outgame/collection/profile/profile_view.h"
+#include "outgame/windows/loaded_image.h"
+
+namespace varnex::Main::Account::Profile {
+namespace {
+
+using CacheData::ObservableMasterData;
+using CacheData::ObservableUserData;
+
+Observable<> LoadIcons() {
+  return Observe::WhenAllDone(
+      ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MAIN),
+      ObservableMasterData::Load<AcMasterDataExItemIcon, AcMasterDataNgword>(),
+      ObservableUserData::GetIcon(true));
+}
+
+bool Holds(const std::vector<int>& list, int id) {
+  return std::ranges::find(list, id) != list.end();
+}
+
+// The profile view that handed the value over.
+ProfileView* Editor() {
+  if (!AccountControl::IsValid()) return nullptr;
+  const auto& view = AccountControl::Instance()->ProfileView();
+  return view ? dynamic_cast<ProfileView*>(view.Get()) : nullptr;
+}
+
+}  // namespace
+
+std::vector<PickedIcon> ListedIcons(const std::vector<int>& selected) {
+  const std::vector<int>& owned = ObservableUserData::Icon().List();
+  std::vector<PickedIcon> icons;
+  for (const auto& record : AcMasterDataExItemIcon::GetRecordList()) {
+    const bool isOwned = Holds(owned, record->id);
+    if (record->hide == 1 && !isOwned) continue;
+    icons.push_back({.icon = record,
+                     .isSelected = Holds(selected, record->id),
+                     .isLocked = !isOwned && record->init == 0});
+  }
+  return icons;
+}
+
+void ProfileSelectIconComponent::OnStart() {
+  btnSelect->Clicked().Subscribe(this, [this] {
+    if (!Item.icon || Item.isLocked) return;
+    if (auto* main = GetComponentInParent<ProfileSelectMainIconView>())
+      main->SelectMainIconNo(Item.icon->id);
+    if (auto* favourite = GetComponentInParent<ProfileSelectFavoriteIconView>())
+      favourite->Toggle(Item.icon->id);
+  });
+}
+
+void ProfileSelectIconComponent::SetData(const PickedIcon& item) {
+  const std::string path = item.icon->Path();
+  if (path != oldPath) {
+    oldPath = path;
+    Windows::LoadedImage::Load(*imgIcon, path);
+  }
+  imgSelected->SetActive(item.isSelected);
+  imgLockted->SetActive(item.isLocked);
+  btnSelect->SetInteractable(!item.isLocked);
+}
+
+void ProfileSelectIconComponent::Describe(Schema<ProfileSelectIconComponent>& schema) {
+  schema.VARNEX_FIELD(imgIcon).Required();
+  schema.VARNEX_FIELD(imgSelected).Required();
+  schema.VARNEX_FIELD(imgLockted).Required();
+  schema.VARNEX_FIELD(btnSelect).Required();
+}
+VARNEX_COMPONENT(ProfileSelectIconComponent);
+
+void ProfileSelectIconList::SetData(const std::vector<int>& selected) {
+  SetNewItems(ListedIcons(selected));
+}
+
+void ProfileSelectIconList::UpdateSelection(const std::vector<int>& selected) {
+  for (PickedIcon& item : DataSource()) item.isSelected = Holds(selected, item.icon->id);
+  UpdateItems();
+}
+VARNEX_COMPONENT(ProfileSelectIconList);
+
+// --- the main icon ---
+
+Observable<bool> ProfileSelectMainIconView::BeforeDisplay(MainContentView* preview) {
+  const Ref<ProfileSelectMainIconView> self = this;
+  return LoadIcons()
+      .Select([self](Unit) {
+        if (self) self->selectMainIconList->SetData({self->newMainIconNo});
+        return static_cast<bool>(self);
+      })
+      .Catch([](const StreamError&) { return Observe::Return(false); });
+}
+
+void ProfileSelectMainIconView::SelectMainIconNo(int iconNo) {
+  newMainIconNo = iconNo;
+  selectMainIconList->UpdateSelection({iconNo});
+}
+
+void ProfileSelectMainIconView::OnStart() {
+  MainContentView::OnStart();
+  btnSubmit->Clicked().Subscribe(this, [this] {
+    if (ProfileView* editor = Editor()) editor->SelectMainIconNo(newMainIconNo);
+    Back();
+  });
+}
+
+void ProfileSelectMainIconView::Describe(Schema<ProfileSelectMainIconView>& schema) {
+  schema.Extends<MainContentView>();
+  schema.VARNEX_FIELD(btnSubmit).Required();
+  schema.VARNEX_FIELD(selectMainIconList).Required();
+}
+VARNEX_COMPONENT(ProfileSelectMainIconView);
+
+// --- the favourite icons ---
+
+Observable<bool> ProfileSelectFavoriteIconView::BeforeDisplay(MainContentView* preview) {
+  const Ref<ProfileSelectFavoriteIconView> self = this;
+  return LoadIcons()
+      .Select([self](Unit) {
+        if (!self) return false;
+        self->btnSubmit->SetInteractable(true);
+        self->Refresh();
+        self->selectableFavoriteIconList->SetData(self->newFavoriteIconNoList);
+        return true;
+      })
+      .Catch([](const StreamError&) { return Observe::Return(false); });
+}
+
+void ProfileSelectFavoriteIconView::Refresh() {
+  const Ref<ProfileSelectFavoriteIconView> self = this;
+  currentFavoriteIconList->SetData(newFavoriteIconNoList, [self](int index) {
+    if (self) self->RemoveFavoriteIcon(index);
+  });
+  selectableFavoriteIconList->UpdateSelection(newFavoriteIconNoList);
+}
+
+bool ProfileSelectFavoriteIconView::IsExistIconNo(int iconNo) const {
+  return Holds(newFavoriteIconNoList, iconNo);
+}
+
+void ProfileSelectFavoriteIconView::Toggle(int iconNo) {
+  if (IsExistIconNo(iconNo)) return RemoveFavoriteIconFromIconNo(iconNo);
+  AddFavoriteIcon(iconNo);
+}
+
+void ProfileSelectFavoriteIconView::AddFavoriteIcon(int iconNo) {
+  if (IsExistIconNo(iconNo)) return;
+  const auto empty = std::ranges::find(newFavoriteIconNoList, 0);
+  if (empty == newFavoriteIconNoList.end()) return;
+  *empty = iconNo;
+  Refresh();
+}
+
+void ProfileSelectFavoriteIconView::RemoveFavoriteIconFromIconNo(int iconNo) {
+  const auto found = std::ranges::find(newFavoriteIconNoList, iconNo);
+  if (found != newFavoriteIconNoList.end()) {
+    RemoveFavoriteIcon(static_cast<int>(found - newFavoriteIconNoList.begin()));
+  }
+}
+
+void ProfileSelectFavoriteIconView::RemoveFavoriteIcon(int index) {
+  if (index < 0 || index >= std::ssize(newFavoriteIconNoList)) return;
+  if (newFavoriteIconNoList[index] <= 0) return;
+  newFavoriteIconNoList.erase(newFavoriteIconNoList.begin() + index);
+  newFavoriteIconNoList.push_back(0);
+  Refresh();
+}
+
+void ProfileSelectFavoriteIconView::SwapFavoriteIcon(int xIndex, int yIndex) {
+  std::vector<int>& row = newFavoriteIconNoList;
+  if (xIndex < 0 || yIndex < 0 || xIndex >= std::ssize(row) || yIndex >= std::ssize(row)) return;
+  std::swap(row[xIndex], row[yIndex]);
+  const size_t length = row.size();
+  std::erase(row, 0);
+  row.resize(length, 0);
+  const Ref<ProfileSelectFavoriteIconView> self = this;
+  currentFavoriteIconList->SetData(row, [self](int index) {
+    if (self) self->RemoveFavoriteIcon(index);
+  });
+}
+
+void ProfileSelectFavoriteIconView::OnStart() {
+  MainContentView::OnStart();
+  btnSubmit->Clicked().Subscribe(this, [this] {
+    if (ProfileView* editor = Editor()) editor->SelectFavoriteIconNoList(newFavoriteIconNoList);
+    Back();
+  });
+}
+
+void ProfileSelectFavoriteIconView::Describe(Schema<ProfileSelectFavoriteIconView>& schema) {
+  schema.Extends<MainContentView>();
+  schema.VARNEX_FIELD(btnSubmit).Required();
+  schema.VARNEX_FIELD(currentFavoriteIconList).Required();
+  schema.VARNEX_FIELD(selectableFavoriteIconList).Required();
+}
+VARNEX_COMPONENT(ProfileSelectFavoriteIconView);
+
+}  // namespace varnex::Main::Account::Profile
