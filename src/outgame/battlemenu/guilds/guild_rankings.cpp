@@ -374,6 +374,7 @@ void GuildRankingComponent::SetData(const GuildRankingItem& item) {
   ranking->SetText(std::to_string(line.ranking));
   guildPoint->SetText(std::to_string(line.guildPoint));
   guildName->SetText(String_Extensions::ApplyNgword(line.guildName));
+  ShowGrade(backgroundDecorations, line.rankGrade - 1);
   ShowGrade(rankBackgrounds, line.rankGrade - 1);
   guildIcon->SetData(Community::UserGuild::GuildIconItem(line.guildIconId, false, line.rankGrade));
   isOwnObject->SetActive(std::ranges::count(item.HighlightGuildIds, line.guildId) > 0);
@@ -390,6 +391,7 @@ void GuildRankingComponent::Describe(Schema<GuildRankingComponent>& schema) {
   schema.VARNEX_FIELD(guildRankingHistoryView);
   schema.VARNEX_FIELD(isOwnObject).Required();
   schema.VARNEX_FIELD(separatorRankElements).Required();
+  schema.VARNEX_FIELD(backgroundDecorations).Required();
   schema.VARNEX_FIELD(rankBackgrounds).Required();
 }
 VARNEX_COMPONENT(GuildRankingComponent);

@@ -195,6 +195,7 @@ class GuildRankingComponent final : public Main::Common::CustomListViewItem<Guil
   Ref<SceneObject> isOwnObject;
   // Element i stands for grade i + 1.
   std::vector<Ref<SceneObject>> separatorRankElements;
+  std::vector<Ref<SceneObject>> backgroundDecorations;
   std::vector<Ref<SceneObject>> rankBackgrounds;
 };
 
