@@ -1,6 +1,7 @@
 #include "data/observable_user_data.h"
 #include "outgame/battlemenu/battle_room_id_view.h"
 #include "outgame/battlemenu/rooms/arena_room_view.h"
+#include "outgame/battlemenu/rooms/url_scheme_invite_battle_controller.h"
 #include "protocol/structure/friend.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
@@ -29,6 +30,10 @@ TEST_F(ArenaRoomTest, ThePadKeepsTheLastFourDigitsAndSubmitsOnlyAWholeNumber) {
   EXPECT_THAT(drive::Execute("tree MenuInputRoomId/Foot"), testing::HasSubstr("Watch [tap]"));
   Do({"tap Keys/Clear"});
   EXPECT_EQ(Digits(), "____");
+  // An invitation waits while the pad is open.
+  EXPECT_FALSE(UrlScheme::UrlSchemeUtility::IsSafeView());
+  Do({"key Escape"});
+  EXPECT_TRUE(UrlScheme::UrlSchemeUtility::IsSafeView());
 }
 
 TEST_F(ArenaRoomTest, AHostGetsANumberAndAPlaceThatALeavingMemberLeavesWaiting) {
