@@ -1,8 +1,11 @@
 #include "outgame/collection/profile/profile_view.h"
 
 #include "data/observable_user_data.h"
+#include "engine/io/input.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/rect.h"
 #include "net/server/observable_socket.h"
+#include "outgame/collection/profile/icon_pickers.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
@@ -74,6 +77,29 @@ TEST_F(ProfileViewTest, FavouritesAndTheIconPickedByTapAreSavedWithoutARename) {
   EXPECT_EQ(saved->iconNo, icon);
   EXPECT_EQ(saved->favoriteIcon, favourites);
   EXPECT_FALSE(view.CanSubmit());
+}
+
+TEST_F(ProfileViewTest, ADragInTheFavouriteRowSwapsTwoIcons) {
+  const std::string grid = "ProfileSelectFavoriteIconView/Body/Icons/Content/";
+  const std::string row = "ProfileSelectFavoriteIconView/Body/Current/Icons/Content/";
+  Do({"tap ProfileView/Body/Favorites/IconHead/Choose", "wait " + grid + "Icon2",
+      "tap " + grid + "Icon1", "tap " + grid + "Icon2"});
+  const auto& picker = drive::RequireObject("ProfileSelectFavoriteIconView")
+                           .RequireComponent<ProfileSelectFavoriteIconView>();
+  const std::vector<int> before = picker.Row();
+  const Vec2 from = UiRect::Of(drive::RequireObject(row + "Slot1")).ScreenRect().Center();
+  const Vec2 to = UiRect::Of(drive::RequireObject(row + "Slot0")).ScreenRect().Center();
+  InputFeed::Press(Input::kMouseTouchId, from);
+  StepFrames(1);
+  for (int step = 1; step <= 10; ++step) {
+    InputFeed::Move(Input::kMouseTouchId, from + (to - from) * (static_cast<float>(step) / 10));
+    StepFrames(1);
+  }
+  InputFeed::Release(Input::kMouseTouchId);
+  StepFrames(2);
+  ASSERT_GE(before.size(), 2u);
+  EXPECT_EQ(picker.Row()[0], before[1]);
+  EXPECT_EQ(picker.Row()[1], before[0]);
 }
 
 }  // namespace
