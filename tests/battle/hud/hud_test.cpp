@@ -367,7 +367,8 @@ TEST_F(HudTest, TheBackKeyOpensAndClosesTheGearsMenu) {
   EXPECT_FALSE(AcConfigMenueWindow::IsOpen()) << "a hidden gear is not pressed";
 }
 
-// The phrase buttons leave with the rest of the HUD when the battle ends, off the calls and results.
+// The phrase buttons leave with the rest of the HUD when the battle ends, off the calls and
+// results.
 TEST_F(HudTest, ThePhraseButtonsLeaveWhenTheBattleEnds) {
   EXPECT_TRUE(Shows("Right/Tabs/Tab1/Window/Button"));
   for (const auto& land : AcBattleController::GetAllLandPoint()) {

@@ -48,16 +48,16 @@ void CardFilter::OnWindowStart() {
       UpdateFilter(isOn, value, m_CardFilterTemp.*list);
     });
   }
-  ddSort->ValueChanged().Subscribe(this, [this](int index) {
-    m_CardFilterTemp.SortType = static_cast<CardSortType>(index);
-  });
+  ddSort->ValueChanged().Subscribe(
+      this, [this](int index) { m_CardFilterTemp.SortType = static_cast<CardSortType>(index); });
   OnClick(btnReset.Get(), [this] { OnAllOn(); });
   OnClick(btnSubmit.Get(), [this] { Submit(); });
 }
 
 void CardFilter::BeforeOpen(const Main::Common::VoidItem&) {
   for (size_t star = 0; star < imgRarity.size(); ++star) {
-    LoadedImage::Load(*imgRarity[star], AcMasterDataCardRecord::ImageRarity(static_cast<int>(star) + 1));
+    LoadedImage::Load(*imgRarity[star],
+                      AcMasterDataCardRecord::ImageRarity(static_cast<int>(star) + 1));
   }
   m_CardFilterTemp = CacheData::ObservableUserData::CardFilter();
   if (ddSort->Options().empty()) {

@@ -67,8 +67,7 @@ float SortKey(const AcMasterDataCardRecord& card, CardSortType sort) {
     case CardSortType::GUARD: return ParamsAtLevel(card.id, LevelOf(card.id, 1).level).Defence;
     case CardSortType::LIFE: return ParamsAtLevel(card.id, LevelOf(card.id, 1).level).Life;
     case CardSortType::COUNT: return held ? static_cast<float>(held->count) : 0;
-    case CardSortType::ACQUISITION:
-      return held ? static_cast<float>(held->acquisitionDate) : 0;
+    case CardSortType::ACQUISITION: return held ? static_cast<float>(held->acquisitionDate) : 0;
     case CardSortType::NONE: return 0;
   }
   return 0;
@@ -174,8 +173,8 @@ CardRows BuildCardRows(int deckIndex, const FilterInfo& filter) {
   }
   RowBuilder builder(deckIndex);
   builder.rows.displayCardCount = static_cast<int>(shown.size());
-  builder.rows.ownCardCount =
-      static_cast<int>(std::ranges::count_if(shown, [](const auto* card) { return IsHeld(card->id); }));
+  builder.rows.ownCardCount = static_cast<int>(
+      std::ranges::count_if(shown, [](const auto* card) { return IsHeld(card->id); }));
   std::ranges::stable_sort(shown, {}, &varnex::CardRow::display_order);
   if (filter.SortType != CardSortType::NONE) {
     std::vector<std::pair<float, const AcMasterDataCardRecord*>> keyed;
@@ -198,9 +197,8 @@ CardRows BuildCardRows(int deckIndex, const FilterInfo& filter) {
     eventGroups = {{MASTER_CARD_ID::EVENT_ONLY, events}};
     if (events.empty()) eventGroups.clear();
   }
-  std::ranges::stable_sort(eventGroups, {}, [](const auto& group) {
-    return EventGroupRank(group.first);
-  });
+  std::ranges::stable_sort(eventGroups, {},
+                           [](const auto& group) { return EventGroupRank(group.first); });
   for (const auto& [eventType, cards] : eventGroups) {
     builder.AddSeparator({.separatorEventId = eventType});
     builder.AddCards(cards, {.separatorEventId = eventType});
@@ -236,8 +234,8 @@ void CardListCell::SetMainArgCardId() { Main::Common::MainViewArgs::Instance()->
 void CardListCell::SetData(const Ptr<CardListCellItem>& item) {
   const int previous = std::exchange(m_CardId, item->cardId);
   const auto record = AcMasterDataCard::GetRecordById(m_CardId);
-  for (const Ref<SceneObject>& mark : {imgNew, imgSelected, imgUsing, imgBreakable, imgBreakableLow,
-                                       imgLock}) {
+  for (const Ref<SceneObject>& mark :
+       {imgNew, imgSelected, imgUsing, imgBreakable, imgBreakableLow, imgLock}) {
     mark->SetActive(false);
   }
   if (!record) {
@@ -437,9 +435,8 @@ float CardList::HeightOf(Ptr<CardRowItem>& item, int index) {
 }
 
 int CardList::RowIndexOf(int cardId) {
-  return DataSource().FindIndex([cardId](const Ptr<CardRowItem>& row) {
-    return row->Contains(cardId);
-  });
+  return DataSource().FindIndex(
+      [cardId](const Ptr<CardRowItem>& row) { return row->Contains(cardId); });
 }
 
 void CardList::UpdateOtherRow(int cardId, bool cardEditWindowIsActive, float cardEditWindowHeight) {

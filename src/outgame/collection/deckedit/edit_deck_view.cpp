@@ -59,8 +59,8 @@ Observable<bool> EditDeckView2::BeforeDisplay(MainContentView* preview) {
                                         AcMasterDataHeroLevel, AcMasterDataCard,
                                         AcMasterDataCardExp, AcMasterDataCardSkill>(),
              ObservableMasterData::LoadText(TEXT_GROUP_INDEX::CARD),
-             ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MAIN), ObservableUserData::GetCard(true),
-             ObservableUserData::GetDeck(true))
+             ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MAIN),
+             ObservableUserData::GetCard(true), ObservableUserData::GetDeck(true))
       .Select([this](Unit) {
         MainViewArgs& arguments = *MainViewArgs::Instance();
         arguments.ShowCardImage = true;

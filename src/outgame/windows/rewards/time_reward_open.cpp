@@ -1,8 +1,8 @@
 #include "outgame/windows/rewards/time_reward_open.h"
 
 #include "app/save/save.h"
-#include "engine/base/format.h"
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -62,7 +62,8 @@ void TimeRewardOpen::MakeWaiting() {
   const int seconds = ToInt(remaining.TotalSeconds());
   currentCost = remaining > TimeSpan() ? AcMasterDataAll::GetTimeRewardCost(seconds) : 0;
   txtCountDown->SetText(FormatRemaining(remaining));
-  txtCost->SetText(Format(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TIME_REWARD_COST")), currentCost));
+  txtCost->SetText(
+      Format(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TIME_REWARD_COST")), currentCost));
 }
 
 void TimeRewardOpen::OpenNow() {
