@@ -95,6 +95,28 @@ std::string Grant(Standin& standin, const Arguments& arguments) {
   return "";
 }
 
+// Copies of a card, as a draw would bring them, so that a test reaches the limit breaks quickly.
+std::string AddCards(Standin& standin, const Arguments& arguments) {
+  const int cardId = Number(arguments, 0);
+  const int copies = Number(arguments, 1);
+  if (copies <= 0) throw std::invalid_argument("the copies must be more than 0");
+  ForEachAccount(standin, [&](const Account& account) {
+    if (arguments.size() > 2 && Number(arguments, 2) != account.Id()) return;
+    Ledger(account).AddCard(cardId, copies);
+  });
+  return "";
+}
+
+std::string AddBattleExp(Standin& standin, const Arguments& arguments) {
+  const int points = Number(arguments, 0);
+  if (points <= 0) throw std::invalid_argument("the points must be more than 0");
+  ForEachAccount(standin, [&](const Account& account) {
+    if (arguments.size() > 1 && Number(arguments, 1) != account.Id()) return;
+    account.User().battleExp += points;
+  });
+  return "";
+}
+
 std::string Restrict(Standin& standin, const Arguments& arguments) {
   const int status = Number(arguments, 0);
   ForEachAccount(standin, [=](const Account& account) { account.User().restrictStatus = status; });
@@ -114,6 +136,9 @@ const bool kRegistered =
     RegisterCommand("push", "KIND [USER_ID]: pushes an empty pshArenaRoom or other kind",
                     PushKind) &&
     RegisterCommand("grant", "REWARD_ID [USER_ID]: gives a reward to one account or all", Grant) &&
+    RegisterCommand("card", "CARD_ID COPIES [USER_ID]: adds copies of a card", AddCards) &&
+    RegisterCommand("battle-exp", "POINTS [USER_ID]: adds battle experience for the cards",
+                    AddBattleExp) &&
     RegisterCommand("restrict", "STATUS: restricts every account, or with 0 none", Restrict) &&
     RegisterCommand("seed", "NUMBER: makes the game server's draws repeatable", Seed);
 

@@ -172,5 +172,23 @@ TEST_F(GachaCommandsTest, AReinforceFitsTheBattleExperienceAndTheCapOfItsLimitBr
       packet::Result::ERROR_BAD_PARAMERTER);
 }
 
+// The control lines that a scenario uses to reach the caps add to what the account holds; a UR
+// card is recycled only once fully limit-broken.
+TEST_F(GachaCommandsTest, GrantedCopiesAndBattleExperienceAddToTheAccount) {
+  constexpr int kUrCard = 400001;
+  const int battleExp = Me()->battleExp;
+  client.Command("card 400001 15");
+  client.Command("card 400001 1");
+  client.Command("battle-exp 5000");
+  EXPECT_EQ(Me()->battleExp, battleExp + 5000);
+  const auto cards = client.Ask(ReqGetCardList{})->card;
+  const auto card = std::ranges::find(cards, kUrCard, &structure::CardInfo::cardId);
+  ASSERT_NE(card, cards.end());
+  EXPECT_EQ((*card)->count, 16);
+  EXPECT_EQ(client.RefusalOf(ReqRecycleCard{.cardId = kUrCard}),
+            packet::Result::ERROR_BAD_PARAMERTER);
+  EXPECT_THROW(client.Command("card 400001 0"), std::exception);
+}
+
 }  // namespace
 }  // namespace varnex
