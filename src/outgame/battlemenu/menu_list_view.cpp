@@ -43,6 +43,7 @@
 #include "outgame/home/main_utility.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/regulation_checks.h"
+#include "outgame/home/widgets/locked_entry.h"
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/common/competition.h"
@@ -343,7 +344,7 @@ void MenuListView::SetUpEntries() {
 // An entry whose next screen the scene lacks stays visible, but cannot be used.
 void MenuListView::LockEntriesWithoutScreens() {
   const auto lockWithout = [](const Ref<UiButton>& button, bool hasScreen) {
-    if (button && !hasScreen) button->SetInteractable(false);
+    if (button && !hasScreen) Main::Common::LockedEntry::Lock(*button);
   };
   const auto buttonOf = [](const auto& controller) {
     return controller ? controller->Button() : Ref<UiButton>();

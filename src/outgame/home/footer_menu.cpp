@@ -12,6 +12,7 @@
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_events.h"
 #include "outgame/home/profile_control.h"
+#include "outgame/home/widgets/locked_entry.h"
 #include "outgame/home/world/hero_manager.h"
 #include "protocol/structure/hero.h"
 
@@ -72,8 +73,11 @@ void FooterMenu::OnStart() {
       });
   for (const MenuMode tab : EnumValues<MenuMode>()) {
     UiButton& button = *btnList.at(IndexOf(tab));
-    button.SetInteractable(TopViewOf(tab) != nullptr);
-    if (!TopViewOf(tab)) continue;
+    if (!TopViewOf(tab)) {
+      Common::LockedEntry::Lock(button);
+      continue;
+    }
+    button.SetInteractable(true);
     Own(ButtonExtensions::OnClickUnique(button, [this, tab] { return OnTabPressed(tab); }));
     TopViewOf(tab)->OnViewGo.Subscribe(this, [this, tab] { OnArrival(tab); });
   }

@@ -8,6 +8,7 @@
 #include "outgame/community/users/user_lists.h"
 #include "outgame/community/users/user_screens.h"
 #include "outgame/home/button_extensions.h"
+#include "outgame/home/widgets/locked_entry.h"
 #include "outgame/hub/highlight/highlight_view.h"
 #include "outgame/hub/home/battery_status.h"
 #include "outgame/hub/home/hub_rules.h"
@@ -73,8 +74,11 @@ void SNSViewControl::OpenViewsByButtons() {
       {buttons.RewardBox().m_Button, ViewOf(m_RewardBox)},
   };
   for (const auto& [button, view] : links) {
-    button->SetInteractable(view != nullptr);
-    if (!view) continue;
+    if (!view) {
+      Common::LockedEntry::Lock(*button);
+      continue;
+    }
+    button->SetInteractable(true);
     ButtonExtensions::OnClickUniqueAsObservable(*button).Subscribe(
         this, [view = Ref(view)] { view->Show(); });
   }

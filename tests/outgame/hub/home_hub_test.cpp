@@ -5,6 +5,7 @@
 #include "data/user_ex.h"
 #include "engine/base/hash.h"
 #include "engine/device/device.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/records/rows/news_rows.h"
@@ -167,6 +168,27 @@ TEST_F(HomeHubTest, UnreadNewsOpensItsViewOnceAndClearsWhenSeen) {
   EXPECT_EQ(View(), "SNSMenu");
   EXPECT_THAT(AcSave::LoadHomeValues<int>(ESaveId::HomeUnreadHighlight), testing::IsEmpty());
   EXPECT_FALSE(news.m_Badge->Object().IsActiveSelf());
+}
+
+// Live has no screen: its face wears a lock, and a tap says so and opens nothing. A built entry
+// wears none and says nothing.
+TEST_F(HomeHubTest, AnEntryWithoutAScreenWearsALockAndSaysSo) {
+  Do({"home"});
+  const SNSButtonManager& buttons = *Hub().ButtonManager();
+  const SceneObject* liveLock = buttons.Jubbo().m_Button->Object().FindChild("Lock");
+  const SceneObject* missionLock = buttons.Mission().m_Button->Object().FindChild("Lock");
+  ASSERT_TRUE(liveLock && missionLock);
+  EXPECT_TRUE(liveLock->IsActiveSelf());
+  EXPECT_FALSE(missionLock->IsActiveSelf());
+  EXPECT_FALSE(Device::CurrentToast());
+
+  Do({"tap LoungeLayout/Right/Jubbo/Face", "frames 2"});
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_EQ(Device::CurrentToast(), "This is not in the game yet.");
+
+  Do({"seconds 5", "tap LoungeLayout/Right/Mission/Face"});
+  EXPECT_EQ(View(), "MissionView");
+  EXPECT_FALSE(Device::CurrentToast());
 }
 
 TEST_F(HomeHubTest, ComingBackFromAViewAboveAsksForNoSummary) {

@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/lists/paginator.h"
 #include "engine/ui/text/text.h"
+#include "outgame/home/widgets/locked_entry.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/windows/windows_manager.h"
 
@@ -35,11 +36,11 @@ void SNSButtonManager::WireButtons(SNSHomeView& home) {
     if (lounge.m_Badge) lounge.m_Badge->Object().SetActive(false);
     home.isLoungeEnabled = HubRules::TunableAsInt("LOUNGE_ENABLED", 0) > 0;
     layout.btnLounge->Object().SetActive(home.isLoungeEnabled);
-    lounge.m_Button->SetInteractable(false);
+    Common::LockedEntry::Lock(*lounge.m_Button);
   }
   if (const SNSHomeView::Jubbo jubbo = Jubbo(); jubbo.m_Button) {
     layout.btnJubbo->Object().SetActive(HubRules::TunableAsInt("JUBBLIVE_ENABLED", 0) >= 1);
-    jubbo.m_Button->SetInteractable(false);
+    Common::LockedEntry::Lock(*jubbo.m_Button);
   }
 }
 
