@@ -74,11 +74,15 @@ TEST_F(SingleBoardCommandTest, PartnersAreOtherPlayersFirstAndAtLeastTwo) {
   ASSERT_GE(alone.size(), 2u);
   for (const auto& deck : alone) EXPECT_TRUE(deck->heroInfo && deck->deckInfo && deck->profile);
 
+  // A member who opened data recovery but never signed up holds a nameless account.
+  client.Authenticate("Cid");
+  client.Ask(ReqCreateUserForSalvage{.sno = "Cid"});
   const int bob = client.SignUp("Bob");
   client.SignIn("Ann");
   const auto together = client.Ask(ReqGetFriendDeck{})->deckList;
   ASSERT_GE(together.size(), 2u);
   EXPECT_EQ(together.front()->user->userId, bob);
+  for (const auto& deck : together) EXPECT_FALSE(deck->profile->name.empty());
   const auto asked = client.Ask(ReqGetFriendDeck{.followUserId = {bob}})->deckList;
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked.front()->profile->name, "Bob");

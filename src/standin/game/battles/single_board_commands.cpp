@@ -117,7 +117,7 @@ Ptr<structure::FriendDeckInfo> BotDeck(const SingleBotRow& bot, int iconNo) {
 }
 
 // With ids, the main deck of each of those players. Without, partners for a single battle: the
-// players followed, then others, then the stand-in's own, at least two in all.
+// players followed, then others who have signed up, then the stand-in's own, at least two in all.
 void GetFriendDeck(const Call& call, const ReqGetFriendDeck& request, ResGetFriendDeck& answer) {
   const Account me = call.Me();
   const Relations& relations = me.State<Relations>();
@@ -130,8 +130,10 @@ void GetFriendDeck(const Call& call, const ReqGetFriendDeck& request, ResGetFrie
   }
   std::vector<int> partners(relations.follows.begin(), relations.follows.end());
   for (const int userId : call.server.UserIds()) {
+    // An account made for data recovery has no name until its member signs up: nobody to play with.
     if (userId != me.Id() && !relations.follows.contains(userId) &&
-        !relations.blocks.contains(userId) && !relations.blockedBy.contains(userId)) {
+        !relations.blocks.contains(userId) && !relations.blockedBy.contains(userId) &&
+        !call.server.AccountOf(userId).User().name.empty()) {
       partners.push_back(userId);
     }
   }
