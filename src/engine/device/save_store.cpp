@@ -34,7 +34,11 @@ std::optional<DataNode> ReadEntries(const Path& file) {
   if (bytes.size() < kChecksumSize) return std::nullopt;
   const std::string_view body = std::string_view(bytes).substr(kChecksumSize);
   if (!bytes.starts_with(Checksum(body))) return std::nullopt;
-  return DataNode::Parse(body);
+  try {
+    return DataNode::Parse(body);
+  } catch (const ContentError&) {
+    return std::nullopt;
+  }
 }
 
 void WriteEntries(const Path& file, const DataNode& entries) {
@@ -91,12 +95,14 @@ DataNode SaveStore::LoadNode(std::string_view id, std::string_view type) {
   const Address address = Resolve(id);
   const std::optional<DataNode> entries = ReadEntries(address.file);
   const DataNode* entry = entries ? entries->Find(address.tag) : nullptr;
-  if (!entry) throw SaveError(fmt::format("saved value \"{}\" is absent or damaged", id));
-  const std::string& storedType = entry->Items().at(0).AsText();
+  if (!entry || entry->Size() != 2 || !entry->Items()[0].IsScalar()) {
+    throw SaveError(fmt::format("saved value \"{}\" is absent or damaged", id));
+  }
+  const std::string& storedType = entry->Items()[0].AsText();
   if (storedType != type) {
     throw SaveError(fmt::format("saved value \"{}\" is {}, not {}", id, storedType, type));
   }
-  return entry->Items().at(1);
+  return entry->Items()[1];
 }
 
 bool SaveStore::Exists(std::string_view id) {

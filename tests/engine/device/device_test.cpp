@@ -1,7 +1,9 @@
 #include "engine/device/device.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/hash.h"
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "engine/device/location.h"
@@ -50,6 +52,21 @@ TEST(SaveStore, ADamagedFileIsRefusedAndCanBeWrittenAgain) {
   EXPECT_EQ(Preferences::GetInt("Seen", -1), -1);
   Preferences::SetInt("Seen", 7);
   EXPECT_EQ(Preferences::GetInt("Seen"), 7);
+}
+
+// Files whose checksum holds but whose entries are not [type, value] or not readable at all.
+TEST(SaveStore, AMalformedEntryIsRefused) {
+  for (const std::string body : {R"({"": [int32]})", R"({"": int32})", R"({"": []})"}) {
+    SCOPED_TRACE(body);
+    WriteFile(Paths::Profile() / "save/Malformed", fmt::format("{:08x}", Crc32(body)) + body);
+    EXPECT_TRUE(Exists("Malformed"));
+    EXPECT_THROW(Load<int>("Malformed"), SaveError);
+  }
+  const std::string unreadable = R"({"": [int32, "5")";
+  WriteFile(Paths::Profile() / "save/Malformed",
+            fmt::format("{:08x}", Crc32(unreadable)) + unreadable);
+  EXPECT_FALSE(Exists("Malformed?tag="));
+  EXPECT_THROW(Load<int>("Malformed"), SaveError);
 }
 
 TEST(Device, OpensOnlyWebAddresses) {

@@ -1,0 +1,47 @@
+# The target `fuzz` also runs libFuzzer on each reader of the client for a minute. The readers' own
+# sources are built again with coverage, and the rest of the client is linked as it is. Every input
+# is given 10 seconds and 256 MiB at once (the largest unpack allowed is 64 MiB), the process 2 GiB.
+
+set(fuzzed_reader_sources
+  engine/base/archive engine/base/compression engine/base/data_node engine/device/save_store
+  masterdata/records/csv masterdata/records/table_io masterdata/records/table_json
+  assets/cipher assets/loader/asset_catalogue assets/loader/crc_cache
+  net/battle/replay_feeder platform/qlm/bridge/native_message
+  platform/services/url_scheme_receiver platform/web/html_blocks)
+list(JOIN fuzzed_reader_sources "|" fuzzed_reader_pattern)
+set(fuzzed_reader_pattern "/src/(${fuzzed_reader_pattern})\\.cpp\\.o$|/protocol/codec/")
+list(TRANSFORM fuzzed_reader_sources PREPEND ${CMAKE_SOURCE_DIR}/src/)
+list(TRANSFORM fuzzed_reader_sources APPEND .cpp)
+
+add_library(fuzzed_readers OBJECT EXCLUDE_FROM_ALL ${fuzzed_reader_sources})
+add_dependencies(fuzzed_readers varnex_protocol_headers)
+target_link_libraries(fuzzed_readers PRIVATE varnex_flags_GAME engine_dependencies base_dependencies)
+set(fuzz_coverage -fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp,indirect-calls)
+target_compile_options(fuzzed_readers PRIVATE ${fuzz_coverage})
+
+set(VARNEX_FUZZ_READERS tables crc_cache settings save launch_address native_message web_page
+  bundle metadata replay)
+foreach(reader ${VARNEX_FUZZ_READERS})
+  set(program fuzz_${reader})
+  set(objects)
+  foreach(library ${CLIENT})
+    list(APPEND objects "$<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,${fuzzed_reader_pattern}>")
+  endforeach()
+  add_executable(${program} EXCLUDE_FROM_ALL fuzz/target/main.cpp ${objects})
+  add_dependencies(${program} ${CLIENT})
+  target_include_directories(${program} PRIVATE .)
+  target_compile_definitions(${program} PRIVATE VARNEX_FUZZ_READER=${reader})
+  target_compile_options(${program} PRIVATE ${fuzz_coverage})
+  target_link_libraries(${program} PRIVATE varnex_flags_GAME engine_dependencies base_dependencies
+    fuzzed_readers fuzzed_codec)
+  target_link_options(${program} PRIVATE -fsanitize=fuzzer)
+
+  # New inputs and findings go to the build folder; the kept corpus is only read.
+  set(found ${CMAKE_BINARY_DIR}/fuzz/${reader})
+  add_custom_target(run_${program}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
+    COMMAND ${program} -max_total_time=60 -timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048
+      -verbosity=0 -print_funcs=0 -print_final_stats=1
+      -artifact_prefix=${found}- ${found} ${CMAKE_CURRENT_LIST_DIR}/corpus/${reader})
+  add_dependencies(fuzz run_${program})
+endforeach()
