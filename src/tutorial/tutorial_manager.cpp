@@ -108,6 +108,7 @@ AcTutorialManager::Chain AcTutorialManager::ChainOf(TutorialId id) const {
       {TUTORIAL_ID_HOME_PRESENT_BOX, &M::PlayHomePresentBoxTutorial},
       {TUTORIAL_ID_HOME_MISSION, &M::PlayHomeMissionTutorial},
       {TUTORIAL_ID_HOME_HERO_TICKET, &M::PlayHomeHeroTicketTutorial},
+      {TUTORIAL_ID_HOME_LIMIT_BREAK, &M::PlayHomeLimitBrakeTutorial},
       {TUTORIAL_ID_HOME_HERO_CUSTOM, &M::PlayHomeHeroCustomTutorial},
       {TUTORIAL_ID_HOME_COMPETITION, &M::PlayHomeCompetitionTutorial},
       {TUTORIAL_ID_HOME_BATTLE_2ON2, &M::PlayHomeBattl2On2Tutorial},

@@ -23,6 +23,9 @@ class UiRect;
 namespace Main::Sns {
 class TimeRewardComponent;
 }  // namespace Main::Sns
+namespace Main::Vavuze::CardGacha {
+class CardInfoView;
+}  // namespace Main::Vavuze::CardGacha
 
 enum class TutorialWindowType { Full, Top, Mid, Bot, Banner };
 
@@ -133,6 +136,7 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   // On the home screens, waiting for them.
   static Observable<Ref<UiButton>> GetTimeRewardButton();
   static Observable<Ref<Main::Sns::TimeRewardComponent>> GetTimeRewardComponent();
+  static Observable<Ref<Main::Vavuze::CardGacha::CardInfoView>> GetCardInfoView();
   static Observable<Ref<UiButton>> GetChipRewardCloseButtonAsObservable();
   static Observable<Ref<UiImage>> GetChipRewardPrimeLockImageAsObservable();
   static Observable<Ref<UiButton>> GetHomeFooterButtonAsObservable();
@@ -156,8 +160,8 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
                                                std::function<void(AcTutorialWindow&)> fill);
   Routine Play(structure::TutorialId tutorialId, bool isUpdateProgress);
   Routine PlayHomeTours();
-  Routine WaitStep(Ref<UiButton> button, Ref<AcTutorialTouchBlock> touchBlock,
-                   Observable<> pressed, TemplateType hint, bool hasGuide, float guideSize,
+  Routine WaitStep(Ref<UiButton> button, Ref<AcTutorialTouchBlock> touchBlock, Observable<> pressed,
+                   TemplateType hint, bool hasGuide, float guideSize,
                    Observable<> afterTapObservable, bool reverseTapScaleY);
 
   // What the lesson chains share: the lesson's template placed in the battle, once the last
@@ -201,6 +205,9 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   Routine PlayHomePresentBoxTutorial();
   Routine PlayHomeMissionTutorial();
   Routine PlayHomeHeroTicketTutorial();
+  Routine PlayHomeLimitBrakeTutorial();
+  // Until the card detail's limit-break effect has played; at once without one.
+  Observable<> WaitCardBreakEffect();
   Routine PlayHomeHeroCustomTutorial();
   Routine PlayHomeCompetitionTutorial();
   Routine PlayHomeBattl2On2Tutorial();

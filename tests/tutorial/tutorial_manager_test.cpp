@@ -2,7 +2,9 @@
 
 #include "../outgame/windows/windows_fixture.h"
 #include "app/game_status.h"
+#include "core/time/game_timer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text/text.h"
 
 namespace varnex {
 namespace {
@@ -57,6 +59,24 @@ TEST_F(TutorialManagerTest, NothingIsSentWithoutNews) {
   Await(AcTutorialManager::Instance()->PlayTutorialAsObservable(TUTORIAL_ID_DASH));
   Await(AcTutorialManager::UpdateTutorialProgress({TUTORIAL_SEQUENTIAL_ID_END}));
   EXPECT_THAT(client.Command("commands"), Not(HasSubstr("ReqSetTutorial")));
+}
+
+TEST_F(TutorialManagerTest, AWindowLessonHoldsTimeThroughItsPages) {
+  const Subscription lesson =
+      AcTutorialManager::Instance()
+          ->PlayTutorialAsObservable(TUTORIAL_ID_SPECIALATTACK, false, false)
+          .Subscribe();
+  for (int page = 1; page <= 9; ++page) {
+    Do({"wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 10"});
+    EXPECT_TRUE(AcGameTimer::IsStopTime());
+    EXPECT_EQ(drive::RequireObject("TutorialWindowTop(Clone)/Frame/Header")
+                  .RequireComponent<UiText>()
+                  .Text(),
+              fmt::format("チュートリアル [スペシャルゲージ編]({}/9)", page));
+    Do({"tap TutorialWindowTop(Clone)/Frame/Buttons/Ok"});
+  }
+  StepSeconds(1);
+  EXPECT_FALSE(AcGameTimer::IsStopTime());
 }
 
 }  // namespace

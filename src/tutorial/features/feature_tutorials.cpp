@@ -1,9 +1,27 @@
 // The first look at a screen: one or two pages over it, each shown once per account.
+#include "engine/anim/clip_player.h"
+#include "engine/reactive/scene_observables.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/gacha/card_info_view.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_window.h"
 
 namespace varnex {
+namespace {
+
+// While the effect's object is shown and its clip "Rebirth_RewardRoot" has time left.
+Routine WaitForEffect(Ref<Main::Vavuze::CardGacha::CardInfoView> view) {
+  const Ref<SceneObject> effect = view ? view->LimitBreakingObject() : nullptr;
+  const Ref<ClipPlayer> player = effect ? effect->GetComponent<ClipPlayer>() : nullptr;
+  const Ptr<ClipState> state = player ? player->State("Rebirth_RewardRoot") : nullptr;
+  if (!state) co_return;
+  co_await Until([effect, player, state] {
+    return !effect || !effect->IsActive() || !player || !player->IsPlaying() ||
+           state->time >= state->Length();
+  });
+}
+
+}  // namespace
 
 Routine AcTutorialManager::PlayHomeBattleArenaTutorial() {
   co_await PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_ARENA_TITLE"),
@@ -30,6 +48,28 @@ Routine AcTutorialManager::PlayHomeMissionTutorial() {
 Routine AcTutorialManager::PlayHomeHeroTicketTutorial() {
   return PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_HEROTICKET_TITLE"),
                            TEXT_ID_TUTORIAL("TX_TUTORIAL_HEROTICKET_MESSAGE01"), false, {});
+}
+
+// The window comes once the card detail's limit-break effect has played, over a screen that takes
+// no touch until it is closed.
+Routine AcTutorialManager::PlayHomeLimitBrakeTutorial() {
+  DisableMainUI();
+  co_await NextFrame();
+  co_await WaitCardBreakEffect();
+  co_await PlayFeatureWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARDLIMITBREAK_TITLE"),
+                             TEXT_ID_TUTORIAL("TX_TUTORIAL_CARDLIMITBREAK_MESSAGE01"), false, {});
+  EnableMainUI();
+}
+
+Observable<Ref<Main::Vavuze::CardGacha::CardInfoView>> AcTutorialManager::GetCardInfoView() {
+  return GetComponentFromObjectNameAsObservable<Main::Vavuze::CardGacha::CardInfoView>(
+      "MainUIRoot/Centor/Contents/MenuAccountRoot/MenuCardSpecRoot");
+}
+
+Observable<> AcTutorialManager::WaitCardBreakEffect() {
+  return GetCardInfoView().SelectMany([](const Ref<Main::Vavuze::CardGacha::CardInfoView>& view) {
+    return Observe::FromRoutine([view] { return WaitForEffect(view); });
+  });
 }
 
 Routine AcTutorialManager::PlayHomeHeroCustomTutorial() {
@@ -59,9 +99,9 @@ Routine AcTutorialManager::PlayFeatureWindow(TextKey header, TextKey body, bool 
                                              TextKey picture) {
   Ptr<Texture> image;
   if (hasPicture) image = co_await LoadPicture(AcMasterDataText::GetText(picture));
-  const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
-      TutorialWindowType::Full, AcMasterDataText::GetText(header), AcMasterDataText::GetText(body),
-      image, true, hasPicture);
+  const Ref<AcTutorialWindow> window =
+      co_await ShowWindowAsObservable(TutorialWindowType::Full, AcMasterDataText::GetText(header),
+                                      AcMasterDataText::GetText(body), image, true, hasPicture);
   co_await window->OnCloseAsObservable();
 }
 
