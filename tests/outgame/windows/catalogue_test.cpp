@@ -299,6 +299,14 @@ TEST_F(WindowsTest, TheBackKeyEndsTheReviewReminder) {
   EXPECT_EQ(Blocks(), 0);
 }
 
+// The bonus window empties its own label before it opens, and keeps the frame's title.
+TEST_F(WindowsTest, TheBonusWindowKeepsItsTitle) {
+  Windows().Show<PurchaseBonusWindow>(PurchaseBonusContent{});
+  StepSeconds(1);
+  EXPECT_THAT(drive::DescribeTree(drive::RequireObject("PurchaseBonusWindow")),
+              testing::HasSubstr("Purchase bonus"));
+}
+
 TEST_F(WindowsTest, AWebPageOpensOnlyWebAddressesInTheBrowser) {
   std::vector<std::string> opened;
   const Subscription watch =
