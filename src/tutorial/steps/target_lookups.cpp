@@ -64,7 +64,8 @@ Observable<Ref<UiButton>> AcTutorialManager::GetHeroFooterButton() {
 }
 
 Observable<Ref<UiButton>> AcTutorialManager::GetCloseCommonButtonAsObservable() {
-  return ButtonAt("MainUIRoot/Centor/Contents/MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose");
+  return ButtonAt(
+      "MainUIRoot/Centor/Contents/MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose");
 }
 
 }  // namespace varnex

@@ -35,8 +35,8 @@ Observable<> AcTutorialManager::WaitForTap(Ref<UiButton> button,
                                            Ref<AcTutorialTouchBlock> touchBlock, float guideSize,
                                            Observable<> afterTapObservable, bool reverseTapScaleY) {
   return Observe::FromRoutine([=, this] {
-    return WaitStep(button, touchBlock, {}, TemplateType::Tap, false, guideSize,
-                    afterTapObservable, reverseTapScaleY);
+    return WaitStep(button, touchBlock, {}, TemplateType::Tap, false, guideSize, afterTapObservable,
+                    reverseTapScaleY);
   });
 }
 

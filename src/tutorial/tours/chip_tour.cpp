@@ -39,7 +39,8 @@ Routine AcTutorialManager::PlayHome01ChipTutorial() {
   }
   const auto read = [this](TutorialWindowType type, TextKey body) {
     return ShowWindowAsObservable(type, AcMasterDataText::GetText(body), true)
-        .SelectMany([](const Ref<AcTutorialWindow>& window) { return window->OnCloseAsObservable(); });
+        .SelectMany(
+            [](const Ref<AcTutorialWindow>& window) { return window->OnCloseAsObservable(); });
   };
   co_await read(Mid, TEXT_ID_TUTORIAL("TX_TUTORIAL_ANALYSIS_MESSAGE00"));
   co_await ShowGuideAndWaitForTap(co_await GetTimeRewardButton(), touchBlock, GuideSizeSmall);
@@ -58,8 +59,9 @@ Routine AcTutorialManager::PlayHome01ChipTutorial() {
   const Ref<UiImage> primeLock = co_await GetChipRewardPrimeLockImageAsObservable();
   const bool wasLockShown = primeLock->Object().IsActiveSelf();
   primeLock->Object().SetActive(true);
-  co_await Observe::WhenAllDone(guide->CloseAsObservable(), openIt->CloseAsObservable(),
-                                UpdateTutorialProgress({structure::TutorialId::TUTORIAL_ID_HOME_01_CHIP}));
+  co_await Observe::WhenAllDone(
+      guide->CloseAsObservable(), openIt->CloseAsObservable(),
+      UpdateTutorialProgress({structure::TutorialId::TUTORIAL_ID_HOME_01_CHIP}));
 
   co_await Seconds(kChipWindowSeconds);
   co_await WaitForTap(co_await GetChipRewardCloseButtonAsObservable(), touchBlock, GuideSizeNormal);

@@ -56,11 +56,11 @@ void AcTutorialWindow::SetWebImage(const std::string& aUrl) {
   m_webImageLoad = ObservableWebRequest::GetBytes(address, false)
                        .Subscribe(
                            [this](const Bytes& file) {
-                             const Ptr<Texture> picture = Texture::FromFile({file.begin(), file.end()});
+                             const Ptr<Texture> picture =
+                                 Texture::FromFile({file.begin(), file.end()});
                              if (!picture) return;
                              WebImage->SetSprite(picture);
-                             WebImage->OwnRect().SetSize(
-                                 Vec2(picture->Width(), picture->Height()));
+                             WebImage->OwnRect().SetSize(Vec2(picture->Width(), picture->Height()));
                              WebImage->SetEnabled(true);
                            },
                            [](const StreamError&) {});
