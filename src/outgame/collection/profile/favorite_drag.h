@@ -2,11 +2,13 @@
 
 #include "engine/ui/input/drag_drop.h"
 
-// Reordering the favourite icons of the picker by dragging one onto another.
+// Reordering the favourite icons and labels of the pickers by dragging one onto another.
 namespace varnex::Main::Account::Profile {
 
 class ProfileFavoriteIconComponent;
+class ProfileFavoriteLabelComponent;
 class ProfileSelectFavoriteIconView;
+class ProfileSelectFavoriteProfileLabelView;
 
 class ProfileFavoriteIconComponentDragSupport final
     : public DragSource<Ref<ProfileFavoriteIconComponent>> {
@@ -35,6 +37,35 @@ class ProfileFavoriteIconComponentDropSupport final
  private:
   Ref<ProfileSelectFavoriteIconView> view;
   Ref<ProfileFavoriteIconComponent> icon;
+};
+
+class ProfileFavoriteProfileLabelComponentDragSupport final
+    : public DragSource<Ref<ProfileFavoriteLabelComponent>> {
+ public:
+  static void Describe(Schema<ProfileFavoriteProfileLabelComponentDragSupport>& schema);
+  void OnStart() override;
+
+ protected:
+  bool CanDrag(PointerEvent& event) override;
+  void InitDrag(PointerEvent& event) override;
+  void Dropped(bool success) override;
+
+ private:
+  Ref<ProfileFavoriteLabelComponent> dragImage;
+};
+
+class ProfileFavoriteProfileLabelComponentDropSupport final
+    : public UiComponent,
+      public DropTarget<Ref<ProfileFavoriteLabelComponent>> {
+ public:
+  static void Describe(Schema<ProfileFavoriteProfileLabelComponentDropSupport>& schema);
+  void OnStart() override;
+  bool CanReceiveDrop(const Ref<ProfileFavoriteLabelComponent>& data, PointerEvent& event) override;
+  void Drop(const Ref<ProfileFavoriteLabelComponent>& data, PointerEvent& event) override;
+
+ private:
+  Ref<ProfileSelectFavoriteProfileLabelView> view;
+  Ref<ProfileFavoriteLabelComponent> profileLabel;
 };
 
 }  // namespace varnex::Main::Account::Profile

@@ -1,8 +1,10 @@
 #include "outgame/collection/profile/profile_favorite_lists.h"
 
+#include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/text_table.h"
@@ -16,13 +18,13 @@ using Windows::LoadedImage;
 
 // Rebuilds a row: a cell per slot that has a record, or per slot at all when empty ones show,
 // then empty cells up to the tunable's count.
-template <class Item, class Record>
+template <class List, class Item, class Record>
 std::vector<Item> RowItems(const std::vector<int>& numbers, const OnClickFavorite& onClick,
                            bool isFillInEmpty, int max, auto find) {
   std::vector<Item> items;
   for (int i = 0; i < std::ssize(numbers); ++i) {
     Ptr<const Record> record = find(numbers[i]);
-    if (!record && !isFillInEmpty) continue;
+    if (!List::CanAddItem(record.get(), isFillInEmpty)) continue;
     items.push_back({record, onClick, i});
   }
   for (int k = 0; k < max - std::ssize(numbers); ++k) {
@@ -37,7 +39,36 @@ void ShowEmptyHidden(SceneObject* emptyHidden, const std::vector<int>& numbers, 
   emptyHidden->SetActive(any || fill);
 }
 
+// Keeps the cells and gives each the record of its position's number.
+template <class List>
+void RepointItems(List& list, const std::vector<int>& numbers, auto find, auto set) {
+  auto& items = list.DataSource();
+  for (int p = 0; p < items.Count(); ++p) {
+    set(items.At(p), p < std::ssize(numbers) ? find(numbers[p]) : nullptr);
+  }
+  list.UpdateItems();
+}
+
 }  // namespace
+
+int ProfileLabelUtility::CountTextAsHalfSizeCharacter(std::string_view text) {
+  int count = 0;
+  for (const char16_t unit : ToUtf16(text)) count += unit >= 0x21 && unit <= 0x7E ? 1 : 2;
+  return count;
+}
+
+bool ProfileLabelUtility::IsSmallLabel(const UiText* text) {
+  return !text || CountTextAsHalfSizeCharacter(text->Text()) <= SmallLabelLength;
+}
+
+void ProfileLabelUtility::SetLayoutElementWidthFromLabelSize(const UiText* text,
+                                                             UiLayoutItem* layoutElement,
+                                                             float smallWidth, float largeWidth) {
+  if (!layoutElement) return;
+  const float width = IsSmallLabel(text) ? smallWidth : largeWidth;
+  layoutElement->minSize.x = width;
+  layoutElement->preferredSize.x = width;
+}
 
 void ProfileFavoriteIconComponent::OnStart() {
   if (!button) return;
@@ -88,6 +119,8 @@ void ProfileFavoriteLabelComponent::SetData(const ProfileFavoriteLabelItem& item
   }
   label->SetEnabled(isFilled);
   SetActive(isFilled);
+  ProfileLabelUtility::SetLayoutElementWidthFromLabelSize(labelText.Get(), layoutElement.Get(),
+                                                          smallLabelWidth, largeLabelWidth);
   if (button) button->SetInteractable(static_cast<bool>(item.OnClick));
 }
 
@@ -102,6 +135,9 @@ void ProfileFavoriteLabelComponent::Describe(Schema<ProfileFavoriteLabelComponen
   schema.VARNEX_FIELD(elementObject);
   schema.VARNEX_FIELD(emptyObject);
   schema.VARNEX_FIELD(labelText);
+  schema.VARNEX_FIELD(layoutElement);
+  schema.VARNEX_FIELD(smallLabelWidth);
+  schema.VARNEX_FIELD(largeLabelWidth);
 }
 VARNEX_COMPONENT(ProfileFavoriteLabelComponent);
 
@@ -109,9 +145,16 @@ void ProfileFavoriteIconList::SetData(const std::vector<int>& favoriteIconNoList
                                       OnClickFavorite onClickItem) {
   ShowEmptyHidden(emptyHiddenObject.Get(), favoriteIconNoList, isFillInEmpty);
   const int max = ToInt(AcMasterDataAll::GetOrZeros("PROFILE_FAVORITE_ICON_MAX").param1);
-  SetNewItems(RowItems<ProfileFavoriteIconItem, AcMasterDataExItemIconRecord>(
-      favoriteIconNoList, onClickItem, isFillInEmpty, max,
-      [](int id) { return AcMasterDataExItemIcon::GetRecordById(id); }));
+  SetNewItems(
+      RowItems<ProfileFavoriteIconList, ProfileFavoriteIconItem, AcMasterDataExItemIconRecord>(
+          favoriteIconNoList, onClickItem, isFillInEmpty, max,
+          [](int id) { return AcMasterDataExItemIcon::GetRecordById(id); }));
+}
+
+void ProfileFavoriteIconList::UpdateData(const std::vector<int>& list) {
+  RepointItems(
+      *this, list, [](int id) { return AcMasterDataExItemIcon::GetRecordById(id); },
+      [](ProfileFavoriteIconItem& item, auto record) { item.Icon = record; });
 }
 
 void ProfileFavoriteIconList::Describe(Schema<ProfileFavoriteIconList>& schema) {
@@ -124,9 +167,15 @@ void ProfileFavoriteLabelList::SetData(const std::vector<int>& favoriteLabelNoLi
                                        OnClickFavorite onClickItem) {
   ShowEmptyHidden(emptyHiddenObject.Get(), favoriteLabelNoList, isFillInEmpty);
   const int max = ToInt(AcMasterDataAll::GetOrZeros("PROFILE_FAVORITE_LABEL_MAX").param1);
-  SetNewItems(RowItems<ProfileFavoriteLabelItem, ProfileLabelRow>(
+  SetNewItems(RowItems<ProfileFavoriteLabelList, ProfileFavoriteLabelItem, ProfileLabelRow>(
       favoriteLabelNoList, onClickItem, isFillInEmpty, max,
       [](int id) { return AcMasterDataExItemProfileLabel::GetRecordById(id); }));
+}
+
+void ProfileFavoriteLabelList::UpdateData(const std::vector<int>& list) {
+  RepointItems(
+      *this, list, [](int id) { return AcMasterDataExItemProfileLabel::GetRecordById(id); },
+      [](ProfileFavoriteLabelItem& item, auto record) { item.Label = record; });
 }
 
 void ProfileFavoriteLabelList::Describe(Schema<ProfileFavoriteLabelList>& schema) {

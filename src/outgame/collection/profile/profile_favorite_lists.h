@@ -8,6 +8,7 @@
 namespace varnex {
 class UiButton;
 class UiImage;
+class UiLayoutItem;
 class UiText;
 struct AcMasterDataExItemIconRecord;
 struct ProfileLabelRow;
@@ -60,6 +61,9 @@ class ProfileFavoriteLabelComponent final
   Ref<SceneObject> elementObject;
   Ref<SceneObject> emptyObject;
   Ref<UiText> labelText;
+  Ref<UiLayoutItem> layoutElement;
+  float smallLabelWidth = 0;
+  float largeLabelWidth = 0;
 };
 
 // Without a click handler the row is only shown.
@@ -70,6 +74,11 @@ class ProfileFavoriteIconList final
 
   void SetData(const std::vector<int>& favoriteIconNoList, OnClickFavorite onClickItem = {});
   using CustomListView::SetData;
+  // Points the cells there are at other numbers; a missing entry is an empty slot.
+  void UpdateData(const std::vector<int>& list);
+  static bool CanAddItem(const AcMasterDataExItemIconRecord* record, bool isFillInEmpty) {
+    return record || isFillInEmpty;
+  }
 
  private:
   Ref<SceneObject> emptyHiddenObject;
@@ -83,10 +92,26 @@ class ProfileFavoriteLabelList final
 
   void SetData(const std::vector<int>& favoriteLabelNoList, OnClickFavorite onClickItem = {});
   using CustomListView::SetData;
+  void UpdateData(const std::vector<int>& list);
+  static bool CanAddItem(const ProfileLabelRow* record, bool isFillInEmpty) {
+    return record || isFillInEmpty;
+  }
 
  private:
   Ref<SceneObject> emptyHiddenObject;
   bool isFillInEmpty = false;
+};
+
+// Sizes a label's badge by its text: printable ASCII counts as half a wide character.
+class ProfileLabelUtility final {
+ public:
+  static constexpr int SmallLabelLength = 20;
+
+  // Per UTF-16 unit: U+0021 to U+007E count 1, every other unit (the space too) 2.
+  static int CountTextAsHalfSizeCharacter(std::string_view text);
+  static bool IsSmallLabel(const UiText* text);
+  static void SetLayoutElementWidthFromLabelSize(const UiText* text, UiLayoutItem* layoutElement,
+                                                 float smallWidth, float largeWidth);
 };
 
 }  // namespace varnex::Main::Account::Profile

@@ -18,6 +18,7 @@
 #include "net/server/server_date_time.h"
 #include "outgame/collection/account/account_control.h"
 #include "outgame/collection/profile/icon_pickers.h"
+#include "outgame/collection/profile/label_picker.h"
 #include "outgame/collection/profile/profile_favorite_lists.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
@@ -268,6 +269,12 @@ void ProfileView::OnStart() {
       selectFavoriteIconView->Show();
     });
   }
+  if (toSelectFavoriteProfileLabelButton && selectFavoriteProfileLabelView) {
+    toSelectFavoriteProfileLabelButton->Clicked().Subscribe(this, [this] {
+      selectFavoriteProfileLabelView->Setup(tmpFavoriteProfileLabelNoList);
+      selectFavoriteProfileLabelView->Show();
+    });
+  }
 }
 
 void ProfileView::Describe(Schema<ProfileView>& schema) {
@@ -284,6 +291,7 @@ void ProfileView::Describe(Schema<ProfileView>& schema) {
   schema.VARNEX_FIELD(favoriteProfileLabelTopAfterSpase);
   schema.VARNEX_FIELD(selectMainIconView);
   schema.VARNEX_FIELD(selectFavoriteIconView);
+  schema.VARNEX_FIELD(selectFavoriteProfileLabelView);
 }
 VARNEX_COMPONENT(ProfileView);
 

@@ -22,10 +22,10 @@ namespace varnex::Main::Account::Profile {
 class ProfileFavoriteIconList;
 class ProfileFavoriteLabelList;
 class ProfileSelectFavoriteIconView;
+class ProfileSelectFavoriteProfileLabelView;
 class ProfileSelectMainIconView;
 
 // The public profile: the name, the main icon and the favourite icons and labels, saved together.
-// TODO(outgame/collection): the label picker that its select button opens.
 class ProfileView final : public Common::MainContentView {
  public:
   static void Describe(Schema<ProfileView>& schema);
@@ -72,6 +72,7 @@ class ProfileView final : public Common::MainContentView {
   Ref<SceneObject> favoriteProfileLabelTopAfterSpase;
   Ref<ProfileSelectMainIconView> selectMainIconView;
   Ref<ProfileSelectFavoriteIconView> selectFavoriteIconView;
+  Ref<ProfileSelectFavoriteProfileLabelView> selectFavoriteProfileLabelView;
 
   std::string tmpName;
   int tmpIconNo = 0;

@@ -1,0 +1,175 @@
+#include "outgame/collection/profile/label_picker.h"
+
+#include "data/observable_user_data.h"
+#include "engine/io/input.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/items/profile_item_tables.h"
+#include "net/server/observable_socket.h"
+#include "outgame/collection/profile/profile_favorite_lists.h"
+#include "outgame/collection/profile/profile_view.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+#include "support/signed_in_client.h"
+
+namespace varnex::Main::Account::Profile {
+namespace {
+
+using CacheData::ObservableUserData;
+
+constexpr const char* kInfoOk = "Dialogs/InformationDialog/Frame/Body/Buttons/Ok";
+const std::string kPicker = "ProfileSelectFavoriteProfileLabelView";
+const std::string kRow = kPicker + "/Body/Current/Labels/Content/";
+const std::string kGroups = kPicker + "/Body/Groups/Content/";
+
+struct LabelCase {
+  std::string text;
+  int count;
+  bool small;
+};
+
+const LabelCase kLabelCases[] = {
+    {"", 0, true},
+    {std::string(20, 'a'), 20, true},
+    {std::string(21, 'a'), 21, false},
+    {"a b", 4, true},  // the space counts two
+    {"\u3042\u3044\u3046\u3048\u304a\u304b\u304d\u304f\u3051\u3053", 20, true},
+    {"\u3042\u3044\u3046\u3048\u304a\u304b\u304d\u304f\u3051\u3053\u3055", 22, false},
+    {"\xF0\x9F\x98\x80", 4, true},  // two UTF-16 units
+};
+
+TEST(ProfileLabelUtility, CountsPrintableAsciiOnceAndEverythingElseTwice) {
+  for (const LabelCase& c : kLabelCases) {
+    EXPECT_EQ(ProfileLabelUtility::CountTextAsHalfSizeCharacter(c.text), c.count) << c.text;
+  }
+}
+
+class LabelPickerTest : public HomeTest {
+ protected:
+  LabelPickerTest() {
+    Do({"home", "tap NotificationBar/Portrait", "wait SNSMyProfileView/Body/Buttons/Edit 10",
+        "tap SNSMyProfileView/Body/Buttons/Edit", "wait ProfileView/Body/Save 10",
+        "tap ProfileView/Body/Favorites/LabelHead/Choose",
+        "wait " + kGroups + "Group1/Body/Info/Labels/Content/Label3 10", "frames 3"});
+  }
+  static ProfileSelectFavoriteProfileLabelView& Picker() {
+    return drive::RequireObject(kPicker).RequireComponent<ProfileSelectFavoriteProfileLabelView>();
+  }
+  static std::string Cell(int group, int index) {
+    return kGroups + "Group" + std::to_string(group) + "/Body/Info/Labels/Content/Label" +
+           std::to_string(index);
+  }
+  static bool Marked(int group, int index) {
+    SceneObject* mark = drive::RequireObject(Cell(group, index)).FindDescendant("Selected");
+    return mark && mark->IsActive();
+  }
+  static void Drag(const std::string& from, const std::string& to) {
+    const Vec2 start = UiRect::Of(drive::RequireObject(from)).ScreenRect().Center();
+    const Vec2 end = UiRect::Of(drive::RequireObject(to)).ScreenRect().Center();
+    InputFeed::Press(Input::kMouseTouchId, start);
+    StepFrames(1);
+    for (int step = 1; step <= 10; ++step) {
+      InputFeed::Move(Input::kMouseTouchId,
+                      start + (end - start) * (static_cast<float>(step) / 10));
+      StepFrames(1);
+    }
+    InputFeed::Release(Input::kMouseTouchId);
+    StepFrames(2);
+  }
+};
+
+TEST_F(LabelPickerTest, ABadgeIsWideWhenItsTextIsLong) {
+  Do({"tap " + Cell(1, 0) + "/Badge"});
+  UiText& text = drive::RequireObject(kRow + "Slot0/Badge/Text").RequireComponent<UiText>();
+  UiLayoutItem& item = drive::RequireObject(kRow + "Slot0").RequireComponent<UiLayoutItem>();
+  for (const LabelCase& c : kLabelCases) {
+    text.SetText(c.text);
+    EXPECT_EQ(ProfileLabelUtility::IsSmallLabel(&text), c.small) << c.text;
+    ProfileLabelUtility::SetLayoutElementWidthFromLabelSize(&text, &item, 100, 300);
+    EXPECT_EQ(item.minSize.x, c.small ? 100 : 300);
+    EXPECT_EQ(item.preferredSize.x, c.small ? 100 : 300);
+  }
+}
+
+TEST_F(LabelPickerTest, GroupsShowOnlyTheLabelsThePlayerMayUse) {
+  // Labels given to everyone show; the honours group holds only unowned ones and is hidden.
+  EXPECT_TRUE(drive::RequireObject(kGroups + "Group1").IsActive());
+  EXPECT_TRUE(drive::RequireObject(kGroups + "Group2").IsActive());
+  EXPECT_EQ(drive::FindObject(kGroups + "Group3"), nullptr);
+  EXPECT_EQ(OfferedProfileLabels(3).size(), 0u);
+  EXPECT_EQ(OfferedProfileLabels(1).size(), 4u);
+}
+
+TEST_F(LabelPickerTest, TapsAddAndRemoveAndMarkTheCells) {
+  Do({"tap " + Cell(1, 0) + "/Badge", "tap " + Cell(2, 1) + "/Badge"});
+  EXPECT_EQ(Picker().Row(), (std::vector<int>{1, 6, 0}));
+  EXPECT_TRUE(Marked(1, 0));
+  EXPECT_TRUE(Marked(2, 1));
+  // Again from its group, and from its slot in the row: later slots move forward.
+  Do({"tap " + Cell(1, 0) + "/Badge"});
+  EXPECT_EQ(Picker().Row(), (std::vector<int>{6, 0, 0}));
+  EXPECT_FALSE(Marked(1, 0));
+  Do({"tap " + Cell(1, 2) + "/Badge", "tap " + kRow + "Slot0"});
+  EXPECT_EQ(Picker().Row(), (std::vector<int>{3, 0, 0}));
+  EXPECT_FALSE(Marked(2, 1));
+  // A full row takes no more.
+  Do({"tap " + Cell(1, 0) + "/Badge", "tap " + Cell(1, 1) + "/Badge",
+      "tap " + Cell(1, 3) + "/Badge"});
+  EXPECT_EQ(Picker().Row(), (std::vector<int>{3, 1, 2}));
+  EXPECT_FALSE(Marked(1, 3));
+}
+
+TEST_F(LabelPickerTest, GroupsOpenAndCloseToTheirMeasuredHeight) {
+  const auto& group = drive::RequireObject(kGroups + "Group1")
+                          .RequireComponent<ProfileSelectFavoriteProfileLabelGroupComponent>();
+  ASSERT_TRUE(group.IsOpen());
+  const float open = UiRect::Of(drive::RequireObject(kGroups + "Group1/Body")).Height();
+  EXPECT_GT(open, 100);
+  EXPECT_FLOAT_EQ(open, group.MaxHeight());
+  Do({"tap " + kGroups + "Group1/Head", "seconds 1"});
+  EXPECT_FALSE(group.IsOpen());
+  EXPECT_FLOAT_EQ(UiRect::Of(drive::RequireObject(kGroups + "Group1/Body")).Height(), 0);
+  Do({"tap " + kGroups + "Group1/Head", "seconds 1"});
+  EXPECT_FLOAT_EQ(UiRect::Of(drive::RequireObject(kGroups + "Group1/Body")).Height(), open);
+}
+
+TEST_F(LabelPickerTest, MoreCategoriesThanGroupsShowAsManyAsThereAre) {
+  auto categories = AcMasterDataExItemProfileLabelL::GetRecordList();
+  const auto before = categories;
+  for (int id : {4, 5})
+    categories.push_back(std::make_shared<ProfileLabelLRow>(ProfileLabelLRow{.id = id}));
+  AcMasterDataExItemProfileLabelL::Instance()->SetRecords(categories);
+  auto& groups = drive::RequireObject(kPicker + "/Body/Groups")
+                     .RequireComponent<ProfileSelectFavoriteProfileLabelGroupList>();
+  groups.SetData(Picker().Row(), &Picker());
+  StepFrames(3);
+  EXPECT_EQ(groups.Groups().size(), 3u);
+  EXPECT_TRUE(drive::RequireObject(kGroups + "Group1").IsActive());
+  AcMasterDataExItemProfileLabelL::Instance()->SetRecords(before);
+}
+
+TEST_F(LabelPickerTest, ADragReordersAndTheRowIsSavedWithTheProfile) {
+  Do({"tap " + Cell(1, 0) + "/Badge", "tap " + Cell(1, 1) + "/Badge"});
+  ASSERT_EQ(Picker().Row(), (std::vector<int>{1, 2, 0}));
+  Drag(kRow + "Slot1", kRow + "Slot0");
+  EXPECT_EQ(Picker().Row(), (std::vector<int>{2, 1, 0}));
+  // Onto the empty slot: it goes behind the last filled one.
+  Drag(kRow + "Slot0", kRow + "Slot2");
+  EXPECT_EQ(Picker().Row(), (std::vector<int>{1, 2, 0}));
+  // An empty slot does not drag.
+  Drag(kRow + "Slot2", kRow + "Slot0");
+  EXPECT_EQ(Picker().Row(), (std::vector<int>{1, 2, 0}));
+
+  Do({"tap " + kPicker + "/Body/Submit", "wait ProfileView/Body/Favorites/Labels/Content/Label1",
+      "tap ProfileView/Body/Save", std::string("wait ") + kInfoOk, std::string("tap ") + kInfoOk});
+  const int me = ObservableUserData::User()->userId;
+  const auto saved =
+      Await(Network::WebSocket::ObservableSocket::Request(message::ReqUser{.userId = me}))->user;
+  EXPECT_EQ(saved->favoriteProfileLabel, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(ObservableUserData::User()->favoriteProfileLabel, (std::vector<int>{1, 2, 0}));
+}
+
+}  // namespace
+}  // namespace varnex::Main::Account::Profile
