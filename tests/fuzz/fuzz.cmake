@@ -40,8 +40,8 @@ foreach(reader ${VARNEX_FUZZ_READERS})
   set(found ${CMAKE_BINARY_DIR}/fuzz/${reader})
   add_custom_target(run_${program}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
-    COMMAND ${program} -max_total_time=60 -timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048
-      -verbosity=0 -print_funcs=0 -print_final_stats=1
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/fuzz_run.sh $<TARGET_FILE:${program}> -max_total_time=60
+      -timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048 -print_funcs=0 -print_final_stats=1
       -artifact_prefix=${found}- ${found} ${CMAKE_CURRENT_LIST_DIR}/corpus/${reader})
   add_dependencies(fuzz run_${program})
 endforeach()

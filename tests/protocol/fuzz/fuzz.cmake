@@ -1,5 +1,5 @@
-# The target `fuzz` runs libFuzzer on each envelope for a minute. Only the codec reports coverage:
-# the generated tables are data.
+# The target `fuzz` runs libFuzzer on each envelope for a minute, each input within 10 seconds and
+# 256 MiB at once. Only the codec reports coverage: the generated tables are data.
 
 varnex_library(fuzzed_codec ENGINE ../src/protocol/codec)
 set_target_properties(fuzzed_codec PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -21,7 +21,8 @@ foreach(envelope game lobby battle lobby_room)
   set(found ${CMAKE_BINARY_DIR}/fuzz/${envelope})
   add_custom_target(run_${program}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
-    COMMAND ${program} -max_total_time=60 -verbosity=0 -print_funcs=0 -print_final_stats=1
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/fuzz_run.sh $<TARGET_FILE:${program}> -max_total_time=60
+      -timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048 -print_funcs=0 -print_final_stats=1
       -artifact_prefix=${found}- ${found} ${CMAKE_CURRENT_LIST_DIR}/corpus/${envelope})
   add_dependencies(fuzz run_${program})
 endforeach()
