@@ -10,7 +10,6 @@ namespace varnex::Main::Account {
 
 // Holds the collection and profile views of the main scene, so that other screens can reach them.
 // Those that the scene lacks stay unset.
-// TODO(outgame/collection): the card menu view.
 class AccountControl final : public Singleton<AccountControl> {
  public:
   using View = Common::MainContentView;

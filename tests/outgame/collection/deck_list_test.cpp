@@ -1,0 +1,87 @@
+#include "data/observable_user_data.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/account/account_table.h"
+#include "outgame/collection/decklist/deck_view.h"
+#include "protocol/structure/deck.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+
+namespace varnex::Main::Account::DeckList {
+namespace {
+
+using CacheData::ObservableUserData;
+
+const std::string kRows = "DeckView/Body/Decks/Content/";
+
+// Nothing in the game opens this view; the tests show it directly.
+class DeckListTest : public HomeTest {
+ protected:
+  DeckListTest() { Do({"home", "view DeckView", "wait " + kRows + "Deck0", "frames 2"}); }
+  static DeckView& View() { return drive::RequireObject("DeckView").RequireComponent<DeckView>(); }
+  static std::string Text(const std::string& path) {
+    return drive::RequireObject(kRows + path).RequireComponent<UiText>().Text();
+  }
+};
+
+TEST_F(DeckListTest, RowsNameTheDecksAndLockThoseBeyondTheSlots) {
+  const auto& items = View().List().DataSource();
+  const int slots = AcMasterDataAccount::DeckSlot(*ObservableUserData::User());
+  ASSERT_EQ(items.Count(), std::ssize(ObservableUserData::Deck().List()));
+  for (int i = 0; i < items.Count(); ++i) {
+    EXPECT_EQ(items.At(i).locked, i >= slots) << i;
+    EXPECT_EQ(items.At(i).isFriend,
+              items.At(i).deckIndex == ObservableUserData::User()->friendDeckNo);
+  }
+  EXPECT_EQ(Text("Deck0/Head/Name"), "DECK 1");
+  EXPECT_EQ(Text("Deck1/Head/Name"), "DECK 2");
+  // One copy, no experience: the level and its cap each take two characters.
+  EXPECT_THAT(Text("Deck0/Cards/Card0/Plate/Level"), testing::MatchesRegex("Lv  1/[ 0-9][0-9]"));
+}
+
+TEST_F(DeckListTest, TheFriendToggleMakesThatDeckMainAndFriendInTheCacheOnly) {
+  ASSERT_GE(View().List().DataSource().Count(), 2);
+  const int chosen = View().List().DataSource().At(1).deckIndex;
+  drive::RequireObject(kRows + "Deck1/Head/Friend").RequireComponent<UiToggle>().SetIsOn(true);
+  StepFrames(2);
+  EXPECT_EQ(ObservableUserData::User()->mainDeckNo, chosen);
+  EXPECT_EQ(ObservableUserData::User()->friendDeckNo, chosen);
+  for (const DeckListItem& item : View().List().DataSource().Items()) {
+    EXPECT_EQ(item.isFriend, item.deckIndex == chosen);
+    EXPECT_EQ(item.isMain, item.deckIndex == chosen);
+  }
+  EXPECT_TRUE(drive::RequireObject(kRows + "Deck1/Head/Selected").IsActive());
+  EXPECT_EQ(drive::FindObject(kRows + "Deck0/Head/Selected"), nullptr);
+  EXPECT_FALSE(drive::RequireObject(kRows + "Deck1/Head/Friend")
+                   .RequireComponent<UiToggle>()
+                   .IsInteractable());
+}
+
+TEST_F(DeckListTest, AnUnknownCardShowsTheDefaultFaceAndLeavesTheStatsAlone) {
+  const int deck = View().List().DataSource().At(0).deckIndex;
+  const int known = ObservableUserData::Deck().Get(deck)->card1;
+  // The cache itself replaces unknown cards, so the cells are given one directly.
+  drive::RequireObject(kRows + "Deck0/Cards/Card3").RequireComponent<DeckCard>().SetData(999999);
+  drive::RequireObject(kRows + "Deck0/Skills/Skill3")
+      .RequireComponent<DeckListSkillComponent>()
+      .SetData({999999});
+  EXPECT_EQ(drive::FindObject(kRows + "Deck0/Cards/Card3/Stars"), nullptr);
+  EXPECT_EQ(drive::FindObject(kRows + "Deck0/Cards/Card3/Plate/Level"), nullptr);
+  EXPECT_EQ(drive::RequireObject(kRows + "Deck0/Cards/Card3/Bar/Fill")
+                .RequireComponent<UiImage>()
+                .FillAmount(),
+            0);
+  EXPECT_EQ(Text("Deck0/Skills/Skill3/Text"), "");
+  auto& params = drive::RequireObject(kRows + "Deck0/Params").RequireComponent<DeckParamPanel>();
+  params.SetData(std::array<int, 4>{known, 0, 0, 0});
+  const std::string alone = Text("Deck0/Params/Attack/Value");
+  params.SetData(std::array<int, 4>{known, 999999, 0, 0});
+  EXPECT_EQ(Text("Deck0/Params/Attack/Value"), alone);
+
+  View().UpdateDeck(deck, 7, known);  // any slot past the third is the fourth
+  EXPECT_EQ(ObservableUserData::Deck().Get(deck)->card4, known);
+}
+
+}  // namespace
+}  // namespace varnex::Main::Account::DeckList
