@@ -1,4 +1,5 @@
 #include "drive/driver.h"
+#include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/io/screen.h"
@@ -16,6 +17,8 @@ namespace {
 // Long enough for a fade or an input block to end.
 constexpr int kPatienceFrames = 90;
 constexpr int kFinger = Input::kMouseTouchId;
+constexpr float kFramesPerSecond = 30;
+constexpr int kSwipeFrames = 6;
 
 std::string ShownText(const UiText& label) {
   return ReplaceAll(StripTags(label.Text()), "\n", "\\n");
@@ -73,8 +76,8 @@ std::vector<SceneObject*> Candidates(const std::string& path) {
   return labels;
 }
 
-std::string Tap(const Arguments& arguments) {
-  const std::string path = arguments.Rest(0);
+// Where a finger on the object at `path` would reach it, once it has come to rest.
+Vec2 Aim(const std::string& path) {
   Vec2 place;
   const auto reaches = [&](const SceneObject& object) {
     const SceneObject* hit = Pointer::HitTest(place);
@@ -102,7 +105,31 @@ std::string Tap(const Arguments& arguments) {
     }
     return reason;
   });
+  return place;
+}
+
+std::string Tap(const Arguments& arguments) {
+  const Vec2 place = Aim(arguments.Rest(0));
   Gesture(place, place, 0);
+  return "";
+}
+
+std::string LongPress(const Arguments& arguments) {
+  const float seconds = arguments.Number(0);
+  const Vec2 place = Aim(arguments.Rest(1));
+  InputFeed::Press(kFinger, place);
+  Step(std::max(1, ToInt(seconds * kFramesPerSecond)));
+  InputFeed::Release(kFinger);
+  Step();
+  return "";
+}
+
+// The distance is in pixels of the device, y up, and is covered in a few frames.
+std::string Swipe(const Arguments& arguments) {
+  const Vec2 scale = Screen::Size() / Vec2(Screen::kDeviceWidth, Screen::kDeviceHeight);
+  const Vec2 distance = Vec2(arguments.Number(0), arguments.Number(1)) * scale;
+  const Vec2 place = Aim(arguments.Rest(2));
+  Gesture(place, place + distance, kSwipeFrames);
   return "";
 }
 
@@ -221,11 +248,13 @@ std::string DescribeWidget(const SceneObject& object) {
   return Join(notes, " ");
 }
 
-const bool kRegistered = RegisterCommand("tap", "PATH", Tap) &&
-                         RegisterCommand("type", "TEXT", TypeText) &&
-                         RegisterCommand("expect", "PATH TEXT", Expect) &&
-                         RegisterCommand("expect-not", "PATH TEXT", ExpectOtherThan) &&
-                         RegisterCommand("monkey", "N", Monkey) && RegisterTreeNote(DescribeWidget);
+const bool kRegistered =
+    RegisterCommand("tap", "PATH", Tap) &&
+    RegisterCommand("long-press", "SECONDS PATH", LongPress) &&
+    RegisterCommand("swipe", "DX DY PATH (pixels of the device, y up)", Swipe) &&
+    RegisterCommand("type", "TEXT", TypeText) && RegisterCommand("expect", "PATH TEXT", Expect) &&
+    RegisterCommand("expect-not", "PATH TEXT", ExpectOtherThan) &&
+    RegisterCommand("monkey", "N", Monkey) && RegisterTreeNote(DescribeWidget);
 
 }  // namespace
 }  // namespace varnex::drive

@@ -102,6 +102,7 @@ AcTutorialManager::Chain AcTutorialManager::ChainOf(TutorialId id) const {
       {TUTORIAL_ID_SPECIALATTACK, &M::PlaySpecialGaugeTutorial},
       {TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION, &M::PlayHome00PushNotificationTutorial},
       {TUTORIAL_ID_HOME_01_CHIP, &M::PlayHome01ChipTutorial},
+      {TUTORIAL_ID_HOME_02_CARD_LEVEL_UP, &M::PlayHome02CardLevelUpTutorial},
       {TUTORIAL_ID_HOME_99_COMPLETE, &M::PlayHome99EndTutorial},
       {TUTORIAL_ID_HOME_BATTLE_ARENA, &M::PlayHomeBattleArenaTutorial},
       {TUTORIAL_ID_HOME_CHALLENGE_BATTLE, &M::PlayHomeChallengeBattleTutorial},

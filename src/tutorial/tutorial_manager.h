@@ -136,7 +136,12 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   // On the home screens, waiting for them.
   static Observable<Ref<UiButton>> GetTimeRewardButton();
   static Observable<Ref<Main::Sns::TimeRewardComponent>> GetTimeRewardComponent();
+  static Observable<Ref<UiButton>> GetFirstCardInDeckAsObservable();
+  static Observable<Ref<UiButton>> GetCurrentSelectedCardReinforceButton();
+  // Two names for one lookup.
+  static Observable<Ref<Main::Vavuze::CardGacha::CardInfoView>> GetCardInfoViewAsObservable();
   static Observable<Ref<Main::Vavuze::CardGacha::CardInfoView>> GetCardInfoView();
+  static Observable<Ref<UiButton>> GetCardLevelUpButtonAsObservable();
   static Observable<Ref<UiButton>> GetChipRewardCloseButtonAsObservable();
   static Observable<Ref<UiImage>> GetChipRewardPrimeLockImageAsObservable();
   static Observable<Ref<UiButton>> GetHomeFooterButtonAsObservable();
@@ -196,8 +201,12 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   Routine PlaySpecialGaugeTutorial();
   Routine PlayWindowLesson(std::string headerString, std::vector<TextKey> bodies);
   // Home tours
+  // A window of the tours, which the player closes with a tap.
+  Observable<> ReadTourWindow(TextKey body, TutorialWindowType type = TutorialWindowType::Mid);
   Routine PlayHome00PushNotificationTutorial();
   Routine PlayHome01ChipTutorial();
+  Routine PlayHome02CardLevelUpTutorial();
+  Routine PlayCardLevelUpTour();
   Routine PlayHome99EndTutorial();
   // Feature tutorials
   Routine PlayHomeBattleArenaTutorial();

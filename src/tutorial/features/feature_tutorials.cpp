@@ -61,11 +61,6 @@ Routine AcTutorialManager::PlayHomeLimitBrakeTutorial() {
   EnableMainUI();
 }
 
-Observable<Ref<Main::Vavuze::CardGacha::CardInfoView>> AcTutorialManager::GetCardInfoView() {
-  return GetComponentFromObjectNameAsObservable<Main::Vavuze::CardGacha::CardInfoView>(
-      "MainUIRoot/Centor/Contents/MenuAccountRoot/MenuCardSpecRoot");
-}
-
 Observable<> AcTutorialManager::WaitCardBreakEffect() {
   return GetCardInfoView().SelectMany([](const Ref<Main::Vavuze::CardGacha::CardInfoView>& view) {
     return Observe::FromRoutine([view] { return WaitForEffect(view); });

@@ -37,18 +37,13 @@ Routine AcTutorialManager::PlayHome01ChipTutorial() {
     touchBlock->Close();
     throw TutorialSkipException("チュートリアルチップがない。");
   }
-  const auto read = [this](TutorialWindowType type, TextKey body) {
-    return ShowWindowAsObservable(type, AcMasterDataText::GetText(body), true)
-        .SelectMany(
-            [](const Ref<AcTutorialWindow>& window) { return window->OnCloseAsObservable(); });
-  };
-  co_await read(Mid, TEXT_ID_TUTORIAL("TX_TUTORIAL_ANALYSIS_MESSAGE00"));
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_ANALYSIS_MESSAGE00"), Mid);
   co_await ShowGuideAndWaitForTap(co_await GetTimeRewardButton(), touchBlock, GuideSizeSmall);
 
   const Ref<TimeRewardComponent> cell = co_await GetTimeRewardComponent();
   const Ref<AcTutorialGuide> guide = co_await ShowGuideAsObservable();
   guide->SetTargetRectTransform(&cell->BtnOpen()->OwnRect());
-  co_await read(Bot, TEXT_ID_TUTORIAL("TX_TUTORIAL_ANALYSIS_MESSAGE01"));
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_ANALYSIS_MESSAGE01"), Bot);
   co_await cell->ForceAnalyzeAsObservable(kAnalysisSeconds);
   const Ref<AcTutorialWindow> openIt = co_await ShowWindowAsObservable(
       Bot, AcMasterDataText::GetText(TEXT_ID_TUTORIAL("TX_TUTORIAL_ANALYSIS_MESSAGE02")), false);
@@ -65,9 +60,9 @@ Routine AcTutorialManager::PlayHome01ChipTutorial() {
 
   co_await Seconds(kChipWindowSeconds);
   co_await WaitForTap(co_await GetChipRewardCloseButtonAsObservable(), touchBlock, GuideSizeNormal);
-  co_await read(Mid, TEXT_ID_TUTORIAL("TX_TUTORIAL_ANALYSIS_MESSAGE03"));
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_ANALYSIS_MESSAGE03"), Mid);
   if (primeLock) primeLock->Object().SetActive(wasLockShown);
-  co_await read(Mid, TEXT_ID_TUTORIAL("TX_TUTORIAL_ANALYSIS_MESSAGE04"));
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_ANALYSIS_MESSAGE04"), Mid);
   touchBlock->Close();
 }
 

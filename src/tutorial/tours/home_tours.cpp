@@ -33,6 +33,12 @@ Routine AcTutorialManager::PlayHomeTours() {
   EnableMainUI();
 }
 
+Observable<> AcTutorialManager::ReadTourWindow(TextKey body, TutorialWindowType type) {
+  return ShowWindowAsObservable(type, AcMasterDataText::GetText(body), true)
+      .SelectMany(
+          [](const Ref<AcTutorialWindow>& window) { return window->OnCloseAsObservable(); });
+}
+
 Routine AcTutorialManager::PlayHome00PushNotificationTutorial() {
   const Ref<AcTutorialTouchBlock> touchBlock = co_await ShowTouchBlockAsObservable();
   touchBlock->SetBlockMode(TutorialTouchBlockMode::All);

@@ -112,6 +112,7 @@ void CardEditWindow1::OnCreate() {
 }
 
 void CardEditWindow1::OnStart() {
+  if (!editDeckView) editDeckView = GetComponentInParent<EditDeckView2>();
   m_CardId = 0;
   m_CardIndex = 0;
   tcaleExttScaleExt->OnUpdateExt.Subscribe(this, [this](float factor) { Follow(factor); });

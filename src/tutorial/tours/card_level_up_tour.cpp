@@ -1,0 +1,87 @@
+// The home tour of a card's level: the first card of the deck, its detail and one level.
+#include "data/card_filter.h"
+#include "data/observable_user_data.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/input/pointer.h"
+#include "masterdata/text/text_table.h"
+#include "outgame/collection/deckedit/deck_slots.h"
+#include "outgame/gacha/card_info_view.h"
+#include "outgame/home/widgets/pointer_triggers.h"
+#include "tutorial/tours/switched_off.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_guide.h"
+#include "tutorial/widgets/tutorial_touch_block.h"
+#include "tutorial/widgets/tutorial_window.h"
+
+namespace varnex {
+namespace {
+
+using Main::Account::DeckEdit::DeckCardListDragSupport;
+using Main::CacheData::ObservableUserData;
+using Main::Common::ObservableLongPointerDownTrigger;
+using Main::Vavuze::CardGacha::CardInfoView;
+using enum structure::TutorialId;
+
+}  // namespace
+
+// The card list shows every card, whatever the player's filter was.
+Routine AcTutorialManager::PlayHome02CardLevelUpTutorial() {
+  ObservableUserData::CardFilter() = {};
+  return PlayCardLevelUpTour();
+}
+
+// A step that fails or is dropped gives back the controls that it switched off.
+Routine AcTutorialManager::PlayCardLevelUpTour() {
+  using enum TutorialWindowType;
+  co_await UpdateTutorialProgress({TUTORIAL_ID_HOME_02_CARD_LEVEL_UP});
+  const Ref<AcTutorialTouchBlock> touchBlock = co_await ShowTouchBlockAsObservable();
+  touchBlock->SetBlockMode(TutorialTouchBlockMode::All);
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE00"));
+  co_await ShowGuideAndWaitForTap(co_await GetCardFooterButtonAsObservable(), touchBlock,
+                                  GuideSizeNormal, {}, true);
+  co_await NextFrame();
+  co_await NextFrame();
+
+  const Ref<UiButton> firstCard = co_await GetFirstCardInDeckAsObservable();
+  {
+    const SwitchedOff controls({firstCard->GetComponent<DeckCardListDragSupport>(),
+                                firstCard->GetComponent<ObservableLongPointerDownTrigger>(),
+                                firstCard->GetComponentInParent<UiScrollView>()});
+    co_await ShowGuideAndWaitForTap(firstCard, touchBlock, GuideSizeNormal);
+  }
+  const Ref<UiButton> reinforce = co_await GetCurrentSelectedCardReinforceButton();
+  {
+    const SwitchedOff scroll({reinforce->GetComponentInParent<UiScrollView>()});
+    co_await ShowGuideAndWaitForTap(reinforce, touchBlock, GuideSizeNormal);
+  }
+
+  const Ref<CardInfoView> view = co_await GetCardInfoViewAsObservable();
+  const Ref<UiButton> levelUp = co_await GetCardLevelUpButtonAsObservable();
+  const Ref<AcTutorialGuide> guide = co_await ShowGuideAsObservable();
+  guide->SetTargetRectTransform(&levelUp->OwnRect());
+  const Ref<AcTutorialWindow> holdIt = co_await ShowWindowAsObservable(
+      Top, AcMasterDataText::GetText(TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE01")), false);
+  holdIt->SetBackgroundVisibility(false);
+  holdIt->SetBackgroundButtonEnabled(false);
+  holdIt->SetIsArrowVisible(false);
+  co_await WaitForLongPress(levelUp, touchBlock, Observe::FromEvent(view->OnLevelUp()),
+                            GuideSizeNormal,
+                            UpdateTutorialProgress({TUTORIAL_ID_HOME_02_CARD_LEVEL_UP}));
+  // The charge stops after the one level, and the view sends its request.
+  co_await NextFrame();
+  if (levelUp) Pointer::SendPointerUp(levelUp->Object());
+  co_await Observe::WhenAllDone(holdIt->CloseAsObservable(), guide->CloseAsObservable());
+
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE02"));
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE03"));
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE04"));
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_LEVELUP_MESSAGE05"));
+  co_await ShowGuideAndWaitForTap(co_await GetCloseCommonButtonAsObservable(), touchBlock,
+                                  GuideSizeNormal, {}, true);
+  co_await ShowGuideAndWaitForTap(co_await GetHomeFooterButtonAsObservable(), touchBlock,
+                                  GuideSizeNormal, {}, true);
+  touchBlock->Close();
+}
+
+}  // namespace varnex
