@@ -40,7 +40,8 @@ class Batch2D {
 };
 
 enum class CanvasSpace {
-  Overlay,  // Over everything that cameras draw; `transform` leads to pixels of the screen.
+  Overlay,  // Over what cameras draw, but for those drawing over overlays; `transform` leads to
+            // pixels of the screen.
   Camera,   // In the world, drawn by `camera` alone.
   World,    // In the world, drawn by every camera that sees `layer`.
 };

@@ -20,6 +20,7 @@ void Camera::Describe(Schema<Camera>& schema) {
   schema.Field("clear", &Camera::m_clear);
   schema.Field("background", &Camera::m_background);
   schema.Field("target", &Camera::m_target);
+  schema.Field("overOverlays", &Camera::m_drawsOverOverlays);
 }
 VARNEX_COMPONENT(Camera);
 
@@ -76,6 +77,7 @@ void Camera::CopyFrom(const Camera& other) {
   m_background = other.m_background;
   m_viewport = other.m_viewport;
   m_target = other.m_target;
+  m_drawsOverOverlays = other.m_drawsOverOverlays;
   m_allowsHdr = other.m_allowsHdr;
   Object().SetPosition(other.Object().Position());
   Object().SetRotation(other.Object().Rotation());

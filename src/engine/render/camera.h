@@ -75,6 +75,9 @@ class Camera : public Component {
   // Absent: the screen.
   const Ptr<Texture>& TargetTexture() const { return m_target; }
   void SetTargetTexture(Ptr<Texture> target) { m_target = std::move(target); }
+  // Such a camera draws after the overlay canvases, so that what it sees lies over the UI.
+  bool DrawsOverOverlays() const { return m_drawsOverOverlays; }
+  void SetDrawsOverOverlays(bool over) { m_drawsOverOverlays = over; }
   // Only kept: the picture has eight bits a channel either way.
   bool AllowsHdr() const { return m_allowsHdr; }
   void SetAllowsHdr(bool allows) { m_allowsHdr = allows; }
@@ -119,6 +122,7 @@ class Camera : public Component {
   Color m_background{0.06f, 0.08f, 0.11f, 1};
   Rect m_viewport{0, 0, 1, 1};
   Ptr<Texture> m_target;
+  bool m_drawsOverOverlays = false;
   bool m_allowsHdr = false;
   const Shader* m_replacementShader = nullptr;
   std::vector<ScreenGrab> m_screenGrabs;

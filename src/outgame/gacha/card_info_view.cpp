@@ -267,6 +267,12 @@ void CardInfoView::SetLimitBreakInfo(const structure::CardInfo& card) {
   btnLvUpMax->Object().SetActive(false);
   btnLvUp->Object().SetActive(false);
   imgLockButtonRootByShort->SetActive(false);
+  // At the cap no experience is needed any more; the figures would otherwise be those of an
+  // earlier display or of the start of a level-up to the maximum.
+  for (UiText* needs : {txtExpForLvelUp.Get(), txtExpForLvelUp1.Get(), txtExpForLvelMax.Get(),
+                        txtExpForLvelMax1.Get()}) {
+    needs->SetText("0");
+  }
   if (card.limitBreak < info.limitBreak) {
     btnLimitBreak->Object().SetActive(true);
   } else {

@@ -63,6 +63,23 @@ TEST_F(Picture, CamerasDrawTheirLayersInOrderOfDepth) {
   EXPECT_EQ(ColorAt(90, 90), "0000ff");
 }
 
+TEST_F(Picture, OnlyACameraThatDrawsOverOverlaysShowsOnTheUi) {
+  SpawnCamera().SetCullingMask(LayerMask::Of({"Default"}));
+  for (const bool overOverlays : {false, true}) {
+    Camera& effects = SpawnCamera();
+    effects.SetDepth(overOverlays ? 2 : 1);
+    effects.SetClear(ClearMode::DepthOnly);
+    effects.SetCullingMask(LayerMask::Of({overOverlays ? "Over" : "Under"}));
+    effects.SetDrawsOverOverlays(overOverlays);
+  }
+  SpawnSquare("size: 2, position: [-3, -3, 0], color: '#ff0000', layer: Under");
+  SpawnSquare("size: 2, position: [3, 3, 0], color: '#00ff00', layer: Over");
+  const TestCanvas ui([&](Batch2D& batch) { batch.AddRect({}, {0, 0, 100, 100}, kWhite); });
+  EXPECT_EQ(ColorAt(20, 20), "ffffff");
+  EXPECT_EQ(ColorAt(80, 80), "00ff00");
+  EXPECT_EQ(ColorAt(50, 50), "ffffff");
+}
+
 TEST_F(Picture, AFigureIsTwoCallsWithAnOutlineAndHidesAsOne) {
   SpawnCamera();
   SceneObject& figure = Spawn(

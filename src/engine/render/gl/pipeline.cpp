@@ -162,12 +162,17 @@ void Pipeline::DrawFrame() {
                   {.hasDepth = true, .samples = m_smoothsEdges ? kSamples : 0})
       .Bind();
   ClearToBlack();
-  for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera) {
-      DrawCamera(*camera, camera->ReplacementShader());
+  const std::vector<Ref<Camera>> cameras = Camera::All();
+  const auto drawCameras = [&](bool overOverlays) {
+    for (const Ref<Camera>& camera : cameras) {
+      if (camera && camera->DrawsOverOverlays() == overOverlays) {
+        DrawCamera(*camera, camera->ReplacementShader());
+      }
     }
-  }
+  };
+  drawCameras(false);
   DrawOverlays();
+  drawCameras(true);
 }
 
 void Pipeline::DrawCamera(Camera& camera, const Shader* replacement) {

@@ -12,7 +12,8 @@ namespace varnex {
 class Camera;
 enum class CameraStage;
 
-// Makes pictures: every camera in turn, then the overlay canvases.
+// Makes pictures: every camera in turn, then the overlay canvases, then the cameras that draw over
+// them.
 class Pipeline {
  public:
   // Null until Open.

@@ -204,6 +204,7 @@ void CardGachaSequence::CreateOverlayEffectCamera() {
   camera.SetOrthographic(true);
   camera.SetClear(ClearMode::DepthOnly);
   camera.SetDepth(kOverlayDepth);
+  camera.SetDrawsOverOverlays(true);
   camera.SetCullingMask({1u << Layers::Index(overlayEffectLayerName)});
   overlayEffectCamera = Ref(camera);
 }

@@ -1,0 +1,75 @@
+#include "engine/base/paths.h"
+#include "engine/base/time.h"
+#include "engine/scene/asset.h"
+#include "outgame/home/home_transition_effect.h"
+#include "support/engine/text_assets.h"
+#include "support/home_test.h"
+
+namespace varnex {
+namespace {
+
+struct StagedDraw {
+  const char* name;
+  std::vector<std::string> grant;  // Before a restart, so that the client knows of it.
+  std::vector<std::string> draw;   // From the home to the sequence's first frame.
+  std::string environment;
+  std::string result;  // The view that comes after the stage, and a path to wait for on it.
+  std::string resultPath;
+};
+
+const StagedDraw kDraws[] = {
+    {"Card",
+     {},
+     {"tap ButtonGacha", "wait MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1 10",
+      "tap MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1"},
+     "Fx/fx_gacha_pack/environment_gacha_card",
+     "GachaCardViewRoot",
+     "GachaCardViewRoot/NextButton"},
+    {"Hero",
+     {"standin grant 21"},
+     {"tap ButtonGacha", "wait MenuGacha/Buttons/HeroButton 10", "tap MenuGacha/Buttons/HeroButton",
+      "wait MenuGacha/HeroGachaList/Content/GachaList/Cell0/Play 10",
+      "tap MenuGacha/HeroGachaList/Content/GachaList/Cell0/Play", "wait ConfirmDialog 5",
+      "tap ConfirmDialog/Ok"},
+     "Fx/fx_gacha_pack/environment_gacha_hero",
+     "HeroGachaResultRoot",
+     "HeroGachaResultRoot/ButtonReturn"},
+};
+
+class GachaSequenceTest : public HomeTest, public testing::WithParamInterface<StagedDraw> {
+ protected:
+  TemporaryFolder m_profile;
+};
+
+// A draw is paid as soon as it is asked for, so a stage that cannot be set up must still lead on
+// to what was drawn, and give the home back.
+TEST_P(GachaSequenceTest, AStageWhoseEnvironmentNeverArrivesGivesUpAndShowsTheResult) {
+  const StagedDraw& draw = GetParam();
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home"});
+  if (!draw.grant.empty()) {
+    for (const std::string& command : draw.grant) Do({command});
+    Quit();
+    Launch({{.profile = m_profile.Location()}});
+    Do({"home"});
+  }
+  // The environment's template turns out to be a text, of which the loader makes nothing. The
+  // bundle is opened by the load itself, so the text goes in as the template is asked for.
+  AssetLibrary::Requested().Subscribe(this, [&draw](std::string_view path) {
+    if (path == draw.environment) AddTextAsset(draw.environment + ".text", "not a template");
+  });
+  for (const std::string& command : draw.draw) Do({command});
+  Do({"wait GachaSequenceEffectRoot 10"});
+  EXPECT_TRUE(HomeTransitionEffect::Instance()->IsShown());
+  Do({"wait " + draw.resultPath + " 30", "wait-gone GachaSequenceEffectRoot 1"});
+  EXPECT_EQ(View(), draw.result);
+  EXPECT_FALSE(HomeTransitionEffect::Instance()->IsShown());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Blocks(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, GachaSequenceTest, testing::ValuesIn(kDraws),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace varnex
