@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 #include "engine/reactive/observe.h"
+#include "outgame/tournaments/compe_utility.h"
 
 namespace varnex::Main::Competition {
 
@@ -16,19 +17,5 @@ class CompeMenuManager final : public Singleton<CompeMenuManager> {
   static void ShowTop(bool stack, int targetRoomId, int userStatus, bool moveDirectly,
                       bool returnFromBattle) {}
 };
-
-namespace CompeUtility {
-// True, after telling the player, while the player is entered in a running tournament.
-// TODO(outgame/tournaments): the notice; no tournament can be joined yet.
-inline bool CheckJoinCompeAndDispNotice() { return false; }
-// Asks for the room's password where it needs one, and answers whether the player may go in.
-// TODO(outgame/tournaments): the password window and the entry request.
-inline Observable<bool> InputPassword(int roomId, bool isNeedPassword, bool isJoined) {
-  return Observe::Return(isJoined || !isNeedPassword);
-}
-// Whether the error says that the tournament's room is gone.
-// TODO(outgame/tournaments): the room results of the tournament requests.
-inline bool IsRoomDeletedError(const StreamError& error) { return false; }
-}  // namespace CompeUtility
 
 }  // namespace varnex::Main::Competition

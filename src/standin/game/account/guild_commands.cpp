@@ -71,6 +71,8 @@ std::vector<int> GuildsOf(GameServer& server, int userId, bool withApplications)
   return ids;
 }
 
+}  // namespace
+
 // The chosen main guild while the player is in it, else the first joined.
 int MainGuildOf(GameServer& server, int userId) {
   const std::vector<int> joined = GuildsOf(server, userId, false);
@@ -78,6 +80,8 @@ int MainGuildOf(GameServer& server, int userId) {
   if (std::ranges::find(joined, chosen) != joined.end()) return chosen;
   return joined.empty() ? 0 : joined.front();
 }
+
+namespace {
 
 JoinStatus StatusOf(const GuildDocument& guild, int userId) {
   if (guild.members.contains(userId)) return JoinStatus::JOINED;

@@ -9,6 +9,8 @@
 
 namespace varnex::standin {
 
+class GameServer;
+
 // A guild as the store keeps it, by its id.
 struct GuildDocument {
   static constexpr const char* kKind = "guild";
@@ -35,5 +37,8 @@ struct GuildDocument {
   std::set<int> expelled;
   bool isDissolved = false;
 };
+
+// The chosen main guild while the player is in it, else the first joined; 0 for none.
+int MainGuildOf(GameServer& server, int userId);
 
 }  // namespace varnex::standin

@@ -1,7 +1,6 @@
 // The checks that the home hub makes beside its summary.
 
 #include "masterdata/records/rows/news_rows.h"
-#include "protocol/message/competition.h"
 #include "protocol/message/friend.h"
 #include "protocol/message/mission.h"
 #include "protocol/message/ranking.h"
@@ -37,14 +36,8 @@ void MeasureRotationBanner(const Call& call, const message::ReqMeasureRotationBa
   ++call.Me().State<BannerTaps>().tapsById[request.bannerId];
 }
 
-// This server holds no tournaments, so the player has joined none.
-void GetJoinCompetition(const Call&, const message::ReqGetJoinCompetition&,
-                        message::ResGetJoinCompetition& answer) {
-  answer.joinRoomList.clear();
-}
-
-const bool kRegistered = Handle(CheckSecretMission) && Handle(GetRankResetInfo) &&
-                         Handle(MeasureRotationBanner) && Handle(GetJoinCompetition);
+const bool kRegistered =
+    Handle(CheckSecretMission) && Handle(GetRankResetInfo) && Handle(MeasureRotationBanner);
 
 }  // namespace
 }  // namespace varnex::standin

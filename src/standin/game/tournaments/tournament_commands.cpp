@@ -1,0 +1,311 @@
+// Tournaments: creating, finding, joining and leaving them, their comments and their chat.
+#include <algorithm>
+
+#include "engine/base/strings.h"
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/rows/arena_rows.h"
+#include "masterdata/records/rows/general_rows.h"
+#include "masterdata/records/tunable_rules.h"
+#include "protocol/message/competition.h"
+#include "protocol/message/competition_chat.h"
+#include "protocol/structure/user.h"
+#include "standin/game/account/account_facts.h"
+#include "standin/game/commands.h"
+#include "standin/game/ledger.h"
+#include "standin/game/tournaments/tournament_rules.h"
+#include "standin/game/tournaments/tournaments.h"
+
+namespace varnex::standin {
+namespace {
+
+using namespace message;
+using common::CompetitionState;
+using common::CompetitionTeam;
+using packet::Result;
+
+constexpr int kSecondsPerMinute = 60;
+constexpr size_t kSearchIdLength = 8;
+constexpr size_t kPasswordDigits = 4;
+
+Tournaments& TournamentsOf(const Call& call) { return call.server.Host().Get<Tournaments>(); }
+
+bool IsOperation(const Account& account) {
+  return account.State<AccountFacts>().innerAccountType ==
+         common::InnerAccountType::INNER_ACCOUNT_TYPE_OPERATION;
+}
+
+// Whole numbers from param1 on, up to the first below 1.
+std::vector<int> OptionsOf(GameServer& server, std::string_view key) {
+  std::vector<int> options;
+  for (const float value : ParamsOf(server.Tables().Tunable(key))) {
+    if (value < 1) break;
+    options.push_back(static_cast<int>(value));
+  }
+  return options;
+}
+
+bool IsOffered(const std::vector<int>& options, int value) {
+  return std::ranges::find(options, value) != options.end();
+}
+
+bool IsPassword(const std::string& password) {
+  return password.empty() ||
+         (password.size() == kPasswordDigits &&
+          std::ranges::all_of(password, [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// The sum of the costs of the chosen rewards, from the prize table. Refuses an unknown or hidden
+// prize, an empty slot and a prize chosen twice.
+int PriceOf(GameServer& server, const std::vector<Ptr<common::CompetitionReward>>& prizes) {
+  int price = 0;
+  std::set<int> chosen;
+  for (const Ptr<common::CompetitionReward>& prize : prizes) {
+    Require(prize && chosen.insert(prize->id).second);
+    const CompeRewardRow* row = server.Tables().Find(&CompeRewardRow::id, prize->id);
+    Require(row && row->hide < 1 && row->GetRewardIdByIndex(prize->rewardIndex) != 0);
+    price += row->GetCostByIndex(prize->rewardIndex);
+  }
+  return price;
+}
+
+void CheckRoomSettings(const Call& call, const ReqCreateCompetition& request, bool isOperation) {
+  GameServer& server = call.server;
+  const common::CompetitionRoom& room = *request.room;
+  const int nameLimit = static_cast<int>(server.Tables().Tunable("COMPE_TEXT_LIMIT").param1);
+  Require(!Trim(room.name).empty() && (nameLimit < 1 || Utf16Length(room.name) <= nameLimit));
+  std::vector<int> terms = OptionsOf(server, "COMPE_SELECT_COMPE_TIME");
+  if (isOperation)
+    std::ranges::copy(OptionsOf(server, "COMPE_SELECT_COMPE_TIME_ADMIN"),
+                      std::back_inserter(terms));
+  Require(IsOffered(terms, room.competitionTermMinutes));
+  if (!isOperation)
+    Require(IsOffered(OptionsOf(server, "COMPE_SELECT_ENTRY_TIME"), request.startAfterMinutes));
+  Require(IsOffered(OptionsOf(server, "COMPE_SELECT_CAPACITY"), room.capacity));
+  Require(room.distType == common::TeamDistributeType::DIST_RANDOM ||
+          room.distType == common::TeamDistributeType::DIST_POSSIBLE_GUILD);
+  const int lowest = static_cast<int>(server.Tables().Tunable("COMPE_PARAM2").param3);
+  const int highest = static_cast<int>(server.Tables().Tunable("BATTLE_RANK_LIMIT").param1);
+  Require(lowest <= room.rankLimitLower && room.rankLimitLower <= room.rankLimitUpper &&
+          room.rankLimitUpper <= highest);
+  Require(IsPassword(room.password));
+}
+
+void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
+                       ResCreateCompetition& answer) {
+  Require(request.room != nullptr);
+  const Account me = call.Me();
+  const bool isOperation = IsOperation(me);
+  CheckRoomSettings(call, request, isOperation);
+  const common::CompetitionRoom& asked = *request.room;
+  const int now = call.server.Now();
+  const int start = isOperation ? asked.competitionStartTime
+                                : now + request.startAfterMinutes * kSecondsPerMinute;
+  Require(start > now, Result::ERROR_COMPE_START_DATE_PAST);
+  if (asked.isJoinHost) CheckMayJoin(call.server, me, asked.rankLimitLower, asked.rankLimitUpper);
+
+  const int price = isOperation ? 0 : PriceOf(call.server, asked.rewardList);
+  Ledger ledger(me);
+  if (price > 0) ledger.SpendPaidMoney(price);
+
+  const int roomId = call.server.GetStore().NextNumber("tournament");
+  TournamentDocument& tournament = call.server.GetStore().Get<TournamentDocument>(roomId);
+  auto room = MakePtr<common::CompetitionRoom>();
+  room->roomId = roomId;
+  room->password = asked.password;
+  room->name = asked.name;
+  room->searchId = RandomCode(kSearchIdLength);
+  room->distType = asked.distType;
+  room->createUserId = call.userId;
+  room->isNeedPassword = !asked.password.empty();
+  room->capacity = asked.capacity;
+  room->isJoinHost = asked.isJoinHost;
+  room->competitionStartTime = start;
+  room->competitionTermMinutes = asked.competitionTermMinutes;
+  room->rewardList = asked.rewardList;
+  room->joinRank = asked.rankLimitLower;
+  room->regulationList =
+      request.regulationList ? request.regulationList : MakePtr<common::BattleRegulationList>();
+  room->isOfficial = isOperation;
+  room->sponsorUserName = me.User().name;
+  room->rankLimitLower = asked.rankLimitLower;
+  room->rankLimitUpper = asked.rankLimitUpper;
+  room->sponsorOsType = asked.sponsorOsType;
+  const int audienceLimit =
+      static_cast<int>(call.server.Tables().Tunable("COMPE_WATCH_PARAM").param5);
+  room->audienceUserLimit = std::clamp(asked.audienceUserLimit, 0, audienceLimit);
+  tournament.room = room;
+  tournament.paidCharge = price;
+  if (asked.isJoinHost) answer.team = AddMember(call.server, tournament, call.userId);
+
+  answer.roomId = roomId;
+  answer.moneyCharge = me.User().moneyCharge;
+  answer.moneyFree = me.User().moneyFree;
+  answer.searchId = room->searchId;
+}
+
+// Open tournaments, and those that the player is in until the player has taken their rewards.
+bool IsListed(GameServer& server, const TournamentDocument& tournament, int viewerId) {
+  if (tournament.isDissolved) return false;
+  if (PhaseOf(server, tournament, server.Now()) != CompetitionState::STATE_FINISH) return true;
+  return IsFollowing(tournament, viewerId) && !tournament.rewardTaken.contains(viewerId);
+}
+
+void GetCompetitionList(const Call& call, const ReqGetCompetitionList&,
+                        ResGetCompetitionList& answer) {
+  for (const int roomId : TournamentIds(call.server)) {
+    const TournamentDocument& tournament = TournamentOf(call.server, roomId);
+    if (IsListed(call.server, tournament, call.userId))
+      answer.competitionRoomList.push_back(RoomFor(call.server, tournament, call.userId));
+  }
+  answer.maintenanceData = MakePtr<structure::MaintenanceData>();
+}
+
+void SearchCompetition(const Call& call, const ReqSearchCompetition& request,
+                       ResSearchCompetition& answer) {
+  const std::string wanted = Trim(request.searchStr);
+  if (wanted.empty()) return;
+  for (const int roomId : TournamentIds(call.server)) {
+    const TournamentDocument& tournament = TournamentOf(call.server, roomId);
+    const common::CompetitionRoom& room = *tournament.room;
+    const bool matches = room.searchId == wanted || room.name.find(wanted) != std::string::npos;
+    if (matches && IsListed(call.server, tournament, call.userId))
+      answer.competitionRoomList.push_back(RoomFor(call.server, tournament, call.userId));
+  }
+}
+
+void GetJoinCompetition(const Call& call, const ReqGetJoinCompetition&,
+                        ResGetJoinCompetition& answer) {
+  for (const int roomId : TournamentIds(call.server)) {
+    const TournamentDocument& tournament = TournamentOf(call.server, roomId);
+    if (!tournament.isDissolved && IsFollowing(tournament, call.userId))
+      answer.joinRoomList.push_back(RoomFor(call.server, tournament, call.userId));
+  }
+}
+
+void GetCompetitionInfo(const Call& call, const ReqGetCompetitionInfo& request,
+                        ResGetCompetitionInfo& answer) {
+  TournamentDocument& tournament = TournamentOf(call.server, request.roomId);
+  Settle(call.server, tournament);
+  FillInfo(call.server, tournament, call.userId, request.isNeedGuildInfo, answer);
+  TournamentsOf(call).Follow(request.roomId, call.userId);
+}
+
+void LeaveCompetitionRoom(const Call& call, const ReqLeaveCompetitionRoom&,
+                          ResLeaveCompetitionRoom&) {
+  TournamentsOf(call).Unfollow(call.userId);
+}
+
+void CheckCompetitionPassword(const Call& call, const ReqCheckCompetitionPassword& request,
+                              ResCheckCompetitionPassword&) {
+  TournamentDocument& tournament = TournamentOf(call.server, request.roomId);
+  Require(!tournament.isDissolved, Result::ERROR_COMPE_ALREADY_DISSOLVE);
+  Require(!tournament.room->isNeedPassword || request.password == tournament.room->password,
+          Result::ERROR_COMPE_INCORRECT_PASSWORD);
+  tournament.passedPassword.insert(call.userId);
+}
+
+void JoinCompetition(const Call& call, const ReqJoinCompetition& request,
+                     ResJoinCompetition& answer) {
+  TournamentDocument& tournament = TournamentOf(call.server, request.roomId);
+  const common::CompetitionRoom& room = *tournament.room;
+  Require(!tournament.isDissolved, Result::ERROR_COMPE_ALREADY_DISSOLVE);
+  Require(PhaseOf(call.server, tournament, call.server.Now()) == CompetitionState::STATE_RECRUIT,
+          Result::ERROR_COMPE_ALREADY_START);
+  Require(room.createUserId != call.userId || room.isJoinHost);
+  if (!MemberOf(tournament, call.userId)) {
+    const bool hasPassed = !room.isNeedPassword ||
+                           tournament.passedPassword.contains(call.userId) ||
+                           request.password == room.password;
+    Require(hasPassed, Result::ERROR_COMPE_INCORRECT_PASSWORD);
+    Require(CountOnTeam(tournament, CompetitionTeam::TEAM_ALL) < room.capacity,
+            Result::ERROR_COMPE_CAPACITY_OVER);
+    CheckMayJoin(call.server, call.Me(), room.rankLimitLower, room.rankLimitUpper);
+    tournament.passedPassword.insert(call.userId);
+    answer.team = AddMember(call.server, tournament, call.userId);
+    PushMemberChange(call.server, tournament, call.userId,
+                     PshMemberListUpdate::EventType::EVENT_TYPE_MEMBERIN);
+  }
+  answer.room = RoomFor(call.server, tournament, call.userId);
+  answer.team = MemberOf(tournament, call.userId)->team;
+  for (const TournamentMember& member : tournament.members)
+    answer.memberList.push_back(MemberProfile(call.server, member));
+  answer.recentChatList = ChatFor(tournament, call.userId);
+}
+
+void JoinCancelCompetition(const Call& call, const ReqJoinCancelCompetition& request,
+                           ResJoinCancelCompetition&) {
+  TournamentDocument& tournament = TournamentOf(call.server, request.roomId);
+  Require(!tournament.isDissolved, Result::ERROR_COMPE_ALREADY_DISSOLVE);
+  Require(PhaseOf(call.server, tournament, call.server.Now()) == CompetitionState::STATE_RECRUIT,
+          Result::ERROR_COMPE_ALREADY_START);
+  Require(MemberOf(tournament, call.userId) != nullptr);
+  PushMemberChange(call.server, tournament, call.userId,
+                   PshMemberListUpdate::EventType::EVENT_TYPE_MEMBEROUT);
+  std::erase_if(tournament.members,
+                [&](const auto& member) { return member.userId == call.userId; });
+  tournament.left[call.userId] = common::CompeUserStatus::STATUS_JOIN_CANCEL;
+}
+
+void DissolveCompetition(const Call& call, const ReqDissolveCompetition& request,
+                         ResDissolveCompetition& answer) {
+  TournamentDocument& tournament = TournamentOf(call.server, request.roomId);
+  Require(tournament.room->createUserId == call.userId);
+  Require(!tournament.isDissolved, Result::ERROR_COMPE_ALREADY_DISSOLVE);
+  Require(PhaseOf(call.server, tournament, call.server.Now()) == CompetitionState::STATE_RECRUIT,
+          Result::ERROR_COMPE_ALREADY_START);
+  Dissolve(call.server, tournament);
+  answer.moneyCharge = call.Me().User().moneyCharge;
+  answer.moneyFree = call.Me().User().moneyFree;
+}
+
+void SetComment(const Call& call, int roomId, const std::string& comment) {
+  TournamentDocument& tournament = TournamentOf(call.server, roomId);
+  Require(tournament.room->createUserId == call.userId);
+  Require(!tournament.isDissolved, Result::ERROR_COMPE_ALREADY_DISSOLVE);
+  const int limit = static_cast<int>(call.server.Tables().Tunable("COMPE_TEXT_LIMIT").param2);
+  Require(limit < 1 || Utf16Length(comment) <= limit, Result::ERROR_COMPE_COMMENT_INSERT);
+  tournament.room->comment = comment;
+  TournamentsOf(call).PushToRoom(tournament, PshCompeCommentUpdate{.comment = comment});
+}
+
+void InsertCompeComment(const Call& call, const ReqInsertCompeComment& request,
+                        ResInsertCompeComment&) {
+  SetComment(call, request.compeRoomId, request.comment);
+}
+
+void EditCompetitionComment(const Call& call, const ReqEditCompetitionComment& request,
+                            ResEditCompetitionComment&) {
+  SetComment(call, request.roomId, request.comment);
+}
+
+void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
+  TournamentDocument& tournament = TournamentOf(call.server, request.roomId);
+  Require(!tournament.isDissolved, Result::ERROR_COMPE_ALREADY_DISSOLVE);
+  Require(IsFollowing(tournament, call.userId));
+  const int limit =
+      static_cast<int>(call.server.Tables().Tunable("COMPE_CHAT_CHARACTER_LIMIT").param1);
+  Require(!Trim(request.chatMessage).empty() &&
+          (limit < 1 || Utf16Length(request.chatMessage) <= limit));
+  const TournamentMember* member = MemberOf(tournament, call.userId);
+  const bool isTeamLine =
+      request.chatSendType == common::ChatSendType::TYPE_TEAM && member &&
+      PhaseOf(call.server, tournament, call.server.Now()) == CompetitionState::STATE_BATTLE;
+  auto line = MakePtr<common::ChatMessage>();
+  line->userId = call.userId;
+  line->playerName = call.Me().User().name;
+  line->date = call.server.Now();
+  line->chatMessage = request.chatMessage;
+  line->team = isTeamLine ? member->team : CompetitionTeam::TEAM_NONE;
+  tournament.chat.push_back(line);
+  TournamentsOf(call).PushToRoom(tournament, PshSendChat{.chatMessageList = {line}}, line->team);
+}
+
+const bool kRegistered =
+    Handle(CreateCompetition) && Handle(GetCompetitionList) && Handle(SearchCompetition) &&
+    Handle(GetJoinCompetition) && Handle(GetCompetitionInfo) && Handle(LeaveCompetitionRoom) &&
+    Handle(CheckCompetitionPassword) && Handle(JoinCompetition) && Handle(JoinCancelCompetition) &&
+    Handle(DissolveCompetition) && Handle(InsertCompeComment) && Handle(EditCompetitionComment) &&
+    Handle(SendChat);
+
+}  // namespace
+}  // namespace varnex::standin

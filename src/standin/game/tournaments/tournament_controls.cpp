@@ -1,0 +1,54 @@
+// Control lines of the tournaments.
+#include <fmt/format.h>
+
+#include "engine/base/strings.h"
+#include "protocol/structure/user.h"
+#include "standin/control.h"
+#include "standin/game/account.h"
+#include "standin/game/tournaments/tournament_document.h"
+
+namespace varnex::standin {
+namespace {
+
+constexpr int kHighestRank = 14;
+
+// Tournaments ask for a battle rank, which only many battles give.
+std::string SetRank(Standin& standin, const Arguments& arguments) {
+  const std::optional<int> rank = arguments.empty() ? std::nullopt : ParseInt(arguments[0]);
+  if (!rank || *rank < 0 || *rank > kHighestRank)
+    throw std::invalid_argument("a battle rank of 0 to 14 is missing; try 'help'");
+  const std::optional<int> userId = arguments.size() > 1 ? ParseInt(arguments[1]) : std::nullopt;
+  GameServer& server = standin.Get<GameServer>();
+  server.GetStore().Transaction([&] {
+    for (const int id : server.UserIds()) {
+      if (userId && *userId != id) continue;
+      structure::User& user = server.AccountOf(id).User();
+      user.battleRank = static_cast<structure::BattleRank>(*rank);
+      user.mostBattleRank = std::max(user.mostBattleRank, user.battleRank);
+    }
+  });
+  return "";
+}
+
+std::string PrintTournaments(Standin& standin, const Arguments&) {
+  GameServer& server = standin.Get<GameServer>();
+  std::string lines;
+  server.GetStore().Transaction([&] {
+    for (const int roomId : TournamentIds(server)) {
+      const TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(roomId);
+      const auto phase = PhaseOf(server, tournament, server.Now());
+      lines += fmt::format("{} {} {} members {} battles {} lands {}-{}\n", roomId,
+                           tournament.room->name, EnumName(phase), tournament.members.size(),
+                           tournament.battles, tournament.blueLands, tournament.redLands);
+    }
+  });
+  return lines;
+}
+
+const bool kRegistered =
+    RegisterCommand("rank", "RANK [USER_ID]: sets the battle rank of one account or all",
+                    SetRank) &&
+    RegisterCommand("tournaments", "lists the tournaments with their phase", PrintTournaments);
+
+}  // namespace
+}  // namespace varnex::standin

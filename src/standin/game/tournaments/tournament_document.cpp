@@ -1,0 +1,118 @@
+#include "standin/game/tournaments/tournament_document.h"
+
+#include <algorithm>
+
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/rows/general_rows.h"
+#include "protocol/structure/profile.h"
+#include "protocol/structure/user.h"
+#include "standin/game/account.h"
+#include "standin/game/commands.h"
+
+namespace varnex::standin {
+
+using common::CompetitionState;
+using common::CompetitionTeam;
+
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+
+int AggregateSeconds(GameServer& server) {
+  return static_cast<int>(server.Tables().Tunable("COMPE_AGGREGATE_TIME").param1) *
+         kSecondsPerMinute;
+}
+
+}  // namespace
+
+CompetitionState PhaseOf(GameServer& server, const TournamentDocument& tournament, int now) {
+  if (tournament.isDissolved) return CompetitionState::STATE_CANCEL;
+  const common::CompetitionRoom& room = *tournament.room;
+  if (now < room.competitionStartTime) return CompetitionState::STATE_RECRUIT;
+  // One that could not begin, for want of players, is over as soon as it starts.
+  if (tournament.isSettled) return CompetitionState::STATE_FINISH;
+  const int end = room.competitionStartTime + room.competitionTermMinutes * kSecondsPerMinute;
+  if (now < end) return CompetitionState::STATE_BATTLE;
+  if (now < end + AggregateSeconds(server)) return CompetitionState::STATE_AGGREGATE;
+  return CompetitionState::STATE_FINISH;
+}
+
+TournamentMember* MemberOf(TournamentDocument& tournament, int userId) {
+  const auto found = std::ranges::find(tournament.members, userId, &TournamentMember::userId);
+  return found == tournament.members.end() ? nullptr : &*found;
+}
+
+const TournamentMember* MemberOf(const TournamentDocument& tournament, int userId) {
+  return MemberOf(const_cast<TournamentDocument&>(tournament), userId);
+}
+
+int CountOnTeam(const TournamentDocument& tournament, CompetitionTeam team) {
+  if (team == CompetitionTeam::TEAM_ALL) return static_cast<int>(tournament.members.size());
+  return static_cast<int>(std::ranges::count(tournament.members, team, &TournamentMember::team));
+}
+
+Ptr<common::CompetitionRoom> RoomFor(GameServer& server, const TournamentDocument& tournament,
+                                     int viewerId) {
+  auto room = MakePtr<common::CompetitionRoom>(*tournament.room);
+  room->competitionState = PhaseOf(server, tournament, server.Now());
+  room->joinedUserNum = static_cast<int>(tournament.members.size());
+  const TournamentMember* member = MemberOf(tournament, viewerId);
+  room->isJoined = member != nullptr;
+  const bool isOwner = room->createUserId == viewerId;
+  if (member) {
+    room->userStatus = tournament.rewardTaken.contains(viewerId)
+                           ? common::CompeUserStatus::STATUS_REWARD_RECEIVED
+                           : common::CompeUserStatus::STATUS_JOINED;
+  } else if (const auto left = tournament.left.find(viewerId); left != tournament.left.end()) {
+    room->userStatus = left->second;
+  } else {
+    room->userStatus = common::CompeUserStatus::STATUS_NONE;
+  }
+  // An owner who does not play is no member, but follows the tournament as one.
+  if (isOwner && !member && !tournament.isDissolved) {
+    room->isJoined = true;
+    room->userStatus = tournament.rewardTaken.contains(viewerId)
+                           ? common::CompeUserStatus::STATUS_REWARD_RECEIVED
+                           : common::CompeUserStatus::STATUS_JOINED;
+  }
+  if (!isOwner && !member && !tournament.passedPassword.contains(viewerId)) room->password.clear();
+  return room;
+}
+
+Ptr<common::CompeMemberProfile> MemberProfile(GameServer& server, const TournamentMember& member) {
+  const Ptr<structure::Profile> profile = server.AccountOf(member.userId).Profile();
+  auto record = MakePtr<common::CompeMemberProfile>();
+  record->userId = member.userId;
+  record->name = profile->name;
+  record->iconNo = profile->iconNo;
+  record->lastLogin = profile->lastLogin;
+  record->level = profile->level;
+  record->exp = profile->exp;
+  record->isPrime = profile->isPrime;
+  record->followNum = profile->followNum;
+  record->followerNum = profile->followerNum;
+  record->battleRank = static_cast<common::BattleRank>(profile->battleRank);
+  record->mostBattleRank = static_cast<common::BattleRank>(profile->mostBattleRank);
+  record->mainHeroId = profile->mainHeroId;
+  record->bestPlayerCount = member.bestPlayerCount;
+  record->compeJoinDate = member.joinedAt;
+  record->team = member.team;
+  return record;
+}
+
+TournamentDocument& TournamentOf(GameServer& server, int roomId) {
+  Require(roomId > 0 && server.GetStore().Has<TournamentDocument>(roomId),
+          packet::Result::ERROR_COMPE_ROOM_NOT_FOUND);
+  TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(roomId);
+  Require(tournament.room != nullptr, packet::Result::ERROR_COMPE_ROOM_NOT_FOUND);
+  return tournament;
+}
+
+std::vector<int> TournamentIds(GameServer& server) {
+  std::vector<int> ids;
+  for (const int64_t id : server.GetStore().Ids<TournamentDocument>())
+    ids.push_back(static_cast<int>(id));
+  return ids;
+}
+
+}  // namespace varnex::standin

@@ -1,0 +1,275 @@
+#include "standin/game/tournaments/tournament_rules.h"
+
+#include <algorithm>
+
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/rows/arena_rows.h"
+#include "masterdata/records/rows/general_rows.h"
+#include "masterdata/records/rows/hero_rows.h"
+#include "protocol/structure/user.h"
+#include "standin/game/account/guild_document.h"
+#include "standin/game/commands.h"
+#include "standin/game/rewards/reward_box.h"
+#include "standin/game/tournaments/tournaments.h"
+
+namespace varnex::standin {
+
+using namespace message;
+using common::CompetitionState;
+using common::CompetitionTeam;
+using packet::Result;
+
+namespace {
+
+enum PrizeType { kBasic = 10, kTop = 20, kPersonal = 30, kSpecial = 40, kRoleTop = 50 };
+constexpr int kConditionWinningTeam = 10;
+
+bool IsRunningFor(GameServer& server, const TournamentDocument& tournament, int userId) {
+  if (tournament.isDissolved || !MemberOf(tournament, userId)) return false;
+  return !tournament.rewardTaken.contains(userId) &&
+         PhaseOf(server, tournament, server.Now()) != CompetitionState::STATE_FINISH;
+}
+
+int JoinedRunning(GameServer& server, int userId) {
+  int count = 0;
+  for (const int roomId : TournamentIds(server)) {
+    if (IsRunningFor(server, server.GetStore().Get<TournamentDocument>(roomId), userId)) ++count;
+  }
+  return count;
+}
+
+CompetitionTeam SmallerTeam(GameServer& server, const TournamentDocument& tournament) {
+  const int blue = CountOnTeam(tournament, CompetitionTeam::TEAM_BLUE);
+  const int red = CountOnTeam(tournament, CompetitionTeam::TEAM_RED);
+  if (blue != red) return blue < red ? CompetitionTeam::TEAM_BLUE : CompetitionTeam::TEAM_RED;
+  return server.Dice().Range(0, 2) == 0 ? CompetitionTeam::TEAM_BLUE : CompetitionTeam::TEAM_RED;
+}
+
+// The first two guilds to come stand for the two teams; a player of neither evens the numbers.
+CompetitionTeam GuildTeam(GameServer& server, TournamentDocument& tournament, int userId) {
+  const int guildId = MainGuildOf(server, userId);
+  if (guildId != 0) {
+    if (guildId == tournament.blueGuildId) return CompetitionTeam::TEAM_BLUE;
+    if (guildId == tournament.redGuildId) return CompetitionTeam::TEAM_RED;
+    if (tournament.blueGuildId == 0) {
+      tournament.blueGuildId = guildId;
+      return CompetitionTeam::TEAM_BLUE;
+    }
+    if (tournament.redGuildId == 0) {
+      tournament.redGuildId = guildId;
+      return CompetitionTeam::TEAM_RED;
+    }
+  }
+  return SmallerTeam(server, tournament);
+}
+
+Ptr<common::CompeGuildInfo> GuildInfo(GameServer& server, int guildId) {
+  if (guildId == 0 || !server.GetStore().Has<GuildDocument>(guildId)) return nullptr;
+  const GuildDocument& guild = server.GetStore().Get<GuildDocument>(guildId);
+  return MakePtr<common::CompeGuildInfo>(common::CompeGuildInfo{
+      .name = guild.name, .shortName = guild.shortName, .iconId = guild.iconId});
+}
+
+const CompeRewardRow* PrizeRow(GameServer& server, const common::CompetitionReward& prize) {
+  return server.Tables().Find(&CompeRewardRow::id, prize.id);
+}
+
+std::vector<Ptr<common::CompeMission>> MissionsFor(GameServer& server,
+                                                   const TournamentDocument& tournament,
+                                                   int viewerId) {
+  std::vector<Ptr<common::CompeMission>> missions;
+  const TournamentMember* member = MemberOf(tournament, viewerId);
+  for (const Ptr<common::CompetitionReward>& prize : tournament.room->rewardList) {
+    const CompeRewardRow* row = PrizeRow(server, *prize);
+    if (!row || row->type != kPersonal || row->param03 < 1) continue;
+    missions.push_back(MakePtr<common::CompeMission>(
+        common::CompeMission{.compeRewardId = prize->id,
+                             .current = member ? std::min(member->captures, row->param03) : 0,
+                             .total = row->param03,
+                             .rewardIndex = prize->rewardIndex}));
+  }
+  return missions;
+}
+
+// Members by score, the best first; the earlier joiner first on a tie.
+std::vector<const TournamentMember*> Ranked(const TournamentDocument& tournament) {
+  std::vector<const TournamentMember*> ranked;
+  for (const TournamentMember& member : tournament.members) ranked.push_back(&member);
+  std::ranges::stable_sort(ranked, std::greater<>(), &TournamentMember::score);
+  return ranked;
+}
+
+int RoleOf(GameServer& server, int userId) {
+  const int heroId = server.AccountOf(userId).User().mainHeroId;
+  const HeroRow* hero = server.Tables().Find(&HeroRow::id, heroId);
+  return hero ? hero->hero_type : 0;
+}
+
+std::vector<const TournamentMember*> WinnersOf(GameServer& server,
+                                               const TournamentDocument& tournament,
+                                               const CompeRewardRow& row) {
+  std::vector<const TournamentMember*> winners;
+  const auto ranked = Ranked(tournament);
+  switch (row.type) {
+    case kBasic:
+      for (const TournamentMember* member : ranked) {
+        if (row.condition != kConditionWinningTeam || member->team == tournament.winTeam)
+          winners.push_back(member);
+      }
+      break;
+    case kTop:
+      for (int place = std::max(row.param01, 1); place <= std::max(row.param02, row.param01);
+           ++place) {
+        if (place <= static_cast<int>(ranked.size()) && ranked.at(place - 1)->score > 0)
+          winners.push_back(ranked.at(place - 1));
+      }
+      break;
+    case kRoleTop: {
+      const auto best = std::ranges::find_if(ranked, [&](const TournamentMember* member) {
+        return member->score > 0 && RoleOf(server, member->userId) == row.param01;
+      });
+      if (best != ranked.end()) winners.push_back(*best);
+      break;
+    }
+    case kPersonal:
+      for (const TournamentMember* member : ranked) {
+        if (row.param03 > 0 && member->captures >= row.param03) winners.push_back(member);
+      }
+      break;
+    case kSpecial:
+      if (!ranked.empty()) {
+        winners.push_back(ranked.at(
+            static_cast<size_t>(server.Dice().Range(0, static_cast<int>(ranked.size())))));
+      }
+      break;
+    default: break;
+  }
+  return winners;
+}
+
+void AwardPrizes(GameServer& server, TournamentDocument& tournament) {
+  for (const Ptr<common::CompetitionReward>& prize : tournament.room->rewardList) {
+    const CompeRewardRow* row = PrizeRow(server, *prize);
+    if (!row) continue;
+    const int rewardId = row->GetRewardIdByIndex(prize->rewardIndex);
+    if (rewardId == 0) continue;
+    for (const TournamentMember* member : WinnersOf(server, tournament, *row)) {
+      tournament.winners.push_back(MakePtr<common::CompePrizeWinner>(
+          common::CompePrizeWinner{.reward = prize, .member = MemberProfile(server, *member)}));
+      PutInRewardBox(server.AccountOf(member->userId), rewardId);
+      ++tournament.rewardCounts[member->userId];
+    }
+  }
+}
+
+}  // namespace
+
+void CheckMayJoin(GameServer& server, const Account& account, int rankLower, int rankUpper) {
+  const int rank = static_cast<int>(account.User().battleRank);
+  Require(rankLower <= rank && rank <= rankUpper, Result::ERROR_COMPE_NOT_ENOUGH_RANK);
+  const int limit = static_cast<int>(server.Tables().Tunable("COMPE_JOIN_LIMIT").param1);
+  Require(limit < 1 || JoinedRunning(server, account.Id()) < limit,
+          Result::ERROR_COMPE_JOIN_CAPACITY_OVER);
+}
+
+CompetitionTeam AddMember(GameServer& server, TournamentDocument& tournament, int userId) {
+  const bool byGuild = tournament.room->distType == common::TeamDistributeType::DIST_POSSIBLE_GUILD;
+  const CompetitionTeam team =
+      byGuild ? GuildTeam(server, tournament, userId) : SmallerTeam(server, tournament);
+  tournament.members.push_back({.userId = userId, .team = team, .joinedAt = server.Now()});
+  tournament.left.erase(userId);
+  return team;
+}
+
+bool IsFollowing(const TournamentDocument& tournament, int userId) {
+  return MemberOf(tournament, userId) || tournament.room->createUserId == userId;
+}
+
+void PushMemberChange(GameServer& server, const TournamentDocument& tournament, int userId,
+                      PshMemberListUpdate::EventType event) {
+  const TournamentMember* member = MemberOf(tournament, userId);
+  if (!member) return;
+  const bool isLeaving = event == PshMemberListUpdate::EventType::EVENT_TYPE_MEMBEROUT;
+  const auto countAfter = [&](CompetitionTeam team) {
+    return CountOnTeam(tournament, team) - (isLeaving && member->team == team ? 1 : 0);
+  };
+  server.Host().Get<Tournaments>().PushToRoom(
+      tournament, PshMemberListUpdate{.memberInfo = MemberProfile(server, *member),
+                                      .eventType = event,
+                                      .blueMemberSize = countAfter(CompetitionTeam::TEAM_BLUE),
+                                      .redMemberSize = countAfter(CompetitionTeam::TEAM_RED)});
+}
+
+std::vector<Ptr<common::ChatMessage>> ChatFor(const TournamentDocument& tournament, int viewerId) {
+  const TournamentMember* member = MemberOf(tournament, viewerId);
+  const bool readsAll = !member && tournament.room->createUserId == viewerId;
+  std::vector<Ptr<common::ChatMessage>> lines;
+  for (const Ptr<common::ChatMessage>& line : tournament.chat) {
+    const bool isOpen =
+        line->team == CompetitionTeam::TEAM_NONE || line->team == CompetitionTeam::TEAM_ALL;
+    if (isOpen || readsAll || (member && member->team == line->team)) lines.push_back(line);
+  }
+  return lines;
+}
+
+void FillInfo(GameServer& server, const TournamentDocument& tournament, int viewerId,
+              bool withGuilds, ResGetCompetitionInfo& answer) {
+  answer.room = RoomFor(server, tournament, viewerId);
+  for (const TournamentMember& member : tournament.members)
+    answer.memberList.push_back(MemberProfile(server, member));
+  answer.recentChatList = ChatFor(tournament, viewerId);
+  answer.battleLogList = tournament.battleLogs;
+  answer.missionList = MissionsFor(server, tournament, viewerId);
+  answer.regulationList = tournament.room->regulationList;
+  const structure::User& user = server.AccountOf(viewerId).User();
+  answer.moneyCharge = user.moneyCharge;
+  answer.moneyFree = user.moneyFree;
+  const TournamentMember* member = MemberOf(tournament, viewerId);
+  answer.playerScore = MakePtr<common::CompePlayerScoreInfo>(
+      common::CompePlayerScoreInfo{.userId = viewerId, .score = member ? member->score : 0});
+  if (withGuilds) {
+    answer.blueTeamGuild = GuildInfo(server, tournament.blueGuildId);
+    answer.redTeamGuild = GuildInfo(server, tournament.redGuildId);
+  }
+}
+
+void RefundOwner(GameServer& server, TournamentDocument& tournament) {
+  if (tournament.paidCharge <= 0) return;
+  server.AccountOf(tournament.room->createUserId).User().moneyCharge += tournament.paidCharge;
+  tournament.paidCharge = 0;
+}
+
+void Dissolve(GameServer& server, TournamentDocument& tournament) {
+  RefundOwner(server, tournament);
+  tournament.isDissolved = true;
+  for (const TournamentMember& member : tournament.members)
+    tournament.left[member.userId] = common::CompeUserStatus::STATUS_COMPE_DISSOLVED;
+  tournament.members.clear();
+}
+
+void Settle(GameServer& server, TournamentDocument& tournament) {
+  if (tournament.isSettled || tournament.isDissolved) return;
+  const CompetitionState phase = PhaseOf(server, tournament, server.Now());
+  if (phase == CompetitionState::STATE_RECRUIT) return;
+  const int fewest = static_cast<int>(server.Tables().Tunable("COMPE_PARAM1").param2);
+  const bool isShort = CountOnTeam(tournament, CompetitionTeam::TEAM_BLUE) < fewest ||
+                       CountOnTeam(tournament, CompetitionTeam::TEAM_RED) < fewest;
+  if (isShort) {
+    RefundOwner(server, tournament);
+    tournament.isSettled = true;
+    return;
+  }
+  if (phase != CompetitionState::STATE_FINISH) return;
+  tournament.isSettled = true;
+  if (tournament.battles == 0) {
+    RefundOwner(server, tournament);
+    return;
+  }
+  if (tournament.blueLands != tournament.redLands) {
+    tournament.winTeam = tournament.blueLands > tournament.redLands ? CompetitionTeam::TEAM_BLUE
+                                                                    : CompetitionTeam::TEAM_RED;
+  }
+  AwardPrizes(server, tournament);
+}
+
+}  // namespace varnex::standin
