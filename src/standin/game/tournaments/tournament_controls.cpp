@@ -30,6 +30,20 @@ std::string SetRank(Standin& standin, const Arguments& arguments) {
   return "";
 }
 
+// Paid money, which only the shop's cash purchases give otherwise.
+std::string AddPaidMoney(Standin& standin, const Arguments& arguments) {
+  const std::optional<int> amount = arguments.empty() ? std::nullopt : ParseInt(arguments[0]);
+  if (!amount || *amount < 0) throw std::invalid_argument("an amount is missing; try 'help'");
+  const std::optional<int> userId = arguments.size() > 1 ? ParseInt(arguments[1]) : std::nullopt;
+  GameServer& server = standin.Get<GameServer>();
+  server.GetStore().Transaction([&] {
+    for (const int id : server.UserIds()) {
+      if (!userId || *userId == id) server.AccountOf(id).User().moneyCharge += *amount;
+    }
+  });
+  return "";
+}
+
 std::string PrintTournaments(Standin& standin, const Arguments&) {
   GameServer& server = standin.Get<GameServer>();
   std::string lines;
@@ -48,6 +62,8 @@ std::string PrintTournaments(Standin& standin, const Arguments&) {
 const bool kRegistered =
     RegisterCommand("rank", "RANK [USER_ID]: sets the battle rank of one account or all",
                     SetRank) &&
+    RegisterCommand("charge", "AMOUNT [USER_ID]: adds paid money to one account or all",
+                    AddPaidMoney) &&
     RegisterCommand("tournaments", "lists the tournaments with their phase", PrintTournaments);
 
 }  // namespace
