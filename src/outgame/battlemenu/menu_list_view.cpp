@@ -256,7 +256,7 @@ Observable<bool> MenuListView::BeforeDisplay(MainContentView* preview) {
 Routine MenuListView::Prepare(Observer<bool> answer) {
   // Without tournament screens nothing would take the flash away again.
   const bool toCompetition =
-      MenuDestination == Destination::Competition && Competition::CompeMenuManager::IsValid();
+      MenuDestination == Destination::Competition && Competition::CompeMenuManager::Exists();
   try {
     if (toCompetition) {
       co_await HomeTransitionEffect::Instance()->ShowAndWaitEffect(
@@ -364,7 +364,7 @@ void MenuListView::LockEntriesWithoutScreens() {
   lockWithout(btnCreateCustomRoom, menuCustomStage);
   lockWithout(btnSelectSingleHero, menuChallengePanel00);
   lockWithout(btnReplay, replayView);
-  lockWithout(btnCompe, Competition::CompeMenuManager::IsValid());
+  lockWithout(btnCompe, Competition::CompeMenuManager::Exists());
 }
 
 void MenuListView::SetUpCompetition() {
@@ -432,7 +432,8 @@ void MenuListView::Route() {
     }
   } else if (MenuDestination == Destination::Competition) {
     const auto& room = AcGameStatus::Instance()->compeRoom;
-    Competition::CompeMenuManager::ShowTop(true, room ? room->roomId : 0, 0, true,
+    Competition::CompeMenuManager::ShowTop(true, room ? room->roomId : 0,
+                                           common::CompeUserStatus::STATUS_NONE, true,
                                            IsReturnFromBattle);
     IsReturnFromBattle = false;
   } else if (MenuDestination == Destination::Replay) {

@@ -1,21 +1,43 @@
 #pragma once
 
+#include <vector>
+
 #include "core/singleton.h"
 #include "engine/reactive/observe.h"
 #include "outgame/tournaments/compe_utility.h"
 
 namespace varnex::Main::Competition {
 
-// Opens the tournament screens. The battle menu shows its entry disabled while the scene has none.
-// TODO(outgame/tournaments): the tournament list and top views behind ShowList and ShowTop.
+class CompeCreateView;
+class CompeListView;
+class CompeTopState;
+class CompeTopView;
+struct CompeInfoItem;
+
+// Holds the tournament screens of the scene and is the one way to switch to them. Each switch hands
+// the view its arguments first, then shows it stacked (back returns) or in place of the current.
 class CompeMenuManager final : public Singleton<CompeMenuManager> {
  public:
   // The length of the white flash before the tournament top.
   static constexpr float kTopTransitionSeconds = 0.3f;
 
-  static void ShowList(bool stack) {}
-  static void ShowTop(bool stack, int targetRoomId, int userStatus, bool moveDirectly,
-                      bool returnFromBattle) {}
+  static void Describe(Schema<CompeMenuManager>& schema);
+  // Whether the scene has the tournament screens, even before their creation hooks have run.
+  static bool Exists() { return static_cast<bool>(Find()); }
+
+  Ref<CompeListView> ListView() const { return m_viewList; }
+  Ref<CompeTopView> TopView() const { return m_viewTop; }
+
+  static void ShowList(bool aIsStack);
+  static void ShowTop(bool aIsStack, int aTargetCompeId, common::CompeUserStatus aUserStatus,
+                      bool aIsMoveDirectly, bool aIsReturnFromBattle);
+  static void ShowCreate(bool aIsStack, std::vector<Ptr<CompeInfoItem>> aCompeInfoList,
+                         Ptr<structure::MaintenanceData> aMaintenanceData);
+
+ private:
+  Ref<CompeListView> m_viewList;
+  Ref<CompeTopView> m_viewTop;
+  Ref<CompeCreateView> m_viewCreate;
 };
 
 }  // namespace varnex::Main::Competition

@@ -11,6 +11,7 @@
 #include "outgame/gacha/recommend_prime.h"
 #include "outgame/gacha/shop/purchase_age.h"
 #include "outgame/windows/battle_regulation_confirm.h"
+#include "outgame/windows/compe_search.h"
 #include "outgame/windows/compe_select_prize.h"
 #include "outgame/windows/custom_rule_view.h"
 #include "outgame/windows/follow_notices.h"
@@ -159,6 +160,7 @@ std::vector<Case> EveryWindow() {
        Showing<GuildDescriptionAll>(std::string("We play every evening.\nAll welcome.")),
        {"Close"}},
       {"GuildSelectIcon", Showing<GuildSelectIcon>(2), {"Ok"}},
+      {"CompeSearch", Showing<CompeSearch>(), {"Submit"}},
       {"CompeSelectPrize", Showing<CompeSelectPrize>(false), {"Submit"}},
       {"GuildConfirmDissolve", Showing<GuildConfirmDissolve>(SampleGuild()), {"Buttons/Cancel"}},
       {"GuildConfirmForceLeave",

@@ -86,7 +86,7 @@ bool RouteTo(Destination destination) {
   footer.ShowBattleMenu(true, false, destination, destination == Destination::Competition);
   // The tournament top takes the flash away; without it the battle menu stays in sight.
   const bool toScreenOfItsOwn =
-      destination != Destination::Competition || Competition::CompeMenuManager::IsValid();
+      destination != Destination::Competition || Competition::CompeMenuManager::Exists();
   return footer.BattleMenuView() && toScreenOfItsOwn;
 }
 

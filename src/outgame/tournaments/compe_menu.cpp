@@ -1,0 +1,46 @@
+#include "outgame/tournaments/compe_menu.h"
+
+#include "engine/scene/schema.h"
+#include "outgame/tournaments/create/compe_create_view.h"
+#include "outgame/tournaments/list/compe_list_view.h"
+#include "outgame/tournaments/room/compe_top_view.h"
+
+namespace varnex::Main::Competition {
+namespace {
+
+void Show(Common::MainContentView& view, bool aIsStack) {
+  if (aIsStack) {
+    view.Show();
+  } else {
+    view.ShowNoStack();
+  }
+}
+
+}  // namespace
+
+void CompeMenuManager::ShowList(bool aIsStack) { Show(*Instance()->m_viewList, aIsStack); }
+
+void CompeMenuManager::ShowTop(bool aIsStack, int aTargetCompeId,
+                               common::CompeUserStatus aUserStatus, bool aIsMoveDirectly,
+                               bool aIsReturnFromBattle) {
+  const Ref<CompeTopView> view = Instance()->m_viewTop;
+  if (!view) return;
+  view->Ready(aTargetCompeId, aUserStatus, aIsMoveDirectly, aIsReturnFromBattle);
+  Show(*view, aIsStack);
+}
+
+void CompeMenuManager::ShowCreate(bool aIsStack, std::vector<Ptr<CompeInfoItem>> aCompeInfoList,
+                                  Ptr<structure::MaintenanceData> aMaintenanceData) {
+  CompeCreateView& view = *Instance()->m_viewCreate;
+  view.Ready(std::move(aCompeInfoList), std::move(aMaintenanceData));
+  Show(view, aIsStack);
+}
+
+void CompeMenuManager::Describe(Schema<CompeMenuManager>& schema) {
+  schema.VARNEX_FIELD(m_viewList).Required();
+  schema.VARNEX_FIELD(m_viewTop);
+  schema.VARNEX_FIELD(m_viewCreate).Required();
+}
+VARNEX_COMPONENT(CompeMenuManager);
+
+}  // namespace varnex::Main::Competition

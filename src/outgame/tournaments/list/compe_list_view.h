@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "outgame/home/main_content_view.h"
+#include "outgame/tournaments/list/compe_info_list.h"
+
+namespace varnex {
+class UiButton;
+class UiScrollView;
+class UiText;
+}  // namespace varnex
+
+namespace varnex::Main::Windows {
+struct CompeSearchResult;
+}
+
+namespace varnex::Main::Competition {
+
+// The tournaments that the player may open, how many more may be joined, and the way to create
+// one. Other screens keep it right through its update operations, so that coming back asks
+// nothing of the server.
+class CompeListView final : public Common::MainContentView {
+ public:
+  static void Describe(Schema<CompeListView>& schema);
+
+  void OnStart() override;
+  bool UseMainArgs() override { return true; }
+  Observable<bool> BeforeDisplay(MainContentView* preview) override;
+  void BeforeDisplayOnBack(MainContentView* preview) override;
+
+  void AddAndUpdate(const Ptr<common::CompetitionRoom>& aCompeRoom);
+  void RemoveAndUpdate(int aCompeRoomId);
+  void FinishAndUpdate(int aCompeRoomId);
+  void ChangeJoinState(int aCompeRoomId, bool aIsJoin);
+  void UpdateJoinedMemberNum(int aCompeRoomId, int aJoinedMemberNum);
+
+  const std::vector<CompeInfoItemPtr>& CompeListForCreationCheck() const {
+    return m_compeListForCreationCheck;
+  }
+
+ private:
+  Observable<bool> Fetch();
+  void ShowRooms(const std::vector<Ptr<common::CompetitionRoom>>& rooms);
+  void TakeFullList(const std::vector<Ptr<common::CompetitionRoom>>& rooms,
+                    const Ptr<structure::MaintenanceData>& maintenance);
+  void OnSearched(const Windows::CompeSearchResult& result);
+  void UpdateCreateButton();
+  void UpdateJoinableCount();
+  void UpdateEmptyMark();
+  CompeInfoItemPtr FindItem(int aCompeRoomId);
+  void Redraw();
+
+  Ref<CompeInfoList> m_compeInfoList;
+  Ref<UiScrollView> m_scrollRect;
+  Ref<UiButton> m_btnSearch;
+  Ref<UiButton> m_btnCreate;
+  Ref<UiText> m_txtNumJoinable;
+  Ref<UiText> m_txtCapacity;
+  Ref<SceneObject> m_goNotCreated;
+  Ptr<structure::MaintenanceData> m_maintenanceData;
+  std::vector<CompeInfoItemPtr> m_compeListForCreationCheck;
+};
+
+}  // namespace varnex::Main::Competition
