@@ -12,6 +12,7 @@
 #include "lobby/ui/lobby_gui_controller.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/stage/lobby_team_color_changer.h"
+#include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "minigame/mini_game_manager.h"
@@ -270,9 +271,6 @@ void ShowErrorDialogAndReloadMainScene(const std::string& title, const std::stri
             "The connection was lost. Back to the home.", AcSceneNameDefine::Main);
 }
 
-// TODO(lobby/ui): the mute list that the member menu keeps for each lounge.
-bool IsMuteMessage(int64_t roomId, const common::ChatMessage& line) { return false; }
-
 void LeaveLoungeForMain() {
   const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom;
   AcLobbyNetworkUtility::PauseNetwork();
@@ -291,7 +289,12 @@ void FallIntoAnotherPublicLounge() {
   }
   const AcGameStatus& status = *AcGameStatus::Instance();
   const int64_t roomId = status.lobbyRoom ? status.lobbyRoom->roomId : 0;
-  MovePublicLounge(status.LobbyServerId, roomId)
+  const int serverId = status.LobbyServerId;
+  const Observable<Unit> leaveGate =
+      AcLobbyPlayerStatusManager::IsValid()
+          ? AcLobbyPlayerStatusManager::Instance()->LeaveMatchingRoomAsObservable(true)
+          : Observe::Return();
+  leaveGate.SelectMany([serverId, roomId](Unit) { return MovePublicLounge(serverId, roomId); })
       .Subscribe(ProcessOwner(), {}, [](const StreamError& error) {
         const std::string message =
             IsCapacityOver(error)

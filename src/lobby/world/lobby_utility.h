@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/reactive/observable.h"
 #include "protocol/common/chat_room.h"
+#include "protocol/common/lobby_status.h"
 #include "protocol/fwd.h"
+#include "protocol/structure/matching.h"
 
 namespace varnex {
 
@@ -35,6 +39,23 @@ void ShowErrorDialogAndReloadMainScene(const std::string& title, const std::stri
 
 // The player's mute list of the lounge holds the sender; system lines are never muted.
 bool IsMuteMessage(int64_t roomId, const common::ChatMessage& line);
+
+// The battles that start at a gate.
+// The enjoy arena open now, of that team size; 0 for none and for the rank arena.
+int GetArenaId(structure::ArenaType arenaType, bool isTwoOnTwo);
+// Answers once, perhaps after a window, whether the player may fight there; a refusal has told
+// the player why.
+void CanJoinBattle(structure::ArenaType arenaType, int arenaId, bool isTwoOnTwo,
+                   std::function<void(bool)> onAnswer);
+bool CanJoinCustomBattle();
+void StartArenaBattleMatching(const message::PshArenaRoom& push, int adapterId,
+                              common::LobbyAdapterType adapterType);
+void StartCustomBattle(int customRoomId);
+// Those who joined the member's gate flash away; emits after 0.5 s.
+Observable<Unit> PlayEffectTransferAllJoinMember(const Ptr<common::LobbyPlayer>& member);
+void MoveGameScene();
+common::LobbyAdapterJoinType GetLobbyAdapterJoinType(const message::PshCustomRoom& push,
+                                                     int userId);
 // The exit of the lounge's menu: leaves the lounge, then the home.
 void LeaveLoungeForMain();
 // A hero that fell off a public lounge's stage walks into another public lounge.

@@ -9,6 +9,9 @@ namespace MainContentViewEvents {
 
 struct ShowLobbyBGMSelect : ReactiveMessage<ShowLobbyBGMSelect> {};
 
+// The regulation screen, opened for a lounge's gate, starts the custom room there.
+struct CreateLobbyCustomRoom : ReactiveMessage<CreateLobbyCustomRoom> {};
+
 struct ShowMemberList : ReactiveMessage<ShowMemberList, int> {
   // The view mode of the lobby's member list.
   int Argument() const { return Param<0>(); }

@@ -85,8 +85,14 @@ void Join(const Call& call, const ReqJoinChatRoom& request, ResJoinChatRoom& ans
     call.server.Rooms().StatusChanged().Emit(lounge, call.userId);
   }
   call.server.Rooms().ElectUdpHost(lounge, 0);
+  // A lounge made at a gate keeps its password among that gate's members.
+  const int ownGate = lounge.members.at(call.userId).statusInfo->adapterId;
   for (const int userId : lounge.JoinedIds()) {
-    answer.memberList.push_back(VnxSerializer::DeepCopy(lounge.members.at(userId)));
+    auto member = VnxSerializer::DeepCopy(lounge.members.at(userId));
+    if (member->statusInfo && (ownGate == 0 || member->statusInfo->adapterId != ownGate)) {
+      member->statusInfo->password.clear();
+    }
+    answer.memberList.push_back(member);
   }
   answer.recentChatList.assign(lounge.recentChat.begin(), lounge.recentChat.end());
   answer.stageInfo = MakePtr<common::StageInfo>(lounge.stage);
@@ -164,7 +170,7 @@ void Kick(const Call& call, const ReqKickChatRoom& request, ResKickChatRoom& ans
   lobbymessage::PshUpdatePlayerStatus push;
   push.playerStatusInfoList.push_back(
       VnxSerializer::DeepCopy(*lounge.members.at(request.kickUserId).statusInfo));
-  call.server.PushToRoom(lounge, std::move(push));
+  call.server.PushToRoom(lounge, std::move(push), 0, request.kickUserId);
   call.server.Rooms().StatusChanged().Emit(lounge, request.kickUserId);
   call.server.Rooms().ElectUdpHost(lounge, request.kickUserId);
   answer.stageInfo = MakePtr<common::StageInfo>(lounge.stage);

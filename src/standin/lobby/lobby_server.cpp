@@ -111,10 +111,19 @@ void LobbyServer::Answer(const PeerPtr& peer, const lobbypacket::Session& reques
   peer->Send(std::move(sealed));
 }
 
-void LobbyServer::Broadcast(Lounge& lounge, const Ptr<LbyRpc>& rpc, int except) {
+void LobbyServer::Broadcast(Lounge& lounge, const Ptr<LbyRpc>& rpc, int except, int also) {
+  BroadcastEach(lounge, [&rpc](int) { return rpc; }, except, also);
+}
+
+void LobbyServer::BroadcastEach(Lounge& lounge,
+                                const std::function<Ptr<lobbypacket::LbyRpc>(int)>& rpcFor,
+                                int except, int also) {
   ++lounge.syncCount;
-  for (const int userId : lounge.JoinedIds()) {
+  std::vector<int> recipients = lounge.JoinedIds();
+  if (also != 0 && std::ranges::count(recipients, also) == 0) recipients.push_back(also);
+  for (const int userId : recipients) {
     if (userId == except) continue;
+    const Ptr<LbyRpc> rpc = rpcFor(userId);
     const auto found = m_peers.find(userId);
     const PeerPtr peer = found == m_peers.end() ? nullptr : found->second.socket.lock();
     if (!peer || found->second.serverId != lounge.serverId) continue;
@@ -158,6 +167,20 @@ void LobbyServer::PushRoomStatus(Lounge& lounge) {
                          .hostUserId = lounge.ownerId,
                          .roomName = lounge.name,
                          .password = lounge.password});
+}
+
+void LobbyServer::SendOut(Lounge& lounge, int userId, common::LobbyPlayerStatusReason reason) {
+  common::LobbyPlayerStatusInfo& status = *lounge.members.at(userId).statusInfo;
+  status = {.userId = userId,
+            .status = common::LobbyPlayerStatus::LOBBY_PLAYER_STATUS_LEAVE,
+            .statusReason = reason};
+  lobbymessage::PshUpdatePlayerStatus push;
+  push.playerStatusInfoList.push_back(VnxSerializer::DeepCopy(status));
+  auto rpc = MakePtr<LbyRpc>();
+  rpc->Set(MakePtr<lobbymessage::PshUpdatePlayerStatus>(std::move(push)));
+  Broadcast(lounge, rpc, 0, userId);
+  m_lounges.StatusChanged().Emit(lounge, userId);
+  m_lounges.ElectUdpHost(lounge, userId);
 }
 
 void LobbyServer::OnClosed(const PeerPtr& peer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "protocol/lobbypacket/lobby_packet.h"
@@ -34,11 +35,16 @@ class LobbyServer : public Service {
   common::LobbyPlayer PlayerOf(int userId);
   // The room has changed: one push to each joined member, each counting one change.
   template <class Message>
-  void PushToRoom(Lounge& lounge, Message push, int except = 0) {
+  void PushToRoom(Lounge& lounge, Message push, int except = 0, int also = 0) {
     auto rpc = MakePtr<lobbypacket::LbyRpc>();
     rpc->Set(MakePtr<Message>(std::move(push)));
-    Broadcast(lounge, rpc, except);
+    Broadcast(lounge, rpc, except, also);
   }
+  // One change told to each joined member but `except`, and to `also`, each in words of its own.
+  void BroadcastEach(Lounge& lounge, const std::function<Ptr<lobbypacket::LbyRpc>(int)>& rpcFor,
+                     int except, int also = 0);
+  // Takes a member's seat away for that reason, and tells the room and the member.
+  void SendOut(Lounge& lounge, int userId, common::LobbyPlayerStatusReason reason);
   // The lounge that the caller asks about, on this lobby server.
   Lounge& LoungeOf(const Call& call, int64_t roomId);
   // Tells the room of one member's status.
@@ -60,7 +66,7 @@ class LobbyServer : public Service {
   void CheckTicket(const lobbypacket::Session& header);
   void Answer(const PeerPtr& peer, const lobbypacket::Session& request, lobbypacket::Result result,
               const Ptr<lobbypacket::LbyRpc>& rpc);
-  void Broadcast(Lounge& lounge, const Ptr<lobbypacket::LbyRpc>& rpc, int except);
+  void Broadcast(Lounge& lounge, const Ptr<lobbypacket::LbyRpc>& rpc, int except, int also = 0);
   void OnClosed(const PeerPtr& peer);
 
   Standin& m_standin;

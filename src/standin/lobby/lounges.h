@@ -28,6 +28,19 @@ inline void Require(bool condition, lobbypacket::Result otherwise) {
   if (!condition) throw LobbyRefusal(otherwise);
 }
 
+// A battle gate of a lounge: who holds it and what it was fixed to lead to.
+struct LoungeGate {
+  int holderId = 0;
+  common::LobbyAdapterType type = common::LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN;
+  int64_t createRoomId = 0;
+  int64_t serverId = 0;
+  int capacity = 0;
+  std::string createRoomName;
+  // Server seconds when the holder took it; a gate held unfixed too long is taken back.
+  double heldSince = 0;
+  bool IsFixed() const { return type != common::LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN; }
+};
+
 // One lounge: its seats, owner, password, music, stage, recent chat and counters.
 struct Lounge {
   static constexpr size_t kRecentChatLines = 20;
@@ -55,6 +68,8 @@ struct Lounge {
   int guaranteeBlocks = 0;
   // Users whom a member has invited.
   std::set<int> invited;
+  // The gates that someone holds, by id.
+  std::map<int, LoungeGate> gates;
 
   // Members that hold a seat or stand in the room.
   int SeatedCount() const;

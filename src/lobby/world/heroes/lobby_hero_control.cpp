@@ -12,6 +12,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/hero/battle_hero_shadow.h"
 #include "battle/rules/battle_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderers/lod_switcher.h"
 #include "engine/scene/schema.h"
 #include "lobby/ui/lobby_gui_player_name_manager.h"
@@ -19,6 +20,8 @@
 #include "lobby/world/lobby_utility.h"
 #include "lobby/world/root/lobby_param.h"
 #include "lobby/world/stage/lobby_stage_manager.h"
+#include "lobby/world/status/lobby_adapter.h"
+#include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/card/card_skill_table.h"
 #include "net/lobby/lobby_network_controller.h"
 #include "protocol/common/chat_room.h"
@@ -211,6 +214,64 @@ Routine AcLobbyHeroControl::Repop() {
   AcBattleController::CancelInput();
   scene.PlayOpenTransition();
   m_isDuringRepop = false;
+}
+
+bool AcLobbyHeroControl::IsCollidedAdapter(const Collider& collider) const {
+  const Ptr<AcBattlePlayer>& player = BattlePlayer();
+  const SceneObject& object = collider.Object();
+  return player && player->IsOwner() && object.Layer() == LayerId::BattleArea &&
+         object.Tag() == "Adapter";
+}
+
+void AcLobbyHeroControl::OnTriggerEnter(Collider& other) {
+  if (!IsCollidedAdapter(other)) return;
+  AcLobbyAdapter* adapter = other.Object().GetComponentInParent<AcLobbyAdapter>();
+  if (!adapter) return;
+  DisposeEnterAdapterStream();
+  RegisterEnterAdapterStream(*adapter, adapter->GetLobbyAdapterStatusFromCollided(other));
+}
+
+void AcLobbyHeroControl::OnTriggerExit(Collider& other) {
+  if (!IsCollidedAdapter(other)) return;
+  AcLobbyAdapter* adapter = other.Object().GetComponentInParent<AcLobbyAdapter>();
+  if (!adapter) return;
+  if (adapter->IsCollidedEntrant(other)) {
+    if (AcLobbyPlayerStatusManager::IsValid()) {
+      AcLobbyPlayerStatusManager& status = *AcLobbyPlayerStatusManager::Instance();
+      status.LeaveAdapter(adapter->AdapterId(), false, {});
+      DisposeEnterAdapterStream();
+      status.IsFailedEnterAdapter = false;
+    }
+  } else if (adapter->IsCollidedReserve(other)) {
+    RegisterEnterAdapterStream(*adapter, common::LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT);
+  }
+}
+
+void AcLobbyHeroControl::OnTriggerStay(Collider& other) {
+  const SceneObject& object = other.Object();
+  if (object.Layer() != LayerId::BattleArea) return;
+  const std::string& tag = object.Tag();
+  if (tag.find("BuffDebuffArea") != std::string::npos || tag.find("JetArea") != std::string::npos) {
+    AcBattleHeroControl::OnTriggerStay(other);
+  }
+}
+
+void AcLobbyHeroControl::RegisterEnterAdapterStream(AcLobbyAdapter& adapter,
+                                                    common::LobbyAdapterStatus status) {
+  DisposeEnterAdapterStream();
+  enterAdapterStream = StartRoutine(WaitToEnterAdapter(&adapter, status));
+}
+
+void AcLobbyHeroControl::DisposeEnterAdapterStream() { enterAdapterStream.Stop(); }
+
+Routine AcLobbyHeroControl::WaitToEnterAdapter(Ref<AcLobbyAdapter> adapter,
+                                               common::LobbyAdapterStatus status) {
+  do {
+    co_await NextFrame();
+  } while (AcBattleController::IsInputStick() || !Hero()->IsIdle());
+  if (!adapter || !AcLobbyPlayerStatusManager::IsValid()) co_return;
+  AcLobbyPlayerStatusManager::Instance()->EnterAdapter(adapter.Get(), BattlePlayer(), status,
+                                                       false);
 }
 
 void AcLobbyHeroControl::Dispose() {

@@ -4,10 +4,12 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "core/game_enums.h"
+#include "protocol/common/lobby_status.h"
 
 namespace varnex {
 
 class AcBattleHeroShadow;
+class AcLobbyAdapter;
 class LodSwitcher;
 
 // The lounge's motions, played by the hero animator's skill states and its taunt.
@@ -61,11 +63,24 @@ class AcLobbyHeroControl final : public AcBattleHeroControl {
   void SendVoice(int groupId, const SoundVoiceRow* record = nullptr) override;
 
   void OnUpdate() override;
+  // The gates' zones, buff areas and jets; the battle's lands and areas are not in the lounge.
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+  bool IsCollidedAdapter(const Collider& collider) const;
+  // Asks for the gate once the player stands still in the zone.
+  void RegisterEnterAdapterStream(AcLobbyAdapter& adapter, common::LobbyAdapterStatus status);
+  void DisposeEnterAdapterStream();
+  bool HasPendingAdapterEntry() const { return enterAdapterStream.IsRunning(); }
 
  private:
+  Routine WaitToEnterAdapter(Ref<AcLobbyAdapter> adapter, common::LobbyAdapterStatus status);
+
   Routine Repop();
   void SetShadowAndDummyVisible(bool isVisible);
 
+  RoutineHandle enterAdapterStream;
   bool m_isDuringRepop = false;
   std::map<ELobbyMotion, int> m_dictMotionIdToSlotNo;
   EAttributeType m_currentSkillAttribute = EAttributeType::None;

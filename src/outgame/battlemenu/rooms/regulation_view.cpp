@@ -4,6 +4,7 @@
 #include "data/battle_regulation_holder.h"
 #include "data/regulation_extensions.h"
 #include "engine/base/format.h"
+#include "engine/reactive/message_broker.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
@@ -16,6 +17,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/home/home_util.h"
+#include "outgame/home/main_events.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/sound_names.h"
 #include "outgame/home/widgets/state_widgets.h"
@@ -445,7 +447,11 @@ void RegulationView::OnClickTab(const RegulationTabItem& tab) {
 void RegulationView::StartRoom(bool asAudience) {
   MainViewArgs::Instance()->JoinRoomAsAudience = asAudience;
   if (m_editType == EditType::Custom) ObservableUserData::BattleRegulationHolderCurrent().Save();
-  // The lobby's own rooms are made by the lobby screens.
+  // A lounge's gate makes its room itself.
+  if (MainViewArgs::Instance()->IsLobbyCustomRoom) {
+    return MessageBroker::Default().Publish(
+        Events::MainContentViewEvents::CreateLobbyCustomRoom::Get());
+  }
   if (customRoomView) customRoomView->Show();
 }
 

@@ -1,0 +1,497 @@
+// The game-server side of a gate: its arena or custom room, the room pushes, and the road from a
+// formed room to the battle scene.
+
+#include "app/game_status.h"
+#include "app/settings/config_menue_window.h"
+#include "common/matching_progress.h"
+#include "data/observable_user_data.h"
+#include "data/regulation_extensions.h"
+#include "lobby/ui/adapter/lobby_gui_adapter_info_manager.h"
+#include "lobby/ui/lobby_gui_player_name_manager.h"
+#include "lobby/world/heroes/lobby_hero_control.h"
+#include "lobby/world/lobby_network_utility.h"
+#include "lobby/world/lobby_utility.h"
+#include "lobby/world/lobby_view_manager.h"
+#include "lobby/world/root/lobby_main.h"
+#include "lobby/world/status/lobby_player_status_manager.h"
+#include "masterdata/arena/arena_match_tables.h"
+#include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "net/server/observable_lobby_socket.h"
+#include "net/server/observable_socket.h"
+#include "net/server/ui/observable_socket_ui.h"
+#include "net/server/ui/signal_status.h"
+#include "outgame/battlemenu/rooms/room_requests.h"
+#include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/main_view_args.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/windows/windows_manager.h"
+#include "protocol/common/lobby_player.h"
+#include "protocol/common/server_info.h"
+#include "protocol/lobbymessage/adapter.h"
+#include "protocol/lobbymessage/chat_room.h"
+#include "protocol/message/arena_room.h"
+#include "protocol/message/battle_start.h"
+#include "protocol/message/custom_room.h"
+#include "protocol/message/matching.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/user.h"
+
+namespace varnex {
+namespace {
+
+using common::LobbyAdapterJoinType;
+using common::LobbyAdapterType;
+using common::LobbyPlayerStatusReason;
+using Main::CacheData::ObservableUserData;
+using Main::Common::MainViewArgs;
+using message::PshArenaRoom;
+using message::PshCustomRoom;
+using message::PshRankMatch;
+using Network::WebSocket::ObservableLobbySocket;
+using Network::WebSocket::ObservableSocket;
+using structure::ArenaType;
+
+constexpr int kLeaveAttempts = 3;
+constexpr float kLeaveRetrySeconds = 1;
+constexpr int kDefaultArenaTeam = 3;
+constexpr int kDefaultRoomMembers = 6;
+
+int64_t LobbyRoomId() {
+  const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom;
+  return room ? room->roomId : 0;
+}
+
+ArenaType ArenaTypeOf(LobbyAdapterType type) {
+  return type == LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_ARENA ? ArenaType::ARENA_TYPE_RANK
+                                                                   : ArenaType::ARENA_TYPE_ENJOY;
+}
+
+int MainDeckNo() {
+  const Ptr<structure::User>& user = ObservableUserData::User();
+  return user ? user->mainDeckNo : 0;
+}
+
+void BlockViews(bool isBlocking) {
+  if (Main::Common::MainContentViewManager::IsValid()) {
+    Main::Common::MainContentViewManager::Instance()->SetBlocking(isBlocking);
+  }
+}
+
+void HideSignalStatus() {
+  using Network::WebSocket::SignalStatus;
+  if (SignalStatus::IsValid())
+    SignalStatus::Instance()->SetSignalLevel(SignalStatus::SignalLevel::NONE);
+}
+
+void ShowError(const StreamError& error) {
+  if (OutgameDialogManager::IsValid())
+    OutgameDialogManager::Instance()->ShowInfomationDialog(error);
+}
+
+void ShowInfoPanelOfArena(const Ptr<PshArenaRoom>& push, int adapterId, LobbyAdapterType type,
+                          bool isHost) {
+  if (!AcLobbyGuiAdapterInfoManager::IsValid()) return;
+  AcLobbyGuiAdapterInfoManager::Instance()->ShowBattleArena(push, adapterId, type, isHost);
+}
+
+int ArenaCapacity(int arenaId) {
+  return AcMasterDataArenaEnjoyMatch::GetById(arenaId)
+             ? AcMasterDataArenaEnjoyMatch::GetTeamMembers(arenaId)
+             : kDefaultArenaTeam;
+}
+
+int CustomRoomCapacity(const PshCustomRoom& push) {
+  const common::BattleRegulation* teamMembers = nullptr;
+  if (push.regulationList) {
+    for (const Ptr<common::BattleRegulation>& rule : push.regulationList->regulations) {
+      if (rule && rule->type == common::BattleRegulation::RegulationType::TEAM_MEMBERS &&
+          rule->enabled) {
+        teamMembers = rule.get();
+        break;
+      }
+    }
+  }
+  int members = kDefaultRoomMembers;
+  if (teamMembers) {
+    members = 2 * teamMembers->valueInt;
+  } else if (const auto tunable = AcMasterDataAll::GetById("BATTLE_ROOM_MEMBER_NUM")) {
+    members = static_cast<int>(tunable->param1);
+  }
+  return members + push.maxAudienceNum;
+}
+
+// The transfer flash over the gate's members, then the battle scene.
+void EnterBattleScene(Component* owner, const Ptr<common::LobbyPlayer>& own) {
+  AcLobbyUtility::PlayEffectTransferAllJoinMember(own).Subscribe(
+      owner, [](Unit) { AcLobbyUtility::MoveGameScene(); });
+}
+
+}  // namespace
+
+Observable<Unit> AcLobbyPlayerStatusManager::LeaveMatchingRoomAsObservable(bool isLeaveChatRoom) {
+  if (!OwnStatus()) return Observe::Return();
+  return Observe::Defer([this, isLeaveChatRoom]() -> Observable<Unit> {
+    const Ptr<common::LobbyPlayerStatusInfo> own = OwnStatus();
+    if (!own) return Observe::Return();
+    const auto roomId = static_cast<int>(own->createRoomId);
+    Observable<Unit> leave;
+    switch (own->adapterType) {
+      case LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_ARENA:
+      case LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_ENJOY:
+      case LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_2ON2: {
+        const ArenaType arenaType = ArenaTypeOf(own->adapterType);
+        leave = ObservableSocket::Request(
+                    message::ReqLeaveArenaRoom{.roomId = roomId,
+                                               .arenaType = arenaType,
+                                               .arenaId = MainViewArgs::Instance()->ArenaId})
+                    .SelectMany([arenaType, isLeaveChatRoom](const auto&) {
+                      if (!isLeaveChatRoom) return Observe::Return();
+                      return ObservableSocket::Request(
+                                 message::ReqLeaveRankMatching{.arenaType = arenaType})
+                          .AsUnit();
+                    });
+        break;
+      }
+      case LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_CUSTOM:
+        leave =
+            own->adapterJoinType == LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_AUDIENCE
+                ? ObservableSocket::Request(message::ReqLeaveCustomRoomAsAudience{.roomId = roomId})
+                      .AsUnit()
+                : ObservableSocket::Request(message::ReqLeaveCustomRoom{.roomId = roomId}).AsUnit();
+        break;
+      default: return Observe::Return();
+    }
+    return leave.Retry(kLeaveAttempts, kLeaveRetrySeconds).Take(1).Catch([](const StreamError&) {
+      AcLobbyUtility::ShowErrorDialogAndReloadLobbyScene({}, {});
+      return Observe::Never<Unit>();
+    });
+  });
+}
+
+void AcLobbyPlayerStatusManager::JoinArenaRoom(Ptr<common::LobbyPlayerStatusInfo> record) {
+  const ArenaType arenaType = ArenaTypeOf(record->adapterType);
+  const bool isTwoOnTwo = record->adapterType == LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_2ON2;
+  const int arenaId = AcLobbyUtility::GetArenaId(arenaType, isTwoOnTwo);
+  MainViewArgs::Instance()->ArenaId = arenaId;
+  AcLobbyUtility::CanJoinBattle(
+      arenaType, arenaId, isTwoOnTwo, [this, record, arenaType](bool isAllowed) {
+        if (!isAllowed) {
+          IsFailedEnterAdapter = true;
+          return LeaveAdapter(record->adapterId, false, {});
+        }
+        BlockViews(true);
+        Network::WebSocket::ObservableSocketUI::Loading(true);
+        const Ptr<common::LobbyPlayer> own = OwnLobbyPlayer();
+        message::ReqJoinArenaRoom request{.roomId = static_cast<int>(record->createRoomId),
+                                          .heroId = own ? own->heroId : 0,
+                                          .deckNo = MainDeckNo(),
+                                          .costumeId = own ? own->costumeNo : 0,
+                                          .arenaType = arenaType,
+                                          .arenaId = MainViewArgs::Instance()->ArenaId};
+        const int adapterId = record->adapterId;
+        const int userId = record->userId;
+        Main::Battle::Rooms::Measure()
+            .SelectMany([request](const Main::Battle::Rooms::Measurement& measured) mutable {
+              request.connectionScore = measured.connectionScore;
+              request.pingScore = measured.pingScore;
+              request.deviceScore = measured.deviceScore;
+              return ObservableSocket::Request(request);
+            })
+            .Finally([] {
+              BlockViews(false);
+              Network::WebSocket::ObservableSocketUI::Loading(false);
+            })
+            .Subscribe(
+                this,
+                [this, arenaType, adapterId, userId](const Ptr<message::ResJoinArenaRoom>& answer) {
+                  if (arenaType != ArenaType::ARENA_TYPE_ENJOY || answer->ngList.empty()) {
+                    return AcLobbyGuiPlayerNameManager::ShowAdapterIcon(
+                        LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED, userId);
+                  }
+                  Main::Battle::Rooms::ShowArenaBrokenRules(answer->arenaId, answer->ngList);
+                  LeaveAdapter(adapterId, false, {});
+                },
+                [this, adapterId](const StreamError& error) {
+                  ShowError(error);
+                  LeaveAdapter(adapterId, false, {});
+                });
+      });
+}
+
+void AcLobbyPlayerStatusManager::ReportJoinType(LobbyAdapterJoinType joinType) {
+  ObservableLobbySocket::Request(
+      lobbymessage::ReqChangeAdapterJoinType{
+          .roomId = LobbyRoomId(), .adapterId = OwnAdapterId(), .adapterJoinType = joinType})
+      .Subscribe(this, [](const auto&) {}, [](const StreamError&) {});
+}
+
+void AcLobbyPlayerStatusManager::OnReceiveUpdateArenaRoom(const Ptr<PshArenaRoom>& push) {
+  const Ptr<common::LobbyPlayerStatusInfo> own = OwnStatus();
+  const int adapterId = own ? own->adapterId : 0;
+  const bool isHost = own && own->isAdapterHost;
+  switch (push->type) {
+    case PshArenaRoom::EventType::EVENT_JOIN: {
+      if (push->userId != OwnUserId()) break;
+      const LobbyAdapterType type = AcLobbyViewManager::IsValid()
+                                        ? AcLobbyViewManager::Instance()->LastSelectedAdapterType()
+                                        : LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN;
+      if (isHost) {
+        FixAdapter(adapterId, type, push->roomId, 0, ArenaCapacity(push->arenaId),
+                   LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED, "");
+        if (own) own->adapterType = type;
+        if (AcLobbyViewManager::IsValid()) {
+          AcLobbyViewManager::Instance()->ShowArenaRoom(true, push, [push, adapterId, type] {
+            AcLobbyUtility::StartArenaBattleMatching(*push, adapterId, type);
+          });
+        }
+      } else {
+        ReportJoinType(LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED);
+      }
+      ShowInfoPanelOfArena(push, adapterId, own ? own->adapterType : type, isHost);
+      AcLobbyGuiPlayerNameManager::ShowAdapterIcon(
+          LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED, OwnUserId());
+      break;
+    }
+    case PshArenaRoom::EventType::EVENT_DELETE:
+      if (push->userId != OwnUserId()) LeaveAdapterDisplayDialog(adapterId, false, {}, {});
+      break;
+    case PshArenaRoom::EventType::EVENT_JOIN_MATCHING:
+      if (isHost) {
+        ObservableLobbySocket::Request(
+            lobbymessage::ReqCompleteAdapter{.roomId = LobbyRoomId(),
+                                             .adapterId = adapterId,
+                                             .createRoomId = own->createRoomId,
+                                             .serverId = own->serverId,
+                                             .password = ""})
+            .Subscribe(
+                this, [this, push](const auto&) { OnJoinMatchingArenaRoom(*push); },
+                [](const StreamError&) {
+                  AcLobbyUtility::ShowErrorDialogAndReloadMainScene({}, {});
+                });
+      } else {
+        OnJoinMatchingArenaRoom(*push);
+      }
+      break;
+    case PshArenaRoom::EventType::EVENT_DELETE_FOR_MAINTENANCE:
+      AcLobbyUtility::ChangeSceneWithCloseTransitionBlack("Main");
+      break;
+    default: break;
+  }
+  if (AcLobbyGuiAdapterInfoManager::IsValid()) {
+    AcLobbyGuiAdapterInfoManager::Instance()->UpdateBattleArena(push);
+  }
+}
+
+void AcLobbyPlayerStatusManager::OnJoinMatchingArenaRoom(const PshArenaRoom& push) {
+  MainViewArgs& args = *MainViewArgs::Instance();
+  if (const Ptr<common::LobbyPlayer> own = OwnLobbyPlayer()) {
+    args.HeroId = own->heroId;
+    args.VariationNo = own->costumeNo;
+  }
+  args.DeckIndex = MainDeckNo();
+  args.RankMatchMode = push.arenaType == ArenaType::ARENA_TYPE_RANK
+                           ? Main::Common::RankMatchMode::NORMAL
+                           : Main::Common::RankMatchMode::ENJOY;
+  if (OutgameDialogManager::IsValid()) OutgameDialogManager::Instance()->CloseModalDialog();
+  AcConfigMenueWindow::Close();
+  if (Main::Windows::WindowsManager::IsValid()) {
+    Main::Windows::WindowsManager::Instance()->CloseWindow();
+  }
+  ShowWaitingRankMatch();
+}
+
+void AcLobbyPlayerStatusManager::ShowWaitingRankMatch() {
+  if (!AcLobbyViewManager::IsValid()) return;
+  const bool isStackEmpty = !Main::Common::MainContentViewManager::IsValid() ||
+                            Main::Common::MainContentViewManager::Instance()->ViewStack().empty();
+  AcLobbyViewManager::Instance()->ShowWaitingRankMatch(
+      isStackEmpty, [this] { LeaveAdapterDisplayDialog(OwnAdapterId(), false, {}, {}); });
+}
+
+void AcLobbyPlayerStatusManager::OnReceiveUpdateRankMatch(const Ptr<PshRankMatch>& push) {
+  if (push->type != PshRankMatch::EventType::EVENT_COMPLETE_MATCHING) {
+    return LeaveAdapter(OwnAdapterId(), false, {});
+  }
+  StartRankMatchBattle(push);
+}
+
+void AcLobbyPlayerStatusManager::StartRankMatchBattle(Ptr<PshRankMatch> push) {
+  const int arenaId = MainViewArgs::Instance()->ArenaId;
+  AcLobbyNetworkUtility::PauseNetwork();
+  ObservableLobbySocket::Request(
+      lobbymessage::ReqLeaveChatRoom{
+          .roomId = LobbyRoomId(),
+          .reason = LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_MOVE_BATTLE})
+      .SelectMany([push, arenaId](const auto&) {
+        AcGameStatus::ResetHomeCustomRule();
+        AcGameStatus::ResetHomeEventRule();
+        ObservableUserData::BattleScore().Clear();
+        ObservableUserData::BattleScoreSystem().Clear();
+        ObservableUserData::BattleScoreTotal().Clear();
+        ObservableUserData::BattleScoreRecent().Clear();
+        common::BattleType battleType = common::BattleType::BATTLE_TYPE_RANKING;
+        if (push->arenaType == ArenaType::ARENA_TYPE_ENJOY) {
+          battleType = common::BattleType::BATTLE_TYPE_ENJOY;
+          if (const auto arena = AcMasterDataArenaEnjoyMatch::GetById(push->arenaId)) {
+            std::vector<float>& values = AcGameStatus::Instance()->eventRuleValue;
+            for (const auto& rule :
+                 AcMasterDataArenaCustomRule::GetRuleListById(arena->rule_list)) {
+              if (rule->type < 0 || rule->type >= AcGameStatus::CustomRule::kLength) continue;
+              values.at(static_cast<size_t>(rule->type)) = rule->param;
+            }
+            AcGameStatus::ApplyEventRule();
+          }
+        }
+        return ObservableSocket::Request(message::ReqPrepareBattle{.battleType = battleType,
+                                                                   .sourceId = arenaId,
+                                                                   .battleId = push->battleId,
+                                                                   .isAudience = false})
+            .Select([battleType](const auto&) { return battleType; });
+      })
+      .Subscribe(
+          this,
+          [this, push, arenaId](common::BattleType battleType) {
+            AcGameStatus& status = *AcGameStatus::Instance();
+            status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(AcGameStatus::BattleRoom{
+                .battleId = push->battleId,
+                .stageId = push->stageId,
+                .bgmId = push->bgmId,
+                .serverId = push->battleServer ? push->battleServer->serverId : 0,
+                .hostId = push->hostId,
+                .team1 = push->team1,
+                .team2 = push->team2,
+                .audiences = {},
+                .battleType = battleType,
+                .eventId = arenaId});
+            BlockViews(true);
+            HideSignalStatus();
+            status.battleMode = AcGameStatus::EBattleMode::Multi;
+            AcMatchingProgress::AddProgress();
+            EnterBattleScene(this, OwnLobbyPlayer());
+          },
+          [](const StreamError&) { AcLobbyUtility::ShowErrorDialogAndReloadMainScene({}, {}); });
+}
+
+void AcLobbyPlayerStatusManager::OnReceiveUpdateCustomRoom(const Ptr<PshCustomRoom>& push) {
+  const Ptr<common::LobbyPlayerStatusInfo> own = OwnStatus();
+  const int adapterId = own ? own->adapterId : 0;
+  const bool isHost = own && own->isAdapterHost;
+  const int ownUserId = OwnUserId();
+  switch (push->type) {
+    case PshCustomRoom::EventType::EVENT_JOIN:
+    case PshCustomRoom::EventType::EVENT_JOIN_AUDIENCE: {
+      if (push->userId != ownUserId) break;
+      const LobbyAdapterJoinType side = AcLobbyUtility::GetLobbyAdapterJoinType(*push, ownUserId);
+      if (isHost) {
+        FixAdapter(adapterId, LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_CUSTOM, push->roomId, 0,
+                   CustomRoomCapacity(*push), side, "");
+      } else {
+        if (own) own->adapterJoinType = side;
+        ReportJoinType(side);
+      }
+      if (AcLobbyGuiAdapterInfoManager::IsValid()) {
+        AcLobbyGuiAdapterInfoManager::Instance()->ShowBattleCustom(push, adapterId, isHost);
+      }
+      if ((isHost || push->type == PshCustomRoom::EventType::EVENT_JOIN) &&
+          AcLobbyViewManager::IsValid()) {
+        const int roomId = push->roomId;
+        AcLobbyViewManager::Instance()->ShowCustomRoom(
+            true, push, [roomId] { AcLobbyUtility::StartCustomBattle(roomId); });
+      }
+      AcLobbyGuiPlayerNameManager::ShowAdapterIcon(side, ownUserId);
+      break;
+    }
+    case PshCustomRoom::EventType::EVENT_LEAVE:
+      if (isHost && IsWaitCustomBattleStart && push->player.empty()) {
+        LeaveAdapterDisplayDialog(
+            adapterId, false, {},
+            AcMasterDataText::GetText(TEXT_ID_LOBBY("TX_LOBBY_ERROR_BATTLE_PLAYER_EMPTY")));
+      }
+      break;
+    case PshCustomRoom::EventType::EVENT_DELETE:
+      if (push->userId != ownUserId) LeaveAdapterDisplayDialog(adapterId, false, {}, {});
+      break;
+    case PshCustomRoom::EventType::EVENT_CHANGE_USER_STATE: {
+      if (push->changeTeamId > 0) break;
+      const LobbyAdapterJoinType side = AcLobbyUtility::GetLobbyAdapterJoinType(*push, ownUserId);
+      if (own && side != own->adapterJoinType) {
+        own->adapterJoinType = side;
+        ReportJoinType(side);
+      }
+      for (const Ptr<structure::Player>& player : push->player) {
+        if (!player || !player->user) continue;
+        AcLobbyGuiPlayerNameManager::ShowAdapterIcon(
+            player->groupId == 1 ? LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_BLUE
+                                 : LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED,
+            player->user->userId);
+      }
+      break;
+    }
+    case PshCustomRoom::EventType::EVENT_START_BATTLE:
+      IsWaitCustomBattleStart = false;
+      StartCustomRoomBattle(push);
+      break;
+    case PshCustomRoom::EventType::EVENT_DELETE_FOR_MAINTENANCE:
+      AcLobbyUtility::ChangeSceneWithCloseTransitionBlack("Main");
+      break;
+    default: break;
+  }
+  if (AcLobbyGuiAdapterInfoManager::IsValid()) {
+    AcLobbyGuiAdapterInfoManager::Instance()->UpdateBattleCustom(push);
+  }
+}
+
+void AcLobbyPlayerStatusManager::StartCustomRoomBattle(Ptr<PshCustomRoom> push) {
+  const Ptr<common::LobbyPlayerStatusInfo> own = OwnStatus();
+  const bool isAudience =
+      own && own->adapterJoinType == LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_AUDIENCE;
+  AcLobbyNetworkUtility::PauseNetwork();
+  ObservableLobbySocket::Request(
+      lobbymessage::ReqLeaveChatRoom{
+          .roomId = LobbyRoomId(),
+          .reason = LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_MOVE_BATTLE})
+      .SelectMany([push, isAudience](const auto&) {
+        AcGameStatus::Instance()->battleMode =
+            isAudience ? AcGameStatus::EBattleMode::Spectate : AcGameStatus::EBattleMode::Multi;
+        return ObservableSocket::Request(
+                   message::ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_CUSTOM,
+                                             .sourceId = 0,
+                                             .battleId = push->battleId,
+                                             .isAudience = isAudience})
+            .AsUnit();
+      })
+      .Subscribe(
+          this,
+          [this, push](Unit) {
+            std::vector<Ptr<structure::Player>> team1;
+            std::vector<Ptr<structure::Player>> team2;
+            for (const Ptr<structure::Player>& player : push->player) {
+              if (player && player->groupId == 1) team1.push_back(player);
+              if (player && player->groupId == 2) team2.push_back(player);
+            }
+            AcGameStatus& status = *AcGameStatus::Instance();
+            status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(AcGameStatus::BattleRoom{
+                .battleId = push->battleId,
+                .stageId = push->stageId,
+                .bgmId = push->bgmId,
+                .serverId = push->battleServer ? push->battleServer->serverId : 0,
+                .hostId = push->hostId,
+                .team1 = std::move(team1),
+                .team2 = std::move(team2),
+                .audiences = push->audiences,
+                .battleType = common::BattleType::BATTLE_TYPE_CUSTOM,
+                .eventId = 0});
+            BlockViews(true);
+            HideSignalStatus();
+            AcGameStatus::ResetHomeCustomRule();
+            if (push->regulationList) {
+              BattleRegulationList_Extensions::ToCustomRuleValue(*push->regulationList);
+            }
+            AcGameStatus::ApplyCustomRule();
+            EnterBattleScene(this, OwnLobbyPlayer());
+          },
+          [](const StreamError&) { AcLobbyUtility::ShowErrorDialogAndReloadMainScene({}, {}); });
+}
+
+}  // namespace varnex
