@@ -100,8 +100,9 @@ void FetchRefund(Ptr<common::CompetitionRoom> room, int attempt) {
             }
           },
           [room, attempt](const StreamError&) {
-            if (!CompeTopView::Find()) return;
-            ScheduleRefundRetry(room, attempt);
+            // Once the player has left the room, nobody waits for the notice.
+            const CompeTopView* view = CompeTopView::Find();
+            if (view && view->IsVisible()) ScheduleRefundRetry(room, attempt);
           });
 }
 

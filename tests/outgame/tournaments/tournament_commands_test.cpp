@@ -3,10 +3,16 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/observable_user_data.h"
+#include "protocol/message/battle_finish.h"
+#include "protocol/message/battle_start.h"
 #include "protocol/message/competition.h"
+#include "protocol/message/competition_battle.h"
 #include "protocol/message/competition_chat.h"
 #include "protocol/message/purchase.h"
+#include "protocol/message/reward.h"
 #include "protocol/packet/game_packet.h"
+#include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/signed_in_client.h"
 
@@ -60,6 +66,19 @@ class TournamentCommandsTest : public testing::Test {
     // The price that the client claims is never believed.
     room->createUserId = 999;
     return ReqCreateCompetition{.room = room, .startAfterMinutes = 2};
+  }
+
+  // Ann's tournament, joined by three more, in its battles.
+  int StartedWithFour() {
+    BuyPaidMoney("r1");
+    const int roomId = client.Ask(Locked())->roomId;
+    for (const std::string name : {"Bob", "Cid", "Dee"}) {
+      NewPlayer(name);
+      client.Ask(ReqJoinCompetition{.roomId = roomId, .password = "1234"});
+    }
+    client.SignIn("Ann");
+    client.Command("step 121");
+    return roomId;
   }
 
   SignedInClient client;
@@ -152,6 +171,87 @@ TEST_F(TournamentCommandsTest, TooFewPlayersAtTheStartEndItWithTheOwnerRefunded)
   const auto info = client.Ask(ReqGetCompetitionInfo{.roomId = roomId});
   EXPECT_EQ(info->room->competitionState, CompetitionState::STATE_FINISH);
   EXPECT_EQ(info->moneyCharge, kPaidMoneyOfPurchase);
+}
+
+TEST_F(TournamentCommandsTest, InBattleATeamLineReachesOnlyTheTeamAndTheSenderIsTheCaller) {
+  const int roomId = StartedWithFour();
+  const auto members = client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->memberList;
+  const CompetitionTeam annTeam = members.at(0)->team;
+  client.Ask(ReqSendChat{.userId = 999,
+                         .roomId = roomId,
+                         .chatMessage = "left flank",
+                         .chatSendType = common::ChatSendType::TYPE_TEAM});
+  client.Ask(ReqSendChat{.roomId = roomId,
+                         .chatMessage = "good luck",
+                         .chatSendType = common::ChatSendType::TYPE_ALL});
+  for (const auto& member : members) {
+    client.SignIn(member->name);
+    const auto chat = client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->recentChatList;
+    const bool hearsTeamLine = member->team == annTeam;
+    ASSERT_EQ(chat.size(), hearsTeamLine ? 2u : 1u) << member->name;
+    EXPECT_EQ(chat.back()->chatMessage, "good luck");
+    EXPECT_EQ(chat.front()->userId, ann);
+  }
+}
+
+TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs) {
+  const int roomId = StartedWithFour();
+  std::vector<Ptr<PshCompeBattle>> heard;
+  const Subscription listen = Network::WebSocket::ObservableSocket::Push().Subscribe(
+      [&](const Ptr<packet::GamePacket>& frame) {
+        if (frame->rpc->Has<PshCompeBattle>()) heard.push_back(frame->rpc->Get<PshCompeBattle>());
+      });
+  const auto user = Main::CacheData::ObservableUserData::User();
+  const ReqEntryCompeBattle entry{
+      .compeRoomId = roomId, .deckNo = user->mainDeckNo, .heroId = user->mainHeroId};
+  EXPECT_TRUE(client.Ask(entry)->ngList.empty());
+  // A repeat keeps the player's place, and the queue waits for others before it takes bots.
+  client.Command("step 5");
+  client.Ask(entry);
+  client.Command("step 6");
+  ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+  const PshCompeBattle& battle = *heard.at(0);
+  EXPECT_EQ(battle.type, PshCompeBattle::EventType::EVENT_COMPLETE_MATCHING);
+  EXPECT_EQ(battle.compeRoomId, roomId);
+  EXPECT_EQ(battle.team1.size() + battle.team2.size(), 6u);
+  const std::string battleId = std::to_string(battle.battleRoomId);
+  client.Ask(ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
+                              .sourceId = roomId,
+                              .battleId = battleId});
+
+  ReqFinishBattle report{.roomId = battleId,
+                         .isHost = true,
+                         .result = common::BattleResult::BATTLE_RESULT_WIN,
+                         .score = MakePtr<common::BattleScore>(
+                             common::BattleScore{.battleScore = 40, .captureCount = 5}),
+                         .blueTeamLandCount = 3,
+                         .redTeamLandCount = 1,
+                         .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
+                         .eventId = roomId};
+  report.winMember.push_back(
+      MakePtr<ReqFinishBattle::Member>(ReqFinishBattle::Member{.userId = ann}));
+  client.Ask(report);
+  const auto info = client.Ask(ReqGetCompetitionInfo{.roomId = roomId});
+  ASSERT_EQ(info->battleLogList.size(), 1u);
+  EXPECT_EQ(info->battleLogList.at(0)->blueTeamLandCount, 3);
+  ASSERT_EQ(info->battleLogList.at(0)->winMember.size(), 1u);
+  EXPECT_EQ(info->battleLogList.at(0)->winMember.at(0)->name, "Ann");
+  EXPECT_EQ(info->playerScore->score, 40);
+  ASSERT_EQ(info->missionList.size(), 0u);
+
+  // After the counting: the rewards are told once.
+  client.Command("step 300");
+  const auto result = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
+  EXPECT_EQ(result->competitionState, CompetitionState::STATE_FINISH);
+  EXPECT_EQ(result->blueTeamLandCount, 3);
+  EXPECT_EQ(result->redTeamLandCount, 1);
+  EXPECT_EQ(result->winTeam, CompetitionTeam::TEAM_BLUE);
+  EXPECT_FALSE(result->prizeWinnerList.empty());
+  EXPECT_GT(result->getRewardCount, 0);
+  EXPECT_EQ(client.Ask(ReqGetCompetitionResult{.roomId = roomId})->getRewardCount, 0);
+  EXPECT_EQ(client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->room->userStatus,
+            common::CompeUserStatus::STATUS_REWARD_RECEIVED);
+  EXPECT_EQ(client.RefusalOf(entry), ERROR_COMPE_ALREADY_END);
 }
 
 }  // namespace

@@ -63,13 +63,6 @@ CompetitionTeam GuildTeam(GameServer& server, TournamentDocument& tournament, in
   return SmallerTeam(server, tournament);
 }
 
-Ptr<common::CompeGuildInfo> GuildInfo(GameServer& server, int guildId) {
-  if (guildId == 0 || !server.GetStore().Has<GuildDocument>(guildId)) return nullptr;
-  const GuildDocument& guild = server.GetStore().Get<GuildDocument>(guildId);
-  return MakePtr<common::CompeGuildInfo>(common::CompeGuildInfo{
-      .name = guild.name, .shortName = guild.shortName, .iconId = guild.iconId});
-}
-
 const CompeRewardRow* PrizeRow(GameServer& server, const common::CompetitionReward& prize) {
   return server.Tables().Find(&CompeRewardRow::id, prize.id);
 }
@@ -164,6 +157,13 @@ void AwardPrizes(GameServer& server, TournamentDocument& tournament) {
 
 }  // namespace
 
+Ptr<common::CompeGuildInfo> GuildInfoOf(GameServer& server, int guildId) {
+  if (guildId == 0 || !server.GetStore().Has<GuildDocument>(guildId)) return nullptr;
+  const GuildDocument& guild = server.GetStore().Get<GuildDocument>(guildId);
+  return MakePtr<common::CompeGuildInfo>(common::CompeGuildInfo{
+      .name = guild.name, .shortName = guild.shortName, .iconId = guild.iconId});
+}
+
 void CheckMayJoin(GameServer& server, const Account& account, int rankLower, int rankUpper) {
   const int rank = static_cast<int>(account.User().battleRank);
   Require(rankLower <= rank && rank <= rankUpper, Result::ERROR_COMPE_NOT_ENOUGH_RANK);
@@ -228,8 +228,8 @@ void FillInfo(GameServer& server, const TournamentDocument& tournament, int view
   answer.playerScore = MakePtr<common::CompePlayerScoreInfo>(
       common::CompePlayerScoreInfo{.userId = viewerId, .score = member ? member->score : 0});
   if (withGuilds) {
-    answer.blueTeamGuild = GuildInfo(server, tournament.blueGuildId);
-    answer.redTeamGuild = GuildInfo(server, tournament.redGuildId);
+    answer.blueTeamGuild = GuildInfoOf(server, tournament.blueGuildId);
+    answer.redTeamGuild = GuildInfoOf(server, tournament.redGuildId);
   }
 }
 

@@ -26,6 +26,8 @@ void PushMemberChange(GameServer& server, const TournamentDocument& tournament, 
 std::vector<Ptr<common::ChatMessage>> ChatFor(const TournamentDocument& tournament, int viewerId);
 void FillInfo(GameServer& server, const TournamentDocument& tournament, int viewerId,
               bool withGuilds, message::ResGetCompetitionInfo& answer);
+// The guild that stands for a team; null for none.
+Ptr<common::CompeGuildInfo> GuildInfoOf(GameServer& server, int guildId);
 // Gives the owner back what the prizes cost, once.
 void RefundOwner(GameServer& server, TournamentDocument& tournament);
 void Dissolve(GameServer& server, TournamentDocument& tournament);

@@ -1,9 +1,78 @@
 #include "standin/game/tournaments/tournaments.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/rows/arena_rows.h"
+#include "protocol/common/server_info.h"
+#include "protocol/message/competition_battle.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/profile.h"
+#include "protocol/structure/user.h"
+#include "standin/clock.h"
+#include "standin/game/account.h"
+#include "standin/game/battles/matchmaker.h"
+#include "standin/game/rooms/rooms.h"
+#include "standin/game/tournaments/tournament_rules.h"
+#include "standin/relay/relay_server.h"
+#include "standin/store/store.h"
+
 namespace varnex::standin {
 
-Tournaments::Tournaments(Standin& standin) : m_server(standin.Get<GameServer>()) {
-  m_server.Disconnected().Subscribe(this, [this](int userId) { Unfollow(userId); });
+using common::CompetitionState;
+using common::CompetitionTeam;
+using message::PshCompeBattle;
+
+namespace {
+
+constexpr int kLargestTeam = 3;
+// Bots have no account; their ids lie below those of the players.
+constexpr int kFirstBotUserId = 100;
+// Tournament battles are numbered apart from the others, as the push carries the id as a number.
+constexpr int64_t kFirstBattleNumber = 7'000'000'000;
+
+int TeamSizeOf(const common::CompetitionRoom& room) {
+  const auto* rule =
+      FirstEnabled(room.regulationList, common::BattleRegulation::RegulationType::TEAM_MEMBERS);
+  return rule ? std::clamp(rule->valueInt, 1, kLargestTeam) : kLargestTeam;
+}
+
+struct Stage {
+  int stageId = 0;
+  int bgmId = 0;
+};
+
+// By the weights of the stage lists, among the stages that seat the teams.
+Stage PickStage(GameServer& server, int teamSize) {
+  std::vector<const ArenaStageRow*> rows;
+  float total = 0;
+  for (const ArenaStageRow& row : server.Tables().Rows<ArenaStageRow>()) {
+    const ArenaStageInfoRow* info = server.Tables().Find(&ArenaStageInfoRow::id, row.stage_id);
+    if (row.weight <= 0 || !info || (info->team_members > 0 && info->team_members < teamSize))
+      continue;
+    rows.push_back(&row);
+    total += row.weight;
+  }
+  if (rows.empty()) throw std::runtime_error("no stage seats the teams");
+  float roll = server.Dice().Range(0.0F, total);
+  for (const ArenaStageRow* row : rows) {
+    if (roll < row->weight) return {row->stage_id, row->bgm_id};
+    roll -= row->weight;
+  }
+  return {rows.back()->stage_id, rows.back()->bgm_id};
+}
+
+}  // namespace
+
+Tournaments::Tournaments(Standin& standin)
+    : m_standin(standin), m_server(standin.Get<GameServer>()) {
+  m_server.Disconnected().Subscribe(this, [this](int userId) {
+    Unfollow(userId);
+    LeaveBattle(userId);
+    LeaveWatch(userId);
+  });
+  standin.GetClock().Ticked().Subscribe(this, [this] { OnTick(); });
 }
 
 void Tournaments::Follow(int roomId, int userId) {
@@ -21,10 +90,10 @@ std::set<int> Tournaments::Followers(int roomId) const {
 }
 
 std::set<int> Tournaments::Hearers(const TournamentDocument& tournament,
-                                   common::CompetitionTeam onlyTeam) const {
+                                   CompetitionTeam onlyTeam) const {
   const common::CompetitionRoom& room = *tournament.room;
   std::set<int> hearers = Followers(room.roomId);
-  if (onlyTeam == common::CompetitionTeam::TEAM_NONE) return hearers;
+  if (onlyTeam == CompetitionTeam::TEAM_NONE) return hearers;
   std::erase_if(hearers, [&](int userId) {
     const TournamentMember* member = MemberOf(tournament, userId);
     if (member) return member->team != onlyTeam;
@@ -33,4 +102,188 @@ std::set<int> Tournaments::Hearers(const TournamentDocument& tournament,
   return hearers;
 }
 
+void Tournaments::EnterBattle(int roomId, Entry entry) {
+  LeaveWatch(entry.userId);
+  for (auto& [otherRoom, queue] : m_battleQueues) {
+    if (otherRoom != roomId) queue.erase(entry.userId);
+  }
+  auto& queue = m_battleQueues[roomId];
+  const auto found = queue.find(entry.userId);
+  entry.queuedAt = found == queue.end() ? m_standin.GetClock().Seconds() : found->second.queuedAt;
+  queue[entry.userId] = entry;
+}
+
+void Tournaments::EnterWatch(int roomId, int userId, int targetUserId) {
+  LeaveBattle(userId);
+  m_watchers[userId] = {roomId, targetUserId};
+}
+
+bool Tournaments::LeaveBattle(int userId) {
+  bool wasQueued = false;
+  for (auto& [roomId, queue] : m_battleQueues) wasQueued |= queue.erase(userId) > 0;
+  return wasQueued;
+}
+
+bool Tournaments::LeaveWatch(int userId) { return m_watchers.erase(userId) > 0; }
+
+bool Tournaments::IsQueued(int userId) const {
+  return m_watchers.contains(userId) ||
+         std::ranges::any_of(m_battleQueues,
+                             [userId](const auto& queue) { return queue.second.contains(userId); });
+}
+
+std::map<int, int> Tournaments::WatchersByTarget(int roomId) const {
+  std::map<int, int> counts;
+  for (const auto& [userId, watcher] : m_watchers) {
+    if (watcher.roomId == roomId && watcher.targetUserId != 0) ++counts[watcher.targetUserId];
+  }
+  return counts;
+}
+
+int Tournaments::RoomOfBattle(const std::string& battleId) const {
+  const auto found = m_battleRooms.find(battleId);
+  return found == m_battleRooms.end() ? 0 : found->second;
+}
+
+void Tournaments::OnTick() {
+  std::vector<int> roomIds;
+  m_server.GetStore().Transaction([&] { roomIds = TournamentIds(m_server); });
+  for (const int roomId : roomIds) {
+    try {
+      m_server.GetStore().Transaction(
+          [&] { StepTournament(m_server.GetStore().Get<TournamentDocument>(roomId)); });
+    } catch (const std::exception& error) {
+      LogError("the stand-in could not run tournament {}: {}", roomId, error.what());
+    }
+  }
+}
+
+// Tells the room when its battles begin, makes battles of its queues and settles it at the end.
+void Tournaments::StepTournament(TournamentDocument& tournament) {
+  if (!tournament.room || tournament.isDissolved) return;
+  const int roomId = tournament.room->roomId;
+  Settle(m_server, tournament);
+  const CompetitionState phase = PhaseOf(m_server, tournament, m_server.Now());
+  const auto seen = m_phases.find(roomId);
+  const bool hasBegun = phase == CompetitionState::STATE_BATTLE && seen != m_phases.end() &&
+                        seen->second == CompetitionState::STATE_RECRUIT;
+  m_phases[roomId] = phase;
+  if (hasBegun) {
+    PushToRoom(tournament, message::PshCompeBattleStart{
+                               .competitionRoomId = roomId,
+                               .blueGuildInfo = GuildInfoOf(m_server, tournament.blueGuildId),
+                               .redGuildInfo = GuildInfoOf(m_server, tournament.redGuildId)});
+  }
+  if (phase == CompetitionState::STATE_BATTLE) return MakeBattles(tournament);
+  // The queues end with the battles.
+  m_battleQueues.erase(roomId);
+  std::erase_if(m_watchers,
+                [roomId](const auto& watcher) { return watcher.second.roomId == roomId; });
+}
+
+void Tournaments::MakeBattles(TournamentDocument& tournament) {
+  const int roomId = tournament.room->roomId;
+  auto& queue = m_battleQueues[roomId];
+  std::vector<Entry> blue;
+  std::vector<Entry> red;
+  std::vector<Entry> waiting;
+  for (const auto& [userId, entry] : queue) waiting.push_back(entry);
+  std::ranges::stable_sort(waiting, {}, &Entry::queuedAt);
+  const int teamSize = TeamSizeOf(*tournament.room);
+  for (const Entry& entry : waiting) {
+    const TournamentMember* member = MemberOf(tournament, entry.userId);
+    if (!member) continue;
+    std::vector<Entry>& team = member->team == CompetitionTeam::TEAM_BLUE ? blue : red;
+    if (std::ssize(team) < teamSize) team.push_back(entry);
+  }
+  if (blue.empty() && red.empty()) return;
+  const bool isFull = std::ssize(blue) == teamSize && std::ssize(red) == teamSize;
+  const double oldest = waiting.front().queuedAt;
+  if (!isFull && m_standin.GetClock().Seconds() - oldest < kBotWaitSeconds) return;
+  for (const auto* team : {&blue, &red}) {
+    for (const Entry& entry : *team) queue.erase(entry.userId);
+  }
+  OpenBattle(tournament, std::move(blue), std::move(red), teamSize);
+}
+
+void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> blue,
+                             std::vector<Entry> red, int teamSize) {
+  const common::CompetitionRoom& room = *tournament.room;
+  const Stage stage = PickStage(m_server, teamSize);
+  const int64_t number = kFirstBattleNumber + m_server.GetStore().NextNumber("battle");
+  const int hostId = blue.empty() ? red.front().userId : blue.front().userId;
+  PshCompeBattle push{.type = PshCompeBattle::EventType::EVENT_COMPLETE_MATCHING,
+                      .battleRoomId = number,
+                      .compeRoomId = room.roomId,
+                      .hostId = hostId,
+                      .regulationList = room.regulationList,
+                      .stageId = stage.stageId,
+                      .bgmId = stage.bgmId,
+                      .battleServer = MakePtr<common::ServerInfo>(
+                          common::ServerInfo{.type = common::ServerInfo::Type::BATTLE_SERVER})};
+  RoomPlan plan{.battleId = std::to_string(number),
+                .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
+                .hostId = hostId};
+  Matchmaker& matchmaker = m_standin.Get<Matchmaker>();
+  std::vector<int> admitted;
+  const std::array<const std::vector<Entry>*, 2> teams = {&blue, &red};
+  for (int team = 0; team < 2; ++team) {
+    const std::vector<Entry>& humans = *teams[team];
+    std::vector<Ptr<structure::Player>> bots =
+        matchmaker.Bots(hostId, teamSize - static_cast<int>(humans.size()));
+    for (int groupIndex = 1; groupIndex <= teamSize; ++groupIndex) {
+      const bool isHuman = groupIndex <= std::ssize(humans);
+      Ptr<structure::Player> player;
+      if (isHuman) {
+        const Entry& entry = humans[groupIndex - 1];
+        player =
+            PlayerRecordOf(m_server, entry.userId, entry.heroId, entry.costumeId, entry.deckNo);
+        admitted.push_back(entry.userId);
+      } else {
+        player = bots.at(static_cast<size_t>(groupIndex - 1 - std::ssize(humans)));
+      }
+      player->playerIndex = team * teamSize + groupIndex;
+      player->groupId = team + 1;
+      player->groupIndex = groupIndex;
+      player->teamIndex = groupIndex;
+      if (player->isBot) player->user->userId = kFirstBotUserId + player->playerIndex;
+      plan.players.push_back(player);
+      (team == 0 ? push.team1 : push.team2).push_back(player);
+    }
+  }
+  // Watchers of any of its players, and those who watch whoever plays.
+  for (const auto& [userId, watcher] : m_watchers) {
+    if (watcher.roomId != room.roomId) continue;
+    const bool watchesHere =
+        watcher.targetUserId == 0 || std::ranges::count(admitted, watcher.targetUserId) > 0;
+    if (!watchesHere) continue;
+    plan.audienceIds.push_back(userId);
+    push.audiences.push_back(m_server.AccountOf(userId).Profile());
+  }
+  for (const int userId : plan.audienceIds) m_watchers.erase(userId);
+  m_standin.Get<RelayServer>().Rooms().OpenRoom(plan);
+  std::vector<int> everyone = admitted;
+  everyone.insert(everyone.end(), plan.audienceIds.begin(), plan.audienceIds.end());
+  matchmaker.Admit(plan.battleId, everyone);
+  m_battleRooms[plan.battleId] = room.roomId;
+  for (const int userId : everyone) m_server.Push(userId, push);
+}
+
+std::string Tournaments::Describe() const {
+  std::string lines;
+  for (const auto& [roomId, queue] : m_battleQueues) {
+    for (const auto& [userId, entry] : queue)
+      lines += fmt::format("{} queued {}\n", roomId, userId);
+  }
+  for (const auto& [userId, watcher] : m_watchers) {
+    lines += fmt::format("{} watching {} for {}\n", watcher.roomId, userId, watcher.targetUserId);
+  }
+  return lines;
+}
+
+namespace {
+
+const bool kRegistered = RegisterService<Tournaments>();
+
+}  // namespace
 }  // namespace varnex::standin

@@ -2,21 +2,51 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 #include "standin/game/game_server.h"
 #include "standin/game/tournaments/tournament_document.h"
 
 namespace varnex::standin {
 
-// What the tournaments keep in memory: who follows each room's pushes, and who waits in its
-// queues. A restart forgets it, and the clients ask again.
+// What the tournaments keep in memory: who follows each room's pushes, who waits in its queues and
+// which relay battles are its. A restart forgets it, and the clients ask again. Each tick, queued
+// players of the two teams make a battle, with bots in the seats left after a wait.
 class Tournaments : public Service {
  public:
+  // A player queued for a tournament's battles, with what the player brings.
+  struct Entry {
+    int userId = 0;
+    int heroId = 0;
+    int costumeId = 0;
+    int deckNo = 0;
+    double queuedAt = 0;
+  };
+
+  // Seconds that the first in a queue waits for others before bots fill the empty seats.
+  static constexpr double kBotWaitSeconds = 10;
+
   explicit Tournaments(Standin& standin);
 
   void Follow(int roomId, int userId);
   void Unfollow(int userId);
   std::set<int> Followers(int roomId) const;
+
+  // A repeated entry keeps its place. Either queue leaves the other.
+  void EnterBattle(int roomId, Entry entry);
+  void EnterWatch(int roomId, int userId, int targetUserId);
+  // False when the player was in no such queue.
+  bool LeaveBattle(int userId);
+  bool LeaveWatch(int userId);
+  bool IsQueued(int userId) const;
+  // Those watching each member, by the member's user id.
+  std::map<int, int> WatchersByTarget(int roomId) const;
+  // The tournament of a battle that it opened; 0 for any other.
+  int RoomOfBattle(const std::string& battleId) const;
+  // True the first time that it is asked about a battle.
+  bool ClaimBattleLog(const std::string& battleId) {
+    return m_loggedBattles.insert(battleId).second;
+  }
 
   // To every follower of the room; `onlyTeam` other than TEAM_NONE keeps it to that team's
   // members and to an owner who does not play.
@@ -25,15 +55,35 @@ class Tournaments : public Service {
                   common::CompetitionTeam onlyTeam = common::CompetitionTeam::TEAM_NONE) {
     for (const int userId : Hearers(tournament, onlyTeam)) m_server.Push(userId, push);
   }
-  // Followers, members and the owner: those who hear of a tournament's changes.
   std::set<int> Hearers(
       const TournamentDocument& tournament,
       common::CompetitionTeam onlyTeam = common::CompetitionTeam::TEAM_NONE) const;
+  std::string Describe() const;
 
  private:
+  struct Watcher {
+    int roomId = 0;
+    int targetUserId = 0;
+  };
+
+  void OnTick();
+  void StepTournament(TournamentDocument& tournament);
+  void MakeBattles(TournamentDocument& tournament);
+  void OpenBattle(TournamentDocument& tournament, std::vector<Entry> blue, std::vector<Entry> red,
+                  int teamSize);
+
+  Standin& m_standin;
   GameServer& m_server;
   // By room id.
   std::map<int, std::set<int>> m_followers;
+  // By room id, then user id.
+  std::map<int, std::map<int, Entry>> m_battleQueues;
+  // By user id.
+  std::map<int, Watcher> m_watchers;
+  std::map<std::string, int> m_battleRooms;
+  std::set<std::string> m_loggedBattles;
+  // The phase last seen of each tournament, which tells when its battles begin.
+  std::map<int, common::CompetitionState> m_phases;
 };
 
 }  // namespace varnex::standin
