@@ -1,3 +1,4 @@
+#include "app/save/save.h"
 #include "engine/base/paths.h"
 #include "engine/ui/controls/toggle.h"
 #include "support/home_test.h"
@@ -40,6 +41,23 @@ TEST_F(RegulationViewTest, APresetsEditSurvivesARestart) {
   // The team size is the stage's, and cannot be changed here.
   EXPECT_THAT(drive::Execute("tree MenuRegulation/Rules/Content/Rule9"),
               testing::HasSubstr("Available [on] [locked]"));
+}
+
+// Leaving with the rules as they were, on any tab, writes nothing. The first showing of a tab gives
+// the stage's team size to its rules, which is a change.
+TEST_F(RegulationViewTest, LeavingUnchangedWritesNothing) {
+  constexpr ESaveId kRules = ESaveId::HomeBattleRegulationCustom;
+  OpenRules();
+  Do({"tap MenuRegulation/Tabs/Tab1", "tap MenuRegulation/Tabs/Tab0", "key Escape"});
+  ASSERT_TRUE(AcSave::ExistsHome(kRules));
+  AcSave::DeleteHomeValue(kRules);
+  Do({"tap Stage0", "wait MenuRegulation", "tap MenuRegulation/Tabs/Tab1",
+      "tap MenuRegulation/Tabs/Tab0", "key Escape"});
+  EXPECT_EQ(View(), "MenuCustomStage");
+  EXPECT_FALSE(AcSave::ExistsHome(kRules));
+  Do({"tap Stage0", "wait MenuRegulation", "tap MenuRegulation/Rules/Content/Rule2/Head/Available",
+      "key Escape"});
+  EXPECT_TRUE(AcSave::ExistsHome(kRules));
 }
 
 }  // namespace
