@@ -45,3 +45,69 @@ foreach(reader ${VARNEX_FUZZ_READERS})
       -artifact_prefix=${found}- ${found} ${CMAKE_CURRENT_LIST_DIR}/corpus/${reader})
   add_dependencies(fuzz run_${program})
 endforeach()
+
+# The stand-in's peers: its servers, rebuilt with coverage, on a socket of the machine. Their tables
+# come from the packed content, so the runs wait for it.
+file(GLOB_RECURSE fuzzed_standin_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/standin/*.cpp)
+add_library(fuzzed_standin OBJECT EXCLUDE_FROM_ALL ${fuzzed_standin_sources})
+add_dependencies(fuzzed_standin varnex_protocol_headers)
+target_link_libraries(fuzzed_standin PRIVATE varnex_flags_GAME standin_dependencies
+  base_dependencies)
+target_compile_options(fuzzed_standin PRIVATE ${fuzz_coverage})
+
+set(VARNEX_FUZZ_PEERS game_socket lobby_socket relay_datagram lobby_room_datagram content_request
+  control_lines)
+foreach(peer ${VARNEX_FUZZ_PEERS})
+  set(program fuzz_${peer})
+  set(objects)
+  foreach(library varnex_base varnex_protocol varnex_records)
+    list(APPEND objects "$<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,/protocol/codec/>")
+  endforeach()
+  add_executable(${program} EXCLUDE_FROM_ALL fuzz/target/standin_main.cpp fuzz/standin_peers.cpp
+    ${CMAKE_SOURCE_DIR}/src/engine/io/loopback.cpp ${objects})
+  add_dependencies(${program} varnex_base varnex_protocol varnex_records)
+  target_include_directories(${program} PRIVATE .)
+  target_compile_definitions(${program} PRIVATE VARNEX_FUZZ_PEER=${peer})
+  target_compile_options(${program} PRIVATE ${fuzz_coverage})
+  target_link_libraries(${program} PRIVATE varnex_flags_GAME standin_dependencies
+    base_dependencies fuzzed_standin fuzzed_codec)
+  target_link_options(${program} PRIVATE -fsanitize=fuzzer)
+
+  # The servers keep what they are told from one input to the next, which is no leak.
+  set(found ${CMAKE_BINARY_DIR}/fuzz/${peer})
+  add_custom_target(run_${program}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/fuzz_run.sh $<TARGET_FILE:${program}> -max_total_time=60
+      -timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048 -detect_leaks=0 -print_funcs=0
+      -print_final_stats=1
+      -artifact_prefix=${found}- ${found} ${CMAKE_CURRENT_LIST_DIR}/corpus/${peer})
+  add_dependencies(run_${program} content)
+  add_dependencies(fuzz run_${program})
+endforeach()
+
+# The content check on one source at a time, with the packer rebuilt with coverage.
+file(GLOB_RECURSE fuzzed_pack_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/pack/*.cpp)
+add_library(fuzzed_pack OBJECT EXCLUDE_FROM_ALL ${fuzzed_pack_sources})
+add_dependencies(fuzzed_pack varnex_protocol_headers)
+target_link_libraries(fuzzed_pack PRIVATE varnex_flags_ENGINE pack_dependencies engine_dependencies
+  base_dependencies)
+target_compile_options(fuzzed_pack PRIVATE ${fuzz_coverage})
+
+set(objects)
+foreach(library ${CLIENT})
+  list(APPEND objects "$<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,${fuzzed_reader_pattern}>")
+endforeach()
+add_executable(fuzz_pack_check EXCLUDE_FROM_ALL fuzz/target/pack_main.cpp ${objects})
+add_dependencies(fuzz_pack_check ${CLIENT})
+target_include_directories(fuzz_pack_check PRIVATE .)
+target_compile_options(fuzz_pack_check PRIVATE ${fuzz_coverage})
+target_link_libraries(fuzz_pack_check PRIVATE varnex_flags_GAME pack_dependencies
+  engine_dependencies base_dependencies fuzzed_pack fuzzed_readers fuzzed_codec)
+target_link_options(fuzz_pack_check PRIVATE -fsanitize=fuzzer)
+set(found ${CMAKE_BINARY_DIR}/fuzz/pack_check)
+add_custom_target(run_fuzz_pack_check
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/fuzz_run.sh $<TARGET_FILE:fuzz_pack_check> -max_total_time=60
+    -timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048 -print_funcs=0 -print_final_stats=1
+    -artifact_prefix=${found}- ${found} ${CMAKE_CURRENT_LIST_DIR}/corpus/pack_check)
+add_dependencies(fuzz run_fuzz_pack_check)

@@ -1,0 +1,288 @@
+#include "fuzz/standin_peers.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <arpa/inet.h>
+#include <boost/asio/io_context.hpp>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/base/byte_views.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/paths.h"
+#include "engine/base/settings.h"
+#include "engine/io/loopback.h"
+#include "protocol/lobbypacket/lobby_packet.h"
+#include "protocol/packet/game_packet.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/user.h"
+#include "protocol/wire_frame.h"
+#include "standin/control.h"
+#include "standin/game/account.h"
+#include "standin/game/game_server.h"
+#include "standin/game/sessions.h"
+#include "standin/lobby/lobby_server.h"
+#include "standin/lobby/lounges.h"
+#include "standin/relay/relay_server.h"
+#include "standin/standin.h"
+
+namespace varnex::fuzz {
+namespace {
+
+constexpr std::string_view kWireKey = "key for fuzzing!";
+constexpr std::string_view kGamePath = "/Corvane";
+constexpr uint8_t kMask[4] = {0x37, 0xfa, 0x21, 0x3d};
+
+std::string Upgrade(std::string_view path) {
+  return fmt::format(
+      "GET {} HTTP/1.1\r\nHost: varnex\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+      path);
+}
+
+// One socket of the peer, closed at the end of the input.
+class Socket {
+ public:
+  Socket(int type, const std::string& address, int port) : m_socket(::socket(AF_INET, type, 0)) {
+    if (m_socket < 0) throw std::runtime_error("no socket");
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, address.c_str(), &to.sin_addr);
+    // The listener's backlog takes the connection before the server has accepted it.
+    if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
+      throw std::runtime_error("cannot reach the stand-in");
+    }
+    fcntl(m_socket, F_SETFL, fcntl(m_socket, F_GETFL) | O_NONBLOCK);
+  }
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+  ~Socket() { ::close(m_socket); }
+
+  // What does not fit into the buffers of the connection is dropped: the server reads nothing.
+  void Send(std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+      const ssize_t sent = ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return;
+      bytes = bytes.subspan(static_cast<size_t>(sent));
+    }
+  }
+  void Send(std::string_view text) { Send(AsBytes(text)); }
+
+  // Takes whatever the server has written.
+  void Drain() {
+    std::array<uint8_t, 4096> chunk;
+    while (::recv(m_socket, chunk.data(), chunk.size(), 0) > 0) {
+    }
+  }
+
+ private:
+  int m_socket;
+};
+
+// Each part is two bytes of length (big end first) and as many bytes, or what is left.
+std::vector<std::span<const uint8_t>> Parts(std::span<const uint8_t> rest) {
+  std::vector<std::span<const uint8_t>> parts;
+  while (rest.size() >= 2) {
+    const size_t length = std::min<size_t>(rest[0] << 8 | rest[1], rest.size() - 2);
+    parts.push_back(rest.subspan(2, length));
+    rest = rest.subspan(2 + length);
+  }
+  return parts;
+}
+
+class Bed final : public StandinBed {
+ public:
+  Bed() {
+    m_address = PrivateLoopbackAddress();
+    Settings::Override("host", m_address);
+    Settings::Override("wire_key", std::string(kWireKey));
+    m_servers = std::make_unique<standin::Standin>(standin::Options{
+        .listen = m_address, .data = m_data.Location(), .content = Paths::PackedContent()});
+    m_servers->GetClock().SetHeld(true);
+    m_servers->StartServices();
+    SignIn();
+    OpenRelayRoom();
+  }
+
+  void Settle() override {
+    boost::asio::io_context& io = m_servers->Io();
+    if (io.stopped()) io.restart();
+    while (io.poll() > 0) {
+    }
+  }
+
+  const std::string& Address() const override { return m_address; }
+  std::string Control(std::string_view line) override {
+    return standin::RunCommand(*m_servers, line);
+  }
+  standin::Standin& Servers() { return *m_servers; }
+
+ private:
+  void SignIn() {
+    standin::GameServer& game = m_servers->Get<standin::GameServer>();
+    game.GetStore().Transaction([&] {
+      const standin::Account account = standin::Account::Create(game, "Fuzz", 1);
+      userId = account.Id();
+      ticket = standin::Sessions::IssueTicket(account);
+    });
+  }
+
+  void OpenRelayRoom() {
+    standin::RoomPlan plan{.battleId = battleId, .hostId = userId};
+    for (int index = 0; index < 2; ++index) {
+      plan.players.push_back(MakePtr<structure::Player>(structure::Player{
+          .user = MakePtr<structure::User>(), .playerIndex = index + 1, .groupIndex = 1}));
+      plan.players.back()->user->userId = userId + index;
+    }
+    m_servers->Get<standin::RelayServer>().Rooms().OpenRoom(plan);
+  }
+
+  TemporaryFolder m_data;
+  std::string m_address;
+  std::unique_ptr<standin::Standin> m_servers;
+};
+
+std::unique_ptr<Bed>& TheBedSlot() {
+  static std::unique_ptr<Bed> bed;
+  return bed;
+}
+
+Bed& TheBed() {
+  std::unique_ptr<Bed>& bed = TheBedSlot();
+  if (!bed) bed = std::make_unique<Bed>();
+  return *bed;
+}
+
+// The session of the signed-in account over the envelope's own, so that its command is served.
+template <class Envelope>
+std::optional<Bytes> SignedIn(std::span<const uint8_t> plain) {
+  Ptr<Envelope> envelope;
+  try {
+    envelope = VnxSerializer::Read<Envelope>(plain);
+  } catch (const WireError&) {
+    return std::nullopt;
+  }
+  using Session = typename decltype(envelope->session)::element_type;
+  if (!envelope->session) envelope->session = MakePtr<Session>();
+  envelope->session->userId = TheBed().userId;
+  envelope->session->ticket = TheBed().ticket;
+  envelope->session->reqestId = TheBed().nextRequestId++;
+  try {
+    return SealFrame(*envelope);
+  } catch (const WireError&) {
+    return std::nullopt;
+  }
+}
+
+template <class Envelope>
+void WebSocketPeer(int port, std::string_view path, std::span<const uint8_t> input) {
+  if (input.empty()) return;
+  Bed& bed = TheBed();
+  const uint8_t mode = input[0] % 4;
+  const std::span<const uint8_t> rest = input.subspan(1);
+  Socket socket(SOCK_STREAM, bed.Address(), port);
+  if (mode == 0) {
+    socket.Send(rest);
+  } else {
+    socket.Send(Upgrade(path));
+    bed.Settle();
+    socket.Drain();
+    if (mode == 1) socket.Send(rest);
+    for (const std::span<const uint8_t> part : mode == 1 ? decltype(Parts(rest)){} : Parts(rest)) {
+      const std::optional<Bytes> sealed =
+          mode == 2 ? LcAes::EncryptWithIV(part) : SignedIn<Envelope>(part);
+      if (sealed) socket.Send(MaskedFrame(*sealed));
+      bed.Settle();
+      socket.Drain();
+    }
+  }
+  bed.Settle();
+  socket.Drain();
+}
+
+void DatagramPeer(int port, std::span<const uint8_t> input) {
+  if (input.empty()) return;
+  Bed& bed = TheBed();
+  const std::span<const uint8_t> rest = input.subspan(1);
+  Socket socket(SOCK_DGRAM, bed.Address(), port);
+  if (input[0] % 2 == 0) {
+    socket.Send(rest);
+  } else if (const std::optional<Bytes> sealed = LcAes::EncryptWithIV(rest)) {
+    socket.Send(*sealed);
+  }
+  bed.Settle();
+  socket.Drain();
+  bed.Settle();
+}
+
+}  // namespace
+
+StandinBed& StandinBed::Get() { return TheBed(); }
+
+void StandinBed::End() { TheBedSlot().reset(); }
+
+Bytes MaskedFrame(std::span<const uint8_t> payload) {
+  Bytes frame{0x82};
+  if (payload.size() < 126) {
+    frame.push_back(static_cast<uint8_t>(0x80 | payload.size()));
+  } else if (payload.size() <= 0xFFFF) {
+    frame.insert(frame.end(), {0x80 | 126, static_cast<uint8_t>(payload.size() >> 8),
+                               static_cast<uint8_t>(payload.size())});
+  } else {
+    frame.push_back(0x80 | 127);
+    for (int shift = 56; shift >= 0; shift -= 8) {
+      frame.push_back(static_cast<uint8_t>(uint64_t{payload.size()} >> shift));
+    }
+  }
+  frame.insert(frame.end(), std::begin(kMask), std::end(kMask));
+  for (size_t i = 0; i < payload.size(); ++i) frame.push_back(payload[i] ^ kMask[i % 4]);
+  return frame;
+}
+
+void game_socket(std::span<const uint8_t> input) {
+  WebSocketPeer<packet::GamePacket>(Settings::Int("game_port"), kGamePath, input);
+}
+
+void lobby_socket(std::span<const uint8_t> input) {
+  WebSocketPeer<lobbypacket::LobbyPacket>(
+      Settings::Int("lobby_port"),
+      std::string(standin::LobbyServer::kPath) + std::to_string(standin::Lounges::kFirstServerId),
+      input);
+}
+
+void relay_datagram(std::span<const uint8_t> input) {
+  DatagramPeer(Settings::Int("relay_port"), input);
+}
+
+void lobby_room_datagram(std::span<const uint8_t> input) {
+  DatagramPeer(Settings::Int("lobby_room_port"), input);
+}
+
+void content_request(std::span<const uint8_t> input) {
+  Bed& bed = TheBed();
+  Socket socket(SOCK_STREAM, bed.Address(), Settings::Int("content_port"));
+  socket.Send(input);
+  bed.Settle();
+  socket.Drain();
+  bed.Settle();
+}
+
+void control_lines(std::span<const uint8_t> input) {
+  Bed& bed = TheBed();
+  std::string_view text = AsChars(input);
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    standin::RunCommand(bed.Servers(), text.substr(0, end));
+    bed.Settle();
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  // What one input switched on must not change how the next is served.
+  for (const auto& [name, help] : standin::RegisteredFaults())
+    bed.Servers().GetFaults().Clear(name);
+}
+
+}  // namespace varnex::fuzz
