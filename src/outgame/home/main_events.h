@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/async/reactive_message.h"
 
 // What the home screens tell each other through the message broker.
@@ -15,6 +17,20 @@ struct CreateLobbyCustomRoom : ReactiveMessage<CreateLobbyCustomRoom> {};
 struct ShowMemberList : ReactiveMessage<ShowMemberList, int> {
   // The view mode of the lobby's member list.
   int Argument() const { return Param<0>(); }
+};
+
+// Opens the lounge list, stacked over the current view or in its place.
+struct ShowMenuLounge : ReactiveMessage<ShowMenuLounge, bool> {
+  bool IsStack() const { return Param<0>(); }
+};
+
+// Enters a custom lounge, as its invitation names it.
+struct JoinCustomLounge : ReactiveMessage<JoinCustomLounge, int, int64_t, bool, std::string, int> {
+  int ServerId() const { return Param<0>(); }
+  int64_t RoomId() const { return Param<1>(); }
+  bool PasswordFlg() const { return Param<2>(); }
+  const std::string& RoomName() const { return Param<3>(); }
+  int HostUserId() const { return Param<4>(); }
 };
 
 }  // namespace MainContentViewEvents

@@ -7,6 +7,7 @@
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "engine/base/format.h"
+#include "engine/reactive/message_broker.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -22,6 +23,7 @@
 #include "outgame/community/timeline/timeline_panels.h"
 #include "outgame/community/timeline/tweet_text.h"
 #include "outgame/home/footer_menu.h"
+#include "outgame/home/main_events.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/hub/highlight/information_panel.h"
@@ -188,7 +190,9 @@ void SNSTweetComponent::OnReply() {
   if (item->m_BattleRoom) JoinBattle(*item->m_BattleRoom);
   if (item->m_ChatRoom &&
       item->m_ChatRoom->inviteType == static_cast<int>(ETweetType::InviteChatRoom)) {
-    // TODO(lobby/ui): joining a lounge from its invitation, once the lounge menu can be reached.
+    const auto& room = *item->m_ChatRoom;
+    MessageBroker::Default().Publish(Events::MainContentViewEvents::JoinCustomLounge::Get(
+        room.serverId, room.roomId, room.isNeedPassword, room.roomName, room.hostUserId));
   }
 }
 

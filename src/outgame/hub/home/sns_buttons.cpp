@@ -7,6 +7,9 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/lists/paginator.h"
 #include "engine/ui/text/text.h"
+#include "engine/reactive/message_broker.h"
+#include "outgame/home/button_extensions.h"
+#include "outgame/home/main_events.h"
 #include "outgame/home/widgets/locked_entry.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/windows/windows_manager.h"
@@ -29,14 +32,20 @@ void SNSButtonManager::UseNewLayoutForLounge(bool enable) {
   m_hasChosen = true;
 }
 
-// The lounges and the broadcasts are not served here: their buttons show, but do nothing.
+// The lounge button opens the lounge list; the broadcasts are not served here, so their button
+// shows but does nothing.
 void SNSButtonManager::WireButtons(SNSHomeView& home) {
   const SNSButtons& layout = Current();
   if (const SNSHomeView::Lounge lounge = Lounge(); lounge.m_Button) {
     if (lounge.m_Badge) lounge.m_Badge->Object().SetActive(false);
     home.isLoungeEnabled = HubRules::TunableAsInt("LOUNGE_ENABLED", 0) > 0;
     layout.btnLounge->Object().SetActive(home.isLoungeEnabled);
-    Common::LockedEntry::Lock(*lounge.m_Button);
+    if (!m_isLoungeWired) {
+      m_isLoungeWired = true;
+      Own(ButtonExtensions::OnClickUnique(*lounge.m_Button, [] {
+        MessageBroker::Default().Publish(Events::MainContentViewEvents::ShowMenuLounge::Get(true));
+      }));
+    }
   }
   if (const SNSHomeView::Jubbo jubbo = Jubbo(); jubbo.m_Button) {
     layout.btnJubbo->Object().SetActive(HubRules::TunableAsInt("JUBBLIVE_ENABLED", 0) >= 1);

@@ -129,6 +129,7 @@ class SNSButtonManager final : public Component {
   SNSButtons newLayoutForLounge;
   SNSButtons currentLayout;
   bool m_hasChosen = false;
+  bool m_isLoungeWired = false;
 };
 
 }  // namespace varnex::Main::Sns

@@ -22,6 +22,7 @@ constexpr size_t kPasswordLength = 4;
 
 Lounges& LoungesOf(const Call& call) { return call.server.Host().Get<Lounges>(); }
 
+// `returnJoinLimitDate` is on the server's clock, in unix seconds.
 Ptr<common::ChatRoomInfo> InfoOf(const Lounge& lounge, int viewer, GameServer& server) {
   auto info = MakePtr<common::ChatRoomInfo>(common::ChatRoomInfo{
       .roomId = lounge.roomId,
@@ -38,6 +39,15 @@ Ptr<common::ChatRoomInfo> InfoOf(const Lounge& lounge, int viewer, GameServer& s
       .serverInfo = MakePtr<common::ServerInfo>(common::ServerInfo{
           .type = common::ServerInfo::Type::CHAT_SERVER, .serverId = lounge.serverId})});
   if (lounge.IsSeated(viewer)) info->status = lounge.members.at(viewer).statusInfo->status;
+  // A player who left for a battle still belongs to the lounge while the window is open.
+  if (const auto returning = lounge.returnUntil.find(viewer); returning != lounge.returnUntil.end()) {
+    const double left = returning->second - server.Host().GetClock().Seconds();
+    if (left > 0) {
+      info->joinedFlg = true;
+      info->returnJoinLimitDate =
+          static_cast<int>(server.Host().GetClock().UnixSeconds() + static_cast<int64_t>(left));
+    }
+  }
   if (lounge.ownerId != 0 && server.HasAccount(lounge.ownerId)) {
     info->hostUserName = server.AccountOf(lounge.ownerId).User().name;
   }
@@ -53,20 +63,65 @@ void GetAvailablePublicRoom(const Call& call, const ReqGetAvailablePublicRoom&,
   }
 }
 
+bool IsListedPrivate(const Lounge& lounge) {
+  return lounge.type == ChatType::CHAT_TYPE_PRIVATE && lounge.ownerId != 0;
+}
+
+// Pages of the custom lounges: on the first page all that the player belongs to; then those the
+// player is invited to, by `requestInvitedIndex`; then the others by ascending id after
+// `requestSeq`. A negative next cursor ends the list.
 void GetChatRoomList(const Call& call, const ReqGetChatRoomList& request,
                      ResGetChatRoomList& answer) {
   const Relations& relations = call.Me().State<Relations>();
-  answer.nextRequestSeq = -1;
-  for (const auto& [roomId, lounge] : LoungesOf(call).All()) {
-    if (lounge.type != ChatType::CHAT_TYPE_PRIVATE || roomId <= request.requestSeq) continue;
-    if (lounge.ownerId == 0) continue;
-    if (request.isFollowHostOnly && !relations.follows.contains(lounge.ownerId)) continue;
-    if (std::ssize(answer.chatRoomList) == kPageSize) {
-      answer.nextRequestSeq = answer.chatRoomList.back()->roomId;
+  Lounges& lounges = LoungesOf(call);
+  const int viewer = call.userId;
+  const auto shown = [&](const Lounge& lounge) {
+    return IsListedPrivate(lounge) &&
+           (!request.isFollowHostOnly || relations.follows.contains(lounge.ownerId));
+  };
+  const auto isMine = [&](const Lounge& lounge) {
+    const auto returning = lounge.returnUntil.find(viewer);
+    return lounge.IsSeated(viewer) ||
+           (returning != lounge.returnUntil.end() && returning->second > lounges.Now());
+  };
+  const auto isInvited = [&](const Lounge& lounge) {
+    return !isMine(lounge) && lounge.invited.contains(viewer);
+  };
+  const bool isFirst = request.requestSeq == 0 && request.requestInvitedIndex == 0;
+  if (isFirst) {
+    for (const auto& [roomId, lounge] : lounges.All()) {
+      if (shown(lounge) && isMine(lounge)) {
+        answer.chatRoomList.push_back(InfoOf(lounge, viewer, call.server));
+      }
+    }
+  }
+  int room = kPageSize;
+  int invitedIndex = 0;
+  answer.nextRequestInvitedIndex = request.requestInvitedIndex;
+  for (const auto& [roomId, lounge] : lounges.All()) {
+    if (!shown(lounge) || !isInvited(lounge)) continue;
+    if (invitedIndex++ < request.requestInvitedIndex) continue;
+    if (room == 0) break;
+    answer.chatRoomList.push_back(InfoOf(lounge, viewer, call.server));
+    answer.nextRequestInvitedIndex = invitedIndex;
+    --room;
+  }
+  answer.nextRequestSeq = request.requestSeq;
+  bool hasMore = false;
+  for (const auto& [roomId, lounge] : lounges.All()) {
+    if (roomId <= request.requestSeq || !shown(lounge) || isMine(lounge) || isInvited(lounge)) {
+      continue;
+    }
+    if (room == 0) {
+      hasMore = true;
       break;
     }
-    answer.chatRoomList.push_back(InfoOf(lounge, call.userId, call.server));
+    answer.chatRoomList.push_back(InfoOf(lounge, viewer, call.server));
+    answer.nextRequestSeq = roomId;
+    --room;
   }
+  const bool invitedLeft = answer.nextRequestInvitedIndex < invitedIndex;
+  if (!hasMore && !invitedLeft) answer.nextRequestSeq = -1;
 }
 
 void CreateChatRoom(const Call& call, const ReqCreateChatRoom& request, ResCreateChatRoom& answer) {

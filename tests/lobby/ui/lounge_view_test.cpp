@@ -1,0 +1,133 @@
+// The lounge list of the home: its rows, its paging and its filter, against the stand-in.
+
+#include <gmock/gmock.h>
+
+#include "engine/base/strings.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/text/text.h"
+#include "lobby/ui/lounge/lounge_list.h"
+#include "lobby/ui/lounge/lounge_view.h"
+#include "protocol/message/chat_room.h"
+#include "protocol/message/follow.h"
+#include "support/home_test.h"
+#include "support/signed_in_client.h"
+
+namespace varnex {
+namespace {
+
+using Main::Sns::Lounge::LoungeComponent;
+using Main::Sns::Lounge::LoungeItem;
+using Main::Sns::Lounge::LoungeView;
+using Network::WebSocket::ObservableSocket;
+using Type = LoungeItem::Type;
+
+constexpr int kOpenLounges = 30;
+constexpr float kLoadSeconds = 20;
+
+class LoungeViewTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    Do({"home"});
+    const int user = drive::GatherStats()["user"].AsInt();
+    const std::string made = drive::Execute(
+        fmt::format("standin lounge-samples {} {}", user, kOpenLounges));
+    const std::vector<std::string> ids = Split(Trim(made), ' ');
+    host = *ParseInt(ids.at(0));
+    held = *ParseInt64(ids.at(3));
+  }
+
+  void Open() {
+    Do({"tap Lounge"});
+    ASSERT_TRUE(StepUntil([] { return View().IsVisible() && !View().IsLoading(); }, kLoadSeconds));
+  }
+
+  static LoungeView& View() { return *FindComponent<LoungeView>(Inactive::Include); }
+  static std::vector<LoungeItem> Rows() { return View().List()->DataSource().Items(); }
+
+  static std::vector<LoungeItem> CustomRows() {
+    std::vector<LoungeItem> rows;
+    for (const LoungeItem& row : Rows()) {
+      if (row.type == Type::Custom) rows.push_back(row);
+    }
+    return rows;
+  }
+
+  // Scrolls to the end of the list, page after page, until nothing more comes.
+  static void ScrollToTheEnd() {
+    for (size_t before = 0; before != Rows().size();) {
+      before = Rows().size();
+      UiScrollView& scroll = View().List()->ScrollView();
+      scroll.SetOffset(scroll.MaxOffset());
+      StepSeconds(1);
+      ASSERT_TRUE(StepUntil([] { return !View().IsLoading(); }, kLoadSeconds));
+    }
+  }
+
+  int host = 0;
+  int64_t held = 0;
+};
+
+TEST_F(LoungeViewTest, TheHeldLoungeLeadsWithItsCountdownAndScrollingBringsTheRest) {
+  Open();
+  const std::vector<LoungeItem> rows = Rows();
+  ASSERT_GE(rows.size(), 5u);
+  EXPECT_EQ(rows[0].type, Type::PublicTitle);
+  EXPECT_EQ(rows[1].type, Type::Public);
+  EXPECT_EQ(rows[2].type, Type::CustomTitle);
+  EXPECT_EQ(rows[3].roomId, held);
+  EXPECT_TRUE(rows[3].joinedFlg);
+  EXPECT_TRUE(rows[4].invitedFlg);
+  EXPECT_LT(CustomRows().size(), static_cast<size_t>(kOpenLounges + 3));
+
+  const auto shown = View().List()->VisibleRows();
+  const auto heldRow = std::ranges::find_if(
+      shown, [&](const Ref<LoungeComponent>& row) { return row->TargetItem().roomId == held; });
+  ASSERT_NE(heldRow, shown.end());
+  EXPECT_TRUE((*heldRow)->IsCountdownShown());
+
+  ScrollToTheEnd();
+  EXPECT_EQ(CustomRows().size(), static_cast<size_t>(kOpenLounges + 3));
+  EXPECT_EQ(std::ranges::count(Rows(), Type::CustomEmpty, &LoungeItem::type), 0);
+}
+
+// Pages fetched by scrolling keep the filter of followed hosts, so the player's own lounge, whose
+// host the player does not follow, never comes.
+TEST_F(LoungeViewTest, ScrolledPagesKeepTheFollowedHostsFilter) {
+  Do({"standin grant 42"});
+  const auto mine = Await(ObservableSocket::Request(
+      message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
+                                 .attrId = 2,
+                                 .bgId = 1,
+                                 .joinMax = 4,
+                                 .roomName = "My own"}));
+  Await(ObservableSocket::Request(message::ReqFollow{.userId = host}));
+  Open();
+  UiDropdown& filter = *View().Object().GetComponentInChildren<UiDropdown>();
+  filter.SetValue(1);
+  ASSERT_EQ(View().CurrentFilterId(), LoungeView::FilterIdFollowingHost);
+  ASSERT_TRUE(StepUntil([] { return !View().IsLoading(); }, kLoadSeconds));
+  ScrollToTheEnd();
+  const std::vector<LoungeItem> rows = CustomRows();
+  EXPECT_EQ(rows.size(), static_cast<size_t>(kOpenLounges + 3));
+  for (const LoungeItem& row : rows) {
+    EXPECT_EQ(row.hostUserId, host) << row.roomName;
+    EXPECT_NE(row.roomId, mine->roomId);
+  }
+}
+
+// A page that fails leaves the list able to load again.
+TEST_F(LoungeViewTest, AFailedPageLeavesRefreshWorking) {
+  Open();
+  Do({"standin fault refuse reqGetChatRoomList"});
+  View().OnPullToRefresh();
+  Do({"wait NetworkError/Frame/Body/Object/Close 10", "tap NetworkError/Frame/Body/Object/Close"});
+  ASSERT_TRUE(StepUntil([] { return !View().IsLoading(); }, kLoadSeconds));
+  Do({"standin fault refuse off"});
+  View().OnPullToRefresh();
+  ASSERT_TRUE(StepUntil([] { return !View().IsLoading(); }, kLoadSeconds));
+  EXPECT_FALSE(CustomRows().empty());
+}
+
+}  // namespace
+}  // namespace varnex
