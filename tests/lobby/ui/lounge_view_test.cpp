@@ -1,5 +1,7 @@
 // The lounge list of the home: its rows, its paging and its filter, against the stand-in.
 
+#include "lobby/ui/lounge/lounge_view.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/base/strings.h"
@@ -7,7 +9,6 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text/text.h"
 #include "lobby/ui/lounge/lounge_list.h"
-#include "lobby/ui/lounge/lounge_view.h"
 #include "protocol/message/chat_room.h"
 #include "protocol/message/follow.h"
 #include "support/home_test.h"
@@ -30,8 +31,8 @@ class LoungeViewTest : public HomeTest {
   void SetUp() override {
     Do({"home"});
     const int user = drive::GatherStats()["user"].AsInt();
-    const std::string made = drive::Execute(
-        fmt::format("standin lounge-samples {} {}", user, kOpenLounges));
+    const std::string made =
+        drive::Execute(fmt::format("standin lounge-samples {} {}", user, kOpenLounges));
     const std::vector<std::string> ids = Split(Trim(made), ' ');
     host = *ParseInt(ids.at(0));
     held = *ParseInt64(ids.at(3));

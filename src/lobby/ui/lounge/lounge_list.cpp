@@ -1,6 +1,7 @@
 #include "lobby/ui/lounge/lounge_list.h"
 
 #include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/text/text_extensions.h"
@@ -201,9 +202,8 @@ void LoungeComponent::OnTapCustom() {
   const LoungeItem& item = targetItem;
   const bool mayReturn =
       item.returnJoinLimitDate >= 1 && item.returnJoinLimitDate - ServerNow() >= 1;
-  LoungeMenuManager::Instance()->JoinCustomLounge(item.serverId, item.roomId,
-                                                  item.passwordFlg && !mayReturn, item.roomName,
-                                                  item.hostUserId);
+  LoungeMenuManager::Instance()->JoinCustomLounge(
+      item.serverId, item.roomId, item.passwordFlg && !mayReturn, item.roomName, item.hostUserId);
 }
 
 VARNEX_COMPONENT(LoungeList);
@@ -262,9 +262,8 @@ void LoungeList::AddData(const std::vector<Ptr<common::ChatRoomInfo>>& infos, bo
 
 void LoungeList::UpdatePasswordFlag(int64_t roomId, bool isPassword) {
   ItemList<LoungeItem>& items = DataSource();
-  const int index = items.FindIndex([&](const LoungeItem& row) {
-    return row.type == Type::Custom && row.roomId == roomId;
-  });
+  const int index = items.FindIndex(
+      [&](const LoungeItem& row) { return row.type == Type::Custom && row.roomId == roomId; });
   if (index < 0 || items.At(index).passwordFlg == isPassword) return;
   items.At(index).passwordFlg = isPassword;
   UpdateItems();

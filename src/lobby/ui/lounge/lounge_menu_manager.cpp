@@ -145,10 +145,9 @@ void LoungeMenuManager::JoinCustomLounge(int serverId, int64_t roomId, bool pass
               return;
             }
             Windows::WindowsManager::Instance()->Show<Windows::InputPassword>(
-                Windows::InputPassword::Info{
-                    .Password = "",
-                    .Notice = AcMasterDataText::GetText(
-                        TEXT_ID_MAIN("TX_MAIN_LOUNGE_CONFIRM_PASSWORD_NOTICE"))},
+                Windows::InputPassword::Info{.Password = "",
+                                             .Notice = AcMasterDataText::GetText(TEXT_ID_MAIN(
+                                                 "TX_MAIN_LOUNGE_CONFIRM_PASSWORD_NOTICE"))},
                 [enter](const std::string& password) { enter(password); });
           },
           [](const StreamError&) { SetBlocking(false); }, [] { SetBlocking(false); });

@@ -162,11 +162,10 @@ Routine LoungeView::FillList(int filterId) {
     while (m_NextRequestSeq >= 0 && std::ssize(m_ChatRoomInfoList) < limit) {
       const int64_t sentSeq = m_NextRequestSeq;
       const int sentInvited = m_NextRequstInvitedIndex;
-      const Ptr<message::ResGetChatRoomList> page =
-          co_await ObservableSocket::Request(message::ReqGetChatRoomList{
-              .requestSeq = sentSeq,
-              .requestInvitedIndex = sentInvited,
-              .isFollowHostOnly = filterId == FilterIdFollowingHost});
+      const Ptr<message::ResGetChatRoomList> page = co_await ObservableSocket::Request(
+          message::ReqGetChatRoomList{.requestSeq = sentSeq,
+                                      .requestInvitedIndex = sentInvited,
+                                      .isFollowHostOnly = filterId == FilterIdFollowingHost});
       const std::vector<Ptr<common::ChatRoomInfo>> kept = Kept(*page, filterId);
       m_ChatRoomInfoList.insert(m_ChatRoomInfoList.end(), kept.begin(), kept.end());
       if (sentSeq == 0) {
@@ -187,21 +186,21 @@ Routine LoungeView::FillList(int filterId) {
 // A page fetched by scrolling keeps the filter in force, the followed hosts' too.
 void LoungeView::LoadNextPage() {
   const int filterId = m_CurrentFilterId;
-  m_nextPage = ObservableSocket::Request(message::ReqGetChatRoomList{
-                                             .requestSeq = m_NextRequestSeq,
-                                             .requestInvitedIndex = m_NextRequstInvitedIndex,
-                                             .isFollowHostOnly = filterId == FilterIdFollowingHost})
-                   .Subscribe(
-                       [this, filterId](const Ptr<message::ResGetChatRoomList>& page) {
-                         const auto kept = Kept(*page, filterId);
-                         m_ChatRoomInfoList.insert(m_ChatRoomInfoList.end(), kept.begin(),
-                                                   kept.end());
-                         m_LoungeList->AddData(kept, isTestMode);
-                         m_NextRequestSeq = page->nextRequestSeq;
-                         m_NextRequstInvitedIndex = page->nextRequestInvitedIndex;
-                         m_LoadingFlg = false;
-                       },
-                       [this](const StreamError&) { m_LoadingFlg = false; });
+  m_nextPage =
+      ObservableSocket::Request(
+          message::ReqGetChatRoomList{.requestSeq = m_NextRequestSeq,
+                                      .requestInvitedIndex = m_NextRequstInvitedIndex,
+                                      .isFollowHostOnly = filterId == FilterIdFollowingHost})
+          .Subscribe(
+              [this, filterId](const Ptr<message::ResGetChatRoomList>& page) {
+                const auto kept = Kept(*page, filterId);
+                m_ChatRoomInfoList.insert(m_ChatRoomInfoList.end(), kept.begin(), kept.end());
+                m_LoungeList->AddData(kept, isTestMode);
+                m_NextRequestSeq = page->nextRequestSeq;
+                m_NextRequstInvitedIndex = page->nextRequestInvitedIndex;
+                m_LoadingFlg = false;
+              },
+              [this](const StreamError&) { m_LoadingFlg = false; });
 }
 
 // Less than a row below the sight loads the next page. A list that fits asks for none.

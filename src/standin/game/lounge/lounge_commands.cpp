@@ -40,7 +40,8 @@ Ptr<common::ChatRoomInfo> InfoOf(const Lounge& lounge, int viewer, GameServer& s
           .type = common::ServerInfo::Type::CHAT_SERVER, .serverId = lounge.serverId})});
   if (lounge.IsSeated(viewer)) info->status = lounge.members.at(viewer).statusInfo->status;
   // A player who left for a battle still belongs to the lounge while the window is open.
-  if (const auto returning = lounge.returnUntil.find(viewer); returning != lounge.returnUntil.end()) {
+  if (const auto returning = lounge.returnUntil.find(viewer);
+      returning != lounge.returnUntil.end()) {
     const double left = returning->second - server.Host().GetClock().Seconds();
     if (left > 0) {
       info->joinedFlg = true;
