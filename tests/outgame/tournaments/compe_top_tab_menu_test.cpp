@@ -7,11 +7,13 @@
 #include "data/observable_user_data.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "outgame/tournaments/list/compe_room_lists.h"
 #include "outgame/tournaments/room/compe_battle_log_list.h"
 #include "outgame/tournaments/room/compe_chat_list.h"
 #include "outgame/tournaments/room/compe_effect_manager.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "protocol/common/chat_message.h"
+#include "protocol/message/competition_chat.h"
 #include "protocol/structure/user.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -68,6 +70,7 @@ children: [{name: A, components: [ClipPlayer]}, {name: B}]
     m_menu = root.GetComponentInChildren<CompeTopTabMenu>();
     m_chat = root.GetComponentInChildren<CompeChatList>(Inactive::Include);
     m_log = root.GetComponentInChildren<CompeBattleLogList>(Inactive::Include);
+    m_members = root.GetComponentInChildren<CompeMemberList>(Inactive::Include);
     StepFrames(1);
   }
 
@@ -106,7 +109,32 @@ children: [{name: A, components: [ClipPlayer]}, {name: B}]
   CompeTopTabMenu* m_menu = nullptr;
   CompeChatList* m_chat = nullptr;
   CompeBattleLogList* m_log = nullptr;
+  CompeMemberList* m_members = nullptr;
 };
+
+TEST_F(CompeTopTabMenuTest, AMemberJoinsOnceAndLeavesByUserId) {
+  const auto state = Room(CompetitionState::STATE_RECRUIT);
+  m_menu->Init(state);
+  EXPECT_EQ(m_members->DataSource().Count(), 2);
+  using Push = message::PshMemberListUpdate;
+  const auto push = [](Push::EventType type, int userId) {
+    Push update;
+    update.eventType = type;
+    update.memberInfo =
+        MakePtr<common::CompeMemberProfile>(common::CompeMemberProfile{.userId = userId});
+    return update;
+  };
+  m_menu->UpdateMember(push(Push::EventType::EVENT_TYPE_MEMBERIN, 8));
+  m_menu->UpdateMember(push(Push::EventType::EVENT_TYPE_MEMBERIN, 10));
+  EXPECT_EQ(m_members->DataSource().Count(), 3);
+  m_menu->UpdateMember(push(Push::EventType::EVENT_TYPE_MEMBEROUT, 8));
+  EXPECT_EQ(m_members->DataSource().Count(), 2);
+  // A host who does not play is no member row after a rebuild.
+  state->RoomInfo()->isJoinHost = false;
+  state->RoomInfo()->createUserId = kMe;
+  m_menu->UpdateTabContents(state);
+  EXPECT_EQ(m_members->DataSource().Count(), 1);
+}
 
 TEST_F(CompeTopTabMenuTest, ThePhaseChoosesTheTabAndARecruitingOutsiderSeesNoMenu) {
   const auto battle = Room(CompetitionState::STATE_BATTLE);

@@ -23,6 +23,7 @@
 #include "outgame/home/sound_names.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/tournaments/compe_utility.h"
+#include "outgame/tournaments/list/compe_room_lists.h"
 #include "outgame/tournaments/room/compe_battle_log_list.h"
 #include "outgame/tournaments/room/compe_chat_list.h"
 #include "outgame/tournaments/room/compe_effect_manager.h"
@@ -77,6 +78,13 @@ void StopVigorSounds() {
   }
 }
 
+// A member's row, whose profile window may open guild screens over the room.
+// TODO(outgame/tournaments): the room's own steps before and after such a screen.
+CompeMemberItemPtr MemberItem(const Ptr<common::CompeMemberProfile>& profile) {
+  const ViewStep none = [] { return Observe::Return(); };
+  return MakePtr<CompeMemberItem>(profile, none, none);
+}
+
 std::string WithoutLastCharacter(const std::string& text) {
   size_t end = text.size();
   while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80) --end;
@@ -114,6 +122,8 @@ void CompeTopTabMenu::Describe(Schema<CompeTopTabMenu>& schema) {
   schema.VARNEX_FIELD(m_btnSubmitChat).Required();
   schema.VARNEX_FIELD(m_battleLogList).Required();
   schema.VARNEX_FIELD(m_chatList).Required();
+  schema.VARNEX_FIELD(m_memberList).Required();
+  schema.VARNEX_FIELD(m_missionList).Required();
   schema.VARNEX_FIELD(m_btnExpansion).Required();
   schema.VARNEX_FIELD(m_goMyScore).Required();
   schema.VARNEX_FIELD(m_txtMyScore).Required();
@@ -152,12 +162,16 @@ void CompeTopTabMenu::LayOutListsNextFrame() {
   Observe::NextFrame().Subscribe(this, [this](Unit) {
     m_battleLogList->UpdateItems();
     m_chatList->UpdateItems();
+    m_memberList->UpdateItems();
+    m_missionList->UpdateItems();
   });
 }
 
 void CompeTopTabMenu::SetListsEnabled(bool enabled) {
   m_battleLogList->SetEnabled(enabled);
   m_chatList->SetEnabled(enabled);
+  m_memberList->SetEnabled(enabled);
+  m_missionList->SetEnabled(enabled);
 }
 
 void CompeTopTabMenu::Init(const Ptr<CompeTopState>& aState) {
@@ -172,6 +186,8 @@ void CompeTopTabMenu::Init(const Ptr<CompeTopState>& aState) {
   SelectTab(isRecruiting ? ECompeTopTabIndex::Chat : ECompeTopTabIndex::BattleLog);
   m_battleLogList->ScrollView().SetVerticalPosition(1);
   m_chatList->ScrollView().SetVerticalPosition(0);
+  m_memberList->ScrollView().SetVerticalPosition(1);
+  m_missionList->ScrollView().SetVerticalPosition(1);
 
   m_btnExpansion->Init(
       [this] {
@@ -237,7 +253,22 @@ void CompeTopTabMenu::UpdateTabContents(const Ptr<CompeTopState>& aState) {
   m_inputChat->InputField()->SetText("");
   m_btnSubmitChat->SetInteractable(false);
 
-  // TODO(outgame/tournaments): the member and mission tabs, once their lists exist.
+  std::vector<CompeMemberItemPtr> memberItems;
+  if (members) {
+    for (const auto& profile : *members) {
+      if (!profile || (!room->isJoinHost && profile->userId == room->createUserId)) continue;
+      memberItems.push_back(MemberItem(profile));
+    }
+  }
+  m_memberList->SetData(memberItems);
+
+  std::vector<Ptr<CompeMissionItem>> missions;
+  if (const auto* list = m_state->Mission()) {
+    for (const auto& mission : *list) {
+      if (mission) missions.push_back(MakePtr<CompeMissionItem>(mission));
+    }
+  }
+  m_missionList->SetData(missions);
 }
 
 void CompeTopTabMenu::UpdateTabView(const Ptr<CompeTopState>& aState) {
@@ -374,8 +405,23 @@ void CompeTopTabMenu::RevealBattleLog() {
   }
 }
 
-// TODO(outgame/tournaments): the member tab's rows, once its list exists.
-void CompeTopTabMenu::UpdateMember(const message::PshMemberListUpdate&) {}
+void CompeTopTabMenu::UpdateMember(const message::PshMemberListUpdate& aMemberInfo) {
+  const Ptr<common::CompeMemberProfile>& member = aMemberInfo.memberInfo;
+  if (!member) return;
+  using Event = message::PshMemberListUpdate::EventType;
+  switch (aMemberInfo.eventType) {
+    case Event::EVENT_TYPE_MEMBERIN: {
+      const bool isListed =
+          m_memberList->DataSource().FindIndex([&](const CompeMemberItemPtr& item) {
+            return item && item->Profile && item->Profile->userId == member->userId;
+          }) >= 0;
+      if (!isListed) m_memberList->AddData(MemberItem(member));
+      break;
+    }
+    case Event::EVENT_TYPE_MEMBEROUT: m_memberList->RemoveData(member->userId); break;
+    default: break;
+  }
+}
 
 void CompeTopTabMenu::OnEndEditChat(const std::string& text) {
   UiText& label = *m_inputChat->InputField()->Label();

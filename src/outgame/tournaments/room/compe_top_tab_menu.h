@@ -25,6 +25,8 @@ namespace varnex::Main::Competition {
 
 class CompeBattleLogList;
 class CompeChatList;
+class CompeMemberList;
+class CompeMissionList;
 class CompeTopBtnExpansion;
 class CompeTopState;
 
@@ -98,6 +100,8 @@ class CompeTopTabMenu final : public Component {
   Ref<UiButton> m_btnSubmitChat;
   Ref<CompeBattleLogList> m_battleLogList;
   Ref<CompeChatList> m_chatList;
+  Ref<CompeMemberList> m_memberList;
+  Ref<CompeMissionList> m_missionList;
   Ref<CompeTopBtnExpansion> m_btnExpansion;
   Ref<SceneObject> m_goMyScore;
   Ref<UiText> m_txtMyScore;
