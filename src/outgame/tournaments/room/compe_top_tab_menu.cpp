@@ -29,6 +29,7 @@
 #include "outgame/tournaments/room/compe_effect_manager.h"
 #include "outgame/tournaments/room/compe_top_btn_expansion.h"
 #include "outgame/tournaments/room/compe_top_state.h"
+#include "outgame/tournaments/room/compe_top_view.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/message/competition_chat.h"
 #include "protocol/structure/user.h"
@@ -467,7 +468,12 @@ void CompeTopTabMenu::SendChat() {
 
 void CompeTopTabMenu::OnSendFailed(const StreamError& error) {
   if (CompeUtility::Refund(Room(), CompeUtility::ResultOf(error))) return;
-  // TODO(outgame/tournaments): a deleted room ends in the room's leave notice for the error.
+  if (CompeUtility::IsRoomDeletedError(error)) {
+    if (CompeTopView* view = CompeTopView::Find()) {
+      view->ShowInformationAndRemoveAndBack(error, nullptr);
+      return;
+    }
+  }
   OutgameDialogManager::Instance()->ShowInfomationDialog(error);
 }
 

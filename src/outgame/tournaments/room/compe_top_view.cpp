@@ -32,6 +32,11 @@ void CompeTopView::ShowInformationAndRemoveAndBack(const std::string& title,
       });
 }
 
+void CompeTopView::ShowInformationAndRemoveAndBack(const StreamError& error,
+                                                   std::function<void()> onTap) {
+  OutgameDialogManager::Instance()->ShowInfomationDialog(error, std::move(onTap));
+}
+
 VARNEX_COMPONENT(CompeTopView);
 
 }  // namespace varnex::Main::Competition

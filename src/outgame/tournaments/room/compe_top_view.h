@@ -25,6 +25,12 @@ class CompeTopView final : public Common::MainContentView {
   // Tells the player, then drops the tournament from the list and the joined set and goes back.
   void ShowInformationAndRemoveAndBack(const std::string& title, const std::string& message,
                                        std::function<void()> onTap);
+  // The same with the text of a request's failure.
+  // TODO(outgame/tournaments): the room's own notice for the failure.
+  void ShowInformationAndRemoveAndBack(const StreamError& error, std::function<void()> onTap);
+  // The result presentation has ended.
+  // TODO(outgame/tournaments): mark it played and open the prize winners.
+  void OnFinishResultEffect() {}
 
   int RoomId() const { return m_roomId; }
 
