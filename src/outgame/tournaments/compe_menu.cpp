@@ -2,7 +2,9 @@
 
 #include "engine/scene/schema.h"
 #include "outgame/tournaments/create/compe_create_view.h"
+#include "outgame/tournaments/list/compe_detail_view.h"
 #include "outgame/tournaments/list/compe_list_view.h"
+#include "outgame/tournaments/list/compe_prize_winners_view.h"
 #include "outgame/tournaments/room/compe_top_view.h"
 
 namespace varnex::Main::Competition {
@@ -29,6 +31,20 @@ void CompeMenuManager::ShowTop(bool aIsStack, int aTargetCompeId,
   Show(*view, aIsStack);
 }
 
+void CompeMenuManager::ShowDetail(bool aIsStack, const Ptr<CompeTopState>& aState) {
+  CompeDetailView& view = *Instance()->m_viewDetail;
+  view.Ready(aState);
+  Show(view, aIsStack);
+}
+
+void CompeMenuManager::ShowPrizeWinners(
+    bool aIsStack, const Ptr<message::ResGetCompetitionResult>& aResCompeResult,
+    const Ptr<CompeTopState>& aState) {
+  CompePrizeWinnersView& view = *Instance()->m_viewPrizeWinners;
+  view.Ready(aResCompeResult, aState);
+  Show(view, aIsStack);
+}
+
 void CompeMenuManager::ShowCreate(bool aIsStack, std::vector<Ptr<CompeInfoItem>> aCompeInfoList,
                                   Ptr<structure::MaintenanceData> aMaintenanceData) {
   CompeCreateView& view = *Instance()->m_viewCreate;
@@ -39,7 +55,9 @@ void CompeMenuManager::ShowCreate(bool aIsStack, std::vector<Ptr<CompeInfoItem>>
 void CompeMenuManager::Describe(Schema<CompeMenuManager>& schema) {
   schema.VARNEX_FIELD(m_viewList).Required();
   schema.VARNEX_FIELD(m_viewTop);
+  schema.VARNEX_FIELD(m_viewDetail).Required();
   schema.VARNEX_FIELD(m_viewCreate).Required();
+  schema.VARNEX_FIELD(m_viewPrizeWinners).Required();
 }
 VARNEX_COMPONENT(CompeMenuManager);
 

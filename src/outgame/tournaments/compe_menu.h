@@ -9,7 +9,9 @@
 namespace varnex::Main::Competition {
 
 class CompeCreateView;
+class CompeDetailView;
 class CompeListView;
+class CompePrizeWinnersView;
 class CompeTopState;
 class CompeTopView;
 struct CompeInfoItem;
@@ -31,13 +33,19 @@ class CompeMenuManager final : public Singleton<CompeMenuManager> {
   static void ShowList(bool aIsStack);
   static void ShowTop(bool aIsStack, int aTargetCompeId, common::CompeUserStatus aUserStatus,
                       bool aIsMoveDirectly, bool aIsReturnFromBattle);
+  static void ShowDetail(bool aIsStack, const Ptr<CompeTopState>& aState);
   static void ShowCreate(bool aIsStack, std::vector<Ptr<CompeInfoItem>> aCompeInfoList,
                          Ptr<structure::MaintenanceData> aMaintenanceData);
+  static void ShowPrizeWinners(bool aIsStack,
+                               const Ptr<message::ResGetCompetitionResult>& aResCompeResult,
+                               const Ptr<CompeTopState>& aState);
 
  private:
   Ref<CompeListView> m_viewList;
   Ref<CompeTopView> m_viewTop;
+  Ref<CompeDetailView> m_viewDetail;
   Ref<CompeCreateView> m_viewCreate;
+  Ref<CompePrizeWinnersView> m_viewPrizeWinners;
 };
 
 }  // namespace varnex::Main::Competition

@@ -20,19 +20,6 @@ using Competition::CompePrizeItem;
 constexpr TextKey kExplain2on2{TEXT_GROUP_INDEX::MAIN, static_cast<TextId>(0x58812B4D)};
 constexpr TextKey kExplain3on3{TEXT_GROUP_INDEX::MAIN, static_cast<TextId>(0x58819FAD)};
 
-struct PrizeGroup {
-  AcMasterDataCompeReward::List (*records)();
-  TextKey title;
-};
-
-const PrizeGroup kGroups[] = {
-    {&AcMasterDataCompeReward::GetBasicRecordList, TEXT_ID_MAIN("TX_COMPE_PRIZE_BASIC")},
-    {&AcMasterDataCompeReward::GetTopRecordList, TEXT_ID_MAIN("TX_COMPE_PRIZE_TOP")},
-    {&AcMasterDataCompeReward::GetRoleTopRecordList, TEXT_ID_MAIN("TX_COMPE_PRIZE_ROLE_TOP")},
-    {&AcMasterDataCompeReward::GetPersonalRecordList, TEXT_ID_MAIN("TX_COMPE_PRIZE_PERSONAL")},
-    {&AcMasterDataCompeReward::GetSpecialRecordList, TEXT_ID_MAIN("TX_COMPE_PRIZE_SPECIAL")},
-};
-
 const common::CompetitionReward* SavedOf(const std::vector<Ptr<common::CompetitionReward>>& saved,
                                          int prizeId) {
   for (const auto& reward : saved) {
@@ -49,11 +36,11 @@ Ref<Competition::CompePrizeList> CompeSelectPrize::Init(
   const auto onChange = [self = Ref(this)] {
     if (self) self->UpdateCost();
   };
-  for (const PrizeGroup& group : kGroups) {
-    const AcMasterDataCompeReward::List records = group.records();
+  for (const Competition::CompePrizeKind& kind : Competition::kCompePrizeKinds) {
+    const AcMasterDataCompeReward::List records = kind.Records();
     if (records.empty()) continue;
     m_prizeItemListWork.push_back(
-        MakePtr<CompePrizeItem>(AcMasterDataText::GetText(group.title), false));
+        MakePtr<CompePrizeItem>(AcMasterDataText::GetText(kind.Title), false));
     for (const auto& record : records) {
       const common::CompetitionReward* held = SavedOf(saved, record->id);
       m_prizeItemListWork.push_back(

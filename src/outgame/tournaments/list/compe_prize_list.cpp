@@ -4,7 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text/text.h"
-#include "masterdata/arena/compe_reward_table.h"
+#include "masterdata/text/text_table.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/sound_names.h"
 #include "outgame/hub/reward_ui_setter.h"
@@ -37,6 +37,19 @@ int ChosenPlace(const CompePrizeItem& item) {
 }
 
 }  // namespace
+
+const CompePrizeKind kCompePrizeKinds[5] = {
+    {&AcMasterDataCompeRewardRecord::IsBasicPrize, &AcMasterDataCompeReward::GetBasicRecordList,
+     TEXT_ID_MAIN("TX_COMPE_PRIZE_BASIC")},
+    {&AcMasterDataCompeRewardRecord::IsTopPrize, &AcMasterDataCompeReward::GetTopRecordList,
+     TEXT_ID_MAIN("TX_COMPE_PRIZE_TOP")},
+    {&AcMasterDataCompeRewardRecord::IsRoleTopPrize, &AcMasterDataCompeReward::GetRoleTopRecordList,
+     TEXT_ID_MAIN("TX_COMPE_PRIZE_ROLE_TOP")},
+    {&AcMasterDataCompeRewardRecord::IsPersonalPrize,
+     &AcMasterDataCompeReward::GetPersonalRecordList, TEXT_ID_MAIN("TX_COMPE_PRIZE_PERSONAL")},
+    {&AcMasterDataCompeRewardRecord::IsSpecialPrize, &AcMasterDataCompeReward::GetSpecialRecordList,
+     TEXT_ID_MAIN("TX_COMPE_PRIZE_SPECIAL")},
+};
 
 CompePrizeItem::CompePrizeItem() = default;
 

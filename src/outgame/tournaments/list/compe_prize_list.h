@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/arena/compe_reward_table.h"
+#include "masterdata/records/text_id.h"
 #include "outgame/home/widgets/list_views.h"
 #include "protocol/fwd.h"
 
 namespace varnex {
-struct AcMasterDataCompeRewardRecord;
 class UiButton;
 class UiText;
 class UiToggle;
@@ -20,6 +21,14 @@ class RewardUiSetter;
 }
 
 namespace varnex::Main::Competition {
+
+// A kind of prize, in the order in which the lists show them, with its title.
+struct CompePrizeKind {
+  bool (AcMasterDataCompeRewardRecord::*IsOfKind)() const;
+  AcMasterDataCompeReward::List (*Records)();
+  TextKey Title;
+};
+extern const CompePrizeKind kCompePrizeKinds[5];
 
 // One reward that a prize may give, and what the organiser pays for it.
 struct CompePrizeItemRewardInfo {

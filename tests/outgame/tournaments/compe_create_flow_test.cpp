@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "app/save/save.h"
+#include "data/observable_user_data.h"
+#include "drive/driver.h"
+#include "engine/base/files.h"
+#include "engine/ui/controls/input_field.h"
+#include "net/server/observable_socket.h"
+#include "outgame/tournaments/compe_menu.h"
+#include "outgame/tournaments/room/compe_top_state.h"
+#include "protocol/message/competition.h"
+#include "protocol/message/competition_battle.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+
+namespace varnex::Main::Competition {
+namespace {
+
+using testing::HasSubstr;
+
+class CompeCreateFlowTest : public HomeTest {
+ protected:
+  void Relaunch() {
+    Quit();
+    Launch({{.profile = m_profile.Location()}});
+  }
+  void OpenForm() {
+    Do({"home Ann", "tap ButtonBattle", "wait MenuListView 20",
+        "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20",
+        "tap MenuCompeList/Bar/Create", "wait MenuCompeCreate 20"});
+  }
+  static std::string Field(const std::string& name) {
+    return drive::RequireObject("MenuCompeCreate/Form/Content/" + name + "/Input")
+        .GetComponent<UiInputField>()
+        ->Text();
+  }
+
+  varnex::TemporaryFolder m_profile;
+};
+
+// Ann makes a locked tournament with the two fixed prizes, pays their cost in paid money, and
+// finds her inputs again after a restart; the saved text never holds the password.
+TEST_F(CompeCreateFlowTest, CreatesALockedTournamentAndKeepsTheFormAcrossRuns) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home Ann", "standin rank 5", "standin charge 500"});
+  Relaunch();
+  OpenForm();
+  Do({"tap MenuCompeCreate/Form/Content/Name/Input", "type Spring cup",
+      "tap MenuCompeCreate/Form/Content/Password/Change", "tap InputPassword/Key1",
+      "tap InputPassword/Key2", "tap InputPassword/Key3", "tap InputPassword/Key4",
+      "tap InputPassword/Submit",
+      "expect MenuCompeCreate/Form/Content/Password/State Password 1234",
+      "tap MenuCompeCreate/Form/Content/Prizes/Change", "tap CompeSelectPrize/Submit",
+      "expect MenuCompeCreate/Form/Content/Prizes/Cost/Value 100", "tap MenuCompeCreate/Create",
+      "expect ConfirmDialog Gems: 500. Prizes cost 100", "tap ConfirmDialog/Ok", "seconds 1",
+      "expect InformationDialog The tournament was created.", "tap InformationDialog/Ok"});
+  EXPECT_EQ(CacheData::ObservableUserData::User()->moneyCharge, 400);
+  EXPECT_THAT(Do({"standin tournaments"}), HasSubstr("Spring cup STATE_RECRUIT members 1"));
+  EXPECT_THAT(AcSave::LoadHomeCompeCreateSettings(), HasSubstr(R"("Pass":"")"));
+  EXPECT_THAT(AcSave::LoadHomeCompeCreateSettings(), testing::Not(HasSubstr("1234")));
+
+  Relaunch();
+  OpenForm();
+  EXPECT_EQ(Field("Name"), "Spring cup");
+  EXPECT_EQ(drive::Execute("expect MenuCompeCreate/Form/Content/Password/State Password 1234"), "");
+}
+
+}  // namespace
+}  // namespace varnex::Main::Competition

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "masterdata/text/text_table.h"
+#include "outgame/tournaments/list/compe_detail_view.h"
+#include "outgame/tournaments/list/compe_prize_list.h"
+#include "outgame/tournaments/list/compe_prize_winners_view.h"
+#include "protocol/common/competition.h"
+#include "protocol/message/competition_battle.h"
+#include "support/master_data.h"
+
+namespace varnex::Main::Competition {
+namespace {
+
+using common::CompetitionReward;
+using common::CompetitionTeam;
+using Kind = CompePrizeItem::ECompePrizeItemType;
+
+// The sample table: basic 1 (everybody) and 2 (the winning team); top 3, 4, 5; role 6 to 9;
+// personal 10; special 11.
+class CompePrizeRowsTest : public testing::Test {
+ protected:
+  void SetUp() override { LoadMasterData(); }
+
+  static std::vector<Ptr<CompetitionReward>> Rewards(
+      std::initializer_list<std::pair<int, int>> prizes) {
+    std::vector<Ptr<CompetitionReward>> rewards;
+    for (const auto& [id, index] : prizes) rewards.push_back(MakePtr<CompetitionReward>(id, index));
+    return rewards;
+  }
+  static std::string Title(std::string_view key) {
+    return AcMasterDataText::GetText(TEXT_ID_MAIN(key));
+  }
+  static Ptr<common::CompeMemberProfile> Member(int userId, CompetitionTeam team) {
+    return MakePtr<common::CompeMemberProfile>(
+        common::CompeMemberProfile{.userId = userId, .name = "P", .mainHeroId = 40, .team = team});
+  }
+};
+
+TEST_F(CompePrizeRowsTest, TheDetailGroupsPrizesByKindInTheirOrder) {
+  const auto rows =
+      CompeDetailView::_createPrizeList(Rewards({{11, 0}, {5, 1}, {99, 0}, {3, 12}, {2, 1}}));
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(rows[0]->Title, Title("TX_COMPE_PRIZE_BASIC"));
+  EXPECT_EQ(rows[1]->CompeRewardRecord->id, 2);
+  EXPECT_EQ(rows[2]->Title, Title("TX_COMPE_PRIZE_TOP"));
+  // Within a kind the tournament's order holds; a slot outside 0 to 9 gives no reward.
+  EXPECT_EQ(rows[3]->CompeRewardRecord->id, 5);
+  EXPECT_EQ(rows[4]->CompeRewardRecord->id, 3);
+  EXPECT_EQ(rows[4]->SelectedReward->RewardId, 0);
+  EXPECT_EQ(rows[5]->Type, Kind::Title);
+  EXPECT_EQ(rows[5]->Title, Title("TX_COMPE_PRIZE_SPECIAL"));
+  EXPECT_EQ(rows[6]->CompeRewardRecord->id, 11);
+  for (const auto& row : rows) EXPECT_FALSE(row->Editable);
+}
+
+TEST_F(CompePrizeRowsTest, WinnersShowTheWinningTeamPlayersAndPrizesNobodyWon) {
+  common::CompetitionRoom room{.rewardList = Rewards({{4, 0}, {3, 0}, {1, 0}, {2, 0}, {10, 0}})};
+  message::ResGetCompetitionResult result{.winTeam = CompetitionTeam::TEAM_NONE};
+  const auto won = [&](int id, const Ptr<common::CompeMemberProfile>& member) {
+    result.prizeWinnerList.push_back(MakePtr<common::CompePrizeWinner>(
+        common::CompePrizeWinner{.reward = MakePtr<CompetitionReward>(id, 0), .member = member}));
+  };
+  won(4, Member(8, CompetitionTeam::TEAM_BLUE));
+  won(4, Member(9, CompetitionTeam::TEAM_RED));
+  won(10, Member(8, CompetitionTeam::TEAM_BLUE));
+
+  const auto rows = CompePrizeWinnersView::BuildRows(room, &result);
+  // Basic title, everybody, the team; top title, first place (by order) unwon, second place.
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[1]->WinnerName, Title("TX_COMPE_PRIZE_WINNER_ALL"));
+  EXPECT_EQ(rows[1]->Type, Kind::Reward);
+  // No winning team reads as red.
+  EXPECT_EQ(rows[2]->WinnerName, Title("TX_COMPE_PRIZE_WINNER_RED_TEAM"));
+  EXPECT_EQ(rows[2]->WinnerImagePath, Title("TX_COMPE_IMAGE_KEY_RED"));
+  EXPECT_EQ(rows[4]->CompeReward->id, 3);
+  EXPECT_EQ(rows[4]->Type, Kind::RewardNoWinner);
+  EXPECT_EQ(rows[4]->Profile, nullptr);
+  // Of two winners of one prize the first is shown, and the row opens that player's profile.
+  EXPECT_EQ(rows[5]->Type, Kind::Reward);
+  ASSERT_NE(rows[5]->Profile, nullptr);
+  EXPECT_EQ(rows[5]->Profile->userId, 8);
+  EXPECT_EQ(rows[5]->Team, CompetitionTeam::TEAM_BLUE);
+
+  EXPECT_TRUE(CompePrizeWinnersView::BuildRows(room, nullptr).empty());
+  const common::CompetitionRoom personal{.rewardList = Rewards({{10, 0}})};
+  EXPECT_TRUE(CompePrizeWinnersView::BuildRows(personal, &result).empty());
+}
+
+}  // namespace
+}  // namespace varnex::Main::Competition
