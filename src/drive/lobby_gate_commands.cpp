@@ -10,6 +10,7 @@
 #include "lobby/ui/adapter/lobby_gui_adapter_info_manager.h"
 #include "lobby/world/status/lobby_adapter.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
+#include "outgame/home/main_content_view_manager.h"
 #include "protocol/common/lobby_status.h"
 
 namespace varnex::drive {
@@ -73,6 +74,12 @@ void AddGateStats(Json& stats) {
               .Set("members", adapter->GetEnteringPlayerNumber()));
     }
     gates.Set("pads", pads);
+  }
+  if (Main::Common::MainContentViewManager::IsValid()) {
+    Main::Common::MainContentViewManager& views = *Main::Common::MainContentViewManager::Instance();
+    const auto current = views.CurrentView();
+    gates.Set("view", current ? current->Object().Name() : std::string())
+        .Set("stacked", static_cast<int>(views.ViewStack().size()));
   }
   stats.Set("gates", gates);
 }

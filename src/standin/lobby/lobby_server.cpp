@@ -103,6 +103,7 @@ void LobbyServer::Answer(const PeerPtr& peer, const lobbypacket::Session& reques
                               .roomId = request.roomId};
   if (const Lounge* lounge = m_lounges.Find(request.roomId); lounge && result == SUCCESS) {
     header.syncCount = lounge->syncCount;
+    header.updateSyncCount = std::exchange(m_untoldChanges[request.userId], 0);
   }
   Bytes sealed = SealFrame(
       LobbyPacket{.session = MakePtr<lobbypacket::Session>(std::move(header)), .rpc = rpc});
@@ -119,6 +120,7 @@ void LobbyServer::BroadcastEach(Lounge& lounge,
                                 const std::function<Ptr<lobbypacket::LbyRpc>(int)>& rpcFor,
                                 int except, int also) {
   ++lounge.syncCount;
+  if (except != 0) ++m_untoldChanges[except];
   std::vector<int> recipients = lounge.JoinedIds();
   if (also != 0 && std::ranges::count(recipients, also) == 0) recipients.push_back(also);
   for (const int userId : recipients) {

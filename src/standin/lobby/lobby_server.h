@@ -74,6 +74,8 @@ class LobbyServer : public Service {
   GameServer& m_game;
   std::map<int, Peer> m_peers;
   std::map<int, LastAnswer> m_lastAnswers;
+  // Changes of a member's lounge told to the others but not to it: its next answer counts them.
+  std::map<int, int> m_untoldChanges;
 };
 
 // Makes a function the one handler of its lobby request:

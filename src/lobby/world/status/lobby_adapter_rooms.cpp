@@ -80,8 +80,7 @@ void BlockViews(bool isBlocking) {
 
 void HideSignalStatus() {
   using Network::WebSocket::SignalStatus;
-  if (SignalStatus::IsValid())
-    SignalStatus::Instance()->SetSignalLevel(SignalStatus::SignalLevel::NONE);
+  if (SignalStatus::IsValid()) SignalStatus::Instance()->Object().SetActive(false);
 }
 
 void ShowError(const StreamError& error) {

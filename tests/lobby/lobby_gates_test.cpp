@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/battle/relay_bed.h"
+
+// Whole clients that meet at a gate of one lounge and leave by it for a battle, by taps alone.
+namespace varnex {
+namespace {
+
+constexpr float kStepSeconds = 30;
+constexpr float kBattleSeconds = 400;
+// Gate 1: its centre, where one takes it, and the box where those who left by it come back.
+constexpr const char* kGateSpot = "walk -7 14";
+constexpr float kReturnMinX = -9;
+constexpr float kReturnMaxX = -5;
+constexpr float kReturnMinZ = 7.7f;
+constexpr float kReturnMaxZ = 9.3f;
+
+std::string Printed(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+class LobbyGatesLong : public testing::Test {
+ protected:
+  std::vector<int> EnterThree() {
+    std::vector<int> players;
+    for (const char* name : {"Ann", "Bob", "Cid"}) {
+      players.push_back(bed.AddPlayer(name));
+      bed.Send(players.back(), std::string("home ") + name);
+    }
+    bed.Control("grant 42");
+    for (const int player : players) bed.Send(player, "lounge public");
+    return players;
+  }
+
+  std::string Scene(int player) { return bed.Stats(player)["scene"].TextOr(""); }
+  Json Gate(int player) { return bed.Stats(player)["gates"]; }
+  std::string GateStatus(int player) { return Gate(player)["status"].TextOr(""); }
+  int UserOf(int player) { return bed.Stats(player)["user"].AsInt(); }
+  std::string Tree(int player, const std::string& path) {
+    return Printed(bed.Send(player, "tree " + path));
+  }
+
+  // Where the player's own hero stands.
+  std::pair<float, float> Place(int player) {
+    const Json stats = bed.Stats(player);
+    for (const Json& member : stats["lobby"]["members"].Items()) {
+      if (member["user"].AsInt() == stats["user"].AsInt()) {
+        return {member["x"].AsFloat(), member["z"].AsFloat()};
+      }
+    }
+    return {0, 0};
+  }
+
+  // Taps through the results until the client is back in the lounge.
+  bool BackInLounge(int player) {
+    if (Scene(player) == "Lobby") return bed.Stats(player)["lobby"]["ready"].BoolOr(false);
+    const std::string tree = Tree(player, "");
+    for (const char* button : {"Next", "Exit", "Home"}) {
+      if (tree.find(std::string(button) + " [tap]") != std::string::npos) {
+        bed.Send(player, fmt::format("tap {}", button));
+      }
+    }
+    return false;
+  }
+
+  RelayBed bed;
+};
+
+TEST_F(LobbyGatesLong, ThreeAtAGateFightOneBattleAndComeBackToItsReturnBox) {
+  const std::vector<int> players = EnterThree();
+  const int ann = players[0];
+  const int bob = players[1];
+  const int cid = players[2];
+  bed.Send(bob, "walk -9 12");
+  bed.Send(cid, "walk -5 12");
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        return GateStatus(bob) == "LOBBY_ADAPTER_STATUS_ENTRANT" &&
+               GateStatus(cid) == "LOBBY_ADAPTER_STATUS_ENTRANT";
+      },
+      kStepSeconds));
+  bed.Send(ann, kGateSpot);
+  ASSERT_TRUE(bed.RunUntil([&] { return GateStatus(ann) == "LOBBY_ADAPTER_STATUS_RESERVE"; },
+                           kStepSeconds));
+  // The holder's pad keys in on every client.
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        for (const int player : players) {
+          if (!Gate(player)["pads"].Items().at(0)["held"].BoolOr(false)) return false;
+        }
+        return true;
+      },
+      kStepSeconds));
+
+  bed.Send(ann, "wait AdapterMenu/Rank/Random 20");
+  bed.Send(ann, "tap AdapterMenu/Rank/Random");
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        for (const int player : players) {
+          if (GateStatus(player) != "LOBBY_ADAPTER_STATUS_JOIN") return false;
+          if (Gate(player)["panel"].TextOr("") != "LOBBY_ADAPTER_TYPE_BATTLE_ARENA") return false;
+        }
+        return true;
+      },
+      kStepSeconds));
+  EXPECT_TRUE(Gate(ann)["host"].BoolOr(false));
+  EXPECT_FALSE(Gate(bob)["host"].BoolOr(true));
+  EXPECT_TRUE(Gate(bob)["pads"].Items().at(0)["barrier"].BoolOr(false));
+  // The room's view lists all three for the host.
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        const std::string members = Tree(ann, "GateArenaRoom/Members");
+        return members.find("Bob") != std::string::npos && members.find("Cid") != std::string::npos;
+      },
+      kStepSeconds, 1));
+
+  bed.Send(ann, "tap GateArenaRoom/Foot/Start");
+  ASSERT_TRUE(bed.RunUntil(
+      [&] { return Scene(ann) == "Game" && Scene(bob) == "Game" && Scene(cid) == "Game"; },
+      kStepSeconds * 2));
+  const std::string battleId = bed.Stats(ann)["battle_id"].TextOr("a");
+  EXPECT_EQ(bed.Stats(bob)["battle_id"].TextOr("b"), battleId);
+  EXPECT_EQ(bed.Stats(cid)["battle_id"].TextOr("c"), battleId);
+
+  ASSERT_TRUE(bed.RunUntil(
+      [&] { return BackInLounge(ann) && BackInLounge(bob) && BackInLounge(cid); }, kBattleSeconds));
+  for (const int player : players) {
+    const auto [x, z] = Place(player);
+    EXPECT_TRUE(x > kReturnMinX && x < kReturnMaxX && z > kReturnMinZ && z < kReturnMaxZ)
+        << "player " << player << " at " << x << ", " << z;
+    EXPECT_EQ(GateStatus(player), "LOBBY_ADAPTER_STATUS_NONE");
+  }
+}
+
+}  // namespace
+}  // namespace varnex
