@@ -15,6 +15,7 @@
 #include "lobby/world/root/lobby_main.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/arena/arena_match_tables.h"
+#include "masterdata/master_data_utility.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_lobby_socket.h"
@@ -55,7 +56,6 @@ using structure::ArenaType;
 constexpr int kLeaveAttempts = 3;
 constexpr float kLeaveRetrySeconds = 1;
 constexpr int kDefaultArenaTeam = 3;
-constexpr int kDefaultRoomMembers = 6;
 
 int64_t LobbyRoomId() {
   const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom;
@@ -111,12 +111,8 @@ int CustomRoomCapacity(const PshCustomRoom& push) {
       }
     }
   }
-  int members = kDefaultRoomMembers;
-  if (teamMembers) {
-    members = 2 * teamMembers->valueInt;
-  } else if (const auto tunable = AcMasterDataAll::GetById("BATTLE_ROOM_MEMBER_NUM")) {
-    members = static_cast<int>(tunable->param1);
-  }
+  const int members =
+      teamMembers ? 2 * teamMembers->valueInt : AcMasterDataUtility::BATTLE_ROOM_MEMBER_NUM;
   return members + push.maxAudienceNum;
 }
 
