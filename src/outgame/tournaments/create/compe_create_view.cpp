@@ -108,6 +108,23 @@ void ShowInfo(std::string_view titleKey, std::string_view messageKey) {
 
 }  // namespace
 
+bool CanEntryAt(DateTime base, DateTime start, DateTime end,
+                const structure::MaintenanceData& maintenance, TimeSpan margin,
+                const std::vector<CompeInfoItemPtr>& known, int limit) {
+  if (maintenance.maintenanceFlg >= 1) {
+    const DateTime from = ServerDateTime::FromUnixTime(maintenance.maintenanceStartTime);
+    const DateTime to = ServerDateTime::FromUnixTime(maintenance.maintenanceEndTime);
+    const bool isBaseOutside = base < from || base > to;
+    const bool isStartOutside = start < from - margin || start > to + margin;
+    const bool endsBefore = base >= from || end <= from;
+    if (!(isBaseOutside && isStartOutside && endsBefore)) return false;
+  }
+  const auto startingLater = std::ranges::count_if(known, [&](const CompeInfoItemPtr& item) {
+    return !item->CompeRoomInfo->isOfficial && item->StartDate >= start;
+  });
+  return startingLater < limit;
+}
+
 template <class T>
 void CompeCreateView::_initDropdown(UiDropdown& aDropdown, const Options<T>& aDropdownInfoList,
                                     int aDefaultIndex) {
@@ -319,17 +336,6 @@ void CompeCreateView::BuildOptionLists() {
   _initDropdown(*m_dropCapacity, m_dropInfoCapacity, 0);
 }
 
-bool CompeCreateView::IsClearOfMaintenance(DateTime start, DateTime end) const {
-  if (m_maintenanceData->maintenanceFlg < 1) return true;
-  const DateTime from = ServerDateTime::FromUnixTime(m_maintenanceData->maintenanceStartTime);
-  const DateTime to = ServerDateTime::FromUnixTime(m_maintenanceData->maintenanceEndTime);
-  const TimeSpan margin = TimeSpan::FromMinutes(static_cast<int>(Param("COMPE_PARAM2", 6)));
-  const bool isBaseOutside = m_baseTime < from || m_baseTime > to;
-  const bool isStartOutside = start < from - margin || start > to + margin;
-  const bool endsBefore = m_baseTime >= from || end <= from;
-  return isBaseOutside && isStartOutside && endsBefore;
-}
-
 void CompeCreateView::_setDropdownEntryTime() {
   const bool isFirstBuild = m_dropInfoEntryTime.empty();
   int chosen = 0;
@@ -337,6 +343,7 @@ void CompeCreateView::_setDropdownEntryTime() {
     if (option.Index == m_dropEntryTime->Value()) chosen = option.Index;
   }
   const int limit = static_cast<int>(Param("COMPE_PARAM2", 5));
+  const TimeSpan margin = TimeSpan::FromMinutes(static_cast<int>(Param("COMPE_PARAM2", 6)));
   const int term = ValueOf(*m_dropCompeTime, m_dropInfoCompeTime);
   const float aggregate = Param("COMPE_AGGREGATE_TIME", 1);
   const std::string label = MainText("TX_COMPE_ITEM_START_TIME_MINUTE");
@@ -344,10 +351,8 @@ void CompeCreateView::_setDropdownEntryTime() {
   for (int minutes : ParamList("COMPE_SELECT_ENTRY_TIME")) {
     const DateTime start = m_baseTime.AddMinutes(minutes);
     const DateTime end = start.AddMinutes(term + aggregate);
-    const auto startingLater = std::ranges::count_if(m_compeInfoList, [&](const auto& item) {
-      return !item->CompeRoomInfo->isOfficial && item->StartDate >= start;
-    });
-    const bool available = IsClearOfMaintenance(start, end) && startingLater < limit;
+    const bool available =
+        CanEntryAt(m_baseTime, start, end, *m_maintenanceData, margin, m_compeInfoList, limit);
     Append(m_dropInfoEntryTime, Format(label, minutes), EntryTimeInfo{minutes, available});
   }
   if (isFirstBuild) {

@@ -36,6 +36,13 @@ struct EntryTimeInfo {
   bool operator==(const EntryTimeInfo& other) const { return Time == other.Time; }
 };
 
+// Whether a tournament asked for at `base` may start at `start` and run to `end`: clear of the
+// planned maintenance by `margin`, and with fewer than `limit` player-made tournaments of `known`
+// starting then or later.
+bool CanEntryAt(DateTime base, DateTime start, DateTime end,
+                const structure::MaintenanceData& maintenance, TimeSpan margin,
+                const std::vector<CompeInfoItemPtr>& known, int limit);
+
 // The form on which a player sets up a tournament and pays for its prizes; staff set up official
 // ones at a date of their choice and pay nothing. The last inputs are kept across runs.
 class CompeCreateView final : public Common::MainContentView {
@@ -69,7 +76,6 @@ class CompeCreateView final : public Common::MainContentView {
   void BuildOptionLists();
   void _setDropdownEntryTime();
   void ShowEntryAvailability();
-  bool IsClearOfMaintenance(DateTime start, DateTime end) const;
   void RestoreSettings();
   void UpdatePasswordLabel();
   void UpdateCustomLabel();
