@@ -52,6 +52,9 @@ TEST(CompeCreateSettings, ReadsAPasswordLeftInAnOlderText) {
   EXPECT_EQ(CompeCreateStore::LoadSettings(), std::nullopt);
   AcSave::SaveHomeCompeCreateSettings(Filled().ToJson());
   EXPECT_EQ(CompeCreateStore::LoadSettings()->Pass, "1234");
+  // Reading it moved the password out of the saved text.
+  EXPECT_EQ(AcSave::LoadHomeCompeCreateSettings().find("1234"), std::string::npos);
+  EXPECT_EQ(CompeCreateStore::LoadSettings()->Pass, "1234");
   AcSave::SaveHomeCompeCreateSettings("{not json");
   EXPECT_THROW(CompeCreateStore::LoadSettings(), JsonError);
 }

@@ -54,7 +54,8 @@ TEST_F(CompePrizeRowsTest, TheDetailGroupsPrizesByKindInTheirOrder) {
 }
 
 TEST_F(CompePrizeRowsTest, WinnersShowTheWinningTeamPlayersAndPrizesNobodyWon) {
-  common::CompetitionRoom room{.rewardList = Rewards({{4, 0}, {3, 0}, {1, 0}, {2, 0}, {10, 0}})};
+  common::CompetitionRoom room{.rewardList =
+                                   Rewards({{4, 0}, {99, 0}, {3, 0}, {1, 0}, {2, 0}, {10, 0}})};
   message::ResGetCompetitionResult result{.winTeam = CompetitionTeam::TEAM_NONE};
   const auto won = [&](int id, const Ptr<common::CompeMemberProfile>& member) {
     result.prizeWinnerList.push_back(MakePtr<common::CompePrizeWinner>(

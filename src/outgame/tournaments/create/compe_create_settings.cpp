@@ -94,6 +94,9 @@ std::optional<CompeCreateSettings> CompeCreateStore::LoadSettings() {
   CompeCreateSettings settings = CompeCreateSettings::FromJson(text);
   if (std::optional<std::string> password = Device::ProtectedStore::Read(kPasswordEntry)) {
     settings.Pass = std::move(password);
+  } else if (!settings.Pass.value_or("").empty()) {
+    // An older text held the password itself: it moves to protected storage at once.
+    SaveSettings(settings);
   }
   return settings;
 }

@@ -41,7 +41,8 @@ using RewardList = std::vector<Ptr<common::CompetitionReward>>;
 // removes that entry. Failures are absorbed.
 void SaveSettings(const CompeCreateSettings& settings);
 // Nothing when none were saved. The password comes from protected storage, or, for settings saved
-// before it held them, from the text. Throws JsonError for a damaged text.
+// before it held them, from the text, which is then saved again without it. Throws JsonError for a
+// damaged text.
 std::optional<CompeCreateSettings> LoadSettings();
 
 // Each reward is field 1, length-delimited, holding the reward's own fields.
