@@ -1,0 +1,56 @@
+#include "assets/local_content.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "outgame/tournaments/room/compe_top_state.h"
+#include "outgame/tournaments/room/compe_top_tab_menu.h"
+#include "protocol/message/competition.h"
+#include "support/engine/text_assets.h"
+#include "support/home_test.h"
+#include "support/master_data.h"
+
+namespace varnex::Main::Competition {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// The chat input of a room's tab menu on the home, talking to the stand-in.
+class CompeChatSendTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    Do({"home"});
+    LocalContent::MountEverything();
+    SetTunable("COMPE_CHAT_CHARACTER_LIMIT", {5, 0, 0, 0, 0, 0});
+    SceneObject& root = Spawn("canvas: 40\nchildren: [{use: Main/compe/room/tab_menu}]");
+    m_menu = root.GetComponentInChildren<CompeTopTabMenu>();
+    auto answer = MakePtr<message::ResGetCompetitionInfo>();
+    answer->room = MakePtr<common::CompetitionRoom>(
+        common::CompetitionRoom{.roomId = 5,
+                                .competitionState = common::CompetitionState::STATE_RECRUIT,
+                                .isJoinHost = true,
+                                .isJoined = true});
+    auto state = MakePtr<CompeTopState>();
+    state->Init(answer, common::CompeUserStatus::STATUS_JOINED);
+    m_menu->Init(state);
+    m_menu->SelectTab(ECompeTopTabIndex::Chat);
+    Do({"frames 2", "standin commands"});
+  }
+
+  std::string Send(const std::string& text) {
+    m_menu->Object().FindChild("Area/Chat/Input/Text")->GetComponent<UiInputField>()->SetText(text);
+    m_menu->Object().FindChild("Area/Chat/Input/Send")->GetComponent<UiButton>()->Clicked().Emit();
+    Do({"frames 10"});
+    return drive::Execute("standin commands");
+  }
+
+  CompeTopTabMenu* m_menu = nullptr;
+};
+
+TEST_F(CompeChatSendTest, ALineOfTheLimitGoesAndALongerOneIsRefusedHere) {
+  EXPECT_THAT(Send("abcdef"), Not(HasSubstr("SendChat")));
+  EXPECT_THAT(drive::Execute("tree"), HasSubstr("The text is too long."));
+  EXPECT_THAT(Send("abcde"), HasSubstr("SendChat"));
+}
+
+}  // namespace
+}  // namespace varnex::Main::Competition
