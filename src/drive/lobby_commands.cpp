@@ -8,8 +8,10 @@
 #include "drive/session.h"
 #include "engine/base/json.h"
 #include "engine/scene/scene.h"
-#include "lobby/ui/lobby_gui_chat_log.h"
+#include "lobby/ui/chat/lobby_gui_chat_log.h"
 #include "lobby/ui/lobby_gui_controller.h"
+#include "lobby/ui/root/lobby_gui_system_message.h"
+#include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/lobby_utility.h"
@@ -118,6 +120,24 @@ std::string Say(const Arguments& arguments) {
   return {};
 }
 
+Json ArrayOf(const std::vector<std::string>& lines) {
+  Json array = Json::Array();
+  for (const std::string& line : lines) array.Append(line);
+  return array;
+}
+
+// The chat in both logs, the tab in front and whether its panel is open.
+void AddOverlayStats(AcLobbyGuiController& gui, Json& lobby) {
+  if (const Ref<AcLobbyGuiChatLog>& log = gui.ChatLog()) {
+    lobby.Set("chat", ArrayOf(AcLobbyGuiChatLog::LinesOf(*log->ChatList())))
+        .Set("simple_chat", ArrayOf(AcLobbyGuiChatLog::LinesOf(*log->SimpleChatList())))
+        .Set("log_size", static_cast<int>(log->WindowSize()));
+  }
+  if (const Ref<AcLobbyGuiTabMenu>& tabs = gui.TabMenu()) {
+    lobby.Set("tab", static_cast<int>(tabs->CurrentTab())).Set("panel", tabs->IsPanelOpen());
+  }
+}
+
 void AddLobbyStats(Json& stats) {
   if (!AcLobbyMain::IsValid()) return;
   Json members = Json::Array();
@@ -167,13 +187,7 @@ void AddLobbyStats(Json& stats) {
     }
     lobby.Set("motions", motions);
   }
-  if (AcLobbyGuiController::IsValid() && AcLobbyGuiController::Instance()->ChatLog()) {
-    Json chat = Json::Array();
-    for (const std::string& line : AcLobbyGuiController::Instance()->ChatLog()->Lines()) {
-      chat.Append(line);
-    }
-    lobby.Set("chat", chat);
-  }
+  if (AcLobbyGuiController::IsValid()) AddOverlayStats(*AcLobbyGuiController::Instance(), lobby);
   stats.Set("user", AcGameStatus::Instance()->userId).Set("lobby", lobby);
 }
 

@@ -89,9 +89,10 @@ TEST_F(LobbyTogetherLong, ThreeMembersSeeEachOtherWalkAndHearEachLineOnce) {
 
   // Under a lossy line each motion still arrives once.
   bed.Control("fault loss 0.2");
-  bed.Send(players[0], "tap Motions/Taunt");
-  bed.RunRounds(10);
-  bed.Send(players[0], "tap Motions/Front");
+  bed.Send(players[0], "tap LobbyGui/Tabs/Row/Motion");
+  bed.Send(players[0], "tap LobbyGui/Tabs/Panels/Motion/Taunt");
+  bed.RunRounds(60);
+  bed.Send(players[0], "tap LobbyGui/Tabs/Panels/Motion/Front0");
   bed.RunRounds(60);
   bed.Control("fault loss off");
   const std::string ann = std::to_string(UserOf(players[0]));

@@ -1,65 +1,82 @@
 #include "lobby/ui/lobby_gui_controller.h"
 
+#include "app/game_status.h"
+#include "engine/reactive/message_broker.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
-#include "lobby/ui/lobby_gui_chat_log.h"
-#include "lobby/world/heroes/lobby_hero_control.h"
-#include "lobby/world/lobby_utility.h"
+#include "lobby/ui/chat/lobby_gui_chat_input.h"
+#include "lobby/ui/chat/lobby_gui_chat_log.h"
+#include "lobby/ui/lobby_events.h"
+#include "lobby/ui/root/lobby_gui_header_controller.h"
+#include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "outgame/home/block_input.h"
 
 namespace varnex {
 namespace {
 
-constexpr float kDefaultChatCooldown = 1;
-constexpr float kDefaultStampCooldown = 4;
+using ChatRestrict = Lobby::AcLobbyEvents::UpdateChatSendRestrict;
+using StampRestrict = Lobby::AcLobbyEvents::UpdateStampAndFixPhraseSendRestrict;
 
-float Cooldown(bool isStamp) {
-  const auto tunable = AcMasterDataAll::GetById("LOBBY_CHAT_COOLDOWN_TIME");
-  if (!tunable) return isStamp ? kDefaultStampCooldown : kDefaultChatCooldown;
-  return isStamp ? tunable->param2 : tunable->param1;
+// Raises the cooldown's flag now and lowers it when the time has run; a new start restarts it.
+template <class Message>
+Subscription StartCooldown(bool& flag, float seconds) {
+  MessageBroker::Default().Publish(Message::Get(true));
+  flag = true;
+  return Observe::Timer(seconds).Subscribe([&flag] {
+    MessageBroker::Default().Publish(Message::Get(false));
+    flag = false;
+  });
 }
 
 }  // namespace
 
 void AcLobbyGuiController::Describe(Schema<AcLobbyGuiController>& schema) {
-  schema.VARNEX_FIELD(m_chatLog);
-  schema.VARNEX_FIELD(m_blocker);
-  schema.VARNEX_FIELD(m_loading);
-  schema.VARNEX_FIELD(m_lockIcon);
-  schema.VARNEX_OPERATION(OnButtonExit);
+  schema.VARNEX_FIELD(m_blockingImageObject);
+  schema.VARNEX_FIELD(m_blockInput).Required();
+  schema.VARNEX_FIELD(m_goLoading).Required();
+  schema.VARNEX_FIELD(m_chatLog).Required();
+  schema.VARNEX_FIELD(m_chatInput).Required();
+  schema.VARNEX_FIELD(m_tabMenu).Required();
+  schema.VARNEX_FIELD(m_headerController).Required();
 }
 
 VARNEX_COMPONENT(AcLobbyGuiController);
 
-void AcLobbyGuiController::Init(AcLobbyHeroControl& hero) { m_hero = hero; }
+void AcLobbyGuiController::OnStart() { Loading(false); }
 
-void AcLobbyGuiController::SetBlocking(bool isBlocking) {
-  m_blockCount = std::max(0, m_blockCount + (isBlocking ? 1 : -1));
-  if (m_blocker) m_blocker->SetActive(m_blockCount > 0);
+void AcLobbyGuiController::Init(AcLobbyHeroControl&) {
+  if (m_blockingImageObject) m_blockingImageObject->SetActive(false);
+  m_chatInput->Init();
+  m_tabMenu->Init();
+  if (const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom) {
+    m_headerController->Init(room->roomName, !room->password.empty());
+  }
+  if (const auto tunable = AcMasterDataAll::GetById("LOBBY_CHAT_COOLDOWN_TIME")) {
+    m_restrictChatTime = tunable->param1;
+    m_restrictStampAndFixPhraseTime = tunable->param2;
+  }
 }
 
+void AcLobbyGuiController::SetBlocking(bool isBlocking) { m_blockInput->SetBlock(isBlocking); }
+
+bool AcLobbyGuiController::IsBlocking() const { return m_blockInput->Count() > 0; }
+
 void AcLobbyGuiController::Loading(bool isShown) {
-  if (m_loading) m_loading->SetActive(isShown);
+  if (m_goLoading->IsActiveSelf() != isShown) m_goLoading->SetActive(isShown);
 }
 
 void AcLobbyGuiController::RestrictSendChat() {
-  m_isRestrictedChat = true;
-  Observe::Timer(Cooldown(false)).Subscribe(this, [this] { m_isRestrictedChat = false; });
+  m_chatCooldown = StartCooldown<ChatRestrict>(m_isRestrictedSendingChat, m_restrictChatTime);
 }
 
 void AcLobbyGuiController::RestrictSendStampAndFixPhrase() {
-  m_isRestrictedStamp = true;
-  Observe::Timer(Cooldown(true)).Subscribe(this, [this] { m_isRestrictedStamp = false; });
+  m_stampCooldown = StartCooldown<StampRestrict>(m_isRestrictedSendingFixedPhrase,
+                                                 m_restrictStampAndFixPhraseTime);
 }
 
 void AcLobbyGuiController::UpdatePassword(const std::string& password) {
-  if (m_lockIcon) m_lockIcon->SetActive(!password.empty());
-}
-
-void AcLobbyGuiController::OnButtonExit() {
-  if (IsBlocking()) return;
-  SetBlocking(true);
-  AcLobbyUtility::LeaveLoungeForMain();
+  m_headerController->SetLockMark(!password.empty());
 }
 
 }  // namespace varnex

@@ -14,6 +14,8 @@ VARNEX_COMPONENT(AcLobbyGuiDummyRootView);
 // It is the current view from the start, as the home's top view is in the home.
 void AcLobbyGuiDummyRootView::OnStart() {
   MainContentView::OnStart();
+  // The back key on it takes the view stack's ordinary way.
+  BtnBack2BtnOther = true;
   Manager()->ShowContentView(this);
 }
 

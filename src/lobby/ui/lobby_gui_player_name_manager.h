@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "protocol/common/chat_message.h"
 #include "protocol/common/lobby_status.h"
 
 namespace varnex {
@@ -22,6 +23,7 @@ class AcLobbyGuiPlayerNameManager final : public Singleton<AcLobbyGuiPlayerNameM
   static void StartVisible();
   static void ShowAdapterIcon(common::LobbyAdapterJoinType joinType, int userId) {}
   static void HideAdapterIcon(int userId) {}
+  static void Speak(const common::ChatMessage& line) {}
 };
 
 }  // namespace varnex

@@ -3,8 +3,10 @@
 #include "app/game_status.h"
 #include "battle/rules/battle_controller.h"
 #include "engine/scene/schema.h"
-#include "lobby/ui/lobby_gui_chat_log.h"
+#include "lobby/ui/chat/lobby_gui_chat_log.h"
 #include "lobby/ui/lobby_gui_controller.h"
+#include "lobby/ui/lobby_gui_player_name_manager.h"
+#include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/world/heroes/lobby_controller.h"
 #include "lobby/world/lobby_utility.h"
 #include "net/server/observable_socket_trigger.h"
@@ -106,7 +108,7 @@ void AcLobbyPushManager::OnUpdate() {
   if (!m_chatMessageQueue.empty()) {
     const Ptr<common::ChatMessage> line = m_chatMessageQueue.front();
     m_chatMessageQueue.pop_front();
-    ReceiveChatMessage(*line);
+    ReceiveChatMessage(line);
   }
   if (!m_updateRoomStatusQueue.empty()) {
     const Ptr<lobbymessage::PshUpdateRoomStatus> status = m_updateRoomStatusQueue.front();
@@ -117,15 +119,17 @@ void AcLobbyPushManager::OnUpdate() {
   }
 }
 
-void AcLobbyPushManager::ReceiveChatMessage(const common::ChatMessage& line) {
+// The log masks the line's words first, so that the balloon shows them masked too.
+void AcLobbyPushManager::ReceiveChatMessage(const Ptr<common::ChatMessage>& line) {
   const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom;
-  if (AcLobbyUtility::IsMuteMessage(room ? room->roomId : 0, line)) return;
+  if (!line || AcLobbyUtility::IsMuteMessage(room ? room->roomId : 0, *line)) return;
   if (AcLobbyGuiController::IsValid() && AcLobbyGuiController::Instance()->ChatLog()) {
-    AcLobbyGuiController::Instance()->ChatLog()->AddChatMessage(line);
+    AcLobbyGuiController::Instance()->ChatLog()->AddChatMsg(line);
   }
-  // TODO(lobby/ui): a member's line also shows in the balloon over its hero.
-  if (line.messageType == common::MessageType::MESTYPE_SYSTEM) {
-    AcLobbyGuiSystemMessage::SetSystemMessage(line.chatMessage);
+  if (line->messageType == common::MessageType::MESTYPE_SYSTEM) {
+    AcLobbyGuiSystemMessage::SetSystemMessage(line->chatMessage);
+  } else {
+    AcLobbyGuiPlayerNameManager::Speak(*line);
   }
 }
 

@@ -32,7 +32,7 @@ class AcLobbyPushManager final : public Singleton<AcLobbyPushManager> {
   std::vector<Ptr<common::LobbyPlayer>>& AddPlayerList() { return m_addPlayerList; }
 
   void SetExistsMemberInfo(const std::vector<Ptr<common::LobbyPlayer>>& members);
-  void ReceiveChatMessage(const common::ChatMessage& line);
+  void ReceiveChatMessage(const Ptr<common::ChatMessage>& line);
 
   void Pause() { m_isPause = true; }
   void Resume() { m_isPause = false; }

@@ -1,0 +1,66 @@
+#include "lobby/ui/panels/lobby_gui_fix_phrase_list.h"
+
+#include "engine/reactive/message_broker.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
+#include "lobby/ui/lobby_events.h"
+#include "lobby/ui/lobby_gui_controller.h"
+#include "lobby/world/lobby_network_utility.h"
+#include "masterdata/lounge/lounge_tables.h"
+#include "masterdata/text/text_table.h"
+
+namespace varnex {
+
+void AcLobbyGuiFixPhraseComponent::Describe(Schema<AcLobbyGuiFixPhraseComponent>& schema) {
+  schema.VARNEX_FIELD(m_btnRoot).Required();
+  schema.VARNEX_FIELD(m_txtFixPhrase).Required();
+}
+
+VARNEX_COMPONENT(AcLobbyGuiFixPhraseComponent);
+
+void AcLobbyGuiFixPhraseComponent::OnStart() {
+  UiListRow::OnStart();
+  m_btnRoot->Clicked().Subscribe(this, [this] {
+    AcLobbyNetworkUtility::SendChat(common::MessageType::MESTYPE_FIXED, Item.FixPhrase, 0)
+        .Subscribe(this, [](bool) {});
+  });
+}
+
+void AcLobbyGuiFixPhraseComponent::SetData(const AcLobbyGuiFixPhraseItem& item) {
+  m_btnRoot->SetInteractable(!item.IsRestrict);
+  m_txtFixPhrase->SetText(item.FixPhrase);
+}
+
+bool AcLobbyGuiFixPhraseComponent::IsInteractable() const { return m_btnRoot->IsInteractable(); }
+
+VARNEX_COMPONENT(AcLobbyGuiFixPhraseList);
+
+void AcLobbyGuiFixPhraseList::OnStart() {
+  CustomListView::OnStart();
+  using Restrict = Lobby::AcLobbyEvents::UpdateStampAndFixPhraseSendRestrict;
+  // The panel may first open while a cooldown runs.
+  SetRestrict(AcLobbyGuiController::IsValid() &&
+              AcLobbyGuiController::Instance()->IsRestrictedSendingStampAndFixedPhrese());
+  MessageBroker::Default().Receive<Restrict>().Subscribe(
+      this, [this](const Restrict& message) { SetRestrict(message.IsRestrict()); });
+}
+
+void AcLobbyGuiFixPhraseList::SetRestrict(bool isRestrict) {
+  ItemList<AcLobbyGuiFixPhraseItem>& items = DataSource();
+  items.BeginUpdate();
+  for (int index = 0; index < items.Count(); ++index) items.At(index).IsRestrict = isRestrict;
+  items.EndUpdate();
+  UpdateItems();
+}
+
+void AcLobbyGuiFixPhraseList::SetData() {
+  std::vector<AcLobbyGuiFixPhraseItem> items;
+  for (const auto& record : AcMasterDataLoungeFixPhrase::GetAllRecord()) {
+    items.push_back(
+        {.FixPhrase = AcMasterDataText::GetText(TEXT_GROUP_INDEX::MAIN, record->fix_phrase)});
+  }
+  SetNewItems(std::move(items));
+}
+
+}  // namespace varnex

@@ -1,0 +1,65 @@
+#include "lobby/ui/panels/lobby_gui_stamp_list.h"
+
+#include "engine/reactive/message_broker.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "lobby/ui/lobby_events.h"
+#include "lobby/ui/lobby_gui_controller.h"
+#include "lobby/world/lobby_network_utility.h"
+#include "outgame/windows/loaded_image.h"
+
+namespace varnex {
+
+void AcLobbyGuiStampComponent::Describe(Schema<AcLobbyGuiStampComponent>& schema) {
+  schema.VARNEX_FIELD(m_btnRoot).Required();
+  schema.VARNEX_FIELD(m_imgStamp).Required();
+}
+
+VARNEX_COMPONENT(AcLobbyGuiStampComponent);
+
+void AcLobbyGuiStampComponent::OnStart() {
+  UiListRow::OnStart();
+  m_btnRoot->Clicked().Subscribe(this, [this] {
+    if (!Item.Record) return;
+    AcLobbyNetworkUtility::SendChat(common::MessageType::MESTYPE_STAMP, "", Item.Record->id)
+        .Subscribe(this, [](bool) {});
+  });
+}
+
+void AcLobbyGuiStampComponent::SetData(const AcLobbyGuiStampItem& item) {
+  m_btnRoot->SetInteractable(!item.IsRestrict);
+  if (item.Record) Main::Windows::LoadedImage::Load(*m_imgStamp, item.Record->Path());
+}
+
+bool AcLobbyGuiStampComponent::IsInteractable() const { return m_btnRoot->IsInteractable(); }
+
+VARNEX_COMPONENT(AcLobbyGuiStampList);
+
+void AcLobbyGuiStampList::OnStart() {
+  CustomListView::OnStart();
+  using Restrict = Lobby::AcLobbyEvents::UpdateStampAndFixPhraseSendRestrict;
+  // The panel may first open while a cooldown runs.
+  SetRestrict(AcLobbyGuiController::IsValid() &&
+              AcLobbyGuiController::Instance()->IsRestrictedSendingStampAndFixedPhrese());
+  MessageBroker::Default().Receive<Restrict>().Subscribe(
+      this, [this](const Restrict& message) { SetRestrict(message.IsRestrict()); });
+}
+
+void AcLobbyGuiStampList::SetRestrict(bool isRestrict) {
+  ItemList<AcLobbyGuiStampItem>& items = DataSource();
+  items.BeginUpdate();
+  for (int index = 0; index < items.Count(); ++index) items.At(index).IsRestrict = isRestrict;
+  items.EndUpdate();
+  UpdateItems();
+}
+
+void AcLobbyGuiStampList::SetData() {
+  std::vector<AcLobbyGuiStampItem> items;
+  for (const auto& record : AcMasterDataLoungeStamp::GetAllRecord()) {
+    items.push_back({.Record = record});
+  }
+  SetNewItems(std::move(items));
+}
+
+}  // namespace varnex

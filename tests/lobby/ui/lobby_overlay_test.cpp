@@ -1,0 +1,149 @@
+// The lounge's overlay with one member: tabs, panels, send cooldowns, logs and banners.
+
+#include <gmock/gmock.h>
+
+#include "battle/hud/controls/battle_stick_input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "lobby/ui/chat/lobby_gui_chat_input.h"
+#include "lobby/ui/chat/lobby_gui_chat_item.h"
+#include "lobby/ui/chat/lobby_gui_chat_log.h"
+#include "lobby/ui/lobby_gui_controller.h"
+#include "lobby/ui/panels/lobby_gui_fix_phrase_list.h"
+#include "lobby/ui/panels/lobby_gui_stamp_list.h"
+#include "lobby/ui/root/lobby_gui_system_message.h"
+#include "lobby/ui/root/lobby_gui_tab_menu.h"
+#include "lobby/world/lobby_network_utility.h"
+#include "support/home_test.h"
+#include "support/signed_in_client.h"
+
+namespace varnex {
+namespace {
+
+using common::MessageType;
+using Tab = AcLobbyGuiTabMenu::ELobbyTabIndex;
+
+TEST(LobbyChatText, TheSimpleLogCutsTypedLinesAndKeepsPhrasesWhole) {
+  const auto line = [](std::string text, MessageType type = MessageType::MESTYPE_FREE) {
+    return common::ChatMessage{.chatMessage = std::move(text), .messageType = type};
+  };
+  const std::string twenty = "abcdefghijklmnopqrst";
+  EXPECT_EQ(ShortChatText(line(twenty), 20), twenty + "...");
+  EXPECT_EQ(ShortChatText(line(twenty.substr(1)), 20), twenty.substr(1));
+  EXPECT_EQ(ShortChatText(line("two\r\nlines"), 20), "twolines");
+  EXPECT_EQ(ShortChatText(line("かきくけこさしすせそたちつてとなにぬねのはひ"), 20),
+            "かきくけこさしすせそたちつてとなにぬねの...");
+  EXPECT_EQ(ShortChatText(line(twenty + twenty, MessageType::MESTYPE_FIXED), 20), twenty + twenty);
+}
+
+TEST(LobbyChatText, TheInputKeepsItsFirstLinesThenItsFirstCharacters) {
+  std::string eleven;
+  for (int index = 0; index < 11; ++index) eleven += (index ? "\n" : "") + std::to_string(index);
+  EXPECT_EQ(AcLobbyGuiChatInput::Limited(eleven, 10, 60), eleven.substr(0, eleven.rfind('\n')));
+  EXPECT_EQ(AcLobbyGuiChatInput::Limited(std::string(70, 'x'), 10, 60), std::string(60, 'x'));
+  EXPECT_EQ(AcLobbyGuiChatInput::Limited("short", 10, 60), "short");
+}
+
+class LobbyOverlayTest : public HomeTest {
+ protected:
+  void SetUp() override { Do({"home", "standin grant 42", "lounge public", "seconds 2"}); }
+
+  static AcLobbyGuiController& Gui() { return *AcLobbyGuiController::Instance(); }
+  static AcLobbyGuiTabMenu& Tabs() { return *Gui().TabMenu(); }
+
+  template <class Row>
+  static bool AllButtons(bool isOn) {
+    for (const Row* row : FindComponents<Row>(Inactive::Include)) {
+      if (row->Index() >= 0 && row->IsInteractable() != isOn) return false;
+    }
+    return true;
+  }
+
+  static bool Sent(MessageType type, const std::string& text, int stampId) {
+    return Await(AcLobbyNetworkUtility::SendChat(type, text, stampId));
+  }
+};
+
+TEST_F(LobbyOverlayTest, AStampHoldsStampsAndPhrasesBackButNotTypedLines) {
+  Do({"tap LobbyGui/Tabs/Row/Stamp", "tap LobbyGui/Tabs/Panels/Stamp/List/Content/Stamp0/Button"});
+  EXPECT_TRUE(Gui().IsRestrictedSendingStampAndFixedPhrese());
+  EXPECT_TRUE(AllButtons<AcLobbyGuiStampComponent>(false));
+  Do({"tap LobbyGui/Tabs/Row/FixedPhrase"});
+  EXPECT_TRUE(AllButtons<AcLobbyGuiFixPhraseComponent>(false)) << "bound during the cooldown";
+  EXPECT_FALSE(Sent(MessageType::MESTYPE_FIXED, "Hello!", 0));
+  EXPECT_TRUE(Sent(MessageType::MESTYPE_FREE, "typed", 0));
+  EXPECT_FALSE(Sent(MessageType::MESTYPE_FREE, "too soon", 0));
+
+  ASSERT_TRUE(StepUntil([] { return !Gui().IsRestrictedSendingStampAndFixedPhrese(); }, 5));
+  StepSeconds(0.2f);
+  EXPECT_TRUE(AllButtons<AcLobbyGuiFixPhraseComponent>(true));
+  EXPECT_TRUE(Sent(MessageType::MESTYPE_FIXED, "Hello!", 0));
+  ASSERT_TRUE(StepUntil([] { return drive::GatherStats()["lobby"]["chat"].Items().size() == 3; }));
+  const auto simple = drive::GatherStats()["lobby"]["simple_chat"].Items();
+  ASSERT_EQ(simple.size(), 3u);
+  EXPECT_EQ(simple[0].TextOr(""), "Tester: Hello!") << "a stamp's words";
+}
+
+TEST_F(LobbyOverlayTest, TheStampPanelTakesThePlayAreaUntilItIsTappedAway) {
+  const auto stickShown = [] {
+    const UiGroup* group = FindComponent<AcBattleStickInput>()->Object().GetComponent<UiGroup>();
+    return group->Alpha() > 0.5f;
+  };
+  EXPECT_EQ(Tabs().CurrentTab(), Tab::Chat);
+  EXPECT_FALSE(Tabs().IsPanelOpen());
+  Do({"tap LobbyGui/Tabs/Row/Stamp"});
+  EXPECT_EQ(Tabs().CurrentTab(), Tab::Stamp);
+  EXPECT_TRUE(Tabs().IsPanelOpen());
+  EXPECT_FALSE(stickShown());
+  Do({"tap LobbyGui/Screen"});
+  EXPECT_FALSE(Tabs().IsPanelOpen());
+  EXPECT_TRUE(stickShown());
+
+  Do({"tap LobbyGui/Tabs/Row/Motion"});
+  EXPECT_TRUE(Tabs().IsPanelOpen());
+  EXPECT_TRUE(stickShown()) << "moves leave the stick";
+  Do({"tap LobbyGui/Tabs/Row/Motion"});
+  EXPECT_FALSE(Tabs().IsPanelOpen());
+
+  Do({"tap LobbyGui/Tabs/Row/Chat"});
+  EXPECT_TRUE(Tabs().IsPanelOpen());
+  EXPECT_FALSE(Tabs().Object().FindChild("Row")->IsActiveSelf());
+  Do({"tap LobbyGui/Tabs/Panels/Chat/Back"});
+  EXPECT_TRUE(Tabs().Object().FindChild("Row")->IsActiveSelf());
+}
+
+TEST_F(LobbyOverlayTest, SystemMessagesPlayOneBannerAfterAnother) {
+  AcLobbyGuiSystemMessage::SetSystemMessage("one");
+  AcLobbyGuiSystemMessage::SetSystemMessage("two");
+  AcLobbyGuiSystemMessage::SetSystemMessage("three");
+  StepSeconds(0.5f);
+  AcLobbyGuiSystemMessage& banner = *AcLobbyGuiSystemMessage::Instance();
+  EXPECT_EQ(banner.ShownMessage(), "one");
+  EXPECT_EQ(banner.QueuedCount(), 2u);
+  StepSeconds(3);
+  EXPECT_EQ(banner.ShownMessage(), "two");
+  StepSeconds(3);
+  EXPECT_EQ(banner.ShownMessage(), "three");
+  EXPECT_EQ(banner.QueuedCount(), 0u);
+}
+
+TEST_F(LobbyOverlayTest, TheSizeButtonCyclesTheLogs) {
+  AcLobbyGuiChatLog& log = *Gui().ChatLog();
+  using Size = AcLobbyGuiChatLog::LogWindowSize;
+  EXPECT_TRUE(log.IsSimpleLogOpen());
+  EXPECT_FALSE(log.IsFullLogOpen());
+  Do({"tap LobbyGui/ChatLog/Size"});
+  EXPECT_EQ(log.WindowSize(), Size::Maximize);
+  EXPECT_TRUE(log.IsFullLogOpen());
+  EXPECT_FALSE(log.IsSimpleLogOpen());
+  Do({"tap LobbyGui/ChatLog/Size"});
+  EXPECT_EQ(log.WindowSize(), Size::Minimize);
+  EXPECT_FALSE(log.IsFullLogOpen());
+  EXPECT_FALSE(log.IsSimpleLogOpen());
+  Do({"tap LobbyGui/ChatLog/Size"});
+  EXPECT_EQ(log.WindowSize(), Size::Small);
+  EXPECT_TRUE(log.IsSimpleLogOpen());
+}
+
+}  // namespace
+}  // namespace varnex
