@@ -95,21 +95,8 @@ class AcDebugMenu final : public DebugMenuEntries {
 };
 VARNEX_COMPONENT(AcDebugMenu);
 
-// The tournament room's and the lounge's debug menus. Neither screen exists in this client, so
-// they switch themselves off.
-class DebugMenuCompe final : public Component {
- public:
-  static void Describe(Schema<DebugMenuCompe>& schema) {
-    schema.VARNEX_FIELD(m_compeTopResultEffect);
-  }
-
- private:
-  void OnCreate() override { SetEnabled(false); }
-
-  Ref<SceneObject> m_compeTopResultEffect;
-};
-VARNEX_COMPONENT(DebugMenuCompe);
-
+// The lounge's debug menu. The lounge has no debug operations in this client, so it switches
+// itself off.
 class DebugMenuLounge final : public Component {
   void OnCreate() override { SetEnabled(false); }
 };

@@ -2,43 +2,172 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "outgame/home/main_content_view.h"
 #include "protocol/common/competition.h"
+#include "protocol/fwd.h"
+
+namespace varnex {
+class ClipPlayer;
+class HomeEnvironment;
+class UiButton;
+class UiImage;
+class UiText;
+}  // namespace varnex
 
 namespace varnex::Main::Competition {
 
-// The tournament room: its phase and countdown, the queues of its battles, its tabs and its stage.
-// TODO(outgame/tournaments): the room itself; only leaving it is here yet.
+class CompeEffectCommon;
+class CompeTopCountdown;
+class CompeTopEntryCircle;
+class CompeTopEnvironment;
+class CompeTopGuild;
+class CompeTopJustJoinList;
+class CompeTopMainButton;
+class CompeTopMatchingManager;
+class CompeTopPushManager;
+class CompeTopResultEffect;
+class CompeTopStartEffect;
+class CompeTopState;
+class CompeTopSubButton;
+class CompeTopTabMenu;
+
+// The banner of the tournament's best player, which plays its animation and hides again.
+class CompeTopTopPlayer final : public Component {
+ public:
+  static void Describe(Schema<CompeTopTopPlayer>& schema);
+
+  void Init() { Object().SetActive(false); }
+  void Play(const std::string& aPlayerName, int aHeroId, int aScore);
+
+ private:
+  Ref<UiText> m_txtPlayerName;
+  Ref<UiImage> m_imgHero;
+  Ref<UiText> m_txtScore;
+  Ref<ClipPlayer> m_animation;
+  Subscription m_disposer;
+};
+
+// The tournament room: its phase and countdown, the queues of its battles, its tabs and its
+// stage. It asks the server again after a lost connection, a return from the background and a
+// return from a screen opened over it, and ends in the leave notice when the tournament is gone
+// for the player.
 class CompeTopView final : public Common::MainContentView {
  public:
+  static constexpr const char* EFFECT_PACK_NAME = "Fx/fx_compe_pack";
+
   static void Describe(Schema<CompeTopView>& schema);
   // The room screen of the scene, if it has one.
   static CompeTopView* Find();
 
-  // What the next showing opens: the room, the player's status in it, whether the home went
-  // straight to it, and whether the player comes back from one of its battles.
-  void Ready(int roomId, common::CompeUserStatus userStatus, bool moveDirectly,
-             bool returnFromBattle);
+  // What the next showing opens: the room, the player's status in it, whether it was opened
+  // with nothing below it, and whether the player comes back from one of its battles.
+  void Ready(int aTargetCompeId, common::CompeUserStatus aUserStatus, bool aIsMoveDirectly,
+             bool aIsReturnFromBattle);
+
+  Observable<bool> BeforeDisplay(MainContentView* preview) override;
+  void BeforeDisplayOnBack(MainContentView* preview) override;
+  Observable<bool> OnBackButton(MainContentView* preview) override;
+  void SetVisible(Common::FadeType fadeType) override;
+  using MainContentView::SetVisible;
+  void OnConnect(bool aConnect) override;
+
+  void UpdateView();
+  void Back();
+  // Tells the player, then drops the tournament from the list and the joined set and goes back.
+  // One visit shows it once; later callbacks wait in the list and do not run.
+  void ShowInformationAndRemoveAndBack(const std::string& aTitle, const std::string& aMsg,
+                                       std::function<void()> aOnTapCallback);
+  void ShowInformationAndRemoveAndBack(const StreamError& aException,
+                                       std::function<void()> aOnTapCallback);
+  void OnFinishResultEffect();
+  void OnServerCancelMatching();
+  Observable<> OnMoveToOtherView();
+  Observable<> OnReturnFromOtherView();
   // Ends the matching, the countdown and a pending resynchronisation.
   void Dispose();
-  // Tells the player, then drops the tournament from the list and the joined set and goes back.
-  void ShowInformationAndRemoveAndBack(const std::string& title, const std::string& message,
-                                       std::function<void()> onTap);
-  // The same with the text of a request's failure.
-  // TODO(outgame/tournaments): the room's own notice for the failure.
-  void ShowInformationAndRemoveAndBack(const StreamError& error, std::function<void()> onTap);
-  // The result presentation has ended.
-  // TODO(outgame/tournaments): mark it played and open the prize winners.
-  void OnFinishResultEffect() {}
+  float TransitionDuration() const { return m_transitionDuration; }
 
-  int RoomId() const { return m_roomId; }
+  int RoomId() const { return m_targetCompeId; }
+  const Ptr<CompeTopState>& State() const { return m_state; }
+  const Ref<CompeTopMatchingManager>& MatchingManager() const { return m_matchingManager; }
+  const Ref<CompeTopMainButton>& MainButton() const { return m_mainButton; }
+  const Ref<CompeTopSubButton>& SubButton() const { return m_subButton; }
+  const Ptr<message::ResGetCompetitionResult>& Result() const { return m_resCompeResult; }
+  bool IsReconnecting() const { return m_isReconnecting; }
+
+  // The developer's operations, which the debug menu offers.
+  void DebugSetActiveTop(bool active);
+  void DebugPlayStartEffect();
+  void DebugPlayResultEffect();
+  void DebugPlayViewedResultEffect();
+  void DebugJoinCompe(common::CompetitionTeam team) {}
+  void DebugEntryAudienceAnyone();
+  void DebugEntryAudienceRandom();
+  void DebugLeaveAudience();
+  bool DebugIsEntryState() const;
+  void DebugShowOfficialDetail();
+
+  void OnCreate() override;
+  void OnDestroy() override;
 
  private:
-  int m_roomId = 0;
+  Observable<Ptr<message::ResGetCompetitionInfo>> RequestCompeInfoAsObservable(int aCompeId);
+  Observable<Ptr<message::ResGetCompetitionInfo>> Verdict(
+      const Ptr<message::ResGetCompetitionInfo>& answer);
+  Observable<Unit> RequestCompeResultAsObservable(int aRoomId);
+  // The leave notice, after which the observable fails with that error.
+  template <class T>
+  Observable<T> LeaveWith(const std::string& message, const StreamError& error);
+  void InitView();
+  void CheckAndPlayResultEffect(bool aIsFirst);
+  void OnFinishCountdown();
+  void OnRecruitEnded();
+  void OnAggregateEnded();
+  void RemoveAndBack();
+  Observable<bool> OnBackProc();
+  void StopVigorSounds();
+  void Reconnect(float aWaitTime, std::function<void()> aOnFinishedCallback);
+  void DisposeReconnect();
+  void DebugShowResult(bool isViewed);
+  bool IsOwnOsType() const;
+  void TakeRefundedMoney(int moneyCharge, int moneyFree) const;
+  bool IsResultPlaying() const;
+
+  Ref<CompeTopPushManager> m_pushManager;
+  Ref<CompeTopMatchingManager> m_matchingManager;
+  Ref<CompeTopEnvironment> m_compeEnvironment;
+  Ref<UiText> m_txtCompeName;
+  Ref<UiText> m_txtOwnerName;
+  Ref<CompeTopCountdown> m_countdown;
+  Ref<CompeTopGuild> m_guildIcon;
+  Ref<CompeTopEntryCircle> m_entryCircle;
+  Ref<CompeTopJustJoinList> m_justJoinList;
+  Ref<CompeTopResultEffect> m_resultEffect;
+  Ref<CompeTopStartEffect> m_startEffect;
+  Ref<CompeEffectCommon> m_finishEffect;
+  Ref<CompeTopTopPlayer> m_topPlayer;
+  Ref<CompeTopTabMenu> m_tabMenu;
+  Ref<CompeTopSubButton> m_subButton;
+  Ref<CompeTopMainButton> m_mainButton;
+  Ref<UiButton> m_btnDetail;
+  Ref<SceneObject> m_goFooterButtonRoot;
+  Ref<UiButton> m_btnClose;
+  float m_transitionDuration = 0.3f;
+  Ref<HomeEnvironment> m_homeEnvironment;
+  int m_targetCompeId = 0;
   common::CompeUserStatus m_userStatus{};
+  Ptr<CompeTopState> m_state;
+  Ptr<message::ResGetCompetitionResult> m_resCompeResult;
+  Subscription m_disposableResume;
   bool m_isMoveDirectly = false;
+  bool m_isReconnecting = false;
+  bool m_isOpenRemoveAndBackDialog = false;
   bool m_isReturnFromBattle = false;
+  bool m_isFadeReturn = false;
+  std::vector<std::function<void()>> m_onTapRemoveAndBack;
+  Subscription m_countdownFetch;
 };
 
 }  // namespace varnex::Main::Competition

@@ -6,6 +6,7 @@
 #include "standin/control.h"
 #include "standin/game/account.h"
 #include "standin/game/tournaments/tournament_document.h"
+#include "standin/game/tournaments/tournaments.h"
 
 namespace varnex::standin {
 namespace {
@@ -51,12 +52,13 @@ std::string PrintTournaments(Standin& standin, const Arguments&) {
     for (const int roomId : TournamentIds(server)) {
       const TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(roomId);
       const auto phase = PhaseOf(server, tournament, server.Now());
-      lines += fmt::format("{} {} {} members {} battles {} lands {}-{}\n", roomId,
+      lines += fmt::format("{} {} {} members {} battles {} lands {}-{} start {}\n", roomId,
                            tournament.room->name, EnumName(phase), tournament.members.size(),
-                           tournament.battles, tournament.blueLands, tournament.redLands);
+                           tournament.battles, tournament.blueLands, tournament.redLands,
+                           tournament.room->competitionStartTime - server.Now());
     }
   });
-  return lines;
+  return lines + standin.Get<Tournaments>().Describe();
 }
 
 const bool kRegistered =

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/reactive/observable.h"
+#include "engine/scene/component.h"
+#include "protocol/fwd.h"
+
+namespace varnex::Network::WebSocket {
+class ObservableSocketTrigger;
+}  // namespace varnex::Network::WebSocket
+
+namespace varnex::Main::Competition {
+
+class CompeTopEntryCircle;
+class CompeTopGuild;
+class CompeTopJustJoinList;
+class CompeTopState;
+class CompeTopTabMenu;
+class CompeTopTopPlayer;
+
+// Hears the room's pushes while the room is shown, from a trigger of its own that it adds at
+// creation, and hands each to the room's part that it concerns. When the player's battle has been
+// formed it announces it to the server and goes into the battle.
+class CompeTopPushManager final : public Component {
+ public:
+  static void Describe(Schema<CompeTopPushManager>& schema);
+
+  void Init(const Ptr<CompeTopState>& aState);
+  void OnCompeBattle(const Ptr<message::PshCompeBattle>& push);
+  void UpdateMember(const message::PshMemberListUpdate& aMsg);
+  // Ends the room's pushes on the server; it never fails.
+  Observable<> ReqPushStopAsObservable();
+
+  void OnCreate() override;
+  void OnDestroy() override { DropSubscriptions(); }
+
+ private:
+  void DropSubscriptions();
+  // A push that names another tournament is not this room's.
+  bool IsOtherRoom(int compeRoomId) const;
+  void OnSendChat(const message::PshSendChat& push);
+  void OnBattleLogUpdate(const message::PshCompeBattleLogUpdate& push);
+  void OnCommentUpdate(const message::PshCompeCommentUpdate& push);
+  void OnTopPlayer(const message::PshTopPlayer& push);
+  void OnBattleStart(const message::PshCompeBattleStart& push);
+  void StartBattle(const Ptr<message::PshCompeBattle>& push, bool isAudience);
+  void EnterBattle(const message::PshCompeBattle& push);
+
+  Ref<CompeTopTabMenu> m_tabMenu;
+  Ref<CompeTopEntryCircle> m_entryCircle;
+  Ref<CompeTopJustJoinList> m_justJoinList;
+  Ref<CompeTopTopPlayer> m_topPlayer;
+  Ref<CompeTopGuild> m_guildIcon;
+  Ptr<CompeTopState> m_state;
+  Ref<Network::WebSocket::ObservableSocketTrigger> m_socketTrigger;
+  std::vector<Subscription> m_socketDisposeList;
+};
+
+}  // namespace varnex::Main::Competition
