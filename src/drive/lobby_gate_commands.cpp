@@ -1,6 +1,7 @@
 // The lounge's gates: walking the own hero to a place, and what the gates show: the player's own
 // gate state, each gate's pad and barrier, and the gate panel that is open.
 
+#include "app/settings/config_menue_window.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/motion/hero_input.h"
 #include "battle/rules/battle_controller.h"
@@ -41,6 +42,13 @@ std::string Walk(const Arguments& arguments) {
     return false;
   };
   StepUntil(arrived, seconds, "the place");
+  return {};
+}
+
+// As the scene's menu button does.
+std::string Settings(const Arguments&) {
+  if (!AcConfigMenueWindow::IsValid()) throw CommandError("this scene has no settings menu");
+  AcConfigMenueWindow::Open();
   return {};
 }
 
@@ -86,6 +94,7 @@ void AddGateStats(Json& stats) {
 
 const bool kRegistered =
     RegisterCommand("walk", "X Z [S]: walks the own hero there, as the stick would", Walk) &&
+    RegisterCommand("settings", "opens the scene's settings menu", Settings) &&
     RegisterStats(AddGateStats);
 
 }  // namespace

@@ -43,6 +43,16 @@ class LobbyGatesLong : public testing::Test {
     return Printed(bed.Send(player, "tree " + path));
   }
 
+  // Whether the client shows that object, active.
+  bool Shows(int player, const std::string& path) {
+    try {
+      bed.Send(player, "tree " + path);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+
   // Where the player's own hero stands.
   std::pair<float, float> Place(int player) {
     const Json stats = bed.Stats(player);
@@ -95,7 +105,7 @@ TEST_F(LobbyGatesLong, ThreeAtAGateFightOneBattleAndComeBackToItsReturnBox) {
       },
       kStepSeconds));
 
-  bed.Send(ann, "wait AdapterMenu/Rank/Random 20");
+  ASSERT_TRUE(bed.RunUntil([&] { return Shows(ann, "AdapterMenu/Rank/Random"); }, kStepSeconds, 1));
   bed.Send(ann, "tap AdapterMenu/Rank/Random");
   ASSERT_TRUE(bed.RunUntil(
       [&] {
@@ -133,6 +143,65 @@ TEST_F(LobbyGatesLong, ThreeAtAGateFightOneBattleAndComeBackToItsReturnBox) {
         << "player " << player << " at " << x << ", " << z;
     EXPECT_EQ(GateStatus(player), "LOBBY_ADAPTER_STATUS_NONE");
   }
+}
+
+// The holder opens a custom room through the battle menu's stage and rule screens; one member
+// plays, one watches, and a side change is asked and answered.
+TEST_F(LobbyGatesLong, ACustomRoomAtAGateSeatsAPlayerAndAnAudienceAndSwapsSides) {
+  const std::vector<int> players = EnterThree();
+  const int ann = players[0];
+  const int bob = players[1];
+  const int cid = players[2];
+  bed.Send(bob, "walk -9 12");
+  bed.Send(cid, "walk -5 12");
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        return GateStatus(bob) == "LOBBY_ADAPTER_STATUS_ENTRANT" &&
+               GateStatus(cid) == "LOBBY_ADAPTER_STATUS_ENTRANT";
+      },
+      kStepSeconds));
+  bed.Send(ann, kGateSpot);
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return Shows(ann, "AdapterMenu/Custom/Button"); }, kStepSeconds, 1));
+  bed.Send(ann, "tap AdapterMenu/Custom/Button");
+  bed.Send(ann, "wait MenuCustomStage/Stage0 20");
+  bed.Send(ann, "tap MenuCustomStage/Stage0");
+  bed.Send(ann, "wait MenuRegulation/Foot/Start 20");
+  bed.Send(ann, "tap MenuRegulation/Foot/Start");
+  // Both others are asked how to join.
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        return Shows(bob, "AcLobbyGuiSelectBattleJoinType/Battle") &&
+               Shows(cid, "AcLobbyGuiSelectBattleJoinType/Audience");
+      },
+      kStepSeconds, 1));
+  bed.Send(bob, "tap AcLobbyGuiSelectBattleJoinType/Battle");
+  bed.Send(cid, "tap AcLobbyGuiSelectBattleJoinType/Audience");
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        return Gate(bob)["side"].TextOr("") != "LOBBY_ADAPTER_JOIN_TYPE_NONE" &&
+               Gate(cid)["side"].TextOr("") == "LOBBY_ADAPTER_JOIN_TYPE_AUDIENCE";
+      },
+      kStepSeconds));
+  EXPECT_EQ(Gate(ann)["panel"].TextOr(""), "LOBBY_ADAPTER_TYPE_BATTLE_CUSTOM");
+  EXPECT_EQ(Gate(cid)["type"].TextOr(""), "LOBBY_ADAPTER_TYPE_BATTLE_CUSTOM");
+
+  // Bob asks to change sides from the room view, and Ann answers; both then stand on the other.
+  const std::string bobBefore = Gate(bob)["side"].TextOr("");
+  const std::string annBefore = Gate(ann)["side"].TextOr("");
+  ASSERT_NE(bobBefore, annBefore);
+  ASSERT_TRUE(bed.RunUntil([&] { return Shows(bob, "GateCustomRoom/Body/Tools/ChangeTeam/Ask"); },
+                           kStepSeconds, 1));
+  bed.Send(bob, "tap GateCustomRoom/Body/Tools/ChangeTeam/Ask");
+  ASSERT_TRUE(bed.RunUntil(
+      [&] { return Shows(ann, "GateCustomRoom/Body/Tools/ChangeTeam/Answer"); }, kStepSeconds, 1));
+  bed.Send(ann, "tap GateCustomRoom/Body/Tools/ChangeTeam/Answer");
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        return Gate(bob)["side"].TextOr("") == annBefore &&
+               Gate(ann)["side"].TextOr("") == bobBefore;
+      },
+      kStepSeconds));
 }
 
 }  // namespace

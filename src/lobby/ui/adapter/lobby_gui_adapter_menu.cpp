@@ -120,7 +120,6 @@ void AcLobbyGuiAdapterMenu::Describe(Schema<AcLobbyGuiAdapterMenu>& schema) {
   schema.VARNEX_FIELD(m_EnjoyMatchButtonController).Required();
   schema.VARNEX_FIELD(m_TwoOnTwoButtonController).Required();
   schema.VARNEX_FIELD(m_btnBattleCustom).Required();
-  schema.VARNEX_FIELD(m_btnBack);
 }
 
 VARNEX_COMPONENT(AcLobbyGuiAdapterMenu);
@@ -146,7 +145,6 @@ void AcLobbyGuiAdapterMenu::OnStart() {
     CreateArenaRoom(ArenaType::ARENA_TYPE_ENJOY, true);
   });
   m_btnBattleCustom->Clicked().Subscribe(this, [this] { OnClickBattleCustom(); });
-  if (m_btnBack) m_btnBack->Clicked().Subscribe(this, [] { Views().OnClickBackButton(); });
   OnViewBack.Subscribe(this, [this] {
     if (auto cancel = std::exchange(m_onCancelCallback, {})) cancel();
   });

@@ -52,8 +52,6 @@ class AcLobbyGuiAdapterMenu final : public Main::Common::MainContentView {
   Ref<Main::Battle::EnjoyMatchButtonController> m_EnjoyMatchButtonController;
   Ref<Main::Battle::EnjoyMatchButtonController> m_TwoOnTwoButtonController;
   Ref<UiButton> m_btnBattleCustom;
-  // Goes back as the view stack's own back does.
-  Ref<UiButton> m_btnBack;
   common::LobbyAdapterType m_lastSelectedAdapterType =
       common::LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN;
   int m_adapterId = 0;

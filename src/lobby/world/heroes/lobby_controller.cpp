@@ -8,6 +8,7 @@
 #include "engine/scene/schema.h"
 #include "lobby/ui/lobby_gui_controller.h"
 #include "lobby/ui/lobby_gui_player_name_manager.h"
+#include "lobby/ui/lobby_password_controller.h"
 #include "lobby/world/effects/lobby_effect_manager.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
@@ -58,6 +59,11 @@ void AcLobbyController::SetManualPlayer(const Ptr<common::LobbyPlayer>& member,
   SetupVarnex(&hero, 1);
   m_localPlayer = &hero;
   if (m_AreaManager) m_AreaManager->RegistDynamicObject(*hero.Hero());
+}
+
+void AcLobbyController::OnCreate() {
+  AcBattleController::OnCreate();
+  Lobby::AcLobbyPasswordController::Subscribe(*this);
 }
 
 void AcLobbyController::ChangeManualPlayerOutlineColor() {

@@ -25,6 +25,8 @@ class AcLobbyController final : public AcBattleController {
   void LeavePlayer(int userId);
   void ResetMovableObjSyncInterval();
 
+  void OnCreate() override;
+
   void UpdateRoomStatus(const lobbymessage::PshUpdateRoomStatus& push);
   void ChangeRoomHostUser(int userId);
   void ChangeRoomPassword(const std::string& password);
