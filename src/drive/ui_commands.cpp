@@ -57,13 +57,8 @@ Vec2 PlaceOf(SceneObject& object) {
 
 void ScrollIntoSight(SceneObject& object) {
   auto* view = object.Parent() ? object.Parent()->GetComponentInParent<UiScrollView>() : nullptr;
-  if (!view) return;
-  const Rect sight = view->Viewport().LocalRect();
-  const Vec2 point = view->Viewport().ScreenToLocal(PlaceOf(object)).value_or(sight.Center());
-  if (sight.Contains(point)) return;
-  const Vec2 miss = point - sight.Center();
-  view->SetOffset(
-      Clamp(view->Offset() + (view->Axis() == kAxisX ? miss.x : -miss.y), 0, view->MaxOffset()));
+  auto* rect = object.GetComponent<UiRect>();
+  if (view && rect) view->BringIntoSight(*rect);
 }
 
 // The objects that a path means, or else the labels that show exactly that text.

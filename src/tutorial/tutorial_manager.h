@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "core/singleton.h"
@@ -23,6 +24,13 @@ class UiRect;
 namespace Main::Sns {
 class TimeRewardComponent;
 }  // namespace Main::Sns
+class HeroGachaSequence;
+namespace Main::Account::DeckEdit {
+class CardList;
+}  // namespace Main::Account::DeckEdit
+namespace Main::Common {
+class SwipeButton;
+}  // namespace Main::Common
 namespace Main::Vavuze::CardGacha {
 class CardInfoView;
 }  // namespace Main::Vavuze::CardGacha
@@ -142,6 +150,29 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   static Observable<Ref<Main::Vavuze::CardGacha::CardInfoView>> GetCardInfoViewAsObservable();
   static Observable<Ref<Main::Vavuze::CardGacha::CardInfoView>> GetCardInfoView();
   static Observable<Ref<UiButton>> GetCardLevelUpButtonAsObservable();
+  static Observable<Ref<Main::Account::DeckEdit::CardList>> GetDeckCardListAsObservable();
+  static Observable<Ref<UiButton>> GetCurrentSelectedCardChangeButton();
+  static Observable<Ref<UiButton>> GetCardButtonInCardListAsObservable(int cardId);
+  // Scrolls the card list to the row of the card, without selecting it.
+  static Observable<> ScrollToCardAsObservable(int cardId);
+  static Observable<Ref<UiButton>> GetCardButtonInCardChangeWindowAtAsObservable(int index);
+  static Observable<Ref<UiButton>> GetApplyButtonInCardChangeWindowAsObservable();
+  static Observable<Ref<UiButton>> GetTutorialCardGachaButtonAsObservable(int gachaId);
+  static Observable<Ref<UiButton>> GetTutorialHeroGachaButtonAsObservable(int gachaId);
+  static Observable<Ref<UiButton>> GetChangeGachaToHeroButtonAsObservable();
+  static Observable<Ref<Main::Common::SwipeButton>> GetCardGachaSwipeButtonAsObservable();
+  static Observable<Ref<UiButton>> GetCardGachaResultNextButtonAsObservable();
+  static Observable<Ref<UiButton>> GetCardGachaResultCloseButtonAsObservable();
+  static Observable<Ref<UiButton>> GetHeroGachaScreenButtonAsObservable();
+  static Observable<Ref<UiButton>> GetHeroGachResultBackButtonAsObservable();
+  static Observable<Ref<UiButton>> GetHeroMedalResultCloseButtonAsObservable();
+  static Observable<Ref<UiButton>> GetHeroButtonAndScrollInHeroListPanel(int heroId);
+
+  // Whether the player may still draw the tutorial's gacha: it is on sale and was never drawn.
+  static Observable<bool> IsCardGachaAvailable(int gachaId);
+  static Observable<bool> IsHeroGachaAvailable(int gachaId);
+  // The tutorial's card gacha (0) or hero gacha (1), by the tunable TUTORIAL_GACHA_ID.
+  static std::optional<int> TutorialGachaId(int param);
   static Observable<Ref<UiButton>> GetChipRewardCloseButtonAsObservable();
   static Observable<Ref<UiImage>> GetChipRewardPrimeLockImageAsObservable();
   static Observable<Ref<UiButton>> GetHomeFooterButtonAsObservable();
@@ -207,6 +238,18 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   Routine PlayHome01ChipTutorial();
   Routine PlayHome02CardLevelUpTutorial();
   Routine PlayCardLevelUpTour();
+  Routine PlayHome03CardGachaTutorial();
+  Routine PlayCardGachaTour(std::optional<int> gachaId);
+  Routine SwipeTheCard(Ref<AcTutorialTouchBlock> touchBlock);
+  Routine PlayHome04DeckTutorial();
+  Routine PlayDeckTour(std::optional<int> cardId);
+  Routine PickTheSlot(Ref<UiButton> slot, Ref<AcTutorialTouchBlock> touchBlock);
+  Routine ApplyTheChange(Ref<AcTutorialTouchBlock> touchBlock);
+  Routine PlayHome05HeroGachaTutorial();
+  Routine PlayHeroGachaTour(std::optional<int> gachaId, Ref<HeroGachaSequence> sequence,
+                            bool skipSetting);
+  Routine OpenTheCapsule(Ref<AcTutorialTouchBlock> touchBlock);
+  Routine LeaveTheHeroResult(Ref<AcTutorialTouchBlock> touchBlock);
   Routine PlayHome99EndTutorial();
   // Feature tutorials
   Routine PlayHomeBattleArenaTutorial();

@@ -1,13 +1,20 @@
 #include "app/game_status.h"
+#include "app/save/save.h"
 #include "data/observable_user_data.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "masterdata/card/card_exp_table.h"
 #include "outgame/collection/deckedit/deck_slots.h"
+#include "outgame/gacha/sequences/hero_gacha_sequence.h"
+#include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/pointer_triggers.h"
+#include "protocol/message/gacha.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
+#include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/signed_in_client.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace varnex {
@@ -19,6 +26,10 @@ using Main::CacheData::ObservableUserData;
 constexpr const char* kOk = "TutorialWindowMid(Clone)/Frame/Buttons/Ok";
 constexpr const char* kFirstDeckCard = "DeckInfoPanel/CardListRoot/Card0";
 constexpr const char* kDetailsButton = "CardEditWindow/CardInfo/ParamWindow/CardEditButton";
+constexpr const char* kSwipeCard = "SingleGachaStartRoot/CardButtonRoot/CardButton00";
+constexpr const char* kCloseButton = "MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose";
+constexpr int kTutorialCardGacha = 90;
+constexpr int kTutorialHeroGacha = 91;
 constexpr const char* kLevelUpButton =
     "MenuCardSpecRoot/InfoRoot00/InfoPanel/ButtonRoot/LvUPButton";
 
@@ -49,6 +60,28 @@ class HomeToursTest : public HomeTest {
     return AcMasterDataCardExp::GetLevelByExp(cardId, ObservableUserData::Card().Get(cardId)->exp);
   }
 
+  // Taps what a lookup finds.
+  template <class T>
+  void TapFound(const Observable<Ref<T>>& lookup) {
+    const Ref<T> found = Await(lookup);
+    ASSERT_TRUE(found);
+    Do({"tap " + found->Object().Path()});
+  }
+
+  static std::optional<int> SavedCard() {
+    return AcSave::detail::LoadOrDelete<int>(
+        AcTutorialManager::TUTORIAL_CARD_GACHA_RESULT_CARD_ID_SAVE_KEY);
+  }
+
+  // The card gacha tour up to the pack's swipe, which the caller makes.
+  void DrawTheTutorialCard() {
+    Play(TUTORIAL_ID_HOME_03_CARD_GACHA);
+    ReadWindows(3);
+    Do({"tap ButtonGacha"});
+    TapFound(AcTutorialManager::GetTutorialCardGachaButtonAsObservable(kTutorialCardGacha));
+    Do({"seconds 1", std::string("swipe 0 600 ") + kSwipeCard, "seconds 7"});
+  }
+
   bool m_ended = false;
   bool m_failed = false;
   Subscription m_tour;
@@ -69,6 +102,77 @@ TEST_F(HomeToursTest, TheLevelUpTourHoldsTheButtonForExactlyOneLevel) {
   EXPECT_TRUE(m_ended);
   EXPECT_TRUE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_02_CARD_LEVEL_UP));
   EXPECT_EQ(View(), "SNSMenu");
+}
+
+TEST_F(HomeToursTest, TheCardGachaTourDrawsOnceAndKeepsTheCardForTheDeckTour) {
+  DrawTheTutorialCard();
+  Do({"shot /tmp/tours/t2004a.png"});
+  Do({"tap GachaCardViewRoot/NextButton"});
+  ReadWindows(2);
+  Do({std::string("tap ") + kCloseButton});
+  EXPECT_TRUE(m_ended);
+  EXPECT_TRUE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_03_CARD_GACHA));
+  const auto& drawn = Main::Common::MainViewArgs::Instance()->ResPlayCardGacha;
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(SavedCard(), drawn->forEffect.back()->cardId);
+}
+
+// The card of the first draw goes into the fourth slot, and the list's controls work again.
+TEST_F(HomeToursTest, TheDeckTourPutsTheDrawnCardIntoTheFourthSlot) {
+  DrawTheTutorialCard();
+  Do({"tap GachaCardViewRoot/NextButton"});
+  ReadWindows(2);
+  Do({std::string("tap ") + kCloseButton});
+  const int card = SavedCard().value_or(0);
+  ASSERT_NE(card, 0);
+
+  Play(TUTORIAL_ID_HOME_04_DECK);
+  Do({"tap ButtonCard"});
+  TapFound(AcTutorialManager::GetCardButtonInCardListAsObservable(card));
+  const Ref<UiButton> cell = Await(AcTutorialManager::GetCardButtonInCardListAsObservable(card));
+  TapFound(AcTutorialManager::GetCurrentSelectedCardChangeButton());
+  Do({"shot /tmp/tours/t2005a.png"});
+  Do({"seconds 2.5"});
+  Do({"shot /tmp/tours/t2005b.png"});
+  TapFound(AcTutorialManager::GetCardButtonInCardChangeWindowAtAsObservable(3));
+  TapFound(AcTutorialManager::GetApplyButtonInCardChangeWindowAsObservable());
+  ReadWindows(3);
+  Do({"tap ButtonHome"});
+  EXPECT_TRUE(m_ended);
+  EXPECT_EQ(ObservableUserData::Deck().List().front()->card4, card);
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->GetComponent<Main::Common::ObservableLongPointerDownTrigger>()->IsEnabled());
+  EXPECT_TRUE(cell->GetComponentInParent<UiScrollView>()->IsEnabled());
+}
+
+// A hero that the player lacks, its medals, and the new hero chosen as the main one.
+TEST_F(HomeToursTest, TheHeroGachaTourLeadsFromTheDrawToTheNewHero) {
+  const auto& sequence =
+      drive::RequireObject("HeroGachaSequence").RequireComponent<HeroGachaSequence>();
+  Play(TUTORIAL_ID_HOME_05_HERO_GACHA);
+  ReadWindows(3);
+  Do({"tap ButtonGacha", "tap MenuGacha/Buttons/HeroButton"});
+  TapFound(AcTutorialManager::GetTutorialHeroGachaButtonAsObservable(kTutorialHeroGacha));
+  Do({"seconds 1.5", "shot /tmp/tours/t2006a.png"});
+  EXPECT_FALSE(sequence.IsSkipButtonEnabled);
+  Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "seconds 8"});
+  EXPECT_TRUE(sequence.IsSkipButtonEnabled);
+  const int drawn = Main::Common::MainViewArgs::Instance()->ResPlayHeroGacha->forEffect.back()->heroId;
+  EXPECT_NE(drawn, ObservableUserData::User()->mainHeroId);
+  ReadWindows(2);
+  Do({"tap HeroGachaResultRoot/ButtonReturn", "seconds 2.5", "shot /tmp/tours/t2006b.png",
+      "tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "tap ButtonHome"});
+  ReadWindows(1);
+  Do({"tap ButtonHero"});
+  ReadWindows(1);
+  TapFound(AcTutorialManager::GetHeroButtonAndScrollInHeroListPanel(drawn));
+  Do({"shot /tmp/tours/t2006c.png"});
+  ReadWindows(2);
+  Do({"tap ButtonHome"});
+  ReadWindows(3);
+  EXPECT_TRUE(m_ended);
+  EXPECT_TRUE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_05_HERO_GACHA));
+  EXPECT_EQ(ObservableUserData::User()->mainHeroId, drawn);
 }
 
 }  // namespace

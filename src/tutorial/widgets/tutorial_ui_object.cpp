@@ -8,18 +8,31 @@ namespace varnex {
 void AcTutorialUIObject::SetTargetRectTransform(UiRect* rect, bool reverseScaleY,
                                                 bool isRectUICameraNull) {
   target.Set(rect);
+  fixedPoint.reset();
   UpdatePosition();
   Object().SetLocalScale(reverseScaleY ? Vec3(1, -1, 1) : Vec3(1));
 }
 
 void AcTutorialUIObject::SetTargetPositionOnce(UiRect* rect) {
   target.Set(rect);
-  UpdatePosition();
+  if (const std::optional<Vec2> point = target.ScreenPoint()) SetScreenPositionOnce(*point);
   target.Set(nullptr);
 }
 
+// Kept, and placed again each frame: a widget placed while it is still hidden would lose the place
+// to the layout that shows it.
+void AcTutorialUIObject::SetScreenPositionOnce(Vec2 screenPoint) {
+  target.Set(nullptr);
+  fixedPoint = screenPoint;
+  UpdatePosition();
+}
+
 void AcTutorialUIObject::UpdatePosition() {
-  if (const std::optional<Vec2> point = target.ScreenPoint()) PlaceAtScreenPoint(Object(), *point);
+  if (const std::optional<Vec2> point = target.ScreenPoint()) {
+    PlaceAtScreenPoint(Object(), *point);
+  } else if (fixedPoint) {
+    PlaceAtScreenPoint(Object(), *fixedPoint);
+  }
 }
 
 void AcTutorialUIObject::Close() {

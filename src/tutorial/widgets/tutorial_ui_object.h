@@ -14,7 +14,9 @@ class AcTutorialUIObject final : public UiComponent {
 
   void SetTargetRectTransform(UiRect* target, bool reverseScaleY = false,
                               bool isRectUICameraNull = false);
+  // Stays where the target is now, or at that point of the screen, without following it.
   void SetTargetPositionOnce(UiRect* target);
+  void SetScreenPositionOnce(Vec2 screenPoint);
   void SetScale(const Vec3& scale) { Object().SetLocalScale(scale); }
   void SetScale(float scale) { SetScale(Vec3(scale)); }
 
@@ -30,6 +32,7 @@ class AcTutorialUIObject final : public UiComponent {
 
   ResultSubject<> onCloseSubject;
   TutorialTarget target;
+  std::optional<Vec2> fixedPoint;
   bool isDestroyed = false;
 };
 

@@ -1,11 +1,13 @@
 #include "data/observable_user_data.h"
 #include "masterdata/card/card_table.h"
 #include "protocol/message/card.h"
+#include "protocol/message/deck.h"
 #include "protocol/message/gacha.h"
 #include "protocol/message/hero.h"
 #include "protocol/message/profile.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/card.h"
+#include "protocol/structure/deck.h"
 #include "protocol/structure/gacha.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
@@ -21,6 +23,8 @@ constexpr int kFreeGacha = 1;      // one card every 8 hours
 constexpr int kStandardGacha = 2;  // 1 for 30, 10 for 270
 constexpr int kHeroTicketGacha = 2;
 constexpr int kHeroTicket = 1;
+constexpr int kTutorialCardGacha = 90;  // by TUTORIAL_GACHA_ID
+constexpr int kTutorialHeroGacha = 91;
 
 // What the stand-in does with draws, exchanges and the cards they bring.
 class GachaCommandsTest : public testing::Test {
@@ -89,8 +93,8 @@ TEST_F(GachaCommandsTest, ATenDrawPaysItsPriceOnceWithTheClientsPrint) {
 TEST_F(GachaCommandsTest, AHeroTicketDrawGivesTheHerosMedalsAndADuplicatePaysInstead) {
   client.Command("seed 3");
   for (int i = 0; i < 4; ++i) client.Command("grant 21");
-  int medals = 0;
-  std::set<int> costumes;
+  std::map<int, int> medals;
+  std::map<int, std::set<int>> costumes;
   for (int i = 0; i < 4; ++i) {
     const Ptr<structure::TicketInfo> held = Tickets(kHeroTicket);
     const auto drawn =
@@ -101,21 +105,53 @@ TEST_F(GachaCommandsTest, AHeroTicketDrawGivesTheHerosMedalsAndADuplicatePaysIns
     ASSERT_EQ(drawn->forEffect.size(), 1);
     ASSERT_TRUE(drawn->userMedalInfo);
     EXPECT_EQ(drawn->userMedalInfo->medalType, drawn->forEffect[0]->heroId);
-    EXPECT_GT(drawn->userMedalInfo->count, std::exchange(medals, drawn->userMedalInfo->count));
+    const int heroId = drawn->forEffect[0]->heroId;
+    EXPECT_GT(drawn->userMedalInfo->count,
+              std::exchange(medals[heroId], drawn->userMedalInfo->count));
     EXPECT_EQ(drawn->ticketInfo->count, held->count - 1);
-    costumes.insert(drawn->forEffect[0]->costumeNo);
+    costumes[heroId].insert(drawn->forEffect[0]->costumeNo);
   }
-  // Kaze has two costumes, so four draws repeat one, and a duplicate pays its reward instead.
-  EXPECT_LE(costumes.size(), 2);
+  // Kaze has two costumes and Jotun one, so four draws repeat one, and a duplicate pays its
+  // reward instead.
+  size_t drawnCostumes = 0;
   const auto heroes = client.Ask(ReqGetHeroList{})->hero;
-  const auto kaze = std::ranges::find(heroes, 40, &structure::HeroInfo::heroId);
-  ASSERT_NE(kaze, heroes.end());
-  for (const int costume : costumes) {
-    EXPECT_TRUE(std::ranges::find((*kaze)->costumeList, costume) != (*kaze)->costumeList.end());
+  for (const auto& [heroId, drawnOfHero] : costumes) {
+    const auto hero = std::ranges::find(heroes, heroId, &structure::HeroInfo::heroId);
+    ASSERT_NE(hero, heroes.end());
+    for (const int costume : drawnOfHero) {
+      EXPECT_TRUE(std::ranges::find((*hero)->costumeList, costume) != (*hero)->costumeList.end());
+    }
+    drawnCostumes += drawnOfHero.size();
   }
+  EXPECT_LE(drawnCostumes, 3);
   EXPECT_EQ(
       client.RefusalOf(ReqPlayHeroGacha{.gachaId = kHeroTicketGacha, .pattern = 1, .cost = 1}),
       packet::Result::ERROR_MONEY_INSUFFICIENT);
+}
+
+// So that the home tours can put the card into a deck and choose the hero as a new one.
+TEST_F(GachaCommandsTest, TheTutorialsDrawsGiveACardOutsideTheDecksAndAHeroNotHeldOnce) {
+  const auto decks = client.Ask(ReqGetDeckList{})->deck;
+  const auto card = client.Ask(CardDraw(kTutorialCardGacha, 1, 0));
+  ASSERT_EQ(card->forEffect.size(), 1);
+  const int cardId = card->forEffect[0]->cardId;
+  for (const auto& deck : decks) {
+    EXPECT_THAT((std::array{deck->card1, deck->card2, deck->card3, deck->card4}),
+                testing::Not(testing::Contains(cardId)));
+  }
+  EXPECT_EQ(client.RefusalOf(CardDraw(kTutorialCardGacha, 1, 0)),
+            packet::Result::ERROR_OUT_OF_TERM);
+
+  const auto held = client.Ask(ReqGetHeroList{})->hero;
+  const auto hero = client.Ask(ReqPlayHeroGacha{.gachaId = kTutorialHeroGacha, .pattern = 1});
+  ASSERT_EQ(hero->forEffect.size(), 1);
+  const int heroId = hero->forEffect[0]->heroId;
+  EXPECT_EQ(std::ranges::find(held, heroId, &structure::HeroInfo::heroId), held.end());
+  ASSERT_TRUE(hero->userMedalInfo);
+  EXPECT_EQ(hero->userMedalInfo->medalType, heroId);
+  EXPECT_GT(hero->userMedalInfo->count, 0);
+  EXPECT_EQ(client.RefusalOf(ReqPlayHeroGacha{.gachaId = kTutorialHeroGacha, .pattern = 1}),
+            packet::Result::ERROR_OUT_OF_TERM);
 }
 
 TEST_F(GachaCommandsTest, AnExchangedCardSellsOutForTheDay) {

@@ -38,6 +38,15 @@ void UiScrollView::SetOffset(float offset) {
   m_content->SetAnchoredPosition(position);
 }
 
+void UiScrollView::BringIntoSight(UiRect& target) {
+  target.RebuildLayout();
+  const Rect sight = Viewport().LocalRect();
+  const Vec2 point = Viewport().ScreenToLocal(target.ScreenRect().Center()).value_or(sight.Center());
+  if (sight.Contains(point)) return;
+  const Vec2 miss = point - sight.Center();
+  SetOffset(Clamp(Offset() + (Axis() == kAxisX ? miss.x : -miss.y), 0, MaxOffset()));
+}
+
 float UiScrollView::MaxOffset() const {
   return std::max(m_content->Size()[Axis()] - Viewport().Size()[Axis()], 0.0f);
 }

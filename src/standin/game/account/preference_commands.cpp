@@ -19,12 +19,10 @@ struct NewAccountTutorials {
   bool skipsAll = false;
 };
 
-// TODO(tutorial): record nothing once the card, draw and deck tours can be played.
 void SkipTutorials(const Account& account) {
-  std::set<int>& steps = account.State<TutorialProgress>().steps;
-  steps = {2003, 2004, 2005, 2006};
   if (!Global<NewAccountTutorials>().skipsAll) return;
-  steps.insert({1000, 2001, 2002});
+  std::set<int>& steps = account.State<TutorialProgress>().steps;
+  steps = {1000, 2001, 2002, 2003, 2004, 2005, 2006};
   for (int step = 2999; step <= 3011; ++step) steps.insert(step);
 }
 

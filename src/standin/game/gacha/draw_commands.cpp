@@ -1,10 +1,13 @@
 // Drawing card and hero gachas.
 
+#include "engine/base/math.h"
 #include "masterdata/records/rows/card_rows.h"
+#include "masterdata/records/rows/general_rows.h"
 #include "masterdata/records/rows/hero_rows.h"
 #include "masterdata/records/rows/reward_rows.h"
 #include "masterdata/records/vocabulary/gacha_ids.h"
 #include "protocol/message/gacha.h"
+#include "protocol/structure/deck.h"
 #include "protocol/user_print.h"
 #include "standin/game/commands.h"
 #include "standin/game/gacha/gacha_state.h"
@@ -135,11 +138,43 @@ ResPlayCardGacha::FixedResult FixedResultOf(int bestRarity, int draws) {
   return NONE;
 }
 
+// The gachas of the home tutorial: the card one by `param1`, the hero one by `param2`.
+bool IsTutorialGacha(GameServer& server, int gachaId, float TunableRow::* param) {
+  const TunableRow* ids = server.Tables().Find(&TunableRow::name, std::string("TUTORIAL_GACHA_ID"));
+  return ids && ToInt((*ids).*param) == gachaId;
+}
+
+bool IsInADeck(const Account& me, int cardId) {
+  return std::ranges::any_of(me.Owned().decks, [cardId](const Ptr<structure::DeckInfo>& deck) {
+    return deck && (deck->card1 == cardId || deck->card2 == cardId || deck->card3 == cardId ||
+                    deck->card4 == cardId);
+  });
+}
+
+// The tutorial's draw gives a card that the deck tour can put into a deck: one that none holds,
+// of the drawn rarity or the nearest lower one that has such a card.
+int DrawTutorialCard(const Account& me, int rarity) {
+  GameServer& server = me.Server();
+  for (; rarity >= 1; --rarity) {
+    std::vector<int> candidates;
+    for (const CardRow& card : server.Tables().Rows<CardRow>()) {
+      if (card.is_event == 0 && card.star_max == rarity && !IsInADeck(me, card.id)) {
+        candidates.push_back(card.id);
+      }
+    }
+    if (!candidates.empty()) return server.Dice().Pick(candidates);
+  }
+  return DrawCard(server, kRarityUr);
+}
+
 void DrawCards(Ledger& ledger, const Account& me, const CardGachaPatternRow& pattern, int draws,
-               ResPlayCardGacha& answer) {
+               bool isTutorial, ResPlayCardGacha& answer) {
   GameServer& server = me.Server();
   std::vector<int> drawn;
-  for (int i = 0; i < draws; ++i) drawn.push_back(DrawCard(server, DrawRarity(server, pattern)));
+  for (int i = 0; i < draws; ++i) {
+    const int rarity = DrawRarity(server, pattern);
+    drawn.push_back(isTutorial ? DrawTutorialCard(me, rarity) : DrawCard(server, rarity));
+  }
   int bestRarity = 1;
   for (const int cardId : drawn) {
     const auto entry = std::ranges::find(answer.forEffect, cardId, &structure::CardInfo::cardId);
@@ -183,7 +218,8 @@ void PlayCardGacha(const Call& call, const message::ReqPlayCardGacha& request,
 
   Ledger ledger(me);
   PayCardGacha(ledger, gacha.currency, button, answer);
-  DrawCards(ledger, me, pattern, button.count, answer);
+  DrawCards(ledger, me, pattern, button.count,
+            IsTutorialGacha(call.server, gacha.id, &TunableRow::param1), answer);
   ++state->total_count;
   state->last_play_date = call.server.Now();
   CountTicketRewards(ledger, me, gacha, *state, answer);
@@ -248,7 +284,13 @@ void PlayHeroGacha(const Call& call, const message::ReqPlayHeroGacha& request,
 
   Ledger ledger(me);
   PayHeroGacha(ledger, me, gacha, price, request, answer);
-  const std::vector<Variation> drawable = DrawableVariations(call.server);
+  std::vector<Variation> drawable = DrawableVariations(call.server);
+  // The tutorial's draw brings a hero that the player has not got, while there is one.
+  const auto isOwned = [&](const Variation& each) { return me.Owned().heroes.contains(each.heroId); };
+  if (IsTutorialGacha(call.server, gacha.id, &TunableRow::param2) &&
+      !std::ranges::all_of(drawable, isOwned)) {
+    std::erase_if(drawable, isOwned);
+  }
   Require(!drawable.empty(), packet::Result::ERROR_UNKOWN);
   const Variation drawn = call.server.Dice().Pick(drawable);
   ledger.GrantCostume(drawn.heroId, drawn.costumeNo);

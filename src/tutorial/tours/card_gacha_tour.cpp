@@ -1,0 +1,121 @@
+// The home tour of the first card draw: the tutorial's card gacha, its pack and its card.
+#include "app/save/save.h"
+#include "data/observable_master_data.h"
+#include "data/observable_user_data.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "masterdata/gacha/card_gacha_tables.h"
+#include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "outgame/gacha/sequences/card_gacha_sequence.h"
+#include "outgame/home/main_view_args.h"
+#include "outgame/home/widgets/press_buttons.h"
+#include "protocol/message/gacha.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/gacha.h"
+#include "tutorial/tours/switched_off.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_touch_block.h"
+#include "tutorial/widgets/tutorial_ui_object.h"
+#include "tutorial/widgets/tutorial_window.h"
+
+namespace varnex {
+namespace {
+
+using Main::CacheData::ObservableMasterData;
+using Main::CacheData::ObservableUserData;
+using enum structure::TutorialId;
+
+constexpr float kAfterPlaySeconds = 1;
+constexpr float kBeforeNextSeconds = 0.3f;
+constexpr float kAfterNextSeconds = 0.5f;
+
+}  // namespace
+
+std::optional<int> AcTutorialManager::TutorialGachaId(int param) {
+  const auto ids = AcMasterDataAll::GetById("TUTORIAL_GACHA_ID");
+  if (!ids) return std::nullopt;
+  return ToInt(ids->GetParamByIndex(param));
+}
+
+Observable<bool> AcTutorialManager::IsCardGachaAvailable(int gachaId) {
+  return Observe::WhenAllDone(ObservableMasterData::Load<AcMasterDataCardGacha>(),
+                              ObservableUserData::GetCardGacha(false))
+      .Select([gachaId](Unit) {
+        for (const auto& gacha : AcMasterDataCardGacha::GetRecordList()) {
+          if (gacha->id != gachaId || !gacha->IsOnSale()) continue;
+          const Ptr<structure::CardGacha> state = ObservableUserData::CardGacha().Get(gachaId);
+          if (!state || state->total_count == 0) return true;
+        }
+        return false;
+      });
+}
+
+// Without the tunable there is no tutorial gacha to draw, and the tour ends at once.
+Routine AcTutorialManager::PlayHome03CardGachaTutorial() {
+  return PlayCardGachaTour(TutorialGachaId(0));
+}
+
+Routine AcTutorialManager::PlayCardGachaTour(std::optional<int> gachaId) {
+  using enum TutorialWindowType;
+  if (!gachaId || !co_await IsCardGachaAvailable(*gachaId)) co_return;
+  const Ref<AcTutorialTouchBlock> touchBlock = co_await ShowTouchBlockAsObservable();
+  touchBlock->SetBlockMode(TutorialTouchBlockMode::All);
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE00"));
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE01"));
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE02"));
+  co_await ShowGuideAndWaitForTap(co_await GetGachaFooterButtonAsObservable(), touchBlock,
+                                  GuideSizeNormal, {}, true);
+  co_await Frames(2);
+
+  const Ref<UiButton> play = co_await GetTutorialCardGachaButtonAsObservable(*gachaId);
+  co_await Frames(2);
+  {
+    const SwitchedOff scroll({play->GetComponentInParent<UiScrollView>()});
+    co_await ShowGuideAndWaitForTap(play, touchBlock, GuideSizeNormal,
+                                    UpdateTutorialProgress({TUTORIAL_ID_HOME_03_CARD_GACHA}));
+  }
+  co_await Seconds(kAfterPlaySeconds);
+
+  co_await SwipeTheCard(touchBlock);
+  const auto* sequence = SceneObject::Find("SingleCardGachaSequence");
+  if (!sequence) throw std::runtime_error("there is no SingleCardGachaSequence");
+  co_await sequence->RequireComponent<CardGachaSequence>().OnSequenceCompleteAsObservable();
+
+  const Ref<UiButton> next = co_await GetCardGachaResultNextButtonAsObservable();
+  co_await Seconds(kBeforeNextSeconds);
+  co_await WaitForTap(next, touchBlock, GuideSizeNormal, {}, true);
+  co_await Seconds(kAfterNextSeconds);
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE04"));
+  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE05"));
+  co_await ShowGuideAndWaitForTap(co_await GetCardGachaResultCloseButtonAsObservable(), touchBlock,
+                                  GuideSizeNormal, {}, true);
+  touchBlock->Close();
+}
+
+// The whole screen takes touches while the player swipes the pack open. The drawn card is kept
+// for the deck tour.
+Routine AcTutorialManager::SwipeTheCard(Ref<AcTutorialTouchBlock> touchBlock) {
+  using enum TutorialWindowType;
+  const Ref<Main::Common::SwipeButton> card = co_await GetCardGachaSwipeButtonAsObservable();
+  touchBlock->SetBlockMode(TutorialTouchBlockMode::None);
+  EnableMainUI();
+  const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
+      Top, AcMasterDataText::GetText(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE03")), false);
+  window->SetBackgroundButtonEnabled(false);
+  window->SetBackgroundVisibility(false);
+  window->SetIsArrowVisible(false);
+  const Ref<AcTutorialUIObject> swipe = co_await ShowSwipeAsObservable();
+  swipe->SetTargetPositionOnce(card->GetComponent<UiRect>());
+  if (const auto& drawn = Main::Common::MainViewArgs::Instance()->ResPlayCardGacha) {
+    for (const Ptr<structure::CardInfo>& each : drawn->forEffect) {
+      AcSave::detail::SaveQuietly(TUTORIAL_CARD_GACHA_RESULT_CARD_ID_SAVE_KEY, each->cardId);
+    }
+  }
+  co_await card->OnSwipeAsObservable().Take(1);
+  swipe->Close();
+  DisableMainUI();
+  co_await window->CloseAsObservable();
+}
+
+}  // namespace varnex
