@@ -85,11 +85,12 @@ TEST_F(TutorialBattleTest, ANewPlayerIsTaughtEverythingOnceLong) {
     }
     return found;
   };
-  // Lessons 10 to 90, tours 2001 and 2002, the end marker 3000 and tour 2999.
-  EXPECT_EQ(count("reqSetTutorial SUCCESS"), 12);
+  // Lessons 10 to 90, tours 2001 to 2006, the end marker 3000 and tour 2999.
+  EXPECT_EQ(count("reqSetTutorial SUCCESS"), 16);
   EXPECT_EQ(count("reqFinishTutorialBattle SUCCESS"), 1);
   const std::vector<int>& finished = AcGameStatus::Instance()->tutorials;
-  for (const int id : {10, 20, 30, 50, 60, 70, 80, 90, 100, 1000, 2001, 2002, 2999, 3000}) {
+  for (const int id : {10, 20, 30, 50, 60, 70, 80, 90, 100, 1000, 2001, 2002, 2003, 2004, 2005,
+                       2006, 2999, 3000}) {
     EXPECT_EQ(std::ranges::count(finished, id), 1) << id;
   }
 }

@@ -157,7 +157,8 @@ TEST_F(HomeToursTest, TheHeroGachaTourLeadsFromTheDrawToTheNewHero) {
   EXPECT_FALSE(sequence.IsSkipButtonEnabled);
   Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "seconds 8"});
   EXPECT_TRUE(sequence.IsSkipButtonEnabled);
-  const int drawn = Main::Common::MainViewArgs::Instance()->ResPlayHeroGacha->forEffect.back()->heroId;
+  const int drawn =
+      Main::Common::MainViewArgs::Instance()->ResPlayHeroGacha->forEffect.back()->heroId;
   EXPECT_NE(drawn, ObservableUserData::User()->mainHeroId);
   ReadWindows(2);
   Do({"tap HeroGachaResultRoot/ButtonReturn", "seconds 2.5", "shot /tmp/tours/t2006b.png",

@@ -31,7 +31,9 @@ UiButton* PlayButtonOf(SceneObject& object, int gachaId) {
   if (item == items.end() || index >= cells.size() || !cells[index]) return nullptr;
   UiButton* play = cells[index]->BtnPlay1().Get();
   if (!play || !play->Object().IsActive()) return nullptr;
-  if (list->ScrollRect()) list->ScrollRect()->BringIntoSight(cells[index]->OwnRect());
+  if (auto* scroll = list->Object().template GetComponentInParent<UiScrollView>()) {
+    scroll->BringIntoSight(cells[index]->OwnRect());
+  }
   return play;
 }
 
@@ -57,7 +59,8 @@ Observable<Ref<UiButton>> AcTutorialManager::GetChangeGachaToHeroButtonAsObserva
   return ButtonAt(std::string(kVavuze) + "MenuGacha/Buttons/HeroButton");
 }
 
-Observable<Ref<Main::Common::SwipeButton>> AcTutorialManager::GetCardGachaSwipeButtonAsObservable() {
+Observable<Ref<Main::Common::SwipeButton>>
+AcTutorialManager::GetCardGachaSwipeButtonAsObservable() {
   return GetComponentFromObjectNameAsObservable<Main::Common::SwipeButton>(
       std::string(kVavuze) + "SingleGachaStartRoot/CardButtonRoot/CardButton00");
 }
@@ -95,7 +98,9 @@ Observable<Ref<UiButton>> AcTutorialManager::GetHeroButtonAndScrollInHeroListPan
               cell->Item.hero->Id() != heroId) {
             continue;
           }
-          if (panel->ScrollRect()) panel->ScrollRect()->BringIntoSight(cell->OwnRect());
+          if (auto* scroll = panel->GetComponentInParent<UiScrollView>()) {
+            scroll->BringIntoSight(cell->OwnRect());
+          }
           return cell->SelectButton().Get();
         }
         return nullptr;

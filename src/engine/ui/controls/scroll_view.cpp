@@ -39,9 +39,11 @@ void UiScrollView::SetOffset(float offset) {
 }
 
 void UiScrollView::BringIntoSight(UiRect& target) {
-  target.RebuildLayout();
+  // The content may have grown since the last layout, and with it the most that it can scroll.
+  OwnRect().RebuildLayout();
   const Rect sight = Viewport().LocalRect();
-  const Vec2 point = Viewport().ScreenToLocal(target.ScreenRect().Center()).value_or(sight.Center());
+  const Vec2 point =
+      Viewport().ScreenToLocal(target.ScreenRect().Center()).value_or(sight.Center());
   if (sight.Contains(point)) return;
   const Vec2 miss = point - sight.Center();
   SetOffset(Clamp(Offset() + (Axis() == kAxisX ? miss.x : -miss.y), 0, MaxOffset()));

@@ -286,7 +286,9 @@ void PlayHeroGacha(const Call& call, const message::ReqPlayHeroGacha& request,
   PayHeroGacha(ledger, me, gacha, price, request, answer);
   std::vector<Variation> drawable = DrawableVariations(call.server);
   // The tutorial's draw brings a hero that the player has not got, while there is one.
-  const auto isOwned = [&](const Variation& each) { return me.Owned().heroes.contains(each.heroId); };
+  const auto isOwned = [&](const Variation& each) {
+    return me.Owned().heroes.contains(each.heroId);
+  };
   if (IsTutorialGacha(call.server, gacha.id, &TunableRow::param2) &&
       !std::ranges::all_of(drawable, isOwned)) {
     std::erase_if(drawable, isOwned);
