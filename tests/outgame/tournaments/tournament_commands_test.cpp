@@ -4,15 +4,19 @@
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
+#include "protocol/message/arena_room.h"
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/battle_start.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_battle.h"
 #include "protocol/message/competition_chat.h"
+#include "protocol/message/follow.h"
 #include "protocol/message/purchase.h"
 #include "protocol/message/reward.h"
+#include "protocol/message/timeline.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/structure/player.h"
+#include "protocol/structure/timeline.h"
 #include "protocol/structure/user.h"
 #include "support/signed_in_client.h"
 
@@ -162,6 +166,25 @@ TEST_F(TournamentCommandsTest, DissolvingInRecruitingRefundsTheOwnerAndEndsItFor
             ERROR_COMPE_ALREADY_DISSOLVE);
   EXPECT_TRUE(client.Ask(ReqGetCompetitionList{})->competitionRoomList.empty());
   EXPECT_TRUE(client.Ask(ReqGetJoinCompetition{})->joinRoomList.empty());
+}
+
+TEST_F(TournamentCommandsTest, AnInvitationShowsInAFollowersTimelineWhileTheTournamentRecruits) {
+  BuyPaidMoney("r1");
+  const int roomId = client.Ask(Locked())->roomId;
+  const ReqInviteArenaRoom invite{.roomId = roomId,
+                                  .message = "come",
+                                  .arenaType = structure::ArenaType::ARENA_TYPE_COMPETITION};
+  client.Ask(invite);
+  NewPlayer("Bob");
+  EXPECT_EQ(client.RefusalOf(invite), ERROR_COMPE_ROOM_NOT_FOUND);
+  client.Ask(ReqFollow{.userId = ann});
+  const auto timeline = client.Ask(ReqGetTweet{});
+  ASSERT_EQ(timeline->arenaRoom.size(), 1u);
+  EXPECT_EQ(timeline->arenaRoom.at(0)->roomId, roomId);
+  EXPECT_EQ(timeline->arenaRoom.at(0)->roomType, 2);
+  EXPECT_TRUE(timeline->arenaRoom.at(0)->isNeedPassword);
+  client.Command("step 121");
+  EXPECT_TRUE(client.Ask(ReqGetTweet{})->arenaRoom.empty());
 }
 
 TEST_F(TournamentCommandsTest, TooFewPlayersAtTheStartEndItWithTheOwnerRefunded) {

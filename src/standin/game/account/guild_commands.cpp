@@ -12,6 +12,7 @@
 #include "standin/game/commands.h"
 #include "standin/game/rewards/highlight.h"
 #include "standin/game/rooms/rooms.h"
+#include "standin/game/tournaments/tournament_rules.h"
 
 namespace varnex::standin {
 namespace {
@@ -460,6 +461,8 @@ void GetGuildTweet(const Call& call, const ReqGetGuildTweet& request, ResGetGuil
 void InviteArenaRoomGuild(const Call& call, const ReqInviteArenaRoomGuild& request,
                           ResInviteArenaRoomGuild&) {
   RequireMember(call, GuildOf(call, request.guildId));
+  if (request.arenaType == structure::ArenaType::ARENA_TYPE_COMPETITION)
+    return InviteToTournament(call, request.roomId, request.guildId, request.message);
   Rooms& rooms = call.server.Host().Get<Rooms>();
   Require(
       rooms.ArenaOf(call.userId) && rooms.ArenaOf(call.userId) == rooms.FindArena(request.roomId),

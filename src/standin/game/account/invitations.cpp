@@ -1,6 +1,7 @@
 #include "standin/game/account/invitations.h"
 
 #include "standin/game/rooms/rooms.h"
+#include "standin/game/tournaments/tournament_rules.h"
 
 namespace varnex::standin {
 namespace {
@@ -15,7 +16,13 @@ class Invitations : public Service {
 
 const bool kRegistered = RegisterService<Invitations>();
 
-bool IsOpen(Rooms& rooms, const Invitation& invitation) {
+// The arena lists carry tournaments under this room type.
+constexpr int kTournamentRoomType = 2;
+
+bool IsOpen(GameServer& server, const Invitation& invitation) {
+  if (invitation.kind == Invitation::Kind::Compe)
+    return IsInvitable(server, invitation.roomId, invitation.posterId);
+  Rooms& rooms = server.Host().Get<Rooms>();
   if (invitation.kind == Invitation::Kind::Arena) {
     ArenaRoom* room = rooms.FindArena(invitation.roomId);
     return room && rooms.ArenaOf(invitation.posterId) == room;
@@ -38,9 +45,8 @@ void RememberInvitation(const Call& call, Invitation invitation) {
 }
 
 OpenInvitations InvitationsFor(GameServer& server, int guildId, const std::vector<int>& posters) {
-  Rooms& rooms = server.Host().Get<Rooms>();
   std::vector<Invitation>& list = server.Host().Get<Invitations>().list;
-  std::erase_if(list, [&](const Invitation& invitation) { return !IsOpen(rooms, invitation); });
+  std::erase_if(list, [&](const Invitation& invitation) { return !IsOpen(server, invitation); });
   OpenInvitations open;
   for (auto invitation = list.rbegin(); invitation != list.rend(); ++invitation) {
     if (invitation->guildId != guildId ||
@@ -58,7 +64,11 @@ OpenInvitations InvitationsFor(GameServer& server, int guildId, const std::vecto
                                                                  .arenaId = invitation->arenaId,
                                                                  .official = poster.official,
                                                                  .guildId = invitation->guildId});
-    (invitation->kind == Invitation::Kind::Arena ? open.arenaRooms : open.customRooms)
+    if (invitation->kind == Invitation::Kind::Compe) {
+      room->roomType = kTournamentRoomType;
+      room->isNeedPassword = NeedsPassword(server, invitation->roomId);
+    }
+    (invitation->kind == Invitation::Kind::Custom ? open.customRooms : open.arenaRooms)
         .push_back(room);
   }
   return open;

@@ -8,9 +8,9 @@
 namespace varnex::standin {
 
 // An invitation into a room, posted to the follow timeline (guild 0) or to a guild's. It lasts
-// while its poster is still in the room.
+// while its poster is still in the room; one into a tournament while that recruits.
 struct Invitation {
-  enum class Kind { Arena, Custom };
+  enum class Kind { Arena, Custom, Compe };
 
   Kind kind = Kind::Arena;
   int posterId = 0;

@@ -6,6 +6,7 @@
 #include "standin/game/battles/matchmaker.h"
 #include "standin/game/commands.h"
 #include "standin/game/rooms/rooms.h"
+#include "standin/game/tournaments/tournament_rules.h"
 
 namespace varnex::standin {
 namespace {
@@ -95,6 +96,8 @@ void DeleteArenaRoom(const Call& call, const ReqDeleteArenaRoom& request, ResDel
 }
 
 void InviteArenaRoom(const Call& call, const ReqInviteArenaRoom& request, ResInviteArenaRoom&) {
+  if (request.arenaType == structure::ArenaType::ARENA_TYPE_COMPETITION)
+    return InviteToTournament(call, request.roomId, 0, request.message);
   Require(RoomsOf(call).FindArena(request.roomId) == RoomsOf(call).ArenaOf(call.userId) &&
               RoomsOf(call).ArenaOf(call.userId),
           packet::Result::ERROR_MATCHING_ROOM_NOT_FOUND);

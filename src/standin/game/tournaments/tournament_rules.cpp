@@ -6,8 +6,10 @@
 #include "masterdata/records/rows/arena_rows.h"
 #include "masterdata/records/rows/general_rows.h"
 #include "masterdata/records/rows/hero_rows.h"
+#include "protocol/structure/matching.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account/guild_document.h"
+#include "standin/game/account/invitations.h"
 #include "standin/game/commands.h"
 #include "standin/game/rewards/reward_box.h"
 #include "standin/game/tournaments/tournaments.h"
@@ -156,6 +158,28 @@ void AwardPrizes(GameServer& server, TournamentDocument& tournament) {
 }
 
 }  // namespace
+
+bool IsInvitable(GameServer& server, int roomId, int userId) {
+  if (roomId <= 0 || !server.GetStore().Has<TournamentDocument>(roomId)) return false;
+  const TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(roomId);
+  return tournament.room && !tournament.isDissolved && IsFollowing(tournament, userId) &&
+         PhaseOf(server, tournament, server.Now()) == CompetitionState::STATE_RECRUIT;
+}
+
+bool NeedsPassword(GameServer& server, int roomId) {
+  return server.GetStore().Has<TournamentDocument>(roomId) &&
+         server.GetStore().Get<TournamentDocument>(roomId).room->isNeedPassword;
+}
+
+void InviteToTournament(const Call& call, int roomId, int guildId, const std::string& message) {
+  Require(IsInvitable(call.server, roomId, call.userId), Result::ERROR_COMPE_ROOM_NOT_FOUND);
+  RememberInvitation(call,
+                     {.kind = Invitation::Kind::Compe,
+                      .guildId = guildId,
+                      .roomId = roomId,
+                      .arenaType = static_cast<int>(structure::ArenaType::ARENA_TYPE_COMPETITION),
+                      .message = message});
+}
 
 Ptr<common::CompeGuildInfo> GuildInfoOf(GameServer& server, int guildId) {
   if (guildId == 0 || !server.GetStore().Has<GuildDocument>(guildId)) return nullptr;

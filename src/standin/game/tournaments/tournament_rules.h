@@ -5,6 +5,7 @@
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_chat.h"
 #include "standin/game/account.h"
+#include "standin/game/commands.h"
 #include "standin/game/tournaments/tournament_document.h"
 
 // What the tournament commands and the clock share: who may join and on which team, what each
@@ -26,6 +27,13 @@ void PushMemberChange(GameServer& server, const TournamentDocument& tournament, 
 std::vector<Ptr<common::ChatMessage>> ChatFor(const TournamentDocument& tournament, int viewerId);
 void FillInfo(GameServer& server, const TournamentDocument& tournament, int viewerId,
               bool withGuilds, message::ResGetCompetitionInfo& answer);
+// Whether the player may invite others into the tournament: a member or its owner, while it
+// recruits. Both are false for an unknown tournament.
+bool IsInvitable(GameServer& server, int roomId, int userId);
+bool NeedsPassword(GameServer& server, int roomId);
+// Keeps the player's invitation into a tournament, on that timeline; refuses one that may not be
+// made.
+void InviteToTournament(const Call& call, int roomId, int guildId, const std::string& message);
 // The guild that stands for a team; null for none.
 Ptr<common::CompeGuildInfo> GuildInfoOf(GameServer& server, int guildId);
 // Gives the owner back what the prizes cost, once.
