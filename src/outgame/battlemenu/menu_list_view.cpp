@@ -431,10 +431,14 @@ void MenuListView::Route() {
       battleRoomIdView->Show();
     }
   } else if (MenuDestination == Destination::Competition) {
+    // Without a tournament to open the menu stays, and nothing else would end the flash.
     const auto& room = AcGameStatus::Instance()->compeRoom;
-    Competition::CompeMenuManager::ShowTop(true, room ? room->roomId : 0,
-                                           common::CompeUserStatus::STATUS_NONE, true,
-                                           IsReturnFromBattle);
+    if (room && room->roomId > 0 && Competition::CompeMenuManager::Exists()) {
+      Competition::CompeMenuManager::ShowTop(
+          true, room->roomId, common::CompeUserStatus::STATUS_NONE, true, IsReturnFromBattle);
+    } else {
+      HomeTransitionEffect::Instance()->HideEffect(-1);
+    }
     IsReturnFromBattle = false;
   } else if (MenuDestination == Destination::Replay) {
     if (replayView) replayView->Show();

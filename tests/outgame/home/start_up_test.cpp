@@ -50,7 +50,7 @@ TEST_F(StartUpTest, AKnownAccountReachesItsHeroAndReturnsWithoutAuthenticating) 
   EXPECT_EQ(View(), "SNSMenu");
 }
 
-// The tournaments have no view yet: they end on the battle menu.
+// Without a tournament to go back to, the tournament route ends on the battle menu.
 TEST_F(StartUpTest, EachDestinationOpensItsScreen) {
   using Destination = AcGameStatus::EMenuDestination;
   const std::pair<Destination, std::string> routes[] = {
