@@ -2,6 +2,7 @@
 
 #include "app/game_status.h"
 #include "battle/hero/battle_hero_control.h"
+#include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/scene.h"
 #include "lobby/ui/chat/lobby_gui_chat_log.h"
 #include "lobby/ui/lobby_gui_controller.h"
+#include "lobby/ui/plates/lobby_gui_player_name.h"
+#include "lobby/ui/plates/lobby_gui_player_name_manager.h"
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
@@ -138,6 +141,32 @@ void AddOverlayStats(AcLobbyGuiController& gui, Json& lobby) {
   }
 }
 
+// Each plate shown, with its balloon's box while it speaks.
+void AddPlateStats(Json& lobby) {
+  if (!AcLobbyGuiPlayerNameManager::IsValid()) return;
+  Json plates = Json::Array();
+  for (const Ref<AcLobbyGuiPlayerName>& plate : AcLobbyGuiPlayerNameManager::Instance()->Plates()) {
+    if (!plate || !plate->BattlePlayerLink()) continue;
+    Json entry =
+        Json::Object()
+            .Set("user", plate->BattlePlayerLink()->Id())
+            .Set("shown", plate->IsVisible())
+            .Set("name", plate->IsNameShown())
+            .Set("gate",
+                 plate->IsAdapterIconShown() ? static_cast<int>(plate->AdapterInfoType()) : 0);
+    if (plate->DispType() != AcLobbyGuiPlayerName::EDispType::Info) {
+      const Rect box = plate->BalloonRect();
+      entry
+          .Set("balloon",
+               Json::Array().Append(box.x).Append(box.y).Append(box.width).Append(box.height))
+          .Set("arrow", static_cast<int>(plate->ShownArrow()))
+          .Set("offset", Json::Array().Append(plate->BalloonPos().x).Append(plate->BalloonPos().y));
+    }
+    plates.Append(entry);
+  }
+  lobby.Set("plates", plates);
+}
+
 void AddLobbyStats(Json& stats) {
   if (!AcLobbyMain::IsValid()) return;
   Json members = Json::Array();
@@ -188,6 +217,7 @@ void AddLobbyStats(Json& stats) {
     lobby.Set("motions", motions);
   }
   if (AcLobbyGuiController::IsValid()) AddOverlayStats(*AcLobbyGuiController::Instance(), lobby);
+  AddPlateStats(lobby);
   stats.Set("user", AcGameStatus::Instance()->userId).Set("lobby", lobby);
 }
 

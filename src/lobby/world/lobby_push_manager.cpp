@@ -5,7 +5,7 @@
 #include "engine/scene/schema.h"
 #include "lobby/ui/chat/lobby_gui_chat_log.h"
 #include "lobby/ui/lobby_gui_controller.h"
-#include "lobby/ui/lobby_gui_player_name_manager.h"
+#include "lobby/ui/plates/lobby_gui_player_name_manager.h"
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/world/heroes/lobby_controller.h"
 #include "lobby/world/lobby_utility.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "lobby/ui/lobby_events.h"
-#include "lobby/ui/lobby_gui_player_name_manager.h"
+#include "lobby/ui/plates/lobby_gui_player_name_manager.h"
 #include "lobby/ui/members/member_list_view.h"
 #include "lobby/ui/windows/invite_lobby.h"
 #include "lobby/world/heroes/lobby_controller.h"

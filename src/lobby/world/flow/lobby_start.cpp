@@ -23,7 +23,7 @@
 #include "engine/scene/schema.h"
 #include "lobby/ui/chat/lobby_gui_chat_log.h"
 #include "lobby/ui/lobby_gui_controller.h"
-#include "lobby/ui/lobby_gui_player_name_manager.h"
+#include "lobby/ui/plates/lobby_gui_player_name_manager.h"
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/world/effects/lobby_effect_manager.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
@@ -407,7 +407,7 @@ void AcBattleManagerLobby::LeavePlayer(int userId) {
   const Ptr<AcBattlePlayer> player = hero->BattlePlayer();
   hero->Dispose();
   if (player) {
-    AcLobbyGuiPlayerNameManager::UnregistBattlePlayer(player);
+    AcLobbyGuiPlayerNameManager::UnregistBattlePlayer(player->Id());
     AcBattlePlayerManager::UnregistPlayer(player->Id());
   }
   std::erase_if(m_listOtherPlayer, [hero](const auto& other) { return other.Get() == hero; });

@@ -15,7 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderers/lod_switcher.h"
 #include "engine/scene/schema.h"
-#include "lobby/ui/lobby_gui_player_name_manager.h"
+#include "lobby/ui/plates/lobby_gui_player_name_manager.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/lobby_utility.h"
 #include "lobby/world/root/lobby_param.h"

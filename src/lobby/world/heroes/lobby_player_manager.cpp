@@ -4,7 +4,7 @@
 #include "battle/skills/buffs/battle_buff_debuff_effect_manager.h"
 #include "data/user_ex.h"
 #include "engine/scene/schema.h"
-#include "lobby/ui/lobby_gui_player_name_manager.h"
+#include "lobby/ui/plates/lobby_gui_player_name_manager.h"
 #include "lobby/world/heroes/lobby_extension_method.h"
 #include "lobby/world/heroes/lobby_player.h"
 #include "protocol/common/lobby_deck.h"

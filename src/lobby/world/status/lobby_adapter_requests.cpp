@@ -4,7 +4,7 @@
 #include "data/observable_user_data.h"
 #include "lobby/ui/adapter/lobby_gui_adapter_info_manager.h"
 #include "lobby/ui/lobby_gui_controller.h"
-#include "lobby/ui/lobby_gui_player_name_manager.h"
+#include "lobby/ui/plates/lobby_gui_player_name_manager.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/lobby_view_manager.h"
 #include "lobby/world/status/lobby_adapter.h"

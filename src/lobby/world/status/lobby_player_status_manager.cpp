@@ -6,7 +6,7 @@
 #include "engine/scene/schema.h"
 #include "lobby/ui/adapter/lobby_gui_adapter_info_manager.h"
 #include "lobby/ui/lobby_events.h"
-#include "lobby/ui/lobby_gui_player_name_manager.h"
+#include "lobby/ui/plates/lobby_gui_player_name_manager.h"
 #include "lobby/ui/windows/lobby_gui_select_battle_join_type.h"
 #include "lobby/world/heroes/lobby_controller.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
