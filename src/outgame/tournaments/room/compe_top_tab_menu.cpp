@@ -80,10 +80,16 @@ void StopVigorSounds() {
 }
 
 // A member's row, whose profile window may open guild screens over the room.
-// TODO(outgame/tournaments): the room's own steps before and after such a screen.
 CompeMemberItemPtr MemberItem(const Ptr<common::CompeMemberProfile>& profile) {
-  const ViewStep none = [] { return Observe::Return(); };
-  return MakePtr<CompeMemberItem>(profile, none, none);
+  const ViewStep away = [] {
+    CompeTopView* view = CompeTopView::Find();
+    return view ? view->OnMoveToOtherView() : Observe::Return();
+  };
+  const ViewStep back = [] {
+    CompeTopView* view = CompeTopView::Find();
+    return view ? view->OnReturnFromOtherView() : Observe::Return();
+  };
+  return MakePtr<CompeMemberItem>(profile, away, back);
 }
 
 std::string WithoutLastCharacter(const std::string& text) {
