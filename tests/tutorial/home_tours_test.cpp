@@ -1,10 +1,12 @@
 #include "app/game_status.h"
 #include "app/save/save.h"
+#include "data/card_filter.h"
 #include "data/observable_user_data.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "masterdata/card/card_exp_table.h"
 #include "outgame/collection/deckedit/deck_slots.h"
+#include "outgame/gacha/base_play_gacha_view.h"
 #include "outgame/gacha/sequences/hero_gacha_sequence.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/pointer_triggers.h"
@@ -106,7 +108,6 @@ TEST_F(HomeToursTest, TheLevelUpTourHoldsTheButtonForExactlyOneLevel) {
 
 TEST_F(HomeToursTest, TheCardGachaTourDrawsOnceAndKeepsTheCardForTheDeckTour) {
   DrawTheTutorialCard();
-  Do({"shot /tmp/tours/t2004a.png"});
   Do({"tap GachaCardViewRoot/NextButton"});
   ReadWindows(2);
   Do({std::string("tap ") + kCloseButton});
@@ -115,6 +116,43 @@ TEST_F(HomeToursTest, TheCardGachaTourDrawsOnceAndKeepsTheCardForTheDeckTour) {
   const auto& drawn = Main::Common::MainViewArgs::Instance()->ResPlayCardGacha;
   ASSERT_TRUE(drawn);
   EXPECT_EQ(SavedCard(), drawn->forEffect.back()->cardId);
+
+  // Drawn once, the gacha is no longer offered, and the tour shows nothing.
+  m_ended = false;
+  Play(TUTORIAL_ID_HOME_03_CARD_GACHA);
+  EXPECT_TRUE(m_ended);
+  EXPECT_FALSE(drive::FindObject("TutorialWindowMid(Clone)"));
+}
+
+// A tour that is dropped half-way gives back the controls that its step switched off.
+TEST_F(HomeToursTest, ADroppedTourGivesTheDeckCardItsControlsBack) {
+  Play(TUTORIAL_ID_HOME_02_CARD_LEVEL_UP);
+  ReadWindows(1);
+  Do({"tap ButtonCard"});
+  const auto& card = drive::RequireObject(kFirstDeckCard);
+  const auto* scroll = card.GetComponentInParent<UiScrollView>();
+  ASSERT_TRUE(scroll);
+  const std::vector<const Component*> controls{
+      card.GetComponent<Main::Account::DeckEdit::DeckCardListDragSupport>(),
+      card.GetComponent<Main::Common::ObservableLongPointerDownTrigger>(), scroll};
+  for (const Component* control : controls) EXPECT_FALSE(control->IsEnabled());
+  m_tour = {};
+  StepFrames(1);
+  for (const Component* control : controls) EXPECT_TRUE(control->IsEnabled());
+}
+
+// The saved card outlives the account that drew it; a player without it has nothing to put in.
+TEST_F(HomeToursTest, TheDeckTourOfACardThatIsNotHeldEndsAtOnce) {
+  constexpr int kNotHeld = 400001;
+  ObservableUserData::CardFilter().Rare = {3};
+  AcSave::detail::SaveQuietly(AcTutorialManager::TUTORIAL_CARD_GACHA_RESULT_CARD_ID_SAVE_KEY,
+                              kNotHeld);
+  Play(TUTORIAL_ID_HOME_04_DECK);
+  EXPECT_TRUE(m_ended);
+  EXPECT_FALSE(drive::FindObject("TutorialTouchBlock(Clone)"));
+  EXPECT_TRUE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_04_DECK));
+  // The card list shows every card all the same.
+  EXPECT_FALSE(ObservableUserData::CardFilter().IsEnable());
 }
 
 // The card of the first draw goes into the fourth slot, and the list's controls work again.
@@ -131,9 +169,7 @@ TEST_F(HomeToursTest, TheDeckTourPutsTheDrawnCardIntoTheFourthSlot) {
   TapFound(AcTutorialManager::GetCardButtonInCardListAsObservable(card));
   const Ref<UiButton> cell = Await(AcTutorialManager::GetCardButtonInCardListAsObservable(card));
   TapFound(AcTutorialManager::GetCurrentSelectedCardChangeButton());
-  Do({"shot /tmp/tours/t2005a.png"});
   Do({"seconds 2.5"});
-  Do({"shot /tmp/tours/t2005b.png"});
   TapFound(AcTutorialManager::GetCardButtonInCardChangeWindowAtAsObservable(3));
   TapFound(AcTutorialManager::GetApplyButtonInCardChangeWindowAsObservable());
   ReadWindows(3);
@@ -153,7 +189,7 @@ TEST_F(HomeToursTest, TheHeroGachaTourLeadsFromTheDrawToTheNewHero) {
   ReadWindows(3);
   Do({"tap ButtonGacha", "tap MenuGacha/Buttons/HeroButton"});
   TapFound(AcTutorialManager::GetTutorialHeroGachaButtonAsObservable(kTutorialHeroGacha));
-  Do({"seconds 1.5", "shot /tmp/tours/t2006a.png"});
+  Do({"seconds 1.5"});
   EXPECT_FALSE(sequence.IsSkipButtonEnabled);
   Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "seconds 8"});
   EXPECT_TRUE(sequence.IsSkipButtonEnabled);
@@ -161,19 +197,32 @@ TEST_F(HomeToursTest, TheHeroGachaTourLeadsFromTheDrawToTheNewHero) {
       Main::Common::MainViewArgs::Instance()->ResPlayHeroGacha->forEffect.back()->heroId;
   EXPECT_NE(drawn, ObservableUserData::User()->mainHeroId);
   ReadWindows(2);
-  Do({"tap HeroGachaResultRoot/ButtonReturn", "seconds 2.5", "shot /tmp/tours/t2006b.png",
+  Do({"tap HeroGachaResultRoot/ButtonReturn", "seconds 2.5",
       "tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "tap ButtonHome"});
   ReadWindows(1);
   Do({"tap ButtonHero"});
   ReadWindows(1);
   TapFound(AcTutorialManager::GetHeroButtonAndScrollInHeroListPanel(drawn));
-  Do({"shot /tmp/tours/t2006c.png"});
   ReadWindows(2);
   Do({"tap ButtonHome"});
   ReadWindows(3);
   EXPECT_TRUE(m_ended);
   EXPECT_TRUE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_05_HERO_GACHA));
   EXPECT_EQ(ObservableUserData::User()->mainHeroId, drawn);
+}
+
+// Without medals no reward window comes on the way back, and the tour does not wait for one.
+TEST_F(HomeToursTest, AHeroDrawWithoutMedalsGoesStraightHome) {
+  Play(TUTORIAL_ID_HOME_05_HERO_GACHA);
+  ReadWindows(3);
+  Do({"tap ButtonGacha", "tap MenuGacha/Buttons/HeroButton"});
+  TapFound(AcTutorialManager::GetTutorialHeroGachaButtonAsObservable(kTutorialHeroGacha));
+  Do({"seconds 1.5", "tap HeroGachaStartRoot/CardButtonRoot/Window", "seconds 8"});
+  Main::Vavuze::BasePlayGachaView::temprewardids().clear();
+  ReadWindows(2);
+  Do({"tap HeroGachaResultRoot/ButtonReturn", "seconds 1", "tap ButtonHome"});
+  EXPECT_FALSE(drive::FindObject("SimpleRewardGet"));
+  EXPECT_TRUE(drive::FindObject("TutorialWindowMid(Clone)"));
 }
 
 }  // namespace

@@ -49,9 +49,16 @@ void AcBattleGuiResultWinLose::_onStart() {
   // Each side marker is part of its score block.
   if (!own.Is(EGroupId::Blue)) ResultWidgets::SwapPlaces(m_goScoreRoot);
 
-  const bool isDraw = blue == red;
+  bool isDraw = blue == red;
   const bool hasLost = own.Is(EGroupId::Blue) ? blue < red : blue > red;
-  const EWinLoseDrawIndex decided = hasLost ? kLose : kWin;
+  EWinLoseDrawIndex decided = hasLost ? kLose : kWin;
+  // The tutorial battle ends as a win of the player's team whatever the lands say, and the
+  // banner must not call that win a defeat.
+  if (AcBattleController::IsTutorial()) {
+    const EWinLoseType result = AcBattleController::GetBattleResultWinLose();
+    isDraw = result == EWinLoseType::Draw;
+    decided = result == EWinLoseType::Lose ? kLose : kWin;
+  }
   ResultWidgets::ShowOnly(m_goWinLoseDrawList, isDraw ? kDraw : decided);
 
   const bool isSingle = AcBattleController::IsSingle();

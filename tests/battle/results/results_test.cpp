@@ -20,6 +20,7 @@
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/battle/battle_fixture.h"
+#include "support/engine/text_assets.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -94,6 +95,20 @@ TEST_F(ResultsTest, TheScoreboardPutsARedPlayersTeamFirst) {
   EXPECT_LT(placeOf("Scoreboard/Red"), placeOf("Scoreboard/Blue"));
   EXPECT_LT(placeOf("Scoreboard/Lands/RedCount"), placeOf("Scoreboard/Lands/BlueCount"));
   Execute("expect Scoreboard/Red/Side Your team");
+}
+
+// The tutorial battle is won by the player's team whatever the lands say.
+TEST_F(ResultsTest, TheTutorialsBannerCallsItsWinAWinWhileRedHoldsMoreLands) {
+  StartBattle(kBattle);
+  const StageLandList lands = AcBattleController::GetAllLandPoint();
+  for (int i = 0; i < 3; ++i) lands.at(i)->SetGroupId(i == 0 ? 1 : 2);
+  StepFrames();
+  AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Tutorial;
+  AcBattleController::NotifyGameEnd(1);
+  Spawn("use: Battle/UI/GameCallWinLose");
+  StepFrames(2);
+  EXPECT_TRUE(drive::FindObject("Win"));
+  EXPECT_FALSE(drive::FindObject("Lose"));
 }
 
 TEST_F(ResultsTest, TooManyFollowsKeepTheScoreboardOpen) {
