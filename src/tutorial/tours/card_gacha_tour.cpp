@@ -13,6 +13,7 @@
 #include "protocol/message/gacha.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/gacha.h"
+#include "tutorial/tours/gacha_availability.h"
 #include "tutorial/tours/switched_off.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_touch_block.h"
@@ -42,12 +43,7 @@ Observable<bool> AcTutorialManager::IsCardGachaAvailable(int gachaId) {
   return Observe::WhenAllDone(ObservableMasterData::Load<AcMasterDataCardGacha>(),
                               ObservableUserData::GetCardGacha(false))
       .Select([gachaId](Unit) {
-        for (const auto& gacha : AcMasterDataCardGacha::GetRecordList()) {
-          if (gacha->id != gachaId || !gacha->IsOnSale()) continue;
-          const Ptr<structure::CardGacha> state = ObservableUserData::CardGacha().Get(gachaId);
-          if (!state || state->total_count == 0) return true;
-        }
-        return false;
+        return IsOnSaleAndUndrawn<AcMasterDataCardGacha>(gachaId, ObservableUserData::CardGacha());
       });
 }
 

@@ -13,6 +13,7 @@
 #include "protocol/message/gacha.h"
 #include "protocol/structure/gacha.h"
 #include "protocol/structure/hero.h"
+#include "tutorial/tours/gacha_availability.h"
 #include "tutorial/tours/switched_off.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_touch_block.h"
@@ -65,12 +66,7 @@ Observable<bool> AcTutorialManager::IsHeroGachaAvailable(int gachaId) {
   return Observe::WhenAllDone(ObservableMasterData::Load<AcMasterDataHeroGacha>(),
                               ObservableUserData::GetHeroGacha(false))
       .Select([gachaId](Unit) {
-        for (const auto& gacha : AcMasterDataHeroGacha::GetRecordList()) {
-          if (gacha->id != gachaId || !gacha->IsOnSale()) continue;
-          const Ptr<structure::HeroGacha> state = ObservableUserData::HeroGacha().Get(gachaId);
-          if (!state || state->total_count == 0) return true;
-        }
-        return false;
+        return IsOnSaleAndUndrawn<AcMasterDataHeroGacha>(gachaId, ObservableUserData::HeroGacha());
       });
 }
 
