@@ -1,11 +1,12 @@
-// Four whole clients in one tournament room: the join, the counts that follow, the start and the
-// queue into a battle on the relay.
+// Four whole clients in one tournament room: the join, the counts that follow, the start, the
+// queue into a battle on the relay, and back to the room and its queue.
 
 #include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/json.h"
 #include "support/battle/relay_bed.h"
 
 namespace varnex {
@@ -44,6 +45,7 @@ class CompeRoomLong : public testing::Test {
     OpenList(players[0]);
     for (const char* line : {"tap MenuCompeList/Bar/Create", "wait MenuCompeCreate 20",
                              "tap MenuCompeCreate/Form/Content/Name/Input", "type Spring cup",
+                             "tap MenuCompeCreate/Form/Content/Term/Choice", "tap 10 min",
                              "tap MenuCompeCreate/Create", "tap ConfirmDialog/Ok", "seconds 1",
                              "tap InformationDialog/Ok", "wait MenuCompeTop/Foot 20"}) {
       bed.Send(players[0], line);
@@ -84,7 +86,7 @@ class CompeRoomLong : public testing::Test {
   std::vector<int> players;
 };
 
-TEST_F(CompeRoomLong, FourPlayersJoinSeeTheCountsAndGoFromTheStartIntoABattle) {
+TEST_F(CompeRoomLong, FourPlayersJoinPlayABattleTogetherAndComeBackToQueueAgain) {
   SignUpAll();
   CreateAsAnn();
   bed.Send(players[0], "expect MenuCompeTop/Foot/Buttons/Main/Action Call off");
@@ -125,6 +127,54 @@ TEST_F(CompeRoomLong, FourPlayersJoinSeeTheCountsAndGoFromTheStartIntoABattle) {
   // One battle of the tournament holds all four, two a side beside a bot each.
   const std::string battle = bed.Stats(players[0])["battle_id"].TextOr("");
   for (const int player : players) EXPECT_EQ(bed.Stats(player)["battle_id"].TextOr(""), battle);
+
+  // On autoplay to the end, through the result pages and back to the room, which queues again.
+  std::set<int> playing;
+  const auto tapIfShown = [&](int player, const std::string& path) {
+    try {
+      bed.Send(player, "tree " + path);
+    } catch (const std::exception&) {
+      return;
+    }
+    bed.Send(player, "tap " + path);
+  };
+  std::set<int> back;
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        for (const int player : players) {
+          const Json stats = bed.Stats(player);
+          if (stats["view"].TextOr("") == "MenuCompeTop") {
+            back.insert(player);
+            continue;
+          }
+          if (stats["scene"].TextOr("") != "Game") continue;
+          // The hero comes once the battle has loaded.
+          if (!playing.contains(player)) {
+            try {
+              bed.Send(player, "autoplay on");
+              playing.insert(player);
+            } catch (const std::exception&) {
+            }
+            continue;
+          }
+          for (const char* page : {"Scoreboard/Next", "ResultBattleRank/Next",
+                                   "ResultRadarGraph/Next", "ResultRewardInfoRoot/Home"}) {
+            tapIfShown(player, page);
+          }
+        }
+        return back.size() == players.size();
+      },
+      400, 30));
+  const std::string summary = bed.Control("tournaments").at(0);
+  EXPECT_THAT(summary, testing::HasSubstr("battles 1"));
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        int queued = 0;
+        for (const std::string& line : bed.Control("tournaments"))
+          queued += line.find("queued") != std::string::npos;
+        return queued == 4;
+      },
+      30));
 }
 
 }  // namespace
