@@ -1,6 +1,7 @@
 // The lounge's gates: walking the own hero to a place, and what the gates show: the player's own
 // gate state, each gate's pad and barrier, and the gate panel that is open.
 
+#include "app/game_status.h"
 #include "app/settings/config_menue_window.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/motion/hero_input.h"
@@ -63,6 +64,9 @@ void AddGateStats(Json& stats) {
         .Set("side", EnumName(own->adapterJoinType))
         .Set("host", own->isAdapterHost)
         .Set("room", own->createRoomId);
+  }
+  if (const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom) {
+    gates.Set("password", room->password).Set("is_host", room->IsHostUser());
   }
   gates.Set("failed", manager.IsFailedEnterAdapter)
       .Set("entering", manager.IsEntering())

@@ -11,6 +11,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
 #include "battle/presentation/camera/camera_manager.h"
+#include "battle/presentation/hero/lobby_model_outline.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/queries/target_queries.h"
@@ -75,7 +76,7 @@ void AcHeroActionEagle::Setup(AcBattleHeroControl& owner, const AcSkillParamGrow
   Join(owner, *owner.Object().RequireComponent<AcHeroActionEagleControlParam>().m_PrefabEagle,
        *m_PositionAdjuster);
   WarpWith(*owner.Hero());
-  // TODO(lobby/world): in the lobby, AcLobbyUtility::SetMaterialOutlineParam on the model.
+  if (AcBattleController::IsLobby() && LobbyModelOutline()) LobbyModelOutline()(Object());
 }
 
 AcBattleHeroControl& AcHeroActionEagle::Target() const { return m_enemy ? *m_enemy : *m_owner; }

@@ -183,8 +183,11 @@ Observable<Unit> MoveCustomLounge(int64_t createRoomId, int serverId, std::strin
   return Observe::Defer([=] {
     if (AcLobbyGuiController::IsValid()) AcLobbyGuiController::Instance()->SetBlocking(true);
     AcLobbyNetworkUtility::PauseNetwork();
-    // TODO(lobby/world): the transfer effect over the members of the player's gate.
-    return Observe::Timer(0.5f)
+    const Ptr<common::LobbyPlayer> own =
+        AcLobbyPlayerStatusManager::IsValid()
+            ? AcLobbyPlayerStatusManager::Instance()->OwnLobbyPlayer()
+            : nullptr;
+    return PlayEffectTransferAllJoinMember(own)
         .SelectMany([](Unit) {
           AcSceneManager::Instance()->PlayCloseTransition();
           if (AcLobbyGuiController::IsValid()) AcLobbyGuiController::Instance()->Loading(true);

@@ -10,6 +10,8 @@
 
 namespace varnex {
 
+class Renderer;
+
 // The one place that moves the player between lounges and scenes: into the lounge scene, to a
 // public lounge, out of a lounge still held, into another lounge, and out with a fatal dialog.
 namespace AcLobbyUtility {
@@ -56,6 +58,8 @@ Observable<Unit> PlayEffectTransferAllJoinMember(const Ptr<common::LobbyPlayer>&
 void MoveGameScene();
 common::LobbyAdapterJoinType GetLobbyAdapterJoinType(const message::PshCustomRoom& push,
                                                      int userId);
+// The lounge's outline: over the aura's noise and drawn whatever lies in front.
+void SetMaterialOutlineParam(Renderer* renderer);
 // The exit of the lounge's menu: leaves the lounge, then the home.
 void LeaveLoungeForMain();
 // A hero that fell off a public lounge's stage walks into another public lounge.

@@ -4,8 +4,11 @@
 #include "app/scene_name_define.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/presentation/hero/lobby_model_outline.h"
 #include "data/observable_user_data.h"
 #include "engine/reactive/observe.h"
+#include "engine/render/material.h"
+#include "engine/render/renderers/renderer.h"
 #include "lobby/ui/lobby_gui_controller.h"
 #include "lobby/world/effects/lobby_effect_manager.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
@@ -39,6 +42,19 @@ using Network::WebSocket::ObservableSocket;
 using structure::ArenaType;
 
 constexpr float kStartBlockSeconds = 1;
+constexpr const char* kAuraNoiseOff = "_AURA_NOISE_OFF";
+constexpr PropertyId kZTestOutline = "_ZTest_Outline";
+constexpr float kZTestOutlineValue = 4;
+
+// A companion model that the battle makes in the lounge takes the lounge's outline.
+const bool kOutlineRegistered = [] {
+  LobbyModelOutline() = [](SceneObject& model) {
+    for (Renderer* renderer : model.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+      SetMaterialOutlineParam(renderer);
+    }
+  };
+  return true;
+}();
 constexpr float kTransferSeconds = 0.5f;
 
 void ShowRankRefusal(bool isTwoOnTwo) {
@@ -171,6 +187,15 @@ LobbyAdapterJoinType GetLobbyAdapterJoinType(const message::PshCustomRoom& push,
     }
   }
   return LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_NONE;
+}
+
+void SetMaterialOutlineParam(Renderer* renderer) {
+  if (!renderer) return;
+  for (const Ptr<Material>& material : renderer->OwnMaterials()) {
+    if (!material) continue;
+    material->SetKeyword(kAuraNoiseOff, true);
+    material->SetFloat(kZTestOutline, kZTestOutlineValue);
+  }
 }
 
 bool IsMuteMessage(int64_t roomId, const common::ChatMessage& line) {

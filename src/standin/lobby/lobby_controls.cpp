@@ -10,6 +10,8 @@
 namespace varnex::standin {
 namespace {
 
+constexpr int kMadeCapacity = 8;
+
 int64_t Number(const Arguments& arguments, size_t index) {
   const auto value = index < arguments.size() ? ParseInt64(arguments[index]) : std::nullopt;
   if (!value) throw std::invalid_argument("a number is missing");
@@ -49,7 +51,21 @@ std::string Gap(Standin& standin, const Arguments& arguments) {
   return "";
 }
 
+// A custom lounge on the first lobby server that the user holds, with a password or none.
+std::string Make(Standin& standin, const Arguments& arguments) {
+  const auto owner = static_cast<int>(Number(arguments, 0));
+  const std::string password = arguments.size() > 1 ? arguments[1] : "";
+  if (!password.empty() && (password.size() != 4 || !ParseInt(password))) {
+    throw std::invalid_argument("a password has four digits");
+  }
+  const Lounge& lounge = standin.Get<Lounges>().Create(
+      common::ChatType::CHAT_TYPE_PRIVATE, Lounges::kFirstServerId, owner,
+      fmt::format("Lounge of {}", owner), password, kMadeCapacity, {.stageId = 1, .bgmId = 0}, 0);
+  return fmt::format("{}\n", lounge.roomId);
+}
+
 const bool kRegistered =
+    RegisterCommand("lounge-make", "OWNER [PASSWORD]: a custom lounge that OWNER holds", Make) &&
     RegisterCommand("lounges", "lists the lounges: ID SERVER TYPE OWNER RELAY_HOST SYNC MEMBERS",
                     ListLounges) &&
     RegisterCommand("lounge-forget", "ROOM USER: the lobby-room relay forgets the member",

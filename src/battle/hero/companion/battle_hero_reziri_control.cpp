@@ -10,6 +10,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/presentation/battle_fx_setupper.h"
 #include "battle/presentation/battle_hero_effect.h"
+#include "battle/presentation/hero/lobby_model_outline.h"
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
@@ -101,7 +102,7 @@ void AcBattleHeroReziriControl::SetUp(AcBattleHeroControl& owner,
       owner.UserId(), AcBattleFxSetupper::HeroExecSkillParam(),
       AcBattleFxSetupper::HeroExecSkillParamLow(), AcBattleFxSetupper::HeroExecSkillParamNonHdr(),
       GroupArg(owner.Hero()->GroupId()).Is(EGroupId::Blue));
-  // TODO(lobby/world): in the lobby, give the model the lobby's outline.
+  if (AcBattleController::IsLobby() && LobbyModelOutline()) LobbyModelOutline()(Object());
 
   m_walkingMove = m_curMove = MoveOf(owner.HeroId(), Reziri::MoveHash);
   m_dashMove = MoveOf(owner.HeroId(), Reziri::DashHash);

@@ -6,6 +6,7 @@
 #include "app/scene_name_define.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/presentation/hero/lobby_model_outline.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/presentation/battle_3d_root.h"
 #include "engine/base/log.h"
@@ -142,6 +143,7 @@ Routine AcLobbyFactory::StateCreateLobbyHero(Ptr<common::LobbyPlayer> member, EU
   co_await StatePrepareModel(control, costumeNo, nullptr);
   if (control && !isSimpleDisplay) {
     ApplyQualityLevel(*control, userType == EUserType::Owner, AcConfigParam::QualityLevel());
+    if (LobbyModelOutline()) LobbyModelOutline()(control->Object());
     if (userType == EUserType::Owner) control->Initialize();
   }
   onCreated(control);
