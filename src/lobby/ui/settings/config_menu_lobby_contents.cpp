@@ -173,8 +173,13 @@ void AcConfigMenuLobbyDisplayName::Refresh() {
 void AcConfigMenuLobbyDisplayName::OnSwitch() {
   m_isDisplayName = !m_isDisplayName;
   Refresh();
-  if (AcLobbyGuiPlayerNameManager::IsValid()) {
-    AcLobbyGuiPlayerNameManager::SetIsShow(m_isDisplayName);
+  if (!AcLobbyGuiPlayerNameManager::IsValid()) return;
+  if (m_isDisplayName) {
+    AcLobbyGuiPlayerNameManager::Instance()->SetIsForceHidePlayerName(false);
+    AcLobbyGuiPlayerNameManager::ShowPlayerName();
+  } else {
+    AcLobbyGuiPlayerNameManager::HidePlayerName();
+    AcLobbyGuiPlayerNameManager::Instance()->SetIsForceHidePlayerName(true);
   }
 }
 
