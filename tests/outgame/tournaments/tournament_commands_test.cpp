@@ -217,6 +217,26 @@ TEST_F(TournamentCommandsTest, InBattleATeamLineReachesOnlyTheTeamAndTheSenderIs
   }
 }
 
+TEST_F(TournamentCommandsTest, ARestartKeepsTheTournamentAndForgetsOnlyItsQueues) {
+  const int roomId = StartedWithFour();
+  client.Ask(ReqSendChat{
+      .roomId = roomId, .chatMessage = "hi", .chatSendType = common::ChatSendType::TYPE_ALL});
+  const auto user = Main::CacheData::ObservableUserData::User();
+  client.Ask(ReqEntryCompeBattle{
+      .compeRoomId = roomId, .deckNo = user->mainDeckNo, .heroId = user->mainHeroId});
+  EXPECT_THAT(client.Command("tournaments"), testing::HasSubstr("queued"));
+  client.Kill();
+  client.Start();
+  client.SignIn("Ann");
+  EXPECT_THAT(client.Command("tournaments"), testing::Not(testing::HasSubstr("queued")));
+  // Its clock starts again from the wall clock's time.
+  client.Command("step 121");
+  const auto info = client.Ask(ReqGetCompetitionInfo{.roomId = roomId});
+  EXPECT_EQ(info->room->competitionState, CompetitionState::STATE_BATTLE);
+  EXPECT_EQ(info->memberList.size(), 4u);
+  EXPECT_EQ(info->recentChatList.size(), 1u);
+}
+
 TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs) {
   const int roomId = StartedWithFour();
   std::vector<Ptr<PshCompeBattle>> heard;
