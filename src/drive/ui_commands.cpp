@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "drive/driver.h"
 #include "engine/base/math.h"
 #include "engine/base/random.h"
@@ -187,17 +189,39 @@ std::string ExpectOtherThan(const Arguments& arguments) {
   return "";
 }
 
-// Blind taps would mostly miss, so most aim at a control that can be reached.
-Vec2 RandomPlace() {
+// The objects that a monkey keeps off, as they are now: views come and go.
+std::vector<const SceneObject*> Avoided(const std::vector<std::string>& paths) {
+  std::vector<const SceneObject*> objects;
+  for (const std::string& path : paths) {
+    if (const SceneObject* object = FindObject(path)) objects.push_back(object);
+  }
+  return objects;
+}
+
+bool IsAvoided(const SceneObject* hit, const std::vector<const SceneObject*>& avoided) {
+  return hit && std::ranges::any_of(
+                    avoided, [&](const SceneObject* object) { return hit->IsWithin(*object); });
+}
+
+// Blind taps would mostly miss, so most aim at a control that can be reached. None starts on what
+// is avoided; with nothing else to touch there is no place.
+std::optional<Vec2> RandomPlace(const std::vector<const SceneObject*>& avoided) {
   constexpr float kAimedShare = 0.8f;
+  constexpr int kBlindTries = 20;
   std::vector<Vec2> places;
   for (const UiControl* control : FindComponents<UiControl>()) {
     const Vec2 place = control->OwnRect().ScreenRect().Center();
     const SceneObject* hit = control->CanOperate() ? Pointer::HitTest(place).Get() : nullptr;
-    if (hit && hit->IsWithin(control->Object())) places.push_back(place);
+    if (hit && hit->IsWithin(control->Object()) && !IsAvoided(hit, avoided)) {
+      places.push_back(place);
+    }
   }
   if (places.empty() || Random::Value() > kAimedShare) {
-    return Screen::Size() * Vec2{Random::Value(), Random::Value()};
+    for (int tries = 0; tries < kBlindTries; ++tries) {
+      const Vec2 place = Screen::Size() * Vec2{Random::Value(), Random::Value()};
+      if (!IsAvoided(Pointer::HitTest(place).Get(), avoided)) return place;
+    }
+    return std::nullopt;
   }
   return places.at(Random::Range(0, static_cast<int>(places.size())));
 }
@@ -207,21 +231,28 @@ std::string Monkey(const Arguments& arguments) {
   constexpr int kDragFrames = 5;
   constexpr int kRestFrames = 4;
   constexpr std::array kSampleTexts = {"abc", "1234", "測試", "<b>{0}%s", "😀"};
+  std::vector<std::string> avoidedPaths;
+  for (size_t word = 1; word < arguments.Count(); ++word) {
+    avoidedPaths.push_back(arguments.Word(word));
+  }
   for (int remaining = arguments.Integer(0); remaining > 0; --remaining) {
     if (UiInputField::Focused()) {
       InputFeed::Type(kSampleTexts.at(Random::Range(0, static_cast<int>(kSampleTexts.size()))));
       Step();
     }
-    const Vec2 place = RandomPlace();
+    const std::vector<const SceneObject*> avoided = Avoided(avoidedPaths);
+    const std::optional<Vec2> place = RandomPlace(avoided);
     const float roll = Random::Value();
-    if (roll < 0.7f) {
-      Gesture(place, place, 0);
-    } else if (roll < 0.88f) {
-      Gesture(place, RandomPlace(), kDragFrames);
-    } else if (roll < 0.94f) {
-      Gesture(place, place, kHoldFrames);
-    } else {
+    if (roll >= 0.94f) {
       Execute("key escape");
+    } else if (!place) {
+      // Everything in reach is avoided: this turn only rests.
+    } else if (roll < 0.7f) {
+      Gesture(*place, *place, 0);
+    } else if (roll < 0.88f) {
+      Gesture(*place, RandomPlace(avoided).value_or(*place), kDragFrames);
+    } else {
+      Gesture(*place, *place, kHoldFrames);
     }
     Step(kRestFrames);
   }
@@ -249,7 +280,9 @@ const bool kRegistered =
     RegisterCommand("swipe", "DX DY PATH (pixels of the device, y up)", Swipe) &&
     RegisterCommand("type", "TEXT", TypeText) && RegisterCommand("expect", "PATH TEXT", Expect) &&
     RegisterCommand("expect-not", "PATH TEXT", ExpectOtherThan) &&
-    RegisterCommand("monkey", "N", Monkey) && RegisterTreeNote(DescribeWidget);
+    RegisterCommand("monkey", "N [PATH...] (random gestures, none starting on those objects)",
+                    Monkey) &&
+    RegisterTreeNote(DescribeWidget);
 
 }  // namespace
 }  // namespace varnex::drive

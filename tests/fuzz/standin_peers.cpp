@@ -1,5 +1,7 @@
 #include "fuzz/standin_peers.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -54,8 +56,11 @@ class Socket {
     inet_pton(AF_INET, address.c_str(), &to.sin_addr);
     // The listener's backlog takes the connection before the server has accepted it.
     if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
-      throw std::runtime_error("cannot reach the stand-in");
+      throw std::runtime_error(fmt::format("cannot reach the stand-in: {}", std::strerror(errno)));
     }
+    // Closing resets the connection, so that thousands of inputs leave no ports waiting.
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(m_socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     fcntl(m_socket, F_SETFL, fcntl(m_socket, F_GETFL) | O_NONBLOCK);
   }
   Socket(const Socket&) = delete;
