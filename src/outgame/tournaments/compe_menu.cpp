@@ -52,6 +52,33 @@ void CompeMenuManager::ShowCreate(bool aIsStack, std::vector<Ptr<CompeInfoItem>>
   Show(view, aIsStack);
 }
 
+namespace {
+
+template <class... Arguments>
+void AskTop(void (CompeTopView::*operation)(Arguments...), Arguments... arguments) {
+  if (const Ref<CompeTopView> top = CompeMenuManager::Instance()->TopView()) {
+    ((*top).*operation)(arguments...);
+  }
+}
+
+}  // namespace
+
+void CompeMenuManager::DebugSetActiveTop(bool aEnable) {
+  AskTop(&CompeTopView::DebugSetActiveTop, aEnable);
+}
+void CompeMenuManager::DebugPlayStartEffect() { AskTop(&CompeTopView::DebugPlayStartEffect); }
+void CompeMenuManager::DebugPlayResultEffect() { AskTop(&CompeTopView::DebugPlayResultEffect); }
+void CompeMenuManager::DebugJoinCompe(common::CompetitionTeam aTeam) {
+  AskTop(&CompeTopView::DebugJoinCompe, aTeam);
+}
+void CompeMenuManager::DebugEntryAudienceAnyone() {
+  AskTop(&CompeTopView::DebugEntryAudienceAnyone);
+}
+void CompeMenuManager::DebugEntryAudienceRandom() {
+  AskTop(&CompeTopView::DebugEntryAudienceRandom);
+}
+void CompeMenuManager::DebugLeaveAudience() { AskTop(&CompeTopView::DebugLeaveAudience); }
+
 void CompeMenuManager::Describe(Schema<CompeMenuManager>& schema) {
   schema.VARNEX_FIELD(m_viewList).Required();
   schema.VARNEX_FIELD(m_viewTop);

@@ -36,6 +36,15 @@ class CompeMenuManager final : public Singleton<CompeMenuManager> {
   static void ShowDetail(bool aIsStack, const Ptr<CompeTopState>& aState);
   static void ShowCreate(bool aIsStack, std::vector<Ptr<CompeInfoItem>> aCompeInfoList,
                          Ptr<structure::MaintenanceData> aMaintenanceData);
+  // For the developer's menu: each asks the room screen.
+  static void DebugSetActiveTop(bool aEnable);
+  static void DebugPlayStartEffect();
+  static void DebugPlayResultEffect();
+  static void DebugJoinCompe(common::CompetitionTeam aTeam);
+  static void DebugEntryAudienceAnyone();
+  static void DebugEntryAudienceRandom();
+  static void DebugLeaveAudience();
+
   static void ShowPrizeWinners(bool aIsStack,
                                const Ptr<message::ResGetCompetitionResult>& aResCompeResult,
                                const Ptr<CompeTopState>& aState);

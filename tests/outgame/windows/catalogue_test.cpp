@@ -13,6 +13,7 @@
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "outgame/windows/compe_search.h"
 #include "outgame/windows/compe_select_prize.h"
+#include "outgame/windows/compe_watch_select_player.h"
 #include "outgame/windows/custom_rule_view.h"
 #include "outgame/windows/follow_notices.h"
 #include "outgame/windows/follow_window.h"
@@ -162,6 +163,9 @@ std::vector<Case> EveryWindow() {
       {"GuildSelectIcon", Showing<GuildSelectIcon>(2), {"Ok"}},
       {"CompeSearch", Showing<CompeSearch>(), {"Submit"}},
       {"CompeSelectPrize", Showing<CompeSelectPrize>(false), {"Submit"}},
+      {"CompeWatchSelectPlayer",
+       Showing<CompeWatchSelectPlayer>(CompeWatchSelectPlayerItem{}),
+       {"Close"}},
       {"GuildConfirmDissolve", Showing<GuildConfirmDissolve>(SampleGuild()), {"Buttons/Cancel"}},
       {"GuildConfirmForceLeave",
        Showing<GuildConfirmForceLeave>(GuildAndMember(SampleGuild(), SampleGuild()->members[1])),
