@@ -68,9 +68,9 @@ void CompeMemberComponent::SetData(const CompeMemberItemPtr& item) {
   LoadedImage::Load(*m_imgHero, ProfileExt::HeroMenuPath(item->Profile));
   LoadedImage::Load(*m_imgRank, ProfileExt::BattleRankPath(item->Profile));
   m_txtName->SetText(ProfileExt::Name(item->Profile));
-  const bool isSelf = IsMe(item->Profile->userId);
-  m_goSelf->SetActive(isSelf);
-  if (m_btnTop) m_btnTop->SetInteractable(!isSelf);
+  // The player's own row answers no tap (OpenProfile), yet keeps its look: a disabled button
+  // would dim it.
+  m_goSelf->SetActive(IsMe(item->Profile->userId));
 }
 
 void CompeMemberComponent::OpenProfile() {
