@@ -3,15 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include "app/entry_point.h"
 #include "app/game_status.h"
 #include "data/observable_user_data.h"
+#include "engine/ui/controls/button.h"
 #include "lobby/ui/adapter/lobby_gui_adapter_info_manager.h"
 #include "lobby/ui/adapter/lobby_gui_adapter_menu.h"
 #include "lobby/ui/adapter/lobby_gui_custom_room_view.h"
+#include "lobby/ui/windows/invite_lobby.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/lobby_utility.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/hero/hero_table.h"
+#include "outgame/home/block_input.h"
+#include "outgame/home/main_content_view_manager.h"
+#include "outgame/windows/windows_manager.h"
 #include "protocol/common/chat_message.h"
 #include "protocol/message/custom_room.h"
 #include "protocol/structure/player.h"
@@ -161,6 +167,44 @@ TEST(GateRulesTest, ALeaveThatGivesWayStillAnswersItsCaller) {
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
   EXPECT_FALSE(manager.IsLeaving());
+}
+
+// A start that led to no battle leaves the next room's start alive.
+TEST(GateRulesTest, TheCustomPanelsStartIsPressedOnceForEachRoom) {
+  EntryPoint::StartOffline();
+  auto& panel = *Spawn("use: Lobby/scene/gate_panel")
+                     .GetComponentInChildren<AcLobbyGuiAdapterInfoBattleCustom>(Inactive::Include);
+  StepFrames(1);
+  const auto room = [] {
+    auto push = MakePtr<message::PshCustomRoom>(RoomOf({PlayerOf(0, 1)}));
+    push->roomId = 0;
+    return push;
+  };
+  UiButton& start = *panel.Object().FindDescendant("Start")->GetComponent<UiButton>();
+  panel.Show(room(), 1);
+  StepFrames(1);
+  EXPECT_TRUE(start.IsInteractable());
+  start.Clicked().Emit();
+  panel.UpdateCustomRoomInfo(room());
+  EXPECT_FALSE(start.IsInteractable());
+  panel.Show(room(), 1);
+  EXPECT_TRUE(start.IsInteractable());
+}
+
+// The invitation's close gives back only a block it raised itself, never one that another holds.
+TEST(GateRulesTest, ClosingTheInvitationLeavesAnotherHoldersBlock) {
+  EntryPoint::StartOffline();
+  Spawn("use: Lobby/scene/views");
+  StepFrames(30);
+  Main::Common::MainContentViewManager& views = *Main::Common::MainContentViewManager::Instance();
+  views.SetBlocking(true);
+  const int held = views.BlockInput()->Count();
+  Main::Windows::WindowsManager::Instance()->Show<Lobby::Windows::InviteLobby>(
+      Lobby::Windows::InviteLobby::Argument{.Message = "Come"});
+  StepFrames(10);
+  Main::Windows::WindowsManager::Instance()->CloseWindow();
+  StepFrames(10);
+  EXPECT_EQ(views.BlockInput()->Count(), held);
 }
 
 }  // namespace
