@@ -1,6 +1,10 @@
 #include "app/entry_point.h"
 #include "app/game_status.h"
 #include "data/observable_user_data.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/graphics/image.h"
 #include "masterdata/hero/hero_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/analyze/analyze_views.h"
@@ -94,6 +98,40 @@ TEST(ScoreTotals, TheStandInSumsReportedBattlesForLifeAndTheWeek) {
   EXPECT_EQ(totals->battleScoreTotals[0]->bestPlayerCount, 2);
   ASSERT_EQ(totals->battleScoreRecent.size(), 1u);
   EXPECT_EQ(totals->battleScoreRecent[0]->battleCount, 1);
+}
+
+}  // namespace
+}  // namespace varnex::Main::Account::Analyze
+
+namespace varnex::Main::Account::Analyze {
+namespace {
+
+class BattleRecordViewTest : public HomeTest {};
+
+// Each hero's option wears its type's icon, the same for two heroes of one type; "all heroes" has
+// none. The control shows the chosen option's icon.
+TEST_F(BattleRecordViewTest, TheHeroChoiceShowsEachHerosTypeIcon) {
+  Do({"home", "view BattleRecordView", "tap BattleRecordView/Hero"});
+  const UiDropdown& heroes =
+      drive::RequireObject("BattleRecordView/Hero").RequireComponent<UiDropdown>();
+  const auto shown = AcMasterDataHero::GetRecordListForDisplay();
+  ASSERT_EQ(heroes.Options().size(), shown.size() + 1);
+  std::map<int, const Texture*> iconOfType;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const Texture* icon = heroes.ImageOf(static_cast<int>(i)).get();
+    ASSERT_NE(icon, nullptr) << shown[i]->Name();
+    EXPECT_EQ(iconOfType.emplace(shown[i]->hero_type, icon).first->second, icon);
+  }
+  EXPECT_GE(iconOfType.size(), 2u);
+  EXPECT_EQ(heroes.ImageOf(static_cast<int>(shown.size())), nullptr);
+  const std::string rows = drive::Execute("tree BattleRecordView/Hero/Popup/List/Content");
+  EXPECT_THAT(rows, testing::HasSubstr("Option0 [tap]\n    Icon"));
+  EXPECT_THAT(rows, testing::Not(
+                        testing::HasSubstr(fmt::format("Option{} [tap]\n    Icon", shown.size()))));
+
+  Do({"tap BattleRecordView/Hero/Popup/List/Content/Option1"});
+  const auto* caption = drive::RequireObject("BattleRecordView/Hero/Icon").GetComponent<UiImage>();
+  EXPECT_EQ(caption->Sprite(), heroes.ImageOf(1));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 
 namespace varnex {
@@ -15,15 +16,31 @@ constexpr float kListMargin = 8;
 
 }  // namespace
 
-void UiDropdown::SetOptions(std::vector<std::string> options) {
+void UiDropdown::SetOptions(std::vector<std::string> options, std::vector<Ptr<Texture>> images) {
   m_options = std::move(options);
+  m_images = std::move(images);
   SetValueSilently(m_value);
 }
 
-void UiDropdown::AddOption(std::string option) {
+void UiDropdown::AddOption(std::string option, Ptr<Texture> image) {
+  m_images.resize(m_options.size());
   m_options.push_back(std::move(option));
+  m_images.push_back(std::move(image));
   SetValueSilently(m_value);
 }
+
+Ptr<Texture> UiDropdown::ImageOf(int index) const {
+  return index >= 0 && index < std::ssize(m_images) ? m_images[index] : nullptr;
+}
+
+namespace {
+
+void ShowImage(UiImage& image, const Ptr<Texture>& sprite) {
+  image.SetSprite(sprite);
+  image.Object().SetActive(sprite != nullptr);
+}
+
+}  // namespace
 
 std::string UiDropdown::Caption() const { return m_options.empty() ? "" : m_options.at(m_value); }
 
@@ -36,6 +53,7 @@ void UiDropdown::SetValue(int index) {
 void UiDropdown::SetValueSilently(int index) {
   m_value = std::max(std::min(index, static_cast<int>(m_options.size()) - 1), 0);
   if (m_caption) m_caption->SetTextOrKey(Caption());
+  if (m_captionImage) ShowImage(*m_captionImage, ImageOf(m_value));
 }
 
 float UiDropdown::OptionHeight() const { return UiRect::Of(*m_rowTemplate).Height(); }
@@ -78,6 +96,9 @@ void UiDropdown::MakeRows() {
     row->SetActive(true);
     row->GetComponentInChildren<UiText>(Inactive::Include)->SetTextOrKey(m_options[index]);
     row->FindChild("Chosen")->SetActive(index == m_value);
+    if (SceneObject* icon = row->FindChild("Icon")) {
+      if (UiImage* image = icon->GetComponent<UiImage>()) ShowImage(*image, ImageOf(index));
+    }
     row->GetComponent<UiButton>()->Clicked().Subscribe(this, [this, index] {
       Close();
       SetValue(index);
@@ -122,6 +143,7 @@ void UiDropdown::Describe(Schema<UiDropdown>& schema) {
   schema.Field("options", &UiDropdown::m_options);
   schema.Field("value", &UiDropdown::m_value);
   schema.Field("caption", &UiDropdown::m_caption);
+  schema.Field("caption_image", &UiDropdown::m_captionImage);
   schema.Field("popup", &UiDropdown::m_popup).Required();
   schema.Field("list", &UiDropdown::m_list).Required();
   schema.Field("row_template", &UiDropdown::m_rowTemplate).Required();

@@ -7,19 +7,25 @@
 
 namespace varnex {
 
+class Texture;
+class UiImage;
 class UiInputField;
 class UiScrollView;
 class UiText;
 
 // A choice among texts, which opens as a list over everything else. The rows are named "Option0",
-// "Option1" and so on.
+// "Option1" and so on. An option may have a picture, which its row shows in a child "Icon", and the
+// control in `caption_image`, while it is chosen.
 class UiDropdown : public UiControl {
  public:
   static void Describe(Schema<UiDropdown>& schema);
 
   const std::vector<std::string>& Options() const { return m_options; }
-  void SetOptions(std::vector<std::string> options);
-  void AddOption(std::string option);
+  // Images run parallel to the options; a missing or null one shows none.
+  void SetOptions(std::vector<std::string> options, std::vector<Ptr<Texture>> images = {});
+  void AddOption(std::string option, Ptr<Texture> image = nullptr);
+  // Null when the option has none.
+  Ptr<Texture> ImageOf(int index) const;
   // The text of the chosen option; empty if there is none.
   std::string Caption() const;
 
@@ -49,8 +55,10 @@ class UiDropdown : public UiControl {
   void PlaceList();
 
   std::vector<std::string> m_options;
+  std::vector<Ptr<Texture>> m_images;
   int m_value = 0;
   Ref<UiText> m_caption;
+  Ref<UiImage> m_captionImage;
   Ref<UiButton> m_popup;  // covers the screen, so that a tap outside the list closes it
   Ref<UiScrollView> m_list;
   Ref<SceneObject> m_rowTemplate;

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "assets/lc_asset_bundle_loader_ex.h"
 #include "common/tutorial_director.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
+#include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -105,9 +107,29 @@ void BattleRecordComponent::Describe(Schema<BattleRecordComponent>& schema) {
 VARNEX_COMPONENT(BattleRecordComponent);
 VARNEX_COMPONENT(BattleRecordPanel);
 
+Observable<> BattleRecordView::LoadTypeIcons() {
+  if (!typeSpriteMap.empty()) return Observe::Return();
+  std::map<int, std::string> firstOfType;
+  for (const auto& hero : AcMasterDataHero::GetRecordList()) {
+    firstOfType.emplace(hero->hero_type, hero->UiIcon());
+  }
+  const Ref<BattleRecordView> self = this;
+  std::vector<Observable<Unit>> loads;
+  for (const auto& [type, path] : firstOfType) {
+    if (path.empty()) continue;
+    loads.push_back(LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(path).Select(
+        [self, type](const Ptr<Texture>& sprite) {
+          if (self && sprite) self->typeSpriteMap[type] = sprite;
+          return kUnit;
+        }));
+  }
+  return Observe::WhenAllDone(loads);
+}
+
 Observable<bool> BattleRecordView::BeforeDisplay(MainContentView* preview) {
   const Ref<BattleRecordView> self = this;
   return LoadRecords()
+      .SelectMany([self](Unit) { return self ? self->LoadTypeIcons() : Observe::Return(); })
       .Select([self](Unit) {
         if (!self) return false;
         const int heroId = StartHero();
@@ -125,13 +147,16 @@ void BattleRecordView::BuildDropdown() {
   if (drdHero->Options().size() == heroes.size() + 1) return;
   heroId2Idx.clear();
   std::vector<std::string> options;
+  std::vector<Ptr<Texture>> icons;
   for (const auto& hero : heroes) {
     heroId2Idx[hero->Id()] = static_cast<int>(options.size());
     options.push_back(hero->Name());
+    const auto icon = typeSpriteMap.find(hero->hero_type);
+    icons.push_back(icon != typeSpriteMap.end() ? icon->second : nullptr);
   }
   heroId2Idx[0] = static_cast<int>(options.size());
   options.push_back(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_GLAPH_VIEW_LOG_ALL_HERO")));
-  drdHero->SetOptions(std::move(options));
+  drdHero->SetOptions(std::move(options), std::move(icons));
 }
 
 void BattleRecordView::SetRecords(int heroId) {

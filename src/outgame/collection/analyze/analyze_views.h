@@ -12,6 +12,7 @@
 #include "protocol/fwd.h"
 
 namespace varnex {
+class Texture;
 class UiDropdown;
 class UiImage;
 class UiText;
@@ -54,10 +55,13 @@ class BattleRecordView final : public Common::MainContentView {
 
  private:
   void BuildDropdown();
+  // Once: the icon of each hero type, for the options.
+  Observable<> LoadTypeIcons();
 
   Ref<BattleRecordPanel> battleRecordPanel;
   Ref<UiDropdown> drdHero;
   std::map<int, int> heroId2Idx;
+  std::map<int, Ptr<Texture>> typeSpriteMap;
 };
 
 struct HeroReportItem {
