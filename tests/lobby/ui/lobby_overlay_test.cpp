@@ -9,11 +9,13 @@
 #include "lobby/ui/chat/lobby_gui_chat_item.h"
 #include "lobby/ui/chat/lobby_gui_chat_log.h"
 #include "lobby/ui/lobby_gui_controller.h"
+#include "lobby/ui/lobby_gui_create_lounge.h"
 #include "lobby/ui/panels/lobby_gui_fix_phrase_list.h"
 #include "lobby/ui/panels/lobby_gui_stamp_list.h"
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/lobby_network_utility.h"
+#include "protocol/message/chat_room.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
 
@@ -143,6 +145,31 @@ TEST_F(LobbyOverlayTest, TheSizeButtonCyclesTheLogs) {
   Do({"tap LobbyGui/ChatLog/Size"});
   EXPECT_EQ(log.WindowSize(), Size::Small);
   EXPECT_TRUE(log.IsSimpleLogOpen());
+}
+
+// The form of a lounge made at a gate: no name, or only blanks, is refused; a name builds the
+// request that the gate then carries, with the topic, stage and music chosen.
+TEST_F(LobbyOverlayTest, TheLoungeFormRefusesABlankNameAndHandsOnTheRequest) {
+  Do({"walk -7 14", "wait AdapterMenu/List/Content/Lounge/Button 20",
+      "tap AdapterMenu/List/Content/Lounge/Button", "wait CreateLounge/Body/Create 10"});
+  AcLobbyGuiCreateLounge& form = *FindComponent<AcLobbyGuiCreateLounge>();
+  EXPECT_FALSE(form.IsEditMode());
+  Do({"tap CreateLounge/Body/Create", "wait InformationDialog/Ok 5"});
+  EXPECT_FALSE(form.CreateChatRoomInfo());
+  Do({"tap InformationDialog/Ok", "tap CreateLounge/Body/Form/Content/Name/Input", "type    ",
+      "key Enter", "tap CreateLounge/Body/Create", "wait InformationDialog/Ok 5",
+      "tap InformationDialog/Ok"});
+  EXPECT_FALSE(form.CreateChatRoomInfo());
+  Do({"tap CreateLounge/Body/Form/Content/Name/Input", "type  My corner ", "key Enter",
+      "tap CreateLounge/Body/Create"});
+  const auto request = form.CreateChatRoomInfo();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->roomName, "My corner") << "trimmed at the end of the edit";
+  EXPECT_EQ(request->password, "");
+  EXPECT_EQ(request->type, common::ChatType::CHAT_TYPE_PRIVATE);
+  EXPECT_EQ(request->attrId, 2) << "the first topic that is no mere filter";
+  EXPECT_EQ(request->bgId, 1);
+  EXPECT_EQ(request->joinMax, 30);
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+// Three whole clients speak in one public lounge: typed lines, stamps and phrases reach the others'
+// logs and balloons, and balloons keep apart.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/geometry.h"
+#include "support/battle/relay_bed.h"
+
+namespace varnex {
+namespace {
+
+constexpr float kPlaceSeconds = 30;
+
+class LoungeChatLong : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"Ann", "Bob", "Cid"}) {
+      players.push_back(bed.AddPlayer(name));
+      bed.Send(players.back(), std::string("home ") + name);
+    }
+    bed.Control("grant 42");
+    for (const int player : players) bed.Send(player, "lounge public");
+    ASSERT_TRUE(bed.RunUntil(
+        [&] {
+          const Json lobby = Lobby(players[2]);
+          return lobby["plates"].Items().size() == 3;
+        },
+        kPlaceSeconds));
+    bed.RunRounds(20);
+    for (const int player : players) users[player] = bed.Stats(player)["user"].AsInt();
+  }
+
+  Json Lobby(int player) { return bed.Stats(player)["lobby"]; }
+  int UserOf(int player) { return users.at(player); }
+
+  std::vector<std::string> Lines(int player, const char* log) {
+    std::vector<std::string> lines;
+    const Json lobby = Lobby(player);
+    for (const Json& line : lobby[log].Items()) lines.push_back(line.TextOr(""));
+    return lines;
+  }
+
+  // The balloon over a member's plate as another client shows it: x, y, width, height.
+  std::optional<Rect> BalloonOf(int viewer, int speaker) {
+    const Json lobby = Lobby(viewer);
+    for (const Json& plate : lobby["plates"].Items()) {
+      if (plate["user"].IntOr(0) != UserOf(speaker) || !plate["balloon"].IsArray()) continue;
+      const auto box = plate["balloon"].Items();
+      return Rect{box[0].AsFloat(), box[1].AsFloat(), box[2].AsFloat(), box[3].AsFloat()};
+    }
+    return std::nullopt;
+  }
+
+  RelayBed bed;
+  std::vector<int> players;
+  std::map<int, int> users;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(LoungeChatLong, LinesStampsAndPhrasesReachEveryLogAndBalloonsKeepApart) {
+  const int ann = players[0];
+  const int bob = players[1];
+  const int cid = players[2];
+  bed.Send(ann, "say hello there");
+  bed.Send(bob, "say hi everyone");
+  // Both balloons show on a third client; once placed, two shown together do not overlap.
+  bool sawAnn = false;
+  bool sawBob = false;
+  std::optional<bool> apartAtLast;
+  for (int round = 0; round < 30; ++round) {
+    bed.RunRounds(1);
+    const auto a = BalloonOf(cid, ann);
+    const auto b = BalloonOf(cid, bob);
+    sawAnn |= a.has_value();
+    sawBob |= b.has_value();
+    if (a && b) apartAtLast = !Overlap(*a, *b);
+  }
+  EXPECT_TRUE(sawAnn && sawBob) << "each speaks over its hero";
+  if (apartAtLast) EXPECT_TRUE(*apartAtLast) << "the balloons moved apart";
+
+  bed.Send(bob, "tap LobbyGui/Tabs/Row/Stamp");
+  bed.Send(bob, "tap LobbyGui/Tabs/Panels/Stamp/List/Content/Stamp0/Button");
+  bed.Send(cid, "tap LobbyGui/Tabs/Row/FixedPhrase");
+  bed.Send(cid, "tap LobbyGui/Tabs/Panels/FixedPhrase/List/Content/Phrase0/Button");
+  bed.RunRounds(20);
+  for (const int viewer : players) {
+    EXPECT_THAT(Lines(viewer, "chat"),
+                testing::IsSupersetOf(
+                    {"Ann: hello there", "Bob: hi everyone", "Bob: [stamp 1]", "Cid: Hello!"}))
+        << "player " << viewer;
+    EXPECT_THAT(Lines(viewer, "simple_chat"), testing::Contains("Cid: Hello!"));
+  }
+  EXPECT_TRUE(BalloonOf(ann, cid)) << "a phrase speaks too";
+}
+
+}  // namespace
+}  // namespace varnex
