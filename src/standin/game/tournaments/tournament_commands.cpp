@@ -137,6 +137,7 @@ void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
   tournament.paidCharge = price;
   if (asked.isJoinHost) answer.team = AddMember(call.server, tournament, call.userId);
 
+  TournamentsOf(call).Touch();
   answer.roomId = roomId;
   answer.moneyCharge = me.User().moneyCharge;
   answer.moneyFree = me.User().moneyFree;

@@ -37,6 +37,18 @@ CompetitionState PhaseOf(GameServer& server, const TournamentDocument& tournamen
   return CompetitionState::STATE_FINISH;
 }
 
+int NextPhaseTime(GameServer& server, const TournamentDocument& tournament, int now) {
+  if (tournament.isDissolved || !tournament.room) return 0;
+  const common::CompetitionRoom& room = *tournament.room;
+  const int start = room.competitionStartTime;
+  const int end = start + room.competitionTermMinutes * kSecondsPerMinute;
+  for (const int time : {start, end, end + AggregateSeconds(server)}) {
+    if (time > now) return time;
+  }
+  // Settled once, at the first tick past the end.
+  return tournament.isSettled ? 0 : now + 1;
+}
+
 TournamentMember* MemberOf(TournamentDocument& tournament, int userId) {
   const auto found = std::ranges::find(tournament.members, userId, &TournamentMember::userId);
   return found == tournament.members.end() ? nullptr : &*found;

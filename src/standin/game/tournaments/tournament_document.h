@@ -64,6 +64,8 @@ struct TournamentDocument {
 
 // The phase of the tournament at that time.
 common::CompetitionState PhaseOf(GameServer& server, const TournamentDocument& tournament, int now);
+// When the phase next changes after that time, or 0 when it never does again.
+int NextPhaseTime(GameServer& server, const TournamentDocument& tournament, int now);
 // The room as that player may see it: the phase, the counts and the player's own status. The
 // password only for the owner, the members and those who gave it.
 Ptr<common::CompetitionRoom> RoomFor(GameServer& server, const TournamentDocument& tournament,

@@ -145,22 +145,36 @@ int Tournaments::RoomOfBattle(const std::string& battleId) const {
   return found == m_battleRooms.end() ? 0 : found->second;
 }
 
+bool Tournaments::HasQueues() const {
+  return std::ranges::any_of(m_battleQueues,
+                             [](const auto& queue) { return !queue.second.empty(); });
+}
+
+// The clock steps in small ticks, a day at a time in tests, so a tick that nothing is due in
+// touches no store.
 void Tournaments::OnTick() {
+  const int now = m_server.Now();
+  if (m_nextDue != 0 && now < m_nextDue && !HasQueues()) return;
+  if (m_nextDue == -1 && !HasQueues()) return;
+  int nextDue = -1;
   std::vector<int> roomIds;
   m_server.GetStore().Transaction([&] { roomIds = TournamentIds(m_server); });
   for (const int roomId : roomIds) {
     try {
-      m_server.GetStore().Transaction(
-          [&] { StepTournament(m_server.GetStore().Get<TournamentDocument>(roomId)); });
+      m_server.GetStore().Transaction([&] {
+        const int due = StepTournament(m_server.GetStore().Get<TournamentDocument>(roomId));
+        if (due > 0 && (nextDue == -1 || due < nextDue)) nextDue = due;
+      });
     } catch (const std::exception& error) {
       LogError("the stand-in could not run tournament {}: {}", roomId, error.what());
     }
   }
+  m_nextDue = nextDue;
 }
 
 // Tells the room when its battles begin, makes battles of its queues and settles it at the end.
-void Tournaments::StepTournament(TournamentDocument& tournament) {
-  if (!tournament.room || tournament.isDissolved) return;
+int Tournaments::StepTournament(TournamentDocument& tournament) {
+  if (!tournament.room || tournament.isDissolved) return 0;
   const int roomId = tournament.room->roomId;
   Settle(m_server, tournament);
   const CompetitionState phase = PhaseOf(m_server, tournament, m_server.Now());
@@ -174,11 +188,15 @@ void Tournaments::StepTournament(TournamentDocument& tournament) {
                                .blueGuildInfo = GuildInfoOf(m_server, tournament.blueGuildId),
                                .redGuildInfo = GuildInfoOf(m_server, tournament.redGuildId)});
   }
-  if (phase == CompetitionState::STATE_BATTLE) return MakeBattles(tournament);
-  // The queues end with the battles.
-  m_battleQueues.erase(roomId);
-  std::erase_if(m_watchers,
-                [roomId](const auto& watcher) { return watcher.second.roomId == roomId; });
+  if (phase == CompetitionState::STATE_BATTLE) {
+    MakeBattles(tournament);
+  } else {
+    // The queues end with the battles.
+    m_battleQueues.erase(roomId);
+    std::erase_if(m_watchers,
+                  [roomId](const auto& watcher) { return watcher.second.roomId == roomId; });
+  }
+  return NextPhaseTime(m_server, tournament, m_server.Now());
 }
 
 void Tournaments::MakeBattles(TournamentDocument& tournament) {

@@ -59,6 +59,8 @@ class Tournaments : public Service {
       const TournamentDocument& tournament,
       common::CompetitionTeam onlyTeam = common::CompetitionTeam::TEAM_NONE) const;
   std::string Describe() const;
+  // A tournament's times have changed: the next tick looks at every tournament again.
+  void Touch() { m_nextDue = 0; }
 
  private:
   struct Watcher {
@@ -67,7 +69,9 @@ class Tournaments : public Service {
   };
 
   void OnTick();
-  void StepTournament(TournamentDocument& tournament);
+  // Gives the next time at which something is due for it, or 0 for never.
+  int StepTournament(TournamentDocument& tournament);
+  bool HasQueues() const;
   void MakeBattles(TournamentDocument& tournament);
   void OpenBattle(TournamentDocument& tournament, std::vector<Entry> blue, std::vector<Entry> red,
                   int teamSize);
@@ -84,6 +88,9 @@ class Tournaments : public Service {
   std::set<std::string> m_loggedBattles;
   // The phase last seen of each tournament, which tells when its battles begin.
   std::map<int, common::CompetitionState> m_phases;
+  // The clock's time at which a phase next changes; till then a tick with empty queues does
+  // nothing.
+  int m_nextDue = 0;
 };
 
 }  // namespace varnex::standin
