@@ -130,7 +130,21 @@ void EnterAdapter(const Call& call, const ReqEnterAdapter& request, ResEnterAdap
     LoungeGate* gate = found == lounge.gates.end() ? nullptr : &found->second;
     own.adapterId = request.adapterId;
     own.statusReason = LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_NONE;
-    if (gate && gate->IsFixed()) {
+    const auto blockAt = [&](bool isOwnBlock) {
+      for (const int userId : AtGate(lounge, request.adapterId)) {
+        if (userId == call.userId) continue;
+        if (isOwnBlock ? call.server.Rooms().Blocks(call.userId, userId)
+                       : call.server.Rooms().Blocks(userId, call.userId)) {
+          return true;
+        }
+      }
+      return false;
+    };
+    if (blockAt(true)) {
+      ClearGate(own, LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_BLOCK);
+    } else if (blockAt(false)) {
+      ClearGate(own, LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_BLOCKED);
+    } else if (gate && gate->IsFixed()) {
       if (std::ssize(AtGate(lounge, request.adapterId)) >= gate->capacity) {
         ClearGate(own, LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_CAPACITY_OVER);
       } else {

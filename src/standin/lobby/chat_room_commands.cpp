@@ -194,9 +194,18 @@ void SelectBgm(const Call& call, const ReqBGMSelectChatRoom& request, ResBGMSele
   call.server.PushRoomStatus(lounge);
 }
 
-const bool kRegistered = HandleLobby(Login) && HandleLobby(Auth) && HandleLobby(Reserve) &&
-                         HandleLobby(Join) && HandleLobby(Leave) && HandleLobby(SendChat) &&
-                         HandleLobby(TransferHost) && HandleLobby(Kick) &&
+// Kept for the reporter: the gates turn away those who would meet a member they blocked.
+void ReportChatBlock(const Call& call, const ReqReportChatBlock& request, ResReportChatBlock&) {
+  GameServer& game = call.server.Game();
+  bool isKnown = false;
+  game.GetStore().Transaction([&] { isKnown = game.HasAccount(request.blockUserId); });
+  Require(isKnown && request.blockUserId != call.userId, ERROR_BAD_PARAMERTER);
+  call.server.Rooms().ChatBlocks()[call.userId].insert(request.blockUserId);
+}
+
+const bool kRegistered = HandleLobby(ReportChatBlock) && HandleLobby(Login) && HandleLobby(Auth) &&
+                         HandleLobby(Reserve) && HandleLobby(Join) && HandleLobby(Leave) &&
+                         HandleLobby(SendChat) && HandleLobby(TransferHost) && HandleLobby(Kick) &&
                          HandleLobby(ChangePassword) && HandleLobby(SelectBgm);
 
 }  // namespace

@@ -101,6 +101,11 @@ int Lounges::NextGuaranteeBlock(Lounge& lounge) {
   return lounge.guaranteeBlocks * kGuaranteeBlock;
 }
 
+bool Lounges::Blocks(int userId, int other) const {
+  const auto blocked = m_chatBlocks.find(userId);
+  return blocked != m_chatBlocks.end() && blocked->second.contains(other);
+}
+
 double Lounges::Now() const { return m_standin.GetClock().Seconds(); }
 
 int64_t Lounges::NowMs() const { return m_standin.GetClock().UnixMilliseconds(); }

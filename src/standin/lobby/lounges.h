@@ -105,6 +105,10 @@ class Lounges : public Service {
   // acknowledgements name no sender.
   int NextGuaranteeBlock(Lounge& lounge);
 
+  // Whom each user has blocked from its chat.
+  std::map<int, std::set<int>>& ChatBlocks() { return m_chatBlocks; }
+  bool Blocks(int userId, int other) const;
+
   double Now() const;
   int64_t NowMs() const;
 
@@ -115,6 +119,7 @@ class Lounges : public Service {
   Event<Lounge&, int> m_statusChanged;
   Event<Lounge&> m_roomChanged;
   Event<Lounge&> m_udpHostChanged;
+  std::map<int, std::set<int>> m_chatBlocks;
 };
 
 }  // namespace varnex::standin

@@ -218,5 +218,29 @@ TEST_F(LobbyGateTest, AHolderWhoLeavesTheLoungeFreesTheGateButOneWhoLeavesForIts
             LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_ADAPTER_HOST_LEAVE);
 }
 
+TEST_F(LobbyGateTest, AGateTurnsAwayWhoWouldMeetAMemberBlockedEitherWay) {
+  As("Bob");
+  Lobby(ReqReportChatBlock{.blockUserId = ann});
+  As("Ann");
+  Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_RESERVE);
+  As("Bob");
+  const auto blocking = Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT);
+  EXPECT_EQ(Of(blocking, bob).adapterStatus, LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_NONE);
+  EXPECT_EQ(Of(blocking, bob).statusReason,
+            LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_BLOCK);
+  As("Cid");
+  EXPECT_EQ(Of(Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT), cid).adapterStatus,
+            LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT);
+  // The other way round: Bob holds a gate, Ann comes to it.
+  As("Ann");
+  Lobby(ReqLeaveAdapter{.roomId = roomId, .adapterId = kGate});
+  As("Bob");
+  Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_RESERVE);
+  As("Ann");
+  const auto blocked = Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT);
+  EXPECT_EQ(Of(blocked, ann).statusReason,
+            LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_BLOCKED);
+}
+
 }  // namespace
 }  // namespace varnex
