@@ -1,10 +1,13 @@
 #include "drive/driver.h"
 #include "engine/base/files.h"
 #include "engine/ui/text/text.h"
+#include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/tournaments/list/compe_list_view.h"
 #include "protocol/common/competition.h"
+#include "protocol/common/regulation.h"
+#include "protocol/message/competition.h"
 #include "support/home_test.h"
 
 namespace varnex::Main::Competition {
@@ -64,6 +67,67 @@ TEST_F(CompeListTest, KeepsItsRowsAndTheCreationCheckListRight) {
 
   List().RemoveAndUpdate(5);
   Do({"seconds 1"});
+  EXPECT_TRUE(IsShown("MenuCompeList/Empty"));
+  EXPECT_TRUE(List().CompeListForCreationCheck().empty());
+}
+
+// Two players, each with a profile of their own, on one stand-in.
+class CompeListPlayersTest : public CompeListTest {
+ protected:
+  void Start(const std::string& name) {
+    Quit();
+    const Path folder = m_profile.Location() / name;
+    std::filesystem::create_directories(m_profile.Location() / "server");
+    std::filesystem::create_directories(folder);
+    std::error_code exists;
+    std::filesystem::create_directory_symlink(m_profile.Location() / "server", folder / "standin",
+                                              exists);
+    Launch({{.profile = folder}});
+  }
+  template <class Answer>
+  Ptr<Answer> Ask(const auto& request) {
+    Ptr<Answer> answer;
+    const Subscription asked = Network::WebSocket::ObservableSocket::Request(request).Subscribe(
+        [&answer](const Ptr<Answer>& got) { answer = got; });
+    Do({"seconds 1"});
+    return answer;
+  }
+};
+
+// Bob's list still shows a tournament that Ann has called off; his tap on it is refused, and the
+// row goes.
+TEST_F(CompeListPlayersTest, ACellOfATournamentCalledOffLeavesTheList) {
+  Start("ann");
+  Do({"home Ann", "standin rank 5"});
+  auto room = Room(0, "Gone cup");
+  room->isNeedPassword = true;
+  room->password = "1234";
+  room->isJoinHost = true;
+  room->distType = common::TeamDistributeType::DIST_RANDOM;
+  room->capacity = 4;
+  room->competitionTermMinutes = 3;
+  room->joinRank = room->rankLimitLower = 3;
+  room->rankLimitUpper = 14;
+  const auto created = Ask<message::ResCreateCompetition>(
+      message::ReqCreateCompetition{.room = room,
+                                    .regulationList = MakePtr<common::BattleRegulationList>(),
+                                    .startAfterMinutes = 2});
+  ASSERT_NE(created, nullptr);
+  ASSERT_NE(Ask<message::ResDissolveCompetition>(
+                message::ReqDissolveCompetition{.roomId = created->roomId}),
+            nullptr);
+
+  Start("bob");
+  Do({"home Bob", "standin rank 5"});
+  Start("bob");
+  Do({"home Bob", "tap ButtonBattle", "wait MenuListView 20",
+      "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20"});
+  auto stale = Room(created->roomId, "Gone cup");
+  stale->isNeedPassword = true;
+  List().AddAndUpdate(stale);
+  Do({"seconds 1", "tap MenuCompeList/List/Content/Row0", "tap InputPassword/Key1",
+      "tap InputPassword/Key2", "tap InputPassword/Key3", "tap InputPassword/Key4",
+      "tap InputPassword/Submit", "wait InformationDialog 5", "tap InformationDialog/Ok"});
   EXPECT_TRUE(IsShown("MenuCompeList/Empty"));
   EXPECT_TRUE(List().CompeListForCreationCheck().empty());
 }

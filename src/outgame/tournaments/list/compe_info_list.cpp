@@ -142,6 +142,7 @@ int CompeInfoList::Compare(const CompeInfoItem& x, const CompeInfoItem& y, DateT
 }
 
 void CompeInfoComponent::OnStart() {
+  if (!m_compeListView) m_compeListView = Object().GetComponentInParent<CompeListView>();
   m_btnTop->Clicked().Subscribe(this, [this] { OnTap(); });
 }
 
