@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -55,7 +56,7 @@ class Socket {
     sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
     inet_pton(AF_INET, address.c_str(), &to.sin_addr);
     // The listener's backlog takes the connection before the server has accepted it.
-    if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
+    if (!Connect(to)) {
       throw std::runtime_error(fmt::format("cannot reach the stand-in: {}", std::strerror(errno)));
     }
     // Closing resets the connection, so that thousands of inputs leave no ports waiting.
@@ -71,6 +72,7 @@ class Socket {
   void Send(std::span<const uint8_t> bytes) {
     while (!bytes.empty()) {
       const ssize_t sent = ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
       if (sent <= 0) return;
       bytes = bytes.subspan(static_cast<size_t>(sent));
     }
@@ -85,6 +87,20 @@ class Socket {
   }
 
  private:
+  // The fuzzer's timer interrupts calls; an interrupted connect goes on, and is waited for.
+  bool Connect(const sockaddr_in& to) {
+    if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) return true;
+    if (errno != EINTR) return false;
+    pollfd writable{.fd = m_socket, .events = POLLOUT};
+    while (::poll(&writable, 1, -1) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    socklen_t length = sizeof error;
+    getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &error, &length);
+    errno = error;
+    return error == 0;
+  }
+
   int m_socket;
 };
 
