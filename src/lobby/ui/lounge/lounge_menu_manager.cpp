@@ -5,6 +5,7 @@
 #include "data/user_ex.h"
 #include "engine/reactive/message_broker.h"
 #include "engine/scene/schema.h"
+#include "lobby/ui/lounge/lounge_create_view.h"
 #include "lobby/ui/lounge/lounge_list.h"
 #include "lobby/ui/lounge/lounge_view.h"
 #include "lobby/world/lobby_network_utility.h"
@@ -65,6 +66,7 @@ void ShowLobbyAnswer(TextKey message) {
 
 void LoungeMenuManager::Describe(Schema<LoungeMenuManager>& schema) {
   schema.VARNEX_FIELD(m_menuLoungeView).Required();
+  schema.VARNEX_FIELD(m_LoungeCreateView);
 }
 
 VARNEX_COMPONENT(LoungeMenuManager);
@@ -106,6 +108,16 @@ void LoungeMenuManager::ShowMenuLounge(bool aIsStack, bool isTestMode) {
     m_menuLoungeView->Show();
   } else {
     m_menuLoungeView->ShowNoStack();
+  }
+}
+
+void LoungeMenuManager::ShowCreateLounge(bool aIsStack) {
+  if (!m_LoungeCreateView) return;
+  Util::HomeUtilBase::PlaySeStatic(Util::SoundSeMain::SE_UI_WINDOW_OPEN00);
+  if (aIsStack) {
+    m_LoungeCreateView->Show();
+  } else {
+    m_LoungeCreateView->ShowNoStack();
   }
 }
 

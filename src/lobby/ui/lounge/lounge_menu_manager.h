@@ -7,6 +7,7 @@
 
 namespace varnex::Main::Sns::Lounge {
 
+class LoungeCreateView;
 class LoungeView;
 
 // The way from the home into the lounges: the list, the creation form, and the entries into the
@@ -17,6 +18,7 @@ class LoungeMenuManager final : public Singleton<LoungeMenuManager> {
 
   void ShowMenuLounge(bool aIsStack) { ShowMenuLounge(aIsStack, false); }
   void ShowMenuLounge(bool aIsStack, bool isTestMode);
+  void ShowCreateLounge(bool aIsStack);
   void JoinPublicLounge();
   // Asks for the password first when `passwordFlg` is set.
   void JoinCustomLounge(int serverId, int64_t roomId, bool passwordFlg, std::string roomName,
@@ -33,6 +35,7 @@ class LoungeMenuManager final : public Singleton<LoungeMenuManager> {
   static void SetBlocking(bool isBlocked);
 
   Ref<LoungeView> m_menuLoungeView;
+  Ref<LoungeCreateView> m_LoungeCreateView;
 };
 
 }  // namespace varnex::Main::Sns::Lounge
