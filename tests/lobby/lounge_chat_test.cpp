@@ -1,5 +1,5 @@
 // Three whole clients speak in one public lounge: typed lines, stamps and phrases reach the others'
-// logs and balloons, and balloons keep apart.
+// logs and balloons, balloons keep apart, and a muted member vanishes for the muter alone.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -95,6 +95,22 @@ TEST_F(LoungeChatLong, LinesStampsAndPhrasesReachEveryLogAndBalloonsKeepApart) {
     EXPECT_THAT(Lines(viewer, "simple_chat"), testing::Contains("Cid: Hello!"));
   }
   EXPECT_TRUE(BalloonOf(ann, cid)) << "a phrase speaks too";
+
+  // Ann mutes Bob from his line in her full log; Cid still hears him.
+  const std::vector<std::string> seen = Lines(ann, "chat");
+  const auto bobsLine = std::ranges::find(seen, "Bob: hi everyone") - seen.begin();
+  bed.Send(ann, "tap LobbyGui/ChatLog/Size");
+  bed.Send(ann, "tap LobbyGui/ChatLog/Full/List/Content/Row" + std::to_string(bobsLine) +
+                    "/Member/Icon");
+  bed.Send(ann, "wait ConfirmDialog/Ok 5");
+  bed.Send(ann, "tap ConfirmDialog/Ok");
+  bed.RunRounds(10);
+  bed.Send(bob, "say can you hear me");
+  bed.RunRounds(20);
+  for (const std::string& line : Lines(ann, "chat")) {
+    EXPECT_FALSE(line.starts_with("Bob:")) << line;
+  }
+  EXPECT_THAT(Lines(cid, "chat"), testing::Contains("Bob: can you hear me"));
 }
 
 }  // namespace
