@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/observable_user_data.h"
 #include "engine/base/strings.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -11,6 +12,7 @@
 #include "lobby/ui/lounge/lounge_list.h"
 #include "protocol/message/chat_room.h"
 #include "protocol/message/follow.h"
+#include "protocol/message/sign_in.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
 
@@ -35,6 +37,7 @@ class LoungeViewTest : public HomeTest {
         drive::Execute(fmt::format("standin lounge-samples {} {}", user, kOpenLounges));
     const std::vector<std::string> ids = Split(Trim(made), ' ');
     host = *ParseInt(ids.at(0));
+    locked = *ParseInt64(ids.at(1));
     held = *ParseInt64(ids.at(3));
   }
 
@@ -66,6 +69,7 @@ class LoungeViewTest : public HomeTest {
   }
 
   int host = 0;
+  int64_t locked = 0;
   int64_t held = 0;
 };
 
@@ -115,6 +119,41 @@ TEST_F(LoungeViewTest, ScrolledPagesKeepTheFollowedHostsFilter) {
     EXPECT_EQ(row.hostUserId, host) << row.roomName;
     EXPECT_NE(row.roomId, mine->roomId);
   }
+}
+
+// A locked lounge asks for its password: a wrong one is refused and keeps the player home, the
+// right one enters.
+TEST_F(LoungeViewTest, ALockedLoungeRefusesAWrongPasswordAndTakesTheRightOne) {
+  Do({"standin grant 42"});
+  Await(ObservableSocket::Request(
+            message::ReqUser{.userId = drive::GatherStats()["user"].AsInt(), .currentFlg = true})
+            .Select([](const Ptr<message::ResUser>& answer) {
+              Main::CacheData::ObservableUserData::SetUser(answer->user);
+              return kUnit;
+            }));
+  Open();
+  const std::vector<LoungeItem> rows = Rows();
+  const auto row = std::ranges::find(rows, locked, &LoungeItem::roomId) - rows.begin();
+  ASSERT_LT(row, std::ssize(rows));
+  EXPECT_TRUE(rows[static_cast<size_t>(row)].passwordFlg);
+  const std::string tapRow = fmt::format("tap MenuLounge/Body/List/Content/Row{}/Custom", row);
+  const auto enter = [&](const std::string& digits) {
+    View().List()->ScrollTo(static_cast<int>(row));
+    StepSeconds(0.5f);
+    Do({tapRow, "wait InputPassword/Frame/Body/Object/Key1 5"});
+    for (const char digit : digits)
+      Do({fmt::format("tap InputPassword/Frame/Body/Object/Key{}", digit)});
+    Do({"tap InputPassword/Frame/Body/Object/Submit"});
+  };
+  enter("1111");
+  Do({"wait InformationDialog/Ok 10"});
+  EXPECT_THAT(drive::Execute("tree InformationDialog"),
+              testing::HasSubstr("The password is wrong."));
+  Do({"tap InformationDialog/Ok"});
+  EXPECT_EQ(drive::GatherStats()["scene"].TextOr(""), "Main");
+  enter("2468");
+  Do({"wait-scene Lobby 60"});
+  EXPECT_EQ(drive::GatherStats()["scene"].TextOr(""), "Lobby");
 }
 
 // A page that fails leaves the list able to load again.
