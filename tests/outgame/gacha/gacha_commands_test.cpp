@@ -92,10 +92,13 @@ TEST_F(GachaCommandsTest, ATenDrawPaysItsPriceOnceWithTheClientsPrint) {
 
 TEST_F(GachaCommandsTest, AHeroTicketDrawGivesTheHerosMedalsAndADuplicatePaysInstead) {
   client.Command("seed 3");
-  for (int i = 0; i < 4; ++i) client.Command("grant 21");
+  // Kaze has six costumes and Jotun one, so eight draws repeat one, and a duplicate pays its
+  // reward instead.
+  constexpr int kDraws = 8;
+  for (int i = 0; i < kDraws; ++i) client.Command("grant 21");
   std::map<int, int> medals;
   std::map<int, std::set<int>> costumes;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kDraws; ++i) {
     const Ptr<structure::TicketInfo> held = Tickets(kHeroTicket);
     const auto drawn =
         client.Ask(ReqPlayHeroGacha{.gachaId = kHeroTicketGacha,
@@ -111,8 +114,6 @@ TEST_F(GachaCommandsTest, AHeroTicketDrawGivesTheHerosMedalsAndADuplicatePaysIns
     EXPECT_EQ(drawn->ticketInfo->count, held->count - 1);
     costumes[heroId].insert(drawn->forEffect[0]->costumeNo);
   }
-  // Kaze has two costumes and Jotun one, so four draws repeat one, and a duplicate pays its
-  // reward instead.
   size_t drawnCostumes = 0;
   const auto heroes = client.Ask(ReqGetHeroList{})->hero;
   for (const auto& [heroId, drawnOfHero] : costumes) {
@@ -123,7 +124,7 @@ TEST_F(GachaCommandsTest, AHeroTicketDrawGivesTheHerosMedalsAndADuplicatePaysIns
     }
     drawnCostumes += drawnOfHero.size();
   }
-  EXPECT_LE(drawnCostumes, 3);
+  EXPECT_LT(drawnCostumes, kDraws);
   EXPECT_EQ(
       client.RefusalOf(ReqPlayHeroGacha{.gachaId = kHeroTicketGacha, .pattern = 1, .cost = 1}),
       packet::Result::ERROR_MONEY_INSUFFICIENT);
