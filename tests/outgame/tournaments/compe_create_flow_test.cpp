@@ -55,6 +55,8 @@ TEST_F(CompeCreateFlowTest, CreatesALockedTournamentAndKeepsTheFormAcrossRuns) {
       "expect ConfirmDialog Gems: 500. Prizes cost 100", "tap ConfirmDialog/Ok", "seconds 1",
       "expect InformationDialog The tournament was created.", "tap InformationDialog/Ok"});
   EXPECT_EQ(CacheData::ObservableUserData::User()->moneyCharge, 400);
+  // The header shows the balance after the payment.
+  EXPECT_EQ(drive::Execute("expect Wallet/Money 520"), "");
   EXPECT_THAT(Do({"standin tournaments"}), HasSubstr("Spring cup STATE_RECRUIT members 1"));
   EXPECT_THAT(AcSave::LoadHomeCompeCreateSettings(), HasSubstr(R"("Pass":"")"));
   EXPECT_THAT(AcSave::LoadHomeCompeCreateSettings(), testing::Not(HasSubstr("1234")));

@@ -25,7 +25,9 @@
 #include "net/server/server_date_time.h"
 #include "outgame/battlemenu/rooms/regulation_view.h"
 #include "outgame/home/footer_menu.h"
+#include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/player_info.h"
 #include "outgame/home/regulation_checks.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/tournaments/compe_menu.h"
@@ -531,6 +533,7 @@ void CompeCreateView::TakeCreated(const Ptr<common::CompetitionRoom>& room,
   const Ptr<structure::User>& user = ObservableUserData::User();
   user->moneyCharge = answer->moneyCharge;
   user->moneyFree = answer->moneyFree;
+  if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
   room->roomId = answer->roomId;
   room->searchId = answer->searchId;
   room->competitionState = common::CompetitionState::STATE_RECRUIT;

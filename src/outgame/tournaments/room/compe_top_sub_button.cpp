@@ -10,6 +10,7 @@
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/room/compe_top_matching_manager.h"
 #include "outgame/tournaments/room/compe_top_state.h"
+#include "outgame/windows/compe_watch_select_player.h"
 #include "outgame/windows/invite_battle_room.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/competition_battle.h"
@@ -86,8 +87,10 @@ void CompeTopSubButton::Watch() {
   CacheData::ObservableUserData::GetCompeAudienceInfo(room->roomId, true)
       .Subscribe(
           this,
-          // TODO(outgame/windows): open CompeWatchSelectPlayer with the room and the audience.
-          [](const Ptr<message::ResGetCompeBattleAudience>&) {},
+          [this](const Ptr<message::ResGetCompeBattleAudience>& audience) {
+            Windows::WindowsManager::Instance()->Show<Windows::CompeWatchSelectPlayer>(
+                Windows::CompeWatchSelectPlayerItem{.State = m_state, .Audience = audience});
+          },
           [room](const StreamError& error) {
             CompeUtility::Refund(room, CompeUtility::ResultOf(error));
           });
