@@ -204,5 +204,57 @@ TEST_F(LobbyGatesLong, ACustomRoomAtAGateSeatsAPlayerAndAnAudienceAndSwapsSides)
       kStepSeconds));
 }
 
+// The holder forms a locked lounge at the gate; the transfer takes all three into it.
+TEST_F(LobbyGatesLong, ALockedLoungeMadeAtAGateTakesItsMembers) {
+  const std::vector<int> players = EnterThree();
+  const int ann = players[0];
+  const int bob = players[1];
+  const int cid = players[2];
+  const int square = bed.Stats(ann)["lobby"]["room"].AsInt();
+  bed.Send(bob, "walk -9 12");
+  bed.Send(cid, "walk -5 12");
+  bed.Send(ann, kGateSpot);
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return Shows(ann, "AdapterMenu/Lounge/Button"); }, kStepSeconds, 1));
+  bed.Send(ann, "tap AdapterMenu/Lounge/Button");
+  bed.Send(ann, "wait CreateLounge/Form/Content/Name/Input 20");
+  bed.Send(ann, "tap CreateLounge/Form/Content/Name/Input");
+  bed.Send(ann, "type Gate Corner");
+  bed.Send(ann, "key Enter");
+  bed.Send(ann, "tap CreateLounge/Form/Content/Password/Change");
+  bed.Send(ann, "wait InputPassword/Key5 10");
+  for (const char* key : {"Key5", "Key6", "Key7", "Key8", "Submit"}) {
+    bed.Send(ann, fmt::format("tap InputPassword/{}", key));
+  }
+  bed.Send(ann, "seconds 0.5");
+  bed.Send(ann, "tap CreateLounge/Create");
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        return GateStatus(bob) == "LOBBY_ADAPTER_STATUS_JOIN" &&
+               GateStatus(cid) == "LOBBY_ADAPTER_STATUS_JOIN" &&
+               Shows(ann, "GatePanel/Lounge/Buttons/Transfer");
+      },
+      kStepSeconds, 1));
+  EXPECT_EQ(Gate(bob)["type"].TextOr(""), "LOBBY_ADAPTER_TYPE_LOBBY_CUSTOM");
+  bed.Send(ann, "tap GatePanel/Lounge/Buttons/Transfer");
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        for (const int player : players) {
+          const Json stats = bed.Stats(player);
+          if (stats["scene"].TextOr("") != "Lobby" || !stats["lobby"]["ready"].BoolOr(false)) {
+            return false;
+          }
+          if (stats["lobby"]["room"].AsInt() == square) return false;
+        }
+        return true;
+      },
+      kStepSeconds * 2));
+  const int lounge = bed.Stats(ann)["lobby"]["room"].AsInt();
+  for (const int player : players) {
+    EXPECT_EQ(bed.Stats(player)["lobby"]["room"].AsInt(), lounge) << "player " << player;
+    EXPECT_EQ(Gate(player)["password"].TextOr(""), "5678") << "player " << player;
+  }
+}
+
 }  // namespace
 }  // namespace varnex
