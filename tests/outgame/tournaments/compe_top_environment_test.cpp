@@ -94,10 +94,10 @@ TEST_F(CompeTopEnvironmentTest, AFinishedWinShowsItsLastPoseWithoutPlaying) {
   const Vec3 rest = rig.LocalPosition();
   m_environment->PlayCameraWinRedFinish();
   StepFrames(1);
-  // The red clip ends 0.6 units towards the red key and closer to the stage.
-  EXPECT_NEAR(rig.LocalPosition().x - rest.x, 0.6f, 0.01f);
+  // The red clip ends 0.35 units towards the red key and closer to the stage.
+  EXPECT_NEAR(rig.LocalPosition().x - rest.x, 0.35f, 0.01f);
   StepFrames(5);
-  EXPECT_NEAR(rig.LocalPosition().x - rest.x, 0.6f, 0.01f);
+  EXPECT_NEAR(rig.LocalPosition().x - rest.x, 0.35f, 0.01f);
   EXPECT_EQ(m_environment->CurrentCameraAnimationName(), Env::CAMERA_ANIMATION_NAME_WIN_RED);
   m_environment->PlayCameraWinBlue();
   EXPECT_FLOAT_EQ(m_stage->State(Env::CAMERA_ANIMATION_NAME_WIN_BLUE)->time, 0);
