@@ -60,15 +60,14 @@ void CompeTopCountdown::SetTimes(const Ptr<CompeTopState>& aState) {
 void CompeTopCountdown::Init(const Ptr<CompeTopState>& aState,
                              std::function<void()> aOnFinishCount) {
   SetTimes(aState);
-  m_resultTime =
-      m_endTime.AddMinutes(AcMasterDataAll::GetOrZeros("COMPE_AGGREGATE_TIME").param1);
+  m_resultTime = m_endTime.AddMinutes(AcMasterDataAll::GetOrZeros("COMPE_AGGREGATE_TIME").param1);
   m_onFinishCount = std::move(aOnFinishCount);
   m_isExec = true;
   UpdateView(aState);
 }
 
-void CompeTopCountdown::Init(const Ptr<CompeTopState>& aState,
-                             std::function<void()> aOnFinishCount, DateTime aResultTime) {
+void CompeTopCountdown::Init(const Ptr<CompeTopState>& aState, std::function<void()> aOnFinishCount,
+                             DateTime aResultTime) {
   SetTimes(aState);
   m_resultTime = aResultTime;
   m_onFinishCount = std::move(aOnFinishCount);
@@ -82,7 +81,9 @@ void CompeTopCountdown::UpdateView(const Ptr<CompeTopState>& aState) {
   TextKey caption;
   switch (phase) {
     case CompetitionState::STATE_NONE: return;
-    case CompetitionState::STATE_RECRUIT: caption = TEXT_ID_MAIN("TX_COMPE_TOP_COUNT_TO_START"); break;
+    case CompetitionState::STATE_RECRUIT:
+      caption = TEXT_ID_MAIN("TX_COMPE_TOP_COUNT_TO_START");
+      break;
     case CompetitionState::STATE_BATTLE: caption = TEXT_ID_MAIN("TX_COMPE_TOP_COUNT_TO_END"); break;
     case CompetitionState::STATE_AGGREGATE:
       caption = TEXT_ID_MAIN("TX_COMPE_TOP_COUNT_AGGREGATE");
@@ -140,7 +141,8 @@ void CompeProgressImage::OnStart() {
 }
 
 void CompeProgressImage::SetState(const Ptr<CacheData::CompeJoinInfo>& aCompeJoinInfo) {
-  for (const Ref<SceneObject>& part : {m_imgJoin, m_imgStart, m_imgAggregate, m_imgFinish, m_goCountdown}) {
+  for (const Ref<SceneObject>& part :
+       {m_imgJoin, m_imgStart, m_imgAggregate, m_imgFinish, m_goCountdown}) {
     if (part) part->SetActive(false);
   }
   m_compeJoinInfo = aCompeJoinInfo;
@@ -154,7 +156,8 @@ void CompeProgressImage::SetState(const Ptr<CacheData::CompeJoinInfo>& aCompeJoi
       m_startTime = ServerDateTime::FromUnixTime(room->competitionStartTime);
       const double minutes = (m_startTime - ServerDateTime::Now()).TotalMinutes();
       show(m_goCountdown);
-      if (m_txtCountdown) m_txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(minutes))));
+      if (m_txtCountdown)
+        m_txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(minutes))));
       break;
     }
     case CompetitionState::STATE_BATTLE:

@@ -133,7 +133,8 @@ void CompeTopMainButton::SetupActionBtn(EActionButtonType type) {
            &CompeTopMainButton::StopMatching);
       break;
     case Type::InactiveMatching:
-      if (m_txtBtnAction) m_txtBtnAction->SetText(MainText(TEXT_ID_MAIN("TX_COMPE_TOP_BUTTON_BATTLE_ON")));
+      if (m_txtBtnAction)
+        m_txtBtnAction->SetText(MainText(TEXT_ID_MAIN("TX_COMPE_TOP_BUTTON_BATTLE_ON")));
       m_btnAction->SetInteractable(false);
       break;
   }
@@ -158,7 +159,8 @@ void CompeTopMainButton::Join() {
           [this, room](const Ptr<ResJoinCompetition>& answer) {
             OutgameDialogManager::Instance()->ShowInfomationDialog(
                 MainText(TEXT_ID_MAIN("TX_COMPE_TITLE")),
-                Format(MainText(TEXT_ID_MAIN("TX_COMPE_TOP_JOIN_SUCCESS")), RequiredBattles(*room)));
+                Format(MainText(TEXT_ID_MAIN("TX_COMPE_TOP_JOIN_SUCCESS")),
+                       RequiredBattles(*room)));
             m_state->SetChat(answer->recentChatList);
             m_state->SetMember(answer->memberList);
             if (m_tabMenu) m_tabMenu->JoinCompe(m_state);
@@ -170,7 +172,8 @@ void CompeTopMainButton::Join() {
           },
           [this](const StreamError& error) {
             CompeTopView* view = GetComponentInParent<CompeTopView>();
-            if (view && IsGoneForThePlayer(error)) return view->ShowInformationAndRemoveAndBack(error, {});
+            if (view && IsGoneForThePlayer(error))
+              return view->ShowInformationAndRemoveAndBack(error, {});
             OutgameDialogManager::Instance()->ShowInfomationDialog(error);
           });
 }
@@ -215,7 +218,8 @@ void CompeTopMainButton::CancelJoin() {
 
 void CompeTopMainButton::Dissolve() {
   OutgameDialogManager::Instance()->ShowConfirmCancelDialog(
-      MainText(TEXT_ID_MAIN("TX_COMPE_TITLE")), MainText(TEXT_ID_MAIN("TX_COMPE_TOP_CONFIRM_DISSOLVE")),
+      MainText(TEXT_ID_MAIN("TX_COMPE_TITLE")),
+      MainText(TEXT_ID_MAIN("TX_COMPE_TOP_CONFIRM_DISSOLVE")),
       [self = Ref(this)] {
         if (!self) return;
         const Ptr<common::CompetitionRoom> room = self->m_state->RoomInfo();
@@ -241,7 +245,8 @@ void CompeTopMainButton::Dissolve() {
                   OutgameDialogManager::Instance()->ShowInfomationDialog(error);
                 });
       },
-      MainText(TEXT_ID_MAIN("TX_COMPE_TOP_BUTTON_DISSOLVE")), MainText(TEXT_ID_MAIN("TX_HOME_COMMON_CANCEL")));
+      MainText(TEXT_ID_MAIN("TX_COMPE_TOP_BUTTON_DISSOLVE")),
+      MainText(TEXT_ID_MAIN("TX_HOME_COMMON_CANCEL")));
 }
 
 void CompeTopMainButton::StartMatching() {
@@ -250,7 +255,8 @@ void CompeTopMainButton::StartMatching() {
     if (!entered) return;
     Inform(TEXT_ID_MAIN("TX_COMPE_TOP_MATCHING_START"));
     CompeWatchInfo& watch = *m_state->WatchInfo;
-    if (watch.State == ECompeWatchState::SelectedWait) watch.State = ECompeWatchState::SelectedOnlyDisplay;
+    if (watch.State == ECompeWatchState::SelectedWait)
+      watch.State = ECompeWatchState::SelectedOnlyDisplay;
   });
 }
 

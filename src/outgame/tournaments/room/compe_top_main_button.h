@@ -21,7 +21,14 @@ class CompeTopTabMenu;
 // join, dissolve, queue for battles, leave the queue, or a grey queue button.
 class CompeTopMainButton final : public Component {
  public:
-  enum class EActionButtonType { Entry, CancelEntry, Dissolve, Matching, CancelMatching, InactiveMatching };
+  enum class EActionButtonType {
+    Entry,
+    CancelEntry,
+    Dissolve,
+    Matching,
+    CancelMatching,
+    InactiveMatching
+  };
 
   static void Describe(Schema<CompeTopMainButton>& schema);
 

@@ -134,7 +134,8 @@ bool CompeTopMatchingManager::CheckRegulation() const {
   const auto room = m_state->RoomInfo();
   const MainUtility::Regulations rules =
       room->regulationList ? room->regulationList->regulations : MainUtility::Regulations{};
-  std::vector<common::BattleRegulation::RegulationType> broken = MainUtility::CheckRegulation(rules);
+  std::vector<common::BattleRegulation::RegulationType> broken =
+      MainUtility::CheckRegulation(rules);
   if (broken.empty()) return true;
   Windows::WindowsManager::Instance()->Show<Windows::BattleRegulationConfirm>(
       Windows::BattleRegulationConfirm::OpenContext{
@@ -153,9 +154,9 @@ Observable<bool> CompeTopMatchingManager::Entry(float aWaitSecond) {
       observer.OnCompleted();
     };
     if (!CanEntry()) return refuse();
-    if (IsOneOf(m_currentState, {State::RequestStop, State::RequestEntry, State::WaitEntry,
-                                 State::RequestPauseEntry, State::RequestWatch,
-                                 State::RequestPauseWatch})) {
+    if (IsOneOf(m_currentState,
+                {State::RequestStop, State::RequestEntry, State::WaitEntry,
+                 State::RequestPauseEntry, State::RequestWatch, State::RequestPauseWatch})) {
       return refuse();
     }
     if (!CheckRegulation()) {
@@ -204,9 +205,9 @@ Observable<bool> CompeTopMatchingManager::Watch(float aWaitSecond) {
       observer.OnCompleted();
     };
     if (!CanWatch()) return refuse();
-    if (IsOneOf(m_currentState, {State::RequestStop, State::RequestEntry, State::RequestPauseEntry,
-                                 State::RequestWatch, State::WaitWatch,
-                                 State::RequestPauseWatch})) {
+    if (IsOneOf(m_currentState,
+                {State::RequestStop, State::RequestEntry, State::RequestPauseEntry,
+                 State::RequestWatch, State::WaitWatch, State::RequestPauseWatch})) {
       return refuse();
     }
     m_disposableWaitEntry.Dispose();
@@ -275,8 +276,8 @@ void CompeTopMatchingManager::Leave(State during, State after, Observer<Unit> ob
   const State from = m_currentState;
   ChangeState(during);
   const bool isBattle = from == State::Entry;
-  const Observable<> leave = isBattle ? CompeUtility::LeaveCompeBattle(RoomId())
-                                      : CompeUtility::LeaveCompeWatch(RoomId());
+  const Observable<> leave =
+      isBattle ? CompeUtility::LeaveCompeBattle(RoomId()) : CompeUtility::LeaveCompeWatch(RoomId());
   const auto done = [observer] {
     observer.OnNext({});
     observer.OnCompleted();

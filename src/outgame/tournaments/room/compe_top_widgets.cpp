@@ -58,8 +58,8 @@ void CompeTopEntryCircle::UpdateView(const Ptr<CompeTopState>& aState) {
   ShowMyTeam(*aState);
   const auto room = aState->RoomInfo();
   if (m_txtDivisionNotice) {
-    m_txtDivisionNotice->Object().SetActive(
-        room && room->distType == common::TeamDistributeType::DIST_RANDOM);
+    m_txtDivisionNotice->Object().SetActive(room && room->distType ==
+                                                        common::TeamDistributeType::DIST_RANDOM);
   }
 }
 

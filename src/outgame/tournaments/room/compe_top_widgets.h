@@ -75,7 +75,9 @@ class CompeTopJustJoinList final : public Component {
   void UpdateView(const Ptr<CompeTopState>& aState);
   // Moves the oldest waiting join on to the display.
   void Step();
-  const std::deque<Ptr<message::PshMemberListUpdate>>& Displayed() const { return m_queMemberInfoView; }
+  const std::deque<Ptr<message::PshMemberListUpdate>>& Displayed() const {
+    return m_queMemberInfoView;
+  }
 
   void OnStart() override;
 
