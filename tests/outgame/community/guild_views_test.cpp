@@ -1,11 +1,12 @@
-#include "outgame/community/guild/guild_views.h"
-
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
+#include "outgame/community/guild/guild_create_view.h"
 #include "outgame/community/guild/guild_member_rows.h"
+#include "outgame/community/guild/guild_member_views.h"
+#include "outgame/community/guild/guild_top_view.h"
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/windows/windows_fixture.h"

@@ -1,0 +1,122 @@
+#include "outgame/community/guild/guild_member_views.h"
+
+#include "data/observable_user_data.h"
+#include "data/social_extensions.h"
+#include "engine/reactive/observe.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/text/text.h"
+#include "net/server/observable_socket.h"
+#include "outgame/community/guild/guild_member_rows.h"
+#include "outgame/community/guild/guild_view_helpers.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
+#include "protocol/structure/guild.h"
+#include "protocol/structure/user.h"
+
+namespace varnex::Main::Community::UserGuild {
+
+using CacheData::ObservableUserData;
+using Network::WebSocket::ObservableSocket;
+using structure::Guild;
+namespace {
+
+// Every member but the master.
+std::vector<GuildProfileItem> MemberRows(const Ptr<Guild>& guild, EGuildProfileComponentType type) {
+  std::vector<GuildProfileItem> rows;
+  const int masterId = guild->guildMaster ? guild->guildMaster->userId : 0;
+  for (const Ptr<structure::Profile>& member : guild->members) {
+    if (member && member->userId != masterId) {
+      rows.push_back({.Type = type, .profile = member, .guild = guild});
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+Observable<bool> GuildMigrationSelectView::BeforeDisplay(MainContentView*) {
+  return ObservableUserData::GetGuildInfo(m_targetGuild).Select([this](const Ptr<Guild>& guild) {
+    m_targetGuild = guild;
+    m_guildProfileList->SetData(MemberRows(guild, EGuildProfileComponentType::Migration));
+    return true;
+  });
+}
+
+void GuildMigrationSelectView::Describe(Schema<GuildMigrationSelectView>& schema) {
+  schema.Extends<MainContentView>();
+  schema.VARNEX_FIELD(m_guildProfileList).Required();
+}
+VARNEX_COMPONENT(GuildMigrationSelectView);
+
+Observable<bool> GuildForceLeaveView::BeforeDisplay(MainContentView*) {
+  Fill();
+  return Observe::Return(true);
+}
+
+void GuildForceLeaveView::BeforeDisplayOnBack(MainContentView*) { Fill(); }
+
+void GuildForceLeaveView::Fill() {
+  SetText(*m_txtNumMembers, Guild_Extensions::MemberNum(m_targetGuild));
+  SetText(*m_txtNumMemberLimit, m_targetGuild->memberCapacity);
+  m_guildProfileList->SetData(MemberRows(m_targetGuild, EGuildProfileComponentType::ForceLeave));
+}
+
+void GuildForceLeaveView::Describe(Schema<GuildForceLeaveView>& schema) {
+  schema.Extends<MainContentView>();
+  schema.VARNEX_FIELD(m_guildProfileList).Required();
+  schema.VARNEX_FIELD(m_txtNumMembers).Required();
+  schema.VARNEX_FIELD(m_txtNumMemberLimit).Required();
+}
+VARNEX_COMPONENT(GuildForceLeaveView);
+
+Observable<bool> GuildCheckEntryView::BeforeDisplay(MainContentView*) {
+  SetText(*m_txtNumMembers, Guild_Extensions::MemberNum(m_targetGuild));
+  SetText(*m_txtNumMemberLimit, m_targetGuild->memberCapacity);
+  return ObservableSocket::Request(
+             message::ReqGetGuildJoinRequest{.guildId = m_targetGuild->guildId})
+      .Select([this](const Ptr<message::ResGetGuildJoinRequest>& answer) {
+        std::vector<GuildProfileItem> rows;
+        for (const auto& user : answer->requestUsers) {
+          rows.push_back({.Type = EGuildProfileComponentType::CheckEntry,
+                          .profile = user,
+                          .guild = m_targetGuild,
+                          .onTapCallbackCheckEntry = [self = Ref(this)](const GuildProfileItem& row,
+                                                                        bool isApproved) {
+                            if (self) self->Resolved(row, isApproved);
+                          }});
+        }
+        if (rows.empty()) m_targetGuild->isQueueRequest = false;
+        m_guildProfileList->SetData(std::move(rows));
+        return true;
+      })
+      .Catch([](const StreamError& error) {
+        return Observe::Create<bool>([error](const Observer<bool>& observer) {
+          OutgameDialogManager::Instance()->ShowInfomationDialog(
+              error, [observer, error] { observer.OnError(error); });
+        });
+      });
+}
+
+void GuildCheckEntryView::Resolved(const GuildProfileItem& row, bool isApproved) {
+  if (isApproved) {
+    m_targetGuild->members.push_back(row.profile);
+    SetText(*m_txtNumMembers, Guild_Extensions::MemberNum(m_targetGuild));
+  }
+  ItemList<GuildProfileItem>& rows = m_guildProfileList->DataSource();
+  const int index = rows.FindIndex([&row](const GuildProfileItem& each) {
+    return each.profile && each.profile->userId == row.profile->userId;
+  });
+  if (index >= 0) rows.RemoveAt(index);
+  if (rows.IsEmpty()) m_targetGuild->isQueueRequest = false;
+}
+
+void GuildCheckEntryView::Describe(Schema<GuildCheckEntryView>& schema) {
+  schema.Extends<MainContentView>();
+  schema.VARNEX_FIELD(m_guildProfileList).Required();
+  schema.VARNEX_FIELD(m_txtNumMembers).Required();
+  schema.VARNEX_FIELD(m_txtNumMemberLimit).Required();
+}
+VARNEX_COMPONENT(GuildCheckEntryView);
+
+}  // namespace varnex::Main::Community::UserGuild

@@ -1,0 +1,35 @@
+#include "outgame/community/guild/guild_own_list_views.h"
+
+#include "data/social_extensions.h"
+#include "engine/reactive/observe.h"
+#include "engine/scene/schema.h"
+#include "outgame/community/guild/guild_rows.h"
+#include "outgame/community/guild/guild_view_helpers.h"
+#include "protocol/message/guild_member.h"
+#include "protocol/structure/guild.h"
+
+namespace varnex::Main::Community::UserGuild {
+// The lists of own guilds.
+
+Observable<bool> GuildOwnListView::BeforeDisplay(MainContentView*) {
+  Fill();
+  return Observe::Return(true);
+}
+
+void GuildOwnListView::Fill() {
+  m_guildList->SetData(GuildUtility::GetGuildList(static_cast<EGuildComponentType>(RowType())));
+}
+
+void GuildOwnListView::Describe(Schema<GuildOwnListView>& schema) {
+  schema.Extends<MainContentView>();
+  schema.VARNEX_FIELD(m_guildList).Required();
+}
+
+int GuildLeaveView::RowType() const { return static_cast<int>(EGuildComponentType::Leave); }
+int GuildDissolveView::RowType() const { return static_cast<int>(EGuildComponentType::Dissolve); }
+int GuildMigrationView::RowType() const { return static_cast<int>(EGuildComponentType::Migration); }
+VARNEX_COMPONENT(GuildLeaveView);
+VARNEX_COMPONENT(GuildDissolveView);
+VARNEX_COMPONENT(GuildMigrationView);
+
+}  // namespace varnex::Main::Community::UserGuild

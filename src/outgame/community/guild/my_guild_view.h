@@ -1,0 +1,36 @@
+#pragma once
+
+#include "outgame/home/main_content_view.h"
+#include "protocol/fwd.h"
+
+namespace varnex {
+class UiButton;
+class UiScrollView;
+}  // namespace varnex
+
+namespace varnex::Main::Community::UserGuild {
+
+class GuildNoButtonList;
+
+// The player's guilds and the ways to find, make, leave, dissolve and hand over one.
+class GuildMyGuildView final : public Common::MainContentView {
+ public:
+  static void Describe(Schema<GuildMyGuildView>& schema);
+
+  void OnStart() override;
+  Observable<bool> BeforeDisplay(MainContentView* preview) override;
+  void BeforeDisplayOnBack(MainContentView* preview) override;
+
+ private:
+  void Fill();
+
+  Ref<UiScrollView> m_scroll;
+  Ref<UiButton> m_btnSearch;
+  Ref<UiButton> m_btnCreate;
+  Ref<UiButton> m_btnLeave;
+  Ref<UiButton> m_btnDissolve;
+  Ref<UiButton> m_btnMigration;
+  Ref<GuildNoButtonList> m_guildList;
+};
+
+}  // namespace varnex::Main::Community::UserGuild
