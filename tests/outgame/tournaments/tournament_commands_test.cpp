@@ -164,8 +164,13 @@ TEST_F(TournamentCommandsTest, DissolvingInRecruitingRefundsTheOwnerAndEndsItFor
   client.SignIn("Bob");
   EXPECT_EQ(client.RefusalOf(ReqJoinCompetition{.roomId = roomId, .password = "1234"}),
             ERROR_COMPE_ALREADY_DISSOLVE);
+  EXPECT_EQ(client.RefusalOf(ReqGetCompetitionInfo{.roomId = roomId}),
+            ERROR_COMPE_ALREADY_DISSOLVE);
   EXPECT_TRUE(client.Ask(ReqGetCompetitionList{})->competitionRoomList.empty());
   EXPECT_TRUE(client.Ask(ReqGetJoinCompetition{})->joinRoomList.empty());
+  // The owner still reads it, with the balance that it gave back.
+  client.SignIn("Ann");
+  EXPECT_EQ(client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->moneyCharge, kPaidMoneyOfPurchase);
 }
 
 TEST_F(TournamentCommandsTest, AnInvitationShowsInAFollowersTimelineWhileTheTournamentRecruits) {

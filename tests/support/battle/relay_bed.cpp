@@ -27,6 +27,16 @@ std::vector<std::string> RelayBed::Control(const std::string& line) {
   return m_standin->Command(line);
 }
 
+void RelayBed::RestartStandin() {
+  const std::string clock = Control("clock").at(0);
+  const std::string address = m_standin->Address();
+  m_standin->Kill();
+  m_standin.reset();
+  m_standin = std::make_unique<StandinProcess>(
+      StandinProcess::Options{.address = address, .data = m_data.Location()});
+  Control("clock hold " + clock);
+}
+
 void RelayBed::OpenRoom(const std::string& room) { Control("room " + room); }
 
 int RelayBed::AddClient() {

@@ -31,6 +31,8 @@ class RelayBed {
   const std::string& Address() const { return m_standin->Address(); }
   // Where the stand-in keeps its accounts and recordings.
   const Path& DataFolder() const { return m_data.Location(); }
+  // Kills the stand-in, as a crash would, and starts it again on its address, data and clock.
+  void RestartStandin();
   // "BATTLE_ID HOST BLUE RED [WATCHER...]", as the stand-in's command "room" reads it.
   void OpenRoom(const std::string& room);
 

@@ -186,6 +186,9 @@ void GetJoinCompetition(const Call& call, const ReqGetJoinCompetition&,
 void GetCompetitionInfo(const Call& call, const ReqGetCompetitionInfo& request,
                         ResGetCompetitionInfo& answer) {
   TournamentDocument& tournament = TournamentOf(call.server, request.roomId);
+  // Only the owner still reads a dissolved tournament, for the balance that it gave back.
+  Require(!tournament.isDissolved || tournament.room->createUserId == call.userId,
+          Result::ERROR_COMPE_ALREADY_DISSOLVE);
   Settle(call.server, tournament);
   FillInfo(call.server, tournament, call.userId, request.isNeedGuildInfo, answer);
   TournamentsOf(call).Follow(request.roomId, call.userId);
