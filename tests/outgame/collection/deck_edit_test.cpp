@@ -1,4 +1,7 @@
 #include "app/entry_point.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
+#include "battle/players/cards/card_deck.h"
 #include "data/card_filter.h"
 #include "data/observable_user_data.h"
 #include "engine/io/input.h"
@@ -144,6 +147,45 @@ TEST_F(DeckEditTest, AFailedSaveKeepsItsEditsForTheNextOne) {
   EXPECT_TRUE(Await(Edit().BeforeDisplay(nullptr)));
   EXPECT_EQ(CountOf(Leave(), "reqSetDeckList"), 1);
   EXPECT_EQ(ServerDecks().at(0)->iconNo, 7);
+}
+
+class DeckEditInBattleLong : public DeckEditTest {
+ protected:
+  // The cards in the slots of the deck that the running battle built for this player.
+  static std::vector<int> BattleDeck() {
+    const Ptr<AcBattlePlayer> owner = AcBattlePlayerManager::GetBattlePlayerOwner();
+    std::vector<int> cards;
+    for (const Ptr<AcCardReal>& card : owner->CardDeckLink()->CardRealList()) {
+      cards.push_back(card ? card->Id() : 0);
+    }
+    return cards;
+  }
+};
+
+// Another deck, edited by a drag and the change window and saved on leaving, is the one that the
+// next rank match loads, slot by slot.
+TEST_F(DeckEditInBattleLong, ARankMatchPlaysTheDeckThatLeavingSaved) {
+  constexpr int kNeedleJet = 110001;
+  Open();
+  Do({"tap " + kPanel + "/DeckButtons/Deck1"});
+  const structure::DeckInfo first = *ObservableUserData::Deck().Get(1);
+  Drag(kPanel + "/CardListRoot/Card0", kPanel + "/CardListRoot/Card3");
+  const int row = Edit().Cards()->RowIndexOf(kNeedleJet);
+  ASSERT_GE(row, 0);
+  const std::string cells = std::string(kContent) + "/Row" + std::to_string(row);
+  const std::string window = "ChangeDeckCard/Contents/Window";
+  Do({"tap " + cells + "/CardList/Cell2",
+      "tap " + cells + "/CardEditWindow/CardInfo/ParamWindow/ChangeButton", "wait " + window,
+      "tap " + window + "/DeckInfoPanel/DeckWindow/CardListRoot/Slot1",
+      "tap " + window + "/ButtonRoot/ButtonSubmit"});
+  EXPECT_EQ(CountOf(Leave(), "reqSetDeckList"), 1);
+  const Ptr<structure::DeckInfo> saved = ServerDecks().at(1);
+  const std::vector<int> expected{first.card4, kNeedleJet, first.card3, first.card1};
+  ASSERT_EQ((std::vector<int>{saved->card1, saved->card2, saved->card3, saved->card4}), expected);
+
+  Do({"tap ButtonBattle", "wait MenuListView 20", "tap Rank/Buttons/Random", "wait-scene Game 90",
+      "wait-start 90"});
+  EXPECT_EQ(BattleDeck(), expected);
 }
 
 class CardRowsTest : public testing::Test {
