@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/strings.h"
 #include "support/battle/relay_bed.h"
 
 // Whole clients that meet at a gate of one lounge and leave by it for a battle, by taps alone.
@@ -15,6 +16,10 @@ constexpr float kReturnMinX = -9;
 constexpr float kReturnMaxX = -5;
 constexpr float kReturnMinZ = 7.7f;
 constexpr float kReturnMaxZ = 9.3f;
+// The lowest battle rank that opens the enjoy arenas.
+constexpr int kEnjoyRank = 1;
+// The free battle's lowest card level.
+constexpr int kEnjoyCardLevel = 20;
 
 std::string Printed(const std::vector<std::string>& lines) {
   std::string text;
@@ -24,13 +29,25 @@ std::string Printed(const std::vector<std::string>& lines) {
 
 class LobbyGatesLong : public testing::Test {
  protected:
-  std::vector<int> EnterThree() {
+  std::vector<int> EnterThree() { return Enter({"Ann", "Bob", "Cid"}); }
+
+  // Each signs up once at the rank that opens the enjoy arenas, then starts again, so that the
+  // home knows the rank; their cards reach the level that the free battle asks. Then all enter the
+  // public lounge.
+  std::vector<int> Enter(const std::vector<const char*>& names) {
+    for (const char* name : names) {
+      const int first = bed.AddPlayer(name);
+      bed.Send(first, std::string("home ") + name);
+      bed.Kill(first);
+    }
+    bed.Control(fmt::format("rank {}", kEnjoyRank));
+    bed.Control(fmt::format("card-level {}", kEnjoyCardLevel));
+    bed.Control("grant 42");
     std::vector<int> players;
-    for (const char* name : {"Ann", "Bob", "Cid"}) {
+    for (const char* name : names) {
       players.push_back(bed.AddPlayer(name));
       bed.Send(players.back(), std::string("home ") + name);
     }
-    bed.Control("grant 42");
     for (const int player : players) bed.Send(player, "lounge public");
     return players;
   }
@@ -51,6 +68,13 @@ class LobbyGatesLong : public testing::Test {
     } catch (const std::exception&) {
       return false;
     }
+  }
+
+  // How many active objects of that name lie under the path.
+  int Shown(int player, const std::string& path, const std::string& name) {
+    int count = 0;
+    for (const std::string& line : bed.Send(player, "tree " + path)) count += Trim(line) == name;
+    return count;
   }
 
   // Where the player's own hero stands.
@@ -79,8 +103,11 @@ class LobbyGatesLong : public testing::Test {
   RelayBed bed;
 };
 
-TEST_F(LobbyGatesLong, ThreeAtAGateFightOneBattleAndComeBackToItsReturnBox) {
-  const std::vector<int> players = EnterThree();
+// Three take a gate to an enjoy battle; the fourth, left behind, sees them marked away.
+TEST_F(LobbyGatesLong, ThreeAtAGateFightOneEnjoyBattleAndComeBackToItsReturnBox) {
+  std::vector<int> players = Enter({"Ann", "Bob", "Cid", "Dan"});
+  const int dan = players.back();
+  players.pop_back();
   const int ann = players[0];
   const int bob = players[1];
   const int cid = players[2];
@@ -105,13 +132,15 @@ TEST_F(LobbyGatesLong, ThreeAtAGateFightOneBattleAndComeBackToItsReturnBox) {
       },
       kStepSeconds));
 
-  ASSERT_TRUE(bed.RunUntil([&] { return Shows(ann, "AdapterMenu/Rank/Random"); }, kStepSeconds, 1));
-  bed.Send(ann, "tap AdapterMenu/Rank/Random");
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return Shows(ann, "AdapterMenu/Enjoy/Random"); }, kStepSeconds, 1));
+  EXPECT_THAT(Tree(ann, "AdapterMenu/Enjoy/Random"), testing::Not(testing::HasSubstr("Closed")));
+  bed.Send(ann, "tap AdapterMenu/Enjoy/Random");
   ASSERT_TRUE(bed.RunUntil(
       [&] {
         for (const int player : players) {
           if (GateStatus(player) != "LOBBY_ADAPTER_STATUS_JOIN") return false;
-          if (Gate(player)["panel"].TextOr("") != "LOBBY_ADAPTER_TYPE_BATTLE_ARENA") return false;
+          if (Gate(player)["panel"].TextOr("") != "LOBBY_ADAPTER_TYPE_BATTLE_ENJOY") return false;
         }
         return true;
       },
@@ -119,6 +148,14 @@ TEST_F(LobbyGatesLong, ThreeAtAGateFightOneBattleAndComeBackToItsReturnBox) {
   EXPECT_TRUE(Gate(ann)["host"].BoolOr(false));
   EXPECT_FALSE(Gate(bob)["host"].BoolOr(true));
   EXPECT_TRUE(Gate(bob)["pads"].Items().at(0)["barrier"].BoolOr(false));
+  EXPECT_EQ(Gate(dan)["panel"].TextOr(""), "LOBBY_ADAPTER_TYPE_UNKNOWN");
+  // Each of the others sees the panel with the three heroes, its own marked.
+  for (const int player : {bob, cid}) {
+    ASSERT_TRUE(bed.RunUntil([&] { return Shown(player, "GatePanel/Arena/Members", "Icon") == 3; },
+                             kStepSeconds, 1));
+    EXPECT_EQ(Shown(player, "GatePanel/Arena/Members", "Me"), 1) << "player " << player;
+    EXPECT_EQ(Shown(player, "GatePanel/Arena/Members", "Empty"), 0) << "player " << player;
+  }
   // The room's view lists all three for the host.
   ASSERT_TRUE(bed.RunUntil(
       [&] {
@@ -134,6 +171,19 @@ TEST_F(LobbyGatesLong, ThreeAtAGateFightOneBattleAndComeBackToItsReturnBox) {
   const std::string battleId = bed.Stats(ann)["battle_id"].TextOr("a");
   EXPECT_EQ(bed.Stats(bob)["battle_id"].TextOr("b"), battleId);
   EXPECT_EQ(bed.Stats(cid)["battle_id"].TextOr("c"), battleId);
+
+  // Meanwhile the member list of the one left behind marks the three away, after its own row.
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return bed.Stats(dan)["lobby"]["members"].Size() == 1; }, kStepSeconds));
+  bed.Send(dan, "settings");
+  bed.Send(dan, "seconds 0.5");
+  bed.Send(dan, "tap LobbyConfigMenu/Lounge/Members/Go");
+  bed.Send(dan, "wait MemberListView/Row3 10");
+  EXPECT_FALSE(Shows(dan, "MemberListView/Row0/Texts/Tags/Away"));
+  for (const char* row : {"Row1", "Row2", "Row3"}) {
+    EXPECT_TRUE(Shows(dan, fmt::format("MemberListView/{}/Texts/Tags/Away", row))) << row;
+  }
+  bed.Send(dan, "key Escape");
 
   ASSERT_TRUE(bed.RunUntil(
       [&] { return BackInLounge(ann) && BackInLounge(bob) && BackInLounge(cid); }, kBattleSeconds));

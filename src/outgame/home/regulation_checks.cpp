@@ -69,13 +69,16 @@ bool BansAnyHero(const Regulations& rules) {
 
 }  // namespace
 
+// Decks that have not been loaded yet (a lounge entered straight from an invitation) break no
+// card rule here; the game server judges them again.
 std::vector<Type> CheckRegulation(const Regulations& rules) {
   const structure::User& user = *ObservableUserData::User();
-  const structure::DeckInfo& main = *ObservableUserData::Deck().Get(user.mainDeckNo);
   std::vector<RegulatedCard> deck;
-  for (const int cardId : {main.card1, main.card2, main.card3, main.card4}) {
-    if (const std::optional<CardKind> kind = KindOf(cardId)) {
-      deck.push_back({.rarity = kind->rarity, .sortType = kind->sortType});
+  if (const Ptr<structure::DeckInfo> main = ObservableUserData::Deck().Get(user.mainDeckNo)) {
+    for (const int cardId : {main->card1, main->card2, main->card3, main->card4}) {
+      if (const std::optional<CardKind> kind = KindOf(cardId)) {
+        deck.push_back({.rarity = kind->rarity, .sortType = kind->sortType});
+      }
     }
   }
   return BrokenRegulations(rules, deck, user.mainHeroId, RoleOf(user.mainHeroId));

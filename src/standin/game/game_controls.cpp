@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/strings.h"
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/rows/card_rows.h"
 #include "protocol/message/arena_room.h"
 #include "protocol/message/chat_room.h"
 #include "protocol/message/competition_battle.h"
@@ -15,6 +17,7 @@
 #include "protocol/message/matching.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/packet/rpc.h"
+#include "protocol/structure/card.h"
 #include "standin/control.h"
 #include "standin/game/ledger.h"
 #include "standin/game/sessions.h"
@@ -117,6 +120,22 @@ std::string AddBattleExp(Standin& standin, const Arguments& arguments) {
   return "";
 }
 
+// Cards gain experience only in battles; this raises every card to at least that level.
+std::string RaiseCardLevel(Standin& standin, const Arguments& arguments) {
+  const int level = Number(arguments, 0);
+  if (level < 1) throw std::invalid_argument("the level must be 1 or more");
+  PackedTables& tables = standin.Get<GameServer>().Tables();
+  ForEachAccount(standin, [&](const Account& account) {
+    if (arguments.size() > 1 && Number(arguments, 1) != account.Id()) return;
+    for (const auto& [cardId, card] : account.Owned().cards) {
+      const CardRow* row = tables.Find(&CardRow::id, cardId);
+      const CardExpRow* step = tables.Find(&CardExpRow::level, level);
+      if (row && step) card->exp = std::max(card->exp, step->Exp(row->star_max));
+    }
+  });
+  return "";
+}
+
 std::string Restrict(Standin& standin, const Arguments& arguments) {
   const int status = Number(arguments, 0);
   ForEachAccount(standin, [=](const Account& account) { account.User().restrictStatus = status; });
@@ -137,6 +156,8 @@ const bool kRegistered =
                     PushKind) &&
     RegisterCommand("grant", "REWARD_ID [USER_ID]: gives a reward to one account or all", Grant) &&
     RegisterCommand("card", "CARD_ID COPIES [USER_ID]: adds copies of a card", AddCards) &&
+    RegisterCommand("card-level", "LEVEL [USER_ID]: raises every card of one account or all",
+                    RaiseCardLevel) &&
     RegisterCommand("battle-exp", "POINTS [USER_ID]: adds battle experience for the cards",
                     AddBattleExp) &&
     RegisterCommand("restrict", "STATUS: restricts every account, or with 0 none", Restrict) &&

@@ -188,5 +188,19 @@ TEST(RegulationChecksTest, OnlyTheDeckCheckHeedsARulesSwitch) {
               testing::ElementsAre(HERO_ATTCKER_LIMITED, CARD_TYPE));
 }
 
+// A lounge can be entered before the decks are asked for; its gates check the rules all the same.
+TEST(RegulationChecksTest, DecksNotLoadedYetBreakOnlyTheHeroRules) {
+  using enum common::BattleRegulation::RegulationType;
+  using CacheData::ObservableUserData;
+  const SignedInClient client;
+  ASSERT_TRUE(ObservableUserData::Deck().List().empty());
+  MainUtility::Regulations rules;
+  for (const auto type : {HERO_ATTCKER_LIMITED, CARD_TYPE}) {
+    rules.push_back(MakePtr<common::BattleRegulation>(type, true, 0, 0, true));
+  }
+  rules.back()->options = MainUtility::GetCardSortTypeList();
+  EXPECT_THAT(MainUtility::CheckRegulation(rules), testing::ElementsAre(HERO_ATTCKER_LIMITED));
+}
+
 }  // namespace
 }  // namespace varnex::Main::Common
