@@ -5,6 +5,7 @@
 #include "battle/hud/controls/battle_stick_input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "lobby/ui/chat/lobby_gui_chat_input.h"
 #include "lobby/ui/chat/lobby_gui_chat_item.h"
 #include "lobby/ui/chat/lobby_gui_chat_log.h"
@@ -145,6 +146,36 @@ TEST_F(LobbyOverlayTest, TheSizeButtonCyclesTheLogs) {
   Do({"tap LobbyGui/ChatLog/Size"});
   EXPECT_EQ(log.WindowSize(), Size::Small);
   EXPECT_TRUE(log.IsSimpleLogOpen());
+}
+
+// The simple log is as tall as its lines, and shows no box while it holds none.
+TEST_F(LobbyOverlayTest, TheSimpleLogFitsItsLinesAndHidesItsEmptyBox) {
+  AcLobbyGuiChatLog& log = *Gui().ChatLog();
+  const UiImage& backdrop =
+      *drive::RequireObject("LobbyGui/ChatLog/Simple").GetComponent<UiImage>();
+  const auto height = [] {
+    StepSeconds(0.2f);
+    return drive::RequireObject("LobbyGui/ChatLog/Simple")
+        .GetComponent<UiImage>()
+        ->OwnRect()
+        .Height();
+  };
+  const auto say = [&](const char* text, MessageType type = MessageType::MESTYPE_FREE) {
+    log.AddChatMsg(MakePtr<common::ChatMessage>(common::ChatMessage{
+        .userId = 7, .playerName = "Bob", .chatMessage = text, .messageType = type}));
+  };
+  EXPECT_FALSE(backdrop.IsEnabled());
+  say("one");
+  const float one = height();
+  EXPECT_TRUE(backdrop.IsEnabled());
+  say("Bob opened a room", MessageType::MESTYPE_SYSTEM);
+  EXPECT_EQ(height(), one);
+  say("two");
+  say("three");
+  EXPECT_GE(height(), one + 2 * log.SimpleMessageHeight());
+  log.RemoveData(7);
+  StepSeconds(0.2f);
+  EXPECT_FALSE(backdrop.IsEnabled());
 }
 
 // The form of a lounge made at a gate: no name, or only blanks, is refused; a name builds the

@@ -261,6 +261,7 @@ void AcLobbyGuiChatLog::Describe(Schema<AcLobbyGuiChatLog>& schema) {
   schema.VARNEX_FIELD(m_canvasGroup).Required();
   schema.VARNEX_FIELD(m_simpleChatList).Required();
   schema.VARNEX_FIELD(m_simpleCanvasGroup).Required();
+  schema.VARNEX_FIELD(m_simpleBackdrop);
   schema.VARNEX_FIELD(m_twValueHeight);
   schema.VARNEX_FIELD(m_cameraInput);
   schema.VARNEX_FIELD(m_btnExpansion).Required();
@@ -276,6 +277,7 @@ VARNEX_COMPONENT(AcLobbyGuiChatLog);
 
 void AcLobbyGuiChatLog::OnStart() {
   m_btnExpansion->Clicked().Subscribe(this, [this] { LogButtonPressed(); });
+  ShowSimpleBackdrop();
 }
 
 int64_t AcLobbyGuiChatLog::CurrentRoomId() {
@@ -308,6 +310,7 @@ void AcLobbyGuiChatLog::SetChatMessage(const std::vector<Ptr<common::ChatMessage
   for (ChatItemPtr& item : simple) item = AcLobbyGuiChatItem::ConvertToSimpleChat(*item);
   m_chatList->SetData(full);
   m_simpleChatList->SetData(simple);
+  ShowSimpleBackdrop();
   m_restore = Observe::TimerFrame(1).Subscribe([this] {
     m_chatList->ScrollView().SetVerticalPosition(m_chatListScrollPosition);
     m_simpleChatList->ScrollView().SetVerticalPosition(m_simpleChatListScrollPosition);
@@ -320,6 +323,7 @@ void AcLobbyGuiChatLog::AddChatMsg(const Ptr<common::ChatMessage>& message) {
   m_chatList->AddData(item, false);
   if (item->ChatType != ChatType::System) {
     m_simpleChatList->AddData(AcLobbyGuiChatItem::ConvertToSimpleChat(*item), true);
+    ShowSimpleBackdrop();
   }
 }
 
@@ -333,6 +337,12 @@ void AcLobbyGuiChatLog::AddSystemMessage(const std::string& message) {
 void AcLobbyGuiChatLog::RemoveData(int userId) {
   m_chatList->RemoveData(userId);
   m_simpleChatList->RemoveData(userId);
+  ShowSimpleBackdrop();
+}
+
+void AcLobbyGuiChatLog::ShowSimpleBackdrop() {
+  if (m_simpleBackdrop)
+    m_simpleBackdrop->SetEnabled(!m_simpleChatList->DataSource().Items().empty());
 }
 
 void AcLobbyGuiChatLog::LogButtonPressed() {

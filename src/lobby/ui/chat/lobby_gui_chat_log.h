@@ -136,11 +136,14 @@ class AcLobbyGuiChatLog final : public Component {
  private:
   static int64_t CurrentRoomId();
   void Toggle(UiGroup& group, AcLobbyGuiChatList& list, float& saved, const char* name);
+  void ShowSimpleBackdrop();
 
   Ref<AcLobbyGuiChatList> m_chatList;
   Ref<UiGroup> m_canvasGroup;
   Ref<AcLobbyGuiChatList> m_simpleChatList;
   Ref<UiGroup> m_simpleCanvasGroup;
+  // The simple log's backdrop, left out while the log holds no line.
+  Ref<UiImage> m_simpleBackdrop;
   Ref<FloatTween> m_twValueHeight;
   Ref<SceneObject> m_cameraInput;
   Ref<UiButton> m_btnExpansion;
