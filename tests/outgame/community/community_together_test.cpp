@@ -1,0 +1,435 @@
+// Whole clients at one stand-in, steered by taps alone: friend codes, the timeline, blocks and
+// guilds as two players see them.
+
+#include <map>
+#include <regex>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/time.h"
+#include "support/battle/relay_bed.h"
+
+namespace varnex {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kFollowList = "TimeLineView/Body/Follow/List";
+
+std::string Printed(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+class CommunityTogetherLong : public testing::Test {
+ protected:
+  // A player who signs up, or signs in again with the profile of an earlier client.
+  int Player(const std::string& name) {
+    const int player = bed.AddPlayer(name);
+    bed.Send(player, "home " + name);
+    return player;
+  }
+
+  // Throws with the player's view and dialogs when a line fails.
+  void Do(int player, std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) {
+      try {
+        bed.Send(player, line);
+      } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("player {} in {}: {}\n{}", player, View(player),
+                                             error.what(), Tree(player, "Dialogs")));
+      }
+    }
+  }
+  std::string Tree(int player, const std::string& path) {
+    return Printed(bed.Send(player, "tree " + path));
+  }
+  // The text of the first label that the tree prints.
+  std::string Label(int player, const std::string& path) {
+    std::smatch found;
+    const std::string tree = Tree(player, path);
+    return std::regex_search(tree, found, std::regex("\"([^\"]*)\"")) ? found[1].str() : "";
+  }
+  std::string View(int player) { return bed.Stats(player)["view"].TextOr(""); }
+  void Back(int player) { Do(player, {"key escape", "seconds 1"}); }
+  void CloseInformation(int player) {
+    Do(player, {"tap InformationDialog/Frame/Body/Buttons/Ok", "seconds 1"});
+  }
+
+  // Both clients and the stand-in's clock go on together.
+  void Pass(float seconds) {
+    bed.RunRounds(static_cast<int>(seconds / (RelayBed::kFramesPerRound * Time::kFrameSeconds)));
+  }
+
+  // Steps back until the home hub shows.
+  void ToHub(int player) {
+    for (int step = 0; step < 8 && View(player) != "SNSMenu"; ++step) Back(player);
+    ASSERT_EQ(View(player), "SNSMenu");
+  }
+  // Taps the button and waits for the view that it opens to have faded in.
+  void Open(int player, const std::string& button, const std::string& view) {
+    Do(player, {"tap " + button, "wait " + view + " 20", "seconds 1"});
+  }
+  void OpenMyGuilds(int player) {
+    OpenCommunity(player);
+    Open(player, "CommunityView/Guild", "GuildMyGuildView");
+  }
+  // The top of the player's first guild.
+  void OpenGuildTop(int player) {
+    OpenMyGuilds(player);
+    Open(player, "GuildMyGuildView/Body/List/Content/Row0", "GuildTopView");
+  }
+  // What the player's list of guilds shows, from the hub and back.
+  std::string MyGuilds(int player) {
+    OpenMyGuilds(player);
+    const std::string rows = Tree(player, "GuildMyGuildView/Body/List");
+    ToHub(player);
+    return rows;
+  }
+  void FoundGuild(int player, const std::string& name, const std::string& condition) {
+    OpenMyGuilds(player);
+    Open(player, "GuildMyGuildView/Top/Create", "GuildCreateView");
+    Do(player, {"tap GuildCreateView/Form/Content/Name/Input", "type " + name, "key Enter",
+                "tap GuildCreateView/Form/Content/ShortName/Input", "type NOWL", "key Enter",
+                "tap GuildCreateView/Form/Content/Condition", "seconds 0.5", "tap " + condition,
+                "seconds 0.5", "tap GuildCreateView/Submit", "wait InformationDialog 20"});
+    CloseInformation(player);
+    ToHub(player);
+  }
+  // Holds the confirmation window's button until it gives way.
+  void HoldToConfirm(int player, const std::string& window) {
+    Do(player, {"wait " + window + " 20", "seconds 1",
+                "long-press 2 " + window + "/Frame/Body/Buttons/Ok", "wait InformationDialog 20"});
+  }
+
+  void OpenCommunity(int player) {
+    Do(player,
+       {"wait Community/Face 20", "tap Community/Face", "wait CommunityView 20", "seconds 1"});
+  }
+  void OpenTimeline(int player) {
+    Do(player, {"wait TimeLine/Face 20", "tap TimeLine/Face", "wait TimeLineView 20", "seconds 1"});
+  }
+  // Leaves the player on the home hub with the summary fetched anew.
+  void ReturnHome(int player) {
+    Do(player, {"tap ButtonBattle", "wait MenuListView 20", "tap ButtonHome",
+                "wait TimeLine/Face 20", "seconds 1"});
+  }
+
+  std::string FriendCode(int player) {
+    OpenCommunity(player);
+    Do(player, {"tap CommunityView/Invite", "wait FriendInviteView/Body/Own/Code 20", "seconds 1"});
+    const std::string code = Label(player, "FriendInviteView/Body/Own/Code");
+    Back(player);
+    Back(player);
+    return code;
+  }
+  // Enters the code from the hub, and stays on the friend code screen.
+  std::string EnterCode(int player, const std::string& code) {
+    OpenCommunity(player);
+    Do(player, {"tap CommunityView/Invite", "wait FriendInviteView/Body/Own/Code 20", "seconds 1",
+                "tap FriendInviteView/Enter/Code", "type " + code, "key Enter",
+                "tap FriendInviteView/Enter/Submit", "wait InformationDialog 20"});
+    const std::string told = Tree(player, "InformationDialog");
+    CloseInformation(player);
+    return told;
+  }
+  // The first row of a user list opened from the community screen, then back there.
+  std::string FirstRowOf(int player, const std::string& button, const std::string& view) {
+    Do(player,
+       {"tap CommunityView/Body/Lists/" + button, "wait " + view + "/Body/List 20", "seconds 1"});
+    const std::string row = Tree(player, view + "/Body/List/Content/Row0/Texts/NameRow");
+    Back(player);
+    return row;
+  }
+  void ExpectMutualInBothLists(int player, const std::string& other) {
+    OpenCommunity(player);
+    for (const auto& [button, view] :
+         {std::pair{"Follows", "FollowListView"}, std::pair{"Followers", "FollowerListView"}}) {
+      const std::string row = FirstRowOf(player, button, view);
+      EXPECT_THAT(row, HasSubstr("\"" + other + "\"")) << view;
+      EXPECT_THAT(row, HasSubstr("Mutual")) << view;
+    }
+    Back(player);
+  }
+
+  // Writes a post on the timeline screen's follow panel.
+  void Post(int player, const std::string& text, const std::string& tag) {
+    Do(player, {"tap TimeLineView/Follow/Bar/Post", "wait TweetInput/Frame/Body/Text 20",
+                "seconds 0.5", "tap TweetInput/Frame/Body/Text", "type " + text, "key Enter"});
+    if (!tag.empty()) Do(player, {"tap " + tag});
+    Do(player, {"tap TweetInput/Frame/Body/Send", "wait-gone TweetInput 20", "seconds 1"});
+  }
+  // Every row of the follow panel by its index, scrolling down to its end.
+  std::map<int, std::string> AllRows(int player) {
+    std::map<int, std::string> rows;
+    const std::regex row("Row(\\d+)\\n(?:.*\\n)*?\\s*Message \"([^\"]*)\"");
+    for (int swipe = 0; swipe < 12; ++swipe) {
+      std::string tree = Tree(player, kFollowList);
+      for (std::smatch found; std::regex_search(tree, found, row); tree = found.suffix()) {
+        rows.emplace(std::stoi(found[1]), found[2]);
+      }
+      Do(player, {"swipe 0 400 " + std::string(kFollowList), "seconds 1"});
+    }
+    Do(player, {"swipe 0 -6000 " + std::string(kFollowList), "seconds 1"});
+    return rows;
+  }
+  void Filter(int player, const std::string& option) {
+    Do(player,
+       {"tap TimeLineView/Body/Follow/Bar/Filter", "seconds 0.5", "tap " + option, "seconds 1"});
+  }
+
+  RelayBed bed;
+};
+
+TEST_F(CommunityTogetherLong, AFriendCodeMakesAMutualFollowThatBothListsShowAndKeep) {
+  int bob = Player("Bob");
+  const std::string code = FriendCode(bob);
+  int ann = Player("Ann");
+  EXPECT_THAT(EnterCode(ann, code), HasSubstr("now follow each other"));
+  Back(ann);
+  Back(ann);
+  ExpectMutualInBothLists(ann, "Bob");
+  // Bob's client learns of the follows when its lists of ids are a minute old.
+  Pass(61);
+  ExpectMutualInBothLists(bob, "Ann");
+
+  bed.Kill(ann);
+  bed.Kill(bob);
+  ann = Player("Ann");
+  bob = Player("Bob");
+  ExpectMutualInBothLists(ann, "Bob");
+  ExpectMutualInBothLists(bob, "Ann");
+
+  OpenCommunity(ann);
+  Do(ann, {"tap CommunityView/Invite", "wait FriendInviteView/Body/Own/Code 20", "seconds 1"});
+  const std::string before = Label(ann, "FriendInviteView/Body/Own/Code");
+  Do(ann, {"tap FriendInviteView/Own/Buttons/Reset", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+           "seconds 1"});
+  const std::string changed = Label(ann, "FriendInviteView/Body/Own/Code");
+  EXPECT_NE(changed, before);
+  Do(ann, {"tap FriendInviteView/Own/Buttons/Reset", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+           "wait InformationDialog 20"});
+  EXPECT_THAT(Tree(ann, "InformationDialog"),
+              testing::ContainsRegex("You changed your code at [0-9/]+ [0-9:]+\\. You can change "
+                                     "it again from [0-9/]+ [0-9:]+\\."));
+  CloseInformation(ann);
+  EXPECT_EQ(Label(ann, "FriendInviteView/Body/Own/Code"), changed);
+  // The old code no longer finds Ann; the new one does, for Bob's own mutual follow.
+  Back(ann);
+  Back(ann);
+  EXPECT_THAT(EnterCode(bob, before), HasSubstr("No player could be found"));
+}
+
+TEST_F(CommunityTogetherLong, TaggedPostsPageWithoutARepeatAndAReplyLightsTheAuthorsBadges) {
+  const int bob = Player("Bob");
+  FoundGuild(bob, "Night Owls", "Anyone");
+  const std::string code = FriendCode(bob);
+  const int ann = Player("Ann");
+  EnterCode(ann, code);
+  Back(ann);
+  Back(ann);
+
+  OpenTimeline(bob);
+  for (int post = 1; post <= 12; ++post) {
+    Post(bob, fmt::format("Bob post {}", post), post % 3 == 0 ? "#Tips" : "#Chat");
+  }
+  Back(bob);
+  OpenTimeline(ann);
+  Post(ann, "Ann is here", "#Team");
+
+  // Thirteen posts come in three pages of five, newest first, each once.
+  bed.Control("commands");
+  std::map<int, std::string> rows = AllRows(ann);
+  std::map<int, std::string> expected{{0, "Ann is here"}};
+  for (int post = 12; post >= 1; --post)
+    expected.emplace(13 - post, fmt::format("Bob post {}", post));
+  EXPECT_EQ(rows, expected);
+
+  Filter(ann, "My posts");
+  rows = AllRows(ann);
+  EXPECT_EQ(rows, (std::map<int, std::string>{{0, "Ann is here"}}));
+  Filter(ann, "#Tips");
+  rows = AllRows(ann);
+  EXPECT_EQ(rows,
+            (std::map<int, std::string>{
+                {0, "Bob post 12"}, {1, "Bob post 9"}, {2, "Bob post 6"}, {3, "Bob post 3"}}));
+  EXPECT_THAT(Tree(ann, kFollowList), Not(HasSubstr("#Chat")));
+  Filter(ann, "ー");
+
+  // Ann answers Bob's latest post a little later; the answer shows under it at once.
+  Pass(3);
+  Do(ann, {"tap " + std::string(kFollowList) + "/Content/Row1/Tweet/Foot/Reply",
+           "wait TweetInput/Frame/Body/Text 20", "seconds 0.5", "tap TweetInput/Frame/Body/Text",
+           "type Count me in", "key Enter", "tap TweetInput/Frame/Body/Send",
+           "wait-gone TweetInput 20", "seconds 1"});
+  EXPECT_EQ(Label(ann, std::string(kFollowList) + "/Content/Row1/Tweet/Message"), "Bob post 12");
+  EXPECT_EQ(Label(ann, std::string(kFollowList) + "/Content/Row2/Tweet/Message"), "Count me in");
+
+  // Bob's hub tells of it when it next fetches its summary.
+  EXPECT_THAT(Tree(bob, "TimeLine/Face"), Not(HasSubstr("Badge")));
+  ReturnHome(bob);
+  EXPECT_THAT(Tree(bob, "TimeLine/Face"), HasSubstr("Badge"));
+  EXPECT_THAT(Tree(bob, "TimeLine/Extras/Balloons"), HasSubstr("Count me"));
+  // And the follow tab beside his guild's timeline.
+  OpenGuildTop(bob);
+  Open(bob, "GuildTopView/Body/Member/Timeline", "TimeLineView");
+  EXPECT_THAT(Tree(bob, "TimeLineView/Body/Tabs/Tab1"), HasSubstr("Select"));
+  EXPECT_THAT(Tree(bob, "TimeLineView/Body/Tabs/Tab0"), HasSubstr("New"));
+  Open(bob, "TimeLineView/Body/Tabs/Tab0", "TimeLineView/Body/Follow/List/Content/Row1");
+  EXPECT_THAT(Tree(bob, kFollowList), HasSubstr("Count me in"));
+  EXPECT_THAT(Tree(bob, "TimeLineView/Body/Tabs/Tab0"), Not(HasSubstr("New")));
+}
+
+TEST_F(CommunityTogetherLong, ABlockFromAPostHidesTheAuthorUntilUndoneAndAReportIsKept) {
+  const int bob = Player("Bob");
+  const int bobId = bed.Stats(bob)["user"].AsInt();
+  const std::string code = FriendCode(bob);
+  const int ann = Player("Ann");
+  EnterCode(ann, code);
+  ToHub(ann);
+  OpenTimeline(ann);
+  Post(ann, "Ann asks", "#Chat");
+  Pass(2);
+  OpenTimeline(bob);
+  Post(bob, "Bob speaks", "#Chat");
+  Pass(2);
+  // Bob's list shows Ann's post once his follow ids are a minute old.
+  Pass(61);
+  ToHub(bob);
+  OpenTimeline(bob);
+  Do(bob, {"tap " + std::string(kFollowList) + "/Content/Row1/Tweet/Foot/Reply",
+           "wait TweetInput/Frame/Body/Text 20", "seconds 0.5", "tap TweetInput/Frame/Body/Text",
+           "type Bob answers", "key Enter", "tap TweetInput/Frame/Body/Send",
+           "wait-gone TweetInput 20", "seconds 1"});
+  ToHub(bob);
+
+  ToHub(ann);
+  OpenTimeline(ann);
+  const std::string before = Tree(ann, kFollowList);
+  EXPECT_THAT(before, HasSubstr("Bob speaks"));
+  EXPECT_THAT(before, HasSubstr("Bob answers"));
+  Open(ann, std::string(kFollowList) + "/Content/Row0/Tweet/Head/Face", "FollowWindow");
+  EXPECT_THAT(Tree(ann, "FollowWindow"), HasSubstr("Bob"));
+  Do(ann, {"tap FollowWindow/Actions/MenuHolder/Menu", "seconds 0.5",
+           "tap FollowWindow/Actions/MenuHolder/Menu/ReportRow/Report", "wait ReportUser 20",
+           "seconds 1", "tap ReportUser/Reason2/Check", "tap ReportUser/Submit", "seconds 1"});
+  EXPECT_THAT(Printed(bed.Control("reports")),
+              testing::ContainsRegex("userId: " + std::to_string(bobId) + "[^\\n]*reason: 2"));
+  EXPECT_THAT(Tree(ann, "InformationDialog"), HasSubstr("Your report has been sent"));
+  CloseInformation(ann);
+  Do(ann, {"tap FollowWindow/Actions/Block", "seconds 1", "key escape", "seconds 1"});
+
+  ToHub(ann);
+  OpenTimeline(ann);
+  const std::string blocked = Tree(ann, kFollowList);
+  EXPECT_THAT(blocked, HasSubstr("Ann asks"));
+  EXPECT_THAT(blocked, Not(HasSubstr("Bob")));
+  ToHub(ann);
+  OpenCommunity(ann);
+  Open(ann, "CommunityView/Body/Lists/Blocks", "BlockListView/Body/List/Content/Row0");
+  EXPECT_THAT(Tree(ann, "BlockListView/Body/List/Content/Row0"), HasSubstr("\"Bob\""));
+  Open(ann, "BlockListView/Body/List/Content/Row0/Toggles/Block", "FollowWindow");
+  Do(ann, {"tap FollowWindow/Main", "wait-gone FollowWindow 20", "seconds 1"});
+  EXPECT_EQ(Label(ann, "BlockListView/Body/Count/Num"), "0");
+
+  ToHub(ann);
+  OpenTimeline(ann);
+  const std::string unblocked = Tree(ann, kFollowList);
+  EXPECT_THAT(unblocked, HasSubstr("Bob speaks"));
+  EXPECT_THAT(unblocked, HasSubstr("Bob answers"));
+}
+
+TEST_F(CommunityTogetherLong, AnApprovalGuildGoesRoundTwoPlayersUntilItIsDissolved) {
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  FoundGuild(ann, "Night Owls", "Approval");
+  EXPECT_THAT(MyGuilds(ann), HasSubstr("Members \"1\""));
+  EXPECT_THAT(MyGuilds(bob), Not(HasSubstr("Night Owls")));
+
+  Pass(2);
+  OpenMyGuilds(bob);
+  Open(bob, "GuildMyGuildView/Top/Search", "GuildSearchView");
+  Do(bob, {"tap GuildSearchView/Body/Query/Word", "type owl", "key Enter",
+           "tap GuildSearchView/Body/Query/Search", "seconds 1"});
+  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
+  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  EXPECT_THAT(Tree(bob, "InformationDialog"), HasSubstr("Application sent"));
+  CloseInformation(bob);
+  EXPECT_EQ(Label(bob, "GuildTopView/Body/Outsider/Action"), "Withdraw application");
+  ToHub(bob);
+  EXPECT_THAT(MyGuilds(ann), HasSubstr("Members \"1\""));
+
+  // Ann approves from the badge on her guild's applications.
+  Pass(2);
+  OpenGuildTop(ann);
+  EXPECT_THAT(Tree(ann, "GuildTopView/Body/Master/Requests"), HasSubstr("Badge"));
+  Open(ann, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+  EXPECT_THAT(Tree(ann, "GuildCheckEntryView/Body/List"), HasSubstr("\"Bob\""));
+  Do(ann, {"tap GuildCheckEntryView/Body/List/Content/Row0/Entry/Approve", "seconds 1"});
+  EXPECT_EQ(Label(ann, "GuildCheckEntryView/Body/Counts/Members"), "2");
+  ToHub(ann);
+  for (const int player : {ann, bob}) {
+    OpenGuildTop(player);
+    const std::string members = Tree(player, "GuildTopView/Body/Members");
+    EXPECT_THAT(members, HasSubstr("\"Ann\""));
+    EXPECT_THAT(members, HasSubstr("\"Bob\""));
+    ToHub(player);
+    EXPECT_THAT(MyGuilds(player), HasSubstr("Members \"2\""));
+  }
+
+  // Bob's post on the guild's timeline lights Ann's tab of the guild.
+  Pass(2);
+  OpenGuildTop(bob);
+  Open(bob, "GuildTopView/Body/Member/Timeline", "TimeLineView");
+  Do(bob, {"tap TimeLineView/Body/Guild/Header/Post", "wait TweetInput/Frame/Body/Text 20",
+           "seconds 0.5", "tap TweetInput/Frame/Body/Text", "type Thanks for having me",
+           "key Enter", "tap TweetInput/Frame/Body/Send", "wait-gone TweetInput 20", "seconds 1"});
+  ToHub(bob);
+  ReturnHome(ann);
+  OpenTimeline(ann);
+  EXPECT_THAT(Tree(ann, "TimeLineView/Body/Tabs/Tab1"), HasSubstr("New"));
+  Open(ann, "TimeLineView/Body/Tabs/Tab1", "TimeLineView/Body/Guild/List/Content/Row1");
+  EXPECT_EQ(Label(ann, "TimeLineView/Body/Guild/List/Content/Row0/Tweet/Message"),
+            "Thanks for having me");
+  EXPECT_EQ(Label(ann, "TimeLineView/Body/Guild/List/Content/Row1/System/Text"),
+            "Bob joined the guild.");
+  EXPECT_THAT(Tree(ann, "TimeLineView/Body/Tabs/Tab1"), Not(HasSubstr("New")));
+  ToHub(ann);
+
+  // Ann hands the guild over and leaves it.
+  OpenMyGuilds(ann);
+  Open(ann, "GuildMyGuildView/Body/Bottom/Migration", "GuildMigrationView");
+  Open(ann, "GuildMigrationView/Body/List/Content/Row0/Info/Migration/Button",
+       "GuildMigrationSelectView");
+  Do(ann, {"tap GuildMigrationSelectView/Body/List/Content/Row0/Migration/Button"});
+  HoldToConfirm(ann, "GuildConfirmMigration");
+  EXPECT_THAT(Tree(ann, "InformationDialog"), HasSubstr("Guild handed over"));
+  CloseInformation(ann);
+  EXPECT_EQ(View(ann), "GuildMigrationView");
+  ToHub(ann);
+  for (const int player : {ann, bob}) EXPECT_THAT(MyGuilds(player), HasSubstr("Master \"Bob\""));
+  OpenMyGuilds(ann);
+  Open(ann, "GuildMyGuildView/Body/Bottom/Leave", "GuildLeaveView");
+  Do(ann, {"tap GuildLeaveView/Body/List/Content/Row0/Info/Leave/Button"});
+  HoldToConfirm(ann, "GuildConfirmLeave");
+  CloseInformation(ann);
+  ToHub(ann);
+  EXPECT_THAT(MyGuilds(ann), Not(HasSubstr("Night Owls")));
+  EXPECT_THAT(MyGuilds(bob), HasSubstr("Members \"1\""));
+
+  // Bob dissolves what is left.
+  OpenMyGuilds(bob);
+  Open(bob, "GuildMyGuildView/Body/Bottom/Dissolve", "GuildDissolveView");
+  Do(bob, {"tap GuildDissolveView/Body/List/Content/Row0/Info/Dissolve/Button"});
+  HoldToConfirm(bob, "GuildConfirmDissolve");
+  CloseInformation(bob);
+  ToHub(bob);
+  for (const int player : {ann, bob}) EXPECT_THAT(MyGuilds(player), Not(HasSubstr("Night Owls")));
+}
+
+}  // namespace
+}  // namespace varnex
