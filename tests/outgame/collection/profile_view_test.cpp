@@ -79,6 +79,41 @@ TEST_F(ProfileViewTest, FavouritesAndTheIconPickedByTapAreSavedWithoutARename) {
   EXPECT_FALSE(view.CanSubmit());
 }
 
+// A second rename within the hours, paid for, saves the favourites changed with it: the cache takes
+// them from the answer, so that Save has nothing left to send.
+TEST_F(ProfileViewTest, APaidRenameKeepsTheFavouritesThatItSaved) {
+  Rename("Zed");
+  Do({"tap ProfileView/Body/Save", std::string("wait ") + kOk, std::string("tap ") + kOk,
+      std::string("wait ") + kInfoOk, std::string("tap ") + kInfoOk, "standin charge 150"});
+  const int me = ObservableUserData::User()->userId;
+  const auto ServerUser = [me] {
+    return Await(Network::WebSocket::ObservableSocket::Request(message::ReqUser{.userId = me}))
+        ->user;
+  };
+  // As a purchase in the shop would have told the client.
+  ObservableUserData::User()->moneyCharge = ServerUser()->moneyCharge;
+
+  const std::string grid = "ProfileSelectFavoriteIconView/Body/Icons/Content/";
+  Do({"tap ProfileView/Body/Favorites/IconHead/Choose", "wait " + grid + "Icon2",
+      "tap " + grid + "Icon1", "tap " + grid + "Icon2",
+      "tap ProfileSelectFavoriteIconView/Body/Submit"});
+  const auto& view = drive::RequireObject("ProfileView").RequireComponent<ProfileView>();
+  const std::vector<int> favourites = view.FavoriteIcons();
+  ASSERT_NE(favourites, ObservableUserData::User()->favoriteIcon);
+  Rename("Yan");
+  Do({"tap ProfileView/Body/Save", std::string("wait ") + kOk, std::string("tap ") + kOk,
+      "wait ConfirmChangeProfile/Frame/Body/Submit", "tap ConfirmChangeProfile/Frame/Body/Submit",
+      std::string("wait ") + kInfoOk, std::string("tap ") + kInfoOk});
+  const auto saved = ServerUser();
+  EXPECT_EQ(saved->name, "Yan");
+  EXPECT_EQ(saved->moneyCharge, 50);
+  EXPECT_EQ(saved->favoriteIcon, favourites);
+  EXPECT_EQ(ObservableUserData::User()->name, "Yan");
+  EXPECT_EQ(ObservableUserData::User()->moneyCharge, 50);
+  EXPECT_EQ(ObservableUserData::User()->favoriteIcon, favourites);
+  EXPECT_FALSE(view.CanSubmit());
+}
+
 TEST_F(ProfileViewTest, ADragInTheFavouriteRowSwapsTwoIcons) {
   const std::string grid = "ProfileSelectFavoriteIconView/Body/Icons/Content/";
   const std::string row = "ProfileSelectFavoriteIconView/Body/Current/Icons/Content/";
