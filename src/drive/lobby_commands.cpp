@@ -20,6 +20,7 @@
 #include "lobby/world/lobby_utility.h"
 #include "lobby/world/movable/lobby_movable_object_manager.h"
 #include "lobby/world/movable/lobby_soccer_ball.h"
+#include "lobby/world/props/lobby_piano_reaction.h"
 #include "lobby/world/root/lobby_main.h"
 #include "lobby/world/stage/lobby_soccer_goal.h"
 #include "net/lobby/lobby_network_controller.h"
@@ -208,6 +209,11 @@ void AddLobbyStats(Json& stats) {
   if (AcLobbySoccerGoalManager::IsValid()) {
     lobby.Set("goals", AcLobbySoccerGoalManager::Instance()->GoalCount());
   }
+  Json pianos = Json::Array();
+  for (const AcLobbyPianoReaction* piano : FindComponents<AcLobbyPianoReaction>()) {
+    pianos.Append(piano->PlayCount());
+  }
+  lobby.Set("piano_plays", pianos);
   if (const auto* manager = FindComponent<AcBattleManagerLobby>()) {
     lobby.Set("rejoins", manager->ReJoinCount());
     Json motions = Json::Object();

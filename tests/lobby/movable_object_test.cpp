@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
 #include "lobby/world/movable/lobby_movable_object.h"
 #include "lobby/world/movable/lobby_movable_object_manager.h"
+#include "lobby/world/movable/lobby_movable_object_shadow.h"
 #include "lobby/world/movable/lobby_soccer_ball.h"
 #include "lobby/world/stage/lobby_soccer_goal.h"
 #include "protocol/lobbybattle/sync.h"
@@ -97,6 +99,55 @@ components:
   EXPECT_EQ(goals.GoalCount(), 1);
   EXPECT_FALSE(ball.IsWaitRePop());
   EXPECT_LT(glm::length(object.Position() - ball.DefaultPos()), 0.5f);
+}
+
+// The ball's shadow lies on the ground below it, smaller the higher the ball, and goes out where
+// nothing is below, where the camera is far, and for good with the ball.
+TEST(MovableObjectShadowTest, FollowsItsObjectOnTheGroundAndShrinksWithHeight) {
+  Spawn(R"(position: [0, -0.5, 0]
+components: [{BoxCollider: {size: [40, 1, 40]}}])");
+  Spawn(R"(tag: MainCamera
+position: [0, 5, -10]
+components: [Camera])");
+  SceneObject& ball = Spawn(R"(name: Ball
+position: [2, 0.4, 3]
+children:
+  - name: Shadow
+    components: [UiImage, {AcLobbyMovableObjectShadow: {m_attachTrans: .., m_minScale: 0.2}}])");
+  SceneObject& shadow = *ball.FindDescendant("Shadow");
+  const UiImage& image = shadow.RequireComponent<UiImage>();
+  StepFrames(1);
+  ball.SetPosition({1, 0.4f, 2});
+  StepFrames(1);
+  EXPECT_TRUE(image.IsEnabled());
+  EXPECT_NEAR(glm::length(shadow.Position() - Vec3(1, 0.1f, 2)), 0, 1e-4f);
+  EXPECT_NEAR(shadow.LocalScale().x, 0.984f, 1e-4f);
+
+  struct Case {
+    Vec3 ballAt;
+    bool shown;
+    float scale;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, true, 1},      // on the ground: the whole blob
+      {{0, 10, 0}, true, 0.6f},  // ten up: halfway to the least size
+      {{0, 40, 0}, false, 0},    // beyond its reach
+      {{25, 1, 0}, false, 0},    // over no ground
+      {{0, 1, 18}, false, 0},    // too far from the camera
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "at " << c.ballAt.x << ", " << c.ballAt.y << ", " << c.ballAt.z);
+    ball.SetPosition(c.ballAt);
+    StepFrames(2);
+    EXPECT_EQ(image.IsEnabled(), c.shown);
+    if (c.shown) EXPECT_NEAR(shadow.LocalScale().x, c.scale, 1e-3f);
+  }
+  const Ref<SceneObject> kept = &shadow;
+  shadow.SetParent(nullptr, Keep::WorldPose);
+  Destroy(&ball);
+  StepFrames(2);
+  EXPECT_FALSE(kept);
 }
 
 }  // namespace

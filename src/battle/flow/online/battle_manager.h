@@ -30,6 +30,9 @@ class AcBattleManager final : public AcRelayBattleManager {
   static void PackBuffInfo(std::vector<Ptr<battle::MltSyncHeroBuff>>& messages,
                            const Ptr<structure::SyncHeroBuffInfo>& info);
   float SendPositionIntervalFast() const;
+  // The record of one buff, or null for one that never travels. The lounge sends a few through it.
+  static Ptr<structure::BattleBuffParam> _createBattleBuffParam(
+      const AcBattleObjectBuffDebuff& entry);
   void SetInputPenalty(float seconds);
   void ResetInputPenalty();
   // Whether the stall check runs; the tunable BATTLE_STALL_CHECK can turn it off.
@@ -88,8 +91,6 @@ class AcBattleManager final : public AcRelayBattleManager {
                                                    bool isSendSyncHeroBuff, float elapsedTime);
   Ptr<structure::SyncHeroBuffInfo> _createSyncHeroBuffInfo(AcBattleHeroControl* control);
   void _createSyncHeroBuffInfoSub(AcBattleHeroControl* control);
-  static Ptr<structure::BattleBuffParam> _createBattleBuffParam(
-      const AcBattleObjectBuffDebuff& entry);
 
   // Host changes and returns
   Routine StateChangeHost(battle::PshChangeHost push);

@@ -9,6 +9,7 @@
 namespace varnex {
 
 class AcLobbyHeroControl;
+struct AcBattleObjectBuffDebuff;
 
 // The manager of the lounge: an endless battle without clock, countdown or end. It joins the
 // lounge on the lobby server, loads its stage, makes the own hero, joins the lounge's datagram
@@ -38,6 +39,10 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   int ReJoinCount() const { return m_reJoinCount; }
   // The lobby motions played on the members' heroes, by member.
   const std::map<int, int>& PlayedMotions() const { return m_playedMotions; }
+  // The one buff of a snapshot, or null for all but the lounge's few kinds.
+  static Ptr<structure::BattleBuffParam> _createBattleBuffParam(
+      const AcBattleObjectBuffDebuff& entry);
+  static bool _isEnableBuffTypeInLounge(const AcBattleObjectBuffDebuff& entry);
 
   using AcRelayBattleManager::CreateHero;
   // The lobby's hero: one at a time, never two for one member.

@@ -1,6 +1,7 @@
 // The snapshots of the own hero, and how the members' snapshots move their heroes.
 
 #include "battle/flow/battle_network_utility.h"
+#include "battle/flow/online/battle_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_interfaces.h"
@@ -10,12 +11,14 @@
 #include "battle/hero/motion/hero_remote_sync.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/skills/battle_object_buff_debuff.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
 #include "lobby/world/heroes/lobby_extension_method.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/stage/lobby_team_color_changer.h"
+#include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "net/lobby/lobby_network_controller.h"
 #include "protocol/lobbybattle/sync.h"
 #include "protocol/structure/skill_object.h"
@@ -124,10 +127,28 @@ Ptr<structure::SyncHeroInfo> AcBattleManagerLobby::_createSyncHeroInfo(
   info->isInvisible = control->Marks().IsLocalInvisible;
   info->isCatchWall = control->Remote().IsCatchWall();
   info->buffDebuffCount = hero.BuffDebufCount();
+  for (const BuffDebuffPtr& entry : hero.GetBuffDebuffList()) {
+    if (auto record = entry ? _createBattleBuffParam(*entry) : nullptr) {
+      info->buffList.push_back(std::move(record));
+    }
+  }
   for (ISynchronizableHeroComponent* component : control->SynchronizableHeroComponents()) {
     component->PrepareSync(*info);
   }
   return info;
+}
+
+// The lounge shows only the mode changes that alter how a hero looks; every other buff stays home.
+bool AcBattleManagerLobby::_isEnableBuffTypeInLounge(const AcBattleObjectBuffDebuff& entry) {
+  const int skillType = entry.SkillParam.skillType;
+  return skillType == MASTER_CARD_ID::SKILL_MODE_CHANGE_NH_SG ||
+         skillType == MASTER_CARD_ID::SKILL_MODE_CHANGE_NH_AS;
+}
+
+Ptr<structure::BattleBuffParam> AcBattleManagerLobby::_createBattleBuffParam(
+    const AcBattleObjectBuffDebuff& entry) {
+  if (!_isEnableBuffTypeInLounge(entry)) return nullptr;
+  return AcBattleManager::_createBattleBuffParam(entry);
 }
 
 // Only the sender's own hero moves; a snapshot that names another is a member speaking for

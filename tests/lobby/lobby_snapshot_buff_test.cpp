@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/skills/buffs/battle_buff_debuff_area.h"
+#include "lobby/world/flow/battle_manager_lobby.h"
+#include "masterdata/records/vocabulary/skill_effect_ids.h"
+#include "protocol/structure/sync_hero.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+namespace {
+
+// A lounge snapshot carries only the two mode changes of a hero; every other buff, one without a
+// battle-wide id, and one tied to an area stay on the device that holds them.
+TEST(LobbySnapshotBuffTest, OnlyTheLoungesModeChangesTravel) {
+  struct Case {
+    int skillType;
+    int id;
+    bool linkedToArea;
+    bool travels;
+  };
+  const Case cases[] = {
+      {MASTER_CARD_ID::SKILL_MODE_CHANGE_NH_SG, 10001, false, true},
+      {MASTER_CARD_ID::SKILL_MODE_CHANGE_NH_AS, 10002, false, true},
+      {MASTER_CARD_ID::SKILL_UP_SPEED, 10003, false, false},
+      {MASTER_CARD_ID::SKILL_STAN, 10004, false, false},
+      {MASTER_CARD_ID::SKILL_MODE_CHANGE_NH_SG, 0, false, false},
+      {MASTER_CARD_ID::SKILL_MODE_CHANGE_NH_AS, 10005, true, false},
+  };
+  Ref<AcBattleBuffDebuffArea> area = &Spawn("name: Area").AddComponent<AcBattleBuffDebuffArea>();
+  for (const Case& c : cases) {
+    AcBattleObjectBuffDebuff entry;
+    entry.Id = c.id;
+    entry.SkillParam.skillType = c.skillType;
+    entry.SkillParam.param1 = 2.5f;
+    entry.LastTime = 1.25f;
+    entry.UserId = 7;
+    if (c.linkedToArea) entry.LinkArea = area;
+    const auto record = AcBattleManagerLobby::_createBattleBuffParam(entry);
+    SCOPED_TRACE(testing::Message() << "skill type " << c.skillType << ", id " << c.id);
+    ASSERT_EQ(record != nullptr, c.travels);
+    if (!record) continue;
+    EXPECT_EQ(record->id, c.id);
+    EXPECT_EQ(record->skillType, c.skillType);
+    EXPECT_EQ(record->userId, 7);
+    EXPECT_FLOAT_EQ(record->param1, 2.5f);
+    EXPECT_FLOAT_EQ(record->lastTime, 1.25f);
+  }
+}
+
+}  // namespace
+}  // namespace varnex
