@@ -9,6 +9,8 @@
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
 #include "outgame/battlemenu/rooms/room_requests.h"
+#include "outgame/home/main_control.h"
+#include "outgame/home/player_info.h"
 #include "outgame/tournaments/room/compe_top_view.h"
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
@@ -83,12 +85,7 @@ void FetchRefund(Ptr<common::CompetitionRoom> room, int attempt) {
           ProcessOwner(),
           [](const Ptr<ResGetCompetitionInfo>& answer) {
             const bool isOwner = CompetitionRoom_Extensions::IsOwner(answer->room);
-            if (isOwner) {
-              if (const Ptr<structure::User>& user = ObservableUserData::User()) {
-                user->moneyCharge = answer->moneyCharge;
-                user->moneyFree = answer->moneyFree;
-              }
-            }
+            if (isOwner) TakeBalances(answer->moneyCharge, answer->moneyFree);
             const bool isRefunded =
                 isOwner && answer->room->sponsorOsType == AcGameStatus::GetOsType();
             const std::string message =
@@ -209,6 +206,15 @@ bool Refund(const Ptr<common::CompetitionRoom>& aCompeRoom,
   }
   FetchRefund(aCompeRoom, 0);
   return true;
+}
+
+void TakeBalances(int aMoneyCharge, int aMoneyFree) {
+  if (const Ptr<structure::User>& user = ObservableUserData::User()) {
+    user->moneyCharge = aMoneyCharge;
+    user->moneyFree = aMoneyFree;
+  }
+  if (!MainControl::IsValid()) return;
+  if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
 }
 
 }  // namespace varnex::Main::Competition::CompeUtility

@@ -34,6 +34,9 @@ const Network::WebSocket::ResultException* ResultOf(const StreamError& error);
 // refunded balances and tells the owner. True when it has taken over from the caller.
 bool Refund(const Ptr<common::CompetitionRoom>& aCompeRoom,
             const Network::WebSocket::ResultException* aResultException);
+// The balances that the server gives after charging or refunding a tournament, also in the
+// header.
+void TakeBalances(int aMoneyCharge, int aMoneyFree);
 
 }  // namespace varnex::Main::Competition::CompeUtility
 

@@ -1,8 +1,10 @@
-// Four whole clients in one tournament room: the join, the counts that follow, the start, the
-// queue into a battle on the relay, and back to the room and its queue.
+// Whole clients in one tournament room: the join, the counts that follow, the start, the queue
+// into a battle on the relay and back to the room and its queue; a tournament called off; the
+// servers going down under the rooms.
 
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,22 +16,24 @@ namespace {
 
 constexpr const char* kMainButton = "MenuCompeTop/Foot/Buttons/Main/Action";
 constexpr float kStartSeconds = 200;
+constexpr const char* kChatArea = "MenuCompeTop/Tabs/TabMenu/Area/Chat";
+constexpr const char* kMemberArea = "MenuCompeTop/Tabs/TabMenu/Area/Member";
 
 class CompeRoomLong : public testing::Test {
  protected:
   // Each player signs up once, reaches the rank that opens tournaments and starts again, so that
   // the home knows the rank.
-  void SignUpAll() {
-    for (const char* name : kNames) {
-      const int first = bed.AddPlayer(name);
-      bed.Send(first, std::string("home ") + name);
+  void SignUpAll(size_t count = std::size(kNames)) {
+    for (size_t index = 0; index < count; ++index) {
+      const int first = bed.AddPlayer(kNames[index]);
+      bed.Send(first, std::string("home ") + kNames[index]);
       bed.Kill(first);
     }
     bed.Control("rank 5");
     bed.Control("charge 500");
-    for (const char* name : kNames) {
-      players.push_back(bed.AddPlayer(name));
-      bed.Send(players.back(), std::string("home ") + name);
+    for (size_t index = 0; index < count; ++index) {
+      players.push_back(bed.AddPlayer(kNames[index]));
+      bed.Send(players.back(), std::string("home ") + kNames[index]);
     }
   }
 
@@ -59,7 +63,9 @@ class CompeRoomLong : public testing::Test {
       bed.Send(player, line);
     }
     bed.Send(player, std::string("tap ") + kMainButton);
+    bed.Send(player, "wait InformationDialog 5");
     bed.Send(player, "tap InformationDialog/Ok");
+    bed.Send(player, "wait-gone InformationDialog 5");
     bed.Send(player, "expect MenuCompeTop/Foot/Buttons/Main/Cancel Withdraw");
   }
 
@@ -80,6 +86,42 @@ class CompeRoomLong : public testing::Test {
   }
 
   std::string View(int player) { return bed.Stats(player)["view"].TextOr(""); }
+
+  // How many lines of a part of a client's screen hold the text.
+  int Count(int player, const std::string& path, const std::string& text) {
+    int count = 0;
+    for (const std::string& line : bed.Send(player, "tree " + path))
+      count += line.find(text) != std::string::npos;
+    return count;
+  }
+  // How many of the stand-in's game requests since the last look were of that kind.
+  int Requests(const std::string& kind) {
+    int count = 0;
+    for (const std::string& line : bed.Control("commands"))
+      count += line.find(" " + kind + " ") != std::string::npos;
+    return count;
+  }
+  int Queued() {
+    int queued = 0;
+    for (const std::string& line : bed.Control("tournaments"))
+      queued += line.find("queued") != std::string::npos;
+    return queued;
+  }
+  // A tap would wait for the banner, running this client's clock ahead of the others.
+  void CloseStartBanner(int player) {
+    try {
+      bed.Send(player, "tree StartEffect/Banner/Plate");
+    } catch (const std::exception&) {
+      return;
+    }
+    bed.Send(player, "tap StartEffect/Close");
+  }
+  // Leaves a picture of the client's screen in the folder that VARNEX_SHOTS names, if any, to be
+  // looked at by eye.
+  void Shot(int player, const std::string& name) {
+    if (const char* folder = std::getenv("VARNEX_SHOTS"))
+      bed.Send(player, fmt::format("shot {}/{}.png", folder, name));
+  }
 
   static constexpr const char* kNames[] = {"Ann", "Bob", "Cid", "Dee"};
   RelayBed bed;
@@ -106,13 +148,7 @@ TEST_F(CompeRoomLong, FourPlayersJoinPlayABattleTogetherAndComeBackToQueueAgain)
             inBattle.insert(player);
             continue;
           }
-          // A tap would wait for the banner, running this client's clock ahead of the others.
-          try {
-            bed.Send(player, "tree StartEffect/Banner/Plate");
-          } catch (const std::exception&) {
-            continue;
-          }
-          bed.Send(player, "tap StartEffect/Close");
+          CloseStartBanner(player);
         }
         return inBattle.size() == players.size();
       },
@@ -167,14 +203,92 @@ TEST_F(CompeRoomLong, FourPlayersJoinPlayABattleTogetherAndComeBackToQueueAgain)
       400, 30));
   const std::string summary = bed.Control("tournaments").at(0);
   EXPECT_THAT(summary, testing::HasSubstr("battles 1"));
+  ASSERT_TRUE(bed.RunUntil([&] { return Queued() == 4; }, 30));
+}
+
+// The servers go down and come back, once while the players gather and once while they queue:
+// each room fetches itself again, with every line and member once, and queues again.
+TEST_F(CompeRoomLong, RoomsComeBackWholeAfterTheServersRestart) {
+  SignUpAll();
+  CreateAsAnn();
+  for (size_t index = 1; index < players.size(); ++index) Join(players[index]);
+  for (const char* line : {"tap MenuCompeTop/Tabs/TabMenu/Area/Chat/Input/Text", "type hello all",
+                           "tap MenuCompeTop/Tabs/TabMenu/Area/Chat/Input/Send"})
+    bed.Send(players[1], line);
+  bed.RunRounds(20);
+  const auto expectWhole = [&](int player) {
+    SCOPED_TRACE(kNames[player]);
+    EXPECT_EQ(Count(player, kChatArea, "hello all"), 1);
+    EXPECT_EQ(Count(player, kChatArea, "Members are gathering"), 1);
+    bed.Send(player, "tap MenuCompeTop/Tabs/TabMenu/Bar/Member");
+    for (const char* name : kNames)
+      EXPECT_EQ(Count(player, kMemberArea, fmt::format("\"{}\"", name)), 1);
+    bed.Send(player, "tap MenuCompeTop/Tabs/TabMenu/Bar/Chat");
+  };
+  for (const int player : players) {
+    expectWhole(player);
+    bed.Send(player, "expect MenuCompeTop/Middle/Entry/Counts/Total/Num 4");
+  }
+
+  bed.RestartStandin();
+  bed.Control("commands");
+  bed.RunRounds(100);
+  EXPECT_EQ(Requests("reqGetCompetitionInfo"), 4);
+  for (const int player : players) expectWhole(player);
+  Shot(players[0], "restart_recruiting");
+
+  // Both are queued once the start has shown; the queues are lost with the servers, and each
+  // room enters again.
   ASSERT_TRUE(bed.RunUntil(
       [&] {
-        int queued = 0;
-        for (const std::string& line : bed.Control("tournaments"))
-          queued += line.find("queued") != std::string::npos;
-        return queued == 4;
+        for (const int player : players) CloseStartBanner(player);
+        return Queued() == 4;
       },
-      30));
+      kStartSeconds));
+  bed.RestartStandin();
+  EXPECT_EQ(Queued(), 0);
+  ASSERT_TRUE(bed.RunUntil([&] { return Queued() == 4; }, 30));
+  for (const int player : players) expectWhole(player);
+  Shot(players[1], "restart_battle");
+}
+
+// Ann calls her tournament off while it gathers and has her money back. Cid's room learns of it at
+// his next line and Bob's idle room at the start, which it cannot enter; each goes back to a list
+// without it.
+TEST_F(CompeRoomLong, ACalledOffTournamentRefundsItsOwnerAndSendsItsMembersBack) {
+  SignUpAll(3);
+  CreateAsAnn();
+  for (size_t index = 1; index < players.size(); ++index) Join(players[index]);
+  const std::string wallet = "Header/NotificationBar/Wallet/Money/Label";
+  bed.Send(players[0], "expect " + wallet + " 520");
+  for (const std::string& line :
+       {std::string("tap ") + kMainButton, std::string("tap ConfirmDialog/Ok"),
+        std::string("wait InformationDialog 5")})
+    bed.Send(players[0], line);
+  Shot(players[0], "dissolve_owner");
+  bed.Send(players[0], "expect InformationDialog has been returned");
+  bed.Send(players[0], "tap InformationDialog/Ok");
+  bed.Send(players[0], "wait MenuCompeList/Body/Empty 5");
+  bed.Send(players[0], "expect " + wallet + " 620");
+
+  for (const char* line :
+       {"tap MenuCompeTop/Tabs/TabMenu/Area/Chat/Input/Text", "type still on?",
+        "tap MenuCompeTop/Tabs/TabMenu/Area/Chat/Input/Send", "wait InformationDialog 5"})
+    bed.Send(players[2], line);
+  Shot(players[2], "dissolve_member");
+  bed.Send(players[2], "tap InformationDialog/Ok");
+  bed.Send(players[2], "wait MenuCompeList/Body/Empty 5");
+
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        CloseStartBanner(players[1]);
+        return Count(players[1], "Dialogs", "called off") > 0;
+      },
+      kStartSeconds));
+  Shot(players[1], "dissolve_idle_member");
+  bed.Send(players[1], "tap InformationDialog/Ok");
+  bed.Send(players[1], "wait MenuCompeList/Body/Empty 5");
+  Shot(players[1], "dissolve_list");
 }
 
 }  // namespace

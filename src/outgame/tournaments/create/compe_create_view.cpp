@@ -25,12 +25,11 @@
 #include "net/server/server_date_time.h"
 #include "outgame/battlemenu/rooms/regulation_view.h"
 #include "outgame/home/footer_menu.h"
-#include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
-#include "outgame/home/player_info.h"
 #include "outgame/home/regulation_checks.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/tournaments/compe_menu.h"
+#include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/list/compe_list_view.h"
 #include "outgame/tournaments/list/compe_prize_list.h"
 #include "outgame/windows/compe_select_prize.h"
@@ -530,10 +529,8 @@ void CompeCreateView::_createRequest() {
 
 void CompeCreateView::TakeCreated(const Ptr<common::CompetitionRoom>& room,
                                   const Ptr<message::ResCreateCompetition>& answer) {
+  CompeUtility::TakeBalances(answer->moneyCharge, answer->moneyFree);
   const Ptr<structure::User>& user = ObservableUserData::User();
-  user->moneyCharge = answer->moneyCharge;
-  user->moneyFree = answer->moneyFree;
-  if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
   room->roomId = answer->roomId;
   room->searchId = answer->searchId;
   room->competitionState = common::CompetitionState::STATE_RECRUIT;

@@ -227,10 +227,7 @@ void CompeTopMainButton::Dissolve() {
             .Subscribe(
                 self.Get(),
                 [self, room](const Ptr<ResDissolveCompetition>& answer) {
-                  if (const Ptr<structure::User>& user = ObservableUserData::User()) {
-                    user->moneyCharge = answer->moneyCharge;
-                    user->moneyFree = answer->moneyFree;
-                  }
+                  CompeUtility::TakeBalances(answer->moneyCharge, answer->moneyFree);
                   const bool isRefunded = room->sponsorOsType == AcGameStatus::GetOsType();
                   const std::string message = MainText(
                       isRefunded ? TEXT_ID_MAIN("TX_COMPE_TOP_DISSOLVE_SUCCESS")

@@ -204,13 +204,6 @@ bool CompeTopView::IsOwnOsType() const {
   return room && room->sponsorOsType == AcGameStatus::GetOsType();
 }
 
-void CompeTopView::TakeRefundedMoney(int moneyCharge, int moneyFree) const {
-  if (const Ptr<structure::User>& user = ObservableUserData::User()) {
-    user->moneyCharge = moneyCharge;
-    user->moneyFree = moneyFree;
-  }
-}
-
 bool CompeTopView::IsResultPlaying() const {
   return m_state->ResultEffec == ECompeTopResultEffect::Playing;
 }
@@ -305,7 +298,7 @@ Observable<Ptr<ResGetCompetitionInfo>> CompeTopView::Verdict(
         (blue >= fewest && red >= fewest)) {
       return RequestCompeResultAsObservable(room->roomId).Select([answer](Unit) { return answer; });
     }
-    TakeRefundedMoney(answer->moneyCharge, answer->moneyFree);
+    CompeUtility::TakeBalances(answer->moneyCharge, answer->moneyFree);
     if (m_countdown) m_countdown->ClearCount();
     return LeaveWith<Ptr<ResGetCompetitionInfo>>(
         MainText(IsOwnOsType() ? TEXT_ID_MAIN("TX_COMPE_ERROR_MEMBER_SHORTAGE")
@@ -314,7 +307,7 @@ Observable<Ptr<ResGetCompetitionInfo>> CompeTopView::Verdict(
   }
   if (phase == CompetitionState::STATE_CANCEL_FOR_MAINTENANCE) {
     if (CompetitionRoom_Extensions::IsOwner(room))
-      TakeRefundedMoney(answer->moneyCharge, answer->moneyFree);
+      CompeUtility::TakeBalances(answer->moneyCharge, answer->moneyFree);
     return LeaveWith<Ptr<ResGetCompetitionInfo>>(
         MainText(IsOwnOsType() ? TEXT_ID_MAIN("TX_COMPE_ERROR_CANCEL_FOR_MAINTENANCE_REFUND")
                                : TEXT_ID_MAIN("TX_COMPE_ERROR_CANCEL_FOR_MAINTENANCE")),
@@ -424,7 +417,7 @@ void CompeTopView::CheckAndPlayResultEffect(bool aIsFirst) {
   if (m_resultEffect) m_resultEffect->Object().SetActive(false);
   m_state->ResultEffec = ECompeTopResultEffect::Played;
   if (CompetitionRoom_Extensions::IsOwner(room))
-    TakeRefundedMoney(result.moneyCharge, result.moneyFree);
+    CompeUtility::TakeBalances(result.moneyCharge, result.moneyFree);
   ShowInformationAndRemoveAndBack(
       Title(),
       MainText(IsOwnOsType() ? TEXT_ID_MAIN("TX_COMPE_TOP_RESULT_INVALID_OWNER")
@@ -506,7 +499,7 @@ void CompeTopView::OnAggregateEnded() {
                 switch (result->competitionState) {
                   case CompetitionState::STATE_CANCEL_FOR_MAINTENANCE:
                     if (CompetitionRoom_Extensions::IsOwner(m_state->RoomInfo()))
-                      TakeRefundedMoney(result->moneyCharge, result->moneyFree);
+                      CompeUtility::TakeBalances(result->moneyCharge, result->moneyFree);
                     return ShowInformationAndRemoveAndBack(
                         Title(),
                         MainText(IsOwnOsType()

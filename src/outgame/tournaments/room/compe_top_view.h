@@ -132,7 +132,6 @@ class CompeTopView final : public Common::MainContentView {
   void DisposeReconnect();
   void DebugShowResult(bool isViewed);
   bool IsOwnOsType() const;
-  void TakeRefundedMoney(int moneyCharge, int moneyFree) const;
   bool IsResultPlaying() const;
 
   Ref<CompeTopPushManager> m_pushManager;
