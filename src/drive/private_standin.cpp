@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "drive/driver.h"
+#include "engine/base/files.h"
 #include "engine/base/global.h"
+#include "engine/base/paths.h"
 #include "engine/base/time.h"
 #include "engine/io/udp_socket.h"
 #include "engine/io/web_socket.h"
@@ -20,6 +22,24 @@ constexpr int kFramesPerLazyStep = 6;
 // has closed on never comes, and costs this much real time.
 constexpr auto kLongestMessageWait = std::chrono::milliseconds(250);
 constexpr auto kMessagePollInterval = std::chrono::microseconds(200);
+// A run on a profile goes on from the time where the last run on it stopped, unless a day has
+// passed since; a fresh one starts at noon, away from the daily reset.
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+constexpr double kSecondsPerMinute = 60;
+
+Path KeptClockFile() { return Paths::Profile() / "standin_clock"; }
+
+double ClientSeconds() { return static_cast<double>(Time::UnixMicroseconds()) / 1e6; }
+
+double StartingClock() {
+  const double noon = StandinProcess::QuietNoon();
+  const std::optional<std::string> kept = TryReadFile(KeptClockFile());
+  if (!kept) return noon;
+  char* end = nullptr;
+  const double seconds = std::strtod(kept->c_str(), &end);
+  if (end == kept->c_str() || seconds <= 0 || noon - seconds >= kSecondsPerDay) return noon;
+  return seconds;
+}
 
 struct Current {
   PrivateStandin* standin = nullptr;
@@ -43,7 +63,7 @@ const bool kRegistered = RegisterCommand("standin", "kill | start | CONTROL LINE
 
 }  // namespace
 
-PrivateStandin::PrivateStandin() {
+PrivateStandin::PrivateStandin() : m_clockAhead(StartingClock() - ClientSeconds()) {
   Start();
   SteppedRun::BeforeFrame().Subscribe(this, [this] { BeforeFrame(); });
   Global<UdpNetwork>().open = [this](const std::string& host, int port) {
@@ -62,6 +82,7 @@ PrivateStandin::PrivateStandin() {
 }
 
 PrivateStandin::~PrivateStandin() {
+  KeepClock(true);
   LocalServer::Stop();
   Global<Current>().standin = nullptr;
   Global<UdpNetwork>() = {};
@@ -73,8 +94,18 @@ void PrivateStandin::Start() {
   m_framesBehind = 0;
   m_sentBefore = 0;
   m_receivedBefore = WebSocketMessagesReceived();
-  const std::chrono::duration<double> now = std::chrono::microseconds(Time::UnixMicroseconds());
-  m_process->Command(fmt::format("clock hold {}", now.count()));
+  m_process->Command(fmt::format("clock hold {:.6f}", StandinSeconds()));
+}
+
+double PrivateStandin::StandinSeconds() const { return ClientSeconds() + m_clockAhead; }
+
+// Written once a minute, so that a run that is killed loses less than that.
+void PrivateStandin::KeepClock(bool now) {
+  const double seconds = StandinSeconds();
+  const auto minute = static_cast<int64_t>(seconds / kSecondsPerMinute);
+  if (!now && minute == m_keptMinute) return;
+  m_keptMinute = minute;
+  WriteFile(KeptClockFile(), fmt::format("{:.6f}\n", seconds));
 }
 
 void PrivateStandin::Kill() {
@@ -104,6 +135,7 @@ void PrivateStandin::CatchUp() {
   process->Command(fmt::format("step {}", seconds));
   m_process = std::move(process);
   AwaitWhatItSent();
+  KeepClock(false);
 }
 
 // A push that a step or a control line sent, such as the end of a match search, is taken in by the

@@ -24,9 +24,14 @@ class PrivateStandin : public Owner {
   void BeforeFrame();
   void CatchUp();
   void AwaitWhatItSent();
+  // The stand-in's clock runs level with the client's calendar clock, this far ahead of it.
+  double StandinSeconds() const;
+  void KeepClock(bool now);
 
   StandinProcess::Options m_options;
   std::unique_ptr<StandinProcess> m_process;
+  double m_clockAhead = 0;
+  int64_t m_keptMinute = 0;
   int m_framesBehind = 0;
   bool m_usesDatagrams = false;
   // The stand-in's count of messages written and ours of messages received, at the last step.

@@ -38,6 +38,11 @@ class StandinProcess : public ChildProcess {
   // Whether a stand-in listens there.
   static bool Answers(const std::string& address);
 
+  // Noon of today on the servers' clock, in Unix seconds: where a held clock starts, so that a run
+  // of up to twelve hours meets neither the daily reset, early in the morning, nor a change of
+  // date.
+  static double QuietNoon();
+
   const std::string& Address() const { return m_address; }
 
  private:

@@ -1,5 +1,8 @@
 #include "net/standin_process.h"
 
+#include <cmath>
+#include <ctime>
+
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -34,6 +37,15 @@ class ForeignListener {
  private:
   int m_socket;
 };
+
+// Noon on the servers' clock, eight hours ahead of UTC, of the day that is now.
+TEST(StandinProcessTest, AHeldClockStartsAtNoonOfTodayOnTheServersClock) {
+  constexpr double kDay = 24 * 60 * 60;
+  const double noon = StandinProcess::QuietNoon();
+  EXPECT_DOUBLE_EQ(std::fmod(noon, kDay), 4 * 60 * 60);
+  const double now = static_cast<double>(std::time(nullptr));
+  EXPECT_LE(std::abs(noon - now), kDay / 2);
+}
 
 TEST(StandinProcessTest, APortThatAnotherProgramHoldsIsNamedInsteadOfTakenForAStandin) {
   for (const char* name : {"content_port", "game_port", "relay_port"}) {

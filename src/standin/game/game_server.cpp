@@ -18,7 +18,6 @@ using packet::Rpc;
 using enum packet::Result;
 
 constexpr const char* kPath = "/Corvane";
-constexpr int kZoneHours = 8;
 constexpr size_t kLogLength = 1000;
 
 const bool kRegistered =

@@ -30,6 +30,9 @@ class GameServer : public Service {
   PackedTables& Tables();
   RandomStream& Dice() { return m_dice; }
 
+  // The wall clock that tables and date texts use runs this far ahead of UTC.
+  static constexpr int kZoneHours = 8;
+
   // Unix seconds, and the same moment on the wall clock that tables and date texts use.
   int Now() const;
   DateTime Date() const { return DateOf(Now()); }

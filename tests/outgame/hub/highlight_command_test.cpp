@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "net/server/server_date_time.h"
+#include "outgame/hub/login_reward_panels.h"
 #include "protocol/message/account.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/reward.h"
@@ -24,6 +26,8 @@ class HighlightCommandTest : public testing::Test {
     const int now = std::stoi(client.Command("clock"));
     client.Command(fmt::format("clock hold {}", now + kDay));
   }
+
+  void HoldClockAt(int unixSeconds) { client.Command(fmt::format("clock hold {}", unixSeconds)); }
 
   static int TodaysCount(const ResGetHighlight& summary) {
     return static_cast<int>(std::ranges::count_if(
@@ -58,6 +62,27 @@ TEST_F(HighlightCommandTest, TheBonusesOfADayComeOnceAndTheNewsAlways) {
   EXPECT_EQ(TodaysCount(*tomorrow), 1);
   ASSERT_EQ(tomorrow->rewardLoginSerial.size(), 1u);
   EXPECT_EQ(tomorrow->rewardLoginSerial[0]->reward_index, 1);
+}
+
+// The day turns at five in the morning on the servers' clock, where the client's countdown ends.
+TEST_F(HighlightCommandTest, TheDayTurnsAtTheResetThatTheClientCountsDownTo) {
+  using Network::WebSocket::ServerDateTime;
+  constexpr int kZone = 8 * 60 * 60;
+  constexpr int kHour = 60 * 60;
+  const int now = std::stoi(client.Command("clock"));
+  const int midnight = now - (now + kZone) % kDay;
+  const int beforeReset = midnight + 2 * kDay + 5 * kHour - 60;
+
+  HoldClockAt(midnight + kDay + 20 * kHour);
+  EXPECT_EQ(TodaysCount(*Summary()), 1);
+  HoldClockAt(beforeReset);
+  EXPECT_EQ(TodaysCount(*Summary()), 0);
+  const DateTime campaignStart = ServerDateTime::FromString("2020-01-01 05:00");
+  EXPECT_EQ(Main::Sns::Highlight::LoginRewardPanel::NextReset(
+                ServerDateTime::FromUnixTime(beforeReset), campaignStart),
+            ServerDateTime::FromUnixTime(beforeReset + 60));
+  HoldClockAt(beforeReset + 120);
+  EXPECT_EQ(TodaysCount(*Summary()), 1);
 }
 
 TEST_F(HighlightCommandTest, TodaysRewardIsTheOneReservedAndTheNextRowIsOffered) {

@@ -1,6 +1,5 @@
 #include "support/battle/relay_bed.h"
 
-#include <chrono>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -17,8 +16,7 @@ constexpr double kStepSeconds = RelayBed::kFramesPerRound * double{Time::kFrameS
 
 RelayBed::RelayBed() {
   m_standin = std::make_unique<StandinProcess>(StandinProcess::Options{.data = m_data.Location()});
-  const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
-  m_standin->Command(fmt::format("clock hold {}", now.count()));
+  m_standin->Command(fmt::format("clock hold {:.6f}", StandinProcess::QuietNoon()));
 }
 
 RelayBed::~RelayBed() = default;

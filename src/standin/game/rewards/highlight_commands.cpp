@@ -16,6 +16,7 @@ namespace {
 using message::ResGetHighlight;
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
+constexpr int kZoneSeconds = GameServer::kZoneHours * 60 * 60;
 constexpr int kSerialDays = 7;
 // Away this long, a player is welcomed back.
 constexpr int kComebackDays = 14;
@@ -27,7 +28,7 @@ std::vector<void (*)(const Account&, ResGetHighlight&)>& Fillers() {
   return fillers;
 }
 
-// The time of day of the daily reset, from the consecutive-login rows.
+// The time of day of the daily reset on the servers' wall clock, from the consecutive-login rows.
 int ResetSecondOfDay(GameServer& server) {
   const auto& rows = server.Tables().Rows<RewardLoginStraightRow>();
   if (rows.empty()) return 0;
@@ -127,7 +128,8 @@ void GrantSerials(const Account& me, LoginStreak& streak, int today, int dayBefo
     }
     Ledger(me).Grant(SerialReward(campaign, received));
     answer.rewardLoginSerial.push_back(MakePtr<ResGetHighlight::RewardLoginSerial>(
-        campaign.id, int64_t{firstDay} * kSecondsPerDay + ResetSecondOfDay(server), received));
+        campaign.id, int64_t{firstDay} * kSecondsPerDay + ResetSecondOfDay(server) - kZoneSeconds,
+        received));
     ++received;
   }
 }
@@ -183,14 +185,16 @@ bool OnHighlight(void (*fill)(const Account&, ResGetHighlight&)) {
   return true;
 }
 
+// Days are counted on the wall clock, from one reset to the next.
 int ServerDayOf(GameServer& server, int unixSeconds) {
-  const int64_t shifted = int64_t{unixSeconds} - ResetSecondOfDay(server);
+  const int64_t shifted = int64_t{unixSeconds} + kZoneSeconds - ResetSecondOfDay(server);
   return static_cast<int>(shifted >= 0 ? shifted / kSecondsPerDay
                                        : (shifted - kSecondsPerDay + 1) / kSecondsPerDay);
 }
 
 int NextResetAfter(GameServer& server, int unixSeconds) {
-  return (ServerDayOf(server, unixSeconds) + 1) * kSecondsPerDay + ResetSecondOfDay(server);
+  return (ServerDayOf(server, unixSeconds) + 1) * kSecondsPerDay + ResetSecondOfDay(server) -
+         kZoneSeconds;
 }
 
 }  // namespace varnex::standin
