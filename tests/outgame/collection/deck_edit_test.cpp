@@ -4,9 +4,7 @@
 #include "battle/players/cards/card_deck.h"
 #include "data/card_filter.h"
 #include "data/observable_user_data.h"
-#include "engine/io/input.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
 #include "net/server/observable_socket.h"
@@ -16,6 +14,7 @@
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/user.h"
+#include "support/drag.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
 
@@ -57,19 +56,6 @@ class DeckEditTest : public HomeTest {
   static std::vector<Ptr<structure::DeckInfo>> ServerDecks() {
     return Await(Network::WebSocket::ObservableSocket::Request(message::ReqGetDeckList{}))->deck;
   }
-  static void Drag(const std::string& from, const std::string& to) {
-    const Vec2 start = UiRect::Of(drive::RequireObject(from)).ScreenRect().Center();
-    const Vec2 end = UiRect::Of(drive::RequireObject(to)).ScreenRect().Center();
-    InputFeed::Press(Input::kMouseTouchId, start);
-    StepFrames(1);
-    for (int step = 1; step <= 10; ++step) {
-      InputFeed::Move(Input::kMouseTouchId,
-                      start + (end - start) * (static_cast<float>(step) / 10));
-      StepFrames(1);
-    }
-    InputFeed::Release(Input::kMouseTouchId);
-    StepFrames(2);
-  }
 };
 
 TEST_F(DeckEditTest, LeavingSavesOnlyWhatChangedAndTheChosenDeck) {
@@ -105,11 +91,11 @@ TEST_F(DeckEditTest, LeavingSavesOnlyWhatChangedAndTheChosenDeck) {
 TEST_F(DeckEditTest, ADragSwapsTwoSlotsAndTheChangeWindowFillsTwoDecks) {
   Open();
   const structure::DeckInfo first = *ObservableUserData::Deck().Get(0);
-  Drag(kPanel + "/CardListRoot/Card0", kPanel + "/CardListRoot/Card3");
+  DragOnto(kPanel + "/CardListRoot/Card0", kPanel + "/CardListRoot/Card3");
   const structure::DeckInfo swapped = *ObservableUserData::Deck().Get(0);
   EXPECT_EQ(swapped.card1, first.card4);
   EXPECT_EQ(swapped.card4, first.card1);
-  Drag(kPanel + "/CardListRoot/Card1", kPanel + "/CardListRoot/Card1");
+  DragOnto(kPanel + "/CardListRoot/Card1", kPanel + "/CardListRoot/Card1");
   EXPECT_EQ(ObservableUserData::Deck().Get(0)->card2, first.card2);
 
   // Needle Jet, the first water card, is held now and in no deck.
@@ -169,7 +155,7 @@ TEST_F(DeckEditInBattleLong, ARankMatchPlaysTheDeckThatLeavingSaved) {
   Open();
   Do({"tap " + kPanel + "/DeckButtons/Deck1"});
   const structure::DeckInfo first = *ObservableUserData::Deck().Get(1);
-  Drag(kPanel + "/CardListRoot/Card0", kPanel + "/CardListRoot/Card3");
+  DragOnto(kPanel + "/CardListRoot/Card0", kPanel + "/CardListRoot/Card3");
   const int row = Edit().Cards()->RowIndexOf(kNeedleJet);
   ASSERT_GE(row, 0);
   const std::string cells = std::string(kContent) + "/Row" + std::to_string(row);

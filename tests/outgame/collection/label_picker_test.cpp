@@ -1,7 +1,6 @@
 #include "outgame/collection/profile/label_picker.h"
 
 #include "data/observable_user_data.h"
-#include "engine/io/input.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -11,6 +10,7 @@
 #include "outgame/collection/profile/profile_view.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
+#include "support/drag.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
 
@@ -64,19 +64,6 @@ class LabelPickerTest : public HomeTest {
   static bool Marked(int group, int index) {
     SceneObject* mark = drive::RequireObject(Cell(group, index)).FindDescendant("Selected");
     return mark && mark->IsActive();
-  }
-  static void Drag(const std::string& from, const std::string& to) {
-    const Vec2 start = UiRect::Of(drive::RequireObject(from)).ScreenRect().Center();
-    const Vec2 end = UiRect::Of(drive::RequireObject(to)).ScreenRect().Center();
-    InputFeed::Press(Input::kMouseTouchId, start);
-    StepFrames(1);
-    for (int step = 1; step <= 10; ++step) {
-      InputFeed::Move(Input::kMouseTouchId,
-                      start + (end - start) * (static_cast<float>(step) / 10));
-      StepFrames(1);
-    }
-    InputFeed::Release(Input::kMouseTouchId);
-    StepFrames(2);
   }
 };
 
@@ -153,13 +140,13 @@ TEST_F(LabelPickerTest, MoreCategoriesThanGroupsShowAsManyAsThereAre) {
 TEST_F(LabelPickerTest, ADragReordersAndTheRowIsSavedWithTheProfile) {
   Do({"tap " + Cell(1, 0) + "/Badge", "tap " + Cell(1, 1) + "/Badge"});
   ASSERT_EQ(Picker().Row(), (std::vector<int>{1, 2, 0}));
-  Drag(kRow + "Slot1", kRow + "Slot0");
+  DragOnto(kRow + "Slot1", kRow + "Slot0");
   EXPECT_EQ(Picker().Row(), (std::vector<int>{2, 1, 0}));
   // Onto the empty slot: it goes behind the last filled one.
-  Drag(kRow + "Slot0", kRow + "Slot2");
+  DragOnto(kRow + "Slot0", kRow + "Slot2");
   EXPECT_EQ(Picker().Row(), (std::vector<int>{1, 2, 0}));
   // An empty slot does not drag.
-  Drag(kRow + "Slot2", kRow + "Slot0");
+  DragOnto(kRow + "Slot2", kRow + "Slot0");
   EXPECT_EQ(Picker().Row(), (std::vector<int>{1, 2, 0}));
 
   Do({"tap " + kPicker + "/Body/Submit", "wait ProfileView/Body/Favorites/Labels/Content/Label1",

@@ -1,13 +1,14 @@
 #include "outgame/collection/profile/profile_view.h"
 
 #include "data/observable_user_data.h"
-#include "engine/io/input.h"
+#include "engine/base/paths.h"
 #include "engine/ui/controls/input_field.h"
-#include "engine/ui/rect.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/profile/icon_pickers.h"
+#include "outgame/collection/profile/label_picker.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
+#include "support/drag.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
 
@@ -122,19 +123,63 @@ TEST_F(ProfileViewTest, ADragInTheFavouriteRowSwapsTwoIcons) {
   const auto& picker = drive::RequireObject("ProfileSelectFavoriteIconView")
                            .RequireComponent<ProfileSelectFavoriteIconView>();
   const std::vector<int> before = picker.Row();
-  const Vec2 from = UiRect::Of(drive::RequireObject(row + "Slot1")).ScreenRect().Center();
-  const Vec2 to = UiRect::Of(drive::RequireObject(row + "Slot0")).ScreenRect().Center();
-  InputFeed::Press(Input::kMouseTouchId, from);
-  StepFrames(1);
-  for (int step = 1; step <= 10; ++step) {
-    InputFeed::Move(Input::kMouseTouchId, from + (to - from) * (static_cast<float>(step) / 10));
-    StepFrames(1);
-  }
-  InputFeed::Release(Input::kMouseTouchId);
-  StepFrames(2);
+  DragOnto(row + "Slot1", row + "Slot0");
   ASSERT_GE(before.size(), 2u);
   EXPECT_EQ(picker.Row()[0], before[1]);
   EXPECT_EQ(picker.Row()[1], before[0]);
+}
+
+class ProfileRestartTest : public HomeTest {
+ protected:
+  void Start() {
+    Launch({{.profile = m_profile.Location()}});
+    Do({"home", "tap NotificationBar/Portrait", "wait SNSMyProfileView/Body/Buttons/Edit 10",
+        "tap SNSMyProfileView/Body/Buttons/Edit", "wait ProfileView/Body/Save 10"});
+  }
+  static const ProfileView& Editor() {
+    return drive::RequireObject("ProfileView").RequireComponent<ProfileView>();
+  }
+
+  TemporaryFolder m_profile;
+};
+
+// Favourite icons and labels, chosen by taps and reordered by drags, come back in a new run in
+// the order that was saved.
+TEST_F(ProfileRestartTest, FavouritesSetByTapAndByDragOutliveARestart) {
+  Start();
+  const std::string iconPicker = "ProfileSelectFavoriteIconView";
+  const std::string grid = iconPicker + "/Body/Icons/Content/";
+  const std::string iconRow = iconPicker + "/Body/Current/Icons/Content/";
+  Do({"tap ProfileView/Body/Favorites/IconHead/Choose", "wait " + grid + "Icon3",
+      "tap " + grid + "Icon1", "tap " + grid + "Icon2", "tap " + grid + "Icon3"});
+  const auto& icons =
+      drive::RequireObject(iconPicker).RequireComponent<ProfileSelectFavoriteIconView>();
+  std::vector<int> tapped = icons.Row();
+  DragOnto(iconRow + "Slot2", iconRow + "Slot0");
+  std::swap(tapped.at(0), tapped.at(2));
+  ASSERT_EQ(icons.Row(), tapped);
+  Do({"tap " + iconPicker + "/Body/Submit"});
+
+  const std::string labelPicker = "ProfileSelectFavoriteProfileLabelView";
+  const std::string labels = labelPicker + "/Body/Groups/Content/Group1/Body/Info/Labels/Content/";
+  const std::string labelRow = labelPicker + "/Body/Current/Labels/Content/";
+  Do({"tap ProfileView/Body/Favorites/LabelHead/Choose", "wait " + labels + "Label1 10",
+      "tap " + labels + "Label0/Badge", "tap " + labels + "Label1/Badge"});
+  DragOnto(labelRow + "Slot1", labelRow + "Slot0");
+  const auto& picker =
+      drive::RequireObject(labelPicker).RequireComponent<ProfileSelectFavoriteProfileLabelView>();
+  ASSERT_EQ(picker.Row(), (std::vector<int>{2, 1, 0}));
+  Do({"tap " + labelPicker + "/Body/Submit", "tap ProfileView/Body/Save",
+      std::string("wait ") + kInfoOk, std::string("tap ") + kInfoOk});
+  const std::vector<int> savedIcons = Editor().FavoriteIcons();
+  const std::string shown = drive::Execute("tree ProfileView/Body/Favorites");
+
+  Quit();
+  Start();
+  EXPECT_EQ(Editor().FavoriteIcons(), savedIcons);
+  EXPECT_EQ(std::vector<int>(savedIcons.begin(), savedIcons.begin() + 3), tapped);
+  EXPECT_EQ(ObservableUserData::User()->favoriteProfileLabel, (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(drive::Execute("tree ProfileView/Body/Favorites"), shown);
 }
 
 }  // namespace
