@@ -90,13 +90,16 @@ class CommunityTogetherLong : public testing::Test {
     ToHub(player);
     return rows;
   }
-  void FoundGuild(int player, const std::string& name, const std::string& condition) {
+  void FoundGuild(int player, const std::string& name, const std::string& condition,
+                  const std::string& rank = "Anyone") {
     OpenMyGuilds(player);
     Open(player, "GuildMyGuildView/Top/Create", "GuildCreateView");
-    Do(player, {"tap GuildCreateView/Form/Content/Name/Input", "type " + name, "key Enter",
-                "tap GuildCreateView/Form/Content/ShortName/Input", "type NOWL", "key Enter",
-                "tap GuildCreateView/Form/Content/Condition", "seconds 0.5", "tap " + condition,
-                "seconds 0.5", "tap GuildCreateView/Submit", "wait InformationDialog 20"});
+    Do(player,
+       {"tap GuildCreateView/Form/Content/Name/Input", "type " + name, "key Enter",
+        "tap GuildCreateView/Form/Content/ShortName/Input", "type NOWL", "key Enter",
+        "tap GuildCreateView/Form/Content/Condition", "seconds 0.5", "tap " + condition,
+        "seconds 0.5", "tap GuildCreateView/Form/Content/Rank", "seconds 0.5", "tap " + rank,
+        "seconds 0.5", "tap GuildCreateView/Submit", "wait InformationDialog 20"});
     CloseInformation(player);
     ToHub(player);
   }
@@ -104,6 +107,14 @@ class CommunityTogetherLong : public testing::Test {
   void HoldToConfirm(int player, const std::string& window) {
     Do(player, {"wait " + window + " 20", "seconds 1",
                 "long-press 2 " + window + "/Frame/Body/Buttons/Ok", "wait InformationDialog 20"});
+  }
+
+  // The top of the guild that the search finds first.
+  void FindGuild(int player, const std::string& word) {
+    OpenMyGuilds(player);
+    Open(player, "GuildMyGuildView/Top/Search", "GuildSearchView");
+    Do(player, {"tap GuildSearchView/Body/Query/Word", "type " + word, "key Enter",
+                "tap GuildSearchView/Body/Query/Search", "seconds 1"});
   }
 
   void OpenCommunity(int player) {
@@ -351,10 +362,7 @@ TEST_F(CommunityTogetherLong, AnApprovalGuildGoesRoundTwoPlayersUntilItIsDissolv
   EXPECT_THAT(MyGuilds(bob), Not(HasSubstr("Night Owls")));
 
   Pass(2);
-  OpenMyGuilds(bob);
-  Open(bob, "GuildMyGuildView/Top/Search", "GuildSearchView");
-  Do(bob, {"tap GuildSearchView/Body/Query/Word", "type owl", "key Enter",
-           "tap GuildSearchView/Body/Query/Search", "seconds 1"});
+  FindGuild(bob, "owl");
   Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
   Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
   EXPECT_THAT(Tree(bob, "InformationDialog"), HasSubstr("Application sent"));
@@ -429,6 +437,48 @@ TEST_F(CommunityTogetherLong, AnApprovalGuildGoesRoundTwoPlayersUntilItIsDissolv
   CloseInformation(bob);
   ToHub(bob);
   for (const int player : {ann, bob}) EXPECT_THAT(MyGuilds(player), Not(HasSubstr("Night Owls")));
+}
+
+TEST_F(CommunityTogetherLong, EditsKeepAnUntouchedRankAndShowOnTheOtherClient) {
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  bed.Control("rank 5");
+  FoundGuild(ann, "Night Owls", "Anyone", "C rank or higher");
+  FindGuild(bob, "owl");
+  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
+  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  CloseInformation(bob);
+  ToHub(bob);
+  EXPECT_THAT(MyGuilds(bob), HasSubstr("Members \"2\""));
+
+  // The master changes the description alone, then writes a comment of her own.
+  Pass(2);
+  OpenGuildTop(ann);
+  Open(ann, "GuildTopView/Body/Master/Edit", "GuildCreateView");
+  EXPECT_EQ(Label(ann, "GuildCreateView/Form/Content/Rank"), "C rank or higher");
+  Do(ann, {"tap GuildCreateView/Form/Content/Description/Input", "type Owls hunt at night",
+           "key Enter", "tap GuildCreateView/Submit", "wait InformationDialog 20"});
+  EXPECT_THAT(Tree(ann, "InformationDialog"), HasSubstr("Settings saved"));
+  CloseInformation(ann);
+  ToHub(ann);
+  OpenGuildTop(ann);
+  Open(ann, "GuildTopView/Body/Master/Edit", "GuildCreateView");
+  EXPECT_EQ(Label(ann, "GuildCreateView/Form/Content/Rank"), "C rank or higher");
+  ToHub(ann);
+  OpenGuildTop(ann);
+  Open(ann, "GuildTopView/Body/Members/Content/Member0/Main/Edit", "GuildCommentInput");
+  Do(ann,
+     {"tap GuildCommentInput/Frame/Body/Comment", "type Night shifts only", "key Enter",
+      "tap GuildCommentInput/Frame/Body/Submit", "wait-gone GuildCommentInput 20", "seconds 1"});
+  ToHub(ann);
+
+  OpenGuildTop(bob);
+  EXPECT_EQ(Label(bob, "GuildTopView/Body/Description/Text"), "Owls hunt at night");
+  EXPECT_THAT(Tree(bob, "GuildTopView/Body/Members"),
+              testing::ContainsRegex("Name \"Ann\"(.*\n)*.*Text \"Night shifts only\""));
+  ToHub(bob);
+  FindGuild(bob, "owl");
+  EXPECT_THAT(Tree(bob, "GuildSearchView/Body/Found/Content/Row0"), HasSubstr("C rank or higher"));
 }
 
 }  // namespace
