@@ -18,6 +18,9 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr const char* kFollowList = "TimeLineView/Body/Follow/List";
+constexpr const char* kCloseButton = "MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose";
+constexpr const char* kBackButton = "MenuCloseButtons/Deeper/ButtonBack";
+constexpr const char* kCloseAllButton = "MenuCloseButtons/Deeper/ButtonCloseAll";
 
 std::string Printed(const std::vector<std::string>& lines) {
   std::string text;
@@ -479,6 +482,75 @@ TEST_F(CommunityTogetherLong, EditsKeepAnUntouchedRankAndShowOnTheOtherClient) {
   ToHub(bob);
   FindGuild(bob, "owl");
   EXPECT_THAT(Tree(bob, "GuildSearchView/Body/Found/Content/Row0"), HasSubstr("C rank or higher"));
+}
+
+TEST_F(CommunityTogetherLong, EveryCommunityViewClosesByItsButtonAndTheBackKey) {
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  const auto closes = [&](int player, const std::string& button, const std::string& view,
+                          std::string from = "") {
+    SCOPED_TRACE(view);
+    if (from.empty()) from = View(player);
+    for (const char* leave : {"key escape", "tap"}) {
+      Open(player, button, view);
+      const std::string shown = Tree(player, view);
+      EXPECT_THAT(shown, Not(HasSubstr("(cut off)")));
+      EXPECT_THAT(shown, Not(HasSubstr("(no text for")));
+      // A view opened from another offers a step back; one opened from the hub, a close.
+      const bool isDeeper =
+          Tree(player, "MenuCloseButtons").find("ButtonBack") != std::string::npos;
+      const std::string button = isDeeper ? kBackButton : kCloseButton;
+      Do(player, {leave == std::string("tap") ? "tap " + button : leave, "seconds 1"});
+      EXPECT_EQ(View(player), from) << leave;
+    }
+  };
+  FoundGuild(ann, "Night Owls", "Approval");
+  FindGuild(bob, "owl");
+  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
+  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  CloseInformation(bob);
+  ToHub(bob);
+
+  closes(ann, "Community/Face", "CommunityView");
+  closes(ann, "TimeLine/Face", "TimeLineView");
+  OpenCommunity(ann);
+  closes(ann, "CommunityView/Invite", "FriendInviteView");
+  Open(ann, "CommunityView/Invite", "FriendInviteView");
+  Do(ann, {"tap " + std::string(kCloseAllButton), "seconds 1"});
+  EXPECT_EQ(View(ann), "SNSMenu");
+  OpenCommunity(ann);
+  closes(ann, "CommunityView/Search", "SearchUserView");
+  closes(ann, "CommunityView/Body/Lists/Follows", "FollowListView");
+  closes(ann, "CommunityView/Body/Lists/Followers", "FollowerListView");
+  closes(ann, "CommunityView/Body/Lists/Blocks", "BlockListView");
+  closes(ann, "CommunityView/Guild", "GuildMyGuildView");
+  Open(ann, "CommunityView/Guild", "GuildMyGuildView");
+  closes(ann, "GuildMyGuildView/Top/Search", "GuildSearchView");
+  closes(ann, "GuildMyGuildView/Top/Create", "GuildCreateView");
+  closes(ann, "GuildMyGuildView/Body/Bottom/Dissolve", "GuildDissolveView");
+  closes(ann, "GuildMyGuildView/Body/List/Content/Row0", "GuildTopView");
+  Open(ann, "GuildMyGuildView/Body/List/Content/Row0", "GuildTopView");
+  closes(ann, "GuildTopView/Body/Master/Edit", "GuildCreateView");
+  closes(ann, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+  Open(ann, "GuildTopView/Body/Master/Requests", "GuildCheckEntryView");
+  Do(ann, {"tap GuildCheckEntryView/Body/List/Content/Row0/Entry/Approve", "seconds 1"});
+  Back(ann);
+  closes(ann, "GuildTopView/Body/Master/Remove", "GuildForceLeaveView");
+  // A guild's timeline opens over the home tab, and goes back there.
+  for (const std::string& leave : {std::string("key escape"), "tap " + std::string(kCloseButton)}) {
+    ToHub(ann);
+    OpenGuildTop(ann);
+    Open(ann, "GuildTopView/Body/Member/Timeline", "TimeLineView");
+    Do(ann, {leave, "seconds 1"});
+    EXPECT_EQ(View(ann), "SNSMenu") << leave;
+  }
+  OpenMyGuilds(ann);
+  closes(ann, "GuildMyGuildView/Body/Bottom/Migration", "GuildMigrationView");
+  Open(ann, "GuildMyGuildView/Body/Bottom/Migration", "GuildMigrationView");
+  closes(ann, "GuildMigrationView/Body/List/Content/Row0/Info/Migration/Button",
+         "GuildMigrationSelectView");
+  OpenMyGuilds(bob);
+  closes(bob, "GuildMyGuildView/Body/Bottom/Leave", "GuildLeaveView");
 }
 
 }  // namespace
