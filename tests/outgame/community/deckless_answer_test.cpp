@@ -1,0 +1,58 @@
+// A deck answer that lacks the player's deck opens no window: the test plays the server.
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "net/server/observable_socket.h"
+#include "outgame/community/users/profile_rows.h"
+#include "protocol/message/friend.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/packet/game_packet.h"
+#include "protocol/structure/friend.h"
+#include "protocol/structure/user.h"
+#include "support/engine/text_assets.h"
+#include "support/scripted_server.h"
+
+namespace varnex::Main::Community {
+namespace {
+
+class DecklessAnswerTest : public ScriptedServer<packet::GamePacket> {
+ protected:
+  DecklessAnswerTest() {
+    Hear(Network::WebSocket::ObservableSocket::Request(message::ReqUser{}));
+    Answer({});
+  }
+
+  static Ptr<structure::Profile> Bob() {
+    return MakePtr<structure::Profile>(structure::Profile{.userId = 7, .name = "Bob"});
+  }
+};
+
+TEST_F(DecklessAnswerTest, TheRowsOfPlayersOpenNothing) {
+  ProfileComponent& row =
+      *Spawn("use: Main/community/profile_row").GetComponent<ProfileComponent>();
+  RecommendComponent& suggestion =
+      *Spawn("use: Main/community/recommend_cell").GetComponent<RecommendComponent>();
+  StepFrames();
+  // As their lists do: the item first, then the drawing.
+  row.Item = MakePtr<ProfileItem>(ProfileItem{.user = Bob()});
+  row.SetData(row.Item);
+  suggestion.Item = RecommendItem{.profile = Bob()};
+  suggestion.SetData(suggestion.Item);
+  // The answer names another player's deck, and none of Bob's.
+  const message::ResGetFriendDeck others{
+      .deckList = {MakePtr<structure::FriendDeckInfo>(structure::FriendDeckInfo{
+          .profile = MakePtr<structure::Profile>(structure::Profile{.userId = 8})})}};
+  for (const auto& tap : std::vector<std::function<void()>>{
+           [&] { row.OnClickfollowButton(); }, [&] { row.OnClickBlockButton(); },
+           [&] { suggestion.OnClickfollowButton(); }}) {
+    tap();
+    const auto request = Answer({}, others);
+    ASSERT_TRUE(request->rpc->Get<message::ReqGetFriendDeck>());
+    StepFrames(3);
+  }
+}
+
+}  // namespace
+}  // namespace varnex::Main::Community
