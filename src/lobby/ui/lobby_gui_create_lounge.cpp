@@ -46,6 +46,7 @@ void AcLobbyGuiCreateLounge::Describe(Schema<AcLobbyGuiCreateLounge>& schema) {
   schema.VARNEX_FIELD(m_txtBtnCreate);
   schema.VARNEX_FIELD(m_nameLimit);
   schema.VARNEX_FIELD(m_btnMinimize);
+  schema.VARNEX_FIELD(m_btnBack);
 }
 
 VARNEX_COMPONENT(AcLobbyGuiCreateLounge);
@@ -69,6 +70,7 @@ void AcLobbyGuiCreateLounge::Ready(
   m_onFinishedCallback = std::move(onFinished);
   hideBackButton = isEditMode;
   if (m_btnMinimize) m_btnMinimize->Object().SetActive(isEditMode);
+  if (m_btnBack) m_btnBack->Object().SetActive(!hideBackButton);
 }
 
 void AcLobbyGuiCreateLounge::ForceClose() {

@@ -57,6 +57,8 @@ class AcLobbyGuiCreateLounge final : public Main::Common::MainContentView {
   Ref<UiText> m_txtBtnCreate;
   int m_nameLimit = 20;
   Ref<UiButton> m_btnMinimize;
+  // The lounge has no close panel: the form carries its own back button, shown as it would be.
+  Ref<UiButton> m_btnBack;
   std::vector<Main::DropdownInfo> m_labelInfo;
   std::vector<Main::DropdownInfo> m_stageInfo;
   std::vector<Main::DropdownInfo> m_bgmInfo;

@@ -96,6 +96,20 @@ TEST_F(LoungeViewTest, TheHeldLoungeLeadsWithItsCountdownAndScrollingBringsTheRe
   EXPECT_EQ(std::ranges::count(Rows(), Type::CustomEmpty, &LoungeItem::type), 0);
 }
 
+// The list and the home's lounge form close by the close button and by the back key, and leave
+// nothing blocked.
+TEST_F(LoungeViewTest, TheListAndTheFormCloseByTheirButtonAndTheBackKey) {
+  for (const char* close : {"key Escape", "tap ButtonClose"}) {
+    Open();
+    Do({"seconds 0.5", close, "seconds 1"});
+    EXPECT_EQ(drive::GatherStats()["view"].TextOr(""), "SNSMenu") << "the list, " << close;
+    EXPECT_EQ(drive::GatherStats()["blocks"].AsInt(), 0) << "the list, " << close;
+    Do({"view MenuLoungeCreate", "seconds 0.5", close, "seconds 1"});
+    EXPECT_EQ(drive::GatherStats()["view"].TextOr(""), "SNSMenu") << "the form, " << close;
+    EXPECT_EQ(drive::GatherStats()["blocks"].AsInt(), 0) << "the form, " << close;
+  }
+}
+
 // Pages fetched by scrolling keep the filter of followed hosts, so the player's own lounge, whose
 // host the player does not follow, never comes.
 TEST_F(LoungeViewTest, ScrolledPagesKeepTheFollowedHostsFilter) {
