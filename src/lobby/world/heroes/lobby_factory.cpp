@@ -6,12 +6,17 @@
 #include "app/scene_name_define.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/companion/battle_hero_reziri_control.h"
 #include "battle/presentation/hero/lobby_model_outline.h"
+#include "battle/presentation/lc_link_model.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/presentation/battle_3d_root.h"
+#include "engine/anim/anim_graph.h"
+#include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/prefab/prefab.h"
 #include "engine/reactive/scene_observables.h"
+#include "engine/render/renderers/lod_switcher.h"
 #include "engine/scene/schema.h"
 #include "lobby/world/heroes/lobby_controller.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
@@ -21,6 +26,8 @@
 #include "masterdata/hero/hero_state_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
+#include "masterdata/records/text_id.h"
+#include "masterdata/text/text_table.h"
 #include "protocol/common/lobby_player.h"
 
 namespace varnex {
@@ -144,6 +151,8 @@ Routine AcLobbyFactory::StateCreateLobbyHero(Ptr<common::LobbyPlayer> member, EU
   if (control && !isSimpleDisplay) {
     ApplyQualityLevel(*control, userType == EUserType::Owner, AcConfigParam::QualityLevel());
     if (LobbyModelOutline()) LobbyModelOutline()(control->Object());
+    // A new graph starts its animator afresh, so it goes in before the hero first sets it.
+    RemoveUnuseResources(*control, shortName);
     if (userType == EUserType::Owner) control->Initialize();
   }
   onCreated(control);
@@ -196,9 +205,76 @@ void AcLobbyFactory::ReleaseHeroResources(AcLobbyHeroControl& hero) {
   const std::string key = ModelKey(shortName, costumeNo);
   m_HeroTemplateContainer.erase(key);
   LcAssetBundleLoaderEx::Instance().ClearMemoryCacheByPattern("Hero/" + key);
-  if (isPackShared || hero.IsSimpleDisplay()) return;
-  AcAudioManager::ReleaseSE(shortName);
-  AcAudioManager::ReleaseVoice(shortName);
+  if (!isPackShared && !hero.IsSimpleDisplay()) {
+    AcAudioManager::ReleaseSE(shortName);
+    AcAudioManager::ReleaseVoice(shortName);
+    LcAssetBundleLoaderEx& loader = LcAssetBundleLoaderEx::Instance();
+    loader.ClearMemoryCacheByPattern(fmt::format("SE/se_{}_pack", shortName));
+    loader.ClearMemoryCacheByPattern(fmt::format("Voice/vo_{}_pack", shortName));
+    ReleaseEffectPack(shortName);
+  }
+  // The mesh and the model are the loader's: the hero lets go of its references only.
+  if (auto* link =
+          hero.Hero()->Model() ? hero.Hero()->Model()->GetComponent<LcLinkModel>() : nullptr) {
+    link->SetTemplateModel(nullptr);
+  }
+  if (LodSwitcher* lod = hero.GetComponentInChildren<LodSwitcher>(Inactive::Include)) {
+    Destroy(lod);
+  }
+}
+
+void AcLobbyFactory::ReleaseEffectPack(const std::string& shortName) {
+  const std::string package = fmt::format("Fx/fx_{}_pack", shortName);
+  if (const auto* assets = LcAssetBundleLoaderEx::GetAssetNamesInLoadedPackage(package)) {
+    for (const Ptr<Asset>& asset : *assets) {
+      if (asset) m_EffectTemplateContainer.erase(asset->Name());
+    }
+  }
+  m_LoadedEffectName.erase(shortName);
+  LcAssetBundleLoaderEx::Instance().ClearMemoryCacheByPattern(package);
+}
+
+const LobbyKeepList& AcLobbyFactory::KeepList(std::optional<LobbyKeepList>& list,
+                                              const char* textKey) {
+  if (!list) list = SplitLobbyKeepList(AcMasterDataText::GetText(TEXT_ID_LOBBY(textKey)));
+  return *list;
+}
+
+// Clips are stripped once for each hero and costume; every later hero of that pair takes the
+// same stripped graphs. Sounds are looked at every time, as a pack may have been loaded again.
+void AcLobbyFactory::RemoveUnuseResources(AcLobbyHeroControl& hero, const std::string& shortName) {
+  std::set<int>& costumes = m_removedUnuseAnimationClipHeroInfo[hero.HeroId()];
+  const bool isFirstOfItsKind = costumes.insert(hero.CostumeNo()).second;
+  if (Animator* body = hero.Hero()->GetComponentInChildren<Animator>(Inactive::Include)) {
+    RemoveUnuseAnimationClips(*body, isFirstOfItsKind);
+  }
+  if (hero.ReziriControl) {
+    if (auto* companion = hero.ReziriControl->GetComponentInChildren<Animator>(Inactive::Include)) {
+      RemoveUnuseAnimationClips(*companion, isFirstOfItsKind);
+    }
+  }
+  RemoveUnuseSoundClips(shortName);
+}
+
+void AcLobbyFactory::RemoveUnuseAnimationClips(Animator& animator, bool isFirstOfItsKind) {
+  const Ptr<AnimGraph>& graph = animator.Graph();
+  if (!graph || LcAssetBundleLoaderEx::Instance().IsEnableResourceEmulatation()) return;
+  auto stripped = m_strippedGraphs.find(graph.get());
+  if (stripped == m_strippedGraphs.end()) {
+    if (!isFirstOfItsKind) return;
+    const LobbyKeepList& kept = KeepList(m_useAnimationNames, "TX_LOBBY_USE_ANIMATION_NAMES");
+    stripped = m_strippedGraphs.emplace(graph.get(), StripUnusedClips(*graph, kept)).first;
+  }
+  animator.SetGraph(stripped->second);
+}
+
+void AcLobbyFactory::RemoveUnuseSoundClips(const std::string& shortName) {
+  const LobbyKeepList& se = KeepList(m_useSeNames, "TX_LOBBY_USE_SE_NAMES");
+  AcAudioManager::ReleaseSEClips(shortName,
+                                 UnkeptNames(AcAudioManager::GetLoadedSENames(shortName), se));
+  const LobbyKeepList& voice = KeepList(m_useVoiceNames, "TX_LOBBY_USE_VOICE_NAMES");
+  AcAudioManager::ReleaseVoiceClips(
+      shortName, UnkeptNames(AcAudioManager::GetLoadedVoiceNames(shortName), voice));
 }
 
 }  // namespace varnex

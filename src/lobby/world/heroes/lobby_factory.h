@@ -1,12 +1,19 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <set>
+
 #include "battle/players/factory/battle_factory.h"
 #include "battle/players/user_type.h"
+#include "lobby/world/heroes/lobby_resource_stripping.h"
 #include "lobby/world/stage/lobby_stage.h"
 
 namespace varnex {
 
 class AcLobbyHeroControl;
+class AnimGraph;
+class Animator;
 
 // Makes the lounge's heroes, one at a time, and lets go of a model and its packs when the last
 // hero that shows them leaves. Beyond the display limit a hero is a light placeholder.
@@ -34,8 +41,19 @@ class AcLobbyFactory final : public AcBattleFactory {
                            std::function<void(SceneObject*)> onCreated);
   static AcLobbyStage::PopPoint PopPointOf(EUserType userType);
   static int FullyDisplayedCount();
+  void RemoveUnuseResources(AcLobbyHeroControl& hero, const std::string& shortName);
+  void RemoveUnuseAnimationClips(Animator& animator, bool isFirstOfItsKind);
+  void RemoveUnuseSoundClips(const std::string& shortName);
+  void ReleaseEffectPack(const std::string& shortName);
+  static const LobbyKeepList& KeepList(std::optional<LobbyKeepList>& list, const char* textKey);
 
   Ref<SceneObject> m_dummyHeroTemplate;
+  std::optional<LobbyKeepList> m_useAnimationNames;
+  std::optional<LobbyKeepList> m_useSeNames;
+  std::optional<LobbyKeepList> m_useVoiceNames;
+  std::map<int, std::set<int>> m_removedUnuseAnimationClipHeroInfo;
+  // The lounge's copies of the heroes' graphs, by the shared graph they were made from.
+  std::map<const AnimGraph*, Ptr<AnimGraph>> m_strippedGraphs;
 };
 
 }  // namespace varnex
