@@ -51,6 +51,11 @@ class HeroListTest : public HomeTest {
         ->user->mainHeroId;
   }
 
+  static std::string HomeModel(int heroId) {
+    return fmt::format("{}_{:02}_home", AcMasterDataHero::GetById(heroId)->NameShortcut(),
+                       ObservableUserData::Hero().Get(heroId)->costumeNo);
+  }
+
   int kaze = 0;
   int jotun = 0;
 };
@@ -69,6 +74,10 @@ TEST_F(HeroListTest, TheChoiceIsSavedOnceOnLeavingAndOnlyWhenItChanged) {
   EXPECT_EQ(ObservableUserData::User()->mainHeroId, jotun);
   EXPECT_EQ(ServerMainHero(), jotun);
   EXPECT_EQ(View(), "SNSMenu");
+  // He stands at home now, in the costume that he wears.
+  Do({"seconds 2"});
+  EXPECT_THAT(drive::Execute("tree"), testing::HasSubstr(HomeModel(jotun)));
+  EXPECT_THAT(drive::Execute("tree"), testing::Not(testing::HasSubstr(HomeModel(kaze))));
 }
 
 TEST_F(HeroListTest, AHeroNotOwnedIsLockedAndLeavesTheChoiceAlone) {
