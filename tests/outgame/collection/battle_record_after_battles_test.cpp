@@ -1,7 +1,9 @@
 #include "data/observable_user_data.h"
 #include "engine/base/paths.h"
 #include "engine/base/subscription.h"
+#include "masterdata/hero/hero_table.h"
 #include "net/server/observable_socket.h"
+#include "outgame/collection/analyze/analyze_views.h"
 #include "protocol/message/score_totals.h"
 #include "protocol/structure/score_totals.h"
 #include "protocol/structure/user.h"
@@ -52,6 +54,26 @@ TEST_F(BattleRecordAfterBattlesLong, TheNextRunShowsTheStandInsTotals) {
   EXPECT_THAT(report, testing::HasSubstr(fmt::format(
                           "Value3\n    Text \"{:.2f}\"",
                           static_cast<double>(totals->battleScoreTotals[0]->deathCount))));
+  ASSERT_EQ(totals->battleScoreRecent.size(), 1u);
+  EXPECT_EQ(totals->battleScoreRecent[0]->battleCount, 1);
+
+  // Ranked by deaths, the fewest first, the one hero with a total still leads.
+  const std::string deaths =
+      fmt::format("Option{}", static_cast<int>(Main::Account::Analyze::HeroReportView::DEATH));
+  Do({"tap HeroReportView/Controls/Figure",
+      "tap HeroReportView/Controls/Figure/Popup/List/Content/" + deaths});
+  EXPECT_EQ(drive::Execute("tree HeroReportView/Body/Rows/Content/Row0"), report);
+  EXPECT_EQ(drive::Execute("tree HeroReportView/Head/Info/Hero"),
+            fmt::format("Hero \"{}\"\n", AcMasterDataHero::GetById(hero)->Name()));
+  // The battle was today, so the last seven days show it alike.
+  Do({"tap HeroReportView/Controls/Recent"});
+  EXPECT_EQ(drive::Execute("tree HeroReportView/Body/Rows/Content/Row0"), report);
+
+  // All heroes together hold the one battle too.
+  const size_t all = AcMasterDataHero::GetRecordListForDisplay().size();
+  Do({"view BattleRecordView", "seconds 1", "tap BattleRecordView/Hero",
+      fmt::format("tap BattleRecordView/Hero/Popup/List/Content/Option{}", all)});
+  EXPECT_EQ(drive::Execute("tree BattleRecordView/Rows/Content/Row0"), rows);
 }
 
 }  // namespace
