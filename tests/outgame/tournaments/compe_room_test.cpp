@@ -45,15 +45,48 @@ class CompeRoomLong : public testing::Test {
     }
   }
 
-  void CreateAsAnn() {
+  void CreateAsAnn(const std::string& password = "") {
     OpenList(players[0]);
     for (const char* line : {"tap MenuCompeList/Bar/Create", "wait MenuCompeCreate 20",
                              "tap MenuCompeCreate/Form/Content/Name/Input", "type Spring cup",
-                             "tap MenuCompeCreate/Form/Content/Term/Choice", "tap 10 min",
-                             "tap MenuCompeCreate/Create", "tap ConfirmDialog/Ok", "seconds 1",
+                             "tap MenuCompeCreate/Form/Content/Term/Choice", "tap 10 min"}) {
+      bed.Send(players[0], line);
+    }
+    if (!password.empty()) {
+      bed.Send(players[0], "tap MenuCompeCreate/Form/Content/Password/Change");
+      TypePassword(players[0], password);
+    }
+    for (const char* line : {"tap MenuCompeCreate/Create", "tap ConfirmDialog/Ok", "seconds 1",
                              "tap InformationDialog/Ok", "wait MenuCompeTop/Foot 20"}) {
       bed.Send(players[0], line);
     }
+  }
+
+  void TypePassword(int player, const std::string& digits) {
+    bed.Send(player, "wait InputPassword 5");
+    for (const char digit : digits) bed.Send(player, fmt::format("tap InputPassword/Key{}", digit));
+    bed.Send(player, "tap InputPassword/Submit");
+  }
+
+  // The friend code of the first makes the two follow each other.
+  void BefriendWithCode(int player, int other) {
+    const auto openCodes = [&](int who) {
+      for (const char* line : {"tap Community/Face", "wait CommunityView 10",
+                               "tap CommunityView/Invite", "wait FriendInviteView/Own 10"})
+        bed.Send(who, line);
+    };
+    openCodes(player);
+    std::string code;
+    for (const std::string& line : bed.Send(player, "tree FriendInviteView/Own")) {
+      if (line.find("Code \"") != std::string::npos)
+        code = line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
+    }
+    openCodes(other);
+    for (const std::string& line : {std::string("tap FriendInviteView/Enter/Code"), "type " + code,
+                                    std::string("tap FriendInviteView/Enter/Submit"),
+                                    std::string("expect InformationDialog now follow each other"),
+                                    std::string("tap InformationDialog/Ok")})
+      bed.Send(other, line);
   }
 
   void Join(int player) {
@@ -289,6 +322,44 @@ TEST_F(CompeRoomLong, ACalledOffTournamentRefundsItsOwnerAndSendsItsMembersBack)
   bed.Send(players[1], "tap InformationDialog/Ok");
   bed.Send(players[1], "wait MenuCompeList/Body/Empty 5");
   Shot(players[1], "dissolve_list");
+}
+
+// Ann shares her locked tournament on the timeline. Bob, who follows her, finds the invitation
+// there, is refused with a wrong password, comes in with hers and joins.
+TEST_F(CompeRoomLong, AnInvitationOnTheTimelineLeadsAFollowerIntoTheRoom) {
+  SignUpAll(2);
+  BefriendWithCode(players[0], players[1]);
+  for (const int player : players) bed.Send(player, "tap MenuCloseButtons/Deeper/ButtonCloseAll");
+  CreateAsAnn("1234");
+  for (const char* line : {"tap MenuCompeTop/Foot/Buttons/Sub/Action", "wait InviteBattleRoom 5",
+                           "tap InviteBattleRoom/Submit", "wait-gone InviteBattleRoom 5"})
+    bed.Send(players[0], line);
+
+  for (const char* line : {"tap TimeLine/Face", "wait TimeLineView/Body/Follow/List 10"})
+    bed.Send(players[1], line);
+  bed.Send(players[1], "expect TimeLineView/Body/Follow/List/Content/Row0 Join my tournament");
+  Shot(players[1], "invitation_timeline");
+  const std::string enter = "tap TimeLineView/Body/Follow/List/Content/Row0/Tweet/Foot/Reply";
+  bed.Send(players[1], enter);
+  TypePassword(players[1], "1111");
+  bed.Send(players[1], "wait InformationDialog 5");
+  Shot(players[1], "invitation_wrong_password");
+  bed.Send(players[1], "expect InformationDialog password");
+  bed.Send(players[1], "tap InformationDialog/Ok");
+  bed.Send(players[1], "wait-gone InformationDialog 5");
+  bed.Send(players[1], enter);
+  TypePassword(players[1], "1234");
+  bed.Send(players[1], "wait MenuCompeTop/Foot 20");
+  bed.Send(players[1], "expect MenuCompeTop/Head/Card/Names/Name Spring cup");
+  bed.Send(players[1], "expect MenuCompeTop/Foot/Buttons/Main/Action Join");
+  bed.Send(players[1], "seconds 2");
+  Shot(players[1], "invitation_room");
+  bed.Send(players[1], std::string("tap ") + kMainButton);
+  bed.Send(players[1], "wait InformationDialog 5");
+  bed.Send(players[1], "tap InformationDialog/Ok");
+  bed.Send(players[1], "wait-gone InformationDialog 5");
+  bed.RunRounds(10);
+  bed.Send(players[0], "expect MenuCompeTop/Middle/Entry/Counts/Total/Num 2");
 }
 
 }  // namespace
