@@ -156,6 +156,31 @@ class CompeRoomLong : public testing::Test {
       bed.Send(player, fmt::format("shot {}/{}.png", folder, name));
   }
 
+  // From the room's watch button; a player who was queued then stops searching, and so waits to
+  // watch instead.
+  void WatchBob(int player) {
+    for (const char* line :
+         {"tap MenuCompeTop/Foot/Buttons/Sub/Action", "wait CompeWatchSelectPlayer 5"})
+      bed.Send(player, line);
+    const std::string rows = "CompeWatchSelectPlayer/Frame/Body/Players/Content";
+    std::string row;
+    for (const std::string& line : bed.Send(player, "tree " + rows)) {
+      if (line.find("Row") != std::string::npos) row = line.substr(line.find("Row"));
+      if (line.find("Name \"Bob\"") != std::string::npos) break;
+    }
+    bed.Send(player, fmt::format("tap {}/{}/Player", rows, row));
+    Shot(player, "watch_window");
+    bed.Send(player, "tap CompeWatchSelectPlayer/Frame/Close");
+    bed.Send(player, "wait-gone CompeWatchSelectPlayer 5");
+    if (Count(player, "MenuCompeTop/Foot/Buttons/Main", "Cancel") > 0) {
+      bed.Send(player, "tap MenuCompeTop/Foot/Buttons/Main/Cancel");
+      bed.Send(player, "wait InformationDialog 5");
+      bed.Send(player, "tap InformationDialog/Ok");
+      bed.Send(player, "wait-gone InformationDialog 5");
+    }
+    Shot(player, "watch_waiting");
+  }
+
   static constexpr const char* kNames[] = {"Ann", "Bob", "Cid", "Dee"};
   RelayBed bed;
   std::vector<int> players;
@@ -207,6 +232,9 @@ TEST_F(CompeRoomLong, FourPlayersJoinPlayABattleTogetherAndComeBackToQueueAgain)
     }
     bed.Send(player, "tap " + path);
   };
+  // Dee comes back first: the others wait on their last page until Dee has chosen to watch Bob.
+  const int dee = players[3];
+  bool isDeeWatching = false;
   std::set<int> back;
   ASSERT_TRUE(bed.RunUntil(
       [&] {
@@ -228,15 +256,39 @@ TEST_F(CompeRoomLong, FourPlayersJoinPlayABattleTogetherAndComeBackToQueueAgain)
           }
           for (const char* page : {"Scoreboard/Next", "ResultBattleRank/Next",
                                    "ResultRadarGraph/Next", "ResultRewardInfoRoot/Home"}) {
-            tapIfShown(player, page);
+            if (player == dee || isDeeWatching || page[0] != 'R' || page[6] != 'R')
+              tapIfShown(player, page);
           }
+        }
+        if (!isDeeWatching && back.contains(dee)) {
+          WatchBob(dee);
+          isDeeWatching = true;
         }
         return back.size() == players.size();
       },
       400, 30));
   const std::string summary = bed.Control("tournaments").at(0);
   EXPECT_THAT(summary, testing::HasSubstr("battles 1"));
-  ASSERT_TRUE(bed.RunUntil([&] { return Queued() == 4; }, 30));
+  ASSERT_TRUE(bed.RunUntil([&] { return Queued() == 3; }, 30));
+  const int deeId = bed.Stats(dee)["user"].AsInt();
+  const int bobId = bed.Stats(players[1])["user"].AsInt();
+  EXPECT_THAT(
+      bed.Control("tournaments"),
+      testing::Contains(testing::HasSubstr(fmt::format("watching {} for {}", deeId, bobId))));
+
+  // Bob's next battle takes Dee in as a spectator.
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        return bed.Stats(players[1])["scene"].TextOr("") == "Game" &&
+               bed.Stats(dee)["scene"].TextOr("") == "Game";
+      },
+      60));
+  const Json watching = bed.Stats(dee);
+  EXPECT_EQ(watching["battle_mode"].TextOr(""), "Spectate");
+  EXPECT_EQ(watching["battle_id"].TextOr(""), bed.Stats(players[1])["battle_id"].TextOr(""));
+  EXPECT_NE(watching["battle_id"].TextOr(""), battle);
+  bed.RunRounds(100);
+  Shot(dee, "watch_battle");
 }
 
 // The servers go down and come back, once while the players gather and once while they queue:
