@@ -51,17 +51,20 @@ std::vector<PickedIcon> ListedIcons(const std::vector<int>& selected) {
   return icons;
 }
 
-void ProfileSelectIconComponent::OnStart() {
-  btnSelect->Clicked().Subscribe(this, [this] {
-    if (!Item.icon || Item.isLocked) return;
-    if (auto* main = GetComponentInParent<ProfileSelectMainIconView>())
-      main->SelectMainIconNo(Item.icon->id);
-    if (auto* favourite = GetComponentInParent<ProfileSelectFavoriteIconView>())
-      favourite->Toggle(Item.icon->id);
-  });
+namespace {
+
+// Each picker lists the same icons in its own item type.
+template <typename Entry>
+std::vector<Entry> ListedItems(const std::vector<int>& selected) {
+  std::vector<Entry> items;
+  for (const PickedIcon& icon : ListedIcons(selected)) items.push_back({icon});
+  return items;
 }
 
-void ProfileSelectIconComponent::SetData(const PickedIcon& item) {
+}  // namespace
+
+template <typename Entry>
+void ProfileSelectIconCell<Entry>::SetData(const Entry& item) {
   const std::string path = item.icon->Path();
   if (path != oldPath) {
     oldPath = path;
@@ -72,23 +75,68 @@ void ProfileSelectIconComponent::SetData(const PickedIcon& item) {
   btnSelect->SetInteractable(!item.isLocked);
 }
 
-void ProfileSelectIconComponent::Describe(Schema<ProfileSelectIconComponent>& schema) {
+template <typename Entry>
+template <typename Cell>
+void ProfileSelectIconCell<Entry>::DescribeCell(Schema<Cell>& schema) {
   schema.VARNEX_FIELD(imgIcon).Required();
   schema.VARNEX_FIELD(imgSelected).Required();
   schema.VARNEX_FIELD(imgLockted).Required();
   schema.VARNEX_FIELD(btnSelect).Required();
 }
-VARNEX_COMPONENT(ProfileSelectIconComponent);
 
-void ProfileSelectIconList::SetData(const std::vector<int>& selected) {
-  SetNewItems(ListedIcons(selected));
+template class ProfileSelectIconCell<ProfileSelectMainIconItem>;
+template class ProfileSelectIconCell<ProfileSelectFavoriteIconItem>;
+
+void ProfileSelectMainIconComponent::OnStart() {
+  btnSelect->Clicked().Subscribe(this, [this] {
+    if (!Item.icon || Item.isLocked) return;
+    if (auto* view = GetComponentInParent<ProfileSelectMainIconView>()) {
+      view->SelectMainIconNo(Item.icon->id);
+    }
+  });
 }
 
-void ProfileSelectIconList::UpdateSelection(const std::vector<int>& selected) {
-  for (PickedIcon& item : DataSource()) item.isSelected = Holds(selected, item.icon->id);
+void ProfileSelectMainIconComponent::Describe(Schema<ProfileSelectMainIconComponent>& schema) {
+  DescribeCell(schema);
+}
+VARNEX_COMPONENT(ProfileSelectMainIconComponent);
+
+void ProfileSelectFavoriteIconComponent::OnStart() {
+  btnSelect->Clicked().Subscribe(this, [this] {
+    if (!Item.icon || Item.isLocked) return;
+    if (auto* view = GetComponentInParent<ProfileSelectFavoriteIconView>()) {
+      view->Toggle(Item.icon->id);
+    }
+  });
+}
+
+void ProfileSelectFavoriteIconComponent::Describe(
+    Schema<ProfileSelectFavoriteIconComponent>& schema) {
+  DescribeCell(schema);
+}
+VARNEX_COMPONENT(ProfileSelectFavoriteIconComponent);
+
+void ProfileSelectMainIconList::SetData(int selectedIconNo) {
+  SetNewItems(ListedItems<ProfileSelectMainIconItem>({selectedIconNo}));
+}
+
+void ProfileSelectMainIconList::UpdateSelection(int iconNo) {
+  for (ProfileSelectMainIconItem& item : DataSource()) item.isSelected = item.icon->id == iconNo;
   UpdateItems();
 }
-VARNEX_COMPONENT(ProfileSelectIconList);
+VARNEX_COMPONENT(ProfileSelectMainIconList);
+
+void ProfileSelectFavoriteIconList::SetData(const std::vector<int>& selectedIconNoList) {
+  SetNewItems(ListedItems<ProfileSelectFavoriteIconItem>(selectedIconNoList));
+}
+
+void ProfileSelectFavoriteIconList::UpdateSelection(const std::vector<int>& iconNoList) {
+  for (ProfileSelectFavoriteIconItem& item : DataSource()) {
+    item.isSelected = Holds(iconNoList, item.icon->id);
+  }
+  UpdateItems();
+}
+VARNEX_COMPONENT(ProfileSelectFavoriteIconList);
 
 // --- the main icon ---
 
@@ -96,7 +144,7 @@ Observable<bool> ProfileSelectMainIconView::BeforeDisplay(MainContentView* previ
   const Ref<ProfileSelectMainIconView> self = this;
   return LoadIcons()
       .Select([self](Unit) {
-        if (self) self->selectMainIconList->SetData({self->newMainIconNo});
+        if (self) self->selectMainIconList->SetData(self->newMainIconNo);
         return static_cast<bool>(self);
       })
       .Catch([](const StreamError&) { return Observe::Return(false); });
@@ -104,7 +152,7 @@ Observable<bool> ProfileSelectMainIconView::BeforeDisplay(MainContentView* previ
 
 void ProfileSelectMainIconView::SelectMainIconNo(int iconNo) {
   newMainIconNo = iconNo;
-  selectMainIconList->UpdateSelection({iconNo});
+  selectMainIconList->UpdateSelection(iconNo);
 }
 
 void ProfileSelectMainIconView::OnStart() {

@@ -24,18 +24,24 @@ struct PickedIcon {
   bool isSelected = false;
   bool isLocked = false;
 };
+struct ProfileSelectMainIconItem : PickedIcon {};
+struct ProfileSelectFavoriteIconItem : PickedIcon {};
 
 // The icons a picker lists: every owned one, and the others unless hidden; those neither owned
 // nor given to everyone are locked.
 std::vector<PickedIcon> ListedIcons(const std::vector<int>& selected);
 
-class ProfileSelectIconComponent final : public Main::Common::CustomListViewItem<PickedIcon> {
+// A cell of either picker's grid, with its selected and locked marks. The picker's own cell says
+// what a tap does.
+template <typename Entry>
+class ProfileSelectIconCell : public Main::Common::CustomListViewItem<Entry> {
  public:
-  static void Describe(Schema<ProfileSelectIconComponent>& schema);
-  void SetData(const PickedIcon& item) override;
-  void OnStart() override;
+  void SetData(const Entry& item) override;
 
- private:
+ protected:
+  template <typename Cell>
+  static void DescribeCell(Schema<Cell>& schema);
+
   Ref<UiImage> imgIcon;
   Ref<SceneObject> imgSelected;
   Ref<SceneObject> imgLockted;
@@ -43,12 +49,38 @@ class ProfileSelectIconComponent final : public Main::Common::CustomListViewItem
   std::string oldPath;
 };
 
-class ProfileSelectIconList final
-    : public Main::Common::CustomTileView<ProfileSelectIconComponent, PickedIcon> {
+class ProfileSelectMainIconComponent final
+    : public ProfileSelectIconCell<ProfileSelectMainIconItem> {
  public:
-  void SetData(const std::vector<int>& selected);
-  void UpdateSelection(const std::vector<int>& selected);
-  using Main::Common::CustomTileView<ProfileSelectIconComponent, PickedIcon>::SetData;
+  static void Describe(Schema<ProfileSelectMainIconComponent>& schema);
+  void OnStart() override;
+};
+
+class ProfileSelectFavoriteIconComponent final
+    : public ProfileSelectIconCell<ProfileSelectFavoriteIconItem> {
+ public:
+  static void Describe(Schema<ProfileSelectFavoriteIconComponent>& schema);
+  void OnStart() override;
+};
+
+class ProfileSelectMainIconList final
+    : public Main::Common::CustomTileView<ProfileSelectMainIconComponent,
+                                          ProfileSelectMainIconItem> {
+ public:
+  void SetData(int selectedIconNo);
+  void UpdateSelection(int iconNo);
+  using Main::Common::CustomTileView<ProfileSelectMainIconComponent,
+                                     ProfileSelectMainIconItem>::SetData;
+};
+
+class ProfileSelectFavoriteIconList final
+    : public Main::Common::CustomTileView<ProfileSelectFavoriteIconComponent,
+                                          ProfileSelectFavoriteIconItem> {
+ public:
+  void SetData(const std::vector<int>& selectedIconNoList);
+  void UpdateSelection(const std::vector<int>& iconNoList);
+  using Main::Common::CustomTileView<ProfileSelectFavoriteIconComponent,
+                                     ProfileSelectFavoriteIconItem>::SetData;
 };
 
 class ProfileSelectMainIconView final : public Common::MainContentView {
@@ -63,7 +95,7 @@ class ProfileSelectMainIconView final : public Common::MainContentView {
 
  private:
   Ref<UiButton> btnSubmit;
-  Ref<ProfileSelectIconList> selectMainIconList;
+  Ref<ProfileSelectMainIconList> selectMainIconList;
   int newMainIconNo = 0;
 };
 
@@ -89,7 +121,7 @@ class ProfileSelectFavoriteIconView final : public Common::MainContentView {
 
   Ref<UiButton> btnSubmit;
   Ref<ProfileFavoriteIconList> currentFavoriteIconList;
-  Ref<ProfileSelectIconList> selectableFavoriteIconList;
+  Ref<ProfileSelectFavoriteIconList> selectableFavoriteIconList;
   std::vector<int> newFavoriteIconNoList;
 };
 
