@@ -17,7 +17,6 @@
 #include "battle/presentation/hero/skill_wiring.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_types.h"
-#include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/attack_param.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/presentation/battle_timeline_effect_override.h"
@@ -25,6 +24,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/schema.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/sound/sound_tables.h"
 
 namespace varnex {

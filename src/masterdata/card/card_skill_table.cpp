@@ -1,7 +1,6 @@
 #include "masterdata/card/card_skill_table.h"
 
-#include <span>
-
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/text/text_table.h"
 
@@ -11,22 +10,6 @@ namespace {
 using namespace MASTER_CARD_ID;
 
 constexpr std::array CounterSkillIds = {SKILL_COUNTER_ATTACK, SKILL_COUNTER_TELEPORT_ATTACK};
-constexpr std::array SetSkillIds = {SKILL_SET_DAMAGE,
-                                    SKILL_SET_LARGE_DAMAGE,
-                                    SKILL_SET_UPPER_DAMAGE,
-                                    SKILL_SET_DAMAGE_OVER_TIME,
-                                    SKILL_SET_TIMER_DAMAGE,
-                                    SKILL_SET_TIMER_LARGE_DAMAGE,
-                                    SKILL_SET_TIMER_UPPER_DAMAGE,
-                                    SKILL_SET_LANDPOINT_ON,
-                                    SKILL_SET_DOWN_ATTACK,
-                                    SKILL_SET_DOWN_DEFENCE,
-                                    SKILL_SET_DOWN_SPEED,
-                                    SKILL_SET_DOWN_TIME,
-                                    SKILL_SET_UP_ATTACK,
-                                    SKILL_SET_UP_DEFENCE,
-                                    SKILL_SET_UP_SPEED,
-                                    SKILL_SET_UP_TIME};
 constexpr std::array TeleportSkillIds = {
     SKILL_RETURN,           SKILL_RETURN_NO_HEAL,          SKILL_TELEPORT,
     SKILL_TELEPORT_ATTACK,  SKILL_TELEPORT_ATTACK_REVENGE, SKILL_TELEPORT_DEFENSE,
@@ -42,16 +25,29 @@ constexpr std::array kPermanentPassives = {
 constexpr std::array kBasicAttackStates = {STATE_FRONTATTACK00, STATE_FRONTATTACK01,
                                            STATE_AREAATTACK, STATE_LONGATTACK};
 
-bool IsAmong(int value, std::span<const int> values) {
-  return std::ranges::find(values, value) != values.end();
-}
-
 bool HasAny(const CardSkillRow& skill, std::span<const int> types) {
-  return IsAmong(skill.skill_type1, types) || IsAmong(skill.skill_type2, types) ||
-         IsAmong(skill.skill_type3, types);
+  return IsOneOf(skill.skill_type1, types) || IsOneOf(skill.skill_type2, types) ||
+         IsOneOf(skill.skill_type3, types);
 }
 
 }  // namespace
+
+const std::array<int, 16> AcMasterDataCardSkillRecord::SetSkillIds = {SKILL_SET_DAMAGE,
+                                                                      SKILL_SET_LARGE_DAMAGE,
+                                                                      SKILL_SET_UPPER_DAMAGE,
+                                                                      SKILL_SET_DAMAGE_OVER_TIME,
+                                                                      SKILL_SET_TIMER_DAMAGE,
+                                                                      SKILL_SET_TIMER_LARGE_DAMAGE,
+                                                                      SKILL_SET_TIMER_UPPER_DAMAGE,
+                                                                      SKILL_SET_LANDPOINT_ON,
+                                                                      SKILL_SET_DOWN_ATTACK,
+                                                                      SKILL_SET_DOWN_DEFENCE,
+                                                                      SKILL_SET_DOWN_SPEED,
+                                                                      SKILL_SET_DOWN_TIME,
+                                                                      SKILL_SET_UP_ATTACK,
+                                                                      SKILL_SET_UP_DEFENCE,
+                                                                      SKILL_SET_UP_SPEED,
+                                                                      SKILL_SET_UP_TIME};
 
 std::string AcMasterDataCardSkillRecord::Name() const {
   return AcMasterDataText::GetText(TEXT_GROUP_INDEX::CARD, text_name);
@@ -101,7 +97,7 @@ AcMasterDataCardSkillRecord::Slot AcMasterDataCardSkillRecord::GetSlot(int index
 
 bool AcMasterDataCardSkillRecord::IsMatchSkillState(int state) const {
   if (state == 0 || skill_state == 0) return false;
-  if (state == STATE_EXT_BASIC_ATTACK) return IsAmong(skill_state, kBasicAttackStates);
+  if (state == STATE_EXT_BASIC_ATTACK) return IsOneOf(skill_state, kBasicAttackStates);
   return state == STATE_EXT_ALL || state == skill_state;
 }
 
@@ -117,7 +113,7 @@ bool AcMasterDataCardSkillRecord::IsMatchSkillFilterType(int filterType) const {
 }
 
 bool AcMasterDataCardSkillRecord::IsPermanencePassiveSkillId() const {
-  return IsAmong(id, kPermanentPassives);
+  return IsOneOf(id, kPermanentPassives);
 }
 
 bool AcMasterDataCardSkillRecord::HasSkillType(int skillType) const {

@@ -7,6 +7,8 @@ namespace varnex {
 
 struct AcMasterDataCardSkillRecord : CardSkillRow {
   static constexpr int kSlotCount = 3;
+  // The effects that set a trap where they are cast.
+  static const std::array<int, 16> SetSkillIds;
 
   // The columns of one of the three effects.
   struct Slot {

@@ -9,12 +9,12 @@
 #include "battle/players/cards/card_real.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/skills/hits/battle_repeated_hit_manager.h"
 #include "common/game_define.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/records/vocabulary/master_hero_id.h"
 

@@ -3,11 +3,11 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/damage/hit.h"
 #include "battle/rules/formulas/buff_formulas.h"
-#include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/skills/effects/battle_skill_flash_manager.h"
 #include "battle/skills/heroes/battle_skill_davazoro_rocket_helper.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/records/vocabulary/master_hero_id.h"
 

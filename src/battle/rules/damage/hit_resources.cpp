@@ -8,10 +8,10 @@
 #include "battle/rules/damage/hit.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/formulas/buff_formulas.h"
-#include "battle/rules/formulas/id_sets.h"
 #include "core/math/math_ex.h"
 #include "engine/base/format.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/tunables/tunables_table.h"
 

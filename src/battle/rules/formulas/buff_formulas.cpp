@@ -6,9 +6,9 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
-#include "battle/rules/formulas/id_sets.h"
 #include "common/game_utility.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
 namespace varnex::AcBattleUtility {

@@ -12,9 +12,9 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/buff_formulas.h"
-#include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/battle_object.h"
 #include "common/game_utility.h"
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
 namespace varnex::AcBattleUtility {

@@ -1,6 +1,6 @@
 #include "battle/rules/formulas/buff_formulas.h"
-#include "battle/rules/formulas/id_sets.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/records/vocabulary/master_hero_id.h"
 

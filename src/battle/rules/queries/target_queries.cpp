@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "battle/players/battle_param.h"
-#include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/queries/teams.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/records/vocabulary/master_hero_id.h"
 

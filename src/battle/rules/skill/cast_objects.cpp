@@ -1,7 +1,6 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_object_ids.h"
-#include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/presentation/rule_effects.h"
 #include "battle/rules/skill/skill_cast.h"
@@ -9,6 +8,7 @@
 #include "battle/skills/heroes/battle_skill_layer_phase.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
 // The effects that put a skill object into the field.
@@ -19,24 +19,8 @@ using namespace MASTER_CARD_ID;
 using Effect = SkillCast::Effect;
 
 constexpr float kTrapPrepareSeconds = 3;
-constexpr int kTraps[] = {SKILL_SET_DAMAGE,
-                          SKILL_SET_LARGE_DAMAGE,
-                          SKILL_SET_UPPER_DAMAGE,
-                          SKILL_SET_DAMAGE_OVER_TIME,
-                          SKILL_SET_TIMER_DAMAGE,
-                          SKILL_SET_TIMER_LARGE_DAMAGE,
-                          SKILL_SET_TIMER_UPPER_DAMAGE,
-                          SKILL_SET_LANDPOINT_ON,
-                          SKILL_SET_DOWN_ATTACK,
-                          SKILL_SET_DOWN_DEFENCE,
-                          SKILL_SET_DOWN_SPEED,
-                          SKILL_SET_DOWN_TIME,
-                          SKILL_SET_UP_ATTACK,
-                          SKILL_SET_UP_DEFENCE,
-                          SKILL_SET_UP_SPEED,
-                          SKILL_SET_UP_TIME,
-                          SKILL_SET_LIFE,
-                          SKILL_AROUND_PARMANENT_HEAL};
+// Besides the cards' traps, these two place a lasting field.
+constexpr int kPlacedFields[] = {SKILL_SET_LIFE, SKILL_AROUND_PARMANENT_HEAL};
 constexpr int kRemoteRanges[] = {SKILL_REMOTE_DAMAGE, SKILL_REMOTE_LARGE_DAMAGE,
                                  SKILL_REMOTE_UPPER_DAMAGE, SKILL_REMOTE_HEAL,
                                  SKILL_REMOTE_HEAL_OVER_TIME};
@@ -55,7 +39,7 @@ void CastNumberedObject(SkillCast& cast, const Effect& effect) {
           target);
   };
   const int type = effect.skillType;
-  if (IsOneOf(type, kTraps)) {
+  if (IsOneOf(type, AcMasterDataCardSkillRecord::SetSkillIds) || IsOneOf(type, kPlacedFields)) {
     place("SkillRange", kTrapPrepareSeconds, nullptr);
   } else if (IsOneOf(type, kRemoteRanges)) {
     const bool isOnEveryLand = cast.Record().target == TARGET_ALL_LAND;

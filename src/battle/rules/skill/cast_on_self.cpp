@@ -6,9 +6,9 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/damage/hit.h"
 #include "battle/rules/formulas/attack_power.h"
-#include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/skill/skill_cast.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
 // The effects that hurt, heal, buff or transform the caster.

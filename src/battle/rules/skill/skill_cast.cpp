@@ -9,10 +9,10 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/formulas/buff_formulas.h"
-#include "battle/rules/formulas/id_sets.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/queries/target_queries.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/records/vocabulary/master_hero_id.h"
 
