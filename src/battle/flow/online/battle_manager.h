@@ -14,7 +14,6 @@ struct AcBattleObjectBuffDebuff;
 class AcBattleManager final : public AcRelayBattleManager {
  public:
   static constexpr float SEND_SCORESYNC_INTERVAL = 5.0f;
-  static constexpr float SEND_POS_INTERVAL_BEFORE_START = 2.0f;
   static constexpr int SYNC_HERO_PLAYER_BUFF_LIMIT = 8;
   static constexpr int SYNC_HERO_BUFF_LIMIT = 20;
   static constexpr int SEND_SYNC_HERO_BUFF_CPU_NUM = 2;
@@ -25,11 +24,8 @@ class AcBattleManager final : public AcRelayBattleManager {
 
   float InputPenaltyTimer() const override { return m_inputPenaltyTimer; }
   float InputPenaltyLength() const override { return m_inputPenaltyLength; }
-  void RequestPlayerSync() override { m_sendPositionTimer = SendPositionInterval(); }
-  float SendPositionInterval() const;
   static void PackBuffInfo(std::vector<Ptr<battle::MltSyncHeroBuff>>& messages,
                            const Ptr<structure::SyncHeroBuffInfo>& info);
-  float SendPositionIntervalFast() const;
   // The record of one buff, or null for one that never travels. The lounge sends a few through it.
   static Ptr<structure::BattleBuffParam> _createBattleBuffParam(
       const AcBattleObjectBuffDebuff& entry);
@@ -78,7 +74,6 @@ class AcBattleManager final : public AcRelayBattleManager {
 
   // Snapshots
   void UpdatePlayerSync(float deltaTime);
-  int CountOwnedSkillObjects() const;
   // The buffs go in buff snapshots instead when `withoutBuffs` is set or it drives several heroes.
   void SendHeroSnapshot(int syncSkillObjCount, AcBattleHeroControl* forced, bool withoutBuffs);
   void SendBuffSnapshot(AcBattleHeroControl* forced);
@@ -116,12 +111,7 @@ class AcBattleManager final : public AcRelayBattleManager {
   bool IsPenaltyVoid() const;
   bool IsGameRunning() const;
 
-  float m_sendPositionTimer = 0;
   float m_sendBuffTimer = -0.1f;
-  float m_sendSkillObjTimer = -0.2f;
-  float m_sendPositionInterval = 0.3f;
-  float m_sendPositionIntervalFast = 0.1f;
-  bool m_isEnableSyncPositionNow = false;
   float m_sendScoreSyncTimer = 0;
   bool m_isGameLost = false;
   bool m_isNetworkTimeOut = false;

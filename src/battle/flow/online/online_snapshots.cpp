@@ -39,15 +39,6 @@ bool IsLocal(const AcBattleHeroControl* control) { return control && control->Is
 
 }  // namespace
 
-float AcBattleManager::SendPositionInterval() const {
-  return IsGameStarted() || m_isCountdown ? m_sendPositionInterval : SEND_POS_INTERVAL_BEFORE_START;
-}
-
-float AcBattleManager::SendPositionIntervalFast() const {
-  return IsGameStarted() || m_isCountdown ? m_sendPositionIntervalFast
-                                          : SEND_POS_INTERVAL_BEFORE_START;
-}
-
 AcBattleHeroControl* AcBattleManager::ForcedOtherHero() const {
   if (m_forceSendSyncHeroUserId == 0) return nullptr;
   for (AcBattleHeroControl* cpu : m_cpuPlayers) {
@@ -69,23 +60,11 @@ void AcBattleManager::UpdatePlayerSync(float deltaTime) {
   m_sendSkillObjTimer += deltaTime;
   const int ownedObjects = CountOwnedSkillObjects();
 
-  bool needNow = false;
-  bool fast = false;
-  const auto gather = [&](AcBattleHeroControl* control) {
-    if (!control) return;
-    if (control->IsLocalPlayer()) {
-      needNow |= control->Marks().IsNeedSyncNow;
-      fast |= control->State().IsPosSyncFast();
-    }
-    control->Marks().IsNeedSyncNow = false;
-  };
-  gather(m_player);
-  for (AcBattleHeroControl* other : m_listOtherPlayer) gather(other);
-
-  const float interval = fast ? SendPositionIntervalFast() : SendPositionInterval();
+  const SyncRequests requests = TakeSyncRequests();
+  const float interval = requests.fast ? SendPositionIntervalFast() : SendPositionInterval();
   AcBattleHeroControl* forced = ForcedOtherHero();
   const bool isForced = m_forceSendSyncHeroUserId != 0;
-  if (isForced || (m_isEnableSyncPositionNow && needNow) || m_sendPositionTimer >= interval) {
+  if (isForced || (m_isEnableSyncPositionNow && requests.now) || m_sendPositionTimer >= interval) {
     SendHeroSnapshot(ownedObjects, forced, false);
     if (isForced) SendBuffSnapshot(forced);
   }
@@ -98,13 +77,6 @@ void AcBattleManager::UpdatePlayerSync(float deltaTime) {
     SendScoreSnapshot();
     m_sendScoreSyncTimer = 0;
   }
-}
-
-int AcBattleManager::CountOwnedSkillObjects() const {
-  return static_cast<int>(
-      std::ranges::count_if(m_listSkillRangeObject, [](AcBattleSkillRange* object) {
-        return object && object->IsLocalPlayer() && object->Id() != 0;
-      }));
 }
 
 void AcBattleManager::SendHeroSnapshot(int syncSkillObjCount, AcBattleHeroControl* forced,

@@ -126,12 +126,7 @@ void AcBattleManager::BindOnlineHandlers() {
 void AcBattleManager::InitPlayerSyncParam() {
   const auto stallCheck = AcMasterDataAll::GetById("BATTLE_STALL_CHECK");
   m_isEnableOverLoadSuspendCheck = !stallCheck || stallCheck->param1 > kSmallestFloat;
-  if (!AcMasterDataAll::IsLoaded()) return;
-  const auto sync = AcMasterDataAll::GetById("BATTLE_NETWORK_SYNC");
-  if (!sync) return;
-  m_sendPositionInterval = sync->param1;
-  m_sendPositionIntervalFast = sync->param2;
-  m_isEnableSyncPositionNow = sync->param3 > kSmallestFloat;
+  ReadSyncPace();
 }
 
 void AcBattleManager::StartBattleFromLobby(const AcGameStatus::BattleRoom& room) {

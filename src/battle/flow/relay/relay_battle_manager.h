@@ -60,6 +60,13 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   static bool MergeSticks(std::list<Ptr<structure::Stick>>& buffer,
                           const std::vector<Ptr<structure::Stick>>& incoming);
 
+  // The pace of this device's own hero snapshots in a played battle: the intervals of the
+  // tunables once the countdown has begun, a slow one before.
+  static constexpr float SEND_POS_INTERVAL_BEFORE_START = 2.0f;
+  float SendPositionInterval() const;
+  float SendPositionIntervalFast() const;
+  void RequestPlayerSync() override { m_sendPositionTimer = SendPositionInterval(); }
+
   bool CheckBattleStartCountDown();
   void UpdateBattleStartCountDown(float deltaTime);
   void StartTeamAppearance();
@@ -85,6 +92,18 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   static bool IsConquered(int groupId);
   // Speed, capture ratio and the clock factor; the battle time is the builder's business.
   void ApplyRuleSet(const CustomRule& rule);
+
+  // Own snapshots
+  struct SyncRequests {
+    bool now = false;   // a local hero asked for a snapshot at once
+    bool fast = false;  // a local hero moves so that the fast interval is due
+  };
+  // Gathers the local heroes' requests and clears every hero's request mark.
+  SyncRequests TakeSyncRequests();
+  // The skill objects of this device's heroes that the others know by id.
+  int CountOwnedSkillObjects() const;
+  // Reads the intervals and whether immediate snapshots are allowed from BATTLE_NETWORK_SYNC.
+  void ReadSyncPace();
 
   // The start's pictures
   static std::vector<HeroCostume> CollectCostumes(
@@ -148,6 +167,13 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   int m_forceSendSyncHeroUserId = 0;
   bool m_isRoomAliveTimeOut = false;
   bool m_isCheckLoadTimeOut = false;
+
+  // Own snapshots
+  float m_sendPositionTimer = 0;
+  float m_sendSkillObjTimer = -0.2f;
+  float m_sendPositionInterval = 0.3f;
+  float m_sendPositionIntervalFast = 0.1f;
+  bool m_isEnableSyncPositionNow = false;
 
  private:
   void TakeScore(int heroUserId, const Ptr<common::BattleScore>& score, bool isFinal);

@@ -20,18 +20,14 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
  public:
   using LobbyHeroCallback = std::function<void(AcLobbyHeroControl*)>;
 
-  static constexpr float SEND_POS_INTERVAL_BEFORE_START = 2.0f;
   static constexpr int kJoinRequestRepeats = 10;
 
   static void Describe(Schema<AcBattleManagerLobby>& schema) {}
 
-  float SendPositionInterval() const;
-  float SendPositionIntervalFast() const;
   void ChangeBgm(int bgmId);
   int64_t StartRoomUnixTime() const;
   void LeavePlayer(int userId);
   void ResetMovableObjSyncInterval() { m_syncMovableTimer = 0; }
-  void RequestPlayerSync() override;
   bool AddSkillRangeObject(AcBattleSkillRange* object) override;
   const Ptr<common::LobbyPlayer>& MyLobbyPlayer() const { return m_myLobbyPlayer; }
   bool IsDuringReJoin() const { return m_isDuringReJoin; }
@@ -113,11 +109,6 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   // Creations that wait for their turn, and those called off by a leave before they ended.
   std::vector<int> m_heroWaitingUserIdList;
   std::set<int> m_cancelledUserIds;
-  float m_sendPositionTimer = 0;
-  float m_sendSkillObjTimer = -0.2f;
-  float m_sendPositionInterval = 0.3f;
-  float m_sendPositionIntervalFast = 0.1f;
-  bool m_isEnableSyncPositionNow = false;
   Ptr<common::StageInfo> m_stageInfo;
   bool m_isReturnedUdpJoinChatRoom = false;
   float m_syncMovableTimer = 0;

@@ -137,11 +137,7 @@ void AcBattleManagerLobby::_onUpdate() {
 
 void AcBattleManagerLobby::InitPlayerSyncParam() {
   if (!AcMasterDataAll::IsLoaded()) return;
-  if (const auto sync = AcMasterDataAll::GetById("BATTLE_NETWORK_SYNC")) {
-    m_sendPositionInterval = sync->param1;
-    m_sendPositionIntervalFast = sync->param2;
-    m_isEnableSyncPositionNow = sync->param3 > 0;
-  }
+  ReadSyncPace();
   if (const auto movable = AcMasterDataAll::GetById("LOBBY_NETWORK_SYNC")) {
     m_syncMovableInterval = movable->param1;
   }

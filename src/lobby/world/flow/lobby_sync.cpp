@@ -37,17 +37,6 @@ Vec3 PositionOf(const Ptr<structure::Position>& position) {
 
 }  // namespace
 
-float AcBattleManagerLobby::SendPositionInterval() const {
-  return IsGameStarted() || m_isCountdown ? m_sendPositionInterval : SEND_POS_INTERVAL_BEFORE_START;
-}
-
-float AcBattleManagerLobby::SendPositionIntervalFast() const {
-  return IsGameStarted() || m_isCountdown ? m_sendPositionIntervalFast
-                                          : SEND_POS_INTERVAL_BEFORE_START;
-}
-
-void AcBattleManagerLobby::RequestPlayerSync() { m_sendPositionTimer = SendPositionInterval(); }
-
 void AcBattleManagerLobby::UpdatePlayerSync(float deltaTime) {
   if (!m_player || !m_isLoadingCompleted || AcBattleController::IsGameLost() || m_isExitBattle ||
       IsGameEnded()) {
@@ -55,27 +44,14 @@ void AcBattleManagerLobby::UpdatePlayerSync(float deltaTime) {
   }
   m_sendSkillObjTimer += deltaTime;
   m_sendPositionTimer += deltaTime;
-  const int ownedObjects = static_cast<int>(
-      std::ranges::count_if(m_listSkillRangeObject, [](AcBattleSkillRange* object) {
-        return object && object->IsLocalPlayer() && object->Id() != 0;
-      }));
-  bool needNow = false;
-  bool fast = false;
-  const auto gather = [&](AcBattleHeroControl* control) {
-    if (!control) return;
-    if (control->IsLocalPlayer()) {
-      needNow |= control->Marks().IsNeedSyncNow;
-      fast |= control->State().IsPosSyncFast();
-    }
-    control->Marks().IsNeedSyncNow = false;
-  };
-  gather(m_player);
-  for (AcBattleHeroControl* other : m_listOtherPlayer) gather(other);
-  const float interval = fast ? SendPositionIntervalFast() : SendPositionInterval();
+  const int ownedObjects = CountOwnedSkillObjects();
+  const SyncRequests requests = TakeSyncRequests();
+  const float interval = requests.fast ? SendPositionIntervalFast() : SendPositionInterval();
 
   const auto* ownHero = dynamic_cast<const AcLobbyHeroControl*>(m_player.Get());
   const bool isOnJet = ownHero && ownHero->IsMoveJet();
-  if (!isOnJet && ((m_isEnableSyncPositionNow && needNow) || m_sendPositionTimer >= interval)) {
+  if (!isOnJet &&
+      ((m_isEnableSyncPositionNow && requests.now) || m_sendPositionTimer >= interval)) {
     lobbybattle::UdpMltSyncHero message{.syncSkillObjCount = ownedObjects};
     if (auto info = _createSyncHeroInfo(m_player)) message.heroInfo.push_back(std::move(info));
     AcLobbyNetworkController::SendUdpMltSyncHero(message, m_player->UserId());
