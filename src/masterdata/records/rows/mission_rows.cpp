@@ -3,6 +3,18 @@
 #include "masterdata/records/table_builder.h"
 
 namespace varnex {
+namespace {
+
+// A mission's title and description, as text ids and as the words that the ids stand for.
+template <class Row>
+void DeclareMissionTexts(TableBuilder<Row>& table) {
+  VARNEX_COLUMN(title_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("title_id");
+  VARNEX_COLUMN(text_title);
+  VARNEX_COLUMN(info_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("info_id");
+  VARNEX_COLUMN(text_info);
+}
+
+}  // namespace
 
 VARNEX_TABLE(MissionRow, "Mission") {
   table.Vocabulary("MASTER_MISSION_ID");
@@ -15,10 +27,7 @@ VARNEX_TABLE(MissionRow, "Mission") {
   VARNEX_COLUMN(condition_param);
   VARNEX_COLUMN(mission_type);
   VARNEX_COLUMN(mission_sum);
-  VARNEX_COLUMN(title_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("title_id");
-  VARNEX_COLUMN(text_title);
-  VARNEX_COLUMN(info_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("info_id");
-  VARNEX_COLUMN(text_info);
+  DeclareMissionTexts(table);
   VARNEX_COLUMN(start_banner).AssetIn("Banner/");
   VARNEX_COLUMN(finish_banner).AssetIn("Banner/");
   VARNEX_COLUMN(icon).AssetIn("Icon/");
@@ -39,10 +48,7 @@ VARNEX_TABLE(MissionForAllRow, "Mission_For_All") {
   VARNEX_COLUMN(start_day);
   VARNEX_COLUMN(end_day);
   VARNEX_COLUMN(mission_type);
-  VARNEX_COLUMN(title_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("title_id");
-  VARNEX_COLUMN(text_title);
-  VARNEX_COLUMN(info_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("info_id");
-  VARNEX_COLUMN(text_info);
+  DeclareMissionTexts(table);
   VARNEX_COLUMN(icon).AssetIn("Icon/");
   VARNEX_COLUMN(banner).Text(TEXT_GROUP_INDEX::INFOMATION);
   VARNEX_COLUMN(url).Text(TEXT_GROUP_INDEX::INFOMATION);
@@ -58,10 +64,7 @@ VARNEX_TABLE(RandomMissionRow, "Random_Mission") {
   VARNEX_COLUMN(start_day);
   VARNEX_COLUMN(end_day);
   VARNEX_COLUMN(mission_type);
-  VARNEX_COLUMN(title_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("title_id");
-  VARNEX_COLUMN(text_title);
-  VARNEX_COLUMN(info_id).Text(TEXT_GROUP_INDEX::MISSION).JsonKey("info_id");
-  VARNEX_COLUMN(text_info);
+  DeclareMissionTexts(table);
   VARNEX_COLUMN(reward00).Refers("Reward");
   VARNEX_COLUMN(param0);
   VARNEX_COLUMN(param1);
