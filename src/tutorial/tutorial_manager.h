@@ -209,6 +209,13 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
                                                      bool backKeyCloses = false);
   Routine ReadLessonWindow(TutorialWindowType type, std::string header, TextKey body,
                            Ptr<Texture> picture = nullptr, bool backKeyCloses = false);
+  // A window that only the lesson's task closes; its bar shows how far the task has come.
+  Observable<Ref<AcTutorialWindow>> ShowTaskWindow(TutorialWindowType type, std::string header,
+                                                   TextKey body);
+  // A guide on a part of the battle's screen, found once the guide is up, over the undimmed
+  // battle.
+  Observable<Ref<AcTutorialGuide>> ShowLessonGuide(UiRect* (*target)(),
+                                                   bool isRectUICameraNull = false);
 
   // The step chains.
   using Chain = Routine (AcTutorialManager::*)();

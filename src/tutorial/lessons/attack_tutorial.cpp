@@ -188,25 +188,16 @@ Routine AcTutorialManager::PlayBattleAttackTutorial() {
   co_await ReadLessonWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE01"));
   co_await ReadLessonWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE02"));
 
-  const Ref<AcTutorialGuide> guide = co_await ShowGuideAsObservable();
-  guide->SetTargetRectTransform(GetStickRect());
-  guide->SetScale(1);
-  guide->SetIsActiveBackgroundRoot(false);
+  const Ref<AcTutorialGuide> guide = co_await ShowLessonGuide(&GetStickRect);
   lesson->SetGuideCacheStick(guide);
-  const Ref<AcTutorialWindow> approach = co_await ShowLessonWindow(
-      Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE03"));
+  const Ref<AcTutorialWindow> approach =
+      co_await ShowTaskWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE03"));
   lesson->StopBlink();
-  approach->SetBackgroundButtonEnabled(false);
-  approach->SetIsArrowVisible(false);
-  approach->ShowProgressBar();
   co_await lesson->StartAttack(approach->ProgressBar());
   co_await approach->CloseAsObservable();
 
-  const Ref<AcTutorialWindow> beat = co_await ShowLessonWindow(
-      Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE04"));
-  beat->SetBackgroundButtonEnabled(false);
-  beat->SetIsArrowVisible(false);
-  beat->ShowProgressBar();
+  const Ref<AcTutorialWindow> beat =
+      co_await ShowTaskWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE04"));
   co_await lesson->WaitDestroy(beat->ProgressBar());
   co_await beat->CloseAsObservable();
   guide->Close();

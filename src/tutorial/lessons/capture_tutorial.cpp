@@ -230,22 +230,13 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
   co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE09"));
   co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE10"));
 
-  const Ref<AcTutorialGuide> guideCacheStick = co_await ShowGuideAsObservable();
-  guideCacheStick->SetTargetRectTransform(GetStickRect());
-  guideCacheStick->SetScale(1);
-  guideCacheStick->SetIsActiveBackgroundRoot(false);
+  const Ref<AcTutorialGuide> guideCacheStick = co_await ShowLessonGuide(&GetStickRect);
   lesson->SetGuideCacheStick(guideCacheStick);
-  const Ref<AcTutorialGuide> guideCacheLand = co_await ShowGuideAsObservable();
-  guideCacheLand->SetTargetRectTransform(GetLandNameImage(), true);
-  guideCacheLand->SetScale(1);
-  guideCacheLand->SetIsActiveBackgroundRoot(false);
+  const Ref<AcTutorialGuide> guideCacheLand = co_await ShowLessonGuide(&GetLandNameImage, true);
   guideCacheLand->SetIsShowGuide(false);
 
-  Ref<AcTutorialWindow> cachedWindow = co_await ShowLessonWindow(
+  Ref<AcTutorialWindow> cachedWindow = co_await ShowTaskWindow(
       Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE11"));
-  cachedWindow->SetBackgroundButtonEnabled(false);
-  cachedWindow->SetIsArrowVisible(false);
-  cachedWindow->ShowProgressBar();
   co_await lesson->InputDash(cachedWindow->ProgressBar());
   co_await cachedWindow->CloseAsObservable();
   co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE12"));
@@ -265,12 +256,9 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
   guideCacheLand->Close();
   co_await cachedWindow->CloseAsObservable();
   co_await ReadLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE15"));
-  cachedWindow = co_await ShowLessonWindow(Top, kCaptureHeader,
-                                           TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE16"));
-  cachedWindow->SetBackgroundButtonEnabled(false);
-  cachedWindow->SetIsArrowVisible(false);
+  cachedWindow = co_await ShowTaskWindow(Top, kCaptureHeader,
+                                         TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE16"));
   AcGameTimer::ResumeTime();
-  cachedWindow->ShowProgressBar();
   co_await lesson->WaitCaptureComplete(cachedWindow->ProgressBar());
   co_await cachedWindow->CloseAsObservable();
   co_await ReadLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE17"));

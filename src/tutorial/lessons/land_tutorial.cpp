@@ -116,15 +116,9 @@ Routine AcTutorialManager::PlayBattleLandTutorial() {
   co_await lesson->ShowLandGuideCursor();
   co_await ReadLessonWindow(Mid, kLandHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE03"));
 
-  const Ref<AcTutorialGuide> guideCache = co_await ShowGuideAsObservable();
-  guideCache->SetTargetRectTransform(GetStickRect());
-  guideCache->SetScale(1);
-  guideCache->SetIsActiveBackgroundRoot(false);
+  const Ref<AcTutorialGuide> guideCache = co_await ShowLessonGuide(&GetStickRect);
   lesson->SetGuideCacheStick(guideCache);
-  const Ref<AcTutorialGuide> guideCache2 = co_await ShowGuideAsObservable();
-  guideCache2->SetTargetRectTransform(GetLandNameImage(), true);
-  guideCache2->SetScale(1);
-  guideCache2->SetIsActiveBackgroundRoot(false);
+  const Ref<AcTutorialGuide> guideCache2 = co_await ShowLessonGuide(&GetLandNameImage, true);
   lesson->SetGuideCacheLand(guideCache2);
 
   const Ref<AcTutorialWindow> cachedWindow = co_await ShowLessonWindow(

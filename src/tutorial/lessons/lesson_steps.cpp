@@ -6,6 +6,7 @@
 #include "masterdata/text/text_table.h"
 #include "tutorial/battle_tutorial_base.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_window.h"
 
 namespace varnex {
@@ -43,6 +44,29 @@ Routine AcTutorialManager::ReadLessonWindow(TutorialWindowType type, std::string
   const Ref<AcTutorialWindow> window =
       co_await ShowLessonWindow(type, std::move(header), body, std::move(picture), backKeyCloses);
   co_await window->OnCloseAsObservable();
+}
+
+Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowTaskWindow(TutorialWindowType type,
+                                                                    std::string header,
+                                                                    TextKey body) {
+  return ShowLessonWindow(type, std::move(header), body)
+      .Select([](const Ref<AcTutorialWindow>& window) {
+        window->SetBackgroundButtonEnabled(false);
+        window->SetIsArrowVisible(false);
+        window->ShowProgressBar();
+        return window;
+      });
+}
+
+Observable<Ref<AcTutorialGuide>> AcTutorialManager::ShowLessonGuide(UiRect* (*target)(),
+                                                                    bool isRectUICameraNull) {
+  return ShowGuideAsObservable().Select(
+      [target, isRectUICameraNull](const Ref<AcTutorialGuide>& guide) {
+        guide->SetTargetRectTransform(target(), isRectUICameraNull);
+        guide->SetScale(1);
+        guide->SetIsActiveBackgroundRoot(false);
+        return guide;
+      });
 }
 
 }  // namespace varnex

@@ -126,16 +126,10 @@ Routine AcTutorialManager::PlayBattleMoveTutorial() {
   co_await ReadLessonWindow(Top, kMoveHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_MOVE_MESSAGE02"));
   lesson->StopBlink();
 
-  const Ref<AcTutorialGuide> guide = co_await ShowGuideAsObservable();
-  guide->SetTargetRectTransform(GetStickRect());
-  guide->SetScale(1);
-  guide->SetIsActiveBackgroundRoot(false);
+  const Ref<AcTutorialGuide> guide = co_await ShowLessonGuide(&GetStickRect);
   lesson->SetGuideCache(guide);
   const Ref<AcTutorialWindow> walking =
-      co_await ShowLessonWindow(Top, kMoveHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_MOVE_MESSAGE03"));
-  walking->SetBackgroundButtonEnabled(false);
-  walking->SetIsArrowVisible(false);
-  walking->ShowProgressBar();
+      co_await ShowTaskWindow(Top, kMoveHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_MOVE_MESSAGE03"));
   co_await lesson->StartInputMove(walking->ProgressBar());
 
   co_await walking->CloseAsObservable();
