@@ -1,11 +1,9 @@
 #include "lobby/ui/panels/lobby_gui_fix_phrase_list.h"
 
-#include "engine/reactive/message_broker.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
-#include "lobby/ui/lobby_events.h"
-#include "lobby/ui/lobby_gui_controller.h"
+#include "lobby/ui/panels/send_cooldown.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "masterdata/lounge/lounge_tables.h"
 #include "masterdata/text/text_table.h"
@@ -38,19 +36,11 @@ VARNEX_COMPONENT(AcLobbyGuiFixPhraseList);
 
 void AcLobbyGuiFixPhraseList::OnStart() {
   CustomListView::OnStart();
-  using Restrict = Lobby::AcLobbyEvents::UpdateStampAndFixPhraseSendRestrict;
-  // The panel may first open while a cooldown runs.
-  SetRestrict(AcLobbyGuiController::IsValid() &&
-              AcLobbyGuiController::Instance()->IsRestrictedSendingStampAndFixedPhrese());
-  MessageBroker::Default().Receive<Restrict>().Subscribe(
-      this, [this](const Restrict& message) { SetRestrict(message.IsRestrict()); });
+  FollowSendCooldown(this, [this](bool isRestrict) { SetRestrict(isRestrict); });
 }
 
 void AcLobbyGuiFixPhraseList::SetRestrict(bool isRestrict) {
-  ItemList<AcLobbyGuiFixPhraseItem>& items = DataSource();
-  items.BeginUpdate();
-  for (int index = 0; index < items.Count(); ++index) items.At(index).IsRestrict = isRestrict;
-  items.EndUpdate();
+  MarkSendCooldown(DataSource(), isRestrict);
   UpdateItems();
 }
 
