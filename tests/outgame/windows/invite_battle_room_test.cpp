@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/ui/controls/button.h"
+#include "outgame/home/block_input.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "support/master_data.h"
 #include "windows_fixture.h"
@@ -54,7 +55,11 @@ TEST_F(InviteBattleRoomTest, ATooLongTextIsRefusedBeforeAnythingIsSent) {
 
 TEST_F(InviteBattleRoomTest, SwappingToTheGuildChoiceAndBackLeavesOtherBlocksInPlace) {
   Common::MainContentViewManager::Instance()->SetBlocking(true);
+  const auto heldByOthers = [] {
+    return Common::MainContentViewManager::Instance()->BlockInput()->Count();
+  };
   Show({.TweetType = ETweetType::InviteCustom, .RoomId = "12", .Message = "Join my room"});
+  EXPECT_EQ(heldByOthers(), 1);
   const int before = Blocks();
   // Another holder's block covers the screen, so the buttons are pressed from code.
   drive::RequireObject("InviteBattleRoom/Buttons/Guild").GetComponent<UiButton>()->Clicked().Emit();
@@ -65,6 +70,7 @@ TEST_F(InviteBattleRoomTest, SwappingToTheGuildChoiceAndBackLeavesOtherBlocksInP
   StepSeconds(1);
   EXPECT_TRUE(Windows().Get<InviteBattleRoom>()->IsShowing());
   EXPECT_EQ(Blocks(), before);
+  EXPECT_EQ(heldByOthers(), 1);
 }
 
 }  // namespace
