@@ -124,6 +124,16 @@ std::string Say(const Arguments& arguments) {
   return {};
 }
 
+// A push on the ball of this device, as a hero's knock-back gives it; the room's host's push is the
+// one that every member sees.
+std::string Kick(const Arguments& arguments) {
+  if (!AcLobbyMovableObjectManager::IsValid()) throw CommandError("no lounge has been entered");
+  AcLobbyMovableObject* ball = AcLobbyMovableObjectManager::Instance()->GetMovableObject(1);
+  if (!ball || !ball->Object().IsActive()) throw CommandError("the lounge shows no ball");
+  ball->AddForce({arguments.Number(0), arguments.Number(1), arguments.Number(2)});
+  return {};
+}
+
 Json ArrayOf(const std::vector<std::string>& lines) {
   Json array = Json::Array();
   for (const std::string& line : lines) array.Append(line);
@@ -229,7 +239,9 @@ void AddLobbyStats(Json& stats) {
 
 const bool kRegistered =
     RegisterCommand("lounge", "public | ID [PASSWORD]: enters a lounge, from the home", Lounge) &&
-    RegisterCommand("say", "TEXT: says it in the lounge", Say) && RegisterStats(AddLobbyStats);
+    RegisterCommand("say", "TEXT: says it in the lounge", Say) &&
+    RegisterCommand("kick", "VX VY VZ: pushes the lounge's ball", Kick) &&
+    RegisterStats(AddLobbyStats);
 
 }  // namespace
 }  // namespace varnex::drive

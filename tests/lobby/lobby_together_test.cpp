@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -109,6 +111,62 @@ TEST_F(LobbyTogetherLong, ThreeMembersSeeEachOtherWalkAndHearEachLineOnce) {
       if (line.TextOr("") == "Ann: hello there") ++heard;
     }
     EXPECT_EQ(heard, 1) << "player " << listener;
+  }
+}
+
+// The room's host kicks the ball into a goal: every client celebrates it once and shows the ball
+// home again. Then the host leaves the lounge; another member takes the room over, and the ball
+// stays where it was on both who remain.
+TEST_F(LobbyTogetherLong, AGoalCelebratesOnAllThreeAndTheBallOutlivesItsHost) {
+  const std::vector<int> players = EnterThree();
+  ASSERT_TRUE(bed.RunUntil([&] { return AllInPlace(players, 1); }, kPlaceSeconds));
+  const int hostUser = Lobby(players[0])["relay_host"].AsInt();
+  const auto host = std::ranges::find_if(players, [&](int p) { return UserOf(p) == hostUser; });
+  ASSERT_NE(host, players.end());
+  const auto ballOf = [&](int player) {
+    const Json lobby = Lobby(player);
+    const Json& ball = lobby["ball"].Items().at(0);
+    return Vec2(ball["x"].AsFloat(), ball["z"].AsFloat());
+  };
+  const Vec2 home = ballOf(*host);
+
+  bed.Send(*host, "kick 18 0 6.4");
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        return std::ranges::all_of(players, [&](int p) { return Lobby(p)["goals"].AsInt() == 1; });
+      },
+      10));
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        return std::ranges::all_of(players,
+                                   [&](int p) { return glm::distance(ballOf(p), home) < 0.5f; });
+      },
+      10));
+  bed.RunRounds(30);
+  for (const int player : players) EXPECT_EQ(Lobby(player)["goals"].AsInt(), 1) << player;
+
+  // Somewhere else than home, so that a re-pop would show.
+  bed.Send(*host, "kick 0 0 -3");
+  bed.RunRounds(60);
+  std::vector<int> others;
+  for (const int player : players) {
+    if (player != *host) others.push_back(player);
+  }
+  const Vec2 resting = ballOf(*host);
+  ASSERT_GT(glm::distance(resting, home), 1.0f);
+  bed.Send(*host, "tap Header/Menu");
+  bed.Send(*host, "tap LobbyConfigMenu/Lounge/ExitRoom/Go");
+  bed.Send(*host, "tap ConfirmDialog/Ok");
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        const int next = Lobby(others[0])["relay_host"].AsInt();
+        return next != hostUser && next != 0 && Lobby(others[1])["relay_host"].AsInt() == next;
+      },
+      15));
+  bed.RunRounds(60);
+  for (const int player : others) {
+    EXPECT_EQ(Lobby(player)["members"].Items().size(), 2u) << player;
+    EXPECT_LT(glm::distance(ballOf(player), resting), 1.0f) << player;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "battle/presentation/lc_link_model.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/presentation/battle_3d_root.h"
+#include "data/user_ex.h"
 #include "engine/anim/anim_graph.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
@@ -28,7 +29,9 @@
 #include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/records/text_id.h"
 #include "masterdata/text/text_table.h"
+#include "protocol/common/lobby_deck.h"
 #include "protocol/common/lobby_player.h"
+#include "protocol/structure/deck.h"
 
 namespace varnex {
 namespace {
@@ -47,6 +50,21 @@ Ptr<const AcMasterDataHeroRecord> SettleHero(common::LobbyPlayer& member) {
       AcMasterDataHeroVariation::GetByHeroIdAndVariationId(member.heroId, member.costumeNo);
   if (!costume || costume->display_flag == 0) member.costumeNo = 0;
   return AcMasterDataHero::GetById(member.heroId);
+}
+
+// The member's four cards as the battle's records, for the skill effects its motions show.
+Ptr<structure::BattleDeckInfo> DeckOf(const common::LobbyPlayer& member) {
+  if (!member.deckInfo) return nullptr;
+  const common::BattleDeckInfo& cards = *member.deckInfo;
+  auto card = [](const Ptr<common::CardInfo>& info) {
+    return info ? CardInfo_Extensions::ToStructure(*info) : nullptr;
+  };
+  return MakePtr<structure::BattleDeckInfo>(structure::BattleDeckInfo{
+      .card1 = card(cards.card1),
+      .card2 = card(cards.card2),
+      .card3 = card(cards.card3),
+      .card4 = card(cards.card4),
+  });
 }
 
 AcLobbyStageManager* StageManager() {
@@ -147,7 +165,7 @@ Routine AcLobbyFactory::StateCreateLobbyHero(Ptr<common::LobbyPlayer> member, EU
   co_await Until([&] { return !control || control->Hero()->IsReady(); }, "a hero's animator");
   if (!control) co_return onCreated(nullptr);
   control->InitializeRenderer(isSimpleDisplay, m_dummyHeroTemplate);
-  co_await StatePrepareModel(control, costumeNo, nullptr);
+  co_await StatePrepareModel(control, costumeNo, isSimpleDisplay ? nullptr : DeckOf(*member));
   if (control && !isSimpleDisplay) {
     ApplyQualityLevel(*control, userType == EUserType::Owner, AcConfigParam::QualityLevel());
     if (LobbyModelOutline()) LobbyModelOutline()(control->Object());
