@@ -102,6 +102,7 @@ void HeroState::ApplyToBody(const AcMasterDataHeroStateRecord& state) const {
 }
 
 void HeroState::ApplyCamera() {
+  if (m_cameraTypeFilter && m_curState && !m_cameraTypeFilter(m_curState->CameraType())) return;
   const CameraRecord camera = GetCurrentCameraParam();
   if (!camera) return;
   m_prevCameraRecord = std::exchange(m_curCameraRecord, camera);

@@ -15,6 +15,8 @@ class HeroState : public HeroUnit {
   using StateRecord = Ptr<const AcMasterDataHeroStateRecord>;
   using MoveRecord = Ptr<const AcMasterDataHeroMoveRecord>;
   using CameraRecord = Ptr<const AcMasterDataHeroCameraRecord>;
+  // Whether a state of this camera type moves the camera; the lounge keeps some still.
+  using CameraTypeFilter = bool (*)(int cameraType);
   using HeroUnit::HeroUnit;
 
   void UpdateState();
@@ -44,6 +46,7 @@ class HeroState : public HeroUnit {
   CameraRecord GetFinishCameraParam();
   const CameraRecord& GetPrevCameraParam() const { return m_prevCameraRecord; }
   CameraRecord OverrideCameraParamForSkill(CameraRecord source, const BuffDebuffList& buffs);
+  void SetCameraTypeFilter(CameraTypeFilter filter) { m_cameraTypeFilter = filter; }
 
  private:
   StateRecord FindEnteredState() const;
@@ -57,6 +60,7 @@ class HeroState : public HeroUnit {
   void ResetSkills();
   void AbandonPlans();
 
+  CameraTypeFilter m_cameraTypeFilter = nullptr;
   StateRecord m_prevState;
   StateRecord m_curState;
   MoveRecord m_curMove;

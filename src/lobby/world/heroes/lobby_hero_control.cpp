@@ -8,6 +8,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_targeting.h"
 #include "battle/hero/companion/battle_hero_reziri_control.h"
+#include "battle/hero/hero_state.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/hero/battle_hero_shadow.h"
@@ -23,6 +24,7 @@
 #include "lobby/world/status/lobby_adapter.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/camera_ids.h"
 #include "net/lobby/lobby_network_controller.h"
 #include "protocol/common/chat_room.h"
 #include "protocol/structure/hero.h"
@@ -54,6 +56,17 @@ AcLobbyHeroControl::AcLobbyHeroControl()
 void AcLobbyHeroControl::InitializeBeforeSetPlayer(const SceneObject& containerTemplate) {
   AcBattleHeroControl::InitializeBeforeSetPlayer(containerTemplate);
   Targeting().SetHideTargetUIFlag(HideTargetUIFlag::Remote);
+  State().SetCameraTypeFilter(&_isStatePlayCameraInLobby);
+}
+
+bool AcLobbyHeroControl::_isStatePlayCameraInLobby(int cameraType) {
+  switch (cameraType) {
+    case MASTER_HERO_ID::CAM_SKILL_NEAR:
+    case MASTER_HERO_ID::CAM_SKILL_FAR:
+    case MASTER_HERO_ID::CAM_SKILL_AREA:
+    case MASTER_HERO_ID::CAM_TAUNT: return false;
+    default: return true;
+  }
 }
 
 void AcLobbyHeroControl::Initialize() {

@@ -32,6 +32,8 @@ class AcLobbyHeroControl final : public AcBattleHeroControl {
   AcLobbyHeroControl();
 
   void InitializeBeforeSetPlayer(const SceneObject& containerTemplate) override;
+  // The skill and taunt motions of the lounge leave the camera where the player has it.
+  static bool _isStatePlayCameraInLobby(int cameraType);
   void Initialize() override;
   void InitializeRenderer(bool isSimpleDisplay, const Ref<SceneObject>& dummyHeroObjectTemplate);
   void OnReceiveFirstSync();
