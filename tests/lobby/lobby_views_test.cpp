@@ -116,7 +116,7 @@ TEST_F(LobbyViewsLong, TheSettingsMenusViewsAndWindowsClose) {
   ExpectEachCloses(players[0], openings);
 }
 
-TEST_F(LobbyViewsLong, TheGatesMenuAndFormClose) {
+TEST_F(LobbyViewsLong, TheGatesMenuFormsAndCustomRoomScreensClose) {
   const std::vector<std::string> toGate = {kAwayFromGate, kGateSpot};
   // Backing out of the menu gives the gate up, which is told; then the player steps off it.
   const std::vector<std::string> offGate = {"wait InformationDialog/Ok 10",
@@ -124,7 +124,18 @@ TEST_F(LobbyViewsLong, TheGatesMenuAndFormClose) {
   std::vector<std::string> toForm = toGate;
   toForm.insert(toForm.end(), {"wait AdapterMenu/List/Content/Lounge/Button 20", "seconds 0.5",
                                "tap AdapterMenu/List/Content/Lounge/Button"});
+  std::vector<std::string> toStages = toGate;
+  toStages.insert(toStages.end(), {"wait AdapterMenu/Custom/Button 20", "seconds 0.5",
+                                   "tap AdapterMenu/Custom/Button"});
+  std::vector<std::string> toRules = toStages;
+  toRules.insert(toRules.end(), {"wait MenuCustomStage/Stage0 20", "tap MenuCustomStage/Stage0"});
+  std::vector<std::string> offMenu = {"seconds 0.5", "key Escape", "wait-gone AdapterMenu 5"};
+  offMenu.insert(offMenu.end(), offGate.begin(), offGate.end());
   const std::vector<Opening> openings = {
+      {"stage list", toStages, "MenuCustomStage/Stage0", "MenuCustomStage/Back", "AdapterMenu",
+       offGate},
+      {"rule screen", toRules, "MenuRegulation/Foot/Start", "MenuRegulation/Back",
+       "MenuCustomStage", offMenu},
       {"gate menu", toGate, "AdapterMenu/List/Content/Lounge/Button", "AdapterMenu/Foot/Back", "",
        offGate},
       {"lounge form", toForm, "CreateLounge/Create", "CreateLounge/Back", "AdapterMenu", offGate},
