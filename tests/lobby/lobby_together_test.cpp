@@ -170,6 +170,31 @@ TEST_F(LobbyTogetherLong, AGoalCelebratesOnAllThreeAndTheBallOutlivesItsHost) {
   }
 }
 
+// A member who falls off a lounge of its own is put back above the stage's pop area, in the same
+// lounge, and lands there.
+TEST_F(LobbyTogetherLong, AFallInAPrivateLoungePopsTheHeroBackInIt) {
+  const int ann = bed.AddPlayer("Ann");
+  bed.Send(ann, "home Ann");
+  bed.Control("grant 42");
+  const std::vector<std::string> made = bed.Control("lounge-make " + std::to_string(UserOf(ann)));
+  ASSERT_FALSE(made.empty());
+  bed.Send(ann, "lounge " + made.front());
+  const int room = Lobby(ann)["room"].AsInt();
+  const auto own = [&] { return Lobby(ann)["members"].Items().at(0); };
+
+  bed.Send(ann, "key S down");
+  ASSERT_TRUE(bed.RunUntil([&] { return own()["y"].AsFloat() > 20; }, 15, 1));
+  bed.Send(ann, "key S up");
+  const Vec2 popped(own()["x"].AsFloat(), own()["z"].AsFloat());
+  EXPECT_LT(std::abs(popped.x), 6.5f);
+  EXPECT_LT(std::abs(popped.y + 14), 2.5f);
+  ASSERT_TRUE(bed.RunUntil([&] { return std::abs(own()["y"].AsFloat()) < 0.1f; }, 10, 1));
+  bed.RunRounds(10);
+  EXPECT_EQ(bed.Stats(ann)["scene"].TextOr(""), "Lobby");
+  EXPECT_EQ(Lobby(ann)["room"].AsInt(), room);
+  EXPECT_EQ(Lobby(ann)["rejoins"].IntOr(-1), 0);
+}
+
 // A member that the lobby-room relay forgot, and one that missed a change of the lounge, each join
 // the lounge once more, and keep every hero where it was.
 TEST_F(LobbyTogetherLong, ALostSeatAndAMissedChangeEachRejoinOnce) {
