@@ -23,6 +23,8 @@ using common::BattleRegulation;
 using message::PshCustomRoom;
 using Type = BattleRegulation::RegulationType;
 using Main::Battle::Custom::CustomRoomView;
+using Main::Battle::Custom::TeamChangeButtons;
+using Main::Battle::Custom::TeamChangeMarks;
 
 constexpr int kDefaultTeam = 3;
 
@@ -228,42 +230,16 @@ void AcLobbyGuiCustomRoomView::SetFriendDeck(const PshCustomRoom& push) {
   const int me = OwnUserId();
   const int myGroup = GroupOf(push, me);
   const int requesterGroup = GroupOf(push, push.changeTeamId);
-  // Which seats carry the request and the answer marks.
-  std::function<bool(int, int)> isRequestSide = [](int, int) { return false; };
-  std::function<bool(int, int)> isAnswerSide = [](int, int) { return false; };
-  if (joinAsAudience) {
-    btnChangeTeamReq->Object().SetActive(false);
-  } else if (push.changeTeamId == 0) {
-    btnChangeTeamReq->Object().SetActive(true);
-    btnChangeTeamRes->Object().SetActive(false);
-    btnChangeTeamCancel->Object().SetActive(false);
-    imgChangeTeam->SetActive(false);
-  } else if (push.changeTeamId == me) {
-    btnChangeTeamReq->Object().SetActive(false);
-    btnChangeTeamRes->Object().SetActive(false);
-    btnChangeTeamCancel->Object().SetActive(true);
-    imgChangeTeam->SetActive(false);
-    isRequestSide = [me](int userId, int) { return userId == me; };
-    isAnswerSide = [myGroup](int, int group) { return group != myGroup; };
-  } else {
-    const bool canAnswer = requesterGroup != myGroup;
-    btnChangeTeamReq->Object().SetActive(false);
-    btnChangeTeamRes->Object().SetActive(true);
-    btnChangeTeamRes->SetInteractable(canAnswer);
-    btnChangeTeamCancel->Object().SetActive(false);
-    imgChangeTeam->SetActive(canAnswer);
-    const int requester = push.changeTeamId;
-    isRequestSide = [requester](int userId, int) { return userId == requester; };
-    isAnswerSide = [requesterGroup](int, int group) { return group != requesterGroup; };
-  }
+  const TeamChangeMarks marks =
+      TeamChangeButtons{*btnChangeTeamReq, *btnChangeTeamRes, *btnChangeTeamCancel, *imgChangeTeam}
+          .Show(joinAsAudience, push.changeTeamId, requesterGroup, me, myGroup);
   for (const Ptr<structure::Player>& player : push.player) {
     if (!player || (player->groupId != 1 && player->groupId != 2)) continue;
     const size_t side = player->groupId == 1 ? 0 : 1;
     const int userId = player->user ? player->user->userId : 0;
     auto& panel = side == 0 ? friendDeckListPanel1 : friendDeckListPanel2;
     panel->SetFriendDeck(player->user, player->heroInfo, player->battleDeckInfo,
-                         isRequestSide(userId, player->groupId),
-                         isAnswerSide(userId, player->groupId), hideRoomUserInfo,
+                         marks.IsRequest(userId), marks.IsAnswer(player->groupId), hideRoomUserInfo,
                          IsWarningRole(player->heroInfo, roles[side]),
                          IsWarningCard(player->battleDeckInfo, cards[side]));
   }

@@ -115,42 +115,50 @@ void CustomRoomView::SetFriendDeck(const PshCustomRoom& push) {
 
   const int ownTeam = TeamOf(push, me);
   const int askerTeam = TeamOf(push, push.changeTeamId);
-  const auto flagsOf = [&](const structure::Player& player) -> std::pair<bool, bool> {
-    if (joinAsAudience || push.changeTeamId == 0) return {false, false};
-    if (push.changeTeamId == me) return {UserIdOf(player) == me, player.groupId != ownTeam};
-    return {UserIdOf(player) == push.changeTeamId, player.groupId != askerTeam};
-  };
-  if (joinAsAudience) {
-    btnChangeTeamReq->Object().SetActive(false);
-  } else if (push.changeTeamId == 0) {
-    btnChangeTeamReq->Object().SetActive(true);
-    btnChangeTeamRes->Object().SetActive(false);
-    btnChangeTeamCancel->Object().SetActive(false);
-    imgChangeTeam->SetActive(false);
-  } else if (push.changeTeamId == me) {
-    btnChangeTeamReq->Object().SetActive(false);
-    btnChangeTeamRes->Object().SetActive(false);
-    btnChangeTeamCancel->Object().SetActive(true);
-    imgChangeTeam->SetActive(false);
-  } else {
-    const bool mayAnswer = ownTeam != askerTeam;
-    btnChangeTeamReq->Object().SetActive(false);
-    btnChangeTeamRes->Object().SetActive(true);
-    btnChangeTeamRes->SetInteractable(mayAnswer);
-    btnChangeTeamCancel->Object().SetActive(false);
-    imgChangeTeam->SetActive(mayAnswer);
-  }
+  const TeamChangeMarks marks =
+      TeamChangeButtons{*btnChangeTeamReq, *btnChangeTeamRes, *btnChangeTeamCancel, *imgChangeTeam}
+          .Show(joinAsAudience, push.changeTeamId, askerTeam, me, ownTeam);
 
   for (const Ptr<structure::Player>& player : push.player) {
     if (player->groupId != 1 && player->groupId != 2) continue;
     const size_t team = player->groupId - 1;
-    const auto [select, change] = flagsOf(*player);
+    const bool select = marks.IsRequest(UserIdOf(*player));
+    const bool change = marks.IsAnswer(player->groupId);
     FriendDeckListPanel& panel = team == 0 ? *friendDeckListPanel1 : *friendDeckListPanel2;
     panel.SetFriendDeck(player->user, player->heroInfo, player->battleDeckInfo, select, change,
                         hideRoomUserInfo, isWarning207(player->heroInfo, sameRoles[team]),
                         isWarning208(player->battleDeckInfo, sameCards[team]));
   }
   txtAudienceNum->SetText(std::to_string(push.audiences.size()));
+}
+
+TeamChangeMarks TeamChangeButtons::Show(bool joinAsAudience, int asker, int askerTeam, int me,
+                                        int myTeam) const {
+  if (joinAsAudience) {
+    request.Object().SetActive(false);
+    return {};
+  }
+  if (asker == 0) {
+    request.Object().SetActive(true);
+    answer.Object().SetActive(false);
+    cancel.Object().SetActive(false);
+    asked.SetActive(false);
+    return {};
+  }
+  if (asker == me) {
+    request.Object().SetActive(false);
+    answer.Object().SetActive(false);
+    cancel.Object().SetActive(true);
+    asked.SetActive(false);
+  } else {
+    const bool mayAnswer = askerTeam != myTeam;
+    request.Object().SetActive(false);
+    answer.Object().SetActive(true);
+    answer.SetInteractable(mayAnswer);
+    cancel.Object().SetActive(false);
+    asked.SetActive(mayAnswer);
+  }
+  return {.asker = asker, .askerTeam = askerTeam};
 }
 
 }  // namespace varnex::Main::Battle::Custom

@@ -7,6 +7,7 @@
 #include "protocol/fwd.h"
 
 namespace varnex {
+class SceneObject;
 class UiButton;
 class UiText;
 }  // namespace varnex
@@ -18,6 +19,28 @@ class ToggleButton;
 namespace varnex::Main::Battle::Custom {
 
 class FriendDeckListPanel;
+
+// The marks that a room's seats carry for its team change. There is one request at a time: its
+// asker's seat carries the request mark, and the seats of the other team the answer mark.
+struct TeamChangeMarks {
+  int asker = 0;  // 0 while nothing is asked, and for an audience
+  int askerTeam = 0;
+
+  bool IsRequest(int userId) const { return asker != 0 && userId == asker; }
+  bool IsAnswer(int team) const { return asker != 0 && team != askerTeam; }
+};
+
+// The team change's buttons of a room's view and the picture that tells of a request.
+struct TeamChangeButtons {
+  UiButton& request;
+  UiButton& answer;
+  UiButton& cancel;
+  SceneObject& asked;
+
+  // Shows the ones that fit the room's request, asked by `asker` (0 for none) of `askerTeam`, and
+  // gives the marks of the seats. An audience sees no request button, and no marks.
+  TeamChangeMarks Show(bool joinAsAudience, int asker, int askerTeam, int me, int myTeam) const;
+};
 
 // The custom room, with its two teams, its stage and its audience. It mirrors the room's pushes,
 // which it hears from its first start on, also under other views; a request changes nothing here
