@@ -174,6 +174,21 @@ TEST_F(DeckEditInBattleLong, ARankMatchPlaysTheDeckThatLeavingSaved) {
   EXPECT_EQ(BattleDeck(), expected);
 }
 
+// The trial plays the deck on show, as edited, and leaving it comes back to the Cards tab.
+TEST_F(DeckEditInBattleLong, TheTrialPlaysTheShownDeckAndReturnsToTheCardsTab) {
+  Open();
+  Do({"tap " + kPanel + "/DeckButtons/Deck1"});
+  const structure::DeckInfo first = *ObservableUserData::Deck().Get(1);
+  DragOnto(kPanel + "/CardListRoot/Card0", kPanel + "/CardListRoot/Card1");
+  const std::vector<int> shown{first.card2, first.card1, first.card3, first.card4};
+  Do({"tap MenuCard/SceneObject/TitleBar/Trial", "wait-scene Game 60", "seconds 3"});
+  EXPECT_EQ(BattleDeck(), shown);
+  Do({"tap Header/Buttons/Menu", "tap ConfigMenu/Leave/Exit/Go", "wait-scene Main 60",
+      "wait MenuCard/SceneObject/TitleBar/Trial 30"});
+  EXPECT_EQ(View(), "MenuCard");
+  EXPECT_EQ(Edit().CurrentDeckIndex(), 1);
+}
+
 class CardRowsTest : public testing::Test {
  protected:
   void SetUp() override {
