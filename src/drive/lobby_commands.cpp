@@ -164,7 +164,9 @@ void AddPlateStats(Json& lobby) {
             .Set("shown", plate->IsVisible())
             .Set("name", plate->IsNameShown())
             .Set("gate",
-                 plate->IsAdapterIconShown() ? static_cast<int>(plate->AdapterInfoType()) : 0);
+                 plate->IsAdapterIconShown() ? static_cast<int>(plate->AdapterInfoType()) : 0)
+            .Set("place", Json::Array().Append(plate->Place().x).Append(plate->Place().y))
+            .Set("scale", plate->Scale());
     if (plate->DispType() != AcLobbyGuiPlayerName::EDispType::Info) {
       const Rect box = plate->BalloonRect();
       entry

@@ -52,6 +52,14 @@ class LoungeChatLong : public testing::Test {
     return std::nullopt;
   }
 
+  Json PlateOf(int viewer, int member) {
+    const Json lobby = Lobby(viewer);
+    for (const Json& plate : lobby["plates"].Items()) {
+      if (plate["user"].IntOr(0) == UserOf(member)) return plate;
+    }
+    return Json::Object();
+  }
+
   RelayBed bed;
   std::vector<int> players;
   std::map<int, int> users;
@@ -111,6 +119,26 @@ TEST_F(LoungeChatLong, LinesStampsAndPhrasesReachEveryLogAndBalloonsKeepApart) {
     EXPECT_FALSE(line.starts_with("Bob:")) << line;
   }
   EXPECT_THAT(Lines(cid, "chat"), testing::Contains("Bob: can you hear me"));
+}
+
+// A member ten units behind the camera has no plate on screen while silent; speaking, it is held at
+// the screen's lower corner on its side, at full size.
+TEST_F(LoungeChatLong, ASpeakerBehindTheCameraIsHeldAtTheScreensEdge) {
+  const int ann = players[0];
+  const int bob = players[1];
+  bed.Send(ann, "walk -7 1");
+  bed.Send(ann, "walk -7 3");
+  bed.Send(bob, "walk -7 -7");
+  bed.RunRounds(20);
+  EXPECT_FALSE(PlateOf(ann, bob)["shown"].BoolOr(true));
+  bed.Send(bob, "say Behind you");
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return PlateOf(ann, bob)["balloon"].IsArray(); }, kPlaceSeconds, 1));
+  const Json plate = PlateOf(ann, bob);
+  EXPECT_TRUE(plate["shown"].BoolOr(false));
+  EXPECT_EQ(std::abs(plate["place"].Items().at(0).AsFloat()), 540);
+  EXPECT_EQ(plate["place"].Items().at(1).AsFloat(), -300);
+  EXPECT_EQ(plate["scale"].AsFloat(), 1);
 }
 
 }  // namespace

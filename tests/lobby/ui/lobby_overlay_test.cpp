@@ -13,6 +13,7 @@
 #include "lobby/ui/lobby_gui_create_lounge.h"
 #include "lobby/ui/panels/lobby_gui_fix_phrase_list.h"
 #include "lobby/ui/panels/lobby_gui_stamp_list.h"
+#include "lobby/ui/root/lobby_gui_banner.h"
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/lobby_network_utility.h"
@@ -176,6 +177,24 @@ TEST_F(LobbyOverlayTest, TheSimpleLogFitsItsLinesAndHidesItsEmptyBox) {
   log.RemoveData(7);
   StepSeconds(0.2f);
   EXPECT_FALSE(backdrop.IsEnabled());
+}
+
+// The board turns to the next picture every ten seconds, in the order in which they came, and round
+// again after the last.
+TEST_F(LobbyOverlayTest, TheBannerBoardTurnsThroughItsPicturesEveryTenSeconds) {
+  const AcLobbyGuiBanner& board = *FindComponent<AcLobbyGuiBanner>();
+  ASSERT_TRUE(StepUntil([&] { return board.Textures().size() >= 2; }, 20));
+  const auto shownIndex = [&] {
+    const auto& textures = board.Textures();
+    return std::ranges::find(textures, board.ShownTexture()) - textures.begin();
+  };
+  ASSERT_TRUE(StepUntil([&] { return shownIndex() < std::ssize(board.Textures()); }, 11));
+  const auto count = std::ssize(board.Textures());
+  for (auto turn = 0; turn <= count; ++turn) {
+    const auto before = shownIndex();
+    StepSeconds(AcLobbyGuiBanner::ROTATION_INTERVAL_SECOND);
+    EXPECT_EQ(shownIndex(), (before + 1) % count) << "turn " << turn;
+  }
 }
 
 // The form of a lounge made at a gate: no name, or only blanks, is refused; a name builds the

@@ -403,6 +403,10 @@ Vec2 AcLobbyGuiPlayerName::BalloonPos() const {
   return UiRect::Of(*m_rectBalloon).AnchoredPosition();
 }
 
+Vec2 AcLobbyGuiPlayerName::Place() const { return Vec2(m_goContentsRoot->LocalPosition()); }
+
+float AcLobbyGuiPlayerName::Scale() const { return m_goContentsRoot->LocalScale().x; }
+
 Rect AcLobbyGuiPlayerName::BalloonRect() const { return m_colliderBalloon->WorldRect(); }
 
 void AcLobbyGuiPlayerName::ShowAdapterIcon(LobbyAdapterJoinType joinType) {

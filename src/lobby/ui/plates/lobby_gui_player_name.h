@@ -63,6 +63,9 @@ class AcLobbyGuiPlayerName final : public AcBattleGuiNameBase {
   Rect BalloonRect() const;
   EBalloonArrow ShownArrow() const { return m_shownArrow; }
   Vec2 BalloonPos() const;
+  // Where the plate stands over its parent, and its scale.
+  Vec2 Place() const;
+  float Scale() const;
 
   // The arrow from the balloon towards the plate: which side, its tilt and its stretch.
   struct ArrowPose {
