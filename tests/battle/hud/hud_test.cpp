@@ -344,6 +344,15 @@ TEST_F(HudTest, ADragBesideTheControlsTurnsTheCameraAndAFlickTurnsItRound) {
   swipe(open, Vec2(0, -Screen::Size().y * 0.15f), 3);
   EXPECT_NEAR(std::abs(SignedAngle(before, heading(), kUp)), 180, 20) << "a flick down turns round";
 
+  // A quick flick reaches the game within one frame: press, moves and lift together.
+  before = heading();
+  InputFeed::Press(0, open);
+  InputFeed::Move(0, open + Vec2(0, -Screen::Size().y * 0.05f));
+  InputFeed::Move(0, open + Vec2(0, -Screen::Size().y * 0.1f));
+  InputFeed::Release(0);
+  StepSeconds(1);
+  EXPECT_NEAR(std::abs(SignedAngle(before, heading(), kUp)), 180, 20) << "a flick in one frame";
+
   const Vec3 place = Own().Object().Position();
   swipe(UiRect::Of(At("DragArea")).ScreenRect().Center(), Vec2(Screen::Size().x * 0.2f, 0), 20);
   EXPECT_GT(Length(Own().Object().Position() - place), 1) << "the stick still moves the hero";

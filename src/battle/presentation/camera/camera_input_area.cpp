@@ -24,7 +24,9 @@ AcCameraManager* AcCameraInputArea::Director() const {
 void AcCameraInputArea::OnBeginDrag(PointerEvent& event) {
   if (m_inputTouchId != kNoTouch) return;
   m_inputTouchId = event.pointerId;
-  m_dragBeginPos = event.position;
+  // A drag begins once the finger has gone some way, and a quick flick reaches the game in one
+  // or two frames, so its begin is where the finger came down.
+  m_dragBeginPos = event.pressPosition;
   m_dragTimer = 0;
   if (AcCameraManager* director = Director()) director->OnBeginDrag(event);
 }
