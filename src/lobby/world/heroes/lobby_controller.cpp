@@ -113,6 +113,11 @@ int64_t AcLobbyController::GetStartRoomUnixTime() const {
   return manager ? manager->StartRoomUnixTime() : 0;
 }
 
+DateTime AcLobbyController::RoomStartDateTime() const {
+  return DateTime::UnixEpoch() +
+         TimeSpan::FromMilliseconds(static_cast<double>(GetStartRoomUnixTime()));
+}
+
 void AcLobbyController::_setPlayerCameraParam(Hero hero, const CameraRecordPtr& record) {
   AimPlayerCamera(hero, record);
   if (m_UIStick) m_UIStick->SetIsXZOnly(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/rules/battle_controller.h"
+#include "battle/stage/gimmicks/stage_jet.h"
 #include "protocol/fwd.h"
 
 namespace varnex {
@@ -11,7 +12,7 @@ class AcLobbyHeroControl;
 // The battle controller of the lounge. It answers the battle's questions about the room from the
 // lobby-room transport, registers the heroes without the battle's HUD, and applies the lounge's
 // room state: owner, password and music.
-class AcLobbyController final : public AcBattleController {
+class AcLobbyController final : public AcBattleController, public IRoomStartTime {
  public:
   static void Describe(Schema<AcLobbyController>& schema);
 
@@ -32,6 +33,8 @@ class AcLobbyController final : public AcBattleController {
   void ChangeRoomPassword(const std::string& password);
   void ChangeRoomBgm(int bgmId);
   int64_t GetStartRoomUnixTime() const;
+  // The stage's fountain jets keep time from the lounge's opening, as every member's do.
+  DateTime RoomStartDateTime() const override;
 
   // The debug menu's entries, which make nothing here.
   void OnDebugRandomCreateHero() {}
