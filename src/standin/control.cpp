@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/data_node.h"
+#include "engine/base/strings.h"
 #include "standin/socket/web_socket_listener.h"
 #include "standin/standin.h"
 
@@ -55,8 +56,10 @@ std::string PrintSent(Standin&, const Arguments&) {
   return fmt::format("{}\n", WebSocketMessagesWritten());
 }
 
+// The value is the rest of the line, so that a fault can take several words.
 std::string SetFault(Standin& standin, const Arguments& arguments) {
-  const std::string value = arguments.size() > 1 ? arguments[1] : "1";
+  const std::string value =
+      arguments.size() > 1 ? Join({arguments.begin() + 1, arguments.end()}, " ") : "1";
   standin.GetFaults().Set(First(arguments), value);
   if (value == "off") standin.GetFaults().Clear(First(arguments));
   return "";

@@ -553,5 +553,45 @@ TEST_F(CommunityTogetherLong, EveryCommunityViewClosesByItsButtonAndTheBackKey) 
   closes(bob, "GuildMyGuildView/Body/Bottom/Leave", "GuildLeaveView");
 }
 
+TEST_F(CommunityTogetherLong, AGuildTimelineThatFailsOrIsGoneFallsBackToTheFollowTimeline) {
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  FoundGuild(ann, "Night Owls", "Anyone");
+  FindGuild(bob, "owl");
+  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
+  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  CloseInformation(bob);
+  const auto openGuildTimeline = [&] {
+    ToHub(bob);
+    OpenGuildTop(bob);
+    Open(bob, "GuildTopView/Body/Member/Timeline", "TimeLineView/Body/Guild/List/Content/Row0");
+  };
+  const auto refreshShowsTheFollowTimeline = [&](const std::string& told) {
+    Do(bob, {"swipe 0 -700 TimeLineView/Body/Guild/List", "wait InformationDialog 20"});
+    EXPECT_THAT(Tree(bob, "InformationDialog"), HasSubstr(told));
+    CloseInformation(bob);
+    EXPECT_THAT(Tree(bob, "TimeLineView/Body/Tabs/Tab0"), HasSubstr("Select"));
+    EXPECT_THAT(Tree(bob, "TimeLineView/Body/Follow"), Not(HasSubstr("joined the guild")));
+  };
+
+  // A page that the server refuses.
+  openGuildTimeline();
+  bed.Control("fault refuse reqGetGuildTweet ERROR_GUILD_NOT_JOIN");
+  refreshShowsTheFollowTimeline("You are not a member of this guild.");
+  EXPECT_THAT(Tree(bob, "TimeLineView/Body/Tabs"), HasSubstr("NOWL"));
+  bed.Control("fault refuse off");
+
+  // A guild dissolved while its timeline shows.
+  openGuildTimeline();
+  ToHub(ann);
+  OpenMyGuilds(ann);
+  Open(ann, "GuildMyGuildView/Body/Bottom/Dissolve", "GuildDissolveView");
+  Do(ann, {"tap GuildDissolveView/Body/List/Content/Row0/Info/Dissolve/Button"});
+  HoldToConfirm(ann, "GuildConfirmDissolve");
+  Pass(2);
+  refreshShowsTheFollowTimeline("The guild has disbanded.");
+  EXPECT_THAT(Tree(bob, "TimeLineView/Body/Tabs"), Not(HasSubstr("NOWL")));
+}
+
 }  // namespace
 }  // namespace varnex

@@ -26,6 +26,7 @@
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/flowing_txt.h"
 #include "outgame/home/widgets/state_widgets.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/tweet_input.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/guild_timeline.h"
@@ -292,7 +293,7 @@ Observable<> GuildTimeLinePanel::ReloadTweet(int aGuildId, bool reload) {
     }
   }
   if (!guild) {
-    if (m_timeLineView) m_timeLineView->FallBackToFollow();
+    FallBack();
     return Observe::Return();
   }
   const bool isOther = !m_guild || m_guild->guildId != guild->guildId;
@@ -305,7 +306,29 @@ Observable<> GuildTimeLinePanel::ReloadTweet(int aGuildId, bool reload) {
         self->SetHeader();
         return self->_reqGetTweet(0);
       })
-      .CatchIgnore();
+      .Catch([self = Ref(this)](const StreamError&) {
+        if (self) self->FallBack();
+        return Observe::Return();
+      });
+}
+
+// Back to the follow timeline: the guild is gone, or could not be read.
+void GuildTimeLinePanel::FallBack() {
+  m_guild = nullptr;
+  if (m_timeLineView) m_timeLineView->FallBackToFollow();
+}
+
+// A page that failed empties the list; once the player has read why, the follow timeline shows.
+Observable<> GuildTimeLinePanel::FailPage(const StreamError& error) {
+  followList->LoadPanelData({}, {}, {}, {}, {}, m_guild ? m_guild->iconId : 0,
+                            m_guild ? m_guild->rankGrade : 0, true, true);
+  return Observe::Create<Unit>([self = Ref(this), error](const Observer<Unit>& observer) {
+    OutgameDialogManager::Instance()->ShowInfomationDialog(error, [self, observer] {
+      observer.OnNext(kUnit);
+      observer.OnCompleted();
+      if (self) self->FallBack();
+    });
+  });
 }
 
 void GuildTimeLinePanel::SetHeader() {
@@ -352,7 +375,9 @@ Observable<> GuildTimeLinePanel::_reqGetTweet(int64_t aOffset) {
         if (isFirst) self->ScrollToTop();
       })
       .AsUnit()
-      .CatchIgnore();
+      .Catch([self = Ref(this)](const StreamError& error) {
+        return self ? self->FailPage(error) : Observe::Return();
+      });
 }
 
 void GuildTimeLinePanel::RequestOlderPage() {

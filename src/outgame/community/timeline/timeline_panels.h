@@ -90,6 +90,8 @@ class GuildTimeLinePanel final : public TimelinePanelBase {
 
  private:
   Observable<> _reqGetTweet(int64_t aOffset);
+  Observable<> FailPage(const StreamError& error);
+  void FallBack();
   void RequestOlderPage() override;
   void SetHeader();
 
