@@ -1,7 +1,11 @@
 #include "battle/flow/battle_network_utility.h"
 
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
 #include "battle/rules/object/battle_object.h"
+#include "battle/skills/range/battle_skill_range.h"
 #include "protocol/battle/action.h"
+#include "protocol/structure/skill_object.h"
 
 namespace varnex::AcNetworkUtility {
 namespace {
@@ -93,6 +97,29 @@ structure::BattleBuffParam::AreaType ConvertBuffAreaType(EBuffDebuffArea area) {
 
 EBuffDebuffArea ConvertBuffAreaType(structure::BattleBuffParam::AreaType area) {
   return static_cast<EBuffDebuffArea>(area);
+}
+
+Ptr<structure::SyncSkillObjInfo> CreateSyncSkillObjInfo(AcBattleSkillRange* object) {
+  if (!object || !object->IsSyncObject() || !object->IsLocalPlayer()) return nullptr;
+  const AcBattleHeroControl* owner = object->HeroControl().Get();
+  const Vec3 angles = ToEuler(object->Object().Rotation());
+  auto record = MakePtr<structure::SyncSkillObjInfo>(structure::SyncSkillObjInfo{
+      .objId = object->Id(),
+      .pos = ConvertVectorToPosition(object->Object().Position()),
+      .rotY = angles.y,
+      .prepareTime = object->PrepareTime(),
+      .totalElapsedTime = object->TotalElapsedTime(),
+      .targetId = CreateTargetId(object->TurretTarget()),
+      .initialVelocity = ConvertVectorToPosition(object->initialVelocity().value_or(kZero)),
+      .objName = object->Object().Name(),
+      .ownerId = CreateTargetId(owner ? owner->Hero().Get() : nullptr),
+      .baseAttackParam = ConvertAttackParam(object->BaseAttackParam()),
+      .skillParamParameter = ConvertSkillParamParameter(object->BaseSkillParamParameter()),
+  });
+  if (owner && object->SkillParam()) {
+    record->skillParam = ConvertSkillParam(owner->UserId(), *object->SkillParam());
+  }
+  return record;
 }
 
 }  // namespace varnex::AcNetworkUtility

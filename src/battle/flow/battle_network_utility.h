@@ -4,6 +4,10 @@
 #include "net/battle/network_utility.h"
 #include "protocol/structure/sync_hero.h"
 
+namespace varnex {
+class AcBattleSkillRange;
+}  // namespace varnex
+
 // The wire forms of the battle's own classes.
 namespace varnex::AcNetworkUtility {
 
@@ -17,6 +21,8 @@ Ptr<structure::BattleSkillParamParameter> ConvertSkillParamParameter(
     const AcSkillParamGrowth::Parameter& parameter);
 AcSkillParamGrowth::Parameter ConvertSkillParamParameter(
     const Ptr<structure::BattleSkillParamParameter>& record);
+// Null for an object that is not synchronised or not this device's.
+Ptr<structure::SyncSkillObjInfo> CreateSyncSkillObjInfo(AcBattleSkillRange* object);
 structure::BattleBuffParam::AreaType ConvertBuffAreaType(EBuffDebuffArea area);
 EBuffDebuffArea ConvertBuffAreaType(structure::BattleBuffParam::AreaType area);
 

@@ -60,25 +60,7 @@ Ptr<common::Target> CreateTargetId(const AcBattleObject* object) {
 }
 
 Ptr<common::SyncSkillObjInfo> CreateSyncSkillObjInfo(AcBattleSkillRange* object) {
-  if (!object || !object->IsSyncObject() || !object->IsLocalPlayer()) return nullptr;
-  const AcBattleHeroControl* owner = object->HeroControl().Get();
-  auto record = MakePtr<common::SyncSkillObjInfo>(common::SyncSkillObjInfo{
-      .objId = object->Id(),
-      .pos = ConvertVectorToPosition(object->Object().Position()),
-      .rotY = ToEuler(object->Object().Rotation()).y,
-      .prepareTime = object->PrepareTime(),
-      .totalElapsedTime = object->TotalElapsedTime(),
-      .targetId = CreateTargetId(object->TurretTarget()),
-      .initialVelocity = ConvertVectorToPosition(object->initialVelocity().value_or(kZero)),
-      .objName = object->Object().Name(),
-      .ownerId = CreateTargetId(owner ? owner->Hero().Get() : nullptr),
-      .baseAttackParam = ConvertAttackParam(object->BaseAttackParam()),
-      .skillParamParameter = Carry<common::BattleSkillParamParameter>(
-          AcNetworkUtility::ConvertSkillParamParameter(object->BaseSkillParamParameter()))});
-  if (owner && object->SkillParam()) {
-    record->skillParam = ConvertSkillParam(owner->UserId(), *object->SkillParam());
-  }
-  return record;
+  return AcLobbyExtensionMethod::ToCommon(AcNetworkUtility::CreateSyncSkillObjInfo(object));
 }
 
 Ptr<common::BattleAttackParam> ConvertAttackParam(const AttackParam& attack) {

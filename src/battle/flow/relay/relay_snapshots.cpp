@@ -394,29 +394,7 @@ void AcRelayBattleManager::OnMltPosSkillRangeObjectCallback(
 
 Ptr<structure::SyncSkillObjInfo> AcRelayBattleManager::_createSyncSkillObjInfo(
     AcBattleSkillRange* object) const {
-  if (!object || !object->IsSyncObject() || !object->IsLocalPlayer()) return nullptr;
-  const AcBattleHeroControl* owner = object->HeroControl().Get();
-  const Vec3 angles = ToEuler(object->Object().Rotation());
-  auto record = MakePtr<structure::SyncSkillObjInfo>(structure::SyncSkillObjInfo{
-      .objId = object->Id(),
-      .pos = AcNetworkUtility::ConvertVectorToPosition(object->Object().Position()),
-      .rotY = angles.y,
-      .prepareTime = object->PrepareTime(),
-      .totalElapsedTime = object->TotalElapsedTime(),
-      .targetId = AcNetworkUtility::CreateTargetId(object->TurretTarget()),
-      .initialVelocity =
-          AcNetworkUtility::ConvertVectorToPosition(object->initialVelocity().value_or(kZero)),
-      .objName = object->Object().Name(),
-      .ownerId = AcNetworkUtility::CreateTargetId(owner ? owner->Hero().Get() : nullptr),
-      .baseAttackParam = AcNetworkUtility::ConvertAttackParam(object->BaseAttackParam()),
-      .skillParamParameter =
-          AcNetworkUtility::ConvertSkillParamParameter(object->BaseSkillParamParameter()),
-  });
-  if (owner && object->SkillParam()) {
-    record->skillParam =
-        AcNetworkUtility::ConvertSkillParam(owner->UserId(), *object->SkillParam());
-  }
-  return record;
+  return AcNetworkUtility::CreateSyncSkillObjInfo(object);
 }
 
 }  // namespace varnex
