@@ -566,12 +566,21 @@ TEST_F(CommunityTogetherLong, AGuildTimelineThatFailsOrIsGoneFallsBackToTheFollo
     OpenGuildTop(bob);
     Open(bob, "GuildTopView/Body/Member/Timeline", "TimeLineView/Body/Guild/List/Content/Row0");
   };
-  const auto refreshShowsTheFollowTimeline = [&](const std::string& told) {
-    Do(bob, {"swipe 0 -700 TimeLineView/Body/Guild/List", "wait InformationDialog 20"});
+  const auto write = [&](const std::string& button, const std::string& text) {
+    Do(bob, {"tap " + button, "wait TweetInput/Frame/Body/Text 20", "seconds 0.5",
+             "tap TweetInput/Frame/Body/Text", "type " + text, "key Enter",
+             "tap TweetInput/Frame/Body/Send", "wait-gone TweetInput 20", "seconds 1"});
+  };
+  const auto showsTheFollowTimelineAfter = [&](const std::string& told) {
+    Do(bob, {"wait InformationDialog 20"});
     EXPECT_THAT(Tree(bob, "InformationDialog"), HasSubstr(told));
     CloseInformation(bob);
     EXPECT_THAT(Tree(bob, "TimeLineView/Body/Tabs/Tab0"), HasSubstr("Select"));
     EXPECT_THAT(Tree(bob, "TimeLineView/Body/Follow"), Not(HasSubstr("joined the guild")));
+  };
+  const auto refreshShowsTheFollowTimeline = [&](const std::string& told) {
+    Do(bob, {"swipe 0 -700 TimeLineView/Body/Guild/List"});
+    showsTheFollowTimelineAfter(told);
   };
 
   // A page that the server refuses.
@@ -579,6 +588,18 @@ TEST_F(CommunityTogetherLong, AGuildTimelineThatFailsOrIsGoneFallsBackToTheFollo
   bed.Control("fault refuse reqGetGuildTweet ERROR_GUILD_NOT_JOIN");
   refreshShowsTheFollowTimeline("You are not a member of this guild.");
   EXPECT_THAT(Tree(bob, "TimeLineView/Body/Tabs"), HasSubstr("NOWL"));
+  bed.Control("fault refuse off");
+
+  // A guild post and a guild reply that the server refuses.
+  Pass(2);
+  openGuildTimeline();
+  write("TimeLineView/Body/Guild/Header/Post", "Anyone on tonight?");
+  bed.Control("fault refuse reqGuildTweet ERROR_GUILD_NOT_JOIN");
+  write("TimeLineView/Body/Guild/Header/Post", "Second thoughts");
+  showsTheFollowTimelineAfter("You are not a member of this guild.");
+  openGuildTimeline();
+  write("TimeLineView/Body/Guild/List/Content/Row0/Tweet/Foot/Reply", "Me too");
+  showsTheFollowTimelineAfter("You are not a member of this guild.");
   bed.Control("fault refuse off");
 
   // A guild dissolved while its timeline shows.

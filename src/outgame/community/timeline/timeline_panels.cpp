@@ -49,11 +49,11 @@ int NowSeconds() { return Network::WebSocket::DateTimeExt::ToUnixTime(ServerDate
 
 AcMasterDataAllRecord TimelineParam() { return AcMasterDataAll::GetOrZeros("HOME_TIMELINE_PARAM"); }
 
-void ShowTweetInput(ETimeLineType type, int guildId) {
+void ShowTweetInput(ETimeLineType type, int guildId, Windows::TweetInput::Submit onPosted = {}) {
   auto* input = Windows::WindowsManager::Instance()->Get<Windows::TweetInput>();
   input->PrentTweetId = 0;
   input->GuildId = guildId;
-  Windows::WindowsManager::Instance()->Show<Windows::TweetInput>(type);
+  Windows::WindowsManager::Instance()->Show<Windows::TweetInput>(type, std::move(onPosted));
 }
 
 }  // namespace
@@ -265,7 +265,10 @@ VARNEX_COMPONENT(FollowPanel);
 
 void GuildTimeLinePanel::OnStart() {
   m_btnTweet->Clicked().Subscribe(this, [this] {
-    if (m_guild) ShowTweetInput(ETimeLineType::Guild, m_guild->guildId);
+    if (!m_guild) return;
+    ShowTweetInput(ETimeLineType::Guild, m_guild->guildId, [self = Ref(this)](const bool& posted) {
+      if (self && !posted) self->FallBack();
+    });
   });
   m_btnGuildInfo->Clicked().Subscribe(this, [this] {
     if (m_guild && Community::UserGuild::GuildMenuManager::IsValid()) {

@@ -21,6 +21,7 @@
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
 #include "outgame/community/timeline/timeline_panels.h"
+#include "outgame/community/timeline/timeline_view.h"
 #include "outgame/community/timeline/tweet_text.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_events.h"
@@ -184,7 +185,12 @@ void SNSTweetComponent::OnReply() {
     auto* input = Windows::WindowsManager::Instance()->Get<Windows::TweetInput>();
     input->PrentTweetId = item->tweetId;
     input->GuildId = item->guildId;
-    Windows::WindowsManager::Instance()->Show<Windows::TweetInput>(item->timeLineType);
+    // Only a failed guild reply answers false: the screen then goes back to the follow timeline.
+    Windows::WindowsManager::Instance()->Show<Windows::TweetInput>(
+        item->timeLineType, [](const bool& posted) {
+          auto* view = FindComponent<TimeLineView>(Inactive::Include);
+          if (!posted && view) view->FallBackToFollow();
+        });
     return;
   }
   if (item->m_BattleRoom) JoinBattle(*item->m_BattleRoom);
