@@ -178,6 +178,21 @@ TEST_F(LobbyViewsLong, TheArenaRoomViewCloses) {
   EXPECT_EQ(bed.Stats(ann)["gates"]["panel"].TextOr(""), "LOBBY_ADAPTER_TYPE_BATTLE_ARENA");
 }
 
+// Leaving the wait for a match leaves the gate too, which is told.
+TEST_F(LobbyViewsLong, TheWaitForAMatchCloses) {
+  std::vector<std::string> toMatching = {kAwayFromGate, kGateSpot};
+  for (const char* step :
+       {"wait AdapterMenu/Rank/Random 20", "seconds 0.5", "tap AdapterMenu/Rank/Random",
+        "wait GateArenaRoom/Foot/Start 20", "seconds 0.5", "tap GateArenaRoom/Foot/Start"}) {
+    toMatching.emplace_back(step);
+  }
+  const std::vector<std::string> told = {"wait InformationDialog/Ok 10", "tap InformationDialog/Ok",
+                                         kAwayFromGate};
+  ExpectEachCloses(players[0], {{"matching", toMatching, "WaitingRankMatch/Back",
+                                 "WaitingRankMatch/Back", "", told}});
+  EXPECT_EQ(bed.Stats(players[0])["gates"]["status"].TextOr(""), "LOBBY_ADAPTER_STATUS_NONE");
+}
+
 TEST_F(LobbyViewsLong, TheCustomRoomViewAndTheJoinWindowClose) {
   const int ann = players[0];
   const int bob = players[1];
