@@ -22,12 +22,15 @@ if(VARNEX_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
-# Paths are hashed relative to the checkout, so every checkout shares one cache.
+# Paths are hashed relative to the checkout, so every checkout shares one cache. The cache hashes
+# the headers after the compiler has read them, so it must keep refusing to store a compile during
+# which a header changed (a checkout switched in the middle of a build): such an object would be
+# stored under the new header's hash and handed to every later build, laid out for the old one.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env
     CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    CCACHE_SLOPPINESS=pch_defines,time_macros
     ${CCACHE})
 endif()
 
