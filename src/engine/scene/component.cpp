@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/routine_run.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/structure.h"
 #include "engine/scene/world.h"
 
 namespace varnex {
@@ -16,7 +17,9 @@ void Component::Describe(Schema<Component>& schema) {
 }
 
 void Component::SetEnabled(bool enabled) {
-  if (std::exchange(m_enabledSelf, enabled) != enabled) World::Get().RefreshHooks(*this);
+  if (std::exchange(m_enabledSelf, enabled) == enabled) return;
+  NoteStructureChange(*m_object, this);
+  World::Get().RefreshHooks(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {

@@ -9,6 +9,15 @@
 
 namespace varnex {
 
+namespace detail {
+// What a component class has learnt about the types that it is searched by. A component is
+// given its class's when the world registers it, complete, so the class is never taken for one
+// of its bases, as it would be while a constructor or destructor runs.
+struct ClassCasts;
+ClassCasts& CastsOf(const std::type_info& type);
+void* Match(Component& component, const SceneObject::Query& query);
+}  // namespace detail
+
 // A piece of behaviour on a scene object. A class that prefabs name or wire has a public
 //   static void Describe(Schema<MyClass>& schema);
 // and VARNEX_COMPONENT(MyClass) in its source file; see engine/scene/schema.h. Its constructor
@@ -25,6 +34,12 @@ class Component : public Entity {
   bool IsEnabled() const { return m_enabledSelf; }
   bool IsActiveAndEnabled() const { return m_enabledSelf && m_object->IsActive(); }
   void SetEnabled(bool enabled);
+
+  // This component as a T, or null. A type test on hot paths: it needs no cast after the first.
+  template <class T>
+  T* As() {
+    return static_cast<T*>(detail::Match(*this, SceneObject::QueryFor<T>()));
+  }
 
   template <class T>
   T* GetComponent() const {
@@ -68,11 +83,13 @@ class Component : public Entity {
 
  private:
   friend class World;
+  friend void* detail::Match(Component& component, const SceneObject::Query& query);
 
   void DiscardRoutines();
 
   SceneObject* m_object = nullptr;
   const ComponentType* m_componentType = nullptr;
+  detail::ClassCasts* m_casts = nullptr;
   std::vector<std::shared_ptr<RoutineRun>> m_routineRuns;
   bool m_enabledSelf = true;
   bool m_createHookRan = false;

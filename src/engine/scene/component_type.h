@@ -26,6 +26,8 @@ struct ComponentType {
 const ComponentType* FindComponentType(std::string_view name);
 
 namespace detail {
+// Numbers the types that components are searched by, from 0.
+int NextQueryId();
 bool RegisterComponent(const char* name, const ComponentType& type);
 const TypeInfo& DescribeRegistered(const std::type_info& identity);
 

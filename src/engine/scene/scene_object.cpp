@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/structure.h"
 #include "engine/scene/world.h"
 
 namespace varnex {
@@ -74,7 +75,9 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetActive(bool active) {
-  if (std::exchange(m_activeSelf, active) != active) World::Get().Activate(*this);
+  if (std::exchange(m_activeSelf, active) == active) return;
+  NoteStructureChange(*this);
+  World::Get().Activate(*this);
 }
 
 SceneObject& SceneObject::Root() { return m_parent ? m_parent->Root() : *this; }
@@ -130,6 +133,7 @@ void SceneObject::SetSiblingIndex(int index) {
   std::vector<SceneObject*>& siblings = Siblings();
   if (std::erase(siblings, this) == 0) return;
   siblings.insert(siblings.begin() + std::clamp<int>(index, 0, siblings.size()), this);
+  NoteStructureChange(*this);
   World::Get().NoteHierarchyChange();
 }
 
@@ -145,39 +149,39 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
   return component;
 }
 
-void* SceneObject::FindOwn(Cast cast) const {
+void* SceneObject::FindOwn(const Query& query) const {
   for (Component* component : m_components) {
-    if (void* match = cast(component)) return match;
+    if (void* match = detail::Match(*component, query)) return match;
   }
   return nullptr;
 }
 
-void* SceneObject::FindBelow(Cast cast, Inactive inactive) const {
-  if (void* match = FindOwn(cast)) return match;
+void* SceneObject::FindBelow(const Query& query, Inactive inactive) const {
+  if (void* match = FindOwn(query)) return match;
   for (const SceneObject* child : m_children) {
     if (inactive == Inactive::Skip && !child->m_activeSelf) continue;
-    if (void* match = child->FindBelow(cast, inactive)) return match;
+    if (void* match = child->FindBelow(query, inactive)) return match;
   }
   return nullptr;
 }
 
-void* SceneObject::FindAbove(Cast cast) const {
-  void* match = FindOwn(cast);
-  return match || !m_parent ? match : m_parent->FindAbove(cast);
+void* SceneObject::FindAbove(const Query& query) const {
+  void* match = FindOwn(query);
+  return match || !m_parent ? match : m_parent->FindAbove(query);
 }
 
-std::vector<void*> SceneObject::FindAllOwn(Cast cast) const {
+std::vector<void*> SceneObject::FindAllOwn(const Query& query) const {
   std::vector<void*> found;
   for (Component* component : m_components) {
-    if (void* match = cast(component)) found.push_back(match);
+    if (void* match = detail::Match(*component, query)) found.push_back(match);
   }
   return found;
 }
 
-std::vector<void*> SceneObject::FindAllBelow(Cast cast, Inactive inactive) const {
+std::vector<void*> SceneObject::FindAllBelow(const Query& query, Inactive inactive) const {
   std::vector<void*> found;
   for (const SceneObject* object : const_cast<SceneObject*>(this)->Subtree(inactive)) {
-    std::ranges::copy(object->FindAllOwn(cast), std::back_inserter(found));
+    std::ranges::copy(object->FindAllOwn(query), std::back_inserter(found));
   }
   return found;
 }

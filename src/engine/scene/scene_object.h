@@ -117,7 +117,7 @@ class SceneObject final : public Entity {
 
   template <class T>
   T* GetComponent() const {
-    return static_cast<T*>(FindOwn(&CastTo<T>));
+    return static_cast<T*>(FindOwn(QueryFor<T>()));
   }
   // Throws if there is none.
   template <class T>
@@ -133,26 +133,37 @@ class SceneObject final : public Entity {
   // skips inactive objects leaves out the branches that are switched off.
   template <class T>
   T* GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
-    return static_cast<T*>(FindBelow(&CastTo<T>, inactive));
+    return static_cast<T*>(FindBelow(QueryFor<T>(), inactive));
   }
   template <class T>
   T* GetComponentInParent() const {
-    return static_cast<T*>(FindAbove(&CastTo<T>));
+    return static_cast<T*>(FindAbove(QueryFor<T>()));
   }
   template <class T>
   std::vector<T*> GetComponents() const {
-    return Typed<T>(FindAllOwn(&CastTo<T>));
+    return Typed<T>(FindAllOwn(QueryFor<T>()));
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
-    return Typed<T>(FindAllBelow(&CastTo<T>, inactive));
+    return Typed<T>(FindAllBelow(QueryFor<T>(), inactive));
   }
 
-  // The machinery of the typed searches.
+  // The machinery of the typed searches. Each class or interface that is searched for gets a
+  // number on first use, and each component class learns once, by a cast, whether and where it
+  // holds that type; after that a search compares numbers.
   using Cast = void* (*)(Entity*);
+  struct Query {
+    int id;
+    Cast cast;
+  };
   template <class T>
   static void* CastTo(Entity* entity) {
     return const_cast<std::remove_const_t<T>*>(dynamic_cast<T*>(entity));
+  }
+  template <class T>
+  static const Query& QueryFor() {
+    static const Query query{detail::NextQueryId(), &CastTo<std::remove_const_t<T>>};
+    return query;
   }
   template <class T>
   static std::vector<T*> Typed(const std::vector<void*>& found) {
@@ -167,11 +178,11 @@ class SceneObject final : public Entity {
   explicit SceneObject(std::string name);
 
   std::vector<SceneObject*>& Siblings() const;
-  void* FindOwn(Cast cast) const;
-  void* FindBelow(Cast cast, Inactive inactive) const;
-  void* FindAbove(Cast cast) const;
-  std::vector<void*> FindAllOwn(Cast cast) const;
-  std::vector<void*> FindAllBelow(Cast cast, Inactive inactive) const;
+  void* FindOwn(const Query& query) const;
+  void* FindBelow(const Query& query, Inactive inactive) const;
+  void* FindAbove(const Query& query) const;
+  std::vector<void*> FindAllOwn(const Query& query) const;
+  std::vector<void*> FindAllBelow(const Query& query, Inactive inactive) const;
   void InvalidatePose();
   void RefreshPose() const;
 

@@ -8,6 +8,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/routine_run.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/structure.h"
 
 namespace varnex {
 namespace {
@@ -65,26 +66,31 @@ SceneObject& World::NewObject(std::string name, SceneObject* parent) {
   object->m_parent = parent;
   object->m_scene = parent ? parent->m_scene : &m_workshop;
   object->Siblings().push_back(object);
+  if (parent) NoteStructureChange(*parent);
   return *object;
 }
 
 Component& World::NewComponent(SceneObject& object, const ComponentType& type) {
   if (object.IsDestroyed()) ThrowAbsent(typeid(SceneObject*));
   for (const TypeInfo::Companion& companion : type.describe().Companions()) {
-    if (!object.FindOwn(companion.cast)) NewComponent(object, *companion.type);
+    const auto holds = [&](Component* part) { return companion.cast(part) != nullptr; };
+    if (std::ranges::none_of(object.m_components, holds)) NewComponent(object, *companion.type);
   }
   Component* component = type.construct();
   m_entities[component->InstanceId()].reset(component);
   component->m_object = &object;
   component->m_componentType = &type;
+  component->m_casts = &detail::CastsOf(typeid(*component));
   object.m_components.push_back(component);
   m_index.Add(*component);
+  NoteStructureChange(object, component);
   return *component;
 }
 
 void World::Move(SceneObject& object, SceneObject* parent, Scene& scene) {
   if (parent && parent->IsDestroyed()) ThrowAbsent(typeid(SceneObject*));
   if (parent && parent->IsWithin(object)) throw std::logic_error("an object cannot hold itself");
+  if (object.m_parent) NoteStructureChange(*object.m_parent);
   std::erase(object.Siblings(), &object);
   object.m_parent = parent;
   if (object.m_scene != &scene) {
@@ -92,6 +98,7 @@ void World::Move(SceneObject& object, SceneObject* parent, Scene& scene) {
   }
   object.Siblings().push_back(&object);
   object.InvalidatePose();
+  NoteStructureChange(object);
   ++m_version;
 }
 
@@ -207,7 +214,10 @@ void World::DestroyObjects(std::vector<SceneObject*> roots) {
     RunFinalHooks(components);
   }
   for (SceneObject* object : objects) {
-    if (!object->m_parent || !object->m_parent->m_dying) std::erase(object->Siblings(), object);
+    if (!object->m_parent || !object->m_parent->m_dying) {
+      NoteStructureChange(*object);
+      std::erase(object->Siblings(), object);
+    }
     object->m_active = false;
     for (Component* component : std::vector(object->m_components)) BuryComponent(*component);
     Bury(*object);
@@ -224,6 +234,7 @@ void World::RunFinalHooks(const std::vector<Component*>& components) {
 
 void World::BuryComponent(Component& component) {
   if (component.IsDestroyed()) return;
+  if (!component.m_object->m_dying) NoteStructureChange(*component.m_object, &component);
   std::erase(component.m_object->m_components, &component);
   m_index.Remove(component);
   Bury(component);

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/structure.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/layout_pass.h"
 
@@ -14,11 +15,22 @@ void LayOutCanvases() {
   for (UiCanvas* canvas : FindComponents<UiCanvas>()) {
     if (!canvas->IsEnabled() || UiCanvas::Root(canvas->Object()) != canvas) continue;
     canvas->FitScreen();
-    LayoutPass(canvas->OwnRect()).Run();
+    canvas->LayOut();
   }
 }
 
+// A change of shape below a canvas, or of a widget's parts, calls for a new pass of the outermost.
+void NoteWidgetChange(SceneObject& object, Component* part) {
+  if (part && !part->As<UiComponent>() && !part->As<UiRect>()) return;
+  UiCanvas* outermost = nullptr;
+  for (SceneObject* above = &object; above; above = above->Parent()) {
+    if (auto* canvas = above->GetComponent<UiCanvas>()) outermost = canvas;
+  }
+  if (outermost) outermost->MarkLayoutStale();
+}
+
 const bool kLaysOut = AddFrameStep(FramePhase::Late, LayOutCanvases);
+const bool kListens = (ListenToStructure(NoteWidgetChange), true);
 
 }  // namespace
 
@@ -89,6 +101,16 @@ void UiCanvas::FitScreen() {
   if (object.Position() != position) object.SetPosition(position);
   if (object.Rotation() != rotation) object.SetRotation(rotation);
   if (object.LocalScale() != Vec3(scale)) object.SetLocalScale(Vec3(scale));
+}
+
+void UiCanvas::LayOut() {
+  if (!m_layoutStale && m_layoutRecord && !LayoutPass::FirstChange(*m_layoutRecord)) return;
+  // Cleared first: a widget that the pass itself adds calls for one more.
+  m_layoutStale = false;
+  ++m_layoutPasses;
+  LayoutPass pass(OwnRect());
+  pass.Run();
+  m_layoutRecord = pass.Remember();
 }
 
 CanvasPlacement UiCanvas::Placement() {

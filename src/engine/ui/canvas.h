@@ -6,6 +6,8 @@
 
 namespace varnex {
 
+class LayoutRecord;
+
 VARNEX_ENUM(CanvasMode, Overlay, Camera, World);
 
 // The root of a tree of widgets, which it scales, lays out and draws in sibling order. An overlay
@@ -43,6 +45,12 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
 
   // Gives a root canvas the size, scale and place that its mode asks for.
   void FitScreen();
+  // Lays out the tree of a root canvas, unless nothing in it has changed since the last time.
+  void LayOut();
+  // Makes the next LayOut() a full pass.
+  void MarkLayoutStale() { m_layoutStale = true; }
+  // How many passes LayOut() has made.
+  int LayoutPasses() const { return m_layoutPasses; }
 
   CanvasPlacement Placement() override;
   void Draw(Batch2D& batch) override;
@@ -61,6 +69,9 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
   bool m_takesPointer = true;
   Vec2 m_referenceSize{1080, 1920};
   float m_match = 0;
+  bool m_layoutStale = true;
+  int m_layoutPasses = 0;
+  std::shared_ptr<const LayoutRecord> m_layoutRecord;
 };
 
 // Fades, disables or lets touches through everything at and below its object.

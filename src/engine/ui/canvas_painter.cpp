@@ -62,18 +62,18 @@ void CanvasPainter::PaintTree(SceneObject& object, Inherited state) {
   UiText* text = nullptr;
   const UiMask* mask = nullptr;
   for (Component* part : object.Components()) {
-    const auto* canvas = dynamic_cast<UiCanvas*>(part);
+    const auto* canvas = part->As<UiCanvas>();
     if (canvas && canvas != &m_canvas && (!canvas->IsEnabled() || canvas->IsSortedByItself()))
       return;
     if (!part->IsEnabled()) continue;
-    if (auto* label = dynamic_cast<UiText*>(part)) {
+    if (auto* label = part->As<UiText>()) {
       text = label;
-    } else if (auto* found = dynamic_cast<UiGraphic*>(part)) {
+    } else if (auto* found = part->As<UiGraphic>()) {
       graphic = found;
     }
-    if (auto* found = dynamic_cast<UiMask*>(part)) mask = found;
-    if (auto* group = dynamic_cast<UiGroup*>(part)) state.tint.a *= group->Alpha();
-    if (auto* control = dynamic_cast<UiControl*>(part)) state.tint = state.tint * control->Tint();
+    if (auto* found = part->As<UiMask>()) mask = found;
+    if (auto* group = part->As<UiGroup>()) state.tint.a *= group->Alpha();
+    if (auto* control = part->As<UiControl>()) state.tint = state.tint * control->Tint();
   }
   if (state.tint.a <= 0) return;
   if (graphic) PaintGraphic(*graphic, state);

@@ -17,7 +17,7 @@ constexpr float kShortestThumb = 0.08f;
 DragHandler* DragHandlerAbove(const SceneObject& object, Ref<SceneObject>& found) {
   for (SceneObject* above = object.Parent(); above; above = above->Parent()) {
     for (Component* part : above->Components()) {
-      auto* handler = dynamic_cast<DragHandler*>(part);
+      auto* handler = part->As<DragHandler>();
       if (!handler || !part->IsEnabled()) continue;
       found = above;
       return handler;

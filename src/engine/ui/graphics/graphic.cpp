@@ -9,7 +9,7 @@ namespace varnex {
 bool UiGraphic::IsHitTarget() const {
   if (m_hitTarget) return *m_hitTarget;
   return std::ranges::any_of(Object().Components(), [](Component* part) {
-    return dynamic_cast<PressHandler*>(part) || dynamic_cast<DragHandler*>(part);
+    return part->As<PressHandler>() || part->As<DragHandler>();
   });
 }
 

@@ -9,12 +9,11 @@ namespace {
 
 // Whether a component lets a touch at the point reach its object and that object's descendants.
 bool LetsThrough(Component& part, Vec2 point) {
-  if (auto* canvas = dynamic_cast<UiCanvas*>(&part))
-    return part.IsEnabled() && canvas->TakesPointer();
+  if (auto* canvas = part.As<UiCanvas>()) return part.IsEnabled() && canvas->TakesPointer();
   if (!part.IsEnabled()) return true;
-  if (auto* group = dynamic_cast<UiGroup*>(&part)) return group->TakesPointer();
-  if (auto* mask = dynamic_cast<UiMask*>(&part)) return mask->OwnRect().ContainsScreenPoint(point);
-  auto* filter = dynamic_cast<HitFilter*>(&part);
+  if (auto* group = part.As<UiGroup>()) return group->TakesPointer();
+  if (auto* mask = part.As<UiMask>()) return mask->OwnRect().ContainsScreenPoint(point);
+  auto* filter = part.As<HitFilter>();
   return !filter || filter->AcceptsHit(point);
 }
 

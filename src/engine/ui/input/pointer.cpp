@@ -31,7 +31,7 @@ std::vector<Ref<Component>> HandlersOn(const Ref<SceneObject>& object) {
   std::vector<Ref<Component>> handlers;
   if (!object || !object->IsActive()) return handlers;
   for (Component* part : object->Components()) {
-    if (part->IsEnabled() && dynamic_cast<Handler*>(part)) handlers.emplace_back(part);
+    if (part->IsEnabled() && part->template As<Handler>()) handlers.emplace_back(part);
   }
   return handlers;
 }
@@ -47,7 +47,7 @@ void Send(const Ref<SceneObject>& object, void (Handler::*hook)(PointerEvent&),
           PointerEvent& event) {
   for (const Ref<Component>& part : HandlersOn<Handler>(object)) {
     if (!part) continue;
-    Guarded("a pointer handler", [&] { (dynamic_cast<Handler&>(*part).*hook)(event); });
+    Guarded("a pointer handler", [&] { (part->template As<Handler>()->*hook)(event); });
   }
 }
 

@@ -103,6 +103,7 @@ UiText::Shaped& UiText::Shape() {
   const std::string& text = Text();
   if (m_shaped && m_shaped->style == style && m_shaped->text == text) return *m_shaped;
   m_shaped = std::make_unique<Shaped>(text, style, ParseStyledText(text, m_bold, m_readsTags));
+  ++m_shapeVersion;
   m_shaped->naturalWidth = BreakLines(m_shaped->characters, {m_fontSize}, kNoWrap).size.x;
   return *m_shaped;
 }
@@ -132,6 +133,11 @@ float UiText::PreferredHeightAt(float width) {
     shaped.measuredHeight = BreakLines(shaped.characters, metrics, width).size.y;
   }
   return shaped.measuredHeight;
+}
+
+unsigned UiText::ShapeVersion() {
+  Shape();
+  return m_shapeVersion;
 }
 
 int UiText::LineCount() { return static_cast<int>(Fit(OwnRect().Size()).block.lines.size()); }

@@ -57,6 +57,8 @@ class UiText : public UiGraphic {
   float PreferredHeightAt(float width);
   float PreferredHeight() { return PreferredHeightAt(OwnRect().Width()); }
   int LineCount();
+  // Moves on whenever the words or the style change, and with them the sizes above.
+  unsigned ShapeVersion();
   // True when even the smallest size does not fit the rectangle, so that the end is cut off.
   bool IsCutOff();
 
@@ -83,6 +85,7 @@ class UiText : public UiGraphic {
   bool m_shrinks = true;
   bool m_readsTags = true;
   std::unique_ptr<Shaped> m_shaped;
+  unsigned m_shapeVersion = 0;
 };
 
 // Draws a dark copy behind the graphic on its object, while enabled.

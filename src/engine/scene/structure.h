@@ -1,0 +1,17 @@
+#pragma once
+
+namespace varnex {
+
+class Component;
+class SceneObject;
+
+// Hears of every change to an object's children, their order, its own switch and its components,
+// so that what is built from the tree, such as a canvas's layout, can tell that it is out of date.
+// `part` is the component that was added, removed or switched, if that was the change.
+using StructureListener = void (*)(SceneObject& object, Component* part);
+
+// There is one listener; the last one set is told.
+void ListenToStructure(StructureListener listener);
+void NoteStructureChange(SceneObject& object, Component* part = nullptr);
+
+}  // namespace varnex
