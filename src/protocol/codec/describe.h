@@ -4,14 +4,15 @@
 
 #include <cstddef>
 
+#include "protocol/codec/record_pool.h"
 #include "protocol/codec/record_type.h"
 
 namespace varnex::wire {
 
-// Records that are read take one allocation each, where MakePtr takes two.
+// Records that are read take one block each from a pool, where MakePtr takes two allocations.
 template <class T>
 std::shared_ptr<void> Create() {
-  return std::make_shared<T>();
+  return MakePooled<T>();
 }
 
 template <class Enum>
@@ -52,7 +53,7 @@ inline constexpr Access kRecordAccess{
     .emplace = [](void* member) -> void* {
       Ptr<T>& pointer = As<Ptr<T>>(member);
       if (!pointer) {
-        pointer = std::make_shared<T>();
+        pointer = MakePooled<T>();
       }
       return pointer.get();
     },
@@ -68,7 +69,7 @@ inline constexpr Access kRecordListAccess{
     .emplace = [](void* list) -> void* {
       auto& records = As<std::vector<Ptr<T>>>(list);
       records.reserve(kFirstListCapacity);
-      return records.emplace_back(std::make_shared<T>()).get();
+      return records.emplace_back(MakePooled<T>()).get();
     },
 };
 
