@@ -7,15 +7,18 @@ from pathlib import Path
 
 # The most that each figure should be.
 TARGETS = {
-    "battle_frame_ms": 1.0,
-    "battle_frame_p99_ms": 4.0,
-    "battle_draw_ms": 25,
+    "battle_frame_ms": 0.5,
+    "battle_frame_p99_ms": 1.0,
+    "battle_draw_ms": 16,
     "battle_draw_calls": 100,
-    "battle_rss_mb": 200,
-    "rss_growth_percent": 2,
-    "warm_start_cpu_s": 1.0,
-    "codec_vs_stock": 1.0,
-    "cipher_vs_openssl": 1.2,
+    "battle_rss_mb": 150,
+    "rss_growth_percent": 1,
+    "warm_start_cpu_s": 0.5,
+    "home_frame_ms": 0.5,
+    "list_frame_ms": 0.5,
+    "lobby_frame_ms": 2.0,
+    "codec_vs_stock": 0.8,
+    "cipher_vs_openssl": 1.0,
 }
 
 

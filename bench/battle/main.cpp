@@ -22,9 +22,12 @@
 #include "engine/render/gl/pipeline.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/stepped_run.h"
+#include "figures.h"
 #include "masterdata/single/single_tables.h"
+#include "screens.h"
 
 using namespace varnex;
+using namespace varnex::bench;
 
 namespace {
 
@@ -38,13 +41,6 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The processor time of the calling thread, so that a wait for a worker does not count.
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double ResidentMegabytes() {
@@ -65,12 +61,6 @@ double ProcessorSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  fmt::print(stderr, "no {}\n", what);
-  std::exit(1);
 }
 
 // Loads a battle of the sample hero against five bots and gives it to the AI.
@@ -101,15 +91,6 @@ std::vector<double> PlayBattle(int number) {
   Require(AcBattleController::IsGameEnded(), "end of the battle");
   SteppedRun::Step(30);
   return frames;
-}
-
-double Mean(const std::vector<double>& values) {
-  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::ranges::sort(values);
-  return values.at(static_cast<size_t>(fraction * static_cast<double>(values.size() - 1)));
 }
 
 void MeasureBattles(Json& figures) {
@@ -143,37 +124,48 @@ void MeasureDrawing(Json& figures) {
   figures.Set("battle_draw_calls", Mean(calls));
 }
 
-// In a process of its own: from launch to the home view.
-int StartToHome(const std::string& profile) {
+// In a process of its own: from launch to the home view, or to the end of the screens' figures.
+int RunInProfile(const std::string& mode, const std::string& profile) {
   {
     drive::Options options;
     options.profile = profile;
     drive::Session session(options);
     drive::Execute("home");
     Json figures = Json::Object();
-    figures.Set("cpu_s", ProcessorSeconds());
+    if (mode == "--start") {
+      figures.Set("cpu_s", ProcessorSeconds());
+    } else {
+      MeasureScreens(figures);
+    }
     fmt::print("{}\n", figures.Dump());
   }
   ResetGlobals();
   return 0;
 }
 
-double StartSeconds(const std::string& self, const std::string& profile) {
-  const std::string command = fmt::format("'{}' --start '{}'", self, profile);
+// The figures that the last line of the run prints.
+Json RunAside(const std::string& self, const std::string& mode, const std::string& profile) {
+  const std::string command = fmt::format("'{}' {} '{}'", self, mode, profile);
   FILE* pipe = popen(command.c_str(), "r");
-  Require(pipe != nullptr, "start-up run");
+  Require(pipe != nullptr, "run of its own");
   std::string output;
   char buffer[4096];
   while (fgets(buffer, sizeof buffer, pipe)) output = buffer;
-  Require(pclose(pipe) == 0, "home view");
-  return Json::Parse(output)["cpu_s"].DoubleOr(0);
+  Require(pclose(pipe) == 0, "end of the run of its own");
+  return Json::Parse(output);
+}
+
+double StartSeconds(const std::string& self, const std::string& profile) {
+  return RunAside(self, "--start", profile)["cpu_s"].DoubleOr(0);
 }
 
 }  // namespace
 
 // With "--draw", only the battle that is drawn, for a profiler.
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--start") return StartToHome(argv[2]);
+  if (argc == 3 && (std::string(argv[1]) == "--start" || std::string(argv[1]) == "--screens")) {
+    return RunInProfile(argv[1], argv[2]);
+  }
   Json figures = Json::Object();
   if (argc == 2 && std::string(argv[1]) == "--draw") {
     EntryPoint::StartOffline();
@@ -187,6 +179,8 @@ int main(int argc, char** argv) {
     // The first start fills the caches.
     StartSeconds(argv[0], profile.Location().string());
     figures.Set("warm_start_cpu_s", StartSeconds(argv[0], profile.Location().string()));
+    const Json screens = RunAside(argv[0], "--screens", profile.Location().string());
+    for (const Json& figure : screens.Items()) figures.Set(figure.Key(), figure);
   }
   EntryPoint::StartOffline();
   MeasureBattles(figures);
