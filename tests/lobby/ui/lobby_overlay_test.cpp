@@ -149,6 +149,17 @@ TEST_F(LobbyOverlayTest, TheSizeButtonCyclesTheLogs) {
   EXPECT_TRUE(log.IsSimpleLogOpen());
 }
 
+// The back key closes whichever panel of the tabs is open; the chat's input first ends its edit.
+TEST_F(LobbyOverlayTest, TheBackKeyClosesTheOpenPanel) {
+  for (const char* tab : {"Motion", "Stamp", "FixedPhrase", "Chat"}) {
+    Do({std::string("tap LobbyGui/Tabs/Row/") + tab, "seconds 0.3"});
+    ASSERT_TRUE(Tabs().IsPanelOpen()) << tab;
+    Do({"key Escape", "frames 2", "key Escape", "seconds 0.3"});
+    EXPECT_FALSE(Tabs().IsPanelOpen()) << tab;
+    EXPECT_NO_THROW(Do({"tree LobbyGui/Tabs/Row/Motion"})) << "the tabs are back after " << tab;
+  }
+}
+
 // The simple log is as tall as its lines, and shows no box while it holds none.
 TEST_F(LobbyOverlayTest, TheSimpleLogFitsItsLinesAndHidesItsEmptyBox) {
   AcLobbyGuiChatLog& log = *Gui().ChatLog();

@@ -24,6 +24,8 @@ class AcLobbyGuiChatInput final : public Component {
   void Init();
   void InputFieldActivate();
   bool IsSendEnabled() const;
+  // Empties and closes the input, and shows the tabs again.
+  void OnBack();
 
   // The limits cut a typed text: its first lines, then its first characters.
   static std::string Limited(std::string text, int lineLimit, int characterLimit);
@@ -37,7 +39,6 @@ class AcLobbyGuiChatInput final : public Component {
   void OnChanged(const std::string& text);
   void Send();
   bool IsValid(const std::string& text);
-  void OnBack();
 
   Ref<Main::Util::CorrectedInputField> m_inputChat;
   Ref<UiButton> m_btnSubmitChat;

@@ -1,9 +1,12 @@
-// The device's back key in the lounge: it closes what lies on top, or goes back one view.
+// The device's back key in the lounge: it closes what lies on top, goes back one view, or closes
+// the open panel of the tabs.
 
 #include "app/settings/config_menue_window.h"
 #include "common/dialogs/common_dialog_manager.h"
 #include "engine/io/input.h"
 #include "engine/scene/schema.h"
+#include "lobby/ui/lobby_gui_controller.h"
+#include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
@@ -43,7 +46,11 @@ class AcLobbyBackKey final : public Component {
     if (!Input::WasKeyPressed(Key::Escape) || Input::IsTextInputActive()) return;
     if (CloseTopmostOverlay() || !MainContentViewManager::IsValid()) return;
     MainContentViewManager& views = *MainContentViewManager::Instance();
-    if (!views.ViewStack().empty()) views.OnClickBackButton();
+    if (!views.ViewStack().empty()) {
+      views.OnClickBackButton();
+    } else if (AcLobbyGuiController::IsValid() && AcLobbyGuiController::Instance()->TabMenu()) {
+      AcLobbyGuiController::Instance()->TabMenu()->CloseOpenPanel();
+    }
   }
 };
 VARNEX_COMPONENT(AcLobbyBackKey);

@@ -91,6 +91,16 @@ void AcLobbyGuiTabMenu::Select(Index index) {
   }
 }
 
+bool AcLobbyGuiTabMenu::CloseOpenPanel() {
+  if (!IsPanelOpen()) return false;
+  if (m_currentTab == Index::Chat) {
+    if (AcLobbyGuiController::IsValid()) AcLobbyGuiController::Instance()->ChatInput()->OnBack();
+  } else {
+    OnTab(m_currentTab);
+  }
+  return true;
+}
+
 void AcLobbyGuiTabMenu::ToggleContent(Index index) {
   LobbyTabItem& tab = Tab(index);
   const bool isShown = !tab.IsContentShown();

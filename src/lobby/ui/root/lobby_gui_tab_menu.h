@@ -39,6 +39,8 @@ class AcLobbyGuiTabMenu final : public Component {
   void Init();
   ELobbyTabIndex CurrentTab() const { return m_currentTab; }
   bool IsPanelOpen() const;
+  // Closes the open panel, as its tab or the input's back button would. False if none is open.
+  bool CloseOpenPanel();
 
   void OnStart() override;
 
