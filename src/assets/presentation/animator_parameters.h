@@ -1,19 +1,14 @@
 #pragma once
 
+#include "assets/presentation/land_graph_names.h"
 #include "engine/anim/animator.h"
 
 // Typed access to the parameters and states of two stage graphs.
 namespace varnex::AnimatorParameter {
 
 // A capture point's base.
-class st_00_n_Base_01 {
+class st_00_n_Base_01 : public LandGraphNames {
  public:
-  static constexpr int32_t GameStartHash = AnimHash("GameStart");
-  static constexpr int32_t CaptureSucsessHash = AnimHash("CaptureSucsess");
-  static constexpr int32_t OnHash = AnimHash("On");
-  static constexpr int32_t OffHash = AnimHash("Off");
-  static constexpr int32_t CoolDownHash = AnimHash("CoolDown");
-  static constexpr int32_t CaptureWaitHash = AnimHash("CaptureWait");
   static constexpr int32_t CaptureSucsessFirstHash = AnimHash("CaptureSucsessFirst");
 
   bool bool_on() const { return animator->GetBool(bool_onHash); }
@@ -30,10 +25,6 @@ class st_00_n_Base_01 {
   Ref<Animator> animator;
 
  protected:
-  static constexpr int32_t bool_onHash = AnimHash("bool_on");
-  static constexpr int32_t bool_cooldownHash = AnimHash("bool_cooldown");
-  static constexpr int32_t bool_capturingHash = AnimHash("bool_capturing");
-  static constexpr int32_t trg_captureHash = AnimHash("trg_capture");
   static constexpr int32_t trg_capture_firstHash = AnimHash("trg_capture_first");
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/presentation/land_graph_names.h"
 #include "battle/rules/object/battle_object.h"
 #include "engine/anim/anim_name.h"
 #include "protocol/fwd.h"
@@ -27,19 +28,7 @@ class AcStageLandArea : public Component {
 };
 
 // The names in a land's animation graph.
-class AcStageLandBase : public AcBattleObject {
- public:
-  static constexpr int32_t GameStartHash = AnimHash("GameStart");
-  static constexpr int32_t CaptureSucsessHash = AnimHash("CaptureSucsess");
-  static constexpr int32_t OnHash = AnimHash("On");
-  static constexpr int32_t OffHash = AnimHash("Off");
-  static constexpr int32_t CoolDownHash = AnimHash("CoolDown");
-  static constexpr int32_t CaptureWaitHash = AnimHash("CaptureWait");
-  static constexpr int32_t trg_captureHash = AnimHash("trg_capture");
-  static constexpr int32_t bool_onHash = AnimHash("bool_on");
-  static constexpr int32_t bool_cooldownHash = AnimHash("bool_cooldown");
-  static constexpr int32_t bool_capturingHash = AnimHash("bool_capturing");
-};
+class AcStageLandBase : public AcBattleObject, public AnimatorParameter::LandGraphNames {};
 
 // Units a second by which a land's area grows and shrinks, and the weight of a fast capturer.
 struct LandSpeeds {
