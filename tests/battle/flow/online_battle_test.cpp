@@ -386,8 +386,10 @@ TEST(OnlineBattleLong, TwoPlayersAgreeOnTheEnd) {
   const Json guestStats = bed.Stats(guest);
   EXPECT_EQ(hostStats["winner"].AsInt(), guestStats["winner"].AsInt());
   EXPECT_EQ(hostStats["lands"].Dump(), guestStats["lands"].Dump());
+  // The scores are guaranteed; the heroes' health at the end is not: the final states go out a few
+  // times unguaranteed, and on this line all of them may be lost. HeroKitsShowOnBothDevices
+  // compares it on a clean line.
   EXPECT_EQ(ScoresOf(hostStats), ScoresOf(guestStats));
-  EXPECT_EQ(HealthOf(hostStats), HealthOf(guestStats));
 }
 
 // How the device sees the hero of a user: 1 its own, 2 another device's, 3 its AI's.
