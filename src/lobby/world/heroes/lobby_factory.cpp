@@ -277,11 +277,11 @@ void AcLobbyFactory::RemoveUnuseResources(AcLobbyHeroControl& hero, const std::s
 void AcLobbyFactory::RemoveUnuseAnimationClips(Animator& animator, bool isFirstOfItsKind) {
   const Ptr<AnimGraph>& graph = animator.Graph();
   if (!graph || LcAssetBundleLoaderEx::Instance().IsEnableResourceEmulatation()) return;
-  auto stripped = m_strippedGraphs.find(graph.get());
+  auto stripped = m_strippedGraphs.find(WeakPtr<AnimGraph>(graph));
   if (stripped == m_strippedGraphs.end()) {
     if (!isFirstOfItsKind) return;
     const LobbyKeepList& kept = KeepList(m_useAnimationNames, "TX_LOBBY_USE_ANIMATION_NAMES");
-    stripped = m_strippedGraphs.emplace(graph.get(), StripUnusedClips(*graph, kept)).first;
+    stripped = m_strippedGraphs.emplace(graph, StripUnusedClips(*graph, kept)).first;
   }
   animator.SetGraph(stripped->second);
 }

@@ -52,8 +52,9 @@ class AcLobbyFactory final : public AcBattleFactory {
   std::optional<LobbyKeepList> m_useSeNames;
   std::optional<LobbyKeepList> m_useVoiceNames;
   std::map<int, std::set<int>> m_removedUnuseAnimationClipHeroInfo;
-  // The lounge's copies of the heroes' graphs, by the shared graph they were made from.
-  std::map<const AnimGraph*, Ptr<AnimGraph>> m_strippedGraphs;
+  // The lounge's copies of the heroes' graphs, by the shared graph they were made from. Held
+  // weakly, so that a graph the loader lets go of is never mistaken for a new one.
+  std::map<WeakPtr<AnimGraph>, Ptr<AnimGraph>, std::owner_less<>> m_strippedGraphs;
 };
 
 }  // namespace varnex
