@@ -3,6 +3,7 @@
 #include "data/observable_user_data.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/community/timeline/tweet_type.h"
@@ -12,6 +13,7 @@
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/windows/compe_watch_select_player.h"
 #include "outgame/windows/invite_battle_room.h"
+#include "outgame/windows/loaded_image.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/competition_battle.h"
 
@@ -27,12 +29,24 @@ constexpr TextKey kWatchLabel = TEXT_ID_MAIN(0x60b7d650);
 constexpr TextKey kPrizeWinnerLabel = TEXT_ID_MAIN(0xe807506b);
 constexpr TextKey kInvitationMessage = TEXT_ID_MAIN(0xb24c859);
 
+const char* IconOf(Type type) {
+  switch (type) {
+    case Type::Share:
+    case Type::InactiveShare: return "icons/share";
+    case Type::Watch:
+    case Type::InactiveWatch: return "icons/eye";
+    case Type::PrizeWinner: return "icons/trophy";
+  }
+  return "icons/share";
+}
+
 }  // namespace
 
 void CompeTopSubButton::Describe(Schema<CompeTopSubButton>& schema) {
   schema.VARNEX_FIELD(m_matchingManager);
   schema.VARNEX_FIELD(m_btnAction).Required();
   schema.VARNEX_FIELD(m_txtBtnAction);
+  schema.VARNEX_FIELD(m_imgBtnAction);
 }
 
 void CompeTopSubButton::UpdateView(const Ptr<CompeTopState>& aState,
@@ -58,6 +72,7 @@ void CompeTopSubButton::SetupActionBtn(EActionButtonType type) {
   const auto label = [this](TextKey text) {
     if (m_txtBtnAction) m_txtBtnAction->SetText(AcMasterDataText::GetText(text));
   };
+  if (m_imgBtnAction) Windows::LoadedImage::Load(*m_imgBtnAction, IconOf(type));
   const auto bind = [this](void (CompeTopSubButton::*action)()) {
     m_actionBtnDisposable = m_btnAction->Clicked().Subscribe([this, action] { (this->*action)(); });
   };

@@ -5,6 +5,7 @@
 
 namespace varnex {
 class UiButton;
+class UiImage;
 class UiText;
 }  // namespace varnex
 
@@ -35,6 +36,8 @@ class CompeTopSubButton final : public Component {
   Ref<CompeTopMatchingManager> m_matchingManager;
   Ref<UiButton> m_btnAction;
   Ref<UiText> m_txtBtnAction;
+  // Its picture follows the action.
+  Ref<UiImage> m_imgBtnAction;
   Ptr<CompeTopState> m_state;
   Subscription m_actionBtnDisposable;
   Ptr<message::ResGetCompetitionResult> m_resCompeResult;
