@@ -2,6 +2,7 @@
 // into a battle on the relay and back to the room and its queue; a tournament called off; the
 // servers going down under the rooms.
 
+#include <functional>
 #include <set>
 
 #include <fmt/format.h>
@@ -45,13 +46,14 @@ class CompeRoomLong : public testing::Test {
     }
   }
 
-  void CreateAsAnn(const std::string& password = "") {
+  void CreateAsAnn(const std::string& password = "", const std::string& term = "10 min") {
     OpenList(players[0]);
     for (const char* line : {"tap MenuCompeList/Bar/Create", "wait MenuCompeCreate 20",
                              "tap MenuCompeCreate/Form/Content/Name/Input", "type Spring cup",
-                             "tap MenuCompeCreate/Form/Content/Term/Choice", "tap 10 min"}) {
+                             "tap MenuCompeCreate/Form/Content/Term/Choice"}) {
       bed.Send(players[0], line);
     }
+    bed.Send(players[0], "tap " + term);
     if (!password.empty()) {
       bed.Send(players[0], "tap MenuCompeCreate/Form/Content/Password/Change");
       TypePassword(players[0], password);
@@ -118,6 +120,10 @@ class CompeRoomLong : public testing::Test {
     throw std::runtime_error("no countdown");
   }
 
+  std::string NameOf(int player) const {
+    return kNames[std::ranges::find(players, player) - players.begin()];
+  }
+
   std::string View(int player) { return bed.Stats(player)["view"].TextOr(""); }
 
   // How many lines of a part of a client's screen hold the text.
@@ -181,6 +187,78 @@ class CompeRoomLong : public testing::Test {
     Shot(player, "watch_waiting");
   }
 
+  // Each client closes the start banner as it shows and is queued on its own after a short wait;
+  // the queue then makes a battle of them, with bots in the empty seats. True once all are in it.
+  bool QueueIntoABattle() {
+    std::set<int> inBattle;
+    return bed.RunUntil(
+        [&] {
+          for (const int player : players) {
+            if (bed.Stats(player)["scene"].TextOr("") == "Game") {
+              inBattle.insert(player);
+              continue;
+            }
+            CloseStartBanner(player);
+          }
+          return inBattle.size() == players.size();
+        },
+        kStartSeconds);
+  }
+
+  // On autoplay to the end and through the result pages; a client that `mayGoHome` holds back
+  // waits on the last. `onLook` follows each look at the clients. True once all are in the room.
+  bool PlayAndComeBack(const std::function<bool(int)>& mayGoHome,
+                       const std::function<void(const std::set<int>&)>& onLook) {
+    std::set<int> playing;
+    std::set<int> back;
+    return bed.RunUntil(
+        [&] {
+          for (const int player : players) {
+            const Json stats = bed.Stats(player);
+            if (stats["view"].TextOr("") == "MenuCompeTop") {
+              back.insert(player);
+              continue;
+            }
+            if (stats["scene"].TextOr("") != "Game") continue;
+            // The hero comes once the battle has loaded.
+            if (!playing.contains(player)) {
+              try {
+                bed.Send(player, "autoplay on");
+                playing.insert(player);
+              } catch (const std::exception&) {
+              }
+              continue;
+            }
+            for (const char* page :
+                 {"Scoreboard/Next", "ResultBattleRank/Next", "ResultRadarGraph/Next"}) {
+              TapIfShown(player, page);
+            }
+            if (mayGoHome(player)) TapIfShown(player, "ResultRewardInfoRoot/Home");
+          }
+          onLook(back);
+          return back.size() == players.size();
+        },
+        400, 30);
+  }
+
+  bool IsShown(int player, const std::string& path) {
+    try {
+      bed.Send(player, "tree " + path);
+    } catch (const std::exception&) {
+      return false;
+    }
+    return true;
+  }
+
+  void TapIfShown(int player, const std::string& path) {
+    try {
+      bed.Send(player, "tree " + path);
+    } catch (const std::exception&) {
+      return;
+    }
+    bed.Send(player, "tap " + path);
+  }
+
   static constexpr const char* kNames[] = {"Ann", "Bob", "Cid", "Dee"};
   RelayBed bed;
   std::vector<int> players;
@@ -198,75 +276,27 @@ TEST_F(CompeRoomLong, FourPlayersJoinPlayABattleTogetherAndComeBackToQueueAgain)
   EXPECT_NEAR(StandinSecondsToStart(), ClientSecondsToStart(players[0]), 3);
   // The start: each closes the start banner when it shows, and is queued on its own after a short
   // wait; the queue then makes a battle of them, with bots in the empty seats.
-  std::set<int> inBattle;
-  ASSERT_TRUE(bed.RunUntil(
-      [&] {
-        for (const int player : players) {
-          if (bed.Stats(player)["scene"].TextOr("") == "Game") {
-            inBattle.insert(player);
-            continue;
-          }
-          CloseStartBanner(player);
-        }
-        return inBattle.size() == players.size();
-      },
-      kStartSeconds))
-      << [&] {
-           std::string all;
-           for (const auto& line : bed.Control("tournaments")) all += line + "\n";
-           for (const auto& line : bed.Control("commands")) all += line + "\n";
-           return all;
-         }();
+  ASSERT_TRUE(QueueIntoABattle()) << [&] {
+    std::string all;
+    for (const auto& line : bed.Control("tournaments")) all += line + "\n";
+    for (const auto& line : bed.Control("commands")) all += line + "\n";
+    return all;
+  }();
   EXPECT_THAT(bed.Control("tournaments").at(0), testing::HasSubstr("STATE_BATTLE members 4"));
   // One battle of the tournament holds all four, two a side beside a bot each.
   const std::string battle = bed.Stats(players[0])["battle_id"].TextOr("");
   for (const int player : players) EXPECT_EQ(bed.Stats(player)["battle_id"].TextOr(""), battle);
 
   // On autoplay to the end, through the result pages and back to the room, which queues again.
-  std::set<int> playing;
-  const auto tapIfShown = [&](int player, const std::string& path) {
-    try {
-      bed.Send(player, "tree " + path);
-    } catch (const std::exception&) {
-      return;
-    }
-    bed.Send(player, "tap " + path);
-  };
   // Dee comes back first: the others wait on their last page until Dee has chosen to watch Bob.
   const int dee = players[3];
   bool isDeeWatching = false;
-  std::set<int> back;
-  ASSERT_TRUE(bed.RunUntil(
-      [&] {
-        for (const int player : players) {
-          const Json stats = bed.Stats(player);
-          if (stats["view"].TextOr("") == "MenuCompeTop") {
-            back.insert(player);
-            continue;
-          }
-          if (stats["scene"].TextOr("") != "Game") continue;
-          // The hero comes once the battle has loaded.
-          if (!playing.contains(player)) {
-            try {
-              bed.Send(player, "autoplay on");
-              playing.insert(player);
-            } catch (const std::exception&) {
-            }
-            continue;
-          }
-          for (const char* page : {"Scoreboard/Next", "ResultBattleRank/Next",
-                                   "ResultRadarGraph/Next", "ResultRewardInfoRoot/Home"}) {
-            if (player == dee || isDeeWatching || page[0] != 'R' || page[6] != 'R')
-              tapIfShown(player, page);
-          }
-        }
-        if (!isDeeWatching && back.contains(dee)) {
-          WatchBob(dee);
-          isDeeWatching = true;
-        }
-        return back.size() == players.size();
-      },
-      400, 30));
+  ASSERT_TRUE(PlayAndComeBack([&](int player) { return player == dee || isDeeWatching; },
+                              [&](const std::set<int>& back) {
+                                if (isDeeWatching || !back.contains(dee)) return;
+                                WatchBob(dee);
+                                isDeeWatching = true;
+                              }));
   const std::string summary = bed.Control("tournaments").at(0);
   EXPECT_THAT(summary, testing::HasSubstr("battles 1"));
   ASSERT_TRUE(bed.RunUntil([&] { return Queued() == 3; }, 30));
@@ -302,7 +332,7 @@ TEST_F(CompeRoomLong, RoomsComeBackWholeAfterTheServersRestart) {
     bed.Send(players[1], line);
   bed.RunRounds(20);
   const auto expectWhole = [&](int player) {
-    SCOPED_TRACE(kNames[player]);
+    SCOPED_TRACE(NameOf(player));
     EXPECT_EQ(Count(player, kChatArea, "hello all"), 1);
     EXPECT_EQ(Count(player, kChatArea, "Members are gathering"), 1);
     bed.Send(player, "tap MenuCompeTop/Tabs/TabMenu/Bar/Member");
@@ -412,6 +442,66 @@ TEST_F(CompeRoomLong, AnInvitationOnTheTimelineLeadsAFollowerIntoTheRoom) {
   bed.Send(players[1], "wait-gone InformationDialog 5");
   bed.RunRounds(10);
   bed.Send(players[0], "expect MenuCompeTop/Middle/Entry/Counts/Total/Num 2");
+}
+
+// A short tournament to its end: each client plays its result once and then shows the prize
+// winners; every member finds the prize for taking part in the reward box once, and a room opened
+// again shows the final picture at once.
+TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
+  SignUpAll();
+  CreateAsAnn("", "5 min");
+  for (size_t index = 1; index < players.size(); ++index) Join(players[index]);
+  ASSERT_TRUE(QueueIntoABattle());
+  ASSERT_TRUE(PlayAndComeBack([](int) { return true; }, [](const std::set<int>&) {}));
+  // Out of the queue, so that no battle runs past the end.
+  for (const int player : players) {
+    if (!IsShown(player, "MenuCompeTop/Foot/Buttons/Main/Cancel")) continue;
+    for (const char* line :
+         {"tap MenuCompeTop/Foot/Buttons/Main/Cancel", "wait InformationDialog 5",
+          "tap InformationDialog/Ok", "wait-gone InformationDialog 5"})
+      bed.Send(player, line);
+  }
+
+  std::set<int> played;
+  std::set<int> shown;
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        for (const int player : players) {
+          if (!played.contains(player) && IsShown(player, "MenuCompeTop/ResultEffect/Result")) {
+            played.insert(player);
+            Shot(player, "result_" + NameOf(player));
+          }
+          if (View(player) == "MenuCompePrizeWinners") shown.insert(player);
+        }
+        return shown.size() == players.size();
+      },
+      600));
+  EXPECT_EQ(played.size(), players.size());
+  EXPECT_THAT(bed.Control("tournaments").at(0), testing::HasSubstr("STATE_FINISH"));
+  Shot(players[1], "winners");
+
+  // Back in the room, the result stays at its end and does not play again.
+  const int bob = players[1];
+  bed.Send(bob, "tap MenuCloseButtons/Deeper/ButtonBack");
+  bed.RunRounds(100);
+  EXPECT_EQ(View(bob), "MenuCompeTop");
+  EXPECT_TRUE(IsShown(bob, "MenuCompeTop/ResultEffect/Result"));
+  Shot(bob, "result_end");
+
+  for (const int player : players) {
+    for (const char* line : {"tap ButtonHome", "wait-gone MenuCompeTop 10", "tap Present/Face",
+                             "wait RewardBoxView/Body/List 10"})
+      bed.Send(player, line);
+    EXPECT_EQ(Count(player, "RewardBoxView/Body/List", "Title \"10 Gems\""), 1) << NameOf(player);
+    Shot(player, "reward_box_" + NameOf(player));
+  }
+
+  OpenList(bob);
+  for (const char* line : {"tap Spring cup", "wait MenuCompeTop/Foot 20"}) bed.Send(bob, line);
+  bed.RunRounds(100);
+  EXPECT_EQ(View(bob), "MenuCompeTop");
+  EXPECT_TRUE(IsShown(bob, "MenuCompeTop/ResultEffect/Result"));
+  Shot(bob, "result_reopened");
 }
 
 }  // namespace

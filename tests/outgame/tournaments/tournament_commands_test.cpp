@@ -300,6 +300,11 @@ TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs
   EXPECT_EQ(client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->room->userStatus,
             common::CompeUserStatus::STATUS_REWARD_RECEIVED);
   EXPECT_EQ(client.RefusalOf(entry), ERROR_COMPE_ALREADY_END);
+  // Still listed, so that the result can be seen again.
+  const auto listed = client.Ask(ReqGetCompetitionList{});
+  ASSERT_EQ(listed->competitionRoomList.size(), 1u);
+  EXPECT_EQ(listed->competitionRoomList.at(0)->userStatus,
+            common::CompeUserStatus::STATUS_REWARD_RECEIVED);
 }
 
 }  // namespace

@@ -144,11 +144,12 @@ void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
   answer.searchId = room->searchId;
 }
 
-// Open tournaments, and those that the player is in until the player has taken their rewards.
+// Open tournaments, and finished ones to those who were in them, who open them again to see the
+// result, their rewards taken or not.
 bool IsListed(GameServer& server, const TournamentDocument& tournament, int viewerId) {
   if (tournament.isDissolved) return false;
   if (PhaseOf(server, tournament, server.Now()) != CompetitionState::STATE_FINISH) return true;
-  return IsFollowing(tournament, viewerId) && !tournament.rewardTaken.contains(viewerId);
+  return IsFollowing(tournament, viewerId);
 }
 
 void GetCompetitionList(const Call& call, const ReqGetCompetitionList&,
