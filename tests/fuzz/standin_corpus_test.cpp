@@ -2,27 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/files.h"
+#include "fuzz/corpus_replay.h"
 #include "fuzz/standin_peers.h"
 
 namespace varnex {
 namespace {
 
-// Every kept input of the stand-in's peers, whole and cut short at 64 evenly spaced lengths, sent
-// as the fuzz target sends it.
-void Replay(const char* corpus, void (*peer)(std::span<const uint8_t>)) {
+void Replay(const char* corpus, void (*target)(std::span<const uint8_t>)) {
   constexpr size_t kLengths = 64;
-  const Path folder = Path("tests/fuzz/corpus") / corpus;
-  const std::vector<std::string> names = ListFiles(folder);
-  EXPECT_FALSE(names.empty()) << folder;
-  for (const std::string& name : names) {
-    SCOPED_TRACE(folder / name);
-    const std::string text = ReadFile(folder / name);
-    const Bytes input(text.begin(), text.end());
-    const size_t step = std::max<size_t>(1, input.size() / kLengths);
-    for (size_t length = input.size(); length > 0; length -= std::min(step, length)) {
-      peer(std::span(input).first(length));
-    }
-  }
+  fuzz::ReplayCorpus(corpus, target, kLengths);
 }
 
 // The modes reach what they are meant to: a request sealed as a stranger's is refused by its
