@@ -322,7 +322,8 @@ TEST_F(CompeRoomLong, FourPlayersJoinPlayABattleTogetherAndComeBackToQueueAgain)
 }
 
 // The servers go down and come back, once while the players gather and once while they queue:
-// each room fetches itself again, with every line and member once, and queues again.
+// each room fetches itself again, with every line and member once, and queues again. Then a
+// client starts again and keeps its mute.
 TEST_F(CompeRoomLong, RoomsComeBackWholeAfterTheServersRestart) {
   SignUpAll();
   CreateAsAnn();
@@ -365,6 +366,29 @@ TEST_F(CompeRoomLong, RoomsComeBackWholeAfterTheServersRestart) {
   ASSERT_TRUE(bed.RunUntil([&] { return Queued() == 4; }, 30));
   for (const int player : players) expectWhole(player);
   Shot(players[1], "restart_battle");
+
+  // Ann mutes Bob, and Bob's line stays away after her client starts again.
+  std::string row;
+  for (const std::string& line : bed.Send(players[0], fmt::format("tree {}/List", kChatArea))) {
+    if (line.find("Row") != std::string::npos) row = line.substr(line.find("Row"));
+    if (line.find("hello all") != std::string::npos) break;
+  }
+  for (const std::string& line :
+       {fmt::format("tap {}/List/Content/{}/Member/Bubble", kChatArea, row),
+        std::string("wait ConfirmDialog 5"), std::string("tap ConfirmDialog/Ok"),
+        std::string("wait-gone ConfirmDialog 5")})
+    bed.Send(players[0], line);
+  EXPECT_EQ(Count(players[0], kChatArea, "hello all"), 0);
+  bed.Kill(players[0]);
+  players[0] = bed.AddPlayer("Ann");
+  // While the battles run, the battle tab leads straight into the room.
+  for (const char* line : {"home Ann", "tap ButtonBattle", "wait MenuCompeTop/Foot 20",
+                           "tap MenuCompeTop/Tabs/TabMenu/Bar/Chat"})
+    bed.Send(players[0], line);
+  EXPECT_EQ(Count(players[0], kChatArea, "The battles have begun"), 1);
+  EXPECT_EQ(Count(players[0], kChatArea, "hello all"), 0);
+  EXPECT_EQ(Count(players[1], kChatArea, "hello all"), 1);
+  Shot(players[0], "mute_after_restart");
 }
 
 // Ann calls her tournament off while it gathers and has her money back. Cid's room learns of it at
