@@ -170,6 +170,20 @@ void AwaitSameScores(RelayBed& bed, const std::vector<int>& clients) {
       kMostSeconds);
 }
 
+// Users 1 and 2 of the room on two devices, the first its host, both playing on autoplay.
+std::pair<int, int> StartPair(RelayBed& bed, const char* room = kPairRoom) {
+  bed.OpenRoom(room);
+  const int host = bed.AddClient();
+  const int guest = bed.AddClient();
+  bed.Send(host, std::string("online 1 ") + room);
+  bed.Send(guest, std::string("online 2 ") + room);
+  EXPECT_TRUE(
+      bed.RunUntil([&] { return IsRunning(bed, host) && IsRunning(bed, guest); }, kStartSeconds));
+  bed.Send(host, "autoplay on");
+  bed.Send(guest, "autoplay on");
+  return {host, guest};
+}
+
 // Two players in one room reach the same running battle: the host's clock, the same lands.
 TEST(OnlineBattle, TwoPlayersStartTheSameBattle) {
   RelayBed bed;
@@ -243,15 +257,7 @@ TEST(OnlineBattleLong, TrapsShowOnBothDevices) {
   constexpr int kGuestIndex = 4;
   constexpr int kIdsPerPlayer = 10'000'000;
   RelayBed bed;
-  bed.OpenRoom(kRoom);
-  const int host = bed.AddClient();
-  const int guest = bed.AddClient();
-  bed.Send(host, std::string("online 1 ") + kRoom);
-  bed.Send(guest, std::string("online 2 ") + kRoom);
-  ASSERT_TRUE(
-      bed.RunUntil([&] { return IsRunning(bed, host) && IsRunning(bed, guest); }, kStartSeconds));
-  bed.Send(host, "autoplay on");
-  bed.Send(guest, "autoplay on");
+  const auto [host, guest] = StartPair(bed, kRoom);
   std::set<int> guestsSeenByHost;
   std::set<int> hostsSeenByGuest;
   const auto note = [&] {
@@ -301,15 +307,7 @@ TEST(OnlineBattleLong, HeroKitsShowOnBothDevices) {
   const std::string kGuns = "fx_gg00_special_01";
   constexpr int kGunner = 11;
   RelayBed bed;
-  bed.OpenRoom(kRoom);
-  const int host = bed.AddClient();
-  const int guest = bed.AddClient();
-  bed.Send(host, std::string("online 1 ") + kRoom);
-  bed.Send(guest, std::string("online 2 ") + kRoom);
-  ASSERT_TRUE(
-      bed.RunUntil([&] { return IsRunning(bed, host) && IsRunning(bed, guest); }, kStartSeconds));
-  bed.Send(host, "autoplay on");
-  bed.Send(guest, "autoplay on");
+  const auto [host, guest] = StartPair(bed, kRoom);
   std::map<int, std::set<std::string>> seen;
   const auto note = [&] {
     bool ended = true;
@@ -370,15 +368,7 @@ TEST(OnlineBattleLong, TwoPlayersAgreeOnTheEnd) {
   RelayBed bed;
   bed.Control("fault loss 0.1");
   bed.Control("fault delay 0.1");
-  bed.OpenRoom(kPairRoom);
-  const int host = bed.AddClient();
-  const int guest = bed.AddClient();
-  bed.Send(host, std::string("online 1 ") + kPairRoom);
-  bed.Send(guest, std::string("online 2 ") + kPairRoom);
-  ASSERT_TRUE(
-      bed.RunUntil([&] { return IsRunning(bed, host) && IsRunning(bed, guest); }, kStartSeconds));
-  bed.Send(host, "autoplay on");
-  bed.Send(guest, "autoplay on");
+  const auto [host, guest] = StartPair(bed);
   ASSERT_TRUE(bed.RunUntil([&] { return HasEnded(bed, host) && HasEnded(bed, guest); },
                            kBattleSeconds, 100));
   AwaitSameScores(bed, {host, guest});
@@ -409,24 +399,9 @@ std::string PositionOf(RelayBed& bed, int client, int userId) {
   return "";
 }
 
-std::pair<int, int> StartPair(RelayBed& bed) {
-  bed.OpenRoom(kPairRoom);
-  const int host = bed.AddClient();
-  const int guest = bed.AddClient();
-  bed.Send(host, std::string("online 1 ") + kPairRoom);
-  bed.Send(guest, std::string("online 2 ") + kPairRoom);
-  EXPECT_TRUE(
-      bed.RunUntil([&] { return IsRunning(bed, host) && IsRunning(bed, guest); }, kStartSeconds));
-  bed.Send(host, "autoplay on");
-  bed.Send(guest, "autoplay on");
-  return {host, guest};
-}
-
 TEST(OnlineBattleLong, AnotherPlayerTakesOverFromAHostThatDies) {
   RelayBed bed;
-  const std::pair<int, int> pair = StartPair(bed);
-  const int host = pair.first;
-  const int guest = pair.second;
+  const auto [host, guest] = StartPair(bed);
   bed.RunRounds(100);
   bed.Kill(host);
   ASSERT_TRUE(bed.RunUntil([&] { return DriverOf(bed, guest, 1) == 3; }, 20));
@@ -436,9 +411,7 @@ TEST(OnlineBattleLong, AnotherPlayerTakesOverFromAHostThatDies) {
 
 TEST(OnlineBattleLong, AFrozenPlayerIsTakenOverAndComesBack) {
   RelayBed bed;
-  const std::pair<int, int> pair = StartPair(bed);
-  const int host = pair.first;
-  const int guest = pair.second;
+  const auto [host, guest] = StartPair(bed);
   bed.RunRounds(100);
   bed.Freeze(guest, true);
   bed.RunRounds(150);  // 15 s
