@@ -3,6 +3,7 @@
 #include "app/game_status.h"
 #include "app/settings/config_menue_window.h"
 #include "core/time/game_timer.h"
+#include "outgame/windows/windows_manager.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
 #include "tutorial/tutorial_manager.h"
@@ -18,6 +19,14 @@ class TutorialBattleTest : public HomeTest {
   void EnterFromTheSettings() {
     Do({"home", "tap MenuButton", "wait BattleTutorial 10", "tap BattleTutorial/Go",
         "wait-scene Game 30", "wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 60"});
+  }
+
+  void PlayFirstRun() {
+    std::ifstream script("tests/scenarios/tutorial_first_run.drive");
+    ASSERT_TRUE(script);
+    for (std::string line; std::getline(script, line);) {
+      if (!line.empty() && line.front() != '#') drive::Execute(line);
+    }
   }
 };
 
@@ -72,11 +81,7 @@ TEST_F(TutorialBattleTest, TheLookupsFindTheirTargets) {
 // its report, and the account holds both markers.
 TEST_F(TutorialBattleTest, ANewPlayerIsTaughtEverythingOnceLong) {
   Launch({.seed = 3});
-  std::ifstream script("tests/scenarios/tutorial_first_run.drive");
-  ASSERT_TRUE(script);
-  for (std::string line; std::getline(script, line);) {
-    if (!line.empty() && line.front() != '#') drive::Execute(line);
-  }
+  PlayFirstRun();
   const std::string sent = drive::Execute("standin commands");
   const auto count = [&](std::string_view command) {
     int found = 0;
@@ -93,6 +98,35 @@ TEST_F(TutorialBattleTest, ANewPlayerIsTaughtEverythingOnceLong) {
                        2006, 2999, 3000}) {
     EXPECT_EQ(std::ranges::count(finished, id), 1) << id;
   }
+}
+
+// What the lessons and tours held and let go of leaves the home free: random gestures after the
+// first run, off the header (whose settings would replay the tutorial battle, which has no way out
+// but its lessons), and through any battle they begin, leave no input blocked once the last window
+// is closed.
+TEST_F(TutorialBattleTest, AfterTheFirstRunThreeThousandGesturesLeaveNoBlockHeldLong) {
+  constexpr int kMostRounds = 60;
+  constexpr int kMostWindows = 3;
+  const auto monkey = [](int gestures) {
+    return fmt::format("monkey {} MainUIRoot/Centor/Header", gestures);
+  };
+  const auto scene = [] { return drive::GatherStats()["scene"].TextOr(""); };
+  Launch({.seed = 3});
+  PlayFirstRun();
+  // The battle menu's own fade is still under way as its first button shows.
+  StepSeconds(2);
+  ASSERT_EQ(Blocks(), 0) << View();
+  Do({monkey(3000)});
+  for (int round = 0; round < kMostRounds && scene() != "Main"; ++round) Do({monkey(100)});
+  StepSeconds(5);
+  ASSERT_EQ(scene(), "Main");
+  for (int window = 0;
+       window < kMostWindows && Main::Windows::WindowsManager::Instance()->IsActiveWindow();
+       ++window) {
+    Do({"key escape"});
+    StepSeconds(2);
+  }
+  EXPECT_EQ(Blocks(), 0) << View();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/files.h"
@@ -74,8 +75,23 @@ const Feature kTwoOnTwo{Then(kToBattleMenu, "tap Enjoy2on2/Buttons/Random"), "2-
 
 constexpr const char* kFeatureWindow = "TutorialWindowFull(Clone)";
 
+// How many times the game server was told of a finished tutorial since the last look.
+int RecordsSent(ChildProcess& drive) {
+  int sent = 0;
+  for (const std::string& line : drive.Command("standin commands")) {
+    if (line.find("reqSetTutorial") != std::string::npos) ++sent;
+  }
+  return sent;
+}
+
+std::string Finished(ChildProcess& drive) {
+  const std::vector<std::string> lines = drive.Command("standin finished");
+  return lines.empty() ? "" : lines.front();
+}
+
 void OpenForTheFirstTime(ChildProcess& drive, const Feature& feature) {
   SCOPED_TRACE(feature.header);
+  RecordsSent(drive);
   Play(drive, feature.open);
   const std::string frame = std::string(kFeatureWindow) + "/Frame";
   Play(drive, {"wait " + frame + "/Header 30", "expect " + frame + "/Header " + feature.header});
@@ -84,6 +100,7 @@ void OpenForTheFirstTime(ChildProcess& drive, const Feature& feature) {
                  "wait-gone " + frame + "/Buttons/Ok 30"});
   }
   Play(drive, {"wait " + feature.screen + " 30", "seconds 1"});
+  EXPECT_EQ(RecordsSent(drive), 1);
   Play(drive, feature.leave);
 }
 
@@ -91,10 +108,16 @@ void OpenForTheFirstTime(ChildProcess& drive, const Feature& feature) {
 // second after the screen shows it would be there.
 void OpenAgain(ChildProcess& drive, const Feature& feature) {
   SCOPED_TRACE(feature.header + ", again");
+  RecordsSent(drive);
   Play(drive, feature.open);
   Play(drive, {"wait " + feature.screen + " 30", "seconds 1",
                "wait-gone " + std::string(kFeatureWindow) + " 0.1"});
+  EXPECT_EQ(RecordsSent(drive), 0);
   Play(drive, feature.leave);
+}
+
+void ComeHome(ChildProcess& drive) {
+  Play(drive, {"wait-scene Main 90", "wait LoungeLayout/Right/Mission/Face 60", "seconds 1"});
 }
 
 // The lessons are recorded one by one, so a player who leaves in the middle of one comes back to
@@ -129,7 +152,8 @@ TEST(TutorialRestart, ATourLeftHalfWayIsNotPlayedAgainLong) {
 }
 
 // Rank match, challenges, the reward box, missions and, once its rank is reached, 2-on-2 each
-// explain themselves the first time only, and still not after the game starts again.
+// explain themselves the first time only, and still not after the game starts again: the game
+// server keeps what has been shown, told of each once.
 TEST(TutorialRestart, EachFeatureExplainsItselfOnceLong) {
   TemporaryFolder profile;
   auto first = Launch(profile);
@@ -139,16 +163,24 @@ TEST(TutorialRestart, EachFeatureExplainsItselfOnceLong) {
     OpenForTheFirstTime(*first, *feature);
     OpenAgain(*first, *feature);
   }
+  EXPECT_THAT(Finished(*first), testing::HasSubstr("3001 3002 3003 3004"));
+  EXPECT_THAT(Finished(*first), testing::Not(testing::HasSubstr("3010")));
   // 2-on-2 opens at rank D, which the home reads when it starts.
   Play(*first, {"standin rank 2"});
   first.reset();
 
-  const auto again = Launch(profile);
-  Play(*again, {"wait-scene Main 90", "wait LoungeLayout/Right/Mission/Face 60", "seconds 1"});
+  auto again = Launch(profile);
+  ComeHome(*again);
   OpenForTheFirstTime(*again, kTwoOnTwo);
   for (const Feature* feature : {&kTwoOnTwo, &kRankMatch, &kChallenges, &kRewardBox, &kMissions}) {
     OpenAgain(*again, *feature);
   }
+  EXPECT_THAT(Finished(*again), testing::HasSubstr("3001 3002 3003 3004 3010"));
+  again.reset();
+
+  const auto third = Launch(profile);
+  ComeHome(*third);
+  OpenAgain(*third, kTwoOnTwo);
 }
 
 }  // namespace

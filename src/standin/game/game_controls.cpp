@@ -4,6 +4,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/base/strings.h"
 #include "masterdata/records/packed_tables.h"
@@ -47,6 +48,16 @@ std::string PrintUsers(Standin& standin, const Arguments&) {
   std::string text;
   ForEachAccount(standin, [&](const Account& account) {
     text += fmt::format("{} {}\n", account.Id(), account.User().name);
+  });
+  return text;
+}
+
+// Which tutorials each account has finished, as the game server keeps them.
+std::string PrintFinishedTutorials(Standin& standin, const Arguments&) {
+  std::string text;
+  ForEachAccount(standin, [&](const Account& account) {
+    text += fmt::format("{}: {}\n", account.Id(),
+                        fmt::join(account.State<TutorialProgress>().steps, " "));
   });
   return text;
 }
@@ -150,6 +161,8 @@ std::string Seed(Standin& standin, const Arguments& arguments) {
 const bool kRegistered =
     RegisterCommand("commands", "lists the game requests since the last call", PrintCommands) &&
     RegisterCommand("users", "lists the accounts", PrintUsers) &&
+    RegisterCommand("finished", "lists the tutorials that each account has finished",
+                    PrintFinishedTutorials) &&
     RegisterCommand("expire", "lets every session ticket run out", ExpireTickets) &&
     RegisterCommand("announce", "TEXT: pushes it to everyone online", Announce) &&
     RegisterCommand("push", "KIND [USER_ID]: pushes an empty pshArenaRoom or other kind",
