@@ -322,8 +322,8 @@ TEST_F(CompeRoomLong, FourPlayersJoinPlayABattleTogetherAndComeBackToQueueAgain)
 }
 
 // The servers go down and come back, once while the players gather and once while they queue:
-// each room fetches itself again, with every line and member once, and queues again. Then a
-// client starts again and keeps its mute.
+// each room fetches itself again, with every line and member once, and queues again. Then a team
+// line, and a client that starts again and keeps its mute.
 TEST_F(CompeRoomLong, RoomsComeBackWholeAfterTheServersRestart) {
   SignUpAll();
   CreateAsAnn();
@@ -366,6 +366,15 @@ TEST_F(CompeRoomLong, RoomsComeBackWholeAfterTheServersRestart) {
   ASSERT_TRUE(bed.RunUntil([&] { return Queued() == 4; }, 30));
   for (const int player : players) expectWhole(player);
   Shot(players[1], "restart_battle");
+
+  // In battle a line goes to the sender's team: of the three others, only Bob's teammate reads it.
+  for (const char* line : {"tap MenuCompeTop/Tabs/TabMenu/Area/Chat/Input/Text", "type team only",
+                           "tap MenuCompeTop/Tabs/TabMenu/Area/Chat/Input/Send"})
+    bed.Send(players[1], line);
+  bed.RunRounds(30);
+  int readers = 0;
+  for (const int player : players) readers += Count(player, kChatArea, "team only");
+  EXPECT_EQ(readers, 2);
 
   // Ann mutes Bob, and Bob's line stays away after her client starts again.
   std::string row;
