@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "outgame/battlemenu/rooms/custom_room_view.h"
+#include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 
 namespace varnex::Main::Battle::Custom {
@@ -69,6 +70,16 @@ children:
   EXPECT_EQ(Shown(root), "");
   EXPECT_FALSE(audience.IsRequest(kOther));
   EXPECT_FALSE(audience.IsAnswer(1));
+}
+
+TEST(TeamChangeButtonsTest, ARequestTappedAgainWithinTenFramesIsDropped) {
+  TeamChangeThrottle throttle;
+  EXPECT_TRUE(throttle.Take());
+  EXPECT_FALSE(throttle.Take()) << "the same frame";
+  StepFrames(TeamChangeThrottle::kFrames - 1);
+  EXPECT_FALSE(throttle.Take()) << "a frame too early";
+  StepFrames(1);
+  EXPECT_TRUE(throttle.Take());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "lobby/ui/adapter/lobby_gui_custom_room_view.h"
 
 #include "data/observable_user_data.h"
-#include "engine/base/time.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
@@ -132,9 +131,7 @@ void AcLobbyGuiCustomRoomView::OnStart() {
     btnStartForce->SetInteractable(false);
   });
   btnChangeTeamReq->Clicked().Subscribe(this, [this] {
-    if (Time::FrameCount() - m_changeTeamTakenAt < kChangeTeamThrottleFrames) return;
-    m_changeTeamTakenAt = Time::FrameCount();
-    RequestChangeTeam();
+    if (m_changeTeamThrottle.Take()) RequestChangeTeam();
   });
   btnChangeTeamRes->Clicked().Subscribe(this, [this] { RequestChangeTeam(); });
   btnChangeTeamCancel->Clicked().Subscribe(this, [this] { RequestChangeTeam(); });

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "outgame/battlemenu/rooms/custom_room_view.h"
 #include "outgame/home/main_content_view.h"
 #include "protocol/common/regulation.h"
 #include "protocol/fwd.h"
@@ -11,10 +12,6 @@ namespace varnex {
 class UiButton;
 class UiText;
 }  // namespace varnex
-
-namespace varnex::Main::Battle::Custom {
-class FriendDeckListPanel;
-}  // namespace varnex::Main::Battle::Custom
 
 namespace varnex {
 
@@ -25,7 +22,6 @@ class AcLobbyGuiCustomRoomView final : public Main::Common::MainContentView {
  public:
   // Index 0 for the blue team (group 1), 1 for the red one.
   using TeamLists = std::array<std::vector<int>, 2>;
-  static constexpr int kChangeTeamThrottleFrames = 10;
 
   static void Describe(Schema<AcLobbyGuiCustomRoomView>& schema);
 
@@ -76,7 +72,7 @@ class AcLobbyGuiCustomRoomView final : public Main::Common::MainContentView {
   bool hideRoomUserInfo = false;
   Ptr<message::PshCustomRoom> m_customRoomInfo;
   std::function<void()> m_onBattleStart;
-  int m_changeTeamTakenAt = -kChangeTeamThrottleFrames;
+  Main::Battle::Custom::TeamChangeThrottle m_changeTeamThrottle;
 };
 
 }  // namespace varnex

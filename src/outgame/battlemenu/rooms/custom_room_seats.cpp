@@ -1,6 +1,7 @@
 // The seat refresh of a custom room: both teams from the push, the warnings of the team rules, the
 // host's start buttons and the team change.
 #include "data/observable_user_data.h"
+#include "engine/base/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
@@ -130,6 +131,12 @@ void CustomRoomView::SetFriendDeck(const PshCustomRoom& push) {
                         isWarning208(player->battleDeckInfo, sameCards[team]));
   }
   txtAudienceNum->SetText(std::to_string(push.audiences.size()));
+}
+
+bool TeamChangeThrottle::Take() {
+  if (Time::FrameCount() - m_takenAt < kFrames) return false;
+  m_takenAt = Time::FrameCount();
+  return true;
 }
 
 TeamChangeMarks TeamChangeButtons::Show(bool joinAsAudience, int asker, int askerTeam, int me,

@@ -5,7 +5,6 @@
 #include "app/scene_name_define.h"
 #include "data/observable_user_data.h"
 #include "data/regulation_extensions.h"
-#include "engine/base/time.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
@@ -59,9 +58,7 @@ void CustomRoomView::OnStart() {
   btnStart->Clicked().Subscribe(this, [this] { Finish(); });
   btnStartForce->Clicked().Subscribe(this, [this] { Finish(); });
   btnChangeTeamReq->Clicked().Subscribe(this, [this] {
-    if (Time::FrameCount() - m_changeTeamTakenAt < kChangeTeamThrottleFrames) return;
-    m_changeTeamTakenAt = Time::FrameCount();
-    ChangeTeam();
+    if (m_changeTeamThrottle.Take()) ChangeTeam();
   });
   btnChangeTeamRes->Clicked().Subscribe(this, [this] { ChangeTeam(); });
   btnChangeTeamCancel->Clicked().Subscribe(this, [this] { ChangeTeam(); });

@@ -30,6 +30,18 @@ struct TeamChangeMarks {
   bool IsAnswer(int team) const { return asker != 0 && team != askerTeam; }
 };
 
+// Drops a tap of the team change's request within a few frames of the last one that counted.
+class TeamChangeThrottle {
+ public:
+  static constexpr int kFrames = 10;
+
+  // Whether this tap counts.
+  bool Take();
+
+ private:
+  int m_takenAt = -kFrames;
+};
+
 // The team change's buttons of a room's view and the picture that tells of a request.
 struct TeamChangeButtons {
   UiButton& request;
@@ -48,8 +60,6 @@ struct TeamChangeButtons {
 class CustomRoomView final : public Main::Common::MainContentView {
  public:
   static constexpr int BATTLE_ROOM_TEAM_MEMBER_NUM = 3;
-  // Further taps of the team change within this many frames are dropped.
-  static constexpr int kChangeTeamThrottleFrames = 10;
 
   static void Describe(Schema<CustomRoomView>& schema);
 
@@ -116,7 +126,7 @@ class CustomRoomView final : public Main::Common::MainContentView {
   // Set once the room has been closed by another member or a lost connection.
   bool m_givenUp = false;
   // The frame of the last team-change tap that was taken.
-  int m_changeTeamTakenAt = -kChangeTeamThrottleFrames;
+  TeamChangeThrottle m_changeTeamThrottle;
 };
 
 }  // namespace varnex::Main::Battle::Custom
