@@ -64,6 +64,30 @@ class CompeRoomLong : public testing::Test {
     }
   }
 
+  // Waits for the information dialog and closes it.
+  void CloseInformation(int player) {
+    for (const char* line :
+         {"wait InformationDialog 5", "tap InformationDialog/Ok", "wait-gone InformationDialog 5"})
+      bed.Send(player, line);
+  }
+
+  // A queued player leaves the queue.
+  void StopSearching(int player) {
+    if (!IsShown(player, "MenuCompeTop/Foot/Buttons/Main/Cancel")) return;
+    bed.Send(player, "tap MenuCompeTop/Foot/Buttons/Main/Cancel");
+    CloseInformation(player);
+  }
+
+  // The name of the row of a list that holds the text.
+  std::string RowWith(int player, const std::string& list, const std::string& text) {
+    std::string row;
+    for (const std::string& line : bed.Send(player, "tree " + list)) {
+      if (line.find("Row") != std::string::npos) row = line.substr(line.find("Row"));
+      if (line.find(text) != std::string::npos) return row;
+    }
+    throw std::runtime_error(list + " has no row with " + text);
+  }
+
   void TypePassword(int player, const std::string& digits) {
     bed.Send(player, "wait InputPassword 5");
     for (const char digit : digits) bed.Send(player, fmt::format("tap InputPassword/Key{}", digit));
@@ -98,9 +122,7 @@ class CompeRoomLong : public testing::Test {
       bed.Send(player, line);
     }
     bed.Send(player, std::string("tap ") + kMainButton);
-    bed.Send(player, "wait InformationDialog 5");
-    bed.Send(player, "tap InformationDialog/Ok");
-    bed.Send(player, "wait-gone InformationDialog 5");
+    CloseInformation(player);
     bed.Send(player, "expect MenuCompeTop/Foot/Buttons/Main/Cancel Withdraw");
   }
 
@@ -169,21 +191,11 @@ class CompeRoomLong : public testing::Test {
          {"tap MenuCompeTop/Foot/Buttons/Sub/Action", "wait CompeWatchSelectPlayer 5"})
       bed.Send(player, line);
     const std::string rows = "CompeWatchSelectPlayer/Frame/Body/Players/Content";
-    std::string row;
-    for (const std::string& line : bed.Send(player, "tree " + rows)) {
-      if (line.find("Row") != std::string::npos) row = line.substr(line.find("Row"));
-      if (line.find("Name \"Bob\"") != std::string::npos) break;
-    }
-    bed.Send(player, fmt::format("tap {}/{}/Player", rows, row));
+    bed.Send(player, fmt::format("tap {}/{}/Player", rows, RowWith(player, rows, "\"Bob\"")));
     Shot(player, "watch_window");
     bed.Send(player, "tap CompeWatchSelectPlayer/Frame/Close");
     bed.Send(player, "wait-gone CompeWatchSelectPlayer 5");
-    if (Count(player, "MenuCompeTop/Foot/Buttons/Main", "Cancel") > 0) {
-      bed.Send(player, "tap MenuCompeTop/Foot/Buttons/Main/Cancel");
-      bed.Send(player, "wait InformationDialog 5");
-      bed.Send(player, "tap InformationDialog/Ok");
-      bed.Send(player, "wait-gone InformationDialog 5");
-    }
+    StopSearching(player);
     Shot(player, "watch_waiting");
   }
 
@@ -377,11 +389,7 @@ TEST_F(CompeRoomLong, RoomsComeBackWholeAfterTheServersRestart) {
   EXPECT_EQ(readers, 2);
 
   // Ann mutes Bob, and Bob's line stays away after her client starts again.
-  std::string row;
-  for (const std::string& line : bed.Send(players[0], fmt::format("tree {}/List", kChatArea))) {
-    if (line.find("Row") != std::string::npos) row = line.substr(line.find("Row"));
-    if (line.find("hello all") != std::string::npos) break;
-  }
+  const std::string row = RowWith(players[0], fmt::format("{}/List", kChatArea), "hello all");
   for (const std::string& line :
        {fmt::format("tap {}/List/Content/{}/Member/Bubble", kChatArea, row),
         std::string("wait ConfirmDialog 5"), std::string("tap ConfirmDialog/Ok"),
@@ -460,8 +468,7 @@ TEST_F(CompeRoomLong, AnInvitationOnTheTimelineLeadsAFollowerIntoTheRoom) {
   bed.Send(players[1], "wait InformationDialog 5");
   Shot(players[1], "invitation_wrong_password");
   bed.Send(players[1], "expect InformationDialog password");
-  bed.Send(players[1], "tap InformationDialog/Ok");
-  bed.Send(players[1], "wait-gone InformationDialog 5");
+  CloseInformation(players[1]);
   bed.Send(players[1], enter);
   TypePassword(players[1], "1234");
   bed.Send(players[1], "wait MenuCompeTop/Foot 20");
@@ -470,9 +477,7 @@ TEST_F(CompeRoomLong, AnInvitationOnTheTimelineLeadsAFollowerIntoTheRoom) {
   bed.Send(players[1], "seconds 2");
   Shot(players[1], "invitation_room");
   bed.Send(players[1], std::string("tap ") + kMainButton);
-  bed.Send(players[1], "wait InformationDialog 5");
-  bed.Send(players[1], "tap InformationDialog/Ok");
-  bed.Send(players[1], "wait-gone InformationDialog 5");
+  CloseInformation(players[1]);
   bed.RunRounds(10);
   bed.Send(players[0], "expect MenuCompeTop/Middle/Entry/Counts/Total/Num 2");
 }
@@ -487,13 +492,7 @@ TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
   ASSERT_TRUE(QueueIntoABattle());
   ASSERT_TRUE(PlayAndComeBack([](int) { return true; }, [](const std::set<int>&) {}));
   // Out of the queue, so that no battle runs past the end.
-  for (const int player : players) {
-    if (!IsShown(player, "MenuCompeTop/Foot/Buttons/Main/Cancel")) continue;
-    for (const char* line :
-         {"tap MenuCompeTop/Foot/Buttons/Main/Cancel", "wait InformationDialog 5",
-          "tap InformationDialog/Ok", "wait-gone InformationDialog 5"})
-      bed.Send(player, line);
-  }
+  for (const int player : players) StopSearching(player);
 
   std::set<int> played;
   std::set<int> shown;
