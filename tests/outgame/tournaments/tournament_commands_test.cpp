@@ -13,6 +13,7 @@
 #include "protocol/message/follow.h"
 #include "protocol/message/purchase.h"
 #include "protocol/message/reward.h"
+#include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/structure/player.h"
@@ -88,6 +89,13 @@ class TournamentCommandsTest : public testing::Test {
   SignedInClient client;
   int ann = 0;
 };
+
+// Rank A starts where B is left, at 1000 points in the sample tables; a battle goes on from there.
+TEST_F(TournamentCommandsTest, TheRankControlPutsThePointsAtTheFootOfTheRank) {
+  const Ptr<structure::User> user = client.Ask(ReqUser{.userId = ann})->user;
+  EXPECT_EQ(user->battleRank, structure::BattleRank::BATTLE_RANK_A);
+  EXPECT_EQ(user->battlePoint, 1000);
+}
 
 TEST_F(TournamentCommandsTest, CreatingChargesTheTablesPriceInPaidMoneyAndMakesTheCallerOwner) {
   EXPECT_EQ(client.RefusalOf(Locked()), ERROR_MONEY_INSUFFICIENT);

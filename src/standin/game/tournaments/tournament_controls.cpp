@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/strings.h"
+#include "masterdata/records/rows/season_rows.h"
 #include "protocol/structure/user.h"
 #include "standin/control.h"
 #include "standin/game/account.h"
@@ -20,11 +21,15 @@ std::string SetRank(Standin& standin, const Arguments& arguments) {
     throw std::invalid_argument("a battle rank of 0 to 14 is missing; try 'help'");
   const std::optional<int> userId = arguments.size() > 1 ? ParseInt(arguments[1]) : std::nullopt;
   GameServer& server = standin.Get<GameServer>();
+  // The points stand at the foot of the rank, where a battle's points go on from.
+  const SeasonPointRow* below = server.Tables().Find(&SeasonPointRow::id, *rank - 1);
+  const int foot = below ? below->rank_up : 0;
   server.GetStore().Transaction([&] {
     for (const int id : server.UserIds()) {
       if (userId && *userId != id) continue;
       structure::User& user = server.AccountOf(id).User();
       user.battleRank = static_cast<structure::BattleRank>(*rank);
+      user.battlePoint = foot;
       user.mostBattleRank = std::max(user.mostBattleRank, user.battleRank);
     }
   });
