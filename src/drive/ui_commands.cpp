@@ -208,12 +208,19 @@ bool IsAvoided(const SceneObject* hit, const std::vector<const SceneObject*>& av
 std::optional<Vec2> RandomPlace(const std::vector<const SceneObject*>& avoided) {
   constexpr float kAimedShare = 0.8f;
   constexpr int kBlindTries = 20;
-  std::vector<Vec2> places;
+  std::vector<const UiControl*> operable;
+  std::vector<Vec2> centres;
   for (const UiControl* control : FindComponents<UiControl>()) {
-    const Vec2 place = control->OwnRect().ScreenRect().Center();
-    const SceneObject* hit = control->CanOperate() ? Pointer::HitTest(place).Get() : nullptr;
-    if (hit && hit->IsWithin(control->Object()) && !IsAvoided(hit, avoided)) {
-      places.push_back(place);
+    if (!control->CanOperate()) continue;
+    operable.push_back(control);
+    centres.push_back(control->OwnRect().ScreenRect().Center());
+  }
+  const std::vector<Ref<SceneObject>> hits = Pointer::HitTest(centres);
+  std::vector<Vec2> places;
+  for (size_t index = 0; index < operable.size(); ++index) {
+    const SceneObject* hit = hits[index].Get();
+    if (hit && hit->IsWithin(operable[index]->Object()) && !IsAvoided(hit, avoided)) {
+      places.push_back(centres[index]);
     }
   }
   if (places.empty() || Random::Value() > kAimedShare) {

@@ -135,11 +135,18 @@ const bool kRoutes = AddFrameStep(FramePhase::Pointer, RoutePointerEvents);
 }  // namespace
 
 Ref<SceneObject> Pointer::HitTest(Vec2 screenPoint) {
-  Ref<SceneObject> hit = FindWidgetAt(screenPoint);
+  return HitTest(std::span(&screenPoint, 1)).front();
+}
+
+std::vector<Ref<SceneObject>> Pointer::HitTest(std::span<const Vec2> screenPoints) {
+  std::vector<Ref<SceneObject>> hits = FindWidgetsAt(screenPoints);
   for (const ColliderPicker* picker : FindComponents<ColliderPicker>()) {
-    if (!hit && picker->IsEnabled()) hit = picker->Pick(screenPoint);
+    if (!picker->IsEnabled()) continue;
+    for (size_t point = 0; point < hits.size(); ++point) {
+      if (!hits[point]) hits[point] = picker->Pick(screenPoints[point]);
+    }
   }
-  return hit;
+  return hits;
 }
 
 bool Pointer::IsEnabled() { return Global<Router>().enabled; }

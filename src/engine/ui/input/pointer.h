@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/base/event.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/rect.h"
@@ -114,6 +117,8 @@ class Pointer {
  public:
   // The topmost hit target under a point, or else a picked collider's object.
   static Ref<SceneObject> HitTest(Vec2 screenPoint);
+  // The same for each of many points, in one walk of the widgets.
+  static std::vector<Ref<SceneObject>> HitTest(std::span<const Vec2> screenPoints);
 
   // While off, no event is sent; gestures under way end without a click.
   static bool IsEnabled();
