@@ -3,8 +3,8 @@
 #include "app/game_status.h"
 #include "app/settings/config_menue_window.h"
 #include "core/time/game_timer.h"
-#include "outgame/windows/windows_manager.h"
 #include "support/home_test.h"
+#include "support/monkey_rounds.h"
 #include "support/signed_in_client.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -105,27 +105,16 @@ TEST_F(TutorialBattleTest, ANewPlayerIsTaughtEverythingOnceLong) {
 // but its lessons), and through any battle they begin, leave no input blocked once the last window
 // is closed.
 TEST_F(TutorialBattleTest, AfterTheFirstRunThreeThousandGesturesLeaveNoBlockHeldLong) {
-  constexpr int kMostRounds = 60;
-  constexpr int kMostWindows = 3;
   const auto monkey = [](int gestures) {
     return fmt::format("monkey {} MainUIRoot/Centor/Header", gestures);
   };
-  const auto scene = [] { return drive::GatherStats()["scene"].TextOr(""); };
   Launch({.seed = 3});
   PlayFirstRun();
   // The battle menu's own fade is still under way as its first button shows.
   StepSeconds(2);
   ASSERT_EQ(Blocks(), 0) << View();
   Do({monkey(3000)});
-  for (int round = 0; round < kMostRounds && scene() != "Main"; ++round) Do({monkey(100)});
-  StepSeconds(5);
-  ASSERT_EQ(scene(), "Main");
-  for (int window = 0;
-       window < kMostWindows && Main::Windows::WindowsManager::Instance()->IsActiveWindow();
-       ++window) {
-    Do({"key escape"});
-    StepSeconds(2);
-  }
+  ASSERT_TRUE(ComeHomeAfterMonkey(monkey(100))) << View();
   EXPECT_EQ(Blocks(), 0) << View();
 }
 
