@@ -1,8 +1,8 @@
 #include "protocol/codec/record_pool.h"
 
-#include <gtest/gtest.h>
-
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "protocol/serializer.h"
 #include "protocol/structure/sync_hero.h"

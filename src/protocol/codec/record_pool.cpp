@@ -77,8 +77,8 @@ struct Lists {
   // Blocks that the thread's last destructors take or give back go through the depot.
   ~Lists() {
     for (size_t index = 0; index < kClasses; ++index) {
-      if (free[index]) TheDepot().GiveBatch(index, std::exchange(free[index], nullptr),
-                                            counts[index]);
+      if (free[index])
+        TheDepot().GiveBatch(index, std::exchange(free[index], nullptr), counts[index]);
     }
     slabLeft = 0;
     gone = true;
