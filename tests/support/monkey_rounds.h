@@ -10,20 +10,24 @@
 
 namespace varnex {
 
-// After random gestures: a battle that they began is played on by more of them, through its
-// results, to the home, and the windows still open are closed by the back key. False if the home
-// did not come back.
+// After random gestures: a battle that they began, or a rank match that they asked for and that
+// holds the screen until its battle starts, is played on by more of them, through its results, to
+// the home, and the windows still open are closed by the back key. False if the home did not come
+// back.
 inline bool ComeHomeAfterMonkey(const std::string& gestures) {
   constexpr int kMostRounds = 60;
   constexpr int kMostWindows = 3;
   constexpr float kSettleSeconds = 0.7f;
-  const auto scene = [] { return drive::GatherStats()["scene"].TextOr(""); };
-  for (int round = 0; round < kMostRounds && scene() != "Main"; ++round) {
+  const auto isHome = [] {
+    const Json stats = drive::GatherStats();
+    return stats["scene"].TextOr("") == "Main" && stats["view"].TextOr("") != "WaitingRankMatch";
+  };
+  for (int round = 0; round < kMostRounds && !isHome(); ++round) {
     drive::Execute(gestures);
     StepSeconds(kSettleSeconds);
   }
   StepSeconds(5);
-  if (scene() != "Main") return false;
+  if (!isHome()) return false;
   for (int window = 0;
        window < kMostWindows && Main::Windows::WindowsManager::Instance()->IsActiveWindow();
        ++window) {
