@@ -118,7 +118,8 @@ void SNSHomeView::Jubbo::Describe(Schema<Jubbo>& schema) {
   schema.VARNEX_FIELD(m_Badge).Required();
 }
 
-// TODO(platform): the live-broadcast dialog, which the video button is to open.
+// The live-broadcast dialog belongs to the phone platforms' broadcasting service, which this build
+// has none of: the video button stays locked (LockedEntry), so nothing opens it here.
 void SNSHomeView::Jubbo::WindowMenu::Open(bool isEnableWatchButtonBadge) const {}
 
 void SNSHomeView::Jubbo::WindowMenu::Close() const {
