@@ -59,16 +59,15 @@ void Component::DiscardRoutines() {
   for (const auto& run : std::exchange(m_routineRuns, {})) run->Dispose();
 }
 
-void* detail::FindInScenes(SceneObject::Cast cast, Inactive inactive) {
-  Component* oldest = World::Get().Index().FindOldest(cast, inactive);
-  return oldest ? cast(oldest) : nullptr;
+void* detail::FindInScenes(const SceneObject::Query& query, Inactive inactive) {
+  Component* oldest = World::Get().Index().FindOldest(query, inactive);
+  return oldest ? Match(*oldest, query) : nullptr;
 }
 
-std::vector<void*> detail::FindAllInScenes(SceneObject::Cast cast, Inactive inactive) {
-  std::vector<void*> found;
-  for (Component* component : World::Get().Index().FindAll(cast, inactive)) {
-    found.push_back(cast(component));
-  }
+std::vector<void*> detail::FindAllInScenes(const SceneObject::Query& query, Inactive inactive) {
+  const std::vector<Component*> components = World::Get().Index().FindAll(query, inactive);
+  std::vector<void*> found(components.size());
+  for (size_t i = 0; i < components.size(); ++i) found[i] = Match(*components[i], query);
   return found;
 }
 

@@ -98,8 +98,8 @@ class Component : public Entity {
 };
 
 namespace detail {
-void* FindInScenes(SceneObject::Cast cast, Inactive inactive);
-std::vector<void*> FindAllInScenes(SceneObject::Cast cast, Inactive inactive);
+void* FindInScenes(const SceneObject::Query& query, Inactive inactive);
+std::vector<void*> FindAllInScenes(const SceneObject::Query& query, Inactive inactive);
 Component& InstantiateOwnerOf(const Component& original, SceneObject* parent);
 }  // namespace detail
 
@@ -107,12 +107,12 @@ Component& InstantiateOwnerOf(const Component& original, SceneObject* parent);
 // whose creation hook has yet to run. An index answers; the scenes are not scanned.
 template <class T>
 T* FindComponent(Inactive inactive = Inactive::Skip) {
-  return static_cast<T*>(detail::FindInScenes(&SceneObject::CastTo<T>, inactive));
+  return static_cast<T*>(detail::FindInScenes(SceneObject::QueryFor<T>(), inactive));
 }
 
 template <class T>
 std::vector<T*> FindComponents(Inactive inactive = Inactive::Skip) {
-  return SceneObject::Typed<T>(detail::FindAllInScenes(&SceneObject::CastTo<T>, inactive));
+  return SceneObject::Typed<T>(detail::FindAllInScenes(SceneObject::QueryFor<T>(), inactive));
 }
 
 // Copies a component's whole object and returns the component's twin.

@@ -19,10 +19,10 @@ void ComponentIndex::Add(Component& component) {
   Instances& instances = m_classes[typeid(component)];
   // Only a class with an instance can be tested against a query, so this is when it is.
   if (instances.empty()) {
-    for (auto& [cast, matches] : m_matches) {
-      if (cast(&component) && std::ranges::count(matches, &instances) == 0) {
-        matches.push_back(&instances);
-      }
+    for (Matches& matches : m_matches) {
+      if (!matches.query || !detail::Match(component, *matches.query)) continue;
+      if (std::ranges::count(matches.classes, &instances) == 0)
+        matches.classes.push_back(&instances);
     }
   }
   instances.emplace(component.InstanceId(), &component);
@@ -33,20 +33,22 @@ void ComponentIndex::Remove(Component& component) {
 }
 
 const std::vector<const ComponentIndex::Instances*>& ComponentIndex::ClassesMatching(
-    SceneObject::Cast cast) {
-  const auto [entry, isNew] = m_matches.try_emplace(cast);
-  if (isNew) {
+    const SceneObject::Query& query) {
+  if (static_cast<size_t>(query.id) >= m_matches.size()) m_matches.resize(query.id + 1);
+  Matches& matches = m_matches[query.id];
+  if (!matches.query) {
+    matches.query = &query;
     for (const auto& [type, instances] : m_classes) {
-      if (!instances.empty() && cast(instances.begin()->second))
-        entry->second.push_back(&instances);
+      if (!instances.empty() && detail::Match(*instances.begin()->second, query))
+        matches.classes.push_back(&instances);
     }
   }
-  return entry->second;
+  return matches.classes;
 }
 
-Component* ComponentIndex::FindOldest(SceneObject::Cast cast, Inactive inactive) {
+Component* ComponentIndex::FindOldest(const SceneObject::Query& query, Inactive inactive) {
   Component* oldest = nullptr;
-  for (const Instances* instances : ClassesMatching(cast)) {
+  for (const Instances* instances : ClassesMatching(query)) {
     for (const auto& [id, component] : *instances) {
       if (!IsFindable(*component, inactive)) continue;
       if (!oldest || id < oldest->InstanceId()) oldest = component;
@@ -56,9 +58,10 @@ Component* ComponentIndex::FindOldest(SceneObject::Cast cast, Inactive inactive)
   return oldest;
 }
 
-std::vector<Component*> ComponentIndex::FindAll(SceneObject::Cast cast, Inactive inactive) {
+std::vector<Component*> ComponentIndex::FindAll(const SceneObject::Query& query,
+                                                Inactive inactive) {
   std::vector<Component*> found;
-  for (const Instances* instances : ClassesMatching(cast)) {
+  for (const Instances* instances : ClassesMatching(query)) {
     for (const auto& [id, component] : *instances) {
       if (IsFindable(*component, inactive)) found.push_back(component);
     }

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -15,16 +14,21 @@ class ComponentIndex {
   void Add(Component& component);
   void Remove(Component& component);
 
-  Component* FindOldest(SceneObject::Cast cast, Inactive inactive);
-  std::vector<Component*> FindAll(SceneObject::Cast cast, Inactive inactive);
+  Component* FindOldest(const SceneObject::Query& query, Inactive inactive);
+  std::vector<Component*> FindAll(const SceneObject::Query& query, Inactive inactive);
 
  private:
   using Instances = std::map<int, Component*>;
+  // The classes that hold a queried type; by the query's number, empty until it is first asked.
+  struct Matches {
+    const SceneObject::Query* query = nullptr;
+    std::vector<const Instances*> classes;
+  };
 
-  const std::vector<const Instances*>& ClassesMatching(SceneObject::Cast cast);
+  const std::vector<const Instances*>& ClassesMatching(const SceneObject::Query& query);
 
   std::map<std::type_index, Instances> m_classes;
-  std::unordered_map<SceneObject::Cast, std::vector<const Instances*>> m_matches;
+  std::vector<Matches> m_matches;
 };
 
 }  // namespace varnex
