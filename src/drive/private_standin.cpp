@@ -63,7 +63,8 @@ const bool kRegistered = RegisterCommand("standin", "kill | start | CONTROL LINE
 
 }  // namespace
 
-PrivateStandin::PrivateStandin() : m_clockAhead(StartingClock() - ClientSeconds()) {
+PrivateStandin::PrivateStandin(std::optional<uint64_t> seed)
+    : m_seed(seed), m_clockAhead(StartingClock() - ClientSeconds()) {
   Start();
   SteppedRun::BeforeFrame().Subscribe(this, [this] { BeforeFrame(); });
   Global<UdpNetwork>().open = [this](const std::string& host, int port) {
@@ -95,6 +96,7 @@ void PrivateStandin::Start() {
   m_sentBefore = 0;
   m_receivedBefore = WebSocketMessagesReceived();
   m_process->Command(fmt::format("clock hold {:.6f}", StandinSeconds()));
+  if (m_seed) m_process->Command(fmt::format("seed {}", *m_seed));
 }
 
 double PrivateStandin::StandinSeconds() const { return ClientSeconds() + m_clockAhead; }

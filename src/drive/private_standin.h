@@ -1,16 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/base/subscription.h"
 #include "net/standin_process.h"
 
 namespace varnex::drive {
 
-// The driver's own stand-in, whose clock steps with the client's.
+// The driver's own stand-in, whose clock steps with the client's. Given a seed, its game server
+// draws from it each time it starts, so that a seeded run repeats what the server draws too.
 class PrivateStandin : public Owner {
  public:
-  PrivateStandin();
+  explicit PrivateStandin(std::optional<uint64_t> seed = std::nullopt);
   ~PrivateStandin();
 
   // Starts it on the same address and data as before, unless it runs.
@@ -30,6 +33,7 @@ class PrivateStandin : public Owner {
 
   StandinProcess::Options m_options;
   std::unique_ptr<StandinProcess> m_process;
+  std::optional<uint64_t> m_seed;
   double m_clockAhead = 0;
   int64_t m_keptMinute = 0;
   int m_framesBehind = 0;

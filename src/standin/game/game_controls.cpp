@@ -1,5 +1,6 @@
 // What the control channel can do to the game server.
 
+#include <charconv>
 #include <functional>
 #include <map>
 
@@ -153,8 +154,15 @@ std::string Restrict(Standin& standin, const Arguments& arguments) {
   return "";
 }
 
+// Any seed that a run was given, up to the largest unsigned 64-bit number.
 std::string Seed(Standin& standin, const Arguments& arguments) {
-  standin.Get<GameServer>().Dice() = RandomStream(Number(arguments, 0));
+  uint64_t seed = 0;
+  const std::string_view text = arguments.empty() ? std::string_view() : arguments[0];
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    throw std::invalid_argument("a number is missing; try 'help'");
+  }
+  standin.Get<GameServer>().Dice() = RandomStream(seed);
   return "";
 }
 
