@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -35,17 +37,27 @@ DataNode& Follow(DataNode& object, const Route& route) {
   return *node;
 }
 
-// The shallowest match among the object and its descendants.
+// The shallowest match among the object and its descendants. The walk keeps each node's parent,
+// and only the route to the match is spelled out.
 template <class Predicate>
 std::optional<Route> Search(const DataNode& object, Predicate matches) {
-  std::vector<std::pair<const DataNode*, Route>> queue{{&object, {}}};
+  struct Visit {
+    const DataNode* node;
+    size_t parent;
+    size_t child;
+  };
+  std::vector<Visit> queue{{&object, 0, 0}};
   for (size_t i = 0; i < queue.size(); ++i) {
-    const DataNode& node = *queue[i].first;
-    if (matches(node)) return queue[i].second;
-    for (size_t child = 0; child < node["children"].Size(); ++child) {
-      Route route = queue[i].second;
-      route.push_back(child);
-      queue.emplace_back(&node["children"].At(child), std::move(route));
+    const DataNode& node = *queue[i].node;
+    if (matches(node)) {
+      Route route;
+      for (size_t at = i; at != 0; at = queue[at].parent) route.push_back(queue[at].child);
+      std::ranges::reverse(route);
+      return route;
+    }
+    const DataNode& children = node["children"];
+    for (size_t child = 0; child < children.Size(); ++child) {
+      queue.push_back({&children.At(child), i, child});
     }
   }
   return std::nullopt;
@@ -86,20 +98,25 @@ void MergeComponents(DataNode& object, const DataNode& written) {
   }
 }
 
-bool IsCompanion(const DataNode& written, std::string_view key) {
-  return std::ranges::any_of(written.Items(), [&](const DataNode& entry) {
+// The keys that belong to the shorthands written in an object.
+std::vector<std::string_view> CompanionsIn(const DataNode& written) {
+  std::vector<std::string_view> companions;
+  for (const DataNode& entry : written.Items()) {
     const auto shorthand = Shorthands().find(entry.Key());
-    return shorthand != Shorthands().end() &&
-           std::ranges::count(shorthand->second.companions, key) > 0;
-  });
+    if (shorthand == Shorthands().end()) continue;
+    companions.insert(companions.end(), shorthand->second.companions.begin(),
+                      shorthand->second.companions.end());
+  }
+  return companions;
 }
 
 // Lays what is written over an expanded object; children go to the end of `slot`.
 void Overlay(DataNode& object, const DataNode& written, const Route& slot) {
+  const std::vector<std::string_view> companions = CompanionsIn(written);
   for (const DataNode& entry : written.Items()) {
     const std::string& key = entry.Key();
+    if (key == "override" || std::ranges::count(companions, key) > 0) continue;
     const auto shorthand = Shorthands().find(key);
-    if (key == "override" || IsCompanion(written, key)) continue;
     if (std::ranges::count(kPlainKeys, key) > 0) {
       object.Set(key, entry);
     } else if (key == "field") {
@@ -122,15 +139,32 @@ void Overlay(DataNode& object, const DataNode& written, const Route& slot) {
 
 DataNode ExpandFile(DataNode source, DataNode& user, std::string_view path);
 
+// A prefab that declares no parameters expands the same wherever it is used, so one expansion
+// keeps what it has made of each and copies it for the next use. Each entry holds its source, so
+// that no other tree can come to stand at the same address while the expansion runs.
+struct UsedExpansion {
+  Ptr<const DataNode> source;
+  DataNode expanded;
+};
+using UsedExpansions = std::unordered_map<const DataNode*, UsedExpansion>;
+thread_local UsedExpansions* t_usedExpansions = nullptr;
+
 DataNode ExpandUsed(DataNode& user) {
   const DataNode path = user.Take("use");
   const Ptr<const DataNode> source = AssetLibrary::FindData(path.AsText());
   if (!source) path.Fail(fmt::format("there is no prefab \"{}\"", path.AsText()));
+  const bool isPlain = (*source)["params"].Size() == 0 && t_usedExpansions;
+  if (isPlain) {
+    const auto kept = t_usedExpansions->find(source.get());
+    if (kept != t_usedExpansions->end()) return kept->second.expanded;
+  }
   int& depth = Global<UseDepth>().value;
   if (depth >= kDeepestUse) path.Fail("prefabs use each other in a circle");
   ++depth;
   const Subscription leave([&depth] { --depth; });
-  return ExpandFile(*source, user, path.AsText());
+  DataNode expanded = ExpandFile(*source, user, path.AsText());
+  if (isPlain) t_usedExpansions->try_emplace(source.get(), UsedExpansion{source, expanded});
+  return expanded;
 }
 
 DataNode ExpandObject(DataNode written, bool isFileRoot) {
@@ -170,11 +204,17 @@ DataNode& ComponentFields(DataNode& object, std::string_view type) {
 }
 
 void AddChildren(DataNode& object, const DataNode& written) {
-  for (const DataNode& entry : written.OneOrMany()) {
+  const auto add = [&object](const DataNode& entry) {
     for (DataNode& child : Unroll(entry)) {
       DataNode expanded = ExpandObject(std::move(child), false);
       object.Ensure("children").Append(std::move(expanded));
     }
+  };
+  // One object or a list of them, read in place.
+  if (written.IsList()) {
+    for (const DataNode& entry : written.Items()) add(entry);
+  } else if (!written.IsNull()) {
+    add(written);
   }
 }
 
@@ -183,6 +223,9 @@ bool HasRequiredParameters(const DataNode& source) {
 }
 
 DataNode ExpandPrefab(const DataNode& source, std::string_view path) {
+  UsedExpansions used;
+  UsedExpansions* const outer = std::exchange(t_usedExpansions, &used);
+  const Subscription restore([outer] { t_usedExpansions = outer; });
   DataNode noArguments = DataNode::Map();
   noArguments.SetPlace(source);
   return ExpandFile(source, noArguments, path);

@@ -97,6 +97,40 @@ TEST(Prefab, CopiesAreWiredWithinThemselves) {
   EXPECT_EQ(first.RequireComponent<Door>().angle, 0);
 }
 
+// A prefab without parameters is expanded once for all its uses; each use must still get only
+// what is written beside it.
+TEST(Prefab, EachUseOfAPlainPrefabGetsOnlyItsOwnOverlay) {
+  AddParts();
+  AddTextAsset("shelf.prefab.yaml", R"(
+    children:
+      - {name: Board, tag: Pine, children: [{name: Hooks, slot: true}]}
+      - {use: bell, tone: dong})");
+  const SceneObject& room = Spawn(R"(
+    children:
+      - use: shelf
+        name: Painted
+        override: {Board: {tag: Oak}}
+        children: [{name: Coat}]
+      - {use: shelf, name: Bare}
+      - use: shelf
+        name: Full
+        children: [{name: Hat}, {name: Scarf}])");
+  const auto hooks = [&](const char* shelf) {
+    std::vector<std::string> names;
+    const SceneObject* under = room.FindChild(shelf)->FindDescendant("Hooks");
+    for (const SceneObject* hung : under->Children()) names.push_back(hung->Name());
+    return names;
+  };
+  EXPECT_EQ(hooks("Painted"), std::vector<std::string>{"Coat"});
+  EXPECT_EQ(hooks("Bare"), std::vector<std::string>{});
+  EXPECT_EQ(hooks("Full"), (std::vector<std::string>{"Hat", "Scarf"}));
+  EXPECT_EQ(room.FindChild("Painted")->FindChild("Board")->Tag(), "Oak");
+  for (const char* shelf : {"Bare", "Full"}) {
+    EXPECT_EQ(room.FindChild(shelf)->FindChild("Board")->Tag(), "Pine");
+  }
+  EXPECT_EQ(room.FindChild("Full")->FindChild("bell")->RequireComponent<Bell>().tone, "dong");
+}
+
 TEST(Prefab, FaultsAreRefusedWithFileAndLine) {
   AddParts();
   const std::pair<const char*, const char*> cases[] = {
