@@ -116,7 +116,7 @@ void MeasureDrawing(Json& figures) {
   for (int frame = 0; frame < kDrawnFrames && !AcBattleController::IsGameEnded(); ++frame) {
     const auto start = Clock::now();
     SteppedRun::Step();
-    Graphics::Screenshot();
+    Graphics::Draw();
     drawn.push_back(MillisecondsSince(start));
     calls.push_back(Graphics::LastStats().drawCalls);
   }

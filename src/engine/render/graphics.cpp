@@ -14,15 +14,23 @@ struct Quality {
   int level = kFinestLevel;
 };
 
+Pipeline& OpenPipeline() {
+  Pipeline* pipeline = Pipeline::Current();
+  return pipeline ? *pipeline : Pipeline::Open(GlContext::Kind::Offscreen, "", {1, 1});
+}
+
 }  // namespace
 
 Bitmap Screenshot() {
-  Pipeline* pipeline = Pipeline::Current();
-  if (!pipeline) {
-    pipeline = &Pipeline::Open(GlContext::Kind::Offscreen, "", {1, 1});
-  }
-  pipeline->DrawFrame();
-  return pipeline->ReadFrame();
+  Pipeline& pipeline = OpenPipeline();
+  pipeline.DrawFrame();
+  return pipeline.ReadFrame();
+}
+
+void Draw() {
+  Pipeline& pipeline = OpenPipeline();
+  pipeline.DrawFrame();
+  pipeline.Finish();
 }
 
 DrawStats LastStats() { return Pipeline::Current() ? Pipeline::Current()->Stats() : DrawStats{}; }

@@ -18,6 +18,8 @@ namespace Graphics {
 // Draws the scene as it stands. Without a window this opens a hidden context, and throws if it
 // cannot.
 Bitmap Screenshot();
+// The same without reading the picture back: it returns once the picture is drawn.
+void Draw();
 
 // Of the latest picture.
 DrawStats LastStats();

@@ -288,6 +288,8 @@ void Pipeline::Present(glm::ivec2 origin, glm::ivec2 size) {
   SDL_GL_SwapWindow(m_context.Window());
 }
 
+void Pipeline::Finish() { glFinish(); }
+
 Bitmap Pipeline::ReadFrame() {
   Surface& frame = FinishedFrame();
   Bitmap bitmap(frame.Size().x, frame.Size().y);

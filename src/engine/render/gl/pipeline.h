@@ -33,6 +33,8 @@ class Pipeline {
   // Shows the frame in this part of the window, with black round it.
   void Present(glm::ivec2 origin, glm::ivec2 size);
   Bitmap ReadFrame();
+  // Waits until everything drawn so far is in the frame.
+  void Finish();
 
  private:
   void DrawWorld(Camera& camera, const Shader* replacement, Surface& target);
