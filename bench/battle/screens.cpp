@@ -40,6 +40,9 @@ constexpr float kRingRadius = 3;
 constexpr float kRingStep = 0.6f;
 constexpr float kWalkSpeed = 2.5f;
 constexpr float kFrameSeconds = 1.0f / 30;
+// The own hero walks forwards and back among them with the stick's keys, this many frames a way.
+constexpr Key kPaces[] = {Key::W, Key::S};
+constexpr int kPaceFrames = 15;
 
 // The main thread's time for one frame.
 double TimedFrame() {
@@ -112,7 +115,7 @@ lobbybattle::UdpMltSyncHero SyncOf(int member, float seconds, Vec3 middle) {
 }
 
 // The members join as the lobby server tells of them, and their devices' snapshots arrive as
-// the relay hands them on; the rest is the lounge's own work.
+// the relay hands them on, while the own hero walks among them; the rest is the lounge's own work.
 double LoungeFrame() {
   drive::Execute("standin grant 42");
   drive::Execute("lounge public");
@@ -131,8 +134,14 @@ double LoungeFrame() {
     for (int member = frame % kSyncFrames; member < kLoungeMembers; member += kSyncFrames) {
       manager->OnUdpMltSyncHeroCallback(kFirstMemberId + member, SyncOf(member, seconds, middle));
     }
+    if (frame % kPaceFrames == 0) {
+      const size_t pace = static_cast<size_t>(frame / kPaceFrames) % std::size(kPaces);
+      InputFeed::KeyUp(kPaces[(pace + 1) % std::size(kPaces)]);
+      InputFeed::KeyDown(kPaces[pace]);
+    }
     frames.push_back(TimedFrame());
   }
+  for (const Key key : kPaces) InputFeed::KeyUp(key);
   return Mean(frames);
 }
 
