@@ -11,22 +11,29 @@
 namespace varnex {
 namespace {
 
+// So many changes of shape in one frame are laid out faster from scratch.
+constexpr size_t kMostReshaped = 64;
+
 void LayOutCanvases() {
   for (UiCanvas* canvas : FindComponents<UiCanvas>()) {
-    if (!canvas->IsEnabled() || UiCanvas::Root(canvas->Object()) != canvas) continue;
+    // What it heard is of no use once it is laid out again: it may have missed changes meanwhile.
+    if (!canvas->IsEnabled() || UiCanvas::Root(canvas->Object()) != canvas) {
+      canvas->MarkLayoutStale();
+      continue;
+    }
     canvas->FitScreen();
     canvas->LayOut();
   }
 }
 
-// A change of shape below a canvas, or of a widget's parts, calls for a new pass of the outermost.
+// A change of shape below a canvas, or of a widget's parts, is laid out by the outermost.
 void NoteWidgetChange(SceneObject& object, Component* part) {
   if (part && !part->As<UiComponent>() && !part->As<UiRect>()) return;
   UiCanvas* outermost = nullptr;
   for (SceneObject* above = &object; above; above = above->Parent()) {
     if (auto* canvas = above->GetComponent<UiCanvas>()) outermost = canvas;
   }
-  if (outermost) outermost->MarkLayoutStale();
+  if (outermost) outermost->NoteReshaped(object);
 }
 
 const bool kLaysOut = AddFrameStep(FramePhase::Late, LayOutCanvases);
@@ -104,13 +111,31 @@ void UiCanvas::FitScreen() {
 }
 
 void UiCanvas::LayOut() {
-  if (!m_layoutStale && m_layoutRecord && !LayoutPass::FirstChange(*m_layoutRecord)) return;
-  // Cleared first: a widget that the pass itself adds calls for one more.
+  // Taken first: a widget that the pass itself adds calls for one more.
+  const std::vector<Ref<SceneObject>> reshaped = std::exchange(m_reshaped, {});
+  if (!m_layoutStale && m_layoutRecord && !m_layoutRecord->RootResized()) {
+    if (m_layoutRecord->Update(reshaped)) ++m_layoutPasses;
+    return;
+  }
   m_layoutStale = false;
   ++m_layoutPasses;
   LayoutPass pass(OwnRect());
   pass.Run();
   m_layoutRecord = pass.Remember();
+}
+
+void UiCanvas::MarkLayoutStale() {
+  m_layoutStale = true;
+  m_reshaped.clear();
+}
+
+// What changes below an object that goes or moves is its parent's; the outermost canvas's own
+// object is the root of the pass.
+void UiCanvas::NoteReshaped(SceneObject& object) {
+  if (m_layoutStale) return;
+  if (m_reshaped.size() >= kMostReshaped) return MarkLayoutStale();
+  SceneObject* parent = object.Parent();
+  m_reshaped.emplace_back(parent && &object != &Object() ? parent : &object);
 }
 
 CanvasPlacement UiCanvas::Placement() {

@@ -45,10 +45,12 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
 
   // Gives a root canvas the size, scale and place that its mode asks for.
   void FitScreen();
-  // Lays out the tree of a root canvas, unless nothing in it has changed since the last time.
+  // Lays out what has changed in the tree of a root canvas since the last time.
   void LayOut();
   // Makes the next LayOut() a full pass.
-  void MarkLayoutStale() { m_layoutStale = true; }
+  void MarkLayoutStale();
+  // The children, their order, the activity or the parts of an object on this canvas changed.
+  void NoteReshaped(SceneObject& object);
   // How many passes LayOut() has made.
   int LayoutPasses() const { return m_layoutPasses; }
 
@@ -71,7 +73,9 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
   float m_match = 0;
   bool m_layoutStale = true;
   int m_layoutPasses = 0;
-  std::shared_ptr<const LayoutRecord> m_layoutRecord;
+  std::shared_ptr<LayoutRecord> m_layoutRecord;
+  // The parents of the objects that changed shape, still to be laid out.
+  std::vector<Ref<SceneObject>> m_reshaped;
 };
 
 // Fades, disables or lets touches through everything at and below its object.

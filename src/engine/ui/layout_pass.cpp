@@ -16,34 +16,6 @@ float RatioOf(LayoutAlign align) {
 
 float Gaps(size_t count, float gap) { return count > 1 ? gap * static_cast<float>(count - 1) : 0; }
 
-bool operator==(const Insets& a, const Insets& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-bool operator==(const LayoutRecord::RectInputs& a, const LayoutRecord::RectInputs& b) {
-  return a.anchorMin == b.anchorMin && a.anchorMax == b.anchorMax && a.pivot == b.pivot &&
-         a.stretchDelta == b.stretchDelta && a.width == b.width && a.height == b.height &&
-         a.margin == b.margin && a.floating == b.floating;
-}
-
-LayoutRecord::LayoutInputs InputsOf(const UiLayout& layout) {
-  return {layout.kind, layout.padding, layout.gap, layout.align, layout.justify, layout.columns};
-}
-
-bool operator==(const LayoutRecord::LayoutInputs& a, const LayoutRecord::LayoutInputs& b) {
-  return a.kind == b.kind && a.padding == b.padding && a.gap == b.gap && a.align == b.align &&
-         a.justify == b.justify && a.columns == b.columns;
-}
-
-LayoutRecord::ItemInputs InputsOf(const UiLayoutItem& item) {
-  return {item.minSize, item.preferredSize, item.maxSize, item.grow, item.aspect};
-}
-
-bool operator==(const LayoutRecord::ItemInputs& a, const LayoutRecord::ItemInputs& b) {
-  return a.minSize == b.minSize && a.preferredSize == b.preferredSize && a.maxSize == b.maxSize &&
-         a.grow == b.grow && a.aspect == b.aspect;
-}
-
 }  // namespace
 
 bool LayoutPass::Node::Runs(int axis) const {
@@ -78,7 +50,9 @@ int LayoutPass::Node::ColumnCount(const std::vector<Node*>& cells) const {
   return std::max(FloorToInt(room / (widest + layout->gap)), 1);
 }
 
-LayoutPass::LayoutPass(UiRect& root) { Gather(root, m_root); }
+LayoutPass::LayoutPass(UiRect& root, std::optional<Held> held) : m_held(held) {
+  Gather(root, m_root);
+}
 
 // Fills the node in place: a tree that is moved up from each level gets copied whole.
 void LayoutPass::Gather(UiRect& rect, Node& node) {
@@ -107,10 +81,18 @@ void LayoutPass::Run() {
   for (const int axis : {kAxisX, kAxisY}) {
     Measure(m_root, axis);
     rect.m_contentSize[axis] = m_root.preferred[axis];
-    m_root.size[axis] = rect.Size()[axis];
+    m_root.size[axis] = RootSize(axis);
     Arrange(m_root, axis);
   }
   Commit(m_root);
+}
+
+// A held branch takes the size that its parent's pass worked out, as its rectangle would work out
+// a stretched size anew, which may differ in the last digit.
+float LayoutPass::RootSize(int axis) const {
+  const UiRect& rect = *m_root.rect;
+  const bool followsContent = m_held && m_held->anchored && !rect.IsStretched(axis);
+  return m_held && !followsContent ? m_held->size[axis] : rect.Size()[axis];
 }
 
 float LayoutPass::PreferredWidth() {
@@ -299,51 +281,6 @@ void LayoutPass::Commit(Node& node) {
     rect.PlaceIn(box);
     Commit(child);
   }
-}
-
-}  // namespace varnex
-
-namespace varnex {
-
-LayoutRecord::RectInputs LayoutPass::InputsOf(const UiRect& rect) {
-  return {rect.m_anchorMin, rect.m_anchorMax, rect.m_pivot,  rect.m_stretchDelta,
-          rect.m_width,     rect.m_height,    rect.m_margin, rect.m_floating};
-}
-
-std::shared_ptr<const LayoutRecord> LayoutPass::Remember() const {
-  auto record = std::make_shared<LayoutRecord>();
-  record->m_rootSize = m_root.rect->Size();
-  Remember(m_root, *record);
-  return record;
-}
-
-void LayoutPass::Remember(const Node& node, LayoutRecord& record) {
-  LayoutRecord::Entry& entry = record.m_entries.emplace_back();
-  entry.rect = node.rect;
-  entry.inputs = InputsOf(*node.rect);
-  entry.text = node.text;
-  if (node.text) entry.textShape = node.text->ShapeVersion();
-  entry.layout = node.layout;
-  if (node.layout) entry.layoutInputs = varnex::InputsOf(*node.layout);
-  entry.item = node.item;
-  if (node.item) entry.itemInputs = varnex::InputsOf(*node.item);
-  for (const Node& child : node.children) Remember(child, record);
-}
-
-const UiRect* LayoutPass::FirstChange(const LayoutRecord& record) {
-  const std::vector<LayoutRecord::Entry>& entries = record.m_entries;
-  if (entries.front().rect->Size() != record.m_rootSize) return entries.front().rect;
-  for (const LayoutRecord::Entry& entry : entries) {
-    // A text that waits for its key is measured anew each time, as it may have come.
-    const bool changed =
-        !(InputsOf(*entry.rect) == entry.inputs) ||
-        (entry.text &&
-         (!entry.text->PendingKey().empty() || entry.text->ShapeVersion() != entry.textShape)) ||
-        (entry.layout && !(varnex::InputsOf(*entry.layout) == entry.layoutInputs)) ||
-        (entry.item && !(varnex::InputsOf(*entry.item) == entry.itemInputs));
-    if (changed) return entry.rect;
-  }
-  return nullptr;
 }
 
 }  // namespace varnex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/ui/layout.h"
@@ -9,8 +10,9 @@ namespace varnex {
 
 class UiText;
 
-// What a pass read from the widgets of its tree. As long as the tree keeps its shape and all of
-// this reads the same, another pass would change nothing.
+// What a pass read from the widgets of its tree and what it made of each. As long as the tree
+// keeps its shape and all of this reads the same, another pass would change nothing. Where some of
+// it changed, the branches that the change can reach are laid out again, and no more.
 class LayoutRecord {
  public:
   struct RectInputs {
@@ -38,8 +40,16 @@ class LayoutRecord {
     float grow;
     float aspect;
   };
+  // The widgets in the order of the pass, each before its branch.
   struct Entry {
     UiRect* rect;
+    int id;         // the rectangle's, which tells a live one from a freed one
+    size_t end;     // one past the last entry of its branch
+    bool anchored;  // placed by its anchors, not by its parent's layout
+    unsigned update;
+    Vec2 preferred;
+    Vec2 minimum;
+    Vec2 size;
     RectInputs inputs;
     UiText* text;
     unsigned textShape;
@@ -49,29 +59,53 @@ class LayoutRecord {
     ItemInputs itemInputs;
   };
 
+  // After this only a pass from scratch will do.
+  bool RootResized() const;
+  // Lays out again the branches whose shape changed at or below the given objects, and those whose
+  // inputs changed, each from as high up as its change reaches. False if nothing had changed.
+  bool Update(std::span<const Ref<SceneObject>> reshaped);
+
  private:
   friend class LayoutPass;
 
+  std::optional<size_t> IndexOf(int id) const;
+  std::optional<size_t> IndexOf(const SceneObject& object) const;
+  std::optional<size_t> HolderOf(const SceneObject& object) const;
+  size_t ParentOf(size_t index) const;
+  std::optional<size_t> ChangeAt(size_t index) const;
+  void Reach(size_t index);
+  void LayOutBranch(size_t index);
+  void Replace(size_t index, const std::vector<Entry>& branch);
+
   std::vector<Entry> m_entries;
+  std::vector<int> m_ids;  // of the entries, for finding them
   Vec2 m_rootSize{0};
+  unsigned m_update = 0;
 };
 
 // Lays out a tree of rectangles. Widths are settled first, because heights depend on them: each
 // axis is measured from the leaves up and then arranged from the root down.
 class LayoutPass {
  public:
-  // The root counts even when it is inactive.
-  explicit LayoutPass(UiRect& root);
+  // The size that a branch's parent gave it in the last pass, and whether by anchors.
+  struct Held {
+    Vec2 size;
+    bool anchored;
+  };
+
+  // The root counts even when it is inactive. A held root keeps the size that it was given, or
+  // follows its content if that is how its anchors size it.
+  explicit LayoutPass(UiRect& root, std::optional<Held> held = std::nullopt);
 
   void Run();
-  // What Run() read, for telling later whether it would come out the same.
-  std::shared_ptr<const LayoutRecord> Remember() const;
-  // Null if every input of the record still holds; else the first widget whose inputs changed.
-  static const UiRect* FirstChange(const LayoutRecord& record);
+  // What Run() read and made, for telling later whether it would come out the same.
+  std::shared_ptr<LayoutRecord> Remember() const;
   float PreferredWidth();
   float PreferredHeight(float width);
 
  private:
+  friend class LayoutRecord;
+
   struct Node {
     UiRect* rect = nullptr;
     UiText* text = nullptr;
@@ -106,10 +140,15 @@ class LayoutPass {
   static void ArrangeGrid(Node& node, float start, float room, int axis);
   static void Share(const std::vector<Node*>& flow, float room, int axis);
   static void Commit(Node& node);
-  static void Remember(const Node& node, LayoutRecord& record);
+  float RootSize(int axis) const;
+  static void Remember(const Node& node, bool anchored, unsigned update,
+                       std::vector<LayoutRecord::Entry>& entries);
+  std::vector<LayoutRecord::Entry> RememberBranch(bool anchored, unsigned update) const;
   static LayoutRecord::RectInputs InputsOf(const UiRect& rect);
+  static bool Changed(const LayoutRecord::Entry& entry, bool& reachesParent);
 
   Node m_root;
+  std::optional<Held> m_held;
 };
 
 }  // namespace varnex

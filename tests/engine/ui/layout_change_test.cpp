@@ -84,5 +84,78 @@ TEST_F(LayoutChangeTest, ATextWaitingForItsKeyIsMeasuredEachFrameUntilItComes) {
   EXPECT_EQ(Canvas().LayoutPasses(), passes);
 }
 
+// Changes that reach up through rows, columns and widgets that fit their content, into a panel
+// stretched over fractions of the screen, whose sizes a pass works out to the last digit.
+class LayoutReachTest : public LayoutChangeTest {
+ protected:
+  void SetUp() override {
+    Show(
+        "{name: Panel, components: [{UiRect: {anchor_min: [0.13, 0.21], anchor_max: [0.77, 0.93],"
+        "  stretch_delta: [3.3, -7.1]}}], children: ["
+        "  {name: Outer, anchor: top_edge, padding: 6, column: ["
+        "    {name: Head, row: [{name: Badge, text: '7'}, {name: Name, grow: 1, text: Name}]},"
+        "    {name: Body, text: Body}]},"
+        "  {name: Fitter, anchor: bottom_left, column: ["
+        "    {name: FitText, text: Fit}, {name: FitHidden, text: Hidden, active: false}]},"
+        "  {name: Corner, size: 40, anchor: top_right}]}");
+  }
+
+  void Check(const char* name, const std::function<void()>& change) {
+    SetUp();
+    const std::vector<Rect> before = Rects();
+    const int passes = Canvas().LayoutPasses();
+    change();
+    StepFrames(2);
+    EXPECT_GT(Canvas().LayoutPasses(), passes) << name;
+    const std::vector<Rect> after = Rects();
+    EXPECT_NE(after, before) << name << " moves something";
+    m_canvas->RequireComponent<UiRect>().RebuildLayout();
+    EXPECT_EQ(Rects(), after) << name;
+    Destroy(m_canvas);
+    StepFrames();
+  }
+
+  void SetText(std::string_view name, std::string text) { Get<UiText>(name).SetText(text); }
+};
+
+TEST_F(LayoutReachTest, AChangeIsLaidOutAsFarUpAsItReaches) {
+  const std::string wraps = std::string(60, 'w') + " is a name that wraps";
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a text deep in a row makes its column taller", [&] { SetText("Name", wraps); }},
+      {"a size deep in a row", [this] { Get("Badge").SetWidth(300); }},
+      {"a text under a fitter", [this] { SetText("FitText", "A longer text to fit"); }},
+      {"reactivation under a fitter", [this] { Get("FitHidden").Object().SetActive(true); }},
+      {"order deep in a row", [this] { Get("Name").Object().SetAsFirstSibling(); }},
+      {"two branches in one frame",
+       [this] {
+         SetText("FitText", "Another text");
+         Get("Badge").SetWidth(120);
+       }},
+      {"destroyed and added in one frame",
+       [this] {
+         Destroy(&Get("Badge").Object());
+         Spawn("{text: Added, font_size: 70}", &Get("Fitter").Object());
+       }},
+      {"changed and switched off in one frame",
+       [&] {
+         SetText("Name", wraps);
+         Get("Head").Object().SetActive(false);
+       }},
+      {"moved to another branch",
+       [this] { Get("FitText").Object().SetParent(&Get("Head").Object()); }},
+      {"changed while off, then on again",
+       [&] {
+         Get("Head").Object().SetActive(false);
+         StepFrames();
+         SetText("Name", wraps);
+         StepFrames();
+         Get("Head").Object().SetActive(true);
+       }},
+      {"the panel's own anchors",
+       [this] { Get("Panel").SetAnchors({0.31f, 0.1f}, {0.9f, 0.77f}); }},
+  };
+  for (const auto& [name, change] : changes) Check(name, change);
+}
+
 }  // namespace
 }  // namespace varnex

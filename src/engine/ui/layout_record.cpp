@@ -1,0 +1,208 @@
+#include "engine/ui/layout_pass.h"
+#include "engine/ui/text/text.h"
+
+namespace varnex {
+namespace {
+
+bool operator==(const Insets& a, const Insets& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool operator==(const LayoutRecord::RectInputs& a, const LayoutRecord::RectInputs& b) {
+  return a.anchorMin == b.anchorMin && a.anchorMax == b.anchorMax && a.pivot == b.pivot &&
+         a.stretchDelta == b.stretchDelta && a.width == b.width && a.height == b.height &&
+         a.margin == b.margin && a.floating == b.floating;
+}
+
+LayoutRecord::LayoutInputs InputsOf(const UiLayout& layout) {
+  return {layout.kind, layout.padding, layout.gap, layout.align, layout.justify, layout.columns};
+}
+
+bool operator==(const LayoutRecord::LayoutInputs& a, const LayoutRecord::LayoutInputs& b) {
+  return a.kind == b.kind && a.padding == b.padding && a.gap == b.gap && a.align == b.align &&
+         a.justify == b.justify && a.columns == b.columns;
+}
+
+LayoutRecord::ItemInputs InputsOf(const UiLayoutItem& item) {
+  return {item.minSize, item.preferredSize, item.maxSize, item.grow, item.aspect};
+}
+
+bool operator==(const LayoutRecord::ItemInputs& a, const LayoutRecord::ItemInputs& b) {
+  return a.minSize == b.minSize && a.preferredSize == b.preferredSize && a.maxSize == b.maxSize &&
+         a.grow == b.grow && a.aspect == b.aspect;
+}
+
+}  // namespace
+
+LayoutRecord::RectInputs LayoutPass::InputsOf(const UiRect& rect) {
+  return {rect.m_anchorMin, rect.m_anchorMax, rect.m_pivot,  rect.m_stretchDelta,
+          rect.m_width,     rect.m_height,    rect.m_margin, rect.m_floating};
+}
+
+std::shared_ptr<LayoutRecord> LayoutPass::Remember() const {
+  auto record = std::make_shared<LayoutRecord>();
+  record->m_rootSize = m_root.rect->Size();
+  record->m_entries = RememberBranch(true, record->m_update);
+  for (const LayoutRecord::Entry& entry : record->m_entries) record->m_ids.push_back(entry.id);
+  return record;
+}
+
+std::vector<LayoutRecord::Entry> LayoutPass::RememberBranch(bool anchored, unsigned update) const {
+  std::vector<LayoutRecord::Entry> entries;
+  Remember(m_root, anchored, update, entries);
+  return entries;
+}
+
+void LayoutPass::Remember(const Node& node, bool anchored, unsigned update,
+                          std::vector<LayoutRecord::Entry>& entries) {
+  const size_t at = entries.size();
+  LayoutRecord::Entry& entry = entries.emplace_back();
+  entry.rect = node.rect;
+  entry.id = node.rect->InstanceId();
+  entry.anchored = anchored;
+  entry.update = update;
+  entry.preferred = node.preferred;
+  entry.minimum = node.minimum;
+  entry.size = node.size;
+  entry.inputs = InputsOf(*node.rect);
+  entry.text = node.text;
+  if (node.text) entry.textShape = node.text->ShapeVersion();
+  entry.layout = node.layout;
+  if (node.layout) entry.layoutInputs = varnex::InputsOf(*node.layout);
+  entry.item = node.item;
+  if (node.item) entry.itemInputs = varnex::InputsOf(*node.item);
+  for (const Node& child : node.children) {
+    Remember(child, !node.layout || child.rect->IsFloating(), update, entries);
+  }
+  entries[at].end = entries.size();
+}
+
+// A change of the rectangle or of what it asks of its parent's layout moves it in its parent;
+// the rest changes only what its branch measures.
+bool LayoutPass::Changed(const LayoutRecord::Entry& entry, bool& reachesParent) {
+  reachesParent = !(InputsOf(*entry.rect) == entry.inputs) ||
+                  (entry.item && !(varnex::InputsOf(*entry.item) == entry.itemInputs));
+  if (reachesParent) return true;
+  // A text that waits for its key is measured anew each time, as it may have come.
+  return (entry.text &&
+          (!entry.text->PendingKey().empty() || entry.text->ShapeVersion() != entry.textShape)) ||
+         (entry.layout && !(varnex::InputsOf(*entry.layout) == entry.layoutInputs));
+}
+
+bool LayoutRecord::RootResized() const { return m_entries.front().rect->Size() != m_rootSize; }
+
+bool LayoutRecord::Update(std::span<const Ref<SceneObject>> reshaped) {
+  ++m_update;
+  // Branches whose shape changed come first: they drop the entries of whatever has gone, which
+  // must not be read.
+  std::vector<int> starts;
+  for (const Ref<SceneObject>& object : reshaped) {
+    if (!object) continue;
+    if (const std::optional<size_t> holder = HolderOf(*object)) {
+      starts.push_back(m_entries[*holder].id);
+    }
+  }
+  const auto reachAll = [this](const std::vector<int>& ids) {
+    for (const int id : ids) {
+      if (const std::optional<size_t> index = IndexOf(id)) Reach(*index);
+    }
+  };
+  reachAll(starts);
+  const bool reshapedAny = !starts.empty();
+  starts.clear();
+  for (size_t index = 0; index < m_entries.size(); ++index) {
+    if (m_entries[index].update == m_update) continue;
+    if (const std::optional<size_t> start = ChangeAt(index)) starts.push_back(m_entries[*start].id);
+  }
+  reachAll(starts);
+  return reshapedAny || !starts.empty();
+}
+
+std::optional<size_t> LayoutRecord::ChangeAt(size_t index) const {
+  bool reachesParent = false;
+  if (!LayoutPass::Changed(m_entries[index], reachesParent)) return std::nullopt;
+  return reachesParent && index > 0 ? ParentOf(index) : index;
+}
+
+std::optional<size_t> LayoutRecord::IndexOf(int id) const {
+  const auto found = std::ranges::find(m_ids, id);
+  if (found == m_ids.end()) return std::nullopt;
+  return found - m_ids.begin();
+}
+
+std::optional<size_t> LayoutRecord::IndexOf(const SceneObject& object) const {
+  const UiRect* rect = object.GetComponent<UiRect>();
+  return rect ? IndexOf(rect->InstanceId()) : std::nullopt;
+}
+
+// The nearest widget of the last pass at or above the object, but above any branch that has just
+// been switched off. None if the object is no longer on this canvas, or lies in a branch that was
+// off in the last pass too, which a pass leaves alone.
+std::optional<size_t> LayoutRecord::HolderOf(const SceneObject& object) const {
+  const SceneObject& root = m_entries.front().rect->Object();
+  std::optional<size_t> holder;
+  for (const SceneObject* above = &object; above; above = above->Parent()) {
+    if (above == &root) return holder.value_or(0);
+    if (!above->IsActiveSelf()) {
+      if (!IndexOf(*above)) return std::nullopt;
+      holder.reset();
+    } else if (!holder) {
+      holder = IndexOf(*above);
+    }
+  }
+  return std::nullopt;
+}
+
+size_t LayoutRecord::ParentOf(size_t index) const {
+  size_t above = index;
+  while (above > 0 && m_entries[--above].end <= index) {
+  }
+  return above;
+}
+
+// Lays the branch out again, then the one above it as long as what it measures has changed.
+void LayoutRecord::Reach(size_t index) {
+  while (m_entries[index].update != m_update) {
+    const Vec2 preferred = m_entries[index].preferred;
+    const Vec2 minimum = m_entries[index].minimum;
+    LayOutBranch(index);
+    if (index == 0) return;
+    const Entry& branch = m_entries[index];
+    if (branch.preferred == preferred && branch.minimum == minimum) return;
+    index = ParentOf(index);
+  }
+}
+
+void LayoutRecord::LayOutBranch(size_t index) {
+  // A copy: the entry is replaced below.
+  const Entry entry = m_entries[index];
+  std::optional<LayoutPass::Held> held;
+  if (index > 0) held = LayoutPass::Held{entry.size, entry.anchored};
+  LayoutPass pass(*entry.rect, held);
+  pass.Run();
+  if (index == 0) m_rootSize = entry.rect->Size();
+  Replace(index, pass.RememberBranch(entry.anchored, m_update));
+}
+
+void LayoutRecord::Replace(size_t index, const std::vector<Entry>& branch) {
+  const size_t oldEnd = m_entries[index].end;
+  const auto shift = static_cast<ptrdiff_t>(branch.size()) - static_cast<ptrdiff_t>(oldEnd - index);
+  for (size_t above = 0; above < index; ++above) {
+    if (m_entries[above].end > index) m_entries[above].end += shift;
+  }
+  for (size_t after = oldEnd; after < m_entries.size(); ++after) m_entries[after].end += shift;
+  const auto at = static_cast<ptrdiff_t>(index);
+  if (shift != 0) {
+    m_entries.erase(m_entries.begin() + at, m_entries.begin() + static_cast<ptrdiff_t>(oldEnd));
+    m_entries.insert(m_entries.begin() + at, branch.size(), Entry{});
+    m_ids.erase(m_ids.begin() + at, m_ids.begin() + static_cast<ptrdiff_t>(oldEnd));
+    m_ids.insert(m_ids.begin() + at, branch.size(), 0);
+  }
+  for (size_t i = 0; i < branch.size(); ++i) {
+    m_ids[index + i] = branch[i].id;
+    m_entries[index + i] = branch[i];
+    m_entries[index + i].end += index;
+  }
+}
+
+}  // namespace varnex
