@@ -62,7 +62,7 @@ class ContactReporter {
     if (!isNew) return entry->second;
     const auto gather = [&listeners = entry->second](SceneObject& object) {
       for (Component* component : object.Components()) {
-        if (auto* listener = dynamic_cast<Listener*>(component)) {
+        if (auto* listener = component->As<Listener>()) {
           listeners.emplace_back(component, listener);
         }
       }
