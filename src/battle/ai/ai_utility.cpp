@@ -1,11 +1,16 @@
 #include "battle/ai/ai_utility.h"
 
+#include <cstring>
+#include <unordered_map>
+
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/queries/teams.h"
 #include "battle/stage/land/stage_land.h"
+#include "engine/base/global.h"
+#include "engine/base/time.h"
 #include "engine/nav/navigation.h"
 #include "masterdata/hero/hero_camera_table.h"
 
@@ -30,6 +35,71 @@ void CollectLands(StageLandList& result, Test test) {
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
     if (land && test(*land)) result.push_back(land);
   }
+}
+
+// The walks measured in this frame on the mesh as it is: the bots' trees ask for many of them
+// several times. Questions are told apart by their bits, so an answer is the one that the same
+// question got.
+class MeasuredWalks {
+ public:
+  struct Question {
+    Vec3 source;
+    Vec3 target;
+    int areaMask;
+    float sampleRadius;
+
+    bool operator==(const Question& other) const {
+      return std::memcmp(this, &other, sizeof(Question)) == 0;
+    }
+  };
+  struct Walk {
+    bool found;
+    NavPath path;
+  };
+
+  static MeasuredWalks& Get() { return Global<MeasuredWalks>(); }
+
+  // Null if it has not been asked since the frame or the mesh changed.
+  const Walk* Find(const Question& question) {
+    if (m_frame != Time::FrameCount() || m_revision != Navigation::Revision()) {
+      m_walks.clear();
+      m_frame = Time::FrameCount();
+      m_revision = Navigation::Revision();
+    }
+    const auto found = m_walks.find(question);
+    return found == m_walks.end() ? nullptr : &found->second;
+  }
+  void Keep(const Question& question, Walk walk) { m_walks.emplace(question, std::move(walk)); }
+
+ private:
+  struct Hash {
+    size_t operator()(const Question& question) const {
+      uint32_t words[sizeof(Question) / sizeof(uint32_t)];
+      std::memcpy(words, &question, sizeof words);
+      size_t hash = 0;
+      for (const uint32_t word : words) hash = hash * 1000003 ^ word;
+      return hash;
+    }
+  };
+
+  int m_frame = -1;
+  int m_revision = -1;
+  std::unordered_map<Question, Walk, Hash> m_walks;
+};
+static_assert(sizeof(MeasuredWalks::Question) == 8 * sizeof(float), "no padding to compare");
+
+// The path between the nearest points of the mesh; false if there is none.
+bool FindWalk(Vec3 source, Vec3 target, NavPath& path, int areaMask, float sampleRadius) {
+  const MeasuredWalks::Question question{source, target, areaMask, sampleRadius};
+  if (const MeasuredWalks::Walk* walk = MeasuredWalks::Get().Find(question)) {
+    path = walk->path;
+    return walk->found;
+  }
+  const Vec3 from = Navigation::SamplePosition(source, sampleRadius, areaMask).value_or(source);
+  const Vec3 to = Navigation::SamplePosition(target, sampleRadius, areaMask).value_or(target);
+  const bool found = Navigation::FindPath(from, to, areaMask, path);
+  MeasuredWalks::Get().Keep(question, {found, path});
+  return found;
 }
 
 }  // namespace
@@ -57,9 +127,7 @@ bool IsInFrontRange(const SceneObject& source, const SceneObject& target, float 
 bool TryGetDistanceByNavMesh(Vec3 source, Vec3 target, NavPath& path, float& distance, int areaMask,
                              bool isAllowCompletePathOnly, float sampleRadius) {
   distance = 0;
-  const Vec3 from = Navigation::SamplePosition(source, sampleRadius, areaMask).value_or(source);
-  const Vec3 to = Navigation::SamplePosition(target, sampleRadius, areaMask).value_or(target);
-  if (!Navigation::FindPath(from, to, areaMask, path)) return false;
+  if (!FindWalk(source, target, path, areaMask, sampleRadius)) return false;
   const bool isComplete = path.status == NavPathStatus::Complete;
   if (!isComplete && isAllowCompletePathOnly) return false;
   distance = isComplete ? path.Length() : kIncompletePathFactor * Distance(source, target);

@@ -67,4 +67,6 @@ bool Navigation::FindPath(Vec3 from, Vec3 to, NavAreaMask areas, NavPath& path) 
   return path.status != NavPathStatus::Invalid;
 }
 
+int Navigation::Revision() { return NavWorld::Get().Revision(); }
+
 }  // namespace varnex

@@ -13,4 +13,7 @@ std::optional<Vec3> SamplePosition(Vec3 point, float radius, NavAreaMask areas =
 // Fills `path` at once. Returns false, leaving it invalid, when either end is far from the mesh.
 bool FindPath(Vec3 from, Vec3 to, NavAreaMask areas, NavPath& path);
 
+// Changes whenever an answer given before may no longer hold.
+int Revision();
+
 }  // namespace varnex::Navigation

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "battle/ai/ai_utility.h"
+#include "engine/scene/component.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
+
+namespace varnex {
+namespace {
+
+// A floor that a fence can cut in two, but for a gap at its end.
+constexpr const char* kFloor = R"(
+components: [NavSurface]
+children:
+  - {position: [0, -0.5, 0], scale: [40, 1, 40], components: [BoxCollider]}
+)";
+constexpr const char* kFence =
+    "{position: [-4, 75, 0], scale: [32, 150, 0.1], components: [NavObstacle]}";
+
+std::optional<float> Walk(Vec3 from, Vec3 to) {
+  NavPath path;
+  float distance = 0;
+  const bool found =
+      AcAIUtility::TryGetDistanceByNavMesh(from, to, path, distance, kAllNavAreas, true);
+  EXPECT_EQ(found, path.status == NavPathStatus::Complete);
+  if (found) EXPECT_FLOAT_EQ(path.Length(), distance);
+  return found ? std::optional(distance) : std::nullopt;
+}
+
+// Walks are measured once a frame: asked again, they give what they gave, until the mesh changes.
+TEST(WalkDistance, IsMeasuredAnewOnceTheMeshChanges) {
+  Spawn(kFloor);
+  StepFrames();
+  const Vec3 from{0, 0, -8};
+  const Vec3 to{0, 0, 8};
+  const float straight = Walk(from, to).value();
+  EXPECT_NEAR(straight, 16, 0.5f);
+  EXPECT_EQ(Walk(from, to), straight);
+
+  SceneObject& fence = Spawn(kFence);
+  StepFrames();
+  const float round = Walk(from, to).value();
+  EXPECT_GT(round, 25);
+  EXPECT_EQ(Walk(from, to), round);
+
+  Destroy(&fence);
+  StepFrames(2);
+  EXPECT_EQ(Walk(from, to), straight);
+  EXPECT_FALSE(Walk(from, {0, 0, 200}));
+}
+
+}  // namespace
+}  // namespace varnex
