@@ -161,15 +161,20 @@ double StartSeconds(const std::string& self, const std::string& profile) {
 
 }  // namespace
 
-// With "--draw", only the battle that is drawn, for a profiler.
+// With "--draw", only the battle that is drawn, and with "--battles" only the ten that are not,
+// for a profiler.
 int main(int argc, char** argv) {
   if (argc == 3 && (std::string(argv[1]) == "--start" || std::string(argv[1]) == "--screens")) {
     return RunInProfile(argv[1], argv[2]);
   }
   Json figures = Json::Object();
-  if (argc == 2 && std::string(argv[1]) == "--draw") {
+  if (argc == 2 && (std::string(argv[1]) == "--draw" || std::string(argv[1]) == "--battles")) {
     EntryPoint::StartOffline();
-    MeasureDrawing(figures);
+    if (std::string(argv[1]) == "--draw") {
+      MeasureDrawing(figures);
+    } else {
+      MeasureBattles(figures);
+    }
     fmt::print("{}\n", figures.Dump());
     ResetGlobals();
     return 0;
