@@ -37,69 +37,93 @@ void CollectLands(StageLandList& result, Test test) {
   }
 }
 
-// The walks measured in this frame on the mesh as it is: the bots' trees ask for many of them
-// several times. Questions are told apart by their bits, so an answer is the one that the same
-// question got.
+// Questions to the mesh, told apart by their bits, so that an answer kept is the one that the
+// same question got.
+struct SameBits {
+  template <class Question>
+  bool operator()(const Question& a, const Question& b) const {
+    return std::memcmp(&a, &b, sizeof(Question)) == 0;
+  }
+};
+
+struct HashOfBits {
+  template <class Question>
+  size_t operator()(const Question& question) const {
+    uint32_t words[sizeof(Question) / sizeof(uint32_t)];
+    std::memcpy(words, &question, sizeof words);
+    size_t hash = 0;
+    for (const uint32_t word : words) hash = hash * 1000003 ^ word;
+    return hash;
+  }
+};
+
+struct WalkQuestion {
+  Vec3 source;
+  Vec3 target;
+  int areaMask;
+  float sampleRadius;
+};
+
+struct SampleQuestion {
+  Vec3 point;
+  int areaMask;
+  float radius;
+};
+
+static_assert(sizeof(WalkQuestion) == 8 * sizeof(uint32_t), "no padding to compare");
+static_assert(sizeof(SampleQuestion) == 5 * sizeof(uint32_t), "no padding to compare");
+
+template <class Question, class Answer>
+using Answers = std::unordered_map<Question, Answer, HashOfBits, SameBits>;
+
+// What was measured in this frame on the mesh as it is: the bots' trees ask for many walks
+// several times, and for many from the same place.
 class MeasuredWalks {
  public:
-  struct Question {
-    Vec3 source;
-    Vec3 target;
-    int areaMask;
-    float sampleRadius;
-
-    bool operator==(const Question& other) const {
-      return std::memcmp(this, &other, sizeof(Question)) == 0;
-    }
-  };
   struct Walk {
     bool found;
     NavPath path;
   };
 
-  static MeasuredWalks& Get() { return Global<MeasuredWalks>(); }
-
-  // Null if it has not been asked since the frame or the mesh changed.
-  const Walk* Find(const Question& question) {
-    if (m_frame != Time::FrameCount() || m_revision != Navigation::Revision()) {
-      m_walks.clear();
-      m_frame = Time::FrameCount();
-      m_revision = Navigation::Revision();
+  // Forgets what it knew once the frame or the mesh has changed.
+  static MeasuredWalks& Now() {
+    auto& walks = Global<MeasuredWalks>();
+    if (walks.m_frame != Time::FrameCount() || walks.m_revision != Navigation::Revision()) {
+      walks.m_walks.clear();
+      walks.m_samples.clear();
+      walks.m_frame = Time::FrameCount();
+      walks.m_revision = Navigation::Revision();
     }
-    const auto found = m_walks.find(question);
-    return found == m_walks.end() ? nullptr : &found->second;
+    return walks;
   }
-  void Keep(const Question& question, Walk walk) { m_walks.emplace(question, std::move(walk)); }
+
+  Answers<WalkQuestion, Walk>& Walks() { return m_walks; }
+
+  // The nearest point of the mesh, or the point itself if there is none.
+  Vec3 Sample(Vec3 point, float radius, int areaMask) {
+    const auto [answer, isNew] = m_samples.try_emplace({point, areaMask, radius});
+    if (isNew) answer->second = Navigation::SamplePosition(point, radius, areaMask).value_or(point);
+    return answer->second;
+  }
 
  private:
-  struct Hash {
-    size_t operator()(const Question& question) const {
-      uint32_t words[sizeof(Question) / sizeof(uint32_t)];
-      std::memcpy(words, &question, sizeof words);
-      size_t hash = 0;
-      for (const uint32_t word : words) hash = hash * 1000003 ^ word;
-      return hash;
-    }
-  };
-
   int m_frame = -1;
   int m_revision = -1;
-  std::unordered_map<Question, Walk, Hash> m_walks;
+  Answers<WalkQuestion, Walk> m_walks;
+  Answers<SampleQuestion, Vec3> m_samples;
 };
-static_assert(sizeof(MeasuredWalks::Question) == 8 * sizeof(float), "no padding to compare");
 
 // The path between the nearest points of the mesh; false if there is none.
 bool FindWalk(Vec3 source, Vec3 target, NavPath& path, int areaMask, float sampleRadius) {
-  const MeasuredWalks::Question question{source, target, areaMask, sampleRadius};
-  if (const MeasuredWalks::Walk* walk = MeasuredWalks::Get().Find(question)) {
-    path = walk->path;
-    return walk->found;
+  MeasuredWalks& measured = MeasuredWalks::Now();
+  const auto [walk, isNew] = measured.Walks().try_emplace({source, target, areaMask, sampleRadius});
+  if (isNew) {
+    const Vec3 from = measured.Sample(source, sampleRadius, areaMask);
+    const Vec3 to = measured.Sample(target, sampleRadius, areaMask);
+    walk->second.found = Navigation::FindPath(from, to, areaMask, walk->second.path);
   }
-  const Vec3 from = Navigation::SamplePosition(source, sampleRadius, areaMask).value_or(source);
-  const Vec3 to = Navigation::SamplePosition(target, sampleRadius, areaMask).value_or(target);
-  const bool found = Navigation::FindPath(from, to, areaMask, path);
-  MeasuredWalks::Get().Keep(question, {found, path});
-  return found;
+  path = walk->second.path;
+  return walk->second.found;
 }
 
 }  // namespace
