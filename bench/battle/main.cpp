@@ -13,12 +13,14 @@
 #include "battle/flow/offline/offline_battle.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "draw_profile.h"
 #include "drive/driver.h"
 #include "drive/session.h"
 #include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/json.h"
 #include "engine/base/random.h"
+#include "engine/io/screen.h"
 #include "engine/render/gl/pipeline.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/stepped_run.h"
@@ -107,10 +109,13 @@ void MeasureBattles(Json& figures) {
   figures.Set("rss_growth_percent", (ResidentMegabytes() - afterSecond) / afterSecond * 100);
 }
 
-void MeasureDrawing(Json& figures) {
+// With a listener, each draw call is drawn alone, which makes the times much longer.
+int MeasureDrawing(Json& figures, DrawCallListener* listener = nullptr) {
   // As the window does on a machine without a graphics card.
-  Pipeline::Open(GlContext::Kind::Offscreen, "", {1, 1}).SetSmoothsEdges(false);
+  Pipeline& pipeline = Pipeline::Open(GlContext::Kind::Offscreen, "", {1, 1});
+  pipeline.SetSmoothsEdges(false);
   StartBattle(kBattles + 1);
+  pipeline.SetDrawCallListener(listener);
   std::vector<double> drawn;
   std::vector<double> calls;
   for (int frame = 0; frame < kDrawnFrames && !AcBattleController::IsGameEnded(); ++frame) {
@@ -122,6 +127,16 @@ void MeasureDrawing(Json& figures) {
   }
   figures.Set("battle_draw_ms", Mean(drawn));
   figures.Set("battle_draw_calls", Mean(calls));
+  pipeline.SetDrawCallListener(nullptr);
+  return static_cast<int>(drawn.size());
+}
+
+// The drawn battle's calls, by kind.
+void ProfileDrawing() {
+  Json figures = Json::Object();
+  DrawProfile profile(Screen::PictureSize());
+  const int frames = MeasureDrawing(figures, &profile);
+  fmt::print("{}", profile.Table(frames));
 }
 
 // In a process of its own: from launch to the home view, or to the end of the screens' figures.
@@ -162,12 +177,18 @@ double StartSeconds(const std::string& self, const std::string& profile) {
 }  // namespace
 
 // With "--draw", only the battle that is drawn, and with "--battles" only the ten that are not,
-// for a profiler.
+// for a profiler; with "--draw-calls", a table of what the drawn battle's draw calls cost.
 int main(int argc, char** argv) {
   if (argc == 3 && (std::string(argv[1]) == "--start" || std::string(argv[1]) == "--screens")) {
     return RunInProfile(argv[1], argv[2]);
   }
   Json figures = Json::Object();
+  if (argc == 2 && std::string(argv[1]) == "--draw-calls") {
+    EntryPoint::StartOffline();
+    ProfileDrawing();
+    ResetGlobals();
+    return 0;
+  }
   if (argc == 2 && (std::string(argv[1]) == "--draw" || std::string(argv[1]) == "--battles")) {
     EntryPoint::StartOffline();
     if (std::string(argv[1]) == "--draw") {

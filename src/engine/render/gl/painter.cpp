@@ -1,5 +1,7 @@
 #include "engine/render/gl/painter.h"
 
+#include <chrono>
+
 #include <GLES3/gl3.h>
 
 namespace varnex {
@@ -114,6 +116,7 @@ Painter::Painter() {
 
 void Painter::SetFrame(const FrameUniforms& frame, int lampCount) {
   m_lampCount = lampCount;
+  m_viewProjection = frame.viewProjection;
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_frameBuffer);
   Upload(GL_UNIFORM_BUFFER, std::span(&frame, 1));
 }
@@ -138,6 +141,18 @@ void Painter::Use(const ShaderSource& source, const std::string& defines,
   ++m_stats.drawCalls;
 }
 
+double Painter::StartTiming() const {
+  if (!m_listener) {
+    return 0;
+  }
+  glFinish();
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+double Painter::FinishTiming(double start) const { return StartTiming() - start; }
+
 void Painter::Draw(const DrawList& list) {
   if (list.calls.empty()) {
     return;
@@ -151,9 +166,18 @@ void Painter::Draw(const DrawList& list) {
     BindImages(0, {state.texture});
     // The second unit holds what the pass grabbed.
     if (state.environment != 0) BindImages(2, {state.environment});
+    const double start = StartTiming();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(uint32_t)));
     m_stats.triangles += static_cast<int>(indexCount / 3);
+    if (m_listener) {
+      m_listener->Drawn({state,
+                         {},
+                         list.vertices,
+                         std::span(list.indices).subspan(firstIndex, indexCount),
+                         m_viewProjection,
+                         FinishTiming(start)});
+    }
   }
 }
 
@@ -162,7 +186,12 @@ void Painter::DrawScreen(const ShaderSource& source, const std::string& defines,
   Use(source, defines, parameters);
   ApplyState({.blend = BlendMode::Opaque, .testsDepth = behindAll});
   glBindVertexArray(m_emptyLayout);
+  const double start = StartTiming();
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  if (m_listener) {
+    const DrawState state{.blend = BlendMode::Opaque, .testsDepth = behindAll};
+    m_listener->Drawn({state, defines, {}, {}, m_viewProjection, FinishTiming(start)});
+  }
 }
 
 }  // namespace varnex

@@ -26,6 +26,26 @@ struct FrameUniforms {
   Vec4 reflection{0};  // x: intensity
 };
 
+// One call as it was drawn. A pass over the whole viewport has no triangles and names its defines.
+struct DrawnCall {
+  const DrawState& state;
+  std::string_view pass;
+  std::span<const GpuVertex> vertices;
+  std::span<const uint32_t> indices;
+  const Mat4& viewProjection;
+  double milliseconds;
+};
+
+// Hears of each draw call once it is drawn. While one listens, the painter waits for each call to
+// end, which makes drawing much slower: it is for profiles.
+class DrawCallListener {
+ public:
+  virtual void Drawn(const DrawnCall& call) = 0;
+
+ protected:
+  ~DrawCallListener() = default;
+};
+
 // Issues draw calls into the bound surface, compiling each variant of a program at first use. Its
 // OpenGL objects go with the context.
 class Painter {
@@ -41,6 +61,7 @@ class Painter {
                   std::initializer_list<Vec4> parameters, bool behindAll = false);
 
   DrawStats& Stats() { return m_stats; }
+  void SetListener(DrawCallListener* listener) { m_listener = listener; }
 
  private:
   struct Program {
@@ -50,6 +71,9 @@ class Painter {
 
   void Use(const ShaderSource& source, const std::string& defines,
            std::span<const Vec4> parameters);
+  // Waits for the calls before, so that the next one is timed alone; 0 without a listener.
+  double StartTiming() const;
+  double FinishTiming(double start) const;
 
   std::map<std::pair<const char*, std::string>, Program> m_programs;
   unsigned m_meshLayout = 0;
@@ -59,6 +83,8 @@ class Painter {
   unsigned m_frameBuffer = 0;
   int m_lampCount = 0;
   DrawStats m_stats;
+  Mat4 m_viewProjection{1};
+  DrawCallListener* m_listener = nullptr;
 };
 
 // "#define NAME\n", or nothing.

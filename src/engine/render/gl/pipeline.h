@@ -25,6 +25,8 @@ class Pipeline {
 
   const GlContext& Context() const { return m_context; }
   DrawStats Stats() { return m_painter.Stats(); }
+  // Null stops listening.
+  void SetDrawCallListener(DrawCallListener* listener) { m_painter.SetListener(listener); }
   // Multisampling doubles the cost of software drawing, so such a window starts without it.
   void SetSmoothsEdges(bool smooths);
 
