@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -22,18 +23,19 @@ class ContactReporter {
   void Add(ColliderType& a, ColliderType& b, std::vector<ContactPoint> points = {}) {
     const Key key{std::min(a.InstanceId(), b.InstanceId()),
                   std::max(a.InstanceId(), b.InstanceId()), points.empty()};
-    m_current.emplace(key, Touch{&a, &b, std::move(points)});
+    m_current.push_back({key, Touch{&a, &b, std::move(points)}});
   }
 
   // Ends the step.
   void Report() {
+    SortByKey(m_current);
     for (auto& [key, touch] : m_previous) {
-      if (touch.points.empty() && !m_current.contains(key)) {
+      if (touch.points.empty() && !Contains(m_current, key)) {
         TellBoth(touch, &Listener::OnTriggerExit);
       }
     }
     for (auto& [key, touch] : m_current) {
-      const bool isNew = !m_previous.contains(key);
+      const bool isNew = !Contains(m_previous, key);
       if (touch.points.empty()) {
         if (isNew) TellBoth(touch, &Listener::OnTriggerEnter);
         TellBoth(touch, &Listener::OnTriggerStay);
@@ -42,8 +44,10 @@ class ContactReporter {
         TellBoth(touch, &Listener::OnCollisionStay);
       }
     }
-    m_previous = std::exchange(m_current, {});
-    m_listeners.clear();
+    m_previous.swap(m_current);
+    m_current.clear();
+    ForgetUnheard();
+    ++m_step;
   }
 
  private:
@@ -56,11 +60,38 @@ class ContactReporter {
     Ref<ColliderType> b;
     std::vector<ContactPoint> points;
   };
+  using Touches = std::vector<std::pair<Key, Touch>>;
+
+  // A collider's listeners are gathered anew in each step, as components come and go between
+  // steps; the list keeps its room from one step to the next.
+  struct Gathered {
+    uint64_t step = 0;
+    Listeners listeners;
+  };
+
+  // In key order; of a pair added twice in a step, the first counts.
+  static void SortByKey(Touches& touches) {
+    std::ranges::stable_sort(touches, {}, &std::pair<Key, Touch>::first);
+    const auto repeated = std::ranges::unique(touches, {}, &std::pair<Key, Touch>::first);
+    touches.erase(repeated.begin(), repeated.end());
+  }
+
+  static bool Contains(const Touches& touches, const Key& key) {
+    const auto found = std::ranges::lower_bound(touches, key, {}, &std::pair<Key, Touch>::first);
+    return found != touches.end() && found->first == key;
+  }
+
+  // Drops the lists of colliders that went unasked in this step, such as destroyed ones.
+  void ForgetUnheard() {
+    std::erase_if(m_listeners, [this](const auto& entry) { return entry.second.step != m_step; });
+  }
 
   const Listeners& ListenersOf(ColliderType& collider) {
-    const auto [entry, isNew] = m_listeners.try_emplace(collider.InstanceId());
-    if (!isNew) return entry->second;
-    const auto gather = [&listeners = entry->second](SceneObject& object) {
+    Gathered& gathered = m_listeners[collider.InstanceId()];
+    if (gathered.step == m_step) return gathered.listeners;
+    gathered.step = m_step;
+    gathered.listeners.clear();
+    const auto gather = [&listeners = gathered.listeners](SceneObject& object) {
       for (Component* component : object.Components()) {
         if (auto* listener = component->As<Listener>()) {
           listeners.emplace_back(component, listener);
@@ -70,7 +101,7 @@ class ContactReporter {
     gather(collider.Object());
     const auto* body = collider.AttachedBody();
     if (body && &body->Object() != &collider.Object()) gather(body->Object());
-    return entry->second;
+    return gathered.listeners;
   }
 
   template <class Call>
@@ -97,9 +128,10 @@ class ContactReporter {
     });
   }
 
-  std::map<Key, Touch> m_previous;
-  std::map<Key, Touch> m_current;
-  std::unordered_map<int, Listeners> m_listeners;
+  Touches m_previous;
+  Touches m_current;
+  std::unordered_map<int, Gathered> m_listeners;
+  uint64_t m_step = 1;
 };
 
 }  // namespace varnex

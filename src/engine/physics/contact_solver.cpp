@@ -1,6 +1,6 @@
 #include "engine/physics/contact_solver.h"
 
-#include <deque>
+#include <vector>
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
@@ -51,14 +51,17 @@ void SolveContacts(std::span<SolverBody> bodies, std::span<const SolverContact> 
                    float seconds) {
   if (contacts.empty()) return;
   btRigidBody immovable(0, nullptr, nullptr);
-  std::deque<btRigidBody> rigids;
+  // Room for all at once, so that no body or manifold moves once the solver points at it.
+  std::vector<btRigidBody> rigids;
+  rigids.reserve(bodies.size());
   std::vector<btCollisionObject*> objects;
   for (const SolverBody& body : bodies) {
     objects.push_back(
         &rigids.emplace_back(body.mass, nullptr, nullptr, ToBullet(Vec3(body.inertia))));
     Describe(body, rigids.back());
   }
-  std::deque<btPersistentManifold> manifolds;
+  std::vector<btPersistentManifold> manifolds;
+  manifolds.reserve(contacts.size());
   std::vector<btPersistentManifold*> touching;
   for (const SolverContact& contact : contacts) {
     const btRigidBody* other =

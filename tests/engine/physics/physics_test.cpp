@@ -119,6 +119,21 @@ TEST(PhysicsTest, AGrowingTriggerReportsEnterStayAndExitToBothSides) {
   EXPECT_EQ(areaHeard.log, "EssX");
 }
 
+TEST(PhysicsTest, AListenerAddedOrRemovedBetweenStepsIsHeardFromTheNextStep) {
+  SceneObject& area = Spawn("{components: {SphereCollider: {trigger: true}}}");
+  Block("0.5, 0, 0", "1, 1, 1");
+  StepFrames();
+  auto& first = area.AddComponent<Witness<Collider>>();
+  StepFrames(2);
+  auto& second = area.AddComponent<Witness<Collider>>();
+  StepFrames();
+  EXPECT_EQ(first.log, "Esss");
+  DestroyNow(&first);
+  StepFrames();
+  // The pair was touching before the second one came, so it hears no enter.
+  EXPECT_EQ(second.log, "ss");
+}
+
 TEST(PhysicsTest, AChildTriggerReportsToItsBodyAfterAWarpUnlessIgnored) {
   SceneObject& carrier = Spawn(R"(
 components: [{Body: {kinematic: true}}, BoxCollider]
