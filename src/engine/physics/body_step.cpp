@@ -48,7 +48,7 @@ void AppendContacts(const Convex& shape, std::span<const Convex> pieces,
                     std::vector<ContactPoint>& contacts) {
   const Aabb reach = shape.bounds.Grown(kContactGap);
   for (const Convex& piece : pieces) {
-    if (!reach.Overlaps(piece.bounds)) continue;
+    if (!reach.Overlaps(piece.bounds) || SurelyApart(shape, piece, kContactGap)) continue;
     const ContactPoint contact = NearestContact(shape, piece);
     if (contact.separation < kContactGap) contacts.push_back(contact);
   }

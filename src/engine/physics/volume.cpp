@@ -16,6 +16,7 @@ namespace {
 constexpr float kTiny = 1e-6f;
 constexpr float kTouching = 1e-3f;
 constexpr int kMaxCastSteps = 24;
+constexpr float kSureMargin = 0.01f;
 
 Vec3 ClosestOnSegment(Vec3 from, Vec3 to, Vec3 point) {
   const Vec3 along = to - from;
@@ -31,6 +32,50 @@ Vec3 FaceNormal(const Triangle& t) {
   const float length = glm::length(normal);
   return length > kTiny * kTiny ? normal / length : kUp;
 }
+
+// How far two spheres or capsules lie apart beyond their radii, from the nearest points of their
+// segments; nothing for other shapes. In double precision, so that nearly parallel segments, such
+// as two upright heroes', come out right; closer to parallel than this they count as parallel.
+std::optional<float> SegmentCoresGap(const Convex& a, const Convex& b) {
+  if (a.core != Convex::Core::Segment || b.core != Convex::Core::Segment) return std::nullopt;
+  using Exact = glm::dvec3;
+  constexpr double kParallel = 1e-10;
+  // Measured from the first end, for precision far from the world's origin.
+  const Exact alongA = Exact(a.points[1]) - Exact(a.points[0]);
+  const Exact startB = Exact(b.points[0]) - Exact(a.points[0]);
+  const Exact alongB = Exact(b.points[1]) - Exact(b.points[0]);
+  const double lengthA = glm::dot(alongA, alongA);
+  const double lengthB = glm::dot(alongB, alongB);
+  const double towardsA = glm::dot(alongA, -startB);
+  const double towardsB = glm::dot(alongB, -startB);
+  double s = 0;
+  double t = 0;
+  if (lengthA > 0 && lengthB > 0) {
+    const double across = glm::dot(alongA, alongB);
+    const double denominator = lengthA * lengthB - across * across;
+    if (denominator > kParallel * lengthA * lengthB) {
+      s = std::clamp((across * towardsB - towardsA * lengthB) / denominator, 0.0, 1.0);
+    }
+    t = (across * s + towardsB) / lengthB;
+    if (t < 0) {
+      t = 0;
+      s = std::clamp(-towardsA / lengthA, 0.0, 1.0);
+    } else if (t > 1) {
+      t = 1;
+      s = std::clamp((across - towardsA) / lengthA, 0.0, 1.0);
+    }
+  } else if (lengthB > 0) {
+    t = std::clamp(towardsB / lengthB, 0.0, 1.0);
+  } else if (lengthA > 0) {
+    s = std::clamp(-towardsA / lengthA, 0.0, 1.0);
+  }
+  const double distance = glm::length(alongA * s - (startB + alongB * t));
+  return static_cast<float>(distance - a.radius - b.radius);
+}
+
+// A gap this far from a bound, or farther, is judged the same way by Bullet's distance routine,
+// whose answers are good to a ten-thousandth of the distance.
+float SureMargin(float gap) { return kSureMargin * (1 + std::abs(gap)); }
 
 // A convex's core as Bullet's distance routines want it, placed around `origin` for precision.
 class CoreShape {
@@ -261,8 +306,17 @@ bool Overlap(const Convex& a, const Convex& b) {
   if (!a.bounds.Overlaps(b.bounds)) {
     return false;
   }
+  if (const std::optional<float> gap = SegmentCoresGap(a, b)) {
+    if (*gap > SureMargin(*gap)) return false;
+    if (*gap < -SureMargin(*gap)) return true;
+  }
   const std::optional<ContactPoint> contact = ContactOfSeparateCores(a, b);
   return !contact || contact->separation <= 0;
+}
+
+bool SurelyApart(const Convex& a, const Convex& b, float gap) {
+  const std::optional<float> between = SegmentCoresGap(a, b);
+  return between && *between - gap > SureMargin(*between);
 }
 
 ContactPoint NearestContact(const Convex& a, const Convex& b) {

@@ -66,6 +66,10 @@ struct SurfaceHit {
 
 bool Overlap(const Convex& a, const Convex& b);
 
+// Whether the shapes surely lie farther apart than `gap`, where that is quick to tell without
+// Bullet's distance routine; false when unsure.
+bool SurelyApart(const Convex& a, const Convex& b, float gap);
+
 // How `a` lies to `b`; the point is on `b`.
 ContactPoint NearestContact(const Convex& a, const Convex& b);
 
