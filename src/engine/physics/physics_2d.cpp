@@ -33,9 +33,10 @@ class PhysicsWorld2D {
 
   void Step(float seconds) {
     for (Body2D* body : bodies) Move(*body, seconds);
-    for (size_t first = 0; first < colliders.size(); ++first) {
-      for (size_t second = first + 1; second < colliders.size(); ++second) {
-        Meet(*colliders[first], *colliders[second], seconds);
+    Survey();
+    for (size_t first = 0; first < m_boxes.size(); ++first) {
+      for (size_t second = first + 1; second < m_boxes.size(); ++second) {
+        Meet(m_boxes[first], m_boxes[second], seconds);
       }
     }
     m_reporter.Report();
@@ -45,6 +46,25 @@ class PhysicsWorld2D {
   std::vector<Body2D*> bodies;
 
  private:
+  // A box as the step sees it: its body and its place, found once rather than for each pair.
+  struct Box {
+    BoxCollider2D* collider;
+    Body2D* body;
+    Rect rect;
+  };
+
+  void Survey() {
+    m_boxes.clear();
+    for (BoxCollider2D* collider : colliders) {
+      m_boxes.push_back({collider, collider->AttachedBody(), collider->WorldRect()});
+    }
+  }
+
+  // A push moves a body with all its boxes.
+  void Remeasure() {
+    for (Box& box : m_boxes) box.rect = box.collider->WorldRect();
+  }
+
   static bool IsDynamic(const Body2D* body) { return body && !body->m_kinematic; }
 
   static void Move(Body2D& body, float seconds) {
@@ -57,18 +77,22 @@ class PhysicsWorld2D {
     Shift(body.Object(), body.m_lastMotion);
   }
 
-  void Meet(BoxCollider2D& a, BoxCollider2D& b, float seconds) {
-    if (!a.WorldRect().Overlaps(b.WorldRect()) ||
+  void Meet(const Box& first, const Box& second, float seconds) {
+    BoxCollider2D& a = *first.collider;
+    BoxCollider2D& b = *second.collider;
+    if (!first.rect.Overlaps(second.rect) ||
         !Physics::LayersMeet(a.Object().Layer(), b.Object().Layer()) ||
-        (a.AttachedBody() && a.AttachedBody() == b.AttachedBody())) {
+        (first.body && first.body == second.body)) {
       return;
     }
     if (a.IsTrigger() || b.IsTrigger()) {
       m_reporter.Add(a, b);
-    } else if (IsDynamic(a.AttachedBody())) {
+    } else if (IsDynamic(first.body)) {
       PushOut(a, b, seconds);
-    } else if (IsDynamic(b.AttachedBody())) {
+      Remeasure();
+    } else if (IsDynamic(second.body)) {
       PushOut(b, a, seconds);
+      Remeasure();
     }
   }
 
@@ -96,6 +120,7 @@ class PhysicsWorld2D {
   }
 
   ContactReporter<BoxCollider2D> m_reporter;
+  std::vector<Box> m_boxes;
 };
 
 namespace {

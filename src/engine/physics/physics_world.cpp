@@ -1,5 +1,8 @@
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/global.h"
 #include "engine/base/time.h"
 #include "engine/physics/body.h"
@@ -42,14 +45,33 @@ void PhysicsWorld::Step(float seconds) {
   for (ColliderEntry& entry : entries) {
     if (entry.body) entry.extent = entry.collider->Extent().Grown(kContactGap);
   }
-  const auto seeks = [](const ColliderEntry& entry) { return entry.trigger || entry.dynamic; };
-  for (const ColliderEntry& a : entries) {
-    if (!seeks(a)) continue;
-    for (const ColliderEntry& b : entries) {
-      if ((&a < &b || !seeks(b)) && MayMeet(a, b)) FindTouch(a, b);
+  // Only boxes that overlap along x can meet, so the boxes are swept in order of their left sides.
+  std::vector<const ColliderEntry*> sweep;
+  sweep.reserve(entries.size());
+  for (const ColliderEntry& entry : entries) {
+    if (!std::isnan(entry.extent.min.x) && !std::isnan(entry.extent.max.x)) sweep.push_back(&entry);
+  }
+  std::ranges::sort(sweep, [](const ColliderEntry* a, const ColliderEntry* b) {
+    return a->extent.min.x < b->extent.min.x || (a->extent.min.x == b->extent.min.x && a < b);
+  });
+  for (size_t first = 0; first < sweep.size(); ++first) {
+    const ColliderEntry& a = *sweep[first];
+    for (size_t second = first + 1;
+         second < sweep.size() && sweep[second]->extent.min.x <= a.extent.max.x; ++second) {
+      Meet(a, *sweep[second]);
     }
   }
   m_reporter.Report();
+}
+
+// A pair is looked at from a trigger or a moving body, and from the first made of two such.
+void PhysicsWorld::Meet(const ColliderEntry& a, const ColliderEntry& b) {
+  const auto seeks = [](const ColliderEntry& entry) { return entry.trigger || entry.dynamic; };
+  if (seeks(a) && (&a < &b || !seeks(b))) {
+    if (MayMeet(a, b)) FindTouch(a, b);
+  } else if (seeks(b) && (&b < &a || !seeks(a))) {
+    if (MayMeet(b, a)) FindTouch(b, a);
+  }
 }
 
 void PhysicsWorld::FindTouch(const ColliderEntry& a, const ColliderEntry& b) {

@@ -52,6 +52,7 @@ class PhysicsWorld {
 
  private:
   std::vector<ColliderEntry> Survey() const;
+  void Meet(const ColliderEntry& a, const ColliderEntry& b);
   void FindTouch(const ColliderEntry& a, const ColliderEntry& b);
 
   ContactReporter<Collider> m_reporter;

@@ -134,6 +134,26 @@ TEST(PhysicsTest, AListenerAddedOrRemovedBetweenStepsIsHeardFromTheNextStep) {
   EXPECT_EQ(second.log, "ss");
 }
 
+// A long trigger meets both short ones at its ends, past the one between them that it misses.
+TEST(PhysicsTest, EveryPairThatOverlapsIsFoundWhateverLiesBetween) {
+  const auto trigger = [](const char* position, const char* size) {
+    SceneObject& area = Block(position, size, "");
+    area.GetComponent<Collider>()->SetTrigger(true);
+    return &area.AddComponent<Witness<Collider>>();
+  };
+  const auto* along = trigger("0, 0, 0", "10, 1, 1");
+  const auto* left = trigger("-4.5, 0, 0", "1, 1, 1");
+  const auto* above = trigger("-1, 3, 0", "1, 1, 1");
+  const auto* right = trigger("4.5, 0.5, 0", "1, 1, 1");
+  const auto* far = trigger("20, 0, 0", "1, 1, 1");
+  StepFrames();
+  EXPECT_EQ(along->log, "EsEs");
+  EXPECT_EQ(left->log, "Es");
+  EXPECT_EQ(above->log, "");
+  EXPECT_EQ(right->log, "Es");
+  EXPECT_EQ(far->log, "");
+}
+
 TEST(PhysicsTest, AChildTriggerReportsToItsBodyAfterAWarpUnlessIgnored) {
   SceneObject& carrier = Spawn(R"(
 components: [{Body: {kinematic: true}}, BoxCollider]
