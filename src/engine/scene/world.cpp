@@ -144,11 +144,17 @@ void World::ListForFrameHooks(Component& component, bool listed) {
   for (int hook = 0; hook < kFrameHookCount; ++hook) {
     if (!type.hooks[hook]) continue;
     const HookOrder order(type.describe().Order(), component.InstanceId());
-    if (listed) {
-      m_frameHooks[hook].emplace(order, &component);
+    HookList& list = m_frameHooks[hook];
+    const auto at = std::ranges::lower_bound(list, order, {}, &HookList::value_type::first);
+    const bool isListed = at != list.end() && at->first == order;
+    if (listed && !isListed) {
+      list.emplace(at, order, &component);
+    } else if (!listed && isListed) {
+      list.erase(at);
     } else {
-      m_frameHooks[hook].erase(order);
+      continue;
     }
+    ++m_hookListRevision;
   }
 }
 
@@ -168,12 +174,18 @@ void World::RunStartHooks() {
 }
 
 void World::RunFrameHooks(FrameHook hook) {
-  const auto& listed = m_frameHooks[hook];
-  for (auto next = listed.begin(); next != listed.end();) {
-    const auto [order, component] = *next;
+  const HookList& listed = m_frameHooks[hook];
+  for (size_t next = 0; next < listed.size();) {
+    const auto [order, component] = listed[next];
     const unsigned version = m_version;
+    const unsigned revision = m_hookListRevision;
     RunHook(*component, kFrameHooks[hook]);
-    next = version == m_version ? std::next(next) : listed.upper_bound(order);
+    if (version == m_version && revision == m_hookListRevision) {
+      ++next;
+    } else {
+      next = std::ranges::upper_bound(listed, order, {}, &HookList::value_type::first) -
+             listed.begin();
+    }
   }
 }
 

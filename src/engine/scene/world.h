@@ -58,6 +58,8 @@ class World {
   };
   // Update order of the class, then age.
   using HookOrder = std::pair<int, int>;
+  // Sorted by order.
+  using HookList = std::vector<std::pair<HookOrder, Component*>>;
 
   void RefreshActive(SceneObject& object, std::vector<Component*>& changed);
   void ListForFrameHooks(Component& component, bool listed);
@@ -76,7 +78,8 @@ class World {
   std::unordered_map<int, std::unique_ptr<Entity>> m_entities;
   ComponentIndex m_index;
   std::vector<Ref<Component>> m_awaitingStart;
-  std::map<HookOrder, Component*> m_frameHooks[kFrameHookCount];
+  HookList m_frameHooks[kFrameHookCount];
+  unsigned m_hookListRevision = 0;
   std::vector<Doomed> m_doomed;
   std::vector<std::unique_ptr<Entity>> m_destroyed;
   std::vector<std::unique_ptr<Scene>> m_removedScenes;
