@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   app.add_option("--listen", options.listen, "Address to listen on")->capture_default_str();
   app.add_option("--data", options.data, "Folder for accounts and replays");
   app.add_option("--content", options.content, "Folder that varnex-pack wrote");
+  app.add_option("--held-clock", options.heldClock,
+                 "Hold the clock at these Unix seconds from the start; it moves by 'step' alone");
   app.set_version_flag("--version", VARNEX_VERSION);
   CLI11_PARSE(app, argc, argv);
 

@@ -91,11 +91,12 @@ PrivateStandin::~PrivateStandin() {
 
 void PrivateStandin::Start() {
   if (m_process) return;
+  // Held from the start: a server that ticked at the machine's time first could act on it for good.
+  m_options.heldClock = StandinSeconds();
   m_process = std::make_unique<StandinProcess>(m_options);
   m_framesBehind = 0;
   m_sentBefore = 0;
   m_receivedBefore = WebSocketMessagesReceived();
-  m_process->Command(fmt::format("clock hold {:.6f}", StandinSeconds()));
   if (m_seed) m_process->Command(fmt::format("seed {}", *m_seed));
 }
 

@@ -14,9 +14,14 @@ constexpr const char* kThisMachine = "127.0.0.1";
 constexpr double kStartSeconds = 60;
 
 std::vector<std::string> Flags(const StandinProcess::Options& options) {
-  return {"--listen",  options.address,
-          "--data",    options.data.empty() ? Paths::Profile() / "standin" : options.data,
-          "--content", options.content.empty() ? Paths::PackedContent() : options.content};
+  std::vector<std::string> flags = {
+      "--listen",  options.address,
+      "--data",    options.data.empty() ? Paths::Profile() / "standin" : options.data,
+      "--content", options.content.empty() ? Paths::PackedContent() : options.content};
+  if (options.heldClock) {
+    flags.insert(flags.end(), {"--held-clock", fmt::format("{:.6f}", *options.heldClock)});
+  }
+  return flags;
 }
 
 void RequireFreePorts(const std::string& address) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/io/child_process.h"
 #include "engine/io/loopback.h"
@@ -18,6 +19,8 @@ class StandinProcess : public ChildProcess {
     // Empty for a folder in the profile, and for this build's content.
     Path data;
     Path content;
+    // Unix seconds at which its clock is held from the start, for a driver that steps it.
+    std::optional<double> heldClock;
   };
 
   // What the windows on this machine start: all keep their accounts in one folder beside the

@@ -86,6 +86,10 @@ Standin::Standin(Options options)
     : m_options(std::move(options)), m_io(std::make_unique<asio::io_context>(1)) {
   // Otherwise it would stop for good whenever it ran out of work.
   m_io->get_executor().on_work_started();
+  if (m_options.heldClock) {
+    m_clock.SetHeld(true);
+    m_clock.SetUnixSeconds(*m_options.heldClock);
+  }
 }
 
 Standin::~Standin() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -21,6 +22,8 @@ struct Options {
   Path data;
   // What varnex-pack wrote.
   Path content;
+  // Unix seconds at which the clock is held from the start, before any server reads it or ticks.
+  std::optional<double> heldClock;
 };
 
 // One server, or something that servers share. Its constructor takes the Standin; a server

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -45,6 +46,17 @@ TEST(StandinProcessTest, AHeldClockStartsAtNoonOfTodayOnTheServersClock) {
   EXPECT_DOUBLE_EQ(std::fmod(noon, kDay), 4 * 60 * 60);
   const double now = static_cast<double>(std::time(nullptr));
   EXPECT_LE(std::abs(noon - now), kDay / 2);
+}
+
+// Held from its first moment: nothing in it ticks at the machine's time before the driver's clock.
+TEST(StandinProcessTest, AClockHeldFromTheStartStandsStillAtItsTime) {
+  constexpr double kThreeDays = 3 * 24 * 60 * 60;
+  const double held = StandinProcess::QuietNoon() - kThreeDays + 0.5;
+  StandinProcess standin({.heldClock = held});
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(standin.Command("clock").at(0), fmt::format("{}", static_cast<int64_t>(held)));
+  standin.Command("step 2");
+  EXPECT_EQ(standin.Command("clock").at(0), fmt::format("{}", static_cast<int64_t>(held + 2)));
 }
 
 TEST(StandinProcessTest, APortThatAnotherProgramHoldsIsNamedInsteadOfTakenForAStandin) {

@@ -242,7 +242,7 @@ TEST_F(TournamentCommandsTest, ARestartKeepsTheTournamentAndForgetsOnlyItsQueues
   client.Start();
   client.SignIn("Ann");
   EXPECT_THAT(client.Command("tournaments"), testing::Not(testing::HasSubstr("queued")));
-  // Its clock starts again from the wall clock's time.
+  // Its clock starts again where the client's stands, without the step above.
   client.Command("step 121");
   const auto info = client.Ask(ReqGetCompetitionInfo{.roomId = roomId});
   EXPECT_EQ(info->room->competitionState, CompetitionState::STATE_BATTLE);

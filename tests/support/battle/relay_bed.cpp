@@ -15,8 +15,8 @@ constexpr double kStepSeconds = RelayBed::kFramesPerRound * double{Time::kFrameS
 }  // namespace
 
 RelayBed::RelayBed() {
-  m_standin = std::make_unique<StandinProcess>(StandinProcess::Options{.data = m_data.Location()});
-  m_standin->Command(fmt::format("clock hold {:.6f}", StandinProcess::QuietNoon()));
+  m_standin = std::make_unique<StandinProcess>(
+      StandinProcess::Options{.data = m_data.Location(), .heldClock = StandinProcess::QuietNoon()});
 }
 
 RelayBed::~RelayBed() = default;
@@ -26,13 +26,12 @@ std::vector<std::string> RelayBed::Control(const std::string& line) {
 }
 
 void RelayBed::RestartStandin() {
-  const std::string clock = Control("clock").at(0);
+  const double clock = std::stod(Control("clock").at(0));
   const std::string address = m_standin->Address();
   m_standin->Kill();
   m_standin.reset();
   m_standin = std::make_unique<StandinProcess>(
-      StandinProcess::Options{.address = address, .data = m_data.Location()});
-  Control("clock hold " + clock);
+      StandinProcess::Options{.address = address, .data = m_data.Location(), .heldClock = clock});
 }
 
 void RelayBed::OpenRoom(const std::string& room) { Control("room " + room); }
