@@ -135,16 +135,18 @@ void PrivateStandin::CatchUp() {
   if (!m_process || seconds == 0) return;
   // Dropped while it steps, so that one that has crashed is reported once.
   std::unique_ptr<StandinProcess> process = std::move(m_process);
-  process->Command(fmt::format("step {}", seconds));
+  const std::vector<std::vector<std::string>> answers =
+      process->Commands({fmt::format("step {}", seconds), "sent"});
   m_process = std::move(process);
-  AwaitWhatItSent();
+  AwaitWhatItSent(answers.back());
   KeepClock(false);
 }
 
 // A push that a step or a control line sent, such as the end of a match search, is taken in by the
 // next frame however busy the machine is, so that a seeded run repeats exactly.
-void PrivateStandin::AwaitWhatItSent() {
-  const std::vector<std::string> answer = m_process->Command("sent");
+void PrivateStandin::AwaitWhatItSent() { AwaitWhatItSent(m_process->Command("sent")); }
+
+void PrivateStandin::AwaitWhatItSent(const std::vector<std::string>& answer) {
   if (answer.empty()) return;
   const uint64_t sent = std::stoull(answer.front());
   const uint64_t due = sent - std::exchange(m_sentBefore, sent);

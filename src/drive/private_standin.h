@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/base/subscription.h"
 #include "net/standin_process.h"
@@ -27,6 +29,8 @@ class PrivateStandin : public Owner {
   void BeforeFrame();
   void CatchUp();
   void AwaitWhatItSent();
+  // With the answer of "sent".
+  void AwaitWhatItSent(const std::vector<std::string>& answer);
   // The stand-in's clock runs level with the client's calendar clock, this far ahead of it.
   double StandinSeconds() const;
   void KeepClock(bool now);

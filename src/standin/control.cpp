@@ -52,7 +52,9 @@ std::string Step(Standin& standin, const Arguments& arguments) {
   return "";
 }
 
-std::string PrintSent(Standin&, const Arguments&) {
+// Writes that can go on at once are let go on first, so that a burst of messages counts whole.
+std::string PrintSent(Standin& standin, const Arguments&) {
+  standin.Poll();
   return fmt::format("{}\n", WebSocketMessagesWritten());
 }
 

@@ -67,14 +67,32 @@ std::optional<std::string> ChildProcess::ReadLine(double realSeconds) {
 }
 
 std::vector<std::string> ChildProcess::Command(std::string_view line) {
-  WriteLine(line);
-  std::vector<std::string> lines;
-  for (;;) {
-    std::string answer = ReadLine(kAnswerSeconds).value_or("error: no answer");
-    if (answer == "ok") return lines;
-    if (answer.starts_with("error: ")) throw IoError(fmt::format("{}: {}", line, answer));
-    lines.push_back(std::move(answer));
+  return Commands({line}).front();
+}
+
+std::vector<std::vector<std::string>> ChildProcess::Commands(
+    std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (const std::string_view line : lines) text += fmt::format("{}\n", line);
+  send(m_channel, text.data(), text.size(), MSG_NOSIGNAL);
+  std::vector<std::vector<std::string>> answers;
+  std::optional<std::string> failure;
+  for (const std::string_view line : lines) {
+    std::vector<std::string>& answer = answers.emplace_back();
+    for (;;) {
+      const std::optional<std::string> said = ReadLine(kAnswerSeconds);
+      // A program that has gone or hangs answers none of the rest either.
+      if (!said) throw IoError(failure.value_or(fmt::format("{}: error: no answer", line)));
+      if (*said == "ok") break;
+      if (said->starts_with("error: ")) {
+        if (!failure) failure = fmt::format("{}: {}", line, *said);
+        break;
+      }
+      answer.push_back(*said);
+    }
   }
+  if (failure) throw IoError(*failure);
+  return answers;
 }
 
 void ChildProcess::Kill() { End(SIGKILL); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ class ChildProcess {
   // Sends a command and returns the lines before its "ok". Throws if the answer ends in
   // "error: why" or does not come.
   std::vector<std::string> Command(std::string_view line);
+  // Sends the commands at once, which costs one wait for the program instead of one each, and
+  // returns the lines of each answer in order. All answers are read before it throws for the first
+  // that failed, so that the next command gets its own.
+  std::vector<std::vector<std::string>> Commands(std::initializer_list<std::string_view> lines);
 
   // Ends it at once, as a crash would.
   void Kill();
