@@ -29,9 +29,8 @@ void UnregistAll() { Items().clear(); }
 
 void ChangeTeamColor(EGroupId group, int userId) {
   std::vector<ILobbyTeamColorChange*> targets = Items();
-  for (Component* component : FindComponents<Component>()) {
-    auto* item = dynamic_cast<ILobbyTeamColorChange*>(component);
-    if (item && std::ranges::find(targets, item) == targets.end()) targets.push_back(item);
+  for (ILobbyTeamColorChange* item : FindComponents<ILobbyTeamColorChange>()) {
+    if (std::ranges::find(targets, item) == targets.end()) targets.push_back(item);
   }
   for (ILobbyTeamColorChange* item : targets) {
     if (item->OwnerUserId() == userId) item->SetTeamColor(group);
