@@ -29,28 +29,37 @@ LayerPlayback::Blend LayerPlayback::BlendOf(const AnimGraph::State& state) const
           InverseLerp(motions[upper - 1].threshold, motions[upper].threshold, value)};
 }
 
-float LayerPlayback::LengthOf(const AnimGraph::State& state) const {
-  const Blend blend = BlendOf(state);
+float LayerPlayback::LengthOf(const Blend& blend) {
   return Lerp(blend.first->length, blend.second->length, blend.share);
 }
 
-float LayerPlayback::PassesPerSecond(const AnimGraph::State& state) const {
-  const float factor =
-      state.speedParameter == AnimGraph::kNone ? 1 : m_values[state.speedParameter];
-  return std::max(0.0f, state.speed * factor) / LengthOf(state);
+float LayerPlayback::LengthOf(const AnimGraph::State& state) const {
+  return LengthOf(BlendOf(state));
 }
 
+float LayerPlayback::PassesPerSecond(const AnimGraph::State& state, float length) const {
+  const float factor =
+      state.speedParameter == AnimGraph::kNone ? 1 : m_values[state.speedParameter];
+  return std::max(0.0f, state.speed * factor) / length;
+}
+
+float LayerPlayback::PassesPerSecond(const AnimGraph::State& state) const {
+  return PassesPerSecond(state, LengthOf(state));
+}
+
+// The blend is worked out once: the states of the heroes are asked for many times a frame.
 StateInfo LayerPlayback::InfoOf(const Playhead& head) const {
   const AnimGraph::State& state = *head.state;
-  const float rate = PassesPerSecond(state);
-  const float length = LengthOf(state);
+  const Blend blend = BlendOf(state);
+  const float length = LengthOf(blend);
+  const float rate = PassesPerSecond(state, length);
   const bool atOwnPace = rate == 0 || (state.speed == 1 && state.speedParameter < 0);
   return {.nameHash = state.nameHash,
           .fullPathHash = state.fullPathHash,
           .tagHash = state.tagHash,
           .length = atOwnPace ? length : 1 / rate,
           .normalizedTime = head.time,
-          .loop = BlendOf(state).Heaviest()->loop};
+          .loop = blend.Heaviest()->loop};
 }
 
 std::vector<WeightedClip> LayerPlayback::ClipsOf(const Playhead& head) const {

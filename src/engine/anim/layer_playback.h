@@ -49,7 +49,9 @@ class LayerPlayback {
   };
 
   Blend BlendOf(const AnimGraph::State& state) const;
+  static float LengthOf(const Blend& blend);
   float LengthOf(const AnimGraph::State& state) const;
+  float PassesPerSecond(const AnimGraph::State& state, float length) const;
   float PassesPerSecond(const AnimGraph::State& state) const;
   StateInfo InfoOf(const Playhead& head) const;
   std::vector<WeightedClip> ClipsOf(const Playhead& head) const;
