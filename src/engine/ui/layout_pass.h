@@ -73,6 +73,7 @@ class LayoutRecord {
   std::optional<size_t> HolderOf(const SceneObject& object) const;
   size_t ParentOf(size_t index) const;
   std::optional<size_t> ChangeAt(size_t index) const;
+  size_t HeldFrom(size_t index) const;
   void Reach(size_t index);
   void LayOutBranch(size_t index);
   void Replace(size_t index, const std::vector<Entry>& branch);
@@ -145,6 +146,7 @@ class LayoutPass {
                        std::vector<LayoutRecord::Entry>& entries);
   std::vector<LayoutRecord::Entry> RememberBranch(bool anchored, unsigned update) const;
   static LayoutRecord::RectInputs InputsOf(const UiRect& rect);
+  static bool MovesInParent(const LayoutRecord::Entry& entry);
   static bool Changed(const LayoutRecord::Entry& entry, bool& reachesParent);
 
   Node m_root;

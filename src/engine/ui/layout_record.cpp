@@ -79,9 +79,13 @@ void LayoutPass::Remember(const Node& node, bool anchored, unsigned update,
 
 // A change of the rectangle or of what it asks of its parent's layout moves it in its parent;
 // the rest changes only what its branch measures.
+bool LayoutPass::MovesInParent(const LayoutRecord::Entry& entry) {
+  return !(InputsOf(*entry.rect) == entry.inputs) ||
+         (entry.item && !(varnex::InputsOf(*entry.item) == entry.itemInputs));
+}
+
 bool LayoutPass::Changed(const LayoutRecord::Entry& entry, bool& reachesParent) {
-  reachesParent = !(InputsOf(*entry.rect) == entry.inputs) ||
-                  (entry.item && !(varnex::InputsOf(*entry.item) == entry.itemInputs));
+  reachesParent = MovesInParent(entry);
   if (reachesParent) return true;
   // A text that waits for its key is measured anew each time, as it may have come.
   return (entry.text &&
@@ -95,13 +99,16 @@ bool LayoutRecord::Update(std::span<const Ref<SceneObject>> reshaped) {
   ++m_update;
   // Branches whose shape changed come first: they drop the entries of whatever has gone, which
   // must not be read.
-  std::vector<int> starts;
+  // In the order of the last pass, so that a branch that moved or went is laid out from above its
+  // old place, which drops its old entries, before anything there is read.
+  std::vector<size_t> holders;
   for (const Ref<SceneObject>& object : reshaped) {
     if (!object) continue;
-    if (const std::optional<size_t> holder = HolderOf(*object)) {
-      starts.push_back(m_entries[*holder].id);
-    }
+    if (const std::optional<size_t> holder = HolderOf(*object)) holders.push_back(*holder);
   }
+  std::ranges::sort(holders);
+  std::vector<int> starts;
+  for (const size_t holder : holders) starts.push_back(m_entries[holder].id);
   const auto reachAll = [this](const std::vector<int>& ids) {
     for (const int id : ids) {
       if (const std::optional<size_t> index = IndexOf(id)) Reach(*index);
@@ -160,16 +167,26 @@ size_t LayoutRecord::ParentOf(size_t index) const {
   return above;
 }
 
+// A branch whose own place in its parent changed cannot hold the size it was given: its parent's
+// pass gives it anew.
+size_t LayoutRecord::HeldFrom(size_t index) const {
+  while (index > 0 && m_entries[index].update != m_update &&
+         LayoutPass::MovesInParent(m_entries[index])) {
+    index = ParentOf(index);
+  }
+  return index;
+}
+
 // Lays the branch out again, then the one above it as long as what it measures has changed.
 void LayoutRecord::Reach(size_t index) {
-  while (m_entries[index].update != m_update) {
+  for (index = HeldFrom(index); m_entries[index].update != m_update;) {
     const Vec2 preferred = m_entries[index].preferred;
     const Vec2 minimum = m_entries[index].minimum;
     LayOutBranch(index);
     if (index == 0) return;
     const Entry& branch = m_entries[index];
     if (branch.preferred == preferred && branch.minimum == minimum) return;
-    index = ParentOf(index);
+    index = HeldFrom(ParentOf(index));
   }
 }
 
