@@ -22,6 +22,9 @@ constexpr int kFramesPerLazyStep = 6;
 // has closed on never comes, and costs this much real time.
 constexpr auto kLongestMessageWait = std::chrono::milliseconds(250);
 constexpr auto kMessagePollInterval = std::chrono::microseconds(200);
+// The client's links to a stand-in that was killed break at once on this machine; the wait only
+// bounds a link that some fault keeps open.
+constexpr auto kLongestCloseWait = std::chrono::seconds(2);
 // A run on a profile goes on from the time where the last run on it stopped, unless a day has
 // passed since; a fresh one starts at noon, away from the daily reset.
 constexpr double kSecondsPerDay = 24 * 60 * 60;
@@ -111,9 +114,17 @@ void PrivateStandin::KeepClock(bool now) {
   WriteFile(KeptClockFile(), fmt::format("{:.6f}\n", seconds));
 }
 
+// The client hears that its links broke in the next frame however busy the machine is, so that a
+// run that kills the stand-in repeats exactly.
 void PrivateStandin::Kill() {
-  if (m_process) m_process->Kill();
+  if (!m_process) return;
+  const std::string host = m_process->Address();
+  m_process->Kill();
   m_process.reset();
+  const auto deadline = std::chrono::steady_clock::now() + kLongestCloseWait;
+  while (WebSocketLinksOpen(host) > 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(kMessagePollInterval);
+  }
 }
 
 std::string PrivateStandin::Command(const std::string& line) {

@@ -1,4 +1,6 @@
 #include "data/observable_user_data.h"
+#include "engine/base/settings.h"
+#include "engine/io/web_socket.h"
 #include "net/server/observable_socket.h"
 #include "protocol/message/gacha.h"
 #include "protocol/message/sign_in.h"
@@ -44,6 +46,18 @@ TEST_F(PrivateStandinTest, ARunWithTheSameSeedDrawsTheSameCards) {
   const auto first = TenDrawnCards(5);
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(TenDrawnCards(5), first);
+}
+
+// However busy the machine, a killed stand-in's links are broken for the client by the next frame.
+TEST(PrivateStandinKillTest, TheClientHearsInTheNextFrameThatItsLinksBroke) {
+  SignedInClient client;
+  const std::string host = Settings::Text("host");
+  EXPECT_GE(WebSocketLinksOpen(host), 1);
+  client.Kill();
+  EXPECT_EQ(WebSocketLinksOpen(host), 0);
+  StepFrames();
+  EXPECT_FALSE(Network::WebSocket::ObservableSocket::SendHeartbeat(1));
+  client.Start();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <deque>
+#include <map>
+#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -25,6 +27,21 @@ std::atomic<uint64_t>& MessagesReceived() {
   static std::atomic<uint64_t> received = 0;
   return received;
 }
+
+// Written by the link threads: how many are open to each host.
+struct OpenLinks {
+  std::mutex mutex;
+  std::map<std::string, int> byHost;
+
+  static OpenLinks& Get() {
+    static OpenLinks links;
+    return links;
+  }
+  void Add(const std::string& host, int count) {
+    const std::scoped_lock lock(mutex);
+    if ((byHost[host] += count) == 0) byHost.erase(host);
+  }
+};
 using boost::system::error_code;
 using Tcp = asio::ip::tcp;
 using TlsSocket = asio::ssl::stream<Tcp::socket>;
@@ -66,6 +83,10 @@ class Session {
     m_io.run();
   }
   void Stop() { m_io.stop(); }
+  // Counts it no more among the open links; once is enough.
+  void Close() {
+    if (m_isOpen.exchange(false)) OpenLinks::Get().Add(m_host, -1);
+  }
   bool IsLookingUpName() const { return m_isLookingUpName; }
   void Post(std::function<void()> action) { asio::post(m_io, std::move(action)); }
 
@@ -82,17 +103,27 @@ class Session {
   }
 
   // Ends the connection if there is an error.
-  bool Failed(const error_code& error) const {
+  bool Failed(const error_code& error) {
     if (!error) return false;
     Tell([reason = error.message()](Listener& listener) {
       listener.hasEnded = true;
       listener.handlers.ended(reason);
     });
+    // After the news: whoever sees the count fall finds it in the main thread's queue.
+    Close();
     return true;
+  }
+
+  void Opened(const std::string& host) {
+    m_host = host;
+    OpenLinks::Get().Add(m_host, 1);
+    m_isOpen = true;
   }
 
   asio::io_context m_io;
   std::atomic<bool> m_isLookingUpName = false;
+  std::atomic<bool> m_isOpen = false;
+  std::string m_host;
 
  private:
   std::weak_ptr<Listener> m_listener;
@@ -159,6 +190,7 @@ class SessionOver final : public Session {
     const std::string host = m_address.host + ":" + m_address.port;
     m_stream.async_handshake(host, m_address.path, [this](error_code error) {
       if (Failed(error)) return;
+      Opened(m_address.host);
       Tell([](Listener& listener) { listener.handlers.opened(); });
       Read();
     });
@@ -215,6 +247,7 @@ class SystemWebSocket final : public WebSocketLink {
 
   ~SystemWebSocket() override {
     m_session->Stop();
+    m_session->Close();
     // A name lookup cannot be interrupted, and must not hold up the game. The thread then ends
     // alone, and tells nobody.
     if (m_session->IsLookingUpName()) {
@@ -245,6 +278,13 @@ class SystemWebSocket final : public WebSocketLink {
 }  // namespace
 
 uint64_t WebSocketMessagesReceived() { return MessagesReceived(); }
+
+int WebSocketLinksOpen(const std::string& host) {
+  OpenLinks& links = OpenLinks::Get();
+  const std::scoped_lock lock(links.mutex);
+  const auto found = links.byHost.find(host);
+  return found == links.byHost.end() ? 0 : found->second;
+}
 
 std::unique_ptr<WebSocketLink> OpenSystemWebSocket(const std::string& url,
                                                    WebSocketLink::Handlers handlers) {

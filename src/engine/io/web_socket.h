@@ -34,6 +34,9 @@ std::unique_ptr<WebSocketLink> OpenSystemWebSocket(const std::string& url,
 
 // How many messages the system links have received and handed to the main thread's queue.
 uint64_t WebSocketMessagesReceived();
+// How many system links are open to the host. One whose connection has ended counts no more once
+// its end is in the main thread's queue.
+int WebSocketLinksOpen(const std::string& host);
 
 // Where links come from, as Global<WebSocketNetwork>(). Tests put a network of their own here.
 struct WebSocketNetwork {
