@@ -19,10 +19,16 @@ namespace varnex::bench {
 namespace {
 
 constexpr int kIdleFrames = 300;
+// The card list, a long list of the sample content that keeps rows only for the lines in sight:
+// all 43 cards that the content releases, owned or not, in lines of four under their groups'
+// headings, about four times as long as the part in sight. Three strokes, each fling let run out,
+// take it from one end to the other.
+constexpr const char* kCardList = "MenuCard/SceneObject/BodyWindow/CardRoot/ListView/ScrollRect";
 constexpr int kScrolls = 12;
+constexpr int kScrollsEachWay = 3;
 constexpr int kStrokeFrames = 12;
 constexpr int kFlingFrames = 24;
-// Where the list is touched and how far a stroke moves it, as fractions of the screen.
+// Where the list is touched and how far a stroke moves it, as fractions of the screen, y up.
 constexpr float kListX = 0.5f;
 constexpr float kStrokeFrom = 0.3f;
 constexpr float kStrokeTo = 0.7f;
@@ -58,15 +64,16 @@ double IdleHomeFrame() {
   return Mean(frames);
 }
 
-// Strokes down and up the mission list in turn, and lets each fling run out.
+// Strokes down the card list to its end and back up to its top, twice, and lets each fling run
+// out.
 double ScrollingListFrame() {
-  drive::Execute("tap Mission/Face");
-  drive::Execute("wait MissionView/List 20");
+  drive::Execute("tap ButtonCard");
+  drive::Execute(fmt::format("wait {} 20", kCardList));
   drive::Step(kFlingFrames);
   const Vec2 size = Screen::Size();
   std::vector<double> frames;
   for (int scroll = 0; scroll < kScrolls; ++scroll) {
-    const bool down = scroll % 2 == 0;
+    const bool down = scroll / kScrollsEachWay % 2 == 0;
     const float from = size.y * (down ? kStrokeFrom : kStrokeTo);
     const float to = size.y * (down ? kStrokeTo : kStrokeFrom);
     InputFeed::Press(Input::kMouseTouchId, {size.x * kListX, from});
@@ -79,7 +86,8 @@ double ScrollingListFrame() {
     InputFeed::Release(Input::kMouseTouchId);
     for (int step = 0; step < kFlingFrames; ++step) frames.push_back(TimedFrame());
   }
-  drive::Execute("key escape");
+  drive::Execute("tap ButtonHome");
+  drive::Execute("wait Mission/Face 20");
   return Mean(frames);
 }
 
