@@ -10,119 +10,95 @@ namespace {
 
 const Vec3 kGhostOffset{-5, 5, 0};
 
+// The ghost cell that follows the finger has this name under the picker.
+std::string_view GhostName(const ProfileSelectFavoriteIconView&) { return "DragIcon"; }
+std::string_view GhostName(const ProfileSelectFavoriteProfileLabelView&) { return "DragLabel"; }
+
+bool IsFilled(const ProfileFavoriteIconComponent& cell) { return cell.Item.Icon != nullptr; }
+bool IsFilled(const ProfileFavoriteLabelComponent& cell) { return cell.Item.Label != nullptr; }
+
+void Swap(ProfileSelectFavoriteIconView& view, const ProfileFavoriteIconComponent& receiving,
+          const ProfileFavoriteIconComponent& dragged) {
+  view.SwapFavoriteIcon(receiving.Item.FavoriteIconIndex, dragged.Item.FavoriteIconIndex);
+}
+
+void Swap(ProfileSelectFavoriteProfileLabelView& view,
+          const ProfileFavoriteLabelComponent& receiving,
+          const ProfileFavoriteLabelComponent& dragged) {
+  view.SwapFavoriteProfileLabel(receiving.Item.FavoriteLabelIndex, dragged.Item.FavoriteLabelIndex);
+}
+
 }  // namespace
 
-void ProfileFavoriteIconComponentDragSupport::OnStart() {
-  m_data = GetComponent<ProfileFavoriteIconComponent>();
+template <class Cell, class View>
+void FavoriteDragSupport<Cell, View>::OnStart() {
+  this->m_data = this->template GetComponent<Cell>();
   if (!dragImage) {
-    if (auto* view = GetComponentInParent<ProfileSelectFavoriteIconView>()) {
-      if (SceneObject* ghost = view->Object().FindDescendant("DragIcon")) {
-        dragImage = ghost->GetComponent<ProfileFavoriteIconComponent>();
+    if (auto* view = this->template GetComponentInParent<View>()) {
+      if (SceneObject* ghost = view->Object().FindDescendant(GhostName(*view))) {
+        dragImage = ghost->GetComponent<Cell>();
       }
     }
   }
   if (dragImage) dragImage->Object().SetActive(false);
 }
 
-bool ProfileFavoriteIconComponentDragSupport::CanDrag(PointerEvent& event) {
-  return m_data && m_data->Item.Icon != nullptr;
+template <class Cell, class View>
+bool FavoriteDragSupport<Cell, View>::CanDrag(PointerEvent& event) {
+  return this->m_data && IsFilled(*this->m_data);
 }
 
-void ProfileFavoriteIconComponentDragSupport::InitDrag(PointerEvent& event) {
-  if (!dragImage || !m_data) return;
-  dragImage->SetData(m_data->Item);
+template <class Cell, class View>
+void FavoriteDragSupport<Cell, View>::InitDrag(PointerEvent& event) {
+  if (!dragImage || !this->m_data) return;
+  dragImage->SetData(this->m_data->Item);
   dragImage->Object().SetActive(true);
-  dragImage->Object().SetParent(&DragPoint(), Keep::LocalPose);
+  dragImage->Object().SetParent(&this->DragPoint(), Keep::LocalPose);
   dragImage->Object().SetLocalPosition(kGhostOffset);
 }
 
-void ProfileFavoriteIconComponentDragSupport::Dropped(bool success) {
+template <class Cell, class View>
+void FavoriteDragSupport<Cell, View>::Dropped(bool success) {
   if (dragImage) dragImage->Object().SetActive(false);
 }
 
-void ProfileFavoriteIconComponentDragSupport::Describe(
-    Schema<ProfileFavoriteIconComponentDragSupport>& schema) {
+template <class Cell, class View>
+void FavoriteDragSupport<Cell, View>::Describe(Schema<FavoriteDragSupport>& schema) {
   schema.VARNEX_FIELD(dragImage);
 }
+
+template <class Cell, class View>
+void FavoriteDropSupport<Cell, View>::OnStart() {
+  cell = GetComponent<Cell>();
+  if (!view) view = GetComponentInParent<View>();
+}
+
+template <class Cell, class View>
+bool FavoriteDropSupport<Cell, View>::CanReceiveDrop(const Ref<Cell>& data, PointerEvent& event) {
+  return static_cast<bool>(data);
+}
+
+template <class Cell, class View>
+void FavoriteDropSupport<Cell, View>::Drop(const Ref<Cell>& data, PointerEvent& event) {
+  if (!view || !cell || !data) return;
+  Swap(*view, *cell, *data);
+}
+
+template <class Cell, class View>
+void FavoriteDropSupport<Cell, View>::Describe(Schema<FavoriteDropSupport>& schema) {
+  schema.VARNEX_FIELD(view);
+}
+
+template class FavoriteDragSupport<ProfileFavoriteIconComponent, ProfileSelectFavoriteIconView>;
+template class FavoriteDropSupport<ProfileFavoriteIconComponent, ProfileSelectFavoriteIconView>;
+template class FavoriteDragSupport<ProfileFavoriteLabelComponent,
+                                   ProfileSelectFavoriteProfileLabelView>;
+template class FavoriteDropSupport<ProfileFavoriteLabelComponent,
+                                   ProfileSelectFavoriteProfileLabelView>;
+
 VARNEX_COMPONENT(ProfileFavoriteIconComponentDragSupport);
-
-void ProfileFavoriteIconComponentDropSupport::OnStart() {
-  icon = GetComponent<ProfileFavoriteIconComponent>();
-  if (!view) view = GetComponentInParent<ProfileSelectFavoriteIconView>();
-}
-
-bool ProfileFavoriteIconComponentDropSupport::CanReceiveDrop(
-    const Ref<ProfileFavoriteIconComponent>& data, PointerEvent& event) {
-  return static_cast<bool>(data);
-}
-
-void ProfileFavoriteIconComponentDropSupport::Drop(const Ref<ProfileFavoriteIconComponent>& data,
-                                                   PointerEvent& event) {
-  if (!view || !icon || !data) return;
-  view->SwapFavoriteIcon(icon->Item.FavoriteIconIndex, data->Item.FavoriteIconIndex);
-}
-
-void ProfileFavoriteIconComponentDropSupport::Describe(
-    Schema<ProfileFavoriteIconComponentDropSupport>& schema) {
-  schema.VARNEX_FIELD(view);
-}
 VARNEX_COMPONENT(ProfileFavoriteIconComponentDropSupport);
-
-void ProfileFavoriteProfileLabelComponentDragSupport::OnStart() {
-  m_data = GetComponent<ProfileFavoriteLabelComponent>();
-  if (!dragImage) {
-    if (auto* view = GetComponentInParent<ProfileSelectFavoriteProfileLabelView>()) {
-      if (SceneObject* ghost = view->Object().FindDescendant("DragLabel")) {
-        dragImage = ghost->GetComponent<ProfileFavoriteLabelComponent>();
-      }
-    }
-  }
-  if (dragImage) dragImage->Object().SetActive(false);
-}
-
-bool ProfileFavoriteProfileLabelComponentDragSupport::CanDrag(PointerEvent& event) {
-  return m_data && m_data->Item.Label != nullptr;
-}
-
-void ProfileFavoriteProfileLabelComponentDragSupport::InitDrag(PointerEvent& event) {
-  if (!dragImage || !m_data) return;
-  dragImage->SetData(m_data->Item);
-  dragImage->Object().SetActive(true);
-  dragImage->Object().SetParent(&DragPoint(), Keep::LocalPose);
-  dragImage->Object().SetLocalPosition(kGhostOffset);
-}
-
-void ProfileFavoriteProfileLabelComponentDragSupport::Dropped(bool success) {
-  if (dragImage) dragImage->Object().SetActive(false);
-}
-
-void ProfileFavoriteProfileLabelComponentDragSupport::Describe(
-    Schema<ProfileFavoriteProfileLabelComponentDragSupport>& schema) {
-  schema.VARNEX_FIELD(dragImage);
-}
 VARNEX_COMPONENT(ProfileFavoriteProfileLabelComponentDragSupport);
-
-void ProfileFavoriteProfileLabelComponentDropSupport::OnStart() {
-  profileLabel = GetComponent<ProfileFavoriteLabelComponent>();
-  if (!view) view = GetComponentInParent<ProfileSelectFavoriteProfileLabelView>();
-}
-
-bool ProfileFavoriteProfileLabelComponentDropSupport::CanReceiveDrop(
-    const Ref<ProfileFavoriteLabelComponent>& data, PointerEvent& event) {
-  return static_cast<bool>(data);
-}
-
-void ProfileFavoriteProfileLabelComponentDropSupport::Drop(
-    const Ref<ProfileFavoriteLabelComponent>& data, PointerEvent& event) {
-  if (!view || !profileLabel || !data) return;
-  view->SwapFavoriteProfileLabel(profileLabel->Item.FavoriteLabelIndex,
-                                 data->Item.FavoriteLabelIndex);
-}
-
-void ProfileFavoriteProfileLabelComponentDropSupport::Describe(
-    Schema<ProfileFavoriteProfileLabelComponentDropSupport>& schema) {
-  schema.VARNEX_FIELD(view);
-}
 VARNEX_COMPONENT(ProfileFavoriteProfileLabelComponentDropSupport);
 
 }  // namespace varnex::Main::Account::Profile

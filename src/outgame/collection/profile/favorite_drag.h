@@ -10,62 +10,46 @@ class ProfileFavoriteLabelComponent;
 class ProfileSelectFavoriteIconView;
 class ProfileSelectFavoriteProfileLabelView;
 
+// Carries a filled cell of a favourite row; a ghost cell of the same kind follows the finger.
+template <class Cell, class View>
+class FavoriteDragSupport : public DragSource<Ref<Cell>> {
+ public:
+  static void Describe(Schema<FavoriteDragSupport>& schema);
+  void OnStart() override;
+
+ protected:
+  bool CanDrag(PointerEvent& event) override;
+  void InitDrag(PointerEvent& event) override;
+  void Dropped(bool success) override;
+
+ private:
+  Ref<Cell> dragImage;
+};
+
+// Takes any cell of the same row onto this one: the picker swaps the two entries.
+template <class Cell, class View>
+class FavoriteDropSupport : public UiComponent, public DropTarget<Ref<Cell>> {
+ public:
+  static void Describe(Schema<FavoriteDropSupport>& schema);
+  void OnStart() override;
+  bool CanReceiveDrop(const Ref<Cell>& data, PointerEvent& event) override;
+  void Drop(const Ref<Cell>& data, PointerEvent& event) override;
+
+ private:
+  Ref<View> view;
+  // The cell on this object.
+  Ref<Cell> cell;
+};
+
 class ProfileFavoriteIconComponentDragSupport final
-    : public DragSource<Ref<ProfileFavoriteIconComponent>> {
- public:
-  static void Describe(Schema<ProfileFavoriteIconComponentDragSupport>& schema);
-  void OnStart() override;
-
- protected:
-  bool CanDrag(PointerEvent& event) override;
-  void InitDrag(PointerEvent& event) override;
-  void Dropped(bool success) override;
-
- private:
-  Ref<ProfileFavoriteIconComponent> dragImage;
-};
-
+    : public FavoriteDragSupport<ProfileFavoriteIconComponent, ProfileSelectFavoriteIconView> {};
 class ProfileFavoriteIconComponentDropSupport final
-    : public UiComponent,
-      public DropTarget<Ref<ProfileFavoriteIconComponent>> {
- public:
-  static void Describe(Schema<ProfileFavoriteIconComponentDropSupport>& schema);
-  void OnStart() override;
-  bool CanReceiveDrop(const Ref<ProfileFavoriteIconComponent>& data, PointerEvent& event) override;
-  void Drop(const Ref<ProfileFavoriteIconComponent>& data, PointerEvent& event) override;
-
- private:
-  Ref<ProfileSelectFavoriteIconView> view;
-  Ref<ProfileFavoriteIconComponent> icon;
-};
-
+    : public FavoriteDropSupport<ProfileFavoriteIconComponent, ProfileSelectFavoriteIconView> {};
 class ProfileFavoriteProfileLabelComponentDragSupport final
-    : public DragSource<Ref<ProfileFavoriteLabelComponent>> {
- public:
-  static void Describe(Schema<ProfileFavoriteProfileLabelComponentDragSupport>& schema);
-  void OnStart() override;
-
- protected:
-  bool CanDrag(PointerEvent& event) override;
-  void InitDrag(PointerEvent& event) override;
-  void Dropped(bool success) override;
-
- private:
-  Ref<ProfileFavoriteLabelComponent> dragImage;
-};
-
+    : public FavoriteDragSupport<ProfileFavoriteLabelComponent,
+                                 ProfileSelectFavoriteProfileLabelView> {};
 class ProfileFavoriteProfileLabelComponentDropSupport final
-    : public UiComponent,
-      public DropTarget<Ref<ProfileFavoriteLabelComponent>> {
- public:
-  static void Describe(Schema<ProfileFavoriteProfileLabelComponentDropSupport>& schema);
-  void OnStart() override;
-  bool CanReceiveDrop(const Ref<ProfileFavoriteLabelComponent>& data, PointerEvent& event) override;
-  void Drop(const Ref<ProfileFavoriteLabelComponent>& data, PointerEvent& event) override;
-
- private:
-  Ref<ProfileSelectFavoriteProfileLabelView> view;
-  Ref<ProfileFavoriteLabelComponent> profileLabel;
-};
+    : public FavoriteDropSupport<ProfileFavoriteLabelComponent,
+                                 ProfileSelectFavoriteProfileLabelView> {};
 
 }  // namespace varnex::Main::Account::Profile
