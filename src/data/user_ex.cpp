@@ -12,6 +12,7 @@
 #include "net/server/server_date_time.h"
 #include "protocol/common/competition.h"
 #include "protocol/common/lobby_deck.h"
+#include "protocol/public_fields.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/friend.h"
@@ -45,21 +46,6 @@ std::string HeroPictureOf(const auto& player) {
 
 common::OfficialPlayer BadgeOf(const auto& player) {
   return player ? player->official : common::OfficialPlayer::NONE;
-}
-
-template <class To>
-void CopyPublicFields(To& to, const auto& from) {
-  to.userId = from.userId;
-  to.name = from.name;
-  to.iconNo = from.iconNo;
-  to.lastLogin = from.lastLogin;
-  to.level = from.level;
-  to.exp = from.exp;
-  to.followNum = from.followNum;
-  to.followerNum = from.followerNum;
-  to.battleRank = static_cast<decltype(to.battleRank)>(from.battleRank);
-  to.mostBattleRank = static_cast<decltype(to.mostBattleRank)>(from.mostBattleRank);
-  to.mainHeroId = from.mainHeroId;
 }
 
 template <class To>

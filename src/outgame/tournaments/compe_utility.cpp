@@ -18,6 +18,7 @@
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_battle.h"
+#include "protocol/public_fields.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/matching.h"
 #include "protocol/structure/profile.h"
@@ -315,18 +316,8 @@ namespace varnex::CompeMemberProfile_Extensions {
 Ptr<structure::Profile> ToProfile(const Ptr<common::CompeMemberProfile>& member) {
   auto profile = MakePtr<structure::Profile>();
   if (!member) return profile;
-  profile->userId = member->userId;
-  profile->name = member->name;
-  profile->iconNo = member->iconNo;
-  profile->lastLogin = member->lastLogin;
-  profile->level = member->level;
-  profile->exp = member->exp;
+  CopyPublicFields(*profile, *member);
   profile->isPrime = member->isPrime;
-  profile->followNum = member->followNum;
-  profile->followerNum = member->followerNum;
-  profile->battleRank = static_cast<structure::BattleRank>(member->battleRank);
-  profile->mostBattleRank = static_cast<structure::BattleRank>(member->mostBattleRank);
-  profile->mainHeroId = member->mainHeroId;
   return profile;
 }
 

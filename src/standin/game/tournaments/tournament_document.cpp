@@ -4,6 +4,7 @@
 
 #include "masterdata/records/packed_tables.h"
 #include "masterdata/records/rows/general_rows.h"
+#include "protocol/public_fields.h"
 #include "protocol/structure/profile.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
@@ -94,18 +95,8 @@ Ptr<common::CompetitionRoom> RoomFor(GameServer& server, const TournamentDocumen
 Ptr<common::CompeMemberProfile> MemberProfile(GameServer& server, const TournamentMember& member) {
   const Ptr<structure::Profile> profile = server.AccountOf(member.userId).Profile();
   auto record = MakePtr<common::CompeMemberProfile>();
-  record->userId = member.userId;
-  record->name = profile->name;
-  record->iconNo = profile->iconNo;
-  record->lastLogin = profile->lastLogin;
-  record->level = profile->level;
-  record->exp = profile->exp;
+  CopyPublicFields(*record, *profile);
   record->isPrime = profile->isPrime;
-  record->followNum = profile->followNum;
-  record->followerNum = profile->followerNum;
-  record->battleRank = static_cast<common::BattleRank>(profile->battleRank);
-  record->mostBattleRank = static_cast<common::BattleRank>(profile->mostBattleRank);
-  record->mainHeroId = profile->mainHeroId;
   record->bestPlayerCount = member.bestPlayerCount;
   record->compeJoinDate = member.joinedAt;
   record->team = member.team;
