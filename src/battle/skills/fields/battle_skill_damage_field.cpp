@@ -5,7 +5,6 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "battle/skills/effects/skill_effects.h"
-#include "battle/skills/skill_attacks.h"
 #include "masterdata/records/vocabulary/skill_row_ids.h"
 #include "masterdata/tunables/tunables_table.h"
 
@@ -15,36 +14,16 @@ void AcBattleSkillDamageField::Setup(AcBattleHeroControl* hero, Ptr<AcSkillParam
                                      const AcSkillParamGrowth::Parameter& effect,
                                      const AttackParam& attack) {
   if (!hero || !skill) return Destroy(this);
-  m_battleHeroControlLink = hero;
-  m_SkillParam = effect;
   m_SkillId = skill->RecordId();
   m_lastHeroHp = hero->Hero()->Hp();
-  m_area = AcBattleBuffDebuffArea::CreateUnder(Object(), "DamageField", *hero, skill, effect);
+  Prepare(*hero, skill, effect, attack, "DamageField");
   if (m_SkillId == MASTER_CARD_ID::SP_SKILL_AT00) {
     m_goEffect =
         SkillEffects::SpawnFollowing("fx_kz00_special_loop", Object(), SkillEffects::Life::Kept);
   }
   m_ticks = TickClock(effect.param4 > 0 ? effect.param4
                                         : AcMasterDataAll::GetById("HR_SKILL_PARAM")->param1);
-  m_AttackParam = SkillAttacks::Derive(attack, battle::ATK_ATTR::DOT);
-  m_AttackParam.CopySkillSourceTypeAttr(attack);
-  m_AttackParam.CopyParam(attack);
   m_state = EState::Emitting;
-}
-
-void AcBattleSkillDamageField::OnUpdate() {
-  if (!m_battleHeroControlLink) return;
-  if (m_state == EState::Ending) {
-    m_area->SetDisable();
-    m_state = EState::End;
-    Destroy(this);
-  }
-  if (m_state != EState::Emitting) return;
-  if (!IsSpent()) return Tick();
-  m_state = EState::Ending;
-  if (m_SkillId == MASTER_CARD_ID::SP_SKILL33) {
-    SkillEffects::SpawnFollowing("fx_ln00_special_03", Object(), SkillEffects::Life::Pooled);
-  }
 }
 
 bool AcBattleSkillDamageField::IsSpent() {
@@ -57,17 +36,10 @@ bool AcBattleSkillDamageField::IsSpent() {
   return (endRatio > 0 && lostShare >= endRatio) || (lifeTime > 0 && m_time >= lifeTime);
 }
 
-void AcBattleSkillDamageField::Tick() {
-  const float seconds = AcGameTimer::Game().deltaTime();
-  m_time += seconds;
-  if (m_ticks.Advance(seconds) == 0) return;
-  m_AttackParam.power = SkillAttacks::BuffedPower(
-      m_SkillParam.param1, *m_battleHeroControlLink->Hero(), m_AttackParam.attr);
-  m_area->NotifyAttack(m_AttackParam);
-}
-
-void AcBattleSkillDamageField::OnPhysicsStep() {
-  if (m_area) m_area->ClearEnterdList();
+void AcBattleSkillDamageField::OnSpent() {
+  if (m_SkillId == MASTER_CARD_ID::SP_SKILL33) {
+    SkillEffects::SpawnFollowing("fx_ln00_special_03", Object(), SkillEffects::Life::Pooled);
+  }
 }
 
 void AcBattleSkillDamageField::_onDestroy() {

@@ -5,7 +5,6 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
-#include "battle/skills/skill_attacks.h"
 
 namespace varnex {
 
@@ -13,13 +12,8 @@ void AcBattleSkillTrunkDamageField::Setup(AcBattleHeroControl* hero, Ptr<AcSkill
                                           const AcSkillParamGrowth::Parameter& effect,
                                           const AttackParam& attack, AcHeroActionTrunk* trunk) {
   if (!hero || !skill) return Destroy(this);
-  m_battleHeroControlLink = hero;
   m_Trunk = trunk;
-  m_SkillParam = effect;
-  m_area = AcBattleBuffDebuffArea::CreateUnder(Object(), "TrunkDamageField", *hero, skill, effect);
-  m_AttackParam = SkillAttacks::Derive(attack, battle::ATK_ATTR::DOT);
-  m_AttackParam.CopySkillSourceTypeAttr(attack);
-  m_AttackParam.CopyParam(attack);
+  Prepare(*hero, skill, effect, attack, "TrunkDamageField");
 }
 
 void AcBattleSkillTrunkDamageField::StartTimer() {
@@ -28,38 +22,13 @@ void AcBattleSkillTrunkDamageField::StartTimer() {
   m_ticks = TickClock(m_SkillParam.param3);
 }
 
-void AcBattleSkillTrunkDamageField::OnUpdate() {
-  if (!m_battleHeroControlLink) return;
-  if (m_state == EState::Ending) {
-    m_area->SetDisable();
-    m_state = EState::End;
-    Destroy(this);
-  }
-  if (m_state != EState::Emitting) return;
-  if (!IsSpent()) return Tick();
-  m_state = EState::Ending;
-}
-
-bool AcBattleSkillTrunkDamageField::IsSpent() const {
+bool AcBattleSkillTrunkDamageField::IsSpent() {
   const float lifeTime = m_SkillParam.param2;
   return m_battleHeroControlLink->Hero()->IsHpZero() || AcBattleController::IsGameResultCutting() ||
          (lifeTime > 0 && m_time >= lifeTime);
 }
 
-void AcBattleSkillTrunkDamageField::Tick() {
-  const float seconds = AcGameTimer::Game().deltaTime();
-  m_time += seconds;
-  if (m_ticks.Advance(seconds) == 0) return;
-  m_AttackParam.power = SkillAttacks::BuffedPower(
-      m_SkillParam.param1, *m_battleHeroControlLink->Hero(), m_AttackParam.attr);
-  m_area->NotifyAttack(m_AttackParam);
-}
-
-void AcBattleSkillTrunkDamageField::OnPhysicsStep() {
-  if (m_area) m_area->ClearEnterdList();
-}
-
-void AcBattleSkillTrunkDamageField::OnDestroy() {
+void AcBattleSkillTrunkDamageField::_onDestroy() {
   if (m_Trunk) m_Trunk->SpecialSkillEnd();
   if (m_area) Destroy(&m_area->Object());
 }
