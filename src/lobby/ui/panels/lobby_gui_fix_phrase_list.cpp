@@ -3,7 +3,6 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
-#include "lobby/ui/panels/send_cooldown.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "masterdata/lounge/lounge_tables.h"
 #include "masterdata/text/text_table.h"
@@ -17,32 +16,16 @@ void AcLobbyGuiFixPhraseComponent::Describe(Schema<AcLobbyGuiFixPhraseComponent>
 
 VARNEX_COMPONENT(AcLobbyGuiFixPhraseComponent);
 
-void AcLobbyGuiFixPhraseComponent::OnStart() {
-  UiListRow::OnStart();
-  m_btnRoot->Clicked().Subscribe(this, [this] {
-    AcLobbyNetworkUtility::SendChat(common::MessageType::MESTYPE_FIXED, Item.FixPhrase, 0)
-        .Subscribe(this, [](bool) {});
-  });
+void AcLobbyGuiFixPhraseComponent::Send() {
+  AcLobbyNetworkUtility::SendChat(common::MessageType::MESTYPE_FIXED, Item.FixPhrase, 0)
+      .Subscribe(this, [](bool) {});
 }
 
-void AcLobbyGuiFixPhraseComponent::SetData(const AcLobbyGuiFixPhraseItem& item) {
-  m_btnRoot->SetInteractable(!item.IsRestrict);
+void AcLobbyGuiFixPhraseComponent::Show(const AcLobbyGuiFixPhraseItem& item) {
   m_txtFixPhrase->SetText(item.FixPhrase);
 }
 
-bool AcLobbyGuiFixPhraseComponent::IsInteractable() const { return m_btnRoot->IsInteractable(); }
-
 VARNEX_COMPONENT(AcLobbyGuiFixPhraseList);
-
-void AcLobbyGuiFixPhraseList::OnStart() {
-  CustomListView::OnStart();
-  FollowSendCooldown(this, [this](bool isRestrict) { SetRestrict(isRestrict); });
-}
-
-void AcLobbyGuiFixPhraseList::SetRestrict(bool isRestrict) {
-  MarkSendCooldown(DataSource(), isRestrict);
-  UpdateItems();
-}
 
 void AcLobbyGuiFixPhraseList::SetData() {
   std::vector<AcLobbyGuiFixPhraseItem> items;

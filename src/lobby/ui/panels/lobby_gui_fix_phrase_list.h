@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "outgame/home/widgets/list_views.h"
+#include "lobby/ui/panels/send_cooldown.h"
 
 namespace varnex {
 
-class UiButton;
 class UiText;
 
 struct AcLobbyGuiFixPhraseItem {
@@ -16,36 +15,28 @@ struct AcLobbyGuiFixPhraseItem {
 };
 
 // One ready-made line: a tap says it in the lounge.
-class AcLobbyGuiFixPhraseComponent final
-    : public Main::Common::CustomListViewItem<AcLobbyGuiFixPhraseItem> {
+class AcLobbyGuiFixPhraseComponent final : public SendCooldownRow<AcLobbyGuiFixPhraseItem> {
  public:
   static void Describe(Schema<AcLobbyGuiFixPhraseComponent>& schema);
 
-  void SetData(const AcLobbyGuiFixPhraseItem& item) override;
-  bool IsInteractable() const;
-
-  void OnStart() override;
-
  private:
-  Ref<UiButton> m_btnRoot;
+  void Show(const AcLobbyGuiFixPhraseItem& item) override;
+  void Send() override;
+
   Ref<UiText> m_txtFixPhrase;
 };
 
 // The ready-made lines of the tables, in their order; all are off while the cooldown runs.
 class AcLobbyGuiFixPhraseList final
-    : public Main::Common::CustomListView<AcLobbyGuiFixPhraseComponent, AcLobbyGuiFixPhraseItem> {
+    : public SendCooldownList<
+          Main::Common::CustomListView<AcLobbyGuiFixPhraseComponent, AcLobbyGuiFixPhraseItem>> {
  public:
   static void Describe(Schema<AcLobbyGuiFixPhraseList>& schema) {}
 
   void SetData();
 
-  void OnStart() override;
-
  protected:
   using CustomListView::SetData;
-
- private:
-  void SetRestrict(bool isRestrict);
 };
 
 }  // namespace varnex

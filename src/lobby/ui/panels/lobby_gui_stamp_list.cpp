@@ -3,7 +3,6 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
-#include "lobby/ui/panels/send_cooldown.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "outgame/windows/loaded_image.h"
 
@@ -16,33 +15,17 @@ void AcLobbyGuiStampComponent::Describe(Schema<AcLobbyGuiStampComponent>& schema
 
 VARNEX_COMPONENT(AcLobbyGuiStampComponent);
 
-void AcLobbyGuiStampComponent::OnStart() {
-  UiListRow::OnStart();
-  m_btnRoot->Clicked().Subscribe(this, [this] {
-    if (!Item.Record) return;
-    AcLobbyNetworkUtility::SendChat(common::MessageType::MESTYPE_STAMP, "", Item.Record->id)
-        .Subscribe(this, [](bool) {});
-  });
+void AcLobbyGuiStampComponent::Send() {
+  if (!Item.Record) return;
+  AcLobbyNetworkUtility::SendChat(common::MessageType::MESTYPE_STAMP, "", Item.Record->id)
+      .Subscribe(this, [](bool) {});
 }
 
-void AcLobbyGuiStampComponent::SetData(const AcLobbyGuiStampItem& item) {
-  m_btnRoot->SetInteractable(!item.IsRestrict);
+void AcLobbyGuiStampComponent::Show(const AcLobbyGuiStampItem& item) {
   if (item.Record) Main::Windows::LoadedImage::Load(*m_imgStamp, item.Record->Path());
 }
 
-bool AcLobbyGuiStampComponent::IsInteractable() const { return m_btnRoot->IsInteractable(); }
-
 VARNEX_COMPONENT(AcLobbyGuiStampList);
-
-void AcLobbyGuiStampList::OnStart() {
-  CustomListView::OnStart();
-  FollowSendCooldown(this, [this](bool isRestrict) { SetRestrict(isRestrict); });
-}
-
-void AcLobbyGuiStampList::SetRestrict(bool isRestrict) {
-  MarkSendCooldown(DataSource(), isRestrict);
-  UpdateItems();
-}
 
 void AcLobbyGuiStampList::SetData() {
   std::vector<AcLobbyGuiStampItem> items;

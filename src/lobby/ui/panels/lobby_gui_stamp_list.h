@@ -1,11 +1,10 @@
 #pragma once
 
+#include "lobby/ui/panels/send_cooldown.h"
 #include "masterdata/lounge/lounge_tables.h"
-#include "outgame/home/widgets/list_views.h"
 
 namespace varnex {
 
-class UiButton;
 class UiImage;
 
 struct AcLobbyGuiStampItem {
@@ -15,36 +14,28 @@ struct AcLobbyGuiStampItem {
 };
 
 // One stamp: a tap sends it to the lounge.
-class AcLobbyGuiStampComponent final
-    : public Main::Common::CustomListViewItem<AcLobbyGuiStampItem> {
+class AcLobbyGuiStampComponent final : public SendCooldownRow<AcLobbyGuiStampItem> {
  public:
   static void Describe(Schema<AcLobbyGuiStampComponent>& schema);
 
-  void SetData(const AcLobbyGuiStampItem& item) override;
-  bool IsInteractable() const;
-
-  void OnStart() override;
-
  private:
-  Ref<UiButton> m_btnRoot;
+  void Show(const AcLobbyGuiStampItem& item) override;
+  void Send() override;
+
   Ref<UiImage> m_imgStamp;
 };
 
 // Every stamp of the tables, in their order; all are off while the cooldown runs.
 class AcLobbyGuiStampList final
-    : public Main::Common::CustomTileView<AcLobbyGuiStampComponent, AcLobbyGuiStampItem> {
+    : public SendCooldownList<
+          Main::Common::CustomTileView<AcLobbyGuiStampComponent, AcLobbyGuiStampItem>> {
  public:
   static void Describe(Schema<AcLobbyGuiStampList>& schema) {}
 
   void SetData();
 
-  void OnStart() override;
-
  protected:
   using CustomListView::SetData;
-
- private:
-  void SetRestrict(bool isRestrict);
 };
 
 }  // namespace varnex
