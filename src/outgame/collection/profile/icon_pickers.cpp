@@ -7,7 +7,6 @@
 #include "engine/ui/graphics/image.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/ngword_table.h"
-#include "outgame/collection/account/account_control.h"
 #include "outgame/collection/profile/profile_favorite_lists.h"
 #include "outgame/collection/profile/profile_view.h"
 #include "outgame/windows/loaded_image.h"
@@ -27,13 +26,6 @@ Observable<> LoadIcons() {
 
 bool Holds(const std::vector<int>& list, int id) {
   return std::ranges::find(list, id) != list.end();
-}
-
-// The profile view that handed the value over.
-ProfileView* Editor() {
-  if (!AccountControl::IsValid()) return nullptr;
-  const auto& view = AccountControl::Instance()->ProfileView();
-  return view ? dynamic_cast<ProfileView*>(view.Get()) : nullptr;
 }
 
 }  // namespace
@@ -158,7 +150,7 @@ void ProfileSelectMainIconView::SelectMainIconNo(int iconNo) {
 void ProfileSelectMainIconView::OnStart() {
   MainContentView::OnStart();
   btnSubmit->Clicked().Subscribe(this, [this] {
-    if (ProfileView* editor = Editor()) editor->SelectMainIconNo(newMainIconNo);
+    if (ProfileView* editor = ProfileView::Editing()) editor->SelectMainIconNo(newMainIconNo);
     Back();
   });
 }
@@ -241,7 +233,8 @@ void ProfileSelectFavoriteIconView::SwapFavoriteIcon(int xIndex, int yIndex) {
 void ProfileSelectFavoriteIconView::OnStart() {
   MainContentView::OnStart();
   btnSubmit->Clicked().Subscribe(this, [this] {
-    if (ProfileView* editor = Editor()) editor->SelectFavoriteIconNoList(newFavoriteIconNoList);
+    if (ProfileView* editor = ProfileView::Editing())
+      editor->SelectFavoriteIconNoList(newFavoriteIconNoList);
     Back();
   });
 }

@@ -12,7 +12,6 @@
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/collection/account/account_control.h"
 #include "outgame/collection/deckedit/scale_tweens.h"
 #include "outgame/collection/profile/profile_favorite_lists.h"
 #include "outgame/collection/profile/profile_view.h"
@@ -27,13 +26,6 @@ constexpr int kForEveryone = 10;
 
 bool Holds(const std::vector<int>& list, int id) {
   return std::ranges::find(list, id) != list.end();
-}
-
-// The profile view that handed the row over.
-ProfileView* Editor() {
-  if (!AccountControl::IsValid()) return nullptr;
-  const auto& view = AccountControl::Instance()->ProfileView();
-  return view ? dynamic_cast<ProfileView*>(view.Get()) : nullptr;
 }
 
 // Lays the scroll content out again and lets its height follow the groups.
@@ -394,7 +386,7 @@ void ProfileSelectFavoriteProfileLabelView::Mark(int labelNo, bool isSelected) {
 void ProfileSelectFavoriteProfileLabelView::OnStart() {
   MainContentView::OnStart();
   btnSubmit->Clicked().Subscribe(this, [this] {
-    if (ProfileView* editor = Editor()) {
+    if (ProfileView* editor = ProfileView::Editing()) {
       editor->SelectFavoriteProfileLabelNoList(newFavoriteProfileLabelNoList);
     }
     Back();

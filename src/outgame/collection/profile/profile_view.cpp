@@ -85,6 +85,12 @@ bool ProfileView::IsNewLayout() { return TunableInt("PROFILE_VIEW_LAYOUT", 1) > 
 
 bool ProfileView::IsEnabledOfProfileLabel() { return TunableInt("PROFILE_VIEW_LAYOUT", 2) > 0; }
 
+ProfileView* ProfileView::Editing() {
+  if (!AccountControl::IsValid()) return nullptr;
+  const auto& view = AccountControl::Instance()->ProfileView();
+  return view ? dynamic_cast<ProfileView*>(view.Get()) : nullptr;
+}
+
 std::vector<int> ProfileView::CreateFavoriteIcons(const std::vector<int>& icons) {
   return Padded(icons, TunableInt("PROFILE_FAVORITE_ICON_MAX", 1));
 }

@@ -50,6 +50,8 @@ class ProfileView final : public Common::MainContentView {
                                                    const std::string& releaseDate);
   static bool IsNewLayout();
   static bool IsEnabledOfProfileLabel();
+  // The view of the account screen, to which the pickers hand what was chosen; none without one.
+  static ProfileView* Editing();
 
   bool CanSubmit() const;
   int IconNo() const { return tmpIconNo; }
