@@ -221,6 +221,9 @@ void Pipeline::DrawWorld(Camera& camera, const Shader* replacement, Surface& tar
   }
   GrabScreen(camera, CameraStage::AfterOpaque, target);
   draw({firstBlended, sorted.end()});
+  // A software renderer rasterises what it has been given only once told to: telling it here lets
+  // its threads fill in the world while this thread prepares what is drawn over it.
+  glFlush();
 }
 
 void Pipeline::DrawSky() {
