@@ -80,11 +80,12 @@ void StartBattle(int number) {
   AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
 }
 
-// The main thread's time for each frame from the start to the end of one battle.
-std::vector<double> PlayBattle(int number) {
+constexpr size_t kLongestBattleFrames = static_cast<size_t>(kBattleSeconds * 30);
+
+// The main thread's time for each frame from the start to the end of one battle, added to `frames`.
+void PlayBattle(int number, std::vector<double>& frames) {
   StartBattle(number);
-  std::vector<double> frames;
-  const size_t longest = static_cast<size_t>(kBattleSeconds * 30);
+  const size_t longest = frames.size() + kLongestBattleFrames;
   while (!AcBattleController::IsGameEnded() && frames.size() < longest) {
     const double start = ThreadMilliseconds();
     SteppedRun::Step();
@@ -92,21 +93,23 @@ std::vector<double> PlayBattle(int number) {
   }
   Require(AcBattleController::IsGameEnded(), "end of the battle");
   SteppedRun::Step(30);
-  return frames;
 }
 
+// The growth is the game's own: the record of the frames' times is made whole, and written over,
+// before the first battle, and the memory is read before the percentile's copy of it.
 void MeasureBattles(Json& figures) {
-  std::vector<double> frames;
+  std::vector<double> frames(kBattles * kLongestBattleFrames, -1.0);
+  frames.clear();
   double afterSecond = 0;
   for (int number = 1; number <= kBattles; ++number) {
-    const std::vector<double> played = PlayBattle(number);
-    frames.insert(frames.end(), played.begin(), played.end());
+    PlayBattle(number, frames);
     if (number == 2) afterSecond = ResidentMegabytes();
   }
+  const double afterLast = ResidentMegabytes();
   figures.Set("battle_frame_ms", Mean(frames));
   figures.Set("battle_frame_p99_ms", Percentile(frames, 0.99));
   figures.Set("battle_rss_mb", PeakResidentMegabytes());
-  figures.Set("rss_growth_percent", (ResidentMegabytes() - afterSecond) / afterSecond * 100);
+  figures.Set("rss_growth_percent", (afterLast - afterSecond) / afterSecond * 100);
 }
 
 // With a listener, each draw call is drawn alone, which makes the times much longer.

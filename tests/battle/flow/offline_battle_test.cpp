@@ -256,6 +256,21 @@ TEST_F(OfflineBattleTest, FriendSupportTakesTheFriendsThatCameUpToTwo) {
   }
 }
 
+// Each battle's challenge and bots take the place of the last battle's, which the tables would
+// otherwise keep, hidden, for the rest of the run.
+TEST_F(OfflineBattleTest, EachBattlesRowsReplaceTheLastBattlesInTheTables) {
+  PrepareOfflineBattle({.seconds = 60, .allies = {{}, {}}, .enemies = {{}, {}, {}}});
+  const size_t bots = AcMasterDataSingleBot::GetList().size();
+  const size_t challenges = AcMasterDataSingleChallenge::GetList().size();
+  PrepareOfflineBattle({.seconds = 90, .allies = {{}, {}}, .enemies = {{}, {.aiLevel = 3}, {}}});
+  EXPECT_EQ(AcMasterDataSingleBot::GetList().size(), bots);
+  EXPECT_EQ(AcMasterDataSingleChallenge::GetList().size(), challenges);
+  const auto challenge = AcMasterDataSingleChallenge::GetRecordByKey(40, 1000);
+  ASSERT_NE(challenge, nullptr);
+  EXPECT_EQ(challenge->rule_param_1, 90);
+  EXPECT_EQ(AcMasterDataSingleBot::GetById(challenge->enemy_bot_id_2)->ai_lv, 3);
+}
+
 TEST_F(OfflineBattleTest, ASecondBattleStartsAfresh) {
   StartBattle({.seconds = 1, .enemies = {{}, {}}});
   ASSERT_TRUE(StepUntil(Battle::IsGameEnded, 2));

@@ -35,10 +35,18 @@ Ptr<structure::BattleDeckInfo> DeckOf(const Fighter& fighter) {
   return AcCardUtility::CreateBattleDeckInfo(cards);
 }
 
-// A row in front hides an older one with its key.
+// What finds a row in its table.
+int KeyOf(const AcMasterDataSingleBotRecord& row) { return row.bot_id; }
+std::pair<int, int> KeyOf(const AcMasterDataSingleChallengeRecord& row) {
+  return {row.hero_id, row.challenge_no};
+}
+
+// Puts the row first, in place of an earlier battle's row with its key, so that the table does not
+// grow with every battle.
 template <class Table>
 void PutInFront(const typename Table::Record& row) {
   typename Table::List rows = Table::GetList();
+  std::erase_if(rows, [&](const auto& kept) { return KeyOf(*kept) == KeyOf(row); });
   rows.insert(rows.begin(), MakePtr<typename Table::Record>(row));
   Table::Instance()->SetRecords(std::move(rows));
 }
