@@ -1,5 +1,6 @@
 #include "core/text/text_extensions.h"
 #include "engine/device/device.h"
+#include "engine/render/graphics.h"
 #include "masterdata/account/account_table.h"
 #include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/arena/compe_reward_table.h"
@@ -117,6 +118,16 @@ TEST_F(TableLookupTest, DevicesAreRatedAndBlockedByWhatTheyReport) {
       "Linux,Rain");
   EXPECT_THAT(AcMasterDataDeviceBlock::FeaturesBlockedOn({.operatingSystem = "Linux"}, ""),
               ElementsAre("Fog"));
+}
+
+// Until the first picture no graphics device is known; what was blocked without one must not
+// hold once it is.
+TEST_F(TableLookupTest, BlockedFeaturesFollowTheGraphicsDeviceOnceItIsKnown) {
+  SetRows<AcMasterDataDeviceBlock>("graphics_device_name_pattern,disable_feature\n.,ImageEffect");
+  EXPECT_FALSE(AcMasterDataDeviceBlock::IsImageEffectDisabled());
+  (void)Graphics::Screenshot();
+  ASSERT_FALSE(Graphics::DeviceName().empty());
+  EXPECT_TRUE(AcMasterDataDeviceBlock::IsImageEffectDisabled());
 }
 
 TEST_F(TableLookupTest, HeroListsShowTheReleasedInOrder) {

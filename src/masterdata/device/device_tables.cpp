@@ -12,8 +12,11 @@ namespace {
 constexpr float kUnratedScore = 0.5f;
 constexpr int kNeedsHdr = 2;
 
+// The blocked features are worked out for the graphics device that was known at the time, none
+// before the first picture, and again once another is known.
 struct BlockState {
   std::optional<std::set<std::string>> disabledFeatures;
+  std::string deviceName;
 };
 
 bool Matches(const std::string& pattern, const std::string& text) {
@@ -56,12 +59,15 @@ bool Applies(const DeviceBlockRow& block, const Device::Facts& device,
 }
 
 const std::optional<std::set<std::string>>& DisabledFeatures() {
-  auto& features = Global<BlockState>().disabledFeatures;
-  if (!features && AcMasterDataDeviceBlock::IsLoaded()) {
-    features =
-        AcMasterDataDeviceBlock::FeaturesBlockedOn(Device::GetFacts(), Graphics::DeviceName());
+  BlockState& state = Global<BlockState>();
+  std::string deviceName = Graphics::DeviceName();
+  if (state.deviceName != deviceName) state.disabledFeatures.reset();
+  if (!state.disabledFeatures && AcMasterDataDeviceBlock::IsLoaded()) {
+    state.disabledFeatures =
+        AcMasterDataDeviceBlock::FeaturesBlockedOn(Device::GetFacts(), deviceName);
+    state.deviceName = std::move(deviceName);
   }
-  return features;
+  return state.disabledFeatures;
 }
 
 }  // namespace
