@@ -77,6 +77,18 @@ class LobbyGatesLong : public testing::Test {
     return count;
   }
 
+  // Two walk onto the gate's pads and wait there as its entrants.
+  bool StandAsEntrants(int first, int second) {
+    bed.Send(first, "walk -9 12");
+    bed.Send(second, "walk -5 12");
+    return bed.RunUntil(
+        [&] {
+          return GateStatus(first) == "LOBBY_ADAPTER_STATUS_ENTRANT" &&
+                 GateStatus(second) == "LOBBY_ADAPTER_STATUS_ENTRANT";
+        },
+        kStepSeconds);
+  }
+
   // Where the player's own hero stands.
   std::pair<float, float> Place(int player) {
     const Json stats = bed.Stats(player);
@@ -111,14 +123,7 @@ TEST_F(LobbyGatesLong, ThreeAtAGateFightOneEnjoyBattleAndComeBackToItsReturnBox)
   const int ann = players[0];
   const int bob = players[1];
   const int cid = players[2];
-  bed.Send(bob, "walk -9 12");
-  bed.Send(cid, "walk -5 12");
-  ASSERT_TRUE(bed.RunUntil(
-      [&] {
-        return GateStatus(bob) == "LOBBY_ADAPTER_STATUS_ENTRANT" &&
-               GateStatus(cid) == "LOBBY_ADAPTER_STATUS_ENTRANT";
-      },
-      kStepSeconds));
+  ASSERT_TRUE(StandAsEntrants(bob, cid));
   bed.Send(ann, kGateSpot);
   ASSERT_TRUE(bed.RunUntil([&] { return GateStatus(ann) == "LOBBY_ADAPTER_STATUS_RESERVE"; },
                            kStepSeconds));
@@ -202,14 +207,7 @@ TEST_F(LobbyGatesLong, ACustomRoomAtAGateSeatsAPlayerAndAnAudienceAndSwapsSides)
   const int ann = players[0];
   const int bob = players[1];
   const int cid = players[2];
-  bed.Send(bob, "walk -9 12");
-  bed.Send(cid, "walk -5 12");
-  ASSERT_TRUE(bed.RunUntil(
-      [&] {
-        return GateStatus(bob) == "LOBBY_ADAPTER_STATUS_ENTRANT" &&
-               GateStatus(cid) == "LOBBY_ADAPTER_STATUS_ENTRANT";
-      },
-      kStepSeconds));
+  ASSERT_TRUE(StandAsEntrants(bob, cid));
   bed.Send(ann, kGateSpot);
   ASSERT_TRUE(
       bed.RunUntil([&] { return Shows(ann, "AdapterMenu/Custom/Button"); }, kStepSeconds, 1));
