@@ -36,6 +36,7 @@
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/follow.h"
+#include "protocol/message/friend.h"
 #include "protocol/message/guild_timeline.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/sign_in.h"
@@ -80,6 +81,21 @@ void RemoveFollowEntry(int userId) {
 
 bool FollowWindow::IsEnabledOfProfileLabel() {
   return ToInt(AcMasterDataAll::GetOrZeros("FOLLOW_DIALOG_LAYOUT").param2) > 0;
+}
+
+Ptr<structure::FriendDeckInfo> FollowWindow::DeckOf(const message::ResGetFriendDeck& answer,
+                                                    int userId) {
+  for (const Ptr<structure::FriendDeckInfo>& entry : answer.deckList) {
+    if (entry && entry->profile && entry->profile->userId == userId) return entry;
+  }
+  return nullptr;
+}
+
+std::vector<Ptr<structure::CardInfo>> FollowWindow::CardsOf(
+    const structure::FriendDeckInfo& entry) {
+  const Ptr<structure::BattleDeckInfo>& deck = entry.deckInfo;
+  if (!deck) return {};
+  return {deck->card1, deck->card2, deck->card3, deck->card4};
 }
 
 int FollowWindow::ShownUserId() const { return item && item->user2 ? item->user2->userId : 0; }

@@ -58,6 +58,10 @@ class FollowWindow final
   void ShowGuildTop(const Ptr<structure::Guild>& guild);
   // The tunable FOLLOW_DIALOG_LAYOUT lets the window list the player's profile labels.
   static bool IsEnabledOfProfileLabel();
+  // That player's entry in an answer to a friend-deck request; none if it has none.
+  static Ptr<structure::FriendDeckInfo> DeckOf(const message::ResGetFriendDeck& answer, int userId);
+  // The entry's four cards in slot order; none if it has no deck.
+  static std::vector<Ptr<structure::CardInfo>> CardsOf(const structure::FriendDeckInfo& entry);
 
  private:
   void OnWindowStart() override;

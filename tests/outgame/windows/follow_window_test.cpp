@@ -5,8 +5,10 @@
 #include "outgame/windows/follow_notices.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/friend.h"
+#include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/follow.h"
+#include "protocol/structure/profile.h"
 #include "protocol/structure/user.h"
 #include "support/master_data.h"
 #include "windows_fixture.h"
@@ -29,11 +31,10 @@ class FollowWindowTest : public WindowsTest {
 
   Ptr<Context> ContextFor(int userId, Context::Type type) {
     const auto answer = client.Ask(message::ReqGetFriendDeck{.followUserId = {userId}});
-    const structure::FriendDeckInfo& deck = *answer->deckList.at(0);
+    const Ptr<structure::FriendDeckInfo> deck = FollowWindow::DeckOf(*answer, userId);
     return MakePtr<Context>(Context{.type = type,
-                                    .user2 = deck.profile,
-                                    .cardInfoList = {deck.deckInfo->card1, deck.deckInfo->card2,
-                                                     deck.deckInfo->card3, deck.deckInfo->card4},
+                                    .user2 = deck->profile,
+                                    .cardInfoList = FollowWindow::CardsOf(*deck),
                                     .isShowBadReputationMenu = true});
   }
 
@@ -53,6 +54,35 @@ class FollowWindowTest : public WindowsTest {
   int carl = 0;
   std::vector<int> submitted;
 };
+
+Ptr<structure::FriendDeckInfo> EntryOf(int userId, bool withDeck) {
+  auto entry = MakePtr<structure::FriendDeckInfo>();
+  if (userId != 0)
+    entry->profile = MakePtr<structure::Profile>(structure::Profile{.userId = userId});
+  if (withDeck) {
+    entry->deckInfo = MakePtr<structure::BattleDeckInfo>();
+    int slot = 0;
+    for (auto* card : {&entry->deckInfo->card1, &entry->deckInfo->card2, &entry->deckInfo->card3,
+                       &entry->deckInfo->card4}) {
+      *card = MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = ++slot});
+    }
+  }
+  return entry;
+}
+
+// An answer may hold empty entries, entries without a profile and other players' decks.
+TEST(FollowWindowDeck, TheAskedPlayersEntryIsFoundAndGivesItsCardsInSlotOrder) {
+  message::ResGetFriendDeck answer;
+  answer.deckList = {nullptr, EntryOf(0, true), EntryOf(7, true), EntryOf(9, false)};
+  EXPECT_EQ(FollowWindow::DeckOf(answer, 7), answer.deckList[2]);
+  EXPECT_EQ(FollowWindow::DeckOf(answer, 9), answer.deckList[3]);
+  EXPECT_EQ(FollowWindow::DeckOf(answer, 8), nullptr);
+
+  const auto cards = FollowWindow::CardsOf(*answer.deckList[2]);
+  ASSERT_EQ(cards.size(), 4u);
+  for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(cards[slot]->cardId, slot + 1);
+  EXPECT_TRUE(FollowWindow::CardsOf(*answer.deckList[3]).empty()) << "no deck, no cards";
+}
 
 TEST_F(FollowWindowTest, AFollowReachesBothEndsAndTheCaches) {
   Show(ContextFor(bob, Context::Type::Follow));

@@ -193,10 +193,7 @@ void MemberListComponent::ShowFollowWindow() {
                                 ? Main::Windows::FollowWindow::OpenContext::Type::RemoveFollow
                                 : Main::Windows::FollowWindow::OpenContext::Type::Follow;
             context->user2 = info.profile;
-            if (info.deckInfo) {
-              context->cardInfoList = {info.deckInfo->card1, info.deckInfo->card2,
-                                       info.deckInfo->card3, info.deckInfo->card4};
-            }
+            context->cardInfoList = Main::Windows::FollowWindow::CardsOf(info);
             context->isFollowingAndFavorite = info.isFollowFavorite;
             context->isForciblyGetLatestInfo = true;
             Main::Windows::WindowsManager::Instance()->Show<Main::Windows::FollowWindow>(context);

@@ -65,10 +65,7 @@ void ToFollowWindow(Owner& owner, int userId, std::function<void(bool followed)>
                                                .user2 = deck.profile,
                                                .isFollowingAndFavorite = deck.isFollowFavorite,
                                                .isForciblyGetLatestInfo = true});
-        if (deck.deckInfo) {
-          context->cardInfoList = {deck.deckInfo->card1, deck.deckInfo->card2, deck.deckInfo->card3,
-                                   deck.deckInfo->card4};
-        }
+        context->cardInfoList = Windows::FollowWindow::CardsOf(deck);
         windows.Show<Windows::FollowWindow>(context, [followed, isFollow](const auto&) {
           if (followed) followed(!isFollow);
         });

@@ -149,10 +149,7 @@ void PlayerComponent::OpenProfile() {
                 .isFollowingAndFavorite = deck.isFollowFavorite,
                 .isShowBadReputationMenu = true,
                 .isHideBadReputationReason = true});
-        if (deck.deckInfo) {
-          context->cardInfoList = {deck.deckInfo->card1, deck.deckInfo->card2, deck.deckInfo->card3,
-                                   deck.deckInfo->card4};
-        }
+        context->cardInfoList = Windows::FollowWindow::CardsOf(deck);
         Windows::WindowsManager::Instance()->Show<Windows::FollowWindow>(std::move(context));
       });
 }

@@ -158,17 +158,14 @@ void GuildTopProfileComponent::OpenProfile() {
   ObservableSocket::Request(message::ReqGetFriendDeck{.followUserId = {userId}})
       .CatchIgnore()
       .Subscribe(this, [item, userId](const Ptr<message::ResGetFriendDeck>& answer) {
-        const auto deck = std::ranges::find_if(answer->deckList, [userId](const auto& each) {
-          return each && each->profile && each->profile->userId == userId && each->deckInfo;
-        });
-        if (deck == answer->deckList.end()) return;
-        const structure::BattleDeckInfo& cards = *(*deck)->deckInfo;
+        const Ptr<structure::FriendDeckInfo> deck = Windows::FollowWindow::DeckOf(*answer, userId);
+        if (!deck || !deck->deckInfo) return;
         using Context = Windows::FollowWindow::OpenContext;
         const auto context = MakePtr<Context>(
             Context{.type = item->follow ? Context::Type::RemoveFollow : Context::Type::Follow,
                     .user2 = item->profile,
-                    .cardInfoList = {cards.card1, cards.card2, cards.card3, cards.card4},
-                    .isFollowingAndFavorite = (*deck)->isFollowFavorite,
+                    .cardInfoList = Windows::FollowWindow::CardsOf(*deck),
+                    .isFollowingAndFavorite = deck->isFollowFavorite,
                     .dontRedisplayWhenReturn = true,
                     .isShowBadReputationMenu = true,
                     .isHideBadReputationReason = true});

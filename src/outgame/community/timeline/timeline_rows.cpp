@@ -294,17 +294,14 @@ void SNSTweetComponent::OnFollowButton() {
   Network::WebSocket::ObservableSocket::Request(message::ReqGetFriendDeck{.followUserId = {userId}})
       .CatchIgnore()
       .Subscribe(this, [item, userId](const Ptr<message::ResGetFriendDeck>& answer) {
-        const auto deck = std::ranges::find_if(answer->deckList, [userId](const auto& each) {
-          return each && each->profile && each->profile->userId == userId && each->deckInfo;
-        });
-        if (deck == answer->deckList.end()) return;
-        const structure::BattleDeckInfo& cards = *(*deck)->deckInfo;
+        const Ptr<structure::FriendDeckInfo> deck = Windows::FollowWindow::DeckOf(*answer, userId);
+        if (!deck || !deck->deckInfo) return;
         using Context = Windows::FollowWindow::OpenContext;
         const auto context = MakePtr<Context>(
             Context{.type = item->IsFollow() ? Context::Type::RemoveFollow : Context::Type::Follow,
-                    .user2 = (*deck)->profile,
-                    .cardInfoList = {cards.card1, cards.card2, cards.card3, cards.card4},
-                    .isFollowingAndFavorite = (*deck)->isFollowFavorite,
+                    .user2 = deck->profile,
+                    .cardInfoList = Windows::FollowWindow::CardsOf(*deck),
+                    .isFollowingAndFavorite = deck->isFollowFavorite,
                     .isShowBadReputationMenu = true});
         Windows::WindowsManager::Instance()->Show<Windows::FollowWindow>(
             context, [item](const Ptr<structure::Profile>&) {

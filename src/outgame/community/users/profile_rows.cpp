@@ -32,22 +32,12 @@ using Windows::LoadedImage;
 using Context = FollowWindow::OpenContext;
 
 // The user's deck, or none when the answer lacks it: the window then stays shut.
-Ptr<structure::FriendDeckInfo> DeckOf(const message::ResGetFriendDeck& answer, int userId) {
-  for (const Ptr<structure::FriendDeckInfo>& deck : answer.deckList) {
-    if (deck && deck->profile && deck->profile->userId == userId && deck->deckInfo) return deck;
-  }
-  return nullptr;
-}
-
-std::vector<Ptr<structure::CardInfo>> CardsOf(const structure::FriendDeckInfo& deck) {
-  return {deck.deckInfo->card1, deck.deckInfo->card2, deck.deckInfo->card3, deck.deckInfo->card4};
-}
-
 Observable<Ptr<structure::FriendDeckInfo>> FetchDeck(int userId, bool latest) {
   return ObservableSocket::Request(
              message::ReqGetFriendDeck{.followUserId = {userId}, .currentFlg = latest})
       .Select([userId](const Ptr<message::ResGetFriendDeck>& answer) {
-        return DeckOf(*answer, userId);
+        Ptr<structure::FriendDeckInfo> entry = FollowWindow::DeckOf(*answer, userId);
+        return entry && entry->deckInfo ? entry : nullptr;
       })
       .CatchIgnore();
 }
@@ -119,7 +109,7 @@ void ProfileComponent::OnClickfollowButton() {
         const auto context = MakePtr<Context>(
             Context{.type = item->follow ? Context::Type::RemoveFollow : Context::Type::Follow,
                     .user2 = deck->profile,
-                    .cardInfoList = CardsOf(*deck),
+                    .cardInfoList = FollowWindow::CardsOf(*deck),
                     .isFollowingAndFavorite = deck->isFollowFavorite,
                     .isShowBadReputationMenu = true,
                     .isHideBadReputationReason = true});
@@ -153,7 +143,7 @@ void ProfileComponent::OnClickBlockButton() {
         const auto context = MakePtr<Context>(
             Context{.type = wasBlocked ? Context::Type::RemoveBlock : Context::Type::Block,
                     .user2 = item->user,
-                    .cardInfoList = CardsOf(*deck),
+                    .cardInfoList = FollowWindow::CardsOf(*deck),
                     .isFollowingAndFavorite = deck->isFollowFavorite});
         Windows::WindowsManager::Instance()->Show<FollowWindow>(
             context, [self = Ref(this), item, wasBlocked](const Ptr<structure::Profile>&) {
@@ -229,7 +219,7 @@ void RecommendComponent::OnClickfollowButton() {
         const auto context = MakePtr<Context>(
             Context{.type = shown.follow ? Context::Type::RemoveFollow : Context::Type::Follow,
                     .user2 = shown.profile,
-                    .cardInfoList = CardsOf(*deck),
+                    .cardInfoList = FollowWindow::CardsOf(*deck),
                     .isFollowingAndFavorite = deck->isFollowFavorite});
         Windows::WindowsManager::Instance()->Show<FollowWindow>(
             context, [self = Ref(this), shown, index](const Ptr<structure::Profile>& profile) {

@@ -94,13 +94,6 @@ CompePrizeWinnerItemPtr PlayerRow(const Info& info) {
   return row;
 }
 
-Ptr<structure::FriendDeckInfo> FirstDeckOf(const message::ResGetFriendDeck& answer, int userId) {
-  for (const auto& deck : answer.deckList) {
-    if (deck && deck->profile && deck->profile->userId == userId) return deck;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 CompePrizeWinnerItem::CompePrizeWinnerItem(std::string aTitle) : Title(std::move(aTitle)) {}
@@ -166,15 +159,13 @@ void CompePrizeWinnerComponent::OpenProfile() {
       .Subscribe(
           this,
           [item, userId](const Ptr<message::ResGetFriendDeck>& answer) {
-            const Ptr<structure::FriendDeckInfo> deck = FirstDeckOf(*answer, userId);
+            const Ptr<structure::FriendDeckInfo> deck = FollowWindow::DeckOf(*answer, userId);
             if (!deck) return;
             auto context = MakePtr<FollowWindow::OpenContext>();
             context->type = item->Follow ? FollowWindow::OpenContext::Type::RemoveFollow
                                          : FollowWindow::OpenContext::Type::Follow;
             context->user2 = item->Profile;
-            if (const auto& cards = deck->deckInfo) {
-              context->cardInfoList = {cards->card1, cards->card2, cards->card3, cards->card4};
-            }
+            context->cardInfoList = FollowWindow::CardsOf(*deck);
             context->isFollowingAndFavorite = deck->isFollowFavorite;
             Windows::WindowsManager::Instance()->Show<FollowWindow>(
                 context, [item](const Ptr<structure::Profile>&) { item->Follow = !item->Follow; });

@@ -36,13 +36,6 @@ bool IsMe(int userId) {
   return me && me->userId == userId;
 }
 
-Ptr<structure::FriendDeckInfo> DeckOf(const message::ResGetFriendDeck& answer, int userId) {
-  for (const Ptr<structure::FriendDeckInfo>& deck : answer.deckList) {
-    if (deck && deck->profile && deck->profile->userId == userId) return deck;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 CompeMemberItem::CompeMemberItem(const Ptr<common::CompeMemberProfile>& aCompeProfile,
@@ -82,15 +75,13 @@ void CompeMemberComponent::OpenProfile() {
       .Subscribe(
           this,
           [item, userId](const Ptr<message::ResGetFriendDeck>& answer) {
-            const Ptr<structure::FriendDeckInfo> deck = DeckOf(*answer, userId);
+            const Ptr<structure::FriendDeckInfo> deck = FollowWindow::DeckOf(*answer, userId);
             if (!deck) return;
             auto context = MakePtr<FollowWindow::OpenContext>();
             context->type = item->Follow ? FollowWindow::OpenContext::Type::RemoveFollow
                                          : FollowWindow::OpenContext::Type::Follow;
             context->user2 = deck->profile;
-            if (const auto& cards = deck->deckInfo) {
-              context->cardInfoList = {cards->card1, cards->card2, cards->card3, cards->card4};
-            }
+            context->cardInfoList = FollowWindow::CardsOf(*deck);
             context->isFollowingAndFavorite = deck->isFollowFavorite;
             context->onMoveToOtherView = item->OnMoveToGuildView;
             context->onReturnAndCloseWindow = item->OnReturnFromGuildView;
