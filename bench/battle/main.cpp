@@ -80,16 +80,31 @@ void StartBattle(int number) {
   AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
 }
 
+// Frames above this many milliseconds are listed; none when negative.
+double g_slowFrameMs = -1;
+
+int64_t MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 constexpr size_t kLongestBattleFrames = static_cast<size_t>(kBattleSeconds * 30);
 
 // The main thread's time for each frame from the start to the end of one battle, added to `frames`.
 void PlayBattle(int number, std::vector<double>& frames) {
   StartBattle(number);
-  const size_t longest = frames.size() + kLongestBattleFrames;
+  const size_t first = frames.size();
+  const size_t longest = first + kLongestBattleFrames;
   while (!AcBattleController::IsGameEnded() && frames.size() < longest) {
+    const int64_t began = MonotonicNanoseconds();
     const double start = ThreadMilliseconds();
     SteppedRun::Step();
     frames.push_back(ThreadMilliseconds() - start);
+    if (g_slowFrameMs >= 0 && frames.back() > g_slowFrameMs) {
+      fmt::print(stderr, "slow {} {} {:.3f} {} {}\n", number, frames.size() - 1 - first,
+                 frames.back(), began, MonotonicNanoseconds());
+    }
   }
   Require(AcBattleController::IsGameEnded(), "end of the battle");
   SteppedRun::Step(30);
@@ -180,7 +195,10 @@ double StartSeconds(const std::string& self, const std::string& profile) {
 }  // namespace
 
 // With "--draw", only the battle that is drawn, and with "--battles" only the ten that are not,
-// for a profiler; with "--draw-calls", a table of what the drawn battle's draw calls cost.
+// for a profiler; with "--draw-calls", a table of what the drawn battle's draw calls cost. With
+// "--slow-frames MS", the ten undrawn battles, listing each frame above MS on standard error: its
+// battle, its number in the battle, its milliseconds, and its start and end on the monotonic
+// clock in nanoseconds (to match a profile taken with `perf record -k CLOCK_MONOTONIC`).
 int main(int argc, char** argv) {
   if (argc == 3 && (std::string(argv[1]) == "--start" || std::string(argv[1]) == "--screens")) {
     return RunInProfile(argv[1], argv[2]);
@@ -189,6 +207,14 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--draw-calls") {
     EntryPoint::StartOffline();
     ProfileDrawing();
+    ResetGlobals();
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--slow-frames") {
+    g_slowFrameMs = std::stod(argv[2]);
+    EntryPoint::StartOffline();
+    MeasureBattles(figures);
+    fmt::print("{}\n", figures.Dump());
     ResetGlobals();
     return 0;
   }
