@@ -80,9 +80,11 @@ using Answers = std::unordered_map<Question, Answer, HashOfBits, SameBits>;
 // several times, and for many from the same place.
 class MeasuredWalks {
  public:
+  // Not found and sought only up to `longest`: no walk that arrives is that short.
   struct Walk {
     bool found;
     NavPath path;
+    float longest;
   };
 
   // Forgets what it knew once the frame or the mesh has changed.
@@ -113,17 +115,37 @@ class MeasuredWalks {
   Answers<SampleQuestion, Vec3> m_samples;
 };
 
-// The path between the nearest points of the mesh; false if there is none.
-bool FindWalk(Vec3 source, Vec3 target, NavPath& path, int areaMask, float sampleRadius) {
+// The path between the nearest points of the mesh; false if there is none, or if none that
+// arrives is at most `longest` long.
+bool FindWalk(Vec3 source, Vec3 target, NavPath& path, int areaMask, float sampleRadius,
+              float longest = kInfinity) {
   MeasuredWalks& measured = MeasuredWalks::Now();
   const auto [walk, isNew] = measured.Walks().try_emplace({source, target, areaMask, sampleRadius});
-  if (isNew) {
+  if (isNew || (!walk->second.found && walk->second.longest < longest)) {
     const Vec3 from = measured.Sample(source, sampleRadius, areaMask);
     const Vec3 to = measured.Sample(target, sampleRadius, areaMask);
-    walk->second.found = Navigation::FindPath(from, to, areaMask, walk->second.path);
+    walk->second.found = Navigation::FindPath(from, to, areaMask, walk->second.path, longest);
+    walk->second.longest = longest;
   }
   path = walk->second.path;
   return walk->second.found;
+}
+
+// The length of a walk, as `TryGetDistanceByNavMesh` gives it, where one longer than `longest`
+// may be given as none.
+bool MeasureWalk(Vec3 source, Vec3 target, NavPath& path, float& distance, int areaMask,
+                 bool isAllowCompletePathOnly, float sampleRadius, float longest) {
+  distance = 0;
+  const float stoppingShort = kIncompletePathFactor * Distance(source, target);
+  // Only a path that arrives can be sought up to a length.
+  const bool mayStopShort = !isAllowCompletePathOnly && stoppingShort <= longest;
+  if (!FindWalk(source, target, path, areaMask, sampleRadius, mayStopShort ? kInfinity : longest)) {
+    return false;
+  }
+  const bool isComplete = path.status == NavPathStatus::Complete;
+  if (!isComplete && isAllowCompletePathOnly) return false;
+  distance = isComplete ? path.Length() : stoppingShort;
+  return true;
 }
 
 }  // namespace
@@ -150,22 +172,23 @@ bool IsInFrontRange(const SceneObject& source, const SceneObject& target, float 
 
 bool TryGetDistanceByNavMesh(Vec3 source, Vec3 target, NavPath& path, float& distance, int areaMask,
                              bool isAllowCompletePathOnly, float sampleRadius) {
-  distance = 0;
-  if (!FindWalk(source, target, path, areaMask, sampleRadius)) return false;
-  const bool isComplete = path.status == NavPathStatus::Complete;
-  if (!isComplete && isAllowCompletePathOnly) return false;
-  distance = isComplete ? path.Length() : kIncompletePathFactor * Distance(source, target);
-  return true;
+  return MeasureWalk(source, target, path, distance, areaMask, isAllowCompletePathOnly,
+                     sampleRadius, kInfinity);
+}
+
+bool TryGetDistanceWithin(Vec3 source, Vec3 target, float range, NavPath& path, float& distance,
+                          int areaMask, bool isAllowCompletePathOnly) {
+  return MeasureWalk(source, target, path, distance, areaMask, isAllowCompletePathOnly,
+                     kSampleRadius, range) &&
+         distance <= range;
 }
 
 void GetAlivePlayersInRangeNavMesh(Vec3 center, float range, NavPath& path,
                                    BattlePlayerList& resultPlayers, int areaMask) {
   CollectPlayers(resultPlayers, [&](const AcBattlePlayer& player) {
     float distance = 0;
-    return IsPlayerAlive(player) &&
-           TryGetDistanceByNavMesh(center, player.HeroLink()->Position(), path, distance, areaMask,
-                                   true) &&
-           distance <= range;
+    return IsPlayerAlive(player) && TryGetDistanceWithin(center, player.HeroLink()->Position(),
+                                                         range, path, distance, areaMask, true);
   });
 }
 
@@ -212,9 +235,8 @@ void GetLandsInRangeNavMesh(Vec3 center, float range, NavPath& path, StageLandLi
                             int areaMask, bool isAllowCompletePathOnly) {
   CollectLands(resultLands, [&](const AcStageLand& land) {
     float distance = 0;
-    return TryGetDistanceByNavMesh(center, land.Position(), path, distance, areaMask,
-                                   isAllowCompletePathOnly) &&
-           distance <= range;
+    return TryGetDistanceWithin(center, land.Position(), range, path, distance, areaMask,
+                                isAllowCompletePathOnly);
   });
 }
 

@@ -28,6 +28,10 @@ bool IsInFrontRange(const SceneObject& source, const SceneObject& target, float 
 // hundred times the straight line.
 bool TryGetDistanceByNavMesh(Vec3 source, Vec3 target, NavPath& path, float& distance, int areaMask,
                              bool isAllowCompletePathOnly, float sampleRadius = kSampleRadius);
+// The same where only a walk of at most `range` counts: false also for a longer one, which is not
+// always measured then.
+bool TryGetDistanceWithin(Vec3 source, Vec3 target, float range, NavPath& path, float& distance,
+                          int areaMask, bool isAllowCompletePathOnly);
 
 void GetAlivePlayersInRangeNavMesh(Vec3 center, float range, NavPath& path,
                                    BattlePlayerList& resultPlayers, int areaMask);

@@ -58,6 +58,13 @@ std::optional<float> Bot::Measure(Vec3 from, Vec3 to, bool mustArrive) const {
 
 std::optional<float> Bot::Walk(Vec3 from, Vec3 to) const { return Measure(from, to, true); }
 
+std::optional<float> Bot::WalkWithin(Vec3 from, Vec3 to, float range) const {
+  float distance = 0;
+  const bool isNear = AcAIUtility::TryGetDistanceWithin(from, to, range, m_scratch.path, distance,
+                                                        control.GetAgentAreaMask(), true);
+  return isNear ? std::optional(distance) : std::nullopt;
+}
+
 std::optional<float> Bot::WalkTo(const AcBattleObject& object) const {
   return Walk(Position(), object.Position());
 }
@@ -83,8 +90,7 @@ int Bot::CountPlayersNear(Vec3 center, float range, const PlayerTest& test) cons
   int count = 0;
   for (const Ptr<AcBattlePlayer>& other : AcBattlePlayerManager::BattlePlayerList()) {
     if (!AcAIUtility::IsPlayerAlive(*other) || !test(*other)) continue;
-    const std::optional<float> distance = Walk(center, other->HeroLink()->Position());
-    if (distance && *distance <= range) ++count;
+    if (WalkWithin(center, other->HeroLink()->Position(), range)) ++count;
   }
   return count;
 }

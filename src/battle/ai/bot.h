@@ -57,6 +57,8 @@ class Bot {
   std::optional<float> Walk(Vec3 from, Vec3 to) const;
   std::optional<float> WalkTo(const AcBattleObject& object) const;
   std::optional<float> WalkToward(const AcStageLand& land) const;
+  // None also for a walk longer than `range`.
+  std::optional<float> WalkWithin(Vec3 from, Vec3 to, float range) const;
   const BattlePlayerList& PlayersNear(Vec3 center, float range) const;
   const StageLandList& LandsNear(Vec3 center, float range) const;
   int CountPlayersNear(Vec3 center, float range, const PlayerTest& test) const;

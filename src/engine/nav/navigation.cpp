@@ -13,6 +13,19 @@ namespace {
 const bool kStepped =
     AddFrameStep(FramePhase::Animation, [] { NavWorld::Get().Step(Time::Delta()); });
 
+// A path's first and last corners are its ends on the mesh, moved across the ground by no more
+// than rounding, and its length is a sum of rounded segments: these bound both errors.
+constexpr float kRelativeSlack = 1e-3f;
+constexpr float kSlack = 0.01f;
+
+// Whether a complete path between these ends on the mesh could be at most `longest` long: none is
+// shorter than the straight line between them across the ground.
+bool MayBeWithin(Vec3 from, Vec3 to, float longest) {
+  if (longest == kInfinity) return true;
+  const float across = Length(Vec2(to.x - from.x, to.z - from.z));
+  return across <= longest * (1 + kRelativeSlack) + kSlack;
+}
+
 }  // namespace
 
 float NavPath::Length() const {
@@ -51,14 +64,14 @@ std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float radius, NavArea
   return place->position;
 }
 
-bool Navigation::FindPath(Vec3 from, Vec3 to, NavAreaMask areas, NavPath& path) {
+bool Navigation::FindPath(Vec3 from, Vec3 to, NavAreaMask areas, NavPath& path, float longest) {
   path.status = NavPathStatus::Invalid;
   path.corners.clear();
   const NavMesh* mesh = NavWorld::Get().Mesh();
   if (!mesh) return false;
   const std::optional<NavPlace> start = mesh->GroundOf(from, areas);
   const std::optional<NavPlace> end = mesh->GroundOf(to, areas);
-  if (!start || !end) return false;
+  if (!start || !end || !MayBeWithin(start->position, end->position, longest)) return false;
   const NavRoute route = mesh->FindRoute(*start, *end, areas);
   path.status = route.status;
   for (const NavCorner& corner : mesh->Corners(start->position, route)) {

@@ -49,5 +49,31 @@ TEST(WalkDistance, IsMeasuredAnewOnceTheMeshChanges) {
   EXPECT_FALSE(Walk(from, {0, 0, 200}));
 }
 
+// A walk left unmeasured as surely out of range is measured whole when a longer one would do.
+TEST(WalkDistance, AWalkSoughtWithinARangeIsMeasuredWholeForALongerOne) {
+  Spawn(kFloor);
+  Spawn(kFence);
+  StepFrames();
+  const Vec3 from{0, 0, -8};
+  const Vec3 to{0, 0, 8};
+  NavPath path;
+  float distance = -1;
+  EXPECT_FALSE(AcAIUtility::TryGetDistanceWithin(from, to, 10, path, distance, kAllNavAreas, true));
+  EXPECT_EQ(path.status, NavPathStatus::Invalid);
+  EXPECT_FALSE(AcAIUtility::TryGetDistanceWithin(from, to, 5, path, distance, kAllNavAreas, true));
+  const float round = Walk(from, to).value();
+  EXPECT_GT(round, 25);
+  EXPECT_FALSE(AcAIUtility::TryGetDistanceWithin(from, to, 20, path, distance, kAllNavAreas, true));
+  EXPECT_EQ(distance, round);
+  EXPECT_TRUE(
+      AcAIUtility::TryGetDistanceWithin(from, to, round, path, distance, kAllNavAreas, true));
+  EXPECT_EQ(distance, round);
+
+  StepFrames();
+  EXPECT_FALSE(AcAIUtility::TryGetDistanceWithin(from, to, 10, path, distance, kAllNavAreas, true));
+  EXPECT_TRUE(AcAIUtility::TryGetDistanceWithin(from, to, 40, path, distance, kAllNavAreas, true));
+  EXPECT_EQ(distance, round);
+}
+
 }  // namespace
 }  // namespace varnex

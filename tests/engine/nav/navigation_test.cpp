@@ -120,6 +120,37 @@ TEST_F(NavigationTest, AnAgentStopsAtEdgesAndKnowsWhenItIsOffTheMesh) {
   EXPECT_TRUE(agent.IsOnMesh());
 }
 
+// Between points all over the yard, up the ramp and across the bridge, a path sought up to a
+// length is the whole path, or is refused only where none that arrives is that short.
+TEST_F(NavigationTest, APathSoughtUpToALengthIsRefusedOnlyWhereItIsLonger) {
+  std::vector<Vec3> points;
+  for (float x = -19; x <= 39; x += 7.25f) {
+    for (float z = -19; z <= 19; z += 6.5f) points.push_back({x, x < -10 && z > 10 ? 3 : 0, z});
+  }
+  int refused = 0;
+  for (const Vec3& from : points) {
+    for (const Vec3& to : points) {
+      const NavPath whole = PathOf(from, to);
+      if (whole.status == NavPathStatus::Invalid) continue;
+      const float length = whole.Length();
+      for (const float longest : {length, length * 0.999f, length * 0.9f, length * 0.5f}) {
+        NavPath sought;
+        if (Navigation::FindPath(from, to, kAllNavAreas, sought, longest)) {
+          EXPECT_EQ(sought.status, whole.status);
+          EXPECT_EQ(sought.corners, whole.corners);
+          continue;
+        }
+        ++refused;
+        EXPECT_EQ(sought.status, NavPathStatus::Invalid);
+        EXPECT_TRUE(sought.corners.empty());
+        if (whole.status == NavPathStatus::Complete)
+          EXPECT_GT(length, longest) << from.x << "," << from.z << " to " << to.x << "," << to.z;
+      }
+    }
+  }
+  EXPECT_GT(refused, 1000);
+}
+
 TEST_F(NavigationTest, ABakedMeshRepeatsSurvivesPackingAndRefusesTruncation) {
   const NavSource source = yard->GetComponent<NavSurface>()->CollectSource();
   const std::string bytes = BakedNavMesh::Bake(source).Encode();

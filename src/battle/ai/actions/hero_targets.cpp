@@ -50,8 +50,7 @@ void AddBySlot() {
 bool NearestOnFoot(Bot& bot, Side side, Vec3 from, float range, const PlayerTest& test) {
   return bot.GoFor(Cheapest(bot.Living(side), [&](const AcBattlePlayer& other) {
     const bool qualifies = !bot.IsSelf(other) && test(other);
-    const auto walk = qualifies ? bot.Walk(from, other.HeroLink()->Position()) : std::nullopt;
-    return walk && *walk <= range ? walk : std::nullopt;
+    return qualifies ? bot.WalkWithin(from, other.HeroLink()->Position(), range) : std::nullopt;
   }));
 }
 
@@ -68,8 +67,10 @@ auto InRange(Side side, PlayerTest test) {
 bool Weakest(Bot& bot, Range range) {
   using Rank = std::optional<std::pair<int, float>>;
   return bot.GoFor(Cheapest(bot.Living(Enemy), [&](const AcBattlePlayer& enemy) {
-    const auto walk = IsVisible(enemy) ? bot.WalkTo(*enemy.HeroLink()) : std::nullopt;
-    return walk && *walk <= range ? Rank({enemy.HeroLink()->Hp(), *walk}) : std::nullopt;
+    const auto walk = IsVisible(enemy)
+                          ? bot.WalkWithin(bot.Position(), enemy.HeroLink()->Position(), range)
+                          : std::nullopt;
+    return walk ? Rank({enemy.HeroLink()->Hp(), *walk}) : std::nullopt;
   }));
 }
 

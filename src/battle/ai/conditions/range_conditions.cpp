@@ -107,10 +107,13 @@ void AddLands() {
 }
 
 // A target that cannot be reached is neither in range nor out of it.
-template <class Compare>
-bool TargetDistance(Bot& bot, Range range) {
+bool TargetInRange(Bot& bot, Range range) {
+  return bot.Target() && bot.WalkWithin(bot.Position(), bot.Target()->Position(), range);
+}
+
+bool TargetNotInRange(Bot& bot, Range range) {
   const std::optional<float> walk = bot.Target() ? bot.WalkTo(*bot.Target()) : std::nullopt;
-  return walk && Compare()(*walk, range);
+  return walk && *walk >= range;
 }
 
 template <Side kOwner>
@@ -119,8 +122,8 @@ bool BaseAroundTarget(Bot& bot, Range range) {
 }
 
 void AddTarget() {
-  AddTask("BtCndTargettingInRange", TargetDistance<std::less_equal<float>>);
-  AddTask("BtCndTargettingNotInRange", TargetDistance<std::greater_equal<float>>);
+  AddTask("BtCndTargettingInRange", TargetInRange);
+  AddTask("BtCndTargettingNotInRange", TargetNotInRange);
   AddTask("BtCndTargettingAroundBaseEnemy", BaseAroundTarget<Enemy>);
   AddTask("BtCndTargettingAroundBaseFriend", BaseAroundTarget<Friend>);
   AddTask("BtCndTargettingAroundEnemy",
