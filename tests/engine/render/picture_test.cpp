@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects/image_effects.h"
 #include "engine/render/effects/screen_transition.h"
+#include "engine/render/gl/pipeline.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderers/mesh_renderer.h"
@@ -168,6 +169,28 @@ TEST_F(Picture, EachEffectChangesThePicture) {
        {"BloomEffect", "{GlitchEffect: {scanLineJitter: 0.8}}", "LensAberrationEffect",
         "{DepthOfFieldEffect: {focusDistance: 15, focusRange: 1, aperture: 3}}"}) {
     EXPECT_NE(pictureWith(", " + effect), plain) << effect;
+  }
+}
+
+// Without smoothed edges the effects draw into other storage, which the frame then takes; with
+// them, from a copy. A picture without slanted edges comes out the same either way.
+TEST_F(Picture, EffectsGiveTheSamePictureWhereverTheyDraw) {
+  SpawnSquare("size: 4, color: '#ff8040'");
+  SpawnSquare("size: 2, position: [2, 2, 3], color: '#2040ff'");
+  for (const std::string effect :
+       {"BloomEffect", "{GlitchEffect: {scanLineJitter: 0.8}}", "LensAberrationEffect",
+        "{DepthOfFieldEffect: {focusDistance: 12, focusRange: 1, aperture: 3}}"}) {
+    Camera& camera = SpawnCamera(", " + effect);
+    std::vector<uint8_t> pictures[2];
+    for (const bool smooths : {true, false}) {
+      Graphics::Screenshot();
+      Pipeline::Current()->SetSmoothsEdges(smooths);
+      // Twice, so that the second frame starts from storage that the first traded.
+      Graphics::Screenshot();
+      pictures[smooths] = Graphics::Screenshot().pixels;
+    }
+    EXPECT_EQ(pictures[false], pictures[true]) << effect;
+    DestroyNow(&camera.Object());
   }
 }
 

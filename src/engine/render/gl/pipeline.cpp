@@ -180,7 +180,7 @@ void Pipeline::DrawCamera(Camera& camera, const Shader* replacement) {
   const Ptr<Texture> texture = camera.TargetTexture();
   if (Surface* target = texture ? &m_textures.Own(*texture) : m_frame.get()) {
     DrawWorld(camera, replacement, *target);
-    m_post.Apply(camera, *target);
+    m_post.Apply(camera, *target, target == m_frame.get());
     GrabScreen(camera, CameraStage::AfterEverything, *target);
   }
   camera.PostRender().Emit();

@@ -24,8 +24,8 @@ float TableSize(const Ptr<Texture>& table) {
 
 }  // namespace
 
-void PostProcessor::Apply(const Camera& camera, Surface& target) {
-  ApplyStockEffects(camera, target);
+void PostProcessor::Apply(const Camera& camera, Surface& target, bool mayTradeColor) {
+  ApplyStockEffects(camera, target, mayTradeColor);
   ApplyMaterialEffect(camera, target);
 }
 
@@ -35,7 +35,7 @@ Surface& PostProcessor::Snapshot(Surface& target, bool withDepth) {
   return copy;
 }
 
-void PostProcessor::ApplyStockEffects(const Camera& camera, Surface& target) {
+void PostProcessor::ApplyStockEffects(const Camera& camera, Surface& target, bool mayTradeColor) {
   const auto* bloom = Running<BloomEffect>(camera);
   const auto* grading = Running<ColorGradingEffect>(camera);
   const auto* glitch = Running<GlitchEffect>(camera);
@@ -51,7 +51,10 @@ void PostProcessor::ApplyStockEffects(const Camera& camera, Surface& target) {
   if (defines.empty()) {
     return;
   }
-  const Surface& picture = Snapshot(target, focus);
+  // Drawing from the picture into other storage lets the rasteriser go on with the picture while
+  // the effects are given to it; a copy would first wait for the picture to be finished.
+  const bool trades = mayTradeColor && !target.IsMultisampled();
+  const Surface& picture = trades ? target : Snapshot(target, focus);
   const unsigned glow = bloom ? Glow(*bloom, picture).ColorTexture() : 0;
   if (grades) {
     const auto nameOf = [this](const Ptr<Texture>& texture) {
@@ -61,7 +64,8 @@ void PostProcessor::ApplyStockEffects(const Camera& camera, Surface& target) {
                         {nameOf(grading->lut), nameOf(grading->blendLut), nameOf(grading->mask)});
   }
   Painter::BindImages(0, {picture.ColorTexture(), picture.DepthTexture(), glow});
-  target.Bind();
+  Surface& result = trades ? Surface::Ensure(m_traded, target.Size(), {}) : target;
+  result.Bind();
   m_painter.DrawScreen(
       SourceOf(PostProgram::Finish), defines,
       {Vec4(jitter, lens ? Vec2(lens->colorDrift, lens->vignette) : Vec2(0), Time::UnscaledNow()),
@@ -71,6 +75,9 @@ void PostProcessor::ApplyStockEffects(const Camera& camera, Surface& target) {
        Vec4(camera.NearClip(), camera.FarClip(),
             focus ? Vec2(focus->focusDistance, focus->focusRange) : Vec2(1)),
        Vec4(focus ? focus->aperture : 0)});
+  if (trades) {
+    target.TradeColor(result);
+  }
 }
 
 void PostProcessor::ApplyMaterialEffect(const Camera& camera, Surface& target) {

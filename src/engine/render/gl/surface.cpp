@@ -93,6 +93,19 @@ void Surface::CopyFrom(Surface& source, bool withDepth) {
                     source.m_size == m_size ? GL_NEAREST : GL_LINEAR);
 }
 
+void Surface::TradeColor(Surface& other) {
+  if (other.m_size != m_size || other.m_samples != m_samples) {
+    throw std::logic_error("surfaces of different kinds cannot trade colours");
+  }
+  std::swap(m_color, other.m_color);
+  for (Surface* surface : {this, &other}) {
+    if (surface->m_framebuffer != 0) {
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface->m_framebuffer);
+      surface->Attach(GL_COLOR_ATTACHMENT0, surface->m_color);
+    }
+  }
+}
+
 void Surface::Write(int level, glm::ivec2 origin, glm::ivec2 size, const uint8_t* pixels) {
   glBindTexture(GL_TEXTURE_2D, m_color);
   glTexSubImage2D(GL_TEXTURE_2D, level, origin.x, origin.y, size.x, size.y, GL_RGBA,

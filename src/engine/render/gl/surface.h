@@ -34,6 +34,8 @@ class Surface {
   // Directs drawing to the whole surface.
   void Bind();
   void CopyFrom(Surface& source, bool withDepth = false);
+  // Trades colour storage with a surface of the same size and kind; each keeps its own depth.
+  void TradeColor(Surface& other);
   void Write(int level, glm::ivec2 origin, glm::ivec2 size, const uint8_t* pixels);
 
  private:
