@@ -9,8 +9,10 @@
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
 #include "outgame/battlemenu/rooms/room_requests.h"
+#include "outgame/community/users/profile_rows.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/player_info.h"
+#include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_top_view.h"
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
@@ -216,6 +218,20 @@ void TakeBalances(int aMoneyCharge, int aMoneyFree) {
   }
   if (!MainControl::IsValid()) return;
   if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
+}
+
+void ShowOwnerProfile(Community::ProfileComponent& card, const CompeTopState& state, int ownerId) {
+  card.Object().SetActive(false);
+  if (!state.Member()) return;
+  for (const auto& member : *state.Member()) {
+    if (!member || member->userId != ownerId) continue;
+    card.Object().SetActive(true);
+    card.SetData(MakePtr<Community::ProfileItem>(
+        Community::ProfileItem{.user = CompeMemberProfile_Extensions::ToProfile(member),
+                               .follow = ObservableUserData::IsFollow(member->userId),
+                               .isForciblyGetLatestInfo = true}));
+    return;
+  }
 }
 
 }  // namespace varnex::Main::Competition::CompeUtility

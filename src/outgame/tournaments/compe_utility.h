@@ -7,6 +7,15 @@
 #include "net/server/result_exception.h"
 #include "protocol/fwd.h"
 
+namespace varnex::Main {
+namespace Community {
+class ProfileComponent;
+}  // namespace Community
+namespace Competition {
+class CompeTopState;
+}  // namespace Competition
+}  // namespace varnex::Main
+
 // The requests, tests and texts that every tournament screen shares.
 namespace varnex::Main::Competition::CompeUtility {
 
@@ -37,6 +46,8 @@ bool Refund(const Ptr<common::CompetitionRoom>& aCompeRoom,
 // The balances that the server gives after charging or refunding a tournament, also in the
 // header.
 void TakeBalances(int aMoneyCharge, int aMoneyFree);
+// Shows the member who made the tournament on the card, or hides the card when no member did.
+void ShowOwnerProfile(Community::ProfileComponent& card, const CompeTopState& state, int ownerId);
 
 }  // namespace varnex::Main::Competition::CompeUtility
 

@@ -116,16 +116,8 @@ void CompeDetailView::Fill() {
 
 void CompeDetailView::FillOwner() {
   m_ownerProfile->Object().SetActive(false);
-  if (m_targetCompe->isOfficial || !m_state || !m_state->Member()) return;
-  for (const auto& member : *m_state->Member()) {
-    if (!member || member->userId != m_targetCompe->createUserId) continue;
-    m_ownerProfile->Object().SetActive(true);
-    m_ownerProfile->SetData(MakePtr<Community::ProfileItem>(
-        Community::ProfileItem{.user = CompeMemberProfile_Extensions::ToProfile(member),
-                               .follow = ObservableUserData::IsFollow(member->userId),
-                               .isForciblyGetLatestInfo = true}));
-    return;
-  }
+  if (m_targetCompe->isOfficial || !m_state) return;
+  CompeUtility::ShowOwnerProfile(*m_ownerProfile, *m_state, m_targetCompe->createUserId);
 }
 
 void CompeDetailView::FillGuilds() {

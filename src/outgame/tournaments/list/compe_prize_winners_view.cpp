@@ -260,16 +260,8 @@ void CompePrizeWinnersView::FillOwner() {
   const bool isOfficial = !room || room->isOfficial;
   m_rectOwnerInfo->SetActive(!isOfficial);
   m_ownerProfile->Object().SetActive(false);
-  if (isOfficial || !m_compeState->Member()) return;
-  for (const auto& member : *m_compeState->Member()) {
-    if (!member || member->userId != room->createUserId) continue;
-    m_ownerProfile->Object().SetActive(true);
-    m_ownerProfile->SetData(MakePtr<Community::ProfileItem>(
-        Community::ProfileItem{.user = CompeMemberProfile_Extensions::ToProfile(member),
-                               .follow = ObservableUserData::IsFollow(member->userId),
-                               .isForciblyGetLatestInfo = true}));
-    return;
-  }
+  if (isOfficial) return;
+  CompeUtility::ShowOwnerProfile(*m_ownerProfile, *m_compeState, room->createUserId);
 }
 
 void CompePrizeWinnersView::Describe(Schema<CompePrizeWinnersView>& schema) {
