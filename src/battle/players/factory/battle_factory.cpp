@@ -25,8 +25,6 @@
 namespace varnex {
 namespace {
 
-constexpr const char* kCommonContainer = "Hero/hero_common_container";
-
 // Writes a stand-in into the record for a hero or a costume that cannot be played.
 Ptr<const AcMasterDataHeroRecord> SettleHero(structure::HeroInfo& info) {
   if (!AcMasterDataHero::GetById(info.heroId)) info.heroId = AcMasterDataHero::FAIL_SAFE_HERO_ID;
@@ -117,11 +115,7 @@ Routine AcBattleFactory::StateCreateHero(std::string shortName, int costumeNo,
                                          Ref<SceneObject> place,
                                          std::function<void(SceneObject*)> onCreated) {
   const std::string name = fmt::format("{}_{:02}", shortName, costumeNo);
-  co_await Until([this] { return !m_isHeroWorking; });
-  m_isHeroWorking = true;
-  co_await StateLoadHeroTemplate(kCommonContainer, kCommonContainer);
-  co_await StateLoadHeroTemplate(name, "Hero/" + name);
-  m_isHeroWorking = false;
+  co_await StateLoadHeroTemplates(name);
 
   const SceneObject* container = m_HeroTemplateContainer[kCommonContainer];
   const SceneObject* original = m_HeroTemplateContainer[name];
@@ -133,6 +127,14 @@ Routine AcBattleFactory::StateCreateHero(std::string shortName, int costumeNo,
     control->InitializeBeforeSetPlayer(*container);
   }
   onCreated(&object);
+}
+
+Routine AcBattleFactory::StateLoadHeroTemplates(std::string key) {
+  co_await Until([this] { return !m_isHeroWorking; });
+  m_isHeroWorking = true;
+  co_await StateLoadHeroTemplate(kCommonContainer, kCommonContainer);
+  co_await StateLoadHeroTemplate(key, "Hero/" + key);
+  m_isHeroWorking = false;
 }
 
 Routine AcBattleFactory::StateLoadHeroTemplate(std::string key, std::string assetName) {

@@ -94,7 +94,12 @@ class AcBattleFactory : public Singleton<AcBattleFactory> {
                             Ptr<structure::BattleDeckInfo> deck);
   // Into m_HeroTemplateContainer, unless it is there.
   Routine StateLoadHeroTemplate(std::string key, std::string assetName);
+  // Waits for the hero being made before, then loads the part that all heroes share and the model
+  // `key` ("rb00_01"); they are then in m_HeroTemplateContainer under kCommonContainer and `key`.
+  Routine StateLoadHeroTemplates(std::string key);
   Observable<Unit> LoadEffectPack(std::string packName);
+
+  static constexpr const char* kCommonContainer = "Hero/hero_common_container";
 
   bool m_isHeroWorking = false;
   ByName<Ref<SceneObject>> m_HeroTemplateContainer;

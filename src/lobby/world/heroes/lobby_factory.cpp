@@ -36,7 +36,6 @@
 namespace varnex {
 namespace {
 
-constexpr const char* kCommonContainer = "Hero/hero_common_container";
 // Another member's hero waits up here, unseen, until its first snapshot places it.
 constexpr Vec3 kWaitingPlace{0, 1000, 0};
 
@@ -180,11 +179,7 @@ Routine AcLobbyFactory::StateCreateModel(std::string shortName, int costumeNo,
                                          AcLobbyStage::PopPoint place,
                                          std::function<void(SceneObject*)> onCreated) {
   const std::string key = ModelKey(shortName, costumeNo);
-  co_await Until([this] { return !m_isHeroWorking; });
-  m_isHeroWorking = true;
-  co_await StateLoadHeroTemplate(kCommonContainer, kCommonContainer);
-  co_await StateLoadHeroTemplate(key, "Hero/" + key);
-  m_isHeroWorking = false;
+  co_await StateLoadHeroTemplates(key);
 
   const SceneObject* container = m_HeroTemplateContainer[kCommonContainer];
   const SceneObject* original = m_HeroTemplateContainer[key];
