@@ -21,12 +21,6 @@ constexpr int kEnjoyRank = 1;
 // The free battle's lowest card level.
 constexpr int kEnjoyCardLevel = 20;
 
-std::string Printed(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
 class LobbyGatesLong : public testing::Test {
  protected:
   std::vector<int> EnterThree() { return Enter({"Ann", "Bob", "Cid"}); }

@@ -12,12 +12,6 @@ using testing::HasSubstr;
 constexpr float kMatchSeconds = 30;
 constexpr float kStartSeconds = 90;
 
-std::string Printed(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
 class MatchingTogether : public testing::Test {
  protected:
   int Player(const std::string& name) {

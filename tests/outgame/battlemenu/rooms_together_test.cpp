@@ -12,12 +12,6 @@ namespace {
 constexpr float kJoinSeconds = 20;
 constexpr float kBattleSeconds = 240;
 
-std::string Printed(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
 class RoomsTogether : public testing::Test {
  protected:
   int Player(const std::string& name) {

@@ -18,12 +18,6 @@ constexpr const char* kSlots = "PhraseSlotView/Body/Panels/Content/All/Slots/";
 constexpr const char* kPhrases = "PhraseListView/Body/Phrases/Content/";
 constexpr const char* kStamps = "Results/Chat/Right/Stamps/Window/panel/Object/";
 
-std::string Printed(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
 class ProfileTogether : public testing::Test {
  protected:
   // Each step is given time for the fade or tween that it starts.

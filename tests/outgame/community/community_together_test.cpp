@@ -22,12 +22,6 @@ constexpr const char* kCloseButton = "MenuCloseButtons/OneHierarchy/ButtonClose/
 constexpr const char* kBackButton = "MenuCloseButtons/Deeper/ButtonBack";
 constexpr const char* kCloseAllButton = "MenuCloseButtons/Deeper/ButtonCloseAll";
 
-std::string Printed(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
 class CommunityTogetherLong : public testing::Test {
  protected:
   // A player who signs up, or signs in again with the profile of an earlier client.

@@ -109,4 +109,10 @@ bool RelayBed::RunUntil(const std::function<bool()>& condition, float maxSeconds
   return condition();
 }
 
+std::string Printed(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
 }  // namespace varnex

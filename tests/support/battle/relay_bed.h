@@ -66,4 +66,7 @@ class RelayBed {
   std::vector<Client> m_clients;
 };
 
+// An answer's lines as one text, each ended by a newline, for matching.
+std::string Printed(const std::vector<std::string>& lines);
+
 }  // namespace varnex
