@@ -262,11 +262,11 @@ int AcHeroActionTrunk::GroupId() const { return m_owner->Hero()->GroupId(); }
 int AcHeroActionTrunk::GroupColorId() const { return m_owner->Hero()->GroupColorId(); }
 
 int AcHeroActionTrunk::GetStateHash() const {
-  return m_animator ? m_animator->NewestState().nameHash : 0;
+  return m_animator ? m_animator->NewestStateName() : 0;
 }
 
 int AcHeroActionTrunk::GetStateTagHash() const {
-  return m_animator ? m_animator->NewestState().tagHash : 0;
+  return m_animator ? m_animator->NewestStateTag() : 0;
 }
 
 std::string AcHeroActionTrunk::GetCurrentClipName() const {

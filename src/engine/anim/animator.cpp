@@ -114,6 +114,14 @@ StateInfo Animator::NewestState(int layer) const {
   return IsInTransition(layer) ? NextState(layer) : CurrentState(layer);
 }
 
+int32_t Animator::NewestStateName(int layer) const {
+  return Running().Ask(layer, &LayerPlayback::NewestNameHash);
+}
+
+int32_t Animator::NewestStateTag(int layer) const {
+  return Running().Ask(layer, &LayerPlayback::NewestTagHash);
+}
+
 bool Animator::IsInTransition(int layer) const {
   return Running().Ask(layer, &LayerPlayback::InTransition);
 }

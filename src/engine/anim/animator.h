@@ -69,6 +69,9 @@ class Animator : public Component {
   StateInfo NextState(int layer = 0) const;
   // The next state during a transition, otherwise the current one.
   StateInfo NewestState(int layer = 0) const;
+  // Its name's and its tag's hashes, without working out the rest.
+  int32_t NewestStateName(int layer = 0) const;
+  int32_t NewestStateTag(int layer = 0) const;
   bool IsInTransition(int layer = 0) const;
   bool IsTransitionFromAnyState(int layer = 0) const;
   std::vector<WeightedClip> CurrentClips(int layer = 0) const;

@@ -27,6 +27,9 @@ class LayerPlayback {
   bool FromAnyState() const { return m_next && m_fromAny; }
   StateInfo Current() const { return InfoOf(m_current); }
   StateInfo Next() const { return m_next ? InfoOf(*m_next) : StateInfo{}; }
+  // The hashes of the next state during a transition, else of the current one.
+  int32_t NewestNameHash() const { return (m_next ? *m_next : m_current).state->nameHash; }
+  int32_t NewestTagHash() const { return (m_next ? *m_next : m_current).state->tagHash; }
   std::vector<WeightedClip> CurrentClips() const { return ClipsOf(m_current); }
   std::vector<WeightedClip> NextClips() const;
 

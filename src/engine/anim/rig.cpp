@@ -82,30 +82,49 @@ void Pose::Add(const Pose& other, float weight) {
 Rig::Rig(SceneObject& root) : m_root(root) {}
 
 void Rig::Connect(SceneObject& object, Target& target) {
-  SceneObject* bone = &object;
+  target.bone = &object;
   if (target.property == "pos") {
-    target.write = [bone, rest = bone->LocalPosition()](Vec4 offset) {
-      bone->SetLocalPosition(rest + Vec3(offset));
-    };
+    target.kind = Kind::Position;
+    target.restVector = object.LocalPosition();
   } else if (target.property == "rot") {
-    target.write = [bone, rest = bone->LocalRotation()](Vec4 degrees) {
-      bone->SetLocalRotation(rest * FromEuler(Vec3(degrees)));
-    };
+    target.kind = Kind::Rotation;
+    target.restRotation = object.LocalRotation();
   } else if (target.property == "scale") {
+    target.kind = Kind::Scale;
     target.rest = Vec4(1);
-    target.write = [bone, rest = bone->LocalScale()](Vec4 factor) {
-      bone->SetLocalScale(rest * Vec3(factor));
-    };
+    target.restVector = object.LocalScale();
   } else if (target.property == "active") {
-    target.rest.x = bone->IsActiveSelf() ? 1 : 0;
-    target.write = [bone](Vec4 value) { bone->SetActive(value.x > 0.5f); };
-  } else {
-    target.write = ConnectField(object, target.property, target.rest);
+    target.kind = Kind::Active;
+    target.rest.x = object.IsActiveSelf() ? 1 : 0;
+  } else if ((target.writeField = ConnectField(object, target.property, target.rest))) {
+    target.kind = Kind::Field;
   }
-  if (target.write) {
-    target.object = bone;
+  if (target.kind != Kind::Nothing) {
+    target.object = &object;
   } else {
     LogError("{} has no {} that a clip could key", object.Path(), target.property);
+  }
+}
+
+void Rig::Write(Target& target, Vec4 value) {
+  SceneObject& bone = *target.bone;
+  switch (target.kind) {
+    case Kind::Position: bone.SetLocalPosition(target.restVector + Vec3(value)); break;
+    case Kind::Rotation: {
+      const Vec3 angles(value);
+      // The same angles give the same rotation, which need not be worked out again.
+      if (!target.hasLast || angles != target.lastAngles) {
+        target.lastAngles = angles;
+        target.lastRotation = target.restRotation * FromEuler(angles);
+        target.hasLast = true;
+      }
+      bone.SetLocalRotation(target.lastRotation);
+      break;
+    }
+    case Kind::Scale: bone.SetLocalScale(target.restVector * Vec3(value)); break;
+    case Kind::Active: bone.SetActive(value.x > 0.5f); break;
+    case Kind::Field: target.writeField(value); break;
+    case Kind::Nothing: break;
   }
 }
 
@@ -165,7 +184,7 @@ void Rig::Apply(Unkeyed unkeyed) {
     const Vec4 value = std::exchange(target.value, target.rest);
     const bool keyed = std::exchange(target.keyed, false);
     const bool wasKeyed = std::exchange(target.wasKeyed, keyed);
-    if (target.object && (keyed || (wasKeyed && unkeyed == Unkeyed::Rest))) target.write(value);
+    if ((keyed || (wasKeyed && unkeyed == Unkeyed::Rest)) && target.object) Write(target, value);
   }
 }
 

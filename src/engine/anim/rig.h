@@ -45,6 +45,9 @@ class Rig {
  private:
   static constexpr int kAxes = 4;
 
+  // What a target writes to.
+  enum class Kind { Nothing, Position, Rotation, Scale, Active, Field };
+
   // One property of one object. It owns the next kAxes cells.
   struct Target {
     std::string name;
@@ -53,9 +56,20 @@ class Rig {
     Vec4 value{};
     bool keyed = false;
     bool wasKeyed = false;
+    Kind kind = Kind::Nothing;
     Ref<SceneObject> object;  // Absent when there is nothing to write to.
-    std::function<void(Vec4)> write;
+    SceneObject* bone = nullptr;
+    // The bone's own position, rotation or scale when it was bound, which the values offset.
+    Vec3 restVector{};
+    Quat restRotation{1, 0, 0, 0};
+    // The last angles written, and the rotation that they gave.
+    Vec3 lastAngles{};
+    Quat lastRotation{1, 0, 0, 0};
+    bool hasLast = false;
+    std::function<void(Vec4)> writeField;
   };
+
+  static void Write(Target& target, Vec4 value);
 
   struct BoundClip {
     Ptr<Clip> clip;

@@ -124,6 +124,8 @@ TEST_F(AnimatorTest, AnyStateEdgesInterruptBlendsSmoothlyAndSpareExcludedTags) {
   animator->Advance(0.1f);
   EXPECT_TRUE(animator->NextState().IsName("Hurt"));
   EXPECT_TRUE(animator->IsTransitionFromAnyState());
+  EXPECT_EQ(animator->NewestStateName(), AnimHash("Hurt"));
+  EXPECT_EQ(animator->NewestStateTag(), 0);
   EXPECT_NEAR(HipHeight(), 1.25f, 1e-4f);
 
   animator->SetBool("dead", true);
@@ -131,6 +133,7 @@ TEST_F(AnimatorTest, AnyStateEdgesInterruptBlendsSmoothlyAndSpareExcludedTags) {
   animator->SetTrigger("hit");
   StepFrames(20);
   EXPECT_TRUE(animator->NewestState().IsName("Dead"));
+  EXPECT_EQ(animator->NewestStateTag(), AnimHash("Dead"));
   EXPECT_NEAR(animator->CurrentState().normalizedTime, 1, 1e-3f);
   EXPECT_THAT(Heard(), ElementsAre("begin", "hurt"));
 }
@@ -223,6 +226,24 @@ TEST(ClipPlayerTest, CrossFadesWithinALayer) {
   player.Advance(1);
   EXPECT_FLOAT_EQ(figure.Position().y, 3);
   EXPECT_FALSE(player.IsPlaying("low"));
+}
+
+// A clip that holds one angle writes it every frame, over whatever turned the bone in between, and
+// a new angle replaces it.
+TEST(ClipPlayerTest, AHeldTurnIsPutBackAndFollowsANewAngle) {
+  SceneObject& figure = SpawnFigure(
+      "{ClipPlayer: {clips: {hold: {loop: true, Head.ry: 30}, turn: {loop: true, Head.ry: 60}}}}");
+  ClipPlayer& player = *figure.GetComponent<ClipPlayer>();
+  SceneObject& head = *figure.FindDescendant("Head");
+  player.Play("hold");
+  player.Advance(0.1f);
+  EXPECT_NEAR(head.LocalEulerAngles().y, 30, 1e-3f);
+  head.SetLocalEulerAngles({0, 5, 0});
+  player.Advance(0.1f);
+  EXPECT_NEAR(head.LocalEulerAngles().y, 30, 1e-3f);
+  player.Play("turn");
+  player.Advance(0.1f);
+  EXPECT_NEAR(head.LocalEulerAngles().y, 60, 1e-3f);
 }
 
 TEST(HeadLookAtTest, TurnsByItsWeightWithoutAddingUp) {

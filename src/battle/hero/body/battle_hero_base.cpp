@@ -64,6 +64,14 @@ StateInfo AcBattleHeroBase::State() const {
   return animator() ? animator()->NewestState() : StateInfo{};
 }
 
+int AcBattleHeroBase::GetStateHash() const {
+  return animator() ? animator()->NewestStateName() : 0;
+}
+
+int AcBattleHeroBase::GetStateTagHash() const {
+  return animator() ? animator()->NewestStateTag() : 0;
+}
+
 bool AcBattleHeroBase::IsInTransition() const { return animator() && animator()->IsInTransition(); }
 
 bool AcBattleHeroBase::IsDamaging() const {

@@ -51,8 +51,8 @@ class AcBattleHeroBase : public AcBattleObject, public LiIsReady, public IAnimat
   bool IsReady() const override;
   int GroupId() const override { return AcBattleObject::GroupId(); }
   int GroupColorId() const override { return AcBattleObject::GroupColorId(); }
-  int GetStateHash() const override { return State().nameHash; }
-  int GetStateTagHash() const override { return State().tagHash; }
+  int GetStateHash() const override;
+  int GetStateTagHash() const override;
   // The flinch on the damage layer shows.
   bool IsDamaging() const override;
   std::string GetCurrentClipName() const override;

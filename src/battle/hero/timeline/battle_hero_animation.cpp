@@ -9,6 +9,7 @@
 #include "common/game_utility.h"
 #include "core/scene/scene_extensions.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
 #include "engine/anim/look_at.h"
 #include "engine/scene/schema.h"
 
@@ -39,6 +40,7 @@ void AcBattleHeroAnimation::GroupEvents() {
   group(FacialEvents());
   group(AttackEvents());
   for (auto& [clip, events] : m_dicEvents) std::ranges::stable_sort(events, {}, &HeroEvent::time);
+  m_seenClips.clear();
   m_isSorted = true;
 }
 
@@ -55,6 +57,19 @@ const AcBattleHeroAnimation::EventList* AcBattleHeroAnimation::GetAnimationEvent
     std::string_view clipName) const {
   const auto found = m_dicEvents.find(clipName);
   return found == m_dicEvents.end() ? nullptr : &found->second;
+}
+
+// Each frame asks for the clips that play, a few of the many that have events.
+const AcBattleHeroAnimation::EventList* AcBattleHeroAnimation::EventsOf(const Clip& clip) {
+  const auto seen = std::ranges::find(m_seenClips, &clip, &SeenClip::clip);
+  if (seen != m_seenClips.end() && seen->name == clip.Name()) return seen->events;
+  const EventList* events = GetAnimationEventList(clip.Name());
+  if (seen != m_seenClips.end()) {
+    *seen = {&clip, clip.Name(), events};
+  } else {
+    m_seenClips.push_back({&clip, clip.Name(), events});
+  }
+  return events;
 }
 
 void AcBattleHeroAnimation::SetHeroVariation(int variation) {
@@ -145,7 +160,7 @@ void AcBattleHeroAnimation::FireEvents(int layer, float dt) {
       *m_animator, dt, AcBattleController::IsFixHeroAnimationEventChangeState(), played, entered);
   for (const StateInfo& state : entered) m_stateChanged.Emit(layer, state);
   for (const TimelineWindow& window : played) {
-    const EventList* events = window.clip ? GetAnimationEventList(window.clip->Name()) : nullptr;
+    const EventList* events = window.clip ? EventsOf(*window.clip) : nullptr;
     if (!events) continue;
     for (const HeroEvent* event : *events) {
       for (int passes = window.CountPasses(*event); passes > 0; --passes) Dispatch(*event);

@@ -11,6 +11,7 @@ namespace varnex {
 
 class AcGameBehaviour;
 class Animator;
+class Clip;
 class HeadLookAt;
 class TimelineCursor;
 
@@ -41,6 +42,7 @@ class AcBattleHeroAnimation : public LcTimelineEvent {
   bool IsSorted() const { return m_isSorted; }
   // By time. Null for a clip without events.
   const EventList* GetAnimationEventList(std::string_view clipName) const;
+  const EventList* EventsOf(const Clip& clip);
   int HeroVariation() const { return heroVariation; }
   void SetHeroVariation(int variation);
 
@@ -118,6 +120,14 @@ class AcBattleHeroAnimation : public LcTimelineEvent {
   bool m_isDirectSettingLookIKWeight = false;
 
   std::map<std::string, EventList, std::less<>> m_dicEvents;
+  // The clips whose events were looked up, by address, each with the name it had then: the
+  // events follow from the name alone.
+  struct SeenClip {
+    const Clip* clip = nullptr;
+    std::string name;
+    const EventList* events = nullptr;
+  };
+  std::vector<SeenClip> m_seenClips;
   std::map<std::string, Ref<SceneObject>, std::less<>> m_dicTransforms;
   // One for each layer of the animator.
   std::vector<TimelineCursor> m_cursors;

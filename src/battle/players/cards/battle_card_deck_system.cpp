@@ -22,8 +22,11 @@ std::vector<AcBattleCardSystem*> AcBattleCardDeckSystem::Systems() const {
 
 bool AcBattleCardDeckSystem::IsEmpty(int slotNo) const { return m_cardDeckLink->IsEmpty(slotNo); }
 
+// Every frame for every player: the slots are walked without gathering them first.
 void AcBattleCardDeckSystem::Update(float deltaTime) {
-  for (AcBattleCardSystem* system : Systems()) system->Update(deltaTime);
+  for (int slotNo = 0; slotNo < CARD_DECK_SLOT_NUM; ++slotNo) {
+    if (AcBattleCardSystem* system = SystemOf(slotNo)) system->Update(deltaTime);
+  }
 }
 
 bool AcBattleCardDeckSystem::EquipCard(int slotNo, float ratio) {

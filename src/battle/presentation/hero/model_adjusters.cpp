@@ -18,11 +18,11 @@ VARNEX_COMPONENT(AcHeroAnimatorHolder);
 void AcHeroAnimatorHolder::OnCreate() { animatorCache = GetComponent<Animator>(); }
 
 int AcHeroAnimatorHolder::GetStateHash() const {
-  return animatorCache ? animatorCache->NewestState().nameHash : 0;
+  return animatorCache ? animatorCache->NewestStateName() : 0;
 }
 
 int AcHeroAnimatorHolder::GetStateTagHash() const {
-  return animatorCache ? animatorCache->NewestState().tagHash : 0;
+  return animatorCache ? animatorCache->NewestStateTag() : 0;
 }
 
 std::string AcHeroAnimatorHolder::GetCurrentClipName() const {
