@@ -55,8 +55,10 @@ class PhysicsWorld2D {
 
   void Survey() {
     m_boxes.clear();
+    const BodiesByObject<Body2D> attached(bodies);
     for (BoxCollider2D* collider : colliders) {
-      m_boxes.push_back({collider, collider->AttachedBody(), collider->WorldRect()});
+      m_boxes.push_back(
+          {collider, attached.NearestAbove(collider->Object()), collider->WorldRect()});
     }
   }
 

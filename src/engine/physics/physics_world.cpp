@@ -31,8 +31,9 @@ PhysicsWorld& PhysicsWorld::Get() { return Global<PhysicsWorld>(); }
 std::vector<ColliderEntry> PhysicsWorld::Survey() const {
   std::vector<ColliderEntry> entries;
   entries.reserve(colliders.size());
+  const BodiesByObject<Body> attached(bodies);
   for (Collider* collider : colliders) {
-    Body* body = collider->AttachedBody();
+    Body* body = attached.NearestAbove(collider->Object());
     entries.push_back({collider, body, collider->Object().Layer(), collider->IsTrigger(),
                        body && !body->IsKinematic(), collider->Extent().Grown(kContactGap)});
   }

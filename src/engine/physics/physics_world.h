@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -20,6 +23,30 @@ BodyType* NearestAbove(const SceneObject& start, const std::vector<BodyType*>& b
   }
   return nullptr;
 }
+
+// NearestAbove for many objects at once, by a table of the bodies' objects.
+template <class BodyType>
+class BodiesByObject {
+ public:
+  explicit BodiesByObject(const std::vector<BodyType*>& bodies) {
+    m_table.reserve(bodies.size());
+    for (BodyType* body : bodies) m_table.emplace_back(&body->Object(), body);
+    // Of two bodies on one object, the one found is the first in the list.
+    std::ranges::stable_sort(m_table, std::less<>{}, &Entry::first);
+  }
+
+  BodyType* NearestAbove(const SceneObject& start) const {
+    for (const SceneObject* object = &start; object; object = object->Parent()) {
+      const auto found = std::ranges::lower_bound(m_table, object, std::less<>{}, &Entry::first);
+      if (found != m_table.end() && found->first == object) return found->second;
+    }
+    return nullptr;
+  }
+
+ private:
+  using Entry = std::pair<const SceneObject*, BodyType*>;
+  std::vector<Entry> m_table;
+};
 
 // A collider as one step sees it.
 struct ColliderEntry {

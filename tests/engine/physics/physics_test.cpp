@@ -168,6 +168,22 @@ children: [{components: [{SphereCollider: {trigger: true}}]}]
   EXPECT_EQ(heard.log, "EsX");
 }
 
+// A collider belongs to the nearest body at or above it: a rider with a body of its own meets its
+// carrier, a part without one moves with the carrier and never meets it.
+TEST(PhysicsTest, AColliderBelongsToTheNearestBodyAboveIt) {
+  SceneObject& carrier = Spawn(R"(
+components: [{Body: {kinematic: true}}, {BoxCollider: {size: [10, 1, 1]}}]
+children:
+  - {position: [-3, 0, 0], components: [{Body: {kinematic: true}}, {SphereCollider: {trigger: true}}]}
+  - {position: [3, 0, 0], children: [{components: [{SphereCollider: {trigger: true}}]}]}
+)");
+  const auto& rider = carrier.Child(0).AddComponent<Witness<Collider>>();
+  const auto& part = carrier.Child(1).Child(0).AddComponent<Witness<Collider>>();
+  StepFrames(2);
+  EXPECT_EQ(rider.log, "Ess");
+  EXPECT_EQ(part.log, "");
+}
+
 TEST(PhysicsTest, ACapsuleSlidesAlongAWallAndFallsOffALedge) {
   Block("0, -0.5, 0", "20, 1, 20");
   Block("2, 1, 0", "0.2, 2, 20");
