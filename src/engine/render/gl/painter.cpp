@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kImageUnits = 6;
 constexpr size_t kLongestLog = 2048;
+// A call with this many takes a software renderer's driver a few tenths of a millisecond or more.
+constexpr size_t kManyIndices = 3000;
 
 void AttachStage(GLuint program, GLenum stage, const std::string& defines, std::string_view body) {
   const std::string source =
@@ -157,10 +159,17 @@ void Painter::Draw(const DrawList& list) {
   if (list.calls.empty()) {
     return;
   }
+  bool hasFlushed = false;
   glBindVertexArray(m_meshLayout);
   Upload(GL_ARRAY_BUFFER, std::span(list.vertices));
   Upload(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices));
   for (const auto& [state, firstIndex, indexCount] : list.calls) {
+    // The driver works through a large mesh's vertices on this thread; a software renderer's own
+    // threads can meanwhile fill in the calls before it, once told to.
+    if (indexCount >= kManyIndices && &state != &list.calls.front().state && !hasFlushed) {
+      glFlush();
+      hasFlushed = true;
+    }
     Use(SourceOf(state.program), DefinesOf(state, m_lampCount), state.parameters);
     ApplyState(state);
     BindImages(0, {state.texture});
