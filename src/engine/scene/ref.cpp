@@ -3,24 +3,12 @@
 #include "engine/scene/world.h"
 
 namespace varnex {
-namespace {
-
-Lifeline* Hold(Lifeline* lifeline) {
-  if (lifeline) ++lifeline->holders;
-  return lifeline;
-}
-
-void Release(Lifeline* lifeline) {
-  if (lifeline && --lifeline->holders == 0) delete lifeline;
-}
-
-}  // namespace
 
 Entity::Entity() : m_lifeline(new Lifeline{this, 1}), m_instanceId(World::Get().NextId()) {}
 
 Entity::~Entity() {
   m_lifeline->entity = nullptr;
-  Release(m_lifeline);
+  RefBase::Release(m_lifeline);
 }
 
 void Entity::MarkDestroyed() {
@@ -28,28 +16,8 @@ void Entity::MarkDestroyed() {
   CloseOwnership();
 }
 
-RefBase::RefBase(const void* target, const Entity* entity)
-    : m_target(const_cast<void*>(target)), m_lifeline(entity ? Hold(entity->m_lifeline) : nullptr) {
-  if (target && !entity)
-    throw std::logic_error("a Ref must point into a scene object or component");
-}
-
-RefBase::RefBase(const RefBase& other)
-    : m_target(other.m_target), m_lifeline(Hold(other.m_lifeline)) {}
-
-RefBase& RefBase::operator=(const RefBase& other) {
-  m_target = other.m_target;
-  Release(std::exchange(m_lifeline, Hold(other.m_lifeline)));
-  return *this;
-}
-
-RefBase::~RefBase() { Release(m_lifeline); }
-
-void* RefBase::Target() const { return GetEntity() ? m_target : nullptr; }
-
-void* RefBase::TargetOrThrow(const std::type_info& pointerType) const {
-  if (!GetEntity()) ThrowAbsent(pointerType);
-  return m_target;
+void RefBase::ThrowNotInEntity() {
+  throw std::logic_error("a Ref must point into a scene object or component");
 }
 
 void RefBase::Retarget(Entity& twin) {

@@ -56,15 +56,40 @@ class RefBase {
 
  protected:
   RefBase() = default;
-  RefBase(const void* target, const Entity* entity);
-  RefBase(const RefBase& other);
-  RefBase& operator=(const RefBase& other);
-  ~RefBase();
+  RefBase(const void* target, const Entity* entity)
+      : m_target(const_cast<void*>(target)),
+        m_lifeline(entity ? Hold(entity->m_lifeline) : nullptr) {
+    if (target && !entity) ThrowNotInEntity();
+  }
+  RefBase(const RefBase& other) : m_target(other.m_target), m_lifeline(Hold(other.m_lifeline)) {}
+  RefBase& operator=(const RefBase& other) {
+    Lifeline* const held = Hold(other.m_lifeline);
+    m_target = other.m_target;
+    Release(m_lifeline);
+    m_lifeline = held;
+    return *this;
+  }
+  ~RefBase() { Release(m_lifeline); }
 
-  void* Target() const;
-  void* TargetOrThrow(const std::type_info& pointerType) const;
+  // Read in every frame by most components, so kept inline.
+  void* Target() const { return GetEntity() ? m_target : nullptr; }
+  void* TargetOrThrow(const std::type_info& pointerType) const {
+    if (!GetEntity()) ThrowAbsent(pointerType);
+    return m_target;
+  }
 
  private:
+  friend class Entity;
+
+  [[noreturn]] static void ThrowNotInEntity();
+  static Lifeline* Hold(Lifeline* lifeline) {
+    if (lifeline) ++lifeline->holders;
+    return lifeline;
+  }
+  static void Release(Lifeline* lifeline) {
+    if (lifeline && --lifeline->holders == 0) delete lifeline;
+  }
+
   void* m_target = nullptr;
   Lifeline* m_lifeline = nullptr;
 };

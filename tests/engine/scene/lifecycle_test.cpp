@@ -88,6 +88,30 @@ TEST(Lifecycle, ReferencesReadAsAbsentOnceDestructionIsCarriedOut) {
   EXPECT_FALSE(later);
 }
 
+// Copies, assignments to itself and references left after the memory went all read as absent.
+TEST(Lifecycle, CopiesOfAReferenceOutliveTheirTarget) {
+  Ref<Witness> copy;
+  {
+    const Ref<Witness> original = AddWitness("gone");
+    copy = original;
+    const Ref<Witness>& alias = copy;
+    copy = alias;
+    EXPECT_EQ(copy.Get(), original.Get());
+    DestroyNow(&original->Object());
+    EXPECT_FALSE(original);
+  }
+  StepFrames();
+  Ref<Witness> later(copy);
+  EXPECT_FALSE(later);
+  EXPECT_TRUE(later.WasSet());
+  EXPECT_EQ(later.GetEntity(), nullptr);
+  EXPECT_THROW(*later, AbsentError);
+  copy = AddWitness("next");
+  EXPECT_EQ(copy->Object().Name(), "next");
+  later = copy;
+  EXPECT_TRUE(later);
+}
+
 TEST(Lifecycle, AnObjectMayDestroyItselfOrItsParentFromAnyHook) {
   for (const char* hook : {"start", "update", "disable", "destroy"}) {
     for (const bool parentToo : {false, true}) {
