@@ -26,8 +26,8 @@ struct OpenPipeline {
 };
 
 template <class T>
-std::vector<T*> Enabled() {
-  std::vector<T*> components = FindComponents<T>();
+std::vector<T*> Enabled(const std::vector<T*>& found) {
+  std::vector<T*> components = found;
   std::erase_if(components, [](const T* component) { return !component->IsEnabled(); });
   return components;
 }
@@ -57,8 +57,8 @@ void SetAtmosphere(FrameUniforms& frame, const Atmosphere& air) {
 Vec4 Radiance(const Light& light) { return light.GetColor().ToVec4() * light.Intensity(); }
 
 // Returns the number of lamps.
-int SetLights(FrameUniforms& frame, const View& view) {
-  const auto lights = Enabled<Light>();
+int SetLights(FrameUniforms& frame, const View& view, const std::vector<Light*>& found) {
+  const auto lights = Enabled(found);
   const auto sun = std::ranges::find(lights, LightType::Directional, &Light::Type);
   frame.toLight =
       Vec4(sun == lights.end() ? kDefaultToLight : -(*sun)->Object().Forward(), Time::Now());
@@ -80,23 +80,23 @@ int SetLights(FrameUniforms& frame, const View& view) {
   return count;
 }
 
-void Collect(const Camera& camera, DrawQueue& queue) {
+void Collect(const Camera& camera, const Pipeline::Drawables& found, DrawQueue& queue) {
   const auto accepts = [&](int layer, int sortingOrder, bool reflects = true) {
     queue.SetSource(layer, sortingOrder, reflects);
     return camera.Sees(layer);
   };
-  for (Renderer* renderer : Enabled<Renderer>()) {
+  for (Renderer* renderer : Enabled(found.renderers)) {
     const bool reflects = renderer->GetReflectionProbeUsage() != ReflectionProbeUsage::Off;
     if (accepts(renderer->Object().Layer(), renderer->SortingOrder(), reflects)) {
       Guarded("drawing a renderer", [&] { renderer->Submit(queue); });
     }
   }
-  for (const ModelPart* part : Enabled<ModelPart>()) {
+  for (const ModelPart* part : Enabled(found.parts)) {
     if (accepts(part->Object().Layer(), 0)) {
       part->SubmitIfLoose(queue);
     }
   }
-  for (const Projector* projector : Enabled<Projector>()) {
+  for (const Projector* projector : Enabled(found.projectors)) {
     if (accepts(projector->Object().Layer(), 0)) {
       projector->Submit(queue);
     }
@@ -110,6 +110,11 @@ void Collect(const Camera& camera, DrawQueue& queue) {
       queue.AddCanvas(*canvas, place.transform[3]);
     }
   }
+}
+
+Pipeline::Drawables FindDrawables() {
+  return {FindComponents<Renderer>(), FindComponents<ModelPart>(), FindComponents<Projector>(),
+          FindComponents<Light>()};
 }
 
 void ClearViewport(const Camera& camera, glm::ivec2 origin, glm::ivec2 size) {
@@ -162,6 +167,12 @@ void Pipeline::DrawFrame() {
                   {.hasDepth = true, .samples = m_smoothsEdges ? kSamples : 0})
       .Bind();
   ClearToBlack();
+  m_frameDrawables = FindDrawables();
+  // A camera drawn outside a frame finds them anew.
+  struct Forget {
+    std::optional<Drawables>& drawables;
+    ~Forget() { drawables.reset(); }
+  } forget{m_frameDrawables};
   const std::vector<Ref<Camera>> cameras = Camera::All();
   const auto drawCameras = [&](bool overOverlays) {
     for (const Ref<Camera>& camera : cameras) {
@@ -189,7 +200,8 @@ void Pipeline::DrawCamera(Camera& camera, const Shader* replacement) {
 void Pipeline::DrawWorld(Camera& camera, const Shader* replacement, Surface& target) {
   const View view(camera.ViewMatrix(), camera.ProjectionMatrix());
   DrawQueue queue(view, Vec2(target.Size()).y);
-  Collect(camera, queue);
+  const Drawables found = m_frameDrawables ? *m_frameDrawables : FindDrawables();
+  Collect(camera, found, queue);
   const std::vector<const DrawItem*> sorted = queue.Sorted();
   const auto firstBlended = std::ranges::partition_point(
       sorted, [](const DrawItem* item) { return DrawQueue::IsOpaque(*item); });
@@ -198,7 +210,7 @@ void Pipeline::DrawWorld(Camera& camera, const Shader* replacement, Surface& tar
   FrameUniforms frame{.viewProjection = view.viewProjection,
                       .eye = Vec4(view.position, view.unitHeight)};
   SetAtmosphere(frame, Atmosphere::Current());
-  const int lampCount = SetLights(frame, view);
+  const int lampCount = SetLights(frame, view, found.lights);
   m_painter.SetFrame(frame, lampCount);
 
   const glm::ivec2 origin(glm::round(camera.Viewport().Min() * Vec2(target.Size())));

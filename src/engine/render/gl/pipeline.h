@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/painter.h"
@@ -10,12 +12,24 @@
 namespace varnex {
 
 class Camera;
+class Light;
+class ModelPart;
+class Projector;
+class Renderer;
 enum class CameraStage;
 
 // Makes pictures: every camera in turn, then the overlay canvases, then the cameras that draw over
 // them.
 class Pipeline {
  public:
+  // What the scenes hold to be drawn, found once for all cameras of a frame.
+  struct Drawables {
+    std::vector<Renderer*> renderers;
+    std::vector<ModelPart*> parts;
+    std::vector<Projector*> projectors;
+    std::vector<Light*> lights;
+  };
+
   // Null until Open.
   static Pipeline* Current();
   static Pipeline& Open(GlContext::Kind kind, const std::string& title, glm::ivec2 size);
@@ -53,6 +67,7 @@ class Pipeline {
   DrawList m_list;
   std::unique_ptr<Surface> m_frame;
   std::unique_ptr<Surface> m_resolved;
+  std::optional<Drawables> m_frameDrawables;
 };
 
 }  // namespace varnex
