@@ -69,11 +69,20 @@ class ContactReporter {
     Listeners listeners;
   };
 
-  // In key order; of a pair added twice in a step, the first counts.
-  static void SortByKey(Touches& touches) {
-    std::ranges::stable_sort(touches, {}, &std::pair<Key, Touch>::first);
-    const auto repeated = std::ranges::unique(touches, {}, &std::pair<Key, Touch>::first);
-    touches.erase(repeated.begin(), repeated.end());
+  // In key order; of a pair added twice in a step, the first counts. The keys are sorted with their
+  // places, which keeps the order of equal ones, and each touch is moved once.
+  void SortByKey(Touches& touches) {
+    m_order.clear();
+    for (size_t i = 0; i < touches.size(); ++i) m_order.emplace_back(touches[i].first, i);
+    std::ranges::sort(m_order);
+    m_sorted.clear();
+    for (const auto& [key, at] : m_order) {
+      if (m_sorted.empty() || m_sorted.back().first != key) {
+        m_sorted.push_back(std::move(touches[at]));
+      }
+    }
+    touches.swap(m_sorted);
+    m_sorted.clear();
   }
 
   static bool Contains(const Touches& touches, const Key& key) {
@@ -130,6 +139,8 @@ class ContactReporter {
 
   Touches m_previous;
   Touches m_current;
+  Touches m_sorted;
+  std::vector<std::pair<Key, size_t>> m_order;
   std::unordered_map<int, Gathered> m_listeners;
   uint64_t m_step = 1;
 };

@@ -6,6 +6,7 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/base/global.h"
 #include "engine/physics/bullet_math.h"
 
 namespace varnex {
@@ -45,6 +46,11 @@ btManifoldPoint PointOf(const SolverContact& source) {
   return point;
 }
 
+// Kept from step to step, so that its pools keep their room; each solve fills them afresh.
+struct KeptSolver {
+  btSequentialImpulseConstraintSolver solver;
+};
+
 }  // namespace
 
 void SolveContacts(std::span<SolverBody> bodies, std::span<const SolverContact> contacts,
@@ -71,9 +77,12 @@ void SolveContacts(std::span<SolverBody> bodies, std::span<const SolverContact> 
     manifolds.back().addManifoldPoint(PointOf(contact));
   }
 
-  btSequentialImpulseConstraintSolver().solveGroup(
-      objects.data(), static_cast<int>(objects.size()), touching.data(),
-      static_cast<int>(touching.size()), nullptr, 0, SolverSettings(seconds), nullptr, nullptr);
+  btSequentialImpulseConstraintSolver& solver = Global<KeptSolver>().solver;
+  // As a new solver would start, although it only draws when told to shuffle its rows.
+  solver.setRandSeed(0);
+  solver.solveGroup(objects.data(), static_cast<int>(objects.size()), touching.data(),
+                    static_cast<int>(touching.size()), nullptr, 0, SolverSettings(seconds), nullptr,
+                    nullptr);
 
   for (size_t i = 0; i < bodies.size(); ++i) {
     bodies[i].center = FromBullet(rigids[i].getCenterOfMassPosition());
