@@ -146,11 +146,14 @@ int Rig::CellOf(const ClipTrack& track) {
 
 void Rig::Mix(const Ptr<Clip>& clip, float normalizedTime, float weight, Pose& pose) {
   if (weight <= 0) return;
-  BoundClip& bound = m_bound[clip.get()];
-  if (!bound.clip) {
-    bound.clip = clip;
-    for (const ClipTrack& track : clip->tracks) bound.cells.push_back(CellOf(track));
+  const auto index =
+      static_cast<size_t>(std::ranges::find(m_boundClips, clip.get()) - m_boundClips.begin());
+  if (index == m_bound.size()) {
+    BoundClip& added = m_bound.emplace_back(BoundClip{.clip = clip});
+    m_boundClips.push_back(clip.get());
+    for (const ClipTrack& track : clip->tracks) added.cells.push_back(CellOf(track));
   }
+  const BoundClip& bound = m_bound[index];
   pose.cells.resize(m_targets.size() * kAxes);
   const float at = clip->Fraction(normalizedTime);
   for (size_t i = 0; i < bound.cells.size(); ++i) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/clip.h"
@@ -81,7 +80,9 @@ class Rig {
 
   Ref<SceneObject> m_root;
   std::vector<Target> m_targets;
-  std::unordered_map<const Clip*, BoundClip> m_bound;
+  // Found by a search of the addresses, which are few and lie together.
+  std::vector<const Clip*> m_boundClips;
+  std::vector<BoundClip> m_bound;
   std::set<std::string> m_unheard;
 };
 
