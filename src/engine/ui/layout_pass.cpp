@@ -84,15 +84,19 @@ void LayoutPass::Run() {
     m_root.size[axis] = RootSize(axis);
     Arrange(m_root, axis);
   }
+  if (m_held && m_held->places)
+    Place(m_root, UiRect::Of(*rect.Object().Parent()).LocalRect(), false);
   Commit(m_root);
 }
 
-// A held branch takes the size that its parent's pass worked out, as its rectangle would work out
-// a stretched size anew, which may differ in the last digit.
-float LayoutPass::RootSize(int axis) const {
-  const UiRect& rect = *m_root.rect;
-  const bool followsContent = m_held && m_held->anchored && !rect.IsStretched(axis);
-  return m_held && !followsContent ? m_held->size[axis] : rect.Size()[axis];
+// A held branch takes the size that its parent's pass worked out, or would work out from the room
+// it had, as its rectangle would work out a stretched size anew, which may differ in the last
+// digit.
+float LayoutPass::RootSize(int axis) {
+  if (!m_held) return m_root.rect->Size()[axis];
+  if (!m_held->anchored) return m_held->size[axis];
+  ArrangeAnchored(m_root, m_held->room[axis], axis);
+  return m_root.size[axis];
 }
 
 float LayoutPass::PreferredWidth() {
@@ -268,19 +272,22 @@ void LayoutPass::ArrangeGrid(Node& node, float start, float room, int axis) {
 void LayoutPass::Commit(Node& node) {
   const Rect box = node.rect->LocalRect();
   for (Node& child : node.children) {
-    UiRect& rect = *child.rect;
-    const bool getsSlot = node.layout && !rect.IsFloating();
-    // Where a child stood before it joined a layout says nothing about its place in it.
-    if (rect.m_slot || !getsSlot) rect.m_anchoredPosition = rect.AnchoredPosition();
-    rect.m_contentSize = child.preferred;
-    rect.m_slot.reset();
-    if (getsSlot) {
-      rect.m_slot = Rect{box.x + child.offset.x, box.Max().y - child.offset.y - child.size.y,
-                         child.size.x, child.size.y};
-    }
-    rect.PlaceIn(box);
+    Place(child, box, node.layout && !child.rect->IsFloating());
     Commit(child);
   }
+}
+
+void LayoutPass::Place(Node& child, const Rect& box, bool getsSlot) {
+  UiRect& rect = *child.rect;
+  // Where a child stood before it joined a layout says nothing about its place in it.
+  if (rect.m_slot || !getsSlot) rect.m_anchoredPosition = rect.AnchoredPosition();
+  rect.m_contentSize = child.preferred;
+  rect.m_slot.reset();
+  if (getsSlot) {
+    rect.m_slot = Rect{box.x + child.offset.x, box.Max().y - child.offset.y - child.size.y,
+                       child.size.x, child.size.y};
+  }
+  rect.PlaceIn(box);
 }
 
 }  // namespace varnex

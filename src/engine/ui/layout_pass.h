@@ -51,6 +51,8 @@ class LayoutRecord {
     Vec2 minimum;
     Vec2 size;
     RectInputs inputs;
+    Insets margin;  // what the parent's pass reads of a branch that its anchors place
+    bool floating;
     UiText* text;
     unsigned textShape;
     const UiLayout* layout;
@@ -88,10 +90,14 @@ class LayoutRecord {
 // axis is measured from the leaves up and then arranged from the root down.
 class LayoutPass {
  public:
-  // The size that a branch's parent gave it in the last pass, and whether by anchors.
+  // The size that a branch's parent gave it in the last pass, and whether by anchors. A branch
+  // placed by its anchors takes its size anew from the room that its parent had, and is placed in
+  // its parent if its anchors or pivot may have changed.
   struct Held {
     Vec2 size;
     bool anchored;
+    Vec2 room{0};
+    bool places = false;
   };
 
   // The root counts even when it is inactive. A held root keeps the size that it was given, or
@@ -141,12 +147,15 @@ class LayoutPass {
   static void ArrangeGrid(Node& node, float start, float room, int axis);
   static void Share(const std::vector<Node*>& flow, float room, int axis);
   static void Commit(Node& node);
-  float RootSize(int axis) const;
+  static void Place(Node& child, const Rect& box, bool getsSlot);
+  float RootSize(int axis);
   static void Remember(const Node& node, bool anchored, unsigned update,
                        std::vector<LayoutRecord::Entry>& entries);
   std::vector<LayoutRecord::Entry> RememberBranch(bool anchored, unsigned update) const;
   static LayoutRecord::RectInputs InputsOf(const UiRect& rect);
   static bool MovesInParent(const LayoutRecord::Entry& entry);
+  static bool ReachesParent(const LayoutRecord::Entry& entry);
+  static bool MeasuredByParent(const LayoutRecord::Entry& entry);
   static bool Changed(const LayoutRecord::Entry& entry, bool& reachesParent);
 
   Node m_root;

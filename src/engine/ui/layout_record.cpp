@@ -65,6 +65,8 @@ void LayoutPass::Remember(const Node& node, bool anchored, unsigned update,
   entry.minimum = node.minimum;
   entry.size = node.size;
   entry.inputs = InputsOf(*node.rect);
+  entry.margin = node.rect->m_margin;
+  entry.floating = node.rect->m_floating;
   entry.text = node.text;
   if (node.text) entry.textShape = node.text->ShapeVersion();
   entry.layout = node.layout;
@@ -84,9 +86,24 @@ bool LayoutPass::MovesInParent(const LayoutRecord::Entry& entry) {
          (entry.item && !(varnex::InputsOf(*entry.item) == entry.itemInputs));
 }
 
+bool LayoutPass::ReachesParent(const LayoutRecord::Entry& entry) {
+  return MovesInParent(entry) && MeasuredByParent(entry);
+}
+
+// Whether a change that moves a branch in its parent changes what the parent measures. What its
+// parent measures of a branch placed by its anchors is what the branch measures, and its margin: it
+// can take new anchors, a new pivot, stretch or set size in a pass of its own.
+bool LayoutPass::MeasuredByParent(const LayoutRecord::Entry& entry) {
+  if (!entry.anchored || (entry.item && !(varnex::InputsOf(*entry.item) == entry.itemInputs))) {
+    return true;
+  }
+  return !(entry.rect->m_margin == entry.margin) || entry.rect->m_floating != entry.floating;
+}
+
 bool LayoutPass::Changed(const LayoutRecord::Entry& entry, bool& reachesParent) {
-  reachesParent = MovesInParent(entry);
-  if (reachesParent) return true;
+  const bool moves = MovesInParent(entry);
+  reachesParent = moves && MeasuredByParent(entry);
+  if (moves) return true;
   // A text that waits for its key is measured anew each time, as it may have come.
   return (entry.text &&
           (!entry.text->PendingKey().empty() || entry.text->ShapeVersion() != entry.textShape)) ||
@@ -167,11 +184,11 @@ size_t LayoutRecord::ParentOf(size_t index) const {
   return above;
 }
 
-// A branch whose own place in its parent changed cannot hold the size it was given: its parent's
-// pass gives it anew.
+// A branch whose own place in its parent's layout changed cannot hold the size it was given: its
+// parent's pass gives it anew.
 size_t LayoutRecord::HeldFrom(size_t index) const {
   while (index > 0 && m_entries[index].update != m_update &&
-         LayoutPass::MovesInParent(m_entries[index])) {
+         LayoutPass::ReachesParent(m_entries[index])) {
     index = ParentOf(index);
   }
   return index;
@@ -194,7 +211,12 @@ void LayoutRecord::LayOutBranch(size_t index) {
   // A copy: the entry is replaced below.
   const Entry entry = m_entries[index];
   std::optional<LayoutPass::Held> held;
-  if (index > 0) held = LayoutPass::Held{entry.size, entry.anchored};
+  if (index > 0) {
+    held = LayoutPass::Held{.size = entry.size,
+                            .anchored = entry.anchored,
+                            .room = m_entries[ParentOf(index)].size,
+                            .places = entry.anchored && LayoutPass::MovesInParent(entry)};
+  }
   LayoutPass pass(*entry.rect, held);
   pass.Run();
   if (index == 0) m_rootSize = entry.rect->Size();

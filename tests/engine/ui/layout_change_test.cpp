@@ -153,6 +153,21 @@ TEST_F(LayoutReachTest, AChangeIsLaidOutAsFarUpAsItReaches) {
        }},
       {"the panel's own anchors",
        [this] { Get("Panel").SetAnchors({0.31f, 0.1f}, {0.9f, 0.77f}); }},
+      {"the anchors of a widget placed by them",
+       [this] { Get("Corner").SetAnchors({0.2f, 0.3f}, {0.2f, 0.3f}); }},
+      {"anchors that stretch a widget along its parent, as a scroll bar's",
+       [this] {
+         Get("Corner").SetFixedSize(kAxisY, std::nullopt);
+         Get("Corner").SetAnchors({1, 0.25f}, {1, 0.75f});
+       }},
+      {"anchors that narrow a text until it wraps further",
+       [&] {
+         SetText("Name", wraps);
+         StepFrames();
+         Get("Outer").SetAnchors({0.4f, 1}, {1, 1});
+       }},
+      {"the pivot of a widget placed by its anchors",
+       [this] { Get("Fitter").SetPivot({0.3f, 0.8f}); }},
   };
   for (const auto& [name, change] : changes) Check(name, change);
 }
