@@ -1,14 +1,12 @@
 #include "battle/ai/ai_utility.h"
 
-#include <cstring>
-#include <unordered_map>
-
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/queries/teams.h"
 #include "battle/stage/land/stage_land.h"
+#include "engine/base/bit_keys.h"
 #include "engine/base/global.h"
 #include "engine/base/time.h"
 #include "engine/nav/navigation.h"
@@ -37,26 +35,6 @@ void CollectLands(StageLandList& result, Test test) {
   }
 }
 
-// Questions to the mesh, told apart by their bits, so that an answer kept is the one that the
-// same question got.
-struct SameBits {
-  template <class Question>
-  bool operator()(const Question& a, const Question& b) const {
-    return std::memcmp(&a, &b, sizeof(Question)) == 0;
-  }
-};
-
-struct HashOfBits {
-  template <class Question>
-  size_t operator()(const Question& question) const {
-    uint32_t words[sizeof(Question) / sizeof(uint32_t)];
-    std::memcpy(words, &question, sizeof words);
-    size_t hash = 0;
-    for (const uint32_t word : words) hash = hash * 1000003 ^ word;
-    return hash;
-  }
-};
-
 struct WalkQuestion {
   Vec3 source;
   Vec3 target;
@@ -73,11 +51,12 @@ struct SampleQuestion {
 static_assert(sizeof(WalkQuestion) == 8 * sizeof(uint32_t), "no padding to compare");
 static_assert(sizeof(SampleQuestion) == 5 * sizeof(uint32_t), "no padding to compare");
 
-template <class Question, class Answer>
-using Answers = std::unordered_map<Question, Answer, HashOfBits, SameBits>;
+// Samples kept from frame to frame, most of them of heroes who have moved on since, before they are
+// all forgotten; the lands' are asked for again at once.
+constexpr size_t kKeptSamples = 1024;
 
-// What was measured in this frame on the mesh as it is: the bots' trees ask for many walks
-// several times, and for many from the same place.
+// What was measured on the mesh as it is: the bots' trees ask for many walks several times in a
+// frame, and for many from the same place, and for the same lands in every frame.
 class MeasuredWalks {
  public:
   // Not found and sought only up to `longest`: no walk that arrives is that short.
@@ -87,19 +66,22 @@ class MeasuredWalks {
     float longest;
   };
 
-  // Forgets what it knew once the frame or the mesh has changed.
+  // Forgets the walks once the frame has changed, and everything once the mesh has.
   static MeasuredWalks& Now() {
     auto& walks = Global<MeasuredWalks>();
-    if (walks.m_frame != Time::FrameCount() || walks.m_revision != Navigation::Revision()) {
-      walks.m_walks.clear();
+    if (walks.m_revision != Navigation::Revision() || walks.m_samples.size() > kKeptSamples) {
       walks.m_samples.clear();
-      walks.m_frame = Time::FrameCount();
+      walks.m_frame = -1;
       walks.m_revision = Navigation::Revision();
+    }
+    if (walks.m_frame != Time::FrameCount()) {
+      walks.m_walks.clear();
+      walks.m_frame = Time::FrameCount();
     }
     return walks;
   }
 
-  Answers<WalkQuestion, Walk>& Walks() { return m_walks; }
+  AnswersByBits<WalkQuestion, Walk>& Walks() { return m_walks; }
 
   // The nearest point of the mesh, or the point itself if there is none.
   Vec3 Sample(Vec3 point, float radius, int areaMask) {
@@ -111,8 +93,8 @@ class MeasuredWalks {
  private:
   int m_frame = -1;
   int m_revision = -1;
-  Answers<WalkQuestion, Walk> m_walks;
-  Answers<SampleQuestion, Vec3> m_samples;
+  AnswersByBits<WalkQuestion, Walk> m_walks;
+  AnswersByBits<SampleQuestion, Vec3> m_samples;
 };
 
 // The path between the nearest points of the mesh; false if there is none, or if none that

@@ -1,5 +1,6 @@
 #include "engine/nav/navigation.h"
 
+#include "engine/base/bit_keys.h"
 #include "engine/base/global.h"
 #include "engine/base/time.h"
 #include "engine/nav/nav_agent.h"
@@ -25,6 +26,34 @@ bool MayBeWithin(Vec3 from, Vec3 to, float longest) {
   const float across = Length(Vec2(to.x - from.x, to.z - from.z));
   return across <= longest * (1 + kRelativeSlack) + kSlack;
 }
+
+struct GroundQuestion {
+  Vec3 point;
+  NavAreaMask areas;
+};
+
+static_assert(sizeof(GroundQuestion) == 4 * sizeof(uint32_t), "no padding to compare");
+
+// Where the ends of paths stand on the mesh, kept while it stays as it is: paths are sought in
+// bursts from and to the same few places. A bounded number is kept, as most ends move on.
+class KnownGround {
+ public:
+  std::optional<NavPlace> Of(const NavMesh& mesh, Vec3 point, NavAreaMask areas) {
+    if (m_revision != NavWorld::Get().Revision() || m_places.size() > kKept) {
+      m_places.clear();
+      m_revision = NavWorld::Get().Revision();
+    }
+    const auto [place, isNew] = m_places.try_emplace({point, areas});
+    if (isNew) place->second = mesh.GroundOf(point, areas);
+    return place->second;
+  }
+
+ private:
+  static constexpr size_t kKept = 1024;
+
+  int m_revision = -1;
+  AnswersByBits<GroundQuestion, std::optional<NavPlace>> m_places;
+};
 
 }  // namespace
 
@@ -69,8 +98,9 @@ bool Navigation::FindPath(Vec3 from, Vec3 to, NavAreaMask areas, NavPath& path, 
   path.corners.clear();
   const NavMesh* mesh = NavWorld::Get().Mesh();
   if (!mesh) return false;
-  const std::optional<NavPlace> start = mesh->GroundOf(from, areas);
-  const std::optional<NavPlace> end = mesh->GroundOf(to, areas);
+  KnownGround& known = Global<KnownGround>();
+  const std::optional<NavPlace> start = known.Of(*mesh, from, areas);
+  const std::optional<NavPlace> end = known.Of(*mesh, to, areas);
   if (!start || !end || !MayBeWithin(start->position, end->position, longest)) return false;
   const NavRoute route = mesh->FindRoute(*start, *end, areas);
   path.status = route.status;

@@ -151,6 +151,28 @@ TEST_F(NavigationTest, APathSoughtUpToALengthIsRefusedOnlyWhereItIsLonger) {
   EXPECT_GT(refused, 1000);
 }
 
+// Where a path starts is found again when a carved box comes over it and when the box goes.
+TEST_F(NavigationTest, TheEndsOfAPathAreFoundAgainOnceTheMeshChangesUnderThem) {
+  const Vec3 from{10, 0, -10};
+  const Vec3 to{10, 0, 10};
+  const NavPath open = PathOf(from, to);
+  ASSERT_EQ(open.status, NavPathStatus::Complete);
+  EXPECT_LT(Distance(open.corners.front(), from), 0.15f);
+
+  SceneObject& box =
+      Spawn("{position: [10, 75, -10], scale: [4, 150, 4], components: [NavObstacle]}");
+  StepFrames();
+  const NavPath carved = PathOf(from, to);
+  EXPECT_EQ(carved.status, NavPathStatus::Complete);
+  EXPECT_GT(Distance(carved.corners.front(), from), 1.5f);
+
+  Destroy(&box);
+  StepFrames(2);
+  const NavPath again = PathOf(from, to);
+  EXPECT_EQ(again.status, NavPathStatus::Complete);
+  EXPECT_EQ(again.corners, open.corners);
+}
+
 TEST_F(NavigationTest, ABakedMeshRepeatsSurvivesPackingAndRefusesTruncation) {
   const NavSource source = yard->GetComponent<NavSurface>()->CollectSource();
   const std::string bytes = BakedNavMesh::Bake(source).Encode();
