@@ -1,10 +1,12 @@
 #include "engine/anim/rig.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/structure.h"
 
 namespace varnex {
 namespace {
@@ -63,7 +65,11 @@ Writer ConnectField(SceneObject& object, const std::string& property, Vec4& rest
     void* address = static_cast<char*>(dynamic_cast<void*>(component)) + field->offset;
     rest = access->read(address);
     return [holder, access, address](Vec4 value) {
-      if (holder) access->write(address, value);
+      if (!holder) return;
+      const Vec4 before = access->read(address);
+      access->write(address, value);
+      const Vec4 after = access->read(address);
+      if (std::memcmp(&before, &after, sizeof(Vec4)) != 0) NoteFieldWrite(*holder);
     };
   }
   return {};

@@ -14,4 +14,10 @@ using StructureListener = void (*)(SceneObject& object, Component* part);
 void ListenToStructure(StructureListener listener);
 void NoteStructureChange(SceneObject& object, Component* part = nullptr);
 
+// Hears of a component's fields written by their names, as a clip keys them, which passes by the
+// component's own setters. One listener too.
+using FieldWriteListener = void (*)(Component& component);
+void ListenToFieldWrites(FieldWriteListener listener);
+void NoteFieldWrite(Component& component);
+
 }  // namespace varnex

@@ -14,6 +14,10 @@ namespace {
 // So many changes of shape in one frame are laid out faster from scratch.
 constexpr size_t kMostReshaped = 64;
 
+// Counts the changes that can give a canvas another outermost canvas: the tree's shape changed,
+// or a canvas came or went. Each canvas keeps its outermost for as long as the count stays.
+uint64_t g_treeChanges = 1;
+
 void LayOutCanvases() {
   for (UiCanvas* canvas : FindComponents<UiCanvas>()) {
     // What it heard is of no use once it is laid out again: it may have missed changes meanwhile.
@@ -28,12 +32,9 @@ void LayOutCanvases() {
 
 // A change of shape below a canvas, or of a widget's parts, is laid out by the outermost.
 void NoteWidgetChange(SceneObject& object, Component* part) {
+  if (!part || part->As<UiCanvas>()) ++g_treeChanges;
   if (part && !part->As<UiComponent>() && !part->As<UiRect>()) return;
-  UiCanvas* outermost = nullptr;
-  for (SceneObject* above = &object; above; above = above->Parent()) {
-    if (auto* canvas = above->GetComponent<UiCanvas>()) outermost = canvas;
-  }
-  if (outermost) outermost->NoteReshaped(object);
+  if (UiCanvas* outermost = UiCanvas::Root(object)) outermost->NoteReshaped(object);
 }
 
 const bool kLaysOut = AddFrameStep(FramePhase::Late, LayOutCanvases);
@@ -50,9 +51,19 @@ UiCanvas* UiCanvas::Nearest(const SceneObject& object) {
 
 UiCanvas* UiCanvas::Root(const SceneObject& object) {
   UiCanvas* canvas = Nearest(object);
-  const SceneObject* above = canvas ? canvas->Object().Parent() : nullptr;
-  UiCanvas* outer = above ? Root(*above) : nullptr;
-  return outer ? outer : canvas;
+  return canvas ? &canvas->Outermost() : nullptr;
+}
+
+// The tree is read again only after a change that it was told of; a canvas that went was told of
+// too, so the one kept is never a destroyed one.
+UiCanvas& UiCanvas::Outermost() {
+  if (m_outermostAt != g_treeChanges) {
+    const SceneObject* above = Object().Parent();
+    UiCanvas* outer = above ? Root(*above) : nullptr;
+    m_outermost = outer ? outer : this;
+    m_outermostAt = g_treeChanges;
+  }
+  return *m_outermost;
 }
 
 std::vector<Ref<UiCanvas>> UiCanvas::Sorted() {

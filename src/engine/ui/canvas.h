@@ -63,6 +63,7 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
 
  private:
   Vec2 PixelSize() const;
+  UiCanvas& Outermost();
 
   CanvasMode m_mode = CanvasMode::Overlay;
   Ref<Camera> m_camera;
@@ -76,6 +77,9 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
   std::shared_ptr<LayoutRecord> m_layoutRecord;
   // The parents of the objects that changed shape, still to be laid out.
   std::vector<Ref<SceneObject>> m_reshaped;
+  // The outermost canvas at or above this one, as it stood at a count of the tree's changes.
+  UiCanvas* m_outermost = nullptr;
+  uint64_t m_outermostAt = 0;
 };
 
 // Fades, disables or lets touches through everything at and below its object.

@@ -15,16 +15,6 @@ class UiText;
 // it changed, the branches that the change can reach are laid out again, and no more.
 class LayoutRecord {
  public:
-  struct RectInputs {
-    Vec2 anchorMin;
-    Vec2 anchorMax;
-    Vec2 pivot;
-    Vec2 stretchDelta;
-    std::optional<float> width;
-    std::optional<float> height;
-    Insets margin;
-    bool floating;
-  };
   struct LayoutInputs {
     LayoutKind kind;
     Insets padding;
@@ -50,8 +40,8 @@ class LayoutRecord {
     Vec2 preferred;
     Vec2 minimum;
     Vec2 size;
-    RectInputs inputs;
-    Insets margin;  // what the parent's pass reads of a branch that its anchors place
+    unsigned rectInputs;  // the rectangle's revision of its inputs
+    Insets margin;        // what the parent's pass reads of a branch that its anchors place
     bool floating;
     UiText* text;
     unsigned textShape;
@@ -152,7 +142,6 @@ class LayoutPass {
   static void Remember(const Node& node, bool anchored, unsigned update,
                        std::vector<LayoutRecord::Entry>& entries);
   std::vector<LayoutRecord::Entry> RememberBranch(bool anchored, unsigned update) const;
-  static LayoutRecord::RectInputs InputsOf(const UiRect& rect);
   static bool MovesInParent(const LayoutRecord::Entry& entry);
   static bool ReachesParent(const LayoutRecord::Entry& entry);
   static bool MeasuredByParent(const LayoutRecord::Entry& entry);

@@ -8,12 +8,6 @@ bool operator==(const Insets& a, const Insets& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-bool operator==(const LayoutRecord::RectInputs& a, const LayoutRecord::RectInputs& b) {
-  return a.anchorMin == b.anchorMin && a.anchorMax == b.anchorMax && a.pivot == b.pivot &&
-         a.stretchDelta == b.stretchDelta && a.width == b.width && a.height == b.height &&
-         a.margin == b.margin && a.floating == b.floating;
-}
-
 LayoutRecord::LayoutInputs InputsOf(const UiLayout& layout) {
   return {layout.kind, layout.padding, layout.gap, layout.align, layout.justify, layout.columns};
 }
@@ -33,11 +27,6 @@ bool operator==(const LayoutRecord::ItemInputs& a, const LayoutRecord::ItemInput
 }
 
 }  // namespace
-
-LayoutRecord::RectInputs LayoutPass::InputsOf(const UiRect& rect) {
-  return {rect.m_anchorMin, rect.m_anchorMax, rect.m_pivot,  rect.m_stretchDelta,
-          rect.m_width,     rect.m_height,    rect.m_margin, rect.m_floating};
-}
 
 std::shared_ptr<LayoutRecord> LayoutPass::Remember() const {
   auto record = std::make_shared<LayoutRecord>();
@@ -64,7 +53,7 @@ void LayoutPass::Remember(const Node& node, bool anchored, unsigned update,
   entry.preferred = node.preferred;
   entry.minimum = node.minimum;
   entry.size = node.size;
-  entry.inputs = InputsOf(*node.rect);
+  entry.rectInputs = node.rect->InputsRevision();
   entry.margin = node.rect->m_margin;
   entry.floating = node.rect->m_floating;
   entry.text = node.text;
@@ -82,7 +71,7 @@ void LayoutPass::Remember(const Node& node, bool anchored, unsigned update,
 // A change of the rectangle or of what it asks of its parent's layout moves it in its parent;
 // the rest changes only what its branch measures.
 bool LayoutPass::MovesInParent(const LayoutRecord::Entry& entry) {
-  return !(InputsOf(*entry.rect) == entry.inputs) ||
+  return entry.rect->InputsRevision() != entry.rectInputs ||
          (entry.item && !(varnex::InputsOf(*entry.item) == entry.itemInputs));
 }
 

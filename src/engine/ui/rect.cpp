@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/structure.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_pass.h"
 
@@ -11,6 +12,14 @@ namespace {
 Ref<Camera> CameraOf(const SceneObject& object) {
   const UiCanvas* canvas = UiCanvas::Root(object);
   return canvas ? canvas->ViewCamera() : nullptr;
+}
+
+// A value that changed; `revision` counts it.
+template <class T>
+void Change(T& field, const T& value, unsigned& revision) {
+  if (field == value) return;
+  field = value;
+  ++revision;
 }
 
 }  // namespace
@@ -66,14 +75,14 @@ void UiRect::SetAnchoredPosition(Vec2 position) {
 
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
   const Vec2 position = AnchoredPosition();
-  m_anchorMin = min;
-  m_anchorMax = max;
+  Change(m_anchorMin, min, m_inputsRevision);
+  Change(m_anchorMax, max, m_inputsRevision);
   SetAnchoredPosition(position);
 }
 
 void UiRect::SetPivot(Vec2 pivot) {
   const Vec2 position = AnchoredPosition();
-  m_pivot = pivot;
+  Change(m_pivot, pivot, m_inputsRevision);
   SetAnchoredPosition(position);
 }
 
@@ -94,7 +103,7 @@ Vec2 UiRect::Size() const {
 }
 
 void UiRect::SetFixedSize(int axis, std::optional<float> size) {
-  (axis == kAxisX ? m_width : m_height) = size;
+  Change(axis == kAxisX ? m_width : m_height, size, m_inputsRevision);
   if (m_slot && size) (axis == kAxisX ? m_slot->width : m_slot->height) = *size;
 }
 
@@ -117,7 +126,7 @@ void UiRect::SetSizeDelta(Vec2 delta) {
   for (const int axis : {kAxisX, kAxisY}) {
     if (delta[axis] == before[axis]) continue;
     if (IsStretched(axis) && !m_slot) {
-      m_stretchDelta[axis] = delta[axis];
+      Change(m_stretchDelta[axis], delta[axis], m_inputsRevision);
     } else {
       SetFixedSize(axis, delta[axis]);
     }
@@ -187,6 +196,8 @@ void UiRect::RebuildLayout() {
   for (UiRect* root : roots) LayoutPass(*root).Run();
 }
 
+void UiRect::SetFloating(bool floating) { Change(m_floating, floating, m_inputsRevision); }
+
 float UiRect::PreferredWidth() { return LayoutPass(*this).PreferredWidth(); }
 
 float UiRect::PreferredHeight(float width) { return LayoutPass(*this).PreferredHeight(width); }
@@ -204,5 +215,11 @@ void UiRect::Describe(Schema<UiRect>& schema) {
   schema.Field("placed_at", &UiRect::m_placedAt);
 }
 VARNEX_COMPONENT(UiRect);
+
+// A clip that keys a rectangle's fields writes them past its setters.
+void UiRect::HearFieldWrite(Component& component) {
+  if (auto* rect = component.As<UiRect>()) ++rect->m_inputsRevision;
+}
+const bool UiRect::kHearsFieldWrites = (ListenToFieldWrites(&UiRect::HearFieldWrite), true);
 
 }  // namespace varnex

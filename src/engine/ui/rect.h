@@ -84,11 +84,18 @@ class UiRect : public Component {
 
   // A floating rectangle follows its anchors even in a row, column or grid, and takes no room.
   bool IsFloating() const { return m_floating; }
-  void SetFloating(bool floating) { m_floating = floating; }
+  void SetFloating(bool floating);
   bool IsStretched(int axis) const;
+
+  // Grows each time the anchors, pivot, set size, stretch, margin or floating change, so that a
+  // layout can tell that they did without reading them all.
+  unsigned InputsRevision() const { return m_inputsRevision; }
 
  private:
   friend class LayoutPass;
+
+  static void HearFieldWrite(Component& component);
+  static const bool kHearsFieldWrites;
 
   Rect ParentRect() const;
   Rect AnchorBox(const Rect& parent) const;
@@ -108,6 +115,7 @@ class UiRect : public Component {
   Vec2 m_contentSize{0};
   std::optional<Rect> m_slot;  // given by the parent's layout, in the parent's space
   Vec2 m_placedAt{0};          // the local position last written, to notice outside moves
+  unsigned m_inputsRevision = 0;
 };
 
 // A component that lives on a layout rectangle.

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/anim/clip_player.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text/text.h"
@@ -47,6 +48,8 @@ TEST_F(LayoutChangeTest, EachChangeIsLaidOutAsAFullPassWould) {
       {"font size", [this] { Get<UiText>("Last").SetFontSize(80); }},
       {"size", [this] { Get("Left").SetWidth(300); }},
       {"anchors", [this] { Get("Box").SetAnchors({0, 0}, {0, 0}); }},
+      {"pivot", [this] { Get("Box").SetPivot({0, 0}); }},
+      {"floating", [this] { Get("Left").SetFloating(true); }},
       {"activity", [this] { Get("Hidden").Object().SetActive(true); }},
       {"order", [this] { Get("Last").Object().SetAsFirstSibling(); }},
       {"layout field", [this] { Get<UiLayout>("Column").gap = 64; }},
@@ -82,6 +85,25 @@ TEST_F(LayoutChangeTest, ATextWaitingForItsKeyIsMeasuredEachFrameUntilItComes) {
   const int passes = Canvas().LayoutPasses();
   StepFrames(3);
   EXPECT_EQ(Canvas().LayoutPasses(), passes);
+}
+
+// A clip writes the fields that it keys past the rectangle's setters.
+TEST_F(LayoutChangeTest, FieldsThatAClipKeysAreLaidOut) {
+  Destroy(m_canvas);
+  StepFrames();
+  Show(
+      "{name: Slid, size: 40, components: [{ClipPlayer: {clips: {slide: {length: 0.2, "
+      "  ease: linear, .UiRect.anchor_min: [[0, 0], [1, 1]], .UiRect.anchor_max: [[0, 0], [1, 1]],"
+      "  .UiRect.pivot: [[0, 0], [1, 1]]}}}}]}");
+  Get<ClipPlayer>("Slid").Play("slide");
+  std::vector<Rect> seen;
+  for (int frame = 0; frame < 8; ++frame) {
+    StepFrames();
+    seen.push_back(Get("Slid").ScreenRect());
+    m_canvas->RequireComponent<UiRect>().RebuildLayout();
+    EXPECT_EQ(Get("Slid").ScreenRect(), seen.back()) << "frame " << frame;
+  }
+  EXPECT_NE(seen.front(), seen.back());
 }
 
 // Changes that reach up through rows, columns and widgets that fit their content, into a panel

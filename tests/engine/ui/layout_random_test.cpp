@@ -76,7 +76,7 @@ class LayoutRandomTest : public UiTest {
   std::string Change() {
     SceneObject* object = Any();
     if (!object) return "none";
-    switch (Roll(10)) {
+    switch (Roll(13)) {
       case 0:
         if (auto* text = object->GetComponent<UiText>()) {
           text->SetText(Words());
@@ -121,10 +121,21 @@ class LayoutRandomTest : public UiTest {
           return "destroy " + name;
         }
         return "none";
-      default:
+      case 9:
         UiRect::Of(*object).SetAnchors({0.1f * Roll(5), 0.1f * Roll(5)},
                                        {0.5f + 0.1f * Roll(5), 1});
         return "anchors " + object->Name();
+      case 10:
+        UiRect::Of(*object).SetPivot({0.25f * Roll(5), 0.25f * Roll(5)});
+        return "pivot " + object->Name();
+      case 11: {
+        UiRect& rect = UiRect::Of(*object);
+        rect.SetFloating(!rect.IsFloating());
+        return "floating " + object->Name();
+      }
+      default:
+        UiRect::Of(*object).SetSizeDelta({static_cast<float>(Roll(120)) - 40, 10 + Roll(80)});
+        return "size delta " + object->Name();
     }
   }
 
