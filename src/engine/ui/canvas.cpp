@@ -135,6 +135,14 @@ void UiCanvas::LayOut() {
   m_layoutRecord = pass.Remember();
 }
 
+// Changes of shape that are still to be laid out may have freed what the record refers to.
+std::optional<Vec2> UiCanvas::KeptPreferredSize(const UiRect& rect) const {
+  if (m_layoutStale || !m_layoutRecord || !m_reshaped.empty() || m_layoutRecord->RootResized()) {
+    return std::nullopt;
+  }
+  return m_layoutRecord->KeptPreferred(rect);
+}
+
 void UiCanvas::MarkLayoutStale() {
   m_layoutStale = true;
   m_reshaped.clear();

@@ -53,6 +53,9 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
   void NoteReshaped(SceneObject& object);
   // How many passes LayOut() has made.
   int LayoutPasses() const { return m_layoutPasses; }
+  // What the last pass measured of a widget of this root canvas's tree, the size that its content
+  // asks for, if nothing in its branch and nothing of the tree's shape has changed since.
+  std::optional<Vec2> KeptPreferredSize(const UiRect& rect) const;
 
   CanvasPlacement Placement() override;
   void Draw(Batch2D& batch) override;

@@ -53,6 +53,9 @@ class LayoutRecord {
 
   // After this only a pass from scratch will do.
   bool RootResized() const;
+  // What the last pass measured of a widget at its present width, if its branch reads as it did
+  // then. Only while no change of shape waits to be laid out.
+  std::optional<Vec2> KeptPreferred(const UiRect& rect) const;
   // Lays out again the branches whose shape changed at or below the given objects, and those whose
   // inputs changed, each from as high up as its change reaches. False if nothing had changed.
   bool Update(std::span<const Ref<SceneObject>> reshaped);

@@ -101,6 +101,18 @@ bool LayoutPass::Changed(const LayoutRecord::Entry& entry, bool& reachesParent) 
 
 bool LayoutRecord::RootResized() const { return m_entries.front().rect->Size() != m_rootSize; }
 
+std::optional<Vec2> LayoutRecord::KeptPreferred(const UiRect& rect) const {
+  const std::optional<size_t> index = IndexOf(rect.InstanceId());
+  // A height is measured at a width: the one that the pass gave, which a stretched rectangle may
+  // work out otherwise in the last digit.
+  if (!index || m_entries[*index].size.x != rect.Size().x) return std::nullopt;
+  bool reachesParent = false;
+  for (size_t at = *index; at < m_entries[*index].end; ++at) {
+    if (LayoutPass::Changed(m_entries[at], reachesParent)) return std::nullopt;
+  }
+  return m_entries[*index].preferred;
+}
+
 bool LayoutRecord::Update(std::span<const Ref<SceneObject>> reshaped) {
   ++m_update;
   // Branches whose shape changed come first: they drop the entries of whatever has gone, which

@@ -106,6 +106,29 @@ TEST_F(LayoutChangeTest, FieldsThatAClipKeysAreLaidOut) {
   EXPECT_NE(seen.front(), seen.back());
 }
 
+TEST_F(LayoutChangeTest, AKeptMeasureHoldsOnlyWhileNothingInItsBranchChanged) {
+  UiRect& row = Get("Row");
+  const auto Fresh = [&] { return Vec2(row.PreferredWidth(), row.PreferredHeight(row.Width())); };
+  ASSERT_TRUE(Canvas().KeptPreferredSize(row));
+  EXPECT_EQ(*Canvas().KeptPreferredSize(row), Fresh());
+  EXPECT_FALSE(Canvas().KeptPreferredSize(Get("Hidden"))) << "switched off in the last pass";
+  const Vec2 before = Fresh();
+
+  Get<UiText>("Right").SetText(std::string(80, 'w') + " is a text that wraps");
+  EXPECT_FALSE(Canvas().KeptPreferredSize(row)) << "a text in the branch changed";
+  StepFrames();
+  ASSERT_TRUE(Canvas().KeptPreferredSize(row));
+  EXPECT_EQ(*Canvas().KeptPreferredSize(row), Fresh());
+  EXPECT_GT(Fresh().y, before.y);
+
+  Get("Hidden").Object().SetActive(true);
+  EXPECT_FALSE(Canvas().KeptPreferredSize(row)) << "a change of shape waits to be laid out";
+  StepFrames();
+  EXPECT_TRUE(Canvas().KeptPreferredSize(row));
+  Get("Left").SetWidth(300);
+  EXPECT_FALSE(Canvas().KeptPreferredSize(row)) << "a size in the branch changed";
+}
+
 // Changes that reach up through rows, columns and widgets that fit their content, into a panel
 // stretched over fractions of the screen, whose sizes a pass works out to the last digit.
 class LayoutReachTest : public LayoutChangeTest {

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 
 namespace varnex {
@@ -104,6 +105,10 @@ void UiListViewBase::MeasureLines() {
 float UiListViewBase::HeaderLength() const {
   if (!m_header || !m_header->Object().IsActive()) return 0;
   const int axis = ScrollView().Axis();
+  // Asked every frame: what the canvas measured holds as long as nothing in the header changed.
+  const UiCanvas* canvas = UiCanvas::Root(m_header->Object());
+  if (const std::optional<Vec2> kept = canvas ? canvas->KeptPreferredSize(*m_header) : std::nullopt)
+    return (*kept)[axis];
   return axis == kAxisY ? m_header->PreferredHeight(m_header->Width()) : m_header->PreferredWidth();
 }
 
