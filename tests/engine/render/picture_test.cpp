@@ -81,6 +81,21 @@ TEST_F(Picture, OnlyACameraThatDrawsOverOverlaysShowsOnTheUi) {
   EXPECT_EQ(ColorAt(50, 50), "ffffff");
 }
 
+// The overlays are batched while the last camera under them is drawn, and painted after its
+// effects: the negative turns the world yellow, not the canvas.
+TEST_F(Picture, OverlaysLieOverTheLastCamerasEffects) {
+  AddTextAsset("negative.lut.yaml", "invert: true");
+  SpawnCamera().SetCullingMask(LayerMask::Of({"Default"}));
+  Camera& last = SpawnCamera(", {ColorGradingEffect: {lut: negative}}");
+  last.SetDepth(1);
+  last.SetClear(ClearMode::DepthOnly);
+  SpawnSquare("size: 2, position: [-3, -3, 0], color: '#ff0000'");
+  const TestCanvas ui([&](Batch2D& batch) { batch.AddRect({}, {60, 60, 40, 40}, kWhite); });
+  EXPECT_EQ(ColorAt(20, 20), "00ffff");
+  EXPECT_EQ(ColorAt(50, 50), "ffff00");
+  EXPECT_EQ(ColorAt(80, 80), "ffffff");
+}
+
 TEST_F(Picture, AFigureIsTwoCallsWithAnOutlineAndHidesAsOne) {
   SpawnCamera();
   SceneObject& figure = Spawn(

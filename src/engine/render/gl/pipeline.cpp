@@ -174,25 +174,42 @@ void Pipeline::DrawFrame() {
     ~Forget() { drawables.reset(); }
   } forget{m_frameDrawables};
   const std::vector<Ref<Camera>> cameras = Camera::All();
-  const auto drawCameras = [&](bool overOverlays) {
-    for (const Ref<Camera>& camera : cameras) {
-      if (camera && camera->DrawsOverOverlays() == overOverlays) {
-        DrawCamera(*camera, camera->ReplacementShader());
-      }
-    }
+  const auto isUnder = [](const Ref<Camera>& camera) {
+    return camera && !camera->DrawsOverOverlays();
   };
-  drawCameras(false);
+  const auto lastUnder = std::find_if(cameras.rbegin(), cameras.rend(), isUnder);
+  const auto batching = lastUnder == cameras.rend() ? cameras.end() : std::prev(lastUnder.base());
+  m_overlaysBatched = false;
+  for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+    if (isUnder(*camera)) {
+      DrawCamera(**camera, (*camera)->ReplacementShader(), camera == batching);
+    }
+  }
+  if (!m_overlaysBatched) {
+    BatchOverlays();
+  }
   DrawOverlays();
-  drawCameras(true);
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera && camera->DrawsOverOverlays()) {
+      DrawCamera(*camera, camera->ReplacementShader());
+    }
+  }
 }
 
-void Pipeline::DrawCamera(Camera& camera, const Shader* replacement) {
+void Pipeline::DrawCamera(Camera& camera, const Shader* replacement, bool batchesOverlays) {
   camera.PreRender().Emit();
   const Ptr<Texture> texture = camera.TargetTexture();
   if (Surface* target = texture ? &m_textures.Own(*texture) : m_frame.get()) {
     DrawWorld(camera, replacement, *target);
+    // The image effects wait for the rasteriser to finish the world; the overlays are batched
+    // while it does.
+    if (batchesOverlays) {
+      BatchOverlays();
+    }
     m_post.Apply(camera, *target, target == m_frame.get());
     GrabScreen(camera, CameraStage::AfterEverything, *target);
+  } else if (batchesOverlays) {
+    BatchOverlays();
   }
   camera.PostRender().Emit();
 }
@@ -266,22 +283,26 @@ void Pipeline::GrabScreen(Camera& camera, CameraStage stage, Surface& target) {
   }
 }
 
-void Pipeline::DrawOverlays() {
+void Pipeline::BatchOverlays() {
   std::multimap<int, CanvasDrawer*> overlays;
   for (CanvasDrawer* canvas : CanvasDrawer::All()) {
     if (const CanvasPlacement place = canvas->Placement(); place.space == CanvasSpace::Overlay) {
       overlays.emplace(place.sortingOrder, canvas);
     }
   }
-  m_list.Clear();
-  CanvasBatcher batcher(m_textures, m_list);
+  m_overlaysBatched = true;
+  m_overlays.Clear();
+  CanvasBatcher batcher(m_textures, m_overlays);
   for (const auto& [order, canvas] : overlays) {
     batcher.AddCanvas(*canvas);
   }
+}
+
+void Pipeline::DrawOverlays() {
   const Mat4 fromPixels = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
   m_painter.SetFrame({.viewProjection = fromPixels}, 0);
   m_frame->Bind();
-  m_painter.Draw(m_list);
+  m_painter.Draw(m_overlays);
 }
 
 Surface& Pipeline::FinishedFrame() {

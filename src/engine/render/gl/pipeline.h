@@ -45,7 +45,8 @@ class Pipeline {
   void SetSmoothsEdges(bool smooths);
 
   void DrawFrame();
-  void DrawCamera(Camera& camera, const Shader* replacement);
+  // With `batchesOverlays`, the overlay canvases are batched once the camera's world is drawn.
+  void DrawCamera(Camera& camera, const Shader* replacement, bool batchesOverlays = false);
   // Shows the frame in this part of the window, with black round it.
   void Present(glm::ivec2 origin, glm::ivec2 size);
   Bitmap ReadFrame();
@@ -55,6 +56,7 @@ class Pipeline {
  private:
   void DrawWorld(Camera& camera, const Shader* replacement, Surface& target);
   void DrawSky();
+  void BatchOverlays();
   void DrawOverlays();
   void GrabScreen(Camera& camera, CameraStage stage, Surface& target);
   Surface& FinishedFrame();
@@ -65,6 +67,8 @@ class Pipeline {
   Painter m_painter;
   PostProcessor m_post{m_painter, m_textures};
   DrawList m_list;
+  DrawList m_overlays;
+  bool m_overlaysBatched = false;
   std::unique_ptr<Surface> m_frame;
   std::unique_ptr<Surface> m_resolved;
   std::optional<Drawables> m_frameDrawables;
