@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/io/screen.h"
@@ -94,6 +96,41 @@ TEST_F(Picture, OverlaysLieOverTheLastCamerasEffects) {
   EXPECT_EQ(ColorAt(20, 20), "00ffff");
   EXPECT_EQ(ColorAt(50, 50), "ffff00");
   EXPECT_EQ(ColorAt(80, 80), "ffffff");
+}
+
+// Counts the vertices that each call's indices name.
+class VertexCounter : public DrawCallListener {
+ public:
+  void Drawn(const DrawnCall& call) override {
+    std::set<uint32_t> named(call.indices.begin(), call.indices.end());
+    counts.push_back(named.size());
+  }
+
+  std::vector<size_t> counts;
+};
+
+TEST_F(Picture, ACanvasGivesAVertexThatItsTrianglesShareOnce) {
+  const std::vector<Vertex2D> corners = {{{0, 0, 0}, {}, kWhite},
+                                         {{100, 0, 0}, {}, kWhite},
+                                         {{100, 100, 0}, {}, kWhite},
+                                         {{0, 0, 0}, {}, kWhite},
+                                         {{100, 100, 0}, {}, kWhite},
+                                         {{0, 100, 0}, {}, kWhite},
+                                         // Where the colours differ, the corners stay apart.
+                                         {{0, 0, 0}, {}, kBlack},
+                                         {{50, 0, 0}, {}, kBlack},
+                                         {{50, 50, 0}, {}, kBlack},
+                                         {{0, 0, 0}, {}, Color(0, 0, 0, 0.999f)},
+                                         {{50, 50, 0}, {}, kBlack},
+                                         {{0, 50, 0}, {}, kBlack}};
+  const std::vector<uint32_t> soup = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  const TestCanvas canvas([&](Batch2D& batch) { batch.AddTriangles({}, corners, soup); });
+  EXPECT_EQ(ColorAt(10, 25), "000000");
+  VertexCounter counter;
+  Pipeline::Current()->SetDrawCallListener(&counter);
+  EXPECT_EQ(ColorAt(75, 75), "ffffff");
+  Pipeline::Current()->SetDrawCallListener(nullptr);
+  EXPECT_EQ(counter.counts, std::vector<size_t>{9});
 }
 
 TEST_F(Picture, AFigureIsTwoCallsWithAnOutlineAndHidesAsOne) {
