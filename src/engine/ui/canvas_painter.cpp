@@ -92,9 +92,9 @@ void CanvasPainter::PaintTree(SceneObject& object, Inherited state) {
 void CanvasPainter::PaintGraphic(UiGraphic& graphic, const Inherited& state) {
   const Rect rect = graphic.OwnRect().LocalRect();
   if (state.clip && !state.clip->Overlaps(BoxAround(rect, state.toCanvas))) return;
-  UiMesh mesh(m_pixel);
-  const Texture* texture = graphic.Build(mesh, rect);
-  std::vector<Vertex2D>& vertices = mesh.Vertices();
+  std::vector<Vertex2D>& vertices = m_mesh.Vertices();
+  vertices.clear();
+  const Texture* texture = graphic.Build(m_mesh, rect);
   const size_t ownCount = vertices.size();
   if (ownCount == 0) return;
   for (const UiShadow* shadow : graphic.Object().GetComponents<UiShadow>()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/batch_2d.h"
+#include "engine/ui/graphics/ui_mesh.h"
 
 namespace varnex {
 
@@ -29,6 +30,8 @@ class CanvasPainter {
   UiCanvas& m_canvas;
   Batch2D& m_batch;
   float m_pixel;
+  // Each graphic's triangles in turn, in storage that the next one takes over.
+  UiMesh m_mesh{m_pixel};
   std::vector<uint32_t> m_indices;
 };
 
