@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 
@@ -68,6 +69,11 @@ class WorkerPool {
   std::condition_variable_any m_added;
   std::deque<Action> m_jobs;
   std::vector<std::jthread> m_threads;
+};
+
+// Main thread only.
+struct IdleWait {
+  Event<> looks;
 };
 
 struct Job final : Disposable {
@@ -135,8 +141,13 @@ bool WaitUntilIdle(double realSeconds) {
                              [] { return !Queue().actions.empty() || !BusyToken::Any(); });
     lock.unlock();
     DeliverPostedActions();
+    Global<IdleWait>().looks.Emit();
   }
   return true;
+}
+
+Subscription WhileWaitingUntilIdle(Action look) {
+  return Global<IdleWait>().looks.Subscribe(std::move(look));
 }
 
 }  // namespace varnex

@@ -31,4 +31,8 @@ class BusyToken {
 // Delivers posted actions until no token is left. False if `realSeconds` ran out first.
 bool WaitUntilIdle(double realSeconds);
 
+// Runs `look` on the main thread each time WaitUntilIdle looks again, for a holder of a token that
+// polls to learn that its work is done, as a socket's owner does, rather than being posted to.
+Subscription WhileWaitingUntilIdle(std::function<void()> look);
+
 }  // namespace varnex

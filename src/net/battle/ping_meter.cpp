@@ -1,5 +1,6 @@
 #include "net/battle/ping_meter.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/base/global.h"
@@ -10,6 +11,8 @@
 namespace varnex {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr float kMillisecondsPerSecond = 1000;
 
 Subscription ShowLoadingMark() {
@@ -17,6 +20,13 @@ Subscription ShowLoadingMark() {
   if (!show) return {};
   show(true);
   return Subscription([show] { show(false); });
+}
+
+// How long a measurement would last in real time if its last ping were lost.
+Clock::duration RealLength(const PingParameters& parameters) {
+  const float seconds =
+      parameters.interval * static_cast<float>(parameters.count - 1) + parameters.waitTime;
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
 }
 
 }  // namespace
@@ -29,7 +39,9 @@ Observable<PingMeter::Score> PingMeter::Measure(bool useCache, bool showLoading)
 
 void PingMeter::Stop() {
   m_link.Close();
+  m_heard.clear();
   const std::optional<Measurement> finished = std::exchange(m_running, std::nullopt);
+  HoldWhileAwaited();
   if (!finished) return;
   const Score score = Summarize(*finished);
   // A failure is not remembered: the player will try again at once.
@@ -44,12 +56,14 @@ void PingMeter::Update(float unscaledDeltaTime) {
   if (std::ranges::all_of(m_running->observers, &Observer<Score>::IsStopped)) {
     m_running.reset();
     m_link.Close();
-    return;
+    m_heard.clear();
+    return HoldWhileAwaited();
   }
   m_running->elapsed += unscaledDeltaTime;
   CollectReplies();
   SendDuePing();
-  if (IsComplete()) Stop();
+  if (IsComplete()) return Stop();
+  HoldWhileAwaited();
 }
 
 void PingMeter::Start(const Observer<Score>& observer, bool useCache, bool showLoading) {
@@ -64,20 +78,54 @@ void PingMeter::Start(const Observer<Score>& observer, bool useCache, bool showL
   if (showLoading) observer.Lifetime()->Own(ShowLoadingMark());
   if (!m_running) {
     m_running = Measurement{.parameters = parameters};
+    m_holdEnd = Clock::now() + RealLength(parameters);
     m_link.Open(context.serverAddress(), context.relayPort(0));
     SendDuePing();
+    HoldWhileAwaited();
   }
   m_running->observers.push_back(observer);
 }
 
 void PingMeter::CollectReplies() {
+  LookForReplies();
+  for (const int sequence : std::exchange(m_heard, {})) {
+    const float seconds = m_running->elapsed - m_running->sentAt[static_cast<size_t>(sequence)];
+    m_running->replyMilliseconds.try_emplace(sequence, seconds * kMillisecondsPerSecond);
+  }
+}
+
+// A reply is timed by the frame that takes it in, however long before that frame it came.
+void PingMeter::LookForReplies() {
+  if (!m_running) return;
   for (const auto& reply : m_link.Receive<datagram::GameData>()) {
     if (!reply->data || !reply->data->resPing) continue;
     const int sequence = reply->data->resPing->sequence;
     if (sequence < 0 || sequence >= std::ssize(m_running->sentAt)) continue;
-    const float seconds = m_running->elapsed - m_running->sentAt[static_cast<size_t>(sequence)];
-    m_running->replyMilliseconds.try_emplace(sequence, seconds * kMillisecondsPerSecond);
+    m_heard.push_back(sequence);
   }
+}
+
+bool PingMeter::AwaitsReply() const {
+  if (!m_running || Clock::now() >= m_holdEnd) return false;
+  for (int sequence = 0; sequence < std::ssize(m_running->sentAt); ++sequence) {
+    if (m_running->replyMilliseconds.contains(sequence)) continue;
+    if (std::ranges::find(m_heard, sequence) == m_heard.end()) return true;
+  }
+  return false;
+}
+
+void PingMeter::HoldWhileAwaited() {
+  if (!AwaitsReply()) {
+    m_busy.reset();
+    m_looking.Dispose();
+    return;
+  }
+  if (m_busy) return;
+  m_busy.emplace();
+  m_looking = WhileWaitingUntilIdle([this] {
+    LookForReplies();
+    HoldWhileAwaited();
+  });
 }
 
 void PingMeter::SendDuePing() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
+#include <vector>
 
+#include "engine/base/jobs.h"
 #include "engine/reactive/observable.h"
 #include "net/battle/battle_network_context.h"
 #include "net/datagram/datagram_link.h"
@@ -31,12 +34,22 @@ class PingMeter {
 
   void Start(const Observer<Score>& observer, bool useCache, bool showLoading);
   void CollectReplies();
+  void LookForReplies();
+  bool AwaitsReply() const;
+  void HoldWhileAwaited();
   void SendDuePing();
   bool IsComplete() const;
   static Score Summarize(const Measurement& measurement);
 
   DatagramLink m_link;
   std::optional<Measurement> m_running;
+  // The sequence numbers of replies that have come and that no frame has timed yet.
+  std::vector<int> m_heard;
+  // A ping that is out holds a stepped run's clock, as a request does, for no longer than the
+  // measurement would last in real time.
+  std::optional<BusyToken> m_busy;
+  Subscription m_looking;
+  std::chrono::steady_clock::time_point m_holdEnd;
   Score m_cached;
   float m_cacheAge = 0;
 };
