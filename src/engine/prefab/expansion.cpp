@@ -82,19 +82,29 @@ DataNode& FindByPath(DataNode& object, const DataNode& entry) {
 }
 
 // Takes [A, {B: {...}}] or {A: ~, B: {...}}. A class listed again is one more component, "A#2".
-void MergeComponents(DataNode& object, const DataNode& written) {
+// The fields are moved out of what is written.
+void MergeComponents(DataNode& object, DataNode& written) {
   std::map<std::string, int> uses;
-  const auto merge = [&](const std::string& type, const DataNode& fields, const DataNode& place) {
+  const auto merge = [&](const std::string& type, DataNode& fields, const DataNode& place) {
     const int count = ++uses[type];
     DataNode& merged =
         ComponentFields(object, count > 1 ? fmt::format("{}#{}", type, count) : type);
     merged.SetPlace(place);
     if (!fields.IsMap() && !fields.IsNull()) fields.Fail("expected the fields of " + type);
-    for (const DataNode& field : fields.Items()) merged.Set(field.Key(), field);
+    for (DataNode& field : fields.Items()) {
+      const std::string key = field.Key();
+      merged.Set(key, std::move(field));
+    }
   };
-  for (const DataNode& item : written.OneOrMany()) {
-    if (item.IsScalar()) merge(item.AsText(), DataNode(), item);
-    for (const DataNode& entry : item.Items()) merge(entry.Key(), entry, entry);
+  const auto mergeItem = [&](DataNode& item) {
+    DataNode noFields;
+    if (item.IsScalar()) merge(item.AsText(), noFields, item);
+    for (DataNode& entry : item.Items()) merge(entry.Key(), entry, entry);
+  };
+  if (written.IsList()) {
+    for (DataNode& item : written.Items()) mergeItem(item);
+  } else if (!written.IsNull()) {
+    mergeItem(written);
   }
 }
 
@@ -110,10 +120,13 @@ std::vector<std::string_view> CompanionsIn(const DataNode& written) {
   return companions;
 }
 
-// Lays what is written over an expanded object; children go to the end of `slot`.
-void Overlay(DataNode& object, const DataNode& written, const Route& slot) {
+void AddChildren(DataNode& object, DataNode& written);
+
+// Lays what is written over an expanded object; children go to the end of `slot`. What becomes
+// part of the object is moved out of `written`.
+void Overlay(DataNode& object, DataNode& written, const Route& slot) {
   const std::vector<std::string_view> companions = CompanionsIn(written);
-  for (const DataNode& entry : written.Items()) {
+  for (DataNode& entry : written.Items()) {
     const std::string& key = entry.Key();
     if (key == "override" || std::ranges::count(companions, key) > 0) continue;
     const auto shorthand = Shorthands().find(key);
@@ -128,12 +141,13 @@ void Overlay(DataNode& object, const DataNode& written, const Route& slot) {
     } else if (shorthand != Shorthands().end()) {
       DataNode& target = shorthand->second.appliesToSlot ? Follow(object, slot) : object;
       shorthand->second.apply(target, entry, written);
+      if (shorthand->second.holdsChildren) AddChildren(target, entry);
     } else {
       entry.Fail(fmt::format("unknown key or parameter \"{}\"", key));
     }
   }
-  for (const DataNode& entry : written["override"].Items()) {
-    Overlay(FindByPath(object, entry), entry, {});
+  if (DataNode* overrides = written.Find("override")) {
+    for (DataNode& entry : overrides->Items()) Overlay(FindByPath(object, entry), entry, {});
   }
 }
 
@@ -180,6 +194,21 @@ DataNode ExpandObject(DataNode written, bool isFileRoot) {
   return object;
 }
 
+// Expands objects as written, one or a list, moving them out of `written`, and appends them.
+void AddChildren(DataNode& object, DataNode& written) {
+  const auto add = [&object](DataNode& entry) {
+    for (DataNode& child : Unroll(std::move(entry))) {
+      DataNode expanded = ExpandObject(std::move(child), false);
+      object.Ensure("children").Append(std::move(expanded));
+    }
+  };
+  if (written.IsList()) {
+    for (DataNode& entry : written.Items()) add(entry);
+  } else if (!written.IsNull()) {
+    add(written);
+  }
+}
+
 DataNode ExpandFile(DataNode source, DataNode& user, std::string_view path) {
   const DataNode arguments = TakeArguments(source.Take("params"), user);
   Substitute(source, arguments);
@@ -201,21 +230,6 @@ bool RegisterShorthand(PrefabShorthand shorthand) {
 
 DataNode& ComponentFields(DataNode& object, std::string_view type) {
   return object.Ensure("components").Ensure(type);
-}
-
-void AddChildren(DataNode& object, const DataNode& written) {
-  const auto add = [&object](const DataNode& entry) {
-    for (DataNode& child : Unroll(entry)) {
-      DataNode expanded = ExpandObject(std::move(child), false);
-      object.Ensure("children").Append(std::move(expanded));
-    }
-  };
-  // One object or a list of them, read in place.
-  if (written.IsList()) {
-    for (const DataNode& entry : written.Items()) add(entry);
-  } else if (!written.IsNull()) {
-    add(written);
-  }
 }
 
 bool HasRequiredParameters(const DataNode& source) {

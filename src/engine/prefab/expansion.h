@@ -18,6 +18,9 @@ struct PrefabShorthand {
   std::vector<std::string_view> companions;
   // Beside `use`, it applies to the used prefab's slot rather than to its root.
   bool appliesToSlot = false;
+  // Its value is also one object or a list of them, which are expanded and added as children of
+  // the object that `apply` was given, after it.
+  bool holdsChildren = false;
 };
 
 // Returns true so that it can initialise a namespace-scope constant.
@@ -26,9 +29,6 @@ bool RegisterShorthand(PrefabShorthand shorthand);
 // For shorthands: the field map of the object's component, which is added if it is not there.
 // The reference holds until the next call that changes the object.
 DataNode& ComponentFields(DataNode& object, std::string_view type);
-
-// For shorthands: expands objects as written, one or a list, and appends them as children.
-void AddChildren(DataNode& object, const DataNode& written);
 
 bool HasRequiredParameters(const DataNode& source);
 DataNode ExpandPrefab(const DataNode& source, std::string_view path);

@@ -54,6 +54,19 @@ std::vector<DataNode> TakeRounds(DataNode& object) {
   return rounds;
 }
 
+// What an item that is a whole argument becomes in `node`, keyed and placed as Append and Set do.
+DataNode Replacement(const DataNode& node, const DataNode& item, const DataNode& argument) {
+  DataNode holder = node.IsList() ? DataNode::List() : DataNode::Map();
+  holder.SetPlace(node);
+  if (node.IsList()) return std::move(holder.Append(argument));
+  return std::move(holder.Set(item.Key(), argument));
+}
+
+bool IsDropped(const DataNode& node, const DataNode& item, const DataNode& argument) {
+  if (!argument.IsNull()) return false;
+  return node.IsList() || (item.Key() != "if" && item.Key() != "each");
+}
+
 }  // namespace
 
 bool IsRequiredParameter(const DataNode& declaration) {
@@ -75,20 +88,26 @@ DataNode TakeArguments(const DataNode& declarations, DataNode& user) {
   return arguments;
 }
 
+// In place: the items that stay are moved forward over those that are dropped.
 void Substitute(DataNode& node, const DataNode& arguments) {
   if (arguments.Size() == 0) return;
   if (node.IsScalar()) return SubstituteInText(node, arguments);
-  for (DataNode& item : std::exchange(node.Items(), {})) {
+  std::vector<DataNode>& items = node.Items();
+  size_t kept = 0;
+  for (size_t at = 0; at < items.size(); ++at) {
+    DataNode& item = items[at];
     const DataNode* argument = WholeArgument(item, arguments);
     if (!argument) {
       Substitute(item, arguments);
-      node.Items().push_back(std::move(item));
-    } else if (node.IsList()) {
-      if (!argument->IsNull()) node.Append(*argument);
-    } else if (!argument->IsNull() || item.Key() == "if" || item.Key() == "each") {
-      node.Set(item.Key(), *argument);
+    } else if (IsDropped(node, item, *argument)) {
+      continue;
+    } else {
+      item = Replacement(node, item, *argument);
     }
+    if (kept != at) items[kept] = std::move(item);
+    ++kept;
   }
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
 }
 
 std::vector<DataNode> Unroll(DataNode written) {

@@ -97,10 +97,10 @@ void SetSize(DataNode& object, const DataNode& value, const DataNode& written) {
   SetLength<"height">(object, value.IsList() ? value.At(1) : value, written);
 }
 
+// The children that follow the key are added after this.
 template <LayoutKind Kind>
-void Arrange(DataNode& object, const DataNode& children, const DataNode&) {
+void Arrange(DataNode& object, const DataNode&, const DataNode&) {
   Put(object, "UiLayout", "kind", Scalar(EnumName(Kind)));
-  AddChildren(object, children);
 }
 
 void SetAnchor(DataNode& object, const DataNode& value, const DataNode& written) {
@@ -201,10 +201,10 @@ const PrefabShorthand kOfTheObject[] = {
 };
 
 const PrefabShorthand kOfTheSlot[] = {
-    {"column", Arrange<LayoutKind::Column>},
-    {"row", Arrange<LayoutKind::Row>},
-    {"grid", Arrange<LayoutKind::Grid>},
-    {"stack", Arrange<LayoutKind::Stack>},
+    {"column", Arrange<LayoutKind::Column>, {}, false, true},
+    {"row", Arrange<LayoutKind::Row>, {}, false, true},
+    {"grid", Arrange<LayoutKind::Grid>, {}, false, true},
+    {"stack", Arrange<LayoutKind::Stack>, {}, false, true},
     {"columns", SetField<"UiLayout", "columns">},
     {"gap", SetField<"UiLayout", "gap">},
     {"padding", SetField<"UiLayout", "padding">},
