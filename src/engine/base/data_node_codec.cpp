@@ -1,4 +1,4 @@
-#include <map>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -69,7 +69,7 @@ class DataNodeCodec {
     }
 
     std::string m_bytes{kMagic};
-    std::map<std::string_view, size_t> m_texts;
+    std::unordered_map<std::string_view, size_t> m_texts;
   };
 
   class Reader {

@@ -2,6 +2,7 @@
 
 #include "engine/prefab/builder.h"
 #include "engine/prefab/expansion.h"
+#include "engine/prefab/expansion_cache.h"
 #include "engine/scene/scene.h"
 
 namespace varnex {
@@ -31,7 +32,7 @@ Ptr<Asset> DecodePrefab(const AssetFile& file) {
 }
 
 Ptr<Asset> DecodeScene(const AssetFile& file) {
-  const auto scene = MakePtr<DescribedScene>(ExpandPrefab(file.ParseData(), file.path));
+  const auto scene = MakePtr<DescribedScene>(ExpandScene(file));
   if (AssetLibrary::IsChecking()) {
     for (SceneObject* root : scene->Build()) DestroyNow(root);
   }

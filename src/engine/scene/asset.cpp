@@ -9,6 +9,8 @@
 #include "engine/base/data_node.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/global.h"
+#include "engine/base/hash.h"
+#include "engine/scene/asset_fingerprint.h"
 
 namespace varnex {
 
@@ -38,10 +40,18 @@ struct Mounted final : Disposable {
   Ptr<AssetSource> source;
 };
 
+// A tree that FindData gave, or a file that DataFingerprint read for it and that is parsed when
+// FindData first asks.
+struct KeptTree {
+  Ptr<const DataNode> tree;
+  std::optional<AssetFile> unparsed;
+  std::string fingerprint;
+};
+
 struct Library {
   std::vector<std::shared_ptr<Mounted>> mounts;
   ByName<Ptr<Asset>> assets;
-  ByName<Ptr<const DataNode>> trees;
+  ByName<KeptTree> trees;
   std::set<std::string> decoding;
   Event<std::string_view> requested;
   bool checking = false;
@@ -95,10 +105,33 @@ Ptr<Asset> FindAny(std::string_view path) {
 Ptr<const DataNode> FindData(std::string_view path) {
   Requested().Emit(path);
   auto& trees = Global<Library>().trees;
-  if (const auto kept = trees.find(path); kept != trees.end()) return kept->second;
+  if (const auto kept = trees.find(path); kept != trees.end()) {
+    KeptTree& entry = kept->second;
+    if (entry.unparsed) {
+      entry.tree = MakePtr<const DataNode>(entry.unparsed->ParseData());
+      entry.unparsed.reset();
+    }
+    return entry.tree;
+  }
   const std::optional<AssetFile> file = Read(path);
   if (!file) return nullptr;
-  return trees.emplace(path, MakePtr<const DataNode>(file->ParseData())).first->second;
+  KeptTree entry{MakePtr<const DataNode>(file->ParseData()), std::nullopt, Fingerprint(*file)};
+  return trees.emplace(path, std::move(entry)).first->second.tree;
+}
+
+std::optional<std::string> DataFingerprint(std::string_view path) {
+  auto& trees = Global<Library>().trees;
+  if (const auto kept = trees.find(path); kept != trees.end()) return kept->second.fingerprint;
+  std::optional<AssetFile> file = Read(path);
+  if (!file) return std::nullopt;
+  std::string fingerprint = Fingerprint(*file);
+  trees.emplace(path, KeptTree{nullptr, std::move(file), fingerprint});
+  return fingerprint;
+}
+
+std::string Fingerprint(const AssetFile& file) {
+  const std::string named = fmt::format("{}\n{}\n", file.path, file.source);
+  return ToHex(Sha256(named + file.bytes));
 }
 
 void Forget(std::string_view path) {
