@@ -14,6 +14,7 @@
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "engine/base/strings.h"
+#include "engine/prefab/expansion_cache.h"
 #include "engine/reactive/observe.h"
 
 namespace varnex {
@@ -187,6 +188,7 @@ bool LoaderPreparation::ClearAssetCache() {
   PutToSleep(std::exchange(m_catalogue, nullptr));
   try {
     BundleCache().Clear();
+    ForgetKeptExpansions();
     RemovePath(CrcCache::CRCCachePath());
     RemovePath(MasterDataCachePath());
     RemovePath(ManifestCRCCachePath());

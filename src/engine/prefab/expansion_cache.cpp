@@ -19,9 +19,9 @@ namespace {
 constexpr std::string_view kMagic = "VNXSCENE1\n";
 constexpr size_t kLengthDigits = 16;
 
-Path KeptFile(const AssetFile& file) {
-  return Paths::Profile() / "expansions" / ToHex(Sha256(file.path));
-}
+Path KeptFolder() { return Paths::Profile() / "expansions"; }
+
+Path KeptFile(const AssetFile& file) { return KeptFolder() / ToHex(Sha256(file.path)); }
 
 bool Holds(const DataNode& header, std::string_view key, std::string_view expected) {
   const DataNode& value = header[key];
@@ -111,5 +111,7 @@ DataNode ExpandScene(const AssetFile& file) {
   }
   return expanded;
 }
+
+void ForgetKeptExpansions() { RemovePath(KeptFolder()); }
 
 }  // namespace varnex

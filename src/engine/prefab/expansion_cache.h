@@ -11,4 +11,7 @@ struct AssetFile;
 // and the next run reads it back instead, as long as they all still hold.
 DataNode ExpandScene(const AssetFile& file);
 
+// Removes what is kept in the profile. Throws IoError.
+void ForgetKeptExpansions();
+
 }  // namespace varnex

@@ -69,6 +69,10 @@ TEST(ExpansionCache, AKeptExpansionIsReadBackWhileItsFilesHold) {
   kept.header = Replaced(kept.header, ToHex(Sha256(kept.tree)), ToHex(Sha256(forged)));
   WriteFile(KeptFile(), kept.start + kept.header + forged);
   EXPECT_EQ(ExpandScene(Hall()).Encode(), Replaced(fresh, "bright", "sunny!"));
+
+  ForgetKeptExpansions();
+  EXPECT_FALSE(FileExists(KeptFile()));
+  EXPECT_EQ(ExpandScene(Hall()).Encode(), fresh);
 }
 
 TEST(ExpansionCache, AChangedFileOrADamagedKeptFileIsExpandedAnew) {
