@@ -56,14 +56,7 @@ LayoutPass::LayoutPass(UiRect& root, std::optional<Held> held) : m_held(held) {
 
 // Fills the node in place: a tree that is moved up from each level gets copied whole.
 void LayoutPass::Gather(UiRect& rect, Node& node) {
-  node.rect = &rect;
-  for (Component* part : rect.Object().Components()) {
-    if (auto* text = part->As<UiText>()) node.text = text;
-    if (auto* view = part->As<UiScrollView>()) node.scrollAxis = view->Axis();
-    if (!part->IsEnabled()) continue;
-    if (auto* layout = part->As<UiLayout>()) node.layout = layout;
-    if (auto* item = part->As<UiLayoutItem>()) node.item = item;
-  }
+  GatherParts(rect, node);
   const auto& children = rect.Object().Children();
   node.children.reserve(children.size());
   for (SceneObject* child : children) {
@@ -73,6 +66,17 @@ void LayoutPass::Gather(UiRect& rect, Node& node) {
     } else if (HoldsWidgets(*child)) {
       Gather(UiRect::Of(*child), node.children.emplace_back());
     }
+  }
+}
+
+void LayoutPass::GatherParts(UiRect& rect, Node& node) {
+  node.rect = &rect;
+  for (Component* part : rect.Object().Components()) {
+    if (auto* text = part->As<UiText>()) node.text = text;
+    if (auto* view = part->As<UiScrollView>()) node.scrollAxis = view->Axis();
+    if (!part->IsEnabled()) continue;
+    if (auto* layout = part->As<UiLayout>()) node.layout = layout;
+    if (auto* item = part->As<UiLayoutItem>()) node.item = item;
   }
 }
 

@@ -49,6 +49,7 @@ class LayoutRecord {
     LayoutInputs layoutInputs;
     const UiLayoutItem* item;
     ItemInputs itemInputs;
+    std::optional<int> scrollAxis;
   };
 
   // After this only a pass from scratch will do.
@@ -70,6 +71,8 @@ class LayoutRecord {
   std::optional<size_t> ChangeAt(size_t index) const;
   size_t HeldFrom(size_t index) const;
   void Reach(size_t index);
+  bool KeepsChildren(size_t index) const;
+  bool LayOutNewChildren(size_t index);
   void LayOutBranch(size_t index);
   void Replace(size_t index, const std::vector<Entry>& branch);
 
@@ -130,6 +133,7 @@ class LayoutPass {
   };
 
   static void Gather(UiRect& rect, Node& node);
+  static void GatherParts(UiRect& rect, Node& node);
   static void Measure(Node& node, int axis);
   static void MeasureChildren(Node& node, int axis);
   static void MeasureGrid(Node& node, int axis);

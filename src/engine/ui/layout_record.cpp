@@ -62,6 +62,7 @@ void LayoutPass::Remember(const Node& node, bool anchored, unsigned update,
   if (node.layout) entry.layoutInputs = varnex::InputsOf(*node.layout);
   entry.item = node.item;
   if (node.item) entry.itemInputs = varnex::InputsOf(*node.item);
+  entry.scrollAxis = node.scrollAxis;
   for (const Node& child : node.children) {
     Remember(child, !node.layout || child.rect->IsFloating(), update, entries);
   }
@@ -125,14 +126,18 @@ bool LayoutRecord::Update(std::span<const Ref<SceneObject>> reshaped) {
     if (const std::optional<size_t> holder = HolderOf(*object)) holders.push_back(*holder);
   }
   std::ranges::sort(holders);
+  holders.erase(std::ranges::unique(holders).begin(), holders.end());
   std::vector<int> starts;
   for (const size_t holder : holders) starts.push_back(m_entries[holder].id);
+  for (const int id : starts) {
+    const std::optional<size_t> index = IndexOf(id);
+    if (index && m_entries[*index].update != m_update && !LayOutNewChildren(*index)) Reach(*index);
+  }
   const auto reachAll = [this](const std::vector<int>& ids) {
     for (const int id : ids) {
       if (const std::optional<size_t> index = IndexOf(id)) Reach(*index);
     }
   };
-  reachAll(starts);
   const bool reshapedAny = !starts.empty();
   starts.clear();
   for (size_t index = 0; index < m_entries.size(); ++index) {
@@ -206,6 +211,85 @@ void LayoutRecord::Reach(size_t index) {
     if (branch.preferred == preferred && branch.minimum == minimum) return;
     index = HeldFrom(ParentOf(index));
   }
+}
+
+// Whether an entry's object has the children, in the order, that the last pass laid out.
+bool LayoutRecord::KeepsChildren(size_t index) const {
+  size_t child = index + 1;
+  for (SceneObject* object : m_entries[index].rect->Object().Children()) {
+    if (!object->IsActiveSelf()) continue;
+    const UiRect* rect = object->GetComponent<UiRect>();
+    if (!rect) {
+      if (HoldsWidgets(*object)) return false;
+      continue;
+    }
+    if (child == m_entries[index].end || m_entries[child].id != rect->InstanceId()) return false;
+    child = m_entries[child].end;
+  }
+  return child == m_entries[index].end;
+}
+
+// Where the only change of a branch's shape is children that float, as a list's rows do, come or
+// gone, nothing else in it can change: those that came are laid out alone, in the room that the
+// branch had, and those that went are dropped. False, and nothing done, for any other change.
+// Only the live children are read, not what the record holds of them, which may be freed.
+bool LayoutRecord::LayOutNewChildren(size_t index) {
+  const Entry& holder = m_entries[index];
+  std::vector<size_t> kept;
+  for (size_t child = index + 1; child < holder.end; child = m_entries[child].end) {
+    kept.push_back(child);
+  }
+  std::vector<Entry> branch{holder};
+  size_t next = 0;  // of `kept`, the first not yet matched
+  const auto dropTo = [&](size_t end) {
+    for (; next < end; ++next) {
+      if (!m_entries[kept[next]].floating) return false;
+    }
+    return true;
+  };
+  for (SceneObject* object : holder.rect->Object().Children()) {
+    if (!object->IsActiveSelf()) continue;
+    UiRect* rect = object->GetComponent<UiRect>();
+    if (!rect) {
+      if (HoldsWidgets(*object)) return false;
+      continue;
+    }
+    const auto found = std::ranges::find(kept, rect->InstanceId(),
+                                         [this](size_t child) { return m_entries[child].id; });
+    if (found == kept.end()) {
+      if (!rect->IsFloating()) return false;
+      LayoutPass pass(
+          *rect,
+          LayoutPass::Held{.size = Vec2(0), .anchored = true, .room = holder.size, .places = true});
+      pass.Run();
+      const size_t at = branch.size();
+      for (Entry entry : pass.RememberBranch(true, m_update)) {
+        entry.end += at;
+        branch.push_back(entry);
+      }
+      continue;
+    }
+    const auto place = static_cast<size_t>(found - kept.begin());
+    if (place < next || !dropTo(place)) return false;
+    ++next;
+    // The change may also lie in the parts or the children of a child that stays.
+    const Entry& was = m_entries[*found];
+    LayoutPass::Node parts;
+    LayoutPass::GatherParts(*rect, parts);
+    if (parts.text != was.text || parts.layout != was.layout || parts.item != was.item ||
+        parts.scrollAxis != was.scrollAxis || !KeepsChildren(*found)) {
+      return false;
+    }
+    const size_t at = branch.size();
+    for (size_t entry = *found; entry < was.end; ++entry) {
+      branch.push_back(m_entries[entry]);
+      branch.back().end = branch.back().end - *found + at;
+    }
+  }
+  if (!dropTo(kept.size())) return false;
+  branch.front().end = branch.size();
+  Replace(index, branch);
+  return true;
 }
 
 void LayoutRecord::LayOutBranch(size_t index) {

@@ -213,6 +213,26 @@ TEST_F(LayoutReachTest, AChangeIsLaidOutAsFarUpAsItReaches) {
        }},
       {"the pivot of a widget placed by its anchors",
        [this] { Get("Fitter").SetPivot({0.3f, 0.8f}); }},
+      {"a floating widget switched off", [this] { Get("Corner").Object().SetActive(false); }},
+      {"a floating widget added to a column, as a list adds its rows",
+       [this] {
+         Spawn("{anchor: bottom_right, text: Tag, font_size: 50}", &Get("Outer").Object());
+       }},
+      {"one floating widget goes as another comes, with a text in it",
+       [this] {
+         Get("Corner").Object().SetActive(false);
+         SceneObject& row = Spawn("{anchor: top_left, column: [{name: Line, text: Line}]}",
+                                  &Get("Panel").Object());
+         row.SetActive(false);
+         StepFrames();
+         Get<UiText>("Line").SetText("A line that came with its row");
+         row.SetActive(true);
+       }},
+      {"a floating widget comes as a widget in the flow goes",
+       [this] {
+         Spawn("{anchor: bottom_right, text: Tag}", &Get("Outer").Object());
+         Get("Body").Object().SetActive(false);
+       }},
   };
   for (const auto& [name, change] : changes) Check(name, change);
 }
