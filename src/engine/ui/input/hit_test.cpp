@@ -1,5 +1,7 @@
 #include "engine/ui/input/hit_test.h"
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <numeric>
 
@@ -10,12 +12,58 @@
 namespace varnex {
 namespace {
 
-// A control needs no graphic of its own to be touched.
-bool StopsTouches(const SceneObject& object) {
-  const auto* graphic = object.GetComponent<UiGraphic>();
-  if (!graphic) return object.GetComponent<UiControl>() != nullptr;
-  return graphic->IsEnabled() && graphic->IsHitTarget();
+// What a search asks of a component, the same for all of its class.
+enum HitRole : uint8_t {
+  kCanvasRole = 1 << 0,
+  kGroupRole = 1 << 1,
+  kMaskRole = 1 << 2,
+  kFilterRole = 1 << 3,
+  kGraphicRole = 1 << 4,
+  kControlRole = 1 << 5,
+  kRectRole = 1 << 6,
+};
+
+uint8_t LearnRoles(Component& part) {
+  const auto role = [](bool is, HitRole bit) { return is ? bit : 0; };
+  return role(part.As<UiCanvas>(), kCanvasRole) | role(part.As<UiGroup>(), kGroupRole) |
+         role(part.As<UiMask>(), kMaskRole) | role(part.As<HitFilter>(), kFilterRole) |
+         role(part.As<UiGraphic>(), kGraphicRole) | role(part.As<UiControl>(), kControlRole) |
+         role(part.As<UiRect>(), kRectRole);
 }
+
+// Asked for every part of every widget searched, so kept for the classes seen last, by a hash of
+// the class: a class that finds its slot taken is learnt again.
+uint8_t RolesOf(Component& part) {
+  struct Known {
+    const ComponentType* type = nullptr;
+    uint8_t roles = 0;
+  };
+  // Facts about classes, which no test can make stale.
+  static std::array<Known, 256> known;
+  const ComponentType* type = &part.GetComponentType();
+  Known& slot = known[(reinterpret_cast<uintptr_t>(type) >> 4) % known.size()];
+  if (slot.type != type) slot = {type, LearnRoles(part)};
+  return slot.roles;
+}
+
+// What the walk found in an object's parts: its first graphic, whether it is a control, and its
+// rectangle.
+struct Parts {
+  Component* graphic = nullptr;
+  bool isControl = false;
+  UiRect* rect = nullptr;
+
+  void Note(Component& part, uint8_t roles) {
+    if (!graphic && (roles & kGraphicRole)) graphic = &part;
+    if (!rect && (roles & kRectRole)) rect = part.As<UiRect>();
+    isControl = isControl || (roles & kControlRole);
+  }
+  // A control needs no graphic of its own to be touched.
+  bool StopTouches() const {
+    if (!graphic) return isControl;
+    return graphic->IsEnabled() && graphic->As<UiGraphic>()->IsHitTarget();
+  }
+};
 
 // Looks for the widgets under many points in one walk of a tree. Each point goes the way that a
 // search for it alone would go, in the same order, and drops out at its first hit; what does not
@@ -26,7 +74,8 @@ class Search {
 
   const std::vector<SceneObject*>& Hits() const { return m_hits; }
 
-  // Those of `points` that have no hit yet, searched in the object and below it.
+  // Those of `points` that have no hit yet, searched in the object and below it. A canvas below
+  // the one searched that sorts by itself is searched by itself.
   void In(SceneObject& object, const std::vector<uint32_t>& points, size_t depth = 0) {
     // Growing a deque keeps its elements in place, so `points` stays valid.
     if (m_levels.size() <= depth) m_levels.resize(depth + 1);
@@ -35,20 +84,27 @@ class Search {
     for (const uint32_t point : points) {
       if (!m_hits[point]) reaching.push_back(point);
     }
+    Parts parts;
+    bool seenCanvas = false;
     for (Component* part : object.Components()) {
       if (reaching.empty()) return;
-      LetThrough(*part, reaching);
+      const uint8_t roles = RolesOf(*part);
+      if ((roles & kCanvasRole) && !std::exchange(seenCanvas, true) && depth > 0 &&
+          part->As<UiCanvas>()->IsSortedByItself()) {
+        return;
+      }
+      LetThrough(*part, roles, reaching);
+      parts.Note(*part, roles);
     }
     const auto& children = object.Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       if (reaching.empty()) return;
-      const UiCanvas* canvas = (*child)->GetComponent<UiCanvas>();
-      if (!(*child)->IsActiveSelf() || (canvas && canvas->IsSortedByItself())) continue;
+      if (!(*child)->IsActiveSelf()) continue;
       In(**child, reaching, depth + 1);
       std::erase_if(reaching, [&](uint32_t point) { return m_hits[point] != nullptr; });
     }
-    if (reaching.empty() || !StopsTouches(object)) return;
-    const UiRect& rect = UiRect::Of(object);
+    if (reaching.empty() || !parts.StopTouches()) return;
+    const UiRect& rect = parts.rect ? *parts.rect : UiRect::Of(object);
     for (const uint32_t point : reaching) {
       if (rect.ContainsScreenPoint(m_points[point])) m_hits[point] = &object;
     }
@@ -57,24 +113,25 @@ class Search {
  private:
   // Keeps the points at which a component lets a touch reach its object and that object's
   // descendants.
-  void LetThrough(Component& part, std::vector<uint32_t>& points) const {
+  void LetThrough(Component& part, uint8_t roles, std::vector<uint32_t>& points) const {
     const auto keep = [&](auto accepts) {
       std::erase_if(points, [&](uint32_t point) { return !accepts(m_points[point]); });
     };
-    if (auto* canvas = part.As<UiCanvas>()) {
-      if (!part.IsEnabled() || !canvas->TakesPointer()) points.clear();
+    if (roles & kCanvasRole) {
+      if (!part.IsEnabled() || !part.As<UiCanvas>()->TakesPointer()) points.clear();
       return;
     }
     if (!part.IsEnabled()) return;
-    if (auto* group = part.As<UiGroup>()) {
-      if (!group->TakesPointer()) points.clear();
+    if (roles & kGroupRole) {
+      if (!part.As<UiGroup>()->TakesPointer()) points.clear();
       return;
     }
-    if (auto* mask = part.As<UiMask>()) {
-      const UiRect& rect = mask->OwnRect();
+    if (roles & kMaskRole) {
+      const UiRect& rect = part.As<UiMask>()->OwnRect();
       return keep([&](Vec2 point) { return rect.ContainsScreenPoint(point); });
     }
-    if (auto* filter = part.As<HitFilter>()) {
+    if (roles & kFilterRole) {
+      auto* filter = part.As<HitFilter>();
       keep([&](Vec2 point) { return filter->AcceptsHit(point); });
     }
   }
