@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
@@ -18,6 +19,11 @@ struct Vertex2D {
   Vec2 uv{0};        // 0..1 over the texture, v up, wherever the renderer keeps it.
   Color color{1, 1, 1, 1};
 };
+
+// Leaves out each vertex that repeats an earlier one byte for byte, such as a fan's centre or a
+// corner that two triangles share: `places[i]` becomes the number of the kept vertex that
+// `vertices[i]` is or repeats, counting the kept ones in order. Returns how many are kept.
+uint32_t PlaceRepeatedVertices(std::span<const Vertex2D> vertices, std::vector<uint32_t>& places);
 
 struct Paint2D {
   const Texture* texture = nullptr;    // None: plain colour.

@@ -1,7 +1,5 @@
 #include "engine/ui/canvas_painter.h"
 
-#include <numeric>
-
 #include "engine/io/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -100,12 +98,16 @@ void CanvasPainter::PaintGraphic(UiGraphic& graphic, const Inherited& state) {
   for (const UiShadow* shadow : graphic.Object().GetComponents<UiShadow>()) {
     if (shadow->IsEnabled()) AddShadow(vertices, ownCount, *shadow);
   }
+  // The mesh repeats the corners that its triangles share; each is moved into the canvas once.
+  const uint32_t kept = PlaceRepeatedVertices(vertices, m_indices);
+  for (uint32_t i = 0, next = 0; i < vertices.size(); ++i) {
+    if (m_indices[i] == next) vertices[next++] = vertices[i];
+  }
+  vertices.resize(kept);
   for (Vertex2D& vertex : vertices) {
     vertex.position = MultiplyPoint(state.toCanvas, vertex.position);
     vertex.color = vertex.color * state.tint;
   }
-  m_indices.resize(vertices.size());
-  std::iota(m_indices.begin(), m_indices.end(), 0);
   m_batch.AddTriangles({texture, graphic.GetMaterial().get(), state.clip}, vertices, m_indices);
 }
 

@@ -1,7 +1,5 @@
 #include "engine/render/gl/canvas_batcher.h"
 
-#include <cstring>
-
 #include "engine/base/log.h"
 #include "engine/render/gl/texture_store.h"
 #include "engine/render/material.h"
@@ -31,18 +29,6 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 bool IsClear(std::span<const Vertex2D> vertices, float tintAlpha) {
   return tintAlpha <= 0 ||
          std::ranges::all_of(vertices, [](const Vertex2D& vertex) { return vertex.color.a <= 0; });
-}
-
-static_assert(sizeof(Vertex2D) == 9 * sizeof(float), "vertices are compared by their bytes");
-
-uint32_t HashOf(const Vertex2D& vertex) {
-  std::array<uint32_t, 9> words{};
-  std::memcpy(words.data(), &vertex, sizeof(vertex));
-  uint32_t hash = 2166136261u;
-  for (const uint32_t word : words) {
-    hash = (hash ^ word) * 16777619u;
-  }
-  return hash ^ (hash >> 15);
 }
 
 bool StaysOnTexture(std::span<const Vertex2D> vertices) {
@@ -162,21 +148,13 @@ void CanvasBatcher::AddTriangles(const Paint2D& paint, std::span<const Vertex2D>
   state.texture = spot.name;
   state.testsDepth = m_placement.space != CanvasSpace::Overlay;
   Batch& batch = BatchFor(state, area);
-  // A vertex that the triangles repeat, such as a fan's centre or a corner that two of them
-  // share, goes to the driver once, which then works it out once.
+  // A vertex that the triangles repeat goes to the driver once, which then works it out once.
   const auto first = static_cast<uint32_t>(m_list.vertices.size());
-  m_places.resize(vertices.size());
-  m_lastSeen.fill(kNoVertex);
-  uint32_t kept = 0;
-  for (uint32_t i = 0; i < vertices.size(); ++i) {
+  PlaceRepeatedVertices(vertices, m_places);
+  for (uint32_t i = 0, next = 0; i < vertices.size(); ++i) {
+    if (m_places[i] != next) continue;
+    ++next;
     const Vertex2D& vertex = vertices[i];
-    uint32_t& seen = m_lastSeen[HashOf(vertex) % m_lastSeen.size()];
-    if (seen != kNoVertex && std::memcmp(&vertices[seen], &vertex, sizeof(Vertex2D)) == 0) {
-      m_places[i] = m_places[seen];
-      continue;
-    }
-    seen = i;
-    m_places[i] = first + kept++;
     m_list.vertices.push_back(
         {.position = m_placement.transform * Vec4(vertex.position, 1),
          .uv = spot.area.Min() + (vertex.uv * uvScale + uvOffset) * spot.area.Size(),
@@ -185,7 +163,7 @@ void CanvasBatcher::AddTriangles(const Paint2D& paint, std::span<const Vertex2D>
   const size_t firstIndex = batch.indices.size();
   batch.indices.resize(firstIndex + indices.size());
   for (size_t i = 0; i < indices.size(); ++i) {
-    batch.indices[firstIndex + i] = m_places[indices[i]];
+    batch.indices[firstIndex + i] = first + m_places[indices[i]];
   }
 }
 

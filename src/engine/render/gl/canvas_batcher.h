@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/render/batch_2d.h"
 #include "engine/render/gl/draw_list.h"
 
@@ -28,16 +26,12 @@ class CanvasBatcher final : public Batch2D {
 
   Batch& BatchFor(const DrawState& state, const Rect& area);
 
-  static constexpr uint32_t kNoVertex = ~0u;
-
   TextureStore& m_textures;
   DrawList& m_list;
   CanvasPlacement m_placement;
   std::vector<Batch> m_batches;
-  // Where each vertex of the triangles being added went in the list, and the last vertex seen
-  // for each hash.
+  // Where each vertex of the triangles being added goes among those kept.
   std::vector<uint32_t> m_places;
-  std::array<uint32_t, 128> m_lastSeen{};
 };
 
 }  // namespace varnex
