@@ -239,7 +239,9 @@ bool LayoutRecord::LayOutNewChildren(size_t index) {
   for (size_t child = index + 1; child < holder.end; child = m_entries[child].end) {
     kept.push_back(child);
   }
-  std::vector<Entry> branch{holder};
+  std::vector<Entry> branch;
+  branch.reserve(holder.end - index);
+  branch.push_back(holder);
   size_t next = 0;  // of `kept`, the first not yet matched
   const auto dropTo = [&](size_t end) {
     for (; next < end; ++next) {
