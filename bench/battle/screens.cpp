@@ -65,13 +65,9 @@ double IdleHomeFrame() {
 }
 
 // Strokes down the card list to its end and back up to its top, twice, and lets each fling run
-// out.
-double ScrollingListFrame() {
-  drive::Execute("tap ButtonCard");
-  drive::Execute(fmt::format("wait {} 20", kCardList));
-  drive::Step(kFlingFrames);
+// out. A function of its own, which a profiler can be told to count alone.
+[[gnu::noinline]] void ScrollStrokes(std::vector<double>& frames) {
   const Vec2 size = Screen::Size();
-  std::vector<double> frames;
   for (int scroll = 0; scroll < kScrolls; ++scroll) {
     const bool down = scroll / kScrollsEachWay % 2 == 0;
     const float from = size.y * (down ? kStrokeFrom : kStrokeTo);
@@ -86,6 +82,14 @@ double ScrollingListFrame() {
     InputFeed::Release(Input::kMouseTouchId);
     for (int step = 0; step < kFlingFrames; ++step) frames.push_back(TimedFrame());
   }
+}
+
+double ScrollingListFrame() {
+  drive::Execute("tap ButtonCard");
+  drive::Execute(fmt::format("wait {} 20", kCardList));
+  drive::Step(kFlingFrames);
+  std::vector<double> frames;
+  ScrollStrokes(frames);
   drive::Execute("tap ButtonHome");
   drive::Execute("wait Mission/Face 20");
   return Mean(frames);
