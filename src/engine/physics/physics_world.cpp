@@ -21,6 +21,12 @@ bool AnyOverlap(const Collider& a, const Collider& b) {
   return false;
 }
 
+// A collider's box in the sweep for pairs; boxes that do not overlap never meet.
+struct Swept {
+  Aabb extent;
+  const ColliderEntry* entry;
+};
+
 const bool kStepped =
     AddFrameStep(FramePhase::Physics, [] { PhysicsWorld::Get().Step(Time::Delta()); });
 
@@ -47,19 +53,23 @@ void PhysicsWorld::Step(float seconds) {
     if (entry.body) entry.extent = entry.collider->Extent().Grown(kContactGap);
   }
   // Only boxes that overlap along x can meet, so the boxes are swept in order of their left sides.
-  std::vector<const ColliderEntry*> sweep;
+  // Of those, most lie apart along y or z, which the boxes kept beside the entries tell at once.
+  std::vector<Swept> sweep;
   sweep.reserve(entries.size());
   for (const ColliderEntry& entry : entries) {
-    if (!std::isnan(entry.extent.min.x) && !std::isnan(entry.extent.max.x)) sweep.push_back(&entry);
+    if (!std::isnan(entry.extent.min.x) && !std::isnan(entry.extent.max.x)) {
+      sweep.push_back({entry.extent, &entry});
+    }
   }
-  std::ranges::sort(sweep, [](const ColliderEntry* a, const ColliderEntry* b) {
-    return a->extent.min.x < b->extent.min.x || (a->extent.min.x == b->extent.min.x && a < b);
+  std::ranges::sort(sweep, [](const Swept& a, const Swept& b) {
+    return a.extent.min.x < b.extent.min.x ||
+           (a.extent.min.x == b.extent.min.x && a.entry < b.entry);
   });
   for (size_t first = 0; first < sweep.size(); ++first) {
-    const ColliderEntry& a = *sweep[first];
+    const Swept& a = sweep[first];
     for (size_t second = first + 1;
-         second < sweep.size() && sweep[second]->extent.min.x <= a.extent.max.x; ++second) {
-      Meet(a, *sweep[second]);
+         second < sweep.size() && sweep[second].extent.min.x <= a.extent.max.x; ++second) {
+      if (a.extent.Overlaps(sweep[second].extent)) Meet(*a.entry, *sweep[second].entry);
     }
   }
   m_reporter.Report();
