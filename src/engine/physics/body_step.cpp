@@ -79,8 +79,28 @@ void BodyStep::Run() {
       for (const Convex& shape : solid->collider->Pieces()) FindContacts(*solid, shape);
     }
   }
+  std::ranges::sort(m_found, [](const Found& a, const Found& b) {
+    return a.solid < b.solid || (a.solid == b.solid && a.other < b.other);
+  });
   SolveContacts(bodies, m_contacts, m_seconds);
   for (size_t i = 0; i < bodies.size(); ++i) Move(m_movers[i], bodies[i]);
+}
+
+// An object's pose version changes whenever anything moves, turns or scales it or what it hangs
+// from, and the pieces of its colliders follow its pose alone while a step runs.
+bool BodyStep::FoundBefore(const ColliderEntry& solid, const ColliderEntry& other,
+                           std::vector<ContactPoint>& contacts) const {
+  const auto found =
+      std::ranges::lower_bound(m_found, std::pair(&solid, &other), {},
+                               [](const Found& item) { return std::pair(item.solid, item.other); });
+  if (found == m_found.end() || found->solid != &solid || found->other != &other ||
+      found->solidPose != solid.collider->Object().PoseVersion() ||
+      found->otherPose != other.collider->Object().PoseVersion()) {
+    return false;
+  }
+  const auto first = m_foundPoints.begin() + static_cast<ptrdiff_t>(found->first);
+  contacts.assign(first, first + static_cast<ptrdiff_t>(found->count));
+  return true;
 }
 
 SolverBody BodyStep::Accelerate(const Mover& mover) const {
@@ -115,6 +135,12 @@ void BodyStep::FindContacts(const ColliderEntry& solid, const Convex& shape) {
     if (!m_world.MayMeet(solid, other)) continue;
     std::vector<ContactPoint> points;
     AppendContacts(shape, other.collider->Pieces(), points);
+    if (solid.collider->Pieces().size() == 1) {
+      m_found.push_back({&solid, &other, solid.collider->Object().PoseVersion(),
+                         other.collider->Object().PoseVersion(), m_foundPoints.size(),
+                         points.size()});
+      m_foundPoints.insert(m_foundPoints.end(), points.begin(), points.end());
+    }
     for (const ContactPoint& point : points) {
       (other.dynamic ? withBodies : found).emplace_back(&other, point);
     }

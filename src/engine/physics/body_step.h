@@ -22,6 +22,11 @@ class BodyStep {
 
   void Run();
 
+  // The contacts found before the move between a solid of one piece and another collider, if
+  // neither has moved since: the same as AppendContacts would find for the two now.
+  bool FoundBefore(const ColliderEntry& solid, const ColliderEntry& other,
+                   std::vector<ContactPoint>& contacts) const;
+
  private:
   struct Mover {
     Body* body;
@@ -35,11 +40,24 @@ class BodyStep {
   std::optional<SurfaceHit> FirstObstacle(const Mover& mover, Vec3 offset, Vec3 motion) const;
   void Move(const Mover& mover, const SolverBody& solved) const;
 
+  // What FindContacts found for one pair, at the poses of the two objects then; the points lie in
+  // m_foundPoints.
+  struct Found {
+    const ColliderEntry* solid;
+    const ColliderEntry* other;
+    unsigned solidPose;
+    unsigned otherPose;
+    size_t first;
+    size_t count;
+  };
+
   const PhysicsWorld& m_world;
   std::span<const ColliderEntry> m_entries;
   float m_seconds;
   std::vector<Mover> m_movers;
   std::vector<SolverContact> m_contacts;
+  std::vector<Found> m_found;  // In order of solid, then other.
+  std::vector<ContactPoint> m_foundPoints;
 };
 
 }  // namespace varnex

@@ -48,7 +48,8 @@ std::vector<ColliderEntry> PhysicsWorld::Survey() const {
 
 void PhysicsWorld::Step(float seconds) {
   std::vector<ColliderEntry> entries = Survey();
-  BodyStep(*this, entries, seconds).Run();
+  BodyStep step(*this, entries, seconds);
+  step.Run();
   for (ColliderEntry& entry : entries) {
     if (entry.body) entry.extent = entry.collider->Extent().Grown(kContactGap);
   }
@@ -69,31 +70,34 @@ void PhysicsWorld::Step(float seconds) {
     const Swept& a = sweep[first];
     for (size_t second = first + 1;
          second < sweep.size() && sweep[second].extent.min.x <= a.extent.max.x; ++second) {
-      if (a.extent.Overlaps(sweep[second].extent)) Meet(*a.entry, *sweep[second].entry);
+      if (a.extent.Overlaps(sweep[second].extent)) Meet(*a.entry, *sweep[second].entry, step);
     }
   }
   m_reporter.Report();
 }
 
 // A pair is looked at from a trigger or a moving body, and from the first made of two such.
-void PhysicsWorld::Meet(const ColliderEntry& a, const ColliderEntry& b) {
+void PhysicsWorld::Meet(const ColliderEntry& a, const ColliderEntry& b, const BodyStep& step) {
   const auto seeks = [](const ColliderEntry& entry) { return entry.trigger || entry.dynamic; };
   if (seeks(a) && (&a < &b || !seeks(b))) {
-    if (MayMeet(a, b)) FindTouch(a, b);
+    if (MayMeet(a, b)) FindTouch(a, b, step);
   } else if (seeks(b) && (&b < &a || !seeks(a))) {
-    if (MayMeet(b, a)) FindTouch(b, a);
+    if (MayMeet(b, a)) FindTouch(b, a, step);
   }
 }
 
-void PhysicsWorld::FindTouch(const ColliderEntry& a, const ColliderEntry& b) {
+void PhysicsWorld::FindTouch(const ColliderEntry& a, const ColliderEntry& b, const BodyStep& step) {
   if (!m_reporter.IsHeard(*a.collider) && !m_reporter.IsHeard(*b.collider)) return;
   if (a.trigger || b.trigger) {
     if (AnyOverlap(*a.collider, *b.collider)) m_reporter.Add(*a.collider, *b.collider);
     return;
   }
+  // Of two solids, `a` is a moving body's. The step found their contacts before the move, and
+  // unless either has moved since, they are still the same.
   std::vector<ContactPoint> points;
-  for (const Convex& piece : a.collider->Pieces()) {
-    AppendContacts(piece, b.collider->Pieces(), points);
+  const std::span<const Convex> pieces = a.collider->Pieces();
+  if (pieces.size() != 1 || !step.FoundBefore(a, b, points)) {
+    for (const Convex& piece : pieces) AppendContacts(piece, b.collider->Pieces(), points);
   }
   if (!points.empty()) m_reporter.Add(*a.collider, *b.collider, std::move(points));
 }

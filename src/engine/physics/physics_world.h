@@ -13,6 +13,8 @@
 
 namespace varnex {
 
+class BodyStep;
+
 // The body on an object or on the nearest one above it, or null.
 template <class BodyType>
 BodyType* NearestAbove(const SceneObject& start, const std::vector<BodyType*>& bodies) {
@@ -79,8 +81,8 @@ class PhysicsWorld {
 
  private:
   std::vector<ColliderEntry> Survey() const;
-  void Meet(const ColliderEntry& a, const ColliderEntry& b);
-  void FindTouch(const ColliderEntry& a, const ColliderEntry& b);
+  void Meet(const ColliderEntry& a, const ColliderEntry& b, const BodyStep& step);
+  void FindTouch(const ColliderEntry& a, const ColliderEntry& b, const BodyStep& step);
 
   ContactReporter<Collider> m_reporter;
 };

@@ -184,6 +184,29 @@ children:
   EXPECT_EQ(part.log, "");
 }
 
+// A body that stood still reports the contacts that the step found before moving the bodies; one
+// carried by a body that moved reports them where it stands now.
+TEST(PhysicsTest, ContactsAreReportedWhereTheBodiesStandAfterTheStep) {
+  Ground();
+  constexpr const char* kRider = R"(
+components:
+  - Body: {gravity: false, free_turns: 0}
+  - CapsuleCollider: {center: [0, 1, 0], friction: 0}
+)";
+  SceneObject& carrier = Spawn("{components: [{Body: {gravity: false}}]}");
+  SceneObject& rider = Spawn(kRider);
+  rider.SetParent(&carrier);
+  SceneObject& standing = Spawn(kRider);
+  standing.SetPosition({5, 0, 0});
+  const auto& carried = rider.AddComponent<Witness<Collider>>();
+  const auto& still = standing.AddComponent<Witness<Collider>>();
+  carrier.GetComponent<Body>()->SetVelocity({6, 0, 0});
+  StepFrames(10);
+  EXPECT_GT(carrier.Position().x, 1);
+  EXPECT_THAT(carried.last.point, IsNear(WithY(rider.Position(), 0), 1e-4f));
+  EXPECT_THAT(still.last.point, IsNear(Vec3(5, 0, 0), 1e-4f));
+}
+
 TEST(PhysicsTest, ACapsuleSlidesAlongAWallAndFallsOffALedge) {
   Block("0, -0.5, 0", "20, 1, 20");
   Block("2, 1, 0", "0.2, 2, 20");
