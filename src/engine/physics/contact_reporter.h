@@ -18,6 +18,11 @@ class ContactReporter {
  public:
   // Whether a report about this collider would reach anyone in this step.
   bool IsHeard(ColliderType& collider) { return !ListenersOf(collider).empty(); }
+  // The same, for a collider whose body (or none) the caller has found already.
+  template <class BodyType>
+  bool IsHeard(ColliderType& collider, const BodyType* body) {
+    return !Gather(collider, [body] { return body; }).empty();
+  }
 
   // The points' normals point towards `a`; a trigger contact has no points.
   void Add(ColliderType& a, ColliderType& b, std::vector<ContactPoint> points = {}) {
@@ -96,6 +101,11 @@ class ContactReporter {
   }
 
   const Listeners& ListenersOf(ColliderType& collider) {
+    return Gather(collider, [&collider] { return collider.AttachedBody(); });
+  }
+
+  template <class BodyOf>
+  const Listeners& Gather(ColliderType& collider, BodyOf bodyOf) {
     Gathered& gathered = m_listeners[collider.InstanceId()];
     if (gathered.step == m_step) return gathered.listeners;
     gathered.step = m_step;
@@ -108,7 +118,7 @@ class ContactReporter {
       }
     };
     gather(collider.Object());
-    const auto* body = collider.AttachedBody();
+    const auto* body = bodyOf();
     if (body && &body->Object() != &collider.Object()) gather(body->Object());
     return gathered.listeners;
   }

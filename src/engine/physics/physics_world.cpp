@@ -87,7 +87,9 @@ void PhysicsWorld::Meet(const ColliderEntry& a, const ColliderEntry& b, const Bo
 }
 
 void PhysicsWorld::FindTouch(const ColliderEntry& a, const ColliderEntry& b, const BodyStep& step) {
-  if (!m_reporter.IsHeard(*a.collider) && !m_reporter.IsHeard(*b.collider)) return;
+  if (!m_reporter.IsHeard(*a.collider, a.body) && !m_reporter.IsHeard(*b.collider, b.body)) {
+    return;
+  }
   if (a.trigger || b.trigger) {
     if (AnyOverlap(*a.collider, *b.collider)) m_reporter.Add(*a.collider, *b.collider);
     return;
