@@ -56,8 +56,11 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t) {
   return turn * Normalize(from) * Lerp(Length(from), Length(to), t);
 }
 
+// As AngleAxis gives, whose axes here need no normalising.
 Quat FromEuler(Vec3 degrees) {
-  return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+  return glm::angleAxis(degrees.y * kDegToRad, kUp) *
+         glm::angleAxis(degrees.x * kDegToRad, kRight) *
+         glm::angleAxis(degrees.z * kDegToRad, kForward);
 }
 
 Quat FromEuler(float x, float y, float z) { return FromEuler(Vec3(x, y, z)); }
