@@ -42,21 +42,10 @@ struct WalkQuestion {
   float sampleRadius;
 };
 
-struct SampleQuestion {
-  Vec3 point;
-  int areaMask;
-  float radius;
-};
-
 static_assert(sizeof(WalkQuestion) == 8 * sizeof(uint32_t), "no padding to compare");
-static_assert(sizeof(SampleQuestion) == 5 * sizeof(uint32_t), "no padding to compare");
 
-// Samples kept from frame to frame, most of them of heroes who have moved on since, before they are
-// all forgotten; the lands' are asked for again at once.
-constexpr size_t kKeptSamples = 1024;
-
-// What was measured on the mesh as it is: the bots' trees ask for many walks several times in a
-// frame, and for many from the same place, and for the same lands in every frame.
+// What was measured in this frame on the mesh as it is: the bots' trees ask for many walks
+// several times, and for many from the same place.
 class MeasuredWalks {
  public:
   // Not found and sought only up to `longest`: no walk that arrives is that short.
@@ -66,36 +55,29 @@ class MeasuredWalks {
     float longest;
   };
 
-  // Forgets the walks once the frame has changed, and everything once the mesh has.
+  // Forgets what it knew once the frame or the mesh has changed.
   static MeasuredWalks& Now() {
     auto& walks = Global<MeasuredWalks>();
-    if (walks.m_revision != Navigation::Revision() || walks.m_samples.size() > kKeptSamples) {
-      walks.m_samples.clear();
-      walks.m_frame = -1;
-      walks.m_revision = Navigation::Revision();
-    }
-    if (walks.m_frame != Time::FrameCount()) {
+    if (walks.m_frame != Time::FrameCount() || walks.m_revision != Navigation::Revision()) {
       walks.m_walks.clear();
       walks.m_frame = Time::FrameCount();
+      walks.m_revision = Navigation::Revision();
     }
     return walks;
   }
 
   AnswersByBits<WalkQuestion, Walk>& Walks() { return m_walks; }
 
-  // The nearest point of the mesh, or the point itself if there is none.
-  Vec3 Sample(Vec3 point, float radius, int areaMask) {
-    const auto [answer, isNew] = m_samples.try_emplace({point, areaMask, radius});
-    if (isNew) answer->second = Navigation::SamplePosition(point, radius, areaMask).value_or(point);
-    return answer->second;
-  }
-
  private:
   int m_frame = -1;
   int m_revision = -1;
   AnswersByBits<WalkQuestion, Walk> m_walks;
-  AnswersByBits<SampleQuestion, Vec3> m_samples;
 };
+
+// The nearest point of the mesh, or the point itself if there is none.
+Vec3 Sample(Vec3 point, float radius, int areaMask) {
+  return Navigation::SamplePosition(point, radius, areaMask).value_or(point);
+}
 
 // The path between the nearest points of the mesh; false if there is none, or if none that
 // arrives is at most `longest` long.
@@ -104,8 +86,8 @@ bool FindWalk(Vec3 source, Vec3 target, NavPath& path, int areaMask, float sampl
   MeasuredWalks& measured = MeasuredWalks::Now();
   const auto [walk, isNew] = measured.Walks().try_emplace({source, target, areaMask, sampleRadius});
   if (isNew || (!walk->second.found && walk->second.longest < longest)) {
-    const Vec3 from = measured.Sample(source, sampleRadius, areaMask);
-    const Vec3 to = measured.Sample(target, sampleRadius, areaMask);
+    const Vec3 from = Sample(source, sampleRadius, areaMask);
+    const Vec3 to = Sample(target, sampleRadius, areaMask);
     walk->second.found = Navigation::FindPath(from, to, areaMask, walk->second.path, longest);
     walk->second.longest = longest;
   }

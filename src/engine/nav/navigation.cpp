@@ -27,33 +27,49 @@ bool MayBeWithin(Vec3 from, Vec3 to, float longest) {
   return across <= longest * (1 + kRelativeSlack) + kSlack;
 }
 
-struct GroundQuestion {
-  Vec3 point;
-  NavAreaMask areas;
-};
-
-static_assert(sizeof(GroundQuestion) == 4 * sizeof(uint32_t), "no padding to compare");
-
-// Where the ends of paths stand on the mesh, kept while it stays as it is: paths are sought in
-// bursts from and to the same few places. A bounded number is kept, as most ends move on.
-class KnownGround {
+// Answers about the mesh as it is, kept while it stays so: paths are sought in bursts from and to
+// the same few places, and the lands and the goals that agents walk to are asked about in every
+// frame. A bounded number is kept, as most questions about heroes are not asked again once they
+// have moved on. Questions are told apart by their bits.
+template <class Question, class Answer>
+class KeptAnswers {
  public:
-  std::optional<NavPlace> Of(const NavMesh& mesh, Vec3 point, NavAreaMask areas) {
-    if (m_revision != NavWorld::Get().Revision() || m_places.size() > kKept) {
-      m_places.clear();
+  template <class Find>
+  Answer Of(const Question& question, Find find) {
+    if (m_revision != NavWorld::Get().Revision() || m_answers.size() > kKept) {
+      m_answers.clear();
       m_revision = NavWorld::Get().Revision();
     }
-    const auto [place, isNew] = m_places.try_emplace({point, areas});
-    if (isNew) place->second = mesh.GroundOf(point, areas);
-    return place->second;
+    const auto [answer, isNew] = m_answers.try_emplace(question);
+    if (isNew) answer->second = find();
+    return answer->second;
   }
 
  private:
   static constexpr size_t kKept = 1024;
 
   int m_revision = -1;
-  AnswersByBits<GroundQuestion, std::optional<NavPlace>> m_places;
+  AnswersByBits<Question, Answer> m_answers;
 };
+
+struct GroundQuestion {
+  Vec3 point;
+  NavAreaMask areas;
+};
+
+struct SampleQuestion {
+  Vec3 point;
+  float radius;
+  NavAreaMask areas;
+};
+
+static_assert(sizeof(GroundQuestion) == 4 * sizeof(uint32_t), "no padding to compare");
+static_assert(sizeof(SampleQuestion) == 5 * sizeof(uint32_t), "no padding to compare");
+
+// Where the ends of paths stand on the mesh.
+using KnownGround = KeptAnswers<GroundQuestion, std::optional<NavPlace>>;
+// The nearest points of the mesh within a radius.
+using KnownSamples = KeptAnswers<SampleQuestion, std::optional<Vec3>>;
 
 }  // namespace
 
@@ -88,9 +104,12 @@ void NavWorld::Step(float seconds) {
 
 std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float radius, NavAreaMask areas) {
   const NavMesh* mesh = NavWorld::Get().Mesh();
-  const auto place = mesh ? mesh->Nearest(point, Vec3(radius), areas) : std::nullopt;
-  if (!place || Distance(place->position, point) > radius) return std::nullopt;
-  return place->position;
+  if (!mesh) return std::nullopt;
+  return Global<KnownSamples>().Of({point, radius, areas}, [&]() -> std::optional<Vec3> {
+    const auto place = mesh->Nearest(point, Vec3(radius), areas);
+    if (!place || Distance(place->position, point) > radius) return std::nullopt;
+    return place->position;
+  });
 }
 
 bool Navigation::FindPath(Vec3 from, Vec3 to, NavAreaMask areas, NavPath& path, float longest) {
@@ -99,8 +118,10 @@ bool Navigation::FindPath(Vec3 from, Vec3 to, NavAreaMask areas, NavPath& path, 
   const NavMesh* mesh = NavWorld::Get().Mesh();
   if (!mesh) return false;
   KnownGround& known = Global<KnownGround>();
-  const std::optional<NavPlace> start = known.Of(*mesh, from, areas);
-  const std::optional<NavPlace> end = known.Of(*mesh, to, areas);
+  const std::optional<NavPlace> start =
+      known.Of({from, areas}, [&] { return mesh->GroundOf(from, areas); });
+  const std::optional<NavPlace> end =
+      known.Of({to, areas}, [&] { return mesh->GroundOf(to, areas); });
   if (!start || !end || !MayBeWithin(start->position, end->position, longest)) return false;
   const NavRoute route = mesh->FindRoute(*start, *end, areas);
   path.status = route.status;
