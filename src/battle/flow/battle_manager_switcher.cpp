@@ -43,6 +43,14 @@ bool AcBattleManagerSwitcher::IsMode(EBattleMode mode) {
   return AcGameStatus::IsValid() && AcGameStatus::Instance()->battleMode == mode;
 }
 
+// Most heroes' code asks this several times a frame: the mode is read once.
+bool AcBattleManagerSwitcher::IsReplayOrSpectateBattle() {
+  if (!AcGameStatus::IsValid()) return false;
+  const EBattleMode mode = AcGameStatus::Instance()->battleMode;
+  return mode == EBattleMode::Replay || mode == EBattleMode::Spectate ||
+         mode == EBattleMode::ARReplay;
+}
+
 void AcBattleManagerSwitcher::OnCreate() {
   if (!CheckInstance() || !AcGameStatus::IsValid()) return;
   AcGameStatus& status = *AcGameStatus::Instance();

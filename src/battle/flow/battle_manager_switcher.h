@@ -28,6 +28,8 @@ class AcBattleManagerSwitcher final : public Singleton<AcBattleManagerSwitcher> 
   static bool IsSpectateBattle() { return IsMode(EBattleMode::Spectate); }
   static bool IsARReplayBattle() { return IsMode(EBattleMode::ARReplay); }
   static bool IsLobby() { return IsMode(EBattleMode::Lobby); }
+  // A replay, an AR replay or a spectated battle: one that is watched rather than played.
+  static bool IsReplayOrSpectateBattle();
 
   // Absent for an unknown mode.
   const Ref<AcBattleManagerBase>& battleManager() const { return m_battleManager; }

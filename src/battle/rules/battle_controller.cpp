@@ -140,7 +140,7 @@ bool AcBattleController::IsARReplay() { return Switcher::IsARReplayBattle(); }
 bool AcBattleController::IsSpectate() { return Switcher::IsSpectateBattle(); }
 bool AcBattleController::IsTutorial() { return Switcher::IsTutorialBattle(); }
 bool AcBattleController::IsLobby() { return Switcher::IsLobby(); }
-bool AcBattleController::IsReplayOrSpectate() { return IsReplay() || IsSpectate() || IsARReplay(); }
+bool AcBattleController::IsReplayOrSpectate() { return Switcher::IsReplayOrSpectateBattle(); }
 
 bool AcBattleController::IsOnline() { return IfPresent(Current(), &AcBattleController::_isOnline); }
 
