@@ -231,8 +231,9 @@ bool LayoutRecord::KeepsChildren(size_t index) const {
 
 // Where the only change of a branch's shape is children that float, as a list's rows do, come or
 // gone, nothing else in it can change: those that came are laid out alone, in the room that the
-// branch had, and those that went are dropped. False, and nothing done, for any other change.
-// Only the live children are read, not what the record holds of them, which may be freed.
+// branch had, and those that went are dropped. False for any other change, which a pass over the
+// whole branch then lays out. Only the live children are read, not what the record holds of those
+// that went, which may be freed.
 bool LayoutRecord::LayOutNewChildren(size_t index) {
   const Entry& holder = m_entries[index];
   std::vector<size_t> kept;
