@@ -12,16 +12,32 @@ struct ActiveDrawers {
   std::vector<CanvasDrawer*> drawers;
 };
 
-static_assert(sizeof(Vertex2D) == 9 * sizeof(float), "vertices are compared by their bytes");
+// A vertex as the words of its bytes, which are compared and hashed without a call.
+using VertexWords = std::array<uint32_t, 9>;
+static_assert(sizeof(Vertex2D) == sizeof(VertexWords), "vertices are compared by their bytes");
 
-uint32_t HashOf(const Vertex2D& vertex) {
-  std::array<uint32_t, 9> words{};
+VertexWords WordsOf(const Vertex2D& vertex) {
+  VertexWords words;
   std::memcpy(words.data(), &vertex, sizeof(vertex));
-  uint32_t hash = 2166136261u;
-  for (const uint32_t word : words) {
-    hash = (hash ^ word) * 16777619u;
+  return words;
+}
+
+bool AreSame(const VertexWords& a, const VertexWords& b) {
+  uint32_t differs = 0;
+  for (size_t i = 0; i < a.size(); ++i) differs |= a[i] ^ b[i];
+  return differs == 0;
+}
+
+// The top bits of a sum of independent products, which mix every word.
+uint32_t HashOf(const VertexWords& words) {
+  constexpr uint64_t kFactors[] = {0x9E3779B97F4A7C15, 0xC2B2AE3D27D4EB4F, 0x165667B19E3779F9,
+                                   0x27D4EB2F165667C5, 0x85EBCA77C2B2AE63};
+  uint64_t sum = 0;
+  for (size_t i = 0; i < words.size(); i += 2) {
+    const uint64_t pair = words[i] | (i + 1 < words.size() ? uint64_t{words[i + 1]} << 32 : 0);
+    sum += pair * kFactors[i / 2];
   }
-  return hash ^ (hash >> 15);
+  return static_cast<uint32_t>(sum >> 32);
 }
 
 }  // namespace
@@ -34,8 +50,9 @@ uint32_t PlaceRepeatedVertices(std::span<const Vertex2D> vertices, std::vector<u
   places.resize(vertices.size());
   uint32_t kept = 0;
   for (uint32_t i = 0; i < vertices.size(); ++i) {
-    uint32_t& seen = lastSeen[HashOf(vertices[i]) % lastSeen.size()];
-    if (seen != kNone && std::memcmp(&vertices[seen], &vertices[i], sizeof(Vertex2D)) == 0) {
+    const VertexWords words = WordsOf(vertices[i]);
+    uint32_t& seen = lastSeen[HashOf(words) >> 25];
+    if (seen != kNone && AreSame(WordsOf(vertices[seen]), words)) {
       places[i] = places[seen];
     } else {
       seen = i;
