@@ -3,6 +3,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/lists/paginator.h"
+#include "engine/ui/text/text.h"
 #include "ui_fixture.h"
 
 namespace varnex {
@@ -19,6 +20,12 @@ struct HeightList : UiListView<HeightRow, float> {
     row.Object().GetOrAddComponent<UiLayoutItem>().preferredSize.y = height;
   }
 };
+
+// A variable list whose content's layout heads it with a header.
+struct HeadedList : HeightList<ListKind::Variable> {
+  static void Describe(Schema<HeadedList>& schema) { schema.Extends<UiListViewBase>(); }
+};
+VARNEX_COMPONENT(HeadedList);
 
 class ListViewTest : public UiTest {
  protected:
@@ -64,6 +71,33 @@ TEST_F(ListViewTest, FitsTilesIntoLines) {
   auto& list = MakeList<ListKind::Tiles>(std::vector<float>(100, 100));
   EXPECT_EQ(list.VisibleRows().size(), 15u);
   EXPECT_EQ(CenterOf("Row4"), CenterOf("Row1") - Vec2(0, 100));
+}
+
+// The header's height is asked for every frame, and its lines hang below it.
+TEST_F(ListViewTest, LinesFollowTheHeaderAsItGrows) {
+  Show(R"({name: View, box: clear, size: [320, 450],
+           components: [{UiScrollView: {content: Content}}, {HeadedList: {header: Content/Head}}],
+           children: [{name: Content, anchor: top_edge, gap: 10,
+                       column: [{name: Head, text: Short},
+                                {name: Row, size: 100, components: [HeightRow]}]}]})");
+  auto& list = Get<HeadedList>("View");
+  list.SetNewItems(std::vector<float>(10, 100));
+  StepFrames();
+  const auto gap = [this] { return Get("Head").ScreenRect().y - Get("Row0").ScreenRect().Max().y; };
+  EXPECT_EQ(gap(), 10);
+  const float top = Get("Row0").ScreenRect().Max().y;
+
+  Get<UiText>("Head").SetText(std::string(60, 'w') + " is a header that wraps");
+  StepFrames();
+  EXPECT_LT(Get("Row0").ScreenRect().Max().y, top);
+  EXPECT_EQ(gap(), 10);
+  const float below = Get("Row0").ScreenRect().Max().y;
+  StepFrames(3);
+  EXPECT_EQ(Get("Row0").ScreenRect().Max().y, below);
+
+  Get<UiText>("Head").SetText("Short");
+  StepFrames();
+  EXPECT_EQ(Get("Row0").ScreenRect().Max().y, top);
 }
 
 TEST_F(ListViewTest, APaginatorRestsOnWholePages) {
