@@ -47,7 +47,7 @@ class DataNodeCodec {
    private:
     void Node(const DataNode& node) {
       Number(static_cast<size_t>(node.m_kind));
-      Text(node.m_file ? std::string_view(*node.m_file) : "");
+      File(node.m_file.get());
       Number(node.m_line);
       Text(node.m_key);
       Text(node.m_text);
@@ -60,44 +60,70 @@ class DataNodeCodec {
       m_bytes += static_cast<char>(value);
     }
 
-    void Text(std::string_view text) {
-      const auto [entry, isNew] = m_texts.emplace(text, m_texts.size());
+    // Nodes that stand together mostly share their file, which is then named by the number that
+    // the text table gave it without looking it up again.
+    void File(const std::string* file) {
+      if (!file || file != m_lastFile) {
+        m_lastFileNumber = Text(file ? std::string_view(*file) : "");
+        m_lastFile = file;
+      } else {
+        Number(m_lastFileNumber);
+      }
+    }
+
+    size_t Text(std::string_view text) {
+      const auto [entry, isNew] = m_texts.try_emplace(text, m_texts.size());
       Number(entry->second);
-      if (!isNew) return;
-      Number(text.size());
-      m_bytes += text;
+      if (isNew) {
+        Number(text.size());
+        m_bytes += text;
+      }
+      return entry->second;
     }
 
     std::string m_bytes{kMagic};
     std::unordered_map<std::string_view, size_t> m_texts;
+    const std::string* m_lastFile = nullptr;
+    size_t m_lastFileNumber = 0;
   };
 
   class Reader {
    public:
     explicit Reader(std::string_view bytes) : m_rest(bytes.substr(kMagic.size())) {}
 
-    DataNode Node(int depth = 0) {
-      constexpr int kDeepest = 200;
+    DataNode Node() {
       DataNode node;
-      node.m_kind = static_cast<DataNode::Kind>(Number());
-      Require(depth < kDeepest && node.m_kind <= DataNode::Kind::Map);
-      if (const SharedText& file = Text(); !file->empty()) node.m_file = file;
-      node.m_line = static_cast<int>(Number());
-      node.m_key = *Text();
-      node.m_text = *Text();
-      const size_t count = Number();
-      Require(count <= m_rest.size());
-      node.m_items.reserve(count);
-      for (size_t i = 0; i < count; ++i) node.m_items.push_back(Node(depth + 1));
+      Fill(node, 0);
       return node;
     }
 
    private:
+    // Items are read where they stand in their list rather than moved there.
+    void Fill(DataNode& node, int depth) {
+      constexpr int kDeepest = 200;
+      node.m_kind = static_cast<DataNode::Kind>(Number());
+      Require(depth < kDeepest && node.m_kind <= DataNode::Kind::Map);
+      if (const SharedText& file = Text(); !file->empty()) node.m_file = file;
+      node.m_line = static_cast<int>(Number());
+      if (const SharedText& key = Text(); !key->empty()) node.m_key = *key;
+      if (const SharedText& text = Text(); !text->empty()) node.m_text = *text;
+      const size_t count = Number();
+      Require(count <= m_rest.size());
+      node.m_items.resize(count);
+      for (DataNode& item : node.m_items) Fill(item, depth + 1);
+    }
+
     static void Require(bool condition) {
       if (!condition) throw ContentError("damaged data tree");
     }
 
     size_t Number() {
+      // Most numbers are below 128.
+      if (!m_rest.empty() && static_cast<uint8_t>(m_rest.front()) < 0x80) {
+        const auto value = static_cast<uint8_t>(m_rest.front());
+        m_rest.remove_prefix(1);
+        return value;
+      }
       size_t value = 0;
       for (int shift = 0;; shift += 7) {
         Require(!m_rest.empty() && shift < 35);
