@@ -1,6 +1,7 @@
 #include "engine/prefab/builder.h"
 
 #include <deque>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -22,19 +23,27 @@ class Builder {
     Assemble(root, node);
     for (const Unread& unread : m_unread) {
       InfoOf(*unread.component)
-          .Read(dynamic_cast<void*>(unread.component), unread.fields,
+          .Read(dynamic_cast<void*>(unread.component), unread.Fields(),
                 {&unread.component->Object()});
     }
     if (!AssetLibrary::IsChecking()) return;
     for (const Unread& unread : m_unread) {
-      InfoOf(*unread.component).Check(dynamic_cast<void*>(unread.component), unread.fields);
+      InfoOf(*unread.component).Check(dynamic_cast<void*>(unread.component), unread.Fields());
     }
   }
 
  private:
+  // The fields as written, and a copy of them once an object is wired into one.
   struct Unread {
     Component* component;
-    DataNode fields;
+    const DataNode* written;
+    std::optional<DataNode> wired;
+
+    const DataNode& Fields() const { return wired ? *wired : *written; }
+    DataNode& WiredFields() {
+      if (!wired) wired = *written;
+      return *wired;
+    }
   };
 
   void Assemble(SceneObject& object, const DataNode& node) {
@@ -72,7 +81,7 @@ class Builder {
       if (name == fields.Key() && typeid(*present) == *type->identity) component = present;
     }
     if (!component) component = &World::Get().NewComponent(object, *type);
-    m_enclosing.push_back(&m_unread.emplace_back(component, fields));
+    m_enclosing.push_back(&m_unread.emplace_back(component, &fields));
   }
 
   // Gives the object to the nearest enclosing component that still has room in such a field, or
@@ -86,11 +95,11 @@ class Builder {
       const FieldInfo* field = InfoOf(*candidate->component).FindField(name.AsText());
       if (!field) continue;
       if (field->codec->isList) {
-        candidate->fields.Ensure(field->name).Append(reference);
+        candidate->WiredFields().Ensure(field->name).Append(reference);
         return;
       }
-      if (candidate->fields[field->name].IsNull()) {
-        candidate->fields.Set(field->name, reference);
+      if (candidate->Fields()[field->name].IsNull()) {
+        candidate->WiredFields().Set(field->name, reference);
         return;
       }
     }
