@@ -18,7 +18,7 @@ BundleCache::BundleCache() : m_folder(Paths::Profile() / "bundles") {}
 std::optional<Archive> BundleCache::Find(std::string_view name, uint32_t version,
                                          uint32_t crc) const {
   const Path file = FileOf(name, version);
-  std::optional<Archive> archive = OpenChecked(TryReadFile(file).value_or(""), crc);
+  std::optional<Archive> archive = Archive::TryMapFile(file, crc);
   std::error_code ignored;
   if (!archive) std::filesystem::remove(file, ignored);
   return archive;

@@ -73,17 +73,33 @@ std::optional<Archive> Archive::FromBytes(std::string bytes) {
   return Index(*storage, storage);
 }
 
-Archive Archive::FromFile(const Path& file) {
+std::optional<std::pair<std::string_view, std::shared_ptr<const void>>> Archive::Map(
+    const Path& file) {
   const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) throw IoError("cannot read " + file.string());
-  const auto size = static_cast<size_t>(lseek(descriptor, 0, SEEK_END));
-  void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+  if (descriptor < 0) return std::nullopt;
+  const off_t end = lseek(descriptor, 0, SEEK_END);
+  void* start = end > 0
+                    ? mmap(nullptr, static_cast<size_t>(end), PROT_READ, MAP_PRIVATE, descriptor, 0)
+                    : MAP_FAILED;
   close(descriptor);
-  if (start == MAP_FAILED) throw IoError("cannot map " + file.string());
+  if (start == MAP_FAILED) return std::nullopt;
+  const auto size = static_cast<size_t>(end);
   const std::shared_ptr<void> mapping(start, [size](void* mapped) { munmap(mapped, size); });
-  std::optional<Archive> archive = Index({static_cast<const char*>(start), size}, mapping);
+  return std::pair(std::string_view(static_cast<const char*>(start), size), mapping);
+}
+
+Archive Archive::FromFile(const Path& file) {
+  const auto mapped = Map(file);
+  if (!mapped) throw IoError("cannot map " + file.string());
+  std::optional<Archive> archive = Index(mapped->first, mapped->second);
   if (!archive) throw IoError(file.string() + " is damaged");
   return std::move(*archive);
+}
+
+std::optional<Archive> Archive::TryMapFile(const Path& file, uint32_t checksum) {
+  const auto mapped = Map(file);
+  if (!mapped || (checksum != 0 && Checksum(mapped->first) != checksum)) return std::nullopt;
+  return Index(mapped->first, mapped->second);
 }
 
 uint32_t Archive::Checksum(std::string_view bytes) {

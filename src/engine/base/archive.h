@@ -27,6 +27,9 @@ class Archive {
   static std::optional<Archive> FromBytes(std::string bytes);
   // Maps the file, so that only what is used gets read. Throws IoError.
   static Archive FromFile(const Path& file);
+  // Maps the file as FromFile does. Nothing if it cannot be read, is no archive, or has another
+  // checksum than `checksum`, unless that is 0.
+  static std::optional<Archive> TryMapFile(const Path& file, uint32_t checksum);
 
   // The CRC-32 of a written archive, but never 0, which stands for "unchecked".
   static uint32_t Checksum(std::string_view bytes);
@@ -37,6 +40,9 @@ class Archive {
 
  private:
   static std::optional<Archive> Index(std::string_view bytes, std::shared_ptr<const void> storage);
+  // The file's bytes and the mapping that holds them; nothing if it cannot be mapped.
+  static std::optional<std::pair<std::string_view, std::shared_ptr<const void>>> Map(
+      const Path& file);
 
   std::shared_ptr<const void> m_storage;
   std::vector<Entry> m_entries;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/paths.h"
+
 namespace varnex {
 namespace {
 
@@ -15,6 +17,25 @@ TEST(Archive, FindsEntriesAndRefusesEveryTruncation) {
     EXPECT_FALSE(Archive::FromBytes(bytes.substr(0, size))) << size;
   }
   EXPECT_FALSE(Archive::FromBytes("VNXB\xff\xff\xff\xff"));
+}
+
+TEST(Archive, AMappedFileIsTakenOnlyWhileItIsWholeAndHasItsChecksum) {
+  const std::string bytes = Archive::Write({{"a", "1"}, {"b", "22"}});
+  const uint32_t checksum = Archive::Checksum(bytes);
+  const Path file = Paths::Profile() / "kept.bundle";
+  EXPECT_FALSE(Archive::TryMapFile(file, 0));
+  const std::tuple<std::string, uint32_t, bool> cases[] = {
+      {bytes, checksum, true},
+      {bytes, 0, true},
+      {bytes, checksum + 1, false},
+      {bytes.substr(0, bytes.size() - 1), 0, false},
+      {"", 0, false}};
+  for (const auto& [written, expected, taken] : cases) {
+    WriteFile(file, written);
+    const std::optional<Archive> mapped = Archive::TryMapFile(file, expected);
+    ASSERT_EQ(mapped.has_value(), taken) << written.size() << " " << expected;
+    if (taken) EXPECT_EQ(mapped->Find("b")->bytes, "22");
+  }
 }
 
 }  // namespace
