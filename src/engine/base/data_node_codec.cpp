@@ -117,13 +117,17 @@ class DataNodeCodec {
       if (!condition) throw ContentError("damaged data tree");
     }
 
+    // Most numbers are below 128, and take this short way.
     size_t Number() {
-      // Most numbers are below 128.
       if (!m_rest.empty() && static_cast<uint8_t>(m_rest.front()) < 0x80) {
         const auto value = static_cast<uint8_t>(m_rest.front());
         m_rest.remove_prefix(1);
         return value;
       }
+      return LongNumber();
+    }
+
+    [[gnu::noinline]] size_t LongNumber() {
       size_t value = 0;
       for (int shift = 0;; shift += 7) {
         Require(!m_rest.empty() && shift < 35);
