@@ -1,6 +1,7 @@
 #include "engine/anim/clip_reader.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -168,8 +169,20 @@ void ReadTrack(const DataNode& entry, Ease ease, bool isPose, Tracks& tracks) {
   }
 }
 
+using NamedPoses = std::map<std::pair<const DataNode*, Ease>, Tracks>;
+
+Tracks ReadPose(const DataNode& pose, const DataNode& named, Ease ease, NamedPoses& read);
+
+// A named pose is read once for each ease.
+const Tracks& ReadNamedPose(const DataNode& source, const DataNode& named, Ease ease,
+                            NamedPoses& read) {
+  if (const auto kept = read.find({&source, ease}); kept != read.end()) return kept->second;
+  Tracks tracks = ReadPose(source, named, ease, read);
+  return read.emplace(std::pair(&source, ease), std::move(tracks)).first->second;
+}
+
 // A pose is written in place, or is a run of names laid over one another.
-Tracks ReadPose(const DataNode& pose, const DataNode& named, Ease ease) {
+Tracks ReadPose(const DataNode& pose, const DataNode& named, Ease ease, NamedPoses& read) {
   Tracks tracks;
   if (pose.IsMap()) {
     for (const DataNode& entry : pose.Items()) ReadTrack(entry, ease, true, tracks);
@@ -180,18 +193,19 @@ Tracks ReadPose(const DataNode& pose, const DataNode& named, Ease ease) {
     const bool mirrored = word.starts_with('~');
     const DataNode& source = named[word.substr(mirrored ? 1 : 0)];
     if (!source.IsMap()) pose.Fail(fmt::format("unknown pose '{}'", word));
-    for (const ClipTrack& track : ReadPose(source, named, ease)) {
+    for (const ClipTrack& track : ReadNamedPose(source, named, ease, read)) {
       Replace(tracks, mirrored ? Mirrored(track) : track);
     }
   }
   return tracks;
 }
 
-void ReadPoses(const DataNode& sequence, const DataNode& named, Ease ease, Tracks& tracks) {
+void ReadPoses(const DataNode& sequence, const DataNode& named, Ease ease, NamedPoses& read,
+               Tracks& tracks) {
   std::vector<std::pair<float, Tracks>> poses;
   Tracks used;
   for (const auto& [at, pose] : Timed(sequence)) {
-    poses.emplace_back(at, ReadPose(pose, named, ease));
+    poses.emplace_back(at, ReadPose(pose, named, ease, read));
     for (const ClipTrack& track : poses.back().second) Replace(used, track);
   }
   for (ClipTrack& track : used) {
@@ -268,7 +282,7 @@ Ptr<Clip> ClipReader::Read(const std::string& name, const DataNode& source) {
   if (const DataNode* length = source.Find("length")) SetLength(*length, *clip);
   if (const DataNode* loop = source.Find("loop")) clip->loop = loop->AsBool();
   if (const DataNode* rate = source.Find("frame_rate")) clip->frameRate = rate->AsFloat();
-  ReadPoses(source["poses"], m_poses, ease, clip->tracks);
+  ReadPoses(source["poses"], m_poses, ease, m_namedPoses, clip->tracks);
 
   DataNode options = DataNode::Map();
   for (const DataNode& entry : source.Items()) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/clip.h"
 
@@ -26,6 +28,8 @@ class ClipReader {
   const DataNode& m_clips;
   const DataNode& m_poses;
   std::map<std::string, Ptr<Clip>> m_read;
+  // Each named pose's tracks by the ease they were read with, for the clips that name it again.
+  std::map<std::pair<const DataNode*, ClipTrack::Ease>, std::vector<ClipTrack>> m_namedPoses;
 };
 
 // Fails at the first key of a map that is not among the known ones.
