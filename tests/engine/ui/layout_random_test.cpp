@@ -76,7 +76,7 @@ class LayoutRandomTest : public UiTest {
   std::string Change() {
     SceneObject* object = Any();
     if (!object) return "none";
-    switch (Roll(13)) {
+    switch (Roll(14)) {
       case 0:
         if (auto* text = object->GetComponent<UiText>()) {
           text->SetText(Words());
@@ -133,6 +133,18 @@ class LayoutRandomTest : public UiTest {
         rect.SetFloating(!rect.IsFloating());
         return "floating " + object->Name();
       }
+      case 12:
+        // A widget that its anchors place coming into a parent, as a list's recycled rows come.
+        if (object->GetComponent<UiLayout>()) {
+          const std::string name = "N" + std::to_string(m_next++);
+          m_names.push_back(name);
+          static const char* kAnchors[] = {"top_left", "bottom_right", "top_right"};
+          Spawn("{name: " + name + ", anchor: " + kAnchors[Roll(3)] + ", column: [{text: '" +
+                    Words() + "'}]}",
+                object);
+          return "spawn floating under " + object->Name();
+        }
+        return "none";
       default:
         UiRect::Of(*object).SetSizeDelta({static_cast<float>(Roll(120)) - 40, 10 + Roll(80)});
         return "size delta " + object->Name();
