@@ -153,9 +153,10 @@ void AcBattleHeroAnimation::UpdateLookWeight(float dt) {
       AcGameUtility::CalcInterpolation(m_lookIK->Weight(), m_targetLookIKWeight, rate, dt));
 }
 
+// A call made from a handler of the events starts with lists of its own.
 void AcBattleHeroAnimation::FireEvents(int layer, float dt) {
-  std::vector<TimelineWindow> played;
-  std::vector<StateInfo> entered;
+  std::vector<TimelineWindow> played = std::exchange(m_played, {});
+  std::vector<StateInfo> entered = std::exchange(m_entered, {});
   m_cursors[layer].Advance(
       *m_animator, dt, AcBattleController::IsFixHeroAnimationEventChangeState(), played, entered);
   for (const StateInfo& state : entered) m_stateChanged.Emit(layer, state);
@@ -166,6 +167,10 @@ void AcBattleHeroAnimation::FireEvents(int layer, float dt) {
       for (int passes = window.CountPasses(*event); passes > 0; --passes) Dispatch(*event);
     }
   }
+  played.clear();
+  entered.clear();
+  m_played = std::move(played);
+  m_entered = std::move(entered);
 }
 
 void AcBattleHeroAnimation::Dispatch(const HeroEvent& event) {

@@ -14,6 +14,7 @@ class Animator;
 class Clip;
 class HeadLookAt;
 class TimelineCursor;
+struct TimelineWindow;
 
 // Beside a model's animator: fires the timeline events that its clips pass, smooths the look-at
 // weight, holds bones at a scale and finds bones by name.
@@ -131,6 +132,9 @@ class AcBattleHeroAnimation : public LcTimelineEvent {
   std::map<std::string, Ref<SceneObject>, std::less<>> m_dicTransforms;
   // One for each layer of the animator.
   std::vector<TimelineCursor> m_cursors;
+  // What FireEvents lists, kept empty between calls for the room that they have made.
+  std::vector<TimelineWindow> m_played;
+  std::vector<StateInfo> m_entered;
   std::vector<SetBoneWork> m_setBoneWorkList;
   Event<int, StateInfo> m_stateChanged;
   int heroVariation = -1;
