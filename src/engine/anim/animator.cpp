@@ -134,6 +134,10 @@ std::vector<WeightedClip> Animator::CurrentClips(int layer) const {
   return Running().Ask(layer, &LayerPlayback::CurrentClips);
 }
 
+Ptr<Clip> Animator::HeaviestCurrentClip(int layer) const {
+  return Running().Ask(layer, &LayerPlayback::HeaviestCurrentClip);
+}
+
 std::vector<WeightedClip> Animator::NextClips(int layer) const {
   return Running().Ask(layer, &LayerPlayback::NextClips);
 }

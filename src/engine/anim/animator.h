@@ -75,6 +75,8 @@ class Animator : public Component {
   bool IsInTransition(int layer = 0) const;
   bool IsTransitionFromAnyState(int layer = 0) const;
   std::vector<WeightedClip> CurrentClips(int layer = 0) const;
+  // The first of the current clips that weighs most, without listing them; none if none weighs.
+  Ptr<Clip> HeaviestCurrentClip(int layer = 0) const;
   std::vector<WeightedClip> NextClips(int layer = 0) const;
 
   // Both change the state at once; the pose follows with the next advance. A cross-fade replaces a

@@ -70,6 +70,16 @@ std::vector<WeightedClip> LayerPlayback::ClipsOf(const Playhead& head) const {
   return clips;
 }
 
+// As the heaviest of ClipsOf(m_current), the first of two that weigh the same.
+Ptr<Clip> LayerPlayback::HeaviestCurrentClip() const {
+  const Blend blend = BlendOf(*m_current.state);
+  const bool first = blend.share < 1;
+  const bool second = blend.share > 0;
+  if (first && second) return 1 - blend.share < blend.share ? blend.second : blend.first;
+  if (first) return blend.first;
+  return second ? blend.second : nullptr;
+}
+
 std::vector<WeightedClip> LayerPlayback::NextClips() const {
   return m_next ? ClipsOf(*m_next) : std::vector<WeightedClip>{};
 }

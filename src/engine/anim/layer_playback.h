@@ -31,6 +31,7 @@ class LayerPlayback {
   int32_t NewestNameHash() const { return (m_next ? *m_next : m_current).state->nameHash; }
   int32_t NewestTagHash() const { return (m_next ? *m_next : m_current).state->tagHash; }
   std::vector<WeightedClip> CurrentClips() const { return ClipsOf(m_current); }
+  Ptr<Clip> HeaviestCurrentClip() const;
   std::vector<WeightedClip> NextClips() const;
 
   float weight;

@@ -160,6 +160,17 @@ TEST_F(AnimatorTest, MixesBlendsAndLayersOverTheRestPose) {
   EXPECT_EQ(HipHeight(), 1);
 }
 
+TEST_F(AnimatorTest, TheHeaviestCurrentClipIsTheFirstOfTheWeightiest) {
+  animator->Play("Move");
+  for (const float pace : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 9.0f}) {
+    animator->SetFloat("pace", pace);
+    const std::vector<WeightedClip> clips = animator->CurrentClips();
+    const auto heaviest = std::ranges::max_element(clips, {}, &WeightedClip::weight);
+    EXPECT_EQ(animator->HeaviestCurrentClip(), heaviest->clip) << pace;
+  }
+  EXPECT_EQ(animator->HeaviestCurrentClip(5), nullptr);
+}
+
 TEST_F(AnimatorTest, AnExtendingGraphSwapsClipsAndIsAskedFirst) {
   Use(R"({extends: fighter, transitions: Idle -> Dead if attack,
          poses: {wave: {LeftArm.rz: 40}},

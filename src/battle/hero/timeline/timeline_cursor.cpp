@@ -65,7 +65,7 @@ void TimelineCursor::Advance(const Animator& animator, float dt, bool forgetLeft
     TakeOver(current);
   }
   if (current.normalizedTime > m_preAnimTime) {
-    m_preExecuteClip = heaviest(animator.CurrentClips(m_layer));
+    m_preExecuteClip = animator.HeaviestCurrentClip(m_layer);
     m_preExecuteStateInfo = current;
     played.push_back({current, m_preExecuteClip, m_preAnimTime, current.normalizedTime});
     m_preAnimTime = current.normalizedTime;
