@@ -21,6 +21,8 @@ bool AnyOverlap(const Collider& a, const Collider& b) {
   return false;
 }
 
+bool Seeks(const ColliderEntry& entry) { return entry.trigger || entry.dynamic; }
+
 // A collider's box in the sweep for pairs; boxes that do not overlap never meet.
 struct Swept {
   Aabb extent;
@@ -53,35 +55,49 @@ void PhysicsWorld::Step(float seconds) {
   for (ColliderEntry& entry : entries) {
     if (entry.body) entry.extent = entry.collider->Extent().Grown(kContactGap);
   }
-  // Only boxes that overlap along x can meet, so the boxes are swept in order of their left sides.
-  // Of those, most lie apart along y or z, which the boxes kept beside the entries tell at once.
-  std::vector<Swept> sweep;
-  sweep.reserve(entries.size());
+  // Only boxes that overlap along x can meet, and only where a trigger or a moving body seeks the
+  // other. So the boxes of those that seek and of the rest are each kept in order of their left
+  // sides, and each pair that overlaps along x is found from the one whose left side comes first:
+  // those that seek among themselves, then with the rest. Of those, most lie apart along y or z.
+  std::vector<Swept> seekers;
+  std::vector<Swept> others;
   for (const ColliderEntry& entry : entries) {
     if (!std::isnan(entry.extent.min.x) && !std::isnan(entry.extent.max.x)) {
-      sweep.push_back({entry.extent, &entry});
+      (Seeks(entry) ? seekers : others).push_back({entry.extent, &entry});
     }
   }
-  std::ranges::sort(sweep, [](const Swept& a, const Swept& b) {
+  const auto leftSide = [](const Swept& swept) { return swept.extent.min.x; };
+  const auto inOrder = [](const Swept& a, const Swept& b) {
     return a.extent.min.x < b.extent.min.x ||
            (a.extent.min.x == b.extent.min.x && a.entry < b.entry);
-  });
-  for (size_t first = 0; first < sweep.size(); ++first) {
-    const Swept& a = sweep[first];
-    for (size_t second = first + 1;
-         second < sweep.size() && sweep[second].extent.min.x <= a.extent.max.x; ++second) {
-      if (a.extent.Overlaps(sweep[second].extent)) Meet(*a.entry, *sweep[second].entry, step);
+  };
+  std::ranges::sort(seekers, inOrder);
+  std::ranges::sort(others, inOrder);
+  // From `from` on, the boxes whose left sides lie within the first's.
+  const auto meetWithin = [&](const Swept& first, auto from, auto end) {
+    for (; from != end && from->extent.min.x <= first.extent.max.x; ++from) {
+      if (first.extent.Overlaps(from->extent)) Meet(*first.entry, *from->entry, step);
     }
+  };
+  for (auto seeker = seekers.cbegin(); seeker != seekers.cend(); ++seeker) {
+    meetWithin(*seeker, seeker + 1, seekers.cend());
+  }
+  for (const Swept& seeker : seekers) {
+    meetWithin(seeker, std::ranges::lower_bound(others, seeker.extent.min.x, {}, leftSide),
+               others.end());
+  }
+  for (const Swept& other : others) {
+    meetWithin(other, std::ranges::upper_bound(seekers, other.extent.min.x, {}, leftSide),
+               seekers.end());
   }
   m_reporter.Report();
 }
 
 // A pair is looked at from a trigger or a moving body, and from the first made of two such.
 void PhysicsWorld::Meet(const ColliderEntry& a, const ColliderEntry& b, const BodyStep& step) {
-  const auto seeks = [](const ColliderEntry& entry) { return entry.trigger || entry.dynamic; };
-  if (seeks(a) && (&a < &b || !seeks(b))) {
+  if (Seeks(a) && (&a < &b || !Seeks(b))) {
     if (MayMeet(a, b)) FindTouch(a, b, step);
-  } else if (seeks(b) && (&b < &a || !seeks(a))) {
+  } else if (Seeks(b) && (&b < &a || !Seeks(a))) {
     if (MayMeet(b, a)) FindTouch(b, a, step);
   }
 }

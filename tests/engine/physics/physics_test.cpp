@@ -154,6 +154,17 @@ TEST(PhysicsTest, EveryPairThatOverlapsIsFoundWhateverLiesBetween) {
   EXPECT_EQ(far->log, "");
 }
 
+// The triggers start before the solid, level with it, within it and past it.
+TEST(PhysicsTest, ASolidMeetsTheTriggersOverItWhereverTheyStart) {
+  SceneObject& wall = Block("0, 0, 0", "12, 1, 1");
+  const auto& heard = wall.AddComponent<Witness<Collider>>();
+  for (const char* x : {"-6.5", "-5", "0", "5.5", "8"}) {
+    Block(fmt::format("{}, 0, 0", x).c_str(), "2, 1, 1").GetComponent<Collider>()->SetTrigger(true);
+  }
+  StepFrames();
+  EXPECT_EQ(heard.log, "EsEsEsEs");
+}
+
 TEST(PhysicsTest, AChildTriggerReportsToItsBodyAfterAWarpUnlessIgnored) {
   SceneObject& carrier = Spawn(R"(
 components: [{Body: {kinematic: true}}, BoxCollider]
