@@ -14,6 +14,11 @@ using StructureListener = void (*)(SceneObject& object, Component* part);
 void ListenToStructure(StructureListener listener);
 void NoteStructureChange(SceneObject& object, Component* part = nullptr);
 
+// Counts the objects given another parent, so that what is worked out from an object's ancestors
+// can tell when to work it out again.
+unsigned ParentChanges();
+void NoteParentChange();
+
 // Hears of a component's fields written by their names, as a clip keys them, which passes by the
 // component's own setters. One listener too.
 using FieldWriteListener = void (*)(Component& component);

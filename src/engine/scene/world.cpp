@@ -93,6 +93,7 @@ void World::Move(SceneObject& object, SceneObject* parent, Scene& scene) {
   if (object.m_parent) NoteStructureChange(*object.m_parent);
   std::erase(object.Siblings(), &object);
   object.m_parent = parent;
+  NoteParentChange();
   if (object.m_scene != &scene) {
     for (SceneObject* moved : object.Subtree()) moved->m_scene = &scene;
   }

@@ -14,14 +14,14 @@ namespace {
 // So many changes of shape in one frame are laid out faster from scratch.
 constexpr size_t kMostReshaped = 64;
 
-// Counts the changes that can give a canvas another outermost canvas: the tree's shape changed,
-// or a canvas came or went. Each canvas keeps its outermost for as long as the count stays.
-uint64_t g_treeChanges = 1;
+// Counts the canvases that came, went or were switched: with the objects given another parent,
+// what can give a canvas another outermost canvas.
+unsigned g_canvasChanges = 0;
 
 void LayOutCanvases() {
   for (UiCanvas* canvas : FindComponents<UiCanvas>()) {
     // What it heard is of no use once it is laid out again: it may have missed changes meanwhile.
-    if (!canvas->IsEnabled() || UiCanvas::Root(canvas->Object()) != canvas) {
+    if (!canvas->IsEnabled() || &canvas->Outermost() != canvas) {
       canvas->MarkLayoutStale();
       continue;
     }
@@ -32,7 +32,7 @@ void LayOutCanvases() {
 
 // A change of shape below a canvas, or of a widget's parts, is laid out by the outermost.
 void NoteWidgetChange(SceneObject& object, Component* part) {
-  if (!part || part->As<UiCanvas>()) ++g_treeChanges;
+  if (part && part->As<UiCanvas>()) ++g_canvasChanges;
   if (part && !part->As<UiComponent>() && !part->As<UiRect>()) return;
   if (UiCanvas* outermost = UiCanvas::Root(object)) outermost->NoteReshaped(object);
 }
@@ -54,14 +54,22 @@ UiCanvas* UiCanvas::Root(const SceneObject& object) {
   return canvas ? &canvas->Outermost() : nullptr;
 }
 
-// The tree is read again only after a change that it was told of; a canvas that went was told of
-// too, so the one kept is never a destroyed one.
-UiCanvas& UiCanvas::Outermost() {
-  if (m_outermostAt != g_treeChanges) {
-    const SceneObject* above = Object().Parent();
-    UiCanvas* outer = above ? Root(*above) : nullptr;
-    m_outermost = outer ? outer : this;
-    m_outermostAt = g_treeChanges;
+// The ancestors are read again only once an object was given another parent or a canvas came or
+// went. The one kept is never a destroyed canvas: one that goes alone is counted, and one that goes
+// with its object takes the canvases below it along.
+UiCanvas& UiCanvas::Outermost() const {
+  const std::pair at(ParentChanges(), g_canvasChanges);
+  if (!m_outermost || m_outermostAt != at) {
+    // Of two canvases on one object, the first stands for both.
+    UiCanvas* first = Object().GetComponent<UiCanvas>();
+    if (first && first != this) {
+      m_outermost = &first->Outermost();
+    } else {
+      const SceneObject* above = Object().Parent();
+      UiCanvas* outer = above ? Root(*above) : nullptr;
+      m_outermost = outer ? outer : const_cast<UiCanvas*>(this);
+    }
+    m_outermostAt = at;
   }
   return *m_outermost;
 }
@@ -79,10 +87,10 @@ std::vector<Ref<UiCanvas>> UiCanvas::Sorted() {
   return sorted;
 }
 
-bool UiCanvas::IsSortedByItself() const { return m_sortingOrder != 0 || Root(Object()) == this; }
+bool UiCanvas::IsSortedByItself() const { return m_sortingOrder != 0 || &Outermost() == this; }
 
 Ref<Camera> UiCanvas::ViewCamera() const {
-  const UiCanvas& root = *Root(Object());
+  const UiCanvas& root = Outermost();
   if (root.m_mode == CanvasMode::Overlay) return nullptr;
   return root.m_camera ? root.m_camera : Ref<Camera>(Camera::Main());
 }
@@ -95,7 +103,7 @@ Vec2 UiCanvas::PixelSize() const {
 }
 
 float UiCanvas::ScaleFactor() const {
-  const UiCanvas& root = *Root(Object());
+  const UiCanvas& root = Outermost();
   const Vec2 ratio = PixelSize() / root.m_referenceSize;
   return std::pow(ratio.x, 1 - root.m_match) * std::pow(ratio.y, root.m_match);
 }
@@ -162,7 +170,7 @@ CanvasPlacement UiCanvas::Placement() {
                             .layer = Object().Layer(),
                             .sortingOrder = m_sortingOrder,
                             .transform = Object().WorldMatrix()};
-  if (Root(Object())->m_mode == CanvasMode::World) {
+  if (Outermost().m_mode == CanvasMode::World) {
     placement.space = CanvasSpace::World;
   } else if (placement.camera) {
     placement.space = CanvasSpace::Camera;
@@ -175,7 +183,7 @@ void UiCanvas::Draw(Batch2D& batch) {
 }
 
 void UiCanvas::OnEnable() {
-  if (Root(Object()) == this) FitScreen();
+  if (&Outermost() == this) FitScreen();
   StartDrawing();
 }
 

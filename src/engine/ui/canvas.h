@@ -19,6 +19,8 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
   // The nearest and the outermost canvas at or above an object; null if there is none.
   static UiCanvas* Nearest(const SceneObject& object);
   static UiCanvas* Root(const SceneObject& object);
+  // The outermost canvas at or above this one's object.
+  UiCanvas& Outermost() const;
   // The enabled canvases that are sorted by themselves, back to front.
   static std::vector<Ref<UiCanvas>> Sorted();
 
@@ -66,7 +68,6 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
 
  private:
   Vec2 PixelSize() const;
-  UiCanvas& Outermost();
 
   CanvasMode m_mode = CanvasMode::Overlay;
   Ref<Camera> m_camera;
@@ -80,9 +81,10 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
   std::shared_ptr<LayoutRecord> m_layoutRecord;
   // The parents of the objects that changed shape, still to be laid out.
   std::vector<Ref<SceneObject>> m_reshaped;
-  // The outermost canvas at or above this one, as it stood at a count of the tree's changes.
-  UiCanvas* m_outermost = nullptr;
-  uint64_t m_outermostAt = 0;
+  // The outermost canvas at or above this one, as it stood at the counts of the objects given
+  // another parent and of the canvases that came or went.
+  mutable UiCanvas* m_outermost = nullptr;
+  mutable std::pair<unsigned, unsigned> m_outermostAt;
 };
 
 // Fades, disables or lets touches through everything at and below its object.
