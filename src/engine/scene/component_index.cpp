@@ -61,12 +61,14 @@ Component* ComponentIndex::FindOldest(const SceneObject::Query& query, Inactive 
 std::vector<Component*> ComponentIndex::FindAll(const SceneObject::Query& query,
                                                 Inactive inactive) {
   std::vector<Component*> found;
-  for (const Instances* instances : ClassesMatching(query)) {
+  const std::vector<const Instances*>& classes = ClassesMatching(query);
+  for (const Instances* instances : classes) {
     for (const auto& [id, component] : *instances) {
       if (IsFindable(*component, inactive)) found.push_back(component);
     }
   }
-  std::ranges::sort(found, {}, &Component::InstanceId);
+  // Each class's instances come in the order of their numbers already.
+  if (classes.size() > 1) std::ranges::sort(found, {}, &Component::InstanceId);
   return found;
 }
 
