@@ -23,6 +23,8 @@ class UiGraphic : public UiComponent {
   // unless this was set to false.
   bool IsHitTarget() const;
   void SetHitTarget(bool isTarget) { m_hitTarget = isTarget; }
+  // Absent unless set: whether touches stop here then depends on the handlers.
+  std::optional<bool> HitTargetSetting() const { return m_hitTarget; }
   // Absent: plain alpha blending.
   const Ptr<Material>& GetMaterial() const { return m_material; }
   void SetMaterial(Ptr<Material> material) { m_material = std::move(material); }

@@ -21,6 +21,7 @@ enum HitRole : uint8_t {
   kGraphicRole = 1 << 4,
   kControlRole = 1 << 5,
   kRectRole = 1 << 6,
+  kHandlerRole = 1 << 7,  // of presses or drags
 };
 
 uint8_t LearnRoles(Component& part) {
@@ -28,7 +29,8 @@ uint8_t LearnRoles(Component& part) {
   return role(part.As<UiCanvas>(), kCanvasRole) | role(part.As<UiGroup>(), kGroupRole) |
          role(part.As<UiMask>(), kMaskRole) | role(part.As<HitFilter>(), kFilterRole) |
          role(part.As<UiGraphic>(), kGraphicRole) | role(part.As<UiControl>(), kControlRole) |
-         role(part.As<UiRect>(), kRectRole);
+         role(part.As<UiRect>(), kRectRole) |
+         role(part.As<PressHandler>() || part.As<DragHandler>(), kHandlerRole);
 }
 
 // Asked for every part of every widget searched, so kept for the classes seen last, by a hash of
@@ -46,22 +48,26 @@ uint8_t RolesOf(Component& part) {
   return slot.roles;
 }
 
-// What the walk found in an object's parts: its first graphic, whether it is a control, and its
-// rectangle.
+// What the walk found in an object's parts: its first graphic, whether it is a control or handles
+// presses or drags, and its rectangle.
 struct Parts {
   Component* graphic = nullptr;
   bool isControl = false;
+  bool isHandler = false;
   UiRect* rect = nullptr;
 
   void Note(Component& part, uint8_t roles) {
     if (!graphic && (roles & kGraphicRole)) graphic = &part;
     if (!rect && (roles & kRectRole)) rect = part.As<UiRect>();
     isControl = isControl || (roles & kControlRole);
+    isHandler = isHandler || (roles & kHandlerRole);
   }
-  // A control needs no graphic of its own to be touched.
+  // A control needs no graphic of its own to be touched; a graphic is a target as its
+  // IsHitTarget() says.
   bool StopTouches() const {
     if (!graphic) return isControl;
-    return graphic->IsEnabled() && graphic->As<UiGraphic>()->IsHitTarget();
+    if (!graphic->IsEnabled()) return false;
+    return graphic->As<UiGraphic>()->HitTargetSetting().value_or(isHandler);
   }
 };
 
