@@ -8,16 +8,17 @@
 namespace varnex::Physics {
 namespace {
 
-std::vector<Collider*> Candidates(const Aabb& region, Filter filter) {
-  std::vector<Collider*> found;
+// Calls `visit` with each collider that the filter lets through and whose box meets the region, in
+// the world's order. What it does must leave the world's colliders as they are.
+template <class Visit>
+void ForEachCandidate(const Aabb& region, Filter filter, Visit visit) {
   for (Collider* collider : PhysicsWorld::Get().colliders) {
     if (filter.layers.Has(collider->Object().Layer()) &&
         (filter.triggers == Triggers::Hit || !collider->IsTrigger()) &&
         collider->Extent().Overlaps(region)) {
-      found.push_back(collider);
+      visit(*collider);
     }
   }
-  return found;
 }
 
 bool Touches(const Convex& shape, const Collider& collider) {
@@ -39,13 +40,13 @@ std::vector<RayHit> Sweep(const Convex& shape, Vec3 towards, float reach, Filter
   const Vec3 direction = Normalize(towards);
   const Aabb region = shape.bounds.Swept(direction * std::min(reach, kFarthestCast));
   std::vector<RayHit> hits;
-  for (Collider* collider : Candidates(region, filter)) {
-    if (reportStart && Touches(shape, *collider)) {
-      hits.push_back({{collider->ClosestPoint(shape.bounds.Center()), -direction, 0}, collider});
-    } else if (const auto hit = CastShape(shape, direction, reach, collider->Pieces())) {
-      hits.push_back({*hit, collider});
+  ForEachCandidate(region, filter, [&](Collider& collider) {
+    if (reportStart && Touches(shape, collider)) {
+      hits.push_back({{collider.ClosestPoint(shape.bounds.Center()), -direction, 0}, &collider});
+    } else if (const auto hit = CastShape(shape, direction, reach, collider.Pieces())) {
+      hits.push_back({*hit, &collider});
     }
-  }
+  });
   return NearestFirst(std::move(hits));
 }
 
@@ -64,9 +65,9 @@ std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float reach, Filter 
   const Ray ray(origin, direction);
   const Aabb region = Aabb{origin, origin}.Swept(ray.direction * std::min(reach, kFarthestCast));
   std::vector<RayHit> hits;
-  for (Collider* collider : Candidates(region, filter)) {
-    if (const std::optional<RayHit> hit = collider->Raycast(ray, reach)) hits.push_back(*hit);
-  }
+  ForEachCandidate(region, filter, [&](Collider& collider) {
+    if (const std::optional<RayHit> hit = collider.Raycast(ray, reach)) hits.push_back(*hit);
+  });
   return NearestFirst(std::move(hits));
 }
 
@@ -87,9 +88,9 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, Filter filte
 std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, Filter filter) {
   const Convex shape = Convex::Capsule(from, to, radius);
   std::vector<Ref<Collider>> found;
-  for (Collider* collider : Candidates(shape.bounds, filter)) {
-    if (Touches(shape, *collider)) found.emplace_back(collider);
-  }
+  ForEachCandidate(shape.bounds, filter, [&](Collider& collider) {
+    if (Touches(shape, collider)) found.emplace_back(&collider);
+  });
   return found;
 }
 
