@@ -8,16 +8,19 @@
 namespace varnex::Physics {
 namespace {
 
-// Calls `visit` with each collider that the filter lets through and whose box meets the region, in
-// the world's order. What it does must leave the world's colliders as they are.
+// The filter lets it through and its box meets the region.
+bool IsCandidate(const Collider& collider, const Aabb& region, Filter filter) {
+  return filter.layers.Has(collider.Object().Layer()) &&
+         (filter.triggers == Triggers::Hit || !collider.IsTrigger()) &&
+         collider.Extent().Overlaps(region);
+}
+
+// Calls `visit` with each candidate in the world's order. What it does must leave the world's
+// colliders as they are.
 template <class Visit>
 void ForEachCandidate(const Aabb& region, Filter filter, Visit visit) {
   for (Collider* collider : PhysicsWorld::Get().colliders) {
-    if (filter.layers.Has(collider->Object().Layer()) &&
-        (filter.triggers == Triggers::Hit || !collider->IsTrigger()) &&
-        collider->Extent().Overlaps(region)) {
-      visit(*collider);
-    }
+    if (IsCandidate(*collider, region, filter)) visit(*collider);
   }
 }
 
@@ -59,6 +62,16 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float reach, Filter f
 std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float reach,
                                  Filter filter) {
   return First(Sweep(Convex::Sphere(origin, radius), direction, reach, filter, false));
+}
+
+bool SphereCastHits(Vec3 origin, float radius, Vec3 towards, float reach, Filter filter) {
+  const Convex shape = Convex::Sphere(origin, radius);
+  const Vec3 direction = Normalize(towards);
+  const Aabb region = shape.bounds.Swept(direction * std::min(reach, kFarthestCast));
+  return std::ranges::any_of(PhysicsWorld::Get().colliders, [&](const Collider* collider) {
+    return IsCandidate(*collider, region, filter) &&
+           ShapeCastHits(shape, direction, reach, collider->Pieces());
+  });
 }
 
 std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float reach, Filter filter) {

@@ -28,6 +28,8 @@ struct Filter {
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float reach, Filter filter = {});
 std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float reach,
                                  Filter filter = {});
+// Whether SphereCast hits anything: the same answer, given at the first collider that it hits.
+bool SphereCastHits(Vec3 origin, float radius, Vec3 direction, float reach, Filter filter = {});
 
 // One hit for each collider, nearest first.
 std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float reach, Filter filter = {});

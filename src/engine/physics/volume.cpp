@@ -334,8 +334,11 @@ std::optional<SurfaceHit> CastRay(Vec3 origin, Vec3 direction, float reach, cons
   return hit && hit->distance <= reach ? hit : std::nullopt;
 }
 
-std::optional<SurfaceHit> CastShape(const Convex& shape, Vec3 direction, float reach,
-                                    std::span<const Convex> targets) {
+namespace {
+
+// The nearest hit, or with `anyHit` the first target's that is hit.
+std::optional<SurfaceHit> CastAt(const Convex& shape, Vec3 direction, float reach,
+                                 std::span<const Convex> targets, bool anyHit) {
   const Aabb region = shape.bounds.Swept(direction * std::min(reach, kFarthestCast));
   std::optional<SurfaceHit> first;
   for (const Convex& target : targets) {
@@ -344,11 +347,24 @@ std::optional<SurfaceHit> CastShape(const Convex& shape, Vec3 direction, float r
       return ContactOfSeparateCores(shape.Moved(direction * distance), target);
     };
     if (const std::optional<SurfaceHit> hit = Advance(direction, reach, contactAt)) {
+      if (anyHit) return hit;
       first = hit;
       reach = hit->distance;
     }
   }
   return first;
+}
+
+}  // namespace
+
+std::optional<SurfaceHit> CastShape(const Convex& shape, Vec3 direction, float reach,
+                                    std::span<const Convex> targets) {
+  return CastAt(shape, direction, reach, targets, false);
+}
+
+bool ShapeCastHits(const Convex& shape, Vec3 direction, float reach,
+                   std::span<const Convex> targets) {
+  return CastAt(shape, direction, reach, targets, true).has_value();
 }
 
 Vec3 ClosestPointOn(const Convex& shape, Vec3 point) {

@@ -78,6 +78,9 @@ ContactPoint NearestContact(const Convex& a, const Convex& b);
 std::optional<SurfaceHit> CastRay(Vec3 origin, Vec3 direction, float reach, const Convex& target);
 std::optional<SurfaceHit> CastShape(const Convex& shape, Vec3 direction, float reach,
                                     std::span<const Convex> targets);
+// Whether CastShape hits anything: the same answer, given at the first target that it hits.
+bool ShapeCastHits(const Convex& shape, Vec3 direction, float reach,
+                   std::span<const Convex> targets);
 
 // The point itself when it lies inside.
 Vec3 ClosestPointOn(const Convex& shape, Vec3 point);

@@ -99,6 +99,46 @@ TEST(PhysicsQueryTest, ASweepReportsAllThatItStartsInAtDistanceZero) {
   EXPECT_EQ(Physics::OverlapSphere({1.2f, 0, 0}, 0).size(), 2u);
 }
 
+// Over blocks, a trigger, a roof on a layer of its own and a folded mesh, from all round and in
+// every direction, the quick answer is whether the full cast hits.
+TEST(PhysicsQueryTest, WhetherASphereCastHitsIsTheAnswerOfTheFullCast) {
+  Ground();
+  Block("3, 1, 0", "2, 2, 2");
+  Block("-3, 2, 2", "1, 4, 6", "rotation: [0, 30, 0]");
+  Block("0, 5, 0", "4, 0.5, 4", "layer: Roof");
+  Spawn("{position: [0, 1, -4], components: [{SphereCollider: {radius: 1.5, trigger: true}}]}");
+  Spawn(R"(
+position: [0, 0, 5]
+components:
+  - MeshCollider:
+      vertices: [[-2, 0, -1], [-2, 2, 0], [2, 2, 0], [2, 0, -1], [-2, 0, 1], [2, 0, 1]]
+      faces: [[0, 1, 2, 3], [1, 4, 5, 2]]
+)");
+  int hits = 0;
+  int misses = 0;
+  for (float x = -6; x <= 6; x += 1.5f) {
+    for (float z = -6; z <= 7; z += 1.3f) {
+      for (const Vec3& direction :
+           {kDown, Vec3(1, -1, 0), Vec3(0, 0, 1), Vec3(-1, 0.2f, -1), Vec3(0, 1, 0), kZero}) {
+        for (const Physics::Filter filter :
+             {Physics::Filter{}, Physics::Filter{1, Physics::Triggers::Ignore}}) {
+          for (const float reach : {0.5f, 3.0f, kInfinity}) {
+            const Vec3 origin{x, 2.5f, z};
+            const bool full =
+                Physics::SphereCast(origin, 0.4f, direction, reach, filter).has_value();
+            EXPECT_EQ(Physics::SphereCastHits(origin, 0.4f, direction, reach, filter), full)
+                << x << "," << z << " towards " << direction.x << "," << direction.y << ","
+                << direction.z << " within " << reach;
+            ++(full ? hits : misses);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(hits, 300);
+  EXPECT_GT(misses, 300);
+}
+
 TEST(PhysicsTest, AGrowingTriggerReportsEnterStayAndExitToBothSides) {
   Ground().SetLayer(1);
   Physics::SetLayersMeet(1, 2, false);

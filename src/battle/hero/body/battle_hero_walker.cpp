@@ -196,13 +196,12 @@ void AcBattleHeroWalker::ProbeAhead(float dt) {
   const float reach = probeRadius + Radius() + kLedgeLookAhead;
   const Vec3 velocity = m_IsStashGroundSpeed ? m_StashGroundSpeed : Velocity();
   const Vec3 ahead = Position() + Normalize(velocity) * reach + velocity * dt;
-  m_IsFrontGrounded = Physics::SphereCast(ahead + kUp * Height(), probeRadius, kDown,
-                                          Height() + m_GroundCheckDistance, LAYER_MASK_BG)
-                          .has_value();
+  m_IsFrontGrounded = Physics::SphereCastHits(ahead + kUp * Height(), probeRadius, kDown,
+                                              Height() + m_GroundCheckDistance, LAYER_MASK_BG);
   m_isCheckGroundedFrontWall =
       !m_IsFrontGrounded &&
-      Physics::SphereCast(Position() + kUp * (Height() * 0.5f), Radius() * kWallProbeShare,
-                          velocity, reach, LAYER_MASK_BG);
+      Physics::SphereCastHits(Position() + kUp * (Height() * 0.5f), Radius() * kWallProbeShare,
+                              velocity, reach, LAYER_MASK_BG);
 }
 
 void AcBattleHeroWalker::ApplyGravity(float dt, bool isHeldUp) {

@@ -40,7 +40,7 @@ bool HasRoomBehind(const SceneObject& owner, float radius) {
   const LayerMask scenery = AcBattleController::GroundMask();
   const Vec3 back = -owner.Forward();
   const Vec3 start = owner.Position() - back * kProbeLead + kUp;
-  return !Physics::SphereCast(start, radius, back, kProbeLead + kDistanceFromOwner, scenery) &&
+  return !Physics::SphereCastHits(start, radius, back, kProbeLead + kDistanceFromOwner, scenery) &&
          Physics::Raycast(start + back, kDown, kFloorProbeReach, scenery);
 }
 
