@@ -58,16 +58,18 @@ void AppendContacts(const Convex& shape, std::span<const Convex> pieces,
 BodyStep::BodyStep(const PhysicsWorld& world, std::span<const ColliderEntry> entries, float seconds)
     : m_world(world), m_entries(entries), m_seconds(seconds) {
   for (Body* body : world.bodies) {
-    if (body->IsKinematic()) continue;
-    Mover mover{body, {}, body->Object().Position()};
-    Vec3 sum{};
-    for (const ColliderEntry& entry : entries) {
-      if (entry.body != body || entry.trigger) continue;
-      mover.solids.push_back(&entry);
-      sum += entry.extent.Center();
-      mover.center = sum / static_cast<float>(mover.solids.size());
-    }
-    m_movers.push_back(std::move(mover));
+    if (!body->IsKinematic()) m_movers.push_back({body, {}, body->Object().Position()});
+  }
+  // Each mover's solids in the order of the entries, its centre the mean of theirs.
+  std::vector<Vec3> sums(m_movers.size());
+  for (const ColliderEntry& entry : entries) {
+    if (!entry.body || entry.trigger) continue;
+    const auto mover = std::ranges::find(m_movers, entry.body, &Mover::body);
+    if (mover == m_movers.end()) continue;
+    Vec3& sum = sums[static_cast<size_t>(mover - m_movers.begin())];
+    mover->solids.push_back(&entry);
+    sum += entry.extent.Center();
+    mover->center = sum / static_cast<float>(mover->solids.size());
   }
 }
 
@@ -79,7 +81,7 @@ void BodyStep::Run() {
       for (const Convex& shape : solid->collider->Pieces()) FindContacts(*solid, shape);
     }
   }
-  std::ranges::sort(m_found, [](const Found& a, const Found& b) {
+  std::ranges::sort(m_seen, [](const Seen& a, const Seen& b) {
     return a.solid < b.solid || (a.solid == b.solid && a.other < b.other);
   });
   SolveContacts(bodies, m_contacts, m_seconds);
@@ -91,14 +93,14 @@ void BodyStep::Run() {
 bool BodyStep::FoundBefore(const ColliderEntry& solid, const ColliderEntry& other,
                            std::vector<ContactPoint>& contacts) const {
   const auto found =
-      std::ranges::lower_bound(m_found, std::pair(&solid, &other), {},
-                               [](const Found& item) { return std::pair(item.solid, item.other); });
-  if (found == m_found.end() || found->solid != &solid || found->other != &other ||
+      std::ranges::lower_bound(m_seen, std::pair(&solid, &other), {},
+                               [](const Seen& item) { return std::pair(item.solid, item.other); });
+  if (found == m_seen.end() || found->solid != &solid || found->other != &other ||
       found->solidPose != solid.collider->Object().PoseVersion() ||
       found->otherPose != other.collider->Object().PoseVersion()) {
     return false;
   }
-  const auto first = m_foundPoints.begin() + static_cast<ptrdiff_t>(found->first);
+  const auto first = m_seenPoints.begin() + static_cast<ptrdiff_t>(found->first);
   contacts.assign(first, first + static_cast<ptrdiff_t>(found->count));
   return true;
 }
@@ -130,16 +132,17 @@ void BodyStep::FindContacts(const ColliderEntry& solid, const Convex& shape) {
   using Found = std::pair<const ColliderEntry*, ContactPoint>;
   std::vector<Found> found;
   std::vector<Found> withBodies;
+  std::vector<ContactPoint> points;
   for (const ColliderEntry& other : m_entries) {
     if (other.trigger || (other.dynamic && &other <= &solid)) continue;
     if (!m_world.MayMeet(solid, other)) continue;
-    std::vector<ContactPoint> points;
+    points.clear();
     AppendContacts(shape, other.collider->Pieces(), points);
     if (solid.collider->Pieces().size() == 1) {
-      m_found.push_back({&solid, &other, solid.collider->Object().PoseVersion(),
-                         other.collider->Object().PoseVersion(), m_foundPoints.size(),
-                         points.size()});
-      m_foundPoints.insert(m_foundPoints.end(), points.begin(), points.end());
+      m_seen.push_back({&solid, &other, solid.collider->Object().PoseVersion(),
+                        other.collider->Object().PoseVersion(), m_seenPoints.size(),
+                        points.size()});
+      m_seenPoints.insert(m_seenPoints.end(), points.begin(), points.end());
     }
     for (const ContactPoint& point : points) {
       (other.dynamic ? withBodies : found).emplace_back(&other, point);

@@ -41,8 +41,8 @@ class BodyStep {
   void Move(const Mover& mover, const SolverBody& solved) const;
 
   // What FindContacts found for one pair, at the poses of the two objects then; the points lie in
-  // m_foundPoints.
-  struct Found {
+  // m_seenPoints.
+  struct Seen {
     const ColliderEntry* solid;
     const ColliderEntry* other;
     unsigned solidPose;
@@ -56,8 +56,8 @@ class BodyStep {
   float m_seconds;
   std::vector<Mover> m_movers;
   std::vector<SolverContact> m_contacts;
-  std::vector<Found> m_found;  // In order of solid, then other.
-  std::vector<ContactPoint> m_foundPoints;
+  std::vector<Seen> m_seen;  // In order of solid, then other.
+  std::vector<ContactPoint> m_seenPoints;
 };
 
 }  // namespace varnex
