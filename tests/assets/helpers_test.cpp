@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "assets/ac_resource_cache.h"
+#include "assets/bundle_names.h"
 #include "assets/cipher.h"
 #include "assets/local_content.h"
 #include "assets/presentation/ac_color_define.h"
@@ -17,6 +20,35 @@ namespace varnex {
 namespace {
 
 static_assert(AnimatorParameter::st_11_SignalCtrl::FallingHash == 998495048);
+
+TEST(BundleNames, AnAssetIsLoadedByItsNameWithoutExtensionOrSearchPrefix) {
+  const std::string names[] = {"a/b.prefab",
+                               "a/b",
+                               "a.b/c",
+                               "a/.hidden",
+                               "a/.x.y",
+                               "a/b.",
+                               "a/..x",
+                               "a/.",
+                               "a/..",
+                               "a/",
+                               "",
+                               ".",
+                               "b.c.d",
+                               "Assets/Game/Resources/ui/Icon.png",
+                               "Assets/Game/Scenes/Stage/Arena.scene",
+                               "Assets/Game/Other/x.y"};
+  for (const std::string& name : names) {
+    std::string expected = std::filesystem::path(name).replace_extension();
+    for (const std::string_view prefix : PrefixesForAssetBundleNameSearch) {
+      if (expected.starts_with(prefix)) {
+        expected = expected.substr(prefix.size());
+        break;
+      }
+    }
+    EXPECT_EQ(GetResourcesCompatibleAssetName(name), expected) << name;
+  }
+}
 
 TEST(AssetCipher, LeadsWithTheIvAndRefusesWrongInput) {
   namespace cipher = AesIVIncludedCrpytography;
