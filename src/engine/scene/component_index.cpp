@@ -25,7 +25,8 @@ void ComponentIndex::Add(Component& component) {
         matches.classes.push_back(&instances);
     }
   }
-  instances.emplace(component.InstanceId(), &component);
+  // Components are made in the order of their numbers, so each goes at the end.
+  instances.emplace_hint(instances.end(), component.InstanceId(), &component);
 }
 
 void ComponentIndex::Remove(Component& component) {

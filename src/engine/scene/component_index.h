@@ -2,6 +2,7 @@
 
 #include <map>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -27,7 +28,7 @@ class ComponentIndex {
 
   const std::vector<const Instances*>& ClassesMatching(const SceneObject::Query& query);
 
-  std::map<std::type_index, Instances> m_classes;
+  std::unordered_map<std::type_index, Instances> m_classes;
   std::vector<Matches> m_matches;
 };
 
