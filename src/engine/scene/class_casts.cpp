@@ -1,3 +1,5 @@
+#include "engine/scene/class_casts.h"
+
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -39,6 +41,15 @@ int32_t Learn(Component& component, const SceneObject::Query& query) {
   return static_cast<int32_t>(static_cast<char*>(match) - reinterpret_cast<char*>(&component));
 }
 
+// Once for each class and query, so kept out of the searches' loops.
+[[gnu::noinline]] int32_t LearnInto(std::vector<int32_t>& offsets, Component& component,
+                                    const SceneObject::Query& query) {
+  if (static_cast<size_t>(query.id) >= offsets.size()) {
+    offsets.resize(query.id + 1, ClassCasts::kUnknown);
+  }
+  return offsets[query.id] = Learn(component, query);
+}
+
 }  // namespace
 
 int NextQueryId() { return TheClasses().queries++; }
@@ -52,13 +63,18 @@ ClassCasts& CastsOf(const std::type_info& type) {
 
 void* Match(Component& component, const SceneObject::Query& query) {
   std::vector<int32_t>& offsets = component.m_casts->offsets;
-  if (static_cast<size_t>(query.id) >= offsets.size()) {
-    offsets.resize(query.id + 1, ClassCasts::kUnknown);
-  }
-  int32_t& offset = offsets[query.id];
-  if (offset == ClassCasts::kUnknown) offset = Learn(component, query);
+  const auto at = static_cast<size_t>(query.id);
+  int32_t offset = at < offsets.size() ? offsets[at] : ClassCasts::kUnknown;
+  if (offset == ClassCasts::kUnknown) offset = LearnInto(offsets, component, query);
   if (offset == ClassCasts::kAbsent) return nullptr;
   return reinterpret_cast<char*>(&component) + offset;
+}
+
+void* FirstMatch(const std::vector<Component*>& components, const SceneObject::Query& query) {
+  for (Component* component : components) {
+    if (void* match = Match(*component, query)) return match;
+  }
+  return nullptr;
 }
 
 }  // namespace detail

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/class_casts.h"
 #include "engine/scene/structure.h"
 #include "engine/scene/world.h"
 
@@ -150,10 +151,7 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
 }
 
 void* SceneObject::FindOwn(const Query& query) const {
-  for (Component* component : m_components) {
-    if (void* match = detail::Match(*component, query)) return match;
-  }
-  return nullptr;
+  return detail::FirstMatch(m_components, query);
 }
 
 void* SceneObject::FindBelow(const Query& query, Inactive inactive) const {
