@@ -61,6 +61,8 @@ void PhysicsWorld::Step(float seconds) {
   // those that seek among themselves, then with the rest. Of those, most lie apart along y or z.
   std::vector<Swept> seekers;
   std::vector<Swept> others;
+  seekers.reserve(entries.size());
+  others.reserve(entries.size());
   for (const ColliderEntry& entry : entries) {
     if (!std::isnan(entry.extent.min.x) && !std::isnan(entry.extent.max.x)) {
       (Seeks(entry) ? seekers : others).push_back({entry.extent, &entry});
