@@ -133,6 +133,41 @@ TEST_F(Picture, ACanvasGivesAVertexThatItsTrianglesShareOnce) {
   EXPECT_EQ(counter.counts, std::vector<size_t>{9});
 }
 
+// A graphic wholly under an opaque panel of the same canvas is left out; one that shows through
+// a translucent panel, or a picture's clear texels, or past the panel's edge, is drawn.
+TEST_F(Picture, AnOpaquePanelHidesOnlyWhatItWhollyCovers) {
+  Bitmap clearCorner(2, 2);
+  std::ranges::fill(clearCorner.pixels, 255);
+  clearCorner.pixels[3] = 0;
+  const Ptr<Texture> holed = Texture::FromFile(EncodePng(clearCorner));
+  Bitmap solid(2, 2);
+  std::ranges::fill(solid.pixels, 255);
+  const Ptr<Texture> opaque = Texture::FromFile(EncodePng(solid));
+  struct Case {
+    Paint2D panel;
+    Color color;
+    Rect under;
+    int triangles;
+  };
+  const Case cases[] = {
+      {{}, kWhite, {10, 10, 20, 20}, 2},
+      {{.texture = opaque.get()}, kWhite, {10, 10, 20, 20}, 2},
+      {{}, kWhite, {0, 0, 50, 50}, 2},
+      {{}, Color(1, 1, 1, 0.8f), {10, 10, 20, 20}, 4},
+      {{.texture = holed.get()}, kWhite, {10, 10, 20, 20}, 4},
+      {{}, kWhite, {40, 40, 20, 20}, 4},
+  };
+  for (const Case& test : cases) {
+    const TestCanvas canvas([&](Batch2D& batch) {
+      batch.AddRect({}, test.under, Color(1, 0, 0, 1));
+      batch.AddRect(test.panel, {0, 0, 50, 50}, test.color);
+    });
+    const std::string seen = ColorAt(25, 25);
+    EXPECT_EQ(Graphics::LastStats().triangles, test.triangles) << test.triangles << " " << seen;
+    if (test.color.a >= 1 && !test.panel.texture) EXPECT_EQ(seen, "ffffff");
+  }
+}
+
 TEST_F(Picture, AFigureIsTwoCallsWithAnOutlineAndHidesAsOne) {
   SpawnCamera();
   SceneObject& figure = Spawn(

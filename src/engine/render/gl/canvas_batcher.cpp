@@ -113,11 +113,54 @@ void CanvasBatcher::AddCanvas(CanvasDrawer& canvas) {
     m_placement = canvas.Placement();
     canvas.Draw(*this);
   });
-  for (const Batch& batch : std::exchange(m_batches, {})) {
+  m_placed.clear();
+  for (Batch& batch : std::exchange(m_batches, {})) {
     const size_t first = m_list.indices.size();
-    m_list.indices.insert(m_list.indices.end(), batch.indices.begin(), batch.indices.end());
+    std::ranges::sort(batch.hidden);
+    size_t from = 0;
+    for (const auto& [start, count] : batch.hidden) {
+      m_list.indices.insert(m_list.indices.end(), batch.indices.begin() + from,
+                            batch.indices.begin() + start);
+      from = start + count;
+    }
+    m_list.indices.insert(m_list.indices.end(), batch.indices.begin() + from, batch.indices.end());
     m_list.AddCall(batch.state, first, m_list.indices.size());
   }
+}
+
+// Two triangles over the four corners of `area`, split along a diagonal.
+bool CanvasBatcher::IsOpaqueRectangle(std::span<const Vertex2D> vertices,
+                                      std::span<const uint32_t> indices, const Rect& area) const {
+  if (indices.size() != 6 || area.width <= 0 || area.height <= 0) return false;
+  const auto corner = [&](uint32_t index) {
+    const Vec3 at = vertices[index].position;
+    const bool isLeft = at.x == area.Min().x;
+    const bool isLow = at.y == area.Min().y;
+    if ((!isLeft && at.x != area.Max().x) || (!isLow && at.y != area.Max().y)) return -1;
+    return (isLeft ? 0 : 1) + (isLow ? 0 : 2);
+  };
+  std::array<int, 6> corners{};
+  for (size_t i = 0; i < 6; ++i) {
+    if (vertices[indices[i]].color.a < 1 || (corners[i] = corner(indices[i])) < 0) return false;
+  }
+  // Each triangle leaves out one corner; the two must leave out opposite ones.
+  const auto missing = [&](size_t first) {
+    return 6 - corners[first] - corners[first + 1] - corners[first + 2];
+  };
+  const auto isTriangle = [&](size_t first) {
+    return corners[first] != corners[first + 1] && corners[first + 1] != corners[first + 2] &&
+           corners[first] != corners[first + 2];
+  };
+  return isTriangle(0) && isTriangle(3) && missing(0) + missing(3) == 3;
+}
+
+// Leaves out the graphics so far that lie wholly under `cover`: it replaces their pixels.
+void CanvasBatcher::HideUnder(const Rect& cover) {
+  std::erase_if(m_placed, [&](const Placed& placed) {
+    if (!Encloses(cover, placed.area)) return false;
+    m_batches[placed.batch].hidden.emplace_back(placed.firstIndex, placed.indexCount);
+    return true;
+  });
 }
 
 void CanvasBatcher::AddTriangles(const Paint2D& paint, std::span<const Vertex2D> vertices,
@@ -165,6 +208,14 @@ void CanvasBatcher::AddTriangles(const Paint2D& paint, std::span<const Vertex2D>
   for (size_t i = 0; i < indices.size(); ++i) {
     batch.indices[firstIndex + i] = first + m_places[indices[i]];
   }
+  // What an opaque rectangle covers in an overlay, which tests no depth, it replaces whole.
+  if (state.testsDepth) return;
+  if (state.blend == BlendMode::Alpha && state.program == ShaderProgram::Ui && tint.a >= 1 &&
+      (!texture || m_textures.IsOpaque(*texture)) && IsOpaqueRectangle(vertices, indices, area)) {
+    HideUnder(area);
+  }
+  m_placed.push_back(
+      {static_cast<size_t>(&batch - m_batches.data()), firstIndex, indices.size(), area});
 }
 
 CanvasBatcher::Batch& CanvasBatcher::BatchFor(const DrawState& state, const Rect& area) {

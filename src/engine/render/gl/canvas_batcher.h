@@ -22,9 +22,21 @@ class CanvasBatcher final : public Batch2D {
     DrawState state;
     std::vector<Rect> covered;
     std::vector<uint32_t> indices;
+    // Runs of `indices` that an opaque rectangle drawn later hides; they are left out.
+    std::vector<std::pair<size_t, size_t>> hidden;
+  };
+  // Where a graphic's triangles went.
+  struct Placed {
+    size_t batch;
+    size_t firstIndex;
+    size_t indexCount;
+    Rect area;
   };
 
   Batch& BatchFor(const DrawState& state, const Rect& area);
+  bool IsOpaqueRectangle(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
+                         const Rect& area) const;
+  void HideUnder(const Rect& cover);
 
   TextureStore& m_textures;
   DrawList& m_list;
@@ -32,6 +44,8 @@ class CanvasBatcher final : public Batch2D {
   std::vector<Batch> m_batches;
   // Where each vertex of the triangles being added goes among those kept.
   std::vector<uint32_t> m_places;
+  // The overlay canvas's graphics so far that nothing hides yet.
+  std::vector<Placed> m_placed;
 };
 
 }  // namespace varnex

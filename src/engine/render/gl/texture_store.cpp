@@ -143,6 +143,19 @@ TextureSpot TextureStore::For2D(const Texture* texture, bool mayUseAtlas) {
   return {Own(*texture).ColorTexture()};
 }
 
+bool TextureStore::IsOpaque(const Texture& texture) {
+  if (texture.m_file.empty() || texture.IsWritable()) return false;
+  std::optional<bool>& isOpaque = UploadsOf(texture).isOpaque;
+  if (!isOpaque) {
+    const Bitmap pixels = texture.ReadPixels();
+    isOpaque = true;
+    for (size_t alpha = 3; alpha < pixels.pixels.size() && *isOpaque; alpha += Bitmap::kChannels) {
+      isOpaque = pixels.pixels[alpha] == 255;
+    }
+  }
+  return *isOpaque;
+}
+
 std::optional<TextureSpot> TextureStore::AddToAtlas(const Bitmap& bitmap) {
   const glm::ivec2 size = (glm::ivec2(bitmap.width, bitmap.height) + 3 * kAtlasMargin - 1) /
                           kAtlasMargin * kAtlasMargin;

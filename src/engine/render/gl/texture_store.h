@@ -22,6 +22,8 @@ struct TextureSpot {
 struct GpuTexture {
   std::unique_ptr<Surface> own;
   std::optional<TextureSpot> inAtlas;
+  // Whether every texel is opaque, once asked.
+  std::optional<bool> isOpaque;
 };
 
 // Uploads textures at first use. Small pictures drawn in 2D share an atlas.
@@ -38,6 +40,8 @@ class TextureStore {
   Surface& Own(const Texture& texture);
   // Null gives plain white. Only coordinates within 0..1 can be served from the atlas.
   TextureSpot For2D(const Texture* texture, bool mayUseAtlas);
+  // Whether every texel of a picture from a file is opaque; never for one that can change.
+  bool IsOpaque(const Texture& texture);
 
  private:
   GpuTexture& UploadsOf(const Texture& texture);
