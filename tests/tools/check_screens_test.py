@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Plays tools/check_screens.py on scratch layouts and pages, and on the real tree."""
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+TOOL = Path(__file__).resolve().parents[2] / "tools" / "check_screens.py"
+HEADER = "| Words | Folder | Class | Layout |\n|---|---|---|---|\n"
+
+# (what it shows, layout file and its text, the page's rows, whether the check passes)
+CASES = [
+    ("a window with its row", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftReward]\n",
+     '| "Gift" | `outgame` | `GiftReward` | `Windows/Gift` |\n', True),
+    ("a window without a row", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftReward]\n", "", False),
+    ("a view's class on a plain object", "Main/shop.prefab.yaml",
+     "children:\n  - {name: Shop, components: [{ShopMenuView: {list: List}}]}\n", "", False),
+    ("a dialog known by its object's name", "Common/dialogs.prefab.yaml",
+     "children:\n  - {use: widgets/dialog, name: WaitingDialog}\n",
+     '| waiting | `outgame` | the dialog `WaitingDialog` | `Common/dialogs` |\n', True),
+    ("a template whose users carry the class", "Main/list.prefab.yaml",
+     "params: {title: required}\nuse: Main/widgets/view\ntitle: $title\n", "", True),
+    ("a placeholder of the layout", "Main/fx.prefab.yaml",
+     "children:\n  - {use: Fx/${kind}, name: Fx}\n", "", True),
+    ("a row with a folder that is not there", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftReward]\n",
+     '| "Gift" | `outgame/gone` | `GiftReward` | `Windows/Gift` |\n', False),
+    ("a row with a layout that is not there", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftReward]\n",
+     '| "Gift" | `outgame` | `GiftReward` | `Windows/Gift` |\n'
+     '| "Gone" | `outgame` | `GoneView` | `Windows/Gone` |\n', False),
+]
+
+
+def passes(*arguments):
+    run = subprocess.run([sys.executable, TOOL, *arguments], capture_output=True, text=True)
+    return run.returncode == 0, run.stdout + run.stderr
+
+
+def play(layout, text, rows):
+    with tempfile.TemporaryDirectory() as root:
+        content = Path(root) / "content"
+        (content / layout).parent.mkdir(parents=True)
+        (content / layout).write_text(text)
+        (Path(root) / "src" / "outgame").mkdir(parents=True)
+        page = Path(root) / "screens.md"
+        page.write_text("# Screens\n\n" + HEADER + rows)
+        return passes("--content", content, "--sources", Path(root) / "src", "--page", page)
+
+
+def main():
+    failures = []
+    for what, layout, text, rows, expected in CASES:
+        passed, output = play(layout, text, rows)
+        if passed != expected:
+            failures.append(f"{what}: {'passed' if passed else output}")
+    passed, output = passes()
+    if not passed:
+        failures.append(f"the tree has screens without a row:\n{output}")
+    for failure in failures:
+        print(failure)
+    print(f"{len(CASES) + 1 - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

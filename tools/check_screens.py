@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Checks that docs/screens.md has a row for every view, window and dialog of the layouts.
+
+A screen is an object of a scene or prefab that is laid out as one of the kit's screens, views,
+windows or dialogs, or that carries a component whose name ends in View, Window or Dialog. It is
+known by its first such component, else by its first component that is not a tween, else by its
+object's name, else by its layout file; the page's table must name that key in backticks. The
+page's rows must also name folders and layout files that exist.
+"""
+import argparse
+import re
+import sys
+from pathlib import Path
+
+import yaml
+
+ROOT = Path(__file__).resolve().parents[1]
+
+# The kit's frames for a whole screen or a window over it.
+SCREEN_WIDGETS = {
+    "widgets/screen",
+    "widgets/window",
+    "widgets/dialog",
+    "widgets/frame",
+    "Main/widgets/view",
+    "Main/widgets/flat_view",
+}
+# Layouts that define those frames rather than a screen.
+KIT_FOLDERS = ("widgets/", "Main/widgets/")
+SCREEN_CLASS = re.compile(r"(View|Window|Dialog)\d*$")
+# The kit's own classes, which every list or dialog carries.
+KIT_CLASS = re.compile(r"^Ui[A-Z]")
+PLACEHOLDER = re.compile(r"\$\{[^}]*\}")
+BACKTICKED = re.compile(r"`([^`]+)`")
+
+
+def component_names(node):
+    names = []
+    for entry in node.get("components") or []:
+        if isinstance(entry, str):
+            names.append(entry)
+        elif isinstance(entry, dict):
+            names.extend(str(key) for key in entry)
+    return names
+
+
+def screen_key(node, layout):
+    """The name that a row of the page must give for this object, or None if it is no screen."""
+    names = [name for name in component_names(node) if not KIT_CLASS.match(name)]
+    screens = [name for name in names if SCREEN_CLASS.search(name)]
+    if screens:
+        return screens[0]
+    if node.get("use") not in SCREEN_WIDGETS:
+        return None
+    own = [name for name in names if not name.endswith("Tween")]
+    if own:
+        return own[0]
+    if isinstance(node.get("name"), str):
+        return node["name"]
+    return layout
+
+
+def walk(node, layout, found, root=False):
+    if isinstance(node, dict):
+        key = screen_key(node, layout)
+        # A layout with parameters and no class of a screen of its own is a template: the objects
+        # that use it, with their classes, are the screens.
+        if key == layout and root and "params" in node:
+            key = None
+        if key:
+            found.setdefault(key, layout)
+        for value in node.values():
+            walk(value, layout, found)
+    elif isinstance(node, list):
+        for value in node:
+            walk(value, layout, found)
+
+
+def layout_name(path, content):
+    relative = path.relative_to(content).as_posix()
+    for ending in (".prefab.yaml", ".scene.yaml"):
+        if relative.endswith(ending):
+            return relative[: -len(ending)]
+    return None
+
+
+def screens_of(content):
+    """Every screen's key, with the first layout that holds it."""
+    found = {}
+    for path in sorted(content.rglob("*.yaml")):
+        layout = layout_name(path, content)
+        if layout is None or layout.startswith(KIT_FOLDERS):
+            continue
+        text = PLACEHOLDER.sub("PARAM", path.read_text(encoding="utf-8"))
+        try:
+            tree = yaml.safe_load(text)
+        except yaml.YAMLError as error:
+            raise SystemExit(f"{path}: {error}")
+        walk(tree, layout, found, root=True)
+    return found
+
+
+def table_rows(page):
+    """The rows of the page's tables, as (line number, cells), header and rule lines left out."""
+    rows = []
+    lines = page.read_text(encoding="utf-8").splitlines()
+    for number, line in enumerate(lines, 1):
+        if not line.startswith("|") or re.match(r"^\|[\s:|-]+\|$", line):
+            continue
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if number < len(lines) and re.match(r"^\|[\s:|-]+\|$", lines[number]):
+            continue
+        rows.append((number, cells))
+    return rows
+
+
+def check(content, sources, page):
+    problems = []
+    rows = table_rows(page)
+    named = set()
+    for number, cells in rows:
+        for cell in cells:
+            named.update(BACKTICKED.findall(cell))
+        if len(cells) != 4:
+            problems.append(f"{page}:{number}: a row has four cells: words, folder, class, layout")
+            continue
+        for folder in BACKTICKED.findall(cells[1]):
+            if not (sources / folder).is_dir():
+                problems.append(f"{page}:{number}: no folder src/{folder}")
+        for layout in BACKTICKED.findall(cells[3]):
+            if not any((content / f"{layout}{end}").is_file() for end in (".prefab.yaml", ".scene.yaml")):
+                problems.append(f"{page}:{number}: no layout content/{layout}")
+    for key, layout in sorted(screens_of(content).items()):
+        if key not in named:
+            problems.append(f"content/{layout}: `{key}` has no row in {page.name}")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--content", type=Path, default=ROOT / "content")
+    parser.add_argument("--sources", type=Path, default=ROOT / "src")
+    parser.add_argument("--page", type=Path, default=ROOT / "docs" / "screens.md")
+    arguments = parser.parse_args()
+    problems = check(arguments.content, arguments.sources, arguments.page)
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
