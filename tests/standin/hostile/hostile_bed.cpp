@@ -1,0 +1,246 @@
+#include "standin/hostile/hostile_bed.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "engine/base/paths.h"
+#include "engine/base/settings.h"
+#include "engine/io/loopback.h"
+#include "protocol/message/sign_in.h"
+#include "standin/control.h"
+#include "standin/game/account.h"
+#include "standin/game/sessions.h"
+#include "standin/lobby/lobby_server.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+namespace asio = boost::asio;
+namespace websocket = boost::beast::websocket;
+using boost::system::error_code;
+using Tcp = asio::ip::tcp;
+using Udp = asio::ip::udp;
+
+constexpr std::string_view kWireKey = "hostile players!";
+constexpr std::string_view kGamePath = "/Corvane";
+// Larger than any frame a server should send, so that an oversized answer is seen and measured.
+constexpr size_t kLargestRead = size_t{256} << 20;
+
+}  // namespace
+
+class RawWebSocket::Stream : public std::enable_shared_from_this<Stream> {
+ public:
+  explicit Stream(asio::io_context& io) : m_stream(io) {}
+
+  void Start(const std::string& address, int port, const std::string& path) {
+    m_stream.binary(true);
+    m_stream.read_message_max(kLargestRead);
+    const Tcp::endpoint to(asio::ip::make_address(address), static_cast<uint16_t>(port));
+    m_stream.next_layer().async_connect(
+        to, [self = shared_from_this(), address, path](error_code error) {
+          if (error) return self->End();
+          self->m_stream.async_handshake(address, path, [self](error_code error) {
+            if (error) return self->End();
+            self->m_isUpgraded = true;
+            self->Read();
+            self->WriteNext();
+          });
+        });
+  }
+
+  void Send(Bytes frame) {
+    m_outbox.push_back(std::move(frame));
+    WriteNext();
+  }
+
+  void Close() {
+    error_code ignored;
+    m_stream.next_layer().close(ignored);
+    m_isOpen = false;
+  }
+
+  bool IsOpen() const { return m_isOpen; }
+  bool IsUpgraded() const { return m_isUpgraded; }
+  std::deque<Bytes>& Inbox() { return m_inbox; }
+
+ private:
+  void Read() {
+    m_stream.async_read(m_buffer, [self = shared_from_this()](error_code error, size_t) {
+      if (error) return self->End();
+      const auto* first = static_cast<const uint8_t*>(self->m_buffer.cdata().data());
+      self->m_inbox.emplace_back(first, first + self->m_buffer.size());
+      self->m_buffer.clear();
+      self->Read();
+    });
+  }
+
+  void WriteNext() {
+    if (!m_isUpgraded || m_isWriting || m_outbox.empty() || !m_isOpen) return;
+    m_isWriting = true;
+    m_stream.async_write(asio::buffer(m_outbox.front()),
+                         [self = shared_from_this()](error_code error, size_t) {
+                           self->m_isWriting = false;
+                           self->m_outbox.pop_front();
+                           if (error) return self->End();
+                           self->WriteNext();
+                         });
+  }
+
+  void End() { m_isOpen = false; }
+
+  websocket::stream<Tcp::socket> m_stream;
+  boost::beast::flat_buffer m_buffer;
+  std::deque<Bytes> m_inbox;
+  std::deque<Bytes> m_outbox;
+  bool m_isOpen = true;
+  bool m_isUpgraded = false;
+  bool m_isWriting = false;
+};
+
+RawWebSocket::RawWebSocket(HostileBed& bed, int port, const std::string& path)
+    : m_stream(std::make_shared<Stream>(bed.Servers().Io())) {
+  m_stream->Start(bed.Address(), port, path);
+  if (!bed.Until([&] { return m_stream->IsUpgraded() || !m_stream->IsOpen(); }) ||
+      !m_stream->IsUpgraded()) {
+    throw std::runtime_error("the stand-in did not take the connection at " + path);
+  }
+}
+
+RawWebSocket::~RawWebSocket() { m_stream->Close(); }
+
+void RawWebSocket::Send(Bytes frame) { m_stream->Send(std::move(frame)); }
+std::deque<Bytes>& RawWebSocket::Inbox() { return m_stream->Inbox(); }
+bool RawWebSocket::IsOpen() const { return m_stream->IsOpen(); }
+void RawWebSocket::Close() { m_stream->Close(); }
+
+class RawDatagram::Socket : public std::enable_shared_from_this<Socket> {
+ public:
+  Socket(asio::io_context& io, const std::string& address, int port)
+      : m_socket(io, Udp::endpoint(asio::ip::make_address(address), 0)),
+        m_to(asio::ip::make_address(address), static_cast<uint16_t>(port)) {}
+
+  void Read() {
+    m_socket.async_receive_from(
+        asio::buffer(m_buffer), m_from, [self = shared_from_this()](error_code error, size_t size) {
+          if (error) return;
+          self->m_inbox.emplace_back(self->m_buffer.begin(), self->m_buffer.begin() + size);
+          self->Read();
+        });
+  }
+
+  void Send(const Bytes& datagram) {
+    error_code ignored;
+    m_socket.send_to(asio::buffer(datagram), m_to, 0, ignored);
+  }
+
+  void Close() {
+    error_code ignored;
+    m_socket.close(ignored);
+  }
+
+  std::deque<Bytes>& Inbox() { return m_inbox; }
+  int LocalPort() const { return m_socket.local_endpoint().port(); }
+
+ private:
+  Udp::socket m_socket;
+  Udp::endpoint m_to;
+  Udp::endpoint m_from;
+  std::array<uint8_t, 65536> m_buffer{};
+  std::deque<Bytes> m_inbox;
+};
+
+RawDatagram::RawDatagram(HostileBed& bed, int port)
+    : m_socket(std::make_shared<Socket>(bed.Servers().Io(), bed.Address(), port)) {
+  m_socket->Read();
+}
+
+RawDatagram::~RawDatagram() { m_socket->Close(); }
+
+void RawDatagram::Send(Bytes datagram) { m_socket->Send(datagram); }
+
+void RawDatagram::SendSealed(std::span<const uint8_t> plain) {
+  const std::optional<Bytes> sealed = LcAes::EncryptWithIV(plain);
+  if (!sealed) throw std::runtime_error("cannot seal a datagram");
+  m_socket->Send(*sealed);
+}
+
+std::deque<Bytes>& RawDatagram::Inbox() { return m_socket->Inbox(); }
+int RawDatagram::LocalPort() const { return m_socket->LocalPort(); }
+
+HostileBed::HostileBed(double start) : m_address(PrivateLoopbackAddress()) {
+  Settings::Override("host", m_address);
+  Settings::Override("wire_key", std::string(kWireKey));
+  m_servers = std::make_unique<Standin>(Options{.listen = m_address,
+                                                .data = m_data.Location(),
+                                                .content = Paths::PackedContent(),
+                                                .heldClock = start});
+  m_servers->StartServices();
+}
+
+// The clients go first, while the loop that serves their sockets still runs.
+HostileBed::~HostileBed() {
+  m_datagrams.clear();
+  m_lobbyClients.clear();
+  m_gameClients.clear();
+  Settle();
+}
+
+GameServer& HostileBed::Game() { return m_servers->Get<GameServer>(); }
+
+GameClient& HostileBed::SignUp(const std::string& name) {
+  int userId = 0;
+  std::string ticket;
+  Game().GetStore().Transaction([&] {
+    const Account account = Account::Create(Game(), name, 1);
+    userId = account.Id();
+    ticket = Sessions::IssueTicket(account);
+  });
+  return *m_gameClients.emplace_back(std::make_unique<GameClient>(
+      *this, Settings::Int("game_port"), std::string(kGamePath), userId, ticket));
+}
+
+LobbyClient& HostileBed::JoinLobby(const GameClient& player, int serverId) {
+  return *m_lobbyClients.emplace_back(
+      std::make_unique<LobbyClient>(*this, Settings::Int("lobby_port"),
+                                    std::string(LobbyServer::kPath) + std::to_string(serverId),
+                                    player.UserId(), player.Ticket()));
+}
+
+RawDatagram& HostileBed::OpenDatagram(const std::string& portName) {
+  return *m_datagrams.emplace_back(std::make_unique<RawDatagram>(*this, Settings::Int(portName)));
+}
+
+std::string HostileBed::Control(const std::string& line) {
+  std::string answer = RunCommand(*m_servers, line);
+  Settle();
+  return answer;
+}
+
+bool HostileBed::Until(const std::function<bool()>& condition) {
+  asio::io_context& io = m_servers->Io();
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    if (io.stopped()) io.restart();
+    io.run_one_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+void HostileBed::Settle() {
+  asio::io_context& io = m_servers->Io();
+  if (io.stopped()) io.restart();
+  while (io.poll() > 0) {
+  }
+}
+
+void HostileBed::ExpectServing(GameClient& honest) {
+  const auto answer = honest.Ask(message::ReqUser{.userId = honest.UserId()});
+  EXPECT_EQ(answer.result, packet::Result::SUCCESS) << "the stand-in no longer serves";
+  if (answer.message) EXPECT_EQ(answer.message->user->userId, honest.UserId());
+}
+
+}  // namespace varnex::standin::hostile

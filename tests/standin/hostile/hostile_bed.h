@@ -1,0 +1,334 @@
+#pragma once
+
+// A hostile player against the real stand-in. The bed runs every server of the stand-in in this
+// process, on a loopback address of its own, with a fresh data folder and a clock held at kStart;
+// its raw clients speak the protocol over real sockets and send whatever they are given, headers
+// included. Nothing steps unless a client waits, so a test reads the servers' state between steps.
+//
+//   HostileBed bed;
+//   GameClient& mallory = bed.SignUp("Mallory");
+//   GameClient& ann = bed.SignUp("Ann");
+//   const auto opened = mallory.Ask(message::ReqCreateCustomRoom{.stageId = 1});
+//   ASSERT_EQ(opened.result, packet::Result::SUCCESS);
+//   EXPECT_EQ(mallory.Ask(message::ReqJoinCustomRoom{.roomId = opened.message->roomId}).result,
+//             packet::Result::SUCCESS);
+//   EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(mallory.UserId()).User().coin; }), 0);
+//   bed.ExpectServing(ann);
+//
+// - Ask() sends a request and waits for its answer: its result, its message (null unless the
+//   result is SUCCESS) and the size of its frame. Send() and AnswerTo() pipeline requests, and
+//   SendPacket() sends an envelope exactly as built, such as one with another player's user id.
+//   A push arrives after the answer of the request that caused it: AwaitPush<T>() waits for one,
+//   TakePushes<T>() takes those that are here. LargestFrame() is the largest frame received.
+// - JoinLobby() opens a lobby connection for a signed-up player; it speaks the same way, with the
+//   lobby's messages. OpenDatagram() gives a UDP socket towards a port such as "lobby_room_port",
+//   which sends sealed or raw bytes and keeps what comes back.
+// - Read() runs a function in a transaction of the game server's store; Control() sends a line to
+//   the stand-in's control channel ("step 5", "fault ..."); Servers() reaches any service.
+// - ExpectServing() checks that the stand-in still answers an honest client, which each attack
+//   should end with.
+// A test waits for an answer at most kPatience of the machine's time, and fails if none comes.
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/bytes.h"
+#include "engine/base/enum.h"
+#include "engine/base/files.h"
+#include "protocol/lobbymessage/session.h"
+#include "protocol/lobbypacket/lobby_packet.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/packet/game_packet.h"
+#include "protocol/packet/rpc.h"
+#include "protocol/wire_frame.h"
+#include "standin/game/game_server.h"
+#include "standin/standin.h"
+
+namespace varnex::standin::hostile {
+
+class HostileBed;
+
+// One WebSocket connection of a raw client, served by the bed's own loop.
+class RawWebSocket {
+ public:
+  // Connected and upgraded when this returns; throws otherwise.
+  RawWebSocket(HostileBed& bed, int port, const std::string& path);
+  ~RawWebSocket();
+  RawWebSocket(const RawWebSocket&) = delete;
+  RawWebSocket& operator=(const RawWebSocket&) = delete;
+
+  void Send(Bytes frame);
+  // What has arrived, oldest first. The caller takes what it reads.
+  std::deque<Bytes>& Inbox();
+  bool IsOpen() const;
+  void Close();
+
+ private:
+  class Stream;
+  std::shared_ptr<Stream> m_stream;
+};
+
+// An answer as it arrived.
+template <class Message, class Result>
+struct Answer {
+  Result result{};
+  // Null unless the result is a success.
+  Ptr<Message> message;
+  // The sealed frame's size.
+  size_t bytes = 0;
+};
+
+// A client of the game server (GameClient) or of a lobby server (LobbyClient) that sends what it is
+// told, in the name of one account.
+template <class Envelope>
+class RawClient {
+ public:
+  using Session = typename decltype(Envelope::session)::element_type;
+  using Rpc = typename decltype(Envelope::rpc)::element_type;
+  using Result = decltype(Session::result);
+  template <class Request>
+  using AnswerOf = Answer<typename Rpc::template ResponseOf<Request>, Result>;
+
+  RawClient(HostileBed& bed, int port, const std::string& path, int userId, std::string ticket)
+      : m_bed(bed), m_socket(bed, port, path), m_userId(userId), m_ticket(std::move(ticket)) {}
+
+  int UserId() const { return m_userId; }
+  const std::string& Ticket() const { return m_ticket; }
+  // A header of this account for the next request id.
+  Session NextSession() { return {.userId = m_userId, .ticket = m_ticket, .reqestId = ++m_lastId}; }
+
+  template <class Request>
+  AnswerOf<Request> Ask(Request request) {
+    return AnswerTo<Request>(Send(std::move(request)));
+  }
+
+  // Gives the request id.
+  template <class Request>
+  int Send(Request request) {
+    Envelope envelope{.session = MakePtr<Session>(NextSession()), .rpc = MakePtr<Rpc>()};
+    envelope.rpc->Set(MakePtr<Request>(std::move(request)));
+    SendPacket(envelope);
+    return envelope.session->reqestId;
+  }
+  void SendPacket(const Envelope& envelope) { m_socket.Send(SealFrame(envelope)); }
+
+  // Fails the test if the connection ends or no answer comes.
+  template <class Request>
+  AnswerOf<Request> AnswerTo(int requestId);
+
+  // The pushes of that message that the server has sent so far, oldest first; the others stay.
+  template <class Message>
+  std::vector<Ptr<Message>> TakePushes() {
+    Sync();
+    std::vector<Ptr<Message>> taken;
+    std::erase_if(m_pushes, [&](const Ptr<Rpc>& push) {
+      if (!push->template Has<Message>()) return false;
+      taken.push_back(push->template Get<Message>());
+      return true;
+    });
+    return taken;
+  }
+
+  // Waits until all that the server has sent this connection has arrived: a heartbeat's answer
+  // leaves after what was sent before it.
+  void Sync();
+
+  // Waits for a push of that message unless one is here, and takes the oldest; for a push that no
+  // request of this client causes, such as one that a step of the clock sends. Fails the test if
+  // none comes.
+  template <class Message>
+  Ptr<Message> AwaitPush();
+
+  bool IsOpen() const { return m_socket.IsOpen(); }
+  void Close() { m_socket.Close(); }
+  size_t LargestFrame() const { return m_largestFrame; }
+
+ private:
+  struct Arrival {
+    Ptr<Envelope> envelope;
+    size_t bytes = 0;
+  };
+
+  // Sorts what has arrived into answers and pushes.
+  void Collect() {
+    std::deque<Bytes>& inbox = m_socket.Inbox();
+    for (; !inbox.empty(); inbox.pop_front()) {
+      m_largestFrame = std::max(m_largestFrame, inbox.front().size());
+      Ptr<Envelope> envelope = OpenFrame<Envelope>(inbox.front());
+      if (!envelope || !envelope->session || !envelope->rpc) {
+        ADD_FAILURE() << "a frame that is no envelope of ours arrived";
+        continue;
+      }
+      if (envelope->session->reqestId == 0) {
+        m_pushes.push_back(envelope->rpc);
+      } else {
+        m_answers[envelope->session->reqestId] = {envelope, inbox.front().size()};
+      }
+    }
+  }
+
+  HostileBed& m_bed;
+  RawWebSocket m_socket;
+  int m_userId;
+  std::string m_ticket;
+  int m_lastId = 0;
+  int m_lastHeartbeat = 0;
+  std::map<int, Arrival> m_answers;
+  std::vector<Ptr<Rpc>> m_pushes;
+  size_t m_largestFrame = 0;
+};
+
+using GameClient = RawClient<packet::GamePacket>;
+using LobbyClient = RawClient<lobbypacket::LobbyPacket>;
+
+// A UDP socket of a raw client.
+class RawDatagram {
+ public:
+  RawDatagram(HostileBed& bed, int port);
+  ~RawDatagram();
+  RawDatagram(const RawDatagram&) = delete;
+  RawDatagram& operator=(const RawDatagram&) = delete;
+
+  void Send(Bytes datagram);
+  void SendSealed(std::span<const uint8_t> plain);
+  // What has arrived, oldest first.
+  std::deque<Bytes>& Inbox();
+  int LocalPort() const;
+
+ private:
+  class Socket;
+  std::shared_ptr<Socket> m_socket;
+};
+
+class HostileBed {
+ public:
+  // 2026-06-15 12:00 on the servers' clock, a Monday without a season's end nearby.
+  static constexpr double kStart = 1'781'496'000;
+  static constexpr std::chrono::seconds kPatience{30};
+
+  explicit HostileBed(double start = kStart);
+  ~HostileBed();
+  HostileBed(const HostileBed&) = delete;
+  HostileBed& operator=(const HostileBed&) = delete;
+
+  Standin& Servers() { return *m_servers; }
+  GameServer& Game();
+  const std::string& Address() const { return m_address; }
+
+  // A new account with the starting hero, cards and items, its ticket live, on its own connection.
+  GameClient& SignUp(const std::string& name);
+  // A connection to that lobby server in the name of the player.
+  LobbyClient& JoinLobby(const GameClient& player, int serverId);
+  RawDatagram& OpenDatagram(const std::string& portName);
+
+  template <class Function>
+  auto Read(Function read) {
+    std::optional<decltype(read())> value;
+    Game().GetStore().Transaction([&] { value.emplace(read()); });
+    return std::move(*value);
+  }
+  std::string Control(const std::string& line);
+
+  // Runs the servers and the clients until the condition holds; false if it does not in time.
+  bool Until(const std::function<bool()>& condition);
+  // Runs what is ready, without waiting.
+  void Settle();
+  // An honest player asks for its own account, and is answered.
+  void ExpectServing(GameClient& honest);
+
+ private:
+  TemporaryFolder m_data;
+  std::string m_address;
+  std::unique_ptr<Standin> m_servers;
+  std::vector<std::unique_ptr<GameClient>> m_gameClients;
+  std::vector<std::unique_ptr<LobbyClient>> m_lobbyClients;
+  std::vector<std::unique_ptr<RawDatagram>> m_datagrams;
+};
+
+template <class Envelope>
+template <class Request>
+auto RawClient<Envelope>::AnswerTo(int requestId) -> AnswerOf<Request> {
+  using Response = typename Rpc::template ResponseOf<Request>;
+  const bool arrived = m_bed.Until([&] {
+    Collect();
+    return m_answers.contains(requestId) || !m_socket.IsOpen();
+  });
+  Collect();
+  const auto found = m_answers.find(requestId);
+  if (found == m_answers.end()) {
+    ADD_FAILURE() << (arrived ? "the connection ended" : "no answer came") << " for request "
+                  << requestId;
+    return {.result = Result::ERROR_UNKOWN};
+  }
+  const Arrival arrival = std::move(found->second);
+  m_answers.erase(found);
+  const Session& header = *arrival.envelope->session;
+  return {.result = header.result,
+          .message = header.result == Result::SUCCESS
+                         ? arrival.envelope->rpc->template Get<Response>()
+                         : nullptr,
+          .bytes = arrival.bytes};
+}
+
+template <class Envelope>
+void RawClient<Envelope>::Sync() {
+  using Heartbeat = std::conditional_t<std::is_same_v<Envelope, packet::GamePacket>,
+                                       message::ReqHeartbeat, lobbymessage::ReqHeartbeat>;
+  using Beat = typename Rpc::template ResponseOf<Heartbeat>;
+  Envelope envelope{.session = MakePtr<Session>(NextSession()), .rpc = MakePtr<Rpc>()};
+  Heartbeat heartbeat{};
+  if constexpr (requires { heartbeat.seqNo; }) heartbeat.seqNo = ++m_lastHeartbeat;
+  envelope.rpc->Set(MakePtr<Heartbeat>(heartbeat));
+  SendPacket(envelope);
+  const int requestId = envelope.session->reqestId;
+  const auto answered = [&] {
+    Collect();
+    if (m_answers.erase(requestId) > 0) return true;
+    return std::erase_if(m_pushes, [&](const Ptr<Rpc>& push) {
+             const Ptr<Beat> beat = push->template Get<Beat>();
+             if (!beat) return false;
+             if constexpr (requires { beat->seqNo; }) return beat->seqNo == m_lastHeartbeat;
+             return true;
+           }) > 0;
+  };
+  if (!m_bed.Until([&] { return answered() || !m_socket.IsOpen(); }) || !m_socket.IsOpen()) {
+    ADD_FAILURE() << "the connection did not answer a heartbeat";
+  }
+}
+
+template <class Envelope>
+template <class Message>
+Ptr<Message> RawClient<Envelope>::AwaitPush() {
+  const auto found = [&] {
+    Collect();
+    return std::ranges::find_if(m_pushes,
+                                [](const Ptr<Rpc>& push) { return push->template Has<Message>(); });
+  };
+  m_bed.Until([&] { return found() != m_pushes.end() || !m_socket.IsOpen(); });
+  const auto push = found();
+  if (push == m_pushes.end()) {
+    ADD_FAILURE() << "no push " << Rpc::NameOf(Rpc::template kIdOf<Message>) << " came";
+    return MakePtr<Message>();
+  }
+  Ptr<Message> message = (*push)->template Get<Message>();
+  m_pushes.erase(push);
+  return message;
+}
+
+}  // namespace varnex::standin::hostile
+
+namespace varnex::packet {
+inline void PrintTo(Result result, std::ostream* out) { *out << EnumName(result); }
+}  // namespace varnex::packet
+
+namespace varnex::lobbypacket {
+inline void PrintTo(Result result, std::ostream* out) { *out << EnumName(result); }
+}  // namespace varnex::lobbypacket
