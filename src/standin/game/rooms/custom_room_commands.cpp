@@ -56,6 +56,15 @@ RoomMember* PlayerIn(CustomRoom& room, int userId) {
   return found == room.players.end() ? nullptr : &*found;
 }
 
+// A player is in one room at a time. One who joins a room leaves every other; in the room itself,
+// which a host's leaving would close, the player only changes seats.
+void LeaveOtherRooms(const Call& call, const CustomRoom& room) {
+  Rooms& rooms = RoomsOf(call);
+  if (ArenaRoom* arena = rooms.ArenaOf(call.userId)) rooms.LeaveArena(*arena, call.userId);
+  CustomRoom* other = rooms.CustomOf(call.userId);
+  if (other && other != &room) rooms.LeaveCustom(*other, call.userId);
+}
+
 CustomRoom& OwnRoom(const Call& call, int roomId) {
   CustomRoom* room = RoomsOf(call).FindCustom(roomId);
   Require(room && RoomsOf(call).CustomOf(call.userId) == room,
@@ -105,7 +114,8 @@ void JoinCustomRoom(const Call& call, const ReqJoinCustomRoom& request, ResJoinC
   if (!answer.ngList.empty() || PlayerIn(*room, call.userId)) return;
   const int team = FreeTeam(*room);
   Require(team != 0, packet::Result::ERROR_MATCHING_ROOM_MEMBER_FULL);
-  RoomsOf(call).LeaveAll(call.userId);
+  LeaveOtherRooms(call, *room);
+  std::erase(room->audience, call.userId);
   room->players.push_back({.userId = call.userId,
                            .heroId = request.heroId,
                            .costumeId = request.costumeId,
@@ -122,7 +132,10 @@ void JoinCustomRoomAsAudience(const Call& call, const ReqJoinCustomRoomAsAudienc
   if (std::ranges::count(room->audience, call.userId) > 0) return;
   Require(std::ssize(room->audience) < room->maxAudienceNum,
           packet::Result::ERROR_MATCHING_ROOM_MEMBER_FULL);
-  RoomsOf(call).LeaveAll(call.userId);
+  LeaveOtherRooms(call, *room);
+  std::erase_if(room->players,
+                [&](const RoomMember& member) { return member.userId == call.userId; });
+  if (room->changeTeamId == call.userId) room->changeTeamId = 0;
   room->audience.push_back(call.userId);
   PushToRoom(call.server, *room,
              CustomRoomPush(call.server, *room, Event::EVENT_JOIN_AUDIENCE, call.userId),
