@@ -317,7 +317,8 @@ void GachaComponent::SetTicketReward(const Ref<UiText>& text, int every, int rew
   using namespace MASTER_REWARD_ID;
   if (!reward || (reward->type != TYPE_HERO_TICKET && reward->type != TYPE_CARD_TICKET)) return;
   std::string name = AcMasterDataUtility::GetTicketName(reward->ticket_id);
-  if (reward->value > 1) name += "(" + reward->Value() + AcTextSetter::GetSheetText() + ")";
+  if (reward->value > 1)
+    name += "(" + std::to_string(reward->value) + AcTextSetter::GetSheetText() + ")";
   text->SetText(name);
 }
 
