@@ -7,6 +7,7 @@
 #include "drive/session.h"
 #include "engine/base/global.h"
 #include "engine/base/json.h"
+#include "engine/base/subscription.h"
 #include "support/engine/frames.h"
 
 namespace varnex {

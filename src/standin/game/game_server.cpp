@@ -25,7 +25,8 @@ const bool kRegistered =
     RegisterFault("maintenance", "refuses every request as under maintenance") &&
     RegisterFault("result", "NAME: answers every request with this result code") &&
     RegisterFault("refuse", "COMMAND [NAME]: answers that command alone with this result code") &&
-    RegisterFault("unanswered", "carries requests out, but loses their answers");
+    RegisterFault("unanswered",
+                  "[COMMAND]: carries requests out, but loses their answers, or only that one's");
 
 void ObeyFaults(const Faults& faults, std::string_view command) {
   Require(!faults.IsOn("maintenance"), ERROR_UNDER_MAINTENANCE);
@@ -36,6 +37,13 @@ void ObeyFaults(const Faults& faults, std::string_view command) {
   if (refused.empty() || refused[0] != command) return;
   const std::string result = refused.size() > 1 ? refused[1] : "";
   throw Refusal(ParseEnum<packet::Result>(result).value_or(ERROR_UNKOWN));
+}
+
+// Switched on without a command, the fault reads "1" and loses every answer.
+bool LosesAnswer(const Faults& faults, std::string_view command) {
+  if (!faults.IsOn("unanswered")) return false;
+  const std::string only = faults.Text("unanswered");
+  return only == "1" || only == command;
 }
 
 // The same for a request that is sent again, whatever ticket it then carries.
@@ -122,10 +130,11 @@ void GameServer::Answer(WebSocketPeer& peer, const GamePacket& request, packet::
                         const Ptr<Rpc>& rpc) {
   const int id = request.session->reqestId;
   if (m_log.size() == kLogLength) m_log.pop_front();
-  m_log.push_back(
-      fmt::format("{} {} {}\n", id, Rpc::NameOf(request.rpc->CommandId()), EnumName(result)));
-  if (!m_standin.GetFaults().IsOn("unanswered"))
+  const std::string_view command = Rpc::NameOf(request.rpc->CommandId());
+  m_log.push_back(fmt::format("{} {} {}\n", id, command, EnumName(result)));
+  if (!LosesAnswer(m_standin.GetFaults(), command)) {
     Send(peer, {.result = result, .reqestId = id}, rpc);
+  }
 }
 
 void GameServer::Send(WebSocketPeer& peer, packet::Session header, const Ptr<Rpc>& rpc) const {

@@ -189,7 +189,8 @@ Observable<> FollowPanel::_reqGetTweet(int filter, int64_t aOffset) {
           if (isFirst) self->ScrollToTop();
         })
         .AsUnit()
-        .CatchIgnore();
+        // A page that failed keeps the rows, and still lets the screen open and paging go on.
+        .Catch([](const StreamError&) { return Observe::Return(); });
   });
 }
 
