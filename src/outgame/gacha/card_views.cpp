@@ -194,7 +194,9 @@ void GachaCardView::RevealNext() {
                                    : Observe::Return(kUnit);
                       })
                       .Take(1)
-                      .CatchIgnore()
+                      // Next is locked until the card shows: a picture that fails must not
+                      // keep it so.
+                      .Catch([](const StreamError&) { return Observe::Return(kUnit); })
                       .Subscribe([self, drawn, rarity](Unit) {
                         if (self) self->OnRevealed(*drawn, rarity);
                       });
@@ -357,7 +359,9 @@ Observable<bool> CardGachaResultView::BeforeDisplay(MainContentView*) {
 void CardGachaResultView::SetData() {
   const auto master = AcMasterDataCard::GetRecordById(tmpCardId);
   const Ptr<structure::CardInfo> owned = ObservableUserData::Card().Get(tmpCardId);
-  if (!master || !owned) return;
+  btnToReinforce->SetInteractable(master != nullptr);
+  if (!master) return ShowUnknown();
+  if (!owned) return;
   const auto skill = AcMasterDataCardSkill::GetRecordById(master->skill_id);
   const auto info = AcMasterDataCardExp::GetLevelInfoByExp(tmpCardId, owned->count, owned->exp,
                                                            owned->limitBreak);
@@ -381,6 +385,18 @@ void CardGachaResultView::SetData() {
   const bool isRecycleTarget = CardInfoView::IsTargetOfRecycleUR(*owned);
   limitLevelTextRoot->SetAnchoredPosition(defaultLimitLevelText +
                                           (isRecycleTarget ? offsetLimitLevelText : Vec2(0)));
+}
+
+// A card of a newer server than these tables: nothing to tell of it but that it came.
+void CardGachaResultView::ShowUnknown() {
+  constexpr const char* kNone = "-";
+  imgLimitBreakable->SetActive(false);
+  for (UiText* text : {txtAquiredCount.Get(), txtRequireCount.Get(), txtCardLevel.Get(),
+                       txtSkillCoolDown.Get(), txtSkillCast.Get()}) {
+    text->SetText(kNone);
+  }
+  txtLimitBreakable->SetText("");
+  txtSkillInfo->SetText("");
 }
 
 void CardGachaResultView::BeforeDisplayOnBack(MainContentView* preview) {
@@ -427,10 +443,10 @@ void MultipleGachaCardComponent::OnStart() {
 }
 
 void MultipleGachaCardComponent::SetData(const MultipleGachaCardItem& item) {
-  if (item.cardMaster) {
-    Windows::LoadedImage::Load(*imgCard, item.cardMaster->DeckImage());
-    Windows::LoadedImage::Load(*imgRarity, item.cardMaster->ImageRarity());
-  }
+  Windows::LoadedImage::Load(
+      *imgCard, item.cardMaster ? item.cardMaster->DeckImage() : AcMasterDataCard::DummyFilePath);
+  imgRarity->Object().SetActive(item.cardMaster != nullptr);
+  if (item.cardMaster) Windows::LoadedImage::Load(*imgRarity, item.cardMaster->ImageRarity());
   isNew->SetActive(item.ownCardInfo.count == item.cardInfo.count);
   if (isNew->IsActiveSelf()) {
     for (Tween* tween : isNew->GetComponentsInChildren<Tween>()) tween->PlayForward();

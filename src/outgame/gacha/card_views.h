@@ -77,6 +77,7 @@ class CardGachaResultView final : public Common::MainContentView {
   void SetData();
 
  private:
+  void ShowUnknown();
   void SetExperience(int added, int bonus);
 
   Ref<UiText> txtTitle;

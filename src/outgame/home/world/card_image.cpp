@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/text/text_table.h"
 #include "outgame/gacha/card_info_view.h"
 #include "protocol/structure/card.h"
 
@@ -20,6 +21,11 @@ enum TweenGroup { kForAll, kForLowRarity, kForHighRarity };
 
 Observable<Ptr<Texture>> LoadPicture(const std::string& path) {
   return LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(path);
+}
+
+// A card that a newer server knows and these tables do not: shown with the stand-in picture.
+std::string UnknownCardName() {
+  return AcMasterDataText::GetText(TEXT_ID_CARD("TX_CARD_UNKNOWN_NAME"));
 }
 
 }  // namespace
@@ -92,11 +98,9 @@ void CardImage::Play(const Card& card, Motion motion) {
   m_imageStar->SetSprite(card.star);
   m_imageCardBase->SetSprite(card.base);
   SetLimitBreakText(card.limitBreak);
-  if (card.record) {
-    cardRare = card.record->star_max;
-    m_textName->SetText(card.record->Name());
-    if (tweenPosFixer) tweenPosFixer->FixTweener(card.record->id);
-  }
+  cardRare = card.record ? card.record->star_max : AcMasterDataCard::RARITY_N;
+  m_textName->SetText(card.record ? card.record->Name() : UnknownCardName());
+  if (card.record && tweenPosFixer) tweenPosFixer->FixTweener(card.record->id);
   ShowDecorations(card.record && motion.effect);
   Object().SetActive(true);
   StopAllRoutines();
@@ -156,10 +160,13 @@ Observable<> CardImageControl::LoadImagesAsObservable(int cardId, bool back, boo
     self->imgHideHero->SetActive(effect);
     (back ? self->backCardImage : self->frontCardImage)->Play(card, {.effect = effect && !back});
   };
+  // The stand-in picture of an unknown card has its own frame, and no rarity to show.
+  const Observable<Ptr<Texture>> noPicture = Observe::Return(Ptr<Texture>());
   return Observe::WhenAll(LoadPicture(AcMasterDataCard::GetSkillCardHighResoFileById(cardId)),
-                          LoadPicture(record->ImageRarity()),
-                          LoadPicture(AcMasterDataCard::GetSkillCardBackHighResoFileById(
-                              record->attr_type, record->star_max)))
+                          record ? LoadPicture(record->ImageRarity()) : noPicture,
+                          record ? LoadPicture(AcMasterDataCard::GetSkillCardBackHighResoFileById(
+                                       record->attr_type, record->star_max))
+                                 : noPicture)
       .Do(show)
       .AsUnit();
 }

@@ -1,0 +1,73 @@
+#include "engine/base/paths.h"
+#include "masterdata/card/card_table.h"
+#include "support/home_test.h"
+
+namespace varnex {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kSeededCard = 110001;   // What the free draw brings with the seed below.
+constexpr int kCommonCards = 199999;  // The last id of the lowest rarity.
+
+// A client whose tables are older than the server's: it knows nothing of the card drawn.
+class CardRevealTest : public HomeTest {
+ protected:
+  static void ForgetCardsUpTo(int last) {
+    auto cards = AcMasterDataCard::GetList();
+    std::erase_if(cards, [last](const auto& card) { return card->id <= last; });
+    AcMasterDataCard::Instance()->SetRecords(cards);
+  }
+
+  // The swipe up that opens the pack; places are device pixels, y up.
+  void OpenThePack(const std::string& start = "SingleGachaStartRoot") {
+    Do({"wait " + start + "/CardButtonRoot/CardButton00 15", "seconds 2", "press 540 360",
+        "move 540 450", "move 540 650", "move 540 950", "release"});
+  }
+
+  TemporaryFolder m_profile;
+};
+
+TEST_F(CardRevealTest, ACardThatTheTablesLackShowsAsUnknownAndTheRevealEnds) {
+  Do({"home", "standin seed 2", "tap ButtonGacha",
+      "wait MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1 10"});
+  ForgetCardsUpTo(kSeededCard);
+  Do({"tap MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1",
+      "wait SingleCardGachaSequence"});
+  OpenThePack();
+  Do({"wait GachaCardViewRoot/NextButton 15", "seconds 2"});
+  EXPECT_THAT(Do({"tree CardDisplay/Front"}), HasSubstr("Unknown card"));
+  Do({"tap GachaCardViewRoot/NextButton", "wait CardGachaResultRoot 10", "seconds 1"});
+  EXPECT_EQ(View(), "CardGachaResultRoot");
+  EXPECT_THAT(Do({"tree CardGachaResultRoot/Info"}), HasSubstr("\"-\""));
+  EXPECT_EQ(Blocks(), 0);
+}
+
+// Each unknown card of a ten-draw is shown in turn, and the tiles of the result stand for them.
+TEST_F(CardRevealTest, UnknownCardsOfATenDrawAreRevealedOneByOne) {
+  // Paid before a restart, so that the client knows of it.
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home", "standin charge 300"});
+  Quit();
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home", "standin seed 2", "tap ButtonGacha",
+      "wait MenuGacha/CardGachaList/Content/GachaList/Cell1/Buttons/Button2 10"});
+  ForgetCardsUpTo(kCommonCards);
+  Do({"tap MenuGacha/CardGachaList/Content/GachaList/Cell1/Buttons/Button2", "wait ConfirmDialog 5",
+      "tap ConfirmDialog/Ok"});
+  OpenThePack("MultipleGachaStartRoot");
+  int unknown = 0;
+  for (bool last = false; !last;) {
+    Do({"wait GachaCardViewRoot/NextButton 15", "seconds 2"});
+    if (Do({"tree CardDisplay/Front"}).find("Unknown card") != std::string::npos) ++unknown;
+    last = Do({"tree GachaCardViewRoot/Top/Counts/Page"}).find("\"0\"") != std::string::npos;
+    Do({"tap GachaCardViewRoot/NextButton"});
+  }
+  EXPECT_GT(unknown, 0);
+  Do({"wait MultipleGachaResultRoot 10", "seconds 1"});
+  EXPECT_EQ(View(), "MultipleGachaResultRoot");
+  EXPECT_EQ(Blocks(), 0);
+}
+
+}  // namespace
+}  // namespace varnex
