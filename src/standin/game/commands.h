@@ -20,6 +20,12 @@ inline void Require(bool condition,
   if (!condition) throw Refusal(otherwise);
 }
 
+// Thrown by a command that needs what has not happened yet, such as the end of a battle as the relay
+// sees it. Its request stays unanswered, with nothing changed, and is served again whenever the
+// game server is woken (GameServer::Wake), and a last time, as one that may no longer wait, once it
+// has waited GameServer::kMostWaitSeconds.
+class Postponement {};
+
 // One request being served.
 struct Call {
   // The caller, whose ticket has been checked. Not for a command that is open to guests.
@@ -29,7 +35,14 @@ struct Call {
   const packet::Session& header;
   const WebSocketPeer& peer;
   int userId = 0;
+  // False once the request has waited as long as it may.
+  bool mayWait = true;
 };
+
+// Postpones the request while the condition does not hold and it may still wait.
+inline void WaitFor(const Call& call, bool condition) {
+  if (!condition && call.mayWait) throw Postponement();
+}
 
 enum class Access { SignedIn, Guest };
 

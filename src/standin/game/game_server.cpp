@@ -59,6 +59,7 @@ GameServer::GameServer(Standin& standin)
       standin, Settings::Int("game_port"), kPath,
       {.received = [this](const PeerPtr& peer, const Bytes& sealed) { Receive(peer, sealed); },
        .closed = [this](const PeerPtr& peer) { OnClosed(peer); }}));
+  standin.GetClock().Ticked().Subscribe(this, [this] { ServePostponed(true); });
 }
 
 GameServer::~GameServer() = default;
@@ -83,30 +84,59 @@ void GameServer::Receive(const PeerPtr& peer, const Bytes& sealed) {
     return Send(*peer, {}, answer);
   }
   if (request->session->reqestId == 0) return;
-  try {
-    m_store.Transaction([&] { Serve(peer, *request); });
-  } catch (const Refusal& refusal) {
-    Answer(*peer, *request, refusal.result, MakePtr<Rpc>());
-  } catch (const std::exception&) {
-    LogCurrentException(Rpc::NameOf(request->rpc->CommandId()));
-    Answer(*peer, *request, ERROR_EXCEPTION, MakePtr<Rpc>());
+  if (!Carry(peer, *request, true)) {
+    const double until = m_standin.GetClock().Seconds() + kMostWaitSeconds;
+    m_postponed.push_back({peer, request, until});
   }
 }
 
-void GameServer::Serve(const PeerPtr& peer, const GamePacket& request) {
+bool GameServer::Carry(const PeerPtr& peer, const GamePacket& request, bool mayWait) {
+  try {
+    m_store.Transaction([&] { Serve(peer, request, mayWait); });
+  } catch (const Postponement&) {
+    return false;
+  } catch (const Refusal& refusal) {
+    Answer(*peer, request, refusal.result, MakePtr<Rpc>());
+  } catch (const std::exception&) {
+    LogCurrentException(Rpc::NameOf(request.rpc->CommandId()));
+    Answer(*peer, request, ERROR_EXCEPTION, MakePtr<Rpc>());
+  }
+  return true;
+}
+
+void GameServer::Wake() {
+  m_store.AfterCommit([this] { ServePostponed(false); });
+}
+
+// In the order that they came; one postponed again keeps its place and its time.
+void GameServer::ServePostponed(bool isOverdueOnly) {
+  const double now = m_standin.GetClock().Seconds();
+  std::vector<Postponed> waiting = std::exchange(m_postponed, {});
+  for (Postponed& entry : waiting) {
+    const PeerPtr peer = entry.peer.lock();
+    const bool isOverdue = now >= entry.until;
+    if (!peer || (isOverdueOnly && !isOverdue)) {
+      if (peer) m_postponed.push_back(std::move(entry));
+      continue;
+    }
+    if (!Carry(peer, *entry.request, !isOverdue)) m_postponed.push_back(std::move(entry));
+  }
+}
+
+void GameServer::Serve(const PeerPtr& peer, const GamePacket& request, bool mayWait) {
   ObeyFaults(m_standin.GetFaults(), Rpc::NameOf(request.rpc->CommandId()));
   const CommandEntry* command = FindCommandEntry(request.rpc->CommandId());
   Require(command != nullptr, ERROR_NO_HANDLER);
   // Booked first, so that the answer leaves before the pushes of the command.
   const auto answer = MakePtr<Rpc>();
   m_store.AfterCommit([this, peer, request, answer] { Answer(*peer, request, SUCCESS, answer); });
-  *answer = *Run(*command, peer, request);
+  *answer = *Run(*command, peer, request, mayWait);
   // An answer that cannot be written must fail while the command can still be undone.
   VnxSerializer::Write(*answer);
 }
 
 Ptr<Rpc> GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
-                         const GamePacket& request) {
+                         const GamePacket& request, bool mayWait) {
   const packet::Session& header = *request.session;
   const auto answer = MakePtr<Rpc>();
   if (command.access == Access::Guest) {
@@ -120,7 +150,7 @@ Ptr<Rpc> GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
   LastAnswer& last = m_store.Get<LastAnswer>(header.userId);
   const std::string digest = DigestOf(request);
   if (last.requestDigest != digest) {
-    command.run({*this, header, *peer, header.userId}, *request.rpc, *answer);
+    command.run({*this, header, *peer, header.userId, mayWait}, *request.rpc, *answer);
     last = {digest, *answer};
   }
   return MakePtr<Rpc>(last.answer);

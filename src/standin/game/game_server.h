@@ -55,14 +55,29 @@ class GameServer : public Service {
   // With the id of a user whose connection has ended. It is raised inside a transaction.
   Event<int>& Disconnected() { return m_disconnected; }
 
+  // A postponed request is answered within this many seconds of the stand-in's clock, well inside
+  // the client's own wait for an answer.
+  static constexpr double kMostWaitSeconds = 5;
+  // Serves the postponed requests again, as something that they wait for may have happened.
+  void Wake();
+
   // "ID NAME RESULT" lines for the latest requests, each given out once.
   std::string TakeCommandLog();
 
  private:
   void Receive(const PeerPtr& peer, const Bytes& sealed);
-  void Serve(const PeerPtr& peer, const packet::GamePacket& request);
+  struct Postponed {
+    std::weak_ptr<WebSocketPeer> peer;
+    Ptr<packet::GamePacket> request;
+    double until = 0;
+  };
+
+  // False when the command postponed it.
+  bool Carry(const PeerPtr& peer, const packet::GamePacket& request, bool mayWait);
+  void Serve(const PeerPtr& peer, const packet::GamePacket& request, bool mayWait);
   Ptr<packet::Rpc> Run(const CommandEntry& command, const PeerPtr& peer,
-                       const packet::GamePacket& request);
+                       const packet::GamePacket& request, bool mayWait);
+  void ServePostponed(bool isOverdueOnly);
   void Answer(WebSocketPeer& peer, const packet::GamePacket& request, packet::Result result,
               const Ptr<packet::Rpc>& rpc);
   void Send(WebSocketPeer& peer, packet::Session header, const Ptr<packet::Rpc>& rpc) const;
@@ -76,6 +91,7 @@ class GameServer : public Service {
   std::map<int, std::weak_ptr<WebSocketPeer>> m_peers;
   Event<int> m_disconnected;
   std::deque<std::string> m_log;
+  std::vector<Postponed> m_postponed;
 };
 
 }  // namespace varnex::standin

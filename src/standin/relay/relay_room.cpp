@@ -173,6 +173,7 @@ void RelayRoom::AcknowledgeForUnreachable(Peer& sender, const datagram::Header& 
 
 void RelayRoom::ObserveHost(const datagram::Data& data) {
   if (data.resPlayerReturn) CompleteReturn(data.resPlayerReturn->userId);
+  if (data.mltSyncLand && !m_winner) CountLands(*data.mltSyncLand);
   if (data.pshSyncGame && data.pshSyncGame->syncGame->isEnded)
     End(WinnerOf(*data.pshSyncGame->syncGame));
   if (!data.pshGameEnd) return;
@@ -186,11 +187,23 @@ void RelayRoom::ObserveHost(const datagram::Data& data) {
   for (Peer* player : players) Push(*player, battle::PshAllReceivedGameEnd{});
 }
 
+void RelayRoom::CountLands(const battle::MltSyncLand& snapshot) {
+  m_lands = {};
+  for (const Ptr<structure::LandInfo>& land : snapshot.land) {
+    if (land && (land->groupId == 1 || land->groupId == 2)) ++m_lands.at(land->groupId - 1);
+  }
+}
+
 void RelayRoom::End(int winner) {
   if (m_winner) return;
   m_winner = winner;
   m_roster.Host().hasSeenEnd = true;
-  m_finished = FinishedBattle{m_plan, winner, m_recorder.TakeFile()};
+  m_finished = FinishedBattle{.plan = m_plan,
+                              .winner = winner,
+                              .seconds = m_firstJoinAt ? m_now - *m_firstJoinAt : 0,
+                              .blueLands = m_lands[0],
+                              .redLands = m_lands[1],
+                              .replayFile = m_recorder.TakeFile()};
 }
 
 Bytes RelayRoom::Seal(Ptr<datagram::Data> data, int onBehalfOf) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "protocol/battle_datagram.h"
@@ -38,6 +39,7 @@ class RelayRoom {
   void Forward(const Peer& sender, const datagram::GameData& datagram);
   void AcknowledgeForUnreachable(Peer& sender, const datagram::Header& header, bool wasForwarded);
   void ObserveHost(const datagram::Data& data);
+  void CountLands(const battle::MltSyncLand& snapshot);
   void End(int winner);
 
   void TimeOut(Peer& player);
@@ -71,6 +73,8 @@ class RelayRoom {
   structure::HeaderPlayerState m_phase{};
   std::map<int, JoinResult> m_joinResults;
   std::optional<int> m_winner;
+  // Of group 1 and group 2, by the host's latest land snapshot.
+  std::array<int, 2> m_lands{};
   std::optional<FinishedBattle> m_finished;
   bool m_isExpired = false;
 };

@@ -26,6 +26,11 @@ struct FinishedBattle {
   RoomPlan plan;
   // Group id; 0 for a draw.
   int winner = 0;
+  // From the first join to the end, on the relay's clock.
+  double seconds = 0;
+  // The lands of each team at the end, as the host's last land snapshot gave them.
+  int blueLands = 0;
+  int redLands = 0;
   // A gzip-compressed structure::BattleReplayDataList.
   std::string replayFile;
 };

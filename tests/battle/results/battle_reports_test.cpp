@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/game_status.h"
-#include "engine/base/time.h"
-#include "net/battle/network_manager.h"
-#include "protocol/battle/game.h"
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/reward.h"
@@ -12,6 +9,7 @@
 #include "protocol/structure/player.h"
 #include "protocol/structure/time_reward.h"
 #include "protocol/structure/user.h"
+#include "support/battle/relay_end.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -20,27 +18,6 @@ namespace {
 using namespace message;
 using enum common::BattleResult;
 using structure::BattleRank;
-
-// As the battle's host would: joins the room on the relay and announces the end.
-void HostEnds(const std::string& room, int host, int winner) {
-  AcNetworkManager network;
-  const auto player = MakePtr<structure::Player>(
-      structure::Player{.user = MakePtr<structure::User>(structure::User{.userId = host}),
-                        .playerIndex = 1,
-                        .groupId = 1,
-                        .groupIndex = 1});
-  network.BeginBattle({.battleId = room, .hostId = host}, player, {});
-  const auto runASecond = [&network] {
-    for (int frame = 0; frame < 30; ++frame) {
-      StepFrames();
-      network.Update(Time::kFrameSeconds);
-    }
-  };
-  runASecond();
-  network.Send(battle::PshGameEnd{.winner = winner});
-  runASecond();
-  network.Reset();
-}
 
 size_t Chips(SignedInClient& client) {
   const auto slots = client.Ask(ReqGetTimeReward{})->timeReward;
@@ -55,9 +32,17 @@ ReqFinishBattle Report(std::string room, common::BattleResult result) {
           .teamRank = 2};
 }
 
+// A room that this player leads, which the relay has seen end.
+void PlayRoom(SignedInClient& client, const std::string& room, int winner,
+              const std::string& mode = "ranking") {
+  client.OpenRoom(room, mode);
+  EndRelayBattle(room, AcGameStatus::Instance()->userId, {.winner = winner});
+}
+
 TEST(BattleReportsTest, RankedBattlesMoveAlongTheSeasonTable) {
   SignedInClient client;
-  for (const char* room : {"a", "b", "c", "d"}) client.OpenRoom(room);
+  for (const char* room : {"a", "b"}) PlayRoom(client, room, 1);
+  for (const char* room : {"c", "d"}) PlayRoom(client, room, 2);
   const auto first = client.Ask(Report("a", BATTLE_RESULT_WIN));
   EXPECT_EQ(first->addBattlePoint, 60);
   EXPECT_EQ(first->newTimeReward.size(), 1u);
@@ -79,7 +64,7 @@ TEST(BattleReportsTest, RankedBattlesMoveAlongTheSeasonTable) {
 
 TEST(BattleReportsTest, CustomBattlesAndSpectatorsEarnNothing) {
   SignedInClient client;
-  client.OpenRoom("a", "custom");
+  PlayRoom(client, "a", 1, "custom");
   const int ann = AcGameStatus::Instance()->userId;
   client.Command(fmt::format("room b 1 1:40 b2:40 {}", ann));
   ReqFinishBattle custom = Report("a", BATTLE_RESULT_WIN);
@@ -94,16 +79,16 @@ TEST(BattleReportsTest, CustomBattlesAndSpectatorsEarnNothing) {
 }
 
 // What a report may claim, the stand-in has seen for itself: the battle, the caller in it, its mode
-// and, where the host's end reached the relay, who won. A refusal leaves the account as it was.
+// and its end. A refusal leaves the account as it was.
 TEST(BattleReportsTest, MadeUpReportsAreRefusedAndPayNothing) {
   SignedInClient client;
   client.SignUp("Bob");
-  client.OpenRoom("bobs");
+  PlayRoom(client, "bobs", 1);
   const int ann = client.SignIn("Ann");
-  for (const char* room : {"once", "lost"}) client.OpenRoom(room);
-  client.OpenRoom("custom", "custom");
+  PlayRoom(client, "once", 2);
+  PlayRoom(client, "custom", 1, "custom");
+  client.OpenRoom("unended");
   client.Ask(Report("once", BATTLE_RESULT_LOSE));
-  HostEnds("lost", ann, 2);
   const auto before = client.Ask(ReqUser{.userId = ann})->user;
   const size_t chipsBefore = Chips(client);
   const size_t boxBefore = client.Ask(ReqGetRewardBox{})->rewardBoxList.size();
@@ -111,7 +96,7 @@ TEST(BattleReportsTest, MadeUpReportsAreRefusedAndPayNothing) {
   ReqFinishBattle foreignMode = Report("custom", BATTLE_RESULT_WIN);
   const ReqFinishBattle refused[] = {
       Report("nowhere", BATTLE_RESULT_WIN), Report("bobs", BATTLE_RESULT_WIN),
-      Report("once", BATTLE_RESULT_WIN), Report("lost", BATTLE_RESULT_WIN), foreignMode};
+      Report("once", BATTLE_RESULT_WIN), Report("unended", BATTLE_RESULT_WIN), foreignMode};
   for (const ReqFinishBattle& report : refused) {
     EXPECT_EQ(client.RefusalOf(report), packet::Result::ERROR_GAME_ROOM_LOST) << report.roomId;
   }
@@ -123,8 +108,13 @@ TEST(BattleReportsTest, MadeUpReportsAreRefusedAndPayNothing) {
   EXPECT_EQ(Chips(client), chipsBefore);
   EXPECT_EQ(client.Ask(ReqGetRewardBox{})->rewardBoxList.size(), boxBefore);
 
-  // The truth is still believed, and Bob's own battle is still his to report.
-  EXPECT_EQ(client.Ask(Report("lost", BATTLE_RESULT_LOSE))->user->lose, 2);
+  // A claimed win that the relay saw lost pays as the loss it was, and Bob's own battle is still
+  // his to report.
+  PlayRoom(client, "lost", 2);
+  const auto lost = client.Ask(Report("lost", BATTLE_RESULT_WIN));
+  EXPECT_EQ(lost->user->win, before->win);
+  EXPECT_EQ(lost->user->lose, 2);
+  EXPECT_TRUE(lost->newTimeReward.empty());
   client.SignIn("Bob");
   EXPECT_EQ(client.Ask(Report("bobs", BATTLE_RESULT_WIN))->user->win, 1);
 }

@@ -12,6 +12,7 @@
 #include "protocol/message/score_totals.h"
 #include "protocol/structure/score_totals.h"
 #include "support/home_test.h"
+#include "support/battle/relay_end.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Account::Analyze {
@@ -77,6 +78,7 @@ TEST(ScoreTotals, TheStandInSumsReportedBattlesForLifeAndTheWeek) {
   for (const char* room : {"r1", "r2"}) {
     client.Command(
         fmt::format("room {} {} {}:{},b11:40,b12:40 b13:40,b14:40,b15:40", room, me, me, hero));
+    EndRelayBattle(room, me);
     client.Ask(message::ReqFinishBattle{
         .roomId = room,
         .result = common::BattleResult::BATTLE_RESULT_WIN,
@@ -86,6 +88,7 @@ TEST(ScoreTotals, TheStandInSumsReportedBattlesForLifeAndTheWeek) {
   }
   client.Command("step 691200");
   client.Command(fmt::format("room r3 {} {}:{},b11:40,b12:40 b13:40,b14:40,b15:40", me, me, hero));
+  EndRelayBattle("r3", me, {.winner = 2});
   client.Ask(message::ReqFinishBattle{.roomId = "r3",
                                       .result = common::BattleResult::BATTLE_RESULT_LOSE,
                                       .score = MakePtr<common::BattleScore>(),

@@ -11,6 +11,7 @@
 #include "outgame/hub/mission_panel.h"
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/mission.h"
+#include "support/battle/relay_end.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
 
@@ -41,6 +42,7 @@ class MissionTest : public HomeTest {
     const int me = AcGameStatus::Instance()->userId;
     drive::Execute(
         fmt::format("standin room {} {} {}:40,b11:40,b12:40 b13:40,b14:40,b15:40", room, me, me));
+    EndRelayBattle(room, me);
     return Await(ObservableSocket::Request(
         message::ReqFinishBattle{.roomId = room,
                                  .result = common::BattleResult::BATTLE_RESULT_WIN,

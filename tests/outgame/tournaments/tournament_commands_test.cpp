@@ -19,6 +19,7 @@
 #include "protocol/structure/player.h"
 #include "protocol/structure/timeline.h"
 #include "protocol/structure/user.h"
+#include "support/battle/relay_end.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -275,13 +276,21 @@ TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs
                               .sourceId = roomId,
                               .battleId = battleId});
 
+  // The report names Ann alone as the winner and lands that the relay never saw; the relay's end,
+  // with its land snapshot, is what the log keeps.
+  const auto isAnn = [this](const Ptr<structure::Player>& player) {
+    return player->user && player->user->userId == ann;
+  };
+  const int annGroup = std::ranges::any_of(battle.team1, isAnn) ? 1 : 2;
+  EndRelayBattle(battleId, battle.hostId,
+                 {.winner = annGroup, .blueLands = 3, .redLands = 1, .seconds = 5});
   ReqFinishBattle report{.roomId = battleId,
                          .isHost = true,
                          .result = common::BattleResult::BATTLE_RESULT_WIN,
                          .score = MakePtr<common::BattleScore>(
                              common::BattleScore{.battleScore = 40, .captureCount = 5}),
-                         .blueTeamLandCount = 3,
-                         .redTeamLandCount = 1,
+                         .blueTeamLandCount = 9,
+                         .redTeamLandCount = 0,
                          .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
                          .eventId = roomId};
   report.winMember.push_back(
@@ -290,8 +299,10 @@ TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs
   const auto info = client.Ask(ReqGetCompetitionInfo{.roomId = roomId});
   ASSERT_EQ(info->battleLogList.size(), 1u);
   EXPECT_EQ(info->battleLogList.at(0)->blueTeamLandCount, 3);
-  ASSERT_EQ(info->battleLogList.at(0)->winMember.size(), 1u);
-  EXPECT_EQ(info->battleLogList.at(0)->winMember.at(0)->name, "Ann");
+  ASSERT_EQ(info->battleLogList.at(0)->winMember.size(), 3u);
+  EXPECT_THAT(info->battleLogList.at(0)->winMember,
+              testing::Contains(testing::Pointee(testing::Field(
+                  &common::CompeBattleLog::WinMember::name, testing::StrEq("Ann")))));
   EXPECT_EQ(info->playerScore->score, 40);
   ASSERT_EQ(info->missionList.size(), 0u);
 

@@ -24,8 +24,11 @@ Admissions::Admissions(Standin& standin) {
   relay.AudienceAdmitted().Subscribe(this, [this](const std::string& battleId, int userId) {
     if (Battle* battle = FindOpen(battleId)) battle->plan.audienceIds.push_back(userId);
   });
-  relay.Finished().Subscribe(this, [this](const FinishedBattle& end) {
-    if (Battle* battle = FindOpen(end.plan.battleId)) battle->winner = end.winner;
+  relay.Finished().Subscribe(this, [this, &standin](const FinishedBattle& end) {
+    Battle* battle = FindOpen(end.plan.battleId);
+    if (!battle) return;
+    battle->end = End{end.winner, end.seconds, end.blueLands, end.redLands};
+    standin.Get<GameServer>().Wake();
   });
 }
 

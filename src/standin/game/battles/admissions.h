@@ -11,13 +11,21 @@ namespace varnex::standin {
 // The battles that the relay has lately opened, which is how the game server learns who played
 // them, in which mode and on which team, and how they ended. Matched battles, the rooms' battles
 // and rooms opened from the control channel all come through here, so that a report is believed
-// only of a battle that was played.
+// only of a battle that was played. A report that comes before the end waits for it.
 class Admissions : public Service {
  public:
+  // How the relay saw a battle end.
+  struct End {
+    // The winning group, 0 for a draw.
+    int winner = 0;
+    double seconds = 0;
+    int blueLands = 0;
+    int redLands = 0;
+  };
   struct Battle {
     RoomPlan plan;
-    // The winning group, 0 for a draw, once the relay has seen the end.
-    std::optional<int> winner;
+    // Once the relay has seen the end.
+    std::optional<End> end;
   };
 
   // Reports come within minutes of a battle's end; this is many rounds of every player.

@@ -18,7 +18,7 @@ struct SingleBoards {
 };
 
 // How a feature such as the missions hears of a player's online battle and adds to its answer. The
-// battle has been paid by then.
+// battle has been paid by then, and the report is the one that the relay's end settled.
 using BattleReportHook = void (*)(const Account& player, const message::ReqFinishBattle& report,
                                   message::ResFinishBattle& answer);
 bool OnBattleReported(BattleReportHook hook);

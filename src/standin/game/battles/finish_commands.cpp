@@ -6,6 +6,7 @@
 #include "standin/game/battles/admissions.h"
 #include "standin/game/battles/battle_reports.h"
 #include "standin/game/battles/matchmaker.h"
+#include "standin/game/battles/settlement.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
 
@@ -156,19 +157,17 @@ void PayBattle(const Account& me, const ReqFinishBattle& report, ResFinishBattle
 }
 
 // A report is believed only of a battle that the relay opened with the caller in it, in the
-// room's own mode, and of a win only where the relay did not see the caller's team lose.
+// room's own mode. It waits for the relay to see the end, which is what settles it.
 const Admissions::Battle& PlayedBattle(const Call& call, const ReqFinishBattle& report) {
   constexpr auto kNotPlayed = packet::Result::ERROR_GAME_ROOM_LOST;
   const Admissions::Battle* battle = call.server.Host().Get<Admissions>().Find(report.roomId);
   Require(battle != nullptr, kNotPlayed);
-  const int group = Admissions::GroupOf(*battle, call.userId);
-  Require(group != 0, kNotPlayed);
+  Require(Admissions::GroupOf(*battle, call.userId) != 0, kNotPlayed);
   const common::BattleType mode = battle->plan.battleType;
   Require(report.battleType == mode, kNotPlayed);
   Require(report.isCustomBattle == (mode == BATTLE_TYPE_CUSTOM), kNotPlayed);
-  if (report.result == BATTLE_RESULT_WIN && battle->winner) {
-    Require(*battle->winner == group, kNotPlayed);
-  }
+  WaitFor(call, battle->end.has_value());
+  Require(battle->end.has_value(), kNotPlayed);
   return *battle;
 }
 
@@ -189,10 +188,11 @@ void FinishBattle(const Call& call, const ReqFinishBattle& report, ResFinishBatt
   } else {
     Require(report.result != BATTLE_RESULT_NONE && report.score);
     const Admissions::Battle& battle = PlayedBattle(call, report);
+    const ReqFinishBattle settled = SettledReport(call.server.Tables(), battle, me.Id(), report);
     ClaimBattle(me, battle.plan.battleId);
     if (report.isUpdateMainDeckHero) TakeMainDeck(me, report);
-    if (battle.plan.battleType != BATTLE_TYPE_CUSTOM) PayBattle(me, report, answer);
-    for (const BattleReportHook hook : Hooks()) hook(me, report, answer);
+    if (battle.plan.battleType != BATTLE_TYPE_CUSTOM) PayBattle(me, settled, answer);
+    for (const BattleReportHook hook : Hooks()) hook(me, settled, answer);
   }
   answer.user = me.UserRecord();
 }

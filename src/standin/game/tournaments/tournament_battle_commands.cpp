@@ -106,8 +106,8 @@ void GetCompetitionResult(const Call& call, const ReqGetCompetitionResult& reque
   answer.moneyCharge = user.moneyCharge;
   answer.moneyFree = user.moneyFree;
   if (answer.competitionState != CompetitionState::STATE_FINISH) return;
-  answer.blueTeamLandCount = tournament.blueLands;
-  answer.redTeamLandCount = tournament.redLands;
+  answer.blueTeamLandCount = ToInt(static_cast<double>(tournament.blueLands));
+  answer.redTeamLandCount = ToInt(static_cast<double>(tournament.redLands));
   answer.winTeam = tournament.winTeam;
   answer.prizeWinnerList = tournament.winners;
   if (IsFollowing(tournament, call.userId) && tournament.rewardTaken.insert(call.userId).second) {
@@ -138,11 +138,12 @@ void PushTopPlayer(GameServer& server, const TournamentDocument& tournament) {
   TournamentsOf(server).PushToRoom(
       tournament,
       PshTopPlayer{.playerScoreInfo = MakePtr<common::CompePlayerScoreInfo>(
-                       common::CompePlayerScoreInfo{.userId = top->userId, .score = top->score})});
+                       common::CompePlayerScoreInfo{.userId = top->userId, .score = ToInt(static_cast<double>(top->score))})});
 }
 
 // Each player's report adds its score and captures; the host's also makes the battle's log and
-// adds its lands to the team totals.
+// adds its lands to the team totals. The report is the one that the relay's end settled, so the
+// lands and the winners are the relay's.
 void TakeReport(const Account& me, const ReqFinishBattle& report, ResFinishBattle&) {
   if (report.battleType != common::BattleType::BATTLE_TYPE_COMPETITION || !report.score) return;
   GameServer& server = me.Server();
@@ -160,9 +161,11 @@ void TakeReport(const Account& me, const ReqFinishBattle& report, ResFinishBattl
     auto log = MakePtr<common::CompeBattleLog>(
         common::CompeBattleLog{.blueTeamLandCount = report.blueTeamLandCount,
                                .redTeamLandCount = report.redTeamLandCount});
-    for (const auto& winner : report.winMember) {
-      if (winner) {
-        if (auto member = WinnerOf(*battle, winner->userId)) log->winMember.push_back(member);
+    for (const Ptr<structure::Player>& player : battle->plan.players) {
+      const bool hasWon = battle->end && battle->end->winner != 0 &&
+                          player->groupId == battle->end->winner && player->user;
+      if (hasWon) {
+        if (auto member = WinnerOf(*battle, player->user->userId)) log->winMember.push_back(member);
       }
     }
     tournament.battleLogs.push_back(log);

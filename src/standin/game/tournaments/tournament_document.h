@@ -19,9 +19,10 @@ struct TournamentMember {
   int userId = 0;
   common::CompetitionTeam team{};
   int joinedAt = 0;
-  int score = 0;
+  // Sums of many battles' reports.
+  int64_t score = 0;
   int bestPlayerCount = 0;
-  int captures = 0;
+  int64_t captures = 0;
 };
 
 // One tournament, shared by all, by its room id. Its phase follows the clock, and is settled once
@@ -42,8 +43,9 @@ struct TournamentDocument {
   std::set<int> passedPassword;
   // Oldest first.
   std::vector<Ptr<common::CompeBattleLog>> battleLogs;
-  int blueLands = 0;
-  int redLands = 0;
+  // Sums of the battles' ends.
+  int64_t blueLands = 0;
+  int64_t redLands = 0;
   // What the owner paid, given back if it comes to nothing.
   int paidCharge = 0;
   bool isDissolved = false;

@@ -79,7 +79,7 @@ std::vector<Ptr<common::CompeMission>> MissionsFor(GameServer& server,
     if (!row || row->type != kPersonal || row->param03 < 1) continue;
     missions.push_back(MakePtr<common::CompeMission>(
         common::CompeMission{.compeRewardId = prize->id,
-                             .current = member ? std::min(member->captures, row->param03) : 0,
+                             .current = member ? ToInt(std::min<double>(member->captures, row->param03)) : 0,
                              .total = row->param03,
                              .rewardIndex = prize->rewardIndex}));
   }
@@ -250,7 +250,7 @@ void FillInfo(GameServer& server, const TournamentDocument& tournament, int view
   answer.moneyFree = user.moneyFree;
   const TournamentMember* member = MemberOf(tournament, viewerId);
   answer.playerScore = MakePtr<common::CompePlayerScoreInfo>(
-      common::CompePlayerScoreInfo{.userId = viewerId, .score = member ? member->score : 0});
+      common::CompePlayerScoreInfo{.userId = viewerId, .score = member ? ToInt(static_cast<double>(member->score)) : 0});
   if (withGuilds) {
     answer.blueTeamGuild = GuildInfoOf(server, tournament.blueGuildId);
     answer.redTeamGuild = GuildInfoOf(server, tournament.redGuildId);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace varnex {
+
+// How a battle ends, as its host tells the relay.
+struct RelayEnd {
+  // The winning group, 0 for a draw.
+  int winner = 1;
+  int blueLands = 0;
+  int redLands = 0;
+  // How long the host plays before the end; a short battle can hold only a few kills.
+  float seconds = 1;
+};
+
+// As a battle's host would: joins the room on the stand-in's relay, plays, sends the lands and
+// announces the end. Stepped with the frames, as the client's services run in a test.
+void EndRelayBattle(const std::string& battleId, int hostId, RelayEnd end = {});
+
+}  // namespace varnex
