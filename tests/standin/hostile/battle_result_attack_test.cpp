@@ -1,0 +1,215 @@
+// Battle reports that claim more than the battle held: a win before the relay has seen anything,
+// a win that the relay saw lost, counts no battle of that length can hold, and a tournament's
+// score and lands out of all bounds.
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "protocol/battle/game.h"
+#include "protocol/battle/land.h"
+#include "protocol/battle/session.h"
+#include "protocol/battle_datagram.h"
+#include "protocol/message/battle_finish.h"
+#include "protocol/structure/mission.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/sync_land.h"
+#include "protocol/structure/user.h"
+#include "standin/game/account.h"
+#include "standin/game/battles/admissions.h"
+#include "standin/game/battles/settlement.h"
+#include "standin/hostile/hostile_bed.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using namespace message;
+using packet::Result;
+using enum common::BattleResult;
+using structure::HeaderPlayerState;
+
+constexpr const char* kBattle = "forged";
+
+// What a report can pay, as the store keeps it.
+struct Paid {
+  int battlePoint = 0;
+  int win = 0;
+  int lose = 0;
+  int exp = 0;
+  int battleExp = 0;
+  auto operator<=>(const Paid&) const = default;
+};
+
+Paid PaidTo(HostileBed& bed, const GameClient& player) {
+  return bed.Read([&] {
+    const structure::User& user = bed.Game().AccountOf(player.UserId()).User();
+    return Paid{user.battlePoint, user.win, user.lose, user.exp, user.battleExp};
+  });
+}
+
+// The host's device on the relay, which says what the test has it say.
+class HostDevice {
+ public:
+  HostDevice(HostileBed& bed, int hostId) : m_bed(bed), m_socket(bed.OpenDatagram("relay_port")),
+                                            m_hostId(hostId) {
+    Say(battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
+                                .user = MakePtr<structure::User>(structure::User{.userId = hostId}),
+                                .playerIndex = 1,
+                                .groupId = 1,
+                                .groupIndex = 1}),
+                            .hostId = hostId,
+                            .deviceToken = 11},
+        HeaderPlayerState::LOADING);
+    m_bed.Until([this] { return !m_socket.Inbox().empty(); });
+  }
+
+  // Sends the lands at the end, then the end.
+  void End(int winner, int blueLands, int redLands) {
+    battle::MltSyncLand lands;
+    for (int land = 0; land < blueLands + redLands; ++land) {
+      lands.land.push_back(MakePtr<structure::LandInfo>(
+          structure::LandInfo{.landId = land + 1, .groupId = land < blueLands ? 1 : 2}));
+    }
+    Say(lands, HeaderPlayerState::IN_BATTLE);
+    Say(battle::PshGameEnd{.winner = winner}, HeaderPlayerState::IN_BATTLE);
+    m_bed.Settle();
+  }
+
+ private:
+  template <class Message>
+  void Say(Message message, HeaderPlayerState state) {
+    datagram::GameData datagram{
+        .header = MakePtr<datagram::Header>(datagram::Header{.battleId = kBattle,
+                                                             .userId = m_hostId,
+                                                             .packetId = ++m_packetId,
+                                                             .playerState = state,
+                                                             .senderId = m_hostId,
+                                                             .localHostId = m_hostId}),
+        .data = datagram::MakeData(std::move(message))};
+    m_socket.Send(SealFrame(datagram));
+  }
+
+  HostileBed& m_bed;
+  RawDatagram& m_socket;
+  int m_hostId;
+  int m_packetId = 0;
+};
+
+ReqFinishBattle ForgedWin(common::BattleScore score = {}) {
+  return {.roomId = kBattle,
+          .result = BATTLE_RESULT_WIN,
+          .score = MakePtr<common::BattleScore>(score),
+          .teamRank = 1};
+}
+
+// Mallory leads the blue team and Ann the red one, each with two bots.
+void OpenBattle(HostileBed& bed, const GameClient& mallory, const GameClient& ann) {
+  bed.Control(fmt::format("room {} {} {}:40,b11:40,b12:40 {}:40,b14:40,b15:40", kBattle,
+                          mallory.UserId(), mallory.UserId(), ann.UserId()));
+}
+
+// Both sides claim the win before the relay has heard a word. Neither report is answered until
+// the relay sees the end; without one, both are refused once they have waited, and nothing pays.
+TEST(HostileBattleResults, AWinClaimedBeforeTheRelayHasSeenAnythingWaitsAndPaysNothing) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  OpenBattle(bed, mallory, ann);
+  const Paid before = PaidTo(bed, mallory);
+  const int fromMallory = mallory.Send(ForgedWin());
+  const int fromAnn = ann.Send(ForgedWin());
+  bed.Settle();
+  bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds - 1));
+  bed.ExpectServing(ann);
+  EXPECT_EQ(PaidTo(bed, mallory), before);
+
+  bed.Control("step 2");
+  EXPECT_EQ(mallory.AnswerTo<ReqFinishBattle>(fromMallory).result, Result::ERROR_GAME_ROOM_LOST);
+  EXPECT_EQ(ann.AnswerTo<ReqFinishBattle>(fromAnn).result, Result::ERROR_GAME_ROOM_LOST);
+  EXPECT_EQ(PaidTo(bed, mallory), before);
+  EXPECT_EQ(PaidTo(bed, ann), before);
+  bed.ExpectServing(ann);
+}
+
+// The relay sees the red team win while both claims wait: Ann's is paid as the win it was,
+// Mallory's as the loss, and Mallory's counts only as far as a battle of no length can hold.
+TEST(HostileBattleResults, TheRelaysEndSettlesWaitingReportsAndBoundsTheirCounts) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  OpenBattle(bed, mallory, ann);
+  const Paid before = PaidTo(bed, mallory);
+  HostDevice host(bed, mallory.UserId());
+  const int fromMallory =
+      mallory.Send(ForgedWin({.killCount = 9999, .battleScore = 2'000'000'000, .captureCount = 999}));
+  const int fromAnn = ann.Send(ForgedWin());
+  bed.Settle();
+  host.End(2, 1, 0);
+
+  const auto malloryAnswer = mallory.AnswerTo<ReqFinishBattle>(fromMallory);
+  ASSERT_EQ(malloryAnswer.result, Result::SUCCESS);
+  const Paid paid = PaidTo(bed, mallory);
+  EXPECT_EQ(paid.win, before.win);
+  EXPECT_EQ(paid.lose, before.lose + 1);
+  EXPECT_LE(malloryAnswer.message->addBattlePoint, 0);
+  EXPECT_TRUE(malloryAnswer.message->newTimeReward.empty());
+  for (const Ptr<structure::Mission>& mission : malloryAnswer.message->missionResults) {
+    EXPECT_LE(mission->add, 3) << mission->missionId;
+  }
+
+  const auto annAnswer = ann.AnswerTo<ReqFinishBattle>(fromAnn);
+  ASSERT_EQ(annAnswer.result, Result::SUCCESS);
+  EXPECT_EQ(annAnswer.message->addBattlePoint, 75);
+  EXPECT_EQ(PaidTo(bed, ann).win, before.win + 1);
+  bed.ExpectServing(ann);
+}
+
+// The settled report keeps the lands that the relay saw and a battle score that the bounded
+// counts can give, so a tournament's sums stay small; an honest report is kept as it came.
+TEST(HostileBattleResults, ASettledReportHoldsOnlyWhatTheBattleCould) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  OpenBattle(bed, mallory, ann);
+  HostDevice host(bed, mallory.UserId());
+  bed.Control("step 50");
+  host.End(1, 3, 1);
+  const Admissions::Battle* battle = bed.Servers().Get<Admissions>().Find(kBattle);
+  ASSERT_TRUE(battle && battle->end);
+  EXPECT_NEAR(battle->end->seconds, 50, 1);
+
+  ReqFinishBattle forged = ForgedWin({.killCount = 9999,
+                                      .assistCount = -4,
+                                      .battleScore = 2'000'000'000,
+                                      .captureCount = 999,
+                                      .expandingAreaTimeSeconds = 1e30f});
+  forged.result = BATTLE_RESULT_LOSE;
+  forged.teamRank = 9;
+  forged.blueTeamLandCount = 2'000'000'000;
+  forged.redTeamLandCount = -5;
+  PackedTables& tables = bed.Game().Tables();
+  const ReqFinishBattle settled = SettledReport(tables, *battle, mallory.UserId(), forged);
+  EXPECT_EQ(settled.result, BATTLE_RESULT_WIN);
+  EXPECT_EQ(settled.blueTeamLandCount, 3);
+  EXPECT_EQ(settled.redTeamLandCount, 1);
+  EXPECT_EQ(settled.teamRank, 3);
+  const common::BattleScore& score = *settled.score;
+  // Three enemies, each back every five seconds; a land a second at most.
+  EXPECT_THAT(score.killCount, testing::AllOf(testing::Ge(3 * 10), testing::Le(3 * 11)));
+  EXPECT_EQ(score.assistCount, 0);
+  EXPECT_THAT(score.captureCount, testing::AllOf(testing::Ge(50), testing::Le(51)));
+  EXPECT_LE(score.expandingAreaTimeSeconds, 51);
+  EXPECT_EQ(score.battleScore, BattleScoreOf(tables, score));
+  EXPECT_LT(int64_t{score.battleScore} * 256, int64_t{1} << 40);
+
+  const common::BattleScore played{.killCount = 4, .assistCount = 2, .captureCount = 3};
+  common::BattleScore honest = played;
+  honest.battleScore = BattleScoreOf(tables, played);
+  const ReqFinishBattle truthful = SettledReport(tables, *battle, ann.UserId(), ForgedWin(honest));
+  EXPECT_EQ(truthful.result, BATTLE_RESULT_LOSE);
+  EXPECT_EQ(truthful.teamRank, 1);
+  EXPECT_EQ(truthful.score->killCount, 4);
+  EXPECT_EQ(truthful.score->battleScore, honest.battleScore);
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
