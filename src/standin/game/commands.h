@@ -20,10 +20,10 @@ inline void Require(bool condition,
   if (!condition) throw Refusal(otherwise);
 }
 
-// Thrown by a command that needs what has not happened yet, such as the end of a battle as the relay
-// sees it. Its request stays unanswered, with nothing changed, and is served again whenever the
-// game server is woken (GameServer::Wake), and a last time, as one that may no longer wait, once it
-// has waited GameServer::kMostWaitSeconds.
+// Thrown by a command that needs what has not happened yet, such as the end of a battle as the
+// relay sees it. Its request stays unanswered, with nothing changed, and is served again whenever
+// the game server is woken (GameServer::Wake), and a last time, as one that may no longer wait,
+// once it has waited GameServer::kMostWaitSeconds.
 class Postponement {};
 
 // One request being served.

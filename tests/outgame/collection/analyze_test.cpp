@@ -11,8 +11,8 @@
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/score_totals.h"
 #include "protocol/structure/score_totals.h"
-#include "support/home_test.h"
 #include "support/battle/relay_end.h"
+#include "support/home_test.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Account::Analyze {

@@ -1,9 +1,8 @@
 // Battle reports that claim more than the battle held: a win before the relay has seen anything,
 // a win that the relay saw lost, counts no battle of that length can hold, and a tournament's
 // score and lands out of all bounds.
-#include <gmock/gmock.h>
-
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "protocol/battle/game.h"
 #include "protocol/battle/land.h"
@@ -49,8 +48,8 @@ Paid PaidTo(HostileBed& bed, const GameClient& player) {
 // The host's device on the relay, which says what the test has it say.
 class HostDevice {
  public:
-  HostDevice(HostileBed& bed, int hostId) : m_bed(bed), m_socket(bed.OpenDatagram("relay_port")),
-                                            m_hostId(hostId) {
+  HostDevice(HostileBed& bed, int hostId)
+      : m_bed(bed), m_socket(bed.OpenDatagram("relay_port")), m_hostId(hostId) {
     Say(battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
                                 .user = MakePtr<structure::User>(structure::User{.userId = hostId}),
                                 .playerIndex = 1,
@@ -139,8 +138,8 @@ TEST(HostileBattleResults, TheRelaysEndSettlesWaitingReportsAndBoundsTheirCounts
   OpenBattle(bed, mallory, ann);
   const Paid before = PaidTo(bed, mallory);
   HostDevice host(bed, mallory.UserId());
-  const int fromMallory =
-      mallory.Send(ForgedWin({.killCount = 9999, .battleScore = 2'000'000'000, .captureCount = 999}));
+  const int fromMallory = mallory.Send(
+      ForgedWin({.killCount = 9999, .battleScore = 2'000'000'000, .captureCount = 999}));
   const int fromAnn = ann.Send(ForgedWin());
   bed.Settle();
   host.End(2, 1, 0);

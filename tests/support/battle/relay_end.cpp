@@ -30,8 +30,8 @@ void EndRelayBattle(const std::string& battleId, int hostId, RelayEnd end) {
   int landId = 0;
   for (const auto& [group, count] : {std::pair(1, end.blueLands), std::pair(2, end.redLands)}) {
     for (int land = 0; land < count; ++land) {
-      lands.land.push_back(MakePtr<structure::LandInfo>(
-          structure::LandInfo{.landId = ++landId, .groupId = group}));
+      lands.land.push_back(
+          MakePtr<structure::LandInfo>(structure::LandInfo{.landId = ++landId, .groupId = group}));
     }
   }
   network.Send(lands);

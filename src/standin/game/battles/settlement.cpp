@@ -45,8 +45,8 @@ void Bound(float& seconds, float most) {
 }
 
 void BoundScore(PackedTables& tables, const Limits& limits, common::BattleScore& score) {
-  for (int* count : {&score.killCount, &score.assistCount, &score.killAssistCount,
-                     &score.continuousKillMax}) {
+  for (int* count :
+       {&score.killCount, &score.assistCount, &score.killAssistCount, &score.continuousKillMax}) {
     Bound(*count, limits.enemyDeaths);
   }
   Bound(score.deathCount, limits.deaths);

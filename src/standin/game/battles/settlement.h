@@ -9,10 +9,10 @@ class PackedTables;
 
 namespace varnex::standin {
 
-// A player's report as the relay's end settles it: the result, the lands and the hero that the relay
-// saw, the rank within the team, and counts no larger than a battle of that length can hold, with
-// the battle score that those counts give at most. What pays is read from it, never from the report
-// as it came. The battle must have ended, and the player must have played it.
+// A player's report as the relay's end settles it: the result, the lands and the hero that the
+// relay saw, the rank within the team, and counts no larger than a battle of that length can hold,
+// with the battle score that those counts give at most. What pays is read from it, never from the
+// report as it came. The battle must have ended, and the player must have played it.
 message::ReqFinishBattle SettledReport(PackedTables& tables, const Admissions::Battle& battle,
                                        int userId, const message::ReqFinishBattle& report);
 

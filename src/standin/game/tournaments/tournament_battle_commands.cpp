@@ -137,8 +137,9 @@ void PushTopPlayer(GameServer& server, const TournamentDocument& tournament) {
   if (!top || top->score <= 0) return;
   TournamentsOf(server).PushToRoom(
       tournament,
-      PshTopPlayer{.playerScoreInfo = MakePtr<common::CompePlayerScoreInfo>(
-                       common::CompePlayerScoreInfo{.userId = top->userId, .score = ToInt(static_cast<double>(top->score))})});
+      PshTopPlayer{
+          .playerScoreInfo = MakePtr<common::CompePlayerScoreInfo>(common::CompePlayerScoreInfo{
+              .userId = top->userId, .score = ToInt(static_cast<double>(top->score))})});
 }
 
 // Each player's report adds its score and captures; the host's also makes the battle's log and

@@ -77,11 +77,11 @@ std::vector<Ptr<common::CompeMission>> MissionsFor(GameServer& server,
   for (const Ptr<common::CompetitionReward>& prize : tournament.room->rewardList) {
     const CompeRewardRow* row = PrizeRow(server, *prize);
     if (!row || row->type != kPersonal || row->param03 < 1) continue;
-    missions.push_back(MakePtr<common::CompeMission>(
-        common::CompeMission{.compeRewardId = prize->id,
-                             .current = member ? ToInt(std::min<double>(member->captures, row->param03)) : 0,
-                             .total = row->param03,
-                             .rewardIndex = prize->rewardIndex}));
+    missions.push_back(MakePtr<common::CompeMission>(common::CompeMission{
+        .compeRewardId = prize->id,
+        .current = member ? ToInt(std::min<double>(member->captures, row->param03)) : 0,
+        .total = row->param03,
+        .rewardIndex = prize->rewardIndex}));
   }
   return missions;
 }
@@ -249,8 +249,8 @@ void FillInfo(GameServer& server, const TournamentDocument& tournament, int view
   answer.moneyCharge = user.moneyCharge;
   answer.moneyFree = user.moneyFree;
   const TournamentMember* member = MemberOf(tournament, viewerId);
-  answer.playerScore = MakePtr<common::CompePlayerScoreInfo>(
-      common::CompePlayerScoreInfo{.userId = viewerId, .score = member ? ToInt(static_cast<double>(member->score)) : 0});
+  answer.playerScore = MakePtr<common::CompePlayerScoreInfo>(common::CompePlayerScoreInfo{
+      .userId = viewerId, .score = member ? ToInt(static_cast<double>(member->score)) : 0});
   if (withGuilds) {
     answer.blueTeamGuild = GuildInfoOf(server, tournament.blueGuildId);
     answer.redTeamGuild = GuildInfoOf(server, tournament.redGuildId);
