@@ -26,11 +26,18 @@ void HomeTransitionEffect::OnStart() {
   tweenAlphaFlash->Finished().Subscribe(this, [this] {
     tweenAlphaFlash->Object().SetActive(tweenAlphaFlash->Direction() == TweenDirection::Forward);
   });
-  if (!MainContentViewManager::IsValid()) return;
-  MainContentViewManager::Instance()->BeforeDisplayAsObservable().Subscribe(
-      this, [this](bool isAccepted) {
+  if (MainContentViewManager::IsValid()) {
+    HideOnRefusal(MainContentViewManager::Instance()->BeforeDisplayAsObservable());
+  }
+}
+
+void HomeTransitionEffect::HideOnRefusal(const Observable<bool>& answers) {
+  answers.Subscribe(
+      this,
+      [this](bool isAccepted) {
         if (!isAccepted) HideEffect();
-      });
+      },
+      [this](const StreamError&) { HideEffect(); });
 }
 
 bool HomeTransitionEffect::IsShown() const { return tweenAlphaFlash->Object().IsActiveSelf(); }

@@ -25,6 +25,9 @@ class HomeTransitionEffect final : public Singleton<HomeTransitionEffect> {
                                  bool isForce = false);
   Observable<> HideAndWaitEffect(float duration = kLastDuration);
   bool IsShown() const;
+  // Hides the flash at each refusal of a view, and when the answers themselves fail. The view
+  // manager's answers are followed from the start.
+  void HideOnRefusal(const Observable<bool>& answers);
 
   void OnStart() override;
 

@@ -1,4 +1,5 @@
 #include "engine/reactive/observe.h"
+#include "engine/reactive/subject.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
@@ -84,6 +85,19 @@ TEST_F(NavigationTest, EveryRefusalKeepsTheViewAndTakesTheFlashAway) {
     EXPECT_EQ(View(), "SNSMenu");
     EXPECT_FALSE(HomeTransitionEffect::Instance()->IsShown());
   }
+}
+
+TEST_F(NavigationTest, AFailureOfTheAnswersTakesTheFlashAway) {
+  HomeTransitionEffect& flash = *HomeTransitionEffect::Instance();
+  Subject<bool> answers;
+  flash.HideOnRefusal(answers);
+  flash.ShowEffect(0.1f);
+  answers.OnNext(true);
+  Do({"frames 1"});
+  EXPECT_TRUE(flash.IsShown());
+  answers.OnError(std::runtime_error("lost"));
+  Do({"frames 1"});
+  EXPECT_FALSE(flash.IsShown());
 }
 
 TEST_F(NavigationTest, AViewThatComesBackDuringItsFadeOutStays) {
