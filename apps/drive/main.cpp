@@ -7,12 +7,14 @@
 #include "drive/session.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "net/server/server_date_time.h"
 
 using namespace varnex;
 
 int main(int argc, char** argv) {
   drive::Options options;
   std::string script;
+  std::string clock;
   bool verbose = false;
   CLI::App app("Runs the game without a window, steered by a script. 'help' lists the commands.");
   app.add_option("script", script, "Commands (default: standard input)")->check(CLI::ExistingFile);
@@ -21,10 +23,22 @@ int main(int argc, char** argv) {
   app.add_flag("--boot", options.boot, "Start in the developer launcher");
   app.add_option("--seed", options.seed, "Seed of the random source");
   app.add_option("--scene", options.scene, "Open only this scene, with no server");
+  app.add_option("--clock", clock,
+                 "Start the private stand-in at this time of the servers' clock, such as "
+                 "\"2028-02-29 04:59\" (default: where the profile's last run stopped, or the "
+                 "tests' instant)");
   app.add_flag("--verbose", verbose, "Print the whole log");
   app.set_version_flag("--version", VARNEX_VERSION);
   CLI11_PARSE(app, argc, argv);
   if (verbose) SetLogLevel(LogLevel::Debug);
+  if (!clock.empty()) {
+    const std::optional<DateTime> date = DateTime::Parse(clock);
+    if (!date) {
+      std::cerr << "--clock: not a date and time: " << clock << "\n";
+      return 2;
+    }
+    options.clock = Network::WebSocket::DateTimeExt::ToUnixTime(*date);
+  }
 
   std::atomic<bool> passed = true;
   const Subscription errors = ListenToLog([&](LogLevel level, std::string_view) {

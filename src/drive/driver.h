@@ -10,6 +10,7 @@
 namespace varnex {
 class Json;
 class SceneObject;
+class UiText;
 }  // namespace varnex
 
 // Steers the client without a window, by commands of one line each. Time is stepped.
@@ -46,6 +47,9 @@ using Command = std::string (*)(const Arguments& arguments);
 bool RegisterCommand(std::string name, std::string usage, Command command);
 // Adds to an object's line in `tree`; empty for nothing.
 bool RegisterTreeNote(std::string (*note)(const SceneObject& object));
+// What an object such as a list cell holds where no text of it says so, such as "card 1203": a
+// path's "{card 1203}" finds it, and `tree` shows it in braces. Empty for nothing.
+bool RegisterContents(std::string (*holds)(const SceneObject& object));
 // Adds members to the line that `stats` prints.
 bool RegisterStats(void (*add)(Json& stats));
 
@@ -62,10 +66,20 @@ void Step(int frames = 1);
 void StepUntil(const std::function<bool()>& condition, float seconds, std::string_view what);
 
 // The active object that a path means, or null. Each name is sought at any depth below the one
-// before it, and "Name[2]" takes the third match. A copy's "(Clone)" may be left off.
+// before it, and "Name[2]" takes the third match. A copy's "(Clone)" may be left off. A step
+// "Name{words}", or "{words}" for any name, takes the outermost objects there that show those words
+// on a label at or below them or that hold them (RegisterContents), such as the list cell in
+// "GachaList/{Welcome Hero}/Play".
 SceneObject* FindObject(std::string_view path);
 // Fails the command instead of giving null.
 SceneObject& RequireObject(std::string_view path);
+
+// The label's text on one line, without its tags.
+std::string ShownText(const UiText& label);
+// Whether an enabled label at or below the object shows the words, whole ("10" is in "10 gems" but
+// not in "100"). The texts looked at go into `shown`.
+bool ShowsWords(const SceneObject& object, const std::string& words,
+                std::vector<std::string>& shown);
 
 std::string DescribeTree(const SceneObject& top);
 Json GatherStats();

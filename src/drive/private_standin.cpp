@@ -25,23 +25,21 @@ constexpr auto kMessagePollInterval = std::chrono::microseconds(200);
 // The client's links to a stand-in that was killed break at once on this machine; the wait only
 // bounds a link that some fault keeps open.
 constexpr auto kLongestCloseWait = std::chrono::seconds(2);
-// A run on a profile goes on from the time where the last run on it stopped, unless a day has
-// passed since; a fresh one starts at noon, away from the daily reset.
-constexpr double kSecondsPerDay = 24 * 60 * 60;
+// A run on a profile goes on from the time where the last run on it stopped; a fresh one starts
+// at the tests' instant, unless the run names its own.
 constexpr double kSecondsPerMinute = 60;
 
 Path KeptClockFile() { return Paths::Profile() / "standin_clock"; }
 
 double ClientSeconds() { return static_cast<double>(Time::UnixMicroseconds()) / 1e6; }
 
-double StartingClock() {
-  const double noon = StandinProcess::QuietNoon();
+double StartingClock(std::optional<double> start) {
+  if (start) return *start;
   const std::optional<std::string> kept = TryReadFile(KeptClockFile());
-  if (!kept) return noon;
+  if (!kept) return StandinProcess::kTestStart;
   char* end = nullptr;
   const double seconds = std::strtod(kept->c_str(), &end);
-  if (end == kept->c_str() || seconds <= 0 || noon - seconds >= kSecondsPerDay) return noon;
-  return seconds;
+  return end == kept->c_str() || seconds <= 0 ? StandinProcess::kTestStart : seconds;
 }
 
 struct Current {
@@ -66,8 +64,8 @@ const bool kRegistered = RegisterCommand("standin", "kill | start | CONTROL LINE
 
 }  // namespace
 
-PrivateStandin::PrivateStandin(std::optional<uint64_t> seed)
-    : m_seed(seed), m_clockAhead(StartingClock() - ClientSeconds()) {
+PrivateStandin::PrivateStandin(std::optional<uint64_t> seed, std::optional<double> start)
+    : m_seed(seed), m_clockAhead(StartingClock(start) - ClientSeconds()) {
   Start();
   SteppedRun::BeforeFrame().Subscribe(this, [this] { BeforeFrame(); });
   Global<UdpNetwork>().open = [this](const std::string& host, int port) {

@@ -23,7 +23,8 @@ Session::Session(const Options& options) {
   EntryPoint::Configure(options);
   Random::Seed(options.seed);
   if (options.scene.empty()) {
-    if (options.server.empty()) m_standin = std::make_unique<PrivateStandin>(options.seed);
+    if (options.server.empty())
+      m_standin = std::make_unique<PrivateStandin>(options.seed, options.clock);
     // The launcher's accounts are for trying things out, and go straight home.
     if (m_standin && options.boot) m_standin->Command("tutorials skip");
     EntryPoint::Start(options);

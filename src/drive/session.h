@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/entry_point.h"
@@ -14,6 +15,9 @@ struct Options : EntryPoint::Options {
   // Opens only this scene, on the packed content and with no server.
   std::string scene;
   uint64_t seed = 1;
+  // Unix seconds at which the private stand-in's clock starts, in place of where the profile's last
+  // run left it or the tests' instant.
+  std::optional<double> clock;
 };
 
 // False for a run that opened one scene with no server.

@@ -10,7 +10,6 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
-#include "engine/ui/text/styled_text.h"
 #include "engine/ui/text/text.h"
 
 namespace varnex::drive {
@@ -21,10 +20,6 @@ constexpr int kPatienceFrames = 90;
 constexpr int kFinger = Input::kMouseTouchId;
 constexpr float kFramesPerSecond = 30;
 constexpr int kSwipeFrames = 6;
-
-std::string ShownText(const UiText& label) {
-  return ReplaceAll(StripTags(label.Text()), "\n", "\\n");
-}
 
 // Steps until `complaint` has nothing to say, and fails with its last word otherwise.
 void Insist(const std::function<std::string()>& complaint) {
@@ -135,32 +130,6 @@ std::string TypeText(const Arguments& arguments) {
   InputFeed::Type(arguments.Rest(0));
   Step();
   return "";
-}
-
-// "10" is in "10 gems" but not in "100".
-bool HasWords(const std::string& text, const std::string& words) {
-  const auto joins = [&](size_t at) {
-    const auto isWordByte = [&](size_t i) {
-      return std::isalnum(static_cast<uint8_t>(text[i])) != 0;
-    };
-    return at > 0 && at < text.size() && isWordByte(at - 1) && isWordByte(at);
-  };
-  if (words.empty()) return text.empty();
-  for (size_t at = text.find(words); at != text.npos; at = text.find(words, at + 1)) {
-    if (!joins(at) && !joins(at + words.size())) return true;
-  }
-  return false;
-}
-
-// The texts of the enabled labels at or below the object, and whether one has the words.
-bool ShowsWords(const SceneObject& object, const std::string& words,
-                std::vector<std::string>& shown) {
-  for (const UiText* label : object.GetComponentsInChildren<UiText>()) {
-    if (!label->IsEnabled()) continue;
-    shown.push_back(ShownText(*label));
-    if (HasWords(ReplaceAll(StripTags(label->Text()), "\n", " "), words)) return true;
-  }
-  return false;
 }
 
 std::string Expect(const Arguments& arguments) {

@@ -1,11 +1,7 @@
 #include "net/standin_process.h"
 
-#include <chrono>
-#include <cmath>
-
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
-#include "net/server/server_date_time.h"
 
 namespace varnex {
 namespace {
@@ -39,14 +35,6 @@ void RequireFreePorts(const std::string& address) {
 bool StandinProcess::Answers(const std::string& address) {
   return IsListening(address, Settings::Int("game_port")) &&
          IsListening(address, Settings::Int("content_port"));
-}
-
-double StandinProcess::QuietNoon() {
-  constexpr double kDay = 24 * 60 * 60;
-  const double zone = static_cast<double>(Network::WebSocket::ServerDateTime::Jst.Ticks()) /
-                      TimeSpan::kTicksPerSecond;
-  const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
-  return std::floor((now.count() + zone) / kDay) * kDay + kDay / 2 - zone;
 }
 
 StandinProcess::Options StandinProcess::ForWindows(const std::string& address) {

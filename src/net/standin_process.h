@@ -41,10 +41,11 @@ class StandinProcess : public ChildProcess {
   // Whether a stand-in listens there.
   static bool Answers(const std::string& address);
 
-  // Noon of today on the servers' clock, in Unix seconds: where a held clock starts, so that a run
-  // of up to twelve hours meets neither the daily reset, early in the morning, nor a change of
-  // date.
-  static double QuietNoon();
+  // Where the held clock of a test's stand-in starts, in Unix seconds, unless the test sets its
+  // own: noon of Wednesday 10 June 2026 on the servers' clock (04:00 UTC). A run of up to twelve
+  // hours meets neither the daily reset nor a change of date, and the calendar of the machine that
+  // runs it plays no part.
+  static constexpr double kTestStart = 1'781'064'000;
 
   const std::string& Address() const { return m_address; }
 

@@ -1,7 +1,5 @@
 #include "net/standin_process.h"
 
-#include <cmath>
-#include <ctime>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -39,19 +37,10 @@ class ForeignListener {
   int m_socket;
 };
 
-// Noon on the servers' clock, eight hours ahead of UTC, of the day that is now.
-TEST(StandinProcessTest, AHeldClockStartsAtNoonOfTodayOnTheServersClock) {
-  constexpr double kDay = 24 * 60 * 60;
-  const double noon = StandinProcess::QuietNoon();
-  EXPECT_DOUBLE_EQ(std::fmod(noon, kDay), 4 * 60 * 60);
-  const double now = static_cast<double>(std::time(nullptr));
-  EXPECT_LE(std::abs(noon - now), kDay / 2);
-}
-
 // Held from its first moment: nothing in it ticks at the machine's time before the driver's clock.
 TEST(StandinProcessTest, AClockHeldFromTheStartStandsStillAtItsTime) {
   constexpr double kThreeDays = 3 * 24 * 60 * 60;
-  const double held = StandinProcess::QuietNoon() - kThreeDays + 0.5;
+  const double held = StandinProcess::kTestStart - kThreeDays + 0.5;
   StandinProcess standin({.heldClock = held});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(standin.Command("clock").at(0), fmt::format("{}", static_cast<int64_t>(held)));

@@ -20,6 +20,8 @@ class AcTutorialGuide final : public UiComponent {
   void SetScale(float scale) { SetScale(Vec3(scale)); }
   void SetIsActiveBackgroundRoot(bool isActive);
   void SetIsShowGuide(bool isShown);
+  // The control that it sits on; null once that is gone.
+  UiRect* Target() const { return target.Target(); }
 
   void Close();
   Observable<> CloseAsObservable();

@@ -16,7 +16,7 @@ constexpr double kStepSeconds = RelayBed::kFramesPerRound * double{Time::kFrameS
 
 RelayBed::RelayBed() {
   m_standin = std::make_unique<StandinProcess>(
-      StandinProcess::Options{.data = m_data.Location(), .heldClock = StandinProcess::QuietNoon()});
+      StandinProcess::Options{.data = m_data.Location(), .heldClock = StandinProcess::kTestStart});
 }
 
 RelayBed::~RelayBed() = default;
