@@ -18,6 +18,10 @@ constexpr glm::ivec2 kAround[4][9] = {
 
 int CellsPerAxis(int level) { return 1 << (level - 1); }
 
+// 4^(level - 1), and (4^level - 1) / 3 for all levels up to that one.
+size_t CellsOfLevel(int level) { return size_t{1} << (2 * (level - 1)); }
+size_t CellsUpToLevel(int level) { return (CellsOfLevel(level + 1) - 1) / 3; }
+
 uint32_t MortonOrderOf(glm::ivec2 cell) {
   return AcBattleAreaManager::BitSeparate32(cell.x) |
          (AcBattleAreaManager::BitSeparate32(cell.y) << 1);
@@ -40,9 +44,28 @@ void AcBattleAreaManager::OnCreate() {
 void AcBattleAreaManager::Init(int splitLevel, float centerX, float centerZ, float sizeX,
                                float sizeZ) {
   m_splitLevel = Clamp(splitLevel, kMinSplitLevel, MAX_SPLIT_LEVEL);
+  m_cellCountPerLevels.clear();
+  for (int level = 1; level <= m_splitLevel + 1; ++level) {
+    m_cellCountPerLevels.push_back(CellsOfLevel(level));
+  }
+  m_cells.assign(CellsUpToLevel(m_splitLevel), std::nullopt);
   const Vec2 size(sizeX, sizeZ);
   m_upleftCorner = Vec2(centerX, centerZ) - size * 0.5f;
   m_unitSize = size / static_cast<float>(CellsPerAxis(m_splitLevel));
+  // Objects registered before take their places in the new cells.
+  for (Nodes* nodes : {&m_staticNodes, &m_dynamicNodes}) {
+    for (AcAreaNode& node : *nodes) {
+      if (node.obj) Link(node);
+    }
+  }
+}
+
+size_t AcBattleAreaManager::GetCellIndex(int level, uint32_t mortonOrder) {
+  return mortonOrder + CellsUpToLevel(level - 1);
+}
+
+size_t AcBattleAreaManager::OccupiedCells() const {
+  return std::ranges::count_if(m_cells, [](const auto& cell) { return cell.has_value(); });
 }
 
 uint32_t AcBattleAreaManager::BitSeparate32(uint32_t n) {
@@ -78,13 +101,16 @@ void AcBattleAreaManager::Unregister(Nodes& nodes, const AcBattleObject& object)
 void AcBattleAreaManager::Link(AcAreaNode& node) {
   const Vec3 position = node.obj->Position();
   node.mortonOrder = PositionToMortonOrder(position.x, position.z);
-  m_cells[node.mortonOrder].push_back(node.obj);
+  std::optional<AcAreaCell>& cell = m_cells.at(GetCellIndex(m_splitLevel, node.mortonOrder));
+  if (!cell) cell = AcAreaCell{.splitLevel = m_splitLevel, .mortonOrder = node.mortonOrder};
+  cell->objects.push_back(node.obj);
 }
 
 void AcBattleAreaManager::Unlink(const AcAreaNode& node) {
-  Objects& cell = m_cells[node.mortonOrder];
-  std::erase(cell, node.obj.Get());
-  if (cell.empty()) m_cells.erase(node.mortonOrder);
+  std::optional<AcAreaCell>& cell = m_cells.at(GetCellIndex(m_splitLevel, node.mortonOrder));
+  if (!cell) return;
+  std::erase(cell->objects, node.obj.Get());
+  if (cell->objects.empty()) cell.reset();
 }
 
 void AcBattleAreaManager::UpdateDynamicObject() {
@@ -104,10 +130,15 @@ void AcBattleAreaManager::Collect(int level, uint32_t mortonOrder, Objects& foun
     for (const AcAreaNode& node : m_staticNodes) found.push_back(node.obj);
     for (const AcAreaNode& node : m_dynamicNodes) found.push_back(node.obj);
   } else {
-    const int shift = 2 * (m_splitLevel - level);
-    const auto end = m_cells.lower_bound((mortonOrder + 1) << shift);
-    for (auto cell = m_cells.lower_bound(mortonOrder << shift); cell != end; ++cell) {
-      found.insert(found.end(), cell->second.begin(), cell->second.end());
+    // The cell, then its descendants level by level, each level's in Morton order.
+    for (int below = level; below <= m_splitLevel; ++below) {
+      const int shift = 2 * (below - level);
+      const uint32_t first = mortonOrder << shift;
+      const auto count = static_cast<uint32_t>(m_cellCountPerLevels.at(below - level));
+      for (uint32_t code = first; code < first + count; ++code) {
+        const std::optional<AcAreaCell>& cell = m_cells.at(GetCellIndex(below, code));
+        if (cell) found.insert(found.end(), cell->objects.begin(), cell->objects.end());
+      }
     }
   }
   std::erase(found, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
-#include <map>
+#include <optional>
+#include <vector>
 
 #include "core/singleton.h"
 
@@ -34,8 +35,13 @@ class AcBattleAreaManager final : public Singleton<AcBattleAreaManager> {
 
   // At the deepest level. Points outside the area fall into its border cells.
   uint32_t PositionToMortonOrder(float x, float z) const;
+  // Where a cell of a level stands among all cells: level 1 first, then each level in turn.
+  static size_t GetCellIndex(int level, uint32_t mortonOrder);
   // Moves bit i of a 16-bit number to bit 2i.
   static uint32_t BitSeparate32(uint32_t n);
+  // Slots for every cell of every level; only the occupied ones hold a cell.
+  size_t CellSlots() const { return m_cells.size(); }
+  size_t OccupiedCells() const;
 
   void OnCreate() override;
 
@@ -45,6 +51,12 @@ class AcBattleAreaManager final : public Singleton<AcBattleAreaManager> {
     uint32_t mortonOrder = 0;
   };
   using Nodes = std::vector<AcAreaNode>;
+  // The objects in one cell, in the order they came in.
+  struct AcAreaCell {
+    int splitLevel = 0;
+    uint32_t mortonOrder = 0;
+    Objects objects;
+  };
 
   void OnUpdate() override { UpdateDynamicObject(); }
   void UpdateDynamicObject();
@@ -62,8 +74,10 @@ class AcBattleAreaManager final : public Singleton<AcBattleAreaManager> {
   int m_splitLevel = 2;
   Vec2 m_upleftCorner{};
   Vec2 m_unitSize{1, 1};
-  // The occupied cells of the deepest level. Those below a coarser cell are one run of keys.
-  std::map<uint32_t, Objects> m_cells;
+  // All cells of all levels in linear quadtree order, made when an object first enters one and
+  // dropped when the last leaves. Only the deepest level's are ever made.
+  std::vector<std::optional<AcAreaCell>> m_cells;
+  std::vector<size_t> m_cellCountPerLevels;
   Nodes m_staticNodes;
   Nodes m_dynamicNodes;
 };

@@ -59,11 +59,35 @@ TEST_F(AreaManagerTest, ACornerHasFourCellsAroundItAndAnInnerCellNine) {
   EXPECT_EQ(index.GetAreaObjects(1, kZero).size(), 64u);
 }
 
-TEST_F(AreaManagerTest, TheSplitLevelStaysBetweenTwoAndEight) {
-  for (const auto& [asked, used] : {std::pair(1, 2), std::pair(5, 5), std::pair(12, 8)}) {
+TEST_F(AreaManagerTest, TheSplitLevelStaysBetweenTwoAndEightAndSizesTheCells) {
+  EXPECT_EQ(index.CellSlots(), 85u);
+  const std::tuple<int, int, size_t> levels[] = {{1, 2, 5}, {5, 5, 341}, {12, 8, 21845}};
+  for (const auto& [asked, used, slots] : levels) {
     index.Init(asked, 0, 0, 200, 200);
     EXPECT_EQ(index.SplitLevel(), used) << asked;
+    EXPECT_EQ(index.CellSlots(), slots) << asked;
   }
+}
+
+TEST_F(AreaManagerTest, EachLevelsCellsFollowThoseOfTheLevelAbove) {
+  const std::tuple<int, uint32_t, size_t> cells[] = {{1, 0, 0}, {2, 0, 1},  {2, 3, 4},
+                                                     {3, 0, 5}, {4, 0, 21}, {4, 63, 84}};
+  for (const auto& [level, code, index] : cells) {
+    EXPECT_EQ(AcBattleAreaManager::GetCellIndex(level, code), index) << level << " " << code;
+  }
+}
+
+TEST_F(AreaManagerTest, ACellIsMadeForItsFirstObjectAndDroppedWithItsLast) {
+  AcBattleObject& first = Add(1, Cell(2, 2));
+  AcBattleObject& second = Add(2, Cell(2, 2));
+  Add(3, Cell(6, 1));
+  EXPECT_EQ(index.OccupiedCells(), 2u);
+  index.UnregistDynamicObject(first);
+  EXPECT_EQ(index.OccupiedCells(), 2u);
+  second.Object().SetPosition(Cell(6, 1));
+  StepFrames(1);
+  EXPECT_EQ(index.OccupiedCells(), 1u);
+  EXPECT_THAT(Ids(index.GetAreaObjects(Cell(6, 1))), ElementsAre(3, 2));
 }
 
 TEST_F(AreaManagerTest, FollowsMovingObjectsAndForgetsDestroyedOnes) {
