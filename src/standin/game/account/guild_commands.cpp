@@ -10,6 +10,7 @@
 #include "standin/game/account/guild_document.h"
 #include "standin/game/account/invitations.h"
 #include "standin/game/commands.h"
+#include "standin/game/limits.h"
 #include "standin/game/rewards/highlight.h"
 #include "standin/game/rooms/rooms.h"
 #include "standin/game/tournaments/tournament_rules.h"
@@ -104,10 +105,10 @@ Ptr<Guild> RecordOf(GameServer& server, int guildId, int viewerId, bool isSummar
   auto record = MakePtr<Guild>(
       Guild{.guildId = guildId,
             .uniqueId = std::to_string(guildId),
-            .name = guild.name,
-            .shortName = guild.shortName,
-            .description = guild.description,
-            .notice = guild.notice,
+            .name = ShownText(guild.name),
+            .shortName = ShownText(guild.shortName),
+            .description = ShownText(guild.description),
+            .notice = ShownText(guild.notice),
             .guildMaster = server.AccountOf(guild.masterId).Profile(),
             .joinType = static_cast<JoinType>(guild.joinType),
             .iconId = guild.iconId,
@@ -122,7 +123,8 @@ Ptr<Guild> RecordOf(GameServer& server, int guildId, int viewerId, bool isSummar
   if (isSummary || (guild.isHideMember && !isMember)) return record;
   for (const auto& [userId, date] : guild.members) {
     record->members.push_back(server.AccountOf(userId).Profile());
-    if (const auto comment = guild.comments.find(userId); comment != guild.comments.end()) {
+    if (const auto comment = guild.comments.find(userId);
+        comment != guild.comments.end() && IsWithinAnyLimit(comment->second)) {
       record->guildUserMessage.push_back(
           MakePtr<structure::GuildUserMessage>(userId, comment->second));
     }
@@ -147,6 +149,17 @@ void RequireRoomForAnother(const Call& call, int userId) {
           Result::ERROR_GUILD_JOIN_CAPACITY_OVER);
 }
 
+// The texts of a guild within what the client's inputs take: name, short name, description and
+// notice.
+void RequireTexts(const Call& call, const std::string& name, const std::string& shortName,
+                  const std::string& description, const std::string& notice) {
+  constexpr const char* kLengths = "GUILD_INPUT_ITEM_LENGTH";
+  RequireText(call.server, name, kLengths, 1);
+  RequireText(call.server, shortName, kLengths, 2, Blank::Allowed);
+  RequireText(call.server, description, kLengths, 3, Blank::Allowed);
+  RequireText(call.server, notice, kLengths, 4, Blank::Allowed);
+}
+
 void RequireUniqueName(const Call& call, const std::string& name, int exceptId) {
   Require(!Trim(name).empty());
   for (const int id : LiveGuildIds(call.server)) {
@@ -169,6 +182,7 @@ void GetGuildList(const Call& call, const ReqGetGuildList&, ResGetGuildList& ans
 void CreateGuild(const Call& call, const ReqCreateGuild& request, ResCreateGuild& answer) {
   Require(request.guild != nullptr);
   const Guild& wanted = *request.guild;
+  RequireTexts(call, wanted.name, wanted.shortName, wanted.description, wanted.notice);
   RequireUniqueName(call, wanted.name, 0);
   RequireJoinType(static_cast<int>(wanted.joinType));
   RequireRoomForAnother(call, call.userId);
@@ -191,6 +205,7 @@ void CreateGuild(const Call& call, const ReqCreateGuild& request, ResCreateGuild
 void EditGuild(const Call& call, const ReqEditGuild& request, ResEditGuild& answer) {
   GuildDocument& guild = GuildOf(call, request.guildId);
   RequireMaster(call, guild);
+  RequireTexts(call, request.name, request.shortName, request.description, request.notice);
   RequireUniqueName(call, request.name, request.guildId);
   RequireJoinType(request.joinType);
   guild.name = request.name;
@@ -213,11 +228,12 @@ void CloseGuild(const Call& call, const ReqCloseGuild& request, ResCloseGuild& a
 
 void SearchGuild(const Call& call, const ReqSearchGuild& request, ResSearchGuild& answer) {
   const std::string words = ToLower(Trim(request.searchStr));
+  AnswerBudget budget;
   for (const int id : LiveGuildIds(call.server)) {
     if (answer.guildList.size() == kMostFound) break;
-    if (Contains(ToLower(call.server.GetStore().Get<GuildDocument>(id).name), words)) {
-      answer.guildList.push_back(RecordOf(call.server, id, call.userId, true));
-    }
+    if (!Contains(ToLower(call.server.GetStore().Get<GuildDocument>(id).name), words)) continue;
+    Ptr<Guild> record = RecordOf(call.server, id, call.userId, true);
+    if (budget.Take(*record)) answer.guildList.push_back(std::move(record));
   }
 }
 
@@ -226,13 +242,14 @@ void GetRecommendGuild(const Call& call, const ReqGetRecommendGuild&,
                        ResGetRecommendGuild& answer) {
   std::vector<int> ids = LiveGuildIds(call.server);
   std::ranges::reverse(ids);
+  AnswerBudget budget;
   for (const int id : ids) {
     if (answer.guildList.size() == kMostSuggested) break;
     const GuildDocument& guild = call.server.GetStore().Get<GuildDocument>(id);
     if (guild.joinType == static_cast<int>(JoinType::STOP)) continue;
-    if (StatusOf(guild, call.userId) == JoinStatus::NONE) {
-      answer.guildList.push_back(RecordOf(call.server, id, call.userId, true));
-    }
+    if (StatusOf(guild, call.userId) != JoinStatus::NONE) continue;
+    Ptr<Guild> record = RecordOf(call.server, id, call.userId, true);
+    if (budget.Take(*record)) answer.guildList.push_back(std::move(record));
   }
 }
 
@@ -334,6 +351,7 @@ void SetUserMessage(const Call& call, const ReqSetGuildUserMessage& request,
                     ResSetGuildUserMessage&) {
   GuildDocument& guild = GuildOf(call, request.guildId);
   RequireMember(call, guild);
+  RequireText(call.server, request.guildUserMessage, "GUILD_INPUT_ITEM_LENGTH", 5, Blank::Allowed);
   if (Trim(request.guildUserMessage).empty()) {
     guild.comments.erase(call.userId);
   } else {
@@ -341,38 +359,14 @@ void SetUserMessage(const Call& call, const ReqSetGuildUserMessage& request,
   }
 }
 
-struct GuildReply {
-  auto Fields() { return std::tie(seq, authorId, date, text); }
-
-  int64_t seq = 0;
-  int authorId = 0;
-  int date = 0;
-  std::string text;
-};
-
-struct GuildPost {
-  auto Fields() { return std::tie(seq, authorId, date, text, replies); }
-
-  int64_t seq = 0;
-  int authorId = 0;
-  int date = 0;
-  std::string text;
-  std::vector<GuildReply> replies;
-};
-
-// A guild's posts, oldest first.
-struct GuildPosts {
-  static constexpr const char* kKind = "guild_posts";
-  auto Fields() { return std::tie(posts); }
-
-  std::vector<GuildPost> posts;
-};
-
 constexpr size_t kMostGuildReplies = 50;
 constexpr size_t kGuildPostsInSummary = 3;
 
-Ptr<structure::GuildTweetInfo> PostRecordOf(GameServer& server, int guildId,
+// The post as the viewer reads it, without the replies of those apart from the viewer.
+Ptr<structure::GuildTweetInfo> PostRecordOf(const Account& viewer, int guildId,
                                             const GuildPost& post) {
+  GameServer& server = viewer.Server();
+  const Relations& relations = viewer.State<Relations>();
   const structure::User& author = server.AccountOf(post.authorId).User();
   auto record =
       MakePtr<structure::GuildTweetInfo>(structure::GuildTweetInfo{.guildId = guildId,
@@ -384,6 +378,10 @@ Ptr<structure::GuildTweetInfo> PostRecordOf(GameServer& server, int guildId,
                                                                    .message = post.text,
                                                                    .official = author.official});
   for (const GuildReply& reply : post.replies) {
+    if (relations.blocks.contains(reply.authorId) || relations.blockedBy.contains(reply.authorId) ||
+        !IsWithinAnyLimit(reply.text)) {
+      continue;
+    }
     const structure::User& writer = server.AccountOf(reply.authorId).User();
     record->reply.push_back(MakePtr<structure::GuildTweetInfo::GuildTweetReply>(
         structure::GuildTweetInfo::GuildTweetReply{.guildId = guildId,
@@ -402,13 +400,13 @@ Ptr<structure::GuildTweetInfo> PostRecordOf(GameServer& server, int guildId,
 // Only members read and write a guild's timeline.
 void GuildTweet(const Call& call, const ReqGuildTweet& request, ResGuildTweet& answer) {
   RequireMember(call, GuildOf(call, request.guildId));
-  Require(!Trim(request.message).empty());
+  RequireText(call.server, request.message, "TIMELINE_TEXT_LIMIT");
   std::vector<GuildPost>& posts = call.server.GetStore().Get<GuildPosts>(request.guildId).posts;
   const int64_t seq = call.server.GetStore().NextNumber("guild_post");
   if (request.tweetId == 0) {
     posts.push_back(
         {.seq = seq, .authorId = call.userId, .date = call.server.Now(), .text = request.message});
-    answer.tweetInfo = PostRecordOf(call.server, request.guildId, posts.back());
+    answer.tweetInfo = PostRecordOf(call.Me(), request.guildId, posts.back());
     return;
   }
   const auto post = std::ranges::find(posts, request.tweetId, &GuildPost::seq);
@@ -416,7 +414,7 @@ void GuildTweet(const Call& call, const ReqGuildTweet& request, ResGuildTweet& a
   Require(post->replies.size() < kMostGuildReplies, Result::ERROR_TIMELINE_CANT_REPLY_ANYMORE);
   post->replies.push_back(
       {.seq = seq, .authorId = call.userId, .date = call.server.Now(), .text = request.message});
-  answer.tweetInfo = PostRecordOf(call.server, request.guildId, *post);
+  answer.tweetInfo = PostRecordOf(call.Me(), request.guildId, *post);
   std::ranges::rotate(answer.tweetInfo->reply, answer.tweetInfo->reply.end() - 1);
 }
 
@@ -428,7 +426,9 @@ void GetGuildTweet(const Call& call, const ReqGetGuildTweet& request, ResGetGuil
       call.server.GetStore().Get<GuildPosts>(request.guildId).posts;
   const int size = std::max(1, ToInt(call.server.Tables().Tunable("HOME_TIMELINE_PARAM").param1));
   std::vector<const GuildPost*> shown;
-  for (auto post = posts.rbegin(); post != posts.rend(); ++post) shown.push_back(&*post);
+  for (auto post = posts.rbegin(); post != posts.rend(); ++post) {
+    if (IsWithinAnyLimit(post->text)) shown.push_back(&*post);
+  }
   size_t first = 0;
   if (request.offsetId != 0) {
     const auto head = std::ranges::find(shown, request.offsetId, &GuildPost::seq);
@@ -436,13 +436,15 @@ void GetGuildTweet(const Call& call, const ReqGetGuildTweet& request, ResGetGuil
                 ? shown.size()
                 : static_cast<size_t>(head - shown.begin()) + static_cast<size_t>(size);
   }
-  for (size_t i = first; i < shown.size() && std::ssize(answer.tweetInfo) < size; ++i) {
-    answer.tweetInfo.push_back(PostRecordOf(call.server, request.guildId, *shown[i]));
+  AnswerBudget budget;
+  for (size_t i = first; i < shown.size() && i < first + static_cast<size_t>(size); ++i) {
+    auto record = PostRecordOf(call.Me(), request.guildId, *shown[i]);
+    if (budget.Take(*record)) answer.tweetInfo.push_back(std::move(record));
   }
   if (request.offsetId != 0) return;
   std::vector<int> members;
   for (const auto& [userId, date] : guild.members) members.push_back(userId);
-  OpenInvitations open = InvitationsFor(call.server, request.guildId, members);
+  OpenInvitations open = InvitationsFor(call.server, request.guildId, members, budget);
   answer.arenaRoom = std::move(open.arenaRooms);
   answer.customRoom = std::move(open.customRooms);
   std::vector<std::pair<int, int>> joins;
@@ -491,16 +493,19 @@ void InviteCustomRoomGuild(const Call& call, const ReqInviteCustomRoomGuild& req
 // The newest posts of the player's guilds, for the hub's badges.
 void TellGuildPosts(const Account& account, message::ResGetHighlight& answer) {
   GameServer& server = account.Server();
+  AnswerBudget budget = AnswerBudget::After(answer);
   for (const int id : GuildsOf(server, account.Id(), false)) {
     const std::vector<GuildPost>& posts = server.GetStore().Get<GuildPosts>(id).posts;
     for (size_t i = 0; i < posts.size() && i < kGuildPostsInSummary; ++i) {
-      answer.guildTweetInfo.push_back(PostRecordOf(server, id, posts[posts.size() - 1 - i]));
+      if (!IsWithinAnyLimit(posts[posts.size() - 1 - i].text)) continue;
+      auto record = PostRecordOf(account, id, posts[posts.size() - 1 - i]);
+      if (budget.Take(*record)) answer.guildTweetInfo.push_back(std::move(record));
     }
     std::vector<int> members;
     for (const auto& [userId, date] : server.GetStore().Get<GuildDocument>(id).members) {
       members.push_back(userId);
     }
-    OpenInvitations open = InvitationsFor(server, id, members);
+    OpenInvitations open = InvitationsFor(server, id, members, budget);
     answer.arenaRoom.insert(answer.arenaRoom.end(), open.arenaRooms.begin(), open.arenaRooms.end());
     answer.customRoom.insert(answer.customRoom.end(), open.customRooms.begin(),
                              open.customRooms.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -36,6 +37,33 @@ struct GuildDocument {
   std::map<int, std::string> comments;
   std::set<int> expelled;
   bool isDissolved = false;
+};
+
+struct GuildReply {
+  auto Fields() { return std::tie(seq, authorId, date, text); }
+
+  int64_t seq = 0;
+  int authorId = 0;
+  int date = 0;
+  std::string text;
+};
+
+struct GuildPost {
+  auto Fields() { return std::tie(seq, authorId, date, text, replies); }
+
+  int64_t seq = 0;
+  int authorId = 0;
+  int date = 0;
+  std::string text;
+  std::vector<GuildReply> replies;
+};
+
+// A guild's posts, oldest first.
+struct GuildPosts {
+  static constexpr const char* kKind = "guild_posts";
+  auto Fields() { return std::tie(posts); }
+
+  std::vector<GuildPost> posts;
 };
 
 // The chosen main guild while the player is in it, else the first joined; 0 for none.

@@ -34,6 +34,7 @@ bool IsOpen(GameServer& server, const Invitation& invitation) {
 }  // namespace
 
 void RememberInvitation(const Call& call, Invitation invitation) {
+  RequireText(call.server, invitation.message, "TIMELINE_TEXT_LIMIT", 1, Blank::Allowed);
   std::vector<Invitation>& list = call.server.Host().Get<Invitations>().list;
   std::erase_if(list, [&](const Invitation& old) {
     return old.posterId == invitation.posterId && old.guildId == invitation.guildId &&
@@ -44,7 +45,8 @@ void RememberInvitation(const Call& call, Invitation invitation) {
   list.push_back(std::move(invitation));
 }
 
-OpenInvitations InvitationsFor(GameServer& server, int guildId, const std::vector<int>& posters) {
+OpenInvitations InvitationsFor(GameServer& server, int guildId, const std::vector<int>& posters,
+                               AnswerBudget& budget) {
   std::vector<Invitation>& list = server.Host().Get<Invitations>().list;
   std::erase_if(list, [&](const Invitation& invitation) { return !IsOpen(server, invitation); });
   OpenInvitations open;
@@ -68,6 +70,7 @@ OpenInvitations InvitationsFor(GameServer& server, int guildId, const std::vecto
       room->roomType = kTournamentRoomType;
       room->isNeedPassword = NeedsPassword(server, invitation->roomId);
     }
+    if (!budget.Take(*room)) break;
     (invitation->kind == Invitation::Kind::Custom ? open.customRooms : open.arenaRooms)
         .push_back(room);
   }

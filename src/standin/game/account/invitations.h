@@ -4,6 +4,7 @@
 
 #include "protocol/structure/timeline.h"
 #include "standin/game/commands.h"
+#include "standin/game/limits.h"
 
 namespace varnex::standin {
 
@@ -30,6 +31,8 @@ struct OpenInvitations {
   std::vector<Ptr<structure::RoomInfo>> arenaRooms;
   std::vector<Ptr<structure::RoomInfo>> customRooms;
 };
-OpenInvitations InvitationsFor(GameServer& server, int guildId, const std::vector<int>& posters);
+// Those that do not fit into the budget are left out.
+OpenInvitations InvitationsFor(GameServer& server, int guildId, const std::vector<int>& posters,
+                               AnswerBudget& budget);
 
 }  // namespace varnex::standin

@@ -5,7 +5,9 @@
 #include "protocol/message/timeline.h"
 #include "protocol/structure/timeline.h"
 #include "standin/game/account/invitations.h"
+#include "standin/game/account/timeline_document.h"
 #include "standin/game/commands.h"
+#include "standin/game/limits.h"
 #include "standin/game/rewards/highlight.h"
 
 namespace varnex::standin {
@@ -18,35 +20,15 @@ using structure::TweetInfo;
 constexpr size_t kMostReplies = 50;
 constexpr size_t kPostsInSummary = 5;
 
-struct StoredReply {
-  auto Fields() { return std::tie(id, authorId, date, text); }
+// Whether either of the two blocks the other; the client shows neither's words to the other.
+bool AreApart(const Account& viewer, int authorId) {
+  const Relations& relations = viewer.State<Relations>();
+  return relations.blocks.contains(authorId) || relations.blockedBy.contains(authorId);
+}
 
-  int64_t id = 0;
-  int authorId = 0;
-  int date = 0;
-  std::string text;
-};
-
-struct StoredPost {
-  auto Fields() { return std::tie(id, authorId, date, text, tags, replies); }
-
-  int64_t id = 0;
-  int authorId = 0;
-  int date = 0;
-  std::string text;
-  std::vector<int> tags;
-  std::vector<StoredReply> replies;
-};
-
-// Every post, oldest first.
-struct Posts {
-  static constexpr const char* kKind = "posts";
-  auto Fields() { return std::tie(posts); }
-
-  std::vector<StoredPost> posts;
-};
-
-Ptr<TweetInfo> RecordOf(GameServer& server, const StoredPost& post) {
+// The post as the viewer reads it, without the replies of those apart from the viewer.
+Ptr<TweetInfo> RecordOf(const Account& viewer, const StoredPost& post) {
+  GameServer& server = viewer.Server();
   const structure::User& author = server.AccountOf(post.authorId).User();
   auto record = MakePtr<TweetInfo>(TweetInfo{.id = post.id,
                                              .userId = post.authorId,
@@ -57,6 +39,7 @@ Ptr<TweetInfo> RecordOf(GameServer& server, const StoredPost& post) {
                                              .hashTag = post.tags,
                                              .official = author.official});
   for (const StoredReply& reply : post.replies) {
+    if (AreApart(viewer, reply.authorId) || !IsWithinAnyLimit(reply.text)) continue;
     const structure::User& writer = server.AccountOf(reply.authorId).User();
     record->reply.push_back(
         MakePtr<TweetInfo::Reply>(TweetInfo::Reply{.userId = reply.authorId,
@@ -87,7 +70,8 @@ std::vector<const StoredPost*> Visible(const Call& call, const ReqGetTweet& filt
   for (auto post = posts.rbegin(); post != posts.rend(); ++post) {
     const int author = post->authorId;
     const bool isMine = author == call.userId;
-    if (!isMine && !mine.follows.contains(author)) continue;
+    if (!isMine && (!mine.follows.contains(author) || AreApart(call.Me(), author))) continue;
+    if (!IsWithinAnyLimit(post->text)) continue;
     if (onlyMine && !isMine) continue;
     if (onlyFavourites && !mine.favourites.contains(author)) continue;
     if (filters.hashTag != 0 &&
@@ -103,7 +87,8 @@ int PageSize(GameServer& server) {
   return std::max(1, ToInt(server.Tables().Tunable("HOME_TIMELINE_PARAM").param1));
 }
 
-// A page of the timeline. An offset names the first post of the page before.
+// A page of the timeline. An offset names the first post of the page before. A post that does not
+// fit into what is left of the answer is left out of it.
 void GetTweet(const Call& call, const ReqGetTweet& request, ResGetTweet& answer) {
   const std::vector<const StoredPost*> shown = Visible(call, request);
   const int size = PageSize(call.server);
@@ -114,11 +99,13 @@ void GetTweet(const Call& call, const ReqGetTweet& request, ResGetTweet& answer)
                 ? shown.size()
                 : static_cast<size_t>(head - shown.begin()) + static_cast<size_t>(size);
   }
-  for (size_t i = first; i < shown.size() && std::ssize(answer.tweetInfo) < size; ++i) {
-    answer.tweetInfo.push_back(RecordOf(call.server, *shown[i]));
+  AnswerBudget budget;
+  for (size_t i = first; i < shown.size() && i < first + static_cast<size_t>(size); ++i) {
+    Ptr<TweetInfo> record = RecordOf(call.Me(), *shown[i]);
+    if (budget.Take(*record)) answer.tweetInfo.push_back(std::move(record));
   }
   if (request.offsetId != 0) return;
-  OpenInvitations open = InvitationsFor(call.server, 0, TimelineAuthors(call.Me()));
+  OpenInvitations open = InvitationsFor(call.server, 0, TimelineAuthors(call.Me()), budget);
   answer.arenaRoom = std::move(open.arenaRooms);
   answer.customRoom = std::move(open.customRooms);
 }
@@ -136,9 +123,10 @@ std::vector<int> TagsOf(const Call& call, const std::vector<int>& asked) {
   return tags;
 }
 
-// A new post, or a reply, which answers with its post and the new reply first.
+// A new post, or a reply to the post of one who does not block the player, which answers with its
+// post and the new reply first.
 void Tweet(const Call& call, const ReqTweet& request, ResTweet& answer) {
-  Require(!Trim(request.message).empty());
+  RequireText(call.server, request.message, "TIMELINE_TEXT_LIMIT");
   Posts& store = call.server.GetStore().Get<Posts>();
   const int now = call.server.Now();
   const int64_t id = call.server.GetStore().NextNumber("post");
@@ -148,15 +136,16 @@ void Tweet(const Call& call, const ReqTweet& request, ResTweet& answer) {
                            .date = now,
                            .text = request.message,
                            .tags = TagsOf(call, request.hashTag)});
-    answer.tweetInfo = RecordOf(call.server, store.posts.back());
+    answer.tweetInfo = RecordOf(call.Me(), store.posts.back());
     return;
   }
   const auto post = std::ranges::find(store.posts, request.tweetId, &StoredPost::id);
   Require(post != store.posts.end());
+  Require(!AreApart(call.Me(), post->authorId));
   Require(post->replies.size() < kMostReplies, Result::ERROR_TIMELINE_CANT_REPLY_ANYMORE);
   post->replies.push_back(
       {.id = id, .authorId = call.userId, .date = now, .text = request.message});
-  answer.tweetInfo = RecordOf(call.server, *post);
+  answer.tweetInfo = RecordOf(call.Me(), *post);
   std::ranges::rotate(answer.tweetInfo->reply, answer.tweetInfo->reply.end() - 1);
 }
 
@@ -165,13 +154,19 @@ void TellLatestPosts(const Account& account, ResGetHighlight& answer) {
   GameServer& server = account.Server();
   const Relations& mine = account.State<Relations>();
   const std::vector<StoredPost>& posts = server.GetStore().Get<Posts>().posts;
-  for (auto post = posts.rbegin(); post != posts.rend(); ++post) {
-    if (answer.tweetInfo.size() == kPostsInSummary) break;
-    if (post->authorId == account.Id() || mine.follows.contains(post->authorId)) {
-      answer.tweetInfo.push_back(RecordOf(server, *post));
+  AnswerBudget budget = AnswerBudget::After(answer);
+  size_t looked = 0;
+  for (auto post = posts.rbegin(); post != posts.rend() && looked < kPostsInSummary; ++post) {
+    const bool isMine = post->authorId == account.Id();
+    if (!isMine && (!mine.follows.contains(post->authorId) || AreApart(account, post->authorId))) {
+      continue;
     }
+    if (!IsWithinAnyLimit(post->text)) continue;
+    ++looked;
+    Ptr<TweetInfo> record = RecordOf(account, *post);
+    if (budget.Take(*record)) answer.tweetInfo.push_back(std::move(record));
   }
-  OpenInvitations open = InvitationsFor(server, 0, TimelineAuthors(account));
+  OpenInvitations open = InvitationsFor(server, 0, TimelineAuthors(account), budget);
   answer.arenaRoom.insert(answer.arenaRoom.end(), open.arenaRooms.begin(), open.arenaRooms.end());
   answer.customRoom.insert(answer.customRoom.end(), open.customRooms.begin(),
                            open.customRooms.end());

@@ -7,6 +7,7 @@
 #include "protocol/structure/user.h"
 #include "standin/game/account/guild_document.h"
 #include "standin/game/commands.h"
+#include "standin/game/limits.h"
 #include "standin/game/rankings/season_records.h"
 
 namespace varnex::standin {
@@ -116,7 +117,7 @@ void GetGuildRankingList(const Call& call, const ReqGetGuildRankingList& request
         structure::GuildRankingInfo{.ranking = standing.place,
                                     .rankGrade = standing.grade,
                                     .guildId = standing.guildId,
-                                    .guildName = guild.name,
+                                    .guildName = ShownText(guild.name),
                                     .guildIconId = guild.iconId,
                                     .guildPoint = standing.points,
                                     .isCloseGuild = guild.isDissolved}));
@@ -127,7 +128,7 @@ void GetGuildPersonalRankingList(const Call& call, const ReqGetGuildPersonalRank
                                  ResGetGuildPersonalRankingList& answer) {
   const GuildDocument& guild = GuildAt(call, request.guildId);
   const GuildStanding standing = StandingOf(call.server, request.guildId, request.seasonId);
-  answer.guildName = guild.name;
+  answer.guildName = ShownText(guild.name);
   answer.guildIconId = guild.iconId;
   answer.guildRankGrade = standing.grade;
   answer.guildRanking = standing.place;
@@ -156,7 +157,7 @@ void GetGuildRankingHistoryList(const Call& call, const ReqGetGuildRankingHistor
   const int current = CurrentSeasonId(call.server);
   const GuildStanding now = StandingOf(call.server, request.guildId, current);
   answer.guildIconId = guild.iconId;
-  answer.guildName = guild.name;
+  answer.guildName = ShownText(guild.name);
   answer.guildRankGrade = now.grade;
   std::vector<SeasonRow> seasons = call.server.Tables().Rows<SeasonRow>();
   std::ranges::stable_sort(seasons, std::ranges::greater{}, &SeasonRow::start00);

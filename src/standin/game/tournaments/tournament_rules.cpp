@@ -11,6 +11,7 @@
 #include "standin/game/account/guild_document.h"
 #include "standin/game/account/invitations.h"
 #include "standin/game/commands.h"
+#include "standin/game/limits.h"
 #include "standin/game/rewards/reward_box.h"
 #include "standin/game/tournaments/tournaments.h"
 
@@ -184,8 +185,10 @@ void InviteToTournament(const Call& call, int roomId, int guildId, const std::st
 Ptr<common::CompeGuildInfo> GuildInfoOf(GameServer& server, int guildId) {
   if (guildId == 0 || !server.GetStore().Has<GuildDocument>(guildId)) return nullptr;
   const GuildDocument& guild = server.GetStore().Get<GuildDocument>(guildId);
-  return MakePtr<common::CompeGuildInfo>(common::CompeGuildInfo{
-      .name = guild.name, .shortName = guild.shortName, .iconId = guild.iconId});
+  return MakePtr<common::CompeGuildInfo>(
+      common::CompeGuildInfo{.name = ShownText(guild.name),
+                             .shortName = ShownText(guild.shortName),
+                             .iconId = guild.iconId});
 }
 
 void CheckMayJoin(GameServer& server, const Account& account, int rankLower, int rankUpper) {

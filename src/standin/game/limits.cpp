@@ -1,0 +1,30 @@
+#include "standin/game/limits.h"
+
+#include "engine/base/strings.h"
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/rows/general_rows.h"
+#include "standin/game/commands.h"
+
+namespace varnex::standin {
+
+int TextLimit(GameServer& server, std::string_view tunable, int param) {
+  const TunableRow& row = server.Tables().Tunable(tunable);
+  const float params[] = {row.param1, row.param2, row.param3, row.param4, row.param5, row.param6};
+  const int limit = param >= 1 && param <= 6 ? static_cast<int>(params[param - 1]) : 0;
+  return limit > 0 ? limit : kLongestText;
+}
+
+bool IsWithinAnyLimit(std::string_view text) {
+  // Each unit takes at most three bytes, so a short text needs no count.
+  return text.size() <= size_t{kLongestText} || Utf16Length(text) <= kLongestText;
+}
+
+std::string ShownText(const std::string& text) { return IsWithinAnyLimit(text) ? text : ""; }
+
+void RequireText(GameServer& server, std::string_view text, std::string_view tunable, int param,
+                 Blank blank) {
+  Require(blank == Blank::Allowed || !IsBlank(text));
+  Require(Utf16Length(text) <= TextLimit(server, tunable, param));
+}
+
+}  // namespace varnex::standin

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string_view>
+
+#include "protocol/serializer.h"
+#include "standin/game/game_server.h"
+
+// What the game server takes from a player, and what it gathers of others into one answer.
+namespace varnex::standin {
+
+// The longest text where the client's input takes that param (1 to 6) of a tunable as its limit,
+// in UTF-16 units as the client counts; kLongestText where the tables set none.
+int TextLimit(GameServer& server, std::string_view tunable, int param = 1);
+inline constexpr int kLongestText = 1000;
+
+// Whether a stored text could have come from a client at all. One that could not, kept from before
+// the limits, is left out of the answers.
+bool IsWithinAnyLimit(std::string_view text);
+// The text, or an empty one in its place when it is such a text.
+std::string ShownText(const std::string& text);
+
+// Refuses a text over that limit with ERROR_BAD_PARAMERTER, and a blank one unless allowed.
+enum class Blank : bool { Refused, Allowed };
+void RequireText(GameServer& server, std::string_view text, std::string_view tunable, int param = 1,
+                 Blank blank = Blank::Refused);
+
+// What one answer gathers of other players, in bytes as it is written: half the frame that the
+// stand-in takes, and far below the client's read limit, whatever was stored. An honest page comes
+// nowhere near it; past it a list ends early, and what is stored stays.
+inline constexpr size_t kMostAnswerBytes = 512 << 10;
+
+class AnswerBudget {
+ public:
+  explicit AnswerBudget(size_t bytes = kMostAnswerBytes) : m_left(bytes) {}
+
+  // What is left of the whole after the answer so far, for one part of many that fill it.
+  template <wire::Record Answer>
+  static AnswerBudget After(const Answer& answer) {
+    const size_t used = VnxSerializer::Write(answer).size();
+    return AnswerBudget(used < kMostAnswerBytes ? kMostAnswerBytes - used : 0);
+  }
+
+  // Whether the record fits in what is left, which it then takes.
+  template <wire::Record Record>
+  bool Take(const Record& record) {
+    const size_t size = VnxSerializer::Write(record).size();
+    if (size > m_left) return false;
+    m_left -= size;
+    return true;
+  }
+
+ private:
+  size_t m_left;
+};
+
+}  // namespace varnex::standin

@@ -1,0 +1,278 @@
+// Texts at and above the limits that the client's inputs apply, and what they do to the answers
+// that others then read.
+#include <gmock/gmock.h>
+
+#include "protocol/message/custom_room.h"
+#include "protocol/message/follow.h"
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
+#include "protocol/message/guild_timeline.h"
+#include "protocol/message/highlight.h"
+#include "protocol/message/timeline.h"
+#include "standin/game/account/guild_document.h"
+#include "standin/game/account/timeline_document.h"
+#include "standin/game/limits.h"
+#include "standin/hostile/hostile_bed.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using namespace message;
+using packet::Result;
+using structure::Guild;
+
+// Every character of these takes three bytes and one unit of the client's count.
+std::string Text(int units) {
+  std::string text;
+  for (int i = 0; i < units; ++i) text += "語";
+  return text;
+}
+
+constexpr int kPostLimit = 140;
+constexpr int kNameLimit = 16;
+constexpr int kShortNameLimit = 4;
+constexpr int kDescriptionLimit = 140;
+constexpr int kNoticeLimit = 140;
+constexpr int kCommentLimit = 40;
+constexpr int kRepliesPerPost = 50;
+
+Guild GuildOf(int name, int shortName = 1, int description = 1, int notice = 1) {
+  return {.name = "a" + Text(name - 1),
+          .shortName = Text(shortName),
+          .description = Text(description),
+          .notice = Text(notice),
+          .joinType = Guild::JoinType::FREE};
+}
+
+// The same reply from each player in turn, all sent before the first answer comes.
+template <class Request>
+void ReplyInTurns(const std::vector<GameClient*>& players, const Request& reply) {
+  std::vector<std::pair<GameClient*, int>> sent;
+  for (int i = 0; i < kRepliesPerPost; ++i) {
+    GameClient* replier = players[static_cast<size_t>(i) % players.size()];
+    sent.emplace_back(replier, replier->Send(reply));
+  }
+  for (const auto& [replier, requestId] : sent) {
+    EXPECT_EQ(replier->AnswerTo<Request>(requestId).result, Result::SUCCESS);
+  }
+}
+
+size_t PostCount(HostileBed& bed) {
+  return bed.Read([&] { return bed.Game().GetStore().Get<Posts>().posts.size(); });
+}
+
+// Each text over its limit is refused and changes nothing; at the limit it is taken.
+TEST(HostileTexts, ATextOverItsLimitIsRefused) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  ASSERT_EQ(mallory.Ask(ReqTweet{.message = Text(kPostLimit + 1), .hashTag = {0}}).result,
+            Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(PostCount(bed), 0u);
+  const auto post = mallory.Ask(ReqTweet{.message = Text(kPostLimit), .hashTag = {0}});
+  ASSERT_EQ(post.result, Result::SUCCESS);
+  const int64_t postId = post.message->tweetInfo->id;
+  EXPECT_EQ(mallory.Ask(ReqTweet{.message = Text(kPostLimit + 1), .tweetId = postId}).result,
+            Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(mallory.Ask(ReqTweet{.message = Text(kPostLimit), .tweetId = postId}).result,
+            Result::SUCCESS);
+
+  struct Case {
+    const char* what;
+    Guild guild;
+  };
+  const Case guilds[] = {
+      {"name", GuildOf(kNameLimit + 1)},
+      {"short name", GuildOf(kNameLimit, kShortNameLimit + 1)},
+      {"description", GuildOf(kNameLimit, kShortNameLimit, kDescriptionLimit + 1)},
+      {"notice", GuildOf(kNameLimit, kShortNameLimit, kDescriptionLimit, kNoticeLimit + 1)},
+  };
+  for (const Case& over : guilds) {
+    EXPECT_EQ(mallory.Ask(ReqCreateGuild{.guild = MakePtr<Guild>(over.guild)}).result,
+              Result::ERROR_BAD_PARAMERTER)
+        << over.what;
+  }
+  EXPECT_TRUE(bed.Read([&] { return bed.Game().GetStore().Ids<GuildDocument>().empty(); }));
+  const Guild full = GuildOf(kNameLimit, kShortNameLimit, kDescriptionLimit, kNoticeLimit);
+  const auto created = mallory.Ask(ReqCreateGuild{.guild = MakePtr<Guild>(full)});
+  ASSERT_EQ(created.result, Result::SUCCESS);
+  const int guildId = created.message->guild->guildId;
+  EXPECT_EQ(mallory
+                .Ask(ReqEditGuild{.name = full.name,
+                                  .description = Text(kDescriptionLimit + 1),
+                                  .joinType = static_cast<int>(Guild::JoinType::FREE),
+                                  .guildId = guildId})
+                .result,
+            Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(bed.Read([&] { return bed.Game().GetStore().Get<GuildDocument>(guildId).description; }),
+            full.description);
+  EXPECT_EQ(mallory
+                .Ask(ReqSetGuildUserMessage{.guildId = guildId,
+                                            .guildUserMessage = Text(kCommentLimit + 1)})
+                .result,
+            Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(
+      mallory
+          .Ask(ReqSetGuildUserMessage{.guildId = guildId, .guildUserMessage = Text(kCommentLimit)})
+          .result,
+      Result::SUCCESS);
+  EXPECT_EQ(mallory.Ask(ReqGuildTweet{.message = Text(kPostLimit + 1), .guildId = guildId}).result,
+            Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(mallory.Ask(ReqGuildTweet{.message = Text(kPostLimit), .guildId = guildId}).result,
+            Result::SUCCESS);
+
+  ASSERT_EQ(mallory.Ask(ReqCreateCustomRoomAsAudience{.stageId = 1}).result, Result::SUCCESS);
+  const auto joined = mallory.TakePushes<PshCustomRoom>();
+  ASSERT_FALSE(joined.empty());
+  EXPECT_EQ(mallory
+                .Ask(ReqInviteCustomRoom{.roomId = joined.back()->roomId,
+                                         .message = Text(kPostLimit + 1)})
+                .result,
+            Result::ERROR_BAD_PARAMERTER);
+  bed.ExpectServing(ann);
+}
+
+// One whom the author blocks cannot reply under the author's post, and one whom the reader blocks
+// is not read.
+TEST(HostileTexts, ABlockedPlayerNeitherRepliesNorIsRead) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& bob = bed.SignUp("Bob");
+  const auto post = ann.Ask(ReqTweet{.message = "hello", .hashTag = {0}});
+  ASSERT_EQ(post.result, Result::SUCCESS);
+  const ReqTweet reply{.message = "hi", .tweetId = post.message->tweetInfo->id};
+  ASSERT_EQ(mallory.Ask(reply).result, Result::SUCCESS);
+  ASSERT_EQ(bob.Ask(ReqFollow{.userId = ann.UserId()}).result, Result::SUCCESS);
+  ASSERT_EQ(ann.Ask(ReqBlock{.userId = mallory.UserId()}).result, Result::SUCCESS);
+  EXPECT_EQ(mallory.Ask(reply).result, Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(bed.Read([&] { return bed.Game().GetStore().Get<Posts>().posts[0].replies.size(); }),
+            1u);
+  const auto annReads = ann.Ask(ReqGetTweet{});
+  ASSERT_EQ(annReads.result, Result::SUCCESS);
+  ASSERT_EQ(annReads.message->tweetInfo.size(), 1u);
+  EXPECT_TRUE(annReads.message->tweetInfo[0]->reply.empty());
+  const auto bobReads = bob.Ask(ReqGetTweet{});
+  ASSERT_EQ(bobReads.result, Result::SUCCESS);
+  ASSERT_EQ(bobReads.message->tweetInfo.size(), 1u);
+  EXPECT_EQ(bobReads.message->tweetInfo[0]->reply.size(), 1u);
+  bed.ExpectServing(bob);
+}
+
+// What a player may ask about others stays far below both sides' frame limits, however full the
+// timelines and guilds are, and whatever was stored before the limits: each answer is bounded, and
+// every honest text still comes.
+TEST(HostileTexts, AnswersAboutOthersStayBounded) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  std::vector<GameClient*> players = {&ann};
+  for (const char* name : {"Bob", "Cid"}) players.push_back(&bed.SignUp(name));
+  GameClient& mallory = bed.SignUp("Mallory");
+  for (GameClient* one : players) {
+    for (GameClient* other : players) {
+      if (one != other)
+        ASSERT_EQ(one->Ask(ReqFollow{.userId = other->UserId()}).result, Result::SUCCESS);
+    }
+  }
+  ASSERT_EQ(mallory.Ask(ReqFollow{.userId = ann.UserId()}).result, Result::SUCCESS);
+
+  // Posts of every player, each with all the replies that it takes, all at the limit.
+  for (int count = 0; count < 4; ++count) {
+    for (GameClient* author : players) {
+      const auto posted = author->Ask(ReqTweet{.message = Text(kPostLimit), .hashTag = {0}});
+      ASSERT_EQ(posted.result, Result::SUCCESS);
+      ReplyInTurns(players,
+                   ReqTweet{.message = Text(kPostLimit), .tweetId = posted.message->tweetInfo->id});
+    }
+  }
+  EXPECT_EQ(ann.Ask(ReqTweet{.message = Text(kPostLimit), .tweetId = 1}).result,
+            Result::ERROR_TIMELINE_CANT_REPLY_ANYMORE);
+
+  // A guild of them all, with its texts at their limits and full posts of its own.
+  const Guild full = GuildOf(kNameLimit, kShortNameLimit, kDescriptionLimit, kNoticeLimit);
+  const auto created = ann.Ask(ReqCreateGuild{.guild = MakePtr<Guild>(full)});
+  ASSERT_EQ(created.result, Result::SUCCESS);
+  const int guildId = created.message->guild->guildId;
+  for (GameClient* member : players) {
+    if (member != &ann)
+      ASSERT_EQ(member->Ask(ReqJoinGuild{.guildId = guildId}).result, Result::SUCCESS);
+    ASSERT_EQ(member
+                  ->Ask(ReqSetGuildUserMessage{.guildId = guildId,
+                                               .guildUserMessage = Text(kCommentLimit)})
+                  .result,
+              Result::SUCCESS);
+  }
+  for (int post = 0; post < 5; ++post) {
+    const auto posted = players[static_cast<size_t>(post) % players.size()]->Ask(
+        ReqGuildTweet{.message = Text(kPostLimit), .guildId = guildId});
+    ASSERT_EQ(posted.result, Result::SUCCESS);
+    ReplyInTurns(players, ReqGuildTweet{.message = Text(kPostLimit),
+                                        .tweetId = posted.message->tweetInfo->seq,
+                                        .guildId = guildId});
+  }
+
+  // What a stranger stored before the limits: huge replies under the newest post, a huge post
+  // in the guild and many guilds with huge names.
+  const std::string huge(950'000, 'x');
+  bed.Read([&] {
+    Store& store = bed.Game().GetStore();
+    StoredPost& newest = store.Get<Posts>().posts.back();
+    for (int i = 0; i < 50; ++i) {
+      newest.replies.push_back({.id = 100'000 + i, .authorId = mallory.UserId(), .text = huge});
+    }
+    store.Get<GuildPosts>(guildId).posts.push_back(
+        {.seq = 100'000, .authorId = ann.UserId(), .text = huge});
+    for (int i = 0; i < 18; ++i) {
+      store.Get<GuildDocument>(store.NextNumber("guild")) = {.name = "a" + huge,
+                                                             .masterId = mallory.UserId()};
+    }
+    return true;
+  });
+  ASSERT_EQ(ann.Ask(ReqBlock{.userId = mallory.UserId()}).result, Result::SUCCESS);
+
+  // A whole answer: what it gathers and the asker's own few records.
+  constexpr size_t kBound = kMostAnswerBytes + (16 << 10);
+  for (GameClient* player : players) {
+    SCOPED_TRACE(player->UserId());
+    const auto page = player->Ask(ReqGetTweet{});
+    ASSERT_EQ(page.result, Result::SUCCESS);
+    EXPECT_LT(page.bytes, kBound);
+    ASSERT_EQ(page.message->tweetInfo.size(), 5u);
+    for (const auto& post : page.message->tweetInfo) {
+      EXPECT_EQ(post->message, Text(kPostLimit));
+      EXPECT_EQ(post->reply.size(), static_cast<size_t>(kRepliesPerPost));
+    }
+    const auto older = player->Ask(ReqGetTweet{.offsetId = page.message->tweetInfo[0]->id});
+    ASSERT_EQ(older.result, Result::SUCCESS);
+    EXPECT_LT(older.bytes, kBound);
+    EXPECT_EQ(older.message->tweetInfo.size(), 5u);
+
+    const auto highlight = player->Ask(ReqGetHighlight{});
+    ASSERT_EQ(highlight.result, Result::SUCCESS);
+    EXPECT_LT(highlight.bytes, kBound);
+    EXPECT_FALSE(highlight.message->tweetInfo.empty());
+    EXPECT_FALSE(highlight.message->guildTweetInfo.empty());
+
+    const auto guildPage = player->Ask(ReqGetGuildTweet{.guildId = guildId});
+    ASSERT_EQ(guildPage.result, Result::SUCCESS);
+    EXPECT_LT(guildPage.bytes, kBound);
+    EXPECT_EQ(guildPage.message->tweetInfo.size(), 5u);
+    for (const auto& post : guildPage.message->tweetInfo) {
+      EXPECT_EQ(post->reply.size(), static_cast<size_t>(kRepliesPerPost));
+    }
+
+    const auto found = player->Ask(ReqSearchGuild{.searchStr = "a"});
+    ASSERT_EQ(found.result, Result::SUCCESS);
+    EXPECT_LT(found.bytes, kBound);
+    EXPECT_THAT(found.message->guildList,
+                testing::Contains(testing::Pointee(testing::Field(&Guild::name, full.name))));
+
+    const auto info = player->Ask(ReqGetGuildInfo{.guildId = guildId});
+    ASSERT_EQ(info.result, Result::SUCCESS);
+    EXPECT_EQ(info.message->guildInfo->guildUserMessage.size(), players.size());
+    EXPECT_LT(player->LargestFrame(), kBound);
+  }
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
