@@ -15,6 +15,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include "engine/base/jobs.h"
+#include "engine/base/log.h"
 
 namespace varnex {
 namespace {
@@ -181,6 +182,7 @@ class SessionOver final : public Session {
 
   void Upgrade() {
     m_stream.binary(true);
+    m_stream.read_message_max(WebSocketLink::kLargestMessage);
     m_stream.control_callback([this](websocket::frame_type kind, boost::beast::string_view) {
       if (kind != websocket::frame_type::pong) return;
       Tell([](Listener& listener) {
@@ -198,6 +200,10 @@ class SessionOver final : public Session {
 
   void Read() {
     m_stream.async_read(m_inbox, [this](error_code error, size_t size) {
+      if (error == websocket::error::message_too_big) {
+        LogWarning("{} sent a message larger than the {} bytes that a link reads", m_address.host,
+                   WebSocketLink::kLargestMessage);
+      }
       if (Failed(error)) return;
       const auto* first = static_cast<const uint8_t*>(m_inbox.cdata().data());
       Tell([message = Bytes(first, first + size)](Listener& listener) {

@@ -20,6 +20,10 @@ class WebSocketLink {
     std::function<void(const std::string& reason)> ended;
   };
 
+  // The largest message that a link reads; a larger one ends the link with a warning that says so.
+  // The servers bound what an answer gathers of other players far below it.
+  static constexpr size_t kLargestMessage = size_t{4} << 20;
+
   virtual ~WebSocketLink() = default;
 
   // One binary message. `done` may be empty.
