@@ -18,6 +18,7 @@
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/windows/follow_window.h"
+#include "outgame/windows/follow_window_opening.h"
 #include "outgame/windows/invite_battle_room.h"
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/windows_manager.h"
@@ -52,20 +53,14 @@ std::string MainText(TextKey key) { return AcMasterDataText::GetText(key); }
 }  // namespace
 
 void ToFollowWindow(Owner& owner, int userId, std::function<void(bool followed)> followed) {
-  ObservableSocket::Request(message::ReqGetFriendDeck{.followUserId = {userId}, .currentFlg = true})
-      .CatchIgnore()
-      .Subscribe(&owner, [followed](const Ptr<message::ResGetFriendDeck>& answer) {
+  Windows::RequestFriendDeck(userId, true, Windows::FriendDeckEntry::First)
+      .Subscribe(&owner, [followed](const Ptr<structure::FriendDeckInfo>& deck) {
         auto& windows = *Windows::WindowsManager::Instance();
-        if (answer->deckList.empty() || !windows.Get<Windows::FollowWindow>()) return;
-        const structure::FriendDeckInfo& deck = *answer->deckList.front();
-        using Type = Windows::FollowWindow::OpenContext::Type;
-        const bool isFollow = deck.profile && ObservableUserData::IsFollow(deck.profile->userId);
-        auto context = MakePtr<Windows::FollowWindow::OpenContext>(
-            Windows::FollowWindow::OpenContext{.type = isFollow ? Type::RemoveFollow : Type::Follow,
-                                               .user2 = deck.profile,
-                                               .isFollowingAndFavorite = deck.isFollowFavorite,
-                                               .isForciblyGetLatestInfo = true});
-        context->cardInfoList = Windows::FollowWindow::CardsOf(deck);
+        if (!windows.Get<Windows::FollowWindow>()) return;
+        const bool isFollow = deck->profile && ObservableUserData::IsFollow(deck->profile->userId);
+        auto context =
+            Windows::FollowContextOf(*deck, Windows::FollowActionFor(isFollow), deck->profile);
+        context->isForciblyGetLatestInfo = true;
         windows.Show<Windows::FollowWindow>(context, [followed, isFollow](const auto&) {
           if (followed) followed(!isFollow);
         });

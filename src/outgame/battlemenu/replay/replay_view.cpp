@@ -27,6 +27,7 @@
 #include "outgame/windows/ar_core_term_dialog.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/follow_window.h"
+#include "outgame/windows/follow_window_opening.h"
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/friend.h"
@@ -133,23 +134,13 @@ void PlayerComponent::OpenProfile() {
   if (!player || player->userId == 0 || player->isCpu) return;
   if (player->userId == ObservableUserData::User()->userId) return;
   const int userId = player->userId;
-  Network::WebSocket::ObservableSocket::Request(
-      message::ReqGetFriendDeck{.followUserId = {userId}, .currentFlg = false})
-      .CatchIgnore()
-      .Subscribe(this, [userId](const Ptr<message::ResGetFriendDeck>& answer) {
-        auto* window = Windows::WindowsManager::Instance()->Get<Windows::FollowWindow>();
-        if (answer->deckList.empty() || !window) return;
-        const structure::FriendDeckInfo& deck = *answer->deckList.front();
-        auto context =
-            MakePtr<Windows::FollowWindow::OpenContext>(Windows::FollowWindow::OpenContext{
-                .type = ObservableUserData::IsFollow(userId)
-                            ? Windows::FollowWindow::OpenContext::Type::RemoveFollow
-                            : Windows::FollowWindow::OpenContext::Type::Follow,
-                .user2 = deck.profile,
-                .isFollowingAndFavorite = deck.isFollowFavorite,
-                .isShowBadReputationMenu = true,
-                .isHideBadReputationReason = true});
-        context->cardInfoList = Windows::FollowWindow::CardsOf(deck);
+  Windows::RequestFriendDeck(userId, false, Windows::FriendDeckEntry::First)
+      .Subscribe(this, [userId](const Ptr<structure::FriendDeckInfo>& deck) {
+        if (!Windows::WindowsManager::Instance()->Get<Windows::FollowWindow>()) return;
+        auto context = Windows::FollowContextOf(
+            *deck, Windows::FollowActionFor(ObservableUserData::IsFollow(userId)), deck->profile);
+        context->isShowBadReputationMenu = true;
+        context->isHideBadReputationReason = true;
         Windows::WindowsManager::Instance()->Show<Windows::FollowWindow>(std::move(context));
       });
 }

@@ -15,6 +15,7 @@
 #include "net/server/server_date_time.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/follow_window.h"
+#include "outgame/windows/follow_window_opening.h"
 #include "outgame/windows/guild_confirmations.h"
 #include "outgame/windows/guild_dialogs.h"
 #include "outgame/windows/loaded_image.h"
@@ -155,20 +156,13 @@ void GuildTopProfileComponent::SetData(const Ptr<GuildTopProfileItem>& item) {
 void GuildTopProfileComponent::OpenProfile() {
   const Ptr<GuildTopProfileItem> item = Item;
   const int userId = item->profile->userId;
-  ObservableSocket::Request(message::ReqGetFriendDeck{.followUserId = {userId}})
-      .CatchIgnore()
-      .Subscribe(this, [item, userId](const Ptr<message::ResGetFriendDeck>& answer) {
-        const Ptr<structure::FriendDeckInfo> deck = Windows::FollowWindow::DeckOf(*answer, userId);
-        if (!deck || !deck->deckInfo) return;
-        using Context = Windows::FollowWindow::OpenContext;
-        const auto context = MakePtr<Context>(
-            Context{.type = item->follow ? Context::Type::RemoveFollow : Context::Type::Follow,
-                    .user2 = item->profile,
-                    .cardInfoList = Windows::FollowWindow::CardsOf(*deck),
-                    .isFollowingAndFavorite = deck->isFollowFavorite,
-                    .dontRedisplayWhenReturn = true,
-                    .isShowBadReputationMenu = true,
-                    .isHideBadReputationReason = true});
+  Windows::RequestFriendDeck(userId, false, Windows::FriendDeckEntry::OfPlayerWithDeck)
+      .Subscribe(this, [item](const Ptr<structure::FriendDeckInfo>& deck) {
+        const auto context =
+            Windows::FollowContextOf(*deck, Windows::FollowActionFor(item->follow), item->profile);
+        context->dontRedisplayWhenReturn = true;
+        context->isShowBadReputationMenu = true;
+        context->isHideBadReputationReason = true;
         WindowsManager::Instance()->Show<Windows::FollowWindow>(
             context, [item](const Ptr<structure::Profile>&) { item->follow = !item->follow; });
       });

@@ -31,6 +31,7 @@
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/follow_window.h"
+#include "outgame/windows/follow_window_opening.h"
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/notices/no_data_slot.h"
 #include "outgame/windows/tweet_input.h"
@@ -291,18 +292,11 @@ void SNSTweetComponent::OnFollowButton() {
   const Ptr<SNSTweetItem> item = Item;
   if (item->IsMine()) return;
   const int userId = item->userId;
-  Network::WebSocket::ObservableSocket::Request(message::ReqGetFriendDeck{.followUserId = {userId}})
-      .CatchIgnore()
-      .Subscribe(this, [item, userId](const Ptr<message::ResGetFriendDeck>& answer) {
-        const Ptr<structure::FriendDeckInfo> deck = Windows::FollowWindow::DeckOf(*answer, userId);
-        if (!deck || !deck->deckInfo) return;
-        using Context = Windows::FollowWindow::OpenContext;
-        const auto context = MakePtr<Context>(
-            Context{.type = item->IsFollow() ? Context::Type::RemoveFollow : Context::Type::Follow,
-                    .user2 = deck->profile,
-                    .cardInfoList = Windows::FollowWindow::CardsOf(*deck),
-                    .isFollowingAndFavorite = deck->isFollowFavorite,
-                    .isShowBadReputationMenu = true});
+  Windows::RequestFriendDeck(userId, false, Windows::FriendDeckEntry::OfPlayerWithDeck)
+      .Subscribe(this, [item](const Ptr<structure::FriendDeckInfo>& deck) {
+        const auto context = Windows::FollowContextOf(
+            *deck, Windows::FollowActionFor(item->IsFollow()), deck->profile);
+        context->isShowBadReputationMenu = true;
         Windows::WindowsManager::Instance()->Show<Windows::FollowWindow>(
             context, [item](const Ptr<structure::Profile>&) {
               if (item->OnFollowComplete) item->OnFollowComplete(*item);

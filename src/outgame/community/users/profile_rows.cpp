@@ -13,6 +13,7 @@
 #include "outgame/home/widgets/state_widgets.h"
 #include "outgame/hub/sns_view_control.h"
 #include "outgame/windows/follow_window.h"
+#include "outgame/windows/follow_window_opening.h"
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/follow.h"
@@ -31,15 +32,8 @@ using Windows::FollowWindow;
 using Windows::LoadedImage;
 using Context = FollowWindow::OpenContext;
 
-// The user's deck, or none when the answer lacks it: the window then stays shut.
 Observable<Ptr<structure::FriendDeckInfo>> FetchDeck(int userId, bool latest) {
-  return ObservableSocket::Request(
-             message::ReqGetFriendDeck{.followUserId = {userId}, .currentFlg = latest})
-      .Select([userId](const Ptr<message::ResGetFriendDeck>& answer) {
-        Ptr<structure::FriendDeckInfo> entry = FollowWindow::DeckOf(*answer, userId);
-        return entry && entry->deckInfo ? entry : nullptr;
-      })
-      .CatchIgnore();
+  return Windows::RequestFriendDeck(userId, latest, Windows::FriendDeckEntry::OfPlayerWithDeck);
 }
 
 Ptr<structure::UserFollowProfile> FollowEntryOf(int userId) {
@@ -105,14 +99,10 @@ void ProfileComponent::OnClickfollowButton() {
   const int userId = item->user->userId;
   FetchDeck(userId, item->isForciblyGetLatestInfo)
       .Subscribe(this, [this, item](const Ptr<structure::FriendDeckInfo>& deck) {
-        if (!deck) return;
-        const auto context = MakePtr<Context>(
-            Context{.type = item->follow ? Context::Type::RemoveFollow : Context::Type::Follow,
-                    .user2 = deck->profile,
-                    .cardInfoList = FollowWindow::CardsOf(*deck),
-                    .isFollowingAndFavorite = deck->isFollowFavorite,
-                    .isShowBadReputationMenu = true,
-                    .isHideBadReputationReason = true});
+        const auto context =
+            Windows::FollowContextOf(*deck, Windows::FollowActionFor(item->follow), deck->profile);
+        context->isShowBadReputationMenu = true;
+        context->isHideBadReputationReason = true;
         const bool wasFollowing = item->follow;
         Windows::WindowsManager::Instance()->Show<FollowWindow>(
             context,
@@ -138,13 +128,9 @@ void ProfileComponent::OnClickBlockButton() {
   const int userId = item->user->userId;
   FetchDeck(userId, false)
       .Subscribe(this, [this, item, userId](const Ptr<structure::FriendDeckInfo>& deck) {
-        if (!deck) return;
         const bool wasBlocked = ObservableUserData::IsBlock(userId);
-        const auto context = MakePtr<Context>(
-            Context{.type = wasBlocked ? Context::Type::RemoveBlock : Context::Type::Block,
-                    .user2 = item->user,
-                    .cardInfoList = FollowWindow::CardsOf(*deck),
-                    .isFollowingAndFavorite = deck->isFollowFavorite});
+        const auto context = Windows::FollowContextOf(
+            *deck, wasBlocked ? Context::Type::RemoveBlock : Context::Type::Block, item->user);
         Windows::WindowsManager::Instance()->Show<FollowWindow>(
             context, [self = Ref(this), item, wasBlocked](const Ptr<structure::Profile>&) {
               if (self && self->Item == item) self->tglBlock->SetIsOn(!wasBlocked);
@@ -215,12 +201,8 @@ void RecommendComponent::OnClickfollowButton() {
   const int index = Index;
   FetchDeck(shown.profile->userId, false)
       .Subscribe(this, [this, shown, index](const Ptr<structure::FriendDeckInfo>& deck) {
-        if (!deck) return;
-        const auto context = MakePtr<Context>(
-            Context{.type = shown.follow ? Context::Type::RemoveFollow : Context::Type::Follow,
-                    .user2 = shown.profile,
-                    .cardInfoList = FollowWindow::CardsOf(*deck),
-                    .isFollowingAndFavorite = deck->isFollowFavorite});
+        const auto context =
+            Windows::FollowContextOf(*deck, Windows::FollowActionFor(shown.follow), shown.profile);
         Windows::WindowsManager::Instance()->Show<FollowWindow>(
             context, [self = Ref(this), shown, index](const Ptr<structure::Profile>& profile) {
               if (!self || self->Index != index) return;

@@ -21,6 +21,7 @@
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/windows/follow_window.h"
+#include "outgame/windows/follow_window_opening.h"
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/common/competition.h"
@@ -155,22 +156,13 @@ void CompePrizeWinnerComponent::OpenProfile() {
   const CompePrizeWinnerItemPtr item = Item;
   if (!item || !item->Profile) return;
   const int userId = item->Profile->userId;
-  Network::WebSocket::ObservableSocket::Request(message::ReqGetFriendDeck{.followUserId = {userId}})
-      .Subscribe(
-          this,
-          [item, userId](const Ptr<message::ResGetFriendDeck>& answer) {
-            const Ptr<structure::FriendDeckInfo> deck = FollowWindow::DeckOf(*answer, userId);
-            if (!deck) return;
-            auto context = MakePtr<FollowWindow::OpenContext>();
-            context->type = item->Follow ? FollowWindow::OpenContext::Type::RemoveFollow
-                                         : FollowWindow::OpenContext::Type::Follow;
-            context->user2 = item->Profile;
-            context->cardInfoList = FollowWindow::CardsOf(*deck);
-            context->isFollowingAndFavorite = deck->isFollowFavorite;
-            Windows::WindowsManager::Instance()->Show<FollowWindow>(
-                context, [item](const Ptr<structure::Profile>&) { item->Follow = !item->Follow; });
-          },
-          [](const StreamError&) {});
+  Windows::RequestFriendDeck(userId, false)
+      .Subscribe(this, [item](const Ptr<structure::FriendDeckInfo>& deck) {
+        const auto context =
+            Windows::FollowContextOf(*deck, Windows::FollowActionFor(item->Follow), item->Profile);
+        Windows::WindowsManager::Instance()->Show<FollowWindow>(
+            context, [item](const Ptr<structure::Profile>&) { item->Follow = !item->Follow; });
+      });
 }
 
 void CompePrizeWinnerComponent::Describe(Schema<CompePrizeWinnerComponent>& schema) {

@@ -14,6 +14,7 @@
 #include "outgame/hub/reward_ui_setter.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/windows/follow_window.h"
+#include "outgame/windows/follow_window_opening.h"
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/common/competition.h"
@@ -70,26 +71,16 @@ void CompeMemberComponent::OpenProfile() {
   const CompeMemberItemPtr item = Item;
   if (!item || !item->Profile || IsMe(item->Profile->userId)) return;
   const int userId = item->Profile->userId;
-  Network::WebSocket::ObservableSocket::Request(
-      message::ReqGetFriendDeck{.followUserId = {userId}, .currentFlg = true})
-      .Subscribe(
-          this,
-          [item, userId](const Ptr<message::ResGetFriendDeck>& answer) {
-            const Ptr<structure::FriendDeckInfo> deck = FollowWindow::DeckOf(*answer, userId);
-            if (!deck) return;
-            auto context = MakePtr<FollowWindow::OpenContext>();
-            context->type = item->Follow ? FollowWindow::OpenContext::Type::RemoveFollow
-                                         : FollowWindow::OpenContext::Type::Follow;
-            context->user2 = deck->profile;
-            context->cardInfoList = FollowWindow::CardsOf(*deck);
-            context->isFollowingAndFavorite = deck->isFollowFavorite;
-            context->onMoveToOtherView = item->OnMoveToGuildView;
-            context->onReturnAndCloseWindow = item->OnReturnFromGuildView;
-            context->isForciblyGetLatestInfo = true;
-            Windows::WindowsManager::Instance()->Show<FollowWindow>(
-                context, [item](const Ptr<structure::Profile>&) { item->Follow = !item->Follow; });
-          },
-          [](const StreamError&) {});
+  Windows::RequestFriendDeck(userId, true)
+      .Subscribe(this, [item](const Ptr<structure::FriendDeckInfo>& deck) {
+        const auto context =
+            Windows::FollowContextOf(*deck, Windows::FollowActionFor(item->Follow), deck->profile);
+        context->onMoveToOtherView = item->OnMoveToGuildView;
+        context->onReturnAndCloseWindow = item->OnReturnFromGuildView;
+        context->isForciblyGetLatestInfo = true;
+        Windows::WindowsManager::Instance()->Show<FollowWindow>(
+            context, [item](const Ptr<structure::Profile>&) { item->Follow = !item->Follow; });
+      });
 }
 
 void CompeMemberComponent::Describe(Schema<CompeMemberComponent>& schema) {
