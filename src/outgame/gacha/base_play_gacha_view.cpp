@@ -54,10 +54,6 @@ int TicketsHeld(int ticketId) {
   return held ? held->count : 0;
 }
 
-void ShowPlayError(const StreamError& error) {
-  OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-}
-
 }  // namespace
 
 std::vector<int>& BasePlayGachaView::temprewardids() { return Global<TempRewardIds>().ids; }
@@ -193,7 +189,7 @@ void BasePlayGachaView::_PlayCardGacha(const Ptr<message::ReqPlayCardGacha>& req
       [self = Ref(this), req](const Ptr<message::ResPlayCardGacha>& res) {
         if (self) self->ApplyCardAnswer(req, res);
       },
-      ShowPlayError);
+      ShowErrorDialog);
 }
 
 void BasePlayGachaView::_PlayHeroGacha(const Ptr<message::ReqPlayHeroGacha>& req) {
@@ -202,7 +198,7 @@ void BasePlayGachaView::_PlayHeroGacha(const Ptr<message::ReqPlayHeroGacha>& req
       [self = Ref(this)](const Ptr<message::ResPlayHeroGacha>& res) {
         if (self) self->ApplyHeroAnswer(res);
       },
-      ShowPlayError);
+      ShowErrorDialog);
 }
 
 void BasePlayGachaView::ApplyCardAnswer(const Ptr<message::ReqPlayCardGacha>& req,

@@ -51,10 +51,7 @@ void CompeSearch::BeforeOpen() {
 void CompeSearch::Search() {
   Ask(m_inputSearch->Text())
       .Subscribe(
-          this, [this](const CompeSearchResult& result) { CloseWith(result); },
-          [](const StreamError& error) {
-            OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-          });
+          this, [this](const CompeSearchResult& result) { CloseWith(result); }, ShowErrorDialog);
 }
 
 void CompeSearch::Describe(Schema<CompeSearch>& schema) {

@@ -113,9 +113,7 @@ void GuildConfirmDissolve::Confirm() {
                         TEXT_ID_MAIN("TX_GUILD_DISSOLVE_SUCCESS_MSG"));
             Close();
           },
-          [](const StreamError& error) {
-            OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-          });
+          ShowErrorDialog);
 }
 
 void GuildConfirmDissolve::Describe(Schema<GuildConfirmDissolve>& schema) {

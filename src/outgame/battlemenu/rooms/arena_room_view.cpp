@@ -229,10 +229,7 @@ Observable<bool> ArenaRoomView::Open() {
               return opened(answer->arenaId, answer->ngList);
             });
       });
-  return sent.Catch([](const StreamError& error) {
-    OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-    return Observe::Return(false);
-  });
+  return sent.Catch(ShowErrorDialogAndRefuse);
 }
 
 void ArenaRoomView::OnArenaRoom(const PshArenaRoom& push) {
@@ -304,9 +301,7 @@ void ArenaRoomView::Start() {
             blockBack = true;
             StartRoutine(UnblockBack());
           },
-          [](const StreamError& error) {
-            OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-          });
+          ShowErrorDialog);
 }
 
 // A member who presses back while the room starts would leave a party that is being matched.
@@ -324,10 +319,7 @@ Observable<bool> ArenaRoomView::OnBackButton(MainContentView* preview) {
                                            .arenaId = MainViewArgs::Instance()->ArenaId};
   return ObservableSocket::Request(request)
       .SelectMany([this, preview](const auto&) { return MainContentView::OnBackButton(preview); })
-      .Catch([](const StreamError& error) {
-        OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-        return Observe::Return(false);
-      });
+      .Catch(ShowErrorDialogAndRefuse);
 }
 
 void ArenaRoomView::OnConnect(bool connect) {

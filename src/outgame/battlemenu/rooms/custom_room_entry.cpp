@@ -36,11 +36,6 @@ void ShowBrokenRules(const Ptr<common::BattleRegulationList>& rules, std::vector
       .regulations = rules, .ngTypes = std::move(broken)});
 }
 
-Observable<bool> Refused(const StreamError& error) {
-  OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-  return Observe::Return(false);
-}
-
 }  // namespace
 
 void CustomRoomView::ResetControls() {
@@ -113,7 +108,7 @@ Observable<bool> CustomRoomView::Create(bool asAudience) {
                                                       .maxAudienceNum = maxAudienceNum,
                                                       .randomStage = ranomStage})
         .Select([](const auto&) { return true; })
-        .Catch(Refused);
+        .Catch(ShowErrorDialogAndRefuse);
   }
   battleRegulationList = rules;
   if (const common::BattleRegulation* hide = RuleOf(Type::SYSTEM_HIDE_ROOM_USER_INFO)) {
@@ -142,7 +137,7 @@ Observable<bool> CustomRoomView::Create(bool asAudience) {
         ShowBrokenRules(rules, answer->ngList);
         return false;
       })
-      .Catch(Refused);
+      .Catch(ShowErrorDialogAndRefuse);
 }
 
 Observable<bool> CustomRoomView::Join(bool asAudience) {
@@ -154,7 +149,7 @@ Observable<bool> CustomRoomView::Join(bool asAudience) {
   if (asAudience) {
     return ObservableSocket::Request(message::ReqJoinCustomRoomAsAudience{.roomId = roomId})
         .Select([](const auto&) { return true; })
-        .Catch(Refused);
+        .Catch(ShowErrorDialogAndRefuse);
   }
   const message::ReqJoinCustomRoom request{.roomId = roomId,
                                            .heroId = args.HeroId,
@@ -173,7 +168,7 @@ Observable<bool> CustomRoomView::Join(bool asAudience) {
         ShowBrokenRules(answer->regulationList, answer->ngList);
         return false;
       })
-      .Catch(Refused);
+      .Catch(ShowErrorDialogAndRefuse);
 }
 
 }  // namespace varnex::Main::Battle::Custom

@@ -41,10 +41,6 @@ int OwnUserId() {
   return user ? user->userId : 0;
 }
 
-void ShowError(const StreamError& error) {
-  OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-}
-
 }  // namespace
 
 // The trigger is added while the view is still active, before it hides.
@@ -155,12 +151,12 @@ void CustomRoomView::Finish() {
             btnStart->SetInteractable(false);
             btnStartForce->SetInteractable(false);
           },
-          ShowError);
+          ShowErrorDialog);
 }
 
 void CustomRoomView::ChangeTeam() {
   ObservableSocket::Request(message::ReqChangeCustomUserState{.roomId = roomId, .changeTeam = true})
-      .Subscribe(this, [](const auto&) {}, ShowError);
+      .Subscribe(this, [](const auto&) {}, ShowErrorDialog);
 }
 
 void CustomRoomView::ViewRule() {
@@ -223,7 +219,7 @@ Observable<bool> CustomRoomView::OnBackButton(MainContentView* preview) {
           : ObservableSocket::Request(message::ReqLeaveCustomRoom{.roomId = roomId})
                 .SelectMany(leave);
   return left.Catch([](const StreamError& error) {
-    ShowError(error);
+    ShowErrorDialog(error);
     return Observe::Return(false);
   });
 }

@@ -212,9 +212,7 @@ void GuildCreateView::Create() {
                 [created] { Menu().ShowTop(false, created, {}); },
                 TEXT_ID_MAIN("TX_GUILD_COMMON_RETURN_TOP"));
           },
-          [](const StreamError& error) {
-            OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-          });
+          ShowErrorDialog);
 }
 
 void GuildCreateView::Edit() {
@@ -255,9 +253,7 @@ void GuildCreateView::Edit() {
             [] { FooterMenu::Instance()->OnClickCloseMenuBack(); },
             TEXT_ID_MAIN("TX_GUILD_COMMON_RETURN_TOP"));
       },
-      [](const StreamError& error) {
-        OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-      });
+      ShowErrorDialog);
 }
 
 void GuildCreateView::Describe(Schema<GuildCreateView>& schema) {

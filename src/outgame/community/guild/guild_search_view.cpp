@@ -65,9 +65,7 @@ void GuildSearchView::Search() {
                      TEXT_ID_MAIN("TX_GUILD_SEARCH_ERR_NOT_FOUND_MSG"));
             }
           },
-          [](const StreamError& error) {
-            OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-          });
+          ShowErrorDialog);
 }
 
 void GuildSearchView::BeforeDisplayOnBack(MainContentView*) {

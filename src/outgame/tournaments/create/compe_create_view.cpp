@@ -522,9 +522,7 @@ void CompeCreateView::_createRequest() {
   ObservableSocket::Request(request).Subscribe(
       this,
       [this, room](const Ptr<message::ResCreateCompetition>& answer) { TakeCreated(room, answer); },
-      [](const StreamError& error) {
-        OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-      });
+      ShowErrorDialog);
 }
 
 void CompeCreateView::TakeCreated(const Ptr<common::CompetitionRoom>& room,

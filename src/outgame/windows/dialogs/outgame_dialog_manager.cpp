@@ -4,6 +4,7 @@
 #include "data/observable_master_data.h"
 #include "data/user_data_hooks.h"
 #include "engine/io/input.h"
+#include "engine/reactive/observe.h"
 #include "engine/reactive/scene_observables.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/schema.h"
@@ -165,5 +166,15 @@ void OutgameDialogManager::Describe(Schema<OutgameDialogManager>& schema) {
   schema.VARNEX_FIELD(ConfirmDialog2).Required();
 }
 VARNEX_COMPONENT(OutgameDialogManager);
+
+void ShowErrorDialog(const StreamError& error) {
+  if (OutgameDialogManager::IsValid())
+    OutgameDialogManager::Instance()->ShowInfomationDialog(error);
+}
+
+Observable<bool> ShowErrorDialogAndRefuse(const StreamError& error) {
+  ShowErrorDialog(error);
+  return Observe::Return(false);
+}
 
 }  // namespace varnex

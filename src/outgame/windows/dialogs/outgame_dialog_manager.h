@@ -66,4 +66,10 @@ class OutgameDialogManager final : public Singleton<OutgameDialogManager> {
   Ref<UiDialog> currentDialog;
 };
 
+// The error handler of a request whose failure the player only reads about: explains it where the
+// home's dialogs are up, and shows nothing elsewhere.
+void ShowErrorDialog(const StreamError& error);
+// The same for a request that answers whether it went through: it did not.
+Observable<bool> ShowErrorDialogAndRefuse(const StreamError& error);
+
 }  // namespace varnex
