@@ -47,12 +47,6 @@ bool TakeSendSlot(common::MessageType messageType) {
   }
 }
 
-void ShowFailure(const StreamError& error) {
-  if (OutgameDialogManager::IsValid()) {
-    OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-  }
-}
-
 }  // namespace
 
 Ptr<common::Target> CreateTargetId(const AcBattleObject* object) {
@@ -83,7 +77,7 @@ Observable<bool> SendChat(common::MessageType messageType, std::string text, int
     return ObservableLobbySocket::Request(request)
         .Select([](const auto&) { return true; })
         .Catch([messageType](const StreamError& error) {
-          if (messageType != common::MessageType::MESTYPE_SYSTEM) ShowFailure(error);
+          if (messageType != common::MessageType::MESTYPE_SYSTEM) ShowErrorDialog(error);
           return Observe::Return(false);
         });
   });

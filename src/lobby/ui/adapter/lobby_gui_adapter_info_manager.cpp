@@ -331,13 +331,7 @@ void AcLobbyGuiAdapterInfoBattleCustom::OnClickTeam(int groupId) {
   if (!CanRequestChangeTeam(push, me)) return;
   ObservableSocket::Request(
       message::ReqChangeCustomUserState{.roomId = push.roomId, .changeTeam = true})
-      .Subscribe(
-          this, [](const auto&) {},
-          [](const StreamError& error) {
-            if (OutgameDialogManager::IsValid()) {
-              OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-            }
-          });
+      .Subscribe(this, [](const auto&) {}, ShowErrorDialog);
 }
 
 // --- Custom lounge panel ----------------------------------------------------------------------

@@ -84,11 +84,6 @@ void ShowBrokenRules(const Ptr<common::BattleRegulationList>& rules,
                                                     .stageSelecteByRandom = false});
 }
 
-void ShowError(const StreamError& error) {
-  if (OutgameDialogManager::IsValid())
-    OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-}
-
 int TunableRank(int param) {
   const auto tunable = AcMasterDataAll::GetById("ENJOY_ARENA_PARAM");
   if (!tunable) return 0;
@@ -231,7 +226,7 @@ void AcLobbyGuiAdapterMenu::CreateArenaRoom(ArenaType arenaType, bool isTwoOnTwo
             [=, this](const Ptr<message::ResCreateArenaRoom>& answer) {
               OnCreatedArenaRoom(arenaType, isTwoOnTwo, *answer);
             },
-            ShowError);
+            ShowErrorDialog);
   });
 }
 
@@ -268,7 +263,7 @@ void AcLobbyGuiAdapterMenu::CreateCustomRoom() {
         Views().OnClickCloseAllButton();
       },
       [](const StreamError& error) {
-        ShowError(error);
+        ShowErrorDialog(error);
         Views().OnClickCloseAllButton();
       });
 }
@@ -298,10 +293,7 @@ Observable<bool> AcLobbyGuiAdapterMenu::RequestCustomRoom() {
                                                       .randomStage = args.StageSelectByRandom})
         .Finally([] { Views().SetBlocking(false); })
         .Select([](const auto&) { return true; })
-        .Catch([](const StreamError& error) {
-          ShowError(error);
-          return Observe::Return(false);
-        });
+        .Catch(ShowErrorDialogAndRefuse);
   }
   message::ReqCreateCustomRoom request{.stageId = args.StageId,
                                        .ruleValue = AcGameStatus::Instance()->customRuleValue,
@@ -324,10 +316,7 @@ Observable<bool> AcLobbyGuiAdapterMenu::RequestCustomRoom() {
         ShowBrokenRules(rules, answer->ngList);
         return false;
       })
-      .Catch([](const StreamError& error) {
-        ShowError(error);
-        return Observe::Return(false);
-      });
+      .Catch(ShowErrorDialogAndRefuse);
 }
 
 }  // namespace varnex

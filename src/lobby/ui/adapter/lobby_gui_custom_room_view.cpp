@@ -63,11 +63,6 @@ bool IsAudience(const PshCustomRoom& push, int userId) {
   });
 }
 
-void ShowError(const StreamError& error) {
-  if (OutgameDialogManager::IsValid())
-    OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-}
-
 }  // namespace
 
 void AcLobbyGuiCustomRoomView::Describe(Schema<AcLobbyGuiCustomRoomView>& schema) {
@@ -270,7 +265,7 @@ void AcLobbyGuiCustomRoomView::RequestChangeTeam() {
   if (!m_customRoomInfo) return;
   Network::WebSocket::ObservableSocket::Request(
       message::ReqChangeCustomUserState{.roomId = m_customRoomInfo->roomId, .changeTeam = true})
-      .Subscribe(this, [](const auto&) {}, ShowError);
+      .Subscribe(this, [](const auto&) {}, ShowErrorDialog);
 }
 
 void AcLobbyGuiCustomRoomView::ViewRule() {

@@ -52,10 +52,6 @@ bool IsPrime() {
   return user && UserEx::IsPrime(user);
 }
 
-void ShowErrorOf(const StreamError& error) {
-  OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-}
-
 void ShowLobbyAnswer(TextKey message) {
   OutgameDialogManager::Instance()->ShowInfomationDialog(
       AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_ERROR")),
@@ -133,7 +129,7 @@ void LoungeMenuManager::JoinPublicLounge() {
           this, [](Unit) {},
           [](const StreamError& error) {
             SetBlocking(false);
-            ShowErrorOf(error);
+            ShowErrorDialog(error);
           },
           [] { SetBlocking(false); });
 }
@@ -187,7 +183,7 @@ void LoungeMenuManager::requestReserveChatRoom(int serverId, int64_t roomId,
           },
           [this, roomId](const StreamError& error) {
             SetBlocking(false);
-            ShowErrorOf(error);
+            ShowErrorDialog(error);
             const auto* refusal = error.As<LobbyResultException>();
             if (refusal &&
                 refusal->Result() == lobbypacket::Result::ERROR_CHATROOM_INCORRECT_PASSWORD &&

@@ -119,11 +119,7 @@ void LobbyConfirmTransferHost::RequestTransferHost() {
             AcLobbyNetworkUtility::SendChat(common::MessageType::MESTYPE_SYSTEM, line, 0)
                 .Subscribe(this, [](bool) {}, [](const StreamError&) {});
           },
-          [](const StreamError& error) {
-            if (OutgameDialogManager::IsValid()) {
-              OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-            }
-          });
+          ShowErrorDialog);
 }
 
 }  // namespace varnex::Lobby::Windows

@@ -83,11 +83,6 @@ void HideSignalStatus() {
   if (SignalStatus::IsValid()) SignalStatus::Instance()->Object().SetActive(false);
 }
 
-void ShowError(const StreamError& error) {
-  if (OutgameDialogManager::IsValid())
-    OutgameDialogManager::Instance()->ShowInfomationDialog(error);
-}
-
 void ShowInfoPanelOfArena(const Ptr<PshArenaRoom>& push, int adapterId, LobbyAdapterType type,
                           bool isHost) {
   if (!AcLobbyGuiAdapterInfoManager::IsValid()) return;
@@ -208,7 +203,7 @@ void AcLobbyPlayerStatusManager::JoinArenaRoom(Ptr<common::LobbyPlayerStatusInfo
                   LeaveAdapter(adapterId, false, {});
                 },
                 [this, adapterId](const StreamError& error) {
-                  ShowError(error);
+                  ShowErrorDialog(error);
                   LeaveAdapter(adapterId, false, {});
                 });
       });

@@ -218,10 +218,7 @@ Observable<bool> CustomRoomView::OnBackButton(MainContentView* preview) {
                 .SelectMany(leave)
           : ObservableSocket::Request(message::ReqLeaveCustomRoom{.roomId = roomId})
                 .SelectMany(leave);
-  return left.Catch([](const StreamError& error) {
-    ShowErrorDialog(error);
-    return Observe::Return(false);
-  });
+  return left.Catch(ShowErrorDialogAndRefuse);
 }
 
 void CustomRoomView::OnConnect(bool connect) {
