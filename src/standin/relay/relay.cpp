@@ -47,10 +47,11 @@ void Relay::AnswerWithoutRoom(const PeerAddress& from, const datagram::GameData&
   datagram::GameData answer;
   answer.header = MakePtr<datagram::Header>();
   answer.header->battleId = datagram.header->battleId;
+  // A relay that has restarted, or closed the room, tells the devices that still play in it, and
+  // each leaves the battle as from a lost room. Receipts need no answer.
   if (request.reqPing) {
     answer.data = datagram::MakeData(battle::ResPing{.sequence = request.reqPing->sequence});
-  } else if (request.reqJoinGame || request.reqJoinGameAudience || request.reqCheckRoomAlive ||
-             request.mltHeartbeat) {
+  } else if (!datagram.header->battleId.empty() && !request.mltReceived) {
     answer.data = datagram::MakeData(battle::PshGameLost{});
   }
   if (answer.data) m_send(from, SealFrame(answer));

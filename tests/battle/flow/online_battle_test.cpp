@@ -382,6 +382,30 @@ TEST(OnlineBattleLong, TwoPlayersAgreeOnTheEnd) {
   EXPECT_EQ(ScoresOf(hostStats), ScoresOf(guestStats));
 }
 
+// A relay that has been restarted does not know the room any more and says so to whoever speaks
+// for it: every device leaves the battle the same way, through the lost room's dialog.
+TEST(OnlineBattleLong, ARestartedRelayEndsTheBattleTheSameWayForAll) {
+  RelayBed bed;
+  bed.Control("fault loss 0.1");
+  const auto [host, guest] = StartPair(bed);
+  bed.Send(host, "autoplay on");
+  bed.Send(guest, "autoplay on");
+  bed.RunRounds(100);
+  bed.RestartStandin();
+  const auto hasLeft = [&](int client) { return Shows(bed, client, "Battle lost in transit"); };
+  EXPECT_TRUE(bed.RunUntil([&] { return hasLeft(host) && hasLeft(guest); }, 30));
+  for (const int client : {host, guest}) {
+    EXPECT_FALSE(HasEnded(bed, client)) << client;
+    bed.Send(client, "tap Return home");
+  }
+  EXPECT_TRUE(bed.RunUntil(
+      [&] {
+        return bed.Stats(host)["scene"].TextOr("") == "Main" &&
+               bed.Stats(guest)["scene"].TextOr("") == "Main";
+      },
+      10, 5));
+}
+
 // How the device sees the hero of a user: 1 its own, 2 another device's, 3 its AI's.
 int DriverOf(RelayBed& bed, int client, int userId) {
   const Json stats = bed.Stats(client);
