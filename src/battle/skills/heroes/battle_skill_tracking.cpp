@@ -52,6 +52,7 @@ void AcBattleSkillTracking::SetUp(AcBattleHeroControl& owner, Ptr<AcSkillParamGr
   m_agent->Object().SetParent(body.Object().Parent());
   m_agent->SetSpeed(maxSpeed);
   m_agent->SetStoppingDistance(kStoppingDistance);
+  m_remotePos = m_prePos = body.Object().Position();
 }
 
 void AcBattleSkillTracking::OnDestroy() {
@@ -70,9 +71,18 @@ void AcBattleSkillTracking::SetRotation(Vec3 direction) {
   Object().SetEulerAngles(WithY(Object().EulerAngles(), YawOf(direction)));
 }
 
+Vec3 AcBattleSkillTracking::PulledToward(Vec3 body, Vec3 reference, float maxSpeed, float seconds) {
+  const Vec3 error = reference - body;
+  const float gap = Length(error);
+  if (gap >= maxSpeed * seconds && gap < kSnapDistance)
+    return body + error * std::min(1.0f, seconds);
+  return reference;
+}
+
 void AcBattleSkillTracking::OnUpdate() {
   if (!m_rigidbody) return;
   const float seconds = AcGameTimer::Game().deltaTime();
+  if (!m_owner || !m_owner->IsLocalPlayer()) PullTowardRemotePosition(seconds);
   if (m_stopTracking) return;
   if (m_targetLostCallBack && IsTargetLost()) m_targetLostCallBack();
   if (std::exchange(m_trackStartVoice, false)) PlayStartVoice();
@@ -81,6 +91,11 @@ void AcBattleSkillTracking::OnUpdate() {
     if (m_trackingEndCallBack) m_trackingEndCallBack();
   }
   UpdateAgent();
+}
+
+void AcBattleSkillTracking::PullTowardRemotePosition(float seconds) {
+  SceneObject& body = m_rigidbody->Object();
+  body.SetPosition(PulledToward(body.Position(), m_remotePos, m_maxSpeed, seconds));
 }
 
 bool AcBattleSkillTracking::IsTargetLost() const {
@@ -107,6 +122,9 @@ void AcBattleSkillTracking::UpdateAgent() {
 
 void AcBattleSkillTracking::OnPhysicsStep() {
   if (!m_rigidbody) return;
+  const Vec3 position = m_rigidbody->Object().Position();
+  m_remotePos += position - m_prePos;
+  m_prePos = position;
   if (!m_isTracking || m_stopTracking || !m_target || m_target->IsInvisible()) return;
   const bool isGrounded = Physics::Raycast(Object().Position() + kUp * kRayLift, kDown,
                                            kGroundReach, AcBattleController::GroundMask())

@@ -28,12 +28,19 @@ class AcBattleSkillTracking final : public Component, public ContactListener {
   void SetStopTracking(bool stop);
   void SetRotation(Vec3 direction);
 
+  // Where a copy of another device's object puts its body in a frame: it slides toward its
+  // reference position while the gap is at least a frame's travel and under kSnapDistance, and is
+  // put on it otherwise.
+  static constexpr float kSnapDistance = 5;
+  static Vec3 PulledToward(Vec3 body, Vec3 reference, float maxSpeed, float seconds);
+
  private:
   void OnUpdate() override;
   void OnPhysicsStep() override;
   void OnDestroy() override;
   void OnCollisionStay(const Collision& collision) override;
 
+  void PullTowardRemotePosition(float seconds);
   bool IsTargetLost() const;
   void PlayStartVoice() const;
   void UpdateAgent();
@@ -53,6 +60,11 @@ class AcBattleSkillTracking final : public Component, public ContactListener {
   bool m_isTracking = false;
   bool m_stopTracking = false;
   bool m_trackStartVoice = false;
+  // On a device that does not drive the owner, where the body should be: it goes as the body went
+  // from one physics step to the next.
+  Vec3 m_remotePos = kZero;
+  // The body's place at the last physics step.
+  Vec3 m_prePos = kZero;
   // Of every wall that it has ever touched.
   Vec3 m_wallNormalSum = kZero;
 };
