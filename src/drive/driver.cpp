@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -22,10 +23,19 @@ std::map<std::string, CommandEntry>& Commands() {
   return commands;
 }
 
+// A path's "{held words}" stays one word with its spaces, as a quoted word does.
 std::vector<std::string> SplitWords(std::string_view line) {
   std::istringstream stream{std::string(line)};
   std::vector<std::string> words;
-  for (std::string word; stream >> std::quoted(word);) words.push_back(word);
+  bool open = false;
+  for (std::string word; stream >> std::quoted(word);) {
+    if (open) {
+      words.back() += " " + word;
+    } else {
+      words.push_back(word);
+    }
+    open = std::ranges::count(words.back(), '{') > std::ranges::count(words.back(), '}');
+  }
   return words;
 }
 

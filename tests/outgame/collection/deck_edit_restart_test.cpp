@@ -39,14 +39,14 @@ class DeckEditRestartTest : public HomeTest {
 TEST_F(DeckEditRestartTest, TheFilterAndAClearedNewMarkOutliveARestart) {
   Start();
   Do({"standin seed 2", "tap ButtonGacha",
-      "wait MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1 10",
-      "tap MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1",
+      "wait MenuGacha/CardGachaList/Content/GachaList/{gacha 1}/Buttons/Button1 10",
+      "tap MenuGacha/CardGachaList/Content/GachaList/{gacha 1}/Buttons/Button1",
       "wait SingleGachaStartRoot/CardButtonRoot/CardButton00 10", "seconds 2", "press 540 360",
       "move 540 650", "move 540 950", "release", "wait GachaCardViewRoot/NextButton 15",
       "seconds 2", "tap GachaCardViewRoot/NextButton", "wait CardGachaResultRoot 10",
       "tap MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose", "wait MenuGacha 10"});
   OpenCards();
-  const std::string cell = std::string(kContent) + "/Row0/CardList/Cell2";
+  const std::string cell = std::string(kContent) + "/{card 110001}";
   Do({"wait " + cell + "/New 2", "tap " + cell});
   EXPECT_THAT(drive::Execute("tree " + std::string(kContent)),
               testing::Not(testing::HasSubstr("New\n")));

@@ -100,12 +100,9 @@ TEST_F(DeckEditTest, ADragSwapsTwoSlotsAndTheChangeWindowFillsTwoDecks) {
 
   // Needle Jet, the first water card, is held now and in no deck.
   constexpr int kNeedleJet = 110001;
-  const int row = Edit().Cards()->RowIndexOf(kNeedleJet);
-  ASSERT_GE(row, 0);
-  const std::string cell = std::string(kContent) + "/Row" + std::to_string(row) + "/CardList/Cell2";
-  Do({"tap " + cell});
-  Do({"tap " + std::string(kContent) + "/Row" + std::to_string(row) +
-      "/CardEditWindow/CardInfo/ParamWindow/ChangeButton"});
+  ASSERT_GE(Edit().Cards()->RowIndexOf(kNeedleJet), 0);
+  Do({fmt::format("tap {}/{{card {}}}", kContent, kNeedleJet)});
+  Do({"tap " + std::string(kContent) + "/CardEditWindow/CardInfo/ParamWindow/ChangeButton"});
   const std::string window = "ChangeDeckCard/Contents/Window";
   Do({"wait " + window, "tap " + window + "/DeckInfoPanel/DeckWindow/CardListRoot/Slot2",
       "tap " + window + "/DeckInfoPanel/DeckButtons/Deck1",
@@ -156,13 +153,11 @@ TEST_F(DeckEditInBattleLong, ARankMatchPlaysTheDeckThatLeavingSaved) {
   Do({"tap " + kPanel + "/DeckButtons/Deck1"});
   const structure::DeckInfo first = *ObservableUserData::Deck().Get(1);
   DragOnto(kPanel + "/CardListRoot/Card0", kPanel + "/CardListRoot/Card3");
-  const int row = Edit().Cards()->RowIndexOf(kNeedleJet);
-  ASSERT_GE(row, 0);
-  const std::string cells = std::string(kContent) + "/Row" + std::to_string(row);
+  ASSERT_GE(Edit().Cards()->RowIndexOf(kNeedleJet), 0);
   const std::string window = "ChangeDeckCard/Contents/Window";
-  Do({"tap " + cells + "/CardList/Cell2",
-      "tap " + cells + "/CardEditWindow/CardInfo/ParamWindow/ChangeButton", "wait " + window,
-      "tap " + window + "/DeckInfoPanel/DeckWindow/CardListRoot/Slot1",
+  Do({fmt::format("tap {}/{{card {}}}", kContent, kNeedleJet),
+      "tap " + std::string(kContent) + "/CardEditWindow/CardInfo/ParamWindow/ChangeButton",
+      "wait " + window, "tap " + window + "/DeckInfoPanel/DeckWindow/CardListRoot/Slot1",
       "tap " + window + "/ButtonRoot/ButtonSubmit"});
   EXPECT_EQ(CountOf(Leave(), "reqSetDeckList"), 1);
   const Ptr<structure::DeckInfo> saved = ServerDecks().at(1);
