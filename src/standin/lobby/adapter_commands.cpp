@@ -133,8 +133,9 @@ void EnterAdapter(const Call& call, const ReqEnterAdapter& request, ResEnterAdap
     const auto blockAt = [&](bool isOwnBlock) {
       for (const int userId : AtGate(lounge, request.adapterId)) {
         if (userId == call.userId) continue;
-        if (isOwnBlock ? call.server.Rooms().Blocks(call.userId, userId)
-                       : call.server.Rooms().Blocks(userId, call.userId)) {
+        const Lounges& rooms = call.server.Rooms();
+        if (isOwnBlock ? rooms.Blocks(lounge.roomId, call.userId, userId)
+                       : rooms.Blocks(lounge.roomId, userId, call.userId)) {
           return true;
         }
       }

@@ -194,13 +194,14 @@ void SelectBgm(const Call& call, const ReqBGMSelectChatRoom& request, ResBGMSele
   call.server.PushRoomStatus(lounge);
 }
 
-// Kept for the reporter: the gates turn away those who would meet a member they blocked.
+// The client mutes the member in the lounge that its session names, 0 outside one; the block holds
+// there, as long as the mute.
 void ReportChatBlock(const Call& call, const ReqReportChatBlock& request, ResReportChatBlock&) {
   GameServer& game = call.server.Game();
   bool isKnown = false;
   game.GetStore().Transaction([&] { isKnown = game.HasAccount(request.blockUserId); });
   Require(isKnown && request.blockUserId != call.userId, ERROR_BAD_PARAMERTER);
-  call.server.Rooms().ChatBlocks()[call.userId].insert(request.blockUserId);
+  call.server.Rooms().BlockChat(call.userId, call.header.roomId, request.blockUserId);
 }
 
 const bool kRegistered = HandleLobby(ReportChatBlock) && HandleLobby(Login) && HandleLobby(Auth) &&

@@ -101,9 +101,17 @@ int Lounges::NextGuaranteeBlock(Lounge& lounge) {
   return lounge.guaranteeBlocks * kGuaranteeBlock;
 }
 
-bool Lounges::Blocks(int userId, int other) const {
-  const auto blocked = m_chatBlocks.find(userId);
-  return blocked != m_chatBlocks.end() && blocked->second.contains(other);
+void Lounges::BlockChat(int userId, int64_t roomId, int other) {
+  m_chatBlocks[userId][roomId].insert(other);
+}
+
+void Lounges::ForgetChatBlocks(int userId) { m_chatBlocks.erase(userId); }
+
+bool Lounges::Blocks(int64_t roomId, int userId, int other) const {
+  const auto blocker = m_chatBlocks.find(userId);
+  if (blocker == m_chatBlocks.end()) return false;
+  const auto inRoom = blocker->second.find(roomId);
+  return inRoom != blocker->second.end() && inRoom->second.contains(other);
 }
 
 double Lounges::Now() const { return m_standin.GetClock().Seconds(); }

@@ -105,9 +105,12 @@ class Lounges : public Service {
   // acknowledgements name no sender.
   int NextGuaranteeBlock(Lounge& lounge);
 
-  // Whom each user has blocked from its chat.
-  std::map<int, std::set<int>>& ChatBlocks() { return m_chatBlocks; }
-  bool Blocks(int userId, int other) const;
+  // A member hides another's chat in one lounge, for as long as its client runs, which keeps the
+  // mute in memory alone; the gates of that lounge then keep the two apart. A new login of the
+  // member is a new run of its client, and forgets them.
+  void BlockChat(int userId, int64_t roomId, int other);
+  void ForgetChatBlocks(int userId);
+  bool Blocks(int64_t roomId, int userId, int other) const;
 
   double Now() const;
   int64_t NowMs() const;
@@ -119,7 +122,8 @@ class Lounges : public Service {
   Event<Lounge&, int> m_statusChanged;
   Event<Lounge&> m_roomChanged;
   Event<Lounge&> m_udpHostChanged;
-  std::map<int, std::set<int>> m_chatBlocks;
+  // By user, then by lounge.
+  std::map<int, std::map<int64_t, std::set<int>>> m_chatBlocks;
 };
 
 }  // namespace varnex::standin

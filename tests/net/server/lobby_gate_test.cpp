@@ -218,12 +218,13 @@ TEST_F(LobbyGateTest, AHolderWhoLeavesTheLoungeFreesTheGateButOneWhoLeavesForIts
             LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_ADAPTER_HOST_LEAVE);
 }
 
-TEST_F(LobbyGateTest, AGateTurnsAwayWhoWouldMeetAMemberBlockedEitherWay) {
-  As("Bob");
-  Lobby(ReqReportChatBlock{.blockUserId = ann});
+// A mute keeps the two apart at the lounge's gates as long as the client that holds it runs: each
+// sign-in here is such a client starting again.
+TEST_F(LobbyGateTest, AGateKeepsApartWhomAMemberMutedUntilTheMuterLogsInAgain) {
   As("Ann");
   Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_RESERVE);
   As("Bob");
+  Lobby(ReqReportChatBlock{.blockUserId = ann});
   const auto blocking = Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT);
   EXPECT_EQ(Of(blocking, bob).adapterStatus, LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_NONE);
   EXPECT_EQ(Of(blocking, bob).statusReason,
@@ -231,15 +232,29 @@ TEST_F(LobbyGateTest, AGateTurnsAwayWhoWouldMeetAMemberBlockedEitherWay) {
   As("Cid");
   EXPECT_EQ(Of(Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT), cid).adapterStatus,
             LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT);
-  // The other way round: Bob holds a gate, Ann comes to it.
-  As("Ann");
-  Lobby(ReqLeaveAdapter{.roomId = roomId, .adapterId = kGate});
+
+  // Cid, at the gate, mutes Bob, whose own mute of Ann went with its client.
+  Lobby(ReqReportChatBlock{.blockUserId = bob});
   As("Bob");
-  Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_RESERVE);
-  As("Ann");
   const auto blocked = Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT);
-  EXPECT_EQ(Of(blocked, ann).statusReason,
+  EXPECT_EQ(Of(blocked, bob).statusReason,
             LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_BLOCKED);
+  As("Cid");
+  As("Bob");
+  EXPECT_EQ(Of(Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT), bob).adapterStatus,
+            LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT);
+}
+
+// A mute belongs to the lounge where it was made.
+TEST_F(LobbyGateTest, AMuteInAnotherLoungeLeavesThisOnesGatesOpen) {
+  As("Ann");
+  Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_RESERVE);
+  As("Bob");
+  ObservableLobbySocket::SetSessionRoomId(0);
+  Lobby(ReqReportChatBlock{.blockUserId = ann});
+  ObservableLobbySocket::SetSessionRoomId(roomId);
+  EXPECT_EQ(Of(Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT), bob).adapterStatus,
+            LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_ENTRANT);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "standin/faults.h"
 #include "standin/game/account/account_facts.h"
 #include "standin/game/sessions.h"
+#include "standin/lobby/lounges.h"
 #include "standin/standin.h"
 
 namespace varnex::standin {
@@ -86,6 +87,8 @@ void Login(const Call& call, const ReqLogin& request, ResLogin& answer) {
   Require(request.userId == call.userId, ERROR_AUTH);
   const Account me = call.Me();
   Sessions::ForgetAuthenticated(call.server, me.User().sno);
+  // A login starts a run of the client, which has muted nobody yet.
+  call.server.Host().Get<Lounges>().ForgetChatBlocks(me.Id());
   me.User().lastLogin = call.server.Now();
   me.State<AccountFacts>().linkedWith = request.saveConnectAccountType;
   answer.user = me.UserRecord();
