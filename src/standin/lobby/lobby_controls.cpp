@@ -64,7 +64,14 @@ std::string Make(Standin& standin, const Arguments& arguments) {
   return fmt::format("{}\n", lounge.roomId);
 }
 
+// Puts the lounge on another stage, one that the tables may lack.
+std::string Stage(Standin& standin, const Arguments& arguments) {
+  LoungeOf(standin, arguments).stage.stageId = static_cast<int>(Number(arguments, 1));
+  return "";
+}
+
 const bool kRegistered =
+    RegisterCommand("lounge-stage", "ROOM STAGE: the lounge stands on that stage", Stage) &&
     RegisterCommand("lounge-make", "OWNER [PASSWORD]: a custom lounge that OWNER holds", Make) &&
     RegisterCommand("lounges", "lists the lounges: ID SERVER TYPE OWNER RELAY_HOST SYNC MEMBERS",
                     ListLounges) &&

@@ -16,7 +16,8 @@ VARNEX_COMPONENT(AcLobbyStageManager);
 void AcLobbyStageManager::LoadStage(int stageId) {
   const auto record = AcMasterDataLoungeStage::GetById(stageId);
   if (!record) {
-    LcLogger::Error(fmt::format("Can't find arena stage info record : {}", stageId));
+    // The server named a stage that these tables lack: the member is refused the lounge and told.
+    LcLogger::Warning(fmt::format("Can't find arena stage info record : {}", stageId));
     AcLobbyUtility::ShowErrorDialogAndReloadMainScene({}, {});
     return;
   }
