@@ -31,6 +31,7 @@ LobbyRoomRelay::LobbyRoomRelay(Lounges& lounges, SendDatagram send)
     : m_lounges(lounges), m_send(std::move(send)) {
   m_lounges.StatusChanged().Subscribe(
       this, [this](Lounge& lounge, int userId) { OnStatusChanged(lounge, userId); });
+  m_lounges.Closed().Subscribe(this, [this](int64_t roomId) { m_rooms.erase(roomId); });
   m_lounges.UdpHostChanged().Subscribe(this, [this](Lounge& lounge) {
     NotifyRoom(lounge,
                MakeBody<LbyData>(lobbybattle::UdpChangeHost{.hostId = lounge.udpHostUserId}));
@@ -64,6 +65,7 @@ void LobbyRoomRelay::Receive(const PeerAddress& from, std::span<const uint8_t> f
   // A member speaks for itself alone.
   if (header.userId != sender) return;
   member->second.lastHeard = now;
+  room.awake[sender] = now;
   Relay(*lounge, room, sender, *datagram, frame, now);
 }
 
@@ -71,7 +73,10 @@ void LobbyRoomRelay::Join(Lounge& lounge, const LbyGame& datagram, const PeerAdd
                           double now) {
   const lobbydatagram::Header& header = *datagram.header;
   const int userId = header.senderId;
-  if (userId == 0 || header.userId != userId || !lounge.IsJoined(userId)) {
+  // Only the host whose lobby connection joined the member may take its seat.
+  const auto seatHost = lounge.seatHosts.find(userId);
+  const bool isFromSeat = seatHost != lounge.seatHosts.end() && seatHost->second == from.host;
+  if (userId == 0 || header.userId != userId || !lounge.IsJoined(userId) || !isFromSeat) {
     return Notify(lounge, from, userId, MakeBody<LbyData>(lobbybattle::UdpNotJoined{}));
   }
   Room& room = m_rooms[lounge.roomId];
@@ -84,6 +89,7 @@ void LobbyRoomRelay::Join(Lounge& lounge, const LbyGame& datagram, const PeerAdd
   if (!isNew && member.address != from && !isSilent) return;
   member.address = from;
   member.lastHeard = now;
+  room.awake[userId] = now;
   common::LobbyPlayer& seat = lounge.members.at(userId);
   const lobbybattle::UdpReqJoinChatRoom& request = *datagram.data->udpReqJoinChatRoom;
   seat.packetId = std::max(seat.packetId, request.packetId);
@@ -146,6 +152,25 @@ void LobbyRoomRelay::Tick(double now) {
       m_lounges.ElectUdpHost(*lounge, lounge->udpHostUserId);
     }
   }
+  SendOutSilent(now);
+}
+
+void LobbyRoomRelay::SendOutSilent(double now) {
+  std::vector<std::pair<int64_t, int>> gone;
+  for (const auto& [roomId, room] : m_rooms) {
+    for (const auto& [userId, since] : room.awake) {
+      if (now - since > kGoneSeconds) gone.emplace_back(roomId, userId);
+    }
+  }
+  // Sending one out changes the rooms, so it comes after the walk.
+  for (const auto& [roomId, userId] : gone) {
+    Lounge* lounge = m_lounges.Find(roomId);
+    if (lounge && lounge->IsJoined(userId)) {
+      m_lounges.FellSilent().Emit(*lounge, userId);
+    } else {
+      m_rooms[roomId].awake.erase(userId);
+    }
+  }
 }
 
 void LobbyRoomRelay::Forget(int64_t roomId, int userId) {
@@ -178,9 +203,12 @@ void LobbyRoomRelay::NotifyRoom(Lounge& lounge, const Ptr<LbyData>& data) {
 }
 
 void LobbyRoomRelay::OnStatusChanged(Lounge& lounge, int userId) {
-  if (lounge.IsJoined(userId)) return;
   const auto room = m_rooms.find(lounge.roomId);
-  if (room != m_rooms.end()) room->second.members.erase(userId);
+  if (room == m_rooms.end()) return;
+  // A member is watched from its first datagram of each stay on: before it, the client may still
+  // be loading the lounge.
+  room->second.awake.erase(userId);
+  if (!lounge.IsJoined(userId)) room->second.members.erase(userId);
 }
 
 }  // namespace varnex::standin

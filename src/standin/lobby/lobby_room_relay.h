@@ -18,6 +18,9 @@ class LobbyRoomRelay : private Owner {
   static constexpr double kResendSeconds = 1.0;
   // A host silent this long hands over; a silent member's address may be taken over.
   static constexpr double kSilenceSeconds = 5.0;
+  // A client sends a heartbeat each second and gives the room up after ten silent ones; a member
+  // silent that long has gone.
+  static constexpr double kGoneSeconds = 10.0;
 
   LobbyRoomRelay(Lounges& lounges, SendDatagram send);
 
@@ -42,6 +45,8 @@ class LobbyRoomRelay : private Owner {
   };
   struct Room {
     std::map<int, Member> members;
+    // When each joined member that speaks over datagrams last did.
+    std::map<int, double> awake;
   };
 
   void Join(Lounge& lounge, const lobbydatagram::LbyGame& datagram, const PeerAddress& from,
@@ -53,6 +58,7 @@ class LobbyRoomRelay : private Owner {
               Ptr<lobbydatagram::LbyData> data);
   void NotifyRoom(Lounge& lounge, const Ptr<lobbydatagram::LbyData>& data);
   void OnStatusChanged(Lounge& lounge, int userId);
+  void SendOutSilent(double now);
 
   Lounges& m_lounges;
   SendDatagram m_send;

@@ -45,6 +45,11 @@ LobbyServer::LobbyServer(Standin& standin)
       standin, Settings::Int("lobby_port"), kPath,
       {.received = [this](const PeerPtr& peer, const Bytes& sealed) { Receive(peer, sealed); },
        .closed = [this](const PeerPtr& peer) { OnClosed(peer); }}));
+  // A client that died in a lounge leaves it, as if it had said so.
+  m_lounges.FellSilent().Subscribe(this, [this](Lounge& lounge, int userId) {
+    SendOut(lounge, userId, common::LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_NONE);
+    HandOverOwnership(lounge, userId);
+  });
 }
 
 void LobbyServer::Receive(const PeerPtr& peer, const Bytes& sealed) {
@@ -136,6 +141,12 @@ void LobbyServer::BroadcastEach(Lounge& lounge,
   }
 }
 
+std::string LobbyServer::HostOf(int userId) const {
+  const auto found = m_peers.find(userId);
+  const PeerPtr peer = found == m_peers.end() ? nullptr : found->second.socket.lock();
+  return peer ? peer->Address() : std::string();
+}
+
 Lounge& LobbyServer::LoungeOf(const Call& call, int64_t roomId) {
   Lounge* lounge = m_lounges.Find(roomId);
   Require(lounge && lounge->serverId == call.serverId, ERROR_CHATROOM_NOT_FOUND);
@@ -183,6 +194,13 @@ void LobbyServer::SendOut(Lounge& lounge, int userId, common::LobbyPlayerStatusR
   Broadcast(lounge, rpc, 0, userId);
   m_lounges.StatusChanged().Emit(lounge, userId);
   m_lounges.ElectUdpHost(lounge, userId);
+}
+
+void LobbyServer::HandOverOwnership(Lounge& lounge, int leaving) {
+  if (lounge.ownerId != leaving) return;
+  const std::vector<int> joined = lounge.JoinedIds();
+  lounge.ownerId = joined.empty() ? 0 : joined.front();
+  if (!joined.empty()) PushRoomStatus(lounge);
 }
 
 void LobbyServer::OnClosed(const PeerPtr& peer) {

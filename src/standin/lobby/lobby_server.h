@@ -45,6 +45,10 @@ class LobbyServer : public Service {
                      int except, int also = 0);
   // Takes a member's seat away for that reason, and tells the room and the member.
   void SendOut(Lounge& lounge, int userId, common::LobbyPlayerStatusReason reason);
+  // The owner leaves the lounge: the member who came first of those who stay owns it now.
+  void HandOverOwnership(Lounge& lounge, int leaving);
+  // The host that the user's lobby connection comes from, empty without one.
+  std::string HostOf(int userId) const;
   // The lounge that the caller asks about, on this lobby server.
   Lounge& LoungeOf(const Call& call, int64_t roomId);
   // Tells the room of one member's status.
