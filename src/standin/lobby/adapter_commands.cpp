@@ -190,9 +190,9 @@ LoungeGate& HeldGate(Lounge& lounge, const Call& call, int adapterId) {
 void FixAdapter(const Call& call, const ReqFixAdapter& request, ResFixAdapter& answer) {
   Lounge& lounge = JoinedLounge(call, request.roomId);
   LoungeGate& gate = HeldGate(lounge, call, request.adapterId);
-  Require(
-      request.adapterType != LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN && request.capacity > 0,
-      ERROR_BAD_PARAMERTER);
+  Require(request.adapterType != LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN &&
+              request.capacity > 0 && request.createRoomName.size() <= kMaxLoungeNameBytes,
+          ERROR_BAD_PARAMERTER);
   gate.type = request.adapterType;
   gate.createRoomId = request.createRoomId;
   gate.serverId = request.serverId;
@@ -228,7 +228,9 @@ void FixAdapter(const Call& call, const ReqFixAdapter& request, ResFixAdapter& a
 void CompleteAdapter(const Call& call, const ReqCompleteAdapter& request, ResCompleteAdapter&) {
   Lounge& lounge = JoinedLounge(call, request.roomId);
   LoungeGate& gate = HeldGate(lounge, call, request.adapterId);
-  Require(gate.IsFixed(), ERROR_BAD_PARAMERTER);
+  // A lounge's password has four digits, or there is none.
+  Require(gate.IsFixed() && (request.password.empty() || request.password.size() == 4),
+          ERROR_BAD_PARAMERTER);
   const bool isLounge = gate.type == LobbyAdapterType::LOBBY_ADAPTER_TYPE_LOBBY_CUSTOM;
   gate.createRoomId = request.createRoomId;
   gate.serverId = request.serverId;
@@ -260,7 +262,8 @@ void ChangeInfo(const Call& call, const ReqChangeAdapterInfo& request, ResChange
   Lounge& lounge = JoinedLounge(call, request.roomId);
   LoungeGate& gate = HeldGate(lounge, call, request.adapterId);
   Require(gate.type == LobbyAdapterType::LOBBY_ADAPTER_TYPE_LOBBY_CUSTOM &&
-              !request.createRoomName.empty(),
+              !request.createRoomName.empty() &&
+              request.createRoomName.size() <= kMaxLoungeNameBytes,
           ERROR_BAD_PARAMERTER);
   gate.createRoomName = request.createRoomName;
   Changes changes;

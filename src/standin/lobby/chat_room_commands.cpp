@@ -1,5 +1,8 @@
 // A lounge's seats: reserving, joining and leaving, the chat, and the owner's rights.
 
+#include "engine/base/strings.h"
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/rows/general_rows.h"
 #include "protocol/lobbymessage/adapter.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/lobbymessage/session.h"
@@ -21,6 +24,9 @@ using enum lobbypacket::Result;
 constexpr double kReturnSeconds = 30 * 60;
 constexpr double kChatWindowSeconds = 5;
 constexpr size_t kChatLinesPerWindow = 5;
+// What the chat input takes when the tables do not say.
+constexpr int kChatCharacters = 60;
+constexpr int kChatLines = 10;
 
 // Lines each user sent lately, for the rate limit.
 std::map<int, std::deque<double>>& ChatTimes() {
@@ -54,14 +60,27 @@ void Reserve(const Call& call, const ReqReserveChatRoom& request, ResReserveChat
   game.GetStore().Transaction([&] { isPrime = game.AccountOf(call.userId).IsPrime(); });
   Require(isPrime, ERROR_NOT_PRIME);
   if (lounge.IsSeated(call.userId)) return;
+  Lounges& rooms = call.server.Rooms();
+  const double now = rooms.Now();
+  const auto kicked = lounge.kickedUntil.find(call.userId);
+  Require(kicked == lounge.kickedUntil.end() || now >= kicked->second, ERROR_CHATROOM_PERMISSION);
   const auto returning = lounge.returnUntil.find(call.userId);
-  const bool mayReturn =
-      returning != lounge.returnUntil.end() && call.server.Rooms().Now() < returning->second;
-  Require(mayReturn || lounge.password.empty() || lounge.password == request.password,
-          ERROR_CHATROOM_INCORRECT_PASSWORD);
+  const bool mayReturn = returning != lounge.returnUntil.end() && now < returning->second;
+  if (!mayReturn && !lounge.password.empty()) {
+    // Guessing is slow: after a few wrong passwords the lounge turns the player away a while.
+    const std::string target = std::to_string(lounge.roomId);
+    GuessLimiter& guesses = rooms.PasswordGuesses();
+    Require(guesses.MayGuess(call.userId, target, now), ERROR_CHATROOM_PERMISSION);
+    if (lounge.password != request.password) {
+      guesses.Wrong(call.userId, target, now);
+      throw LobbyRefusal(ERROR_CHATROOM_INCORRECT_PASSWORD);
+    }
+    guesses.Right(call.userId, target);
+  }
   Require(lounge.SeatedCount() < lounge.capacity, lounge.type == common::ChatType::CHAT_TYPE_PUBLIC
                                                       ? ERROR_CHATROOM_PUBLICROOM_CAPACITY_OVER
                                                       : ERROR_CHATROOM_MEMBER_CAPACITY_OVER);
+  lounge.wasEntered = true;
   auto [member, isFirst] = lounge.members.try_emplace(call.userId);
   if (isFirst) lounge.arrivalOrder.push_back(call.userId);
   const common::LobbyPlayer counters = member->second;
@@ -77,6 +96,7 @@ void Join(const Call& call, const ReqJoinChatRoom& request, ResJoinChatRoom& ans
   Lounge& lounge = call.server.LoungeOf(call, request.roomId);
   Require(lounge.IsSeated(call.userId), ERROR_CHATROOM_NOT_RESERVED);
   lounge.returnUntil.erase(call.userId);
+  lounge.seatHosts[call.userId] = call.server.HostOf(call.userId);
   if (!lounge.IsJoined(call.userId)) {
     SetStatus(lounge, call.userId, LobbyPlayerStatus::LOBBY_PLAYER_STATUS_JOIN);
     call.server.PushToRoom(
@@ -118,16 +138,27 @@ void Leave(const Call& call, const ReqLeaveChatRoom& request, ResLeaveChatRoom&)
   if (wasJoined) call.server.PushStatus(lounge, call.userId);
   call.server.Rooms().StatusChanged().Emit(lounge, call.userId);
   call.server.Rooms().ElectUdpHost(lounge, call.userId);
-  if (lounge.ownerId == call.userId && !toBattle) {
-    const std::vector<int> joined = lounge.JoinedIds();
-    lounge.ownerId = joined.empty() ? 0 : joined.front();
-    if (!joined.empty()) call.server.PushRoomStatus(lounge);
+  if (!toBattle) call.server.HandOverOwnership(lounge, call.userId);
+}
+
+// No line is longer than the chat input lets a player type, so the recent lines that every newcomer
+// is sent stay small.
+bool IsTypable(GameServer& game, const std::string& text) {
+  int characters = kChatCharacters;
+  int lines = kChatLines;
+  if (const TunableRow* tunable =
+          game.Tables().Find(&TunableRow::name, std::string("LOBBY_INPUT_ITEM_LENGTH"))) {
+    characters = static_cast<int>(tunable->param2);
+    lines = static_cast<int>(tunable->param3);
   }
+  const auto breaks = std::ranges::count(text, '\n');
+  return Utf16Length(text) <= characters && breaks < lines;
 }
 
 void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
   Lounge& lounge = call.server.LoungeOf(call, request.roomId);
   Require(lounge.IsJoined(call.userId), ERROR_CHATROOM_NOT_JOIN);
+  Require(IsTypable(call.server.Game(), request.chatMessage), ERROR_CHATROOM_TOO_SEND_CHAT);
   std::deque<double>& times = ChatTimes()[call.userId];
   const double now = call.server.Rooms().Now();
   while (!times.empty() && now - times.front() > kChatWindowSeconds) times.pop_front();
@@ -166,6 +197,7 @@ void Kick(const Call& call, const ReqKickChatRoom& request, ResKickChatRoom& ans
           ERROR_BAD_PARAMERTER);
   SetStatus(lounge, request.kickUserId, LobbyPlayerStatus::LOBBY_PLAYER_STATUS_KICKED);
   lounge.returnUntil.erase(request.kickUserId);
+  lounge.kickedUntil[request.kickUserId] = call.server.Rooms().Now() + Lounges::kKickedSeconds;
   // The kicked member hears of it too, before the list no longer holds it.
   lobbymessage::PshUpdatePlayerStatus push;
   push.playerStatusInfoList.push_back(

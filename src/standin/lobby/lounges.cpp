@@ -49,6 +49,7 @@ std::vector<int> Lounge::JoinedIds() const {
 }
 
 Lounges::Lounges(Standin& standin) : m_standin(standin) {
+  standin.GetClock().Ticked().Subscribe(this, [this] { CloseEmpty(); });
   for (size_t index = 0; index < kPublicNames.size(); ++index) {
     const int serverId = index % 2 == 0 ? kFirstServerId : kSecondServerId;
     Create(common::ChatType::CHAT_TYPE_PUBLIC, serverId, 0, kPublicNames[index], "",
@@ -70,7 +71,32 @@ Lounge& Lounges::Create(common::ChatType type, int serverId, int ownerId, std::s
   lounge.attrId = attrId;
   lounge.stage = stage;
   lounge.stage.startRoomUnixTime = NowMs();
+  lounge.createdAt = Now();
   return lounge;
+}
+
+int Lounges::OwnedBy(int userId) const {
+  return static_cast<int>(std::ranges::count_if(m_lounges, [userId](const auto& entry) {
+    return entry.second.type == common::ChatType::CHAT_TYPE_PRIVATE &&
+           entry.second.ownerId == userId;
+  }));
+}
+
+void Lounges::CloseEmpty() {
+  const double now = Now();
+  std::vector<int64_t> empty;
+  for (auto& [roomId, lounge] : m_lounges) {
+    if (lounge.type != common::ChatType::CHAT_TYPE_PRIVATE) continue;
+    if (lounge.SeatedCount() > 0) continue;
+    const bool mayReturn = std::ranges::any_of(
+        lounge.returnUntil, [now](const auto& entry) { return entry.second > now; });
+    if (mayReturn) continue;
+    if (lounge.wasEntered || now - lounge.createdAt > kUnenteredSeconds) empty.push_back(roomId);
+  }
+  for (const int64_t roomId : empty) {
+    m_lounges.erase(roomId);
+    m_closed.Emit(roomId);
+  }
 }
 
 Lounge* Lounges::Find(int64_t roomId) {

@@ -11,6 +11,7 @@
 #include "protocol/common/lobby_player.h"
 #include "protocol/common/lobby_room.h"
 #include "protocol/lobbypacket/result.h"
+#include "standin/guess_limiter.h"
 #include "standin/standin.h"
 
 namespace varnex::standin {
@@ -41,6 +42,9 @@ struct LoungeGate {
   bool IsFixed() const { return type != common::LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN; }
 };
 
+// The longest lounge name, in bytes, that the game server takes; a gate's lounge takes the same.
+constexpr size_t kMaxLoungeNameBytes = 40;
+
 // One lounge: its seats, owner, password, music, stage, recent chat and counters.
 struct Lounge {
   static constexpr size_t kRecentChatLines = 20;
@@ -59,6 +63,14 @@ struct Lounge {
   std::vector<int> arrivalOrder;
   // Who may come back without the password, and until when (server seconds).
   std::map<int, double> returnUntil;
+  // The host from which each member's lobby connection took its seat: its datagrams must come
+  // from there too, since they carry nothing secret.
+  std::map<int, std::string> seatHosts;
+  // Whom the owner sent out, and until when they may not come back (server seconds).
+  std::map<int, double> kickedUntil;
+  // When it was made, and whether anyone has taken a seat in it since.
+  double createdAt = 0;
+  bool wasEntered = false;
   std::deque<Ptr<common::ChatMessage>> recentChat;
   int chatSeq = 0;
   // The room's change counter; every member hears of each change once.
@@ -84,6 +96,16 @@ class Lounges : public Service {
  public:
   static constexpr int kFirstServerId = 1;
   static constexpr int kSecondServerId = 2;
+  // The custom lounges that one player may own at once.
+  static constexpr int kMostOwnedLounges = 5;
+  // A custom lounge closes once the last seat in it is given up, or when nobody has come to it
+  // this long after it was made.
+  static constexpr double kUnenteredSeconds = 10 * 60;
+  // A member that the owner sent out may not come back for this long.
+  static constexpr double kKickedSeconds = 10 * 60;
+  // Wrong passwords that a player may try on one lounge within the window.
+  static constexpr int kPasswordGuesses = 5;
+  static constexpr double kPasswordGuessSeconds = 5 * 60;
 
   explicit Lounges(Standin& standin);
 
@@ -95,9 +117,17 @@ class Lounges : public Service {
   // A member's status changed (joined, left, kicked, moved to a battle): the lobby server pushes
   // it, the lobby-room server drops the member's datagram seat.
   Event<Lounge&, int>& StatusChanged() { return m_statusChanged; }
+  // The custom lounges that the player owns.
+  int OwnedBy(int userId) const;
+  GuessLimiter& PasswordGuesses() { return m_passwordGuesses; }
+  // A custom lounge has closed; what was kept of it goes too.
+  Event<int64_t>& Closed() { return m_closed; }
+
   // The room's state changed, or its datagram host did.
   Event<Lounge&>& RoomChanged() { return m_roomChanged; }
   Event<Lounge&>& UdpHostChanged() { return m_udpHostChanged; }
+  // A joined member has sent nothing for too long: its client is gone, and it leaves.
+  Event<Lounge&, int>& FellSilent() { return m_fellSilent; }
 
   // Gives the datagram session a new host among the joined members, or none.
   void ElectUdpHost(Lounge& lounge, int leaving);
@@ -117,11 +147,16 @@ class Lounges : public Service {
 
  private:
   Standin& m_standin;
+  void CloseEmpty();
+
   std::map<int64_t, Lounge> m_lounges;
+  GuessLimiter m_passwordGuesses{kPasswordGuesses, kPasswordGuessSeconds};
+  Event<int64_t> m_closed;
   int64_t m_nextRoomId = 100001;
   Event<Lounge&, int> m_statusChanged;
   Event<Lounge&> m_roomChanged;
   Event<Lounge&> m_udpHostChanged;
+  Event<Lounge&, int> m_fellSilent;
   // By user, then by lounge.
   std::map<int, std::map<int64_t, std::set<int>>> m_chatBlocks;
 };

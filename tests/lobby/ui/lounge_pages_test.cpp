@@ -17,14 +17,10 @@ constexpr int kBobsLounges = 23;
 class LoungePages : public testing::Test {
  protected:
   LoungePages() {
+    // More than a player may make: the control channel makes them.
     bob = client.SignUp("Bob");
-    client.Command("grant 42");
     for (int index = 0; index < kBobsLounges; ++index) {
-      client.Ask(message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
-                                            .attrId = 2,
-                                            .bgId = 1,
-                                            .joinMax = 4,
-                                            .roomName = "Bob's " + std::to_string(index)});
+      client.Command(fmt::format("lounge-make {}", bob));
     }
     ann = client.SignIn("Ann");
     const std::vector<std::string> ids =

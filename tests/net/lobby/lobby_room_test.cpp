@@ -60,6 +60,7 @@ class LobbyRoomBed : public testing::Test, public Owner {
         .statusInfo = MakePtr<common::LobbyPlayerStatusInfo>(common::LobbyPlayerStatusInfo{
             .userId = userId, .status = Status::LOBBY_PLAYER_STATUS_JOIN})};
     m_lounge.arrivalOrder.push_back(userId);
+    m_lounge.seatHosts[userId] = "client";
   }
 
   void Run(float seconds, const std::function<void()>& eachFrame = {}) {
@@ -205,6 +206,32 @@ TEST_F(LobbyRoomBed, OnlyTheServerSpeaksOfHostsAndStrangersAreTurnedAway) {
   ASSERT_EQ(m_inboxes[98].size(), 1U);
   EXPECT_TRUE(OpenFrame<LbyGame>(m_inboxes[98].front())->data->udpGameLost);
   EXPECT_TRUE(Got(second, &lobbydatagram::LbyData::udpAction).empty());
+}
+
+// The join carries no secret, so a seat is taken only from the host of the member's lobby
+// connection; a stranger's claim changes nothing, and the member's own join still holds.
+TEST_F(LobbyRoomBed, AStrangerWithAMembersIdDoesNotTakeItsSeat) {
+  Seat(1);
+  const auto join = [&](const std::string& host, uint16_t port) {
+    m_relay.Receive(
+        {host, port},
+        SealFrame(
+            LbyGame{.header = MakePtr<lobbydatagram::Header>(lobbydatagram::Header{
+                        .roomId = std::to_string(m_lounge.roomId), .userId = 1, .senderId = 1}),
+                    .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpReqJoinChatRoom{})}),
+        m_now);
+    m_line.Tick(m_now);
+  };
+  join("stranger", 50);
+  ASSERT_EQ(m_inboxes[50].size(), 1U);
+  EXPECT_TRUE(OpenFrame<LbyGame>(m_inboxes[50].front())->data->udpNotJoined);
+  join("client", 51);
+  ASSERT_FALSE(m_inboxes[51].empty());
+  EXPECT_TRUE(OpenFrame<LbyGame>(m_inboxes[51].front())->data->udpResJoinChatRoom);
+  // The seat stays with the member: the stranger is still turned away, the member heard.
+  join("stranger", 50);
+  EXPECT_TRUE(OpenFrame<LbyGame>(m_inboxes[50].back())->data->udpNotJoined);
+  EXPECT_EQ(m_lounge.udpHostUserId, 1);
 }
 
 TEST_F(LobbyRoomBed, ASilentHostHandsOver) {

@@ -113,5 +113,131 @@ TEST_F(LobbyServerTest, APrivateLoungeKeepsItsPasswordAndItsOwnersRights) {
       ERROR_CHATROOM_PERMISSION);
 }
 
+// A line is as long as the chat input lets one be typed, so the recent lines that reach each
+// newcomer stay small however much a member sends.
+TEST_F(LobbyServerTest, ChatLinesLongerThanTheInputTakesAreRefusedAndNewcomersStillJoin) {
+  const auto rooms = client.Ask(message::ReqGetAvailablePublicRoom{});
+  const common::ChatRoomInfo& room = *rooms->chatRoomList.at(0);
+  Enter(room.roomId, room.serverInfo->serverId);
+  const auto say = [&](std::string text) {
+    return LobbyRefusalOf(ReqSendChat{.roomId = room.roomId,
+                                      .chatMessage = std::move(text),
+                                      .messageType = common::MessageType::MESTYPE_FREE});
+  };
+  std::string wide;
+  for (int index = 0; index < 60; ++index) wide += "あ";
+  std::string tenLines = "1";
+  for (int line = 2; line <= 10; ++line) tenLines += "\n" + std::to_string(line);
+  EXPECT_EQ(say(std::string(60, 'x')), SUCCESS);
+  EXPECT_EQ(say(wide), SUCCESS);
+  EXPECT_EQ(say(tenLines), SUCCESS);
+  EXPECT_EQ(say(std::string(61, 'x')), ERROR_CHATROOM_TOO_SEND_CHAT);
+  EXPECT_EQ(say(wide + "x"), ERROR_CHATROOM_TOO_SEND_CHAT);
+  EXPECT_EQ(say(tenLines + "\n"), ERROR_CHATROOM_TOO_SEND_CHAT);
+  EXPECT_EQ(say(std::string(900'000, 'x')), ERROR_CHATROOM_TOO_SEND_CHAT);
+
+  client.SignUp("Bob");
+  client.Command("grant 42 " + std::to_string(AcGameStatus::Instance()->userId));
+  const Ptr<ResJoinChatRoom> joined = Enter(room.roomId, room.serverInfo->serverId);
+  std::vector<std::string> lines;
+  for (const auto& line : joined->recentChatList) lines.push_back(line->chatMessage);
+  EXPECT_THAT(lines, testing::ElementsAre(std::string(60, 'x'), wide, tenLines));
+}
+
+class LobbyOwnerTest : public LobbyServerTest {
+ protected:
+  LobbyOwnerTest() {
+    bob = client.SignUp("Bob");
+    client.Command("grant 42 " + std::to_string(bob));
+    cid = client.SignUp("Cid");
+    client.Command("grant 42 " + std::to_string(cid));
+    ann = client.SignIn("Ann");
+  }
+
+  Ptr<message::ResCreateChatRoom> Make(const std::string& password = "") {
+    return client.Ask(message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
+                                                 .password = password,
+                                                 .bgId = 1,
+                                                 .joinMax = 4,
+                                                 .roomName = "Ann's"});
+  }
+
+  // Speaks to the lounge's lobby server as that player.
+  void As(const char* name, const message::ResCreateChatRoom& lounge) {
+    client.SignIn(name);
+    ObservableLobbySocket::Close();
+    AcGameStatus::Instance()->LobbyServerId = lounge.serverInfo->serverId;
+    ObservableLobbySocket::SetSessionRoomId(lounge.roomId);
+  }
+
+  lobbypacket::Result Reserve(const message::ResCreateChatRoom& lounge,
+                              const std::string& password = "") {
+    return LobbyRefusalOf(ReqReserveChatRoom{.roomId = lounge.roomId, .password = password});
+  }
+
+  int ann = 0;
+  int bob = 0;
+  int cid = 0;
+};
+
+TEST_F(LobbyOwnerTest, AKickedMemberStaysOutForAWhile) {
+  const auto made = Make();
+  Enter(made->roomId, made->serverInfo->serverId);
+  As("Bob", *made);
+  Enter(made->roomId, made->serverInfo->serverId);
+  As("Ann", *made);
+  AskLobby(ReqKickChatRoom{.roomId = made->roomId, .hostUserId = ann, .kickUserId = bob});
+  As("Bob", *made);
+  EXPECT_EQ(Reserve(*made), ERROR_CHATROOM_PERMISSION);
+  client.Command("step 590");
+  EXPECT_EQ(Reserve(*made), ERROR_CHATROOM_PERMISSION);
+  client.Command("step 11");
+  EXPECT_EQ(Reserve(*made), SUCCESS);
+}
+
+TEST_F(LobbyOwnerTest, WrongPasswordsAreCountedPerPlayerAndLoungeAndThenTurnedAway) {
+  const auto made = Make("1234");
+  const auto other = Make("1234");
+  As("Bob", *made);
+  for (int guess = 0; guess < 5; ++guess) {
+    EXPECT_EQ(Reserve(*made, fmt::format("{:04}", guess)), ERROR_CHATROOM_INCORRECT_PASSWORD);
+  }
+  // Even the right one, until the window has passed.
+  EXPECT_EQ(Reserve(*made, "1234"), ERROR_CHATROOM_PERMISSION);
+  // Another lounge, and another player, may still try.
+  As("Bob", *other);
+  EXPECT_EQ(Reserve(*other, "1234"), SUCCESS);
+  As("Cid", *made);
+  EXPECT_EQ(Reserve(*made, "1234"), SUCCESS);
+  client.Command("step 301");
+  As("Bob", *made);
+  EXPECT_EQ(Reserve(*made, "1234"), SUCCESS);
+  // Nothing of the lounge changed.
+  EXPECT_EQ(AskLobby(ReqJoinChatRoom{.roomId = made->roomId})->password, "1234");
+}
+
+TEST_F(LobbyOwnerTest, APlayerOwnsAFewLoungesAndAnEmptyOneCloses) {
+  std::vector<Ptr<message::ResCreateChatRoom>> made;
+  for (int lounge = 0; lounge < 5; ++lounge) made.push_back(Make());
+  EXPECT_EQ(client.RefusalOf(message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
+                                                        .bgId = 1,
+                                                        .joinMax = 4,
+                                                        .roomName = "One more"}),
+            packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  const auto isOpen = [&](const message::ResCreateChatRoom& lounge) {
+    return client.Command("lounges").find(std::to_string(lounge.roomId) + " ") != std::string::npos;
+  };
+  // The first is entered and left: it closes at once; the others wait a while for a guest.
+  Enter(made[0]->roomId, made[0]->serverInfo->serverId);
+  AskLobby(ReqLeaveChatRoom{.roomId = made[0]->roomId});
+  client.Command("step 1");
+  EXPECT_FALSE(isOpen(*made[0]));
+  EXPECT_TRUE(isOpen(*made[1]));
+  Make();
+  client.Command("step 601");
+  EXPECT_FALSE(isOpen(*made[1]));
+  for (int lounge = 0; lounge < 5; ++lounge) Make();
+}
+
 }  // namespace
 }  // namespace varnex

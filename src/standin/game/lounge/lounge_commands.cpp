@@ -17,7 +17,6 @@ using common::ChatType;
 constexpr int kPageSize = 20;
 constexpr int kMinCapacity = 2;
 constexpr int kMaxCapacity = 30;
-constexpr size_t kMaxNameLength = 40;
 constexpr size_t kPasswordLength = 4;
 
 Lounges& LoungesOf(const Call& call) { return call.server.Host().Get<Lounges>(); }
@@ -128,13 +127,15 @@ void GetChatRoomList(const Call& call, const ReqGetChatRoomList& request,
 void CreateChatRoom(const Call& call, const ReqCreateChatRoom& request, ResCreateChatRoom& answer) {
   Require(call.Me().IsPrime());
   Require(request.type == ChatType::CHAT_TYPE_PRIVATE);
-  Require(!request.roomName.empty() && request.roomName.size() <= kMaxNameLength);
+  Require(!request.roomName.empty() && request.roomName.size() <= kMaxLoungeNameBytes);
   Require(request.password.empty() ||
           (request.password.size() == kPasswordLength &&
            std::ranges::all_of(request.password, [](char c) { return c >= '0' && c <= '9'; })));
   Require(request.joinMax >= kMinCapacity && request.joinMax <= kMaxCapacity);
   Require(call.server.Tables().Find(&LoungeStageRow::id, request.bgId) != nullptr);
   Lounges& lounges = LoungesOf(call);
+  Require(lounges.OwnedBy(call.userId) < Lounges::kMostOwnedLounges,
+          packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   const int serverId =
       lounges.All().size() % 2 == 0 ? Lounges::kFirstServerId : Lounges::kSecondServerId;
   const Lounge& lounge = lounges.Create(
@@ -145,16 +146,23 @@ void CreateChatRoom(const Call& call, const ReqCreateChatRoom& request, ResCreat
       common::ServerInfo{.type = common::ServerInfo::Type::CHAT_SERVER, .serverId = serverId});
 }
 
+// Invitations come from anyone who follows, so only the newest ones are told.
 void CheckJoinedChatRoom(const Call& call, const ReqCheckJoinedChatRoom&,
                          ResCheckJoinedChatRoom& answer) {
+  std::vector<const Lounge*> invitations;
   for (const auto& [roomId, lounge] : LoungesOf(call).All()) {
     if (lounge.IsSeated(call.userId)) {
       answer.joinedChatRoomList.push_back(InfoOf(lounge, call.userId, call.server));
     } else if (lounge.invited.contains(call.userId)) {
-      answer.joinedChatRoomList.push_back(InfoOf(lounge, call.userId, call.server));
-      answer.invitedInfoList.push_back(MakePtr<ResCheckJoinedChatRoom::InviteInfo>(
-          ResCheckJoinedChatRoom::InviteInfo{.roomId = roomId}));
+      invitations.push_back(&lounge);
     }
+  }
+  const size_t from = invitations.size() - std::min(invitations.size(), size_t{kPageSize});
+  for (size_t index = from; index < invitations.size(); ++index) {
+    const Lounge& lounge = *invitations[index];
+    answer.joinedChatRoomList.push_back(InfoOf(lounge, call.userId, call.server));
+    answer.invitedInfoList.push_back(MakePtr<ResCheckJoinedChatRoom::InviteInfo>(
+        ResCheckJoinedChatRoom::InviteInfo{.roomId = lounge.roomId}));
   }
 }
 
