@@ -1,0 +1,150 @@
+// A hostile player in the lounges: floods the public lounge's chat, guesses a lounge's password,
+// makes lounges without end and comes back at once after a kick.
+#include <gmock/gmock.h>
+
+#include "protocol/lobbymessage/chat_room.h"
+#include "protocol/message/chat_room.h"
+#include "standin/hostile/hostile_bed.h"
+#include "standin/lobby/lounges.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using namespace lobbymessage;
+using lobbypacket::Result;
+
+// Seats the player in the lounge over its own lobby connection.
+LobbyClient& Enter(HostileBed& bed, GameClient& player, const common::ChatRoomInfo& lounge,
+                   const std::string& password = "") {
+  LobbyClient& lobby = bed.JoinLobby(player, lounge.serverInfo->serverId);
+  EXPECT_EQ(lobby.Ask(ReqReserveChatRoom{.roomId = lounge.roomId, .password = password}).result,
+            Result::SUCCESS);
+  EXPECT_EQ(lobby.Ask(ReqJoinChatRoom{.roomId = lounge.roomId}).result, Result::SUCCESS);
+  return lobby;
+}
+
+common::ChatRoomInfo PublicLounge(GameClient& player) {
+  const auto rooms = player.Ask(message::ReqGetAvailablePublicRoom{});
+  EXPECT_EQ(rooms.result, packet::Result::SUCCESS);
+  return *rooms.message->chatRoomList.at(0);
+}
+
+common::ChatRoomInfo Made(const message::ResCreateChatRoom& made) {
+  return {.roomId = made.roomId, .serverInfo = made.serverInfo};
+}
+
+class HostileLounges : public testing::Test {
+ protected:
+  HostileLounges() {
+    for (GameClient* player : {&mallory, &ann}) {
+      bed.Control("grant 42 " + std::to_string(player->UserId()));
+    }
+  }
+
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+};
+
+// Twenty lines of 900 kB are refused, so a newcomer's join answer stays small and holds the lines
+// that honest players said.
+TEST_F(HostileLounges, AFloodOfHugeChatLinesLeavesTheNewcomersJoinSmall) {
+  const common::ChatRoomInfo square = PublicLounge(mallory);
+  LobbyClient& flooder = Enter(bed, mallory, square);
+  EXPECT_EQ(flooder
+                .Ask(ReqSendChat{.roomId = square.roomId,
+                                 .chatMessage = "hello all",
+                                 .messageType = common::MessageType::MESTYPE_FREE})
+                .result,
+            Result::SUCCESS);
+  for (int line = 0; line < 20; ++line) {
+    EXPECT_EQ(flooder
+                  .Ask(ReqSendChat{.roomId = square.roomId,
+                                   .chatMessage = std::string(900'000, 'x'),
+                                   .messageType = common::MessageType::MESTYPE_FIXED})
+                  .result,
+              Result::ERROR_CHATROOM_TOO_SEND_CHAT);
+  }
+  LobbyClient& newcomer = bed.JoinLobby(ann, square.serverInfo->serverId);
+  ASSERT_EQ(newcomer.Ask(ReqReserveChatRoom{.roomId = square.roomId}).result, Result::SUCCESS);
+  const auto joined = newcomer.Ask(ReqJoinChatRoom{.roomId = square.roomId});
+  ASSERT_EQ(joined.result, Result::SUCCESS);
+  EXPECT_LT(joined.bytes, 64'000U);
+  ASSERT_EQ(joined.message->recentChatList.size(), 1U);
+  EXPECT_EQ(joined.message->recentChatList[0]->chatMessage, "hello all");
+  bed.ExpectServing(ann);
+}
+
+// Ten thousand pipelined guesses find nothing: after five wrong ones every try is turned away.
+TEST_F(HostileLounges, PipelinedPasswordGuessesStopAfterAFew) {
+  const auto made = ann.Ask(message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
+                                                       .password = "7391",
+                                                       .bgId = 1,
+                                                       .joinMax = 4,
+                                                       .roomName = "Ann's"});
+  ASSERT_EQ(made.result, packet::Result::SUCCESS);
+  LobbyClient& guesser = bed.JoinLobby(mallory, made.message->serverInfo->serverId);
+  std::vector<int> sent;
+  for (int guess = 0; guess < 10'000; ++guess) {
+    sent.push_back(guesser.Send(ReqReserveChatRoom{.roomId = made.message->roomId,
+                                                   .password = fmt::format("{:04}", guess)}));
+  }
+  std::map<Result, int> results;
+  for (const int id : sent) ++results[guesser.AnswerTo<ReqReserveChatRoom>(id).result];
+  EXPECT_EQ(results[Result::ERROR_CHATROOM_INCORRECT_PASSWORD], Lounges::kPasswordGuesses);
+  EXPECT_EQ(results[Result::ERROR_CHATROOM_PERMISSION], 10'000 - Lounges::kPasswordGuesses);
+  EXPECT_EQ(results[Result::SUCCESS], 0);
+  const Lounge* lounge = bed.Servers().Get<Lounges>().Find(made.message->roomId);
+  ASSERT_NE(lounge, nullptr);
+  EXPECT_FALSE(lounge->IsSeated(mallory.UserId()));
+  EXPECT_EQ(lounge->password, "7391");
+  bed.ExpectServing(ann);
+}
+
+// A prime player holds a few lounges however many it asks for.
+TEST_F(HostileLounges, AFloodOfLoungesStopsAtTheOwnersBound) {
+  std::vector<int> sent;
+  for (int lounge = 0; lounge < 2'000; ++lounge) {
+    sent.push_back(mallory.Send(message::ReqCreateChatRoom{
+        .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = "M"}));
+  }
+  int made = 0;
+  for (const int id : sent) {
+    const auto answer = mallory.AnswerTo<message::ReqCreateChatRoom>(id);
+    if (answer.result == packet::Result::SUCCESS) {
+      ++made;
+    } else {
+      EXPECT_EQ(answer.result, packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+    }
+  }
+  EXPECT_EQ(made, Lounges::kMostOwnedLounges);
+  EXPECT_EQ(bed.Servers().Get<Lounges>().OwnedBy(mallory.UserId()), Lounges::kMostOwnedLounges);
+  bed.ExpectServing(ann);
+}
+
+// The kicked member is kept out of that lounge for a while, then may come back.
+TEST_F(HostileLounges, AKickedMemberCannotComeBackAtOnce) {
+  const auto made = ann.Ask(message::ReqCreateChatRoom{
+      .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = "Ann's"});
+  ASSERT_EQ(made.result, packet::Result::SUCCESS);
+  const common::ChatRoomInfo lounge = Made(*made.message);
+  LobbyClient& owner = Enter(bed, ann, lounge);
+  LobbyClient& intruder = Enter(bed, mallory, lounge);
+  ASSERT_EQ(
+      owner
+          .Ask(ReqKickChatRoom{
+              .roomId = lounge.roomId, .hostUserId = ann.UserId(), .kickUserId = mallory.UserId()})
+          .result,
+      Result::SUCCESS);
+  EXPECT_EQ(intruder.Ask(ReqReserveChatRoom{.roomId = lounge.roomId}).result,
+            Result::ERROR_CHATROOM_PERMISSION);
+  EXPECT_EQ(intruder.Ask(ReqJoinChatRoom{.roomId = lounge.roomId}).result,
+            Result::ERROR_CHATROOM_NOT_RESERVED);
+  EXPECT_FALSE(bed.Servers().Get<Lounges>().Find(lounge.roomId)->IsSeated(mallory.UserId()));
+  bed.Control(fmt::format("step {}", Lounges::kKickedSeconds + 1));
+  EXPECT_EQ(intruder.Ask(ReqReserveChatRoom{.roomId = lounge.roomId}).result, Result::SUCCESS);
+  bed.ExpectServing(ann);
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
