@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/entry_point.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect.h"
 #include "lobby/ui/plates/lobby_gui_balloon_adjuster.h"
+#include "lobby/ui/plates/lobby_gui_player_name.h"
+#include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
 
 namespace varnex {
 namespace {
@@ -37,6 +43,47 @@ TEST(BalloonPlacement, TheDeepestOverlapWinsUnlessTheBalloonIsBoxedIn) {
       {"boxed in on all four sides", {fromRight, fromLeft, aboveRight, belowLeft}, -1},
   };
   for (const Case& test : cases) EXPECT_EQ(Chosen(test.separations), test.chosen) << test.what;
+}
+
+// The arrow is judged from the point that lies the plate's switch offset below the balloon, the
+// offset that the plate's layout sets (the balloon rests 360 above its plate in it). The stretch
+// is before the arrow's own bounds.
+TEST(BalloonArrow, PointsFromTheBalloonTowardsItsPlateBySwitchOffsetOfTheLayout) {
+  using Arrow = AcLobbyGuiPlayerName::EBalloonArrow;
+  EntryPoint::StartOffline();
+  const auto arrowAt = [](float switchOffset, Vec2 balloon) {
+    SceneObject& plate =
+        Spawn(fmt::format("use: Lobby/plate\nname: PlayerName\ncomponents:\n  - "
+                          "AcLobbyGuiPlayerName: {{m_arrowTopBottomSwitchOffset: {}}}",
+                          switchOffset));
+    StepFrames(1);
+    auto& name = *plate.GetComponent<AcLobbyGuiPlayerName>();
+    UiRect::Of(*plate.FindChild("Contents/Balloon")).SetAnchoredPosition(balloon);
+    return name.CurrentArrow();
+  };
+  struct Case {
+    const char* what;
+    float switchOffset;
+    Vec2 balloon;
+    Arrow arrow;
+    float stretch;
+  };
+  const std::vector<Case> cases = {
+      {"at rest: straight down, shortest", 360, {0, 360}, Arrow::Bottom, 0},
+      {"pushed up: down, stretched", 360, {0, 760}, Arrow::Bottom, 280},
+      {"pushed below the plate: up", 360, {0, -200}, Arrow::Top, 440},
+      {"pushed far right: to the left", 360, {700, 360}, Arrow::Left, 400},
+      {"a layout without an offset: judged from the balloon itself",
+       0,
+       {0, 360},
+       Arrow::Bottom,
+       240},
+  };
+  for (const Case& test : cases) {
+    const auto pose = arrowAt(test.switchOffset, test.balloon);
+    EXPECT_EQ(pose.arrow, test.arrow) << test.what;
+    EXPECT_FLOAT_EQ(pose.stretch, test.stretch) << test.what;
+  }
 }
 
 }  // namespace

@@ -320,7 +320,8 @@ Vec2 AcLobbyGuiPlayerName::BalloonSize() const {
 }
 
 // The comparison point lies the switch offset below the balloon, where the plate is while the
-// balloon is home.
+// balloon rests above it: there the arrow points straight down at its shortest, and it turns and
+// stretches as the balloon is pushed away.
 AcLobbyGuiPlayerName::ArrowPose AcLobbyGuiPlayerName::ArrowFor(Vec2 balloonPos, Vec2 platePos,
                                                                Vec2 halfSize) const {
   const Vec2 a = balloonPos - Vec2(0, m_arrowTopBottomSwitchOffset);
@@ -344,14 +345,15 @@ AcLobbyGuiPlayerName::ArrowPose AcLobbyGuiPlayerName::ArrowFor(Vec2 balloonPos, 
   return pose;
 }
 
+AcLobbyGuiPlayerName::ArrowPose AcLobbyGuiPlayerName::CurrentArrow() const {
+  return ArrowFor(BalloonPos(), Vec2(0), BalloonSize() / 2.0f);
+}
+
 void AcLobbyGuiPlayerName::UpdateBalloonArrow() {
   if (m_dispType == EDispType::Info) return;
   const std::vector<Ref<UiImage>>& arrows =
       m_dispType == EDispType::Chat ? m_imgChatArrow : m_imgStampArrow;
-  // The switch offset is the balloon's rest above its plate, which the layout gives.
-  m_arrowTopBottomSwitchOffset = m_balloonAdjuster->DefaultLocalPos().y;
-  const Vec2 balloonPos = UiRect::Of(*m_rectBalloon).AnchoredPosition();
-  const ArrowPose pose = ArrowFor(balloonPos, Vec2(0), BalloonSize() / 2.0f);
+  const ArrowPose pose = CurrentArrow();
   m_shownArrow = pose.arrow;
   const size_t chosen = static_cast<size_t>(pose.arrow);
   for (size_t index = 0; index < arrows.size(); ++index) {

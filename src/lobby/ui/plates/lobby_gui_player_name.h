@@ -74,6 +74,8 @@ class AcLobbyGuiPlayerName final : public AcBattleGuiNameBase {
     float stretch = 0;
   };
   ArrowPose ArrowFor(Vec2 balloonPos, Vec2 platePos, Vec2 halfSize) const;
+  // The arrow from where the balloon stands now towards this plate.
+  ArrowPose CurrentArrow() const;
 
   void OnLateUpdate() override;
 
