@@ -2,6 +2,8 @@
 
 #include "app/game_status.h"
 #include "app/settings/config_menue_window.h"
+#include "battle/hero/battle_hero_control.h"
+#include "battle/rules/battle_controller.h"
 #include "core/time/game_timer.h"
 #include "support/home_test.h"
 #include "support/monkey_rounds.h"
@@ -21,6 +23,28 @@ class TutorialBattleTest : public HomeTest {
         "wait-scene Game 30", "wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 60"});
   }
 
+  // Plays the settings' tutorial up to the line that begins a lesson's task, and returns there.
+  static void PlaySettingsTutorialUpTo(std::string_view task, int occurrence = 1) {
+    std::ifstream script("tests/scenarios/long_settings_tutorial.drive");
+    ASSERT_TRUE(script);
+    for (std::string line; std::getline(script, line);) {
+      if (line == task && --occurrence == 0) return;
+      if (!line.empty() && line.front() != '#') drive::Execute(line);
+    }
+    FAIL() << "the script has no line " << task;
+  }
+
+  // The lines as they stand, with no time between them.
+  static void Run(std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) drive::Execute(line);
+  }
+
+  static Vec3 HeroPosition() { return AcBattleController::GetManualPlayer()->Position(); }
+
+  static std::string TaskWindow() {
+    return drive::Execute("tree TutorialWindowTop(Clone)/Frame/Message");
+  }
+
   void PlayFirstRun() {
     std::ifstream script("tests/scenarios/tutorial_first_run.drive");
     ASSERT_TRUE(script);
@@ -29,6 +53,41 @@ class TutorialBattleTest : public HomeTest {
     }
   }
 };
+
+// A hero that walks past the dummy can stand with its back to it, out of its own swing: once the
+// stick is let go it turns round and strikes, and the lesson goes on.
+TEST_F(TutorialBattleTest, TheAttackLessonGoesOnForAHeroThatWalkedPastTheDummy) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down", 2);
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  for (const Ref<AcBattleHeroControl>& other : AcBattleController::GetAllPlayer()) {
+    if (other.Get() == &hero) continue;
+    const Vec3 away = Normalize(WithY(other->Position() - hero.Position(), 0));
+    hero.Warp(other->Position() + away * 1.2f, LookRotation(away), false);
+  }
+  Run({"seconds 3"});
+  EXPECT_THAT(TaskWindow(), HasSubstr("Your hero is attacking"));
+}
+
+// Only the dash moves the hero in the dash lesson: a drag leaves it where it is, and the stick held
+// still and then steered sideways, and Space with A, each carry it part of the way.
+TEST_F(TutorialBattleTest, TheDashLessonIsPassedByTheDashAlone) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key space down");
+  const Vec3 start = HeroPosition();
+  Run({"press 540 740", "move 540 900", "seconds 2", "release", "seconds 0.5"});
+  EXPECT_LT(Distance(HeroPosition(), start), 0.5f) << "a walk is not a dash";
+
+  Run({"press 540 740", "seconds 0.5", "move 640 740", "seconds 1", "release", "seconds 0.5"});
+  const Vec3 halfWay = HeroPosition();
+  EXPECT_GT(Distance(halfWay, start), 2);
+  EXPECT_THAT(TaskWindow(), HasSubstr("Dash until the bar is full"));
+
+  Run({"key space down", "seconds 0.5", "key a down", "seconds 1"});
+  EXPECT_GT(Distance(HeroPosition(), halfWay), 2);
+  Run({"seconds 3", "key a up", "key space up"});
+  drive::Execute("wait TutorialWindowMid(Clone)/Frame/Buttons/Ok 5");
+}
 
 // A lesson that freezes the clocks under its windows must not leave them frozen for the home.
 TEST_F(TutorialBattleTest, LeavingByTheSettingsMenuLetsTimeRunAgain) {

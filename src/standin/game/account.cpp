@@ -46,7 +46,8 @@ void GiveHeroAndCards(const Account& account) {
   PackedTables& tables = account.Server().Tables();
   const std::array<float, 6> start = ParamsOf(tables.Tunable("ACCOUNT_INIT_PARAM00"));
   Ledger ledger(account);
-  account.User().mainHeroId = ledger.AddHero(ToInt(start[0]), 0)->heroId;
+  const int firstHero = ToInt(tables.Tunable("ACCOUNT_FIRST_HERO").param1);
+  account.User().mainHeroId = ledger.AddHero(firstHero, 0)->heroId;
   std::array<int, kDeckSize> cards{};
   for (int i = 0; i < kDeckSize; ++i) cards[i] = ledger.AddCard(ToInt(start[i + 1]), 1)->cardId;
 

@@ -110,6 +110,19 @@ float AcBattleAttackTutorial::Gap() const {
          reach.SearchRangeAreaUIRadius() - m_enemyHero->Hero()->Radius();
 }
 
+// A hero that walked into the dummy, or past it, can stand with the dummy beside or behind it and
+// outside its swing, and would never strike: once the stick is let go the hero and the camera
+// turn to the dummy.
+void AcBattleAttackTutorial::FaceTheDummy() const {
+  const Ref<AcBattleHeroControl> hero = Hero();
+  if (!m_enemyHero || hero->TargetObj() || AcBattleController::IsInputStick()) return;
+  const Vec3 toDummy = WithY(m_enemyHero->Position() - hero->Position(), 0);
+  if (Length(toDummy) < LessonKit::kEpsilon) return;
+  const Quat facing = LookRotation(Normalize(toDummy));
+  hero->Warp(hero->Position(), facing, false);
+  AcBattleController::SetBattleCameraTargetRotation(facing);
+}
+
 // A start inside the reach has no way to go, and shows a full bar.
 Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> progress) {
   AcBattleController::EnableStickInput();
@@ -125,6 +138,7 @@ Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> prog
     maximum = std::max(maximum, gap);
     const float rate = maximum > LessonKit::kEpsilon ? 1 - gap / maximum : 1;
     progress->SetParam(rate, std::clamp(rate * 100, 0.0f, 100.0f));
+    if (gap <= 0) FaceTheDummy();
     if (m_guideCacheStick) {
       m_guideCacheStick->SetIsShowGuide(!AcBattleController::IsInputStick());
     }

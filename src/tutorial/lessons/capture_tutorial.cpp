@@ -138,13 +138,11 @@ Routine AcBattleCaptureTutorial::StateLookEnemyCapture() {
   co_await Seconds(kGoneSeconds);
 }
 
-// A hero whose hold is an action of its own has no dash, and would never cover the distance: it
-// walks it instead.
 Routine AcBattleCaptureTutorial::StateInputDash(Ref<AcTutorialProgressBar> aProgress) {
   const Ref<AcBattleHeroControl> hero = Hero();
   AcBattleController::EnableStickInput();
   AcBattleController::EnableDashInput();
-  if (hero->HeroActions().empty()) AcBattleController::DisableMoveInput();
+  AcBattleController::DisableMoveInput();
   SetEnableCaptureAreaAllLand(false);
   float dashed = 0;
   aProgress->SetMaxParam("100");

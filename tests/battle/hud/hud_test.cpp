@@ -30,6 +30,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "protocol/message/battle_finish.h"
 #include "support/battle/battle_fixture.h"
@@ -42,10 +43,12 @@ class HudTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    StartBattle({.allies = {{}}, .enemies = {{}}});
+    StartBattle(Battle());
     FindComponent<AcBattleStickInput>()->SetEnabled(true);
     StepSeconds(1);
   }
+
+  virtual OfflineBattle Battle() const { return {.allies = {{}}, .enemies = {{}}}; }
 
   static bool Shows(std::string_view path) { return SceneObject::Find(path) != nullptr; }
 
@@ -100,6 +103,54 @@ TEST_F(HudTest, TheStickSnapsDragsAndTurnsAHoldIntoADash) {
   EXPECT_EQ(*last, std::pair(true, 0));
   Release();
   EXPECT_EQ(*last, std::pair(false, -1));
+}
+
+class SprinterHudTest : public HudTest {
+ protected:
+  OfflineBattle Battle() const override {
+    return {.own = {.heroId = MASTER_HERO_ID::RB00}, .enemies = {{}}};
+  }
+
+  // Holds the gesture for a second of dashing and lets go; returns how far the hero went, ahead
+  // and to the right of where it faced.
+  static Vec2 DashBy(const std::function<void()>& hold, const std::function<void()>& letGo) {
+    const Vec3 start = Own().Position();
+    const Vec3 ahead = Own().Object().Forward();
+    const Vec3 right = Cross(kUp, ahead);
+    hold();
+    EXPECT_TRUE(StepUntil([] { return Own().Hero()->IsDashing(); }, 1));
+    StepSeconds(1);
+    const Vec3 moved = Own().Position() - start;
+    letGo();
+    StepSeconds(1);
+    return {Dot(moved, ahead), Dot(moved, right)};
+  }
+};
+
+// A hero whose hold is a dash runs off by the stick held still and then steered sideways, and by
+// Space with D, faster than a walk and off to that side.
+TEST_F(SprinterHudTest, AHeldThenSteeredStickAndSpaceWithASideKeyDashTheHero) {
+  const Vec2 byStick = DashBy(
+      [] {
+        Drag("DragArea", {});
+        StepSeconds(0.4f);
+        InputFeed::Move(0, Input::PointerPosition() + Vec2(120, 0));
+      },
+      [] { Release(); });
+  EXPECT_GT(Length(byStick), 6);
+  EXPECT_GT(byStick.y, 2);
+  const Vec2 byKeys = DashBy(
+      [] {
+        InputFeed::KeyDown(Key::Space);
+        StepSeconds(0.5f);
+        InputFeed::KeyDown(Key::D);
+      },
+      [] {
+        InputFeed::KeyUp(Key::D);
+        InputFeed::KeyUp(Key::Space);
+      });
+  EXPECT_GT(Length(byKeys), 6);
+  EXPECT_GT(byKeys.y, 2);
 }
 
 TEST_F(HudTest, ACardIsAimedPutAwayUsedAndEquipped) {
