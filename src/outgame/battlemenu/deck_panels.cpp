@@ -1,5 +1,6 @@
 #include "outgame/battlemenu/deck_panels.h"
 
+#include "data/card_level.h"
 #include "data/observable_user_data.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
@@ -27,11 +28,6 @@ using Windows::LoadedImage;
 
 constexpr float kFullSpeed = 100;
 
-int LevelOf(const structure::CardInfo& card) {
-  return AcMasterDataCardExp::GetLevelInfoByExp(card.cardId, card.count, card.exp, card.limitBreak)
-      .level;
-}
-
 // A missing or zero maximum leaves the bar empty.
 float Share(float value, float maximum) { return maximum > 0 ? value / maximum : 0; }
 
@@ -53,7 +49,7 @@ void DeckCard::SetData(const Ptr<structure::CardInfo>& card) {
   }
   LoadedImage::Load(*imgCard, record->DeckImage());
   LoadedImage::Load(*imgRarity, record->ImageRarity());
-  txtLevel->SetText(std::to_string(LevelOf(*card)));
+  txtLevel->SetText(std::to_string(CardLevelOf(*card).level));
   txtLimitBreak->SetText(std::to_string(card->limitBreak));
 }
 
@@ -85,7 +81,7 @@ void DeckParamPanel::SetData(const DeckParamItem& item) {
     if (!card || !AcMasterDataCard::GetRecordById(card->cardId)) continue;
     const std::vector<AcMasterDataCard::CardParam> rows =
         AcMasterDataCard::GetParamById(card->cardId);
-    const int level = LevelOf(*card);
+    const int level = CardLevelOf(*card).level;
     // Row 0 is empty: the rows are by level.
     if (level < 1 || level >= std::ssize(rows)) continue;
     const AcMasterDataCard::CardParam& row = rows.at(level);

@@ -3,6 +3,7 @@
 #include "app/text/system_text_master.h"
 #include "assets/observable_resources.h"
 #include "common/tutorial_director.h"
+#include "data/card_level.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/anim/clip_player.h"
@@ -79,15 +80,10 @@ bool CardInfoView::IsTargetOfRecycleUR(const structure::CardInfo& card) {
   if (!available || static_cast<int>(available->param1) != 1) return false;
   const auto master = AcMasterDataCard::GetRecordById(card.cardId);
   if (!master || master->star_max != kRarityUr) return false;
-  const auto info =
-      AcMasterDataCardExp::GetLevelInfoByExp(card.cardId, card.count, card.exp, card.limitBreak);
+  const auto info = CardLevelOf(card);
   if (card.limitBreak < info.maxLimitBreak) return false;
   return AcMasterDataAll::GetLimitBreakNum(kRarityUr, AcMasterDataAll::GetLimitBreakMax()) <
          card.count;
-}
-
-AcMasterDataCardExp::LevelData CardInfoView::LevelOf(const structure::CardInfo& card) const {
-  return AcMasterDataCardExp::GetLevelInfoByExp(card.cardId, card.count, card.exp, card.limitBreak);
 }
 
 void CardInfoView::OnStart() {
@@ -178,7 +174,7 @@ void CardInfoView::Redraw() {
   }
   const auto master = AcMasterDataCard::GetRecordById(cardId);
   if (!master) return;
-  const auto info = LevelOf(*chargedCardInfo);
+  const auto info = CardLevelOf(*chargedCardInfo);
   tmpCardParam = {-1, -1, -1};
   SetCardInfo(*chargedCardInfo, *master, info, true);
   tmpTotalBattleExp = BattleExp();
@@ -263,7 +259,7 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
 }
 
 void CardInfoView::SetLimitBreakInfo(const structure::CardInfo& card) {
-  const auto info = LevelOf(*chargedCardInfo);
+  const auto info = CardLevelOf(*chargedCardInfo);
   btnLvUpMax->Object().SetActive(false);
   btnLvUp->Object().SetActive(false);
   imgLockButtonRootByShort->SetActive(false);
@@ -290,10 +286,10 @@ void CardInfoView::InitChargeExp(int used) {
   tmpExpForLvelMax = 0;
   tmpTotalBattleExp = BattleExp();
   tmpLimitBreakedExp = used;
-  const auto now = LevelOf(*chargedCardInfo);
+  const auto now = CardLevelOf(*chargedCardInfo);
   structure::CardInfo poured = *chargedCardInfo;
   poured.exp += tmpTotalBattleExp - used;
-  const auto reach = LevelOf(poured);
+  const auto reach = CardLevelOf(poured);
   std::vector<Common::EventHelperChargeButton::Level> levels;
   if (now.level == reach.level) {
     levels.push_back({now.acquiredExp, reach.acquiredExp, std::max(reach.requireExp, 1)});
@@ -359,7 +355,7 @@ void CardInfoView::OnChargeValue() {
       info->SetBattleEnergyText(left);
     }
   }
-  const auto info = LevelOf(*chargedCardInfo);
+  const auto info = CardLevelOf(*chargedCardInfo);
   UpdateEnergyBar(info);
   if (left < info.requireExp - info.acquiredExp) {
     txtExpForLvelMax1->SetText("0");
@@ -378,7 +374,7 @@ void CardInfoView::OnFillCharge() {
   HomeUtilBase::PlaySeStatic(SE_UI_CARD_LEVELUP00);
   if (cardImage) cardImage->EffectLevelUp();
   const auto master = AcMasterDataCard::GetRecordById(chargedCardInfo->cardId);
-  const auto info = LevelOf(*chargedCardInfo);
+  const auto info = CardLevelOf(*chargedCardInfo);
   if (master) SetCardInfo(*chargedCardInfo, *master, info, false);
   HomeUtilBase::StopSeStatic(SE_UI_CARD_ENERGY_ADD00);
   HomeUtilBase::PlaySeStatic(info.level == info.limitLevel ? SE_UI_CARD_LEVELMAX00
@@ -493,7 +489,7 @@ void CardInfoView::LimitBreak() {
         self->ShowLimitBreakPresentation();
         const auto master = AcMasterDataCard::GetRecordById(self->chargedCardInfo->cardId);
         if (master) {
-          self->SetCardInfo(*self->chargedCardInfo, *master, self->LevelOf(*self->chargedCardInfo),
+          self->SetCardInfo(*self->chargedCardInfo, *master, CardLevelOf(*self->chargedCardInfo),
                             false);
         }
         self->btnLvUpMax->Object().SetActive(true);

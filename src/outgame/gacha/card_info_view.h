@@ -59,7 +59,6 @@ class CardInfoView final : public Common::MainContentView {
   Observable<Ptr<message::ResRecycleCard>> ObservableRecycleCard(int cardId);
 
  private:
-  AcMasterDataCardExp::LevelData LevelOf(const structure::CardInfo& card) const;
   void Redraw();
   void OnStartCharge();
   void OnChargeValue();

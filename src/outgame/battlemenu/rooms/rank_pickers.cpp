@@ -1,5 +1,6 @@
 #include "outgame/battlemenu/rooms/rank_pickers.h"
 
+#include "data/card_level.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
@@ -138,8 +139,7 @@ void DeckCard::SetData(const int& cardId) {
     info =
         MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = cardId, .exp = 0, .count = 1});
   }
-  const CardLevelData level =
-      AcMasterDataCardExp::GetLevelInfoByExp(cardId, info->count, info->exp, info->limitBreak);
+  const CardLevelData level = CardLevelOf(*info);
   LoadedImage::Load(*imgCard, card->DeckImage());
   LoadedImage::Load(*imgStar, card->ImageRarity());
   txtLevel->SetText(Format("Lv {0,2}/{1,2}", level.level, level.limitLevel));

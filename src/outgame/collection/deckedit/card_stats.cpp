@@ -1,5 +1,6 @@
 #include "outgame/collection/deckedit/card_stats.h"
 
+#include "data/card_level.h"
 #include "data/observable_user_data.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/structure/card.h"
@@ -10,7 +11,7 @@ namespace varnex::Main::Account::DeckEdit {
 AcMasterDataCardExp::LevelData LevelOf(int cardId, int copiesWhenNotHeld) {
   const Ptr<structure::CardInfo> held = CacheData::ObservableUserData::Card().Get(cardId);
   if (!held) return AcMasterDataCardExp::GetLevelInfoByExp(cardId, copiesWhenNotHeld, 0, 0);
-  return AcMasterDataCardExp::GetLevelInfoByExp(cardId, held->count, held->exp, held->limitBreak);
+  return CardLevelOf(*held);
 }
 
 AcMasterDataCard::CardParam ParamsAtLevel(int cardId, int level) {

@@ -1,5 +1,6 @@
 #include "outgame/home/widgets/card_widgets.h"
 
+#include "data/card_level.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
@@ -27,11 +28,6 @@ namespace Main::Common {
 namespace {
 
 using Windows::LoadedImage;
-
-int LevelOf(const structure::CardInfo& card) {
-  return AcMasterDataCardExp::GetLevelInfoByExp(card.cardId, card.count, card.exp, card.limitBreak)
-      .level;
-}
 
 void ShowLimitBreak(UiText& label, int limitBreak) {
   label.SetText(std::to_string(limitBreak));
@@ -65,7 +61,7 @@ void CardIcon::SetData(const Ptr<structure::CardInfo>& card) {
   const auto record = AcMasterDataCard::GetRecordById(card->cardId);
   LoadedImage::Load(*imgCard, record->DeckImage());
   LoadedImage::Load(*imgRarity, record->ImageRarity());
-  txtLevel->SetText(std::to_string(LevelOf(*card)));
+  txtLevel->SetText(std::to_string(CardLevelOf(*card).level));
   ShowLimitBreak(*txtLimitBreak, card->limitBreak);
 }
 
@@ -136,7 +132,7 @@ void CardParamPanel::UpdateData(const structure::CardInfo& card) {
   ShowLimitBreak(*txtLimitBreak, card.limitBreak);
   LoadedImage::Load(*imgRarity, record->ImageRarity());
 
-  const auto stats = AcMasterDataCard::GetParamById(card.cardId).at(LevelOf(card));
+  const auto stats = AcMasterDataCard::GetParamById(card.cardId).at(CardLevelOf(card).level);
   const auto highest = AcMasterDataAll::GetById("HOME_CARD_PARAM_MAX");
   const std::array values{stats.Attack, stats.Defence, stats.Life};
   for (int i = 0; i < std::ssize(values); ++i) {

@@ -1,5 +1,6 @@
 #include "outgame/windows/rewards/time_reward_card_get.h"
 
+#include "data/card_level.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/anim/tween/tweens.h"
@@ -74,8 +75,7 @@ void TimeRewardCardGet::ShowCard(const structure::CardInfo& card) {
 
 void TimeRewardCardGet::ShowProgress(const structure::CardInfo& card) {
   using namespace AcMasterDataUtility;
-  const auto level =
-      AcMasterDataCardExp::GetLevelInfoByExp(card.cardId, card.count, card.exp, card.limitBreak);
+  const auto level = CardLevelOf(card);
   const bool isBreakable = card.limitBreak < level.limitBreak;
   const bool canGrow = card.limitBreak < level.maxLimitBreak;
   imgLimitBreakable->SetActive(isBreakable);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "masterdata/records/card_levels.h"
+#include "protocol/fwd.h"
+
+namespace varnex {
+
+// A held card's level, its progress and its limit breaks, from its copies, experience and the
+// limit break it has taken.
+CardLevelData CardLevelOf(const structure::CardInfo& card);
+
+}  // namespace varnex
