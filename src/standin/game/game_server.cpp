@@ -85,6 +85,11 @@ void GameServer::Receive(const PeerPtr& peer, const Bytes& sealed) {
   }
   if (request->session->reqestId == 0) return;
   if (!Carry(peer, *request, true)) {
+    // A client has one request out at a time: one that comes again, or another, takes the place
+    // of the one that waited, which is never answered.
+    std::erase_if(m_postponed, [&](const Postponed& waiting) {
+      return waiting.request->session->userId == request->session->userId;
+    });
     const double until = m_standin.GetClock().Seconds() + kMostWaitSeconds;
     m_postponed.push_back({peer, request, until});
   }

@@ -162,6 +162,23 @@ TEST(HostileBattleResults, TheRelaysEndSettlesWaitingReportsAndBoundsTheirCounts
   bed.ExpectServing(ann);
 }
 
+// Reports pipelined while the battle runs wait as one: the latest is settled by the end, once.
+TEST(HostileBattleResults, PipelinedReportsWaitAsOneAndPayOnce) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  OpenBattle(bed, mallory, ann);
+  const Paid before = PaidTo(bed, mallory);
+  HostDevice host(bed, mallory.UserId());
+  int latest = 0;
+  for (int report = 0; report < 500; ++report) latest = mallory.Send(ForgedWin());
+  bed.Settle();
+  host.End(1, 1, 0);
+  EXPECT_EQ(mallory.AnswerTo<ReqFinishBattle>(latest).result, Result::SUCCESS);
+  EXPECT_EQ(PaidTo(bed, mallory).win, before.win + 1);
+  bed.ExpectServing(ann);
+}
+
 // The settled report keeps the lands that the relay saw and a battle score that the bounded
 // counts can give, so a tournament's sums stay small; an honest report is kept as it came.
 TEST(HostileBattleResults, ASettledReportHoldsOnlyWhatTheBattleCould) {
