@@ -202,6 +202,11 @@ GameClient& HostileBed::SignUp(const std::string& name) {
       *this, Settings::Int("game_port"), std::string(kGamePath), userId, ticket));
 }
 
+void HostileBed::RenewTicket(GameClient& player) {
+  Game().GetStore().Transaction(
+      [&] { player.SetTicket(Sessions::IssueTicket(Game().AccountOf(player.UserId()))); });
+}
+
 LobbyClient& HostileBed::JoinLobby(const GameClient& player, int serverId) {
   return *m_lobbyClients.emplace_back(
       std::make_unique<LobbyClient>(*this, Settings::Int("lobby_port"),

@@ -23,6 +23,7 @@
 // - JoinLobby() opens a lobby connection for a signed-up player; it speaks the same way, with the
 //   lobby's messages. OpenDatagram() gives a UDP socket towards a port such as "lobby_room_port",
 //   which sends sealed or raw bytes and keeps what comes back.
+// - RenewTicket() signs a player in again after the clock has jumped further than a ticket lasts.
 // - Read() runs a function in a transaction of the game server's store; Control() sends a line to
 //   the stand-in's control channel ("step 5", "fault ..."); Servers() reaches any service.
 // - ExpectServing() checks that the stand-in still answers an honest client, which each attack
@@ -102,6 +103,7 @@ class RawClient {
 
   int UserId() const { return m_userId; }
   const std::string& Ticket() const { return m_ticket; }
+  void SetTicket(std::string ticket) { m_ticket = std::move(ticket); }
   // A header of this account for the next request id.
   Session NextSession() { return {.userId = m_userId, .ticket = m_ticket, .reqestId = ++m_lastId}; }
 
@@ -225,6 +227,9 @@ class HostileBed {
 
   // A new account with the starting hero, cards and items, its ticket live, on its own connection.
   GameClient& SignUp(const std::string& name);
+  // A fresh ticket for the player, as signing in again gives, for one whose ticket a jump of the
+  // clock let run out.
+  void RenewTicket(GameClient& player);
   // A connection to that lobby server in the name of the player.
   LobbyClient& JoinLobby(const GameClient& player, int serverId);
   RawDatagram& OpenDatagram(const std::string& portName);

@@ -269,7 +269,12 @@ void JoinGuild(const Call& call, const ReqJoinGuild& request, ResJoinGuild& answ
   Require(std::ssize(guild.members) < Capacity(call.server),
           Result::ERROR_GUILD_MEMBER_CAPACITY_OVER);
   RequireRoomForAnother(call, call.userId);
+  const auto expelled = guild.expelledAt.find(call.userId);
+  Require(expelled == guild.expelledAt.end() ||
+              call.server.Now() >= expelled->second + kExpelledSeconds,
+          Result::ERROR_GUILD_JOIN_RESTRICTION);
   guild.expelled.erase(call.userId);
+  guild.expelledAt.erase(call.userId);
   if (guild.joinType == static_cast<int>(JoinType::FREE)) {
     guild.members[call.userId] = call.server.Now();
   } else {
@@ -345,6 +350,7 @@ void ForceLeave(const Call& call, const ReqForceLeaveGuild& request, ResForceLea
   guild.members.erase(request.userId);
   guild.comments.erase(request.userId);
   guild.expelled.insert(request.userId);
+  guild.expelledAt[request.userId] = call.server.Now();
 }
 
 void SetUserMessage(const Call& call, const ReqSetGuildUserMessage& request,

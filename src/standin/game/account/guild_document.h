@@ -12,12 +12,16 @@ namespace varnex::standin {
 
 class GameServer;
 
+// A player whom the master removed may not join the guild again for this long.
+inline constexpr int kExpelledSeconds = 24 * 60 * 60;
+
 // A guild as the store keeps it, by its id.
 struct GuildDocument {
   static constexpr const char* kKind = "guild";
   auto Fields() {
     return std::tie(name, shortName, description, notice, masterId, joinType, iconId, joinRank,
-                    isHideMember, openDate, members, applicants, comments, expelled, isDissolved);
+                    isHideMember, openDate, members, applicants, comments, expelled, isDissolved,
+                    expelledAt);
   }
 
   std::string name;
@@ -37,6 +41,9 @@ struct GuildDocument {
   std::map<int, std::string> comments;
   std::set<int> expelled;
   bool isDissolved = false;
+  // By user id: when the master removed each of `expelled`; none for those removed before this
+  // was kept.
+  std::map<int, int> expelledAt;
 };
 
 struct GuildReply {

@@ -4,6 +4,7 @@
 #include "protocol/message/friend.h"
 #include "protocol/message/profile.h"
 #include "protocol/message/tutorial.h"
+#include "protocol/structure/tutorial.h"
 #include "standin/control.h"
 #include "standin/game/account/account_facts.h"
 #include "standin/game/commands.h"
@@ -38,9 +39,13 @@ void GetTutorial(const Call& call, const ReqGetTutorial&, ResGetTutorial& answer
   answer.tutorialId = ListOf(call.Me().State<TutorialProgress>().steps);
 }
 
+// Steps that no tutorial has are not kept.
 void SetTutorial(const Call& call, const ReqSetTutorial& request, ResSetTutorial& answer) {
   std::set<int>& steps = call.Me().State<TutorialProgress>().steps;
-  steps.insert(request.tutorialId.begin(), request.tutorialId.end());
+  const auto known = EnumEntries(structure::TutorialId{});
+  for (const int step : request.tutorialId) {
+    if (std::ranges::find(known, step, &EnumEntry::value) != known.end()) steps.insert(step);
+  }
   answer.tutorialId = ListOf(steps);
 }
 

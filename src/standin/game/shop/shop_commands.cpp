@@ -33,9 +33,34 @@ struct Purchases {
   int month = 0;
   int monthTotal = 0;
   int age = 0;
-  // The store receipts already delivered, so that none is delivered twice.
+  // The store receipts delivered to this player before StoreReceipts kept them all.
   std::set<std::string> receipts;
 };
+
+// Every store receipt delivered to any account, so that none is delivered twice.
+struct StoreReceipts {
+  static constexpr const char* kKind = "store_receipts";
+  auto Fields() { return std::tie(receipts, hasEarlierOnes); }
+
+  std::set<std::string> receipts;
+  // Whether it holds those that the accounts kept for themselves before.
+  bool hasEarlierOnes = false;
+};
+
+StoreReceipts& DeliveredReceipts(GameServer& server) {
+  StoreReceipts& delivered = server.GetStore().Get<StoreReceipts>();
+  if (!std::exchange(delivered.hasEarlierOnes, true)) {
+    for (const int userId : server.UserIds()) {
+      const std::set<std::string>& own = server.GetStore().Get<Purchases>(userId).receipts;
+      delivered.receipts.insert(own.begin(), own.end());
+    }
+  }
+  return delivered;
+}
+
+int MonthlyCap(const Purchases& purchases) {
+  return kMonthlyCaps.at(static_cast<size_t>(std::clamp(purchases.age, 0, kOldestBracket)));
+}
 
 const PurchaseRow& RequireItem(GameServer& server, int purchaseId) {
   const PurchaseRow* item = server.Tables().Find(&PurchaseRow::id, purchaseId);
@@ -113,9 +138,8 @@ void CheckPurchase(const Call& call, const message::ReqCheckPurchase& request,
   const Account me = call.Me();
   const PurchaseRow& item = RequireItem(call.server, request.purchaseId);
   Purchases& purchases = ThisMonth(me);
-  const int age = std::clamp(purchases.age, 0, kOldestBracket);
-  const int cap = kMonthlyCaps.at(static_cast<size_t>(age));
-  answer.age = age;
+  const int cap = MonthlyCap(purchases);
+  answer.age = std::clamp(purchases.age, 0, kOldestBracket);
   answer.monthlyPurchase = purchases.monthTotal;
   answer.isSuccess = Schedule::IsOnSale(item, call.server.Date().Ticks()) &&
                      !IsOverLimit(item, purchases) &&
@@ -201,6 +225,8 @@ void CheckAppChargeStatus(const Call&, const message::ReqCheckAppChargeStatus&,
   answer.isChargeOk = true;
 }
 
+// A receipt is delivered once across all accounts, and only within the server's own monthly
+// figure of the player's age bracket.
 void DeliverStorePurchase(const Call& call, const message::ReqDeliverStorePurchase& request,
                           message::ResDeliverStorePurchase& answer) {
   const Account me = call.Me();
@@ -208,11 +234,14 @@ void DeliverStorePurchase(const Call& call, const message::ReqDeliverStorePurcha
   Require(item.price_type == BY_CASH);
   Require(!request.receipt.empty());
   Purchases& purchases = ThisMonth(me);
-  Require(purchases.receipts.insert(request.receipt).second,
+  Require(DeliveredReceipts(call.server).receipts.insert(request.receipt).second,
           packet::Result::ERROR_ALREADY_RECIEVED);
   Require(Schedule::IsOnSale(item, call.server.Date().Ticks()),
           packet::Result::ERROR_PURCHASE_ALREADY_END_ITEM);
   Require(!IsOverLimit(item, purchases), packet::Result::ERROR_PURCHASE_LIMITED_COUNT_OVER);
+  const int cap = MonthlyCap(purchases);
+  Require(cap < 0 || purchases.monthTotal + item.price <= cap,
+          packet::Result::ERROR_PURCHASE_LIMITED_COUNT_OVER);
   Ledger ledger(me);
   Deliver(ledger, me, item);
   purchases.monthTotal += item.price;

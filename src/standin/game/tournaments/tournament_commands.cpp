@@ -14,6 +14,7 @@
 #include "standin/game/ledger.h"
 #include "standin/game/tournaments/tournament_rules.h"
 #include "standin/game/tournaments/tournaments.h"
+#include "standin/guess_limiter.h"
 
 namespace varnex::standin {
 namespace {
@@ -28,6 +29,34 @@ constexpr size_t kSearchIdLength = 8;
 constexpr size_t kPasswordDigits = 4;
 
 Tournaments& TournamentsOf(const Call& call) { return call.server.Host().Get<Tournaments>(); }
+
+// The wrong passwords that players type at each tournament: five within five minutes of the
+// stand-in's clock lock the player out of that tournament's password until the oldest is that old.
+class PasswordGuesses : public Service {
+ public:
+  explicit PasswordGuesses(Standin&) {}
+
+  GuessLimiter limiter{5, 5 * 60};
+};
+
+// Lets the player into a protected tournament once the typed password is right. Wrong ones count
+// towards a lockout, in which the player's guesses there are refused without being tried.
+void CheckPassword(const Call& call, TournamentDocument& tournament, int roomId,
+                   const std::string& typed) {
+  const common::CompetitionRoom& room = *tournament.room;
+  if (!room.isNeedPassword || tournament.passedPassword.contains(call.userId)) return;
+  Require(!typed.empty(), Result::ERROR_COMPE_INCORRECT_PASSWORD);
+  GuessLimiter& guesses = call.server.Host().Get<PasswordGuesses>().limiter;
+  const std::string target = "tournament " + std::to_string(roomId);
+  const double now = call.server.Host().GetClock().Seconds();
+  Require(guesses.MayGuess(call.userId, target, now), Result::ERROR_COMPE_RESTRICT_USER);
+  if (typed != room.password) {
+    guesses.Wrong(call.userId, target, now);
+    throw Refusal(Result::ERROR_COMPE_INCORRECT_PASSWORD);
+  }
+  guesses.Right(call.userId, target);
+  tournament.passedPassword.insert(call.userId);
+}
 
 bool IsOperation(const Account& account) {
   return account.State<AccountFacts>().innerAccountType ==
@@ -204,9 +233,7 @@ void CheckCompetitionPassword(const Call& call, const ReqCheckCompetitionPasswor
                               ResCheckCompetitionPassword&) {
   TournamentDocument& tournament = TournamentOf(call.server, request.roomId);
   Require(!tournament.isDissolved, Result::ERROR_COMPE_ALREADY_DISSOLVE);
-  Require(!tournament.room->isNeedPassword || request.password == tournament.room->password,
-          Result::ERROR_COMPE_INCORRECT_PASSWORD);
-  tournament.passedPassword.insert(call.userId);
+  CheckPassword(call, tournament, request.roomId, request.password);
 }
 
 void JoinCompetition(const Call& call, const ReqJoinCompetition& request,
@@ -218,10 +245,7 @@ void JoinCompetition(const Call& call, const ReqJoinCompetition& request,
           Result::ERROR_COMPE_ALREADY_START);
   Require(room.createUserId != call.userId || room.isJoinHost);
   if (!MemberOf(tournament, call.userId)) {
-    const bool hasPassed = !room.isNeedPassword ||
-                           tournament.passedPassword.contains(call.userId) ||
-                           request.password == room.password;
-    Require(hasPassed, Result::ERROR_COMPE_INCORRECT_PASSWORD);
+    CheckPassword(call, tournament, request.roomId, request.password);
     Require(CountOnTeam(tournament, CompetitionTeam::TEAM_ALL) < room.capacity,
             Result::ERROR_COMPE_CAPACITY_OVER);
     CheckMayJoin(call.server, call.Me(), room.rankLimitLower, room.rankLimitUpper);

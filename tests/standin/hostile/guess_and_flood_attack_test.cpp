@@ -1,0 +1,164 @@
+// Guessing a secret, flooding a store with what the tables do not know, coming back into a guild
+// at once, and asking the shop to deliver more than was paid.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "protocol/message/account.h"
+#include "protocol/message/competition.h"
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
+#include "protocol/message/purchase.h"
+#include "protocol/message/tutorial.h"
+#include "protocol/structure/user.h"
+#include "standin/game/account.h"
+#include "standin/game/account/guild_document.h"
+#include "standin/hostile/hostile_bed.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using namespace message;
+using packet::Result;
+
+int PaidMoney(HostileBed& bed, const GameClient& player) {
+  return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().moneyCharge; });
+}
+
+// Ann's tournament behind a password.
+int OpenTournament(HostileBed& bed, GameClient& ann, const std::string& password) {
+  bed.Control(fmt::format("rank 5 {}", ann.UserId()));
+  auto room = MakePtr<common::CompetitionRoom>(
+      common::CompetitionRoom{.name = "Cup",
+                              .distType = common::TeamDistributeType::DIST_RANDOM,
+                              .capacity = 4,
+                              .isJoinHost = true,
+                              .competitionTermMinutes = 3,
+                              .rankLimitLower = 3,
+                              .rankLimitUpper = 14});
+  room->isNeedPassword = true;
+  room->password = password;
+  const auto created = ann.Ask(ReqCreateCompetition{.room = room, .startAfterMinutes = 2});
+  EXPECT_EQ(created.result, Result::SUCCESS);
+  return created.message ? created.message->roomId : 0;
+}
+
+// Pipelined guesses: five wrong ones are told as wrong, then even the right one is refused, as are
+// the guesses at the join, for five minutes. Others are not held back.
+TEST(HostileGuesses, WrongPasswordsLockTheGuesserOut) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& bob = bed.SignUp("Bob");
+  bed.Control(fmt::format("rank 5 {}", mallory.UserId()));
+  bed.Control(fmt::format("rank 5 {}", bob.UserId()));
+  const int roomId = OpenTournament(bed, ann, "7391");
+  ASSERT_NE(roomId, 0);
+
+  std::vector<int> sent;
+  for (int guess = 7300; guess < 7400; ++guess) {
+    sent.push_back(mallory.Send(
+        ReqCheckCompetitionPassword{.roomId = roomId, .password = std::to_string(guess)}));
+  }
+  std::vector<Result> results;
+  for (const int id : sent)
+    results.push_back(mallory.AnswerTo<ReqCheckCompetitionPassword>(id).result);
+  constexpr size_t wrong = 5;
+  EXPECT_THAT(std::vector(results.begin(), results.begin() + wrong),
+              testing::Each(Result::ERROR_COMPE_INCORRECT_PASSWORD));
+  EXPECT_THAT(std::vector(results.begin() + wrong, results.end()),
+              testing::Each(Result::ERROR_COMPE_RESTRICT_USER));
+  EXPECT_EQ(mallory.Ask(ReqJoinCompetition{.roomId = roomId, .password = "7391"}).result,
+            Result::ERROR_COMPE_RESTRICT_USER);
+  EXPECT_EQ(mallory.Ask(ReqGetCompetitionInfo{.roomId = roomId}).message->room->password, "");
+
+  EXPECT_EQ(bob.Ask(ReqCheckCompetitionPassword{.roomId = roomId, .password = "7391"}).result,
+            Result::SUCCESS);
+  bed.Control("step 301");
+  EXPECT_EQ(mallory.Ask(ReqCheckCompetitionPassword{.roomId = roomId, .password = "7391"}).result,
+            Result::SUCCESS);
+  bed.ExpectServing(ann);
+}
+
+// Only the steps that some tutorial has are kept.
+TEST(HostileFloods, UnknownTutorialStepsAreNotKept) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  ReqSetTutorial flood{.tutorialId = {2001, 3011}};
+  for (int id = 0; id < 150'000; ++id) flood.tutorialId.push_back(5000 + id);
+  const auto answer = mallory.Ask(flood);
+  ASSERT_EQ(answer.result, Result::SUCCESS);
+  EXPECT_THAT(answer.message->tutorialId, testing::ElementsAre(2001, 3011));
+  EXPECT_EQ(bed.Read([&] {
+    return bed.Game().AccountOf(mallory.UserId()).State<TutorialProgress>().steps.size();
+  }),
+            2u);
+}
+
+// A member whom the master removed cannot join the free guild again for a day.
+TEST(HostileFloods, AnExpelledMemberStaysOutForADay) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& mallory = bed.SignUp("Mallory");
+  const auto created =
+      ann.Ask(ReqCreateGuild{.guild = MakePtr<structure::Guild>(structure::Guild{
+                                 .name = "Free", .joinType = structure::Guild::JoinType::FREE})});
+  ASSERT_EQ(created.result, Result::SUCCESS);
+  const int guildId = created.message->guild->guildId;
+  ASSERT_EQ(mallory.Ask(ReqJoinGuild{.guildId = guildId}).result, Result::SUCCESS);
+  ASSERT_EQ(ann.Ask(ReqForceLeaveGuild{.userId = mallory.UserId(), .guildId = guildId}).result,
+            Result::SUCCESS);
+  EXPECT_EQ(mallory.Ask(ReqJoinGuild{.guildId = guildId}).result,
+            Result::ERROR_GUILD_JOIN_RESTRICTION);
+  EXPECT_FALSE(bed.Read([&] {
+    return bed.Game().GetStore().Get<GuildDocument>(guildId).members.contains(mallory.UserId());
+  }));
+  const auto expelledAt = static_cast<int64_t>(HostileBed::kStart);
+  bed.Control(fmt::format("clock hold {}", expelledAt + kExpelledSeconds - 1));
+  EXPECT_EQ(mallory.Ask(ReqJoinGuild{.guildId = guildId}).result,
+            Result::ERROR_GUILD_JOIN_RESTRICTION);
+  bed.Control(fmt::format("clock hold {}", expelledAt + kExpelledSeconds));
+  bed.RenewTicket(mallory);
+  bed.RenewTicket(ann);
+  EXPECT_EQ(mallory.Ask(ReqJoinGuild{.guildId = guildId}).result, Result::SUCCESS);
+  bed.ExpectServing(ann);
+}
+
+constexpr int kPack3000 = 7;  // 3,000 for 3,200 paid money
+constexpr int kPack6000 = 8;  // 6,000 for 6,800
+
+// A receipt pays once among all accounts; a delivery stays within the monthly figure that the
+// server keeps for the player's age bracket (5,000 under fifteen).
+TEST(HostileShop, AStoreDeliveryPaysOnceAndWithinTheMonthlyCap) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& mallory = bed.SignUp("Mallory");
+  const auto first = ann.Ask(ReqDeliverStorePurchase{.purchaseId = kPack3000, .receipt = "r-1"});
+  ASSERT_EQ(first.result, Result::SUCCESS);
+  EXPECT_EQ(PaidMoney(bed, ann), 3200);
+  EXPECT_EQ(mallory.Ask(ReqDeliverStorePurchase{.purchaseId = kPack3000, .receipt = "r-1"}).result,
+            Result::ERROR_ALREADY_RECIEVED);
+  EXPECT_EQ(PaidMoney(bed, mallory), 0);
+
+  for (int receipt = 2; receipt <= 4; ++receipt) {
+    EXPECT_EQ(mallory
+                  .Ask(ReqDeliverStorePurchase{.purchaseId = kPack6000,
+                                               .receipt = fmt::format("r-{}", receipt)})
+                  .result,
+              Result::ERROR_PURCHASE_LIMITED_COUNT_OVER);
+  }
+  EXPECT_EQ(ann.Ask(ReqDeliverStorePurchase{.purchaseId = kPack3000, .receipt = "r-5"}).result,
+            Result::ERROR_PURCHASE_LIMITED_COUNT_OVER);
+  EXPECT_EQ(PaidMoney(bed, mallory), 0);
+  EXPECT_EQ(PaidMoney(bed, ann), 3200);
+  EXPECT_EQ(ann.Ask(ReqGetPurchaseInfo{}).message->monthlyPurchase, 3000);
+
+  // Refused, a receipt may still be delivered once the bracket allows it.
+  ASSERT_EQ(mallory.Ask(ReqChangeUserAge{.age = 2}).result, Result::SUCCESS);
+  EXPECT_EQ(mallory.Ask(ReqDeliverStorePurchase{.purchaseId = kPack6000, .receipt = "r-2"}).result,
+            Result::SUCCESS);
+  EXPECT_EQ(PaidMoney(bed, mallory), 6800);
+  bed.ExpectServing(ann);
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
