@@ -5,6 +5,7 @@
 
 #include "protocol/message/account.h"
 #include "protocol/message/competition.h"
+#include "protocol/message/competition_chat.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/message/purchase.h"
@@ -24,7 +25,7 @@ int PaidMoney(HostileBed& bed, const GameClient& player) {
   return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().moneyCharge; });
 }
 
-// Ann's tournament behind a password.
+// Ann's tournament, behind a password unless it is empty.
 int OpenTournament(HostileBed& bed, GameClient& ann, const std::string& password) {
   bed.Control(fmt::format("rank 5 {}", ann.UserId()));
   auto room = MakePtr<common::CompetitionRoom>(
@@ -35,7 +36,7 @@ int OpenTournament(HostileBed& bed, GameClient& ann, const std::string& password
                               .competitionTermMinutes = 3,
                               .rankLimitLower = 3,
                               .rankLimitUpper = 14});
-  room->isNeedPassword = true;
+  room->isNeedPassword = !password.empty();
   room->password = password;
   const auto created = ann.Ask(ReqCreateCompetition{.room = room, .startAfterMinutes = 2});
   EXPECT_EQ(created.result, Result::SUCCESS);
@@ -76,6 +77,32 @@ TEST(HostileGuesses, WrongPasswordsLockTheGuesserOut) {
   bed.Control("step 301");
   EXPECT_EQ(mallory.Ask(ReqCheckCompetitionPassword{.roomId = roomId, .password = "7391"}).result,
             Result::SUCCESS);
+  bed.ExpectServing(ann);
+}
+
+// A tournament's chat answers with its latest lines only, however many were sent, each within the
+// length of the chat input.
+TEST(HostileFloods, ATournamentsChatAnswersWithItsLatestLines) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& mallory = bed.SignUp("Mallory");
+  const int roomId = OpenTournament(bed, ann, "");
+  bed.Control(fmt::format("rank 5 {}", mallory.UserId()));
+  ASSERT_EQ(mallory.Ask(ReqJoinCompetition{.roomId = roomId}).result, Result::SUCCESS);
+  const std::string longest(60, 'x');
+  EXPECT_EQ(mallory.Ask(ReqSendChat{.roomId = roomId, .chatMessage = longest + "x"}).result,
+            Result::ERROR_BAD_PARAMERTER);
+  std::vector<int> sent;
+  for (int line = 0; line < 150; ++line) {
+    sent.push_back(mallory.Send(ReqSendChat{
+        .roomId = roomId, .chatMessage = fmt::format("{:03}", line) + longest.substr(3)}));
+  }
+  for (const int id : sent) EXPECT_EQ(mallory.AnswerTo<ReqSendChat>(id).result, Result::SUCCESS);
+  const auto info = ann.Ask(ReqGetCompetitionInfo{.roomId = roomId});
+  ASSERT_EQ(info.result, Result::SUCCESS);
+  ASSERT_EQ(info.message->recentChatList.size(), 100u);
+  EXPECT_THAT(info.message->recentChatList.front()->chatMessage, testing::StartsWith("050"));
+  EXPECT_THAT(info.message->recentChatList.back()->chatMessage, testing::StartsWith("149"));
   bed.ExpectServing(ann);
 }
 

@@ -231,11 +231,16 @@ std::vector<Ptr<common::ChatMessage>> ChatFor(const TournamentDocument& tourname
   const TournamentMember* member = MemberOf(tournament, viewerId);
   const bool readsAll = !member && tournament.room->createUserId == viewerId;
   std::vector<Ptr<common::ChatMessage>> lines;
-  for (const Ptr<common::ChatMessage>& line : tournament.chat) {
+  AnswerBudget budget;
+  for (auto line = tournament.chat.rbegin();
+       line != tournament.chat.rend() && lines.size() < kRecentChatLines; ++line) {
     const bool isOpen =
-        line->team == CompetitionTeam::TEAM_NONE || line->team == CompetitionTeam::TEAM_ALL;
-    if (isOpen || readsAll || (member && member->team == line->team)) lines.push_back(line);
+        (*line)->team == CompetitionTeam::TEAM_NONE || (*line)->team == CompetitionTeam::TEAM_ALL;
+    if (!isOpen && !readsAll && !(member && member->team == (*line)->team)) continue;
+    if (!budget.Take(**line)) break;
+    lines.push_back(*line);
   }
+  std::ranges::reverse(lines);
   return lines;
 }
 
