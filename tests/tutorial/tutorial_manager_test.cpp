@@ -56,9 +56,10 @@ TEST_F(TutorialManagerTest, AFailedTourGivesTheScreensBack) {
 }
 
 TEST_F(TutorialManagerTest, NothingIsSentWithoutNews) {
+  client.Command("commands");
   Await(AcTutorialManager::Instance()->PlayTutorialAsObservable(TUTORIAL_ID_DASH));
   Await(AcTutorialManager::UpdateTutorialProgress({TUTORIAL_SEQUENTIAL_ID_END}));
-  EXPECT_THAT(client.Command("commands"), Not(HasSubstr("ReqSetTutorial")));
+  EXPECT_THAT(client.Command("commands"), Not(HasSubstr("reqSetTutorial")));
 }
 
 TEST_F(TutorialManagerTest, AWindowLessonHoldsTimeThroughItsPages) {

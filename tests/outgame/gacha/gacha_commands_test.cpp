@@ -90,6 +90,27 @@ TEST_F(GachaCommandsTest, ATenDrawPaysItsPriceOnceWithTheClientsPrint) {
   EXPECT_EQ(Me()->battleExp, drawn->totalBattleExp);
 }
 
+// Each copy brings 10 points for each star of its card, by the pattern's rate of 1; a player
+// without the Prime pass gets no share on top.
+TEST_F(GachaCommandsTest, ADrawsBattleExperienceIsTenAStarForEachCopy) {
+  for (int i = 0; i < 3; ++i) client.Command("grant 5");
+  const int before = Me()->battleExp;
+  const auto drawn = client.Ask(CardDraw(kStandardGacha, 10, 270));
+  ASSERT_EQ(drawn->addBbattleExp.size(), drawn->forEffect.size());
+  ASSERT_EQ(drawn->addBattleExpPrime.size(), drawn->forEffect.size());
+  int total = 0;
+  for (size_t i = 0; i < drawn->forEffect.size(); ++i) {
+    const structure::CardInfo& entry = *drawn->forEffect[i];
+    const int exp = entry.count * AcMasterDataCard::GetRecordById(entry.cardId)->star_max * 10;
+    EXPECT_EQ(drawn->addBbattleExp[i], exp) << entry.cardId;
+    EXPECT_EQ(drawn->addBattleExpPrime[i], 0);
+    EXPECT_EQ(entry.exp, exp);
+    total += exp;
+  }
+  EXPECT_EQ(drawn->totalBattleExp, before + total);
+  EXPECT_EQ(Me()->battleExp, before + total);
+}
+
 TEST_F(GachaCommandsTest, AHeroTicketDrawGivesTheHerosMedalsAndADuplicatePaysInstead) {
   client.Command("seed 3");
   // Kaze has six costumes and Jotun one, so eight draws repeat one, and a duplicate pays its
