@@ -61,11 +61,14 @@ TEST_F(CompeInfoListTest, OrdersByWhatMattersToThePlayer) {
   } cases[] = {
       {Item(-100, true, kMe), Priority::P01_OwnerInSession},
       {Item(-10, true), Priority::P02_JoinedInSession},
+      // Ended two minutes ago, its result three minutes on: still in session for its players.
+      {Item(-32, true), Priority::P02_JoinedInSession},
       {Item(-100, true), Priority::P03_NotReceivedReward},
       {Item(10), Priority::P04_Recruit},
       {Item(-100, false, kMe, received), Priority::P05_OwnerFinished},
       {Item(-100, true, 1, received), Priority::P06_JoinedFinished},
       {Item(-10), Priority::P07_NotJoinedInSession},
+      {Item(-32), Priority::P07_NotJoinedInSession},
       {Item(-100), Priority::P08_NotJoinedFinish},
   };
   for (const auto& [item, priority] : cases) {
@@ -75,6 +78,22 @@ TEST_F(CompeInfoListTest, OrdersByWhatMattersToThePlayer) {
   EXPECT_LT(CompeInfoList::Compare(Item(-20, true), Item(-10, true), kNow), 0);
   EXPECT_EQ(CompeInfoList::Compare(Item(-10, true), Item(-10, true), kNow), 0);
   EXPECT_EQ(CompeInfoList::Compare(Item(-100), Item(10), kNow), 4);
+}
+
+// The list gives each item its end by the record's length and its result by the tunable's
+// minutes after it, a fraction of a minute too.
+TEST_F(CompeInfoListTest, DatesEachItemByItsLengthAndTheAggregateTime) {
+  SetTunable("COMPE_AGGREGATE_TIME", {1.5f});
+  const auto item = MakePtr<CompeInfoItem>(MakePtr<CompetitionRoom>(CompetitionRoom{
+      .competitionStartTime = 1'800'000'000, .competitionTermMinutes = 45, .isJoined = true}));
+  CompeInfoList::SetDates(*item);
+  const DateTime start = Network::WebSocket::ServerDateTime::FromUnixTime(1'800'000'000);
+  EXPECT_EQ(item->StartDate, start);
+  EXPECT_EQ(item->EndDate, start.AddSeconds(45 * 60));
+  EXPECT_EQ(item->ResultDate, start.AddSeconds(45 * 60 + 90));
+  EXPECT_EQ(CompeInfoList::PriorityOf(*item, item->EndDate.AddSeconds(89)),
+            Priority::P02_JoinedInSession);
+  EXPECT_EQ(CompeInfoList::PriorityOf(*item, item->ResultDate), Priority::P03_NotReceivedReward);
 }
 
 TEST_F(CompeInfoListTest, TellsTheTimeToTheNextPhase) {

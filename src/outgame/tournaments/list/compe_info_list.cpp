@@ -89,13 +89,15 @@ void CompeInfoList::OnStart() {
   });
 }
 
-void CompeInfoList::SetData(const std::vector<CompeInfoItemPtr>& itemList, bool aIsClearAndSet) {
+void CompeInfoList::SetDates(CompeInfoItem& item) {
   const float aggregateMinutes = AcMasterDataAll::GetOrZeros("COMPE_AGGREGATE_TIME").param1;
-  for (const CompeInfoItemPtr& item : itemList) {
-    item->StartDate = ServerDateTime::FromUnixTime(item->CompeRoomInfo->competitionStartTime);
-    item->EndDate = item->StartDate.AddMinutes(item->CompeRoomInfo->competitionTermMinutes);
-    item->ResultDate = item->EndDate.AddMinutes(aggregateMinutes);
-  }
+  item.StartDate = ServerDateTime::FromUnixTime(item.CompeRoomInfo->competitionStartTime);
+  item.EndDate = item.StartDate.AddMinutes(item.CompeRoomInfo->competitionTermMinutes);
+  item.ResultDate = item.EndDate.AddMinutes(aggregateMinutes);
+}
+
+void CompeInfoList::SetData(const std::vector<CompeInfoItemPtr>& itemList, bool aIsClearAndSet) {
+  for (const CompeInfoItemPtr& item : itemList) SetDates(*item);
   DataSource().BeginUpdate();
   if (aIsClearAndSet) {
     DataSource().Assign(itemList);

@@ -106,6 +106,8 @@ class CompeInfoList final : public Common::CustomListView<CompeInfoComponent, Co
   void SetData(const std::vector<CompeInfoItemPtr>& itemList, bool aIsClearAndSet);
   void SortList();
   void RemoveData(int aRoomId);
+  // Start, end and result in server time, from the record and the tunable aggregate time.
+  static void SetDates(CompeInfoItem& item);
   // Negative when x comes first.
   static int Compare(const CompeInfoItem& x, const CompeInfoItem& y, DateTime now);
   static ECompeListPriority PriorityOf(const CompeInfoItem& item, DateTime now);
