@@ -103,7 +103,7 @@ TEST(LcThreadPool, HoldsTheProducerWhileTheQueueIsFull) {
     held = LcThreadPool::QueueUserWorkItem([] {});
     queued = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  while (LcThreadPool::HeldProducers() == 0 && !queued) std::this_thread::yield();
   EXPECT_FALSE(queued);
   EXPECT_FALSE(busy->IsComplete());
   released = true;

@@ -1,7 +1,5 @@
 #include "net/standin_process.h"
 
-#include <thread>
-
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -42,7 +40,6 @@ TEST(StandinProcessTest, AClockHeldFromTheStartStandsStillAtItsTime) {
   constexpr double kThreeDays = 3 * 24 * 60 * 60;
   const double held = StandinProcess::kTestStart - kThreeDays + 0.5;
   StandinProcess standin({.heldClock = held});
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(standin.Command("clock").at(0), fmt::format("{}", static_cast<int64_t>(held)));
   standin.Command("step 2");
   EXPECT_EQ(standin.Command("clock").at(0), fmt::format("{}", static_cast<int64_t>(held + 2)));

@@ -27,6 +27,7 @@ struct LcThreadPool::Workers {
   std::condition_variable itemTaken;
   std::deque<TaskInfo> queue;
   bool isClosing = false;
+  int heldProducers = 0;
   std::vector<std::thread> threads;
 };
 
@@ -41,6 +42,12 @@ bool LcThreadPool::InitInstance(int queueSize, int threadCount) {
 }
 
 Ptr<LcThreadPool> LcThreadPool::Instance() { return ThePool(); }
+
+int LcThreadPool::HeldProducers() {
+  Workers& workers = *ThePool()->m_workers;
+  const std::lock_guard lock(workers.mutex);
+  return workers.heldProducers;
+}
 
 Ptr<LcThreadWork> LcThreadPool::QueueUserWorkItem(std::function<void()> callback) {
   return ThePool()->EnqueueTask(std::move(callback));
@@ -64,7 +71,12 @@ Ptr<LcThreadWork> LcThreadPool::EnqueueTask(std::function<void()> callback) {
   Workers& workers = *m_workers;
   const auto work = MakePtr<LcThreadWork>();
   std::unique_lock lock(workers.mutex);
-  workers.itemTaken.wait(lock, [&] { return workers.queue.size() < workers.queueSize; });
+  const auto hasRoom = [&] { return workers.queue.size() < workers.queueSize; };
+  if (!hasRoom()) {
+    ++workers.heldProducers;
+    workers.itemTaken.wait(lock, hasRoom);
+    --workers.heldProducers;
+  }
   workers.queue.push_back({std::move(callback), work});
   workers.itemPut.notify_one();
   return work;

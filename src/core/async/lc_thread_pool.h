@@ -29,6 +29,8 @@ class LcThreadPool {
 
   // Blocks while the queue is full. An item that throws is logged and counts as complete.
   static Ptr<LcThreadWork> QueueUserWorkItem(std::function<void()> callback);
+  // How many producers are held back now.
+  static int HeldProducers();
 
   // Runs what is still queued.
   ~LcThreadPool();
