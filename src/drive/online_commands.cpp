@@ -44,8 +44,13 @@ void AddNetworkStats(Json& stats) {
   }
   Json objects = Json::Array();
   std::vector<int> ids;
+  // Those that the battle holds, as its snapshots carry them: one that has ended leaves the
+  // battle at once, though it stays on the field while its effects fade.
   for (const AcBattleSkillRange* object : FindComponents<AcBattleSkillRange>()) {
-    if (object->Id() != 0 && object->IsSyncObject()) ids.push_back(object->Id());
+    if (object->Id() == 0 || !object->IsSyncObject()) continue;
+    if (AcBattleController::GetSkillRangeObject(object->Id()).Get() == object) {
+      ids.push_back(object->Id());
+    }
   }
   std::ranges::sort(ids);
   for (const int id : ids) objects.Append(id);
