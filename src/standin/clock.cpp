@@ -1,5 +1,7 @@
 #include "standin/clock.h"
 
+#include <cmath>
+
 namespace varnex::standin {
 namespace {
 
@@ -25,10 +27,27 @@ void Clock::SetHeld(bool held) {
 
 void Clock::Step(double seconds) {
   const int64_t ticks = std::max<int64_t>(1, std::llround(seconds / kTickSeconds));
-  for (int64_t i = 0; i < ticks; ++i) {
-    m_secondsAtMark += seconds / static_cast<double>(ticks);
-    m_ticked.Emit();
+  const double start = m_secondsAtMark;
+  const double each = seconds / static_cast<double>(ticks);
+  for (int64_t tick = 1; tick <= ticks; ++tick) {
+    m_secondsAtMark += each;
+    Due due;
+    m_ticked.Emit(due);
+    if (tick == ticks || due.Seconds() <= m_secondsAtMark + each) continue;
+    // Nothing is due before the tick before `skipTo`; the last tick is always raised.
+    const double wanted = std::ceil((due.Seconds() - start) / each);
+    const int64_t skipTo =
+        wanted >= static_cast<double>(ticks) ? ticks : static_cast<int64_t>(wanted);
+    if (skipTo - 1 > tick) {
+      tick = skipTo - 1;
+      m_secondsAtMark = start + static_cast<double>(tick) * each;
+    }
   }
+}
+
+void Clock::Tick() const {
+  Due due;
+  m_ticked.Emit(due);
 }
 
 }  // namespace varnex::standin

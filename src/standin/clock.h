@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 
 #include "engine/base/event.h"
 
@@ -12,6 +14,19 @@ namespace varnex::standin {
 class Clock {
  public:
   static constexpr double kTickSeconds = 1.0 / 30.0;
+
+  // What a subscriber tells on each tick: when it next needs one, in Seconds(). One that tells
+  // nothing waits for nothing that time brings.
+  class Due {
+   public:
+    void At(double seconds) { m_seconds = std::min(m_seconds, seconds); }
+    // On the very next tick, as for something that goes on from tick to tick.
+    void Next() { At(-std::numeric_limits<double>::infinity()); }
+    double Seconds() const { return m_seconds; }
+
+   private:
+    double m_seconds = std::numeric_limits<double>::infinity();
+  };
 
   Clock();
 
@@ -25,18 +40,31 @@ class Clock {
   bool IsHeld() const { return m_held; }
   void SetHeld(bool held);
 
-  // Moves on, with a tick for every kTickSeconds.
+  // Moves on by kTickSeconds at a time. The first and the last of those ticks are raised, and
+  // between them only those that a subscriber said it needs, so that a long step costs what
+  // happens in it.
   void Step(double seconds);
 
-  // Raised every kTickSeconds of this clock: the place for time-outs and delayed sends.
-  Event<>& Ticked() { return m_ticked; }
+  // Raises one tick now, as the machine's time gives them while the clock runs.
+  void Tick() const;
+
+  // The place for time-outs and delayed sends: the handler is called on a tick, does what is
+  // due, and tells through the Due when it next needs a tick.
+  template <std::invocable<Due&> Handler>
+  void OnTick(Owner* owner, Handler handler) {
+    m_ticked.Subscribe(owner, std::move(handler));
+  }
+  template <std::invocable<Due&> Handler>
+  [[nodiscard]] Subscription OnTick(Handler handler) {
+    return m_ticked.Subscribe(std::move(handler));
+  }
 
  private:
   std::chrono::steady_clock::time_point m_markedAt = std::chrono::steady_clock::now();
   double m_secondsAtMark = 0;
   double m_unixAtStart = 0;
   bool m_held = false;
-  Event<> m_ticked;
+  Event<Due&> m_ticked;
 };
 
 }  // namespace varnex::standin

@@ -29,7 +29,7 @@ void TickForever(asio::steady_timer& timer, Clock& clock) {
   timer.expires_after(kTickInterval);
   timer.async_wait([&](boost::system::error_code error) {
     if (error) return;
-    if (!clock.IsHeld()) clock.Ticked().Emit();
+    if (!clock.IsHeld()) clock.Tick();
     TickForever(timer, clock);
   });
 }

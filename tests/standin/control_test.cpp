@@ -10,11 +10,35 @@ namespace {
 TEST(Control, AHeldClockMovesOnlyBySteps) {
   Standin standin({});
   int ticks = 0;
-  const Subscription counting = standin.GetClock().Ticked().Subscribe([&] { ++ticks; });
+  const Subscription counting = standin.GetClock().OnTick([&](Clock::Due& due) {
+    ++ticks;
+    due.Next();
+  });
   EXPECT_EQ(RunCommand(standin, "clock hold 1000"), "1000\nok");
   EXPECT_EQ(RunCommand(standin, "step 2"), "ok");
   EXPECT_EQ(standin.GetClock().UnixMilliseconds(), 1'002'000);
   EXPECT_EQ(ticks, 60);
+}
+
+// A long step raises its first and last ticks, and between them those that someone needs.
+TEST(Control, AStepCostsTheTicksThatSomeoneNeeds) {
+  Standin standin({});
+  Clock& clock = standin.GetClock();
+  RunCommand(standin, "clock hold 1000");
+  const double start = clock.Seconds();
+  std::vector<double> heard;
+  const Subscription waiting = clock.OnTick([&](Clock::Due& due) {
+    heard.push_back(clock.Seconds() - start);
+    if (heard.size() < 4) due.At(start + 100.0 * static_cast<double>(heard.size()));
+  });
+  EXPECT_EQ(RunCommand(standin, "step 6100001"), "ok");
+  ASSERT_EQ(heard.size(), 5);
+  for (size_t tick = 1; tick < 4; ++tick) {
+    EXPECT_GE(heard[tick], 100.0 * static_cast<double>(tick)) << tick;
+    EXPECT_LT(heard[tick], 100.0 * static_cast<double>(tick) + Clock::kTickSeconds) << tick;
+  }
+  EXPECT_DOUBLE_EQ(heard.back(), 6100001);
+  EXPECT_EQ(clock.UnixMilliseconds(), int64_t{6'100'001'000} + 1'000'000);
 }
 
 TEST(Control, SwitchesFaultsAndRefusesNonsense) {

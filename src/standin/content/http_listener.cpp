@@ -97,7 +97,10 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     m_clock = &listener->clock;
     m_startedAt = m_clock->Seconds();
     listener->pacing.insert(shared_from_this());
-    m_ticks = m_clock->Ticked().Subscribe([this] { WriteDue(); });
+    m_ticks = m_clock->OnTick([this](Clock::Due& due) {
+      WriteDue();
+      due.Next();
+    });
   }
 
   void WriteDue() {

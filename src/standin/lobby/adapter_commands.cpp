@@ -281,7 +281,7 @@ class GateKeeper : public Service {
   explicit GateKeeper(Standin& standin) : m_server(standin.Get<LobbyServer>()) {
     m_server.Rooms().StatusChanged().Subscribe(
         this, [this](Lounge& lounge, int userId) { OnStatusChanged(lounge, userId); });
-    standin.GetClock().Ticked().Subscribe(this, [this] { ExpireHeldGates(); });
+    standin.GetClock().OnTick(this, [this](Clock::Due& due) { ExpireHeldGates(due); });
   }
 
  private:
@@ -303,12 +303,16 @@ class GateKeeper : public Service {
     Tell(m_server, lounge, changes, 0);
   }
 
-  void ExpireHeldGates() {
+  void ExpireHeldGates(Clock::Due& due) {
     const double now = m_server.Rooms().Now();
     for (auto& [roomId, lounge] : m_server.Rooms().All()) {
       for (auto& [adapterId, gate] : lounge.gates) {
-        if (gate.holderId == 0 || gate.IsFixed() || now - gate.heldSince < kHoldSeconds) continue;
-        if (!lounge.IsJoined(gate.holderId)) continue;
+        if (gate.holderId == 0 || gate.IsFixed() || !lounge.IsJoined(gate.holderId)) continue;
+        if (now - gate.heldSince < kHoldSeconds) {
+          due.At(gate.heldSince + kHoldSeconds);
+          continue;
+        }
+        due.Next();
         m_server.SendOut(lounge, gate.holderId,
                          LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_ADAPTER_TIME_LIMIT);
         break;

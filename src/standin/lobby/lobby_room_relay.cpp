@@ -1,5 +1,7 @@
 #include "standin/lobby/lobby_room_relay.h"
 
+#include <limits>
+
 #include "protocol/datagram_body.h"
 #include "protocol/lobbybattle/session.h"
 #include "protocol/wire_frame.h"
@@ -136,30 +138,41 @@ void LobbyRoomRelay::Acknowledge(Lounge& lounge, Room& room, int byUserId, int p
   m_send(sender->second.address, SealFrame(ack));
 }
 
-void LobbyRoomRelay::Tick(double now) {
+double LobbyRoomRelay::Tick(double now) {
+  double due = std::numeric_limits<double>::infinity();
   for (auto& [roomId, room] : m_rooms) {
     Lounge* lounge = m_lounges.Find(roomId);
     if (!lounge) continue;
     for (auto& [userId, member] : room.members) {
       for (auto& [packetId, pending] : member.pending) {
-        if (now < pending.nextSend) continue;
-        pending.nextSend = now + kResendSeconds;
-        m_send(member.address, pending.frame);
+        if (now >= pending.nextSend) {
+          pending.nextSend = now + kResendSeconds;
+          m_send(member.address, pending.frame);
+        }
+        due = std::min(due, pending.nextSend);
       }
     }
     const auto host = room.members.find(lounge->udpHostUserId);
     if (host != room.members.end() && now - host->second.lastHeard > kSilenceSeconds) {
       m_lounges.ElectUdpHost(*lounge, lounge->udpHostUserId);
+      due = std::min(due, now);
+    } else if (host != room.members.end()) {
+      due = std::min(due, host->second.lastHeard + kSilenceSeconds);
     }
   }
-  SendOutSilent(now);
+  return std::min(due, SendOutSilent(now));
 }
 
-void LobbyRoomRelay::SendOutSilent(double now) {
+double LobbyRoomRelay::SendOutSilent(double now) {
+  double due = std::numeric_limits<double>::infinity();
   std::vector<std::pair<int64_t, int>> gone;
   for (const auto& [roomId, room] : m_rooms) {
     for (const auto& [userId, since] : room.awake) {
-      if (now - since > kGoneSeconds) gone.emplace_back(roomId, userId);
+      if (now - since > kGoneSeconds) {
+        gone.emplace_back(roomId, userId);
+      } else {
+        due = std::min(due, since + kGoneSeconds);
+      }
     }
   }
   // Sending one out changes the rooms, so it comes after the walk.
@@ -171,6 +184,7 @@ void LobbyRoomRelay::SendOutSilent(double now) {
       m_rooms[roomId].awake.erase(userId);
     }
   }
+  return due;
 }
 
 void LobbyRoomRelay::Forget(int64_t roomId, int userId) {

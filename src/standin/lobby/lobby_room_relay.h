@@ -25,7 +25,8 @@ class LobbyRoomRelay : private Owner {
   LobbyRoomRelay(Lounges& lounges, SendDatagram send);
 
   void Receive(const PeerAddress& from, std::span<const uint8_t> frame, double now);
-  void Tick(double now);
+  // Resends and elects what is due, and gives the time of the next thing due.
+  double Tick(double now);
 
   // Unties a member from its address, as a server that restarted would have.
   void Forget(int64_t roomId, int userId);
@@ -58,7 +59,8 @@ class LobbyRoomRelay : private Owner {
               Ptr<lobbydatagram::LbyData> data);
   void NotifyRoom(Lounge& lounge, const Ptr<lobbydatagram::LbyData>& data);
   void OnStatusChanged(Lounge& lounge, int userId);
-  void SendOutSilent(double now);
+  // Gives the time when the next awake member falls silent.
+  double SendOutSilent(double now);
 
   Lounges& m_lounges;
   SendDatagram m_send;

@@ -17,7 +17,7 @@ LobbyRoomServer::LobbyRoomServer(Standin& standin)
                    m_relay.Receive(from, frame, standin.GetClock().Seconds());
                  }) {
   Clock& clock = standin.GetClock();
-  clock.Ticked().Subscribe(this, [this, &clock] { m_relay.Tick(clock.Seconds()); });
+  clock.OnTick(this, [this, &clock](Clock::Due& due) { due.At(m_relay.Tick(clock.Seconds())); });
 }
 
 }  // namespace varnex::standin

@@ -31,8 +31,9 @@ class Relay {
   Event<const FinishedBattle&>& Finished() { return m_finished; }
 
   void Receive(const PeerAddress& from, std::span<const uint8_t> frame, double now);
-  // Call it several times a second.
+  // Call it several times a second while it has a room.
   void Tick(double now);
+  bool HasRooms() const { return !m_rooms.empty(); }
 
  private:
   void AnswerWithoutRoom(const PeerAddress& from, const datagram::GameData& datagram);

@@ -16,7 +16,10 @@ RelayServer::RelayServer(Standin& standin)
                    m_relay.Receive(from, frame, standin.GetClock().Seconds());
                  }) {
   Clock& clock = standin.GetClock();
-  clock.Ticked().Subscribe(this, [this, &clock] { m_relay.Tick(clock.Seconds()); });
+  clock.OnTick(this, [this, &clock](Clock::Due& due) {
+    m_relay.Tick(clock.Seconds());
+    if (m_relay.HasRooms()) due.Next();
+  });
 }
 
 }  // namespace varnex::standin

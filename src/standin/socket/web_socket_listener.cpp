@@ -77,7 +77,10 @@ class Connection final : public WebSocketPeer, public std::enable_shared_from_th
     const auto endpoint = m_endpoint.lock();
     m_target = m_upgrade.target();
     if (!endpoint || !m_target.starts_with(endpoint->pathPrefix)) return;
-    m_ticks = m_standin.GetClock().Ticked().Subscribe([this] { WriteIfDue(); });
+    m_ticks = m_standin.GetClock().OnTick([this](Clock::Due& due) {
+      WriteIfDue();
+      if (!m_isWriting && !m_outbox.empty()) due.At(m_outbox.front().dueAt);
+    });
     m_stream.async_accept(m_upgrade, [self = shared_from_this()](error_code error) {
       if (!error) self->Read();
     });

@@ -1,5 +1,7 @@
 #include "standin/udp/faulty_line.h"
 
+#include <limits>
+
 namespace varnex::standin {
 namespace {
 
@@ -25,10 +27,11 @@ void FaultyLine::Carry(const std::function<void()>& deliver, double now) {
   }
 }
 
-void FaultyLine::Tick(double now) {
+double FaultyLine::Tick(double now) {
   while (!m_heldBack.empty() && m_heldBack.begin()->first <= now) {
     m_heldBack.extract(m_heldBack.begin()).mapped()();
   }
+  return m_heldBack.empty() ? std::numeric_limits<double>::infinity() : m_heldBack.begin()->first;
 }
 
 bool FaultyLine::Strikes(const std::string& fault) {

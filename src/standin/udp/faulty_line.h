@@ -16,7 +16,8 @@ class FaultyLine {
 
   void Carry(const std::function<void()>& deliver, double now);
   // Delivers what was held back and is now due.
-  void Tick(double now);
+  // Delivers what is due, and gives the time of the next held back.
+  double Tick(double now);
 
  private:
   bool Strikes(const std::string& fault);

@@ -33,8 +33,8 @@ UdpListener::UdpListener(Standin& standin, const std::set<int>& ports, Handler h
     m_ports[number]->socket.non_blocking(true);
   }
   for (const auto& [number, port] : m_ports) AwaitDatagram(port);
-  standin.GetClock().Ticked().Subscribe(this,
-                                        [this] { m_line.Tick(m_standin.GetClock().Seconds()); });
+  standin.GetClock().OnTick(
+      this, [this](Clock::Due& due) { due.At(m_line.Tick(m_standin.GetClock().Seconds())); });
 }
 
 UdpListener::~UdpListener() = default;

@@ -148,7 +148,10 @@ std::vector<SingleBotRow> BotsFor(GameServer& server, int userId) {
 }  // namespace
 
 Matchmaker::Matchmaker(Standin& standin) : m_standin(standin), m_server(standin.Get<GameServer>()) {
-  standin.GetClock().Ticked().Subscribe(this, [this] { OnTick(); });
+  standin.GetClock().OnTick(this, [this](Clock::Due& due) {
+    OnTick();
+    if (!m_queue.empty()) due.Next();
+  });
   m_server.Disconnected().Subscribe(this, [this](int userId) { m_queue.erase(userId); });
 }
 

@@ -72,7 +72,10 @@ Tournaments::Tournaments(Standin& standin)
     LeaveBattle(userId);
     LeaveWatch(userId);
   });
-  standin.GetClock().Ticked().Subscribe(this, [this] { OnTick(); });
+  standin.GetClock().OnTick(this, [this](Clock::Due& due) {
+    OnTick();
+    TellDue(due);
+  });
 }
 
 void Tournaments::Follow(int roomId, int userId) {
@@ -170,6 +173,15 @@ void Tournaments::OnTick() {
     }
   }
   m_nextDue = nextDue;
+}
+
+// The next phase is due by the servers' time, which the clock's own reaches so many seconds on.
+void Tournaments::TellDue(Clock::Due& due) const {
+  if (m_nextDue == -1 && !HasQueues()) return;
+  if (m_nextDue == 0 || HasQueues()) return due.Next();
+  const Clock& clock = m_standin.GetClock();
+  const double wait = static_cast<double>(int64_t{m_nextDue} * 1000 - clock.UnixMilliseconds());
+  due.At(clock.Seconds() + wait / 1000);
 }
 
 // Tells the room when its battles begin, makes battles of its queues and settles it at the end.

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "standin/clock.h"
 #include "standin/game/game_server.h"
 #include "standin/game/tournaments/tournament_document.h"
 
@@ -72,6 +73,7 @@ class Tournaments : public Service {
   // Gives the next time at which something is due for it, or 0 for never.
   int StepTournament(TournamentDocument& tournament);
   bool HasQueues() const;
+  void TellDue(Clock::Due& due) const;
   void MakeBattles(TournamentDocument& tournament);
   void OpenBattle(TournamentDocument& tournament, std::vector<Entry> blue, std::vector<Entry> red,
                   int teamSize);
