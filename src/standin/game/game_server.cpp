@@ -59,7 +59,10 @@ GameServer::GameServer(Standin& standin)
       standin, Settings::Int("game_port"), kPath,
       {.received = [this](const PeerPtr& peer, const Bytes& sealed) { Receive(peer, sealed); },
        .closed = [this](const PeerPtr& peer) { OnClosed(peer); }}));
-  standin.GetClock().Ticked().Subscribe(this, [this] { ServePostponed(true); });
+  standin.GetClock().OnTick(this, [this](Clock::Due& due) {
+    ServePostponed(true);
+    for (const Postponed& entry : m_postponed) due.At(entry.until);
+  });
 }
 
 GameServer::~GameServer() = default;
