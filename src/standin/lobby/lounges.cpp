@@ -49,7 +49,7 @@ std::vector<int> Lounge::JoinedIds() const {
 }
 
 Lounges::Lounges(Standin& standin) : m_standin(standin) {
-  standin.GetClock().Ticked().Subscribe(this, [this] { CloseEmpty(); });
+  standin.GetClock().OnTick(this, [this](Clock::Due& due) { CloseEmpty(due); });
   for (size_t index = 0; index < kPublicNames.size(); ++index) {
     const int serverId = index % 2 == 0 ? kFirstServerId : kSecondServerId;
     Create(common::ChatType::CHAT_TYPE_PUBLIC, serverId, 0, kPublicNames[index], "",
@@ -82,7 +82,7 @@ int Lounges::OwnedBy(int userId) const {
   }));
 }
 
-void Lounges::CloseEmpty() {
+void Lounges::CloseEmpty(Clock::Due& due) {
   const double now = Now();
   std::vector<int64_t> empty;
   for (auto& [roomId, lounge] : m_lounges) {
@@ -90,8 +90,17 @@ void Lounges::CloseEmpty() {
     if (lounge.SeatedCount() > 0) continue;
     const bool mayReturn = std::ranges::any_of(
         lounge.returnUntil, [now](const auto& entry) { return entry.second > now; });
-    if (mayReturn) continue;
-    if (lounge.wasEntered || now - lounge.createdAt > kUnenteredSeconds) empty.push_back(roomId);
+    double closesAt = lounge.wasEntered ? now : lounge.createdAt + kUnenteredSeconds;
+    for (const auto& [userId, until] : lounge.returnUntil) closesAt = std::max(closesAt, until);
+    if (mayReturn) {
+      due.At(closesAt);
+      continue;
+    }
+    if (lounge.wasEntered || now - lounge.createdAt > kUnenteredSeconds) {
+      empty.push_back(roomId);
+    } else {
+      due.At(closesAt);
+    }
   }
   for (const int64_t roomId : empty) {
     m_lounges.erase(roomId);

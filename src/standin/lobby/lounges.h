@@ -11,6 +11,7 @@
 #include "protocol/common/lobby_player.h"
 #include "protocol/common/lobby_room.h"
 #include "protocol/lobbypacket/result.h"
+#include "standin/clock.h"
 #include "standin/guess_limiter.h"
 #include "standin/standin.h"
 
@@ -147,7 +148,7 @@ class Lounges : public Service {
 
  private:
   Standin& m_standin;
-  void CloseEmpty();
+  void CloseEmpty(Clock::Due& due);
 
   std::map<int64_t, Lounge> m_lounges;
   GuessLimiter m_passwordGuesses{kPasswordGuesses, kPasswordGuessSeconds};
