@@ -177,10 +177,11 @@ void Window::OnWindowEvent(int event) {
   }
 }
 
+// The keyboard's text is taken all the time, not only while a field has the focus: SDL makes none
+// while it is off, and the keys that come in the frame of the tap that focuses a field, before the
+// field could turn it on, would be lost to it.
 void Window::SyncWithGame() {
-  if (Input::IsTextInputActive() != (SDL_IsTextInputActive() == SDL_TRUE)) {
-    (Input::IsTextInputActive() ? SDL_StartTextInput : SDL_StopTextInput)();
-  }
+  if (SDL_IsTextInputActive() != SDL_TRUE) SDL_StartTextInput();
   (Screen::NeverSleeps() ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 }
 

@@ -131,6 +131,16 @@ TEST_F(ControlsTest, AFieldEditsWithinItsLimitUntilAPressElsewhere) {
   Stroke({Vec2(5)});
   EXPECT_EQ(ended, "ac");
   EXPECT_FALSE(Input::IsTextInputActive());
+
+  // What is typed in the frame of the tap that focuses it is the field's too.
+  InputFeed::Press(0, CenterOf("A"));
+  StepFrames();
+  InputFeed::Release(0);
+  InputFeed::Type("G");
+  StepFrames();
+  EXPECT_EQ(field.Text(), "acG");
+  Stroke({Vec2(5)});
+  EXPECT_EQ(ended, "acG");
 }
 
 TEST_F(ControlsTest, TouchesReachWorldCanvasesAndThenColliders) {
