@@ -51,6 +51,8 @@ int PurchaseAgeUtility::LoadPurchaseAgeIndex() {
   return AcSave::LoadHomeValue<int>(ESaveId::HomeChargeAgeIdx, 0);
 }
 
+bool PurchaseAgeUtility::HasPurchaseAge() { return AcSave::ExistsHome(ESaveId::HomeChargeAgeIdx); }
+
 PurchaseAgeType PurchaseAgeUtility::LoadPurchaseAge() {
   return static_cast<PurchaseAgeType>(LoadPurchaseAgeIndex());
 }

@@ -25,6 +25,8 @@ class PurchaseAgeUtility {
   static int GetChargeLimit(PurchaseAgeType type);
   static void SavePurchaseAgeIndex(PurchaseAgeType type);
   static int LoadPurchaseAgeIndex();
+  // Whether the player has given a bracket on this device; until then the youngest one applies.
+  static bool HasPurchaseAge();
   static PurchaseAgeType LoadPurchaseAge();
   static int GetCurrentMonthTotalCharge();
   static void SaveCurrentCharge(int total);

@@ -30,6 +30,7 @@
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/web/html_window.h"
 #include "outgame/windows/window_support.h"
+#include "outgame/windows/windows_manager.h"
 #include "platform/store/platform_store.h"
 #include "platform/web/web_texture_cache.h"
 #include "protocol/message/purchase.h"
@@ -336,6 +337,11 @@ void ShopMenuView::ChargeItem(int purchaseId) { StartRoutine(_chargeItem(purchas
 Routine ShopMenuView::_chargeItem(int purchaseId) {
   const auto record = AcMasterDataPurchase::GetRecordById(purchaseId);
   if (!record) co_return;
+  if (record->price_type != BY_ZUDOZORI && !PurchaseAgeUtility::HasPurchaseAge()) {
+    auto agreed = std::make_shared<bool>(false);
+    co_await askPurchaseAge(agreed);
+    if (!*agreed) co_return;
+  }
   auto checked = std::make_shared<bool>(false);
   co_await beforeCheckPurchase(purchaseId, [checked](bool success) { *checked = success; });
   if (!*checked) co_return;
@@ -419,6 +425,25 @@ Routine ShopMenuView::beforeCheckPurchase(int purchaseId, std::function<void(boo
   }
   PurchaseAgeUtility::ShowChargeLimitedDialog(static_cast<PurchaseAgeType>(answer->age),
                                               answer->monthlyPurchase);
+}
+
+Routine ShopMenuView::askPurchaseAge(std::shared_ptr<bool> agreed) {
+  auto closed = std::make_shared<bool>(false);
+  auto chosen = std::make_shared<std::optional<Windows::AgeCheckResult>>();
+  Windows::WindowsManager::Instance()->Show<Windows::AgeCheckDialog>(
+      [chosen](const Windows::AgeCheckResult& result) { *chosen = result; },
+      [closed] { *closed = true; });
+  while (!*closed) co_await NextFrame();
+  if (!chosen->has_value()) co_return;
+  if (!(*chosen)->needChargeCheck) {
+    *agreed = true;
+    co_return;
+  }
+  *closed = false;
+  Windows::WindowsManager::Instance()->Show<Windows::ChargeCheckDialog>(
+      **chosen, [agreed](const bool& submitted) { *agreed = submitted; },
+      [closed] { *closed = true; });
+  while (!*closed) co_await NextFrame();
 }
 
 void ShopMenuView::BuyPrimeByZudOzori(int purchaseId) {

@@ -110,6 +110,9 @@ class ShopMenuView final : public Common::MainContentView {
  private:
   Routine _chargeItem(int purchaseId);
   Routine beforeCheckPurchase(int purchaseId, std::function<void(bool)> callback);
+  // Before the first cash purchase on this device: the age bracket, and for a limited one the
+  // player's consent to its limit. Reports false when the player closes or cancels either.
+  Routine askPurchaseAge(std::shared_ptr<bool> agreed);
   bool checkPrime(int purchaseId, std::function<void(bool)> action);
   bool checkPrime(const std::string& itemId, const std::string& sno,
                   std::function<void(bool)> action);
