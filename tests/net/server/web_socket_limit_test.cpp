@@ -1,0 +1,87 @@
+// The largest message that the client's WebSocket link reads.
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include <boost/asio/io_context.hpp>
+#include <gmock/gmock.h>
+
+#include "engine/base/jobs.h"
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "engine/io/loopback.h"
+#include "engine/io/web_socket.h"
+#include "standin/socket/web_socket_listener.h"
+#include "standin/standin.h"
+
+namespace varnex {
+namespace {
+
+using testing::HasSubstr;
+
+// A server of its own thread that answers the first message with `first` bytes and the next with
+// `second`.
+class SizedAnswers {
+ public:
+  SizedAnswers(size_t first, size_t second)
+      : m_servers({.listen = PrivateLoopbackAddress()}),
+        m_port(Settings::Int("game_port")),
+        m_listening(standin::ListenForWebSockets(
+            m_servers, m_port, "/",
+            {.received =
+                 [this, first, second](const standin::PeerPtr& peer, const Bytes&) {
+                   peer->Send(Bytes(m_answered++ == 0 ? first : second, 7));
+                 }})),
+        m_thread([this] { m_servers.Io().run(); }) {}
+  ~SizedAnswers() {
+    m_servers.Stop();
+    m_thread.join();
+  }
+
+  std::string Url() const {
+    return "ws://" + m_servers.GetOptions().listen + ":" + std::to_string(m_port) + "/";
+  }
+
+ private:
+  standin::Standin m_servers;
+  int m_port;
+  int m_answered = 0;
+  Subscription m_listening;
+  std::thread m_thread;
+};
+
+// A message at the limit is read; one past it ends the link, and a warning says why.
+TEST(WebSocketLimitTest, AMessagePastTheLimitEndsTheLinkWithAWarning) {
+  constexpr size_t kLimit = WebSocketLink::kLargestMessage;
+  SizedAnswers server(kLimit, kLimit + 1);
+  // The link logs on its own thread.
+  std::mutex mutex;
+  std::vector<std::string> warnings;
+  const Subscription listening = ListenToLog([&](LogLevel level, std::string_view line) {
+    const std::scoped_lock lock(mutex);
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  std::vector<size_t> received;
+  std::optional<std::string> ended;
+  std::unique_ptr<WebSocketLink> link;
+  link = OpenSystemWebSocket(server.Url(),
+                             {.opened = [&] { link->Send({1}, {}); },
+                              .received =
+                                  [&](const Bytes& message) {
+                                    received.push_back(message.size());
+                                    link->Send({2}, {});
+                                  },
+                              .ended = [&](const std::string& reason) { ended = reason; }});
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!ended && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    DeliverPostedActions();
+  }
+  ASSERT_TRUE(ended);
+  EXPECT_THAT(received, testing::ElementsAre(kLimit));
+  const std::scoped_lock lock(mutex);
+  EXPECT_THAT(warnings, testing::Contains(HasSubstr(std::to_string(kLimit))));
+}
+
+}  // namespace
+}  // namespace varnex
