@@ -58,7 +58,7 @@ void ReplyInTurns(const std::vector<GameClient*>& players, const Request& reply)
 }
 
 size_t PostCount(HostileBed& bed) {
-  return bed.Read([&] { return bed.Game().GetStore().Get<Posts>().posts.size(); });
+  return bed.Read([&] { return bed.Game().GetStore().Ids<StoredPost>().size(); });
 }
 
 // Each text over its limit is refused and changes nothing; at the limit it is taken.
@@ -146,7 +146,10 @@ TEST(HostileTexts, ABlockedPlayerNeitherRepliesNorIsRead) {
   ASSERT_EQ(bob.Ask(ReqFollow{.userId = ann.UserId()}).result, Result::SUCCESS);
   ASSERT_EQ(ann.Ask(ReqBlock{.userId = mallory.UserId()}).result, Result::SUCCESS);
   EXPECT_EQ(mallory.Ask(reply).result, Result::ERROR_BAD_PARAMERTER);
-  EXPECT_EQ(bed.Read([&] { return bed.Game().GetStore().Get<Posts>().posts[0].replies.size(); }),
+  EXPECT_EQ(bed.Read([&] {
+    const int64_t id = post.message->tweetInfo->id;
+    return bed.Game().GetStore().Get<StoredPost>(id).replies.size();
+  }),
             1u);
   const auto annReads = ann.Ask(ReqGetTweet{});
   ASSERT_EQ(annReads.result, Result::SUCCESS);
@@ -157,6 +160,38 @@ TEST(HostileTexts, ABlockedPlayerNeitherRepliesNorIsRead) {
   ASSERT_EQ(bobReads.message->tweetInfo.size(), 1u);
   EXPECT_EQ(bobReads.message->tweetInfo[0]->reply.size(), 1u);
   bed.ExpectServing(bob);
+}
+
+// The posts that one document kept for every player move into documents of their own, whole,
+// once the timeline is read; a new post comes after them.
+TEST(HostileTexts, PostsOfTheSharedDocumentKeepEverything) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& bob = bed.SignUp("Bob");
+  ASSERT_EQ(ann.Ask(ReqFollow{.userId = bob.UserId()}).result, Result::SUCCESS);
+  bed.Read([&] {
+    Store& store = bed.Game().GetStore();
+    for (int i = 0; i < 4; ++i) store.NextNumber("post");
+    store.Get<Posts>().posts = {
+        {.id = 1, .authorId = ann.UserId(), .text = "first", .tags = {0}},
+        {.id = 2,
+         .authorId = bob.UserId(),
+         .text = "second",
+         .tags = {0},
+         .replies = {{.id = 3, .authorId = ann.UserId(), .text = "a reply"}}},
+        {.id = 4, .authorId = bob.UserId(), .text = "third", .tags = {0}}};
+    return true;
+  });
+  ASSERT_EQ(ann.Ask(ReqTweet{.message = "fourth", .hashTag = {0}}).result, Result::SUCCESS);
+  const auto page = ann.Ask(ReqGetTweet{});
+  ASSERT_EQ(page.result, Result::SUCCESS);
+  std::vector<std::string> texts;
+  for (const auto& post : page.message->tweetInfo) texts.push_back(post->message);
+  EXPECT_THAT(texts, testing::ElementsAre("fourth", "third", "second", "first"));
+  ASSERT_EQ(page.message->tweetInfo[2]->reply.size(), 1u);
+  EXPECT_EQ(page.message->tweetInfo[2]->reply[0]->message, "a reply");
+  EXPECT_FALSE(bed.Read([&] { return bed.Game().GetStore().Has<Posts>(0); }));
+  EXPECT_EQ(bed.Read([&] { return bed.Game().GetStore().Ids<StoredPost>().size(); }), 4u);
 }
 
 // What a player may ask about others stays far below both sides' frame limits, however full the
@@ -216,7 +251,7 @@ TEST(HostileTexts, AnswersAboutOthersStayBounded) {
   const std::string huge(950'000, 'x');
   bed.Read([&] {
     Store& store = bed.Game().GetStore();
-    StoredPost& newest = store.Get<Posts>().posts.back();
+    StoredPost& newest = store.Get<StoredPost>(store.Ids<StoredPost>().back());
     for (int i = 0; i < 50; ++i) {
       newest.replies.push_back({.id = 100'000 + i, .authorId = mallory.UserId(), .text = huge});
     }

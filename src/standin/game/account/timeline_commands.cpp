@@ -60,27 +60,46 @@ std::vector<int> TimelineAuthors(const Account& account) {
   return authors;
 }
 
-// The posts that the timeline shows the caller through the filters, newest first.
-std::vector<const StoredPost*> Visible(const Call& call, const ReqGetTweet& filters) {
-  const Relations& mine = call.Me().State<Relations>();
-  const bool onlyMine = filters.filterOption == ReqGetTweet::FilterOption::Myself;
-  const bool onlyFavourites = filters.filterOption == ReqGetTweet::FilterOption::FavoriteFollow;
-  std::vector<const StoredPost*> shown;
-  const std::vector<StoredPost>& posts = call.server.GetStore().Get<Posts>().posts;
-  for (auto post = posts.rbegin(); post != posts.rend(); ++post) {
-    const int author = post->authorId;
-    const bool isMine = author == call.userId;
-    if (!isMine && (!mine.follows.contains(author) || AreApart(call.Me(), author))) continue;
-    if (!IsWithinAnyLimit(post->text)) continue;
-    if (onlyMine && !isMine) continue;
-    if (onlyFavourites && !mine.favourites.contains(author)) continue;
-    if (filters.hashTag != 0 &&
-        std::ranges::find(post->tags, filters.hashTag) == post->tags.end()) {
-      continue;
-    }
-    shown.push_back(&*post);
+// Moves the posts that one document once held for every player into documents of their own.
+void SplitSharedPosts(Store& store) {
+  if (!store.Has<Posts>(0)) return;
+  for (StoredPost& post : store.Get<Posts>(0).posts) {
+    store.Get<AuthorPosts>(post.authorId).ids.push_back(post.id);
+    store.Get<StoredPost>(post.id) = std::move(post);
   }
-  return shown;
+  store.Erase<Posts>(0);
+}
+
+// Calls `take` with the posts of these authors, newest first, until it returns false. Posts are
+// read as they come, so a page reads little more than itself.
+void WalkPosts(GameServer& server, const std::vector<int>& authors,
+               const std::function<bool(const StoredPost&)>& take) {
+  Store& store = server.GetStore();
+  SplitSharedPosts(store);
+  std::vector<int64_t> ids;
+  for (const int author : authors) {
+    const std::vector<int64_t>& own = store.Get<AuthorPosts>(author).ids;
+    ids.insert(ids.end(), own.begin(), own.end());
+  }
+  std::ranges::sort(ids, std::greater{});
+  for (const int64_t id : ids) {
+    const StoredPost& post = store.Get<StoredPost>(id);
+    if (IsWithinAnyLimit(post.text) && !take(post)) return;
+  }
+}
+
+// The authors whose posts the player's timeline shows through the author filters.
+std::vector<int> ShownAuthors(const Account& me, ReqGetTweet::FilterOption filter) {
+  const Relations& mine = me.State<Relations>();
+  std::vector<int> authors = {me.Id()};
+  if (filter == ReqGetTweet::FilterOption::Myself) return authors;
+  for (const int author : mine.follows) {
+    if (AreApart(me, author)) continue;
+    if (filter == ReqGetTweet::FilterOption::FavoriteFollow && !mine.favourites.contains(author))
+      continue;
+    authors.push_back(author);
+  }
+  return authors;
 }
 
 int PageSize(GameServer& server) {
@@ -90,20 +109,28 @@ int PageSize(GameServer& server) {
 // A page of the timeline. An offset names the first post of the page before. A post that does not
 // fit into what is left of the answer is left out of it.
 void GetTweet(const Call& call, const ReqGetTweet& request, ResGetTweet& answer) {
-  const std::vector<const StoredPost*> shown = Visible(call, request);
-  const int size = PageSize(call.server);
-  size_t first = 0;
-  if (request.offsetId != 0) {
-    const auto head = std::ranges::find(shown, request.offsetId, &StoredPost::id);
-    first = head == shown.end()
-                ? shown.size()
-                : static_cast<size_t>(head - shown.begin()) + static_cast<size_t>(size);
-  }
+  const size_t size = static_cast<size_t>(PageSize(call.server));
+  // Posts before the page: none for the newest, else the page before and its head.
+  std::optional<size_t> toSkip = request.offsetId == 0 ? std::optional<size_t>(0) : std::nullopt;
+  size_t taken = 0;
   AnswerBudget budget;
-  for (size_t i = first; i < shown.size() && i < first + static_cast<size_t>(size); ++i) {
-    Ptr<TweetInfo> record = RecordOf(call.Me(), *shown[i]);
-    if (budget.Take(*record)) answer.tweetInfo.push_back(std::move(record));
-  }
+  WalkPosts(call.server, ShownAuthors(call.Me(), request.filterOption),
+            [&](const StoredPost& post) {
+              if (request.hashTag != 0 &&
+                  std::ranges::find(post.tags, request.hashTag) == post.tags.end())
+                return true;
+              if (!toSkip) {
+                if (post.id == request.offsetId) toSkip = size - 1;
+                return true;
+              }
+              if (*toSkip > 0) {
+                --*toSkip;
+                return true;
+              }
+              Ptr<TweetInfo> record = RecordOf(call.Me(), post);
+              if (budget.Take(*record)) answer.tweetInfo.push_back(std::move(record));
+              return ++taken < size;
+            });
   if (request.offsetId != 0) return;
   OpenInvitations open = InvitationsFor(call.server, 0, TimelineAuthors(call.Me()), budget);
   answer.arenaRoom = std::move(open.arenaRooms);
@@ -127,45 +154,42 @@ std::vector<int> TagsOf(const Call& call, const std::vector<int>& asked) {
 // post and the new reply first.
 void Tweet(const Call& call, const ReqTweet& request, ResTweet& answer) {
   RequireText(call.server, request.message, "TIMELINE_TEXT_LIMIT");
-  Posts& store = call.server.GetStore().Get<Posts>();
+  Store& store = call.server.GetStore();
+  SplitSharedPosts(store);
   const int now = call.server.Now();
-  const int64_t id = call.server.GetStore().NextNumber("post");
+  const int64_t id = store.NextNumber("post");
   if (request.tweetId == 0) {
-    store.posts.push_back({.id = id,
-                           .authorId = call.userId,
-                           .date = now,
-                           .text = request.message,
-                           .tags = TagsOf(call, request.hashTag)});
-    answer.tweetInfo = RecordOf(call.Me(), store.posts.back());
+    StoredPost& post = store.Get<StoredPost>(id);
+    post = {.id = id,
+            .authorId = call.userId,
+            .date = now,
+            .text = request.message,
+            .tags = TagsOf(call, request.hashTag)};
+    store.Get<AuthorPosts>(call.userId).ids.push_back(id);
+    answer.tweetInfo = RecordOf(call.Me(), post);
     return;
   }
-  const auto post = std::ranges::find(store.posts, request.tweetId, &StoredPost::id);
-  Require(post != store.posts.end());
-  Require(!AreApart(call.Me(), post->authorId));
-  Require(post->replies.size() < kMostReplies, Result::ERROR_TIMELINE_CANT_REPLY_ANYMORE);
-  post->replies.push_back(
-      {.id = id, .authorId = call.userId, .date = now, .text = request.message});
-  answer.tweetInfo = RecordOf(call.Me(), *post);
+  Require(request.tweetId > 0);
+  StoredPost& post = store.Get<StoredPost>(request.tweetId);
+  Require(post.id == request.tweetId);
+  Require(!AreApart(call.Me(), post.authorId));
+  Require(post.replies.size() < kMostReplies, Result::ERROR_TIMELINE_CANT_REPLY_ANYMORE);
+  post.replies.push_back({.id = id, .authorId = call.userId, .date = now, .text = request.message});
+  answer.tweetInfo = RecordOf(call.Me(), post);
   std::ranges::rotate(answer.tweetInfo->reply, answer.tweetInfo->reply.end() - 1);
 }
 
 // The newest posts of the timeline, for the hub's balloons and badges.
 void TellLatestPosts(const Account& account, ResGetHighlight& answer) {
   GameServer& server = account.Server();
-  const Relations& mine = account.State<Relations>();
-  const std::vector<StoredPost>& posts = server.GetStore().Get<Posts>().posts;
   AnswerBudget budget = AnswerBudget::After(answer);
   size_t looked = 0;
-  for (auto post = posts.rbegin(); post != posts.rend() && looked < kPostsInSummary; ++post) {
-    const bool isMine = post->authorId == account.Id();
-    if (!isMine && (!mine.follows.contains(post->authorId) || AreApart(account, post->authorId))) {
-      continue;
-    }
-    if (!IsWithinAnyLimit(post->text)) continue;
-    ++looked;
-    Ptr<TweetInfo> record = RecordOf(account, *post);
-    if (budget.Take(*record)) answer.tweetInfo.push_back(std::move(record));
-  }
+  WalkPosts(server, ShownAuthors(account, ReqGetTweet::FilterOption::None),
+            [&](const StoredPost& post) {
+              Ptr<TweetInfo> record = RecordOf(account, post);
+              if (budget.Take(*record)) answer.tweetInfo.push_back(std::move(record));
+              return ++looked < kPostsInSummary;
+            });
   OpenInvitations open = InvitationsFor(server, 0, TimelineAuthors(account), budget);
   answer.arenaRoom.insert(answer.arenaRoom.end(), open.arenaRooms.begin(), open.arenaRooms.end());
   answer.customRoom.insert(answer.customRoom.end(), open.customRooms.begin(),

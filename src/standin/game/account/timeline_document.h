@@ -16,7 +16,9 @@ struct StoredReply {
   std::string text;
 };
 
+// One post of the follow timeline, by its id.
 struct StoredPost {
+  static constexpr const char* kKind = "post";
   auto Fields() { return std::tie(id, authorId, date, text, tags, replies); }
 
   int64_t id = 0;
@@ -27,7 +29,16 @@ struct StoredPost {
   std::vector<StoredReply> replies;
 };
 
-// The posts of the follow timeline, every player's, oldest first.
+// The ids of one author's posts, oldest first, by the author's user id.
+struct AuthorPosts {
+  static constexpr const char* kKind = "author_posts";
+  auto Fields() { return std::tie(ids); }
+
+  std::vector<int64_t> ids;
+};
+
+// Every player's posts, oldest first, as one document once held them: the first request that reads
+// the timeline moves them into documents of their own.
 struct Posts {
   static constexpr const char* kKind = "posts";
   auto Fields() { return std::tie(posts); }
