@@ -110,6 +110,7 @@ TEST(HostileFloods, ATournamentsChatAnswersWithItsLatestLines) {
 TEST(HostileFloods, UnknownTutorialStepsAreNotKept) {
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
   ReqSetTutorial flood{.tutorialId = {2001, 3011}};
   for (int id = 0; id < 150'000; ++id) flood.tutorialId.push_back(5000 + id);
   const auto answer = mallory.Ask(flood);
@@ -119,6 +120,7 @@ TEST(HostileFloods, UnknownTutorialStepsAreNotKept) {
     return bed.Game().AccountOf(mallory.UserId()).State<TutorialProgress>().steps.size();
   }),
             2u);
+  bed.ExpectServing(ann);
 }
 
 // A member whom the master removed cannot join the free guild again for a day.

@@ -8,18 +8,20 @@
 //   HostileBed bed;
 //   GameClient& mallory = bed.SignUp("Mallory");
 //   GameClient& ann = bed.SignUp("Ann");
-//   const auto opened = mallory.Ask(message::ReqCreateCustomRoom{.stageId = 1});
+//   const auto opened = mallory.Ask(message::ReqCreateCustomRoomAsAudience{.stageId = 1});
 //   ASSERT_EQ(opened.result, packet::Result::SUCCESS);
-//   EXPECT_EQ(mallory.Ask(message::ReqJoinCustomRoom{.roomId = opened.message->roomId}).result,
+//   const int roomId = opened.message->roomId;
+//   EXPECT_EQ(ann.Ask(message::ReqJoinCustomRoomAsAudience{.roomId = roomId}).result,
 //             packet::Result::SUCCESS);
-//   EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(mallory.UserId()).User().coin; }), 0);
+//   EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().moneyCharge; }), 0);
 //   bed.ExpectServing(ann);
 //
 // - Ask() sends a request and waits for its answer: its result, its message (null unless the
 //   result is SUCCESS) and the size of its frame. Send() and AnswerTo() pipeline requests, and
 //   SendPacket() sends an envelope exactly as built, such as one with another player's user id.
-//   A push arrives after the answer of the request that caused it: AwaitPush<T>() waits for one,
-//   TakePushes<T>() takes those that are here. LargestFrame() is the largest frame received.
+//   A push arrives after the answer of the request that caused it: TakePushes<T>() takes all that
+//   the server has sent so far, and AwaitPush<T>() waits for one that a step of the clock sends.
+//   LargestFrame() is the largest frame received.
 // - JoinLobby() opens a lobby connection for a signed-up player; it speaks the same way, with the
 //   lobby's messages. OpenDatagram() gives a UDP socket towards a port such as "lobby_room_port",
 //   which sends sealed or raw bytes and keeps what comes back.
