@@ -27,13 +27,18 @@ void Unregist(ILobbyTeamColorChange& item) {
 
 void UnregistAll() { Items().clear(); }
 
+// The battle's effects that take a team colour stand below the lobby and cannot register here, so
+// the scenes' index of components finds them too. The index lists each component once; only a
+// registered one can come twice.
 void ChangeTeamColor(EGroupId group, int userId) {
-  std::vector<ILobbyTeamColorChange*> targets = Items();
-  for (ILobbyTeamColorChange* item : FindComponents<ILobbyTeamColorChange>()) {
-    if (std::ranges::find(targets, item) == targets.end()) targets.push_back(item);
-  }
-  for (ILobbyTeamColorChange* item : targets) {
+  const std::vector<ILobbyTeamColorChange*> registered = Items();
+  const std::vector<ILobbyTeamColorChange*> found = FindComponents<ILobbyTeamColorChange>();
+  const auto recolour = [group, userId](ILobbyTeamColorChange* item) {
     if (item->OwnerUserId() == userId) item->SetTeamColor(group);
+  };
+  for (ILobbyTeamColorChange* item : registered) recolour(item);
+  for (ILobbyTeamColorChange* item : found) {
+    if (std::ranges::find(registered, item) == registered.end()) recolour(item);
   }
 }
 
