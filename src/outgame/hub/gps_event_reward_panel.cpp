@@ -38,7 +38,14 @@ void GpsEventRewardPanel::OnStart() {
   }));
 }
 
-void GpsEventRewardPanel::OnLateUpdate() { PlaceRewardIcon(); }
+// The heights are those of the last layout, which settles a frame or more after the fill; the icon
+// moves only when they change.
+void GpsEventRewardPanel::OnLateUpdate() {
+  const Vec2 heights(UiRect::Of(imgBanner->Object()).Height(), GetHeight());
+  if (heights == m_placedForHeights) return;
+  m_placedForHeights = heights;
+  PlaceRewardIcon();
+}
 
 float GpsEventRewardPanel::GetHeight() const {
   const Insets& margins = easyLayout->padding;

@@ -48,6 +48,8 @@ class GpsEventRewardPanel final : public UiComponent {
   Ptr<const AcMasterDataRewardGpsRecord> gpsRewardRecord;
   Ptr<structure::RewardBox> rewardBoxItem;
   Owner m_clicks;
+  // The banner's and the panel's heights when the icon was last placed.
+  Vec2 m_placedForHeights{-1};
 };
 
 }  // namespace varnex::Main::Sns::RewardBox
