@@ -7,6 +7,7 @@
 #include "data/observable_user_data.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/base/random.h"
+#include "engine/base/time.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
@@ -98,9 +99,18 @@ void HeroProfileView::OnStart() {
   if (const Ref<BlockInput>& blocker = Manager()->BlockInput()) {
     blocker->ClickOnBlock.Subscribe(this, [this] { SkipMedalChangeAnimation(); });
   }
+  if (m_VariationScroll)
+    m_VariationScroll->Scrolled().Subscribe(this, [this](Vec2) { PlaceArrows(); });
 }
 
 void HeroProfileView::OnUpdate() {
+  if (m_arrowsDueAfterFrame < 0 || Time::FrameCount() <= m_arrowsDueAfterFrame) return;
+  m_arrowsDueAfterFrame = -1;
+  PlaceArrows();
+}
+
+// Sizes are those of the last layout, so the row's own arrows follow it as it scrolls.
+void HeroProfileView::PlaceArrows() {
   if (!m_VariationScroll || !m_VariationParent) return;
   const float width = m_VariationScroll->OwnRect().Width();
   const float content = UiRect::Of(*m_VariationParent).Width();
@@ -218,6 +228,7 @@ void HeroProfileView::SetupScrollPosition(int count, int current) {
   const float x =
       scrolls ? -std::max(static_cast<float>(current - 4) * kScrollStep - kScrollLead, 0.0f) : 0.0f;
   UiRect::Of(*m_VariationParent).SetAnchoredX(x);
+  m_arrowsDueAfterFrame = Time::FrameCount();
 }
 
 // --- the top ---

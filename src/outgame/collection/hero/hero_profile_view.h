@@ -60,6 +60,7 @@ class HeroProfileView final : public Common::MainContentView {
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
   Observable<bool> OnBackButton(MainContentView* preview) override;
   void OnStart() override;
+  // Places the costume row's arrows once the layout has taken a new row.
   void OnUpdate() override;
 
   std::vector<Ptr<structure::HeroMedalInfo>> CurrentHeroMedalInfos() const;
@@ -85,6 +86,7 @@ class HeroProfileView final : public Common::MainContentView {
   Observable<bool> SetUpDisplay();
   void BuildCostumes();
   void SetupScrollPosition(int count, int current);
+  void PlaceArrows();
   void ShowMedal(HeroMedalSlot& slot, int costumeNo, const std::string& background,
                  const std::string& icon);
   void ShowSameColors();
@@ -125,6 +127,9 @@ class HeroProfileView final : public Common::MainContentView {
   Ptr<Texture> m_SpriteNewMedalIcon;
   int m_OldCostumeNo = 0;
   bool m_isLoadingHero = false;
+  // The frame in which the costume row was filled, whose layout the arrows wait for; -1 when
+  // they are placed.
+  int m_arrowsDueAfterFrame = -1;
   bool m_isClosing = false;
   bool autoChangeToggleForceOff = true;
   int autoMedalInvokedCount = 0;
