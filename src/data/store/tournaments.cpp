@@ -15,6 +15,14 @@ bool Main::Competition::CompeUtility::IsValidCompeState(common::CompetitionState
          state != STATE_COMPE_INVALID;
 }
 
+bool Main::Competition::CompeUtility::IsCalledOff(const CompetitionRoom& room, int now) {
+  if (!IsValidCompeState(room.competitionState)) return true;
+  if (room.competitionState != STATE_FINISH) return false;
+  const double resultMinutes =
+      room.competitionTermMinutes + AcMasterDataAll::GetOrZeros("COMPE_AGGREGATE_TIME").param1;
+  return now < room.competitionStartTime + static_cast<int>(resultMinutes * 60);
+}
+
 bool CompetitionRoom_Extensions::IsOwner(const Ptr<CompetitionRoom>& room) {
   const Ptr<structure::User>& user = Main::CacheData::ObservableUserData::User();
   return room && user && room->createUserId == user->userId;
@@ -87,7 +95,14 @@ Observable<> ObservableUserData::GetJoinCompeList() {
 }
 
 void ObservableUserData::UpdateJoinCompe(const Ptr<CompetitionRoom>& room) {
-  if (!room || !room->isJoined || IsJoinCompe(room->roomId)) return;
+  if (!room || !room->isJoined) return;
+  // One that was called off holds the player no more: it neither counts against the tournaments
+  // they may join nor leads the footer into it.
+  if (Competition::CompeUtility::IsCalledOff(*room, UnixNow())) {
+    RemoveJoinCompe(room->roomId);
+    return;
+  }
+  if (IsJoinCompe(room->roomId)) return;
   const float resultMinutes = static_cast<float>(room->competitionTermMinutes) +
                               AcMasterDataAll::GetOrZeros("COMPE_AGGREGATE_TIME").param1;
   Store().joinCompeList.push_back(

@@ -34,12 +34,16 @@ class CompeInfoListTest : public testing::Test {
 
   // Starts that many minutes from now and lasts 30.
   static CompeInfoItem Item(double startInMinutes, bool isJoined = false, int owner = 1,
-                            CompeUserStatus status = CompeUserStatus::STATUS_NONE) {
+                            CompeUserStatus status = CompeUserStatus::STATUS_NONE,
+                            common::CompetitionState state = common::CompetitionState::STATE_NONE) {
     CompeInfoItem item(MakePtr<CompetitionRoom>(CompetitionRoom{.createUserId = owner,
+                                                                .competitionState = state,
                                                                 .competitionTermMinutes = 30,
                                                                 .isJoined = isJoined,
                                                                 .userStatus = status}));
     item.StartDate = kNow.AddMinutes(startInMinutes);
+    item.CompeRoomInfo->competitionStartTime =
+        Network::WebSocket::DateTimeExt::ToUnixTime(item.StartDate);
     item.EndDate = item.StartDate.AddMinutes(30);
     item.ResultDate = item.EndDate.AddMinutes(5);
     return item;
@@ -97,6 +101,8 @@ TEST_F(CompeInfoListTest, DatesEachItemByItsLengthAndTheAggregateTime) {
 }
 
 TEST_F(CompeInfoListTest, TellsTheTimeToTheNextPhase) {
+  constexpr auto kFinish = common::CompetitionState::STATE_FINISH;
+  constexpr auto kCancel = common::CompetitionState::STATE_CANCEL;
   const struct {
     CompeInfoItem item;
     CompeTimeLeft shown;
@@ -109,6 +115,12 @@ TEST_F(CompeInfoListTest, TellsTheTimeToTheNextPhase) {
       {Item(-10), {State::Started}},
       {Item(-60), {State::Ended}},
       {Item(-60, true, 1, CompeUserStatus::STATUS_REWARD_RECEIVED), {State::Received}},
+      // Finished before its results were due: it could not begin for want of players.
+      {Item(-10, true, 1, CompeUserStatus::STATUS_JOINED, kFinish), {State::CalledOff}},
+      {Item(-10, false, 1, CompeUserStatus::STATUS_NONE, kFinish), {State::CalledOff}},
+      {Item(10, true, 1, CompeUserStatus::STATUS_JOINED, kCancel), {State::CalledOff}},
+      {Item(-60, true, 1, CompeUserStatus::STATUS_JOINED, kFinish),
+       {State::Open, "TX_COMPE_LIST_AGGREGATE", "00:00:00", true}},
   };
   for (const auto& [item, shown] : cases) {
     const CompeTimeLeft got = DescribeTimeLeft(item, kNow);

@@ -132,5 +132,36 @@ TEST_F(CompeListPlayersTest, ACellOfATournamentCalledOffLeavesTheList) {
   EXPECT_TRUE(List().CompeListForCreationCheck().empty());
 }
 
+// A tournament that nobody else joined is over at its start: its cell says so and no longer counts
+// against the tournaments that the player may still join.
+TEST_F(CompeListPlayersTest, ATournamentCalledOffForWantOfPlayersLooksOver) {
+  Start("ann");
+  Do({"home Ann", "standin rank 5"});
+  Start("ann");
+  Do({"home Ann"});
+  auto room = Room(0, "Lonely cup");
+  room->isJoinHost = true;
+  room->distType = common::TeamDistributeType::DIST_RANDOM;
+  room->capacity = 4;
+  room->competitionTermMinutes = 10;
+  room->joinRank = room->rankLimitLower = 3;
+  room->rankLimitUpper = 14;
+  ASSERT_NE(Ask<message::ResCreateCompetition>(message::ReqCreateCompetition{
+                .room = room,
+                .regulationList = MakePtr<common::BattleRegulationList>(),
+                .startAfterMinutes = 1}),
+            nullptr);
+  Do({"standin step 90", "tap ButtonBattle", "wait MenuListView 20",
+      "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20",
+      "seconds 1"});
+  EXPECT_TRUE(IsShown("MenuCompeList/List/Content/Row0/Body/State/CalledOff"));
+  EXPECT_FALSE(IsShown("MenuCompeList/List/Content/Row0/Body/State/Time"));
+  EXPECT_EQ(drive::Execute("expect MenuCompeList/Bar/Joinable/Count 3"), "");
+  // Opening it tells why, and the row goes.
+  Do({"tap MenuCompeList/List/Content/Row0", "wait InformationDialog 5",
+      "expect InformationDialog Too few players joined", "tap InformationDialog/Ok",
+      "wait MenuCompeList/Empty 5"});
+}
+
 }  // namespace
 }  // namespace varnex::Main::Competition

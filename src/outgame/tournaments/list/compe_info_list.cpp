@@ -179,6 +179,9 @@ CompeTimeLeft DescribeTimeLeft(const CompeInfoItem& item, DateTime now) {
   using State = CompeTimeLeft::State;
   const common::CompetitionRoom& room = *item.CompeRoomInfo;
   if (IsReceived(room)) return {.state = State::Received};
+  if (CompeUtility::IsCalledOff(room, Network::WebSocket::DateTimeExt::ToUnixTime(now))) {
+    return {.state = State::CalledOff};
+  }
   if (!room.isJoined && item.StartDate <= now) {
     return {.state = now >= item.ResultDate ? State::Ended : State::Started};
   }
@@ -208,8 +211,11 @@ void CompeInfoComponent::UpdateTimeLeft() {
   using State = CompeTimeLeft::State;
   if (!Item || !Item->CompeRoomInfo) return;
   const CompeTimeLeft shown = DescribeTimeLeft(*Item, ServerDateTime::Now());
-  const bool isClosed = shown.state == State::Started || shown.state == State::Ended;
+  // A called-off one that the player joined opens still, to tell them why and what came back.
+  const bool isClosed = shown.state == State::Started || shown.state == State::Ended ||
+                        (shown.state == State::CalledOff && !Item->CompeRoomInfo->isJoined);
   m_goEnd->SetActive(shown.state == State::Received || shown.state == State::Ended);
+  m_goCalledOff->SetActive(shown.state == State::CalledOff);
   m_goStarted->SetActive(shown.state == State::Started);
   m_goGrayout->SetActive(isClosed);
   m_btnTop->SetInteractable(!isClosed);
@@ -254,6 +260,7 @@ void CompeInfoComponent::Describe(Schema<CompeInfoComponent>& schema) {
   schema.VARNEX_FIELD(m_compeListView);
   schema.VARNEX_FIELD(m_btnTop).Required();
   schema.VARNEX_FIELD(m_imgDone).Required();
+  schema.VARNEX_FIELD(m_goCalledOff).Required();
   schema.VARNEX_FIELD(m_txtCompeName).Required();
   schema.VARNEX_FIELD(m_imgLock).Required();
   schema.VARNEX_FIELD(m_txtTimePrefix).Required();

@@ -41,7 +41,7 @@ using CompeInfoItemPtr = Ptr<CompeInfoItem>;
 
 // What a cell's time area shows at a moment.
 struct CompeTimeLeft {
-  enum class State { Open, Received, Started, Ended };
+  enum class State { Open, Received, Started, Ended, CalledOff };
   State state = State::Open;
   // Empty for the start date, which has no label.
   std::string labelKey;
@@ -78,6 +78,7 @@ class CompeInfoComponent final : public Common::CustomListViewItem<CompeInfoItem
   Ref<UiText> m_txtOpenTime;
   Ref<SceneObject> m_goTime;
   Ref<SceneObject> m_goEnd;
+  Ref<SceneObject> m_goCalledOff;
   Ref<SceneObject> m_goStarted;
   std::vector<Ref<Sns::RewardUiSetter>> m_reward;
   Ref<SceneObject> m_imgOfficial;

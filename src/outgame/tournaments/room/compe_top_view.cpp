@@ -250,6 +250,8 @@ Observable<bool> CompeTopView::BeforeDisplay(MainContentView* preview) {
 template <class T>
 Observable<T> CompeTopView::LeaveWith(const std::string& message, const StreamError& error) {
   return Observe::Create<T>([this, message, error](const Observer<T>& observer) {
+    // The room never opened: the notice speaks over the screen that the player came from.
+    if (HomeTransitionEffect::IsValid()) HomeTransitionEffect::Instance()->HideEffect();
     ShowInformationAndRemoveAndBack(Title(), message,
                                     [observer, error] { observer.OnError(error); });
   });
