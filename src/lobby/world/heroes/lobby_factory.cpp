@@ -135,9 +135,14 @@ Routine AcLobbyFactory::StateCreateLobbyHero(Ptr<common::LobbyPlayer> member, EU
     bool effects = false;
     LoadHeroCameraAnimation(shortName, [&](bool) { cameras = true; });
     LoadHeroEffect(shortName, [&](bool) { effects = true; });
-    AcAudioManager::LoadSE(shortName);
-    AcAudioManager::LoadVoice(shortName);
-    co_await Until([&] { return cameras && effects; }, "a hero's camera clips and effects");
+    // The sound packs report to the audio manager's routines, which may outlive this one; their
+    // clips must all be in before the unused ones are stripped.
+    const auto sounds = MakePtr<int>(0);
+    const auto reported = [sounds] { ++*sounds; };
+    if (!AcAudioManager::LoadSE(shortName, reported)) ++*sounds;
+    if (!AcAudioManager::LoadVoice(shortName, reported)) ++*sounds;
+    co_await Until([&] { return cameras && effects && *sounds == 2; },
+                   "a hero's camera clips, effects and sounds");
   }
 
   Ref<AcLobbyHeroControl> control;
