@@ -11,9 +11,8 @@ constexpr size_t kMaxDatagramsPerPoll = 1024;
 }  // namespace
 
 bool DatagramLink::Open(const std::string& host, int port) {
-  m_host = host;
-  m_port = port;
-  m_socket = Global<UdpNetwork>().open(m_host, m_port);
+  m_server = {host, port};
+  m_socket = Global<UdpNetwork>().open(host, port);
   return IsOpen();
 }
 
@@ -28,7 +27,7 @@ bool DatagramLink::Renew(float deltaTime) {
   const bool isDue = m_renewalTimer <= 0;
   if (isDue) m_renewalTimer = RELOGIN_INTERVAL_TIME;
   m_renewalTimer -= deltaTime;
-  return isDue && Open(m_host, m_port);
+  return isDue && Open(m_server.host, m_server.port);
 }
 
 void DatagramLink::AdvanceTimers(float deltaTime) {
@@ -49,6 +48,13 @@ void DatagramLink::SendFrame(const Bytes& frame) {
   m_socket->Send(frame);
   m_sent.Add(frame);
   m_sinceSend = 0;
+}
+
+void DatagramLink::SendFrameTo(const EndPoint& point, const Bytes& frame) {
+  const std::unique_ptr<UdpSocket> socket = Global<UdpNetwork>().open(point.host, point.port);
+  if (!socket) return;
+  socket->Send(frame);
+  m_sent.Add(frame);
 }
 
 std::vector<Bytes> DatagramLink::ReceiveFrames() {

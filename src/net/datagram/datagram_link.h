@@ -14,6 +14,14 @@ namespace varnex {
 // their envelope on it, beside a DuplicateFilter, a ResendCache and PacketCounters.
 class DatagramLink {
  public:
+  // Where datagrams go: a host name or address, and a port.
+  struct EndPoint {
+    std::string host;
+    int port = 0;
+
+    bool operator==(const EndPoint&) const = default;
+  };
+
   static constexpr float HEARTBEAT_TIME_INTERVAL = 1.0f;
   static constexpr float HEARTBEAT_TIME_ALIVE = 10.0f;
   static constexpr float RELOGIN_INTERVAL_TIME = 3.0f;
@@ -34,6 +42,15 @@ class DatagramLink {
   void Send(const Envelope& envelope) {
     if (m_socket) SendFrame(SealFrame(envelope));
   }
+  // To the server's end point as Send does; to any other through a socket of its own, whose
+  // answers nobody hears. Only a datagram to the server counts as the last one sent.
+  template <wire::Record Envelope>
+  void SendTo(const EndPoint& point, const Envelope& envelope) {
+    if (!m_socket) return;
+    if (point == m_server) return SendFrame(SealFrame(envelope));
+    SendFrameTo(point, SealFrame(envelope));
+  }
+  const EndPoint& ServerPoint() const { return m_server; }
 
   // What has arrived, oldest first, less what does not decipher and decode.
   template <wire::Record Envelope>
@@ -63,11 +80,11 @@ class DatagramLink {
   };
 
   void SendFrame(const Bytes& frame);
+  void SendFrameTo(const EndPoint& point, const Bytes& frame);
   std::vector<Bytes> ReceiveFrames();
 
   std::unique_ptr<UdpSocket> m_socket;
-  std::string m_host;
-  int m_port = 0;
+  EndPoint m_server;
   float m_sinceSend = 0;
   float m_silence = 0;
   float m_renewalTimer = 0;

@@ -85,20 +85,36 @@ void LobbyRoomTransport::InitSendPacketCount(int sendPacketCount, int sendGuaran
   m_counters.guaranteed = sendGuaranteePacketCount;
 }
 
-void LobbyRoomTransport::SendPacket(const Ptr<LbyData>& packet, bool isGuarantee, int toId,
-                                    int userId) {
-  if (!CanSend()) return;
-  const int speaker = userId != 0 ? userId : m_playerUserId;
+int LobbyRoomTransport::Number(const Ptr<LbyData>& packet, bool isGuarantee, int toId,
+                               int speaker) {
   const int packetId = m_counters.Next(isGuarantee);
   if (isGuarantee) {
     std::vector<int> recipients = toId != 0 ? std::vector{toId} : m_realPlayerUserIds;
     m_sendCache.Add(VnxSerializer::DeepCopy(*packet), speaker, packetId, std::move(recipients));
   }
+  return packetId;
+}
+
+void LobbyRoomTransport::SendPacket(const Ptr<LbyData>& packet, bool isGuarantee, int toId,
+                                    int userId) {
+  if (!CanSend()) return;
+  const int speaker = userId != 0 ? userId : m_playerUserId;
+  const int packetId = Number(packet, isGuarantee, toId, speaker);
   Transmit(packet, isGuarantee, toId, speaker, m_header.senderId, packetId);
 }
 
+// The datagram itself names nobody in particular; the end point decides where it goes.
+void LobbyRoomTransport::SendPacket(const Ptr<LbyData>& packet, const DatagramLink::EndPoint& point,
+                                    bool isGuarantee, int toId, int userId) {
+  if (!CanSend()) return;
+  const int speaker = userId != 0 ? userId : m_playerUserId;
+  const int packetId = Number(packet, isGuarantee, toId, speaker);
+  Transmit(packet, isGuarantee, 0, speaker, m_header.senderId, packetId, &point);
+}
+
 void LobbyRoomTransport::Transmit(const Ptr<LbyData>& packet, bool isGuarantee, int toId,
-                                  int userId, int senderId, int packetId) {
+                                  int userId, int senderId, int packetId,
+                                  const DatagramLink::EndPoint* point) {
   const auto header = MakePtr<lobbydatagram::Header>(m_header);
   header->packetId = packetId;
   header->toId = toId;
@@ -106,7 +122,9 @@ void LobbyRoomTransport::Transmit(const Ptr<LbyData>& packet, bool isGuarantee, 
   header->localHostId = m_hostUserId;
   header->userId = userId;
   header->senderId = senderId;
-  m_link.Send(LbyGame{.header = header, .data = packet});
+  const LbyGame datagram{.header = header, .data = packet};
+  if (point) return m_link.SendTo(*point, datagram);
+  if (IsServer()) m_link.Send(datagram);
 }
 
 void LobbyRoomTransport::Update(float unscaledDeltaTime) {
@@ -121,7 +139,7 @@ void LobbyRoomTransport::Update(float unscaledDeltaTime) {
   Renew(unscaledDeltaTime);
   const bool isSuppressed = m_isHeartbeatSuppressed && m_isHeartbeatSuppressed();
   if (m_sendsHeartbeat && !isSuppressed && m_link.IsHeartbeatDue()) {
-    Send(lobbybattle::UdpHeartbeat{});
+    SendPacket(MakeBody<LbyData>(lobbybattle::UdpHeartbeat{}), HostPoint(), false);
   }
   m_sendCache.Update(unscaledDeltaTime, [this](const auto& entry, int toId) {
     if (CanSend()) {

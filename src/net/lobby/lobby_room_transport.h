@@ -37,6 +37,12 @@ class LobbyRoomTransport {
   // `toId` 0 is the whole room, and `userId` 0 the own user.
   void SendPacket(const Ptr<lobbydatagram::LbyData>& packet, bool isGuarantee, int toId = 0,
                   int userId = 0);
+  // To that end point rather than the server's, numbered for the whole room; the cache keeps
+  // `toId`. Only a datagram to the server's end point (HostPoint) counts for the heartbeat.
+  void SendPacket(const Ptr<lobbydatagram::LbyData>& packet, const DatagramLink::EndPoint& point,
+                  bool isGuarantee, int toId = 0, int userId = 0);
+  // The server's end point, known once the socket is open.
+  const DatagramLink::EndPoint& HostPoint() const { return m_link.ServerPoint(); }
   template <class Message>
   void Send(Message message, int userId = 0, bool isGuarantee = false) {
     SendPacket(MakeBody<lobbydatagram::LbyData>(std::move(message)), isGuarantee, 0, userId);
@@ -102,7 +108,9 @@ class LobbyRoomTransport {
   bool CanSend() const { return m_link.IsOpen() && !m_isGameRoomLost && !m_isPause; }
   void TryOpen(float deltaTime);
   void Transmit(const Ptr<lobbydatagram::LbyData>& packet, bool isGuarantee, int toId, int userId,
-                int senderId, int packetId);
+                int senderId, int packetId, const DatagramLink::EndPoint* point = nullptr);
+  // Numbers the datagram and caches a guaranteed one; gives its packet id.
+  int Number(const Ptr<lobbydatagram::LbyData>& packet, bool isGuarantee, int toId, int speaker);
   void Receive(const Ptr<lobbydatagram::LbyGame>& datagram);
   bool IsNew(const lobbydatagram::LbyGame& datagram, int sender);
   void SendReceivedPacket(int packetId, int fromUserId);

@@ -177,6 +177,39 @@ TEST_F(LobbyRoomBed, JoinRequestCarriesTheCountersAsTheyStood) {
   EXPECT_EQ(client.network.UdpInfo()[0], 3);
 }
 
+// A datagram to another end point goes through a socket of its own, numbered like the rest, and
+// only one to the server's end point puts the next heartbeat off.
+TEST_F(LobbyRoomBed, ADatagramToAnotherEndPointLeavesTheHeartbeatDue) {
+  std::vector<DatagramLink::EndPoint> opened;
+  const auto open = Global<UdpNetwork>().open;
+  Global<UdpNetwork>().open = [&opened, open](const std::string& host, int port) {
+    opened.push_back({host, port});
+    return open(host, port);
+  };
+  Client& client = Join(1);
+  Run(2);
+  ASSERT_EQ(opened.size(), 1U);
+  const auto sent = [&] { return client.network.UdpInfo()[0]; };
+  const auto heartbeat = [] {
+    return MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpHeartbeat{});
+  };
+  const int plain = client.network.SendPacketCount();
+
+  const int64_t before = sent();
+  client.network.SendPacket(heartbeat(), client.network.HostPoint(), false);
+  Run(0.9f);
+  EXPECT_EQ(sent(), before + 1) << "no heartbeat within a second of a datagram to the server";
+  EXPECT_EQ(opened.size(), 1U);
+
+  const DatagramLink::EndPoint elsewhere{"elsewhere", 9};
+  client.network.SendPacket(heartbeat(), elsewhere, false);
+  ASSERT_EQ(opened.size(), 2U);
+  EXPECT_EQ(opened.back(), elsewhere);
+  Run(0.3f);
+  EXPECT_EQ(sent(), before + 3) << "the heartbeat still left on time";
+  EXPECT_EQ(client.network.SendPacketCount(), plain + 3);
+}
+
 TEST_F(LobbyRoomBed, OnlyTheServerSpeaksOfHostsAndStrangersAreTurnedAway) {
   Client& first = Join(1);
   Client& second = Join(2);
