@@ -118,8 +118,8 @@ void RawWebSocket::Close() { m_stream->Close(); }
 
 class RawDatagram::Socket : public std::enable_shared_from_this<Socket> {
  public:
-  Socket(asio::io_context& io, const std::string& address, int port)
-      : m_socket(io, Udp::endpoint(asio::ip::make_address(address), 0)),
+  Socket(asio::io_context& io, const std::string& from, const std::string& address, int port)
+      : m_socket(io, Udp::endpoint(asio::ip::make_address(from), 0)),
         m_to(asio::ip::make_address(address), static_cast<uint16_t>(port)) {}
 
   void Read() {
@@ -152,8 +152,9 @@ class RawDatagram::Socket : public std::enable_shared_from_this<Socket> {
   std::deque<Bytes> m_inbox;
 };
 
-RawDatagram::RawDatagram(HostileBed& bed, int port)
-    : m_socket(std::make_shared<Socket>(bed.Servers().Io(), bed.Address(), port)) {
+RawDatagram::RawDatagram(HostileBed& bed, int port, const std::string& from)
+    : m_socket(std::make_shared<Socket>(bed.Servers().Io(), from.empty() ? bed.Address() : from,
+                                        bed.Address(), port)) {
   m_socket->Read();
 }
 
@@ -214,8 +215,9 @@ LobbyClient& HostileBed::JoinLobby(const GameClient& player, int serverId) {
                                     player.UserId(), player.Ticket()));
 }
 
-RawDatagram& HostileBed::OpenDatagram(const std::string& portName) {
-  return *m_datagrams.emplace_back(std::make_unique<RawDatagram>(*this, Settings::Int(portName)));
+RawDatagram& HostileBed::OpenDatagram(const std::string& portName, const std::string& from) {
+  return *m_datagrams.emplace_back(
+      std::make_unique<RawDatagram>(*this, Settings::Int(portName), from));
 }
 
 std::string HostileBed::Control(const std::string& line) {

@@ -24,7 +24,8 @@
 //   LargestFrame() is the largest frame received.
 // - JoinLobby() opens a lobby connection for a signed-up player; it speaks the same way, with the
 //   lobby's messages. OpenDatagram() gives a UDP socket towards a port such as "lobby_room_port",
-//   which sends sealed or raw bytes and keeps what comes back.
+//   which sends sealed or raw bytes and keeps what comes back; it may send from another address of
+//   this machine, as a stranger elsewhere would.
 // - RenewTicket() signs a player in again after the clock has jumped further than a ticket lasts.
 // - Read() runs a function in a transaction of the game server's store; Control() sends a line to
 //   the stand-in's control channel ("step 5", "fault ..."); Servers() reaches any service.
@@ -196,7 +197,8 @@ using LobbyClient = RawClient<lobbypacket::LobbyPacket>;
 // A UDP socket of a raw client.
 class RawDatagram {
  public:
-  RawDatagram(HostileBed& bed, int port);
+  // From the bed's address, or from another one of this machine.
+  RawDatagram(HostileBed& bed, int port, const std::string& from = "");
   ~RawDatagram();
   RawDatagram(const RawDatagram&) = delete;
   RawDatagram& operator=(const RawDatagram&) = delete;
@@ -234,7 +236,7 @@ class HostileBed {
   void RenewTicket(GameClient& player);
   // A connection to that lobby server in the name of the player.
   LobbyClient& JoinLobby(const GameClient& player, int serverId);
-  RawDatagram& OpenDatagram(const std::string& portName);
+  RawDatagram& OpenDatagram(const std::string& portName, const std::string& from = "");
 
   template <class Function>
   auto Read(Function read) {

@@ -2,9 +2,13 @@
 // makes lounges without end and comes back at once after a kick.
 #include <gmock/gmock.h>
 
+#include "protocol/datagram_body.h"
+#include "protocol/lobbybattle/session.h"
+#include "protocol/lobbydatagram/lby_game.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/message/chat_room.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/lobby/lobby_server.h"
 #include "standin/lobby/lounges.h"
 
 namespace varnex::standin::hostile {
@@ -143,6 +147,39 @@ TEST_F(HostileLounges, AKickedMemberCannotComeBackAtOnce) {
   EXPECT_FALSE(bed.Servers().Get<Lounges>().Find(lounge.roomId)->IsSeated(mallory.UserId()));
   bed.Control(fmt::format("step {}", Lounges::kKickedSeconds + 1));
   EXPECT_EQ(intruder.Ask(ReqReserveChatRoom{.roomId = lounge.roomId}).result, Result::SUCCESS);
+  bed.ExpectServing(ann);
+}
+
+// A join datagram in a member's name from another host, by a client signed in nowhere, takes no
+// seat; the member's own join right after it is answered.
+TEST_F(HostileLounges, AStrangerElsewhereCannotTakeAMembersDatagramSeat) {
+  const common::ChatRoomInfo square = PublicLounge(ann);
+  Enter(bed, ann, square);
+  const auto join = [&](RawDatagram& socket) {
+    lobbydatagram::LbyGame datagram{
+        .header = MakePtr<lobbydatagram::Header>(
+            lobbydatagram::Header{.roomId = std::to_string(square.roomId),
+                                  .userId = ann.UserId(),
+                                  .senderId = ann.UserId(),
+                                  .serverId = square.serverInfo->serverId}),
+        .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpReqJoinChatRoom{})};
+    socket.Send(SealFrame(datagram));
+    EXPECT_TRUE(bed.Until([&] { return !socket.Inbox().empty(); }));
+    const Ptr<lobbydatagram::LbyGame> answer =
+        socket.Inbox().empty() ? nullptr
+                               : OpenFrame<lobbydatagram::LbyGame>(socket.Inbox().front());
+    socket.Inbox().clear();
+    return answer && answer->data ? answer->data : MakePtr<lobbydatagram::LbyData>();
+  };
+  // The member's datagrams come from the host of its lobby connection, the stranger's from another.
+  const std::string host = bed.Servers().Get<LobbyServer>().HostOf(ann.UserId());
+  ASSERT_FALSE(host.empty());
+  RawDatagram& stranger =
+      bed.OpenDatagram("lobby_room_port", host == "127.0.0.1" ? bed.Address() : "127.0.0.1");
+  EXPECT_TRUE(join(stranger)->udpNotJoined);
+  RawDatagram& member = bed.OpenDatagram("lobby_room_port", host);
+  EXPECT_TRUE(join(member)->udpResJoinChatRoom);
+  EXPECT_TRUE(join(stranger)->udpNotJoined);
   bed.ExpectServing(ann);
 }
 
