@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/global.h"
+#include "engine/base/listening_mark.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "standin/standin.h"
@@ -23,9 +24,11 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(options.data);
     standin::Standin servers(options);
     servers.StartServices();
+    MarkListening(options.data, options.listen);
     fmt::print("ready\n");
     std::fflush(stdout);
     servers.Run();
+    UnmarkListening(options.data);
   });
   ResetGlobals();
   return served ? 0 : 1;

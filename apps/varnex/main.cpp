@@ -1,12 +1,17 @@
+#include <iostream>
 #include <random>
+#include <thread>
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include "app/entry_point.h"
 #include "engine/base/files.h"
 #include "engine/base/global.h"
+#include "engine/base/jobs.h"
 #include "engine/base/paths.h"
 #include "engine/base/random.h"
+#include "engine/base/settings.h"
 #include "engine/io/window.h"
 #include "net/local_server.h"
 
@@ -24,11 +29,37 @@ FileLock HoldProfile() {
                   Paths::Profile().string()));
 }
 
+// Says which local server the game plays on. What the player types in the terminal then goes to
+// the control channel of the one that this window started, between frames, and the answer is
+// printed.
+void ListenToTheTerminal() {
+  const std::string host = Settings::Text("host");
+  switch (LocalServer::CurrentOrigin()) {
+    case LocalServer::Origin::None: return;
+    case LocalServer::Origin::AnotherProgram:
+      fmt::print("Playing on the local server at {} that another window started.\n", host);
+      return;
+    case LocalServer::Origin::ThisProgram:
+      fmt::print(
+          "Started a local server at {}, with the accounts in {}; it stops with this window.\n",
+          host, (Paths::UserData() / "standin").string());
+  }
+  if (isatty(STDIN_FILENO) == 0) return;
+  fmt::print("Type the local server's commands here; 'help' lists them.\n");
+  std::thread([] {
+    for (std::string line; std::getline(std::cin, line);) {
+      if (line.empty()) continue;
+      PostToMainThread([line] { fmt::print("{}\n", LocalServer::Console(line)); });
+    }
+  }).detach();
+}
+
 void Play(const EntryPoint::Options& options) {
   EntryPoint::Configure(options);
   const FileLock profile = HoldProfile();
   Window window("Varnex");
   LocalServer::StartIfNeeded();
+  ListenToTheTerminal();
   Random::Seed(std::random_device()());
   EntryPoint::Start(options);
   window.Run();

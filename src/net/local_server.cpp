@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
@@ -87,6 +88,24 @@ void Restart() {
     Adopt(state, std::make_unique<StandinProcess>(StandinProcess::ForWindows(state.address)));
   }
   LogInfo("The local server runs again at {}.", state.address);
+}
+
+std::string Console(std::string_view line) {
+  State& state = Now();
+  if (!state.process) {
+    return state.origin == Origin::AnotherProgram
+               ? fmt::format(
+                     "error: the local server at {} is another window's; type in its terminal",
+                     state.address)
+               : "error: this window started no local server";
+  }
+  try {
+    std::string answer;
+    for (const std::string& said : state.process->Command(line)) answer += said + "\n";
+    return answer + "ok";
+  } catch (const IoError& error) {
+    return error.what();
+  }
 }
 
 }  // namespace varnex::LocalServer

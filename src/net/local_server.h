@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The servers on this machine that a game with no server set talks to. Whoever started them hands
 // them over here, so that the game can tell the player when they end and start them again on the
@@ -36,5 +37,8 @@ std::optional<std::string> Stopped();
 // Starts them again on the same address and data, unless someone has done so meanwhile; this
 // program then owns them. Throws if they do not come up.
 void Restart();
+// Hands a line of the player's to the control channel of the servers that this program started,
+// and gives what to print: their answer, which ends in "ok" or "error: why", or why there is none.
+std::string Console(std::string_view line);
 
 }  // namespace varnex::LocalServer

@@ -1,5 +1,6 @@
 #include "net/standin_process.h"
 
+#include "engine/base/listening_mark.h"
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
 
@@ -7,6 +8,7 @@ namespace varnex {
 namespace {
 
 constexpr const char* kThisMachine = "127.0.0.1";
+constexpr int kLastAddress = 255;
 constexpr double kStartSeconds = 60;
 
 std::vector<std::string> Flags(const StandinProcess::Options& options) {
@@ -50,14 +52,38 @@ StandinProcess::StandinProcess(const Options& options)
   Settings::Override("host", m_address);
 }
 
+// Another window's servers, or servers started by hand, on the same accounts.
+std::optional<std::string> StandinProcess::RunningForWindows() {
+  const std::optional<std::string> address = ListeningOf(ForWindows(kThisMachine).data);
+  return address && Answers(*address) ? address : std::nullopt;
+}
+
+// This machine's usual address when it is free; else the first of 127.0.0.2 and on whose ports no
+// program holds, so that another user's servers, or a leftover of other data, are left alone.
+std::string StandinProcess::FreeAddressForWindows() {
+  for (int last = 1; last < kLastAddress; ++last) {
+    const std::string address = fmt::format("127.0.0.{}", last);
+    const bool isFree = std::ranges::none_of(Settings::kPortNames, [&](const char* name) {
+      return IsPortTaken(address, Settings::Int(name));
+    });
+    if (isFree) return address;
+  }
+  throw IoError("no address of this machine has the stand-in's ports free");
+}
+
 std::unique_ptr<StandinProcess> StandinProcess::StartIfNeeded() {
-  return StartIfNeeded(kThisMachine);
+  if (!Settings::Text("host").empty()) return nullptr;
+  if (const std::optional<std::string> running = RunningForWindows()) {
+    Settings::Override("host", *running);
+    return nullptr;
+  }
+  return std::make_unique<StandinProcess>(ForWindows(FreeAddressForWindows()));
 }
 
 std::unique_ptr<StandinProcess> StandinProcess::StartIfNeeded(const std::string& address) {
   if (!Settings::Text("host").empty()) return nullptr;
   Settings::Override("host", address);
-  if (Answers(address)) return nullptr;
+  if (RunningForWindows() == address) return nullptr;
   RequireFreePorts(address);
   return std::make_unique<StandinProcess>(ForWindows(address));
 }

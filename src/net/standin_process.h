@@ -31,12 +31,15 @@ class StandinProcess : public ChildProcess {
   // Returns once the servers listen. Throws if they do not come up.
   explicit StandinProcess(const Options& options);
 
-  // For a player who has set no host: points the setting at this machine, and starts the servers
-  // unless they run already. Null when nothing was started. Throws, naming the port, when another
-  // program holds one of the stand-in's ports.
+  // For a player who has set no host: points the setting at the servers of the windows' data when
+  // they run, and otherwise starts them at 127.0.0.1, or at a free address of this machine when
+  // another program holds a port there. Null when nothing was started.
   static std::unique_ptr<StandinProcess> StartIfNeeded();
-  // The same at another address of this machine.
+  // The same at that address alone. Throws, naming the port, when another program, or a stand-in
+  // of other data, holds one of the stand-in's ports there.
   static std::unique_ptr<StandinProcess> StartIfNeeded(const std::string& address);
+  // Where the servers of the windows' data listen, when they run.
+  static std::optional<std::string> RunningForWindows();
 
   // Whether a stand-in listens there.
   static bool Answers(const std::string& address);
@@ -50,6 +53,8 @@ class StandinProcess : public ChildProcess {
   const std::string& Address() const { return m_address; }
 
  private:
+  static std::string FreeAddressForWindows();
+
   std::string m_address;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
+#include "engine/io/loopback.h"
 
 namespace varnex {
 namespace {
@@ -57,11 +58,52 @@ TEST(StandinProcessTest, APortThatAnotherProgramHoldsIsNamedInsteadOfTakenForASt
   }
 }
 
-TEST(StandinProcessTest, AStandinThatRunsAlreadyIsPlayedOn) {
-  const StandinProcess running;
+// The windows keep their accounts in one folder beside the profiles; a test gives them a folder of
+// its own.
+class WindowsStandinTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* before = std::getenv("XDG_DATA_HOME");
+    m_before = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("XDG_DATA_HOME", m_folder.c_str(), 1);
+    Settings::Override("host", "");
+  }
+  void TearDown() override {
+    m_before ? setenv("XDG_DATA_HOME", m_before->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    RemovePath(m_folder);
+  }
+
+ private:
+  Path m_folder = std::filesystem::temp_directory_path() / PrivateLoopbackAddress();
+  std::optional<std::string> m_before;
+};
+
+// A second window plays on the servers of the windows' accounts, and on no others.
+TEST_F(WindowsStandinTest, OnlyTheWindowsOwnStandinIsPlayedOn) {
+  const StandinProcess windows(StandinProcess::ForWindows(PrivateLoopbackAddress()));
+  const StandinProcess other;
   Settings::Override("host", "");
-  EXPECT_EQ(StandinProcess::StartIfNeeded(running.Address()), nullptr);
-  EXPECT_EQ(Settings::Text("host"), running.Address());
+  EXPECT_EQ(StandinProcess::StartIfNeeded(windows.Address()), nullptr);
+  EXPECT_EQ(Settings::Text("host"), windows.Address());
+  Settings::Override("host", "");
+  EXPECT_THAT([&] { StandinProcess::StartIfNeeded(other.Address()); },
+              ThrowsMessage<IoError>(HasSubstr("is taken")));
+}
+
+// Servers of other accounts on this machine's usual address, another user's or a leftover, are
+// left alone: the game starts its own at a free address, and the next window finds those.
+TEST_F(WindowsStandinTest, ServersOfOtherDataOnTheUsualAddressAreLeftAlone) {
+  constexpr const char* kUsual = "127.0.0.1";
+  std::optional<StandinProcess> other;
+  if (!StandinProcess::Answers(kUsual)) other.emplace(StandinProcess::Options{.address = kUsual});
+  Settings::Override("host", "");
+  const std::unique_ptr<StandinProcess> own = StandinProcess::StartIfNeeded();
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own->Address(), kUsual);
+  EXPECT_EQ(Settings::Text("host"), own->Address());
+  Settings::Override("host", "");
+  EXPECT_EQ(StandinProcess::StartIfNeeded(), nullptr);
+  EXPECT_EQ(Settings::Text("host"), own->Address());
 }
 
 }  // namespace
