@@ -565,6 +565,9 @@ void ShopMenuView::PayAtStore(Ptr<const AcMasterDataPurchaseRecord> record) {
             self->HideBenefitsAdvertisement(record->id);
             self->refresh();
           }
+          Info(TEXT_ID_MAIN("TX_HOME_COMMON_COMPLETION"),
+               Format(MainText(TEXT_ID_MAIN("TX_SHOP_STORE_DONE")),
+                      PurchaseText(record->text_name)));
           // The delivery answers the user only: what a first-purchase bonus brought is fetched.
           if (record->HasBonusItem()) {
             Observe::WhenAllDone(ObservableUserData::GetTicket(false),
