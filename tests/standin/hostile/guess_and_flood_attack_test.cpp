@@ -80,8 +80,8 @@ TEST(HostileGuesses, WrongPasswordsLockTheGuesserOut) {
   bed.ExpectServing(ann);
 }
 
-// A tournament's chat answers with its latest lines only, however many were sent, each within the
-// length of the chat input.
+// A tournament's chat answers with as many of its latest lines as the client's list holds, however
+// many were sent, each within the length of the chat input.
 TEST(HostileFloods, ATournamentsChatAnswersWithItsLatestLines) {
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann");
@@ -100,8 +100,8 @@ TEST(HostileFloods, ATournamentsChatAnswersWithItsLatestLines) {
   for (const int id : sent) EXPECT_EQ(mallory.AnswerTo<ReqSendChat>(id).result, Result::SUCCESS);
   const auto info = ann.Ask(ReqGetCompetitionInfo{.roomId = roomId});
   ASSERT_EQ(info.result, Result::SUCCESS);
-  ASSERT_EQ(info.message->recentChatList.size(), 100u);
-  EXPECT_THAT(info.message->recentChatList.front()->chatMessage, testing::StartsWith("050"));
+  ASSERT_EQ(info.message->recentChatList.size(), 50u) << "as many as the chat list holds";
+  EXPECT_THAT(info.message->recentChatList.front()->chatMessage, testing::StartsWith("100"));
   EXPECT_THAT(info.message->recentChatList.back()->chatMessage, testing::StartsWith("149"));
   bed.ExpectServing(ann);
 }

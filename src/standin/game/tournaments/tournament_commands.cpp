@@ -258,7 +258,7 @@ void JoinCompetition(const Call& call, const ReqJoinCompetition& request,
   answer.team = MemberOf(tournament, call.userId)->team;
   for (const TournamentMember& member : tournament.members)
     answer.memberList.push_back(MemberProfile(call.server, member));
-  answer.recentChatList = ChatFor(tournament, call.userId);
+  answer.recentChatList = ChatFor(call.server, tournament, call.userId);
 }
 
 void JoinCancelCompetition(const Call& call, const ReqJoinCancelCompetition& request,

@@ -227,13 +227,16 @@ void PushMemberChange(GameServer& server, const TournamentDocument& tournament, 
                                       .redMemberSize = countAfter(CompetitionTeam::TEAM_RED)});
 }
 
-std::vector<Ptr<common::ChatMessage>> ChatFor(const TournamentDocument& tournament, int viewerId) {
+std::vector<Ptr<common::ChatMessage>> ChatFor(GameServer& server,
+                                              const TournamentDocument& tournament, int viewerId) {
+  const size_t kept = static_cast<size_t>(
+      std::max(1, static_cast<int>(server.Tables().Tunable("COMPE_LIST_LIMIT").param1)));
   const TournamentMember* member = MemberOf(tournament, viewerId);
   const bool readsAll = !member && tournament.room->createUserId == viewerId;
   std::vector<Ptr<common::ChatMessage>> lines;
   AnswerBudget budget;
-  for (auto line = tournament.chat.rbegin();
-       line != tournament.chat.rend() && lines.size() < kRecentChatLines; ++line) {
+  for (auto line = tournament.chat.rbegin(); line != tournament.chat.rend() && lines.size() < kept;
+       ++line) {
     const bool isOpen =
         (*line)->team == CompetitionTeam::TEAM_NONE || (*line)->team == CompetitionTeam::TEAM_ALL;
     if (!isOpen && !readsAll && !(member && member->team == (*line)->team)) continue;
@@ -249,7 +252,7 @@ void FillInfo(GameServer& server, const TournamentDocument& tournament, int view
   answer.room = RoomFor(server, tournament, viewerId);
   for (const TournamentMember& member : tournament.members)
     answer.memberList.push_back(MemberProfile(server, member));
-  answer.recentChatList = ChatFor(tournament, viewerId);
+  answer.recentChatList = ChatFor(server, tournament, viewerId);
   answer.battleLogList = tournament.battleLogs;
   answer.missionList = MissionsFor(server, tournament, viewerId);
   answer.regulationList = tournament.room->regulationList;

@@ -22,10 +22,11 @@ bool IsFollowing(const TournamentDocument& tournament, int userId);
 // Tells the room's followers; for a leaving member, before it is taken off the list.
 void PushMemberChange(GameServer& server, const TournamentDocument& tournament, int userId,
                       message::PshMemberListUpdate::EventType event);
-// The latest chat lines, oldest first, as that player may read them: team lines of the player's
-// own team only, all of them for an owner who does not play.
-inline constexpr size_t kRecentChatLines = 100;
-std::vector<Ptr<common::ChatMessage>> ChatFor(const TournamentDocument& tournament, int viewerId);
+// The latest chat lines, as many as the client's chat list holds ("COMPE_LIST_LIMIT"), oldest
+// first, as that player may read them: team lines of the player's own team only, all of them for an
+// owner who does not play.
+std::vector<Ptr<common::ChatMessage>> ChatFor(GameServer& server,
+                                              const TournamentDocument& tournament, int viewerId);
 void FillInfo(GameServer& server, const TournamentDocument& tournament, int viewerId,
               bool withGuilds, message::ResGetCompetitionInfo& answer);
 // Whether the player may invite others into the tournament: a member or its owner, while it
