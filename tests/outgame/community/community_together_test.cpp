@@ -229,7 +229,7 @@ TEST_F(CommunityTogetherLong, AFriendCodeMakesAMutualFollowThatBothListsShowAndK
   // The old code no longer finds Ann; the new one does, for Bob's own mutual follow.
   Back(ann);
   Back(ann);
-  EXPECT_THAT(EnterCode(bob, before), HasSubstr("No player could be found"));
+  EXPECT_THAT(EnterCode(bob, before), HasSubstr("No other player could be found"));
 }
 
 TEST_F(CommunityTogetherLong, TaggedPostsPageWithoutARepeatAndAReplyLightsTheAuthorsBadges) {
@@ -425,6 +425,10 @@ TEST_F(CommunityTogetherLong, AnApprovalGuildGoesRoundTwoPlayersUntilItIsDissolv
   ToHub(ann);
   EXPECT_THAT(MyGuilds(ann), Not(HasSubstr("Night Owls")));
   EXPECT_THAT(MyGuilds(bob), HasSubstr("Members \"1\""));
+  // With no guild left, leaving, handing over and dissolving are not offered.
+  OpenMyGuilds(ann);
+  EXPECT_THAT(Tree(ann, "GuildMyGuildView/Body/Bottom"), Not(HasSubstr("Leave")));
+  ToHub(ann);
 
   // Bob dissolves what is left.
   OpenMyGuilds(bob);

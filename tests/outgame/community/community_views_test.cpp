@@ -93,7 +93,7 @@ TEST_F(CommunityViewsTest, UnknownAndOwnCodesAreRefused) {
   for (const std::string& code : {std::string("SHORT"), own, std::string("ZZZZZZZZZZ")}) {
     Type("FriendInviteView/Enter/Code", code);
     Do({"tap FriendInviteView/Enter/Submit"});
-    EXPECT_THAT(DialogText(), HasSubstr("No player could be found")) << code;
+    EXPECT_THAT(DialogText(), HasSubstr("No other player could be found")) << code;
     Dialogs().CloseModalDialog();
     StepFrames(2);
   }

@@ -63,6 +63,11 @@ void GuildMyGuildView::BeforeDisplayOnBack(MainContentView*) { Fill(); }
 
 void GuildMyGuildView::Fill() {
   m_guildList->SetData(GuildUtility::GetGuildNoButtonList(EGuildNoButtonComponentType::MyGuild));
+  // Leaving, handing over and dissolving need a guild; without one they are not offered.
+  const bool hasGuild = !MyGuilds().empty();
+  for (UiButton* button : {m_btnLeave.Get(), m_btnDissolve.Get(), m_btnMigration.Get()}) {
+    button->Object().SetActive(hasGuild);
+  }
 }
 
 void GuildMyGuildView::Describe(Schema<GuildMyGuildView>& schema) {
