@@ -132,14 +132,6 @@ void AcLobbyGuiBattleCustomMemberInfo::Clear() {
   m_imgWarningIcon->Object().SetActive(false);
 }
 
-bool AcLobbyGuiBattleCustomMemberInfo::IsChangeOrder() const {
-  return m_imgChangeIcon->Object().IsActiveSelf();
-}
-
-bool AcLobbyGuiBattleCustomMemberInfo::IsWarning() const {
-  return m_imgWarningIcon->Object().IsActiveSelf();
-}
-
 VARNEX_COMPONENT(AcLobbyGuiBattleArenaMemberInfo);
 VARNEX_COMPONENT(AcLobbyGuiBattleCustomMemberInfo);
 

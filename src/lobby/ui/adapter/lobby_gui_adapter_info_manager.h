@@ -35,8 +35,6 @@ class AcLobbyGuiBattleCustomMemberInfo final : public AcLobbyGuiBattleArenaMembe
   using AcLobbyGuiBattleArenaMemberInfo::SetData;
   void SetData(int aHeroId, int aCostumeNo, bool aIsMyself, bool aIsChangeOrder, bool aIsWarning);
   void Clear() override;
-  bool IsChangeOrder() const;
-  bool IsWarning() const;
 
  private:
   Ref<UiImage> m_imgChangeIcon;

@@ -77,8 +77,6 @@ void AcLobbyGuiChatInput::SetText(const std::string& text) {
   RefreshSendButton();
 }
 
-bool AcLobbyGuiChatInput::IsSendEnabled() const { return m_btnSubmitChat->IsInteractable(); }
-
 void AcLobbyGuiChatInput::RefreshSendButton() {
   m_btnSubmitChat->SetInteractable(!Text().empty() && !m_isRestrictChat);
 }

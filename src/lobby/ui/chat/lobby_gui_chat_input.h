@@ -23,7 +23,6 @@ class AcLobbyGuiChatInput final : public Component {
 
   void Init();
   void InputFieldActivate();
-  bool IsSendEnabled() const;
   // Empties and closes the input, and shows the tabs again.
   void OnBack();
 

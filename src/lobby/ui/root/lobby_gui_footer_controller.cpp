@@ -25,8 +25,6 @@ UiGroup& AcLobbyGuiFooterController::Group() const {
   return rootTweener->Object().GetOrAddComponent<UiGroup>();
 }
 
-bool AcLobbyGuiFooterController::IsVisibleRoot() const { return Group().IsInteractable(); }
-
 void AcLobbyGuiFooterController::OnStart() {
   rootTweener->SetEnabled(false);
   SetVisibleRootImmediate(true);

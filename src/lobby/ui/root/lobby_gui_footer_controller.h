@@ -21,7 +21,6 @@ class AcLobbyGuiFooterController final : public Component {
 
   void SetVisibleRootImmediate(bool isVisible);
   void SetVisibleRoot(bool isVisible);
-  bool IsVisibleRoot() const;
 
   void OnStart() override;
 

@@ -19,6 +19,4 @@ void AcLobbyGuiHeaderController::Init(const std::string& roomName, bool isLocked
 
 void AcLobbyGuiHeaderController::SetLockMark(bool isShown) { m_goLockIcon->SetActive(isShown); }
 
-bool AcLobbyGuiHeaderController::IsLockShown() const { return m_goLockIcon->IsActiveSelf(); }
-
 }  // namespace varnex

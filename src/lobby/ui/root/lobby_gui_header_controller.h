@@ -15,7 +15,6 @@ class AcLobbyGuiHeaderController final : public Component {
 
   void Init(const std::string& roomName, bool isLocked);
   void SetLockMark(bool isShown);
-  bool IsLockShown() const;
 
  private:
   Ref<UiText> m_txtRoomName;
