@@ -94,6 +94,21 @@ void GuildConfirmWindow<Item>::ShowSuccess(TextKey title, TextKey message) {
       MainText(TEXT_ID_MAIN("TX_MAIN_COMMON_WINDOW_CLOSE")));
 }
 
+template <class Item>
+template <class Request, class Apply, class Failed>
+void GuildConfirmWindow<Item>::SendConfirmed(Request request, Apply apply, TextKey title,
+                                             TextKey message, Failed failed) {
+  ObservableSocket::Request(std::move(request))
+      .Subscribe(
+          this,
+          [this, apply, title, message](const auto& answer) {
+            apply(*answer);
+            ShowSuccess(title, message);
+            this->Close();
+          },
+          std::move(failed));
+}
+
 void GuildConfirmDissolve::BeforeOpen(const Ptr<Guild>& guild) {
   m_txtNotice->SetText(Format(MainText(TEXT_ID_MAIN("TX_GUILD_DISSOLVE_CONFIRM_INFO_03")),
                               Guild_Extensions::MemberNum(guild)));
@@ -104,16 +119,13 @@ void GuildConfirmDissolve::BeforeOpen(const Ptr<Guild>& guild) {
 
 void GuildConfirmDissolve::Confirm() {
   const int guildId = m_targetGuild->guildId;
-  ObservableSocket::Request(message::ReqCloseGuild{.guildId = guildId})
-      .Subscribe(
-          this,
-          [this, guildId](const Ptr<message::ResCloseGuild>& answer) {
-            LeaveMyGuild(guildId, answer->mainGuildId);
-            ShowSuccess(TEXT_ID_MAIN("TX_GUILD_DISSOLVE_SUCCESS_TITLE"),
-                        TEXT_ID_MAIN("TX_GUILD_DISSOLVE_SUCCESS_MSG"));
-            Close();
-          },
-          ShowErrorDialog);
+  SendConfirmed(
+      message::ReqCloseGuild{.guildId = guildId},
+      [guildId](const message::ResCloseGuild& answer) {
+        LeaveMyGuild(guildId, answer.mainGuildId);
+      },
+      TEXT_ID_MAIN("TX_GUILD_DISSOLVE_SUCCESS_TITLE"),
+      TEXT_ID_MAIN("TX_GUILD_DISSOLVE_SUCCESS_MSG"), ShowErrorDialog);
 }
 
 void GuildConfirmDissolve::Describe(Schema<GuildConfirmDissolve>& schema) {
@@ -131,22 +143,19 @@ void GuildConfirmLeave::BeforeOpen(const Ptr<Guild>& guild) {
 
 void GuildConfirmLeave::Confirm() {
   const int guildId = m_targetGuild->guildId;
-  ObservableSocket::Request(message::ReqLeaveGuild{.guildId = guildId})
-      .Subscribe(
-          this,
-          [this, guildId](const Ptr<message::ResLeaveGuild>& answer) {
-            LeaveMyGuild(guildId, answer->mainGuildId);
-            ShowSuccess(TEXT_ID_MAIN("TX_GUILD_LEAVE_SUCCESS_TITLE"),
-                        TEXT_ID_MAIN("TX_GUILD_LEAVE_SUCCESS_MSG"));
-            Close();
-          },
-          [this](const StreamError& error) {
-            OutgameDialogManager::Instance()->ShowInfomationDialog(error, [self = Ref(this)] {
-              if (self) self->Close();
-              ObservableUserData::GetGuildList().CatchIgnore().Subscribe(
-                  ProcessOwner(), [](Unit) {}, [] {}, [] { Back(); });
-            });
-          });
+  SendConfirmed(
+      message::ReqLeaveGuild{.guildId = guildId},
+      [guildId](const message::ResLeaveGuild& answer) {
+        LeaveMyGuild(guildId, answer.mainGuildId);
+      },
+      TEXT_ID_MAIN("TX_GUILD_LEAVE_SUCCESS_TITLE"), TEXT_ID_MAIN("TX_GUILD_LEAVE_SUCCESS_MSG"),
+      [this](const StreamError& error) {
+        OutgameDialogManager::Instance()->ShowInfomationDialog(error, [self = Ref(this)] {
+          if (self) self->Close();
+          ObservableUserData::GetGuildList().CatchIgnore().Subscribe(
+              ProcessOwner(), [](Unit) {}, [] {}, [] { Back(); });
+        });
+      });
 }
 
 void GuildConfirmLeave::Describe(Schema<GuildConfirmLeave>& schema) {
@@ -197,24 +206,19 @@ void GuildConfirmForceLeave::BeforeOpen(const GuildAndMember& target) {
 void GuildConfirmForceLeave::Confirm() {
   const Ptr<Guild> guild = m_targetGuild;
   const Ptr<structure::Profile> member = m_targetProfile;
-  ObservableSocket::Request(
-      message::ReqForceLeaveGuild{.userId = member->userId, .guildId = guild->guildId})
-      .Subscribe(
-          this,
-          [this, guild, member](const auto&) {
-            RemoveMember(guild, member);
-            ShowSuccess(TEXT_ID_MAIN("TX_GUILD_FORCE_LEAVE_SUCCESS_TITLE"),
-                        TEXT_ID_MAIN("TX_GUILD_FORCE_LEAVE_SUCCESS_MSG"));
-            Close();
-          },
-          [this, guild, member](const StreamError& error) {
-            OutgameDialogManager::Instance()->ShowInfomationDialog(
-                error, [self = Ref(this), guild, member] {
-                  RemoveMember(guild, member);
-                  if (self) self->Close();
-                  Back();
-                });
-          });
+  SendConfirmed(
+      message::ReqForceLeaveGuild{.userId = member->userId, .guildId = guild->guildId},
+      [guild, member](const auto&) { RemoveMember(guild, member); },
+      TEXT_ID_MAIN("TX_GUILD_FORCE_LEAVE_SUCCESS_TITLE"),
+      TEXT_ID_MAIN("TX_GUILD_FORCE_LEAVE_SUCCESS_MSG"),
+      [this, guild, member](const StreamError& error) {
+        OutgameDialogManager::Instance()->ShowInfomationDialog(error,
+                                                               [self = Ref(this), guild, member] {
+                                                                 RemoveMember(guild, member);
+                                                                 if (self) self->Close();
+                                                                 Back();
+                                                               });
+      });
 }
 
 void GuildConfirmForceLeave::Describe(Schema<GuildConfirmForceLeave>& schema) {

@@ -38,6 +38,10 @@ class GuildConfirmWindow : public BaseWindow<Item> {
   virtual void Confirm() = 0;
   // The information dialog whose OK steps the screens back.
   static void ShowSuccess(TextKey title, TextKey message);
+  // Sends the confirmed request. Its answer goes to `apply`, which updates the caches; then the
+  // success dialog shows and the window closes. A refusal goes to `failed`.
+  template <class Request, class Apply, class Failed>
+  void SendConfirmed(Request request, Apply apply, TextKey title, TextKey message, Failed failed);
 
   Ref<UiButton> m_btnOk;
   Ref<UiButton> m_btnCancel;
