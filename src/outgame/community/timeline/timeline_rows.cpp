@@ -348,41 +348,37 @@ void FollowList::AddInvitations(std::vector<Ptr<SNSTweetItem>>& rows,
 
 Ptr<SNSTweetItem> FollowList::PostRow(const structure::TweetInfo& tweet) const {
   const auto shared = MakePtr<structure::TweetInfo>(tweet);
-  return MakePtr<SNSTweetItem>(
-      SNSTweetItem{.tweetId = tweet.id,
-                   .userId = tweet.userId,
-                   .date = tweet.date,
-                   .name = TweetInfo_Extensions::Name(shared),
-                   .iconNo = tweet.icon,
-                   .official = tweet.official,
-                   .content = TweetInfo_Extensions::Message(shared),
-                   .hashTag = tweet.hashTag,
-                   .replyButton = tweet.reply.empty(),
-                   .OnFollowComplete =
-                       [self = Ref(const_cast<FollowList*>(this))](const SNSTweetItem& item) {
-                         if (self) self->OnFollowComplete(item);
-                       },
-                   .timeLineType = m_timeLineType});
+  return ListedRow({.tweetId = tweet.id,
+                    .userId = tweet.userId,
+                    .date = tweet.date,
+                    .name = TweetInfo_Extensions::Name(shared),
+                    .iconNo = tweet.icon,
+                    .official = tweet.official,
+                    .content = TweetInfo_Extensions::Message(shared),
+                    .hashTag = tweet.hashTag,
+                    .replyButton = tweet.reply.empty()});
 }
 
 Ptr<SNSTweetItem> FollowList::PostRow(const structure::GuildTweetInfo& tweet) const {
   const auto shared = MakePtr<structure::GuildTweetInfo>(tweet);
-  return MakePtr<SNSTweetItem>(
-      SNSTweetItem{.tweetId = tweet.seq,
-                   .userId = tweet.userId,
-                   .guildId = tweet.guildId,
-                   .date = tweet.date,
-                   .name = GuildTweetInfo_Extensions::Name(shared),
-                   .iconNo = tweet.icon,
-                   .official = tweet.official,
-                   .content = GuildTweetInfo_Extensions::Message(shared),
-                   .hashTag = {0},
-                   .replyButton = tweet.reply.empty(),
-                   .OnFollowComplete =
-                       [self = Ref(const_cast<FollowList*>(this))](const SNSTweetItem& item) {
-                         if (self) self->OnFollowComplete(item);
-                       },
-                   .timeLineType = m_timeLineType});
+  return ListedRow({.tweetId = tweet.seq,
+                    .userId = tweet.userId,
+                    .guildId = tweet.guildId,
+                    .date = tweet.date,
+                    .name = GuildTweetInfo_Extensions::Name(shared),
+                    .iconNo = tweet.icon,
+                    .official = tweet.official,
+                    .content = GuildTweetInfo_Extensions::Message(shared),
+                    .hashTag = {0},
+                    .replyButton = tweet.reply.empty()});
+}
+
+Ptr<SNSTweetItem> FollowList::ListedRow(SNSTweetItem row) const {
+  row.OnFollowComplete = [self = Ref(const_cast<FollowList*>(this))](const SNSTweetItem& item) {
+    if (self) self->OnFollowComplete(item);
+  };
+  row.timeLineType = m_timeLineType;
+  return MakePtr<SNSTweetItem>(std::move(row));
 }
 
 namespace {

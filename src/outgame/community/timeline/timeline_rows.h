@@ -118,6 +118,8 @@ class FollowList final : public Common::CustomListViewHeight<SNSTweetComponent, 
                       const std::vector<Ptr<structure::RoomInfo>>& chatRooms) const;
   Ptr<SNSTweetItem> PostRow(const structure::TweetInfo& tweet) const;
   Ptr<SNSTweetItem> PostRow(const structure::GuildTweetInfo& tweet) const;
+  // A post's row as this list keeps it: the follow window's answer comes back to the list.
+  Ptr<SNSTweetItem> ListedRow(SNSTweetItem row) const;
   void InsertReply(int64_t threadId, Ptr<SNSTweetItem> reply);
 
   ETimeLineType m_timeLineType = ETimeLineType::General;
