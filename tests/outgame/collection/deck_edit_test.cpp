@@ -117,6 +117,14 @@ TEST_F(DeckEditTest, ADragSwapsTwoSlotsAndTheChangeWindowFillsTwoDecks) {
   EXPECT_EQ(saved.at(1)->card1, kNeedleJet);
 }
 
+TEST_F(DeckEditTest, TheIconListClosesByItsCross) {
+  Open();
+  Do({"tap MenuCard/SceneObject/TitleBar/DeckIcon", "wait MenuCard/IconCancel/DeckIconList/Close 5",
+      "seconds 1", "tap MenuCard/IconCancel/DeckIconList/Close",
+      "wait-gone MenuCard/IconCancel/DeckIconList 5"});
+  EXPECT_EQ(View(), "MenuCard");
+}
+
 TEST_F(DeckEditTest, AFailedSaveKeepsItsEditsForTheNextOne) {
   Open();
   Do({"tap MenuCard/SceneObject/TitleBar/DeckIcon",

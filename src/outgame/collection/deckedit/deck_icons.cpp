@@ -154,6 +154,7 @@ void DeckIconList::Describe(Schema<DeckIconList>& schema) {
   schema.VARNEX_FIELD(tcaleExttScaleExt).Required();
   schema.VARNEX_FIELD(btnCancel).Required();
   schema.VARNEX_FIELD(OnChangeDeckIcon);
+  schema.Operation("Close", &DeckIconList::Close);
 }
 VARNEX_COMPONENT(DeckIconList);
 
