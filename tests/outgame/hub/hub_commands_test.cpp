@@ -1,6 +1,8 @@
+#include "data/observable_user_data.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/mission.h"
 #include "protocol/message/reward.h"
+#include "protocol/message/sign_in.h"
 #include "protocol/message/time_reward.h"
 #include "protocol/structure/reward.h"
 #include "protocol/structure/time_reward.h"
@@ -25,6 +27,15 @@ class HubCommandsTest : public testing::Test {
   void Later(int seconds) {
     const int64_t now = std::stoll(client.Command("clock"));
     client.Command(fmt::format("clock {}", now + seconds));
+  }
+
+  int Money() {
+    const auto user =
+        client
+            .Ask(ReqUser{.userId = Main::CacheData::ObservableUserData::User()->userId,
+                         .currentFlg = true})
+            ->user;
+    return user->moneyFree + user->moneyCharge;
   }
 
   SignedInClient client;
@@ -54,17 +65,28 @@ TEST_F(HubCommandsTest, AChipWhoseWaitIsOverComesOpenedAndOpensForNothing) {
   const auto chip = client.Ask(ReqGetTimeReward{})->timeReward.at(0);
   EXPECT_EQ(chip->state, structure::TimeReward::State::OPENED);
   // Free, with the start that the client sends for an opened chip, which has none.
+  const int money = Money();
   const auto opened =
       client.Ask(ReqOpenTimeReward{.index = 0, .useMoney = 0, .startDate = -2147483647 - 1});
   EXPECT_TRUE(opened->cardInfo);
   EXPECT_EQ(opened->timeReward->state, structure::TimeReward::State::NONE);
+  // A bronze chip's experience, by the chips' tables.
+  EXPECT_EQ(opened->addBattleExp, 50);
+  EXPECT_EQ(opened->addUserExp, 20);
+  EXPECT_EQ(opened->moneyFree + opened->moneyCharge, money);
 }
 
 TEST_F(HubCommandsTest, TheLevelThatAChipReachesLeavesItsRewardInTheBox) {
   for (int i = 0; i < 3; ++i) client.Command("grant 4");
   client.Command("grant 34");
+  const int money = Money();
   const auto opened =
       client.Ask(ReqOpenTimeReward{.index = 0, .useMoney = 300, .startDate = -2147483647 - 1});
+  // A platinum chip opened with all its 480 minutes left: 0.2 gems a minute for the first three
+  // hours and 0.1 for the five after, 66 in all; it brings 700 battle and 150 user experience.
+  EXPECT_EQ(opened->moneyFree + opened->moneyCharge, money - 66);
+  EXPECT_EQ(opened->addBattleExp, 700);
+  EXPECT_EQ(opened->addUserExp, 150);
   EXPECT_THAT(opened->levels, testing::ElementsAre(2));
   EXPECT_EQ(opened->nowNewRewardCnt, 1);
   EXPECT_EQ(opened->timeReward->index, 0);
