@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/observable_user_data.h"
 #include "net/server/server_date_time.h"
 #include "outgame/hub/login_reward_panels.h"
 #include "protocol/message/account.h"
@@ -34,15 +35,26 @@ class HighlightCommandTest : public testing::Test {
         summary.rewardLoginStraightList, [](const auto& entry) { return entry->isToday; }));
   }
 
+  int Money() {
+    const auto user = client.Ask(message::ReqUser{
+        .userId = Main::CacheData::ObservableUserData::User()->userId, .currentFlg = true});
+    return user->user->moneyFree + user->user->moneyCharge;
+  }
+
   SignedInClient client;
 };
 
+// By the reward tables, a newcomer without the Prime pass gets on the first day 10 gems of the
+// daily bonus, 10 of the first login in a row and 100 of the welcome's first day; on the second
+// 10, 30 of the second in a row, and a chip.
 TEST_F(HighlightCommandTest, TheBonusesOfADayComeOnceAndTheNewsAlways) {
+  const int money = Money();
   const Ptr<ResGetHighlight> first = Summary();
   EXPECT_EQ(TodaysCount(*first), 1);
-  EXPECT_FALSE(first->rewardLoginIdList.empty());
+  EXPECT_THAT(first->rewardLoginIdList, testing::ElementsAre(1));
   ASSERT_EQ(first->rewardLoginSerial.size(), 1u);
   EXPECT_EQ(first->rewardLoginSerial[0]->reward_index, 0);
+  EXPECT_EQ(Money(), money + 120);
 
   const Ptr<ResGetHighlight> again = Summary();
   EXPECT_EQ(TodaysCount(*again), 0);
@@ -57,11 +69,14 @@ TEST_F(HighlightCommandTest, TheBonusesOfADayComeOnceAndTheNewsAlways) {
     }
   }
 
+  EXPECT_EQ(Money(), money + 120);
+
   NextDay();
   const Ptr<ResGetHighlight> tomorrow = Summary();
   EXPECT_EQ(TodaysCount(*tomorrow), 1);
   ASSERT_EQ(tomorrow->rewardLoginSerial.size(), 1u);
   EXPECT_EQ(tomorrow->rewardLoginSerial[0]->reward_index, 1);
+  EXPECT_EQ(Money(), money + 160);
 }
 
 // The day turns at five in the morning on the servers' clock, where the client's countdown ends.
