@@ -39,7 +39,7 @@ TEST_F(ShopCommandsTest, AStorePackPaysItsGemsItsBonusOnceAndCountsTowardTheMont
   const auto benefits = client.Ask(ReqGetPurchaseBenefits{})->purchaseBenefits;
   const auto box = std::ranges::find(benefits, kGemBox, &structure::PurchaseBenefits::purchaseId);
   ASSERT_NE(box, benefits.end());
-  EXPECT_NE((*box)->last_get_date, 0);
+  EXPECT_EQ((*box)->last_get_date, std::stoll(client.Command("clock")));
   EXPECT_EQ(Deliver(kGemBox)->monthlyPurchase, 2400);
   // The same receipt is not delivered twice.
   EXPECT_EQ(client.RefusalOf(ReqDeliverStorePurchase{.purchaseId = kGemBox, .receipt = "test-1"}),
@@ -76,7 +76,9 @@ TEST_F(ShopCommandsTest, ThePassForPaidGemsChecksThePrintAndTheDaysLeft) {
   EXPECT_EQ(bought->errorCode, 0);
   EXPECT_EQ(bought->user->moneyCharge, user->moneyCharge - 100);
   EXPECT_EQ(bought->user->primeDays, 3);
-  EXPECT_GT(bought->user->primeEndDate, 0);
+  // Three days from now, on the held clock.
+  const int64_t now = std::stoll(client.Command("clock"));
+  EXPECT_EQ(bought->user->primeEndDate, now + 3 * 86'400);
 }
 
 }  // namespace
