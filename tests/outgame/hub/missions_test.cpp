@@ -11,6 +11,7 @@
 #include "outgame/hub/mission_panel.h"
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/mission.h"
+#include "protocol/message/sign_in.h"
 #include "support/battle/relay_end.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
@@ -99,6 +100,27 @@ TEST_F(MissionTest, BattlesCompleteAMissionAndClaimingEveryOneClearsTheBadge) {
   // Taken once only: the list no longer holds them.
   EXPECT_TRUE(
       std::ranges::none_of(Rows(), [](const auto& row) { return row.mission->isCompleted; }));
+}
+
+// Three battles achieve the day's battle mission, whose reward of the tables is 10 gems.
+TEST_F(MissionTest, TheDaysBattleMissionPaysTheRewardOfItsRow) {
+  constexpr int kBattleMission = 11;
+  for (const char* room : {"a", "b", "c"}) Battle(room);
+  const auto money = [] {
+    const auto user = Await(ObservableSocket::Request(message::ReqUser{
+                                .userId = AcGameStatus::Instance()->userId, .currentFlg = true}))
+                          ->user;
+    return user->moneyFree + user->moneyCharge;
+  };
+  const auto list = Await(ObservableSocket::Request(message::ReqGetMissionList{}))->mission;
+  const auto battles = std::ranges::find(list, kBattleMission, &structure::Mission::missionId);
+  ASSERT_NE(battles, list.end());
+  ASSERT_TRUE((*battles)->isCompleted);
+  const int before = money();
+  const auto taken =
+      Await(ObservableSocket::Request(message::ReqTakeMissionReward{.mission = *battles}));
+  EXPECT_EQ(taken->mission.size(), 1);
+  EXPECT_EQ(money(), before + 10);
 }
 
 TEST_F(MissionTest, AnInvitationMissionSharesThePlayersOwnCode) {
