@@ -3,12 +3,14 @@
 #include "app/game_status.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "assets/observable_resources.h"
+#include "assets/presentation/enume_ext.h"
 #include "common/tutorial_director.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip.h"
 #include "engine/anim/tween/tweens.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/prefab/prefab.h"
@@ -377,8 +379,15 @@ void MenuListView::SetUpCompetition() {
     } else if (disable > 1.0f) {
       visible = false;
     } else {
-      const bool closed = MostRank() < RankTunable("COMPE_PARAM2", 2);
-      if (btnCompe) btnCompe->SetInteractable(!closed);
+      const int opening = RankTunable("COMPE_PARAM2", 2);
+      const bool closed = MostRank() < opening;
+      // The lock says which rank opens the tournaments, and so does a tap on it.
+      if (btnCompe) {
+        Main::Common::LockedEntry::LockUntil(
+            *btnCompe, closed,
+            Format(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_BATTLE_LOCKED_RANK")),
+                   EnumeExt::RankLabel(opening)));
+      }
       if (imgCompeClosed) imgCompeClosed->SetActive(closed);
     }
   }

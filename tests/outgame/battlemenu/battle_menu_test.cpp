@@ -1,3 +1,4 @@
+#include "drive/driver.h"
 #include "engine/device/device.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -34,6 +35,13 @@ TEST_F(BattleMenuTest, EntriesOfScreensThatTheSceneLacksAreLocked) {
   // A new player's best rank is below the rank that opens the enjoy arena.
   EXPECT_TRUE(
       Menu().Object().FindChild("Body/List/Content/Enjoy/Buttons/Random/Closed")->IsActiveSelf());
+}
+
+TEST_F(BattleMenuTest, TheLockedTournamentsSayWhichRankOpensThem) {
+  const std::string entrance = "MenuListView/Body/List/Content/Compe/Buttons/Entrance";
+  EXPECT_EQ(drive::Execute("expect " + entrance + "/Closed Opens at rank C"), "");
+  Do({"tap " + entrance});
+  EXPECT_EQ(Device::CurrentToast(), "Opens at rank C");
 }
 
 TEST_F(BattleMenuTest, AnUnlockPlaysOnceAndNeverForTheLowestRank) {
