@@ -11,6 +11,7 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "outgame/collection/deckedit/card_stats.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/windows/loaded_image.h"
 #include "protocol/structure/card.h"
@@ -75,16 +76,15 @@ void DeckCardList::SetData(const Ptr<structure::CardInfo>& card1,
 }
 VARNEX_COMPONENT(DeckCardList);
 
+// The battle menu's rule: the rows of the held cards at their levels, added up and multiplied by
+// the hero's level-1 figures; cards that the player does not hold count for nothing. The bars
+// measure the sums against the tunable maxima, and both bars of a figure show the same.
 void DeckParamPanel::SetData(const DeckParamItem& item) {
   AcMasterDataCard::CardParam sum;
   for (const Ptr<structure::CardInfo>& card : item.cardList) {
     if (!card || !AcMasterDataCard::GetRecordById(card->cardId)) continue;
-    const std::vector<AcMasterDataCard::CardParam> rows =
-        AcMasterDataCard::GetParamById(card->cardId);
-    const int level = CardLevelOf(*card).level;
-    // Row 0 is empty: the rows are by level.
-    if (level < 1 || level >= std::ssize(rows)) continue;
-    const AcMasterDataCard::CardParam& row = rows.at(level);
+    const AcMasterDataCard::CardParam row =
+        Account::DeckEdit::ParamsAtLevel(card->cardId, CardLevelOf(*card).level);
     sum.Attack += row.Attack;
     sum.Defence += row.Defence;
     sum.Life += row.Life;

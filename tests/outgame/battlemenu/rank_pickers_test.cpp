@@ -1,5 +1,20 @@
+#include "outgame/battlemenu/rooms/rank_pickers.h"
+
+#include <fmt/format.h>
+
+#include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/scene/component.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/card/card_table.h"
+#include "masterdata/master_data_utility.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "protocol/structure/deck.h"
+#include "protocol/structure/user.h"
+#include "support/engine/text_assets.h"
 #include "support/home_test.h"
+#include "support/signed_in_client.h"
 
 namespace varnex::Main::Battle {
 namespace {
@@ -11,6 +26,40 @@ TEST_F(RankPickersTest, HeroesThatThePlayerLacksAreListedLocked) {
   const std::string first = drive::Execute("tree MenuRankHeroList/Heroes/Content/Hero0");
   EXPECT_THAT(first, testing::HasSubstr("Hero0 [locked]"));
   EXPECT_THAT(first, testing::HasSubstr("Locked"));
+}
+
+// The hero's level-1 figures times each card's row at level 1, against the same with each card at
+// the top level.
+TEST_F(RankPickersTest, TheFiguresMultiplyTheHeroByTheCardsAtLevelOneAgainstTheTopLevel) {
+  Do({"home"});
+  Await(CacheData::ObservableUserData::GetDeck(true));
+  std::string parts;
+  for (const char* figure : {"Attack", "Guard", "Life", "Speed"}) {
+    parts += fmt::format(
+        "{{use: widgets/label, name: {0}, text: \" \"}}, {{name: {0}Min, use: "
+        "widgets/picture}}, {{name: {0}Max, use: widgets/picture}}, ",
+        figure);
+  }
+  SceneObject& made = Spawn(
+      "canvas: 0\ncomponents: [{RankDeckParamPanel: {attack: Attack, imgAttackMin: AttackMin, "
+      "imgAttackMax: AttackMax, guard: Guard, imgGuardMin: GuardMin, imgGuardMax: GuardMax, "
+      "life: Life, imgLifeMin: LifeMin, imgLifeMax: LifeMax, speed: Speed, imgSpeedMin: "
+      "SpeedMin, imgSpeedMax: SpeedMax}}]\nchildren: [" +
+      parts + "]");
+  auto& panel = *made.GetComponent<Rank::DeckParamPanel>();
+  const int heroId = CacheData::ObservableUserData::User()->mainHeroId;
+  const int cardId = CacheData::ObservableUserData::Deck().List().at(0)->card1;
+  panel.Item.heroId = heroId;
+  panel.SetData(std::vector<int>{cardId});
+  const auto rows = AcMasterDataCard::GetParamById(cardId);
+  const auto hero = AcMasterDataUtility::GetHeroParam(heroId);
+  const float shown = hero.Attack * rows.at(1).Attack;
+  const float top = hero.Attack * rows.at(AcMasterDataAll::GetCardLevelMax()).Attack;
+  ASSERT_GT(shown, 0);
+  EXPECT_EQ(made.FindChild("Attack")->GetComponent<UiText>()->Text(), Format("{0:0}", shown));
+  EXPECT_EQ(made.FindChild("Speed")->GetComponent<UiText>()->Text(),
+            Format("{0:0.00}", hero.MoveSpeed * rows.at(1).MoveSpeed));
+  EXPECT_FLOAT_EQ(made.FindChild("AttackMin")->GetComponent<UiImage>()->FillAmount(), shown / top);
 }
 
 }  // namespace

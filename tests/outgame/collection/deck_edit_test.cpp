@@ -4,11 +4,15 @@
 #include "battle/players/cards/card_deck.h"
 #include "data/card_filter.h"
 #include "data/observable_user_data.h"
+#include "engine/base/math.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/deckedit/card_list.h"
+#include "outgame/collection/deckedit/card_stats.h"
+#include "outgame/collection/deckedit/deck_icons.h"
 #include "outgame/collection/deckedit/edit_deck_view.h"
 #include "protocol/message/deck.h"
 #include "protocol/structure/card.h"
@@ -57,6 +61,34 @@ class DeckEditTest : public HomeTest {
     return Await(Network::WebSocket::ObservableSocket::Request(message::ReqGetDeckList{}))->deck;
   }
 };
+
+// The deck's cards at their held levels, a card not held at level 1, added up and rounded down,
+// with no hero; a bar is the sum against the tunable maximum.
+TEST_F(DeckEditTest, TheFiguresAddTheCardsAtTheirHeldLevels) {
+  Open();
+  const std::string params = kPanel + "/Below/Params";
+  auto& panel = drive::RequireObject(params).RequireComponent<DeckParamPanel>();
+  const structure::DeckInfo& deck = *ObservableUserData::Deck().List().at(0);
+  float attack = 0;
+  float life = 0;
+  for (const int cardId : CardsOf(deck)) {
+    if (!AcMasterDataCard::GetRecordById(cardId)) continue;
+    const bool held = ObservableUserData::Card().Get(cardId) != nullptr;
+    const auto row = AcMasterDataCard::GetParamById(cardId).at(held ? LevelOf(cardId, 0).level : 1);
+    attack += row.Attack;
+    life += row.Life;
+  }
+  panel.SetData(deck.index);
+  const auto text = [&](const char* part) {
+    return drive::RequireObject(params + "/" + part).RequireComponent<UiText>().Text();
+  };
+  ASSERT_GT(attack, 0);
+  EXPECT_EQ(text("Attack/Value"), std::to_string(FloorToInt(attack)));
+  EXPECT_EQ(text("Life/Value"), std::to_string(FloorToInt(life)));
+  EXPECT_FLOAT_EQ(
+      drive::RequireObject(params + "/Life/Bar/Fill").RequireComponent<UiImage>().FillAmount(),
+      std::min(life / TunableParam("HOME_DECK_PARAM_MAX", 3), 1.0f));
+}
 
 TEST_F(DeckEditTest, LeavingSavesOnlyWhatChangedAndTheChosenDeck) {
   Open();

@@ -1,8 +1,10 @@
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/account/account_table.h"
+#include "masterdata/card/card_table.h"
 #include "outgame/collection/decklist/deck_view.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/user.h"
@@ -56,6 +58,22 @@ TEST_F(DeckListTest, TheFriendToggleMakesThatDeckMainAndFriendInTheCacheOnly) {
   EXPECT_FALSE(drive::RequireObject(kRows + "Deck1/Head/Friend")
                    .RequireComponent<UiToggle>()
                    .IsInteractable());
+}
+
+// The product of the cards' rows at level 1, from 1, shown a hundredfold: no hero, no card levels.
+TEST_F(DeckListTest, TheFiguresMultiplyTheCardsAtLevelOne) {
+  const structure::DeckInfo& deck =
+      *ObservableUserData::Deck().Get(View().List().DataSource().At(0).deckIndex);
+  float attack = 1;
+  float speed = 1;
+  for (const int cardId : {deck.card1, deck.card2, deck.card3, deck.card4}) {
+    if (!AcMasterDataCard::GetRecordById(cardId)) continue;
+    const AcMasterDataCard::CardParam row = AcMasterDataCard::GetParamById(cardId).at(1);
+    attack *= row.Attack;
+    speed *= row.MoveSpeed;
+  }
+  EXPECT_EQ(Text("Deck0/Params/Attack/Value"), Format("{0:0}", attack * 100));
+  EXPECT_EQ(Text("Deck0/Params/Speed/Value"), Format("{0:0}", speed * 100));
 }
 
 TEST_F(DeckListTest, AnUnknownCardShowsTheDefaultFaceAndLeavesTheStatsAlone) {

@@ -15,6 +15,7 @@
 #include "masterdata/master_data_utility.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/battlemenu/deck_panels.h"
+#include "outgame/collection/deckedit/card_stats.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/windows/loaded_image.h"
 #include "protocol/structure/card.h"
@@ -169,6 +170,9 @@ void DeckParamPanel::SetData(const DeckParamItem& item) {
   SetData(deck ? CardIdsOf(*deck) : std::vector<int>{});
 }
 
+// The rank deck list's own rule, unlike the other deck panels': the hero's level-1 figures times
+// every card's row at level 1, shown as numbers and by both bars, against the same product with
+// every card at the top level, which makes a full bar.
 void DeckParamPanel::SetData(const std::vector<int>& cardIds) {
   std::array<AcMasterDataUtility::HeroParam, 3> sets{};
   if (AcMasterDataHero::GetById(Item.heroId)) {
@@ -177,10 +181,8 @@ void DeckParamPanel::SetData(const std::vector<int>& cardIds) {
   const int topLevel = AcMasterDataAll::GetCardLevelMax();
   for (const int cardId : cardIds) {
     if (!AcMasterDataCard::GetRecordById(cardId)) continue;
-    const auto rows = AcMasterDataCard::GetParamById(cardId);
-    if (rows.empty()) continue;
-    const auto& first = rows.front();
-    const auto& top = rows.at(std::clamp<size_t>(topLevel - 1, 0, rows.size() - 1));
+    const AcMasterDataCard::CardParam first = Account::DeckEdit::ParamsAtLevel(cardId, 1);
+    const AcMasterDataCard::CardParam top = Account::DeckEdit::ParamsAtLevel(cardId, topLevel);
     for (AcMasterDataUtility::HeroParam* set : {&sets[0], &sets[1]}) {
       set->Attack *= first.Attack;
       set->Defence *= first.Defence;

@@ -160,6 +160,8 @@ VARNEX_COMPONENT(DeckIconList);
 
 // --- the figures ---
 
+// The deck edit's rule: the rows of the deck's cards at their held levels, a card not held at level
+// 1, added up and rounded down, with no hero; the bars measure them against the tunable maxima.
 void DeckParamPanel::SetData(const int& deckIndex) {
   AcMasterDataCard::CardParam total;
   if (const Ptr<structure::DeckInfo> deck = ObservableUserData::Deck().Get(deckIndex)) {

@@ -87,6 +87,9 @@ VARNEX_COMPONENT_AS(DeckCardList, "DeckListDeckCardList");
 
 void DeckParamPanel::SetData(const DeckListItem& item) { SetData(CardsOfDeck(item.deckIndex)); }
 
+// The deck list's rule: the product of the cards' rows at level 1, from 1, shown as a hundredfold.
+// It leaves out the hero and the cards' own levels, which the battle menu's and the deck edit's
+// panels count.
 void DeckParamPanel::SetData(const std::array<int, 4>& cardIds) {
   float attack = 1;
   float defence = 1;
