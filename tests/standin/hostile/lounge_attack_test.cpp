@@ -5,8 +5,10 @@
 #include "protocol/datagram_body.h"
 #include "protocol/lobbybattle/session.h"
 #include "protocol/lobbydatagram/lby_game.h"
+#include "protocol/lobbymessage/adapter.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/message/chat_room.h"
+#include "protocol/message/follow.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/lobby/lobby_server.h"
 #include "standin/lobby/lounges.h"
@@ -180,6 +182,86 @@ TEST_F(HostileLounges, AStrangerElsewhereCannotTakeAMembersDatagramSeat) {
   RawDatagram& member = bed.OpenDatagram("lobby_room_port", host);
   EXPECT_TRUE(join(member)->udpResJoinChatRoom);
   EXPECT_TRUE(join(stranger)->udpNotJoined);
+  bed.ExpectServing(ann);
+}
+
+// Names go into every member's answers: a lounge's, and that of a lounge being made at a gate,
+// are as long as the form takes.
+TEST_F(HostileLounges, LoungeNamesOverTheLimitAreRefused) {
+  const std::string longest(kMaxLoungeNameBytes, 'n');
+  const auto make = [&](const std::string& name) {
+    return mallory
+        .Ask(message::ReqCreateChatRoom{
+            .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = name})
+        .result;
+  };
+  EXPECT_EQ(make(longest + "n"), packet::Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(make(std::string(990'000, 'n')), packet::Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(make(longest), packet::Result::SUCCESS);
+
+  const common::ChatRoomInfo square = PublicLounge(mallory);
+  LobbyClient& lobby = Enter(bed, mallory, square);
+  ASSERT_EQ(lobby
+                .Ask(ReqEnterAdapter{
+                    .roomId = square.roomId,
+                    .adapterId = 1,
+                    .lobbyAdapterStatus = common::LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_RESERVE})
+                .result,
+            Result::SUCCESS);
+  const auto fix = [&](const std::string& name) {
+    return lobby
+        .Ask(ReqFixAdapter{.roomId = square.roomId,
+                           .adapterId = 1,
+                           .adapterType = common::LobbyAdapterType::LOBBY_ADAPTER_TYPE_LOBBY_CUSTOM,
+                           .capacity = 4,
+                           .createRoomName = name})
+        .result;
+  };
+  EXPECT_EQ(fix(std::string(900'000, 'n')), Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(fix(longest), Result::SUCCESS);
+  EXPECT_EQ(lobby
+                .Ask(ReqChangeAdapterInfo{
+                    .roomId = square.roomId, .adapterId = 1, .createRoomName = longest + "n"})
+                .result,
+            Result::ERROR_BAD_PARAMERTER);
+  const Lounge* lounge = bed.Servers().Get<Lounges>().Find(square.roomId);
+  ASSERT_NE(lounge, nullptr);
+  EXPECT_EQ(lounge->gates.at(1).createRoomName, longest);
+  bed.ExpectServing(ann);
+}
+
+// Anyone whom a player follows may invite it, again and again: its list of lounges tells the
+// newest twenty invitations.
+TEST_F(HostileLounges, AFloodOfInvitationsTellsOnlyTheNewest) {
+  constexpr int kHosts = 6;
+  std::vector<int64_t> invitedTo;
+  for (int host = 0; host < kHosts; ++host) {
+    GameClient& inviter = bed.SignUp(fmt::format("Host{}", host));
+    bed.Control("grant 42 " + std::to_string(inviter.UserId()));
+    ASSERT_EQ(ann.Ask(message::ReqFollow{.userId = inviter.UserId()}).result,
+              packet::Result::SUCCESS);
+    for (int index = 0; index < Lounges::kMostOwnedLounges; ++index) {
+      const auto made = inviter.Ask(message::ReqCreateChatRoom{
+          .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = "H"});
+      ASSERT_EQ(made.result, packet::Result::SUCCESS);
+      LobbyClient& seat = bed.JoinLobby(inviter, made.message->serverInfo->serverId);
+      // The lobby answers a player's repeated request id again, so each connection goes on
+      // from where the last one stopped, as the client's own does.
+      for (int used = 0; used < index; ++used) seat.NextSession();
+      ASSERT_EQ(seat.Ask(ReqReserveChatRoom{.roomId = made.message->roomId}).result,
+                Result::SUCCESS);
+      ASSERT_EQ(inviter.Ask(message::ReqInviteChatRoom{.roomId = made.message->roomId}).result,
+                packet::Result::SUCCESS);
+      invitedTo.push_back(made.message->roomId);
+    }
+  }
+  const auto joined = ann.Ask(message::ReqCheckJoinedChatRoom{});
+  ASSERT_EQ(joined.result, packet::Result::SUCCESS);
+  std::vector<int64_t> told;
+  for (const auto& invitation : joined.message->invitedInfoList) told.push_back(invitation->roomId);
+  const std::vector<int64_t> newest(invitedTo.end() - 20, invitedTo.end());
+  EXPECT_EQ(told, newest);
+  EXPECT_EQ(joined.message->joinedChatRoomList.size(), 20U);
   bed.ExpectServing(ann);
 }
 
