@@ -29,8 +29,12 @@ TEST_F(RankingTest, TabsAndSpansFillFromTheSeasonsResults) {
       "seconds 1"});
   EXPECT_EQ(Places("MenuRanking"), std::vector<int>{1});
   EXPECT_THAT(drive::Execute("tree MenuRanking/List"), testing::HasSubstr("\"300\""));
+  EXPECT_THAT(drive::Execute("tree MenuRanking"), testing::Not(testing::HasSubstr("NoRanking")));
   Do({"tap MenuRanking/Tabs/Follows", "seconds 1"});
   EXPECT_TRUE(Places("MenuRanking").empty());
+  // An empty list says so.
+  EXPECT_THAT(drive::Execute("tree MenuRanking/NoRanking"),
+              testing::HasSubstr("Nobody is ranked here yet."));
   Do({"key Escape", "tap MenuListView/List/Content/Rankings/Buttons/Row/Season",
       "wait MenuRankingSeason", "seconds 1"});
   EXPECT_THAT(drive::Execute("tree MenuRankingSeason/List"), testing::HasSubstr("\"1200\""));

@@ -168,14 +168,21 @@ int RankingViewBase::AroundOffset(int rankValue) {
 
 void RankingViewBase::ShowEmpty() {
   rankingList->Clear();
+  ShowNobodyRanked(true);
   UpdateTabs();
 }
 
 void RankingViewBase::ShowTop(const std::vector<Ptr<structure::RankingInfo>>& lines) {
-  imgNoRanking->SetActive(false);
   rankingList->Show(lines);
+  ShowNobodyRanked(rankingList->ItemCount() == 0);
   if (rankingList->ItemCount() > 0) rankingList->ScrollToRow(0);
   UpdateTabs();
+}
+
+// An empty list says so, rather than leave a blank page.
+void RankingViewBase::ShowNobodyRanked(bool isEmpty) {
+  imgNoRanking->SetActive(isEmpty);
+  if (isEmpty) txtNoEntry->SetText(MainText(TEXT_ID_MAIN("TX_MAIN_RANKING_EMPTY")));
 }
 
 void RankingViewBase::ShowAroundMe(const std::vector<Ptr<structure::RankingInfo>>& lines,

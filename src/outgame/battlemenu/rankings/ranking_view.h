@@ -80,6 +80,7 @@ class RankingViewBase : public Main::Common::MainContentView {
   void ShowFollows(std::vector<Ptr<structure::RankingInfo>> lines);
   void ShowUnranked();
   void ShowEmpty();
+  void ShowNobodyRanked(bool isEmpty);
   static int AroundOffset(int rankValue);
 
   Ref<RankingList> rankingList;
