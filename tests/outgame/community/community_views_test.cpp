@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
+#include "engine/device/device.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
 #include "outgame/community/timeline/timeline_view.h"
@@ -165,6 +166,15 @@ TEST_F(CommunityViewsTest, TheTimelineLeavesOutWhatBlockedPlayersWrote) {
   StepSeconds(1.5f);
   EXPECT_THAT(drive::DescribeTree(drive::RequireObject("TimeLineView/Follow/List")),
               HasSubstr("Carl replies"));
+}
+
+// A guild slot without a guild cannot be opened, and says at a tap what it is for.
+TEST_F(CommunityViewsTest, ALockedGuildTabTellsWhatItIsFor) {
+  Open<Sns::Follow::TimeLineView>();
+  Do({"tap TimeLineView/Tabs/Tab2"});
+  EXPECT_THAT(Device::CurrentToast().value_or(""), HasSubstr("Join one"));
+  EXPECT_THAT(drive::DescribeTree(drive::RequireObject("TimeLineView/Tabs/Tab0")),
+              HasSubstr("Select"));
 }
 
 }  // namespace

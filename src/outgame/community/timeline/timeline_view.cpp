@@ -14,6 +14,7 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/community/timeline/timeline_panels.h"
 #include "outgame/home/main_view_args.h"
+#include "outgame/home/widgets/locked_entry.h"
 #include "outgame/hub/home/pull_to_refresh.h"
 #include "protocol/common/chat_room.h"
 #include "protocol/message/chat_room.h"
@@ -75,6 +76,10 @@ void TimeLineTab::OnStart() {
 }
 
 void TimeLineTab::SetData(const TimeLineTabItem& item) {
+  // A guild slot without a guild says at a tap what it is for.
+  Common::LockedEntry::LockUntil(
+      *m_btnTab, item.isLocked,
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_TIMELINE_GUILD_TAB_LOCKED")));
   m_btnTab->SetInteractable(!item.isSelected && !item.isLocked);
   m_txtTabName->SetText(item.name);
   m_goSelect->SetActive(item.isSelected);
