@@ -89,12 +89,15 @@ void ShowInfoPanelOfArena(const Ptr<PshArenaRoom>& push, int adapterId, LobbyAda
   AcLobbyGuiAdapterInfoManager::Instance()->ShowBattleArena(push, adapterId, type, isHost);
 }
 
+// An arena that the enjoy matches do not list, the rank arena among them, takes a team of three.
 int ArenaCapacity(int arenaId) {
   return AcMasterDataArenaEnjoyMatch::GetById(arenaId)
              ? AcMasterDataArenaEnjoyMatch::GetTeamMembers(arenaId)
              : kDefaultArenaTeam;
 }
 
+// The players of both teams, as the room's own rule or else the tables give them, and its seats for
+// the audience: the gate holds as many as the room.
 int CustomRoomCapacity(const PshCustomRoom& push) {
   const common::BattleRegulation* teamMembers = nullptr;
   if (push.regulationList) {
@@ -119,6 +122,8 @@ void EnterBattleScene(Component* owner, const Ptr<common::LobbyPlayer>& own) {
 
 }  // namespace
 
+// Leaving the game server's room is retried quietly, as the room would otherwise go on holding the
+// member; after the last failure the lounge is loaded anew.
 Observable<Unit> AcLobbyPlayerStatusManager::LeaveMatchingRoomAsObservable(bool isLeaveChatRoom) {
   if (!OwnStatus()) return Observe::Return();
   return Observe::Defer([this, isLeaveChatRoom]() -> Observable<Unit> {
@@ -159,6 +164,9 @@ Observable<Unit> AcLobbyPlayerStatusManager::LeaveMatchingRoomAsObservable(bool 
   });
 }
 
+// A guest's first entry into the host's arena room, which carries the connection's and the device's
+// scores as every entry into an arena room does. An enjoy arena answers with the rules that the
+// deck breaks, and such a deck leaves the gate again.
 void AcLobbyPlayerStatusManager::JoinArenaRoom(Ptr<common::LobbyPlayerStatusInfo> record) {
   const ArenaType arenaType = ArenaTypeOf(record->adapterType);
   const bool isTwoOnTwo = record->adapterType == LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_2ON2;
@@ -216,12 +224,16 @@ void AcLobbyPlayerStatusManager::ReportJoinType(LobbyAdapterJoinType joinType) {
       .Subscribe(this, [](const auto&) {}, [](const StreamError&) {});
 }
 
+// The game server tells every member of an arena room of its changes; the gate's own state moves
+// only on the pushes about the local player.
 void AcLobbyPlayerStatusManager::OnReceiveUpdateArenaRoom(const Ptr<PshArenaRoom>& push) {
   const Ptr<common::LobbyPlayerStatusInfo> own = OwnStatus();
   const int adapterId = own ? own->adapterId : 0;
   const bool isHost = own && own->isAdapterHost;
   switch (push->type) {
     case PshArenaRoom::EventType::EVENT_JOIN: {
+      // The host made the room, so it fixes the gate at the lobby server with it; a guest only
+      // tells the lounge its side.
       if (push->userId != OwnUserId()) break;
       const LobbyAdapterType type = AcLobbyViewManager::IsValid()
                                         ? AcLobbyViewManager::Instance()->LastSelectedAdapterType()
@@ -244,9 +256,12 @@ void AcLobbyPlayerStatusManager::OnReceiveUpdateArenaRoom(const Ptr<PshArenaRoom
       break;
     }
     case PshArenaRoom::EventType::EVENT_DELETE:
+      // The member who closed the room knows it; the others are told why the gate closed.
       if (push->userId != OwnUserId()) LeaveAdapterDisplayDialog(adapterId, false, {}, {});
       break;
     case PshArenaRoom::EventType::EVENT_JOIN_MATCHING:
+      // The host completes the gate at the lobby server first, so that no one else joins it
+      // while the team waits for its match.
       if (isHost) {
         ObservableLobbySocket::Request(
             lobbymessage::ReqCompleteAdapter{.roomId = LobbyRoomId(),
@@ -268,6 +283,7 @@ void AcLobbyPlayerStatusManager::OnReceiveUpdateArenaRoom(const Ptr<PshArenaRoom
       break;
     default: break;
   }
+  // Every push, whatever its kind, reaches the gate's panel, which lists the room's members.
   if (AcLobbyGuiAdapterInfoManager::IsValid()) {
     AcLobbyGuiAdapterInfoManager::Instance()->UpdateBattleArena(push);
   }
@@ -393,6 +409,7 @@ void AcLobbyPlayerStatusManager::OnReceiveUpdateCustomRoom(const Ptr<PshCustomRo
       break;
     }
     case PshCustomRoom::EventType::EVENT_LEAVE:
+      // A host that has asked for the battle cannot start one that every player has left.
       if (isHost && IsWaitCustomBattleStart && push->player.empty()) {
         LeaveAdapterDisplayDialog(
             adapterId, false, {},
@@ -403,6 +420,7 @@ void AcLobbyPlayerStatusManager::OnReceiveUpdateCustomRoom(const Ptr<PshCustomRo
       if (push->userId != ownUserId) LeaveAdapterDisplayDialog(adapterId, false, {}, {});
       break;
     case PshCustomRoom::EventType::EVENT_CHANGE_USER_STATE: {
+      // A change of team that is still being asked for moves no one yet.
       if (push->changeTeamId > 0) break;
       const LobbyAdapterJoinType side = AcLobbyUtility::GetLobbyAdapterJoinType(*push, ownUserId);
       if (own && side != own->adapterJoinType) {

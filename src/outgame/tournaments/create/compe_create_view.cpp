@@ -109,6 +109,9 @@ void ShowInfo(std::string_view titleKey, std::string_view messageKey) {
 
 }  // namespace
 
+// A start may be offered when a maintenance neither covers the present nor lies within the margin
+// of the start, and the tournament ends before a coming maintenance begins; and when fewer players'
+// tournaments than the limit start at that time or later.
 bool CanEntryAt(DateTime base, DateTime start, DateTime end,
                 const structure::MaintenanceData& maintenance, TimeSpan margin,
                 const std::vector<CompeInfoItemPtr>& known, int limit) {
@@ -373,6 +376,8 @@ void CompeCreateView::ShowEntryAvailability() {
   m_goImageCantEntry->SetActive(!available);
 }
 
+// The last tournament's settings fill the form again. A saved file that cannot be read leaves the
+// form at its defaults rather than keeping the view from opening.
 void CompeCreateView::RestoreSettings() {
   try {
     const std::optional<CompeCreateSettings> saved = CompeCreateStore::LoadSettings();
@@ -414,6 +419,8 @@ void CompeCreateView::UpdateCustomLabel() {
       MainText(isOn ? "TX_COMPE_ITEM_CUSTOM_ON" : "TX_COMPE_ITEM_CUSTOM_OFF"));
 }
 
+// The operators' own accounts create the official tournaments and pay nothing, though they see the
+// price that players pay.
 void CompeCreateView::_updateCost(int aCost) {
   m_cost = ObservableUserData::IsOperationAccount() ? 0 : aCost;
   m_txtCost->SetText(std::to_string(aCost));
@@ -490,6 +497,8 @@ std::optional<DateTime> CompeCreateView::OfficialStart() const {
       ValueOf(*m_dropOpenTimeMinute, m_dropInfoOpenTimeMinute), 0);
 }
 
+// An official tournament starts on the date the operator picked; a player's starts the chosen
+// number of minutes from now, which the server counts again from its own clock.
 void CompeCreateView::_createRequest() {
   _saveSettings();
   const bool isStaff = ObservableUserData::IsOperationAccount();
@@ -544,6 +553,8 @@ void CompeCreateView::TakeCreated(const Ptr<common::CompetitionRoom>& room,
   _insertCommentRequest(room->roomId, m_inputComment->Text());
 }
 
+// The comment is sent once the room exists, so a failure cannot undo the tournament: the player may
+// send it again or go on to the room without it.
 void CompeCreateView::_insertCommentRequest(int aRoomId, std::string aComment) {
   const auto openRoom = [aRoomId] {
     CompeMenuManager::Instance()->ShowTop(false, aRoomId, common::CompeUserStatus::STATUS_NONE,
