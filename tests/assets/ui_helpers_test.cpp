@@ -7,6 +7,8 @@
 #include "assets/ui/ui_tween_group.h"
 #include "assets/ui/ui_tweens.h"
 #include "assets/ui/ui_widgets.h"
+#include "engine/io/screen.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
 #include "support/engine/frames.h"
@@ -79,6 +81,28 @@ TEST_F(UiHelpersTest, AnOutlineFollowsTheQualityAlsoWhileHidden) {
   EXPECT_EQ(outline.GetComponent<UiText>()->GetColor(), outline.EffectColor());
   AcConfigParam::SetQualityLevel(3);
   EXPECT_EQ(outline.GetComponent<UiText>()->GetColor(), kWhite);
+}
+
+// The kit's dropdown: a list that has no room below its control opens above it, whole on the
+// screen.
+TEST_F(UiHelpersTest, ADropdownNearTheBottomOpensAbove) {
+  for (const char* anchor : {"top", "bottom"}) {
+    SCOPED_TRACE(anchor);
+    SceneObject& canvas = Spawn(std::string("{canvas: 0, children: [{use: widgets/dropdown, "
+                                            "name: Pick, margin: 40, width: 600, anchor: ") +
+                                anchor + ", options: [a, b, c, d, e, f, g, h]}]}");
+    StepFrames();
+    canvas.FindDescendant("Pick")->GetComponent<UiDropdown>()->Open();
+    StepFrames(2);
+    const Rect list = UiRect::Of(*canvas.FindDescendant("List")).ScreenRect();
+    const Rect control = UiRect::Of(*canvas.FindDescendant("Pick")).ScreenRect();
+    EXPECT_GE(list.Min().y, 0);
+    EXPECT_LE(list.Max().y, Screen::Size().y);
+    // Clear of the control: wholly on one side of it.
+    EXPECT_TRUE(list.Max().y <= control.Min().y || list.Min().y >= control.Max().y);
+    Destroy(&canvas);
+    StepFrames();
+  }
 }
 
 TEST_F(UiHelpersTest, CleansAndCutsAnInputField) {

@@ -108,7 +108,8 @@ void UiDropdown::MakeRows() {
   }
 }
 
-// Below the control if there is room, and otherwise as near as the screen allows.
+// Below the control if there is room, else above it if there is more room there, and otherwise
+// as near as the screen allows.
 void UiDropdown::PlaceList() {
   const UiRect& own = OwnRect();
   const Rect screen = Rect::FromMinMax(own.ScreenToLocal(Vec2(0)).value_or(Vec2(0)),
@@ -119,7 +120,14 @@ void UiDropdown::PlaceList() {
 
   const float rows = std::min(static_cast<float>(m_options.size()), kMostRowsInSight);
   const Vec2 size(std::max(control.width, kNarrowestList), rows * OptionHeight());
-  const Vec2 wanted(control.Center().x, control.y - kListMargin - size.y / 2);
+  const float bottom = std::min(screen.y, screen.y + screen.height);
+  const float top = std::max(screen.y, screen.y + screen.height);
+  const float roomBelow = control.y - kListMargin - bottom;
+  const float roomAbove = top - (control.y + control.height + kListMargin);
+  const bool above = roomBelow < size.y && roomAbove > roomBelow;
+  const Vec2 wanted(control.Center().x, above
+                                            ? control.y + control.height + kListMargin + size.y / 2
+                                            : control.y - kListMargin - size.y / 2);
   const Vec2 reach = glm::max((screen.Size() - size) / 2.0f - kListMargin, Vec2(0));
   m_list->OwnRect().SetSize(size);
   m_list->OwnRect().SetAnchoredPosition(glm::clamp(wanted - screen.Center(), -reach, reach));
