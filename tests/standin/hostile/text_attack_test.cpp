@@ -74,6 +74,9 @@ TEST(HostileTexts, ATextOverItsLimitIsRefused) {
   const int64_t postId = post.message->tweetInfo->id;
   EXPECT_EQ(mallory.Ask(ReqTweet{.message = Text(kPostLimit + 1), .tweetId = postId}).result,
             Result::ERROR_BAD_PARAMERTER);
+  const std::string huge(950'000, 'x');
+  EXPECT_EQ(mallory.Ask(ReqTweet{.message = huge, .tweetId = postId}).result,
+            Result::ERROR_BAD_PARAMERTER);
   EXPECT_EQ(mallory.Ask(ReqTweet{.message = Text(kPostLimit), .tweetId = postId}).result,
             Result::SUCCESS);
 
@@ -83,6 +86,7 @@ TEST(HostileTexts, ATextOverItsLimitIsRefused) {
   };
   const Case guilds[] = {
       {"name", GuildOf(kNameLimit + 1)},
+      {"huge name", Guild{.name = "a" + huge}},
       {"short name", GuildOf(kNameLimit, kShortNameLimit + 1)},
       {"description", GuildOf(kNameLimit, kShortNameLimit, kDescriptionLimit + 1)},
       {"notice", GuildOf(kNameLimit, kShortNameLimit, kDescriptionLimit, kNoticeLimit + 1)},
