@@ -23,7 +23,7 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/server_date_time.h"
-#include "outgame/gacha/card_info_view.h"
+#include "outgame/collection/deckedit/card_info_view.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/home_util.h"

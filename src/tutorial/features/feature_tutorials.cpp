@@ -2,7 +2,7 @@
 #include "engine/anim/clip_player.h"
 #include "engine/reactive/scene_observables.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/gacha/card_info_view.h"
+#include "outgame/collection/deckedit/card_info_view.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_window.h"
 

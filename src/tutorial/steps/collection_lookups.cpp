@@ -2,11 +2,11 @@
 #include "engine/reactive/scene_observables.h"
 #include "engine/ui/controls/button.h"
 #include "outgame/collection/deckedit/card_edit_windows.h"
+#include "outgame/collection/deckedit/card_info_view.h"
 #include "outgame/collection/deckedit/card_list.h"
 #include "outgame/collection/deckedit/change_deck_card.h"
 #include "outgame/collection/deckedit/deck_slots.h"
 #include "outgame/collection/deckedit/edit_deck_view.h"
-#include "outgame/gacha/card_info_view.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace varnex {

@@ -11,7 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/gacha/card_info_view.h"
+#include "outgame/collection/deckedit/card_info_view.h"
 #include "protocol/structure/card.h"
 
 namespace varnex::Main::World {

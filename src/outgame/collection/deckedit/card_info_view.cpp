@@ -1,4 +1,4 @@
-#include "outgame/gacha/card_info_view.h"
+#include "outgame/collection/deckedit/card_info_view.h"
 
 #include "app/text/system_text_master.h"
 #include "assets/observable_resources.h"
