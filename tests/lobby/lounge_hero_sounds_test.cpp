@@ -1,4 +1,5 @@
-// A lounge hero's own sound pack keeps only the clips that the lounge plays, once it has loaded.
+// A lounge hero's own sound pack keeps only the clips that the lounge plays, once it has loaded;
+// a battle after the lounge has them all again.
 
 #include "app/audio/audio_manager.h"
 #include "engine/base/subscription.h"
@@ -17,6 +18,12 @@ TEST_F(LoungeHeroSoundsTest, TheOwnHerosPackKeepsOnlyWhatTheLoungePlays) {
   }
   for (const char* dropped : {"se_kz00_hit", "se_kz00_special"}) {
     EXPECT_EQ(AcAudioManager::GetLength(dropped), 0) << dropped;
+  }
+
+  Do({"load-scene Main", "seconds 3", "home", "battle single", "seconds 5"});
+  ASSERT_EQ(drive::GatherStats()["scene"].TextOr(""), "Game");
+  for (const char* name : {"se_kz00_attack", "se_kz00_step", "se_kz00_hit", "se_kz00_special"}) {
+    EXPECT_GT(AcAudioManager::GetLength(name), 0) << name;
   }
 }
 

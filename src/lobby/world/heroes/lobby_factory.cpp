@@ -226,6 +226,7 @@ void AcLobbyFactory::ReleaseHeroResources(AcLobbyHeroControl& hero) {
   if (!isPackShared && !hero.IsSimpleDisplay()) {
     AcAudioManager::ReleaseSE(shortName);
     AcAudioManager::ReleaseVoice(shortName);
+    m_strippedSounds.erase(shortName);
     LcAssetBundleLoaderEx& loader = LcAssetBundleLoaderEx::Instance();
     loader.ClearMemoryCacheByPattern(fmt::format("SE/se_{}_pack", shortName));
     loader.ClearMemoryCacheByPattern(fmt::format("Voice/vo_{}_pack", shortName));
@@ -286,7 +287,19 @@ void AcLobbyFactory::RemoveUnuseAnimationClips(Animator& animator, bool isFirstO
   animator.SetGraph(stripped->second);
 }
 
+// A pack that lost clips still counts as loaded, and a later load would find it so: a battle after
+// the lounge would play its hero without them. So the packs go whole with the lounge.
+void AcLobbyFactory::OnDestroy() {
+  for (const std::string& shortName : m_strippedSounds) {
+    AcAudioManager::ReleaseSE(shortName);
+    AcAudioManager::ReleaseVoice(shortName);
+  }
+  m_strippedSounds.clear();
+  AcBattleFactory::OnDestroy();
+}
+
 void AcLobbyFactory::RemoveUnuseSoundClips(const std::string& shortName) {
+  m_strippedSounds.insert(shortName);
   const LobbyKeepList& se = KeepList(m_useSeNames, "TX_LOBBY_USE_SE_NAMES");
   AcAudioManager::ReleaseSEClips(shortName,
                                  UnkeptNames(AcAudioManager::GetLoadedSENames(shortName), se));

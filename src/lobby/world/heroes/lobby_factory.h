@@ -34,6 +34,9 @@ class AcLobbyFactory final : public AcBattleFactory {
   void ReleaseHeroResources(AcLobbyHeroControl& hero);
   Observable<Unit> LoadLobbyEffect();
 
+  // The sound packs that the lounge thinned out go whole, so that the next scene loads them anew.
+  void OnDestroy() override;
+
  private:
   Routine StateCreateLobbyHero(Ptr<common::LobbyPlayer> member, EUserType userType,
                                LobbyHeroCallback onCreated, LobbyHeroCallback onBeforeLoading);
@@ -52,6 +55,8 @@ class AcLobbyFactory final : public AcBattleFactory {
   std::optional<LobbyKeepList> m_useSeNames;
   std::optional<LobbyKeepList> m_useVoiceNames;
   std::map<int, std::set<int>> m_removedUnuseAnimationClipHeroInfo;
+  // Short names whose sound packs lost clips here and are still recorded as loaded.
+  std::set<std::string> m_strippedSounds;
   // The lounge's copies of the heroes' graphs, by the shared graph they were made from. Held
   // weakly, so that a graph the loader lets go of is never mistaken for a new one.
   std::map<WeakPtr<AnimGraph>, Ptr<AnimGraph>, std::owner_less<>> m_strippedGraphs;
