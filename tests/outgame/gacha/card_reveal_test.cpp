@@ -60,7 +60,7 @@ TEST_F(CardRevealTest, UnknownCardsOfATenDrawAreRevealedOneByOne) {
   for (bool last = false; !last;) {
     Do({"wait GachaCardViewRoot/NextButton 15", "seconds 2"});
     if (Do({"tree CardDisplay/Front"}).find("Unknown card") != std::string::npos) ++unknown;
-    last = Do({"tree GachaCardViewRoot/Top/Counts/Page"}).find("\"0\"") != std::string::npos;
+    last = Do({"tree GachaCardViewRoot/Counts/Page"}).find("\"0\"") != std::string::npos;
     Do({"tap GachaCardViewRoot/NextButton"});
   }
   EXPECT_GT(unknown, 0);
