@@ -6,8 +6,10 @@
 #include "drive/driver.h"
 #include "engine/base/files.h"
 #include "engine/base/global.h"
+#include "engine/base/jobs.h"
 #include "engine/base/paths.h"
 #include "engine/base/time.h"
+#include "engine/io/http_request.h"
 #include "engine/io/udp_socket.h"
 #include "engine/io/web_socket.h"
 #include "engine/scene/stepped_run.h"
@@ -98,6 +100,10 @@ void PrivateStandin::Start() {
   m_framesBehind = 0;
   m_sentBefore = 0;
   m_receivedBefore = WebSocketMessagesReceived();
+  m_pacedBefore = 0;
+  m_bytesReceivedBefore = HttpBytesReceived();
+  m_requestsRead = 0;
+  m_requestsMadeBefore = HttpRequestsMade();
   if (m_seed) m_process->Command(fmt::format("seed {}", *m_seed));
 }
 
@@ -143,6 +149,8 @@ void PrivateStandin::CatchUp() {
   const double seconds = std::exchange(m_framesBehind, 0) * double{Time::kFrameSeconds};
   if (!m_process || seconds == 0) return;
   // Dropped while it steps, so that one that has crashed is reported once.
+  AwaitRequests();
+  if (!m_process) return;
   std::unique_ptr<StandinProcess> process = std::move(m_process);
   const std::vector<std::vector<std::string>> answers =
       process->Commands({fmt::format("step {}", seconds), "sent"});
@@ -151,20 +159,40 @@ void PrivateStandin::CatchUp() {
   KeepClock(false);
 }
 
+// A download that the client has asked for is in the content server before its clock moves on, so
+// that a slow server's pace starts at the same frame however busy the machine is. One that ended
+// on the way holds nothing.
+void PrivateStandin::AwaitRequests() {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestMessageWait;
+  while (m_process && m_requestsRead < HttpRequestsMade() - m_requestsMadeBefore &&
+         BusyToken::Any(BusyToken::Kind::kDownload) &&
+         std::chrono::steady_clock::now() < deadline) {
+    AwaitWhatItSent();
+    std::this_thread::sleep_for(kMessagePollInterval);
+  }
+}
+
 // A push that a step or a control line sent, such as the end of a match search, is taken in by the
 // next frame however busy the machine is, so that a seeded run repeats exactly.
 void PrivateStandin::AwaitWhatItSent() { AwaitWhatItSent(m_process->Command("sent")); }
 
+// The same for the bytes of a paced download that the step let go, so that a slow content server's
+// files take as many frames however busy the machine is.
 void PrivateStandin::AwaitWhatItSent(const std::vector<std::string>& answer) {
   if (answer.empty()) return;
   const uint64_t sent = std::stoull(answer.front());
   const uint64_t due = sent - std::exchange(m_sentBefore, sent);
+  const uint64_t paced = answer.size() > 1 ? std::stoull(answer[1]) : m_pacedBefore;
+  const uint64_t bytesDue = paced - std::exchange(m_pacedBefore, paced);
+  if (answer.size() > 2) m_requestsRead = std::stoull(answer[2]);
   const auto deadline = std::chrono::steady_clock::now() + kLongestMessageWait;
-  while (WebSocketMessagesReceived() - m_receivedBefore < due &&
+  while ((WebSocketMessagesReceived() - m_receivedBefore < due ||
+          HttpBytesReceived() - m_bytesReceivedBefore < bytesDue) &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(kMessagePollInterval);
   }
   m_receivedBefore = WebSocketMessagesReceived();
+  m_bytesReceivedBefore = HttpBytesReceived();
 }
 
 }  // namespace varnex::drive

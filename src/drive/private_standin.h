@@ -31,6 +31,7 @@ class PrivateStandin : public Owner {
  private:
   void BeforeFrame();
   void CatchUp();
+  void AwaitRequests();
   void AwaitWhatItSent();
   // With the answer of "sent".
   void AwaitWhatItSent(const std::vector<std::string>& answer);
@@ -48,6 +49,12 @@ class PrivateStandin : public Owner {
   // The stand-in's count of messages written and ours of messages received, at the last step.
   uint64_t m_sentBefore = 0;
   uint64_t m_receivedBefore = 0;
+  // The same for the bytes of paced HTTP answers.
+  uint64_t m_pacedBefore = 0;
+  uint64_t m_bytesReceivedBefore = 0;
+  // The HTTP requests that it has read, and the client's count of those made before it started.
+  uint64_t m_requestsRead = 0;
+  uint64_t m_requestsMadeBefore = 0;
 };
 
 }  // namespace varnex::drive

@@ -22,11 +22,12 @@ std::string RunSeconds(const Arguments& arguments) {
   return "";
 }
 
-// With a slow server, 0 lets the clock run while the player waits, as a player's would.
+// With a slow content server, 0 lets the clock run while the files come, as a player's would;
+// requests and the client's own work hold it still.
 std::string SetLongestHold(const Arguments& arguments) {
   const float seconds = arguments.Number(0);
   if (seconds < 0) throw CommandError("a hold cannot be shorter than 0 s");
-  SteppedRun::SetLongestHold(seconds);
+  SteppedRun::SetLongestDownloadHold(seconds);
   return "";
 }
 
@@ -74,7 +75,7 @@ std::string PrintStats(const Arguments&) { return GatherStats().Dump() + "\n"; }
 
 const bool kRegistered =
     RegisterCommand("frames", "N", RunFrames) && RegisterCommand("seconds", "S", RunSeconds) &&
-    RegisterCommand("hold", "S (the most real time that a request or download holds the clock)",
+    RegisterCommand("hold", "S (the most real time that a download holds the clock)",
                     SetLongestHold) &&
     RegisterCommand("wait", "PATH [S]", WaitForObject) &&
     RegisterCommand("wait-gone", "PATH [S]", WaitUntilGone) &&

@@ -6,6 +6,7 @@
 
 #include "engine/base/data_node.h"
 #include "engine/base/strings.h"
+#include "standin/content/http_listener.h"
 #include "standin/socket/web_socket_listener.h"
 #include "standin/standin.h"
 
@@ -53,9 +54,11 @@ std::string Step(Standin& standin, const Arguments& arguments) {
 }
 
 // Writes that can go on at once are let go on first, so that a burst of messages counts whole.
+// The second line counts the bytes of the paced HTTP answers, the third the HTTP requests read.
 std::string PrintSent(Standin& standin, const Arguments&) {
   standin.Poll();
-  return fmt::format("{}\n", WebSocketMessagesWritten());
+  return fmt::format("{}\n{}\n{}\n", WebSocketMessagesWritten(), PacedBytesReleased(),
+                     HttpRequestsRead());
 }
 
 // The value is the rest of the line, so that a fault can take several words.
@@ -84,7 +87,10 @@ std::string Quit(Standin& standin, const Arguments&) {
 const bool kRegistered =
     RegisterCommand("clock", "[hold|run] [UNIX_SECONDS]: sets and prints the clock", SetClock) &&
     RegisterCommand("step", "SECONDS: moves the clock on, tick by tick", Step) &&
-    RegisterCommand("sent", "prints how many web socket messages have gone out", PrintSent) &&
+    RegisterCommand(
+        "sent",
+        "prints the web socket messages and paced HTTP bytes sent, and the HTTP requests read",
+        PrintSent) &&
     RegisterCommand("fault", "NAME [VALUE|off]: switches a fault", SetFault) &&
     RegisterCommand("help", "lists commands and faults", Help) &&
     RegisterCommand("quit", "stops the servers", Quit);

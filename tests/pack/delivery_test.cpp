@@ -435,7 +435,7 @@ TEST_F(Delivery, ASlowServerShowsTheBarClimbingOverTheConsole) {
   const int64_t size = Await(Loader::Instance().GetChangedAssetsTotalSize());
   m_standin.Command(fmt::format("fault slow {}", size / 2));
 
-  SteppedRun::SetLongestHold(0);
+  SteppedRun::SetLongestDownloadHold(0);
   const auto started = std::chrono::steady_clock::now();
   const auto done = Start(Loader::Instance().DownloadAllChangedAssetsAsObservable());
   while (!done->has_value() && std::chrono::steady_clock::now() - started < kPatience) {

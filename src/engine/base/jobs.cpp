@@ -23,6 +23,8 @@ struct MainQueue {
   std::condition_variable changed;
   std::vector<Action> actions;
   std::atomic<int> busy = 0;
+  // Of those, the downloads.
+  std::atomic<int> downloads = 0;
 };
 
 MainQueue& Queue() {
@@ -121,29 +123,51 @@ void DeliverPostedActions() {
   for (Action& action : TakePosted()) Guarded("posted action", std::exchange(action, nullptr));
 }
 
-BusyToken::BusyToken() { ++Queue().busy; }
-BusyToken::BusyToken(const BusyToken&) : BusyToken() {}
+BusyToken::BusyToken(Kind kind) : m_kind(kind) {
+  ++Queue().busy;
+  if (kind == Kind::kDownload) ++Queue().downloads;
+}
+
+BusyToken::BusyToken(const BusyToken& other) : BusyToken(other.m_kind) {}
 
 BusyToken::~BusyToken() {
+  if (m_kind == Kind::kDownload && --Queue().downloads == 0) Queue().changed.notify_all();
   if (--Queue().busy == 0) Queue().changed.notify_all();
 }
 
 bool BusyToken::Any() { return Queue().busy > 0; }
 
-bool WaitUntilIdle(double realSeconds) {
+bool BusyToken::Any(Kind kind) {
+  const int downloads = Queue().downloads;
+  return kind == Kind::kDownload ? downloads > 0 : Queue().busy > downloads;
+}
+
+namespace {
+
+bool WaitWhile(double realSeconds, const std::function<bool()>& busy) {
   using Clock = std::chrono::steady_clock;
   constexpr auto kPollInterval = std::chrono::milliseconds(1);
   const auto deadline = Clock::now() + std::chrono::duration<double>(realSeconds);
-  while (BusyToken::Any()) {
+  while (busy()) {
     if (Clock::now() > deadline) return false;
     std::unique_lock lock(Queue().mutex);
     Queue().changed.wait_for(lock, kPollInterval,
-                             [] { return !Queue().actions.empty() || !BusyToken::Any(); });
+                             [&] { return !Queue().actions.empty() || !busy(); });
     lock.unlock();
     DeliverPostedActions();
     Global<IdleWait>().looks.Emit();
   }
   return true;
+}
+
+}  // namespace
+
+bool WaitUntilIdle(double realSeconds) {
+  return WaitWhile(realSeconds, [] { return BusyToken::Any(); });
+}
+
+bool WaitUntilIdle(double realSeconds, BusyToken::Kind kind) {
+  return WaitWhile(realSeconds, [kind] { return BusyToken::Any(kind); });
 }
 
 Subscription WhileWaitingUntilIdle(Action look) {

@@ -20,16 +20,26 @@ void DeliverPostedActions();
 // A stepped run holds its clock still while any token lives. Safe on any thread.
 class BusyToken {
  public:
-  BusyToken();
-  BusyToken(const BusyToken&);
-  BusyToken& operator=(const BusyToken&) = default;
+  // A download comes at the pace that its server sets, which may go by a clock that only moves
+  // when a stepped run lets its own run on (SteppedRun::SetLongestDownloadHold).
+  enum class Kind { kWork, kDownload };
+
+  explicit BusyToken(Kind kind = Kind::kWork);
+  BusyToken(const BusyToken& other);
+  BusyToken& operator=(const BusyToken&) = delete;
   ~BusyToken();
 
   static bool Any();
+  static bool Any(Kind kind);
+
+ private:
+  Kind m_kind;
 };
 
 // Delivers posted actions until no token is left. False if `realSeconds` ran out first.
 bool WaitUntilIdle(double realSeconds);
+// The same until no token of that kind is left.
+bool WaitUntilIdle(double realSeconds, BusyToken::Kind kind);
 
 // Runs `look` on the main thread each time WaitUntilIdle looks again, for a holder of a token that
 // polls to learn that its work is done, as a socket's owner does, rather than being posted to.

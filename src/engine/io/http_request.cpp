@@ -1,5 +1,6 @@
 #include "engine/io/http_request.h"
 
+#include <atomic>
 #include <thread>
 
 #include <curl/curl.h>
@@ -24,10 +25,26 @@ std::string Describe(CURLcode code) {
   }
 }
 
+std::atomic<uint64_t>& BytesReceived() {
+  static std::atomic<uint64_t> bytes = 0;
+  return bytes;
+}
+
+std::atomic<uint64_t>& RequestsMade() {
+  static std::atomic<uint64_t> requests = 0;
+  return requests;
+}
+
 size_t AppendToBody(char* bytes, size_t, size_t count, void* target) {
   auto& body = *static_cast<std::string*>(target);
   if (body.size() + count > kLargestBody) return 0;
   body.append(bytes, count);
+  BytesReceived() += count;
+  return count;
+}
+
+size_t CountHeader(char*, size_t, size_t count, void*) {
+  BytesReceived() += count;
   return count;
 }
 
@@ -59,6 +76,7 @@ struct HttpRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &result.body);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, CountHeader);
     if (result.url.starts_with("http://127.") || result.url.starts_with("http://localhost")) {
       curl_easy_setopt(easy, CURLOPT_PROXY, "");
     }
@@ -105,19 +123,24 @@ HttpRequest::HttpRequest(std::string url, std::vector<std::string> headers)
     transfer->headers = curl_slist_append(transfer->headers, header.c_str());
   }
   transfer->Configure();
+  if (transfer->result.url.starts_with("http")) ++RequestsMade();
   const auto finish = [weak = std::weak_ptr(m_transfer)] {
     if (const std::shared_ptr<Transfer> alive = weak.lock()) alive->done = true;
   };
-  transfer->thread = std::jthread([=, busy = BusyToken()](const std::stop_token& stop) {
-    transfer->Run(stop);
-    if (!stop.stop_requested()) PostToMainThread(finish);
-  });
+  transfer->thread =
+      std::jthread([=, busy = BusyToken(BusyToken::Kind::kDownload)](const std::stop_token& stop) {
+        transfer->Run(stop);
+        if (!stop.stop_requested()) PostToMainThread(finish);
+      });
 }
 
 HttpRequest::~HttpRequest() {
   m_transfer->thread.request_stop();
   m_transfer->thread.join();
 }
+
+uint64_t HttpBytesReceived() { return BytesReceived(); }
+uint64_t HttpRequestsMade() { return RequestsMade(); }
 
 bool HttpRequest::IsDone() const { return m_transfer->done; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,12 @@ struct HttpResult {
   int64_t status = 0;
   std::string body;
 };
+
+// The bytes, headers and bodies, that all transfers have received, for a driver that waits until
+// what a server let go is in.
+uint64_t HttpBytesReceived();
+// How many transfers of an http or https address have begun.
+uint64_t HttpRequestsMade();
 
 // One GET of an http, https or file address, under way on a thread of its own. It ends at the
 // start of a frame, and a stepped run waits for it. Destroying it aborts the transfer.

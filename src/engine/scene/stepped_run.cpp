@@ -7,10 +7,25 @@
 namespace varnex::SteppedRun {
 namespace {
 
+constexpr double kLongestHold = 8;
+
+// Once a hold has run out, the frames go on until that kind of work is all done, so that a hung
+// request costs its bound once rather than at each frame.
+struct Hold {
+  double longest = kLongestHold;
+  bool gaveUp = false;
+
+  void Wait(BusyToken::Kind kind) {
+    if (!BusyToken::Any(kind)) gaveUp = false;
+    if (!gaveUp) gaveUp = !WaitUntilIdle(longest, kind);
+  }
+  bool IsOver(BusyToken::Kind kind) const { return gaveUp || !BusyToken::Any(kind); }
+};
+
 struct Stepping {
   Event<> beforeFrame;
-  double longestHold = 8;
-  bool gaveUpHolding = false;
+  Hold work;
+  Hold downloads;
 };
 
 }  // namespace
@@ -18,8 +33,12 @@ struct Stepping {
 void Step(int frames) {
   Stepping& stepping = Global<Stepping>();
   for (int i = 0; i < frames; ++i) {
-    if (!BusyToken::Any()) stepping.gaveUpHolding = false;
-    if (!stepping.gaveUpHolding) stepping.gaveUpHolding = !WaitUntilIdle(stepping.longestHold);
+    // Work that the end of a download starts, such as unpacking it, is awaited too.
+    do {
+      stepping.work.Wait(BusyToken::Kind::kWork);
+      stepping.downloads.Wait(BusyToken::Kind::kDownload);
+    } while (!stepping.work.IsOver(BusyToken::Kind::kWork) ||
+             !stepping.downloads.IsOver(BusyToken::Kind::kDownload));
     stepping.beforeFrame.Emit();
     RunFrame();
   }
@@ -35,6 +54,10 @@ bool StepUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 Event<>& BeforeFrame() { return Global<Stepping>().beforeFrame; }
-void SetLongestHold(double realSeconds) { Global<Stepping>().longestHold = realSeconds; }
+void SetLongestHold(double realSeconds) { Global<Stepping>().work.longest = realSeconds; }
+
+void SetLongestDownloadHold(double realSeconds) {
+  Global<Stepping>().downloads.longest = realSeconds;
+}
 
 }  // namespace varnex::SteppedRun

@@ -1,5 +1,6 @@
 #include "standin/content/http_listener.h"
 
+#include <atomic>
 #include <set>
 #include <sstream>
 
@@ -40,6 +41,16 @@ std::string DecodedPath(std::string_view target) {
   return path;
 }
 
+std::atomic<uint64_t>& PacedBytes() {
+  static std::atomic<uint64_t> bytes = 0;
+  return bytes;
+}
+
+std::atomic<uint64_t>& RequestsRead() {
+  static std::atomic<uint64_t> requests = 0;
+  return requests;
+}
+
 class Exchange;
 // The answers that go out at a pace, which the listener ends with itself.
 using Pacing = std::set<std::shared_ptr<Exchange>>;
@@ -60,7 +71,9 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     m_stream.expires_after(kConnectionLife);
     http::async_read(m_stream, m_buffer, m_request,
                      [self = shared_from_this()](error_code error, size_t) {
-                       if (!error) self->Send(self->Answer());
+                       if (error) return;
+                       ++RequestsRead();
+                       self->Send(self->Answer());
                      });
   }
 
@@ -108,6 +121,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     const size_t due = std::min(m_pending.size(), static_cast<size_t>(allowed));
     if (m_isWriting || due <= m_sent) return;
     m_isWriting = true;
+    PacedBytes() += due - m_sent;
     m_stream.expires_after(kConnectionLife);
     asio::async_write(m_stream, asio::buffer(m_pending.data() + m_sent, due - m_sent),
                       [self = shared_from_this()](error_code error, size_t written) {
@@ -146,6 +160,9 @@ void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor,
 }
 
 }  // namespace
+
+uint64_t PacedBytesReleased() { return PacedBytes(); }
+uint64_t HttpRequestsRead() { return RequestsRead(); }
 
 Subscription ListenForHttp(Standin& standin, int port, Handler handler) {
   const Tcp::endpoint endpoint(asio::ip::make_address(standin.GetOptions().listen), port);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,13 @@ struct HttpAnswer {
   // Sends the answer at this pace of the stand-in's clock; 0 sends it at once.
   double bytesPerSecond = 0;
 };
+
+// How many bytes the paced answers of this process have let go, for a driver that waits until
+// they are in before its next frame.
+uint64_t PacedBytesReleased();
+// How many requests it has read, for a driver that lets its clock move on only once the client's
+// requests are in.
+uint64_t HttpRequestsRead();
 
 // Answers GET requests, one per connection, until the subscription ends. The handler gets the
 // decoded path without its query. Throws if the port is taken.
