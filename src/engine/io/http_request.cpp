@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include <curl/curl.h>
 
@@ -33,14 +34,6 @@ std::atomic<uint64_t>& BytesReceived() {
 std::atomic<uint64_t>& RequestsMade() {
   static std::atomic<uint64_t> requests = 0;
   return requests;
-}
-
-size_t AppendToBody(char* bytes, size_t, size_t count, void* target) {
-  auto& body = *static_cast<std::string*>(target);
-  if (body.size() + count > kLargestBody) return 0;
-  body.append(bytes, count);
-  BytesReceived() += count;
-  return count;
 }
 
 size_t CountHeader(char*, size_t, size_t count, void*) {
@@ -75,7 +68,7 @@ struct HttpRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &result.body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, CountHeader);
     if (result.url.starts_with("http://127.") || result.url.starts_with("http://localhost")) {
       curl_easy_setopt(easy, CURLOPT_PROXY, "");
@@ -100,6 +93,22 @@ struct HttpRequest::Transfer {
     if (result.error.empty()) progress = 1;
   }
 
+  // Once the whole body is in, what is left is the client's own work until the end reaches the
+  // main thread, and a stepped run holds its clock for it even while it lets downloads run on.
+  static size_t AppendToBody(char* bytes, size_t, size_t count, void* target) {
+    auto& transfer = *static_cast<Transfer*>(target);
+    std::string& body = transfer.result.body;
+    if (body.size() + count > kLargestBody) return 0;
+    body.append(bytes, count);
+    curl_off_t length = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0 && std::cmp_equal(body.size(), length) && !transfer.landing) {
+      transfer.landing = std::make_shared<BusyToken>();
+    }
+    BytesReceived() += count;
+    return count;
+  }
+
   void MeasureProgress() {
     curl_off_t length = 0;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
@@ -111,6 +120,7 @@ struct HttpRequest::Transfer {
   curl_slist* headers = nullptr;
   HttpResult result;
   std::atomic<float> progress = 0;
+  std::shared_ptr<BusyToken> landing;
   bool done = false;
   std::jthread thread;
 };
@@ -127,11 +137,12 @@ HttpRequest::HttpRequest(std::string url, std::vector<std::string> headers)
   const auto finish = [weak = std::weak_ptr(m_transfer)] {
     if (const std::shared_ptr<Transfer> alive = weak.lock()) alive->done = true;
   };
-  transfer->thread =
-      std::jthread([=, busy = BusyToken(BusyToken::Kind::kDownload)](const std::stop_token& stop) {
-        transfer->Run(stop);
-        if (!stop.stop_requested()) PostToMainThread(finish);
-      });
+  transfer->thread = std::jthread([=, busy = BusyToken(BusyToken::Kind::kDownload)](
+                                      const std::stop_token& stop) {
+    transfer->Run(stop);
+    if (stop.stop_requested()) return;
+    PostToMainThread([finish, landed = std::exchange(transfer->landing, nullptr)] { finish(); });
+  });
 }
 
 HttpRequest::~HttpRequest() {
