@@ -13,6 +13,8 @@
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
 #include "standin/game/account/guild_document.h"
+#include "standin/game/limits.h"
+#include "standin/game/tournaments/tournament_document.h"
 #include "standin/hostile/hostile_bed.h"
 
 namespace varnex::standin::hostile {
@@ -103,6 +105,35 @@ TEST(HostileFloods, ATournamentsChatAnswersWithItsLatestLines) {
   ASSERT_EQ(info.message->recentChatList.size(), 50u) << "as many as the chat list holds";
   EXPECT_THAT(info.message->recentChatList.front()->chatMessage, testing::StartsWith("100"));
   EXPECT_THAT(info.message->recentChatList.back()->chatMessage, testing::StartsWith("149"));
+  bed.ExpectServing(ann);
+}
+
+// However many tournaments recruit, their list and a search stay far below the frame limits.
+TEST(HostileFloods, TheTournamentListStaysBounded) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& bob = bed.SignUp("Bob");
+  const int first = OpenTournament(bed, ann, "");
+  bed.Read([&] {
+    Store& store = bed.Game().GetStore();
+    const TournamentDocument& model = store.Get<TournamentDocument>(first);
+    for (int i = 0; i < 5000; ++i) {
+      const int roomId = store.NextNumber("tournament");
+      TournamentDocument& copy = store.Get<TournamentDocument>(roomId);
+      copy = model;
+      copy.room = VnxSerializer::DeepCopy(*model.room);
+      copy.room->roomId = roomId;
+    }
+    return true;
+  });
+  const auto list = bob.Ask(ReqGetCompetitionList{});
+  ASSERT_EQ(list.result, Result::SUCCESS);
+  EXPECT_LT(list.bytes, kMostAnswerBytes + (16 << 10));
+  EXPECT_FALSE(list.message->competitionRoomList.empty());
+  const auto found = bob.Ask(ReqSearchCompetition{.searchStr = "Cup"});
+  ASSERT_EQ(found.result, Result::SUCCESS);
+  EXPECT_LT(found.bytes, kMostAnswerBytes + (16 << 10));
+  EXPECT_EQ(found.message->competitionRoomList.front()->roomId, first);
   bed.ExpectServing(ann);
 }
 

@@ -12,6 +12,7 @@
 #include "standin/game/account/account_facts.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
+#include "standin/game/limits.h"
 #include "standin/game/tournaments/tournament_rules.h"
 #include "standin/game/tournaments/tournaments.h"
 #include "standin/guess_limiter.h"
@@ -173,6 +174,12 @@ void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
   answer.searchId = room->searchId;
 }
 
+// A tournament of TournamentIds(), read without asking the store whether it exists: asking costs
+// as much as all that the request has read so far.
+const TournamentDocument& Listed(GameServer& server, int roomId) {
+  return server.GetStore().Get<TournamentDocument>(roomId);
+}
+
 // Open tournaments, and finished ones to those who were in them, who open them again to see the
 // result, their rewards taken or not.
 bool IsListed(GameServer& server, const TournamentDocument& tournament, int viewerId) {
@@ -183,10 +190,14 @@ bool IsListed(GameServer& server, const TournamentDocument& tournament, int view
 
 void GetCompetitionList(const Call& call, const ReqGetCompetitionList&,
                         ResGetCompetitionList& answer) {
+  AnswerBudget budget;
   for (const int roomId : TournamentIds(call.server)) {
-    const TournamentDocument& tournament = TournamentOf(call.server, roomId);
-    if (IsListed(call.server, tournament, call.userId))
-      answer.competitionRoomList.push_back(RoomFor(call.server, tournament, call.userId));
+    const TournamentDocument& tournament = Listed(call.server, roomId);
+    if (!tournament.room) continue;
+    if (!IsListed(call.server, tournament, call.userId)) continue;
+    auto room = RoomFor(call.server, tournament, call.userId);
+    if (!budget.Take(*room)) break;
+    answer.competitionRoomList.push_back(std::move(room));
   }
   answer.maintenanceData = MakePtr<structure::MaintenanceData>();
 }
@@ -195,19 +206,24 @@ void SearchCompetition(const Call& call, const ReqSearchCompetition& request,
                        ResSearchCompetition& answer) {
   const std::string wanted = Trim(request.searchStr);
   if (wanted.empty()) return;
+  AnswerBudget budget;
   for (const int roomId : TournamentIds(call.server)) {
-    const TournamentDocument& tournament = TournamentOf(call.server, roomId);
+    const TournamentDocument& tournament = Listed(call.server, roomId);
+    if (!tournament.room) continue;
     const common::CompetitionRoom& room = *tournament.room;
     const bool matches = room.searchId == wanted || room.name.find(wanted) != std::string::npos;
-    if (matches && IsListed(call.server, tournament, call.userId))
-      answer.competitionRoomList.push_back(RoomFor(call.server, tournament, call.userId));
+    if (!matches || !IsListed(call.server, tournament, call.userId)) continue;
+    auto found = RoomFor(call.server, tournament, call.userId);
+    if (!budget.Take(*found)) break;
+    answer.competitionRoomList.push_back(std::move(found));
   }
 }
 
 void GetJoinCompetition(const Call& call, const ReqGetJoinCompetition&,
                         ResGetJoinCompetition& answer) {
   for (const int roomId : TournamentIds(call.server)) {
-    const TournamentDocument& tournament = TournamentOf(call.server, roomId);
+    const TournamentDocument& tournament = Listed(call.server, roomId);
+    if (!tournament.room) continue;
     if (!tournament.isDissolved && IsFollowing(tournament, call.userId))
       answer.joinRoomList.push_back(RoomFor(call.server, tournament, call.userId));
   }
