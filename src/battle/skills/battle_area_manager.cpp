@@ -146,8 +146,10 @@ void AcBattleAreaManager::Collect(int level, uint32_t mortonOrder, Objects& foun
 
 AcBattleAreaManager::Objects AcBattleAreaManager::GetAreaObjects(int level,
                                                                  uint32_t mortonOrder) const {
+  level = Clamp(level, 1, m_splitLevel);
   Objects found;
-  Collect(Clamp(level, 1, m_splitLevel), mortonOrder, found);
+  // A code beyond the level's cells would read another level's slots.
+  if (mortonOrder < CellsOfLevel(level)) Collect(level, mortonOrder, found);
   return found;
 }
 

@@ -90,6 +90,23 @@ TEST_F(AreaManagerTest, ACellIsMadeForItsFirstObjectAndDroppedWithItsLast) {
   EXPECT_THAT(Ids(index.GetAreaObjects(Cell(6, 1))), ElementsAre(3, 2));
 }
 
+// By address, a cell of a coarse level gathers what its deepest cells hold, a level beyond the
+// deepest is taken as the deepest, and a code that names no cell of its level finds nothing.
+TEST_F(AreaManagerTest, ACellFoundByItsAddressHoldsWhatItsPositionWould) {
+  Add(1, Cell(0, 0));
+  Add(2, Cell(1, 1));
+  Add(3, Cell(7, 7));
+  const struct {
+    int level;
+    uint32_t code;
+    std::vector<int> ids;
+  } cells[] = {{2, 0, {1, 2}}, {3, 0, {1, 2}}, {4, 3, {2}}, {9, 63, {3}},
+               {2, 3, {3}},    {4, 64, {}},    {3, 20, {}}, {2, 4, {}}};
+  for (const auto& [level, code, ids] : cells) {
+    EXPECT_EQ(Ids(index.GetAreaObjects(level, code)), ids) << level << " " << code;
+  }
+}
+
 TEST_F(AreaManagerTest, FollowsMovingObjectsAndForgetsDestroyedOnes) {
   AcBattleObject& mover = Add(1, Cell(0, 0));
   index.RegistDynamicObject(mover);
