@@ -210,6 +210,40 @@ TEST_F(LobbyRoomBed, ADatagramToAnotherEndPointLeavesTheHeartbeatDue) {
   EXPECT_EQ(client.network.SendPacketCount(), plain + 3);
 }
 
+// The end-point form numbers and caches as the other: a guaranteed datagram for one member is
+// kept for that member, and nothing is numbered or counted while the transport may not send.
+TEST_F(LobbyRoomBed, TheEndPointFormCachesForItsMemberAndKeepsQuietWhenItMayNotSend) {
+  Client& client = Join(1);
+  Run(1);
+  LobbyRoomTransport& network = client.network;
+  const auto action = [] { return MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpAction{}); };
+  const DatagramLink::EndPoint server = network.HostPoint();
+  const int guaranteed = network.SendGuaranteePacketCount();
+
+  network.SendPacket(action(), server, true);
+  EXPECT_EQ(network.CachedPacketCount(), 0U) << "nobody to reach";
+  network.SendPacket(action(), server, true, 7);
+  EXPECT_EQ(network.CachedPacketCount(), 1U);
+  EXPECT_EQ(network.SendGuaranteePacketCount(), guaranteed + 2);
+
+  const std::pair<const char*, std::function<void(bool)>> silences[] = {
+      {"paused", [&](bool on) { network.SetPause(on); }},
+      {"room lost", [&](bool on) { network.SetGameRoomLost(on); }},
+  };
+  for (const auto& [what, silence] : silences) {
+    const int64_t sent = network.UdpInfo()[0];
+    const int plain = network.SendPacketCount();
+    silence(true);
+    network.SendPacket(action(), server, true, 7);
+    network.SendPacket(action(), DatagramLink::EndPoint{"elsewhere", 9}, false);
+    silence(false);
+    EXPECT_EQ(network.UdpInfo()[0], sent) << what;
+    EXPECT_EQ(network.SendPacketCount(), plain) << what;
+    EXPECT_EQ(network.SendGuaranteePacketCount(), guaranteed + 2) << what;
+    EXPECT_EQ(network.CachedPacketCount(), 1U) << what;
+  }
+}
+
 TEST_F(LobbyRoomBed, OnlyTheServerSpeaksOfHostsAndStrangersAreTurnedAway) {
   Client& first = Join(1);
   Client& second = Join(2);
