@@ -1,9 +1,11 @@
+#include "engine/anim/tween/tweens.h"
 #include "engine/reactive/observe.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/home_transition_effect.h"
@@ -98,6 +100,41 @@ TEST_F(NavigationTest, AFailureOfTheAnswersTakesTheFlashAway) {
   answers.OnError(std::runtime_error("lost"));
   Do({"frames 1"});
   EXPECT_FALSE(flash.IsShown());
+}
+
+// A flash that is up is left as it is unless forced; showing paints it white unless told a
+// colour, and hiding keeps the last duration unless given one.
+TEST_F(NavigationTest, TheFlashReplaysOnlyWhenForcedAndHidesAtItsLastPace) {
+  HomeTransitionEffect& flash = *HomeTransitionEffect::Instance();
+  SceneObject& cover = *flash.Object().FindChild("Cover");
+  auto& tween = *cover.GetComponent<AlphaTween>();
+  const auto& image = *cover.GetComponent<UiImage>();
+  std::vector<Subscription> waits;
+  const auto finished = [&waits](Observable<> wait) {
+    const auto done = std::make_shared<bool>(false);
+    waits.push_back(wait.Subscribe([] {}, {}, [done] { *done = true; }));
+    return *done;
+  };
+
+  flash.ShowEffect(0.2f, kBlack);
+  EXPECT_EQ(image.GetColor(), kBlack);
+  Do({"frames 20"});
+  ASSERT_TRUE(flash.IsShown());
+  EXPECT_FLOAT_EQ(tween.Factor(), 1);
+  EXPECT_TRUE(finished(flash.ShowAndWaitEffect(0.5f))) << "already up: at once";
+  EXPECT_FLOAT_EQ(tween.Factor(), 1);
+  EXPECT_EQ(image.GetColor(), kBlack) << "nothing restarted";
+  EXPECT_FALSE(finished(flash.ShowAndWaitEffect(0.5f, {}, true))) << "forced: shown again";
+  EXPECT_EQ(image.GetColor(), kWhite);
+  EXPECT_LT(tween.Factor(), 1);
+  Do({"frames 30"});
+
+  flash.HideEffect();
+  EXPECT_FLOAT_EQ(tween.duration, 0.5f);
+  Do({"frames 30"});
+  EXPECT_FALSE(flash.IsShown());
+  flash.HideEffect(2);
+  EXPECT_FLOAT_EQ(tween.duration, 0.5f) << "a hidden flash is left alone";
 }
 
 TEST_F(NavigationTest, AViewThatComesBackDuringItsFadeOutStays) {
