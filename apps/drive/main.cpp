@@ -7,7 +7,6 @@
 #include "drive/session.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
-#include "net/server/server_date_time.h"
 
 using namespace varnex;
 
@@ -32,12 +31,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   if (verbose) SetLogLevel(LogLevel::Debug);
   if (!clock.empty()) {
-    const std::optional<DateTime> date = DateTime::Parse(clock);
-    if (!date) {
+    options.clock = drive::ServerClockSeconds(clock);
+    if (!options.clock) {
       std::cerr << "--clock: not a date and time: " << clock << "\n";
       return 2;
     }
-    options.clock = Network::WebSocket::DateTimeExt::ToUnixTime(*date);
   }
 
   std::atomic<bool> passed = true;

@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
+#include "net/server/server_date_time.h"
 
 namespace varnex::drive {
 namespace {
@@ -15,6 +16,12 @@ struct Kind {
 };
 
 }  // namespace
+
+std::optional<double> ServerClockSeconds(std::string_view text) {
+  const std::optional<DateTime> date = DateTime::Parse(text);
+  if (!date) return std::nullopt;
+  return Network::WebSocket::DateTimeExt::ToUnixTime(*date);
+}
 
 bool HasGameServer() { return Global<Kind>().hasGameServer; }
 

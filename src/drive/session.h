@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/entry_point.h"
 
@@ -19,6 +20,10 @@ struct Options : EntryPoint::Options {
   // run left it or the tests' instant.
   std::optional<double> clock;
 };
+
+// Unix seconds of a date and time of the servers' clock, such as "2028-02-29 04:59"; none for a
+// text that is no date.
+std::optional<double> ServerClockSeconds(std::string_view text);
 
 // False for a run that opened one scene with no server.
 bool HasGameServer();
