@@ -87,7 +87,7 @@ class BootLauncherTest : public HomeTest {
 };
 
 TEST_F(BootLauncherTest, ATrialFillsWhatIsNotChosen) {
-  Do({"frames 30", "tap Card3", "tap CardPicker/Cards/Content/Row2/Use", "tap Trial"});
+  Do({"frames 30", "tap Card3", "tap CardPicker/Cards/Content/{Needle Jet}/Use", "tap Trial"});
   ASSERT_TRUE(Status().trialGame);
   const AcGameStatus::TrialGame& trial = *Status().trialGame;
   EXPECT_EQ(trial.heroId, 40);
