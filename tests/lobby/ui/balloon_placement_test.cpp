@@ -67,6 +67,7 @@ TEST(BalloonArrow, PointsFromTheBalloonTowardsItsPlateBySwitchOffsetOfTheLayout)
     Vec2 balloon;
     Arrow arrow;
     float stretch;
+    float tilt = 0;
   };
   const std::vector<Case> cases = {
       {"at rest: straight down, shortest", 360, {0, 360}, Arrow::Bottom, 0},
@@ -78,11 +79,20 @@ TEST(BalloonArrow, PointsFromTheBalloonTowardsItsPlateBySwitchOffsetOfTheLayout)
        {0, 360},
        Arrow::Bottom,
        240},
+      // The tilt follows the plate's side of the arrow, and stops at the largest rotation.
+      {"up and right: down, turned back", 360, {100, 760}, Arrow::Bottom, 280, -14.036243f},
+      {"up and left: down, turned on", 360, {-100, 760}, Arrow::Bottom, 280, 14.036243f},
+      {"below and right: up", 360, {100, -200}, Arrow::Top, 440, 10.124672f},
+      {"right and above: left", 360, {700, 500}, Arrow::Left, 400, 11.309933f},
+      {"right and below: left, turned back", 360, {700, 100}, Arrow::Left, 400, -20.376435f},
+      {"left and below: right", 360, {-700, 100}, Arrow::Right, 400, 20.376435f},
+      {"steeply aside: at most thirty", 360, {-500, -100}, Arrow::Right, 200, 30},
   };
   for (const Case& test : cases) {
     const auto pose = arrowAt(test.switchOffset, test.balloon);
     EXPECT_EQ(pose.arrow, test.arrow) << test.what;
     EXPECT_FLOAT_EQ(pose.stretch, test.stretch) << test.what;
+    EXPECT_NEAR(pose.tilt, test.tilt, 1e-4f) << test.what;
   }
 }
 
