@@ -299,8 +299,11 @@ void GetJoinRequests(const Call& call, const ReqGetGuildJoinRequest& request,
                      ResGetGuildJoinRequest& answer) {
   const GuildDocument& guild = GuildOf(call, request.guildId);
   RequireMaster(call, guild);
+  AnswerBudget budget;
   for (const int userId : guild.applicants) {
-    answer.requestUsers.push_back(call.server.AccountOf(userId).Profile());
+    Ptr<structure::Profile> profile = call.server.AccountOf(userId).Profile();
+    if (!budget.Take(*profile)) break;
+    answer.requestUsers.push_back(std::move(profile));
   }
 }
 
