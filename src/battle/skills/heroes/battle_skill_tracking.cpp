@@ -53,6 +53,19 @@ void AcBattleSkillTracking::SetUp(AcBattleHeroControl& owner, Ptr<AcSkillParamGr
   m_agent->SetSpeed(maxSpeed);
   m_agent->SetStoppingDistance(kStoppingDistance);
   m_remotePos = m_prePos = body.Object().Position();
+  if (!m_bodyFollowing.IsRunning()) m_bodyFollowing = StartRoutine(FollowBody());
+}
+
+// Taken once the simulation has moved the body: read before it, the reference would lag the body
+// by the step's own travel, and the pull of the next frame would take that travel back.
+Routine AcBattleSkillTracking::FollowBody() {
+  while (true) {
+    co_await NextPhysicsStep();
+    if (!m_rigidbody) continue;
+    const Vec3 position = m_rigidbody->Object().Position();
+    m_remotePos += position - m_prePos;
+    m_prePos = position;
+  }
 }
 
 void AcBattleSkillTracking::OnDestroy() {
@@ -122,9 +135,6 @@ void AcBattleSkillTracking::UpdateAgent() {
 
 void AcBattleSkillTracking::OnPhysicsStep() {
   if (!m_rigidbody) return;
-  const Vec3 position = m_rigidbody->Object().Position();
-  m_remotePos += position - m_prePos;
-  m_prePos = position;
   if (!m_isTracking || m_stopTracking || !m_target || m_target->IsInvisible()) return;
   const bool isGrounded = Physics::Raycast(Object().Position() + kUp * kRayLift, kDown,
                                            kGroundReach, AcBattleController::GroundMask())

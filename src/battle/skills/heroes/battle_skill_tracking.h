@@ -41,6 +41,7 @@ class AcBattleSkillTracking final : public Component, public ContactListener {
   void OnCollisionStay(const Collision& collision) override;
 
   void PullTowardRemotePosition(float seconds);
+  Routine FollowBody();
   bool IsTargetLost() const;
   void PlayStartVoice() const;
   void UpdateAgent();
@@ -63,8 +64,9 @@ class AcBattleSkillTracking final : public Component, public ContactListener {
   // On a device that does not drive the owner, where the body should be: it goes as the body went
   // from one physics step to the next.
   Vec3 m_remotePos = kZero;
-  // The body's place at the last physics step.
+  // The body's place after the last physics step.
   Vec3 m_prePos = kZero;
+  RoutineHandle m_bodyFollowing;
   // Of every wall that it has ever touched.
   Vec3 m_wallNormalSum = kZero;
 };
