@@ -1,5 +1,6 @@
 #include "standin/lobby/lobby_server.h"
 
+#include "engine/base/hash.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "protocol/lobbymessage/adapter.h"
@@ -9,6 +10,7 @@
 #include "protocol/wire_frame.h"
 #include "standin/game/game_server.h"
 #include "standin/game/sessions.h"
+#include "standin/store/document_codec.h"
 
 namespace varnex::standin {
 namespace {
@@ -22,6 +24,10 @@ const bool kRegistered = RegisterService<LobbyServer>();
 std::map<int, LobbyHandler>& Handlers() {
   static std::map<int, LobbyHandler> handlers;
   return handlers;
+}
+
+std::string DigestOf(const lobbypacket::Session& header, const Ptr<LbyRpc>& rpc) {
+  return Sha256(document::Encode(std::pair(header.reqestId, rpc)));
 }
 
 int ServerIdOf(const std::string& target) {
@@ -78,12 +84,14 @@ void LobbyServer::Serve(const PeerPtr& peer, int serverId, const LobbyPacket& re
     answer->Set(MakePtr<lobbymessage::ResHeartbeat>());
     return Answer(peer, header, SUCCESS, answer);
   }
-  LastAnswer& last = m_lastAnswers[header.userId];
-  if (header.reqestId != 0 && last.reqestId == header.reqestId) return peer->Send(last.answer);
+  const std::string digest = DigestOf(header, request.rpc);
+  const LastAnswer& last = m_lastAnswers[header.userId];
+  if (header.reqestId != 0 && last.reqestId == header.reqestId && last.digest == digest)
+    return peer->Send(last.answer);
   const auto handler = Handlers().find(request.rpc->CommandId());
   Require(handler != Handlers().end(), ERROR_NO_HANDLER);
   handler->second({*this, header, serverId, header.userId}, *request.rpc, *answer);
-  Answer(peer, header, SUCCESS, answer);
+  Answer(peer, header, SUCCESS, answer, digest);
 }
 
 void LobbyServer::CheckTicket(const lobbypacket::Session& header) {
@@ -99,7 +107,7 @@ void LobbyServer::CheckTicket(const lobbypacket::Session& header) {
 }
 
 void LobbyServer::Answer(const PeerPtr& peer, const lobbypacket::Session& request,
-                         lobbypacket::Result result, const Ptr<LbyRpc>& rpc) {
+                         lobbypacket::Result result, const Ptr<LbyRpc>& rpc, std::string digest) {
   lobbypacket::Session header{.result = result,
                               .userId = request.userId,
                               .reqestId = request.reqestId,
@@ -112,8 +120,8 @@ void LobbyServer::Answer(const PeerPtr& peer, const lobbypacket::Session& reques
   }
   Bytes sealed = SealFrame(
       LobbyPacket{.session = MakePtr<lobbypacket::Session>(std::move(header)), .rpc = rpc});
-  if (request.reqestId != 0 && result == SUCCESS)
-    m_lastAnswers[request.userId] = {request.reqestId, sealed};
+  if (request.reqestId != 0 && result == SUCCESS && !digest.empty())
+    m_lastAnswers[request.userId] = {request.reqestId, std::move(digest), sealed};
   peer->Send(std::move(sealed));
 }
 

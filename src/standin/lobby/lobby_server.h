@@ -60,16 +60,20 @@ class LobbyServer : public Service {
     std::weak_ptr<WebSocketPeer> socket;
     int serverId = 0;
   };
+  // A repeated request is known by its id and its content, so that a second connection of the
+  // player that counts its ids from the start again is served afresh.
   struct LastAnswer {
     int reqestId = 0;
+    std::string digest;
     Bytes answer;
   };
 
   void Receive(const PeerPtr& peer, const Bytes& sealed);
   void Serve(const PeerPtr& peer, int serverId, const lobbypacket::LobbyPacket& request);
   void CheckTicket(const lobbypacket::Session& header);
+  // An answer is kept for a repeat of its request only when given the request's digest.
   void Answer(const PeerPtr& peer, const lobbypacket::Session& request, lobbypacket::Result result,
-              const Ptr<lobbypacket::LbyRpc>& rpc);
+              const Ptr<lobbypacket::LbyRpc>& rpc, std::string digest = {});
   void Broadcast(Lounge& lounge, const Ptr<lobbypacket::LbyRpc>& rpc, int except, int also = 0);
   void OnClosed(const PeerPtr& peer);
 

@@ -152,6 +152,20 @@ TEST_F(HostileLounges, AKickedMemberCannotComeBackAtOnce) {
   bed.ExpectServing(ann);
 }
 
+// A second connection of a player counts its request ids from the start again: its requests are
+// served, not answered with what the first connection was told under the same id.
+TEST_F(HostileLounges, ASecondConnectionThatCountsItsIdsAgainIsServedAfresh) {
+  const common::ChatRoomInfo square = PublicLounge(ann);
+  LobbyClient& first = bed.JoinLobby(ann, square.serverInfo->serverId);
+  ASSERT_EQ(first.Ask(ReqReserveChatRoom{.roomId = square.roomId}).result, Result::SUCCESS);
+  LobbyClient& second = bed.JoinLobby(ann, square.serverInfo->serverId);
+  const auto joined = second.Ask(ReqJoinChatRoom{.roomId = square.roomId});
+  ASSERT_EQ(joined.result, Result::SUCCESS);
+  EXPECT_NE(joined.message, nullptr);
+  EXPECT_TRUE(bed.Servers().Get<Lounges>().Find(square.roomId)->IsSeated(ann.UserId()));
+  bed.ExpectServing(mallory);
+}
+
 // A join datagram in a member's name from another host, by a client signed in nowhere, takes no
 // seat; the member's own join right after it is answered.
 TEST_F(HostileLounges, AStrangerElsewhereCannotTakeAMembersDatagramSeat) {
