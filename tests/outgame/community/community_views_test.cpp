@@ -168,6 +168,34 @@ TEST_F(CommunityViewsTest, TheTimelineLeavesOutWhatBlockedPlayersWrote) {
               HasSubstr("Carl replies"));
 }
 
+// An older page that is refused keeps the rows that are shown, and lets the next scroll ask
+// again.
+TEST_F(CommunityViewsTest, AnOlderPageThatFailsKeepsTheRowsAndPagingGoesOn) {
+  client.SignIn("Bob");
+  for (int post = 1; post <= 12; ++post) {
+    client.Ask(message::ReqTweet{.message = fmt::format("Post {}", post), .hashTag = {0}});
+  }
+  client.SignIn("Ann");
+  client.Ask(message::ReqFollow{.userId = bob});
+  Open<Sns::Follow::TimeLineView>();
+  const auto rows = [] {
+    return FindComponent<Sns::Follow::FollowList>(Inactive::Include)->ItemCount();
+  };
+  const size_t firstPage = rows();
+  ASSERT_GT(firstPage, 0u);
+  ASSERT_LT(firstPage, 12u);
+
+  client.Command("fault refuse reqGetTweet");
+  Do({"swipe 0 1400 TimeLineView/Follow/List"});
+  StepSeconds(1);
+  EXPECT_EQ(rows(), firstPage);
+  Do({"wait NetworkError 60", "tap NetworkError/Close"});
+  client.Command("fault refuse off");
+  Do({"swipe 0 -200 TimeLineView/Follow/List", "swipe 0 1400 TimeLineView/Follow/List"});
+  StepSeconds(1);
+  EXPECT_GT(rows(), firstPage);
+}
+
 // A guild slot without a guild cannot be opened, and says at a tap what it is for.
 TEST_F(CommunityViewsTest, ALockedGuildTabTellsWhatItIsFor) {
   Open<Sns::Follow::TimeLineView>();
