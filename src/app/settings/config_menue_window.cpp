@@ -1,9 +1,11 @@
 #include "app/settings/config_menue_window.h"
 
 #include "app/game_status.h"
+#include "app/scene_name_define.h"
 #include "app/settings/config_menu_content.h"
 #include "data/observable_master_data.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
 #include "masterdata/tunables/tunables_table.h"
 
@@ -12,10 +14,12 @@ namespace {
 
 using Main::CacheData::ObservableMasterData;
 
+constexpr int kLowestLevel = 1;
+
 // The engine knows three levels where the player chooses among five.
 int EngineQualityOf(int playerLevel) {
   switch (playerLevel) {
-    case 1: return 0;
+    case kLowestLevel: return 0;
     case 4:
     case 5: return 2;
     default: return 1;
@@ -100,6 +104,11 @@ bool AcConfigMenueWindow::IsNewLayout() {
 
 void AcConfigMenueWindow::OnQualityLevelChanged(int aLevel) {
   Graphics::SetQualityLevel(EngineQualityOf(aLevel));
+  if (aLevel == kLowestLevel) {
+    // The home shows one hero up close, a battle six from afar.
+    const bool isHome = Scenes::Active().Name() == AcSceneNameDefine::Main;
+    Graphics::SetSkinWeights(isHome ? 2 : 1);
+  }
   AcGameStatus::SetResolution();
 }
 

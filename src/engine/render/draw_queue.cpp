@@ -28,6 +28,15 @@ int QueueOf(const DrawItem& item) {
 
 }  // namespace
 
+float SkinBlend::WeightAt(float height) const {
+  if (band <= 0) {
+    return height > 0 ? 1.0f : 0.0f;
+  }
+  const float along = Clamp01((height + band) / (2 * band));
+  const float share = along * along * (3 - 2 * along);
+  return weights > 1 ? share : (share > 0.5f ? 1.0f : 0.0f);
+}
+
 std::array<MeshVertex, 4> QuadAround(Vec3 center, Vec3 right, Vec3 up, Color color) {
   const Vec3 normal = Normalize(Cross(up, right));
   return {{{center - right - up, normal, {0, 0}, color},
@@ -67,6 +76,22 @@ void DrawQueue::AddMesh(const Material& material, const Mesh& mesh, const Mat4& 
   DrawItem& item = Add(&material, bounds);
   item.mesh = &mesh.AtDetail(PixelsPerUnit(transform, bounds) * Graphics::DetailScale());
   item.transform = transform;
+  item.color = color;
+  item.decal = decal;
+}
+
+void DrawQueue::AddSkinnedMesh(const Material& material, const Mesh& mesh, const Mat4& transform,
+                               const SkinBlend& skin, Color color,
+                               const std::optional<Rect>& decal) {
+  Bounds bounds = mesh.LocalBounds().Transformed(transform);
+  bounds.Encapsulate(mesh.LocalBounds().Transformed(skin.upper));
+  if (!m_view.Sees(bounds)) {
+    return;
+  }
+  DrawItem& item = Add(&material, bounds);
+  item.mesh = &mesh.AtDetail(PixelsPerUnit(transform, bounds) * Graphics::DetailScale());
+  item.transform = transform;
+  item.skin = skin;
   item.color = color;
   item.decal = decal;
 }

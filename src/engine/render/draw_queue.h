@@ -12,6 +12,18 @@ namespace varnex {
 
 class CanvasDrawer;
 
+// A mesh that bends at its origin: below it, it follows its own transform; above it, the bone
+// above. Within `band` of the origin each vertex mixes the two, or, with one weight, takes the
+// nearer.
+struct SkinBlend {
+  Mat4 upper{1};
+  float band = 0;
+  int weights = 1;
+
+  // The share of the bone above in a vertex at this height.
+  float WeightAt(float height) const;
+};
+
 // One thing for a camera to draw: a placed mesh, loose quads, a projection or a canvas.
 struct DrawItem {
   const Material* material = nullptr;
@@ -20,6 +32,7 @@ struct DrawItem {
   Color color = kWhite;
   // The part of the texture that is printed on the mesh's front.
   std::optional<Rect> decal;
+  std::optional<SkinBlend> skin;
   Bounds bounds;
   int layer = 0;
   int sortingOrder = 0;
@@ -46,6 +59,9 @@ class DrawQueue {
 
   void AddMesh(const Material& material, const Mesh& mesh, const Mat4& transform,
                Color color = kWhite, const std::optional<Rect>& decal = std::nullopt);
+  void AddSkinnedMesh(const Material& material, const Mesh& mesh, const Mat4& transform,
+                      const SkinBlend& skin, Color color = kWhite,
+                      const std::optional<Rect>& decal = std::nullopt);
   // Four world-space vertices a quad, clockwise.
   void AddQuads(const Material& material, std::span<const MeshVertex> vertices);
   // Paints the opaque meshes inside a box of size 1 round the origin of `boxToWorld`, along its +z.

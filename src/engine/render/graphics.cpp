@@ -10,8 +10,11 @@ namespace {
 
 constexpr int kFinestLevel = 2;
 
+constexpr int kSkinWeightsOfLevels[] = {1, 2, 4};
+
 struct Quality {
   int level = kFinestLevel;
+  int skinWeights = kSkinWeightsOfLevels[kFinestLevel];
 };
 
 Pipeline& OpenPipeline() {
@@ -39,7 +42,11 @@ std::string DeviceName() {
   return Pipeline::Current() ? Pipeline::Current()->Context().DeviceName() : "";
 }
 
-void SetQualityLevel(int level) { Global<Quality>().level = std::clamp(level, 0, kFinestLevel); }
+void SetQualityLevel(int level) {
+  Quality& quality = Global<Quality>();
+  quality.level = std::clamp(level, 0, kFinestLevel);
+  quality.skinWeights = kSkinWeightsOfLevels[quality.level];
+}
 
 int QualityLevel() { return Global<Quality>().level; }
 
@@ -47,5 +54,9 @@ float DetailScale() {
   constexpr float kScales[] = {0.5f, 0.75f, 1};
   return kScales[QualityLevel()];
 }
+
+void SetSkinWeights(int weights) { Global<Quality>().skinWeights = std::max(weights, 1); }
+
+int SkinWeights() { return Global<Quality>().skinWeights; }
 
 }  // namespace varnex::Graphics

@@ -32,6 +32,10 @@ void SetQualityLevel(int level);
 int QualityLevel();
 // What a mesh's on-screen size is multiplied by before its detail is chosen.
 float DetailScale();
+// How many bones move each vertex of a skinned part: 1 at level 0, 2 at level 1, 4 at level 2,
+// until it is set. Setting the level sets it again.
+void SetSkinWeights(int weights);
+int SkinWeights();
 
 }  // namespace Graphics
 }  // namespace varnex

@@ -18,7 +18,7 @@ void AddMesh(DataNode& object, const DataNode& mesh, const DataNode& written) {
   DataNode& fields =
       ComponentFields(object, written["material"].IsNull() ? "ModelPart" : "MeshRenderer");
   fields.Set("mesh", mesh);
-  CopyKeys(fields, written, {"material", "color", "decal", "materialSlot", "sortingOrder"});
+  CopyKeys(fields, written, {"material", "color", "decal", "materialSlot", "sortingOrder", "skin"});
 }
 
 void ApplyShape(DataNode& object, const DataNode& shape, const DataNode& written) {
@@ -52,9 +52,10 @@ const bool kRegistered =
     RegisterShorthand({"shape",
                        ApplyShape,
                        {"size", "sides", "taper", "inner", "round", "arc", "offset", "turn",
-                        "material", "color", "decal", "materialSlot", "sortingOrder"}}) &&
-    RegisterShorthand(
-        {"mesh", AddMesh, {"material", "color", "decal", "materialSlot", "sortingOrder"}}) &&
+                        "material", "color", "decal", "materialSlot", "sortingOrder", "skin"}}) &&
+    RegisterShorthand({"mesh",
+                       AddMesh,
+                       {"material", "color", "decal", "materialSlot", "sortingOrder", "skin"}}) &&
     RegisterShorthand({"particles", ApplyParticles, {}}) &&
     RegisterShorthand({"atmosphere", ApplyAtmosphere, {}});
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scene_name_define.h"
 #include "app/settings/config_menu_content.h"
 #include "engine/device/save_store.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 #include "support/master_data.h"
@@ -93,13 +95,23 @@ TEST_F(ConfigMenueWindowTest, EveryExitRunsTheCallbacksButObserversHearOnlyTheFi
 }
 
 TEST_F(ConfigMenueWindowTest, PlayerLevelsMapOntoTheEnginesThree) {
-  for (const auto& [player, engine] :
-       {std::pair{0, 1}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 1}}) {
+  const std::tuple<int, int, int> levels[] = {{0, 1, 2}, {1, 0, 1}, {2, 1, 2}, {3, 1, 2},
+                                              {4, 2, 4}, {5, 2, 4}, {6, 1, 2}};
+  for (const auto& [player, engine, weights] : levels) {
     m_window->OnQualityLevelChanged(player);
     EXPECT_EQ(Graphics::QualityLevel(), engine) << player;
+    EXPECT_EQ(Graphics::SkinWeights(), weights) << player;
   }
   AcConfigParam::SetQualityLevel(1);
   EXPECT_EQ(Graphics::QualityLevel(), 0);
+}
+
+TEST_F(ConfigMenueWindowTest, TheLowestLevelSkinsWithTwoWeightsAtHome) {
+  World::Get().SetActiveScene(World::Get().AddScene(AcSceneNameDefine::Main));
+  m_window->OnQualityLevelChanged(1);
+  EXPECT_EQ(Graphics::SkinWeights(), 2);
+  m_window->OnQualityLevelChanged(4);
+  EXPECT_EQ(Graphics::SkinWeights(), 4);
 }
 
 TEST(ConfigMenueWindowAbsentTest, StaticOperationsDoNothing) {

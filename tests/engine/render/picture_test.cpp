@@ -13,6 +13,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 
 namespace varnex {
@@ -178,6 +179,25 @@ TEST_F(Picture, AFigureIsTwoCallsWithAnOutlineAndHidesAsOne) {
   EXPECT_EQ(Graphics::LastStats().drawCalls, 2);
   figure.RequireComponent<Renderer>().SetEnabled(false);
   EXPECT_EQ(ColorAt(50, 50), "0000ff");
+}
+
+// A capsule standing on a joint whose lower bone then turns a quarter round: where a rigid part
+// lies along the turned bone, a skinned one keeps its upper half upright.
+TEST_F(Picture, ASkinnedPartKeepsItsUpperHalfOnTheBoneAbove) {
+  SpawnCamera();
+  for (const char* skin : {"", ", skin: 1"}) {
+    SceneObject& figure = Spawn(
+        "components: [{ModelRenderer: {material: {shader: Unlit/Opaque}}}]\n"
+        "children: [{name: Bone, children: [{shape: capsule, size: [1, 4, 1], color: '#ff0000'" +
+        std::string(skin) + "}]}]");
+    figure.FindChild("Bone")->SetLocalEulerAngles({0, 0, 90});
+    const int upright = (ColorAt(50, 32) == "ff0000") + (ColorAt(50, 68) == "ff0000");
+    const int across = (ColorAt(32, 50) == "ff0000") + (ColorAt(68, 50) == "ff0000");
+    EXPECT_EQ(upright, *skin ? 1 : 0) << skin;
+    EXPECT_EQ(across, *skin ? 1 : 2) << skin;
+    Destroy(&figure);
+    StepFrames();
+  }
 }
 
 TEST_F(Picture, AProjectorPaintsOnlyItsOwnPatch) {

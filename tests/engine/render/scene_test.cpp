@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/data_node.h"
+#include "engine/render/draw_queue.h"
 #include "engine/render/effects/screen_transition.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderers/lod_switcher.h"
@@ -64,6 +65,16 @@ TEST(Camera, ScreenPointsLeadBackToTheWorld) {
     EXPECT_LT(Distance(camera.ScreenToWorldPoint(onScreen), point), 1e-3);
     const Ray ray = camera.ScreenPointToRay(onScreen);
     EXPECT_LT(Distance(ray.PointAt(Distance(ray.origin, point)), point), 1e-3);
+  }
+}
+
+TEST(SkinBlend, MixesTheBonesAcrossTheBandOrTakesTheNearerWithOneWeight) {
+  const std::tuple<int, float, float> heights[] = {
+      {2, -0.2f, 0}, {2, -0.1f, 0},  {2, 0, 0.5f},  {2, 0.05f, 0.84375f}, {2, 0.2f, 1},
+      {1, -0.2f, 0}, {1, -0.05f, 0}, {1, 0.05f, 1}, {1, 0.2f, 1}};
+  for (const auto& [weights, height, share] : heights) {
+    const SkinBlend skin{.band = 0.1f, .weights = weights};
+    EXPECT_FLOAT_EQ(skin.WeightAt(height), share) << weights << " " << height;
   }
 }
 

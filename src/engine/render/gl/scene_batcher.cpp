@@ -172,14 +172,49 @@ void SceneBatcher::AddRun(std::span<const DrawItem* const> items,
 void SceneBatcher::AddMesh(const DrawItem& item, const Look& look) {
   const Mesh& mesh = *item.mesh;
   const bool isMirrored = glm::determinant(glm::mat3(item.transform)) < 0;
-  const glm::mat3 turn = NormalMatrix(item.transform) * (isMirrored ? -1.0f : 1.0f);
+  const auto first = static_cast<uint32_t>(m_list.vertices.size());
+  if (item.skin) {
+    AddVertices<true>(item, look, isMirrored);
+  } else {
+    AddVertices<false>(item, look, isMirrored);
+  }
+  const size_t firstIndex = m_list.indices.size();
+  for (const uint32_t index : mesh.Indices()) {
+    m_list.indices.push_back(first + index);
+  }
+  if (isMirrored) {
+    std::reverse(m_list.indices.begin() + static_cast<ptrdiff_t>(firstIndex), m_list.indices.end());
+  }
+}
+
+// A skinned mesh's vertices above its origin follow the bone above; both bones mirror alike.
+template <bool kSkinned>
+void SceneBatcher::AddVertices(const DrawItem& item, const Look& look, bool isMirrored) {
+  const Mesh& mesh = *item.mesh;
+  const float facing = isMirrored ? -1.0f : 1.0f;
+  const glm::mat3 turn = NormalMatrix(item.transform) * facing;
+  const Mat4& upper = kSkinned ? item.skin->upper : item.transform;
+  const glm::mat3 upperTurn = kSkinned ? NormalMatrix(upper) * facing : turn;
   const Vec4 tint = item.color.ToVec4() * look.tint;
   const std::span<const Vec3> hull = look.outline ? mesh.HullDirections() : std::span<const Vec3>();
-  const auto first = static_cast<uint32_t>(m_list.vertices.size());
   for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
     const MeshVertex& source = mesh.Vertices()[i];
-    GpuVertex vertex{.position = item.transform * Vec4(source.position, 1),
-                     .normal = Vec4(Direction(turn * source.normal), 0),
+    float share = 0;
+    if constexpr (kSkinned) {
+      share = item.skin->WeightAt(source.position.y);
+    }
+    const auto place = [&](Vec3 point) {
+      if (!kSkinned || share <= 0) return item.transform * Vec4(point, 1);
+      if (share >= 1) return upper * Vec4(point, 1);
+      return item.transform * Vec4(point, 1) * (1 - share) + upper * Vec4(point, 1) * share;
+    };
+    const auto bend = [&](Vec3 direction) {
+      if (!kSkinned || share <= 0) return Direction(turn * direction);
+      if (share >= 1) return Direction(upperTurn * direction);
+      return Direction((turn * direction) * (1 - share) + (upperTurn * direction) * share);
+    };
+    GpuVertex vertex{.position = place(source.position),
+                     .normal = Vec4(bend(source.normal), 0),
                      .uv = source.uv,
                      .color = source.color.ToVec4() * tint};
     if (item.decal) {
@@ -192,15 +227,8 @@ void SceneBatcher::AddMesh(const DrawItem& item, const Look& look) {
       vertex.normal.w = item.reflects ? 1 : 0;
     }
     vertex.uv = vertex.uv * look.uvScale + look.uvOffset;
-    vertex.hull = hull.empty() ? Vec3(source.uv - 0.5f, 0) : Direction(turn * hull[i]);
+    vertex.hull = hull.empty() ? Vec3(source.uv - 0.5f, 0) : bend(hull[i]);
     m_list.vertices.push_back(vertex);
-  }
-  const size_t firstIndex = m_list.indices.size();
-  for (const uint32_t index : mesh.Indices()) {
-    m_list.indices.push_back(first + index);
-  }
-  if (isMirrored) {
-    std::reverse(m_list.indices.begin() + static_cast<ptrdiff_t>(firstIndex), m_list.indices.end());
   }
 }
 

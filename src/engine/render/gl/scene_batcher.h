@@ -35,6 +35,8 @@ class SceneBatcher {
   std::optional<Look> LookOf(const Material& material) const;
   void AddRun(std::span<const DrawItem* const> items, std::span<const DrawItem* const> receivers);
   void AddMesh(const DrawItem& item, const Look& look);
+  template <bool kSkinned>
+  void AddVertices(const DrawItem& item, const Look& look, bool isMirrored);
   void AddQuads(const DrawItem& item, const Look& look);
   void AddProjection(const DrawItem& projection, const DrawItem& receiver, const Look& look);
 

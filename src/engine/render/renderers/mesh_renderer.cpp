@@ -1,6 +1,7 @@
 #include "engine/render/renderers/mesh_renderer.h"
 
 #include "engine/render/draw_queue.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/schema.h"
 
 namespace varnex {
@@ -35,8 +36,23 @@ void ModelPart::Describe(Schema<ModelPart>& schema) {
   schema.Field("color", &ModelPart::m_color);
   schema.Field("decal", &ModelPart::m_decal);
   schema.Field("materialSlot", &ModelPart::m_slot);
+  schema.Field("skin", &ModelPart::m_skin);
 }
 VARNEX_COMPONENT(ModelPart);
+
+void ModelPart::OnCreate() {
+  SceneObject* bone = Object().Parent();
+  SceneObject* upper = bone ? bone->Parent() : nullptr;
+  if (m_skin <= 0 || !upper) {
+    return;
+  }
+  // Taken from the local poses, which are the rest pose until something moves the bones.
+  const auto local = [](const SceneObject& object) {
+    return ComposeMatrix(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+  };
+  m_upperBone = Ref(*upper);
+  m_restOnUpper = local(*bone) * local(Object());
+}
 
 void ModelPart::SubmitIfLoose(DrawQueue& queue) const {
   if (!m_belongsToModel) {
@@ -45,7 +61,15 @@ void ModelPart::SubmitIfLoose(DrawQueue& queue) const {
 }
 
 void ModelPart::Submit(DrawQueue& queue, const Material& material) const {
-  if (m_mesh) {
+  if (!m_mesh) {
+    return;
+  }
+  if (IsSkinned()) {
+    const SkinBlend skin{.upper = m_upperBone->WorldMatrix() * m_restOnUpper,
+                         .band = m_skin,
+                         .weights = Graphics::SkinWeights()};
+    queue.AddSkinnedMesh(material, *m_mesh, Object().WorldMatrix(), skin, m_color, AsRect(m_decal));
+  } else {
     queue.AddMesh(material, *m_mesh, Object().WorldMatrix(), m_color, AsRect(m_decal));
   }
 }

@@ -29,8 +29,11 @@ class MeshRenderer : public Renderer {
   std::optional<Vec4> m_decal;
 };
 
-// A rigid piece of a model, on one of its bones. Prefabs make one with `shape:` and no `material:`.
+// A piece of a model, on one of its bones. Prefabs make one with `shape:` and no `material:`.
 // It is no renderer: its model draws it, and outside any model it is drawn as a plain toon.
+// With `skin`, it is skinned at its origin, the joint of the bone that it hangs from: its part
+// above the origin follows the bone above that one, and within `skin` of it the two mix, by as
+// many weights as the quality allows.
 class ModelPart : public Component {
  public:
   static void Describe(Schema<ModelPart>& schema);
@@ -38,8 +41,12 @@ class ModelPart : public Component {
   const Ptr<Mesh>& GetMesh() const { return m_mesh; }
   Color Tint() const { return m_color; }
   void SetTint(Color color) { m_color = color; }
+  bool IsSkinned() const { return m_skin > 0 && m_upperBone; }
 
   void SubmitIfLoose(DrawQueue& queue) const;
+
+ protected:
+  void OnCreate() override;
 
  private:
   friend class ModelRenderer;
@@ -50,7 +57,11 @@ class ModelPart : public Component {
   Color m_color = kWhite;
   std::optional<Vec4> m_decal;
   int m_slot = 0;
+  float m_skin = 0;
   bool m_belongsToModel = false;
+  // The bone above the one that the part hangs from, and where the part sits on it at rest.
+  Ref<SceneObject> m_upperBone;
+  Mat4 m_restOnUpper{1};
 };
 
 // Draws all the parts on a skeleton as one figure, with one set of materials: it stands where a
