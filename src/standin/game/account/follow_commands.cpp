@@ -1,9 +1,11 @@
 // Following, favourites and blocking. Each link is changed at both of its ends.
 
 #include "masterdata/records/tunable_rules.h"
+#include "masterdata/records/vocabulary/mission_ids.h"
 #include "protocol/message/follow.h"
 #include "protocol/structure/follow.h"
 #include "standin/game/commands.h"
+#include "standin/game/missions/missions.h"
 
 namespace varnex::standin {
 namespace {
@@ -30,6 +32,7 @@ void Follow(const Call& call, const ReqFollow& request, ResFollow& answer) {
     Require(std::ssize(mine.follows) < FollowLimitOf(call, mine));
     mine.follows.insert(other.Id());
     other.State<Relations>().followers.insert(call.userId);
+    CountMissionDeed(call.Me(), MASTER_MISSION_ID::TYPE_FOLLOW);
   }
   if (request.favoriteFlg) mine.favourites.insert(other.Id());
   answer.user = other.PublicUserRecord();

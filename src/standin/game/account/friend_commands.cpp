@@ -2,10 +2,12 @@
 
 #include "engine/base/strings.h"
 #include "masterdata/records/tunable_rules.h"
+#include "masterdata/records/vocabulary/mission_ids.h"
 #include "protocol/message/account.h"
 #include "protocol/message/friend.h"
 #include "protocol/structure/follow.h"
 #include "standin/game/commands.h"
+#include "standin/game/missions/missions.h"
 
 namespace varnex::standin {
 namespace {
@@ -103,9 +105,10 @@ void ChangeFriendCode(const Call& call, const ReqChangeFriendCode&, ResChangeFri
   answer.lasteUpdateDate = codes.lastChange;
 }
 
-void Follow(const Call& call, const Account& from, const Account& to) {
+// Whether `from` did not follow `to` before.
+bool Follow(const Call& call, const Account& from, const Account& to) {
   Relations& theirs = from.State<Relations>();
-  if (theirs.follows.contains(to.Id())) return;
+  if (theirs.follows.contains(to.Id())) return false;
   PackedTables& tables = call.server.Tables();
   const int limit =
       FollowLimit(tables.Tunable("ACCOUNT_FOLLOW_LIMIT"), tables.Tunable("ACCOUNT_FOLLOW_UPGRADE"),
@@ -113,9 +116,11 @@ void Follow(const Call& call, const Account& from, const Account& to) {
   Require(std::ssize(theirs.follows) < limit);
   theirs.follows.insert(to.Id());
   to.State<Relations>().followers.insert(from.Id());
+  return true;
 }
 
-// The code's owner and the caller follow each other.
+// The code's owner and the caller follow each other. The caller's new follow counts towards the
+// caller's missions; the owner did nothing.
 void FriendInvite(const Call& call, const ReqFriendInvite& request, ResFriendInvite& answer) {
   const std::string code = ToUpper(Trim(request.friendCode));
   Require(std::ssize(code) == CodeLength(call), packet::Result::ERROR_FRIEND_INVITE_INVLID_CODE);
@@ -127,8 +132,9 @@ void FriendInvite(const Call& call, const ReqFriendInvite& request, ResFriendInv
   Require(ownerId != 0 && ownerId != me.Id(), packet::Result::ERROR_FRIEND_INVITE_NOT_FOUND);
   const Account owner = call.server.AccountOf(ownerId);
   Require(!IsLinkedAgainst(me.State<Relations>(), ownerId));
-  Follow(call, me, owner);
+  const bool isNewFollow = Follow(call, me, owner);
   Follow(call, owner, me);
+  if (isNewFollow) CountMissionDeed(me, MASTER_MISSION_ID::TYPE_FOLLOW);
   if (request.favoriteFlg) me.State<Relations>().favourites.insert(ownerId);
   answer.followUser = owner.PublicUserRecord();
   answer.followUserProfile = MakePtr<structure::UserFollowProfile>(

@@ -2,12 +2,14 @@
 
 #include "engine/base/strings.h"
 #include "masterdata/records/rows/item_rows.h"
+#include "masterdata/records/vocabulary/mission_ids.h"
 #include "protocol/message/timeline.h"
 #include "protocol/structure/timeline.h"
 #include "standin/game/account/invitations.h"
 #include "standin/game/account/timeline_document.h"
 #include "standin/game/commands.h"
 #include "standin/game/limits.h"
+#include "standin/game/missions/missions.h"
 #include "standin/game/rewards/highlight.h"
 
 namespace varnex::standin {
@@ -151,7 +153,7 @@ std::vector<int> TagsOf(const Call& call, const std::vector<int>& asked) {
 }
 
 // A new post, or a reply to the post of one who does not block the player, which answers with its
-// post and the new reply first.
+// post and the new reply first. Both count as writing towards the player's missions.
 void Tweet(const Call& call, const ReqTweet& request, ResTweet& answer) {
   RequireText(call.server, request.message, "TIMELINE_TEXT_LIMIT");
   Store& store = call.server.GetStore();
@@ -167,6 +169,7 @@ void Tweet(const Call& call, const ReqTweet& request, ResTweet& answer) {
             .tags = TagsOf(call, request.hashTag)};
     store.Get<AuthorPosts>(call.userId).ids.push_back(id);
     answer.tweetInfo = RecordOf(call.Me(), post);
+    CountMissionDeed(call.Me(), MASTER_MISSION_ID::TYPE_WRITE);
     return;
   }
   Require(request.tweetId > 0);
@@ -177,6 +180,7 @@ void Tweet(const Call& call, const ReqTweet& request, ResTweet& answer) {
   post.replies.push_back({.id = id, .authorId = call.userId, .date = now, .text = request.message});
   answer.tweetInfo = RecordOf(call.Me(), post);
   std::ranges::rotate(answer.tweetInfo->reply, answer.tweetInfo->reply.end() - 1);
+  CountMissionDeed(call.Me(), MASTER_MISSION_ID::TYPE_WRITE);
 }
 
 // The newest posts of the timeline, for the hub's balloons and badges.

@@ -6,12 +6,14 @@
 #include "masterdata/records/rows/hero_rows.h"
 #include "masterdata/records/rows/reward_rows.h"
 #include "masterdata/records/vocabulary/gacha_ids.h"
+#include "masterdata/records/vocabulary/mission_ids.h"
 #include "protocol/message/gacha.h"
 #include "protocol/structure/deck.h"
 #include "protocol/user_print.h"
 #include "standin/game/commands.h"
 #include "standin/game/gacha/gacha_state.h"
 #include "standin/game/ledger.h"
+#include "standin/game/missions/missions.h"
 
 namespace varnex::standin {
 namespace {
@@ -223,6 +225,7 @@ void PlayCardGacha(const Call& call, const message::ReqPlayCardGacha& request,
   ++state->total_count;
   state->last_play_date = call.server.Now();
   CountTicketRewards(ledger, me, gacha, *state, answer);
+  CountMissionDeed(me, MASTER_MISSION_ID::TYPE_GACHA, button.count);
 
   answer.gachaInfo = state;
   answer.totalBattleExp = me.User().battleExp;
@@ -304,6 +307,7 @@ void PlayHeroGacha(const Call& call, const message::ReqPlayHeroGacha& request,
   answer.userMedalInfo = me.Owned().medals.at(drawn.heroId);
   ++state->total_count;
   state->last_play_date = call.server.Now();
+  CountMissionDeed(me, MASTER_MISSION_ID::TYPE_GACHA);
 
   answer.gachaInfo = state;
   answer.totalBattleExp = me.User().battleExp;

@@ -1,4 +1,5 @@
-// Missions: issuing them by the tables' periods, counting battles towards them, and paying them.
+// Missions: issuing them by the tables' periods, counting battles and other deeds towards them,
+// and paying them.
 
 #include "masterdata/records/rows/mission_rows.h"
 #include "masterdata/records/schedule.h"
@@ -123,21 +124,32 @@ int Progress(const Goal& goal, const message::ReqFinishBattle& report) {
   }
 }
 
-void CountBattle(const Account& me, const message::ReqFinishBattle& report,
-                 message::ResFinishBattle& answer) {
+// Adds to each open mission what the deed gives towards its goal, never past the goal, and gives
+// the missions that moved with what was added.
+template <class Gain>
+std::vector<Ptr<Mission>> Advance(const Account& me, const Gain& gain) {
   RefreshMissions(me);
+  std::vector<Ptr<Mission>> moved;
   for (const Ptr<Mission>& mission : me.State<Missions>().list) {
     if (mission->isReceived || mission->isCompleted) continue;
     const std::optional<Goal> goal = GoalOf(me.Server().Tables(), *mission);
-    const int add = goal ? std::min(Progress(*goal, report), goal->goal - mission->total) : 0;
+    const int add = goal ? std::min(gain(*goal), goal->goal - mission->total) : 0;
     if (add <= 0) continue;
     mission->total += add;
     mission->add = add;
     mission->isCompleted = mission->total >= goal->goal;
     mission->state = mission->isCompleted ? Mission::State::RECV_WAIT : Mission::State::RUNNING;
-    answer.missionResults.push_back(MakePtr<Mission>(*mission));
+    moved.push_back(MakePtr<Mission>(*mission));
     mission->add = 0;
   }
+  return moved;
+}
+
+void CountBattle(const Account& me, const message::ReqFinishBattle& report,
+                 message::ResFinishBattle& answer) {
+  std::vector<Ptr<Mission>> moved =
+      Advance(me, [&](const Goal& goal) { return Progress(goal, report); });
+  answer.missionResults.insert(answer.missionResults.end(), moved.begin(), moved.end());
 }
 
 std::vector<Ptr<Mission>> Listed(const Account& me) {
@@ -239,6 +251,10 @@ void RefreshMissions(const Account& account) {
     if (drawn == 0) break;
     list.push_back(Issue(account, Mission::Type::RANDOM, drawn));
   }
+}
+
+void CountMissionDeed(const Account& account, int missionType, int amount) {
+  Advance(account, [&](const Goal& goal) { return goal.missionType == missionType ? amount : 0; });
 }
 
 MissionCounts CountMissions(const Account& account) {

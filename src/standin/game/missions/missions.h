@@ -24,6 +24,10 @@ struct MissionCounts {
 // Brings the missions in line with the tables and the day: issues the ones whose period has
 // begun, and drops those whose period is over.
 void RefreshMissions(const Account& account);
+// Counts a deed of the player other than a battle (a draw, a follow, a post) towards the missions
+// of that counted action (a MASTER_MISSION_ID `mission_type`), in the transaction of the command
+// that did it.
+void CountMissionDeed(const Account& account, int missionType, int amount = 1);
 // What the home's mission badge counts.
 MissionCounts CountMissions(const Account& account);
 

@@ -2,10 +2,12 @@
 
 #include "engine/base/strings.h"
 #include "masterdata/records/tunable_rules.h"
+#include "masterdata/records/vocabulary/mission_ids.h"
 #include "protocol/message/account.h"
 #include "protocol/message/sign_in.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
+#include "standin/game/missions/missions.h"
 #include "standin/game/rewards/highlight.h"
 #include "standin/game/rewards/login_streak.h"
 
@@ -54,7 +56,8 @@ void IssueInviteCharacterCode(const Call& call, const message::ReqIssueInviteCha
   answer.characterCode = mine.code;
 }
 
-// A player who has never seen the home, or not for a while, is covered.
+// A player who has never seen the home, or not for a while, is covered. Bringing one back is what
+// the code's owner's invitation missions count.
 void UrlSchemeStart(const Call& call, const message::ReqUrlSchemeStart& request,
                     message::ResUrlSchemeStart&) {
   const auto& codes = call.server.GetStore().Get<CampaignCodes>().ownerByCode;
@@ -70,7 +73,9 @@ void UrlSchemeStart(const Call& call, const message::ReqUrlSchemeStart& request,
   me.State<Comeback>().hasReturned = true;
   const TunableRow& rewards = call.server.Tables().Tunable("INVITE_COMEBACK_CAMPAIGN_REWARD");
   Reward(me, rewards.param1);
-  Reward(call.server.AccountOf(owner->second), rewards.param2);
+  const Account inviter = call.server.AccountOf(owner->second);
+  Reward(inviter, rewards.param2);
+  CountMissionDeed(inviter, MASTER_MISSION_ID::TYPE_SNS_INVITE);
 }
 
 // The rewards of the campaign are told in the next summary, once.
