@@ -216,6 +216,12 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   // battle.
   Observable<Ref<AcTutorialGuide>> ShowLessonGuide(UiRect* (*target)(),
                                                    bool isRectUICameraNull = false);
+  // The start of a lesson's chain: its template placed and the lesson on it set up
+  // (tutorial/lessons/lesson_chain.h).
+  template <class Lesson>
+  Routine SetUpLesson(std::string templateName, Ref<Lesson>& lesson);
+  // A lesson's last page: a picture under a title, which the back key also closes.
+  Routine ReadPictureWindow(std::string picture, std::string title, TextKey body);
 
   // The step chains.
   using Chain = Routine (AcTutorialManager::*)();

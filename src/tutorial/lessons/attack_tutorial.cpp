@@ -14,6 +14,7 @@
 #include "masterdata/text/text_table.h"
 #include "protocol/structure/player.h"
 #include "tutorial/battle_manager_tutorial.h"
+#include "tutorial/lessons/lesson_chain.h"
 #include "tutorial/lessons/lesson_kit.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
@@ -23,16 +24,22 @@
 namespace varnex {
 namespace {
 
+constexpr const char* kAttackHeader = "攻撃のチュートリアル";
 constexpr float kEnemyArrivalSeconds = 2;
 // The dummy counts as in front of a hero within this cosine of its forward, some 40 degrees.
 constexpr float kFacingCosine = 0.75f;
 constexpr int kRed = static_cast<int>(EGroupId::Red);
 
-Ptr<structure::CardInfo> Card(int cardId) {
-  return MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = cardId});
-}
-
 }  // namespace
+
+void AcBattleAttackTutorial::Describe(Schema<AcBattleAttackTutorial>& schema) {
+  schema.VARNEX_FIELD(m_transPlayerPosition).Required();
+  schema.VARNEX_FIELD(m_transEnemyPosition).Required();
+  schema.VARNEX_FIELD(m_enemyHeroId);
+  schema.VARNEX_FIELD(m_enemyCostumeId);
+  schema.VARNEX_FIELD(m_enemyCardIds);
+}
+VARNEX_COMPONENT(AcBattleAttackTutorial);
 
 void AcBattleAttackTutorial::OnDestroy() {
   AcBattleTutorialBase::OnDestroy();
@@ -78,10 +85,10 @@ Routine AcBattleAttackTutorial::StateCreateDummyEnemy() {
       .groupId = kRed,
       .deckId = 1,
       .battleDeckInfo = MakePtr<structure::BattleDeckInfo>(structure::BattleDeckInfo{
-          .card1 = Card(m_enemyCardIds[0]),
-          .card2 = Card(m_enemyCardIds[1]),
-          .card3 = Card(m_enemyCardIds[2]),
-          .card4 = Card(m_enemyCardIds[3]),
+          .card1 = LessonKit::Card(m_enemyCardIds[0]),
+          .card2 = LessonKit::Card(m_enemyCardIds[1]),
+          .card3 = LessonKit::Card(m_enemyCardIds[2]),
+          .card4 = LessonKit::Card(m_enemyCardIds[3]),
       }),
       .heroInfo = MakePtr<structure::HeroInfo>(
           structure::HeroInfo{.heroId = m_enemyHeroId, .costumeNo = m_enemyCostumeId}),
@@ -177,27 +184,10 @@ Routine AcBattleAttackTutorial::StateEnd() {
   Manager()->RemoveAllDummyPlayer();
 }
 
-void AcBattleAttackTutorial::Describe(Schema<AcBattleAttackTutorial>& schema) {
-  schema.VARNEX_FIELD(m_transPlayerPosition).Required();
-  schema.VARNEX_FIELD(m_transEnemyPosition).Required();
-  schema.VARNEX_FIELD(m_enemyHeroId);
-  schema.VARNEX_FIELD(m_enemyCostumeId);
-  schema.VARNEX_FIELD(m_enemyCardIds);
-}
-VARNEX_COMPONENT(AcBattleAttackTutorial);
-
-// The chain
-namespace {
-
-constexpr const char* kAttackHeader = "攻撃のチュートリアル";
-
-}  // namespace
-
 Routine AcTutorialManager::PlayBattleAttackTutorial() {
   using enum TutorialWindowType;
-  const Ref<AcBattleAttackTutorial> lesson =
-      (co_await PlaceLesson("Tutorial/AttackTutorial"))->RequireComponent<AcBattleAttackTutorial>();
-  co_await lesson->SetupTutorial();
+  Ref<AcBattleAttackTutorial> lesson;
+  co_await SetUpLesson("Tutorial/AttackTutorial", lesson);
   co_await ReadLessonWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE00"));
   if (UiImage* area = GetAttackAreaImage()) {
     lesson->SetUITweenerCache(LessonKit::StartBlink(*area, Ease::InOutCirc));
@@ -221,11 +211,10 @@ Routine AcTutorialManager::PlayBattleAttackTutorial() {
   guide->Close();
   co_await ReadLessonWindow(Top, kAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE05"));
 
-  const Ptr<Texture> picture = co_await LoadPicture("Tutorial/tutorial0001");
-  co_await ReadLessonWindow(
-      Full,
+  co_await ReadPictureWindow(
+      "Tutorial/tutorial0001",
       SystemTextMaster::GetText(SystemTextMaster::SystemTextId::TX_TUTORIAL_TITLE_MOVE_AND_ATTACK),
-      TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE06"), picture, true);
+      TEXT_ID_TUTORIAL("TX_TUTORIAL_ATTACK_MESSAGE06"));
   co_await AcSceneManager::Instance()->PlayCloseTransitionWhiteAsObservable();
   co_await lesson->EndTutorial();
   Destroy(&lesson->Object());

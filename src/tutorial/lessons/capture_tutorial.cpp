@@ -16,6 +16,7 @@
 #include "masterdata/text/text_table.h"
 #include "protocol/structure/player.h"
 #include "tutorial/battle_manager_tutorial.h"
+#include "tutorial/lessons/lesson_chain.h"
 #include "tutorial/lessons/lesson_kit.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
@@ -25,6 +26,7 @@
 namespace varnex {
 namespace {
 
+constexpr const char* kCaptureHeader = "フラッグ奪取のチュートリアル";
 constexpr float kLookSeconds = 2;
 constexpr float kAfterCaptureSeconds = 3;
 constexpr float kAwaySeconds = 3;
@@ -32,11 +34,19 @@ constexpr float kGoneSeconds = 2;
 constexpr float kDoneSeconds = 2;
 constexpr int kRed = static_cast<int>(EGroupId::Red);
 
-Ptr<structure::CardInfo> Card(int cardId) {
-  return MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = cardId});
-}
-
 }  // namespace
+
+void AcBattleCaptureTutorial::Describe(Schema<AcBattleCaptureTutorial>& schema) {
+  schema.VARNEX_FIELD(m_enemyHeroId);
+  schema.VARNEX_FIELD(m_enemyCostumeId);
+  schema.VARNEX_FIELD(m_transPlayerPosition).Required();
+  schema.VARNEX_FIELD(m_transEnemyFirstPosition).Required();
+  schema.VARNEX_FIELD(m_transEnemyCapturePosition).Required();
+  schema.VARNEX_FIELD(m_transEnemyAwayPosition).Required();
+  schema.VARNEX_FIELD(m_enemyLookParam);
+  schema.VARNEX_FIELD(m_needDashDistance);
+}
+VARNEX_COMPONENT(AcBattleCaptureTutorial);
 
 void AcBattleCaptureTutorial::OnDestroy() {
   if (AcBattleGuiStageLandNameManager::IsValid()) {
@@ -73,10 +83,10 @@ Ptr<structure::Player> AcBattleCaptureTutorial::CreateDummyPlayerInfo() const {
       .groupId = kRed,
       .deckId = 1,
       .battleDeckInfo = MakePtr<structure::BattleDeckInfo>(structure::BattleDeckInfo{
-          .card1 = Card(CARD_1_R_0001),
-          .card2 = Card(CARD_1_R_0002),
-          .card3 = Card(CARD_1_G_0001),
-          .card4 = Card(CARD_1_G_0002),
+          .card1 = LessonKit::Card(CARD_1_R_0001),
+          .card2 = LessonKit::Card(CARD_1_R_0002),
+          .card3 = LessonKit::Card(CARD_1_G_0001),
+          .card4 = LessonKit::Card(CARD_1_G_0002),
       }),
       .heroInfo = MakePtr<structure::HeroInfo>(
           structure::HeroInfo{.heroId = m_enemyHeroId, .costumeNo = m_enemyCostumeId}),
@@ -198,30 +208,10 @@ Routine AcBattleCaptureTutorial::StateWaitCaptureComplete(Ref<AcTutorialProgress
   co_await Seconds(kDoneSeconds);
 }
 
-void AcBattleCaptureTutorial::Describe(Schema<AcBattleCaptureTutorial>& schema) {
-  schema.VARNEX_FIELD(m_enemyHeroId);
-  schema.VARNEX_FIELD(m_enemyCostumeId);
-  schema.VARNEX_FIELD(m_transPlayerPosition).Required();
-  schema.VARNEX_FIELD(m_transEnemyFirstPosition).Required();
-  schema.VARNEX_FIELD(m_transEnemyCapturePosition).Required();
-  schema.VARNEX_FIELD(m_transEnemyAwayPosition).Required();
-  schema.VARNEX_FIELD(m_enemyLookParam);
-  schema.VARNEX_FIELD(m_needDashDistance);
-}
-VARNEX_COMPONENT(AcBattleCaptureTutorial);
-
-// The chain
-namespace {
-
-constexpr const char* kCaptureHeader = "フラッグ奪取のチュートリアル";
-
-}  // namespace
-
 Routine AcTutorialManager::PlayBattleCaptureTutorial() {
   using enum TutorialWindowType;
-  const Ref<AcBattleCaptureTutorial> lesson = (co_await PlaceLesson("Tutorial/CaptureTutorial"))
-                                                  ->RequireComponent<AcBattleCaptureTutorial>();
-  co_await lesson->SetupTutorial();
+  Ref<AcBattleCaptureTutorial> lesson;
+  co_await SetUpLesson("Tutorial/CaptureTutorial", lesson);
   co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE07"));
   co_await lesson->LookEnemyCapture();
   co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE08"));
@@ -263,10 +253,10 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
   co_await ReadLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE18"));
   co_await ReadLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE19"));
 
-  const Ptr<Texture> picture = co_await LoadPicture("Tutorial/tutorial0002");
-  co_await ReadLessonWindow(
-      Full, SystemTextMaster::GetText(SystemTextMaster::SystemTextId::TX_TUTORIAL_TITLE_LAND_KEY),
-      TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE20"), picture, true);
+  co_await ReadPictureWindow(
+      "Tutorial/tutorial0002",
+      SystemTextMaster::GetText(SystemTextMaster::SystemTextId::TX_TUTORIAL_TITLE_LAND_KEY),
+      TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE20"));
   co_await AcSceneManager::Instance()->PlayCloseTransitionWhiteAsObservable();
   Destroy(&lesson->Object());
 }

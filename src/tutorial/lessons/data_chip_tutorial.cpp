@@ -17,12 +17,14 @@
 #include "engine/scene/schema.h"
 #include "masterdata/text/text_table.h"
 #include "tutorial/battle_manager_tutorial.h"
+#include "tutorial/lessons/lesson_chain.h"
 #include "tutorial/lessons/lesson_kit.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace varnex {
 namespace {
 
+constexpr const char* kChipHeader = "初チップ獲得";
 constexpr float kChipShownSeconds = 1;
 
 bool IsChipResultShown() {
@@ -33,6 +35,11 @@ bool IsChipResultShown() {
 }
 
 }  // namespace
+
+void AcBattleDataChipTutorial::Describe(Schema<AcBattleDataChipTutorial>& schema) {
+  schema.VARNEX_FIELD(m_restGameTime);
+}
+VARNEX_COMPONENT(AcBattleDataChipTutorial);
 
 Observable<> AcBattleDataChipTutorial::SetupTutorial() {
   return RunStep(StateSetup(), onSetupCompleteSubject);
@@ -92,18 +99,6 @@ Routine AcBattleDataChipTutorial::StateWaitDispDataChip() {
   co_await Seconds(kChipShownSeconds);
 }
 
-void AcBattleDataChipTutorial::Describe(Schema<AcBattleDataChipTutorial>& schema) {
-  schema.VARNEX_FIELD(m_restGameTime);
-}
-VARNEX_COMPONENT(AcBattleDataChipTutorial);
-
-// The chains
-namespace {
-
-constexpr const char* kChipHeader = "初チップ獲得";
-
-}  // namespace
-
 Routine AcTutorialManager::PlayBattleDataChipTutorial() { return PlayDataChipLesson(true); }
 
 Routine AcTutorialManager::PlayBattle2ndDataChipTutorial() { return PlayDataChipLesson(false); }
@@ -112,9 +107,8 @@ Routine AcTutorialManager::PlayBattle2ndDataChipTutorial() { return PlayDataChip
 Routine AcTutorialManager::PlayDataChipLesson(bool isFirstPlay) {
   using enum TutorialWindowType;
   using SystemTextMaster::SystemTextId;
-  const Ref<AcBattleDataChipTutorial> lesson = (co_await PlaceLesson("Tutorial/DataChipTutorial"))
-                                                   ->RequireComponent<AcBattleDataChipTutorial>();
-  co_await lesson->SetupTutorial();
+  Ref<AcBattleDataChipTutorial> lesson;
+  co_await SetUpLesson("Tutorial/DataChipTutorial", lesson);
   co_await lesson->WaitBattleEnd();
   co_await lesson->WaitShowDataChip();
   AcGameTimer::StopTime();
@@ -126,13 +120,12 @@ Routine AcTutorialManager::PlayDataChipLesson(bool isFirstPlay) {
   co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE28"));
   co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE29"));
   co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE30"));
-  const Ptr<Texture> controls = co_await LoadPicture("Tutorial/tutorial0003");
-  co_await ReadLessonWindow(Full,
-                            SystemTextMaster::GetText(SystemTextId::TX_TUTORIAL_BATTLE_OPERATION),
-                            TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE31"), controls, true);
-  const Ptr<Texture> summary = co_await LoadPicture("Tutorial/tutorial0004");
-  co_await ReadLessonWindow(Full, SystemTextMaster::GetText(SystemTextId::TX_TUTORIAL_TITLE),
-                            TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE32"), summary, true);
+  co_await ReadPictureWindow("Tutorial/tutorial0003",
+                             SystemTextMaster::GetText(SystemTextId::TX_TUTORIAL_BATTLE_OPERATION),
+                             TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE31"));
+  co_await ReadPictureWindow("Tutorial/tutorial0004",
+                             SystemTextMaster::GetText(SystemTextId::TX_TUTORIAL_TITLE),
+                             TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE32"));
   AcGameTimer::ResumeTime();
   Destroy(&lesson->Object());
 }

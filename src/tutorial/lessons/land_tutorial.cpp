@@ -9,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "masterdata/text/text_table.h"
+#include "tutorial/lessons/lesson_chain.h"
 #include "tutorial/lessons/lesson_kit.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
@@ -18,6 +19,7 @@
 namespace varnex {
 namespace {
 
+constexpr const char* kLandHeader = "フラッグのチュートリアル";
 constexpr float kLookSeconds = 2;
 constexpr float kBackSeconds = 1;
 constexpr float kTakenSeconds = 5;
@@ -30,6 +32,12 @@ bool IsLandTaken(int groupId) {
 }
 
 }  // namespace
+
+void AcBattleLandTutorial::Describe(Schema<AcBattleLandTutorial>& schema) {
+  schema.VARNEX_FIELD(m_transPlayerPosition).Required();
+  schema.VARNEX_FIELD(m_landLookParam);
+}
+VARNEX_COMPONENT(AcBattleLandTutorial);
 
 void AcBattleLandTutorial::OnDestroy() {
   if (AcBattleGuiStageLandNameManager::IsValid()) {
@@ -91,24 +99,10 @@ Routine AcBattleLandTutorial::StateCaptureLand(Ref<AcTutorialProgressBar> aProgr
   co_await Seconds(kTakenSeconds);
 }
 
-void AcBattleLandTutorial::Describe(Schema<AcBattleLandTutorial>& schema) {
-  schema.VARNEX_FIELD(m_transPlayerPosition).Required();
-  schema.VARNEX_FIELD(m_landLookParam);
-}
-VARNEX_COMPONENT(AcBattleLandTutorial);
-
-// The chain
-namespace {
-
-constexpr const char* kLandHeader = "フラッグのチュートリアル";
-
-}  // namespace
-
 Routine AcTutorialManager::PlayBattleLandTutorial() {
   using enum TutorialWindowType;
-  const Ref<AcBattleLandTutorial> lesson =
-      (co_await PlaceLesson("Tutorial/LandTutorial"))->RequireComponent<AcBattleLandTutorial>();
-  co_await lesson->SetupTutorial();
+  Ref<AcBattleLandTutorial> lesson;
+  co_await SetUpLesson("Tutorial/LandTutorial", lesson);
   co_await ReadLessonWindow(Mid, kLandHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE00"));
   co_await lesson->LookLand();
   co_await ReadLessonWindow(Mid, kLandHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE01"));

@@ -67,6 +67,10 @@ Routine SoloSetupEnd(Ref<SceneObject> marker) {
   co_await AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
 }
 
+Ptr<structure::CardInfo> Card(int cardId) {
+  return MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = cardId});
+}
+
 void WarpToRespawnPoint(AcBattleHeroControl& hero) {
   const Ptr<AcBattlePlayer>& player = hero.BattlePlayer();
   if (!player || !player->PlayerInfoLink()) return;

@@ -6,6 +6,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "protocol/structure/card.h"
 
 namespace varnex {
 
@@ -28,6 +29,9 @@ void ShowLandPlates(bool reset);
 Routine SoloSetupBegin();
 // The rest: the warp to the marker, the camera, the freed lands and the open cover.
 Routine SoloSetupEnd(Ref<SceneObject> marker);
+
+// A card of the dummy enemy's deck.
+Ptr<structure::CardInfo> Card(int cardId);
 
 // To the respawn point of its group that its group index names, leaving its move target.
 void WarpToRespawnPoint(AcBattleHeroControl& hero);

@@ -46,6 +46,11 @@ Routine AcTutorialManager::ReadLessonWindow(TutorialWindowType type, std::string
   co_await window->OnCloseAsObservable();
 }
 
+Routine AcTutorialManager::ReadPictureWindow(std::string picture, std::string title, TextKey body) {
+  const Ptr<Texture> texture = co_await LoadPicture(std::move(picture));
+  co_await ReadLessonWindow(TutorialWindowType::Full, std::move(title), body, texture, true);
+}
+
 Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowTaskWindow(TutorialWindowType type,
                                                                     std::string header,
                                                                     TextKey body) {

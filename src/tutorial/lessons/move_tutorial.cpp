@@ -11,6 +11,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "masterdata/text/text_table.h"
+#include "tutorial/lessons/lesson_chain.h"
 #include "tutorial/lessons/lesson_kit.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
@@ -20,10 +21,19 @@
 namespace varnex {
 namespace {
 
+constexpr const char* kMoveHeader = "移動のチュートリアル";
 constexpr float kViewSeconds = 2;
 constexpr int kSceneSlide = AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE;
 
 }  // namespace
+
+void AcBattleInputMoveTutorial::Describe(Schema<AcBattleInputMoveTutorial>& schema) {
+  schema.VARNEX_FIELD(m_transPlayerPosition).Required();
+  schema.VARNEX_FIELD(m_FirstCameraPosition);
+  schema.VARNEX_FIELD(m_HeroUpCameraPosition);
+  schema.VARNEX_FIELD(m_needWalkDistance);
+}
+VARNEX_COMPONENT(AcBattleInputMoveTutorial);
 
 void AcBattleInputMoveTutorial::OnDestroy() {
   AcBattleTutorialBase::OnDestroy();
@@ -93,26 +103,10 @@ Routine AcBattleInputMoveTutorial::StateInputMove(Ref<AcTutorialProgressBar> pro
   progress->SetParam(1.0f, 100);
 }
 
-void AcBattleInputMoveTutorial::Describe(Schema<AcBattleInputMoveTutorial>& schema) {
-  schema.VARNEX_FIELD(m_transPlayerPosition).Required();
-  schema.VARNEX_FIELD(m_FirstCameraPosition);
-  schema.VARNEX_FIELD(m_HeroUpCameraPosition);
-  schema.VARNEX_FIELD(m_needWalkDistance);
-}
-VARNEX_COMPONENT(AcBattleInputMoveTutorial);
-
-// The chain
-namespace {
-
-constexpr const char* kMoveHeader = "移動のチュートリアル";
-
-}  // namespace
-
 Routine AcTutorialManager::PlayBattleMoveTutorial() {
   using enum TutorialWindowType;
-  const Ref<AcBattleInputMoveTutorial> lesson = (co_await PlaceLesson("Tutorial/MoveTutorial"))
-                                                    ->RequireComponent<AcBattleInputMoveTutorial>();
-  co_await lesson->SetupTutorial();
+  Ref<AcBattleInputMoveTutorial> lesson;
+  co_await SetUpLesson("Tutorial/MoveTutorial", lesson);
   co_await lesson->ZoomHero();
   co_await ReadLessonWindow(Top, kMoveHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_MOVE_MESSAGE00"));
   co_await lesson->ChangePlayerCamera();

@@ -26,6 +26,7 @@
 #include "engine/ui/rect.h"
 #include "masterdata/text/text_table.h"
 #include "tutorial/battle_manager_tutorial.h"
+#include "tutorial/lessons/lesson_chain.h"
 #include "tutorial/lessons/lesson_kit.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
@@ -304,9 +305,8 @@ std::string Page(const char* header, int page, int pages) {
 
 Routine AcTutorialManager::PlayBattleTeamTutorial() {
   using enum TutorialWindowType;
-  const Ref<AcBattleTeamTutorial> lesson =
-      (co_await PlaceLesson("Tutorial/TeamTutorial"))->RequireComponent<AcBattleTeamTutorial>();
-  co_await lesson->SetupTutorial();
+  Ref<AcBattleTeamTutorial> lesson;
+  co_await SetUpLesson("Tutorial/TeamTutorial", lesson);
   co_await ReadLessonWindow(Top, Page(kTeamHeader, 1, 2),
                             TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE00"));
   co_await ReadLessonWindow(Top, Page(kTeamHeader, 2, 2),
@@ -317,9 +317,8 @@ Routine AcTutorialManager::PlayBattleTeamTutorial() {
 
 Routine AcTutorialManager::PlayBattleLvUpTutorial() {
   using enum TutorialWindowType;
-  const Ref<AcBattleLvUpTutorial> lesson =
-      (co_await PlaceLesson("Tutorial/LvUpTutorial"))->RequireComponent<AcBattleLvUpTutorial>();
-  co_await lesson->SetupTutorial();
+  Ref<AcBattleLvUpTutorial> lesson;
+  co_await SetUpLesson("Tutorial/LvUpTutorial", lesson);
   co_await lesson->WaitLvUp();
   AcGameTimer::StopTime();
   const Ref<AcTutorialGuide> guideCache = co_await ShowGuideCircleAsObservable();
@@ -342,9 +341,8 @@ Routine AcTutorialManager::PlayBattleLvUpTutorial() {
 
 Routine AcTutorialManager::PlayBattleSkillTutorial() {
   using enum TutorialWindowType;
-  const Ref<AcBattleSkillTutorial> lesson =
-      (co_await PlaceLesson("Tutorial/SkillTutorial"))->RequireComponent<AcBattleSkillTutorial>();
-  co_await lesson->SetupTutorial();
+  Ref<AcBattleSkillTutorial> lesson;
+  co_await SetUpLesson("Tutorial/SkillTutorial", lesson);
   co_await lesson->WaitMoveCloseEnemy();
   AcGameTimer::StopTime();
   co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE07"));
@@ -370,9 +368,8 @@ Routine AcTutorialManager::PlayBattleSkillTutorial() {
 
 Routine AcTutorialManager::PlayBattleSpAttackTutorial() {
   using enum TutorialWindowType;
-  const Ref<AcBattleSpAttackTutorial> lesson = (co_await PlaceLesson("Tutorial/SpAttackTutorial"))
-                                                   ->RequireComponent<AcBattleSpAttackTutorial>();
-  co_await lesson->SetupTutorial();
+  Ref<AcBattleSpAttackTutorial> lesson;
+  co_await SetUpLesson("Tutorial/SpAttackTutorial", lesson);
   co_await lesson->WaitBattle();
   AcGameTimer::StopTime();
   co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE17"));
