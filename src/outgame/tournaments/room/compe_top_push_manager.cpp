@@ -15,6 +15,7 @@
 #include "outgame/home/world/hero_manager.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_top_tab_menu.h"
+#include "outgame/tournaments/room/compe_top_top_player.h"
 #include "outgame/tournaments/room/compe_top_view.h"
 #include "outgame/tournaments/room/compe_top_widgets.h"
 #include "protocol/common/server_info.h"

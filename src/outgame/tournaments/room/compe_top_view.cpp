@@ -5,13 +5,10 @@
 #include "core/text/text_extensions.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
-#include "engine/anim/clip_player.h"
-#include "engine/base/format.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/compe_reward_table.h"
 #include "masterdata/arena/custom_rule_table.h"
@@ -51,9 +48,9 @@
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_top_sub_button.h"
 #include "outgame/tournaments/room/compe_top_tab_menu.h"
+#include "outgame/tournaments/room/compe_top_top_player.h"
 #include "outgame/tournaments/room/compe_top_widgets.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/loaded_image.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_battle.h"
@@ -114,30 +111,6 @@ Ref<CompeListView> ListView() {
 }
 
 }  // namespace
-
-void CompeTopTopPlayer::Describe(Schema<CompeTopTopPlayer>& schema) {
-  schema.VARNEX_FIELD(m_txtPlayerName);
-  schema.VARNEX_FIELD(m_imgHero);
-  schema.VARNEX_FIELD(m_txtScore);
-  schema.VARNEX_FIELD(m_animation);
-}
-
-void CompeTopTopPlayer::Play(const std::string& aPlayerName, int aHeroId, int aScore) {
-  if (m_txtPlayerName) m_txtPlayerName->SetText(aPlayerName);
-  if (m_txtScore)
-    m_txtScore->SetText(Format(MainText(TEXT_ID_MAIN("COMPE_TOP_TOPPLAYER_POINT")), aScore));
-  if (m_imgHero)
-    Windows::LoadedImage::Load(*m_imgHero, AcMasterDataHero::GetMenuListImageFileById(aHeroId));
-  Object().SetActive(false);
-  Object().SetActive(true);
-  m_disposer.Dispose();
-  m_disposer =
-      Observe::When([animation = m_animation] { return !animation || !animation->IsPlaying(); })
-          .Take(1)
-          .Subscribe([self = Ref(this)](Unit) {
-            if (self) self->Object().SetActive(false);
-          });
-}
 
 void CompeTopView::Describe(Schema<CompeTopView>& schema) {
   schema.Extends<MainContentView>();
@@ -784,7 +757,6 @@ void CompeTopView::DebugShowOfficialDetail() {
   CompeMenuManager::ShowDetail(true, m_state);
 }
 
-VARNEX_COMPONENT(CompeTopTopPlayer);
 VARNEX_COMPONENT(CompeTopView);
 
 }  // namespace varnex::Main::Competition

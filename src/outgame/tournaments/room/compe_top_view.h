@@ -9,10 +9,8 @@
 #include "protocol/fwd.h"
 
 namespace varnex {
-class ClipPlayer;
 class HomeEnvironment;
 class UiButton;
-class UiImage;
 class UiText;
 }  // namespace varnex
 
@@ -32,22 +30,7 @@ class CompeTopStartEffect;
 class CompeTopState;
 class CompeTopSubButton;
 class CompeTopTabMenu;
-
-// The banner of the tournament's best player, which plays its animation and hides again.
-class CompeTopTopPlayer final : public Component {
- public:
-  static void Describe(Schema<CompeTopTopPlayer>& schema);
-
-  void Init() { Object().SetActive(false); }
-  void Play(const std::string& aPlayerName, int aHeroId, int aScore);
-
- private:
-  Ref<UiText> m_txtPlayerName;
-  Ref<UiImage> m_imgHero;
-  Ref<UiText> m_txtScore;
-  Ref<ClipPlayer> m_animation;
-  Subscription m_disposer;
-};
+class CompeTopTopPlayer;
 
 // The tournament room: its phase and countdown, the queues of its battles, its tabs and its
 // stage. It asks the server again after a lost connection, a return from the background and a
