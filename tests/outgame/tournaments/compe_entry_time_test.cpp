@@ -1,7 +1,8 @@
+#include "outgame/tournaments/create/compe_entry_time.h"
+
 #include <gtest/gtest.h>
 
 #include "net/server/server_date_time.h"
-#include "outgame/tournaments/create/compe_create_view.h"
 #include "protocol/common/competition.h"
 #include "protocol/structure/server.h"
 

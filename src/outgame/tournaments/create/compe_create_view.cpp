@@ -14,7 +14,6 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
-#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/compe_reward_table.h"
@@ -58,7 +57,6 @@ constexpr int kHours = 24;
 constexpr int kMinutes = 60;
 constexpr int kLowestRank = static_cast<int>(structure::BattleRank::BATTLE_RANK_F);
 constexpr int kHighestRank = static_cast<int>(structure::BattleRank::BATTLE_RANK_S9);
-const Color kUnavailable = kGray;
 
 std::string MainText(std::string_view key) { return AcMasterDataText::GetText(TEXT_ID_MAIN(key)); }
 std::string NetworkText(std::string_view key) {
@@ -108,26 +106,6 @@ void ShowInfo(std::string_view titleKey, std::string_view messageKey) {
 }
 
 }  // namespace
-
-// A start may be offered when a maintenance neither covers the present nor lies within the margin
-// of the start, and the tournament ends before a coming maintenance begins; and when fewer players'
-// tournaments than the limit start at that time or later.
-bool CanEntryAt(DateTime base, DateTime start, DateTime end,
-                const structure::MaintenanceData& maintenance, TimeSpan margin,
-                const std::vector<CompeInfoItemPtr>& known, int limit) {
-  if (maintenance.maintenanceFlg >= 1) {
-    const DateTime from = ServerDateTime::FromUnixTime(maintenance.maintenanceStartTime);
-    const DateTime to = ServerDateTime::FromUnixTime(maintenance.maintenanceEndTime);
-    const bool isBaseOutside = base < from || base > to;
-    const bool isStartOutside = start < from - margin || start > to + margin;
-    const bool endsBefore = base >= from || end <= from;
-    if (!(isBaseOutside && isStartOutside && endsBefore)) return false;
-  }
-  const auto startingLater = std::ranges::count_if(known, [&](const CompeInfoItemPtr& item) {
-    return !item->CompeRoomInfo->isOfficial && item->StartDate >= start;
-  });
-  return startingLater < limit;
-}
 
 template <class T>
 void CompeCreateView::_initDropdown(UiDropdown& aDropdown, const Options<T>& aDropdownInfoList,
@@ -208,6 +186,7 @@ void CompeCreateView::WireControls() {
         });
   });
   m_btnCreate->Clicked().Subscribe(this, [this] { OnClickCreate(); });
+  // The two rank lists hold the same options, so an index of one names the same rank in the other.
   m_dropRankMin->ValueChanged().Subscribe(this, [this](int index) {
     const int rankMin = ValueOf(*m_dropRankMin, m_dropInfoRankMin);
     if (ValueOf(*m_dropRankMax, m_dropInfoRankMax) < rankMin) m_dropRankMax->SetValue(index);
@@ -251,6 +230,9 @@ Observable<bool> CompeCreateView::OnBackButton(MainContentView* preview) {
   return Observe::Return(true);
 }
 
+// The view lives as long as the scene and keeps the player's choices between showings; a later
+// showing only weighs the starts on offer again against the new time and picks the delay last
+// saved.
 void CompeCreateView::_loadAndInit() {
   if (!m_saveSettings) {
     m_saveSettings = CompeCreateSettings{};
@@ -340,6 +322,8 @@ void CompeCreateView::BuildOptionLists() {
   _initDropdown(*m_dropCapacity, m_dropInfoCapacity, 0);
 }
 
+// Built again whenever the term changes, since the term moves each start's end against the
+// maintenance; the chosen start keeps its place in the list.
 void CompeCreateView::_setDropdownEntryTime() {
   const bool isFirstBuild = m_dropInfoEntryTime.empty();
   int chosen = 0;
@@ -371,7 +355,7 @@ void CompeCreateView::_setDropdownEntryTime() {
 
 void CompeCreateView::ShowEntryAvailability() {
   const bool available = ValueOf(*m_dropEntryTime, m_dropInfoEntryTime).CanEntry;
-  m_txtEntryTime->SetColor(available ? kWhite : kUnavailable);
+  m_txtEntryTime->SetColor(EntryTimeColor(available));
   m_goImageCanEntry->SetActive(available);
   m_goImageCantEntry->SetActive(!available);
 }
@@ -437,6 +421,7 @@ bool CompeCreateView::CheckInputs() {
   } else if (!MainUtility::CheckInputField(*m_inputName->InputField(), m_txtNameLen.Get())) {
     nameError = "TX_COMPE_CREATE_NAME_NG_WORD";
   }
+  // The comment's banned words are masked like the name's, but they never hold the form back.
   MainUtility::CheckInputField(*m_inputComment->InputField(), m_txtCommentLen.Get());
   if (!nameError.empty()) {
     ShowInfo("TX_COMPE_ERROR_TITLE", nameError);
@@ -592,6 +577,7 @@ CompeCreateSettings CompeCreateView::Gather() const {
           .Capacity = ValueOf(*m_dropCapacity, m_dropInfoCapacity)};
 }
 
+// Written only when something changed since the last save or restore.
 void CompeCreateView::_saveSettings() {
   if (!m_saveSettings) return;
   const CompeCreateSettings current = Gather();
@@ -644,23 +630,5 @@ void CompeCreateView::Describe(Schema<CompeCreateView>& schema) {
   schema.VARNEX_FIELD(m_btnCreate).Required();
 }
 VARNEX_COMPONENT(CompeCreateView);
-
-void CompeEntryTimeDropdownItem::OnStart() {
-  if (!m_compeCreateView) m_compeCreateView = Object().GetComponentInParent<CompeCreateView>();
-  if (!m_compeCreateView) return;
-  const std::optional<EntryTimeInfo> info = m_compeCreateView->GetEntryTimeInfo(m_txtTitle->Text());
-  if (!info) return;
-  m_txtTitle->SetColor(info->CanEntry ? kWhite : kUnavailable);
-  m_goImageOn->SetActive(info->CanEntry);
-  m_goImageOff->SetActive(!info->CanEntry);
-}
-
-void CompeEntryTimeDropdownItem::Describe(Schema<CompeEntryTimeDropdownItem>& schema) {
-  schema.VARNEX_FIELD(m_compeCreateView);
-  schema.VARNEX_FIELD(m_txtTitle).Required();
-  schema.VARNEX_FIELD(m_goImageOn).Required();
-  schema.VARNEX_FIELD(m_goImageOff).Required();
-}
-VARNEX_COMPONENT(CompeEntryTimeDropdownItem);
 
 }  // namespace varnex::Main::Competition

@@ -8,6 +8,7 @@
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/widgets/state_widgets.h"
 #include "outgame/tournaments/create/compe_create_settings.h"
+#include "outgame/tournaments/create/compe_entry_time.h"
 #include "outgame/tournaments/list/compe_info_list.h"
 
 namespace varnex {
@@ -28,20 +29,6 @@ class CorrectedInputField;
 namespace varnex::Main::Competition {
 
 class CompePrizeList;
-
-// A start delay on offer, and whether a tournament may start then. Two are equal by their minutes.
-struct EntryTimeInfo {
-  int Time = 0;
-  bool CanEntry = false;
-  bool operator==(const EntryTimeInfo& other) const { return Time == other.Time; }
-};
-
-// Whether a tournament asked for at `base` may start at `start` and run to `end`: clear of the
-// planned maintenance by `margin`, and with fewer than `limit` player-made tournaments of `known`
-// starting then or later.
-bool CanEntryAt(DateTime base, DateTime start, DateTime end,
-                const structure::MaintenanceData& maintenance, TimeSpan margin,
-                const std::vector<CompeInfoItemPtr>& known, int limit);
 
 // The form on which a player sets up a tournament and pays for its prizes; staff set up official
 // ones at a date of their choice and pay nothing. The last inputs are kept across runs.
@@ -149,20 +136,6 @@ class CompeCreateView final : public Common::MainContentView {
   std::vector<CompeInfoItemPtr> m_compeInfoList;
   DateTime m_baseTime;
   Ptr<structure::MaintenanceData> m_maintenanceData;
-};
-
-// Marks a row of the open start-delay list as available or not.
-class CompeEntryTimeDropdownItem final : public Component {
- public:
-  static void Describe(Schema<CompeEntryTimeDropdownItem>& schema);
-
-  void OnStart() override;
-
- private:
-  Ref<CompeCreateView> m_compeCreateView;
-  Ref<UiText> m_txtTitle;
-  Ref<SceneObject> m_goImageOn;
-  Ref<SceneObject> m_goImageOff;
 };
 
 }  // namespace varnex::Main::Competition
