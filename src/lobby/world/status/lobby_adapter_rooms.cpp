@@ -224,69 +224,83 @@ void AcLobbyPlayerStatusManager::ReportJoinType(LobbyAdapterJoinType joinType) {
       .Subscribe(this, [](const auto&) {}, [](const StreamError&) {});
 }
 
-// The game server tells every member of an arena room of its changes; the gate's own state moves
-// only on the pushes about the local player.
-void AcLobbyPlayerStatusManager::OnReceiveUpdateArenaRoom(const Ptr<PshArenaRoom>& push) {
+template <class Push, class OnEvent>
+void AcLobbyPlayerStatusManager::OnReceiveRoomPush(
+    const Ptr<Push>& push, void (AcLobbyGuiAdapterInfoManager::*updatePanel)(const Ptr<Push>&),
+    OnEvent onEvent) {
   const Ptr<common::LobbyPlayerStatusInfo> own = OwnStatus();
   const int adapterId = own ? own->adapterId : 0;
   const bool isHost = own && own->isAdapterHost;
   switch (push->type) {
-    case PshArenaRoom::EventType::EVENT_JOIN: {
-      // The host made the room, so it fixes the gate at the lobby server with it; a guest only
-      // tells the lounge its side.
-      if (push->userId != OwnUserId()) break;
-      const LobbyAdapterType type = AcLobbyViewManager::IsValid()
-                                        ? AcLobbyViewManager::Instance()->LastSelectedAdapterType()
-                                        : LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN;
-      if (isHost) {
-        FixAdapter(adapterId, type, push->roomId, 0, ArenaCapacity(push->arenaId),
-                   LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED, "");
-        if (own) own->adapterType = type;
-        if (AcLobbyViewManager::IsValid()) {
-          AcLobbyViewManager::Instance()->ShowArenaRoom(true, push, [push, adapterId, type] {
-            AcLobbyUtility::StartArenaBattleMatching(*push, adapterId, type);
-          });
-        }
-      } else {
-        ReportJoinType(LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED);
-      }
-      ShowInfoPanelOfArena(push, adapterId, own ? own->adapterType : type, isHost);
-      AcLobbyGuiPlayerNameManager::ShowAdapterIcon(
-          LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED, OwnUserId());
-      break;
-    }
-    case PshArenaRoom::EventType::EVENT_DELETE:
+    case Push::EventType::EVENT_DELETE:
       // The member who closed the room knows it; the others are told why the gate closed.
       if (push->userId != OwnUserId()) LeaveAdapterDisplayDialog(adapterId, false, {}, {});
       break;
-    case PshArenaRoom::EventType::EVENT_JOIN_MATCHING:
-      // The host completes the gate at the lobby server first, so that no one else joins it
-      // while the team waits for its match.
-      if (isHost) {
-        ObservableLobbySocket::Request(
-            lobbymessage::ReqCompleteAdapter{.roomId = LobbyRoomId(),
-                                             .adapterId = adapterId,
-                                             .createRoomId = own->createRoomId,
-                                             .serverId = own->serverId,
-                                             .password = ""})
-            .Subscribe(
-                this, [this, push](const auto&) { OnJoinMatchingArenaRoom(*push); },
-                [](const StreamError&) {
-                  AcLobbyUtility::ShowErrorDialogAndReloadMainScene({}, {});
-                });
-      } else {
-        OnJoinMatchingArenaRoom(*push);
-      }
-      break;
-    case PshArenaRoom::EventType::EVENT_DELETE_FOR_MAINTENANCE:
+    case Push::EventType::EVENT_DELETE_FOR_MAINTENANCE:
       AcLobbyUtility::ChangeSceneWithCloseTransitionBlack("Main");
       break;
-    default: break;
+    default: onEvent(own, adapterId, isHost); break;
   }
   // Every push, whatever its kind, reaches the gate's panel, which lists the room's members.
   if (AcLobbyGuiAdapterInfoManager::IsValid()) {
-    AcLobbyGuiAdapterInfoManager::Instance()->UpdateBattleArena(push);
+    (AcLobbyGuiAdapterInfoManager::Instance()->*updatePanel)(push);
   }
+}
+
+// The game server tells every member of an arena room of its changes; the gate's own state moves
+// only on the pushes about the local player.
+void AcLobbyPlayerStatusManager::OnReceiveUpdateArenaRoom(const Ptr<PshArenaRoom>& push) {
+  OnReceiveRoomPush(
+      push, &AcLobbyGuiAdapterInfoManager::UpdateBattleArena,
+      [this, &push](const Ptr<common::LobbyPlayerStatusInfo>& own, int adapterId, bool isHost) {
+        switch (push->type) {
+          case PshArenaRoom::EventType::EVENT_JOIN: {
+            // The host made the room, so it fixes the gate at the lobby server with it; a guest
+            // only tells the lounge its side.
+            if (push->userId != OwnUserId()) break;
+            const LobbyAdapterType type =
+                AcLobbyViewManager::IsValid()
+                    ? AcLobbyViewManager::Instance()->LastSelectedAdapterType()
+                    : LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN;
+            if (isHost) {
+              FixAdapter(adapterId, type, push->roomId, 0, ArenaCapacity(push->arenaId),
+                         LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED, "");
+              if (own) own->adapterType = type;
+              if (AcLobbyViewManager::IsValid()) {
+                AcLobbyViewManager::Instance()->ShowArenaRoom(true, push, [push, adapterId, type] {
+                  AcLobbyUtility::StartArenaBattleMatching(*push, adapterId, type);
+                });
+              }
+            } else {
+              ReportJoinType(LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED);
+            }
+            ShowInfoPanelOfArena(push, adapterId, own ? own->adapterType : type, isHost);
+            AcLobbyGuiPlayerNameManager::ShowAdapterIcon(
+                LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED, OwnUserId());
+            break;
+          }
+          case PshArenaRoom::EventType::EVENT_JOIN_MATCHING:
+            // The host completes the gate at the lobby server first, so that no one else joins it
+            // while the team waits for its match.
+            if (isHost) {
+              ObservableLobbySocket::Request(
+                  lobbymessage::ReqCompleteAdapter{.roomId = LobbyRoomId(),
+                                                   .adapterId = adapterId,
+                                                   .createRoomId = own->createRoomId,
+                                                   .serverId = own->serverId,
+                                                   .password = ""})
+                  .Subscribe(
+                      this, [this, push](const auto&) { OnJoinMatchingArenaRoom(*push); },
+                      [](const StreamError&) {
+                        AcLobbyUtility::ShowErrorDialogAndReloadMainScene({}, {});
+                      });
+            } else {
+              OnJoinMatchingArenaRoom(*push);
+            }
+            break;
+          default: break;
+        }
+      });
 }
 
 void AcLobbyPlayerStatusManager::OnJoinMatchingArenaRoom(const PshArenaRoom& push) {
@@ -380,74 +394,68 @@ void AcLobbyPlayerStatusManager::StartRankMatchBattle(Ptr<PshRankMatch> push) {
 }
 
 void AcLobbyPlayerStatusManager::OnReceiveUpdateCustomRoom(const Ptr<PshCustomRoom>& push) {
-  const Ptr<common::LobbyPlayerStatusInfo> own = OwnStatus();
-  const int adapterId = own ? own->adapterId : 0;
-  const bool isHost = own && own->isAdapterHost;
-  const int ownUserId = OwnUserId();
-  switch (push->type) {
-    case PshCustomRoom::EventType::EVENT_JOIN:
-    case PshCustomRoom::EventType::EVENT_JOIN_AUDIENCE: {
-      if (push->userId != ownUserId) break;
-      const LobbyAdapterJoinType side = AcLobbyUtility::GetLobbyAdapterJoinType(*push, ownUserId);
-      if (isHost) {
-        FixAdapter(adapterId, LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_CUSTOM, push->roomId, 0,
-                   CustomRoomCapacity(*push), side, "");
-      } else {
-        if (own) own->adapterJoinType = side;
-        ReportJoinType(side);
-      }
-      if (AcLobbyGuiAdapterInfoManager::IsValid()) {
-        AcLobbyGuiAdapterInfoManager::Instance()->ShowBattleCustom(push, adapterId, isHost);
-      }
-      if ((isHost || push->type == PshCustomRoom::EventType::EVENT_JOIN) &&
-          AcLobbyViewManager::IsValid()) {
-        const int roomId = push->roomId;
-        AcLobbyViewManager::Instance()->ShowCustomRoom(
-            true, push, [roomId] { AcLobbyUtility::StartCustomBattle(roomId); });
-      }
-      AcLobbyGuiPlayerNameManager::ShowAdapterIcon(side, ownUserId);
-      break;
-    }
-    case PshCustomRoom::EventType::EVENT_LEAVE:
-      // A host that has asked for the battle cannot start one that every player has left.
-      if (isHost && IsWaitCustomBattleStart && push->player.empty()) {
-        LeaveAdapterDisplayDialog(
-            adapterId, false, {},
-            AcMasterDataText::GetText(TEXT_ID_LOBBY("TX_LOBBY_ERROR_BATTLE_PLAYER_EMPTY")));
-      }
-      break;
-    case PshCustomRoom::EventType::EVENT_DELETE:
-      if (push->userId != ownUserId) LeaveAdapterDisplayDialog(adapterId, false, {}, {});
-      break;
-    case PshCustomRoom::EventType::EVENT_CHANGE_USER_STATE: {
-      // A change of team that is still being asked for moves no one yet.
-      if (push->changeTeamId > 0) break;
-      const LobbyAdapterJoinType side = AcLobbyUtility::GetLobbyAdapterJoinType(*push, ownUserId);
-      if (own && side != own->adapterJoinType) {
-        own->adapterJoinType = side;
-        ReportJoinType(side);
-      }
-      for (const Ptr<structure::Player>& player : push->player) {
-        if (!player || !player->user) continue;
-        AcLobbyGuiPlayerNameManager::ShowAdapterIcon(
-            player->groupId == 1 ? LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_BLUE
-                                 : LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED,
-            player->user->userId);
-      }
-      break;
-    }
-    case PshCustomRoom::EventType::EVENT_START_BATTLE:
-      IsWaitCustomBattleStart = false;
-      StartCustomRoomBattle(push);
-      break;
-    case PshCustomRoom::EventType::EVENT_DELETE_FOR_MAINTENANCE:
-      AcLobbyUtility::ChangeSceneWithCloseTransitionBlack("Main");
-      break;
-    default: break;
-  }
-  if (AcLobbyGuiAdapterInfoManager::IsValid()) {
-    AcLobbyGuiAdapterInfoManager::Instance()->UpdateBattleCustom(push);
-  }
+  OnReceiveRoomPush(
+      push, &AcLobbyGuiAdapterInfoManager::UpdateBattleCustom,
+      [this, &push](const Ptr<common::LobbyPlayerStatusInfo>& own, int adapterId, bool isHost) {
+        const int ownUserId = OwnUserId();
+        switch (push->type) {
+          case PshCustomRoom::EventType::EVENT_JOIN:
+          case PshCustomRoom::EventType::EVENT_JOIN_AUDIENCE: {
+            if (push->userId != ownUserId) break;
+            const LobbyAdapterJoinType side =
+                AcLobbyUtility::GetLobbyAdapterJoinType(*push, ownUserId);
+            if (isHost) {
+              FixAdapter(adapterId, LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_CUSTOM,
+                         push->roomId, 0, CustomRoomCapacity(*push), side, "");
+            } else {
+              if (own) own->adapterJoinType = side;
+              ReportJoinType(side);
+            }
+            if (AcLobbyGuiAdapterInfoManager::IsValid()) {
+              AcLobbyGuiAdapterInfoManager::Instance()->ShowBattleCustom(push, adapterId, isHost);
+            }
+            if ((isHost || push->type == PshCustomRoom::EventType::EVENT_JOIN) &&
+                AcLobbyViewManager::IsValid()) {
+              const int roomId = push->roomId;
+              AcLobbyViewManager::Instance()->ShowCustomRoom(
+                  true, push, [roomId] { AcLobbyUtility::StartCustomBattle(roomId); });
+            }
+            AcLobbyGuiPlayerNameManager::ShowAdapterIcon(side, ownUserId);
+            break;
+          }
+          case PshCustomRoom::EventType::EVENT_LEAVE:
+            // A host that has asked for the battle cannot start one that every player has left.
+            if (isHost && IsWaitCustomBattleStart && push->player.empty()) {
+              LeaveAdapterDisplayDialog(
+                  adapterId, false, {},
+                  AcMasterDataText::GetText(TEXT_ID_LOBBY("TX_LOBBY_ERROR_BATTLE_PLAYER_EMPTY")));
+            }
+            break;
+          case PshCustomRoom::EventType::EVENT_CHANGE_USER_STATE: {
+            // A change of team that is still being asked for moves no one yet.
+            if (push->changeTeamId > 0) break;
+            const LobbyAdapterJoinType side =
+                AcLobbyUtility::GetLobbyAdapterJoinType(*push, ownUserId);
+            if (own && side != own->adapterJoinType) {
+              own->adapterJoinType = side;
+              ReportJoinType(side);
+            }
+            for (const Ptr<structure::Player>& player : push->player) {
+              if (!player || !player->user) continue;
+              AcLobbyGuiPlayerNameManager::ShowAdapterIcon(
+                  player->groupId == 1 ? LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_BLUE
+                                       : LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_RED,
+                  player->user->userId);
+            }
+            break;
+          }
+          case PshCustomRoom::EventType::EVENT_START_BATTLE:
+            IsWaitCustomBattleStart = false;
+            StartCustomRoomBattle(push);
+            break;
+          default: break;
+        }
+      });
 }
 
 void AcLobbyPlayerStatusManager::StartCustomRoomBattle(Ptr<PshCustomRoom> push) {

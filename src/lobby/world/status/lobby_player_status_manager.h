@@ -12,6 +12,7 @@ namespace varnex {
 
 class AcBattlePlayer;
 class AcLobbyAdapter;
+class AcLobbyGuiAdapterInfoManager;
 class AcLobbyHeroControl;
 
 // Follows every member's state in the lounge and at its gates, from the lobby server's status
@@ -95,6 +96,13 @@ class AcLobbyPlayerStatusManager final : public Singleton<AcLobbyPlayerStatusMan
   Routine StepLeaveAdapter(int adapterId, bool isLeaveChatRoom);
 
   // The game-server side of a gate.
+  // What the arena and custom room pushes share: the room deleted by someone else or for
+  // maintenance, and the gate's panel, which hears of every push. `onEvent` takes the other
+  // events, with the local player's status, gate and whether it hosts.
+  template <class Push, class OnEvent>
+  void OnReceiveRoomPush(const Ptr<Push>& push,
+                         void (AcLobbyGuiAdapterInfoManager::*updatePanel)(const Ptr<Push>&),
+                         OnEvent onEvent);
   void JoinArenaRoom(Ptr<common::LobbyPlayerStatusInfo> record);
   void OnJoinMatchingArenaRoom(const message::PshArenaRoom& push);
   void ShowWaitingRankMatch();
