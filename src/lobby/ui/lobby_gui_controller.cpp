@@ -60,8 +60,6 @@ void AcLobbyGuiController::Init(AcLobbyHeroControl&) {
 
 void AcLobbyGuiController::SetBlocking(bool isBlocking) { m_blockInput->SetBlock(isBlocking); }
 
-bool AcLobbyGuiController::IsBlocking() const { return m_blockInput->Count() > 0; }
-
 void AcLobbyGuiController::Loading(bool isShown) {
   if (m_goLoading->IsActiveSelf() != isShown) m_goLoading->SetActive(isShown);
 }

@@ -29,7 +29,6 @@ class AcLobbyGuiController final : public Singleton<AcLobbyGuiController> {
 
   // Counted: each true needs its false.
   void SetBlocking(bool isBlocking);
-  bool IsBlocking() const;
   void Loading(bool isShown);
 
   bool IsRestrictedSendingChat() const { return m_isRestrictedSendingChat; }

@@ -274,17 +274,6 @@ void ShowErrorDialogAndReloadMainScene(const std::string& title, const std::stri
             "The connection was lost. Back to the home.", AcSceneNameDefine::Main);
 }
 
-void LeaveLoungeForMain() {
-  const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom;
-  AcLobbyNetworkUtility::PauseNetwork();
-  ObservableLobbySocket::SetEnableAutoReJoin(false);
-  ObservableLobbySocket::Request(lobbymessage::ReqLeaveChatRoom{.roomId = room ? room->roomId : 0})
-      .Subscribe(
-          ProcessOwner(),
-          [](const auto&) { ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Main); },
-          [](const StreamError&) { ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Main); });
-}
-
 void FallIntoAnotherPublicLounge() {
   AcLobbyNetworkUtility::PauseNetwork();
   if (AcMiniGameManager::IsValid()) {

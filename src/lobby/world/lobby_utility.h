@@ -60,8 +60,6 @@ common::LobbyAdapterJoinType GetLobbyAdapterJoinType(const message::PshCustomRoo
                                                      int userId);
 // The lounge's outline: over the aura's noise and drawn whatever lies in front.
 void SetMaterialOutlineParam(Renderer* renderer);
-// The exit of the lounge's menu: leaves the lounge, then the home.
-void LeaveLoungeForMain();
 // A hero that fell off a public lounge's stage walks into another public lounge.
 void FallIntoAnotherPublicLounge();
 

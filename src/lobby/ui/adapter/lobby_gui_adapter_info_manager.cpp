@@ -109,10 +109,6 @@ void AcLobbyGuiBattleArenaMemberInfo::Clear() {
   m_imgMyselfMark->Object().SetActive(false);
 }
 
-bool AcLobbyGuiBattleArenaMemberInfo::IsFilled() const {
-  return m_imgHeroIcon->Object().IsActiveSelf();
-}
-
 void AcLobbyGuiBattleCustomMemberInfo::Describe(Schema<AcLobbyGuiBattleCustomMemberInfo>& schema) {
   schema.Extends<AcLobbyGuiBattleArenaMemberInfo>();
   schema.VARNEX_FIELD(m_imgChangeIcon).Required();

@@ -19,7 +19,6 @@ class AcLobbyGuiBattleArenaMemberInfo : public Component {
 
   virtual void SetData(int aHeroId, int aCostumeNo, bool aIsMyself);
   virtual void Clear();
-  bool IsFilled() const;
 
  private:
   Ref<SceneObject> m_goNoImageRoot;
