@@ -293,8 +293,4 @@ void AcBattleGuiController::AdaptBattleResultToUserData() {
   Main::CacheData::ObservableUserData::SetUser(result->user);
 }
 
-void AcBattleGuiController::SetIsSkipDeathVoxel(bool skip) {
-  if (IsValid()) Instance()->m_isSkipDeathVoxel = skip;
-}
-
 }  // namespace varnex

@@ -44,7 +44,6 @@ class AcBattleGuiController final : public Singleton<AcBattleGuiController> {
   static void AdaptBattleResultToUserData();
 
   static bool IsSkipDeathVoxel() { return IsValid() && Instance()->m_isSkipDeathVoxel; }
-  static void SetIsSkipDeathVoxel(bool skip);
 
   void OnCreate() override;
   void OnUpdate() override;
