@@ -267,10 +267,6 @@ void HeroReportComponent::Describe(Schema<HeroReportComponent>& schema) {
 VARNEX_COMPONENT(HeroReportComponent);
 VARNEX_COMPONENT(HeroReportPanel);
 
-std::vector<HeroReportItem> HeroReportView::Items() {
-  return heroReportPanel->DataSource().Items();
-}
-
 Observable<bool> HeroReportView::BeforeDisplay(MainContentView* preview) {
   const Ref<HeroReportView> self = this;
   return LoadRecords()

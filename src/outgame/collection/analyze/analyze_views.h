@@ -108,7 +108,6 @@ class HeroReportView final : public Common::MainContentView {
 
   int ReportType() const { return currentReportType; }
   int DataIndex() const { return currentDataIndex; }
-  std::vector<HeroReportItem> Items();
 
  private:
   void InitRedords();
