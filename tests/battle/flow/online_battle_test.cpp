@@ -6,6 +6,7 @@
 
 #include "assets/cipher.h"
 #include "engine/base/files.h"
+#include "engine/base/time.h"
 #include "protocol/battle_datagram.h"
 #include "protocol/battle_enums.h"
 #include "protocol/serializer.h"
@@ -249,6 +250,11 @@ TEST(OnlineBattleLong, SixPlayersAgreeOnTheEnd) {
 // Every hero carries a trap. Each device sees the traps that the other sets, and when the battle is
 // over, each trap that both saw is gone from both or still on both. One set in the last moments may
 // reach the other device after its end, when it no longer takes skill objects in.
+//
+// After the end traps still run out and go off under the heroes, and each device learns of that
+// from the other a round later: a copy's clock starts with the snapshot that made it, and a trap
+// set off on one device goes on the other when the news of it comes, repeated each second until it
+// does. So the last look forgives a trap that one device let go less than a second before it.
 TEST(OnlineBattleLong, TrapsShowOnBothDevices) {
   constexpr const char* kRoom =
       "b8 1 1:40:200003-100001-120001-120002,b11:40:200003-100001-120001-120002,"
@@ -274,17 +280,38 @@ TEST(OnlineBattleLong, TrapsShowOnBothDevices) {
   ASSERT_TRUE(bed.RunUntil(note, kBattleSeconds, 10));
   EXPECT_FALSE(guestsSeenByHost.empty());
   EXPECT_FALSE(hostsSeenByGuest.empty());
-  bed.RunRounds(100);
-  const auto held = [&](int client) {
-    const Json stats = bed.Stats(client);
-    std::set<int> ids;
-    for (const Json& id : stats["skillObjects"].Items()) ids.insert(id.AsInt());
-    return ids;
+  constexpr int kRounds = 100;
+  constexpr float kNewsSeconds = 1;
+  constexpr auto kNewsRounds =
+      static_cast<int>(kNewsSeconds / (RelayBed::kFramesPerRound * Time::kFrameSeconds));
+  // The last round in which each device held each trap.
+  std::map<int, std::map<int, int>> lastHeld;
+  const auto look = [&](int round) {
+    for (const int client : {host, guest}) {
+      const Json stats = bed.Stats(client);
+      for (const Json& id : stats["skillObjects"].Items()) lastHeld[client][id.AsInt()] = round;
+    }
   };
-  const std::set<int> onHost = held(host);
-  const std::set<int> onGuest = held(guest);
+  for (int round = 1; round <= kRounds; ++round) {
+    bed.RunRounds(1);
+    look(round);
+  }
+  const auto holds = [&](int client, int id) {
+    const auto found = lastHeld[client].find(id);
+    return found != lastHeld[client].end() && found->second == kRounds;
+  };
+  const auto letGoLately = [&](int client, int id) {
+    const auto found = lastHeld[client].find(id);
+    return found != lastHeld[client].end() && found->second >= kRounds - kNewsRounds;
+  };
   for (const std::set<int>* seen : {&guestsSeenByHost, &hostsSeenByGuest}) {
-    for (const int id : *seen) EXPECT_EQ(onHost.contains(id), onGuest.contains(id)) << id;
+    for (const int id : *seen) {
+      const bool onHost = holds(host, id);
+      const bool onGuest = holds(guest, id);
+      if (onHost == onGuest) continue;
+      EXPECT_TRUE(letGoLately(onHost ? guest : host, id))
+          << id << " is only on the " << (onHost ? "host" : "guest");
+    }
   }
 }
 
