@@ -1,8 +1,5 @@
 #include "outgame/collection/deckedit/card_info_view.h"
 
-#include "app/text/system_text_master.h"
-#include "assets/observable_resources.h"
-#include "common/tutorial_director.h"
 #include "data/card_level.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
@@ -10,7 +7,6 @@
 #include "engine/anim/tween/tweens.h"
 #include "engine/base/format.h"
 #include "engine/base/math.h"
-#include "engine/prefab/prefab.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -24,47 +20,23 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "net/server/observable_socket.h"
-#include "outgame/home/footer_menu.h"
-#include "outgame/home/home_util.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/player_info.h"
 #include "outgame/home/widgets/press_buttons.h"
 #include "outgame/home/world/card_image.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/rewards/simple_reward_get.h"
-#include "outgame/windows/windows_manager.h"
-#include "protocol/message/card.h"
-#include "protocol/structure/tutorial.h"
-#include "protocol/structure/user.h"
 
 namespace varnex::Main::Vavuze::CardGacha {
 
 using CacheData::ObservableMasterData;
 using CacheData::ObservableUserData;
-using Network::WebSocket::ObservableSocket;
-using Util::HomeUtilBase;
-using enum Util::SoundSeMain;
 
 namespace {
 
-constexpr int kRarityUr = 4;
-constexpr int kLimitBreakAnimFrames = 5;
-constexpr const char* kFlashTemplate = "Home/UI/Account/Flash00";
 constexpr const char* kFlashClip = "Rebirth_RewardRoot";
 
-std::string MainText(TextKey key) { return AcMasterDataText::GetText(key); }
-
 std::string NoDecimals(float value) { return Format("{0:f0}", value); }
-
-int BattleExp() {
-  const Ptr<structure::User>& user = ObservableUserData::User();
-  return user ? user->battleExp : 0;
-}
-
-float Fraction(int part, int whole) { return whole > 0 ? static_cast<float>(part) / whole : 1; }
 
 std::array<float, 3> ParamsAt(int cardId, int level) {
   const auto params = AcMasterDataCard::GetParamById(cardId);
@@ -74,17 +46,6 @@ std::array<float, 3> ParamsAt(int cardId, int level) {
 }
 
 }  // namespace
-
-bool CardInfoView::IsTargetOfRecycleUR(const structure::CardInfo& card) {
-  const auto available = AcMasterDataAll::GetById("UR_RECYCLE_AVAILABLE");
-  if (!available || static_cast<int>(available->param1) != 1) return false;
-  const auto master = AcMasterDataCard::GetRecordById(card.cardId);
-  if (!master || master->star_max != kRarityUr) return false;
-  const auto info = CardLevelOf(card);
-  if (card.limitBreak < info.maxLimitBreak) return false;
-  return AcMasterDataAll::GetLimitBreakNum(kRarityUr, AcMasterDataAll::GetLimitBreakMax()) <
-         card.count;
-}
 
 void CardInfoView::OnStart() {
   MainContentView::OnStart();
@@ -258,67 +219,6 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
   recycleUIRoot->SetActive(IsTargetOfRecycleUR(card));
 }
 
-void CardInfoView::SetLimitBreakInfo(const structure::CardInfo& card) {
-  const auto info = CardLevelOf(*chargedCardInfo);
-  btnLvUpMax->Object().SetActive(false);
-  btnLvUp->Object().SetActive(false);
-  imgLockButtonRootByShort->SetActive(false);
-  // At the cap no experience is needed any more; the figures would otherwise be those of an
-  // earlier display or of the start of a level-up to the maximum.
-  for (UiText* needs : {txtExpForLvelUp.Get(), txtExpForLvelUp1.Get(), txtExpForLvelMax.Get(),
-                        txtExpForLvelMax1.Get()}) {
-    needs->SetText("0");
-  }
-  if (card.limitBreak < info.limitBreak) {
-    btnLimitBreak->Object().SetActive(true);
-  } else {
-    imgLockButtonRootByLimit->SetActive(true);
-  }
-}
-
-void CardInfoView::UpdateEnergyBar(const AcMasterDataCardExp::LevelData& info) {
-  txtCardExpNumerator00->SetText(std::to_string(info.acquiredExp));
-  txtCardExpDenominator00->SetText(std::to_string(info.requireExp));
-  imgCardExpBar00->SetFillAmount(Fraction(info.acquiredExp, info.requireExp));
-}
-
-void CardInfoView::InitChargeExp(int used) {
-  tmpExpForLvelMax = 0;
-  tmpTotalBattleExp = BattleExp();
-  tmpLimitBreakedExp = used;
-  const auto now = CardLevelOf(*chargedCardInfo);
-  structure::CardInfo poured = *chargedCardInfo;
-  poured.exp += tmpTotalBattleExp - used;
-  const auto reach = CardLevelOf(poured);
-  std::vector<Common::EventHelperChargeButton::Level> levels;
-  if (now.level == reach.level) {
-    levels.push_back({now.acquiredExp, reach.acquiredExp, std::max(reach.requireExp, 1)});
-  } else {
-    for (int d = now.level; d <= reach.level; ++d) {
-      if (d == now.level) {
-        levels.push_back({now.acquiredExp, now.requireExp, now.requireExp});
-        tmpExpForLvelMax += now.requireExp - now.acquiredExp;
-      } else if (d < reach.level) {
-        const int required =
-            AcMasterDataCardExp::GetRequiredExpByLevel(chargedCardInfo->cardId, d + 1);
-        levels.push_back({0, required, required});
-        tmpExpForLvelMax += required;
-      } else if (d != reach.limitLevel) {
-        levels.push_back({0, reach.acquiredExp, reach.requireExp});
-      }
-    }
-  }
-  if (!levels.empty()) {
-    const int next = levels.front().full - levels.front().start;
-    txtExpForLvelUp->SetText(std::to_string(next));
-    txtExpForLvelUp1->SetText(std::to_string(next));
-    txtExpForLvelMax->SetText(std::to_string(tmpExpForLvelMax));
-    txtExpForLvelMax1->SetText(std::to_string(tmpExpForLvelMax));
-    imgLockButtonRootByShort->SetActive(BattleExp() < next + used);
-  }
-  if (chargeButton) chargeButton->SetDataList(std::move(levels));
-}
-
 void CardInfoView::SetZoomInteractable(bool interactable) {
   for (const Ref<UiButton>& zoom : {btnZoomCard, btnZoomCard2}) {
     if (zoom) zoom->SetInteractable(interactable);
@@ -334,260 +234,6 @@ void CardInfoView::SetLevelButtonsInteractable(bool interactable) {
 void CardInfoView::RefreshPlayerInfo() {
   if (!MainControl::IsValid()) return;
   if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
-}
-
-void CardInfoView::OnStartCharge() {
-  imgEnergyBar->SetActive(true);
-  if (cardImage) cardImage->EffectChargeEnergy(true);
-  SetZoomInteractable(false);
-  btnLvUpMax->SetInteractable(false);
-  HomeUtilBase::PlaySeLoopStatic(SE_UI_CARD_ENERGY_ADD00);
-}
-
-void CardInfoView::OnChargeValue() {
-  if (!baseCardInfo) return;
-  chargedCardInfo->exp = baseCardInfo->exp + chargeButton->ChargeValueTotal() + tmpLimitBreakedExp;
-  const int used = chargedCardInfo->exp - baseCardInfo->exp;
-  const int left = tmpTotalBattleExp - used;
-  txtBattleExp->SetText(std::to_string(left));
-  if (MainControl::IsValid()) {
-    if (const Ref<PlayerInfo> info = MainControl::Instance()->PlayerInfo()) {
-      info->SetBattleEnergyText(left);
-    }
-  }
-  const auto info = CardLevelOf(*chargedCardInfo);
-  UpdateEnergyBar(info);
-  if (left < info.requireExp - info.acquiredExp) {
-    txtExpForLvelMax1->SetText("0");
-    imgLockButtonRootByShort->SetActive(true);
-  }
-}
-
-void CardInfoView::OnFillCharge() {
-  if (!onStopReinforceRequest.IsActive() && !isAutoCharging) {
-    onStopReinforceRequest =
-        Observe::FromEvent(chargeButton->onStopCharge).Take(1).Subscribe([this](Unit) {
-          SendAfterHold();
-        });
-  }
-  chargedExp = chargedCardInfo->exp;
-  HomeUtilBase::PlaySeStatic(SE_UI_CARD_LEVELUP00);
-  if (cardImage) cardImage->EffectLevelUp();
-  const auto master = AcMasterDataCard::GetRecordById(chargedCardInfo->cardId);
-  const auto info = CardLevelOf(*chargedCardInfo);
-  if (master) SetCardInfo(*chargedCardInfo, *master, info, false);
-  HomeUtilBase::StopSeStatic(SE_UI_CARD_ENERGY_ADD00);
-  HomeUtilBase::PlaySeStatic(info.level == info.limitLevel ? SE_UI_CARD_LEVELMAX00
-                                                           : SE_UI_CARD_LEVELUP00);
-  txtExpForLvelUp->SetText(std::to_string(info.requireExp));
-  txtExpForLvelUp1->SetText(std::to_string(info.requireExp));
-  if (!isAutoCharging && baseCardInfo) {
-    const int toMax =
-        tmpExpForLvelMax + baseCardInfo->exp + tmpLimitBreakedExp - chargedCardInfo->exp;
-    txtExpForLvelMax->SetText(std::to_string(toMax));
-    txtExpForLvelMax1->SetText(std::to_string(toMax));
-  }
-  onLevelUp.Emit();
-}
-
-void CardInfoView::OnStopCharge() {
-  imgEnergyBar->SetActive(false);
-  if (cardImage) cardImage->EffectChargeEnergy(false);
-  SetZoomInteractable(true);
-  btnLvUpMax->SetInteractable(true);
-  btnLvUp->SetInteractable(true);
-  if (std::exchange(isAutoCharging, false)) Manager()->SetBlocking(false);
-  HomeUtilBase::StopSeStatic(SE_UI_CARD_ENERGY_ADD00);
-  chargeButton->StopImmediate();
-}
-
-void CardInfoView::SendAfterHold() {
-  chargedCardInfo->exp = chargedExp;
-  const Ref<CardInfoView> self(this);
-  CreateReinforceCardRequest().CatchIgnore().Subscribe(
-      this, [self](const Ptr<message::ResReinforceCard>& answer) {
-        if (!self) return;
-        self->baseCardInfo = answer->cardInfo;
-        *self->chargedCardInfo = *answer->cardInfo;
-        self->SetLevelButtonsInteractable(true);
-        self->InitChargeExp(0);
-      });
-  SetLevelButtonsInteractable(false);
-  onStopReinforceRequest = {};
-}
-
-void CardInfoView::LevelUpToMax() {
-  OutgameDialogManager::Instance()->ShowConfirmDialog(
-      MainText(TEXT_ID_MAIN("TX_HOME_COMMON_CONFIRM")),
-      MainText(TEXT_ID_MAIN("TX_CARD_SPEC_MSG_01")),
-      [self = Ref(this)] {
-        if (!self || !self->baseCardInfo) return;
-        self->chargedCardInfo->exp += self->tmpExpForLvelMax;
-        self->SetLevelButtonsInteractable(false);
-        self->CreateReinforceCardRequest().Subscribe(
-            self.Get(),
-            [self](const Ptr<message::ResReinforceCard>& answer) {
-              if (!self) return;
-              self->Manager()->SetBlocking(true);
-              self->isAutoCharging = true;
-              self->btnLvUp->SetInteractable(false);
-              if (self->chargeButton) self->chargeButton->SetEnabled(true);
-              Observe::FromEvent(self->chargeButton->onStopCharge)
-                  .Take(1)
-                  .Subscribe(self.Get(), [self, answer](Unit) {
-                    if (self) self->baseCardInfo = answer->cardInfo;
-                  });
-              self->AddAllBattleExp();
-            },
-            [self](const StreamError&) {
-              // The request failed: the working copy goes back to what the server holds, so that
-              // a retry does not ask for the experience twice.
-              if (!self || !self->baseCardInfo) return;
-              *self->chargedCardInfo = *self->baseCardInfo;
-              self->Redraw();
-            });
-      },
-      SystemTextMaster::GetText(
-          SystemTextMaster::SystemTextId::TX_HOME_SAVE_LINK_NO_LOGIN_BUTTON00),
-      SystemTextMaster::GetText(
-          SystemTextMaster::SystemTextId::TX_HOME_SAVE_LINK_NO_LOGIN_BUTTON01));
-}
-
-void CardInfoView::AddAllBattleExp() {
-  if (chargeButton) chargeButton->ChargeLimit();
-}
-
-Observable<Ptr<message::ResReinforceCard>> CardInfoView::CreateReinforceCardRequest() {
-  const message::ReqReinforceCard request{
-      .from = MakePtr<structure::CardInfo>(baseCardInfo ? *baseCardInfo : *chargedCardInfo),
-      .to = MakePtr<structure::CardInfo>(*chargedCardInfo)};
-  const Ref<CardInfoView> self(this);
-  const auto shared = ObservableSocket::Request(request).Share();
-  shared.Subscribe(
-      this,
-      [self](const Ptr<message::ResReinforceCard>& answer) {
-        ObservableUserData::User()->battleExp = answer->battleExp;
-        ObservableUserData::Card().Put(answer->cardInfo);
-        if (FooterMenu::IsValid()) FooterMenu::Instance()->SetRedrawFlgViewCard();
-        if (self) self->RefreshPlayerInfo();
-      },
-      [self](const StreamError&) {
-        if (self) self->RefreshPlayerInfo();
-      });
-  return shared;
-}
-
-void CardInfoView::LimitBreak() {
-  Manager()->SetBlocking(true);
-  ++chargedCardInfo->limitBreak;
-  isLimitBreakAnim = false;
-  const Ref<CardInfoView> self(this);
-  CreateReinforceCardRequest().Subscribe(
-      this,
-      [self](const Ptr<message::ResReinforceCard>& answer) {
-        if (!self) return;
-        self->ShowLimitBreakPresentation();
-        const auto master = AcMasterDataCard::GetRecordById(self->chargedCardInfo->cardId);
-        if (master) {
-          self->SetCardInfo(*self->chargedCardInfo, *master, CardLevelOf(*self->chargedCardInfo),
-                            false);
-        }
-        self->btnLvUpMax->Object().SetActive(true);
-        self->btnLvUp->Object().SetActive(true);
-        self->btnLimitBreak->Object().SetActive(false);
-        self->InitChargeExp(self->chargedCardInfo->exp - self->baseCardInfo->exp);
-        self->baseCardInfo = answer->cardInfo;
-        self->StartRoutine(self->MarkLimitBreakAnimAfterFrames());
-        TutorialDirector()
-            .Play(structure::TutorialId::TUTORIAL_ID_HOME_LIMIT_BREAK, true, true)
-            .CatchIgnore()
-            .Subscribe(self.Get());
-      },
-      [self](const StreamError&) {
-        if (!self) return;
-        // Undone, so that a retry asks for one break, not two.
-        if (self->baseCardInfo) self->chargedCardInfo->limitBreak = self->baseCardInfo->limitBreak;
-        self->Manager()->SetBlocking(false);
-      });
-}
-
-Routine CardInfoView::MarkLimitBreakAnimAfterFrames() {
-  co_await Frames(kLimitBreakAnimFrames);
-  isLimitBreakAnim = true;
-}
-
-void CardInfoView::ShowLimitBreakPresentation() {
-  if (imgLimitBreaking) {
-    imgLimitBreaking->SetActive(false);
-    imgLimitBreaking->SetActive(true);
-    return;
-  }
-  const Ref<CardInfoView> self(this);
-  ObservableResources::LoadAsset<Prefab>(kFlashTemplate)
-      .CatchIgnore()
-      .Subscribe(this, [self](const Ptr<Prefab>& prefab) {
-        if (!self || !prefab || self->imgLimitBreaking) return;
-        SceneObject& made = Instantiate(prefab->Root(), &self->Object());
-        made.SetAsFirstSibling();
-        made.SetActive(true);
-        self->limitBreakAnim = Ref(made.GetComponent<ClipPlayer>());
-        self->imgLimitBreaking = Ref(made);
-      });
-}
-
-void CardInfoView::RecycleUR() {
-  if (!baseCardInfo) return;
-  const int cardId = baseCardInfo->cardId;
-  const auto master = AcMasterDataCard::GetRecordById(cardId);
-  const std::string cardName = master ? master->Name() : "";
-  const auto settings = AcMasterDataAll::GetOrZeros("UR_RECYCLE_SETTINGS");
-  const int exchangeCost = static_cast<int>(settings.param2);
-  const auto reward = AcMasterDataReward::GetRecordById(static_cast<int>(settings.param1));
-  const int urTicketsNum = reward ? reward->value : 0;
-  const std::string title = MainText(TEXT_ID_MAIN("TX_HOME_COMMON_CONFIRM"));
-  const std::string ok = MainText(TEXT_ID_MAIN("TX_HOME_COMMON_EXCHANGE"));
-  const std::string cancel = MainText(TEXT_ID_MAIN("TX_HOME_COMMON_STOP"));
-  const Ref<CardInfoView> self(this);
-  const std::string second =
-      Format(MainText(TEXT_ID_MAIN("TX_MAIN_HERO_CARD_UR_RECYCLE_CONFIRM_FA")), cardName,
-             exchangeCost, urTicketsNum);
-  OutgameDialogManager::Instance()->ShowConfirmCancelDialog(
-      title,
-      Format(MainText(TEXT_ID_MAIN("TX_MAIN_HERO_CARD_UR_RECYCLE_CONFIRM")), cardName, exchangeCost,
-             urTicketsNum),
-      [self, title, second, ok, cancel, cardId] {
-        OutgameDialogManager::Instance()->ShowConfirmCancelDialog(
-            title, second,
-            [self, cardId] {
-              if (!self) return;
-              self->ObservableRecycleCard(cardId).CatchIgnore().Subscribe(
-                  self.Get(), [self](const Ptr<message::ResRecycleCard>& answer) {
-                    if (!self) return;
-                    self->recycleUIRoot->SetActive(IsTargetOfRecycleUR(*answer->forUpdate));
-                    self->txtAquiredCount->SetText(std::to_string(answer->forUpdate->count));
-                    Windows::WindowsManager::Instance()->Show<Windows::SimpleRewardGet>(
-                        Windows::SimpleRewardGetItem::Create({answer->rewardId}, true));
-                  });
-            },
-            ok, cancel);
-      },
-      ok, cancel);
-}
-
-Observable<Ptr<message::ResRecycleCard>> CardInfoView::ObservableRecycleCard(int cardId) {
-  const Ref<CardInfoView> self(this);
-  return ObservableSocket::Request(message::ReqRecycleCard{.cardId = cardId})
-      .Select([self](const Ptr<message::ResRecycleCard>& answer) {
-        ObservableUserData::Card().Put(answer->forUpdate);
-        if (answer->ticketInfo) ObservableUserData::Ticket().Put(answer->ticketInfo);
-        // Both copies take the record after recycling, so that the next level gained does not
-        // draw the copies from before.
-        if (self && answer->forUpdate) {
-          self->baseCardInfo = answer->forUpdate;
-          self->chargedCardInfo->count = answer->forUpdate->count;
-        }
-        return answer;
-      });
 }
 
 Observable<bool> CardInfoView::OnBackButton(MainContentView* preview) {

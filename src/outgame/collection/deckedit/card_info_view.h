@@ -71,6 +71,8 @@ class CardInfoView final : public Common::MainContentView {
   void SetZoomInteractable(bool interactable);
   void SetLevelButtonsInteractable(bool interactable);
   void RefreshPlayerInfo();
+  // The player's battle experience in the cache.
+  static int BattleExp();
   void PlaceLimitInfo();
   Routine MarkLimitBreakAnimAfterFrames();
 
