@@ -33,8 +33,7 @@ std::string Remaining(TimeSpan left) {
 }
 
 CompetitionState PhaseOf(const Ptr<CompeTopState>& state) {
-  return state && state->RoomInfo() ? state->RoomInfo()->competitionState
-                                    : CompetitionState::STATE_NONE;
+  return state ? state->Phase() : CompetitionState::STATE_NONE;
 }
 
 }  // namespace

@@ -167,8 +167,7 @@ Observable<bool> CompeTopMatchingManager::Entry(float aWaitSecond) {
     if (aWaitSecond > 0) {
       ChangeState(State::WaitEntry);
       m_disposableWaitEntry = Observe::Timer(aWaitSecond).Subscribe([this] {
-        if (!m_state->RoomInfo() ||
-            m_state->RoomInfo()->competitionState != common::CompetitionState::STATE_BATTLE) {
+        if (m_state->Phase() != common::CompetitionState::STATE_BATTLE) {
           return ChangeState(State::Stop);
         }
         SendEntry(std::nullopt);
@@ -214,8 +213,7 @@ Observable<bool> CompeTopMatchingManager::Watch(float aWaitSecond) {
     if (aWaitSecond > 0) {
       ChangeState(State::WaitWatch);
       m_disposableWaitEntry = Observe::Timer(aWaitSecond).Subscribe([this] {
-        if (!m_state->RoomInfo() ||
-            m_state->RoomInfo()->competitionState != common::CompetitionState::STATE_BATTLE) {
+        if (m_state->Phase() != common::CompetitionState::STATE_BATTLE) {
           return ChangeState(State::Stop);
         }
         SendWatch(std::nullopt);

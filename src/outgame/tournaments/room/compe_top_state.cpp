@@ -13,6 +13,11 @@ Ptr<common::CompetitionRoom> CompeTopState::RoomInfo() const {
   return _resCompeInfo ? _resCompeInfo->room : nullptr;
 }
 
+common::CompetitionState CompeTopState::Phase() const {
+  const Ptr<common::CompetitionRoom> room = RoomInfo();
+  return room ? room->competitionState : common::CompetitionState::STATE_NONE;
+}
+
 CompeTopState::MemberList* CompeTopState::Member() const {
   return _resCompeInfo ? &_resCompeInfo->memberList : nullptr;
 }

@@ -24,6 +24,8 @@ class CompeTopState {
 
   // Null while no answer is held; so are the lists.
   Ptr<common::CompetitionRoom> RoomInfo() const;
+  // STATE_NONE while no answer is held.
+  common::CompetitionState Phase() const;
   MemberList* Member() const;
   ChatList* Chat() const;
   std::vector<Ptr<common::CompeBattleLog>>* BattleLog() const;

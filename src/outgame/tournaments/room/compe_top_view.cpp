@@ -54,7 +54,6 @@
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_battle.h"
-#include "protocol/structure/user.h"
 
 namespace varnex::Main::Competition {
 
@@ -77,10 +76,6 @@ constexpr float kRetrySeconds = 3;
 
 std::string MainText(TextKey key) { return AcMasterDataText::GetText(key); }
 std::string Title() { return MainText(TEXT_ID_MAIN("TX_COMPE_TITLE")); }
-
-CompetitionState PhaseOf(const CompeTopState& state) {
-  return state.RoomInfo() ? state.RoomInfo()->competitionState : CompetitionState::STATE_NONE;
-}
 
 bool HasResult(const StreamError& error, std::initializer_list<Result> results) {
   const ResultException* result = CompeUtility::ResultOf(error);
@@ -364,7 +359,7 @@ void CompeTopView::UpdateView() {
 }
 
 void CompeTopView::CheckAndPlayResultEffect(bool aIsFirst) {
-  if (PhaseOf(*m_state) != CompetitionState::STATE_FINISH || !m_resCompeResult ||
+  if (m_state->Phase() != CompetitionState::STATE_FINISH || !m_resCompeResult ||
       m_state->ResultEffec != ECompeTopResultEffect::Init) {
     return;
   }
@@ -691,70 +686,6 @@ void CompeTopView::Dispose() {
   m_countdown->StopCount();
   m_countdownFetch.Dispose();
   DisposeReconnect();
-}
-
-void CompeTopView::DebugSetActiveTop(bool active) {
-  if (m_tabMenu) m_tabMenu->Object().SetActive(active);
-  if (m_goFooterButtonRoot) m_goFooterButtonRoot->SetActive(active);
-  const CompetitionState phase = PhaseOf(*m_state);
-  if (phase != CompetitionState::STATE_FINISH) m_countdown->Object().SetActive(active);
-  if (m_entryCircle && phase == CompetitionState::STATE_RECRUIT)
-    m_entryCircle->Object().SetActive(active);
-}
-
-void CompeTopView::DebugPlayStartEffect() {
-  if (m_startEffect) m_startEffect->Play(std::function<void()>{});
-}
-
-void CompeTopView::DebugShowResult(bool isViewed) {
-  if (!m_state->IsValid()) return;
-  m_state->RoomInfo()->competitionState = CompetitionState::STATE_FINISH;
-  m_resCompeResult = MakePtr<ResGetCompetitionResult>();
-  m_state->ResultEffec = ECompeTopResultEffect::Played;
-  m_countdown->Object().SetActive(false);
-  if (m_entryCircle) m_entryCircle->Object().SetActive(false);
-  if (!m_resultEffect) return;
-  if (isViewed) return m_resultEffect->DebugSetPlayed();
-  m_resultEffect->DebugPlay();
-}
-
-void CompeTopView::DebugPlayResultEffect() { DebugShowResult(false); }
-
-void CompeTopView::DebugPlayViewedResultEffect() { DebugShowResult(true); }
-
-void CompeTopView::DebugEntryAudienceAnyone() {
-  const int me = ObservableUserData::User() ? ObservableUserData::User()->userId : 0;
-  const auto* members = m_state->Member();
-  const auto other = members
-                         ? std::ranges::find_if(
-                               *members, [me](const auto& member) { return member->userId != me; })
-                         : decltype(members->begin()){};
-  if (!members || other == members->end()) {
-    OutgameDialogManager::Instance()->ShowInfomationDialog("エラー", "自分以外の参加者がいません");
-    return;
-  }
-  ObservableSocket::Request(ReqEntryCompeBattleAsAudience{.compeRoomId = m_targetCompeId,
-                                                          .targetUserId = (*other)->userId})
-      .Subscribe(this, {}, [](const StreamError&) {});
-}
-
-void CompeTopView::DebugEntryAudienceRandom() {
-  ObservableSocket::Request(
-      ReqEntryCompeBattleAsAudience{.compeRoomId = m_targetCompeId, .targetUserId = 0})
-      .Subscribe(this, {}, [](const StreamError&) {});
-}
-
-void CompeTopView::DebugLeaveAudience() {
-  ObservableSocket::Request(ReqLeaveEntryCompeBattleAsAudience{.compeRoomId = m_targetCompeId})
-      .Subscribe(this, {}, [](const StreamError&) {});
-}
-
-bool CompeTopView::DebugIsEntryState() const { return m_matchingManager->IsEntryState(); }
-
-void CompeTopView::DebugShowOfficialDetail() {
-  if (!m_state->IsValid()) return;
-  m_state->RoomInfo()->isOfficial = true;
-  CompeMenuManager::ShowDetail(true, m_state);
 }
 
 VARNEX_COMPONENT(CompeTopView);

@@ -16,10 +16,6 @@ using common::CompetitionTeam;
 
 namespace {
 
-CompetitionState PhaseOf(const CompeTopState& state) {
-  return state.RoomInfo() ? state.RoomInfo()->competitionState : CompetitionState::STATE_NONE;
-}
-
 void SetActive(const Ref<SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -52,7 +48,7 @@ void CompeTopEntryCircle::Init(const Ptr<CompeTopState>& aState) {
 }
 
 void CompeTopEntryCircle::UpdateView(const Ptr<CompeTopState>& aState) {
-  const bool isRecruiting = PhaseOf(*aState) == CompetitionState::STATE_RECRUIT;
+  const bool isRecruiting = aState->Phase() == CompetitionState::STATE_RECRUIT;
   Object().SetActive(isRecruiting);
   CountMembers(*aState);
   ShowMyTeam(*aState);
@@ -105,7 +101,7 @@ void CompeTopGuild::Init(const Ptr<CompeTopState>& aState) {
 }
 
 void CompeTopGuild::UpdateView(const Ptr<CompeTopState>& aState) {
-  const CompetitionState phase = PhaseOf(*aState);
+  const CompetitionState phase = aState->Phase();
   const bool isFighting =
       phase == CompetitionState::STATE_BATTLE || phase == CompetitionState::STATE_AGGREGATE;
   Object().SetActive(isFighting && aState->IsGuildBattle());
