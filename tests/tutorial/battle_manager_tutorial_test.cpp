@@ -5,6 +5,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/rules/battle_controller.h"
 #include "core/time/game_timer.h"
+#include "engine/ui/rect.h"
 #include "support/home_test.h"
 #include "support/monkey_rounds.h"
 #include "support/signed_in_client.h"
@@ -87,6 +88,21 @@ TEST_F(TutorialBattleTest, TheDashLessonIsPassedByTheDashAlone) {
   EXPECT_GT(Distance(HeroPosition(), halfWay), 2);
   Run({"seconds 3", "key a up", "key space up"});
   drive::Execute("wait TutorialWindowMid(Clone)/Frame/Buttons/Ok 5");
+}
+
+// The land lesson's task window stays up while the player looks for the land, and leaves the
+// camera's turn buttons in sight.
+TEST_F(TutorialBattleTest, TheLandLessonsWindowLeavesTheTurnButtonsFree) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down", 3);
+  ASSERT_THAT(TaskWindow(), HasSubstr("Walk onto the pillar"));
+  const Rect window =
+      UiRect::Of(drive::RequireObject("TutorialWindowTop(Clone)/Frame")).ScreenRect();
+  for (const char* button : {"Turn/Left", "Turn/Right"}) {
+    const Rect turn = UiRect::Of(drive::RequireObject(button)).ScreenRect();
+    EXPECT_FALSE(turn.IsEmpty()) << button;
+    EXPECT_FALSE(window.Overlaps(turn)) << button;
+  }
 }
 
 // A lesson that freezes the clocks under its windows must not leave them frozen for the home.
