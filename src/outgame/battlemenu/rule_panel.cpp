@@ -1,15 +1,17 @@
 #include "outgame/battlemenu/rule_panel.h"
 
 #include "app/game_status.h"
-#include "engine/base/format.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text/text.h"
+#include "outgame/home/widgets/regulation_rows.h"
 
 namespace varnex::Main::Battle::Custom {
 namespace {
+
+using Main::Common::FormatRegulationValue;
 
 // Rule types beyond the status's table are shown but never stored.
 float& NoSlot() {
@@ -21,15 +23,6 @@ float& NoSlot() {
 float& StatusValueOf(int rule) {
   std::vector<float>& values = AcGameStatus::Instance()->customRuleValue;
   return rule >= 0 && rule < std::ssize(values) ? values[rule] : NoSlot();
-}
-
-std::string FormatValue(const std::string& formatter, float value) {
-  if (formatter.empty()) return "";
-  try {
-    return Format(formatter, value);
-  } catch (const FormatError&) {
-    return formatter;
-  }
 }
 
 }  // namespace
@@ -55,7 +48,7 @@ void RuleComponent::Step(int by) {
 
 void RuleComponent::SetData(const Ptr<RuleItem>& item) {
   txtName->SetText(item->name);
-  txtValue->SetText(FormatValue(item->valueFormatter, item->selectedValue));
+  txtValue->SetText(FormatRegulationValue(item->valueFormatter, item->selectedValue));
   if (editable) {
     for (int index = std::ssize(item->values) - 1; index >= 0; --index) {
       if (item->values[index] != item->selectedValue) continue;
@@ -68,7 +61,7 @@ void RuleComponent::SetData(const Ptr<RuleItem>& item) {
   }
   const float value = item->values.empty() ? 0 : item->values.front();
   tglAvailable->SetIsOnSilently(value != 0);
-  if (value != 0) txtValue->SetText(FormatValue(item->valueFormatter, value));
+  if (value != 0) txtValue->SetText(FormatRegulationValue(item->valueFormatter, value));
 }
 
 void RuleComponent::SetButtonInteractive() {
@@ -76,7 +69,7 @@ void RuleComponent::SetButtonInteractive() {
   if (item.values.empty()) return;
   currentIdx = std::clamp(currentIdx, 0, static_cast<int>(item.values.size()) - 1);
   item.selectedValue = item.values[currentIdx];
-  txtValue->SetText(FormatValue(item.valueFormatter, item.selectedValue));
+  txtValue->SetText(FormatRegulationValue(item.valueFormatter, item.selectedValue));
   StatusValueOf(item.rule) = item.available ? item.selectedValue : 0;
   const bool isOn = tglAvailable->IsOn();
   btnDown->SetInteractable(isOn && currentIdx > 0);

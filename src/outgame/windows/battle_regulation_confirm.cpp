@@ -3,7 +3,6 @@
 #include "app/scene_manager.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "data/regulation_extensions.h"
-#include "engine/base/format.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
@@ -12,9 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/arena/custom_rule_table.h"
-#include "masterdata/hero/hero_table.h"
 #include "outgame/home/widgets/state_widgets.h"
-#include "outgame/windows/loaded_image.h"
 
 namespace varnex::Main::Windows {
 namespace {
@@ -23,15 +20,6 @@ using EditType = CacheData::ObservableUserData::EBattleRegulationEditType;
 
 constexpr int kFirstSkillSortType = 10;
 constexpr int kSkillSortTypeStep = 10;
-
-std::string FormatValue(const std::string& formatter, float value) {
-  if (formatter.empty()) return "";
-  try {
-    return Format(formatter, value);
-  } catch (const FormatError&) {
-    return formatter;
-  }
-}
 
 const common::BattleRegulation* FirstEnabled(const common::BattleRegulationList& list, int type) {
   for (const Ptr<common::BattleRegulation>& regulation : list.regulations) {
@@ -44,11 +32,6 @@ const common::BattleRegulation* FirstEnabled(const common::BattleRegulationList&
 
 }  // namespace
 
-bool BattleRegulationConfirmComponent::ShowUnlessHidden(const BattleRegulationConfirmItem& item) {
-  Object().SetActive(!item.IsHidden());
-  return !item.IsHidden();
-}
-
 void BattleRegulationConfirmComponent::ShowHead(const BattleRegulationConfirmItem& item,
                                                 bool isOn) {
   txtName->SetText(item.name);
@@ -59,10 +42,9 @@ void BattleRegulationConfirmComponent::ShowHead(const BattleRegulationConfirmIte
 void BattleRegulationConfirmComponent::SetData(const BattleRegulationConfirmItem& item) {
   if (!ShowUnlessHidden(item)) return;
   ShowHead(item, item.available);
-  if (txtValue) txtValue->SetText(FormatValue(item.valueFormatter, item.selectedValue));
+  if (txtValue)
+    txtValue->SetText(Common::FormatRegulationValue(item.valueFormatter, item.selectedValue));
 }
-
-bool BattleRegulationConfirmComponent::ToogleIsOn() const { return tglAvailable->IsOn(); }
 
 void BattleRegulationConfirmComponent::Describe(Schema<BattleRegulationConfirmComponent>& schema) {
   schema.Extends<Common::ListPanelCell>();
@@ -97,12 +79,6 @@ void BattleRegulationConfirmComponentCardType::Describe(
 }
 VARNEX_COMPONENT(BattleRegulationConfirmComponentCardType);
 
-void BattleRegulationConfirmComponentHeroListComponent::SetData(
-    const BattleRegulationComponentConfirmHeroItem& item) {
-  imgNoUse->SetActive(item.selected);
-  Windows::LoadedImage::Load(*imgHero, AcMasterDataHero::GetDeckIconFileById(item.heroId, 0));
-}
-
 void BattleRegulationConfirmComponentHeroListComponent::Describe(
     Schema<BattleRegulationConfirmComponentHeroListComponent>& schema) {
   schema.Extends<Common::ListPanelCell>();
@@ -116,15 +92,7 @@ void BattleRegulationConfirmComponentHero::SetData(const BattleRegulationConfirm
   if (!ShowUnlessHidden(item)) return;
   const bool isOn = item.available && !item.options.empty();
   ShowHead(item, isOn);
-  const auto heroes = AcMasterDataHero::GetRecordListForDisplay();
-  std::vector<BattleRegulationComponentConfirmHeroItem>& cells = heroList->DataSource();
-  if (cells.size() != heroes.size()) {
-    cells.clear();
-    for (const auto& hero : heroes) cells.push_back({.heroId = hero->Id()});
-  }
-  for (BattleRegulationComponentConfirmHeroItem& cell : cells) {
-    cell.selected = isOn && std::ranges::count(item.options, cell.heroId) > 0;
-  }
+  Common::FillRegulationHeroes(heroList->DataSource(), item.options, isOn);
   heroList->Object().Parent()->SetActive(isOn);
   heroList->UpdateItems();
 }
@@ -137,28 +105,8 @@ void BattleRegulationConfirmComponentHero::Describe(
 VARNEX_COMPONENT(BattleRegulationConfirmComponentHero);
 
 void BattleRegulationConfirmComponentParent::OnCreate() {
-  UiComponent::OnCreate();
-  if (children.empty()) {
-    for (auto* row : Object().GetComponentsInChildren<BattleRegulationConfirmComponentChild>(
-             Inactive::Include)) {
-      children.emplace_back(*row);
-    }
-  }
+  RegulationGroup::OnCreate();
   if (tglButton) tglButton->Object().GetComponent<UiButton>()->SetInteractable(false);
-}
-
-void BattleRegulationConfirmComponentParent::SetToggleStatusByChildren() {
-  tglButton->SetIsOn(!children.empty() && children.front()->ToogleIsOn());
-  SizeByState();
-}
-
-// A group that is on shows its rows, except those that have no rule to show.
-void BattleRegulationConfirmComponentParent::SizeByState() {
-  const bool isOn = tglButton && tglButton->IsOn();
-  for (const Ref<BattleRegulationConfirmComponentChild>& child : children) {
-    const bool bound = child->Relation == child->Item.type && !child->Item.name.empty();
-    child->Object().SetActive(isOn && bound && !child->Item.IsHidden());
-  }
 }
 
 void BattleRegulationConfirmComponentParent::Describe(
@@ -167,22 +115,6 @@ void BattleRegulationConfirmComponentParent::Describe(
   schema.VARNEX_FIELD(children);
 }
 VARNEX_COMPONENT(BattleRegulationConfirmComponentParent);
-
-void BattleRegulationConfirmPanel::OnCreate() {
-  ListPanelBase::OnCreate();
-  if (components.empty()) {
-    for (auto* row :
-         Object().GetComponentsInChildren<BattleRegulationConfirmComponent>(Inactive::Include)) {
-      components.emplace_back(*row);
-    }
-  }
-  if (parents.empty()) {
-    for (auto* group : Object().GetComponentsInChildren<BattleRegulationConfirmComponentParent>(
-             Inactive::Include)) {
-      parents.emplace_back(*group);
-    }
-  }
-}
 
 void BattleRegulationConfirmPanel::Describe(Schema<BattleRegulationConfirmPanel>& schema) {
   schema.Extends<Common::ListPanelBase>();
@@ -199,17 +131,8 @@ void BattleRegulationConfirm::InitData() {
   if (!items.empty()) return;
   const bool inLobby = AcSceneManager::IsLobbyScene();
   for (const auto& record : AcMasterDataCustomRule::GetAllRecords()) {
-    BattleRegulationConfirmItem item{.type = record->type};
-    if (record->default_idx < 0) {
-      item.hidden = true;
-    } else {
-      item.name = record->Label();
-      item.defaultValue = record->DefaultValue();
-      item.selectedValue = item.defaultValue;
-      item.valueFormatter = record->formatter;
-      item.invalidCompe = record->invalid_compe > 0;
-      item.hiddenLounge = record->invalid_lounge >= 1 && inLobby;
-    }
+    BattleRegulationConfirmItem item;
+    if (Common::FillRegulationRow(item, *record, inLobby)) item.defaultValue = item.selectedValue;
     items.push_back(std::move(item));
   }
 }
@@ -254,10 +177,7 @@ void BattleRegulationConfirm::BeforeOpen(const OpenContext& context) {
     }
     item.hiddenCompe = item.invalidCompe && context.type == EditType::Compe;
   }
-  panel->UpdateItems();
-  for (const Ref<BattleRegulationConfirmComponentParent>& parent : panel->Parents()) {
-    parent->SetToggleStatusByChildren();
-  }
+  panel->UpdateRowsAndGroups();
 }
 
 void BattleRegulationConfirm::Describe(Schema<BattleRegulationConfirm>& schema) {

@@ -4,6 +4,7 @@
 
 #include "data/observable_user_data.h"
 #include "outgame/home/widgets/list_panels.h"
+#include "outgame/home/widgets/regulation_rows.h"
 #include "outgame/windows/base_window.h"
 #include "protocol/common/regulation.h"
 
@@ -32,41 +33,22 @@ struct BattleRegulationConfirmContext {
 };
 
 // One rule of the custom-rule table, as the window shows it for one room.
-struct BattleRegulationConfirmItem {
-  int Relation() const { return type; }
-  bool IsHidden() const { return hidden || hiddenCompe || hiddenLounge; }
-
+struct BattleRegulationConfirmItem : Common::RegulationRowItem {
   bool isCustom = false;
-  int type = 0;
-  std::string name;
   float defaultValue = 0;
-  float selectedValue = 0;
-  std::string valueFormatter;
-  bool available = false;
   bool notSatisfy = false;
   std::vector<int> options;
-  bool hidden = false;
-  bool invalidCompe = false;
-  bool hiddenCompe = false;
-  bool hiddenLounge = false;
 };
 
 // A rule's name, its value in the room, whether it is in force and whether the player breaks it.
-class BattleRegulationConfirmComponent
-    : public Common::PreInstantiatePanelComponent<BattleRegulationConfirmItem> {
+class BattleRegulationConfirmComponent : public Common::RegulationRow<BattleRegulationConfirmItem> {
  public:
   static void Describe(Schema<BattleRegulationConfirmComponent>& schema);
   void SetData(const BattleRegulationConfirmItem& item) override;
-  bool ToogleIsOn() const;
 
  protected:
-  // False when the row is hidden.
-  bool ShowUnlessHidden(const BattleRegulationConfirmItem& item);
   void ShowHead(const BattleRegulationConfirmItem& item, bool isOn);
 
-  Ref<UiToggle> tglAvailable;
-  Ref<UiText> txtName;
-  Ref<UiText> txtValue;
   Ref<SceneObject> imgCaution;
 };
 
@@ -85,20 +67,11 @@ class BattleRegulationConfirmComponentCardType final : public BattleRegulationCo
   Ref<SceneObject> objTogglePanel;
 };
 
-struct BattleRegulationComponentConfirmHeroItem {
-  int heroId = 0;
-  bool selected = false;
-};
+using BattleRegulationComponentConfirmHeroItem = Common::RegulationHeroItem;
 
-class BattleRegulationConfirmComponentHeroListComponent final
-    : public Common::FixedListPanelComponent<BattleRegulationComponentConfirmHeroItem> {
+class BattleRegulationConfirmComponentHeroListComponent final : public Common::RegulationHeroCell {
  public:
   static void Describe(Schema<BattleRegulationConfirmComponentHeroListComponent>& schema);
-  void SetData(const BattleRegulationComponentConfirmHeroItem& item) override;
-
- private:
-  Ref<UiImage> imgHero;
-  Ref<SceneObject> imgNoUse;
 };
 
 class BattleRegulationConfirmComponentHeroList final
@@ -116,33 +89,20 @@ class BattleRegulationConfirmComponentHero final : public BattleRegulationConfir
 };
 
 // A group of rows under one switch, which follows the first row's state.
-class BattleRegulationConfirmComponentParent final : public UiComponent {
+// Its switch only shows the state; the player cannot press it.
+class BattleRegulationConfirmComponentParent final
+    : public Common::RegulationGroup<BattleRegulationConfirmComponentChild> {
  public:
   static void Describe(Schema<BattleRegulationConfirmComponentParent>& schema);
-  // Unless they are wired, the children are the rows laid out below the group.
   void OnCreate() override;
-  void SetToggleStatusByChildren();
-
- private:
-  void SizeByState();
-
-  Ref<Util::ToggleButton> tglButton;
-  std::vector<Ref<BattleRegulationConfirmComponentChild>> children;
 };
 
 class BattleRegulationConfirmPanel final
-    : public Common::PreInstantiatePanel<BattleRegulationConfirmComponent,
-                                         BattleRegulationConfirmItem> {
+    : public Common::RegulationRowPanel<BattleRegulationConfirmComponent,
+                                        BattleRegulationConfirmItem,
+                                        BattleRegulationConfirmComponentParent> {
  public:
   static void Describe(Schema<BattleRegulationConfirmPanel>& schema);
-  // Unless they are wired, the rows and groups are those laid out below the panel.
-  void OnCreate() override;
-  const std::vector<Ref<BattleRegulationConfirmComponentParent>>& Parents() const {
-    return parents;
-  }
-
- private:
-  std::vector<Ref<BattleRegulationConfirmComponentParent>> parents;
 };
 
 // The rules of a room, an arena or a tournament, with a caution on those that the player breaks.

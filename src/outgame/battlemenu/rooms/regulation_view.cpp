@@ -3,7 +3,6 @@
 #include "app/scene_manager.h"
 #include "data/battle_regulation_holder.h"
 #include "data/regulation_extensions.h"
-#include "engine/base/format.h"
 #include "engine/reactive/message_broker.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
@@ -14,20 +13,19 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/arena/custom_rule_table.h"
-#include "masterdata/hero/hero_table.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_events.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/sound_names.h"
 #include "outgame/home/widgets/state_widgets.h"
-#include "outgame/windows/loaded_image.h"
 
 namespace varnex::Main::Battle::Common {
 namespace {
 
 using CacheData::BattleRegulationHolder;
 using CacheData::ObservableUserData;
+using Main::Common::FormatRegulationValue;
 using Main::Common::MainViewArgs;
 using Type = common::BattleRegulation::RegulationType;
 using Util::SoundSeMain;
@@ -39,15 +37,6 @@ constexpr float kTop = 1;
 void PlaySwitch(bool isOn) {
   Util::HomeUtilBase::PlaySeStatic(isOn ? SoundSeMain::SE_UI_SYSEM_ON00
                                         : SoundSeMain::SE_UI_SYSEM_OFF00);
-}
-
-std::string FormatValue(const std::string& formatter, float value) {
-  if (formatter.empty()) return "";
-  try {
-    return Format(formatter, value);
-  } catch (const FormatError&) {
-    return formatter;
-  }
 }
 
 // Appends or removes an option of the rule; an option that is already there is not added twice.
@@ -68,8 +57,6 @@ Ptr<common::BattleRegulation> RegulationComponent::Regulation() const {
   return ObservableUserData::GetBattleRegulationByType(Item.type);
 }
 
-bool RegulationComponent::ToogleIsOn() const { return tglAvailable->IsOn(); }
-
 void RegulationComponent::OnStart() {
   tglAvailable->ValueChanged().Subscribe(this, [this](bool isOn) {
     if (!m_silent) OnSwitch(isOn);
@@ -85,8 +72,7 @@ void RegulationComponent::SetSwitchSilently(bool isOn) {
 }
 
 bool RegulationComponent::ShowHead(const RegulationItem& item) {
-  Object().SetActive(!item.IsHidden());
-  if (item.IsHidden()) return false;
+  if (!ShowUnlessHidden(item)) return false;
   txtName->SetText(item.name);
   SetSwitchSilently(item.available);
   tglAvailable->SetInteractable(item.editable);
@@ -95,7 +81,7 @@ bool RegulationComponent::ShowHead(const RegulationItem& item) {
 
 void RegulationComponent::SetData(const RegulationItem& item) {
   if (!ShowHead(item)) return;
-  txtValue->SetText(FormatValue(item.valueFormatter, item.selectedValue));
+  txtValue->SetText(FormatRegulationValue(item.valueFormatter, item.selectedValue));
   for (int index = std::ssize(item.values) - 1; index >= 0; --index) {
     if (item.values[index] != item.selectedValue) continue;
     currentIdx = index;
@@ -122,7 +108,7 @@ void RegulationComponent::Step(int by) {
   currentIdx = next;
   Item.selectedValue = Item.values[currentIdx];
   BattleRegulation_Extensions::SetValue(*Regulation(), Item.selectedValue);
-  txtValue->SetText(FormatValue(Item.valueFormatter, Item.selectedValue));
+  txtValue->SetText(FormatRegulationValue(Item.valueFormatter, Item.selectedValue));
   UpdateStepper();
 }
 
@@ -198,11 +184,6 @@ void RegulationComponentHeroListComponent::OnStart() {
   btnSelect->Clicked().Subscribe(this, [this] { Flip(); });
 }
 
-void RegulationComponentHeroListComponent::SetData(const RegulationComponentHeroItem& item) {
-  imgNoUse->SetActive(item.selected);
-  Windows::LoadedImage::Load(*imgHero, AcMasterDataHero::GetDeckIconFileById(item.heroId, 0));
-}
-
 void RegulationComponentHeroListComponent::Flip() {
   Item.selected = !Item.selected;
   imgNoUse->SetActive(Item.selected);
@@ -222,16 +203,7 @@ VARNEX_COMPONENT(RegulationComponentHeroList);
 
 void RegulationComponentHero::SetData(const RegulationItem& item) {
   if (!ShowHead(item)) return;
-  const auto heroes = AcMasterDataHero::GetRecordListForDisplay();
-  std::vector<RegulationComponentHeroItem>& cells = heroList->DataSource();
-  if (cells.size() != heroes.size()) {
-    cells.clear();
-    for (const auto& hero : heroes) cells.push_back({.heroId = hero->Id()});
-  }
-  const std::vector<int> options = Regulation()->options;
-  for (RegulationComponentHeroItem& cell : cells) {
-    cell.selected = std::ranges::count(options, cell.heroId) > 0;
-  }
+  Main::Common::FillRegulationHeroes(heroList->DataSource(), Regulation()->options, true);
   heroList->UpdateItems();
   SizeByState();
 }
@@ -254,14 +226,6 @@ void RegulationComponentHero::Describe(Schema<RegulationComponentHero>& schema) 
 }
 VARNEX_COMPONENT(RegulationComponentHero);
 
-void RegulationComponentParent::OnCreate() {
-  UiComponent::OnCreate();
-  if (!children.empty()) return;
-  for (auto* row : Object().GetComponentsInChildren<RegulationComponentChild>(Inactive::Include)) {
-    children.emplace_back(*row);
-  }
-}
-
 void RegulationComponentParent::OnStart() {
   // The group's switch sets its rows; it does not heed whether they may be changed, and the next
   // refresh sets it back from the first row.
@@ -274,54 +238,17 @@ void RegulationComponentParent::OnStart() {
   SizeByState();
 }
 
-void RegulationComponentParent::SetToggleStatusByChildren() {
-  tglButton->SetIsOn(!children.empty() && children.front()->ToogleIsOn());
-  SizeByState();
-}
-
-void RegulationComponentParent::SizeByState() {
-  const bool isOn = tglButton->IsOn();
-  for (const Ref<RegulationComponentChild>& child : children) {
-    const bool bound = !child->Item.name.empty() && !child->Item.IsHidden();
-    child->Object().SetActive(isOn && bound);
-  }
-}
-
 void RegulationComponentParent::Describe(Schema<RegulationComponentParent>& schema) {
   schema.VARNEX_FIELD(tglButton).Required();
   schema.VARNEX_FIELD(children);
 }
 VARNEX_COMPONENT(RegulationComponentParent);
 
-void RegulationPanel::OnCreate() {
-  ListPanelBase::OnCreate();
-  if (components.empty()) {
-    for (auto* row : Object().GetComponentsInChildren<RegulationComponent>(Inactive::Include)) {
-      components.emplace_back(*row);
-    }
-  }
-  if (parents.empty()) {
-    for (auto* group :
-         Object().GetComponentsInChildren<RegulationComponentParent>(Inactive::Include)) {
-      parents.emplace_back(*group);
-    }
-  }
-}
-
 void RegulationPanel::MakeDataSource() {
   const bool inLobby = AcSceneManager::IsLobbyScene();
   for (const auto& record : AcMasterDataCustomRule::GetAllRecords()) {
-    RegulationItem item{.type = record->type};
-    if (record->default_idx < 0) {
-      item.hidden = true;
-    } else {
-      item.name = record->Label();
-      item.selectedValue = record->DefaultValue();
-      item.valueFormatter = record->formatter;
-      item.values = record->ValueList();
-      item.invalidCompe = record->invalid_compe > 0;
-      item.hiddenLounge = record->invalid_lounge >= 1 && inLobby;
-    }
+    RegulationItem item;
+    if (Main::Common::FillRegulationRow(item, *record, inLobby)) item.values = record->ValueList();
     DataSource().push_back(std::move(item));
   }
   if (ScrollRect()) ScrollRect()->SetVerticalPosition(kTop);
@@ -351,8 +278,7 @@ void RegulationPanel::SetCustomRegulation(EditType type) {
     }
     item.hiddenCompe = item.invalidCompe && type == EditType::Compe;
   }
-  UpdateItems();
-  for (const Ref<RegulationComponentParent>& parent : parents) parent->SetToggleStatusByChildren();
+  UpdateRowsAndGroups();
 }
 
 void RegulationPanel::Describe(Schema<RegulationPanel>& schema) {

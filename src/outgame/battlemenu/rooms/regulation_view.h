@@ -5,6 +5,7 @@
 #include "data/observable_user_data.h"
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/widgets/list_panels.h"
+#include "outgame/home/widgets/regulation_rows.h"
 
 namespace varnex {
 class UiButton;
@@ -22,22 +23,10 @@ namespace varnex::Main::Battle::Common {
 
 using EditType = CacheData::ObservableUserData::EBattleRegulationEditType;
 
-// One rule of the custom-rule table in the editor.
-struct RegulationItem {
-  int Relation() const { return type; }
-  bool IsHidden() const { return hidden || hiddenCompe || hiddenLounge; }
-
-  int type = 0;
-  std::string name;
-  float selectedValue = 0;
-  std::string valueFormatter;
+// One rule of the custom-rule table in the editor, with the values it steps through.
+struct RegulationItem : Main::Common::RegulationRowItem {
   std::vector<float> values;
-  bool available = false;
   bool editable = false;
-  bool hidden = false;
-  bool invalidCompe = false;
-  bool hiddenCompe = false;
-  bool hiddenLounge = false;
 };
 
 struct RegulationTabItem {
@@ -46,19 +35,15 @@ struct RegulationTabItem {
   bool isOfficial = false;
 };
 
-struct RegulationComponentHeroItem {
-  int heroId = 0;
-  bool selected = false;
-};
+using RegulationComponentHeroItem = Main::Common::RegulationHeroItem;
 
 // A rule with its switch and a stepper through its values. Every change goes at once into the
 // working copy of the selected preset.
-class RegulationComponent : public Main::Common::PreInstantiatePanelComponent<RegulationItem> {
+class RegulationComponent : public Main::Common::RegulationRow<RegulationItem> {
  public:
   static void Describe(Schema<RegulationComponent>& schema);
   void OnStart() override;
   void SetData(const RegulationItem& item) override;
-  bool ToogleIsOn() const;
 
  protected:
   // False when the row is hidden.
@@ -69,11 +54,8 @@ class RegulationComponent : public Main::Common::PreInstantiatePanelComponent<Re
   void Step(int by);
   Ptr<common::BattleRegulation> Regulation() const;
 
-  Ref<UiToggle> tglAvailable;
-  Ref<UiText> txtName;
   Ref<UiButton> btnUp;
   Ref<UiButton> btnDown;
-  Ref<UiText> txtValue;
   int currentIdx = 0;
   bool m_silent = false;
 };
@@ -100,18 +82,15 @@ class RegulationComponentCardType final : public RegulationComponent {
   Ref<SceneObject> objTogglePanel;
 };
 
-class RegulationComponentHeroListComponent final
-    : public Main::Common::FixedListPanelComponent<RegulationComponentHeroItem> {
+// Tapping the cell bans the hero or lifts the ban.
+class RegulationComponentHeroListComponent final : public Main::Common::RegulationHeroCell {
  public:
   static void Describe(Schema<RegulationComponentHeroListComponent>& schema);
   void OnStart() override;
-  void SetData(const RegulationComponentHeroItem& item) override;
 
  private:
   void Flip();
 
-  Ref<UiImage> imgHero;
-  Ref<SceneObject> imgNoUse;
   Ref<UiButton> btnSelect;
 };
 
@@ -133,31 +112,22 @@ class RegulationComponentHero final : public RegulationComponent {
 };
 
 // A group of rules under one switch, which the first of them sets.
-class RegulationComponentParent final : public UiComponent {
+class RegulationComponentParent final
+    : public Main::Common::RegulationGroup<RegulationComponentChild> {
  public:
   static void Describe(Schema<RegulationComponentParent>& schema);
-  void OnCreate() override;
   void OnStart() override;
-  void SetToggleStatusByChildren();
-
- private:
-  void SizeByState();
-
-  Ref<Util::ToggleButton> tglButton;
-  std::vector<Ref<RegulationComponentChild>> children;
 };
 
 class RegulationPanel final
-    : public Main::Common::PreInstantiatePanel<RegulationComponent, RegulationItem> {
+    : public Main::Common::RegulationRowPanel<RegulationComponent, RegulationItem,
+                                              RegulationComponentParent> {
  public:
   static void Describe(Schema<RegulationPanel>& schema);
-  void OnCreate() override;
   void SetCustomRegulation(EditType type);
 
  private:
   void MakeDataSource();
-
-  std::vector<Ref<RegulationComponentParent>> parents;
 };
 
 class RegulationView;
