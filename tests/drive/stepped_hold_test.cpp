@@ -8,6 +8,7 @@
 #include "engine/base/settings.h"
 #include "engine/base/time.h"
 #include "engine/io/http_request.h"
+#include "engine/scene/stepped_run.h"
 #include "support/home_test.h"
 
 namespace varnex {
@@ -37,6 +38,18 @@ TEST_F(SteppedHoldTest, HoldZeroLetsADownloadRunTheFramesOnButNotTheClientsWork)
   const auto started = std::chrono::steady_clock::now();
   Do({"frames 30"});
   EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+}
+
+// A test that lets its requests time out (a hold of 0, as a fixture that answers them itself
+// sets) still waits for the client's own work on a worker: on a busy machine the job would
+// otherwise be outrun by the frames, and an awaited load would seem never to end.
+TEST_F(SteppedHoldTest, AWorkerJobHoldsTheFramesWhereRequestsMayTimeOut) {
+  SteppedRun::SetLongestHold(0);
+  bool done = false;
+  const Subscription job =
+      RunOnWorker([] { std::this_thread::sleep_for(300ms); }, [&] { done = true; });
+  SteppedRun::Step(1);
+  EXPECT_TRUE(done);
 }
 
 // A slow content server's file takes the frames that its pace gives, however late its request and

@@ -25,6 +25,8 @@ struct MainQueue {
   std::atomic<int> busy = 0;
   // Of those, the downloads.
   std::atomic<int> downloads = 0;
+  // And the worker jobs.
+  std::atomic<int> jobs = 0;
 };
 
 MainQueue& Queue() {
@@ -112,7 +114,7 @@ Subscription RunOnWorker(Action work, Action done) {
   auto job = std::make_shared<Job>();
   job->work = std::move(work);
   job->done = std::move(done);
-  Global<WorkerPool>().Add([job, busy = BusyToken()]() mutable {
+  Global<WorkerPool>().Add([job, busy = BusyToken(BusyToken::Kind::kJob)]() mutable {
     Guarded("worker job", job->work);
     PostToMainThread([job = std::move(job), busy] { Finish(*job); });
   });
@@ -126,12 +128,14 @@ void DeliverPostedActions() {
 BusyToken::BusyToken(Kind kind) : m_kind(kind) {
   ++Queue().busy;
   if (kind == Kind::kDownload) ++Queue().downloads;
+  if (kind == Kind::kJob) ++Queue().jobs;
 }
 
 BusyToken::BusyToken(const BusyToken& other) : BusyToken(other.m_kind) {}
 
 BusyToken::~BusyToken() {
   if (m_kind == Kind::kDownload && --Queue().downloads == 0) Queue().changed.notify_all();
+  if (m_kind == Kind::kJob && --Queue().jobs == 0) Queue().changed.notify_all();
   if (--Queue().busy == 0) Queue().changed.notify_all();
 }
 
@@ -139,7 +143,13 @@ bool BusyToken::Any() { return Queue().busy > 0; }
 
 bool BusyToken::Any(Kind kind) {
   const int downloads = Queue().downloads;
-  return kind == Kind::kDownload ? downloads > 0 : Queue().busy > downloads;
+  const int jobs = Queue().jobs;
+  switch (kind) {
+    case Kind::kDownload: return downloads > 0;
+    case Kind::kJob: return jobs > 0;
+    case Kind::kWork: break;
+  }
+  return Queue().busy > downloads + jobs;
 }
 
 namespace {

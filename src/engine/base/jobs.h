@@ -21,8 +21,10 @@ void DeliverPostedActions();
 class BusyToken {
  public:
   // A download comes at the pace that its server sets, which may go by a clock that only moves
-  // when a stepped run lets its own run on (SteppedRun::SetLongestDownloadHold).
-  enum class Kind { kWork, kDownload };
+  // when a stepped run lets its own run on (SteppedRun::SetLongestDownloadHold). A worker job
+  // (RunOnWorker) is held for apart from requests, so that a test that lets its requests time out
+  // still waits for the client's own work.
+  enum class Kind { kWork, kDownload, kJob };
 
   explicit BusyToken(Kind kind = Kind::kWork);
   BusyToken(const BusyToken& other);

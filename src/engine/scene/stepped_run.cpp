@@ -26,6 +26,8 @@ struct Stepping {
   Event<> beforeFrame;
   Hold work;
   Hold downloads;
+  // Worker jobs always end; their bound is not one that a test sets.
+  Hold jobs;
 };
 
 }  // namespace
@@ -36,8 +38,10 @@ void Step(int frames) {
     // Work that the end of a download starts, such as unpacking it, is awaited too.
     do {
       stepping.work.Wait(BusyToken::Kind::kWork);
+      stepping.jobs.Wait(BusyToken::Kind::kJob);
       stepping.downloads.Wait(BusyToken::Kind::kDownload);
     } while (!stepping.work.IsOver(BusyToken::Kind::kWork) ||
+             !stepping.jobs.IsOver(BusyToken::Kind::kJob) ||
              !stepping.downloads.IsOver(BusyToken::Kind::kDownload));
     stepping.beforeFrame.Emit();
     RunFrame();

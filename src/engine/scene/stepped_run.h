@@ -16,7 +16,8 @@ void Step(int frames = 1);
 // Raised before each frame, for whatever must keep pace with the client's clock.
 Event<>& BeforeFrame();
 
-// For requests, pings and worker jobs, for a test that stalls a server on purpose.
+// For requests and pings (not worker jobs, which always end), for a test that stalls a server on
+// purpose.
 void SetLongestHold(double realSeconds);
 // For downloads, whose server may pace them by a clock that moves only with the frames: 0 lets
 // the frames run on while the files come, as a player's would, and still holds them for all else.
