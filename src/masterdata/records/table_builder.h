@@ -56,6 +56,10 @@ class TableBuilder {
   static void Declare##RowType(TableBuilder<Row>& table)
 
 // The same for a table that has a folder in content/tables.
+//
+// Each table lists its own columns in the order of its file, even where another table has a run of
+// the same ones (dates, a band of ranks, numbered reward slots): the tables are read and changed
+// apart, and their readers name the columns as fields of the row.
 #define VARNEX_TABLE(RowType, name)                           \
   [[maybe_unused]] static const bool k##RowType##Registered = \
       TableSchema::Register(RowType::Table);                  \

@@ -7,6 +7,8 @@
 namespace varnex {
 namespace {
 
+// Each command keeps only the columns that it reads, so the cases look alike but copy different
+// fields into different records.
 Ptr<AcMasterDataLoveVarnexRecord> MakeCommand(const StoryLineRow& line) {
   switch (line.command) {
     case MASTER_LOVEVARNEX_ID::CMD_MSG: {

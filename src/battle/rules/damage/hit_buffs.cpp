@@ -26,6 +26,8 @@ constexpr int kLethalPower = 9999999;
 constexpr int kWeaponModes[] = {SKILL_MODE_CHANGE_NH_AS, SKILL_MODE_CHANGE_NH_SG,
                                 SKILL_HERO_MODE_CHANGE_NH_BK};
 
+// The kinds that a hit leaves on its victim as a buff or debuff entry. It is not the set of kinds
+// that multiply (effect_kinds.cpp), which holds placed and hero-skill kinds that no hit gives.
 constexpr int kCommonBuffs[] = {SKILL_LIFE,
                                 SKILL_STAN,
                                 SKILL_SILENT,

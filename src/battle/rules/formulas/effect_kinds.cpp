@@ -10,6 +10,8 @@ namespace {
 using namespace MASTER_CARD_ID;
 using namespace MASTER_HERO_ID;
 
+// The kinds whose values multiply. Not the kinds that a hit turns into entries (hit_buffs.cpp):
+// the two sets overlap but each has members the other lacks.
 constexpr int kMultiplying[] = {SKILL_LIFE,
                                 SKILL_UP_ATTACK,
                                 SKILL_UP_DEFENCE,
@@ -143,6 +145,8 @@ constexpr int kDebuffs[] = {SKILL_STAN,
                             SKILL_HERO_LATE_HP_SET,
                             SKILL_TRUNK_DAMAGE_FIELD};
 
+// Every kind that places an object in the field. The card skill table's SetSkillIds is another
+// set, the traps set where a skill is cast, and holds one kind (a timed large trap) not found here.
 constexpr int kFieldObjects[] = {SKILL_SET_DAMAGE,
                                  SKILL_SET_LARGE_DAMAGE,
                                  SKILL_SET_UPPER_DAMAGE,

@@ -80,6 +80,7 @@ VARNEX_TABLE(CompeRewardRow, "CompeReward") {
   VARNEX_COLUMN(param03);
   VARNEX_COLUMN(fix_selection);
   VARNEX_COLUMN(hide);
+  // Ten slots, each a reward column and a cost column of its own, in that order.
   VARNEX_COLUMN(reward01).Refers("Reward");
   VARNEX_COLUMN(cost01);
   VARNEX_COLUMN(reward02).Refers("Reward");

@@ -34,6 +34,7 @@ VARNEX_TABLE(SingleBotRow, "Single_Bot") {
   VARNEX_COLUMN(variation_no);
   VARNEX_COLUMN(ai_file).AssetIn("Battle/AI/");
   VARNEX_COLUMN(ai_lv);
+  // The deck's four slots, each a card column and a level column of its own.
   VARNEX_COLUMN(card1_id).Refers("Card");
   VARNEX_COLUMN(card1_lv);
   VARNEX_COLUMN(card2_id).Refers("Card");
