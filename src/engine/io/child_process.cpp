@@ -14,9 +14,11 @@ namespace {
 constexpr double kAnswerSeconds = 300;
 constexpr int kCannotExecute = 127;
 
-// Runs between fork and exec, where nothing may allocate.
-[[noreturn]] void BecomeProgram(int channel, const std::vector<const char*>& words) {
+// Runs between fork and exec, where nothing may allocate. A parent that ended before the death
+// signal was asked for would leave the program running with nobody to end it.
+[[noreturn]] void BecomeProgram(int channel, const std::vector<const char*>& words, pid_t parent) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(kCannotExecute);
   dup2(channel, STDIN_FILENO);
   dup2(channel, STDOUT_FILENO);
   execv(words.front(), const_cast<char* const*>(words.data()));
@@ -35,8 +37,9 @@ ChildProcess::ChildProcess(const Path& program, const std::vector<std::string>& 
   if (!FileExists(program) || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) < 0) {
     throw IoError("cannot start " + program.string());
   }
+  const pid_t parent = getpid();
   m_pid = fork();
-  if (m_pid == 0) BecomeProgram(ends[1], words);
+  if (m_pid == 0) BecomeProgram(ends[1], words, parent);
   close(ends[1]);
   m_channel = ends[0];
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/base/settings.h"
+#include "engine/io/loopback.h"
 #include "net/battle/network_manager.h"
 #include "standin/relay/relay_server.h"
 #include "standin/relay/replay_store.h"
@@ -13,9 +13,7 @@ namespace {
 constexpr int64_t kLateEvening = 1704130200;
 
 TEST(RelayServer, CarriesABattleOverBothPortsAndStoresItsReplay) {
-  const int process = getpid();
-  const std::string address =
-      fmt::format("127.{}.{}.{}", 128 + (process >> 16), process >> 8 & 0xFF, process & 0xFF);
+  const std::string address = PrivateLoopbackAddress();
   Settings::Override("host", address);
   const TemporaryFolder data;
   standin::Standin servers(
