@@ -209,6 +209,9 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
                                                      bool backKeyCloses = false);
   Routine ReadLessonWindow(TutorialWindowType type, std::string header, TextKey body,
                            Ptr<Texture> picture = nullptr, bool backKeyCloses = false);
+  // Pages read one after another, each shown once the last has closed.
+  Routine ReadLessonWindows(TutorialWindowType type, std::string header,
+                            std::vector<TextKey> bodies);
   // A window that only the lesson's task closes; its bar shows how far the task has come.
   Observable<Ref<AcTutorialWindow>> ShowTaskWindow(TutorialWindowType type, std::string header,
                                                    TextKey body);
@@ -222,6 +225,11 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   Routine SetUpLesson(std::string templateName, Ref<Lesson>& lesson);
   // A lesson's last page: a picture under a title, which the back key also closes.
   Routine ReadPictureWindow(std::string picture, std::string title, TextKey body);
+  // The player uses a skill that a window asks for, and only that use closes it: time, frozen
+  // under the window, runs for the skill and stops again once it is over and the window has gone
+  // (tutorial/lessons/team_lessons.cpp).
+  template <class Lesson>
+  Routine UseSkillUnderWindow(Ref<Lesson> lesson, std::string header, TextKey body);
 
   // The step chains.
   using Chain = Routine (AcTutorialManager::*)();

@@ -41,13 +41,6 @@ void AcBattleAttackTutorial::Describe(Schema<AcBattleAttackTutorial>& schema) {
 }
 VARNEX_COMPONENT(AcBattleAttackTutorial);
 
-void AcBattleAttackTutorial::OnDestroy() {
-  AcBattleTutorialBase::OnDestroy();
-  StopBlink();
-}
-
-void AcBattleAttackTutorial::StopBlink() { LessonKit::StopBlink(m_uiTweener, m_imageAttackArea); }
-
 Observable<> AcBattleAttackTutorial::SetupTutorial() { return RunStep(StateSetup(), m_onSetup); }
 
 Observable<> AcBattleAttackTutorial::CreateDummyEnemy() {
@@ -78,35 +71,9 @@ Routine AcBattleAttackTutorial::StateSetup() {
 }
 
 Routine AcBattleAttackTutorial::StateCreateDummyEnemy() {
-  m_canSkip = false;
-  const auto info = MakePtr<structure::Player>(structure::Player{
-      .user = MakePtr<structure::User>(
-          structure::User{.name = AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_DUMMY_1"))}),
-      .groupId = kRed,
-      .deckId = 1,
-      .battleDeckInfo = MakePtr<structure::BattleDeckInfo>(structure::BattleDeckInfo{
-          .card1 = LessonKit::Card(m_enemyCardIds[0]),
-          .card2 = LessonKit::Card(m_enemyCardIds[1]),
-          .card3 = LessonKit::Card(m_enemyCardIds[2]),
-          .card4 = LessonKit::Card(m_enemyCardIds[3]),
-      }),
-      .heroInfo = MakePtr<structure::HeroInfo>(
-          structure::HeroInfo{.heroId = m_enemyHeroId, .costumeNo = m_enemyCostumeId}),
-  });
-  const Vec3 post = m_transEnemyPosition->Position();
-  Manager()->CreateDummyPlayer(
-      info, post, m_transEnemyPosition->Rotation(),
-      [self = Ref(this), post](AcBattleHeroControl* enemy) {
-        if (!self) return;
-        auto& holder = enemy->Object().AddComponent<AcBattleHeroMoveToPosition>();
-        holder.TargetPosition = post;
-        self->m_enemyPosition = &holder;
-        self->m_enemyHero = enemy;
-        self->m_canSkip = true;
-      },
-      [](AcBattleHeroControl* enemy) { enemy->SetIsScriptControllableAI(true); });
-  co_await Until([this] { return m_canSkip || !Manager()->IsCreatingHeroes(); });
-  m_canSkip = true;
+  co_await BringDummyEnemy(
+      this, LessonKit::DummyEnemyInfo(m_enemyHeroId, m_enemyCostumeId, m_enemyCardIds),
+      m_transEnemyPosition);
   co_await Seconds(kEnemyArrivalSeconds);
 }
 

@@ -3,17 +3,15 @@
 #include <array>
 
 #include "tutorial/battle_tutorial_base.h"
+#include "tutorial/lessons/lesson_kit.h"
 
 namespace varnex {
 
-class AcBattleHeroMoveToPosition;
 class AcTutorialGuide;
-class AcTutorialProgressBar;
-class AlphaTween;
-class UiImage;
 
 // The second lesson: the hero walks up to a dummy enemy, attacks it by itself, and brings it down.
-class AcBattleAttackTutorial final : public AcBattleTutorialBase {
+class AcBattleAttackTutorial final : public AcBattleTutorialBase,
+                                     private LessonKit::DummyEnemyHolder {
  public:
   static void Describe(Schema<AcBattleAttackTutorial>& schema);
 
@@ -27,9 +25,12 @@ class AcBattleAttackTutorial final : public AcBattleTutorialBase {
   void SetGuideCacheStick(Ref<AcTutorialGuide> guide) { m_guideCacheStick = std::move(guide); }
   void SetUITweenerCache(Ref<AlphaTween> tween) { m_uiTweener = std::move(tween); }
   void SetUIAttackArea(Ref<UiImage> image) { m_imageAttackArea = std::move(image); }
-  void StopBlink();
+  void StopBlink() { LessonKit::StopBlink(m_uiTweener, m_imageAttackArea); }
 
-  void OnDestroy() override;
+  void OnDestroy() override {
+    AcBattleTutorialBase::OnDestroy();
+    StopBlink();
+  }
 
  private:
   Routine StateSetup();
@@ -50,12 +51,9 @@ class AcBattleAttackTutorial final : public AcBattleTutorialBase {
   ResultSubject<> m_onApproach;
   ResultSubject<> m_onDefeat;
   ResultSubject<> m_onEnd;
-  Ref<AcBattleHeroControl> m_enemyHero;
-  Ref<AcBattleHeroMoveToPosition> m_enemyPosition;
   Ref<AcTutorialGuide> m_guideCacheStick;
   Ref<AlphaTween> m_uiTweener;
   Ref<UiImage> m_imageAttackArea;
-  bool m_canSkip = true;
 };
 
 }  // namespace varnex

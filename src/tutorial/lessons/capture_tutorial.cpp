@@ -32,7 +32,6 @@ constexpr float kAfterCaptureSeconds = 3;
 constexpr float kAwaySeconds = 3;
 constexpr float kGoneSeconds = 2;
 constexpr float kDoneSeconds = 2;
-constexpr int kRed = static_cast<int>(EGroupId::Red);
 
 }  // namespace
 
@@ -77,20 +76,8 @@ Observable<> AcBattleCaptureTutorial::WaitCaptureComplete(Ref<AcTutorialProgress
 
 Ptr<structure::Player> AcBattleCaptureTutorial::CreateDummyPlayerInfo() const {
   using namespace MASTER_CARD_ID;
-  return MakePtr<structure::Player>(structure::Player{
-      .user = MakePtr<structure::User>(
-          structure::User{.name = AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_DUMMY_1"))}),
-      .groupId = kRed,
-      .deckId = 1,
-      .battleDeckInfo = MakePtr<structure::BattleDeckInfo>(structure::BattleDeckInfo{
-          .card1 = LessonKit::Card(CARD_1_R_0001),
-          .card2 = LessonKit::Card(CARD_1_R_0002),
-          .card3 = LessonKit::Card(CARD_1_G_0001),
-          .card4 = LessonKit::Card(CARD_1_G_0002),
-      }),
-      .heroInfo = MakePtr<structure::HeroInfo>(
-          structure::HeroInfo{.heroId = m_enemyHeroId, .costumeNo = m_enemyCostumeId}),
-  });
+  return LessonKit::DummyEnemyInfo(m_enemyHeroId, m_enemyCostumeId,
+                                   {CARD_1_R_0001, CARD_1_R_0002, CARD_1_G_0001, CARD_1_G_0002});
 }
 
 void AcBattleCaptureTutorial::SetEnableCaptureAreaAllLand(bool aIsEnable) {
@@ -106,22 +93,7 @@ void AcBattleCaptureTutorial::ShowStickGuide() const {
 
 Routine AcBattleCaptureTutorial::StateSetup() {
   co_await LessonKit::SoloSetupBegin();
-  m_canSkip = false;
-  const Vec3 post = m_transEnemyFirstPosition->Position();
-  Manager()->CreateDummyPlayer(
-      CreateDummyPlayerInfo(), post, m_transEnemyFirstPosition->Rotation(),
-      [self = Ref(this), post](AcBattleHeroControl* enemy) {
-        enemy->SetIsScriptControllableAI(true);
-        if (!self) return;
-        auto& holder = enemy->Object().AddComponent<AcBattleHeroMoveToPosition>();
-        holder.TargetPosition = post;
-        self->m_enemyPosition = &holder;
-        self->m_enemyHero = enemy;
-        self->m_canSkip = true;
-      },
-      [](AcBattleHeroControl* enemy) { enemy->SetIsScriptControllableAI(true); });
-  co_await Until([this] { return m_canSkip || !Manager()->IsCreatingHeroes(); });
-  m_canSkip = true;
+  co_await BringDummyEnemy(this, CreateDummyPlayerInfo(), m_transEnemyFirstPosition);
   co_await LessonKit::SoloSetupEnd(m_transPlayerPosition);
 }
 
@@ -214,9 +186,10 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
   co_await SetUpLesson("Tutorial/CaptureTutorial", lesson);
   co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE07"));
   co_await lesson->LookEnemyCapture();
-  co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE08"));
-  co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE09"));
-  co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE10"));
+  co_await ReadLessonWindows(Mid, kCaptureHeader,
+                             {TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE08"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE09"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE10")});
 
   const Ref<AcTutorialGuide> guideCacheStick = co_await ShowLessonGuide(&GetStickRect);
   lesson->SetGuideCacheStick(guideCacheStick);
@@ -227,8 +200,9 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
       Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE11"));
   co_await lesson->InputDash(cachedWindow->ProgressBar());
   co_await cachedWindow->CloseAsObservable();
-  co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE12"));
-  co_await ReadLessonWindow(Mid, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE13"));
+  co_await ReadLessonWindows(Mid, kCaptureHeader,
+                             {TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE12"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE13")});
 
   guideCacheLand->SetIsShowGuide(true);
   cachedWindow = co_await ShowLessonWindow(Top, kCaptureHeader,
@@ -249,9 +223,10 @@ Routine AcTutorialManager::PlayBattleCaptureTutorial() {
   AcGameTimer::ResumeTime();
   co_await lesson->WaitCaptureComplete(cachedWindow->ProgressBar());
   co_await cachedWindow->CloseAsObservable();
-  co_await ReadLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE17"));
-  co_await ReadLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE18"));
-  co_await ReadLessonWindow(Top, kCaptureHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE19"));
+  co_await ReadLessonWindows(Top, kCaptureHeader,
+                             {TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE17"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE18"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_CAPTURE_MESSAGE19")});
 
   co_await ReadPictureWindow(
       "Tutorial/tutorial0002",

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "tutorial/battle_tutorial_base.h"
+#include "tutorial/lessons/lesson_kit.h"
 
 namespace varnex {
 
-class AcBattleHeroMoveToPosition;
 class AcTutorialGuide;
-class AcTutorialProgressBar;
 
 // The fourth lesson: a dummy enemy captures a land, then the player dashes, walks into an area and
 // holds it until the capture is over.
-class AcBattleCaptureTutorial final : public AcBattleTutorialBase {
+class AcBattleCaptureTutorial final : public AcBattleTutorialBase,
+                                      private LessonKit::DummyEnemyHolder {
  public:
   static void Describe(Schema<AcBattleCaptureTutorial>& schema);
 
@@ -48,10 +48,7 @@ class AcBattleCaptureTutorial final : public AcBattleTutorialBase {
   ResultSubject<> onInputDashSubject;
   ResultSubject<> onWaitCaptureBeginSubject;
   ResultSubject<> onWaitCaptureCompleteSubject;
-  Ref<AcBattleHeroMoveToPosition> m_enemyPosition;
-  Ref<AcBattleHeroControl> m_enemyHero;
   Ref<AcTutorialGuide> m_guideCacheStick;
-  bool m_canSkip = true;
 };
 
 }  // namespace varnex

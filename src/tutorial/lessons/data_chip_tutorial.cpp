@@ -114,12 +114,14 @@ Routine AcTutorialManager::PlayDataChipLesson(bool isFirstPlay) {
   AcGameTimer::StopTime();
   co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE25"));
   if (isFirstPlay) {
-    co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE26"));
-    co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE27"));
+    co_await ReadLessonWindows(Top, kChipHeader,
+                               {TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE26"),
+                                TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE27")});
   }
-  co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE28"));
-  co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE29"));
-  co_await ReadLessonWindow(Top, kChipHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE30"));
+  co_await ReadLessonWindows(Top, kChipHeader,
+                             {TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE28"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE29"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE30")});
   co_await ReadPictureWindow("Tutorial/tutorial0003",
                              SystemTextMaster::GetText(SystemTextId::TX_TUTORIAL_BATTLE_OPERATION),
                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE31"));

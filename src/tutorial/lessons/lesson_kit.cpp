@@ -3,6 +3,7 @@
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/components/practice_aids.h"
 #include "battle/hud/controls/hud_buttons.h"
 #include "battle/hud/panels/battle_gui_base_destruction.h"
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
@@ -17,7 +18,9 @@
 #include "engine/anim/tween/tweens.h"
 #include "engine/reactive/observable.h"
 #include "engine/ui/graphics/image.h"
+#include "masterdata/text/text_table.h"
 #include "protocol/structure/player.h"
+#include "tutorial/battle_manager_tutorial.h"
 #include "tutorial/widgets/tutorial_progress_bar.h"
 
 namespace varnex::LessonKit {
@@ -67,8 +70,46 @@ Routine SoloSetupEnd(Ref<SceneObject> marker) {
   co_await AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
 }
 
-Ptr<structure::CardInfo> Card(int cardId) {
-  return MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = cardId});
+Ptr<structure::Player> DummyEnemyInfo(int heroId, int costumeId,
+                                      const std::array<int, 4>& cardIds) {
+  const auto card = [&cardIds](size_t slot) {
+    return MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = cardIds[slot]});
+  };
+  return MakePtr<structure::Player>(structure::Player{
+      .user = MakePtr<structure::User>(
+          structure::User{.name = AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_DUMMY_1"))}),
+      .groupId = static_cast<int>(EGroupId::Red),
+      .deckId = 1,
+      .battleDeckInfo = MakePtr<structure::BattleDeckInfo>(structure::BattleDeckInfo{
+          .card1 = card(0),
+          .card2 = card(1),
+          .card3 = card(2),
+          .card4 = card(3),
+      }),
+      .heroInfo = MakePtr<structure::HeroInfo>(
+          structure::HeroInfo{.heroId = heroId, .costumeNo = costumeId}),
+  });
+}
+
+Routine DummyEnemyHolder::BringDummyEnemy(Ref<Component> lesson, Ptr<structure::Player> info,
+                                          Ref<SceneObject> marker) {
+  m_canSkip = false;
+  const Ref<AcBattleManagerTutorial> manager = AcBattleController::GetTutorialManager();
+  const Vec3 post = marker->Position();
+  manager->CreateDummyPlayer(
+      std::move(info), post, marker->Rotation(),
+      [this, lesson, post](AcBattleHeroControl* enemy) {
+        enemy->SetIsScriptControllableAI(true);
+        if (!lesson) return;
+        auto& holder = enemy->Object().AddComponent<AcBattleHeroMoveToPosition>();
+        holder.TargetPosition = post;
+        m_enemyPosition = &holder;
+        m_enemyHero = enemy;
+        m_canSkip = true;
+      },
+      [](AcBattleHeroControl* enemy) { enemy->SetIsScriptControllableAI(true); });
+  co_await Until([this, manager] { return m_canSkip || !manager->IsCreatingHeroes(); });
+  m_canSkip = true;
 }
 
 void WarpToRespawnPoint(AcBattleHeroControl& hero) {

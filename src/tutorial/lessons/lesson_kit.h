@@ -1,18 +1,21 @@
 #pragma once
 
+#include <array>
 #include <limits>
 
 #include "engine/anim/tween/ease.h"
 #include "engine/base/math.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
-#include "protocol/structure/card.h"
+#include "protocol/fwd.h"
 
 namespace varnex {
 
 class AcBattleHeroControl;
+class AcBattleHeroMoveToPosition;
 class AcTutorialProgressBar;
 class AlphaTween;
+class Component;
 class SceneObject;
 class UiImage;
 
@@ -30,8 +33,23 @@ Routine SoloSetupBegin();
 // The rest: the warp to the marker, the camera, the freed lands and the open cover.
 Routine SoloSetupEnd(Ref<SceneObject> marker);
 
-// A card of the dummy enemy's deck.
-Ptr<structure::CardInfo> Card(int cardId);
+// A red player for a lesson to set before the hero, named as the battle's dummy, with four new
+// cards.
+Ptr<structure::Player> DummyEnemyInfo(int heroId, int costumeId, const std::array<int, 4>& cardIds);
+
+// What a lesson keeps of the dummy enemy that it sets before the hero. Only scripts drive the
+// enemy: its forced move holds it where it was placed until the lesson sends it on.
+class DummyEnemyHolder {
+ protected:
+  // The enemy comes to `marker`; until it is there the lesson cannot be skipped. A creation that
+  // ends without it lets the lesson go on.
+  Routine BringDummyEnemy(Ref<Component> lesson, Ptr<structure::Player> info,
+                          Ref<SceneObject> marker);
+
+  Ref<AcBattleHeroMoveToPosition> m_enemyPosition;
+  Ref<AcBattleHeroControl> m_enemyHero;
+  bool m_canSkip = true;
+};
 
 // To the respawn point of its group that its group index names, leaving its move target.
 void WarpToRespawnPoint(AcBattleHeroControl& hero);

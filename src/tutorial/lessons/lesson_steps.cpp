@@ -46,6 +46,11 @@ Routine AcTutorialManager::ReadLessonWindow(TutorialWindowType type, std::string
   co_await window->OnCloseAsObservable();
 }
 
+Routine AcTutorialManager::ReadLessonWindows(TutorialWindowType type, std::string header,
+                                             std::vector<TextKey> bodies) {
+  for (const TextKey body : bodies) co_await ReadLessonWindow(type, header, body);
+}
+
 Routine AcTutorialManager::ReadPictureWindow(std::string picture, std::string title, TextKey body) {
   const Ptr<Texture> texture = co_await LoadPicture(std::move(picture));
   co_await ReadLessonWindow(TutorialWindowType::Full, std::move(title), body, texture, true);

@@ -35,13 +35,6 @@ void AcBattleInputMoveTutorial::Describe(Schema<AcBattleInputMoveTutorial>& sche
 }
 VARNEX_COMPONENT(AcBattleInputMoveTutorial);
 
-void AcBattleInputMoveTutorial::OnDestroy() {
-  AcBattleTutorialBase::OnDestroy();
-  StopBlink();
-}
-
-void AcBattleInputMoveTutorial::StopBlink() { LessonKit::StopBlink(m_uiTweener, m_imageInputArea); }
-
 Observable<> AcBattleInputMoveTutorial::SetupTutorial() { return RunStep(StateSetup(), m_onSetup); }
 
 Observable<> AcBattleInputMoveTutorial::ZoomHero() { return RunStep(StateZoomHero(), m_onZoom); }

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "tutorial/battle_tutorial_base.h"
+#include "tutorial/lessons/lesson_kit.h"
 
 namespace varnex {
 
 class AcTutorialGuide;
-class AcTutorialProgressBar;
-class AlphaTween;
-class UiImage;
 
 // The first lesson: a look at the hero, then a walk of a set distance with the stick.
 class AcBattleInputMoveTutorial final : public AcBattleTutorialBase {
@@ -23,10 +21,13 @@ class AcBattleInputMoveTutorial final : public AcBattleTutorialBase {
   void SetGuideCache(Ref<AcTutorialGuide> guide) { m_guideCache = std::move(guide); }
   void SetUITweenerCache(Ref<AlphaTween> tween) { m_uiTweener = std::move(tween); }
   void SetUIInputArea(Ref<UiImage> image) { m_imageInputArea = std::move(image); }
-  void StopBlink();
+  void StopBlink() { LessonKit::StopBlink(m_uiTweener, m_imageInputArea); }
   bool HoldsBlink() const { return static_cast<bool>(m_uiTweener); }
 
-  void OnDestroy() override;
+  void OnDestroy() override {
+    AcBattleTutorialBase::OnDestroy();
+    StopBlink();
+  }
 
  private:
   Routine StateSetup();

@@ -303,6 +303,19 @@ std::string Page(const char* header, int page, int pages) {
 
 }  // namespace
 
+template <class Lesson>
+Routine AcTutorialManager::UseSkillUnderWindow(Ref<Lesson> lesson, std::string header,
+                                               TextKey body) {
+  const Ref<AcTutorialWindow> cachedWindow =
+      co_await ShowLessonWindow(TutorialWindowType::Top, std::move(header), body);
+  cachedWindow->SetBackgroundButtonEnabled(false);
+  cachedWindow->SetIsArrowVisible(false);
+  co_await lesson->WaitInputSkill();
+  AcGameTimer::ResumeTime();
+  co_await Observe::WhenAllDone(lesson->WaitExecSkill(), cachedWindow->CloseAsObservable());
+  AcGameTimer::StopTime();
+}
+
 Routine AcTutorialManager::PlayBattleTeamTutorial() {
   using enum TutorialWindowType;
   Ref<AcBattleTeamTutorial> lesson;
@@ -345,23 +358,19 @@ Routine AcTutorialManager::PlayBattleSkillTutorial() {
   co_await SetUpLesson("Tutorial/SkillTutorial", lesson);
   co_await lesson->WaitMoveCloseEnemy();
   AcGameTimer::StopTime();
-  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE07"));
-  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE08"));
-  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE09"));
-  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE10"));
-  const Ref<AcTutorialWindow> cachedWindow = co_await ShowLessonWindow(
-      Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE11"));
-  cachedWindow->SetBackgroundButtonEnabled(false);
-  cachedWindow->SetIsArrowVisible(false);
-  co_await lesson->WaitInputSkill();
-  AcGameTimer::ResumeTime();
-  co_await Observe::WhenAllDone(lesson->WaitExecSkill(), cachedWindow->CloseAsObservable());
-  AcGameTimer::StopTime();
-  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE12"));
-  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE13"));
-  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE14"));
-  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE15"));
-  co_await ReadLessonWindow(Top, kSkillHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE16"));
+  co_await ReadLessonWindows(Top, kSkillHeader,
+                             {TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE07"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE08"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE09"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE10")});
+  co_await UseSkillUnderWindow(lesson, kSkillHeader,
+                               TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE11"));
+  co_await ReadLessonWindows(Top, kSkillHeader,
+                             {TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE12"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE13"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE14"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE15"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE16")});
   AcGameTimer::ResumeTime();
   Destroy(&lesson->Object());
 }
@@ -372,22 +381,18 @@ Routine AcTutorialManager::PlayBattleSpAttackTutorial() {
   co_await SetUpLesson("Tutorial/SpAttackTutorial", lesson);
   co_await lesson->WaitBattle();
   AcGameTimer::StopTime();
-  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE17"));
-  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE18"));
-  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE19"));
-  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE20"));
+  co_await ReadLessonWindows(Top, kSpAttackHeader,
+                             {TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE17"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE18"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE19"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE20")});
   co_await lesson->FillSkillGaugeMax();
-  const Ref<AcTutorialWindow> cachedWindow = co_await ShowLessonWindow(
-      Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE21"));
-  cachedWindow->SetBackgroundButtonEnabled(false);
-  cachedWindow->SetIsArrowVisible(false);
-  co_await lesson->WaitInputSkill();
-  AcGameTimer::ResumeTime();
-  co_await Observe::WhenAllDone(cachedWindow->CloseAsObservable(), lesson->WaitExecSkill());
-  AcGameTimer::StopTime();
-  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE22"));
-  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE23"));
-  co_await ReadLessonWindow(Top, kSpAttackHeader, TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE24"));
+  co_await UseSkillUnderWindow(lesson, kSpAttackHeader,
+                               TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE21"));
+  co_await ReadLessonWindows(Top, kSpAttackHeader,
+                             {TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE22"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE23"),
+                              TEXT_ID_TUTORIAL("TX_TUTORIAL_BATTLE_MESSAGE24")});
   AcGameTimer::ResumeTime();
   Destroy(&lesson->Object());
 }
