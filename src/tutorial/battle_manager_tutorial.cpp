@@ -319,7 +319,11 @@ Routine AcBattleManagerTutorial::StateSkipTeamBattleTutorial() {
            GameTimer() >= std::numeric_limits<float>::denorm_min();
   });
   SetGameTimer(0);
-  if (!m_player) co_return;
+  CaptureAllLandsForPlayer();
+}
+
+void AcBattleManagerTutorial::CaptureAllLandsForPlayer() {
+  if (!m_player) return;
   const int group = m_player->Hero()->GroupId();
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
     if (land && land->GroupId() != group) land->CaptureLand(m_player.Get());

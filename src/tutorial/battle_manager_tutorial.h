@@ -26,6 +26,9 @@ class AcBattleManagerTutorial final : public AcBattleManagerBase {
   void SetGameTimer(float seconds);
   void EndGame();
   void DisableAllLand();
+  // Every land that the player's team lacks becomes the player's: a lesson's battle ends in the
+  // blue team's win, and the lands are to show it.
+  void CaptureAllLandsForPlayer();
   Observable<> OnExecuteSkipAsObservable() const { return m_executeSkipSubject.AsObservable(); }
 
   // The lesson flow. The skips run only from the director's skip action.

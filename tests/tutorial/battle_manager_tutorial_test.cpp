@@ -1,9 +1,12 @@
+#include "tutorial/battle_manager_tutorial.h"
+
 #include <fstream>
 
 #include "app/game_status.h"
 #include "app/settings/config_menue_window.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
 #include "engine/ui/rect.h"
 #include "support/home_test.h"
@@ -103,6 +106,26 @@ TEST_F(TutorialBattleTest, TheLandLessonsWindowLeavesTheTurnButtonsFree) {
     EXPECT_FALSE(turn.IsEmpty()) << button;
     EXPECT_FALSE(window.Overlaps(turn)) << button;
   }
+}
+
+// The last battle always ends in the player's win, after a lesson that says that the team with
+// more lands wins: a clock that runs out on the other team's lead leaves every land blue.
+TEST_F(TutorialBattleTest, TheLastBattlesWinIsTheLandsToo) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("wait-end 120");
+  Run({"seconds 3"});
+  const Ref<AcBattleManagerTutorial> manager = AcBattleController::GetTutorialManager();
+  ASSERT_GT(manager->GameTimer(), 1) << "the last battle runs";
+  const StageLandList lands = AcBattleController::GetAllLandPoint();
+  ASSERT_EQ(lands.size(), 5);
+  for (size_t n = 0; n < 3; ++n) lands[n]->CaptureLand(static_cast<int>(EGroupId::Red));
+  manager->SetGameTimer(0.5f);
+  Run({"seconds 2"});
+  ASSERT_TRUE(AcBattleController::IsGameEnded());
+  for (const Ref<AcStageLand>& land : lands) {
+    EXPECT_EQ(land->GroupId(), static_cast<int>(EGroupId::Blue)) << land->LandId();
+  }
+  EXPECT_THAT(drive::Execute("stats"), HasSubstr("\"winner\":1"));
 }
 
 // A lesson that freezes the clocks under its windows must not leave them frozen for the home.
