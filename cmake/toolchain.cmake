@@ -13,6 +13,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-fie
 # std::stable_sort of libstdc++ 12 calls a function that it has itself deprecated.
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld -pthread -Wl,--as-needed)
+# Every program links the whole client, so each is large: packed relative relocations and compressed
+# debug sections keep a build's binaries to about two thirds of the disk, which a full build with its
+# sanitizer twin would otherwise fill on a small machine.
+add_link_options(-Wl,-z,pack-relative-relocs -Wl,--compress-debug-sections=zlib)
 # Exported symbols let an error name the functions it came from.
 add_link_options(-rdynamic)
 
