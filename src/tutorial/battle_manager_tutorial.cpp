@@ -184,8 +184,7 @@ void AcBattleManagerTutorial::RemoveAllDummyPlayer() {
     return !hero || std::ranges::count(dummies, hero) > 0;
   };
   std::erase_if(m_listOtherPlayer, isDummy);
-  std::erase_if(m_allPlayerList,
-                [&](const auto& hero) { return hero != m_player && isDummy(hero); });
+  m_allPlayerList.RemoveIf([&](const auto& hero) { return hero != m_player && isDummy(hero); });
   std::erase_if(m_cpuPlayers, isDummy);
   m_dummyPlayerIndex = 1;
   m_groupCount = {0, 1, 0};

@@ -101,10 +101,7 @@ AcBattleManagerBase::HeroList AcBattleManagerBase::GetPlayersByGroupId(int group
 }
 
 AcBattleHeroControl* AcBattleManagerBase::GetPlayerHero(int userId) const {
-  for (AcBattleHeroControl* hero : m_allPlayerList) {
-    if (hero && hero->UserId() == userId) return hero;
-  }
-  return nullptr;
+  return m_allPlayerList.Find(userId);
 }
 
 AcBattleHeroControl* AcBattleManagerBase::GetPlayerHero(const SceneObject& object) const {

@@ -7,6 +7,7 @@
 
 #include "app/config_param.h"
 #include "battle/flow/battle_statistics.h"
+#include "battle/flow/hero_roster.h"
 #include "battle/players/user_type.h"
 #include "protocol/fwd.h"
 #include "protocol/structure/play_mode.h"
@@ -72,8 +73,8 @@ class AcBattleManagerBase : public Component, public AcConfigParam::IEventReceiv
   bool CheckAllPlayerReady() const { return GetPrepareWaitPlayerNum() <= 0; }
 
   // Heroes and objects. A hero is listed once it is completely loaded.
-  const HeroList& AllPlayerList() const { return m_allPlayerList; }
-  const HeroList& GetAllPlayer() const { return m_allPlayerList; }
+  const HeroList& AllPlayerList() const { return m_allPlayerList.Heroes(); }
+  const HeroList& GetAllPlayer() const { return m_allPlayerList.Heroes(); }
   HeroList GetPlayersByGroupId(int groupId) const;
   AcBattleHeroControl* GetPlayerHero(int userId) const;
   AcBattleHeroControl* GetPlayerHero(const SceneObject& object) const;
@@ -195,7 +196,7 @@ class AcBattleManagerBase : public Component, public AcConfigParam::IEventReceiv
   Ptr<const SoundBgmRow> m_bgmRecordLink;
 
   Ref<AcBattleHeroControl> m_player;
-  HeroList m_allPlayerList;
+  HeroRoster<AcBattleHeroControl> m_allPlayerList;
   HeroList m_listOtherPlayer;
   // Those that this device's AI drives.
   HeroList m_cpuPlayers;

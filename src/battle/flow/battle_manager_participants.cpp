@@ -107,7 +107,7 @@ Ptr<structure::HeroInfo> AcBattleManagerBase::CopyOwnHeroInfo(int heroId, int co
 Routine AcBattleManagerBase::StateCreateOwnHero(Ptr<structure::Player> player) {
   return CreateHero(std::move(player), EUserType::Owner, [this](AcBattleHeroControl* hero) {
     m_player = hero;
-    m_allPlayerList.emplace_back(hero);
+    m_allPlayerList.Add(*hero);
     if (const AcBattleHeroParam* param = hero->HeroParam()) {
       AcBattleLightEffect::SetSpecialLightRot(param->m_specialLightRot, param->m_specialLightPower);
     }
@@ -125,7 +125,7 @@ Routine AcBattleManagerBase::StateCreatePlayers(int ownUserId,
 
 void AcBattleManagerBase::RegisterOtherHero(AcBattleHeroControl& control) {
   m_listOtherPlayer.emplace_back(control);
-  m_allPlayerList.emplace_back(control);
+  m_allPlayerList.Add(control);
   if (control.BattlePlayer()->IsCpu()) {
     control.SetIsBattleHeroAiEnable(true);
     m_cpuPlayers.emplace_back(control);
@@ -196,7 +196,7 @@ void AcBattleManagerBase::OnAddPlayerCallback(const Ptr<structure::Player>& play
 void AcBattleManagerBase::OnRemovePlayerCallback(int userId) {
   AcBattleHeroControl* hero = GetPlayerHero(userId);
   if (hero && std::erase(m_listOtherPlayer, hero) > 0) {
-    std::erase(m_allPlayerList, hero);
+    m_allPlayerList.Remove(*hero);
     std::erase(m_cpuPlayers, hero);
     Destroy(&hero->Object());
   }

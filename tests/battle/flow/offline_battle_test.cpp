@@ -219,6 +219,32 @@ TEST_F(OfflineBattleTest, AFriendWithoutADeckPlaysTheTestDeck) {
   EXPECT_EQ(PlayerOf(Ally()).GetCardLevelTotal(), 4);
 }
 
+// A partner that leaves is no longer found by its id, and one that comes back is found as its new
+// hero, while the others stay found.
+TEST_F(OfflineBattleTest, APartnerThatLeavesAndComesBackIsFoundByItsId) {
+  StartBattle({.enemies = {{}}});
+  const auto addPartner = [] {
+    Manager().AddFriendCpuPlayer(
+        {.user = MakePtr<structure::User>(structure::User{.userId = 777, .friendDeckNo = 30}),
+         .heroInfo = MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = 40})},
+        1, 2);
+    ASSERT_TRUE(StepUntil([] { return !Manager().IsCreatingHeroes(); }));
+  };
+  addPartner();
+  const Ref<AcBattleHeroControl> first = &Ally();
+  EXPECT_EQ(Manager().GetPlayerHero(777), first.Get());
+  Manager().OnRemovePlayerCallback(777);
+  EXPECT_EQ(Manager().GetPlayerHero(777), nullptr);
+  StepFrames();
+  addPartner();
+  EXPECT_EQ(Manager().GetPlayerHero(777), &Ally());
+  EXPECT_NE(Manager().GetPlayerHero(777), first.Get());
+  for (const AcBattleHeroControl* hero : Manager().AllPlayerList()) {
+    EXPECT_EQ(Manager().GetPlayerHero(hero->UserId()), hero) << hero->UserId();
+  }
+  EXPECT_EQ(Manager().AllPlayerList().size(), 3u);
+}
+
 // The challenge's own allies give way to the friends that the player chose, at most two of them.
 // A partner that the server made up without a user id plays under a bot's id.
 TEST_F(OfflineBattleTest, FriendSupportTakesTheFriendsThatCameUpToTwo) {

@@ -322,7 +322,7 @@ void AcBattleManagerReplay::_setReplayGameRule(const structure::BattleReplayInfo
 Routine AcBattleManagerReplay::StateCreateWatchedHero(Ptr<structure::Player> watched) {
   co_await CreateHero(watched, EUserType::Owner, [this](AcBattleHeroControl* hero) {
     m_watched = hero;
-    m_allPlayerList.emplace_back(hero);
+    m_allPlayerList.Add(*hero);
   });
 }
 
@@ -332,7 +332,7 @@ Routine AcBattleManagerReplay::StateCreateHeroes(int watchedUserId, Players play
     const int aiLevel = player->cpuLevel != 0 ? player->cpuLevel : 1;
     co_await CreateHero(player, EUserType::Other, "", aiLevel, [this](AcBattleHeroControl* hero) {
       m_listOtherPlayer.emplace_back(hero);
-      m_allPlayerList.emplace_back(hero);
+      m_allPlayerList.Add(*hero);
       hero->Marks().IsReceivedFirstSync = false;
       hero->Marks().IsReceivedFirstSyncBuff = false;
     });

@@ -113,7 +113,8 @@ Routine AcBattleManagerLobby::_reJoinChatRoomAfterProc(Ptr<lobbymessage::ResJoin
     AcLobbyGuiController::Instance()->ChatLog()->SetChatMessage(answer->recentChatList);
   }
   std::vector<int> gone;
-  for (auto hero = m_allPlayerList.rbegin(); hero != m_allPlayerList.rend(); ++hero) {
+  const HeroList& listed = m_allPlayerList.Heroes();
+  for (auto hero = listed.rbegin(); hero != listed.rend(); ++hero) {
     const int userId = *hero ? (*hero)->UserId() : 0;
     const bool isMember = std::ranges::any_of(answer->memberList, [userId](const auto& member) {
       return member && member->userId == userId;

@@ -223,7 +223,7 @@ Routine AcBattleManagerLobby::StateStartLobby() {
   if (const AcBattleHeroParam* param = m_player->HeroParam()) {
     AcBattleLightEffect::SetSpecialLightRot(param->m_specialLightRot, param->m_specialLightPower);
   }
-  m_allPlayerList.emplace_back(m_player);
+  m_allPlayerList.Add(*m_player);
   AcBattleController::SetStageCamera(m_player->Hero()->GroupId());
   SetGraphicLevel(AcConfigParam::QualityLevel());
   AcBattleController::AdatpFogDensity();
@@ -337,7 +337,7 @@ Routine AcBattleManagerLobby::CreateHero(Ptr<common::LobbyPlayer> member, EUserT
   AcLobbyHeroControl* hero = made->Get();
   // The member left while its hero was being built.
   if (hero && m_cancelledUserIds.erase(userId) > 0) {
-    m_allPlayerList.emplace_back(hero);
+    m_allPlayerList.Add(*hero);
     LeavePlayer(userId);
     hero = nullptr;
   }
@@ -367,7 +367,7 @@ Routine AcBattleManagerLobby::_createPlayer(Ptr<common::LobbyPlayer> member) {
   co_await CreateHero(member, EUserType::Other, [this](AcLobbyHeroControl* hero) {
     if (!hero) return;
     m_listOtherPlayer.emplace_back(hero);
-    m_allPlayerList.emplace_back(hero);
+    m_allPlayerList.Add(*hero);
     AcLobbyNetworkController::RegistRealPlayer(hero->UserId());
     _initReceivedPacket(*hero);
   });
@@ -407,7 +407,7 @@ void AcBattleManagerLobby::LeavePlayer(int userId) {
     AcBattlePlayerManager::UnregistPlayer(player->Id());
   }
   std::erase_if(m_listOtherPlayer, [hero](const auto& other) { return other.Get() == hero; });
-  std::erase_if(m_allPlayerList, [hero](const auto& other) { return other.Get() == hero; });
+  m_allPlayerList.Remove(*hero);
 }
 
 void AcBattleManagerLobby::ChangeBgm(int bgmId) {
