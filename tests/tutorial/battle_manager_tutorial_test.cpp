@@ -8,6 +8,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect.h"
 #include "support/home_test.h"
 #include "support/monkey_rounds.h"
@@ -91,6 +92,24 @@ TEST_F(TutorialBattleTest, TheDashLessonIsPassedByTheDashAlone) {
   EXPECT_GT(Distance(HeroPosition(), halfWay), 2);
   Run({"seconds 3", "key a up", "key space up"});
   drive::Execute("wait TutorialWindowMid(Clone)/Frame/Buttons/Ok 5");
+}
+
+// The dash can leave the land that is to be taken back behind the hero, and behind the camera that
+// follows it: once the stick is let go both turn to the land.
+TEST_F(TutorialBattleTest, AfterTheDashTheHeroAndTheCameraTurnToTheLand) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("autoplay on");
+  Run({"seconds 1"});
+  ASSERT_THAT(TaskWindow(), HasSubstr("Walk into the centre of the land"));
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const Vec3 land = AcBattleController::GetAllLandPoint().at(0)->Object().Position();
+  const Quat away = LookRotation(Normalize(WithY(hero.Position() - land, 0)));
+  hero.Warp(hero.Position(), away, false);
+  AcBattleController::SetBattleCameraTargetRotation(away);
+  Run({"seconds 2"});
+  const Vec3 seen = Camera::Main()->WorldToViewportPoint(land);
+  EXPECT_GT(seen.z, 0);
+  EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0.2f), testing::Lt(0.8f)));
 }
 
 // The land lesson's task window stays up while the player looks for the land, and leaves the

@@ -26,8 +26,6 @@ namespace {
 
 constexpr const char* kAttackHeader = "攻撃のチュートリアル";
 constexpr float kEnemyArrivalSeconds = 2;
-// The dummy counts as in front of a hero within this cosine of its forward, some 40 degrees.
-constexpr float kFacingCosine = 0.75f;
 constexpr int kRed = static_cast<int>(EGroupId::Red);
 
 }  // namespace
@@ -86,21 +84,6 @@ float AcBattleAttackTutorial::Gap() const {
          reach.SearchRangeAreaUIRadius() - m_enemyHero->Hero()->Radius();
 }
 
-// A hero that walked into the dummy, or past it, can stand with the dummy beside or behind it and
-// outside its swing, and would never strike, nor see where to go: once the stick is let go the
-// hero and the camera turn to the dummy.
-void AcBattleAttackTutorial::FaceTheDummy() const {
-  const Ref<AcBattleHeroControl> hero = Hero();
-  if (!m_enemyHero || hero->TargetObj() || AcBattleController::IsInputStick()) return;
-  const Vec3 toDummy = WithY(m_enemyHero->Position() - hero->Position(), 0);
-  if (Length(toDummy) < LessonKit::kEpsilon) return;
-  const Vec3 ahead = Normalize(toDummy);
-  if (Dot(ahead, hero->Object().Forward()) > kFacingCosine) return;
-  const Quat facing = LookRotation(ahead);
-  hero->Warp(hero->Position(), facing, false);
-  AcBattleController::SetBattleCameraTargetRotation(facing);
-}
-
 // A start inside the reach has no way to go, and shows a full bar.
 Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> progress) {
   AcBattleController::EnableStickInput();
@@ -116,7 +99,8 @@ Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> prog
     maximum = std::max(maximum, gap);
     const float rate = maximum > LessonKit::kEpsilon ? 1 - gap / maximum : 1;
     progress->SetParam(rate, std::clamp(rate * 100, 0.0f, 100.0f));
-    FaceTheDummy();
+    // A hero that walked into the dummy, or past it, can stand outside its own swing.
+    if (m_enemyHero) LessonKit::FaceGoal(m_enemyHero->Position());
     if (m_guideCacheStick) {
       m_guideCacheStick->SetIsShowGuide(!AcBattleController::IsInputStick());
     }

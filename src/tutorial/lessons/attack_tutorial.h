@@ -39,7 +39,6 @@ class AcBattleAttackTutorial final : public AcBattleTutorialBase,
   Routine StateWaitDestroy(Ref<AcTutorialProgressBar> progress);
   Routine StateEnd();
   float Gap() const;
-  void FaceTheDummy() const;
 
   Ref<SceneObject> m_transPlayerPosition;
   Ref<SceneObject> m_transEnemyPosition;

@@ -27,6 +27,13 @@ namespace varnex::LessonKit {
 namespace {
 
 constexpr int kSoloLandList = 4;
+// A goal counts as ahead of a hero within this cosine of its forward, some 40 degrees.
+constexpr float kFacingCosine = 0.75f;
+
+Vec3 CentreOf(const AcStageLand& land) {
+  const AcStageLandArea* area = land.CaptureArea();
+  return area ? area->Object().Position() : land.Object().Position();
+}
 
 }  // namespace
 
@@ -110,6 +117,32 @@ Routine DummyEnemyHolder::BringDummyEnemy(Ref<Component> lesson, Ptr<structure::
       [](AcBattleHeroControl* enemy) { enemy->SetIsScriptControllableAI(true); });
   co_await Until([this, manager] { return m_canSkip || !manager->IsCreatingHeroes(); });
   m_canSkip = true;
+}
+
+void FaceGoal(const Vec3& goal) {
+  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
+  if (!hero || hero->TargetObj() || AcBattleController::IsInputStick()) return;
+  const Vec3 toGoal = WithY(goal - hero->Position(), 0);
+  if (Length(toGoal) < kEpsilon) return;
+  const Vec3 ahead = Normalize(toGoal);
+  if (Dot(ahead, hero->Object().Forward()) > kFacingCosine) return;
+  const Quat facing = LookRotation(ahead);
+  hero->Warp(hero->Position(), facing, false);
+  AcBattleController::SetBattleCameraTargetRotation(facing);
+}
+
+std::optional<Vec3> NearestLandToTake() {
+  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
+  if (!hero) return std::nullopt;
+  std::optional<Vec3> nearest;
+  for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
+    if (!land || land->GroupId() == hero->Hero()->GroupId()) continue;
+    const Vec3 centre = CentreOf(*land);
+    if (!nearest || Distance(hero->Position(), centre) < Distance(hero->Position(), *nearest)) {
+      nearest = centre;
+    }
+  }
+  return nearest;
 }
 
 void WarpToRespawnPoint(AcBattleHeroControl& hero) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "engine/anim/tween/ease.h"
 #include "engine/base/math.h"
@@ -50,6 +51,13 @@ class DummyEnemyHolder {
   Ref<AcBattleHeroControl> m_enemyHero;
   bool m_canSkip = true;
 };
+
+// While the stick is let go and the hero goes for nothing, the hero and the camera turn to the
+// goal, unless it is ahead already: a hero that has passed its goal, or stands with its back to
+// it, would not see where to go.
+void FaceGoal(const Vec3& goal);
+// The middle of the land nearest the hero that its team does not hold, if there is one.
+std::optional<Vec3> NearestLandToTake();
 
 // To the respawn point of its group that its group index names, leaving its move target.
 void WarpToRespawnPoint(AcBattleHeroControl& hero);
