@@ -20,10 +20,12 @@ struct Members {
 
 struct Ticket {
   static constexpr const char* kKind = "ticket";
-  auto Fields() { return std::tie(digest, expiresAt); }
+  auto Fields() { return std::tie(digest, expiresAt, mustReload); }
 
   std::string digest;
   int64_t expiresAt = 0;
+  // The account changed behind the game's back; its session ends, and the game signs in anew.
+  bool mustReload = false;
 };
 
 Members& AllMembers(GameServer& server) { return server.GetStore().Get<Members>(); }
@@ -58,12 +60,23 @@ void ForgetAuthenticated(GameServer& server, const std::string& member) {
 
 std::string IssueTicket(const Account& account) {
   const std::string ticket = RandomCode(kTicketLength);
-  account.State<Ticket>() = {Sha256(ticket), account.Server().Now() + kTicketLifeSeconds};
+  // Authenticating again for an expired ticket is no new sign-in: a reload still due stays due.
+  Ticket& held = account.State<Ticket>();
+  held = {Sha256(ticket), account.Server().Now() + kTicketLifeSeconds, held.mustReload};
   return ticket;
 }
 
 void RevokeTicket(const Account& account) { account.State<Ticket>() = {}; }
 void ExpireTicket(const Account& account) { account.State<Ticket>().expiresAt = 0; }
+
+void AskToReload(const Account& account) { account.State<Ticket>().mustReload = true; }
+void NoteSignedIn(const Account& account) { account.State<Ticket>().mustReload = false; }
+
+void RequireCurrentData(GameServer& server, const packet::Session& header) {
+  if (header.userId == 0 || header.ticket.empty()) return;
+  const Ticket& ticket = server.GetStore().Get<Ticket>(header.userId);
+  Require(!ticket.mustReload || ticket.digest != Sha256(header.ticket), ERROR_DATA_RELOAD);
+}
 
 void CheckTicket(GameServer& server, const packet::Session& header) {
   const Ticket& ticket = server.GetStore().Get<Ticket>(header.userId);

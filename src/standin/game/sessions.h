@@ -30,6 +30,13 @@ void ForgetAuthenticated(GameServer& server, const std::string& member);
 std::string IssueTicket(const Account& account);
 void RevokeTicket(const Account& account);
 void ExpireTicket(const Account& account);
+// Ends the session that the account's ticket holds at its next look at the server: its game is
+// told that the data changed and signs in anew, which brings the account as it now is.
+void AskToReload(const Account& account);
+// Refuses a request that carries a ticket of such a session.
+void RequireCurrentData(GameServer& server, const packet::Session& header);
+// A login brings the account as it is.
+void NoteSignedIn(const Account& account);
 // Refuses the request unless the header holds the live ticket of its user.
 void CheckTicket(GameServer& server, const packet::Session& header);
 

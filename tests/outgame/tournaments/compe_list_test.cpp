@@ -1,3 +1,4 @@
+#include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/base/files.h"
 #include "engine/ui/text/text.h"
@@ -8,6 +9,7 @@
 #include "protocol/common/competition.h"
 #include "protocol/common/regulation.h"
 #include "protocol/message/competition.h"
+#include "protocol/structure/user.h"
 #include "support/home_test.h"
 
 namespace varnex::Main::Competition {
@@ -69,6 +71,22 @@ TEST_F(CompeListTest, KeepsItsRowsAndTheCreationCheckListRight) {
   Do({"seconds 1"});
   EXPECT_TRUE(IsShown("MenuCompeList/Empty"));
   EXPECT_TRUE(List().CompeListForCreationCheck().empty());
+}
+
+// A rank given at the stand-in's console reaches the game that is signed in: the next screen that
+// asks the server is told that the data has changed, and the game signs in anew with the rank. A
+// ticket that runs out meanwhile, which the game renews unseen, changes nothing of that.
+TEST_F(CompeListTest, ARankGivenAtTheConsoleReachesTheRunningGame) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home Ann", "standin rank 5", "standin expire", "tap ButtonHero", "wait HeroList 20",
+      "tap ButtonHome", "home", "tap ButtonBattle", "wait NetworkError 20",
+      "expect NetworkError/Frame/Body/Message The game's data has changed",
+      "tap NetworkError/Frame/Body/Object/Close", "home"});
+  EXPECT_EQ(CacheData::ObservableUserData::User()->battleRank,
+            structure::BattleRank::BATTLE_RANK_A);
+  EXPECT_EQ(drive::Execute("expect Player/RankPoints/Label 0/400"), "");
+  Do({"tap ButtonBattle", "wait MenuListView 20",
+      "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20"});
 }
 
 // Two players, each with a profile of their own, on one stand-in.

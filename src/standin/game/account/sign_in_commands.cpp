@@ -87,6 +87,7 @@ void Login(const Call& call, const ReqLogin& request, ResLogin& answer) {
   Require(request.userId == call.userId, ERROR_AUTH);
   const Account me = call.Me();
   Sessions::ForgetAuthenticated(call.server, me.User().sno);
+  Sessions::NoteSignedIn(me);
   // A login starts a run of the client, which has muted nobody yet.
   call.server.Host().Get<Lounges>().ForgetChatBlocks(me.Id());
   me.User().lastLogin = call.server.Now();
@@ -120,8 +121,10 @@ void GetSimpleUserFromSno(const Call& call, const ReqGetSimpleUserFromSno& reque
   answer.lastLogin = profile->lastLogin;
 }
 
-// Maintenance is told by the result code, so any answer means that the server is up.
-void GetServerStatus(const Call&, const ReqGetServerStatus&, ResGetServerStatus& answer) {
+// Maintenance and changed data are told by the result code, so any answer means that the server
+// is up and the caller's data current. Screens ask before they load what they show.
+void GetServerStatus(const Call& call, const ReqGetServerStatus&, ResGetServerStatus& answer) {
+  Sessions::RequireCurrentData(call.server, call.header);
   answer.isMaintenance = false;
 }
 

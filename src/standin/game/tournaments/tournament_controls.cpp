@@ -6,6 +6,7 @@
 #include "protocol/structure/user.h"
 #include "standin/control.h"
 #include "standin/game/account.h"
+#include "standin/game/sessions.h"
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/game/tournaments/tournaments.h"
 
@@ -27,10 +28,13 @@ std::string SetRank(Standin& standin, const Arguments& arguments) {
   server.GetStore().Transaction([&] {
     for (const int id : server.UserIds()) {
       if (userId && *userId != id) continue;
-      structure::User& user = server.AccountOf(id).User();
+      const Account account = server.AccountOf(id);
+      structure::User& user = account.User();
       user.battleRank = static_cast<structure::BattleRank>(*rank);
       user.battlePoint = foot;
       user.mostBattleRank = std::max(user.mostBattleRank, user.battleRank);
+      // A game that is signed in holds the rank it had; it learns the new one by signing in anew.
+      Sessions::AskToReload(account);
     }
   });
   return "";
@@ -67,8 +71,10 @@ std::string PrintTournaments(Standin& standin, const Arguments&) {
 }
 
 const bool kRegistered =
-    RegisterCommand("rank", "RANK [USER_ID]: sets the battle rank of one account or all",
-                    SetRank) &&
+    RegisterCommand(
+        "rank",
+        "RANK [USER_ID]: sets the battle rank of one account or all; their games load again",
+        SetRank) &&
     RegisterCommand("charge", "AMOUNT [USER_ID]: adds paid money to one account or all",
                     AddPaidMoney) &&
     RegisterCommand("tournaments", "lists the tournaments with their phase", PrintTournaments);
