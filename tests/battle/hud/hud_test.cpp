@@ -153,6 +153,24 @@ TEST_F(SprinterHudTest, AHeldThenSteeredStickAndSpaceWithASideKeyDashTheHero) {
   EXPECT_GT(byKeys.y, 2);
 }
 
+// The hint under the stick says what the hero's own hold does: a sprinter's dashes, and every
+// other hero's is its action, such as a warden's stand.
+TEST_F(SprinterHudTest, TheStickHintSaysThatAHoldDashes) {
+  EXPECT_EQ(At("Operation/DASH").GetComponent<UiText>()->Text(), "Drag to move, hold to dash");
+}
+
+class WardenHudTest : public HudTest {
+ protected:
+  OfflineBattle Battle() const override {
+    return {.own = {.heroId = MASTER_HERO_ID::TK_JT00}, .enemies = {{}}};
+  }
+};
+
+TEST_F(WardenHudTest, TheStickHintNamesTheHerosAction) {
+  EXPECT_EQ(At("Operation/DASH").GetComponent<UiText>()->Text(),
+            "Drag to move, hold for Stand Firm");
+}
+
 TEST_F(HudTest, ACardIsAimedPutAwayUsedAndEquipped) {
   Drag("Deck/Card1", {{0, 20}});
   EXPECT_FALSE(AcBattleGuiSkillInfoWindow::IsOpen());

@@ -1,17 +1,38 @@
 #include "battle/hud/controls/battle_varnex.h"
 
 #include "assets/ui/tween_list.h"
+#include "battle/actions/hero_real.h"
+#include "battle/hero/battle_hero_control.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_param.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tween.h"
+#include "engine/base/format.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/card/card_skill_table.h"
+#include "masterdata/text/text_table.h"
 
 namespace varnex {
 namespace {
 
 constexpr float kOverheadHoldSeconds = 0.5f;
+
+// What a long press does for the player's hero: a sprinter dashes, and every other hero holds its
+// own action.
+std::string HoldHint() {
+  const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
+  const Ptr<AcBattlePlayer> player = hero ? hero->BattlePlayer() : nullptr;
+  const Ptr<AcBattleHeroReal> real = player ? player->BattleHeroReal() : nullptr;
+  const Ptr<AcHeroReal> links = real ? real->HeroRealLink() : nullptr;
+  const AcHeroReal::SkillRecord action = links ? links->HeroActionRecordLink() : nullptr;
+  if (!action) return AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_UI_HINT_DASH"));
+  return Format(AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_UI_HINT_ACTION")),
+                action->Name());
+}
 
 }  // namespace
 
@@ -28,6 +49,11 @@ void AcBattleVarnexOperation::HideText() {
 
 void AcBattleVarnexOperation::ShowText(TextID id) {
   if (m_curDispText == id) return;
+  if (id == TextID::Dash && !m_TextList.empty() && m_TextList.front()) {
+    if (auto* label = m_TextList.front()->GetComponentInChildren<UiText>()) {
+      label->SetText(HoldHint());
+    }
+  }
   Object().SetActive(true);
   ChangeText(id);
   AcGameUtility::PlayTweenBegining(m_showTweener, true);
