@@ -114,10 +114,52 @@ int CustomRoomCapacity(const PshCustomRoom& push) {
   return members + push.maxAudienceNum;
 }
 
+// The battle room that a completed match or a started custom battle names; the teams, the audience
+// and the event are each kind's own.
+template <class Push>
+AcGameStatus::BattleRoom BattleRoomOf(const Push& push) {
+  return {.battleId = push.battleId,
+          .stageId = push.stageId,
+          .bgmId = push.bgmId,
+          .serverId = push.battleServer ? push.battleServer->serverId : 0,
+          .hostId = push.hostId};
+}
+
 // The transfer flash over the gate's members, then the battle scene.
 void EnterBattleScene(Component* owner, const Ptr<common::LobbyPlayer>& own) {
   AcLobbyUtility::PlayEffectTransferAllJoinMember(own).Subscribe(
       owner, [](Unit) { AcLobbyUtility::MoveGameScene(); });
+}
+
+// The road that a completed match and a started custom battle share: the lobby's chat left with the
+// network paused, `prepare` run and its request sent, then the battle room kept with the prepared
+// battle type, the views held, the signal display off, `onPrepared`, and the transfer flash into
+// the battle scene. A failure anywhere on the way reloads "Main".
+void MoveToBattle(AcLobbyPlayerStatusManager& manager, AcGameStatus::BattleRoom room,
+                  std::function<message::ReqPrepareBattle()> prepare,
+                  std::function<void()> onPrepared) {
+  AcLobbyNetworkUtility::PauseNetwork();
+  ObservableLobbySocket::Request(
+      lobbymessage::ReqLeaveChatRoom{
+          .roomId = LobbyRoomId(),
+          .reason = LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_MOVE_BATTLE})
+      .SelectMany([prepare](const auto&) {
+        const message::ReqPrepareBattle request = prepare();
+        return ObservableSocket::Request(request).Select(
+            [battleType = request.battleType](const auto&) { return battleType; });
+      })
+      .Subscribe(
+          &manager,
+          [&manager, room, onPrepared](common::BattleType battleType) {
+            AcGameStatus& status = *AcGameStatus::Instance();
+            status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(room);
+            status.battleRoom->battleType = battleType;
+            BlockViews(true);
+            HideSignalStatus();
+            onPrepared();
+            EnterBattleScene(&manager, manager.OwnLobbyPlayer());
+          },
+          [](const StreamError&) { AcLobbyUtility::ShowErrorDialogAndReloadMainScene({}, {}); });
 }
 
 }  // namespace
@@ -338,12 +380,13 @@ void AcLobbyPlayerStatusManager::OnReceiveUpdateRankMatch(const Ptr<PshRankMatch
 
 void AcLobbyPlayerStatusManager::StartRankMatchBattle(Ptr<PshRankMatch> push) {
   const int arenaId = MainViewArgs::Instance()->ArenaId;
-  AcLobbyNetworkUtility::PauseNetwork();
-  ObservableLobbySocket::Request(
-      lobbymessage::ReqLeaveChatRoom{
-          .roomId = LobbyRoomId(),
-          .reason = LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_MOVE_BATTLE})
-      .SelectMany([push, arenaId](const auto&) {
+  AcGameStatus::BattleRoom room = BattleRoomOf(*push);
+  room.team1 = push->team1;
+  room.team2 = push->team2;
+  room.eventId = arenaId;
+  MoveToBattle(
+      *this, std::move(room),
+      [push, arenaId] {
         AcGameStatus::ResetHomeCustomRule();
         AcGameStatus::ResetHomeEventRule();
         ObservableUserData::BattleScore().Clear();
@@ -363,34 +406,15 @@ void AcLobbyPlayerStatusManager::StartRankMatchBattle(Ptr<PshRankMatch> push) {
             AcGameStatus::ApplyEventRule();
           }
         }
-        return ObservableSocket::Request(message::ReqPrepareBattle{.battleType = battleType,
-                                                                   .sourceId = arenaId,
-                                                                   .battleId = push->battleId,
-                                                                   .isAudience = false})
-            .Select([battleType](const auto&) { return battleType; });
-      })
-      .Subscribe(
-          this,
-          [this, push, arenaId](common::BattleType battleType) {
-            AcGameStatus& status = *AcGameStatus::Instance();
-            status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(AcGameStatus::BattleRoom{
-                .battleId = push->battleId,
-                .stageId = push->stageId,
-                .bgmId = push->bgmId,
-                .serverId = push->battleServer ? push->battleServer->serverId : 0,
-                .hostId = push->hostId,
-                .team1 = push->team1,
-                .team2 = push->team2,
-                .audiences = {},
-                .battleType = battleType,
-                .eventId = arenaId});
-            BlockViews(true);
-            HideSignalStatus();
-            status.battleMode = AcGameStatus::EBattleMode::Multi;
-            AcMatchingProgress::AddProgress();
-            EnterBattleScene(this, OwnLobbyPlayer());
-          },
-          [](const StreamError&) { AcLobbyUtility::ShowErrorDialogAndReloadMainScene({}, {}); });
+        return message::ReqPrepareBattle{.battleType = battleType,
+                                         .sourceId = arenaId,
+                                         .battleId = push->battleId,
+                                         .isAudience = false};
+      },
+      [] {
+        AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Multi;
+        AcMatchingProgress::AddProgress();
+      });
 }
 
 void AcLobbyPlayerStatusManager::OnReceiveUpdateCustomRoom(const Ptr<PshCustomRoom>& push) {
@@ -462,52 +486,29 @@ void AcLobbyPlayerStatusManager::StartCustomRoomBattle(Ptr<PshCustomRoom> push) 
   const Ptr<common::LobbyPlayerStatusInfo> own = OwnStatus();
   const bool isAudience =
       own && own->adapterJoinType == LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_AUDIENCE;
-  AcLobbyNetworkUtility::PauseNetwork();
-  ObservableLobbySocket::Request(
-      lobbymessage::ReqLeaveChatRoom{
-          .roomId = LobbyRoomId(),
-          .reason = LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_MOVE_BATTLE})
-      .SelectMany([push, isAudience](const auto&) {
+  AcGameStatus::BattleRoom room = BattleRoomOf(*push);
+  for (const Ptr<structure::Player>& player : push->player) {
+    if (player && player->groupId == 1) room.team1.push_back(player);
+    if (player && player->groupId == 2) room.team2.push_back(player);
+  }
+  room.audiences = push->audiences;
+  MoveToBattle(
+      *this, std::move(room),
+      [push, isAudience] {
         AcGameStatus::Instance()->battleMode =
             isAudience ? AcGameStatus::EBattleMode::Spectate : AcGameStatus::EBattleMode::Multi;
-        return ObservableSocket::Request(
-                   message::ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_CUSTOM,
-                                             .sourceId = 0,
-                                             .battleId = push->battleId,
-                                             .isAudience = isAudience})
-            .AsUnit();
-      })
-      .Subscribe(
-          this,
-          [this, push](Unit) {
-            std::vector<Ptr<structure::Player>> team1;
-            std::vector<Ptr<structure::Player>> team2;
-            for (const Ptr<structure::Player>& player : push->player) {
-              if (player && player->groupId == 1) team1.push_back(player);
-              if (player && player->groupId == 2) team2.push_back(player);
-            }
-            AcGameStatus& status = *AcGameStatus::Instance();
-            status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(AcGameStatus::BattleRoom{
-                .battleId = push->battleId,
-                .stageId = push->stageId,
-                .bgmId = push->bgmId,
-                .serverId = push->battleServer ? push->battleServer->serverId : 0,
-                .hostId = push->hostId,
-                .team1 = std::move(team1),
-                .team2 = std::move(team2),
-                .audiences = push->audiences,
-                .battleType = common::BattleType::BATTLE_TYPE_CUSTOM,
-                .eventId = 0});
-            BlockViews(true);
-            HideSignalStatus();
-            AcGameStatus::ResetHomeCustomRule();
-            if (push->regulationList) {
-              BattleRegulationList_Extensions::ToCustomRuleValue(*push->regulationList);
-            }
-            AcGameStatus::ApplyCustomRule();
-            EnterBattleScene(this, OwnLobbyPlayer());
-          },
-          [](const StreamError&) { AcLobbyUtility::ShowErrorDialogAndReloadMainScene({}, {}); });
+        return message::ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_CUSTOM,
+                                         .sourceId = 0,
+                                         .battleId = push->battleId,
+                                         .isAudience = isAudience};
+      },
+      [push] {
+        AcGameStatus::ResetHomeCustomRule();
+        if (push->regulationList) {
+          BattleRegulationList_Extensions::ToCustomRuleValue(*push->regulationList);
+        }
+        AcGameStatus::ApplyCustomRule();
+      });
 }
 
 }  // namespace varnex
