@@ -75,8 +75,7 @@ class BattleRegulationConfirmComponentHeroListComponent final : public Common::R
 };
 
 class BattleRegulationConfirmComponentHeroList final
-    : public Common::NomalListPanel<BattleRegulationConfirmComponentHeroListComponent,
-                                    BattleRegulationComponentConfirmHeroItem> {};
+    : public Common::RegulationHeroGrid<BattleRegulationConfirmComponentHeroListComponent> {};
 
 // Every hero that can be shown, with the banned ones marked.
 class BattleRegulationConfirmComponentHero final : public BattleRegulationConfirmComponent {

@@ -112,12 +112,16 @@ void RegulationComponent::Step(int by) {
   UpdateStepper();
 }
 
-void RegulationComponent::OnSwitch(bool isOn) {
-  if (!Item.editable) return;
+bool RegulationComponent::KeepSwitch(bool isOn, bool withSound) {
+  if (!Item.editable) return false;
   Item.available = isOn;
   Regulation()->enabled = isOn;
-  PlaySwitch(isOn);
-  UpdateStepper();
+  if (withSound) PlaySwitch(isOn);
+  return true;
+}
+
+void RegulationComponent::OnSwitch(bool isOn) {
+  if (KeepSwitch(isOn, true)) UpdateStepper();
 }
 
 void RegulationComponent::Describe(Schema<RegulationComponent>& schema) {
@@ -131,10 +135,7 @@ void RegulationComponent::Describe(Schema<RegulationComponent>& schema) {
 VARNEX_COMPONENT(RegulationComponent);
 
 void RegulationComponentChild::OnCheckedSilent(bool isOn) {
-  if (!Item.editable) return;
-  Item.available = isOn;
-  Regulation()->enabled = isOn;
-  UpdateStepper();
+  if (KeepSwitch(isOn, false)) UpdateStepper();
 }
 VARNEX_COMPONENT(RegulationComponentChild);
 
@@ -164,11 +165,7 @@ void RegulationComponentCardType::OnKind(int sortType, bool isOn) {
 }
 
 void RegulationComponentCardType::OnSwitch(bool isOn) {
-  if (!Item.editable) return;
-  PlaySwitch(isOn);
-  Item.available = isOn;
-  Regulation()->enabled = isOn;
-  SizeByState();
+  if (KeepSwitch(isOn, true)) SizeByState();
 }
 
 void RegulationComponentCardType::SizeByState() { objTogglePanel->SetActive(tglAvailable->IsOn()); }
@@ -209,11 +206,7 @@ void RegulationComponentHero::SetData(const RegulationItem& item) {
 }
 
 void RegulationComponentHero::OnSwitch(bool isOn) {
-  if (!Item.editable) return;
-  PlaySwitch(isOn);
-  Item.available = isOn;
-  Regulation()->enabled = isOn;
-  SizeByState();
+  if (KeepSwitch(isOn, true)) SizeByState();
 }
 
 void RegulationComponentHero::SizeByState() {

@@ -49,6 +49,9 @@ class RegulationComponent : public Main::Common::RegulationRow<RegulationItem> {
   // False when the row is hidden.
   bool ShowHead(const RegulationItem& item);
   void SetSwitchSilently(bool isOn);
+  // Puts a change of the switch into the row and its rule; false, and nothing changed, when the
+  // row may not be edited.
+  bool KeepSwitch(bool isOn, bool withSound);
   virtual void OnSwitch(bool isOn);
   void UpdateStepper();
   void Step(int by);
@@ -95,8 +98,7 @@ class RegulationComponentHeroListComponent final : public Main::Common::Regulati
 };
 
 class RegulationComponentHeroList final
-    : public Main::Common::NomalListPanel<RegulationComponentHeroListComponent,
-                                          RegulationComponentHeroItem> {};
+    : public Main::Common::RegulationHeroGrid<RegulationComponentHeroListComponent> {};
 
 // Every hero that can be shown, with those that the rule bans marked.
 class RegulationComponentHero final : public RegulationComponent {

@@ -61,6 +61,10 @@ class RegulationHeroCell : public FixedListPanelComponent<RegulationHeroItem> {
   Ref<SceneObject> imgNoUse;
 };
 
+// The heroes of a hero rule, one cell each.
+template <class TCell>
+class RegulationHeroGrid : public NomalListPanel<TCell, RegulationHeroItem> {};
+
 // A rule's name, its switch and its value.
 template <class TItem>
 class RegulationRow : public PreInstantiatePanelComponent<TItem> {
