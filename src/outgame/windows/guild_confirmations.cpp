@@ -43,6 +43,11 @@ void LeaveMyGuild(int guildId, int mainGuildId) {
   Community::UserGuild::GuildUtility::SortMyGuildList();
 }
 
+// What dissolving a guild and leaving it do with their answers alike.
+auto LeavingMyGuild(int guildId) {
+  return [guildId](const auto& answer) { LeaveMyGuild(guildId, answer.mainGuildId); };
+}
+
 void RemoveMember(const Ptr<Guild>& guild, const Ptr<structure::Profile>& member) {
   if (!guild || !member) return;
   std::erase_if(guild->members, [&](const Ptr<structure::Profile>& each) {
@@ -119,13 +124,9 @@ void GuildConfirmDissolve::BeforeOpen(const Ptr<Guild>& guild) {
 
 void GuildConfirmDissolve::Confirm() {
   const int guildId = m_targetGuild->guildId;
-  SendConfirmed(
-      message::ReqCloseGuild{.guildId = guildId},
-      [guildId](const message::ResCloseGuild& answer) {
-        LeaveMyGuild(guildId, answer.mainGuildId);
-      },
-      TEXT_ID_MAIN("TX_GUILD_DISSOLVE_SUCCESS_TITLE"),
-      TEXT_ID_MAIN("TX_GUILD_DISSOLVE_SUCCESS_MSG"), ShowErrorDialog);
+  SendConfirmed(message::ReqCloseGuild{.guildId = guildId}, LeavingMyGuild(guildId),
+                TEXT_ID_MAIN("TX_GUILD_DISSOLVE_SUCCESS_TITLE"),
+                TEXT_ID_MAIN("TX_GUILD_DISSOLVE_SUCCESS_MSG"), ShowErrorDialog);
 }
 
 void GuildConfirmDissolve::Describe(Schema<GuildConfirmDissolve>& schema) {
@@ -143,19 +144,15 @@ void GuildConfirmLeave::BeforeOpen(const Ptr<Guild>& guild) {
 
 void GuildConfirmLeave::Confirm() {
   const int guildId = m_targetGuild->guildId;
-  SendConfirmed(
-      message::ReqLeaveGuild{.guildId = guildId},
-      [guildId](const message::ResLeaveGuild& answer) {
-        LeaveMyGuild(guildId, answer.mainGuildId);
-      },
-      TEXT_ID_MAIN("TX_GUILD_LEAVE_SUCCESS_TITLE"), TEXT_ID_MAIN("TX_GUILD_LEAVE_SUCCESS_MSG"),
-      [this](const StreamError& error) {
-        OutgameDialogManager::Instance()->ShowInfomationDialog(error, [self = Ref(this)] {
-          if (self) self->Close();
-          ObservableUserData::GetGuildList().CatchIgnore().Subscribe(
-              ProcessOwner(), [](Unit) {}, [] {}, [] { Back(); });
-        });
-      });
+  SendConfirmed(message::ReqLeaveGuild{.guildId = guildId}, LeavingMyGuild(guildId),
+                TEXT_ID_MAIN("TX_GUILD_LEAVE_SUCCESS_TITLE"),
+                TEXT_ID_MAIN("TX_GUILD_LEAVE_SUCCESS_MSG"), [this](const StreamError& error) {
+                  OutgameDialogManager::Instance()->ShowInfomationDialog(error, [self = Ref(this)] {
+                    if (self) self->Close();
+                    ObservableUserData::GetGuildList().CatchIgnore().Subscribe(
+                        ProcessOwner(), [](Unit) {}, [] {}, [] { Back(); });
+                  });
+                });
 }
 
 void GuildConfirmLeave::Describe(Schema<GuildConfirmLeave>& schema) {
