@@ -1,5 +1,7 @@
 #include "data/observable_user_data.h"
+#include "drive/driver.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "net/server/server_date_time.h"
 #include "outgame/home/main_content_view_manager.h"
@@ -76,6 +78,26 @@ TEST_F(TimeRewardsTest, ARunOutOrOpenedChipShowsAFullBarAndNoTime) {
         cell.Object().FindChild("CountDown/Fill")->GetComponent<UiImage>()->FillAmount(), 1);
     EXPECT_TRUE(cell.Object().FindChild("Complete")->IsActive());
     EXPECT_FALSE(cell.Object().FindChild("Waiting")->IsActive());
+  }
+}
+
+// A filling bar reaches any text laid over its ends, so the time left sits wholly under the bar, in
+// the list of slots and in the window alike.
+TEST_F(TimeRewardsTest, TheTimeLeftSitsUnderItsBarAndInsideItsSlot) {
+  Do({"view MenuTimeReward"});
+  Windows::WindowsManager::Instance()->Show<Windows::TimeRewardWindow>();
+  Do({"seconds 1"});
+  for (const char* slot : {"MenuTimeReward/Slot2", "Windows/TimeRewardWindow/Frame/Body/Slot2"}) {
+    SceneObject& cell = drive::RequireObject(slot);
+    const Rect label = UiRect::Of(*cell.FindChild("CountDown/Label")).ScreenRect();
+    const Rect bar = UiRect::Of(*cell.FindChild("CountDown/Fill")).ScreenRect();
+    const Rect whole = UiRect::Of(cell).ScreenRect();
+    EXPECT_FALSE(bar.IsEmpty()) << slot;
+    EXPECT_LE(label.Max().y, bar.Min().y) << slot;
+    EXPECT_GE(label.Min().y, whole.Min().y) << slot;
+    EXPECT_THAT(drive::Execute(std::string("tree ") + slot + "/CountDown/Label"),
+                testing::Not(testing::HasSubstr("(cut off)")))
+        << slot;
   }
 }
 
