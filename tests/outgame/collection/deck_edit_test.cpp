@@ -7,6 +7,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
 #include "net/server/observable_socket.h"
@@ -147,6 +148,32 @@ TEST_F(DeckEditTest, ADragSwapsTwoSlotsAndTheChangeWindowFillsTwoDecks) {
   EXPECT_EQ(saved.at(0)->card1, first.card4);
   EXPECT_EQ(saved.at(0)->card3, kNeedleJet);
   EXPECT_EQ(saved.at(1)->card1, kNeedleJet);
+}
+
+// A new card's mark lies above its stars, in the room between the rows, and covers no other card.
+TEST_F(DeckEditTest, TheNewMarkLeavesTheStarsAndTheCardsAroundItInSight) {
+  for (const auto& card : AcMasterDataCard::GetList()) {
+    ObservableUserData::DeckNewCardIdList().push_back(card->id);
+  }
+  Open();
+  StepSeconds(1);
+  std::vector<Rect> cards;
+  for (CardListCell* cell : FindComponents<CardListCell>()) {
+    if (cell->Object().IsActive()) cards.push_back(UiRect::Of(cell->Object()).ScreenRect());
+  }
+  int marked = 0;
+  for (CardListCell* cell : FindComponents<CardListCell>()) {
+    SceneObject& mark = *cell->Object().FindChild("New");
+    if (!mark.IsActive()) continue;
+    ++marked;
+    const Rect shown = UiRect::Of(mark).ScreenRect();
+    const Rect own = UiRect::Of(cell->Object()).ScreenRect();
+    EXPECT_FALSE(shown.Overlaps(UiRect::Of(*cell->Object().FindChild("Stars")).ScreenRect()));
+    for (const Rect& other : cards) {
+      if (other != own) EXPECT_FALSE(shown.Overlaps(other));
+    }
+  }
+  EXPECT_GT(marked, 4);
 }
 
 TEST_F(DeckEditTest, TheIconListClosesByItsCross) {
