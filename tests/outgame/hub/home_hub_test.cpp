@@ -54,6 +54,10 @@ class HomeHubTest : public HomeTest {
     EXPECT_FALSE(IsOpen<Windows::LoginRewardSerial>());
     Do({"tap ButtonNext", "tap ButtonSubmit"});
     ASSERT_TRUE(IsOpen<Windows::LoginRewardSerial>());
+    // The campaign's days are the servers' days, and the period says so.
+    EXPECT_THAT(Do({"tree LoginRewardSerial"}),
+                testing::ContainsRegex(
+                    R"([0-9]{4}/[0-9]{2}/[0-9]{2} to [0-9]{4}/[0-9]{2}/[0-9]{2} \(UTC\+8\))"));
     Do({"tap LoginRewardSerial/Frame/Body/Button"});
     EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
   }
