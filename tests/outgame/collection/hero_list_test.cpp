@@ -1,5 +1,7 @@
 #include "data/observable_user_data.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/hero/hero_list_view.h"
@@ -59,6 +61,17 @@ class HeroListTest : public HomeTest {
   int kaze = 0;
   int jotun = 0;
 };
+
+// The chosen hero's three buttons share the row, and each word keeps its full size.
+TEST_F(HeroListTest, TheChosenHerosButtonsKeepTheirWordsWhole) {
+  Do({"tap ButtonHero", "wait MenuHero/HeroList 20", "seconds 1"});
+  for (const char* button : {"Custom", "Movie", "Illust"}) {
+    UiText& label = *drive::RequireObject(std::string("MenuHero/Chosen/Info/Buttons/") + button)
+                         .FindDescendant("Label")
+                         ->GetComponent<UiText>();
+    EXPECT_LE(label.PreferredWidth(), label.OwnRect().Width()) << button;
+  }
+}
 
 TEST_F(HeroListTest, TheChoiceIsSavedOnceOnLeavingAndOnlyWhenItChanged) {
   ASSERT_NE(jotun, 0);
