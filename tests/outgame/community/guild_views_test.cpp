@@ -127,5 +127,17 @@ TEST_F(GuildViewsTest, AnEditKeepsAStoredRankThatTheFormDoesNotOffer) {
   EXPECT_EQ(ObservableUserData::User()->guildList.at(0)->description, "Evenings only");
 }
 
+// Each count follows the typing, before the field loses its focus.
+TEST_F(GuildViewsTest, TheFormsCountsFollowTheTyping) {
+  GuildMenuManager::Instance()->ShowCreate(true);
+  StepSeconds(1);
+  const std::string form = "GuildCreateView/Form/Content/";
+  for (const std::string field : {"Name", "ShortName", "Description", "GuildNotice"}) {
+    Do({"tap " + form + field + "/Input", "type Owl"});
+    EXPECT_THAT(Tree(form + field + "/Input"), HasSubstr("Owl")) << field;
+    EXPECT_THAT(Tree(form + field + "/Len"), HasSubstr("\"3\"")) << field;
+  }
+}
+
 }  // namespace
 }  // namespace varnex::Main::Community::UserGuild
