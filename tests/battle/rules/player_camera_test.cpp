@@ -69,5 +69,20 @@ TEST_F(PlayerCameraTest, OnlyAClipInterruptsTheFinishCamera) {
   EXPECT_EQ(m_camera->GetCameraParam(), clip);
 }
 
+// A block between the hero and its camera would hide the hero, or hold the camera inside itself:
+// the camera stands before it, and goes back out once it has gone.
+TEST_F(PlayerCameraTest, TheCameraStandsBeforeABlockBehindTheHero) {
+  m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
+  SceneObject& block = Spawn("{use: battle/stage/block, position: [0, 0, -3], scale: [4, 5, 1]}");
+  StepSeconds(1);
+  const Vec3 camera = m_camera->Pivot()->Position();
+  EXPECT_GT(camera.z, -2.5f) << "in front of the block's face";
+  EXPECT_LT(camera.z, 0) << "still behind the hero";
+  EXPECT_NEAR(camera.y, 3, 0.01f);
+  Destroy(&block);
+  StepSeconds(3);
+  EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), Vec3(0, 3, -4)), 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace varnex

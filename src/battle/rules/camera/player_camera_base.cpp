@@ -11,8 +11,10 @@
 #include "battle/presentation/camera/maya_camera_converter.h"
 #include "battle/rules/battle_controller.h"
 #include "common/game_utility.h"
+#include "core/layer_id.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/clip_player.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/input/pointer.h"
@@ -28,6 +30,9 @@ using AcGameUtility::CalcInterpolation;
 // Short of a half turn, so that the direction of the swing is decided.
 constexpr float kFlipDegrees = 178;
 constexpr float kHalfTurn = 180;
+
+// The camera keeps this far from scenery, a little more than its near plane reaches.
+constexpr float kSceneryClearance = 0.3f;
 
 float FrameSeconds() { return AcGameTimer::System().unscaledDeltaTime(); }
 
@@ -193,10 +198,26 @@ void AcPlayerCameraBase::UpdateOrbit(float dt) {
       CalcInterpolation(Length(m_Pivot->LocalPosition()), Length(Offset()), record.pos_comp, dt);
   m_CurrentRotation = CalcInterpolation(m_CurrentRotation, m_TargetRotation * OffsetRotation(),
                                         record.look_comp, dt);
-  m_Pivot->SetLocalPosition(m_CurrentRotation * kForward * distance);
+  m_Pivot->SetLocalPosition(ClearOfScenery(m_CurrentRotation * kForward * distance));
   m_Pivot->SetRotation(
       CalcInterpolation(m_Pivot->Rotation(), ViewRotation(), record.look_comp, dt));
   UpdateFov(dt);
+}
+
+// A block behind the hero would hide it, or hold the camera inside itself: the camera comes in
+// along its line to the look point until nothing stands between them. It eases back out as the
+// record's distance does.
+Vec3 AcPlayerCameraBase::ClearOfScenery(const Vec3& localPosition) const {
+  const SceneObject* root = m_Pivot->Parent();
+  if (!root) return localPosition;
+  const Vec3 lookPoint = root->Position() + kUp * m_cameraParam->look_y;
+  const Vec3 toCamera = root->TransformPoint(localPosition) - lookPoint;
+  const float reach = Length(toCamera);
+  const std::optional<RayHit> hit =
+      Physics::SphereCast(lookPoint, kSceneryClearance, toCamera, reach,
+                          {LayerFlag::Default, Physics::Triggers::Ignore});
+  if (!hit) return localPosition;
+  return root->InverseTransformPoint(lookPoint + toCamera * (hit->distance / reach));
 }
 
 void AcPlayerCameraBase::UpdateFov(float dt) {

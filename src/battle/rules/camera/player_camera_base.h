@@ -104,6 +104,7 @@ class AcPlayerCameraBase : public AcLateUpdateCamera {
   void UpdateFov(float dt);
   void UpdateRoll(float dt);
   void UpdateOrbit(float dt);
+  Vec3 ClearOfScenery(const Vec3& localPosition) const;
   void UpdateAnimation(float dt);
   void UpdateConvertedCameraAnimation();
   void UpdateForceLook(float dt);
