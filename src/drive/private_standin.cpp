@@ -20,8 +20,9 @@ namespace {
 
 // Only the datagram servers care about single frames, and each step costs a round trip.
 constexpr int kFramesPerLazyStep = 6;
-// A message that a step sends crosses this machine's loopback at once; one that the client's link
-// has closed on never comes, and costs this much real time.
+// A message that a step sends crosses this machine's loopback at once, unless the machine is so
+// busy that a thread waits longer than this; one that the client's link has closed on never comes,
+// and costs this much real time twice.
 constexpr auto kLongestMessageWait = std::chrono::milliseconds(250);
 constexpr auto kMessagePollInterval = std::chrono::microseconds(200);
 // The client's links to a stand-in that was killed break at once on this machine; the wait only
@@ -99,9 +100,9 @@ void PrivateStandin::Start() {
   m_process = std::make_unique<StandinProcess>(m_options);
   m_framesBehind = 0;
   m_sentBefore = 0;
-  m_receivedBefore = WebSocketMessagesReceived();
+  m_messages.Restart(WebSocketMessagesReceived());
   m_pacedBefore = 0;
-  m_bytesReceivedBefore = HttpBytesReceived();
+  m_bytes.Restart(HttpBytesReceived());
   m_requestsRead = 0;
   m_requestsMadeBefore = HttpRequestsMade();
   if (m_seed) m_process->Command(fmt::format("seed {}", *m_seed));
@@ -181,18 +182,17 @@ void PrivateStandin::AwaitWhatItSent() { AwaitWhatItSent(m_process->Command("sen
 void PrivateStandin::AwaitWhatItSent(const std::vector<std::string>& answer) {
   if (answer.empty()) return;
   const uint64_t sent = std::stoull(answer.front());
-  const uint64_t due = sent - std::exchange(m_sentBefore, sent);
+  m_messages.Expect(sent - std::exchange(m_sentBefore, sent));
   const uint64_t paced = answer.size() > 1 ? std::stoull(answer[1]) : m_pacedBefore;
-  const uint64_t bytesDue = paced - std::exchange(m_pacedBefore, paced);
+  m_bytes.Expect(paced - std::exchange(m_pacedBefore, paced));
   if (answer.size() > 2) m_requestsRead = std::stoull(answer[2]);
   const auto deadline = std::chrono::steady_clock::now() + kLongestMessageWait;
-  while ((WebSocketMessagesReceived() - m_receivedBefore < due ||
-          HttpBytesReceived() - m_bytesReceivedBefore < bytesDue) &&
+  while ((!m_messages.AreIn(WebSocketMessagesReceived()) || !m_bytes.AreIn(HttpBytesReceived())) &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(kMessagePollInterval);
   }
-  m_receivedBefore = WebSocketMessagesReceived();
-  m_bytesReceivedBefore = HttpBytesReceived();
+  m_messages.Settle(WebSocketMessagesReceived());
+  m_bytes.Settle(HttpBytesReceived());
 }
 
 }  // namespace varnex::drive

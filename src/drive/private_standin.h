@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/arrivals.h"
 #include "engine/base/subscription.h"
 #include "net/standin_process.h"
 
@@ -46,12 +47,12 @@ class PrivateStandin : public Owner {
   int64_t m_keptMinute = 0;
   int m_framesBehind = 0;
   bool m_usesDatagrams = false;
-  // The stand-in's count of messages written and ours of messages received, at the last step.
+  // The stand-in's count of messages written, at the last step, and what the client has taken in.
   uint64_t m_sentBefore = 0;
-  uint64_t m_receivedBefore = 0;
+  Arrivals m_messages;
   // The same for the bytes of paced HTTP answers.
   uint64_t m_pacedBefore = 0;
-  uint64_t m_bytesReceivedBefore = 0;
+  Arrivals m_bytes;
   // The HTTP requests that it has read, and the client's count of those made before it started.
   uint64_t m_requestsRead = 0;
   uint64_t m_requestsMadeBefore = 0;

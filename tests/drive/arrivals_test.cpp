@@ -1,0 +1,37 @@
+#include "drive/arrivals.h"
+
+#include <gtest/gtest.h>
+
+namespace varnex::drive {
+namespace {
+
+// A push that a busy machine delivers after its wait gave up pays what it owed, and does not stand
+// for the next push, which the next wait still waits for.
+TEST(Arrivals, OneThatComesLateDoesNotStandForTheNext) {
+  Arrivals messages;
+  messages.Expect(1);
+  EXPECT_FALSE(messages.AreIn(0));
+  messages.Settle(0);
+  messages.Expect(1);
+  EXPECT_FALSE(messages.AreIn(1));
+  EXPECT_TRUE(messages.AreIn(2));
+  messages.Settle(2);
+  messages.Expect(0);
+  EXPECT_TRUE(messages.AreIn(2));
+}
+
+// One on a link that has closed never comes: it holds up one more wait, and then none.
+TEST(Arrivals, OneThatNeverComesIsForgivenAfterTheNextWait) {
+  Arrivals messages;
+  messages.Expect(1);
+  messages.Settle(0);
+  messages.Expect(0);
+  EXPECT_FALSE(messages.AreIn(0));
+  messages.Settle(0);
+  messages.Expect(1);
+  EXPECT_FALSE(messages.AreIn(0));
+  EXPECT_TRUE(messages.AreIn(1));
+}
+
+}  // namespace
+}  // namespace varnex::drive
