@@ -12,6 +12,7 @@
 
 namespace varnex {
 
+class AcBattleSkillUseTutorialBase;
 class AcTutorialGuide;
 class AcTutorialTouchBlock;
 class AcTutorialUIObject;
@@ -226,10 +227,9 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   // A lesson's last page: a picture under a title, which the back key also closes.
   Routine ReadPictureWindow(std::string picture, std::string title, TextKey body);
   // The player uses a skill that a window asks for, and only that use closes it: time, frozen
-  // under the window, runs for the skill and stops again once it is over and the window has gone
-  // (tutorial/lessons/team_lessons.cpp).
-  template <class Lesson>
-  Routine UseSkillUnderWindow(Ref<Lesson> lesson, std::string header, TextKey body);
+  // under the window, runs for the skill and stops again once it is over and the window has gone.
+  Routine UseSkillUnderWindow(Ref<AcBattleSkillUseTutorialBase> lesson, std::string header,
+                              TextKey body);
 
   // The step chains.
   using Chain = Routine (AcTutorialManager::*)();

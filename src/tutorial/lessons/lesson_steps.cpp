@@ -1,10 +1,12 @@
 // The steps that the battle lessons' chains share.
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "battle/rules/presentation/battle_3d_root.h"
+#include "core/time/game_timer.h"
 #include "engine/prefab/prefab.h"
 #include "engine/render/texture.h"
 #include "masterdata/text/text_table.h"
 #include "tutorial/battle_tutorial_base.h"
+#include "tutorial/lessons/team_lessons.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_window.h"
@@ -66,6 +68,18 @@ Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowTaskWindow(TutorialWind
         window->ShowProgressBar();
         return window;
       });
+}
+
+Routine AcTutorialManager::UseSkillUnderWindow(Ref<AcBattleSkillUseTutorialBase> lesson,
+                                               std::string header, TextKey body) {
+  const Ref<AcTutorialWindow> cachedWindow =
+      co_await ShowLessonWindow(TutorialWindowType::Top, std::move(header), body);
+  cachedWindow->SetBackgroundButtonEnabled(false);
+  cachedWindow->SetIsArrowVisible(false);
+  co_await lesson->WaitInputSkill();
+  AcGameTimer::ResumeTime();
+  co_await Observe::WhenAllDone(lesson->WaitExecSkill(), cachedWindow->CloseAsObservable());
+  AcGameTimer::StopTime();
 }
 
 Observable<Ref<AcTutorialGuide>> AcTutorialManager::ShowLessonGuide(UiRect* (*target)(),

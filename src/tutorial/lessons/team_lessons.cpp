@@ -120,14 +120,6 @@ Observable<> AcBattleSkillTutorial::WaitMoveCloseEnemy() {
   return RunStep(StateWaitMoveCloseEnemy(), onWaitMoveCloseEnemy);
 }
 
-Observable<> AcBattleSkillTutorial::WaitInputSkill() {
-  return RunStep(StateWaitInputSkill(), onWaitInputSkill);
-}
-
-Observable<> AcBattleSkillTutorial::WaitExecSkill() {
-  return RunStep(StateWaitExecSkill(), onWaitExecSkill);
-}
-
 Routine AcBattleSkillTutorial::StateWaitMoveCloseEnemy() {
   const float facing =
       std::cos(AcBattleParam::Instance()->SKILL_TARGET_ANGLE_LIMIT * kRadiansPerDegree) -
@@ -200,14 +192,6 @@ Observable<> AcBattleSpAttackTutorial::WaitBattle() {
 
 Observable<> AcBattleSpAttackTutorial::FillSkillGaugeMax() {
   return RunStep(StateFillSkillGaugeMax(), onFillSkillGaugeMax);
-}
-
-Observable<> AcBattleSpAttackTutorial::WaitInputSkill() {
-  return RunStep(StateWaitInputSkill(), onWaitInputSkill);
-}
-
-Observable<> AcBattleSpAttackTutorial::WaitExecSkill() {
-  return RunStep(StateWaitExecSkill(), onWaitExecSkill);
 }
 
 Routine AcBattleSpAttackTutorial::StateSetup() {
@@ -302,19 +286,6 @@ std::string Page(const char* header, int page, int pages) {
 }
 
 }  // namespace
-
-template <class Lesson>
-Routine AcTutorialManager::UseSkillUnderWindow(Ref<Lesson> lesson, std::string header,
-                                               TextKey body) {
-  const Ref<AcTutorialWindow> cachedWindow =
-      co_await ShowLessonWindow(TutorialWindowType::Top, std::move(header), body);
-  cachedWindow->SetBackgroundButtonEnabled(false);
-  cachedWindow->SetIsArrowVisible(false);
-  co_await lesson->WaitInputSkill();
-  AcGameTimer::ResumeTime();
-  co_await Observe::WhenAllDone(lesson->WaitExecSkill(), cachedWindow->CloseAsObservable());
-  AcGameTimer::StopTime();
-}
 
 Routine AcTutorialManager::PlayBattleTeamTutorial() {
   using enum TutorialWindowType;

@@ -37,45 +37,55 @@ class AcBattleLvUpTutorial final : public AcBattleTeamTutorialBase {
   ResultSubject<> onWaitLvUpSubject;
 };
 
+// A team lesson in which the player uses a skill that a window asks for: a step for the use, and
+// one for the skill to play out.
+class AcBattleSkillUseTutorialBase : public AcBattleTeamTutorialBase {
+ public:
+  Observable<> WaitInputSkill() { return RunStep(StateWaitInputSkill(), onWaitInputSkill); }
+  Observable<> WaitExecSkill() { return RunStep(StateWaitExecSkill(), onWaitExecSkill); }
+
+ protected:
+  virtual Routine StateWaitInputSkill() = 0;
+  virtual Routine StateWaitExecSkill() = 0;
+
+ private:
+  ResultSubject<> onWaitInputSkill;
+  ResultSubject<> onWaitExecSkill;
+};
+
 // Lesson 80: the card of the first slot, used on an enemy close in front.
-class AcBattleSkillTutorial final : public AcBattleTeamTutorialBase {
+class AcBattleSkillTutorial final : public AcBattleSkillUseTutorialBase {
  public:
   static void Describe(Schema<AcBattleSkillTutorial>& schema);
 
   Observable<> SetupTutorial();
   Observable<> WaitMoveCloseEnemy();
-  Observable<> WaitInputSkill();
-  Observable<> WaitExecSkill();
 
  private:
   Routine StateWaitMoveCloseEnemy();
-  Routine StateWaitInputSkill();
-  Routine StateWaitExecSkill();
+  Routine StateWaitInputSkill() override;
+  Routine StateWaitExecSkill() override;
 
   float m_enemyCloseDist = 5;
   ResultSubject<> onSetupCompleteSubject;
   ResultSubject<> onWaitMoveCloseEnemy;
-  ResultSubject<> onWaitInputSkill;
-  ResultSubject<> onWaitExecSkill;
 };
 
 // Lesson 90: the hero skill, once the team holds enough areas.
-class AcBattleSpAttackTutorial final : public AcBattleTeamTutorialBase {
+class AcBattleSpAttackTutorial final : public AcBattleSkillUseTutorialBase {
  public:
   static void Describe(Schema<AcBattleSpAttackTutorial>& schema);
 
   Observable<> SetupTutorial();
   Observable<> WaitBattle();
   Observable<> FillSkillGaugeMax();
-  Observable<> WaitInputSkill();
-  Observable<> WaitExecSkill();
 
  private:
   Routine StateSetup();
   Routine StateWaitBattle();
   Routine StateFillSkillGaugeMax();
-  Routine StateWaitInputSkill();
-  Routine StateWaitExecSkill();
+  Routine StateWaitInputSkill() override;
+  Routine StateWaitExecSkill() override;
 
   bool m_isUseTutorialBeginTime = true;
   float m_tutorialBeginTime = 60;
@@ -85,8 +95,6 @@ class AcBattleSpAttackTutorial final : public AcBattleTeamTutorialBase {
   ResultSubject<> onSetupCompleteSubject;
   ResultSubject<> onWaitBattle;
   ResultSubject<> onFillSkillGaugeMax;
-  ResultSubject<> onWaitInputSkill;
-  ResultSubject<> onWaitExecSkill;
 };
 
 }  // namespace varnex
