@@ -22,20 +22,15 @@
 namespace varnex::Main::Battle::Common {
 namespace {
 
+using Account::DeckEdit::ShareOf;
+using Account::DeckEdit::TunableParam;
 using Main::CacheData::ObservableUserData;
 using Main::Common::BattleViewMode;
 using Main::Common::MainViewArgs;
 using Windows::LoadedImage;
 
 constexpr float kFullSpeed = 100;
-
-// A missing or zero maximum leaves the bar empty.
-float Share(float value, float maximum) { return maximum > 0 ? value / maximum : 0; }
-
-float DeckParamMax(int param) {
-  const auto record = AcMasterDataAll::GetById("HOME_DECK_PARAM_MAX");
-  return record ? record->GetParamByIndex(param) : 0;
-}
+constexpr const char* kDeckParamMax = "HOME_DECK_PARAM_MAX";
 
 }  // namespace
 
@@ -76,6 +71,14 @@ void DeckCardList::SetData(const Ptr<structure::CardInfo>& card1,
 }
 VARNEX_COMPONENT(DeckCardList);
 
+void ShowFigureBars(const std::array<UiImage*, 4>& minBars, const std::array<UiImage*, 4>& maxBars,
+                    const DeckFigures& shown, const DeckFigures& second, const DeckFigures& full) {
+  for (size_t figure = 0; figure < full.size(); ++figure) {
+    minBars[figure]->SetFillAmount(ShareOf(shown[figure], full[figure]));
+    maxBars[figure]->SetFillAmount(ShareOf(second[figure], full[figure]));
+  }
+}
+
 // The battle menu's rule: the rows of the held cards at their levels, added up and multiplied by
 // the hero's level-1 figures; cards that the player does not hold count for nothing. The bars
 // measure the sums against the tunable maxima, and both bars of a figure show the same.
@@ -101,16 +104,11 @@ void DeckParamPanel::SetData(const DeckParamItem& item) {
   txtLife->SetText(fmt::format("{:.0f}", sum.Life));
   txtSpeed->SetText(fmt::format("{:.2f}", sum.MoveSpeed));
   // Both sets of bars show the same figures.
-  for (const auto& [bar, value, maximum] : {std::tuple{imgAttackMin, sum.Attack, DeckParamMax(0)},
-                                            std::tuple{imgAttackMax, sum.Attack, DeckParamMax(0)},
-                                            std::tuple{imgGuardMin, sum.Defence, DeckParamMax(1)},
-                                            std::tuple{imgGuardMax, sum.Defence, DeckParamMax(1)},
-                                            std::tuple{imgLifeMin, sum.Life, DeckParamMax(2)},
-                                            std::tuple{imgLifeMax, sum.Life, DeckParamMax(2)},
-                                            std::tuple{imgSpeedMin, sum.MoveSpeed, kFullSpeed},
-                                            std::tuple{imgSpeedMax, sum.MoveSpeed, kFullSpeed}}) {
-    bar->SetFillAmount(Share(value, maximum));
-  }
+  const DeckFigures full{TunableParam(kDeckParamMax, 1), TunableParam(kDeckParamMax, 2),
+                         TunableParam(kDeckParamMax, 3), kFullSpeed};
+  ShowFigureBars({imgAttackMin.Get(), imgGuardMin.Get(), imgLifeMin.Get(), imgSpeedMin.Get()},
+                 {imgAttackMax.Get(), imgGuardMax.Get(), imgLifeMax.Get(), imgSpeedMax.Get()},
+                 FiguresOf(sum), FiguresOf(sum), full);
 }
 
 void DeckParamPanel::Describe(Schema<DeckParamPanel>& schema) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/widgets/list_panels.h"
 #include "outgame/home/widgets/list_views.h"
@@ -34,6 +36,19 @@ class DeckCardList final : public Main::Common::FixedListPanel<DeckCard, Ptr<str
   void SetData(const Ptr<structure::CardInfo>& card1, const Ptr<structure::CardInfo>& card2,
                const Ptr<structure::CardInfo>& card3, const Ptr<structure::CardInfo>& card4);
 };
+
+// Attack, guard, life and speed, in that order.
+using DeckFigures = std::array<float, 4>;
+
+template <class Params>
+DeckFigures FiguresOf(const Params& params) {
+  return {params.Attack, params.Defence, params.Life, params.MoveSpeed};
+}
+
+// The bars of the battle menu's figure panels, attack, guard, life and speed in turn: those ending
+// in Min show `shown` and those ending in Max `second`, each as a share of its figure in `full`.
+void ShowFigureBars(const std::array<UiImage*, 4>& minBars, const std::array<UiImage*, 4>& maxBars,
+                    const DeckFigures& shown, const DeckFigures& second, const DeckFigures& full);
 
 struct DeckParamItem {
   Ptr<structure::HeroInfo> heroInfo;

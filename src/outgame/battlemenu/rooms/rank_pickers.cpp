@@ -25,12 +25,11 @@
 namespace varnex::Main::Battle::Rank {
 namespace {
 
+using Account::DeckEdit::ShareOf;
 using CacheData::ObservableMasterData;
 using CacheData::ObservableUserData;
 using Main::Common::MainViewArgs;
 using Windows::LoadedImage;
-
-float Share(float value, float whole) { return whole > 0 ? value / whole : 0; }
 
 // Halves away from zero.
 std::string Whole(float value) { return std::to_string(static_cast<int>(std::round(value))); }
@@ -60,10 +59,10 @@ void HeroListPanelComponent::SetData(const HeroListPanelItem& item) {
   txtLife->SetText(Whole(figures.Life));
   txtSpeed->SetText(Whole(figures.MoveSpeed));
   const auto most = AcMasterDataAll::GetOrZeros("HOME_HERO_PARAM_MAX");
-  imgAttack->SetFillAmount(Share(figures.Attack, most.param1));
-  imgGuard->SetFillAmount(Share(figures.Defence, most.param2));
-  imgLife->SetFillAmount(Share(figures.Life, most.param3));
-  imgSpeed->SetFillAmount(Share(figures.MoveSpeed, most.param5));
+  imgAttack->SetFillAmount(ShareOf(figures.Attack, most.param1));
+  imgGuard->SetFillAmount(ShareOf(figures.Defence, most.param2));
+  imgLife->SetFillAmount(ShareOf(figures.Life, most.param3));
+  imgSpeed->SetFillAmount(ShareOf(figures.MoveSpeed, most.param5));
   const bool owned = ObservableUserData::Hero().Get(hero.Id()) != nullptr;
   selectButton->SetInteractable(owned);
   imgLocked->SetActive(!owned);
@@ -145,7 +144,7 @@ void DeckCard::SetData(const int& cardId) {
   LoadedImage::Load(*imgStar, card->ImageRarity());
   txtLevel->SetText(Format("Lv {0,2}/{1,2}", level.level, level.limitLevel));
   imgLevel->SetFillAmount(
-      Share(static_cast<float>(level.level), static_cast<float>(level.limitLevel)));
+      ShareOf(static_cast<float>(level.level), static_cast<float>(level.limitLevel)));
 }
 
 void DeckCard::Describe(Schema<DeckCard>& schema) {
@@ -199,14 +198,10 @@ void DeckParamPanel::SetData(const std::vector<int>& cardIds) {
   guard->SetText(Format("{0:0}", shown.Defence));
   life->SetText(Format("{0:0}", shown.Life));
   speed->SetText(Format("{0:0.00}", shown.MoveSpeed));
-  imgAttackMin->SetFillAmount(Share(sets[0].Attack, sets[2].Attack));
-  imgAttackMax->SetFillAmount(Share(sets[1].Attack, sets[2].Attack));
-  imgGuardMin->SetFillAmount(Share(sets[0].Defence, sets[2].Defence));
-  imgGuardMax->SetFillAmount(Share(sets[1].Defence, sets[2].Defence));
-  imgLifeMin->SetFillAmount(Share(sets[0].Life, sets[2].Life));
-  imgLifeMax->SetFillAmount(Share(sets[1].Life, sets[2].Life));
-  imgSpeedMin->SetFillAmount(Share(sets[0].MoveSpeed, sets[2].MoveSpeed));
-  imgSpeedMax->SetFillAmount(Share(sets[1].MoveSpeed, sets[2].MoveSpeed));
+  Common::ShowFigureBars(
+      {imgAttackMin.Get(), imgGuardMin.Get(), imgLifeMin.Get(), imgSpeedMin.Get()},
+      {imgAttackMax.Get(), imgGuardMax.Get(), imgLifeMax.Get(), imgSpeedMax.Get()},
+      Common::FiguresOf(sets[0]), Common::FiguresOf(sets[1]), Common::FiguresOf(sets[2]));
 }
 
 void DeckParamPanel::Describe(Schema<DeckParamPanel>& schema) {

@@ -25,9 +25,10 @@ float TunableParam(const char* tunable, int param) {
   return record ? record->GetParamByIndex(param - 1) : 0;
 }
 
+float ShareOf(float value, float whole) { return whole > 0 ? value / whole : 0; }
+
 float ShareOf(float value, const char* tunable, int param) {
-  const float maximum = TunableParam(tunable, param);
-  return maximum > 0 ? value / maximum : 0;
+  return ShareOf(value, TunableParam(tunable, param));
 }
 
 std::array<int, 4> CardsOf(const structure::DeckInfo& deck) {

@@ -15,6 +15,8 @@ AcMasterDataCardExp::LevelData LevelOf(int cardId, int copiesWhenNotHeld);
 AcMasterDataCard::CardParam ParamsAtLevel(int cardId, int level);
 // A tunable's parameter (1 to 6); 0 when it is missing.
 float TunableParam(const char* tunable, int param);
+// A share of `whole`; nothing for a whole of zero or less.
+float ShareOf(float value, float whole);
 // A share of a tunable's parameter (1 to 3); nothing for a missing or zero maximum.
 float ShareOf(float value, const char* tunable, int param);
 // The four cards of a deck, slot by slot.
