@@ -30,6 +30,7 @@
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/player_info.h"
+#include "outgame/home/widgets/card_widgets.h"
 #include "outgame/home/world/card_image.h"
 #include "outgame/home/world/hero_manager.h"
 #include "outgame/windows/loaded_image.h"
@@ -365,19 +366,9 @@ void CardGachaResultView::SetData() {
   const auto skill = AcMasterDataCardSkill::GetRecordById(master->skill_id);
   const auto info = AcMasterDataCardExp::GetLevelInfoByExp(tmpCardId, owned->count, owned->exp,
                                                            owned->limitBreak);
-  const bool breakable = owned->limitBreak < info.limitBreak;
-  imgLimitBreakable->SetActive(breakable);
-  txtAquiredCount->SetText(std::to_string(info.acquiredCount));
-  txtRequireCount->SetText(
-      owned->limitBreak < info.maxLimitBreak ? std::to_string(info.requireCount) : "-");
-  txtLimitBreakable->SetText(breakable ? AcMasterDataUtility::LIMIT_BREAK_TEXT02()
-                                       : AcMasterDataUtility::LIMIT_BREAK_TEXT01());
-  const Color colour = breakable ? AcMasterDataUtility::LIMIT_BREAK_COLOR02
-                                 : AcMasterDataUtility::LIMIT_BREAK_COLOR01;
-  for (UiText* text :
-       {txtLimitBreakable.Get(), txtAquiredCount.Get(), txtPar.Get(), txtRequireCount.Get()}) {
-    text->SetColor(colour);
-  }
+  Common::ShowLimitBreakCounters(
+      {*imgLimitBreakable, *txtLimitBreakable, *txtAquiredCount, *txtPar, *txtRequireCount},
+      owned->limitBreak, info);
   txtCardLevel->SetText(std::to_string(info.level));
   txtSkillInfo->SetText(skill ? skill->Info() : "");
   txtSkillCoolDown->SetText(std::to_string(Truncated(master->timer_skill_max)));

@@ -24,6 +24,7 @@
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/player_info.h"
+#include "outgame/home/widgets/card_widgets.h"
 #include "outgame/home/widgets/press_buttons.h"
 #include "outgame/home/world/card_image.h"
 
@@ -154,20 +155,9 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
                                const AcMasterDataCardRecord& master,
                                const AcMasterDataCardExp::LevelData& info, bool init) {
   const std::array<float, 3> values = ParamsAt(master.id, info.level == 0 ? 1 : info.level);
-  const bool breakable = card.limitBreak < info.limitBreak;
-  imgLimitBreakable->SetActive(breakable);
-  txtAquiredCount->SetText(std::to_string(info.acquiredCount));
-  txtRequireCount->SetText(card.limitBreak < info.maxLimitBreak ? std::to_string(info.requireCount)
-                                                                : "-");
-  txtLimitBreakable->SetText(breakable ? AcMasterDataUtility::LIMIT_BREAK_TEXT02()
-                                       : AcMasterDataUtility::LIMIT_BREAK_TEXT01());
-  const Color colour = breakable ? AcMasterDataUtility::LIMIT_BREAK_COLOR02
-                                 : AcMasterDataUtility::LIMIT_BREAK_COLOR01;
-  for (UiText* text :
-       {txtLimitBreakable.Get(), txtAquiredCount.Get(), txtPar.Get(), txtRequireCount.Get()}) {
-    text->SetColor(colour);
-  }
-  imgLine->SetColor(colour);
+  imgLine->SetColor(Common::ShowLimitBreakCounters(
+      {*imgLimitBreakable, *txtLimitBreakable, *txtAquiredCount, *txtPar, *txtRequireCount},
+      card.limitBreak, info));
 
   const auto maxima = AcMasterDataAll::GetOrZeros("HOME_CARD_PARAM_MAX");
   const std::array<float, 3> full{maxima.param1, maxima.param2, maxima.param3};

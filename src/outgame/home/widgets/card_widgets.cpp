@@ -10,6 +10,7 @@
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/master_data_utility.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/windows/loaded_image.h"
 #include "protocol/structure/card.h"
@@ -146,5 +147,23 @@ void CardParamPanel::UpdateData(const structure::CardInfo& card) {
   txtSkillCast->SetText(skill->CastTime());
 }
 
+Color ShowLimitBreakCounters(const LimitBreakCounters& counters, int limitBreak,
+                             const AcMasterDataCardExp::LevelData& info) {
+  const bool breakable = limitBreak < info.limitBreak;
+  counters.mark.SetActive(breakable);
+  counters.acquired.SetText(std::to_string(info.acquiredCount));
+  counters.required.SetText(limitBreak < info.maxLimitBreak ? std::to_string(info.requireCount)
+                                                            : "-");
+  counters.state.SetText(breakable ? AcMasterDataUtility::LIMIT_BREAK_TEXT02()
+                                   : AcMasterDataUtility::LIMIT_BREAK_TEXT01());
+  const Color colour = breakable ? AcMasterDataUtility::LIMIT_BREAK_COLOR02
+                                 : AcMasterDataUtility::LIMIT_BREAK_COLOR01;
+  for (UiText* text : {&counters.state, &counters.acquired, &counters.per, &counters.required}) {
+    text->SetColor(colour);
+  }
+  return colour;
+}
+
 }  // namespace Main::Common
+
 }  // namespace varnex

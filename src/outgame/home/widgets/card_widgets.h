@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/base/color.h"
 #include "engine/base/event.h"
 #include "engine/reactive/subject.h"
 #include "engine/ui/rect.h"
+#include "masterdata/card/card_exp_table.h"
 #include "protocol/fwd.h"
 
 namespace varnex {
@@ -85,6 +87,19 @@ class CardParamPanel final : public UiComponent {
   int m_cardId = 0;
   int m_cardIndex = -1;
 };
+
+// The limit-break counters of a card page: the copies held, those that the next limit break needs
+// ("-" once the card has none left) and whether one can be done now, all in one colour, which it
+// gives back.
+struct LimitBreakCounters {
+  SceneObject& mark;
+  UiText& state;
+  UiText& acquired;
+  UiText& per;
+  UiText& required;
+};
+Color ShowLimitBreakCounters(const LimitBreakCounters& counters, int limitBreak,
+                             const AcMasterDataCardExp::LevelData& info);
 
 }  // namespace Main::Common
 }  // namespace varnex
