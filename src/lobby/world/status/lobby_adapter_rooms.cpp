@@ -259,6 +259,8 @@ void AcLobbyPlayerStatusManager::JoinArenaRoom(Ptr<common::LobbyPlayerStatusInfo
       });
 }
 
+// A side that does not reach the lounge only leaves the other members' icons as they were, so a
+// failure is let go.
 void AcLobbyPlayerStatusManager::ReportJoinType(LobbyAdapterJoinType joinType) {
   ObservableLobbySocket::Request(
       lobbymessage::ReqChangeAdapterJoinType{
@@ -355,6 +357,7 @@ void AcLobbyPlayerStatusManager::OnJoinMatchingArenaRoom(const PshArenaRoom& pus
   args.RankMatchMode = push.arenaType == ArenaType::ARENA_TYPE_RANK
                            ? Main::Common::RankMatchMode::NORMAL
                            : Main::Common::RankMatchMode::ENJOY;
+  // The wait for the match takes the screen; nothing opened before may stay over it.
   if (OutgameDialogManager::IsValid()) OutgameDialogManager::Instance()->CloseModalDialog();
   AcConfigMenueWindow::Close();
   if (Main::Windows::WindowsManager::IsValid()) {
@@ -363,6 +366,8 @@ void AcLobbyPlayerStatusManager::OnJoinMatchingArenaRoom(const PshArenaRoom& pus
   ShowWaitingRankMatch();
 }
 
+// A guest has no view open yet, so the wait starts the stack; the host's arena room view gives way
+// to it.
 void AcLobbyPlayerStatusManager::ShowWaitingRankMatch() {
   if (!AcLobbyViewManager::IsValid()) return;
   const bool isStackEmpty = !Main::Common::MainContentViewManager::IsValid() ||
@@ -371,6 +376,7 @@ void AcLobbyPlayerStatusManager::ShowWaitingRankMatch() {
       isStackEmpty, [this] { LeaveAdapterDisplayDialog(OwnAdapterId(), false, {}, {}); });
 }
 
+// Any other news of the matching, a cancel or an error among them, means no battle comes of it.
 void AcLobbyPlayerStatusManager::OnReceiveUpdateRankMatch(const Ptr<PshRankMatch>& push) {
   if (push->type != PshRankMatch::EventType::EVENT_COMPLETE_MATCHING) {
     return LeaveAdapter(OwnAdapterId(), false, {});
@@ -387,6 +393,7 @@ void AcLobbyPlayerStatusManager::StartRankMatchBattle(Ptr<PshRankMatch> push) {
   MoveToBattle(
       *this, std::move(room),
       [push, arenaId] {
+        // A match is fought by its arena's rules alone, and its scores start afresh.
         AcGameStatus::ResetHomeCustomRule();
         AcGameStatus::ResetHomeEventRule();
         ObservableUserData::BattleScore().Clear();
@@ -438,6 +445,8 @@ void AcLobbyPlayerStatusManager::OnReceiveUpdateCustomRoom(const Ptr<PshCustomRo
             if (AcLobbyGuiAdapterInfoManager::IsValid()) {
               AcLobbyGuiAdapterInfoManager::Instance()->ShowBattleCustom(push, adapterId, isHost);
             }
+            // The room view is where the players choose their sides and the host starts; an
+            // audience member only waits for the battle.
             if ((isHost || push->type == PshCustomRoom::EventType::EVENT_JOIN) &&
                 AcLobbyViewManager::IsValid()) {
               const int roomId = push->roomId;

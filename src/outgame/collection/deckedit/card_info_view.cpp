@@ -39,6 +39,7 @@ constexpr const char* kFlashClip = "Rebirth_RewardRoot";
 
 std::string NoDecimals(float value) { return Format("{0:f0}", value); }
 
+// A card's table has a row a level from row 1 on; a level past the last row reads the last.
 std::array<float, 3> ParamsAt(int cardId, int level) {
   const auto params = AcMasterDataCard::GetParamById(cardId);
   const size_t at = static_cast<size_t>(std::clamp(level, 1, static_cast<int>(params.size()) - 1));
@@ -50,6 +51,7 @@ std::array<float, 3> ParamsAt(int cardId, int level) {
 
 void CardInfoView::OnStart() {
   MainContentView::OnStart();
+  // The layout's card menu button does nothing on this page.
   btnMenuCardView->Clicked().Subscribe(this, [] {});
   btnLimitBreak->Clicked().Subscribe(this, [this] { LimitBreak(); });
   btnLvUpMax->Clicked().Subscribe(this, [this] { LevelUpToMax(); });
@@ -67,6 +69,8 @@ void CardInfoView::OnStart() {
   }
 }
 
+// The page stays blocked while the limit break's flash plays, and the card takes its new frame when
+// the flash ends.
 void CardInfoView::OnUpdate() {
   PlaceLimitInfo();
   if (!isLimitBreakAnim) return;
@@ -77,6 +81,7 @@ void CardInfoView::OnUpdate() {
   Manager()->SetBlocking(false);
 }
 
+// The limit-break counters sit on top of the info panel, whose height follows its text.
 void CardInfoView::PlaceLimitInfo() {
   const float height = InfoPanel->Size().y;
   if (height == m_lastPanelHeight) return;
@@ -165,6 +170,8 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
   const std::array<UiText*, 3> texts02{txtAttack02.Get(), txtGuard02.Get(), txtLife02.Get()};
   const std::array<UiImage*, 3> bars01{imgAttack01.Get(), imgGuard01.Get(), imgLife01.Get()};
   const std::array<UiImage*, 3> bars02{imgAttack02.Get(), imgGuard02.Get(), imgLife02.Get()};
+  // The 01 bars keep the figures as the page opened and the 02 bars follow the level that the
+  // charge reaches; a figure that has grown is written in the 02 style instead.
   for (size_t i = 0; i < 3; ++i) {
     texts01[i]->SetText(NoDecimals(values[i]));
     bars02[i]->SetFillAmount(full[i] > 0 ? values[i] / full[i] : 0);

@@ -139,6 +139,7 @@ void CompeCreateView::Ready(std::vector<CompeInfoItemPtr> aCompeInfoList,
       aMaintenanceData ? std::move(aMaintenanceData) : MakePtr<structure::MaintenanceData>();
 }
 
+// The rows of the open start-delay list know only their labels.
 std::optional<EntryTimeInfo> CompeCreateView::GetEntryTimeInfo(const std::string& aText) const {
   for (const auto& option : m_dropInfoEntryTime) {
     if (option.Label == aText) return option.Data;
@@ -173,6 +174,7 @@ void CompeCreateView::WireControls() {
   });
   m_btnCustom->Clicked().Subscribe(this, [this] {
     if (!m_viewCustom) return;
+    // The editor starts from the rules last kept: edits of a visit left without keeping them go.
     ObservableUserData::BattleRegulationHolderCurrent().Revert();
     m_viewCustom->Show(Battle::Common::EditType::Compe, false);
   });
@@ -216,6 +218,8 @@ Observable<bool> CompeCreateView::BeforeDisplay(MainContentView* preview) {
         self->m_inputComment->LengthLimit = self->m_commentLimit;
         self->m_txtNameLimit->SetText(std::to_string(self->m_nameLimit));
         self->m_txtCommentLimit->SetText(std::to_string(self->m_commentLimit));
+        // A tournament's rules are kept apart from the custom rooms' presets; from here on the
+        // editor, the labels and the checks read the tournament's.
         ObservableUserData::BattleRegulationSwitchHolder(
             ObservableUserData::EBattleRegulationEditType::Compe);
         self->_loadAndInit();
@@ -223,6 +227,7 @@ Observable<bool> CompeCreateView::BeforeDisplay(MainContentView* preview) {
       });
 }
 
+// Coming back from the rule editor, the only view that the form opens, can change only the rules.
 void CompeCreateView::BeforeDisplayOnBack(MainContentView* preview) { UpdateCustomLabel(); }
 
 Observable<bool> CompeCreateView::OnBackButton(MainContentView* preview) {
@@ -374,6 +379,7 @@ void CompeCreateView::RestoreSettings() {
                                     m_txtCommentLen.Get(), m_commentLimit, false);
     m_resizerComment->Init(comment);
     m_password = saved->Pass.value_or("");
+    // Kept as it is shown, so that a form left as restored does not count as changed.
     m_saveSettings->Pass = m_password;
     _selectDropDown(*m_dropJoinOwner, m_dropInfoJoinOwner, saved->IsJoinOwner);
     _selectDropDown(*m_dropCompeTime, m_dropInfoCompeTime, saved->CompeTime);
@@ -427,6 +433,7 @@ bool CompeCreateView::CheckInputs() {
     ShowInfo("TX_COMPE_ERROR_TITLE", nameError);
     return false;
   }
+  // Prizes are paid for with paid currency only; free currency does not count.
   const Ptr<structure::User>& user = ObservableUserData::User();
   if (user->moneyCharge < m_cost) {
     OutgameDialogManager::Instance()->ShowConfirmCancelDialog(
@@ -519,6 +526,8 @@ void CompeCreateView::_createRequest() {
       ShowErrorDialog);
 }
 
+// The answer carries only the new ids and the balances; the request's room, completed here, stands
+// for the new tournament in the list and among the player's own until they are loaded again.
 void CompeCreateView::TakeCreated(const Ptr<common::CompetitionRoom>& room,
                                   const Ptr<message::ResCreateCompetition>& answer) {
   CompeUtility::TakeBalances(answer->moneyCharge, answer->moneyFree);

@@ -153,6 +153,7 @@ void CompeTopView::OnCreate() {
   OnViewComplate.Subscribe(this, [] {
     if (HomeTransitionEffect::IsValid()) HomeTransitionEffect::Instance()->HideEffect();
   });
+  // The room may have moved on while the game was in the background; it is asked for again.
   Lifecycle::Get().paused.Subscribe(this, [this](bool paused) {
     if (paused || !IsVisible() || !m_state->IsValid()) return;
     const auto wait = AcMasterDataAll::GetById("COMPE_REQUEST_WAIT_TIME");
@@ -226,6 +227,7 @@ Observable<T> CompeTopView::LeaveWith(const std::string& message, const StreamEr
 }
 
 Observable<Ptr<ResGetCompetitionInfo>> CompeTopView::RequestCompeInfoAsObservable(int aCompeId) {
+  // A tournament's guilds come with its first fetch and are kept for the later ones.
   const bool needsGuilds = !ObservableUserData::CompeGuildInfoSet().contains(aCompeId);
   return ObservableSocket::Request(
              ReqGetCompetitionInfo{.roomId = aCompeId, .isNeedGuildInfo = needsGuilds})
@@ -250,6 +252,7 @@ Observable<Ptr<ResGetCompetitionInfo>> CompeTopView::Verdict(
   const Ptr<common::CompetitionRoom> room = m_state->RoomInfo();
   const CompetitionState phase = room->competitionState;
   const bool isRecruiting = phase == CompetitionState::STATE_RECRUIT;
+  // Once it has begun, a tournament is open only to those who joined it.
   if (!isRecruiting && !room->isJoined) {
     if (m_countdown) m_countdown->ClearCount();
     return LeaveWith<Ptr<ResGetCompetitionInfo>>(
@@ -268,6 +271,9 @@ Observable<Ptr<ResGetCompetitionInfo>> CompeTopView::Verdict(
         (blue >= fewest && red >= fewest)) {
       return RequestCompeResultAsObservable(room->roomId).Select([answer](Unit) { return answer; });
     }
+    // An owner's own tournament with a team short of players has no result and is paid back.
+    // Paid currency belongs to the store of one OS type, so the notice says whether this device
+    // got the money back.
     CompeUtility::TakeBalances(answer->moneyCharge, answer->moneyFree);
     if (m_countdown) m_countdown->ClearCount();
     return LeaveWith<Ptr<ResGetCompetitionInfo>>(
@@ -366,6 +372,7 @@ void CompeTopView::CheckAndPlayResultEffect(bool aIsFirst) {
   const ResGetCompetitionResult& result = *m_resCompeResult;
   const auto room = m_state->RoomInfo();
   if (result.blueTeamLandCount != 0 || result.redTeamLandCount != 0) {
+    // Prizes already received: the result stands as it ended, without playing it again.
     if (room->userStatus == common::CompeUserStatus::STATUS_REWARD_RECEIVED) {
       m_state->ResultEffec = ECompeTopResultEffect::Played;
       if (m_resultEffect) {
@@ -499,6 +506,8 @@ void CompeTopView::OnAggregateEnded() {
               });
 }
 
+// Several failures can close the room together, a fetch and a push for instance: one notice shows,
+// and the steps of all who asked run when it is tapped.
 void CompeTopView::ShowInformationAndRemoveAndBack(const std::string& aTitle,
                                                    const std::string& aMsg,
                                                    std::function<void()> aOnTapCallback) {
@@ -552,6 +561,8 @@ Observable<bool> CompeTopView::OnBackButton(MainContentView* preview) {
         .SelectMany(
             [this](Unit) { return m_pushManager->ReqPushStopAsObservable().LastOrDefault(); })
         .SelectMany([this](Unit) { return OnBackProc(); })
+        // A room that is gone or over cannot be left at the server; the player leaves it all the
+        // same.
         .Catch([this](const StreamError& error) {
           if (CompeUtility::IsRoomDeletedError(error)) {
             if (const Ref<CompeListView> list = ListView()) list->RemoveAndUpdate(m_targetCompeId);
@@ -575,6 +586,7 @@ Observable<bool> CompeTopView::OnBackProc() {
                                         static_cast<int>(m_state->Member()->size()));
     }
   }
+  // A finished tournament is no longer among the player's own.
   if (room && room->competitionState == CompetitionState::STATE_FINISH)
     ObservableUserData::RemoveJoinCompe(m_targetCompeId);
   if (m_compeEnvironment) m_compeEnvironment->Revert();
