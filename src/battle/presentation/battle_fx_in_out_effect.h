@@ -99,7 +99,6 @@ class AcBattleFxInOutEffect final : public Component,
   // Poses the effect without playing it.
   void SetCurrentTime(float normalizedTime, bool forward);
   void SetTimeScale(float scale) { timeScale = scale; }
-  void SetInitialScale(const Vec3& scale) { InitialScale = scale; }
   bool IsInPlayIn() const { return isForward; }
   // -1 if any system loops.
   float LongestParticleSystemLifeTime() const;

@@ -31,8 +31,6 @@ class AcBattleManager final : public AcRelayBattleManager {
       const AcBattleObjectBuffDebuff& entry);
   void SetInputPenalty(float seconds);
   void ResetInputPenalty();
-  // Whether the stall check runs; the tunable BATTLE_STALL_CHECK can turn it off.
-  bool IsStallCheckEnabled() const { return m_isEnableOverLoadSuspendCheck; }
 
   // Host changes, take-overs and returns
   void OnPshChangeHostCallback(const battle::PshChangeHost& push);
@@ -117,6 +115,7 @@ class AcBattleManager final : public AcRelayBattleManager {
   bool m_isNetworkTimeOut = false;
   int m_suspendCount = 0;
   int m_shortSuspendCount = 0;
+  // Whether the stall check runs; the tunable BATTLE_STALL_CHECK can turn it off.
   bool m_isEnableOverLoadSuspendCheck = true;
   float m_WaitNetworkElapsedTime = 0;
   double m_suspendTimer = 0;

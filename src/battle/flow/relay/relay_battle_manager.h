@@ -52,7 +52,6 @@ class AcRelayBattleManager : public AcBattleManagerBase {
   void OnPshGameStartCallback(const battle::PshGameStart& push);
   void OnPshSyncGameCallback(const battle::PshSyncGame& push);
   void OnResCheckRoomAliveCallback(const battle::ResCheckRoomAlive& answer);
-  bool IsRoomAliveTimeOut() const { return m_isRoomAliveTimeOut; }
 
   // True while the countdown runs; on the host it also decides when the team appearance begins.
   // Merges a run of stick inputs into a hero's buffer. True when nothing of the buffer is left to

@@ -37,7 +37,6 @@ class AcBattleHero : public AcBattleHeroWalker {
   // Changes the horizontal speed only, and writes the vertical one into the argument.
   void SetSpeed(Vec3& speed);
   void Warp(const Vec3& position);
-  bool IsWallGround() const { return m_IsWallGrounded; }
   const Vec3& LastGroundPosition() const { return m_lastGroundPosition; }
   void DisableIsGround();
   void SetIgnoreModifyCheckDistanceOnRise(bool on) { m_isIgnoreModifyCheckDistanceOnRise = on; }

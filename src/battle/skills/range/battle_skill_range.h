@@ -62,7 +62,6 @@ class AcBattleSkillRange final : public AcBattleObject, public ContactListener {
   float TotalElapsedTime() const { return m_totalElapsedTime; }
   bool IsEnable() const;
   void SetEnable(bool enable);
-  bool IsForceDestroyInLobby() const { return m_IsForceDestroyInLobby; }
   // The factor by which its owner's buffs lengthen a placed object's life.
   static float GetSetTimeRatio(const AcBattleObject& owner);
 

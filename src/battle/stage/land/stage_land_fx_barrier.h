@@ -48,7 +48,6 @@ class AcStageLandFxBarrier final : public Component, public AcConfigParam::IEven
   // The tints stay those of the quality level at this call; the barrier's own follows changes.
   void SetStageLand(Camera* battleCamera, AcStageLand& land, const Templates& templates);
   void OnQualityLevelChanged(int qualityLevel) override;
-  EBattleState BattleState() const { return m_battleState; }
 
   void OnUpdate() override;
   void OnDestroy() override;

@@ -35,7 +35,6 @@ class AcBattleSkillGatlingGunObject final : public Component {
   // Leaves an effect in its place.
   void Destroy();
   int Id() const { return m_id; }
-  bool IsFiring() const { return isTurnOn; }
   float TargetAngle() const { return targetAngle; }
 
   Ptr<structure::GatlingGunInfo> GetLatestCacheInfo() const;
