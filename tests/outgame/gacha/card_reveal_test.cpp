@@ -1,4 +1,6 @@
+#include "drive/driver.h"
 #include "engine/base/paths.h"
+#include "engine/ui/rect.h"
 #include "masterdata/card/card_table.h"
 #include "support/home_test.h"
 
@@ -41,6 +43,27 @@ TEST_F(CardRevealTest, ACardThatTheTablesLackShowsAsUnknownAndTheRevealEnds) {
   EXPECT_EQ(View(), "CardGachaResultRoot");
   EXPECT_THAT(Do({"tree CardGachaResultRoot/Info"}), HasSubstr("\"-\""));
   EXPECT_EQ(Blocks(), 0);
+}
+
+// The new card's mark is read with its card: just under it, and clear of the next button, which the
+// home tour's hand points at.
+TEST_F(CardRevealTest, TheNewMarkSitsUnderItsCardClearOfTheNextButton) {
+  Do({"home", "standin seed 2", "tap ButtonGacha",
+      "wait MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1 10",
+      "tap MenuGacha/CardGachaList/Content/GachaList/Cell0/Buttons/Button1",
+      "wait SingleCardGachaSequence"});
+  OpenThePack();
+  Do({"wait GachaCardViewRoot/NextButton 15", "seconds 2"});
+  SceneObject& mark = drive::RequireObject("GachaCardViewRoot/Counts/New");
+  ASSERT_TRUE(mark.IsActive());
+  const Rect shown = UiRect::Of(mark).ScreenRect();
+  const Rect card = UiRect::Of(drive::RequireObject("CardDisplay/Front")).ScreenRect();
+  const Rect next = UiRect::Of(drive::RequireObject("GachaCardViewRoot/NextButton")).ScreenRect();
+  EXPECT_LE(shown.Max().y, card.Min().y);
+  EXPECT_LT(card.Min().y - shown.Max().y, card.height / 10);
+  EXPECT_GT(shown.Min().x, card.Min().x);
+  EXPECT_LT(shown.Max().x, card.Max().x);
+  EXPECT_FALSE(shown.Overlaps(next));
 }
 
 // Each unknown card of a ten-draw is shown in turn, and the tiles of the result stand for them.
