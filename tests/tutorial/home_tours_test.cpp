@@ -4,6 +4,7 @@
 #include "data/observable_user_data.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/rect.h"
 #include "masterdata/card/card_exp_table.h"
 #include "outgame/collection/deckedit/deck_slots.h"
 #include "outgame/gacha/base_play_gacha_view.h"
@@ -18,6 +19,7 @@
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_ui_object.h"
 
 namespace varnex {
 namespace {
@@ -197,8 +199,16 @@ TEST_F(HomeToursTest, TheHeroGachaTourLeadsFromTheDrawToTheNewHero) {
       Main::Common::MainViewArgs::Instance()->ResPlayHeroGacha->forEffect.back()->heroId;
   EXPECT_NE(drawn, ObservableUserData::User()->mainHeroId);
   ReadWindows(2);
-  Do({"tap HeroGachaResultRoot/ButtonReturn", "seconds 2.5",
-      "tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "tap ButtonHome"});
+  Do({"tap HeroGachaResultRoot/ButtonReturn", "seconds 2.5"});
+  // The finger that points at the medals' close button leaves their total in sight.
+  const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
+  ASSERT_EQ(hints.size(), 1u);
+  const Rect finger = UiRect::Of(*hints.front()->Object().FindChild("Finger")).ScreenRect();
+  const Rect total =
+      UiRect::Of(drive::RequireObject("SimpleRewardGet/Contents/Window/RewardRoot/Reward/Info"))
+          .ScreenRect();
+  EXPECT_FALSE(finger.Overlaps(total));
+  Do({"tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "tap ButtonHome"});
   ReadWindows(1);
   Do({"tap ButtonHero"});
   ReadWindows(1);
