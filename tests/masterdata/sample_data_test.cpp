@@ -6,6 +6,7 @@
 #include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/gacha/card_gacha_tables.h"
+#include "masterdata/gacha/hero_gacha_tables.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/records/packed_tables.h"
@@ -124,6 +125,21 @@ TEST(SampleDataTest, EveryStageHasItsBannerAndEveryHeroItsRoleIcon) {
   for (const auto& hero : AcMasterDataHero::GetRecordList()) pictures.push_back(hero->UiIcon());
   for (const std::string& picture : pictures)
     EXPECT_TRUE(AssetLibrary::FindAny(picture)) << picture;
+}
+
+// The Draw tab lists its gachas one above the other, each under its banner: no two share one.
+TEST(SampleDataTest, EachGachaHasABannerOfItsOwn) {
+  LoadMasterData();
+  const auto expectOwnBanners = [](const auto& rows) {
+    std::map<TextId, int> gachaOfBanner;
+    for (const auto& row : rows) {
+      if (row->image == 0) continue;
+      const int gacha = gachaOfBanner.try_emplace(row->image, row->gacha_id).first->second;
+      EXPECT_EQ(gacha, row->gacha_id) << "banner " << row->image;
+    }
+  };
+  expectOwnBanners(AcMasterDataCardGachaTable::GetRecordList());
+  expectOwnBanners(AcMasterDataHeroGachaTable::GetRecordList());
 }
 
 TEST(SampleDataTest, TheServersReadTheSameRows) {
