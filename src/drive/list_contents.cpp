@@ -8,8 +8,8 @@
 #include "masterdata/hero/hero_table.h"
 #include "outgame/collection/deckedit/card_list.h"
 #include "outgame/collection/hero/hero_list_view.h"
-#include "outgame/gacha/card_gacha_list.h"
-#include "outgame/gacha/hero_gacha_list.h"
+#include "outgame/draw/card_gacha_list.h"
+#include "outgame/draw/hero_gacha_list.h"
 #include "tutorial/widgets/tutorial_guide.h"
 
 namespace varnex::drive {

@@ -18,7 +18,7 @@
 #include "masterdata/records/vocabulary/reward_ids.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/gacha/prime_reminder.h"
+#include "outgame/draw/prime_reminder.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/player_info.h"

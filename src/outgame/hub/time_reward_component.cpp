@@ -12,7 +12,7 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
-#include "outgame/gacha/recommend_prime.h"
+#include "outgame/draw/recommend_prime.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"

@@ -3,8 +3,8 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "masterdata/hero/hero_table.h"
 #include "outgame/collection/hero/hero_list_view.h"
-#include "outgame/gacha/card_gacha_list.h"
-#include "outgame/gacha/hero_gacha_list.h"
+#include "outgame/draw/card_gacha_list.h"
+#include "outgame/draw/hero_gacha_list.h"
 #include "outgame/home/widgets/press_buttons.h"
 #include "tutorial/tutorial_manager.h"
 

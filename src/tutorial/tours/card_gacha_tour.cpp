@@ -7,7 +7,7 @@
 #include "masterdata/gacha/card_gacha_tables.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "outgame/gacha/sequences/card_gacha_sequence.h"
+#include "outgame/draw/sequences/card_gacha_sequence.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/press_buttons.h"
 #include "protocol/message/gacha.h"

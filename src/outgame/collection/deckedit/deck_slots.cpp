@@ -13,7 +13,7 @@
 #include "masterdata/text/text_table.h"
 #include "outgame/collection/deckedit/card_stats.h"
 #include "outgame/collection/deckedit/edit_deck_view.h"
-#include "outgame/gacha/recommend_prime.h"
+#include "outgame/draw/recommend_prime.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_view_args.h"

@@ -15,7 +15,7 @@
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
 #include "outgame/battlemenu/rooms/url_scheme_invite_battle_controller.h"
-#include "outgame/gacha/prime_reminder.h"
+#include "outgame/draw/prime_reminder.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/main_utility.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outgame/gacha/sequences/gacha_sequence.h"
+#include "outgame/draw/sequences/gacha_sequence.h"
 
 namespace varnex {
 

@@ -1,4 +1,4 @@
-#include "outgame/gacha/shop/purchase_age.h"
+#include "outgame/draw/shop/purchase_age.h"
 
 #include <ctime>
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "masterdata/gacha/card_gacha_tables.h"
-#include "outgame/gacha/base_play_gacha_view.h"
+#include "outgame/draw/base_play_gacha_view.h"
 
 namespace varnex {
 class UiButton;

@@ -1,4 +1,4 @@
-#include "outgame/gacha/card_gacha_list.h"
+#include "outgame/draw/card_gacha_list.h"
 
 #include "app/ac_text_setter.h"
 #include "data/observable_user_data.h"
@@ -16,8 +16,8 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/server_date_time.h"
-#include "outgame/gacha/card_selection.h"
-#include "outgame/gacha/menu_list_view.h"
+#include "outgame/draw/card_selection.h"
+#include "outgame/draw/menu_list_view.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/windows/loaded_image.h"

@@ -2,7 +2,7 @@
 
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/card/card_table.h"
-#include "outgame/gacha/base_play_gacha_view.h"
+#include "outgame/draw/base_play_gacha_view.h"
 #include "outgame/home/widgets/list_views.h"
 #include "protocol/structure/card.h"
 

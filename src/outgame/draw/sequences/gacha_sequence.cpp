@@ -1,4 +1,4 @@
-#include "outgame/gacha/sequences/gacha_sequence.h"
+#include "outgame/draw/sequences/gacha_sequence.h"
 
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "battle/presentation/camera/maya_camera_converter.h"

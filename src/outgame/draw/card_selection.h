@@ -6,7 +6,7 @@
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
-#include "outgame/gacha/card_gacha_list.h"
+#include "outgame/draw/card_gacha_list.h"
 
 namespace varnex {
 class Texture;

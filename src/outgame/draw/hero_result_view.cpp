@@ -1,4 +1,4 @@
-#include "outgame/gacha/hero_result_view.h"
+#include "outgame/draw/hero_result_view.h"
 
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
@@ -12,7 +12,7 @@
 #include "masterdata/hero/hero_medal_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/reward/item_tables.h"
-#include "outgame/gacha/sequences/hero_gacha_sequence.h"
+#include "outgame/draw/sequences/hero_gacha_sequence.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"

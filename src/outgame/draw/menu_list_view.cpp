@@ -1,4 +1,4 @@
-#include "outgame/gacha/menu_list_view.h"
+#include "outgame/draw/menu_list_view.h"
 
 #include "app/game_status.h"
 #include "app/save/save.h"
@@ -19,9 +19,9 @@
 #include "masterdata/reward/reward_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
-#include "outgame/gacha/card_gacha_list.h"
-#include "outgame/gacha/hero_gacha_list.h"
-#include "outgame/gacha/prime_reminder.h"
+#include "outgame/draw/card_gacha_list.h"
+#include "outgame/draw/hero_gacha_list.h"
+#include "outgame/draw/prime_reminder.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/windows/rewards/simple_reward_get.h"

@@ -1,4 +1,4 @@
-#include "outgame/gacha/shop/shop_menu_view.h"
+#include "outgame/draw/shop/shop_menu_view.h"
 
 #include "app/audio/audio_manager.h"
 #include "data/observable_master_data.h"
@@ -18,8 +18,8 @@
 #include "net/server/observable_socket.h"
 #include "net/server/result_exception.h"
 #include "net/server/server_date_time.h"
-#include "outgame/gacha/prime_reminder.h"
-#include "outgame/gacha/shop/purchase_age.h"
+#include "outgame/draw/prime_reminder.h"
+#include "outgame/draw/shop/purchase_age.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"

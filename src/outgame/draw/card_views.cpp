@@ -1,4 +1,4 @@
-#include "outgame/gacha/card_views.h"
+#include "outgame/draw/card_views.h"
 
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "data/observable_master_data.h"

@@ -1,4 +1,4 @@
-#include "outgame/gacha/sequences/hero_gacha_sequence.h"
+#include "outgame/draw/sequences/hero_gacha_sequence.h"
 
 #include "app/audio/audio_manager.h"
 #include "assets/lc_asset_bundle_loader_ex.h"

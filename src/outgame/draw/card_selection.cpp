@@ -1,4 +1,4 @@
-#include "outgame/gacha/card_selection.h"
+#include "outgame/draw/card_selection.h"
 
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "assets/presentation/enume_ext.h"
@@ -17,7 +17,7 @@
 #include "masterdata/reward/item_tables.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/collection/deckedit/scale_tweens.h"
-#include "outgame/gacha/menu_list_view.h"
+#include "outgame/draw/menu_list_view.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/pointer_triggers.h"

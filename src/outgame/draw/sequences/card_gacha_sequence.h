@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "outgame/gacha/sequences/gacha_sequence.h"
+#include "outgame/draw/sequences/gacha_sequence.h"
 
 namespace varnex {
 

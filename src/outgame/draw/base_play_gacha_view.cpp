@@ -1,4 +1,4 @@
-#include "outgame/gacha/base_play_gacha_view.h"
+#include "outgame/draw/base_play_gacha_view.h"
 
 #include "app/ac_text_setter.h"
 #include "app/save/save.h"

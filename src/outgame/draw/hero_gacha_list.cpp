@@ -1,4 +1,4 @@
-#include "outgame/gacha/hero_gacha_list.h"
+#include "outgame/draw/hero_gacha_list.h"
 
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
@@ -13,7 +13,7 @@
 #include "masterdata/reward/item_tables.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/server_date_time.h"
-#include "outgame/gacha/menu_list_view.h"
+#include "outgame/draw/menu_list_view.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/windows/loaded_image.h"

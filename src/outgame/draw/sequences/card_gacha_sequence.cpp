@@ -1,4 +1,4 @@
-#include "outgame/gacha/sequences/card_gacha_sequence.h"
+#include "outgame/draw/sequences/card_gacha_sequence.h"
 
 #include "assets/effects/fades.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
