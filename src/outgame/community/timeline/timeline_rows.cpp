@@ -72,6 +72,35 @@ std::string TagsText(const std::vector<int>& tags) {
   return text;
 }
 
+// A post as the timeline lists it, from either timeline; its id, guild and tags are each
+// timeline's own.
+template <class Tweet>
+SNSTweetItem PostItemOf(const Tweet& tweet, std::string name, std::string message) {
+  return {.userId = tweet.userId,
+          .date = tweet.date,
+          .name = std::move(name),
+          .iconNo = tweet.icon,
+          .official = tweet.official,
+          .content = std::move(message),
+          .replyButton = tweet.reply.empty()};
+}
+
+// What an invitation to a lounge and one to a battle room both take from the timeline's record.
+template <class Invitation>
+Ptr<Invitation> InvitationFrom(const structure::RoomInfo& room, const std::string& name,
+                               ETweetType type) {
+  auto invitation = MakePtr<Invitation>();
+  invitation->date = room.time;
+  invitation->userId = room.userId;
+  invitation->userName = name;
+  invitation->userIcon = room.userIcon;
+  invitation->official = room.official;
+  invitation->userMessage = room.userMessage;
+  invitation->inviteType = static_cast<int>(type);
+  invitation->isNeedPassword = room.isNeedPassword;
+  return invitation;
+}
+
 Ptr<SNSTweetItem> InvitationRow(const structure::RoomInfo& room, ETweetType type,
                                 ETimeLineType timeline) {
   const std::string name = InputFieldExt::WithoutInvalid(room.userName, true);
@@ -85,35 +114,19 @@ Ptr<SNSTweetItem> InvitationRow(const structure::RoomInfo& room, ETweetType type
                                                 .timeLineType = timeline});
   if (type == ETweetType::InviteChatRoom) {
     row->itemType = EItemType::InviteChat;
-    row->m_ChatRoom = MakePtr<Highlight::ChatRoomItem>(
-        Highlight::ChatRoomItem{.date = room.time,
-                                .userId = room.userId,
-                                .userName = name,
-                                .userIcon = room.userIcon,
-                                .official = room.official,
-                                .userMessage = room.userMessage,
-                                .inviteType = static_cast<int>(type),
-                                .chatType = 1,
-                                .roomId = room.roomIdLong,
-                                .roomName = room.roomName,
-                                .serverId = room.serverId,
-                                .hostUserId = room.hostUserId,
-                                .isNeedPassword = room.isNeedPassword});
+    row->m_ChatRoom = InvitationFrom<Highlight::ChatRoomItem>(room, name, type);
+    row->m_ChatRoom->chatType = 1;
+    row->m_ChatRoom->roomId = room.roomIdLong;
+    row->m_ChatRoom->roomName = room.roomName;
+    row->m_ChatRoom->serverId = room.serverId;
+    row->m_ChatRoom->hostUserId = room.hostUserId;
     return row;
   }
   row->itemType = EItemType::InviteBattle;
-  row->m_BattleRoom = MakePtr<Highlight::BattleRoomItem>(
-      Highlight::BattleRoomItem{.date = room.time,
-                                .userId = room.userId,
-                                .userName = name,
-                                .userIcon = room.userIcon,
-                                .official = room.official,
-                                .userMessage = room.userMessage,
-                                .inviteType = static_cast<int>(type),
-                                .arenaType = room.roomType,
-                                .arenaId = room.arenaId,
-                                .roomId = room.roomId,
-                                .isNeedPassword = room.isNeedPassword});
+  row->m_BattleRoom = InvitationFrom<Highlight::BattleRoomItem>(room, name, type);
+  row->m_BattleRoom->arenaType = room.roomType;
+  row->m_BattleRoom->arenaId = room.arenaId;
+  row->m_BattleRoom->roomId = room.roomId;
   return row;
 }
 
@@ -348,29 +361,21 @@ void FollowList::AddInvitations(std::vector<Ptr<SNSTweetItem>>& rows,
 
 Ptr<SNSTweetItem> FollowList::PostRow(const structure::TweetInfo& tweet) const {
   const auto shared = MakePtr<structure::TweetInfo>(tweet);
-  return ListedRow({.tweetId = tweet.id,
-                    .userId = tweet.userId,
-                    .date = tweet.date,
-                    .name = TweetInfo_Extensions::Name(shared),
-                    .iconNo = tweet.icon,
-                    .official = tweet.official,
-                    .content = TweetInfo_Extensions::Message(shared),
-                    .hashTag = tweet.hashTag,
-                    .replyButton = tweet.reply.empty()});
+  SNSTweetItem row =
+      PostItemOf(tweet, TweetInfo_Extensions::Name(shared), TweetInfo_Extensions::Message(shared));
+  row.tweetId = tweet.id;
+  row.hashTag = tweet.hashTag;
+  return ListedRow(std::move(row));
 }
 
 Ptr<SNSTweetItem> FollowList::PostRow(const structure::GuildTweetInfo& tweet) const {
   const auto shared = MakePtr<structure::GuildTweetInfo>(tweet);
-  return ListedRow({.tweetId = tweet.seq,
-                    .userId = tweet.userId,
-                    .guildId = tweet.guildId,
-                    .date = tweet.date,
-                    .name = GuildTweetInfo_Extensions::Name(shared),
-                    .iconNo = tweet.icon,
-                    .official = tweet.official,
-                    .content = GuildTweetInfo_Extensions::Message(shared),
-                    .hashTag = {0},
-                    .replyButton = tweet.reply.empty()});
+  SNSTweetItem row = PostItemOf(tweet, GuildTweetInfo_Extensions::Name(shared),
+                                GuildTweetInfo_Extensions::Message(shared));
+  row.tweetId = tweet.seq;
+  row.guildId = tweet.guildId;
+  row.hashTag = {0};
+  return ListedRow(std::move(row));
 }
 
 Ptr<SNSTweetItem> FollowList::ListedRow(SNSTweetItem row) const {
@@ -383,35 +388,35 @@ Ptr<SNSTweetItem> FollowList::ListedRow(SNSTweetItem row) const {
 
 namespace {
 
-Ptr<SNSTweetItem> ReplyRow(const SNSTweetItem& post, const Ptr<structure::TweetInfo::Reply>& reply,
-                           bool isLast) {
+// A reply under its post, from either timeline.
+template <class Reply>
+Ptr<SNSTweetItem> ReplyRowOf(const SNSTweetItem& post, const Reply& reply, std::string name,
+                             std::string message, decltype(SNSTweetItem::hashTag) hashTag,
+                             bool isLast) {
   auto row = MakePtr<SNSTweetItem>(post);
-  row->userId = reply->userId;
-  row->date = reply->date;
-  row->name = TweetInfo_Extensions::Name(reply);
-  row->iconNo = reply->icon;
-  row->official = reply->official;
-  row->content = TweetInfo_Extensions::Message(reply);
-  row->hashTag = reply->hashTag;
+  row->userId = reply.userId;
+  row->date = reply.date;
+  row->name = std::move(name);
+  row->iconNo = reply.icon;
+  row->official = reply.official;
+  row->content = std::move(message);
+  row->hashTag = std::move(hashTag);
   row->replyButton = isLast;
   row->itemType = EItemType::Reply;
   return row;
 }
 
+Ptr<SNSTweetItem> ReplyRow(const SNSTweetItem& post, const Ptr<structure::TweetInfo::Reply>& reply,
+                           bool isLast) {
+  return ReplyRowOf(post, *reply, TweetInfo_Extensions::Name(reply),
+                    TweetInfo_Extensions::Message(reply), reply->hashTag, isLast);
+}
+
 Ptr<SNSTweetItem> ReplyRow(const SNSTweetItem& post,
                            const Ptr<structure::GuildTweetInfo::GuildTweetReply>& reply,
                            bool isLast) {
-  auto row = MakePtr<SNSTweetItem>(post);
-  row->userId = reply->userId;
-  row->date = reply->date;
-  row->name = GuildTweetInfo_Extensions::Name(reply);
-  row->iconNo = reply->icon;
-  row->official = reply->official;
-  row->content = GuildTweetInfo_Extensions::Message(reply);
-  row->hashTag = {};
-  row->replyButton = isLast;
-  row->itemType = EItemType::Reply;
-  return row;
+  return ReplyRowOf(post, *reply, GuildTweetInfo_Extensions::Name(reply),
+                    GuildTweetInfo_Extensions::Message(reply), {}, isLast);
 }
 
 }  // namespace
