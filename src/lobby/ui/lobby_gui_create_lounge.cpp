@@ -55,6 +55,8 @@ UiInputField& AcLobbyGuiCreateLounge::NameField() const { return *correctedInput
 
 void AcLobbyGuiCreateLounge::OnStart() {
   MainContentView::OnStart();
+  // The count follows the typing; the end of an edit cleans the name and counts it again.
+  correctedInput->ShowLengthIn(m_txtNameLen);
   NameField().EditEnded().Subscribe(this, [this](const std::string&) {
     Form::CleanName(NameField(), m_txtNameLen.Get(), m_nameLimit, true);
   });

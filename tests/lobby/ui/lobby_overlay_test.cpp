@@ -221,8 +221,12 @@ TEST_F(LobbyOverlayTest, TheLoungeFormRefusesABlankNameAndHandsOnTheRequest) {
       "key Enter", "tap CreateLounge/Body/Create", "wait InformationDialog/Ok 5",
       "tap InformationDialog/Ok"});
   EXPECT_FALSE(form.CreateChatRoomInfo());
-  Do({"tap CreateLounge/Body/Form/Content/Name/Input", "type  My corner ", "key Enter",
-      "tap CreateLounge/Body/Create"});
+  // The count follows the typing, before the edit ends.
+  Do({"tap CreateLounge/Body/Form/Content/Name/Input", "type  My corner "});
+  EXPECT_THAT(Do({"tree CreateLounge/Body/Form/Content/Name/Head/Length"}),
+              testing::HasSubstr("\"9\""));
+  Do({"key Enter"});
+  Do({"tap CreateLounge/Body/Create"});
   const auto request = form.CreateChatRoomInfo();
   ASSERT_TRUE(request);
   EXPECT_EQ(request->roomName, "My corner") << "trimmed at the end of the edit";

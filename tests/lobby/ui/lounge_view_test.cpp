@@ -110,6 +110,16 @@ TEST_F(LoungeViewTest, TheListAndTheFormCloseByTheirButtonAndTheBackKey) {
   }
 }
 
+// The form's name and password counts follow the typing, before the field loses its focus.
+TEST_F(LoungeViewTest, TheFormsCountsFollowTheTyping) {
+  Do({"view MenuLoungeCreate", "seconds 0.5"});
+  for (const std::string field : {"Name", "Password"}) {
+    const std::string row = "MenuLoungeCreate/Form/Content/" + field;
+    Do({"tap " + row + "/Input", "type 1234"});
+    EXPECT_THAT(Do({"tree " + row + "/Head/Length"}), testing::HasSubstr("\"4\"")) << field;
+  }
+}
+
 // Pages fetched by scrolling keep the filter of followed hosts, so the player's own lounge, whose
 // host the player does not follow, never comes.
 TEST_F(LoungeViewTest, ScrolledPagesKeepTheFollowedHostsFilter) {

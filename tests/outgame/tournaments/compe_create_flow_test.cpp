@@ -38,6 +38,19 @@ class CompeCreateFlowTest : public HomeTest {
   varnex::TemporaryFolder m_profile;
 };
 
+// The name's and the comment's counts follow the typing, before the field loses its focus.
+TEST_F(CompeCreateFlowTest, TheFormsCountsFollowTheTyping) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home Ann", "standin rank 5"});
+  Relaunch();
+  OpenForm();
+  for (const std::string field : {"Name", "Comment"}) {
+    const std::string row = "MenuCompeCreate/Form/Content/" + field;
+    Do({"tap " + row + "/Input", "type Cup"});
+    EXPECT_THAT(Do({"tree " + row + "/Head/Len"}), HasSubstr("\"3\"")) << field;
+  }
+}
+
 // Ann makes a locked tournament with the two fixed prizes, pays their cost in paid money, and
 // finds her inputs again after a restart; the saved text never holds the password.
 TEST_F(CompeCreateFlowTest, CreatesALockedTournamentAndKeepsTheFormAcrossRuns) {

@@ -55,6 +55,9 @@ VARNEX_COMPONENT(LoungeCreateView);
 
 void LoungeCreateView::OnStart() {
   MainContentView::OnStart();
+  // The counts follow the typing; the end of an edit cleans the text and counts it again.
+  m_inputName->ShowLengthIn(m_txtNameLen);
+  m_inputPassword->ShowLengthIn(m_txtPasswordLen);
   m_inputName->InputField()->EditEnded().Subscribe(this, [this](const std::string&) {
     LoungeForm::CleanName(*m_inputName->InputField(), m_txtNameLen.Get(), m_nameLimit, true);
   });

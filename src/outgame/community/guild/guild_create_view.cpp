@@ -47,17 +47,10 @@ void GuildCreateView::Ready(EInputType type, Ptr<Guild> target) {
 void GuildCreateView::OnStart() {
   MainContentView::OnStart();
   // The counts follow the typing; the end of an edit cleans the text and counts it again.
-  const std::pair<Util::CorrectedInputField*, UiText*> counted[] = {
-      {m_inputName.Get(), m_txtNameLen.Get()},
-      {m_inputShortName.Get(), m_txtShortNameLen.Get()},
-      {m_inputDescription.Get(), m_txtDescriptionLen.Get()},
-      {m_inputNotice.Get(), m_txtNoticeLen.Get()},
-  };
-  for (const auto& [input, length] : counted) {
-    input->OnValueChanged([length = Ref<UiText>(length)](const std::string& text) {
-      if (length) SetText(*length, Utf16Length(text));
-    });
-  }
+  m_inputName->ShowLengthIn(m_txtNameLen);
+  m_inputShortName->ShowLengthIn(m_txtShortNameLen);
+  m_inputDescription->ShowLengthIn(m_txtDescriptionLen);
+  m_inputNotice->ShowLengthIn(m_txtNoticeLen);
   m_inputName->OnEndEdit(
       [this](const std::string& text) { SetText(*m_txtNameLen, Utf16Length(text)); });
   m_inputShortName->OnEndEdit(

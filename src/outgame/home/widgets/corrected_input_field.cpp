@@ -35,6 +35,7 @@ void CorrectedInputField::Correct() {
   const std::string valid = InputFieldExt::WithoutInvalid(Text(), !allowLineFeed);
   if (valid != Text()) InputField()->SetTextSilently(valid);
   if (inputResult) inputResult->SetText(WithinLimit());
+  if (lengthText) lengthText->SetText(std::to_string(Utf16Length(WithinLimit())));
   if (const Callback callback = onValueChanged) callback(WithinLimit());
 }
 

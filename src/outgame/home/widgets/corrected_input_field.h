@@ -25,6 +25,9 @@ class CorrectedInputField final : public Component {
   // Each replaces the callback before it. Both get the text within the limit.
   void OnValueChanged(Callback callback) { onValueChanged = std::move(callback); }
   void OnEndEdit(Callback callback) { onEndEdit = std::move(callback); }
+  // Keeps `length` at the length of the text within the limit while it is typed, beside whatever
+  // the callbacks do.
+  void ShowLengthIn(Ref<UiText> length) { lengthText = std::move(length); }
 
   void OnCreate() override;
 
@@ -39,6 +42,7 @@ class CorrectedInputField final : public Component {
   // Optional: mirrors the text within the limit.
   Ref<UiText> inputResult;
   bool allowLineFeed = false;
+  Ref<UiText> lengthText;
   Callback onValueChanged;
   Callback onEndEdit;
 };
