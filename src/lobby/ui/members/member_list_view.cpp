@@ -19,14 +19,13 @@
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/account/account_table.h"
 #include "masterdata/hero/hero_table.h"
-#include "net/server/observable_socket.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_events.h"
 #include "outgame/windows/follow_window.h"
+#include "outgame/windows/follow_window_opening.h"
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/common/lobby_player.h"
-#include "protocol/message/friend.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/friend.h"
 #include "protocol/structure/user.h"
@@ -179,26 +178,17 @@ void MemberListComponent::SetVisibleButton(MemberListView::ViewMode mode) {
 void MemberListComponent::ShowFollowWindow() {
   const Ptr<common::LobbyPlayer> member = Item.Target;
   if (!member || member->userId == OwnUserId()) return;
-  Network::WebSocket::ObservableSocket::Request(
-      message::ReqGetFriendDeck{.followUserId = {member->userId}, .currentFlg = true})
-      .Subscribe(
-          Disposables(),
-          [](const Ptr<message::ResGetFriendDeck>& answer) {
-            // An answer without a deck opens nothing.
-            if (answer->deckList.empty() || !answer->deckList.front()) return;
-            const structure::FriendDeckInfo& info = *answer->deckList.front();
-            auto context = MakePtr<Main::Windows::FollowWindow::OpenContext>();
-            const int followed = info.profile ? info.profile->userId : 0;
-            context->type = UserEx::IsFollow(ObservableUserData::User(), followed)
-                                ? Main::Windows::FollowWindow::OpenContext::Type::RemoveFollow
-                                : Main::Windows::FollowWindow::OpenContext::Type::Follow;
-            context->user2 = info.profile;
-            context->cardInfoList = Main::Windows::FollowWindow::CardsOf(info);
-            context->isFollowingAndFavorite = info.isFollowFavorite;
-            context->isForciblyGetLatestInfo = true;
-            Main::Windows::WindowsManager::Instance()->Show<Main::Windows::FollowWindow>(context);
-          },
-          [](const StreamError&) {});
+  // An answer without a deck opens nothing.
+  Main::Windows::RequestFriendDeck(member->userId, true, Main::Windows::FriendDeckEntry::First)
+      .Subscribe(Disposables(), [](const Ptr<structure::FriendDeckInfo>& deck) {
+        const int followed = deck->profile ? deck->profile->userId : 0;
+        auto context = Main::Windows::FollowContextOf(
+            *deck,
+            Main::Windows::FollowActionFor(UserEx::IsFollow(ObservableUserData::User(), followed)),
+            deck->profile);
+        context->isForciblyGetLatestInfo = true;
+        Main::Windows::WindowsManager::Instance()->Show<Main::Windows::FollowWindow>(context);
+      });
 }
 
 void MemberListComponent::ShowMemberKickWindow() {
