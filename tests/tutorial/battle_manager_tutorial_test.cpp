@@ -94,8 +94,8 @@ TEST_F(TutorialBattleTest, TheDashLessonIsPassedByTheDashAlone) {
   drive::Execute("wait TutorialWindowMid(Clone)/Frame/Buttons/Ok 5");
 }
 
-// The dash can leave the land that is to be taken back behind the hero, and behind the camera that
-// follows it: once the stick is let go both turn to the land.
+// The dash can leave the land that is to be taken back beside or behind the hero, and out of the
+// view of the camera that follows it: once the stick is let go both turn to the land.
 TEST_F(TutorialBattleTest, AfterTheDashTheHeroAndTheCameraTurnToTheLand) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("autoplay on");
@@ -103,13 +103,16 @@ TEST_F(TutorialBattleTest, AfterTheDashTheHeroAndTheCameraTurnToTheLand) {
   ASSERT_THAT(TaskWindow(), HasSubstr("Walk into the centre of the land"));
   AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
   const Vec3 land = AcBattleController::GetAllLandPoint().at(0)->Object().Position();
-  const Quat away = LookRotation(Normalize(WithY(hero.Position() - land, 0)));
-  hero.Warp(hero.Position(), away, false);
-  AcBattleController::SetBattleCameraTargetRotation(away);
-  Run({"seconds 2"});
-  const Vec3 seen = Camera::Main()->WorldToViewportPoint(land);
-  EXPECT_GT(seen.z, 0);
-  EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0.2f), testing::Lt(0.8f)));
+  for (const float degreesOff : {35.0f, 180.0f}) {
+    const Quat toLand = LookRotation(Normalize(WithY(land - hero.Position(), 0)));
+    const Quat off = toLand * AngleAxis(degreesOff, kUp);
+    hero.Warp(hero.Position(), off, false);
+    AcBattleController::SetBattleCameraTargetRotation(off);
+    Run({"seconds 2"});
+    const Vec3 seen = Camera::Main()->WorldToViewportPoint(land);
+    EXPECT_GT(seen.z, 0) << degreesOff;
+    EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0.2f), testing::Lt(0.8f))) << degreesOff;
+  }
 }
 
 // The land lesson's task window stays up while the player looks for the land, and leaves the

@@ -100,7 +100,7 @@ Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> prog
     const float rate = maximum > LessonKit::kEpsilon ? 1 - gap / maximum : 1;
     progress->SetParam(rate, std::clamp(rate * 100, 0.0f, 100.0f));
     // A hero that walked into the dummy, or past it, can stand outside its own swing.
-    if (m_enemyHero) LessonKit::FaceGoal(m_enemyHero->Position());
+    if (m_enemyHero) LessonKit::FaceGoal(m_enemyHero->Position(), LessonKit::kInSwingCosine);
     if (m_guideCacheStick) {
       m_guideCacheStick->SetIsShowGuide(!AcBattleController::IsInputStick());
     }

@@ -155,7 +155,9 @@ Routine AcBattleCaptureTutorial::StateWaitCaptureBegin(Ref<AcTutorialProgressBar
     meter.Show(*aProgress);
     ShowStickGuide();
     // The dash can leave the land behind the hero, and the camera behind the hero.
-    if (const std::optional<Vec3> land = LessonKit::NearestLandToTake()) LessonKit::FaceGoal(*land);
+    if (const std::optional<Vec3> land = LessonKit::NearestLandToTake()) {
+      LessonKit::FaceGoal(*land, LessonKit::kInViewCosine);
+    }
   }
   aProgress->SetParam(1.0f, 100.0f);
   AcBattleController::DisableMoveInput();

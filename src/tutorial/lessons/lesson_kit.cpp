@@ -27,8 +27,6 @@ namespace varnex::LessonKit {
 namespace {
 
 constexpr int kSoloLandList = 4;
-// A goal counts as ahead of a hero within this cosine of its forward, some 40 degrees.
-constexpr float kFacingCosine = 0.75f;
 
 Vec3 CentreOf(const AcStageLand& land) {
   const AcStageLandArea* area = land.CaptureArea();
@@ -119,13 +117,13 @@ Routine DummyEnemyHolder::BringDummyEnemy(Ref<Component> lesson, Ptr<structure::
   m_canSkip = true;
 }
 
-void FaceGoal(const Vec3& goal) {
+void FaceGoal(const Vec3& goal, float aheadCosine) {
   const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
   if (!hero || hero->TargetObj() || AcBattleController::IsInputStick()) return;
   const Vec3 toGoal = WithY(goal - hero->Position(), 0);
   if (Length(toGoal) < kEpsilon) return;
   const Vec3 ahead = Normalize(toGoal);
-  if (Dot(ahead, hero->Object().Forward()) > kFacingCosine) return;
+  if (Dot(ahead, hero->Object().Forward()) > aheadCosine) return;
   const Quat facing = LookRotation(ahead);
   hero->Warp(hero->Position(), facing, false);
   AcBattleController::SetBattleCameraTargetRotation(facing);

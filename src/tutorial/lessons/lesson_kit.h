@@ -53,9 +53,13 @@ class DummyEnemyHolder {
 };
 
 // While the stick is let go and the hero goes for nothing, the hero and the camera turn to the
-// goal, unless it is ahead already: a hero that has passed its goal, or stands with its back to
-// it, would not see where to go.
-void FaceGoal(const Vec3& goal);
+// goal, unless it lies ahead already, within `aheadCosine` of the hero's forward: a hero that has
+// passed its goal, or stands with its back to it, would not see where to go.
+void FaceGoal(const Vec3& goal, float aheadCosine);
+// Ahead enough for a hero's swing, some 40 degrees, and for the portrait view, some 15 degrees
+// either way of its middle.
+inline constexpr float kInSwingCosine = 0.75f;
+inline constexpr float kInViewCosine = 0.965f;
 // The middle of the land nearest the hero that its team does not hold, if there is one.
 std::optional<Vec3> NearestLandToTake();
 
