@@ -133,8 +133,6 @@ class AcBattleHeroBase : public AcBattleObject, public LiIsReady, public IAnimat
   bool IsSpecialTrigger() const { return IsPending(trg_sp_skillHash); }
 
   // Requests that replace the move flags, which reach the animator with the body's next update.
-  MoveParam& MoveParams() { return m_moveParam; }
-  const MoveParam& MoveParams() const { return m_moveParam; }
   void WaitStart() { Flags().isGameStart = !IsGameStartEvent(); }
   void Idle() { Flags(); }
   void ForcedIdle() { Flags().isForcedIdle = true; }
