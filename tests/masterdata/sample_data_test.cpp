@@ -10,6 +10,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/records/packed_tables.h"
+#include "masterdata/records/vocabulary/general_ids.h"
 #include "masterdata/reward/purchase_table.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_table.h"
@@ -140,6 +141,16 @@ TEST(SampleDataTest, EachGachaHasABannerOfItsOwn) {
   };
   expectOwnBanners(AcMasterDataCardGachaTable::GetRecordList());
   expectOwnBanners(AcMasterDataHeroGachaTable::GetRecordList());
+}
+
+// The shop labels every pass but the store's subscription "paid gems only", under a gem: each is
+// sold so, and the subscription through the store.
+TEST(SampleDataTest, EachPassIsSoldAsTheShopLabelsIt) {
+  using namespace MASTER_VNX_DEFINE_PURCHASE;
+  LoadMasterData();
+  for (const auto& pass : AcMasterDataPurchase::GetPrimeList(false)) {
+    EXPECT_EQ(pass->price_type, pass->type == TYPE_PRIME_SUB ? BY_CASH : BY_ZUDOZORI) << pass->id;
+  }
 }
 
 TEST(SampleDataTest, TheServersReadTheSameRows) {
