@@ -65,8 +65,9 @@ TEST_F(CompeCreateFlowTest, CreatesALockedTournamentAndKeepsTheFormAcrossRuns) {
       "expect MenuCompeCreate/Form/Content/Password/State Password 1234",
       "tap MenuCompeCreate/Form/Content/Prizes/Change", "tap CompeSelectPrize/Submit",
       "expect MenuCompeCreate/Form/Content/Prizes/Cost/Value 100", "tap MenuCompeCreate/Create",
-      "expect ConfirmDialog Gems: 500. Prizes cost 100", "tap ConfirmDialog/Ok", "seconds 1",
-      "expect InformationDialog The tournament was created.", "tap InformationDialog/Ok"});
+      "expect ConfirmDialog prizes cost 100 paid gems. You have 500.", "tap ConfirmDialog/Ok",
+      "seconds 1", "expect InformationDialog The tournament was created.",
+      "tap InformationDialog/Ok"});
   EXPECT_EQ(CacheData::ObservableUserData::User()->moneyCharge, 400);
   // The header shows the balance after the payment.
   EXPECT_EQ(drive::Execute("expect Wallet/Money 520"), "");
