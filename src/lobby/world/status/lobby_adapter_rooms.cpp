@@ -114,17 +114,6 @@ int CustomRoomCapacity(const PshCustomRoom& push) {
   return members + push.maxAudienceNum;
 }
 
-// The battle room that a completed match or a started custom battle names; the teams, the audience
-// and the event are each kind's own.
-template <class Push>
-AcGameStatus::BattleRoom BattleRoomOf(const Push& push) {
-  return {.battleId = push.battleId,
-          .stageId = push.stageId,
-          .bgmId = push.bgmId,
-          .serverId = push.battleServer ? push.battleServer->serverId : 0,
-          .hostId = push.hostId};
-}
-
 // The transfer flash over the gate's members, then the battle scene.
 void EnterBattleScene(Component* owner, const Ptr<common::LobbyPlayer>& own) {
   AcLobbyUtility::PlayEffectTransferAllJoinMember(own).Subscribe(
@@ -386,7 +375,7 @@ void AcLobbyPlayerStatusManager::OnReceiveUpdateRankMatch(const Ptr<PshRankMatch
 
 void AcLobbyPlayerStatusManager::StartRankMatchBattle(Ptr<PshRankMatch> push) {
   const int arenaId = MainViewArgs::Instance()->ArenaId;
-  AcGameStatus::BattleRoom room = BattleRoomOf(*push);
+  AcGameStatus::BattleRoom room = Main::Battle::Rooms::BattleRoomOf(*push, push->battleId);
   room.team1 = push->team1;
   room.team2 = push->team2;
   room.eventId = arenaId;
@@ -495,7 +484,7 @@ void AcLobbyPlayerStatusManager::StartCustomRoomBattle(Ptr<PshCustomRoom> push) 
   const Ptr<common::LobbyPlayerStatusInfo> own = OwnStatus();
   const bool isAudience =
       own && own->adapterJoinType == LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_AUDIENCE;
-  AcGameStatus::BattleRoom room = BattleRoomOf(*push);
+  AcGameStatus::BattleRoom room = Main::Battle::Rooms::BattleRoomOf(*push, push->battleId);
   for (const Ptr<structure::Player>& player : push->player) {
     if (player && player->groupId == 1) room.team1.push_back(player);
     if (player && player->groupId == 2) room.team2.push_back(player);

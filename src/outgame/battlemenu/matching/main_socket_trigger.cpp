@@ -9,6 +9,7 @@
 #include "masterdata/arena/arena_match_tables.h"
 #include "net/server/observable_socket.h"
 #include "net/server/observable_socket_trigger.h"
+#include "outgame/battlemenu/rooms/room_requests.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
@@ -82,17 +83,12 @@ void MainSocketTrigger::OnRankMatch(const Ptr<PshRankMatch>& push) {
 void MainSocketTrigger::EnterBattle(const PshRankMatch& push,
                                     const message::ReqPrepareBattle& request) {
   AcGameStatus& status = *AcGameStatus::Instance();
-  status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(
-      AcGameStatus::BattleRoom{.battleId = push.battleId,
-                               .stageId = push.stageId,
-                               .bgmId = push.bgmId,
-                               .serverId = push.battleServer ? push.battleServer->serverId : 0,
-                               .hostId = push.hostId,
-                               .team1 = push.team1,
-                               .team2 = push.team2,
-                               .audiences = {},
-                               .battleType = request.battleType,
-                               .eventId = request.sourceId});
+  AcGameStatus::BattleRoom room = Battle::Rooms::BattleRoomOf(push, push.battleId);
+  room.team1 = push.team1;
+  room.team2 = push.team2;
+  room.battleType = request.battleType;
+  room.eventId = request.sourceId;
+  status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(std::move(room));
   if (MainControl::IsValid()) MainControl::Instance()->HeroManager()->DestroyCurrentHomeHero();
   Common::MainContentViewManager::Instance()->SetBlocking(true);
   status.battleMode = AcGameStatus::EBattleMode::Multi;

@@ -186,17 +186,12 @@ void CustomRoomView::EnterBattle(const PshCustomRoom& push) {
     if (player->groupId == 1) team1.push_back(player);
     if (player->groupId == 2) team2.push_back(player);
   }
-  status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(
-      AcGameStatus::BattleRoom{.battleId = push.battleId,
-                               .stageId = push.stageId,
-                               .bgmId = push.bgmId,
-                               .serverId = push.battleServer ? push.battleServer->serverId : 0,
-                               .hostId = push.hostId,
-                               .team1 = std::move(team1),
-                               .team2 = std::move(team2),
-                               .audiences = push.audiences,
-                               .battleType = common::BattleType::BATTLE_TYPE_CUSTOM,
-                               .eventId = 0});
+  AcGameStatus::BattleRoom room = Rooms::BattleRoomOf(push, push.battleId);
+  room.team1 = std::move(team1);
+  room.team2 = std::move(team2);
+  room.audiences = push.audiences;
+  room.battleType = common::BattleType::BATTLE_TYPE_CUSTOM;
+  status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(std::move(room));
   Manager()->SetBlocking(true);
   if (MainControl::IsValid()) MainControl::Instance()->HeroManager()->DestroyCurrentHomeHero();
   AcGameStatus::ResetHomeCustomRule();

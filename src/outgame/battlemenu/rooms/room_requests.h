@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/game_status.h"
 #include "engine/base/ptr.h"
 #include "engine/reactive/observable.h"
 #include "protocol/common/regulation.h"
@@ -33,6 +35,17 @@ void OnCoverChanged(Util::ToggleButton& cover, bool isOn);
 // The enjoy arena's rules, with the broken ones marked, in the regulation window.
 void ShowArenaBrokenRules(int arenaId,
                           std::vector<common::BattleRegulation::RegulationType> broken);
+// The battle room that the push of a match or of a room's battle names; the teams, the audience,
+// the kind of battle and its event are each caller's own.
+template <class Push>
+AcGameStatus::BattleRoom BattleRoomOf(const Push& push, std::string battleId) {
+  return {.battleId = std::move(battleId),
+          .stageId = push.stageId,
+          .bgmId = push.bgmId,
+          .serverId = push.battleServer ? push.battleServer->serverId : 0,
+          .hostId = push.hostId};
+}
+
 // The room was closed by another member or by a lost connection: no dialog of its own, back to
 // the tab's top view.
 void GiveUpRoom();

@@ -10,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "net/server/observable_socket.h"
 #include "net/server/observable_socket_trigger.h"
+#include "outgame/battlemenu/rooms/room_requests.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/world/hero_manager.h"
@@ -162,17 +163,14 @@ void CompeTopPushManager::EnterBattle(const PshCompeBattle& push) {
   for (const auto& player : push.team2) {
     if (player->groupId == 2) team2.push_back(player);
   }
-  status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(
-      AcGameStatus::BattleRoom{.battleId = std::to_string(push.battleRoomId),
-                               .stageId = push.stageId,
-                               .bgmId = push.bgmId,
-                               .serverId = push.battleServer ? push.battleServer->serverId : 0,
-                               .hostId = push.hostId,
-                               .team1 = std::move(team1),
-                               .team2 = std::move(team2),
-                               .audiences = push.audiences,
-                               .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
-                               .eventId = room->roomId});
+  AcGameStatus::BattleRoom battleRoom =
+      Battle::Rooms::BattleRoomOf(push, std::to_string(push.battleRoomId));
+  battleRoom.team1 = std::move(team1);
+  battleRoom.team2 = std::move(team2);
+  battleRoom.audiences = push.audiences;
+  battleRoom.battleType = common::BattleType::BATTLE_TYPE_COMPETITION;
+  battleRoom.eventId = room->roomId;
+  status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(std::move(battleRoom));
   Common::MainContentView::Manager()->SetBlocking(true);
   if (MainControl::IsValid()) MainControl::Instance()->HeroManager()->DestroyCurrentHomeHero();
   if (push.regulationList) BattleRegulationList_Extensions::ToCompeRuleValue(*push.regulationList);
