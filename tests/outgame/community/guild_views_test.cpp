@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "outgame/community/guild/guild_create_view.h"
 #include "outgame/community/guild/guild_member_rows.h"
 #include "outgame/community/guild/guild_member_views.h"
+#include "outgame/community/guild/guild_rows.h"
 #include "outgame/community/guild/guild_top_view.h"
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/main_content_view_manager.h"
@@ -125,6 +127,20 @@ TEST_F(GuildViewsTest, AnEditKeepsAStoredRankThatTheFormDoesNotOffer) {
   EXPECT_EQ(stored->joinRank, 9);
   EXPECT_EQ(stored->description, "Evenings only");
   EXPECT_EQ(ObservableUserData::User()->guildList.at(0)->description, "Evenings only");
+}
+
+// A free slot is no locked control: its panel keeps its full colour, so that the home world behind
+// the list does not show through it.
+TEST_F(GuildViewsTest, AFreeSlotKeepsItsWholePanel) {
+  GuildMenuManager::Instance()->ShowMyGuild(true);
+  StepSeconds(1);
+  int free = 0;
+  for (GuildNoButtonComponent* row : FindComponents<GuildNoButtonComponent>()) {
+    if (!row->Object().FindChild("Empty")->IsActive()) continue;
+    ++free;
+    EXPECT_EQ(row->GetComponent<UiButton>()->Tint().a, 1.0f) << row->Object().Path();
+  }
+  EXPECT_GT(free, 0);
 }
 
 // Each count follows the typing, before the field loses its focus.
