@@ -20,9 +20,11 @@ TEST(RankingCommandTest, PlacesFollowPointsSharedOnATieAndSpansSumTheirSeasons) 
   const int ann = client.SignIn("Ann");
   const int bob = client.SignUp("Bob");
   const int cid = client.SignUp("Cid");
-  client.SignUp("Dan");
+  const int dan = client.SignUp("Dan");
+  for (const int user : {ann, bob, cid}) client.Command(fmt::format("rank 6 {}", user));
+  // Dan has played too, but below S1.
   for (const auto& [user, season, points] : std::vector<std::tuple<int, int, int>>{
-           {ann, 3, 300}, {bob, 3, 300}, {cid, 3, 500}, {ann, 2, 1000}}) {
+           {ann, 3, 300}, {bob, 3, 300}, {cid, 3, 500}, {ann, 2, 1000}, {dan, 3, 900}}) {
     client.Command(fmt::format("season {} {} {} 1 1", user, season, points));
   }
   const auto lines = client.Ask(ReqGetBattleRankingList{.season_id = 3, .offset = 0, .limit = 10});

@@ -23,7 +23,8 @@ class RankingTest : public HomeTest {
 // summed, and the own place's reason when there is none.
 TEST_F(RankingTest, TabsAndSpansFillFromTheSeasonsResults) {
   const int me = drive::GatherStats()["user"].AsInt();
-  Do({"standin season " + std::to_string(me) + " 3 300 4 2",
+  // The season ranking starts at rank S1.
+  Do({"standin rank 6 " + std::to_string(me), "standin season " + std::to_string(me) + " 3 300 4 2",
       "standin season " + std::to_string(me) + " 2 900 9 5"});
   Do({"tap MenuListView/List/Content/Rankings/Buttons/Row/Ranking", "wait MenuRanking",
       "seconds 1"});
@@ -50,7 +51,7 @@ TEST_F(RankingTest, AnUnrankedPlayerIsToldWhyAroundThemselves) {
 // Season 1 comes before the seasons count; season 3 is still open.
 TEST_F(RankingTest, TheHistoryListsOnlyFinishedSeasonsWithTheirFigures) {
   const int me = drive::GatherStats()["user"].AsInt();
-  Do({"standin season " + std::to_string(me) + " 2 120 3 1",
+  Do({"standin rank 6 " + std::to_string(me), "standin season " + std::to_string(me) + " 2 120 3 1",
       "tap MenuListView/List/Content/Rankings/Buttons/Row/History", "wait MenuSeasonHistory",
       "seconds 1"});
   const std::string tree = drive::Execute("tree MenuSeasonHistory/List");

@@ -5,8 +5,10 @@
 #include "masterdata/records/rows/season_rows.h"
 #include "masterdata/records/schedule.h"
 #include "protocol/message/ranking.h"
+#include "protocol/structure/battle_rank.h"
 #include "protocol/structure/profile.h"
 #include "protocol/structure/ranking.h"
+#include "protocol/structure/user.h"
 #include "standin/control.h"
 #include "standin/game/battles/battle_reports.h"
 #include "standin/game/commands.h"
@@ -165,7 +167,10 @@ std::vector<int> SeasonsOf(GameServer& server, int seasonId, RankingParamType sp
 std::vector<RankedPlayer> RankingOf(GameServer& server, const std::vector<int>& seasons) {
   std::vector<RankedPlayer> ranking;
   for (const int userId : server.UserIds()) {
-    const SeasonRecords& records = server.AccountOf(userId).State<SeasonRecords>();
+    const Account account = server.AccountOf(userId);
+    // The game tells a player below S1 that the rank opens the season ranking.
+    if (account.User().mostBattleRank < structure::BattleRank::BATTLE_RANK_S1) continue;
+    const SeasonRecords& records = account.State<SeasonRecords>();
     RankedPlayer player{.userId = userId};
     bool played = false;
     for (const int season : seasons) {

@@ -30,8 +30,8 @@ struct RankedPlayer {
 
 // The seasons that a span covers, the season in force last. Needs a transaction.
 std::vector<int> SeasonsOf(GameServer& server, int seasonId, common::RankingParamType span);
-// Everyone who has played a rank battle in those seasons, most points first; ties keep the order
-// of the user ids.
+// Everyone who has reached rank S1 and played a rank battle in those seasons, most points first;
+// ties keep the order of the user ids.
 std::vector<RankedPlayer> RankingOf(GameServer& server, const std::vector<int>& seasons);
 
 }  // namespace varnex::standin
