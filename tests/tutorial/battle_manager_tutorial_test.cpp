@@ -5,6 +5,7 @@
 #include "app/game_status.h"
 #include "app/settings/config_menue_window.h"
 #include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
@@ -48,6 +49,25 @@ class TutorialBattleTest : public HomeTest {
 
   static std::string TaskWindow() {
     return drive::Execute("tree TutorialWindowTop(Clone)/Frame/Message");
+  }
+
+  // Turns the hero and its camera away from the land, then pushes the stick straight up in short
+  // strokes, as a player who follows the camera would, until the hero stands in the land.
+  static void ExpectToReachTheLandStraightAhead(std::string_view task) {
+    Run({"seconds 1"});
+    ASSERT_THAT(TaskWindow(), HasSubstr(task));
+    AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+    const Ref<AcStageLand> land = AcBattleController::GetAllLandPoint().at(0);
+    const Quat away = LookRotation(Normalize(WithY(hero.Position() - land->Position(), 0)));
+    hero.Warp(hero.Position(), away, false);
+    AcBattleController::SetBattleCameraTargetRotation(away);
+    const auto arrived = [&] {
+      return hero.Hero()->IsLandCapturing() || land->GroupId() == hero.Hero()->GroupId();
+    };
+    for (int stroke = 0; stroke < 12 && !arrived(); ++stroke) {
+      Run({"seconds 0.5", "press 540 740", "move 540 900", "seconds 0.8", "release"});
+    }
+    EXPECT_TRUE(arrived()) << Distance(hero.Position(), land->Position());
   }
 
   void PlayFirstRun() {
@@ -94,25 +114,19 @@ TEST_F(TutorialBattleTest, TheDashLessonIsPassedByTheDashAlone) {
   drive::Execute("wait TutorialWindowMid(Clone)/Frame/Buttons/Ok 5");
 }
 
-// The dash can leave the land that is to be taken back beside or behind the hero, and out of the
-// view of the camera that follows it: once the stick is let go both turn to the land.
-TEST_F(TutorialBattleTest, AfterTheDashTheHeroAndTheCameraTurnToTheLand) {
+// A hero that walked past the land's pillar, or that the dash left with the land to take back
+// beside or behind it, would not see the land, and walks round it as the camera swings behind it:
+// once the stick is let go the hero and the camera turn the way to the land.
+TEST_F(TutorialBattleTest, TheHeroAndTheCameraTurnToTheLandToTakeOnTheLandLesson) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down", 3);
+  ExpectToReachTheLandStraightAhead("Walk onto the pillar");
+}
+
+TEST_F(TutorialBattleTest, TheHeroAndTheCameraTurnToTheLandToTakeAfterTheDash) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("autoplay on");
-  Run({"seconds 1"});
-  ASSERT_THAT(TaskWindow(), HasSubstr("Walk into the centre of the land"));
-  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
-  const Vec3 land = AcBattleController::GetAllLandPoint().at(0)->Object().Position();
-  for (const float degreesOff : {35.0f, 180.0f}) {
-    const Quat toLand = LookRotation(Normalize(WithY(land - hero.Position(), 0)));
-    const Quat off = toLand * AngleAxis(degreesOff, kUp);
-    hero.Warp(hero.Position(), off, false);
-    AcBattleController::SetBattleCameraTargetRotation(off);
-    Run({"seconds 2"});
-    const Vec3 seen = Camera::Main()->WorldToViewportPoint(land);
-    EXPECT_GT(seen.z, 0) << degreesOff;
-    EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0.2f), testing::Lt(0.8f))) << degreesOff;
-  }
+  ExpectToReachTheLandStraightAhead("Walk into the centre of the land");
 }
 
 // The land lesson's task window stays up while the player looks for the land, and leaves the

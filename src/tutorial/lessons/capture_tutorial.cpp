@@ -154,10 +154,8 @@ Routine AcBattleCaptureTutorial::StateWaitCaptureBegin(Ref<AcTutorialProgressBar
     co_await NextFrame();
     meter.Show(*aProgress);
     ShowStickGuide();
-    // The dash can leave the land behind the hero, and the camera behind the hero.
-    if (const std::optional<Vec3> land = LessonKit::NearestLandToTake()) {
-      LessonKit::FaceGoal(*land, LessonKit::kInViewCosine);
-    }
+    // The dash can leave the land beside or behind the hero, out of view.
+    LessonKit::FaceLandToTake();
   }
   aProgress->SetParam(1.0f, 100.0f);
   AcBattleController::DisableMoveInput();

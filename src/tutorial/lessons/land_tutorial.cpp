@@ -91,6 +91,8 @@ Routine AcBattleLandTutorial::StateCaptureLand(Ref<AcTutorialProgressBar> aProgr
     if (m_guideCacheStick) m_guideCacheStick->SetIsShowGuide(!AcBattleController::IsInputStick());
     meter.Show(*aProgress);
     if (isTaken) break;
+    // A hero that walked past the pillar, or round it, could not see it.
+    LessonKit::FaceLandToTake();
     co_await NextFrame();
   }
   aProgress->SetParam(1.0f, 100.0f);

@@ -1,5 +1,7 @@
 #include "tutorial/lessons/lesson_kit.h"
 
+#include <optional>
+
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -16,6 +18,7 @@
 #include "battle/stage/land/stage_land.h"
 #include "battle/stage/land/stage_land_fx_key_color.h"
 #include "engine/anim/tween/tweens.h"
+#include "engine/nav/navigation.h"
 #include "engine/reactive/observable.h"
 #include "engine/ui/graphics/image.h"
 #include "masterdata/text/text_table.h"
@@ -27,6 +30,7 @@ namespace varnex::LessonKit {
 namespace {
 
 constexpr int kSoloLandList = 4;
+constexpr float kInViewCosine = 0.965f;
 
 Vec3 CentreOf(const AcStageLand& land) {
   const AcStageLandArea* area = land.CaptureArea();
@@ -129,9 +133,9 @@ void FaceGoal(const Vec3& goal, float aheadCosine) {
   AcBattleController::SetBattleCameraTargetRotation(facing);
 }
 
-std::optional<Vec3> NearestLandToTake() {
+void FaceLandToTake() {
   const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
-  if (!hero) return std::nullopt;
+  if (!hero) return;
   std::optional<Vec3> nearest;
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
     if (!land || land->GroupId() == hero->Hero()->GroupId()) continue;
@@ -140,7 +144,12 @@ std::optional<Vec3> NearestLandToTake() {
       nearest = centre;
     }
   }
-  return nearest;
+  if (!nearest) return;
+  // Round a block that stands in the way: to the walk's next corner.
+  NavPath walk;
+  const bool found =
+      Navigation::FindPath(hero->Position(), *nearest, MaskOf(NavArea::Walkable), walk);
+  FaceGoal(found && walk.corners.size() > 1 ? walk.corners[1] : *nearest, kInViewCosine);
 }
 
 void WarpToRespawnPoint(AcBattleHeroControl& hero) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <limits>
-#include <optional>
 
 #include "engine/anim/tween/ease.h"
 #include "engine/base/math.h"
@@ -56,12 +55,11 @@ class DummyEnemyHolder {
 // goal, unless it lies ahead already, within `aheadCosine` of the hero's forward: a hero that has
 // passed its goal, or stands with its back to it, would not see where to go.
 void FaceGoal(const Vec3& goal, float aheadCosine);
-// Ahead enough for a hero's swing, some 40 degrees, and for the portrait view, some 15 degrees
-// either way of its middle.
+// Ahead enough for a hero's swing, some 40 degrees.
 inline constexpr float kInSwingCosine = 0.75f;
-inline constexpr float kInViewCosine = 0.965f;
-// The middle of the land nearest the hero that its team does not hold, if there is one.
-std::optional<Vec3> NearestLandToTake();
+// The same for the land nearest the hero that its team does not hold, by the way there round
+// blocks, until that way stands within some 15 degrees of the middle of the portrait view.
+void FaceLandToTake();
 
 // To the respawn point of its group that its group index names, leaving its move target.
 void WarpToRespawnPoint(AcBattleHeroControl& hero);
