@@ -143,6 +143,34 @@ TEST_F(ControlsTest, AFieldEditsWithinItsLimitUntilAPressElsewhere) {
   EXPECT_EQ(ended, "acG");
 }
 
+// Enter submits a one-line field once its edit has ended; a press elsewhere only ends the edit,
+// and in a field of several lines Enter starts a new line.
+TEST_F(ControlsTest, EnterSubmitsALineAndOnlyALine) {
+  Show(R"({row: [
+            {name: A, size: 400, text: '', components: [{UiInputField: {label: .}}]},
+            {name: B, size: 400, text: '', components: [{UiInputField: {label: ., kind: Multiline}}]}]})");
+  std::string events;
+  for (const std::string name : {"A", "B"}) {
+    UiInputField& field = Get<UiInputField>(name);
+    field.EditEnded().Subscribe(
+        m_canvas, [&, name](const std::string& text) { events += name + " ended " + text + "; "; });
+    field.Submitted().Subscribe(
+        m_canvas, [&, name](const std::string& text) { events += name + " sent " + text + "; "; });
+  }
+  Tap("A");
+  InputFeed::Type("hi");
+  StepFrames();
+  Strike(Key::Enter);
+  Tap("A");
+  Stroke({Vec2(5)});
+  Tap("B");
+  InputFeed::Type("x");
+  StepFrames();
+  Strike(Key::Enter);
+  Stroke({Vec2(5)});
+  EXPECT_EQ(events, "A ended hi; A sent hi; A ended hi; B ended x\n; ");
+}
+
 TEST_F(ControlsTest, TouchesReachWorldCanvasesAndThenColliders) {
   m_canvas = Spawn(R"(children:
     - {tag: MainCamera, position: [0, 0, -10], components: [Camera, ColliderPicker]}

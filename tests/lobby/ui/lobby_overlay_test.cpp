@@ -5,6 +5,7 @@
 #include "battle/hud/controls/battle_stick_input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
 #include "lobby/ui/chat/lobby_gui_chat_input.h"
 #include "lobby/ui/chat/lobby_gui_chat_item.h"
@@ -238,4 +239,20 @@ TEST_F(LobbyOverlayTest, TheLoungeFormRefusesABlankNameAndHandsOnTheRequest) {
 }
 
 }  // namespace
+// A guest's tap on the password row is answered: only the host may change it.
+TEST_F(LobbyOverlayTest, AGuestWhoTapsThePasswordRowIsToldOnlyTheHostChangesIt) {
+  Do({"settings", "seconds 0.5", "tap LobbyConfigMenu/Lounge/Password/Go",
+      "expect InformationDialog Only the lounge's host can change its password."});
+}
+
+// Return in the chat's field sends the line, as the send button does, and empties the field.
+TEST_F(LobbyOverlayTest, ReturnInTheChatFieldSendsTheLine) {
+  Do({"tap LobbyGui/Tabs/Row/Chat", "seconds 0.3", "tap LobbyGui/Tabs/Panels/Chat/Input",
+      "type hello there", "key Enter", "seconds 1"});
+  EXPECT_THAT(Do({"stats"}), testing::HasSubstr("hello there"));
+  EXPECT_EQ(
+      drive::RequireObject("LobbyGui/Tabs/Panels/Chat/Input").GetComponent<UiInputField>()->Text(),
+      "");
+}
+
 }  // namespace varnex

@@ -52,5 +52,12 @@ TEST_F(CompeChatSendTest, ALineOfTheLimitGoesAndALongerOneIsRefusedHere) {
   EXPECT_THAT(Send("abcde"), HasSubstr("SendChat"));
 }
 
+// Return in the field sends the line as the button does.
+TEST_F(CompeChatSendTest, ReturnInTheFieldSendsTheLine) {
+  const std::string field = "tap " + m_menu->Object().Path() + "/Area/Chat/Input/Text";
+  Do({field, "type abc", "key Enter", "frames 10"});
+  EXPECT_THAT(drive::Execute("standin commands"), HasSubstr("SendChat"));
+}
+
 }  // namespace
 }  // namespace varnex::Main::Competition

@@ -61,6 +61,12 @@ void UiInputField::EndEdit() {
   m_editEnded.Emit(std::string(m_text));
 }
 
+void UiInputField::Submit() {
+  if (!IsFocused()) return;
+  EndEdit();
+  m_submitted.Emit(std::string(m_text));
+}
+
 void UiInputField::OnPointerClick(PointerEvent& event) {
   if (!IsFocused()) return Focus();
   const std::optional<Vec2> point = m_label->OwnRect().ScreenToLocal(event.position);
@@ -120,7 +126,7 @@ void UiInputField::Strike(Key key) {
     case Key::Right: m_caretIndex = std::min(m_caretIndex + 1, length); break;
     case Key::Home: m_caretIndex = 0; break;
     case Key::End: m_caretIndex = length; break;
-    case Key::Enter: m_kind == InputKind::Multiline ? Insert("\n") : EndEdit(); break;
+    case Key::Enter: m_kind == InputKind::Multiline ? Insert("\n") : Submit(); break;
     case Key::V:
       if (Input::IsKeyHeld(Key::Control)) Insert(Device::Clipboard());
       break;

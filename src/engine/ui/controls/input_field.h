@@ -13,7 +13,7 @@ class UiText;
 VARNEX_ENUM(InputKind, Line, Multiline, Integer, Decimal, Alphanumeric, Password);
 
 // A text that the player edits. A tap gives it the keyboard; Enter (on one line), Escape or a
-// press elsewhere ends the edit.
+// press elsewhere ends the edit. Enter on one line then also submits what was typed.
 class UiInputField : public UiControl {
  public:
   static void Describe(Schema<UiInputField>& schema);
@@ -36,6 +36,8 @@ class UiInputField : public UiControl {
   void EndEdit();
   Event<const std::string&>& ValueChanged() { return m_valueChanged; }
   Event<const std::string&>& EditEnded() { return m_editEnded; }
+  // After EditEnded, when the player pressed Enter on a one-line field.
+  Event<const std::string&>& Submitted() { return m_submitted; }
 
   void OnPointerClick(PointerEvent& event) override;
 
@@ -49,6 +51,7 @@ class UiInputField : public UiControl {
   void Insert(std::string_view typed);
   void Erase(size_t index);
   void Strike(Key key);
+  void Submit();
   void Show();
   void PlaceCaret();
 
@@ -62,6 +65,7 @@ class UiInputField : public UiControl {
   Subscription m_outsidePress;
   Event<const std::string&> m_valueChanged;
   Event<const std::string&> m_editEnded;
+  Event<const std::string&> m_submitted;
 };
 
 }  // namespace varnex

@@ -54,6 +54,7 @@ void AcLobbyGuiChatInput::OnStart() {
   field.EditEnded().Subscribe(this, [this](const std::string&) { RefreshSendButton(); });
   field.ValueChanged().Subscribe(this, [this](const std::string& text) { OnChanged(text); });
   m_btnSubmitChat->Clicked().Subscribe(this, [this] { Send(); });
+  m_inputChat->SubmitsBy(m_btnSubmitChat);
   m_btnBack->Clicked().Subscribe(this, [this] { OnBack(); });
   if (m_btnInputFieldArea) {
     m_btnInputFieldArea->Clicked().Subscribe(this, [this] { InputFieldActivate(); });

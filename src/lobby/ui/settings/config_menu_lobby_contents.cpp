@@ -70,9 +70,12 @@ void AcConfigMenuLobbyPasswordController::Describe(
 VARNEX_COMPONENT(AcConfigMenuLobbyPasswordController);
 
 void AcConfigMenuLobbyPasswordController::_onAwake() {
+  // The button takes every member's tap: a guest's is answered with who may change it. The line
+  // below the row's name shows only while there is a password to show.
   LobbyOpens().Subscribe(this, [this](Unit) {
-    password->SetText(AcGameStatus::Instance()->lobbyRoom->password);
-    changeButton->SetEnabled(CanChange());
+    const std::string& shown = AcGameStatus::Instance()->lobbyRoom->password;
+    password->SetText(shown);
+    password->Object().SetActive(!shown.empty());
   });
   ButtonExtensions::OnClickUniqueAsObservable(*changeButton).Subscribe(this, [this] { Show(); });
 }

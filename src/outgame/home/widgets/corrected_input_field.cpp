@@ -3,6 +3,7 @@
 #include "assets/ui/input_field_helpers.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
 
@@ -29,6 +30,12 @@ std::string CorrectedInputField::WithinLimit() const {
 void CorrectedInputField::OnCreate() {
   InputField()->ValueChanged().Subscribe(this, [this] { Correct(); });
   InputField()->EditEnded().Subscribe(this, [this] { FinishEdit(); });
+}
+
+void CorrectedInputField::SubmitsBy(Ref<UiButton> button) {
+  InputField()->Submitted().Subscribe(this, [button] {
+    if (button && button->CanOperate()) button->Clicked().Emit();
+  });
 }
 
 void CorrectedInputField::Correct() {

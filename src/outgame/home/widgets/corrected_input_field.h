@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 namespace varnex {
+class UiButton;
 class UiInputField;
 class UiText;
 }  // namespace varnex
@@ -28,6 +29,8 @@ class CorrectedInputField final : public Component {
   // Keeps `length` at the length of the text within the limit while it is typed, beside whatever
   // the callbacks do.
   void ShowLengthIn(Ref<UiText> length) { lengthText = std::move(length); }
+  // Return in the field presses `button` once the edit has ended, while the button can be pressed.
+  void SubmitsBy(Ref<UiButton> button);
 
   void OnCreate() override;
 

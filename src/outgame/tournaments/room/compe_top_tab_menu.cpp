@@ -147,6 +147,7 @@ void CompeTopTabMenu::OnCreate() {
   }
   m_inputChat->OnEndEdit([this](const std::string& text) { OnEndEditChat(text); });
   m_btnSubmitChat->Clicked().Subscribe(this, [this] { SendChat(); });
+  m_inputChat->SubmitsBy(m_btnSubmitChat);
 }
 
 Ptr<common::CompetitionRoom> CompeTopTabMenu::Room() const {
