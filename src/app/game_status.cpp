@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kFramesPerSecond = 30;
 constexpr float kLargestScale = 0.75f;
-constexpr float kDefaultBattleSeconds = 180;
 
 float ScaleOfQualityLevel(int level) {
   constexpr std::array kScales = {0.25f, 0.5f, 0.5f, 0.75f, 0.75f};
@@ -31,8 +30,7 @@ int Scaled(int size, float scale) { return ToInt(static_cast<float>(size) * scal
 bool CanPlayReplay(const structure::BattleReplayInfo& replay) {
   constexpr size_t kBattleTime = 2;
   if (!replay.isCustom || replay.ruleValues.size() <= kBattleTime) return true;
-  const auto times = AcMasterDataAll::GetById("BT_TIME_PARAM");
-  return replay.ruleValues[kBattleTime] <= (times ? times->param2 : kDefaultBattleSeconds);
+  return replay.ruleValues[kBattleTime] <= AcMasterDataAll::StandardBattleSeconds();
 }
 
 AcGameStatus* Registered() {

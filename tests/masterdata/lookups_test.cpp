@@ -69,6 +69,13 @@ TEST_F(TableLookupTest, FollowLimitsAndOpeningPricesGoInSteps) {
   EXPECT_EQ(AcMasterDataAll::GetTimeRewardCost(2 * 3600), 150);
 }
 
+TEST_F(TableLookupTest, TheStandardBattleTimeIsTunedAndHasADefault) {
+  SetTunable("BT_TIME_PARAM", {5, 240});
+  EXPECT_EQ(AcMasterDataAll::StandardBattleSeconds(), 240);
+  SetRows<AcMasterDataAll>("name,param1,param2\nBT_LV_MAX,30,0");
+  EXPECT_EQ(AcMasterDataAll::StandardBattleSeconds(), 180);
+}
+
 TEST_F(TableLookupTest, AccountLevelsAndPrimeSlots) {
   SetRows<AcMasterDataAccount>("level,exp,deck_slot,exp_ratio\n1,0,1,1\n2,100,2,1.25\n3,250,3,2");
   SetTunable("ACCOUNT_INIT_PARAM00", {0, 0, 0, 0, 0, 3});

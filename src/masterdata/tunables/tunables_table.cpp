@@ -111,6 +111,12 @@ float AcMasterDataAll::GetPushBannerUIOffset(int configValue) {
   return configValue == 1 ? GetOrZeros("PUSH_BANNER_UI_OFFSET").param2 : 0;
 }
 
+float AcMasterDataAll::StandardBattleSeconds() {
+  constexpr float kWithoutTunable = 180;
+  const RecordPtr time = GetById("BT_TIME_PARAM");
+  return time ? time->param2 : kWithoutTunable;
+}
+
 bool AcMasterDataAll::CanLoadSkillEffectNewSystem() {
   return ToInt(GetOrZeros("BATTLE_LOAD_SKILL_EFFECT").param1) == 1;
 }

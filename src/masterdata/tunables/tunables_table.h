@@ -60,6 +60,8 @@ class AcMasterDataAll final : public RecordTable<AcMasterDataAll, AcMasterDataAl
   static std::map<int, int> AwakeCount();
 
   static float GetPushBannerUIOffset(int configValue);
+  // The standard length of a battle in seconds: BT_TIME_PARAM's param2, or 180 without it.
+  static float StandardBattleSeconds();
   static bool CanLoadSkillEffectNewSystem();
   static bool CanShowSkillEffectLog();
 

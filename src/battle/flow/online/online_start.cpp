@@ -39,7 +39,6 @@ using Players = std::vector<Ptr<structure::Player>>;
 constexpr float kRuleRequestSeconds = 1;
 constexpr double kReadySeconds = 0.5;
 constexpr float kDefaultLoadingWait = 60;
-constexpr float kDefaultBattleSeconds = 180;
 
 const bool kRegistered =
     AcBattleManagerSwitcher::RegisterManager<AcBattleManager>(AcGameStatus::EBattleMode::Multi);
@@ -241,9 +240,9 @@ Routine AcBattleManager::StateWaitForRule() {
 }
 
 void AcBattleManager::BuildGameRule(const AcGameStatus::BattleRoom& room) {
-  const auto time = AcMasterDataAll::GetById("BT_TIME_PARAM");
-  float seconds = time ? time->param2 : kDefaultBattleSeconds;
-  if (!time) LogWarning("BT_TIME_PARAM is missing; the battle lasts {} s.", seconds);
+  float seconds = AcMasterDataAll::StandardBattleSeconds();
+  if (!AcMasterDataAll::GetById("BT_TIME_PARAM"))
+    LogWarning("BT_TIME_PARAM is missing; the battle lasts {} s.", seconds);
   if (const Ptr<const CustomRule> rule = AcGameUtility::GetCustomRule()) {
     if (rule->battleTime() >= 1) seconds = static_cast<float>(rule->battleTime());
     ApplyRuleSet(*rule);

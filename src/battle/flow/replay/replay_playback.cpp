@@ -48,7 +48,6 @@ using Network::WebSocket::ObservableSocketUI;
 using Players = std::vector<Ptr<structure::Player>>;
 
 constexpr int kRuleValueCount = 30;
-constexpr float kDefaultBattleSeconds = 180;
 constexpr float kSettleSeconds = 1;
 
 const bool kRegisteredReplay = AcBattleManagerSwitcher::RegisterManager<AcBattleManagerReplay>(
@@ -289,9 +288,8 @@ Ptr<structure::User> AcBattleManagerReplay::CreateUser(
 }
 
 void AcBattleManagerReplay::_setReplayGameRule(const structure::BattleReplayInfo& info) {
-  const auto time = AcMasterDataAll::GetById("BT_TIME_PARAM");
   auto game = MakePtr<structure::SyncGame>(
-      structure::SyncGame{.time = time ? time->param2 : kDefaultBattleSeconds});
+      structure::SyncGame{.time = AcMasterDataAll::StandardBattleSeconds()});
   if (AcGameStatus::IsValid()) {
     AcGameStatus& status = *AcGameStatus::Instance();
     std::vector<float> values(kRuleValueCount);
