@@ -174,6 +174,7 @@ TEST_F(CompeListPlayersTest, ATournamentCalledOffForWantOfPlayersLooksOver) {
       "seconds 1"});
   EXPECT_TRUE(IsShown("MenuCompeList/List/Content/Row0/Body/State/CalledOff"));
   EXPECT_FALSE(IsShown("MenuCompeList/List/Content/Row0/Body/State/Time"));
+  EXPECT_FALSE(IsShown("MenuCompeList/List/Content/Row0/Body/Head/Joined"));
   EXPECT_EQ(drive::Execute("expect MenuCompeList/Bar/Joinable/Count 3"), "");
   // Opening it tells why, and the row goes.
   Do({"tap MenuCompeList/List/Content/Row0", "wait InformationDialog 5",

@@ -154,7 +154,6 @@ void CompeInfoComponent::SetData(const CompeInfoItemPtr& aItem) {
   m_imgOfficial->SetActive(false);
   if (!aItem || !aItem->CompeRoomInfo) return;
   const Ptr<common::CompetitionRoom>& room = aItem->CompeRoomInfo;
-  m_imgDone->SetActive(room->isJoined);
   m_txtCompeName->SetText(CompetitionRoom_Extensions::Name(room));
   m_imgLock->SetActive(room->isNeedPassword);
   UpdateTimeLeft();
@@ -216,6 +215,8 @@ void CompeInfoComponent::UpdateTimeLeft() {
                         (shown.state == State::CalledOff && !Item->CompeRoomInfo->isJoined);
   m_goEnd->SetActive(shown.state == State::Received || shown.state == State::Ended);
   m_goCalledOff->SetActive(shown.state == State::CalledOff);
+  // One that was called off holds the player no more.
+  m_imgDone->SetActive(Item->CompeRoomInfo->isJoined && shown.state != State::CalledOff);
   m_goStarted->SetActive(shown.state == State::Started);
   m_goGrayout->SetActive(isClosed);
   m_btnTop->SetInteractable(!isClosed);
