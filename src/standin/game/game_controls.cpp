@@ -21,6 +21,7 @@
 #include "protocol/packet/rpc.h"
 #include "protocol/structure/card.h"
 #include "standin/control.h"
+#include "standin/game/account_changes.h"
 #include "standin/game/ledger.h"
 #include "standin/game/sessions.h"
 
@@ -103,9 +104,9 @@ std::string PushKind(Standin& standin, const Arguments& arguments) {
 }
 
 std::string Grant(Standin& standin, const Arguments& arguments) {
-  ForEachAccount(standin, [&](const Account& account) {
-    if (arguments.size() > 1 && Number(arguments, 1) != account.Id()) return;
-    if (!Ledger(account).Grant(Number(arguments, 0))) throw std::runtime_error("no slot is free");
+  const int rewardId = Number(arguments, 0);
+  ChangeAccounts(standin, NamedUserId(arguments, 1), [&](const Account& account) {
+    if (!Ledger(account).Grant(rewardId)) throw std::runtime_error("no slot is free");
   });
   return "";
 }
@@ -115,20 +116,16 @@ std::string AddCards(Standin& standin, const Arguments& arguments) {
   const int cardId = Number(arguments, 0);
   const int copies = Number(arguments, 1);
   if (copies <= 0) throw std::invalid_argument("the copies must be more than 0");
-  ForEachAccount(standin, [&](const Account& account) {
-    if (arguments.size() > 2 && Number(arguments, 2) != account.Id()) return;
-    Ledger(account).AddCard(cardId, copies);
-  });
+  ChangeAccounts(standin, NamedUserId(arguments, 2),
+                 [&](const Account& account) { Ledger(account).AddCard(cardId, copies); });
   return "";
 }
 
 std::string AddBattleExp(Standin& standin, const Arguments& arguments) {
   const int points = Number(arguments, 0);
   if (points <= 0) throw std::invalid_argument("the points must be more than 0");
-  ForEachAccount(standin, [&](const Account& account) {
-    if (arguments.size() > 1 && Number(arguments, 1) != account.Id()) return;
-    account.User().battleExp += points;
-  });
+  ChangeAccounts(standin, NamedUserId(arguments, 1),
+                 [&](const Account& account) { account.User().battleExp += points; });
   return "";
 }
 
@@ -137,8 +134,7 @@ std::string RaiseCardLevel(Standin& standin, const Arguments& arguments) {
   const int level = Number(arguments, 0);
   if (level < 1) throw std::invalid_argument("the level must be 1 or more");
   PackedTables& tables = standin.Get<GameServer>().Tables();
-  ForEachAccount(standin, [&](const Account& account) {
-    if (arguments.size() > 1 && Number(arguments, 1) != account.Id()) return;
+  ChangeAccounts(standin, NamedUserId(arguments, 1), [&](const Account& account) {
     for (const auto& [cardId, card] : account.Owned().cards) {
       const CardRow* row = tables.Find(&CardRow::id, cardId);
       const CardExpRow* step = tables.Find(&CardExpRow::level, level);

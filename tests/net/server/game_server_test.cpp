@@ -315,6 +315,24 @@ TEST_F(GameServerTest, MaintenanceForgetsTheUserAndLeadsToMain) {
   EXPECT_THAT(heard, ElementsAre());
 }
 
+// A control line that changes what the header shows ends the session at the next screen that asks
+// for the server's status, so that the game signs in anew and shows it; one that changes only what
+// the screens fetch again by themselves, or another account, leaves the session be.
+TEST_F(GameServerTest, AControlLineThatChangesTheHeaderHasTheGameLoadAgain) {
+  const int bob = client.SignUp("Bob");
+  const std::pair<std::string, packet::Result> lines[] = {
+      {"charge 3000", ERROR_DATA_RELOAD}, {"grant 6", ERROR_DATA_RELOAD},
+      {"grant 42", ERROR_DATA_RELOAD},    {"battle-exp 500", ERROR_DATA_RELOAD},
+      {"rank 6", ERROR_DATA_RELOAD},      {"grant 21", SUCCESS},
+      {"card 100001 1", SUCCESS},         {"charge 3000 " + std::to_string(bob), SUCCESS},
+  };
+  for (const auto& [line, result] : lines) {
+    client.SignIn("Ann");
+    EXPECT_EQ(client.Command(line), "") << line;
+    EXPECT_EQ(client.RefusalOf(ReqGetServerStatus{}), result) << line;
+  }
+}
+
 TEST_F(GameServerTest, HostileFramesHarmNobody) {
   const int ann = ObservableUserData::User()->userId;
   client.SignUp("Bob");

@@ -5,8 +5,7 @@
 #include "masterdata/records/rows/season_rows.h"
 #include "protocol/structure/user.h"
 #include "standin/control.h"
-#include "standin/game/account.h"
-#include "standin/game/sessions.h"
+#include "standin/game/account_changes.h"
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/game/tournaments/tournaments.h"
 
@@ -20,22 +19,15 @@ std::string SetRank(Standin& standin, const Arguments& arguments) {
   const std::optional<int> rank = arguments.empty() ? std::nullopt : ParseInt(arguments[0]);
   if (!rank || *rank < 0 || *rank > kHighestRank)
     throw std::invalid_argument("a battle rank of 0 to 14 is missing; try 'help'");
-  const std::optional<int> userId = arguments.size() > 1 ? ParseInt(arguments[1]) : std::nullopt;
   GameServer& server = standin.Get<GameServer>();
   // The points stand at the foot of the rank, where a battle's points go on from.
   const SeasonPointRow* below = server.Tables().Find(&SeasonPointRow::id, *rank - 1);
   const int foot = below ? below->rank_up : 0;
-  server.GetStore().Transaction([&] {
-    for (const int id : server.UserIds()) {
-      if (userId && *userId != id) continue;
-      const Account account = server.AccountOf(id);
-      structure::User& user = account.User();
-      user.battleRank = static_cast<structure::BattleRank>(*rank);
-      user.battlePoint = foot;
-      user.mostBattleRank = std::max(user.mostBattleRank, user.battleRank);
-      // A game that is signed in holds the rank it had; it learns the new one by signing in anew.
-      Sessions::AskToReload(account);
-    }
+  ChangeAccounts(standin, NamedUserId(arguments, 1), [&](const Account& account) {
+    structure::User& user = account.User();
+    user.battleRank = static_cast<structure::BattleRank>(*rank);
+    user.battlePoint = foot;
+    user.mostBattleRank = std::max(user.mostBattleRank, user.battleRank);
   });
   return "";
 }
@@ -44,13 +36,8 @@ std::string SetRank(Standin& standin, const Arguments& arguments) {
 std::string AddPaidMoney(Standin& standin, const Arguments& arguments) {
   const std::optional<int> amount = arguments.empty() ? std::nullopt : ParseInt(arguments[0]);
   if (!amount || *amount < 0) throw std::invalid_argument("an amount is missing; try 'help'");
-  const std::optional<int> userId = arguments.size() > 1 ? ParseInt(arguments[1]) : std::nullopt;
-  GameServer& server = standin.Get<GameServer>();
-  server.GetStore().Transaction([&] {
-    for (const int id : server.UserIds()) {
-      if (!userId || *userId == id) server.AccountOf(id).User().moneyCharge += *amount;
-    }
-  });
+  ChangeAccounts(standin, NamedUserId(arguments, 1),
+                 [&](const Account& account) { account.User().moneyCharge += *amount; });
   return "";
 }
 
@@ -75,8 +62,9 @@ const bool kRegistered =
         "rank",
         "RANK [USER_ID]: sets the battle rank of one account or all; their games load again",
         SetRank) &&
-    RegisterCommand("charge", "AMOUNT [USER_ID]: adds paid money to one account or all",
-                    AddPaidMoney) &&
+    RegisterCommand(
+        "charge", "AMOUNT [USER_ID]: adds paid money to one account or all; their games load again",
+        AddPaidMoney) &&
     RegisterCommand("tournaments", "lists the tournaments with their phase", PrintTournaments);
 
 }  // namespace

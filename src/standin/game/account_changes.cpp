@@ -1,0 +1,40 @@
+#include "standin/game/account_changes.h"
+
+#include "engine/base/strings.h"
+#include "standin/game/sessions.h"
+#include "standin/standin.h"
+
+namespace varnex::standin {
+namespace {
+
+// What the game's header shows of a player.
+auto HeaderFigures(const structure::User& user) {
+  return std::make_tuple(user.name, user.exp, user.iconNo, user.official, user.primeEndDate,
+                         user.battleRank, user.battlePoint, user.moneyCharge, user.moneyFree,
+                         user.battleExp);
+}
+
+}  // namespace
+
+std::optional<int> NamedUserId(const Arguments& arguments, size_t index) {
+  if (index >= arguments.size()) return std::nullopt;
+  const std::optional<int> userId = ParseInt(arguments[index]);
+  if (!userId) throw std::invalid_argument("the user id is not a number; try 'users'");
+  return userId;
+}
+
+void ChangeAccounts(Standin& standin, std::optional<int> userId,
+                    const std::function<void(const Account&)>& change) {
+  GameServer& server = standin.Get<GameServer>();
+  server.GetStore().Transaction([&] {
+    for (const int id : server.UserIds()) {
+      if (userId && *userId != id) continue;
+      const Account account = server.AccountOf(id);
+      const auto before = HeaderFigures(account.User());
+      change(account);
+      if (HeaderFigures(account.User()) != before) Sessions::AskToReload(account);
+    }
+  });
+}
+
+}  // namespace varnex::standin

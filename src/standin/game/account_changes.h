@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "standin/control.h"
+#include "standin/game/account.h"
+
+namespace varnex::standin {
+
+// The account that a control line names after its other words, or every one when it names none.
+std::optional<int> NamedUserId(const Arguments& arguments, size_t index);
+
+// Changes that account, or every one, for a control line, in one transaction. A game signed in to
+// an account whose header figures changed (name, level, icon, Prime, battle rank and points, gems,
+// battle experience) has no answer of its own to learn them from, so it is asked to load its data
+// again at its next screen.
+void ChangeAccounts(Standin& standin, std::optional<int> userId,
+                    const std::function<void(const Account&)>& change);
+
+}  // namespace varnex::standin
