@@ -132,31 +132,24 @@ std::string TypeText(const Arguments& arguments) {
   return "";
 }
 
-std::string Expect(const Arguments& arguments) {
+// Waits until the active object at the path shows the words, or until it no longer does.
+std::string ExpectWords(const Arguments& arguments, bool wanted) {
   const std::string& path = arguments.Word(0);
   const std::string words = arguments.Rest(1);
   Insist([&]() -> std::string {
     const SceneObject* object = FindObject(path);
     if (!object) return "no active object " + path;
     std::vector<std::string> shown;
-    if (ShowsWords(*object, words, shown)) return "";
+    if (ShowsWords(*object, words, shown) == wanted) return "";
+    if (!wanted) return fmt::format("{} still shows \"{}\"", path, words);
     return fmt::format("{} shows \"{}\", not \"{}\"", path, Join(shown, "\", \""), words);
   });
   return "";
 }
 
-std::string ExpectOtherThan(const Arguments& arguments) {
-  const std::string& path = arguments.Word(0);
-  const std::string words = arguments.Rest(1);
-  Insist([&]() -> std::string {
-    const SceneObject* object = FindObject(path);
-    if (!object) return "no active object " + path;
-    std::vector<std::string> shown;
-    if (!ShowsWords(*object, words, shown)) return "";
-    return fmt::format("{} still shows \"{}\"", path, words);
-  });
-  return "";
-}
+std::string Expect(const Arguments& arguments) { return ExpectWords(arguments, true); }
+
+std::string ExpectOtherThan(const Arguments& arguments) { return ExpectWords(arguments, false); }
 
 // The objects that a monkey keeps off, as they are now: views come and go.
 std::vector<const SceneObject*> Avoided(const std::vector<std::string>& paths) {
