@@ -15,6 +15,8 @@
 #include "engine/prefab/prefab.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/input/pointer.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "protocol/structure/mission.h"
 #include "protocol/structure/player.h"
@@ -109,6 +111,20 @@ TEST_F(ResultsTest, TheTutorialsBannerCallsItsWinAWinWhileRedHoldsMoreLands) {
   StepFrames(2);
   EXPECT_TRUE(drive::FindObject("Win"));
   EXPECT_FALSE(drive::FindObject("Lose"));
+}
+
+// Next stays where it was when the honour buttons come, so a second tap there goes on and follows
+// nobody.
+TEST_F(ResultsTest, TheHonourViewKeepsNextWhereTheScoresHadIt) {
+  OpenScoreboard();
+  StepSeconds(1);
+  const Vec2 next = UiRect::Of(drive::RequireObject("Scoreboard/Next")).ScreenRect().Center();
+  Execute("tap Scoreboard/Next");
+  StepSeconds(1);
+  ASSERT_TRUE(drive::FindObject("Scoreboard/FollowAll"));
+  const Ref<SceneObject> hit = Pointer::HitTest(next);
+  ASSERT_TRUE(hit);
+  EXPECT_TRUE(hit->IsWithin(drive::RequireObject("Scoreboard/Next"))) << hit->Path();
 }
 
 TEST_F(ResultsTest, TooManyFollowsKeepTheScoreboardOpen) {
