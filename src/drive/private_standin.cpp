@@ -20,9 +20,8 @@ namespace {
 
 // Only the datagram servers care about single frames, and each step costs a round trip.
 constexpr int kFramesPerLazyStep = 6;
-// A message that a step sends crosses this machine's loopback at once, unless the machine is so
-// busy that a thread waits longer than this; one that the client's link has closed on never comes,
-// and costs this much real time twice.
+// A message that a step sends crosses this machine's loopback at once; one that the client's link
+// has closed on never comes, and costs this much real time twice.
 constexpr auto kLongestMessageWait = std::chrono::milliseconds(250);
 constexpr auto kMessagePollInterval = std::chrono::microseconds(200);
 // The client's links to a stand-in that was killed break at once on this machine; the wait only

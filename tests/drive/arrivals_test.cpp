@@ -5,8 +5,23 @@
 namespace varnex::drive {
 namespace {
 
-// A push that a busy machine delivers after its wait gave up pays what it owed, and does not stand
-// for the next push, which the next wait still waits for.
+// The stand-in answers a heartbeat between two steps: the client may take the answer in before
+// the stand-in's next count tells of it, and then it is not looked for once more.
+TEST(Arrivals, OneTakenInBeforeItsCountIsNotLookedForAgain) {
+  Arrivals messages;
+  messages.Expect(0);
+  EXPECT_TRUE(messages.AreIn(1));
+  messages.Settle(1);
+  messages.Expect(1);
+  EXPECT_TRUE(messages.AreIn(1));
+  messages.Settle(1);
+  messages.Expect(1);
+  EXPECT_FALSE(messages.AreIn(1));
+  EXPECT_TRUE(messages.AreIn(2));
+}
+
+// A push that comes after its wait gave up pays what it owed, and does not stand for the next
+// push, which the next wait still waits for.
 TEST(Arrivals, OneThatComesLateDoesNotStandForTheNext) {
   Arrivals messages;
   messages.Expect(1);
