@@ -20,9 +20,8 @@ std::string MissionDescription(TextId text, int goal, int heroOrCardId);
 // What the three kinds of mission have in common.
 template <class Row>
 struct MissionRecord : Row {
-  // In the player's language; `text_title` and `text_info` are the ones stored in the row.
+  // In the player's language; `text_title` is the one stored in the row.
   std::string TextTitle() const { return OptionalText(TEXT_GROUP_INDEX::MISSION, this->title_id); }
-  std::string TextInfo() const { return OptionalText(TEXT_GROUP_INDEX::MISSION, this->info_id); }
   std::string GetInfoText() const {
     return MissionDescription(this->info_id, this->param0, this->param1);
   }

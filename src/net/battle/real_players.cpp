@@ -24,11 +24,6 @@ void RealPlayers::NoteHeard(int userId) {
   m_sinceAnyone = 0;
 }
 
-float RealPlayers::SilenceOf(int userId) const {
-  const auto found = m_silences.find(userId);
-  return found == m_silences.end() ? 0 : found->second;
-}
-
 void RealPlayers::SetRefusalTime(float seconds) {
   m_refusalTime = seconds;
   m_sinceAnyone = 0;

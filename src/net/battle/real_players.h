@@ -15,8 +15,6 @@ class RealPlayers {
   void StartCounting() { m_isCounting = true; }
   void Advance(float deltaTime);
   void NoteHeard(int userId);
-  // Seconds; 0 for a user who is not one of them.
-  float SilenceOf(int userId) const;
 
   // The host-refusal check: a host that hears none of them for this long concludes that the fault
   // is its own. Off at 0.
