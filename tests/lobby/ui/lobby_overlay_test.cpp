@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
 #include "lobby/ui/chat/lobby_gui_chat_input.h"
 #include "lobby/ui/chat/lobby_gui_chat_item.h"
 #include "lobby/ui/chat/lobby_gui_chat_log.h"
@@ -14,6 +15,7 @@
 #include "lobby/ui/lobby_gui_create_lounge.h"
 #include "lobby/ui/panels/lobby_gui_fix_phrase_list.h"
 #include "lobby/ui/panels/lobby_gui_stamp_list.h"
+#include "lobby/ui/plates/lobby_gui_player_name.h"
 #include "lobby/ui/root/lobby_gui_banner.h"
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
@@ -239,6 +241,29 @@ TEST_F(LobbyOverlayTest, TheLoungeFormRefusesABlankNameAndHandsOnTheRequest) {
 }
 
 }  // namespace
+// A member's plate shows the member's icon and rank beside the name.
+TEST_F(LobbyOverlayTest, APlateShowsTheMembersIconAndRank) {
+  for (const char* picture : {"Icon", "Rank"}) {
+    const std::string path = std::string("NameRoot/") + picture;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          return drive::FindObject(path) &&
+                 drive::RequireObject(path).GetComponent<UiImage>()->Sprite();
+        },
+        5))
+        << picture;
+  }
+}
+
+// A balloon that shows only after a while in the lounge still rests above its plate, and its arrow
+// points down at the plate.
+TEST_F(LobbyOverlayTest, ALateBalloonRestsAboveItsPlateAndPointsDownAtIt) {
+  Do({"seconds 5", "say hello", "seconds 1"});
+  const AcLobbyGuiPlayerName& plate = *FindComponent<AcLobbyGuiPlayerName>();
+  EXPECT_EQ(plate.CurrentArrow().arrow, AcLobbyGuiPlayerName::EBalloonArrow::Bottom);
+  EXPECT_EQ(UiRect::Of(drive::RequireObject("Balloon")).AnchoredPosition().y, 360);
+}
+
 // A guest's tap on the password row is answered: only the host may change it.
 TEST_F(LobbyOverlayTest, AGuestWhoTapsThePasswordRowIsToldOnlyTheHostChangesIt) {
   Do({"settings", "seconds 0.5", "tap LobbyConfigMenu/Lounge/Password/Go",

@@ -84,7 +84,10 @@ const Separation2D* AcLobbyGuiBalloonAdjuster::ChooseSeparation(
   return Deepest(separations, [](const Separation2D&) { return true; });
 }
 
+// The balloon stays active between its lines, so an adjuster that has not been reset yet has no
+// home to glide to: it waits for its first line, which takes the layout's place as home.
 int AcLobbyGuiBalloonAdjuster::Adjust() {
+  if (!m_isInitialized) return 0;
   if (!Object().IsActive() || !m_collider || !m_collider->IsEnabled()) return 0;
   const float k = Step();
   std::vector<Ref<BoxCollider2D>> found = m_collider->Overlapping();
