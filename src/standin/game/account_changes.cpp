@@ -5,16 +5,6 @@
 #include "standin/standin.h"
 
 namespace varnex::standin {
-namespace {
-
-// What the game's header shows of a player.
-auto HeaderFigures(const structure::User& user) {
-  return std::make_tuple(user.name, user.exp, user.iconNo, user.official, user.primeEndDate,
-                         user.battleRank, user.battlePoint, user.moneyCharge, user.moneyFree,
-                         user.battleExp);
-}
-
-}  // namespace
 
 std::optional<int> NamedUserId(const Arguments& arguments, size_t index) {
   if (index >= arguments.size()) return std::nullopt;
@@ -30,9 +20,8 @@ void ChangeAccounts(Standin& standin, std::optional<int> userId,
     for (const int id : server.UserIds()) {
       if (userId && *userId != id) continue;
       const Account account = server.AccountOf(id);
-      const auto before = HeaderFigures(account.User());
       change(account);
-      if (HeaderFigures(account.User()) != before) Sessions::AskToReload(account);
+      Sessions::AskToReload(account);
     }
   });
 }

@@ -12,9 +12,8 @@ namespace varnex::standin {
 std::optional<int> NamedUserId(const Arguments& arguments, size_t index);
 
 // Changes that account, or every one, for a control line, in one transaction. A game signed in to
-// an account whose header figures changed (name, level, icon, Prime, battle rank and points, gems,
-// battle experience) has no answer of its own to learn them from, so it is asked to load its data
-// again at its next screen.
+// a changed account has no answer of its own to learn the change from (its header's gems, Prime
+// and rank, its tickets and cards), so it is asked to load its data again at its next screen.
 void ChangeAccounts(Standin& standin, std::optional<int> userId,
                     const std::function<void(const Account&)>& change);
 

@@ -315,16 +315,16 @@ TEST_F(GameServerTest, MaintenanceForgetsTheUserAndLeadsToMain) {
   EXPECT_THAT(heard, ElementsAre());
 }
 
-// A control line that changes what the header shows ends the session at the next screen that asks
-// for the server's status, so that the game signs in anew and shows it; one that changes only what
-// the screens fetch again by themselves, or another account, leaves the session be.
-TEST_F(GameServerTest, AControlLineThatChangesTheHeaderHasTheGameLoadAgain) {
+// A control line that changes an account ends its session at the next screen that asks for the
+// server's status, so that the game signs in anew and shows the change; another account's session
+// is left be.
+TEST_F(GameServerTest, AControlLineThatChangesAnAccountHasItsGameLoadAgain) {
   const int bob = client.SignUp("Bob");
   const std::pair<std::string, packet::Result> lines[] = {
-      {"charge 3000", ERROR_DATA_RELOAD}, {"grant 6", ERROR_DATA_RELOAD},
-      {"grant 42", ERROR_DATA_RELOAD},    {"battle-exp 500", ERROR_DATA_RELOAD},
-      {"rank 6", ERROR_DATA_RELOAD},      {"grant 21", SUCCESS},
-      {"card 100001 1", SUCCESS},         {"charge 3000 " + std::to_string(bob), SUCCESS},
+      {"charge 3000", ERROR_DATA_RELOAD},  {"grant 6", ERROR_DATA_RELOAD},
+      {"grant 21", ERROR_DATA_RELOAD},     {"battle-exp 500", ERROR_DATA_RELOAD},
+      {"rank 6", ERROR_DATA_RELOAD},       {"card 100001 1", ERROR_DATA_RELOAD},
+      {"card-level 2", ERROR_DATA_RELOAD}, {"charge 3000 " + std::to_string(bob), SUCCESS},
   };
   for (const auto& [line, result] : lines) {
     client.SignIn("Ann");

@@ -45,7 +45,9 @@ class DeckEditTest : public HomeTest {
     for (const char* reward : {"105", "106", "107", "108", "109"}) {
       drive::Execute(std::string("standin grant ") + reward);
     }
-    Await(ObservableUserData::GetCard(false));
+    // The game learns of the cards by signing in anew, at its next look at the server.
+    Do({"tap ButtonBattle", "wait NetworkError 20", "tap NetworkError/Frame/Body/Object/Close",
+        "home"});
   }
 
   void Open() { Do({"tap ButtonCard", "wait MenuCard 20"}); }
