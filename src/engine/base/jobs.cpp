@@ -110,6 +110,13 @@ void PostToMainThread(Action action) {
   Queue().changed.notify_all();
 }
 
+void PostToMainThread(Action action, std::atomic<uint64_t>& posted) {
+  const std::lock_guard lock(Queue().mutex);
+  Queue().actions.push_back(std::move(action));
+  ++posted;
+  Queue().changed.notify_all();
+}
+
 Subscription RunOnWorker(Action work, Action done) {
   auto job = std::make_shared<Job>();
   job->work = std::move(work);
@@ -121,8 +128,10 @@ Subscription RunOnWorker(Action work, Action done) {
   return Subscription(std::move(job));
 }
 
-void DeliverPostedActions() {
-  for (Action& action : TakePosted()) Guarded("posted action", std::exchange(action, nullptr));
+bool DeliverPostedActions() {
+  std::vector<Action> posted = TakePosted();
+  for (Action& action : posted) Guarded("posted action", std::exchange(action, nullptr));
+  return !posted.empty();
 }
 
 BusyToken::BusyToken(Kind kind) : m_kind(kind) {
