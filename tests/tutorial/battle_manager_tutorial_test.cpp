@@ -1,6 +1,7 @@
 #include "tutorial/battle_manager_tutorial.h"
 
 #include <fstream>
+#include <stdexcept>
 
 #include "app/game_status.h"
 #include "app/settings/config_menue_window.h"
@@ -70,6 +71,36 @@ class TutorialBattleTest : public HomeTest {
     EXPECT_TRUE(arrived()) << Distance(hero.Position(), land->Position());
   }
 
+  // Sets the hero 12 units short of the dummy and `side` off the line through it, faces it and its
+  // camera along `ahead`, walks it that way with W, and lets go `stop` short of the dummy along
+  // that way, as a player who believes it there. Returns the frames from letting go until the hero
+  // swings, or -1 if it stands for two seconds.
+  static int WalkTowardsTheDummyAndLetGo(Vec3 ahead, Vec3 side, float stop) {
+    AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+    const AcBattleHeroControl& dummy = Dummy();
+    const Quat facing = LookRotation(ahead);
+    hero.Warp(dummy.Position() + side - ahead * 12.0f, facing, false);
+    AcBattleController::SetBattleCameraTargetRotation(facing);
+    Run({"seconds 1", "key W down"});
+    for (int frame = 0; frame < 150 && Dot(dummy.Position() + side - hero.Position(), ahead) > stop;
+         ++frame) {
+      Run({"frames 1"});
+    }
+    Run({"key W up"});
+    for (int frame = 0; frame < 60; ++frame) {
+      if (hero.Hero()->IsAttacking()) return frame;
+      Run({"frames 1"});
+    }
+    return -1;
+  }
+
+  static const AcBattleHeroControl& Dummy() {
+    for (const Ref<AcBattleHeroControl>& other : AcBattleController::GetAllPlayer()) {
+      if (other.Get() != AcBattleController::GetManualPlayer().Get()) return *other;
+    }
+    throw std::runtime_error("no dummy");
+  }
+
   void PlayFirstRun() {
     std::ifstream script("tests/scenarios/tutorial_first_run.drive");
     ASSERT_TRUE(script);
@@ -92,6 +123,26 @@ TEST_F(TutorialBattleTest, TheAttackLessonGoesOnForAHeroThatWalkedPastTheDummy) 
   }
   Run({"seconds 3"});
   EXPECT_THAT(TaskWindow(), HasSubstr("Your hero is attacking"));
+}
+
+// From behind the hero a dummy a step beyond its reach looks touched: a hero let go there strikes
+// within a second, as one let go beside the dummy, outside its swing.
+TEST_F(TutorialBattleTest, TheAttackLessonsHeroStrikesADummyThatItWalkedStraightUpTo) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down", 2);
+  const Vec3 line = Normalize(WithY(Dummy().Position() - HeroPosition(), 0));
+  const int frames = WalkTowardsTheDummyAndLetGo(line, kZero, 4.2f);
+  EXPECT_THAT(frames, testing::AllOf(testing::Ge(0), testing::Le(30)))
+      << Distance(HeroPosition(), Dummy().Position());
+}
+
+TEST_F(TutorialBattleTest, TheAttackLessonsHeroStrikesADummyThatItStoppedBeside) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down", 2);
+  const Vec3 line = Normalize(WithY(Dummy().Position() - HeroPosition(), 0));
+  const int frames = WalkTowardsTheDummyAndLetGo(line, Cross(kUp, line) * 1.6f, 2.9f);
+  EXPECT_THAT(frames, testing::AllOf(testing::Ge(0), testing::Le(30)))
+      << Distance(HeroPosition(), Dummy().Position());
 }
 
 // Only the dash moves the hero in the dash lesson: a drag leaves it where it is, and the stick held

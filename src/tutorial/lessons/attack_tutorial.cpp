@@ -5,6 +5,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
+#include "battle/hero/motion/hero_input.h"
 #include "battle/hud/controls/hud_buttons.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
@@ -84,6 +85,33 @@ float AcBattleAttackTutorial::Gap() const {
          reach.SearchRangeAreaUIRadius() - m_enemyHero->Hero()->Radius();
 }
 
+// From the enemy to the edge of the hero's swing, the search ring, which lies ahead of the hero.
+float AcBattleAttackTutorial::BeyondSwing() const {
+  const Ref<AcBattleHeroControl> hero = Hero();
+  if (!m_enemyHero || !hero || !hero->TargetUI()) return 0;
+  const AcBattleHeroTargetUI& reach = *hero->TargetUI();
+  const Vec3 ring = hero->Position() + hero->Object().Forward() * reach.SearchRangeAreaUIOffset();
+  return Length(WithY(m_enemyHero->Position() - ring, 0)) - reach.SearchRangeAreaUIRadius() -
+         m_enemyHero->Hero()->Radius();
+}
+
+// Seen from behind the hero, an enemy a short step beyond the swing looks touched, and a player
+// lets go there: once the hero faces it, it takes that step itself, steered as the stick would.
+void AcBattleAttackTutorial::StepIntoSwing() const {
+  const Ref<AcBattleHeroControl> hero = Hero();
+  if (!m_enemyHero || !hero || !hero->TargetUI() || hero->TargetObj() ||
+      AcBattleController::IsInputStick())
+    return;
+  const Vec3 toEnemy = WithY(m_enemyHero->Position() - hero->Position(), 0);
+  if (Length(toEnemy) < LessonKit::kEpsilon) return;
+  const Vec3 ahead = Normalize(toEnemy);
+  const float beyond = BeyondSwing();
+  if (Dot(ahead, hero->Object().Forward()) > LessonKit::kInViewCosine && beyond > 0 &&
+      beyond < hero->TargetUI()->SearchRangeAreaUIRadius()) {
+    hero->Input().SetMoveDir(ahead, false, -1);
+  }
+}
+
 // A start inside the reach has no way to go, and shows a full bar.
 Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> progress) {
   AcBattleController::EnableStickInput();
@@ -99,8 +127,9 @@ Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> prog
     maximum = std::max(maximum, gap);
     const float rate = maximum > LessonKit::kEpsilon ? 1 - gap / maximum : 1;
     progress->SetParam(rate, std::clamp(rate * 100, 0.0f, 100.0f));
-    // A hero that walked into the dummy, or past it, can stand outside its own swing.
-    if (m_enemyHero) LessonKit::FaceGoal(m_enemyHero->Position(), LessonKit::kInSwingCosine);
+    // A hero that walked up to the dummy, or past it, can stand outside its own swing.
+    if (m_enemyHero) LessonKit::FaceGoal(m_enemyHero->Position(), LessonKit::kInViewCosine);
+    StepIntoSwing();
     if (m_guideCacheStick) {
       m_guideCacheStick->SetIsShowGuide(!AcBattleController::IsInputStick());
     }

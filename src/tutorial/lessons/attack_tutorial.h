@@ -39,6 +39,8 @@ class AcBattleAttackTutorial final : public AcBattleTutorialBase,
   Routine StateWaitDestroy(Ref<AcTutorialProgressBar> progress);
   Routine StateEnd();
   float Gap() const;
+  float BeyondSwing() const;
+  void StepIntoSwing() const;
 
   Ref<SceneObject> m_transPlayerPosition;
   Ref<SceneObject> m_transEnemyPosition;

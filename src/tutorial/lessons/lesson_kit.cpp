@@ -30,7 +30,6 @@ namespace varnex::LessonKit {
 namespace {
 
 constexpr int kSoloLandList = 4;
-constexpr float kInViewCosine = 0.965f;
 
 Vec3 CentreOf(const AcStageLand& land) {
   const AcStageLandArea* area = land.CaptureArea();

@@ -55,8 +55,8 @@ class DummyEnemyHolder {
 // goal, unless it lies ahead already, within `aheadCosine` of the hero's forward: a hero that has
 // passed its goal, or stands with its back to it, would not see where to go.
 void FaceGoal(const Vec3& goal, float aheadCosine);
-// Ahead enough for a hero's swing, some 40 degrees.
-inline constexpr float kInSwingCosine = 0.75f;
+// Within some 15 degrees of straight ahead, and so of the middle of the portrait view.
+inline constexpr float kInViewCosine = 0.965f;
 // The same for the land nearest the hero that its team does not hold, by the way there round
 // blocks, until that way stands within some 15 degrees of the middle of the portrait view.
 void FaceLandToTake();
