@@ -13,6 +13,13 @@ namespace varnex::drive {
 // forgiven: it was on a link that has closed, and will never come.
 class Arrivals {
  public:
+  // Whether what the client takes in beyond what was expected may stand for what is expected
+  // next. It may for messages, which both sides count whole; it may not for bytes, which the
+  // client counts for every answer and the stand-in only for its paced downloads.
+  enum class Surplus { IsCredit, IsNoCredit };
+
+  explicit Arrivals(Surplus surplus = Surplus::IsCredit) : m_surplus(surplus) {}
+
   // What has been sent since the last wait.
   void Expect(uint64_t sent) { m_expected += sent; }
   // With the client's count of what it has taken in, ever.
@@ -22,14 +29,16 @@ class Arrivals {
     const bool isShort = !AreIn(received);
     if (isShort && m_isOwing) m_forgiven = m_expected - (received - m_base);
     m_isOwing = isShort && !m_isOwing;
+    if (!isShort && m_surplus == Surplus::IsNoCredit) m_base = received + m_forgiven - m_expected;
   }
   // Starts counting from here, as when the stand-in starts again.
   void Restart(uint64_t received) {
-    *this = Arrivals();
+    *this = Arrivals(m_surplus);
     m_base = received;
   }
 
  private:
+  Surplus m_surplus;
   uint64_t m_base = 0;
   uint64_t m_expected = 0;
   uint64_t m_forgiven = 0;

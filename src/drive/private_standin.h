@@ -55,7 +55,7 @@ class PrivateStandin : public Owner {
   uint64_t m_messagesSeen = 0;
   // The same for the bytes of paced HTTP answers.
   uint64_t m_pacedBefore = 0;
-  Arrivals m_bytes;
+  Arrivals m_bytes{Arrivals::Surplus::IsNoCredit};
   // The HTTP requests that it has read, and the client's count of those made before it started.
   uint64_t m_requestsRead = 0;
   uint64_t m_requestsMadeBefore = 0;

@@ -48,5 +48,24 @@ TEST(Arrivals, OneThatNeverComesIsForgivenAfterTheNextWait) {
   EXPECT_TRUE(messages.AreIn(1));
 }
 
+// The client counts the bytes of every answer, the stand-in only those of its paced downloads: the
+// bytes of an unpaced answer do not stand for a paced download's next bytes.
+TEST(Arrivals, BytesBeyondWhatWasExpectedDoNotStandForTheNext) {
+  Arrivals bytes(Arrivals::Surplus::IsNoCredit);
+  bytes.Expect(0);
+  EXPECT_TRUE(bytes.AreIn(5000));
+  bytes.Settle(5000);
+  bytes.Expect(300);
+  EXPECT_FALSE(bytes.AreIn(5000));
+  EXPECT_TRUE(bytes.AreIn(5300));
+  bytes.Settle(5300);
+  bytes.Expect(300);
+  EXPECT_FALSE(bytes.AreIn(5599));
+  bytes.Settle(5500);
+  bytes.Expect(0);
+  EXPECT_FALSE(bytes.AreIn(5500));
+  EXPECT_TRUE(bytes.AreIn(5600));
+}
+
 }  // namespace
 }  // namespace varnex::drive
