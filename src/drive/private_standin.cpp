@@ -70,7 +70,6 @@ PrivateStandin::PrivateStandin(std::optional<uint64_t> seed, std::optional<doubl
     : m_seed(seed), m_clockAhead(StartingClock(start) - ClientSeconds()) {
   Start();
   SteppedRun::BeforeFrame().Subscribe(this, [this] { BeforeFrame(); });
-  SteppedRun::BeforeHandOver().Subscribe(this, [this] { BeforeHandOver(); });
   Global<UdpNetwork>().open = [this](const std::string& host, int port) {
     m_usesDatagrams = true;
     return OpenSystemUdpSocket(host, port);
@@ -146,12 +145,6 @@ void PrivateStandin::BeforeFrame() {
   if (m_usesDatagrams || m_framesBehind >= kFramesPerLazyStep) CatchUp();
 }
 
-// The pushes that a command sends follow its answer on the link, so once something has come, they
-// are awaited before it is handed on.
-void PrivateStandin::BeforeHandOver() {
-  if (m_process && WebSocketMessagesReceived() != m_messagesSeen) AwaitWhatItSent();
-}
-
 void PrivateStandin::CatchUp() {
   const double seconds = std::exchange(m_framesBehind, 0) * double{Time::kFrameSeconds};
   if (!m_process || seconds == 0) return;
@@ -198,7 +191,6 @@ void PrivateStandin::AwaitWhatItSent(const std::vector<std::string>& answer) {
     std::this_thread::sleep_for(kMessagePollInterval);
   }
   m_messages.Settle(WebSocketMessagesReceived());
-  m_messagesSeen = WebSocketMessagesReceived();
   m_bytes.Settle(HttpBytesReceived());
 }
 

@@ -31,7 +31,6 @@ class PrivateStandin : public Owner {
 
  private:
   void BeforeFrame();
-  void BeforeHandOver();
   void CatchUp();
   void AwaitRequests();
   void AwaitWhatItSent();
@@ -51,8 +50,6 @@ class PrivateStandin : public Owner {
   // The stand-in's count of messages written, at the last step, and what the client has taken in.
   uint64_t m_sentBefore = 0;
   Arrivals m_messages;
-  // The client's count of messages taken in at the last wait for what the stand-in sent.
-  uint64_t m_messagesSeen = 0;
   // The same for the bytes of paced HTTP answers.
   uint64_t m_pacedBefore = 0;
   Arrivals m_bytes{Arrivals::Surplus::IsNoCredit};

@@ -1,12 +1,9 @@
 #include "data/observable_user_data.h"
 #include "engine/base/settings.h"
-#include "engine/base/time.h"
 #include "engine/io/web_socket.h"
 #include "net/server/observable_socket.h"
-#include "protocol/message/custom_room.h"
 #include "protocol/message/gacha.h"
 #include "protocol/message/sign_in.h"
-#include "protocol/packet/game_packet.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/user.h"
 #include "protocol/user_print.h"
@@ -61,31 +58,6 @@ TEST(PrivateStandinKillTest, TheClientHearsInTheNextFrameThatItsLinksBroke) {
   StepFrames();
   EXPECT_FALSE(Network::WebSocket::ObservableSocket::SendHeartbeat(1));
   client.Start();
-}
-
-// A command's pushes follow its answer on the link. However busy the machine, they are handed on
-// before the same frame as the answer, so that a seeded run repeats exactly.
-TEST(PrivateStandinPushTest, APushThatFollowsAnAnswerComesBeforeTheAnswersFrame) {
-  using Network::WebSocket::ObservableSocket;
-  SignedInClient client;
-  client.SignIn("Ann");
-  const structure::User& me = *Main::CacheData::ObservableUserData::User();
-  int pushFrame = -1;
-  ObservableSocket::Push().Subscribe(&client, [&](const Ptr<packet::GamePacket>& frame) {
-    if (frame->rpc->Get<message::PshCustomRoom>()) pushFrame = Time::FrameCount();
-  });
-  for (int round = 0; round < 20; ++round) {
-    pushFrame = -1;
-    int answerFrame = -1;
-    const Subscription answer =
-        ObservableSocket::Request(message::ReqCreateCustomRoom{.stageId = 1,
-                                                               .maxAudienceNum = 1 + round % 5,
-                                                               .heroId = me.mainHeroId,
-                                                               .deckNo = me.mainDeckNo})
-            .Subscribe([&](const auto&) { answerFrame = Time::FrameCount(); });
-    ASSERT_TRUE(StepUntil([&] { return answerFrame >= 0; }));
-    EXPECT_EQ(pushFrame, answerFrame) << "round " << round;
-  }
 }
 
 }  // namespace

@@ -110,13 +110,6 @@ void PostToMainThread(Action action) {
   Queue().changed.notify_all();
 }
 
-void PostToMainThread(Action action, std::atomic<uint64_t>& posted) {
-  const std::lock_guard lock(Queue().mutex);
-  Queue().actions.push_back(std::move(action));
-  ++posted;
-  Queue().changed.notify_all();
-}
-
 Subscription RunOnWorker(Action work, Action done) {
   auto job = std::make_shared<Job>();
   job->work = std::move(work);
@@ -128,10 +121,8 @@ Subscription RunOnWorker(Action work, Action done) {
   return Subscription(std::move(job));
 }
 
-bool DeliverPostedActions() {
-  std::vector<Action> posted = TakePosted();
-  for (Action& action : posted) Guarded("posted action", std::exchange(action, nullptr));
-  return !posted.empty();
+void DeliverPostedActions() {
+  for (Action& action : TakePosted()) Guarded("posted action", std::exchange(action, nullptr));
 }
 
 BusyToken::BusyToken(Kind kind) : m_kind(kind) {

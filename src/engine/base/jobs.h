@@ -1,7 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <cstdint>
 #include <functional>
 
 #include "engine/base/subscription.h"
@@ -10,16 +8,13 @@ namespace varnex {
 
 // Queues an action for the start of the next frame. Safe on any thread.
 void PostToMainThread(std::function<void()> action);
-// The same, counting it in `posted` as it joins the queue, so that the main thread never takes an
-// action that the count does not hold yet.
-void PostToMainThread(std::function<void()> action, std::atomic<uint64_t>& posted);
 
 // Runs `work` on a pool thread, then `done` on the main thread, also when `work` threw (which is
 // logged). `work` must own all it touches. Dropping the subscription keeps `done` from running.
 Subscription RunOnWorker(std::function<void()> work, std::function<void()> done);
 
-// Runs what was posted so far, and says whether there was anything. The frame loop calls it.
-bool DeliverPostedActions();
+// Runs what was posted so far. The frame loop calls it.
+void DeliverPostedActions();
 
 // Held while something is under way that takes real time: a request, a download, a worker job.
 // A stepped run holds its clock still while any token lives. Safe on any thread.

@@ -96,19 +96,11 @@ class Session {
   virtual void Ping() = 0;
 
  protected:
-  void Tell(std::function<void(Listener&)> news) const { PostToMainThread(Told(std::move(news))); }
-
-  // A message is counted as it joins the main thread's queue, so that a driver that has seen it
-  // handed on also sees it counted.
-  void TellReceived(std::function<void(Listener&)> news) const {
-    PostToMainThread(Told(std::move(news)), MessagesReceived());
-  }
-
-  std::function<void()> Told(std::function<void(Listener&)> news) const {
-    return [weak = m_listener, news = std::move(news)] {
+  void Tell(std::function<void(Listener&)> news) const {
+    PostToMainThread([weak = m_listener, news = std::move(news)] {
       const std::shared_ptr<Listener> listener = weak.lock();
       if (listener && !listener->hasEnded) news(*listener);
-    };
+    });
   }
 
   // Ends the connection if there is an error.
@@ -214,9 +206,10 @@ class SessionOver final : public Session {
       }
       if (Failed(error)) return;
       const auto* first = static_cast<const uint8_t*>(m_inbox.cdata().data());
-      TellReceived([message = Bytes(first, first + size)](Listener& listener) {
+      Tell([message = Bytes(first, first + size)](Listener& listener) {
         listener.handlers.received(message);
       });
+      ++MessagesReceived();
       m_inbox.clear();
       Read();
     });

@@ -8,9 +8,6 @@ namespace varnex::SteppedRun {
 namespace {
 
 constexpr double kLongestHold = 8;
-// Hand-overs before a frame, each of what the one before it started; what keeps posting past
-// them goes to the frame, as it always did.
-constexpr int kMostHandOvers = 16;
 
 // Once a hold has run out, the frames go on until that kind of work is all done, so that a hung
 // request costs its bound once rather than at each frame.
@@ -27,40 +24,26 @@ struct Hold {
 
 struct Stepping {
   Event<> beforeFrame;
-  Event<> beforeHandOver;
   Hold work;
   Hold downloads;
   // Worker jobs always end; their bound is not one that a test sets.
   Hold jobs;
 };
 
-// Work that the end of a download starts, such as unpacking it, is awaited too.
-void AwaitIdle(Stepping& stepping) {
-  do {
-    stepping.work.Wait(BusyToken::Kind::kWork);
-    stepping.jobs.Wait(BusyToken::Kind::kJob);
-    stepping.downloads.Wait(BusyToken::Kind::kDownload);
-  } while (!stepping.work.IsOver(BusyToken::Kind::kWork) ||
-           !stepping.jobs.IsOver(BusyToken::Kind::kJob) ||
-           !stepping.downloads.IsOver(BusyToken::Kind::kDownload));
-}
-
 }  // namespace
 
 void Step(int frames) {
   Stepping& stepping = Global<Stepping>();
   for (int i = 0; i < frames; ++i) {
-    AwaitIdle(stepping);
+    // Work that the end of a download starts, such as unpacking it, is awaited too.
+    do {
+      stepping.work.Wait(BusyToken::Kind::kWork);
+      stepping.jobs.Wait(BusyToken::Kind::kJob);
+      stepping.downloads.Wait(BusyToken::Kind::kDownload);
+    } while (!stepping.work.IsOver(BusyToken::Kind::kWork) ||
+             !stepping.jobs.IsOver(BusyToken::Kind::kJob) ||
+             !stepping.downloads.IsOver(BusyToken::Kind::kDownload));
     stepping.beforeFrame.Emit();
-    // What came in while the frame was made ready, such as an answer and a push that followed it,
-    // is handed on here, between the frames; left to the frame's own hand-over, it would count one
-    // frame more, or start its work in the frame rather than before it, as the machine's load
-    // decides. What it starts is awaited like the rest.
-    for (int handOver = 0; handOver < kMostHandOvers; ++handOver) {
-      stepping.beforeHandOver.Emit();
-      if (!DeliverPostedActions()) break;
-      AwaitIdle(stepping);
-    }
     RunFrame();
   }
 }
@@ -75,7 +58,6 @@ bool StepUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 Event<>& BeforeFrame() { return Global<Stepping>().beforeFrame; }
-Event<>& BeforeHandOver() { return Global<Stepping>().beforeHandOver; }
 void SetLongestHold(double realSeconds) { Global<Stepping>().work.longest = realSeconds; }
 
 void SetLongestDownloadHold(double realSeconds) {

@@ -15,9 +15,6 @@ void Step(int frames = 1);
 
 // Raised before each frame, for whatever must keep pace with the client's clock.
 Event<>& BeforeFrame();
-// Raised before each hand-over of what came in between the frames, for whatever must first see
-// that all of it has come.
-Event<>& BeforeHandOver();
 
 // For requests and pings (not worker jobs, which always end), for a test that stalls a server on
 // purpose.
