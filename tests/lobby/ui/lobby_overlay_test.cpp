@@ -152,6 +152,18 @@ TEST_F(LobbyOverlayTest, TheSizeButtonCyclesTheLogs) {
   EXPECT_TRUE(log.IsSimpleLogOpen());
 }
 
+// The back key shrinks the full chat log as its size button does, and then leaves the log alone.
+TEST_F(LobbyOverlayTest, TheBackKeyShrinksTheFullLog) {
+  AcLobbyGuiChatLog& log = *Gui().ChatLog();
+  Do({"tap LobbyGui/ChatLog/Size"});
+  ASSERT_TRUE(log.IsFullLogOpen());
+  Do({"key Escape", "frames 2"});
+  EXPECT_FALSE(log.IsFullLogOpen());
+  EXPECT_EQ(log.WindowSize(), AcLobbyGuiChatLog::LogWindowSize::Minimize);
+  Do({"key Escape", "frames 2"});
+  EXPECT_EQ(log.WindowSize(), AcLobbyGuiChatLog::LogWindowSize::Minimize);
+}
+
 // The back key closes whichever panel of the tabs is open; the chat's input first ends its edit.
 TEST_F(LobbyOverlayTest, TheBackKeyClosesTheOpenPanel) {
   for (const char* tab : {"Motion", "Stamp", "FixedPhrase", "Chat"}) {

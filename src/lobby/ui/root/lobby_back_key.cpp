@@ -1,10 +1,11 @@
-// The device's back key in the lounge: it closes what lies on top, goes back one view, or closes
-// the open panel of the tabs.
+// The device's back key in the lounge: it closes what lies on top, goes back one view, shrinks the
+// full chat log as its size button would, or closes the open panel of the tabs.
 
 #include "app/settings/config_menue_window.h"
 #include "common/dialogs/common_dialog_manager.h"
 #include "engine/io/input.h"
 #include "engine/scene/schema.h"
+#include "lobby/ui/chat/lobby_gui_chat_log.h"
 #include "lobby/ui/lobby_gui_controller.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "net/server/observable_socket.h"
@@ -46,10 +47,13 @@ class AcLobbyBackKey final : public Component {
     if (!Input::WasKeyPressed(Key::Escape) || Input::IsTextInputActive()) return;
     if (CloseTopmostOverlay() || !MainContentViewManager::IsValid()) return;
     MainContentViewManager& views = *MainContentViewManager::Instance();
-    if (!views.ViewStack().empty()) {
-      views.OnClickBackButton();
-    } else if (AcLobbyGuiController::IsValid() && AcLobbyGuiController::Instance()->TabMenu()) {
-      AcLobbyGuiController::Instance()->TabMenu()->CloseOpenPanel();
+    if (!views.ViewStack().empty()) return views.OnClickBackButton();
+    if (!AcLobbyGuiController::IsValid()) return;
+    const AcLobbyGuiController& gui = *AcLobbyGuiController::Instance();
+    if (gui.ChatLog() && gui.ChatLog()->IsFullLogOpen()) {
+      gui.ChatLog()->LogButtonPressed();
+    } else if (gui.TabMenu()) {
+      gui.TabMenu()->CloseOpenPanel();
     }
   }
 };
