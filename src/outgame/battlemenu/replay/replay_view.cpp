@@ -50,12 +50,6 @@ constexpr int kTeamSize = 3;
 constexpr int kBlue = 1;
 constexpr int kRed = 2;
 constexpr int kCustomTimeIndex = 2;
-constexpr float kStandardBattleSeconds = 180;
-
-float StandardBattleSeconds() {
-  const auto record = AcMasterDataAll::GetById("BT_TIME_PARAM");
-  return record ? record->GetParamByIndex(1) : kStandardBattleSeconds;
-}
 
 std::string BattleTypeText(const structure::BattleReplayInfo& replay) {
   switch (replay.battleType) {
@@ -192,7 +186,7 @@ bool ReplayComponent::IsARReplayEnabled() {
 bool ReplayComponent::_canPlayReplay(const structure::BattleReplayInfo& replay) {
   if (!replay.isCustom) return true;
   return std::ssize(replay.ruleValues) <= kCustomTimeIndex ||
-         replay.ruleValues[kCustomTimeIndex] <= StandardBattleSeconds();
+         replay.ruleValues[kCustomTimeIndex] <= AcMasterDataAll::StandardBattleSeconds();
 }
 
 void ReplayComponent::SetData(const Ptr<structure::BattleReplayInfo>& replay) {
