@@ -28,7 +28,6 @@ class AcLobbyGuiCustomRoomView final : public Main::Common::MainContentView {
   void Ready(const Ptr<message::PshCustomRoom>& push, std::function<void()> onBattleStart);
   void UpdateRoomInfo(const Ptr<message::PshCustomRoom>& push);
   void ForceClose();
-  bool JoinAsAudience() const { return joinAsAudience; }
   int TeamMaxNum() const { return teamMaxNum; }
 
   static TeamLists GetDuplicateRoleIdList(const message::PshCustomRoom& push,

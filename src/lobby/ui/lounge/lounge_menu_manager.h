@@ -24,8 +24,6 @@ class LoungeMenuManager final : public Singleton<LoungeMenuManager> {
   void JoinCustomLounge(int serverId, int64_t roomId, bool passwordFlg, std::string roomName,
                         int hostUserId);
 
-  const Ref<LoungeView>& MenuLoungeView() const { return m_menuLoungeView; }
-
   void OnStart() override;
 
  private:

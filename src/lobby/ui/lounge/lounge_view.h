@@ -30,9 +30,6 @@ class LoungeView final : public Common::MainContentView {
   const Ref<LoungeList>& List() const { return m_LoungeList; }
   int CurrentFilterId() const { return m_CurrentFilterId; }
   bool IsLoading() const { return m_LoadingFlg; }
-  const std::vector<Ptr<common::ChatRoomInfo>>& ChatRoomInfoList() const {
-    return m_ChatRoomInfoList;
-  }
 
   void OnStart() override;
 

@@ -30,7 +30,6 @@ class MemberListView final : public Main::Common::MainContentView {
 
   static std::vector<Ptr<common::LobbyPlayer>> GetFilteredPlayers(ViewMode mode);
   static bool CanVisiblePlayer(ViewMode mode, const common::LobbyPlayer& member);
-  const Argument& CurrentArgument() const { return argument; }
 
  private:
   Ref<MemberListList> memberListList;

@@ -35,7 +35,6 @@ class AcLobbyGuiMotionControl final : public Component {
   void PlayMotion(int aMotionType);
   bool isInvalidMotionState() const;
   void setEnableButtion(bool aIsEnable);
-  bool IsPlayMotion() const { return m_isPlayMotion; }
 
   void OnStart() override;
   void OnLateUpdate() override;

@@ -26,10 +26,7 @@ class AcLobbyGuiBalloonAdjuster final : public Component {
   int Adjust();
   void EnableCollider(bool isEnabled);
   float DiffCenter() const { return m_diffCenter; }
-  bool IsOverlap() const { return m_isOverlap; }
   const Vec3& TargetPos() const { return m_targetPos; }
-  // Where the balloon rests above its plate, as the layout placed it.
-  const Vec3& DefaultLocalPos() const { return m_defaultLocalPos; }
 
   // Of the separations to the overlapping boxes, the one to resolve; none when the balloon is boxed
   // in on both sides of both axes, or when only one axis is and no separation has a part across it.
@@ -47,6 +44,7 @@ class AcLobbyGuiBalloonAdjuster final : public Component {
   float m_moveDuration = 0.5f;
   float m_distanceOffset = 10;
   std::array<Ref<BoxCollider2D>, kMostCollisions> m_collisions;
+  // Where the balloon rests above its plate, as the layout placed it.
   Vec3 m_defaultLocalPos{0};
   Vec3 m_targetPos{0};
   bool m_isOverlap = false;

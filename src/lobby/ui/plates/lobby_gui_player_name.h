@@ -54,7 +54,6 @@ class AcLobbyGuiPlayerName final : public AcBattleGuiNameBase {
   const Ptr<AcBattlePlayer>& BattlePlayerLink() const { return m_battlePlayerLink; }
   const Ref<AcLobbyGuiBalloonAdjuster>& BalloonAdjuster() const { return m_balloonAdjuster; }
   EDispType DispType() const { return m_dispType; }
-  ERunningState RunningState() const { return m_runningState; }
   bool IsVisible() const;
   bool IsNameShown() const;
   common::LobbyAdapterJoinType AdapterInfoType() const { return m_adapterInfoType; }

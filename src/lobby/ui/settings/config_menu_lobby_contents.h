@@ -106,7 +106,6 @@ class AcConfigMenuLobbyDisplayName final : public AcConfigMenuContentBase {
   static void Describe(Schema<AcConfigMenuLobbyDisplayName>& schema);
 
   void OnSwitch();
-  bool IsDisplayName() const { return m_isDisplayName; }
 
  protected:
   void _onStart() override;

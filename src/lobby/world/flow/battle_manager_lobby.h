@@ -29,8 +29,6 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   void LeavePlayer(int userId);
   void ResetMovableObjSyncInterval() { m_syncMovableTimer = 0; }
   bool AddSkillRangeObject(AcBattleSkillRange* object) override;
-  const Ptr<common::LobbyPlayer>& MyLobbyPlayer() const { return m_myLobbyPlayer; }
-  bool IsDuringReJoin() const { return m_isDuringReJoin; }
   // How many times the lounge was joined again.
   int ReJoinCount() const { return m_reJoinCount; }
   // The lobby motions played on the members' heroes, by member.

@@ -45,9 +45,7 @@ class AcLobbyHeroControl final : public AcBattleHeroControl {
   bool IsSimpleDisplay() const { return m_isSimpleDisplay; }
   bool IsInitialized() const { return m_isInitialized; }
   bool IsMoveJet() const { return m_isMoveJet; }
-  bool IsDuringRepop() const { return m_isDuringRepop; }
   int CostumeNo() const;
-  EAttributeType CurrentSkillAttribute() const { return m_currentSkillAttribute; }
 
   bool SkillAttack(int slotNo, float remoteRandomValue, bool ignoreSilent) override {
     return false;
@@ -74,7 +72,6 @@ class AcLobbyHeroControl final : public AcBattleHeroControl {
   // Asks for the gate once the player stands still in the zone.
   void RegisterEnterAdapterStream(AcLobbyAdapter& adapter, common::LobbyAdapterStatus status);
   void DisposeEnterAdapterStream();
-  bool HasPendingAdapterEntry() const { return enterAdapterStream.IsRunning(); }
 
  private:
   Routine WaitToEnterAdapter(Ref<AcLobbyAdapter> adapter, common::LobbyAdapterStatus status);

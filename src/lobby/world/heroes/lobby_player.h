@@ -19,7 +19,6 @@ class AcLobbyPlayer final : public AcBattlePlayer {
   void SetPlayerInfo(Ptr<common::LobbyPlayer> member, Ptr<structure::Player> info,
                      EUserType userType);
   const Ptr<common::LobbyPlayer>& LobbyPlayerLink() const { return m_lobbyPlayer; }
-  void SetLobbyPlayerLink(Ptr<common::LobbyPlayer> member) { m_lobbyPlayer = std::move(member); }
 
   bool OnDamage(const AttackParam&, int, bool, int) override { return false; }
 

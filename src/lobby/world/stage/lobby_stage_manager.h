@@ -18,7 +18,6 @@ class AcLobbyStageManager final : public AcStageManager {
 
   std::optional<AcLobbyStage::PopPoint> GetHeroPopPoint() const;
   std::optional<AcLobbyStage::PopPoint> GetHeroPopPointFromBattle(int adapterId) const;
-  AcLobbyStage* LoadedLobbyStage() const { return m_loadedLobbyStage; }
 
  private:
   Ref<AcLobbyStage> m_loadedLobbyStage;

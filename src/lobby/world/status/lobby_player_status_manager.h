@@ -62,7 +62,6 @@ class AcLobbyPlayerStatusManager final : public Singleton<AcLobbyPlayerStatusMan
   // The own member record and its current status; null before Init.
   Ptr<common::LobbyPlayer> OwnLobbyPlayer() const;
   Ptr<common::LobbyPlayerStatusInfo> OwnStatus() const;
-  const AdapterRequestParam& LastRequestAdapterParam() const { return m_lastRequestAdapterParam; }
   bool IsEntering() const { return m_enterAdapterRoutine.IsRunning(); }
   bool IsLeaving() const { return m_leaveAdapterRoutine.IsRunning(); }
 
