@@ -36,8 +36,6 @@ class AcBattleManagerTutorial final : public AcBattleManagerBase {
   void SkipBaseOperationTutorial();
   void SkipTeamBattleTutorial();
 
-  int DummyPlayerIndex() const { return m_dummyPlayerIndex; }
-
  private:
   void _onStart() override;
   // Keeps the rules of the game status: the tutorial battle set none.

@@ -22,7 +22,6 @@ class AcBattleInputMoveTutorial final : public AcBattleTutorialBase {
   void SetUITweenerCache(Ref<AlphaTween> tween) { m_uiTweener = std::move(tween); }
   void SetUIInputArea(Ref<UiImage> image) { m_imageInputArea = std::move(image); }
   void StopBlink() { LessonKit::StopBlink(m_uiTweener, m_imageInputArea); }
-  bool HoldsBlink() const { return static_cast<bool>(m_uiTweener); }
 
   void OnDestroy() override {
     AcBattleTutorialBase::OnDestroy();

@@ -40,7 +40,6 @@ class AcTutorialWindow final : public UiComponent {
   void SetBeforeCloseHandler(std::function<Observable<>()> handler) {
     beforeCloseHandler = std::move(handler);
   }
-  UiButton* OkButtonOf() const { return OkButton.Get(); }
 
   void RegisterCloseToButton();
   void Close();

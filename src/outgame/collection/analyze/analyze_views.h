@@ -106,9 +106,6 @@ class HeroReportView final : public Common::MainContentView {
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
   void OnStart() override;
 
-  int ReportType() const { return currentReportType; }
-  int DataIndex() const { return currentDataIndex; }
-
  private:
   void InitRedords();
   void Rank();

@@ -49,7 +49,6 @@ class EditDeckView2 final : public CardTopView {
 
   int CurrentDeckIndex() const { return currentDeckIndex; }
   const Ref<CardList>& Cards() const { return cardList; }
-  const Ref<DeckCardList>& DeckCards() const { return deckCardPanel; }
   const Ref<SceneObject>& DragImage() const { return objDragInfo; }
 
   Event<> webView;

@@ -105,7 +105,6 @@ class PhraseSlotView final : public Common::MainContentView {
 
   void SetChatData();
   void SetSelectPhraseSlotIdx(int slotIdx);
-  int SelectedSlot() const { return selectPhraseSlotIdx; }
 
  private:
   Ref<PhraseSlot> phraseAllSlot;

@@ -91,7 +91,6 @@ class ProfileSelectMainIconView final : public Common::MainContentView {
 
   void Setup(int iconNo) { newMainIconNo = iconNo; }
   void SelectMainIconNo(int iconNo);
-  int NewMainIconNo() const { return newMainIconNo; }
 
  private:
   Ref<UiButton> btnSubmit;

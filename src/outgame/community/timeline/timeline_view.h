@@ -69,7 +69,6 @@ class TimeLineView final : public Common::MainContentView {
   // The guild panel has no guild to show: the follow timeline, shown anew in place.
   void FallBackToFollow();
   bool IsFollowTimeLine() const { return m_targetGuildId == 0; }
-  int TargetGuildId() const { return m_targetGuildId; }
 
   bool UseMainArgs() override { return true; }
   void OnStart() override;

@@ -118,8 +118,6 @@ class SNSButtonManager final : public Component {
   SNSHomeView::RewardBox RewardBox() const { return Current().Present(); }
   SNSHomeView::Jubbo Jubbo() const { return Current().Jubbo(); }
   SNSHomeView::Lounge Lounge() const { return Current().Lounge(); }
-  // Whether a layout has been chosen.
-  bool HasChosenLayout() const { return m_hasChosen; }
 
  private:
   const SNSButtons& Current() const { return m_hasChosen ? currentLayout : oldLayout; }

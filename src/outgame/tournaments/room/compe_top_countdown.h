@@ -31,7 +31,6 @@ class CompeTopCountdown final : public Component {
   void UpdateView(const Ptr<CompeTopState>& aState);
   void StopCount() { m_isExec = false; }
   void ClearCount();
-  bool IsCounting() const { return m_isExec; }
   // One tick; the component ticks every second by itself.
   void UpdateCount();
 

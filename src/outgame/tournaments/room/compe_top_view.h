@@ -75,10 +75,7 @@ class CompeTopView final : public Common::MainContentView {
   int RoomId() const { return m_targetCompeId; }
   const Ptr<CompeTopState>& State() const { return m_state; }
   const Ref<CompeTopMatchingManager>& MatchingManager() const { return m_matchingManager; }
-  const Ref<CompeTopMainButton>& MainButton() const { return m_mainButton; }
-  const Ref<CompeTopSubButton>& SubButton() const { return m_subButton; }
   const Ptr<message::ResGetCompetitionResult>& Result() const { return m_resCompeResult; }
-  bool IsReconnecting() const { return m_isReconnecting; }
 
   // The developer's operations, which the debug menu offers.
   void DebugSetActiveTop(bool active);

@@ -31,9 +31,6 @@ class CompeTopEntryCircle final : public Component {
   void UpdateView(const Ptr<CompeTopState>& aState);
   void UpdateMember(int aBlueTeamNum, int aRedTeamNum);
 
-  int BlueTeamNum() const { return m_blueTeamNum; }
-  int RedTeamNum() const { return m_redTeamNum; }
-
  private:
   void CountMembers(const CompeTopState& state);
   void ShowMyTeam(const CompeTopState& state);
@@ -97,7 +94,6 @@ class CompeTopMatchingEffect final : public Component {
   void PlayBattleMatching();
   void PlayWatchMatching();
   void Stop();
-  EEffectState EffectState() const { return m_effectState; }
 
  private:
   void Play(EEffectState state, TextKey text, Color color);
