@@ -137,8 +137,7 @@ void LobbyRoomTransport::Update(float unscaledDeltaTime) {
     if (m_sessionNumber != sessionNumber) return;
   }
   Renew(unscaledDeltaTime);
-  const bool isSuppressed = m_isHeartbeatSuppressed && m_isHeartbeatSuppressed();
-  if (m_sendsHeartbeat && !isSuppressed && m_link.IsHeartbeatDue()) {
+  if (m_sendsHeartbeat && !IsReplayOrSpectate() && m_link.IsHeartbeatDue()) {
     SendPacket(MakeBody<LbyData>(lobbybattle::UdpHeartbeat{}), HostPoint(), false);
   }
   m_sendCache.Update(unscaledDeltaTime, [this](const auto& entry, int toId) {
@@ -178,7 +177,7 @@ bool LobbyRoomTransport::IsNew(const LbyGame& datagram, int sender) {
     const int protocolId = datagram.data ? datagram.data->protocolId : 0;
     return m_filter.AcceptPlain(sender, protocolId, header.packetId);
   }
-  const bool isForMe = header.toId == 0 || header.toId == m_playerUserId;
+  const bool isForMe = header.toId == 0 || header.toId == m_playerUserId || IsReplayOrSpectate();
   const bool isNew = isForMe && m_filter.AcceptGuaranteed(sender, header.packetId);
   // Repeats and datagrams for another member are acknowledged too, so that they stop.
   SendReceivedPacket(header.packetId, header.toId != 0 ? header.toId : m_playerUserId);

@@ -58,7 +58,6 @@ class LobbyRoomTransport {
 
   void ChangeHostUser(int newHostUserId) { m_hostUserId = newHostUserId; }
   int HostUserId() const { return m_hostUserId; }
-  int PlayerUserId() const { return m_playerUserId; }
   bool IsHostUser() const { return IsHostUser(m_playerUserId); }
   bool IsHostUser(int hostId) const { return hostId == m_hostUserId; }
   const std::string& RoomId() const { return m_header.roomId; }
@@ -96,9 +95,11 @@ class LobbyRoomTransport {
   bool IsHeartbeatOver() const { return m_link.Silence() > DatagramLink::HEARTBEAT_TIME_ALIVE; }
   void ResetHeartbeatTime() { m_link.ResetSilence(); }
   void StopSendHeartbeat() { m_sendsHeartbeat = false; }
-  // While it holds, no heartbeat leaves (a replay or an audience has nothing to keep alive).
-  void SetHeartbeatSuppressed(std::function<bool()> isSuppressed) {
-    m_isHeartbeatSuppressed = std::move(isSuppressed);
+  // Asks whether a replay or a spectator battle runs. While one does no heartbeat leaves, and a
+  // guaranteed datagram for another member is taken in as if it were for this one. Unset, none
+  // ever runs.
+  void SetReplayOrSpectateCheck(std::function<bool()> isReplayOrSpectate) {
+    m_isReplayOrSpectate = std::move(isReplayOrSpectate);
   }
 
   // Datagrams sent, bytes sent, datagrams received, bytes received.
@@ -106,6 +107,7 @@ class LobbyRoomTransport {
 
  private:
   bool CanSend() const { return m_link.IsOpen() && !m_isGameRoomLost && !m_isPause; }
+  bool IsReplayOrSpectate() const { return m_isReplayOrSpectate && m_isReplayOrSpectate(); }
   void TryOpen(float deltaTime);
   void Transmit(const Ptr<lobbydatagram::LbyData>& packet, bool isGuarantee, int toId, int userId,
                 int senderId, int packetId, const DatagramLink::EndPoint* point = nullptr);
@@ -134,7 +136,7 @@ class LobbyRoomTransport {
   bool m_isPause = false;
   bool m_sendsHeartbeat = false;
   bool m_isCountUserHeartbeat = false;
-  std::function<bool()> m_isHeartbeatSuppressed;
+  std::function<bool()> m_isReplayOrSpectate;
   // Rises with every Close, so that a drain notices when a handler has closed the transport.
   int m_sessionNumber = 0;
   Event<const lobbydatagram::LbyGame&> m_received;

@@ -337,5 +337,44 @@ TEST_F(LobbyRoomBed, RepeatsAreAcknowledgedButHandledOnce) {
   EXPECT_EQ(client.network.UdpInfo()[0] - sentBefore, 3);
 }
 
+// While a replay or a spectator battle runs, the transport keeps no heartbeat going, and takes in
+// a guaranteed datagram for another member, still acknowledging it in that member's name.
+TEST_F(LobbyRoomBed, AReplayOrSpectatorBattleHoldsTheHeartbeatAndHearsForOthers) {
+  Client& client = Join(1);
+  bool isWatching = true;
+  client.network.SetReplayOrSpectateCheck([&isWatching] { return isWatching; });
+  Run(0.5f);
+  const auto sent = [&] { return client.network.UdpInfo()[0]; };
+  const auto forOther = [&](int packetId) {
+    return SealFrame(LbyGame{
+        .header = MakePtr<lobbydatagram::Header>(
+            lobbydatagram::Header{.roomId = std::to_string(m_lounge.roomId),
+                                  .userId = 5,
+                                  .packetId = packetId,
+                                  .toId = 3,
+                                  .isGuarantee = true,
+                                  .senderId = 5}),
+        .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpAction{.subId = packetId})});
+  };
+
+  int64_t before = sent();
+  Run(3);
+  EXPECT_EQ(sent(), before) << "no heartbeat while watching";
+  client.received.clear();
+  m_inboxes[client.port].push_back(forOther(7));
+  client.network.Update(kFrame);
+  EXPECT_EQ(Got(client, &lobbydatagram::LbyData::udpAction).size(), 1U);
+  EXPECT_EQ(sent(), before + 1) << "acknowledged";
+
+  isWatching = false;
+  client.received.clear();
+  m_inboxes[client.port].push_back(forOther(8));
+  client.network.Update(kFrame);
+  EXPECT_TRUE(Got(client, &lobbydatagram::LbyData::udpAction).empty());
+  before = sent();
+  Run(1.1f);
+  EXPECT_EQ(sent(), before + 1) << "the heartbeat again, once a second";
+}
+
 }  // namespace
 }  // namespace varnex

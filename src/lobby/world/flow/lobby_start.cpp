@@ -40,6 +40,7 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
 #include "net/lobby/lobby_network_controller.h"
+#include "net/lobby/lobby_room_transport.h"
 #include "net/server/observable_lobby_socket.h"
 #include "net/server/server_date_time.h"
 #include "net/server/ui/observable_socket_ui.h"
@@ -243,6 +244,8 @@ Routine AcBattleManagerLobby::StateStartLobby() {
   }
   NoticeHighRank(*m_myLobbyPlayer, false);
 
+  if (LobbyRoomTransport* network = AcLobbyNetworkController::Network())
+    network->SetReplayOrSpectateCheck(&AcBattleController::IsReplayOrSpectate);
   AcLobbyNetworkController::InitSendPacketCount(answer->packetId, answer->guaranteePacketId);
   AcLobbyNetworkController::Begin(std::to_string(room->roomId), answer->udpHostUserId, ownUserId,
                                   status.LobbyServerId);
