@@ -245,7 +245,9 @@ void GachaComponent::SetNormal(const GachaItem& item) {
   Item.playable = playable;
   SetEnableButtons(playable);
 
-  SceneObject& balloon = *txtBalloon->Object().Parent();
+  // The balloon is the text's parent; a text laid out with none is a balloon of its own.
+  SceneObject* const frame = txtBalloon->Object().Parent();
+  SceneObject& balloon = frame ? *frame : txtBalloon->Object();
   balloon.SetActive(true);
   const TextId text = playable ? gacha->balloon_1_id : gacha->balloon_2_id;
   if (text == 0) {

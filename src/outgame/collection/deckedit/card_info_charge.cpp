@@ -152,13 +152,21 @@ void CardInfoView::OnStopCharge() {
 void CardInfoView::SendAfterHold() {
   chargedCardInfo->exp = chargedExp;
   const Ref<CardInfoView> self(this);
-  CreateReinforceCardRequest().CatchIgnore().Subscribe(
-      this, [self](const Ptr<message::ResReinforceCard>& answer) {
+  CreateReinforceCardRequest().Subscribe(
+      this,
+      [self](const Ptr<message::ResReinforceCard>& answer) {
         if (!self) return;
         self->baseCardInfo = answer->cardInfo;
         *self->chargedCardInfo = *answer->cardInfo;
         self->SetLevelButtonsInteractable(true);
         self->InitChargeExp(0);
+      },
+      [self](const StreamError&) {
+        // The request failed: the page shows the card and the battle experience as the server
+        // holds them again, and the level buttons stay off until the page is shown anew.
+        if (!self) return;
+        self->Redraw();
+        self->SetLevelButtonsInteractable(false);
       });
   SetLevelButtonsInteractable(false);
   onStopReinforceRequest = {};

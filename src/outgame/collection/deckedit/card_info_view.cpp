@@ -124,6 +124,9 @@ void CardInfoView::Redraw() {
     hidden->SetActive(false);
   }
   if (imgLimitBreaking) imgLimitBreaking->SetActive(false);
+  for (UiText* up : {txtCardUpAttack.Get(), txtCardUpGuard.Get(), txtCardUpLife.Get()}) {
+    up->Object().SetActive(false);
+  }
   for (UiButton* button : {btnLvUpMax.Get(), btnLvUp.Get()}) {
     button->Object().SetActive(true);
     button->SetInteractable(true);
