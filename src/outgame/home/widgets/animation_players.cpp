@@ -107,29 +107,45 @@ void PlayTweeners::PlayFillAmmountLoop(const std::vector<UiTweenFillAmountLoop::
 void MainViewTween::Describe(Schema<MainViewTween>& schema) {
   schema.VARNEX_FIELD(onStartAll);
   schema.VARNEX_FIELD(onFinishedAll);
+  schema.VARNEX_OPERATION(ResetEvent);
   schema.VARNEX_OPERATION(Play);
 }
 VARNEX_COMPONENT(MainViewTween);
 
-void MainViewTween::OnCreate() {
-  tweenerList = StoppedTweensOf(Object());
-  AllFinished(tweenerList).Subscribe(this, [this] { Finish(); });
+void MainViewTween::OnCreate() { tweenerList = StoppedTweensOf(Object()); }
+
+const std::vector<Ref<Tween>>& MainViewTween::GetTweenerList() {
+  tweenerList.clear();
+  for (Tween* tween : Object().GetComponents<Tween>()) {
+    if (tween->Object().IsActive()) tweenerList.emplace_back(tween);
+  }
+  return tweenerList;
 }
 
-void MainViewTween::Play(bool deactiveOnfinished) {
-  m_hidesAtEnd = deactiveOnfinished;
+void MainViewTween::ResetEvent() {
+  onFinishedAll.Clear();
+  onStartAll.Clear();
+  AllFinished(tweenerList).Subscribe(this, [this] { OnFinishedAll(); });
+}
+
+void MainViewTween::Play(bool hidesAtEnd) {
+  deactiveOnfinished = hidesAtEnd;
   if (tweenerList.empty()) {
-    Finish();
+    if (deactiveOnfinished) Object().SetActive(true);
+    onFinishedAll.Emit();
     return;
   }
   onStartAll.Emit();
   for (const Ref<Tween>& tween : tweenerList) tween->PlayForward();
 }
 
-void MainViewTween::Finish() {
-  if (m_hidesAtEnd) {
-    if (auto* view = GetComponent<MainContentView>()) view->SetVisible(false);
-    Object().SetActive(false);
+void MainViewTween::OnFinishedAll() {
+  if (deactiveOnfinished) {
+    if (auto* view = GetComponent<MainContentView>()) {
+      view->SetVisible(false);
+    } else {
+      Object().SetActive(false);
+    }
   }
   onFinishedAll.Emit();
 }

@@ -70,7 +70,17 @@ class MainViewTween final : public Component {
  public:
   static void Describe(Schema<MainViewTween>& schema);
 
-  // With the flag, the view or object is hidden at the end.
+  // Takes the tweens of the object anew, leaving out those whose object is hidden.
+  const std::vector<Ref<Tween>>& GetTweenerList();
+  const std::vector<Ref<Tween>>& TweenerList() const { return tweenerList; }
+  int TweenerCount() const { return static_cast<int>(tweenerList.size()); }
+  bool EmptyTweener() const { return tweenerList.empty(); }
+
+  // Drops every listener of both events and adds one more handler of the group's end, over the
+  // tweens in the group now. Until it is called, a group that plays raises no end.
+  void ResetEvent();
+  // With the flag, the view or object is hidden at the end. An empty group ends at once, and
+  // with the flag shows its object.
   void Play(bool deactiveOnfinished);
   void OnCreate() override;
 
@@ -78,10 +88,10 @@ class MainViewTween final : public Component {
   Event<> onFinishedAll;
 
  private:
-  void Finish();
+  void OnFinishedAll();
 
   std::vector<Ref<Tween>> tweenerList;
-  bool m_hidesAtEnd = false;
+  bool deactiveOnfinished = false;
 };
 
 }  // namespace varnex::Main::Common
