@@ -104,47 +104,30 @@ void AcBattleFxFixBoneTransformSelf::Describe(Schema<AcBattleFxFixBoneTransformS
 }
 VARNEX_COMPONENT(AcBattleFxFixBoneTransformSelf);
 
-// Scales bones, by name, once.
-class AcHeroInitialBoneScale final : public Component {
- public:
-  static void Describe(Schema<AcHeroInitialBoneScale>& schema);
+}  // namespace
 
-  void OnStart() override {
-    for (const auto& [name, scale] : BoneScaleSettingList) {
-      if (SceneObject* bone = TransformExtension::FindDeepChild(Object(), name))
-        bone->SetLocalScale(scale);
-    }
-    Destroy(this);
-  }
-
- private:
-  std::map<std::string, Vec3> BoneScaleSettingList;
-};
+void AcHeroInitialBoneScaleSetting::Describe(Schema<AcHeroInitialBoneScaleSetting>& schema) {
+  schema.VARNEX_FIELD(BoneName);
+  schema.VARNEX_FIELD(Scale);
+}
 
 void AcHeroInitialBoneScale::Describe(Schema<AcHeroInitialBoneScale>& schema) {
   schema.VARNEX_FIELD(BoneScaleSettingList);
 }
 VARNEX_COMPONENT(AcHeroInitialBoneScale);
 
-// Makes a model turn coarse sooner at low quality.
-class AcHeroLodSwitchThreshold final : public Component, public AcConfigParam::IEventReceiver {
- public:
-  static void Describe(Schema<AcHeroLodSwitchThreshold>& schema);
+void AcHeroInitialBoneScale::CopyParam(AcHeroInitialBoneScale& other) const {
+  other.BoneScaleSettingList = BoneScaleSettingList;
+}
 
-  void OnStart() override { OnQualityLevelChanged(AcConfigParam::QualityLevel()); }
-
-  void OnQualityLevelChanged(int level) override {
-    if (!m_lodSwitcher) return;
-    if (!m_thresholdListHigh) m_thresholdListHigh = m_lodSwitcher->Thresholds();
-    const bool isHigh = level >= AcConfigQualityLevelDefine::ENABLE_HERO_HIGH_POLYGON;
-    m_lodSwitcher->SetThresholds(isHigh ? *m_thresholdListHigh : m_thresholdListLow);
+void AcHeroInitialBoneScale::OnStart() {
+  for (const auto& [name, scale] : BoneScaleSettingList) {
+    if (name.empty()) continue;
+    if (SceneObject* bone = TransformExtension::FindDeepChild(Object(), name))
+      bone->SetLocalScale(scale);
   }
-
- private:
-  Ref<LodSwitcher> m_lodSwitcher;
-  std::optional<std::vector<float>> m_thresholdListHigh;
-  std::vector<float> m_thresholdListLow;
-};
+  Destroy(this);
+}
 
 void AcHeroLodSwitchThreshold::Describe(Schema<AcHeroLodSwitchThreshold>& schema) {
   schema.VARNEX_FIELD(m_lodSwitcher);
@@ -152,6 +135,28 @@ void AcHeroLodSwitchThreshold::Describe(Schema<AcHeroLodSwitchThreshold>& schema
 }
 VARNEX_COMPONENT(AcHeroLodSwitchThreshold);
 
-}  // namespace
+void AcHeroLodSwitchThreshold::OnCreate() { TakeSwitcher(m_lodSwitcher); }
+
+void AcHeroLodSwitchThreshold::OnStart() { OnQualityLevelChanged(AcConfigParam::QualityLevel()); }
+
+void AcHeroLodSwitchThreshold::TakeSwitcher(Ref<LodSwitcher> switcher) {
+  m_lodSwitcher = std::move(switcher);
+  if (m_lodSwitcher) m_thresholdListHigh = m_lodSwitcher->Thresholds();
+}
+
+void AcHeroLodSwitchThreshold::CopyParam(AcHeroLodSwitchThreshold& other) const {
+  other.TakeSwitcher(other.GetComponentInChildren<LodSwitcher>(Inactive::Include));
+  if (!m_thresholdListLow.empty()) other.m_thresholdListLow = m_thresholdListLow;
+}
+
+void AcHeroLodSwitchThreshold::OnQualityLevelChanged(int) {
+  if (!m_lodSwitcher) return;
+  const bool isHigh =
+      AcConfigParam::IsEnableQualityLevel(AcConfigQualityLevelDefine::ENABLE_HERO_HIGH_POLYGON);
+  const EQualityLevel wanted = isHigh ? EQualityLevel::High : EQualityLevel::Low;
+  if (wanted == m_currentQualityLevel) return;
+  m_lodSwitcher->SetThresholds(isHigh ? m_thresholdListHigh : m_thresholdListLow);
+  m_currentQualityLevel = wanted;
+}
 
 }  // namespace varnex
