@@ -9,6 +9,7 @@
 #include "platform/platform_screens.h"
 #include "platform/services/local_notification_schedule.h"
 #include "platform/services/location_utility.h"
+#include "platform/services/permission_helper.h"
 #include "platform/services/url_scheme_receiver.h"
 #include "platform/web/html_blocks.h"
 #include "platform/web/web_view_base.h"
@@ -32,6 +33,11 @@ TEST(LaunchUrl, QueriesAreDecodedAndRepeatedKeysJoined) {
     EXPECT_EQ(UrlSchemeReceiver::ParsedData::Parse(std::string("varnex://go") + query).Data,
               expected);
   }
+}
+
+TEST(PermissionSettings, ADesktopSaysThatItHasNoPageForThem) {
+  PermissionHelper::OpenSettings();
+  EXPECT_EQ(Device::CurrentToast(), "This computer keeps no permission settings for the game");
 }
 
 TEST(LocalNotifications, AllComebackRemindersAreCancelledOnReturn) {

@@ -83,6 +83,11 @@ bool OpenUrl(const std::string& url) {
 
 Event<std::string>& UrlOpened() { return State().urlOpened; }
 
+bool OpenApplicationSettings() {
+  ShowToast("This computer keeps no permission settings for the game");
+  return false;
+}
+
 void Share(const std::string& text) {
   SetClipboard(text);
   ShowToast("Copied to the clipboard");

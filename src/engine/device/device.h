@@ -53,6 +53,10 @@ bool OpenUrl(const std::string& url);
 // Tells of every address that OpenUrl accepts.
 Event<std::string>& UrlOpened();
 
+// Opens the system's page of this program's permissions. A desktop asks a program for none, so it
+// says so in a toast and answers false.
+bool OpenApplicationSettings();
+
 // There are no phone applications here.
 inline bool CanOpenApplication(std::string_view applicationId) { return false; }
 
