@@ -1,0 +1,121 @@
+#include <string>
+#include <vector>
+
+#include "battle/hud/controls/battle_gui_skill_info_window.h"
+#include "battle/hud/controls/battle_stick_input.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_skill_gauge.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/stage/land/stage_land.h"
+#include "engine/io/input.h"
+#include "engine/io/screen.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
+#include "support/battle/battle_fixture.h"
+
+namespace varnex {
+namespace {
+
+// What the HUD shows at one time lies apart, and says all of its words, at the size of the first
+// window and at the device's own.
+class HudLayoutTest : public BattleTest, public testing::WithParamInterface<glm::ivec2> {
+ protected:
+  void SetUp() override {
+    Screen::SetOutputSize(GetParam());
+    Screen::SetResolution(GetParam().x, GetParam().y);
+    BattleTest::SetUp();
+    StartBattle({.allies = {{}}, .enemies = {{}}});
+    FindComponent<AcBattleStickInput>()->SetEnabled(true);
+    StepSeconds(1);
+  }
+
+  void TearDown() override {
+    BattleTest::TearDown();
+    Screen::SetResolution(Screen::kDeviceWidth, Screen::kDeviceHeight);
+    Screen::SetOutputSize({Screen::kDeviceWidth / 2, Screen::kDeviceHeight / 2});
+  }
+
+  static SceneObject& At(std::string_view path) { return *Ref(SceneObject::Find(path)); }
+  static Rect Box(std::string_view path) { return UiRect::Of(At(path)).ScreenRect(); }
+
+  // Presses the widget and moves the finger by the offset, leaving it down.
+  static void Aim(std::string_view path, Vec2 offset) {
+    const Vec2 start = Box(path).Center();
+    InputFeed::Press(0, start);
+    StepFrames();
+    InputFeed::Move(0, start + offset);
+    StepSeconds(0.5f);
+  }
+
+  // Each one is in sight, and no two of them share more than a pixel's width.
+  static void ExpectApart(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+      ASSERT_TRUE(At(path).IsActive()) << path;
+    }
+    for (size_t a = 0; a < paths.size(); ++a) {
+      for (size_t b = a + 1; b < paths.size(); ++b) {
+        const Rect shared = Box(paths[a]).Intersection(Box(paths[b]));
+        EXPECT_TRUE(shared.width <= 1 || shared.height <= 1)
+            << paths[a] << " overlaps " << paths[b] << " by " << shared.width << " x "
+            << shared.height;
+      }
+    }
+  }
+
+  // Every label below it fits its rectangle, which lies inside the object and on the screen.
+  static void ExpectWhole(const std::string& path) {
+    const Rect outer = Box(path);
+    const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());
+    for (UiText* label : At(path).GetComponentsInChildren<UiText>()) {
+      if (label->Text().empty()) continue;
+      const Rect rect = UiRect::Of(label->Object()).ScreenRect();
+      EXPECT_FALSE(label->IsCutOff()) << label->Text();
+      EXPECT_EQ(rect.Intersection(outer), rect) << label->Text() << " sticks out of " << path;
+      EXPECT_EQ(rect.Intersection(screen), rect) << label->Text() << " leaves the screen";
+    }
+  }
+};
+
+TEST_P(HudLayoutTest, AnAimedCardsWordsClearTheStickHintAndTheFigures) {
+  ASSERT_TRUE(At("Operation/DASH").IsActive());
+  Aim("Deck/Card1", {0, 100});
+  ASSERT_TRUE(AcBattleGuiSkillInfoWindow::IsOpen());
+  ExpectApart({"SkillInfo/Window", "Stick/Operation", "Footer/Bar/Status", "Footer/Bar/Score",
+               "Card1/CardImage"});
+  ExpectWhole("SkillInfo/Window");
+  ExpectWhole("Stick/Operation");
+  InputFeed::Release(0);
+}
+
+TEST_P(HudLayoutTest, TheAimedHeroSkillsPortraitClearsTheScore) {
+  const auto& gauge = PlayerOf(Own()).BattlePlayerSkillGauge();
+  gauge->SetCurrentValue(gauge->GaugeMax());
+  StepFrames();
+  Aim("HeroButton", {0, 60});
+  ASSERT_TRUE(AcBattleGuiSkillInfoWindow::IsOpen());
+  ExpectApart({"SkillInfo/Window", "Stick/Operation", "Footer/Bar/Status", "Footer/Bar/Score",
+               "HeroButton/CardImage"});
+  ExpectWhole("SkillInfo/Window");
+  InputFeed::Release(0);
+}
+
+// Both sides' capture banners at once, under the top bar's map, team and counters.
+TEST_P(HudLayoutTest, CaptureBannersSayTheWholeLandAndClearTheTopBar) {
+  const auto& lands = AcBattleController::GetAllLandPoint();
+  lands.at(0)->CaptureLand(&Own());
+  lands.at(1)->CaptureLand(&Enemy());
+  ASSERT_TRUE(StepUntil([] { return SceneObject::Find("Capture2/Banner") != nullptr; }, 10));
+  StepSeconds(0.5f);
+  for (const char* banner : {"Capture1/Banner", "Capture2/Banner"}) ExpectWhole(banner);
+  ExpectApart({"Capture1/Banner", "Capture2/Banner", "Header/Bar/Minimap", "Header/Bar/Allies",
+               "Header/Bar/LandCount", "Header/Bar/Buttons"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudLayoutTest,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920)),
+                         [](const auto& size) {
+                           return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
+
+}  // namespace
+}  // namespace varnex
