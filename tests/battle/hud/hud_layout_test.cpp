@@ -1,8 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
+#include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/rules/battle_controller.h"
@@ -97,6 +100,14 @@ TEST_P(HudLayoutTest, TheAimedHeroSkillsPortraitClearsTheScore) {
                "HeroButton/CardImage"});
   ExpectWhole("SkillInfo/Window");
   InputFeed::Release(0);
+}
+
+// The cause of a knock-out, which the tutorial shows with the stick's hint still up.
+TEST_P(HudLayoutTest, TheDeathWindowClearsTheStickHintAndTheBar) {
+  AcBattleGuiKillPlayerInfoManager::Open({.owner = Enemy().Hero(), .card_id = 100001}, false);
+  StepSeconds(0.5f);
+  ExpectApart({"DeathInfo/Window", "Stick/Operation", "Footer/Bar/Status", "Footer/Bar/Score"});
+  ExpectWhole("DeathInfo/Window");
 }
 
 // Both sides' capture banners at once, under the top bar's map, team and counters.
