@@ -8,6 +8,7 @@
 #include "battle/hud/finish_report.h"
 #include "battle/hud/markers/battle_gui_skill_range.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
+#include "battle/hud/markers/battle_minimap.h"
 #include "battle/hud/panels/battle_gui_advice.h"
 #include "battle/hud/panels/battle_gui_base_destruction.h"
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
@@ -608,6 +609,20 @@ TEST_F(HudTest, TheMinimapWarnsOfALandUnderAttack) {
   StepFrames();
   EXPECT_FALSE(warning(1).IsActive());
   EXPECT_TRUE(StepUntil([&] { return !warning(0).IsActive(); }, 10)) << "the attack has ended";
+}
+
+// The minimap can be moved from where its layout put it, and goes on drawing the heroes there.
+TEST_F(HudTest, TheMinimapCanBeMovedAndKeepsDrawing) {
+  SceneObject& map = At("Minimap");
+  const Vec2 before = UiRect::Of(map).ScreenRect().Center();
+  const Vec2 placed = UiRect::Of(map).AnchoredPosition();
+  map.RequireComponent<AcBattleMinimap>().SetInitialPos(placed.x + 40, placed.y - 60, 0);
+  StepFrames();
+  const Vec2 moved = UiRect::Of(map).ScreenRect().Center() - before;
+  const float toPixels = UiRect::Of(map).ScreenRect().width / UiRect::Of(map).Width();
+  EXPECT_NEAR(moved.x, 40 * toPixels, 0.01f);
+  EXPECT_NEAR(moved.y, -60 * toPixels, 0.01f);
+  EXPECT_FALSE(At("Minimap/Map/Heroes").Children().empty());
 }
 
 // A land's plate warns while it is being taken, and sounds the alarm only when the other team

@@ -107,6 +107,10 @@ void AcBattleMinimap::Show(bool isShown) {
   if (m_hideTweener) m_hideTweener->Play(DirectionOf(isShown));
 }
 
+void AcBattleMinimap::SetInitialPos(float x, float y, float /*z*/) {
+  if (auto* rect = GetComponent<UiRect>()) rect->SetAnchoredPosition({x, y});
+}
+
 void AcBattleMinimap::OnUpdate() {
   if (!m_transPositionPivot) return;
   const bool followsCamera = AcConfigParam::IsMinimapRotate() && m_transRotationPivot;

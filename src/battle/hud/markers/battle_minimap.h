@@ -33,6 +33,8 @@ class AcBattleMinimap : public Component {
   void Show(bool isShown);
   void Hide() { Show(false); }
   bool IsShow() const { return m_isShow; }
+  // Puts the map at (x, y) of its parent; z is not used.
+  void SetInitialPos(float x, float y, float z);
   // Degrees, for the own team.
   float MapBaseRotY() const;
 
