@@ -1,5 +1,7 @@
 #include "standin/lobby/lounges.h"
 
+#include "standin/store/store.h"
+
 namespace varnex::standin {
 namespace {
 
@@ -59,7 +61,7 @@ Lounges::Lounges(Standin& standin) : m_standin(standin) {
 
 Lounge& Lounges::Create(common::ChatType type, int serverId, int ownerId, std::string name,
                         std::string password, int capacity, common::StageInfo stage, int attrId) {
-  const int64_t roomId = m_nextRoomId++;
+  const int64_t roomId = NextRoomId(type);
   Lounge& lounge = m_lounges[roomId];
   lounge.roomId = roomId;
   lounge.type = type;
@@ -73,6 +75,18 @@ Lounge& Lounges::Create(common::ChatType type, int serverId, int ownerId, std::s
   lounge.stage.startRoomUnixTime = NowMs();
   lounge.createdAt = Now();
   return lounge;
+}
+
+int64_t Lounges::NextRoomId(common::ChatType type) {
+  if (type != common::ChatType::CHAT_TYPE_PUBLIC) {
+    Store& store = m_standin.Get<Store>();
+    int made = 0;
+    store.Transaction([&] { made = store.NextNumber("lounge"); });
+    // A transaction around this one that fails takes the count back, but not the lounge.
+    const int64_t counted = kFirstRoomId + std::ssize(kPublicNames) + made - 1;
+    m_nextRoomId = std::max(m_nextRoomId, counted);
+  }
+  return m_nextRoomId++;
 }
 
 int Lounges::OwnedBy(int userId) const {

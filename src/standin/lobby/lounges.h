@@ -147,13 +147,20 @@ class Lounges : public Service {
   int64_t NowMs() const;
 
  private:
+  static constexpr int64_t kFirstRoomId = 100001;
+
   Standin& m_standin;
   void CloseEmpty(Clock::Due& due);
+  int64_t NextRoomId(common::ChatType type);
 
   std::map<int64_t, Lounge> m_lounges;
   GuessLimiter m_passwordGuesses{kPasswordGuesses, kPasswordGuessSeconds};
   Event<int64_t> m_closed;
-  int64_t m_nextRoomId = 100001;
+  // The public lounges take the first numbers, the same in every run. The others count on in the
+  // store, so that a stand-in started again on the same data gives none of them a number that a
+  // client may still hold from the run before: that client hears that its lounge is gone, rather
+  // than taking a seat in a stranger's.
+  int64_t m_nextRoomId = kFirstRoomId;
   Event<Lounge&, int> m_statusChanged;
   Event<Lounge&> m_roomChanged;
   Event<Lounge&> m_udpHostChanged;

@@ -25,11 +25,12 @@ std::vector<std::string> RelayBed::Control(const std::string& line) {
   return m_standin->Command(line);
 }
 
-void RelayBed::RestartStandin() {
-  const double clock = std::stod(Control("clock").at(0));
+void RelayBed::RestartStandin(int downRounds) {
+  const double clock = std::stod(Control("clock").at(0)) + downRounds * kStepSeconds;
   const std::string address = m_standin->Address();
   m_standin->Kill();
   m_standin.reset();
+  RunRounds(downRounds);
   m_standin = std::make_unique<StandinProcess>(
       StandinProcess::Options{.address = address, .data = m_data.Location(), .heldClock = clock});
 }
@@ -96,7 +97,7 @@ void RelayBed::RunRounds(int rounds) {
       const std::string answer = process->ReadLine(300).value_or("error: no answer");
       if (answer != "ok") throw std::runtime_error("a client failed to step: " + answer);
     }
-    m_standin->Command(fmt::format("step {}", kStepSeconds));
+    if (m_standin) m_standin->Command(fmt::format("step {}", kStepSeconds));
   }
 }
 

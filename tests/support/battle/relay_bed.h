@@ -31,8 +31,9 @@ class RelayBed {
   const std::string& Address() const { return m_standin->Address(); }
   // Where the stand-in keeps its accounts and recordings.
   const Path& DataFolder() const { return m_data.Location(); }
-  // Kills the stand-in, as a crash would, and starts it again on its address, data and clock.
-  void RestartStandin();
+  // Kills the stand-in, as a crash would, and starts it again on its address, data and clock,
+  // after the clients have played `downRounds` rounds without it.
+  void RestartStandin(int downRounds = 0);
   // "BATTLE_ID HOST BLUE RED [WATCHER...]", as the stand-in's command "room" reads it.
   void OpenRoom(const std::string& room);
 
