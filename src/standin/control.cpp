@@ -102,6 +102,33 @@ bool RegisterCommand(std::string name, std::string help, CommandHandler handler)
   return true;
 }
 
+std::string ControlText(std::string_view text) {
+  std::string written;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    written += code < ' ' || code == 0x7f ? fmt::format("\\x{:02x}", code) : std::string(1, c);
+  }
+  return written;
+}
+
+namespace {
+
+// Each line as ControlText() writes it, and none that reads as the answer's end.
+std::string Guarded(std::string_view lines) {
+  std::string written;
+  for (size_t start = 0; start < lines.size();) {
+    const size_t end = std::min(lines.find('\n', start), lines.size());
+    const std::string_view line = lines.substr(start, end - start);
+    const bool isEnd = line == "ok" || line.starts_with("error:");
+    written += (isEnd ? "\\" : "") + ControlText(line);
+    if (end < lines.size()) written += '\n';
+    start = end + 1;
+  }
+  return written;
+}
+
+}  // namespace
+
 std::string RunCommand(Standin& standin, std::string_view line) {
   std::istringstream words{std::string(line)};
   std::string name;
@@ -112,7 +139,7 @@ std::string RunCommand(Standin& standin, std::string_view line) {
   const auto command = Commands().find(name);
   if (command == Commands().end()) return fmt::format("error: unknown command '{}'", name);
   try {
-    return command->second.handler(standin, arguments) + "ok";
+    return Guarded(command->second.handler(standin, arguments)) + "ok";
   } catch (const std::exception& error) {
     return fmt::format("error: {}", error.what());
   }

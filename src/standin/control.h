@@ -18,7 +18,13 @@ using CommandHandler = std::string (*)(Standin& standin, const Arguments& argume
 //   const bool kRegistered = RegisterCommand("step", "SECONDS: moves the clock on", Step);
 bool RegisterCommand(std::string name, std::string help, CommandHandler handler);
 
-// The whole answer, without a final line break.
+// A stored text as an answer may print it: each control character as "\xNN", so that no text
+// ends a line or makes one of its own.
+std::string ControlText(std::string_view text);
+
+// The whole answer, without a final line break. Control characters other than the line breaks
+// come out as ControlText() writes them, and a line that would read as the end of an answer ("ok",
+// "error: ...") is written with a "\" before it.
 std::string RunCommand(Standin& standin, std::string_view line);
 
 }  // namespace varnex::standin

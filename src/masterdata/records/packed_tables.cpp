@@ -25,8 +25,12 @@ const std::vector<TextRow>& PackedTables::Texts(TEXT_GROUP_INDEX group) {
 }
 
 std::string_view PackedTables::Read(const std::string& assetName) const {
-  const Archive::Entry* entry = m_archive.Find(fmt::format("{}.{}", assetName, kListAssetKind));
-  if (!entry) throw ContentError(assetName + " is not in the packed content");
+  return Asset(fmt::format("{}.{}", assetName, kListAssetKind));
+}
+
+std::string_view PackedTables::Asset(std::string_view name) const {
+  const Archive::Entry* entry = m_archive.Find(name);
+  if (!entry) throw ContentError(fmt::format("{} is not in the packed content", name));
   return entry->bytes;
 }
 

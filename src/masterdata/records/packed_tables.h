@@ -33,6 +33,8 @@ class PackedTables {
 
   const TunableRow& Tunable(std::string_view key);
   const std::vector<TextRow>& Texts(TEXT_GROUP_INDEX group);
+  // Any packed asset by its name in the bundle, such as "Stage/Stage01.scene".
+  std::string_view Asset(std::string_view name) const;
 
  private:
   std::string_view Read(const std::string& assetName) const;

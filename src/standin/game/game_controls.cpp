@@ -49,7 +49,7 @@ std::string PrintCommands(Standin& standin, const Arguments&) {
 std::string PrintUsers(Standin& standin, const Arguments&) {
   std::string text;
   ForEachAccount(standin, [&](const Account& account) {
-    text += fmt::format("{} {}\n", account.Id(), account.User().name);
+    text += fmt::format("{} {}\n", account.Id(), ControlText(account.User().name));
   });
   return text;
 }

@@ -87,14 +87,18 @@ void GameServer::Receive(const PeerPtr& peer, const Bytes& sealed) {
     return Send(*peer, {}, answer);
   }
   if (request->session->reqestId == 0) return;
-  if (!Carry(peer, *request, true)) {
+  const int userId = request->session->userId;
+  const auto isOwn = [&](const Postponed& waiting) {
+    return waiting.request->session->userId == userId;
+  };
+  size_t held = sealed.size();
+  for (const Postponed& waiting : m_postponed) held += isOwn(waiting) ? 0 : waiting.bytes;
+  if (!Carry(peer, *request, held <= kMostPostponedBytes)) {
     // A client has one request out at a time: one that comes again, or another, takes the place
     // of the one that waited, which is never answered.
-    std::erase_if(m_postponed, [&](const Postponed& waiting) {
-      return waiting.request->session->userId == request->session->userId;
-    });
+    std::erase_if(m_postponed, isOwn);
     const double until = m_standin.GetClock().Seconds() + kMostWaitSeconds;
-    m_postponed.push_back({peer, request, until});
+    m_postponed.push_back({peer, request, until, sealed.size()});
   }
 }
 
@@ -188,6 +192,12 @@ void GameServer::PushRpc(int userId, const Ptr<Rpc>& rpc) {
     const PeerPtr peer = IsOnline(userId) ? m_peers.at(userId).lock() : nullptr;
     if (peer) Send(*peer, {}, rpc);
   });
+}
+
+std::string GameServer::HostOf(int userId) const {
+  const auto found = m_peers.find(userId);
+  const PeerPtr peer = found == m_peers.end() ? nullptr : found->second.lock();
+  return peer ? peer->Address() : std::string();
 }
 
 std::vector<int> GameServer::OnlineUserIds() const {

@@ -52,12 +52,17 @@ class GameServer : public Service {
   }
   bool IsOnline(int userId) const { return m_peers.contains(userId); }
   std::vector<int> OnlineUserIds() const;
+  // The address, without the port, of the user's connection; empty while the user is offline.
+  std::string HostOf(int userId) const;
   // With the id of a user whose connection has ended. It is raised inside a transaction.
   Event<int>& Disconnected() { return m_disconnected; }
 
   // A postponed request is answered within this many seconds of the stand-in's clock, well inside
   // the client's own wait for an answer.
   static constexpr double kMostWaitSeconds = 5;
+  // What the postponed requests may hold in all, as their frames came; one that would take them
+  // past it is served at once, as one that has waited as long as it may.
+  static constexpr size_t kMostPostponedBytes = 4 << 20;
   // Serves the postponed requests again, as something that they wait for may have happened.
   void Wake();
 
@@ -70,6 +75,7 @@ class GameServer : public Service {
     std::weak_ptr<WebSocketPeer> peer;
     Ptr<packet::GamePacket> request;
     double until = 0;
+    size_t bytes = 0;
   };
 
   // False when the command postponed it.

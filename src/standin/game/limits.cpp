@@ -21,9 +21,16 @@ bool IsWithinAnyLimit(std::string_view text) {
 
 std::string ShownText(const std::string& text) { return IsWithinAnyLimit(text) ? text : ""; }
 
+bool HasControlCharacters(std::string_view text, Lines lines) {
+  return std::ranges::any_of(text, [lines](unsigned char c) {
+    return (c < ' ' && !(c == '\n' && lines == Lines::Many)) || c == 0x7f;
+  });
+}
+
 void RequireText(GameServer& server, std::string_view text, std::string_view tunable, int param,
                  Blank blank) {
   Require(blank == Blank::Allowed || !IsBlank(text));
+  Require(!HasControlCharacters(text, Lines::Many));
   Require(Utf16Length(text) <= TextLimit(server, tunable, param));
 }
 

@@ -19,7 +19,13 @@ bool IsWithinAnyLimit(std::string_view text);
 // The text, or an empty one in its place when it is such a text.
 std::string ShownText(const std::string& text);
 
-// Refuses a text over that limit with ERROR_BAD_PARAMERTER, and a blank one unless allowed.
+// Whether a text holds a character that the client's input never makes: a control character,
+// or a line break where the input takes one line.
+enum class Lines : bool { One, Many };
+bool HasControlCharacters(std::string_view text, Lines lines);
+
+// Refuses a text over that limit with ERROR_BAD_PARAMERTER, and a blank one unless allowed. Line
+// breaks pass, other control characters do not.
 enum class Blank : bool { Refused, Allowed };
 void RequireText(GameServer& server, std::string_view text, std::string_view tunable, int param = 1,
                  Blank blank = Blank::Refused);

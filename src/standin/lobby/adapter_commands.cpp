@@ -3,6 +3,7 @@
 
 #include "protocol/lobbymessage/adapter.h"
 #include "protocol/serializer.h"
+#include "standin/game/limits.h"
 #include "standin/lobby/lobby_server.h"
 
 namespace varnex::standin {
@@ -191,7 +192,8 @@ void FixAdapter(const Call& call, const ReqFixAdapter& request, ResFixAdapter& a
   Lounge& lounge = JoinedLounge(call, request.roomId);
   LoungeGate& gate = HeldGate(lounge, call, request.adapterId);
   Require(request.adapterType != LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN &&
-              request.capacity > 0 && request.createRoomName.size() <= kMaxLoungeNameBytes,
+              request.capacity > 0 && request.createRoomName.size() <= kMaxLoungeNameBytes &&
+              !HasControlCharacters(request.createRoomName, Lines::One),
           ERROR_BAD_PARAMERTER);
   gate.type = request.adapterType;
   gate.createRoomId = request.createRoomId;
@@ -263,7 +265,8 @@ void ChangeInfo(const Call& call, const ReqChangeAdapterInfo& request, ResChange
   LoungeGate& gate = HeldGate(lounge, call, request.adapterId);
   Require(gate.type == LobbyAdapterType::LOBBY_ADAPTER_TYPE_LOBBY_CUSTOM &&
               !request.createRoomName.empty() &&
-              request.createRoomName.size() <= kMaxLoungeNameBytes,
+              request.createRoomName.size() <= kMaxLoungeNameBytes &&
+              !HasControlCharacters(request.createRoomName, Lines::One),
           ERROR_BAD_PARAMERTER);
   gate.createRoomName = request.createRoomName;
   Changes changes;

@@ -9,6 +9,7 @@
 #include "protocol/serializer.h"
 #include "standin/game/account.h"
 #include "standin/game/game_server.h"
+#include "standin/game/limits.h"
 #include "standin/lobby/lobby_server.h"
 
 namespace varnex::standin {
@@ -152,7 +153,8 @@ bool IsTypable(GameServer& game, const std::string& text) {
     lines = static_cast<int>(tunable->param3);
   }
   const auto breaks = std::ranges::count(text, '\n');
-  return Utf16Length(text) <= characters && breaks < lines;
+  return Utf16Length(text) <= characters && breaks < lines &&
+         !HasControlCharacters(text, Lines::Many);
 }
 
 void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {

@@ -14,16 +14,23 @@ void Relay::OpenRoom(RoomPlan plan) {
   if (battleId.empty() || HasRoom(battleId)) {
     throw std::invalid_argument("a room needs a battle id of its own");
   }
-  m_rooms.emplace(battleId, std::make_unique<RelayRoom>(plan, m_send));
+  m_rooms.emplace(battleId, std::make_unique<RelayRoom>(plan, m_send, [this](int userId) {
+                    return m_hostOf ? m_hostOf(userId) : std::string();
+                  }));
   m_opened.Emit(plan);
 }
 
-bool Relay::AdmitAudience(const std::string& battleId, int userId) {
+bool Relay::AdmitAudience(const std::string& battleId, int userId, const std::string& host) {
   const auto room = m_rooms.find(battleId);
   if (room == m_rooms.end()) return false;
-  room->second->AdmitAudience(userId);
+  room->second->AdmitAudience(userId, host);
   m_audienceAdmitted.Emit(battleId, userId);
   return true;
+}
+
+void Relay::TieSeats(const std::string& battleId, const std::map<int, std::string>& hosts) {
+  const auto room = m_rooms.find(battleId);
+  if (room != m_rooms.end()) room->second->TieSeats(hosts);
 }
 
 void Relay::Receive(const PeerAddress& from, std::span<const uint8_t> frame, double now) {

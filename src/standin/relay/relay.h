@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -18,10 +19,18 @@ class Relay {
   explicit Relay(SendDatagram send);
   ~Relay();
 
+  // The address, without the port, of the player's game connection; empty while it has none.
+  using ConnectionHost = std::function<std::string(int userId)>;
+  void SetConnectionHosts(ConnectionHost hostOf) { m_hostOf = std::move(hostOf); }
+
   // Throws std::invalid_argument for a plan that no client could play, or a battle id in use.
   void OpenRoom(RoomPlan plan);
-  // Lets one more user watch. False when there is no such room.
-  bool AdmitAudience(const std::string& battleId, int userId);
+  // Lets one more user watch, from that address (see RoomPlan::seatHosts). False when there is no
+  // such room.
+  bool AdmitAudience(const std::string& battleId, int userId, const std::string& host);
+  // Ties each named seat of that room to the address its player was admitted from (see
+  // RoomPlan::seatHosts).
+  void TieSeats(const std::string& battleId, const std::map<int, std::string>& hosts);
   bool HasRoom(const std::string& battleId) const { return m_rooms.contains(battleId); }
 
   // Raised for each room that opens, and for each watcher let in later.
@@ -39,6 +48,7 @@ class Relay {
   void AnswerWithoutRoom(const PeerAddress& from, const datagram::GameData& datagram);
 
   SendDatagram m_send;
+  ConnectionHost m_hostOf;
   std::map<std::string, std::unique_ptr<RelayRoom>> m_rooms;
   Event<const RoomPlan&> m_opened;
   Event<const std::string&, int> m_audienceAdmitted;

@@ -82,7 +82,7 @@ std::string ListReplays(Standin& standin, const Arguments&) {
 std::string Admit(Standin& standin, const Arguments& arguments) {
   const auto watcher = arguments.size() == 2 ? ParseInt(arguments[1]) : std::nullopt;
   if (!watcher) throw std::invalid_argument("try 'help'");
-  if (!standin.Get<RelayServer>().Rooms().AdmitAudience(arguments[0], *watcher)) {
+  if (!standin.Get<RelayServer>().Rooms().AdmitAudience(arguments[0], *watcher, "")) {
     throw std::invalid_argument("there is no such room");
   }
   return "";

@@ -19,8 +19,21 @@ int WinnerOf(const structure::SyncGame& game) {
 
 }  // namespace
 
-RelayRoom::RelayRoom(RoomPlan plan, SendDatagram send)
-    : m_plan(std::move(plan)), m_send(std::move(send)), m_roster(m_plan) {}
+RelayRoom::RelayRoom(RoomPlan plan, SendDatagram send,
+                     std::function<std::string(int userId)> hostOf)
+    : m_plan(std::move(plan)),
+      m_send(std::move(send)),
+      m_hostOf(std::move(hostOf)),
+      m_roster(m_plan) {}
+
+void RelayRoom::AdmitAudience(int userId, const std::string& host) {
+  m_roster.AddSpectator(userId);
+  if (!host.empty()) m_plan.seatHosts[userId] = host;
+}
+
+void RelayRoom::TieSeats(const std::map<int, std::string>& hosts) {
+  for (const auto& [userId, host] : hosts) m_plan.seatHosts[userId] = host;
+}
 
 void RelayRoom::Receive(const PeerAddress& from, datagram::GameData& datagram, double now) {
   m_now = now;
@@ -46,7 +59,8 @@ void RelayRoom::Receive(const PeerAddress& from, datagram::GameData& datagram, d
 void RelayRoom::Join(Peer& player, const PeerAddress& from, const datagram::GameData& datagram) {
   const battle::ReqJoinGame& request = *datagram.data->reqJoinGame;
   const int packetId = datagram.header->packetId;
-  if (player.isSpectator || !MayBind(player, request.deviceToken, packetId)) return;
+  if (player.isSpectator || !IsFromSeat(player.userId, from)) return;
+  if (!MayBind(player, request.deviceToken, packetId)) return;
 
   const JoinResult result = Admit(player, from, request);
   m_joinResults[player.userId] = result;
@@ -86,9 +100,19 @@ void RelayRoom::JoinAudience(Peer& spectator, const PeerAddress& from,
                              const datagram::GameData& datagram) {
   const int64_t deviceToken = datagram.data->reqJoinGameAudience->deviceToken;
   const int packetId = datagram.header->packetId;
-  if (!spectator.isSpectator || !MayBind(spectator, deviceToken, packetId)) return;
+  if (!spectator.isSpectator || !IsFromSeat(spectator.userId, from)) return;
+  if (!MayBind(spectator, deviceToken, packetId)) return;
   Bind(spectator, from, deviceToken, packetId);
   Push(spectator, battle::ResJoinGameAudience{});
+}
+
+// A seat that the game stand-in gave is taken from where its player was admitted, or from where
+// the player's game connection is now; a stranger elsewhere hears nothing.
+bool RelayRoom::IsFromSeat(int userId, const PeerAddress& from) const {
+  const auto admitted = m_plan.seatHosts.find(userId);
+  if (admitted == m_plan.seatHosts.end() || admitted->second == from.host) return true;
+  const std::string connected = m_hostOf(userId);
+  return !connected.empty() && connected == from.host;
 }
 
 // The device that joined may move to a new socket. Another one has to wait until it has gone.
@@ -187,10 +211,19 @@ void RelayRoom::ObserveHost(const datagram::Data& data) {
   for (Peer* player : players) Push(*player, battle::PshAllReceivedGameEnd{});
 }
 
+// Each of the stage's lands counts once, by its first entry; an entry for a land that the stage
+// lacks counts for nobody.
 void RelayRoom::CountLands(const battle::MltSyncLand& snapshot) {
-  m_lands = {};
+  const std::vector<int>& stageLands = m_plan.landIds;
+  std::map<int, int> owners;
   for (const Ptr<structure::LandInfo>& land : snapshot.land) {
-    if (land && (land->groupId == 1 || land->groupId == 2)) ++m_lands.at(land->groupId - 1);
+    if (!land) continue;
+    const bool isStages = stageLands.empty() || std::ranges::count(stageLands, land->landId) > 0;
+    if (isStages) owners.try_emplace(land->landId, land->groupId);
+  }
+  m_lands = {};
+  for (const auto& [landId, group] : owners) {
+    if (group == 1 || group == 2) ++m_lands.at(group - 1);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "protocol/battle_datagram.h"
@@ -13,9 +14,11 @@ namespace varnex::standin {
 // relay_room_watch.cpp notices who has gone and keeps the battle going without them.
 class RelayRoom {
  public:
-  RelayRoom(RoomPlan plan, SendDatagram send);
+  // `hostOf` gives the address of a player's game connection, or nothing while it has none.
+  RelayRoom(RoomPlan plan, SendDatagram send, std::function<std::string(int userId)> hostOf);
 
-  void AdmitAudience(int userId) { m_roster.AddSpectator(userId); }
+  void AdmitAudience(int userId, const std::string& host);
+  void TieSeats(const std::map<int, std::string>& hosts);
   void Receive(const PeerAddress& from, datagram::GameData& datagram, double now);
   void Tick(double now);
 
@@ -30,6 +33,7 @@ class RelayRoom {
   void Join(Peer& player, const PeerAddress& from, const datagram::GameData& datagram);
   JoinResult Admit(Peer& player, const PeerAddress& from, const battle::ReqJoinGame& request);
   void JoinAudience(Peer& spectator, const PeerAddress& from, const datagram::GameData& datagram);
+  bool IsFromSeat(int userId, const PeerAddress& from) const;
   bool MayBind(const Peer& peer, int64_t deviceToken, int packetId) const;
   void Bind(Peer& peer, const PeerAddress& from, int64_t deviceToken, int packetId);
   void NoteHeard(Peer& peer, const datagram::Header& header);
@@ -61,6 +65,7 @@ class RelayRoom {
 
   RoomPlan m_plan;
   SendDatagram m_send;
+  std::function<std::string(int userId)> m_hostOf;
   Roster m_roster;
   ReplayRecorder m_recorder;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ struct RoomPlan {
   // Both teams, each player with `user`, `playerIndex` 1 to 6 and `groupIndex` 1 to 3.
   std::vector<Ptr<structure::Player>> players;
   std::vector<int> audienceIds;
+  // The ids of the stage's lands. Without them, as for a room opened from the control line, a land
+  // snapshot's lands are told apart by id alone.
+  std::vector<int> landIds;
+  // Where each human player and watcher was admitted from: the address of its game connection,
+  // without the port. A seat named here is taken only from that address, or from the one that the
+  // player's game connection has when it joins.
+  std::map<int, std::string> seatHosts;
 };
 
 // A battle whose host has announced the end.

@@ -227,5 +227,47 @@ TEST(HostileBattleResults, ASettledReportHoldsOnlyWhatTheBattleCould) {
   EXPECT_EQ(truthful.score->battleScore, honest.battleScore);
 }
 
+// Reports that wait for the relay's end, each carrying a field of nearly a megabyte that no
+// schema knows: what waits is bounded in all, and a report past the bound is settled at once, as
+// one that has waited as long as it may.
+TEST(HostileBattleResults, WaitingReportsHoldABoundedSize) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  // Field 2047, length-delimited, of 900,000 bytes.
+  Bytes unknown = {0xfa, 0x7f, 0xa0, 0xf7, 0x36};
+  unknown.resize(unknown.size() + 900'000, 'x');
+  // Each in a battle of its own, which has not ended.
+  const auto sendHeavy = [&](GameClient& player) {
+    const std::string battleId = fmt::format("heavy{}", player.UserId());
+    bed.Control(fmt::format("room {} {} {}:40,b11:40,b12:40 {}:40,b14:40,b15:40", battleId,
+                            player.UserId(), player.UserId(), ann.UserId()));
+    ReqFinishBattle report = ForgedWin();
+    report.roomId = battleId;
+    packet::GamePacket envelope{.session = MakePtr<packet::Session>(player.NextSession()),
+                                .rpc = MakePtr<packet::Rpc>()};
+    envelope.rpc->Set(MakePtr<ReqFinishBattle>(report));
+    player.SendWritten(envelope, unknown);
+    return envelope.session->reqestId;
+  };
+  constexpr size_t kWaiting = GameServer::kMostPostponedBytes / 900'000;
+  std::vector<std::pair<GameClient*, int>> reports;
+  for (size_t player = 0; player < kWaiting + 3; ++player) {
+    GameClient& sender = bed.SignUp(fmt::format("Heavy{}", player));
+    reports.emplace_back(&sender, sendHeavy(sender));
+  }
+  bed.Settle();
+  // Those past the bound are answered without a step of the clock; the others still wait.
+  for (size_t report = kWaiting; report < reports.size(); ++report) {
+    auto& [sender, requestId] = reports[report];
+    EXPECT_EQ(sender->AnswerTo<ReqFinishBattle>(requestId).result, Result::ERROR_GAME_ROOM_LOST);
+  }
+  bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds + 1));
+  for (size_t report = 0; report < kWaiting; ++report) {
+    auto& [sender, requestId] = reports[report];
+    EXPECT_EQ(sender->AnswerTo<ReqFinishBattle>(requestId).result, Result::ERROR_GAME_ROOM_LOST);
+  }
+  bed.ExpectServing(ann);
+}
+
 }  // namespace
 }  // namespace varnex::standin::hostile

@@ -203,6 +203,29 @@ GameClient& HostileBed::SignUp(const std::string& name) {
       *this, Settings::Int("game_port"), std::string(kGamePath), userId, ticket));
 }
 
+GameClient& HostileBed::Guest() {
+  return *m_gameClients.emplace_back(std::make_unique<GameClient>(*this, Settings::Int("game_port"),
+                                                                  std::string(kGamePath), 0, ""));
+}
+
+packet::Result HostileBed::SignUpAsGuest(GameClient& guest, const std::string& member,
+                                         const std::string& name) {
+  // A developer's client, which signs in without the platform's ticket.
+  const auto ask = [&guest](auto request) {
+    packet::GamePacket envelope{.session = MakePtr<packet::Session>(guest.NextSession()),
+                                .rpc = MakePtr<packet::Rpc>()};
+    envelope.session->useQLM = false;
+    envelope.rpc->Set(MakePtr<decltype(request)>(std::move(request)));
+    guest.SendPacket(envelope);
+    return guest.AnswerTo<decltype(request)>(envelope.session->reqestId).result;
+  };
+  const packet::Result auth = ask(message::ReqAuth{
+      .sno = member, .protoVer = static_cast<int>(message::ReqAuth::ProtocolVersion::VERSION)});
+  if (auth != packet::Result::SUCCESS) return auth;
+  return ask(message::ReqCreateUser{
+      .sno = member, .onetiemPass = Settings::Text("sign_up_pass"), .name = name});
+}
+
 void HostileBed::RenewTicket(GameClient& player) {
   Game().GetStore().Transaction(
       [&] { player.SetTicket(Sessions::IssueTicket(Game().AccountOf(player.UserId()))); });

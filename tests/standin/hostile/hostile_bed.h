@@ -18,7 +18,8 @@
 //
 // - Ask() sends a request and waits for its answer: its result, its message (null unless the
 //   result is SUCCESS) and the size of its frame. Send() and AnswerTo() pipeline requests, and
-//   SendPacket() sends an envelope exactly as built, such as one with another player's user id.
+//   SendPacket() sends an envelope exactly as built, such as one with another player's user id;
+//   SendWritten() adds bytes after it.
 //   A push arrives after the answer of the request that caused it: TakePushes<T>() takes all that
 //   the server has sent so far, and AwaitPush<T>() waits for one that a step of the clock sends.
 //   LargestFrame() is the largest frame received.
@@ -124,6 +125,12 @@ class RawClient {
     return envelope.session->reqestId;
   }
   void SendPacket(const Envelope& envelope) { m_socket.Send(SealFrame(envelope)); }
+  // Sends an envelope as written, with these bytes after it, such as a field of no known number.
+  void SendWritten(const Envelope& envelope, const Bytes& after) {
+    Bytes plain = VnxSerializer::Write(envelope);
+    plain.insert(plain.end(), after.begin(), after.end());
+    m_socket.Send(*LcAes::EncryptWithIV(plain));
+  }
 
   // Fails the test if the connection ends or no answer comes.
   template <class Request>
@@ -231,6 +238,12 @@ class HostileBed {
 
   // A new account with the starting hero, cards and items, its ticket live, on its own connection.
   GameClient& SignUp(const std::string& name);
+  // A connection in nobody's name, as a client has before it signs in; from the bed's address.
+  GameClient& Guest();
+  // Signs a new account up over such a connection, as the client does: the answer to its
+  // ReqCreateUser. The account's member number is `member`.
+  packet::Result SignUpAsGuest(GameClient& guest, const std::string& member,
+                               const std::string& name);
   // A fresh ticket for the player, as signing in again gives, for one whose ticket a jump of the
   // clock let run out.
   void RenewTicket(GameClient& player);

@@ -2,6 +2,7 @@
 // that others then read.
 #include <gmock/gmock.h>
 
+#include "engine/base/strings.h"
 #include "protocol/message/custom_room.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/guild.h"
@@ -311,6 +312,35 @@ TEST(HostileTexts, AnswersAboutOthersStayBounded) {
     EXPECT_EQ(info.message->guildInfo->guildUserMessage.size(), players.size());
     EXPECT_LT(player->LargestFrame(), kBound);
   }
+}
+
+// Control characters come from no input of the client: a name with them is refused, a post may
+// break lines but holds no other. A name stored before the check still prints as one line of the
+// control channel's answer, which it neither ends nor follows with a line of its own.
+TEST(HostileTexts, ControlCharactersAreRefusedAndNeverBreakTheControlChannel) {
+  HostileBed bed;
+  GameClient& guest = bed.Guest();
+  using namespace std::string_literals;
+  EXPECT_EQ(bed.SignUpAsGuest(guest, "7001", "a\nok\nb"), Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(bed.SignUpAsGuest(guest, "7002", "nu\0l"s), Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(bed.SignUpAsGuest(guest, "7003", "Plain"), Result::SUCCESS);
+  GameClient& mallory = bed.SignUp("Mallory");
+  EXPECT_EQ(mallory.Ask(ReqTweet{.message = "bell\a", .hashTag = {0}}).result,
+            Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(mallory.Ask(ReqTweet{.message = "two\nlines", .hashTag = {0}}).result, Result::SUCCESS);
+
+  bed.SignUp("a\nok\nerror: none\r\0b"s);
+  const std::string users = bed.Control("users");
+  const std::vector<std::string> lines = Split(users, '\n');
+  const size_t accounts = bed.Read([&] { return bed.Game().UserIds().size(); });
+  ASSERT_EQ(lines.size(), accounts + 1) << users;
+  EXPECT_EQ(lines.back(), "ok");
+  for (size_t line = 0; line + 1 < lines.size(); ++line) {
+    EXPECT_NE(lines[line], "ok");
+    EXPECT_FALSE(lines[line].starts_with("error:")) << lines[line];
+  }
+  EXPECT_THAT(users, testing::HasSubstr("a\\x0aok\\x0aerror: none\\x0d\\x00b"));
+  bed.ExpectServing(mallory);
 }
 
 }  // namespace

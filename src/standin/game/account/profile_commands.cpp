@@ -6,6 +6,7 @@
 #include "protocol/message/profile.h"
 #include "protocol/user_print.h"
 #include "standin/game/commands.h"
+#include "standin/game/limits.h"
 
 namespace varnex::standin {
 namespace {
@@ -44,7 +45,8 @@ bool Rename(const Call& call, const ReqUpdateProfile& request, ResUpdateProfile&
   if (name.empty() || name == user.name) return true;
   PackedTables& tables = call.server.Tables();
   const int longest = ToInt(tables.Tunable("PROFILE_TEXT_LIMIT").param1);
-  Require(!IsBlank(name) && (longest < 1 || Utf16Length(name) <= longest));
+  Require(!IsBlank(name) && (longest < 1 || Utf16Length(name) <= longest) &&
+          !HasControlCharacters(name, Lines::One));
   Require(!HasNgWord(call.server, name));
   const auto price = tables.Tunable("CHANGE_PROFILE_PARAM");
   int64_t& last = me.State<ProfileChanges>().nameUpdateDate;

@@ -9,6 +9,7 @@
 #include "standin/content/content_server.h"
 #include "standin/faults.h"
 #include "standin/game/account/account_facts.h"
+#include "standin/game/limits.h"
 #include "standin/game/sessions.h"
 #include "standin/lobby/lounges.h"
 #include "standin/standin.h"
@@ -67,7 +68,8 @@ Account AccountFor(const Call& call, const std::string& member, const std::strin
 void CreateUser(const Call& call, const ReqCreateUser& request, ResCreateUser& answer) {
   Require(IsSameSecret(request.onetiemPass, Settings::Text("sign_up_pass")), ERROR_AUTH);
   const int longestName = ToInt(call.server.Tables().Tunable("PROFILE_TEXT_LIMIT").param1);
-  Require(!IsBlank(request.name) && Utf16Length(request.name) <= longestName);
+  Require(!IsBlank(request.name) && Utf16Length(request.name) <= longestName &&
+          !HasControlCharacters(request.name, Lines::One));
   const Account account = AccountFor(call, request.sno, request.name, request.iconNo);
   if (std::exchange(account.State<AccountFacts>().isSalvage, false))
     account.User().name = request.name;

@@ -12,6 +12,7 @@
 #include "protocol/structure/battle_rank.h"
 #include "protocol/structure/player.h"
 #include "standin/control.h"
+#include "standin/game/battles/stage_lands.h"
 #include "standin/game/commands.h"
 #include "standin/relay/relay_server.h"
 
@@ -153,6 +154,8 @@ Matchmaker::Matchmaker(Standin& standin) : m_standin(standin), m_server(standin.
     if (!m_queue.empty()) due.Next();
   });
   m_server.Disconnected().Subscribe(this, [this](int userId) { m_queue.erase(userId); });
+  m_standin.Get<RelayServer>().Rooms().SetConnectionHosts(
+      [this](int userId) { return m_server.HostOf(userId); });
 }
 
 void Matchmaker::Join(Entry entry) {
@@ -197,7 +200,12 @@ void Matchmaker::EndAll(PshRankMatch::EventType event) {
   }
 }
 
+// Each seat is tied to the address of the connection that its player was admitted on, as a
+// lounge's seats are, so that nobody else takes it on the relay.
 void Matchmaker::Admit(const std::string& battleId, std::vector<int> userIds) {
+  std::map<int, std::string> hosts;
+  for (const int userId : userIds) hosts[userId] = m_server.HostOf(userId);
+  m_standin.Get<RelayServer>().Rooms().TieSeats(battleId, hosts);
   m_matched.emplace_back(battleId, std::move(userIds));
   if (m_matched.size() > kRememberedBattles) m_matched.pop_front();
 }
@@ -269,6 +277,12 @@ void Matchmaker::Match(const std::vector<Entry>& players) {
     }
     teams[chosen].insert(teams[chosen].end(), unit.begin(), unit.end());
   }
+  // A room holds no more than its arena's team, which its stage list's stages hold too; a list
+  // with a smaller stage would leave a party nowhere, and its matching ends with an error.
+  if (teams[0].empty() && teams[1].empty()) {
+    for (const Entry& entry : players) m_queue.erase(entry.userId);
+    throw std::logic_error("no party fits the team of the stage chosen");
+  }
   const Entry& host = teams[0].empty() ? teams[1].front() : teams[0].front();
   const bool isEnjoy = first.arenaType == ArenaType::ARENA_TYPE_ENJOY;
 
@@ -276,7 +290,8 @@ void Matchmaker::Match(const std::vector<Entry>& players) {
       .battleId = fmt::format("m{}-{}", m_server.GetStore().NextNumber("battle"), m_server.Now()),
       .battleType =
           isEnjoy ? common::BattleType::BATTLE_TYPE_ENJOY : common::BattleType::BATTLE_TYPE_RANKING,
-      .hostId = host.userId};
+      .hostId = host.userId,
+      .landIds = m_standin.Get<StageLands>().Of(stage.stageId)};
   PshRankMatch push{.type = PshRankMatch::EventType::EVENT_COMPLETE_MATCHING,
                     .arenaType = first.arenaType,
                     .arenaId = first.arenaId,

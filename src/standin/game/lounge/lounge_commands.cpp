@@ -6,6 +6,7 @@
 #include "protocol/message/chat_room.h"
 #include "standin/game/commands.h"
 #include "standin/game/game_server.h"
+#include "standin/game/limits.h"
 #include "standin/lobby/lounges.h"
 
 namespace varnex::standin {
@@ -127,7 +128,8 @@ void GetChatRoomList(const Call& call, const ReqGetChatRoomList& request,
 void CreateChatRoom(const Call& call, const ReqCreateChatRoom& request, ResCreateChatRoom& answer) {
   Require(call.Me().IsPrime());
   Require(request.type == ChatType::CHAT_TYPE_PRIVATE);
-  Require(!request.roomName.empty() && request.roomName.size() <= kMaxLoungeNameBytes);
+  Require(!request.roomName.empty() && request.roomName.size() <= kMaxLoungeNameBytes &&
+          !HasControlCharacters(request.roomName, Lines::One));
   Require(request.password.empty() ||
           (request.password.size() == kPasswordLength &&
            std::ranges::all_of(request.password, [](char c) { return c >= '0' && c <= '9'; })));

@@ -5,6 +5,7 @@
 #include "protocol/structure/user.h"
 #include "standin/game/account/invitations.h"
 #include "standin/game/battles/matchmaker.h"
+#include "standin/game/battles/stage_lands.h"
 #include "standin/game/commands.h"
 #include "standin/game/rooms/rooms.h"
 #include "standin/relay/relay_server.h"
@@ -235,7 +236,8 @@ void FinishCustomRoom(const Call& call, const ReqFinishCustomRoom& request, ResF
                 .battleType = common::BattleType::BATTLE_TYPE_CUSTOM,
                 .hostId = battleHost,
                 .players = push.player,
-                .audienceIds = room.audience};
+                .audienceIds = room.audience,
+                .landIds = call.server.Host().Get<StageLands>().Of(room.stageId)};
   call.server.Host().Get<RelayServer>().Rooms().OpenRoom(plan);
   std::vector<int> admitted = room.audience;
   for (const RoomMember& member : room.players) admitted.push_back(member.userId);

@@ -102,7 +102,8 @@ void CheckRoomSettings(const Call& call, const ReqCreateCompetition& request, bo
   GameServer& server = call.server;
   const common::CompetitionRoom& room = *request.room;
   const int nameLimit = static_cast<int>(server.Tables().Tunable("COMPE_TEXT_LIMIT").param1);
-  Require(!Trim(room.name).empty() && (nameLimit < 1 || Utf16Length(room.name) <= nameLimit));
+  Require(!Trim(room.name).empty() && (nameLimit < 1 || Utf16Length(room.name) <= nameLimit) &&
+          !HasControlCharacters(room.name, Lines::One));
   std::vector<int> terms = OptionsOf(server, "COMPE_SELECT_COMPE_TIME");
   if (isOperation)
     std::ranges::copy(OptionsOf(server, "COMPE_SELECT_COMPE_TIME_ADMIN"),
@@ -308,7 +309,9 @@ void SetComment(const Call& call, int roomId, const std::string& comment) {
   Require(tournament.room->createUserId == call.userId);
   Require(!tournament.isDissolved, Result::ERROR_COMPE_ALREADY_DISSOLVE);
   const int limit = static_cast<int>(call.server.Tables().Tunable("COMPE_TEXT_LIMIT").param2);
-  Require(limit < 1 || Utf16Length(comment) <= limit, Result::ERROR_COMPE_COMMENT_INSERT);
+  Require(
+      (limit < 1 || Utf16Length(comment) <= limit) && !HasControlCharacters(comment, Lines::Many),
+      Result::ERROR_COMPE_COMMENT_INSERT);
   tournament.room->comment = comment;
   TournamentsOf(call).PushToRoom(tournament, PshCompeCommentUpdate{.comment = comment});
 }
@@ -330,7 +333,8 @@ void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
   const int limit =
       static_cast<int>(call.server.Tables().Tunable("COMPE_CHAT_CHARACTER_LIMIT").param1);
   Require(!Trim(request.chatMessage).empty() &&
-          (limit < 1 || Utf16Length(request.chatMessage) <= limit));
+          (limit < 1 || Utf16Length(request.chatMessage) <= limit) &&
+          !HasControlCharacters(request.chatMessage, Lines::Many));
   const TournamentMember* member = MemberOf(tournament, call.userId);
   const bool isTeamLine =
       request.chatSendType == common::ChatSendType::TYPE_TEAM && member &&

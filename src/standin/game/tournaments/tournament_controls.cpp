@@ -48,10 +48,11 @@ std::string PrintTournaments(Standin& standin, const Arguments&) {
     for (const int roomId : TournamentIds(server)) {
       const TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(roomId);
       const auto phase = PhaseOf(server, tournament, server.Now());
-      lines += fmt::format("{} {} {} members {} battles {} lands {}-{} start {}\n", roomId,
-                           tournament.room->name, EnumName(phase), tournament.members.size(),
-                           tournament.battles, tournament.blueLands, tournament.redLands,
-                           tournament.room->competitionStartTime - server.Now());
+      lines +=
+          fmt::format("{} {} {} members {} battles {} lands {}-{} start {}\n", roomId,
+                      ControlText(tournament.room->name), EnumName(phase),
+                      tournament.members.size(), tournament.battles, tournament.blueLands,
+                      tournament.redLands, tournament.room->competitionStartTime - server.Now());
     }
   });
   return lines + standin.Get<Tournaments>().Describe();

@@ -13,6 +13,7 @@
 #include "standin/clock.h"
 #include "standin/game/account.h"
 #include "standin/game/battles/matchmaker.h"
+#include "standin/game/battles/stage_lands.h"
 #include "standin/game/rooms/rooms.h"
 #include "standin/game/tournaments/tournament_rules.h"
 #include "standin/relay/relay_server.h"
@@ -253,7 +254,8 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
                           common::ServerInfo{.type = common::ServerInfo::Type::BATTLE_SERVER})};
   RoomPlan plan{.battleId = std::to_string(number),
                 .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
-                .hostId = hostId};
+                .hostId = hostId,
+                .landIds = m_standin.Get<StageLands>().Of(stage.stageId)};
   Matchmaker& matchmaker = m_standin.Get<Matchmaker>();
   std::vector<int> admitted;
   const std::array<const std::vector<Entry>*, 2> teams = {&blue, &red};

@@ -1,0 +1,210 @@
+// A matched battle's seats on the relay, against a player who speaks in another's name from
+// elsewhere, and a host whose land snapshot names lands that the stage lacks or names one many
+// times; a party too large for the stage's team.
+#include <fmt/format.h>
+
+#include "protocol/battle/game.h"
+#include "protocol/battle/land.h"
+#include "protocol/battle/session.h"
+#include "protocol/battle_datagram.h"
+#include "protocol/message/arena_room.h"
+#include "protocol/message/battle_finish.h"
+#include "protocol/message/matching.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/sync_land.h"
+#include "protocol/structure/user.h"
+#include "standin/game/account.h"
+#include "standin/game/battles/admissions.h"
+#include "standin/game/battles/matchmaker.h"
+#include "standin/game/rooms/rooms.h"
+#include "standin/hostile/hostile_bed.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using namespace message;
+using packet::Result;
+using structure::HeaderPlayerState;
+
+int MainHero(HostileBed& bed, const GameClient& player) {
+  return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().mainHeroId; });
+}
+
+// A device on the relay that speaks in the name of `userId`, from the bed's address or another.
+class RelayDevice {
+ public:
+  RelayDevice(HostileBed& bed, std::string battleId, int userId, const std::string& from = "")
+      : m_bed(bed),
+        m_socket(bed.OpenDatagram("relay_port", from)),
+        m_battleId(std::move(battleId)),
+        m_userId(userId) {}
+
+  // The relay's answer to a join, or nothing if it stays silent.
+  std::optional<battle::ResJoinGame::ResultType> Join(int hostId, int64_t deviceToken) {
+    Say(battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
+                                .user =
+                                    MakePtr<structure::User>(structure::User{.userId = m_userId})}),
+                            .hostId = hostId,
+                            .deviceToken = deviceToken},
+        HeaderPlayerState::LOADING);
+    // The relay answers at once or never; a heartbeat's answer shows that it has read the join.
+    Say(battle::MltHeartbeat{}, HeaderPlayerState::LOADING);
+    m_bed.Settle();
+    std::optional<battle::ResJoinGame::ResultType> result;
+    for (const Bytes& frame : std::exchange(m_socket.Inbox(), {})) {
+      const auto datagram = OpenFrame<datagram::GameData>(frame);
+      if (datagram && datagram->data && datagram->data->resJoinGame)
+        result = datagram->data->resJoinGame->result;
+    }
+    return result;
+  }
+
+  // The lands as given, then the end.
+  void End(int winner, const std::vector<std::pair<int, int>>& landsAndGroups) {
+    battle::MltSyncLand lands;
+    for (const auto& [landId, groupId] : landsAndGroups) {
+      lands.land.push_back(
+          MakePtr<structure::LandInfo>(structure::LandInfo{.landId = landId, .groupId = groupId}));
+    }
+    Say(lands, HeaderPlayerState::IN_BATTLE);
+    Say(battle::PshGameEnd{.winner = winner}, HeaderPlayerState::IN_BATTLE);
+    m_bed.Settle();
+  }
+
+ private:
+  template <class Message>
+  void Say(Message message, HeaderPlayerState state) {
+    datagram::GameData datagram{
+        .header = MakePtr<datagram::Header>(datagram::Header{.battleId = m_battleId,
+                                                             .userId = m_userId,
+                                                             .packetId = ++m_packetId,
+                                                             .playerState = state,
+                                                             .senderId = m_userId,
+                                                             .localHostId = m_userId}),
+        .data = datagram::MakeData(std::move(message))};
+    m_socket.Send(SealFrame(datagram));
+  }
+
+  HostileBed& m_bed;
+  RawDatagram& m_socket;
+  std::string m_battleId;
+  int m_userId;
+  int m_packetId = 0;
+};
+
+// Ann and Mallory queue for a rank battle, Ann first, and are matched onto opposite teams with Ann
+// as the host.
+class HostileBattleSeats : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (GameClient* player : {&ann, &mallory}) {
+      ASSERT_EQ(player
+                    ->Ask(ReqJoinRankMatching{.heroId = MainHero(bed, *player),
+                                              .matchingTime = 1,
+                                              .arenaType = structure::ArenaType::ARENA_TYPE_RANK})
+                    .result,
+                Result::SUCCESS);
+      bed.Control("step 0.5");
+    }
+    bed.Control("step 2");
+    const Ptr<PshRankMatch> matched = ann.AwaitPush<PshRankMatch>();
+    ASSERT_EQ(matched->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
+    ASSERT_EQ(matched->hostId, ann.UserId());
+    battleId = matched->battleId;
+    stageId = matched->stageId;
+  }
+
+  const Admissions::Battle& Battle() { return *bed.Servers().Get<Admissions>().Find(battleId); }
+  int Wins(const GameClient& player) {
+    return bed.Read([&] { return bed.Game().AccountOf(player.UserId()).User().win; });
+  }
+
+  // Where the players' game connections come from, and another address of this machine.
+  std::string Home() { return bed.Game().HostOf(ann.UserId()); }
+  std::string Elsewhere() { return Home() == "127.0.0.1" ? bed.Address() : "127.0.0.1"; }
+
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& mallory = bed.SignUp("Mallory");
+  std::string battleId;
+  int stageId = 0;
+};
+
+// Mallory joins in Ann's name from elsewhere before Ann's device does, then ends the battle as its
+// host: the relay answers her nothing and passes nothing of hers, Ann's own device takes the seat,
+// and Mallory's report of a win pays nothing while the battle has not ended.
+TEST_F(HostileBattleSeats, AStrangerElsewhereCannotTakeAPlayersSeat) {
+  RelayDevice thief(bed, battleId, ann.UserId(), Elsewhere());
+  EXPECT_EQ(thief.Join(ann.UserId(), 66), std::nullopt);
+  RelayDevice host(bed, battleId, ann.UserId(), Home());
+  EXPECT_EQ(host.Join(ann.UserId(), 11), battle::ResJoinGame::ResultType::SUCCESS);
+
+  thief.End(2, {{11, 2}, {12, 2}, {13, 2}});
+  EXPECT_FALSE(Battle().end.has_value());
+  // Her own seat, too, is hers only from where she was admitted.
+  RelayDevice ownSeatElsewhere(bed, battleId, mallory.UserId(), Elsewhere());
+  EXPECT_EQ(ownSeatElsewhere.Join(ann.UserId(), 67), std::nullopt);
+
+  const int before = Wins(mallory);
+  const int report = mallory.Send(ReqFinishBattle{.roomId = battleId,
+                                                  .result = common::BattleResult::BATTLE_RESULT_WIN,
+                                                  .score = MakePtr<common::BattleScore>(),
+                                                  .teamRank = 1});
+  bed.Settle();
+  bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds + 1));
+  EXPECT_EQ(mallory.AnswerTo<ReqFinishBattle>(report).result, Result::ERROR_GAME_ROOM_LOST);
+  EXPECT_EQ(Wins(mallory), before);
+  bed.ExpectServing(ann);
+}
+
+// The host's last snapshot names one land thousands of times, lands that the stage lacks, and
+// more lands than the stage has: each of the stage's lands counts once, the others for nobody.
+TEST_F(HostileBattleSeats, ALandSnapshotCountsOnlyTheStagesLandsOnceEach) {
+  RelayDevice host(bed, battleId, ann.UserId(), Home());
+  ASSERT_EQ(host.Join(ann.UserId(), 11), battle::ResJoinGame::ResultType::SUCCESS);
+  // Every stage numbers its lands from 11.
+  std::vector<std::pair<int, int>> lands(3000, {11, 1});
+  for (int landId = 1; landId <= 10; ++landId) lands.emplace_back(landId, 2);
+  for (int landId = 12; landId < 40; ++landId) lands.emplace_back(landId, 2);
+  host.End(1, lands);
+  ASSERT_TRUE(Battle().end.has_value());
+  const std::vector<int>& stageLands = Battle().plan.landIds;
+  ASSERT_FALSE(stageLands.empty()) << "stage " << stageId;
+  EXPECT_EQ(Battle().end->blueLands, 1);
+  EXPECT_EQ(Battle().end->redLands, std::ssize(stageLands) - 1);
+  bed.ExpectServing(mallory);
+}
+
+// A duo arena's room holds two: a third member is refused, so no party is larger than the duo
+// stage's team, and the two are matched onto one team.
+TEST(HostileParties, APartyIsNeverLargerThanTheStagesTeam) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& ben = bed.SignUp("Ben");
+  GameClient& mallory = bed.SignUp("Mallory");
+  constexpr int kDuoArena = 2;
+  const auto opened =
+      ann.Ask(ReqCreateArenaRoom{.arenaId = kDuoArena,
+                                 .heroId = MainHero(bed, ann),
+                                 .arenaType = structure::ArenaType::ARENA_TYPE_ENJOY});
+  ASSERT_EQ(opened.result, Result::SUCCESS);
+  const int roomId = bed.Servers().Get<Rooms>().ArenaOf(ann.UserId())->id;
+  const auto join = [&](GameClient& player) {
+    return player
+        .Ask(ReqJoinArenaRoom{.roomId = roomId,
+                              .heroId = MainHero(bed, player),
+                              .arenaType = structure::ArenaType::ARENA_TYPE_ENJOY})
+        .result;
+  };
+  EXPECT_EQ(join(ben), Result::SUCCESS);
+  EXPECT_EQ(join(mallory), Result::ERROR_MATCHING_ROOM_MEMBER_FULL);
+  ASSERT_EQ(ann.Ask(ReqFinishArenaRoom{.roomId = roomId}).result, Result::SUCCESS);
+  bed.Control("step 15");
+  const Ptr<PshRankMatch> matched = ben.AwaitPush<PshRankMatch>();
+  EXPECT_EQ(matched->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
+  EXPECT_EQ(matched->team1.size(), 2U);
+  bed.ExpectServing(mallory);
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
