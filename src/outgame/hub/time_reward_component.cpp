@@ -20,11 +20,11 @@
 #include "outgame/home/world/hero_manager.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/hub_counts.h"
+#include "outgame/hub/time_reward_card_get.h"
 #include "outgame/hub/time_reward_list_view.h"
+#include "outgame/hub/time_reward_open.h"
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/rewards/lv_up_reward_get.h"
-#include "outgame/windows/rewards/time_reward_card_get.h"
-#include "outgame/windows/rewards/time_reward_open.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/time_reward.h"
 

@@ -1,6 +1,6 @@
 #include "app/game_status.h"
+#include "outgame/battlemenu/custom_rule_view.h"
 #include "outgame/battlemenu/rule_panel.h"
-#include "outgame/windows/custom_rule_view.h"
 #include "outgame/windows/windows_manager.h"
 #include "support/home_test.h"
 

@@ -8,7 +8,7 @@
 #include "outgame/hub/hub_counts.h"
 #include "outgame/hub/time_reward_component.h"
 #include "outgame/hub/time_reward_list_view.h"
-#include "outgame/windows/rewards/time_reward_open.h"
+#include "outgame/hub/time_reward_open.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/structure/time_reward.h"
 #include "protocol/structure/user.h"

@@ -1,4 +1,4 @@
-#include "outgame/windows/compe_select_prize.h"
+#include "outgame/tournaments/create/compe_select_prize.h"
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"

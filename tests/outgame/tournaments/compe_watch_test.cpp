@@ -4,7 +4,7 @@
 #include "net/server/server_date_time.h"
 #include "outgame/tournaments/list/compe_watch_player_list.h"
 #include "outgame/tournaments/room/compe_top_state.h"
-#include "outgame/windows/compe_watch_select_player.h"
+#include "outgame/tournaments/room/compe_watch_select_player.h"
 #include "outgame/windows/windows_fixture.h"
 #include "protocol/common/competition.h"
 #include "protocol/common/competition_battle.h"

@@ -19,7 +19,7 @@
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/tournaments/compe_menu.h"
-#include "outgame/windows/compe_search.h"
+#include "outgame/tournaments/list/compe_search.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/common/competition.h"

@@ -11,7 +11,7 @@
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/room/compe_top_matching_manager.h"
 #include "outgame/tournaments/room/compe_top_state.h"
-#include "outgame/windows/compe_watch_select_player.h"
+#include "outgame/tournaments/room/compe_watch_select_player.h"
 #include "outgame/windows/invite_battle_room.h"
 #include "outgame/windows/loaded_image.h"
 #include "outgame/windows/windows_manager.h"

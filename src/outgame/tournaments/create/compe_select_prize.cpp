@@ -1,4 +1,4 @@
-#include "outgame/windows/compe_select_prize.h"
+#include "outgame/tournaments/create/compe_select_prize.h"
 
 #include "data/observable_master_data.h"
 #include "engine/reactive/observe.h"

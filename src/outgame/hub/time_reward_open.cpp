@@ -1,4 +1,4 @@
-#include "outgame/windows/rewards/time_reward_open.h"
+#include "outgame/hub/time_reward_open.h"
 
 #include "app/save/save.h"
 #include "data/observable_user_data.h"

@@ -1,4 +1,4 @@
-#include "outgame/windows/tweet_input.h"
+#include "outgame/community/timeline/tweet_input.h"
 
 #include "app/ac_text_setter.h"
 #include "data/observable_master_data.h"

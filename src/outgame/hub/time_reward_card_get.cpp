@@ -1,4 +1,4 @@
-#include "outgame/windows/rewards/time_reward_card_get.h"
+#include "outgame/hub/time_reward_card_get.h"
 
 #include "data/card_level.h"
 #include "data/observable_master_data.h"

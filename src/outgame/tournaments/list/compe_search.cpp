@@ -1,4 +1,4 @@
-#include "outgame/windows/compe_search.h"
+#include "outgame/tournaments/list/compe_search.h"
 
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"

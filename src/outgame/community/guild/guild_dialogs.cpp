@@ -1,4 +1,4 @@
-#include "outgame/windows/guild_dialogs.h"
+#include "outgame/community/guild/guild_dialogs.h"
 
 #include "data/observable_master_data.h"
 #include "engine/base/strings.h"

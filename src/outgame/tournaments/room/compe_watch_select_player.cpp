@@ -1,4 +1,4 @@
-#include "outgame/windows/compe_watch_select_player.h"
+#include "outgame/tournaments/room/compe_watch_select_player.h"
 
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"

@@ -1,4 +1,4 @@
-#include "outgame/windows/custom_rule_view.h"
+#include "outgame/battlemenu/custom_rule_view.h"
 
 #include "engine/scene/schema.h"
 

@@ -1,4 +1,4 @@
-#include "outgame/windows/rewards/receive_gps_reward_dialog.h"
+#include "outgame/hub/receive_gps_reward_dialog.h"
 
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"

@@ -1,4 +1,4 @@
-#include "outgame/windows/guild_confirmations.h"
+#include "outgame/community/guild/guild_confirmations.h"
 
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
