@@ -11,6 +11,14 @@ void minigame::Buttons::Set(BTN_ID button, bool held) {
 
 void minigame::Buttons::Latch() { m_atStepBefore = std::exchange(m_atStep, m_held); }
 
+bool minigame::Buttons::IsKeyOnTrig(uint32_t flg) const {
+  return (m_atStep & flg) == flg && (m_atStepBefore & flg) == 0;
+}
+
+bool minigame::Buttons::IsKeyOffTrig(uint32_t flg) const {
+  return (m_atStep & flg) == 0 && (m_atStepBefore & flg) == flg;
+}
+
 Routine minigame::ShownSeconds(Ref<Component> shown, float seconds) {
   for (; seconds > 0; seconds -= Time::Delta()) co_await ShownStep(*shown);
 }

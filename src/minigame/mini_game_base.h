@@ -13,6 +13,12 @@ namespace minigame {
 
 VARNEX_ENUM(BTN_ID, SELECT, START, A, B);
 
+// A button's bit in a mask.
+enum class BTN_FLG : uint32_t { SELECT = 1, START = 2, A = 4, B = 8 };
+constexpr uint32_t operator|(BTN_FLG left, BTN_FLG right) {
+  return static_cast<uint32_t>(left) | static_cast<uint32_t>(right);
+}
+
 // The console's buttons. A trigger lasts for one physics step.
 class Buttons {
  public:
@@ -21,9 +27,23 @@ class Buttons {
 
   bool IsPress(BTN_ID button) const { return m_held & Bit(button); }
   bool IsTrigOn(BTN_ID button) const { return m_atStep & ~m_atStepBefore & Bit(button); }
+  bool IsTrigOff(BTN_ID button) const { return ~m_atStep & m_atStepBefore & Bit(button); }
   bool IsTrig(BTN_ID button) const { return (m_atStep ^ m_atStepBefore) & Bit(button); }
   bool IsTrigOnAny() const { return m_atStep & ~m_atStepBefore; }
   bool IsTrigOffAny() const { return ~m_atStep & m_atStepBefore; }
+
+  // Over a mask: every one of its buttons is held, or none is.
+  bool IsKeyPress(uint32_t flg) const { return (m_held & flg) == flg; }
+  bool IsKeyRelease(uint32_t flg) const { return (m_held & flg) == 0; }
+  // All of them went down at this step, none having been down at the one before; or went up.
+  bool IsKeyOnTrig(uint32_t flg) const;
+  bool IsKeyOffTrig(uint32_t flg) const;
+  bool IsKeyTrig(uint32_t flg) const { return IsKeyOnTrig(flg) || IsKeyOffTrig(flg); }
+  bool IsKeyPress(BTN_FLG flg) const { return IsKeyPress(static_cast<uint32_t>(flg)); }
+  bool IsKeyRelease(BTN_FLG flg) const { return IsKeyRelease(static_cast<uint32_t>(flg)); }
+  bool IsKeyOnTrig(BTN_FLG flg) const { return IsKeyOnTrig(static_cast<uint32_t>(flg)); }
+  bool IsKeyOffTrig(BTN_FLG flg) const { return IsKeyOffTrig(static_cast<uint32_t>(flg)); }
+  bool IsKeyTrig(BTN_FLG flg) const { return IsKeyTrig(static_cast<uint32_t>(flg)); }
 
  private:
   static uint32_t Bit(BTN_ID button) { return 1u << static_cast<int>(button); }

@@ -69,7 +69,7 @@ Routine AcMiniGameBody::StateLoadCassette() {
 void AcMiniGameBody::OnPhysicsStep() {
   m_keys.Latch();
   if (!m_minigame) return;
-  if (m_keys.IsPress(minigame::BTN_ID::SELECT) && m_keys.IsPress(minigame::BTN_ID::START)) {
+  if (m_keys.IsKeyPress(minigame::BTN_FLG::SELECT | minigame::BTN_FLG::START)) {
     DestroyMinigame();
     LoadDefaultCassette();
   } else {
