@@ -1,6 +1,7 @@
 #include "minigame/mini_game_manager.h"
 
 #include "assets/asset_loader_hooks.h"
+#include "assets/ui/ui_tweens.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -18,7 +19,10 @@ constexpr int kStoryColor = 2;
 
 void AcMiniGameManager::Describe(Schema<AcMiniGameManager>& schema) {
   schema.VARNEX_FIELD(m_overlay).Required();
-  schema.VARNEX_FIELD(m_fade).Required();
+  schema.VARNEX_FIELD(forFowardIn);
+  schema.VARNEX_FIELD(forFowardOut);
+  schema.VARNEX_FIELD(forBackwardIn);
+  schema.VARNEX_FIELD(forBackwardOut);
   schema.VARNEX_FIELD(m_MiniGameBodyNew).Required();
   schema.VARNEX_FIELD(m_selectCassette);
 }
@@ -26,6 +30,7 @@ VARNEX_COMPONENT(AcMiniGameManager);
 
 void AcMiniGameManager::OnCreate() {
   Singleton::OnCreate();
+  InitTweener();
   Global<AssetLoaderHooks>().setMiniGameVisible = [self = Ref(this)](bool visible) {
     if (self) self->SetVisible(visible ? FadeType::FOWARD_IN : FadeType::FOWARD_OUT, 0);
   };
@@ -45,20 +50,42 @@ bool AcMiniGameManager::IsInApril() {
   }
 }
 
+void AcMiniGameManager::InitTweener() {
+  const std::array templates{forFowardIn, forFowardOut, forBackwardIn, forBackwardOut};
+  for (size_t type = 0; type < templates.size(); ++type) {
+    if (templates[type]) tweener[type] = CopyTweensTo(*templates[type], *m_overlay);
+  }
+}
+
+const std::vector<Ref<Tween>>& AcMiniGameManager::Tweens(FadeType fadeType) const {
+  return tweener.at(static_cast<size_t>(fadeType));
+}
+
 void AcMiniGameManager::SetVisible(FadeType fadeType, int colorIndex) {
   if (IsFadeIn(fadeType)) {
+    // Going off and on again drops the buttons that were held when it was last hidden.
+    m_MiniGameBodyNew->Object().SetActive(false);
+    m_MiniGameBodyNew->Object().SetActive(true);
     InsertCassette(colorIndex);
     m_overlay->SetActive(true);
   }
   if (!m_overlay->IsActive()) return;
-  StopAllRoutines();
+  StopFades();
   StartRoutine(DoTween(fadeType));
 }
 
 void AcMiniGameManager::SetVisible(bool visible) {
-  StopAllRoutines();
+  StopFades();
   m_overlay->SetActive(visible);
-  if (visible) m_fade->SkipToEnd();
+  if (!visible) return;
+  for (const Ref<Tween>& tween : Tweens(FadeType::FOWARD_IN)) tween->SkipToEnd();
+}
+
+void AcMiniGameManager::StopFades() {
+  StopAllRoutines();
+  for (const std::vector<Ref<Tween>>& tweens : tweener) {
+    for (const Ref<Tween>& tween : tweens) tween->Stop();
+  }
 }
 
 void AcMiniGameManager::InsertCassette(int colorIndex) {
@@ -73,8 +100,10 @@ void AcMiniGameManager::InsertCassette(int colorIndex) {
 }
 
 Routine AcMiniGameManager::DoTween(FadeType fadeType) {
-  m_fade->Play(DirectionOf(IsFadeIn(fadeType)));
-  co_await Until([this] { return !m_fade->IsEnabled(); });
+  const std::vector<Ref<Tween>>& tweens = Tweens(fadeType);
+  for (const Ref<Tween>& tween : tweens) tween->PlayForward();
+  for (const Ref<Tween>& tween : tweens)
+    co_await Until([&] { return !tween || !tween->IsEnabled(); });
   if (!IsFadeIn(fadeType)) m_overlay->SetActive(false);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "common/fade_type.h"
 #include "core/singleton.h"
 
@@ -24,16 +26,26 @@ class AcMiniGameManager final : public Singleton<AcMiniGameManager> {
   void SetVisible(bool visible);
 
   const Ref<AcMiniGameBody>& CurrentMiniGameBody() const { return m_MiniGameBodyNew; }
+  // The copies of a template's tweens on the overlay, by fade type.
+  const std::vector<Ref<Tween>>& Tweens(Main::Common::FadeType fadeType) const;
 
   void OnCreate() override;
 
  private:
+  void InitTweener();
   void InsertCassette(int colorIndex);
+  // A fade that is overtaken stops, so that it does not hide the console that has come back.
+  void StopFades();
   Routine DoTween(Main::Common::FadeType fadeType);
 
   Ref<SceneObject> m_overlay;
-  // Forward fades in.
-  Ref<Tween> m_fade;
+  // The templates that lend their tweens to the overlay for each fade type. A fade without one is
+  // at once.
+  Ref<SceneObject> forFowardIn;
+  Ref<SceneObject> forFowardOut;
+  Ref<SceneObject> forBackwardIn;
+  Ref<SceneObject> forBackwardOut;
+  std::array<std::vector<Ref<Tween>>, 4> tweener;
   Ref<AcMiniGameBody> m_MiniGameBodyNew;
   SelectCassette m_selectCassette = SelectCassette::Default;
 };

@@ -4,6 +4,7 @@
 #include "app/entry_point.h"
 #include "app/save/save.h"
 #include "drive/driver.h"
+#include "engine/anim/tween/tween.h"
 #include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/paths.h"
@@ -101,6 +102,49 @@ TEST_F(ConsoleTest, TheMenuLoadsTheFocusedCassetteAndSelectWithStartReturns) {
   Press(BTN_ID::START);
   Body().OnReleaseButton(BTN_ID::SELECT);
   EXPECT_TRUE(WaitFor("CassetteSelect"));
+}
+
+// Each fade type plays the overlay's own copies of its template's tweens; an out fade that a new
+// in fade overtakes does not hide the console afterwards.
+TEST_F(ConsoleTest, EachFadePlaysItsOwnSetAndAnOvertakenOutHidesNothing) {
+  AcMiniGameManager& console = *AcMiniGameManager::Instance();
+  SceneObject& overlay = drive::RequireObject("Overlay");
+  const auto isRunning = [&](FadeType type) {
+    return std::ranges::any_of(console.Tweens(type),
+                               [](const Ref<Tween>& t) { return t->IsEnabled(); });
+  };
+  for (const FadeType type : {FadeType::FOWARD_IN, FadeType::BACKWARD_OUT}) {
+    ASSERT_FALSE(console.Tweens(type).empty());
+    for (const Ref<Tween>& tween : console.Tweens(type)) EXPECT_EQ(&tween->Object(), &overlay);
+  }
+  StepSeconds(0.5f);
+  EXPECT_EQ(overlay.RequireComponent<UiGroup>().Alpha(), 1);
+
+  console.SetVisible(FadeType::BACKWARD_OUT, 0);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(isRunning(FadeType::BACKWARD_OUT));
+  EXPECT_FALSE(isRunning(FadeType::FOWARD_OUT));
+  EXPECT_TRUE(overlay.IsActive());
+  StepSeconds(0.4f);
+  EXPECT_FALSE(overlay.IsActive());
+  console.SetVisible(FadeType::FOWARD_OUT, 0);
+  EXPECT_FALSE(isRunning(FadeType::FOWARD_OUT)) << "hiding a hidden console does nothing";
+
+  console.SetVisible(FadeType::FOWARD_IN, 0);
+  StepSeconds(0.5f);
+  console.SetVisible(FadeType::FOWARD_OUT, 0);
+  StepFrames(2);
+  console.SetVisible(FadeType::FOWARD_IN, 0);
+  StepSeconds(1);
+  EXPECT_TRUE(overlay.IsActive());
+  EXPECT_EQ(overlay.RequireComponent<UiGroup>().Alpha(), 1);
+}
+
+TEST_F(ConsoleTest, AFadeInLetsGoOfTheButtonsEvenWhenTheConsoleIsShown) {
+  Body().OnPressButton(BTN_ID::A);
+  StepFrames(2);
+  AcMiniGameManager::Instance()->SetVisible(FadeType::FOWARD_IN, 0);
+  EXPECT_FALSE(Body().Keys().IsPress(BTN_ID::A));
 }
 
 TEST_F(ConsoleTest, AScoreRanksBelowItsEqualsAndAtTheEndOfAShortList) {

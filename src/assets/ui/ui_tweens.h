@@ -88,4 +88,8 @@ class UiTweenRelativeAnchoredPosition final : public ValueTween<Vec2> {
   Vec2 m_origin{0};
 };
 
+// Adds to the target a disabled copy of each tween of the source, so that the source only lends
+// its settings and the target is what moves. A relative move starts from where the target stands.
+std::vector<Ref<Tween>> CopyTweensTo(const SceneObject& source, SceneObject& target);
+
 }  // namespace varnex

@@ -48,11 +48,8 @@ void MainContentView::CopyTweens(FadeType fadeType, const SceneObject* own) {
   const auto* manager = FindComponent<MainContentViewManager>();
   const SceneObject* source = own || !manager ? own : manager->FadeTemplate(fadeType);
   if (!source) return;
-  for (const Tween* original : source->GetComponents<Tween>()) {
-    const Ref<Tween> copy = original->CloneTo(Object());
-    if (auto* relative = copy.As<UiTweenRelativeAnchoredPosition>()) relative->InitRelativePos();
-    tweener.at(static_cast<size_t>(fadeType)).push_back(copy);
-  }
+  std::vector<Ref<Tween>>& tweens = tweener.at(static_cast<size_t>(fadeType));
+  for (const Ref<Tween>& copy : CopyTweensTo(*source, Object())) tweens.push_back(copy);
 }
 
 void MainContentView::Show() { Manager()->ShowContentView(this); }
