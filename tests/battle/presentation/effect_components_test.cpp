@@ -6,6 +6,7 @@
 #include "battle/presentation/battle_fx_move_to_target.h"
 #include "battle/presentation/camera/jitter_motion.h"
 #include "battle/presentation/effects/spline_movers.h"
+#include "battle/presentation/effects/team_materials.h"
 #include "battle/presentation/hero/spring_bone.h"
 #include "battle/presentation/hero/target_face_info.h"
 #include "battle/presentation/hero_face_texture_controller.h"
@@ -124,6 +125,62 @@ components:
   EXPECT_EQ(colorFor(EAttributeType::Water), kPureBlue);
   AcConfigParam::SetQualityLevel(2);
   EXPECT_EQ(colorFor(EAttributeType::Fire), kBlack);
+}
+
+// The team colouring has no fallback colours: what an entry leaves out is written as nothing.
+TEST_F(EffectComponentsTest, TeamColoursWriteWhatIsSetAndNothingElse) {
+  SceneObject& object = Spawn(R"(
+shape: box
+material: {shader: Unlit/Alpha}
+components:
+  - AcBattleFxTeamColorSettingProperty:
+      m_settingList:
+        Target: .
+        FloatValueList: {PropertyName: _ColorScale, Values: {BlueBloom: 3, BlueNonBloom: 2}}
+        ColorValueList:
+          - {PropertyName: _Color, Values: {BlueBloom: [0, 0, 1], Default: [1, 1, 1]}}
+          - {PropertyName: _Missing, Values: {Red: [1, 0, 0]}}
+)");
+  auto& colouring = object.RequireComponent<AcBattleFxTeamColorSettingProperty>();
+  const auto material = [&] { return object.RequireComponent<Renderer>().SharedMaterial(); };
+  colouring.SetTeamColor(EGroupId::Blue);
+  EXPECT_EQ(material()->GetColor(), kPureBlue);
+  EXPECT_EQ(material()->GetFloat("_ColorScale"), 3);
+  colouring.SetTeamColor(EGroupId::Red);
+  EXPECT_EQ(material()->GetColor(), kClear);
+  EXPECT_EQ(material()->GetFloat("_ColorScale"), 0);
+  EXPECT_FALSE(material()->HasProperty("_Missing"));
+  AcConfigParam::SetQualityLevel(2);
+  colouring.SetTeamColor(EGroupId::Blue);
+  EXPECT_EQ(material()->GetColor(), kClear);
+  EXPECT_EQ(material()->GetFloat("_ColorScale"), 2);
+  colouring.SetTeamColor(EGroupId::None);
+  EXPECT_EQ(material()->GetColor(), kWhite);
+}
+
+// A material swap keeps what it has for a group that is no team.
+TEST_F(EffectComponentsTest, TeamMaterialsSwapByQualityOnlyForTheTwoTeams) {
+  SceneObject& object = Spawn(R"(
+shape: box
+material: {shader: Unlit/Alpha, _Color: [1, 1, 0]}
+components:
+  - AcBattleFxTeamColorSetting:
+      m_Settings:
+        m_TargetRenderer: .
+        m_Bloom: {m_Blue: {shader: Unlit/Alpha, _Color: [0, 0, 1]}, m_Red: {shader: Unlit/Alpha, _Color: [1, 0, 0]}}
+        m_NonBloom: {m_Blue: {shader: Unlit/Alpha, _Color: [0, 1, 1]}, m_Red: {shader: Unlit/Alpha, _Color: [1, 0, 1]}}
+)");
+  auto& swap = object.RequireComponent<AcBattleFxTeamColorSetting>();
+  const auto color = [&] {
+    return object.RequireComponent<Renderer>().SharedMaterial()->GetColor();
+  };
+  swap.SetTeamColor(EGroupId::None);
+  EXPECT_EQ(color(), (Color{1, 1, 0}));
+  swap.SetTeamColor(EGroupId::Red);
+  EXPECT_EQ(color(), kPureRed);
+  AcConfigParam::SetQualityLevel(2);
+  swap.SetTeamColor(EGroupId::Blue);
+  EXPECT_EQ(color(), (Color{0, 1, 1}));
 }
 
 TEST_F(EffectComponentsTest, ASpringBoneSagsWithoutStretchingAndRestsOnACollider) {
