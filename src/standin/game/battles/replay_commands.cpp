@@ -1,5 +1,5 @@
 // The list of recorded battles, newest first, with the lands that their players reported.
-#include <deque>
+#include <vector>
 
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/replay_list.h"
@@ -7,7 +7,9 @@
 #include "protocol/structure/replay_list.h"
 #include "standin/game/battles/battle_reports.h"
 #include "standin/game/commands.h"
+#include "standin/game/game_server.h"
 #include "standin/relay/replay_store.h"
+#include "standin/store/store.h"
 
 namespace varnex::standin {
 namespace {
@@ -18,72 +20,88 @@ using common::BattleType;
 constexpr size_t kRememberedReplays = 100;
 
 struct LandReport {
+  auto Fields() { return std::tie(stageId, blue, red); }
+
   int stageId = 0;
   int blue = 0;
   int red = 0;
 };
 
-// Kept in memory: a restarted stand-in lists only the battles that end after it.
-class ReplayListing : public Service {
- public:
-  explicit ReplayListing(Standin& standin) {
-    standin.Get<ReplayStore>().Saved().Subscribe(
-        this, [this](const FinishedBattle& battle, int64_t date) { Add(battle, date); });
-  }
-
-  void Report(const std::string& battleId, const LandReport& lands) {
-    m_reports[battleId] = lands;
-    for (const Ptr<structure::BattleReplayInfo>& info : m_replays) {
-      if (info->battleId == battleId) Apply(*info, lands);
-    }
-  }
+// Kept in the store beside the accounts, so that a restarted stand-in lists the recordings that it
+// still serves.
+struct ReplayList {
+  static constexpr const char* kKind = "replay list";
+  auto Fields() { return std::tie(replays, reports); }
 
   // Newest first.
-  const std::deque<Ptr<structure::BattleReplayInfo>>& Replays() const { return m_replays; }
+  std::vector<Ptr<structure::BattleReplayInfo>> replays;
+  // By battle id, newest last: a report may come before or after the battle's recording.
+  std::vector<std::pair<std::string, LandReport>> reports;
+};
+
+void Apply(structure::BattleReplayInfo& info, const LandReport& lands) {
+  info.stageId = lands.stageId;
+  info.blueTeamLandCount = lands.blue;
+  info.redTeamLandCount = lands.red;
+}
+
+Ptr<structure::BattleReplayInfo> InfoOf(const FinishedBattle& battle, int64_t date) {
+  const auto info = MakePtr<structure::BattleReplayInfo>(structure::BattleReplayInfo{
+      .battleId = battle.plan.battleId,
+      .isCustom = battle.plan.battleType == BattleType::BATTLE_TYPE_CUSTOM,
+      .date = static_cast<int>(date),
+      .isComplete = true,
+      .battleType = battle.plan.battleType});
+  for (const Ptr<structure::Player>& player : battle.plan.players) {
+    const auto& user = player->user;
+    info->players.push_back(MakePtr<structure::BattleReplayPlayer>(structure::BattleReplayPlayer{
+        .userId = user ? user->userId : 0,
+        .groupId = player->groupId,
+        .heroId = player->heroInfo ? player->heroInfo->heroId : 0,
+        .costumeNo = player->heroInfo ? player->heroInfo->costumeNo : 0,
+        .isCpu = player->isBot,
+        .deckInfo = player->battleDeckInfo,
+        .battleRank = user ? user->battleRank : structure::BattleRank::BATTLE_RANK_F,
+        .name = user ? user->name : "",
+        .iconId = user ? user->iconNo : 0,
+        .playerIndex = player->playerIndex,
+        .groupIndex = player->groupIndex}));
+  }
+  return info;
+}
+
+// Lists each recording once the relay has saved it.
+class ReplayListing : public Service {
+ public:
+  explicit ReplayListing(Standin& standin) : m_store(standin.Get<GameServer>().GetStore()) {
+    standin.Get<ReplayStore>().Saved().Subscribe(
+        this, [this](const FinishedBattle& battle, int64_t date) {
+          m_store.Transaction([&] { Add(m_store.Get<ReplayList>(), battle, date); });
+        });
+  }
 
  private:
-  static void Apply(structure::BattleReplayInfo& info, const LandReport& lands) {
-    info.stageId = lands.stageId;
-    info.blueTeamLandCount = lands.blue;
-    info.redTeamLandCount = lands.red;
+  static void Add(ReplayList& list, const FinishedBattle& battle, int64_t date) {
+    const Ptr<structure::BattleReplayInfo> info = InfoOf(battle, date);
+    for (const auto& [battleId, lands] : list.reports) {
+      if (battleId == info->battleId) Apply(*info, lands);
+    }
+    list.replays.insert(list.replays.begin(), info);
+    if (list.replays.size() > kRememberedReplays) list.replays.pop_back();
   }
 
-  void Add(const FinishedBattle& battle, int64_t date) {
-    const auto info = MakePtr<structure::BattleReplayInfo>(structure::BattleReplayInfo{
-        .battleId = battle.plan.battleId,
-        .isCustom = battle.plan.battleType == BattleType::BATTLE_TYPE_CUSTOM,
-        .date = static_cast<int>(date),
-        .isComplete = true,
-        .battleType = battle.plan.battleType});
-    for (const Ptr<structure::Player>& player : battle.plan.players) {
-      const auto& user = player->user;
-      info->players.push_back(MakePtr<structure::BattleReplayPlayer>(structure::BattleReplayPlayer{
-          .userId = user ? user->userId : 0,
-          .groupId = player->groupId,
-          .heroId = player->heroInfo ? player->heroInfo->heroId : 0,
-          .costumeNo = player->heroInfo ? player->heroInfo->costumeNo : 0,
-          .isCpu = player->isBot,
-          .deckInfo = player->battleDeckInfo,
-          .battleRank = user ? user->battleRank : structure::BattleRank::BATTLE_RANK_F,
-          .name = user ? user->name : "",
-          .iconId = user ? user->iconNo : 0,
-          .playerIndex = player->playerIndex,
-          .groupIndex = player->groupIndex}));
-    }
-    if (const auto report = m_reports.find(info->battleId); report != m_reports.end()) {
-      Apply(*info, report->second);
-    }
-    m_replays.push_front(info);
-    if (m_replays.size() > kRememberedReplays) m_replays.pop_back();
-  }
-
-  std::deque<Ptr<structure::BattleReplayInfo>> m_replays;
-  std::map<std::string, LandReport> m_reports;
+  Store& m_store;
 };
 
 void NoteLands(const Account& player, const ReqFinishBattle& report, ResFinishBattle&) {
-  player.Server().Host().Get<ReplayListing>().Report(
-      report.roomId, {report.stageId, report.blueTeamLandCount, report.redTeamLandCount});
+  const LandReport lands{report.stageId, report.blueTeamLandCount, report.redTeamLandCount};
+  ReplayList& list = player.Server().GetStore().Get<ReplayList>();
+  std::erase_if(list.reports, [&](const auto& entry) { return entry.first == report.roomId; });
+  list.reports.emplace_back(report.roomId, lands);
+  if (list.reports.size() > kRememberedReplays) list.reports.erase(list.reports.begin());
+  for (const Ptr<structure::BattleReplayInfo>& info : list.replays) {
+    if (info->battleId == report.roomId) Apply(*info, lands);
+  }
 }
 
 // A real player's record is filled in from the account as it is now.
@@ -108,7 +126,7 @@ void GetReplay(const Call& call, const ReqGetReplay& request, ResGetReplay& answ
     return listed;
   };
   for (const Ptr<structure::BattleReplayInfo>& info :
-       call.server.Host().Get<ReplayListing>().Replays()) {
+       call.server.GetStore().Get<ReplayList>().replays) {
     auto& featured = info->isCustom ? answer.featuredCustomReplays : answer.featuredRankReplays;
     const int featuredSoFar =
         static_cast<int>(answer.featuredRankReplays.size() + answer.featuredCustomReplays.size());
