@@ -6,11 +6,14 @@
 #include "battle/hero/motion/hero_forces.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/camera/camera_steps.h"
+#include "battle/rules/camera/player_camera.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/skills/heroes/gatling/battle_skill_gatling_gun_holder.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "engine/render/renderers/renderer.h"
+#include "masterdata/hero/hero_camera_table.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "protocol/structure/sync_hero.h"
 #include "support/master_data.h"
@@ -396,6 +399,23 @@ TEST_F(ActionTest, TheGatlingShowsItsOwnGunsOnlyWhileTheCameraFollowsItsHero) {
   StepFrames();
   EXPECT_FALSE(firstPerson());
   EXPECT_FALSE(holder.IsUpdateMuzzleFlashRotation);
+}
+
+// Whoever's gunner starts a hold ends the finish camera at once, so the camera keeps its present
+// record rather than going back to the one from before the kill; only the player's own counts.
+TEST_F(ActionTest, AnyGunnersHoldEndsTheFinishCameraButOnlyThePlayersCounts) {
+  StartFight(6);
+  LoadPack("gg00");
+  AcBattleHeroControl& gunner = Enemy();
+  GiveAction(HR_ACTION30, gunner);
+  AcPlayerCamera& camera = *PlayerRig();
+  const CameraRecordPtr finish = MakePtr<AcMasterDataHeroCameraRecord>(*camera.GetCameraParam());
+  camera.SetFinishCameraParam(finish, 1);
+  gunner.SetIsHeroActionEnabled(true);
+  ASSERT_TRUE(StepUntil([&] { return gunner.HeroActions().at(0)->IsStarted(); }, 2));
+  StepSeconds(1.5f);
+  EXPECT_EQ(camera.GetCameraParam(), finish) << "the record from before the kill came back";
+  EXPECT_EQ(PlayerOf(gunner).BattlePlayerScore()->HeroActionCount(), 0);
 }
 
 // The copy of another device's gunner fires on this device's heroes for as long as its owner

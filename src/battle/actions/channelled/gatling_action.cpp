@@ -76,7 +76,8 @@ void AcHeroActionContinueGatlingGun::CreateFpsViewObject(std::string_view side) 
 
 void AcHeroActionContinueGatlingGun::StartInternal() {
   CountHeroAction();
-  if (AcPlayerCamera* camera = IsManual() ? PlayerRig() : nullptr) camera->ForceEndFinishCamera();
+  // Any hero's hold ends the finish camera, not the player's own alone.
+  if (AcPlayerCamera* camera = PlayerRig()) camera->ForceEndFinishCamera();
 }
 
 void AcHeroActionContinueGatlingGun::UpdateInternal(float) {
