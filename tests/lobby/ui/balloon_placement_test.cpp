@@ -45,10 +45,11 @@ TEST(BalloonPlacement, TheDeepestOverlapWinsUnlessTheBalloonIsBoxedIn) {
   for (const Case& test : cases) EXPECT_EQ(Chosen(test.separations), test.chosen) << test.what;
 }
 
-// The arrow is judged from the point that lies the plate's switch offset below the balloon, the
-// offset that the plate's layout sets (the balloon rests 360 above its plate in it). The stretch
-// is before the arrow's own bounds.
-TEST(BalloonArrow, PointsFromTheBalloonTowardsItsPlateBySwitchOffsetOfTheLayout) {
+// The arrow points from the balloon at its plate, whichever way the balloon was pushed, and grows
+// as the balloon leaves its rest: the point that lies the plate's switch offset below the balloon,
+// the offset that the plate's layout sets (the balloon rests 360 above its plate in it). The
+// stretch is before the arrow's own bounds.
+TEST(BalloonArrow, PointsFromTheBalloonTowardsItsPlateAndStretchesFromItsRest) {
   using Arrow = AcLobbyGuiPlayerName::EBalloonArrow;
   EntryPoint::StartOffline();
   const auto arrowAt = [](float switchOffset, Vec2 balloon) {
@@ -72,21 +73,29 @@ TEST(BalloonArrow, PointsFromTheBalloonTowardsItsPlateBySwitchOffsetOfTheLayout)
   const std::vector<Case> cases = {
       {"at rest: straight down, shortest", 360, {0, 360}, Arrow::Bottom, 0},
       {"pushed up: down, stretched", 360, {0, 760}, Arrow::Bottom, 280},
+      {"pushed down, still above the plate: down", 360, {0, 200}, Arrow::Bottom, 40},
       {"pushed below the plate: up", 360, {0, -200}, Arrow::Top, 440},
-      {"pushed far right: to the left", 360, {700, 360}, Arrow::Left, 400},
-      {"a layout without an offset: judged from the balloon itself",
+      {"pushed far right: to the left, turned down", 360, {700, 360}, Arrow::Left, 400, 27.216112f},
+      {"a layout without an offset: stretched from the balloon itself",
        0,
        {0, 360},
        Arrow::Bottom,
        240},
-      // The tilt follows the plate's side of the arrow, and stops at the largest rotation.
-      {"up and right: down, turned back", 360, {100, 760}, Arrow::Bottom, 280, -14.036243f},
-      {"up and left: down, turned on", 360, {-100, 760}, Arrow::Bottom, 280, 14.036243f},
-      {"below and right: up", 360, {100, -200}, Arrow::Top, 440, 10.124672f},
-      {"right and above: left", 360, {700, 500}, Arrow::Left, 400, 11.309933f},
-      {"right and below: left, turned back", 360, {700, 100}, Arrow::Left, 400, -20.376435f},
-      {"left and below: right", 360, {-700, 100}, Arrow::Right, 400, 20.376435f},
-      {"steeply aside: at most thirty", 360, {-500, -100}, Arrow::Right, 200, 30},
+      // The tilt follows the side of the arrow that the plate lies on, and stops at the largest
+      // rotation.
+      {"up and right: down, turned back", 360, {100, 760}, Arrow::Bottom, 280, -7.495857f},
+      {"up and left: down, turned on", 360, {-100, 760}, Arrow::Bottom, 280, 7.495857f},
+      {"below and right: up", 360, {100, -200}, Arrow::Top, 440, 26.565052f},
+      {"right and a little above: left, turned down", 360, {700, 100}, Arrow::Left, 400, 8.130102f},
+      {"left and a little above: right, turned down",
+       360,
+       {-700, 100},
+       Arrow::Right,
+       400,
+       -8.130102f},
+      {"right and below: left, turned up", 360, {700, -200}, Arrow::Left, 400, -15.945396f},
+      {"steeply aside: at most thirty", 360, {700, 500}, Arrow::Left, 400, 30},
+      {"steeply aside the other way", 360, {-500, 450}, Arrow::Right, 200, -30},
   };
   for (const Case& test : cases) {
     const auto pose = arrowAt(test.switchOffset, test.balloon);

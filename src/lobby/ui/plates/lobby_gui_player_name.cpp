@@ -319,28 +319,29 @@ Vec2 AcLobbyGuiPlayerName::BalloonSize() const {
   return UiRect::Of(*frame).Size();
 }
 
-// The comparison point lies the switch offset below the balloon, where the plate is while the
-// balloon rests above it: there the arrow points straight down at its shortest, and it turns and
-// stretches as the balloon is pushed away.
+// The arrow takes its side and tilt from where the plate lies from the balloon itself, so that it
+// always points at the plate. Its stretch is measured from the point the switch offset below the
+// balloon, where the plate is while the balloon rests above it: there the arrow is at its shortest,
+// and it grows as the balloon is pushed away from that rest.
 AcLobbyGuiPlayerName::ArrowPose AcLobbyGuiPlayerName::ArrowFor(Vec2 balloonPos, Vec2 platePos,
                                                                Vec2 halfSize) const {
-  const Vec2 a = balloonPos - Vec2(0, m_arrowTopBottomSwitchOffset);
-  const Vec2 v = platePos - a;
-  const float ax = std::abs(v.x);
-  const float ay = std::abs(v.y);
+  const Vec2 toPlate = platePos - balloonPos;
+  const Vec2 fromRest = platePos - (balloonPos - Vec2(0, m_arrowTopBottomSwitchOffset));
+  const float ax = std::abs(toPlate.x);
+  const float ay = std::abs(toPlate.y);
   ArrowPose pose;
   if (ax > halfSize.x && ax > ay) {
-    pose.arrow = v.x > 0 ? EBalloonArrow::Right : EBalloonArrow::Left;
-    const float angle = AngleBetween(v, v.x > 0 ? Vec2(1, 0) : Vec2(-1, 0));
-    pose.tilt = std::min(m_arrowMaxRotation, angle);
-    if ((v.x > 0 && v.y < 0) || (v.x <= 0 && v.y > 0)) pose.tilt = -pose.tilt;
-    pose.stretch = std::max(0.0f, ax - m_arrowTopBottomExpandStartOffset);
+    const bool isRight = toPlate.x > 0;
+    pose.arrow = isRight ? EBalloonArrow::Right : EBalloonArrow::Left;
+    pose.tilt = std::min(m_arrowMaxRotation, AngleBetween(toPlate, Vec2(isRight ? 1 : -1, 0)));
+    if (isRight == (toPlate.y < 0)) pose.tilt = -pose.tilt;
+    pose.stretch = std::max(0.0f, std::abs(fromRest.x) - m_arrowTopBottomExpandStartOffset);
   } else {
-    pose.arrow = v.y > 0 ? EBalloonArrow::Top : EBalloonArrow::Bottom;
-    const float angle = AngleBetween(v, v.y > 0 ? Vec2(0, 1) : Vec2(0, -1));
-    pose.tilt = std::min(m_arrowMaxRotation, angle);
-    if ((v.y > 0 && v.x > 0) || (v.y <= 0 && v.x < 0)) pose.tilt = -pose.tilt;
-    pose.stretch = std::max(0.0f, ay - m_arrowLeftRightExpandStartOffset);
+    const bool isUp = toPlate.y > 0;
+    pose.arrow = isUp ? EBalloonArrow::Top : EBalloonArrow::Bottom;
+    pose.tilt = std::min(m_arrowMaxRotation, AngleBetween(toPlate, Vec2(0, isUp ? 1 : -1)));
+    if (isUp == (toPlate.x > 0)) pose.tilt = -pose.tilt;
+    pose.stretch = std::max(0.0f, std::abs(fromRest.y) - m_arrowLeftRightExpandStartOffset);
   }
   return pose;
 }
