@@ -33,6 +33,8 @@ using testing::Not;
 using Windows::WindowsManager;
 
 constexpr int kDay = 24 * 60 * 60;
+// The lounge list shows once its first page has come.
+constexpr float kLoungeListSeconds = 20;
 
 int Count(const std::string& text, const std::string& word) {
   int count = 0;
@@ -200,9 +202,30 @@ TEST_F(HomeHubTest, ComingBackFromAViewAboveAsksForNoSummary) {
   EXPECT_EQ(View(), "MissionView");
   Do({"standin commands", "tap ButtonClose"});
   EXPECT_EQ(View(), "SNSMenu");
-  EXPECT_THAT(Do({"standin commands"}), Not(HasSubstr("reqGetHighlight")));
+  const std::string sent = Do({"standin commands"});
+  EXPECT_THAT(sent, Not(HasSubstr("reqGetHighlight")));
+  EXPECT_THAT(sent, Not(HasSubstr("reqCheckJoinedChatRoom"))) << "only the lounge list asks";
   Do({"view SNSMenu"});
   EXPECT_THAT(Do({"standin commands"}), HasSubstr("reqGetHighlight"));
+}
+
+// An invitation that came while the lounge list was open lights the lounge badge as soon as the
+// list closes, by its button or by the back key.
+TEST_F(HomeHubTest, ClosingTheLoungeListAsksAfterTheLoungesAgain) {
+  Do({"home"});
+  const int user = drive::GatherStats()["user"].AsInt();
+  const UiImage& badge = *Hub().ButtonManager()->Lounge().m_Badge;
+  for (const char* close : {"tap ButtonClose", "key Escape"}) {
+    Do({"seconds 5", "tap LoungeLayout/Right/Lounge/Face"});
+    ASSERT_TRUE(StepUntil([] { return View() == "MenuLounge"; }, kLoungeListSeconds));
+    if (!badge.Object().IsActiveSelf()) {
+      Do({fmt::format("standin lounge-samples {}", user)});
+    }
+    Do({"standin commands", close, "seconds 1"});
+    EXPECT_EQ(View(), "SNSMenu");
+    EXPECT_THAT(Do({"standin commands"}), HasSubstr("reqCheckJoinedChatRoom")) << close;
+    EXPECT_TRUE(badge.Object().IsActiveSelf()) << close;
+  }
 }
 
 TEST_F(HomeHubTest, ABestRankUpShowsItsWindowOnceAndTellsTheBattleMenu) {

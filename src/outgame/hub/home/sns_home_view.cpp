@@ -246,7 +246,18 @@ void SNSHomeView::RefreshAll(bool isUpdateList) {
   if (m_BatteryStatus) m_BatteryStatus->SetBatteryStatus();
 }
 
-void SNSHomeView::BeforeDisplayOnBack(MainContentView*) {
+void SNSHomeView::BeforeDisplayOnBack(MainContentView* left) {
+  // An invitation may have come while the lounge list was open. The list lies above the hub, so
+  // it is known by its registered name.
+  static const ComponentType* const loungeList = FindComponentType("LoungeView");
+  if (isLoungeEnabled && HubRules::IsHomeTutorialDone() && left && loungeList &&
+      typeid(*left) == *loungeList->identity) {
+    ObservableSocket::Request(message::ReqCheckJoinedChatRoom{})
+        .CatchIgnore()
+        .Subscribe(this, [this](const Ptr<message::ResCheckJoinedChatRoom>& answer) {
+          TakeJoinedChatRoom(answer);
+        });
+  }
   UpdateTop();
   UpdateHighlight();
   UpdateTimeLine();
