@@ -62,6 +62,49 @@ TEST(BattleReportsTest, RankedBattlesMoveAlongTheSeasonTable) {
   EXPECT_EQ(client.RefusalOf(Report("a", BATTLE_RESULT_WIN)), packet::Result::ERROR_GAME_ROOM_LOST);
 }
 
+// A ranked win pays 60 points and 15 more to the team's best; a defeat costs 30, stopping once at
+// the foot of a rank (E from 100). Card energy is 60 for a win, half for any other end, on the
+// first ten battles of a day; account experience is 20 a battle and 20 more for a win.
+TEST(BattleReportsTest, EachEndPaysItsPointsEnergyAndExperience) {
+  struct Case {
+    common::BattleResult result;
+    int teamRank;
+    int points;
+    int energy;
+    int energyCount;
+    int exp;
+  };
+  const Case cases[] = {
+      {BATTLE_RESULT_WIN, 1, 75, 60, 1, 40},   {BATTLE_RESULT_WIN, 2, 60, 60, 2, 40},
+      {BATTLE_RESULT_LOSE, 1, -30, 30, 3, 20}, {BATTLE_RESULT_LOSE, 1, -5, 30, 4, 20},
+      {BATTLE_RESULT_LOSE, 1, -30, 30, 5, 20}, {BATTLE_RESULT_DRAW, 1, 0, 30, 6, 20},
+      {BATTLE_RESULT_WIN, 3, 60, 60, 7, 40},   {BATTLE_RESULT_WIN, 3, 60, 60, 8, 40},
+      {BATTLE_RESULT_WIN, 3, 60, 60, 9, 40},   {BATTLE_RESULT_LOSE, 3, -30, 30, 10, 20},
+      {BATTLE_RESULT_WIN, 3, 60, 0, 10, 40},   {BATTLE_RESULT_LOSE, 3, -30, 0, 10, 20},
+  };
+  SignedInClient client;
+  int exp = client.Ask(ReqUser{.userId = AcGameStatus::Instance()->userId})->user->exp;
+  int room = 0;
+  const auto play = [&](common::BattleResult result, int teamRank) {
+    const std::string id = fmt::format("r{}", ++room);
+    PlayRoom(client, id, result == BATTLE_RESULT_WIN ? 1 : result == BATTLE_RESULT_LOSE ? 2 : 0);
+    ReqFinishBattle report = Report(id, result);
+    report.teamRank = teamRank;
+    return client.Ask(report);
+  };
+  for (const Case& c : cases) {
+    const auto answer = play(c.result, c.teamRank);
+    EXPECT_EQ(answer->addBattlePoint, c.points) << room;
+    EXPECT_EQ(answer->rewardCardEnergy, c.energy) << room;
+    EXPECT_EQ(answer->rewardCardEnergyCount, c.energyCount) << room;
+    EXPECT_EQ(answer->user->exp - std::exchange(exp, answer->user->exp), c.exp) << room;
+  }
+  client.Command(fmt::format("clock {}", std::stoll(client.Command("clock")) + 24 * 3600));
+  const auto nextDay = play(BATTLE_RESULT_LOSE, 1);
+  EXPECT_EQ(nextDay->rewardCardEnergy, 30);
+  EXPECT_EQ(nextDay->rewardCardEnergyCount, 1);
+}
+
 TEST(BattleReportsTest, CustomBattlesAndSpectatorsEarnNothing) {
   SignedInClient client;
   PlayRoom(client, "a", 1, "custom");

@@ -50,6 +50,10 @@ TEST(DamageFormula, FollowsTheWorkedFigures) {
       {"piercing", 100, ATK_ATTR::PENETRATION, {}, {guard}, 100},
       {"heal", 100, ATK_ATTR::HEAL, {}, {guard}, 100},
       {"fixed part", 0, {}, {SKILL_DAMAGE_NODEFENCE, 50, 0.5f}, {guard}, 0, 30},
+      {"a quarter ignored", 100, {}, {SKILL_DAMAGE_NODEFENCE, 50, 0.25f}, {}, 60, 20},
+      {"fixed over defence", 100, {}, {SKILL_MID_DAMAGE_NODEFENCE, 31, 0.25f}, {}, 60, 1},
+      {"fixed at defence", 100, {}, {SKILL_LARGE_DAMAGE_NODEFENCE, 30, 0.25f}, {}, 60, 0},
+      {"fixed under defence", 100, {}, {SKILL_UPPER_DAMAGE_NODEFENCE, 29, 0.25f}, {}, 60, 0},
       {"down to a share", 0, ATK_ATTR::DAMAGE_SET_HP_PER, {0, 0.3f}, {}, 200},
       {"already below the share", 0, ATK_ATTR::DAMAGE_SET_HP_PER, {0, 0.6f}, {}, 1},
       {"a share of life", 0, ATK_ATTR::DAMAGE_HP_PER, {0, 0.25f}, {}, 250},
@@ -68,6 +72,35 @@ TEST(DamageFormula, FollowsTheWorkedFigures) {
     const DamageAmount amount = CalcDamage(attack, victim, {40, 1000, EAttributeType::Tree});
     EXPECT_EQ(amount.power, c.expected) << c.what;
     EXPECT_EQ(amount.fixPower, c.expectedFix) << c.what;
+  }
+}
+
+// Only the healer's buffs on healing cards (param4 60) scale a heal; stolen life is paid as taken.
+TEST(DamageFormula, AHealFollowsTheHealersBuffsOnHealingCards) {
+  struct Case {
+    const char* what;
+    ATK_ATTR attr;
+    std::vector<Effect> healerBuffs;
+    int expected;
+  };
+  const Effect halved{SKILL_CARD_DOWN_ATTACK, 5, 0.5f, 0, 60};
+  const Case cases[] = {
+      {"no buff", ATK_ATTR::HEAL, {}, 100},
+      {"halved", ATK_ATTR::HEAL, {halved}, 50},
+      {"raised and halved", ATK_ATTR::HEAL, {halved, {SKILL_CARD_UP_ATTACK, 5, 3, 0, 60}}, 150},
+      {"other cards", ATK_ATTR::HEAL, {{SKILL_CARD_DOWN_ATTACK, 5, 0.5f, 0, 59.9f}}, 100},
+      {"stolen", ATK_ATTR::HEAL | ATK_ATTR::STOLEN, {halved}, 100},
+  };
+  for (const Case& c : cases) {
+    AcBattleObject& healer = NewObject();
+    for (const Effect& buff : c.healerBuffs) healer.AddBuffDebuff(Buff(buff));
+    AttackParam attack = CreateSelfAttack(healer);
+    attack.power = 100;
+    attack.attr = c.attr;
+    AcBattleObject& victim = NewObject();
+    victim.AddBuffDebuff(Buff({SKILL_GUARD, 5, 0.6f}));
+    EXPECT_EQ(CalcDamage(attack, victim, {40, 1000, EAttributeType::Tree}).power, c.expected)
+        << c.what;
   }
 }
 

@@ -124,6 +124,22 @@ TEST_F(StageLandTest, WalkingOffFailsACapture) {
   EXPECT_EQ(Land().GroupId(), kRed);
 }
 
+// The shrink speed lies between the stage's two speeds, by the capturers' weighted sum over
+// 7 (with fast capturers weighing 1.5): a capturer in the normal loop counts 1, and the estimate
+// of an idle land counts one fast capturer.
+TEST_F(StageLandTest, TheCapturersSetTheShrinkSpeedBetweenTheStagesTwo) {
+  Land().Speeds().MinAreaDownSpeed = 0;
+  Land().Speeds().MaxAreaDownSpeed = 7;
+  Land().CaptureLand(kRed);
+  Land().SetAreaSize(Land().MinAreaSize() + 6);
+  EXPECT_FLOAT_EQ(Land().RestCaptureTime(), 4) << "6 units at 1.5 a second";
+  StandAtKey(Own());
+  ASSERT_TRUE(StepUntil([] { return Land().IsCapturingLand(); }, 3));
+  const float size = Land().AreaSize();
+  StepSeconds(2);
+  EXPECT_NEAR(size - Land().AreaSize(), 2, 0.05f);
+}
+
 // The area's rim shows the warning, the growth and the flash at full size, in that order.
 TEST_F(StageLandTest, TheRimBlinksWhileTheAreaGrowsAndFlashesOnceAtFullSize) {
   TakeAndGrow(0.5f);
