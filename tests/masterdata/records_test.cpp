@@ -1,14 +1,17 @@
 #include "engine/base/data_node.h"
 #include "engine/base/date_time.h"
 #include "engine/base/json.h"
+#include "masterdata/records/gacha_rules.h"
 #include "masterdata/records/rows/arena_rows.h"
 #include "masterdata/records/rows/card_rows.h"
 #include "masterdata/records/rows/hero_rows.h"
 #include "masterdata/records/rows/mission_rows.h"
 #include "masterdata/records/rows/news_rows.h"
 #include "masterdata/records/rows/reward_rows.h"
+#include "masterdata/records/rows/season_rows.h"
 #include "masterdata/records/schedule.h"
 #include "masterdata/records/table_io.h"
+#include "masterdata/records/vocabulary/gacha_ids.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 
 namespace varnex {
@@ -145,6 +148,54 @@ TEST(ScheduleTest, ArenaWindowsIncludeBothEnds) {
   EXPECT_FALSE(Schedule::IsOpen(arena, At("2024-01-07 02:00") + 1));
   EXPECT_FALSE(Schedule::IsOpen(arena, At("2024-01-08 01:00")));
   EXPECT_FALSE(Schedule::IsOpen(arena, At("2024-02-03 01:00")));
+}
+
+TEST(ScheduleTest, ASeasonGoesThroughItsPhasesAtEachDate) {
+  const SeasonRow season{.start00 = At("2024-01-01"),
+                         .start01 = At("2024-03-20"),
+                         .end00 = At("2024-03-28"),
+                         .end01 = At("2024-03-29"),
+                         .end02 = At("2024-04-01")};
+  using enum SeasonPhase;
+  const std::pair<DateTicks, std::optional<SeasonPhase>> cases[] = {
+      {At("2024-01-01") - 1, std::nullopt}, {At("2024-01-01"), OPEN},
+      {At("2024-03-20") - 1, OPEN},         {At("2024-03-20"), OPEN_BOOST},
+      {At("2024-03-28") - 1, OPEN_BOOST},   {At("2024-03-28"), TOTALING},
+      {At("2024-03-29"), RANKED},           {At("2024-04-01") - 1, RANKED},
+      {At("2024-04-01"), std::nullopt}};
+  for (const auto& [now, phase] : cases) {
+    EXPECT_EQ(Schedule::PhaseOf(season, now), phase) << DateTime::FromTicks(now).ToString();
+  }
+}
+
+// A free draw comes back after its hours, a daily one at the day's hour, a counted one until used.
+TEST(GachaRulesTest, EachKindMayBeDrawnAgainFromItsMoment) {
+  using namespace MASTER_GACHA_ID;
+  const DateTime last(2024, 5, 10, 4, 59);
+  struct Case {
+    int type;
+    int param1;
+    DateTime now;
+    int totalCount;
+    bool isPlayable;
+  };
+  const Case cases[] = {
+      {GACHA_TYPE_TIME, 8, last.AddHours(8).AddSeconds(-1), 1, false},
+      {GACHA_TYPE_TIME, 8, last.AddHours(8), 1, true},
+      {GACHA_TYPE_DAILY, 5, DateTime(2024, 5, 10, 4, 59, 59), 1, false},
+      {GACHA_TYPE_DAILY, 5, DateTime(2024, 5, 10, 5, 0), 1, true},
+      {GACHA_TYPE_DAILY, 4, DateTime(2024, 5, 11, 3, 59, 59), 1, false},
+      {GACHA_TYPE_DAILY, 4, DateTime(2024, 5, 11, 4, 0), 1, true},
+      {GACHA_TYPE_COUNT, 3, last, 2, true},
+      {GACHA_TYPE_COUNT, 3, last, 3, false},
+      {GACHA_TYPE_NORMAL, 0, last, 99, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GachaRules::IsPlayable(c.type, c.param1, last, c.totalCount, c.now), c.isPlayable)
+        << c.type << " " << c.param1 << " " << c.now.ToString();
+  }
+  EXPECT_TRUE(GachaRules::IsPlayable(GACHA_TYPE_COUNT, 3, std::nullopt, 3, last));
+  EXPECT_EQ(GachaRules::TimeLeft(last, 8, last.AddHours(2)), TimeSpan::FromHours(6));
 }
 
 TEST(ScheduleTest, MissionTermIsTheLastWindowThatHoldsTheAcceptance) {

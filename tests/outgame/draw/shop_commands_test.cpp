@@ -1,4 +1,5 @@
 #include "data/observable_user_data.h"
+#include "protocol/message/account.h"
 #include "protocol/message/purchase.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/purchase.h"
@@ -51,6 +52,36 @@ TEST_F(ShopCommandsTest, AStorePackPaysItsGemsItsBonusOnceAndCountsTowardTheMont
   EXPECT_FALSE(check->isSuccess);
   EXPECT_EQ(check->monthlyPurchase, 4800);
   EXPECT_TRUE(client.Ask(ReqCheckPurchase{.purchaseId = 4})->isSuccess);
+}
+
+// A month's purchases are capped at 5000 under 15 and 20000 under 20, and not above; a new month
+// starts from nothing.
+TEST_F(ShopCommandsTest, EachAgeBracketHasItsMonthlyCap) {
+  struct Case {
+    int age;
+    std::vector<int> bought;
+    int fits;
+    int overflows;  // 0: nothing does
+  };
+  const Case cases[] = {
+      {0, {7, 6, 5}, 4, 5},     // 4800: 120 fits, 600 does not
+      {1, {8, 8, 8}, 6, 7},     // 18000: 1200 fits, 3000 does not
+      {2, {8, 8, 8, 8}, 8, 0},  // 24000
+  };
+  for (const Case& c : cases) {
+    client.Ask(ReqChangeUserAge{.age = c.age});
+    for (const int item : c.bought) Deliver(item);
+    const auto fits = client.Ask(ReqCheckPurchase{.purchaseId = c.fits});
+    EXPECT_TRUE(fits->isSuccess) << c.age;
+    EXPECT_EQ(fits->age, c.age);
+    if (c.overflows != 0) {
+      EXPECT_FALSE(client.Ask(ReqCheckPurchase{.purchaseId = c.overflows})->isSuccess) << c.age;
+    }
+    client.Command(fmt::format("clock {}", std::stoll(client.Command("clock")) + 31 * 86'400));
+  }
+  client.Ask(ReqChangeUserAge{.age = 0});
+  EXPECT_FALSE(client.Ask(ReqCheckPurchase{.purchaseId = 8})->isSuccess) << "6000 over 5000";
+  EXPECT_EQ(client.Ask(ReqCheckPurchase{.purchaseId = 7})->monthlyPurchase, 0);
 }
 
 TEST_F(ShopCommandsTest, TheOnceOnlyPackIsRefusedAfterItsPurchaseAndListedInTheUser) {
