@@ -216,6 +216,26 @@ TEST_F(LobbyOwnerTest, WrongPasswordsAreCountedPerPlayerAndLoungeAndThenTurnedAw
   EXPECT_EQ(AskLobby(ReqJoinChatRoom{.roomId = made->roomId})->password, "1234");
 }
 
+// A lounge is made for 2 to 30 and seats no more than it was made for.
+TEST_F(LobbyOwnerTest, ALoungeSeatsAsManyAsItWasMadeFor) {
+  const auto make = [&](int joinMax) {
+    return client.RefusalOf(message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
+                                                       .bgId = 1,
+                                                       .joinMax = joinMax,
+                                                       .roomName = "A"});
+  };
+  EXPECT_EQ(make(1), packet::Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(make(31), packet::Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(make(30), packet::Result::SUCCESS);
+  const auto pair = client.Ask(message::ReqCreateChatRoom{
+      .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 2, .roomName = "Two"});
+  Enter(pair->roomId, pair->serverInfo->serverId);
+  As("Bob", *pair);
+  EXPECT_EQ(Reserve(*pair), SUCCESS);
+  As("Cid", *pair);
+  EXPECT_EQ(Reserve(*pair), ERROR_CHATROOM_MEMBER_CAPACITY_OVER);
+}
+
 TEST_F(LobbyOwnerTest, APlayerOwnsAFewLoungesAndAnEmptyOneCloses) {
   std::vector<Ptr<message::ResCreateChatRoom>> made;
   for (int lounge = 0; lounge < 5; ++lounge) made.push_back(Make());
