@@ -2,25 +2,34 @@
 
 namespace varnex::standin {
 
-void GuessLimiter::Forget(std::deque<double>& times, double now) const {
-  while (!times.empty() && now - times.front() >= m_windowSeconds) times.pop_front();
+void GuessLimiter::Forget(std::deque<double>& times, double window, double now) {
+  while (!times.empty() && now - times.front() >= window) times.pop_front();
 }
 
-bool GuessLimiter::MayGuess(int userId, const std::string& target, double now) {
-  const auto found = m_wrong.find({userId, target});
-  if (found == m_wrong.end()) return true;
-  Forget(found->second, now);
-  if (found->second.empty()) {
-    m_wrong.erase(found);
-    return true;
-  }
-  return std::ssize(found->second) < m_maxWrong;
+bool GuessLimiter::MayGuess(const Guesser& guesser, const std::string& target, double now) {
+  std::deque<double>& mine = m_byPlayer[{guesser.userId, target}];
+  Forget(mine, m_windowSeconds, now);
+  const bool isPlayerHeld = std::ssize(mine) >= m_maxWrong;
+  if (mine.empty()) m_byPlayer.erase({guesser.userId, target});
+
+  std::deque<double>& fromHere = m_byAddress[guesser.address];
+  Forget(fromHere, kLongWindowSeconds, now);
+  const bool isAddressHeld = std::ssize(fromHere) >= kAddressWrong;
+  if (fromHere.empty()) m_byAddress.erase(guesser.address);
+
+  std::deque<double>& atTarget = m_byTarget[target];
+  Forget(atTarget, kLongWindowSeconds, now);
+  const bool isTargetHeld = std::ssize(atTarget) >= kTargetWrong;
+  if (atTarget.empty()) m_byTarget.erase(target);
+  return !isPlayerHeld && !isAddressHeld && !isTargetHeld;
 }
 
-void GuessLimiter::Wrong(int userId, const std::string& target, double now) {
-  std::deque<double>& times = m_wrong[{userId, target}];
-  Forget(times, now);
-  times.push_back(now);
+void GuessLimiter::Wrong(const Guesser& guesser, const std::string& target, double now) {
+  std::deque<double>& mine = m_byPlayer[{guesser.userId, target}];
+  Forget(mine, m_windowSeconds, now);
+  mine.push_back(now);
+  m_byAddress[guesser.address].push_back(now);
+  m_byTarget[target].push_back(now);
 }
 
 }  // namespace varnex::standin

@@ -7,24 +7,44 @@
 
 namespace varnex::standin {
 
-// Wrong guesses of a secret (a password of a lounge, a room or a tournament), counted per player
-// and target. Once a player has guessed wrong `maxWrong` times within `windowSeconds`, it may not
-// guess that target again until the oldest of them is that old; a right guess clears the count.
+// Wrong guesses of a secret (a password of a lounge, a room or a tournament), counted three ways:
+// - per player and target: once a player has guessed wrong `maxWrong` times within
+//   `windowSeconds`, it may not guess that target again until the oldest of them is that old; a
+//   right guess clears the count;
+// - per address, over every target and account: kAddressWrong within kLongWindowSeconds, so that
+//   fresh accounts guess no faster than one;
+// - per target, over everyone: kTargetWrong within kLongWindowSeconds, so that a four-digit secret
+//   takes weeks to find however many guess. One address alone guesses slower than that, so it
+//   never holds the target back from the players who know its secret.
 class GuessLimiter {
  public:
+  static constexpr int kAddressWrong = 10;
+  static constexpr int kTargetWrong = 20;
+  static constexpr double kLongWindowSeconds = 60 * 60;
+
+  // Who guesses: the account and the address of its connection, without the port.
+  struct Guesser {
+    int userId = 0;
+    std::string address;
+  };
+
   GuessLimiter(int maxWrong, double windowSeconds)
       : m_maxWrong(maxWrong), m_windowSeconds(windowSeconds) {}
 
-  bool MayGuess(int userId, const std::string& target, double now);
-  void Wrong(int userId, const std::string& target, double now);
-  void Right(int userId, const std::string& target) { m_wrong.erase({userId, target}); }
+  bool MayGuess(const Guesser& guesser, const std::string& target, double now);
+  void Wrong(const Guesser& guesser, const std::string& target, double now);
+  void Right(const Guesser& guesser, const std::string& target) {
+    m_byPlayer.erase({guesser.userId, target});
+  }
 
  private:
-  void Forget(std::deque<double>& times, double now) const;
+  static void Forget(std::deque<double>& times, double window, double now);
 
   int m_maxWrong;
   double m_windowSeconds;
-  std::map<std::pair<int, std::string>, std::deque<double>> m_wrong;
+  std::map<std::pair<int, std::string>, std::deque<double>> m_byPlayer;
+  std::map<std::string, std::deque<double>> m_byAddress;
+  std::map<std::string, std::deque<double>> m_byTarget;
 };
 
 }  // namespace varnex::standin

@@ -71,12 +71,13 @@ void Reserve(const Call& call, const ReqReserveChatRoom& request, ResReserveChat
     // Guessing is slow: after a few wrong passwords the lounge turns the player away a while.
     const std::string target = std::to_string(lounge.roomId);
     GuessLimiter& guesses = rooms.PasswordGuesses();
-    Require(guesses.MayGuess(call.userId, target, now), ERROR_CHATROOM_PERMISSION);
+    const GuessLimiter::Guesser guesser{call.userId, call.server.HostOf(call.userId)};
+    Require(guesses.MayGuess(guesser, target, now), ERROR_CHATROOM_PERMISSION);
     if (lounge.password != request.password) {
-      guesses.Wrong(call.userId, target, now);
+      guesses.Wrong(guesser, target, now);
       throw LobbyRefusal(ERROR_CHATROOM_INCORRECT_PASSWORD);
     }
-    guesses.Right(call.userId, target);
+    guesses.Right(guesser, target);
   }
   Require(lounge.SeatedCount() < lounge.capacity, lounge.type == common::ChatType::CHAT_TYPE_PUBLIC
                                                       ? ERROR_CHATROOM_PUBLICROOM_CAPACITY_OVER

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "protocol/message/account.h"
+#include "protocol/message/chat_room.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_chat.h"
 #include "protocol/message/guild.h"
@@ -15,6 +16,7 @@
 #include "standin/game/account/guild_document.h"
 #include "standin/game/limits.h"
 #include "standin/game/tournaments/tournament_document.h"
+#include "standin/guess_limiter.h"
 #include "standin/hostile/hostile_bed.h"
 
 namespace varnex::standin::hostile {
@@ -80,6 +82,76 @@ TEST(HostileGuesses, WrongPasswordsLockTheGuesserOut) {
   EXPECT_EQ(mallory.Ask(ReqCheckCompetitionPassword{.roomId = roomId, .password = "7391"}).result,
             Result::SUCCESS);
   bed.ExpectServing(ann);
+}
+
+// Thirty fresh accounts from one address guess five times each: the address guesses no faster
+// than one account, ten wrong an hour, so a four-digit password takes a thousand hours from it; the
+// right one waits out the hour too. A tournament lives a few hours at most.
+TEST(HostileGuesses, FreshAccountsFromOneAddressGuessNoFasterThanOne) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  const int roomId = OpenTournament(bed, ann, "7391");
+  ASSERT_NE(roomId, 0);
+  std::map<Result, int> results;
+  int guess = 0;
+  for (int account = 0; account < 30; ++account) {
+    GameClient& guesser = bed.SignUp(fmt::format("Guesser{}", account));
+    std::vector<int> sent;
+    for (int again = 0; again < 5; ++again, ++guess) {
+      sent.push_back(guesser.Send(
+          ReqCheckCompetitionPassword{.roomId = roomId, .password = fmt::format("{:04}", guess)}));
+    }
+    for (const int id : sent) ++results[guesser.AnswerTo<ReqCheckCompetitionPassword>(id).result];
+  }
+  EXPECT_EQ(results[Result::ERROR_COMPE_INCORRECT_PASSWORD], GuessLimiter::kAddressWrong);
+  EXPECT_EQ(results[Result::ERROR_COMPE_RESTRICT_USER], 150 - GuessLimiter::kAddressWrong);
+  GameClient& late = bed.SignUp("Late");
+  EXPECT_EQ(late.Ask(ReqCheckCompetitionPassword{.roomId = roomId, .password = "7391"}).result,
+            Result::ERROR_COMPE_RESTRICT_USER);
+  bed.Control(fmt::format("step {}", GuessLimiter::kLongWindowSeconds));
+  EXPECT_EQ(late.Ask(ReqCheckCompetitionPassword{.roomId = roomId, .password = "7391"}).result,
+            Result::SUCCESS);
+  bed.ExpectServing(ann);
+}
+
+// Sign-ups from one address stop at the bound for an hour; another address is not held back.
+TEST(HostileFloods, SignUpsFromOneAddressStopAtTheBound) {
+  HostileBed bed;
+  GameClient& guest = bed.Guest();
+  for (int account = 0; account < 30; ++account) {
+    ASSERT_EQ(bed.SignUpAsGuest(guest, fmt::format("80{:02}", account), "Fresh"), Result::SUCCESS);
+  }
+  EXPECT_EQ(bed.SignUpAsGuest(guest, "8100", "Fresh"), Result::ERROR_RESTRICT_USER_REJECTED);
+  const size_t accounts = bed.Read([&] { return bed.Game().UserIds().size(); });
+  EXPECT_EQ(accounts, 30U);
+  bed.Control("step 3600");
+  EXPECT_EQ(bed.SignUpAsGuest(guest, "8101", "Fresh"), Result::SUCCESS);
+}
+
+// Prime accounts from one address hold no more lounges between them than eight owners would.
+TEST(HostileFloods, LoungesFromOneAddressStopAtTheBound) {
+  HostileBed bed;
+  int made = 0;
+  for (int account = 0; account < 10; ++account) {
+    GameClient& owner = bed.SignUp(fmt::format("Owner{}", account));
+    bed.Control(fmt::format("grant 42 {}", owner.UserId()));
+    std::vector<int> sent;
+    for (int lounge = 0; lounge < 5; ++lounge) {
+      sent.push_back(owner.Send(ReqCreateChatRoom{
+          .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = "L"}));
+    }
+    for (const int id : sent) {
+      const Result result = owner.AnswerTo<ReqCreateChatRoom>(id).result;
+      if (result == Result::SUCCESS) {
+        ++made;
+      } else {
+        EXPECT_EQ(result, Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+      }
+    }
+  }
+  EXPECT_EQ(made, 40);
+  GameClient& honest = bed.SignUp("Honest");
+  bed.ExpectServing(honest);
 }
 
 // A tournament's chat answers with as many of its latest lines as the client's list holds, however

@@ -6,6 +6,7 @@
 #include "protocol/message/friend.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/platform_ticket.h"
+#include "standin/clock.h"
 #include "standin/content/content_server.h"
 #include "standin/faults.h"
 #include "standin/game/account/account_facts.h"
@@ -29,6 +30,31 @@ bool IsSameSecret(const std::string& given, const std::string& expected) {
 
 const bool kFaultRegistered =
     RegisterFault("maintenance-login", "lets players sign in, but tells them of maintenance");
+
+// New accounts made from each address lately: a sign-up costs one shared pass, so without a bound
+// one machine could make accounts as fast as it asks.
+class SignUps : public Service {
+ public:
+  static constexpr int kMostPerAddress = 30;
+  static constexpr double kWindowSeconds = 60 * 60;
+
+  explicit SignUps(Standin& standin) : m_clock(standin.GetClock()) {}
+
+  bool MayMake(const std::string& address) {
+    std::deque<double>& made = m_made[address];
+    while (!made.empty() && m_clock.Seconds() - made.front() >= kWindowSeconds) made.pop_front();
+    const bool may = std::ssize(made) < kMostPerAddress;
+    if (made.empty()) m_made.erase(address);
+    return may;
+  }
+  void Made(const std::string& address) { m_made[address].push_back(m_clock.Seconds()); }
+
+ private:
+  Clock& m_clock;
+  std::map<std::string, std::deque<double>> m_made;
+};
+
+const bool kSignUpsRegistered = RegisterService<SignUps>();
 
 ContentServer& Content(const Call& call) { return call.server.Host().Get<ContentServer>(); }
 
@@ -60,6 +86,9 @@ Account AccountFor(const Call& call, const std::string& member, const std::strin
   Sessions::RequireAuthenticated(call, member);
   if (const int userId = Sessions::UserIdOf(call.server, member))
     return call.server.AccountOf(userId);
+  SignUps& signUps = call.server.Host().Get<SignUps>();
+  Require(signUps.MayMake(call.peer.Address()), ERROR_RESTRICT_USER_REJECTED);
+  signUps.Made(call.peer.Address());
   const Account account = Account::Create(call.server, name, iconNo);
   Sessions::Assign(account, member);
   return account;

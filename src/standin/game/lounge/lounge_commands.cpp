@@ -22,6 +22,31 @@ constexpr size_t kPasswordLength = 4;
 
 Lounges& LoungesOf(const Call& call) { return call.server.Host().Get<Lounges>(); }
 
+// The address that each open custom lounge was made from. Fresh accounts are cheap, so one
+// machine holds no more lounges than eight owners, and all together no more than this many.
+class LoungeMakers : public Service {
+ public:
+  static constexpr int kMostPerAddress = 40;
+  static constexpr int kMostInAll = 500;
+
+  explicit LoungeMakers(Standin& standin) {
+    standin.Get<Lounges>().Closed().Subscribe(this,
+                                              [this](int64_t roomId) { m_from.erase(roomId); });
+  }
+
+  bool MayMake(const std::string& address) const {
+    const auto fromHere =
+        std::ranges::count(m_from, address, [](const auto& entry) { return entry.second; });
+    return std::ssize(m_from) < kMostInAll && fromHere < kMostPerAddress;
+  }
+  void Made(int64_t roomId, const std::string& address) { m_from[roomId] = address; }
+
+ private:
+  std::map<int64_t, std::string> m_from;
+};
+
+const bool kMakersRegistered = RegisterService<LoungeMakers>();
+
 // `returnJoinLimitDate` is on the server's clock, in unix seconds.
 Ptr<common::ChatRoomInfo> InfoOf(const Lounge& lounge, int viewer, GameServer& server) {
   auto info = MakePtr<common::ChatRoomInfo>(common::ChatRoomInfo{
@@ -138,11 +163,14 @@ void CreateChatRoom(const Call& call, const ReqCreateChatRoom& request, ResCreat
   Lounges& lounges = LoungesOf(call);
   Require(lounges.OwnedBy(call.userId) < Lounges::kMostOwnedLounges,
           packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
+  LoungeMakers& makers = call.server.Host().Get<LoungeMakers>();
+  Require(makers.MayMake(call.peer.Address()), packet::Result::ERROR_MATCHING_ROOM_NOT_PERMITTED);
   const int serverId =
       lounges.All().size() % 2 == 0 ? Lounges::kFirstServerId : Lounges::kSecondServerId;
   const Lounge& lounge = lounges.Create(
       ChatType::CHAT_TYPE_PRIVATE, serverId, call.userId, request.roomName, request.password,
       request.joinMax, {.stageId = request.bgId, .bgmId = request.bgmId}, request.attrId);
+  makers.Made(lounge.roomId, call.peer.Address());
   answer.roomId = lounge.roomId;
   answer.serverInfo = MakePtr<common::ServerInfo>(
       common::ServerInfo{.type = common::ServerInfo::Type::CHAT_SERVER, .serverId = serverId});

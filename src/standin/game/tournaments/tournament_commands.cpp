@@ -50,12 +50,13 @@ void CheckPassword(const Call& call, TournamentDocument& tournament, int roomId,
   GuessLimiter& guesses = call.server.Host().Get<PasswordGuesses>().limiter;
   const std::string target = "tournament " + std::to_string(roomId);
   const double now = call.server.Host().GetClock().Seconds();
-  Require(guesses.MayGuess(call.userId, target, now), Result::ERROR_COMPE_RESTRICT_USER);
+  const GuessLimiter::Guesser guesser{call.userId, call.peer.Address()};
+  Require(guesses.MayGuess(guesser, target, now), Result::ERROR_COMPE_RESTRICT_USER);
   if (typed != room.password) {
-    guesses.Wrong(call.userId, target, now);
+    guesses.Wrong(guesser, target, now);
     throw Refusal(Result::ERROR_COMPE_INCORRECT_PASSWORD);
   }
-  guesses.Right(call.userId, target);
+  guesses.Right(guesser, target);
   tournament.passedPassword.insert(call.userId);
 }
 
