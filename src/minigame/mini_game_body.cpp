@@ -13,19 +13,37 @@ constexpr float kLoadSeconds = 2;
 
 }  // namespace
 
-void AcMiniGameBody::BodyColor::Describe(Schema<BodyColor>& schema) {
+void AcMiniGameBody::BodyColor::Config::Describe(Schema<Config>& schema) {
   schema.VARNEX_FIELD(m_BodyColor);
+  schema.VARNEX_FIELD(m_EdgeColor);
+  schema.VARNEX_FIELD(m_NameRoot);
+  schema.VARNEX_FIELD(m_NameImages);
+  schema.VARNEX_FIELD(m_NameColor);
   schema.VARNEX_FIELD(m_AButtonColor);
   schema.VARNEX_FIELD(m_BButtonColor);
+  schema.VARNEX_FIELD(m_ControlButtonTextColor);
+  schema.VARNEX_FIELD(m_ButtonBackColor);
+}
+
+void AcMiniGameBody::BodyColor::Describe(Schema<BodyColor>& schema) {
+  schema.VARNEX_FIELD(m_BodyImage).Required();
+  schema.VARNEX_FIELD(m_EdgeImage).Required();
+  schema.VARNEX_FIELD(m_AButtonImage).Required();
+  schema.VARNEX_FIELD(m_AButtonEdgeImage).Required();
+  schema.VARNEX_FIELD(m_BButtonImage);
+  schema.VARNEX_FIELD(m_BButtonEdgeImage);
+  schema.VARNEX_FIELD(m_StartButtonEdgeImage).Required();
+  schema.VARNEX_FIELD(m_SelectButtonEdgeImage).Required();
   schema.VARNEX_FIELD(m_NameRoot).Required();
+  schema.VARNEX_FIELD(m_LoveVarnexNameRoot).Required();
+  schema.VARNEX_FIELD(m_StartButtonText).Required();
+  schema.VARNEX_FIELD(m_SelectButtonText).Required();
+  schema.VARNEX_FIELD(config).Required();
 }
 
 void AcMiniGameBody::Describe(Schema<AcMiniGameBody>& schema) {
   schema.VARNEX_FIELD(m_DisplayRoot).Required();
-  schema.VARNEX_FIELD(m_BodyImage).Required();
-  schema.VARNEX_FIELD(m_AButtonImage).Required();
-  schema.VARNEX_FIELD(m_BButtonImage).Required();
-  schema.VARNEX_FIELD(config).Required();
+  schema.VARNEX_FIELD(m_BodyColor).Required();
   schema.VARNEX_OPERATION(OnPressButton);
   schema.VARNEX_OPERATION(OnReleaseButton);
 }
@@ -77,14 +95,28 @@ void AcMiniGameBody::OnPhysicsStep() {
   }
 }
 
-void AcMiniGameBody::SetBodyColor(int index) {
-  if (index < 0 || index >= std::ssize(config)) return;
-  const BodyColor& look = config[index];
+void AcMiniGameBody::BodyColor::SetColor(int index) {
+  if (index < 0 || index >= std::ssize(config) || index == currentIndex) return;
+  currentIndex = index;
+  const Config& look = config[index];
   m_BodyImage->SetColor(look.m_BodyColor);
+  m_EdgeImage->SetColor(look.m_EdgeColor);
+  // The plate of the look that goes is hidden too, so that two never lie over each other.
+  for (const Config& other : config) {
+    if (other.m_NameRoot) other.m_NameRoot->SetActive(false);
+  }
+  m_LoveVarnexNameRoot->SetActive(false);
+  m_NameRoot->SetActive(!look.m_NameRoot);
+  if (look.m_NameRoot) look.m_NameRoot->SetActive(true);
+  for (const Ref<UiGraphic>& name : look.m_NameImages) name->SetColor(look.m_NameColor);
   m_AButtonImage->SetColor(look.m_AButtonColor);
-  m_BButtonImage->SetColor(look.m_BButtonColor);
-  for (const BodyColor& other : config)
-    other.m_NameRoot->SetActive(other.m_NameRoot == look.m_NameRoot);
+  m_AButtonEdgeImage->SetColor(look.m_ButtonBackColor);
+  if (m_BButtonImage) m_BButtonImage->SetColor(look.m_BButtonColor);
+  if (m_BButtonEdgeImage) m_BButtonEdgeImage->SetColor(look.m_ButtonBackColor);
+  m_StartButtonEdgeImage->SetColor(look.m_ButtonBackColor);
+  m_SelectButtonEdgeImage->SetColor(look.m_ButtonBackColor);
+  m_StartButtonText->SetColor(look.m_ControlButtonTextColor);
+  m_SelectButtonText->SetColor(look.m_ControlButtonTextColor);
 }
 
 }  // namespace varnex

@@ -13,14 +13,44 @@ class AcMiniGameBody final : public Component {
  public:
   static constexpr char APRIL_SET_CASSETTE[] = "LoveVarnex";
 
-  // One look of the console.
+  // The console's looks. Each tints the parts that it names; the console as it is laid out is
+  // the first.
   struct BodyColor {
+    struct Config {
+      static void Describe(Schema<Config>& schema);
+
+      Color m_BodyColor;
+      Color m_EdgeColor;
+      // Its own name plate, in place of the standard one.
+      Ref<SceneObject> m_NameRoot;
+      std::vector<Ref<UiGraphic>> m_NameImages;
+      Color m_NameColor;
+      Color m_AButtonColor;
+      Color m_BButtonColor;
+      Color m_ControlButtonTextColor;
+      // The rims of the buttons.
+      Color m_ButtonBackColor;
+    };
+
     static void Describe(Schema<BodyColor>& schema);
 
-    Color m_BodyColor;
-    Color m_AButtonColor;
-    Color m_BButtonColor;
+    // An index without a look, or that of the look shown, changes nothing.
+    void SetColor(int index);
+
+    Ref<UiGraphic> m_BodyImage;
+    Ref<UiGraphic> m_EdgeImage;
+    Ref<UiGraphic> m_AButtonImage;
+    Ref<UiGraphic> m_AButtonEdgeImage;
+    Ref<UiGraphic> m_BButtonImage;
+    Ref<UiGraphic> m_BButtonEdgeImage;
+    Ref<UiGraphic> m_StartButtonEdgeImage;
+    Ref<UiGraphic> m_SelectButtonEdgeImage;
     Ref<SceneObject> m_NameRoot;
+    Ref<SceneObject> m_LoveVarnexNameRoot;
+    Ref<UiGraphic> m_StartButtonText;
+    Ref<UiGraphic> m_SelectButtonText;
+    int currentIndex = 0;
+    std::vector<Config> config;
   };
 
   static void Describe(Schema<AcMiniGameBody>& schema);
@@ -34,8 +64,8 @@ class AcMiniGameBody final : public Component {
   void LoadDefaultCassette();
   void DestroyMinigame();
 
-  // An index without a look is ignored.
-  void SetBodyColor(int index);
+  void SetBodyColor(int index) { m_BodyColor.SetColor(index); }
+  const BodyColor& Colors() const { return m_BodyColor; }
 
   void OnPressButton(minigame::BTN_ID button) { m_keys.Set(button, true); }
   void OnReleaseButton(minigame::BTN_ID button) { m_keys.Set(button, false); }
@@ -48,10 +78,7 @@ class AcMiniGameBody final : public Component {
   Routine StateLoadCassette();
 
   Ref<SceneObject> m_DisplayRoot;
-  Ref<UiGraphic> m_BodyImage;
-  Ref<UiGraphic> m_AButtonImage;
-  Ref<UiGraphic> m_BButtonImage;
-  std::vector<BodyColor> config;
+  BodyColor m_BodyColor;
 
   Ref<AcMiniGameBase> m_minigame;
   std::string m_requestedAssetName;

@@ -5,10 +5,12 @@
 #include "app/save/save.h"
 #include "drive/driver.h"
 #include "engine/anim/tween/tween.h"
+#include "engine/base/color.h"
 #include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/paths.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/story/story_table.h"
@@ -145,6 +147,37 @@ TEST_F(ConsoleTest, AFadeInLetsGoOfTheButtonsEvenWhenTheConsoleIsShown) {
   StepFrames(2);
   AcMiniGameManager::Instance()->SetVisible(FadeType::FOWARD_IN, 0);
   EXPECT_FALSE(Body().Keys().IsPress(BTN_ID::A));
+}
+
+TEST_F(ConsoleTest, ALookTintsTheConsoleAndOneOfNoLookOrTheSameChangesNothing) {
+  const auto colorOf = [](const std::string& path) {
+    return drive::RequireObject("Overlay/Body/" + path).RequireComponent<UiGraphic>().GetColor();
+  };
+  const auto isShown = [](const std::string& plate) {
+    return drive::RequireObject("Overlay/Body/Names").FindChild(plate)->IsActiveSelf();
+  };
+  const Color laidOut = colorOf("Screen");
+  Body().SetBodyColor(1);
+  EXPECT_EQ(colorOf("Screen").ToHex(), "123A30FF");
+  EXPECT_EQ(colorOf("Keys/A").ToHex(), "1D5446FF");
+  EXPECT_EQ(colorOf("Keys/SELECT").ToHex(), "1D5446FF");
+  EXPECT_EQ(colorOf("Keys/START/Face/Label").ToHex(), "E8FFF4FF");
+  EXPECT_EQ(colorOf("Names/Enjoy").ToHex(), "E8FFF4FF");
+  EXPECT_EQ(Body().Colors().currentIndex, 1);
+  EXPECT_FALSE(isShown("Pocket"));
+  EXPECT_TRUE(isShown("Enjoy"));
+
+  auto& screen = drive::RequireObject("Overlay/Body/Screen").RequireComponent<UiGraphic>();
+  screen.SetColor(kPureRed);
+  for (const int index : {1, 3, -1}) {
+    Body().SetBodyColor(index);
+    EXPECT_EQ(screen.GetColor(), kPureRed) << index;
+  }
+  Body().SetBodyColor(0);
+  EXPECT_EQ(colorOf("Screen"), laidOut);
+  EXPECT_TRUE(isShown("Pocket"));
+  EXPECT_FALSE(isShown("Enjoy")) << "the plate of the look that went";
+  EXPECT_FALSE(isShown("Love"));
 }
 
 TEST_F(ConsoleTest, AScoreRanksBelowItsEqualsAndAtTheEndOfAShortList) {
