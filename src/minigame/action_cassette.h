@@ -2,6 +2,11 @@
 
 #include "minigame/mini_game_base.h"
 
+namespace varnex {
+class Tween;
+class UiGroup;
+}  // namespace varnex
+
 namespace varnex::minigame {
 
 class ScoreBoard;
@@ -23,13 +28,28 @@ class ActionCassette : public AcMiniGameBase {
     return ShownStep(*this, condition);
   }
 
+  // The title's name plays its tweens, and then the prompt shows. The layout places the name, so
+  // its tweens may scale and fade it but not move it.
+  void ShowTitle();
+  bool IsPrompting() const { return m_pressStart->IsActive(); }
+  // The prompt goes at once, and the title fades by one alpha a second.
+  void FadeTitleOut();
+
  private:
+  void OnCreate() override;
   void OnStart() override { Own(RunRoutine(Play())); }
+  Routine TitleIn();
+  Routine TitleOut();
 
   Ref<ScoreBoard> m_scores;
   Ref<SceneObject> m_title;
+  Ref<UiGroup> m_titleGroup;
+  Ref<SceneObject> m_titleObject;
+  Ref<SceneObject> m_pressStart;
   Ref<SceneObject> m_gameOver;
   Ref<SceneObject> m_ranking;
+  std::vector<Ref<Tween>> m_titleObjectTweeners;
+  Subscription m_titleRoutine;
 };
 
 }  // namespace varnex::minigame

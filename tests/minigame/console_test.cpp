@@ -11,6 +11,7 @@
 #include "engine/base/paths.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/story/story_table.h"
@@ -213,6 +214,7 @@ TEST_F(ConsoleTest, BothActionGamesEndAndKeepTheirRankingAcrossARestart) {
     for (const std::string game : {"Shooting", "ArchCastle"}) {
       SCOPED_TRACE(game);
       Insert(game);
+      ASSERT_TRUE(WaitFor(game + "/Title/Prompt"));
       Press(BTN_ID::START);
       ASSERT_TRUE(WaitFor(game + "/Ranking", 180));
       if (round == 0) {
@@ -233,6 +235,7 @@ TEST_F(ConsoleTest, BothActionGamesEndAndKeepTheirRankingAcrossARestart) {
 
 TEST_F(ConsoleTest, TheRunnerJumpsAndIsPushedOutByWalls) {
   Insert("ArchCastle");
+  ASSERT_TRUE(WaitFor("ArchCastle/Title/Prompt"));
   Press(BTN_ID::START);
   const float ground = PlaceOf("Knight").y;
   Press(BTN_ID::A, 0.2f);
@@ -243,6 +246,39 @@ TEST_F(ConsoleTest, TheRunnerJumpsAndIsPushedOutByWalls) {
   EXPECT_EQ(AcSave::LoadArchCastleRanking().at(0), std::stoi(TextOf("Score")));
   ASSERT_TRUE(WaitFor("Title"));
   EXPECT_EQ(TextOf("Score"), "000000");
+}
+
+// The runner starts only once its prompt shows, and its title fades as the run begins.
+TEST_F(ConsoleTest, TheRunnersTitleComesInBeforeItsPromptAndFadesAsItRuns) {
+  Insert("ArchCastle");
+  const auto& title = Part("ArchCastle/Title").RequireComponent<UiGroup>();
+  EXPECT_FALSE(Part("ArchCastle/Title").FindChild("Prompt")->IsActiveSelf());
+  Press(BTN_ID::START);
+  StepSeconds(1);
+  EXPECT_EQ(TextOf("ArchCastle/Score"), "000000") << "a release before the prompt starts nothing";
+  ASSERT_TRUE(WaitFor("ArchCastle/Title/Prompt"));
+  Press(BTN_ID::START);
+  StepSeconds(0.4f);
+  EXPECT_TRUE(title.Object().IsActive());
+  EXPECT_NEAR(title.Alpha(), 0.5f, 0.1f);
+  EXPECT_FALSE(Part("ArchCastle/Title").FindChild("Prompt")->IsActiveSelf());
+  StepSeconds(0.6f);
+  EXPECT_FALSE(title.Object().IsActiveSelf());
+  EXPECT_NE(TextOf("ArchCastle/Score"), "000000");
+}
+
+// The shooter's title goes at once as its start caption plays, over stars that scroll.
+TEST_F(ConsoleTest, TheShootersStartCaptionPlaysOverAScrollingSky) {
+  Insert("Shooting");
+  const auto& sky = Part("Shooting/Area").RequireComponent<UiImage>();
+  const float before = sky.UvRect().y;
+  ASSERT_TRUE(WaitFor("Shooting/Title/Prompt"));
+  EXPECT_GT(sky.UvRect().y, before);
+  Press(BTN_ID::A);
+  EXPECT_FALSE(Part("Shooting").FindChild("Title")->IsActiveSelf());
+  EXPECT_GT(Part("Shooting/Go").RequireComponent<UiText>().GetColor().a, 0.5f);
+  StepSeconds(1);
+  EXPECT_EQ(Part("Shooting/Go").RequireComponent<UiText>().GetColor().a, 0);
 }
 
 TEST_F(ConsoleTest, TheUnkindAnswerRestartsTheSameStory) {

@@ -92,9 +92,9 @@ class AcMiniGameArchCastle final : public minigame::ActionCassette {
     for (EnemyInfo& kind : m_enemyInfoList)
       kind.enemys.Fill(*kind.enemy, m_StageRootTrans, MAX_ENEMY_COUNT);
     for (;;) {
-      Show(Screen::Title);
-      co_await Step([this] { return Keys().IsTrigOffAny(); });
-      Show(Screen::None);
+      ShowTitle();
+      co_await Step([this] { return Keys().IsTrigOffAny() && IsPrompting(); });
+      FadeTitleOut();
       co_await Run();
       co_await ShowResult();
       ResetGame();

@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "minigame/score_board.h"
 #include "minigame/shooting/actors.h"
@@ -24,6 +25,7 @@ void ShootingController::Describe(Schema<ShootingController>& schema) {
   schema.VARNEX_FIELD(m_hero).Required();
   schema.VARNEX_FIELD(deadEffectTemplate).Required();
   schema.VARNEX_FIELD(m_levelUpBanner).Required();
+  schema.VARNEX_FIELD(gameStartTweener).Required();
   schema.VARNEX_FIELD(spawnElements).Required();
   schema.VARNEX_FIELD(intervalSecondMax);
   schema.VARNEX_FIELD(intervalSecondMin);
@@ -45,9 +47,11 @@ Routine ShootingController::Play() {
   for (;;) {
     for (EnemyController* enemy : Enemies()) DestroyNow(&enemy->Object());
     Scores().Reset();
-    Show(Screen::Title);
+    ShowTitle();
+    gameStartTweener->Stop();
     co_await Step([this] { return Keys().IsTrigOnAny(); });
     Show(Screen::None);
+    gameStartTweener->PlayForward();
     co_await m_hero->Appearance();
     co_await PlayOneGame();
     m_levelUpBanner->SkipToEnd();
@@ -107,6 +111,22 @@ void ShootingController::CreateDeadEffect(const SceneObject& at) {
   SceneObject& effect = Instantiate(*deadEffectTemplate, &m_area->Object());
   effect.SetLocalPosition(at.LocalPosition());
   Destroy(&effect, kEffectSeconds);
+}
+
+void BackgroundController::Describe(Schema<BackgroundController>& schema) {
+  schema.VARNEX_FIELD(background);
+  schema.VARNEX_FIELD(speed);
+}
+VARNEX_COMPONENT(BackgroundController);
+
+void BackgroundController::OnCreate() {
+  if (!background) background = GetComponent<UiImage>();
+}
+
+void BackgroundController::OnUpdate() {
+  Rect uv = background->UvRect();
+  uv.y = std::fmod(uv.y + speed * Time::Delta(), 1.0f);
+  background->SetUvRect(uv);
 }
 
 }  // namespace varnex::minigame::shooting

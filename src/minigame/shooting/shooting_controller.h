@@ -4,6 +4,7 @@
 
 namespace varnex {
 class Tween;
+class UiImage;
 class UiRect;
 }  // namespace varnex
 
@@ -37,6 +38,8 @@ class ShootingController final : public ActionCassette {
   Ref<HeroController> m_hero;
   Ref<SceneObject> deadEffectTemplate;
   Ref<Tween> m_levelUpBanner;
+  // Plays as the hero flies in.
+  Ref<Tween> gameStartTweener;
   std::vector<Ref<EnemyController>> spawnElements;
   float intervalSecondMax = 1;
   float intervalSecondMin = 1;
@@ -50,6 +53,20 @@ class ShootingController final : public ActionCassette {
   int CurrentLevel = 0;
   int experience = 0;
   float m_sinceSpawn = 0;
+};
+
+// Scrolls the picture behind the play area, as if the ship flew on.
+class BackgroundController final : public Component {
+ public:
+  static void Describe(Schema<BackgroundController>& schema);
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  Ref<UiImage> background;
+  // Of the picture's height, each second.
+  float speed = 0;
 };
 
 }  // namespace varnex::minigame::shooting
