@@ -1,5 +1,6 @@
-// Whole clients in one public lounge: one that dies is gone for the others soon after, and a mute
-// keeps its muter from the muted member's gate only while the client that holds it runs.
+// Whole clients in one lounge: one that dies is gone for the others soon after, an owner that dies
+// leaves the lounge to another who is named to all, and a mute keeps its muter from the muted
+// member's gate only while the client that holds it runs.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -71,6 +72,37 @@ TEST_F(LoungeDeparturesLong, AKilledMemberIsGoneFromTheOtherFoursViewWithinFifte
   // The stand-in has let the seat go, as a member who leaves does.
   EXPECT_THAT(Printed(bed.Control("lounges")),
               testing::HasSubstr(std::to_string(evesUser) + ":LOBBY_PLAYER_STATUS_LEAVE"));
+}
+
+TEST_F(LoungeDeparturesLong, TheOthersAreToldWhoOwnsTheLoungeAfterItsOwnerDies) {
+  std::vector<int> players;
+  for (const char* name : {"Ann", "Bob", "Cid"}) {
+    players.push_back(bed.AddPlayer(name));
+    bed.Send(players.back(), std::string("home ") + name);
+  }
+  bed.Control("grant 42");
+  const int ann = players[0];
+  const std::string room = bed.Control(fmt::format("lounge-make {}", UserOf(ann))).at(0);
+  for (const int player : players) bed.Send(player, "lounge " + room);
+  ASSERT_TRUE(bed.RunUntil(
+      [&] { return std::ranges::all_of(players, [&](int p) { return Seen(p).size() == 3; }); },
+      kPlaceSeconds));
+
+  const int annsUser = UserOf(ann);
+  bed.Kill(ann);
+  const std::vector<int> rest(players.begin() + 1, players.end());
+  const auto owner = [&](int player) { return bed.Stats(player)["lobby"]["owner"].AsInt(); };
+  ASSERT_TRUE(
+      bed.RunUntil([&] { return owner(rest[0]) != annsUser && owner(rest[0]) == owner(rest[1]); },
+                   kGoneSeconds * 2, 3));
+  const std::string named = (owner(rest[0]) == UserOf(rest[0]) ? "Bob" : "Cid") +
+                            std::string(" is the lounge's host now.");
+  EXPECT_TRUE(bed.RunUntil(
+      [&] {
+        return std::ranges::all_of(rest,
+                                   [&](int p) { return std::ranges::count(Lines(p), named) == 1; });
+      },
+      kGoneSeconds, 3));
 }
 
 TEST_F(LoungeDeparturesLong, AMutersClientThatStartsAgainJoinsTheMutedMembersGate) {

@@ -176,11 +176,8 @@ void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
                           .chatMessage = request.chatMessage,
                           .sendType = common::ChatSendType::TYPE_ALL,
                           .messageType = request.messageType,
-                          .seq = ++lounge.chatSeq,
                           .stampId = request.stampId});
-  lounge.recentChat.push_back(line);
-  if (lounge.recentChat.size() > Lounge::kRecentChatLines) lounge.recentChat.pop_front();
-  call.server.PushToRoom(lounge, PshSendChat{.chatMessageList = {line}});
+  call.server.PostChat(lounge, line);
 }
 
 void TransferHost(const Call& call, const ReqTransferHostChatRoom& request,

@@ -1,8 +1,11 @@
 #include "standin/lobby/lobby_server.h"
 
+#include "engine/base/format.h"
 #include "engine/base/hash.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/text_id.h"
 #include "protocol/lobbymessage/adapter.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/lobbymessage/session.h"
@@ -208,7 +211,29 @@ void LobbyServer::HandOverOwnership(Lounge& lounge, int leaving) {
   if (lounge.ownerId != leaving) return;
   const std::vector<int> joined = lounge.JoinedIds();
   lounge.ownerId = joined.empty() ? 0 : joined.front();
-  if (!joined.empty()) PushRoomStatus(lounge);
+  if (joined.empty()) return;
+  PushRoomStatus(lounge);
+  // An owner who hands over from the menu tells the lounge of its successor; this one cannot.
+  const TextKey told = TEXT_ID_LOBBY("TX_LOBBY_NOTIFY_TRANSFER_HOST");
+  const std::vector<TextRow>& texts = m_game.Tables().Texts(told.group);
+  const auto text = std::ranges::find(texts, told.id, &TextRow::key);
+  if (text == texts.end()) return;
+  const common::LobbyPlayer& owner = lounge.members.at(lounge.ownerId);
+  PostChat(lounge, MakePtr<common::ChatMessage>(
+                       common::ChatMessage{.userId = owner.userId,
+                                           .playerName = owner.name,
+                                           .iconNo = owner.iconNo,
+                                           .date = static_cast<int>(m_lounges.NowMs() / 1000),
+                                           .chatMessage = Format(text->text, owner.name),
+                                           .sendType = common::ChatSendType::TYPE_ALL,
+                                           .messageType = common::MessageType::MESTYPE_SYSTEM}));
+}
+
+void LobbyServer::PostChat(Lounge& lounge, const Ptr<common::ChatMessage>& line) {
+  line->seq = ++lounge.chatSeq;
+  lounge.recentChat.push_back(line);
+  if (lounge.recentChat.size() > Lounge::kRecentChatLines) lounge.recentChat.pop_front();
+  PushToRoom(lounge, lobbymessage::PshSendChat{.chatMessageList = {line}});
 }
 
 void LobbyServer::OnClosed(const PeerPtr& peer) {

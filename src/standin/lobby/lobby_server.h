@@ -51,6 +51,8 @@ class LobbyServer : public Service {
   std::string HostOf(int userId) const;
   // The lounge that the caller asks about, on this lobby server.
   Lounge& LoungeOf(const Call& call, int64_t roomId);
+  // Keeps the line among the lounge's recent chat and tells the room.
+  void PostChat(Lounge& lounge, const Ptr<common::ChatMessage>& line);
   // Tells the room of one member's status.
   void PushStatus(Lounge& lounge, int userId);
   void PushRoomStatus(Lounge& lounge);
