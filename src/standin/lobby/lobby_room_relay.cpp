@@ -114,11 +114,26 @@ void LobbyRoomRelay::Relay(Lounge& lounge, Room& room, int sender, const LbyGame
     if (userId == sender || !lounge.IsJoined(userId)) continue;
     if (header.toId != 0 && header.toId != userId) continue;
     const Bytes copy(frame.begin(), frame.end());
-    if (header.isGuarantee) {
-      member.pending[header.packetId] = {sender, copy, now + kResendSeconds};
-    }
+    if (header.isGuarantee)
+      Keep(member, header.packetId, {sender, copy, now + kResendSeconds, now});
     m_send(member.address, copy);
   }
+}
+
+void LobbyRoomRelay::Keep(Member& member, int packetId, Pending pending) {
+  const auto held = member.pending.find(packetId);
+  if (held != member.pending.end()) Drop(member, held);
+  member.pendingBytes += pending.frame.size();
+  member.pending.emplace(packetId, std::move(pending));
+  while (member.pending.size() > kMostPending || member.pendingBytes > kMostPendingBytes) {
+    Drop(member, std::ranges::min_element(member.pending, {},
+                                          [](const auto& entry) { return entry.second.queuedAt; }));
+  }
+}
+
+void LobbyRoomRelay::Drop(Member& member, std::map<int, Pending>::iterator pending) {
+  member.pendingBytes -= pending->second.frame.size();
+  member.pending.erase(pending);
 }
 
 // Members draw their guaranteed ids from blocks of their own, so an id names its sender too.
@@ -127,7 +142,7 @@ void LobbyRoomRelay::Acknowledge(Lounge& lounge, Room& room, int byUserId, int p
   const auto pending = member.pending.find(packetId);
   if (pending == member.pending.end()) return;
   const auto sender = room.members.find(pending->second.senderId);
-  member.pending.erase(pending);
+  Drop(member, pending);
   if (sender == room.members.end()) return;
   LbyGame ack{.header = MakePtr<lobbydatagram::Header>(
                   lobbydatagram::Header{.roomId = std::to_string(lounge.roomId),
@@ -144,12 +159,19 @@ double LobbyRoomRelay::Tick(double now) {
     Lounge* lounge = m_lounges.Find(roomId);
     if (!lounge) continue;
     for (auto& [userId, member] : room.members) {
-      for (auto& [packetId, pending] : member.pending) {
-        if (now >= pending.nextSend) {
-          pending.nextSend = now + kResendSeconds;
-          m_send(member.address, pending.frame);
+      for (auto pending = member.pending.begin(); pending != member.pending.end();) {
+        Pending& waiting = pending->second;
+        if (now >= waiting.nextSend && waiting.resends >= m_resendLimit) {
+          Drop(member, pending++);
+          continue;
         }
-        due = std::min(due, pending.nextSend);
+        if (now >= waiting.nextSend) {
+          waiting.nextSend = now + kResendSeconds;
+          ++waiting.resends;
+          m_send(member.address, waiting.frame);
+        }
+        due = std::min(due, waiting.nextSend);
+        ++pending;
       }
     }
     const auto host = room.members.find(lounge->udpHostUserId);
@@ -197,6 +219,13 @@ size_t LobbyRoomRelay::PendingFor(int64_t roomId, int userId) const {
   if (room == m_rooms.end()) return 0;
   const auto member = room->second.members.find(userId);
   return member == room->second.members.end() ? 0 : member->second.pending.size();
+}
+
+size_t LobbyRoomRelay::PendingBytesFor(int64_t roomId, int userId) const {
+  const auto room = m_rooms.find(roomId);
+  if (room == m_rooms.end()) return 0;
+  const auto member = room->second.members.find(userId);
+  return member == room->second.members.end() ? 0 : member->second.pendingBytes;
 }
 
 void LobbyRoomRelay::Notify(const Lounge& lounge, const PeerAddress& to, int toId,

@@ -1,6 +1,9 @@
 #include "standin/lobby/lobby_room_server.h"
 
 #include "engine/base/settings.h"
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/rows/general_rows.h"
+#include "standin/game/game_server.h"
 
 namespace varnex::standin {
 namespace {
@@ -16,6 +19,11 @@ LobbyRoomServer::LobbyRoomServer(Standin& standin)
                  [this, &standin](const PeerAddress& from, const Bytes& frame) {
                    m_relay.Receive(from, frame, standin.GetClock().Seconds());
                  }) {
+  PackedTables& tables = standin.Get<GameServer>().Tables();
+  const std::string resends = "PACKET_RESEND_TIMES_LIMIT";
+  if (const TunableRow* limit = tables.Find(&TunableRow::name, resends)) {
+    m_relay.SetResendLimit(static_cast<int>(limit->param1));
+  }
   Clock& clock = standin.GetClock();
   clock.OnTick(this, [this, &clock](Clock::Due& due) { due.At(m_relay.Tick(clock.Seconds())); });
 }

@@ -10,6 +10,7 @@
 #include "protocol/message/chat_room.h"
 #include "protocol/message/follow.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/lobby/lobby_room_server.h"
 #include "standin/lobby/lobby_server.h"
 #include "standin/lobby/lounges.h"
 
@@ -276,6 +277,63 @@ TEST_F(HostileLounges, AFloodOfInvitationsTellsOnlyTheNewest) {
   const std::vector<int64_t> newest(invitedTo.end() - 20, invitedTo.end());
   EXPECT_EQ(told, newest);
   EXPECT_EQ(joined.message->joinedChatRoomList.size(), 20U);
+  bed.ExpectServing(ann);
+}
+
+// Mallory floods Ann with guaranteed datagrams that Ann's device never acknowledges: what waits
+// for Ann stays within its count and its bytes, and each is given up after the resends that the
+// lounge's rules allow, while both stay in the lounge.
+TEST_F(HostileLounges, GuaranteedDatagramsThatAMemberNeverAcknowledgesAreBounded) {
+  const common::ChatRoomInfo square = PublicLounge(ann);
+  Enter(bed, ann, square);
+  Enter(bed, mallory, square);
+  const std::string host = bed.Servers().Get<LobbyServer>().HostOf(ann.UserId());
+  const auto say = [&](RawDatagram& socket, int userId, Ptr<lobbydatagram::LbyData> data,
+                       int guaranteedId = 0, const std::string& padding = "") {
+    lobbydatagram::LbyGame datagram{.header = MakePtr<lobbydatagram::Header>(lobbydatagram::Header{
+                                        .roomId = std::to_string(square.roomId),
+                                        .userId = userId,
+                                        .packetId = guaranteedId,
+                                        .isGuarantee = guaranteedId != 0,
+                                        .senderId = userId,
+                                        .serverId = square.serverInfo->serverId,
+                                        .senderIp = padding}),
+                                    .data = std::move(data)};
+    socket.Send(SealFrame(datagram));
+  };
+  RawDatagram& annDevice = bed.OpenDatagram("lobby_room_port", host);
+  RawDatagram& malloryDevice = bed.OpenDatagram("lobby_room_port", host);
+  for (auto [socket, userId] :
+       {std::pair{&annDevice, ann.UserId()}, {&malloryDevice, mallory.UserId()}}) {
+    say(*socket, userId, MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpReqJoinChatRoom{}));
+    ASSERT_TRUE(bed.Until([&] { return !socket->Inbox().empty(); }));
+  }
+  LobbyRoomRelay& relay = bed.Servers().Get<LobbyRoomServer>().Relay();
+  const auto flood = [&](int count, int firstId, const std::string& padding) {
+    for (int sent = 0; sent < count; ++sent) {
+      say(malloryDevice, mallory.UserId(),
+          MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpAction{}), firstId + sent, padding);
+      // The relay reads each before the socket's buffer would overflow.
+      bed.Settle();
+    }
+  };
+  flood(600, 1'000'000, "");
+  EXPECT_EQ(relay.PendingFor(square.roomId, ann.UserId()), LobbyRoomRelay::kMostPending);
+  flood(100, 2'000'000, std::string(30'000, 'x'));
+  EXPECT_LE(relay.PendingBytesFor(square.roomId, ann.UserId()), LobbyRoomRelay::kMostPendingBytes);
+  EXPECT_GT(relay.PendingBytesFor(square.roomId, ann.UserId()),
+            LobbyRoomRelay::kMostPendingBytes / 2);
+
+  for (int second = 0; second <= LobbyRoomRelay::kDefaultResends + 1; ++second) {
+    say(annDevice, ann.UserId(), MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpHeartbeat{}));
+    say(malloryDevice, mallory.UserId(),
+        MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpHeartbeat{}));
+    bed.Settle();
+    bed.Control("step 1");
+  }
+  EXPECT_EQ(relay.PendingFor(square.roomId, ann.UserId()), 0U);
+  EXPECT_EQ(relay.PendingBytesFor(square.roomId, ann.UserId()), 0U);
+  EXPECT_TRUE(bed.Servers().Get<Lounges>().Find(square.roomId)->IsJoined(ann.UserId()));
   bed.ExpectServing(ann);
 }
 
