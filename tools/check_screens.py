@@ -5,7 +5,8 @@ A screen is an object of a scene or prefab that is laid out as one of the kit's 
 windows or dialogs, or that carries a component whose name ends in View, Window or Dialog. It is
 known by its first such component, else by its first component that is not a tween, else by its
 object's name, else by its layout file; the page's table must name that key in backticks. The
-page's rows must also name folders and layout files that exist.
+page's rows must also name source files that exist and declare the row's class, and layout files
+that exist.
 """
 import argparse
 import re
@@ -32,6 +33,13 @@ SCREEN_CLASS = re.compile(r"(View|Window|Dialog)\d*$")
 KIT_CLASS = re.compile(r"^Ui[A-Z]")
 PLACEHOLDER = re.compile(r"\$\{[^}]*\}")
 BACKTICKED = re.compile(r"`([^`]+)`")
+
+
+def declares(path, name):
+    """Whether the source file declares the class or struct (its last name, past any namespace)."""
+    plain = re.escape(name.split("::")[-1])
+    pattern = rf"^\s*(?:class|struct)\s+(?:\w+\s+)?{plain}\b(?!\s*;)"
+    return re.search(pattern, path.read_text(encoding="utf-8"), re.M) is not None
 
 
 def component_names(node):
@@ -122,11 +130,18 @@ def check(content, sources, page):
         for cell in cells:
             named.update(BACKTICKED.findall(cell))
         if len(cells) != 4:
-            problems.append(f"{page}:{number}: a row has four cells: words, folder, class, layout")
+            problems.append(f"{page}:{number}: a row has four cells: words, file, class, layout")
             continue
-        for folder in BACKTICKED.findall(cells[1]):
-            if not (sources / folder).is_dir():
-                problems.append(f"{page}:{number}: no folder src/{folder}")
+        files = BACKTICKED.findall(cells[1])
+        # A class cell that opens with a name names a class; one that opens with words names an
+        # object of a layout, which no source declares.
+        classes = BACKTICKED.findall(cells[2]) if cells[2].startswith("`") else []
+        if len(files) != 1:
+            problems.append(f"{page}:{number}: a row names one file")
+        elif not (sources / files[0]).is_file():
+            problems.append(f"{page}:{number}: no file src/{files[0]}")
+        elif classes and not declares(sources / files[0], classes[0]):
+            problems.append(f"{page}:{number}: src/{files[0]} does not declare `{classes[0]}`")
         for layout in BACKTICKED.findall(cells[3]):
             if not any((content / f"{layout}{end}").is_file() for end in (".prefab.yaml", ".scene.yaml")):
                 problems.append(f"{page}:{number}: no layout content/{layout}")

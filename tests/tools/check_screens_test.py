@@ -12,25 +12,36 @@ HEADER = "| Words | Folder | Class | Layout |\n|---|---|---|---|\n"
 CASES = [
     ("a window with its row", "Windows/Gift.prefab.yaml",
      "use: widgets/window\ncomponents: [GiftReward]\n",
-     '| "Gift" | `outgame` | `GiftReward` | `Windows/Gift` |\n', True),
+     '| "Gift" | `outgame/gift.h` | `GiftReward` | `Windows/Gift` |\n', True),
     ("a window without a row", "Windows/Gift.prefab.yaml",
      "use: widgets/window\ncomponents: [GiftReward]\n", "", False),
     ("a view's class on a plain object", "Main/shop.prefab.yaml",
      "children:\n  - {name: Shop, components: [{ShopMenuView: {list: List}}]}\n", "", False),
     ("a dialog known by its object's name", "Common/dialogs.prefab.yaml",
      "children:\n  - {use: widgets/dialog, name: WaitingDialog}\n",
-     '| waiting | `outgame` | the dialog `WaitingDialog` | `Common/dialogs` |\n', True),
+     '| waiting | `outgame/gift.h` | the dialog `WaitingDialog` | `Common/dialogs` |\n', True),
     ("a template whose users carry the class", "Main/list.prefab.yaml",
      "params: {title: required}\nuse: Main/widgets/view\ntitle: $title\n", "", True),
     ("a placeholder of the layout", "Main/fx.prefab.yaml",
      "children:\n  - {use: Fx/${kind}, name: Fx}\n", "", True),
-    ("a row with a folder that is not there", "Windows/Gift.prefab.yaml",
+    ("a row with a file that is not there", "Windows/Gift.prefab.yaml",
      "use: widgets/window\ncomponents: [GiftReward]\n",
-     '| "Gift" | `outgame/gone` | `GiftReward` | `Windows/Gift` |\n', False),
+     '| "Gift" | `outgame/gone.h` | `GiftReward` | `Windows/Gift` |\n', False),
+    ("a row whose file does not declare its class", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftReward]\n",
+     '| "Gift" | `outgame/gift.h` | `GiftReward` | `Windows/Gift` |\n'
+     '| "Shop" | `outgame/gift.h` | `ShopView` | `Windows/Gift` |\n', False),
+    ("a class declared only ahead of its file", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftReward]\n",
+     '| "Gift" | `outgame/gift.h` | `GiftReward` | `Windows/Gift` |\n'
+     '| "Shop" | `outgame/gift.h` | `Shop::ShopView` | `Windows/Gift` |\n', False),
+    ("a row without a file", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftReward]\n",
+     '| "Gift" | `outgame` and `draw` | `GiftReward` | `Windows/Gift` |\n', False),
     ("a row with a layout that is not there", "Windows/Gift.prefab.yaml",
      "use: widgets/window\ncomponents: [GiftReward]\n",
-     '| "Gift" | `outgame` | `GiftReward` | `Windows/Gift` |\n'
-     '| "Gone" | `outgame` | `GoneView` | `Windows/Gone` |\n', False),
+     '| "Gift" | `outgame/gift.h` | `GiftReward` | `Windows/Gift` |\n'
+     '| "Gone" | `outgame/gift.h` | the window `Gone` | `Windows/Gone` |\n', False),
 ]
 
 
@@ -45,6 +56,8 @@ def play(layout, text, rows):
         (content / layout).parent.mkdir(parents=True)
         (content / layout).write_text(text)
         (Path(root) / "src" / "outgame").mkdir(parents=True)
+        (Path(root) / "src" / "outgame" / "gift.h").write_text(
+            "class ShopView;\n\nclass GiftReward final : public Window {};\n")
         page = Path(root) / "screens.md"
         page.write_text("# Screens\n\n" + HEADER + rows)
         return passes("--content", content, "--sources", Path(root) / "src", "--page", page)
