@@ -9,7 +9,7 @@
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "minigame/mini_game_base.h"
-#include "minigame/story/message_window.h"
+#include "minigame/story/mini_game_love_varnex_message_window.h"
 #include "minigame/story/stage_parts.h"
 
 namespace varnex {

@@ -11,7 +11,7 @@
 #include "outgame/settings/config_menu_home_contents.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "platform/services/twitter_sdk.h"
-#include "platform/signin/idp_mapping_dialog.h"
+#include "platform/signin/idp_mapping_gui_confirm_dialog.h"
 #include "platform/signin/login_manager.h"
 #include "platform/signin/qlm_manager.h"
 #include "protocol/message/account.h"

@@ -11,7 +11,7 @@
 #include "net/server/ui/observable_socket_ui.h"
 #include "platform/platform_screens.h"
 #include "platform/qlm/core.h"
-#include "platform/signin/idp_mapping_dialog.h"
+#include "platform/signin/idp_mapping_gui_confirm_dialog.h"
 #include "platform/signin/qlm_manager.h"
 #include "protocol/message/friend.h"
 #include "protocol/structure/user.h"

@@ -1,5 +1,3 @@
-#include "outgame/collection/profile/label_picker.h"
-
 #include "data/observable_user_data.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect.h"
@@ -7,6 +5,7 @@
 #include "masterdata/items/profile_item_tables.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/profile/profile_favorite_lists.h"
+#include "outgame/collection/profile/profile_select_favorite_profile_label_view.h"
 #include "outgame/collection/profile/profile_view.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/profile/icon_pickers.h"
-#include "outgame/collection/profile/label_picker.h"
+#include "outgame/collection/profile/profile_select_favorite_profile_label_view.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 #include "support/drag.h"

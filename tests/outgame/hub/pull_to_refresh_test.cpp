@@ -1,9 +1,8 @@
-#include "outgame/hub/home/pull_to_refresh.h"
-
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
 #include "engine/scene/scene_object.h"
+#include "outgame/hub/home/sns_pull_to_refresh.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 

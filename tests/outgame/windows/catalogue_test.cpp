@@ -4,7 +4,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "net/server/server_date_time.h"
 #include "outgame/battlemenu/custom_rule_view.h"
-#include "outgame/collection/deckedit/card_filter_window.h"
+#include "outgame/collection/deckedit/card_filter.h"
 #include "outgame/collection/deckedit/change_deck_card.h"
 #include "outgame/collection/hero/medal_change_dialog.h"
 #include "outgame/collection/profile/profile_view.h"

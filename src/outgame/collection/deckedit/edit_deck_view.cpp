@@ -19,7 +19,7 @@
 #include "masterdata/master_data_utility.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/deckedit/card_edit_windows.h"
-#include "outgame/collection/deckedit/card_filter_window.h"
+#include "outgame/collection/deckedit/card_filter.h"
 #include "outgame/collection/deckedit/card_list.h"
 #include "outgame/collection/deckedit/card_stats.h"
 #include "outgame/collection/deckedit/change_deck_card.h"

@@ -32,7 +32,7 @@
 #include "outgame/windows/window_support.h"
 #include "outgame/windows/windows_manager.h"
 #include "platform/services/location_utility.h"
-#include "platform/signin/idp_mapping_dialog.h"
+#include "platform/signin/idp_mapping_gui_confirm_dialog.h"
 #include "platform/signin/login_manager.h"
 #include "protocol/message/sign_in.h"
 

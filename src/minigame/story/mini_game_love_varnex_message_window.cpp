@@ -1,4 +1,4 @@
-#include "minigame/story/message_window.h"
+#include "minigame/story/mini_game_love_varnex_message_window.h"
 
 #include "engine/anim/clip_player.h"
 #include "engine/anim/tween/tween.h"

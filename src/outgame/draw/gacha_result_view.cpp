@@ -1,4 +1,4 @@
-#include "outgame/draw/hero_result_view.h"
+#include "outgame/draw/gacha_result_view.h"
 
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"

@@ -1,4 +1,4 @@
-#include "platform/signin/idp_mapping_dialog.h"
+#include "platform/signin/idp_mapping_gui_confirm_dialog.h"
 
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "assets/presentation/enume_ext.h"

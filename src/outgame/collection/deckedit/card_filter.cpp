@@ -1,4 +1,4 @@
-#include "outgame/collection/deckedit/card_filter_window.h"
+#include "outgame/collection/deckedit/card_filter.h"
 
 #include "app/save/save.h"
 #include "data/observable_user_data.h"

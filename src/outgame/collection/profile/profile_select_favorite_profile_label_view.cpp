@@ -1,4 +1,4 @@
-#include "outgame/collection/profile/label_picker.h"
+#include "outgame/collection/profile/profile_select_favorite_profile_label_view.h"
 
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"

@@ -1,4 +1,4 @@
-#include "outgame/community/guild/my_guild_view.h"
+#include "outgame/community/guild/guild_my_guild_view.h"
 
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
