@@ -86,7 +86,8 @@ class ConsoleTest : public testing::Test {
     std::vector<std::string> scores;
     for (const UiText* text : Part(game + "/Ranking").GetComponentsInChildren<UiText>()) {
       const std::string& shown = text->Text();
-      if (shown.size() == 6 && shown != "000000") scores.push_back(shown);
+      const bool isScore = shown.size() >= 6 && shown.find_first_not_of("0123456789") == shown.npos;
+      if (isScore && shown != "000000") scores.push_back(shown);
     }
     return scores;
   }
@@ -190,6 +191,21 @@ TEST_F(ConsoleTest, AScoreRanksBelowItsEqualsAndAtTheEndOfAShortList) {
   EXPECT_THAT(ranking, ElementsAre(90, 50, 50, 0, 0));
   ranking = {90, 80, 70, 60, 50};
   EXPECT_FALSE(scores.RegisterRanking(ranking));
+}
+
+TEST_F(ConsoleTest, TheShootersHeaderRollsOverAtSixDigitsButItsRankingShowsThemAll) {
+  Insert("Shooting");
+  auto& scores = Part("Scores").RequireComponent<minigame::ScoreBoard>();
+  scores.Add(1234567);
+  EXPECT_EQ(TextOf("Score"), "234567");
+  std::vector<int> ranking;
+  ASSERT_TRUE(scores.RegisterRanking(ranking));
+  const SceneObject& rows = *Part("Scores").FindChild("Ranking");
+  const auto texts = rows.GetComponentsInChildren<UiText>(Inactive::Include);
+  EXPECT_TRUE(
+      std::ranges::any_of(texts, [](const UiText* row) { return row->Text() == "1234567"; }));
+  scores.Reset();
+  EXPECT_EQ(TextOf("HiScore"), "Hi Score 234567");
 }
 
 TEST_F(ConsoleTest, TheShooterPausesWhileHiddenAndSavesItsScore) {
