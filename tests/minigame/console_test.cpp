@@ -18,6 +18,7 @@
 #include "minigame/mini_game_body.h"
 #include "minigame/mini_game_manager.h"
 #include "minigame/score_board.h"
+#include "minigame/story/mini_game_love_varnex_message_window.h"
 #include "support/engine/frames.h"
 #include "support/master_data.h"
 
@@ -295,6 +296,22 @@ TEST_F(ConsoleTest, TheShootersStartCaptionPlaysOverAScrollingSky) {
   EXPECT_GT(Part("Shooting/Go").RequireComponent<UiText>().GetColor().a, 0.5f);
   StepSeconds(1);
   EXPECT_EQ(Part("Shooting/Go").RequireComponent<UiText>().GetColor().a, 0);
+}
+
+TEST_F(ConsoleTest, TheHeartPromptBeatsOnlyOnceItHasComeIn) {
+  Insert("LoveVarnex");
+  auto& window = *Part("LoveVarnex").GetComponentInChildren<AcMiniGameLoveVarnexMessageWindow>();
+  const SceneObject& prompt = Part("Message/Next");
+  const Tween& comeIn = prompt.RequireComponent<Tween>();
+  const auto tweens = prompt.GetComponentsInChildren<Tween>(Inactive::Include);
+  const Tween& beat = **std::ranges::find(tweens, 9, &Tween::group);
+  window.ShowHeartOnly();
+  StepFrames(2);
+  EXPECT_TRUE(comeIn.IsEnabled());
+  EXPECT_FALSE(beat.IsEnabled());
+  StepSeconds(0.3f);
+  EXPECT_FALSE(comeIn.IsEnabled());
+  EXPECT_TRUE(beat.IsEnabled());
 }
 
 TEST_F(ConsoleTest, TheUnkindAnswerRestartsTheSameStory) {

@@ -15,6 +15,7 @@ namespace varnex {
 namespace {
 
 constexpr int kShowGroup = 0;
+constexpr int kPromptIdleGroup = 9;
 constexpr float kBarFadePerSecond = 2;
 constexpr float kPromptFadePerSecond = 4;
 
@@ -80,7 +81,13 @@ void AcMiniGameLoveVarnexMessageWindow::ShowHeartOnly() {
   if (std::exchange(m_isHeartShow, true)) return;
   m_canvasHeart->SetAlpha(0);
   m_canvasTap->SetAlpha(1);
-  minigame::ReplayGroup(m_canvasTap->Object(), kShowGroup);
+  m_heartShowBarRoutine = RunRoutine(ShowPrompt());
+}
+
+Routine AcMiniGameLoveVarnexMessageWindow::ShowPrompt() {
+  minigame::HoldGroup(m_canvasTap->Object(), kPromptIdleGroup, 0);
+  co_await minigame::PlayGroup(&m_canvasTap->Object(), kShowGroup);
+  minigame::ReplayGroup(m_canvasTap->Object(), kPromptIdleGroup);
 }
 
 void AcMiniGameLoveVarnexMessageWindow::OnUpdate() {
@@ -141,6 +148,7 @@ Routine AcMiniGameLoveVarnexMessageWindow::RunHeartUntilHit(float speed) {
 }
 
 void AcMiniGameLoveVarnexMessageWindow::ResetGame() {
+  m_heartShowBarRoutine = {};
   m_gameRoutine = {};
   m_isGaming = false;
   m_isHeartShow = false;

@@ -18,7 +18,7 @@ class AcMiniGameLoveVarnexMessageWindow final : public Component {
 
   // Fades the old line, and the name if it changes, then types the new line.
   Routine SetMessage(std::string name, std::string text, float speedRate);
-  // The prompt after a finished line.
+  // The prompt after a finished line. It comes in, and then beats.
   void ShowHeartOnly();
   // Fades the bar or the prompt.
   void HideHeartBar() { m_isHeartShow = false; }
@@ -39,6 +39,7 @@ class AcMiniGameLoveVarnexMessageWindow final : public Component {
   Routine ShownFrame() const;
   Routine ChangeName(std::string name);
   Routine Type(std::string text, float speedRate);
+  Routine ShowPrompt();
   Routine TapGame(float speedRate);
   Routine RunHeartUntilHit(float speed);
 
@@ -62,6 +63,7 @@ class AcMiniGameLoveVarnexMessageWindow final : public Component {
   bool m_isTapFailed = false;
   bool m_trgTap = false;
   bool m_isGaming = false;
+  Subscription m_heartShowBarRoutine;
   Subscription m_gameRoutine;
 };
 
