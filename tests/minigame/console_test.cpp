@@ -314,6 +314,25 @@ TEST_F(ConsoleTest, TheHeartPromptBeatsOnlyOnceItHasComeIn) {
   EXPECT_TRUE(beat.IsEnabled());
 }
 
+TEST_F(ConsoleTest, TheStoryWindowHidesAndShowsOnlyOnAChangeOfWay) {
+  Insert("LoveVarnex");
+  auto& window = *Part("LoveVarnex").GetComponentInChildren<AcMiniGameLoveVarnexMessageWindow>();
+  const auto& group = Part("Message").RequireComponent<UiGroup>();
+  window.ShowWindow(true);
+  StepSeconds(0.3f);
+  EXPECT_EQ(group.Alpha(), 1) << "a story begins with the window up";
+  window.HideWindow();
+  StepSeconds(0.3f);
+  EXPECT_EQ(group.Alpha(), 0);
+  window.HideWindow();
+  window.ShowWindow(true);
+  StepSeconds(0.1f);
+  EXPECT_GT(group.Alpha(), 0.2f);
+  EXPECT_LT(group.Alpha(), 0.8f);
+  StepSeconds(0.2f);
+  EXPECT_EQ(group.Alpha(), 1);
+}
+
 TEST_F(ConsoleTest, TheUnkindAnswerRestartsTheSameStory) {
   Insert("LoveVarnex");
   PlayToChoice();

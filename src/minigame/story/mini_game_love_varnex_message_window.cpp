@@ -43,8 +43,21 @@ void AcMiniGameLoveVarnexMessageWindow::Describe(
   schema.VARNEX_FIELD(m_safeDistance);
   schema.VARNEX_FIELD(m_heartResetX);
   schema.VARNEX_FIELD(m_waitRespawnMuteki);
+  schema.VARNEX_OPERATION(ShowWindow);
+  schema.VARNEX_OPERATION(HideWindow);
 }
 VARNEX_COMPONENT(AcMiniGameLoveVarnexMessageWindow);
+
+void AcMiniGameLoveVarnexMessageWindow::OnCreate() {
+  const std::vector<Tween*> tweens = Object().GetComponents<Tween>();
+  m_MessageWindowTweens = {tweens.begin(), tweens.end()};
+}
+
+void AcMiniGameLoveVarnexMessageWindow::ShowWindow(bool aIsShow) {
+  const TweenDirection direction = DirectionOf(aIsShow);
+  if (std::exchange(m_currentPlay, direction) == direction) return;
+  for (const Ref<Tween>& tween : m_MessageWindowTweens) tween->Play(direction);
+}
 
 Routine AcMiniGameLoveVarnexMessageWindow::ShownFrame() const {
   do {
@@ -148,6 +161,7 @@ Routine AcMiniGameLoveVarnexMessageWindow::RunHeartUntilHit(float speed) {
 }
 
 void AcMiniGameLoveVarnexMessageWindow::ResetGame() {
+  m_currentPlay = TweenDirection::Forward;
   m_heartShowBarRoutine = {};
   m_gameRoutine = {};
   m_isGaming = false;

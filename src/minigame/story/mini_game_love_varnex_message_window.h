@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/tween/tween.h"
 #include "engine/scene/component.h"
 
 namespace varnex {
@@ -32,9 +33,15 @@ class AcMiniGameLoveVarnexMessageWindow final : public Component {
   bool IsTapFailed() const { return m_isTapFailed; }
   void ResetTapFailed() { m_isTapFailed = false; }
 
+  // Plays the window's own tweens forward to show it or back to hide it, unless they last went
+  // that way. The story leaves the window up; a layout may call these.
+  void ShowWindow(bool aIsShow);
+  void HideWindow() { ShowWindow(false); }
+
   void ResetGame();
 
  private:
+  void OnCreate() override;
   void OnUpdate() override;
   Routine ShownFrame() const;
   Routine ChangeName(std::string name);
@@ -63,6 +70,8 @@ class AcMiniGameLoveVarnexMessageWindow final : public Component {
   bool m_isTapFailed = false;
   bool m_trgTap = false;
   bool m_isGaming = false;
+  std::vector<Ref<Tween>> m_MessageWindowTweens;
+  TweenDirection m_currentPlay = TweenDirection::Reverse;
   Subscription m_heartShowBarRoutine;
   Subscription m_gameRoutine;
 };
