@@ -612,5 +612,41 @@ TEST_F(CommunityTogetherLong, AGuildTimelineThatFailsOrIsGoneFallsBackToTheFollo
   EXPECT_THAT(Tree(bob, "TimeLineView/Body/Tabs"), Not(HasSubstr("NOWL")));
 }
 
+// A member answers the master's post while she looks at the guild's screen; back on the guild's
+// timeline, pulling it down brings the answer.
+TEST_F(CommunityTogetherLong, PullingTheGuildTimelineBringsAnAnswerThatCameMeanwhile) {
+  const int ann = Player("Ann");
+  const int bob = Player("Bob");
+  FoundGuild(ann, "Night Owls", "Anyone");
+  FindGuild(bob, "owl");
+  Open(bob, "GuildSearchView/Body/Found/Content/Row0", "GuildTopView");
+  Do(bob, {"tap GuildTopView/Body/Outsider/Action", "wait InformationDialog 20"});
+  CloseInformation(bob);
+  ToHub(bob);
+  const auto write = [&](int player, const std::string& button, const std::string& text) {
+    Do(player, {"tap " + button, "wait TweetInput/Frame/Body/Text 20", "seconds 0.5",
+                "tap TweetInput/Frame/Body/Text", "type " + text, "key Enter",
+                "tap TweetInput/Frame/Body/Send", "wait-gone TweetInput 20", "seconds 1"});
+  };
+  constexpr const char* kGuildList = "TimeLineView/Body/Guild/List";
+
+  Pass(2);
+  ToHub(ann);
+  OpenGuildTop(ann);
+  Open(ann, "GuildTopView/Body/Member/Timeline", std::string(kGuildList) + "/Content/Row0");
+  write(ann, "TimeLineView/Body/Guild/Header/Post", "Raid at nine");
+  Open(ann, "TimeLineView/Body/Guild/Header/Info", "GuildTopView");
+
+  OpenGuildTop(bob);
+  Open(bob, "GuildTopView/Body/Member/Timeline", std::string(kGuildList) + "/Content/Row0");
+  write(bob, std::string(kGuildList) + "/Content/Row0/Tweet/Foot/Reply", "Count me in");
+  Pass(8);
+
+  Back(ann);
+  ASSERT_EQ(View(ann), "TimeLineView");
+  Do(ann, {"swipe 0 -700 " + std::string(kGuildList), "seconds 2"});
+  EXPECT_THAT(Tree(ann, kGuildList), HasSubstr("Count me in"));
+}
+
 }  // namespace
 }  // namespace varnex
