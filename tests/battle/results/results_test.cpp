@@ -152,6 +152,8 @@ TEST_F(ResultsTest, TheSparePanelAndAFailedChallengeCanBeLeft) {
 
   InstantiatePrefab("Battle/UI/ChallengeResult", canvas);
   StepFrames(2);
+  // Its other button leads where a single battle returns, which is the challenge board.
+  Execute("expect ChallengeResult/Close Challenges");
   Execute("tap ChallengeResult/Retry");
   EXPECT_TRUE(StepUntil(IsLeaving, 1));
   const Ref<AcBattleHeroControl> oldHero = Own();
