@@ -41,9 +41,15 @@ TEST_F(RankingTest, TabsAndSpansFillFromTheSeasonsResults) {
   EXPECT_THAT(drive::Execute("tree MenuRankingSeason/List"), testing::HasSubstr("\"1200\""));
 }
 
-TEST_F(RankingTest, AnUnrankedPlayerIsToldWhyAroundThemselves) {
-  Do({"tap MenuListView/List/Content/Rankings/Buttons/Row/Ranking", "wait MenuRanking",
-      "tap MenuRanking/Tabs/Around", "seconds 1"});
+// Rank battles below S1 do not count yet: the top list, which nobody has entered, says so too.
+TEST_F(RankingTest, AnUnrankedPlayerIsToldWhyOnTheTopAndAroundThemselves) {
+  const int me = drive::GatherStats()["user"].AsInt();
+  Do({"standin season " + std::to_string(me) + " 3 60 3 1",
+      "tap MenuListView/List/Content/Rankings/Buttons/Row/Ranking", "wait MenuRanking",
+      "seconds 1"});
+  EXPECT_TRUE(Places("MenuRanking").empty());
+  EXPECT_THAT(drive::Execute("tree MenuRanking/NoRanking"), testing::HasSubstr("rank S1"));
+  Do({"tap MenuRanking/Tabs/Around", "seconds 1"});
   EXPECT_THAT(drive::Execute("tree MenuRanking/NoRanking"), testing::HasSubstr("rank S1"));
   EXPECT_TRUE(Places("MenuRanking").empty());
 }

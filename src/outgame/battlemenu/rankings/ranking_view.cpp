@@ -33,6 +33,12 @@
 namespace varnex::Main::Battle::Ranking {
 namespace {
 
+// The season ranking lists only players who have been at rank S1.
+bool HasReachedS1() {
+  const Ptr<structure::User>& user = CacheData::ObservableUserData::User();
+  return user && user->mostBattleRank >= structure::BattleRank::BATTLE_RANK_S1;
+}
+
 using CacheData::ObservableMasterData;
 using CacheData::ObservableUserData;
 using Network::WebSocket::ObservableSocket;
@@ -172,17 +178,22 @@ void RankingViewBase::ShowEmpty() {
   UpdateTabs();
 }
 
-void RankingViewBase::ShowTop(const std::vector<Ptr<structure::RankingInfo>>& lines) {
+void RankingViewBase::ShowTop(const std::vector<Ptr<structure::RankingInfo>>& lines,
+                              bool mayListThePlayer) {
   rankingList->Show(lines);
-  ShowNobodyRanked(rankingList->ItemCount() == 0);
+  ShowNobodyRanked(rankingList->ItemCount() == 0, mayListThePlayer);
   if (rankingList->ItemCount() > 0) rankingList->ScrollToRow(0);
   UpdateTabs();
 }
 
-// An empty list says so, rather than leave a blank page.
-void RankingViewBase::ShowNobodyRanked(bool isEmpty) {
+// An empty list says so, rather than leave a blank page; to a player whose rank battles do not
+// count yet, it says what would let them in.
+void RankingViewBase::ShowNobodyRanked(bool isEmpty, bool mayListThePlayer) {
   imgNoRanking->SetActive(isEmpty);
-  if (isEmpty) txtNoEntry->SetText(MainText(TEXT_ID_MAIN("TX_MAIN_RANKING_EMPTY")));
+  if (!isEmpty) return;
+  const bool toldWhy = mayListThePlayer && !HasReachedS1();
+  txtNoEntry->SetText(
+      MainText(toldWhy ? TEXT_ID_MAIN("TX_MAIN_S1_JOIN") : TEXT_ID_MAIN("TX_MAIN_RANKING_EMPTY")));
 }
 
 void RankingViewBase::ShowAroundMe(const std::vector<Ptr<structure::RankingInfo>>& lines,
@@ -201,17 +212,15 @@ void RankingViewBase::ShowAroundMe(const std::vector<Ptr<structure::RankingInfo>
 
 void RankingViewBase::ShowFollows(std::vector<Ptr<structure::RankingInfo>> lines) {
   std::erase_if(lines, [](const auto& line) { return line->ranking == 0; });
-  ShowTop(lines);
+  ShowTop(lines, false);
 }
 
 // Tells an unranked player why: not in this season yet, or not yet at the rank that counts.
 void RankingViewBase::ShowUnranked() {
   imgNoRanking->SetActive(true);
   rankingList->Clear();
-  const Ptr<structure::User>& user = ObservableUserData::User();
-  const bool hasReachedS1 = user && user->mostBattleRank >= structure::BattleRank::BATTLE_RANK_S1;
-  txtNoEntry->SetText(MainText(hasReachedS1 ? TEXT_ID_MAIN("TX_MAIN_NOT_ENTRY_SEASON_BATTLE")
-                                            : TEXT_ID_MAIN("TX_MAIN_S1_JOIN")));
+  txtNoEntry->SetText(MainText(HasReachedS1() ? TEXT_ID_MAIN("TX_MAIN_NOT_ENTRY_SEASON_BATTLE")
+                                              : TEXT_ID_MAIN("TX_MAIN_S1_JOIN")));
   UpdateTabs();
 }
 

@@ -75,12 +75,13 @@ class RankingViewBase : public Main::Common::MainContentView {
   void SelectTab(int index);
   void UpdateTabs();
   // The list answer of a tab.
-  void ShowTop(const std::vector<Ptr<structure::RankingInfo>>& lines);
+  // The player may be in the lines, unless they are only the players whom the player follows.
+  void ShowTop(const std::vector<Ptr<structure::RankingInfo>>& lines, bool mayListThePlayer = true);
   void ShowAroundMe(const std::vector<Ptr<structure::RankingInfo>>& lines, bool scrollToTopFirst);
   void ShowFollows(std::vector<Ptr<structure::RankingInfo>> lines);
   void ShowUnranked();
   void ShowEmpty();
-  void ShowNobodyRanked(bool isEmpty);
+  void ShowNobodyRanked(bool isEmpty, bool mayListThePlayer = true);
   static int AroundOffset(int rankValue);
 
   Ref<RankingList> rankingList;
