@@ -29,9 +29,9 @@ FileLock HoldProfile() {
                   Paths::Profile().string()));
 }
 
-// Says which local server the game plays on. What the player types in the terminal then goes to
-// the control channel of the one that this window started, between frames, and the answer is
-// printed.
+// Says which local server the game plays on. What the player types in the terminal, or what a pipe
+// brings, then goes to the control channel of the one that this window started, between frames,
+// and the answer is printed.
 void ListenToTheTerminal() {
   const std::string host = Settings::Text("host");
   switch (LocalServer::CurrentOrigin()) {
@@ -44,8 +44,9 @@ void ListenToTheTerminal() {
           "Started a local server at {}, with the accounts in {}; it stops with this window.\n",
           host, (Paths::UserData() / "standin").string());
   }
-  if (isatty(STDIN_FILENO) == 0) return;
-  fmt::print("Type the local server's commands here; 'help' lists them.\n");
+  if (isatty(STDIN_FILENO) != 0) {
+    fmt::print("Type the local server's commands here; 'help' lists them.\n");
+  }
   std::thread([] {
     for (std::string line; std::getline(std::cin, line);) {
       if (line.empty()) continue;
