@@ -5,8 +5,10 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/queries/teams.h"
+#include "data/user_ex.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
+#include "protocol/structure/player.h"
 
 namespace varnex {
 namespace {
@@ -30,9 +32,12 @@ class BattleShellBridge final : public Component,
     return AcBattleController::GetStageCamera();
   }
 
+  // The account's own name, without the bot mark that the name plates add.
   std::string PlayerNameOf(int userId) const override {
-    return AcBattlePlayerManager::IsValid() ? AcBattlePlayerManager::GetUserNameByUserId(userId)
-                                            : "";
+    if (!AcBattlePlayerManager::IsValid()) return "";
+    const Ptr<AcBattlePlayer> player = AcBattlePlayerManager::GetBattlePlayerByUserId(userId);
+    const bool hasUser = player && player->PlayerInfoLink() && player->PlayerInfoLink()->user;
+    return hasUser ? UserEx::Name(player->PlayerInfoLink()->user) : "";
   }
 
   bool IsOwnTeam(int groupId) const override {
