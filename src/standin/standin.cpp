@@ -118,7 +118,14 @@ void Standin::Run() {
 void Standin::Stop() { m_io->stop(); }
 
 void Standin::Poll() {
-  Guarded("stand-in", [this] { m_io->poll(); });
+  // A flood of sockets keeps handlers ready without end; the caller, such as the control line,
+  // goes on after a moment.
+  constexpr auto kLongestPoll = std::chrono::milliseconds(200);
+  const auto until = std::chrono::steady_clock::now() + kLongestPoll;
+  Guarded("stand-in", [&] {
+    while (m_io->poll_one() > 0 && std::chrono::steady_clock::now() < until) {
+    }
+  });
 }
 
 Service* Standin::Find(const std::type_info& type) const {

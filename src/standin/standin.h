@@ -59,7 +59,7 @@ class Standin {
   void Run();
   void Stop();
 
-  // Handles what has already arrived, without waiting.
+  // Handles what has already arrived, without waiting, for a fifth of a second at most.
   void Poll();
 
  private:

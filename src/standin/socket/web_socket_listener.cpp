@@ -1,8 +1,11 @@
 #include "standin/socket/web_socket_listener.h"
 
 #include <deque>
+#include <list>
+#include <map>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/websocket.hpp>
@@ -21,6 +24,15 @@ using Tcp = asio::ip::tcp;
 constexpr size_t kMaxMessageSize = 1 << 20;
 // A client that reads nothing is dropped at this many waiting messages.
 constexpr size_t kMaxBacklog = 10000;
+// On the machine's clock, since the stand-in's may be held or jump: an upgrade must be done in
+// this time, and a client that sends nothing, not even the answer to a ping, goes after this long.
+// Pings leave after half of it, and every WebSocket client answers them by itself.
+constexpr auto kUpgradeTime = std::chrono::seconds(10);
+constexpr auto kSilentTime = std::chrono::seconds(60);
+// Connections of one listener from one address, upgrading or upgraded.
+constexpr int kMostPerAddress = 64;
+// How long a listener waits before it accepts again after a failure with nothing to shed.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
 uint64_t& MessagesWritten() {
   static uint64_t written = 0;
@@ -31,24 +43,65 @@ struct Endpoint {
   Standin& standin;
   std::string pathPrefix;
   WebSocketHandlers handlers;
+  std::map<std::string, int> connectionsFrom;
 };
+
+class Connection;
+
+// The connections of every listener that have not finished their upgrade, oldest first: when the
+// process runs out of files, the oldest of them makes room for a new one.
+std::list<std::weak_ptr<Connection>>& Upgrading() {
+  static std::list<std::weak_ptr<Connection>> upgrading;
+  return upgrading;
+}
 
 class Connection final : public WebSocketPeer, public std::enable_shared_from_this<Connection> {
  public:
   Connection(Tcp::socket socket, const std::shared_ptr<Endpoint>& endpoint)
-      : m_standin(endpoint->standin), m_endpoint(endpoint), m_stream(std::move(socket)) {}
+      : m_standin(endpoint->standin),
+        m_endpoint(endpoint),
+        m_stream(std::move(socket)),
+        m_upgradeTimer(m_stream.get_executor()) {}
+
+  ~Connection() override {
+    const auto endpoint = m_endpoint.lock();
+    if (!m_isCounted || !endpoint) return;
+    const auto counted = endpoint->connectionsFrom.find(m_address);
+    if (counted != endpoint->connectionsFrom.end() && --counted->second <= 0) {
+      endpoint->connectionsFrom.erase(counted);
+    }
+  }
 
   void Start() {
     error_code ignored;
     m_address = m_stream.next_layer().remote_endpoint(ignored).address().to_string();
+    const auto endpoint = m_endpoint.lock();
+    if (!endpoint) return;
+    int& fromHere = endpoint->connectionsFrom[m_address];
+    if (fromHere >= kMostPerAddress) return Close();
+    ++fromHere;
+    m_isCounted = true;
     m_stream.next_layer().set_option(Tcp::no_delay(true), ignored);
     m_stream.binary(true);
     m_stream.read_message_max(kMaxMessageSize);
+    std::list<std::weak_ptr<Connection>>& upgrading = Upgrading();
+    while (!upgrading.empty() &&
+           (upgrading.front().expired() || upgrading.front().lock()->IsUpgraded())) {
+      upgrading.pop_front();
+    }
+    upgrading.push_back(weak_from_this());
+    m_upgradeTimer.expires_after(kUpgradeTime);
+    m_upgradeTimer.async_wait([weak = weak_from_this()](error_code error) {
+      const auto self = weak.lock();
+      if (!error && self && !self->m_isUpgraded) self->Close();
+    });
     http::async_read(m_stream.next_layer(), m_inbox, m_upgrade,
                      [self = shared_from_this()](error_code error, size_t) {
                        if (!error) self->Accept();
                      });
   }
+
+  bool IsUpgraded() const { return m_isUpgraded; }
 
   const std::string& Address() const override { return m_address; }
   const std::string& Target() const override { return m_target; }
@@ -81,8 +134,16 @@ class Connection final : public WebSocketPeer, public std::enable_shared_from_th
       WriteIfDue();
       if (!m_isWriting && !m_outbox.empty()) due.At(m_outbox.front().dueAt);
     });
+    boost::beast::websocket::stream_base::timeout timeouts{};
+    timeouts.handshake_timeout = kUpgradeTime;
+    timeouts.idle_timeout = kSilentTime;
+    timeouts.keep_alive_pings = true;
+    m_stream.set_option(timeouts);
     m_stream.async_accept(m_upgrade, [self = shared_from_this()](error_code error) {
-      if (!error) self->Read();
+      if (error) return;
+      self->m_isUpgraded = true;
+      self->m_upgradeTimer.cancel();
+      self->Read();
     });
   }
 
@@ -128,14 +189,44 @@ class Connection final : public WebSocketPeer, public std::enable_shared_from_th
   std::deque<Outgoing> m_outbox;
   bool m_isWriting = false;
   Subscription m_ticks;
+  asio::steady_timer m_upgradeTimer;
+  bool m_isUpgraded = false;
+  bool m_isCounted = false;
 };
+
+// Closes the oldest connection that is still upgrading; false if there is none.
+bool ShedOldestUpgrade() {
+  std::list<std::weak_ptr<Connection>>& upgrading = Upgrading();
+  while (!upgrading.empty()) {
+    const std::shared_ptr<Connection> oldest = upgrading.front().lock();
+    upgrading.pop_front();
+    if (oldest && !oldest->IsUpgraded()) {
+      oldest->Close();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsOutOfFiles(const error_code& error) {
+  return error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+         error == asio::error::no_memory ||
+         error == error_code(ENFILE, boost::system::system_category());
+}
 
 void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor, const std::weak_ptr<Endpoint>& weak) {
   acceptor->async_accept([acceptor, weak](error_code error, Tcp::socket socket) {
     const auto endpoint = weak.lock();
     if (!endpoint) return;
-    if (!error) std::make_shared<Connection>(std::move(socket), endpoint)->Start();
-    Accept(acceptor, weak);
+    if (!error) {
+      std::make_shared<Connection>(std::move(socket), endpoint)->Start();
+      return Accept(acceptor, weak);
+    }
+    // Out of files, the oldest upgrade that is still waiting makes room; otherwise the listener
+    // waits a moment rather than failing again at once, and the loop serves the rest meanwhile.
+    if (IsOutOfFiles(error) && ShedOldestUpgrade()) return Accept(acceptor, weak);
+    const auto pause = std::make_shared<asio::steady_timer>(acceptor->get_executor(), kAcceptPause);
+    pause->async_wait([acceptor, weak, pause](error_code) { Accept(acceptor, weak); });
   });
 }
 
