@@ -1,6 +1,6 @@
 // A matched battle's seats on the relay, against a player who speaks in another's name from
 // elsewhere, and a host whose land snapshot names lands that the stage lacks or names one many
-// times; a party too large for the stage's team.
+// times; a party too large for the stage's team; a watcher's seat.
 #include <fmt/format.h>
 
 #include "protocol/battle/game.h"
@@ -9,6 +9,7 @@
 #include "protocol/battle_datagram.h"
 #include "protocol/message/arena_room.h"
 #include "protocol/message/battle_finish.h"
+#include "protocol/message/custom_room.h"
 #include "protocol/message/matching.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/sync_land.h"
@@ -57,6 +58,18 @@ class RelayDevice {
         result = datagram->data->resJoinGame->result;
     }
     return result;
+  }
+
+  // Whether the relay seats this device as a watcher.
+  bool Watch(int64_t deviceToken) {
+    Say(battle::ReqJoinGameAudience{.deviceToken = deviceToken}, HeaderPlayerState::LOADING);
+    m_bed.Settle();
+    bool isSeated = false;
+    for (const Bytes& frame : std::exchange(m_socket.Inbox(), {})) {
+      const auto datagram = OpenFrame<datagram::GameData>(frame);
+      isSeated = isSeated || (datagram && datagram->data && datagram->data->resJoinGameAudience);
+    }
+    return isSeated;
   }
 
   // The lands as given, then the end.
@@ -204,6 +217,33 @@ TEST(HostileParties, APartyIsNeverLargerThanTheStagesTeam) {
   EXPECT_EQ(matched->type, PshRankMatch::EventType::EVENT_COMPLETE_MATCHING);
   EXPECT_EQ(matched->team1.size(), 2U);
   bed.ExpectServing(mallory);
+}
+
+// A custom room's watcher has its seat on the relay from where it was admitted; in its name from
+// elsewhere nobody is seated.
+TEST(HostileWatchers, AStrangerElsewhereCannotTakeAWatchersSeat) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& mallory = bed.SignUp("Mallory");
+  ASSERT_EQ(
+      ann.Ask(ReqCreateCustomRoom{.stageId = 1, .maxAudienceNum = 5, .heroId = MainHero(bed, ann)})
+          .result,
+      Result::SUCCESS);
+  const int roomId = bed.Servers().Get<Rooms>().CustomOf(ann.UserId())->id;
+  ASSERT_EQ(mallory.Ask(ReqJoinCustomRoomAsAudience{.roomId = roomId}).result, Result::SUCCESS);
+  ASSERT_EQ(ann.Ask(ReqFinishCustomRoom{.roomId = roomId}).result, Result::SUCCESS);
+  std::string battleId;
+  for (const Ptr<PshCustomRoom>& push : mallory.TakePushes<PshCustomRoom>()) {
+    if (push->type == PshCustomRoom::EventType::EVENT_START_BATTLE) battleId = push->battleId;
+  }
+  ASSERT_FALSE(battleId.empty());
+  const std::string home = bed.Game().HostOf(mallory.UserId());
+  RelayDevice thief(bed, battleId, mallory.UserId(),
+                    home == "127.0.0.1" ? bed.Address() : "127.0.0.1");
+  EXPECT_FALSE(thief.Watch(66));
+  RelayDevice watcher(bed, battleId, mallory.UserId(), home);
+  EXPECT_TRUE(watcher.Watch(11));
+  bed.ExpectServing(ann);
 }
 
 }  // namespace
