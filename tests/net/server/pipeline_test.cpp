@@ -18,6 +18,7 @@ namespace {
 
 using namespace Network::WebSocket;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class GamePipelineTest : public ScriptedServer<packet::GamePacket> {
  protected:
@@ -66,6 +67,16 @@ TEST_F(GamePipelineTest, ATimeOutAsksThePlayerUnlessTheRequestIsSilent) {
   ObservableSocket::Retry();
   EXPECT_EQ(Answer({})->session->reqestId, 2);
   EXPECT_THAT(heard, ElementsAre("ERROR_TIMEOUT", "ok"));
+}
+
+TEST_F(GamePipelineTest, ARequestTimesOutAfterTenSeconds) {
+  Hear(ObservableSocket::Request(message::ReqLogin{}));
+  Next();
+  StepSeconds(9.9f);
+  EXPECT_THAT(dialogs, IsEmpty());
+  StepSeconds(0.2f);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].code, 92);
 }
 
 TEST_F(GamePipelineTest, TheMessageLogKeepsTheLastTenFramesNewestFirst) {
@@ -197,6 +208,16 @@ TEST_F(LobbyPipelineTest, ABusyRoomIsAskedSixTimes) {
   while (dialogs.empty()) Answer({.result = ERROR_ASYNC_UPDATE_STATUS});
   EXPECT_EQ(sent.size(), 6u);
   EXPECT_EQ(dialogs[0].socketType, SOCKET_TYPE::CHAT);
+}
+
+TEST_F(LobbyPipelineTest, ABusyRoomIsAskedAgainHalfASecondLaterWithTheSameId) {
+  Ask();
+  const int id = Answer({.result = ERROR_ASYNC_UPDATE_STATUS})->session->reqestId;
+  StepSeconds(0.45f);
+  EXPECT_EQ(sent.size(), 1u);
+  StepSeconds(0.1f);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent.back()->session->reqestId, id);
 }
 
 TEST_F(LobbyPipelineTest, ATriggerSplitsPushesUntilItIsDestroyed) {
