@@ -102,6 +102,16 @@ TEST_F(TableLookupTest, CardLevelsStopAtTheCap) {
   EXPECT_EQ(AcMasterDataCardExp::GetLevelInfoByExp(1, 0, 150, 0).level, 0);
   EXPECT_EQ(AcMasterDataCardExp::GetLevelByExp(1, 900), 4);
   EXPECT_EQ(AcMasterDataCardExp::GetRequiredExpByLevel(1, 3), 150);
+
+  // The copies for the next limit break, none beyond the last; the level that each one opens.
+  SetTunable("CARD_LIMIT_UNLOCK_NUM_R01", {2, 4, 6, 8, 10});
+  SetTunable("CARD_LIMIT_UNLOCK_LEVEL", {30, 40, 50, 60, 70, 80});
+  const std::array<int, 3> limits[] = {{0, 2, 3}, {1, 4, 30}, {3, 8, 50}, {4, 0, 60}};
+  for (const auto& [limitBreak, copies, levelCap] : limits) {
+    const auto data = AcMasterDataCardExp::GetLevelInfoByExp(1, 1, 0, limitBreak);
+    EXPECT_EQ(std::tie(data.requireCount, data.limitLevel), std::tie(copies, levelCap))
+        << limitBreak;
+  }
 }
 
 TEST_F(TableLookupTest, StatsGrowAlongCurvesWhoseEvenLevelsLieHalfway) {
