@@ -8,9 +8,12 @@
 #include "data/regulation_extensions.h"
 #include "data/reward_write_back.h"
 #include "data/user_data_hooks.h"
+#include "data/user_ex.h"
+#include "masterdata/account/account_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/news/news_tables.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/guild.h"
@@ -109,6 +112,41 @@ TEST_F(UserDataTest, ARewardReplacesTotalsAndKeepsTheGuilds) {
   EXPECT_TRUE(Data::Card().Get(7));
   EXPECT_EQ(Data::Ticket().Get(2)->count, 3);
   EXPECT_TRUE(urls.empty());
+}
+
+// Free gems count only from 1 up; a day's challenges are spent only within 24 hours of the last;
+// a guild member is online up to the tuned minutes after the last login.
+TEST_F(UserDataTest, MoneyChallengesAndOnlineFollowTheirEdges) {
+  const std::tuple<int, int, bool, int> money[] = {
+      {100, 50, false, 150}, {100, 50, true, 100}, {100, 0, false, 100}, {100, -5, false, 100}};
+  for (const auto& [charged, free, chargedOnly, total] : money) {
+    const auto user = MakePtr<User>(User{.moneyCharge = charged, .moneyFree = free});
+    EXPECT_EQ(UserEx::Money(user, chargedOnly), total) << free;
+  }
+
+  SetRows<AcMasterDataAccount>("level,exp,panel\n1,0,3\n2,100,5");
+  const auto ago = [&](TimeSpan span) { return DateTimeExt::ToUnixTime(kNow - span); };
+  const std::tuple<int, int, int> challenges[] = {
+      {99, ago(TimeSpan::FromHours(1)), 1},
+      {100, ago(TimeSpan::FromHours(1)), 3},
+      {100, ago(TimeSpan::FromHours(24) - TimeSpan::FromSeconds(1)), 3},
+      {100, ago(TimeSpan::FromHours(24)), 5},
+      {100, 0, 5}};
+  for (const auto& [exp, last, left] : challenges) {
+    const auto user =
+        MakePtr<User>(User{.exp = exp, .challengeLastTime = last, .challengeCurrentCount = 2});
+    EXPECT_EQ(UserEx::ChallengeCount(user), left) << exp << " " << last;
+  }
+
+  const auto isOnlineAfter = [&](int seconds) {
+    return ProfileExt::IsOnline(Profile{.lastLogin = ago(TimeSpan::FromSeconds(seconds))});
+  };
+  SetRows<AcMasterDataAll>("name,param1\nBT_LV_MAX,30");
+  EXPECT_TRUE(isOnlineAfter(600)) << "10 minutes without the tunable";
+  EXPECT_FALSE(isOnlineAfter(601));
+  SetTunable("GUILD_ONLINE_MEMBER_MINUTE", {5});
+  EXPECT_TRUE(isOnlineAfter(300));
+  EXPECT_FALSE(isOnlineAfter(301));
 }
 
 TEST_F(UserDataTest, APopupIsDueOncePerCycle) {
