@@ -13,6 +13,13 @@ TEST(GameUtility, InterpolationNeverOvershootsAndHonoursTheSpeedLimit) {
   EXPECT_EQ(CalcInterpolation(Vec3(0), Vec3(10, 0, 0), 1, 0.5f), Vec3(5, 0, 0));
 }
 
+TEST(GameUtility, AGrowthRatioRunsFromTheLeastToTheMost) {
+  const std::pair<float, float> cases[] = {{0, 10}, {0.25f, 12.5f}, {1, 20}};
+  for (const auto& [ratio, value] : cases) {
+    EXPECT_FLOAT_EQ(CalcGrowthParamFloat(10, 20, ratio), value) << ratio;
+  }
+}
+
 TEST(GameUtility, AttributesFormATriangle) {
   using enum EAttributeType;
   for (const EAttributeType attribute : {Fire, Water, Tree}) {
