@@ -192,6 +192,12 @@ TEST_F(ConsoleTest, AScoreRanksBelowItsEqualsAndAtTheEndOfAShortList) {
   EXPECT_THAT(ranking, ElementsAre(90, 50, 50, 0, 0));
   ranking = {90, 80, 70, 60, 50};
   EXPECT_FALSE(scores.RegisterRanking(ranking));
+
+  // The high score is the best of the rounds, not the last.
+  scores.Reset();
+  scores.Add(30);
+  scores.Reset();
+  EXPECT_EQ(TextOf("HiScore"), "Hi Score 000050");
 }
 
 TEST_F(ConsoleTest, TheShootersHeaderRollsOverAtSixDigitsButItsRankingShowsThemAll) {
