@@ -205,6 +205,22 @@ TEST_F(LobbyOverlayTest, TheSimpleLogFitsItsLinesAndHidesItsEmptyBox) {
   EXPECT_FALSE(backdrop.IsEnabled());
 }
 
+// The full log keeps the newest 50 lines and the simple one the newest 3, by the tunables.
+TEST_F(LobbyOverlayTest, EachLogKeepsItsNewestLines) {
+  AcLobbyGuiChatLog& log = *Gui().ChatLog();
+  const auto say = [&](int line) {
+    log.AddChatMsg(MakePtr<common::ChatMessage>(common::ChatMessage{
+        .userId = 7, .playerName = "Bob", .chatMessage = std::to_string(line)}));
+  };
+  for (int line = 1; line <= 51; ++line) say(line);
+  StepFrames(2);
+  const std::vector<std::string> full = AcLobbyGuiChatLog::LinesOf(*log.ChatList());
+  ASSERT_EQ(full.size(), 50u);
+  EXPECT_EQ(full.front(), "Bob: 2");
+  EXPECT_THAT(AcLobbyGuiChatLog::LinesOf(*log.SimpleChatList()),
+              testing::ElementsAre("Bob: 49", "Bob: 50", "Bob: 51"));
+}
+
 // The board turns to the next picture every ten seconds, in the order in which they came, and round
 // again after the last.
 TEST_F(LobbyOverlayTest, TheBannerBoardTurnsThroughItsPicturesEveryTenSeconds) {
