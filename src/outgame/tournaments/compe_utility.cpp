@@ -154,17 +154,12 @@ Observable<bool> InputPassword(int aRoomId, bool aIsNeedPassword, bool aIsJoined
 
 Observable<bool> EntryCompeBattle(const Ptr<common::CompetitionRoom>& aCompeRoom) {
   const auto entry = Observe::Defer([aCompeRoom] {
-    const Ptr<ReqEntryCompeBattle> request = EntryRequest(*aCompeRoom);
-    return Battle::Rooms::Measure().SelectMany([request](Battle::Rooms::Measurement measured) {
-      request->connectionScore = measured.connectionScore;
-      request->pingScore = measured.pingScore;
-      request->deviceScore = measured.deviceScore;
-      return ObservableSocket::Request(request).Select([](const Ptr<ResEntryCompeBattle>& answer) {
-        if (answer->ngList.empty()) return true;
-        ShowBrokenRules(answer->regulationList, answer->ngList);
-        return false;
-      });
-    });
+    return Battle::Rooms::SendMeasured(*EntryRequest(*aCompeRoom))
+        .Select([](const Ptr<ResEntryCompeBattle>& answer) {
+          if (answer->ngList.empty()) return true;
+          ShowBrokenRules(answer->regulationList, answer->ngList);
+          return false;
+        });
   });
   return OfferToRefund(entry, aCompeRoom);
 }

@@ -213,13 +213,7 @@ void AcLobbyGuiAdapterMenu::CreateArenaRoom(ArenaType arenaType, bool isTwoOnTwo
                                         .deckNo = MainDeckNo(),
                                         .costumeId = own ? own->costumeNo : 0,
                                         .arenaType = arenaType};
-    Main::Battle::Rooms::Measure()
-        .SelectMany([request](const Main::Battle::Rooms::Measurement& measured) mutable {
-          request.connectionScore = measured.connectionScore;
-          request.pingScore = measured.pingScore;
-          request.deviceScore = measured.deviceScore;
-          return ObservableSocket::Request(request);
-        })
+    Main::Battle::Rooms::SendMeasured(request)
         .Finally([] { Views().SetBlocking(false); })
         .Subscribe(
             this,
@@ -303,13 +297,7 @@ Observable<bool> AcLobbyGuiAdapterMenu::RequestCustomRoom() {
                                        .deckNo = MainDeckNo(),
                                        .costumeId = own ? own->costumeNo : 0,
                                        .regulationList = rules};
-  return Main::Battle::Rooms::Measure()
-      .SelectMany([request](const Main::Battle::Rooms::Measurement& measured) mutable {
-        request.connectionScore = measured.connectionScore;
-        request.pingScore = measured.pingScore;
-        request.deviceScore = measured.deviceScore;
-        return ObservableSocket::Request(request);
-      })
+  return Main::Battle::Rooms::SendMeasured(request)
       .Finally([] { Views().SetBlocking(false); })
       .Select([rules](const Ptr<message::ResCreateCustomRoom>& answer) {
         if (answer->ngList.empty()) return true;

@@ -72,13 +72,7 @@ void AcLobbyGuiSelectBattleJoinType::JoinBattle() {
                                      .heroId = own ? own->heroId : 0,
                                      .deckNo = user ? user->mainDeckNo : 0,
                                      .costumeId = own ? own->costumeNo : 0};
-  Main::Battle::Rooms::Measure()
-      .SelectMany([request](const Main::Battle::Rooms::Measurement& measured) mutable {
-        request.deviceScore = measured.deviceScore;
-        request.connectionScore = measured.connectionScore;
-        request.pingScore = measured.pingScore;
-        return ObservableSocket::Request(request);
-      })
+  Main::Battle::Rooms::SendMeasured(request)
       .Finally([] { Block(false); })
       .Subscribe(
           this,

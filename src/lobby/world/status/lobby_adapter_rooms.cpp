@@ -220,13 +220,7 @@ void AcLobbyPlayerStatusManager::JoinArenaRoom(Ptr<common::LobbyPlayerStatusInfo
                                           .arenaId = MainViewArgs::Instance()->ArenaId};
         const int adapterId = record->adapterId;
         const int userId = record->userId;
-        Main::Battle::Rooms::Measure()
-            .SelectMany([request](const Main::Battle::Rooms::Measurement& measured) mutable {
-              request.connectionScore = measured.connectionScore;
-              request.pingScore = measured.pingScore;
-              request.deviceScore = measured.deviceScore;
-              return ObservableSocket::Request(request);
-            })
+        Main::Battle::Rooms::SendMeasured(request)
             .Finally([] {
               BlockViews(false);
               Network::WebSocket::ObservableSocketUI::Loading(false);

@@ -199,36 +199,24 @@ Observable<bool> ArenaRoomView::Open() {
     return true;
   };
   Observable<bool> sent =
-      Rooms::Measure().SelectMany([=, this, opened = std::move(opened)](
-                                      const Rooms::Measurement& measured) -> Observable<bool> {
-        if (isHost) {
-          return ObservableSocket::Request(
-                     message::ReqCreateArenaRoom{.arenaId = requestedArena,
-                                                 .heroId = heroId,
-                                                 .deckNo = deckNo,
-                                                 .costumeId = costumeId,
-                                                 .deviceScore = measured.deviceScore,
-                                                 .arenaType = arenaType,
-                                                 .connectionScore = measured.connectionScore,
-                                                 .pingScore = measured.pingScore})
-              .Select([=](const Ptr<message::ResCreateArenaRoom>& answer) {
-                return opened(requestedArena, answer->ngList);
-              });
-        }
-        return ObservableSocket::Request(
-                   message::ReqJoinArenaRoom{.roomId = roomId,
-                                             .heroId = heroId,
-                                             .deckNo = deckNo,
-                                             .costumeId = costumeId,
-                                             .deviceScore = measured.deviceScore,
-                                             .arenaType = arenaType,
-                                             .arenaId = requestedArena,
-                                             .connectionScore = measured.connectionScore,
-                                             .pingScore = measured.pingScore})
-            .Select([=](const Ptr<message::ResJoinArenaRoom>& answer) {
-              return opened(answer->arenaId, answer->ngList);
-            });
-      });
+      isHost
+          ? Rooms::SendMeasured(message::ReqCreateArenaRoom{.arenaId = requestedArena,
+                                                            .heroId = heroId,
+                                                            .deckNo = deckNo,
+                                                            .costumeId = costumeId,
+                                                            .arenaType = arenaType})
+                .Select([requestedArena, opened](const Ptr<message::ResCreateArenaRoom>& answer) {
+                  return opened(requestedArena, answer->ngList);
+                })
+          : Rooms::SendMeasured(message::ReqJoinArenaRoom{.roomId = roomId,
+                                                          .heroId = heroId,
+                                                          .deckNo = deckNo,
+                                                          .costumeId = costumeId,
+                                                          .arenaType = arenaType,
+                                                          .arenaId = requestedArena})
+                .Select([opened](const Ptr<message::ResJoinArenaRoom>& answer) {
+                  return opened(answer->arenaId, answer->ngList);
+                });
   return sent.Catch(ShowErrorDialogAndRefuse);
 }
 

@@ -124,14 +124,7 @@ Observable<bool> CustomRoomView::Create(bool asAudience) {
                                              .deckNo = args.DeckIndex,
                                              .costumeId = args.VariationNo,
                                              .regulationList = rules};
-  return Rooms::Measure()
-      .SelectMany([request](const Rooms::Measurement& measured) {
-        message::ReqCreateCustomRoom sent = request;
-        sent.connectionScore = measured.connectionScore;
-        sent.pingScore = measured.pingScore;
-        sent.deviceScore = measured.deviceScore;
-        return ObservableSocket::Request(std::move(sent));
-      })
+  return Rooms::SendMeasured(request)
       .Select([rules](const Ptr<message::ResCreateCustomRoom>& answer) {
         if (answer->ngList.empty()) return true;
         ShowBrokenRules(rules, answer->ngList);
@@ -155,14 +148,7 @@ Observable<bool> CustomRoomView::Join(bool asAudience) {
                                            .heroId = args.HeroId,
                                            .deckNo = args.DeckIndex,
                                            .costumeId = args.VariationNo};
-  return Rooms::Measure()
-      .SelectMany([request](const Rooms::Measurement& measured) {
-        message::ReqJoinCustomRoom sent = request;
-        sent.connectionScore = measured.connectionScore;
-        sent.pingScore = measured.pingScore;
-        sent.deviceScore = measured.deviceScore;
-        return ObservableSocket::Request(std::move(sent));
-      })
+  return Rooms::SendMeasured(request)
       .Select([](const Ptr<message::ResJoinCustomRoom>& answer) {
         if (answer->ngList.empty()) return true;
         ShowBrokenRules(answer->regulationList, answer->ngList);

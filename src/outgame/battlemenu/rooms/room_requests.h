@@ -7,6 +7,7 @@
 #include "app/game_status.h"
 #include "engine/base/ptr.h"
 #include "engine/reactive/observable.h"
+#include "net/server/observable_socket.h"
 #include "protocol/common/regulation.h"
 #include "protocol/fwd.h"
 
@@ -27,6 +28,17 @@ struct Measurement {
 // Pings the battle server, showing the loading mark meanwhile, and reads the device score. Fails
 // with ERROR_BAD_PING_SCORE when the measurement is on and nothing came back.
 Observable<Measurement> Measure();
+// Measures, then sends the request with the three scores stamped into it.
+template <class Message>
+Network::WebSocket::ObservableSocket::Answer<Message> SendMeasured(Message request) {
+  return Measure().SelectMany([request = std::move(request)](const Measurement& measured) {
+    Message sent = request;
+    sent.connectionScore = measured.connectionScore;
+    sent.pingScore = measured.pingScore;
+    sent.deviceScore = measured.deviceScore;
+    return Network::WebSocket::ObservableSocket::Request(std::move(sent));
+  });
+}
 // The last four digits, with leading zeros.
 std::string RoomNumberText(int roomId);
 // The switch that covers the room number: the choice lasts the run, for every room.
