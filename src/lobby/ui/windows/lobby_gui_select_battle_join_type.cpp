@@ -57,8 +57,7 @@ void AcLobbyGuiSelectBattleJoinType::LeaveAdapter() {
 }
 
 void AcLobbyGuiSelectBattleJoinType::Failed(const StreamError& error) {
-  if (OutgameDialogManager::IsValid())
-    OutgameDialogManager::Instance()->ShowInfomationDialog(error);
+  ShowErrorDialog(error);
   LeaveAdapter();
 }
 

@@ -196,7 +196,7 @@ void WaitingRankMatch::OnJoined(const message::ReqJoinRankMatching& request,
 }
 
 void WaitingRankMatch::OnJoinFailed(const StreamError& error) {
-  OutgameDialogManager::Instance()->ShowInfomationDialog(error);
+  ShowErrorDialog(error);
   Manager()->BackwardView();
 }
 
@@ -216,7 +216,7 @@ Observable<bool> WaitingRankMatch::Leave() {
       .Select([hasLeft](const auto&) { return *hasLeft = true; })
       .Catch([this](const StreamError& error) {
         leaveMatching = false;
-        OutgameDialogManager::Instance()->ShowInfomationDialog(error);
+        ShowErrorDialog(error);
         return Observe::Return(false);
       })
       .Finally([this, hasLeft] {

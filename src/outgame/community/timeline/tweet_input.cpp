@@ -148,7 +148,7 @@ void TweetInput::Send() {
         },
         [this](const StreamError& error) {
           Close();
-          OutgameDialogManager::Instance()->ShowInfomationDialog(error);
+          ShowErrorDialog(error);
         });
     return;
   }

@@ -174,7 +174,7 @@ void CompeTopMainButton::Join() {
             CompeTopView* view = GetComponentInParent<CompeTopView>();
             if (view && IsGoneForThePlayer(error))
               return view->ShowInformationAndRemoveAndBack(error, {});
-            OutgameDialogManager::Instance()->ShowInfomationDialog(error);
+            ShowErrorDialog(error);
           });
 }
 
@@ -211,7 +211,7 @@ void CompeTopMainButton::CancelJoin() {
                   CompeTopView* view = self ? self->GetComponentInParent<CompeTopView>() : nullptr;
                   if (view && CompeUtility::IsRoomDeletedError(error))
                     return view->ShowInformationAndRemoveAndBack(error, {});
-                  OutgameDialogManager::Instance()->ShowInfomationDialog(error);
+                  ShowErrorDialog(error);
                 });
       });
 }
@@ -239,7 +239,7 @@ void CompeTopMainButton::Dissolve() {
                 },
                 [room](const StreamError& error) {
                   if (CompeUtility::Refund(room, CompeUtility::ResultOf(error))) return;
-                  OutgameDialogManager::Instance()->ShowInfomationDialog(error);
+                  ShowErrorDialog(error);
                 });
       },
       MainText(TEXT_ID_MAIN("TX_COMPE_TOP_BUTTON_DISSOLVE")),

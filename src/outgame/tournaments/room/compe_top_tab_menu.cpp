@@ -481,7 +481,7 @@ void CompeTopTabMenu::OnSendFailed(const StreamError& error) {
       return;
     }
   }
-  OutgameDialogManager::Instance()->ShowInfomationDialog(error);
+  ShowErrorDialog(error);
 }
 
 }  // namespace varnex::Main::Competition
