@@ -1,5 +1,6 @@
 #include "masterdata/card/card_skill_table.h"
 
+#include "masterdata/card/skill_kinds.h"
 #include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/text/text_table.h"
@@ -22,6 +23,7 @@ constexpr std::array kPermanentPassives = {
     HR_PASSIVE16, HR_PASSIVE18, HR_PASSIVE19, HR_PASSIVE21, HR_PASSIVE24, HR_PASSIVE25,
     HR_PASSIVE26, HR_PASSIVE27, HR_PASSIVE28, HR_PASSIVE29, HR_PASSIVE30, HR_PASSIVE34,
     HR_PASSIVE35, HR_PASSIVE38, HR_PASSIVE39, HR_PASSIVE42};
+constexpr auto kTraps = KindsThatDo<16>(kSetsTrap);
 constexpr std::array kBasicAttackStates = {STATE_FRONTATTACK00, STATE_FRONTATTACK01,
                                            STATE_AREAATTACK, STATE_LONGATTACK};
 
@@ -32,22 +34,7 @@ bool HasAny(const CardSkillRow& skill, std::span<const int> types) {
 
 }  // namespace
 
-const std::array<int, 16> AcMasterDataCardSkillRecord::SetSkillIds = {SKILL_SET_DAMAGE,
-                                                                      SKILL_SET_LARGE_DAMAGE,
-                                                                      SKILL_SET_UPPER_DAMAGE,
-                                                                      SKILL_SET_DAMAGE_OVER_TIME,
-                                                                      SKILL_SET_TIMER_DAMAGE,
-                                                                      SKILL_SET_TIMER_LARGE_DAMAGE,
-                                                                      SKILL_SET_TIMER_UPPER_DAMAGE,
-                                                                      SKILL_SET_LANDPOINT_ON,
-                                                                      SKILL_SET_DOWN_ATTACK,
-                                                                      SKILL_SET_DOWN_DEFENCE,
-                                                                      SKILL_SET_DOWN_SPEED,
-                                                                      SKILL_SET_DOWN_TIME,
-                                                                      SKILL_SET_UP_ATTACK,
-                                                                      SKILL_SET_UP_DEFENCE,
-                                                                      SKILL_SET_UP_SPEED,
-                                                                      SKILL_SET_UP_TIME};
+const std::array<int, 16> AcMasterDataCardSkillRecord::SetSkillIds = kTraps;
 
 std::string AcMasterDataCardSkillRecord::Name() const {
   return AcMasterDataText::GetText(TEXT_GROUP_INDEX::CARD, text_name);

@@ -7,6 +7,7 @@
 #include "battle/skills/effects/battle_skill_flash_manager.h"
 #include "battle/skills/heroes/battle_skill_davazoro_rocket_helper.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/card/skill_kinds.h"
 #include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/records/vocabulary/master_hero_id.h"
@@ -25,89 +26,6 @@ using Potency = EBuffDebuffPotencyType;
 constexpr int kLethalPower = 9999999;
 constexpr int kWeaponModes[] = {SKILL_MODE_CHANGE_NH_AS, SKILL_MODE_CHANGE_NH_SG,
                                 SKILL_HERO_MODE_CHANGE_NH_BK};
-
-// The kinds that a hit leaves on its victim as a buff or debuff entry. It is not the set of kinds
-// that multiply (effect_kinds.cpp), which holds placed and hero-skill kinds that no hit gives.
-constexpr int kCommonBuffs[] = {SKILL_LIFE,
-                                SKILL_STAN,
-                                SKILL_SILENT,
-                                SKILL_UP_ATTACK,
-                                SKILL_UP_DEFENCE,
-                                SKILL_UP_SPEED,
-                                SKILL_UP_TIME,
-                                SKILL_DOWN_ATTACK,
-                                SKILL_DOWN_DEFENCE,
-                                SKILL_DOWN_SPEED,
-                                SKILL_DOWN_TIME,
-                                SKILL_GUARD,
-                                SKILL_DAMEGE_TO_LIFE,
-                                SKILL_DAMAGE_TO_ATTACK,
-                                SKILL_FLASH,
-                                SKILL_DAMAGE_OVER_TIME,
-                                SKILL_CARD_UP_ATTACK,
-                                SKILL_CARD_DOWN_ATTACK,
-                                SKILL_CARD_UP_COOLING,
-                                SKILL_CARD_DOWN_COOLING,
-                                SKILL_ADD_SKILLPOW,
-                                SKILL_ATTRIBUTE_UP_ATTACK,
-                                SKILL_KILL_COUNT_UP_ATTACK,
-                                SKILL_UP_CAPTURE,
-                                SKILL_CARD_UP_SET_TIME,
-                                SKILL_SELF_PARMANENT_DAMAGE,
-                                SKILL_CARD_MODIFY_START_STATE,
-                                SKILL_PINCH_UP_ATTACK,
-                                SKILL_FREEZE,
-                                SKILL_AMPLIFY_DAMAGE,
-                                SKILL_TIMER_UP_ATTACK,
-                                SKILL_TIMER_DOWN_SPEED,
-                                SKILL_TIMER_DOWN_ATTACK,
-                                SKILL_TIMER_UP_SPEED,
-                                SKILL_TIMER_UP_DEFENCE,
-                                SKILL_TIMER_DOWN_DEFENCE,
-                                SKILL_UP_ATTACK_SPEED,
-                                SKILL_DASH_JUMP,
-                                SKILL_HEAL_EACH_KILL,
-                                SKILL_UP_DEFENCE_WEIGHT,
-                                SKILL_STUN_TIMECUT,
-                                SKILL_COUNTER_ATTACK,
-                                SKILL_STUN_DISABLED,
-                                SKILL_STEAL_SKILLPOW_BY_ATTACK,
-                                SKILL_CARD_GURAD_UP,
-                                SKILL_DAMAGE_OVER_TIME_SUICIDE,
-                                SKILL_UP_ATTACK_RANGE,
-                                SKILL_DOWN_ATTACK_RANGE,
-                                SKILL_BULWARK_BARRIER,
-                                SKILL_IGNORE_DAMAGE_MOVE,
-                                SKILL_DECREASE_DAMAGE,
-                                SKILL_INVISIBILITY_WHEN_DASHING,
-                                SKILL_INCREASE_DAMAGE_EAGLE_TARGET,
-                                SKILL_MOVE_INVALID_DEBUFF,
-                                SKILL_SILENT_SUICIDE,
-                                SKILL_STUN_SUICIDE,
-                                SKILL_ENHANCE_EXPLOSION,
-                                SKILL_SELF_DAMAGE_OVER_TIME_UP,
-                                SKILL_SELF_DEBUFF_TIME_UP,
-                                SKILL_DASH_ATTACK_BREAK_UP,
-                                SKILL_FALLEN_ANGEL_WING_EFFECT,
-                                SKILL_ATTACK_PAR_ATTACK_UP,
-                                SKILL_PROTECTED,
-                                SKILL_CAMERA_OVERRIDE,
-                                SKILL_NORMAL_ATTACK_UP,
-                                SKILL_NORMAL_ATTACK_TYPE,
-                                SKILL_BALLOON_FLY_DEAD,
-                                SKILL_NORMAL_DAMAGE_STEAL_LIFE,
-                                SKILL_AIR_MOVEMENT,
-                                SKILL_NORMAL_DAMAGE_LOST_LIFE,
-                                SKILL_HERO_MODE_CHANGE,
-                                SKILL_HERO_LATE_HP_SET,
-                                SKILL_HERO_ABSOLUTE_GUARD,
-                                SKILL_HERO_MODE_CHANGE_ONI,
-                                SKILL_HERO_MODE_CHANGE_13,
-                                SKILL_HERO_MODE_CHANGE_RN,
-                                SKILL_DASH_ATTACK_NODEFENCE_BUFF,
-                                SKILL_DISABLE_ATTACK,
-                                SKILL_HOLY_DISPEL,
-                                SKILL_HERO_MODE_CHANGE_DRAGONFORM};
 
 BuffDebuffPtr MakeEntry(Hit& hit, const Effect& effect, int id, int userId, EBuffDebuffArea area,
                         int shape) {
@@ -260,7 +178,7 @@ void SeeThroughEagle(Hit& hit, const Effect& effect) {
 
 void ApplyBuffEffect(Hit& hit, const Effect& effect) {
   const int type = effect.skillType;
-  if (IsOneOf(type, kCommonBuffs)) {
+  if (SkillKindDoes(type, kLeavesEntry)) {
     ApplyCommonBuff(hit, effect);
   } else if (IsOneOf(type, kWeaponModes)) {
     ChangeWeaponMode(hit, effect);

@@ -1,5 +1,6 @@
 #include "battle/rules/formulas/buff_formulas.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/card/skill_kinds.h"
 #include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/records/vocabulary/master_hero_id.h"
@@ -9,54 +10,6 @@ namespace {
 
 using namespace MASTER_CARD_ID;
 using namespace MASTER_HERO_ID;
-
-// The kinds whose values multiply. Not the kinds that a hit turns into entries (hit_buffs.cpp):
-// the two sets overlap but each has members the other lacks.
-constexpr int kMultiplying[] = {SKILL_LIFE,
-                                SKILL_UP_ATTACK,
-                                SKILL_UP_DEFENCE,
-                                SKILL_UP_SPEED,
-                                SKILL_UP_TIME,
-                                SKILL_DOWN_ATTACK,
-                                SKILL_DOWN_DEFENCE,
-                                SKILL_DOWN_SPEED,
-                                SKILL_DOWN_TIME,
-                                SKILL_GUARD,
-                                SKILL_LIFE_RATIO,
-                                SKILL_SET_DOWN_ATTACK,
-                                SKILL_SET_DOWN_DEFENCE,
-                                SKILL_SET_DOWN_SPEED,
-                                SKILL_SET_DOWN_TIME,
-                                SKILL_SET_UP_ATTACK,
-                                SKILL_SET_UP_DEFENCE,
-                                SKILL_SET_UP_SPEED,
-                                SKILL_SET_UP_TIME,
-                                SKILL_CARD_UP_ATTACK,
-                                SKILL_CARD_DOWN_ATTACK,
-                                SKILL_CARD_UP_COOLING,
-                                SKILL_CARD_DOWN_COOLING,
-                                SKILL_ATTRIBUTE_UP_ATTACK,
-                                SKILL_KILL_COUNT_UP_ATTACK,
-                                SKILL_UP_CAPTURE,
-                                SKILL_CARD_UP_SET_TIME,
-                                SKILL_PINCH_UP_ATTACK,
-                                SKILL_TIMER_UP_ATTACK,
-                                SKILL_TIMER_DOWN_SPEED,
-                                SKILL_TIMER_DOWN_ATTACK,
-                                SKILL_TIMER_UP_SPEED,
-                                SKILL_TIMER_UP_DEFENCE,
-                                SKILL_TIMER_DOWN_DEFENCE,
-                                SKILL_UP_ATTACK_SPEED,
-                                SKILL_UP_DEFENCE_WEIGHT,
-                                SKILL_UP_ATTACK_RANGE,
-                                SKILL_DOWN_ATTACK_RANGE,
-                                SKILL_ATTACK_PAR_ATTACK_UP,
-                                SKILL_DOWN_ATTACK_SPEED,
-                                SKILL_NORMAL_ATTACK_UP,
-                                SKILL_HERO_FREEZE_TIME,
-                                SKILL_HERO_FREEZE_TIME_BUF,
-                                SKILL_HERO_FREEZE_TIME_MOVE,
-                                SKILL_HERO_ADD_BUFF};
 
 constexpr int kBuffs[] = {SKILL_LIFE,
                           SKILL_UP_ATTACK,
@@ -145,38 +98,6 @@ constexpr int kDebuffs[] = {SKILL_STAN,
                             SKILL_HERO_LATE_HP_SET,
                             SKILL_TRUNK_DAMAGE_FIELD};
 
-// Every kind that places an object in the field. The card skill table's SetSkillIds is another
-// set, the traps set where a skill is cast, and holds one kind (a timed large trap) not found here.
-constexpr int kFieldObjects[] = {SKILL_SET_DAMAGE,
-                                 SKILL_SET_LARGE_DAMAGE,
-                                 SKILL_SET_UPPER_DAMAGE,
-                                 SKILL_SET_DAMAGE_OVER_TIME,
-                                 SKILL_SET_TIMER_DAMAGE,
-                                 SKILL_SET_TIMER_UPPER_DAMAGE,
-                                 SKILL_SET_LANDPOINT_ON,
-                                 SKILL_SET_DOWN_ATTACK,
-                                 SKILL_SET_DOWN_DEFENCE,
-                                 SKILL_SET_DOWN_SPEED,
-                                 SKILL_SET_DOWN_TIME,
-                                 SKILL_SET_UP_ATTACK,
-                                 SKILL_SET_UP_DEFENCE,
-                                 SKILL_SET_UP_SPEED,
-                                 SKILL_SET_UP_TIME,
-                                 SKILL_SET_LIFE,
-                                 SKILL_AROUND_PARMANENT_HEAL,
-                                 SKILL_REMOTE_DAMAGE,
-                                 SKILL_REMOTE_LARGE_DAMAGE,
-                                 SKILL_REMOTE_UPPER_DAMAGE,
-                                 SKILL_REMOTE_HEAL,
-                                 SKILL_REMOTE_HEAL_OVER_TIME,
-                                 SKILL_SET_DOWN_ATTACK_DEFENCE_SPEED,
-                                 SKILL_TRACKING_NEAR,
-                                 SKILL_DAVAZORO_HA_EFFECT,
-                                 SKILL_SET_DAMAGE_CONTINUOUS,
-                                 SKILL_HERO_DAMAGE_FIELD,
-                                 SKILL_HERO_PUSH_FIELD,
-                                 SKILL_TRUNK_DAMAGE_FIELD};
-
 }  // namespace
 
 EBuffOrDebuff GetBuffOrDebuff(int effectId) {
@@ -189,7 +110,7 @@ EBuffOrDebuff GetBuffOrDebuff(float ratio) {
   return ratio < 1 ? EBuffOrDebuff::Debuff : EBuffOrDebuff::None;
 }
 
-bool IsBuffDebuffAffectScale(int effectId) { return IsOneOf(effectId, kMultiplying); }
+bool IsBuffDebuffAffectScale(int effectId) { return SkillKindDoes(effectId, kMultiplies); }
 
 bool IsBuffDebuffAffectAdd(int effectId) {
   return IsOneOf(effectId, {SKILL_LIFE, SKILL_DAMAGE_TO_ATTACK, SKILL_HERO_REBIRTH});
@@ -200,7 +121,7 @@ bool IsStateAbnormality(int effectId) {
                             SKILL_AMPLIFY_DAMAGE});
 }
 
-bool IsMountType(int effectId) { return IsOneOf(effectId, kFieldObjects); }
+bool IsMountType(int effectId) { return SkillKindDoes(effectId, kPlacesObject); }
 
 bool IsNeedTargetSkill(const AcSkillParamGrowth& skill) {
   const AcMasterDataCardSkillRecord& record = *skill.SkillParamLink();
