@@ -102,7 +102,7 @@ void AcHeroActionEndSetupChainsaw::CreateObject(Vec3 position, Vec3 direction, f
 void AcHeroActionEndSetupObject::CreateObject(Vec3, Vec3, float attackRate, ATK_ATTR attribute) {
   if (!IsLocal()) return;
   if (!AcBattleUtility::IsMountType(NextSlot().skillType)) {
-    LogError("The general placing action needs a card of a placing effect type.");
+    LogError("「アクション_設置_汎用」には設置型効果タイプが必要です。");
     return;
   }
   AttackParam attack = MakeAttack(ATK_ATTR::NONE, MakePtr<std::vector<float>>());
