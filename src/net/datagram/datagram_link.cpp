@@ -1,6 +1,7 @@
 #include "net/datagram/datagram_link.h"
 
 #include "engine/base/global.h"
+#include "engine/base/log.h"
 
 namespace varnex {
 namespace {
@@ -66,6 +67,11 @@ std::vector<Bytes> DatagramLink::ReceiveFrames() {
     frames.push_back(std::move(*frame));
   }
   return frames;
+}
+
+void DatagramLink::ReportUndecodable(const Bytes& frame) const {
+  LogError("A datagram of {} bytes from {}:{} did not decipher or decode; dropped", frame.size(),
+           m_server.host, m_server.port);
 }
 
 }  // namespace varnex

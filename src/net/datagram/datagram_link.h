@@ -52,12 +52,17 @@ class DatagramLink {
   }
   const EndPoint& ServerPoint() const { return m_server; }
 
-  // What has arrived, oldest first, less what does not decipher and decode.
+  // What has arrived, oldest first, less what does not decipher and decode, which is logged:
+  // the socket hears only its own server, so such a datagram is a fault of that server's.
   template <wire::Record Envelope>
   std::vector<Ptr<Envelope>> Receive() {
     std::vector<Ptr<Envelope>> envelopes;
     for (const Bytes& frame : ReceiveFrames()) {
-      if (Ptr<Envelope> envelope = OpenFrame<Envelope>(frame)) envelopes.push_back(envelope);
+      if (Ptr<Envelope> envelope = OpenFrame<Envelope>(frame)) {
+        envelopes.push_back(envelope);
+      } else {
+        ReportUndecodable(frame);
+      }
     }
     return envelopes;
   }
@@ -82,6 +87,7 @@ class DatagramLink {
   void SendFrame(const Bytes& frame);
   void SendFrameTo(const EndPoint& point, const Bytes& frame);
   std::vector<Bytes> ReceiveFrames();
+  void ReportUndecodable(const Bytes& frame) const;
 
   std::unique_ptr<UdpSocket> m_socket;
   EndPoint m_server;

@@ -9,6 +9,7 @@
 #include "protocol/wire_frame.h"
 #include "standin/lobby/lobby_room_relay.h"
 #include "standin/udp/faulty_line.h"
+#include "support/base/logged_errors.h"
 
 namespace varnex {
 namespace {
@@ -335,6 +336,23 @@ TEST_F(LobbyRoomBed, RepeatsAreAcknowledgedButHandledOnce) {
   client.network.Update(kFrame);
   EXPECT_EQ(Got(client, &lobbydatagram::LbyData::udpAction).size(), 1U);
   EXPECT_EQ(client.network.UdpInfo()[0] - sentBefore, 3);
+}
+
+// A datagram that does not decipher is logged and dropped, and the one behind it still arrives.
+TEST_F(LobbyRoomBed, AnUndecipherableDatagramIsLoggedAndDropped) {
+  Client& client = Join(1);
+  Run(0.1f);
+  client.received.clear();
+  const int64_t receivedBefore = client.network.UdpInfo()[2];
+  m_inboxes[client.port].push_back(Bytes(40, 0x5a));
+  m_inboxes[client.port].push_back(SealFrame(LbyGame{
+      .header = MakePtr<lobbydatagram::Header>(lobbydatagram::Header{
+          .roomId = std::to_string(m_lounge.roomId), .userId = 5, .senderId = 5}),
+      .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpAction{.subId = 4})}));
+  client.network.Update(kFrame);
+  EXPECT_EQ(TakeLoggedErrors("did not decipher"), 1);
+  EXPECT_EQ(Got(client, &lobbydatagram::LbyData::udpAction).size(), 1U);
+  EXPECT_EQ(client.network.UdpInfo()[2], receivedBefore + 2) << "both counted";
 }
 
 // While a replay or a spectator battle runs, the transport keeps no heartbeat going, and takes in
