@@ -21,6 +21,18 @@ void AcBattleFxGuard::Initialize() {
   BaseBone = TransformExtension::FindDeepChild(Object(), BaseBoneName);
 }
 
+void AcBattleFxGuard::CopyParam(AcBattleFxGuard* target) const {
+  if (!target) return;
+  target->BaseBoneName = BaseBoneName;
+  target->EffectName = EffectName;
+  target->PositionOffset = PositionOffset;
+  target->RotationOffset = RotationOffset;
+  target->ScaleOffset = ScaleOffset;
+  target->ParticleScale = ParticleScale;
+  target->IsAttach = IsAttach;
+  target->AttachType = AttachType;
+}
+
 HeroEffectCue AcBattleFxGuard::Cue() const {
   return {BaseBone,    EffectName,    PositionOffset, RotationOffset,
           ScaleOffset, ParticleScale, IsAttach,       AttachType};

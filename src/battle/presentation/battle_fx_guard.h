@@ -14,6 +14,8 @@ class AcBattleFxGuard final : public Component {
 
   void Initialize();
   HeroEffectCue Cue() const;
+  // Gives another guard these settings; its bone stays its own.
+  void CopyParam(AcBattleFxGuard* target) const;
 
   std::string BaseBoneName;
   std::string EffectName;

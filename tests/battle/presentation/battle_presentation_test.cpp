@@ -11,6 +11,7 @@
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/presentation/hero/card_effects.h"
+#include "battle/presentation/hero/hero_bound_effects.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_live_area.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "support/battle/battle_fixture.h"
@@ -177,6 +179,33 @@ TEST_F(BattlePresentationTest, TheLiveCameraTurnsTheShortWayAndWithinItsLimit) {
         Own().Hero(), placement.GetComponent<AcStageLiveCameraSetting>(), kZero, false);
     EXPECT_NEAR(AcBattleController::GetPlayerCamera()->Object().EulerAngles().y, expected, 2);
   }
+}
+
+// A skill's effect plays at its hero's own speed, takes it once more as it goes and then lets
+// the hero go, so that the effect kept for reuse keeps the last speed.
+TEST_F(BattlePresentationTest, ASkillEffectRunsAtItsHerosSpeedUntilItGoes) {
+  StartBattle({});
+  StepFrames(2);
+  SceneObject& effect = Spawn(R"(
+components: [AcBattleFxHeroSyncedEffect]
+children: [{name: Sparks, components: [ParticleSystem]}]
+)");
+  auto& synced = effect.RequireComponent<AcBattleFxHeroSyncedEffect>();
+  const auto speed = [&] {
+    return effect.GetComponentInChildren<ParticleSystem>()->Settings().simulationSpeed;
+  };
+  // The hero's buffs set its speed each frame, so these steps take none.
+  AcBattleHero& hero = *Own().Hero();
+  hero.SetLocalTimeScale(0.5f);
+  synced.Initialize(Own());
+  EXPECT_EQ(speed(), 0.5f);
+  hero.SetLocalTimeScale(0.75f);
+  effect.SetActive(false);
+  EXPECT_EQ(speed(), 0.75f) << "taken once more as it goes";
+  effect.SetActive(true);
+  StepFrames();
+  ASSERT_EQ(hero.localTimeScale(), 1);
+  EXPECT_EQ(speed(), 0.75f) << "its hero forgotten";
 }
 
 TEST_F(BattlePresentationTest, ADeadHeroBurstsAndComesBackWhole) {

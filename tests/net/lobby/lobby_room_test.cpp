@@ -345,10 +345,10 @@ TEST_F(LobbyRoomBed, AnUndecipherableDatagramIsLoggedAndDropped) {
   client.received.clear();
   const int64_t receivedBefore = client.network.UdpInfo()[2];
   m_inboxes[client.port].push_back(Bytes(40, 0x5a));
-  m_inboxes[client.port].push_back(SealFrame(LbyGame{
-      .header = MakePtr<lobbydatagram::Header>(lobbydatagram::Header{
-          .roomId = std::to_string(m_lounge.roomId), .userId = 5, .senderId = 5}),
-      .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpAction{.subId = 4})}));
+  m_inboxes[client.port].push_back(SealFrame(
+      LbyGame{.header = MakePtr<lobbydatagram::Header>(lobbydatagram::Header{
+                  .roomId = std::to_string(m_lounge.roomId), .userId = 5, .senderId = 5}),
+              .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpAction{.subId = 4})}));
   client.network.Update(kFrame);
   EXPECT_EQ(TakeLoggedErrors("did not decipher"), 1);
   EXPECT_EQ(Got(client, &lobbydatagram::LbyData::udpAction).size(), 1U);

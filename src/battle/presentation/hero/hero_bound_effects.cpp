@@ -59,7 +59,11 @@ void AcBattleFxHeroSyncedEffect::OnUpdate() {
   if (heroControl && heroControl->Hero()->localTimeScale() != currentTimeScale) ApplyTimeScale();
 }
 
-void AcBattleFxHeroSyncedEffect::OnDisable() { heroControl = nullptr; }
+// A last check, so that an effect kept for reuse keeps the speed that its hero had at the end.
+void AcBattleFxHeroSyncedEffect::OnDisable() {
+  OnUpdate();
+  heroControl = nullptr;
+}
 
 void AcBattleFxHeroSyncedEffect::ApplyTimeScale() {
   const float scale = heroControl->Hero()->localTimeScale();
