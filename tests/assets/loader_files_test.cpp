@@ -44,18 +44,17 @@ TEST_F(LoaderFiles, TheCrcCacheReadsBackWhatItWrote) {
   EXPECT_FALSE(read.Holds("a", 6) || read.Holds("c", 0));
 }
 
-TEST_F(LoaderFiles, TheCrcCacheKeepsWhatCameBeforeARepeatOrDamage) {
-  const std::pair<std::vector<std::pair<std::string, uint32_t>>, std::string> files[] = {
-      {{{"a", 1}, {"a", 2}, {"c", 3}}, ""},
-      {{{"a", 1}}, "\x0a\x7f"},
-  };
-  for (const auto& [items, tail] : files) {
-    WriteCrcFile(items, tail);
-    CrcCache read;
-    read.LoadIfNeeded();
-    EXPECT_TRUE(read.Holds("a", 1));
-    EXPECT_FALSE(read.Holds("c", 3));
-  }
+TEST_F(LoaderFiles, TheCrcCacheKeepsWhatCameBeforeARepeatAndNothingOfADamagedFile) {
+  WriteCrcFile({{"a", 1}, {"a", 2}, {"c", 3}});
+  CrcCache repeated;
+  repeated.LoadIfNeeded();
+  EXPECT_TRUE(repeated.Holds("a", 1));
+  EXPECT_FALSE(repeated.Holds("c", 3));
+
+  WriteCrcFile({{"a", 1}}, "\x0a\x7f");
+  CrcCache damaged;
+  damaged.LoadIfNeeded();
+  EXPECT_FALSE(damaged.Holds("a", 1));
 }
 
 // It runs at a scene change and at quit, where a failure must not stop the game.

@@ -16,8 +16,11 @@ void CrcCache::LoadIfNeeded() {
   try {
     VnxSerializer::Read(storage, AsBytes(ReadFile(CRCCachePath())));
   } catch (const WireError& error) {
+    // Nothing in a damaged file is trusted: every bundle is checked again.
     LogInfo("the CRC cache is damaged: {}", error.what());
+    return;
   }
+  // A repeated name ends the list; what came before it stands.
   for (const auto& item : storage.items) {
     if (!item || !m_crcs.emplace(item->Name, item->CRC).second) break;
   }
