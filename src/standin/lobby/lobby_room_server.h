@@ -13,7 +13,10 @@ class LobbyRoomServer : public Service {
   LobbyRoomRelay& Relay() { return m_relay; }
 
  private:
+  void ReadRules(Standin& standin);
+
   LobbyRoomRelay m_relay;
+  bool m_hasRules = false;
   UdpListener m_listener;
 };
 
