@@ -37,8 +37,15 @@ void LobbyRoomTransport::Begin(const std::string& roomId, int hostId, int userId
   m_isPause = false;
   m_port = LobbyRoomPort();
   m_untilAddressRetry = 0;
-  // An open socket stays in use; only the end point may change.
-  if (!m_link.IsOpen()) TryOpen(0);
+  if (m_link.IsOpen()) return MoveTo(Global<BattleNetworkContext>().serverAddress());
+  TryOpen(0);
+}
+
+// An open socket stays in use while the server's end point does. A socket hears only the server
+// that it was opened for, so a new end point takes a new socket, and the counters go on.
+void LobbyRoomTransport::MoveTo(const std::string& address) {
+  if (address.empty() || m_link.ServerPoint() == DatagramLink::EndPoint{address, m_port}) return;
+  m_link.Open(address, m_port);
 }
 
 void LobbyRoomTransport::TryOpen(float deltaTime) {

@@ -109,6 +109,7 @@ class LobbyRoomTransport {
   bool CanSend() const { return m_link.IsOpen() && !m_isGameRoomLost && !m_isPause; }
   bool IsReplayOrSpectate() const { return m_isReplayOrSpectate && m_isReplayOrSpectate(); }
   void TryOpen(float deltaTime);
+  void MoveTo(const std::string& address);
   void Transmit(const Ptr<lobbydatagram::LbyData>& packet, bool isGuarantee, int toId, int userId,
                 int senderId, int packetId, const DatagramLink::EndPoint* point = nullptr);
   // Numbers the datagram and caches a guaranteed one; gives its packet id.

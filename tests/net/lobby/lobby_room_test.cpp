@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/global.h"
+#include "net/battle/battle_network_context.h"
 #include "net/lobby/lobby_room_transport.h"
 #include "protocol/lobbybattle/session.h"
 #include "protocol/lobbybattle/sync.h"
@@ -209,6 +210,29 @@ TEST_F(LobbyRoomBed, ADatagramToAnotherEndPointLeavesTheHeartbeatDue) {
   Run(0.3f);
   EXPECT_EQ(sent(), before + 3) << "the heartbeat still left on time";
   EXPECT_EQ(client.network.SendPacketCount(), plain + 3);
+}
+
+// Joining again keeps the socket while the server's end point stays, and follows it when it moves.
+TEST_F(LobbyRoomBed, JoiningAgainFollowsTheServersEndPoint) {
+  int opened = 0;
+  const auto open = Global<UdpNetwork>().open;
+  Global<UdpNetwork>().open = [&opened, open](const std::string& host, int port) {
+    ++opened;
+    return open(host, port);
+  };
+  Client& client = Join(1);
+  Run(1);
+  ASSERT_EQ(opened, 1);
+  const DatagramLink::EndPoint first = client.network.HostPoint();
+  const std::string roomId = std::to_string(m_lounge.roomId);
+  client.network.Begin(roomId, 0, 1, 1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(client.network.HostPoint(), first);
+
+  Global<BattleNetworkContext>().serverAddress = [] { return std::string("elsewhere"); };
+  client.network.Begin(roomId, 0, 1, 1);
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(client.network.HostPoint(), (DatagramLink::EndPoint{"elsewhere", first.port}));
 }
 
 // The end-point form numbers and caches as the other: a guaranteed datagram for one member is
