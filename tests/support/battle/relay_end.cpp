@@ -26,8 +26,10 @@ void EndRelayBattle(const std::string& battleId, int hostId, RelayEnd end) {
     }
   };
   run(end.seconds);
+  // The stages number their lands from 11; the relay counts only a stage's own.
+  constexpr int kFirstLand = 11;
   battle::MltSyncLand lands;
-  int landId = 0;
+  int landId = kFirstLand - 1;
   for (const auto& [group, count] : {std::pair(1, end.blueLands), std::pair(2, end.redLands)}) {
     for (int land = 0; land < count; ++land) {
       lands.land.push_back(
