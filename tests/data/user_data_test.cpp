@@ -7,6 +7,7 @@
 #include "data/observable_user_data.h"
 #include "data/regulation_extensions.h"
 #include "data/reward_write_back.h"
+#include "data/store/user_store.h"
 #include "data/user_data_hooks.h"
 #include "data/user_ex.h"
 #include "masterdata/account/account_table.h"
@@ -17,6 +18,7 @@
 #include "net/server/server_date_time.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/guild.h"
+#include "protocol/message/score_totals.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/reward.h"
@@ -174,6 +176,41 @@ TEST_F(UserDataTest, FollowsArePagedAndNeverDoubled) {
   EXPECT_THAT(heard, ElementsAre("ok", "ok", "ERROR_OUT_OF_TERM"));
   EXPECT_EQ(Data::Follow().Count(), 10001);
   EXPECT_FALSE(Data::Follow().IsLoaded());
+}
+
+// Id lists serve from the cache for under a minute, a guild's details for under five. The server
+// clock is set in whole seconds.
+TEST_F(UserDataTest, CachesGrowOldAtAMinuteAndAGuildAtFive) {
+  const auto asksAfter = [&](auto load, int seconds) {
+    SetServerNow(kNow.AddSeconds(seconds));
+    const size_t before = sent.size();
+    Hear(load(true));
+    // Long enough for the connection to open and settle.
+    StepSeconds(2);
+    return sent.size() > before;
+  };
+  Data::FollowId().SetLastUpdate(kNow);
+  Data::FollowerId().SetLastUpdate(kNow);
+  EXPECT_FALSE(asksAfter(&Data::GetFollowId, 59));
+  EXPECT_FALSE(asksAfter(&Data::GetFollowerId, 59));
+  EXPECT_TRUE(asksAfter(&Data::GetFollowId, 60));
+  Tell({.reqestId = sent.back()->session->reqestId}, message::ResGetFollowIdList{});
+  EXPECT_TRUE(asksAfter(&Data::GetFollowerId, 60));
+
+  const auto target = MakePtr<Guild>(Guild{.guildId = 5, .members = {MakePtr<Profile>(1)}});
+  Store().guildInfoLastUpdates[5] = kNow;
+  const std::pair<int, bool> cases[] = {{0, false}, {299, false}, {300, true}, {301, true}};
+  for (const auto& [seconds, isOld] : cases) {
+    SetServerNow(kNow.AddSeconds(seconds));
+    EXPECT_EQ(Data::IsNeedToReloadGuildInfo(target), isOld) << seconds;
+  }
+}
+
+TEST_F(UserDataTest, BattleScoresAreAskedForTheLastFiftySixDays) {
+  Hear(Data::GetBattleScore(false));
+  const auto window = Next()->rpc->Get<message::ReqGetBattleScore>();
+  EXPECT_EQ(window->requestByTimeEndSeconds, DateTimeExt::ToUnixTime(kNow));
+  EXPECT_EQ(window->requestByTimeStartSeconds, DateTimeExt::ToUnixTime({2026, 3, 21, 9}));
 }
 
 TEST_F(UserDataTest, AGuildErrorWaitsForItsDialog) {

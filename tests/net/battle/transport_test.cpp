@@ -158,6 +158,16 @@ TEST_F(BattleBed, ASilentHostIsReplacedAndComesBackAsAPeer) {
   EXPECT_THAT(Client(2).cpuHeroes, ElementsAre(kBot));
 }
 
+// A loaded player is given five seconds of silence; the relay looks every half second.
+TEST_F(BattleBed, AHostSilentForFiveSecondsIsKeptAndOneSilentForSixIsNot) {
+  StartBattle(3);
+  Client(1).isFrozen = true;
+  Run(4.5f);
+  EXPECT_EQ(Client(2).network.HostUserId(), 1);
+  Run(2);
+  EXPECT_EQ(Client(2).network.HostUserId(), 2);
+}
+
 TEST_F(BattleBed, AStalledLoneHostIsKeptAndAnswersItsOwnReturn) {
   StartBattle(1);
   Client(1).network.SelfTimeOut();
