@@ -33,6 +33,7 @@ void AcHeroFaceTextureSetting::Describe(Schema<AcHeroFaceTextureSetting>& schema
   schema.VARNEX_FIELD(BlinkElementList).Required();
   schema.VARNEX_FIELD(BattleBlinkElementList).Required();
   schema.VARNEX_FIELD(LipSettingList);
+  schema.VARNEX_FIELD(TargetMaterialSurfix);
 }
 
 void AcHeroFaceTextureController::Describe(Schema<AcHeroFaceTextureController>& schema) {
@@ -46,6 +47,10 @@ void AcHeroFaceTextureController::ReInitialize() {
   if (!model || !model->SharedMaterial()) return;
   for (const AcHeroFaceTextureSetting& setting : m_settingList)
     m_targetFaceInfoList.push_back(MakePtr<AcTargetFaceInfo>(setting, model->OwnMaterial()));
+}
+
+void AcHeroFaceTextureController::CopyParam(AcHeroFaceTextureController& other) const {
+  other.m_settingList = m_settingList;
 }
 
 AcTargetFaceInfo* AcHeroFaceTextureController::Target(int index) const {

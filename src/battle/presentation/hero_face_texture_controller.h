@@ -45,6 +45,8 @@ struct AcHeroFaceTextureSetting {
   std::vector<AcHeroFaceTextureBlinkElement> BlinkElementList;
   std::vector<AcHeroFaceTextureBlinkElement> BattleBlinkElementList;
   std::vector<AcHeroFaceTextureLipSetting> LipSettingList;
+  // Kept with the model's data; the face is found by its renderer, not by this name.
+  std::string TargetMaterialSurfix = "_f";
 };
 
 class AcTargetFaceInfo;
@@ -69,6 +71,9 @@ class AcHeroFaceTextureController final : public Component, public AiBattleHeroF
   void PlayLipSync(const Ptr<const SoundVoiceRow>& line, float seconds, int index);
   void PlayLipSync(const std::string& voiceName, int heroId, float seconds = 0, int index = 0);
   void ReInitialize();
+  // For a copy of the model that was made in code; the other builds its faces on its next
+  // ReInitialize.
+  void CopyParam(AcHeroFaceTextureController& other) const;
 
   void OnCreate() override { ReInitialize(); }
   void OnUpdate() override;

@@ -15,6 +15,7 @@
 #include "engine/base/color.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/renderer.h"
 #include "masterdata/records/rows/sound_rows.h"
 #include "support/engine/frames.h"
@@ -220,6 +221,33 @@ children:
           << linked;
     }
   }
+}
+
+// A model made in code takes a hero's face settings and blinks and winces with them.
+TEST_F(EffectComponentsTest, ACopiedFaceSettingBlinksTheOtherModel) {
+  auto& settings = Spawn(R"(
+active: false
+components:
+  - AcHeroFaceTextureController:
+      m_settingList:
+        BlinkElementList: [{FaceId: 1, DurationMin: 1, DurationMax: 1}, {FaceId: 2, DurationMin: 1, DurationMax: 1}]
+        BattleBlinkElementList: [{FaceId: 3, DurationMin: 1, DurationMax: 1}]
+        DamageFaceList: [{FaceId: 4, Duration: 5, Ratio: 1}]
+)")
+                       .RequireComponent<AcHeroFaceTextureController>();
+  SceneObject& model = Spawn("components: [{ModelRenderer: {material: {shader: Toon}}}]");
+  auto& face = model.AddComponent<AcHeroFaceTextureController>();
+  settings.CopyParam(face);
+  Destroy(&settings.Object());
+  face.ReInitialize();
+  const Ptr<Material> material = model.RequireComponent<ModelRenderer>().SharedMaterial();
+  StepSeconds(1.1f);
+  EXPECT_EQ(material->TextureOffset(), AcTargetFaceInfo::SheetOffset(2));
+  face.EmitDamage(0);
+  EXPECT_EQ(material->TextureOffset(), AcTargetFaceInfo::SheetOffset(4));
+  face.EnableBattle();
+  face.ResetFacial(0);
+  EXPECT_EQ(material->TextureOffset(), AcTargetFaceInfo::SheetOffset(3));
 }
 
 TEST(HeroFaceTest, BlinksSpeaksAndHolds) {
