@@ -113,7 +113,7 @@ void AcBattleHeroReziriControl::SetUp(AcBattleHeroControl& owner,
 void AcBattleHeroReziriControl::InitializeBeforeSetPlayer(const SceneObject& containerTemplate) {
   SceneObject& container = Instantiate(containerTemplate);
   if (auto* marker = container.GetComponentInChildren<AcBattleHeroTargetUI>()) {
-    marker->Initialize(*m_owner->Hero());
+    marker->Initialize(HeroReziri());
     marker->SetPivot(HeroReziri());
     // It never has a target.
     marker->SetTarget(nullptr, 0, AcBattleHeroTargetUI::TargetType::Normal);

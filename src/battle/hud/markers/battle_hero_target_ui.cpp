@@ -74,6 +74,12 @@ void AcBattleHeroTargetUI::Initialize(AcBattleHeroBase& hero) {
   if (auto* shadow = GetComponentInChildren<AcBattleHeroShadow>()) shadow->InitializeAsync(&hero);
 }
 
+void AcBattleHeroTargetUI::Initialize(AcBattleHeroReziri& companion) {
+  if (auto* shadow = GetComponentInChildren<AcBattleHeroShadowReziri>()) {
+    shadow->InitializeAsync(&companion);
+  }
+}
+
 void AcBattleHeroTargetUI::SetPivot(AcBattleObject& carrier) {
   m_pivotObject = carrier;
   Object().SetParent(carrier.Object().Parent());

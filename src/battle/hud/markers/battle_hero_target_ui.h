@@ -6,6 +6,7 @@
 namespace varnex {
 
 class AcBattleHeroBase;
+class AcBattleHeroReziri;
 class AcBattleObject;
 class Tween;
 class UiImage;
@@ -49,6 +50,7 @@ class AcBattleHeroTargetUI : public HudTargetArrow {
 
   // Binds the blob shadow that lies under the marker.
   void Initialize(AcBattleHeroBase& hero);
+  void Initialize(AcBattleHeroReziri& companion);
   // The marker moves under the carrier's parent.
   void SetPivot(AcBattleObject& carrier);
 

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/body/battle_hero_base.h"
+#include "battle/hero/companion/battle_hero_reziri.h"
 #include "core/layer_id.h"
 #include "core/time/game_timer.h"
 #include "engine/physics/physics.h"
@@ -18,6 +19,7 @@ void AcBattleHeroShadow::Describe(Schema<AcBattleHeroShadow>& schema) {
   schema.VARNEX_FIELD(m_minScale);
 }
 VARNEX_COMPONENT(AcBattleHeroShadow);
+VARNEX_COMPONENT(AcBattleHeroShadowReziri);
 
 namespace {
 
@@ -89,6 +91,18 @@ void AcBattleHeroShadow::Show(float drop, const Vec3& normal) {
   Object().SetLocalPosition({offset.x, offset.z, drop});
   Object().SetLocalRotation(FromToRotation(kBack, {normal.x, normal.z, -normal.y}));
   Object().SetLocalScale(Vec3(Lerp(m_baseScale, m_minScale, drop / kMaxDrop)));
+}
+
+void AcBattleHeroShadowReziri::InitializeAsync(AcBattleHeroReziri* companion) {
+  AcBattleHeroShadow::InitializeAsync(companion);
+}
+
+bool AcBattleHeroShadowReziri::IsOwnerDead() const { return m_parentHero->IsDeading(); }
+
+std::optional<Vec3> AcBattleHeroShadowReziri::GroundNormal() const {
+  const auto* companion = m_parentHero.As<AcBattleHeroReziri>();
+  return companion && companion->IsGround() ? std::optional(companion->GetGroundNormal())
+                                            : std::nullopt;
 }
 
 }  // namespace varnex

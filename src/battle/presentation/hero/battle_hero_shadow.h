@@ -8,6 +8,7 @@
 namespace varnex {
 
 class AcBattleHeroBase;
+class AcBattleHeroReziri;
 class UiImage;
 
 // A blob under a hero, cast onto the stage while the hero is in the air. Its parent lies flat under
@@ -41,6 +42,16 @@ class AcBattleHeroShadow : public Component {
   Ref<SceneObject> m_attachTrans;
   float m_baseScale = 1;
   float airShadowTimer = 0;
+};
+
+// The same under the healing companion, which has no HP of its own: it is gone while it lies dying.
+class AcBattleHeroShadowReziri final : public AcBattleHeroShadow {
+ public:
+  void InitializeAsync(AcBattleHeroReziri* companion);
+
+ protected:
+  bool IsOwnerDead() const override;
+  std::optional<Vec3> GroundNormal() const override;
 };
 
 }  // namespace varnex

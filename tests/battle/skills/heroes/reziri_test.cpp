@@ -1,7 +1,9 @@
 #include "battle/hero/combat/hero_life.h"
 #include "battle/hero/companion/battle_hero_reziri.h"
 #include "battle/hero/companion/battle_hero_reziri_control.h"
+#include "battle/presentation/hero/battle_hero_shadow.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/ui/graphics/image.h"
 #include "hero_skill_fixture.h"
 
 namespace varnex {
@@ -49,6 +51,16 @@ TEST_F(ReziriTest, JoinsInTheHeroSkillAndVanishesWithItsOwner) {
   ASSERT_TRUE(StepUntil(isShown));
   StepSeconds(2);
   EXPECT_LT(Gap(), 3);
+}
+
+// The companion has no HP of its own: its shadow does not take it for dead.
+TEST_F(ReziriTest, ItsShadowLiesUnderIt) {
+  SceneObject& shadow = SceneObject::Create("Shadow", &Reziri().Object());
+  const UiImage& image = shadow.AddComponent<UiImage>();
+  shadow.AddComponent<AcBattleHeroShadowReziri>().InitializeAsync(&Reziri());
+  StepSeconds(1);
+  EXPECT_TRUE(image.IsEnabled());
+  EXPECT_NEAR(shadow.LocalPosition().z, 0, 0.01f);
 }
 
 }  // namespace
