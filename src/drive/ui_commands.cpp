@@ -31,7 +31,8 @@ void Insist(const std::function<std::string()>& complaint) {
   }
 }
 
-void Gesture(Vec2 from, Vec2 to, int frames) {
+// The finger rests at `to` for `stillFrames` before it lifts.
+void Gesture(Vec2 from, Vec2 to, int frames, int stillFrames = 0) {
   InputFeed::Press(kFinger, from);
   Step();
   for (int frame = 1; frame <= frames; ++frame) {
@@ -39,6 +40,7 @@ void Gesture(Vec2 from, Vec2 to, int frames) {
                     Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
     Step();
   }
+  Step(stillFrames);
   InputFeed::Release(kFinger);
   Step();
 }
@@ -52,10 +54,88 @@ Vec2 PlaceOf(SceneObject& object) {
   return Vec2(camera ? camera->WorldToScreenPoint(object.Position()) : object.Position());
 }
 
-void ScrollIntoSight(SceneObject& object) {
-  auto* view = object.Parent() ? object.Parent()->GetComponentInParent<UiScrollView>() : nullptr;
-  auto* rect = object.GetComponent<UiRect>();
-  if (view && rect) view->BringIntoSight(*rect);
+UiScrollView* ListAbove(const SceneObject& object) {
+  return object.Parent() ? object.Parent()->GetComponentInParent<UiScrollView>() : nullptr;
+}
+
+// The innermost list whose viewport does not show the place.
+UiScrollView* ListHiding(const SceneObject& object, Vec2 place) {
+  for (UiScrollView* list = ListAbove(object); list; list = ListAbove(list->Object())) {
+    if (!list->Viewport().ScreenRect().Contains(place)) return list;
+  }
+  return nullptr;
+}
+
+// Whether a drag that starts on `hit` goes to the list: to it, or through a list across it.
+bool DragReaches(const SceneObject* hit, const UiScrollView& list) {
+  for (const SceneObject* object = hit; object; object = object->Parent()) {
+    for (Component* part : object->Components()) {
+      if (!part->IsEnabled() || !part->As<DragHandler>()) continue;
+      if (part == &list) return true;
+      const auto* across = part->As<UiScrollView>();
+      if (!across || across->Axis() == list.Axis() || !object->IsWithin(list.Object()))
+        return false;
+      break;
+    }
+  }
+  return false;
+}
+
+// Drags the list with a finger, as a player would, to move `place` towards the middle of its
+// viewport, and holds still before lifting, so that the list does not coast on. Gives the reason
+// why no drag could start, or nothing.
+std::string DragTowards(UiScrollView& list, Vec2 place) {
+  constexpr float kLongestShare = 0.6f;
+  constexpr std::array kAcross = {0.5f, 0.2f, 0.8f, 0.05f, 0.95f};
+  constexpr int kDragFrames = 10;
+  constexpr int kStillFrames = 10;
+  constexpr int kSettleFrames = 90;
+  if (!list.IsEnabled() || !list.Object().IsActive()) return "which is switched off";
+  const Rect sight = list.Viewport().ScreenRect();
+  const int axis = list.Axis();
+  const float longest = sight.Size()[axis] * kLongestShare;
+  Vec2 shift(0);
+  shift[axis] = Clamp(sight.Center()[axis] - place[axis], -longest, longest);
+  const SceneObject* taker = nullptr;
+  for (const float share : kAcross) {
+    Vec2 from = sight.Center() - shift * 0.5f;
+    from[1 - axis] = sight.Min()[1 - axis] + sight.Size()[1 - axis] * share;
+    const Ref<SceneObject> hit = Pointer::HitTest(from);
+    if (!DragReaches(hit.Get(), list)) {
+      if (!taker) taker = hit.Get();
+      continue;
+    }
+    Gesture(from, from + shift, kDragFrames, kStillFrames);
+    for (int frame = 0; frame < kSettleFrames && (list.IsDragging() || list.Velocity() != Vec2(0));
+         ++frame) {
+      Step();
+    }
+    return "";
+  }
+  return taker ? "and a drag there goes to " + taker->Path() : "and a drag there finds nothing";
+}
+
+// Drags the list that hides the object once towards it, and counts the drag. Gives why the object
+// is out of sight, and fails when a drag brings it no closer, or after many.
+std::string DragOnce(SceneObject& object, UiScrollView& list, Vec2 place, const std::string& path,
+                     int& drags) {
+  constexpr int kMostDrags = 40;
+  const std::string reason = fmt::format("{} is out of sight in {}", path, list.Object().Path());
+  const int axis = list.Axis();
+  const auto distance = [axis](const UiScrollView& view, Vec2 point) {
+    return std::abs(point[axis] - view.Viewport().ScreenRect().Center()[axis]);
+  };
+  const float before = distance(list, place);
+  const Ref<SceneObject> target(object);
+  const Ref<UiScrollView> held(list);
+  if (drags == kMostDrags) throw CommandError(fmt::format("{} after {} drags", reason, drags));
+  const std::string refusal = DragTowards(list, place);
+  if (!refusal.empty()) return reason + ", " + refusal;
+  ++drags;
+  if (target && held && distance(*held, PlaceOf(*target)) >= before - 1) {
+    throw CommandError(reason + ", and a drag brings it no closer");
+  }
+  return reason;
 }
 
 // The objects that a path means, or else the labels that show exactly that text.
@@ -68,9 +148,11 @@ std::vector<SceneObject*> Candidates(const std::string& path) {
   return labels;
 }
 
-// Where a finger on the object at `path` would reach it, once it has come to rest.
+// Where a finger on the object at `path` would reach it, once it has come to rest. What lies out
+// of sight in a list is dragged into it, as a player would, if the list lets itself be dragged.
 Vec2 Aim(const std::string& path) {
   Vec2 place;
+  int drags = 0;
   const auto reaches = [&](const SceneObject& object) {
     const SceneObject* hit = Pointer::HitTest(place);
     const bool isOwnControl = hit && object.IsWithin(*hit) && hit->GetComponent<PressHandler>();
@@ -79,8 +161,10 @@ Vec2 Aim(const std::string& path) {
   Insist([&] {
     std::string reason = "no active object " + path;
     for (SceneObject* object : Candidates(path)) {
-      ScrollIntoSight(*object);
       place = PlaceOf(*object);
+      if (UiScrollView* list = ListHiding(*object, place)) {
+        return DragOnce(*object, *list, place, path, drags);
+      }
       if (reaches(*object)) {
         // What slides or fades in is aimed at where it comes to rest, so it must still be
         // there, and take the finger, once a frame has moved it.
