@@ -1,5 +1,6 @@
 #include "../outgame/windows/windows_fixture.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_touch_block.h"
 
@@ -67,6 +68,29 @@ TEST_F(WaitStepsTest, AFollowUpEndsTheStepWithTheGuide) {
   followUp.OnNext();
   StepFrames();
   EXPECT_TRUE(isDone);
+}
+
+// The tours hold a list still while its button is tapped, and the list's cells may still grow,
+// as a draw's do when their pictures come.
+TEST_F(WaitStepsTest, AButtonThatItsListPushesAwayIsKeptInSight) {
+  Spawn(R"({name: List, anchor: top_edge, height: 500, box: clear, mask: true,
+             components: [{UiScrollView: {content: Content}}],
+             children: [{name: Content, anchor: top_edge, height: 3000, children:
+               [{name: Far, size: 200, anchor: top, offset: [0, -100], components: [UiButton]}]}]})",
+        &drive::RequireObject("MainUIRoot/Centor"));
+  auto& list = drive::RequireObject("List").RequireComponent<UiScrollView>();
+  list.SetEnabled(false);
+  Ref<UiButton> far = drive::RequireObject("Far").RequireComponent<UiButton>();
+  int clicks = 0;
+  far->Clicked().Subscribe(&far->Object(), [&clicks] { ++clicks; });
+  const Subscription step =
+      AcTutorialManager::Instance()->ShowGuideAndWaitForTap(far, block, 1).Subscribe();
+  StepFrames(2);
+  far->OwnRect().SetAnchoredPosition({0, -2600});
+  StepFrames(2);
+  Do({"tap Far"});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_GT(list.Offset(), 2000);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The steps in which the player taps or holds one control of the game's screens.
 #include "engine/reactive/scene_observables.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "outgame/home/button_extensions.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
@@ -8,6 +9,17 @@
 #include "tutorial/widgets/tutorial_ui_object.h"
 
 namespace varnex {
+namespace {
+
+// Shows the whole target in each list around it. The tours hold those lists still, and what they
+// show may still grow or move after the target was found, as its cells fill.
+void KeepInSight(UiRect& target) {
+  for (SceneObject* above = target.Object().Parent(); above; above = above->Parent()) {
+    if (auto* list = above->GetComponent<UiScrollView>()) list->BringIntoSight(target);
+  }
+}
+
+}  // namespace
 
 Observable<> AcTutorialManager::ShowGuideAndWaitForTap(Ref<UiButton> button,
                                                        Ref<AcTutorialTouchBlock> touchBlock,
@@ -51,12 +63,14 @@ Observable<> AcTutorialManager::WaitForLongPress(Ref<UiButton> button,
 }
 
 // Without `pressed`, the step waits for the button's first click. The hole opens only once the
-// home's buttons take clicks again, or the click that the player is shown would be dropped.
+// home's buttons take clicks again, or the click that the player is shown would be dropped. Until
+// then the button is kept where the player can see and reach it.
 Routine AcTutorialManager::WaitStep(Ref<UiButton> button, Ref<AcTutorialTouchBlock> touchBlock,
                                     Observable<> pressed, TemplateType hint, bool hasGuide,
                                     float guideSize, Observable<> afterTapObservable,
                                     bool reverseTapScaleY) {
   UiRect& target = button->OwnRect();
+  KeepInSight(target);
   Ref<AcTutorialGuide> guide;
   if (hasGuide) {
     guide = co_await ShowGuideAsObservable();
@@ -70,9 +84,14 @@ Routine AcTutorialManager::WaitStep(Ref<UiButton> button, Ref<AcTutorialTouchBlo
   touchBlock->SetTargetRectTransform(&target);
   touchBlock->SetBlockMode(TutorialTouchBlockMode::ExceptTarget);
   const Observable<> done = (pressed ? pressed : Observe::FromEvent(button->Clicked())).Take(1);
+  bool isDone = false;
+  const Subscription waiting = done.Subscribe([&isDone](Unit) { isDone = true; });
   co_await NextFrame();
   EnableMainUI();
-  co_await done;
+  co_await Until([&isDone, button] {
+    if (button) KeepInSight(button->OwnRect());
+    return isDone;
+  });
   DisableMainUI();
   gesture->Close();
   if (!guide) {

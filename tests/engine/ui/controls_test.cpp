@@ -58,6 +58,22 @@ TEST_F(ControlsTest, LeavingScrollingOrCancellingDropsTheClick) {
   EXPECT_EQ(m_clicks, 0);
 }
 
+// A target is brought wholly into the viewport, by as little as that takes, from either side.
+TEST_F(ControlsTest, BringingIntoSightShowsTheWholeTarget) {
+  Show(R"({name: View, anchor: top_edge, height: 400, box: clear,
+           components: [{UiScrollView: {content: Content}}],
+           children: [{name: Content, anchor: top_edge, height: 2000, children:
+             [{name: A, size: 300, anchor: top, offset: [0, -1000]}]}]})");
+  auto& view = Get<UiScrollView>("View");
+  view.BringIntoSight(Get("A"));
+  EXPECT_NEAR(view.Offset(), 1300 - 400, 1) << "its lower edge at the viewport's";
+  view.SetOffset(1500);
+  view.BringIntoSight(Get("A"));
+  EXPECT_NEAR(view.Offset(), 1000, 1) << "its upper edge at the viewport's";
+  view.BringIntoSight(Get("A"));
+  EXPECT_NEAR(view.Offset(), 1000, 1) << "in sight, it stays";
+}
+
 TEST_F(ControlsTest, ALiftFromCodeEndsTheHeldPressWithoutAClick) {
   Show("{name: A, size: 200, components: [UiButton, UiPressEvents]}");
   CountClicks("A");

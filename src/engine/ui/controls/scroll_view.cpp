@@ -42,11 +42,24 @@ void UiScrollView::BringIntoSight(UiRect& target) {
   // The content may have grown since the last layout, and with it the most that it can scroll.
   OwnRect().RebuildLayout();
   const Rect sight = Viewport().LocalRect();
-  const Vec2 point =
-      Viewport().ScreenToLocal(target.ScreenRect().Center()).value_or(sight.Center());
-  if (sight.Contains(point)) return;
-  const Vec2 miss = point - sight.Center();
-  SetOffset(Clamp(Offset() + (Axis() == kAxisX ? miss.x : -miss.y), 0, MaxOffset()));
+  const Rect screen = target.ScreenRect();
+  const std::optional<Vec2> low = Viewport().ScreenToLocal(screen.Min());
+  const std::optional<Vec2> high = Viewport().ScreenToLocal(screen.Max());
+  if (!low || !high) return;
+  // How far the target sticks out at the start of the viewport (top or left) and at its end; a
+  // target longer than the viewport shows its start.
+  float start = 0;
+  float end = 0;
+  if (Axis() == kAxisX) {
+    start = sight.x - low->x;
+    end = high->x - sight.Max().x;
+  } else {
+    start = high->y - sight.Max().y;
+    end = sight.y - low->y;
+  }
+  const float length = Axis() == kAxisX ? high->x - low->x : high->y - low->y;
+  const float more = start > 0 || length > sight.Size()[Axis()] ? -start : std::max(end, 0.0f);
+  if (more != 0) SetOffset(Clamp(Offset() + more, 0, MaxOffset()));
 }
 
 float UiScrollView::MaxOffset() const {

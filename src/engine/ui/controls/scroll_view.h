@@ -21,8 +21,8 @@ class UiScrollView : public UiComponent, public DragHandler, public WheelHandler
   float Offset() const;
   void SetOffset(float offset);
   float MaxOffset() const;
-  // Scrolls at once, as little as it can, until the centre of `target`, which lies within the
-  // content, is in the viewport.
+  // Scrolls at once, as little as it can, until `target`, which lies within the content, is wholly
+  // in the viewport; of one longer than the viewport, until its start is.
   void BringIntoSight(UiRect& target);
   // 1 at the top and 0 at the bottom; 0 at the left and 1 at the right.
   Vec2 NormalizedPosition() const;
