@@ -160,11 +160,9 @@ Vec2 Aim(const std::string& path) {
   };
   Insist([&] {
     std::string reason = "no active object " + path;
-    for (SceneObject* object : Candidates(path)) {
+    const std::vector<SceneObject*> candidates = Candidates(path);
+    for (SceneObject* object : candidates) {
       place = PlaceOf(*object);
-      if (UiScrollView* list = ListHiding(*object, place)) {
-        return DragOnce(*object, *list, place, path, drags);
-      }
       if (reaches(*object)) {
         // What slides or fades in is aimed at where it comes to rest, so it must still be
         // there, and take the finger, once a frame has moved it.
@@ -178,6 +176,12 @@ Vec2 Aim(const std::string& path) {
       }
       const SceneObject* hit = Pointer::HitTest(place);
       reason = path + (hit ? " is covered by " + hit->Path() : " takes no touches");
+    }
+    for (SceneObject* object : candidates) {
+      const Vec2 hidden = PlaceOf(*object);
+      if (UiScrollView* list = ListHiding(*object, hidden)) {
+        return DragOnce(*object, *list, hidden, path, drags);
+      }
     }
     return reason;
   });
