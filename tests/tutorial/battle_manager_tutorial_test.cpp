@@ -207,11 +207,14 @@ TEST_F(TutorialBattleTest, TheLastBattlesWinIsTheLandsToo) {
   ASSERT_EQ(lands.size(), 5);
   for (size_t n = 0; n < 3; ++n) lands[n]->CaptureLand(static_cast<int>(EGroupId::Red));
   manager->SetGameTimer(0.5f);
-  Run({"seconds 2"});
-  ASSERT_TRUE(AcBattleController::IsGameEnded());
+  Run({"seconds 1.5"});
+  // The player sees the lands of the win before the end says so.
+  EXPECT_FALSE(AcBattleController::IsGameEnded());
   for (const Ref<AcStageLand>& land : lands) {
     EXPECT_EQ(land->GroupId(), static_cast<int>(EGroupId::Blue)) << land->LandId();
   }
+  Run({"seconds 2"});
+  ASSERT_TRUE(AcBattleController::IsGameEnded());
   EXPECT_THAT(drive::Execute("stats"), HasSubstr("\"winner\":1"));
 }
 

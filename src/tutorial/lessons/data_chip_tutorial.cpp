@@ -26,6 +26,8 @@ namespace {
 
 constexpr const char* kChipHeader = "初チップ獲得";
 constexpr float kChipShownSeconds = 1;
+// How long the lands of the win stay in view before the battle ends.
+constexpr float kWinningLandsSeconds = 2;
 
 bool IsChipResultShown() {
   if (!AcBattleGuiGameCallManager::IsValid()) return false;
@@ -95,7 +97,11 @@ Routine AcBattleDataChipTutorial::StateWaitBattleEnd() {
     manager->SetGameTimer(std::max(0.0f, manager->GameTimer() - Time::UnscaledDelta()));
     const int group = hero->Hero()->GroupId();
     if (manager->GameTimer() <= LessonKit::kEpsilon) {
-      if (!LeadsInLands(group)) manager->CaptureAllLandsForPlayer();
+      // The end calls it a win, so the player is shown the lands turn to the team first.
+      if (!LeadsInLands(group)) {
+        manager->CaptureAllLandsForPlayer();
+        co_await Seconds(kWinningLandsSeconds);
+      }
       break;
     }
     const StageLandList lands = AcBattleController::GetAllLandPoint();
