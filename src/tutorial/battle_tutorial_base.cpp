@@ -2,6 +2,8 @@
 
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/hero/components/practice_aids.h"
 #include "battle/hud/controls/hud_buttons.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/cards/battle_deck_card_manager.h"
@@ -9,6 +11,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "engine/base/time.h"
 #include "engine/reactive/observable.h"
 #include "engine/scene/schema.h"
 #include "masterdata/card/card_exp_table.h"
@@ -25,6 +28,32 @@ constexpr int kBotAiLevel = 1;
 constexpr int kBlue = static_cast<int>(EGroupId::Blue);
 constexpr int kRed = static_cast<int>(EGroupId::Red);
 constexpr int kTeamLandList = 0;
+constexpr float kEnemyComesSeconds = 20;
+// Where a coming enemy is left to fight for itself.
+constexpr float kEnemyArrivedDistance = 4;
+
+Ref<AcBattleHeroControl> NearestLivingEnemy(const AcBattleHeroControl& hero) {
+  Ref<AcBattleHeroControl> nearest;
+  float best = 0;
+  for (const Ref<AcBattleHeroControl>& other : AcBattleController::GetAllPlayer()) {
+    if (!other || other->Hero()->GroupId() == hero.Hero()->GroupId() || other->Hero()->Hp() <= 0)
+      continue;
+    const float distance = Distance(other->Position(), hero.Position());
+    if (!nearest || distance < best) {
+      nearest = other;
+      best = distance;
+    }
+  }
+  return nearest;
+}
+
+// Hands a coming enemy its own decisions back.
+void LetGo(Ref<AcBattleHeroControl>& enemy, Ref<AcBattleHeroMoveToPosition>& walk) {
+  if (walk) Destroy(walk.Get());
+  if (enemy) enemy->SetIsScriptControllableAI(false);
+  walk = nullptr;
+  enemy = nullptr;
+}
 
 Ptr<structure::CardInfo> BotCard(int cardId, int level) {
   return MakePtr<structure::CardInfo>(structure::CardInfo{
@@ -115,6 +144,31 @@ Routine AcBattleTeamTutorialBase::StateBotBattleSetup(bool recomputeStats, bool 
   AcBattleGuiChatManager::SetIsActive(false);
   LessonKit::ShowLandPlates(false);
   co_await AcSceneManager::Instance()->PlayOpenTransitionAsObservable();
+}
+
+Routine AcBattleTeamTutorialBase::WaitMeetingAnEnemy(std::function<bool()> met) {
+  const float comesAt = Time::Now() + kEnemyComesSeconds;
+  co_await Until([met, comesAt] { return met() || Time::Now() >= comesAt; });
+  Ref<AcBattleHeroControl> enemy;
+  Ref<AcBattleHeroMoveToPosition> walk;
+  while (!met()) {
+    const Ref<AcBattleHeroControl> hero = Hero();
+    if (enemy && enemy->Hero()->Hp() <= 0) LetGo(enemy, walk);
+    if (hero && !enemy) enemy = NearestLivingEnemy(*hero);
+    const bool isFar =
+        hero && enemy && Distance(enemy->Position(), hero->Position()) > kEnemyArrivedDistance;
+    if (isFar && !walk) {
+      enemy->SetIsScriptControllableAI(true);
+      walk = &enemy->Object().AddComponent<AcBattleHeroMoveToPosition>();
+    } else if (!isFar && walk) {
+      Destroy(walk.Get());
+      walk = nullptr;
+      enemy->SetIsScriptControllableAI(false);
+    }
+    if (walk) walk->TargetPosition = hero->Position();
+    co_await NextFrame();
+  }
+  LetGo(enemy, walk);
 }
 
 // A bot missing from the table leaves its place in the list, and its respawn point, empty.

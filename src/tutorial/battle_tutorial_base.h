@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/singleton.h"
@@ -55,6 +56,11 @@ class AcBattleTeamTutorialBase : public AcBattleTutorialBase {
                                                       int groupId);
 
  protected:
+  // Waits until `met` holds. The enemies keep to their lands, and a player who does not go there
+  // would wait for ever: after a while the nearest enemy walks up to the hero, and fights for
+  // itself again once it is close.
+  Routine WaitMeetingAnEnemy(std::function<bool()> met);
+
   std::vector<int> m_friendBotIds{2, 3};
   std::vector<int> m_enemyBotIds{1, 2, 3};
 

@@ -102,7 +102,7 @@ Routine AcBattleLvUpTutorial::StateWaitLvUp() {
   const Ref<AcBattleHeroControl> hero = Hero();
   const auto level = [hero] { return hero->BattlePlayer()->BattleHeroReal()->HeroLevel(); };
   const int startLevel = level();
-  co_await Until([level, startLevel] { return level() > startLevel; });
+  co_await WaitMeetingAnEnemy([level, startLevel] { return level() > startLevel; });
   co_await Seconds(kRespawnedSeconds);
   co_await Until([hero] { return BodyOf(hero).Hp() >= 1; });
 }
@@ -147,7 +147,7 @@ Routine AcBattleSkillTutorial::StateWaitMoveCloseEnemy() {
     return false;
   };
   co_await NextFrame();
-  co_await Until(findsEnemy);
+  co_await WaitMeetingAnEnemy(findsEnemy);
   BodyOf(hero).SetMuteki(true);
 }
 
