@@ -143,6 +143,34 @@ TEST(BuffFormulas, HeroSkillsIgnoreTheStunCut) {
   EXPECT_FLOAT_EQ(CalcDuration(3, SKILL_STAN, {.stun = 0.8f}, held, true), 2.4f);
 }
 
+// Each ailment lasts by its own resistance, and the holder's own lengthening counts only on the
+// state abnormalities.
+TEST(BuffFormulas, EachAilmentLastsByItsOwnRatio) {
+  const BuffDebuffList held{Buff({SKILL_SELF_DEBUFF_TIME_UP, 5, 1.5f})};
+  const AilmentTimeRatios ratios{.stun = 0.8f, .silent = 0.5f, .poison = 2};
+  const std::pair<int, float> cases[] = {{SKILL_STAN, 4.8f},
+                                         {SKILL_SILENT, 3},
+                                         {SKILL_SILENT_SUICIDE, 2},
+                                         {SKILL_DAMAGE_OVER_TIME, 12},
+                                         {SKILL_DAMAGE_OVER_TIME_SUICIDE, 8},
+                                         {SKILL_FREEZE, 6},
+                                         {SKILL_FLASH, 4}};
+  for (const auto& [effect, seconds] : cases) {
+    EXPECT_FLOAT_EQ(CalcDuration(4, effect, ratios, held, false), seconds) << effect;
+  }
+}
+
+TEST(BuffFormulas, AnEffectOverTimeStrikesWhenItsAgeCrossesAWholeInterval) {
+  const std::tuple<float, float, bool> cases[] = {
+      {0.95f, 1.02f, true}, {1.02f, 1.9f, false}, {1, 1.5f, false}, {0.5f, 2, true}};
+  for (const auto& [before, now, strikes] : cases) {
+    const BuffDebuffPtr entry = Buff({SKILL_DAMAGE_OVER_TIME, 5, 10});
+    entry->PreLastTime = before;
+    entry->LastTime = now;
+    EXPECT_EQ(IsContinuityBuffDebuffApplyTiming(*entry, 1), strikes) << before << " " << now;
+  }
+}
+
 TEST(PushFormulas, AHitWithoutDirectionPushesBackwards) {
   const PushParam push = CalcPushParam(NewObject(), {}, {SKILL_LARGE_DAMAGE, 1, 6}, nullptr);
   EXPECT_TRUE(Approximately(push.direction * push.power, Vec3(0, 0, -6)));
