@@ -100,6 +100,25 @@ TEST_F(HighlightCommandTest, TheDayTurnsAtTheResetThatTheClientCountsDownTo) {
   EXPECT_EQ(TodaysCount(*Summary()), 1);
 }
 
+// The welcome pays its seven days and no eighth; the streak counts the days in a row, and a day
+// missed starts it again from one.
+TEST_F(HighlightCommandTest, TheStreakCountsDaysInARowAndTheWelcomeLastsSevenDays) {
+  for (int day = 1; day <= 8; ++day) {
+    const Ptr<ResGetHighlight> summary = Summary();
+    ASSERT_FALSE(summary->rewardLoginStraightList.empty());
+    EXPECT_EQ(summary->rewardLoginStraightList[0]->count, day);
+    if (day <= 7) {
+      ASSERT_EQ(summary->rewardLoginSerial.size(), 1u) << day;
+      EXPECT_EQ(summary->rewardLoginSerial[0]->reward_index, day - 1);
+    } else {
+      EXPECT_TRUE(summary->rewardLoginSerial.empty());
+    }
+    NextDay();
+  }
+  NextDay();
+  EXPECT_EQ(Summary()->rewardLoginStraightList.at(0)->count, 1);
+}
+
 TEST_F(HighlightCommandTest, TodaysRewardIsTheOneReservedAndTheNextRowIsOffered) {
   const Ptr<ResGetHighlight> first = Summary();
   ASSERT_EQ(first->rewardLoginStraightList.size(), 2u);
