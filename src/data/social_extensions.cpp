@@ -5,6 +5,7 @@
 #include "masterdata/news/news_tables.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/highlight.h"
@@ -53,7 +54,7 @@ void SortGuildListByOpenDate(std::vector<Ptr<Guild>>& guilds) {
   std::ranges::stable_sort(guilds, {}, &Guild::openDate);
 }
 
-int GuildJoinLimit() { return ToInt(AcMasterDataAll::GetOrZeros("GUILD_JOIN_LIMIT").param1); }
+int GuildJoinLimit() { return ToInt(TunableOf({"GUILD_JOIN_LIMIT", 1})); }
 
 std::vector<Ptr<Guild>> FilledGuildList() {
   std::vector<Ptr<Guild>> guilds;

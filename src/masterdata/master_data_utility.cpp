@@ -10,6 +10,7 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/table/table_helpers.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -31,7 +32,7 @@ HeroParam GetHeroParam(int heroId) {
 }
 
 HeroParam GetHeroParam(const AcMasterDataHeroRecord& hero, int level) {
-  const float maxLevel = AcMasterDataAll::GetOrZeros("BT_LV_MAX").param1;
+  const float maxLevel = TunableOf({"BT_LV_MAX", 1});
   const float ratio = maxLevel == 0 ? 0 : (static_cast<float>(level) - 1) / maxLevel;
   const auto grow = [ratio](float min, float max) { return min + (max - min) * ratio; };
   return {.Attack = grow(hero.at_min, hero.at_max),

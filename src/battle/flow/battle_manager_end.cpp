@@ -12,6 +12,7 @@
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
 #include "protocol/battle/game.h"
@@ -52,7 +53,7 @@ float CutSeconds(const AcBattleHeroControl* star) {
   if (param && param->m_battleResultCutSceneTime > kSmallestFloat) {
     return param->m_battleResultCutSceneTime;
   }
-  return AcMasterDataAll::GetOrZeros("BT_TIME_PARAM").param3;
+  return TunableOf({"BT_TIME_PARAM", 3});
 }
 
 Routine LoadWinClip(Ref<AcBattleHeroControl> star, Ptr<Clip>* clip) {

@@ -5,6 +5,7 @@
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -61,8 +62,7 @@ std::optional<float> HudTopOffset::Poll() {
   if (std::exchange(m_preBannerNotificationOffset, setting) == setting && !owesNotch)
     return std::nullopt;
   m_isSetIPhoneXOffset = true;
-  const float notch =
-      LcUtility::IsIphoneX() ? AcMasterDataAll::GetOrZeros("BATTLE_TOPUI_OFFSET").param3 : 0;
+  const float notch = LcUtility::IsIphoneX() ? TunableOf({"BATTLE_TOPUI_OFFSET", 3}) : 0;
   return -(notch + AcMasterDataAll::GetPushBannerUIOffset(setting));
 }
 

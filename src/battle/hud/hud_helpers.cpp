@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/image.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/player.h"
@@ -60,7 +61,7 @@ int HudHelpers::RarityStars(const AcMasterDataCardRecord& card) {
 }
 
 bool HudHelpers::IsRivalLead(int cardLevelLead) {
-  return cardLevelLead > ToInt(AcMasterDataAll::GetOrZeros("BATTLE_RIVAL_CARD_LV").param1);
+  return cardLevelLead > ToInt(TunableOf({"BATTLE_RIVAL_CARD_LV", 1}));
 }
 
 bool HudHelpers::DiedOfSuspendPenalty(const AcBattlePlayer& player) {

@@ -4,6 +4,7 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/gacha/card_gacha_tables.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
 #include "protocol/structure/card.h"
@@ -101,7 +102,7 @@ void ObservableUserData::CalcNextFreeCardGachaPlayableDate() {
 
 int ObservableUserData::EmptyTimeRewardSlot() {
   using State = structure::TimeReward::State;
-  const int baseSlots = ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_INIT_PARAM01").param1);
+  const int baseSlots = ToInt(TunableOf({"ACCOUNT_INIT_PARAM01", 1}));
   const bool isPrime = User() && HasPrimePass(*User());
   int empty = User() ? AcMasterDataAccount::TimeRewardSlot(*User()) : baseSlots;
   for (int i = 0; i < TimeReward().Count() && (isPrime || i < baseSlots); ++i) {

@@ -1,6 +1,7 @@
 #include "data/social_extensions.h"
 #include "data/store/loading.h"
 #include "data/user_data_hooks.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/message/chat_room.h"
 #include "protocol/message/follow.h"
@@ -28,9 +29,7 @@ bool Holds(const IdCache& cache, int id) {
   return std::ranges::find(cache.List(), id) != cache.List().end();
 }
 
-bool IsBlockingOn() {
-  return ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_BLOCK_PARAM").param6) != 0;
-}
+bool IsBlockingOn() { return ToInt(TunableOf({"ACCOUNT_BLOCK_PARAM", 6})) != 0; }
 
 // The pages that follow those in `sofar`, joined to them.
 Observable<FollowList> RequestFollowListAll(const FollowList& sofar = {}) {

@@ -1,5 +1,6 @@
 #include "app/save/save.h"
 #include "data/store/loading.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_battle.h"
@@ -18,8 +19,7 @@ bool Main::Competition::CompeUtility::IsValidCompeState(common::CompetitionState
 bool Main::Competition::CompeUtility::IsCalledOff(const CompetitionRoom& room, int now) {
   if (!IsValidCompeState(room.competitionState)) return true;
   if (room.competitionState != STATE_FINISH) return false;
-  const double resultMinutes =
-      room.competitionTermMinutes + AcMasterDataAll::GetOrZeros("COMPE_AGGREGATE_TIME").param1;
+  const double resultMinutes = room.competitionTermMinutes + TunableOf({"COMPE_AGGREGATE_TIME", 1});
   return now < room.competitionStartTime + static_cast<int>(resultMinutes * 60);
 }
 
@@ -103,8 +103,8 @@ void ObservableUserData::UpdateJoinCompe(const Ptr<CompetitionRoom>& room) {
     return;
   }
   if (IsJoinCompe(room->roomId)) return;
-  const float resultMinutes = static_cast<float>(room->competitionTermMinutes) +
-                              AcMasterDataAll::GetOrZeros("COMPE_AGGREGATE_TIME").param1;
+  const float resultMinutes =
+      static_cast<float>(room->competitionTermMinutes) + TunableOf({"COMPE_AGGREGATE_TIME", 1});
   Store().joinCompeList.push_back(
       MakePtr<CompeJoinInfo>(room, MinutesAfterStart(*room, room->competitionTermMinutes),
                              MinutesAfterStart(*room, resultMinutes)));
@@ -168,7 +168,7 @@ Observable<Ptr<ResGetCompeBattleAudience>> ObservableUserData::GetCompeAudienceI
   };
   return Detached(Observe::Defer([compeRoomId, useCache, keep] {
     const auto& cache = CompeAudienceInfo()[compeRoomId];
-    const int lifeMinutes = ToInt(AcMasterDataAll::GetOrZeros("COMPE_WATCH_PARAM").param1);
+    const int lifeMinutes = ToInt(TunableOf({"COMPE_WATCH_PARAM", 1}));
     if (useCache && AgeOf(cache).TotalMinutes() <= lifeMinutes)
       return Observe::Return(cache.List().at(0));
     return ObservableSocket::Request(ReqGetCompeBattleAudience{.compeRoomId = compeRoomId})

@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/math.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
 #include "protocol/structure/user.h"
@@ -59,14 +60,12 @@ int AcMasterDataAccount::ChallengePanel(int exp) {
 
 int AcMasterDataAccount::TimeRewardSlot(const structure::User& user) {
   const RecordPtr prime = PrimeLevel(user);
-  return ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_INIT_PARAM01").param1) +
-         (prime ? prime->tm_slot : 0);
+  return ToInt(TunableOf({"ACCOUNT_INIT_PARAM01", 1})) + (prime ? prime->tm_slot : 0);
 }
 
 int AcMasterDataAccount::DeckSlot(const structure::User& user) {
   const RecordPtr prime = PrimeLevel(user);
-  return ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_INIT_PARAM00").param6) +
-         (prime ? prime->deck_slot : 0);
+  return ToInt(TunableOf({"ACCOUNT_INIT_PARAM00", 6})) + (prime ? prime->deck_slot : 0);
 }
 
 std::string AcMasterDataAccount::CardExpBonusText(const structure::User& user) {

@@ -6,6 +6,7 @@
 #include "masterdata/records/vocabulary/card_kinds.h"
 #include "masterdata/table/table_helpers.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -14,7 +15,7 @@ namespace {
 AcMasterDataCard::CardParam StatsAt(const AcMasterDataCardRecord& card, int level) {
   const float ratio = card.LevelGrowthRatio(level);
   const auto grow = [ratio](float min, float max) { return (max - min) * ratio + min; };
-  return {.TimerEquip = AcMasterDataAll::GetOrZeros("HR_CARD_PARAM").param1,
+  return {.TimerEquip = TunableOf({"HR_CARD_PARAM", 1}),
           .TimerSkil = grow(card.timer_skill_min, card.timer_skill_max),
           .Life = grow(card.life_min, card.life_max),
           .Defence = grow(card.def_min, card.def_max),

@@ -6,6 +6,7 @@
 #include "engine/base/archive.h"
 #include "masterdata/records/rows/general_rows.h"
 #include "masterdata/records/table_io.h"
+#include "masterdata/records/tunable.h"
 
 namespace varnex {
 
@@ -32,6 +33,8 @@ class PackedTables {
   }
 
   const TunableRow& Tunable(std::string_view key);
+  // The figure, read as TunableParam reads it.
+  float Figure(TunableFigure figure) { return TunableParam(Tunable(figure.key), figure.param); }
   const std::vector<TextRow>& Texts(TEXT_GROUP_INDEX group);
   // Any packed asset by its name in the bundle, such as "Stage/Stage01.scene".
   std::string_view Asset(std::string_view name) const;

@@ -2,7 +2,9 @@
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/tunable_rules.h"
+#include "masterdata/tunables/tunable_figures.h"
 
 namespace varnex {
 namespace {
@@ -14,10 +16,17 @@ CardLimits Limits() {
 
 }  // namespace
 
+float TunableOf(TunableFigure figure) {
+  return TunableParam(AcMasterDataAll::GetOrZeros(figure.key), figure.param);
+}
+
+float TunableOr(TunableFigure figure, float fallback) {
+  const AcMasterDataAll::RecordPtr record = AcMasterDataAll::GetById(figure.key);
+  return record ? TunableParam(*record, figure.param) : fallback;
+}
+
 float AcMasterDataAllRecord::GetParamByIndex(int index) const {
-  if (index >= 0 && index < AcMasterDataAll::NUM_PARAMS) return ParamsOf(*this).at(index);
-  LogWarning("invalid index.");
-  return 0;
+  return TunableParam(*this, index + 1);
 }
 
 void AcMasterDataAll::OnRecordsChanged() {
@@ -108,7 +117,7 @@ std::map<int, int> AcMasterDataAll::AwakeCount() {
 }
 
 float AcMasterDataAll::GetPushBannerUIOffset(int configValue) {
-  return configValue == 1 ? GetOrZeros("PUSH_BANNER_UI_OFFSET").param2 : 0;
+  return configValue == 1 ? TunableOf({"PUSH_BANNER_UI_OFFSET", 2}) : 0;
 }
 
 float AcMasterDataAll::StandardBattleSeconds() {
@@ -118,11 +127,11 @@ float AcMasterDataAll::StandardBattleSeconds() {
 }
 
 bool AcMasterDataAll::CanLoadSkillEffectNewSystem() {
-  return ToInt(GetOrZeros("BATTLE_LOAD_SKILL_EFFECT").param1) == 1;
+  return ToInt(TunableOf({"BATTLE_LOAD_SKILL_EFFECT", 1})) == 1;
 }
 
 bool AcMasterDataAll::CanShowSkillEffectLog() {
-  return CanLoadSkillEffectNewSystem() && ToInt(GetOrZeros("BATTLE_LOAD_SKILL_EFFECT").param2) == 1;
+  return CanLoadSkillEffectNewSystem() && ToInt(TunableOf({"BATTLE_LOAD_SKILL_EFFECT", 2})) == 1;
 }
 
 }  // namespace varnex

@@ -10,6 +10,7 @@
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/collection/deckedit/card_stats.h"
 #include "outgame/home/main_view_args.h"
@@ -23,7 +24,6 @@ namespace varnex::Main::Battle::Common {
 namespace {
 
 using Account::DeckEdit::ShareOf;
-using Account::DeckEdit::TunableParam;
 using Main::CacheData::ObservableUserData;
 using Main::Common::BattleViewMode;
 using Main::Common::MainViewArgs;
@@ -104,8 +104,8 @@ void DeckParamPanel::SetData(const DeckParamItem& item) {
   txtLife->SetText(fmt::format("{:.0f}", sum.Life));
   txtSpeed->SetText(fmt::format("{:.2f}", sum.MoveSpeed));
   // Both sets of bars show the same figures.
-  const DeckFigures full{TunableParam(kDeckParamMax, 1), TunableParam(kDeckParamMax, 2),
-                         TunableParam(kDeckParamMax, 3), kFullSpeed};
+  const DeckFigures full{TunableOf({kDeckParamMax, 1}), TunableOf({kDeckParamMax, 2}),
+                         TunableOf({kDeckParamMax, 3}), kFullSpeed};
   ShowFigureBars({imgAttackMin.Get(), imgGuardMin.Get(), imgLifeMin.Get(), imgSpeedMin.Get()},
                  {imgAttackMax.Get(), imgGuardMax.Get(), imgLifeMax.Get(), imgSpeedMax.Get()},
                  FiguresOf(sum), FiguresOf(sum), full);

@@ -33,6 +33,7 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/banner_view.h"
@@ -66,13 +67,6 @@ using structure::TutorialId;
 
 constexpr const char* kUnlockTemplate = "Home/UI/Battle/BattleMenuUnlock";
 constexpr float kUnlockScrollSeconds = 0.5f;
-
-float Tunable(std::string_view key, int param) {
-  const auto record = AcMasterDataAll::GetById(key);
-  return record ? record->GetParamByIndex(param) : 0.0f;
-}
-
-int RankTunable(std::string_view key, int param) { return ToInt(Tunable(key, param)); }
 
 int MostRank() { return static_cast<int>(ObservableUserData::User()->mostBattleRank); }
 
@@ -302,9 +296,9 @@ void MenuListView::SetUpEntries() {
     if (join) join->SetInteractable(open);
     SetActiveAll(objects, arenaId != 0);
   };
-  setUpEnjoy(false, currentEnjoyArenaId, RankTunable("ENJOY_ARENA_PARAM", 0),
+  setUpEnjoy(false, currentEnjoyArenaId, ToInt(TunableOf({"ENJOY_ARENA_PARAM", 1})),
              enjoyMatchButtonController, btnEnjoyMatchCreate, btnEnjoyMatchJoin, enjoymatches);
-  setUpEnjoy(true, currentEnjoyArenaId02, RankTunable("ENJOY_ARENA_PARAM", 1),
+  setUpEnjoy(true, currentEnjoyArenaId02, ToInt(TunableOf({"ENJOY_ARENA_PARAM", 2})),
              twoOnTwoButtonController, btnEnjoyMatchCreate02, btnEnjoyMatchJoin02, enjoymatches02);
   // The arguments.
   WriteBattleSet();
@@ -329,7 +323,7 @@ void MenuListView::SetUpEntries() {
   SetUpCompetition();
   const bool operation = ObservableUserData::IsOperationAccount();
   if (guildRankingButton) {
-    const int visibility = RankTunable("GUILD_RANKING_BUTTON_VISIBILITY", 0);
+    const int visibility = ToInt(TunableOf({"GUILD_RANKING_BUTTON_VISIBILITY", 1}));
     guildRankingButton->SetActive(visibility == 0   ? false
                                   : visibility == 1 ? true
                                   : visibility == 2 ? operation
@@ -337,7 +331,7 @@ void MenuListView::SetUpEntries() {
   }
   showSeasonImages(guildRankingRankedImage, guildRankingCountingImage, true);
   if (rankingseasonButton) {
-    const int visibility = RankTunable("RANKING_SEASON_BUTTON_VISIBILITY", 0);
+    const int visibility = ToInt(TunableOf({"RANKING_SEASON_BUTTON_VISIBILITY", 1}));
     rankingseasonButton->SetActive(visibility == 0 ? false : visibility == 2 ? operation : true);
   }
   LockEntriesWithoutScreens();
@@ -373,13 +367,13 @@ void MenuListView::SetUpCompetition() {
   bool visible = true;
   const bool operation = ObservableUserData::IsOperationAccount();
   if (!operation) {
-    const float disable = Tunable("COMPE_DISABLE_SWITCH", 0);
+    const float disable = TunableOf({"COMPE_DISABLE_SWITCH", 1});
     if (disable == 1.0f) {
       if (btnCompe) btnCompe->SetInteractable(false);
     } else if (disable > 1.0f) {
       visible = false;
     } else {
-      const int opening = RankTunable("COMPE_PARAM2", 2);
+      const int opening = ToInt(TunableOf(Tunables::kCompeLowestRank));
       const bool closed = MostRank() < opening;
       // The lock says which rank opens the tournaments, and so does a tap on it.
       if (btnCompe) {
@@ -392,7 +386,7 @@ void MenuListView::SetUpCompetition() {
     }
   }
   if (visible && imgCompe) {
-    const bool normal = operation || Tunable("COMPE_DISABLE_SWITCH", 3) > 0 ||
+    const bool normal = operation || TunableOf({"COMPE_DISABLE_SWITCH", 4}) > 0 ||
                         !AcMasterDataSeason::GetCurrentRankedSeason();
     const std::string path =
         AcMasterDataText::GetText(normal ? TEXT_ID_MAIN("TX_COMPE_ENTRANCE_BANNER_NORMAL")
@@ -463,11 +457,11 @@ void MenuListView::Route() {
     const auto buttonOf = [](const Ref<EnjoyMatchButtonController>& controller) {
       return controller ? controller->Button() : Ref<UiButton>();
     };
-    if (rank == RankTunable("ENJOY_ARENA_PARAM", 0) && itemOf(enjoymatches)) {
+    if (rank == ToInt(TunableOf({"ENJOY_ARENA_PARAM", 1})) && itemOf(enjoymatches)) {
       pair = {buttonOf(enjoyMatchButtonController), itemOf(enjoymatches)};
-    } else if (rank == RankTunable("COMPE_PARAM2", 2) && itemOf(compematches)) {
+    } else if (rank == ToInt(TunableOf(Tunables::kCompeLowestRank)) && itemOf(compematches)) {
       pair = {btnCompe, itemOf(compematches)};
-    } else if (rank == RankTunable("ENJOY_ARENA_PARAM", 1) && itemOf(enjoymatches02)) {
+    } else if (rank == ToInt(TunableOf({"ENJOY_ARENA_PARAM", 2})) && itemOf(enjoymatches02)) {
       pair = {buttonOf(twoOnTwoButtonController), itemOf(enjoymatches02)};
     }
   }

@@ -9,6 +9,7 @@
 #include "masterdata/reward/login_reward_tables.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "net/server/server_date_time.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/windows/rewards/login_reward_get.h"
@@ -82,7 +83,7 @@ void LoginRewardPanel::Describe(Schema<LoginRewardPanel>& schema) {
 VARNEX_COMPONENT(LoginRewardPanel);
 
 void PrimeRewardPanel::SetData(const Ptr<message::ResGetHighlight>& highlight) {
-  const int rewardId = HubRules::TunableAsInt("PRIME_LOGIN_REWARD", 0, 2);
+  const int rewardId = ToInt(TunableOr({"PRIME_LOGIN_REWARD", 2}, 0));
   const auto& user = CacheData::ObservableUserData::User();
   if (!user || !UserEx::IsPrime(user) || !AcMasterDataReward::GetRecordById(rewardId)) {
     m_Root->SetActive(false);

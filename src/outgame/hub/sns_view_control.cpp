@@ -3,6 +3,7 @@
 #include "data/observable_master_data.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/community/timeline/timeline_panels.h"
 #include "outgame/community/users/user_lists.h"
@@ -21,7 +22,7 @@ namespace varnex::Main::Sns {
 
 void SNSViewControl::BeforeInit() {
   CacheData::ObservableMasterData::Load<AcMasterDataAll>().CatchIgnore().Subscribe(this, [this] {
-    m_Home->ButtonManager()->UseNewLayoutForLounge(HubRules::TunableAsInt("LOUNGE_ENABLED", 0) > 0);
+    m_Home->ButtonManager()->UseNewLayoutForLounge(ToInt(TunableOr({"LOUNGE_ENABLED", 1}, 0)) > 0);
   });
 }
 

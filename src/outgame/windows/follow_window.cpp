@@ -21,6 +21,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
@@ -59,7 +60,7 @@ using Util::SoundSeMain;
 
 constexpr int kHighestRank = 14;
 
-bool IsMenuMode() { return ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_BLOCK_PARAM").param6) != 0; }
+bool IsMenuMode() { return ToInt(TunableOf({"ACCOUNT_BLOCK_PARAM", 6})) != 0; }
 
 void AddId(CacheData::IdCache& ids, int userId) { ids.Put(userId); }
 void RemoveId(CacheData::IdCache& ids, int userId) { ids.Remove(userId); }
@@ -80,7 +81,7 @@ void RemoveFollowEntry(int userId) {
 }  // namespace
 
 bool FollowWindow::IsEnabledOfProfileLabel() {
-  return ToInt(AcMasterDataAll::GetOrZeros("FOLLOW_DIALOG_LAYOUT").param2) > 0;
+  return ToInt(TunableOf({"FOLLOW_DIALOG_LAYOUT", 2})) > 0;
 }
 
 Ptr<structure::FriendDeckInfo> FollowWindow::DeckOf(const message::ResGetFriendDeck& answer,
@@ -369,7 +370,7 @@ void FollowWindow::OnBlockChanged(bool isOn) {
         });
     return;
   }
-  const int limit = ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_BLOCK_PARAM").param1);
+  const int limit = ToInt(TunableOf({"ACCOUNT_BLOCK_PARAM", 1}));
   if (std::ssize(ObservableUserData::BlockId().List()) >= limit) {
     OutgameDialogManager::Instance()->ShowInfomationDialog(
         AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_INFO")),

@@ -10,6 +10,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/result_exception.h"
@@ -148,7 +149,7 @@ void InviteBattleRoom::BeforeOpen(const Item& shown) {
                                  : TEXT_ID_MAIN("TX_TIMELINE_POST_TITLE_INVITE")));
   btnSubmit->SetEnabled(true);
   btnSubmitGuild->SetEnabled(true);
-  const int limit = ToInt(AcMasterDataAll::GetOrZeros("TIMELINE_TEXT_LIMIT").param1);
+  const int limit = ToInt(TunableOf({"TIMELINE_TEXT_LIMIT", 1}));
   inputTweet->LengthLimit = limit;
   inputTweet->InputField()->SetText(shown.Message);
   UpdateButtons();

@@ -6,6 +6,7 @@
 #include "data/time_reward_extensions.h"
 #include "engine/base/time.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
 #include "protocol/common/competition.h"
@@ -53,7 +54,7 @@ std::vector<DateTime> ChipEnds() {
 std::vector<DateTime> TournamentWarnings() {
   const Ptr<common::CompetitionRoom> next = ObservableUserData::GetNextJoinedCompe();
   if (!next) return {};
-  const float minutesBefore = AcMasterDataAll::GetOrZeros("COMPE_NOTIFICATION_BEFORE_TIME").param1;
+  const float minutesBefore = TunableOf({"COMPE_NOTIFICATION_BEFORE_TIME", 1});
   return {ServerDateTime::FromUnixTime(next->competitionStartTime).AddMinutes(-minutesBefore)};
 }
 

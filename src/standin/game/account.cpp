@@ -32,10 +32,10 @@ std::vector<void (*)(const Account&, Args&...)>& Steps() {
 }
 
 int BaseDeckSlots(PackedTables& tables) {
-  return ToInt(tables.Tunable("ACCOUNT_INIT_PARAM00").param6);
+  return ToInt(tables.Figure({"ACCOUNT_INIT_PARAM00", 6}));
 }
 int BaseTimeRewardSlots(PackedTables& tables) {
-  return ToInt(tables.Tunable("ACCOUNT_INIT_PARAM01").param1);
+  return ToInt(tables.Figure({"ACCOUNT_INIT_PARAM01", 1}));
 }
 
 int MostExtra(PackedTables& tables, int AccountRow::* slots) {
@@ -46,7 +46,7 @@ void GiveHeroAndCards(const Account& account) {
   PackedTables& tables = account.Server().Tables();
   const std::array<float, 6> start = ParamsOf(tables.Tunable("ACCOUNT_INIT_PARAM00"));
   Ledger ledger(account);
-  const int firstHero = ToInt(tables.Tunable("ACCOUNT_FIRST_HERO").param1);
+  const int firstHero = ToInt(tables.Figure({"ACCOUNT_FIRST_HERO", 1}));
   account.User().mainHeroId = ledger.AddHero(firstHero, 0)->heroId;
   std::array<int, kDeckSize> cards{};
   for (int i = 0; i < kDeckSize; ++i) cards[i] = ledger.AddCard(ToInt(start[i + 1]), 1)->cardId;

@@ -10,6 +10,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/deckedit/card_list.h"
 #include "outgame/collection/deckedit/card_stats.h"
@@ -90,7 +91,7 @@ TEST_F(DeckEditTest, TheFiguresAddTheCardsAtTheirHeldLevels) {
   EXPECT_EQ(text("Life/Value"), std::to_string(FloorToInt(life)));
   EXPECT_FLOAT_EQ(
       drive::RequireObject(params + "/Life/Bar/Fill").RequireComponent<UiImage>().FillAmount(),
-      std::min(life / TunableParam("HOME_DECK_PARAM_MAX", 3), 1.0f));
+      std::min(life / TunableOf({"HOME_DECK_PARAM_MAX", 3}), 1.0f));
 }
 
 TEST_F(DeckEditTest, LeavingSavesOnlyWhatChangedAndTheChosenDeck) {

@@ -21,6 +21,7 @@
 #include "engine/base/time.h"
 #include "engine/reactive/observable.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "minigame/mini_game_manager.h"
 #include "net/battle/network_controller.h"
@@ -271,7 +272,7 @@ Routine AcBattleManager::StatePlayStart(Ptr<TopHeroes> heroes) {
     co_await Until([&] { return scene.IsClosed(); }, "the closing transition");
   }
   AdaptSceneForPlay();
-  float refusalSeconds = AcMasterDataAll::GetOrZeros("BATTLE_HOST_REFUSAL_TIME").param1;
+  float refusalSeconds = TunableOf({"BATTLE_HOST_REFUSAL_TIME", 1});
   AcNetworkController::EnableRefusalHostCheck(refusalSeconds);
   AcCameraFader::SetStateOut();
   scene.SetStateOpened();

@@ -14,6 +14,7 @@
 #include "engine/base/time.h"
 #include "engine/reactive/observable.h"
 #include "masterdata/arena/arena_stage_tables.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
 #include "protocol/battle/game.h"
@@ -234,7 +235,7 @@ void AcRelayBattleManager::StartTeamAppearance() {
 void AcRelayBattleManager::StartCountdown() {
   if (m_isCountdown || IsGameStarted()) return;
   m_isCountdown = true;
-  m_countdown = AcMasterDataAll::GetOrZeros("BT_TIME_PARAM").param1;
+  m_countdown = TunableOf({"BT_TIME_PARAM", 1});
 }
 
 void AcRelayBattleManager::RunClock(float deltaTime) {

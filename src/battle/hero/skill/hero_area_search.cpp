@@ -15,6 +15,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -203,7 +204,7 @@ BattleObjectList HeroAreaSearch::GetArroundRangeTargetObject(float range) const 
 
 AcBattleObject* HeroAreaSearch::GetNearTargetObject() const {
   const AcBattleHero& hero = Hero();
-  const float range = AcMasterDataAll::GetOrZeros("HR_SEARCH_AREA").param1;
+  const float range = TunableOf({"HR_SEARCH_AREA", 1});
   AcBattleObject* nearest = nullptr;
   float nearestSqr = kInfinity;
   for (AcBattleObject* object : GetArroundRangeTargetObject(range)) {

@@ -22,6 +22,7 @@
 #include "masterdata/records/rows/sound_rows.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -40,7 +41,7 @@ constexpr float kBerserkPatience = 0.7f;
 constexpr float kBerserkSideStep = 3;
 constexpr float kNavSampleRadius = 3;
 
-float TickSeconds() { return AcMasterDataAll::GetOrZeros("HR_SKILL_PARAM").param1; }
+float TickSeconds() { return TunableOf({"HR_SKILL_PARAM", 1}); }
 
 bool IsValidBersekModeTarget(AcBattleObject* target) {
   if (!target) return true;

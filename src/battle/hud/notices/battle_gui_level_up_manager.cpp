@@ -3,6 +3,7 @@
 #include "assets/ui/tween_list.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -33,7 +34,7 @@ bool AcBattleGuiLevelUpManager::EmitLevelUp(int level) {
   AcBattleGuiLevelUpManager& self = *Instance();
   const TweenList& stars = self.m_twgrpStarGet.TweenList;
   if (level <= 0 || level > std::ssize(stars)) return false;
-  if (ToInt(AcMasterDataAll::GetOrZeros("BT_LV_MAX").param1) < self.m_lastLevel) return false;
+  if (ToInt(TunableOf({"BT_LV_MAX", 1})) < self.m_lastLevel) return false;
 
   self.m_twtgtAwakeStarRoot.Initialize(false);
   self.m_twtgtAwakeStarRoot.SetIsTargetActive(true);

@@ -5,13 +5,12 @@
 #include "battle/players/cards/card_real.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "common/game_utility.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
 
-float AcBattleCardSystem::EquipTime() {
-  return AcMasterDataAll::GetOrZeros("HR_CARD_PARAM").param1;
-}
+float AcBattleCardSystem::EquipTime() { return TunableOf({"HR_CARD_PARAM", 1}); }
 
 void AcBattleCardSystem::EquipCard(float equipTime, bool isEquip, float ratio) {
   m_cd.SetCoolDownTimeMax(equipTime * ratio);

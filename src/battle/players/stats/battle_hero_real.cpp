@@ -8,6 +8,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/structure/hero.h"
 
@@ -67,7 +68,7 @@ bool AcBattleHeroReal::Rematch() {
 }
 
 bool AcBattleHeroReal::AddHeroLevel(int levels) {
-  if (m_heroLevel > ToInt(AcMasterDataAll::GetOrZeros("BT_LV_MAX").param1)) return false;
+  if (m_heroLevel > ToInt(TunableOf({"BT_LV_MAX", 1}))) return false;
   m_heroLevel += levels;
   RecalcStatus();
   return true;

@@ -2,6 +2,7 @@
 
 #include "data/card_level.h"
 #include "data/observable_user_data.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
@@ -20,15 +21,10 @@ AcMasterDataCard::CardParam ParamsAtLevel(int cardId, int level) {
   return rows[level];
 }
 
-float TunableParam(const char* tunable, int param) {
-  const auto record = AcMasterDataAll::GetById(tunable);
-  return record ? record->GetParamByIndex(param - 1) : 0;
-}
-
 float ShareOf(float value, float whole) { return whole > 0 ? value / whole : 0; }
 
 float ShareOf(float value, const char* tunable, int param) {
-  return ShareOf(value, TunableParam(tunable, param));
+  return ShareOf(value, TunableOf({tunable, param}));
 }
 
 std::array<int, 4> CardsOf(const structure::DeckInfo& deck) {

@@ -13,8 +13,6 @@ namespace varnex::Main::Account::DeckEdit {
 AcMasterDataCardExp::LevelData LevelOf(int cardId, int copiesWhenNotHeld);
 // Zeros for a level that the card's table lacks.
 AcMasterDataCard::CardParam ParamsAtLevel(int cardId, int level);
-// A tunable's parameter (1 to 6); 0 when it is missing.
-float TunableParam(const char* tunable, int param);
 // A share of `whole`; nothing for a whole of zero or less.
 float ShareOf(float value, float whole);
 // A share of a tunable's parameter (1 to 3); nothing for a missing or zero maximum.

@@ -10,6 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "outgame/collection/deckedit/card_stats.h"
 #include "outgame/windows/loaded_image.h"
 #include "protocol/structure/card.h"
@@ -182,10 +183,9 @@ void ChangeDeckCard::SetDeckInfo() {
   if (usingSlot != -1) {
     for (Tween* tween : blockChange->GetComponentsInChildren<Tween>()) tween->PlayForward();
   }
-  using Account::DeckEdit::TunableParam;
-  FillAmount(barAttack, initParam[0], after[0], TunableParam(kDeckParamMax, 1), *txtAttack);
-  FillAmount(barGuard, initParam[1], after[1], TunableParam(kDeckParamMax, 2), *txtGuard);
-  FillAmount(barLife, initParam[2], after[2], TunableParam(kDeckParamMax, 3), *txtLife);
+  FillAmount(barAttack, initParam[0], after[0], TunableOf({kDeckParamMax, 1}), *txtAttack);
+  FillAmount(barGuard, initParam[1], after[1], TunableOf({kDeckParamMax, 2}), *txtGuard);
+  FillAmount(barLife, initParam[2], after[2], TunableOf({kDeckParamMax, 3}), *txtLife);
   btnSubmit->SetInteractable(!changes.empty());
 }
 

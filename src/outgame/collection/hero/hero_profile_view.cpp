@@ -20,6 +20,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/hero/medal_change_dialog.h"
@@ -56,8 +57,7 @@ constexpr int kLikeItVoiceGroup = 96;
 constexpr const char* kEffectSound = "se_ui_heromedal_effect00";
 
 int StopCondition(int param) {
-  const auto record = AcMasterDataAll::GetById("MEDAL_CHANGE_AUTO_STOP_CONDITION");
-  return record ? ToInt(record->GetParamByIndex(param - 1)) : 0;
+  return ToInt(TunableOf({"MEDAL_CHANGE_AUTO_STOP_CONDITION", param}));
 }
 
 Ptr<structure::UserMedalInfo> StockOf(int medalType) {

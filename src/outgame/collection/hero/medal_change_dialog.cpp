@@ -10,6 +10,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/windows/loaded_image.h"
 #include "protocol/structure/hero.h"
@@ -21,11 +22,6 @@ using Windows::LoadedImage;
 using Color = structure::HeroMedalInfo::Color;
 
 constexpr const char* kNoValue = "ー";
-
-int TunableInt(const char* key, int param) {
-  const auto record = AcMasterDataAll::GetById(key);
-  return record ? ToInt(record->GetParamByIndex(param - 1)) : 0;
-}
 
 std::string ColorName(Color color) {
   switch (color) {
@@ -126,13 +122,14 @@ void MedalChangeDialog::ShowEquipment(const Context& context) {
 }
 
 void MedalChangeDialog::SetToggleVisibility(int totalMedalCount, bool forceOff) {
-  autoChangeRoot->SetActive(TunableInt("MEDAL_CHANGE_AUTO_TOGGLE_VISIBILITY", 1) == 1);
+  autoChangeRoot->SetActive(ToInt(TunableOf({"MEDAL_CHANGE_AUTO_TOGGLE_VISIBILITY", 1})) == 1);
   autoChangeMessage->SetText(
       Format(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_MEDAL_AUTO_CHANGE")),
-             TunableInt("MEDAL_CHANGE_AUTO_STOP_CONDITION", 2),
-             TunableInt("MEDAL_CHANGE_AUTO_STOP_CONDITION", 1),
-             TunableInt("MEDAL_CHANGE_CAN_AUTO_CHANGE_COUNT", 1)));
-  const bool usable = totalMedalCount >= TunableInt("MEDAL_CHANGE_CAN_AUTO_CHANGE_COUNT", 1);
+             ToInt(TunableOf({"MEDAL_CHANGE_AUTO_STOP_CONDITION", 2})),
+             ToInt(TunableOf({"MEDAL_CHANGE_AUTO_STOP_CONDITION", 1})),
+             ToInt(TunableOf({"MEDAL_CHANGE_CAN_AUTO_CHANGE_COUNT", 1}))));
+  const bool usable =
+      totalMedalCount >= ToInt(TunableOf({"MEDAL_CHANGE_CAN_AUTO_CHANGE_COUNT", 1}));
   autoChangeToggle->SetInteractable(usable);
   if (forceOff || !usable) autoChangeToggle->SetIsOnSilently(false);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/windows/loaded_image.h"
 
@@ -144,7 +145,7 @@ VARNEX_COMPONENT(ProfileFavoriteLabelComponent);
 void ProfileFavoriteIconList::SetData(const std::vector<int>& favoriteIconNoList,
                                       OnClickFavorite onClickItem) {
   ShowEmptyHidden(emptyHiddenObject.Get(), favoriteIconNoList, isFillInEmpty);
-  const int max = ToInt(AcMasterDataAll::GetOrZeros("PROFILE_FAVORITE_ICON_MAX").param1);
+  const int max = ToInt(TunableOf({"PROFILE_FAVORITE_ICON_MAX", 1}));
   SetNewItems(
       RowItems<ProfileFavoriteIconList, ProfileFavoriteIconItem, AcMasterDataExItemIconRecord>(
           favoriteIconNoList, onClickItem, isFillInEmpty, max,
@@ -166,7 +167,7 @@ VARNEX_COMPONENT(ProfileFavoriteIconList);
 void ProfileFavoriteLabelList::SetData(const std::vector<int>& favoriteLabelNoList,
                                        OnClickFavorite onClickItem) {
   ShowEmptyHidden(emptyHiddenObject.Get(), favoriteLabelNoList, isFillInEmpty);
-  const int max = ToInt(AcMasterDataAll::GetOrZeros("PROFILE_FAVORITE_LABEL_MAX").param1);
+  const int max = ToInt(TunableOf({"PROFILE_FAVORITE_LABEL_MAX", 1}));
   SetNewItems(RowItems<ProfileFavoriteLabelList, ProfileFavoriteLabelItem, ProfileLabelRow>(
       favoriteLabelNoList, onClickItem, isFillInEmpty, max,
       [](int id) { return AcMasterDataExItemProfileLabel::GetRecordById(id); }));

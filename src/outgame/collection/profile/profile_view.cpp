@@ -13,6 +13,7 @@
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
@@ -53,11 +54,6 @@ constexpr int64_t kPrimeUntilFormat = 0x0BD7F92B;
 
 std::string MainText(int64_t id) { return AcMasterDataText::GetText(TEXT_ID_MAIN(id)); }
 
-int TunableInt(const char* key, int param) {
-  const auto record = AcMasterDataAll::GetById(key);
-  return record ? ToInt(record->GetParamByIndex(param - 1)) : 0;
-}
-
 std::vector<int> Padded(const std::vector<int>& values, int slots) {
   std::vector<int> padded = values;
   if (std::ssize(padded) < slots) padded.resize(slots, 0);
@@ -81,9 +77,11 @@ void RefreshHeader() {
 
 // --- the editor ---
 
-bool ProfileView::IsNewLayout() { return TunableInt("PROFILE_VIEW_LAYOUT", 1) > 0; }
+bool ProfileView::IsNewLayout() { return ToInt(TunableOf({"PROFILE_VIEW_LAYOUT", 1})) > 0; }
 
-bool ProfileView::IsEnabledOfProfileLabel() { return TunableInt("PROFILE_VIEW_LAYOUT", 2) > 0; }
+bool ProfileView::IsEnabledOfProfileLabel() {
+  return ToInt(TunableOf({"PROFILE_VIEW_LAYOUT", 2})) > 0;
+}
 
 ProfileView* ProfileView::Editing() {
   if (!AccountControl::IsValid()) return nullptr;
@@ -92,11 +90,11 @@ ProfileView* ProfileView::Editing() {
 }
 
 std::vector<int> ProfileView::CreateFavoriteIcons(const std::vector<int>& icons) {
-  return Padded(icons, TunableInt("PROFILE_FAVORITE_ICON_MAX", 1));
+  return Padded(icons, ToInt(TunableOf({"PROFILE_FAVORITE_ICON_MAX", 1})));
 }
 
 std::vector<int> ProfileView::CreateFavoriteProfileLabels(const std::vector<int>& labels) {
-  return Padded(labels, TunableInt("PROFILE_FAVORITE_LABEL_MAX", 1));
+  return Padded(labels, ToInt(TunableOf({"PROFILE_FAVORITE_LABEL_MAX", 1})));
 }
 
 bool ProfileView::IsDifferenceFavoriteIconNoList(const std::vector<int>& x,
@@ -129,7 +127,7 @@ Observable<bool> ProfileView::BeforeDisplay(MainContentView* preview) {
       .Select([self](Unit) {
         if (!self) return false;
         const structure::User& user = *ObservableUserData::User();
-        self->nameField->LengthLimit = TunableInt("PROFILE_TEXT_LIMIT", 1);
+        self->nameField->LengthLimit = ToInt(TunableOf({"PROFILE_TEXT_LIMIT", 1}));
         self->tmpName = user.name;
         self->tmpIconNo = user.iconNo;
         self->tmpFavoriteIconNoList = CreateFavoriteIcons(user.favoriteIcon);
@@ -189,7 +187,7 @@ void ProfileView::SelectFavoriteProfileLabelNoList(std::vector<int> labels) {
 
 void ProfileView::Submit() {
   OutgameDialogManager& dialogs = *OutgameDialogManager::Instance();
-  const int limit = TunableInt("PROFILE_TEXT_LIMIT", 1);
+  const int limit = ToInt(TunableOf({"PROFILE_TEXT_LIMIT", 1}));
   const Ref<UiInputField> field = nameField->InputField();
   if (limit >= 1 && Utf16Length(field->Text()) > limit) {
     return dialogs.ShowInfomationDialog(MainText(kTooLongTitle), MainText(kTooLongMessage));
@@ -202,7 +200,8 @@ void ProfileView::Submit() {
   }
   tmpName = field->Text();
   if (tmpName == ObservableUserData::User()->name) return UpdateProfile();
-  const DateTime release = ServerDateTime::Now().AddHours(TunableInt("CHANGE_PROFILE_PARAM", 2));
+  const DateTime release =
+      ServerDateTime::Now().AddHours(ToInt(TunableOf({"CHANGE_PROFILE_PARAM", 2})));
   const Ref<ProfileView> self = this;
   dialogs.ShowConfirmDialog(MainText(kRenameTitle),
                             GetEditUserNameConfirmMessage(tmpName, release.ToString("yyyy/MM/dd")),

@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/image.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/ui/observable_socket_ui.h"
@@ -109,8 +110,8 @@ void SignUpControl::OnStart() {
 }
 
 void SignUpControl::ApplyTunables() {
-  nameField->LengthLimit = ToInt(AcMasterDataAll::GetOrZeros("PROFILE_TEXT_LIMIT").param1);
-  const bool offersRescue = AcMasterDataAll::GetOrZeros("DATARESCUE_FORM_AVAILABLE").param2 >= 1;
+  nameField->LengthLimit = ToInt(TunableOf({"PROFILE_TEXT_LIMIT", 1}));
+  const bool offersRescue = TunableOf({"DATARESCUE_FORM_AVAILABLE", 2}) >= 1;
   btnDataRescue->Object().SetActive(offersRescue);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/items/community_item_tables.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/community/guild/guild_dialogs.h"
@@ -93,7 +94,7 @@ Observable<bool> GuildCreateView::BeforeDisplay(MainContentView*) {
                      {2, MainText(TEXT_ID_MAIN("TX_GUILD_CREATE_CONDITION_STOP")),
                       static_cast<int>(JoinType::STOP)}};
   m_rankInfo.clear();
-  const int highest = ToInt(AcMasterDataAll::GetOrZeros("BATTLE_RANK_LIMIT").param1);
+  const int highest = ToInt(TunableOf({"BATTLE_RANK_LIMIT", 1}));
   for (int rank = 0;
        rank <= highest && rank <= static_cast<int>(structure::BattleRank::BATTLE_RANK_S9); ++rank) {
     m_rankInfo.push_back({rank, GuildUtility::GetJoinRankToString(rank), rank});

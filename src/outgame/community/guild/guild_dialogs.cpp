@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/items/community_item_tables.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/community/guild/guild_icons.h"
@@ -33,7 +34,7 @@ void GuildCommentInput::OnWindowStart() {
 void GuildCommentInput::BeforeOpen(const GuildAndComment& shown) {
   m_guild = shown.first;
   m_prevComment = shown.second;
-  m_commentLimit = ToInt(AcMasterDataAll::GetOrZeros("GUILD_INPUT_ITEM_LENGTH").param5);
+  m_commentLimit = ToInt(TunableOf({"GUILD_INPUT_ITEM_LENGTH", 5}));
   m_inputComment->LengthLimit = m_commentLimit;
   MainUtility::InputAfterProc(m_prevComment, *m_inputComment->InputField(), m_txtInputLimit.Get(),
                               m_commentLimit, true);

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/community/guild/guild_rows.h"
@@ -37,8 +38,7 @@ Observable<bool> GuildSearchView::BeforeDisplay(MainContentView*) {
   m_guildList->Object().SetActive(false);
   m_recommendGuildList->Object().SetActive(true);
   m_inputSearchWord->InputField()->SetText("");
-  m_inputSearchWord->LengthLimit =
-      ToInt(AcMasterDataAll::GetOrZeros("GUILD_INPUT_ITEM_LENGTH").param1);
+  m_inputSearchWord->LengthLimit = ToInt(TunableOf({"GUILD_INPUT_ITEM_LENGTH", 1}));
   return ObservableSocket::Request(message::ReqGetRecommendGuild{})
       .Select([this](const Ptr<message::ResGetRecommendGuild>& answer) {
         m_recommendGuildList->SetData(SearchRows(answer->guildList));

@@ -10,6 +10,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/result_exception.h"
@@ -302,8 +303,7 @@ void GuildTopView::_dispErrorAndBack(const StreamError& e) {
 
 void GuildTopView::SetActiveToGuildRankingHistoryButton() {
   if (!m_guildRankingHistoryButton) return;
-  const int visibility =
-      ToInt(AcMasterDataAll::GetOrZeros("GUILD_TOP_RANKING_HISTORY_BUTTON_VISIBILITY").param1);
+  const int visibility = ToInt(TunableOf({"GUILD_TOP_RANKING_HISTORY_BUTTON_VISIBILITY", 1}));
   const bool isShown = visibility == 2 ? ObservableUserData::IsOperationAccount() : visibility != 0;
   m_guildRankingHistoryButton->Object().SetActive(isShown);
 }

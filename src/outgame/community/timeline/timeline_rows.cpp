@@ -17,6 +17,7 @@
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
@@ -52,7 +53,7 @@ using Windows::LoadedImage;
 // The lowest best rank from which tournament rooms are offered.
 bool MayJoinTournaments() {
   const auto& user = ObservableUserData::User();
-  const int lowest = ToInt(AcMasterDataAll::GetOrZeros("COMPE_PARAM2").param3);
+  const int lowest = ToInt(TunableOf(Tunables::kCompeLowestRank));
   return user && static_cast<int>(user->mostBattleRank) >= lowest;
 }
 

@@ -11,6 +11,7 @@
 #include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/community/timeline/timeline_panels.h"
 #include "outgame/home/main_view_args.h"
@@ -38,8 +39,8 @@ const Ptr<message::ResGetHighlight>& Highlight() { return ObservableUserData::Hi
 
 bool MayCountTournaments() {
   const auto& user = ObservableUserData::User();
-  return user && static_cast<int>(user->mostBattleRank) >=
-                     ToInt(AcMasterDataAll::GetOrZeros("COMPE_PARAM2").param3);
+  return user &&
+         static_cast<int>(user->mostBattleRank) >= ToInt(TunableOf(Tunables::kCompeLowestRank));
 }
 
 bool HasRoomOf(const std::vector<Ptr<RoomInfo>>& rooms, int guildId, bool isArenaList) {

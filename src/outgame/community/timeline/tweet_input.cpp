@@ -10,6 +10,7 @@
 #include "masterdata/items/community_item_tables.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/result_exception.h"
@@ -64,7 +65,7 @@ void TweetInput::Prepare() {
   btnTweet->SetInteractable(Validate(InitialText));
   txtTag->SetText("");
   for (const auto& tag : m_Tag.m_Items) tag->Enable = false;
-  inputTweet->LengthLimit = ToInt(AcMasterDataAll::GetOrZeros("TIMELINE_TEXT_LIMIT").param1);
+  inputTweet->LengthLimit = ToInt(TunableOf({"TIMELINE_TEXT_LIMIT", 1}));
   if (PrentTweetId != 0) {
     txtTweetBtn->SetText(AcTextSetter::GetComment());
     m_Tag.m_Parent->SetActive(false);

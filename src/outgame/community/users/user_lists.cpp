@@ -10,6 +10,7 @@
 #include "masterdata/account/account_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/items/profile_item_tables.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/community/users/profile_rows.h"
@@ -195,8 +196,7 @@ Observable<bool> BlockListView::BeforeDisplay(MainContentView*) {
                               ReqestBlock(0, profileList->PageItemlimit))
       .Select([this](Unit) {
         ShowListOrEmpty(*profileList, imgNoData.Get());
-        txtBlockMax->SetText(
-            std::to_string(ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_BLOCK_PARAM").param1)));
+        txtBlockMax->SetText(std::to_string(ToInt(TunableOf({"ACCOUNT_BLOCK_PARAM", 1}))));
         UpdateBlockNun();
         return true;
       })

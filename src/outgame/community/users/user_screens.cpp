@@ -13,6 +13,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
@@ -39,7 +40,7 @@ void Inform(TextKey title, TextKey message) {
   OutgameDialogManager::Instance()->ShowInfomationDialog(MainText(title), MainText(message));
 }
 
-int CodeCoolingHours() { return ToInt(AcMasterDataAll::GetOrZeros("FRIEND_CODE_PARAM").param1); }
+int CodeCoolingHours() { return ToInt(TunableOf({"FRIEND_CODE_PARAM", 1})); }
 
 }  // namespace
 
@@ -60,7 +61,7 @@ Observable<bool> SearchUserView::BeforeDisplay(MainContentView*) {
              ObservableUserData::GetBlockId(true))
       .Select([this](Unit) {
         recommendList->SetData(3);
-        nameField->LengthLimit = ToInt(AcMasterDataAll::GetOrZeros("PROFILE_TEXT_LIMIT").param1);
+        nameField->LengthLimit = ToInt(TunableOf({"PROFILE_TEXT_LIMIT", 1}));
         return true;
       })
       .Catch([](const StreamError&) { return Observe::Return(false); });
@@ -136,7 +137,7 @@ Observable<bool> FriendInviteView::BeforeDisplay(MainContentView*) {
       .Select([this](Unit) {
         ShowCode();
         m_InputCode.m_InputFieldFriendCode->LengthLimit =
-            ToInt(AcMasterDataAll::GetOrZeros("FRIEND_CODE_PARAM").param2);
+            ToInt(TunableOf({"FRIEND_CODE_PARAM", 2}));
         return true;
       })
       .Catch([](const StreamError&) { return Observe::Return(false); });
@@ -241,7 +242,7 @@ void CommunityPanel::OnStart() {
   m_ButtonOfficialWiki->Clicked().Subscribe(
       this, [] { Device::OpenUrl(Settings::Text("official_wiki_url")); });
   CacheData::ObservableMasterData::Load<AcMasterDataAll>().CatchIgnore().Subscribe(this, [this] {
-    const int blocking = ToInt(AcMasterDataAll::GetOrZeros("ACCOUNT_BLOCK_PARAM").param6);
+    const int blocking = ToInt(TunableOf({"ACCOUNT_BLOCK_PARAM", 6}));
     m_ButtonBlock->Object().SetActive(blocking == 1);
   });
 }

@@ -19,6 +19,7 @@
 #include "engine/reactive/scene_observables.h"
 #include "engine/render/renderers/renderer.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/world/home_hero_parts.h"
 
@@ -193,8 +194,7 @@ void Hero::TouchCount() {
 void Hero::TouchHero() {
   if (!IsAnimatorStateName(0, "Idle00")) return;
   int pattern = Random::Range(TOUCH_PATTERN_MIN, TOUCH_PATTERN_MAX + 1);
-  if (loadedHeroId == kMoodyHeroId &&
-      AcMasterDataAll::GetOrZeros("ORLICK_REACTION_RATE").param1 >= Random::Value()) {
+  if (loadedHeroId == kMoodyHeroId && TunableOf({"ORLICK_REACTION_RATE", 1}) >= Random::Value()) {
     pattern = kMoodyPattern;
   }
   if (std::exchange(touch100motion, false)) pattern = TOUCH_PATTERN_100_TOUCH;

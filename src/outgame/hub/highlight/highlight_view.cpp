@@ -18,6 +18,7 @@
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/records/vocabulary/information_ids.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
@@ -100,8 +101,7 @@ std::optional<HighlightTabItem> HighlightTabList::Init(int selectCategory) {
   if (selected == tabs.end()) selected = tabs.begin();
   if (selected != tabs.end()) selected->IsSelected = true;
 
-  const int webCategory =
-      ToInt(AcMasterDataAll::GetOrZeros("HOME_HIGHLIGHT_CATEGORY_TWITTER").param1);
+  const int webCategory = ToInt(TunableOf({"HOME_HIGHLIGHT_CATEGORY_TWITTER", 1}));
   for (HighlightTabItem& tab : tabs) {
     if (const auto kept = m_dictCategoryToScrollPos.find(tab.Category);
         kept != m_dictCategoryToScrollPos.end()) {

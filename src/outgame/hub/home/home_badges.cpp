@@ -7,6 +7,7 @@
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
 #include "engine/ui/graphics/image.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "net/server/server_date_time.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/world/hero.h"
@@ -42,7 +43,7 @@ bool IsShown(const Ref<UiImage>& badge) { return badge && badge->Object().IsActi
 bool HasBattleInvitation(const message::ResGetHighlight& summary) {
   const auto& user = CacheData::ObservableUserData::User();
   const int bestRank = user ? static_cast<int>(user->mostBattleRank) : 0;
-  const bool countsTournaments = bestRank >= HubRules::TunableAsInt("COMPE_PARAM2", 0, 3);
+  const bool countsTournaments = bestRank >= ToInt(TunableOr(Tunables::kCompeLowestRank, 0));
   const bool hasArenaRoom = std::ranges::any_of(summary.arenaRoom, [&](const auto& room) {
     return countsTournaments || room->roomType != kTournamentRoomType;
   });

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/button.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
@@ -64,7 +65,7 @@ bool IsReviewDue(const structure::User& user) {
   const auto rank = AcMasterDataAll::GetById("HOME_REVIEW_REMINDER_RANK");
   if (!rank || static_cast<int>(user.battleRank) < ToInt(rank->param1)) return false;
   if (user.reviewFlg <= 0) return true;
-  const int resetVersion = HubRules::TunableAsInt("HOME_REVIEW_REMINDER_ANDROID_RESET_VER", 0);
+  const int resetVersion = ToInt(TunableOr({"HOME_REVIEW_REMINDER_ANDROID_RESET_VER", 1}, 0));
   return resetVersion >= 1 && resetVersion <= MainUtility::BundleVersionToNumber() &&
          user.reviewFlg < resetVersion;
 }

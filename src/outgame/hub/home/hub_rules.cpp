@@ -34,14 +34,6 @@ bool IsHomeTutorialDone() {
   return std::ranges::count(AcGameStatus::Instance()->tutorials, kHomeTutorialDone) > 0;
 }
 
-int TunableAsInt(std::string_view key, int fallback, int param) {
-  const auto record = AcMasterDataAll::GetById(key);
-  if (!record) return fallback;
-  const std::array params{record->param1, record->param2, record->param3,
-                          record->param4, record->param5, record->param6};
-  return ToInt(params.at(static_cast<size_t>(param - 1)));
-}
-
 std::string BalloonText(std::string_view text) {
   if (Utf16Length(text) <= kBalloonUnits) return std::string(text);
   return Utf16Truncate(text, kBalloonUnits) + "...";

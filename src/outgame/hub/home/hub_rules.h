@@ -12,8 +12,6 @@ namespace varnex::Main::Sns::HubRules {
 
 // Tutorial 3000 marks the home tutorial as done; before it the hub is quiet.
 bool IsHomeTutorialDone();
-// A tunable's param1 as a whole number; `fallback` when the table has no such key.
-int TunableAsInt(std::string_view key, int fallback, int param = 1);
 
 // A balloon shows at most 8 UTF-16 units of a text, and "..." when there was more. A character
 // that does not fit whole is dropped, so a surrogate pair is never cut in half.

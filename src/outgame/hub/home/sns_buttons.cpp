@@ -8,6 +8,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/lists/paginator.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_events.h"
 #include "outgame/home/widgets/locked_entry.h"
@@ -38,7 +39,7 @@ void SNSButtonManager::WireButtons(SNSHomeView& home) {
   const SNSButtons& layout = Current();
   if (const SNSHomeView::Lounge lounge = Lounge(); lounge.m_Button) {
     if (lounge.m_Badge) lounge.m_Badge->Object().SetActive(false);
-    home.isLoungeEnabled = HubRules::TunableAsInt("LOUNGE_ENABLED", 0) > 0;
+    home.isLoungeEnabled = ToInt(TunableOr({"LOUNGE_ENABLED", 1}, 0)) > 0;
     layout.btnLounge->Object().SetActive(home.isLoungeEnabled);
     if (!m_isLoungeWired) {
       m_isLoungeWired = true;
@@ -48,7 +49,7 @@ void SNSButtonManager::WireButtons(SNSHomeView& home) {
     }
   }
   if (const SNSHomeView::Jubbo jubbo = Jubbo(); jubbo.m_Button) {
-    layout.btnJubbo->Object().SetActive(HubRules::TunableAsInt("JUBBLIVE_ENABLED", 0) >= 1);
+    layout.btnJubbo->Object().SetActive(ToInt(TunableOr({"JUBBLIVE_ENABLED", 1}, 0)) >= 1);
     Common::LockedEntry::Lock(*jubbo.m_Button);
   }
 }

@@ -22,6 +22,7 @@
 #include "masterdata/season/season_table.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
@@ -290,7 +291,7 @@ void SNSHomeView::SetVisibleBanner(bool visible) {
 int SNSHomeView::RewardNum() const { return m_ResGetHighlight ? m_ResGetHighlight->rewardCnt : 0; }
 
 bool SNSHomeView::isSecretMissionEnabled() const {
-  return HubRules::TunableAsInt("SECRET_MISSION_PARAM_FOR_CLIENT", 1) > 0;
+  return ToInt(TunableOr({"SECRET_MISSION_PARAM_FOR_CLIENT", 1}, 1)) > 0;
 }
 
 void SNSHomeView::RegisterButtonsCallBack() {

@@ -19,6 +19,7 @@
 #include "masterdata/arena/compe_reward_table.h"
 #include "masterdata/arena/custom_rule_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
@@ -63,18 +64,11 @@ std::string NetworkText(std::string_view key) {
   return AcMasterDataText::GetText(TEXT_ID_NETWORK(key));
 }
 
-float Param(std::string_view key, int index) {
-  const AcMasterDataAllRecord record = AcMasterDataAll::GetOrZeros(key);
-  const float params[kParamCount] = {record.param1, record.param2, record.param3,
-                                     record.param4, record.param5, record.param6};
-  return params[index - 1];
-}
-
 // param1 to param6 as whole numbers, up to the first below 1.
 std::vector<int> ParamList(std::string_view key) {
   std::vector<int> values;
   for (int index = 1; index <= kParamCount; ++index) {
-    const float value = Param(key, index);
+    const float value = TunableOf({key, index});
     if (value < 1) break;
     values.push_back(static_cast<int>(value));
   }
@@ -215,8 +209,8 @@ Observable<bool> CompeCreateView::BeforeDisplay(MainContentView* preview) {
         const bool isStaff = ObservableUserData::IsOperationAccount();
         self->m_goEntryTime->SetActive(!isStaff);
         self->m_goOpenTime->SetActive(isStaff);
-        self->m_nameLimit = static_cast<int>(Param("COMPE_TEXT_LIMIT", 1));
-        self->m_commentLimit = static_cast<int>(Param("COMPE_TEXT_LIMIT", 2));
+        self->m_nameLimit = static_cast<int>(TunableOf({"COMPE_TEXT_LIMIT", 1}));
+        self->m_commentLimit = static_cast<int>(TunableOf({"COMPE_TEXT_LIMIT", 2}));
         self->m_inputName->LengthLimit = self->m_nameLimit;
         self->m_inputComment->LengthLimit = self->m_commentLimit;
         self->m_txtNameLimit->SetText(std::to_string(self->m_nameLimit));
@@ -289,8 +283,8 @@ void CompeCreateView::BuildOptionLists() {
 
   const DateTime now = ServerDateTime::Now();
   m_dropInfoOpenTimeYear =
-      Numbered(static_cast<int>(Param("COMPE_CREATE_OPEN_YEAR", 1)),
-               static_cast<int>(Param("COMPE_CREATE_OPEN_YEAR", 2)), "TX_COMPE_CREATE_YEAR");
+      Numbered(static_cast<int>(TunableOf({"COMPE_CREATE_OPEN_YEAR", 1})),
+               static_cast<int>(TunableOf({"COMPE_CREATE_OPEN_YEAR", 2})), "TX_COMPE_CREATE_YEAR");
   m_dropInfoOpenTimeMonth = Numbered(1, kMonths, "TX_COMPE_CREATE_MONTH");
   m_dropInfoOpenTimeDay = Numbered(1, kDays, "TX_COMPE_CREATE_DAY");
   m_dropInfoOpenTimeHour = Numbered(0, kHours - 1, "TX_COMPE_CREATE_HOUR");
@@ -310,8 +304,8 @@ void CompeCreateView::BuildOptionLists() {
   _initDropdown(*m_dropTeamDivision, m_dropInfoTeamDivision, 0);
 
   m_dropInfoRankMin.clear();
-  const int lowest = std::max(kLowestRank, static_cast<int>(Param("COMPE_PARAM2", 3)));
-  const int highest = std::min(kHighestRank, static_cast<int>(Param("BATTLE_RANK_LIMIT", 1)));
+  const int lowest = std::max(kLowestRank, static_cast<int>(TunableOf(Tunables::kCompeLowestRank)));
+  const int highest = std::min(kHighestRank, static_cast<int>(TunableOf({"BATTLE_RANK_LIMIT", 1})));
   for (int rank = lowest; rank <= highest; ++rank) {
     Append(m_dropInfoRankMin,
            AcBattleRankUtility::GetBattleRankAlphabet(static_cast<structure::BattleRank>(rank)),
@@ -338,10 +332,11 @@ void CompeCreateView::_setDropdownEntryTime() {
   for (const auto& option : m_dropInfoEntryTime) {
     if (option.Index == m_dropEntryTime->Value()) chosen = option.Index;
   }
-  const int limit = static_cast<int>(Param("COMPE_PARAM2", 5));
-  const TimeSpan margin = TimeSpan::FromMinutes(static_cast<int>(Param("COMPE_PARAM2", 6)));
+  const int limit = static_cast<int>(TunableOf(Tunables::kCompeDelayedStartLimit));
+  const TimeSpan margin =
+      TimeSpan::FromMinutes(static_cast<int>(TunableOf(Tunables::kCompeMaintenanceMargin)));
   const int term = ValueOf(*m_dropCompeTime, m_dropInfoCompeTime);
-  const float aggregate = Param("COMPE_AGGREGATE_TIME", 1);
+  const float aggregate = TunableOf({"COMPE_AGGREGATE_TIME", 1});
   const std::string label = MainText("TX_COMPE_ITEM_START_TIME_MINUTE");
   m_dropInfoEntryTime.clear();
   for (int minutes : ParamList("COMPE_SELECT_ENTRY_TIME")) {
@@ -352,7 +347,7 @@ void CompeCreateView::_setDropdownEntryTime() {
     Append(m_dropInfoEntryTime, Format(label, minutes), EntryTimeInfo{minutes, available});
   }
   if (isFirstBuild) {
-    const int preferred = static_cast<int>(Param("COMPE_SELECT_DEFAULT", 1));
+    const int preferred = static_cast<int>(TunableOf({"COMPE_SELECT_DEFAULT", 1}));
     for (const auto& option : m_dropInfoEntryTime) {
       if (option.Data.Time == preferred) chosen = option.Index;
     }
@@ -518,7 +513,7 @@ void CompeCreateView::_createRequest() {
   room->joinRank = ValueOf(*m_dropRankMin, m_dropInfoRankMin);
   room->rankLimitLower = room->joinRank;
   room->rankLimitUpper = ValueOf(*m_dropRankMax, m_dropInfoRankMax);
-  room->audienceUserLimit = static_cast<int>(Param("COMPE_WATCH_PARAM", 5));
+  room->audienceUserLimit = static_cast<int>(TunableOf({"COMPE_WATCH_PARAM", 5}));
   room->isOfficial = isStaff;
   room->competitionStartTime = DateTimeExt::ToUnixTime(*start);
   const message::ReqCreateCompetition request{

@@ -11,6 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/custom_rule_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/community/guild/guild_icons.h"
@@ -131,7 +132,7 @@ void CompeDetailView::FillGuilds() {
 }
 
 void CompeDetailView::EditComment() {
-  const int limit = static_cast<int>(AcMasterDataAll::GetOrZeros("COMPE_TEXT_LIMIT").param2);
+  const int limit = static_cast<int>(TunableOf({"COMPE_TEXT_LIMIT", 2}));
   Windows::WindowsManager::Instance()->Show<Windows::InputComment>(
       std::pair{m_txtComment->Text(), limit}, [self = Ref(this)](const std::string& comment) {
         if (!self || !self->m_targetCompe || comment == self->m_txtComment->Text()) return;

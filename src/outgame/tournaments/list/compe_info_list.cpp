@@ -9,6 +9,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/compe_reward_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
 #include "outgame/hub/reward_ui_setter.h"
@@ -90,7 +91,7 @@ void CompeInfoList::OnStart() {
 }
 
 void CompeInfoList::SetDates(CompeInfoItem& item) {
-  const float aggregateMinutes = AcMasterDataAll::GetOrZeros("COMPE_AGGREGATE_TIME").param1;
+  const float aggregateMinutes = TunableOf({"COMPE_AGGREGATE_TIME", 1});
   item.StartDate = ServerDateTime::FromUnixTime(item.CompeRoomInfo->competitionStartTime);
   item.EndDate = item.StartDate.AddMinutes(item.CompeRoomInfo->competitionTermMinutes);
   item.ResultDate = item.EndDate.AddMinutes(aggregateMinutes);

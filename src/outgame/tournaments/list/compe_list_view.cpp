@@ -13,6 +13,7 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/text/ngword_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/footer_menu.h"
@@ -130,7 +131,7 @@ void CompeListView::UpdateCreateButton() {
 }
 
 void CompeListView::UpdateJoinableCount() {
-  const int limit = static_cast<int>(AcMasterDataAll::GetOrZeros("COMPE_JOIN_LIMIT").param1);
+  const int limit = static_cast<int>(TunableOf({"COMPE_JOIN_LIMIT", 1}));
   const int joinable = std::max(limit - ObservableUserData::GetNumJoinedCompe(), 0);
   m_txtCapacity->SetText(std::to_string(limit));
   m_txtNumJoinable->SetText(std::to_string(joinable));

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/main_utility.h"
@@ -41,7 +42,7 @@ void CompeSearch::OnWindowStart() {
 }
 
 void CompeSearch::BeforeOpen() {
-  m_commentLimit = static_cast<int>(AcMasterDataAll::GetOrZeros("COMPE_TEXT_LIMIT").param1);
+  m_commentLimit = static_cast<int>(TunableOf({"COMPE_TEXT_LIMIT", 1}));
   m_inputSearch->LengthLimit = m_commentLimit;
   MainUtility::InputAfterProc("", *m_inputSearch->InputField(), m_txtInputLen.Get(), m_commentLimit,
                               true);

@@ -10,6 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/tournaments/room/compe_resource_cache.h"
 #include "protocol/common/competition.h"
@@ -105,9 +106,7 @@ void CompeBattleLogList::Describe(Schema<CompeBattleLogList>& schema) {
 }
 VARNEX_COMPONENT(CompeBattleLogList);
 
-int CompeBattleLogList::ListLimit() {
-  return static_cast<int>(AcMasterDataAll::GetOrZeros("COMPE_LIST_LIMIT").param1);
-}
+int CompeBattleLogList::ListLimit() { return static_cast<int>(TunableOf({"COMPE_LIST_LIMIT", 1})); }
 
 void CompeBattleLogList::TrimEnd() {
   const int limit = ListLimit();

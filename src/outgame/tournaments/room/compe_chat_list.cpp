@@ -11,6 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/sound_names.h"
@@ -126,9 +127,7 @@ void CompeChatList::Describe(Schema<CompeChatList>& schema) {
 }
 VARNEX_COMPONENT(CompeChatList);
 
-int CompeChatList::ListLimit() {
-  return static_cast<int>(AcMasterDataAll::GetOrZeros("COMPE_LIST_LIMIT").param1);
-}
+int CompeChatList::ListLimit() { return static_cast<int>(TunableOf({"COMPE_LIST_LIMIT", 1})); }
 
 void CompeChatList::TrimFront() {
   const int limit = ListLimit();

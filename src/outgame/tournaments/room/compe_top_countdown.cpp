@@ -10,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
 #include "outgame/tournaments/room/compe_top_state.h"
@@ -59,7 +60,7 @@ void CompeTopCountdown::SetTimes(const Ptr<CompeTopState>& aState) {
 void CompeTopCountdown::Init(const Ptr<CompeTopState>& aState,
                              std::function<void()> aOnFinishCount) {
   SetTimes(aState);
-  m_resultTime = m_endTime.AddMinutes(AcMasterDataAll::GetOrZeros("COMPE_AGGREGATE_TIME").param1);
+  m_resultTime = m_endTime.AddMinutes(TunableOf({"COMPE_AGGREGATE_TIME", 1}));
   m_onFinishCount = std::move(aOnFinishCount);
   m_isExec = true;
   UpdateView(aState);

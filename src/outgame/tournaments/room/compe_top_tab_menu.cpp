@@ -15,6 +15,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
@@ -55,8 +56,6 @@ constexpr const char* kVigorSound = "se_ui_comp_vigor";
 constexpr int kVigorSoundCount = 4;
 // A reveal timer never ticks faster than the frames.
 constexpr float kShortestReveal = 1.0f / 30;
-
-AcMasterDataAllRecord Tunable(std::string_view key) { return AcMasterDataAll::GetOrZeros(key); }
 
 std::string Text(TextKey key) { return AcMasterDataText::GetText(key); }
 
@@ -209,13 +208,13 @@ void CompeTopTabMenu::Init(const Ptr<CompeTopState>& aState) {
       });
 
   const CompeTopTabItem& mission = m_tabs[static_cast<int>(ECompeTopTabIndex::Mission)];
-  mission.BtnTab->Object().SetActive(Tunable("COMPE_DISABLE_SWITCH").param2 <= 0);
+  mission.BtnTab->Object().SetActive(TunableOf({"COMPE_DISABLE_SWITCH", 2}) <= 0);
   mission.SetLock(IsOwnerAndDontBattle());
 
-  m_chatCharacterLimit = static_cast<int>(Tunable("COMPE_CHAT_CHARACTER_LIMIT").param1);
+  m_chatCharacterLimit = static_cast<int>(TunableOf({"COMPE_CHAT_CHARACTER_LIMIT", 1}));
   m_inputChat->LengthLimit = m_chatCharacterLimit;
 
-  const AcMasterDataAllRecord wait = Tunable("COMPE_UI_WAIT_TIME");
+  const AcMasterDataAllRecord wait = AcMasterDataAll::GetOrZeros("COMPE_UI_WAIT_TIME");
   m_disposeChatProc =
       Observe::Interval(std::max(wait.param3, kShortestReveal)).Subscribe([this](int) {
         RevealChat();
@@ -247,7 +246,7 @@ void CompeTopTabMenu::UpdateTabContents(const Ptr<CompeTopState>& aState) {
       if (line && !IsMuted(line->userId)) chat.emplace_back(*line, room->roomId);
     }
   }
-  const int listLimit = static_cast<int>(Tunable("COMPE_LIST_LIMIT").param1);
+  const int listLimit = static_cast<int>(TunableOf({"COMPE_LIST_LIMIT", 1}));
   const bool isListFull =
       recent && !recent->empty() && listLimit > 0 && static_cast<int>(recent->size()) >= listLimit;
   for (const auto& [text, date] : m_displayedSystemMsg) {
@@ -309,7 +308,7 @@ void CompeTopTabMenu::UpdateSparks() {
     stage->StopEffectKeySpark();
     return;
   }
-  const AcMasterDataAllRecord spark = Tunable("COMPE_EFFECT_SPARK_PARAM");
+  const AcMasterDataAllRecord spark = AcMasterDataAll::GetOrZeros("COMPE_EFFECT_SPARK_PARAM");
   const auto& newestFirst = m_battleLogList->DataSource().Items();
   const size_t counted =
       std::min(newestFirst.size(), static_cast<size_t>(std::max(0.0f, spark.param1)));

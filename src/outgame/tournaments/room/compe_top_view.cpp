@@ -19,6 +19,7 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
@@ -260,7 +261,7 @@ Observable<Ptr<ResGetCompetitionInfo>> CompeTopView::Verdict(
         std::runtime_error("ERROR_COMPE_ALREADY_START"));
   }
   if (phase == CompetitionState::STATE_FINISH) {
-    const int fewest = ToInt(AcMasterDataAll::GetOrZeros("COMPE_PARAM1").param2);
+    const int fewest = ToInt(TunableOf({"COMPE_PARAM1", 2}));
     int blue = 0;
     int red = 0;
     for (const auto& member : *m_state->Member()) {
@@ -460,7 +461,7 @@ void CompeTopView::OnRecruitEnded() {
   if (m_tabMenu) m_tabMenu->ProgressCompe(CompetitionState::STATE_BATTLE);
   const auto enter = [self = Ref(this)] {
     if (!self) return;
-    self->m_matchingManager->Entry(AcMasterDataAll::GetOrZeros("COMPE_UI_WAIT_TIME").param1)
+    self->m_matchingManager->Entry(TunableOf({"COMPE_UI_WAIT_TIME", 1}))
         .Subscribe(self.Get(), {}, [](const StreamError&) {});
   };
   if (m_startEffect) return m_startEffect->Play(enter);
@@ -490,7 +491,7 @@ void CompeTopView::OnAggregateEnded() {
                   default: {
                     const DateTime expected =
                         ServerDateTime::FromUnixTime(result->roughlyAggregateTime)
-                            .AddSeconds(AcMasterDataAll::GetOrZeros("COMPE_UI_WAIT_TIME").param2);
+                            .AddSeconds(TunableOf({"COMPE_UI_WAIT_TIME", 2}));
                     m_countdown->Init(m_state, [this] { OnFinishCountdown(); }, expected);
                     return;
                   }

@@ -4,6 +4,7 @@
 #include "data/observable_user_data.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
 #include "outgame/tournaments/list/compe_watch_player_list.h"
@@ -48,8 +49,8 @@ std::vector<Ptr<CompeWatchPlayerItem>> CompeWatchSelectPlayer::BuildRows(
   std::vector<Ptr<CompeWatchPlayerItem>> rows{
       MakePtr<CompeWatchPlayerItem>(hasChoice && chosen.UserId == 0)};
   if (!state.Member()) return rows;
-  const TimeSpan recent = TimeSpan::FromMinutes(
-      static_cast<int>(AcMasterDataAll::GetOrZeros("COMPE_WATCH_PARAM").param2));
+  const TimeSpan recent =
+      TimeSpan::FromMinutes(static_cast<int>(TunableOf({"COMPE_WATCH_PARAM", 2})));
   const Ptr<structure::User>& me = CacheData::ObservableUserData::User();
   for (const auto& member : *state.Member()) {
     if (!member || (me && member->userId == me->userId)) continue;

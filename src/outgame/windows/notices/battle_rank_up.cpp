@@ -10,6 +10,7 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/text/web_addresses.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/windows/loaded_image.h"
 #include "platform/web/web_texture_cache.h"
@@ -72,7 +73,7 @@ void BattleRankUp::ShowUnlockedCards(int rank) {
 
 void BattleRankUp::ShowUnlockedMode(int rank) {
   const auto enjoyRanks = AcMasterDataAll::GetOrZeros("ENJOY_ARENA_PARAM");
-  if (rank == ToInt(AcMasterDataAll::GetOrZeros("COMPE_PARAM2").param3)) {
+  if (rank == ToInt(TunableOf(Tunables::kCompeLowestRank))) {
     ShowModeTitle(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_COMPE_ENTRANCE_TITLE")));
     imgBattleCompe->Object().SetActive(true);
     LoadedImage::Load(*imgBattleCompe,

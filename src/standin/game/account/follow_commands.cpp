@@ -63,7 +63,7 @@ void Block(const Call& call, const ReqBlock& request, ResBlock&) {
   const Account other = Other(call, request.userId);
   Relations& mine = call.Me().State<Relations>();
   if (mine.blocks.contains(other.Id())) return;
-  const int limit = ToInt(call.server.Tables().Tunable("ACCOUNT_BLOCK_PARAM").param1);
+  const int limit = ToInt(call.server.Tables().Figure({"ACCOUNT_BLOCK_PARAM", 1}));
   Require(std::ssize(mine.blocks) < limit);
   mine.blocks.insert(other.Id());
   other.State<Relations>().blockedBy.insert(call.userId);

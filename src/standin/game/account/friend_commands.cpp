@@ -78,7 +78,7 @@ void GetRecommendUser(const Call& call, const ReqGetRecommendUser& request,
 }
 
 int CodeLength(const Call& call) {
-  return ToInt(call.server.Tables().Tunable("FRIEND_CODE_PARAM").param2);
+  return ToInt(call.server.Tables().Figure({"FRIEND_CODE_PARAM", 2}));
 }
 
 bool IsCodeTaken(const Call& call, const std::string& code) {
@@ -91,8 +91,7 @@ bool IsCodeTaken(const Call& call, const std::string& code) {
 // A new code, unless the last change is younger than the period.
 void ChangeFriendCode(const Call& call, const ReqChangeFriendCode&, ResChangeFriendCode& answer) {
   FriendCodes& codes = call.Me().State<FriendCodes>();
-  const int period =
-      ToInt(call.server.Tables().Tunable("FRIEND_CODE_PARAM").param1) * kSecondsAnHour;
+  const int period = ToInt(call.server.Tables().Figure({"FRIEND_CODE_PARAM", 1})) * kSecondsAnHour;
   answer.lasteUpdateDate = codes.lastChange;
   if (codes.lastChange != 0 && call.server.Now() < codes.lastChange + period) return;
   std::string code;

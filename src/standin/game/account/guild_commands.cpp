@@ -93,7 +93,7 @@ JoinStatus StatusOf(const GuildDocument& guild, int userId) {
 }
 
 int Capacity(GameServer& server) {
-  return ToInt(server.Tables().Tunable("GUILD_MEMBER_CAPACITY").param1);
+  return ToInt(server.Tables().Figure({"GUILD_MEMBER_CAPACITY", 1}));
 }
 
 // The guild as `viewerId` may see it. A summary has no members; a hidden guild shows its members,
@@ -144,7 +144,7 @@ void RequireMember(const Call& call, const GuildDocument& guild) {
 }
 
 void RequireRoomForAnother(const Call& call, int userId) {
-  const int limit = ToInt(call.server.Tables().Tunable("GUILD_JOIN_LIMIT").param1);
+  const int limit = ToInt(call.server.Tables().Figure({"GUILD_JOIN_LIMIT", 1}));
   Require(std::ssize(GuildsOf(call.server, userId, true)) < limit,
           Result::ERROR_GUILD_JOIN_CAPACITY_OVER);
 }
@@ -433,7 +433,7 @@ void GetGuildTweet(const Call& call, const ReqGetGuildTweet& request, ResGetGuil
   RequireMember(call, guild);
   const std::vector<GuildPost>& posts =
       call.server.GetStore().Get<GuildPosts>(request.guildId).posts;
-  const int size = std::max(1, ToInt(call.server.Tables().Tunable("HOME_TIMELINE_PARAM").param1));
+  const int size = std::max(1, ToInt(call.server.Tables().Figure({"HOME_TIMELINE_PARAM", 1})));
   std::vector<const GuildPost*> shown;
   for (auto post = posts.rbegin(); post != posts.rend(); ++post) {
     if (IsWithinAnyLimit(post->text)) shown.push_back(&*post);

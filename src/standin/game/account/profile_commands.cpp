@@ -44,7 +44,7 @@ bool Rename(const Call& call, const ReqUpdateProfile& request, ResUpdateProfile&
   const std::string& name = request.user->name;
   if (name.empty() || name == user.name) return true;
   PackedTables& tables = call.server.Tables();
-  const int longest = ToInt(tables.Tunable("PROFILE_TEXT_LIMIT").param1);
+  const int longest = ToInt(tables.Figure({"PROFILE_TEXT_LIMIT", 1}));
   Require(!IsBlank(name) && (longest < 1 || Utf16Length(name) <= longest) &&
           !HasControlCharacters(name, Lines::One));
   Require(!HasNgWord(call.server, name));
@@ -75,8 +75,8 @@ void UpdateProfile(const Call& call, const ReqUpdateProfile& request, ResUpdateP
   const structure::User& sent = *request.user;
   const Collection& owned = me.Owned();
   if (sent.iconNo != 0) Require(owned.icons.contains(sent.iconNo));
-  const int iconSlots = ToInt(call.server.Tables().Tunable("PROFILE_FAVORITE_ICON_MAX").param1);
-  const int labelSlots = ToInt(call.server.Tables().Tunable("PROFILE_FAVORITE_LABEL_MAX").param1);
+  const int iconSlots = ToInt(call.server.Tables().Figure({"PROFILE_FAVORITE_ICON_MAX", 1}));
+  const int labelSlots = ToInt(call.server.Tables().Figure({"PROFILE_FAVORITE_LABEL_MAX", 1}));
   RequireOwned(sent.favoriteIcon, owned.icons, iconSlots);
   RequireOwned(sent.favoriteProfileLabel, owned.labels, labelSlots);
   if (!sent.phrase.empty()) {

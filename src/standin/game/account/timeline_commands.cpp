@@ -105,7 +105,7 @@ std::vector<int> ShownAuthors(const Account& me, ReqGetTweet::FilterOption filte
 }
 
 int PageSize(GameServer& server) {
-  return std::max(1, ToInt(server.Tables().Tunable("HOME_TIMELINE_PARAM").param1));
+  return std::max(1, ToInt(server.Tables().Figure({"HOME_TIMELINE_PARAM", 1})));
 }
 
 // A page of the timeline. An offset names the first post of the page before. A post that does not

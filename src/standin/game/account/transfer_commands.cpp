@@ -45,7 +45,7 @@ void IssueCode(const Call& call, const ReqTransferCodeIssue& request,
     return entry.second.userId == call.userId || entry.second.expiresAt <= now;
   });
   answer.transferCode =
-      RandomCode(ToInt(call.server.Tables().Tunable("DATA_TRANSFER_CODE_LEN").param1));
+      RandomCode(ToInt(call.server.Tables().Figure({"DATA_TRANSFER_CODE_LEN", 1})));
   offers[DigestOf(answer.transferCode)] = {call.userId, now + kCodeLifeSeconds,
                                            !request.disableLocationCheck, request.latitude,
                                            request.longitude};

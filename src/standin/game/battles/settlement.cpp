@@ -26,7 +26,7 @@ struct Limits {
 
 Limits LimitsOf(PackedTables& tables, const Admissions::Battle& battle, int group) {
   const double seconds = std::max(0.0, battle.end->seconds);
-  const double respawn = std::max(1.0f, tables.Tunable("HR_RESPAWN_TIME").param1);
+  const double respawn = std::max(1.0f, tables.Figure({"HR_RESPAWN_TIME", 1}));
   int enemies = 0;
   for (const Ptr<structure::Player>& player : battle.plan.players) {
     enemies += player->groupId != group;

@@ -132,7 +132,7 @@ void RecycleCard(const Call& call, const message::ReqRecycleCard& request,
                  message::ResRecycleCard& answer) {
   const Account me = call.Me();
   PackedTables& tables = call.server.Tables();
-  Require(ToInt(tables.Tunable("UR_RECYCLE_AVAILABLE").param1) == 1);
+  Require(ToInt(tables.Figure({"UR_RECYCLE_AVAILABLE", 1})) == 1);
   const auto& cards = me.Owned().cards;
   Require(cards.contains(request.cardId));
   const Ptr<structure::CardInfo>& stored = cards.at(request.cardId);
@@ -143,7 +143,7 @@ void RecycleCard(const Call& call, const message::ReqRecycleCard& request,
 
   Ledger ledger(me);
   stored->count = kept;
-  answer.rewardId = ToInt(tables.Tunable("UR_RECYCLE_SETTINGS").param1);
+  answer.rewardId = ToInt(tables.Figure({"UR_RECYCLE_SETTINGS", 1}));
   ledger.Grant(answer.rewardId);
   const RewardRow* reward = tables.Find(&RewardRow::id, answer.rewardId);
   if (reward && reward->ticket_id != 0)

@@ -87,7 +87,7 @@ int RemainingPrimeDays(const Account& me) {
 }
 
 int PrimeWindowDays(GameServer& server) {
-  return ToInt(server.Tables().Tunable("PRIME_LOGIN_REWARD").param3);
+  return ToInt(server.Tables().Figure({"PRIME_LOGIN_REWARD", 3}));
 }
 
 void FillLimitedPurchases(const Account& account, structure::User& user) {

@@ -100,7 +100,7 @@ void GetCompetitionResult(const Call& call, const ReqGetCompetitionResult& reque
   answer.competitionState = PhaseOf(call.server, tournament, call.server.Now());
   answer.roughlyAggregateTime =
       room.competitionStartTime + room.competitionTermMinutes * kSecondsPerMinute +
-      static_cast<int>(call.server.Tables().Tunable("COMPE_AGGREGATE_TIME").param1) *
+      static_cast<int>(call.server.Tables().Figure({"COMPE_AGGREGATE_TIME", 1})) *
           kSecondsPerMinute;
   const structure::User& user = call.Me().User();
   answer.moneyCharge = user.moneyCharge;

@@ -102,7 +102,7 @@ int PriceOf(GameServer& server, const std::vector<Ptr<common::CompetitionReward>
 void CheckRoomSettings(const Call& call, const ReqCreateCompetition& request, bool isOperation) {
   GameServer& server = call.server;
   const common::CompetitionRoom& room = *request.room;
-  const int nameLimit = static_cast<int>(server.Tables().Tunable("COMPE_TEXT_LIMIT").param1);
+  const int nameLimit = static_cast<int>(server.Tables().Figure({"COMPE_TEXT_LIMIT", 1}));
   Require(!Trim(room.name).empty() && (nameLimit < 1 || Utf16Length(room.name) <= nameLimit) &&
           !HasControlCharacters(room.name, Lines::One));
   std::vector<int> terms = OptionsOf(server, "COMPE_SELECT_COMPE_TIME");
@@ -115,8 +115,8 @@ void CheckRoomSettings(const Call& call, const ReqCreateCompetition& request, bo
   Require(IsOffered(OptionsOf(server, "COMPE_SELECT_CAPACITY"), room.capacity));
   Require(room.distType == common::TeamDistributeType::DIST_RANDOM ||
           room.distType == common::TeamDistributeType::DIST_POSSIBLE_GUILD);
-  const int lowest = static_cast<int>(server.Tables().Tunable("COMPE_PARAM2").param3);
-  const int highest = static_cast<int>(server.Tables().Tunable("BATTLE_RANK_LIMIT").param1);
+  const int lowest = static_cast<int>(server.Tables().Figure(Tunables::kCompeLowestRank));
+  const int highest = static_cast<int>(server.Tables().Figure({"BATTLE_RANK_LIMIT", 1}));
   Require(lowest <= room.rankLimitLower && room.rankLimitLower <= room.rankLimitUpper &&
           room.rankLimitUpper <= highest);
   Require(IsPassword(room.password));
@@ -162,8 +162,7 @@ void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
   room->rankLimitLower = asked.rankLimitLower;
   room->rankLimitUpper = asked.rankLimitUpper;
   room->sponsorOsType = asked.sponsorOsType;
-  const int audienceLimit =
-      static_cast<int>(call.server.Tables().Tunable("COMPE_WATCH_PARAM").param5);
+  const int audienceLimit = static_cast<int>(call.server.Tables().Figure({"COMPE_WATCH_PARAM", 5}));
   room->audienceUserLimit = std::clamp(asked.audienceUserLimit, 0, audienceLimit);
   tournament.room = room;
   tournament.paidCharge = price;
@@ -309,7 +308,7 @@ void SetComment(const Call& call, int roomId, const std::string& comment) {
   TournamentDocument& tournament = TournamentOf(call.server, roomId);
   Require(tournament.room->createUserId == call.userId);
   Require(!tournament.isDissolved, Result::ERROR_COMPE_ALREADY_DISSOLVE);
-  const int limit = static_cast<int>(call.server.Tables().Tunable("COMPE_TEXT_LIMIT").param2);
+  const int limit = static_cast<int>(call.server.Tables().Figure({"COMPE_TEXT_LIMIT", 2}));
   Require(
       (limit < 1 || Utf16Length(comment) <= limit) && !HasControlCharacters(comment, Lines::Many),
       Result::ERROR_COMPE_COMMENT_INSERT);
@@ -332,7 +331,7 @@ void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
   Require(!tournament.isDissolved, Result::ERROR_COMPE_ALREADY_DISSOLVE);
   Require(IsFollowing(tournament, call.userId));
   const int limit =
-      static_cast<int>(call.server.Tables().Tunable("COMPE_CHAT_CHARACTER_LIMIT").param1);
+      static_cast<int>(call.server.Tables().Figure({"COMPE_CHAT_CHARACTER_LIMIT", 1}));
   Require(!Trim(request.chatMessage).empty() &&
           (limit < 1 || Utf16Length(request.chatMessage) <= limit) &&
           !HasControlCharacters(request.chatMessage, Lines::Many));

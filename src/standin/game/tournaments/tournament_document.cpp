@@ -20,8 +20,7 @@ namespace {
 constexpr int kSecondsPerMinute = 60;
 
 int AggregateSeconds(GameServer& server) {
-  return static_cast<int>(server.Tables().Tunable("COMPE_AGGREGATE_TIME").param1) *
-         kSecondsPerMinute;
+  return static_cast<int>(server.Tables().Figure({"COMPE_AGGREGATE_TIME", 1})) * kSecondsPerMinute;
 }
 
 }  // namespace

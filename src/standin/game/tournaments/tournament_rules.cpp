@@ -194,7 +194,7 @@ Ptr<common::CompeGuildInfo> GuildInfoOf(GameServer& server, int guildId) {
 void CheckMayJoin(GameServer& server, const Account& account, int rankLower, int rankUpper) {
   const int rank = static_cast<int>(account.User().battleRank);
   Require(rankLower <= rank && rank <= rankUpper, Result::ERROR_COMPE_NOT_ENOUGH_RANK);
-  const int limit = static_cast<int>(server.Tables().Tunable("COMPE_JOIN_LIMIT").param1);
+  const int limit = static_cast<int>(server.Tables().Figure({"COMPE_JOIN_LIMIT", 1}));
   Require(limit < 1 || JoinedRunning(server, account.Id()) < limit,
           Result::ERROR_COMPE_JOIN_CAPACITY_OVER);
 }
@@ -230,7 +230,7 @@ void PushMemberChange(GameServer& server, const TournamentDocument& tournament, 
 std::vector<Ptr<common::ChatMessage>> ChatFor(GameServer& server,
                                               const TournamentDocument& tournament, int viewerId) {
   const size_t kept = static_cast<size_t>(
-      std::max(1, static_cast<int>(server.Tables().Tunable("COMPE_LIST_LIMIT").param1)));
+      std::max(1, static_cast<int>(server.Tables().Figure({"COMPE_LIST_LIMIT", 1}))));
   const TournamentMember* member = MemberOf(tournament, viewerId);
   const bool readsAll = !member && tournament.room->createUserId == viewerId;
   std::vector<Ptr<common::ChatMessage>> lines;
@@ -286,7 +286,7 @@ void Settle(GameServer& server, TournamentDocument& tournament) {
   if (tournament.isSettled || tournament.isDissolved) return;
   const CompetitionState phase = PhaseOf(server, tournament, server.Now());
   if (phase == CompetitionState::STATE_RECRUIT) return;
-  const int fewest = static_cast<int>(server.Tables().Tunable("COMPE_PARAM1").param2);
+  const int fewest = static_cast<int>(server.Tables().Figure({"COMPE_PARAM1", 2}));
   const bool isShort = CountOnTeam(tournament, CompetitionTeam::TEAM_BLUE) < fewest ||
                        CountOnTeam(tournament, CompetitionTeam::TEAM_RED) < fewest;
   if (isShort) {
