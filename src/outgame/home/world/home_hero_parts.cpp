@@ -1,5 +1,6 @@
 #include "outgame/home/world/home_hero_parts.h"
 
+#include "battle/hero/timeline/battle_hero_animation.h"
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
 
@@ -16,6 +17,21 @@ void AcHomeHero::Adjust(SceneObject& object, bool isApplied) const {
   const float sign = isApplied ? 1 : -1;
   object.SetPosition(object.Position() + sign * m_AdjustPositionInCustomView);
   object.SetEulerAngles(object.EulerAngles() + sign * m_AdjustRotationInCustomView);
+}
+
+void AcHomeHeroTimeLineInitializer::Describe(Schema<AcHomeHeroTimeLineInitializer>& schema) {
+  schema.VARNEX_FIELD(m_battleHeroAnimation);
+}
+VARNEX_COMPONENT(AcHomeHeroTimeLineInitializer);
+
+void AcHomeHeroTimeLineInitializer::OnStart() {
+  if (!m_battleHeroAnimation) return;
+  m_facialEventReceiver = GetComponentInChildren<AiBattleHeroFacialEventReceiver>();
+  m_animationEventReceiver = GetComponentInChildren<AiBattleHeroAnimationEventReceiver>();
+  m_customEventReceiver = GetComponentInChildren<AiBattleHeroCustomEventReceiver>();
+  if (m_facialEventReceiver) m_battleHeroAnimation->SetFacialReciver(m_facialEventReceiver);
+  if (m_animationEventReceiver) m_battleHeroAnimation->SetEventReciver(m_animationEventReceiver);
+  if (m_customEventReceiver) m_battleHeroAnimation->SetCustomReceiver(m_customEventReceiver);
 }
 
 namespace Main::World {

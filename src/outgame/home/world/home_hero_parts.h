@@ -1,9 +1,12 @@
 #pragma once
 
+#include "battle/hero/hero_event_receivers.h"
 #include "engine/ui/input/pointer.h"
 
 // The components of a hero's home model.
 namespace varnex {
+
+class AcBattleHeroAnimation;
 
 // On the root: how the hero profile's custom view shifts and turns the hero.
 class AcHomeHero final : public Component {
@@ -19,6 +22,21 @@ class AcHomeHero final : public Component {
 
 // Marks a companion that takes those offsets too.
 class AcHomeHeroOther final : public Component {};
+
+// Hands the model's timeline player the receivers of its events that stand below this component,
+// for a model whose receivers are placed with it rather than given by code.
+class AcHomeHeroTimeLineInitializer final : public Component {
+ public:
+  static void Describe(Schema<AcHomeHeroTimeLineInitializer>& schema);
+
+  void OnStart() override;
+
+ private:
+  Ref<AcBattleHeroAnimation> m_battleHeroAnimation;
+  Ref<AiBattleHeroFacialEventReceiver> m_facialEventReceiver;
+  Ref<AiBattleHeroAnimationEventReceiver> m_animationEventReceiver;
+  Ref<AiBattleHeroCustomEventReceiver> m_customEventReceiver;
+};
 
 namespace Main::World {
 
