@@ -13,8 +13,10 @@
 #include "battle/rules/battle_controller.h"
 #include "core/game_enums.h"
 #include "core/layer_id.h"
+#include "core/scene/layer_control.h"
 #include "core/scene/lc_utility_scene.h"
 #include "core/scene/scene_extensions.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/schema.h"
 
 namespace varnex {
@@ -43,13 +45,23 @@ VARNEX_COMPONENT(AcBattleFxUniqueHeroEffect);
 
 namespace {
 
-void SetShown(const AcBattleFxUniqueHeroEffect::EffectWrapper& entry, bool isShown) {
+// Hidden behind the layer no camera sees, as one owner of each renderer's layer: another owner,
+// such as a hidden home hero, keeps it there when this one lets it go.
+void HideBehindLayer(const SceneObject& effect, const void* owner, bool isHidden) {
+  for (Renderer* renderer : effect.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+    auto& control = renderer->Object().GetOrAddComponent<LayerControl>();
+    control.TargetLayer = LayerId::HideArea;
+    isHidden ? control.Register(owner, true) : control.UnregisterAll(owner);
+  }
+}
+
+void SetShown(const AcBattleFxUniqueHeroEffect::EffectWrapper& entry, const void* owner,
+              bool isShown) {
   const auto handlers = RootHandlers<IInOutEffectHandler>(entry.EffectObject);
   for (auto* handler : handlers)
     isShown ? handler->PlayIn(false) : handler->PlayOut(false, 0, false);
   if (entry.UpdateBackground && (isShown || handlers.empty())) {
-    LcUtility::ChangeLayerRecursivly(*entry.EffectObject,
-                                     isShown ? entry.EffectObjectDefaultLayer : LayerId::HideArea);
+    HideBehindLayer(*entry.EffectObject, owner, !isShown);
   }
   if (handlers.empty()) entry.EffectObject->SetActive(isShown || entry.UpdateBackground);
 }
@@ -100,8 +112,7 @@ void AcBattleFxUniqueHeroEffect::Adopt(EffectWrapper& entry) const {
   }
   if (heroAnimatorHolder)
     SendTeamColor(&effect, static_cast<EGroupId>(heroAnimatorHolder->GroupColorId()), ownerUserId);
-  entry.UpdateBackground ? LcUtility::ChangeLayerRecursivly(effect, LayerId::HideArea)
-                         : effect.SetActive(false);
+  entry.UpdateBackground ? HideBehindLayer(effect, this, true) : effect.SetActive(false);
 }
 
 void AcBattleFxUniqueHeroEffect::UpdateState(bool isForced) {
@@ -115,8 +126,9 @@ void AcBattleFxUniqueHeroEffect::UpdateState(bool isForced) {
 void AcBattleFxUniqueHeroEffect::Activate(const AnimatorSnapshot& state) {
   for (const EffectWrapper& entry : Effects) {
     if (entry.EffectObject)
-      SetShown(entry, state.isAnimatorEnabled && entry.Holds(state, heroWorkHolder) &&
-                          IsVisibleHere(entry));
+      SetShown(
+          entry, this,
+          state.isAnimatorEnabled && entry.Holds(state, heroWorkHolder) && IsVisibleHere(entry));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/presentation/battle_fx_attribute_color_setting_property.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/presentation/battle_fx_move_to_target.h"
+#include "battle/presentation/battle_fx_unique_hero_effect.h"
 #include "battle/presentation/camera/jitter_motion.h"
 #include "battle/presentation/effects/spline_movers.h"
 #include "battle/presentation/effects/team_materials.h"
@@ -11,7 +12,10 @@
 #include "battle/presentation/hero/target_face_info.h"
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "core/game_enums.h"
+#include "core/layer_id.h"
+#include "core/scene/layer_control.h"
 #include "core/time/game_timer.h"
+#include "engine/anim/animator.h"
 #include "engine/base/color.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -81,6 +85,41 @@ components:
   EXPECT_GT(jolt, 0);
   StepSeconds(std::log(2.0f));
   EXPECT_NEAR(Distance(rig.LocalPosition(), rest), jolt / 2, jolt * 0.1f) << "and that at rate 1";
+}
+
+// A hero's lasting effect that hides on the unseen layer shares each renderer's layer with its
+// other owners: shown again, it stays hidden while its hero is hidden too.
+TEST_F(EffectComponentsTest, ALastingEffectOnTheUnseenLayerStaysHiddenWithItsHero) {
+  SceneObject& glow = Spawn("active: false\ncomponents: [MeshRenderer]");
+  glow.SetName("glow");
+  SceneObject& hero = Spawn(R"(
+components:
+  - Animator:
+      graph:
+        clips: {wait: 1, spin: 1}
+        states: {Wait: wait, Spin: spin}
+  - AcHeroAnimatorHolder
+  - AcBattleFxUniqueHeroEffect:
+      Effects: [{EffectName: glow, UpdateBackground: true, AnimationNames: [Spin]}]
+)");
+  hero.GetComponent<AcBattleFxUniqueHeroEffect>()->Initialize({{&glow}}, 0);
+  Renderer* const found = hero.GetComponentInChildren<Renderer>(Inactive::Include);
+  ASSERT_TRUE(found);
+  Renderer& renderer = *found;
+  const int ownLayer = glow.Layer();
+  ASSERT_EQ(renderer.Object().Layer(), LayerId::HideArea);
+
+  const int heroHiding = 0;
+  auto& control = renderer.Object().GetOrAddComponent<LayerControl>();
+  control.Register(&heroHiding, false);
+  hero.GetComponent<Animator>()->Play("Spin");
+  StepFrames(2);
+  EXPECT_EQ(renderer.Object().Layer(), LayerId::HideArea) << "its hero is still hidden";
+  control.UnregisterAll(&heroHiding);
+  EXPECT_EQ(renderer.Object().Layer(), ownLayer);
+  hero.GetComponent<Animator>()->Play("Wait");
+  StepFrames(2);
+  EXPECT_EQ(renderer.Object().Layer(), LayerId::HideArea);
 }
 
 TEST_F(EffectComponentsTest, ASplineCrossesEmptyEdgesAndRefusesAnEmptyLoop) {
