@@ -17,6 +17,7 @@
 #include "lobby/ui/panels/lobby_gui_stamp_list.h"
 #include "lobby/ui/plates/lobby_gui_player_name.h"
 #include "lobby/ui/root/lobby_gui_banner.h"
+#include "lobby/ui/root/lobby_gui_header_controller.h"
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/lobby_network_utility.h"
@@ -132,6 +133,21 @@ TEST_F(LobbyOverlayTest, SystemMessagesPlayOneBannerAfterAnother) {
   StepSeconds(3);
   EXPECT_EQ(banner.ShownMessage(), "three");
   EXPECT_EQ(banner.QueuedCount(), 0u);
+}
+
+// A banner plays in its own row, between the lounge's name and the chat log.
+TEST_F(LobbyOverlayTest, TheBannerLeavesTheLoungeNameAndTheLogUncovered) {
+  FindComponent<AcLobbyGuiHeaderController>()->Init("Lounge of 1001", true);
+  AcLobbyGuiSystemMessage::SetSystemMessage("Bob is the host now.");
+  StepSeconds(1.5f);
+  const auto screenRect = [](const char* path) {
+    return UiRect::Of(drive::RequireObject(path)).ScreenRect();
+  };
+  const Rect banner = screenRect("LobbyGui/SystemMessage/Banner");
+  for (const char* path : {"LobbyGui/Header/Title", "LobbyGui/Header/Lock", "LobbyGui/Header/Menu",
+                           "LobbyGui/ChatLog/Size"}) {
+    EXPECT_FALSE(banner.Overlaps(screenRect(path))) << path;
+  }
 }
 
 TEST_F(LobbyOverlayTest, TheSizeButtonCyclesTheLogs) {
