@@ -16,6 +16,7 @@
 #include "support/monkey_rounds.h"
 #include "support/signed_in_client.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_progress_bar.h"
 
 namespace varnex {
 namespace {
@@ -109,6 +110,31 @@ class TutorialBattleTest : public HomeTest {
     }
   }
 };
+
+// The move lesson's bar shows the distance walked out of the template's 40 units, in whole
+// hundredths rounded down; each warp counts as a walk.
+TEST_F(TutorialBattleTest, TheMoveLessonsBarFillsByTheDistanceWalkedOutOfForty) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key W down");
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const AcTutorialProgressBar& bar = *FindComponent<AcTutorialProgressBar>();
+  const Vec3 start = hero.Position();
+  const Vec3 way = Normalize(WithY(hero.Object().Forward(), 0));
+  // Where the hero is set on its way, the bar's progress and its figure; the walks add up to
+  // 10, 20, 30, 39.9 and 40.1.
+  const std::tuple<float, float, const char*> cases[] = {{10, 0.25f, "25"},
+                                                         {0, 0.5f, "50"},
+                                                         {10, 0.75f, "75"},
+                                                         {0.1f, 0.9975f, "99"},
+                                                         {0.3f, 1, "100"}};
+  for (const auto& [along, progress, figure] : cases) {
+    hero.Warp(start + way * along, false);
+    Run({"frames 2"});
+    EXPECT_NEAR(bar.TargetProgress(), progress, 0.0005f) << along;
+    EXPECT_THAT(drive::Execute("tree TutorialWindowTop(Clone)/Frame/Progress/Value"),
+                HasSubstr(fmt::format("\"{}\"", figure)));
+  }
+}
 
 // A hero that walks past the dummy can stand with its back to it, out of its own swing: once the
 // stick is let go it turns round and strikes, and the lesson goes on.
