@@ -75,6 +75,23 @@ TEST_F(GuildFlowTest, AnApplicationIsApprovedHandedOverAndDissolved) {
   EXPECT_EQ(client.RefusalOf(ReqGetGuildInfo{.guildId = id}), Result::ERROR_GUILD_DISSOLVED);
 }
 
+// A guild holds 30 members, its master among them (GUILD_MEMBER_CAPACITY).
+TEST_F(GuildFlowTest, AGuildHoldsThirtyMembers) {
+  const int id = Create("Full", Guild::JoinType::FREE);
+  client.SignIn("Bob");
+  client.Ask(ReqJoinGuild{.guildId = id});
+  for (int member = 3; member <= 30; ++member) {
+    client.SignUp(fmt::format("m{}", member));
+    client.Ask(ReqJoinGuild{.guildId = id});
+  }
+  EXPECT_EQ(client.Ask(ReqGetGuildInfo{.guildId = id})->guildInfo->members.size(), 30u);
+  // Past the hour in which one address may make 30 accounts.
+  client.Command("step 3601");
+  client.SignUp("late");
+  EXPECT_EQ(client.RefusalOf(ReqJoinGuild{.guildId = id}),
+            Result::ERROR_GUILD_MEMBER_CAPACITY_OVER);
+}
+
 TEST_F(GuildFlowTest, JoinsAreRefusedByTheirConditions) {
   const int closed = Create("Closed", Guild::JoinType::STOP);
   const int open = Create("Open", Guild::JoinType::FREE);
