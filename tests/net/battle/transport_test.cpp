@@ -168,6 +168,27 @@ TEST_F(BattleBed, AHostSilentForFiveSecondsIsKeptAndOneSilentForSixIsNot) {
   EXPECT_EQ(Client(2).network.HostUserId(), 2);
 }
 
+// Six heroes fill a room: with two humans, four of the six bots that the host brings are taken.
+TEST_F(BattleBed, ARoomOfSixTakesOnlyTheBotsThatFit) {
+  OpenRoom(2);
+  std::vector<Ptr<structure::Player>> bots;
+  for (int userId = kBot; userId < kBot + 6; ++userId) {
+    bots.push_back(PlayerOf(userId));
+    bots.back()->isBot = true;
+  }
+  AcNetworkManager& host = Client(1).network;
+  host.BeginBattle({kBattleId, 1}, PlayerOf(1), bots);
+  for (const int userId : {1, 2}) host.RegistRealPlayer(userId);
+  Join(2);
+  for (const int userId : {1, 2}) {
+    Client(userId).network.SetPlayerState(HeaderPlayerState::IN_BATTLE);
+  }
+  Run(2);
+  Client(1).isFrozen = true;
+  Run(8);
+  EXPECT_THAT(Client(2).cpuHeroes, ElementsAre(1, kBot, kBot + 1, kBot + 2, kBot + 3));
+}
+
 TEST_F(BattleBed, AStalledLoneHostIsKeptAndAnswersItsOwnReturn) {
   StartBattle(1);
   Client(1).network.SelfTimeOut();
