@@ -20,7 +20,10 @@
 #include "lobby/ui/root/lobby_gui_header_controller.h"
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
+#include "lobby/world/flow/battle_manager_lobby.h"
 #include "lobby/world/lobby_network_utility.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "protocol/lobbypacket/lobby_packet.h"
 #include "protocol/message/chat_room.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
@@ -148,6 +151,24 @@ TEST_F(LobbyOverlayTest, TheBannerLeavesTheLoungeNameAndTheLogUncovered) {
                            "LobbyGui/ChatLog/Size"}) {
     EXPECT_FALSE(banner.Overlaps(screenRect(path))) << path;
   }
+}
+
+// The lobby socket could not join the lounge again: a dialog that was open makes way for the
+// reason, and its OK takes the player home.
+TEST_F(LobbyOverlayTest, ALoungeLostOnRejoiningSaysWhyAndGoesHome) {
+  OutgameDialogManager::Instance()->ShowConfirmDialog("Leave?", "Leave the lounge?", [] {});
+  StepSeconds(0.5f);
+  ASSERT_NO_THROW(drive::Execute("tree ConfirmDialog"));
+  FindComponent<AcBattleManagerLobby>()->_onNotifySync(MakePtr<lobbypacket::LobbyPacket>(
+      lobbypacket::LobbyPacket{.session = MakePtr<lobbypacket::Session>(lobbypacket::Session{
+                                   .result = lobbypacket::Result::ERROR_NOT_PRIME})}));
+  Do({"wait InformationDialog/Ok 5"});
+  EXPECT_THAT(drive::Execute("tree InformationDialog"),
+              testing::AllOf(testing::HasSubstr("Error"),
+                             testing::HasSubstr("This needs a running Prime pass.")));
+  EXPECT_THROW(drive::Execute("tree ConfirmDialog"), std::exception) << "the question is gone";
+  EXPECT_TRUE(AcLobbyNetworkUtility::IsPauseNetwork());
+  Do({"tap InformationDialog/Ok", "wait-scene Main 30"});
 }
 
 TEST_F(LobbyOverlayTest, TheSizeButtonCyclesTheLogs) {

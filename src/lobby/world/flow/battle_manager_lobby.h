@@ -43,6 +43,8 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   Routine CreateHero(Ptr<common::LobbyPlayer> member, EUserType userType,
                      LobbyHeroCallback onCreated, LobbyHeroCallback onBeforeLoading = {});
   Routine StateCreatePlayers(std::vector<Ptr<common::LobbyPlayer>> members);
+  // What the lobby socket says after it joined the lounge again by itself, or failed to.
+  void _onNotifySync(const Ptr<lobbypacket::LobbyPacket>& packet);
 
   // Datagram handlers
   void OnUdpActionCallback(int userId, const lobbybattle::UdpAction& action);
@@ -99,7 +101,6 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   bool IsUsableSender(int userId) const;
 
   // lobby_rejoin.cpp
-  void _onNotifySync(const Ptr<lobbypacket::LobbyPacket>& packet);
   Routine _reJoinChatRoom();
   Routine _reJoinChatRoomAfterProc(Ptr<lobbymessage::ResJoinChatRoom> answer);
 

@@ -16,6 +16,7 @@
 #include "masterdata/text/text_table.h"
 #include "net/lobby/lobby_network_controller.h"
 #include "net/server/observable_lobby_socket.h"
+#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/lobbypacket/lobby_packet.h"
@@ -40,13 +41,33 @@ std::string NetworkText(lobbypacket::Result result) {
                                                    : std::string(EnumName(result));
 }
 
+std::string MainText(const char* key, const char* fallback) {
+  const TextKey text = TEXT_ID_MAIN(key);
+  return AcMasterDataText::IsTextReady(text.group) ? AcMasterDataText::GetText(text) : fallback;
+}
+
+void ToMain() { AcLobbyUtility::ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Main); }
+
+// The lounge, or the pass that opens it, is gone: the player reads why, and on OK leaves a gate's
+// room and the queue it waits in before going home. A leave that fails reloads the lounge itself.
+void TellLoungeLost(lobbypacket::Result result) {
+  AcLobbyNetworkUtility::PauseNetwork();
+  if (!OutgameDialogManager::IsValid()) {
+    return AcLobbyUtility::ShowErrorDialogAndReloadMainScene({}, NetworkText(result));
+  }
+  OutgameDialogManager& dialogs = *OutgameDialogManager::Instance();
+  dialogs.CloseModalDialog();
+  dialogs.ShowInfomationDialog(MainText("TX_HOME_COMMON_ERROR", "Error"), NetworkText(result), [] {
+    AcLobbyPlayerStatusManager* statuses = StatusManager();
+    if (!statuses) return ToMain();
+    statuses->LeaveMatchingRoomAsObservable(true).Subscribe(statuses, [](Unit) { ToMain(); });
+  });
+}
+
 }  // namespace
 
 void AcBattleManagerLobby::_onNotifySync(const Ptr<lobbypacket::LobbyPacket>& packet) {
-  const auto toMain = [] {
-    AcLobbyUtility::ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Main);
-  };
-  if (!packet || !packet->session) return toMain();
+  if (!packet || !packet->session) return ToMain();
   const lobbypacket::Result result = packet->session->result;
   if (result == SUCCESS) {
     if (AcLobbyNetworkUtility::IsPauseNetwork() || !packet->rpc) return;
@@ -56,9 +77,7 @@ void AcBattleManagerLobby::_onNotifySync(const Ptr<lobbypacket::LobbyPacket>& pa
     return;
   }
   if (result == ERROR_CHATROOM_NOT_FOUND || result == ERROR_NOT_PRIME) {
-    AcLobbyNetworkUtility::PauseNetwork();
-    AcLobbyUtility::ShowErrorDialogAndReloadMainScene({}, NetworkText(result));
-    return;
+    return TellLoungeLost(result);
   }
   if (result == ERROR_CHATROOM_NOT_RESERVED && m_myLobbyPlayer) {
     const auto& status = m_myLobbyPlayer->statusInfo;
@@ -69,7 +88,7 @@ void AcBattleManagerLobby::_onNotifySync(const Ptr<lobbypacket::LobbyPacket>& pa
         .Subscribe(this, [](Unit) {});
     return;
   }
-  toMain();
+  ToMain();
 }
 
 Routine AcBattleManagerLobby::_reJoinChatRoom() {
