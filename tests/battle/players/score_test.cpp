@@ -25,6 +25,15 @@ TEST(BattleScoreTest, IsTheSumOfFourTruncatedPoints) {
   score.AddExpandingAreaTimeSeconds(7.9f);
   EXPECT_EQ(score.GetBattlePointGood(), 15);
   EXPECT_EQ(score.ToBattleScoreStructure()->battleScore, 70);
+
+  // Heals by cards, actions and hero skills each have their weight.
+  SetTunable("BT_SCORE_PARAM_HEAL", {4, 6, 8});
+  AcBattlePlayerScore healer;
+  healer.AddAssistCount(1);
+  healer.AddCardHealCount(1);
+  healer.AddActionHealCount(2);
+  healer.AddHeroSkillHealCount(3);
+  EXPECT_EQ(healer.GetBattlePointAssist(), 43) << "3 + 4 + 12 + 24";
 }
 
 TEST(BattleScoreTest, APeersRecordReplacesAllButDeathsAndTheBestStreak) {
