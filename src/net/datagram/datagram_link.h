@@ -52,15 +52,18 @@ class DatagramLink {
   }
   const EndPoint& ServerPoint() const { return m_server; }
 
-  // What has arrived, oldest first, less what does not decipher and decode, which is logged:
-  // the socket hears only its own server, so such a datagram is a fault of that server's.
+  // What a datagram that does not decipher and decode becomes: the lobby room logs it as an
+  // error, the battle, which hears noise from strangers on the relay's port, drops it silently.
+  enum class Undecodable { Drop, Log };
+
+  // What has arrived, oldest first, less what does not decipher and decode.
   template <wire::Record Envelope>
-  std::vector<Ptr<Envelope>> Receive() {
+  std::vector<Ptr<Envelope>> Receive(Undecodable undecodable = Undecodable::Drop) {
     std::vector<Ptr<Envelope>> envelopes;
     for (const Bytes& frame : ReceiveFrames()) {
       if (Ptr<Envelope> envelope = OpenFrame<Envelope>(frame)) {
         envelopes.push_back(envelope);
-      } else {
+      } else if (undecodable == Undecodable::Log) {
         ReportUndecodable(frame);
       }
     }

@@ -139,7 +139,7 @@ void LobbyRoomTransport::Update(float unscaledDeltaTime) {
   if (!m_link.IsOpen()) return TryOpen(unscaledDeltaTime);
   m_link.AdvanceTimers(unscaledDeltaTime);
   const int sessionNumber = m_sessionNumber;
-  for (const Ptr<LbyGame>& datagram : m_link.Receive<LbyGame>()) {
+  for (const Ptr<LbyGame>& datagram : m_link.Receive<LbyGame>(DatagramLink::Undecodable::Log)) {
     Receive(datagram);
     if (m_sessionNumber != sessionNumber) return;
   }
