@@ -1,5 +1,7 @@
 // Sockets that connect and then say half an upgrade, or nothing, against a stand-in held to few
-// open files: it goes on serving an honest client and its control line, and ends the idle ones.
+// open files: it goes on serving an honest client and its control line, and ends the idle ones,
+// upgraded or not.
+#include <cerrno>
 #include <chrono>
 
 #include <arpa/inet.h>
@@ -27,6 +29,7 @@ constexpr int kAddresses = 3;
 constexpr int kIdlePerAddress = 120;
 // The stand-in's own limits: an upgrade's time, and the connections it keeps from one address.
 constexpr double kUpgradeSeconds = 10;
+constexpr double kSilentSeconds = 60;
 constexpr int kMostPerAddress = 64;
 // What the honest client and the control line may take while the idle sockets are open.
 constexpr double kServedSeconds = 2;
@@ -71,12 +74,15 @@ class RawSocket {
     return heard;
   }
 
-  // Whether the stand-in has ended the connection.
+  // Whether the stand-in has ended the connection. What it sent before, such as a ping, is read
+  // and left unanswered.
   bool IsEnded() {
-    pollfd ready{m_socket, POLLIN, 0};
-    if (poll(&ready, 1, 0) <= 0) return false;
-    char byte = 0;
-    return recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+    for (;;) {
+      std::array<char, 512> chunk;
+      const ssize_t count = recv(m_socket, chunk.data(), chunk.size(), MSG_DONTWAIT);
+      if (count > 0) continue;
+      return count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    }
   }
 
  private:
@@ -172,6 +178,29 @@ TEST(HostileSockets, IdleSocketsHoldNeitherTheServerNorItsControlLine) {
   EXPECT_FALSE(honest.IsEnded()) << "an upgraded client that answers pings stays";
   RawSocket later("127.0.0.1", standin.Address(), port);
   EXPECT_TRUE(IsUpgradedBy(later));
+}
+
+// One upgraded connection says nothing more and answers no ping; another sends a ping of its own
+// now and then, as a live client's traffic would: the silent one is ended after the silent time,
+// the other stays.
+TEST(HostileSocketsLong, AnUpgradedConnectionThatAnswersNoPingIsEnded) {
+  LimitedStandin standin;
+  const int port = Settings::Int("game_port");
+  RawSocket silent("127.0.0.1", standin.Address(), port);
+  RawSocket live("127.0.0.1", standin.Address(), port);
+  ASSERT_TRUE(IsUpgradedBy(silent));
+  ASSERT_TRUE(IsUpgradedBy(live));
+  // A masked ping of no payload, as a client sends it.
+  constexpr std::string_view kPing("\x89\x80\x01\x02\x03\x04", 6);
+  const auto start = Clock::now();
+  while (!silent.IsEnded() && SecondsSince(start) < kSilentSeconds + 10) {
+    live.Say(kPing);
+    ASSERT_TRUE(standin.Ask("clock", kServedSeconds));
+    usleep(2'000'000);
+  }
+  EXPECT_TRUE(silent.IsEnded());
+  EXPECT_GT(SecondsSince(start), kSilentSeconds / 2);
+  EXPECT_FALSE(live.IsEnded());
 }
 
 }  // namespace
