@@ -13,6 +13,7 @@ namespace {
 constexpr float kFootingDepth = 200;
 constexpr float kLaunchUpShare = 0.949f;
 constexpr float kLaunchAwayShare = 0.316f;
+constexpr float kShortestDirection = 0.001f;
 
 }  // namespace
 
@@ -34,6 +35,15 @@ Vec3 CenterOf(const AcBattleObject& object) {
 Vec3 GetHitPosition(const AcBattleObject& target) {
   const float depth = target.Radius() * target.HitEffectPosDistRate();
   return CenterOf(target) - target.Object().Forward() * depth;
+}
+
+Vec3 GetDirection(const SceneObject& source, Vec3 target) {
+  const Vec3 offset = target - source.Position();
+  return Length(offset) > kShortestDirection ? Normalize(offset) : source.Forward();
+}
+
+Vec3 GetDirection(const SceneObject& source, const SceneObject& target) {
+  return GetDirection(source, target.Position());
 }
 
 std::optional<Vec3> FindObstacle(Vec3 from, Vec3 to, int layers) {

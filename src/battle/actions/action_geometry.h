@@ -10,6 +10,8 @@
 // The measurements that hero actions and their objects share.
 namespace varnex {
 
+class SceneObject;
+
 // What blocks a line of sight, and what thrown things land on.
 inline constexpr int kSightBlockers = LayerFlag::Default | LayerFlag::StageCollider;
 inline constexpr int kLandingGround = LayerFlag::Default | LayerFlag::StageColliderNoHitHero;
@@ -21,6 +23,9 @@ BattleObjectList GetStrikableObjects();
 Vec3 CenterOf(const AcBattleObject& object);
 // Where hit effects appear.
 Vec3 GetHitPosition(const AcBattleObject& target);
+// The way from the source to the point or the target; the source's facing when they meet.
+Vec3 GetDirection(const SceneObject& source, Vec3 target);
+Vec3 GetDirection(const SceneObject& source, const SceneObject& target);
 // The first point at which the line meets one of the layers.
 std::optional<Vec3> FindObstacle(Vec3 from, Vec3 to, int layers = kSightBlockers);
 std::optional<Vec3> FindGround(Vec3 from, float depth, int layers = kSightBlockers);

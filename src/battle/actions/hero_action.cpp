@@ -25,7 +25,6 @@ using battle::ATK_ATTR;
 
 constexpr float kChoiceHeight = 50;
 constexpr float kAnyAngle = 180;
-constexpr float kShortestDirection = 0.001f;
 // The skill whose area is drawn as the ready ring.
 constexpr int kReadyRingSkill = CS_BUF_ME_ATTACK00;
 
@@ -195,8 +194,7 @@ void AcHeroAction::Deliver(AcBattleObject* target, const AttackParam& attack) co
 }
 
 void AcHeroAction::SetHeroDirection(Vec3 targetPosition) const {
-  const Vec3 offset = targetPosition - Hero().Position();
-  Hero().SetRotation(Length(offset) > kShortestDirection ? Normalize(offset) : Forward());
+  Hero().SetRotation(GetDirection(Hero().Object(), targetPosition));
   Control().Remote().ResetRemoteRotYDelta();
 }
 

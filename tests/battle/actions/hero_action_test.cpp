@@ -1,4 +1,5 @@
 #include "action_fixture.h"
+#include "battle/actions/action_geometry.h"
 #include "battle/actions/hero_action_growth_range_buff_debuff_area.h"
 #include "battle/actions/hero_action_teleport_attack_pursue.h"
 #include "battle/actions/hero_action_work.h"
@@ -469,6 +470,25 @@ TEST_F(ActionTest, ACopysChargedActionFiresOnItsOwnersReleaseAndHoldsNoLonger) {
     EXPECT_FALSE(copy.IsHeroActionEnabled());
     copy.SyncHeroActionEnabled(false);
     StepSeconds(1);
+  }
+}
+
+TEST(ActionGeometry, PointsAtTheTargetOrAlongTheSourcesFacingWhenTheyMeet) {
+  SceneObject& source = SceneObject::Create("source");
+  source.SetPosition({1, 0, 1});
+  source.SetRotation(LookRotation(kLeft));
+  SceneObject& target = SceneObject::Create("target");
+  struct Case {
+    Vec3 target;
+    Vec3 expected;
+  };
+  const Case cases[] = {
+      {{1, 0, 5}, kForward},    {{4, 4, 1}, {0.6f, 0.8f, 0}}, {{1.002f, 0, 1}, kRight},
+      {{1.0005f, 0, 1}, kLeft}, {{1, 0, 1}, kLeft},
+  };
+  for (const Case& aim : cases) {
+    target.SetPosition(aim.target);
+    EXPECT_NEAR(Distance(GetDirection(source, target), aim.expected), 0, 1e-5f) << aim.target.x;
   }
 }
 
