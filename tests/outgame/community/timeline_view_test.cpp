@@ -1,3 +1,8 @@
+#include "outgame/community/timeline/timeline_view.h"
+
+#include "data/observable_user_data.h"
+#include "protocol/message/highlight.h"
+#include "protocol/structure/timeline.h"
 #include "support/home_test.h"
 
 namespace varnex {
@@ -32,6 +37,25 @@ TEST_P(TimelineViewTest, AFirstPageThatIsLostStillOpensTheTimeline) {
   Do({"standin fault " + lost.fault.substr(0, lost.fault.find(' ')) + " off",
       "swipe 0 -700 TimeLineView/Body/Follow/List",
       "wait TimeLineView/Body/Follow/Suggestions 10"});
+}
+
+class TimelineInvitesTest : public HomeTest {};
+
+// A follow invitation whose room has gone leaves the summary with only the guilds' invitations,
+// each once, and no mark on the follow tab.
+TEST_F(TimelineInvitesTest, AGoneFollowInvitationLeavesTheGuildsInvitationsAlone) {
+  Do({"home", "wait TimeLine/Face 20", "tap TimeLine/Face", "wait TimeLineView 20"});
+  using structure::RoomInfo;
+  const Ptr<message::ResGetHighlight>& summary = Main::CacheData::ObservableUserData::Highlight();
+  ASSERT_TRUE(summary);
+  summary->arenaRoom = {MakePtr<RoomInfo>(RoomInfo{.roomId = 5, .guildId = 0}),
+                        MakePtr<RoomInfo>(RoomInfo{.roomId = 6, .guildId = 7})};
+  summary->customRoom = {MakePtr<RoomInfo>(RoomInfo{.roomId = 8, .guildId = 7})};
+  auto& view = *FindComponent<Main::Sns::Follow::TimeLineView>(Inactive::Include);
+  view.RemoveFollowInvite(Main::Sns::ETweetType::InviteArena, int32_t{5});
+  ASSERT_EQ(summary->arenaRoom.size(), 1u);
+  EXPECT_EQ(summary->arenaRoom[0]->roomId, 6);
+  EXPECT_EQ(summary->customRoom.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TimelineViewTest, testing::ValuesIn(kLostPages),

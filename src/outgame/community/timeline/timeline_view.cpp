@@ -9,6 +9,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_match_tables.h"
+#include "masterdata/arena/custom_rule_table.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -134,7 +135,8 @@ Observable<bool> TimeLineView::BeforeDisplay(MainContentView*) {
   m_guildPanel->Object().SetActive(false);
   return Observe::WhenAllDone(
              ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MAIN),
-             ObservableMasterData::Load<AcMasterDataSeason, AcMasterDataArenaEnjoyMatch>())
+             ObservableMasterData::Load<AcMasterDataSeason, AcMasterDataArenaEnjoyMatch,
+                                        AcMasterDataCustomRule, AcMasterDataArenaCustomRule>())
       .SelectMany([self = Ref(this)](Unit) { return self->_createTab(self->m_targetGuildId == 0); })
       .SelectMany([self = Ref(this)](Unit) {
         return self->m_targetGuildId != 0 ? self->_showGuildTweet(self->m_targetGuildId)
@@ -275,6 +277,10 @@ void TimeLineView::UpdateFollowTab(const message::ResGetTweet& aResGetTweet) {
     ReplaceRoomsOf(summary->customRoom, 0, aResGetTweet.customRoom);
     summary->tweetInfo = aResGetTweet.tweetInfo;
   }
+  RefreshFollowTab();
+}
+
+void TimeLineView::RefreshFollowTab() {
   for (TimeLineTabItem& item : m_tabList->DataSource()) {
     if (item.type == TabType::Private) {
       _updateFollowTab(item);
@@ -325,9 +331,7 @@ void TimeLineView::RemoveRooms(ETweetType type, int roomId, int guildId) {
 void TimeLineView::RemoveFollowInvite(ETweetType aTweetType, int32_t aRoomId) {
   if (!Highlight()) return;
   RemoveRooms(aTweetType, aRoomId, 0);
-  UpdateFollowTab(message::ResGetTweet{.tweetInfo = Highlight()->tweetInfo,
-                                       .arenaRoom = Highlight()->arenaRoom,
-                                       .customRoom = Highlight()->customRoom});
+  RefreshFollowTab();
 }
 
 void TimeLineView::RemoveFollowInvite(ETweetType aTweetType, int64_t aRoomId) {
@@ -336,10 +340,7 @@ void TimeLineView::RemoveFollowInvite(ETweetType aTweetType, int64_t aRoomId) {
   std::erase_if(lounges->joinedChatRoomList, [aRoomId](const auto& room) {
     return room && room->invitedFlg && room->roomId == aRoomId;
   });
-  for (TimeLineTabItem& item : m_tabList->DataSource()) {
-    if (item.type == TabType::Private) _updateFollowTab(item);
-  }
-  Redraw();
+  RefreshFollowTab();
 }
 
 void TimeLineView::RemoveGuildInvite(ETweetType aTweetType, int32_t aRoomId, int aGuildId) {

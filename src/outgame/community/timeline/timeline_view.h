@@ -85,6 +85,7 @@ class TimeLineView final : public Common::MainContentView {
   void Redraw();
   void RefreshGuildTab(int guildId);
   void RemoveRooms(ETweetType type, int roomId, int guildId);
+  void RefreshFollowTab();
 
   Ref<SNSPullToRefresh> m_privatePullToRefresh;
   Ref<SNSPullToRefresh> m_guildPullToRefresh;
