@@ -1,0 +1,47 @@
+// How many players a player may follow, and how many guilds a player may belong to.
+#include <gmock/gmock.h>
+
+#include "protocol/message/follow.h"
+#include "protocol/message/guild.h"
+#include "standin/hostile/hostile_bed.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using packet::Result;
+
+Result Follow(GameClient& from, const GameClient& to) {
+  return from.Ask(message::ReqFollow{.userId = to.UserId()}).result;
+}
+
+// The follow limit goes up with the followers: 30 below 10 followers, 40 from 10.
+TEST(RelationLimitsTest, ANewPlayerFollowsThirtyAndTenFollowersRaiseThatToForty) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  std::vector<GameClient*> others;
+  for (int i = 1; i <= 41; ++i) others.push_back(&bed.SignUp("P" + std::to_string(i)));
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(Follow(ann, *others[i]), Result::SUCCESS) << i;
+  EXPECT_EQ(Follow(ann, *others[30]), Result::ERROR_BAD_PARAMERTER);
+
+  for (int i = 0; i < 9; ++i) ASSERT_EQ(Follow(*others[i], ann), Result::SUCCESS);
+  EXPECT_EQ(Follow(ann, *others[30]), Result::ERROR_BAD_PARAMERTER);
+  ASSERT_EQ(Follow(*others[9], ann), Result::SUCCESS);
+  for (int i = 30; i < 40; ++i) EXPECT_EQ(Follow(ann, *others[i]), Result::SUCCESS) << i;
+  EXPECT_EQ(Follow(ann, *others[40]), Result::ERROR_BAD_PARAMERTER);
+}
+
+TEST(RelationLimitsTest, APlayerBelongsToFiveGuildsAtMost) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  const auto create = [&](int number) {
+    return ann
+        .Ask(message::ReqCreateGuild{.guild = MakePtr<structure::Guild>(
+                                         structure::Guild{.name = fmt::format("G{}", number)})})
+        .result;
+  };
+  for (int number = 1; number <= 5; ++number) EXPECT_EQ(create(number), Result::SUCCESS) << number;
+  EXPECT_EQ(create(6), Result::ERROR_GUILD_JOIN_CAPACITY_OVER);
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
