@@ -98,6 +98,16 @@ TEST_F(MissionDeedTest, ACardDrawCompletesTheDrawMission) {
       [&] { client.Ask(CardDraw(kFreeCardGacha, 1, 0)); });
 }
 
+// Each card of a multi-draw counts, but no mission goes past its goal.
+TEST_F(MissionDeedTest, ATenCardDrawCountsOnlyUpToTheGoal) {
+  for (int grant = 0; grant < 3; ++grant) client.Command(fmt::format("grant 4 {}", me));
+  client.Ask(CardDraw(kStandardCardGacha, 10, 270));
+  const Ptr<Mission> done = MissionOf(kDrawMission);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->total, 1);
+  EXPECT_TRUE(done->isCompleted);
+}
+
 TEST_F(MissionDeedTest, AHeroDrawCompletesTheDrawMission) {
   ExpectCompletedOnceBy(
       kDrawMission, 50,

@@ -39,16 +39,33 @@ class MissionTest : public HomeTest {
   static std::vector<MissionItem> Rows() { return Panel().DataSource().Items(); }
 
   // A battle that the stand-in opened for the player and five bots.
-  static Ptr<message::ResFinishBattle> Battle(const std::string& room) {
+  static Ptr<message::ResFinishBattle> Battle(
+      const std::string& room,
+      common::BattleResult result = common::BattleResult::BATTLE_RESULT_WIN,
+      common::BattleScore score = {}, int teamRank = 1) {
     const int me = AcGameStatus::Instance()->userId;
     drive::Execute(
         fmt::format("standin room {} {} {}:40,b11:40,b12:40 b13:40,b14:40,b15:40", room, me, me));
-    EndRelayBattle(room, me);
+    // The player leads the blue team.
+    const bool hasWon = result == common::BattleResult::BATTLE_RESULT_WIN;
+    EndRelayBattle(room, me, {.winner = hasWon ? 1 : 2});
     return Await(ObservableSocket::Request(
         message::ReqFinishBattle{.roomId = room,
-                                 .result = common::BattleResult::BATTLE_RESULT_WIN,
-                                 .score = MakePtr<common::BattleScore>(),
-                                 .teamRank = 1}));
+                                 .result = result,
+                                 .score = MakePtr<common::BattleScore>(score),
+                                 .teamRank = teamRank}));
+  }
+
+  // The total of the player's own mission of that row.
+  static int TotalOf(int missionId) {
+    for (const auto& mission :
+         Await(ObservableSocket::Request(message::ReqGetMissionList{}))->mission) {
+      if (mission->missionType == structure::Mission::Type::PERSONAL &&
+          mission->missionId == missionId) {
+        return mission->total;
+      }
+    }
+    return -1;
   }
 
   std::vector<std::pair<int, int>> counts;
@@ -56,6 +73,20 @@ class MissionTest : public HomeTest {
  private:
   Subscription m_counted;
 };
+
+// A lost battle, second of its team, with a kill and a land: the day's capture mission (12) counts
+// the land, the week's team-win mission (21) nothing.
+TEST_F(MissionTest, ALostBattleCountsItsCapturesButNoWin) {
+  constexpr int kCaptureMission = 12;
+  constexpr int kTeamWinMission = 21;
+  Battle("a", common::BattleResult::BATTLE_RESULT_LOSE,
+         common::BattleScore{.killCount = 1, .captureCount = 1}, 2);
+  EXPECT_EQ(TotalOf(kCaptureMission), 1);
+  EXPECT_EQ(TotalOf(kTeamWinMission), 0);
+  Battle("b");
+  EXPECT_EQ(TotalOf(kCaptureMission), 1);
+  EXPECT_EQ(TotalOf(kTeamWinMission), 1);
+}
 
 TEST_F(MissionTest, GroupsComeInTheirOrderWithTheAchievedFirst) {
   Battle("a");
