@@ -95,6 +95,21 @@ TEST_F(LobbyOverlayTest, AStampHoldsStampsAndPhrasesBackButNotTypedLines) {
   EXPECT_EQ(simple[0].TextOr(""), "Tester: Hello!") << "a stamp's words";
 }
 
+// The tables hold a typed line back for a second, a stamp or a phrase for four.
+TEST_F(LobbyOverlayTest, ATypedLineWaitsOneSecondAndAStampFour) {
+  Gui().RestrictSendChat();
+  Gui().RestrictSendStampAndFixPhrase();
+  const std::tuple<float, bool, bool> cases[] = {
+      {0.9f, true, true}, {0.2f, false, true}, {2.8f, false, true}, {0.2f, false, false}};
+  float after = 0;
+  for (const auto& [seconds, isChatHeld, isStampHeld] : cases) {
+    StepSeconds(seconds);
+    after += seconds;
+    EXPECT_EQ(Gui().IsRestrictedSendingChat(), isChatHeld) << after;
+    EXPECT_EQ(Gui().IsRestrictedSendingStampAndFixedPhrese(), isStampHeld) << after;
+  }
+}
+
 TEST_F(LobbyOverlayTest, TheStampPanelTakesThePlayAreaUntilItIsTappedAway) {
   const auto stickShown = [] {
     const UiGroup* group = FindComponent<AcBattleStickInput>()->Object().GetComponent<UiGroup>();
