@@ -8,6 +8,7 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/items/profile_item_tables.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
 #include "protocol/common/competition.h"
@@ -154,7 +155,8 @@ bool IsFollow(const Profile& profile, int userId) {
 bool IsOnline(const structure::Profile& profile) {
   constexpr float kDefaultMinutes = 10;
   const auto limit = AcMasterDataAll::GetById("GUILD_ONLINE_MEMBER_MINUTE");
-  return Since(profile.lastLogin).TotalMinutes() <= (limit ? limit->param1 : kDefaultMinutes);
+  return Since(profile.lastLogin).TotalMinutes() <=
+         (limit ? TunableParam(*limit, 1) : kDefaultMinutes);
 }
 
 }  // namespace ProfileExt

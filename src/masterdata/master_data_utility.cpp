@@ -91,25 +91,27 @@ Vec2 RewardIconDetailSize(int rewardType) {
   }
 }
 
-float GetBattlePointBaseCapture(float captureCount) { return ScoreWeights().param1 * captureCount; }
+float GetBattlePointBaseCapture(float captureCount) {
+  return TunableParam(ScoreWeights(), 1) * captureCount;
+}
 
 float GetBattlePointKill(float killCount, float killAssistCount) {
   const TunableRow weights = ScoreWeights();
-  return weights.param2 * killCount + weights.param3 * killAssistCount;
+  return TunableParam(weights, 2) * killCount + TunableParam(weights, 3) * killAssistCount;
 }
 
 float GetBattlePointAssist(float assistCount, float cardHealCount, float actionHealCount,
                            float heroSkillHealCount) {
   const TunableRow heal = AcMasterDataAll::GetOrZeros("BT_SCORE_PARAM_HEAL");
-  return ScoreWeights().param3 * assistCount + heal.param1 * cardHealCount +
-         heal.param2 * actionHealCount + heal.param3 * heroSkillHealCount;
+  return TunableParam(ScoreWeights(), 3) * assistCount + TunableParam(heal, 1) * cardHealCount +
+         TunableParam(heal, 2) * actionHealCount + TunableParam(heal, 3) * heroSkillHealCount;
 }
 
 float GetBattlePointGood(float cardSkillCount, float specialSkillCount,
                          float expandingAreaTimeSeconds) {
   const TunableRow weights = ScoreWeights();
-  return weights.param6 * cardSkillCount + weights.param6 * specialSkillCount +
-         weights.param5 * std::floor(expandingAreaTimeSeconds);
+  return TunableParam(weights, 6) * cardSkillCount + TunableParam(weights, 6) * specialSkillCount +
+         TunableParam(weights, 5) * std::floor(expandingAreaTimeSeconds);
 }
 
 }  // namespace AcMasterDataUtility

@@ -4,6 +4,7 @@
 #include "assets/ui/ui_tweens.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "minigame/mini_game_body.h"
 #include "net/server/server_date_time.h"
@@ -42,9 +43,9 @@ bool AcMiniGameManager::IsInApril() {
   if (!season) return false;
   const DateTime now = Network::WebSocket::ServerDateTime::Now();
   try {
-    const DateTime start(now.Year(), ToInt(season->param1), ToInt(season->param2),
-                         ToInt(season->param3));
-    return start <= now && now <= start.AddHours(season->param4);
+    const DateTime start(now.Year(), ToInt(TunableParam(*season, 1)),
+                         ToInt(TunableParam(*season, 2)), ToInt(TunableParam(*season, 3)));
+    return start <= now && now <= start.AddHours(TunableParam(*season, 4));
   } catch (const std::out_of_range&) {
     return false;
   }

@@ -7,6 +7,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -99,7 +100,7 @@ void AcConfigMenueWindow::OnExit() {
 
 bool AcConfigMenueWindow::IsNewLayout() {
   const auto layout = AcMasterDataAll::GetById("PROFILE_VIEW_LAYOUT");
-  return layout && (ToInt(layout->param1) >= 1 || ToInt(layout->param2) > 0);
+  return layout && (ToInt(TunableParam(*layout, 1)) >= 1 || ToInt(TunableParam(*layout, 2)) > 0);
 }
 
 void AcConfigMenueWindow::OnQualityLevelChanged(int aLevel) {

@@ -13,6 +13,7 @@
 #include "engine/base/random.h"
 #include "engine/reactive/observable.h"
 #include "masterdata/hero/hero_variation_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
@@ -27,15 +28,18 @@ constexpr int kFreeBgmId = 90;
 constexpr float kDefaultResendSeconds = 1;
 constexpr float kDefaultSilenceSeconds = 10;
 
-bool IsOn(const AcMasterDataAllRecord& tunable) { return tunable.param1 > kSmallestFloat; }
+bool IsOn(const AcMasterDataAllRecord& tunable) {
+  return TunableParam(tunable, 1) > kSmallestFloat;
+}
 
 void TuneTransport() {
   const auto resend = AcMasterDataAll::GetOrZeros("PACKET_RESEND_TIMES_LIMIT");
-  AcNetworkController::SetPacketResendTimesLimit(ToInt(resend.param1));
+  AcNetworkController::SetPacketResendTimesLimit(ToInt(TunableParam(resend, 1)));
   AcNetworkController::SetPacketResendInterval(
-      resend.param2 > kSmallestFloat ? resend.param2 : kDefaultResendSeconds);
+      TunableParam(resend, 2) > kSmallestFloat ? TunableParam(resend, 2) : kDefaultResendSeconds);
   const auto timeOut = AcMasterDataAll::GetById("BATTLE_TIMEOUT_PARAM");
-  AcNetworkController::SetHeartbeatTimeAlive(timeOut ? timeOut->param1 : kDefaultSilenceSeconds);
+  AcNetworkController::SetHeartbeatTimeAlive(timeOut ? TunableParam(*timeOut, 1)
+                                                     : kDefaultSilenceSeconds);
 }
 
 BgmRecord ChooseBgm(int bgmId, const std::vector<AcBattleManagerBase::HeroCostume>& heroes) {
@@ -59,7 +63,8 @@ Routine AcBattleManagerBase::WaitForSystem() {
 void AcBattleManagerBase::InitMasterDataParam() {
   const auto area = AcMasterDataAll::GetById("HR_RESTRICTED_PARAM");
   AcBattleParam::Instance()->RESTRICTED_PARAM =
-      area ? Vec3(area->param2, area->param1, area->param3) : AcBattleParam::kUnrestricted;
+      area ? Vec3(TunableParam(*area, 2), TunableParam(*area, 1), TunableParam(*area, 3))
+           : AcBattleParam::kUnrestricted;
   m_blockResetLargeDamageTrigger =
       IsOn(AcMasterDataAll::GetOrZeros("BLOCK_RESET_LARGE_DAMAGE_TRIGGER"));
   m_fixHeroAnimationEventChangeState =

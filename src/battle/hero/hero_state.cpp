@@ -20,6 +20,7 @@
 #include "masterdata/hero/hero_move_table.h"
 #include "masterdata/hero/hero_state_table.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/tunables/tunables_table.h"
 
@@ -148,8 +149,8 @@ HeroState::CameraRecord HeroState::FixedBehindHero(const AcMasterDataHeroCameraR
   camera.type = MASTER_HERO_ID::CAM_TYPE_NORMAL;
   if (const auto easing =
           AcMasterDataAll::GetById("BATTLE_HERO_PARAMS_RR00_CAMERASTATE_OVERRIDE")) {
-    if (easing->param1 >= 0) camera.pos_comp = easing->param1;
-    if (easing->param2 >= 0) camera.look_comp = easing->param2;
+    if (TunableParam(*easing, 1) >= 0) camera.pos_comp = TunableParam(*easing, 1);
+    if (TunableParam(*easing, 2) >= 0) camera.look_comp = TunableParam(*easing, 2);
   }
   return m_cameraParamCache;
 }
@@ -245,8 +246,9 @@ bool HeroState::CanHide() const { return Hero().IsDashingAll() && CheckHidingThr
 
 bool HeroState::CheckHidingThreshold() const {
   const auto threshold = AcMasterDataAll::GetById("HR_ACTION_THRESHOLD");
-  return m_latches.m_hidingTimer >= threshold->param2 + m_latches.hidingTimeThresholdOffset &&
-         IsAsFastAs(threshold->param1);
+  return m_latches.m_hidingTimer >=
+             TunableParam(*threshold, 2) + m_latches.hidingTimeThresholdOffset &&
+         IsAsFastAs(TunableParam(*threshold, 1));
 }
 
 bool HeroState::IsAsFastAs(float speed) const {

@@ -16,6 +16,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/land/stage_land.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/general_ids.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -30,8 +31,9 @@ float GaugeRatioFromLands(AcBattleHero& hero, int groupId) {
   for (const AcStageLand* land : AcBattleController::GetEnteredBattleObjectArea(hero)) {
     if (!land || !land->CanAddSkillGauge(groupId)) continue;
     const auto ratios = AcMasterDataAll::GetOrZeros("BATTLE_ADD_SKILLGAUGE_RATIO");
-    if (land->IsMaxAreaSize()) return ratios.param2;
-    return ratios.param1 * land->GetExpansionRatio() * AcBattleController::GetLandCaptureRatio();
+    if (land->IsMaxAreaSize()) return TunableParam(ratios, 2);
+    return TunableParam(ratios, 1) * land->GetExpansionRatio() *
+           AcBattleController::GetLandCaptureRatio();
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "battle/rules/battle_controller.h"
 #include "core/time/game_timer.h"
 #include "engine/scene/schema.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -59,7 +60,7 @@ void AcBattleGuiChatManager::InitializeChatElement(int tab, int groupId) {
 
 void AcBattleGuiChatManager::SetupElementCooldownTime() {
   const auto cooldown = AcMasterDataAll::GetById("CHAT_COOLDOWN_TIME");
-  if (IsValid() && cooldown) Instance()->m_elementCooldownTime = cooldown->param1;
+  if (IsValid() && cooldown) Instance()->m_elementCooldownTime = TunableParam(*cooldown, 1);
 }
 
 void AcBattleGuiChatManager::StartElementCooldown(int phraseId) {

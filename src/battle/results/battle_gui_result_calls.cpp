@@ -12,6 +12,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/message/battle_finish.h"
@@ -120,10 +121,11 @@ void AcBattleGuiResultCardEnergyReward::_onStart() {
   const auto rule = AcMasterDataAll::GetById("REWARD_CARD_ENERGY");
   m_txtInfo->SetEnabled(rule != nullptr);
   if (!rule) return;
-  const int timesLeft = ToInt(double{std::trunc(rule->param2)} - result->rewardCardEnergyCount);
+  const int timesLeft =
+      ToInt(double{std::trunc(TunableParam(*rule, 2))} - result->rewardCardEnergyCount);
   const std::string pattern =
       AcMasterDataText::GetText(TEXT_ID_BATTLE("TX_BATTLE_UI_REWARD_CARD_ENERGY"));
-  m_txtInfo->SetText(Format(pattern, timesLeft, ToInt(rule->param1)));
+  m_txtInfo->SetText(Format(pattern, timesLeft, ToInt(TunableParam(*rule, 1))));
 }
 
 void AcBattleGuiResultChallenge::Describe(Schema<AcBattleGuiResultChallenge>& schema) {

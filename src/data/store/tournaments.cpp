@@ -130,7 +130,7 @@ int ObservableUserData::GetNumJoinedCompe() {
 
 Ptr<CompeJoinInfo> ObservableUserData::GetJoinCompeInfo() {
   const auto disableSwitch = AcMasterDataAll::GetById("COMPE_DISABLE_SWITCH");
-  if (!disableSwitch || disableSwitch->param1 > 0) return nullptr;
+  if (!disableSwitch || TunableParam(*disableSwitch, 1) > 0) return nullptr;
   const Ptr<CompeJoinInfo> current = PickCurrent();
   if (current) current->CompeRoom->competitionState = StateNow(*current);
   return current;

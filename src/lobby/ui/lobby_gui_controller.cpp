@@ -9,6 +9,7 @@
 #include "lobby/ui/lobby_events.h"
 #include "lobby/ui/root/lobby_gui_header_controller.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/block_input.h"
 
@@ -53,8 +54,8 @@ void AcLobbyGuiController::Init(AcLobbyHeroControl&) {
     m_headerController->Init(room->roomName, !room->password.empty());
   }
   if (const auto tunable = AcMasterDataAll::GetById("LOBBY_CHAT_COOLDOWN_TIME")) {
-    m_restrictChatTime = tunable->param1;
-    m_restrictStampAndFixPhraseTime = tunable->param2;
+    m_restrictChatTime = TunableParam(*tunable, 1);
+    m_restrictStampAndFixPhraseTime = TunableParam(*tunable, 2);
   }
 }
 

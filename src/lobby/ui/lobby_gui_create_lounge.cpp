@@ -12,6 +12,7 @@
 #include "engine/ui/text/text.h"
 #include "lobby/world/root/lobby_param.h"
 #include "masterdata/lounge/lounge_tables.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -105,7 +106,7 @@ void AcLobbyGuiCreateLounge::_initView() {
   Form::Fill(*m_dropStage, m_stageInfo);
   Form::Fill(*m_dropBgm, m_bgmInfo);
   if (const auto tunable = AcMasterDataAll::GetById("LOBBY_INPUT_ITEM_LENGTH")) {
-    m_nameLimit = static_cast<int>(tunable->param1);
+    m_nameLimit = static_cast<int>(TunableParam(*tunable, 1));
   }
   correctedInput->LengthLimit = m_nameLimit;
   NameField().SetCharacterLimit(m_nameLimit);

@@ -13,6 +13,7 @@
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/stage/lobby_team_color_changer.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "minigame/mini_game_manager.h"
@@ -44,7 +45,7 @@ float MaxPublicLoungeHistory() {
   std::optional<float>& limit = Global<History>().maxPublicLoungeHistory;
   if (!limit) {
     const auto tunable = AcMasterDataAll::GetById("LOBBY_MAX_PUBLIC_LOUNGE_HISTORY");
-    limit = tunable ? tunable->param1 : 0.0f;
+    limit = tunable ? TunableParam(*tunable, 1) : 0.0f;
   }
   return *limit;
 }
@@ -91,7 +92,7 @@ Routine RequestReservePublicLounge(Observer<Ptr<common::ChatRoomInfo>> observer,
                                    int joinedServerId, int64_t joinedRoomId) {
   const double start = Time::Real();
   const auto budget = AcMasterDataAll::GetById("LOBBY_TIMEOUT_TIME");
-  const float seconds = budget ? budget->param1 : kDefaultSearchSeconds;
+  const float seconds = budget ? TunableParam(*budget, 1) : kDefaultSearchSeconds;
   std::deque<int64_t>& history = ObservableUserData::JoinedPublicLoungeRoomIds();
   bool isFirst = true;
   for (const Ptr<common::ChatRoomInfo>& room : answer->chatRoomList) {

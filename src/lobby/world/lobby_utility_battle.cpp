@@ -16,6 +16,7 @@
 #include "lobby/world/lobby_utility.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/arena/arena_match_tables.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
@@ -87,7 +88,8 @@ void CanJoinBattle(ArenaType arenaType, int arenaId, bool isTwoOnTwo,
   if (arenaType == ArenaType::ARENA_TYPE_ENJOY) {
     // Without the tunable every rank may play.
     const auto tunable = AcMasterDataAll::GetById("ENJOY_ARENA_PARAM");
-    const float threshold = tunable ? (isTwoOnTwo ? tunable->param2 : tunable->param1) : 0;
+    const float threshold =
+        tunable ? (isTwoOnTwo ? TunableParam(*tunable, 2) : TunableParam(*tunable, 1)) : 0;
     const int mostRank = user ? static_cast<int>(user->mostBattleRank) : 0;
     if (mostRank < static_cast<int>(threshold)) {
       ShowRankRefusal(isTwoOnTwo);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/math.h"
+#include "masterdata/records/tunable.h"
 
 namespace varnex {
 namespace {
@@ -22,9 +23,10 @@ std::array<float, 6> ParamsOf(const TunableRow& tunable) {
 
 int TimeRewardCost(const TunableRow& prices, int seconds) {
   const float minutes = static_cast<float>(seconds) / 60;
-  const float earlyMinutes = prices.param2 * 60;
-  if (earlyMinutes >= minutes) return CeilToInt(minutes * prices.param1);
-  return CeilToInt(prices.param1 * earlyMinutes + (minutes - earlyMinutes) * prices.param3);
+  const float earlyMinutes = TunableParam(prices, 2) * 60;
+  if (earlyMinutes >= minutes) return CeilToInt(minutes * TunableParam(prices, 1));
+  return CeilToInt(TunableParam(prices, 1) * earlyMinutes +
+                   (minutes - earlyMinutes) * TunableParam(prices, 3));
 }
 
 int FollowLimit(const TunableRow& limits, const TunableRow& upgrades, int followers) {
@@ -35,11 +37,11 @@ int FollowLimit(const TunableRow& limits, const TunableRow& upgrades, int follow
 }
 
 int CardLimits::MaxLimitBreak() const {
-  return ToInt(m_find("CARD_LIMIT_UNLOCK_LEVEL_INITIAL").param2);
+  return ToInt(TunableParam(m_find("CARD_LIMIT_UNLOCK_LEVEL_INITIAL"), 2));
 }
 
 int CardLimits::LevelCap(int limitBreak) const {
-  if (limitBreak <= 0) return ToInt(m_find("CARD_LIMIT_UNLOCK_LEVEL_INITIAL").param1);
+  if (limitBreak <= 0) return ToInt(TunableParam(m_find("CARD_LIMIT_UNLOCK_LEVEL_INITIAL"), 1));
   return ToInt(
       ParamsOf(m_find("CARD_LIMIT_UNLOCK_LEVEL")).at(std::min(limitBreak, kLastLevelCap) - 1));
 }

@@ -123,7 +123,7 @@ float AcMasterDataAll::GetPushBannerUIOffset(int configValue) {
 float AcMasterDataAll::StandardBattleSeconds() {
   constexpr float kWithoutTunable = 180;
   const RecordPtr time = GetById("BT_TIME_PARAM");
-  return time ? time->param2 : kWithoutTunable;
+  return time ? TunableParam(*time, 2) : kWithoutTunable;
 }
 
 bool AcMasterDataAll::CanLoadSkillEffectNewSystem() {

@@ -4,6 +4,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/general_ids.h"
 #include "masterdata/story/story_table.h"
 #include "masterdata/text/text_table.h"
@@ -73,8 +74,8 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     const auto setting =
         AcMasterDataAll::IsLoaded() ? AcMasterDataAll::GetById("LOVE_VARNEX_SETTING1") : nullptr;
     if (!setting) return;
-    m_MessageWindow->SetHeartSpeed(setting->param1);
-    m_MessageWindow->SetSafeDistance(setting->param2);
+    m_MessageWindow->SetHeartSpeed(TunableParam(*setting, 1));
+    m_MessageWindow->SetSafeDistance(TunableParam(*setting, 2));
   }
 
   minigame::ShownStep Step(std::function<bool()> condition = nullptr) const {

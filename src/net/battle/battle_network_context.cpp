@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/settings.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -18,11 +19,11 @@ int ConfiguredPort(int battleServerId) {
 
 PingParameters TunedPingParameters() {
   const AcMasterDataAllRecord tunable = AcMasterDataAll::GetOrZeros("MATCHING_PING_PARAM");
-  return {.isEnabled = tunable.param1 > 0,
-          .count = ToInt(tunable.param2),
-          .interval = tunable.param3,
-          .waitTime = tunable.param4,
-          .cacheLifetime = tunable.param5};
+  return {.isEnabled = TunableParam(tunable, 1) > 0,
+          .count = ToInt(TunableParam(tunable, 2)),
+          .interval = TunableParam(tunable, 3),
+          .waitTime = TunableParam(tunable, 4),
+          .cacheLifetime = TunableParam(tunable, 5)};
 }
 
 }  // namespace

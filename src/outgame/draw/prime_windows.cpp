@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/draw/prime_reminder.h"
@@ -28,7 +29,7 @@ namespace {
 // The days before the end in which the membership may be extended.
 double ReminderDays() {
   const auto rule = AcMasterDataAll::GetById("PRIME_LOGIN_REWARD");
-  return rule ? ToInt(rule->param3) : 0;
+  return rule ? ToInt(TunableParam(*rule, 3)) : 0;
 }
 
 double RemainingDays() {

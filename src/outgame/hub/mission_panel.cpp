@@ -21,6 +21,7 @@
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/mission/mission_tables.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/mission_ids.h"
 #include "masterdata/records/vocabulary/reward_ids.h"
 #include "masterdata/reward/item_tables.h"
@@ -243,7 +244,7 @@ void MissionComponent::SetData(const MissionItem& item) {
       break;
     }
   }
-  if (ToInt(MissionParam().param5) == 0) {
+  if (ToInt(TunableParam(MissionParam(), 5)) == 0) {
     btnChange->Object().SetActive(false);
     imgRandom->SetActive(false);
   }
@@ -399,7 +400,7 @@ void MissionPanel::setLastChangeMission(int lastUpdateTime, int updateCount) {
 bool MissionPanel::canChangeMissionUpdate() const {
   const DateTime today = ServerDateTime::Today();
   if (lastMissionChangeUpdate < today) return true;
-  return missionChangeUpdateCount < ToInt(MissionParam().param4);
+  return missionChangeUpdateCount < ToInt(TunableParam(MissionParam(), 4));
 }
 
 void MissionPanel::addLastChangeMission() {

@@ -7,6 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
@@ -125,7 +126,7 @@ VARNEX_COMPONENT(AcConfigMenuHomeDataRescue);
 // Hidden without the tunable.
 void AcConfigMenuHomeDataRescue::OnCreate() {
   const auto available = AcMasterDataAll::GetById("DATARESCUE_FORM_AVAILABLE");
-  Object().SetActive(available && available->param1 >= 1);
+  Object().SetActive(available && TunableParam(*available, 1) >= 1);
 }
 
 void AcConfigMenuHomeDataRescue::OnStart() {

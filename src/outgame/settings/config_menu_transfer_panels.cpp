@@ -7,6 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
@@ -30,13 +31,13 @@ std::string MainText(std::string_view key) { return AcMasterDataText::GetText(TE
 // Up to 1 the transfer asks for the name too; without the tunable it does.
 bool ShowsUserName() {
   const auto config = AcMasterDataAll::GetById("TRANSFER_CONFIG");
-  return !config || config->param1 <= 1;
+  return !config || TunableParam(*config, 1) <= 1;
 }
 
 // No limit without the tunable.
 int LimitOf(std::string_view key) {
   const auto limit = AcMasterDataAll::GetById(key);
-  return limit ? ToInt(limit->param1) : 0;
+  return limit ? ToInt(TunableParam(*limit, 1)) : 0;
 }
 
 void ShowTransferError(const StreamError& error) {

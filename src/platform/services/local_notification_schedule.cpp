@@ -62,7 +62,8 @@ void RemindToComeBack() {
   const auto delays = AcMasterDataAll::GetOrZeros("COMEBACK_LOCAL_NOTIFICATION_TIME");
   int id = kFirstComeback;
   for (const float delay :
-       {delays.param1, delays.param2, delays.param3, delays.param4, delays.param5, delays.param6}) {
+       {TunableParam(delays, 1), TunableParam(delays, 2), TunableParam(delays, 3),
+        TunableParam(delays, 4), TunableParam(delays, 5), TunableParam(delays, 6)}) {
     Remind(id++, TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_COMEBACK_TITLE"),
            TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_COMEBACK_BODY"), ToInt(delay));
   }

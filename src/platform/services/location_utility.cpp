@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/device/device.h"
 #include "engine/device/location.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "platform/platform_screens.h"
@@ -44,7 +45,7 @@ std::optional<LocationInfo> Poll(bool isLastTick) {
 Observable<LocationInfo> WaitForService() {
   if (!LocationService::IsEnabledByUser()) return Observe::Return(LocationInfo{ErrorDeviceSetting});
   LocationService::Start();
-  const int waitCount = ToInt(AcMasterDataAll::GetById("LOCATION_MAX_WAIT")->param1);
+  const int waitCount = ToInt(TunableParam(*AcMasterDataAll::GetById("LOCATION_MAX_WAIT"), 1));
   return Observe::Interval(1)
       .Select([waitCount](int count) { return Poll(count >= waitCount); })
       .First([](const std::optional<LocationInfo>& found) { return found.has_value(); })

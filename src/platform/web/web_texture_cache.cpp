@@ -8,6 +8,7 @@
 #include "engine/reactive/observe.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -65,7 +66,9 @@ void WebTextureCache::ClearAllCache() {
 void WebTextureCache::ClearOldCache() {
   Main::CacheData::ObservableMasterData::Load<AcMasterDataAll>().Subscribe(
       this,
-      [this] { DeleteOlderThan(AcMasterDataAll::GetById("HOME_BANNER_CACHE_LIFETIME")->param1); },
+      [this] {
+        DeleteOlderThan(TunableParam(*AcMasterDataAll::GetById("HOME_BANNER_CACHE_LIFETIME"), 1));
+      },
       [this] { m_isAvailableCache = false; });
 }
 

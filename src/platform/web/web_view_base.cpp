@@ -8,6 +8,7 @@
 #include "engine/prefab/prefab.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/ui/observable_socket_ui.h"
@@ -79,9 +80,9 @@ Routine AcWebViewBase::AwaitPage() {
     ObservableSocketUI::Loading(false);
     PlatformScreens::Get().setBlocking(false);
   });
-  co_await isOverAfter(limits ? limits->param2 : kDefaultIndicatorDelay);
+  co_await isOverAfter(limits ? TunableParam(*limits, 2) : kDefaultIndicatorDelay);
   if (m_isLoading) ObservableSocketUI::Loading(true);
-  co_await isOverAfter(limits ? limits->param1 : kDefaultTimeOutSeconds);
+  co_await isOverAfter(limits ? TunableParam(*limits, 1) : kDefaultTimeOutSeconds);
   block.Dispose();
   if (!m_isLoading) co_return m_webViewObject->Object().SetActive(m_isVisible && !m_isError);
   onError.Emit("The operation has timed out.");

@@ -9,7 +9,8 @@ namespace varnex::standin {
 
 int TextLimit(GameServer& server, std::string_view tunable, int param) {
   const TunableRow& row = server.Tables().Tunable(tunable);
-  const float params[] = {row.param1, row.param2, row.param3, row.param4, row.param5, row.param6};
+  const float params[] = {TunableParam(row, 1), TunableParam(row, 2), TunableParam(row, 3),
+                          TunableParam(row, 4), TunableParam(row, 5), TunableParam(row, 6)};
   const int limit = param >= 1 && param <= 6 ? static_cast<int>(params[param - 1]) : 0;
   return limit > 0 ? limit : kLongestText;
 }

@@ -150,8 +150,8 @@ bool IsTypable(GameServer& game, const std::string& text) {
   int lines = kChatLines;
   if (const TunableRow* tunable =
           game.Tables().Find(&TunableRow::name, std::string("LOBBY_INPUT_ITEM_LENGTH"))) {
-    characters = static_cast<int>(tunable->param2);
-    lines = static_cast<int>(tunable->param3);
+    characters = static_cast<int>(TunableParam(*tunable, 2));
+    lines = static_cast<int>(TunableParam(*tunable, 3));
   }
   const auto breaks = std::ranges::count(text, '\n');
   return Utf16Length(text) <= characters && breaks < lines &&

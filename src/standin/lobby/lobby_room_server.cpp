@@ -32,7 +32,7 @@ void LobbyRoomServer::ReadRules(Standin& standin) {
   PackedTables& tables = standin.Get<GameServer>().Tables();
   const std::string resends = "PACKET_RESEND_TIMES_LIMIT";
   if (const TunableRow* limit = tables.Find(&TunableRow::name, resends)) {
-    m_relay.SetResendLimit(static_cast<int>(limit->param1));
+    m_relay.SetResendLimit(static_cast<int>(TunableParam(*limit, 1)));
   }
 }
 

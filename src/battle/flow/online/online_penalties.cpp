@@ -20,6 +20,7 @@
 #include "engine/base/time.h"
 #include "engine/reactive/observable.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "minigame/mini_game_manager.h"
@@ -48,17 +49,17 @@ struct PenaltyTunables {
 PenaltyTunables ReadTunables() {
   PenaltyTunables tunables;
   if (const auto fps = AcMasterDataAll::GetById("BATTLE_PENALTY_FPSDOWN")) {
-    tunables.longFrame = fps->param1;
-    tunables.longFramesForStall = ToInt(fps->param2);
+    tunables.longFrame = TunableParam(*fps, 1);
+    tunables.longFramesForStall = ToInt(TunableParam(*fps, 2));
   }
   if (const auto penalty = AcMasterDataAll::GetById("BATTLE_PENALTY")) {
-    tunables.shortSuspend = penalty->param1;
-    tunables.shortSuspendLimit = ToInt(penalty->param2);
-    tunables.suspendLimit = ToInt(penalty->param3);
-    tunables.stunSeconds = penalty->param5;
+    tunables.shortSuspend = TunableParam(*penalty, 1);
+    tunables.shortSuspendLimit = ToInt(TunableParam(*penalty, 2));
+    tunables.suspendLimit = ToInt(TunableParam(*penalty, 3));
+    tunables.stunSeconds = TunableParam(*penalty, 5);
   }
   if (const auto timeOut = AcMasterDataAll::GetById("BATTLE_TIMEOUT_PARAM")) {
-    tunables.timeOutButtonSeconds = timeOut->param2;
+    tunables.timeOutButtonSeconds = TunableParam(*timeOut, 2);
   }
   return tunables;
 }

@@ -46,7 +46,7 @@ const bool kRegistered =
 
 float LoadingWaitSeconds() {
   const auto wait = AcMasterDataAll::GetById("BATTLE_LOADING_WAIT_TIME");
-  return wait ? wait->param1 : kDefaultLoadingWait;
+  return wait ? TunableParam(*wait, 1) : kDefaultLoadingWait;
 }
 
 Ptr<structure::Player> FindOwn(const AcGameStatus::BattleRoom& room, int userId) {
@@ -125,7 +125,7 @@ void AcBattleManager::BindOnlineHandlers() {
 
 void AcBattleManager::InitPlayerSyncParam() {
   const auto stallCheck = AcMasterDataAll::GetById("BATTLE_STALL_CHECK");
-  m_isEnableOverLoadSuspendCheck = !stallCheck || stallCheck->param1 > kSmallestFloat;
+  m_isEnableOverLoadSuspendCheck = !stallCheck || TunableParam(*stallCheck, 1) > kSmallestFloat;
   ReadSyncPace();
 }
 

@@ -5,6 +5,7 @@
 #include "battle/hero/hero_interfaces.h"
 #include "battle/hero/hero_state.h"
 #include "battle/skills/range/battle_skill_range.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -44,9 +45,9 @@ void AcRelayBattleManager::ReadSyncPace() {
   if (!AcMasterDataAll::IsLoaded()) return;
   const auto sync = AcMasterDataAll::GetById("BATTLE_NETWORK_SYNC");
   if (!sync) return;
-  m_sendPositionInterval = sync->param1;
-  m_sendPositionIntervalFast = sync->param2;
-  m_isEnableSyncPositionNow = sync->param3 > 0;
+  m_sendPositionInterval = TunableParam(*sync, 1);
+  m_sendPositionIntervalFast = TunableParam(*sync, 2);
+  m_isEnableSyncPositionNow = TunableParam(*sync, 3) > 0;
 }
 
 }  // namespace varnex

@@ -38,7 +38,7 @@ constexpr const char* kEventWithoutStage = "Camera/ch_cam_anim_gamestart_Blue_Ev
 
 float LoadingWaitSeconds() {
   const auto wait = AcMasterDataAll::GetById("BATTLE_LOADING_WAIT_TIME");
-  return wait ? wait->param1 : kDefaultLoadingWait;
+  return wait ? TunableParam(*wait, 1) : kDefaultLoadingWait;
 }
 
 int WinnerOf(Result result) {

@@ -13,6 +13,7 @@
 #include "common/game_define.h"
 #include "common/game_utility.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_sends.h"
@@ -159,7 +160,7 @@ ATK_ATTR HeroAttack::CardAttributes() const {
 }
 
 float HeroAttack::Amplify(float power, ATK_ATTR attr) const {
-  if (IsInUnleash()) power *= AcMasterDataAll::GetById("HR_JUSTHIT")->param2;
+  if (IsInUnleash()) power *= TunableParam(*AcMasterDataAll::GetById("HR_JUSTHIT"), 2);
   return AcBattleUtility::CalcBuffDebuffParam(
       power, Hero().GetBuffDebuffList(),
       EBuffDebuffPotencyType::Attack | EBuffDebuffPotencyType::AttrAttack, attr);
@@ -222,7 +223,7 @@ void HeroAttack::HitStop(float power, const AttackParam& attack) {
 void HeroAttack::ChangeEquipCard(EAttributeType attribute) {
   if (std::exchange(m_prevAttribute, attribute) != attribute)
     m_control.BattlePlayer()->BattlePlayerScore()->AddChangeAttrCount(1);
-  m_UnleashTimer = AcMasterDataAll::GetById("HR_JUSTHIT")->param1;
+  m_UnleashTimer = TunableParam(*AcMasterDataAll::GetById("HR_JUSTHIT"), 1);
 }
 
 void HeroAttack::AddForceAttackInfo(AcBattleObject* target, float power, ATK_ATTR attr) {

@@ -17,6 +17,7 @@
 #include "engine/physics/physics.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller_hub.h"
@@ -47,8 +48,8 @@ void AddEffects(AttackParam& hit, const AcSkillParamGrowth& skill) {
 
 bool HeroDashAttack::CheckDashAttackThreshhold() const {
   const auto threshold = AcMasterDataAll::GetById("HR_ACTION_THRESHOLD");
-  return m_latches.m_dashingTimer >= threshold->param2 &&
-         m_control.State().IsAsFastAs(threshold->param1);
+  return m_latches.m_dashingTimer >= TunableParam(*threshold, 2) &&
+         m_control.State().IsAsFastAs(TunableParam(*threshold, 1));
 }
 
 bool HeroDashAttack::CheckDashAttack() const {
@@ -176,8 +177,8 @@ void HeroDashAttack::DeliverPassiveHit(const AttackParam& hit, AcBattleObject& t
 
 bool HeroDashAttack::CheckDashSkillJumpThreshold() const {
   const auto threshold = AcMasterDataAll::GetById("HR_ACTION_THRESHOLD");
-  return m_latches.m_dashingTimer >= threshold->param4 &&
-         m_control.State().IsAsFastAs(threshold->param3);
+  return m_latches.m_dashingTimer >= TunableParam(*threshold, 4) &&
+         m_control.State().IsAsFastAs(TunableParam(*threshold, 3));
 }
 
 bool HeroDashAttack::CheckDashSkillJump() const {

@@ -14,6 +14,7 @@
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/hero/hero_camera_table.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/card_kinds.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -182,7 +183,8 @@ bool HeroTargeting::IsCaptureNearlyDone() const {
   if (!land || !(hero.IsLandCapturing() || hero.IsLandCaptureFailed())) return false;
   const auto threshold = AcMasterDataAll::GetById("HR_ACTION_THRESHOLD");
   return land->CompleteGroupId() != hero.GroupId() &&
-         land->RestCaptureTime() < (threshold ? threshold->param5 : kDefaultCommittedCaptureTime);
+         land->RestCaptureTime() <
+             (threshold ? TunableParam(*threshold, 5) : kDefaultCommittedCaptureTime);
 }
 
 void HeroTargeting::UpdateForecast(bool hasInput) {

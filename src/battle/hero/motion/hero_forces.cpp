@@ -10,6 +10,7 @@
 #include "common/game_utility.h"
 #include "engine/base/time.h"
 #include "engine/physics/physics.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/tunables/tunables_table.h"
 
@@ -28,7 +29,7 @@ constexpr int kGlanceCount = 2;
 
 float GuardPushRate() {
   const auto brake = AcMasterDataAll::GetById("HR_BRAKE_POWER");
-  return brake ? brake->param1 : 1;
+  return brake ? TunableParam(*brake, 1) : 1;
 }
 
 // Takes a little more than the part along the normal out of the step.

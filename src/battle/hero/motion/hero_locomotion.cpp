@@ -15,6 +15,7 @@
 #include "engine/base/random.h"
 #include "engine/nav/nav_agent.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/tunables/tunables_table.h"
 
@@ -30,7 +31,7 @@ constexpr float kSideStepLength = 3;
 
 bool IsTankAirPushMove() {
   const auto mode = AcMasterDataAll::GetById("TANK_HA_PUSH_INOUT_MODE");
-  return mode && mode->param1 >= 1;
+  return mode && TunableParam(*mode, 1) >= 1;
 }
 
 }  // namespace

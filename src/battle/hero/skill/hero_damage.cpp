@@ -12,6 +12,7 @@
 #include "battle/rules/battle_utility.h"
 #include "engine/base/log.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -149,7 +150,7 @@ void HeroDamage::BreakDashIfHurt() {
   if (!hero.IsDashing() && !hero.IsDashAttacking()) return;
   const auto share = AcMasterDataAll::GetById("HR_DASH_DAMAGE_AMOUNT");
   if (!share) return;
-  const int limit = ToInt(share->param1 * static_cast<float>(hero.MaxHp()));
+  const int limit = ToInt(TunableParam(*share, 1) * static_cast<float>(hero.MaxHp()));
   if (hero.GetDashDamageAmount() >= limit) hero.DashDamage();
 }
 
@@ -177,8 +178,9 @@ void HeroDamage::ReplaceDestroyBuffSkill(AttackParam& attack, bool isSuccess) {
     attack.param = nullptr;
     return;
   }
-  const AcSkillParamGrowth::Parameter replacement{ToInt(row->param1), row->param2, row->param3,
-                                                  row->param4, row->param5};
+  const AcSkillParamGrowth::Parameter replacement{ToInt(TunableParam(*row, 1)),
+                                                  TunableParam(*row, 2), TunableParam(*row, 3),
+                                                  TunableParam(*row, 4), TunableParam(*row, 5)};
   attack.power = ReplacementPower(attack, replacement);
   ReplaceDestroyEffects(attack, replacement);
 }

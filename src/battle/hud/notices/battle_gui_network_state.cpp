@@ -2,6 +2,7 @@
 #include "battle/rules/battle_controller.h"
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
 
@@ -28,8 +29,8 @@ class AcBattleGuiNetworkState final : public Singleton<AcBattleGuiNetworkState> 
   void ReadThresholds() {
     if (!AcNetworkController::IsOnline() || !AcBattleController::IsReadySystem()) return;
     if (const auto tunable = AcMasterDataAll::GetById("BATTLE_NETWORK_STATE")) {
-      m_heartbeatTime = tunable->param1;
-      m_dispTime = tunable->param2;
+      m_heartbeatTime = TunableParam(*tunable, 1);
+      m_dispTime = TunableParam(*tunable, 2);
     }
     m_isWaitOnline = false;
   }

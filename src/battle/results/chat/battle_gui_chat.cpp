@@ -17,6 +17,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -46,7 +47,8 @@ Phrases DefaultPhrases(size_t slotCount) {
   const auto orders = AcMasterDataAll::GetById("ACCOUNT_INIT_PARAM03");
   if (greetings && orders) {
     for (const auto& row : {greetings, orders}) {
-      for (const float id : {row->param1, row->param2, row->param3, row->param4}) {
+      for (const float id : {TunableParam(*row, 1), TunableParam(*row, 2), TunableParam(*row, 3),
+                             TunableParam(*row, 4)}) {
         AddPhrase(phrases, ToInt(id));
       }
     }

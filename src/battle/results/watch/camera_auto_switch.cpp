@@ -10,6 +10,7 @@
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -42,15 +43,15 @@ Ptr<AcBattlePlayer> LivingKillerOf(const AcBattlePlayer& victim, const BattlePla
 
 void CameraAutoSwitch::LoadTunables() {
   if (const auto points = AcMasterDataAll::GetById("REPLAY_CAMERA_AUTO_SWITCHING")) {
-    CAMERA_INTERVAL = points->param1;
-    CAMERA_POINT_DIST = points->param2;
-    CAMERA_POINT_CAPTURE_AREA = points->param3;
-    CAMERA_POINT_TARGETED = points->param4;
-    CAMERA_POINT_IN_ENEMY_AREA = points->param5;
-    CAMERA_POINT_UNFAVORABLE = points->param6;
+    CAMERA_INTERVAL = TunableParam(*points, 1);
+    CAMERA_POINT_DIST = TunableParam(*points, 2);
+    CAMERA_POINT_CAPTURE_AREA = TunableParam(*points, 3);
+    CAMERA_POINT_TARGETED = TunableParam(*points, 4);
+    CAMERA_POINT_IN_ENEMY_AREA = TunableParam(*points, 5);
+    CAMERA_POINT_UNFAVORABLE = TunableParam(*points, 6);
   }
   if (const auto pause = AcMasterDataAll::GetById("REPLAY_CAMERA_AUTO_SWITCHING2")) {
-    CAMERA_IGNORE_INTERVAL = pause->param1;
+    CAMERA_IGNORE_INTERVAL = TunableParam(*pause, 1);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller_hub.h"
@@ -45,8 +46,8 @@ AcStageLand* LandOf(const Collider& trigger) {
 
 float GaugeRatioOn(const AcStageLand& land) {
   const auto ratios = AcMasterDataAll::GetById("BATTLE_ADD_SKILLGAUGE_RATIO");
-  if (land.IsAreaSizeMax()) return ratios->param2;
-  return ratios->param1 * AcBattleController::GetLandCaptureRatio();
+  if (land.IsAreaSizeMax()) return TunableParam(*ratios, 2);
+  return TunableParam(*ratios, 1) * AcBattleController::GetLandCaptureRatio();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
 
@@ -21,7 +22,8 @@ float WholeSecond(DateTime time) { return static_cast<float>(time.Second()); }
 JetTimetable LoadTimetable() {
   const auto tunable = AcMasterDataAll::GetById("LOBBY_FOUNTAIN_PARAM");
   if (!tunable) return {};
-  return {std::max(1, ToInt(tunable->param1)), tunable->param2, tunable->param3, tunable->param4};
+  return {std::max(1, ToInt(TunableParam(*tunable, 1))), TunableParam(*tunable, 2),
+          TunableParam(*tunable, 3), TunableParam(*tunable, 4)};
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/arena/custom_rule_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
@@ -87,7 +88,7 @@ void ShowBrokenRules(const Ptr<common::BattleRegulationList>& rules,
 int TunableRank(int param) {
   const auto tunable = AcMasterDataAll::GetById("ENJOY_ARENA_PARAM");
   if (!tunable) return 0;
-  return static_cast<int>(param == 1 ? tunable->param1 : tunable->param2);
+  return static_cast<int>(param == 1 ? TunableParam(*tunable, 1) : TunableParam(*tunable, 2));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "lobby/ui/lobby_events.h"
 #include "lobby/world/lobby_network_utility.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/main_utility.h"
@@ -40,8 +41,8 @@ VARNEX_COMPONENT(AcLobbyGuiChatInput);
 
 void AcLobbyGuiChatInput::Init() {
   if (const auto tunable = AcMasterDataAll::GetById("LOBBY_INPUT_ITEM_LENGTH")) {
-    m_chatCharacterLimit = static_cast<int>(tunable->param2);
-    m_chatLineLimit = static_cast<int>(tunable->param3);
+    m_chatCharacterLimit = static_cast<int>(TunableParam(*tunable, 2));
+    m_chatLineLimit = static_cast<int>(TunableParam(*tunable, 3));
   } else {
     m_chatCharacterLimit = kDefaultCharacterLimit;
     m_chatLineLimit = kDefaultLineLimit;
@@ -103,7 +104,7 @@ void AcLobbyGuiChatInput::OnChanged(const std::string& text) {
 // Too long a line, or one with forbidden words, is told of and kept in the field.
 bool AcLobbyGuiChatInput::IsValid(const std::string& text) {
   const auto tunable = AcMasterDataAll::GetById("COMPE_CHAT_CHARACTER_LIMIT");
-  const int limit = tunable ? static_cast<int>(tunable->param1) : 0;
+  const int limit = tunable ? static_cast<int>(TunableParam(*tunable, 1)) : 0;
   if (limit >= 1 && Utf16Length(text) > limit) {
     ShowNotice("TX_HOME_COMMON_ERROR", "TX_MAIN_ERROR_TEXT_LENGTH_EXCEED");
     return false;

@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/lounge/lounge_tables.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -47,7 +48,8 @@ Ptr<AcLobbyGuiChatItem> AcLobbyGuiChatItem::ConvertToSimpleChat(const AcLobbyGui
   simple->IsSimple = true;
   simple->IsPlayedFadein = false;
   const auto tunable = AcMasterDataAll::GetById("LOBBY_SIMPLE_CHAT_CHARACTERS_LIMIT");
-  simple->shortMessage = ShortChatText(*item.Msg, tunable ? static_cast<int>(tunable->param1) : 0);
+  simple->shortMessage =
+      ShortChatText(*item.Msg, tunable ? static_cast<int>(TunableParam(*tunable, 1)) : 0);
   return simple;
 }
 

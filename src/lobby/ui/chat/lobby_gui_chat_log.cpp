@@ -19,6 +19,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "lobby/world/lobby_utility.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_lobby_socket.h"
@@ -44,7 +45,7 @@ constexpr int kFallbackSimpleLimit = 3;
 
 int LimitOf(const char* key, int fallback) {
   const auto tunable = AcMasterDataAll::GetById(key);
-  return tunable ? static_cast<int>(tunable->param1) : fallback;
+  return tunable ? static_cast<int>(TunableParam(*tunable, 1)) : fallback;
 }
 
 int ListLimit() { return LimitOf("LOBBY_LIST_LIMIT", kFallbackListLimit); }

@@ -12,6 +12,7 @@
 #include "lobby/ui/lounge/lounge_list.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "masterdata/lounge/lounge_tables.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_lobby_socket.h"
@@ -33,7 +34,7 @@ using Network::WebSocket::ObservableSocket;
 int FirstLoadLimit() {
   const auto tunable = AcMasterDataAll::GetById("HOME_LOBBY_LIST_LIMIT_AT_FIRST");
   if (!tunable) throw std::runtime_error("HOME_LOBBY_LIST_LIMIT_AT_FIRST is missing");
-  return static_cast<int>(tunable->param1);
+  return static_cast<int>(TunableParam(*tunable, 1));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
@@ -43,7 +44,7 @@ VARNEX_COMPONENT(InviteLobby);
 void InviteLobby::OnWindowStart() {
   // Without the tunable the field keeps the limit that the scene gives it.
   if (const auto limit = AcMasterDataAll::GetById("TIMELINE_TEXT_LIMIT")) {
-    inputField->LengthLimit = ToInt(limit->param1);
+    inputField->LengthLimit = ToInt(TunableParam(*limit, 1));
   }
   ButtonExtensions::OnClickUniqueAsObservable(*submitTimelineButton).Subscribe(this, [this] {
     InvokeInviteChatRoom();

@@ -35,6 +35,7 @@
 #include "lobby/world/root/lobby_main.h"
 #include "lobby/world/root/lobby_param.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -140,35 +141,36 @@ void AcBattleManagerLobby::InitPlayerSyncParam() {
   if (!AcMasterDataAll::IsLoaded()) return;
   ReadSyncPace();
   if (const auto movable = AcMasterDataAll::GetById("LOBBY_NETWORK_SYNC")) {
-    m_syncMovableInterval = movable->param1;
+    m_syncMovableInterval = TunableParam(*movable, 1);
   }
 }
 
 // The lobby's keys have no default in the table: the parameters' own stand in for missing ones.
 void AcBattleManagerLobby::InitParam() {
   const auto resend = AcMasterDataAll::GetById("PACKET_RESEND_TIMES_LIMIT");
-  AcLobbyNetworkController::SetPacketResendTimesLimit(resend ? ToInt(resend->param1) : 0);
+  AcLobbyNetworkController::SetPacketResendTimesLimit(resend ? ToInt(TunableParam(*resend, 1)) : 0);
   if (!AcLobbyParam::IsValid()) return;
   AcLobbyParam& param = *AcLobbyParam::Instance();
   if (const auto falling = AcMasterDataAll::GetById("LOBBY_FALLING_HEIGHT")) {
-    param.FALLING_HEIGHT = falling->param1;
-    param.RESPAWN_HEIGHT = falling->param2;
+    param.FALLING_HEIGHT = TunableParam(*falling, 1);
+    param.RESPAWN_HEIGHT = TunableParam(*falling, 2);
   }
   if (const auto capacity = AcMasterDataAll::GetById("LOBBY_MEMBER_CAPACITY")) {
-    param.ROOM_MEMBER_CAPACITY = ToInt(capacity->param1);
+    param.ROOM_MEMBER_CAPACITY = ToInt(TunableParam(*capacity, 1));
   }
   if (const auto display = AcMasterDataAll::GetById("LOBBY_HERO_DISPLAY_LIMIT")) {
     const float memoryMegabytes = static_cast<float>(Device::GetFacts().systemMemoryMegabytes);
-    param.MAX_DISPLAY_HERO =
-        memoryMegabytes < display->param1 ? ToInt(display->param2) : param.ROOM_MEMBER_CAPACITY;
+    param.MAX_DISPLAY_HERO = memoryMegabytes < TunableParam(*display, 1)
+                                 ? ToInt(TunableParam(*display, 2))
+                                 : param.ROOM_MEMBER_CAPACITY;
   }
   if (const auto ranking = AcMasterDataAll::GetById("LOBBY_NOTIFY_RANKING_ORDER")) {
-    param.NOTIFY_RANKING_ORDER = ToInt(ranking->param1);
+    param.NOTIFY_RANKING_ORDER = ToInt(TunableParam(*ranking, 1));
   }
   if (const auto movable = AcMasterDataAll::GetById("LOBBY_MOVABLE_OBJECT_PARAM")) {
-    param.MOVABLE_OBJECT_WARP_DISTANCE = movable->param1;
-    param.MOVABLE_OBJECT_AUTO_RESPAWN_SECOND = movable->param2;
-    param.MOVABLE_OBJECT_NOT_AUTO_RESPAWN_DISTANCE = movable->param3;
+    param.MOVABLE_OBJECT_WARP_DISTANCE = TunableParam(*movable, 1);
+    param.MOVABLE_OBJECT_AUTO_RESPAWN_SECOND = TunableParam(*movable, 2);
+    param.MOVABLE_OBJECT_NOT_AUTO_RESPAWN_DISTANCE = TunableParam(*movable, 3);
   }
 }
 

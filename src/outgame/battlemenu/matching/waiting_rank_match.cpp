@@ -13,6 +13,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "minigame/mini_game_manager.h"
@@ -72,7 +73,7 @@ message::ReqJoinRankMatching JoinRequest() {
           .deckNo = args.DeckIndex,
           .arenaId = args.ArenaId,
           .useBot = false,
-          .matchingTime = ToInt(tunable.param1),
+          .matchingTime = ToInt(TunableParam(tunable, 1)),
           .costumeId = args.VariationNo,
           .deviceScore = InGameProfiler::Instance()->GetLastPerformanceScore(),
           .arenaType = ArenaTypeOfMode()};

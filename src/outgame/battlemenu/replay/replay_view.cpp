@@ -16,6 +16,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
@@ -180,7 +181,7 @@ void ReplayComponent::OnStart() {
 
 bool ReplayComponent::IsARReplayEnabled() {
   const auto record = AcMasterDataAll::GetById("AR_CONFIG");
-  return record && record->param1 != 0;
+  return record && TunableParam(*record, 1) != 0;
 }
 
 bool ReplayComponent::_canPlayReplay(const structure::BattleReplayInfo& replay) {

@@ -13,6 +13,7 @@
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/hero/hero_level_table.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/battlemenu/deck_panels.h"
 #include "outgame/collection/deckedit/card_stats.h"
@@ -59,10 +60,10 @@ void HeroListPanelComponent::SetData(const HeroListPanelItem& item) {
   txtLife->SetText(Whole(figures.Life));
   txtSpeed->SetText(Whole(figures.MoveSpeed));
   const auto most = AcMasterDataAll::GetOrZeros("HOME_HERO_PARAM_MAX");
-  imgAttack->SetFillAmount(ShareOf(figures.Attack, most.param1));
-  imgGuard->SetFillAmount(ShareOf(figures.Defence, most.param2));
-  imgLife->SetFillAmount(ShareOf(figures.Life, most.param3));
-  imgSpeed->SetFillAmount(ShareOf(figures.MoveSpeed, most.param5));
+  imgAttack->SetFillAmount(ShareOf(figures.Attack, TunableParam(most, 1)));
+  imgGuard->SetFillAmount(ShareOf(figures.Defence, TunableParam(most, 2)));
+  imgLife->SetFillAmount(ShareOf(figures.Life, TunableParam(most, 3)));
+  imgSpeed->SetFillAmount(ShareOf(figures.MoveSpeed, TunableParam(most, 5)));
   const bool owned = ObservableUserData::Hero().Get(hero.Id()) != nullptr;
   selectButton->SetInteractable(owned);
   imgLocked->SetActive(!owned);

@@ -8,6 +8,7 @@
 #include "engine/prefab/prefab.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -39,7 +40,7 @@ std::string MainText(TextKey key) { return AcMasterDataText::GetText(key); }
 
 bool CardInfoView::IsTargetOfRecycleUR(const structure::CardInfo& card) {
   const auto available = AcMasterDataAll::GetById("UR_RECYCLE_AVAILABLE");
-  if (!available || static_cast<int>(available->param1) != 1) return false;
+  if (!available || static_cast<int>(TunableParam(*available, 1)) != 1) return false;
   const auto master = AcMasterDataCard::GetRecordById(card.cardId);
   if (!master || master->star_max != kRarityUr) return false;
   const auto info = CardLevelOf(card);
@@ -130,8 +131,9 @@ void CardInfoView::RecycleUR() {
   const auto master = AcMasterDataCard::GetRecordById(cardId);
   const std::string cardName = master ? master->Name() : "";
   const auto settings = AcMasterDataAll::GetOrZeros("UR_RECYCLE_SETTINGS");
-  const int exchangeCost = static_cast<int>(settings.param2);
-  const auto reward = AcMasterDataReward::GetRecordById(static_cast<int>(settings.param1));
+  const int exchangeCost = static_cast<int>(TunableParam(settings, 2));
+  const auto reward =
+      AcMasterDataReward::GetRecordById(static_cast<int>(TunableParam(settings, 1)));
   const int urTicketsNum = reward ? reward->value : 0;
   const std::string title = MainText(TEXT_ID_MAIN("TX_HOME_COMMON_CONFIRM"));
   const std::string ok = MainText(TEXT_ID_MAIN("TX_HOME_COMMON_EXCHANGE"));

@@ -17,6 +17,7 @@
 #include "masterdata/hero/hero_level_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -168,7 +169,8 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
       card.limitBreak, info));
 
   const auto maxima = AcMasterDataAll::GetOrZeros("HOME_CARD_PARAM_MAX");
-  const std::array<float, 3> full{maxima.param1, maxima.param2, maxima.param3};
+  const std::array<float, 3> full{TunableParam(maxima, 1), TunableParam(maxima, 2),
+                                  TunableParam(maxima, 3)};
   const std::array<UiText*, 3> texts01{txtAttack01.Get(), txtGuard01.Get(), txtLife01.Get()};
   const std::array<UiText*, 3> texts02{txtAttack02.Get(), txtGuard02.Get(), txtLife02.Get()};
   const std::array<UiImage*, 3> bars01{imgAttack01.Get(), imgGuard01.Get(), imgLife01.Get()};

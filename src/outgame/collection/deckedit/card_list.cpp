@@ -14,6 +14,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -84,7 +85,7 @@ int EventGroupRank(int eventType) {
 
 bool SeparatesEvents() {
   const auto tunable = AcMasterDataAll::GetById("HOME_CARDLIST_EVENT_SEPARATOR_AVAILABLE");
-  return tunable && tunable->param1 >= 1;
+  return tunable && TunableParam(*tunable, 1) >= 1;
 }
 
 class RowBuilder {

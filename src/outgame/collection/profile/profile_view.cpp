@@ -414,12 +414,12 @@ constexpr int64_t kStay = 0x83620072;
 
 int Price() {
   const auto record = AcMasterDataAll::GetById("CHANGE_PROFILE_PARAM");
-  return record ? ToInt(record->param1) : 0;
+  return record ? ToInt(TunableParam(*record, 1)) : 0;
 }
 
 int Hours() {
   const auto record = AcMasterDataAll::GetById("CHANGE_PROFILE_PARAM");
-  return record ? ToInt(record->param2) : 0;
+  return record ? ToInt(TunableParam(*record, 2)) : 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
@@ -77,7 +78,7 @@ void AcTutorialVideoCtrl::Play() {
   m_buttonRoot->SetActive(false);
   AcAudioManager::StopBgm();
   if (const auto ratio = AcMasterDataAll::GetById("HOME_TUTORIAL_VIDEO_ANDROID_RESOLUTION_RATIO")) {
-    AcGameStatus::ChangeResolution(ratio->param1);
+    AcGameStatus::ChangeResolution(TunableParam(*ratio, 1));
   }
   Resize();
   m_videoPlayer->Play();

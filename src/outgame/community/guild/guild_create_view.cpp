@@ -112,10 +112,10 @@ Observable<bool> GuildCreateView::BeforeDisplay(MainContentView*) {
     dropdown.SetValueSilently(index);
   };
   if (const auto lengths = AcMasterDataAll::GetById("GUILD_INPUT_ITEM_LENGTH")) {
-    m_nameLimit = ToInt(lengths->param1);
-    m_shortNameLimit = ToInt(lengths->param2);
-    m_descriptionLimit = ToInt(lengths->param3);
-    m_noticeLimit = ToInt(lengths->param4);
+    m_nameLimit = ToInt(TunableParam(*lengths, 1));
+    m_shortNameLimit = ToInt(TunableParam(*lengths, 2));
+    m_descriptionLimit = ToInt(TunableParam(*lengths, 3));
+    m_noticeLimit = ToInt(TunableParam(*lengths, 4));
   }
   m_inputName->LengthLimit = m_nameLimit;
   m_inputShortName->LengthLimit = m_shortNameLimit;

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/windows/loaded_image.h"
 #include "protocol/structure/guild.h"
@@ -24,7 +25,7 @@ void LoadLayer(UiImage& image, const std::string& path, Color color) {
 int ShownRank(int rank) {
   const auto visibility = AcMasterDataAll::GetById("GUILD_ICON_RANK_VISIBILITY");
   if (!visibility) return rank;
-  const int forced = ToInt(visibility->param1);
+  const int forced = ToInt(TunableParam(*visibility, 1));
   return forced == -1 ? rank : forced;
 }
 

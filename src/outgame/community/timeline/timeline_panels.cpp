@@ -14,6 +14,7 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/items/community_item_tables.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
@@ -146,7 +147,7 @@ Observable<Ptr<message::ResGetTweet>> FollowPanel::Request(message::ReqGetTweet 
         if (self) self->m_lastTweetId = firstId;
         DropBlocked(*answer);
         if (tryCount + 1 >= kMostRequestsForAPage || !self) return Observe::Return(answer);
-        if (received < param.param1) {
+        if (received < TunableParam(param, 1)) {
           self->m_isNoTweetOfPast = true;
           return Observe::Return(answer);
         }
@@ -176,7 +177,7 @@ Observable<> FollowPanel::_reqGetTweet(int filter, int64_t aOffset) {
           list.LoadPanelData(answer->tweetInfo, answer->arenaRoom, answer->customRoom,
                              answer->chatRoom, isFirst);
           self->lastUpdate = ServerDateTime::Now();
-          if (list.ItemCount() >= TimelineParam().param2) self->m_isNoTweetOfPast = true;
+          if (list.ItemCount() >= TunableParam(TimelineParam(), 2)) self->m_isNoTweetOfPast = true;
           if (self->recommendList) {
             const bool isEmpty = list.ItemCount() == 0;
             self->recommendList->Object().SetActive(isEmpty);
@@ -365,14 +366,14 @@ Observable<> GuildTimeLinePanel::_reqGetTweet(int64_t aOffset) {
         const int received = static_cast<int>(answer->tweetInfo.size());
         self->m_lastTweetId = answer->tweetInfo.empty() ? 0 : answer->tweetInfo.front()->seq;
         DropBlocked(*answer);
-        const bool isLast = received < TimelineParam().param1;
+        const bool isLast = received < TunableParam(TimelineParam(), 1);
         if (isLast) self->m_isNoTweetOfPast = true;
         FollowList& list = *self->followList;
         list.LoadPanelData(answer->tweetInfo, answer->arenaRoom, answer->customRoom,
                            answer->chatRoom, answer->userJoinInfo, self->m_guild->iconId,
                            self->m_guild->rankGrade, isFirst, isLast);
         self->lastUpdate = ServerDateTime::Now();
-        if (list.ItemCount() >= TimelineParam().param2) self->m_isNoTweetOfPast = true;
+        if (list.ItemCount() >= TunableParam(TimelineParam(), 2)) self->m_isNoTweetOfPast = true;
         self->m_goNoTweet->SetActive(list.ItemCount() == 0);
         AcSave::SaveHomeLastCheckDateGuildTimeLine(guildId, NowSeconds());
         if (self->m_timeLineView) self->m_timeLineView->UpdateGuildTab(guildId, *answer);

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
@@ -256,12 +257,12 @@ void CardGachaSequence::LoadAndCreateRareEffectAsync() {
         const auto ratios = AcMasterDataAll::GetOrZeros("HOME_CARD_GACHA_EFFECT_RATIO");
         const FixedResult fixed = drawn ? drawn->fixedResult : FixedResult::NONE;
         const Tier* tier = nullptr;
-        if (highest >= static_cast<int>(thresholds.param2) &&
-            (fixed == FixedResult::UR || Random::Value() <= ratios.param2)) {
+        if (highest >= static_cast<int>(TunableParam(thresholds, 2)) &&
+            (fixed == FixedResult::UR || Random::Value() <= TunableParam(ratios, 2))) {
           tier = &kTier3;
-        } else if (highest >= static_cast<int>(thresholds.param1) &&
+        } else if (highest >= static_cast<int>(TunableParam(thresholds, 1)) &&
                    (fixed == FixedResult::SR_OVER || fixed == FixedResult::SR ||
-                    Random::Value() <= ratios.param1)) {
+                    Random::Value() <= TunableParam(ratios, 1))) {
           tier = &kTier2;
         }
         if (!tier) {

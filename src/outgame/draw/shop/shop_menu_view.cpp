@@ -11,6 +11,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/general_ids.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/text_table.h"
@@ -65,7 +66,7 @@ std::string CashPrice(int price) {
 
 int PrimeWindowDays() {
   const auto rule = AcMasterDataAll::GetById("PRIME_LOGIN_REWARD");
-  return rule ? static_cast<int>(rule->param3) : 0;
+  return rule ? static_cast<int>(TunableParam(*rule, 3)) : 0;
 }
 
 int RemainingDays() {
@@ -259,7 +260,7 @@ ShopMenuView::GetPurchaseBenefitsAsObservable() {
   using Benefits = std::vector<Ptr<structure::PurchaseBenefits>>;
   const auto rule = AcMasterDataAll::GetById("PURCHASE_BENEFITS_AVAILABLE");
   if (!rule) LogError("PURCHASE_BENEFITS_AVAILABLE is not in the tunables.");
-  if (rule && rule->param1 < 1) return Observe::Return(Benefits());
+  if (rule && TunableParam(*rule, 1) < 1) return Observe::Return(Benefits());
   return ObservableSocket::Request(message::ReqGetPurchaseBenefits{})
       .Select([](const Ptr<message::ResGetPurchaseBenefits>& answer) {
         return answer->purchaseBenefits;
@@ -376,7 +377,7 @@ Routine ShopMenuView::_chargeItem(int purchaseId) {
   }
   if (record->price_type == BY_CASH) {
     const auto config = AcMasterDataAll::GetById("PURCHASE_CONFIG");
-    if (config && config->param1 > 0) {
+    if (config && TunableParam(*config, 1) > 0) {
       const Ref<ShopMenuView> self(this);
       ObservableSocket::Request(message::ReqCheckAppChargeStatus{})
           .CatchIgnore()

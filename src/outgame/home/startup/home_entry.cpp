@@ -8,6 +8,7 @@
 #include "data/card_filter.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
 #include "outgame/home/footer_menu.h"
@@ -141,17 +142,17 @@ Routine MainControl::StartTutorialBattle(bool updateTutorialState, bool skipIfPl
   co_await ObservableMasterData::Load<AcMasterDataAll>().RetryWhen(OfferRetry);
   const auto starter = AcMasterDataAll::GetById("ACCOUNT_INIT_PARAM00");
   const auto deck = MakePtr<structure::BattleDeckInfo>();
-  deck->card1 = StarterCard(starter->param2);
-  deck->card2 = StarterCard(starter->param3);
-  deck->card3 = StarterCard(starter->param4);
-  deck->card4 = StarterCard(starter->param5);
+  deck->card1 = StarterCard(TunableParam(*starter, 2));
+  deck->card2 = StarterCard(TunableParam(*starter, 3));
+  deck->card3 = StarterCard(TunableParam(*starter, 4));
+  deck->card4 = StarterCard(TunableParam(*starter, 5));
 
   Common::MainContentViewManager::Instance()->SetBlocking(true);
   heroManager->DestroyCurrentHomeHero();
   AcGameStatus& status = *AcGameStatus::Instance();
   status.battleMode = AcGameStatus::EBattleMode::Tutorial;
-  status.tutorialGame = MakePtr<AcGameStatus::TutorialGame>(updateTutorialState, skipIfPlayed,
-                                                            ToInt(starter->param1), 0, deck);
+  status.tutorialGame = MakePtr<AcGameStatus::TutorialGame>(
+      updateTutorialState, skipIfPlayed, ToInt(TunableParam(*starter, 1)), 0, deck);
   AcSceneManager::Instance()->ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Game);
 }
 

@@ -87,9 +87,9 @@ VARNEX_COMPONENT(HighlightTabComponent);
 
 std::optional<HighlightTabItem> HighlightTabList::Init(int selectCategory) {
   const AcMasterDataAllRecord categories = AcMasterDataAll::GetOrZeros("HOME_HIGHLIGHT_CATEGORY");
-  const std::array<float, kTabCount> params{categories.param1, categories.param2,
-                                            categories.param3, categories.param4,
-                                            categories.param5, categories.param6};
+  const std::array<float, kTabCount> params{
+      TunableParam(categories, 1), TunableParam(categories, 2), TunableParam(categories, 3),
+      TunableParam(categories, 4), TunableParam(categories, 5), TunableParam(categories, 6)};
   std::vector<HighlightTabItem> tabs;
   for (int k = 0; k < kTabCount; ++k) {
     const int category = ToInt(params[static_cast<size_t>(k)]);

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/lists/paginator.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/information_ids.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
@@ -133,12 +134,12 @@ void SNSHomeView::BuildBannerPage(const AcMasterDataRotationBannerRecord& record
 void SNSHomeView::ShowSeasonalIcons() {
   const Ref<SceneObject>& panel = m_Banner.m_SeasonalIconPanel;
   const auto season = AcMasterDataAll::GetById("HOME_BACKGROUND_SEASON");
-  if (!season || season->param1 != 1.0f) {
+  if (!season || TunableParam(*season, 1) != 1.0f) {
     if (panel) panel->SetActive(false);
     return;
   }
   if (panel) panel->SetActive(true);
-  const int count = ToInt(season->param2);
+  const int count = ToInt(TunableParam(*season, 2));
   for (int i = 0; i < std::ssize(m_Banner.m_SeasonalIcon); ++i) {
     UiImage& icon = *m_Banner.m_SeasonalIcon.at(static_cast<size_t>(i));
     icon.Object().SetActive(i < count);

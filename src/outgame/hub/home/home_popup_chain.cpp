@@ -63,7 +63,7 @@ std::map<int, int64_t> LoadReadPopups() {
 
 bool IsReviewDue(const structure::User& user) {
   const auto rank = AcMasterDataAll::GetById("HOME_REVIEW_REMINDER_RANK");
-  if (!rank || static_cast<int>(user.battleRank) < ToInt(rank->param1)) return false;
+  if (!rank || static_cast<int>(user.battleRank) < ToInt(TunableParam(*rank, 1))) return false;
   if (user.reviewFlg <= 0) return true;
   const int resetVersion = ToInt(TunableOr({"HOME_REVIEW_REMINDER_ANDROID_RESET_VER", 1}, 0));
   return resetVersion >= 1 && resetVersion <= MainUtility::BundleVersionToNumber() &&

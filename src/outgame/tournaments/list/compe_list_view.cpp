@@ -122,8 +122,8 @@ void CompeListView::UpdateCreateButton() {
   bool canCreate = ObservableUserData::IsOperationAccount();
   if (!canCreate) {
     const auto disableSwitch = AcMasterDataAll::GetById("COMPE_DISABLE_SWITCH");
-    canCreate = disableSwitch && disableSwitch->param3 <= 0;
-    if (canCreate && disableSwitch->param4 <= 0) {
+    canCreate = disableSwitch && TunableParam(*disableSwitch, 3) <= 0;
+    if (canCreate && TunableParam(*disableSwitch, 4) <= 0) {
       canCreate = !AcMasterDataSeason::GetCurrentRankedSeason();
     }
   }

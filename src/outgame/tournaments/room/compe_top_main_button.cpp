@@ -6,6 +6,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
@@ -50,8 +51,9 @@ MainUtility::Regulations RulesOf(const common::CompetitionRoom& room) {
 // The battles that the join message asks of a player: fewer in a short tournament.
 int RequiredBattles(const common::CompetitionRoom& room) {
   const AcMasterDataAllRecord required = AcMasterDataAll::GetOrZeros("COMPE_REQUIRED_MIN_BATTLE");
-  return room.competitionTermMinutes < ToInt(required.param1) ? ToInt(required.param2)
-                                                              : ToInt(required.param3);
+  return room.competitionTermMinutes < ToInt(TunableParam(required, 1))
+             ? ToInt(TunableParam(required, 2))
+             : ToInt(TunableParam(required, 3));
 }
 
 bool IsGoneForThePlayer(const StreamError& error) {

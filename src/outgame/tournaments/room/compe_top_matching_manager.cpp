@@ -3,6 +3,7 @@
 #include "data/compe_records.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/regulation_checks.h"
@@ -88,7 +89,7 @@ void CompeTopMatchingManager::ChangeState(State state) {
 // While queued, the entry goes again every few seconds. An entry that the server refuses for the
 // deck's rules stops the queue, rather than showing the player as queued.
 void CompeTopMatchingManager::StartReEntryTimer() {
-  m_disposableWaitMatch = Observe::Timer(WaitTimes().param6).Subscribe([this] {
+  m_disposableWaitMatch = Observe::Timer(TunableParam(WaitTimes(), 6)).Subscribe([this] {
     if (m_currentState == State::Entry && CanEntry()) {
       Entry(0).Subscribe(
           this, [this](bool entered) { ChangeState(entered ? State::Entry : State::Stop); },
@@ -117,7 +118,8 @@ Observable<> CompeTopMatchingManager::Init(const Ptr<CompeTopState>& aState,
       observer.OnCompleted();
       return;
     }
-    const float wait = aIsReturnFromBattle ? WaitTimes().param5 : WaitTimes().param1;
+    const float wait =
+        aIsReturnFromBattle ? TunableParam(WaitTimes(), 5) : TunableParam(WaitTimes(), 1);
     const bool isWatch = m_state->WatchInfo->State == ECompeWatchState::SelectedWait;
     (isWatch ? Watch(wait) : Entry(wait))
         .Subscribe(

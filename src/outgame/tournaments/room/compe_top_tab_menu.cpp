@@ -66,9 +66,9 @@ int MyUserId() {
 
 // The level of a team's sparks from the lands it took in the latest battles.
 int SparkLevel(float lands, const AcMasterDataAllRecord& spark) {
-  if (lands >= spark.param2) return 4;
-  if (lands >= spark.param3) return 3;
-  if (lands >= spark.param4) return 2;
+  if (lands >= TunableParam(spark, 2)) return 4;
+  if (lands >= TunableParam(spark, 3)) return 3;
+  if (lands >= TunableParam(spark, 4)) return 2;
   return 1;
 }
 
@@ -216,11 +216,11 @@ void CompeTopTabMenu::Init(const Ptr<CompeTopState>& aState) {
 
   const AcMasterDataAllRecord wait = AcMasterDataAll::GetOrZeros("COMPE_UI_WAIT_TIME");
   m_disposeChatProc =
-      Observe::Interval(std::max(wait.param3, kShortestReveal)).Subscribe([this](int) {
+      Observe::Interval(std::max(TunableParam(wait, 3), kShortestReveal)).Subscribe([this](int) {
         RevealChat();
       });
   m_disposeBattleLogProc =
-      Observe::Interval(std::max(wait.param4, kShortestReveal)).Subscribe([this](int) {
+      Observe::Interval(std::max(TunableParam(wait, 4), kShortestReveal)).Subscribe([this](int) {
         RevealBattleLog();
       });
 }
@@ -311,7 +311,7 @@ void CompeTopTabMenu::UpdateSparks() {
   const AcMasterDataAllRecord spark = AcMasterDataAll::GetOrZeros("COMPE_EFFECT_SPARK_PARAM");
   const auto& newestFirst = m_battleLogList->DataSource().Items();
   const size_t counted =
-      std::min(newestFirst.size(), static_cast<size_t>(std::max(0.0f, spark.param1)));
+      std::min(newestFirst.size(), static_cast<size_t>(std::max(0.0f, TunableParam(spark, 1))));
   float blue = 0;
   float red = 0;
   for (size_t i = 0; i < counted; ++i) {

@@ -160,7 +160,7 @@ void CompeTopView::OnCreate() {
     const auto wait = AcMasterDataAll::GetById("COMPE_REQUEST_WAIT_TIME");
     if (!wait) return;
     if (m_countdown) m_countdown->StopCount();
-    Reconnect(wait->param1, {});
+    Reconnect(TunableParam(*wait, 1), {});
   });
 }
 
@@ -642,7 +642,7 @@ void CompeTopView::BeforeDisplayOnBack(MainContentView* preview) {
 void CompeTopView::OnConnect(bool aConnect) {
   if (aConnect) return;
   const auto wait = AcMasterDataAll::GetById("COMPE_REQUEST_WAIT_TIME");
-  if (wait) Reconnect(wait->param2, {});
+  if (wait) Reconnect(TunableParam(*wait, 2), {});
 }
 
 Observable<> CompeTopView::OnMoveToOtherView() { return Observe::Return(); }

@@ -25,8 +25,8 @@ int CongestionOf(const message::ResGetCompeBattleAudience& audience, int userId)
   const AcMasterDataAllRecord watch = AcMasterDataAll::GetOrZeros("COMPE_WATCH_PARAM");
   for (const auto& entry : audience.audienceList) {
     if (!entry || entry->userId != userId) continue;
-    if (entry->audienceCnt >= static_cast<int>(watch.param4)) return 2;
-    return entry->audienceCnt >= static_cast<int>(watch.param3) ? 1 : 0;
+    if (entry->audienceCnt >= static_cast<int>(TunableParam(watch, 4))) return 2;
+    return entry->audienceCnt >= static_cast<int>(TunableParam(watch, 3)) ? 1 : 0;
   }
   return 0;
 }

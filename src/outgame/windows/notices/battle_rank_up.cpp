@@ -78,9 +78,9 @@ void BattleRankUp::ShowUnlockedMode(int rank) {
     imgBattleCompe->Object().SetActive(true);
     LoadedImage::Load(*imgBattleCompe,
                       AcMasterDataText::GetText(TEXT_ID_MAIN("TX_COMPE_ENTRANCE_BANNER_NORMAL")));
-  } else if (rank == ToInt(enjoyRanks.param1)) {
+  } else if (rank == ToInt(TunableParam(enjoyRanks, 1))) {
     ShowEnjoyBanner(false);
-  } else if (rank == ToInt(enjoyRanks.param2)) {
+  } else if (rank == ToInt(TunableParam(enjoyRanks, 2))) {
     ShowEnjoyBanner(true);
   }
 }

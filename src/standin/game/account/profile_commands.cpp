@@ -3,6 +3,7 @@
 
 #include "engine/base/strings.h"
 #include "masterdata/records/rows/general_rows.h"
+#include "masterdata/records/tunable.h"
 #include "protocol/message/profile.h"
 #include "protocol/user_print.h"
 #include "standin/game/commands.h"
@@ -51,9 +52,9 @@ bool Rename(const Call& call, const ReqUpdateProfile& request, ResUpdateProfile&
   const auto price = tables.Tunable("CHANGE_PROFILE_PARAM");
   int64_t& last = me.State<ProfileChanges>().nameUpdateDate;
   const int64_t now = call.server.Now();
-  const bool isFree = last == 0 || now - last >= ToInt64(price.param2) * kSecondsPerHour;
+  const bool isFree = last == 0 || now - last >= ToInt64(TunableParam(price, 2)) * kSecondsPerHour;
   if (!isFree) {
-    const int cost = ToInt(price.param1);
+    const int cost = ToInt(TunableParam(price, 1));
     const bool pays = request.useMoney && request.userPrint == UserEx::UserPrintForZudOzori(user);
     if (!pays) {
       answer.isRequiredMoney = true;

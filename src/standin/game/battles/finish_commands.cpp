@@ -1,6 +1,7 @@
 // The report of an online battle, and what it pays.
 #include "masterdata/records/rows/season_rows.h"
 #include "masterdata/records/schedule.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/tunable_rules.h"
 #include "protocol/structure/player.h"
 #include "standin/game/battles/admissions.h"
@@ -93,9 +94,10 @@ void PayBattlePoints(const Account& me, const ReqFinishBattle& report, ResFinish
   structure::User& user = me.User();
   int points = user.battlePoint;
   if (report.result == BATTLE_RESULT_WIN) {
-    points += ToInt(rule.param1) + (report.teamRank == 1 ? ToInt(rule.param2) : 0);
+    points +=
+        ToInt(TunableParam(rule, 1)) + (report.teamRank == 1 ? ToInt(TunableParam(rule, 2)) : 0);
   } else if (report.result == BATTLE_RESULT_LOSE) {
-    points = PointsAfterDefeat(tables, points, ToInt(rule.param3));
+    points = PointsAfterDefeat(tables, points, ToInt(TunableParam(rule, 3)));
   }
   answer.addBattlePoint = points - std::exchange(user.battlePoint, points);
 
@@ -118,7 +120,7 @@ void CountBattle(const Account& me, common::BattleResult result) {
   user.draw += result == BATTLE_RESULT_DRAW;
   const TunableRow& exp = me.Server().Tables().Tunable("BATTLE_ACCOUNT_EXP");
   const float ratio = me.IsPrime() ? me.Level().exp_ratio : 1;
-  user.exp += ToInt((exp.param1 + (hasWon ? exp.param2 : 0)) * ratio);
+  user.exp += ToInt((TunableParam(exp, 1) + (hasWon ? TunableParam(exp, 2) : 0)) * ratio);
 }
 
 void PayCardEnergy(const Account& me, bool hasWon, ResFinishBattle& answer) {
@@ -126,9 +128,9 @@ void PayCardEnergy(const Account& me, bool hasWon, ResFinishBattle& answer) {
   BattleHistory& history = me.State<BattleHistory>();
   const int64_t today = me.Server().Date().Date().Ticks();
   if (std::exchange(history.energyDay, today) != today) history.energyCount = 0;
-  if (history.energyCount < ToInt(rule.param2)) {
+  if (history.energyCount < ToInt(TunableParam(rule, 2))) {
     ++history.energyCount;
-    answer.rewardCardEnergy = ToInt(hasWon ? rule.param1 : rule.param1 / 2);
+    answer.rewardCardEnergy = ToInt(hasWon ? TunableParam(rule, 1) : TunableParam(rule, 1) / 2);
     me.User().battleExp += answer.rewardCardEnergy;
   }
   answer.rewardCardEnergyCount = history.energyCount;

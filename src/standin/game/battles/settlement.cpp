@@ -82,14 +82,16 @@ int BattleScoreOf(PackedTables& tables, const common::BattleScore& score) {
   const TunableRow& heal = tables.Tunable("BT_SCORE_PARAM_HEAL");
   const auto real = [](int count) { return static_cast<float>(count); };
   const int64_t total =
-      int64_t{ToInt(weights.param1 * real(score.captureCount))} +
-      ToInt(weights.param2 * real(score.killCount) + weights.param3 * real(score.killAssistCount)) +
-      ToInt(weights.param3 * real(score.assistCount) + heal.param1 * real(score.cardHealCount) +
-            heal.param2 * real(score.actionHealCount) +
-            heal.param3 * real(score.heroSkillHealCount)) +
-      ToInt(weights.param6 * real(score.cardSkillCount) +
-            weights.param6 * real(score.specialSkillCount) +
-            weights.param5 * std::floor(score.expandingAreaTimeSeconds));
+      int64_t{ToInt(TunableParam(weights, 1) * real(score.captureCount))} +
+      ToInt(TunableParam(weights, 2) * real(score.killCount) +
+            TunableParam(weights, 3) * real(score.killAssistCount)) +
+      ToInt(TunableParam(weights, 3) * real(score.assistCount) +
+            TunableParam(heal, 1) * real(score.cardHealCount) +
+            TunableParam(heal, 2) * real(score.actionHealCount) +
+            TunableParam(heal, 3) * real(score.heroSkillHealCount)) +
+      ToInt(TunableParam(weights, 6) * real(score.cardSkillCount) +
+            TunableParam(weights, 6) * real(score.specialSkillCount) +
+            TunableParam(weights, 5) * std::floor(score.expandingAreaTimeSeconds));
   return ToInt(static_cast<double>(total));
 }
 

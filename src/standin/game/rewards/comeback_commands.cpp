@@ -1,6 +1,7 @@
 // The comeback campaign: a player shares a code, and one who has been away comes back with it.
 
 #include "engine/base/strings.h"
+#include "masterdata/records/tunable.h"
 #include "masterdata/records/tunable_rules.h"
 #include "masterdata/records/vocabulary/mission_ids.h"
 #include "protocol/message/account.h"
@@ -72,9 +73,9 @@ void UrlSchemeStart(const Call& call, const message::ReqUrlSchemeStart& request,
 
   me.State<Comeback>().hasReturned = true;
   const TunableRow& rewards = call.server.Tables().Tunable("INVITE_COMEBACK_CAMPAIGN_REWARD");
-  Reward(me, rewards.param1);
+  Reward(me, TunableParam(rewards, 1));
   const Account inviter = call.server.AccountOf(owner->second);
-  Reward(inviter, rewards.param2);
+  Reward(inviter, TunableParam(rewards, 2));
   CountMissionDeed(inviter, MASTER_MISSION_ID::TYPE_SNS_INVITE);
 }
 
