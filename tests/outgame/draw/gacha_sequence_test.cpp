@@ -1,3 +1,5 @@
+#include "app/entry_point.h"
+#include "engine/base/data_node.h"
 #include "engine/base/paths.h"
 #include "engine/base/time.h"
 #include "engine/scene/asset.h"
@@ -71,6 +73,18 @@ TEST_P(GachaSequenceTest, AStageWhoseEnvironmentNeverArrivesGivesUpAndShowsTheRe
 
 INSTANTIATE_TEST_SUITE_P(Draws, GachaSequenceTest, testing::ValuesIn(kDraws),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The layout picks which length the card pack waits for before its ending flash, by name.
+TEST(CardGachaSequenceLayout, TheEndingFadeTimingIsWrittenByName) {
+  EntryPoint::StartOffline();
+  for (const char* timing : {"Camera", "Model", "Fast", "Slow"}) {
+    EXPECT_NO_THROW(Spawn(
+        fmt::format("components: [{{CardGachaSequence: {{EndingFadeTimingType: {}}}}}]", timing)))
+        << timing;
+  }
+  EXPECT_THROW(Spawn("components: [{CardGachaSequence: {EndingFadeTimingType: Longest}}]"),
+               ContentError);
+}
 
 }  // namespace
 }  // namespace varnex

@@ -343,6 +343,7 @@ void CardGachaSequence::Describe(Schema<CardGachaSequence>& schema) {
   schema.VARNEX_FIELD(OnIdleSequenceStarted);
   schema.VARNEX_FIELD(OnAfterSeqenceEnded);
   schema.VARNEX_FIELD(RareEffectRect);
+  schema.VARNEX_FIELD(EndingFadeTimingType);
   schema.VARNEX_FIELD(EndingFadeTimingOffset);
   schema.VARNEX_OPERATION(ShowDynamicRareEffect);
   schema.VARNEX_OPERATION(ShowStaticRareEffect);

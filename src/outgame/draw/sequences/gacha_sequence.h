@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/enum.h"
 #include "engine/base/event.h"
 #include "engine/reactive/observe.h"
 #include "engine/reactive/subject.h"
@@ -20,7 +21,9 @@ class ClipPlayer;
 // found them.
 class GachaSequence : public Component {
  public:
-  enum class FadeTimingType { Camera = 0, Model = 1, Fast = 2, Slow = 3 };
+  // Which length decides the wait before the ending flash: the camera's clip, the model's state,
+  // the shorter of the two or the longer.
+  VARNEX_MEMBER_ENUM(FadeTimingType, Camera, Model, Fast, Slow);
 
   static void Describe(Schema<GachaSequence>& schema);
 
