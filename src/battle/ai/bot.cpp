@@ -3,6 +3,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/cards/battle_deck_card_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/queries/hero_queries.h"
 #include "battle/rules/queries/target_queries.h"
 #include "battle/rules/queries/teams.h"
 
@@ -119,6 +120,16 @@ AcStageLand* Bot::LandHolding(const AcBattleObject* object, Side side) const {
     if (object && land->IsIn(object)) return land;
   }
   return nullptr;
+}
+
+bool Bot::IsInStageLand(const AcBattleObject* object, EStageLandId landId) const {
+  const Ref<AcStageLand> land = AcBattleController::GetLandPoint(static_cast<int>(landId));
+  return object && land && land->IsIn(object);
+}
+
+bool Bot::IsInStageLandRangeHero(EStageLandId landId, float range, bool reverse) const {
+  const Ref<AcStageLand> land = AcBattleController::GetLandPoint(static_cast<int>(landId));
+  return land && AcBattleUtility::IsInRangeHero(land->Position(), range, group, reverse);
 }
 
 bool Bot::SetTarget(AcBattleObject* object) const {

@@ -68,6 +68,11 @@ class Bot {
   const StageLandList& Lands(Side side) const;
   // The first of that side's lands in which the object stands.
   AcStageLand* LandHolding(const AcBattleObject* object, Side side) const;
+  // Whether the object stands in that land; false without either.
+  bool IsInStageLand(const AcBattleObject* object, EStageLandId landId) const;
+  // Whether a living hero of the bot's team, or with `reverse` of the other, is within `range` of
+  // the land on the ground. False without the land.
+  bool IsInStageLandRangeHero(EStageLandId landId, float range, bool reverse) const;
 
   // Null means staying where it is. Refused during a card skill, and for an invisible object.
   bool SetTarget(AcBattleObject* object) const;

@@ -1,6 +1,7 @@
 #include "battle/ai/ai_utility.h"
 #include "battle/ai/battle_ai_param.h"
 #include "battle/ai/battle_hero_ai_bt.h"
+#include "battle/ai/bot.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
@@ -131,6 +132,28 @@ TEST_F(BotTasks, MatesSpreadOverLandsAndAHeroIsNotMistakenForOne) {
   EXPECT_EQ(Picks(Ally(1), spread), Land(13));
   Ally(0).Hero()->SetHp(0);
   EXPECT_EQ(Picks(Ally(1), spread), Land(11));
+}
+
+TEST_F(BotTasks, AConditionAsksWhoStandsInALandOrNearIt) {
+  Place(Ally(), Land(13)->Position());
+  Place(Enemy(), Land(11)->Position() + kForward * 4.0f);
+  StepFrames(2);
+  m_board->BattleHeroControlLink = &Ally();
+  bots::Scratch scratch;
+  const bots::Bot bot(*m_board, scratch);
+  using enum EStageLandId;
+  EXPECT_TRUE(bot.IsInStageLand(BodyOf(Ally()), C));
+  EXPECT_FALSE(bot.IsInStageLand(BodyOf(Ally()), A));
+  EXPECT_FALSE(bot.IsInStageLand(BodyOf(Ally()), None));
+  EXPECT_FALSE(bot.IsInStageLand(nullptr, C));
+  // Its own team, or with the reversal the other.
+  EXPECT_TRUE(bot.IsInStageLandRangeHero(C, 2.5f, false));
+  EXPECT_FALSE(bot.IsInStageLandRangeHero(C, 2.5f, true));
+  EXPECT_TRUE(bot.IsInStageLandRangeHero(A, 6, true));
+  EXPECT_FALSE(bot.IsInStageLandRangeHero(A, 2, true));
+  EXPECT_FALSE(bot.IsInStageLandRangeHero(None, 1000, false));
+  Enemy().Hero()->SetHp(0);
+  EXPECT_FALSE(bot.IsInStageLandRangeHero(A, 6, true));
 }
 
 TEST_F(BotTasks, ChoosesAmongHeroesAndMeasuresThem) {
