@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/base/date_time.h"
-#include "outgame/community/timeline/tweet_type.h"
 #include "outgame/windows/base_window.h"
+#include "outgame/windows/tweet_type.h"
 
 namespace varnex {
 class StreamError;

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "outgame/community/guild/guild_icons.h"
-#include "outgame/community/timeline/tweet_type.h"
+#include "outgame/home/widgets/guild_icons.h"
 #include "outgame/home/widgets/list_views.h"
+#include "outgame/windows/tweet_type.h"
 #include "protocol/common/official_player.h"
 #include "protocol/fwd.h"
 

@@ -6,7 +6,6 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/community/timeline/tweet_type.h"
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/room/compe_top_matching_manager.h"
@@ -14,6 +13,7 @@
 #include "outgame/tournaments/room/compe_watch_select_player.h"
 #include "outgame/windows/invite_battle_room.h"
 #include "outgame/windows/loaded_image.h"
+#include "outgame/windows/tweet_type.h"
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/competition_battle.h"
 

@@ -4,8 +4,8 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/community/guild/guild_icons.h"
 #include "outgame/home/widgets/flowing_txt.h"
+#include "outgame/home/widgets/guild_icons.h"
 #include "outgame/tournaments/list/compe_room_lists.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 

@@ -1,4 +1,4 @@
-#include "outgame/community/guild/guild_icons.h"
+#include "outgame/home/widgets/guild_icons.h"
 
 #include "data/social_extensions.h"
 #include "engine/scene/schema.h"
