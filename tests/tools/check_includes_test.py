@@ -23,6 +23,12 @@ CASES = [
     ("tutorial/a.cpp", "launcher/boot_pickers.h", False),
     ("app/a.cpp", "common/fade_type.h", False),
     ("elsewhere/a.cpp", "core/singleton.h", False),
+    ("outgame/hub/a.cpp", "outgame/home/footer_menu.h", True),
+    ("outgame/hub/a.cpp", "outgame/windows/base_window.h", True),
+    ("outgame/hub/home/a.cpp", "outgame/hub/hub_rules.h", True),
+    ("outgame/tournaments/a.cpp", "outgame/battlemenu/rooms/room_requests.h", False),
+    ("outgame/windows/a.cpp", "outgame/hub/hub_rules.h", False),
+    ("outgame/windows/notices/a.cpp", "outgame/settings/config_menu_rows.h", False),
 ]
 
 
