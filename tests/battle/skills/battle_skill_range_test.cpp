@@ -7,6 +7,7 @@
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/fields/hero_auras.h"
+#include "battle/skills/hits/battle_repeated_hit_manager.h"
 #include "battle/skills/hits/battle_skill_bullet.h"
 #include "battle/skills/hits/battle_skill_fx_collider.h"
 #include "battle/skills/skill_fixture.h"
@@ -254,6 +255,30 @@ TEST_F(SkillObjectsTest, RepeatedHitsLandOneByOne) {
     EXPECT_EQ(victim.MaxHp() - victim.Hp(), lost);
     StepFrames(7);
   }
+}
+
+TEST_F(SkillObjectsTest, ARepeatedHitEntryIsBuiltWithoutLandingAndSharesNoList) {
+  AttackParam attack = AcBattleUtility::CreateForwardAttack(Own(), 1);
+  attack.power = 10;
+  attack.repeatedHitCnt = 3;
+  attack.repeatedHitRate = 0.2f;
+  attack.param = MakePtr<std::vector<float>>(std::vector<float>{1.5f});
+  AcBattleHero& victim = *Enemy().Hero();
+  auto entry = AcBattleRepeatedHitManager::CreateRepeatedHitStruct(victim, attack, true, false);
+  EXPECT_EQ(entry._originalAttackParam.repeatedHitCnt, 3);
+  EXPECT_FLOAT_EQ(entry._originalAttackParam.repeatedHitRate, 0.2f);
+  EXPECT_EQ(entry._oneAttackParam.repeatedHitCnt, 1);
+  EXPECT_FLOAT_EQ(entry._oneAttackParam.repeatedHitRate, 0);
+  EXPECT_EQ(entry._oneAttackParam.power, 10);
+  EXPECT_TRUE(entry._isWeak);
+  EXPECT_FALSE(entry._isMuteki);
+  EXPECT_EQ(entry._repeatedHitCnt, 0);
+  EXPECT_FLOAT_EQ(entry._intarvalWork, 0);
+  entry._oneAttackParam.param->front() = 9;
+  EXPECT_FLOAT_EQ(attack.param->front(), 1.5f);
+
+  StepFrames(20);
+  EXPECT_EQ(victim.Hp(), victim.MaxHp());
 }
 
 }  // namespace

@@ -31,11 +31,18 @@ bool AcBattleRepeatedHitManager::RepeatedHitStruct::IsOver() const {
 void AcBattleRepeatedHitManager::AddRepeatedHitStruct(AcBattleObject& damager,
                                                       const AttackParam& attack, bool isWeak,
                                                       bool isMuteki) {
-  const auto entry = MakePtr<RepeatedHitStruct>(damager, attack, isWeak, isMuteki, attack.Clone());
-  entry->_oneAttackParam.repeatedHitCnt = 1;
-  entry->_oneAttackParam.repeatedHitRate = 0;
+  const auto entry =
+      MakePtr<RepeatedHitStruct>(CreateRepeatedHitStruct(damager, attack, isWeak, isMuteki));
   Resolve(*entry);
   Instance()->repeatedHitStructList.push_back(entry);
+}
+
+AcBattleRepeatedHitManager::RepeatedHitStruct AcBattleRepeatedHitManager::CreateRepeatedHitStruct(
+    AcBattleObject& damager, const AttackParam& attack, bool isWeak, bool isMuteki) {
+  RepeatedHitStruct entry{damager, attack, isWeak, isMuteki, attack.Clone()};
+  entry._oneAttackParam.repeatedHitCnt = 1;
+  entry._oneAttackParam.repeatedHitRate = 0;
+  return entry;
 }
 
 void AcBattleRepeatedHitManager::Resolve(RepeatedHitStruct& entry) {

@@ -11,7 +11,6 @@ class AcBattleRepeatedHitManager final : public Singleton<AcBattleRepeatedHitMan
   static void AddRepeatedHitStruct(AcBattleObject& damager, const AttackParam& attack, bool isWeak,
                                    bool isMuteki);
 
- private:
   struct RepeatedHitStruct {
     bool IsOver() const;
 
@@ -25,6 +24,12 @@ class AcBattleRepeatedHitManager final : public Singleton<AcBattleRepeatedHitMan
     int _repeatedHitCnt = 0;
   };
 
+  // An entry that has landed nothing yet; its one-hit attack shares nothing with the attack given.
+  static RepeatedHitStruct CreateRepeatedHitStruct(AcBattleObject& damager,
+                                                   const AttackParam& attack, bool isWeak,
+                                                   bool isMuteki);
+
+ private:
   void OnUpdate() override;
   static void Resolve(RepeatedHitStruct& entry);
   static void Fire(RepeatedHitStruct& entry);
