@@ -2,9 +2,15 @@
 
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
+#include "engine/base/files.h"
+#include "engine/base/hash.h"
+#include "engine/base/paths.h"
 #include "engine/device/device.h"
+#include "engine/render/bitmap.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "outgame/home/main_control.h"
 #include "outgame/hub/highlight/highlight_view.h"
 #include "outgame/hub/highlight/information_panel.h"
@@ -100,6 +106,30 @@ TEST_F(HighlightTest, TheWebTabOpensThePageAndANewsTabClosesIt) {
   // Leaving the view closes it too.
   Do({"tap Tabs/Tab3", "key escape"});
   EXPECT_FALSE(page->Object().IsActive());
+}
+
+// A banner four times as wide as it is high fills the width of its room of 320 by 120.
+TEST_F(HighlightTest, TheWebTabsBannerTakesThePicturesShapeInsideItsRoom) {
+  const std::string address = "https://example.org/wide.png";
+  AddText(TEXT_ID_INFOMATION("TX_TEST_BANNER"), address);
+  AddText(TEXT_ID_INFOMATION("TX_TEST_BANNER_INFO"), "Follow us");
+  SetRows<AcMasterDataFixBanner>(
+      "id,place,rank_max,end,priority,image,info_text\n"
+      "1,40,999,2199-12-31,1,TX_TEST_BANNER,TX_TEST_BANNER_INFO");
+  const Path kept = Paths::Profile() / "banner" / (ToHex(Sha1(address)) + ".banner");
+  std::filesystem::create_directories(kept.parent_path());
+  Bitmap wide(400, 100);
+  std::ranges::fill(wide.pixels, uint8_t{200});
+  const std::vector<uint8_t> png = EncodePng(wide);
+  WriteFile(kept, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+
+  Do({"view HighlightView", "tap Tabs/Tab3", "frames 2"});
+  const SceneObject& web = FindComponent<HighlightWebView>(Inactive::Include)->Object();
+  EXPECT_EQ(web.FindChild("Banner/Info")->GetComponent<UiText>()->Text(), "Follow us");
+  const UiRect& picture = UiRect::Of(*web.FindChild("Banner/Room/Picture"));
+  EXPECT_TRUE(picture.Object().GetComponent<UiImage>()->IsEnabled());
+  EXPECT_NEAR(picture.Width(), 320, 0.5f);
+  EXPECT_NEAR(picture.Height(), 80, 0.5f);
 }
 
 TEST_F(HighlightTest, PullingTheListDownShowsTheNewsAgainFromTheTop) {

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
@@ -24,6 +25,7 @@
 #include "net/server/server_date_time.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_control.h"
+#include "outgame/home/main_utility.h"
 #include "outgame/hub/highlight/information_panel.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/windows/web/html_window.h"
@@ -204,6 +206,10 @@ void HighlightWebView::Show(const std::string& address,
         if (!picture) return;
         m_imgBanner->SetSprite(picture);
         m_imgBanner->SetEnabled(true);
+        if (!m_layoutBanner) return;
+        m_imgBanner->OwnRect().SetSize(MainUtility::GetPreserveAspect(
+            m_layoutBanner->preferredSize.x, m_layoutBanner->preferredSize.y,
+            static_cast<float>(picture->Width()), static_cast<float>(picture->Height())));
       });
 }
 
@@ -217,6 +223,7 @@ void HighlightWebView::Hide() {
 void HighlightWebView::Describe(Schema<HighlightWebView>& schema) {
   schema.VARNEX_FIELD(m_imgBanner).Required();
   schema.VARNEX_FIELD(m_btnBanner).Required();
+  schema.VARNEX_FIELD(m_layoutBanner);
   schema.VARNEX_FIELD(m_txtBannerInfo).Required();
   schema.VARNEX_FIELD(m_margineLeftRight);
   schema.VARNEX_FIELD(m_margineTopBottom);

@@ -10,6 +10,7 @@
 namespace varnex {
 class UiButton;
 class UiImage;
+class UiLayoutItem;
 class UiText;
 }  // namespace varnex
 
@@ -80,6 +81,8 @@ class HighlightWebView final : public UiComponent {
  private:
   Ref<UiImage> m_imgBanner;
   Ref<UiButton> m_btnBanner;
+  // The room for the banner's picture, which takes the picture's shape inside it.
+  Ref<UiLayoutItem> m_layoutBanner;
   Ref<UiText> m_txtBannerInfo;
   Vec2 m_margineLeftRight{0};
   Vec2 m_margineTopBottom{0};
