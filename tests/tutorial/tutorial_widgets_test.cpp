@@ -4,8 +4,10 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_progress_bar.h"
 #include "tutorial/widgets/tutorial_touch_block.h"
+#include "tutorial/widgets/tutorial_ui_object.h"
 #include "tutorial/widgets/tutorial_window.h"
 
 namespace varnex {
@@ -115,6 +117,57 @@ TEST_F(TutorialWidgetsTest, TheBackKeyPressesOkOnlyWhenAsked) {
   drive::Execute("key Escape");
   StepSeconds(1);
   EXPECT_FALSE(window);
+}
+
+TEST_F(TutorialWidgetsTest, AGuideFollowsItsTargetAndAHintPlacedOnceStays) {
+  const Ref<AcTutorialGuide> guide = Await(AcTutorialManager::Instance()->ShowGuideAsObservable());
+  const Ref<AcTutorialUIObject> hint = Await(AcTutorialManager::Instance()->ShowTapAsObservable());
+  UiRect& ring = guide->Object().FindChild("Root")->RequireComponent<UiRect>();
+  UiRect& finger = hint->OwnRect();
+  const auto centre = [](const UiRect& rect) { return rect.ScreenRect().Center(); };
+  const auto expectOn = [&](const UiRect& widget, Vec2 point) {
+    EXPECT_NEAR(centre(widget).x, point.x, 1);
+    EXPECT_NEAR(centre(widget).y, point.y, 1);
+  };
+  guide->SetTargetRectTransform(&target->OwnRect());
+  hint->SetTargetPositionOnce(&target->OwnRect());
+  StepFrames(2);
+  const Vec2 first = centre(target->OwnRect());
+  expectOn(ring, first);
+  expectOn(finger, first);
+
+  target->OwnRect().SetAnchoredPosition({500, 900});
+  StepFrames(2);
+  const Vec2 moved = centre(target->OwnRect());
+  ASSERT_GT(Distance(first, moved), 100);
+  expectOn(ring, moved);
+  expectOn(finger, first);
+
+  guide->SetTargetRectTransform(nullptr);
+  target->OwnRect().SetAnchoredPosition({100, 300});
+  StepFrames(2);
+  expectOn(ring, moved);
+
+  hint->SetTargetRectTransform(&target->OwnRect(), true);
+  EXPECT_EQ(hint->Object().LocalScale(), Vec3(1, -1, 1));
+  hint->SetTargetRectTransform(&target->OwnRect());
+  EXPECT_EQ(hint->Object().LocalScale(), Vec3(1));
+
+  int closes = 0;
+  hint->OnCloseAsObservable().Subscribe(target.Get(), [&] { ++closes; });
+  hint->Close();
+  hint->Close();
+  EXPECT_EQ(closes, 1);
+  StepFrames();
+  EXPECT_FALSE(hint);
+
+  bool guideClosed = false;
+  guide->OnCloseAsObservable().Subscribe(target.Get(), [&] { guideClosed = true; });
+  guide->Close();
+  EXPECT_FALSE(guideClosed) << "it fades out first";
+  StepSeconds(1);
+  EXPECT_TRUE(guideClosed);
+  EXPECT_FALSE(guide);
 }
 
 TEST_F(TutorialWidgetsTest, TheBarShowsWholeValuesAndFillsFromNothing) {
