@@ -73,7 +73,7 @@ bool TimelinePanelBase::IsKeptFrom(int userId) {
 }
 
 template <class Answer>
-void TimelinePanelBase::DropBlocked(Answer& answer) {
+void TimelinePanelBase::DropBlocked(Answer& answer, bool withLounges) {
   std::erase_if(answer.tweetInfo,
                 [](const auto& post) { return !post || IsKeptFrom(post->userId); });
   for (const auto& post : answer.tweetInfo) {
@@ -84,6 +84,10 @@ void TimelinePanelBase::DropBlocked(Answer& answer) {
                 [](const auto& room) { return !room || IsKeptFrom(room->userId); });
   std::erase_if(answer.customRoom,
                 [](const auto& room) { return !room || IsKeptFrom(room->userId); });
+  if (withLounges) {
+    std::erase_if(answer.chatRoom,
+                  [](const auto& room) { return !room || IsKeptFrom(room->userId); });
+  }
 }
 
 void TimelinePanelBase::Wire() {
@@ -145,7 +149,8 @@ Observable<Ptr<message::ResGetTweet>> FollowPanel::Request(message::ReqGetTweet 
         const int received = static_cast<int>(answer->tweetInfo.size());
         const int64_t firstId = answer->tweetInfo.empty() ? 0 : answer->tweetInfo.front()->id;
         if (self) self->m_lastTweetId = firstId;
-        DropBlocked(*answer);
+        // The follow timeline keeps the lounges' invitations of anyone.
+        DropBlocked(*answer, false);
         if (tryCount + 1 >= kMostRequestsForAPage || !self) return Observe::Return(answer);
         if (received < TunableParam(param, 1)) {
           self->m_isNoTweetOfPast = true;
@@ -288,10 +293,11 @@ void GuildTimeLinePanel::SetVisible(bool reload) {
   if (m_guild) ReloadTweet(m_guild->guildId, reload).Subscribe(this, [](Unit) {});
 }
 
-// The guild, or the main guild in place of one that the player has not fully joined.
+// The guild, or the main guild in place of one that the player has not fully joined. One that the
+// player has nothing to do with is not shown at all.
 Observable<> GuildTimeLinePanel::ReloadTweet(int aGuildId, bool reload) {
   Ptr<structure::Guild> guild = Community::UserGuild::GuildUtility::FindMyGuild(aGuildId);
-  if (!guild || guild->joinStatus != structure::Guild::JoinStatus::JOINED) {
+  if (guild && guild->joinStatus != structure::Guild::JoinStatus::JOINED) {
     guild = nullptr;
     for (const auto& mine : ObservableUserData::User()->guildList) {
       if (mine && mine->isMainGuild) guild = mine;
@@ -304,7 +310,13 @@ Observable<> GuildTimeLinePanel::ReloadTweet(int aGuildId, bool reload) {
   const bool isOther = !m_guild || m_guild->guildId != guild->guildId;
   m_guild = guild;
   if (!reload && !isOther && lastUpdate != DateTime::Min()) return Observe::Return();
-  return ObservableUserData::GetGuildInfo(guild)
+  // The rows need the tables, and what blocked or blocking players wrote must be known to drop it.
+  return Observe::WhenAllDone(
+             ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MAIN),
+             ObservableMasterData::Load<AcMasterDataReward, AcMasterDataCard, AcMasterDataHero,
+                                        AcMasterDataExItemTweetTag, AcMasterDataNgword>(),
+             ObservableUserData::GetBlockedId(true), ObservableUserData::GetBlockId(true))
+      .SelectMany([guild](Unit) { return ObservableUserData::GetGuildInfo(guild); })
       .SelectMany([self = Ref(this)](const Ptr<structure::Guild>& loaded) -> Observable<> {
         if (!self) return Observe::Return();
         self->m_guild = loaded;
@@ -356,6 +368,8 @@ void GuildTimeLinePanel::SetHeader() {
 }
 
 Observable<> GuildTimeLinePanel::_reqGetTweet(int64_t aOffset) {
+  // The guild may have gone back to the follow timeline meanwhile.
+  if (!m_guild || m_guild->guildId < 1) return Observe::Return();
   const int guildId = m_guild->guildId;
   const bool isFirst = aOffset < 1;
   if (isFirst) m_isNoTweetOfPast = false;
@@ -365,7 +379,7 @@ Observable<> GuildTimeLinePanel::_reqGetTweet(int64_t aOffset) {
         if (!self || !self->m_guild) return;
         const int received = static_cast<int>(answer->tweetInfo.size());
         self->m_lastTweetId = answer->tweetInfo.empty() ? 0 : answer->tweetInfo.front()->seq;
-        DropBlocked(*answer);
+        DropBlocked(*answer, true);
         const bool isLast = received < TunableParam(TimelineParam(), 1);
         if (isLast) self->m_isNoTweetOfPast = true;
         FollowList& list = *self->followList;

@@ -25,9 +25,10 @@ class TimelinePanelBase : public Component, public SNSPanelView {
 
  protected:
   void Wire();
-  // Drops the writings of blocked and blocking players, in place.
+  // Drops the writings of blocked and blocking players, in place, and their lounges' invitations
+  // `withLounges`.
   template <class Answer>
-  static void DropBlocked(Answer& answer);
+  static void DropBlocked(Answer& answer, bool withLounges);
   static bool IsKeptFrom(int userId);
   virtual void RequestOlderPage() = 0;
   void ScrollToTop();
