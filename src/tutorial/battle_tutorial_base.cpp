@@ -47,13 +47,32 @@ Ref<AcBattleHeroControl> NearestLivingEnemy(const AcBattleHeroControl& hero) {
   return nearest;
 }
 
-// Hands a coming enemy its own decisions back.
-void LetGo(Ref<AcBattleHeroControl>& enemy, Ref<AcBattleHeroMoveToPosition>& walk) {
-  if (walk) Destroy(walk.Get());
-  if (enemy) enemy->SetIsScriptControllableAI(false);
-  walk = nullptr;
-  enemy = nullptr;
-}
+// The enemy that walks up to the hero. It gets its own decisions back however the wait ends,
+// also when a skip destroys the lesson half-way.
+struct ComingEnemy {
+  ComingEnemy() = default;
+  ComingEnemy(const ComingEnemy&) = delete;
+  ComingEnemy& operator=(const ComingEnemy&) = delete;
+  ~ComingEnemy() { LetGo(); }
+
+  void Walk() {
+    if (walk || !enemy) return;
+    enemy->SetIsScriptControllableAI(true);
+    walk = &enemy->Object().AddComponent<AcBattleHeroMoveToPosition>();
+  }
+  void Stop() {
+    if (walk) Destroy(walk.Get());
+    if (enemy) enemy->SetIsScriptControllableAI(false);
+    walk = nullptr;
+  }
+  void LetGo() {
+    Stop();
+    enemy = nullptr;
+  }
+
+  Ref<AcBattleHeroControl> enemy;
+  Ref<AcBattleHeroMoveToPosition> walk;
+};
 
 Ptr<structure::CardInfo> BotCard(int cardId, int level) {
   return MakePtr<structure::CardInfo>(structure::CardInfo{
@@ -149,26 +168,21 @@ Routine AcBattleTeamTutorialBase::StateBotBattleSetup(bool recomputeStats, bool 
 Routine AcBattleTeamTutorialBase::WaitMeetingAnEnemy(std::function<bool()> met) {
   const float comesAt = Time::Now() + kEnemyComesSeconds;
   co_await Until([met, comesAt] { return met() || Time::Now() >= comesAt; });
-  Ref<AcBattleHeroControl> enemy;
-  Ref<AcBattleHeroMoveToPosition> walk;
+  ComingEnemy coming;
   while (!met()) {
     const Ref<AcBattleHeroControl> hero = Hero();
-    if (enemy && enemy->Hero()->Hp() <= 0) LetGo(enemy, walk);
-    if (hero && !enemy) enemy = NearestLivingEnemy(*hero);
-    const bool isFar =
-        hero && enemy && Distance(enemy->Position(), hero->Position()) > kEnemyArrivedDistance;
-    if (isFar && !walk) {
-      enemy->SetIsScriptControllableAI(true);
-      walk = &enemy->Object().AddComponent<AcBattleHeroMoveToPosition>();
-    } else if (!isFar && walk) {
-      Destroy(walk.Get());
-      walk = nullptr;
-      enemy->SetIsScriptControllableAI(false);
+    if (coming.enemy && coming.enemy->Hero()->Hp() <= 0) coming.LetGo();
+    if (hero && !coming.enemy) coming.enemy = NearestLivingEnemy(*hero);
+    const bool isFar = hero && coming.enemy &&
+                       Distance(coming.enemy->Position(), hero->Position()) > kEnemyArrivedDistance;
+    if (isFar) {
+      coming.Walk();
+      coming.walk->TargetPosition = hero->Position();
+    } else {
+      coming.Stop();
     }
-    if (walk) walk->TargetPosition = hero->Position();
     co_await NextFrame();
   }
-  LetGo(enemy, walk);
 }
 
 // A bot missing from the table leaves its place in the list, and its respawn point, empty.

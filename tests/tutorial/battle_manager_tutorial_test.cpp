@@ -5,8 +5,10 @@
 
 #include "app/game_status.h"
 #include "app/settings/config_menue_window.h"
+#include "battle/ai/battle_hero_ai_bt.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/components/practice_aids.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
@@ -223,6 +225,27 @@ TEST_F(TutorialBattleTest, TheLandLessonsWindowLeavesTheTurnButtonsFree) {
 
 // The last battle always ends in the player's win, after a lesson that says that the team with
 // more lands wins: a clock that runs out on the other team's lead leaves every land blue.
+// A player who keeps away from the enemies' lands still gets the fight that the level lesson
+// waits on, and a skip gives the coming enemy its own decisions back.
+TEST_F(TutorialBattleTest, AnEnemyComesToAHeroThatMetNoneAndASkipLetsItGo) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("autoplay on", 2);
+  const auto walking = [] { return FindComponents<AcBattleHeroMoveToPosition>().size(); };
+  const auto scripted = [] {
+    return std::ranges::count_if(FindComponents<AcBattleHeroAIBt>(),
+                                 [](const auto* ai) { return ai->IsScriptControllableAI(); });
+  };
+  float waited = 0;
+  for (; waited < 40 && walking() == 0; waited += 0.5f) Run({"seconds 0.5"});
+  EXPECT_GE(waited, 20) << "the enemies keep to their lands at first";
+  ASSERT_EQ(walking(), 1);
+  EXPECT_EQ(scripted(), 1);
+  AcTutorialManager::Instance()->SkipBattleTutorial();
+  Run({"seconds 1"});
+  EXPECT_EQ(walking(), 0);
+  EXPECT_EQ(scripted(), 0);
+}
+
 TEST_F(TutorialBattleTest, TheLastBattlesWinIsTheLandsToo) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("wait-end 120");
