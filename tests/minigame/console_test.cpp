@@ -271,6 +271,39 @@ TEST_F(ConsoleTest, TheRunnerJumpsAndIsPushedOutByWalls) {
   EXPECT_EQ(TextOf("Score"), "000000");
 }
 
+// The runner's game over shows for 121 physics steps, its ranking for 181, or for 31 after a
+// button's release.
+TEST_F(ConsoleTest, TheRunnersGameOverAndRankingLastTheirSteps) {
+  const auto stepsUntil = [](const std::string& name) {
+    int steps = 0;
+    const auto isShown = [&] {
+      const SceneObject* object = drive::FindObject("Display/" + name);
+      return object && object->IsActive();
+    };
+    while (!isShown() && steps < 1000) {
+      StepFrames(1);
+      ++steps;
+    }
+    return steps;
+  };
+  Insert("ArchCastle");
+  for (const bool isReleased : {false, true}) {
+    ASSERT_TRUE(WaitFor("ArchCastle/Title/Prompt"));
+    Press(BTN_ID::START);
+    ASSERT_TRUE(WaitFor("GameOver", 60));
+    EXPECT_EQ(stepsUntil("Ranking"), 121);
+    int ranking = 0;
+    if (isReleased) {
+      Body().OnPressButton(BTN_ID::A);
+      StepFrames(1);
+      ++ranking;
+      Body().OnReleaseButton(BTN_ID::A);
+    }
+    ranking += stepsUntil("Title");
+    EXPECT_EQ(ranking, isReleased ? 31 : 181);
+  }
+}
+
 // The runner starts only once its prompt shows, and its title fades as the run begins.
 TEST_F(ConsoleTest, TheRunnersTitleComesInBeforeItsPromptAndFadesAsItRuns) {
   Insert("ArchCastle");
