@@ -13,6 +13,14 @@ TEST(GameUtility, InterpolationNeverOvershootsAndHonoursTheSpeedLimit) {
   EXPECT_EQ(CalcInterpolation(Vec3(0), Vec3(10, 0, 0), 1, 0.5f), Vec3(5, 0, 0));
 }
 
+// A float's step below 0.001 lands on the target, and a vector within 0.00001 of it does.
+TEST(GameUtility, InterpolationLandsOnATargetThatIsCloseEnough) {
+  EXPECT_EQ(CalcInterpolation(0.0f, 0.0099f, 1, 0.1f), 0.0099f);
+  EXPECT_FLOAT_EQ(CalcInterpolation(0.0f, 0.0101f, 1, 0.1f), 0.00101f);
+  EXPECT_EQ(CalcInterpolation(Vec3(0), Vec3(0.000009f, 0, 0), 0.5f, 0.1f), Vec3(0.000009f, 0, 0));
+  EXPECT_FLOAT_EQ(CalcInterpolation(Vec3(0), Vec3(0.00002f, 0, 0), 0.5f, 0.1f).x, 0.000001f);
+}
+
 TEST(GameUtility, AGrowthRatioRunsFromTheLeastToTheMost) {
   const std::pair<float, float> cases[] = {{0, 10}, {0.25f, 12.5f}, {1, 20}};
   for (const auto& [ratio, value] : cases) {
