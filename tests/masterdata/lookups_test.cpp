@@ -236,6 +236,19 @@ TEST_F(TableLookupTest, RewardsAndMissionsFillTheirTexts) {
   EXPECT_THAT(mission.GetTitleTextAsGuildShortName(""), testing::StartsWith("-- with"));
 }
 
+// Each rank runs from the previous rank's rank_up up to just below its own.
+TEST_F(TableLookupTest, ARankHoldsThePointsFromTheLastRankUpToJustBelowItsOwn) {
+  SetRows<AcMasterDataSeasonPoint>("id,rank_up\nRANK_F,100\nRANK_E,300\nRANK_D,600");
+  const std::pair<int, int> cases[] = {{0, 0}, {99, 0}, {100, 1}, {299, 1}, {300, 2}, {599, 2}};
+  for (const auto& [points, rank] : cases) {
+    const auto record = AcMasterDataSeasonPoint::GetByTotalBattlePoint(points);
+    ASSERT_TRUE(record) << points;
+    EXPECT_EQ(static_cast<int>(record->id), rank) << points;
+  }
+  EXPECT_FALSE(AcMasterDataSeasonPoint::GetByTotalBattlePoint(600));
+  EXPECT_FALSE(AcMasterDataSeasonPoint::GetByTotalBattlePoint(-1));
+}
+
 TEST_F(TableLookupTest, TheEarlierOfOverlappingSeasonsIsInForce) {
   SetRows<AcMasterDataSeason>(
       "id,start00,start01,end00,end01,end02,team_matching_limit,team_matching_limit_param,team_"
