@@ -70,6 +70,27 @@ TEST_F(WaitStepsTest, AFollowUpEndsTheStepWithTheGuide) {
   EXPECT_TRUE(isDone);
 }
 
+// Without a guide, what follows the tap speaks for the step: each of its units, and its end.
+TEST_F(WaitStepsTest, AnUnguidedTapPassesOnWhatFollowsIt) {
+  Ref<UiButton> target = drive::RequireObject("Target").RequireComponent<UiButton>();
+  for (const int units : {0, 2}) {
+    Subject<> followUp;
+    int emitted = 0;
+    bool isDone = false;
+    const Subscription step = AcTutorialManager::Instance()
+                                  ->WaitForTap(target, block, 1, followUp.AsObservable())
+                                  .Subscribe([&](Unit) { ++emitted; }, {}, [&] { isDone = true; });
+    Do({"tap Target"});
+    StepFrames();
+    for (int i = 0; i < units; ++i) followUp.OnNext();
+    EXPECT_FALSE(isDone) << units;
+    followUp.OnCompleted();
+    StepFrames();
+    EXPECT_EQ(emitted, units);
+    EXPECT_TRUE(isDone) << units;
+  }
+}
+
 // The tours hold a list still while its button is tapped, and the list's cells may still grow,
 // as a draw's do when their pictures come.
 TEST_F(WaitStepsTest, AButtonThatItsListPushesAwayIsKeptInSight) {

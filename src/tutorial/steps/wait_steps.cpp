@@ -46,20 +46,22 @@ Observable<> AcTutorialManager::ShowGuideAndWaitForLongPress(Ref<UiButton> butto
 Observable<> AcTutorialManager::WaitForTap(Ref<UiButton> button,
                                            Ref<AcTutorialTouchBlock> touchBlock, float guideSize,
                                            Observable<> afterTapObservable, bool reverseTapScaleY) {
-  return Observe::FromRoutine([=, this] {
-    return WaitStep(button, touchBlock, {}, TemplateType::Tap, false, guideSize, afterTapObservable,
+  const Observable<> tapped = Observe::FromRoutine([=, this] {
+    return WaitStep(button, touchBlock, {}, TemplateType::Tap, false, guideSize, {},
                     reverseTapScaleY);
   });
+  return afterTapObservable ? tapped.SelectMany(afterTapObservable) : tapped;
 }
 
 Observable<> AcTutorialManager::WaitForLongPress(Ref<UiButton> button,
                                                  Ref<AcTutorialTouchBlock> touchBlock,
                                                  Observable<> onLongPressed, float guideSize,
                                                  Observable<> afterTapObservable) {
-  return Observe::FromRoutine([=, this] {
+  const Observable<> pressed = Observe::FromRoutine([=, this] {
     return WaitStep(button, touchBlock, onLongPressed, TemplateType::LongPress, false, guideSize,
-                    afterTapObservable, false);
+                    {}, false);
   });
+  return afterTapObservable ? pressed.SelectMany(afterTapObservable) : pressed;
 }
 
 // Without `pressed`, the step waits for the button's first click. The hole opens only once the
@@ -94,10 +96,8 @@ Routine AcTutorialManager::WaitStep(Ref<UiButton> button, Ref<AcTutorialTouchBlo
   });
   DisableMainUI();
   gesture->Close();
-  if (!guide) {
-    if (afterTapObservable) co_await afterTapObservable;
-    co_return;
-  }
+  // Without a guide, the caller passes on what follows the tap.
+  if (!guide) co_return;
   guide->SetTargetRectTransform(nullptr);
   std::vector<Observable<>> ends{guide->CloseAsObservable()};
   if (afterTapObservable) ends.push_back(afterTapObservable);
