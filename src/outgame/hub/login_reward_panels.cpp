@@ -6,6 +6,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/master_data_utility.h"
 #include "masterdata/reward/login_reward_tables.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/text_table.h"
@@ -56,10 +57,10 @@ void LoginRewardPanel::SetReserve() {
     return;
   }
   Object().SetActive(true);
-  if (!AcMasterDataReward::GetRecordById(entry.reserveRewardId)) {
-    LogError("Reserve reward data not found. id = {}.", entry.reserveRewardId);
-  }
+  const auto reserved = AcMasterDataReward::GetRecordById(entry.reserveRewardId);
+  if (!reserved) LogError("Reserve reward data not found. id = {}.", entry.reserveRewardId);
   reward->SetData(entry.reserveRewardId);
+  reward->SetIconSize(AcMasterDataUtility::RewardIconDetailSize(reserved ? reserved->type : 0));
   const DateTime now = ServerDateTime::Now();
   resetTime = NextReset(now, DateTime::FromTicks(campaign->start));
   txtLeftToDo->SetText(ServerDateTime::SNSViewTimeLeft(resetTime - now));

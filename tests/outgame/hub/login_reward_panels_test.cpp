@@ -10,6 +10,7 @@
 #include "outgame/windows/windows_manager.h"
 #include "protocol/message/highlight.h"
 #include "protocol/structure/user.h"
+#include "support/base/logged_errors.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
 
@@ -57,6 +58,24 @@ TEST_F(LoginRewardPanelsTest, TomorrowsRewardMayBeChangedUntilTheReset) {
       "tap LoginRewardChange/Frame/Body/ButtonSubmit"});
   EXPECT_FALSE(Windows::WindowsManager::Instance()->IsActiveWindow());
   EXPECT_NE(drive::DescribeTree(Login().Object()), before);
+}
+
+// The icon takes the size of its kind of reward; one that the tables lack takes the plain size.
+TEST_F(LoginRewardPanelsTest, TomorrowsIconIsSizedForItsKindOfReward) {
+  const std::pair<int, float> cases[] = {{1, 120}, {101, 130}, {201, 150}, {999999, 120}};
+  for (const auto& [rewardId, side] : cases) {
+    const auto summary = MakePtr<message::ResGetHighlight>();
+    summary->rewardLoginStraightList.push_back(
+        MakePtr<structure::RewardLoginStraight>(structure::RewardLoginStraight{
+            .rewardLoginStraightId = 1, .reserveRewardId = rewardId, .isToday = false}));
+    Login().SetData(summary);
+    Do({"frames 2"});
+    const Vec2 size = drive::RequireObject("reward_rows/login_reward_panel/Reward/Icon")
+                          .RequireComponent<UiRect>()
+                          .Size();
+    EXPECT_EQ(size, Vec2(side)) << rewardId;
+  }
+  EXPECT_EQ(TakeLoggedErrors("Reserve reward data not found. id = 999999."), 1);
 }
 
 TEST_F(LoginRewardPanelsTest, OnlyTodaysEntryOrNoPrimeHidesThem) {

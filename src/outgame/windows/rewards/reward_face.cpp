@@ -53,6 +53,8 @@ void RewardFace::SetData(int rewardId) {
 
 void RewardFace::SetIconColor(Color color) { imgReward->SetColor(color); }
 
+void RewardFace::SetIconSize(Vec2 size) { imgReward->OwnRect().SetSize(size); }
+
 void RewardFace::Describe(Schema<RewardFace>& schema) {
   schema.VARNEX_FIELD(imgReward).Required();
   schema.VARNEX_FIELD(imgRewardRarity).Required();

@@ -25,6 +25,7 @@ class RewardFace final : public Component {
   void SetData(int rewardId);
   void Clear() { SetData(0); }
   void SetIconColor(Color color);
+  void SetIconSize(Vec2 size);
 
  private:
   Ref<UiImage> imgReward;
