@@ -32,13 +32,9 @@ TABS = ["outgame/battlemenu/", "outgame/collection/", "outgame/community/", "out
 # Includes across tabs that are still to be undone. No other may be added, and one that the code
 # no longer has must leave this list.
 KNOWN_CROSSINGS = {
-    ("outgame/battlemenu/battle_room_id_view.cpp", "outgame/hub/invite_links.h"),
-    ("outgame/battlemenu/deck_panels.cpp", "outgame/collection/deckedit/card_stats.h"),
     ("outgame/battlemenu/guilds/guild_rankings.cpp", "outgame/community/guild_menu_manager.h"),
     ("outgame/battlemenu/menu_list_view.cpp", "outgame/tournaments/compe_menu.h"),
-    ("outgame/battlemenu/rooms/rank_pickers.cpp", "outgame/collection/deckedit/card_stats.h"),
     ("outgame/battlemenu/rooms/url_scheme_invite_battle_controller.cpp", "outgame/collection/hero/hero_profile_view.h"),
-    ("outgame/battlemenu/rooms/url_scheme_invite_battle_controller.cpp", "outgame/hub/invite_links.h"),
     ("outgame/collection/deckedit/deck_slots.cpp", "outgame/draw/recommend_prime.h"),
     ("outgame/community/timeline/timeline_panels.h", "outgame/hub/sns_panel_view.h"),
     ("outgame/community/timeline/timeline_rows.cpp", "outgame/hub/highlight/information_panel.h"),
@@ -60,11 +56,7 @@ KNOWN_CROSSINGS = {
     ("outgame/tournaments/compe_utility.cpp", "outgame/community/users/profile_rows.h"),
     ("outgame/tournaments/create/compe_create_view.cpp", "outgame/battlemenu/rooms/regulation_view.h"),
     ("outgame/tournaments/list/compe_detail_view.cpp", "outgame/community/users/profile_rows.h"),
-    ("outgame/tournaments/list/compe_info_list.cpp", "outgame/hub/reward_ui_setter.h"),
-    ("outgame/tournaments/list/compe_prize_list.cpp", "outgame/hub/reward_ui_setter.h"),
     ("outgame/tournaments/list/compe_prize_winners_view.cpp", "outgame/community/users/profile_rows.h"),
-    ("outgame/tournaments/list/compe_prize_winners_view.cpp", "outgame/hub/reward_ui_setter.h"),
-    ("outgame/tournaments/list/compe_room_lists.cpp", "outgame/hub/reward_ui_setter.h"),
     ("outgame/tournaments/room/compe_top_push_manager.cpp", "outgame/battlemenu/rooms/room_requests.h"),
     ("outgame/tournaments/room/compe_top_view.cpp", "outgame/hub/hub_counts.h"),
     ("outgame/draw/card_selection.cpp", "outgame/collection/deckedit/scale_tweens.h"),
@@ -74,7 +66,6 @@ KNOWN_CROSSINGS = {
     ("outgame/windows/follow_window.cpp", "outgame/collection/profile/profile_favorite_lists.h"),
     ("outgame/windows/follow_window.cpp", "outgame/community/guild_menu_manager.h"),
     ("outgame/windows/invite_battle_room.cpp", "outgame/community/guild/guild_rows.h"),
-    ("outgame/windows/invite_battle_room.cpp", "outgame/hub/invite_links.h"),
     ("outgame/windows/notices/config_menu_transfer_notice.h", "outgame/settings/config_menu_transfer_form.h"),
 }
 MAY_USE_LIBRARIES = ("engine/", "standin/", "pack/", "drive/", "protocol/generator/")

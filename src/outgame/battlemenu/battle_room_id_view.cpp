@@ -9,7 +9,7 @@
 #include "engine/ui/text/text.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/hub/invite_links.h"
+#include "outgame/home/startup/invite_links.h"
 
 namespace varnex::Main::Battle::Common {
 

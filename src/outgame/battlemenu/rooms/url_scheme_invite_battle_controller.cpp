@@ -13,8 +13,8 @@
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/startup/invite_links.h"
 #include "outgame/home/startup/main_url_scheme_controller.h"
-#include "outgame/hub/invite_links.h"
 #include "outgame/windows/web/html_window.h"
 #include "outgame/windows/windows_manager.h"
 

@@ -11,7 +11,7 @@
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/tunables/tunable_figures.h"
-#include "outgame/collection/deckedit/card_stats.h"
+#include "outgame/home/widgets/card_stats.h"
 #include "outgame/windows/loaded_image.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"

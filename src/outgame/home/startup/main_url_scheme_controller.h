@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outgame/hub/invite_links.h"
+#include "outgame/home/startup/invite_links.h"
 
 namespace varnex::Main {
 

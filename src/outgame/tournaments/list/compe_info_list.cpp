@@ -12,7 +12,7 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
-#include "outgame/hub/reward_ui_setter.h"
+#include "outgame/home/widgets/reward_ui_setter.h"
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/list/compe_list_view.h"

@@ -7,7 +7,7 @@
 #include "masterdata/text/text_table.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/sound_names.h"
-#include "outgame/hub/reward_ui_setter.h"
+#include "outgame/home/widgets/reward_ui_setter.h"
 #include "protocol/common/competition.h"
 
 namespace varnex::Main::Competition {

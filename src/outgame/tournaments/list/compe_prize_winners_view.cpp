@@ -17,7 +17,7 @@
 #include "net/server/observable_socket.h"
 #include "outgame/community/users/profile_rows.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/hub/reward_ui_setter.h"
+#include "outgame/home/widgets/reward_ui_setter.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/windows/follow_window.h"

@@ -11,7 +11,7 @@
 #include "masterdata/arena/compe_reward_table.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
-#include "outgame/hub/reward_ui_setter.h"
+#include "outgame/home/widgets/reward_ui_setter.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/windows/follow_window.h"
 #include "outgame/windows/follow_window_opening.h"

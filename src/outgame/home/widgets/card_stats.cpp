@@ -1,4 +1,4 @@
-#include "outgame/collection/deckedit/card_stats.h"
+#include "outgame/home/widgets/card_stats.h"
 
 #include "data/card_level.h"
 #include "data/observable_user_data.h"

@@ -1,4 +1,4 @@
-#include "outgame/hub/invite_links.h"
+#include "outgame/home/startup/invite_links.h"
 
 #include "app/scene_manager.h"
 #include "app/scene_name_define.h"
