@@ -98,6 +98,24 @@ TEST_F(TournamentCommandsTest, TheRankControlPutsThePointsAtTheFootOfTheRank) {
   EXPECT_EQ(user->battlePoint, 1000);
 }
 
+// Ranks are those of structure::BattleRank: C is 3, S1 6, S2 7.
+TEST_F(TournamentCommandsTest, OnlyPlayersWithinItsRanksMayJoin) {
+  BuyPaidMoney("r1");
+  ReqCreateCompetition request = Locked();
+  request.room->rankLimitUpper = 6;
+  const int roomId = client.Ask(request)->roomId;
+  const std::pair<int, packet::Result> cases[] = {{2, ERROR_COMPE_NOT_ENOUGH_RANK},
+                                                  {3, SUCCESS},
+                                                  {6, SUCCESS},
+                                                  {7, ERROR_COMPE_NOT_ENOUGH_RANK}};
+  for (const auto& [rank, result] : cases) {
+    const int userId = client.SignUp(fmt::format("R{}", rank));
+    client.Command(fmt::format("rank {} {}", rank, userId));
+    EXPECT_EQ(client.RefusalOf(ReqJoinCompetition{.roomId = roomId, .password = "1234"}), result)
+        << rank;
+  }
+}
+
 TEST_F(TournamentCommandsTest, CreatingChargesTheTablesPriceInPaidMoneyAndMakesTheCallerOwner) {
   EXPECT_EQ(client.RefusalOf(Locked()), ERROR_MONEY_INSUFFICIENT);
   BuyPaidMoney("r1");
