@@ -7,6 +7,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_event_receivers.h"
+#include "battle/hud/battle_gui_controller.h"
 #include "battle/players/battle_player.h"
 #include "battle/presentation/camera/camera_fader.h"
 #include "battle/rules/battle_controller.h"
@@ -15,6 +16,7 @@
 #include "engine/anim/clip.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/records/vocabulary/single_ids.h"
 #include "masterdata/single/single_tables.h"
@@ -303,6 +305,28 @@ TEST_F(OfflineBattleTest, ASecondBattleStartsAfresh) {
   StartBattle({.enemies = {{}}});
   EXPECT_EQ(Manager().AllPlayerList().size(), 2u);
   EXPECT_GT(Battle::GameTimer(), 170);
+}
+
+// The team banner's second line states the battle's own rule where it has one.
+TEST_F(OfflineBattleTest, TheTeamBannerStatesTheChallengeAndATrialKeepsTheGoal) {
+  const auto bannerLine = [] {
+    const Ref<SceneObject> root = SceneObject::Find("AnnounceGroupRoot");
+    if (!root) return std::string("no banner root");
+    AcBattleGuiController::AnnounceGroup();
+    if (!StepUntil([&] { return root->ChildCount() > 0; }, 5)) return std::string("no banner");
+    StepFrames(2);
+    const SceneObject* line = root->Children().back()->FindDescendant("Detail");
+    return line ? line->RequireComponent<UiText>().Text() : std::string("no line");
+  };
+
+  StartBattle({.enemies = {{}}});
+  const std::string rule = Battle::RuleText();
+  ASSERT_FALSE(rule.empty());
+  EXPECT_EQ(bannerLine(), rule);
+
+  StartBattle({.isTrial = true});
+  ASSERT_TRUE(Battle::RuleText().empty());
+  EXPECT_EQ(bannerLine(), "Hold more lands than the other team.");
 }
 
 }  // namespace
