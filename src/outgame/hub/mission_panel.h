@@ -4,7 +4,7 @@
 #include "engine/base/date_time.h"
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/widgets/list_views.h"
-#include "outgame/hub/sns_panel_view.h"
+#include "outgame/home/widgets/sns_panel_view.h"
 #include "protocol/structure/mission.h"
 
 namespace varnex {

@@ -1,4 +1,4 @@
-#include "outgame/collection/deckedit/scale_tweens.h"
+#include "outgame/home/widgets/scale_tweens.h"
 
 #include <vector>
 

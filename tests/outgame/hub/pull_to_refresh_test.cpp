@@ -2,7 +2,7 @@
 
 #include "app/entry_point.h"
 #include "engine/scene/scene_object.h"
-#include "outgame/hub/home/sns_pull_to_refresh.h"
+#include "outgame/home/widgets/sns_pull_to_refresh.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 

@@ -8,9 +8,9 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_skill_table.h"
 #include "outgame/collection/deckedit/edit_deck_view.h"
-#include "outgame/collection/deckedit/scale_tweens.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/card_stats.h"
+#include "outgame/home/widgets/scale_tweens.h"
 #include "outgame/windows/loaded_image.h"
 #include "protocol/structure/card.h"
 

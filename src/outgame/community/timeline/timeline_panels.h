@@ -2,7 +2,7 @@
 
 #include "engine/reactive/observable.h"
 #include "outgame/community/timeline/timeline_rows.h"
-#include "outgame/hub/sns_panel_view.h"
+#include "outgame/home/widgets/sns_panel_view.h"
 
 namespace varnex {
 class FlowingTxt;

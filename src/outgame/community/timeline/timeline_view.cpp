@@ -17,7 +17,7 @@
 #include "outgame/community/timeline/timeline_panels.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/locked_entry.h"
-#include "outgame/hub/home/sns_pull_to_refresh.h"
+#include "outgame/home/widgets/sns_pull_to_refresh.h"
 #include "protocol/common/chat_room.h"
 #include "protocol/message/chat_room.h"
 #include "protocol/message/guild_timeline.h"

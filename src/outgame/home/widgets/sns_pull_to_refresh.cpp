@@ -1,4 +1,4 @@
-#include "outgame/hub/home/sns_pull_to_refresh.h"
+#include "outgame/home/widgets/sns_pull_to_refresh.h"
 
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
