@@ -5,6 +5,8 @@
 #include "data/card_filter.h"
 #include "data/observable_user_data.h"
 #include "engine/base/math.h"
+#include "engine/io/input.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
@@ -14,6 +16,7 @@
 #include "net/server/observable_socket.h"
 #include "outgame/collection/deckedit/card_list.h"
 #include "outgame/collection/deckedit/deck_icons.h"
+#include "outgame/collection/deckedit/deck_slots.h"
 #include "outgame/collection/deckedit/edit_deck_view.h"
 #include "outgame/home/widgets/card_stats.h"
 #include "protocol/message/deck.h"
@@ -122,6 +125,33 @@ TEST_F(DeckEditTest, LeavingSavesOnlyWhatChangedAndTheChosenDeck) {
     EXPECT_EQ(ObservableUserData::Deck().List()[i] == edited[i], i != 1) << "deck " << i;
   }
   EXPECT_EQ(ServerDecks().at(1)->iconNo, 12);
+}
+
+// Put aside mid-drag, the program drops nothing: the finger is not seen letting go.
+TEST_F(DeckEditTest, ADragEndsWithoutAChangeWhenTheProgramIsPutAside) {
+  Open();
+  const structure::DeckInfo first = *ObservableUserData::Deck().Get(0);
+  const Vec2 start =
+      UiRect::Of(drive::RequireObject(kPanel + "/CardListRoot/Card0")).ScreenRect().Center();
+  const Vec2 end =
+      UiRect::Of(drive::RequireObject(kPanel + "/CardListRoot/Card3")).ScreenRect().Center();
+  InputFeed::Press(Input::kMouseTouchId, start);
+  StepFrames(1);
+  for (int step = 1; step <= 10; ++step) {
+    InputFeed::Move(Input::kMouseTouchId, start + (end - start) * (static_cast<float>(step) / 10));
+    StepFrames(1);
+  }
+  const auto dragging = FindComponents<DeckCardListDragSupport>();
+  ASSERT_TRUE(std::ranges::any_of(dragging, [](const auto* slot) { return slot->IsDragging(); }));
+  Lifecycle::Get().paused.Emit(true);
+  EXPECT_FALSE(std::ranges::any_of(FindComponents<DeckCardListDragSupport>(),
+                                   [](const auto* slot) { return slot->IsDragging(); }));
+  Lifecycle::Get().paused.Emit(false);
+  InputFeed::Release(Input::kMouseTouchId);
+  StepFrames(2);
+  const structure::DeckInfo after = *ObservableUserData::Deck().Get(0);
+  EXPECT_EQ(after.card1, first.card1);
+  EXPECT_EQ(after.card4, first.card4);
 }
 
 TEST_F(DeckEditTest, ADragSwapsTwoSlotsAndTheChangeWindowFillsTwoDecks) {

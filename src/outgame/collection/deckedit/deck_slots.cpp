@@ -4,6 +4,7 @@
 #include "data/observable_user_data.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/io/input.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -178,6 +179,10 @@ void DeckCardListDragSupport::OnStart() {
     if (view && view->DragImage()) DragInfo = view->DragImage()->GetComponent<DeckCard>();
   }
   if (DragInfo) DragInfo->Object().SetActive(false);
+  // A drag does not outlive the program being put aside: its finger is not seen letting go.
+  Lifecycle::Get().paused.Subscribe(this, [this](bool isPaused) {
+    if (isPaused && IsDragging()) CancelDrag();
+  });
 }
 
 void DeckCardListDragSupport::OnUpdate() {
