@@ -1,10 +1,12 @@
 #include "standin/content/http_listener.h"
 
 #include <atomic>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -12,6 +14,7 @@
 
 #include "engine/base/log.h"
 #include "standin/clock.h"
+#include "standin/socket/waiting_connections.h"
 #include "standin/standin.h"
 
 namespace varnex::standin {
@@ -23,7 +26,14 @@ using boost::system::error_code;
 using Tcp = asio::ip::tcp;
 using Handler = std::function<HttpAnswer(const std::string&)>;
 
+// On the machine's clock: a request's head must be in within the first, and its answer out within
+// the second.
+constexpr std::chrono::seconds kHeadTime(10);
 constexpr std::chrono::seconds kConnectionLife(60);
+// Connections from one address at a time.
+constexpr int kMostPerAddress = 64;
+// How long the listener waits before it accepts again after a failure with nothing to shed.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 constexpr int kMethodNotAllowed = 405;
 constexpr int kServerError = 500;
 
@@ -59,22 +69,49 @@ struct Listener {
   Handler handler;
   Clock& clock;
   Pacing pacing;
+  std::map<std::string, int> connectionsFrom;
 };
 
 // One request and its answer.
-class Exchange : public std::enable_shared_from_this<Exchange> {
+class Exchange final : public WaitingConnection, public std::enable_shared_from_this<Exchange> {
  public:
   Exchange(Tcp::socket socket, std::weak_ptr<Listener> listener)
       : m_stream(std::move(socket)), m_listener(std::move(listener)) {}
 
+  ~Exchange() override {
+    const auto listener = m_listener.lock();
+    if (!m_isCounted || !listener) return;
+    const auto counted = listener->connectionsFrom.find(m_address);
+    if (counted != listener->connectionsFrom.end() && --counted->second <= 0) {
+      listener->connectionsFrom.erase(counted);
+    }
+  }
+
   void Start() {
-    m_stream.expires_after(kConnectionLife);
+    error_code ignored;
+    m_address = m_stream.socket().remote_endpoint(ignored).address().to_string();
+    const auto listener = m_listener.lock();
+    if (!listener) return;
+    int& fromHere = listener->connectionsFrom[m_address];
+    if (fromHere >= kMostPerAddress) return Close();
+    ++fromHere;
+    m_isCounted = true;
+    NoteWaiting(weak_from_this());
+    m_stream.expires_after(kHeadTime);
     http::async_read(m_stream, m_buffer, m_request,
                      [self = shared_from_this()](error_code error, size_t) {
+                       self->m_hasHead = true;
                        if (error) return;
                        ++RequestsRead();
+                       self->m_stream.expires_after(kConnectionLife);
                        self->Send(self->Answer());
                      });
+  }
+
+  bool IsWaiting() const override { return !m_hasHead; }
+  void Close() override {
+    error_code ignored;
+    m_stream.socket().close(ignored);
   }
 
  private:
@@ -148,14 +185,24 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   double m_startedAt = 0;
   bool m_isWriting = false;
   Subscription m_ticks;
+  std::string m_address;
+  bool m_isCounted = false;
+  bool m_hasHead = false;
 };
 
 void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor,
             const std::weak_ptr<Listener>& listener) {
   acceptor->async_accept([acceptor, listener](error_code error, Tcp::socket socket) {
     if (!acceptor->is_open()) return;
-    if (!error) std::make_shared<Exchange>(std::move(socket), listener)->Start();
-    Accept(acceptor, listener);
+    if (!error) {
+      std::make_shared<Exchange>(std::move(socket), listener)->Start();
+      return Accept(acceptor, listener);
+    }
+    // Out of files, the oldest connection still waiting for its head makes room; otherwise the
+    // listener waits a moment rather than failing again at once, and the loop serves the rest.
+    if (IsOutOfFiles(error) && ShedOldestWaiting()) return Accept(acceptor, listener);
+    const auto pause = std::make_shared<asio::steady_timer>(acceptor->get_executor(), kAcceptPause);
+    pause->async_wait([acceptor, listener, pause](error_code) { Accept(acceptor, listener); });
   });
 }
 

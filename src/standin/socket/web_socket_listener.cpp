@@ -1,7 +1,6 @@
 #include "standin/socket/web_socket_listener.h"
 
 #include <deque>
-#include <list>
 #include <map>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -11,6 +10,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "engine/base/log.h"
+#include "standin/socket/waiting_connections.h"
 #include "standin/standin.h"
 
 namespace varnex::standin {
@@ -46,16 +46,9 @@ struct Endpoint {
   std::map<std::string, int> connectionsFrom;
 };
 
-class Connection;
-
-// The connections of every listener that have not finished their upgrade, oldest first: when the
-// process runs out of files, the oldest of them makes room for a new one.
-std::list<std::weak_ptr<Connection>>& Upgrading() {
-  static std::list<std::weak_ptr<Connection>> upgrading;
-  return upgrading;
-}
-
-class Connection final : public WebSocketPeer, public std::enable_shared_from_this<Connection> {
+class Connection final : public WebSocketPeer,
+                         public WaitingConnection,
+                         public std::enable_shared_from_this<Connection> {
  public:
   Connection(Tcp::socket socket, const std::shared_ptr<Endpoint>& endpoint)
       : m_standin(endpoint->standin),
@@ -84,12 +77,7 @@ class Connection final : public WebSocketPeer, public std::enable_shared_from_th
     m_stream.next_layer().set_option(Tcp::no_delay(true), ignored);
     m_stream.binary(true);
     m_stream.read_message_max(kMaxMessageSize);
-    std::list<std::weak_ptr<Connection>>& upgrading = Upgrading();
-    while (!upgrading.empty() &&
-           (upgrading.front().expired() || upgrading.front().lock()->IsUpgraded())) {
-      upgrading.pop_front();
-    }
-    upgrading.push_back(weak_from_this());
+    NoteWaiting(weak_from_this());
     m_upgradeTimer.expires_after(kUpgradeTime);
     m_upgradeTimer.async_wait([weak = weak_from_this()](error_code error) {
       const auto self = weak.lock();
@@ -101,7 +89,7 @@ class Connection final : public WebSocketPeer, public std::enable_shared_from_th
                      });
   }
 
-  bool IsUpgraded() const { return m_isUpgraded; }
+  bool IsWaiting() const override { return !m_isUpgraded; }
 
   const std::string& Address() const override { return m_address; }
   const std::string& Target() const override { return m_target; }
@@ -194,26 +182,6 @@ class Connection final : public WebSocketPeer, public std::enable_shared_from_th
   bool m_isCounted = false;
 };
 
-// Closes the oldest connection that is still upgrading; false if there is none.
-bool ShedOldestUpgrade() {
-  std::list<std::weak_ptr<Connection>>& upgrading = Upgrading();
-  while (!upgrading.empty()) {
-    const std::shared_ptr<Connection> oldest = upgrading.front().lock();
-    upgrading.pop_front();
-    if (oldest && !oldest->IsUpgraded()) {
-      oldest->Close();
-      return true;
-    }
-  }
-  return false;
-}
-
-bool IsOutOfFiles(const error_code& error) {
-  return error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
-         error == asio::error::no_memory ||
-         error == error_code(ENFILE, boost::system::system_category());
-}
-
 void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor, const std::weak_ptr<Endpoint>& weak) {
   acceptor->async_accept([acceptor, weak](error_code error, Tcp::socket socket) {
     const auto endpoint = weak.lock();
@@ -222,9 +190,9 @@ void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor, const std::weak_ptr<
       std::make_shared<Connection>(std::move(socket), endpoint)->Start();
       return Accept(acceptor, weak);
     }
-    // Out of files, the oldest upgrade that is still waiting makes room; otherwise the listener
-    // waits a moment rather than failing again at once, and the loop serves the rest meanwhile.
-    if (IsOutOfFiles(error) && ShedOldestUpgrade()) return Accept(acceptor, weak);
+    // Out of files, the oldest connection still waiting for its head makes room; otherwise the
+    // listener waits a moment rather than failing again at once, and the loop serves the rest.
+    if (IsOutOfFiles(error) && ShedOldestWaiting()) return Accept(acceptor, weak);
     const auto pause = std::make_shared<asio::steady_timer>(acceptor->get_executor(), kAcceptPause);
     pause->async_wait([acceptor, weak, pause](error_code) { Accept(acceptor, weak); });
   });
