@@ -88,17 +88,15 @@ void GameServer::Receive(const PeerPtr& peer, const Bytes& sealed) {
   }
   if (request->session->reqestId == 0) return;
   const int userId = request->session->userId;
-  const auto isOwn = [&](const Postponed& waiting) {
-    return waiting.request->session->userId == userId;
-  };
+  const auto isOwn = [&](const Postponed& waiting) { return waiting.userId == userId; };
   size_t held = sealed.size();
-  for (const Postponed& waiting : m_postponed) held += isOwn(waiting) ? 0 : waiting.bytes;
+  for (const Postponed& waiting : m_postponed) held += isOwn(waiting) ? 0 : waiting.sealed.size();
   if (!Carry(peer, *request, held <= kMostPostponedBytes)) {
     // A client has one request out at a time: one that comes again, or another, takes the place
     // of the one that waited, which is never answered.
     std::erase_if(m_postponed, isOwn);
     const double until = m_standin.GetClock().Seconds() + kMostWaitSeconds;
-    m_postponed.push_back({peer, request, until, sealed.size()});
+    m_postponed.push_back({peer, userId, sealed, until});
   }
 }
 
@@ -131,7 +129,8 @@ void GameServer::ServePostponed(bool isOverdueOnly) {
       if (peer) m_postponed.push_back(std::move(entry));
       continue;
     }
-    if (!Carry(peer, *entry.request, !isOverdue)) m_postponed.push_back(std::move(entry));
+    const Ptr<GamePacket> request = OpenFrame<GamePacket>(entry.sealed);
+    if (!Carry(peer, *request, !isOverdue)) m_postponed.push_back(std::move(entry));
   }
 }
 

@@ -71,11 +71,13 @@ class GameServer : public Service {
 
  private:
   void Receive(const PeerPtr& peer, const Bytes& sealed);
+  // Kept as its frame came, and read again when it is served: read, its records may take many
+  // times the frame's bytes.
   struct Postponed {
     std::weak_ptr<WebSocketPeer> peer;
-    Ptr<packet::GamePacket> request;
+    int userId = 0;
+    Bytes sealed;
     double until = 0;
-    size_t bytes = 0;
   };
 
   // False when the command postponed it.

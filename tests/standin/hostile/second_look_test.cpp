@@ -1,8 +1,12 @@
 // Roads round the stand-in's limits that its own cases leave open: another listener than the game
-// port for idle sockets.
+// port for idle sockets; waiting reports whose records weigh more in memory than on the wire.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/base/settings.h"
+#include "protocol/message/battle_finish.h"
+#include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/limited_standin.h"
 
 namespace varnex::standin::hostile {
@@ -60,6 +64,53 @@ TEST(HostileSecondLook, IdleDownloadsHoldNeitherTheContentServerNorTheGame) {
     usleep(100'000);
   }
   EXPECT_EQ(ended(), std::ssize(idle));
+}
+
+// Reports that wait for the relay's end, each a frame of nearly a megabyte filled with empty
+// winners, a few bytes each on the wire and many times that once read: what waits holds no more
+// memory than its bound of frames, however its bytes are spent.
+TEST(HostileSecondLook, WaitingReportsOfManySmallRecordsHoldABoundedMemory) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  constexpr size_t kWinners = 300'000;
+  constexpr size_t kReports = 6;
+  std::vector<GameClient*> senders;
+  for (size_t sender = 0; sender < kReports; ++sender) {
+    senders.push_back(&bed.SignUp(fmt::format("Heavy{}", sender)));
+  }
+  const auto send = [&](GameClient& sender, const std::string& battleId) {
+    message::ReqFinishBattle report{.roomId = battleId,
+                                    .result = common::BattleResult::BATTLE_RESULT_WIN,
+                                    .score = MakePtr<common::BattleScore>()};
+    report.winMember.resize(kWinners);
+    for (auto& winner : report.winMember) winner = MakePtr<message::ReqFinishBattle::Member>();
+    const int requestId = sender.Send(std::move(report));
+    bed.Settle();
+    return requestId;
+  };
+  // Once of a battle that nobody played, answered at once, so that what reading such a frame
+  // leaves behind (the connection's buffers, the allocator's own) is there before the count.
+  for (GameClient* sender : senders) {
+    EXPECT_EQ(sender->AnswerTo<message::ReqFinishBattle>(send(*sender, "nowhere")).result,
+              packet::Result::ERROR_GAME_ROOM_LOST);
+  }
+  // Then each of a battle of its own, which has not ended.
+  std::vector<int> requestIds;
+  const size_t before = mallinfo2().uordblks;
+  for (GameClient* sender : senders) {
+    const std::string battleId = fmt::format("heavy{}", sender->UserId());
+    bed.Control(fmt::format("room {} {} {}:40,b11:40,b12:40 {}:40,b14:40,b15:40", battleId,
+                            sender->UserId(), sender->UserId(), ann.UserId()));
+    requestIds.push_back(send(*sender, battleId));
+  }
+  const size_t grown = mallinfo2().uordblks - std::min(before, size_t{mallinfo2().uordblks});
+  EXPECT_LT(grown, 2 * GameServer::kMostPostponedBytes) << grown / 1'000'000 << " MB held";
+  bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds + 1));
+  for (size_t sender = 0; sender < kReports; ++sender) {
+    EXPECT_EQ(senders[sender]->AnswerTo<message::ReqFinishBattle>(requestIds[sender]).result,
+              packet::Result::ERROR_GAME_ROOM_LOST);
+  }
+  bed.ExpectServing(ann);
 }
 
 }  // namespace
