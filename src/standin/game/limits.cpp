@@ -28,6 +28,12 @@ bool HasControlCharacters(std::string_view text, Lines lines) {
   });
 }
 
+bool IsLoungePassword(std::string_view password) {
+  return password.empty() || (password.size() == 4 && std::ranges::all_of(password, [](char c) {
+                                return c >= '0' && c <= '9';
+                              }));
+}
+
 void RequireText(GameServer& server, std::string_view text, std::string_view tunable, int param,
                  Blank blank) {
   Require(blank == Blank::Allowed || !IsBlank(text));

@@ -24,6 +24,9 @@ std::string ShownText(const std::string& text);
 enum class Lines : bool { One, Many };
 bool HasControlCharacters(std::string_view text, Lines lines);
 
+// A lounge's password as the client's input makes it, wherever it is set: four digits, or none.
+bool IsLoungePassword(std::string_view password);
+
 // Refuses a text over that limit with ERROR_BAD_PARAMERTER, and a blank one unless allowed. Line
 // breaks pass, other control characters do not.
 enum class Blank : bool { Refused, Allowed };

@@ -231,8 +231,7 @@ void CompleteAdapter(const Call& call, const ReqCompleteAdapter& request, ResCom
   Lounge& lounge = JoinedLounge(call, request.roomId);
   LoungeGate& gate = HeldGate(lounge, call, request.adapterId);
   // A lounge's password has four digits, or there is none.
-  Require(gate.IsFixed() && (request.password.empty() || request.password.size() == 4),
-          ERROR_BAD_PARAMERTER);
+  Require(gate.IsFixed() && IsLoungePassword(request.password), ERROR_BAD_PARAMERTER);
   const bool isLounge = gate.type == LobbyAdapterType::LOBBY_ADAPTER_TYPE_LOBBY_CUSTOM;
   gate.createRoomId = request.createRoomId;
   gate.serverId = request.serverId;

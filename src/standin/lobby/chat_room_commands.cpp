@@ -214,7 +214,7 @@ void ChangePassword(const Call& call, const ReqChangePasswordChatRoom& request,
                     ResChangePasswordChatRoom&) {
   Lounge& lounge = call.server.LoungeOf(call, request.roomId);
   RequireOwner(lounge, call, request.hostUserId);
-  Require(request.newPassword.empty() || request.newPassword.size() == 4, ERROR_BAD_PARAMERTER);
+  Require(IsLoungePassword(request.newPassword), ERROR_BAD_PARAMERTER);
   lounge.password = request.newPassword;
   call.server.PushRoomStatus(lounge);
 }

@@ -108,6 +108,35 @@ TEST_F(HostileLounges, PipelinedPasswordGuessesStopAfterAFew) {
   bed.ExpectServing(ann);
 }
 
+// The owner may change the password only to four digits, as it was made: four other bytes, control
+// characters among them, are refused, and the password stays.
+TEST_F(HostileLounges, APasswordChangesOnlyToFourDigits) {
+  const auto made = ann.Ask(message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
+                                                       .password = "7391",
+                                                       .bgId = 1,
+                                                       .joinMax = 4,
+                                                       .roomName = "Ann's"});
+  ASSERT_EQ(made.result, packet::Result::SUCCESS);
+  LobbyClient& owner = Enter(bed, ann, Made(*made.message), "7391");
+  using namespace std::string_literals;
+  for (const std::string& password : {"\n\r\t\x7f"s, "\0\0\0\0"s, "abcd"s, "12 4"s}) {
+    EXPECT_EQ(owner
+                  .Ask(ReqChangePasswordChatRoom{.roomId = made.message->roomId,
+                                                 .hostUserId = ann.UserId(),
+                                                 .newPassword = password})
+                  .result,
+              Result::ERROR_BAD_PARAMERTER);
+  }
+  EXPECT_EQ(bed.Servers().Get<Lounges>().Find(made.message->roomId)->password, "7391");
+  EXPECT_EQ(
+      owner
+          .Ask(ReqChangePasswordChatRoom{
+              .roomId = made.message->roomId, .hostUserId = ann.UserId(), .newPassword = "0042"})
+          .result,
+      Result::SUCCESS);
+  bed.ExpectServing(mallory);
+}
+
 // A prime player holds a few lounges however many it asks for.
 TEST_F(HostileLounges, AFloodOfLoungesStopsAtTheOwnersBound) {
   std::vector<int> sent;

@@ -18,7 +18,6 @@ using common::ChatType;
 constexpr int kPageSize = 20;
 constexpr int kMinCapacity = 2;
 constexpr int kMaxCapacity = 30;
-constexpr size_t kPasswordLength = 4;
 
 Lounges& LoungesOf(const Call& call) { return call.server.Host().Get<Lounges>(); }
 
@@ -155,9 +154,7 @@ void CreateChatRoom(const Call& call, const ReqCreateChatRoom& request, ResCreat
   Require(request.type == ChatType::CHAT_TYPE_PRIVATE);
   Require(!request.roomName.empty() && request.roomName.size() <= kMaxLoungeNameBytes &&
           !HasControlCharacters(request.roomName, Lines::One));
-  Require(request.password.empty() ||
-          (request.password.size() == kPasswordLength &&
-           std::ranges::all_of(request.password, [](char c) { return c >= '0' && c <= '9'; })));
+  Require(IsLoungePassword(request.password));
   Require(request.joinMax >= kMinCapacity && request.joinMax <= kMaxCapacity);
   Require(call.server.Tables().Find(&LoungeStageRow::id, request.bgId) != nullptr);
   Lounges& lounges = LoungesOf(call);
