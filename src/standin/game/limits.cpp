@@ -23,9 +23,15 @@ bool IsWithinAnyLimit(std::string_view text) {
 std::string ShownText(const std::string& text) { return IsWithinAnyLimit(text) ? text : ""; }
 
 bool HasControlCharacters(std::string_view text, Lines lines) {
-  return std::ranges::any_of(text, [lines](unsigned char c) {
+  const bool hasOneByte = std::ranges::any_of(text, [lines](unsigned char c) {
     return (c < ' ' && !(c == '\n' && lines == Lines::Many)) || c == 0x7f;
   });
+  // U+0080 to U+009F, whose UTF-8 is 0xc2 and a byte from 0x80 to 0x9f.
+  const auto isC1 = [](char lead, char next) {
+    return static_cast<unsigned char>(lead) == 0xc2 && static_cast<unsigned char>(next) >= 0x80 &&
+           static_cast<unsigned char>(next) <= 0x9f;
+  };
+  return hasOneByte || std::ranges::adjacent_find(text, isC1) != text.end();
 }
 
 bool IsLoungePassword(std::string_view password) {

@@ -19,8 +19,8 @@ bool IsWithinAnyLimit(std::string_view text);
 // The text, or an empty one in its place when it is such a text.
 std::string ShownText(const std::string& text);
 
-// Whether a text holds a character that the client's input never makes: a control character,
-// or a line break where the input takes one line.
+// Whether a text holds a character that the client's input never makes: a control character
+// (below U+0020, U+007F, U+0080 to U+009F), or a line break where the input takes one line.
 enum class Lines : bool { One, Many };
 bool HasControlCharacters(std::string_view text, Lines lines);
 

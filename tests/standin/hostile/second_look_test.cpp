@@ -1,11 +1,14 @@
 // Roads round the stand-in's limits that its own cases leave open: another listener than the game
-// port for idle sockets; waiting reports whose records weigh more in memory than on the wire.
+// port for idle sockets; waiting reports whose records weigh more in memory than on the wire; other
+// spellings of control characters.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include "engine/base/settings.h"
 #include "protocol/message/battle_finish.h"
+#include "protocol/message/timeline.h"
+#include "standin/control.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/limited_standin.h"
 
@@ -111,6 +114,30 @@ TEST(HostileSecondLook, WaitingReportsOfManySmallRecordsHoldABoundedMemory) {
               packet::Result::ERROR_GAME_ROOM_LOST);
   }
   bed.ExpectServing(ann);
+}
+
+// Control characters other than the line break, spelled as one byte or, from U+0080 to U+009F, as
+// two of UTF-8: no input of the client makes them, in a name or in a post.
+TEST(HostileSecondLook, EverySpellingOfAControlCharacterIsRefused) {
+  HostileBed bed;
+  GameClient& guest = bed.Guest();
+  GameClient& mallory = bed.SignUp("Mallory");
+  const std::vector<std::string> spellings = {"\t",       "\r",       "\x7f",     "\x1b[2J",
+                                              "\xc2\x80", "\xc2\x85", "\xc2\x9b", "\xc2\x9f"};
+  int member = 7100;
+  for (const std::string& control : spellings) {
+    const std::string text = "a" + control + "b";
+    EXPECT_EQ(bed.SignUpAsGuest(guest, std::to_string(++member), text),
+              packet::Result::ERROR_BAD_PARAMERTER)
+        << ControlText(control);
+    EXPECT_EQ(mallory.Ask(message::ReqTweet{.message = text, .hashTag = {0}}).result,
+              packet::Result::ERROR_BAD_PARAMERTER)
+        << ControlText(control);
+  }
+  // Letters next to them are two bytes of UTF-8 too.
+  EXPECT_EQ(bed.SignUpAsGuest(guest, std::to_string(++member), "\xc2\xa0\xc3\xa9t\xc3\xa9"),
+            packet::Result::SUCCESS);
+  bed.ExpectServing(mallory);
 }
 
 }  // namespace
