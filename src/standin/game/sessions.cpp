@@ -1,5 +1,7 @@
 #include "standin/game/sessions.h"
 
+#include <deque>
+
 #include "engine/base/hash.h"
 
 namespace varnex::standin::Sessions {
@@ -12,11 +14,49 @@ constexpr int64_t kTicketLifeSeconds = 24 * 60 * 60;
 
 struct Members {
   static constexpr const char* kKind = "members";
-  auto Fields() { return std::tie(userIds, authenticatedFrom); }
+  auto Fields() { return std::tie(userIds, formerAuthenticatedFrom); }
 
   std::map<std::string, int> userIds;
-  std::map<std::string, std::string> authenticatedFrom;
+  // Where members authenticated, as stores from before `Authentications` keep it; read no more.
+  std::map<std::string, std::string> formerAuthenticatedFrom;
 };
+
+// The members who have authenticated and not yet signed up, with the address of each: the newest
+// few from each address, since a client signs up right after it authenticates. They are not
+// stored, so that made-up member numbers, which any connection may authenticate, cost nothing to
+// the store's documents.
+class Authentications : public Service {
+ public:
+  static constexpr size_t kMostPerAddress = 30;
+
+  explicit Authentications(Standin&) {}
+
+  void Note(const std::string& member, const std::string& address) {
+    Forget(member);
+    m_addresses[member] = address;
+    std::deque<std::string>& fromHere = m_members[address];
+    fromHere.push_back(member);
+    if (fromHere.size() > kMostPerAddress) Forget(fromHere.front());
+  }
+  bool IsFrom(const std::string& member, const std::string& address) const {
+    const auto found = m_addresses.find(member);
+    return found != m_addresses.end() && found->second == address;
+  }
+  void Forget(const std::string& member) {
+    const auto found = m_addresses.find(member);
+    if (found == m_addresses.end()) return;
+    std::deque<std::string>& fromThere = m_members.at(found->second);
+    std::erase(fromThere, member);
+    if (fromThere.empty()) m_members.erase(found->second);
+    m_addresses.erase(found);
+  }
+
+ private:
+  std::map<std::string, std::string> m_addresses;
+  std::map<std::string, std::deque<std::string>> m_members;
+};
+
+const bool kRegistered = RegisterService<Authentications>();
 
 struct Ticket {
   static constexpr const char* kKind = "ticket";
@@ -46,16 +86,16 @@ void Assign(const Account& account, const std::string& member) {
 }
 
 void NoteAuthenticated(const Call& call, const std::string& member) {
-  AllMembers(call.server).authenticatedFrom[member] = call.peer.Address();
+  call.server.Host().Get<Authentications>().Note(member, call.peer.Address());
 }
 
 void RequireAuthenticated(const Call& call, const std::string& member) {
-  const auto& addresses = AllMembers(call.server).authenticatedFrom;
-  Require(addresses.contains(member) && addresses.at(member) == call.peer.Address(), ERROR_AUTH);
+  Require(call.server.Host().Get<Authentications>().IsFrom(member, call.peer.Address()),
+          ERROR_AUTH);
 }
 
 void ForgetAuthenticated(GameServer& server, const std::string& member) {
-  AllMembers(server).authenticatedFrom.erase(member);
+  server.Host().Get<Authentications>().Forget(member);
 }
 
 std::string IssueTicket(const Account& account) {

@@ -1,12 +1,13 @@
 // Roads round the stand-in's limits that its own cases leave open: another listener than the game
 // port for idle sockets; waiting reports whose records weigh more in memory than on the wire; other
-// spellings of control characters.
+// spellings of control characters; a flood of authentications that make no account.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include "engine/base/settings.h"
 #include "protocol/message/battle_finish.h"
+#include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
 #include "standin/control.h"
 #include "standin/hostile/hostile_bed.h"
@@ -138,6 +139,45 @@ TEST(HostileSecondLook, EverySpellingOfAControlCharacterIsRefused) {
   EXPECT_EQ(bed.SignUpAsGuest(guest, std::to_string(++member), "\xc2\xa0\xc3\xa9t\xc3\xa9"),
             packet::Result::SUCCESS);
   bed.ExpectServing(mallory);
+}
+
+// A connection in nobody's name authenticates thousands of made-up member numbers of the longest
+// length, as a developer's client may, and makes no account. Each once cost a write of all that
+// were kept, so the server slowed for everyone as they grew (500 took 0.9 s at first, 30 s after
+// 8,500); now a few of the newest from one address are kept, the older ones sign up no more, and an
+// honest player signs up as before.
+TEST(HostileSecondLook, AuthenticationsThatMakeNoAccountKeepOnlyTheNewestFromAnAddress) {
+  HostileBed bed;
+  GameClient& flooder = bed.Guest();
+  const auto member = [](int number) { return fmt::format("{:0128}", number); };
+  const auto ask = [&](auto request) {
+    packet::GamePacket envelope{.session = MakePtr<packet::Session>(flooder.NextSession()),
+                                .rpc = MakePtr<packet::Rpc>()};
+    envelope.session->useQLM = false;
+    envelope.rpc->Set(MakePtr<decltype(request)>(std::move(request)));
+    flooder.SendPacket(envelope);
+    return envelope.session->reqestId;
+  };
+  constexpr int kMembers = 2000;
+  std::vector<int> sent;
+  for (int number = 0; number < kMembers; ++number) {
+    sent.push_back(ask(message::ReqAuth{
+        .sno = member(number),
+        .protoVer = static_cast<int>(message::ReqAuth::ProtocolVersion::VERSION)}));
+  }
+  for (const int id : sent) {
+    EXPECT_EQ(flooder.AnswerTo<message::ReqAuth>(id).result, packet::Result::SUCCESS);
+  }
+  const auto signUp = [&](int number) {
+    return flooder
+        .AnswerTo<message::ReqCreateUser>(ask(message::ReqCreateUser{
+            .sno = member(number), .onetiemPass = Settings::Text("sign_up_pass"), .name = "M"}))
+        .result;
+  };
+  EXPECT_EQ(signUp(0), packet::Result::ERROR_AUTH);
+  EXPECT_EQ(signUp(kMembers - 1), packet::Result::SUCCESS);
+  GameClient& honest = bed.Guest();
+  EXPECT_EQ(bed.SignUpAsGuest(honest, "honest", "Ann"), packet::Result::SUCCESS);
 }
 
 }  // namespace
