@@ -12,7 +12,10 @@ namespace varnex {
 namespace {
 
 // Any number will do: whatever else on this machine holds addresses, the claims below move past it.
+// The tests run side by side, so each starts at its own, lest one take the address that another has
+// just let go and expects to have again.
 constexpr int kFirst = 4242;
+constexpr int kOtherFirst = 4842;
 
 // Holds one UDP port at an address, as a program that knows nothing of claims would.
 class ForeignPort {
@@ -45,9 +48,9 @@ TEST(LoopbackClaim, TheSameStartGivesEachLiveClaimAnAddressOfItsOwn) {
 // A leftover stand-in, or any program on one of its ports, is passed by: a client of the next
 // stand-in there would reach it instead.
 TEST(LoopbackClaim, AnAddressWhereAnotherProgramHoldsAServersPortIsPassedBy) {
-  const std::string taken = LoopbackClaim(kFirst).Address();
+  const std::string taken = LoopbackClaim(kOtherFirst).Address();
   const ForeignPort other(taken, Settings::Int("relay_port"));
-  const LoopbackClaim claim(kFirst);
+  const LoopbackClaim claim(kOtherFirst);
   EXPECT_NE(claim.Address(), taken);
   EXPECT_FALSE(IsPortTaken(claim.Address(), Settings::Int("relay_port")));
 }
