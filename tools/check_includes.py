@@ -65,6 +65,115 @@ KNOWN_CROSSINGS = {
     ("outgame/windows/invite_battle_room.cpp", "outgame/community/guild/guild_rows.h"),
     ("outgame/windows/notices/config_menu_transfer_notice.h", "outgame/settings/config_menu_transfer_form.h"),
 }
+# The folders of battle/ from the bottom up. The world (the players, the objects and their rules,
+# the hero, how they look, their skills and actions, the stage) comes first; the bots, the HUD, the
+# results and the flow that starts a battle stand above it. A header includes only its own folder
+# and those below it. The world's sources may call across it, as the controller and the hero do;
+# no file of the world includes the four above it, and each of those includes only those below it.
+BATTLE_ORDER = ["battle/players/", "battle/rules/", "battle/hero/", "battle/presentation/",
+                "battle/skills/", "battle/actions/", "battle/stage/", "battle/ai/", "battle/hud/",
+                "battle/results/", "battle/flow/"]
+BATTLE_WORLD = BATTLE_ORDER[:BATTLE_ORDER.index("battle/ai/")]
+# Includes against that order that are still to be undone. No other may be added, and one that
+# the code no longer has must leave this list.
+KNOWN_UPWARD = {
+    ("battle/actions/charged/charged_action.cpp", "battle/hud/battle_gui_utility.h"),
+    ("battle/actions/hero_action.cpp", "battle/hud/battle_gui_utility.h"),
+    ("battle/actions/hero_action_eagle.cpp", "battle/flow/battle_network_utility.h"),
+    ("battle/actions/hero_action_teleport_attack_pursue.cpp", "battle/flow/battle_network_utility.h"),
+    ("battle/actions/hero_action_trunk.cpp", "battle/flow/battle_network_utility.h"),
+    ("battle/actions/hero_action_trunk.cpp", "battle/hud/markers/battle_gui_player_damage_manager.h"),
+    ("battle/actions/hero_action_trunk.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
+    ("battle/actions/hero_action_trunk.cpp", "battle/hud/plates/battle_gui_player_name_manager.h"),
+    ("battle/ai/actions/info_actions.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/hero/battle_hero_control.cpp", "battle/ai/battle_hero_ai_bt.h"),
+    ("battle/hero/battle_hero_control_setup.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
+    ("battle/hero/combat/hero_life.cpp", "battle/flow/battle_network_utility.h"),
+    ("battle/hero/combat/hero_targeting_marker.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
+    ("battle/hero/companion/battle_hero_reziri_control.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
+    ("battle/hero/hero_state.h", "battle/skills/battle_object_buff_debuff.h"),
+    ("battle/hero/skill/hero_buffs.cpp", "battle/ai/ai_utility.h"),
+    ("battle/hero/skill/hero_buffs.h", "battle/skills/battle_object_buff_debuff.h"),
+    ("battle/hero/skill/hero_damage.cpp", "battle/flow/battle_network_utility.h"),
+    ("battle/hero/skill/hero_skills_special.cpp", "battle/hud/battle_gui_utility.h"),
+    ("battle/hero/timeline/battle_hero_animation.cpp", "battle/flow/game_behaviour.h"),
+    ("battle/hud/battle_gui_controller.cpp", "battle/results/battle_gui_battle_watch.h"),
+    ("battle/hud/battle_gui_controller.cpp", "battle/results/battle_gui_result_info.h"),
+    ("battle/hud/controls/hud_buttons.cpp", "battle/results/battle_gui_chat_manager.h"),
+    ("battle/hud/debug/status_displays.cpp", "battle/results/battle_gui_battle_watch.h"),
+    ("battle/hud/markers/minimap_icons.cpp", "battle/results/battle_gui_battle_watch.h"),
+    ("battle/players/battle_player.cpp", "battle/hud/plates/battle_gui_player_name_manager.h"),
+    ("battle/players/battle_player_combat.cpp", "battle/hud/markers/battle_gui_damage_direction_manager.h"),
+    ("battle/players/battle_player_combat.cpp", "battle/hud/markers/battle_gui_player_damage_manager.h"),
+    ("battle/players/battle_player_combat.cpp", "battle/hud/notices/battle_gui_cut_in_death_manager.h"),
+    ("battle/players/battle_player_combat.cpp", "battle/hud/panels/battle_gui_ally_hero_manager.h"),
+    ("battle/players/battle_player_combat.cpp", "battle/hud/panels/battle_gui_kill_player_info_manager.h"),
+    ("battle/players/battle_player_manager.cpp", "battle/hud/markers/battle_gui_skill_range.h"),
+    ("battle/players/battle_player_manager.cpp", "battle/hud/notices/battle_gui_level_up_manager.h"),
+    ("battle/players/battle_player_manager.cpp", "battle/hud/panels/battle_gui_advice.h"),
+    ("battle/players/battle_player_manager.cpp", "battle/hud/panels/battle_gui_ally_hero_manager.h"),
+    ("battle/players/battle_player_manager.cpp", "battle/hud/plates/battle_gui_player_name_manager.h"),
+    ("battle/players/battle_player_manager.cpp", "battle/results/battle_gui_chat_manager.h"),
+    ("battle/players/cards/battle_deck_card_manager.cpp", "battle/hud/controls/battle_gui_deck_card.h"),
+    ("battle/players/cards/battle_deck_hero_manager.cpp", "battle/hud/controls/battle_gui_deck_hero.h"),
+    ("battle/players/cards/card_real.cpp", "battle/flow/game_queries.h"),
+    ("battle/players/factory/battle_factory.cpp", "battle/ai/battle_hero_ai_bt.h"),
+    ("battle/players/factory/battle_factory.cpp", "battle/hud/battle_gui_resource_holder.h"),
+    ("battle/players/stats/battle_hero_real.cpp", "battle/flow/game_queries.h"),
+    ("battle/presentation/battle_fx_ar_object.cpp", "battle/results/battle_gui_battle_watch_ar.h"),
+    ("battle/presentation/battle_fx_hero_death_voxel.cpp", "battle/hud/battle_gui_controller.h"),
+    ("battle/presentation/camera/camera_input_area.cpp", "battle/results/battle_gui_battle_watch.h"),
+    ("battle/presentation/effects/eagles.h", "battle/actions/hero_action_eagle.h"),
+    ("battle/results/battle_gui_result_info.cpp", "battle/flow/game_queries.h"),
+    ("battle/results/battle_gui_result_root.cpp", "battle/flow/game_queries.h"),
+    ("battle/results/panels/battle_gui_result_info_player.cpp", "battle/flow/game_queries.h"),
+    ("battle/results/panels/battle_gui_result_radar_graph.cpp", "battle/flow/game_queries.h"),
+    ("battle/rules/battle_controller.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/rules/battle_controller.cpp", "battle/flow/battle_manager_switcher.h"),
+    ("battle/rules/battle_controller.cpp", "battle/hud/controls/battle_stick_input.h"),
+    ("battle/rules/battle_controller.cpp", "battle/hud/markers/battle_minimap.h"),
+    ("battle/rules/battle_controller.cpp", "battle/hud/panels/battle_gui_challenge_condition.h"),
+    ("battle/rules/battle_dispatch_skill.cpp", "battle/hud/controls/battle_gui_deck_card.h"),
+    ("battle/rules/battle_utility.cpp", "battle/results/battle_gui_chat_manager.h"),
+    ("battle/rules/camera/hero_view.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/rules/camera/hero_view.cpp", "battle/hud/battle_gui_footer.h"),
+    ("battle/rules/camera/hero_view.cpp", "battle/hud/controls/battle_stick_input.h"),
+    ("battle/rules/camera/hero_view.cpp", "battle/hud/plates/battle_gui_player_name_manager.h"),
+    ("battle/rules/camera/hero_view.cpp", "battle/hud/plates/battle_gui_stage_land_name_manager.h"),
+    ("battle/rules/camera/other_views.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/rules/camera/other_views.cpp", "battle/hud/battle_gui_footer.h"),
+    ("battle/rules/camera/other_views.cpp", "battle/hud/controls/battle_stick_input.h"),
+    ("battle/rules/camera/player_camera_base.h", "battle/presentation/camera/camera_base.h"),
+    ("battle/rules/controller/controller_input.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/rules/controller/controller_input.cpp", "battle/hud/controls/battle_stick_input.h"),
+    ("battle/rules/controller/controller_input.cpp", "battle/hud/markers/battle_minimap.h"),
+    ("battle/rules/controller/controller_life.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/rules/controller/controller_players.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/rules/controller/controller_players.cpp", "battle/hud/battle_gui_controller.h"),
+    ("battle/rules/controller/controller_players.cpp", "battle/hud/markers/battle_minimap.h"),
+    ("battle/rules/controller/controller_players.cpp", "battle/results/battle_gui_battle_watch.h"),
+    ("battle/rules/controller/controller_result.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/rules/controller/controller_result.cpp", "battle/hud/battle_gui_controller.h"),
+    ("battle/rules/controller/controller_result.cpp", "battle/hud/battle_gui_resource_holder.h"),
+    ("battle/rules/controller/controller_stage.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/rules/controller/controller_state.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/rules/controller/controller_state.cpp", "battle/hud/panels/battle_gui_challenge_condition.h"),
+    ("battle/rules/damage/hit.h", "battle/skills/battle_object_buff_debuff.h"),
+    ("battle/rules/damage/hit_hp.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/rules/formulas/buff_formulas.h", "battle/skills/battle_object_buff_debuff.h"),
+    ("battle/rules/object/battle_object.h", "battle/flow/game_behaviour.h"),
+    ("battle/rules/object/battle_object.h", "battle/skills/battle_object_buff_debuff.h"),
+    ("battle/rules/presentation/battle_camera_fringe.h", "battle/presentation/camera/effect_hide_reason.h"),
+    ("battle/rules/skill/cast_flourishes.cpp", "battle/results/battle_gui_chat_manager.h"),
+    ("battle/rules/skill/cast_flourishes.cpp", "battle/results/battle_gui_jubb_chat_message_manager.h"),
+    ("battle/rules/skill/cast_teleport.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/rules/skill/hero_skill_show.cpp", "battle/flow/battle_manager_base.h"),
+    ("battle/rules/skill/hero_skill_show.cpp", "battle/hud/notices/battle_gui_cut_in_hero_skill_manager.h"),
+    ("battle/rules/skill/skill_cast.h", "battle/skills/battle_object_buff_debuff.h"),
+    ("battle/skills/fields/battle_skill_field_base.cpp", "battle/flow/game_behaviour.h"),
+    ("battle/skills/heroes/battle_skill_air_drop_helper.cpp", "battle/flow/battle_network_utility.h"),
+    ("battle/stage/stage.h", "battle/hud/markers/minimap_info.h"),
+}
 MAY_USE_LIBRARIES = ("engine/", "standin/", "pack/", "drive/", "protocol/generator/")
 EVERYWHERE = re.compile(r"[a-z_]+$|glm/|fmt/")
 INCLUDE = re.compile(r'\s*#include (["<])(.+?)[">]')
@@ -82,7 +191,19 @@ def crosses_tabs(name, header):
     return name.startswith("outgame/windows/") or tab_of(name) not in (None, target)
 
 
-def violations(path, sources, crossings):
+def battle_rank(name):
+    return next((rank for rank, folder in enumerate(BATTLE_ORDER) if name.startswith(folder)), None)
+
+
+def goes_up(name, header):
+    """Whether a file of battle/ includes a header of a folder above its own that it may not."""
+    rank, target = battle_rank(name), battle_rank(header)
+    if rank is None or target is None or target <= rank:
+        return False
+    return name.endswith(".h") or not header.startswith(tuple(BATTLE_WORLD))
+
+
+def violations(path, sources, crossings, upward):
     name = path.relative_to(sources).as_posix()
     allowed = next((tuple(row) for folder, row in ALLOWED if name.startswith(folder)), None)
     if allowed is None:
@@ -98,6 +219,10 @@ def violations(path, sources, crossings):
             crossings.add((name, header))
             if (name, header) not in KNOWN_CROSSINGS:
                 yield f"src/{name}:{number}: a tab or outgame/windows may not include {header}"
+        if bracket == '"' and goes_up(name, header):
+            upward.add((name, header))
+            if (name, header) not in KNOWN_UPWARD:
+                yield f"src/{name}:{number}: this file of battle/ may not include {header}"
         if bracket == "<" and not (EVERYWHERE.match(header) or name.startswith(MAY_USE_LIBRARIES)):
             yield f"src/{name}:{number}: <{header}> belongs behind engine/"
 
@@ -107,11 +232,13 @@ def main():
     parser.add_argument("--sources", type=Path, default=SOURCES, help="the tree to check")
     sources = parser.parse_args().sources.resolve()
     files = sorted(path for path in sources.rglob("*") if path.suffix in (".h", ".cpp"))
-    crossings = set()
-    found = [line for path in files for line in violations(path, sources, crossings)]
+    crossings, upward = set(), set()
+    found = [line for path in files for line in violations(path, sources, crossings, upward)]
     if sources == SOURCES.resolve():
         found += [f"tools/check_includes.py: src/{name} no longer includes {header}: drop it from "
                   "KNOWN_CROSSINGS" for name, header in sorted(KNOWN_CROSSINGS - crossings)]
+        found += [f"tools/check_includes.py: src/{name} no longer includes {header}: drop it from "
+                  "KNOWN_UPWARD" for name, header in sorted(KNOWN_UPWARD - upward)]
     for line in found:
         print(line)
     return 1 if found else 0

@@ -29,6 +29,15 @@ CASES = [
     ("outgame/tournaments/a.cpp", "outgame/battlemenu/rooms/room_requests.h", False),
     ("outgame/windows/a.cpp", "outgame/hub/hub_rules.h", False),
     ("outgame/windows/notices/a.cpp", "outgame/settings/config_menu_rows.h", False),
+    ("battle/hero/a.h", "battle/rules/object/battle_object.h", True),
+    ("battle/rules/a.h", "battle/hero/battle_hero.h", False),
+    ("battle/rules/a.cpp", "battle/hero/battle_hero.h", True),
+    ("battle/stage/a.cpp", "battle/hud/battle_gui_controller.h", False),
+    ("battle/players/a.cpp", "battle/flow/battle_manager_base.h", False),
+    ("battle/ai/a.cpp", "battle/stage/stage.h", True),
+    ("battle/hud/a.cpp", "battle/results/battle_gui_result_info.h", False),
+    ("battle/results/a.cpp", "battle/hud/battle_gui_controller.h", True),
+    ("battle/flow/a.cpp", "battle/results/battle_gui_result_root.h", True),
 ]
 
 
