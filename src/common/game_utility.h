@@ -7,7 +7,7 @@
 #include "protocol/battle_enums.h"
 
 // Smoothing, growth and the attribute triangle. The operations on tweens and widgets are in
-// game_utility_ui.h, those that ask the running battle in battle/flow/game_queries.h.
+// game_utility_ui.h, those that ask the running battle in battle/rules/queries/game_queries.h.
 namespace varnex::AcGameUtility {
 
 // Each moves `now` toward `target` by the share `inter` per second; an `inter` of 0 jumps there.

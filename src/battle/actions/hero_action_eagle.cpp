@@ -3,7 +3,6 @@
 #include "battle/actions/action_geometry.h"
 #include "battle/actions/companions/eagle_intel.h"
 #include "battle/actions/hero_action_eagle_control.h"
-#include "battle/flow/battle_network_utility.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_targeting.h"
 #include "battle/hero/motion/steering.h"
@@ -15,6 +14,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/queries/target_queries.h"
+#include "battle/skills/battle_network_utility.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/schema.h"
 

@@ -1,10 +1,10 @@
 #include "lobby/world/lobby_network_utility.h"
 
 #include "app/game_status.h"
-#include "battle/flow/battle_network_utility.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/rules/object/attack_param.h"
+#include "battle/skills/battle_network_utility.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "engine/base/global.h"
 #include "engine/reactive/observe.h"

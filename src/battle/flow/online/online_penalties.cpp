@@ -5,7 +5,6 @@
 
 #include "app/save/save.h"
 #include "app/scene_name_define.h"
-#include "battle/flow/game_queries.h"
 #include "battle/flow/online/battle_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -13,6 +12,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/formulas/buff_formulas.h"
+#include "battle/rules/queries/game_queries.h"
 #include "common/dialogs/common_dialog.h"
 #include "common/dialogs/common_dialog_manager.h"
 #include "common/fade_type.h"

@@ -1,6 +1,5 @@
 // The snapshots that a device sends of the heroes, buffs and skill objects that it drives.
 
-#include "battle/flow/battle_network_utility.h"
 #include "battle/flow/online/battle_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -19,6 +18,7 @@
 #include "battle/players/battle_player_score.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/skills/battle_network_utility.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "net/battle/network_controller.h"

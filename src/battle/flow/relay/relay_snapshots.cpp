@@ -3,7 +3,6 @@
 
 #include <limits>
 
-#include "battle/flow/battle_network_utility.h"
 #include "battle/flow/relay/relay_battle_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -24,6 +23,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/formulas/buff_formulas.h"
+#include "battle/skills/battle_network_utility.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/stage/land/stage_land.h"

@@ -3,12 +3,12 @@
 
 #include "app/custom_rule.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
-#include "battle/flow/game_queries.h"
 #include "battle/flow/relay/relay_battle_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/queries/game_queries.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/clip.h"
 #include "engine/base/time.h"

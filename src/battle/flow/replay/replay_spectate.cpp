@@ -2,7 +2,6 @@
 
 #include "app/custom_rule.h"
 #include "app/scene_manager.h"
-#include "battle/flow/game_queries.h"
 #include "battle/flow/replay/battle_manager_replay.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -10,6 +9,7 @@
 #include "battle/results/battle_gui_battle_watch.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
+#include "battle/rules/queries/game_queries.h"
 #include "common/dialogs/common_dialog.h"
 #include "common/dialogs/common_dialog_manager.h"
 #include "common/fade_type.h"

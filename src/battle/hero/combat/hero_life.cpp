@@ -1,7 +1,6 @@
 #include "battle/hero/combat/hero_life.h"
 
 #include "battle/actions/hero_action_work.h"
-#include "battle/flow/battle_network_utility.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_targeting.h"
 #include "battle/hero/hero_interfaces.h"
@@ -15,6 +14,7 @@
 #include "battle/presentation/battle_fx_hero_death_voxel.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/skills/battle_network_utility.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/skills/range/battle_skill_turret_helper.h"
 #include "core/time/game_timer.h"

@@ -1,7 +1,6 @@
 #include "battle/hero/skill/hero_damage.h"
 
 #include "battle/actions/hero_action_trunk_control.h"
-#include "battle/flow/battle_network_utility.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_action_driver.h"
 #include "battle/hero/skill/hero_skills.h"
@@ -10,6 +9,7 @@
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
+#include "battle/skills/battle_network_utility.h"
 #include "engine/base/log.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/tunable.h"

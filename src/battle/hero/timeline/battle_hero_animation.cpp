@@ -1,11 +1,11 @@
 #include "battle/hero/timeline/battle_hero_animation.h"
 
 #include "app/config_param.h"
-#include "battle/flow/game_behaviour.h"
 #include "battle/hero/timeline/timeline_cursor.h"
 #include "battle/players/battle_param.h"
 #include "battle/presentation/hero/spring_bone.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/object/game_behaviour.h"
 #include "common/game_utility.h"
 #include "core/scene/scene_extensions.h"
 #include "engine/anim/animator.h"

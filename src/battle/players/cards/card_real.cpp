@@ -1,8 +1,8 @@
 #include "battle/players/cards/card_real.h"
 
 #include "app/custom_rule.h"
-#include "battle/flow/game_queries.h"
 #include "battle/players/cards/card_utility.h"
+#include "battle/rules/queries/game_queries.h"
 #include "common/game_utility.h"
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/card/card_skill_table.h"

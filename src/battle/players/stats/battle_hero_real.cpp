@@ -2,9 +2,9 @@
 
 #include "app/custom_rule.h"
 #include "battle/actions/hero_real.h"
-#include "battle/flow/game_queries.h"
 #include "battle/players/cards/card_deck.h"
 #include "battle/players/stats/hero_medal_param.h"
+#include "battle/rules/queries/game_queries.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"

@@ -2,12 +2,12 @@
 
 #include "app/game_status.h"
 #include "assets/ui/ui_image.h"
-#include "battle/flow/game_queries.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/results/battle_gui_result_info.h"
 #include "battle/results/result_widgets.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/queries/game_queries.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"

@@ -1,11 +1,11 @@
 #include "battle/results/panels/battle_gui_result_radar_graph.h"
 
 #include "app/game_status.h"
-#include "battle/flow/game_queries.h"
 #include "battle/hud/battle_gui_resource_holder.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/results/result_panel.h"
+#include "battle/rules/queries/game_queries.h"
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"

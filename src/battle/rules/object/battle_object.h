@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "battle/flow/game_behaviour.h"
+#include "battle/rules/object/game_behaviour.h"
 #include "battle/skills/battle_object_buff_debuff.h"
 #include "core/game_enums.h"
 #include "engine/base/event.h"

@@ -1,7 +1,7 @@
 #include "battle/skills/fields/battle_skill_field_base.h"
 
-#include "battle/flow/game_behaviour.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/object/game_behaviour.h"
 
 namespace varnex {
 

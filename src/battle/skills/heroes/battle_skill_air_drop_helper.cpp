@@ -1,8 +1,8 @@
 #include "battle/skills/heroes/battle_skill_air_drop_helper.h"
 
-#include "battle/flow/battle_network_utility.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/skills/battle_network_utility.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "engine/scene/schema.h"
 #include "protocol/structure/hero_status.h"

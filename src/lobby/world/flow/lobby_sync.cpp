@@ -1,6 +1,5 @@
 // The snapshots of the own hero, and how the members' snapshots move their heroes.
 
-#include "battle/flow/battle_network_utility.h"
 #include "battle/flow/online/battle_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -11,6 +10,7 @@
 #include "battle/hero/motion/hero_remote_sync.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/skills/battle_network_utility.h"
 #include "battle/skills/battle_object_buff_debuff.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "lobby/world/flow/battle_manager_lobby.h"

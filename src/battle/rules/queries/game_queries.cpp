@@ -1,4 +1,4 @@
-#include "battle/flow/game_queries.h"
+#include "battle/rules/queries/game_queries.h"
 
 #include "app/game_status.h"
 #include "battle/rules/battle_controller.h"

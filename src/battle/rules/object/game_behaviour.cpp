@@ -1,4 +1,4 @@
-#include "battle/flow/game_behaviour.h"
+#include "battle/rules/object/game_behaviour.h"
 
 #include "engine/anim/animator.h"
 

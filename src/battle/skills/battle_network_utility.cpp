@@ -1,4 +1,4 @@
-#include "battle/flow/battle_network_utility.h"
+#include "battle/skills/battle_network_utility.h"
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
