@@ -5,10 +5,13 @@ A screen is an object of a scene or prefab that is laid out as one of the kit's 
 windows or dialogs, or that carries a component whose name ends in View, Window or Dialog. It is
 known by its first such component, else by its first component that is not a tween, else by its
 object's name, else by its layout file; the page's table must name that key in backticks. The
-page's rows must also name source files that exist and declare the row's class, and layout files
-that exist.
+page's rows must also hold true: a source file that exists and declares the row's class, registered
+under the name that follows "as" in its folder; layout files that exist, one of which, with the
+layouts it uses, holds that name as a component or an object; and words in double quotes that are
+among the game's texts.
 """
 import argparse
+import csv
 import re
 import sys
 from pathlib import Path
@@ -33,6 +36,11 @@ SCREEN_CLASS = re.compile(r"(View|Window|Dialog)\d*$")
 KIT_CLASS = re.compile(r"^Ui[A-Z]")
 PLACEHOLDER = re.compile(r"\$\{[^}]*\}")
 BACKTICKED = re.compile(r"`([^`]+)`")
+QUOTED = re.compile(r'"([^"]+)"')
+# "`Class` as `Name`", or "`Class`, its frame `Name`": the name that layouts give.
+LAYOUT_NAME = re.compile(r"^`[^`]+`(?: as |, its \w+ )`([^`]+)`")
+REGISTERED_AS = re.compile(r'VARNEX_COMPONENT_AS\(\s*(\w+)\s*,\s*"(\w+)"\s*\)')
+LAYOUT_ENDINGS = (".prefab.yaml", ".scene.yaml")
 
 
 def declares(path, name):
@@ -66,6 +74,83 @@ def screen_key(node, layout):
     if isinstance(node.get("name"), str):
         return node["name"]
     return layout
+
+
+def registered_as(folder, name, alias):
+    """Whether a source of the folder registers the class under that name."""
+    for path in sorted(folder.glob("*.cpp")):
+        for found in REGISTERED_AS.finditer(path.read_text(encoding="utf-8")):
+            if found.groups() == (name.split("::")[-1], alias):
+                return True
+    return False
+
+
+def load_layout(content, layout):
+    for ending in LAYOUT_ENDINGS:
+        path = content / f"{layout}{ending}"
+        if path.is_file():
+            text = PLACEHOLDER.sub("PARAM", path.read_text(encoding="utf-8"))
+            return yaml.safe_load(text)
+    return None
+
+
+def held_names(content, layout, cache, seen=None):
+    """The components and object names of a layout and of every layout that it uses."""
+    if layout in cache:
+        return cache[layout]
+    seen = set() if seen is None else seen
+    if layout in seen:
+        return set()
+    seen.add(layout)
+    names = set()
+
+    def visit(node):
+        if isinstance(node, dict):
+            names.update(component_names(node))
+            if isinstance(node.get("name"), str):
+                names.add(node["name"])
+            for key, value in node.items():
+                if key in ("use", "prefab") and isinstance(value, str):
+                    names.update(held_names(content, value, cache, seen))
+                visit(value)
+        elif isinstance(node, list):
+            for value in node:
+                visit(value)
+
+    visit(load_layout(content, layout))
+    cache[layout] = names
+    return names
+
+
+def strings(node):
+    if isinstance(node, dict):
+        for value in node.values():
+            yield from strings(value)
+    elif isinstance(node, list):
+        for value in node:
+            yield from strings(value)
+    elif isinstance(node, str):
+        yield node
+
+
+def plain(text):
+    return " ".join(text.split())
+
+
+def game_texts(content):
+    """Every text that the game may show: its text and table files and the strings of its layouts."""
+    texts = []
+    for path in sorted(content.rglob("*.csv")):
+        text = path.read_text(encoding="utf-8")
+        texts.extend(cell for row in csv.reader(text.splitlines()) for cell in row)
+        # The text tables' loader takes all that follows the key, commas and all.
+        texts.extend(line.split(",", 1)[-1] for line in text.splitlines())
+    for path in sorted(content.rglob("*.yaml")):
+        try:
+            texts.extend(strings(yaml.safe_load(path.read_text(encoding="utf-8"))))
+        except yaml.YAMLError:
+            continue
+    return "\n".join(plain(text) for text in texts)
 
 
 def walk(node, layout, found, root=False):
@@ -126,6 +211,8 @@ def check(content, sources, page):
     problems = []
     rows = table_rows(page)
     named = set()
+    held = {}
+    texts = game_texts(content)
     for number, cells in rows:
         for cell in cells:
             named.update(BACKTICKED.findall(cell))
@@ -142,9 +229,24 @@ def check(content, sources, page):
             problems.append(f"{page}:{number}: no file src/{files[0]}")
         elif classes and not declares(sources / files[0], classes[0]):
             problems.append(f"{page}:{number}: src/{files[0]} does not declare `{classes[0]}`")
-        for layout in BACKTICKED.findall(cells[3]):
-            if not any((content / f"{layout}{end}").is_file() for end in (".prefab.yaml", ".scene.yaml")):
-                problems.append(f"{page}:{number}: no layout content/{layout}")
+        alias = LAYOUT_NAME.match(cells[2])
+        shown = alias.group(1) if alias else classes[0] if classes else None
+        if alias and " as " in alias.group(0) and len(files) == 1:
+            folder = (sources / files[0]).parent
+            if not registered_as(folder, classes[0], shown):
+                problems.append(
+                    f"{page}:{number}: no source of src/{files[0].rsplit('/', 1)[0]} registers "
+                    f"`{classes[0]}` as `{shown}`")
+        layouts = BACKTICKED.findall(cells[3])
+        missing = [name for name in layouts if load_layout(content, name) is None]
+        for layout in missing:
+            problems.append(f"{page}:{number}: no layout content/{layout}")
+        if shown and layouts and not missing:
+            if not any(shown in held_names(content, name, held) for name in layouts):
+                problems.append(f"{page}:{number}: no layout of the row holds `{shown}`")
+        for words in QUOTED.findall(cells[0]):
+            if plain(words) not in texts:
+                problems.append(f'{page}:{number}: "{words}" is none of the game\'s texts')
     for key, layout in sorted(screens_of(content).items()):
         if key not in named:
             problems.append(f"content/{layout}: `{key}` has no row in {page.name}")

@@ -8,7 +8,8 @@ from pathlib import Path
 TOOL = Path(__file__).resolve().parents[2] / "tools" / "check_screens.py"
 HEADER = "| Words | Folder | Class | Layout |\n|---|---|---|---|\n"
 
-# (what it shows, layout file and its text, the page's rows, whether the check passes)
+# (what it shows, layout file and its text, the page's rows, whether the check passes); a case of
+# several layouts gives them as a map from file to text.
 CASES = [
     ("a window with its row", "Windows/Gift.prefab.yaml",
      "use: widgets/window\ncomponents: [GiftReward]\n",
@@ -42,6 +43,31 @@ CASES = [
      "use: widgets/window\ncomponents: [GiftReward]\n",
      '| "Gift" | `outgame/gift.h` | `GiftReward` | `Windows/Gift` |\n'
      '| "Gone" | `outgame/gift.h` | the window `Gone` | `Windows/Gone` |\n', False),
+    ("a row whose layout does not hold its class", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftReward]\n",
+     '| "Gift" | `outgame/gift.h` | `GiftReward` | `Windows/Gift` |\n'
+     '| "Gift" | `outgame/gift.h` | `GiftReward` | `Main/plain` |\n', False),
+    ("a class held by a layout that the row's layout uses", None,
+     {"Main/outer.prefab.yaml": "children:\n  - {use: Windows/Gift}\n",
+      "Windows/Gift.prefab.yaml": "use: widgets/window\ncomponents: [GiftReward]\n"},
+     '| "Gift" | `outgame/gift.h` | `GiftReward` | `Main/outer` |\n', True),
+    ("a panel known by its object's name", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftReward]\ncolumn: [{name: Ribbon}]\n",
+     '| "Gift" | `outgame/gift.h` | `GiftReward` | `Windows/Gift` |\n'
+     '| the ribbon | `outgame/gift.h` | `GiftReward`, its panel `Ribbon` | `Windows/Gift` |\n', True),
+    ("a class registered under the name that the row gives", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftWindow]\n",
+     '| "Gift" | `outgame/gift.h` | `GiftReward` as `GiftWindow` | `Windows/Gift` |\n', True),
+    ("a class registered under another name", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftView]\n",
+     '| "Gift" | `outgame/gift.h` | `GiftReward` as `GiftView` | `Windows/Gift` |\n', False),
+    ("words that the game does not show", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftReward]\n",
+     '| "Gifts" | `outgame/gift.h` | `GiftReward` | `Windows/Gift` |\n', False),
+    ("words of a text with commas and of a layout", "Windows/Gift.prefab.yaml",
+     "use: widgets/window\ncomponents: [GiftReward]\ncolumn: [{text: \"Open it\"}]\n",
+     '| "Take it, then open it", "Open it" | `outgame/gift.h` | `GiftReward` | `Windows/Gift` |\n',
+     True),
 ]
 
 
@@ -53,11 +79,21 @@ def passes(*arguments):
 def play(layout, text, rows):
     with tempfile.TemporaryDirectory() as root:
         content = Path(root) / "content"
-        (content / layout).parent.mkdir(parents=True)
-        (content / layout).write_text(text)
+        # A case of several layouts gives them all, by file.
+        for name, body in (text if isinstance(text, dict) else {layout: text}).items():
+            (content / name).parent.mkdir(parents=True, exist_ok=True)
+            (content / name).write_text(body)
         (Path(root) / "src" / "outgame").mkdir(parents=True)
         (Path(root) / "src" / "outgame" / "gift.h").write_text(
             "class ShopView;\n\nclass GiftReward final : public Window {};\n")
+        (Path(root) / "src" / "outgame" / "gift.cpp").write_text(
+            'VARNEX_COMPONENT_AS(GiftReward, "GiftWindow");\n')
+        (content / "Main").mkdir(exist_ok=True)
+        (content / "Main" / "plain.prefab.yaml").write_text("components: [PlainList]\n")
+        (content / "texts").mkdir()
+        (content / "texts" / "gift.csv").write_text(
+            "key,text\nTX_GIFT,Gift\nTX_SHOP,Shop\nTX_TAKE,Take it, then open it\n")
+
         page = Path(root) / "screens.md"
         page.write_text("# Screens\n\n" + HEADER + rows)
         return passes("--content", content, "--sources", Path(root) / "src", "--page", page)
