@@ -32,7 +32,6 @@ TABS = ["outgame/battlemenu/", "outgame/collection/", "outgame/community/", "out
 # Includes across tabs that are still to be undone. No other may be added, and one that the code
 # no longer has must leave this list.
 KNOWN_CROSSINGS = {
-    ("outgame/battlemenu/guilds/guild_rankings.cpp", "outgame/community/guild_menu_manager.h"),
     ("outgame/battlemenu/menu_list_view.cpp", "outgame/tournaments/compe_menu.h"),
     ("outgame/battlemenu/rooms/url_scheme_invite_battle_controller.cpp", "outgame/collection/hero/hero_profile_view.h"),
     ("outgame/collection/deckedit/deck_slots.cpp", "outgame/draw/recommend_prime.h"),
@@ -43,7 +42,6 @@ KNOWN_CROSSINGS = {
     ("outgame/hub/home/home_banners.cpp", "outgame/community/users/user_screens.h"),
     ("outgame/hub/home/home_popup_chain.cpp", "outgame/battlemenu/rooms/url_scheme_invite_battle_controller.h"),
     ("outgame/hub/home/home_popup_chain.cpp", "outgame/draw/prime_reminder.h"),
-    ("outgame/hub/mission_panel.cpp", "outgame/community/guild_menu_manager.h"),
     ("outgame/hub/reward_summary.cpp", "outgame/draw/prime_reminder.h"),
     ("outgame/hub/sns_view_control.cpp", "outgame/community/timeline/timeline_panels.h"),
     ("outgame/hub/sns_view_control.cpp", "outgame/community/users/user_lists.h"),

@@ -31,9 +31,9 @@
 #include "net/server/observable_socket.h"
 #include "net/server/result_exception.h"
 #include "net/server/server_date_time.h"
-#include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/startup/invite_links.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/hub/hub_counts.h"
 #include "outgame/hub/reward_box_view.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
@@ -297,7 +297,7 @@ void MissionComponent::SetMissionTimePosition(float x) {
 }
 
 void MissionComponent::ToGuildTop() {
-  Community::UserGuild::GuildMenuManager::ShowTop(true, Item.mission->targetId, {});
+  Common::TabRoutes<Common::ICommunityRoutes>().ShowGuildTop(true, Item.mission->targetId, {});
 }
 
 void MissionComponent::StartInviteComebackCampaign() {

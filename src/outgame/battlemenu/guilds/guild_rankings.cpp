@@ -18,8 +18,8 @@
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
 #include "outgame/battlemenu/rankings/ranking_view.h"
-#include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/guild_icons.h"
 #include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/loaded_image.h"
@@ -328,7 +328,7 @@ void GuildRankingHistoryView::ToGuildTop() {
     manager->ViewStack().pop_back();
     stack = false;
   }
-  Community::UserGuild::GuildMenuManager::ShowTop(stack, guildId, {});
+  Common::TabRoutes<Common::ICommunityRoutes>().ShowGuildTop(stack, guildId, {});
 }
 
 void GuildRankingHistoryView::Describe(Schema<GuildRankingHistoryView>& schema) {
