@@ -51,6 +51,18 @@ TEST_F(GuildRankingTest, TheTabsHistoryAndBandsFillForTheSeason) {
   EXPECT_THAT(members, testing::HasSubstr("\"400\""));
 }
 
+// The history's head leads to the guild's own screen, which the community tab opens.
+TEST_F(GuildRankingTest, TheHistoryOpensTheGuildsTop) {
+  const int me = drive::GatherStats()["user"].AsInt();
+  Ask("Wolves");
+  Do({"standin season " + std::to_string(me) + " 3 400 5 3"});
+  Do({"tap MenuListView/List/Content/Rankings/Buttons/Row/Guild", "wait MenuGuildRanking",
+      "seconds 1", "tap MenuGuildRanking/List/Content/Row1", "wait MenuGuildRankingHistory",
+      "seconds 1", "tap MenuGuildRankingHistory/Head/Top", "wait GuildTopView 20", "seconds 1"});
+  EXPECT_EQ(View(), "GuildTopView");
+  EXPECT_THAT(drive::Execute("tree GuildTopView"), testing::HasSubstr("Wolves"));
+}
+
 TEST_F(GuildRankingTest, ADissolvedGuildsRowOnlyTellsThatItIsGone) {
   const int me = drive::GatherStats()["user"].AsInt();
   const int guildId = Ask("Ravens");
