@@ -22,6 +22,7 @@ lint: build
 	$(FORMATTED) | xargs -0 -n 64 -P $(JOBS) clang-format-19 --dry-run --Werror
 	tools/check_includes.py
 	tools/check_screens.py
+	tools/check_doc_paths.py
 	tools/tidy_changed.sh build/$(PRESET) $(BASE)
 
 format: packages
