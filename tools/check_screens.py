@@ -12,11 +12,14 @@ among the game's texts.
 """
 import argparse
 import csv
+import functools
 import re
 import sys
 from pathlib import Path
 
 import yaml
+
+LOADER = getattr(yaml, "CSafeLoader", yaml.SafeLoader)
 
 ROOT = Path(__file__).resolve().parents[1]
 
@@ -85,12 +88,21 @@ def registered_as(folder, name, alias):
     return False
 
 
+@functools.cache
+def parse(path):
+    """A content file's tree, with its placeholders filled so that it parses."""
+    text = PLACEHOLDER.sub("PARAM", path.read_text(encoding="utf-8"))
+    try:
+        return yaml.load(text, Loader=LOADER)
+    except yaml.YAMLError as error:
+        raise SystemExit(f"{path}: {error}")
+
+
 def load_layout(content, layout):
     for ending in LAYOUT_ENDINGS:
         path = content / f"{layout}{ending}"
         if path.is_file():
-            text = PLACEHOLDER.sub("PARAM", path.read_text(encoding="utf-8"))
-            return yaml.safe_load(text)
+            return parse(path)
     return None
 
 
@@ -146,10 +158,7 @@ def game_texts(content):
         # The text tables' loader takes all that follows the key, commas and all.
         texts.extend(line.split(",", 1)[-1] for line in text.splitlines())
     for path in sorted(content.rglob("*.yaml")):
-        try:
-            texts.extend(strings(yaml.safe_load(path.read_text(encoding="utf-8"))))
-        except yaml.YAMLError:
-            continue
+        texts.extend(strings(parse(path)))
     return "\n".join(plain(text) for text in texts)
 
 
@@ -184,12 +193,7 @@ def screens_of(content):
         layout = layout_name(path, content)
         if layout is None or layout.startswith(KIT_FOLDERS):
             continue
-        text = PLACEHOLDER.sub("PARAM", path.read_text(encoding="utf-8"))
-        try:
-            tree = yaml.safe_load(text)
-        except yaml.YAMLError as error:
-            raise SystemExit(f"{path}: {error}")
-        walk(tree, layout, found, root=True)
+        walk(parse(path), layout, found, root=True)
     return found
 
 
