@@ -86,7 +86,6 @@ KNOWN_UPWARD = {
     ("battle/hero/combat/hero_targeting_marker.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
     ("battle/hero/companion/battle_hero_reziri_control.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
     ("battle/hero/hero_state.h", "battle/skills/battle_object_buff_debuff.h"),
-    ("battle/hero/skill/hero_buffs.cpp", "battle/ai/ai_utility.h"),
     ("battle/hero/skill/hero_buffs.h", "battle/skills/battle_object_buff_debuff.h"),
     ("battle/hero/skill/hero_skills_special.cpp", "battle/hud/battle_gui_utility.h"),
     ("battle/hud/battle_gui_controller.cpp", "battle/results/battle_gui_battle_watch.h"),
@@ -155,7 +154,6 @@ KNOWN_UPWARD = {
     ("battle/rules/skill/hero_skill_show.cpp", "battle/flow/battle_manager_base.h"),
     ("battle/rules/skill/hero_skill_show.cpp", "battle/hud/notices/battle_gui_cut_in_hero_skill_manager.h"),
     ("battle/rules/skill/skill_cast.h", "battle/skills/battle_object_buff_debuff.h"),
-    ("battle/stage/stage.h", "battle/hud/markers/minimap_info.h"),
 }
 MAY_USE_LIBRARIES = ("engine/", "standin/", "pack/", "drive/", "protocol/generator/")
 EVERYWHERE = re.compile(r"[a-z_]+$|glm/|fmt/")

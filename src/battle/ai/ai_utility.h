@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/rules/battle_types.h"
-#include "engine/nav/nav_types.h"
+#include "battle/stage/walk_distance.h"
 
 namespace varnex {
 
@@ -9,12 +9,11 @@ class SceneObject;
 
 VARNEX_ENUM(EStageLandId, None = 0, A = 11, B, C, D, E);
 
-// The questions that many bot tasks ask. Lists are emptied first, and keep the battle's order.
+// The questions that many bot tasks ask, besides the walks of walk_distance.h. Lists are emptied
+// first, and keep the battle's order.
 namespace AcAIUtility {
 
 inline constexpr int kBaseCount = 5;
-// How far from the navigation mesh the ends of a walk may lie.
-inline constexpr float kSampleRadius = 3;
 
 // Each team numbers the lands from its own side. Out of range gives none, or 0.
 EStageLandId BaseNoToLandId(GroupArg groupId, int baseNo);
@@ -23,15 +22,6 @@ int LandIdToBaseNo(GroupArg groupId, EStageLandId landId);
 // `angleDegree` is the cone's full opening.
 bool IsInFrontRange(const SceneObject& source, const SceneObject& target, float range,
                     float angleDegree);
-
-// The length of a walk; 0 if there is none. One that stops short, if it is allowed, counts as a
-// hundred times the straight line.
-bool TryGetDistanceByNavMesh(Vec3 source, Vec3 target, NavPath& path, float& distance, int areaMask,
-                             bool isAllowCompletePathOnly, float sampleRadius = kSampleRadius);
-// The same where only a walk of at most `range` counts: false also for a longer one, which is not
-// always measured then.
-bool TryGetDistanceWithin(Vec3 source, Vec3 target, float range, NavPath& path, float& distance,
-                          int areaMask, bool isAllowCompletePathOnly);
 
 void GetAlivePlayersInRangeNavMesh(Vec3 center, float range, NavPath& path,
                                    BattlePlayerList& resultPlayers, int areaMask);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/config_param.h"
-#include "battle/hud/markers/minimap_info.h"
+#include "battle/stage/minimap_info.h"
 #include "battle/stage/stage_manager.h"
 #include "engine/render/renderers/renderer.h"
 

@@ -1,7 +1,6 @@
 #include "battle/hero/skill/hero_buffs.h"
 
 #include "battle/actions/hero_action_continue_damage_and_heal.h"
-#include "battle/ai/ai_utility.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/combat/hero_life.h"
@@ -16,6 +15,7 @@
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
+#include "battle/stage/walk_distance.h"
 #include "engine/base/random.h"
 #include "engine/nav/nav_types.h"
 #include "masterdata/card/card_skill_table.h"

@@ -1,6 +1,7 @@
+#include "battle/stage/walk_distance.h"
+
 #include <gtest/gtest.h>
 
-#include "battle/ai/ai_utility.h"
 #include "engine/scene/component.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"

@@ -1,4 +1,4 @@
-#include "battle/hud/markers/minimap_info.h"
+#include "battle/stage/minimap_info.h"
 
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
