@@ -9,7 +9,7 @@
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 namespace varnex::Boot {
 namespace {

@@ -17,7 +17,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "outgame/home/block_input.h"
 #include "outgame/home/main_content_view_manager.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "protocol/common/chat_message.h"
 #include "protocol/message/custom_room.h"
 #include "protocol/structure/player.h"

@@ -5,7 +5,7 @@
 #include "drive/driver.h"
 #include "drive/session.h"
 #include "engine/base/json.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "support/engine/frames.h"
 
 namespace varnex {

@@ -18,8 +18,8 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/widgets/corrected_input_field.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/input_password.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/message/chat_room.h"
 
 namespace varnex {

@@ -8,8 +8,8 @@
 #include "lobby/world/root/lobby_main.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_lobby_socket.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/input_password.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/structure/user.h"
 

@@ -15,7 +15,7 @@
 #include "net/lobby/lobby_network_controller.h"
 #include "net/server/observable_lobby_socket.h"
 #include "net/server/ui/observable_socket_ui.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "protocol/common/skill_object.h"
 #include "protocol/lobbymessage/chat_room.h"
 

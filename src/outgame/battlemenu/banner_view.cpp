@@ -10,9 +10,9 @@
 #include "masterdata/records/vocabulary/information_ids.h"
 #include "outgame/battlemenu/battle_menu_utility.h"
 #include "outgame/home/main_control.h"
+#include "outgame/home/web/html_window.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/mini_game_window.h"
-#include "outgame/windows/web/html_window.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/structure/user.h"
 
 namespace varnex::Main::Battle {

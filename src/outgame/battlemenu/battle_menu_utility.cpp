@@ -5,8 +5,8 @@
 #include "engine/ui/graphics/image.h"
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/notices/no_data_slot.h"
-#include "outgame/windows/windows_manager.h"
 #include "platform/web/web_texture_cache.h"
 
 namespace varnex::Main::Battle::BattleMenuUtility {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outgame/battlemenu/rule_panel.h"
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 
 namespace varnex::Main::Windows {
 

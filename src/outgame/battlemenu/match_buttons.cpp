@@ -7,7 +7,7 @@
 #include "masterdata/arena/arena_match_tables.h"
 #include "outgame/battlemenu/battle_menu_utility.h"
 #include "outgame/home/main_utility.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/battle_rank.h"
 
 namespace varnex::Main::Battle {

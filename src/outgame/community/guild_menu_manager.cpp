@@ -10,10 +10,10 @@
 #include "outgame/community/guild/guild_search_view.h"
 #include "outgame/community/guild/guild_top_view.h"
 #include "outgame/community/timeline/timeline_view.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/message/guild.h"
 #include "protocol/structure/guild.h"
 

@@ -17,7 +17,7 @@
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/player_info.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 namespace varnex::Main::Vavuze::HeroGacha {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/reactive/observable.h"
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 
 namespace varnex {
 class UiImage;

@@ -13,10 +13,10 @@
 #include "outgame/draw/prime_reminder.h"
 #include "outgame/draw/recommend_prime.h"
 #include "outgame/home/main_utility.h"
-#include "outgame/windows/loaded_image.h"
-#include "outgame/windows/web/html_window.h"
+#include "outgame/home/web/html_window.h"
+#include "outgame/home/widgets/loaded_image.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/window_support.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/structure/user.h"
 
 namespace varnex::Main::Windows {

@@ -8,12 +8,12 @@
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/signup/sign_up_control.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/web/html_window.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/web/html_window.h"
+#include "outgame/home/windows_manager.h"
 #include "protocol/structure/tutorial.h"
 
 namespace varnex::Main {

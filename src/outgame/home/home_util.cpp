@@ -8,8 +8,8 @@
 #include "net/server/server_hooks.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
+#include "outgame/home/web/html_window.h"
 #include "outgame/home/world/hero_manager.h"
-#include "outgame/windows/web/html_window.h"
 
 namespace varnex::Main::Util {
 namespace {

@@ -10,7 +10,7 @@
 #include "masterdata/account/account_table.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/season/season_ranking_tables.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/user.h"
 
 namespace varnex::Main {

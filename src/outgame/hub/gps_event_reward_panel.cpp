@@ -14,11 +14,11 @@
 #include "masterdata/text/text_table.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/web/html_window.h"
+#include "outgame/home/widgets/loaded_image.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/hub/receive_gps_reward_dialog.h"
-#include "outgame/windows/loaded_image.h"
-#include "outgame/windows/web/html_window.h"
 #include "outgame/windows/window_support.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/structure/reward.h"
 
 namespace varnex::Main::Sns::RewardBox {

@@ -5,11 +5,11 @@
 #include "masterdata/reward/reward_gps_table.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/result_exception.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/hub/reward_box_view.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "outgame/windows/rewards/simple_reward_get.h"
 #include "outgame/windows/window_support.h"
-#include "outgame/windows/windows_manager.h"
 #include "platform/services/location_utility.h"
 #include "protocol/message/reward.h"
 

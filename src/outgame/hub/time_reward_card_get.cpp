@@ -15,7 +15,7 @@
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/player_info.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/windows/window_support.h"
 #include "protocol/message/time_reward.h"
 

@@ -16,6 +16,8 @@
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
+#include "outgame/home/widgets/loaded_image.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/home/world/hero.h"
 #include "outgame/home/world/hero_manager.h"
 #include "outgame/hub/home/hub_rules.h"
@@ -23,9 +25,7 @@
 #include "outgame/hub/time_reward_card_get.h"
 #include "outgame/hub/time_reward_list_view.h"
 #include "outgame/hub/time_reward_open.h"
-#include "outgame/windows/loaded_image.h"
 #include "outgame/windows/rewards/lv_up_reward_get.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/message/time_reward.h"
 
 namespace varnex::Main::Sns {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "outgame/home/base_window.h"
 #include "outgame/hub/time_reward_item.h"
-#include "outgame/windows/base_window.h"
 #include "protocol/fwd.h"
 
 namespace varnex {

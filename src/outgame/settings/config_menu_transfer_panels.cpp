@@ -11,10 +11,10 @@
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/settings/config_menu_transfer_form.h"
 #include "outgame/settings/transfer_check.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "platform/services/location_utility.h"
 #include "protocol/message/account.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/schema.h"
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 
 namespace varnex {
 

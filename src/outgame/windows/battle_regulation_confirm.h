@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "data/observable_user_data.h"
+#include "outgame/home/base_window.h"
 #include "outgame/home/widgets/list_panels.h"
 #include "outgame/home/widgets/regulation_rows.h"
-#include "outgame/windows/base_window.h"
 #include "protocol/common/regulation.h"
 
 namespace varnex {

@@ -8,11 +8,11 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/home/widgets/state_widgets.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 
 namespace varnex::Main::Windows {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 
 namespace varnex {
 class UiButton;

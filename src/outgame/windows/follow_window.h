@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reactive/observable.h"
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 #include "protocol/fwd.h"
 
 namespace varnex {

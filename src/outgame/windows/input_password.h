@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 
 namespace varnex {
 class UiText;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/date_time.h"
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 #include "outgame/windows/tweet_type.h"
 
 namespace varnex {

@@ -3,10 +3,10 @@
 #include "data/observable_user_data.h"
 #include "masterdata/account/account_table.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/main_control.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/web/html_window.h"
+#include "outgame/home/web/html_window.h"
 #include "platform/services/common_plugin.h"
 #include "platform/services/location_utility.h"
 

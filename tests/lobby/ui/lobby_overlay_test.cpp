@@ -22,7 +22,7 @@
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
 #include "lobby/world/lobby_network_utility.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "protocol/lobbypacket/lobby_packet.h"
 #include "protocol/message/chat_room.h"
 #include "support/home_test.h"

@@ -5,8 +5,8 @@
 
 #include "lobby/ui/members/member_list_view.h"
 #include "net/server/observable_socket.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/follow_window.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/message/friend.h"
 #include "protocol/message/sign_in.h"

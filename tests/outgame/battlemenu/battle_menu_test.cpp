@@ -7,8 +7,8 @@
 #include "outgame/battlemenu/banner_view.h"
 #include "outgame/battlemenu/menu_list_view.h"
 #include "outgame/home/footer_menu.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/mini_game_window.h"
-#include "outgame/windows/windows_manager.h"
 #include "support/home_test.h"
 #include "support/master_data.h"
 

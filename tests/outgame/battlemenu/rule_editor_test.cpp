@@ -1,7 +1,7 @@
 #include "app/game_status.h"
 #include "outgame/battlemenu/custom_rule_view.h"
 #include "outgame/battlemenu/rule_panel.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "support/home_test.h"
 
 namespace varnex::Main::Battle {

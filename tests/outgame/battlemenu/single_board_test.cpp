@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/single/single_battle_view.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "protocol/message/battle_finish.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"

@@ -1,7 +1,7 @@
 #include "engine/scene/scene.h"
 #include "outgame/home/block_input.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "support/home_test.h"
 
 namespace varnex {

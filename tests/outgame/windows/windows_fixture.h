@@ -5,8 +5,8 @@
 
 #include "drive/driver.h"
 #include "outgame/home/block_input.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "support/engine/text_assets.h"
 #include "support/signed_in_client.h"
 

@@ -6,7 +6,7 @@
 #include "masterdata/arena/arena_match_tables.h"
 #include "outgame/battlemenu/rooms/arena_room_view.h"
 #include "outgame/home/main_content_view_manager.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "protocol/message/arena_room.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"

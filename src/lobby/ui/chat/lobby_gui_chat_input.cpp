@@ -10,9 +10,9 @@
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/widgets/corrected_input_field.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 
 namespace varnex {
 namespace {

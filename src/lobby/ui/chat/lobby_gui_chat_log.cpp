@@ -24,8 +24,8 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_lobby_socket.h"
 #include "net/server/server_date_time.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/lobbymessage/chat_room.h"
 
 namespace varnex {

@@ -12,9 +12,9 @@
 #include "masterdata/lounge/lounge_tables.h"
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/widgets/corrected_input_field.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 
 namespace varnex::Main::Sns::Lounge {
 namespace {

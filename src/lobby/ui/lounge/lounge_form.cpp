@@ -8,8 +8,8 @@
 #include "masterdata/lounge/lounge_tables.h"
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_utility.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 
 namespace varnex::Main::LoungeForm {
 namespace {

@@ -15,7 +15,7 @@
 #include "masterdata/text/text_table.h"
 #include "net/server/server_date_time.h"
 #include "outgame/home/button_extensions.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 namespace varnex::Main::Sns::Lounge {
 namespace {

@@ -16,7 +16,7 @@
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_events.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/structure/user.h"
 

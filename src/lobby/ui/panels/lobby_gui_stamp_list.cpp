@@ -4,7 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "lobby/world/lobby_network_utility.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 namespace varnex {
 

@@ -34,7 +34,7 @@
 #include "lobby/world/heroes/lobby_player.h"
 #include "lobby/world/root/lobby_main.h"
 #include "masterdata/lounge/lounge_tables.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"

@@ -9,9 +9,9 @@
 #include "lobby/ui/lobby_gui_controller.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "net/server/observable_socket.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/windows_manager.h"
 
 namespace varnex {
 namespace {

@@ -11,8 +11,8 @@
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_lobby_socket.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/lobbymessage/chat_room.h"
 

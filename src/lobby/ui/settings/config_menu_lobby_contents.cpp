@@ -15,10 +15,10 @@
 #include "lobby/world/root/lobby_main.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/home/button_extensions.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_events.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/settings/config_menu_content_enable.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/windows_manager.h"
 
 namespace varnex {
 namespace {

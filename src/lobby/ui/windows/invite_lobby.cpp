@@ -10,11 +10,11 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/button_extensions.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/widgets/corrected_input_field.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/tweet_type.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/message/chat_room.h"
 
 namespace varnex::Lobby::Windows {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "lobby/ui/members/member_list_view.h"
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 
 namespace varnex::Lobby::Windows {
 

@@ -16,7 +16,7 @@
 #include "masterdata/text/text_table.h"
 #include "net/lobby/lobby_network_controller.h"
 #include "net/server/observable_lobby_socket.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/lobbypacket/lobby_packet.h"

@@ -11,7 +11,7 @@
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_lobby_socket.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/lobbymessage/adapter.h"
 

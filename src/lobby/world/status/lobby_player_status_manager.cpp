@@ -18,8 +18,8 @@
 #include "lobby/world/root/lobby_main.h"
 #include "lobby/world/status/lobby_adapter.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "protocol/common/lobby_player.h"
 
 namespace varnex {

@@ -15,7 +15,7 @@
 #include "masterdata/season/season_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/user.h"
 
 namespace varnex::Main::Battle::History {

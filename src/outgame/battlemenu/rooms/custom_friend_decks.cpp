@@ -8,7 +8,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/friend.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"

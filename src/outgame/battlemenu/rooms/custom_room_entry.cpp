@@ -13,11 +13,11 @@
 #include "outgame/battlemenu/rooms/custom_friend_decks.h"
 #include "outgame/battlemenu/rooms/custom_room_view.h"
 #include "outgame/battlemenu/rooms/room_requests.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/state_widgets.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/battle_regulation_confirm.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/message/custom_room.h"
 
 namespace varnex::Main::Battle::Custom {

@@ -18,7 +18,7 @@
 #include "outgame/battlemenu/deck_panels.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/card_stats.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/user.h"

@@ -10,8 +10,8 @@
 #include "outgame/home/home_util.h"
 #include "outgame/home/sound_names.h"
 #include "outgame/home/widgets/state_widgets.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/battle_regulation_confirm.h"
-#include "outgame/windows/windows_manager.h"
 #include "platform/services/device_score.h"
 #include "protocol/structure/matching.h"
 

@@ -10,9 +10,9 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/battlemenu/rooms/regulation_view.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 namespace varnex::Main::Battle::Custom {
 namespace {

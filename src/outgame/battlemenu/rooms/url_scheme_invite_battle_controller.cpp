@@ -15,8 +15,8 @@
 #include "outgame/home/main_utility.h"
 #include "outgame/home/startup/invite_links.h"
 #include "outgame/home/startup/main_url_scheme_controller.h"
-#include "outgame/windows/web/html_window.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/web/html_window.h"
+#include "outgame/home/windows_manager.h"
 
 namespace varnex::Main {
 namespace {

@@ -13,7 +13,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/single/single_tables.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 namespace varnex::Main::Battle::Single {
 namespace {

@@ -29,9 +29,9 @@
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/rewards/simple_reward_get.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/message/battle_finish.h"
 
 namespace varnex::Main::Battle::Single {

@@ -17,7 +17,7 @@
 #include "masterdata/records/vocabulary/master_hero_id.h"
 #include "masterdata/single/single_tables.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/single_board.h"
 
 namespace varnex::Main::Battle::Single {

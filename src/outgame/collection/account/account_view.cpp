@@ -11,7 +11,7 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/reward/reward_table.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/user.h"
 
 namespace varnex::Main::Account::Account {

@@ -17,7 +17,7 @@
 #include "masterdata/text/text_table.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/score_totals.h"
 #include "protocol/structure/user.h"
 

@@ -10,8 +10,8 @@
 #include "outgame/collection/deckedit/edit_deck_view.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/card_stats.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/scale_tweens.h"
-#include "outgame/windows/loaded_image.h"
 #include "protocol/structure/card.h"
 
 namespace varnex::Main::Account::DeckEdit {

@@ -11,7 +11,7 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/home/home_util.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 namespace varnex::Main::Windows {
 namespace {

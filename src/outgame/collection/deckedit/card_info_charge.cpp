@@ -10,6 +10,7 @@
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/deckedit/card_info_view.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_content_view_manager.h"
@@ -17,7 +18,6 @@
 #include "outgame/home/player_info.h"
 #include "outgame/home/widgets/press_buttons.h"
 #include "outgame/home/world/card_image.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/message/card.h"
 #include "protocol/structure/user.h"
 

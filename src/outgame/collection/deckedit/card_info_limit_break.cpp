@@ -14,10 +14,10 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/deckedit/card_info_view.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/rewards/simple_reward_get.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/message/card.h"
 #include "protocol/structure/tutorial.h"
 

@@ -12,7 +12,7 @@
 #include "masterdata/master_data_utility.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "outgame/home/widgets/card_stats.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/base/color.h"
+#include "outgame/home/base_window.h"
 #include "outgame/home/widgets/list_panels.h"
-#include "outgame/windows/base_window.h"
 
 namespace varnex {
 class Tween;

@@ -10,8 +10,8 @@
 #include "masterdata/master_data_utility.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/widgets/card_stats.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/scale_tweens.h"
-#include "outgame/windows/loaded_image.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 

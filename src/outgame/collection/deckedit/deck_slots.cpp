@@ -18,8 +18,8 @@
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/card_stats.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/pointer_triggers.h"
-#include "outgame/windows/loaded_image.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 

@@ -12,7 +12,7 @@
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/hero.h"
 
 namespace varnex::Main::Vavuze {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 #include "protocol/fwd.h"
 
 namespace varnex {

@@ -13,8 +13,8 @@
 #include "net/server/observable_socket.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/state_widgets.h"
-#include "outgame/windows/loaded_image.h"
 #include "protocol/message/profile.h"
 #include "protocol/structure/user.h"
 

@@ -9,7 +9,7 @@
 #include "masterdata/text/ngword_table.h"
 #include "outgame/collection/profile/profile_favorite_lists.h"
 #include "outgame/collection/profile/profile_view.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 namespace varnex::Main::Account::Profile {
 namespace {

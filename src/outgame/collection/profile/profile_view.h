@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "outgame/home/base_window.h"
 #include "outgame/home/main_content_view.h"
-#include "outgame/windows/base_window.h"
 #include "protocol/fwd.h"
 
 namespace varnex {

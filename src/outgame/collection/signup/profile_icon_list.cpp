@@ -6,7 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/ngword_table.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 namespace varnex::Main::SignUp {
 

@@ -10,7 +10,7 @@
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 
 namespace varnex {
 namespace {

@@ -8,7 +8,7 @@
 #include "net/server/observable_socket.h"
 #include "outgame/community/guild/guild_member_rows.h"
 #include "outgame/community/guild/guild_view_helpers.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/structure/guild.h"

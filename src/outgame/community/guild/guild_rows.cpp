@@ -11,11 +11,11 @@
 #include "net/server/result_exception.h"
 #include "outgame/community/guild/guild_confirmations.h"
 #include "outgame/community/guild_menu_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/guild_icons.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/user.h"
 

@@ -6,7 +6,7 @@
 #include "masterdata/text/text_table.h"
 #include "outgame/community/guild/guild_rows.h"
 #include "outgame/community/guild_menu_manager.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/user.h"
 

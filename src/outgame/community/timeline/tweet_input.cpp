@@ -15,10 +15,10 @@
 #include "net/server/observable_socket.h"
 #include "net/server/result_exception.h"
 #include "outgame/community/timeline/timeline_panels.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/hub/sns_view_control.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/message/guild_timeline.h"
 #include "protocol/message/timeline.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "outgame/community/timeline/timeline_rows.h"
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 
 namespace varnex {
 class UiText;

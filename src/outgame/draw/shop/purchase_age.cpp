@@ -10,7 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "protocol/message/account.h"
 
 namespace varnex::Main::Common {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 
 namespace varnex {
 class UiText;

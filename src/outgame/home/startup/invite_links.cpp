@@ -9,12 +9,12 @@
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/result_exception.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/startup/main_url_scheme_controller.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/windows_manager.h"
 #include "protocol/message/sign_in.h"
 
 namespace varnex::Main {

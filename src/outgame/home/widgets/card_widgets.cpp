@@ -12,7 +12,7 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/card.h"
 
 namespace varnex {

@@ -7,7 +7,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/guild.h"
 
 namespace varnex::Main::Community::UserGuild {

@@ -4,7 +4,7 @@
 #include "engine/ui/graphics/image.h"
 #include "masterdata/arena/custom_rule_table.h"
 #include "masterdata/hero/hero_table.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 namespace varnex::Main::Common {
 

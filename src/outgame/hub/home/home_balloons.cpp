@@ -7,9 +7,9 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/ngword_table.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/home/sns_buttons.h"
-#include "outgame/windows/loaded_image.h"
 #include "protocol/message/highlight.h"
 
 namespace varnex::Main::Sns {

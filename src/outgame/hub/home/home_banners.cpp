@@ -20,11 +20,11 @@
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/web/html_window.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/home/sns_buttons.h"
 #include "outgame/hub/sns_view_control.h"
-#include "outgame/windows/loaded_image.h"
-#include "outgame/windows/web/html_window.h"
 #include "platform/web/web_texture_cache.h"
 #include "protocol/message/friend.h"
 

@@ -12,8 +12,8 @@
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_events.h"
 #include "outgame/home/widgets/locked_entry.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/hub/home/hub_rules.h"
-#include "outgame/windows/windows_manager.h"
 
 namespace varnex::Main::Sns {
 namespace {}  // namespace

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/ptr.h"
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 #include "protocol/fwd.h"
 
 namespace varnex {

@@ -12,11 +12,11 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/server_date_time.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/widgets/reward_ui_setter.h"
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/list/compe_list_view.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/common/competition.h"
 #include "protocol/common/regulation.h"
 

@@ -7,9 +7,9 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/widgets/corrected_input_field.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/message/competition.h"
 
 namespace varnex::Main::Windows {

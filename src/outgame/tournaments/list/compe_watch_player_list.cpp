@@ -7,8 +7,8 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "net/server/server_date_time.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/tournaments/compe_utility.h"
-#include "outgame/windows/loaded_image.h"
 #include "protocol/common/competition.h"
 #include "protocol/structure/user.h"
 

@@ -6,15 +6,15 @@
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/regulation_checks.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/room/compe_top_main_button.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_top_view.h"
 #include "outgame/tournaments/room/compe_top_widgets.h"
 #include "outgame/windows/battle_regulation_confirm.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/common/competition.h"
 
 namespace varnex::Main::Competition {

@@ -14,12 +14,12 @@
 #include "outgame/home/home_util.h"
 #include "outgame/home/sound_names.h"
 #include "outgame/home/widgets/guild_icons.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/tournaments/room/compe_effect_manager.h"
 #include "outgame/tournaments/room/compe_top_btn_expansion.h"
 #include "outgame/tournaments/room/compe_top_environment.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_top_view.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/common/competition.h"
 
 namespace varnex::Main::Competition {

@@ -6,15 +6,15 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/home/widgets/loaded_image.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/room/compe_top_matching_manager.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_watch_select_player.h"
 #include "outgame/windows/invite_battle_room.h"
-#include "outgame/windows/loaded_image.h"
 #include "outgame/windows/tweet_type.h"
-#include "outgame/windows/windows_manager.h"
 #include "protocol/message/competition_battle.h"
 
 namespace varnex::Main::Competition {

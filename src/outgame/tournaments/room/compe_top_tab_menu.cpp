@@ -19,6 +19,7 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/server_date_time.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/sound_names.h"
@@ -31,7 +32,6 @@
 #include "outgame/tournaments/room/compe_top_btn_expansion.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_top_view.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/message/competition_chat.h"
 #include "protocol/structure/user.h"
 

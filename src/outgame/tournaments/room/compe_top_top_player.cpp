@@ -8,7 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 namespace varnex::Main::Competition {
 

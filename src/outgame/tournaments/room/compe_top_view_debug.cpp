@@ -3,6 +3,7 @@
 
 #include "data/observable_user_data.h"
 #include "net/server/observable_socket.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/tournaments/room/compe_top_countdown.h"
 #include "outgame/tournaments/room/compe_top_matching_manager.h"
@@ -12,7 +13,6 @@
 #include "outgame/tournaments/room/compe_top_tab_menu.h"
 #include "outgame/tournaments/room/compe_top_view.h"
 #include "outgame/tournaments/room/compe_top_widgets.h"
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_battle.h"
 #include "protocol/structure/user.h"

@@ -3,7 +3,7 @@
 #include "data/compe_records.h"
 #include "engine/base/date_time.h"
 #include "engine/reactive/observable.h"
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 #include "protocol/fwd.h"
 
 namespace varnex::Main::Competition {

@@ -10,7 +10,7 @@
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/main_utility.h"
-#include "outgame/windows/web/html_window.h"
+#include "outgame/home/web/html_window.h"
 #include "outgame/windows/window_support.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"

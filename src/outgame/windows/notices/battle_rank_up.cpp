@@ -12,7 +12,7 @@
 #include "masterdata/text/web_addresses.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "platform/web/web_texture_cache.h"
 
 namespace varnex::Main::Windows {

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 #include "protocol/structure/battle_rank.h"
 
 namespace varnex {

@@ -4,9 +4,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/windows/web/html_window.h"
+#include "outgame/home/web/html_window.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/windows/window_support.h"
-#include "outgame/windows/windows_manager.h"
 #include "platform/services/common_plugin.h"
 
 namespace varnex::Main::Windows {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/reactive/observable.h"
+#include "outgame/home/base_window.h"
 #include "outgame/settings/config_menu_transfer_form.h"
-#include "outgame/windows/base_window.h"
 
 namespace varnex {
 class UiText;

@@ -3,8 +3,8 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
-#include "outgame/windows/loaded_image.h"
-#include "outgame/windows/web/html_window.h"
+#include "outgame/home/web/html_window.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/windows/window_support.h"
 
 namespace varnex::Main::Windows {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 
 namespace varnex {
 class UiText;

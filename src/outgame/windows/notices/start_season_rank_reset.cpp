@@ -11,7 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/season/season_ranking_tables.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 namespace varnex::Main::Windows {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/tween/ease.h"
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 #include "protocol/structure/battle_rank.h"
 
 namespace varnex {

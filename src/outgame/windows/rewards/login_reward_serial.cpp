@@ -10,7 +10,7 @@
 #include "masterdata/text/text_table.h"
 #include "masterdata/text/web_addresses.h"
 #include "net/server/server_date_time.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/windows/rewards/reward_face.h"
 
 namespace varnex::Main::Windows {

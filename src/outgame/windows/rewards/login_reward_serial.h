@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/color.h"
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 #include "protocol/message/highlight.h"
 
 namespace varnex {

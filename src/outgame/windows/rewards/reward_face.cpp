@@ -13,7 +13,7 @@
 #include "masterdata/reward/item_tables.h"
 #include "masterdata/reward/login_reward_tables.h"
 #include "masterdata/reward/reward_table.h"
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/windows/window_support.h"
 
 namespace varnex::Main::Windows {

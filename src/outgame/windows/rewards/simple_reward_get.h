@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 
 namespace varnex {
 class UiText;

@@ -5,7 +5,7 @@
 
 #include "core/singleton.h"
 #include "engine/reactive/observe.h"
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 
 namespace varnex::Main::Windows {
 

@@ -1,10 +1,10 @@
-#include "outgame/windows/dialogs/dialog_helpers.h"
+#include "outgame/home/dialogs/dialog_helpers.h"
 
 #include "app/text/system_text_master.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/windows/dialogs/dialog_tween.h"
+#include "outgame/home/dialogs/dialog_tween.h"
 
 namespace varnex::Main::Common {
 namespace {

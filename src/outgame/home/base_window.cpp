@@ -1,4 +1,4 @@
-#include "outgame/windows/base_window.h"
+#include "outgame/home/base_window.h"
 
 #include "app/audio/audio_manager.h"
 #include "engine/anim/tween/tween.h"
@@ -7,7 +7,7 @@
 #include "outgame/home/block_input.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_content_view_manager.h"
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/windows_manager.h"
 
 namespace varnex::Main::Windows {
 

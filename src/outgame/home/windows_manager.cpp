@@ -1,4 +1,4 @@
-#include "outgame/windows/windows_manager.h"
+#include "outgame/home/windows_manager.h"
 
 #include "engine/reactive/message_broker.h"
 #include "engine/scene/schema.h"

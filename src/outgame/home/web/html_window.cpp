@@ -1,4 +1,4 @@
-#include "outgame/windows/web/html_window.h"
+#include "outgame/home/web/html_window.h"
 
 #include "app/text/system_text_master.h"
 #include "engine/anim/tween/tween.h"
@@ -13,9 +13,9 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/text/web_addresses.h"
+#include "outgame/home/base_window.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/windows/base_window.h"
 #include "platform/web/web_view_base.h"
 
 namespace varnex::Main::Windows {

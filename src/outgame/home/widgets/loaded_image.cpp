@@ -1,4 +1,4 @@
-#include "outgame/windows/loaded_image.h"
+#include "outgame/home/widgets/loaded_image.h"
 
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "assets/web/observable_web_request.h"

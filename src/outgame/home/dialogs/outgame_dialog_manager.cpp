@@ -1,4 +1,4 @@
-#include "outgame/windows/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 
 #include "core/async/routine_helpers.h"
 #include "data/observable_master_data.h"
@@ -12,7 +12,7 @@
 #include "engine/ui/controls/dialog.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/result_exception.h"
-#include "outgame/windows/dialogs/dialog_helpers.h"
+#include "outgame/home/dialogs/dialog_helpers.h"
 
 namespace varnex {
 namespace {

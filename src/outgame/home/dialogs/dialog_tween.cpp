@@ -1,4 +1,4 @@
-#include "outgame/windows/dialogs/dialog_tween.h"
+#include "outgame/home/dialogs/dialog_tween.h"
 
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
