@@ -1,6 +1,5 @@
 #include "battle/hero/battle_hero_control.h"
 
-#include "battle/ai/battle_hero_ai_bt.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/combat/hero_targeting.h"
@@ -13,7 +12,6 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_utility.h"
 #include "engine/nav/nav_agent.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/player.h"
@@ -75,41 +73,6 @@ bool AcBattleHeroControl::IsDeadReserve() const { return m_hero->IsDeadReserve()
 bool AcBattleHeroControl::IsDavazoroStun() const { return m_hero->IsDavazoroStun(); }
 
 bool AcBattleHeroControl::IsInCapturing() const { return m_hero->IsLandCapturing(); }
-
-bool AcBattleHeroControl::IsEnableAI() const {
-  return IsNonControllableAI() || (m_battleHeroAIBt && m_battleHeroAIBt->IsEnableAI());
-}
-
-bool AcBattleHeroControl::IsNonControllableAI() const {
-  return m_battleHeroAIBt && m_battleHeroAIBt->IsNonControllableAI();
-}
-
-void AcBattleHeroControl::SetBattleHeroAI(AcBattleHeroAIBt& ai, const std::string& treeName,
-                                          bool enable, int level) {
-  m_battleHeroAIBt = ai;
-  ai.Load(treeName, enable, m_hero->GroupId(), level);
-}
-
-void AcBattleHeroControl::SetIsBattleHeroAiEnable(bool enable) {
-  if (m_battleHeroAIBt) m_battleHeroAIBt->SetIsEnableAI(enable);
-}
-
-void AcBattleHeroControl::SetIsScriptControllableAI(bool enable) {
-  if (m_battleHeroAIBt) m_battleHeroAIBt->SetIsScriptControllableAI(enable);
-}
-
-void AcBattleHeroControl::SetNonControllableAI(bool enable) {
-  if (!m_battleHeroAIBt || IsNonControllableAI() == enable) return;
-  m_battleHeroAIBt->SetIsNonControllableAI(enable);
-  AcBattleUtility::UpdateInputStickVisibleForAi();
-}
-
-void AcBattleHeroControl::SwitchIsBattleHeroAiEnable() {
-  if (!m_battleHeroAIBt) return;
-  const bool enable = !m_battleHeroAIBt->IsEnableAI();
-  m_battleHeroAIBt->SetIsEnableAI(enable);
-  if (!enable) Targeting().Release();
-}
 
 void AcBattleHeroControl::Warp(Vec3 position, bool updateTargetPosition) {
   if (!IsFinite(position)) return;

@@ -3,7 +3,6 @@
 #include "app/audio/audio_manager.h"
 #include "app/config_param.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
-#include "battle/ai/battle_hero_ai_bt.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_look.h"
@@ -175,13 +174,6 @@ Routine AcBattleFactory::StatePrepareModel(Ref<AcBattleHeroControl> control, int
     }
   }
   if (model) model->GetOrAddComponent<AcHeroColorChange>();
-}
-
-void AcBattleFactory::AddBattleHeroAI(AcBattleHeroControl* control, const std::string& aiFileName,
-                                      bool isEnable, int aiLevel) {
-  if (!control) return;
-  auto& ai = control->Object().AddComponent<AcBattleHeroAIBt>();
-  control->SetBattleHeroAI(ai, aiFileName, isEnable, aiLevel);
 }
 
 void AcBattleFactory::ApplyQualityLevel(AcBattleHeroControl& control, bool isOwner,
