@@ -7,6 +7,7 @@
 #include "engine/anim/tween/tweens.h"
 #include "engine/base/format.h"
 #include "engine/base/math.h"
+#include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -39,6 +40,9 @@ namespace {
 constexpr const char* kFlashClip = "Rebirth_RewardRoot";
 
 std::string NoDecimals(float value) { return Format("{0:f0}", value); }
+
+// The whole figure that NoDecimals writes, so that a growth is counted between the figures shown.
+int ShownFigure(float value) { return ParseInt(NoDecimals(value)).value_or(0); }
 
 // A card's table has a row a level from row 1 on; a level past the last row reads the last.
 std::array<float, 3> ParamsAt(int cardId, int level) {
@@ -200,7 +204,7 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
                                      txtCardUpLife.Get()};
     bool grew = false;
     for (size_t i = 0; i < 3; ++i) {
-      const int difference = static_cast<int>(values[i]) - tmpCardParam[i];
+      const int difference = ShownFigure(values[i]) - tmpCardParam[i];
       ups[i]->Object().SetActive(difference > 0);
       if (difference > 0) ups[i]->SetText("+" + std::to_string(difference));
       grew = grew || difference > 0;
@@ -209,7 +213,7 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
       for (Tween* tween : twnCardParamUp->GetComponentsInChildren<Tween>()) tween->PlayForward();
     }
   }
-  for (size_t i = 0; i < 3; ++i) tmpCardParam[i] = static_cast<int>(values[i]);
+  for (size_t i = 0; i < 3; ++i) tmpCardParam[i] = ShownFigure(values[i]);
 
   if (info.level == info.limitLevel) {
     imgEnergyBar->SetActive(false);
