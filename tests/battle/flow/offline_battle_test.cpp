@@ -16,6 +16,7 @@
 #include "engine/anim/clip.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/records/vocabulary/single_ids.h"
@@ -123,6 +124,13 @@ TEST_F(OfflineBattleTest, EachTeamShotLooksAtItsHeroBetweenTheCoverFades) {
   EXPECT_GT(Dot(view, body.Forward()), 0);
   StepSeconds(shot->length - 1 - kShotTail);
   EXPECT_GT(CoverAlpha(), 0.95f);
+  // The cover hides what stands over the stage too: plates, land markers, phrase buttons.
+  const auto order = [](std::string_view path) {
+    return SceneObject::Find(path)->GetComponent<UiCanvas>()->SortingOrder();
+  };
+  for (const std::string_view covered : {"PlayerNameRoot", "Chat"}) {
+    EXPECT_GT(order("CameraFader"), order(covered)) << covered;
+  }
 }
 
 TEST_F(OfflineBattleTest, EqualLandsAtTimeOutAreADrawWithoutACut) {
