@@ -69,7 +69,7 @@ void StepUntil(const std::function<bool()>& condition, float seconds, std::strin
 // before it, and "Name[2]" takes the third match. A copy's "(Clone)" may be left off. A step
 // "Name{words}", or "{words}" for any name, takes the outermost objects there that show those words
 // on a label at or below them or that hold them (RegisterContents), such as the list cell in
-// "GachaList/{Welcome Hero}/Play".
+// "GachaList/{Welcome hero}/Play".
 SceneObject* FindObject(std::string_view path);
 // Fails the command instead of giving null.
 SceneObject& RequireObject(std::string_view path);

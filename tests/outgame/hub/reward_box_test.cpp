@@ -63,7 +63,7 @@ TEST_F(RewardBoxTest, TakingAllEmptiesTheBoxAndPaysIntoTheHeader) {
 
   const int money = Money();
   Do({"tap RewardBoxView/TakeAll/Button"});
-  EXPECT_THAT(Dialog(), HasSubstr("130 Gems"));
+  EXPECT_THAT(Dialog(), HasSubstr("130 gems"));
   EXPECT_THAT(Dialog(), HasSubstr("Data chips: 1"));
   EXPECT_EQ(Money(), money + 130);
   EXPECT_THAT(drive::Execute("tree Header"), HasSubstr(std::to_string(money + 130)));
@@ -157,7 +157,7 @@ TEST_F(RewardBoxTest, TheSummaryGroupsRewardsByType) {
   // Rewards 1 and 2 are 10 and 30 Gems, 101 and 102 cards, 201 a costume, 21 a hero ticket, 22 and
   // 23 one and five card tickets; 999 is none.
   const Case cases[] = {
-      {{1, 2, 999}, R"(You received:\n40 Gems\n")"},
+      {{1, 2, 999}, R"(You received:\n40 gems\n")"},
       {{102, 101, 201, 201}, fmt::format(R"(Cards: 2\n{}\n")", costume)},
       {{23, 21, 22},
        fmt::format(R"({} x 1\n{} x 6\n")", AcMasterDataUtility::GetTicketName(1),

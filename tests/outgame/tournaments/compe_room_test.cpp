@@ -524,7 +524,7 @@ TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
     for (const char* line : {"tap ButtonHome", "wait-gone MenuCompeTop 10", "tap Present/Face",
                              "wait RewardBoxView/Body/List 10"})
       bed.Send(player, line);
-    EXPECT_EQ(Count(player, "RewardBoxView/Body/List", "Title \"10 Gems\""), 1) << NameOf(player);
+    EXPECT_EQ(Count(player, "RewardBoxView/Body/List", "Title \"10 gems\""), 1) << NameOf(player);
     Shot(player, "reward_box_" + NameOf(player));
   }
 

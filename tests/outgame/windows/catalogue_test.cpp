@@ -255,7 +255,7 @@ TEST_F(WindowsTest, LoginBonusesAreShownOnceAndEndWithAReservation) {
   ObservableUserData::SetHighlight(highlight);
   int reserved = 0;
   Windows().Show<LoginRewardGet>(highlight, [&](int rewardId) { reserved = rewardId; });
-  Do({"tap ButtonNext", "expect LoginRewardGet 10 Gems", "tap ButtonNext", "tap Choice1",
+  Do({"tap ButtonNext", "expect LoginRewardGet 10 gems", "tap ButtonNext", "tap Choice1",
       "tap ButtonSubmit"});
 
   EXPECT_EQ(reserved, 51);
