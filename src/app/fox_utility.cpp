@@ -2,7 +2,7 @@
 
 #include "app/save/save.h"
 #include "engine/scene/scene_object.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 
 namespace varnex::FoxUtility {
 namespace {

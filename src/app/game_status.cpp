@@ -1,7 +1,7 @@
 #include "app/game_status.h"
 
-#include "app/app.h"
 #include "app/config_param.h"
+#include "core/app.h"
 #include "engine/base/settings.h"
 #include "engine/io/name_service.h"
 #include "engine/io/screen.h"

@@ -2,12 +2,12 @@
 
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "core/time/game_timer.h"
+#include "engine/base/global.h"
 #include "engine/reactive/observe.h"
 #include "engine/render/effects/screen_transition.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
-#include "net/battle/network_controller.h"
 
 namespace varnex {
 
@@ -165,7 +165,7 @@ void AcSceneManager::LoadScene(const std::string& sceneName) {
   if (AcGameTimer::IsValid()) AcGameTimer::System().SetTimeScale(1);
   m_prevScene = Scenes::Active().Name();
   LcAssetBundleLoaderEx::Instance().ClearMemoryCache();
-  AcNetworkController::ClearCallbacks();
+  if (const auto& drop = Global<SceneLoadHooks>().dropSceneCallbacks) drop();
   Scenes::Load(sceneName);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ class ILoadingTips {
  public:
   virtual ~ILoadingTips() = default;
   virtual void ShowLoadingTips() = 0;
+};
+
+// What a scene load asks of the services above the shell, as Global<SceneLoadHooks>().
+struct SceneLoadHooks {
+  // Drops the battle transport's answer handlers of the scene that goes, so that none is called
+  // after it. The server connection sets it.
+  std::function<void()> dropSceneCallbacks;
 };
 
 // Changes scenes behind a cover. The new scene starts covered, and uncovers itself when ready.

@@ -1,6 +1,5 @@
 #include "app/static_system.h"
 
-#include "app/app.h"
 #include "app/fox_utility.h"
 #include "app/game_status.h"
 #include "app/save/save.h"
@@ -8,7 +7,6 @@
 #include "assets/asset_loader_hooks.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
-#include "net/battle/battle_network_context.h"
 
 namespace varnex {
 namespace {
@@ -31,15 +29,6 @@ void ConnectAssetLoader(AssetLoaderHooks& hooks) {
   };
 }
 
-void ConnectBattleTransport(BattleNetworkContext& context) {
-  context.appVersion = AcVersion::Text();
-  context.serverAddress = [] { return AcGameStatus::Instance()->ServerAddress(); };
-  context.relayPort = [](int battleServerId) {
-    const AcGameStatus& status = *AcGameStatus::Instance();
-    return battleServerId == 0 ? status.GameServerPort : status.BattleServerPort;
-  };
-}
-
 }  // namespace
 
 VARNEX_COMPONENT(AcStaticSystem);
@@ -48,7 +37,6 @@ void AcStaticSystem::OnCreate() {
   if (!CheckInstance()) return;
   Scenes::MakePersistent(Object());
   ConnectAssetLoader(Global<AssetLoaderHooks>());
-  ConnectBattleTransport(Global<BattleNetworkContext>());
 }
 
 }  // namespace varnex

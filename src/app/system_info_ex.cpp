@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "engine/base/strings.h"
 #include "engine/device/device.h"
 #include "engine/render/graphics.h"

@@ -1,10 +1,10 @@
 #include "common/local_server_notice.h"
 
-#include "app/text/system_text_master.h"
 #include "common/dialogs/common_dialog_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/schema.h"
+#include "masterdata/text/system_text_master.h"
 #include "net/local_server.h"
 
 namespace varnex {

@@ -1,7 +1,7 @@
 #include "data/reward_write_back.h"
 
 #include "data/observable_user_data.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "protocol/structure/reward.h"
 #include "protocol/structure/user.h"
 

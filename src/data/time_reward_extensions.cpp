@@ -1,6 +1,6 @@
 #include "data/time_reward_extensions.h"
 
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "protocol/structure/time_reward.h"
 
 namespace varnex::TimeReward_Extensions {

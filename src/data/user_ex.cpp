@@ -1,6 +1,6 @@
 #include "data/user_ex.h"
 
-#include "assets/presentation/enume_ext.h"
+#include "app/presentation/enume_ext.h"
 #include "core/text/text_extensions.h"
 #include "data/observable_user_data.h"
 #include "data/regulation_extensions.h"
@@ -9,8 +9,8 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/records/tunable.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "net/server/server_date_time.h"
 #include "protocol/common/competition.h"
 #include "protocol/common/lobby_deck.h"
 #include "protocol/public_fields.h"

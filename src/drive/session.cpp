@@ -6,7 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 
 namespace varnex::drive {
 namespace {

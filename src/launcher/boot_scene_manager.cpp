@@ -1,9 +1,9 @@
 #include "launcher/boot_scene_manager.h"
 
-#include "app/app.h"
 #include "app/save/save.h"
 #include "app/scene_manager.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
+#include "core/app.h"
 #include "core/time/lc_wait_ready.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"

@@ -1,6 +1,5 @@
 #include "masterdata/master_data_tables.h"
 
-#include "app/text/system_text_master.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/account/account_table.h"
@@ -37,6 +36,7 @@
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/story/story_table.h"
 #include "masterdata/text/ngword_table.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
 

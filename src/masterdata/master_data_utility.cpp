@@ -1,6 +1,5 @@
 #include "masterdata/master_data_utility.h"
 
-#include "app/ac_text_setter.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "masterdata/hero/hero_table.h"
@@ -9,6 +8,7 @@
 #include "masterdata/reward/item_tables.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/table/table_helpers.h"
+#include "masterdata/text/ac_text_setter.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"

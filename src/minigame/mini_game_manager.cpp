@@ -5,9 +5,9 @@
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
 #include "masterdata/records/tunable.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "minigame/mini_game_body.h"
-#include "net/server/server_date_time.h"
 
 namespace varnex {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/app.h"
 #include "app/config_param.h"
 #include "app/entry_point.h"
 #include "app/game_status.h"
 #include "app/in_game_profiler.h"
 #include "app/scene_manager.h"
 #include "app/suppress_sleep_timeout.h"
+#include "core/app.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/reactive/observe.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
-#include "app/text/system_text_master.h"
 #include "app/text/text_utility.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/text/system_text_master.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 

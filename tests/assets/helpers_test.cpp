@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/presentation/enume_ext.h"
 #include "assets/ac_resource_cache.h"
 #include "assets/bundle_names.h"
 #include "assets/cipher.h"
@@ -10,7 +11,6 @@
 #include "assets/presentation/ac_resource_path.h"
 #include "assets/presentation/ac_sprite_factory.h"
 #include "assets/presentation/animator_parameters.h"
-#include "assets/presentation/enume_ext.h"
 #include "engine/render/texture.h"
 #include "engine/scene/archive_source.h"
 #include "support/engine/frames.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
-#include "assets/ui/input_field_helpers.h"
+#include "app/ui/input_field_helpers.h"
+#include "app/ui/ui_widgets.h"
 #include "assets/ui/transform_tweens.h"
 #include "assets/ui/ui_image.h"
 #include "assets/ui/ui_tween_group.h"
 #include "assets/ui/ui_tweens.h"
-#include "assets/ui/ui_widgets.h"
 #include "engine/io/screen.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "masterdata/text/server_date_time.h"
 #include "net/server/observable_socket.h"
-#include "net/server/server_date_time.h"
 #include "protocol/message/purchase.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"

@@ -1,9 +1,9 @@
 #include "support/master_data.h"
 
 #include "assets/local_content.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "net/server/server_date_time.h"
 #include "support/engine/text_assets.h"
 
 namespace varnex {

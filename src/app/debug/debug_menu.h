@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/subscription.h"
+#include "engine/scene/component.h"
 #include "engine/ui/gui.h"
 
 namespace varnex {
@@ -41,6 +43,23 @@ class DebugMenu final : public GuiComponent {
   // Covers the game while the list is open, so that a missed button does not reach it.
   Ref<SceneObject> m_blocker;
   bool m_isBlockWhenDebugActive = true;
+};
+
+// Toggles an object from the menu for as long as the component lives.
+class DebugMenuEntries : public Component {
+ protected:
+  void Add(const std::string& name, const Ref<SceneObject>& target) {
+    if (!target) return;
+    m_entries.push_back(DebugMenu::Regist(name, [target] {
+      if (target) target->SetActive(!target->IsActiveSelf());
+    }));
+  }
+  void Add(const std::string& name, DebugMenu::DgFunc action) {
+    m_entries.push_back(DebugMenu::Regist(name, std::move(action)));
+  }
+
+ private:
+  std::vector<Subscription> m_entries;
 };
 
 // Widgets of one size for the debug tools, so that a finger can hit them on any screen.

@@ -1,51 +1,11 @@
-// The entries of the developer's menu, and the switches of the status displays.
+// The switches of the status displays in the developer's menu.
 
 #include "app/debug/debug_menu.h"
 #include "app/entry_point.h"
 #include "engine/scene/schema.h"
-#include "net/server/ui/client_debug.h"
 
 namespace varnex {
 namespace {
-
-// Toggles an object from the menu for as long as the component lives.
-class DebugMenuEntries : public Component {
- protected:
-  void Add(const std::string& name, const Ref<SceneObject>& target) {
-    if (!target) return;
-    m_entries.push_back(DebugMenu::Regist(name, [target] {
-      if (target) target->SetActive(!target->IsActiveSelf());
-    }));
-  }
-  void Add(const std::string& name, DebugMenu::DgFunc action) {
-    m_entries.push_back(DebugMenu::Regist(name, std::move(action)));
-  }
-
- private:
-  std::vector<Subscription> m_entries;
-};
-
-// The menu's own entries: the network panel and the memory overlay.
-class DebugMenuMain final : public DebugMenuEntries {
- public:
-  static void Describe(Schema<DebugMenuMain>& schema) {
-    schema.VARNEX_FIELD(m_networkPanel);
-    schema.VARNEX_FIELD(m_memoryProfiler);
-  }
-
- private:
-  void OnCreate() override {
-    if (!EntryPoint::IsDeveloperLaunch()) return Object().SetActive(false);
-    Add("Network panel", [panel = m_networkPanel] {
-      if (panel) panel->SetVisible();
-    });
-    Add("Memory", m_memoryProfiler);
-  }
-
-  Ref<Network::WebSocket::ClientDebug> m_networkPanel;
-  Ref<SceneObject> m_memoryProfiler;
-};
-VARNEX_COMPONENT(DebugMenuMain);
 
 // The status displays, each switched on and off from the menu.
 class AcDebugMenu final : public DebugMenuEntries {

@@ -1,9 +1,9 @@
 #include <chrono>
 #include <numeric>
 
-#include "app/app.h"
 #include "app/scene_name_define.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
+#include "core/app.h"
 #include "engine/anim/clip_player.h"
 #include "engine/base/log.h"
 #include "engine/io/input.h"

@@ -1,6 +1,6 @@
-#include "app/text/system_text_master.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 
 namespace varnex {

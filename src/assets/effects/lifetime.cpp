@@ -1,7 +1,7 @@
 #include "assets/effects/lifetime.h"
 
-#include "app/app.h"
 #include "assets/effects/battle_moments.h"
+#include "core/app.h"
 #include "core/time/game_timer.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"

@@ -1,7 +1,7 @@
 #include "assets/effects/motion.h"
 
-#include "app/app.h"
 #include "assets/effects/battle_moments.h"
+#include "core/app.h"
 #include "core/time/game_timer.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"

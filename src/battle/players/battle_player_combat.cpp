@@ -1,6 +1,5 @@
 // What damage, deaths and kills mean for a player's score, its team and the screen.
 
-#include "app/app.h"
 #include "app/audio/audio_manager.h"
 #include "app/audio/audio_voice.h"
 #include "battle/hero/battle_hero_control.h"
@@ -17,6 +16,7 @@
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/queries/teams.h"
+#include "core/app.h"
 #include "engine/render/camera.h"
 #include "masterdata/records/vocabulary/general_ids.h"
 #include "masterdata/records/vocabulary/master_card_id.h"

@@ -1,6 +1,6 @@
 #include "battle/results/battle_gui_result_calls.h"
 
-#include "assets/presentation/enume_ext.h"
+#include "app/presentation/enume_ext.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hud/battle_gui_controller.h"
 #include "battle/hud/battle_gui_resource_holder.h"

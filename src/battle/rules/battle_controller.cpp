@@ -1,6 +1,5 @@
 #include "battle/rules/battle_controller.h"
 
-#include "app/app.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/flow/battle_manager_switcher.h"
@@ -13,6 +12,7 @@
 #include "battle/rules/presentation/battle_camera_fringe.h"
 #include "battle/skills/battle_area_manager.h"
 #include "battle/stage/stage_manager.h"
+#include "core/app.h"
 #include "core/time/lc_wait_ready.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"

@@ -1,12 +1,12 @@
 #include "common/dialogs/common_dialog_manager.h"
 
 #include "app/audio/audio_manager.h"
-#include "app/text/system_text_master.h"
 #include "assets/asset_loader_hooks.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "engine/base/format.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
+#include "masterdata/text/system_text_master.h"
 
 namespace varnex {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "data/store/user_store.h"
 #include "engine/reactive/observe.h"
+#include "masterdata/text/server_date_time.h"
 #include "net/server/observable_socket.h"
-#include "net/server/server_date_time.h"
 
 // The steps that the loaders of the user data store are made of.
 namespace varnex::Main::CacheData {

@@ -2,9 +2,9 @@
 
 #include "engine/base/format.h"
 #include "engine/base/math.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "net/server/server_date_time.h"
 #include "protocol/structure/user.h"
 
 namespace varnex {

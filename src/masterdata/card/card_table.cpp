@@ -1,10 +1,10 @@
 #include "masterdata/card/card_table.h"
 
-#include "app/ac_text_setter.h"
 #include "engine/base/math.h"
 #include "masterdata/hero/hero_level_table.h"
 #include "masterdata/records/vocabulary/card_kinds.h"
 #include "masterdata/table/table_helpers.h"
+#include "masterdata/text/ac_text_setter.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"

@@ -1,8 +1,8 @@
 #include "masterdata/gacha/gacha_shapes.h"
 
-#include "app/ac_text_setter.h"
 #include "engine/base/strings.h"
 #include "masterdata/records/vocabulary/gacha_ids.h"
+#include "masterdata/text/ac_text_setter.h"
 
 namespace varnex {
 

@@ -4,7 +4,7 @@
 #include "engine/base/strings.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 
 namespace varnex {
 namespace {

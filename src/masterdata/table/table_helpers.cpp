@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/strings.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
-#include "net/server/server_date_time.h"
 
 namespace varnex {
 

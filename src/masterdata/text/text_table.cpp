@@ -1,10 +1,10 @@
 #include "masterdata/text/text_table.h"
 
-#include "app/ac_language_define.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/reactive/observe.h"
 #include "masterdata/table/list_asset.h"
+#include "masterdata/text/ac_language_define.h"
 
 namespace varnex {
 namespace {

@@ -1,10 +1,13 @@
 #include "app/game_status.h"
+#include "app/scene_manager.h"
 #include "assets/asset_loader_hooks.h"
+#include "core/app.h"
 #include "core/lc_utility_platform.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/schema.h"
 #include "net/battle/battle_network_context.h"
+#include "net/battle/network_controller.h"
 #include "net/server/observable_lobby_socket.h"
 #include "net/server/observable_socket.h"
 #include "net/server/pipeline/game_pipeline.h"
@@ -29,6 +32,16 @@ Observable<std::string> RequestManifestCrc() {
   return Observe::Race(answered, dropped);
 }
 
+// The battle transport reaches the relay at the game server's host, by the ports of the status.
+void ConnectBattleTransport(BattleNetworkContext& context) {
+  context.appVersion = AcVersion::Text();
+  context.serverAddress = [] { return AcGameStatus::Instance()->ServerAddress(); };
+  context.relayPort = [](int battleServerId) {
+    const AcGameStatus& status = *AcGameStatus::Instance();
+    return battleServerId == 0 ? status.GameServerPort : status.BattleServerPort;
+  };
+}
+
 template <class Report>
 void SendReport(const Ptr<Report>& report) {
   ObservableSocket::Request(report);
@@ -45,6 +58,8 @@ class ObservableSocketManager final : public Singleton<ObservableSocketManager> 
     Global<AssetLoaderHooks>().requestManifestCrc = RequestManifestCrc;
     Global<AssetLoaderHooks>().sendResourceStatus = SendReport<message::ReqRecordResourceStatus>;
     BattleNetworkContext& battle = Global<BattleNetworkContext>();
+    ConnectBattleTransport(battle);
+    Global<SceneLoadHooks>().dropSceneCallbacks = AcNetworkController::ClearCallbacks;
     battle.showLoading = ObservableSocketUI::Loading;
     battle.sendArrivalTimeReport = SendReport<message::ReqSendPacketArrivalTimeReport>;
     Lifecycle::Get().quitting.Subscribe(this, [] {

@@ -1,9 +1,9 @@
 #include "outgame/battlemenu/menu_list_view.h"
 
 #include "app/game_status.h"
+#include "app/presentation/enume_ext.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "assets/observable_resources.h"
-#include "assets/presentation/enume_ext.h"
 #include "common/tutorial_director.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"

@@ -1,6 +1,5 @@
 #include "outgame/draw/base_play_gacha_view.h"
 
-#include "app/ac_text_setter.h"
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
@@ -11,6 +10,7 @@
 #include "masterdata/gacha/card_gacha_tables.h"
 #include "masterdata/gacha/hero_gacha_tables.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/text/ac_text_setter.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"

@@ -1,6 +1,5 @@
 #include "outgame/draw/card_gacha_list.h"
 
-#include "app/ac_text_setter.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "engine/render/texture.h"
@@ -14,8 +13,9 @@
 #include "masterdata/records/vocabulary/reward_ids.h"
 #include "masterdata/reward/item_tables.h"
 #include "masterdata/reward/reward_table.h"
+#include "masterdata/text/ac_text_setter.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
-#include "net/server/server_date_time.h"
 #include "outgame/draw/card_selection.h"
 #include "outgame/draw/menu_list_view.h"
 #include "outgame/home/button_extensions.h"

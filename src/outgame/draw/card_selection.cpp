@@ -1,7 +1,7 @@
 #include "outgame/draw/card_selection.h"
 
+#include "app/presentation/enume_ext.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
-#include "assets/presentation/enume_ext.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"

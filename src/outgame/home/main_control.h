@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app.h"
+#include "core/app.h"
 #include "core/singleton.h"
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/main_view_if.h"

@@ -1,6 +1,6 @@
 #include "outgame/home/player_info.h"
 
-#include "assets/presentation/enume_ext.h"
+#include "app/presentation/enume_ext.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"

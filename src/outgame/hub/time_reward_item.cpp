@@ -1,6 +1,6 @@
 #include "outgame/hub/time_reward_item.h"
 
-#include "assets/presentation/enume_ext.h"
+#include "app/presentation/enume_ext.h"
 #include "data/observable_user_data.h"
 #include "data/time_reward_extensions.h"
 #include "masterdata/account/account_table.h"

@@ -1,11 +1,11 @@
 #include "outgame/settings/config_menu_link_contents.h"
 
-#include "app/text/system_text_master.h"
 #include "data/observable_user_data.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"

@@ -1,5 +1,5 @@
-#include "app/text/system_text_master.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/text/system_text_master.h"
 #include "pack/registry.h"
 #include "pack/tables/table_sources.h"
 

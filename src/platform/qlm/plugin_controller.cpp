@@ -1,6 +1,6 @@
 #include "platform/qlm/plugin_controller.h"
 
-#include "app/app.h"
+#include "core/app.h"
 #include "engine/base/global.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/schema.h"

@@ -5,10 +5,10 @@
 #include "data/observable_user_data.h"
 #include "data/time_reward_extensions.h"
 #include "engine/base/time.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "net/server/server_date_time.h"
 #include "protocol/common/competition.h"
 #include "protocol/structure/time_reward.h"
 

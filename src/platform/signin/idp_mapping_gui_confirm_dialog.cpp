@@ -1,7 +1,7 @@
 #include "platform/signin/idp_mapping_gui_confirm_dialog.h"
 
+#include "app/presentation/enume_ext.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
-#include "assets/presentation/enume_ext.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/io/input.h"
 #include "engine/render/texture.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/text/system_text_master.h"
 #include "core/singleton.h"
 #include "engine/base/date_time.h"
 #include "engine/reactive/subject.h"
+#include "masterdata/text/system_text_master.h"
 #include "platform/signin/login_type.h"
 
 namespace varnex {

@@ -1,7 +1,7 @@
 #include "platform/signin/login_manager.h"
 
-#include "app/text/system_text_master.h"
 #include "engine/scene/schema.h"
+#include "masterdata/text/system_text_master.h"
 #include "platform/platform_screens.h"
 #include "platform/signin/idp_mapping_controller.h"
 

@@ -1,7 +1,6 @@
 #include "tutorial/lessons/capture_tutorial.h"
 
 #include "app/scene_manager.h"
-#include "app/text/system_text_master.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 #include "protocol/structure/player.h"
 #include "tutorial/battle_manager_tutorial.h"

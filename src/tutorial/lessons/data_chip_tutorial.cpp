@@ -1,7 +1,6 @@
 #include "tutorial/lessons/data_chip_tutorial.h"
 
 #include "app/scene_manager.h"
-#include "app/text/system_text_master.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
@@ -15,6 +14,7 @@
 #include "core/time/game_timer.h"
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 #include "tutorial/battle_manager_tutorial.h"
 #include "tutorial/lessons/lesson_chain.h"

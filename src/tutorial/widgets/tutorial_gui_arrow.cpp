@@ -1,6 +1,6 @@
 #include "tutorial/widgets/tutorial_gui_arrow.h"
 
-#include "app/app.h"
+#include "core/app.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"

@@ -1,6 +1,6 @@
 #include "tutorial/widgets/tutorial_touch_block.h"
 
-#include "app/app.h"
+#include "core/app.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"

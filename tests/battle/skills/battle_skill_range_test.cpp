@@ -1,6 +1,5 @@
 #include "battle/skills/range/battle_skill_range.h"
 
-#include "app/app.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/skills/buffs/battle_buff_debuff_manager.h"
@@ -12,6 +11,7 @@
 #include "battle/skills/hits/battle_skill_fx_collider.h"
 #include "battle/skills/skill_fixture.h"
 #include "battle/stage/land/stage_land.h"
+#include "core/app.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/ui/text/text.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/game_status.h"
 #include "app/scene_manager.h"
+#include "masterdata/text/server_date_time.h"
 #include "net/server/observable_lobby_socket.h"
 #include "net/server/observable_socket.h"
 #include "net/server/observable_socket_trigger.h"
-#include "net/server/server_date_time.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/message/report.h"
 #include "protocol/message/sign_in.h"

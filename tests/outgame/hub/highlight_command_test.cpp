@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "outgame/hub/login_reward_panels.h"
 #include "protocol/message/account.h"
 #include "protocol/message/highlight.h"

@@ -5,7 +5,7 @@
 #include "drive/driver.h"
 #include "engine/prefab/prefab.h"
 #include "engine/ui/text/text.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/windows/rewards/login_reward_get.h"
 #include "protocol/message/highlight.h"

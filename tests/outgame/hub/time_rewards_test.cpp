@@ -3,7 +3,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/hub/hub_counts.h"

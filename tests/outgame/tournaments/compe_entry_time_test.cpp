@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "protocol/common/competition.h"
 #include "protocol/structure/server.h"
 

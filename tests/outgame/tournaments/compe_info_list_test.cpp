@@ -4,7 +4,7 @@
 
 #include "data/observable_user_data.h"
 #include "masterdata/arena/compe_reward_table.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "protocol/common/competition.h"
 #include "protocol/common/regulation.h"
 #include "protocol/structure/user.h"

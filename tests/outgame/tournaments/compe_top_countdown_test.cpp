@@ -4,7 +4,7 @@
 
 #include "app/entry_point.h"
 #include "engine/ui/text/text.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"

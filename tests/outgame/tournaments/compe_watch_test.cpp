@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/observable_user_data.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "outgame/tournaments/list/compe_watch_player_list.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_watch_select_player.h"

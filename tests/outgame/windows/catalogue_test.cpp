@@ -2,7 +2,7 @@
 #include "engine/device/device.h"
 #include "masterdata/hero/hero_medal_table.h"
 #include "masterdata/hero/hero_table.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "outgame/battlemenu/custom_rule_view.h"
 #include "outgame/collection/deckedit/card_filter.h"
 #include "outgame/collection/deckedit/change_deck_card.h"

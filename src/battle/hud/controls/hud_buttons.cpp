@@ -1,6 +1,5 @@
 #include "battle/hud/controls/hud_buttons.h"
 
-#include "app/app.h"
 #include "app/settings/config_menue_window.h"
 #include "assets/ui/ui_image.h"
 #include "battle/hero/battle_hero_control.h"
@@ -11,6 +10,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
 #include "common/tutorial_director.h"
+#include "core/app.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 

@@ -1,6 +1,5 @@
 #include "battle/hud/markers/battle_gui_damage_direction_manager.h"
 
-#include "app/app.h"
 #include "assets/ui/tween_list.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/hud_helpers.h"
@@ -8,6 +7,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
+#include "core/app.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"

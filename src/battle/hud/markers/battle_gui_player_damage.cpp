@@ -1,10 +1,10 @@
 #include "battle/hud/markers/battle_gui_player_damage.h"
 
-#include "app/app.h"
 #include "app/config_param.h"
 #include "app/config_quality_level_define.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/rules/battle_utility.h"
+#include "core/app.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"

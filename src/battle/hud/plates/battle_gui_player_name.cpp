@@ -1,8 +1,8 @@
 #include "battle/hud/plates/battle_gui_player_name.h"
 
 #include "app/audio/audio_manager.h"
+#include "app/presentation/enume_ext.h"
 #include "assets/presentation/ac_color_define.h"
-#include "assets/presentation/enume_ext.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/battle_hero_param.h"

@@ -1,12 +1,12 @@
 #include "battle/presentation/effects/camera_bound_effects.h"
 
-#include "app/app.h"
 #include "app/config_param.h"
 #include "app/config_quality_level_define.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_types.h"
+#include "core/app.h"
 #include "core/layer_id.h"
 #include "core/scene/lc_utility_scene.h"
 #include "engine/base/curve.h"

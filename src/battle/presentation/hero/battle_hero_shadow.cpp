@@ -1,9 +1,9 @@
 #include "battle/presentation/hero/battle_hero_shadow.h"
 
-#include "app/app.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/body/battle_hero_base.h"
 #include "battle/hero/companion/battle_hero_reziri.h"
+#include "core/app.h"
 #include "core/layer_id.h"
 #include "core/time/game_timer.h"
 #include "engine/physics/physics.h"

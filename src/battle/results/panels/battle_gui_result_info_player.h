@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/ui/ui_widgets.h"
 #include "assets/ui/ui_tween_group.h"
-#include "assets/ui/ui_widgets.h"
 #include "core/lc_behaviour.h"
 #include "protocol/fwd.h"
 

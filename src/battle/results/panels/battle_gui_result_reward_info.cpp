@@ -22,8 +22,8 @@
 #include "masterdata/mission/mission_tables.h"
 #include "masterdata/records/vocabulary/reward_ids.h"
 #include "masterdata/reward/reward_table.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
-#include "net/server/server_date_time.h"
 #include "protocol/message/battle_finish.h"
 
 namespace varnex {

@@ -1,6 +1,5 @@
 #include "battle/rules/queries/land_queries.h"
 
-#include "app/ac_text_setter.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/controller/if_present.h"
@@ -11,6 +10,7 @@
 #include "battle/stage/land/stage_land.h"
 #include "battle/stage/stage_manager.h"
 #include "engine/base/random.h"
+#include "masterdata/text/ac_text_setter.h"
 
 namespace varnex::AcBattleUtility {
 namespace {

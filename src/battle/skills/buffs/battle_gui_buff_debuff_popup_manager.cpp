@@ -1,8 +1,8 @@
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup_manager.h"
 
-#include "app/app.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
+#include "core/app.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"

@@ -1,10 +1,10 @@
 #include "battle/skills/effects/battle_skill_flash_manager.h"
 
-#include "app/app.h"
 #include "assets/effects/particle_helpers.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/skills/effects/skill_effects.h"
+#include "core/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/schema.h"

@@ -9,8 +9,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
 #include "masterdata/records/tunable.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "net/server/server_date_time.h"
 
 namespace varnex {
 namespace {

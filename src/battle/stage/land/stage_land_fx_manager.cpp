@@ -1,11 +1,11 @@
 #include "battle/stage/land/stage_land_fx_manager.h"
 
-#include "app/app.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "battle/stage/land/stage_land_area_fx.h"
 #include "battle/stage/land/stage_land_event_receiver.h"
 #include "battle/stage/land/stage_land_fx_key_color.h"
+#include "core/app.h"
 #include "core/scene/lc_utility_scene.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"

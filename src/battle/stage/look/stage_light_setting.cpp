@@ -1,6 +1,6 @@
 #include "battle/stage/look/stage_light_setting.h"
 
-#include "app/app.h"
+#include "core/app.h"
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
 

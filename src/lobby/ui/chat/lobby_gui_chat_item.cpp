@@ -6,9 +6,9 @@
 #include "masterdata/lounge/lounge_tables.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/ngword_table.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "net/server/server_date_time.h"
 #include "protocol/structure/user.h"
 
 namespace varnex {

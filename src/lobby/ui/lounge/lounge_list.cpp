@@ -12,8 +12,8 @@
 #include "engine/ui/text/text.h"
 #include "lobby/ui/lounge/lounge_menu_manager.h"
 #include "masterdata/lounge/lounge_tables.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
-#include "net/server/server_date_time.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/widgets/loaded_image.h"
 

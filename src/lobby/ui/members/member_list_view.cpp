@@ -1,7 +1,7 @@
 #include "lobby/ui/members/member_list_view.h"
 
 #include "app/game_status.h"
-#include "assets/presentation/enume_ext.h"
+#include "app/presentation/enume_ext.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/flow/battle_manager_switcher.h"
 #include "battle/hero/battle_hero_control.h"

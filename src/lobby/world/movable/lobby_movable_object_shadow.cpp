@@ -1,7 +1,7 @@
 #include "lobby/world/movable/lobby_movable_object_shadow.h"
 
-#include "app/app.h"
 #include "battle/rules/presentation/battle_3d_root.h"
+#include "core/app.h"
 #include "core/layer_id.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"

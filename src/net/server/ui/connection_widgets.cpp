@@ -5,7 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 
 namespace varnex::Network::WebSocket {
 

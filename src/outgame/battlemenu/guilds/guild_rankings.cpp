@@ -1,6 +1,6 @@
 #include "outgame/battlemenu/guilds/guild_rankings.h"
 
-#include "assets/presentation/enume_ext.h"
+#include "app/presentation/enume_ext.h"
 #include "core/text/text_extensions.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
@@ -14,9 +14,9 @@
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/season/season_ranking_tables.h"
 #include "masterdata/season/season_table.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
-#include "net/server/server_date_time.h"
 #include "outgame/battlemenu/rankings/ranking_view.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"

@@ -13,8 +13,8 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_ranking_tables.h"
 #include "masterdata/season/season_table.h"
+#include "masterdata/text/server_date_time.h"
 #include "net/server/observable_socket.h"
-#include "net/server/server_date_time.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/user.h"
 

@@ -1,8 +1,8 @@
 #include "outgame/battlemenu/rooms/arena_room_view.h"
 
+#include "app/presentation/enume_ext.h"
 #include "app/scene_manager.h"
 #include "app/scene_name_define.h"
-#include "assets/presentation/enume_ext.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "engine/reactive/observe.h"

@@ -1,6 +1,6 @@
 #include "outgame/battlemenu/rooms/custom_friend_decks.h"
 
-#include "assets/presentation/enume_ext.h"
+#include "app/presentation/enume_ext.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "engine/anim/tween/tween.h"

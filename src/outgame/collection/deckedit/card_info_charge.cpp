@@ -1,12 +1,12 @@
 // The card page's level-up: the held gauge through the levels, the level-up to the maximum, and
 // the reinforce request that confirms them.
-#include "app/text/system_text_master.h"
 #include "data/card_level.h"
 #include "data/observable_user_data.h"
 #include "engine/reactive/observe.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/deckedit/card_info_view.h"

@@ -1,6 +1,5 @@
 #include "outgame/community/timeline/tweet_input.h"
 
-#include "app/ac_text_setter.h"
 #include "data/observable_master_data.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/items/community_item_tables.h"
+#include "masterdata/text/ac_text_setter.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"

@@ -1,6 +1,6 @@
 #include "outgame/community/timeline/tweet_text.h"
 
-#include "assets/ui/input_field_helpers.h"
+#include "app/ui/input_field_helpers.h"
 #include "masterdata/text/ngword_table.h"
 #include "protocol/structure/guild_timeline.h"
 #include "protocol/structure/timeline.h"

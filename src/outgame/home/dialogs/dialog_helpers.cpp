@@ -1,8 +1,8 @@
 #include "outgame/home/dialogs/dialog_helpers.h"
 
-#include "app/text/system_text_master.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/home/dialogs/dialog_tween.h"
 

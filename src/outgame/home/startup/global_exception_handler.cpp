@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "engine/base/jobs.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -10,8 +10,8 @@
 #include "engine/base/strings.h"
 #include "engine/device/device.h"
 #include "engine/scene/schema.h"
+#include "masterdata/text/server_date_time.h"
 #include "net/server/observable_socket.h"
-#include "net/server/server_date_time.h"
 #include "protocol/message/report.h"
 
 namespace varnex {

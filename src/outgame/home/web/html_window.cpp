@@ -1,6 +1,5 @@
 #include "outgame/home/web/html_window.h"
 
-#include "app/text/system_text_master.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/base/strings.h"
 #include "engine/device/device.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/text/system_text_master.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/text/web_addresses.h"
 #include "outgame/home/base_window.h"

@@ -1,6 +1,6 @@
 #include "outgame/home/widgets/corrected_input_field.h"
 
-#include "assets/ui/input_field_helpers.h"
+#include "app/ui/input_field_helpers.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "outgame/home/main_content_view_manager.h"
 
 namespace varnex::Main::Sns {

@@ -1,7 +1,7 @@
 #include "outgame/home/world/home_environment.h"
 
-#include "app/app.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
+#include "core/app.h"
 #include "data/observable_master_data.h"
 #include "engine/base/time.h"
 #include "engine/prefab/prefab.h"

@@ -1,7 +1,7 @@
 #include "outgame/hub/highlight/information_panel.h"
 
+#include "app/presentation/enume_ext.h"
 #include "app/save/save.h"
-#include "assets/presentation/enume_ext.h"
 #include "data/user_ex.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"

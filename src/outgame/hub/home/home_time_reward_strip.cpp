@@ -10,7 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/account/account_table.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/home/sns_buttons.h"
 #include "protocol/structure/time_reward.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "protocol/common/competition.h"

@@ -9,10 +9,10 @@
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "net/server/server_date_time.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 
 namespace varnex::Main::Competition {

@@ -1,6 +1,6 @@
 #include "outgame/windows/notices/battle_rank_up.h"
 
-#include "assets/presentation/enume_ext.h"
+#include "app/presentation/enume_ext.h"
 #include "data/observable_master_data.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"

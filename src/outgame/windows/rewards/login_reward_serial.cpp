@@ -7,9 +7,9 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/reward/login_reward_tables.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/text/web_addresses.h"
-#include "net/server/server_date_time.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/windows/rewards/reward_face.h"
 

@@ -1,7 +1,7 @@
-#include "app/text/system_text_master.h"
+#include "masterdata/text/system_text_master.h"
 
-#include "app/text/system_text_table.h"
 #include "engine/scene/schema.h"
+#include "masterdata/text/system_text_table.h"
 
 namespace varnex::SystemTextMaster {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/ac_text_setter.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/ac_text_setter.h"
+#include "masterdata/text/server_date_time.h"
 #include "support/master_data.h"
 
 namespace varnex {

@@ -1,4 +1,4 @@
-#include "app/text/system_text_table.h"
+#include "masterdata/text/system_text_table.h"
 
 namespace varnex::SystemTextMaster {
 namespace {

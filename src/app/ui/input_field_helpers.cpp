@@ -1,4 +1,4 @@
-#include "assets/ui/input_field_helpers.h"
+#include "app/ui/input_field_helpers.h"
 
 #include "core/async/routine_helpers.h"
 #include "engine/base/strings.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/ac_language_define.h"
 #include "engine/base/enum.h"
+#include "masterdata/text/ac_language_define.h"
 
 // The texts that are needed before any download, in five languages.
 namespace varnex::SystemTextMaster {

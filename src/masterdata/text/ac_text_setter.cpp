@@ -1,4 +1,4 @@
-#include "app/ac_text_setter.h"
+#include "masterdata/text/ac_text_setter.h"
 
 #include "masterdata/text/text_table.h"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/ac_text_setter.h"
-#include "net/server/server_date_time.h"
+#include "masterdata/text/ac_text_setter.h"
+#include "masterdata/text/server_date_time.h"
 
 namespace varnex::Network::WebSocket {
 namespace {

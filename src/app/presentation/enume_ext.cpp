@@ -1,4 +1,4 @@
-#include "assets/presentation/enume_ext.h"
+#include "app/presentation/enume_ext.h"
 
 #include "app/audio/audio_manager.h"
 #include "assets/lc_asset_bundle_loader_ex.h"

@@ -1,4 +1,4 @@
-#include "net/server/server_date_time.h"
+#include "masterdata/text/server_date_time.h"
 
 #include "engine/base/global.h"
 

@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "core/app.h"
 
 #include "engine/base/global.h"
 #include "engine/base/strings.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/text/system_text_master.h"
+#include "masterdata/text/system_text_master.h"
 
 namespace varnex::SystemTextMaster {
 

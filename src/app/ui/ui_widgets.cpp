@@ -1,4 +1,4 @@
-#include "assets/ui/ui_widgets.h"
+#include "app/ui/ui_widgets.h"
 
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
