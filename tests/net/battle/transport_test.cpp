@@ -249,12 +249,31 @@ TEST_F(BattleBed, JoiningOutlastsASilentRelay) {
   EXPECT_EQ(client.relogins, 0);
 }
 
+// The join goes at once and is repeated every second; once five repeats have gone unanswered,
+// when the sixth is due, the connection is called lost, and not a second before.
+TEST_F(BattleBed, ASilentRelayIsCalledLostWhenTheSixthRepeatIsDue) {
+  OpenRoom(1);
+  m_faults.Set("silence", "");
+  TestClient& client = Join(1);
+  Run(5.5f);
+  EXPECT_FALSE(client.network.IsConnectionLost());
+  Run(1);
+  EXPECT_TRUE(client.network.IsConnectionLost());
+}
+
 TEST_F(BattleBed, ASpectatorLearnsThatTheRoomIsSilentAndThenLost) {
   StartBattle(1);
   TestClient& spectator = Spectate();
   Run(6);
   EXPECT_EQ(spectator.Got(&Data::resCheckRoomAlive).at(0).status, AliveStatus::ROOM_ALIVE);
-  EXPECT_FALSE(Client(1).Got(&Data::pshRequestSyncGame).empty());
+  const auto asked = [&] {
+    return static_cast<int>(Client(1).Got(&Data::pshRequestSyncGame).size());
+  };
+  const int askedBefore = asked();
+  EXPECT_GT(askedBefore, 0);
+  // While no state comes, the spectator asks for it once a second.
+  Run(10);
+  EXPECT_NEAR(asked() - askedBefore, 10, 1);
   Client(1).isFrozen = true;
   Run(15);
   EXPECT_EQ(spectator.Got(&Data::resCheckRoomAlive).back().status, AliveStatus::ROOM_TIMEOUT);

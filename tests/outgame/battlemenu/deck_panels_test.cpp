@@ -5,6 +5,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/main_view_args.h"
 #include "protocol/structure/card.h"
@@ -27,10 +28,10 @@ class DeckPanelsTest : public HomeTest {
     Await(ObservableUserData::GetHero(true));
   }
 
-  static void Open(Main::Common::BattleViewMode mode) {
+  static void Open(Main::Common::BattleViewMode mode, int heroId = 0) {
     Main::Common::MainViewArgs& arguments = *Main::Common::MainViewArgs::Instance();
     arguments.BattleViewMode = mode;
-    arguments.HeroId = ObservableUserData::User()->mainHeroId;
+    arguments.HeroId = heroId != 0 ? heroId : ObservableUserData::User()->mainHeroId;
     drive::Execute("view MenuDeckList");
     drive::Execute("wait MenuDeckList 20");
     StepSeconds(1);
@@ -51,30 +52,42 @@ TEST_F(DeckPanelsTest, TheLimitBreakFrameShowsOnlyForALimitBreak) {
   EXPECT_NE(Row(0).FindChild("Params/Attack/Value")->GetComponent<UiText>()->Text(), "0");
 }
 
-// The held cards' rows at their levels, added up and times the hero's level-1 figures; a bar is
-// that sum against the tunable maximum.
+// The held cards' rows at their levels, added up and each figure times the hero's own level-1
+// figure; a bar is that sum against the tunable maximum. The defender's figures all differ.
 TEST_F(DeckPanelsTest, TheFiguresAddTheHeldCardsAtTheirLevelsTimesTheHero) {
-  Open(Main::Common::BattleViewMode::ARENA);
+  const int defender = MASTER_HERO_ID::TK_JT00;
+  Open(Main::Common::BattleViewMode::ARENA, defender);
   const structure::DeckInfo& deck = *ObservableUserData::Deck().List().at(0);
-  float attack = 0;
-  float life = 0;
+  AcMasterDataCard::CardParam sum;
   for (const int cardId : {deck.card1, deck.card2, deck.card3, deck.card4}) {
     const Ptr<structure::CardInfo> held = ObservableUserData::Card().Get(cardId);
     if (!held) continue;
     const auto row = AcMasterDataCard::GetParamById(cardId).at(CardLevelOf(*held).level);
-    attack += row.Attack;
-    life += row.Life;
+    sum.Attack += row.Attack;
+    sum.Defence += row.Defence;
+    sum.Life += row.Life;
+    sum.MoveSpeed += row.MoveSpeed;
   }
-  const auto hero = AcMasterDataUtility::GetHeroParam(ObservableUserData::User()->mainHeroId);
-  ASSERT_GT(attack * hero.Attack, 0);
-  const auto text = [](const SceneObject& row, const char* path) {
-    return row.FindChild(path)->GetComponent<UiText>()->Text();
-  };
-  EXPECT_EQ(text(Row(0), "Params/Attack/Value"), fmt::format("{:.0f}", attack * hero.Attack));
-  EXPECT_EQ(text(Row(0), "Params/Life/Value"), fmt::format("{:.0f}", life * hero.Life));
+  const auto hero = AcMasterDataUtility::GetHeroParam(defender);
+  ASSERT_NE(hero.Attack, hero.Defence);
+  ASSERT_NE(hero.Defence, hero.Life);
+  ASSERT_NE(hero.MoveSpeed, 1);
+  const struct {
+    const char* part;
+    std::string shown;
+  } figures[] = {{"Attack", fmt::format("{:.0f}", sum.Attack * hero.Attack)},
+                 {"Guard", fmt::format("{:.0f}", sum.Defence * hero.Defence)},
+                 {"Life", fmt::format("{:.0f}", sum.Life * hero.Life)},
+                 {"Speed", fmt::format("{:.2f}", sum.MoveSpeed * hero.MoveSpeed)}};
+  ASSERT_GT(sum.Attack * hero.Attack, 0);
+  ASSERT_GT(sum.Defence * hero.Defence, 0);
+  for (const auto& [part, shown] : figures) {
+    const std::string path = fmt::format("Params/{}/Value", part);
+    EXPECT_EQ(Row(0).FindChild(path)->GetComponent<UiText>()->Text(), shown) << part;
+  }
   const float maximum = AcMasterDataAll::GetById("HOME_DECK_PARAM_MAX")->GetParamByIndex(0);
   EXPECT_FLOAT_EQ(Row(0).FindChild("Params/Attack/Bar/Min")->GetComponent<UiImage>()->FillAmount(),
-                  std::min(attack * hero.Attack / maximum, 1.0f));
+                  std::min(sum.Attack * hero.Attack / maximum, 1.0f));
 }
 
 TEST_F(DeckPanelsTest, WithoutABattleModeAChoiceOnlyStoresTheDeck) {
