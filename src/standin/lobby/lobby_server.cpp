@@ -54,7 +54,7 @@ LobbyServer::LobbyServer(Standin& standin)
       standin, Settings::Int("lobby_port"), kPath,
       {.received = [this](const PeerPtr& peer, const Bytes& sealed) { Receive(peer, sealed); },
        .closed = [this](const PeerPtr& peer) { OnClosed(peer); }}));
-  // A client that died in a lounge leaves it, as if it had said so.
+  // A member who is gone leaves the lounge, as if it had said so.
   m_lounges.FellSilent().Subscribe(this, [this](Lounge& lounge, int userId) {
     SendOut(lounge, userId, common::LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_NONE);
     HandOverOwnership(lounge, userId);

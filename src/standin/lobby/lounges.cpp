@@ -96,7 +96,28 @@ int Lounges::OwnedBy(int userId) const {
   }));
 }
 
+void Lounges::GiveUpLapsedSeats(Clock::Due& due) {
+  const double now = Now();
+  for (auto& [roomId, lounge] : m_lounges) {
+    for (auto window = lounge.returnUntil.begin(); window != lounge.returnUntil.end();) {
+      const auto [userId, until] = *window;
+      const auto member = lounge.members.find(userId);
+      const bool isAway =
+          member != lounge.members.end() &&
+          member->second.statusInfo->status == LobbyPlayerStatus::LOBBY_PLAYER_STATUS_TEMP_LEAVE;
+      if (until > now) {
+        if (isAway) due.At(until);
+        ++window;
+        continue;
+      }
+      window = lounge.returnUntil.erase(window);
+      if (isAway) m_fellSilent.Emit(lounge, userId);
+    }
+  }
+}
+
 void Lounges::CloseEmpty(Clock::Due& due) {
+  GiveUpLapsedSeats(due);
   const double now = Now();
   std::vector<int64_t> empty;
   for (auto& [roomId, lounge] : m_lounges) {

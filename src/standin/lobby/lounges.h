@@ -127,7 +127,9 @@ class Lounges : public Service {
   // The room's state changed, or its datagram host did.
   Event<Lounge&>& RoomChanged() { return m_roomChanged; }
   Event<Lounge&>& UdpHostChanged() { return m_udpHostChanged; }
-  // A joined member has sent nothing for too long: its client is gone, and it leaves.
+  // A member is gone without a word, and leaves: a joined one has sent nothing for too long, or
+  // one who left for a battle has not come back while the seat was kept. Otherwise one who never
+  // comes back would hold a seat for good, and keep an empty lounge open.
   Event<Lounge&, int>& FellSilent() { return m_fellSilent; }
 
   // Gives the datagram session a new host among the joined members, or none.
@@ -150,6 +152,7 @@ class Lounges : public Service {
   static constexpr int64_t kFirstRoomId = 100001;
 
   Standin& m_standin;
+  void GiveUpLapsedSeats(Clock::Due& due);
   void CloseEmpty(Clock::Due& due);
   int64_t NextRoomId(common::ChatType type);
 

@@ -4,6 +4,7 @@
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/message/chat_room.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/lobby/lounges.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -28,8 +29,88 @@ class LoungeSeatsTest : public testing::Test {
     return lobby.Ask(ReqReserveChatRoom{.roomId = lounge.roomId, .password = password}).result;
   }
 
+  // A custom lounge of Ann's, with the password "1357".
+  common::ChatRoomInfo AnnsLounge(GameClient& ann, int seats) {
+    const auto made =
+        ann.Ask(message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
+                                           .password = "1357",
+                                           .bgId = 1,
+                                           .joinMax = seats,
+                                           .roomName = "Ann's"});
+    EXPECT_EQ(made.result, packet::Result::SUCCESS);
+    if (!made.message) return {};
+    const common::ChatRoomInfo lounge{.roomId = made.message->roomId,
+                                      .serverInfo = made.message->serverInfo};
+    return lounge;
+  }
+
+  // Takes a seat and stands in the lounge.
+  LobbyClient& Enter(GameClient& player, const common::ChatRoomInfo& lounge) {
+    LobbyClient& lobby = bed.JoinLobby(player, lounge.serverInfo->serverId);
+    EXPECT_EQ(lobby.Ask(ReqReserveChatRoom{.roomId = lounge.roomId, .password = "1357"}).result,
+              Result::SUCCESS);
+    EXPECT_EQ(lobby.Ask(ReqJoinChatRoom{.roomId = lounge.roomId}).result, Result::SUCCESS);
+    return lobby;
+  }
+
+  static void LeaveForABattle(LobbyClient& lobby, const common::ChatRoomInfo& lounge) {
+    EXPECT_EQ(
+        lobby
+            .Ask(ReqLeaveChatRoom{
+                .roomId = lounge.roomId,
+                .reason = common::LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_MOVE_BATTLE})
+            .result,
+        Result::SUCCESS);
+  }
+
+  bool IsOpen(const common::ChatRoomInfo& lounge) {
+    return bed.Servers().Get<Lounges>().Find(lounge.roomId) != nullptr;
+  }
+
   HostileBed bed;
 };
+
+// The control line's lounges are for tests and the lounge list's pages.
+TEST_F(LoungeSeatsTest, ALoungeMadeFromTheControlLineSeatsEight) {
+  GameClient& owner = Player("Own");
+  const int64_t roomId = std::stoll(bed.Control("lounge-make " + std::to_string(owner.UserId())));
+  const Lounge* made = bed.Servers().Get<Lounges>().Find(roomId);
+  ASSERT_NE(made, nullptr);
+  const common::ChatRoomInfo lounge{
+      .roomId = roomId,
+      .serverInfo = MakePtr<common::ServerInfo>(common::ServerInfo{.serverId = made->serverId})};
+  for (int seat = 1; seat <= 8; ++seat) {
+    EXPECT_EQ(Reserve(Player("M" + std::to_string(seat)), lounge), Result::SUCCESS) << seat;
+  }
+  EXPECT_EQ(Reserve(Player("M9"), lounge), Result::ERROR_CHATROOM_MEMBER_CAPACITY_OVER);
+}
+
+// Kim leaves a full lounge of two for a battle and never comes back: her seat waits half an hour
+// for her, and is then given up, so that the lounge does not fill with those who are gone.
+TEST_F(LoungeSeatsTest, ASeatLeftForABattleIsGivenUpWhenTheReturnWindowCloses) {
+  GameClient& ann = Player("Ann");
+  const common::ChatRoomInfo lounge = AnnsLounge(ann, 2);
+  Enter(ann, lounge);
+  GameClient& kim = Player("Kim");
+  LeaveForABattle(Enter(kim, lounge), lounge);
+  GameClient& lee = Player("Lee");
+  bed.Control("step " + std::to_string(30 * kMinute - 1));
+  EXPECT_EQ(Reserve(lee, lounge, "1357"), Result::ERROR_CHATROOM_MEMBER_CAPACITY_OVER);
+  bed.Control("step 1");
+  EXPECT_EQ(Reserve(lee, lounge, "1357"), Result::SUCCESS);
+  // Kim comes back too late: the password is asked of her again, as of anyone.
+  EXPECT_EQ(Reserve(kim, lounge), Result::ERROR_CHATROOM_INCORRECT_PASSWORD);
+}
+
+TEST_F(LoungeSeatsTest, ALoungeThatEveryoneLeftForABattleClosesWhenTheWindowDoes) {
+  GameClient& ann = Player("Ann");
+  const common::ChatRoomInfo lounge = AnnsLounge(ann, 4);
+  LeaveForABattle(Enter(ann, lounge), lounge);
+  bed.Control("step " + std::to_string(30 * kMinute - 1));
+  EXPECT_TRUE(IsOpen(lounge));
+  bed.Control("step 1");
+  EXPECT_FALSE(IsOpen(lounge));
+}
 
 TEST_F(LoungeSeatsTest, APublicLoungeSeatsThirty) {
   GameClient& first = Player("P1");
