@@ -76,6 +76,30 @@ TEST_F(LoungePages, TheHeldLoungeComesFirstThenTheInvitedThenEveryOtherOnce) {
   EXPECT_EQ(seen.size(), static_cast<size_t>(kBobsLounges + 3));
 }
 
+// Twenty more hosts invite Ann, making 21 invitations: a page holds twenty, and the last one leads
+// the next page.
+TEST_F(LoungePages, InvitationsPastAPageComeFirstOnTheNext) {
+  std::vector<int64_t> invitations{invited};
+  for (int host = 0; host < 20; ++host) {
+    const auto ids = Split(Trim(client.Command(fmt::format("lounge-samples {}", ann))), ' ');
+    invitations.push_back(*ParseInt64(ids.at(2)));
+  }
+  const auto pages = AllPages(false);
+  ASSERT_GE(pages.size(), 2u);
+  std::vector<std::vector<int64_t>> invitedOn(pages.size());
+  for (size_t page = 0; page < pages.size(); ++page) {
+    for (const auto& room : pages[page]) {
+      if (room->invitedFlg) invitedOn[page].push_back(room->roomId);
+    }
+  }
+  EXPECT_EQ(invitedOn[0].size(), 20u);
+  EXPECT_THAT(invitedOn[1], testing::ElementsAre(invitations.back()));
+  EXPECT_EQ(pages[1].at(0)->roomId, invitations.back());
+  std::vector<int64_t> seen = invitedOn[0];
+  seen.insert(seen.end(), invitedOn[1].begin(), invitedOn[1].end());
+  EXPECT_THAT(seen, testing::UnorderedElementsAreArray(invitations));
+}
+
 TEST_F(LoungePages, FollowedHostsOnlyListsTheirLounges) {
   EXPECT_TRUE(AllPages(true).at(0).empty());
   client.Ask(message::ReqFollow{.userId = bob});

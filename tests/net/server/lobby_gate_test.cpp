@@ -218,6 +218,22 @@ TEST_F(LobbyGateTest, AHolderWhoLeavesTheLoungeFreesTheGateButOneWhoLeavesForIts
             LobbyPlayerStatusReason::LOBBY_PLAYER_STATUS_REASON_ADAPTER_HOST_LEAVE);
 }
 
+// A holder has three minutes to choose the gate's battle; then it is sent out of the lounge.
+TEST_F(LobbyGateTest, AHolderWhoFixesNothingInThreeMinutesIsSentOut) {
+  As("Ann");
+  Enter(LobbyAdapterStatus::LOBBY_ADAPTER_STATUS_RESERVE);
+  const auto annIsIn = [&] {
+    return client.Command("lounges").find(fmt::format(" {}:LOBBY_PLAYER_STATUS_JOIN", ann)) !=
+           std::string::npos;
+  };
+  client.Command("step 179");
+  EXPECT_TRUE(annIsIn());
+  client.Command("step 1");
+  EXPECT_FALSE(annIsIn());
+  As("Bob");
+  EXPECT_THROW(Member(ann), std::runtime_error);
+}
+
 // A mute keeps the two apart at the lounge's gates as long as the client that holds it runs: each
 // sign-in here is such a client starting again.
 TEST_F(LobbyGateTest, AGateKeepsApartWhomAMemberMutedUntilTheMuterLogsInAgain) {
