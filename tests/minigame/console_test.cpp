@@ -93,6 +93,20 @@ class ConsoleTest : public testing::Test {
     return scores;
   }
 
+  // The frames until the part shows, at most a thousand.
+  static int FramesUntil(const std::string& name) {
+    int frames = 0;
+    const auto isShown = [&] {
+      const SceneObject* object = drive::FindObject("Display/" + name);
+      return object && object->IsActive();
+    };
+    while (!isShown() && frames < 1000) {
+      StepFrames(1);
+      ++frames;
+    }
+    return frames;
+  }
+
   static bool IsPrompting() {
     return Part("Message/Next").RequireComponent<UiGroup>().Alpha() == 1;
   }
@@ -274,18 +288,7 @@ TEST_F(ConsoleTest, TheRunnerJumpsAndIsPushedOutByWalls) {
 // The runner's game over shows for 121 physics steps, its ranking for 181, or for 31 after a
 // button's release.
 TEST_F(ConsoleTest, TheRunnersGameOverAndRankingLastTheirSteps) {
-  const auto stepsUntil = [](const std::string& name) {
-    int steps = 0;
-    const auto isShown = [&] {
-      const SceneObject* object = drive::FindObject("Display/" + name);
-      return object && object->IsActive();
-    };
-    while (!isShown() && steps < 1000) {
-      StepFrames(1);
-      ++steps;
-    }
-    return steps;
-  };
+  const auto stepsUntil = FramesUntil;
   Insert("ArchCastle");
   for (const bool isReleased : {false, true}) {
     ASSERT_TRUE(WaitFor("ArchCastle/Title/Prompt"));
@@ -301,6 +304,27 @@ TEST_F(ConsoleTest, TheRunnersGameOverAndRankingLastTheirSteps) {
     }
     ranking += stepsUntil("Title");
     EXPECT_EQ(ranking, isReleased ? 31 : 181);
+  }
+}
+
+// The shooter's game over shows for five seconds, its ranking for five more or until a button's
+// release: at 30 frames a second, 150 frames and the one that shows what comes next.
+TEST_F(ConsoleTest, TheShootersGameOverAndRankingLastFiveSecondsEach) {
+  Insert("Shooting");
+  for (const bool isReleased : {false, true}) {
+    ASSERT_TRUE(WaitFor("Shooting/Title/Prompt"));
+    Press(BTN_ID::START);
+    ASSERT_TRUE(WaitFor("Shooting/GameOver", 120));
+    EXPECT_EQ(FramesUntil("Shooting/Ranking"), 151);
+    int ranking = 0;
+    if (isReleased) {
+      Body().OnPressButton(BTN_ID::A);
+      StepFrames(1);
+      ++ranking;
+      Body().OnReleaseButton(BTN_ID::A);
+    }
+    ranking += FramesUntil("Shooting/Title");
+    EXPECT_EQ(ranking, isReleased ? 2 : 151);
   }
 }
 
