@@ -55,7 +55,7 @@ class TournamentCommandsTest : public testing::Test {
   }
 
   // Two prizes: each win's second reward (300) and first place's first (100).
-  ReqCreateCompetition Locked() {
+  static ReqCreateCompetition Locked() {
     auto room = MakePtr<common::CompetitionRoom>();
     room->name = "Spring cup";
     room->password = "1234";
@@ -87,6 +87,38 @@ class TournamentCommandsTest : public testing::Test {
     return roomId;
   }
 
+  // Ann queues in her started tournament, is given a battle with bots, which her team wins, and
+  // reports it with these captures.
+  void PlayABattle(int roomId, int captures) {
+    std::vector<Ptr<PshCompeBattle>> heard;
+    const Subscription listen = Network::WebSocket::ObservableSocket::Push().Subscribe(
+        [&](const Ptr<packet::GamePacket>& frame) {
+          if (frame->rpc->Has<PshCompeBattle>()) heard.push_back(frame->rpc->Get<PshCompeBattle>());
+        });
+    const auto user = Main::CacheData::ObservableUserData::User();
+    client.Ask(ReqEntryCompeBattle{
+        .compeRoomId = roomId, .deckNo = user->mainDeckNo, .heroId = user->mainHeroId});
+    client.Command("step 11");
+    ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+    const PshCompeBattle& battle = *heard.at(0);
+    const std::string battleId = std::to_string(battle.battleRoomId);
+    client.Ask(ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
+                                .sourceId = roomId,
+                                .battleId = battleId});
+    const auto isAnn = [this](const Ptr<structure::Player>& player) {
+      return player->user && player->user->userId == ann;
+    };
+    const int annGroup = std::ranges::any_of(battle.team1, isAnn) ? 1 : 2;
+    EndRelayBattle(battleId, battle.hostId, {.winner = annGroup, .blueLands = 2, .seconds = 10});
+    client.Ask(ReqFinishBattle{.roomId = battleId,
+                               .isHost = true,
+                               .result = common::BattleResult::BATTLE_RESULT_WIN,
+                               .score = MakePtr<common::BattleScore>(common::BattleScore{
+                                   .battleScore = 40, .captureCount = captures}),
+                               .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
+                               .eventId = roomId});
+  }
+
   SignedInClient client;
   int ann = 0;
 };
@@ -113,6 +145,58 @@ TEST_F(TournamentCommandsTest, OnlyPlayersWithinItsRanksMayJoin) {
     client.Command(fmt::format("rank {} {}", rank, userId));
     EXPECT_EQ(client.RefusalOf(ReqJoinCompetition{.roomId = roomId, .password = "1234"}), result)
         << rank;
+  }
+}
+
+// The tables' COMPE_JOIN_LIMIT is 3; an owner who takes part counts among the members.
+TEST_F(TournamentCommandsTest, APlayerTakesPartInAtMostThreeTournamentsAtOnce) {
+  std::vector<int> rooms;
+  for (int owner = 1; owner <= 4; ++owner) {
+    NewPlayer(fmt::format("Own{}", owner));
+    BuyPaidMoney(fmt::format("r{}", owner));
+    rooms.push_back(client.Ask(Locked())->roomId);
+  }
+  client.SignIn("Ann");
+  for (int room = 0; room < 3; ++room) {
+    EXPECT_EQ(client.RefusalOf(ReqJoinCompetition{.roomId = rooms[room], .password = "1234"}),
+              SUCCESS);
+  }
+  EXPECT_EQ(client.RefusalOf(ReqJoinCompetition{.roomId = rooms[3], .password = "1234"}),
+            ERROR_COMPE_JOIN_CAPACITY_OVER);
+  BuyPaidMoney("r5");
+  EXPECT_EQ(client.RefusalOf(Locked()), ERROR_COMPE_JOIN_CAPACITY_OVER);
+}
+
+// The most-captures prize (10 in the tables) goes to those with five captures or more, and its
+// mission counts up to five. Each case is a tournament of its own owner, which Ann joins.
+TEST_F(TournamentCommandsTest, TheCapturePrizeTakesFiveCaptures) {
+  constexpr int kMostCaptures = 10;
+  for (const int captures : {4, 5}) {
+    SCOPED_TRACE(captures);
+    NewPlayer(fmt::format("Own{}", captures));
+    BuyPaidMoney(fmt::format("r{}", captures));
+    ReqCreateCompetition request = Locked();
+    request.room->rewardList = {MakePtr<common::CompetitionReward>(
+        common::CompetitionReward{.id = kMostCaptures, .rewardIndex = 0})};
+    const int roomId = client.Ask(request)->roomId;
+    for (const std::string name : {"Bob", "Cid"}) {
+      NewPlayer(fmt::format("{}{}", name, captures));
+      client.Ask(ReqJoinCompetition{.roomId = roomId, .password = "1234"});
+    }
+    client.SignIn("Ann");
+    client.Ask(ReqJoinCompetition{.roomId = roomId, .password = "1234"});
+    client.Command("step 121");
+    PlayABattle(roomId, captures);
+    const auto missions = client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->missionList;
+    ASSERT_EQ(missions.size(), 1u);
+    EXPECT_EQ(missions.at(0)->current, captures);
+    EXPECT_EQ(missions.at(0)->total, 5);
+    client.Command("step 300");
+    const auto winners = client.Ask(ReqGetCompetitionResult{.roomId = roomId})->prizeWinnerList;
+    const bool hasWon = std::ranges::any_of(winners, [&](const auto& winner) {
+      return winner->reward->id == kMostCaptures && winner->member->userId == ann;
+    });
+    EXPECT_EQ(hasWon, captures >= 5);
   }
 }
 
