@@ -4,19 +4,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "protocol/battle/game.h"
-#include "protocol/battle/land.h"
-#include "protocol/battle/session.h"
-#include "protocol/battle_datagram.h"
 #include "protocol/message/battle_finish.h"
 #include "protocol/structure/mission.h"
-#include "protocol/structure/player.h"
-#include "protocol/structure/sync_land.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
 #include "standin/game/battles/admissions.h"
 #include "standin/game/battles/settlement.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/relay_host.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -24,7 +19,6 @@ namespace {
 using namespace message;
 using packet::Result;
 using enum common::BattleResult;
-using structure::HeaderPlayerState;
 
 constexpr const char* kBattle = "forged";
 
@@ -44,54 +38,6 @@ Paid PaidTo(HostileBed& bed, const GameClient& player) {
     return Paid{user.battlePoint, user.win, user.lose, user.exp, user.battleExp};
   });
 }
-
-// The host's device on the relay, which says what the test has it say.
-class HostDevice {
- public:
-  HostDevice(HostileBed& bed, int hostId)
-      : m_bed(bed), m_socket(bed.OpenDatagram("relay_port")), m_hostId(hostId) {
-    Say(battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
-                                .user = MakePtr<structure::User>(structure::User{.userId = hostId}),
-                                .playerIndex = 1,
-                                .groupId = 1,
-                                .groupIndex = 1}),
-                            .hostId = hostId,
-                            .deviceToken = 11},
-        HeaderPlayerState::LOADING);
-    m_bed.Until([this] { return !m_socket.Inbox().empty(); });
-  }
-
-  // Sends the lands at the end, then the end.
-  void End(int winner, int blueLands, int redLands) {
-    battle::MltSyncLand lands;
-    for (int land = 0; land < blueLands + redLands; ++land) {
-      lands.land.push_back(MakePtr<structure::LandInfo>(
-          structure::LandInfo{.landId = land + 1, .groupId = land < blueLands ? 1 : 2}));
-    }
-    Say(lands, HeaderPlayerState::IN_BATTLE);
-    Say(battle::PshGameEnd{.winner = winner}, HeaderPlayerState::IN_BATTLE);
-    m_bed.Settle();
-  }
-
- private:
-  template <class Message>
-  void Say(Message message, HeaderPlayerState state) {
-    datagram::GameData datagram{
-        .header = MakePtr<datagram::Header>(datagram::Header{.battleId = kBattle,
-                                                             .userId = m_hostId,
-                                                             .packetId = ++m_packetId,
-                                                             .playerState = state,
-                                                             .senderId = m_hostId,
-                                                             .localHostId = m_hostId}),
-        .data = datagram::MakeData(std::move(message))};
-    m_socket.Send(SealFrame(datagram));
-  }
-
-  HostileBed& m_bed;
-  RawDatagram& m_socket;
-  int m_hostId;
-  int m_packetId = 0;
-};
 
 ReqFinishBattle ForgedWin(common::BattleScore score = {}) {
   return {.roomId = kBattle,
@@ -137,7 +83,7 @@ TEST(HostileBattleResults, TheRelaysEndSettlesWaitingReportsAndBoundsTheirCounts
   GameClient& ann = bed.SignUp("Ann");
   OpenBattle(bed, mallory, ann);
   const Paid before = PaidTo(bed, mallory);
-  HostDevice host(bed, mallory.UserId());
+  RelayHost host(bed, kBattle, mallory.UserId());
   const int fromMallory = mallory.Send(
       ForgedWin({.killCount = 9999, .battleScore = 2'000'000'000, .captureCount = 999}));
   const int fromAnn = ann.Send(ForgedWin());
@@ -169,7 +115,7 @@ TEST(HostileBattleResults, PipelinedReportsWaitAsOneAndPayOnce) {
   GameClient& ann = bed.SignUp("Ann");
   OpenBattle(bed, mallory, ann);
   const Paid before = PaidTo(bed, mallory);
-  HostDevice host(bed, mallory.UserId());
+  RelayHost host(bed, kBattle, mallory.UserId());
   int latest = 0;
   for (int report = 0; report < 500; ++report) latest = mallory.Send(ForgedWin());
   bed.Settle();
@@ -186,7 +132,7 @@ TEST(HostileBattleResults, ASettledReportHoldsOnlyWhatTheBattleCould) {
   GameClient& mallory = bed.SignUp("Mallory");
   GameClient& ann = bed.SignUp("Ann");
   OpenBattle(bed, mallory, ann);
-  HostDevice host(bed, mallory.UserId());
+  RelayHost host(bed, kBattle, mallory.UserId());
   bed.Control("step 50");
   host.End(1, 3, 1);
   const Admissions::Battle* battle = bed.Servers().Get<Admissions>().Find(kBattle);

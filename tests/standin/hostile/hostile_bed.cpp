@@ -171,13 +171,14 @@ void RawDatagram::SendSealed(std::span<const uint8_t> plain) {
 std::deque<Bytes>& RawDatagram::Inbox() { return m_socket->Inbox(); }
 int RawDatagram::LocalPort() const { return m_socket->LocalPort(); }
 
-HostileBed::HostileBed(double start) : m_address(PrivateLoopbackAddress()) {
+HostileBed::HostileBed(double start, Path content) : m_address(PrivateLoopbackAddress()) {
   Settings::Override("host", m_address);
   Settings::Override("wire_key", std::string(kWireKey));
-  m_servers = std::make_unique<Standin>(Options{.listen = m_address,
-                                                .data = m_data.Location(),
-                                                .content = Paths::PackedContent(),
-                                                .heldClock = start});
+  m_servers = std::make_unique<Standin>(
+      Options{.listen = m_address,
+              .data = m_data.Location(),
+              .content = content.empty() ? Paths::PackedContent() : std::move(content),
+              .heldClock = start});
   m_servers->StartServices();
 }
 

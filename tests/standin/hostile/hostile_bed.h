@@ -227,7 +227,9 @@ class HostileBed {
   static constexpr double kStart = 1'781'496'000;
   static constexpr std::chrono::seconds kPatience{30};
 
-  explicit HostileBed(double start = kStart);
+  // On the packed content of this build unless another folder is given, such as a
+  // ContentWithRows.
+  explicit HostileBed(double start = kStart, Path content = {});
   ~HostileBed();
   HostileBed(const HostileBed&) = delete;
   HostileBed& operator=(const HostileBed&) = delete;

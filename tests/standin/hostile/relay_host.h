@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "protocol/battle/game.h"
+#include "protocol/battle/land.h"
+#include "protocol/battle/session.h"
+#include "protocol/battle_datagram.h"
+#include "protocol/structure/player.h"
+#include "protocol/structure/sync_land.h"
+#include "protocol/structure/user.h"
+#include "standin/hostile/hostile_bed.h"
+
+namespace varnex::standin::hostile {
+
+// The host's device on the relay, which says what the test has it say: that it joins a room that
+// the control line opened, and how the battle ends.
+class RelayHost {
+ public:
+  RelayHost(HostileBed& bed, std::string battleId, int hostId)
+      : m_bed(bed),
+        m_socket(bed.OpenDatagram("relay_port")),
+        m_battleId(std::move(battleId)),
+        m_hostId(hostId) {
+    Say(battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
+                                .user = MakePtr<structure::User>(structure::User{.userId = hostId}),
+                                .playerIndex = 1,
+                                .groupId = 1,
+                                .groupIndex = 1}),
+                            .hostId = hostId,
+                            .deviceToken = 11},
+        structure::HeaderPlayerState::LOADING);
+    m_bed.Until([this] { return !m_socket.Inbox().empty(); });
+  }
+
+  // Sends the lands at the end, then the end; a winner of 0 is a draw.
+  void End(int winner, int blueLands, int redLands) {
+    battle::MltSyncLand lands;
+    for (int land = 0; land < blueLands + redLands; ++land) {
+      lands.land.push_back(MakePtr<structure::LandInfo>(
+          structure::LandInfo{.landId = land + 1, .groupId = land < blueLands ? 1 : 2}));
+    }
+    Say(lands, structure::HeaderPlayerState::IN_BATTLE);
+    Say(battle::PshGameEnd{.winner = winner}, structure::HeaderPlayerState::IN_BATTLE);
+    m_bed.Settle();
+  }
+
+ private:
+  template <class Message>
+  void Say(Message message, structure::HeaderPlayerState state) {
+    datagram::GameData datagram{
+        .header = MakePtr<datagram::Header>(datagram::Header{.battleId = m_battleId,
+                                                             .userId = m_hostId,
+                                                             .packetId = ++m_packetId,
+                                                             .playerState = state,
+                                                             .senderId = m_hostId,
+                                                             .localHostId = m_hostId}),
+        .data = datagram::MakeData(std::move(message))};
+    m_socket.Send(SealFrame(datagram));
+  }
+
+  HostileBed& m_bed;
+  RawDatagram& m_socket;
+  std::string m_battleId;
+  int m_hostId;
+  int m_packetId = 0;
+};
+
+}  // namespace varnex::standin::hostile
