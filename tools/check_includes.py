@@ -155,13 +155,6 @@ KNOWN_UPWARD = {
     ("battle/rules/skill/hero_skill_show.cpp", "battle/hud/notices/battle_gui_cut_in_hero_skill_manager.h"),
     ("battle/rules/skill/skill_cast.h", "battle/skills/battle_object_buff_debuff.h"),
 }
-# Includes against the order of the services that are still to be undone. As with the tabs, no
-# other may be added, and one that the code no longer has must leave this list.
-KNOWN_SERVICE_CROSSINGS = {
-    ("app/settings/config_menue_window.cpp", "data/observable_master_data.h"),
-    ("net/server/pipeline/lobby_pipeline.cpp", "data/observable_user_data.h"),
-    ("net/server/pipeline/request_pipeline.cpp", "data/observable_user_data.h"),
-}
 MAY_USE_LIBRARIES = ("engine/", "standin/", "pack/", "drive/", "protocol/generator/")
 EVERYWHERE = re.compile(r"[a-z_]+$|glm/|fmt/")
 INCLUDE = re.compile(r'\s*#include (["<])(.+?)[">]')
@@ -201,9 +194,7 @@ def violations(path, sources, crossings, upward):
         if not (match := INCLUDE.match(line)):
             continue
         bracket, header = match.groups()
-        if bracket == '"' and (name, header) in KNOWN_SERVICE_CROSSINGS:
-            crossings.add((name, header))
-        elif bracket == '"' and not header.startswith(allowed):
+        if bracket == '"' and not header.startswith(allowed):
             yield f"src/{name}:{number}: this folder may not include {header}"
         if bracket == '"' and crosses_tabs(name, header):
             crossings.add((name, header))
@@ -229,9 +220,6 @@ def main():
                   "KNOWN_CROSSINGS" for name, header in sorted(KNOWN_CROSSINGS - crossings)]
         found += [f"tools/check_includes.py: src/{name} no longer includes {header}: drop it from "
                   "KNOWN_UPWARD" for name, header in sorted(KNOWN_UPWARD - upward)]
-        found += [f"tools/check_includes.py: src/{name} no longer includes {header}: drop it from "
-                  "KNOWN_SERVICE_CROSSINGS"
-                  for name, header in sorted(KNOWN_SERVICE_CROSSINGS - crossings)]
     for line in found:
         print(line)
     return 1 if found else 0

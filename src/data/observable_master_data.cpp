@@ -9,15 +9,6 @@
 namespace varnex::Main::CacheData {
 namespace {
 
-// Waits while `isLoading`, and then fails unless `isReady`.
-Observable<> AwaitLoad(const std::function<bool()>& isReady,
-                       const std::function<bool()>& isLoading) {
-  return Observe::When([=] { return isReady() || !isLoading(); }).SelectMany([isReady] {
-    return isReady() ? Observe::Return()
-                     : Observe::Throw(std::runtime_error("Load Master Data Error!!!"));
-  });
-}
-
 Observable<> MissingJson() { return Observe::Throw(std::invalid_argument("json is null.")); }
 
 // On the wire an absent text is an empty one.
@@ -33,25 +24,13 @@ Observable<> Despite(std::vector<Observable<>> loads, void (*onFailure)()) {
 
 }  // namespace
 
-Observable<> ObservableMasterData::LoadAsObservable(Finder find) {
-  return Observe::Defer([find] {
-    using enum MasterTable::EMasterDataLoadState;
-    const Ref<MasterTable> table = find();
-    if (table->RequiredReload()) {
-      table->ReloadAsync();
-    } else {
-      table->StartLoadAsync();
-    }
-    return AwaitLoad([table] { return table && table->IsReady(); },
-                     [table] { return table && table->LoadState() != ERROR; });
-  });
-}
+Observable<> ObservableMasterData::LoadAsObservable(Finder find) { return WhenTableLoaded(find); }
 
 Observable<> ObservableMasterData::LoadText(TEXT_GROUP_INDEX index) {
   return Observe::Defer([index] {
     AcMasterDataText::RequestLoad(index);
-    return AwaitLoad([index] { return AcMasterDataText::IsTextReady(index); },
-                     [index] { return AcMasterDataText::IsTextLoading(index); });
+    return AwaitTableLoad([index] { return AcMasterDataText::IsTextReady(index); },
+                          [index] { return AcMasterDataText::IsTextLoading(index); });
   });
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/reactive/observe.h"
 #include "masterdata/records/text_id.h"
-#include "masterdata/table/master_table.h"
+#include "masterdata/table/table_loading.h"
 
 namespace varnex::Main::CacheData {
 
@@ -35,7 +35,7 @@ class ObservableMasterData {
   static Observable<> LoadLoungeBanner(const std::string& jsonTxt);
 
  private:
-  using Finder = Ref<MasterTable> (*)();
+  using Finder = MasterTableFinder;
 
   template <class Table>
   static Ref<MasterTable> Find() {

@@ -37,7 +37,6 @@ CASES = [
     ("net/a.cpp", "data/observable_user_data.h", False),
     ("data/a.cpp", "platform/platform_screens.h", False),
     ("masterdata/records/a.cpp", "masterdata/text/text_table.h", False),
-    ("net/server/pipeline/request_pipeline.cpp", "data/observable_user_data.h", True),
     ("outgame/hub/a.cpp", "outgame/home/footer_menu.h", True),
     ("outgame/hub/a.cpp", "outgame/home/base_window.h", True),
     ("outgame/hub/home/a.cpp", "outgame/hub/hub_rules.h", True),

@@ -3,17 +3,16 @@
 #include "app/game_status.h"
 #include "app/scene_name_define.h"
 #include "app/settings/config_menu_content.h"
-#include "data/observable_master_data.h"
+#include "engine/reactive/observe.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
 #include "masterdata/records/tunable.h"
+#include "masterdata/table/table_loading.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
 namespace {
-
-using Main::CacheData::ObservableMasterData;
 
 constexpr int kLowestLevel = 1;
 
@@ -55,7 +54,9 @@ void AcConfigMenueWindow::OnStart() {
   for (const Ref<SceneObject>& layout : {m_menuContentProfileOld, m_menuContentProfileNew}) {
     if (layout) layout->SetActive(false);
   }
-  ObservableMasterData::Load<AcMasterDataAll>().Subscribe(this, [this] { _applyProfileLayout(); });
+  WhenTableLoaded([] {
+    return Ref<MasterTable>(AcMasterDataAll::Instance());
+  }).Subscribe(this, [this] { _applyProfileLayout(); });
 }
 
 void AcConfigMenueWindow::OnDestroy() {

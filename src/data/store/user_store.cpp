@@ -1,6 +1,7 @@
 #include "data/store/user_store.h"
 
 #include "app/game_status.h"
+#include "net/server/pipeline/pipeline_user_hooks.h"
 #include "protocol/common/push_option.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
@@ -43,7 +44,11 @@ UserStore::UserStore()
       singleBoard(&structure::SingleBoard::heroId),
       battleScoreTotal(&structure::BattleScoreTotal::heroId),
       battleScoreRecent(&structure::BattleScoreTotal::heroId),
-      follow([](const auto& entry) { return entry->profile->userId; }) {}
+      follow([](const auto& entry) { return entry->profile->userId; }) {
+  auto& hooks = Global<Network::WebSocket::PipelineUserHooks>();
+  hooks.user = [] { return ObservableUserData::User(); };
+  hooks.clear = ObservableUserData::Clear;
+}
 
 void ObservableUserData::Clear() {
   UserStore& store = Store();

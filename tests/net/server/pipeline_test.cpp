@@ -2,6 +2,7 @@
 
 #include "app/game_status.h"
 #include "app/scene_manager.h"
+#include "data/observable_user_data.h"
 #include "masterdata/text/server_date_time.h"
 #include "net/server/observable_lobby_socket.h"
 #include "net/server/observable_socket.h"
@@ -10,6 +11,7 @@
 #include "protocol/message/report.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/packet/game_packet.h"
+#include "protocol/structure/user.h"
 #include "support/base/logged_errors.h"
 #include "support/scripted_server.h"
 
@@ -129,6 +131,15 @@ TEST_F(GamePipelineTest, AuthenticatingAgainIsTriedOnlyOnce) {
   Answer({.result = ERROR_EXPIRED_TICKET});
   Answer({});
   EXPECT_THAT(heard, ElementsAre("Auth Error!!!", "Unregistered Error!!!"));
+}
+
+TEST_F(GamePipelineTest, ASessionThatTheServerEndsForgetsTheUserData) {
+  using Main::CacheData::ObservableUserData;
+  ObservableUserData::SetUser(MakePtr<structure::User>(structure::User{.userId = 5}));
+  Ask();
+  Answer({.result = ERROR_DATA_RELOAD});
+  EXPECT_FALSE(ObservableUserData::User());
+  EXPECT_FALSE(AcGameStatus::Instance()->user);
 }
 
 TEST_F(GamePipelineTest, AfterMaintenanceRetryAlsoLeadsToMain) {

@@ -1,9 +1,9 @@
 #include "net/server/pipeline/lobby_pipeline.h"
 
 #include "app/game_status.h"
-#include "data/observable_user_data.h"
 #include "engine/base/format.h"
 #include "net/server/pipeline/game_pipeline.h"
+#include "net/server/pipeline/pipeline_user_hooks.h"
 #include "net/server/result_exception.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/lobbymessage/session.h"
@@ -13,7 +13,6 @@ namespace varnex::Network::WebSocket {
 namespace {
 
 using namespace lobbymessage;
-using Main::CacheData::ObservableUserData;
 using enum lobbypacket::Result;
 
 constexpr int kMaxResends = 5;
@@ -22,6 +21,11 @@ constexpr float kResendSeconds = 0.5f;
 template <class... Messages>
 bool CarriesAny(const lobbypacket::LobbyPacket& frame) {
   return frame.rpc && (frame.rpc->Has<Messages>() || ...);
+}
+
+Ptr<structure::User> SignedInUser() {
+  const auto& user = Global<PipelineUserHooks>().user;
+  return user ? user() : nullptr;
 }
 
 }  // namespace
@@ -37,7 +41,7 @@ std::string LobbyPipeline::GetUrl() const {
 }
 
 bool LobbyPipeline::SendHeartbeat() {
-  if (!connection.Exists() || RoomId() == 0 || !ObservableUserData::User()) return false;
+  if (!connection.Exists() || RoomId() == 0 || !SignedInUser()) return false;
   Session header;
   Stamp(header);
   SendBeside(header, Rpc::kIdOf<ReqHeartbeat>, MakePtr<ReqHeartbeat>());
@@ -45,7 +49,7 @@ bool LobbyPipeline::SendHeartbeat() {
 }
 
 void LobbyPipeline::Stamp(Session& header) const {
-  const Ptr<structure::User>& user = ObservableUserData::User();
+  const Ptr<structure::User> user = SignedInUser();
   header.userId = user ? user->userId : 0;
   header.ticket = Global<GamePipeline>().Ticket();
   header.roomId = m_session.roomId;

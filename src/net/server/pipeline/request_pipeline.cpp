@@ -2,9 +2,9 @@
 
 #include "app/game_status.h"
 #include "app/scene_manager.h"
-#include "data/observable_user_data.h"
 #include "engine/base/log.h"
 #include "masterdata/text/server_date_time.h"
+#include "net/server/pipeline/pipeline_user_hooks.h"
 #include "net/server/result_exception.h"
 #include "protocol/lobbypacket/lobby_packet.h"
 #include "protocol/packet/game_packet.h"
@@ -169,7 +169,7 @@ void RequestPipeline<Packet>::Destroy() {
 template <class Packet>
 void RequestPipeline<Packet>::EndSession(const Packet& answer) {
   AcGameStatus::Instance()->user = nullptr;
-  Main::CacheData::ObservableUserData::Clear();
+  if (const auto& clear = Global<PipelineUserHooks>().clear) clear();
   ClearRequest();
   m_forceReloadMainScene = true;
   ShowErrorDialog(answer.session->result, answer.session, ButtonMode::CLOSE);
