@@ -22,7 +22,6 @@
 #include "outgame/home/main_utility.h"
 #include "outgame/home/web/html_window.h"
 #include "outgame/home/widgets/loaded_image.h"
-#include "outgame/windows/window_support.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/gacha.h"
 #include "protocol/structure/user.h"

@@ -7,7 +7,6 @@
 #include "engine/scene/schema.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
-#include "outgame/collection/signup/sign_up_control.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_content_view_manager.h"
@@ -26,6 +25,10 @@ bool IsInTutorial() {
          !TutorialDirector().HasFinished(structure::TutorialId::TUTORIAL_HOME_SEQUENTIAL_ID_END);
 }
 
+bool IsShown(const Ref<Common::MainViewIF>& part) {
+  return Ref(part.As<Component>())->Object().IsActive();
+}
+
 // False if nothing lies over the views.
 bool CloseTopmostOverlay(const MainControl& control) {
   if (ObservableSocket::IsOpenedModalDialog()) {
@@ -36,7 +39,7 @@ bool CloseTopmostOverlay(const MainControl& control) {
     OutgameDialogManager::Instance()->CloseModalDialog();
   } else if (control.SimpleHtmlWindow()->Object().IsActive()) {
     control.SimpleHtmlWindow()->Close();
-  } else if (control.SignUpControl()->Object().IsActive()) {
+  } else if (IsShown(control.SignUpControl())) {
     // A window that the sign-up opened, such as the transfer notice, has a close button of its
     // own; only the sign-up itself refuses to go back.
     if (Windows::WindowsManager::Instance()->IsActiveWindow()) {

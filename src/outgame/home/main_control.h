@@ -15,12 +15,6 @@ class MainUrlSchemeController;
 class PlayerInfo;
 class ProfileControl;
 class SignInChain;
-namespace SignUp {
-class SignUpControl;
-}  // namespace SignUp
-namespace Sns {
-class SNSViewControl;
-}  // namespace Sns
 namespace Util {
 class HomeUtil;
 }  // namespace Util
@@ -41,12 +35,14 @@ class MainControl final : public Singleton<MainControl>, public IMainSceneCamera
 
   const Ref<Camera>& MainCamera() const { return mainCamera; }
   Camera* MainSceneMainCamera() const override { return mainCamera; }
-  const Ref<Sns::SNSViewControl>& SNSViewControl() const { return sNSViewControl; }
+  // The home tab's holder of its views and panels.
+  const Ref<Common::MainViewIF>& SNSViewControl() const { return sNSViewControl; }
   const View& ViewShop() const { return viewShop; }
   const View& CardGachaResultView() const { return cardGachaResultView; }
   const Ref<Windows::InMenuHtmlWindow>& InMenuHtmlWindow() const { return inMenuHtmlWindow; }
   const Ref<Windows::SimpleHtmlWindow>& SimpleHtmlWindow() const { return simpleHtmlWindow; }
-  const Ref<SignUp::SignUpControl>& SignUpControl() const { return signUpControl; }
+  // The overlay through which a new player passes.
+  const Ref<Common::MainViewIF>& SignUpControl() const { return signUpControl; }
   const Ref<World::HeroManager>& HeroManager() const { return heroManager; }
   const Ref<Util::HomeUtil>& HomeUtil() const { return homeUtil; }
   const Ptr<MainUrlSchemeController>& UrlSchemeController() const { return urlSchemeController; }
@@ -82,10 +78,10 @@ class MainControl final : public Singleton<MainControl>, public IMainSceneCamera
   Ref<Camera> mainCamera;
   Ref<BlockInput> blockingBySocket;
   Ref<ProfileControl> profileControl;
-  Ref<Sns::SNSViewControl> sNSViewControl;
+  Ref<Common::MainViewIF> sNSViewControl;
   View viewShop;
   View cardGachaResultView;
-  Ref<SignUp::SignUpControl> signUpControl;
+  Ref<Common::MainViewIF> signUpControl;
   Ref<Windows::SimpleHtmlWindow> simpleHtmlWindow;
   Ref<Windows::InMenuHtmlWindow> inMenuHtmlWindow;
   Ref<World::HeroManager> heroManager;

@@ -1,16 +1,10 @@
 #include "outgame/home/regulation_checks.h"
 
 #include "data/observable_user_data.h"
-#include "data/regulation_extensions.h"
-#include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/records/regulation_breaches.h"
-#include "masterdata/text/text_table.h"
-#include "outgame/home/dialogs/outgame_dialog_manager.h"
-#include "outgame/home/windows_manager.h"
-#include "outgame/windows/battle_regulation_confirm.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/hero.h"
@@ -117,26 +111,5 @@ bool CanStartBattleRule(const Regulations& rules) {
 }
 
 std::vector<int> GetCardSortTypeList() { return {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110}; }
-
-bool CheckBattleRegulation(Common::RankMatchMode mode, int arenaId) {
-  const auto arena = AcMasterDataArenaEnjoyMatch::GetRecordById(arenaId);
-  if (mode != Common::RankMatchMode::ENJOY || !arena) return true;
-  const auto list = BattleRegulationList_Extensions::FromCustomRuleList(
-      MakePtr<common::BattleRegulationList>(),
-      AcMasterDataArenaCustomRule::GetRuleListById(arena->rule_list));
-  std::vector<Type> broken = CheckRegulation(list->regulations);
-  if (broken.empty()) return true;
-  Windows::WindowsManager& windows = *Windows::WindowsManager::Instance();
-  if (windows.Get<Windows::BattleRegulationConfirm>()) {
-    windows.Show<Windows::BattleRegulationConfirm>(Windows::BattleRegulationConfirm::OpenContext{
-        .regulations = list, .ngTypes = std::move(broken)});
-  } else {
-    // Without the list of rules the player still learns why the battle does not start.
-    OutgameDialogManager::Instance()->ShowInfomationDialog(
-        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_INFO")),
-        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_REGULATION_NOT_SATISFIED")));
-  }
-  return false;
-}
 
 }  // namespace varnex::Main::MainUtility

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "outgame/home/main_view_args.h"
 #include "protocol/common/regulation.h"
 
 // Whether the player's heroes and cards meet a rule set. The card, skill and hero tables and the
@@ -19,7 +18,5 @@ bool HasAvailableCard(const Regulations& rules);
 // Whether the rules leave anyone a hero and a kind of card.
 bool CanStartBattleRule(const Regulations& rules);
 std::vector<int> GetCardSortTypeList();
-// Whether the player may enter the arena. If not, a window says why.
-bool CheckBattleRegulation(Common::RankMatchMode mode, int arenaId);
 
 }  // namespace varnex::Main::MainUtility

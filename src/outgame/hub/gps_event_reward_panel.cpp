@@ -18,7 +18,6 @@
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/hub/receive_gps_reward_dialog.h"
-#include "outgame/windows/window_support.h"
 #include "protocol/structure/reward.h"
 
 namespace varnex::Main::Sns::RewardBox {

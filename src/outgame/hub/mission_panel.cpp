@@ -39,7 +39,6 @@
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/hub/hub_counts.h"
 #include "outgame/hub/reward_box_view.h"
-#include "outgame/windows/window_support.h"
 #include "platform/web/web_texture_cache.h"
 #include "protocol/message/account.h"
 #include "protocol/message/mission.h"

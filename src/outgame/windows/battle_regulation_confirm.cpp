@@ -9,9 +9,14 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/arena/custom_rule_table.h"
+#include "masterdata/text/text_table.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/regulation_checks.h"
 #include "outgame/home/widgets/state_widgets.h"
+#include "outgame/home/windows_manager.h"
 
 namespace varnex::Main::Windows {
 namespace {
@@ -190,3 +195,28 @@ void BattleRegulationConfirm::Describe(Schema<BattleRegulationConfirm>& schema) 
 VARNEX_COMPONENT(BattleRegulationConfirm);
 
 }  // namespace varnex::Main::Windows
+
+namespace varnex::Main::MainUtility {
+
+bool CheckBattleRegulation(Common::RankMatchMode mode, int arenaId) {
+  const auto arena = AcMasterDataArenaEnjoyMatch::GetRecordById(arenaId);
+  if (mode != Common::RankMatchMode::ENJOY || !arena) return true;
+  const auto list = BattleRegulationList_Extensions::FromCustomRuleList(
+      MakePtr<common::BattleRegulationList>(),
+      AcMasterDataArenaCustomRule::GetRuleListById(arena->rule_list));
+  std::vector<common::BattleRegulation::RegulationType> broken = CheckRegulation(list->regulations);
+  if (broken.empty()) return true;
+  Windows::WindowsManager& windows = *Windows::WindowsManager::Instance();
+  if (windows.Get<Windows::BattleRegulationConfirm>()) {
+    windows.Show<Windows::BattleRegulationConfirm>(Windows::BattleRegulationConfirm::OpenContext{
+        .regulations = list, .ngTypes = std::move(broken)});
+  } else {
+    // Without the list of rules the player still learns why the battle does not start.
+    OutgameDialogManager::Instance()->ShowInfomationDialog(
+        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_INFO")),
+        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_REGULATION_NOT_SATISFIED")));
+  }
+  return false;
+}
+
+}  // namespace varnex::Main::MainUtility

@@ -4,6 +4,7 @@
 
 #include "data/observable_user_data.h"
 #include "outgame/home/base_window.h"
+#include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/list_panels.h"
 #include "outgame/home/widgets/regulation_rows.h"
 #include "protocol/common/regulation.h"
@@ -128,3 +129,10 @@ class BattleRegulationConfirm final : public BaseWindow<BattleRegulationConfirmC
 };
 
 }  // namespace varnex::Main::Windows
+
+namespace varnex::Main::MainUtility {
+
+// Whether the player may enter the arena. If not, the window above says why.
+bool CheckBattleRegulation(Common::RankMatchMode mode, int arenaId);
+
+}  // namespace varnex::Main::MainUtility

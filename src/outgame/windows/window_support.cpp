@@ -6,7 +6,6 @@
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/main_control.h"
-#include "outgame/home/web/html_window.h"
 #include "platform/services/common_plugin.h"
 #include "platform/services/location_utility.h"
 
@@ -20,10 +19,6 @@ bool IsPrimeMember() {
 void ShowShopView() {
   if (!MainControl::IsValid()) return;
   if (Common::MainContentView* shop = MainControl::Instance()->ViewShop()) shop->Show();
-}
-
-SimpleHtmlWindow& WebPageWindow() {
-  return *Ref(FindComponent<SimpleHtmlWindow>(Inactive::Include));
 }
 
 void ShowLocationOnMap(Entity* owner, std::function<void()> located) {

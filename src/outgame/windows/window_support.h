@@ -8,12 +8,9 @@
 // What several windows need of the screens and services around them.
 namespace varnex::Main::Windows {
 
-class SimpleHtmlWindow;
-
 bool IsPrimeMember();
 // Does nothing in a scene without a shop.
 void ShowShopView();
-SimpleHtmlWindow& WebPageWindow();
 
 // Finds the device's position, calls `located` whatever the outcome, and shows it on the map.
 void ShowLocationOnMap(Entity* owner, std::function<void()> located);

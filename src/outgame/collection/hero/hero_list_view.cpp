@@ -25,7 +25,6 @@
 #include "outgame/home/widgets/card_stats.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/world/hero_manager.h"
-#include "outgame/windows/window_support.h"
 #include "protocol/message/hero.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"

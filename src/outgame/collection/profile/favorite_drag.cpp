@@ -2,8 +2,8 @@
 
 #include "engine/scene/schema.h"
 #include "outgame/collection/profile/icon_pickers.h"
-#include "outgame/collection/profile/profile_favorite_lists.h"
 #include "outgame/collection/profile/profile_select_favorite_profile_label_view.h"
+#include "outgame/home/widgets/profile_favorite_lists.h"
 
 namespace varnex::Main::Account::Profile {
 namespace {

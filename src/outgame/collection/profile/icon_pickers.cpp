@@ -7,9 +7,9 @@
 #include "engine/ui/graphics/image.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/ngword_table.h"
-#include "outgame/collection/profile/profile_favorite_lists.h"
 #include "outgame/collection/profile/profile_view.h"
 #include "outgame/home/widgets/loaded_image.h"
+#include "outgame/home/widgets/profile_favorite_lists.h"
 
 namespace varnex::Main::Account::Profile {
 namespace {

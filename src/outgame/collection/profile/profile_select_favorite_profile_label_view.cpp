@@ -12,8 +12,8 @@
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/collection/profile/profile_favorite_lists.h"
 #include "outgame/collection/profile/profile_view.h"
+#include "outgame/home/widgets/profile_favorite_lists.h"
 #include "outgame/home/widgets/scale_tweens.h"
 
 namespace varnex::Main::Account::Profile {

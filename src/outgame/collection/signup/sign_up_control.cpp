@@ -25,13 +25,12 @@
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/startup/account_notices.h"
 #include "outgame/home/web/html_window.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/windows_manager.h"
-#include "outgame/windows/notices/account_notices.h"
 #include "outgame/windows/notices/config_menu_transfer_notice.h"
-#include "outgame/windows/window_support.h"
 #include "platform/services/location_utility.h"
 #include "platform/signin/idp_mapping_gui_confirm_dialog.h"
 #include "platform/signin/login_manager.h"
@@ -115,7 +114,7 @@ void SignUpControl::ApplyTunables() {
   btnDataRescue->Object().SetActive(offersRescue);
 }
 
-bool SignUpControl::OnBackButton() const {
+bool SignUpControl::OnBackButton() {
   // The transfer form has a close button, so the key closes it.
   if (auto* form = FindComponent<AcConfigMenuTransferForm>(); form && form->IsActiveAndEnabled()) {
     form->Close();

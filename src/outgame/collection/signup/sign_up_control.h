@@ -2,6 +2,7 @@
 
 #include "engine/reactive/observable.h"
 #include "engine/scene/component.h"
+#include "outgame/home/main_view_if.h"
 
 namespace varnex {
 class AcTutorialVideoCtrl;
@@ -21,15 +22,15 @@ class ProfileIconList;
 
 // The overlay through which a new player passes: agreement, name and icon, the introduction video,
 // and the screen that creates the account and logs in.
-class SignUpControl final : public Component {
+class SignUpControl final : public Component, public Common::MainViewIF {
  public:
   static void Describe(Schema<SignUpControl>& schema);
 
   // Hides it until SetVisible.
-  void BeforeInit();
-  void SetVisible(bool visible);
+  void BeforeInit() override;
+  void SetVisible(bool visible) override;
   // Always false: the back key never leaves the sign-up.
-  bool OnBackButton() const;
+  bool OnBackButton() override;
 
   void SelectProfileIcon(int iconId);
   void GoToCreateAccountView();

@@ -11,11 +11,11 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
-#include "outgame/community/guild/guild_rows.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/home/widgets/guild_icons.h"
+#include "outgame/home/widgets/guild_rows.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/structure/guild.h"
 

@@ -9,10 +9,10 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "masterdata/items/community_item_tables.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/community/guild/guild_rows.h"
 #include "outgame/community/guild/guild_view_helpers.h"
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/widgets/guild_icons.h"
+#include "outgame/home/widgets/guild_rows.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/structure/guild.h"
 

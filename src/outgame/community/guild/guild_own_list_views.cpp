@@ -3,13 +3,35 @@
 #include "data/social_extensions.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
-#include "outgame/community/guild/guild_rows.h"
+#include "outgame/community/guild/guild_confirmations.h"
 #include "outgame/community/guild/guild_view_helpers.h"
+#include "outgame/community/guild_menu_manager.h"
+#include "outgame/home/widgets/guild_rows.h"
+#include "outgame/home/windows_manager.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/structure/guild.h"
 
 namespace varnex::Main::Community::UserGuild {
 // The lists of own guilds.
+namespace {
+
+// What a row's button opens in each list.
+void OnRowButton(const GuildItem& row) {
+  Windows::WindowsManager& windows = *Windows::WindowsManager::Instance();
+  switch (row.Type) {
+    case EGuildComponentType::Leave: windows.Show<Windows::GuildConfirmLeave>(row.GuildInfo); break;
+    case EGuildComponentType::Dissolve:
+      windows.Show<Windows::GuildConfirmDissolve>(row.GuildInfo);
+      break;
+    case EGuildComponentType::Migration:
+      GuildMenuManager::Instance()->ShowMigrationSelect(true, row.GuildInfo);
+      break;
+    case EGuildComponentType::NotJoin:
+    case EGuildComponentType::Post: break;
+  }
+}
+
+}  // namespace
 
 Observable<bool> GuildOwnListView::BeforeDisplay(MainContentView*) {
   Fill();
@@ -17,7 +39,8 @@ Observable<bool> GuildOwnListView::BeforeDisplay(MainContentView*) {
 }
 
 void GuildOwnListView::Fill() {
-  m_guildList->SetData(GuildUtility::GetGuildList(static_cast<EGuildComponentType>(RowType())));
+  m_guildList->SetData(
+      GuildUtility::GetGuildList(static_cast<EGuildComponentType>(RowType()), &OnRowButton));
 }
 
 void GuildOwnListView::Describe(Schema<GuildOwnListView>& schema) {

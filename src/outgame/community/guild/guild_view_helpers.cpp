@@ -4,9 +4,9 @@
 #include "engine/reactive/observe.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/community/guild/guild_rows.h"
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/widgets/guild_rows.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/user.h"
 

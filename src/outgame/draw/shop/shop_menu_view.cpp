@@ -31,7 +31,6 @@
 #include "outgame/home/windows_manager.h"
 #include "outgame/hub/home/sns_home_view.h"
 #include "outgame/hub/sns_view_control.h"
-#include "outgame/windows/window_support.h"
 #include "platform/store/platform_store.h"
 #include "platform/web/web_texture_cache.h"
 #include "protocol/message/purchase.h"
@@ -510,7 +509,9 @@ void ShopMenuView::buyPrimeByBm(int purchaseId) {
         ObservableUserData::SetUser(answer->user);
         if (!wasPrime && UserEx::IsPrime(ObservableUserData::User())) {
           if (MainControl::IsValid()) {
-            if (const auto& hub = MainControl::Instance()->SNSViewControl(); hub && hub->Home()) {
+            if (const auto* hub =
+                    MainControl::Instance()->SNSViewControl().As<Sns::SNSViewControl>();
+                hub && hub->Home()) {
               hub->Home()->UpdateTimeReward(false);
             }
           }

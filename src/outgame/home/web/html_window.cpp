@@ -163,4 +163,8 @@ void SimpleHtmlWindow::Describe(Schema<SimpleHtmlWindow>& schema) {
 }
 VARNEX_COMPONENT(SimpleHtmlWindow);
 
+SimpleHtmlWindow& WebPageWindow() {
+  return *Ref(FindComponent<SimpleHtmlWindow>(Inactive::Include));
+}
+
 }  // namespace varnex::Main::Windows

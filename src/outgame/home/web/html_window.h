@@ -112,4 +112,7 @@ class SimpleHtmlWindow final : public HtmlWindow {
   std::vector<UrlInfo> urlInfo;
 };
 
+// The scene's full-screen page.
+SimpleHtmlWindow& WebPageWindow();
+
 }  // namespace varnex::Main::Windows

@@ -29,7 +29,6 @@
 #include "outgame/home/web/html_window.h"
 #include "outgame/hub/highlight/information_panel.h"
 #include "outgame/hub/home/hub_rules.h"
-#include "outgame/windows/window_support.h"
 #include "platform/web/web_texture_cache.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/sign_in.h"

@@ -24,7 +24,6 @@
 #include "outgame/hub/highlight/highlight_view.h"
 #include "outgame/hub/home/sns_buttons.h"
 #include "outgame/hub/home/sns_home_view.h"
-#include "outgame/windows/window_support.h"
 #include "platform/web/web_texture_cache.h"
 #include "protocol/message/highlight.h"
 #include "protocol/structure/user.h"

@@ -29,13 +29,4 @@ class AcConfigMenuTransferNotice final : public BaseWindow<varnex::TransferConte
   bool m_isEnableMapApplication = false;
 };
 
-// Shown while the device's position is being read.
-class AcConfigMenuTransferWait final : public BaseWindow<> {
- public:
-  // Shows it for as long as the result is subscribed, and emits if the player closes it.
-  static Observable<> ShowWhileSubscribed();
-
-  Observable<> OnCloseAsObservable();
-};
-
 }  // namespace varnex::Main::Windows

@@ -5,7 +5,6 @@
 #include "engine/ui/graphics/image.h"
 #include "outgame/home/web/html_window.h"
 #include "outgame/home/widgets/loaded_image.h"
-#include "outgame/windows/window_support.h"
 
 namespace varnex::Main::Windows {
 

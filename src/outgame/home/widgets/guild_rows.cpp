@@ -1,4 +1,4 @@
-#include "outgame/community/guild/guild_rows.h"
+#include "outgame/home/widgets/guild_rows.h"
 
 #include "battle/players/battle_rank_utility.h"
 #include "data/observable_user_data.h"
@@ -9,13 +9,11 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/result_exception.h"
-#include "outgame/community/guild/guild_confirmations.h"
-#include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/guild_icons.h"
-#include "outgame/home/windows_manager.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/user.h"
 
@@ -167,17 +165,11 @@ void GuildRow<Item>::DrawCommon(const Ptr<Guild>& guild) const {
 }
 
 void GuildComponent::OnStart() {
-  m_btnLeave->Clicked().Subscribe(this, [this] {
-    Windows::WindowsManager::Instance()->Show<Windows::GuildConfirmLeave>(Item.GuildInfo);
-  });
-  m_btnDissolve->Clicked().Subscribe(this, [this] {
-    Windows::WindowsManager::Instance()->Show<Windows::GuildConfirmDissolve>(Item.GuildInfo);
-  });
-  m_btnMigration->Clicked().Subscribe(
-      this, [this] { GuildMenuManager::Instance()->ShowMigrationSelect(true, Item.GuildInfo); });
-  m_btnPost->Clicked().Subscribe(this, [this] {
-    if (Item.OnTapCallback) Item.OnTapCallback(Item);
-  });
+  for (const Ref<UiButton>& button : {m_btnLeave, m_btnDissolve, m_btnMigration, m_btnPost}) {
+    button->Clicked().Subscribe(this, [this] {
+      if (Item.OnTapCallback) Item.OnTapCallback(Item);
+    });
+  }
 }
 
 void GuildComponent::SetData(const GuildItem& item) {
@@ -226,7 +218,9 @@ VARNEX_COMPONENT(GuildList);
 
 void GuildNoButtonComponent::OnStart() {
   m_btnTop->Clicked().Subscribe(this, [this] {
-    if (Item.GuildInfo) GuildMenuManager::Instance()->ShowTop(true, Item.GuildInfo, {});
+    if (Item.GuildInfo) {
+      Common::TabRoutes<Common::ICommunityRoutes>().ShowGuildTop(true, Item.GuildInfo, {});
+    }
   });
 }
 

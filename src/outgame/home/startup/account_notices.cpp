@@ -1,4 +1,4 @@
-#include "outgame/windows/notices/account_notices.h"
+#include "outgame/home/startup/account_notices.h"
 
 #include "app/game_status.h"
 #include "app/scene_manager.h"
@@ -11,7 +11,6 @@
 #include "net/server/observable_socket.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/web/html_window.h"
-#include "outgame/windows/window_support.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 

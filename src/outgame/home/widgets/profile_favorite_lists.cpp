@@ -1,4 +1,4 @@
-#include "outgame/collection/profile/profile_favorite_lists.h"
+#include "outgame/home/widgets/profile_favorite_lists.h"
 
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"

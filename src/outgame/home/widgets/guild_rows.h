@@ -26,6 +26,7 @@ struct GuildItem {
   // Absent for an empty row.
   Ptr<structure::Guild> GuildInfo;
   EGuildComponentType Type = EGuildComponentType::NotJoin;
+  // What the row's one button does, which the list's screen gives.
   std::function<void(const GuildItem&)> OnTapCallback;
 };
 
