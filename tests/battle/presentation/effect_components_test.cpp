@@ -1,6 +1,11 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "app/audio/audio_manager.h"
+#include "app/audio/audio_player.h"
 #include "app/config_param.h"
+#include "app/entry_point.h"
 #include "battle/presentation/battle_fx_attribute_color_setting_property.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/presentation/battle_fx_move_to_target.h"
@@ -11,6 +16,7 @@
 #include "battle/presentation/hero/spring_bone.h"
 #include "battle/presentation/hero/target_face_info.h"
 #include "battle/presentation/hero_face_texture_controller.h"
+#include "battle/rules/queries/game_queries.h"
 #include "core/game_enums.h"
 #include "core/layer_id.h"
 #include "core/scene/layer_control.h"
@@ -260,6 +266,50 @@ children:
           << linked;
     }
   }
+}
+
+// A hero's line is heard where it is spoken and moves the face's mouth; a line without a file is
+// not spoken at all.
+TEST_F(EffectComponentsTest, AHeroLineIsSpokenWithItsMouth) {
+  EntryPoint::StartOffline();
+  AcAudioManager::LoadCommon();
+  ASSERT_TRUE(StepUntil(AcAudioManager::IsLoadCommonComplete));
+  SceneObject& model = Spawn(R"(
+components:
+  - ModelRenderer: {material: {shader: Toon}}
+  - AcHeroFaceTextureController:
+      m_settingList:
+        BlinkElementList: [{FaceId: 1, DurationMin: 9, DurationMax: 9}]
+        BattleBlinkElementList: [{FaceId: 1, DurationMin: 9, DurationMax: 9}]
+        DamageFaceList: []
+        LipSettingList: [{Text: a, FaceId: 5}]
+)");
+  auto& face = model.RequireComponent<AcHeroFaceTextureController>();
+  const Ptr<Material> material = model.RequireComponent<ModelRenderer>().SharedMaterial();
+  StepFrames();
+  const Vec2 resting = material->TextureOffset();
+  ASSERT_NE(resting, AcTargetFaceInfo::SheetOffset(5));
+
+  const auto line = [](std::string file) {
+    return Ptr<const SoundVoiceRow>(
+        MakePtr<SoundVoiceRow>(SoundVoiceRow{.file = std::move(file), .facial = "aaaa"}));
+  };
+  AcGameUtility::PlayHeroVoiceRipSync(nullptr, kZero, &face);
+  AcGameUtility::PlayHeroVoiceRipSync(line(""), kZero, &face);
+  StepFrames();
+  EXPECT_FALSE(AcAudioManager::IsPlayVoice(0, 0));
+  EXPECT_EQ(material->TextureOffset(), resting);
+
+  AcGameUtility::PlayHeroVoiceRipSync(line("vo_sys_battle_time_1min"), kUp, &face);
+  EXPECT_EQ(material->TextureOffset(), AcTargetFaceInfo::SheetOffset(5));
+  StepFrames();
+  ASSERT_TRUE(AcAudioManager::IsPlayVoice(0, 0));
+  EXPECT_EQ(AcAudioManager::Instance()->AudioVoicePlayers()[0]->Object().Position(), kUp);
+  AcGameUtility::PlayHeroVoiceRipSync(line("vo_sys_battle_time_1min"), kZero, nullptr);
+  StepFrames();
+  EXPECT_EQ(std::ranges::count_if(AcAudioManager::Instance()->AudioVoicePlayers(),
+                                  &AcAudioPlayer::IsPlaying),
+            2);
 }
 
 // A model made in code takes a hero's face settings and blinks and winces with them.

@@ -1,8 +1,11 @@
 #include "battle/rules/queries/game_queries.h"
 
+#include "app/audio/audio_manager.h"
 #include "app/game_status.h"
+#include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
 #include "data/observable_user_data.h"
+#include "masterdata/records/rows/sound_rows.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/message/highlight.h"
 
@@ -27,6 +30,13 @@ Ptr<const CustomRule> GetCustomRule() {
 int GetFollowLimit(int followerCount) {
   const auto& highlight = Main::CacheData::ObservableUserData::Highlight();
   return AcMasterDataAll::GetMaxFollowNum(highlight ? highlight->maxFollowerNum : followerCount);
+}
+
+void PlayHeroVoiceRipSync(const Ptr<const SoundVoiceRow>& voiceRecord, Vec3 position,
+                          AcHeroFaceTextureController* faceController) {
+  if (!voiceRecord || voiceRecord->file.empty()) return;
+  AcAudioManager::PlayVoice3D(voiceRecord->file, position);
+  if (faceController) faceController->PlayLipSync(voiceRecord, 0, 0);
 }
 
 }  // namespace varnex::AcGameUtility
