@@ -15,6 +15,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/story/story_table.h"
+#include "masterdata/text/text_table.h"
 #include "minigame/mini_game_body.h"
 #include "minigame/mini_game_manager.h"
 #include "minigame/score_board.h"
@@ -359,6 +360,27 @@ TEST_F(ConsoleTest, TheShootersStartCaptionPlaysOverAScrollingSky) {
   EXPECT_GT(Part("Shooting/Go").RequireComponent<UiText>().GetColor().a, 0.5f);
   StepSeconds(1);
   EXPECT_EQ(Part("Shooting/Go").RequireComponent<UiText>().GetColor().a, 0);
+}
+
+// The title's prompt waits its second from the moment the black cover cleared: a story whose texts
+// came late shows it as soon as the title has come in.
+TEST_F(ConsoleTest, TheStorysPromptCountsItsWaitFromTheClearedCover) {
+  const auto isPrompting = [] {
+    const SceneObject* prompt = drive::FindObject("Display/LoveVarnex/Prompt");
+    return prompt && prompt->IsActive();
+  };
+  Insert("LoveVarnex");
+  StepSeconds(1.5f);
+  AcMasterDataText::RequestRelease(TEXT_GROUP_INDEX::LOVEVARNEX);
+  StepSeconds(2.5f);
+  EXPECT_FALSE(isPrompting());
+  AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX::LOVEVARNEX);
+  ASSERT_TRUE(
+      StepUntil([] { return AcMasterDataText::IsTextReady(TEXT_GROUP_INDEX::LOVEVARNEX); }));
+  StepSeconds(0.3f);
+  EXPECT_FALSE(isPrompting()) << "the title comes in first";
+  StepSeconds(0.4f);
+  EXPECT_TRUE(isPrompting());
 }
 
 TEST_F(ConsoleTest, TheHeartPromptBeatsOnlyOnceItHasComeIn) {

@@ -116,8 +116,10 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
   Routine StateSetup() {
     co_await minigame::ShownSeconds(this, m_waitStart);
     m_allFade->Fade(kBlackCover, 1, 0);
-    co_await Step([this] {
-      return m_allFade->IsComplete() && AcMasterDataLoveVarnex::IsLoaded() &&
+    co_await Step([this] { return m_allFade->IsComplete(); });
+    m_coverClearedAt = Time::Real();
+    co_await Step([] {
+      return AcMasterDataLoveVarnex::IsLoaded() &&
              AcMasterDataText::IsTextReady(TEXT_GROUP_INDEX::LOVEVARNEX);
     });
     while (HasCommands()) {
@@ -127,10 +129,11 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     }
   }
 
+  // The prompt waits its time from the moment the cover cleared, so a slow load does not
+  // lengthen it.
   Routine StateTitle() {
-    const double shownAt = Time::Real();
     co_await PlayGroup(m_goTitle, TITLE_TWEEN_GROUPID_IN);
-    co_await Step([&] { return Time::Real() - shownAt >= m_waitTitle; });
+    co_await Step([this] { return Time::Real() - m_coverClearedAt >= m_waitTitle; });
     m_goPressAnyKeyToStart->SetActive(true);
     co_await Step([this] { return Keys().IsTrigOffAny(); });
     m_goPressAnyKeyToStart->SetActive(false);
@@ -264,6 +267,7 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
   // The position of the next command.
   int m_masterDataIndex = 0;
   bool m_isGameOver = false;
+  double m_coverClearedAt = 0;
 };
 VARNEX_COMPONENT(AcMiniGameLoveVarnex);
 
