@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/hero/hero_unit.h"
-#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 
 namespace varnex {
 

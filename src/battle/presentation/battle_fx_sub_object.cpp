@@ -1,10 +1,10 @@
 #include "battle/presentation/battle_fx_sub_object.h"
 
+#include "battle/actions/eagles.h"
 #include "battle/actions/hero_action_eagle.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/skill_param_growth.h"
-#include "battle/presentation/effects/eagles.h"
 #include "battle/presentation/effects/toggles.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_types.h"

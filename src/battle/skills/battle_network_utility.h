@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 #include "net/battle/network_utility.h"
 #include "protocol/structure/sync_hero.h"
 

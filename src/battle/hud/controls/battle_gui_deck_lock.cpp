@@ -6,7 +6,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 #include "core/lc_behaviour.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tween.h"

@@ -5,7 +5,7 @@
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_utility.h"
-#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"

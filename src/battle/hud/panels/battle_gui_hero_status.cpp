@@ -5,7 +5,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_utility.h"
-#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 #include "core/game_enums.h"
 #include "core/lc_behaviour.h"
 #include "engine/anim/tween/tween.h"

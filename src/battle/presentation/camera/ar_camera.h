@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/presentation/camera/camera_base.h"
+#include "battle/rules/camera/camera_base.h"
 #include "engine/render/camera.h"
 
 namespace varnex {

@@ -1,7 +1,7 @@
 #include "battle/presentation/camera/live_camera.h"
 
-#include "battle/presentation/camera/camera_base.h"
 #include "battle/presentation/camera/jitter_motion.h"
+#include "battle/rules/camera/camera_base.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/stage/stage_live_area.h"
 #include "engine/scene/schema.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/presentation/camera/camera_base.h"
+#include "battle/rules/camera/camera_base.h"
 
 namespace varnex {
 

@@ -1,8 +1,8 @@
 #include "battle/presentation/camera/stage_cameras.h"
 
 #include "app/config_param.h"
-#include "battle/presentation/camera/camera_base.h"
 #include "battle/rules/battle_types.h"
+#include "battle/rules/camera/camera_base.h"
 #include "common/game_utility.h"
 #include "core/game_enums.h"
 #include "core/scene/lc_utility_scene.h"

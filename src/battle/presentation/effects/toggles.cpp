@@ -1,9 +1,9 @@
 #include "battle/presentation/effects/toggles.h"
 
 #include "app/config_param.h"
+#include "battle/actions/eagles.h"
 #include "battle/actions/hero_action_eagle.h"
 #include "battle/hero/battle_hero_control.h"
-#include "battle/presentation/effects/eagles.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/object/battle_object.h"
 #include "core/scene/lc_utility_scene.h"

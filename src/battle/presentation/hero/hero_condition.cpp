@@ -6,7 +6,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/presentation/hero/model_adjusters.h"
 #include "battle/presentation/lc_link_model.h"
-#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 #include "core/scene/scene_extensions.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"

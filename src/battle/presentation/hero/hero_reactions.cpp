@@ -7,7 +7,7 @@
 #include "battle/hero/hero_state.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/presentation/hero_color_change.h"
-#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 #include "engine/base/color.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"

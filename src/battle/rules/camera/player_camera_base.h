@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "battle/presentation/camera/camera_base.h"
 #include "battle/rules/battle_types.h"
+#include "battle/rules/camera/camera_base.h"
 
 namespace varnex {
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "battle/rules/battle_types.h"
-#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 
 // How skills become buffs and debuffs, and how those combine into one value.
 namespace varnex::AcBattleUtility {

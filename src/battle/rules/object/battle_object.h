@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "battle/rules/object/battle_object_buff_debuff.h"
 #include "battle/rules/object/game_behaviour.h"
-#include "battle/skills/battle_object_buff_debuff.h"
 #include "core/game_enums.h"
 #include "engine/base/event.h"
 #include "engine/reactive/reactive_property.h"

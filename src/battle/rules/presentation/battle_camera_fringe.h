@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/config_param.h"
-#include "battle/presentation/camera/effect_hide_reason.h"
+#include "battle/rules/presentation/effect_hide_reason.h"
 
 namespace varnex {
 

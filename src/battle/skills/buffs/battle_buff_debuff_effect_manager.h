@@ -1,6 +1,6 @@
 #pragma once
 #include "app/config_param.h"
-#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 #include "battle/skills/buffs/battle_buff_debuff_effect_setting.h"
 #include "core/singleton.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 #include "core/singleton.h"
 #include "protocol/fwd.h"
 

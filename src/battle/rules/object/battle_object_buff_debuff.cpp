@@ -1,4 +1,4 @@
-#include "battle/skills/battle_object_buff_debuff.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 

@@ -1,4 +1,4 @@
-#include "battle/presentation/camera/camera_base.h"
+#include "battle/rules/camera/camera_base.h"
 
 #include "common/game_utility.h"
 #include "core/time/game_timer.h"
