@@ -3,9 +3,6 @@
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "battle/flow/battle_manager_base.h"
 #include "battle/flow/battle_manager_switcher.h"
-#include "battle/hud/controls/battle_stick_input.h"
-#include "battle/hud/markers/battle_minimap.h"
-#include "battle/hud/panels/battle_gui_challenge_condition.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/controller/if_present.h"
@@ -43,12 +40,10 @@ void AcBattleController::Describe(Schema<AcBattleController>& schema) {
   schema.VARNEX_FIELD(m_CameraManager);
   schema.VARNEX_FIELD(m_OverheadPositionDefault);
   schema.VARNEX_FIELD(m_StageManager);
-  schema.VARNEX_FIELD(m_UIMinimap);
-  schema.VARNEX_FIELD(m_UIStick);
+  DescribeHudParts(schema);
   schema.VARNEX_FIELD(m_cameraFringe);
   schema.VARNEX_FIELD(m_AreaManager);
   schema.VARNEX_FIELD(m_masterReady);
-  schema.VARNEX_FIELD(m_challengeCond);
   schema.VARNEX_FIELD(m_ApplicationVersionText);
   schema.VARNEX_FIELD(m_fxRebirthName);
 }
@@ -65,11 +60,9 @@ void AcBattleController::FindSceneParts() {
   FindIfUnwired(m_BattleFactory);
   FindIfUnwired(m_CameraManager);
   FindIfUnwired(m_StageManager);
-  FindIfUnwired(m_UIMinimap);
-  FindIfUnwired(m_UIStick);
+  FindHudParts();
   FindIfUnwired(m_cameraFringe);
   FindIfUnwired(m_AreaManager);
-  FindIfUnwired(m_challengeCond);
 }
 
 void AcBattleController::OnStart() {
@@ -106,18 +99,6 @@ Ref<AcBattleAreaManager> AcBattleController::AreaManger() {
 
 Ref<AcBattleCameraFringe> AcBattleController::CameraFringe() {
   return IfPresent(Current(), &AcBattleController::m_cameraFringe);
-}
-
-Ref<AcBattleStickInput> AcBattleController::Stick() {
-  return IfPresent(Current(), &AcBattleController::m_UIStick);
-}
-
-Ref<AcBattleMinimap> AcBattleController::Minimap() {
-  return IfPresent(Current(), &AcBattleController::m_UIMinimap);
-}
-
-Ref<AcBattleGuiChallengeCondition> AcBattleController::ChallengePanel() {
-  return IfPresent(Current(), &AcBattleController::m_challengeCond);
 }
 
 bool AcBattleController::IsReadySystem() {

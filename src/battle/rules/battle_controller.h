@@ -407,6 +407,11 @@ class AcBattleController : public Singleton<AcBattleController> {
   void AimPlayerCamera(Hero hero, const CameraRecordPtr& record);
   void AdaptHudToCamera(int reset);
   void BindStick();
+  void SetIsStickXZOnly(bool isXZOnly);
+  // The minimaps show the players; a watched battle has a second, larger one.
+  void SetupOwnMinimapIcon(const Ptr<structure::Player>& info, Hero hero);
+  void AddMinimapIcons(const Ptr<structure::Player>& info, Hero hero);
+  void SetupMinimaps(Hero hero, int groupId);
   void RespawnHero(Hero hero, bool ignoreRebirthBuff);
 
   Ref<AcBattleFactory> m_BattleFactory;
@@ -429,7 +434,10 @@ class AcBattleController : public Singleton<AcBattleController> {
   bool m_hideStick = false;
 
  private:
+  // The HUD's parts are defined in hud/, which alone knows their types.
+  static void DescribeHudParts(Schema<AcBattleController>& schema);
   void FindSceneParts();
+  void FindHudParts();
 };
 
 }  // namespace varnex

@@ -3,8 +3,8 @@
 #include "app/game_status.h"
 #include "app/scene_manager.h"
 #include "battle/players/battle_player_manager.h"
-#include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 
 namespace varnex::AcBattleUtility {
 namespace {
@@ -38,10 +38,7 @@ void UpdateInputStickVisibleForAi() {
   }
 }
 
-void CloseChat() {
-  AcBattleGuiChatManager::SetIsShowTriggerAll(false);
-  AcBattleGuiChatManager::CloseStampWindow();
-}
+void CloseChat() { BattleScreens().CloseChat(); }
 
 void ChangeSceneWithCloseTransition(const std::string& scene, bool showTips, bool returnToLobby) {
   AcSceneManager::Instance()->ChangeSceneWithCloseTransition(

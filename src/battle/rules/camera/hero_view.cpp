@@ -7,16 +7,13 @@
 #include "battle/hero/hero_look.h"
 #include "battle/hero/hero_state.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
-#include "battle/hud/battle_gui_footer.h"
-#include "battle/hud/controls/battle_stick_input.h"
-#include "battle/hud/plates/battle_gui_player_name_manager.h"
-#include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/players/battle_param.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/controller/if_present.h"
@@ -148,12 +145,11 @@ void AcBattleController::SetPlayerCameraParam(Hero hero, const CameraRecordPtr& 
 
 void AcBattleController::_setPlayerCameraParam(Hero hero, const CameraRecordPtr& record) {
   AimPlayerCamera(hero, record);
-  AcBattleGuiFooter::SetDeckOwner(hero);
-  if (m_UIStick) m_UIStick->SetIsXZOnly(true);
+  BattleScreens().SetDeckOwner(hero);
+  SetIsStickXZOnly(true);
   if (!record) return;
   AdaptHudToCamera(record->reset);
-  AcBattleGuiPlayerNameManager::SetIsShow(record->visible_ui_name == 1);
-  AcBattleGuiStageLandNameManager::SetIsVisible(record->visible_ui_name == 1);
+  BattleScreens().ShowNamePlates(record->visible_ui_name == 1);
   if (record->type == CAM_TYPE_DAVAZORO_HS_HIT && hero->DavazoroHSHitOwner)
     StartDavazoroHSHitCamera(hero->DavazoroHSHitOwner, hero);
 }
@@ -181,14 +177,12 @@ void AcBattleController::AdaptHudToCamera(int reset) {
   const bool hadHiddenFooter = std::exchange(m_hideFooterGui, hidesFooter);
   const bool hadHiddenStick = std::exchange(m_hideStick, rule != HudRule::Show);
 
-  if (hidesFooter && !hadHiddenFooter)
-    AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_CAMERA);
+  if (hidesFooter && !hadHiddenFooter) BattleScreens().SlideFooterOutForCamera();
   // The footer takes the stick with it, in and out.
-  if (!hidesFooter && hadHiddenFooter)
-    AcBattleGuiFooter::SlideIn(AcBattleGuiFooter::SLIDE_OUT_TYPE_CAMERA);
+  if (!hidesFooter && hadHiddenFooter) BattleScreens().SlideFooterInForCamera();
   if (rule == HudRule::HideStick && (hadHiddenFooter || !hadHiddenStick)) HideInputStick();
   if (rule == HudRule::Show && hadHiddenStick && !hadHiddenFooter &&
-      !AcBattleGuiFooter::IsSlideOut()) {
+      !BattleScreens().IsFooterSlidOut()) {
     AcBattleUtility::UpdateInputStickVisibleForAi();
   }
   if (rule == HudRule::Show || rule == HudRule::Hide) AcBattleLightEffect::RevertDefault();

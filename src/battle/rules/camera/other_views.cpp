@@ -2,10 +2,9 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/motion/hero_contacts.h"
-#include "battle/hud/battle_gui_footer.h"
-#include "battle/hud/controls/battle_stick_input.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/stage/stage_live_area.h"
@@ -78,7 +77,7 @@ Routine StateUpdateLiveCameraSetting(Ref<AcBattleHeroControl> hero) {
       shot = NextShot(settings, shot, secondsLeft <= 0);
       Controller::StopPlayerCameraAnimation();
       Controller::CameraManager()->SetLiveCamera(hero->Hero(), shot, kZero, isBehindHero);
-      AcBattleGuiFooter::SetDeckOwner(nullptr);
+      BattleScreens().SetDeckOwner(nullptr);
       secondsLeft = Random::Range(kShortestShot, kLongestShot);
       isBehindHero = false;
     } else {
@@ -108,7 +107,7 @@ void AcBattleController::SetOverheadCamera(int groupId) {
   LeaveHeroView().SetOverheadCamera(anchor ? anchor : Instance()->m_OverheadPositionDefault.Get(),
                                     groupId);
   TakeOverFromStageCamera();
-  AcBattleGuiFooter::SetDeckOwner(nullptr);
+  BattleScreens().SetDeckOwner(nullptr);
 }
 
 void AcBattleController::SetOverheadCamera(Hero hero) {
@@ -131,7 +130,7 @@ void AcBattleController::OnReleaseOverheadCameraButton() {
 void AcBattleController::SetARCamera(int groupId) {
   LeaveHeroView().SetARCamera(groupId);
   TakeOverFromStageCamera();
-  AcBattleGuiFooter::SetDeckOwner(nullptr);
+  BattleScreens().SetDeckOwner(nullptr);
 }
 
 void AcBattleController::SetARCamera(Hero hero) {
@@ -140,8 +139,8 @@ void AcBattleController::SetARCamera(Hero hero) {
 
 void AcBattleController::SetFreeCamera() {
   LeaveHeroView().SetFreeCamera();
-  IfPresent(Stick(), &AcBattleStickInput::SetIsXZOnly, false);
-  AcBattleGuiFooter::SetDeckOwner(nullptr);
+  IfPresent(Current(), &AcBattleController::SetIsStickXZOnly, false);
+  BattleScreens().SetDeckOwner(nullptr);
 }
 
 void AcBattleController::SetTutorialCamera(Node target, float fov, float posInter, float rotInter,

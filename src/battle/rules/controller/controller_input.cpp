@@ -4,8 +4,6 @@
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/motion/hero_input.h"
 #include "battle/hero/skill/hero_skills.h"
-#include "battle/hud/controls/battle_stick_input.h"
-#include "battle/hud/markers/battle_minimap.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/camera/camera_manager.h"
@@ -16,14 +14,6 @@
 
 // The door between the HUD and the local player's hero.
 namespace varnex {
-
-void AcBattleController::BindStick() {
-  if (!m_UIStick) return;
-  m_UIStick->SetPivotTransform(GetBattleCameraTransform());
-  m_UIStick->SetInputCallback(&OnInputStick);
-  m_UIStick->SetIsXZOnly(true);
-  m_UIStick->SetIsIgnoreDashInput(false);
-}
 
 void AcBattleController::OnInputStick(const Vec3& direction, bool isDash, int rotation) {
   if (GetCameraMode() == EBattleCameraMode::Free) {
@@ -85,88 +75,6 @@ void AcBattleController::NotifyChangeEquipCardFromUI(int slot) {
 
 void AcBattleController::OnClickBackStepButton() {
   IfPresent(GetLocalHeroControl(), &AcBattleHeroControl::InputBackStep);
-}
-
-void AcBattleController::EnableStickInput() {
-  IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreInput, false);
-}
-
-void AcBattleController::DisableStickInput() {
-  IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreInput, true);
-}
-
-void AcBattleController::EnableDashInput() {
-  IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreDashInput, false);
-}
-
-void AcBattleController::DisableDashInput() {
-  IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreDashInput, true);
-}
-
-void AcBattleController::EnableMoveInput() {
-  IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreMoveInput, false);
-}
-
-void AcBattleController::DisableMoveInput() {
-  IfPresent(Stick(), &AcBattleStickInput::SetIsIgnoreMoveInput, true);
-}
-
-void AcBattleController::EnableStickInputArea() {
-  IfPresent(Stick(), &AcBattleStickInput::EnableInputArea, true);
-}
-
-void AcBattleController::DisableStickInputArea() {
-  IfPresent(Stick(), &AcBattleStickInput::DisableInputArea);
-}
-
-void AcBattleController::ShowInputStick() {
-  IfPresent(Stick(), &AcBattleStickInput::Show, !IsReplayOrSpectate());
-}
-
-void AcBattleController::HideInputStick() { IfPresent(Stick(), &AcBattleStickInput::Hide); }
-
-void AcBattleController::CancelInput() { IfPresent(Stick(), &AcBattleStickInput::CancelInput); }
-
-bool AcBattleController::IsInputStick() {
-  return IfPresent(Stick(), &AcBattleStickInput::IsDragging);
-}
-
-bool AcBattleController::IsTouchStick() {
-  return IfPresent(Stick(), &AcBattleStickInput::IsPressing);
-}
-
-bool AcBattleController::IsLongPressStick() {
-  return IfPresent(Stick(), &AcBattleStickInput::IsLongPressing);
-}
-
-bool AcBattleController::IsTapStick() { return IfPresent(Stick(), &AcBattleStickInput::IsTapped); }
-
-int AcBattleController::GetStickTouchId() {
-  return IfPresent(Stick(), &AcBattleStickInput::TouchId);
-}
-
-void AcBattleController::SetIsActiveVarnexTargetAI(bool isActive) {
-  IfPresent(Stick(), &AcBattleStickInput::SetIsActiveTargetAI, isActive);
-}
-
-bool AcBattleController::IsActiveVarnexTargetAI() {
-  return IfPresent(Stick(), &AcBattleStickInput::IsActiveTargetAI);
-}
-
-void AcBattleController::SetMiniMapVisible(bool isVisible) {
-  IfPresent(Minimap(), &AcBattleMinimap::Show, isVisible);
-}
-
-bool AcBattleController::IsVisibleMiniMap() {
-  return IfPresent(Minimap(), &AcBattleMinimap::IsShow);
-}
-
-void AcBattleController::RemoveMinimapIcon(Target object) {
-  IfPresent(Minimap(), &AcBattleMinimap::RemoveIcon, object);
-}
-
-void AcBattleController::EnableMiniMap(bool isEnabled) {
-  if (AcBattleMinimap* minimap = Minimap()) minimap->Object().SetActive(isEnabled);
 }
 
 }  // namespace varnex

@@ -2,31 +2,17 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
-#include "battle/hud/battle_gui_controller.h"
-#include "battle/hud/markers/battle_minimap.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/cards/battle_deck_card_manager.h"
 #include "battle/players/cards/battle_deck_hero_manager.h"
-#include "battle/results/battle_gui_battle_watch.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/skills/battle_area_manager.h"
 #include "protocol/structure/player.h"
 
 namespace varnex {
-namespace {
-
-// Spectators have a second, larger map.
-std::vector<AcBattleMinimap*> MapsBeside(AcBattleMinimap* minimap) {
-  std::vector<AcBattleMinimap*> maps{minimap};
-  if (AcBattleController::IsReplayOrSpectate()) maps.push_back(AcBattleGuiBattleWatch::ZoomMap());
-  std::erase(maps, nullptr);
-  return maps;
-}
-
-}  // namespace
-
 void AcBattleController::SetManualPlayer(const Ptr<structure::Player>& info, Hero hero) {
   Instance()->_setManualPlayer(info, hero);
 }
@@ -40,12 +26,8 @@ void AcBattleController::_setManualPlayer(const Ptr<structure::Player>& info, He
     AcBattleDeckHeroManager::SetBattlePlayer(player);
     AcBattleDeckCardManager::SetDeck(player->CardDeckLink());
   }
-  AcBattleGuiController::StartWaitGameStart();
-  if (IsReplayOrSpectate()) {
-    for (AcBattleMinimap* map : MapsBeside(m_UIMinimap)) map->AddHeroIcon(info, hero);
-  } else if (m_UIMinimap) {
-    m_UIMinimap->SetupPlayerIcon(info, hero);
-  }
+  BattleScreens().StartWaitGameStart();
+  SetupOwnMinimapIcon(info, hero);
   if (m_AreaManager) m_AreaManager->RegistDynamicObject(*hero->Hero());
 }
 
@@ -57,7 +39,7 @@ void AcBattleController::AddPlayer(const Ptr<structure::Player>& info, EUserType
 void AcBattleController::_addPlayer(const Ptr<structure::Player>& info, EUserType userType,
                                     Hero hero) {
   AcBattlePlayerManager::RegistPlayer(info, userType, hero);
-  for (AcBattleMinimap* map : MapsBeside(m_UIMinimap)) map->AddHeroIcon(info, hero);
+  AddMinimapIcons(info, hero);
   if (m_AreaManager) m_AreaManager->RegistDynamicObject(*hero->Hero());
 }
 
@@ -66,10 +48,7 @@ void AcBattleController::SetupVarnex(Hero hero, int groupId) {
 }
 
 void AcBattleController::_setupVarnex(Hero hero, int groupId) {
-  for (AcBattleMinimap* map : MapsBeside(m_UIMinimap)) {
-    map->SetPivotTransform(hero->Hero()->Object(), GetBattleCameraTransform());
-    map->SetupStageIcon(m_StageManager, groupId);
-  }
+  SetupMinimaps(hero, groupId);
   BindStick();
 }
 

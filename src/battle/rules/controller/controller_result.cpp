@@ -6,12 +6,11 @@
 #include "battle/hero/combat/hero_life.h"
 #include "battle/hero/hero_look.h"
 #include "battle/hero/hero_state.h"
-#include "battle/hud/battle_gui_controller.h"
-#include "battle/hud/battle_gui_resource_holder.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/camera/player_camera.h"
 #include "battle/rules/controller/if_present.h"
@@ -48,7 +47,7 @@ void ClearBattleLeftovers() {
     camera->ForceEndFinishCamera();
     camera->DestroyCameraShakeAll();
   }
-  AcBattleGuiResourceHolder::ClearCutInSprite();
+  BattleScreens().ClearCutInSprite();
   AcBattleController::BattleFactory()->ClearUnusedCacheEffect();
   AcBattleController::BattleFactory()->ClearCartImage();
 }
@@ -68,7 +67,7 @@ void AcBattleController::NotifyGameEnd(int winnerGroupId) {
   SetWinnerGroupId(winnerGroupId);
   AcAudioManager::PlaySystemVoice(AcAudioVoice::GetText(EAudioVoice::vo_sys_battle_game_end00));
   AcAudioManager::PlaySystemVoice(AcAudioVoice::GetText(ResultVoice()),
-                                  AcBattleGuiController::GetDelayWinLoseOpen());
+                                  BattleScreens().DelayWinLoseOpen());
 }
 
 void AcBattleController::NotifyGameResult(const HeroControlList& winners,

@@ -1,5 +1,4 @@
 #include "battle/flow/battle_manager_base.h"
-#include "battle/hud/panels/battle_gui_challenge_condition.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/rules/object/battle_object.h"
@@ -158,27 +157,6 @@ Ref<AcBattleObject> AcBattleController::GetTargetObject(battle::TARGET_TYPE type
 
 void AcBattleController::AddLandExpand(Target object, float addSize) {
   if (IsManualPlayer(object)) BattleManager()->AddLandExpand(addSize);
-}
-
-void AcBattleController::SetupGuiSingleChallengeCond(
-    const Ptr<const AcMasterDataSingleChallengeRecord>& rule) {
-  IfPresent(ChallengePanel(), &AcBattleGuiChallengeCondition::Setup, rule);
-}
-
-int AcBattleController::GetGuiSingleChallengeProgress() {
-  return IfPresent(ChallengePanel(), &AcBattleGuiChallengeCondition::GetProgress);
-}
-
-void AcBattleController::SetGuiSingleChallengeProgress(int progress) {
-  IfPresent(ChallengePanel(), &AcBattleGuiChallengeCondition::SetProgress, progress);
-}
-
-bool AcBattleController::IsGuiSingleChallengeComplete() {
-  return IfPresent(ChallengePanel(), &AcBattleGuiChallengeCondition::IsChallengeComplete);
-}
-
-void AcBattleController::SetGuiSingleChallengeComplete() {
-  IfPresent(ChallengePanel(), &AcBattleGuiChallengeCondition::SetChallengeComplete);
 }
 
 }  // namespace varnex

@@ -4,7 +4,6 @@
 #include "battle/hero/hero_look.h"
 #include "battle/hero/hero_state.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
-#include "battle/hud/notices/battle_gui_cut_in_hero_skill_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/cards/battle_deck_hero_manager.h"
 #include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
@@ -12,6 +11,7 @@
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/presentation/battle_light_effect.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
@@ -77,7 +77,7 @@ void AcBattleController::BeginSpecialAttack(Hero caster) {
     PlaySkillCamera(*caster, caster->Hero()->IsSpecialAttaking());
     AcBattleLightEffect::AdaptSpecialLight();
   } else if (hasCutin) {
-    AcBattleGuiCutInHeroSkillManager::Play(player);
+    BattleScreens().PlayHeroSkillCutIn(player);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "battle/rules/battle_dispatch_skill.h"
+#include "battle/hud/controls/battle_dispatch_skill.h"
 
 #include "battle/hud/controls/battle_gui_deck_card.h"
 #include "battle/players/battle_player.h"
