@@ -108,19 +108,6 @@ KNOWN_UPWARD = {
     ("battle/presentation/battle_fx_ar_object.cpp", "battle/results/battle_gui_battle_watch_ar.h"),
     ("battle/presentation/battle_fx_hero_death_voxel.cpp", "battle/hud/battle_gui_controller.h"),
     ("battle/presentation/camera/camera_input_area.cpp", "battle/results/battle_gui_battle_watch.h"),
-    ("battle/rules/battle_controller.cpp", "battle/flow/battle_manager_base.h"),
-    ("battle/rules/battle_controller.cpp", "battle/flow/battle_manager_switcher.h"),
-    ("battle/rules/camera/hero_view.cpp", "battle/flow/battle_manager_base.h"),
-    ("battle/rules/camera/other_views.cpp", "battle/flow/battle_manager_base.h"),
-    ("battle/rules/controller/controller_input.cpp", "battle/flow/battle_manager_base.h"),
-    ("battle/rules/controller/controller_life.cpp", "battle/flow/battle_manager_base.h"),
-    ("battle/rules/controller/controller_players.cpp", "battle/flow/battle_manager_base.h"),
-    ("battle/rules/controller/controller_result.cpp", "battle/flow/battle_manager_base.h"),
-    ("battle/rules/controller/controller_stage.cpp", "battle/flow/battle_manager_base.h"),
-    ("battle/rules/controller/controller_state.cpp", "battle/flow/battle_manager_base.h"),
-    ("battle/rules/damage/hit_hp.cpp", "battle/flow/battle_manager_base.h"),
-    ("battle/rules/skill/cast_teleport.cpp", "battle/flow/battle_manager_base.h"),
-    ("battle/rules/skill/hero_skill_show.cpp", "battle/flow/battle_manager_base.h"),
 }
 MAY_USE_LIBRARIES = ("engine/", "standin/", "pack/", "drive/", "protocol/generator/")
 EVERYWHERE = re.compile(r"[a-z_]+$|glm/|fmt/")

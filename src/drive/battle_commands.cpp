@@ -46,7 +46,7 @@ std::string Battle(const Arguments& arguments) {
       [] { return AcMasterDataSingleBot::IsLoaded() && AcMasterDataSingleChallenge::IsLoaded(); },
       kLoadSeconds, "the tables");
   // A battle under way ends with the scene change, before the new one can start.
-  const Ref<AcBattleManagerBase> previous = AcBattleController::BattleManager();
+  const Ref<IBattleFlow> previous = AcBattleController::BattleManager();
   PrepareOfflineBattle(battle);
   Scenes::Load(AcSceneNameDefine::Game);
   StepUntil([&] { return !previous; }, kLoadSeconds, "the end of the battle before");

@@ -9,6 +9,7 @@
 #include "battle/flow/battle_statistics.h"
 #include "battle/flow/hero_roster.h"
 #include "battle/players/user_type.h"
+#include "battle/rules/battle_flow.h"
 #include "protocol/fwd.h"
 #include "protocol/structure/play_mode.h"
 
@@ -22,11 +23,12 @@ struct SoundBgmRow;
 
 // What the managers of all battle modes share: the heroes, the rule and the game state, the steps
 // of the start, and the end. A scene has one, and the game reaches it through AcBattleController.
-class AcBattleManagerBase : public Component, public AcConfigParam::IEventReceiver {
+class AcBattleManagerBase : public Component,
+                            public IBattleFlow,
+                            public AcConfigParam::IEventReceiver {
  public:
   using HeroList = std::vector<Ref<AcBattleHeroControl>>;
   using HeroCallback = std::function<void(AcBattleHeroControl*)>;
-  using DEATH_REASON = battle::DEATH_REASON;
 
   struct HeroCostume {
     bool operator==(const HeroCostume&) const = default;
@@ -36,56 +38,58 @@ class AcBattleManagerBase : public Component, public AcConfigParam::IEventReceiv
   };
 
   // The state of the game
-  bool IsSyncedGame() const { return m_syncGame != nullptr; }
-  bool IsGameStarted() const;
-  bool IsGameEnded() const;
+  bool IsSyncedGame() const override { return m_syncGame != nullptr; }
+  bool IsGameStarted() const override;
+  bool IsGameEnded() const override;
   // The seconds left.
-  float GameTimer() const;
-  float CountdownTimer() const { return m_countdown; }
-  bool IsCountdown() const { return m_isCountdown; }
-  bool IsTeamAppearance() const { return m_isTeamAppearance; }
-  bool Is2on2Battle() const { return m_is2on2; }
-  bool IsReceivedGameEnd() const { return m_isReceivedGameEnd; }
-  bool IsGameResultCutting() const { return m_isResultCutting; }
-  bool IsGameResultCutEnd() const { return m_isResultCutEnd; }
-  bool IsGameExit() const { return m_isExitBattle; }
+  float GameTimer() const override;
+  float CountdownTimer() const override { return m_countdown; }
+  bool IsCountdown() const override { return m_isCountdown; }
+  bool IsTeamAppearance() const override { return m_isTeamAppearance; }
+  bool Is2on2Battle() const override { return m_is2on2; }
+  bool IsReceivedGameEnd() const override { return m_isReceivedGameEnd; }
+  bool IsGameResultCutting() const override { return m_isResultCutting; }
+  bool IsGameResultCutEnd() const override { return m_isResultCutEnd; }
+  bool IsGameExit() const override { return m_isExitBattle; }
   bool CanProcessPacket() const { return m_isLoadingCompleted; }
-  int FirstLandCaptureGroup() const;
+  int FirstLandCaptureGroup() const override;
   // The first group stays.
-  void SetFirstLandCaptureGroup(int groupId);
+  void SetFirstLandCaptureGroup(int groupId) override;
 
   // The room and its rule
-  bool IsPlayVersus() const { return m_playMode == structure::PlayMode::PLAY_MODE_VERSUS; }
-  bool IsPlayCoop() const { return m_playMode == structure::PlayMode::PLAY_MODE_COOP; }
+  bool IsPlayVersus() const override { return m_playMode == structure::PlayMode::PLAY_MODE_VERSUS; }
+  bool IsPlayCoop() const override { return m_playMode == structure::PlayMode::PLAY_MODE_COOP; }
   static int UserId();
-  bool IsServerHost() const { return m_RoomHostId == UserId(); }
-  bool IsServerClient() const { return !IsServerHost(); }
-  const Ptr<structure::GameRule>& GameRule() const { return m_gameRule; }
+  bool IsServerHost() const override { return m_RoomHostId == UserId(); }
+  bool IsServerClient() const override { return !IsServerHost(); }
+  const Ptr<structure::GameRule>& GameRule() const override { return m_gameRule; }
   int RuleId() const;
-  const Ptr<const SoundBgmRow>& BgmRecord() const { return m_bgmRecordLink; }
-  float TimeAfterConquered() const { return m_timeAfterConquered; }
-  float GetLandCaptureRatio() const { return m_landCaptureRatio; }
-  bool BlockResetLargeDamageTrigger() const { return m_blockResetLargeDamageTrigger; }
-  bool FixHeroAnimationEventChangeState() const { return m_fixHeroAnimationEventChangeState; }
-  const std::vector<int>& ReadyPlayerId() const { return m_ReadyPlayerId; }
+  const Ptr<const SoundBgmRow>& BgmRecord() const override { return m_bgmRecordLink; }
+  float TimeAfterConquered() const override { return m_timeAfterConquered; }
+  float GetLandCaptureRatio() const override { return m_landCaptureRatio; }
+  bool BlockResetLargeDamageTrigger() const override { return m_blockResetLargeDamageTrigger; }
+  bool FixHeroAnimationEventChangeState() const override {
+    return m_fixHeroAnimationEventChangeState;
+  }
+  const std::vector<int>& ReadyPlayerId() const override { return m_ReadyPlayerId; }
   // The other humans that have not reported ready.
-  int GetPrepareWaitPlayerNum() const;
+  int GetPrepareWaitPlayerNum() const override;
   bool CheckAllPlayerReady() const { return GetPrepareWaitPlayerNum() <= 0; }
 
   // Heroes and objects. A hero is listed once it is completely loaded.
   const HeroList& AllPlayerList() const { return m_allPlayerList.Heroes(); }
-  const HeroList& GetAllPlayer() const { return m_allPlayerList.Heroes(); }
-  HeroList GetPlayersByGroupId(int groupId) const;
-  AcBattleHeroControl* GetPlayerHero(int userId) const;
-  AcBattleHeroControl* GetPlayerHero(const SceneObject& object) const;
-  AcBattleHero* GetLastKillPlayer(int userId) const;
-  void SetLastKillPlayer(int killedUserId, int killerUserId);
-  AcBattleObject* GetTargetObject(const Ptr<structure::Target>& target) const;
-  AcBattleObject* GetTargetObject(battle::TARGET_TYPE type, int id) const;
-  virtual bool AddSkillRangeObject(AcBattleSkillRange* object);
-  bool RemoveSkillRangeObject(AcBattleSkillRange* object);
-  bool RemoveSkillRangeObject(int objectId);
-  AcBattleSkillRange* GetSkillRangeObject(int objectId) const;
+  const HeroList& GetAllPlayer() const override { return m_allPlayerList.Heroes(); }
+  HeroList GetPlayersByGroupId(int groupId) const override;
+  AcBattleHeroControl* GetPlayerHero(int userId) const override;
+  AcBattleHeroControl* GetPlayerHero(const SceneObject& object) const override;
+  AcBattleHero* GetLastKillPlayer(int userId) const override;
+  void SetLastKillPlayer(int killedUserId, int killerUserId) override;
+  AcBattleObject* GetTargetObject(const Ptr<structure::Target>& target) const override;
+  AcBattleObject* GetTargetObject(battle::TARGET_TYPE type, int id) const override;
+  bool AddSkillRangeObject(AcBattleSkillRange* object) override;
+  bool RemoveSkillRangeObject(AcBattleSkillRange* object) override;
+  bool RemoveSkillRangeObject(int objectId) override;
+  AcBattleSkillRange* GetSkillRangeObject(int objectId) const override;
   void SetGraphicLevel(int qualityLevel);
   void OnQualityLevelChanged(int qualityLevel) override { SetGraphicLevel(qualityLevel); }
 
@@ -112,35 +116,37 @@ class AcBattleManagerBase : public Component, public AcConfigParam::IEventReceiv
   int killCountOtherTeam(DEATH_REASON reason) const {
     return m_statistics.otherTeamKills.Of(reason);
   }
-  void AddKillCount(DEATH_REASON reason);
-  void AddKillCountMyTeam(DEATH_REASON reason) { m_statistics.myTeamKills.Add(reason); }
-  void AddKillCountOtherTeam(DEATH_REASON reason) { m_statistics.otherTeamKills.Add(reason); }
-  void AddSpSkillUseCount() { ++m_statistics.spSkillUseCount; }
-  void AddAttackCount() { ++m_statistics.attackCount; }
-  void AddDashAttackCount() { ++m_statistics.attackDash; }
-  void AddAdvantageAttackCount() { ++m_statistics.attackAdvantage; }
-  void AddHeroActionCount() { ++m_statistics.heroActionCount; }
-  void AddChangeAttributeCount(EAttributeType attribute);
-  void AddLandExpand(float size) { m_statistics.landExtend += size; }
-  void AddLandCaptureCount(int count) { m_statistics.landCaptureCount += count; }
+  void AddKillCount(DEATH_REASON reason) override;
+  void AddKillCountMyTeam(DEATH_REASON reason) override { m_statistics.myTeamKills.Add(reason); }
+  void AddKillCountOtherTeam(DEATH_REASON reason) override {
+    m_statistics.otherTeamKills.Add(reason);
+  }
+  void AddSpSkillUseCount() override { ++m_statistics.spSkillUseCount; }
+  void AddAttackCount() override { ++m_statistics.attackCount; }
+  void AddDashAttackCount() override { ++m_statistics.attackDash; }
+  void AddAdvantageAttackCount() override { ++m_statistics.attackAdvantage; }
+  void AddHeroActionCount() override { ++m_statistics.heroActionCount; }
+  void AddChangeAttributeCount(EAttributeType attribute) override;
+  void AddLandExpand(float size) override { m_statistics.landExtend += size; }
+  void AddLandCaptureCount(int count) override { m_statistics.landCaptureCount += count; }
 
   // The end. Over the relay the host repeats it, and the others their acknowledgement, until the
   // relay confirms.
-  void StartSendGameEnd(int winnerGroup);
+  void StartSendGameEnd(int winnerGroup) override;
   void OnPshGameEndCallback(const battle::PshGameEnd& push);
   void OnPshAllReceivedGameEndCallback(const battle::PshAllReceivedGameEnd& push);
   virtual void OnResReceivedGameEndCallback(const battle::ResReceivedGameEnd& answer);
   // Lets the result presentation begin.
-  void IncreaseResultStep() { m_isIncreaseResultStep = true; }
+  void IncreaseResultStep() override { m_isIncreaseResultStep = true; }
 
   // What the modes differ in
-  virtual bool NeedReportResult() const { return true; }
-  virtual std::string RuleText() const { return {}; }
-  virtual bool IsChallengeSuccess() const { return false; }
-  virtual void CloseChallengeStart() {}
-  virtual float InputPenaltyTimer() const { return 0; }
-  virtual float InputPenaltyLength() const { return 0; }
-  virtual void RequestPlayerSync() {}
+  bool NeedReportResult() const override { return true; }
+  std::string RuleText() const override { return {}; }
+  bool IsChallengeSuccess() const override { return false; }
+  void CloseChallengeStart() override {}
+  float InputPenaltyTimer() const override { return 0; }
+  float InputPenaltyLength() const override { return 0; }
+  void RequestPlayerSync() override {}
 
   void OnCreate() final;
   void OnStart() final;

@@ -39,18 +39,6 @@ bool AcBattleManagerSwitcher::RegisterManager(EBattleMode mode, AddManager add) 
   return Managers().emplace(mode, add).second;
 }
 
-bool AcBattleManagerSwitcher::IsMode(EBattleMode mode) {
-  return AcGameStatus::IsValid() && AcGameStatus::Instance()->battleMode == mode;
-}
-
-// Most heroes' code asks this several times a frame: the mode is read once.
-bool AcBattleManagerSwitcher::IsReplayOrSpectateBattle() {
-  if (!AcGameStatus::IsValid()) return false;
-  const EBattleMode mode = AcGameStatus::Instance()->battleMode;
-  return mode == EBattleMode::Replay || mode == EBattleMode::Spectate ||
-         mode == EBattleMode::ARReplay;
-}
-
 void AcBattleManagerSwitcher::OnCreate() {
   if (!CheckInstance() || !AcGameStatus::IsValid()) return;
   AcGameStatus& status = *AcGameStatus::Instance();
@@ -59,6 +47,7 @@ void AcBattleManagerSwitcher::OnCreate() {
   const auto found = Managers().find(status.battleMode);
   if (found != Managers().end()) {
     m_battleManager = found->second(Object());
+    SetModeManager(m_battleManager);
   } else if (Scenes::Active().Name() == AcSceneNameDefine::Game) {
     // Nothing would ever start on the dark stage: the player goes back to the menus instead.
     LogWarning("No battle of mode {} can be played; back to the home.",

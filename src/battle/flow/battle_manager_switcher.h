@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_status.h"
+#include "battle/rules/battle_flow.h"
 #include "core/singleton.h"
 
 namespace varnex {
@@ -20,18 +21,17 @@ class AcBattleManagerSwitcher final : public Singleton<AcBattleManagerSwitcher> 
     });
   }
 
-  static bool IsMultiBattle() { return IsMode(EBattleMode::Multi); }
-  static bool IsSingleBattle() { return IsMode(EBattleMode::Single); }
-  static bool IsTrialBattle() { return IsMode(EBattleMode::Trial); }
-  static bool IsReplayBattle() { return IsMode(EBattleMode::Replay); }
-  static bool IsTutorialBattle() { return IsMode(EBattleMode::Tutorial); }
-  static bool IsSpectateBattle() { return IsMode(EBattleMode::Spectate); }
-  static bool IsARReplayBattle() { return IsMode(EBattleMode::ARReplay); }
-  static bool IsLobby() { return IsMode(EBattleMode::Lobby); }
-  // A replay, an AR replay or a spectated battle: one that is watched rather than played.
-  static bool IsReplayOrSpectateBattle();
+  static bool IsMultiBattle() { return IsBattleMode(EBattleMode::Multi); }
+  static bool IsSingleBattle() { return IsBattleMode(EBattleMode::Single); }
+  static bool IsTrialBattle() { return IsBattleMode(EBattleMode::Trial); }
+  static bool IsReplayBattle() { return IsBattleMode(EBattleMode::Replay); }
+  static bool IsTutorialBattle() { return IsBattleMode(EBattleMode::Tutorial); }
+  static bool IsSpectateBattle() { return IsBattleMode(EBattleMode::Spectate); }
+  static bool IsARReplayBattle() { return IsBattleMode(EBattleMode::ARReplay); }
+  static bool IsLobby() { return IsBattleMode(EBattleMode::Lobby); }
+  static bool IsReplayOrSpectateBattle() { return IsWatchedBattle(); }
 
-  // Absent for an unknown mode.
+  // Absent for an unknown mode. The rules find it as ModeManager().
   const Ref<AcBattleManagerBase>& battleManager() const { return m_battleManager; }
 
   void OnCreate() override;
@@ -40,7 +40,6 @@ class AcBattleManagerSwitcher final : public Singleton<AcBattleManagerSwitcher> 
   using AddManager = AcBattleManagerBase& (*)(SceneObject& object);
 
   static bool RegisterManager(EBattleMode mode, AddManager add);
-  static bool IsMode(EBattleMode mode);
 
   Ref<AcBattleManagerBase> m_battleManager;
 };

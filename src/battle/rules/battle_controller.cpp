@@ -1,10 +1,9 @@
 #include "battle/rules/battle_controller.h"
 
 #include "assets/lc_asset_bundle_loader_ex.h"
-#include "battle/flow/battle_manager_base.h"
-#include "battle/flow/battle_manager_switcher.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/camera/camera_manager.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/rules/presentation/battle_camera_fringe.h"
 #include "battle/skills/battle_area_manager.h"
@@ -20,8 +19,8 @@
 namespace varnex {
 namespace {
 
-using Manager = AcBattleManagerBase;
-using Switcher = AcBattleManagerSwitcher;
+using Manager = IBattleFlow;
+using EBattleMode = AcGameStatus::EBattleMode;
 
 template <class Part>
 void FindIfUnwired(Ref<Part>& part) {
@@ -51,7 +50,7 @@ VARNEX_COMPONENT(AcBattleController);
 
 void AcBattleController::OnCreate() {
   if (!CheckInstance()) return;
-  if (Switcher::IsValid()) m_BattleManager = Switcher::Instance()->battleManager();
+  m_BattleManager = ModeManager();
   FindSceneParts();
 }
 
@@ -77,7 +76,7 @@ int AcBattleController::LAYER_ID_DEFAULT() { return Layers::Index("Default"); }
 int AcBattleController::LAYER_ID_STAGE() { return Layers::Index("StageCollider"); }
 LayerMask AcBattleController::GroundMask() { return LayerMask::Of({"Default", "StageCollider"}); }
 
-Ref<AcBattleManagerBase> AcBattleController::BattleManager() {
+Ref<IBattleFlow> AcBattleController::BattleManager() {
   return IfPresent(Current(), &AcBattleController::m_BattleManager);
 }
 
@@ -113,15 +112,15 @@ Observable<Unit> AcBattleController::LoadCommonEffect() {
   return Observe::WhenAllDone(factory.LoadCommonEffect(), factory.LoadSkillEffect());
 }
 
-bool AcBattleController::IsMulti() { return Switcher::IsMultiBattle(); }
-bool AcBattleController::IsSingle() { return Switcher::IsSingleBattle(); }
-bool AcBattleController::IsTrial() { return Switcher::IsTrialBattle(); }
-bool AcBattleController::IsReplay() { return Switcher::IsReplayBattle(); }
-bool AcBattleController::IsARReplay() { return Switcher::IsARReplayBattle(); }
-bool AcBattleController::IsSpectate() { return Switcher::IsSpectateBattle(); }
-bool AcBattleController::IsTutorial() { return Switcher::IsTutorialBattle(); }
-bool AcBattleController::IsLobby() { return Switcher::IsLobby(); }
-bool AcBattleController::IsReplayOrSpectate() { return Switcher::IsReplayOrSpectateBattle(); }
+bool AcBattleController::IsMulti() { return IsBattleMode(EBattleMode::Multi); }
+bool AcBattleController::IsSingle() { return IsBattleMode(EBattleMode::Single); }
+bool AcBattleController::IsTrial() { return IsBattleMode(EBattleMode::Trial); }
+bool AcBattleController::IsReplay() { return IsBattleMode(EBattleMode::Replay); }
+bool AcBattleController::IsARReplay() { return IsBattleMode(EBattleMode::ARReplay); }
+bool AcBattleController::IsSpectate() { return IsBattleMode(EBattleMode::Spectate); }
+bool AcBattleController::IsTutorial() { return IsBattleMode(EBattleMode::Tutorial); }
+bool AcBattleController::IsLobby() { return IsBattleMode(EBattleMode::Lobby); }
+bool AcBattleController::IsReplayOrSpectate() { return IsWatchedBattle(); }
 
 bool AcBattleController::IsOnline() { return IfPresent(Current(), &AcBattleController::_isOnline); }
 

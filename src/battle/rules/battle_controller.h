@@ -17,7 +17,6 @@ class AcBattleAreaManager;
 class AcBattleCameraFringe;
 class AcBattleFactory;
 class AcBattleGuiChallengeCondition;
-class AcBattleManagerBase;
 class AcBattleManagerTutorial;
 class AcBattleMinimap;
 class AcBattleSkillRange;
@@ -31,6 +30,7 @@ class AcStageManager;
 class AcStageRelayPoint;
 class AcStageTitanController;
 class Camera;
+class IBattleFlow;
 class Clip;
 class JitterMotion;
 class LcWaitReady;
@@ -63,7 +63,7 @@ class AcBattleController : public Singleton<AcBattleController> {
   static LayerMask GroundMask();
 
   // The parts of the scene
-  static Ref<AcBattleManagerBase> BattleManager();
+  static Ref<IBattleFlow> BattleManager();
   static Ref<AcBattleManagerTutorial> GetTutorialManager();
   static Ref<AcBattleFactory> BattleFactory();
   static Ref<AcCameraManager> CameraManager();
@@ -427,7 +427,7 @@ class AcBattleController : public Singleton<AcBattleController> {
   Ref<UiText> m_ApplicationVersionText;
   std::string m_fxRebirthName = "fx_jn00_buf_end";
 
-  Ref<AcBattleManagerBase> m_BattleManager;
+  Ref<IBattleFlow> m_BattleManager;
   Ref<AcBattleHeroControl> m_localPlayer;
   // A camera record has slid the footer out, or hidden the stick.
   bool m_hideFooterGui = false;

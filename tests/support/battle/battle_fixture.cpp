@@ -78,7 +78,9 @@ void BattleTest::AwaitStart(Bots bots) {
   if (!started) throw std::runtime_error("the battle did not start");
 }
 
-AcBattleManagerBase& BattleTest::Manager() { return *AcBattleController::BattleManager(); }
+AcBattleManagerBase& BattleTest::Manager() {
+  return *Ref<AcBattleManagerBase>(AcBattleController::BattleManager().As<AcBattleManagerBase>());
+}
 
 AcBattleHeroControl& BattleTest::Own() { return Member(EGroupId::Blue, 0); }
 

@@ -102,16 +102,17 @@ bool GetGameInfo(Bot& bot, Field<"StageId", int> stageId, Field<"MaxGameTime", f
                  Field<"FriendBaseCount", int> friendBases, Field<"EnemyBaseCount", int> enemyBases,
                  Field<"FriendKillCount", int> friendKills,
                  Field<"EnemyKillCount", int> enemyKills) {
-  const AcBattleManagerBase& manager = *AcBattleController::BattleManager();
-  stageId.Set(manager.GameRule()->stageId);
-  maxTime.Set(manager.GameRule()->time);
+  const Ref<AcBattleManagerBase> manager =
+      AcBattleController::BattleManager().As<AcBattleManagerBase>();
+  stageId.Set(manager->GameRule()->stageId);
+  maxTime.Set(manager->GameRule()->time);
   time.Set(AcBattleController::GameTimer());
   bases.Set(static_cast<int>(bot.Lands(Side::Any).size()));
   friendBases.Set(AcBattleController::GetCapturedLandNum(bot.group));
   enemyBases.Set(AcBattleController::GetCapturedLandNum(bot.GroupOf(Side::Enemy)));
   const bool isLocalTeam = AcBattleController::GetLocalPlayerGroupId() == bot.group;
-  friendKills.Set(isLocalTeam ? manager.killCountMyTeam() : manager.killCountOtherTeam());
-  enemyKills.Set(isLocalTeam ? manager.killCountOtherTeam() : manager.killCountMyTeam());
+  friendKills.Set(isLocalTeam ? manager->killCountMyTeam() : manager->killCountOtherTeam());
+  enemyKills.Set(isLocalTeam ? manager->killCountOtherTeam() : manager->killCountMyTeam());
   return true;
 }
 

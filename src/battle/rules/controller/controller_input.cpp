@@ -1,5 +1,4 @@
 #include "battle/actions/hero_real.h"
-#include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/motion/hero_input.h"
@@ -8,6 +7,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/skills/buffs/battle_buff_debuff_manager.h"
 #include "net/battle/network_controller.h"

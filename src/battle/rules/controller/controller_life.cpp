@@ -1,4 +1,3 @@
-#include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_life.h"
@@ -9,6 +8,7 @@
 #include "battle/presentation/battle_fx_hero_death_voxel.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/camera/player_camera.h"
 #include "battle/rules/presentation/rule_effects.h"
@@ -53,7 +53,7 @@ void ShowKill(AcBattleHeroControl& killer) {
 }
 
 void CountKill(AcBattleHeroControl& killer, battle::DEATH_REASON reason) {
-  AcBattleManagerBase& manager = *Controller::BattleManager();
+  IBattleFlow& manager = *Controller::BattleManager();
   if (Controller::IsManualPlayer(killer)) manager.AddKillCount(reason);
   if (Controller::GetLocalPlayerGroupId() == killer.BattlePlayer()->GroupId()) {
     manager.AddKillCountMyTeam(reason);

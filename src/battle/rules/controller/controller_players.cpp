@@ -1,4 +1,3 @@
-#include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
@@ -7,6 +6,7 @@
 #include "battle/players/cards/battle_deck_card_manager.h"
 #include "battle/players/cards/battle_deck_hero_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_screens.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/skills/battle_area_manager.h"
@@ -83,7 +83,7 @@ int AcBattleController::GetLocalPlayerGroupId() {
 }
 
 Ref<AcBattleHeroControl> AcBattleController::GetPlayerHero(int userId) {
-  const AcBattleManagerBase* manager = BattleManager();
+  const IBattleFlow* manager = BattleManager();
   return manager ? manager->GetPlayerHero(userId) : nullptr;
 }
 
@@ -92,7 +92,7 @@ Ref<AcBattleHeroControl> AcBattleController::GetHeroOf(Target body) {
 }
 
 HeroControlList AcBattleController::GetAllPlayer() {
-  return IfPresent(BattleManager(), &AcBattleManagerBase::GetAllPlayer);
+  return IfPresent(BattleManager(), &IBattleFlow::GetAllPlayer);
 }
 
 void AcBattleController::RemoveAllPlayerAttackTarget(Target target) {

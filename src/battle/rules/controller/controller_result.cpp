@@ -1,6 +1,5 @@
 #include "app/audio/audio_manager.h"
 #include "app/audio/audio_voice.h"
-#include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_life.h"
@@ -10,6 +9,7 @@
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_screens.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/camera/player_camera.h"
@@ -62,7 +62,7 @@ void AcBattleController::NotifyGameEnd(int winnerGroupId) {
   if (winnerGroupId == 0 && IsHost()) winnerGroupId = CalcWinnerGroup();
   if (IsSpectate()) AcNetworkController::StopSendHeartbeat();
   if (!IsReplayOrSpectate())
-    IfPresent(BattleManager(), &AcBattleManagerBase::StartSendGameEnd, winnerGroupId);
+    IfPresent(BattleManager(), &IBattleFlow::StartSendGameEnd, winnerGroupId);
   if (const auto own = GetLocalHeroControl()) CancelVarnexTarget(own);
   SetWinnerGroupId(winnerGroupId);
   AcAudioManager::PlaySystemVoice(AcAudioVoice::GetText(EAudioVoice::vo_sys_battle_game_end00));

@@ -1,8 +1,8 @@
-#include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/queries/teams.h"
@@ -19,7 +19,7 @@
 namespace varnex {
 
 void AcBattleController::NotifyCompleteCapture(const Ref<AcStageLand>& land, Hero hero) {
-  AcBattleManagerBase& manager = *BattleManager();
+  IBattleFlow& manager = *BattleManager();
   manager.SetFirstLandCaptureGroup(hero->Hero()->GroupId());
   if (IsHost()) {
     std::vector<int> capturers;

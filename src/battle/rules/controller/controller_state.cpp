@@ -1,5 +1,5 @@
-#include "battle/flow/battle_manager_base.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/skills/range/battle_skill_range.h"
@@ -8,7 +8,7 @@
 // What the battle manager and the challenge panel answer.
 namespace varnex {
 
-using Manager = AcBattleManagerBase;
+using Manager = IBattleFlow;
 
 bool AcBattleController::IsGameRunning() {
   return IsGameStarted() && !IsGameEnded() && !IsGameExit();

@@ -1,6 +1,5 @@
 #include "battle/actions/hero_action.h"
 #include "battle/actions/hero_action_teleport_attack_pursue.h"
-#include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_life.h"
@@ -8,6 +7,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_score.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/camera/player_camera.h"
 #include "battle/rules/damage/hit.h"
@@ -63,7 +63,7 @@ void CountDamage(const Hit& hit, int dealt) {
     OwnScore().AddSentDamageRaw(hit.attack.power);
   }
   if (!Controller::IsManualPlayer(hit.attack.sender)) return;
-  AcBattleManagerBase& manager = *Controller::BattleManager();
+  IBattleFlow& manager = *Controller::BattleManager();
   manager.AddAttackCount();
   if (hit.Has(ATK_ATTR::DASH)) manager.AddDashAttackCount();
   if (hit.isWeak) manager.AddAdvantageAttackCount();

@@ -1,7 +1,7 @@
-#include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/object/battle_object.h"

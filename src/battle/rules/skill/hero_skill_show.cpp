@@ -1,4 +1,3 @@
-#include "battle/flow/battle_manager_base.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_look.h"
@@ -11,6 +10,7 @@
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_screens.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/presentation/battle_light_effect.h"
