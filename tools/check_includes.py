@@ -60,8 +60,6 @@ KNOWN_CROSSINGS = {
     ("outgame/draw/card_views.cpp", "outgame/collection/deckedit/card_info_view.h"),
     ("outgame/draw/shop/shop_menu_view.cpp", "outgame/hub/home/sns_home_view.h"),
     ("outgame/draw/shop/shop_menu_view.cpp", "outgame/hub/sns_view_control.h"),
-    ("outgame/windows/follow_window.cpp", "outgame/community/guild_menu_manager.h"),
-    ("outgame/windows/notices/config_menu_transfer_notice.h", "outgame/settings/config_menu_transfer_form.h"),
 }
 # The folders of battle/ from the bottom up. The world (the players, the objects and their rules,
 # the hero, how they look, their skills and actions, the stage) comes first; the bots, the HUD, the

@@ -9,6 +9,8 @@ using UserGuild::GuildMenuManager;
 // Opens the community's screens that the other tabs ask for.
 class CommunityRoutes final : public Common::ICommunityRoutes {
  public:
+  bool HasGuildScreens() override { return GuildMenuManager::IsValid(); }
+
   void ShowGuildTop(bool isStack, int guildId, Action onBack) override {
     GuildMenuManager::ShowTop(isStack, guildId, std::move(onBack));
   }

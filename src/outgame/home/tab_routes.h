@@ -7,10 +7,37 @@
 #include "engine/base/ptr.h"
 #include "protocol/fwd.h"
 
+namespace varnex {
+
+// Where an account transfer was started, and what follows it.
+struct TransferContext {
+  bool IsFromSignUp = false;
+  std::function<void()> SuccessCallback;
+  bool IsDisableLocationCheck = false;
+};
+
+}  // namespace varnex
+
 namespace varnex::Main::Common {
 
 // The screens that a tab opens for the others, which include no tab but this shell. Each tab that
 // owns such a screen implements its interface below and registers it when the program starts.
+
+// The settings tab: the account transfer form, which the sign-up and the transfer notice open.
+class ISettingsRoutes {
+ public:
+  static constexpr const char* kTab = "settings";
+
+  virtual ~ISettingsRoutes() = default;
+
+  // Whether the scene has the form, shown or not.
+  virtual bool HasTransferForm() = 0;
+  // Closes the form if it is shown; false if it was not.
+  virtual bool CloseTransferForm() = 0;
+  // The form's own choice, or straight to the input of a code.
+  virtual void OpenTransferForm(const TransferContext& context) = 0;
+  virtual void OpenTransferInput(const TransferContext& context) = 0;
+};
 
 // The community tab: its guilds.
 class ICommunityRoutes {
@@ -19,6 +46,9 @@ class ICommunityRoutes {
   using Action = std::function<void()>;
 
   virtual ~ICommunityRoutes() = default;
+
+  // Whether the scene has the guild screens.
+  virtual bool HasGuildScreens() = 0;
 
   // Stacked or in place of the current view; onBack runs when the player leaves it. Both do
   // nothing without the guild screens in the scene; the first fetches the guild before.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/lc_behaviour.h"
+#include "outgame/home/tab_routes.h"
 
 namespace varnex {
 
@@ -14,13 +15,6 @@ class UiText;
 namespace Main::Util {
 class CorrectedInputField;
 }
-
-// Where an account transfer was started, and what follows it.
-struct TransferContext {
-  bool IsFromSignUp = false;
-  std::function<void()> SuccessCallback;
-  bool IsDisableLocationCheck = false;
-};
 
 // The panels that issue and take an account's transfer code. The transfer notice and the sign-up
 // screen find it in the scene; without it the sign-up's transfer button is disabled.

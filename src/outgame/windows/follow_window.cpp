@@ -25,10 +25,10 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
-#include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/home_util.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/card_widgets.h"
 #include "outgame/home/widgets/guild_icons.h"
 #include "outgame/home/widgets/loaded_image.h"
@@ -439,9 +439,9 @@ void FollowWindow::SendReport(int reason) {
 }
 
 void FollowWindow::ShowGuildTop(const Ptr<structure::Guild>& guild) {
-  using Community::UserGuild::GuildMenuManager;
-  if (!GuildMenuManager::IsValid()) return;
-  GuildMenuManager::Instance()->ShowTop(true, guild, [self = Ref(this)] {
+  Common::ICommunityRoutes& community = Common::TabRoutes<Common::ICommunityRoutes>();
+  if (!community.HasGuildScreens()) return;
+  community.ShowGuildTop(true, guild, [self = Ref(this)] {
     if (self) self->Redisplay();
   });
   Close();

@@ -12,7 +12,10 @@ struct IUnlinkedRoutes {
   static constexpr const char* kTab = "unlinked";
 };
 
-TEST(TabRoutesTest, EveryTabRegistersItsRoutes) { EXPECT_NO_THROW(TabRoutes<ICommunityRoutes>()); }
+TEST(TabRoutesTest, EveryTabRegistersItsRoutes) {
+  EXPECT_NO_THROW(TabRoutes<ICommunityRoutes>());
+  EXPECT_NO_THROW(TabRoutes<ISettingsRoutes>());
+}
 
 TEST(TabRoutesTest, RoutesThatNoTabRegisteredThrow) {
   EXPECT_THROW(TabRoutes<IUnlinkedRoutes>(), std::logic_error);

@@ -26,6 +26,7 @@
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/startup/account_notices.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/web/html_window.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/home/widgets/loaded_image.h"
@@ -100,7 +101,7 @@ void SignUpControl::OnStart() {
   btnDataRescue->Clicked().Subscribe(
       this, [] { WindowsManager::Instance()->Show<Windows::DataRescueAgreementDialog>(); });
 
-  btnTakeover->SetInteractable(FindComponent<AcConfigMenuTransferForm>(Inactive::Include));
+  btnTakeover->SetInteractable(Common::TabRoutes<Common::ISettingsRoutes>().HasTransferForm());
   btnSignUp10Submit->SetInteractable(false);
   nameField->OnValueChanged(
       [this](const std::string& name) { btnSignUp10Submit->SetInteractable(!name.empty()); });
@@ -116,10 +117,7 @@ void SignUpControl::ApplyTunables() {
 
 bool SignUpControl::OnBackButton() {
   // The transfer form has a close button, so the key closes it.
-  if (auto* form = FindComponent<AcConfigMenuTransferForm>(); form && form->IsActiveAndEnabled()) {
-    form->Close();
-    return true;
-  }
+  if (Common::TabRoutes<Common::ISettingsRoutes>().CloseTransferForm()) return true;
   if (!isMappingDialog) {
     LcUtility::ShowToastMessage(
         AcMasterDataText::GetText(TEXT_ID_COMMON("TX_COMMON_INVALID_BACK_KEY")));
@@ -242,7 +240,7 @@ void SignUpControl::StartTakeover() {
         .SuccessCallback = [self = Ref(this)] { self->OpenMappingAtTakeover(); },
         .IsDisableLocationCheck = isExempt};
     if (isExempt) {
-      FindComponent<AcConfigMenuTransferForm>(Inactive::Include)->OpenTransferInput(context);
+      Common::TabRoutes<Common::ISettingsRoutes>().OpenTransferInput(context);
     } else {
       WindowsManager::Instance()->Show<Windows::AcConfigMenuTransferNotice>(context);
     }

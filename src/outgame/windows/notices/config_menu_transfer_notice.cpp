@@ -27,8 +27,8 @@ void AcConfigMenuTransferNotice::BeforeOpen() {
 }
 
 void AcConfigMenuTransferNotice::GoToForm() {
-  const Ref form = FindComponent<AcConfigMenuTransferForm>(Inactive::Include);
-  item.IsFromSignUp ? form->OpenTransferInput(item) : form->OpenTransferForm(item);
+  Common::ISettingsRoutes& settings = Common::TabRoutes<Common::ISettingsRoutes>();
+  item.IsFromSignUp ? settings.OpenTransferInput(item) : settings.OpenTransferForm(item);
   Close();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/reactive/observable.h"
 #include "outgame/home/base_window.h"
-#include "outgame/settings/config_menu_transfer_form.h"
+#include "outgame/home/tab_routes.h"
 
 namespace varnex {
 class UiText;
