@@ -62,7 +62,9 @@ TEST(HostileBattleResults, AWinClaimedBeforeTheRelayHasSeenAnythingWaitsAndPaysN
   const Paid before = PaidTo(bed, mallory);
   const int fromMallory = mallory.Send(ForgedWin());
   const int fromAnn = ann.Send(ForgedWin());
-  bed.Settle();
+  // Both reports are in before the clock moves, however slowly the loopback delivers them.
+  mallory.Sync();
+  ann.Sync();
   bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds - 1));
   bed.ExpectServing(ann);
   EXPECT_EQ(PaidTo(bed, mallory), before);
@@ -193,6 +195,8 @@ TEST(HostileBattleResults, WaitingReportsHoldABoundedSize) {
                                 .rpc = MakePtr<packet::Rpc>()};
     envelope.rpc->Set(MakePtr<ReqFinishBattle>(report));
     player.SendWritten(envelope, unknown);
+    // The server has read the whole report, and counted it, before the next one is sent.
+    player.Sync();
     return envelope.session->reqestId;
   };
   constexpr size_t kWaiting = GameServer::kMostPostponedBytes / 900'000;

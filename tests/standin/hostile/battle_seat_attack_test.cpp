@@ -163,7 +163,8 @@ TEST_F(HostileBattleSeats, AStrangerElsewhereCannotTakeAPlayersSeat) {
                                                   .result = common::BattleResult::BATTLE_RESULT_WIN,
                                                   .score = MakePtr<common::BattleScore>(),
                                                   .teamRank = 1});
-  bed.Settle();
+  // The report is in before the clock moves.
+  mallory.Sync();
   bed.Control(fmt::format("step {}", GameServer::kMostWaitSeconds + 1));
   EXPECT_EQ(mallory.AnswerTo<ReqFinishBattle>(report).result, Result::ERROR_GAME_ROOM_LOST);
   EXPECT_EQ(Wins(mallory), before);

@@ -89,7 +89,9 @@ TEST(HostileSecondLook, WaitingReportsOfManySmallRecordsHoldABoundedMemory) {
     report.winMember.resize(kWinners);
     for (auto& winner : report.winMember) winner = MakePtr<message::ReqFinishBattle::Member>();
     const int requestId = sender.Send(std::move(report));
-    bed.Settle();
+    // Settling the servers does not wait for bytes still on their way; a heartbeat's answer leaves
+    // only once the server has read what came before it.
+    sender.Sync();
     return requestId;
   };
   // Once of a battle that nobody played, answered at once, so that what reading such a frame
