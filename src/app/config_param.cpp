@@ -4,14 +4,16 @@
 #include "app/save/save.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
 namespace {
 
-float OffsetOfLevel(const AcMasterDataAll::RecordPtr& offsets, int level) {
+// Levels 0 to 3 read parameters 1 to 4.
+float OffsetOfLevel(std::string_view key, int level) {
   constexpr int kLevelCount = 4;
-  return offsets && level >= 0 && level < kLevelCount ? offsets->GetParamByIndex(level) : 0;
+  return level >= 0 && level < kLevelCount ? TunableOf({key, level + 1}) : 0;
 }
 
 }  // namespace
@@ -37,11 +39,11 @@ void AcConfigParam::SetQualityLevel(int level) {
 }
 
 float AcConfigParam::TopMenuOffsetValue() {
-  return OffsetOfLevel(AcMasterDataAll::GetById("BATTLE_TOPUI_OFFSET"), TopMenuOffsetLevel());
+  return OffsetOfLevel("BATTLE_TOPUI_OFFSET", TopMenuOffsetLevel());
 }
 
 float AcConfigParam::BottomMenuOffsetValue() {
-  return OffsetOfLevel(AcMasterDataAll::GetById("BATTLE_BOTTOMUI_OFFSET"), BottomMenuOffsetLevel());
+  return OffsetOfLevel("BATTLE_BOTTOMUI_OFFSET", BottomMenuOffsetLevel());
 }
 
 void AcConfigParam::Save() {

@@ -10,6 +10,7 @@
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/server_date_time.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/common/competition.h"
 #include "protocol/common/lobby_deck.h"
@@ -154,9 +155,8 @@ bool IsFollow(const Profile& profile, int userId) {
 
 bool IsOnline(const structure::Profile& profile) {
   constexpr float kDefaultMinutes = 10;
-  const auto limit = AcMasterDataAll::GetById("GUILD_ONLINE_MEMBER_MINUTE");
   return Since(profile.lastLogin).TotalMinutes() <=
-         (limit ? TunableParam(*limit, 1) : kDefaultMinutes);
+         (TunableOr({"GUILD_ONLINE_MEMBER_MINUTE", 1}, kDefaultMinutes));
 }
 
 }  // namespace ProfileExt

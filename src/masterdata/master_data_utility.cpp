@@ -18,7 +18,7 @@ namespace varnex {
 namespace AcMasterDataUtility {
 namespace {
 
-TunableRow ScoreWeights() { return AcMasterDataAll::GetOrZeros("BT_SCORE_PARAM"); }
+float ScoreWeight(int param) { return TunableOf({"BT_SCORE_PARAM", param}); }
 
 }  // namespace
 
@@ -91,27 +91,23 @@ Vec2 RewardIconDetailSize(int rewardType) {
   }
 }
 
-float GetBattlePointBaseCapture(float captureCount) {
-  return TunableParam(ScoreWeights(), 1) * captureCount;
-}
+float GetBattlePointBaseCapture(float captureCount) { return ScoreWeight(1) * captureCount; }
 
 float GetBattlePointKill(float killCount, float killAssistCount) {
-  const TunableRow weights = ScoreWeights();
-  return TunableParam(weights, 2) * killCount + TunableParam(weights, 3) * killAssistCount;
+  return ScoreWeight(2) * killCount + ScoreWeight(3) * killAssistCount;
 }
 
 float GetBattlePointAssist(float assistCount, float cardHealCount, float actionHealCount,
                            float heroSkillHealCount) {
-  const TunableRow heal = AcMasterDataAll::GetOrZeros("BT_SCORE_PARAM_HEAL");
-  return TunableParam(ScoreWeights(), 3) * assistCount + TunableParam(heal, 1) * cardHealCount +
-         TunableParam(heal, 2) * actionHealCount + TunableParam(heal, 3) * heroSkillHealCount;
+  return ScoreWeight(3) * assistCount + TunableOf({"BT_SCORE_PARAM_HEAL", 1}) * cardHealCount +
+         TunableOf({"BT_SCORE_PARAM_HEAL", 2}) * actionHealCount +
+         TunableOf({"BT_SCORE_PARAM_HEAL", 3}) * heroSkillHealCount;
 }
 
 float GetBattlePointGood(float cardSkillCount, float specialSkillCount,
                          float expandingAreaTimeSeconds) {
-  const TunableRow weights = ScoreWeights();
-  return TunableParam(weights, 6) * cardSkillCount + TunableParam(weights, 6) * specialSkillCount +
-         TunableParam(weights, 5) * std::floor(expandingAreaTimeSeconds);
+  return ScoreWeight(6) * cardSkillCount + ScoreWeight(6) * specialSkillCount +
+         ScoreWeight(5) * std::floor(expandingAreaTimeSeconds);
 }
 
 }  // namespace AcMasterDataUtility

@@ -172,7 +172,8 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   // Whether the player may still draw the tutorial's gacha: it is on sale and was never drawn.
   static Observable<bool> IsCardGachaAvailable(int gachaId);
   static Observable<bool> IsHeroGachaAvailable(int gachaId);
-  // The tutorial's card gacha (0) or hero gacha (1), by the tunable TUTORIAL_GACHA_ID.
+  // The tutorial's card gacha (parameter 1) or hero gacha (parameter 2) of the tunable
+  // TUTORIAL_GACHA_ID.
   static std::optional<int> TutorialGachaId(int param);
   static Observable<Ref<UiButton>> GetChipRewardCloseButtonAsObservable();
   static Observable<Ref<UiImage>> GetChipRewardPrimeLockImageAsObservable();

@@ -21,6 +21,7 @@
 #include "masterdata/season/season_table.h"
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/ngword_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/common/regulation.h"
 #include "protocol/structure/user.h"
@@ -67,6 +68,18 @@ TEST_F(TableLookupTest, FollowLimitsAndOpeningPricesGoInSteps) {
   SetTunable("REWARD_DATA_OPEN_MONEY", {2, 1, 0.5f});
   EXPECT_EQ(AcMasterDataAll::GetTimeRewardCost(61), 3);
   EXPECT_EQ(AcMasterDataAll::GetTimeRewardCost(2 * 3600), 150);
+}
+
+TEST_F(TableLookupTest, AParameterIsReadByTheNumberThatTheTableGivesIt) {
+  SetTunable("HOME_HIGHLIGHT_CATEGORY", {1, 2, 3, 4, 5, 6});
+  const auto record = AcMasterDataAll::GetById("HOME_HIGHLIGHT_CATEGORY");
+  for (int param = 1; param <= AcMasterDataAll::NUM_PARAMS; ++param) {
+    EXPECT_EQ(TunableOf({"HOME_HIGHLIGHT_CATEGORY", param}), static_cast<float>(param));
+    EXPECT_EQ(record->GetParamByIndex(param - 1), static_cast<float>(param));
+  }
+  EXPECT_EQ(TunableOf({"HOME_HIGHLIGHT_CATEGORY", 7}), 0);
+  EXPECT_EQ(TunableOf({"ABSENT_TUNABLE", 1}), 0);
+  EXPECT_EQ(TunableOr({"ABSENT_TUNABLE", 1}, 9), 9);
 }
 
 TEST_F(TableLookupTest, TheStandardBattleTimeIsTunedAndHasADefault) {

@@ -18,6 +18,7 @@
 #include "masterdata/table/list_asset.h"
 #include "masterdata/table/table_helpers.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/lobbypacket/result.h"
 #include "protocol/packet/result.h"
@@ -65,12 +66,14 @@ TEST(SampleDataTest, HasEveryTextThatTheSourcesName) {
 
 TEST(SampleDataTest, HasEveryTunableThatTheSourcesName) {
   LoadMasterData();
-  for (const char* lookup : {"GetById", "GetOrZeros", "Tunable"}) {
-    ScanSources(
-        lookup, R"re(\(\s*"(\w+)"\s*[,)])re", [](const std::smatch& match, const Path& file) {
-          EXPECT_TRUE(AcMasterDataAll::GetById(match.str(1))) << match.str(1) << " in " << file;
-        });
-  }
+  const auto visit = [](const std::smatch& match, const Path& file) {
+    EXPECT_TRUE(AcMasterDataAll::GetById(match.str(1))) << match.str(1) << " in " << file;
+  };
+  for (const char* lookup : {"GetById", "HasTunable"})
+    ScanSources(lookup, R"re(\(\s*"(\w+)"\s*[,)])re", visit);
+  // A figure names its key and then its parameter: TunableOf({"KEY", 1}).
+  for (const char* lookup : {"TunableOf", "TunableOr", "Figure", "FigureOr", "TunableFigure"})
+    ScanSources(lookup, R"re([\s\w]*[({]\s*\{?\s*"(\w+)"\s*,)re", visit);
 }
 
 TEST(SampleDataTest, HasATextForEveryResultCode) {
@@ -156,8 +159,8 @@ TEST(SampleDataTest, EachPassIsSoldAsTheShopLabelsIt) {
 TEST(SampleDataTest, TheServersReadTheSameRows) {
   LoadMasterData();
   PackedTables tables(Paths::PackedContent());
-  EXPECT_EQ(Plot(tables.Tunable("BT_SCORE_PARAM")),
-            Plot(*AcMasterDataAll::GetById("BT_SCORE_PARAM")));
+  for (int param = 1; param <= kTunableParams; ++param)
+    EXPECT_EQ(tables.Figure({"BT_SCORE_PARAM", param}), TunableOf({"BT_SCORE_PARAM", param}));
   EXPECT_EQ(tables.Find(&SingleBotRow::bot_id, 9001)->name,
             AcMasterDataSingleBot::GetById(9001)->name);
   EXPECT_EQ(std::ssize(tables.Texts(TEXT_GROUP_INDEX::HERO)),

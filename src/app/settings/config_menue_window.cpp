@@ -9,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/table/table_loading.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -100,8 +101,8 @@ void AcConfigMenueWindow::OnExit() {
 }
 
 bool AcConfigMenueWindow::IsNewLayout() {
-  const auto layout = AcMasterDataAll::GetById("PROFILE_VIEW_LAYOUT");
-  return layout && (ToInt(TunableParam(*layout, 1)) >= 1 || ToInt(TunableParam(*layout, 2)) > 0);
+  return ToInt(TunableOf({"PROFILE_VIEW_LAYOUT", 1})) >= 1 ||
+         ToInt(TunableOf({"PROFILE_VIEW_LAYOUT", 2})) > 0;
 }
 
 void AcConfigMenueWindow::OnQualityLevelChanged(int aLevel) {

@@ -15,6 +15,7 @@
 #include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/sound/sound_tables.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
 
@@ -28,15 +29,15 @@ constexpr int kFreeBgmId = 90;
 constexpr float kDefaultResendSeconds = 1;
 constexpr float kDefaultSilenceSeconds = 10;
 
-bool IsOn(const AcMasterDataAllRecord& tunable) {
-  return TunableParam(tunable, 1) > kSmallestFloat;
-}
+bool IsOn(std::string_view key) { return TunableOf({key, 1}) > kSmallestFloat; }
 
 void TuneTransport() {
-  const auto resend = AcMasterDataAll::GetOrZeros("PACKET_RESEND_TIMES_LIMIT");
-  AcNetworkController::SetPacketResendTimesLimit(ToInt(TunableParam(resend, 1)));
-  AcNetworkController::SetPacketResendInterval(
-      TunableParam(resend, 2) > kSmallestFloat ? TunableParam(resend, 2) : kDefaultResendSeconds);
+  AcNetworkController::SetPacketResendTimesLimit(
+      ToInt(TunableOf({"PACKET_RESEND_TIMES_LIMIT", 1})));
+  AcNetworkController::SetPacketResendInterval(TunableOf({"PACKET_RESEND_TIMES_LIMIT", 2}) >
+                                                       kSmallestFloat
+                                                   ? TunableOf({"PACKET_RESEND_TIMES_LIMIT", 2})
+                                                   : kDefaultResendSeconds);
   const auto timeOut = AcMasterDataAll::GetById("BATTLE_TIMEOUT_PARAM");
   AcNetworkController::SetHeartbeatTimeAlive(timeOut ? TunableParam(*timeOut, 1)
                                                      : kDefaultSilenceSeconds);
@@ -65,10 +66,8 @@ void AcBattleManagerBase::InitMasterDataParam() {
   AcBattleParam::Instance()->RESTRICTED_PARAM =
       area ? Vec3(TunableParam(*area, 2), TunableParam(*area, 1), TunableParam(*area, 3))
            : AcBattleParam::kUnrestricted;
-  m_blockResetLargeDamageTrigger =
-      IsOn(AcMasterDataAll::GetOrZeros("BLOCK_RESET_LARGE_DAMAGE_TRIGGER"));
-  m_fixHeroAnimationEventChangeState =
-      IsOn(AcMasterDataAll::GetOrZeros("FIX_HERO_ANIMATION_EVENT_CHANGE_STATE"));
+  m_blockResetLargeDamageTrigger = IsOn("BLOCK_RESET_LARGE_DAMAGE_TRIGGER");
+  m_fixHeroAnimationEventChangeState = IsOn("FIX_HERO_ANIMATION_EVENT_CHANGE_STATE");
   if (AcNetworkController::IsOnline()) TuneTransport();
 }
 

@@ -19,6 +19,7 @@
 #include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/general_ids.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -30,9 +31,8 @@ using enum EAudioVoice;
 float GaugeRatioFromLands(AcBattleHero& hero, int groupId) {
   for (const AcStageLand* land : AcBattleController::GetEnteredBattleObjectArea(hero)) {
     if (!land || !land->CanAddSkillGauge(groupId)) continue;
-    const auto ratios = AcMasterDataAll::GetOrZeros("BATTLE_ADD_SKILLGAUGE_RATIO");
-    if (land->IsMaxAreaSize()) return TunableParam(ratios, 2);
-    return TunableParam(ratios, 1) * land->GetExpansionRatio() *
+    if (land->IsMaxAreaSize()) return TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 2});
+    return TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 1}) * land->GetExpansionRatio() *
            AcBattleController::GetLandCaptureRatio();
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/log.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex::AcBattleRankUtility {
@@ -14,23 +15,20 @@ constexpr int kPerTunable = AcMasterDataAll::NUM_PARAMS;
 constexpr int kThresholdCount = 2 * kPerTunable;
 using Thresholds = std::array<int, kThresholdCount>;
 
-Thresholds Read(const AcMasterDataAllRecord& lower, const AcMasterDataAllRecord& upper) {
+// Parameters 1 to 6 of the lower tunable, then of the upper one.
+Thresholds Read(std::string_view lower, std::string_view upper) {
   Thresholds thresholds{};
-  for (int i = 0; i < kPerTunable; ++i) {
-    thresholds.at(i) = ToInt(lower.GetParamByIndex(i));
-    thresholds.at(kPerTunable + i) = ToInt(upper.GetParamByIndex(i));
+  for (int param = 1; param <= kPerTunable; ++param) {
+    thresholds.at(param - 1) = ToInt(TunableOf({lower, param}));
+    thresholds.at(kPerTunable + param - 1) = ToInt(TunableOf({upper, param}));
   }
   return thresholds;
 }
 
-Thresholds RankUpPoints() {
-  return Read(AcMasterDataAll::GetOrZeros("BATTLE_POINT_to_RANKUP00"),
-              AcMasterDataAll::GetOrZeros("BATTLE_POINT_to_RANKUP01"));
-}
+Thresholds RankUpPoints() { return Read("BATTLE_POINT_to_RANKUP00", "BATTLE_POINT_to_RANKUP01"); }
 
 Thresholds RankDownPoints() {
-  return Read(AcMasterDataAll::GetOrZeros("BATTLE_POINT_to_RANKDOWN00"),
-              AcMasterDataAll::GetOrZeros("BATTLE_POINT_to_RANKDOWN01"));
+  return Read("BATTLE_POINT_to_RANKDOWN00", "BATTLE_POINT_to_RANKDOWN01");
 }
 
 int ThresholdOf(const Thresholds& thresholds, BattleRank rank) {

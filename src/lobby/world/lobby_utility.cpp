@@ -15,6 +15,7 @@
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "minigame/mini_game_manager.h"
 #include "net/server/observable_lobby_socket.h"
@@ -44,8 +45,7 @@ struct History {
 float MaxPublicLoungeHistory() {
   std::optional<float>& limit = Global<History>().maxPublicLoungeHistory;
   if (!limit) {
-    const auto tunable = AcMasterDataAll::GetById("LOBBY_MAX_PUBLIC_LOUNGE_HISTORY");
-    limit = tunable ? TunableParam(*tunable, 1) : 0.0f;
+    limit = TunableOr({"LOBBY_MAX_PUBLIC_LOUNGE_HISTORY", 1}, 0.0f);
   }
   return *limit;
 }
@@ -91,8 +91,7 @@ Routine RequestReservePublicLounge(Observer<Ptr<common::ChatRoomInfo>> observer,
                                    Ptr<message::ResGetAvailablePublicRoom> answer,
                                    int joinedServerId, int64_t joinedRoomId) {
   const double start = Time::Real();
-  const auto budget = AcMasterDataAll::GetById("LOBBY_TIMEOUT_TIME");
-  const float seconds = budget ? TunableParam(*budget, 1) : kDefaultSearchSeconds;
+  const float seconds = TunableOr({"LOBBY_TIMEOUT_TIME", 1}, kDefaultSearchSeconds);
   std::deque<int64_t>& history = ObservableUserData::JoinedPublicLoungeRoomIds();
   bool isFirst = true;
   for (const Ptr<common::ChatRoomInfo>& room : answer->chatRoomList) {

@@ -1,6 +1,7 @@
 #include "masterdata/card/card_exp_table.h"
 
 #include "masterdata/card/card_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -16,8 +17,7 @@ template <class Ask>
 auto WithLevels(int rarity, Ask ask) {
   std::vector<const CardExpRow*> levels;
   for (const auto& row : AcMasterDataCardExp::GetRecordList()) levels.push_back(row.get());
-  const CardLimits limits(
-      [](std::string_view key) -> TunableRow { return AcMasterDataAll::GetOrZeros(key); });
+  const CardLimits limits(TunableOf);
   return ask(CardLevels(levels, limits, rarity));
 }
 

@@ -10,6 +10,14 @@ namespace varnex {
 PackedTables::PackedTables(const Path& packedFolder)
     : m_archive(Archive::FromFile(packedFolder / PackedContent::kEverything)) {}
 
+float PackedTables::FigureOr(TunableFigure figure, float fallback) {
+  return HasTunable(figure.key) ? Figure(figure) : fallback;
+}
+
+bool PackedTables::HasTunable(std::string_view key) {
+  return Find(&TunableRow::name, std::string(key)) != nullptr;
+}
+
 const TunableRow& PackedTables::Tunable(std::string_view key) {
   const TunableRow* tunable = Find(&TunableRow::name, std::string(key));
   if (!tunable) throw ContentError(fmt::format("there is no tunable {}", key));

@@ -32,14 +32,21 @@ class PackedTables {
     return found == Rows<Row>().end() ? nullptr : &*found;
   }
 
-  const TunableRow& Tunable(std::string_view key);
-  // The figure, read as TunableParam reads it.
+  // The figure, read as TunableParam reads it; a missing key throws.
   float Figure(TunableFigure figure) { return TunableParam(Tunable(figure.key), figure.param); }
+  // The figure, or the fallback where the table lacks the key.
+  float FigureOr(TunableFigure figure, float fallback);
+  bool HasTunable(std::string_view key);
+  // Figure, for the rules that the client follows too.
+  TunableReader Reader() {
+    return [this](TunableFigure figure) { return Figure(figure); };
+  }
   const std::vector<TextRow>& Texts(TEXT_GROUP_INDEX group);
   // Any packed asset by its name in the bundle, such as "Stage/Stage01.scene".
   std::string_view Asset(std::string_view name) const;
 
  private:
+  const TunableRow& Tunable(std::string_view key);
   std::string_view Read(const std::string& assetName) const;
 
   Archive m_archive;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "masterdata/records/rows/general_rows.h"
@@ -17,6 +18,12 @@ struct TunableFigure {
 // The row's parameter 1 to 6; any other number warns and gives 0. A whole figure is read by
 // truncation toward zero.
 float TunableParam(const TunableRow& row, int param);
+
+// Reads a figure of the tunables: TunableOf on the client, PackedTables::Reader() in the stand-in.
+// The rules that both sides follow ask for their figures through one.
+using TunableReader = std::function<float(TunableFigure)>;
+
+inline constexpr int kTunableParams = 6;
 
 // The figures whose meaning the game gives.
 namespace Tunables {

@@ -1,11 +1,11 @@
 #include "masterdata/records/tunable_rules.h"
 
 #include <algorithm>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "engine/base/math.h"
-#include "masterdata/records/tunable.h"
 
 namespace varnex {
 namespace {
@@ -16,41 +16,37 @@ constexpr int kMaxRarity = 9;
 
 }  // namespace
 
-std::array<float, 6> ParamsOf(const TunableRow& tunable) {
-  return {tunable.param1, tunable.param2, tunable.param3,
-          tunable.param4, tunable.param5, tunable.param6};
-}
-
-int TimeRewardCost(const TunableRow& prices, int seconds) {
+int TimeRewardCost(const TunableReader& read, int seconds) {
   const float minutes = static_cast<float>(seconds) / 60;
-  const float earlyMinutes = TunableParam(prices, 2) * 60;
-  if (earlyMinutes >= minutes) return CeilToInt(minutes * TunableParam(prices, 1));
-  return CeilToInt(TunableParam(prices, 1) * earlyMinutes +
-                   (minutes - earlyMinutes) * TunableParam(prices, 3));
+  const float earlyMinutes = read({"REWARD_DATA_OPEN_MONEY", 2}) * 60;
+  const float earlyPrice = read({"REWARD_DATA_OPEN_MONEY", 1});
+  if (earlyMinutes >= minutes) return CeilToInt(minutes * earlyPrice);
+  return CeilToInt(earlyPrice * earlyMinutes +
+                   (minutes - earlyMinutes) * read({"REWARD_DATA_OPEN_MONEY", 3}));
 }
 
-int FollowLimit(const TunableRow& limits, const TunableRow& upgrades, int followers) {
-  const auto needed = ParamsOf(upgrades);
-  size_t step = needed.size() - 1;
-  while (step > 0 && static_cast<float>(followers) < needed[step]) --step;
-  return ToInt(ParamsOf(limits)[step]);
+int FollowLimit(const TunableReader& read, int followers) {
+  int param = kTunableParams;
+  while (param > 1 && static_cast<float>(followers) < read({"ACCOUNT_FOLLOW_UPGRADE", param}))
+    --param;
+  return ToInt(read({"ACCOUNT_FOLLOW_LIMIT", param}));
 }
 
 int CardLimits::MaxLimitBreak() const {
-  return ToInt(TunableParam(m_find("CARD_LIMIT_UNLOCK_LEVEL_INITIAL"), 2));
+  return ToInt(m_read({"CARD_LIMIT_UNLOCK_LEVEL_INITIAL", 2}));
 }
 
 int CardLimits::LevelCap(int limitBreak) const {
-  if (limitBreak <= 0) return ToInt(TunableParam(m_find("CARD_LIMIT_UNLOCK_LEVEL_INITIAL"), 1));
-  return ToInt(
-      ParamsOf(m_find("CARD_LIMIT_UNLOCK_LEVEL")).at(std::min(limitBreak, kLastLevelCap) - 1));
+  if (limitBreak <= 0) return ToInt(m_read({"CARD_LIMIT_UNLOCK_LEVEL_INITIAL", 1}));
+  return ToInt(m_read({"CARD_LIMIT_UNLOCK_LEVEL", std::min(limitBreak, kLastLevelCap)}));
 }
 
 std::vector<int> CardLimits::Thresholds(int rarity) const {
-  const auto params = ParamsOf(
-      m_find(fmt::format("CARD_LIMIT_UNLOCK_NUM_R0{}", std::clamp(rarity, 1, kMaxRarity))));
+  const std::string key =
+      fmt::format("CARD_LIMIT_UNLOCK_NUM_R0{}", std::clamp(rarity, 1, kMaxRarity));
   std::vector<int> thresholds;
-  for (int i = 0; i < kThresholdCount; ++i) thresholds.push_back(ToInt(params.at(i)));
+  for (int param = 1; param <= kThresholdCount; ++param)
+    thresholds.push_back(ToInt(m_read({key, param})));
   return thresholds;
 }
 

@@ -9,15 +9,13 @@
 namespace varnex {
 namespace {
 
-CardLimits Limits() {
-  return CardLimits(
-      [](std::string_view key) -> TunableRow { return AcMasterDataAll::GetOrZeros(key); });
-}
+CardLimits Limits() { return CardLimits(TunableOf); }
 
 }  // namespace
 
 float TunableOf(TunableFigure figure) {
-  return TunableParam(AcMasterDataAll::GetOrZeros(figure.key), figure.param);
+  const AcMasterDataAll::RecordPtr record = AcMasterDataAll::GetById(figure.key);
+  return record ? TunableParam(*record, figure.param) : TunableParam(TunableRow(), figure.param);
 }
 
 float TunableOr(TunableFigure figure, float fallback) {
@@ -41,23 +39,15 @@ AcMasterDataAll::RecordPtr AcMasterDataAll::GetById(std::string_view key) {
   return found == byName.end() ? nullptr : found->second;
 }
 
-AcMasterDataAllRecord AcMasterDataAll::GetOrZeros(std::string_view key) {
-  const RecordPtr record = GetById(key);
-  return record ? *record : AcMasterDataAllRecord();
-}
-
 int AcMasterDataAll::TimeRewardMinutes(int type) {
   const int index = type >= 0 && type < NUM_PARAMS ? type : 0;
-  return ToInt(GetOrZeros("REWARD_DATA_OPEN_MINUTES").GetParamByIndex(index));
+  return ToInt(TunableOf({"REWARD_DATA_OPEN_MINUTES", index + 1}));
 }
 
-int AcMasterDataAll::GetTimeRewardCost(int seconds) {
-  return TimeRewardCost(GetOrZeros("REWARD_DATA_OPEN_MONEY"), seconds);
-}
+int AcMasterDataAll::GetTimeRewardCost(int seconds) { return TimeRewardCost(TunableOf, seconds); }
 
 int AcMasterDataAll::GetMaxFollowNum(int followerNum) {
-  return FollowLimit(GetOrZeros("ACCOUNT_FOLLOW_LIMIT"), GetOrZeros("ACCOUNT_FOLLOW_UPGRADE"),
-                     followerNum);
+  return FollowLimit(TunableOf, followerNum);
 }
 
 int AcMasterDataAll::CheckMaxFollowNum(int followNum, int followerNum) {
@@ -65,12 +55,13 @@ int AcMasterDataAll::CheckMaxFollowNum(int followNum, int followerNum) {
 }
 
 int AcMasterDataAll::GetNextRequiredFollowerNum(int followNum, int followerNum) {
-  const auto limits = ParamsOf(GetOrZeros("ACCOUNT_FOLLOW_LIMIT"));
-  const auto upgrades = ParamsOf(GetOrZeros("ACCOUNT_FOLLOW_UPGRADE"));
+  const auto limit = [](int param) { return TunableOf({"ACCOUNT_FOLLOW_LIMIT", param}); };
+  const auto upgrade = [](int param) { return TunableOf({"ACCOUNT_FOLLOW_UPGRADE", param}); };
   const auto follows = static_cast<float>(followNum);
-  if (static_cast<float>(followerNum) >= upgrades.back() || follows >= limits.back()) return 0;
-  for (size_t step = limits.size() - 1; step > 0; --step) {
-    if (follows >= limits[step - 1]) return ToInt(upgrades[step]);
+  if (static_cast<float>(followerNum) >= upgrade(NUM_PARAMS) || follows >= limit(NUM_PARAMS))
+    return 0;
+  for (int param = NUM_PARAMS; param > 1; --param) {
+    if (follows >= limit(param - 1)) return ToInt(upgrade(param));
   }
   return 0;
 }
@@ -106,7 +97,7 @@ int AcMasterDataAll::GetCardCountByLevel(int rarity, int level) {
 
 int AcMasterDataAll::CardCountByAwake(int awake) {
   if (awake < 1 || awake > NUM_PARAMS) return 0;
-  return ToInt(GetOrZeros("CARD_LIMIT_UNLOCK_NUM").GetParamByIndex(awake - 1));
+  return ToInt(TunableOf({"CARD_LIMIT_UNLOCK_NUM", awake}));
 }
 
 std::map<int, int> AcMasterDataAll::AwakeCount() {
@@ -122,8 +113,7 @@ float AcMasterDataAll::GetPushBannerUIOffset(int configValue) {
 
 float AcMasterDataAll::StandardBattleSeconds() {
   constexpr float kWithoutTunable = 180;
-  const RecordPtr time = GetById("BT_TIME_PARAM");
-  return time ? TunableParam(*time, 2) : kWithoutTunable;
+  return TunableOr({"BT_TIME_PARAM", 2}, kWithoutTunable);
 }
 
 bool AcMasterDataAll::CanLoadSkillEffectNewSystem() {

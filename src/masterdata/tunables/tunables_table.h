@@ -9,9 +9,9 @@
 
 namespace varnex {
 
-// A named tunable. Whole numbers are read by truncation: ToInt(record->param1).
+// A named tunable. Its figures are read with TunableOf and TunableOr, by the parameter's number.
 struct AcMasterDataAllRecord : TunableRow {
-  // 0 to 5 give param1 to param6; any other index warns and gives 0.
+  // 0 to 5 give param1 to param6, as TunableParam gives 1 to 6; any other index warns and gives 0.
   float GetParamByIndex(int index) const;
 };
 
@@ -27,9 +27,8 @@ class AcMasterDataAll final : public RecordTable<AcMasterDataAll, AcMasterDataAl
   static constexpr int CARD_LEVEL_MAX = 99;
   static constexpr int NUM_PARAMS = 6;
 
+  // Null while the table is not ready or lacks the key.
   static RecordPtr GetById(std::string_view key);
-  // A copy of the tunable, or all zeros if it is absent.
-  static AcMasterDataAllRecord GetOrZeros(std::string_view key);
 
   // Minutes until a time reward opens. `type` is a structure::TimeReward::Type.
   template <class Type>

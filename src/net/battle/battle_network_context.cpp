@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/base/settings.h"
 #include "masterdata/records/tunable.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -18,12 +19,11 @@ int ConfiguredPort(int battleServerId) {
 }
 
 PingParameters TunedPingParameters() {
-  const AcMasterDataAllRecord tunable = AcMasterDataAll::GetOrZeros("MATCHING_PING_PARAM");
-  return {.isEnabled = TunableParam(tunable, 1) > 0,
-          .count = ToInt(TunableParam(tunable, 2)),
-          .interval = TunableParam(tunable, 3),
-          .waitTime = TunableParam(tunable, 4),
-          .cacheLifetime = TunableParam(tunable, 5)};
+  return {.isEnabled = TunableOf({"MATCHING_PING_PARAM", 1}) > 0,
+          .count = ToInt(TunableOf({"MATCHING_PING_PARAM", 2})),
+          .interval = TunableOf({"MATCHING_PING_PARAM", 3}),
+          .waitTime = TunableOf({"MATCHING_PING_PARAM", 4}),
+          .cacheLifetime = TunableOf({"MATCHING_PING_PARAM", 5})};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/draw/prime_reminder.h"
 #include "outgame/draw/recommend_prime.h"
@@ -27,10 +28,7 @@ using CacheData::ObservableUserData;
 namespace {
 
 // The days before the end in which the membership may be extended.
-double ReminderDays() {
-  const auto rule = AcMasterDataAll::GetById("PRIME_LOGIN_REWARD");
-  return rule ? ToInt(TunableParam(*rule, 3)) : 0;
-}
+double ReminderDays() { return ToInt(TunableOr({"PRIME_LOGIN_REWARD", 3}, 0)); }
 
 double RemainingDays() {
   return UserEx::GetPrimeRemainingTime(ObservableUserData::User()).TotalDays();

@@ -28,6 +28,7 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/result_exception.h"
@@ -63,8 +64,6 @@ constexpr int kGroupOrder[] = {MASTER_MISSION_ID::TYPE_EVENT, MASTER_MISSION_ID:
 constexpr int kTutorialMissionId = 999;
 
 std::string MainText(std::string_view key) { return AcMasterDataText::GetText(TEXT_ID_MAIN(key)); }
-
-AcMasterDataAllRecord MissionParam() { return AcMasterDataAll::GetOrZeros("MISSION_PARAM"); }
 
 // The group of a mission, from its record; none for a mission that the tables lack.
 std::optional<int> GroupOf(const structure::Mission& mission) {
@@ -243,7 +242,7 @@ void MissionComponent::SetData(const MissionItem& item) {
       break;
     }
   }
-  if (ToInt(TunableParam(MissionParam(), 5)) == 0) {
+  if (ToInt(TunableOf({"MISSION_PARAM", 5})) == 0) {
     btnChange->Object().SetActive(false);
     imgRandom->SetActive(false);
   }
@@ -399,7 +398,7 @@ void MissionPanel::setLastChangeMission(int lastUpdateTime, int updateCount) {
 bool MissionPanel::canChangeMissionUpdate() const {
   const DateTime today = ServerDateTime::Today();
   if (lastMissionChangeUpdate < today) return true;
-  return missionChangeUpdateCount < ToInt(TunableParam(MissionParam(), 4));
+  return missionChangeUpdateCount < ToInt(TunableOf({"MISSION_PARAM", 4}));
 }
 
 void MissionPanel::addLastChangeMission() {

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/image.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/account/account_control.h"
@@ -125,8 +126,7 @@ VARNEX_COMPONENT(AcConfigMenuHomeDataRescue);
 
 // Hidden without the tunable.
 void AcConfigMenuHomeDataRescue::OnCreate() {
-  const auto available = AcMasterDataAll::GetById("DATARESCUE_FORM_AVAILABLE");
-  Object().SetActive(available && TunableParam(*available, 1) >= 1);
+  Object().SetActive(TunableOf({"DATARESCUE_FORM_AVAILABLE", 1}) >= 1);
 }
 
 void AcConfigMenuHomeDataRescue::OnStart() {

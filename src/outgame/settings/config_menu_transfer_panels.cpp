@@ -9,6 +9,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
@@ -29,16 +30,10 @@ using Network::WebSocket::ObservableSocket;
 std::string MainText(std::string_view key) { return AcMasterDataText::GetText(TEXT_ID_MAIN(key)); }
 
 // Up to 1 the transfer asks for the name too; without the tunable it does.
-bool ShowsUserName() {
-  const auto config = AcMasterDataAll::GetById("TRANSFER_CONFIG");
-  return !config || TunableParam(*config, 1) <= 1;
-}
+bool ShowsUserName() { return TunableOf({"TRANSFER_CONFIG", 1}) <= 1; }
 
 // No limit without the tunable.
-int LimitOf(std::string_view key) {
-  const auto limit = AcMasterDataAll::GetById(key);
-  return limit ? ToInt(TunableParam(*limit, 1)) : 0;
-}
+int LimitOf(std::string_view key) { return ToInt(TunableOf({key, 1})); }
 
 void ShowTransferError(const StreamError& error) {
   if (!TransferCheck::HasResult(error)) return;

@@ -59,11 +59,13 @@ std::vector<DateTime> TournamentWarnings() {
 }
 
 void RemindToComeBack() {
-  const auto delays = AcMasterDataAll::GetOrZeros("COMEBACK_LOCAL_NOTIFICATION_TIME");
   int id = kFirstComeback;
-  for (const float delay :
-       {TunableParam(delays, 1), TunableParam(delays, 2), TunableParam(delays, 3),
-        TunableParam(delays, 4), TunableParam(delays, 5), TunableParam(delays, 6)}) {
+  for (const float delay : {TunableOf({"COMEBACK_LOCAL_NOTIFICATION_TIME", 1}),
+                            TunableOf({"COMEBACK_LOCAL_NOTIFICATION_TIME", 2}),
+                            TunableOf({"COMEBACK_LOCAL_NOTIFICATION_TIME", 3}),
+                            TunableOf({"COMEBACK_LOCAL_NOTIFICATION_TIME", 4}),
+                            TunableOf({"COMEBACK_LOCAL_NOTIFICATION_TIME", 5}),
+                            TunableOf({"COMEBACK_LOCAL_NOTIFICATION_TIME", 6})}) {
     Remind(id++, TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_COMEBACK_TITLE"),
            TEXT_ID_COMMON("TX_COMMON_LOCAL_NOTIFICATION_COMEBACK_BODY"), ToInt(delay));
   }

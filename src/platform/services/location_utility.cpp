@@ -9,6 +9,7 @@
 #include "engine/device/location.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "platform/platform_screens.h"
 
@@ -45,7 +46,7 @@ std::optional<LocationInfo> Poll(bool isLastTick) {
 Observable<LocationInfo> WaitForService() {
   if (!LocationService::IsEnabledByUser()) return Observe::Return(LocationInfo{ErrorDeviceSetting});
   LocationService::Start();
-  const int waitCount = ToInt(TunableParam(*AcMasterDataAll::GetById("LOCATION_MAX_WAIT"), 1));
+  const int waitCount = ToInt(TunableOf({"LOCATION_MAX_WAIT", 1}));
   return Observe::Interval(1)
       .Select([waitCount](int count) { return Poll(count >= waitCount); })
       .First([](const std::optional<LocationInfo>& found) { return found.has_value(); })

@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "masterdata/records/tunable.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -65,10 +66,7 @@ void WebTextureCache::ClearAllCache() {
 
 void WebTextureCache::ClearOldCache() {
   Main::CacheData::ObservableMasterData::Load<AcMasterDataAll>().Subscribe(
-      this,
-      [this] {
-        DeleteOlderThan(TunableParam(*AcMasterDataAll::GetById("HOME_BANNER_CACHE_LIFETIME"), 1));
-      },
+      this, [this] { DeleteOlderThan(TunableOf({"HOME_BANNER_CACHE_LIFETIME", 1})); },
       [this] { m_isAvailableCache = false; });
 }
 

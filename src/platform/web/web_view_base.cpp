@@ -10,6 +10,7 @@
 #include "engine/ui/rect.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/ui/observable_socket_ui.h"
 #include "platform/platform_screens.h"
@@ -69,7 +70,6 @@ void AcWebViewBase::Open(const std::string& url, bool clickToActivateBrowser) {
 }
 
 Routine AcWebViewBase::AwaitPage() {
-  const auto limits = AcMasterDataAll::GetById("HOME_WEBVIEW_TIMEOUT");
   const double start = Time::Real();
   const auto isOverAfter = [this, start](float seconds) {
     return Until([=, this] { return !m_isLoading || Time::Real() - start >= seconds; });
@@ -80,9 +80,9 @@ Routine AcWebViewBase::AwaitPage() {
     ObservableSocketUI::Loading(false);
     PlatformScreens::Get().setBlocking(false);
   });
-  co_await isOverAfter(limits ? TunableParam(*limits, 2) : kDefaultIndicatorDelay);
+  co_await isOverAfter(TunableOr({"HOME_WEBVIEW_TIMEOUT", 2}, kDefaultIndicatorDelay));
   if (m_isLoading) ObservableSocketUI::Loading(true);
-  co_await isOverAfter(limits ? TunableParam(*limits, 1) : kDefaultTimeOutSeconds);
+  co_await isOverAfter(TunableOr({"HOME_WEBVIEW_TIMEOUT", 1}, kDefaultTimeOutSeconds));
   block.Dispose();
   if (!m_isLoading) co_return m_webViewObject->Object().SetActive(m_isVisible && !m_isError);
   onError.Emit("The operation has timed out.");

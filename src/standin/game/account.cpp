@@ -44,12 +44,12 @@ int MostExtra(PackedTables& tables, int AccountRow::* slots) {
 
 void GiveHeroAndCards(const Account& account) {
   PackedTables& tables = account.Server().Tables();
-  const std::array<float, 6> start = ParamsOf(tables.Tunable("ACCOUNT_INIT_PARAM00"));
   Ledger ledger(account);
   const int firstHero = ToInt(tables.Figure({"ACCOUNT_FIRST_HERO", 1}));
   account.User().mainHeroId = ledger.AddHero(firstHero, 0)->heroId;
   std::array<int, kDeckSize> cards{};
-  for (int i = 0; i < kDeckSize; ++i) cards[i] = ledger.AddCard(ToInt(start[i + 1]), 1)->cardId;
+  for (int i = 0; i < kDeckSize; ++i)
+    cards[i] = ledger.AddCard(ToInt(tables.Figure({"ACCOUNT_INIT_PARAM00", i + 2})), 1)->cardId;
 
   const int deckCount = BaseDeckSlots(tables) + MostExtra(tables, &AccountRow::deck_slot);
   for (int i = 0; i < deckCount; ++i) {
@@ -86,8 +86,8 @@ void GiveProfileItems(const Account& account) {
     if (label.dist_type == kLabelForEveryone) owned.labels.insert(label.id);
   }
   for (const char* key : {"ACCOUNT_INIT_PARAM02", "ACCOUNT_INIT_PARAM03"}) {
-    const std::array<float, 6> phrases = ParamsOf(tables.Tunable(key));
-    for (int i = 0; i < kPhrasesPerTunable; ++i) account.User().phrase.push_back(ToInt(phrases[i]));
+    for (int param = 1; param <= kPhrasesPerTunable; ++param)
+      account.User().phrase.push_back(ToInt(tables.Figure({key, param})));
   }
 }
 

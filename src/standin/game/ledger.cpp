@@ -117,7 +117,7 @@ Ptr<TimeReward> Ledger::AddChip(int gradeOrChipId, TimeReward::ObtainBy obtainBy
   GameServer& server = m_account.Server();
   const bool isSpecial = gradeOrChipId > MASTER_REWARD_ID::DATA_EX2;
   const int grade = isSpecial ? int{MASTER_REWARD_ID::DATA_EX1} : gradeOrChipId;
-  const float minutes = ParamsOf(server.Tables().Tunable("REWARD_DATA_OPEN_MINUTES")).at(grade);
+  const float minutes = server.Tables().Figure({"REWARD_DATA_OPEN_MINUTES", grade + 1});
   using enum AttributeType;
   **free = {.index = (*free)->index,
             .state = TimeReward::State::WAITING,

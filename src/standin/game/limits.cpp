@@ -8,10 +8,8 @@
 namespace varnex::standin {
 
 int TextLimit(GameServer& server, std::string_view tunable, int param) {
-  const TunableRow& row = server.Tables().Tunable(tunable);
-  const float params[] = {TunableParam(row, 1), TunableParam(row, 2), TunableParam(row, 3),
-                          TunableParam(row, 4), TunableParam(row, 5), TunableParam(row, 6)};
-  const int limit = param >= 1 && param <= 6 ? static_cast<int>(params[param - 1]) : 0;
+  const bool isParam = param >= 1 && param <= kTunableParams;
+  const int limit = isParam ? static_cast<int>(server.Tables().Figure({tunable, param})) : 0;
   return limit > 0 ? limit : kLongestText;
 }
 

@@ -146,13 +146,10 @@ void Leave(const Call& call, const ReqLeaveChatRoom& request, ResLeaveChatRoom&)
 // No line is longer than the chat input lets a player type, so the recent lines that every newcomer
 // is sent stay small.
 bool IsTypable(GameServer& game, const std::string& text) {
-  int characters = kChatCharacters;
-  int lines = kChatLines;
-  if (const TunableRow* tunable =
-          game.Tables().Find(&TunableRow::name, std::string("LOBBY_INPUT_ITEM_LENGTH"))) {
-    characters = static_cast<int>(TunableParam(*tunable, 2));
-    lines = static_cast<int>(TunableParam(*tunable, 3));
-  }
+  PackedTables& tables = game.Tables();
+  const auto characters =
+      static_cast<int>(tables.FigureOr({"LOBBY_INPUT_ITEM_LENGTH", 2}, kChatCharacters));
+  const auto lines = static_cast<int>(tables.FigureOr({"LOBBY_INPUT_ITEM_LENGTH", 3}, kChatLines));
   const auto breaks = std::ranges::count(text, '\n');
   return Utf16Length(text) <= characters && breaks < lines &&
          !HasControlCharacters(text, Lines::Many);

@@ -31,8 +31,8 @@ LobbyRoomServer::LobbyRoomServer(Standin& standin)
 void LobbyRoomServer::ReadRules(Standin& standin) {
   PackedTables& tables = standin.Get<GameServer>().Tables();
   const std::string resends = "PACKET_RESEND_TIMES_LIMIT";
-  if (const TunableRow* limit = tables.Find(&TunableRow::name, resends)) {
-    m_relay.SetResendLimit(static_cast<int>(TunableParam(*limit, 1)));
+  if (tables.HasTunable(resends)) {
+    m_relay.SetResendLimit(static_cast<int>(tables.Figure({resends, 1})));
   }
 }
 

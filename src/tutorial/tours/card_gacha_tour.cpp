@@ -6,6 +6,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "masterdata/gacha/card_gacha_tables.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/draw/sequences/card_gacha_sequence.h"
 #include "outgame/home/main_view_args.h"
@@ -34,9 +35,8 @@ constexpr float kAfterNextSeconds = 0.5f;
 }  // namespace
 
 std::optional<int> AcTutorialManager::TutorialGachaId(int param) {
-  const auto ids = AcMasterDataAll::GetById("TUTORIAL_GACHA_ID");
-  if (!ids) return std::nullopt;
-  return ToInt(ids->GetParamByIndex(param));
+  if (!AcMasterDataAll::GetById("TUTORIAL_GACHA_ID")) return std::nullopt;
+  return ToInt(TunableOf({"TUTORIAL_GACHA_ID", param}));
 }
 
 Observable<bool> AcTutorialManager::IsCardGachaAvailable(int gachaId) {
@@ -49,7 +49,7 @@ Observable<bool> AcTutorialManager::IsCardGachaAvailable(int gachaId) {
 
 // Without the tunable there is no tutorial gacha to draw, and the tour ends at once.
 Routine AcTutorialManager::PlayHome03CardGachaTutorial() {
-  return PlayCardGachaTour(TutorialGachaId(0));
+  return PlayCardGachaTour(TutorialGachaId(1));
 }
 
 Routine AcTutorialManager::PlayCardGachaTour(std::optional<int> gachaId) {

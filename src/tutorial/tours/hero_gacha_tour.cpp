@@ -75,7 +75,7 @@ Routine AcTutorialManager::PlayHome05HeroGachaTutorial() {
   const SceneObject* presentation = SceneObject::Find("HeroGachaSequence");
   const Ref<HeroGachaSequence> sequence =
       presentation ? presentation->GetComponent<HeroGachaSequence>() : nullptr;
-  return PlayHeroGachaTour(TutorialGachaId(1), sequence,
+  return PlayHeroGachaTour(TutorialGachaId(2), sequence,
                            sequence ? sequence->IsSkipButtonEnabled : true);
 }
 

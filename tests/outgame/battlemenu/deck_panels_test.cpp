@@ -6,6 +6,7 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/main_view_args.h"
 #include "protocol/structure/card.h"
@@ -85,7 +86,7 @@ TEST_F(DeckPanelsTest, TheFiguresAddTheHeldCardsAtTheirLevelsTimesTheHero) {
     const std::string path = fmt::format("Params/{}/Value", part);
     EXPECT_EQ(Row(0).FindChild(path)->GetComponent<UiText>()->Text(), shown) << part;
   }
-  const float maximum = AcMasterDataAll::GetById("HOME_DECK_PARAM_MAX")->GetParamByIndex(0);
+  const float maximum = TunableOf({"HOME_DECK_PARAM_MAX", 1});
   EXPECT_FLOAT_EQ(Row(0).FindChild("Params/Attack/Bar/Min")->GetComponent<UiImage>()->FillAmount(),
                   std::min(sum.Attack * hero.Attack / maximum, 1.0f));
 }

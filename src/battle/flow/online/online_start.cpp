@@ -45,8 +45,7 @@ const bool kRegistered =
     AcBattleManagerSwitcher::RegisterManager<AcBattleManager>(AcGameStatus::EBattleMode::Multi);
 
 float LoadingWaitSeconds() {
-  const auto wait = AcMasterDataAll::GetById("BATTLE_LOADING_WAIT_TIME");
-  return wait ? TunableParam(*wait, 1) : kDefaultLoadingWait;
+  return TunableOr({"BATTLE_LOADING_WAIT_TIME", 1}, kDefaultLoadingWait);
 }
 
 Ptr<structure::Player> FindOwn(const AcGameStatus::BattleRoom& room, int userId) {

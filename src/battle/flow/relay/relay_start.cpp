@@ -37,8 +37,7 @@ constexpr const char* kRedWithoutStage = "Camera/ch_cam_anim_gamestart_Red_01";
 constexpr const char* kEventWithoutStage = "Camera/ch_cam_anim_gamestart_Blue_Event";
 
 float LoadingWaitSeconds() {
-  const auto wait = AcMasterDataAll::GetById("BATTLE_LOADING_WAIT_TIME");
-  return wait ? TunableParam(*wait, 1) : kDefaultLoadingWait;
+  return TunableOr({"BATTLE_LOADING_WAIT_TIME", 1}, kDefaultLoadingWait);
 }
 
 int WinnerOf(Result result) {

@@ -15,6 +15,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_sends.h"
 
@@ -160,7 +161,7 @@ ATK_ATTR HeroAttack::CardAttributes() const {
 }
 
 float HeroAttack::Amplify(float power, ATK_ATTR attr) const {
-  if (IsInUnleash()) power *= TunableParam(*AcMasterDataAll::GetById("HR_JUSTHIT"), 2);
+  if (IsInUnleash()) power *= TunableOf({"HR_JUSTHIT", 2});
   return AcBattleUtility::CalcBuffDebuffParam(
       power, Hero().GetBuffDebuffList(),
       EBuffDebuffPotencyType::Attack | EBuffDebuffPotencyType::AttrAttack, attr);
@@ -211,11 +212,11 @@ void HeroAttack::NotifyAttack(AcBattleObject* target, int targetGenerateCount, f
 void HeroAttack::HitStop(float power, const AttackParam& attack) {
   if (attack.HasAttr(ATK_ATTR::DAMAGE_SKILL) || attack.HasAttr(battle::ATK_ATTR_2::NO_HIT_STOP))
     return;
-  const auto ratios = AcMasterDataAll::GetById("HR_HITSTOP_RATIO");
   const float ratio = power / std::max(m_control.HeroReal().TotalAttack(), 1.0f) + kHitStopMargin;
-  int row = 0;
-  while (row + 1 < AcMasterDataAll::NUM_PARAMS && ratio >= ratios->GetParamByIndex(row + 1)) ++row;
-  const float time = AcMasterDataAll::GetById("HR_HITSTOP_TIME")->GetParamByIndex(row);
+  int param = 1;
+  while (param < AcMasterDataAll::NUM_PARAMS && ratio >= TunableOf({"HR_HITSTOP_RATIO", param + 1}))
+    ++param;
+  const float time = TunableOf({"HR_HITSTOP_TIME", param});
   const bool isNormal = attack.HasAttr(ATK_ATTR::NORMAL);
   Hero().HitStop(isNormal ? time * HeroRecord().HitStopRate() : time, isNormal);
 }
@@ -223,7 +224,7 @@ void HeroAttack::HitStop(float power, const AttackParam& attack) {
 void HeroAttack::ChangeEquipCard(EAttributeType attribute) {
   if (std::exchange(m_prevAttribute, attribute) != attribute)
     m_control.BattlePlayer()->BattlePlayerScore()->AddChangeAttrCount(1);
-  m_UnleashTimer = TunableParam(*AcMasterDataAll::GetById("HR_JUSTHIT"), 1);
+  m_UnleashTimer = TunableOf({"HR_JUSTHIT", 1});
 }
 
 void HeroAttack::AddForceAttackInfo(AcBattleObject* target, float power, ATK_ATTR attr) {

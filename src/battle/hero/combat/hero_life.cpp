@@ -19,6 +19,7 @@
 #include "battle/skills/range/battle_skill_turret_helper.h"
 #include "core/time/game_timer.h"
 #include "masterdata/records/tunable.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_sends.h"
 #include "protocol/structure/battle_event.h"
@@ -160,8 +161,7 @@ void HeroLife::ActionDead() {
   if (hero.IsDeading() && EnterState()) BeginDying();
   m_RespawnTimer += AcGameTimer::Game().deltaTime();
   const bool isReborn = hero.IsEnableRebirthBuff() && hero.IsDeadWaiting();
-  if (!isReborn && m_RespawnTimer < TunableParam(*AcMasterDataAll::GetById("HR_RESPAWN_TIME"), 1))
-    return;
+  if (!isReborn && m_RespawnTimer < TunableOf({"HR_RESPAWN_TIME", 1})) return;
   m_latches.m_specialSkillEndTimer = 0;
   if (IsLocal() && !m_latches.m_trgRespawn)
     AcBattleController::NotifyRespawnPlayer(m_control, false);

@@ -17,6 +17,7 @@
 #include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/card_kinds.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -181,10 +182,9 @@ bool HeroTargeting::IsCaptureNearlyDone() const {
   const AcBattleHero& hero = Hero();
   const auto* land = m_targetObj.As<AcStageLand>();
   if (!land || !(hero.IsLandCapturing() || hero.IsLandCaptureFailed())) return false;
-  const auto threshold = AcMasterDataAll::GetById("HR_ACTION_THRESHOLD");
   return land->CompleteGroupId() != hero.GroupId() &&
          land->RestCaptureTime() <
-             (threshold ? TunableParam(*threshold, 5) : kDefaultCommittedCaptureTime);
+             (TunableOr({"HR_ACTION_THRESHOLD", 5}, kDefaultCommittedCaptureTime));
 }
 
 void HeroTargeting::UpdateForecast(bool hasInput) {

@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -27,10 +28,7 @@ constexpr float kGlanceReach = 0.01f;
 constexpr float kShortestGlanceSquared = 0.1f;
 constexpr int kGlanceCount = 2;
 
-float GuardPushRate() {
-  const auto brake = AcMasterDataAll::GetById("HR_BRAKE_POWER");
-  return brake ? TunableParam(*brake, 1) : 1;
-}
+float GuardPushRate() { return TunableOr({"HR_BRAKE_POWER", 1}, 1); }
 
 // Takes a little more than the part along the normal out of the step.
 Vec3 Deflect(Vec3 step, Vec3 normal) { return step - normal * Dot(normal, step) * 1.001f; }

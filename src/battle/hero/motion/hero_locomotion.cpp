@@ -17,6 +17,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -29,10 +30,7 @@ constexpr float kSpeedChangeSquared = 0.0001f;
 constexpr float kSideStepTime = 0.7f;
 constexpr float kSideStepLength = 3;
 
-bool IsTankAirPushMove() {
-  const auto mode = AcMasterDataAll::GetById("TANK_HA_PUSH_INOUT_MODE");
-  return mode && TunableParam(*mode, 1) >= 1;
-}
+bool IsTankAirPushMove() { return TunableOf({"TANK_HA_PUSH_INOUT_MODE", 1}) >= 1; }
 
 }  // namespace
 

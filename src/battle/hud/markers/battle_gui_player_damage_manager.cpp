@@ -10,6 +10,7 @@
 #include "engine/render/effects/image_effects.h"
 #include "engine/scene/schema.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -25,10 +26,10 @@ float SizeOfHit(float power, float basePower) {
   const auto sizes = AcMasterDataAll::GetById("HR_HITUI_SCALE");
   if (!thresholds || !sizes) return 1;
   const float ratio = basePower > 0 ? power / basePower + kRatioSlack : 1;
-  int step = 0;
-  while (step + 1 < AcMasterDataAll::NUM_PARAMS && ratio >= thresholds->GetParamByIndex(step + 1))
-    ++step;
-  return sizes->GetParamByIndex(step);
+  int param = 1;
+  while (param < AcMasterDataAll::NUM_PARAMS && ratio >= TunableOf({"HR_HITSTOP_RATIO", param + 1}))
+    ++param;
+  return TunableOf({"HR_HITUI_SCALE", param});
 }
 
 std::string LabelOf(bool isWeak, bool isHeal) {

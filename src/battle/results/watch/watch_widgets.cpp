@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -110,11 +111,11 @@ VARNEX_COMPONENT(AcBattleGuiReplaySpeedButton);
 
 Routine AcBattleGuiReplaySpeedButton::SetupSpeedRatio() {
   co_await Until(AcMasterDataAll::IsLoaded, "the tunables");
-  const AcMasterDataAllRecord speeds = AcMasterDataAll::GetOrZeros("BATTLE_REPLAY_SPEED_RATIO");
   m_ratioList = {1};
   m_ratioIdx = 0;
-  for (int i = 0; i < AcMasterDataAll::NUM_PARAMS; ++i) {
-    if (speeds.GetParamByIndex(i) > 0) m_ratioList.push_back(speeds.GetParamByIndex(i));
+  for (int param = 1; param <= AcMasterDataAll::NUM_PARAMS; ++param) {
+    const float speed = TunableOf({"BATTLE_REPLAY_SPEED_RATIO", param});
+    if (speed > 0) m_ratioList.push_back(speed);
   }
 }
 

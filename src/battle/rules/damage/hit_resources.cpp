@@ -13,6 +13,7 @@
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/id_sets.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 // The effects of a hit on life, gauges and cooldowns, and those that turn into another attack.
@@ -94,13 +95,13 @@ void QueueStaggerAndRoot(const Hit& hit, const Effect& effect) {
 }
 
 SkillRecordPtr DrawRandomBuff(float random) {
-  const auto ids = AcMasterDataAll::GetById("RANDOM_BUFF_IDS");
-  const auto weights = AcMasterDataAll::GetById("RANDOM_BUFF_WEIGHTS");
-  if (!ids || !weights) return nullptr;
+  if (!AcMasterDataAll::GetById("RANDOM_BUFF_IDS") ||
+      !AcMasterDataAll::GetById("RANDOM_BUFF_WEIGHTS"))
+    return nullptr;
   std::vector<RandomEx::WeightValuePair<int>> candidates;
-  for (int i = 0; i < AcMasterDataAll::NUM_PARAMS; ++i) {
-    const float id = ids->GetParamByIndex(i);
-    if (id > 0) candidates.push_back({weights->GetParamByIndex(i), ToInt(id)});
+  for (int param = 1; param <= AcMasterDataAll::NUM_PARAMS; ++param) {
+    const float id = TunableOf({"RANDOM_BUFF_IDS", param});
+    if (id > 0) candidates.push_back({TunableOf({"RANDOM_BUFF_WEIGHTS", param}), ToInt(id)});
   }
   if (candidates.empty()) return nullptr;
   return AcMasterDataCardSkill::GetById(RandomEx::SelectRandomItem(candidates, random));

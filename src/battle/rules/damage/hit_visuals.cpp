@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 // What a hit shows: effects in the world, and overlays on the screens of those it reaches.
@@ -27,10 +28,10 @@ constexpr Vec3 kScanlineInOutOffset{1, 3, 2};
 constexpr float kOverlayPlaneDistance = 0.1f;
 
 std::string ScanlineSuffix(float random) {
-  const auto weights = AcMasterDataAll::GetById("SCANLINE_RANDOM_WEIGHTS");
   std::vector<RandomEx::WeightValuePair<int>> choices;
-  for (int i = 0; weights && i < AcMasterDataAll::NUM_PARAMS; ++i) {
-    if (weights->GetParamByIndex(i) > 0) choices.push_back({weights->GetParamByIndex(i), i + 1});
+  for (int param = 1; param <= AcMasterDataAll::NUM_PARAMS; ++param) {
+    const float weight = TunableOf({"SCANLINE_RANDOM_WEIGHTS", param});
+    if (weight > 0) choices.push_back({weight, param});
   }
   return fmt::format("_{:02}", choices.empty() ? 1 : RandomEx::SelectRandomItem(choices, random));
 }
@@ -72,9 +73,9 @@ void ShowOverlay(Hit& hit, const Hit::Effect& effect) {
 }
 
 bool IsRandomBuff(int skillRecordId) {
-  const auto ids = AcMasterDataAll::GetById("RANDOM_BUFF_IDS");
-  for (int i = 0; ids && i < AcMasterDataAll::NUM_PARAMS; ++i) {
-    if (ToInt(ids->GetParamByIndex(i)) == skillRecordId) return true;
+  const bool hasIds = AcMasterDataAll::GetById("RANDOM_BUFF_IDS") != nullptr;
+  for (int param = 1; hasIds && param <= AcMasterDataAll::NUM_PARAMS; ++param) {
+    if (ToInt(TunableOf({"RANDOM_BUFF_IDS", param})) == skillRecordId) return true;
   }
   return false;
 }

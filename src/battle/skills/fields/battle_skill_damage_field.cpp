@@ -7,6 +7,7 @@
 #include "battle/skills/effects/skill_effects.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/skill_row_ids.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -22,9 +23,7 @@ void AcBattleSkillDamageField::Setup(AcBattleHeroControl* hero, Ptr<AcSkillParam
     m_goEffect =
         SkillEffects::SpawnFollowing("fx_kz00_special_loop", Object(), SkillEffects::Life::Kept);
   }
-  m_ticks =
-      TickClock(effect.param4 > 0 ? effect.param4
-                                  : TunableParam(*AcMasterDataAll::GetById("HR_SKILL_PARAM"), 1));
+  m_ticks = TickClock(effect.param4 > 0 ? effect.param4 : TunableOf({"HR_SKILL_PARAM", 1}));
   m_state = EState::Emitting;
 }
 

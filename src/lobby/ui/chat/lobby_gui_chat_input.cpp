@@ -9,6 +9,7 @@
 #include "lobby/world/lobby_network_utility.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_utility.h"
@@ -103,8 +104,7 @@ void AcLobbyGuiChatInput::OnChanged(const std::string& text) {
 
 // Too long a line, or one with forbidden words, is told of and kept in the field.
 bool AcLobbyGuiChatInput::IsValid(const std::string& text) {
-  const auto tunable = AcMasterDataAll::GetById("COMPE_CHAT_CHARACTER_LIMIT");
-  const int limit = tunable ? static_cast<int>(TunableParam(*tunable, 1)) : 0;
+  const int limit = static_cast<int>(TunableOr({"COMPE_CHAT_CHARACTER_LIMIT", 1}, 0));
   if (limit >= 1 && Utf16Length(text) > limit) {
     ShowNotice("TX_HOME_COMMON_ERROR", "TX_MAIN_ERROR_TEXT_LENGTH_EXCEED");
     return false;

@@ -8,6 +8,7 @@
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "protocol/structure/user.h"
 
@@ -47,9 +48,8 @@ Ptr<AcLobbyGuiChatItem> AcLobbyGuiChatItem::ConvertToSimpleChat(const AcLobbyGui
   auto simple = MakePtr<AcLobbyGuiChatItem>(item);
   simple->IsSimple = true;
   simple->IsPlayedFadein = false;
-  const auto tunable = AcMasterDataAll::GetById("LOBBY_SIMPLE_CHAT_CHARACTERS_LIMIT");
-  simple->shortMessage =
-      ShortChatText(*item.Msg, tunable ? static_cast<int>(TunableParam(*tunable, 1)) : 0);
+  simple->shortMessage = ShortChatText(
+      *item.Msg, static_cast<int>(TunableOr({"LOBBY_SIMPLE_CHAT_CHARACTERS_LIMIT", 1}, 0)));
   return simple;
 }
 

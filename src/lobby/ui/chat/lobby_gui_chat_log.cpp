@@ -22,6 +22,7 @@
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_lobby_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
@@ -44,8 +45,7 @@ constexpr int kFallbackListLimit = 50;
 constexpr int kFallbackSimpleLimit = 3;
 
 int LimitOf(const char* key, int fallback) {
-  const auto tunable = AcMasterDataAll::GetById(key);
-  return tunable ? static_cast<int>(TunableParam(*tunable, 1)) : fallback;
+  return static_cast<int>(TunableOr({key, 1}, static_cast<float>(fallback)));
 }
 
 int ListLimit() { return LimitOf("LOBBY_LIST_LIMIT", kFallbackListLimit); }

@@ -39,6 +39,7 @@
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
 #include "net/lobby/lobby_network_controller.h"
@@ -147,8 +148,8 @@ void AcBattleManagerLobby::InitPlayerSyncParam() {
 
 // The lobby's keys have no default in the table: the parameters' own stand in for missing ones.
 void AcBattleManagerLobby::InitParam() {
-  const auto resend = AcMasterDataAll::GetById("PACKET_RESEND_TIMES_LIMIT");
-  AcLobbyNetworkController::SetPacketResendTimesLimit(resend ? ToInt(TunableParam(*resend, 1)) : 0);
+  AcLobbyNetworkController::SetPacketResendTimesLimit(
+      ToInt(TunableOr({"PACKET_RESEND_TIMES_LIMIT", 1}, 0)));
   if (!AcLobbyParam::IsValid()) return;
   AcLobbyParam& param = *AcLobbyParam::Instance();
   if (const auto falling = AcMasterDataAll::GetById("LOBBY_FALLING_HEIGHT")) {

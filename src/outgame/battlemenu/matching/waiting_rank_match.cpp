@@ -15,6 +15,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "minigame/mini_game_manager.h"
 #include "net/battle/network_controller.h"
@@ -68,12 +69,11 @@ void PlayVoiceOfMatch() {
 
 message::ReqJoinRankMatching JoinRequest() {
   MainViewArgs& args = *MainViewArgs::Instance();
-  const auto tunable = AcMasterDataAll::GetOrZeros("HOME_MATCHING");
   return {.heroId = args.HeroId,
           .deckNo = args.DeckIndex,
           .arenaId = args.ArenaId,
           .useBot = false,
-          .matchingTime = ToInt(TunableParam(tunable, 1)),
+          .matchingTime = ToInt(TunableOf({"HOME_MATCHING", 1})),
           .costumeId = args.VariationNo,
           .deviceScore = InGameProfiler::Instance()->GetLastPerformanceScore(),
           .arenaType = ArenaTypeOfMode()};

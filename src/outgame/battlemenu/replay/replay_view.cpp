@@ -19,6 +19,7 @@
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
@@ -179,10 +180,7 @@ void ReplayComponent::OnStart() {
   btnARReplay->Object().SetActive(IsARReplayEnabled());
 }
 
-bool ReplayComponent::IsARReplayEnabled() {
-  const auto record = AcMasterDataAll::GetById("AR_CONFIG");
-  return record && TunableParam(*record, 1) != 0;
-}
+bool ReplayComponent::IsARReplayEnabled() { return TunableOf({"AR_CONFIG", 1}) != 0; }
 
 bool ReplayComponent::_canPlayReplay(const structure::BattleReplayInfo& replay) {
   if (!replay.isCustom) return true;

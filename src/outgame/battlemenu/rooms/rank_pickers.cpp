@@ -14,6 +14,7 @@
 #include "masterdata/hero/hero_level_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/records/tunable.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/battlemenu/deck_panels.h"
 #include "outgame/home/main_view_args.h"
@@ -59,11 +60,10 @@ void HeroListPanelComponent::SetData(const HeroListPanelItem& item) {
   txtGuard->SetText(Whole(figures.Defence));
   txtLife->SetText(Whole(figures.Life));
   txtSpeed->SetText(Whole(figures.MoveSpeed));
-  const auto most = AcMasterDataAll::GetOrZeros("HOME_HERO_PARAM_MAX");
-  imgAttack->SetFillAmount(ShareOf(figures.Attack, TunableParam(most, 1)));
-  imgGuard->SetFillAmount(ShareOf(figures.Defence, TunableParam(most, 2)));
-  imgLife->SetFillAmount(ShareOf(figures.Life, TunableParam(most, 3)));
-  imgSpeed->SetFillAmount(ShareOf(figures.MoveSpeed, TunableParam(most, 5)));
+  imgAttack->SetFillAmount(ShareOf(figures.Attack, TunableOf({"HOME_HERO_PARAM_MAX", 1})));
+  imgGuard->SetFillAmount(ShareOf(figures.Defence, TunableOf({"HOME_HERO_PARAM_MAX", 2})));
+  imgLife->SetFillAmount(ShareOf(figures.Life, TunableOf({"HOME_HERO_PARAM_MAX", 3})));
+  imgSpeed->SetFillAmount(ShareOf(figures.MoveSpeed, TunableOf({"HOME_HERO_PARAM_MAX", 5})));
   const bool owned = ObservableUserData::Hero().Get(hero.Id()) != nullptr;
   selectButton->SetInteractable(owned);
   imgLocked->SetActive(!owned);

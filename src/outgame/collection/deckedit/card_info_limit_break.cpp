@@ -11,6 +11,7 @@
 #include "masterdata/records/tunable.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/deckedit/card_info_view.h"
@@ -39,8 +40,7 @@ std::string MainText(TextKey key) { return AcMasterDataText::GetText(key); }
 }  // namespace
 
 bool CardInfoView::IsTargetOfRecycleUR(const structure::CardInfo& card) {
-  const auto available = AcMasterDataAll::GetById("UR_RECYCLE_AVAILABLE");
-  if (!available || static_cast<int>(TunableParam(*available, 1)) != 1) return false;
+  if (static_cast<int>(TunableOf({"UR_RECYCLE_AVAILABLE", 1})) != 1) return false;
   const auto master = AcMasterDataCard::GetRecordById(card.cardId);
   if (!master || master->star_max != kRarityUr) return false;
   const auto info = CardLevelOf(card);
@@ -130,10 +130,9 @@ void CardInfoView::RecycleUR() {
   const int cardId = baseCardInfo->cardId;
   const auto master = AcMasterDataCard::GetRecordById(cardId);
   const std::string cardName = master ? master->Name() : "";
-  const auto settings = AcMasterDataAll::GetOrZeros("UR_RECYCLE_SETTINGS");
-  const int exchangeCost = static_cast<int>(TunableParam(settings, 2));
+  const int exchangeCost = static_cast<int>(TunableOf({"UR_RECYCLE_SETTINGS", 2}));
   const auto reward =
-      AcMasterDataReward::GetRecordById(static_cast<int>(TunableParam(settings, 1)));
+      AcMasterDataReward::GetRecordById(static_cast<int>(TunableOf({"UR_RECYCLE_SETTINGS", 1})));
   const int urTicketsNum = reward ? reward->value : 0;
   const std::string title = MainText(TEXT_ID_MAIN("TX_HOME_COMMON_CONFIRM"));
   const std::string ok = MainText(TEXT_ID_MAIN("TX_HOME_COMMON_EXCHANGE"));

@@ -21,6 +21,7 @@
 #include "masterdata/records/tunable.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
@@ -172,9 +173,9 @@ void CardInfoView::SetCardInfo(const structure::CardInfo& card,
       {*imgLimitBreakable, *txtLimitBreakable, *txtAquiredCount, *txtPar, *txtRequireCount},
       card.limitBreak, info));
 
-  const auto maxima = AcMasterDataAll::GetOrZeros("HOME_CARD_PARAM_MAX");
-  const std::array<float, 3> full{TunableParam(maxima, 1), TunableParam(maxima, 2),
-                                  TunableParam(maxima, 3)};
+  const std::array<float, 3> full{TunableOf({"HOME_CARD_PARAM_MAX", 1}),
+                                  TunableOf({"HOME_CARD_PARAM_MAX", 2}),
+                                  TunableOf({"HOME_CARD_PARAM_MAX", 3})};
   const std::array<UiText*, 3> texts01{txtAttack01.Get(), txtGuard01.Get(), txtLife01.Get()};
   const std::array<UiText*, 3> texts02{txtAttack02.Get(), txtGuard02.Get(), txtLife02.Get()};
   const std::array<UiImage*, 3> bars01{imgAttack01.Get(), imgGuard01.Get(), imgLife01.Get()};

@@ -17,6 +17,7 @@
 #include "masterdata/records/tunable.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/collection/deckedit/card_edit_windows.h"
 #include "outgame/collection/deckedit/edit_deck_view.h"
@@ -83,10 +84,7 @@ int EventGroupRank(int eventType) {
   }
 }
 
-bool SeparatesEvents() {
-  const auto tunable = AcMasterDataAll::GetById("HOME_CARDLIST_EVENT_SEPARATOR_AVAILABLE");
-  return tunable && TunableParam(*tunable, 1) >= 1;
-}
+bool SeparatesEvents() { return TunableOf({"HOME_CARDLIST_EVENT_SEPARATOR_AVAILABLE", 1}) >= 1; }
 
 class RowBuilder {
  public:

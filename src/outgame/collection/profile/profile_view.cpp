@@ -412,15 +412,9 @@ constexpr int64_t kPoorMessage = 0xCF284658;
 constexpr int64_t kToShop = 0xCA71C51B;
 constexpr int64_t kStay = 0x83620072;
 
-int Price() {
-  const auto record = AcMasterDataAll::GetById("CHANGE_PROFILE_PARAM");
-  return record ? ToInt(TunableParam(*record, 1)) : 0;
-}
+int Price() { return ToInt(TunableOr({"CHANGE_PROFILE_PARAM", 1}, 0)); }
 
-int Hours() {
-  const auto record = AcMasterDataAll::GetById("CHANGE_PROFILE_PARAM");
-  return record ? ToInt(TunableParam(*record, 2)) : 0;
-}
+int Hours() { return ToInt(TunableOr({"CHANGE_PROFILE_PARAM", 2}, 0)); }
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/community/guild_menu_manager.h"
@@ -48,7 +49,9 @@ constexpr int kRecommendations = 3;
 
 int NowSeconds() { return Network::WebSocket::DateTimeExt::ToUnixTime(ServerDateTime::Now()); }
 
-AcMasterDataAllRecord TimelineParam() { return AcMasterDataAll::GetOrZeros("HOME_TIMELINE_PARAM"); }
+// A page of the timeline, and the most posts that it shows.
+constexpr TunableFigure kTimelinePage{"HOME_TIMELINE_PARAM", 1};
+constexpr TunableFigure kTimelineLength{"HOME_TIMELINE_PARAM", 2};
 
 void ShowTweetInput(ETimeLineType type, int guildId, Windows::TweetInput::Submit onPosted = {}) {
   auto* input = Windows::WindowsManager::Instance()->Get<Windows::TweetInput>();
@@ -142,17 +145,17 @@ Observable<> FollowPanel::ReloadTweet(bool reload) {
 
 Observable<Ptr<message::ResGetTweet>> FollowPanel::Request(message::ReqGetTweet request,
                                                            int tryCount) {
-  const AcMasterDataAllRecord param = TimelineParam();
+  const float pageSize = TunableOf(kTimelinePage);
   return ObservableSocket::Request(request).SelectMany(
       [self = Ref(this), request, tryCount,
-       param](const Ptr<message::ResGetTweet>& answer) mutable {
+       pageSize](const Ptr<message::ResGetTweet>& answer) mutable {
         const int received = static_cast<int>(answer->tweetInfo.size());
         const int64_t firstId = answer->tweetInfo.empty() ? 0 : answer->tweetInfo.front()->id;
         if (self) self->m_lastTweetId = firstId;
         // The follow timeline keeps the lounges' invitations of anyone.
         DropBlocked(*answer, false);
         if (tryCount + 1 >= kMostRequestsForAPage || !self) return Observe::Return(answer);
-        if (received < TunableParam(param, 1)) {
+        if (received < pageSize) {
           self->m_isNoTweetOfPast = true;
           return Observe::Return(answer);
         }
@@ -182,7 +185,7 @@ Observable<> FollowPanel::_reqGetTweet(int filter, int64_t aOffset) {
           list.LoadPanelData(answer->tweetInfo, answer->arenaRoom, answer->customRoom,
                              answer->chatRoom, isFirst);
           self->lastUpdate = ServerDateTime::Now();
-          if (list.ItemCount() >= TunableParam(TimelineParam(), 2)) self->m_isNoTweetOfPast = true;
+          if (list.ItemCount() >= TunableOf(kTimelineLength)) self->m_isNoTweetOfPast = true;
           if (self->recommendList) {
             const bool isEmpty = list.ItemCount() == 0;
             self->recommendList->Object().SetActive(isEmpty);
@@ -380,14 +383,14 @@ Observable<> GuildTimeLinePanel::_reqGetTweet(int64_t aOffset) {
         const int received = static_cast<int>(answer->tweetInfo.size());
         self->m_lastTweetId = answer->tweetInfo.empty() ? 0 : answer->tweetInfo.front()->seq;
         DropBlocked(*answer, true);
-        const bool isLast = received < TunableParam(TimelineParam(), 1);
+        const bool isLast = received < TunableOf(kTimelinePage);
         if (isLast) self->m_isNoTweetOfPast = true;
         FollowList& list = *self->followList;
         list.LoadPanelData(answer->tweetInfo, answer->arenaRoom, answer->customRoom,
                            answer->chatRoom, answer->userJoinInfo, self->m_guild->iconId,
                            self->m_guild->rankGrade, isFirst, isLast);
         self->lastUpdate = ServerDateTime::Now();
-        if (list.ItemCount() >= TunableParam(TimelineParam(), 2)) self->m_isNoTweetOfPast = true;
+        if (list.ItemCount() >= TunableOf(kTimelineLength)) self->m_isNoTweetOfPast = true;
         self->m_goNoTweet->SetActive(list.ItemCount() == 0);
         AcSave::SaveHomeLastCheckDateGuildTimeLine(guildId, NowSeconds());
         if (self->m_timeLineView) self->m_timeLineView->UpdateGuildTab(guildId, *answer);

@@ -231,10 +231,9 @@ void SNSTweetComponent::JoinBattle(const Highlight::BattleRoomItem& room) {
     case ETweetType::InviteArena: {
       const bool isEnjoy = room.arenaType != 0;
       const bool is2on2 = isEnjoy && AcMasterDataArenaEnjoyMatch::Is2on2(room.arenaId);
-      const AcMasterDataAllRecord enjoy = AcMasterDataAll::GetOrZeros("ENJOY_ARENA_PARAM");
-      if (is2on2 && best < ToInt(TunableParam(enjoy, 2)))
+      if (is2on2 && best < ToInt(TunableOf({"ENJOY_ARENA_PARAM", 2})))
         return inform(TEXT_ID_MAIN("TX_BATTLE_MENU_CLOSED_2ON2"));
-      if (isEnjoy && !is2on2 && best < ToInt(TunableParam(enjoy, 1))) {
+      if (isEnjoy && !is2on2 && best < ToInt(TunableOf({"ENJOY_ARENA_PARAM", 1}))) {
         return inform(TEXT_ID_MAIN("TX_BATTLE_MENU_CLOSED_ENJOY_ARENA"));
       }
       if (!isEnjoy && user && !AcMasterDataSeason::IsTeamMatching(user->battleRank)) {

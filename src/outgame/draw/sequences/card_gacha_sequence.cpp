@@ -17,6 +17,7 @@
 #include "engine/ui/rect.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/records/tunable.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
@@ -253,16 +254,16 @@ void CardGachaSequence::LoadAndCreateRareEffectAsync() {
             }
           }
         }
-        const auto thresholds = AcMasterDataAll::GetOrZeros("HOME_CARD_GACHA_EFFECT_THRESHOLD");
-        const auto ratios = AcMasterDataAll::GetOrZeros("HOME_CARD_GACHA_EFFECT_RATIO");
         const FixedResult fixed = drawn ? drawn->fixedResult : FixedResult::NONE;
         const Tier* tier = nullptr;
-        if (highest >= static_cast<int>(TunableParam(thresholds, 2)) &&
-            (fixed == FixedResult::UR || Random::Value() <= TunableParam(ratios, 2))) {
+        if (highest >= static_cast<int>(TunableOf({"HOME_CARD_GACHA_EFFECT_THRESHOLD", 2})) &&
+            (fixed == FixedResult::UR ||
+             Random::Value() <= TunableOf({"HOME_CARD_GACHA_EFFECT_RATIO", 2}))) {
           tier = &kTier3;
-        } else if (highest >= static_cast<int>(TunableParam(thresholds, 1)) &&
+        } else if (highest >=
+                       static_cast<int>(TunableOf({"HOME_CARD_GACHA_EFFECT_THRESHOLD", 1})) &&
                    (fixed == FixedResult::SR_OVER || fixed == FixedResult::SR ||
-                    Random::Value() <= TunableParam(ratios, 1))) {
+                    Random::Value() <= TunableOf({"HOME_CARD_GACHA_EFFECT_RATIO", 1}))) {
           tier = &kTier2;
         }
         if (!tier) {

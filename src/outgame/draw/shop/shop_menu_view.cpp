@@ -16,6 +16,7 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/result_exception.h"
@@ -63,10 +64,7 @@ std::string CashPrice(int price) {
   return kCashPricePrefix + std::to_string(price) + kCashPriceSuffix;
 }
 
-int PrimeWindowDays() {
-  const auto rule = AcMasterDataAll::GetById("PRIME_LOGIN_REWARD");
-  return rule ? static_cast<int>(TunableParam(*rule, 3)) : 0;
-}
+int PrimeWindowDays() { return static_cast<int>(TunableOr({"PRIME_LOGIN_REWARD", 3}, 0)); }
 
 int RemainingDays() {
   return static_cast<int>(UserEx::GetPrimeRemainingTime(ObservableUserData::User()).TotalDays());
@@ -375,8 +373,7 @@ Routine ShopMenuView::_chargeItem(int purchaseId) {
     co_return;
   }
   if (record->price_type == BY_CASH) {
-    const auto config = AcMasterDataAll::GetById("PURCHASE_CONFIG");
-    if (config && TunableParam(*config, 1) > 0) {
+    if (TunableOf({"PURCHASE_CONFIG", 1}) > 0) {
       const Ref<ShopMenuView> self(this);
       ObservableSocket::Request(message::ReqCheckAppChargeStatus{})
           .CatchIgnore()

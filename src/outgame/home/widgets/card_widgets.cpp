@@ -11,6 +11,7 @@
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/card.h"
@@ -134,11 +135,10 @@ void CardParamPanel::UpdateData(const structure::CardInfo& card) {
   LoadedImage::Load(*imgRarity, record->ImageRarity());
 
   const auto stats = AcMasterDataCard::GetParamById(card.cardId).at(CardLevelOf(card).level);
-  const auto highest = AcMasterDataAll::GetById("HOME_CARD_PARAM_MAX");
   const std::array values{stats.Attack, stats.Defence, stats.Life};
   for (int i = 0; i < std::ssize(values); ++i) {
     m_values.at(i)->SetText(FormatValue(values[i], "F0"));
-    m_bars.at(i)->SetFillAmount(values[i] / highest->GetParamByIndex(i));
+    m_bars.at(i)->SetFillAmount(values[i] / TunableOf({"HOME_CARD_PARAM_MAX", i + 1}));
   }
 
   const auto skill = AcMasterDataCardSkill::GetRecordById(record->skill_id);

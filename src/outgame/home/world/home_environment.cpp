@@ -9,6 +9,7 @@
 #include "engine/render/effects/image_effects.h"
 #include "engine/scene/schema.h"
 #include "masterdata/records/tunable.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -49,9 +50,9 @@ void HomeEnvironment::OnStart() {
 }
 
 void HomeEnvironment::LoadParticles() {
-  const AcMasterDataAllRecord season = AcMasterDataAll::GetOrZeros("HOME_BACKGROUND_SEASON");
-  const auto index = static_cast<size_t>(ToInt(TunableParam(season, 3)));
-  const bool isSeasonal = TunableParam(season, 1) == 1 && index < particleName.size();
+  const auto index = static_cast<size_t>(ToInt(TunableOf({"HOME_BACKGROUND_SEASON", 3})));
+  const bool isSeasonal =
+      TunableOf({"HOME_BACKGROUND_SEASON", 1}) == 1 && index < particleName.size();
   const std::string name = isSeasonal ? particleName[index] : "ParticleStandard";
   for (const char* side : {"_F", "_B"}) {
     LcAssetBundleLoaderEx::LoadAssetAsObservable<Prefab>("Main/Background/" + name + side)

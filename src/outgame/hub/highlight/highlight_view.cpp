@@ -87,10 +87,10 @@ VARNEX_COMPONENT(HighlightTabComponent);
 // ---- the tabs
 
 std::optional<HighlightTabItem> HighlightTabList::Init(int selectCategory) {
-  const AcMasterDataAllRecord categories = AcMasterDataAll::GetOrZeros("HOME_HIGHLIGHT_CATEGORY");
   const std::array<float, kTabCount> params{
-      TunableParam(categories, 1), TunableParam(categories, 2), TunableParam(categories, 3),
-      TunableParam(categories, 4), TunableParam(categories, 5), TunableParam(categories, 6)};
+      TunableOf({"HOME_HIGHLIGHT_CATEGORY", 1}), TunableOf({"HOME_HIGHLIGHT_CATEGORY", 2}),
+      TunableOf({"HOME_HIGHLIGHT_CATEGORY", 3}), TunableOf({"HOME_HIGHLIGHT_CATEGORY", 4}),
+      TunableOf({"HOME_HIGHLIGHT_CATEGORY", 5}), TunableOf({"HOME_HIGHLIGHT_CATEGORY", 6})};
   std::vector<HighlightTabItem> tabs;
   for (int k = 0; k < kTabCount; ++k) {
     const int category = ToInt(params[static_cast<size_t>(k)]);

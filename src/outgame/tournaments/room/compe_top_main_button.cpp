@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
@@ -50,10 +51,9 @@ MainUtility::Regulations RulesOf(const common::CompetitionRoom& room) {
 
 // The battles that the join message asks of a player: fewer in a short tournament.
 int RequiredBattles(const common::CompetitionRoom& room) {
-  const AcMasterDataAllRecord required = AcMasterDataAll::GetOrZeros("COMPE_REQUIRED_MIN_BATTLE");
-  return room.competitionTermMinutes < ToInt(TunableParam(required, 1))
-             ? ToInt(TunableParam(required, 2))
-             : ToInt(TunableParam(required, 3));
+  return room.competitionTermMinutes < ToInt(TunableOf({"COMPE_REQUIRED_MIN_BATTLE", 1}))
+             ? ToInt(TunableOf({"COMPE_REQUIRED_MIN_BATTLE", 2}))
+             : ToInt(TunableOf({"COMPE_REQUIRED_MIN_BATTLE", 3}));
 }
 
 bool IsGoneForThePlayer(const StreamError& error) {

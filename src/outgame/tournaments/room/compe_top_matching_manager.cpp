@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/regulation_checks.h"
@@ -23,8 +24,6 @@ using State = CompeTopMatchingManager::EMatchingState;
 using packet::Result;
 
 namespace {
-
-AcMasterDataAllRecord WaitTimes() { return AcMasterDataAll::GetOrZeros("COMPE_UI_WAIT_TIME"); }
 
 bool IsOneOf(State state, std::initializer_list<State> states) {
   return std::ranges::find(states, state) != states.end();
@@ -89,7 +88,7 @@ void CompeTopMatchingManager::ChangeState(State state) {
 // While queued, the entry goes again every few seconds. An entry that the server refuses for the
 // deck's rules stops the queue, rather than showing the player as queued.
 void CompeTopMatchingManager::StartReEntryTimer() {
-  m_disposableWaitMatch = Observe::Timer(TunableParam(WaitTimes(), 6)).Subscribe([this] {
+  m_disposableWaitMatch = Observe::Timer(TunableOf({"COMPE_UI_WAIT_TIME", 6})).Subscribe([this] {
     if (m_currentState == State::Entry && CanEntry()) {
       Entry(0).Subscribe(
           this, [this](bool entered) { ChangeState(entered ? State::Entry : State::Stop); },
@@ -118,8 +117,8 @@ Observable<> CompeTopMatchingManager::Init(const Ptr<CompeTopState>& aState,
       observer.OnCompleted();
       return;
     }
-    const float wait =
-        aIsReturnFromBattle ? TunableParam(WaitTimes(), 5) : TunableParam(WaitTimes(), 1);
+    const float wait = aIsReturnFromBattle ? TunableOf({"COMPE_UI_WAIT_TIME", 5})
+                                           : TunableOf({"COMPE_UI_WAIT_TIME", 1});
     const bool isWatch = m_state->WatchInfo->State == ECompeWatchState::SelectedWait;
     (isWatch ? Watch(wait) : Entry(wait))
         .Subscribe(

@@ -65,10 +65,10 @@ int MyUserId() {
 }
 
 // The level of a team's sparks from the lands it took in the latest battles.
-int SparkLevel(float lands, const AcMasterDataAllRecord& spark) {
-  if (lands >= TunableParam(spark, 2)) return 4;
-  if (lands >= TunableParam(spark, 3)) return 3;
-  if (lands >= TunableParam(spark, 4)) return 2;
+int SparkLevel(float lands) {
+  if (lands >= TunableOf({"COMPE_EFFECT_SPARK_PARAM", 2})) return 4;
+  if (lands >= TunableOf({"COMPE_EFFECT_SPARK_PARAM", 3})) return 3;
+  if (lands >= TunableOf({"COMPE_EFFECT_SPARK_PARAM", 4})) return 2;
   return 1;
 }
 
@@ -214,15 +214,12 @@ void CompeTopTabMenu::Init(const Ptr<CompeTopState>& aState) {
   m_chatCharacterLimit = static_cast<int>(TunableOf({"COMPE_CHAT_CHARACTER_LIMIT", 1}));
   m_inputChat->LengthLimit = m_chatCharacterLimit;
 
-  const AcMasterDataAllRecord wait = AcMasterDataAll::GetOrZeros("COMPE_UI_WAIT_TIME");
   m_disposeChatProc =
-      Observe::Interval(std::max(TunableParam(wait, 3), kShortestReveal)).Subscribe([this](int) {
-        RevealChat();
-      });
+      Observe::Interval(std::max(TunableOf({"COMPE_UI_WAIT_TIME", 3}), kShortestReveal))
+          .Subscribe([this](int) { RevealChat(); });
   m_disposeBattleLogProc =
-      Observe::Interval(std::max(TunableParam(wait, 4), kShortestReveal)).Subscribe([this](int) {
-        RevealBattleLog();
-      });
+      Observe::Interval(std::max(TunableOf({"COMPE_UI_WAIT_TIME", 4}), kShortestReveal))
+          .Subscribe([this](int) { RevealBattleLog(); });
 }
 
 void CompeTopTabMenu::UpdateTabContents(const Ptr<CompeTopState>& aState) {
@@ -308,18 +305,18 @@ void CompeTopTabMenu::UpdateSparks() {
     stage->StopEffectKeySpark();
     return;
   }
-  const AcMasterDataAllRecord spark = AcMasterDataAll::GetOrZeros("COMPE_EFFECT_SPARK_PARAM");
   const auto& newestFirst = m_battleLogList->DataSource().Items();
   const size_t counted =
-      std::min(newestFirst.size(), static_cast<size_t>(std::max(0.0f, TunableParam(spark, 1))));
+      std::min(newestFirst.size(),
+               static_cast<size_t>(std::max(0.0f, TunableOf({"COMPE_EFFECT_SPARK_PARAM", 1}))));
   float blue = 0;
   float red = 0;
   for (size_t i = 0; i < counted; ++i) {
     blue += static_cast<float>(newestFirst[i].ScoreBlue);
     red += static_cast<float>(newestFirst[i].ScoreRed);
   }
-  const int blueLevel = SparkLevel(blue, spark);
-  const int redLevel = SparkLevel(red, spark);
+  const int blueLevel = SparkLevel(blue);
+  const int redLevel = SparkLevel(red);
   stage->PlayEffectKeySparkBlueLoop(blueLevel);
   stage->PlayEffectKeySparkRedLoop(redLevel);
   const SceneObject* center = stage->CenterTransform();

@@ -22,11 +22,10 @@ using Competition::CompeWatchPlayerItem;
 using Competition::ECompeWatchState;
 
 int CongestionOf(const message::ResGetCompeBattleAudience& audience, int userId) {
-  const AcMasterDataAllRecord watch = AcMasterDataAll::GetOrZeros("COMPE_WATCH_PARAM");
   for (const auto& entry : audience.audienceList) {
     if (!entry || entry->userId != userId) continue;
-    if (entry->audienceCnt >= static_cast<int>(TunableParam(watch, 4))) return 2;
-    return entry->audienceCnt >= static_cast<int>(TunableParam(watch, 3)) ? 1 : 0;
+    if (entry->audienceCnt >= static_cast<int>(TunableOf({"COMPE_WATCH_PARAM", 4}))) return 2;
+    return entry->audienceCnt >= static_cast<int>(TunableOf({"COMPE_WATCH_PARAM", 3})) ? 1 : 0;
   }
   return 0;
 }

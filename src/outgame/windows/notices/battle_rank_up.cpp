@@ -72,15 +72,14 @@ void BattleRankUp::ShowUnlockedCards(int rank) {
 }
 
 void BattleRankUp::ShowUnlockedMode(int rank) {
-  const auto enjoyRanks = AcMasterDataAll::GetOrZeros("ENJOY_ARENA_PARAM");
   if (rank == ToInt(TunableOf(Tunables::kCompeLowestRank))) {
     ShowModeTitle(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_COMPE_ENTRANCE_TITLE")));
     imgBattleCompe->Object().SetActive(true);
     LoadedImage::Load(*imgBattleCompe,
                       AcMasterDataText::GetText(TEXT_ID_MAIN("TX_COMPE_ENTRANCE_BANNER_NORMAL")));
-  } else if (rank == ToInt(TunableParam(enjoyRanks, 1))) {
+  } else if (rank == ToInt(TunableOf({"ENJOY_ARENA_PARAM", 1}))) {
     ShowEnjoyBanner(false);
-  } else if (rank == ToInt(TunableParam(enjoyRanks, 2))) {
+  } else if (rank == ToInt(TunableOf({"ENJOY_ARENA_PARAM", 2}))) {
     ShowEnjoyBanner(true);
   }
 }

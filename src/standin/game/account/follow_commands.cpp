@@ -20,8 +20,7 @@ Account Other(const Call& call, int userId) {
 
 int FollowLimitOf(const Call& call, const Relations& relations) {
   PackedTables& tables = call.server.Tables();
-  return FollowLimit(tables.Tunable("ACCOUNT_FOLLOW_LIMIT"),
-                     tables.Tunable("ACCOUNT_FOLLOW_UPGRADE"), ToInt(relations.followers.size()));
+  return FollowLimit(tables.Reader(), ToInt(relations.followers.size()));
 }
 
 void Follow(const Call& call, const ReqFollow& request, ResFollow& answer) {

@@ -109,9 +109,7 @@ bool Follow(const Call& call, const Account& from, const Account& to) {
   Relations& theirs = from.State<Relations>();
   if (theirs.follows.contains(to.Id())) return false;
   PackedTables& tables = call.server.Tables();
-  const int limit =
-      FollowLimit(tables.Tunable("ACCOUNT_FOLLOW_LIMIT"), tables.Tunable("ACCOUNT_FOLLOW_UPGRADE"),
-                  ToInt(theirs.followers.size()));
+  const int limit = FollowLimit(tables.Reader(), ToInt(theirs.followers.size()));
   Require(std::ssize(theirs.follows) < limit);
   theirs.follows.insert(to.Id());
   to.State<Relations>().followers.insert(from.Id());

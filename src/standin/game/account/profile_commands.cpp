@@ -49,12 +49,13 @@ bool Rename(const Call& call, const ReqUpdateProfile& request, ResUpdateProfile&
   Require(!IsBlank(name) && (longest < 1 || Utf16Length(name) <= longest) &&
           !HasControlCharacters(name, Lines::One));
   Require(!HasNgWord(call.server, name));
-  const auto price = tables.Tunable("CHANGE_PROFILE_PARAM");
   int64_t& last = me.State<ProfileChanges>().nameUpdateDate;
   const int64_t now = call.server.Now();
-  const bool isFree = last == 0 || now - last >= ToInt64(TunableParam(price, 2)) * kSecondsPerHour;
+  const bool isFree =
+      last == 0 ||
+      now - last >= ToInt64(tables.Figure({"CHANGE_PROFILE_PARAM", 2})) * kSecondsPerHour;
   if (!isFree) {
-    const int cost = ToInt(TunableParam(price, 1));
+    const int cost = ToInt(tables.Figure({"CHANGE_PROFILE_PARAM", 1}));
     const bool pays = request.useMoney && request.userPrint == UserEx::UserPrintForZudOzori(user);
     if (!pays) {
       answer.isRequiredMoney = true;

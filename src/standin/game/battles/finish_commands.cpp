@@ -90,14 +90,13 @@ int PointsAfterDefeat(PackedTables& tables, int points, int loss) {
 
 void PayBattlePoints(const Account& me, const ReqFinishBattle& report, ResFinishBattle& answer) {
   PackedTables& tables = me.Server().Tables();
-  const TunableRow& rule = tables.Tunable("BATTLE_POINT_RESULT");
   structure::User& user = me.User();
   int points = user.battlePoint;
   if (report.result == BATTLE_RESULT_WIN) {
-    points +=
-        ToInt(TunableParam(rule, 1)) + (report.teamRank == 1 ? ToInt(TunableParam(rule, 2)) : 0);
+    points += ToInt(tables.Figure({"BATTLE_POINT_RESULT", 1})) +
+              (report.teamRank == 1 ? ToInt(tables.Figure({"BATTLE_POINT_RESULT", 2})) : 0);
   } else if (report.result == BATTLE_RESULT_LOSE) {
-    points = PointsAfterDefeat(tables, points, ToInt(TunableParam(rule, 3)));
+    points = PointsAfterDefeat(tables, points, ToInt(tables.Figure({"BATTLE_POINT_RESULT", 3})));
   }
   answer.addBattlePoint = points - std::exchange(user.battlePoint, points);
 
@@ -118,26 +117,31 @@ void CountBattle(const Account& me, common::BattleResult result) {
   user.win += hasWon;
   user.lose += result == BATTLE_RESULT_LOSE;
   user.draw += result == BATTLE_RESULT_DRAW;
-  const TunableRow& exp = me.Server().Tables().Tunable("BATTLE_ACCOUNT_EXP");
+  PackedTables& tables = me.Server().Tables();
   const float ratio = me.IsPrime() ? me.Level().exp_ratio : 1;
-  user.exp += ToInt((TunableParam(exp, 1) + (hasWon ? TunableParam(exp, 2) : 0)) * ratio);
+  user.exp += ToInt((tables.Figure({"BATTLE_ACCOUNT_EXP", 1}) +
+                     (hasWon ? tables.Figure({"BATTLE_ACCOUNT_EXP", 2}) : 0)) *
+                    ratio);
 }
 
 void PayCardEnergy(const Account& me, bool hasWon, ResFinishBattle& answer) {
-  const TunableRow& rule = me.Server().Tables().Tunable("REWARD_CARD_ENERGY");
+  PackedTables& tables = me.Server().Tables();
   BattleHistory& history = me.State<BattleHistory>();
   const int64_t today = me.Server().Date().Date().Ticks();
   if (std::exchange(history.energyDay, today) != today) history.energyCount = 0;
-  if (history.energyCount < ToInt(TunableParam(rule, 2))) {
+  if (history.energyCount < ToInt(tables.Figure({"REWARD_CARD_ENERGY", 2}))) {
     ++history.energyCount;
-    answer.rewardCardEnergy = ToInt(hasWon ? TunableParam(rule, 1) : TunableParam(rule, 1) / 2);
+    const float energy = tables.Figure({"REWARD_CARD_ENERGY", 1});
+    answer.rewardCardEnergy = ToInt(hasWon ? energy : energy / 2);
     me.User().battleExp += answer.rewardCardEnergy;
   }
   answer.rewardCardEnergyCount = history.energyCount;
 }
 
 int DrawChipGrade(GameServer& server) {
-  const std::array<float, 6> weights = ParamsOf(server.Tables().Tunable("REWARD_DATA_WEIGHTS"));
+  std::array<float, kTunableParams> weights{};
+  for (int param = 1; param <= kTunableParams; ++param)
+    weights.at(param - 1) = server.Tables().Figure({"REWARD_DATA_WEIGHTS", param});
   float roll = server.Dice().Range(0.0f, std::reduce(weights.begin(), weights.end()));
   for (int grade = 0; grade < std::ssize(weights); ++grade) {
     roll -= weights[grade];

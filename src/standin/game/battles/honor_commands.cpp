@@ -31,9 +31,7 @@ std::vector<Account> OthersAmong(const Call& call, const std::vector<int>& userI
 void FollowIfAllowed(const Account& me, const Account& other) {
   Relations& mine = me.State<Relations>();
   PackedTables& tables = me.Server().Tables();
-  const int limit =
-      FollowLimit(tables.Tunable("ACCOUNT_FOLLOW_LIMIT"), tables.Tunable("ACCOUNT_FOLLOW_UPGRADE"),
-                  ToInt(mine.followers.size()));
+  const int limit = FollowLimit(tables.Reader(), ToInt(mine.followers.size()));
   const bool isBlocked = mine.blocks.contains(other.Id()) || mine.blockedBy.contains(other.Id());
   if (isBlocked || std::ssize(mine.follows) >= limit) return;
   mine.follows.insert(other.Id());

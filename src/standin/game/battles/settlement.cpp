@@ -78,20 +78,16 @@ int TeamSize(const Admissions::Battle& battle, int group) {
 }  // namespace
 
 int BattleScoreOf(PackedTables& tables, const common::BattleScore& score) {
-  const TunableRow& weights = tables.Tunable("BT_SCORE_PARAM");
-  const TunableRow& heal = tables.Tunable("BT_SCORE_PARAM_HEAL");
+  const auto weights = [&tables](int param) { return tables.Figure({"BT_SCORE_PARAM", param}); };
+  const auto heal = [&tables](int param) { return tables.Figure({"BT_SCORE_PARAM_HEAL", param}); };
   const auto real = [](int count) { return static_cast<float>(count); };
   const int64_t total =
-      int64_t{ToInt(TunableParam(weights, 1) * real(score.captureCount))} +
-      ToInt(TunableParam(weights, 2) * real(score.killCount) +
-            TunableParam(weights, 3) * real(score.killAssistCount)) +
-      ToInt(TunableParam(weights, 3) * real(score.assistCount) +
-            TunableParam(heal, 1) * real(score.cardHealCount) +
-            TunableParam(heal, 2) * real(score.actionHealCount) +
-            TunableParam(heal, 3) * real(score.heroSkillHealCount)) +
-      ToInt(TunableParam(weights, 6) * real(score.cardSkillCount) +
-            TunableParam(weights, 6) * real(score.specialSkillCount) +
-            TunableParam(weights, 5) * std::floor(score.expandingAreaTimeSeconds));
+      int64_t{ToInt(weights(1) * real(score.captureCount))} +
+      ToInt(weights(2) * real(score.killCount) + weights(3) * real(score.killAssistCount)) +
+      ToInt(weights(3) * real(score.assistCount) + heal(1) * real(score.cardHealCount) +
+            heal(2) * real(score.actionHealCount) + heal(3) * real(score.heroSkillHealCount)) +
+      ToInt(weights(6) * real(score.cardSkillCount) + weights(6) * real(score.specialSkillCount) +
+            weights(5) * std::floor(score.expandingAreaTimeSeconds));
   return ToInt(static_cast<double>(total));
 }
 

@@ -25,9 +25,7 @@ const CardRow& RequireCard(GameServer& server, int cardId) {
   return *card;
 }
 
-CardLimits LimitsOf(GameServer& server) {
-  return CardLimits([&server](std::string_view key) { return server.Tables().Tunable(key); });
-}
+CardLimits LimitsOf(GameServer& server) { return CardLimits(server.Tables().Reader()); }
 
 // Runs a question of the shared level rules for a card of that rarity.
 template <class Ask>

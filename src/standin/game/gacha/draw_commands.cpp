@@ -140,10 +140,11 @@ ResPlayCardGacha::FixedResult FixedResultOf(int bestRarity, int draws) {
   return NONE;
 }
 
-// The gachas of the home tutorial: the card one by `param1`, the hero one by `param2`.
-bool IsTutorialGacha(GameServer& server, int gachaId, float TunableRow::* param) {
-  const TunableRow* ids = server.Tables().Find(&TunableRow::name, std::string("TUTORIAL_GACHA_ID"));
-  return ids && ToInt((*ids).*param) == gachaId;
+// The gachas of the home tutorial: the card one by parameter 1, the hero one by parameter 2.
+bool IsTutorialGacha(GameServer& server, int gachaId, int param) {
+  PackedTables& tables = server.Tables();
+  return tables.HasTunable("TUTORIAL_GACHA_ID") &&
+         ToInt(tables.Figure({"TUTORIAL_GACHA_ID", param})) == gachaId;
 }
 
 bool IsInADeck(const Account& me, int cardId) {
@@ -220,8 +221,7 @@ void PlayCardGacha(const Call& call, const message::ReqPlayCardGacha& request,
 
   Ledger ledger(me);
   PayCardGacha(ledger, gacha.currency, button, answer);
-  DrawCards(ledger, me, pattern, button.count,
-            IsTutorialGacha(call.server, gacha.id, &TunableRow::param1), answer);
+  DrawCards(ledger, me, pattern, button.count, IsTutorialGacha(call.server, gacha.id, 1), answer);
   ++state->total_count;
   state->last_play_date = call.server.Now();
   CountTicketRewards(ledger, me, gacha, *state, answer);
@@ -292,8 +292,7 @@ void PlayHeroGacha(const Call& call, const message::ReqPlayHeroGacha& request,
   const auto isOwned = [&](const Variation& each) {
     return me.Owned().heroes.contains(each.heroId);
   };
-  if (IsTutorialGacha(call.server, gacha.id, &TunableRow::param2) &&
-      !std::ranges::all_of(drawable, isOwned)) {
+  if (IsTutorialGacha(call.server, gacha.id, 2) && !std::ranges::all_of(drawable, isOwned)) {
     std::erase_if(drawable, isOwned);
   }
   Require(!drawable.empty(), packet::Result::ERROR_UNKOWN);

@@ -203,11 +203,11 @@ void ChangeRandomMission(const Call& call, const message::ReqChangeRandomMission
   const auto found = std::ranges::find(missions.list, request.missionSeq, &Mission::missionSeq);
   Require(found != missions.list.end() && (*found)->missionType == Mission::Type::RANDOM &&
           !(*found)->isCompleted);
-  const auto params = ParamsOf(call.server.Tables().Tunable("MISSION_PARAM"));
   const bool isSameDay =
       GameServer::DateOf(missions.lastChangeDate).Date() == call.server.Date().Date();
   const int changes = isSameDay ? missions.changeCount : 0;
-  Require(changes < static_cast<int>(params.at(3)), packet::Result::ERROR_MISSION_LIMIT_OVER);
+  Require(changes < static_cast<int>(call.server.Tables().Figure({"MISSION_PARAM", 4})),
+          packet::Result::ERROR_MISSION_LIMIT_OVER);
   const int replacement = DrawRandomMission(me);
   Require(replacement != 0);
 

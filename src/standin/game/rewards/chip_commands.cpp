@@ -17,7 +17,7 @@ using structure::TimeReward;
 constexpr int kPriceGraceSeconds = 5;
 
 int ByGrade(GameServer& server, std::string_view tunable, const TimeReward& chip) {
-  return ToInt(ParamsOf(server.Tables().Tunable(tunable)).at(static_cast<size_t>(chip.type)));
+  return ToInt(server.Tables().Figure({tunable, static_cast<int>(chip.type) + 1}));
 }
 
 // What it costs now, which must not be more than the player has agreed to.
@@ -27,8 +27,7 @@ int PriceOf(GameServer& server, const TimeReward& chip, int offered) {
   if (chip.obtainBy == TimeReward::ObtainBy::Tutorial) return 0;
   const TimeSpan left = DateTime::Parse(chip.completedDate).value() - server.Date();
   const auto priceAt = [&](int seconds) {
-    return seconds > 0 ? TimeRewardCost(server.Tables().Tunable("REWARD_DATA_OPEN_MONEY"), seconds)
-                       : 0;
+    return seconds > 0 ? TimeRewardCost(server.Tables().Reader(), seconds) : 0;
   };
   const int seconds = ToInt(left.TotalSeconds());
   Require(offered >= priceAt(seconds - kPriceGraceSeconds));

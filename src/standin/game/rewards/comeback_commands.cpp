@@ -72,10 +72,10 @@ void UrlSchemeStart(const Call& call, const message::ReqUrlSchemeStart& request,
   Require(lastDay == 0 || today - lastDay >= kAwayDays, ERROR_INVITE_COMEBACK_NOT_COVERD);
 
   me.State<Comeback>().hasReturned = true;
-  const TunableRow& rewards = call.server.Tables().Tunable("INVITE_COMEBACK_CAMPAIGN_REWARD");
-  Reward(me, TunableParam(rewards, 1));
+  PackedTables& tables = call.server.Tables();
+  Reward(me, tables.Figure({"INVITE_COMEBACK_CAMPAIGN_REWARD", 1}));
   const Account inviter = call.server.AccountOf(owner->second);
-  Reward(inviter, TunableParam(rewards, 2));
+  Reward(inviter, tables.Figure({"INVITE_COMEBACK_CAMPAIGN_REWARD", 2}));
   CountMissionDeed(inviter, MASTER_MISSION_ID::TYPE_SNS_INVITE);
 }
 

@@ -68,7 +68,8 @@ bool IsOperation(const Account& account) {
 // Whole numbers from param1 on, up to the first below 1.
 std::vector<int> OptionsOf(GameServer& server, std::string_view key) {
   std::vector<int> options;
-  for (const float value : ParamsOf(server.Tables().Tunable(key))) {
+  for (int param = 1; param <= kTunableParams; ++param) {
+    const float value = server.Tables().Figure({key, param});
     if (value < 1) break;
     options.push_back(static_cast<int>(value));
   }
