@@ -76,8 +76,12 @@ void MultiLineInputFieldResizer::Resize(const std::string& text) {
   UiText& measure = m_txtDummy ? *m_txtDummy : *m_txtDisplay;
   measure.SetText(text);
   m_txtDisplay->SetText(text);
-  const float height = measure.PreferredHeightAt(m_txtDisplay->OwnRect().Width());
-  m_txtDisplay->OwnRect().SetHeight(height);
+  UiRect& display = m_txtDisplay->OwnRect();
+  const float height = measure.PreferredHeightAt(display.Width());
+  // The text grows downwards from where its first line stands.
+  const float growth = height - display.Height();
+  display.SetHeight(height);
+  display.SetAnchoredY(display.AnchoredPosition().y - growth * (1 - display.Pivot().y));
   m_bgImageLayout->minSize.y = std::max(m_bgDefaultMinHeight, height + m_margineHight);
   if (m_rootLayout) m_rootLayout->RebuildLayout();
 }
