@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/rect.h"
 #include "outgame/community/guild/guild_create_view.h"
 #include "outgame/community/guild/guild_member_rows.h"
 #include "outgame/community/guild/guild_member_views.h"
@@ -153,6 +154,39 @@ TEST_F(GuildViewsTest, TheFormsCountsFollowTheTyping) {
     EXPECT_THAT(Tree(form + field + "/Input"), HasSubstr("Owl")) << field;
     EXPECT_THAT(Tree(form + field + "/Len"), HasSubstr("\"3\"")) << field;
   }
+}
+
+// The notice grows with its text, and an edited guild's long notice opens in a field tall enough to
+// show it; a measured text keeps its first line at the top of its field.
+TEST_F(GuildViewsTest, TheNoticeGrowsWithItsText) {
+  const std::string form = "GuildCreateView/Form/Content/";
+  const auto height = [&](const std::string& part) {
+    return UiRect::Of(drive::RequireObject(form + part)).Height();
+  };
+  const std::string rota =
+      "Ranked on Mondays, Wednesdays and Fridays; free play on Tuesdays; Thursdays we rest, and on "
+      "Saturdays everyone plays whatever they like.";
+  GuildMenuManager::Instance()->ShowCreate(true);
+  StepSeconds(1);
+  const float notice = height("GuildNotice/Input");
+  const auto top = [&](const std::string& part) {
+    return UiRect::Of(drive::RequireObject(form + part)).ScreenRect().Max().y;
+  };
+  const float textTop = top("Description/Input/Text");
+  Do({"tap " + form + "Description/Input", "type Ranked on Mondays.", "key Enter"});
+  Do({"tap " + form + "GuildNotice/Input", "type " + rota.substr(0, 80)});
+  StepFrames(3);
+  EXPECT_NEAR(top("Description/Input/Text"), textTop, 1);
+  EXPECT_GT(height("GuildNotice/Input"), notice);
+
+  const auto guild = MakePtr<Guild>(Guild{
+      .name = "Night Owls", .shortName = "OWL", .notice = rota, .joinType = Guild::JoinType::FREE});
+  const int id = client.Ask(message::ReqCreateGuild{.guild = guild})->guild->guildId;
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  Do({"tap GuildTopView/Master/Edit"});
+  StepSeconds(1);
+  EXPECT_GT(height("GuildNotice/Input"), notice);
 }
 
 }  // namespace

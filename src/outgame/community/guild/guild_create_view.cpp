@@ -1,5 +1,6 @@
 #include "outgame/community/guild/guild_create_view.h"
 
+#include "app/ui/input_field_helpers.h"
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
 #include "data/user_ex.h"
@@ -56,13 +57,18 @@ void GuildCreateView::OnStart() {
       [this](const std::string& text) { SetText(*m_txtNameLen, Utf16Length(text)); });
   m_inputShortName->OnEndEdit(
       [this](const std::string& text) { SetText(*m_txtShortNameLen, Utf16Length(text)); });
+  m_inputDescription->OnValueChanged(
+      [this](const std::string& text) { m_resizerDescription->SetData(text); });
+  m_inputNotice->OnValueChanged(
+      [this](const std::string& text) { m_resizerNotice->SetData(text); });
   m_inputDescription->OnEndEdit([this](const std::string& text) {
-    MainUtility::InputAfterProc(text, *m_inputDescription->InputField(), m_txtDescriptionLen.Get(),
-                                m_descriptionLimit, false);
+    m_resizerDescription->SetData(
+        MainUtility::InputAfterProc(text, *m_inputDescription->InputField(),
+                                    m_txtDescriptionLen.Get(), m_descriptionLimit, false));
   });
   m_inputNotice->OnEndEdit([this](const std::string& text) {
-    MainUtility::InputAfterProc(text, *m_inputNotice->InputField(), m_txtNoticeLen.Get(),
-                                m_noticeLimit, true);
+    m_resizerNotice->SetData(MainUtility::InputAfterProc(
+        text, *m_inputNotice->InputField(), m_txtNoticeLen.Get(), m_noticeLimit, true));
   });
   m_btnIcon->Clicked().Subscribe(this, [this] {
     Windows::WindowsManager::Instance()->Show<Windows::GuildSelectIcon>(
@@ -139,18 +145,18 @@ Observable<bool> GuildCreateView::BeforeDisplay(MainContentView*) {
     fill(*m_dropHideMember, m_hideMemberInfo, m_targetGuild->isHideMember ? 1 : 0);
     m_inputName->InputField()->SetText(Guild_Extensions::Name(m_targetGuild));
     m_inputShortName->InputField()->SetText(Guild_Extensions::ShortName(m_targetGuild));
-    m_inputDescription->InputField()->SetText(Guild_Extensions::Description(m_targetGuild));
-    m_inputNotice->InputField()->SetText(Guild_Extensions::Notice(m_targetGuild));
+    m_resizerDescription->Init(Guild_Extensions::Description(m_targetGuild));
+    m_resizerNotice->Init(Guild_Extensions::Notice(m_targetGuild));
     ShowIcon(m_targetGuild->iconId);
     m_submit = m_btnCreate->Clicked().Subscribe([this] { Edit(); });
   } else {
     fill(*m_dropCondition, m_conditionInfo, -1);
     fill(*m_dropRank, m_rankInfo, -1);
     fill(*m_dropHideMember, m_hideMemberInfo, -1);
-    for (Util::CorrectedInputField* input : {m_inputName.Get(), m_inputShortName.Get(),
-                                             m_inputDescription.Get(), m_inputNotice.Get()}) {
-      input->InputField()->SetText("");
-    }
+    m_inputName->InputField()->SetText("");
+    m_inputShortName->InputField()->SetText("");
+    m_resizerDescription->Init("");
+    m_resizerNotice->Init("");
     const auto icons = AcMasterDataExItemGuildIcon::GetAvailableRecordList();
     ShowIcon(icons.empty() ? 0 : icons.front()->id);
     m_submit = m_btnCreate->Clicked().Subscribe([this] { Create(); });
@@ -271,6 +277,8 @@ void GuildCreateView::Describe(Schema<GuildCreateView>& schema) {
   schema.VARNEX_FIELD(m_inputShortName).Required();
   schema.VARNEX_FIELD(m_inputDescription).Required();
   schema.VARNEX_FIELD(m_inputNotice).Required();
+  schema.VARNEX_FIELD(m_resizerDescription).Required();
+  schema.VARNEX_FIELD(m_resizerNotice).Required();
   schema.VARNEX_FIELD(m_txtNameLen).Required();
   schema.VARNEX_FIELD(m_txtShortNameLen).Required();
   schema.VARNEX_FIELD(m_txtDescriptionLen).Required();

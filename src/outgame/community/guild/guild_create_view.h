@@ -6,6 +6,7 @@
 #include "protocol/fwd.h"
 
 namespace varnex {
+class MultiLineInputFieldResizer;
 class UiButton;
 class UiDropdown;
 class UiScrollView;
@@ -51,6 +52,9 @@ class GuildCreateView final : public Common::MainContentView {
   Ref<Util::CorrectedInputField> m_inputShortName;
   Ref<Util::CorrectedInputField> m_inputDescription;
   Ref<Util::CorrectedInputField> m_inputNotice;
+  // Let the description and the notice grow with their text.
+  Ref<MultiLineInputFieldResizer> m_resizerDescription;
+  Ref<MultiLineInputFieldResizer> m_resizerNotice;
   Ref<UiText> m_txtNameLen;
   Ref<UiText> m_txtShortNameLen;
   Ref<UiText> m_txtDescriptionLen;
