@@ -34,20 +34,12 @@ TABS = ["outgame/battlemenu/", "outgame/collection/", "outgame/community/", "out
 # Includes across tabs that are still to be undone. No other may be added, and one that the code
 # no longer has must leave this list.
 KNOWN_CROSSINGS = {
-    ("outgame/battlemenu/menu_list_view.cpp", "outgame/tournaments/compe_menu.h"),
     ("outgame/battlemenu/rooms/url_scheme_invite_battle_controller.cpp", "outgame/collection/hero/hero_profile_view.h"),
     ("outgame/collection/deckedit/deck_slots.cpp", "outgame/draw/recommend_prime.h"),
     ("outgame/community/timeline/timeline_rows.cpp", "outgame/hub/highlight/information_panel.h"),
-    ("outgame/community/timeline/timeline_rows.cpp", "outgame/tournaments/compe_menu.h"),
-    ("outgame/community/timeline/tweet_input.cpp", "outgame/hub/sns_view_control.h"),
-    ("outgame/community/users/profile_rows.cpp", "outgame/hub/sns_view_control.h"),
-    ("outgame/hub/home/home_banners.cpp", "outgame/community/users/user_screens.h"),
     ("outgame/hub/home/home_popup_chain.cpp", "outgame/battlemenu/rooms/url_scheme_invite_battle_controller.h"),
     ("outgame/hub/home/home_popup_chain.cpp", "outgame/draw/prime_reminder.h"),
     ("outgame/hub/reward_summary.cpp", "outgame/draw/prime_reminder.h"),
-    ("outgame/hub/sns_view_control.cpp", "outgame/community/timeline/timeline_panels.h"),
-    ("outgame/hub/sns_view_control.cpp", "outgame/community/users/user_lists.h"),
-    ("outgame/hub/sns_view_control.cpp", "outgame/community/users/user_screens.h"),
     ("outgame/hub/time_reward_component.cpp", "outgame/draw/recommend_prime.h"),
     ("outgame/settings/config_menu_home_contents.cpp", "outgame/collection/account/account_control.h"),
     ("outgame/tournaments/compe_utility.cpp", "outgame/battlemenu/rooms/room_requests.h"),

@@ -46,8 +46,8 @@
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/main_view_args.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/locked_entry.h"
-#include "outgame/tournaments/compe_menu.h"
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "protocol/common/competition.h"
 #include "protocol/message/sign_in.h"
@@ -163,7 +163,7 @@ void MenuListView::OnStart() {
   for (const MatchEntry& entry : m_matchEntries) WireMatchEntry(entry);
 
   const auto customEntry = [](bool host, Ref<MainContentView> next) {
-    if (Competition::CompeUtility::CheckJoinCompeAndDispNotice()) return;
+    if (Main::Common::TournamentTab().CheckJoinCompeAndDispNotice()) return;
     MainViewArgs& arguments = *MainViewArgs::Instance();
     arguments.BattleViewMode = BattleViewMode::CUSTOM;
     WriteBattleSet();
@@ -184,7 +184,7 @@ void MenuListView::OnStart() {
       return TutorialDirector()
           .Play(TutorialId::TUTORIAL_ID_HOME_CHALLENGE_BATTLE, true, true)
           .Do([this](Unit) {
-            if (Competition::CompeUtility::CheckJoinCompeAndDispNotice()) return;
+            if (Main::Common::TournamentTab().CheckJoinCompeAndDispNotice()) return;
             if (menuChallengePanel00) menuChallengePanel00->Show();
           });
     }));
@@ -195,7 +195,7 @@ void MenuListView::OnStart() {
     });
   }
   if (btnCompe) {
-    btnCompe->Clicked().Subscribe(this, [] { Competition::CompeMenuManager::ShowList(true); });
+    btnCompe->Clicked().Subscribe(this, [] { Main::Common::TournamentTab().ShowList(true); });
   }
   OnViewComplate.Subscribe(this, [this] { Route(); });
 }
@@ -215,7 +215,7 @@ void MenuListView::WireMatchEntry(const MatchEntry& entry) {
 }
 
 Observable<> MenuListView::RunMatchEntry(const MatchEntry& entry) {
-  if (Competition::CompeUtility::CheckJoinCompeAndDispNotice()) return Observe::Return();
+  if (Main::Common::TournamentTab().CheckJoinCompeAndDispNotice()) return Observe::Return();
   if (entry.checksTeamMatching && !WarnningTeamMatching()) return Observe::Return();
   if (entry.mode == RankMatchMode::ENJOY &&
       !MainUtility::CheckBattleRegulation(entry.mode, *entry.arenaId)) {
@@ -252,11 +252,11 @@ Observable<bool> MenuListView::BeforeDisplay(MainContentView* preview) {
 Routine MenuListView::Prepare(Observer<bool> answer) {
   // Without tournament screens nothing would take the flash away again.
   const bool toCompetition =
-      MenuDestination == Destination::Competition && Competition::CompeMenuManager::Exists();
+      MenuDestination == Destination::Competition && Main::Common::TournamentTab().Exists();
   try {
     if (toCompetition) {
       co_await HomeTransitionEffect::Instance()->ShowAndWaitEffect(
-          Competition::CompeMenuManager::kTopTransitionSeconds, kWhite, false);
+          Main::Common::ITournamentRoutes::kTopTransitionSeconds, kWhite, false);
     }
     co_await Network::WebSocket::ObservableSocket::Request(message::ReqGetServerStatus{});
     co_await MainUtility::DownloadAllChangedAssets();
@@ -360,7 +360,7 @@ void MenuListView::LockEntriesWithoutScreens() {
   lockWithout(btnCreateCustomRoom, menuCustomStage);
   lockWithout(btnSelectSingleHero, menuChallengePanel00);
   lockWithout(btnReplay, replayView);
-  lockWithout(btnCompe, Competition::CompeMenuManager::Exists());
+  lockWithout(btnCompe, Main::Common::TournamentTab().Exists());
 }
 
 void MenuListView::SetUpCompetition() {
@@ -436,8 +436,8 @@ void MenuListView::Route() {
   } else if (MenuDestination == Destination::Competition) {
     // Without a tournament to open the menu stays, and nothing else would end the flash.
     const auto& room = AcGameStatus::Instance()->compeRoom;
-    if (room && room->roomId > 0 && Competition::CompeMenuManager::Exists()) {
-      Competition::CompeMenuManager::ShowTop(
+    if (room && room->roomId > 0 && Main::Common::TournamentTab().Exists()) {
+      Main::Common::TournamentTab().ShowTop(
           true, room->roomId, common::CompeUserStatus::STATUS_NONE, true, IsReturnFromBattle);
     } else {
       HomeTransitionEffect::Instance()->HideEffect(-1);

@@ -1,4 +1,7 @@
 #include "outgame/community/guild_menu_manager.h"
+#include "outgame/community/timeline/timeline_panels.h"
+#include "outgame/community/users/user_screens.h"
+#include "outgame/home/main_content_view.h"
 #include "outgame/home/tab_routes.h"
 
 namespace varnex::Main::Community {
@@ -6,8 +9,15 @@ namespace {
 
 using UserGuild::GuildMenuManager;
 
+// The view that holds a panel of the scene, or null.
+template <class Panel>
+Common::MainContentView* ViewHolding() {
+  const Panel* panel = FindComponent<Panel>(Inactive::Include);
+  return panel ? panel->Object().template GetComponentInParent<Common::MainContentView>() : nullptr;
+}
+
 // Opens the community's screens that the other tabs ask for.
-class CommunityRoutes final : public Common::ICommunityRoutes {
+class Routes final : public Common::ICommunityRoutes {
  public:
   bool HasGuildScreens() override { return GuildMenuManager::IsValid(); }
 
@@ -16,12 +26,21 @@ class CommunityRoutes final : public Common::ICommunityRoutes {
   }
 
   void ShowGuildTop(bool isStack, const Ptr<structure::Guild>& guild, Action onBack) override {
-    if (GuildMenuManager::IsValid())
-      GuildMenuManager::Instance()->ShowTop(isStack, guild, std::move(onBack));
+    if (!GuildMenuManager::IsValid()) return;
+    GuildMenuManager::Instance()->ShowTop(isStack, guild, std::move(onBack));
   }
+
+  void OpenFriendInvite() override {
+    if (auto* panel = FindComponent<CommunityPanel>(Inactive::Include)) panel->OpenFriendInvite();
+  }
+
+  Common::MainContentView* TimelineView() override {
+    return ViewHolding<Sns::Follow::FollowPanel>();
+  }
+  Common::MainContentView* CommunityView() override { return ViewHolding<CommunityPanel>(); }
 };
 
-CommunityRoutes kRoutes;
+Routes kRoutes;
 const bool kRegistered = Common::RegisterTabRoutes<Common::ICommunityRoutes>(kRoutes);
 
 }  // namespace

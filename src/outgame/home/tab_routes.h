@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/ptr.h"
+#include "engine/reactive/observable.h"
 #include "protocol/fwd.h"
 
 namespace varnex {
@@ -19,6 +20,8 @@ struct TransferContext {
 }  // namespace varnex
 
 namespace varnex::Main::Common {
+
+class MainContentView;
 
 // The screens that a tab opens for the others, which include no tab but this shell. Each tab that
 // owns such a screen implements its interface below and registers it when the program starts.
@@ -54,6 +57,12 @@ class ICommunityRoutes {
   // nothing without the guild screens in the scene; the first fetches the guild before.
   virtual void ShowGuildTop(bool isStack, int guildId, Action onBack) = 0;
   virtual void ShowGuildTop(bool isStack, const Ptr<structure::Guild>& guild, Action onBack) = 0;
+  // As a tap on the community's friend-invite button.
+  virtual void OpenFriendInvite() = 0;
+  // The views that hold the timeline and the community's own hub, which the home's buttons open,
+  // or null when the scene lacks them.
+  virtual MainContentView* TimelineView() = 0;
+  virtual MainContentView* CommunityView() = 0;
 };
 
 namespace detail {
@@ -66,6 +75,30 @@ Routes*& RegisteredRoutes() {
 }
 
 }  // namespace detail
+
+// The Battle tab's tournaments.
+class ITournamentRoutes {
+ public:
+  static constexpr const char* kTab = "tournaments";
+  // The length of the white flash before the tournament top.
+  static constexpr float kTopTransitionSeconds = 0.3f;
+
+  virtual ~ITournamentRoutes() = default;
+
+  // Whether the scene has the tournament screens, even before their creation hooks have run.
+  virtual bool Exists() = 0;
+  virtual void ShowList(bool isStack) = 0;
+  virtual void ShowTop(bool isStack, int compeId, common::CompeUserStatus userStatus,
+                       bool isMoveDirectly, bool isReturnFromBattle) = 0;
+  // True, after telling the player, while the player is bound to a running tournament and may
+  // play nothing else.
+  virtual bool CheckJoinCompeAndDispNotice() = 0;
+  // Asks for the room's password where it needs one and checks it with the server: true once the
+  // player may go in, false when the pad was closed or left empty, or the server's refusal.
+  virtual Observable<bool> InputPassword(int roomId, bool isNeedPassword, bool isJoined) = 0;
+  // The tournament is gone for the player.
+  virtual bool IsRoomDeletedError(const StreamError& error) = 0;
+};
 
 // The registered routes of a tab. Throws if that tab did not register them, as when it is not
 // linked into the program.
@@ -82,5 +115,8 @@ bool RegisterTabRoutes(Routes& routes) {
   detail::RegisteredRoutes<Routes>() = &routes;
   return true;
 }
+
+inline ICommunityRoutes& CommunityTab() { return TabRoutes<ICommunityRoutes>(); }
+inline ITournamentRoutes& TournamentTab() { return TabRoutes<ITournamentRoutes>(); }
 
 }  // namespace varnex::Main::Common

@@ -295,7 +295,7 @@ void MissionComponent::SetMissionTimePosition(float x) {
 }
 
 void MissionComponent::ToGuildTop() {
-  Common::TabRoutes<Common::ICommunityRoutes>().ShowGuildTop(true, Item.mission->targetId, {});
+  Common::CommunityTab().ShowGuildTop(true, Item.mission->targetId, {});
 }
 
 void MissionComponent::StartInviteComebackCampaign() {

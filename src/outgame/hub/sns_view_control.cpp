@@ -5,10 +5,8 @@
 #include "engine/ui/controls/button.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
-#include "outgame/community/timeline/timeline_panels.h"
-#include "outgame/community/users/user_lists.h"
-#include "outgame/community/users/user_screens.h"
 #include "outgame/home/button_extensions.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/locked_entry.h"
 #include "outgame/hub/highlight/highlight_view.h"
 #include "outgame/hub/home/battery_status.h"
@@ -26,11 +24,6 @@ void SNSViewControl::BeforeInit() {
   });
 }
 
-template <class T>
-void SNSViewControl::FindInto(Ref<T>& panel) {
-  if (!panel) panel = FindComponent<T>(Inactive::Include);
-}
-
 void SNSViewControl::Init() {
   // The panels are laid out with the other views, so they are found rather than wired.
   if (!m_Highlight) m_Highlight = FindComponent<Highlight::HighlightView>(Inactive::Include);
@@ -39,14 +32,6 @@ void SNSViewControl::Init() {
   if (!m_TimeRewardListView) {
     m_TimeRewardListView = FindComponent<TimeRewardListView>(Inactive::Include);
   }
-  FindInto(m_TimeLine);
-  FindInto(m_GuildTimeLine);
-  FindInto(m_Community);
-  FindInto(m_Follow);
-  FindInto(m_Follower);
-  FindInto(m_SearchUser);
-  FindInto(m_FriendInvite);
-  FindInto(m_BlockListView);
   m_Home->RegisterButtonsCallBack();
   if (const Ref<BatteryStatus>& battery = m_Home->Battery()) battery->Init();
   CacheData::ObservableMasterData::Load<AcMasterDataAll>().CatchIgnore().Subscribe(
@@ -66,12 +51,13 @@ Common::MainContentView* ViewOf(const RefBase& panel) {
 // A button whose view is not in the scene is shown, but cannot be pressed.
 void SNSViewControl::OpenViewsByButtons() {
   const SNSButtonManager& buttons = *m_Home->ButtonManager();
+  Common::ICommunityRoutes& community = Common::CommunityTab();
   const std::pair<Ref<UiButton>, Common::MainContentView*> links[] = {
       {buttons.Highlight().m_Button, ViewOf(m_Highlight)},
       {buttons.TimeReward().m_Button, ViewOf(m_TimeRewardListView)},
-      {buttons.TimeLine().m_Button, ViewOf(m_TimeLine)},
+      {buttons.TimeLine().m_Button, community.TimelineView()},
       {buttons.Mission().m_Button, ViewOf(m_Mission)},
-      {buttons.Community().m_Button, ViewOf(m_Community)},
+      {buttons.Community().m_Button, community.CommunityView()},
       {buttons.RewardBox().m_Button, ViewOf(m_RewardBox)},
   };
   for (const auto& [button, view] : links) {

@@ -20,9 +20,6 @@ struct CompeInfoItem;
 // the view its arguments first, then shows it stacked (back returns) or in place of the current.
 class CompeMenuManager final : public Singleton<CompeMenuManager> {
  public:
-  // The length of the white flash before the tournament top.
-  static constexpr float kTopTransitionSeconds = 0.3f;
-
   static void Describe(Schema<CompeMenuManager>& schema);
   // Whether the scene has the tournament screens, even before their creation hooks have run.
   static bool Exists() { return static_cast<bool>(Find()); }

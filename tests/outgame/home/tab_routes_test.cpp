@@ -15,6 +15,7 @@ struct IUnlinkedRoutes {
 TEST(TabRoutesTest, EveryTabRegistersItsRoutes) {
   EXPECT_NO_THROW(TabRoutes<ICommunityRoutes>());
   EXPECT_NO_THROW(TabRoutes<ISettingsRoutes>());
+  EXPECT_NO_THROW(TabRoutes<ITournamentRoutes>());
 }
 
 TEST(TabRoutesTest, RoutesThatNoTabRegisteredThrow) {

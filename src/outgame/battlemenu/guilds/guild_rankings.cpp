@@ -328,7 +328,7 @@ void GuildRankingHistoryView::ToGuildTop() {
     manager->ViewStack().pop_back();
     stack = false;
   }
-  Common::TabRoutes<Common::ICommunityRoutes>().ShowGuildTop(stack, guildId, {});
+  Common::CommunityTab().ShowGuildTop(stack, guildId, {});
 }
 
 void GuildRankingHistoryView::Describe(Schema<GuildRankingHistoryView>& schema) {

@@ -30,10 +30,10 @@
 #include "outgame/home/main_events.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/main_view_args.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/hub/highlight/information_panel.h"
-#include "outgame/tournaments/compe_menu.h"
 #include "outgame/windows/follow_window.h"
 #include "outgame/windows/follow_window_opening.h"
 #include "outgame/windows/notices/no_data_slot.h"
@@ -219,7 +219,7 @@ void SNSTweetComponent::OnReply() {
 
 // Goes to the invited room, unless the player may not play that kind of battle now.
 void SNSTweetComponent::JoinBattle(const Highlight::BattleRoomItem& room) {
-  if (Competition::CompeUtility::CheckJoinCompeAndDispNotice()) return;
+  if (Common::TournamentTab().CheckJoinCompeAndDispNotice()) return;
   const auto& user = ObservableUserData::User();
   const int best = user ? static_cast<int>(user->mostBattleRank) : 0;
   const auto inform = [](TextKey message) {
@@ -261,8 +261,8 @@ void SNSTweetComponent::JoinBattle(const Highlight::BattleRoomItem& room) {
     }
     case ETweetType::InviteCompe: {
       const int roomId = room.roomId;
-      Competition::CompeUtility::InputPassword(roomId, room.isNeedPassword,
-                                               ObservableUserData::IsJoinCompe(roomId))
+      Common::TournamentTab()
+          .InputPassword(roomId, room.isNeedPassword, ObservableUserData::IsJoinCompe(roomId))
           .Subscribe(
               this,
               [roomId](bool entered) {
@@ -274,7 +274,7 @@ void SNSTweetComponent::JoinBattle(const Highlight::BattleRoomItem& room) {
               },
               [self = Ref(this), room](const StreamError& error) {
                 OutgameDialogManager::Instance()->ShowInfomationDialog(error, [self, room, error] {
-                  if (self && Competition::CompeUtility::IsRoomDeletedError(error)) {
+                  if (self && Common::TournamentTab().IsRoomDeletedError(error)) {
                     self->RemoveFromTimeline(room);
                   }
                 });

@@ -18,7 +18,6 @@
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/widgets/corrected_input_field.h"
-#include "outgame/hub/sns_view_control.h"
 #include "protocol/message/guild_timeline.h"
 #include "protocol/message/timeline.h"
 
@@ -108,13 +107,11 @@ void TweetInput::ShowTags() {
 }
 
 Sns::Follow::FollowPanel* TweetInput::FollowPanel() {
-  const auto control = FindComponent<Sns::SNSViewControl>(Inactive::Include);
-  return control ? control->TimeLine().Get() : nullptr;
+  return FindComponent<Sns::Follow::FollowPanel>(Inactive::Include);
 }
 
 Sns::Follow::GuildTimeLinePanel* TweetInput::GuildTimeLinePanel() {
-  const auto control = FindComponent<Sns::SNSViewControl>(Inactive::Include);
-  return control ? control->GuildTimeLine().Get() : nullptr;
+  return FindComponent<Sns::Follow::GuildTimeLinePanel>(Inactive::Include);
 }
 
 void TweetInput::Send() {

@@ -13,7 +13,6 @@
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/state_widgets.h"
 #include "outgame/home/windows_manager.h"
-#include "outgame/hub/sns_view_control.h"
 #include "outgame/windows/follow_window.h"
 #include "outgame/windows/follow_window_opening.h"
 #include "protocol/message/follow.h"
@@ -134,8 +133,9 @@ void ProfileComponent::OnClickBlockButton() {
         Windows::WindowsManager::Instance()->Show<FollowWindow>(
             context, [self = Ref(this), item, wasBlocked](const Ptr<structure::Profile>&) {
               if (self && self->Item == item) self->tglBlock->SetIsOn(!wasBlocked);
-              const auto control = FindComponent<Sns::SNSViewControl>(Inactive::Include);
-              if (control && control->BlockList()) control->BlockList()->UpdateBlockNun();
+              if (auto* list = FindComponent<User::BlockListView>(Inactive::Include)) {
+                list->UpdateBlockNun();
+              }
             });
       });
 }
