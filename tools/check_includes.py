@@ -34,24 +34,15 @@ TABS = ["outgame/battlemenu/", "outgame/collection/", "outgame/community/", "out
 # Includes across tabs that are still to be undone. No other may be added, and one that the code
 # no longer has must leave this list.
 KNOWN_CROSSINGS = {
-    ("outgame/battlemenu/rooms/url_scheme_invite_battle_controller.cpp", "outgame/collection/hero/hero_profile_view.h"),
     ("outgame/collection/deckedit/deck_slots.cpp", "outgame/draw/recommend_prime.h"),
-    ("outgame/community/timeline/timeline_rows.cpp", "outgame/hub/highlight/information_panel.h"),
-    ("outgame/hub/home/home_popup_chain.cpp", "outgame/battlemenu/rooms/url_scheme_invite_battle_controller.h"),
     ("outgame/hub/home/home_popup_chain.cpp", "outgame/draw/prime_reminder.h"),
     ("outgame/hub/reward_summary.cpp", "outgame/draw/prime_reminder.h"),
     ("outgame/hub/time_reward_component.cpp", "outgame/draw/recommend_prime.h"),
-    ("outgame/settings/config_menu_home_contents.cpp", "outgame/collection/account/account_control.h"),
     ("outgame/tournaments/compe_utility.cpp", "outgame/battlemenu/rooms/room_requests.h"),
     ("outgame/tournaments/compe_utility.cpp", "outgame/community/users/profile_rows.h"),
-    ("outgame/tournaments/create/compe_create_view.cpp", "outgame/battlemenu/rooms/regulation_view.h"),
     ("outgame/tournaments/list/compe_detail_view.cpp", "outgame/community/users/profile_rows.h"),
     ("outgame/tournaments/list/compe_prize_winners_view.cpp", "outgame/community/users/profile_rows.h"),
     ("outgame/tournaments/room/compe_top_push_manager.cpp", "outgame/battlemenu/rooms/room_requests.h"),
-    ("outgame/tournaments/room/compe_top_view.cpp", "outgame/hub/hub_counts.h"),
-    ("outgame/draw/card_views.cpp", "outgame/collection/deckedit/card_info_view.h"),
-    ("outgame/draw/shop/shop_menu_view.cpp", "outgame/hub/home/sns_home_view.h"),
-    ("outgame/draw/shop/shop_menu_view.cpp", "outgame/hub/sns_view_control.h"),
 }
 # The folders of battle/ from the bottom up. The world (the players, the objects and their rules,
 # the hero, how they look, their skills and actions, the stage) comes first; the bots, the HUD, the

@@ -23,13 +23,13 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/collection/deckedit/card_info_view.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/player_info.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/card_widgets.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/world/card_image.h"
@@ -373,7 +373,7 @@ void CardGachaResultView::SetData() {
   txtSkillInfo->SetText(skill ? skill->Info() : "");
   txtSkillCoolDown->SetText(std::to_string(Truncated(master->timer_skill_max)));
   txtSkillCast->SetText(skill ? skill->CastTime() : "");
-  const bool isRecycleTarget = CardInfoView::IsTargetOfRecycleUR(*owned);
+  const bool isRecycleTarget = Common::CollectionTab().IsTargetOfRecycleUR(*owned);
   limitLevelTextRoot->SetAnchoredPosition(defaultLimitLevelText +
                                           (isRecycleTarget ? offsetLimitLevelText : Vec2(0)));
 }
@@ -391,7 +391,7 @@ void CardGachaResultView::ShowUnknown() {
 }
 
 void CardGachaResultView::BeforeDisplayOnBack(MainContentView* preview) {
-  if (dynamic_cast<CardInfoView*>(preview)) SetData();
+  if (Common::CollectionTab().IsCardPage(preview)) SetData();
 }
 
 Observable<bool> CardGachaResultView::OnBackButton(MainContentView*) {

@@ -76,6 +76,27 @@ Routes*& RegisteredRoutes() {
 
 }  // namespace detail
 
+// The Battle tab.
+class IBattleRoutes {
+ public:
+  static constexpr const char* kTab = "battle";
+
+  virtual ~IBattleRoutes() = default;
+
+  // Whether a battle invitation from a launch link waits while the view is current: a room, the
+  // room number pad or a rank match's waiting.
+  virtual bool HoldsOffInvitations(const MainContentView* view) = 0;
+};
+
+// The Battle tab's rule editor, which the form of a tournament opens for the rules of the
+// tournament being made. The layouts choose the rule view that a form holds.
+class IRuleEditor {
+ public:
+  virtual ~IRuleEditor() = default;
+
+  virtual void ShowForTournament() = 0;
+};
+
 // The Battle tab's tournaments.
 class ITournamentRoutes {
  public:
@@ -100,6 +121,41 @@ class ITournamentRoutes {
   virtual bool IsRoomDeletedError(const StreamError& error) = 0;
 };
 
+// The Home tab's hub: the counts behind its badges.
+class IHubRoutes {
+ public:
+  static constexpr const char* kTab = "hub";
+
+  virtual ~IHubRoutes() = default;
+
+  // The reward box's count as the home knows it; 0 before its first summary.
+  virtual int RewardNum() = 0;
+  // Entries waiting in the reward box, told to the hub's panels and the home view.
+  virtual void ReportRewardBox(int count) = 0;
+  // Redraws the home view's strip of time rewards, if the home view is there; true builds its
+  // list anew.
+  virtual void UpdateTimeReward(bool isUpdateList) = 0;
+};
+
+// The collection: the card page and the header menu's account pages.
+class ICollectionRoutes {
+ public:
+  static constexpr const char* kTab = "collection";
+
+  virtual ~ICollectionRoutes() = default;
+
+  // Whether a battle invitation from a launch link waits while the view is current: the hero
+  // profile.
+  virtual bool HoldsOffInvitations(const MainContentView* view) = 0;
+  // Whether the view is the card page.
+  virtual bool IsCardPage(const MainContentView* view) = 0;
+  // Whether the card page offers to exchange the card's surplus copies, as it does for a UR at its
+  // last limit break.
+  virtual bool IsTargetOfRecycleUR(const structure::CardInfo& card) = 0;
+  // The phrases' slots, over the current view; nothing without the account pages in the scene.
+  virtual void ShowPhraseSlots() = 0;
+};
+
 // The registered routes of a tab. Throws if that tab did not register them, as when it is not
 // linked into the program.
 template <class Routes>
@@ -116,7 +172,10 @@ bool RegisterTabRoutes(Routes& routes) {
   return true;
 }
 
+inline IBattleRoutes& BattleTab() { return TabRoutes<IBattleRoutes>(); }
 inline ICommunityRoutes& CommunityTab() { return TabRoutes<ICommunityRoutes>(); }
 inline ITournamentRoutes& TournamentTab() { return TabRoutes<ITournamentRoutes>(); }
+inline IHubRoutes& HubTab() { return TabRoutes<IHubRoutes>(); }
+inline ICollectionRoutes& CollectionTab() { return TabRoutes<ICollectionRoutes>(); }
 
 }  // namespace varnex::Main::Common

@@ -12,7 +12,6 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
-#include "outgame/collection/account/account_control.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
@@ -20,6 +19,7 @@
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/world/hero_manager.h"
 #include "outgame/settings/config_menu_content_enable.h"
@@ -115,8 +115,7 @@ void AcConfigMenuChatEdit::Describe(Schema<AcConfigMenuChatEdit>& schema) {
 VARNEX_COMPONENT(AcConfigMenuChatEdit);
 
 void AcConfigMenuChatEdit::ShowPhraseSlotView() {
-  if (!MainControl::IsValid() || !Main::Account::AccountControl::IsValid()) return;
-  if (const auto& view = Main::Account::AccountControl::Instance()->PhraseSlotView()) view->Show();
+  if (MainControl::IsValid()) Main::Common::CollectionTab().ShowPhraseSlots();
 }
 
 void AcConfigMenuHomeDataRescue::Describe(Schema<AcConfigMenuHomeDataRescue>& schema) {

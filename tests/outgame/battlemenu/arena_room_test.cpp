@@ -1,7 +1,7 @@
 #include "data/observable_user_data.h"
 #include "outgame/battlemenu/battle_room_id_view.h"
 #include "outgame/battlemenu/rooms/arena_room_view.h"
-#include "outgame/battlemenu/rooms/url_scheme_invite_battle_controller.h"
+#include "outgame/home/startup/url_scheme_invite_battle_controller.h"
 #include "protocol/structure/friend.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"

@@ -4,6 +4,7 @@
 
 #include "data/observable_user_data.h"
 #include "outgame/home/main_content_view.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/list_panels.h"
 #include "outgame/home/widgets/regulation_rows.h"
 
@@ -152,11 +153,13 @@ class RegulationTabList final
 
 // The rules of a room or a tournament before it is made, in presets: four of the player's own and
 // the official one. Leaving commits them or not by the mode.
-class RegulationView final : public Main::Common::MainContentView {
+class RegulationView final : public Main::Common::MainContentView,
+                             public Main::Common::IRuleEditor {
  public:
   static void Describe(Schema<RegulationView>& schema);
 
   void Show(EditType type, bool aIsTabEnable = true);
+  void ShowForTournament() override { Show(EditType::Compe, false); }
   void OnClickTab(const RegulationTabItem& tab);
 
   bool UseMainArgs() override { return true; }

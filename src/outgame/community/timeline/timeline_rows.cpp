@@ -33,7 +33,6 @@
 #include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/windows_manager.h"
-#include "outgame/hub/highlight/information_panel.h"
 #include "outgame/windows/follow_window.h"
 #include "outgame/windows/follow_window_opening.h"
 #include "outgame/windows/notices/no_data_slot.h"

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "outgame/home/widgets/guild_icons.h"
+#include "outgame/home/widgets/list_panels.h"
 #include "outgame/home/widgets/list_views.h"
 #include "outgame/windows/tweet_type.h"
 #include "protocol/common/official_player.h"
@@ -16,8 +17,52 @@ class UiText;
 
 // The rows of a timeline: invitations, posts with their replies, and a guild's member-joined lines.
 namespace varnex::Main::Sns::Highlight {
-struct BattleRoomItem;
-struct ChatRoomItem;
+
+// An invitation to a battle room, as the timeline lists it.
+struct BattleRoomItem {
+  int date = 0;
+  int userId = 0;
+  std::string userName;
+  int userIcon = 0;
+  common::OfficialPlayer official{};
+  std::string userMessage;
+  int inviteType = 0;
+  int arenaType = 0;
+  int arenaId = 0;
+  int roomId = 0;
+  Ref<UiButton> btnJump;
+  bool isNeedPassword = false;
+};
+
+// An invitation to a lounge, as the timeline lists it.
+struct ChatRoomItem {
+  int date = 0;
+  int userId = 0;
+  std::string userName;
+  int userIcon = 0;
+  common::OfficialPlayer official{};
+  std::string userMessage;
+  int inviteType = 0;
+  int chatType = 0;
+  int64_t roomId = 0;
+  std::string roomName;
+  int serverId = 0;
+  int hostUserId = 0;
+  Ref<UiButton> btnJump;
+  bool isNeedPassword = false;
+};
+
+// The timeline's cells of the two invitations. They keep their record and draw nothing of it.
+class BattleRoomComponent final : public Common::FixedListPanelComponent<BattleRoomItem> {
+ public:
+  void SetData(const BattleRoomItem&) override {}
+};
+
+class ChatRoomComponent final : public Common::FixedListPanelComponent<ChatRoomItem> {
+ public:
+  void SetData(const ChatRoomItem&) override {}
+};
+
 }  // namespace varnex::Main::Sns::Highlight
 
 namespace varnex::Main::Sns::Follow {

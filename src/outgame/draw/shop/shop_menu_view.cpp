@@ -27,11 +27,10 @@
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/player_info.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/web/html_window.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/windows_manager.h"
-#include "outgame/hub/home/sns_home_view.h"
-#include "outgame/hub/sns_view_control.h"
 #include "platform/store/platform_store.h"
 #include "platform/web/web_texture_cache.h"
 #include "protocol/message/purchase.h"
@@ -505,13 +504,7 @@ void ShopMenuView::buyPrimeByBm(int purchaseId) {
         const bool wasPrime = UserEx::IsPrime(ObservableUserData::User());
         ObservableUserData::SetUser(answer->user);
         if (!wasPrime && UserEx::IsPrime(ObservableUserData::User())) {
-          if (MainControl::IsValid()) {
-            if (const auto* hub =
-                    MainControl::Instance()->SNSViewControl().As<Sns::SNSViewControl>();
-                hub && hub->Home()) {
-              hub->Home()->UpdateTimeReward(false);
-            }
-          }
+          Common::HubTab().UpdateTimeReward(false);
           if (FooterMenu::IsValid()) FooterMenu::Instance()->SetRedrawFlgViewCard();
         }
         RefreshPlayerInfo();

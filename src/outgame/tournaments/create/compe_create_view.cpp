@@ -23,11 +23,11 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
-#include "outgame/battlemenu/rooms/regulation_view.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/regulation_checks.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/tournaments/compe_menu.h"
@@ -173,7 +173,7 @@ void CompeCreateView::WireControls() {
     if (!m_viewCustom) return;
     // The editor starts from the rules last kept: edits of a visit left without keeping them go.
     ObservableUserData::BattleRegulationHolderCurrent().Revert();
-    m_viewCustom->Show(Battle::Common::EditType::Compe, false);
+    m_viewCustom->ShowForTournament();
   });
   m_btnPrize->Clicked().Subscribe(this, [this] {
     const auto rules =

@@ -19,8 +19,8 @@ class UiScrollView;
 class UiText;
 }  // namespace varnex
 
-namespace varnex::Main::Battle::Common {
-class RegulationView;
+namespace varnex::Main::Common {
+class IRuleEditor;
 }
 namespace varnex::Main::Util {
 class CorrectedInputField;
@@ -80,7 +80,7 @@ class CompeCreateView final : public Common::MainContentView {
   void _saveSettings();
 
   Ref<UiScrollView> m_scroll;
-  Ref<Battle::Common::RegulationView> m_viewCustom;
+  Ref<Common::IRuleEditor> m_viewCustom;
   Ref<Util::CorrectedInputField> m_inputName;
   Ref<UiText> m_txtNameLen;
   Ref<UiText> m_txtNameLimit;

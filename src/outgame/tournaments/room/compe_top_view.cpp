@@ -32,9 +32,9 @@
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/player_info.h"
 #include "outgame/home/sound_names.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/home/world/home_environment.h"
-#include "outgame/hub/hub_counts.h"
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/list/compe_list_view.h"
@@ -382,7 +382,8 @@ void CompeTopView::CheckAndPlayResultEffect(bool aIsFirst) {
       }
       return;
     }
-    Sns::ReportRewardBox(Sns::RewardNum() + result.getRewardCount);
+    Common::IHubRoutes& hub = Common::HubTab();
+    hub.ReportRewardBox(hub.RewardNum() + result.getRewardCount);
     m_state->ResultEffec = ECompeTopResultEffect::Playing;
     if (m_resultEffect) {
       m_resultEffect->Play(result.blueTeamLandCount, result.redTeamLandCount, result.winTeam,

@@ -1,20 +1,16 @@
-#include "outgame/battlemenu/rooms/url_scheme_invite_battle_controller.h"
+#include "outgame/home/startup/url_scheme_invite_battle_controller.h"
 
 #include "app/settings/config_menue_window.h"
 #include "common/dialogs/common_dialog_manager.h"
 #include "engine/reactive/message_broker.h"
 #include "engine/reactive/scene_observables.h"
-#include "outgame/battlemenu/battle_room_id_view.h"
-#include "outgame/battlemenu/matching/waiting_rank_match.h"
-#include "outgame/battlemenu/rooms/arena_room_view.h"
-#include "outgame/battlemenu/rooms/custom_room_view.h"
-#include "outgame/collection/hero/hero_profile_view.h"
 #include "outgame/home/block_input.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/startup/invite_links.h"
 #include "outgame/home/startup/main_url_scheme_controller.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/web/html_window.h"
 #include "outgame/home/windows_manager.h"
 
@@ -24,11 +20,6 @@ namespace {
 InviteBattle* Pending() {
   if (!MainControl::IsValid() || !MainControl::Instance()->UrlSchemeController()) return nullptr;
   return &MainControl::Instance()->UrlSchemeController()->InviteBattle;
-}
-
-template <class... Views>
-bool IsOneOf(Common::MainContentView* view) {
-  return (... || (dynamic_cast<Views*>(view) != nullptr));
 }
 
 bool MayInterrupt() {
@@ -57,9 +48,8 @@ bool UrlSchemeUtility::IsSafeView() {
   const auto manager = Common::MainContentView::Manager();
   Common::MainContentView* view = manager ? manager->CurrentView().Get() : nullptr;
   if (!view) return true;
-  return !IsOneOf<Battle::Rank::WaitingRankMatch, Battle::Custom::CustomRoomView,
-                  Battle::Rank::ArenaRoomView, Battle::Common::BattleRoomIdView,
-                  Vavuze::HeroProfileView>(view);
+  return !Common::BattleTab().HoldsOffInvitations(view) &&
+         !Common::CollectionTab().HoldsOffInvitations(view);
 }
 
 Observable<> UrlSchemeUtility::InvokeSafeAsObservable(SceneObject& owner) {

@@ -1,0 +1,28 @@
+#include "outgame/home/main_control.h"
+#include "outgame/home/tab_routes.h"
+#include "outgame/hub/hub_counts.h"
+#include "outgame/hub/sns_view_control.h"
+
+namespace varnex::Main::Sns {
+namespace {
+
+// Tells the hub what the other tabs change of its counts.
+class Routes final : public Common::IHubRoutes {
+ public:
+  int RewardNum() override { return Sns::RewardNum(); }
+  void ReportRewardBox(int count) override { Sns::ReportRewardBox(count); }
+
+  void UpdateTimeReward(bool isUpdateList) override {
+    if (!MainControl::IsValid()) return;
+    if (const auto* hub = MainControl::Instance()->SNSViewControl().As<SNSViewControl>();
+        hub && hub->Home()) {
+      hub->Home()->UpdateTimeReward(isUpdateList);
+    }
+  }
+};
+
+Routes kRoutes;
+const bool kRegistered = Common::RegisterTabRoutes<Common::IHubRoutes>(kRoutes);
+
+}  // namespace
+}  // namespace varnex::Main::Sns
