@@ -28,22 +28,10 @@ ALLOWED = [
     *[(folder, SERVICES + GAME_ORDER[:rank + 1]) for rank, folder in enumerate(GAME_ORDER)],
 ]
 # The tabs' folders of outgame/. A tab includes no other tab, and outgame/windows/, which holds
-# what opens over any tab, includes none; a tab reaches another through the home's shell.
+# what opens over any tab, includes none; a tab reaches another through the routes of the home's
+# shell, outgame/home/tab_routes.h.
 TABS = ["outgame/battlemenu/", "outgame/collection/", "outgame/community/", "outgame/draw/",
         "outgame/hub/", "outgame/settings/", "outgame/tournaments/"]
-# Includes across tabs that are still to be undone. No other may be added, and one that the code
-# no longer has must leave this list.
-KNOWN_CROSSINGS = {
-    ("outgame/collection/deckedit/deck_slots.cpp", "outgame/draw/recommend_prime.h"),
-    ("outgame/hub/home/home_popup_chain.cpp", "outgame/draw/prime_reminder.h"),
-    ("outgame/hub/reward_summary.cpp", "outgame/draw/prime_reminder.h"),
-    ("outgame/hub/time_reward_component.cpp", "outgame/draw/recommend_prime.h"),
-    ("outgame/tournaments/compe_utility.cpp", "outgame/battlemenu/rooms/room_requests.h"),
-    ("outgame/tournaments/compe_utility.cpp", "outgame/community/users/profile_rows.h"),
-    ("outgame/tournaments/list/compe_detail_view.cpp", "outgame/community/users/profile_rows.h"),
-    ("outgame/tournaments/list/compe_prize_winners_view.cpp", "outgame/community/users/profile_rows.h"),
-    ("outgame/tournaments/room/compe_top_push_manager.cpp", "outgame/battlemenu/rooms/room_requests.h"),
-}
 # The folders of battle/ from the bottom up. The world (the players, the objects and their rules,
 # the hero, how they look, their skills and actions, the stage) comes first; the bots, the HUD, the
 # results and the flow that starts a battle stand above it. A header includes only its own folder
@@ -119,7 +107,7 @@ def goes_up(name, header):
     return name.endswith(".h") or not header.startswith(tuple(BATTLE_WORLD))
 
 
-def violations(path, sources, crossings, upward):
+def violations(path, sources, upward):
     name = path.relative_to(sources).as_posix()
     allowed = next((tuple(row) for folder, row in ALLOWED if name.startswith(folder)), None)
     if allowed is None:
@@ -132,9 +120,7 @@ def violations(path, sources, crossings, upward):
         if bracket == '"' and not header.startswith(allowed):
             yield f"src/{name}:{number}: this folder may not include {header}"
         if bracket == '"' and crosses_tabs(name, header):
-            crossings.add((name, header))
-            if (name, header) not in KNOWN_CROSSINGS:
-                yield f"src/{name}:{number}: a tab or outgame/windows may not include {header}"
+            yield f"src/{name}:{number}: a tab or outgame/windows may not include {header}"
         if bracket == '"' and goes_up(name, header):
             upward.add((name, header))
             if (name, header) not in KNOWN_UPWARD:
@@ -148,11 +134,9 @@ def main():
     parser.add_argument("--sources", type=Path, default=SOURCES, help="the tree to check")
     sources = parser.parse_args().sources.resolve()
     files = sorted(path for path in sources.rglob("*") if path.suffix in (".h", ".cpp"))
-    crossings, upward = set(), set()
-    found = [line for path in files for line in violations(path, sources, crossings, upward)]
+    upward = set()
+    found = [line for path in files for line in violations(path, sources, upward)]
     if sources == SOURCES.resolve():
-        found += [f"tools/check_includes.py: src/{name} no longer includes {header}: drop it from "
-                  "KNOWN_CROSSINGS" for name, header in sorted(KNOWN_CROSSINGS - crossings)]
         found += [f"tools/check_includes.py: src/{name} no longer includes {header}: drop it from "
                   "KNOWN_UPWARD" for name, header in sorted(KNOWN_UPWARD - upward)]
     for line in found:

@@ -41,6 +41,8 @@ CASES = [
     ("outgame/hub/a.cpp", "outgame/home/base_window.h", True),
     ("outgame/hub/home/a.cpp", "outgame/hub/hub_rules.h", True),
     ("outgame/tournaments/a.cpp", "outgame/battlemenu/rooms/room_requests.h", False),
+    ("outgame/draw/shop/a.cpp", "outgame/hub/sns_view_control.h", False),
+    ("outgame/draw/shop/a.cpp", "outgame/home/tab_routes.h", True),
     ("outgame/windows/a.cpp", "outgame/hub/hub_rules.h", False),
     ("outgame/windows/notices/a.cpp", "outgame/settings/config_menu_rows.h", False),
     ("battle/hero/a.h", "battle/rules/object/battle_object.h", True),

@@ -1,5 +1,6 @@
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/community/timeline/timeline_panels.h"
+#include "outgame/community/users/user_lists.h"
 #include "outgame/community/users/user_screens.h"
 #include "outgame/home/main_content_view.h"
 #include "outgame/home/tab_routes.h"
@@ -28,6 +29,10 @@ class Routes final : public Common::ICommunityRoutes {
   void ShowGuildTop(bool isStack, const Ptr<structure::Guild>& guild, Action onBack) override {
     if (!GuildMenuManager::IsValid()) return;
     GuildMenuManager::Instance()->ShowTop(isStack, guild, std::move(onBack));
+  }
+
+  void UpdateBlockNun() override {
+    if (auto* list = FindComponent<User::BlockListView>(Inactive::Include)) list->UpdateBlockNun();
   }
 
   void OpenFriendInvite() override {

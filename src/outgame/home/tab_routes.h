@@ -24,7 +24,8 @@ namespace varnex::Main::Common {
 class MainContentView;
 
 // The screens that a tab opens for the others, which include no tab but this shell. Each tab that
-// owns such a screen implements its interface below and registers it when the program starts.
+// owns such a screen implements its interface below and registers it when the program starts; the
+// others reach it through the functions at the end.
 
 // The settings tab: the account transfer form, which the sign-up and the transfer notice open.
 class ISettingsRoutes {
@@ -42,7 +43,7 @@ class ISettingsRoutes {
   virtual void OpenTransferInput(const TransferContext& context) = 0;
 };
 
-// The community tab: its guilds.
+// The community: its guilds, the timeline and the lists of players.
 class ICommunityRoutes {
  public:
   static constexpr const char* kTab = "community";
@@ -57,6 +58,8 @@ class ICommunityRoutes {
   // nothing without the guild screens in the scene; the first fetches the guild before.
   virtual void ShowGuildTop(bool isStack, int guildId, Action onBack) = 0;
   virtual void ShowGuildTop(bool isStack, const Ptr<structure::Guild>& guild, Action onBack) = 0;
+  // Redraws the count of blocked players on the block list, if it is there.
+  virtual void UpdateBlockNun() = 0;
   // As a tap on the community's friend-invite button.
   virtual void OpenFriendInvite() = 0;
   // The views that hold the timeline and the community's own hub, which the home's buttons open,
@@ -64,17 +67,6 @@ class ICommunityRoutes {
   virtual MainContentView* TimelineView() = 0;
   virtual MainContentView* CommunityView() = 0;
 };
-
-namespace detail {
-
-// Set once while the program starts, never changed after.
-template <class Routes>
-Routes*& RegisteredRoutes() {
-  static Routes* routes = nullptr;
-  return routes;
-}
-
-}  // namespace detail
 
 // The Battle tab.
 class IBattleRoutes {
@@ -156,6 +148,17 @@ class ICollectionRoutes {
   virtual void ShowPhraseSlots() = 0;
 };
 
+namespace detail {
+
+// Set once while the program starts, never changed after.
+template <class Routes>
+Routes*& RegisteredRoutes() {
+  static Routes* routes = nullptr;
+  return routes;
+}
+
+}  // namespace detail
+
 // The registered routes of a tab. Throws if that tab did not register them, as when it is not
 // linked into the program.
 template <class Routes>
@@ -172,6 +175,7 @@ bool RegisterTabRoutes(Routes& routes) {
   return true;
 }
 
+inline ISettingsRoutes& SettingsTab() { return TabRoutes<ISettingsRoutes>(); }
 inline IBattleRoutes& BattleTab() { return TabRoutes<IBattleRoutes>(); }
 inline ICommunityRoutes& CommunityTab() { return TabRoutes<ICommunityRoutes>(); }
 inline ITournamentRoutes& TournamentTab() { return TabRoutes<ITournamentRoutes>(); }

@@ -18,7 +18,6 @@
 #include "masterdata/records/vocabulary/reward_ids.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/draw/prime_reminder.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_control.h"
@@ -27,6 +26,7 @@
 #include "outgame/home/widgets/reward_ui_setter.h"
 #include "outgame/hub/hub_counts.h"
 #include "outgame/hub/reward_box_view.h"
+#include "outgame/windows/notices/prime_reminder.h"
 #include "protocol/message/highlight.h"
 #include "protocol/structure/user.h"
 

@@ -12,7 +12,6 @@
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
-#include "outgame/draw/recommend_prime.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
@@ -25,6 +24,7 @@
 #include "outgame/hub/time_reward_card_get.h"
 #include "outgame/hub/time_reward_list_view.h"
 #include "outgame/hub/time_reward_open.h"
+#include "outgame/windows/notices/recommend_prime.h"
 #include "outgame/windows/rewards/lv_up_reward_get.h"
 #include "protocol/message/time_reward.h"
 

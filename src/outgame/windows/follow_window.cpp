@@ -439,7 +439,7 @@ void FollowWindow::SendReport(int reason) {
 }
 
 void FollowWindow::ShowGuildTop(const Ptr<structure::Guild>& guild) {
-  Common::ICommunityRoutes& community = Common::TabRoutes<Common::ICommunityRoutes>();
+  Common::ICommunityRoutes& community = Common::CommunityTab();
   if (!community.HasGuildScreens()) return;
   community.ShowGuildTop(true, guild, [self = Ref(this)] {
     if (self) self->Redisplay();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "net/server/observable_socket.h"
-#include "outgame/community/users/profile_rows.h"
+#include "outgame/windows/profile_rows.h"
 #include "protocol/message/friend.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/packet/game_packet.h"

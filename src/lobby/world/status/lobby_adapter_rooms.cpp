@@ -27,6 +27,7 @@
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/windows_manager.h"
+#include "platform/services/measurement.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/common/server_info.h"
 #include "protocol/lobbymessage/adapter.h"

@@ -24,6 +24,7 @@
 #include "outgame/home/widgets/state_widgets.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/windows/invite_battle_room.h"
+#include "platform/services/measurement.h"
 #include "protocol/message/arena_room.h"
 #include "protocol/structure/friend.h"
 #include "protocol/structure/player.h"

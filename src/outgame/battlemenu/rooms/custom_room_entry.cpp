@@ -18,6 +18,7 @@
 #include "outgame/home/widgets/state_widgets.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/windows/battle_regulation_confirm.h"
+#include "platform/services/measurement.h"
 #include "protocol/message/custom_room.h"
 
 namespace varnex::Main::Battle::Custom {

@@ -21,6 +21,7 @@
 #include "outgame/home/world/hero_manager.h"
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "outgame/windows/invite_battle_room.h"
+#include "platform/services/measurement.h"
 #include "protocol/common/server_info.h"
 #include "protocol/message/battle_start.h"
 #include "protocol/message/custom_room.h"

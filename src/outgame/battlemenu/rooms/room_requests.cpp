@@ -4,7 +4,6 @@
 #include "data/observable_user_data.h"
 #include "data/regulation_extensions.h"
 #include "masterdata/arena/arena_match_tables.h"
-#include "net/battle/network_controller.h"
 #include "net/server/result_exception.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/home_util.h"
@@ -12,7 +11,6 @@
 #include "outgame/home/widgets/state_widgets.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/windows/battle_regulation_confirm.h"
-#include "platform/services/device_score.h"
 #include "protocol/structure/matching.h"
 
 namespace varnex::Main::Battle::Rooms {
@@ -21,24 +19,6 @@ using CacheData::ObservableUserData;
 using Util::SoundSeMain;
 
 constexpr int kRoomIdDigits = 4;
-
-Observable<Measurement> Measure() {
-  return AcNetworkController::BeginPingAsObservable(true, true)
-      .Select([](const Ptr<structure::PingScoreInfo>& ping) {
-        if (ping->isEnable && ping->receiveCount < 1) {
-          AcNetworkController::CloseUdpClientForPing();
-          throw Network::WebSocket::ResultException(packet::Result::ERROR_BAD_PING_SCORE);
-        }
-        return Measurement{.connectionScore = ping->average, .pingScore = ping};
-      })
-      .SelectMany([](Measurement measured) {
-        return ObservableDeviceInfo::GetDeviceScore().Select([measured](float score) {
-          Measurement withScore = measured;
-          withScore.deviceScore = score;
-          return withScore;
-        });
-      });
-}
 
 std::string RoomNumberText(int roomId) { return Sbt::ToString(roomId, kRoomIdDigits); }
 

@@ -101,7 +101,7 @@ void SignUpControl::OnStart() {
   btnDataRescue->Clicked().Subscribe(
       this, [] { WindowsManager::Instance()->Show<Windows::DataRescueAgreementDialog>(); });
 
-  btnTakeover->SetInteractable(Common::TabRoutes<Common::ISettingsRoutes>().HasTransferForm());
+  btnTakeover->SetInteractable(Common::SettingsTab().HasTransferForm());
   btnSignUp10Submit->SetInteractable(false);
   nameField->OnValueChanged(
       [this](const std::string& name) { btnSignUp10Submit->SetInteractable(!name.empty()); });
@@ -117,7 +117,7 @@ void SignUpControl::ApplyTunables() {
 
 bool SignUpControl::OnBackButton() {
   // The transfer form has a close button, so the key closes it.
-  if (Common::TabRoutes<Common::ISettingsRoutes>().CloseTransferForm()) return true;
+  if (Common::SettingsTab().CloseTransferForm()) return true;
   if (!isMappingDialog) {
     LcUtility::ShowToastMessage(
         AcMasterDataText::GetText(TEXT_ID_COMMON("TX_COMMON_INVALID_BACK_KEY")));
@@ -240,7 +240,7 @@ void SignUpControl::StartTakeover() {
         .SuccessCallback = [self = Ref(this)] { self->OpenMappingAtTakeover(); },
         .IsDisableLocationCheck = isExempt};
     if (isExempt) {
-      Common::TabRoutes<Common::ISettingsRoutes>().OpenTransferInput(context);
+      Common::SettingsTab().OpenTransferInput(context);
     } else {
       WindowsManager::Instance()->Show<Windows::AcConfigMenuTransferNotice>(context);
     }

@@ -13,7 +13,7 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
-#include "outgame/community/users/profile_rows.h"
+#include "outgame/windows/profile_rows.h"
 #include "protocol/message/follow.h"
 #include "protocol/structure/follow.h"
 #include "protocol/structure/user.h"

@@ -219,7 +219,7 @@ VARNEX_COMPONENT(GuildList);
 void GuildNoButtonComponent::OnStart() {
   m_btnTop->Clicked().Subscribe(this, [this] {
     if (Item.GuildInfo) {
-      Common::TabRoutes<Common::ICommunityRoutes>().ShowGuildTop(true, Item.GuildInfo, {});
+      Common::CommunityTab().ShowGuildTop(true, Item.GuildInfo, {});
     }
   });
 }

@@ -14,7 +14,6 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
-#include "outgame/community/users/profile_rows.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_view_args.h"
@@ -26,6 +25,7 @@
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "outgame/windows/follow_notices.h"
+#include "outgame/windows/profile_rows.h"
 #include "protocol/common/competition.h"
 #include "protocol/message/competition.h"
 

@@ -27,7 +27,7 @@ void AcConfigMenuTransferNotice::BeforeOpen() {
 }
 
 void AcConfigMenuTransferNotice::GoToForm() {
-  Common::ISettingsRoutes& settings = Common::TabRoutes<Common::ISettingsRoutes>();
+  Common::ISettingsRoutes& settings = Common::SettingsTab();
   item.IsFromSignUp ? settings.OpenTransferInput(item) : settings.OpenTransferForm(item);
   Close();
 }

@@ -1,4 +1,4 @@
-#include "outgame/community/users/profile_rows.h"
+#include "outgame/windows/profile_rows.h"
 
 #include "app/presentation/enume_ext.h"
 #include "data/observable_user_data.h"
@@ -9,7 +9,7 @@
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
-#include "outgame/community/users/user_lists.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/state_widgets.h"
 #include "outgame/home/windows_manager.h"
@@ -133,9 +133,7 @@ void ProfileComponent::OnClickBlockButton() {
         Windows::WindowsManager::Instance()->Show<FollowWindow>(
             context, [self = Ref(this), item, wasBlocked](const Ptr<structure::Profile>&) {
               if (self && self->Item == item) self->tglBlock->SetIsOn(!wasBlocked);
-              if (auto* list = FindComponent<User::BlockListView>(Inactive::Include)) {
-                list->UpdateBlockNun();
-              }
+              Common::CommunityTab().UpdateBlockNun();
             });
       });
 }
