@@ -13,6 +13,7 @@
 #include "masterdata/text/ac_text_setter.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
+#include "outgame/draw/gacha_holdings.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_view_args.h"
@@ -42,16 +43,6 @@ std::string ConfirmTitle() { return MainText(TEXT_ID_MAIN("TX_HOME_COMMON_CONFIR
 int Balance(const structure::User& user, int currency) {
   const int free = currency == GACHA_MB_NORMAL && user.moneyFree >= 1 ? user.moneyFree : 0;
   return static_cast<int>(std::min<int64_t>(int64_t{user.moneyCharge} + free, INT32_MAX));
-}
-
-int MostBattleRank() {
-  const Ptr<structure::User>& user = ObservableUserData::User();
-  return user ? static_cast<int>(user->mostBattleRank) : 0;
-}
-
-int TicketsHeld(int ticketId) {
-  const Ptr<structure::TicketInfo> held = ObservableUserData::Ticket().Get(ticketId);
-  return held ? held->count : 0;
 }
 
 }  // namespace

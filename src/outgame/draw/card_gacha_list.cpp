@@ -17,6 +17,7 @@
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/draw/card_selection.h"
+#include "outgame/draw/gacha_holdings.h"
 #include "outgame/draw/menu_list_view.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_utility.h"
@@ -38,16 +39,6 @@ namespace {
 
 constexpr int kNearCount = 3;
 constexpr int kMiddleCount = 10;
-
-int MostBattleRank() {
-  const Ptr<structure::User>& user = ObservableUserData::User();
-  return user ? static_cast<int>(user->mostBattleRank) : 0;
-}
-
-int TicketsHeld(int ticketId) {
-  const Ptr<structure::TicketInfo> held = ObservableUserData::Ticket().Get(ticketId);
-  return held ? held->count : 0;
-}
 
 template <class T>
 const T* At(const std::vector<T>& list, size_t index) {

@@ -16,6 +16,7 @@
 #include "masterdata/gacha/card_gacha_tables.h"
 #include "masterdata/reward/item_tables.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/draw/gacha_holdings.h"
 #include "outgame/draw/menu_list_view.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
@@ -36,16 +37,6 @@ using Status = CardSelectionComponent::SaleStatus;
 namespace {
 
 std::string MainText(TextKey key) { return AcMasterDataText::GetText(key); }
-
-int MostBattleRank() {
-  const Ptr<structure::User>& user = ObservableUserData::User();
-  return user ? static_cast<int>(user->mostBattleRank) : 0;
-}
-
-int TicketsHeld(int ticketId) {
-  const Ptr<structure::TicketInfo> held = ObservableUserData::Ticket().Get(ticketId);
-  return held ? held->count : 0;
-}
 
 }  // namespace
 

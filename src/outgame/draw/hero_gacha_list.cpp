@@ -13,6 +13,7 @@
 #include "masterdata/reward/item_tables.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/draw/gacha_holdings.h"
 #include "outgame/draw/menu_list_view.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_utility.h"
@@ -35,11 +36,6 @@ namespace {
 template <class T>
 const T* At(const std::vector<T>& list, size_t index) {
   return index < list.size() ? &list[index] : nullptr;
-}
-
-int TicketsHeld(int ticketId) {
-  const Ptr<structure::TicketInfo> held = ObservableUserData::Ticket().Get(ticketId);
-  return held ? held->count : 0;
 }
 
 }  // namespace
