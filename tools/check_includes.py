@@ -27,11 +27,14 @@ ALLOWED = [
     *[(folder, SERVICES[:rank + 3]) for rank, folder in enumerate(SERVICE_ORDER)],
     *[(folder, SERVICES + GAME_ORDER[:rank + 1]) for rank, folder in enumerate(GAME_ORDER)],
 ]
-# The tabs' folders of outgame/. A tab includes no other tab, and outgame/windows/, which holds
-# what opens over any tab, includes none; a tab reaches another through the routes of the home's
-# shell, outgame/home/tab_routes.h.
+# The tabs' folders of outgame/. A tab includes no other tab; it reaches another through the routes
+# of the home's shell, outgame/home/tab_routes.h. Below the tabs stand outgame/windows/, which holds
+# what opens over any tab, and under it outgame/home/, the shell and the widgets that every tab
+# shows: the windows include no tab, and the home includes neither a tab nor the windows.
 TABS = ["outgame/battlemenu/", "outgame/collection/", "outgame/community/", "outgame/draw/",
         "outgame/hub/", "outgame/settings/", "outgame/tournaments/"]
+SHELL = "outgame/home/"
+WINDOWS = "outgame/windows/"
 # The folders of battle/ from the bottom up. The world (the players, the objects and their rules,
 # the hero, how they look, their skills and actions, the stage) comes first; the bots, the HUD, the
 # results and the flow that starts a battle stand above it. A header includes only its own folder
@@ -88,11 +91,14 @@ def tab_of(name):
 
 
 def crosses_tabs(name, header):
-    """Whether a file of a tab, or of outgame/windows/, includes a header of another tab."""
+    """Whether a file of a tab, or of outgame/windows/, includes a header of another tab, or a file
+    of outgame/home/ one of a tab or of outgame/windows/."""
     target = tab_of(header)
+    if name.startswith(SHELL):
+        return target is not None or header.startswith(WINDOWS)
     if target is None:
         return False
-    return name.startswith("outgame/windows/") or tab_of(name) not in (None, target)
+    return name.startswith(WINDOWS) or tab_of(name) not in (None, target)
 
 
 def battle_rank(name):
@@ -120,7 +126,7 @@ def violations(path, sources, upward):
         if bracket == '"' and not header.startswith(allowed):
             yield f"src/{name}:{number}: this folder may not include {header}"
         if bracket == '"' and crosses_tabs(name, header):
-            yield f"src/{name}:{number}: a tab or outgame/windows may not include {header}"
+            yield f"src/{name}:{number}: this file of outgame/ may not include {header}"
         if bracket == '"' and goes_up(name, header):
             upward.add((name, header))
             if (name, header) not in KNOWN_UPWARD:

@@ -18,8 +18,8 @@
 #include "outgame/home/main_control.h"
 #include "outgame/home/profile_control.h"
 #include "outgame/home/startup/global_exception_handler.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/world/hero_manager.h"
-#include "outgame/tournaments/compe_menu.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/user.h"
@@ -86,8 +86,8 @@ bool RouteTo(Destination destination) {
   }
   footer.ShowBattleMenu(true, false, destination, destination == Destination::Competition);
   // The tournament top takes the flash away; without it the battle menu stays in sight.
-  const bool toScreenOfItsOwn =
-      destination != Destination::Competition || Competition::CompeMenuManager::Exists();
+  const bool toScreenOfItsOwn = destination != Destination::Competition ||
+                                Common::TabRoutes<Common::ITournamentRoutes>().Exists();
   return footer.BattleMenuView() && toScreenOfItsOwn;
 }
 

@@ -11,7 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/collection/deckedit/card_info_view.h"
+#include "outgame/home/tab_routes.h"
 #include "protocol/structure/card.h"
 
 namespace varnex::Main::World {
@@ -44,7 +44,7 @@ VARNEX_COMPONENT(FxCardPositionFixer);
 // Gives the end of the move.
 Vec3 FxCardPositionFixer::PlaceEffect(int cardId) const {
   const Ptr<structure::CardInfo> owned = CacheData::ObservableUserData::Card().Get(cardId);
-  const bool isRecyclable = Vavuze::CardGacha::CardInfoView::IsTargetOfRecycleUR(
+  const bool isRecyclable = Common::TabRoutes<Common::ICollectionRoutes>().IsTargetOfRecycleUR(
       owned ? *owned : structure::CardInfo{.cardId = cardId});
   reinforceEffect->SetAnchoredPosition(isRecyclable ? fixedPosition : basePosition);
   return (isRecyclable ? offsetMovement : from) + movement;
