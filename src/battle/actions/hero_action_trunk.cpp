@@ -6,15 +6,14 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/motion/steering.h"
-#include "battle/hud/markers/battle_gui_player_damage_manager.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
-#include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/skills/battle_network_utility.h"
@@ -93,7 +92,7 @@ void AcHeroActionTrunk::Setup(const Ptr<AcHeroActionTrunkControl>& control,
   SkillEffects::SetTeam(m_trunkEffect, GroupColorId(), &owner);
   CreateMarker();
   if (AcBattleController::IsLobby()) return;
-  AcBattleGuiPlayerNameManager::RegistTrunk(control, *this, GroupId(), owner.BattlePlayer()->Id());
+  BattleScreens().RegisterTrunkPlate(control, *this, GroupId(), owner.BattlePlayer()->Id());
 }
 
 void AcHeroActionTrunk::CreateMarker() {
@@ -109,7 +108,7 @@ void AcHeroActionTrunk::CreateMarker() {
 void AcHeroActionTrunk::OnDestroy() {
   if (m_owner && m_target && !IsHome()) RemoveBuff(*m_target);
   if (m_targetUi) Destroy(&m_targetUi->Object());
-  AcBattleGuiPlayerNameManager::UnregistTrunk(*this);
+  BattleScreens().UnregisterTrunkPlate(*this);
 }
 
 bool AcHeroActionTrunk::IsFree() const { return !m_target || IsHome() || m_transitionAfterAct; }
@@ -155,8 +154,8 @@ void AcHeroActionTrunk::Damage(int damage, int userId, Vec3 fromPos) {
   if (userId != AcBattlePlayerManager::GetBattlePlayerOwnerUserId()) return;
   const auto power = static_cast<float>(damage);
   const bool guardsOwnPlayer = m_target && m_target->BattlePlayer()->IsOwner();
-  AcBattleGuiPlayerDamageManager::EmitDamage(&Object(), damage, power, power, false,
-                                             guardsOwnPlayer, true, false, true, kZero);
+  BattleScreens().ShowDamage(&Object(), damage, power, power, false, guardsOwnPlayer, true, false,
+                             true, kZero);
 }
 
 void AcHeroActionTrunk::OnUpdate() {

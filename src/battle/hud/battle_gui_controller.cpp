@@ -16,9 +16,8 @@
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/presentation/battle_fx_hero_death_voxel.h"
-#include "battle/results/battle_gui_battle_watch.h"
-#include "battle/results/battle_gui_result_info.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/battle_utility.h"
 #include "core/async/routine_helpers.h"
 #include "core/game_enums.h"
@@ -139,7 +138,7 @@ void AcBattleGuiController::EnterWaiting() {
   AcConfigParam::SetQualityLevel(AcConfigParam::QualityLevel());
   AcBattleGuiHeader::SlideOut();
   AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
-  AcBattleGuiBattleWatch::Hide();
+  BattleScreens().HideWatch();
 }
 
 void AcBattleGuiController::AwaitStart() {
@@ -147,7 +146,7 @@ void AcBattleGuiController::AwaitStart() {
   AcAudioManager::PlaySystemVoice("vo_sys_battle_game_start00");
   AcBattleGuiHeader::SlideIn();
   AcBattleGuiFooter::SlideIn(AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
-  AcBattleGuiBattleWatch::Show(Battle::IsReplayOrSpectate() && !Battle::IsARReplay());
+  BattleScreens().ShowWatch(Battle::IsReplayOrSpectate() && !Battle::IsARReplay());
   Battle::RevertDirectionalLightDefault();
   m_battleStateTask.TransitionState(EBattleStateEvent::GameStart);
   InGameProfiler::Instance()->Begin();
@@ -157,7 +156,7 @@ void AcBattleGuiController::AwaitEnd() {
   if (!Battle::IsGameEnded()) return;
   Battle::DisableStickInputArea();
   AcBattleGuiHeader::SlideOut();
-  AcBattleGuiBattleWatch::Hide();
+  BattleScreens().HideWatch();
   AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
   // The phrase buttons go with the rest of the HUD, off the calls and results that follow.
   AcBattleUtility::CloseChat();
@@ -194,7 +193,7 @@ void AcBattleGuiController::AwaitResultCut() {
   if (!Battle::IsGameResultCutEnded()) return;
   if (!HudHelpers::IsWatching())
     After(m_gameFinishTimeLine.DelayOpenReward, [this] { CallRewards(); });
-  After(m_gameFinishTimeLine.DelayOpenResultGetReward, [] { AcBattleGuiResultInfo::OpenResult(); });
+  After(m_gameFinishTimeLine.DelayOpenResultGetReward, [] { BattleScreens().OpenResult(); });
   m_battleStateTask.TransitionState(EBattleStateEvent::ResultEnd);
 }
 
@@ -224,7 +223,7 @@ void AcBattleGuiController::AnnounceGroup() {
   if (!IsValid()) return;
   AcBattleGuiController& self = *Instance();
   const bool isWatching = HudHelpers::IsWatching();
-  const GroupArg group = isWatching ? AcBattleGuiBattleWatch::GetSelectedGroupId()
+  const GroupArg group = isWatching ? BattleScreens().WatchedGroupId()
                                     : AcBattlePlayerManager::GetBattlePlayerOwnerGroupId();
   if (!isWatching && !AcBattleUtility::IsGroupIdRedOrBlue(group)) return;
   const Ref<SceneObject> banner =

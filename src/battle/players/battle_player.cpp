@@ -4,11 +4,11 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_targeting.h"
-#include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/players/cards/battle_deck_card_manager.h"
 #include "battle/players/cards/card_deck.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/hero_face_texture_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/queries/teams.h"
 #include "data/user_ex.h"
 #include "engine/base/random.h"
@@ -76,7 +76,7 @@ void AcBattlePlayer::_onDisposeManaged() {
     m_cardDeckLink->Dispose();
   }
   m_cardDeckLink = nullptr;
-  AcBattleGuiPlayerNameManager::UnregistBattlePlayer(Self());
+  BattleScreens().UnregisterNamePlate(Self());
 }
 
 bool AcBattlePlayer::IsValid() const { return m_battleHeroReal->IsValid(); }

@@ -4,17 +4,13 @@
 #include "app/audio/audio_voice.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
-#include "battle/hud/markers/battle_gui_damage_direction_manager.h"
-#include "battle/hud/markers/battle_gui_player_damage_manager.h"
-#include "battle/hud/notices/battle_gui_cut_in_death_manager.h"
-#include "battle/hud/panels/battle_gui_ally_hero_manager.h"
-#include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/queries/teams.h"
 #include "core/app.h"
 #include "engine/render/camera.h"
@@ -63,7 +59,7 @@ DEATH_REASON ReasonOfDeath(const AttackParam& attack, int victimId, DEATH_REASON
 bool IsNearCamera(const Vec3& position) {
   const Camera* camera = App::MainCamera();
   return camera && Distance(camera->Object().Position(), position) <
-                       AcBattleGuiPlayerDamageManager::GetDamaveViewDistanceReplay();
+                       BattleScreens().DamageViewDistanceWatching();
 }
 
 void PayAssist(int userId) {
@@ -103,15 +99,15 @@ void AcBattlePlayer::PresentDamage(const AttackParam& attack, int attackerId, in
     const auto power = static_cast<float>(attack.power);
     const Ptr<AcBattlePlayer> attacker = PlayerOf(attackerId);
     const float basePower = attacker ? attacker->BattleHeroReal()->TotalAttack() : power;
-    AcBattleGuiPlayerDamageManager::EmitDamage(&hero, damage, power, basePower, isWeak, IsOwner(),
-                                               true, isHeal, false, kZero);
+    BattleScreens().ShowDamage(&hero, damage, power, basePower, isWeak, IsOwner(), true, isHeal,
+                               false, kZero);
   }
   if (isHeal) {
     const char* effect = attack.HasAttr(ATK_ATTR_2::MINI_HEAL_EFFECT) ? "fx_heal_01" : "fx_heal";
     AcBattleFactory::Instance()->CreateEffect(effect, kZero, kNoRotation, kOne, 1, &hero, true);
-    AcBattleGuiAllyHeroManager::NotifyHeal(Self());
+    BattleScreens().NotifyAllyHeal(Self());
   }
-  if (IsOwner() && attackerId != 0) AcBattleGuiDamageDirectionManager::EmitDamage(attackerId);
+  if (IsOwner() && attackerId != 0) BattleScreens().ShowDamageDirection(attackerId);
 }
 
 DEATH_REASON AcBattlePlayer::OnDeath(const AttackParam& attack, bool isWeak, DEATH_REASON reason) {
@@ -122,11 +118,11 @@ DEATH_REASON AcBattlePlayer::OnDeath(const AttackParam& attack, bool isWeak, DEA
 
   if (IsOwner() && !AcBattleController::IsReplayOrSpectate() &&
       !m_heroLink->IsEnableRebirthBuff()) {
-    AcBattleGuiKillPlayerInfoManager::Open(attack, isWeak);
+    BattleScreens().OpenKillerInfo(attack, isWeak);
   }
   _payDeathScore(attackerId, reason);
   m_attackerUserIdList.clear();
-  AcBattleGuiCutInDeathManager::Play(Self());
+  BattleScreens().PlayDeathCutIn(Self());
   AcBattlePlayerManager::KillPlayer(attackerId, m_id, reason);
   return reason;
 }

@@ -4,19 +4,14 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/battle_hero_param.h"
-#include "battle/hud/markers/battle_gui_skill_range.h"
-#include "battle/hud/notices/battle_gui_level_up_manager.h"
-#include "battle/hud/panels/battle_gui_advice.h"
-#include "battle/hud/panels/battle_gui_ally_hero_manager.h"
-#include "battle/hud/plates/battle_gui_player_name_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/cards/battle_debug_card_deck.h"
 #include "battle/players/cards/card_deck.h"
 #include "battle/players/cards/gomi_mock_deck_table.h"
 #include "battle/presentation/battle_fx_setupper.h"
 #include "battle/presentation/hero_face_texture_controller.h"
-#include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/skills/buffs/battle_buff_debuff_effect_manager.h"
 #include "engine/scene/schema.h"
 #include "masterdata/card/card_skill_table.h"
@@ -61,7 +56,7 @@ Ptr<AcBattlePlayer> PlayerOfBody(const AcBattleObject* body) {
 }
 
 void ShowLevelUp(const AcBattlePlayer& player) {
-  if (player.IsOwner()) AcBattleGuiLevelUpManager::EmitLevelUp(player.GetHeroLevel());
+  if (player.IsOwner()) BattleScreens().ShowLevelUp(player.GetHeroLevel());
 }
 
 }  // namespace
@@ -77,7 +72,7 @@ void AcBattlePlayerManager::OnUpdate() {
 void AcBattlePlayerManager::OnDestroy() {
   Singleton::OnDestroy();
   for (const Ptr<AcBattlePlayer>& player : std::exchange(m_battlePlayerList, {})) player->Dispose();
-  AcBattleGuiAdvice::StopBattleAdvice();
+  BattleScreens().StopAdvice();
 }
 
 Ptr<AcBattlePlayer> AcBattlePlayerManager::RegistPlayer(const Ptr<structure::Player>& info,
@@ -98,16 +93,15 @@ Ptr<AcBattlePlayer> AcBattlePlayerManager::_registPlayer(const Ptr<structure::Pl
   if (player->IsOwner()) {
     m_battlePlayerOwner = player;
     m_battlePlayerForcus = player;
-    AcBattleGuiChatManager::InitializeChatElement(0, player->GroupId());
-    AcBattleGuiChatManager::SetupElementCooldownTime();
+    BattleScreens().SetupOwnChat(player->GroupId());
   }
   m_battlePlayerList.push_back(player);
 
   const int ownGroupId = GetBattlePlayerOwnerGroupId();
-  AcBattleGuiPlayerNameManager::RegistBattlePlayer(player, ownGroupId, GetCardLevelTotalOwner());
+  BattleScreens().RegisterNamePlate(player, ownGroupId, GetCardLevelTotalOwner());
   AcBattleBuffDebuffEffectManager::RegistPlayer(player);
   if (!player->IsOwner() && !AcBattleController::IsReplayOrSpectate()) {
-    AcBattleGuiAllyHeroManager::RegistPlayer(player, ownGroupId);
+    BattleScreens().RegisterAllyHero(player, ownGroupId);
   }
   return player;
 }
@@ -135,9 +129,7 @@ void AcBattlePlayerManager::AttachHero(const Ptr<AcBattlePlayer>& player,
       face->SetDefaultId(param->m_defaultFaceId, param->m_battleDefaultFaceId, 0);
     }
   }
-  auto& range = body.AddComponent<AcBattleGuiSkillRange>();
-  range.SetBattlePlayer(player);
-  player->SetGuiSkillRange(range);
+  BattleScreens().AttachSkillRange(player, body);
   AcBattleFxSetupper::SetupAura(player);
   AcBattleFxSetupper::SetupUnleash(player);
 }

@@ -4,12 +4,12 @@
 #include "app/config_quality_level_define.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_damage.h"
-#include "battle/hud/battle_gui_controller.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/presentation/effect_contracts.h"
 #include "battle/presentation/hero/effect_placement.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "core/game_enums.h"
 #include "core/layer_id.h"
 #include "core/scene/lc_utility_scene.h"
@@ -35,7 +35,7 @@ constexpr int kPetalSkill = 2500;
 constexpr int kVanishingSkill = 5360;
 
 bool IsShown() {
-  return !AcBattleGuiController::IsSkipDeathVoxel() &&
+  return !BattleScreens().IsSkipDeathVoxel() &&
          AcConfigParam::IsEnableQualityLevel(AcConfigQualityLevelDefine::ENABLE_DEATH_VOXEL);
 }
 

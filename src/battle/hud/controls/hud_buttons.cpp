@@ -6,8 +6,8 @@
 #include "battle/hud/battle_gui_footer.h"
 #include "battle/hud/controls/battle_back_key.h"
 #include "battle/players/battle_player_manager.h"
-#include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/battle_utility.h"
 #include "common/tutorial_director.h"
 #include "core/app.h"
@@ -27,14 +27,13 @@ void AcBattleGuiMenuButton::OnStart() {
 
 void AcBattleGuiMenuButton::OnButtonMenu() {
   AcConfigMenueWindow::Open();
-  AcBattleGuiChatManager::SetIsShowTriggerAll(false);
-  AcBattleGuiChatManager::CloseStampWindow();
+  BattleScreens().CloseChat();
   m_isOpen = true;
 }
 
 void AcBattleGuiMenuButton::OnUpdate() {
   if (m_isOpen && !AcConfigMenueWindow::IsOpen()) {
-    AcBattleGuiChatManager::SetIsShowTriggerAll(true);
+    BattleScreens().ShowChatTriggers();
     m_isOpen = false;
   } else if (auto* gear = GetComponent<UiButton>()) {
     BattleBackKey::Update(*gear);

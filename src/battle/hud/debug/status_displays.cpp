@@ -6,7 +6,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
-#include "battle/results/battle_gui_battle_watch.h"
+#include "battle/rules/battle_screens.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
 
@@ -65,11 +65,8 @@ class DebugDispCameraAutoSwitchStatus final : public DebugDispLabel {
 
  private:
   void OnUpdate() override {
-    if (!AcBattleGuiBattleWatch::IsValid()) return ShowDisabled("Camera: not watching");
-    const char* mode = AcBattleGuiBattleWatch::IsLiveCameraMode()       ? "live"
-                       : AcBattleGuiBattleWatch::IsPlayerCameraMode()   ? "player"
-                       : AcBattleGuiBattleWatch::IsOverheadCameraMode() ? "overhead"
-                                                                        : "unknown";
+    const char* mode = BattleScreens().WatchCameraModeName();
+    if (!mode) return ShowDisabled("Camera: not watching");
     // In the order of CameraAutoSwitch::Setting.
     constexpr std::array<const char*, 4> kSettings = {"off", "on", "blue", "red"};
     const int setting = AcConfigParam::CameraAutoSwitching();

@@ -6,8 +6,8 @@
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
-#include "battle/results/battle_gui_battle_watch.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/stage/land/stage_land.h"
@@ -110,8 +110,7 @@ void AcBattleMinimapIconHeroZoom::UpdatePosition(const MinimapView& view) {
 
 void AcBattleMinimapIconHeroZoom::OnSelected() const {
   if (m_playerGroupId == 0 || m_playerGroupIndex == 0) return;
-  AcBattleGuiBattleWatch::SetSelectedPlayer(m_playerGroupId, m_playerGroupIndex);
-  AcBattleGuiBattleWatch::SetCameraSwitching();
+  BattleScreens().SelectWatchedPlayer(m_playerGroupId, m_playerGroupIndex);
 }
 
 void AcBattleMinimapIconLand::Describe(Schema<AcBattleMinimapIconLand>& schema) {

@@ -7,9 +7,9 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_look.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
-#include "battle/hud/battle_gui_resource_holder.h"
 #include "battle/presentation/hero_color_change.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/presentation/battle_3d_root.h"
 #include "engine/base/log.h"
 #include "engine/prefab/prefab.h"
@@ -55,11 +55,10 @@ AcBattleHeroControl* Register(SceneObject* object, const Ptr<structure::Player>&
   return control;
 }
 
-Routine LoadCutIn(HeroCutInType type, std::string shortName, int costumeNo) {
+Routine LoadCutIn(bool isDeath, std::string shortName, int costumeNo) {
   const auto hasArrived = MakePtr<bool>(false);
-  AcBattleGuiResourceHolder::GetCutInSprite(
-      AcBattleGuiResourceHolder::GetCutInSpritePath(type, shortName, costumeNo),
-      [hasArrived](const Ptr<Texture>&) { *hasArrived = true; });
+  BattleScreens().LoadCutInSprite(isDeath, shortName, costumeNo,
+                                  [hasArrived](const Ptr<Texture>&) { *hasArrived = true; });
   co_await Until([&] { return *hasArrived; }, "a hero's cut-in image");
 }
 
@@ -155,8 +154,8 @@ Routine AcBattleFactory::StateLoadHeroResources(Ptr<structure::Player> player,
   std::array loads = {
       StartRoutine(StateLoadHeroCameraAnimations(shortName, {})),
       StartRoutine(StateLoadCardImage(player->battleDeckInfo, {})),
-      StartRoutine(LoadCutIn(HeroCutInType::Normal, shortName, costumeNo)),
-      StartRoutine(LoadCutIn(HeroCutInType::Dead, shortName, costumeNo)),
+      StartRoutine(LoadCutIn(false, shortName, costumeNo)),
+      StartRoutine(LoadCutIn(true, shortName, costumeNo)),
   };
   for (RoutineHandle& load : loads) co_await load;
 }

@@ -1,8 +1,8 @@
 #include "battle/presentation/camera/camera_input_area.h"
 
 #include "battle/presentation/camera/camera_manager.h"
-#include "battle/results/battle_gui_battle_watch.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "core/time/game_timer.h"
 #include "engine/scene/schema.h"
 
@@ -53,8 +53,8 @@ bool AcCameraInputArea::IsFlickDown(Vec2 endPosition) const {
 }
 
 void AcCameraInputArea::OnPointerUp(PointerEvent& event) {
-  if (!event.isDragging && AcBattleController::IsReplay() && AcBattleGuiBattleWatch::IsValid())
-    AcBattleGuiBattleWatch::ToggleSpeedControlSlider();
+  if (!event.isDragging && AcBattleController::IsReplay())
+    BattleScreens().ToggleReplaySpeedControl();
 }
 
 }  // namespace varnex
