@@ -47,14 +47,11 @@ BATTLE_WORLD = BATTLE_ORDER[:BATTLE_ORDER.index("battle/ai/")]
 # Includes against that order that are still to be undone. No other may be added, and one that
 # the code no longer has must leave this list.
 KNOWN_UPWARD = {
-    ("battle/actions/charged/charged_action.cpp", "battle/hud/battle_gui_utility.h"),
-    ("battle/actions/hero_action.cpp", "battle/hud/battle_gui_utility.h"),
     ("battle/actions/hero_action_trunk.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
     ("battle/ai/actions/info_actions.cpp", "battle/flow/battle_manager_base.h"),
     ("battle/hero/battle_hero_control_setup.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
     ("battle/hero/combat/hero_targeting_marker.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
     ("battle/hero/companion/battle_hero_reziri_control.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
-    ("battle/hero/skill/hero_skills_special.cpp", "battle/hud/battle_gui_utility.h"),
     ("battle/players/cards/battle_deck_card_manager.cpp", "battle/hud/controls/battle_gui_deck_card.h"),
     ("battle/players/cards/battle_deck_hero_manager.cpp", "battle/hud/controls/battle_gui_deck_hero.h"),
 }

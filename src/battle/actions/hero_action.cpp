@@ -7,10 +7,10 @@
 #include "battle/hero/motion/hero_remote_sync.h"
 #include "battle/hero/skill/hero_area_search.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
-#include "battle/hud/battle_gui_utility.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "masterdata/card/card_skill_table.h"
@@ -219,31 +219,31 @@ void AcHeroAction::SendSync(Vec3 position, Vec3 to, float attackRate, ATK_ATTR a
 }
 
 void AcHeroAction::ShowActionRange() const {
-  if (IsManual()) AcBattleGuiUtility::OpenSkillRangeOwner(Record().id, Skill());
+  if (IsManual()) BattleScreens().OpenOwnSkillRange(Record().id, Skill());
 }
 
 void AcHeroAction::ShowActionRangeByOverride(float range, float param2, float param3) const {
   if (!IsManual()) return;
   const AcMasterDataCardSkillRecord& record = Record();
-  AcBattleGuiUtility::OpenSkillRangeOwner(
+  BattleScreens().OpenOwnSkillRange(
       record.id, record.area_shape, range < 0 ? Skill()->AreaRange() : range,
       param2 < 0 ? record.area_param2 : param2, param3 < 0 ? record.area_param3 : param3);
 }
 
 void AcHeroAction::HideActionRange() const {
-  if (IsManual()) AcBattleGuiUtility::CloseSkillRangeOwner(Record().id, true);
+  if (IsManual()) BattleScreens().CloseOwnSkillRange(Record().id, true);
 }
 
 void AcHeroAction::ShowReadyRing(bool isShown) const {
   const SkillRecordPtr record = AcMasterDataCardSkill::GetRecordById(kReadyRingSkill);
   if (!IsManual() || !record) return;
   if (!isShown) {
-    AcBattleGuiUtility::CloseSkillRangeOwner(kReadyRingSkill, true);
+    BattleScreens().CloseOwnSkillRange(kReadyRingSkill, true);
     return;
   }
   const auto ring = MakePtr<AcSkillParamGrowth>();
   ring->SetParamAndCalcGrowth(record, 1, 0, AcSkillParamGrowth::Type::HeroAction, kReadyRingSkill);
-  AcBattleGuiUtility::OpenSkillRangeOwner(kReadyRingSkill, ring);
+  BattleScreens().OpenOwnSkillRange(kReadyRingSkill, ring);
 }
 
 SceneObject* AcHeroAction::FindBone(std::string_view name) const {

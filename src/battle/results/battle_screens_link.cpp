@@ -1,6 +1,7 @@
 #include "battle/hud/battle_gui_controller.h"
 #include "battle/hud/battle_gui_footer.h"
 #include "battle/hud/battle_gui_resource_holder.h"
+#include "battle/hud/battle_gui_utility.h"
 #include "battle/hud/markers/battle_gui_damage_direction_manager.h"
 #include "battle/hud/markers/battle_gui_player_damage_manager.h"
 #include "battle/hud/markers/battle_gui_skill_range.h"
@@ -145,6 +146,22 @@ class BattleScreensLink final : public IBattleScreens {
   }
 
   bool IsSkipDeathVoxel() const override { return AcBattleGuiController::IsSkipDeathVoxel(); }
+
+  void OpenOwnSkillRange(int id, const Ptr<AcSkillParamGrowth>& skill) override {
+    AcBattleGuiUtility::OpenSkillRangeOwner(id, skill);
+  }
+
+  void OpenOwnSkillRange(int id, int areaType, float range, float param2, float param3) override {
+    AcBattleGuiUtility::OpenSkillRangeOwner(id, areaType, range, param2, param3);
+  }
+
+  void OpenOwnSkillRangeCircle(int id, float range, const Vec3& position) override {
+    AcBattleGuiUtility::OpenSkillRangeCircleOwner(id, range, position);
+  }
+
+  void CloseOwnSkillRange(int id, bool allowGameEnded) override {
+    AcBattleGuiUtility::CloseSkillRangeOwner(id, allowGameEnded);
+  }
 
   void ShowWatch(bool isShown) override { AcBattleGuiBattleWatch::Show(isShown); }
   void HideWatch() override { AcBattleGuiBattleWatch::Hide(); }

@@ -14,6 +14,7 @@ class AcBattleMinimap;
 class AcBattlePlayer;
 class AcHeroActionTrunk;
 class AcHeroActionTrunkControl;
+class AcSkillParamGrowth;
 class SceneObject;
 class Texture;
 struct AttackParam;
@@ -80,6 +81,14 @@ class IBattleScreens {
   virtual void LoadCutInSprite(bool isDeath, const std::string& shortName, int costumeNo,
                                std::function<void(const Ptr<Texture>&)> loaded) = 0;
   virtual bool IsSkipDeathVoxel() const = 0;
+
+  // The own player's skill range display. `id` is the caller's key for a range; ranges open only
+  // while the battle runs, and a negative id closes all.
+  virtual void OpenOwnSkillRange(int id, const Ptr<AcSkillParamGrowth>& skill) = 0;
+  virtual void OpenOwnSkillRange(int id, int areaType, float range, float param2, float param3) = 0;
+  // The position is on the ground, with y ahead of the hero.
+  virtual void OpenOwnSkillRangeCircle(int id, float range, const Vec3& position) = 0;
+  virtual void CloseOwnSkillRange(int id, bool allowGameEnded) = 0;
 
   // The watch overlays, which the HUD shows and hides with itself.
   virtual void ShowWatch(bool isShown) = 0;

@@ -6,10 +6,10 @@
 #include "battle/hero/skill/hero_area_search.h"
 #include "battle/hero/skill/hero_passive.h"
 #include "battle/hero/skill/hero_skills.h"
-#include "battle/hud/battle_gui_utility.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/skills/fields/hero_auras.h"
 #include "battle/skills/heroes/battle_skill_air_drop_helper.h"
 #include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
@@ -20,7 +20,6 @@
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "net/battle/network_sends.h"
-
 namespace varnex {
 namespace {
 
@@ -198,9 +197,9 @@ void HeroSkills::UpdateSpecialSkillRange(float deltaTime) {
   if (!IsManual()) return;
   const AcSkillParamGrowth& skill = *m_control.HeroReal().HeroSpecialParamGrowth();
   const AcMasterDataCardSkillRecord& record = *skill.SkillParamLink();
-  AcBattleGuiUtility::OpenSkillRangeOwner(record.id, record.area_shape,
-                                          skill.AreaRange() * m_specialSkillRangeRate,
-                                          record.area_param2, record.area_param3);
+  BattleScreens().OpenOwnSkillRange(record.id, record.area_shape,
+                                    skill.AreaRange() * m_specialSkillRangeRate, record.area_param2,
+                                    record.area_param3);
 }
 
 void HeroSkills::ActTrigSpecialSkills() {
