@@ -52,8 +52,6 @@ KNOWN_UPWARD = {
     ("battle/hero/battle_hero_control_setup.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
     ("battle/hero/combat/hero_targeting_marker.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
     ("battle/hero/companion/battle_hero_reziri_control.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
-    ("battle/players/cards/battle_deck_card_manager.cpp", "battle/hud/controls/battle_gui_deck_card.h"),
-    ("battle/players/cards/battle_deck_hero_manager.cpp", "battle/hud/controls/battle_gui_deck_hero.h"),
 }
 MAY_USE_LIBRARIES = ("engine/", "standin/", "pack/", "drive/", "protocol/generator/")
 EVERYWHERE = re.compile(r"[a-z_]+$|glm/|fmt/")

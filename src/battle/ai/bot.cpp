@@ -1,8 +1,8 @@
 #include "battle/ai/bot.h"
 
 #include "battle/players/battle_player_manager.h"
-#include "battle/players/cards/battle_deck_card_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_screens.h"
 #include "battle/rules/queries/hero_queries.h"
 #include "battle/rules/queries/target_queries.h"
 #include "battle/rules/queries/teams.h"
@@ -145,7 +145,7 @@ bool Bot::GoFor(const Ptr<AcBattlePlayer>& other) const {
 void Bot::EquipCard(int slotNo) const {
   if (hero.IsSkillDisabledDebuff() || hero.IsStanDebuff()) return;
   if (board.IsOwner()) {
-    AcBattleDeckCardManager::EquipCard(slotNo);
+    BattleScreens().EquipOwnCard(slotNo);
     return;
   }
   player.EquipCard(slotNo);

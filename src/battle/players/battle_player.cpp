@@ -4,7 +4,6 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_targeting.h"
-#include "battle/players/cards/battle_deck_card_manager.h"
 #include "battle/players/cards/card_deck.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/hero_face_texture_controller.h"
@@ -172,7 +171,7 @@ void AcBattlePlayer::SetIsSkipCardSkillCoolDown(bool skip) {
 
 void AcBattlePlayer::CancelSkill(int slotNo) {
   // The slots on screen are the own player's.
-  if (IsOwner()) AcBattleDeckCardManager::CancelCard(slotNo);
+  if (IsOwner()) BattleScreens().CancelOwnCard(slotNo);
 }
 
 int AcBattlePlayer::GetUsableCardSlotNoRandom(int areaShape, float range, bool isOverRange,

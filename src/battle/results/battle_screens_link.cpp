@@ -2,6 +2,8 @@
 #include "battle/hud/battle_gui_footer.h"
 #include "battle/hud/battle_gui_resource_holder.h"
 #include "battle/hud/battle_gui_utility.h"
+#include "battle/hud/controls/battle_deck_card_manager.h"
+#include "battle/hud/controls/battle_deck_hero_manager.h"
 #include "battle/hud/markers/battle_gui_damage_direction_manager.h"
 #include "battle/hud/markers/battle_gui_player_damage_manager.h"
 #include "battle/hud/markers/battle_gui_skill_range.h"
@@ -161,6 +163,18 @@ class BattleScreensLink final : public IBattleScreens {
 
   void CloseOwnSkillRange(int id, bool allowGameEnded) override {
     AcBattleGuiUtility::CloseSkillRangeOwner(id, allowGameEnded);
+  }
+
+  void BindOwnDeck(const Ptr<AcBattlePlayer>& player) override {
+    AcBattleDeckHeroManager::SetBattlePlayer(player);
+    AcBattleDeckCardManager::SetDeck(player->CardDeckLink());
+  }
+
+  void EquipOwnCard(int slotNo) override { AcBattleDeckCardManager::EquipCard(slotNo); }
+  void CancelOwnCard(int slotNo) override { AcBattleDeckCardManager::CancelCard(slotNo); }
+
+  void PressHeroSkillButton(const Ptr<AcBattlePlayer>& player) override {
+    AcBattleDeckHeroManager::ExecSkill(player);
   }
 
   void ShowWatch(bool isShown) override { AcBattleGuiBattleWatch::Show(isShown); }

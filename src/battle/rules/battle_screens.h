@@ -90,6 +90,13 @@ class IBattleScreens {
   virtual void OpenOwnSkillRangeCircle(int id, float range, const Vec3& position) = 0;
   virtual void CloseOwnSkillRange(int id, bool allowGameEnded) = 0;
 
+  // The own deck's card slots and hero-skill button, worked as a finger would.
+  virtual void BindOwnDeck(const Ptr<AcBattlePlayer>& player) = 0;
+  virtual void EquipOwnCard(int slotNo) = 0;
+  virtual void CancelOwnCard(int slotNo) = 0;
+  // Ignores every player but the own one.
+  virtual void PressHeroSkillButton(const Ptr<AcBattlePlayer>& player) = 0;
+
   // The watch overlays, which the HUD shows and hides with itself.
   virtual void ShowWatch(bool isShown) = 0;
   virtual void HideWatch() = 0;

@@ -3,8 +3,6 @@
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
-#include "battle/players/cards/battle_deck_card_manager.h"
-#include "battle/players/cards/battle_deck_hero_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_screens.h"
@@ -23,8 +21,7 @@ void AcBattleController::_setManualPlayer(const Ptr<structure::Player>& info, He
   SetupVarnex(hero, info->groupId);
   if (!IsReplayOrSpectate()) {
     m_localPlayer = hero;
-    AcBattleDeckHeroManager::SetBattlePlayer(player);
-    AcBattleDeckCardManager::SetDeck(player->CardDeckLink());
+    BattleScreens().BindOwnDeck(player);
   }
   BattleScreens().StartWaitGameStart();
   SetupOwnMinimapIcon(info, hero);

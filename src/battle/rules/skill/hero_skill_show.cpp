@@ -4,7 +4,6 @@
 #include "battle/hero/hero_state.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/players/battle_player.h"
-#include "battle/players/cards/battle_deck_hero_manager.h"
 #include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
 #include "battle/presentation/battle_fx_stage_base_color.h"
 #include "battle/presentation/battle_time_scale_manager.h"
@@ -72,7 +71,7 @@ void AcBattleController::BeginSpecialAttack(Hero caster) {
   if (const auto& aura = player->BattlePlayerEffectHolder()->BattleFxHeroExecSkillAura())
     aura->ExecHeroSkill();
   if (IsManualPlayer(caster)) BattleManager()->AddSpSkillUseCount();
-  AcBattleDeckHeroManager::ExecSkill(player);
+  BattleScreens().PressHeroSkillButton(player);
   if (IsPlayerCameraOwner(caster)) {
     PlaySkillCamera(*caster, caster->Hero()->IsSpecialAttaking());
     AcBattleLightEffect::AdaptSpecialLight();

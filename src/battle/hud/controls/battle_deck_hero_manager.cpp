@@ -1,7 +1,7 @@
-#include "battle/players/cards/battle_deck_hero_manager.h"
+#include "battle/hud/controls/battle_deck_hero_manager.h"
 
+#include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/hud/controls/battle_gui_deck_hero.h"
-#include "battle/players/cards/battle_deck_card_manager.h"
 #include "engine/scene/schema.h"
 
 namespace varnex {

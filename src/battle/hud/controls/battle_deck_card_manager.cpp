@@ -1,8 +1,8 @@
-#include "battle/players/cards/battle_deck_card_manager.h"
+#include "battle/hud/controls/battle_deck_card_manager.h"
 
+#include "battle/hud/controls/battle_deck_hero_manager.h"
 #include "battle/hud/controls/battle_gui_deck_card.h"
 #include "battle/players/battle_player_manager.h"
-#include "battle/players/cards/battle_deck_hero_manager.h"
 #include "battle/players/cards/card_deck.h"
 #include "engine/scene/schema.h"
 
