@@ -47,11 +47,7 @@ BATTLE_WORLD = BATTLE_ORDER[:BATTLE_ORDER.index("battle/ai/")]
 # Includes against that order that are still to be undone. No other may be added, and one that
 # the code no longer has must leave this list.
 KNOWN_UPWARD = {
-    ("battle/actions/hero_action_trunk.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
     ("battle/ai/actions/info_actions.cpp", "battle/flow/battle_manager_base.h"),
-    ("battle/hero/battle_hero_control_setup.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
-    ("battle/hero/combat/hero_targeting_marker.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
-    ("battle/hero/companion/battle_hero_reziri_control.cpp", "battle/hud/markers/battle_hero_target_ui.h"),
 }
 MAY_USE_LIBRARIES = ("engine/", "standin/", "pack/", "drive/", "protocol/generator/")
 EVERYWHERE = re.compile(r"[a-z_]+$|glm/|fmt/")

@@ -8,7 +8,7 @@
 #include "battle/flow/battle_manager_switcher.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
-#include "battle/hud/markers/battle_hero_target_ui.h"
+#include "battle/hero/hero_target_marker.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/presentation/camera/camera_fader.h"
@@ -176,7 +176,7 @@ void AcBattleManagerTutorial::RemoveAllDummyPlayer() {
     // At once, so that no hook of theirs runs without its player.
     const Ptr<AcBattlePlayer> player = hero->BattlePlayer();
     if (const Ref<NavAgent>& agent = hero->GetRig().m_agent) DestroyNow(&agent->Object());
-    if (const Ref<AcBattleHeroTargetUI>& marker = hero->TargetUI()) DestroyNow(&marker->Object());
+    if (auto* marker = hero->TargetUI().As<Component>()) DestroyNow(&marker->Object());
     DestroyNow(&hero->Object());
     if (player) AcBattlePlayerManager::UnregistPlayer(player->Id());
   }

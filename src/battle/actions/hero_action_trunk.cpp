@@ -5,8 +5,8 @@
 #include "battle/actions/hero_action_trunk_control.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/hero_target_marker.h"
 #include "battle/hero/motion/steering.h"
-#include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
@@ -98,16 +98,16 @@ void AcHeroActionTrunk::Setup(const Ptr<AcHeroActionTrunkControl>& control,
 void AcHeroActionTrunk::CreateMarker() {
   const SceneObject* marker = AcBattleFactory::Instance()->CreateEffect(
       "fx_tm00_trunk_target_ui", Object().Position(), kNoRotation, kOne, 1, nullptr, false, true);
-  m_targetUi = marker ? marker->GetComponent<AcBattleHeroTargetUITrunk>() : nullptr;
+  m_targetUi = marker ? marker->GetComponent<ITrunkTargetMarker>() : nullptr;
   if (!m_targetUi) return;
   m_targetUi->SetPivot(Object());
   m_targetUi->SetTarget(m_owner->Hero(), m_owner->Hero()->Radius(),
-                        AcBattleHeroTargetUI::TargetType::Normal);
+                        IHeroTargetMarker::TargetType::Normal);
 }
 
 void AcHeroActionTrunk::OnDestroy() {
   if (m_owner && m_target && !IsHome()) RemoveBuff(*m_target);
-  if (m_targetUi) Destroy(&m_targetUi->Object());
+  if (auto* marker = m_targetUi.As<Component>()) Destroy(&marker->Object());
   BattleScreens().UnregisterTrunkPlate(*this);
 }
 

@@ -5,7 +5,7 @@
 
 namespace varnex {
 
-class AcBattleHeroTargetUITrunk;
+class ITrunkTargetMarker;
 class AcHeroActionTrunkControl;
 class AcHeroActionTrunkHelper;
 class AcSkillParamGrowth;
@@ -145,7 +145,7 @@ class AcHeroActionTrunk final : public ActionCompanion, public IAnimatorHolder {
   int m_remotePosOwnerId = 0;
   std::vector<Ref<AcHeroActionTrunkHelper>> m_helpers;
 
-  Ref<AcBattleHeroTargetUITrunk> m_targetUi;
+  Ref<ITrunkTargetMarker> m_targetUi;
   Ref<SceneObject> m_trunkEffect;
   Ref<SceneObject> m_rechargeSmoke;
   bool m_rechargeSmokeFade = false;

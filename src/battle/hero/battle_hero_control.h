@@ -20,7 +20,7 @@ class AcBattleHeroParam;
 class AcBattleHeroPreciseColliderWrapper;
 class AcBattleHeroReal;
 class AcBattleHeroReziriControl;
-class AcBattleHeroTargetUI;
+class IHeroTargetMarker;
 class AcBattleObject;
 class AcBattlePlayer;
 class AcHeroAction;
@@ -70,7 +70,7 @@ class AcBattleHeroControl : public Component,
     Ref<CapsuleCollider> m_colliderDamage;
     Ref<CapsuleCollider> m_colliderAttack;
     Ref<CapsuleCollider> m_dischargeArea;
-    Ref<AcBattleHeroTargetUI> m_targetUi;
+    Ref<IHeroTargetMarker> m_targetUi;
     float m_dischargePower = 0.3f;
     float m_attackAreaOffsetRate = 0.5f;
     float m_ignoreAgentDist = 8;
@@ -121,7 +121,7 @@ class AcBattleHeroControl : public Component,
   const Ref<AcBattleHeroEffect>& Effect() const { return m_effect; }
   const Ref<AcBattleHeroParam>& HeroParam() const { return m_heroParam; }
   const Ref<AcBattleHeroCustom>& Custom() const { return m_custom; }
-  const Ref<AcBattleHeroTargetUI>& TargetUI() const { return m_rig.m_targetUi; }
+  const Ref<IHeroTargetMarker>& TargetUI() const { return m_rig.m_targetUi; }
   const Rig& GetRig() const { return m_rig; }
   AcBattleHeroReal& HeroReal() const;
   const HeroTraits& Traits() const;

@@ -8,6 +8,7 @@
 #include "battle/hero/hero_event_sink.h"
 #include "battle/hero/hero_interfaces.h"
 #include "battle/hero/hero_object_ids.h"
+#include "battle/hero/hero_target_marker.h"
 #include "battle/hero/motion/hero_contacts.h"
 #include "battle/hero/motion/hero_remote_sync.h"
 #include "battle/hero/skill/hero_action_driver.h"
@@ -15,7 +16,6 @@
 #include "battle/hero/skill/hero_passive.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/hero/timeline/battle_hero_custom.h"
-#include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_fx_unique_hero_effect.h"
@@ -26,7 +26,6 @@
 #include "engine/scene/schema.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/player.h"
-
 namespace varnex {
 namespace {
 
@@ -72,7 +71,7 @@ void AcBattleHeroControl::WireParts() {
 
 void AcBattleHeroControl::InitializeBeforeSetPlayer(const SceneObject& containerTemplate) {
   SceneObject& container = Instantiate(containerTemplate);
-  if (auto* marker = container.GetComponentInChildren<AcBattleHeroTargetUI>()) {
+  if (auto* marker = container.GetComponentInChildren<IHeroTargetMarker>()) {
     marker->Initialize(*m_hero);
     marker->SetPivot(*m_hero);
     m_rig.m_targetUi = marker;

@@ -80,7 +80,7 @@ Routine AcBattleAttackTutorial::StateCreateDummyEnemy() {
 float AcBattleAttackTutorial::Gap() const {
   const Ref<AcBattleHeroControl> hero = Hero();
   if (!m_enemyHero || !hero || !hero->TargetUI()) return 0;
-  const AcBattleHeroTargetUI& reach = *hero->TargetUI();
+  const AcBattleHeroTargetUI& reach = *hero->TargetUI().As<AcBattleHeroTargetUI>();
   return Distance(m_enemyHero->Position(), reach.Object().Position()) -
          reach.SearchRangeAreaUIRadius() - m_enemyHero->Hero()->Radius();
 }
@@ -89,7 +89,7 @@ float AcBattleAttackTutorial::Gap() const {
 float AcBattleAttackTutorial::BeyondSwing() const {
   const Ref<AcBattleHeroControl> hero = Hero();
   if (!m_enemyHero || !hero || !hero->TargetUI()) return 0;
-  const AcBattleHeroTargetUI& reach = *hero->TargetUI();
+  const AcBattleHeroTargetUI& reach = *hero->TargetUI().As<AcBattleHeroTargetUI>();
   const Vec3 ring = hero->Position() + hero->Object().Forward() * reach.SearchRangeAreaUIOffset();
   return Length(WithY(m_enemyHero->Position() - ring, 0)) - reach.SearchRangeAreaUIRadius() -
          m_enemyHero->Hero()->Radius();

@@ -109,7 +109,7 @@ TEST_F(BattlePresentationTest, TheHeroSkillAuraFollowsTheGaugeAndTheSkillFlashes
 TEST_F(BattlePresentationTest, AShadowShrinksWithHeightAndGoesWithDeath) {
   StartBattle({.enemies = {{}}});
   StepSeconds(1);
-  SceneObject& shadow = *Ref(Own().TargetUI()->Object().FindDescendant("Shadow"));
+  SceneObject& shadow = *Ref(Own().TargetUI().As<Component>()->Object().FindDescendant("Shadow"));
   const UiImage& image = shadow.RequireComponent<UiImage>();
   ASSERT_TRUE(image.IsEnabled());
   EXPECT_NEAR(shadow.LocalPosition().z, 0, 0.01f);

@@ -2,16 +2,15 @@
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/combat/hero_dash_attack.h"
 #include "battle/hero/combat/hero_targeting.h"
+#include "battle/hero/hero_target_marker.h"
 #include "battle/hero/motion/hero_contacts.h"
 #include "battle/hero/motion/steering.h"
-#include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_param.h"
 #include "battle/rules/battle_controller.h"
 #include "common/game_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/physics/collider.h"
 #include "masterdata/hero/hero_table.h"
-
 namespace varnex {
 namespace {
 
@@ -22,12 +21,12 @@ constexpr float kResizeRate = 8;
 void HeroTargeting::UpdateTargetUI() {
   if (!m_control.BattlePlayer()) return;
   UpdateSearchRange();
-  AcBattleHeroTargetUI* marker = m_control.TargetUI();
+  IHeroTargetMarker* marker = m_control.TargetUI();
   if (!marker) return;
   marker->SetIsEnemyInSearchArea(m_forecastTargetObj ||
                                  (m_targetObj && !m_control.Attack().AttackTargetList().empty()));
 
-  using Type = AcBattleHeroTargetUI::TargetType;
+  using Type = IHeroTargetMarker::TargetType;
   AcBattleObject* aim = SpecialSkillTargetObj ? SpecialSkillTargetObj : SkillTargetObj;
   AcBattleObject* marked = nullptr;
   if (ShowsMarker()) marked = aim ? aim : PlainMarkerTarget();

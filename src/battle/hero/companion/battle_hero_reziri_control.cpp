@@ -3,10 +3,10 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/companion/battle_hero_reziri.h"
+#include "battle/hero/hero_target_marker.h"
 #include "battle/hero/motion/steering.h"
 #include "battle/hero/motion/surroundings.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
-#include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
 #include "battle/presentation/battle_fx_setupper.h"
 #include "battle/presentation/battle_hero_effect.h"
@@ -112,13 +112,13 @@ void AcBattleHeroReziriControl::SetUp(AcBattleHeroControl& owner,
 
 void AcBattleHeroReziriControl::InitializeBeforeSetPlayer(const SceneObject& containerTemplate) {
   SceneObject& container = Instantiate(containerTemplate);
-  if (auto* marker = container.GetComponentInChildren<AcBattleHeroTargetUI>()) {
+  if (auto* marker = container.GetComponentInChildren<IHeroTargetMarker>()) {
     marker->Initialize(HeroReziri());
     marker->SetPivot(HeroReziri());
     // It never has a target.
-    marker->SetTarget(nullptr, 0, AcBattleHeroTargetUI::TargetType::Normal);
+    marker->SetTarget(nullptr, 0, IHeroTargetMarker::TargetType::Normal);
     marker->EnableSearchAreaUI(false);
-    m_marker = marker->Object();
+    m_marker = dynamic_cast<Component&>(*marker).Object();
   }
   Destroy(&container);
 }

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "battle/hero/hero_target_marker.h"
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 
 namespace varnex {
 
-class AcBattleHeroBase;
-class AcBattleHeroReziri;
-class AcBattleObject;
 class Tween;
 class UiImage;
 class UiRect;
@@ -15,7 +13,7 @@ class UiRect;
 // A marker flat on the ground, with an arrow from its carrier to a target.
 class HudTargetArrow : public Component {
  public:
-  enum class TargetType { Normal, Skill };
+  using TargetType = IHeroTargetMarker::TargetType;
 
   static void Describe(Schema<HudTargetArrow>& schema);
 
@@ -44,23 +42,24 @@ class HudTargetArrow : public Component {
 
 // A hero's marker: the ring of its reach, and the arrow. Another hero's arrow shows only when it
 // threatens the own one.
-class AcBattleHeroTargetUI : public HudTargetArrow {
+class AcBattleHeroTargetUI : public HudTargetArrow, public IHeroTargetMarker {
  public:
   static void Describe(Schema<AcBattleHeroTargetUI>& schema);
 
-  // Binds the blob shadow that lies under the marker.
-  void Initialize(AcBattleHeroBase& hero);
-  void Initialize(AcBattleHeroReziri& companion);
-  // The marker moves under the carrier's parent.
-  void SetPivot(AcBattleObject& carrier);
+  void Initialize(AcBattleHeroBase& hero) override;
+  void Initialize(AcBattleHeroReziri& companion) override;
+  void SetPivot(AcBattleObject& carrier) override;
+  void SetTarget(AcBattleObject* target, float radius, TargetType type) override {
+    HudTargetArrow::SetTarget(target, radius, type);
+  }
 
-  bool IsEnableSearchAreaUI() const { return m_isEnableSearchRange; }
-  void EnableSearchAreaUI(bool enable);
+  bool IsEnableSearchAreaUI() const override { return m_isEnableSearchRange; }
+  void EnableSearchAreaUI(bool enable) override;
   void DisableSearchAreaUI() { EnableSearchAreaUI(false); }
-  void SetIsEnemyInSearchArea(bool isInside) { m_isEnemyInSearchArea = isInside; }
-  void SetSearchRangeUISize(float range, float offset);
-  float SearchRangeAreaUIRadius() const { return m_searchAreaRadius; }
-  float SearchRangeAreaUIOffset() const { return m_searchAreaOffset; }
+  void SetIsEnemyInSearchArea(bool isInside) override { m_isEnemyInSearchArea = isInside; }
+  void SetSearchRangeUISize(float range, float offset) override;
+  float SearchRangeAreaUIRadius() const override { return m_searchAreaRadius; }
+  float SearchRangeAreaUIOffset() const override { return m_searchAreaOffset; }
 
   void OnLateUpdate() override;
 
@@ -76,10 +75,13 @@ class AcBattleHeroTargetUI : public HudTargetArrow {
 };
 
 // A red arrow from a trunk that has just been hit to its owner, which only the owner sees.
-class AcBattleHeroTargetUITrunk final : public HudTargetArrow {
+class AcBattleHeroTargetUITrunk final : public HudTargetArrow, public ITrunkTargetMarker {
  public:
-  void SetPivot(SceneObject& carrier);
-  void SetDisplayTime(float seconds) { m_displayTime = seconds; }
+  void SetPivot(SceneObject& carrier) override;
+  void SetTarget(AcBattleObject* target, float radius, TargetType type) override {
+    HudTargetArrow::SetTarget(target, radius, type);
+  }
+  void SetDisplayTime(float seconds) override { m_displayTime = seconds; }
   void OnLateUpdate() override;
 
  private:
