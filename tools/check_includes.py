@@ -44,11 +44,6 @@ BATTLE_ORDER = ["battle/players/", "battle/rules/", "battle/hero/", "battle/pres
                 "battle/skills/", "battle/actions/", "battle/stage/", "battle/ai/", "battle/hud/",
                 "battle/results/", "battle/flow/"]
 BATTLE_WORLD = BATTLE_ORDER[:BATTLE_ORDER.index("battle/ai/")]
-# Includes against that order that are still to be undone. No other may be added, and one that
-# the code no longer has must leave this list.
-KNOWN_UPWARD = {
-    ("battle/ai/actions/info_actions.cpp", "battle/flow/battle_manager_base.h"),
-}
 MAY_USE_LIBRARIES = ("engine/", "standin/", "pack/", "drive/", "protocol/generator/")
 EVERYWHERE = re.compile(r"[a-z_]+$|glm/|fmt/")
 INCLUDE = re.compile(r'\s*#include (["<])(.+?)[">]')
@@ -81,7 +76,7 @@ def goes_up(name, header):
     return name.endswith(".h") or not header.startswith(tuple(BATTLE_WORLD))
 
 
-def violations(path, sources, upward):
+def violations(path, sources):
     name = path.relative_to(sources).as_posix()
     allowed = next((tuple(row) for folder, row in ALLOWED if name.startswith(folder)), None)
     if allowed is None:
@@ -96,9 +91,7 @@ def violations(path, sources, upward):
         if bracket == '"' and crosses_tabs(name, header):
             yield f"src/{name}:{number}: this file of outgame/ may not include {header}"
         if bracket == '"' and goes_up(name, header):
-            upward.add((name, header))
-            if (name, header) not in KNOWN_UPWARD:
-                yield f"src/{name}:{number}: this file of battle/ may not include {header}"
+            yield f"src/{name}:{number}: this file of battle/ may not include {header}"
         if bracket == "<" and not (EVERYWHERE.match(header) or name.startswith(MAY_USE_LIBRARIES)):
             yield f"src/{name}:{number}: <{header}> belongs behind engine/"
 
@@ -108,11 +101,7 @@ def main():
     parser.add_argument("--sources", type=Path, default=SOURCES, help="the tree to check")
     sources = parser.parse_args().sources.resolve()
     files = sorted(path for path in sources.rglob("*") if path.suffix in (".h", ".cpp"))
-    upward = set()
-    found = [line for path in files for line in violations(path, sources, upward)]
-    if sources == SOURCES.resolve():
-        found += [f"tools/check_includes.py: src/{name} no longer includes {header}: drop it from "
-                  "KNOWN_UPWARD" for name, header in sorted(KNOWN_UPWARD - upward)]
+    found = [line for path in files for line in violations(path, sources)]
     for line in found:
         print(line)
     return 1 if found else 0

@@ -110,8 +110,8 @@ class AcBattleManagerBase : public Component,
 
   // Statistics
   const BattleStatistics& Statistics() const { return m_statistics; }
-  int killCountMyTeam() const { return m_statistics.myTeamKills.Total(); }
-  int killCountOtherTeam() const { return m_statistics.otherTeamKills.Total(); }
+  int killCountMyTeam() const override { return m_statistics.myTeamKills.Total(); }
+  int killCountOtherTeam() const override { return m_statistics.otherTeamKills.Total(); }
   int killCountMyTeam(DEATH_REASON reason) const { return m_statistics.myTeamKills.Of(reason); }
   int killCountOtherTeam(DEATH_REASON reason) const {
     return m_statistics.otherTeamKills.Of(reason);

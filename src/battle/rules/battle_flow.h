@@ -70,7 +70,9 @@ class IBattleFlow {
   virtual bool RemoveSkillRangeObject(int objectId) = 0;
   virtual AcBattleSkillRange* GetSkillRangeObject(int objectId) const = 0;
 
-  // Statistics
+  // Statistics. The kills of the local player's team, and of the other.
+  virtual int killCountMyTeam() const = 0;
+  virtual int killCountOtherTeam() const = 0;
   virtual void AddKillCount(DEATH_REASON reason) = 0;
   virtual void AddKillCountMyTeam(DEATH_REASON reason) = 0;
   virtual void AddKillCountOtherTeam(DEATH_REASON reason) = 0;

@@ -1,10 +1,10 @@
 // Actions that measure the battle and write the results into the tree's variables.
 
 #include "battle/ai/bot_task.h"
-#include "battle/flow/battle_manager_base.h"
 #include "battle/hero/skill/hero_action_driver.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/nav/navigation.h"
 #include "protocol/structure/battle_game.h"
 
@@ -102,8 +102,7 @@ bool GetGameInfo(Bot& bot, Field<"StageId", int> stageId, Field<"MaxGameTime", f
                  Field<"FriendBaseCount", int> friendBases, Field<"EnemyBaseCount", int> enemyBases,
                  Field<"FriendKillCount", int> friendKills,
                  Field<"EnemyKillCount", int> enemyKills) {
-  const Ref<AcBattleManagerBase> manager =
-      AcBattleController::BattleManager().As<AcBattleManagerBase>();
+  const Ref<IBattleFlow> manager = AcBattleController::BattleManager();
   stageId.Set(manager->GameRule()->stageId);
   maxTime.Set(manager->GameRule()->time);
   time.Set(AcBattleController::GameTimer());
