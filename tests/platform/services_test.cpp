@@ -71,17 +71,23 @@ TEST(Location, FailuresAreExplainedBeforeTheyAreDelivered) {
 }
 
 TEST(Location, OnlyAModelThatAPatternNamesSkipsTheCheck) {
-  for (const auto& [patterns, exempt] :
-       {std::pair{"Emulator;;", false}, {"", false}, {"Emulator;Desktop", true}}) {
+  for (const auto& [patterns, exempt] : {std::pair{"Emulator;;", false},
+                                         {"", false},
+                                         {"Emulator;Desktop", true},
+                                         {"(Desktop;[;Desktop", true},
+                                         {"Desk(;Emulator", false}}) {
     SCOPED_TRACE(patterns);
     ResetGlobals();
     EntryPoint::StartOffline();
     AddText(TEXT_ID_MAIN("TX_MAIN_LOCATION_INVALID_MODEL"), patterns);
-    std::optional<bool> isExempt;
-    const Subscription check = Main::LocationUtility::IsDisableLocationCheck().Subscribe(
-        [&](bool answer) { isExempt = answer; });
-    ASSERT_TRUE(StepUntil([&] { return isExempt.has_value(); }));
-    EXPECT_EQ(*isExempt, exempt) << Device::GetFacts().model;
+    // The answer is kept, so the second asking gets the same one.
+    for (int asking = 0; asking < 2; ++asking) {
+      std::optional<bool> isExempt;
+      const Subscription check = Main::LocationUtility::IsDisableLocationCheck().Subscribe(
+          [&](bool answer) { isExempt = answer; });
+      ASSERT_TRUE(StepUntil([&] { return isExempt.has_value(); }));
+      EXPECT_EQ(*isExempt, exempt) << Device::GetFacts().model;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "data/observable_master_data.h"
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "engine/device/device.h"
@@ -23,12 +24,21 @@ struct Exemption {
   std::optional<bool> isKnown;
 };
 
+// A faulty pattern of the text names no model; the patterns after it still count.
+bool NamesModel(const std::string& pattern) {
+  if (pattern.empty()) return false;
+  try {
+    return std::regex_search(Device::GetFacts().model, std::regex(pattern));
+  } catch (const std::regex_error&) {
+    LogWarning("The exempt model pattern \"{}\" is faulty.", pattern);
+    return false;
+  }
+}
+
 bool IsModelExempt() {
   const std::string patterns =
       AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_LOCATION_INVALID_MODEL"));
-  return std::ranges::any_of(Split(patterns, ';'), [](const std::string& pattern) {
-    return !pattern.empty() && std::regex_search(Device::GetFacts().model, std::regex(pattern));
-  });
+  return std::ranges::any_of(Split(patterns, ';'), NamesModel);
 }
 
 // Nothing while the wait goes on.
