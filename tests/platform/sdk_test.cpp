@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
+#include "engine/base/log.h"
 #include "platform/desktop/desktop_library.h"
 #include "platform/qlm/bridge/callback_manager.h"
 #include "platform/qlm/configuration.h"
 #include "platform/qlm/core.h"
 #include "platform/qlm/event_listener.h"
+#include "platform/qlm/log.h"
 #include "platform/qlm/modules/ranking.h"
+#include "platform/qlm/modules/util.h"
 #include "support/engine/frames.h"
 
 namespace varnex::VL::Qlm {
@@ -103,6 +106,34 @@ TEST(QlmRanking, AReportedScoreComesBackAndIsReleasedOnce) {
   EXPECT_EQ(found[0].GetScore(), 12.5);
   found[0].Dispose();
   EXPECT_EQ(DesktopLibrary::Get().ObjectCount(), 0u);
+}
+
+TEST(QlmRanking, ScoresKeepTheirExtraDataAndFactorsNeedNoPeriods) {
+  StartSdk();
+  QLMRanking::ReportRankingScore(12.5, 3, "ab", nullptr);
+  QLMRanking::ReportRankingScore(7, 1, "", nullptr);
+  std::vector<QLMScore> found;
+  QLMRanking::QueryScores(QLMCore::GetMemberNo(), {1, 2, 3}, {},
+                          [&](const QLMResult&, std::vector<QLMScore> scores) { found = scores; });
+  StepFrames();
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].GetScore(), 7);
+  EXPECT_EQ(found[0].GetExtraData(), "");
+  EXPECT_EQ(found[1].GetScore(), 12.5);
+  EXPECT_EQ(found[1].GetExtraData(), "ab");
+}
+
+TEST(QlmUtil, ACountryCodeCannotBeSetHere) {
+  StartSdk();
+  QLMLog::SetLogLevel(LogLevelType::WARN);
+  const std::string country = QLMUtil::GetCountryCode();
+  std::vector<std::string> warnings;
+  const Subscription listening = ListenToLog([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Warning) warnings.emplace_back(text);
+  });
+  QLMUtil::SetCountryCode("KR");
+  EXPECT_EQ(warnings, std::vector<std::string>{"[QLM]Not supported method in current platform."});
+  EXPECT_EQ(QLMUtil::GetCountryCode(), country);
 }
 
 }  // namespace

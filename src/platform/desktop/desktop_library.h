@@ -81,7 +81,12 @@ class DesktopLibrary final : public VL::Qlm::NativeLibrary {
   QLMCore::QLMLoginType m_loginType = QLMCore::QLMLoginType::UNKNOWN;
   Properties m_configuration;
   Properties m_ownProfile;
-  std::map<int, double> m_ownScores;
+  // The member's reported score on each board, with the extra data that came with it.
+  struct OwnScore {
+    double score = 0;
+    std::string extraData;
+  };
+  std::map<int, OwnScore> m_ownScores;
   std::map<int, Properties> m_objects;
   int m_lastIndex = 0;
   bool m_pushEnabled = false;

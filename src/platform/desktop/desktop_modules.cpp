@@ -97,11 +97,12 @@ int DesktopLibrary::AddRanking(int factor) {
 
 // The member's own score, if there is one.
 std::vector<int> DesktopLibrary::AddScores(int factor) {
-  if (!m_ownScores.contains(factor)) return {};
-  return {
-      AddObject({{NameOf(RankingScoreGet::Score), fmt::to_string(m_ownScores[factor])},
-                 {NameOf(RankingScoreGet::Grade), "1"},
-                 {NameOf(RankingScoreGet::MemberNo), std::to_string(DesktopAccount::Member())}})};
+  const auto own = m_ownScores.find(factor);
+  if (own == m_ownScores.end()) return {};
+  return {AddObject({{NameOf(RankingScoreGet::Score), fmt::to_string(own->second.score)},
+                     {NameOf(RankingScoreGet::Grade), "1"},
+                     {NameOf(RankingScoreGet::MemberNo), std::to_string(DesktopAccount::Member())},
+                     {NameOf(RankingScoreGet::ExtraData), own->second.extraData}})};
 }
 
 void DesktopLibrary::Run(RankingCall key, int handle, Reader& arguments) {
@@ -111,13 +112,14 @@ void DesktopLibrary::Run(RankingCall key, int handle, Reader& arguments) {
   std::vector<int> found;
   switch (key) {
     case RankingCall::LoadRankings:
-      for (const auto& [factor, score] : m_ownScores) found.push_back(AddRanking(factor));
+      for (const auto& [factor, own] : m_ownScores) found.push_back(AddRanking(factor));
       return Answer("onRankingsLoad", handle, found, 0, kTotalPeriod, QLMResult());
     case RankingCall::LoadRanking:
       return Answer("onRankingLoad", handle, AddRanking(arguments.GetIntValue()), QLMResult());
     case RankingCall::ReportScore: {
       const double score = arguments.GetDoubleValue();
-      m_ownScores[arguments.GetIntValue()] = score;
+      const int factor = arguments.GetIntValue();
+      m_ownScores[factor] = {score, arguments.GetStringValue()};
       return Answer("onRankingReport", handle, QLMResult());
     }
     case RankingCall::QueryScores:

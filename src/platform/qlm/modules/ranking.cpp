@@ -30,6 +30,12 @@ void QLMRanking::QueryScores(int64_t memberNo, const std::vector<QLMRankingKey>&
     factors.push_back(key.factor);
     periods.push_back(key.period);
   }
+  QueryScores(memberNo, factors, periods, std::move(callback));
+}
+
+void QLMRanking::QueryScores(int64_t memberNo, const std::vector<int>& factors,
+                             const std::vector<QLMRankingPeriod>& periods,
+                             QLMQueryScoresCB callback) {
   Call(RankingCall::QueryScores, callback, memberNo, factors, periods);
 }
 

@@ -44,6 +44,9 @@ class QLMRanking : public VL::Qlm::NativeObject<QLMRanking> {
   static void LoadRanking(int factor, QLMCallback<QLMRanking> callback);
   static void QueryScores(int64_t memberNo, const std::vector<QLMRankingKey>& keys,
                           QLMQueryScoresCB callback);
+  // The lists go to the platform as they are, even when their lengths differ.
+  static void QueryScores(int64_t memberNo, const std::vector<int>& factors,
+                          const std::vector<QLMRankingPeriod>& periods, QLMQueryScoresCB callback);
   static void ReportRankingScore(double score, int factor, const std::string& extraData,
                                  QLMCallback<> callback);
 
@@ -52,6 +55,8 @@ class QLMRanking : public VL::Qlm::NativeObject<QLMRanking> {
   std::string GetUnit() const;
   std::vector<QLMRankingPeriod> GetPeriods() const;
   DateTime GetResetDate(QLMRankingPeriod period) const;
+  // The platform keeps nothing here.
+  std::nullptr_t GetReserved() const { return nullptr; }
 
   void QueryScoresByScope(Term term, QLMRankingScope scope, QLMRankingPeriod period, int startIndex,
                           int count, QLMQueryScoresByScopeCB callback) const;

@@ -1,5 +1,6 @@
 #include "platform/qlm/modules/util.h"
 
+#include "platform/qlm/log.h"
 #include "platform/qlm/plugin_controller.h"
 
 namespace varnex {
@@ -39,6 +40,10 @@ std::string GetCountryCode() { return Get(UtilGet::CountryCode); }
 std::string GetUsimCountryCode() { return Get(UtilGet::UsimCountryCode); }
 
 std::string GetDeviceCountryCode() { return Get(UtilGet::DeviceCountryCode); }
+
+void SetCountryCode(const std::string&) {
+  VL::Qlm::QLMLog::Warn(QLMStringRes::NOT_SUPPORTED_METHOD_CURRENT_PLATFORM);
+}
 
 std::string GetCarrierName() { return Get(UtilGet::CarrierName); }
 

@@ -58,6 +58,8 @@ std::string GetSystemLanguageCode();
 std::string GetCountryCode();
 std::string GetUsimCountryCode();
 std::string GetDeviceCountryCode();
+// Only the device decides its country here.
+void SetCountryCode(const std::string& countryCode);
 std::string GetCarrierName();
 std::string GetCarrierCode();
 std::string GetPibbetUserAuthValidUrl();
