@@ -32,6 +32,37 @@ bool HasControlCharacters(std::string_view text, Lines lines) {
   return hasOneByte || std::ranges::adjacent_find(text, isC1) != text.end();
 }
 
+namespace {
+
+struct CodeRange {
+  char32_t first;
+  char32_t last = first;
+};
+
+// The characters that draw nothing by themselves, besides white space: those that Unicode says a
+// renderer ignores, the Hangul fillers and the blank Braille pattern.
+constexpr CodeRange kInvisible[] = {
+    {0x00AD},           {0x034F},           {0x061C},          {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},  {0x2060, 0x206F}, {0x2800},
+    {0x3164},           {0xFE00, 0xFE0F},   {0xFEFF},          {0xFFA0},         {0xFFF0, 0xFFF8},
+    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+
+bool IsInvisible(char32_t code) {
+  return IsWhiteSpace(code) || code < U' ' || (code >= 0x7f && code <= 0x9f) ||
+         std::ranges::any_of(
+             kInvisible,
+             [code](CodeRange range) { return range.first <= code && code <= range.last; });
+}
+
+}  // namespace
+
+bool HasVisibleCharacter(std::string_view text) {
+  for (size_t next = 0; next < text.size();) {
+    if (!IsInvisible(NextCodePoint(text, next))) return true;
+  }
+  return false;
+}
+
 bool IsLoungePassword(std::string_view password) {
   return password.empty() || (password.size() == 4 && std::ranges::all_of(password, [](char c) {
                                 return c >= '0' && c <= '9';
@@ -40,7 +71,7 @@ bool IsLoungePassword(std::string_view password) {
 
 void RequireText(GameServer& server, std::string_view text, std::string_view tunable, int param,
                  Blank blank) {
-  Require(blank == Blank::Allowed || !IsBlank(text));
+  Require(blank == Blank::Allowed || HasVisibleCharacter(text));
   Require(!HasControlCharacters(text, Lines::Many));
   Require(Utf16Length(text) <= TextLimit(server, tunable, param));
 }

@@ -24,11 +24,17 @@ std::string ShownText(const std::string& text);
 enum class Lines : bool { One, Many };
 bool HasControlCharacters(std::string_view text, Lines lines);
 
+// Whether a text shows anything: false for one made only of white space and of characters that
+// draw nothing, such as the zero-width space (U+200B), the byte-order mark (U+FEFF), the Hangul
+// fillers (U+3164) and the other invisible formatting characters. A name, a title, a post or a
+// typed chat line needs a visible one.
+bool HasVisibleCharacter(std::string_view text);
+
 // A lounge's password as the client's input makes it, wherever it is set: four digits, or none.
 bool IsLoungePassword(std::string_view password);
 
-// Refuses a text over that limit with ERROR_BAD_PARAMERTER, and a blank one unless allowed. Line
-// breaks pass, other control characters do not.
+// Refuses a text over that limit with ERROR_BAD_PARAMERTER, and one with nothing visible unless a
+// blank one is allowed. Line breaks pass, other control characters do not.
 enum class Blank : bool { Refused, Allowed };
 void RequireText(GameServer& server, std::string_view text, std::string_view tunable, int param = 1,
                  Blank blank = Blank::Refused);

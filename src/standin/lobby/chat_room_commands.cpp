@@ -159,6 +159,10 @@ void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
   Lounge& lounge = call.server.LoungeOf(call, request.roomId);
   Require(lounge.IsJoined(call.userId), ERROR_CHATROOM_NOT_JOIN);
   Require(IsTypable(call.server.Game(), request.chatMessage), ERROR_CHATROOM_TOO_SEND_CHAT);
+  // A typed line shows something; a stamp or a fixed phrase carries no text of the player's.
+  Require(request.messageType != common::MessageType::MESTYPE_FREE ||
+              HasVisibleCharacter(request.chatMessage),
+          ERROR_CHATROOM_TOO_SEND_CHAT);
   std::deque<double>& times = ChatTimes()[call.userId];
   const double now = call.server.Rooms().Now();
   while (!times.empty() && now - times.front() > kChatWindowSeconds) times.pop_front();

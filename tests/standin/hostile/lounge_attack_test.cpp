@@ -82,6 +82,30 @@ TEST_F(HostileLounges, AFloodOfHugeChatLinesLeavesTheNewcomersJoinSmall) {
   bed.ExpectServing(ann);
 }
 
+// A typed line of characters that draw nothing is refused; a stamp carries no text and is taken.
+TEST_F(HostileLounges, ATypedLineWithNothingVisibleIsRefused) {
+  const common::ChatRoomInfo square = PublicLounge(mallory);
+  LobbyClient& lobby = Enter(bed, mallory, square);
+  const auto say = [&](const std::string& text, common::MessageType type, int stampId = 0) {
+    return lobby
+        .Ask(ReqSendChat{
+            .roomId = square.roomId, .chatMessage = text, .messageType = type, .stampId = stampId})
+        .result;
+  };
+  EXPECT_EQ(say("\u200b\u3164\ufeff", common::MessageType::MESTYPE_FREE),
+            Result::ERROR_CHATROOM_TOO_SEND_CHAT);
+  EXPECT_EQ(say(" \n\u200b", common::MessageType::MESTYPE_FREE),
+            Result::ERROR_CHATROOM_TOO_SEND_CHAT);
+  EXPECT_EQ(say("", common::MessageType::MESTYPE_STAMP, 1), Result::SUCCESS);
+  EXPECT_EQ(say("\u200bhi", common::MessageType::MESTYPE_FREE), Result::SUCCESS);
+  LobbyClient& newcomer = bed.JoinLobby(ann, square.serverInfo->serverId);
+  ASSERT_EQ(newcomer.Ask(ReqReserveChatRoom{.roomId = square.roomId}).result, Result::SUCCESS);
+  const auto joined = newcomer.Ask(ReqJoinChatRoom{.roomId = square.roomId});
+  ASSERT_EQ(joined.result, Result::SUCCESS);
+  EXPECT_EQ(joined.message->recentChatList.size(), 2U);
+  bed.ExpectServing(ann);
+}
+
 // Ten thousand pipelined guesses find nothing: after five wrong ones every try is turned away.
 TEST_F(HostileLounges, PipelinedPasswordGuessesStopAfterAFew) {
   const auto made = ann.Ask(message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,

@@ -3,13 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/strings.h"
+#include "protocol/message/chat_room.h"
 #include "protocol/message/custom_room.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/message/guild_timeline.h"
 #include "protocol/message/highlight.h"
+#include "protocol/message/profile.h"
 #include "protocol/message/timeline.h"
+#include "standin/control.h"
+#include "standin/game/account.h"
 #include "standin/game/account/guild_document.h"
 #include "standin/game/account/timeline_document.h"
 #include "standin/game/limits.h"
@@ -340,6 +344,58 @@ TEST(HostileTexts, ControlCharactersAreRefusedAndNeverBreakTheControlChannel) {
     EXPECT_FALSE(lines[line].starts_with("error:")) << lines[line];
   }
   EXPECT_THAT(users, testing::HasSubstr("a\\x0aok\\x0aerror: none\\x0d\\x00b"));
+  bed.ExpectServing(mallory);
+}
+
+// Texts that draw nothing: the zero-width space, the byte-order mark, the Hangul filler and their
+// kin, alone or with white space, are no name, guild name or post; one visible character among
+// them is.
+TEST(HostileTexts, ATextWithNothingVisibleIsRefused) {
+  HostileBed bed;
+  GameClient& guest = bed.Guest();
+  GameClient& mallory = bed.SignUp("Mallory");
+  bed.Control("grant 42 " + std::to_string(mallory.UserId()));
+  const auto created = mallory.Ask(ReqCreateGuild{.guild = MakePtr<Guild>(GuildOf(4))});
+  ASSERT_EQ(created.result, Result::SUCCESS);
+  const int guildId = created.message->guild->guildId;
+  const std::string invisible[] = {"\u200b",       "\ufeff", "\u3164",        "\u200b \u3000\u3164",
+                                   "\u2060\u00ad", "\u115f", "\u200b\n\ufeff"};
+  int member = 7200;
+  for (const std::string& text : invisible) {
+    const std::string shown = ControlText(text);
+    EXPECT_EQ(bed.SignUpAsGuest(guest, std::to_string(++member), text),
+              Result::ERROR_BAD_PARAMERTER)
+        << shown;
+    EXPECT_EQ(
+        mallory
+            .Ask(ReqUpdateProfile{.user = MakePtr<structure::User>(structure::User{.name = text})})
+            .result,
+        Result::ERROR_BAD_PARAMERTER)
+        << shown;
+    EXPECT_EQ(mallory.Ask(ReqTweet{.message = text, .hashTag = {0}}).result,
+              Result::ERROR_BAD_PARAMERTER)
+        << shown;
+    EXPECT_EQ(mallory.Ask(ReqGuildTweet{.message = text, .guildId = guildId}).result,
+              Result::ERROR_BAD_PARAMERTER)
+        << shown;
+    EXPECT_EQ(mallory.Ask(ReqCreateGuild{.guild = MakePtr<Guild>(Guild{.name = text})}).result,
+              Result::ERROR_BAD_PARAMERTER)
+        << shown;
+    EXPECT_EQ(mallory
+                  .Ask(message::ReqCreateChatRoom{.type = common::ChatType::CHAT_TYPE_PRIVATE,
+                                                  .bgId = 1,
+                                                  .joinMax = 4,
+                                                  .roomName = text})
+                  .result,
+              Result::ERROR_BAD_PARAMERTER)
+        << shown;
+  }
+  EXPECT_EQ(PostCount(bed), 0u);
+  EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(mallory.UserId()).User().name; }),
+            "Mallory");
+  const std::string framed = "\u200b\u3164x\ufeff";
+  EXPECT_EQ(bed.SignUpAsGuest(guest, std::to_string(++member), framed), Result::SUCCESS);
+  EXPECT_EQ(mallory.Ask(ReqTweet{.message = framed, .hashTag = {0}}).result, Result::SUCCESS);
   bed.ExpectServing(mallory);
 }
 

@@ -46,7 +46,7 @@ bool Rename(const Call& call, const ReqUpdateProfile& request, ResUpdateProfile&
   if (name.empty() || name == user.name) return true;
   PackedTables& tables = call.server.Tables();
   const int longest = ToInt(tables.Figure({"PROFILE_TEXT_LIMIT", 1}));
-  Require(!IsBlank(name) && (longest < 1 || Utf16Length(name) <= longest) &&
+  Require(HasVisibleCharacter(name) && (longest < 1 || Utf16Length(name) <= longest) &&
           !HasControlCharacters(name, Lines::One));
   Require(!HasNgWord(call.server, name));
   int64_t& last = me.State<ProfileChanges>().nameUpdateDate;

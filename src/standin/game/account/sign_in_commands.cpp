@@ -97,7 +97,7 @@ Account AccountFor(const Call& call, const std::string& member, const std::strin
 void CreateUser(const Call& call, const ReqCreateUser& request, ResCreateUser& answer) {
   Require(IsSameSecret(request.onetiemPass, Settings::Text("sign_up_pass")), ERROR_AUTH);
   const int longestName = ToInt(call.server.Tables().Figure({"PROFILE_TEXT_LIMIT", 1}));
-  Require(!IsBlank(request.name) && Utf16Length(request.name) <= longestName &&
+  Require(HasVisibleCharacter(request.name) && Utf16Length(request.name) <= longestName &&
           !HasControlCharacters(request.name, Lines::One));
   const Account account = AccountFor(call, request.sno, request.name, request.iconNo);
   if (std::exchange(account.State<AccountFacts>().isSalvage, false))
