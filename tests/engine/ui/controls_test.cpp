@@ -1,3 +1,4 @@
+#include "engine/device/device.h"
 #include "engine/ui/controls/dialog.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -157,6 +158,23 @@ TEST_F(ControlsTest, AFieldEditsWithinItsLimitUntilAPressElsewhere) {
   EXPECT_EQ(field.Text(), "acG");
   Stroke({Vec2(5)});
   EXPECT_EQ(ended, "acG");
+}
+
+// A paste drops the control characters that no key types, the C1 ones too; a field of several
+// lines keeps its line breaks.
+TEST_F(ControlsTest, APasteLeavesOutControlCharacters) {
+  Show(R"({row: [
+            {name: A, size: 400, text: '', components: [{UiInputField: {label: .}}]},
+            {name: B, size: 400, text: '', components: [{UiInputField: {label: ., kind: Multiline}}]}]})");
+  Device::SetClipboard("a\x7f\u0080b\u0085\u009fc\td\ne\u00a0f");
+  for (const std::string name : {"A", "B"}) {
+    Tap(name);
+    InputFeed::KeyDown(Key::Control);
+    Strike(Key::V);
+    InputFeed::KeyUp(Key::Control);
+  }
+  EXPECT_EQ(Get<UiInputField>("A").Text(), "abcde\u00a0f");
+  EXPECT_EQ(Get<UiInputField>("B").Text(), "abcd\ne\u00a0f");
 }
 
 // Enter submits a one-line field once its edit has ended; a press elsewhere only ends the edit,

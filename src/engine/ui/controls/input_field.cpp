@@ -91,12 +91,14 @@ void UiInputField::OnUpdate() {
 }
 
 bool UiInputField::Accepts(char32_t code) const {
+  // Control characters: below U+0020, U+007F and U+0080 to U+009F, however they come (a paste).
+  const bool isControl = code < U' ' || (code >= U'\x7f' && code <= U'\x9f');
   switch (m_kind) {
     case InputKind::Integer: return IsDigit(code) || code == U'-';
     case InputKind::Decimal: return IsDigit(code) || code == U'-' || code == U'.';
     case InputKind::Alphanumeric: return IsDigit(code) || IsLetter(code);
-    case InputKind::Multiline: return code >= U' ' || code == U'\n';
-    default: return code >= U' ';
+    case InputKind::Multiline: return !isControl || code == U'\n';
+    default: return !isControl;
   }
 }
 
