@@ -1,6 +1,5 @@
-#include <iostream>
+#include <cstdio>
 #include <random>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -8,7 +7,6 @@
 #include "app/entry_point.h"
 #include "engine/base/files.h"
 #include "engine/base/global.h"
-#include "engine/base/jobs.h"
 #include "engine/base/paths.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
@@ -47,12 +45,8 @@ void ListenToTheTerminal() {
   if (isatty(STDIN_FILENO) != 0) {
     fmt::print("Type the local server's commands here; 'help' lists them.\n");
   }
-  std::thread([] {
-    for (std::string line; std::getline(std::cin, line);) {
-      if (line.empty()) continue;
-      PostToMainThread([line] { fmt::print("{}\n", LocalServer::Console(line)); });
-    }
-  }).detach();
+  std::fflush(stdout);
+  LocalServer::RelayLines(stdin, stdout).detach();
 }
 
 void Play(const EntryPoint::Options& options) {

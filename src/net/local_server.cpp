@@ -1,9 +1,11 @@
 #include "net/local_server.h"
 
 #include <memory>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "engine/base/global.h"
+#include "engine/base/jobs.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "net/standin_process.h"
@@ -106,6 +108,23 @@ std::string Console(std::string_view line) {
   } catch (const IoError& error) {
     return error.what();
   }
+}
+
+std::thread RelayLines(std::FILE* input, std::FILE* output) {
+  return std::thread([input, output] {
+    char* buffer = nullptr;
+    size_t capacity = 0;
+    for (ssize_t length; (length = getline(&buffer, &capacity, input)) >= 0;) {
+      std::string line(buffer, static_cast<size_t>(length));
+      while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+      if (line.empty()) continue;
+      PostToMainThread([line, output] {
+        fmt::print(output, "{}\n", Console(line));
+        std::fflush(output);
+      });
+    }
+    std::free(buffer);
+  });
 }
 
 }  // namespace varnex::LocalServer

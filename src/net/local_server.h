@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 // The servers on this machine that a game with no server set talks to. Whoever started them hands
 // them over here, so that the game can tell the player when they end and start them again on the
@@ -40,5 +42,9 @@ void Restart();
 // Hands a line of the player's to the control channel of the servers that this program started,
 // and gives what to print: their answer, which ends in "ok" or "error: why", or why there is none.
 std::string Console(std::string_view line);
+// Reads lines from a terminal, a file or a pipe on a thread of its own until it ends, hands each to
+// Console on the main thread and writes the answer out at once, whatever the output is. The thread
+// ends with the input.
+std::thread RelayLines(std::FILE* input, std::FILE* output);
 
 }  // namespace varnex::LocalServer

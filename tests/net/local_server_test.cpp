@@ -1,11 +1,16 @@
 #include "net/local_server.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include "engine/base/jobs.h"
 #include "engine/base/settings.h"
+#include "engine/io/loopback.h"
 #include "net/standin_process.h"
 
 namespace varnex {
@@ -44,6 +49,58 @@ TEST(LocalServerTest, AnotherWindowsServersAreWatchedAndStartedAgain) {
   EXPECT_TRUE(StandinProcess::Answers(address));
   LocalServer::Stop();
   EXPECT_FALSE(StandinProcess::Answers(address));
+}
+
+// The lines of the answer to one console command as they come out of a pipe, up to its "ok" or
+// "error: why"; the main thread runs the relayed command meanwhile. Nothing if none comes.
+std::optional<std::vector<std::string>> ReadAnswer(int pipe) {
+  constexpr int kPatienceMs = 20'000;
+  constexpr int kStepMs = 10;
+  std::vector<std::string> lines;
+  std::string pending;
+  for (int waited = 0; waited < kPatienceMs; waited += kStepMs) {
+    DeliverPostedActions();
+    pollfd readable{.fd = pipe, .events = POLLIN, .revents = 0};
+    if (poll(&readable, 1, kStepMs) <= 0) continue;
+    char chunk[512];
+    const ssize_t length = read(pipe, chunk, sizeof chunk);
+    if (length <= 0) return std::nullopt;
+    pending.append(chunk, static_cast<size_t>(length));
+    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+      lines.push_back(pending.substr(0, end));
+      if (lines.back() == "ok" || lines.back().starts_with("error")) return lines;
+    }
+  }
+  return std::nullopt;
+}
+
+// Lines piped into the game count as typed: each is answered while the pipe stays open, though
+// the answer goes into a pipe too, which the system buffers in full.
+TEST(LocalServerTest, EachPipedLineIsAnsweredAtOnce) {
+  Settings::Override("host", "");
+  LocalServer::StartIfNeeded(PrivateLoopbackAddress());
+  ASSERT_EQ(LocalServer::CurrentOrigin(), Origin::ThisProgram);
+  int typed[2];
+  int printed[2];
+  ASSERT_EQ(pipe(typed), 0);
+  ASSERT_EQ(pipe(printed), 0);
+  std::FILE* input = fdopen(typed[0], "r");
+  std::FILE* output = fdopen(printed[1], "w");
+  std::thread relay = LocalServer::RelayLines(input, output);
+
+  for (const std::string_view command : {"users", "\nhelp\r"}) {
+    const std::string line = fmt::format("{}\n", command);
+    ASSERT_EQ(write(typed[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    const std::optional<std::vector<std::string>> answer = ReadAnswer(printed[0]);
+    ASSERT_TRUE(answer) << "no answer to " << command << " while the pipe is open";
+    EXPECT_EQ(answer->back(), "ok") << command;
+  }
+  close(typed[1]);
+  relay.join();
+  std::fclose(input);
+  std::fclose(output);
+  close(printed[0]);
+  LocalServer::Stop();
 }
 
 TEST(LocalServerTest, ASetHostIsNotWatched) {
