@@ -28,18 +28,47 @@ Routine RunPanel() {
 
 VARNEX_COMPONENT(AcBattleGuiResultRoot);
 
-bool AcBattleGuiResultRoot::StartResultSequence() {
+void AcBattleGuiResultRoot::OnCreate() {
+  Singleton::OnCreate();
+  using enum EState;
+  using enum EEvent;
+  auto& table = m_stateTableTask;
+  table.RegistStateTransition(Empty, {{Rematch, Setup}});
+  table.RegistStateTransition(Setup, {{EndSetup, WaitResultSequence}});
+  table.RegistStateTransition(WaitResultSequence, {{EEvent::StartResultSequence, Loading}});
+  table.RegistStateTransition(Loading, {{EndLoading, Running}, {EndResultSequence, Empty}});
+  table.RegistStateTransition(Running, {{EndResultSequence, Empty}});
+  // Every other event leaves the state as it is.
+  for (const EState state : {Empty, Setup, WaitResultSequence, Loading, Running}) {
+    for (const EEvent event : {Rematch, EndSetup, EEvent::StartResultSequence, EndLoading,
+                               EndResultSequence, EEvent::EndBattle}) {
+      table.RegistStateTransition(state, {{event, Exception}});
+    }
+  }
+  table.RegistStateTask(Setup, {.init = [this] { m_stateTableTask.TransitionState(EndSetup); }});
+  table.RegistStateTask(Loading, {.init = [this] { StartRoutine(LoadPanels()); }});
+  table.RegistStateTask(Running, {.init = [this] { StartRoutine(RunSequence()); }});
+  table.SetInitialState(Setup);
+}
+
+bool AcBattleGuiResultRoot::Send(EEvent event) {
   if (!IsValid()) return false;
-  AcBattleGuiResultRoot& root = *Instance();
-  if (!std::exchange(root.m_hasStarted, true)) root.StartRoutine(root.RunSequence());
+  Instance()->m_stateTableTask.TransitionState(event);
   return true;
 }
 
-Routine AcBattleGuiResultRoot::RunSequence() {
+bool AcBattleGuiResultRoot::StartResultSequence() { return Send(EEvent::StartResultSequence); }
+bool AcBattleGuiResultRoot::Rematch() { return Send(EEvent::Rematch); }
+bool AcBattleGuiResultRoot::EndBattle() { return Send(EEvent::EndBattle); }
+
+Routine AcBattleGuiResultRoot::LoadPanels() {
   co_await LoadPanel(RESOURCE_PATH_RESULT_PLAYER_INFO);
   co_await LoadPanel(RESOURCE_PATH_RESULT_RADER_GRAPH);
   co_await LoadPanel(RESOURCE_PATH_RESULT_REWARD_INFO);
+  m_stateTableTask.TransitionState(EEvent::EndLoading);
+}
 
+Routine AcBattleGuiResultRoot::RunSequence() {
   const bool isCustom = AcGameUtility::IsCustomBattle();
   const bool isRanked =
       !isCustom && !AcBattleController::IsEventBattle() && !AcBattleController::IsCompeBattle();

@@ -4,6 +4,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_result_exp.h"
 #include "battle/results/battle_gui_result_info.h"
+#include "battle/results/battle_gui_result_root.h"
 #include "battle/results/panels/battle_gui_result_battle_rank.h"
 #include "battle/results/panels/battle_gui_result_info_player.h"
 #include "battle/results/panels/battle_gui_result_player_info.h"
@@ -245,6 +246,34 @@ TEST(ResultPanelsTest, APanelThatIsGoneIsNeitherOpenNorDone) {
   EXPECT_FALSE(AcBattleGuiResultBattleRank::IsComplete());
   EXPECT_FALSE(AcBattleGuiResultRadarGraph::IsComplete());
   EXPECT_FALSE(AcBattleGuiResultPlayerInfo::IsComplete());
+}
+
+TEST(ResultRootTest, TakesNoEventWithoutAnInstance) {
+  EXPECT_FALSE(AcBattleGuiResultRoot::StartResultSequence());
+  EXPECT_FALSE(AcBattleGuiResultRoot::Rematch());
+  EXPECT_FALSE(AcBattleGuiResultRoot::EndBattle());
+}
+
+// The sequence stands ready from the start of the battle; neither a rematch nor the end of the
+// battle moves it, and only its first start loads the panels.
+TEST_F(ResultsTest, TheSequenceRunsOnceWhateverElseItIsSent) {
+  using enum AcBattleGuiResultRoot::EState;
+  OpenScoreboard();
+  const auto state = [] { return AcBattleGuiResultRoot::Instance()->GetState(); };
+  EXPECT_EQ(state(), WaitResultSequence);
+  EXPECT_TRUE(AcBattleGuiResultRoot::EndBattle());
+  EXPECT_TRUE(AcBattleGuiResultRoot::Rematch());
+  EXPECT_EQ(state(), WaitResultSequence);
+  ASSERT_TRUE(AcBattleGuiResultRoot::StartResultSequence());
+  ASSERT_TRUE(StepUntil([&] { return state() == Running; }));
+  for (const auto send : {&AcBattleGuiResultRoot::StartResultSequence,
+                          &AcBattleGuiResultRoot::Rematch, &AcBattleGuiResultRoot::EndBattle}) {
+    EXPECT_TRUE(send());
+  }
+  StepFrames();
+  EXPECT_EQ(state(), Running);
+  EXPECT_EQ(FindComponents<AcBattleGuiResultBattleRank>(Inactive::Include).size(), 1u);
+  Execute("expect ResultBattleRank/Points 310/600");
 }
 
 TEST(RadarGraphTest, TheAverageLiesHalfWayOut) {
