@@ -4,6 +4,7 @@
 
 #include "engine/base/strings.h"
 #include "standin/control.h"
+#include "standin/game/limits.h"
 #include "standin/lobby/lobby_room_server.h"
 #include "standin/lobby/lounges.h"
 
@@ -55,7 +56,7 @@ std::string Gap(Standin& standin, const Arguments& arguments) {
 std::string Make(Standin& standin, const Arguments& arguments) {
   const auto owner = static_cast<int>(Number(arguments, 0));
   const std::string password = arguments.size() > 1 ? arguments[1] : "";
-  if (!password.empty() && (password.size() != 4 || !ParseInt(password))) {
+  if (!IsLoungePassword(password)) {
     throw std::invalid_argument("a password has four digits");
   }
   const Lounge& lounge = standin.Get<Lounges>().Create(

@@ -143,7 +143,8 @@ TEST_F(HostileLounges, APasswordChangesOnlyToFourDigits) {
   ASSERT_EQ(made.result, packet::Result::SUCCESS);
   LobbyClient& owner = Enter(bed, ann, Made(*made.message), "7391");
   using namespace std::string_literals;
-  for (const std::string& password : {"\n\r\t\x7f"s, "\0\0\0\0"s, "abcd"s, "12 4"s}) {
+  for (const std::string& password :
+       {"\n\r\t\x7f"s, "\0\0\0\0"s, "abcd"s, "12 4"s, "123"s, "12345"s}) {
     EXPECT_EQ(owner
                   .Ask(ReqChangePasswordChatRoom{.roomId = made.message->roomId,
                                                  .hostUserId = ann.UserId(),

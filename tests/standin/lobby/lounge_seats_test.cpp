@@ -85,6 +85,17 @@ TEST_F(LoungeSeatsTest, ALoungeMadeFromTheControlLineSeatsEight) {
   EXPECT_EQ(Reserve(Player("M9"), lounge), Result::ERROR_CHATROOM_MEMBER_CAPACITY_OVER);
 }
 
+TEST_F(LoungeSeatsTest, TheControlLineTakesOnlyFourDigitsForAPassword) {
+  const std::string owner = std::to_string(Player("Own").UserId());
+  for (const char* password : {"-123", "+123", "123", "12345", "12a4"}) {
+    EXPECT_EQ(bed.Control(fmt::format("lounge-make {} {}", owner, password)),
+              "error: a password has four digits")
+        << password;
+  }
+  const int64_t roomId = std::stoll(bed.Control(fmt::format("lounge-make {} 0042", owner)));
+  EXPECT_EQ(bed.Servers().Get<Lounges>().Find(roomId)->password, "0042");
+}
+
 // Kim leaves a full lounge of two for a battle and never comes back: her seat waits half an hour
 // for her, and is then given up, so that the lounge does not fill with those who are gone.
 TEST_F(LoungeSeatsTest, ASeatLeftForABattleIsGivenUpWhenTheReturnWindowCloses) {
