@@ -196,6 +196,7 @@ void MenuListView::UpdateView() {
   ticketList->Object().SetActive(true);
   cardTicketList->Object().SetActive(!cardTicketList->SetData(false));
   ticketList->Object().SetActive(!ticketList->SetData(true));
+  if (heroTicketTotal) heroTicketTotal->SetActive(!ticketList->Object().IsActiveSelf());
   ScrollAreaOf(*cardGachaList).SetActive(IsCardGachaView);
   imgSelectedCard->SetActive(IsCardGachaView);
   ScrollAreaOf(*heroGachaList).SetActive(!IsCardGachaView);
@@ -340,6 +341,7 @@ void MenuListView::Describe(Schema<MenuListView>& schema) {
   schema.VARNEX_FIELD(txtMoneyCharge).Required();
   schema.VARNEX_FIELD(txtMoneyFree).Required();
   schema.VARNEX_FIELD(txtHeroTicketNum).Required();
+  schema.VARNEX_FIELD(heroTicketTotal);
   schema.VARNEX_FIELD(btnCardGacha).Required();
   schema.VARNEX_FIELD(btnHeroGacha).Required();
   schema.VARNEX_FIELD(btnShopView).Required();

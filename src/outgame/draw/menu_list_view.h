@@ -57,6 +57,8 @@ class MenuListView final : public BasePlayGachaView {
   Ref<UiText> txtMoneyCharge;
   Ref<UiText> txtMoneyFree;
   Ref<UiText> txtHeroTicketNum;
+  // What holds txtHeroTicketNum. Hidden while the hero ticket list shows the same tickets by kind.
+  Ref<SceneObject> heroTicketTotal;
   Ref<UiButton> btnCardGacha;
   Ref<UiButton> btnHeroGacha;
   Ref<UiButton> btnShopView;
