@@ -2,6 +2,7 @@
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
 #include "battle/players/battle_result_exp.h"
 #include "battle/results/battle_gui_result_info.h"
 #include "battle/results/battle_gui_result_root.h"
@@ -15,6 +16,7 @@
 #include "drive/driver.h"
 #include "engine/prefab/prefab.h"
 #include "engine/render/texture.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/input/pointer.h"
 #include "engine/ui/rect.h"
@@ -37,9 +39,13 @@ bool IsLeaving() { return AcSceneManager::Instance()->IsClosing(); }
 
 class ResultsTest : public BattleTest {
  protected:
-  // Opens the scoreboard as an online ranked battle would.
-  void OpenScoreboard() {
+  // Opens the scoreboard as an online ranked battle of players would, with a bot as that enemy.
+  void OpenScoreboard(std::optional<int> botEnemy = std::nullopt) {
     StartBattle(kBattle);
+    for (const Ptr<AcBattlePlayer>& player : AcBattlePlayerManager::BattlePlayerList()) {
+      player->PlayerInfoLink()->isBot = false;
+    }
+    if (botEnemy) PlayerOf(Enemy(*botEnemy)).PlayerInfoLink()->isBot = true;
     PlayerOf(Ally()).BattlePlayerScore()->AddKillCount(3);
     PlayerOf(Own()).BattlePlayerScore()->AddCaptureCount(1);
     const StageLandList lands = AcBattleController::GetAllLandPoint();
@@ -126,6 +132,25 @@ TEST_F(ResultsTest, TheHonourViewKeepsNextWhereTheScoresHadIt) {
   const Ref<SceneObject> hit = Pointer::HitTest(next);
   ASSERT_TRUE(hit);
   EXPECT_TRUE(hit->IsWithin(drive::RequireObject("Scoreboard/Next"))) << hit->Path();
+}
+
+// A bot has no account to follow, though the scoreboard does not mark it as a bot: its follow
+// button stays grey, and following everyone passes it over.
+TEST_F(ResultsTest, ABotsRowCannotBeFollowed) {
+  OpenScoreboard(1);
+  Execute("tap Scoreboard/Next");
+  Execute("tap Scoreboard/FollowAll");
+  int followed = 0;
+  for (const auto* row : drive::RequireObject("Scoreboard/Red")
+                             .GetComponentsInChildren<AcBattleGuiResultInfoPlayer>()) {
+    const bool isBot = row->BattlePlayerLink()->PlayerInfoLink()->isBot;
+    for (const UiButton* button : row->GetComponentsInChildren<UiButton>()) {
+      if (button->Object().Name() == "Follow") EXPECT_EQ(button->IsInteractable(), !isBot);
+    }
+    EXPECT_EQ(row->IsPushedFollow(), !isBot);
+    followed += row->IsPushedFollow();
+  }
+  EXPECT_EQ(followed, 2);
 }
 
 TEST_F(ResultsTest, TooManyFollowsKeepTheScoreboardOpen) {

@@ -64,9 +64,11 @@ bool AcBattleGuiResultInfoPlayer::IsOwn() const {
 
 bool AcBattleGuiResultInfoPlayer::IsOtherUser() const { return User() && !IsOwn(); }
 
-bool AcBattleGuiResultInfoPlayer::IsDispAiIcon() const {
-  return m_isDispAiIcon && m_battlePlayerLink && m_battlePlayerLink->PlayerInfoLink()->isBot;
+bool AcBattleGuiResultInfoPlayer::IsBot() const {
+  return m_battlePlayerLink && m_battlePlayerLink->PlayerInfoLink()->isBot;
 }
+
+bool AcBattleGuiResultInfoPlayer::IsDispAiIcon() const { return m_isDispAiIcon && IsBot(); }
 
 void AcBattleGuiResultInfoPlayer::Setup(const Ptr<AcBattlePlayer>& player, bool isFollow,
                                         bool isDispAiIcon) {
@@ -77,7 +79,7 @@ void AcBattleGuiResultInfoPlayer::Setup(const Ptr<AcBattlePlayer>& player, bool 
   if (IsOwn()) m_twHighlight->Replay();
 
   const bool takesNoMarks = !player || IsOwn() || IsDispAiIcon();
-  if (takesNoMarks || m_isFollow) GreyOut(kFollow);
+  if (takesNoMarks || m_isFollow || IsBot()) GreyOut(kFollow);
   if (takesNoMarks) {
     GreyOut(kGood);
     GreyOut(kBad);
@@ -132,7 +134,7 @@ void AcBattleGuiResultInfoPlayer::SetMark(Mark mark) {
 
 void AcBattleGuiResultInfoPlayer::OnButtonFollow() {
   if (m_isFollow) return;
-  SetFollow(m_battlePlayerLink && !m_isPushedFollow && !IsDispAiIcon());
+  SetFollow(m_battlePlayerLink && !m_isPushedFollow && !IsBot());
   AcBattleGuiResultInfo::CheckOverflowFollow();
 }
 

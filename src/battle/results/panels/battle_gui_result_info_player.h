@@ -41,9 +41,10 @@ class AcBattleGuiResultInfoPlayer final : public LcBehaviour {
   bool IsPushedGood() const { return m_mark == Mark::Good; }
   bool IsPushedBad() const { return m_mark == Mark::Bad; }
   bool IsDispAiIcon() const;
-  // Whether the row holds a user other than this device's, and whether that one can be followed.
+  // Whether the row holds a user other than this device's, and whether that one can be followed: a
+  // bot has no account to follow, whether or not its marker shows.
   bool IsOtherUser() const;
-  bool IsFollowable() const { return IsOtherUser() && !m_isFollow; }
+  bool IsFollowable() const { return IsOtherUser() && !m_isFollow && !IsBot(); }
 
   const Ptr<AcBattlePlayer>& BattlePlayerLink() const { return m_battlePlayerLink; }
   Ptr<structure::User> User() const;
@@ -54,6 +55,7 @@ class AcBattleGuiResultInfoPlayer final : public LcBehaviour {
   enum class Mark { None, Good, Bad };
 
   bool IsOwn() const;
+  bool IsBot() const;
   void GreyOut(EHonorButtonIndex button) const;
   void ToggleMark(Mark mark);
   void SetMark(Mark mark);
