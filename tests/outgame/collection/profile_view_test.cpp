@@ -57,6 +57,21 @@ TEST_F(ProfileViewTest, AFirstRenameIsFreeAndASecondWithinTheHoursAsksForPaidMon
               testing::HasSubstr("shop"));
 }
 
+// The longest name is twelve UTF-16 units, however many bytes they take.
+TEST_F(ProfileViewTest, ANameOfTwelveUnitsIsTakenAndOneUnitMoreIsRefused) {
+  std::string twelveWide;
+  for (int i = 0; i < 12; ++i) twelveWide += "名";
+  for (const std::string& name : {std::string("abcdefghijklm"), twelveWide + "名"}) {
+    Rename(name);
+    Do({"tap ProfileView/Body/Save", "expect InformationDialog The text is too long.",
+        std::string("tap ") + kInfoOk});
+  }
+  Rename(twelveWide);
+  Do({"tap ProfileView/Body/Save", std::string("wait ") + kOk, std::string("tap ") + kOk,
+      std::string("wait ") + kInfoOk});
+  EXPECT_EQ(ObservableUserData::User()->name, twelveWide);
+}
+
 TEST_F(ProfileViewTest, FavouritesAndTheIconPickedByTapAreSavedWithoutARename) {
   const std::string grid = "ProfileSelectFavoriteIconView/Body/Icons/Content/";
   Do({"tap ProfileView/Body/Favorites/IconHead/Choose", "wait " + grid + "Icon2",

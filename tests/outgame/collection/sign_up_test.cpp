@@ -1,6 +1,7 @@
 #include "../windows/windows_fixture.h"
 #include "app/game_status.h"
 #include "app/save/save.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/rect.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/ngword_table.h"
@@ -36,6 +37,28 @@ TEST_F(SignUpTest, BlankAndForbiddenNamesAreRefused) {
   Do({"tap Icon2"});
   EXPECT_EQ(icons.SelectedIconId(), icons.DataSource().At(2).icon->id);
   EXPECT_EQ(Blocks(), 0);
+}
+
+// The longest name is twelve UTF-16 units, however many bytes they take. Characters outside the
+// basic plane, emoji among them, are taken out as they are typed.
+TEST_F(SignUpTest, ANameOfTwelveUnitsIsTakenAndOneUnitMoreIsRefused) {
+  Open();
+  Do({"tap Agree"});
+  UiInputField& field =
+      *drive::RequireObject("SignUp10/Name").GetComponentInChildren<UiInputField>();
+  field.SetText("😀😀😀😀😀😀😀");
+  EXPECT_EQ(field.Text(), "");
+  field.SetText("ab😀");
+  EXPECT_EQ(field.Text(), "ab");
+  for (const std::string& name : {std::string("abcdefghijklm"), std::string("ééééééééééééé")}) {
+    field.SetText(name);
+    Do({"tap SignUp10/Submit", "expect InformationDialog The text is too long.",
+        "tap InformationDialog/Ok"});
+  }
+  field.SetText("abcdefghijkl");
+  Do({"tap SignUp10/Submit"});
+  EXPECT_EQ(drive::FindObject("SignUp10"), nullptr);
+  EXPECT_NE(drive::FindObject("SignUp11"), nullptr);
 }
 
 TEST_F(SignUpTest, TheVideoCanBeSkippedAfterATap) {
