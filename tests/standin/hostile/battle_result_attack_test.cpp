@@ -89,7 +89,9 @@ TEST(HostileBattleResults, TheRelaysEndSettlesWaitingReportsAndBoundsTheirCounts
   const int fromMallory = mallory.Send(
       ForgedWin({.killCount = 9999, .battleScore = 2'000'000'000, .captureCount = 999}));
   const int fromAnn = ann.Send(ForgedWin());
-  bed.Settle();
+  // Both reports wait before the relay sees the end.
+  mallory.Sync();
+  ann.Sync();
   host.End(2, 1, 0);
 
   const auto malloryAnswer = mallory.AnswerTo<ReqFinishBattle>(fromMallory);
@@ -120,7 +122,8 @@ TEST(HostileBattleResults, PipelinedReportsWaitAsOneAndPayOnce) {
   RelayHost host(bed, kBattle, mallory.UserId());
   int latest = 0;
   for (int report = 0; report < 500; ++report) latest = mallory.Send(ForgedWin());
-  bed.Settle();
+  // All of them are in before the end: one read after it would be a report of a settled battle.
+  mallory.Sync();
   host.End(1, 1, 0);
   EXPECT_EQ(mallory.AnswerTo<ReqFinishBattle>(latest).result, Result::SUCCESS);
   EXPECT_EQ(PaidTo(bed, mallory).win, before.win + 1);
@@ -205,7 +208,6 @@ TEST(HostileBattleResults, WaitingReportsHoldABoundedSize) {
     GameClient& sender = bed.SignUp(fmt::format("Heavy{}", player));
     reports.emplace_back(&sender, sendHeavy(sender));
   }
-  bed.Settle();
   // Those past the bound are answered without a step of the clock; the others still wait.
   for (size_t report = kWaiting; report < reports.size(); ++report) {
     auto& [sender, requestId] = reports[report];

@@ -35,8 +35,7 @@ int MainHero(HostileBed& bed, const GameClient& player) {
 class RelayDevice {
  public:
   RelayDevice(HostileBed& bed, std::string battleId, int userId, const std::string& from = "")
-      : m_bed(bed),
-        m_socket(bed.OpenDatagram("relay_port", from)),
+      : m_socket(bed.OpenDatagram("relay_port", from)),
         m_battleId(std::move(battleId)),
         m_userId(userId) {}
 
@@ -48,9 +47,8 @@ class RelayDevice {
                             .hostId = hostId,
                             .deviceToken = deviceToken},
         HeaderPlayerState::LOADING);
-    // The relay answers at once or never; a heartbeat's answer shows that it has read the join.
-    Say(battle::MltHeartbeat{}, HeaderPlayerState::LOADING);
-    m_bed.Settle();
+    // The relay answers at once or never.
+    m_socket.Sync();
     std::optional<battle::ResJoinGame::ResultType> result;
     for (const Bytes& frame : std::exchange(m_socket.Inbox(), {})) {
       const auto datagram = OpenFrame<datagram::GameData>(frame);
@@ -63,7 +61,7 @@ class RelayDevice {
   // Whether the relay seats this device as a watcher.
   bool Watch(int64_t deviceToken) {
     Say(battle::ReqJoinGameAudience{.deviceToken = deviceToken}, HeaderPlayerState::LOADING);
-    m_bed.Settle();
+    m_socket.Sync();
     bool isSeated = false;
     for (const Bytes& frame : std::exchange(m_socket.Inbox(), {})) {
       const auto datagram = OpenFrame<datagram::GameData>(frame);
@@ -72,7 +70,7 @@ class RelayDevice {
     return isSeated;
   }
 
-  // The lands as given, then the end.
+  // The lands as given, then the end, once the relay has read them.
   void End(int winner, const std::vector<std::pair<int, int>>& landsAndGroups) {
     battle::MltSyncLand lands;
     for (const auto& [landId, groupId] : landsAndGroups) {
@@ -81,7 +79,7 @@ class RelayDevice {
     }
     Say(lands, HeaderPlayerState::IN_BATTLE);
     Say(battle::PshGameEnd{.winner = winner}, HeaderPlayerState::IN_BATTLE);
-    m_bed.Settle();
+    m_socket.Sync();
   }
 
  private:
@@ -98,7 +96,6 @@ class RelayDevice {
     m_socket.Send(SealFrame(datagram));
   }
 
-  HostileBed& m_bed;
   RawDatagram& m_socket;
   std::string m_battleId;
   int m_userId;

@@ -9,6 +9,11 @@
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "engine/io/loopback.h"
+#include "protocol/battle/session.h"
+#include "protocol/battle_datagram.h"
+#include "protocol/datagram_body.h"
+#include "protocol/lobbybattle/session.h"
+#include "protocol/lobbydatagram/lby_game.h"
 #include "protocol/message/sign_in.h"
 #include "standin/control.h"
 #include "standin/game/account.h"
@@ -152,9 +157,11 @@ class RawDatagram::Socket : public std::enable_shared_from_this<Socket> {
   std::deque<Bytes> m_inbox;
 };
 
-RawDatagram::RawDatagram(HostileBed& bed, int port, const std::string& from)
-    : m_socket(std::make_shared<Socket>(bed.Servers().Io(), from.empty() ? bed.Address() : from,
-                                        bed.Address(), port)) {
+RawDatagram::RawDatagram(HostileBed& bed, const std::string& portName, const std::string& from)
+    : m_bed(bed),
+      m_portName(portName),
+      m_socket(std::make_shared<Socket>(bed.Servers().Io(), from.empty() ? bed.Address() : from,
+                                        bed.Address(), Settings::Int(portName))) {
   m_socket->Read();
 }
 
@@ -166,6 +173,42 @@ void RawDatagram::SendSealed(std::span<const uint8_t> plain) {
   const std::optional<Bytes> sealed = LcAes::EncryptWithIV(plain);
   if (!sealed) throw std::runtime_error("cannot seal a datagram");
   m_socket->Send(*sealed);
+}
+
+// The relay answers a ping for no battle with its sequence; a lounge's relay tells the sender of a
+// datagram for no lounge that the game is lost, addressed to the sender's number.
+void RawDatagram::Sync() {
+  const int probe = ++m_lastSync;
+  std::function<bool(const Bytes&)> isAnswer;
+  if (m_portName == "relay_port") {
+    m_socket->Send(SealFrame(
+        datagram::GameData{.header = MakePtr<datagram::Header>(),
+                           .data = datagram::MakeData(battle::ReqPing{.sequence = probe})}));
+    isAnswer = [probe](const Bytes& frame) {
+      const auto answer = OpenFrame<datagram::GameData>(frame);
+      return answer && answer->data && answer->data->resPing &&
+             answer->data->resPing->sequence == probe;
+    };
+  } else if (m_portName == "lobby_room_port") {
+    m_socket->Send(SealFrame(lobbydatagram::LbyGame{
+        .header = MakePtr<lobbydatagram::Header>(lobbydatagram::Header{.senderId = -probe}),
+        .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpHeartbeat{})}));
+    isAnswer = [probe](const Bytes& frame) {
+      const auto answer = OpenFrame<lobbydatagram::LbyGame>(frame);
+      return answer && answer->header && answer->data && answer->data->udpGameLost &&
+             answer->header->toId == -probe;
+    };
+  } else {
+    throw std::logic_error("no answer tells that " + m_portName + " has read a datagram");
+  }
+  std::deque<Bytes>& inbox = m_socket->Inbox();
+  const auto answered = [&] {
+    const auto found = std::ranges::find_if(inbox, isAnswer);
+    if (found == inbox.end()) return false;
+    inbox.erase(found);
+    return true;
+  };
+  if (!m_bed.Until(answered)) ADD_FAILURE() << m_portName << " did not answer a datagram";
 }
 
 std::deque<Bytes>& RawDatagram::Inbox() { return m_socket->Inbox(); }
@@ -240,8 +283,7 @@ LobbyClient& HostileBed::JoinLobby(const GameClient& player, int serverId) {
 }
 
 RawDatagram& HostileBed::OpenDatagram(const std::string& portName, const std::string& from) {
-  return *m_datagrams.emplace_back(
-      std::make_unique<RawDatagram>(*this, Settings::Int(portName), from));
+  return *m_datagrams.emplace_back(std::make_unique<RawDatagram>(*this, portName, from));
 }
 
 std::string HostileBed::Control(const std::string& line) {

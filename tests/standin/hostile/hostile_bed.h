@@ -23,10 +23,12 @@
 //   A push arrives after the answer of the request that caused it: TakePushes<T>() takes all that
 //   the server has sent so far, and AwaitPush<T>() waits for one that a step of the clock sends.
 //   LargestFrame() is the largest frame received.
+// - Sync() waits until the server has read all that the client sent before, such as requests
+//   whose answers wait for the clock or the relay: nothing sent is known to be read before that.
 // - JoinLobby() opens a lobby connection for a signed-up player; it speaks the same way, with the
 //   lobby's messages. OpenDatagram() gives a UDP socket towards a port such as "lobby_room_port",
 //   which sends sealed or raw bytes and keeps what comes back; it may send from another address of
-//   this machine, as a stranger elsewhere would.
+//   this machine, as a stranger elsewhere would. Its Sync() waits in the same way.
 // - RenewTicket() signs a player in again after the clock has jumped further than a ticket lasts.
 // - Read() runs a function in a transaction of the game server's store; Control() sends a line to
 //   the stand-in's control channel ("step 5", "fault ..."); Servers() reaches any service.
@@ -201,24 +203,32 @@ class RawClient {
 using GameClient = RawClient<packet::GamePacket>;
 using LobbyClient = RawClient<lobbypacket::LobbyPacket>;
 
-// A UDP socket of a raw client.
+// A UDP socket of a raw client, towards the relay ("relay_port") or a lounge's relay
+// ("lobby_room_port").
 class RawDatagram {
  public:
   // From the bed's address, or from another one of this machine.
-  RawDatagram(HostileBed& bed, int port, const std::string& from = "");
+  RawDatagram(HostileBed& bed, const std::string& portName, const std::string& from = "");
   ~RawDatagram();
   RawDatagram(const RawDatagram&) = delete;
   RawDatagram& operator=(const RawDatagram&) = delete;
 
   void Send(Bytes datagram);
   void SendSealed(std::span<const uint8_t> plain);
+  // Waits until the server has read all that this socket sent before: it answers a datagram for
+  // no room at once, in the order it reads them. That answer is taken; all else stays in the
+  // inbox. Fails the test if none comes.
+  void Sync();
   // What has arrived, oldest first.
   std::deque<Bytes>& Inbox();
   int LocalPort() const;
 
  private:
   class Socket;
+  HostileBed& m_bed;
+  std::string m_portName;
   std::shared_ptr<Socket> m_socket;
+  int m_lastSync = 0;
 };
 
 class HostileBed {
@@ -263,12 +273,14 @@ class HostileBed {
 
   // Runs the servers and the clients until the condition holds; false if it does not in time.
   bool Until(const std::function<bool()>& condition);
-  // Runs what is ready, without waiting.
-  void Settle();
   // An honest player asks for its own account, and is answered.
   void ExpectServing(GameClient& honest);
 
  private:
+  // Runs what is ready, without waiting. Bytes still on their way over the loopback are not
+  // ready: a test that has sent waits for the peer with its client's Sync() instead.
+  void Settle();
+
   TemporaryFolder m_data;
   std::string m_address;
   std::unique_ptr<Standin> m_servers;

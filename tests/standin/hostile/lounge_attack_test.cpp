@@ -368,7 +368,7 @@ TEST_F(HostileLounges, GuaranteedDatagramsThatAMemberNeverAcknowledgesAreBounded
       say(malloryDevice, mallory.UserId(),
           MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpAction{}), firstId + sent, padding);
       // The relay reads each before the socket's buffer would overflow.
-      bed.Settle();
+      malloryDevice.Sync();
     }
   };
   flood(600, 1'000'000, "");
@@ -382,7 +382,8 @@ TEST_F(HostileLounges, GuaranteedDatagramsThatAMemberNeverAcknowledgesAreBounded
     say(annDevice, ann.UserId(), MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpHeartbeat{}));
     say(malloryDevice, mallory.UserId(),
         MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpHeartbeat{}));
-    bed.Settle();
+    annDevice.Sync();
+    malloryDevice.Sync();
     bed.Control("step 1");
   }
   EXPECT_EQ(relay.PendingFor(square.roomId, ann.UserId()), 0U);

@@ -34,7 +34,8 @@ class RelayHost {
     m_bed.Until([this] { return !m_socket.Inbox().empty(); });
   }
 
-  // Sends the lands at the end, then the end; a winner of 0 is a draw.
+  // Sends the lands at the end, then the end, and waits for the relay to have read them; a winner
+  // of 0 is a draw.
   void End(int winner, int blueLands, int redLands) {
     battle::MltSyncLand lands;
     for (int land = 0; land < blueLands + redLands; ++land) {
@@ -43,7 +44,7 @@ class RelayHost {
     }
     Say(lands, structure::HeaderPlayerState::IN_BATTLE);
     Say(battle::PshGameEnd{.winner = winner}, structure::HeaderPlayerState::IN_BATTLE);
-    m_bed.Settle();
+    m_socket.Sync();
   }
 
  private:
