@@ -33,8 +33,9 @@ std::string CombineUri(std::string_view baseUri, std::string_view relativeUri) {
 }
 
 std::string AddTimeStampToSuffix(std::string_view value) {
+  // The local wall clock as it reads, not turned to UTC: only its change matters to caches.
   const DateTime fileTimeEpoch(1601, 1, 1);
-  return fmt::format("{}?t={}", value, (DateTime::UtcNow() - fileTimeEpoch).Ticks());
+  return fmt::format("{}?t={}", value, (DateTime::Now() - fileTimeEpoch).Ticks());
 }
 
 std::string GetPlatformNameByRuntimePlatform(RuntimePlatform platform) {
