@@ -1,4 +1,8 @@
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -21,6 +25,7 @@
 #include "core/time/ac_stopwatch.h"
 #include "core/time/lc_timer.h"
 #include "engine/base/data_node.h"
+#include "engine/base/date_time.h"
 #include "engine/base/time.h"
 
 namespace varnex {
@@ -146,6 +151,40 @@ TEST(TextHelpers, NumbersPathsAndTokens) {
   EXPECT_THROW(LcUtility::StringToRgba("808080"), std::invalid_argument);
 }
 
+// Sets the process's time zone for one test and puts the previous one back.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* previous = std::getenv("TZ")) m_previous = previous;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    if (m_previous) {
+      setenv("TZ", m_previous->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> m_previous;
+};
+
+TEST(TextHelpers, TimeStampCountsLocalWallClockTicks) {
+  const ScopedTimeZone tokyo("Asia/Tokyo");
+  const DateTime fileTimeEpoch(1601, 1, 1);
+  const int64_t utcBefore = (DateTime::UtcNow() - fileTimeEpoch).Ticks();
+  const std::string stamped = LcStringHelper::AddTimeStampToSuffix("u");
+  const int64_t utcAfter = (DateTime::UtcNow() - fileTimeEpoch).Ticks();
+  ASSERT_TRUE(stamped.starts_with("u?t="));
+  const int64_t ticks = std::stoll(stamped.substr(4));
+  const int64_t nineHours = 9 * TimeSpan::kTicksPerHour;
+  EXPECT_GE(ticks, utcBefore + nineHours);
+  EXPECT_LE(ticks, utcAfter + nineHours);
+}
+
 TEST(NumberHelpers, WrapRoundAndPick) {
   for (const auto& [value, wrapped] : {std::pair{-1, 4}, {5, 0}, {-5, 0}, {-6, 4}, {9, 4}}) {
     EXPECT_EQ(LcUtility::LimitLoopIndex(0, 4, value), wrapped);
@@ -199,10 +238,28 @@ TEST(Collections, HandleTheirEdges) {
 
   std::vector<int> first{1, 2, 3, 4, 5}, second = first, none;
   EXPECT_EQ(ListExtensions::Pop(none), 0);
-  EXPECT_THAT(SequenceExtensions::Buffer(first, 4),
-              ElementsAre(testing::SizeIs(4), ElementsAre(5)));
-  EXPECT_THAT(SequenceExtensions::DistinctBy(first, [](int v) { return v / 2; }),
-              ElementsAre(1, 2, 4));
+  std::vector<std::vector<int>> chunks;
+  for (const auto chunk : SequenceExtensions::Buffer(first, 4))
+    chunks.emplace_back(chunk.begin(), chunk.end());
+  EXPECT_THAT(chunks, ElementsAre(ElementsAre(1, 2, 3, 4), ElementsAre(5)));
+  EXPECT_TRUE(SequenceExtensions::Buffer(none, 4).empty());
+  // A bad chunk size is refused when the walk begins, by its name.
+  auto refused = SequenceExtensions::Buffer(first, 0);
+  try {
+    refused.begin();
+    ADD_FAILURE() << "a chunk size of 0 was walked";
+  } catch (const SequenceExtensions::ArgumentError& error) {
+    EXPECT_EQ(error.ParamName(), "chunkSize");
+    EXPECT_STREQ(error.what(), "Chunk size must be greater than 0. (Parameter 'chunkSize')");
+  }
+  // Each walk of the distinct sequence starts with no key seen, and reads the source as it is then.
+  int keysTaken = 0;
+  auto distinct = SequenceExtensions::DistinctBy(first, [&](int v) { return ++keysTaken, v / 2; });
+  EXPECT_EQ(keysTaken, 0);
+  EXPECT_THAT(std::vector(distinct.begin(), distinct.end()), ElementsAre(1, 2, 4));
+  first.push_back(10);
+  EXPECT_THAT(std::vector(distinct.begin(), distinct.end()), ElementsAre(1, 2, 4, 10));
+  first.pop_back();
   EXPECT_FALSE(SequenceExtensions::IsDefinedAt(first, -1));
   SequenceExtensions::ShuffleWithSameList(first, second);
   EXPECT_EQ(first, second);
