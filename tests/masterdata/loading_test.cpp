@@ -1,6 +1,8 @@
 #include "assets/local_content.h"
 #include "engine/base/hash.h"
 #include "engine/reactive/observable.h"
+#include "masterdata/gacha/card_gacha_tables.h"
+#include "masterdata/gacha/hero_gacha_tables.h"
 #include "masterdata/hero/hero_state_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/news/news_tables.h"
@@ -81,6 +83,29 @@ TEST(TableLoadingTest, JsonIsSwappedInWholeAndAFailureIsNotFinal) {
   table->ReloadAsync();
   ASSERT_TRUE(StepUntil(AcMasterDataInfomation::IsLoaded));
   EXPECT_TRUE(AcMasterDataInfomation::GetRecordById(10001));
+}
+
+template <class Table>
+std::vector<int> GachaIds() {
+  std::vector<int> ids;
+  for (const auto& gacha : Table::GetRecordList()) ids.push_back(gacha->id);
+  return ids;
+}
+
+TEST(TableLoadingTest, GachaListsSortAnAssetByDisplayAndKeepTheOrderOfJson) {
+  LoadMasterData();
+  StepFrames(3);
+  // The sample's hero gachas come 3, 91, 1, 2 in the asset, shown 15, 5, 20, 30.
+  EXPECT_THAT(GachaIds<AcMasterDataHeroGacha>(), testing::ElementsAre(2, 1, 3, 91));
+  const auto display = [](const auto& gacha) { return gacha->display; };
+  EXPECT_TRUE(
+      std::ranges::is_sorted(AcMasterDataCardGacha::GetRecordList(), std::greater<>(), display));
+  const std::string json = R"([{"id": 1, "display": 1}, {"id": 2, "display": 9},
+                               {"id": 3, "display": 5}])";
+  EXPECT_EQ(Outcome(AcMasterDataHeroGacha::Instance()->ParseFromJson(json)), "ok");
+  EXPECT_THAT(GachaIds<AcMasterDataHeroGacha>(), testing::ElementsAre(1, 2, 3));
+  EXPECT_EQ(Outcome(AcMasterDataCardGacha::Instance()->ParseFromJson(json)), "ok");
+  EXPECT_THAT(GachaIds<AcMasterDataCardGacha>(), testing::ElementsAre(1, 2, 3));
 }
 
 TEST(TableLoadingTest, ServerTextsSurviveAReloadAndAFaultyUpdate) {

@@ -194,8 +194,9 @@ TEST_F(TableLookupTest, GachasNeedASaleDayAPatternAndDrawsLeft) {
   SetRows<AcMasterDataCardGachaTable>(
       "gacha_id,pattern,end_date\n1,1,2025-01-01\n1,2,2024-06-10 12:00\n"
       "3,1,2025-01-01\n4,1,2025-01-01\n5,1,2024-06-10");
+  // Rows set by hand keep their order; only a loaded asset is sorted.
   EXPECT_THAT(Ids(AcMasterDataCardGacha::GetEnableRecordList([](int) { return 2; })),
-              ElementsAre(2, 4, 1));
+              ElementsAre(1, 2, 4));
   EXPECT_EQ(AcMasterDataCardGachaTable::FindPattern(1), 2);
   AddText(TEXT_ID_GACHATEXT(1), "#Time<br>#Cnt of #Param1");
   const AcMasterDataCardGachaRecord gacha{{.type_param1 = 5, .balloon_1_id = 1}};

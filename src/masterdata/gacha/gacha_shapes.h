@@ -32,7 +32,8 @@ struct GachaRecord : Row {
   }
 };
 
-// Gachas, ordered by `display`, larger first.
+// Gachas. A loaded asset is ordered by `display`, larger first; rows given otherwise (JSON from the
+// server, a set list) keep their order.
 template <class T, class Record, int TicketType>
 class GachaList : public KeyedTable<T, Record> {
  public:
@@ -41,7 +42,8 @@ class GachaList : public KeyedTable<T, Record> {
   }
 
  private:
-  void OnRecordsChanged() override {
+  void _onCompleteLoad(bool isSuccess) override {
+    if (!isSuccess) return;
     this->m_recordList = records::SortedBy(this->m_recordList, &Record::display, std::greater<>());
   }
 };
