@@ -1,5 +1,7 @@
 #include "standin/game/account.h"
 
+#include <cmath>
+
 #include "engine/base/aes.h"
 #include "masterdata/records/rows/item_rows.h"
 #include "masterdata/records/tunable_rules.h"
@@ -184,6 +186,11 @@ const AccountRow& Account::Level() const {
   const std::vector<AccountRow>& levels = m_server->Tables().Rows<AccountRow>();
   const auto next = std::ranges::upper_bound(levels, User().exp, {}, &AccountRow::exp);
   return next == levels.begin() ? levels.at(0) : *std::prev(next);
+}
+
+int Account::PrimeCardExpBonus(int cardExp) const {
+  if (!IsPrime()) return 0;
+  return static_cast<int>(std::lround(static_cast<float>(cardExp) * (Level().exp_ratio - 1)));
 }
 
 int Account::DeckSlots() const {

@@ -80,6 +80,9 @@ class Account {
 
   bool IsPrime() const;
   const AccountRow& Level() const;
+  // The card experience that the Prime pass adds to `cardExp`: the share of its level's factor
+  // above 1, rounded; 0 without the pass.
+  int PrimeCardExpBonus(int cardExp) const;
   int DeckSlots() const;
   int TimeRewardSlots() const;
 

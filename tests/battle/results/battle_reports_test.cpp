@@ -105,6 +105,28 @@ TEST(BattleReportsTest, EachEndPaysItsPointsEnergyAndExperience) {
   EXPECT_EQ(nextDay->rewardCardEnergyCount, 1);
 }
 
+// The Prime pass multiplies the card experience of a battle and of a chip by its level's factor
+// (1.1 at level 1); account experience stays what everyone earns.
+TEST(BattleReportsTest, APrimePassRaisesCardExperienceByItsLevelsFactor) {
+  SignedInClient client;
+  const int ann = AcGameStatus::Instance()->userId;
+  client.Command("grant 41");
+  const int exp = client.Ask(ReqUser{.userId = ann})->user->exp;
+  PlayRoom(client, "a", 1);
+  const auto won = client.Ask(Report("a", BATTLE_RESULT_WIN));
+  EXPECT_EQ(won->rewardCardEnergy, 66);
+  EXPECT_EQ(won->user->battleExp, 66);
+  EXPECT_EQ(won->user->exp - exp, 40);
+
+  client.Command("grant 31");
+  client.Command(fmt::format("clock {}", std::stoll(client.Command("clock")) + 301));
+  const auto opened =
+      client.Ask(ReqOpenTimeReward{.index = 1, .useMoney = 0, .startDate = -2147483647 - 1});
+  EXPECT_EQ(opened->addBattleExp, 50);
+  EXPECT_EQ(opened->addBattleExpPrime, 5);
+  EXPECT_EQ(opened->totalBattleExp, 66 + 55);
+}
+
 TEST(BattleReportsTest, CustomBattlesAndSpectatorsEarnNothing) {
   SignedInClient client;
   PlayRoom(client, "a", 1, "custom");

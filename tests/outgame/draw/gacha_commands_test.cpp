@@ -111,6 +111,19 @@ TEST_F(GachaCommandsTest, ADrawsBattleExperienceIsTenAStarForEachCopy) {
   EXPECT_EQ(Me()->battleExp, before + total);
 }
 
+// With the Prime pass each copy's experience gains its level's share: a tenth at level 1.
+TEST_F(GachaCommandsTest, APrimePassAddsItsLevelsShareToEachCopy) {
+  client.Command("grant 41");
+  client.Command("grant 5");
+  const auto drawn = client.Ask(CardDraw(kStandardGacha, 1, 30));
+  ASSERT_EQ(drawn->forEffect.size(), 1);
+  const structure::CardInfo& entry = *drawn->forEffect[0];
+  const int exp = AcMasterDataCard::GetRecordById(entry.cardId)->star_max * 10;
+  EXPECT_EQ(drawn->addBbattleExp.at(0), exp);
+  EXPECT_EQ(drawn->addBattleExpPrime.at(0), exp / 10);
+  EXPECT_EQ(entry.exp, exp + exp / 10);
+}
+
 TEST_F(GachaCommandsTest, AHeroTicketDrawGivesTheHerosMedalsAndADuplicatePaysInstead) {
   client.Command("seed 3");
   // Kaze has six costumes and Jotun one, so eight draws repeat one, and a duplicate pays its

@@ -118,10 +118,8 @@ void CountBattle(const Account& me, common::BattleResult result) {
   user.lose += result == BATTLE_RESULT_LOSE;
   user.draw += result == BATTLE_RESULT_DRAW;
   PackedTables& tables = me.Server().Tables();
-  const float ratio = me.IsPrime() ? me.Level().exp_ratio : 1;
-  user.exp += ToInt((tables.Figure({"BATTLE_ACCOUNT_EXP", 1}) +
-                     (hasWon ? tables.Figure({"BATTLE_ACCOUNT_EXP", 2}) : 0)) *
-                    ratio);
+  user.exp += ToInt(tables.Figure({"BATTLE_ACCOUNT_EXP", 1}) +
+                    (hasWon ? tables.Figure({"BATTLE_ACCOUNT_EXP", 2}) : 0));
 }
 
 void PayCardEnergy(const Account& me, bool hasWon, ResFinishBattle& answer) {
@@ -132,7 +130,9 @@ void PayCardEnergy(const Account& me, bool hasWon, ResFinishBattle& answer) {
   if (history.energyCount < ToInt(tables.Figure({"REWARD_CARD_ENERGY", 2}))) {
     ++history.energyCount;
     const float energy = tables.Figure({"REWARD_CARD_ENERGY", 1});
-    answer.rewardCardEnergy = ToInt(hasWon ? energy : energy / 2);
+    const int earned = ToInt(hasWon ? energy : energy / 2);
+    // Card energy is card experience, which the Prime pass raises.
+    answer.rewardCardEnergy = earned + me.PrimeCardExpBonus(earned);
     me.User().battleExp += answer.rewardCardEnergy;
   }
   answer.rewardCardEnergyCount = history.energyCount;

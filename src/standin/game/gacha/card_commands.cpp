@@ -83,7 +83,7 @@ void ExchangeCard(const Call& call, const message::ReqExchangeCard& request,
   answer.forUpdate = MakePtr<structure::CardInfo>(*ledger.AddCard(request.cardId, 1));
   plays.exchanged.insert(request.cardId);
   answer.addBattleExp = card.star_max * kExchangeExpPerStar;
-  answer.addBattleExpPrime = GachaChecks::PrimeBonus(me, answer.addBattleExp);
+  answer.addBattleExpPrime = me.PrimeCardExpBonus(answer.addBattleExp);
   me.User().battleExp += answer.addBattleExp + answer.addBattleExpPrime;
   answer.totalBattleExp = me.User().battleExp;
 }

@@ -193,7 +193,7 @@ void DrawCards(Ledger& ledger, const Account& me, const CardGachaPatternRow& pat
     bestRarity = std::max(bestRarity, card.star_max);
     const int exp = ToInt(std::round(static_cast<float>(entry->count * card.star_max) *
                                      kBattleExpPerStar * pattern.energy_rate));
-    const int bonus = GachaChecks::PrimeBonus(me, exp);
+    const int bonus = me.PrimeCardExpBonus(exp);
     const Ptr<structure::CardInfo> owned = ledger.AddCard(entry->cardId, entry->count);
     entry->exp = exp + bonus;
     entry->limitBreak = owned->limitBreak;

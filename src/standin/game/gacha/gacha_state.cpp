@@ -51,11 +51,6 @@ void RequirePlayable(const Account& me, int type, int param1, int lastPlay, int 
           packet::Result::ERROR_OUT_OF_TERM);
 }
 
-int PrimeBonus(const Account& me, int exp) {
-  const float share = me.IsPrime() ? me.Level().exp_ratio - 1 : 0;
-  return ToInt(std::round(static_cast<float>(exp) * share));
-}
-
 }  // namespace GachaChecks
 
 int HeroTicketsHeld(const Account& me) {

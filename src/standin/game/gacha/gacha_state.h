@@ -31,7 +31,6 @@ void RequireRunning(const Account& me, const HeroGachaRow& gacha, int pattern);
 void RequirePlayable(const Account& me, int type, int param1, int lastPlay, int totalCount,
                      bool hasState);
 // The experience that the prime pass adds to some gained.
-int PrimeBonus(const Account& me, int exp);
 
 }  // namespace GachaChecks
 

@@ -50,9 +50,7 @@ int DrawCard(const Account& me, const TimeReward& chip) {
 
 void GiveExperience(const Account& me, const TimeReward& chip, ResOpenTimeReward& answer) {
   answer.addBattleExp = ByGrade(me.Server(), "REWARD_DATA_CARD_EXP", chip);
-  const float primeShare = me.IsPrime() ? me.Level().exp_ratio - 1 : 0;
-  answer.addBattleExpPrime =
-      ToInt(std::round(static_cast<float>(answer.addBattleExp) * primeShare));
+  answer.addBattleExpPrime = me.PrimeCardExpBonus(answer.addBattleExp);
   // The tutorial's chip raises no level, whose rewards would come between the tour's steps.
   const bool isTutorial = chip.obtainBy == TimeReward::ObtainBy::Tutorial;
   answer.addUserExp = isTutorial ? 0 : ByGrade(me.Server(), "REWARD_DATA_USER_EXP", chip);
