@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "masterdata/records/rows/general_rows.h"
 #include "masterdata/records/rows/reward_rows.h"
 #include "masterdata/records/table_io.h"
 #include "pack/registry.h"
@@ -67,6 +70,34 @@ TEST(PackTablesTest, RefusesWithFileAndLine) {
               testing::ElementsAre(testing::HasSubstr("a.csv:2: bgm_file bgm_x needs the asset "
                                                       "BGM/bgm_x_intro"),
                                    testing::HasSubstr("needs the asset BGM/bgm_x_loop")));
+}
+
+// The season-point table is the one place of the rank ladder: the packer writes the rank tunables
+// from it, and refuses a content that writes them too.
+TEST(PackTablesTest, WritesTheRankTunablesFromTheSeasonLadder) {
+  std::string ladder = "id,rank_up\n";
+  for (int rank = 0; rank <= 14; ++rank) ladder += fmt::format("{},{}\n", rank, 100 * (rank + 1));
+  const pack::Content content = Merge({{"tables/Season_Point/a.csv", ladder}});
+  EXPECT_THAT(content.Problems(), testing::IsEmpty());
+  std::map<std::string, std::vector<float>> tunables;
+  for (const TunableRow& row :
+       RowsFromListAsset<TunableRow>(content.Find("MasterData/vnx_Param_All", "table")->bytes)) {
+    tunables[row.name] = {row.param1, row.param2, row.param3, row.param4, row.param5, row.param6};
+  }
+  using testing::ElementsAre;
+  for (const char* way : {"UP", "DOWN"}) {
+    EXPECT_THAT(tunables[fmt::format("BATTLE_POINT_to_RANK{}00", way)],
+                ElementsAre(100, 200, 300, 400, 500, 600));
+    EXPECT_THAT(tunables[fmt::format("BATTLE_POINT_to_RANK{}01", way)],
+                ElementsAre(700, 800, 900, 1000, 1100, 1500));
+  }
+  EXPECT_THAT(Merge({{"tables/Season_Point/a.csv", ladder},
+                     {"tables/All/a.csv", "name,param1\nBATTLE_POINT_to_RANKUP00,100"}})
+                  .Problems(),
+              ElementsAre(testing::HasSubstr("name BATTLE_POINT_to_RANKUP00 repeats the key")));
+  EXPECT_THAT(
+      Merge({{"tables/Season_Point/a.csv", "id,rank_up\n0,100\n1,200"}}).Problems(),
+      ElementsAre(testing::HasSubstr("a.csv: the battle-rank tunables need a row of rank 2")));
 }
 
 }  // namespace

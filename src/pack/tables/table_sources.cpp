@@ -26,15 +26,6 @@ void Append(MergedTable& table, const Source& source, ExtraCommas extraCommas) {
   });
 }
 
-void AppendTable(TableSources& sources, const Source& source) {
-  const std::string name = FolderOf(source);
-  const TableSchema* schema = TableSchema::Find(name);
-  if (!schema) throw ContentError(fmt::format("{}:1: there is no table {}", source.file, name));
-  MergedTable& table = sources.tables[name];
-  table.schema = schema;
-  Append(table, source, ExtraCommas::Refuse);
-}
-
 void AppendTexts(TableSources& sources, const Source& source) {
   const std::string name = FolderOf(source);
   const TEXT_GROUP_INDEX group = ParseEnum<TEXT_GROUP_INDEX>(name).value_or(TEXT_GROUP_INDEX::MAX);
@@ -51,6 +42,15 @@ std::string MergedTable::Row::Written(const Column& column) const {
   return index < line->cells.size() ? line->cells[index] : "";
 }
 
+void TableSources::AppendTable(const Source& source) {
+  const std::string name = FolderOf(source);
+  const TableSchema* schema = TableSchema::Find(name);
+  if (!schema) throw ContentError(fmt::format("{}:1: there is no table {}", source.file, name));
+  MergedTable& table = tables[name];
+  table.schema = schema;
+  Append(table, source, ExtraCommas::Refuse);
+}
+
 TableSources::TableSources(Content& content) {
   for (const TableSchema* schema : TableSchema::All()) {
     if (!schema->isNumbered) tables[schema->name].schema = schema;
@@ -59,7 +59,7 @@ TableSources::TableSources(Content& content) {
     if (group != TEXT_GROUP_INDEX::MAX) texts[group].schema = &TextRow::Table();
   }
   for (const Source* source : content.SourcesUnder("tables/"))
-    content.Attempt(source->file, [&] { AppendTable(*this, *source); });
+    content.Attempt(source->file, [&] { AppendTable(*source); });
   for (const Source* source : content.SourcesUnder("texts/"))
     content.Attempt(source->file, [&] { AppendTexts(*this, *source); });
   for (const auto& [group, table] : texts) {

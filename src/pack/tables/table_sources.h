@@ -31,10 +31,17 @@ struct TableSources {
   // Reports the files that cannot be read to `content`.
   explicit TableSources(Content& content);
 
+  // Adds the rows of a file of tables/FOLDER/ that the packer writes itself.
+  void AppendTable(const Source& source);
+
   // By folder name, which is also the end of the asset's name.
   std::map<std::string, MergedTable> tables;
   std::map<TEXT_GROUP_INDEX, MergedTable> texts;
 };
+
+// Writes the battle-rank tunables from the season-point table, the one place that the content
+// keeps the rank ladder.
+void WriteRankLadder(TableSources& sources, Content& content);
 
 // Reports duplicate keys, and every row, text or image that a cell names but that is missing.
 void CheckTables(const TableSources& sources, Content& content);

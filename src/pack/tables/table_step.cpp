@@ -28,7 +28,8 @@ void TeachLayoutsTheKeys(const TableSources& sources) {
 
 void MergeTables(Content& content) {
   const size_t earlierProblems = content.Problems().size();
-  const TableSources sources(content);
+  TableSources sources(content);
+  WriteRankLadder(sources, content);
   // A file that could not be read would make all that refers to its rows look wrong too.
   if (content.Problems().size() == earlierProblems) CheckTables(sources, content);
   TeachLayoutsTheKeys(sources);

@@ -4,6 +4,7 @@
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/battle_rank_utility.h"
 #include "battle/players/battle_result_exp.h"
+#include "masterdata/season/season_ranking_tables.h"
 #include "support/master_data.h"
 
 namespace varnex {
@@ -85,6 +86,31 @@ TEST(BattleRankTest, FollowsTheThresholds) {
     EXPECT_EQ(AcBattleRankUtility::GetBattleRankAlphabet(rank), letter);
   }
   EXPECT_EQ(AcBattleRankUtility::GetBattleRankUpPoint(BattleRank::BATTLE_RANK_S9), 1200);
+}
+
+// The sample content says one ladder: the rank from points, up or down, is the season table's
+// rank, as far as the twelve thresholds reach (S6, which then holds every total above it).
+TEST(BattleRankTest, TheThresholdsAreTheSeasonTablesLadder) {
+  LoadMasterData();
+  const int s6 = static_cast<int>(BattleRank::BATTLE_RANK_S6);
+  const int top = AcMasterDataSeasonPoint::GetRecordList().back()->rank_up;
+  std::vector<int> totals = {top - 1};
+  for (int points = 0; points <= AcMasterDataSeasonPoint::GetByRank(s6 + 1)->rank_up; points += 5)
+    totals.push_back(points);
+  for (const bool isUp : {true, false}) {
+    for (const int points : totals) {
+      const int seasonRank = AcMasterDataSeasonPoint::GetByTotalBattlePoint(points)->id;
+      EXPECT_EQ(static_cast<int>(AcBattleRankUtility::GetBattleRank(points, isUp)),
+                std::min(seasonRank, s6))
+          << points << (isUp ? " up" : " down");
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  for (int rank = 0; rank <= static_cast<int>(BattleRank::BATTLE_RANK_S5); ++rank) {
+    const int rankUp = AcMasterDataSeasonPoint::GetByRank(rank)->rank_up;
+    EXPECT_EQ(AcBattleRankUtility::GetBattleRankUpPoint(static_cast<BattleRank>(rank)), rankUp);
+    EXPECT_EQ(AcBattleRankUtility::GetBattleRankDownPoint(static_cast<BattleRank>(rank)), rankUp);
+  }
 }
 
 TEST(ResultExpTest, ScalesTheSumAndFollowsTheCurve) {
