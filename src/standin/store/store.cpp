@@ -109,7 +109,10 @@ Store::Open& Store::Find(const std::string& kind, int64_t id) {
 
 std::optional<std::string> Store::Load(const std::string& kind, int64_t id) {
   Statement select(m_database.get(), "SELECT body FROM documents WHERE kind = ? AND id = ?", kind);
-  return select.WithId(id).Step() ? std::optional(select.Body()) : std::nullopt;
+  if (!select.WithId(id).Step()) return std::nullopt;
+  std::string body = select.Body();
+  m_traffic.loaded += std::ssize(body);
+  return body;
 }
 
 std::vector<int64_t> Store::Ids(const std::string& kind) {
@@ -135,6 +138,7 @@ void Store::Flush() {
     if (bytes == open.savedBytes) continue;
     Statement replace(m_database.get(), "REPLACE INTO documents VALUES (?, ?, ?)", key.first);
     replace.WithId(key.second).WithBody(bytes).Step();
+    m_traffic.saved += std::ssize(bytes);
     open.savedBytes = std::move(bytes);
   }
 }

@@ -62,6 +62,14 @@ class Store : public Service {
   // 1, 2, 3... for each name.
   int NextNumber(const std::string& name);
 
+  // The bytes of documents read from the database and written to it since the store opened, which
+  // tell what a request costs.
+  struct Traffic {
+    int64_t loaded = 0;
+    int64_t saved = 0;
+  };
+  const Traffic& Counted() const { return m_traffic; }
+
  private:
   struct Open {
     std::shared_ptr<void> document;
@@ -79,6 +87,7 @@ class Store : public Service {
   bool m_isInTransaction = false;
   std::map<std::pair<std::string, int64_t>, Open> m_open;
   std::vector<std::function<void()>> m_afterCommit;
+  Traffic m_traffic;
 };
 
 }  // namespace varnex::standin

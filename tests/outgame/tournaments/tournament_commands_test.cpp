@@ -428,5 +428,63 @@ TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs
             common::CompeUserStatus::STATUS_REWARD_RECEIVED);
 }
 
+// A battle formed in the battle phase counts, however late: a battle takes minutes, so one formed
+// near the end of the phase ends after the result time, and the results wait for its reports.
+TEST_F(TournamentCommandsTest, ABattleFormedLateInThePhaseCountsAndTheResultsWaitForIt) {
+  const int roomId = StartedWithFour();
+  std::vector<Ptr<PshCompeBattle>> heard;
+  const Subscription listen = Network::WebSocket::ObservableSocket::Push().Subscribe(
+      [&](const Ptr<packet::GamePacket>& frame) {
+        if (frame->rpc->Has<PshCompeBattle>()) heard.push_back(frame->rpc->Get<PshCompeBattle>());
+      });
+  // 50 s before the end of the three minutes.
+  client.Command("step 130");
+  const auto user = Main::CacheData::ObservableUserData::User();
+  const ReqEntryCompeBattle entry{
+      .compeRoomId = roomId, .deckNo = user->mainDeckNo, .heroId = user->mainHeroId};
+  ASSERT_TRUE(client.Ask(entry)->ngList.empty());
+  client.Command("step 11");
+  ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+  const PshCompeBattle& battle = *heard.at(0);
+  const std::string battleId = std::to_string(battle.battleRoomId);
+  client.Ask(ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
+                              .sourceId = roomId,
+                              .battleId = battleId});
+
+  // Past the end and the minute of counting, the battle is still played: the results wait.
+  client.Command("step 130");
+  const auto waiting = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
+  EXPECT_EQ(waiting->competitionState, CompetitionState::STATE_AGGREGATE);
+  const auto room = client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->room;
+  EXPECT_EQ(room->competitionState, CompetitionState::STATE_AGGREGATE);
+  // Later than the three minutes and the minute of counting that have passed.
+  EXPECT_GT(waiting->roughlyAggregateTime, room->competitionStartTime + 4 * 60);
+  EXPECT_EQ(client.RefusalOf(entry), ERROR_COMPE_ALREADY_END);
+
+  const auto isAnn = [this](const Ptr<structure::Player>& player) {
+    return player->user && player->user->userId == ann;
+  };
+  const int annGroup = std::ranges::any_of(battle.team1, isAnn) ? 1 : 2;
+  EndRelayBattle(battleId, battle.hostId,
+                 {.winner = annGroup, .blueLands = 3, .redLands = 1, .seconds = 5});
+  ASSERT_EQ(
+      client.RefusalOf(ReqFinishBattle{.roomId = battleId,
+                                       .isHost = true,
+                                       .result = common::BattleResult::BATTLE_RESULT_WIN,
+                                       .score = MakePtr<common::BattleScore>(common::BattleScore{
+                                           .battleScore = 40, .captureCount = 5}),
+                                       .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
+                                       .eventId = roomId}),
+      SUCCESS);
+  // The other players of the battle have 30 s to report theirs.
+  client.Command("step 31");
+  const auto result = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
+  EXPECT_EQ(result->competitionState, CompetitionState::STATE_FINISH);
+  EXPECT_EQ(result->blueTeamLandCount, 3);
+  EXPECT_EQ(result->redTeamLandCount, 1);
+  EXPECT_FALSE(result->prizeWinnerList.empty());
+  EXPECT_EQ(client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->playerScore->score, 40);
+}
+
 }  // namespace
 }  // namespace varnex

@@ -1,4 +1,5 @@
 // Tournament battles: the queues to play and to watch, the reports of the battles and the result.
+#include "engine/base/log.h"
 #include "masterdata/records/packed_tables.h"
 #include "masterdata/records/rows/general_rows.h"
 #include "protocol/message/battle_finish.h"
@@ -21,6 +22,8 @@ using common::CompetitionState;
 using packet::Result;
 
 constexpr int kSecondsPerMinute = 60;
+// While the results wait for a battle.
+constexpr int kAskAgainSeconds = 10;
 
 Tournaments& TournamentsOf(GameServer& server) { return server.Host().Get<Tournaments>(); }
 
@@ -98,10 +101,14 @@ void GetCompetitionResult(const Call& call, const ReqGetCompetitionResult& reque
   Settle(call.server, tournament);
   const common::CompetitionRoom& room = *tournament.room;
   answer.competitionState = PhaseOf(call.server, tournament, call.server.Now());
+  const int now = call.server.Now();
   answer.roughlyAggregateTime =
       room.competitionStartTime + room.competitionTermMinutes * kSecondsPerMinute +
       static_cast<int>(call.server.Tables().Figure({"COMPE_AGGREGATE_TIME", 1})) *
           kSecondsPerMinute;
+  // A battle still played holds the results: the room asks again a little later.
+  if (answer.competitionState == CompetitionState::STATE_AGGREGATE)
+    answer.roughlyAggregateTime = std::max(answer.roughlyAggregateTime, now + kAskAgainSeconds);
   const structure::User& user = call.Me().User();
   answer.moneyCharge = user.moneyCharge;
   answer.moneyFree = user.moneyFree;
@@ -152,7 +159,12 @@ void TakeReport(const Account& me, const ReqFinishBattle& report, ResFinishBattl
   const Admissions::Battle* battle = server.Host().Get<Admissions>().Find(report.roomId);
   if (roomId == 0 || !battle) return;
   TournamentDocument& tournament = TournamentOf(server, roomId);
-  if (tournament.isDissolved || tournament.isSettled) return;
+  TournamentsOf(server).TakeReportOf(report.roomId, me.Id());
+  // The results waited for every battle formed in the battle phase as long as a battle can last.
+  if (tournament.isDissolved || tournament.isSettled) {
+    LogWarning("a report of battle {} came after tournament {} was settled", report.roomId, roomId);
+    return;
+  }
   if (TournamentMember* member = MemberOf(tournament, me.Id())) {
     member->score += report.score->battleScore;
     member->captures += report.score->captureCount;

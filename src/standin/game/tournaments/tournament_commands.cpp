@@ -123,6 +123,32 @@ void CheckRoomSettings(const Call& call, const ReqCreateCompetition& request, bo
   Require(IsPassword(room.password));
 }
 
+// Tournaments that one player may make within an hour, dissolved ones included.
+constexpr int kMostMadeAnHour = 10;
+constexpr int kSecondsPerHour = 60 * 60;
+
+// Refuses a tournament past what one player may own at once (as many as one may join,
+// "COMPE_JOIN_LIMIT") or make within the hour, or past the open ones that the game holds.
+void CheckMayMake(const Call& call) {
+  GameServer& server = call.server;
+  Require(LiveTournamentIds(server).size() < kMostOpenTournaments,
+          Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
+  const int limit = static_cast<int>(server.Tables().Figure({"COMPE_JOIN_LIMIT", 1}));
+  int owned = 0;
+  for (const int roomId : PlayerTournamentIds(server, call.userId)) {
+    const TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(roomId);
+    if (tournament.room && tournament.room->createUserId == call.userId &&
+        !IsOver(server, tournament))
+      ++owned;
+  }
+  Require(limit < 1 || owned < limit, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_SELF);
+  std::vector<int>& made = server.GetStore().Get<PlayerTournaments>(call.userId).madeAt;
+  const int now = server.Now();
+  std::erase_if(made, [now](int at) { return at <= now - kSecondsPerHour || at > now; });
+  Require(std::ssize(made) < kMostMadeAnHour, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_SELF);
+  made.push_back(now);
+}
+
 void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
                        ResCreateCompetition& answer) {
   Require(request.room != nullptr);
@@ -135,6 +161,7 @@ void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
                                 : now + request.startAfterMinutes * kSecondsPerMinute;
   Require(start > now, Result::ERROR_COMPE_START_DATE_PAST);
   if (asked.isJoinHost) CheckMayJoin(call.server, me, asked.rankLimitLower, asked.rankLimitUpper);
+  CheckMayMake(call);
 
   const int price = isOperation ? 0 : PriceOf(call.server, asked.rewardList);
   Ledger ledger(me);
@@ -167,6 +194,8 @@ void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
   room->audienceUserLimit = std::clamp(asked.audienceUserLimit, 0, audienceLimit);
   tournament.room = room;
   tournament.paidCharge = price;
+  NoteLive(call.server, roomId);
+  NoteTournamentOf(call.server, call.userId, roomId);
   if (asked.isJoinHost) answer.team = AddMember(call.server, tournament, call.userId);
 
   TournamentsOf(call).Touch();
@@ -176,26 +205,29 @@ void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
   answer.searchId = room->searchId;
 }
 
-// A tournament of TournamentIds(), read without asking the store whether it exists: asking costs
-// as much as all that the request has read so far.
-const TournamentDocument& Listed(GameServer& server, int roomId) {
-  return server.GetStore().Get<TournamentDocument>(roomId);
-}
-
 // Open tournaments, and finished ones to those who were in them, who open them again to see the
 // result, their rewards taken or not.
 bool IsListed(GameServer& server, const TournamentDocument& tournament, int viewerId) {
-  if (tournament.isDissolved) return false;
+  if (!tournament.room || tournament.isDissolved) return false;
   if (PhaseOf(server, tournament, server.Now()) != CompetitionState::STATE_FINISH) return true;
   return IsFollowing(tournament, viewerId);
+}
+
+// Those not over and the player's own, oldest first; what is over and not the player's is not
+// read.
+std::vector<int> ListedIds(const Call& call) {
+  std::vector<int> ids = LiveTournamentIds(call.server);
+  std::ranges::copy(PlayerTournamentIds(call.server, call.userId), std::back_inserter(ids));
+  std::ranges::sort(ids);
+  ids.erase(std::ranges::unique(ids).begin(), ids.end());
+  return ids;
 }
 
 void GetCompetitionList(const Call& call, const ReqGetCompetitionList&,
                         ResGetCompetitionList& answer) {
   AnswerBudget budget;
-  for (const int roomId : TournamentIds(call.server)) {
-    const TournamentDocument& tournament = Listed(call.server, roomId);
-    if (!tournament.room) continue;
+  for (const int roomId : ListedIds(call)) {
+    const TournamentDocument& tournament = call.server.GetStore().Get<TournamentDocument>(roomId);
     if (!IsListed(call.server, tournament, call.userId)) continue;
     auto room = RoomFor(call.server, tournament, call.userId);
     if (!budget.Take(*room)) break;
@@ -209,12 +241,12 @@ void SearchCompetition(const Call& call, const ReqSearchCompetition& request,
   const std::string wanted = Trim(request.searchStr);
   if (wanted.empty()) return;
   AnswerBudget budget;
-  for (const int roomId : TournamentIds(call.server)) {
-    const TournamentDocument& tournament = Listed(call.server, roomId);
-    if (!tournament.room) continue;
+  for (const int roomId : ListedIds(call)) {
+    const TournamentDocument& tournament = call.server.GetStore().Get<TournamentDocument>(roomId);
+    if (!IsListed(call.server, tournament, call.userId)) continue;
     const common::CompetitionRoom& room = *tournament.room;
     const bool matches = room.searchId == wanted || room.name.find(wanted) != std::string::npos;
-    if (!matches || !IsListed(call.server, tournament, call.userId)) continue;
+    if (!matches) continue;
     auto found = RoomFor(call.server, tournament, call.userId);
     if (!budget.Take(*found)) break;
     answer.competitionRoomList.push_back(std::move(found));
@@ -223,8 +255,8 @@ void SearchCompetition(const Call& call, const ReqSearchCompetition& request,
 
 void GetJoinCompetition(const Call& call, const ReqGetJoinCompetition&,
                         ResGetJoinCompetition& answer) {
-  for (const int roomId : TournamentIds(call.server)) {
-    const TournamentDocument& tournament = Listed(call.server, roomId);
+  for (const int roomId : PlayerTournamentIds(call.server, call.userId)) {
+    const TournamentDocument& tournament = call.server.GetStore().Get<TournamentDocument>(roomId);
     if (!tournament.room) continue;
     if (!tournament.isDissolved && IsFollowing(tournament, call.userId))
       answer.joinRoomList.push_back(RoomFor(call.server, tournament, call.userId));
@@ -291,6 +323,8 @@ void JoinCancelCompetition(const Call& call, const ReqJoinCancelCompetition& req
   std::erase_if(tournament.members,
                 [&](const auto& member) { return member.userId == call.userId; });
   tournament.left[call.userId] = common::CompeUserStatus::STATUS_JOIN_CANCEL;
+  if (tournament.room->createUserId != call.userId)
+    ForgetTournamentOf(call.server, call.userId, request.roomId);
 }
 
 void DissolveCompetition(const Call& call, const ReqDissolveCompetition& request,
@@ -346,7 +380,7 @@ void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
   line->date = call.server.Now();
   line->chatMessage = request.chatMessage;
   line->team = isTeamLine ? member->team : CompetitionTeam::TEAM_NONE;
-  tournament.chat.push_back(line);
+  AddChatLine(call.server, tournament, line);
   TournamentsOf(call).PushToRoom(tournament, PshSendChat{.chatMessageList = {line}}, line->team);
 }
 

@@ -1,6 +1,7 @@
 #include "standin/game/tournaments/tournament_document.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "masterdata/records/packed_tables.h"
 #include "masterdata/records/rows/general_rows.h"
@@ -9,6 +10,7 @@
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
 #include "standin/game/commands.h"
+#include "standin/game/tournaments/tournaments.h"
 
 namespace varnex::standin {
 
@@ -19,21 +21,52 @@ namespace {
 
 constexpr int kSecondsPerMinute = 60;
 
+// The over ones that a player's own list keeps, the latest first.
+constexpr size_t kKeptOver = 20;
+
 int AggregateSeconds(GameServer& server) {
   return static_cast<int>(server.Tables().Figure({"COMPE_AGGREGATE_TIME", 1})) * kSecondsPerMinute;
 }
 
+// Goes through every stored tournament once, for a store that had no index.
+TournamentIndex& IndexOf(GameServer& server) {
+  TournamentIndex& index = server.GetStore().Get<TournamentIndex>();
+  if (index.isBuilt) return index;
+  index.isBuilt = true;
+  for (const int roomId : TournamentIds(server)) {
+    const TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(roomId);
+    if (!tournament.room) continue;
+    if (!IsOver(server, tournament)) index.live.insert(roomId);
+    if (tournament.isDissolved) continue;
+    NoteTournamentOf(server, tournament.room->createUserId, roomId);
+    for (const TournamentMember& member : tournament.members)
+      NoteTournamentOf(server, member.userId, roomId);
+  }
+  return index;
+}
+
 }  // namespace
+
+bool IsShortOfPlayers(GameServer& server, const TournamentDocument& tournament) {
+  const int fewest = static_cast<int>(server.Tables().Figure({"COMPE_PARAM1", 2}));
+  return CountOnTeam(tournament, CompetitionTeam::TEAM_BLUE) < fewest ||
+         CountOnTeam(tournament, CompetitionTeam::TEAM_RED) < fewest;
+}
 
 CompetitionState PhaseOf(GameServer& server, const TournamentDocument& tournament, int now) {
   if (tournament.isDissolved) return CompetitionState::STATE_CANCEL;
   const common::CompetitionRoom& room = *tournament.room;
   if (now < room.competitionStartTime) return CompetitionState::STATE_RECRUIT;
-  // One that could not begin, for want of players, is over as soon as it starts.
-  if (tournament.isSettled) return CompetitionState::STATE_FINISH;
+  // One that could not begin, for want of players, is over as soon as it starts, settled or not:
+  // its members are fixed by then.
+  if (tournament.isSettled || IsShortOfPlayers(server, tournament))
+    return CompetitionState::STATE_FINISH;
   const int end = room.competitionStartTime + room.competitionTermMinutes * kSecondsPerMinute;
   if (now < end) return CompetitionState::STATE_BATTLE;
   if (now < end + AggregateSeconds(server)) return CompetitionState::STATE_AGGREGATE;
+  // A battle formed in the battle phase counts, so the results wait for its reports.
+  if (server.Host().Get<Tournaments>().HoldsResult(room.roomId))
+    return CompetitionState::STATE_AGGREGATE;
   return CompetitionState::STATE_FINISH;
 }
 
@@ -116,5 +149,45 @@ std::vector<int> TournamentIds(GameServer& server) {
     ids.push_back(static_cast<int>(id));
   return ids;
 }
+
+bool IsOver(GameServer& server, const TournamentDocument& tournament) {
+  if (tournament.isDissolved || !tournament.room) return true;
+  return tournament.isSettled &&
+         PhaseOf(server, tournament, server.Now()) == CompetitionState::STATE_FINISH;
+}
+
+std::vector<int> LiveTournamentIds(GameServer& server) {
+  const std::set<int>& live = IndexOf(server).live;
+  return {live.begin(), live.end()};
+}
+
+std::vector<int> PlayerTournamentIds(GameServer& server, int userId) {
+  IndexOf(server);
+  return server.GetStore().Get<PlayerTournaments>(userId).roomIds;
+}
+
+void NoteTournamentOf(GameServer& server, int userId, int roomId) {
+  if (userId <= 0) return;
+  std::vector<int>& ids = server.GetStore().Get<PlayerTournaments>(userId).roomIds;
+  if (std::ranges::count(ids, roomId) > 0) return;
+  ids.push_back(roomId);
+  // The latest of those that are over stay; the player's older ones, and dissolved ones, go.
+  std::vector<int> kept;
+  size_t over = 0;
+  for (const int id : ids | std::views::reverse) {
+    const TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(id);
+    if (IsOver(server, tournament) && (tournament.isDissolved || ++over > kKeptOver)) continue;
+    kept.push_back(id);
+  }
+  ids.assign(kept.rbegin(), kept.rend());
+}
+
+void ForgetTournamentOf(GameServer& server, int userId, int roomId) {
+  std::erase(server.GetStore().Get<PlayerTournaments>(userId).roomIds, roomId);
+}
+
+void NoteLive(GameServer& server, int roomId) { IndexOf(server).live.insert(roomId); }
+
+void NoteOver(GameServer& server, int roomId) { IndexOf(server).live.erase(roomId); }
 
 }  // namespace varnex::standin

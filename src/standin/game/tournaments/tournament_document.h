@@ -38,7 +38,8 @@ struct TournamentDocument {
   // As the owner made it, password included; answers carry a copy for each viewer.
   Ptr<common::CompetitionRoom> room;
   std::vector<TournamentMember> members;
-  // Oldest first. A team line carries its team.
+  // Oldest first, as an older store kept the whole chat here: the next line sent moves the latest
+  // into the chat's own documents (TournamentChat).
   std::vector<Ptr<common::ChatMessage>> chat;
   std::set<int> passedPassword;
   // Oldest first.
@@ -64,6 +65,60 @@ struct TournamentDocument {
   std::map<int, int> lastEntry;
 };
 
+// Tournaments that may be open at once, in all; the tables set none.
+constexpr size_t kMostOpenTournaments = 500;
+
+// The tournaments that are not over, which the clock and the lists read, and whether the stored
+// tournaments have been gone through once to find them (a store of older versions has none).
+struct TournamentIndex {
+  static constexpr const char* kKind = "tournament index";
+  auto Fields() { return std::tie(isBuilt, live); }
+
+  bool isBuilt = false;
+  std::set<int> live;
+};
+
+// The tournaments that one player owns or plays in, by user id: those not over, and the latest
+// that are, which the player's lists still show; with when the player made each of the last hour.
+struct PlayerTournaments {
+  static constexpr const char* kKind = "player tournaments";
+  auto Fields() { return std::tie(roomIds, madeAt); }
+
+  // Oldest first.
+  std::vector<int> roomIds;
+  std::vector<int> madeAt;
+};
+
+// A tournament's chat, by room id. Lines are kept in three rings, of the lines that all may read
+// and of each team's own, each as long as the client's chat list, so that every reader still finds
+// the latest lines it may read; a line is a document of its own.
+struct TournamentChat {
+  static constexpr const char* kKind = "tournament chat";
+  auto Fields() { return std::tie(lines, counts); }
+
+  static constexpr int kRingSize = 64;
+  static constexpr int kRings = 3;
+  // The document of a ring's line, by its number in the ring.
+  static int64_t LineId(int roomId, int ring, int64_t number) {
+    return (int64_t{roomId} * kRings + ring) * kRingSize + number % kRingSize;
+  }
+
+  // Of all three rings, the number of the next line.
+  int64_t lines = 0;
+  // Lines sent to each ring so far: open, blue, red.
+  std::vector<int64_t> counts;
+};
+
+struct TournamentChatLine {
+  static constexpr const char* kKind = "tournament chat line";
+  auto Fields() { return std::tie(number, line); }
+
+  int64_t number = 0;
+  Ptr<common::ChatMessage> line;
+};
+
+// Fewer on a team than a tournament needs to begin ("COMPE_PARAM1" param2).
+bool IsShortOfPlayers(GameServer& server, const TournamentDocument& tournament);
 // The phase of the tournament at that time.
 common::CompetitionState PhaseOf(GameServer& server, const TournamentDocument& tournament, int now);
 // When the phase next changes after that time, or 0 when it never does again.
@@ -79,7 +134,20 @@ Ptr<common::CompeMemberProfile> MemberProfile(GameServer& server, const Tourname
 int CountOnTeam(const TournamentDocument& tournament, common::CompetitionTeam team);
 // Needs a transaction. Refuses with ERROR_COMPE_ROOM_NOT_FOUND.
 TournamentDocument& TournamentOf(GameServer& server, int roomId);
-// Every tournament, oldest first.
+// Every tournament, oldest first; a store's first look for the index reads them all once.
 std::vector<int> TournamentIds(GameServer& server);
+// Over: dissolved, or settled with its results due.
+bool IsOver(GameServer& server, const TournamentDocument& tournament);
+// Needs a transaction. The tournaments not over, oldest first.
+std::vector<int> LiveTournamentIds(GameServer& server);
+// The player's own, oldest first: those that it owns or plays in that are not over, and the latest
+// that are.
+std::vector<int> PlayerTournamentIds(GameServer& server, int userId);
+// Notes that the player owns or plays in it; on a dissolution, a withdrawal or the end, the index
+// lets it go.
+void NoteTournamentOf(GameServer& server, int userId, int roomId);
+void ForgetTournamentOf(GameServer& server, int userId, int roomId);
+void NoteLive(GameServer& server, int roomId);
+void NoteOver(GameServer& server, int roomId);
 
 }  // namespace varnex::standin

@@ -35,7 +35,7 @@ bool IsRunningFor(GameServer& server, const TournamentDocument& tournament, int 
 
 int JoinedRunning(GameServer& server, int userId) {
   int count = 0;
-  for (const int roomId : TournamentIds(server)) {
+  for (const int roomId : PlayerTournamentIds(server, userId)) {
     if (IsRunningFor(server, server.GetStore().Get<TournamentDocument>(roomId), userId)) ++count;
   }
   return count;
@@ -205,6 +205,7 @@ CompetitionTeam AddMember(GameServer& server, TournamentDocument& tournament, in
       byGuild ? GuildTeam(server, tournament, userId) : SmallerTeam(server, tournament);
   tournament.members.push_back({.userId = userId, .team = team, .joinedAt = server.Now()});
   tournament.left.erase(userId);
+  NoteTournamentOf(server, userId, tournament.room->roomId);
   return team;
 }
 
@@ -227,24 +228,85 @@ void PushMemberChange(GameServer& server, const TournamentDocument& tournament, 
                                       .redMemberSize = countAfter(CompetitionTeam::TEAM_RED)});
 }
 
+namespace {
+
+// The ring of the lines of that team, or of those that all may read.
+int RingOf(CompetitionTeam team) {
+  switch (team) {
+    case CompetitionTeam::TEAM_BLUE: return 1;
+    case CompetitionTeam::TEAM_RED: return 2;
+    default: return 0;
+  }
+}
+
+// The ring's lines that are kept, oldest first.
+std::vector<TournamentChatLine> RingLines(GameServer& server, int roomId, int ring, size_t most) {
+  const TournamentChat& chat = server.GetStore().Get<TournamentChat>(roomId);
+  const int64_t count = ring < std::ssize(chat.counts) ? chat.counts.at(ring) : 0;
+  const int64_t first = std::max<int64_t>(
+      0, count - std::min<int64_t>(static_cast<int64_t>(most), TournamentChat::kRingSize));
+  std::vector<TournamentChatLine> lines;
+  for (int64_t number = first; number < count; ++number) {
+    lines.push_back(
+        server.GetStore().Get<TournamentChatLine>(TournamentChat::LineId(roomId, ring, number)));
+  }
+  return lines;
+}
+
+size_t ShownChatLines(GameServer& server) {
+  return static_cast<size_t>(
+      std::max(1, static_cast<int>(server.Tables().Figure({"COMPE_LIST_LIMIT", 1}))));
+}
+
+}  // namespace
+
+void AddChatLine(GameServer& server, TournamentDocument& tournament,
+                 Ptr<common::ChatMessage> line) {
+  const int roomId = tournament.room->roomId;
+  // The lines of an older store go first, as many of each ring as are kept.
+  std::vector<Ptr<common::ChatMessage>> older = std::exchange(tournament.chat, {});
+  const size_t kept = static_cast<size_t>(TournamentChat::kRingSize) * TournamentChat::kRings;
+  if (older.size() > kept) older.erase(older.begin(), older.end() - static_cast<ptrdiff_t>(kept));
+  older.push_back(std::move(line));
+  TournamentChat& chat = server.GetStore().Get<TournamentChat>(roomId);
+  chat.counts.resize(TournamentChat::kRings);
+  for (Ptr<common::ChatMessage>& next : older) {
+    const int ring = RingOf(next->team);
+    TournamentChatLine& stored = server.GetStore().Get<TournamentChatLine>(
+        TournamentChat::LineId(roomId, ring, chat.counts.at(ring)++));
+    stored.number = chat.lines++;
+    stored.line = std::move(next);
+  }
+}
+
 std::vector<Ptr<common::ChatMessage>> ChatFor(GameServer& server,
                                               const TournamentDocument& tournament, int viewerId) {
-  const size_t kept = static_cast<size_t>(
-      std::max(1, static_cast<int>(server.Tables().Figure({"COMPE_LIST_LIMIT", 1}))));
+  const size_t most = ShownChatLines(server);
   const TournamentMember* member = MemberOf(tournament, viewerId);
   const bool readsAll = !member && tournament.room->createUserId == viewerId;
-  std::vector<Ptr<common::ChatMessage>> lines;
-  AnswerBudget budget;
-  for (auto line = tournament.chat.rbegin(); line != tournament.chat.rend() && lines.size() < kept;
-       ++line) {
-    const bool isOpen =
-        (*line)->team == CompetitionTeam::TEAM_NONE || (*line)->team == CompetitionTeam::TEAM_ALL;
-    if (!isOpen && !readsAll && !(member && member->team == (*line)->team)) continue;
-    if (!budget.Take(**line)) break;
-    lines.push_back(*line);
+  std::vector<int> rings = {0};
+  if (readsAll) rings = {0, 1, 2};
+  if (member && RingOf(member->team) != 0) rings.push_back(RingOf(member->team));
+  std::vector<TournamentChatLine> lines;
+  for (const int ring : rings) {
+    std::ranges::move(RingLines(server, tournament.room->roomId, ring, most),
+                      std::back_inserter(lines));
   }
-  std::ranges::reverse(lines);
-  return lines;
+  // An older store's lines, not yet moved.
+  int64_t number = -std::ssize(tournament.chat);
+  for (const Ptr<common::ChatMessage>& line : tournament.chat) {
+    if (std::ranges::count(rings, RingOf(line->team)) > 0) lines.push_back({number, line});
+    ++number;
+  }
+  std::ranges::sort(lines, std::greater<>(), &TournamentChatLine::number);
+  std::vector<Ptr<common::ChatMessage>> shown;
+  AnswerBudget budget;
+  for (const TournamentChatLine& line : lines) {
+    if (shown.size() >= most || !line.line || !budget.Take(*line.line)) break;
+    shown.push_back(line.line);
+  }
+  std::ranges::reverse(shown);
+  return shown;
 }
 
 void FillInfo(GameServer& server, const TournamentDocument& tournament, int viewerId,
@@ -277,6 +339,7 @@ void RefundOwner(GameServer& server, TournamentDocument& tournament) {
 void Dissolve(GameServer& server, TournamentDocument& tournament) {
   RefundOwner(server, tournament);
   tournament.isDissolved = true;
+  NoteOver(server, tournament.room->roomId);
   for (const TournamentMember& member : tournament.members)
     tournament.left[member.userId] = common::CompeUserStatus::STATUS_COMPE_DISSOLVED;
   tournament.members.clear();
@@ -286,10 +349,7 @@ void Settle(GameServer& server, TournamentDocument& tournament) {
   if (tournament.isSettled || tournament.isDissolved) return;
   const CompetitionState phase = PhaseOf(server, tournament, server.Now());
   if (phase == CompetitionState::STATE_RECRUIT) return;
-  const int fewest = static_cast<int>(server.Tables().Figure({"COMPE_PARAM1", 2}));
-  const bool isShort = CountOnTeam(tournament, CompetitionTeam::TEAM_BLUE) < fewest ||
-                       CountOnTeam(tournament, CompetitionTeam::TEAM_RED) < fewest;
-  if (isShort) {
+  if (IsShortOfPlayers(server, tournament)) {
     RefundOwner(server, tournament);
     tournament.isSettled = true;
     return;

@@ -22,6 +22,9 @@ bool IsFollowing(const TournamentDocument& tournament, int userId);
 // Tells the room's followers; for a leaving member, before it is taken off the list.
 void PushMemberChange(GameServer& server, const TournamentDocument& tournament, int userId,
                       message::PshMemberListUpdate::EventType event);
+// Keeps a line of the tournament's chat, written alone, in the ring of its team: each ring keeps
+// as many as the client's chat list holds, and lets older ones go.
+void AddChatLine(GameServer& server, TournamentDocument& tournament, Ptr<common::ChatMessage> line);
 // The latest chat lines, as many as the client's chat list holds ("COMPE_LIST_LIMIT"), oldest
 // first, as that player may read them: team lines of the player's own team only, all of them for an
 // owner who does not play.

@@ -77,6 +77,10 @@ Tournaments::Tournaments(Standin& standin)
     OnTick();
     TellDue(due);
   });
+  standin.Get<RelayServer>().Rooms().Finished().Subscribe(this, [this](const FinishedBattle& end) {
+    const auto playing = m_playing.find(end.plan.battleId);
+    if (playing != m_playing.end()) playing->second.endedAt = m_standin.GetClock().Seconds();
+  });
 }
 
 void Tournaments::Follow(int roomId, int userId) {
@@ -86,6 +90,7 @@ void Tournaments::Follow(int roomId, int userId) {
 
 void Tournaments::Unfollow(int userId) {
   for (auto& [roomId, followers] : m_followers) followers.erase(userId);
+  std::erase_if(m_followers, [](const auto& room) { return room.second.empty(); });
 }
 
 std::set<int> Tournaments::Followers(int roomId) const {
@@ -149,24 +154,74 @@ int Tournaments::RoomOfBattle(const std::string& battleId) const {
   return found == m_battleRooms.end() ? 0 : found->second;
 }
 
+void Tournaments::TakeReportOf(const std::string& battleId, int userId) {
+  const auto playing = m_playing.find(battleId);
+  if (playing != m_playing.end()) playing->second.toReport.erase(userId);
+}
+
+bool Tournaments::IsHolding(const Playing& battle) const {
+  const double now = m_standin.GetClock().Seconds();
+  if (now - battle.formedAt > kLongestBattleSeconds) return false;
+  if (!battle.endedAt) return true;
+  return !battle.toReport.empty() && now - *battle.endedAt < kReportSeconds;
+}
+
+bool Tournaments::HoldsResult(int roomId) const {
+  return std::ranges::any_of(m_playing, [&](const auto& battle) {
+    return battle.second.roomId == roomId && IsHolding(battle.second);
+  });
+}
+
+void Tournaments::DropPlayed() {
+  const Relay& relay = m_standin.Get<RelayServer>().Rooms();
+  std::erase_if(m_playing, [&](const auto& battle) {
+    // A room that closed without an end was deserted by all.
+    const bool isDeserted = !battle.second.endedAt && !relay.HasRoom(battle.first);
+    return isDeserted || !IsHolding(battle.second);
+  });
+}
+
+void Tournaments::ForgetRoom(int roomId) {
+  m_phases.erase(roomId);
+  for (auto battle = m_battleRooms.begin(); battle != m_battleRooms.end();) {
+    if (battle->second != roomId) {
+      ++battle;
+      continue;
+    }
+    m_loggedBattles.erase(battle->first);
+    m_playing.erase(battle->first);
+    battle = m_battleRooms.erase(battle);
+  }
+}
+
 bool Tournaments::HasQueues() const {
   return std::ranges::any_of(m_battleQueues,
                              [](const auto& queue) { return !queue.second.empty(); });
 }
 
 // The clock steps in small ticks, a day at a time in tests, so a tick that nothing is due in
-// touches no store.
+// touches no store. Only the tournaments that are not over are read when a phase is due, and only
+// those with a queue or a battle in play between.
 void Tournaments::OnTick() {
   const int now = m_server.Now();
-  if (m_nextDue != 0 && now < m_nextDue && !HasQueues()) return;
-  if (m_nextDue == -1 && !HasQueues()) return;
-  int nextDue = -1;
-  std::vector<int> roomIds;
-  m_server.GetStore().Transaction([&] { roomIds = TournamentIds(m_server); });
+  DropPlayed();
+  const bool isDue = m_nextDue == 0 || (m_nextDue > 0 && now >= m_nextDue);
+  std::set<int> roomIds;
+  for (const auto& [roomId, queue] : m_battleQueues) {
+    if (!queue.empty()) roomIds.insert(roomId);
+  }
+  for (const auto& [battleId, battle] : m_playing) roomIds.insert(battle.roomId);
+  if (!isDue && roomIds.empty()) return;
+  if (isDue) {
+    m_server.GetStore().Transaction([&] {
+      for (const int roomId : LiveTournamentIds(m_server)) roomIds.insert(roomId);
+    });
+  }
+  int nextDue = isDue ? -1 : m_nextDue;
   for (const int roomId : roomIds) {
     try {
       m_server.GetStore().Transaction([&] {
-        const int due = StepTournament(m_server.GetStore().Get<TournamentDocument>(roomId));
+        const int due = StepTournament(TournamentOf(m_server, roomId));
         if (due > 0 && (nextDue == -1 || due < nextDue)) nextDue = due;
       });
     } catch (const std::exception& error) {
@@ -178,8 +233,9 @@ void Tournaments::OnTick() {
 
 // The next phase is due by the servers' time, which the clock's own reaches so many seconds on.
 void Tournaments::TellDue(Clock::Due& due) const {
-  if (m_nextDue == -1 && !HasQueues()) return;
-  if (m_nextDue == 0 || HasQueues()) return due.Next();
+  const bool isBusy = HasQueues() || !m_playing.empty();
+  if (m_nextDue == -1 && !isBusy) return;
+  if (m_nextDue == 0 || isBusy) return due.Next();
   const Clock& clock = m_standin.GetClock();
   const double wait = static_cast<double>(int64_t{m_nextDue} * 1000 - clock.UnixMilliseconds());
   due.At(clock.Seconds() + wait / 1000);
@@ -187,9 +243,17 @@ void Tournaments::TellDue(Clock::Due& due) const {
 
 // Tells the room when its battles begin, makes battles of its queues and settles it at the end.
 int Tournaments::StepTournament(TournamentDocument& tournament) {
-  if (!tournament.room || tournament.isDissolved) return 0;
   const int roomId = tournament.room->roomId;
   Settle(m_server, tournament);
+  if (IsOver(m_server, tournament)) {
+    // Its members' own lists keep it.
+    NoteOver(m_server, roomId);
+    m_battleQueues.erase(roomId);
+    std::erase_if(m_watchers,
+                  [roomId](const auto& watcher) { return watcher.second.roomId == roomId; });
+    ForgetRoom(roomId);
+    return 0;
+  }
   const CompetitionState phase = PhaseOf(m_server, tournament, m_server.Now());
   const auto seen = m_phases.find(roomId);
   const bool hasBegun = phase == CompetitionState::STATE_BATTLE && seen != m_phases.end() &&
@@ -298,6 +362,9 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
   everyone.insert(everyone.end(), plan.audienceIds.begin(), plan.audienceIds.end());
   matchmaker.Admit(plan.battleId, everyone);
   m_battleRooms[plan.battleId] = room.roomId;
+  m_playing[plan.battleId] = {.roomId = room.roomId,
+                              .formedAt = m_standin.GetClock().Seconds(),
+                              .toReport = {admitted.begin(), admitted.end()}};
   for (const int userId : everyone) m_server.Push(userId, push);
 }
 

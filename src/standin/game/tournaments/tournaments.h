@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -13,6 +14,11 @@ namespace varnex::standin {
 // What the tournaments keep in memory: who follows each room's pushes, who waits in its queues and
 // which relay battles are its. A restart forgets it, and the clients ask again. Each tick, queued
 // players of the two teams make a battle, with bots in the seats left after a wait.
+//
+// Battles are formed only in the battle phase, and every battle formed then counts: its results
+// wait for it. Past the result time the tournament stays in its aggregation while one of its
+// battles is still played, or has ended less than kReportSeconds ago with a player's report still
+// to come, for kLongestBattleSeconds after it was formed at most.
 class Tournaments : public Service {
  public:
   // A player queued for a tournament's battles, with what the player brings.
@@ -26,6 +32,11 @@ class Tournaments : public Service {
 
   // Seconds that the first in a queue waits for others before bots fill the empty seats.
   static constexpr double kBotWaitSeconds = 10;
+  // Of the stand-in's clock: how long the results wait for a battle's players to report after the
+  // relay saw its end, and for a battle at all (loading, a long battle and its end, many times
+  // over).
+  static constexpr double kReportSeconds = 30;
+  static constexpr double kLongestBattleSeconds = 15 * 60;
 
   explicit Tournaments(Standin& standin);
 
@@ -48,6 +59,10 @@ class Tournaments : public Service {
   bool ClaimBattleLog(const std::string& battleId) {
     return m_loggedBattles.insert(battleId).second;
   }
+  // A player of that battle has reported it.
+  void TakeReportOf(const std::string& battleId, int userId);
+  // Whether a battle of the tournament, formed in its battle phase, may still be reported.
+  bool HoldsResult(int roomId) const;
 
   // To every follower of the room; `onlyTeam` other than TEAM_NONE keeps it to that team's
   // members and to an owner who does not play.
@@ -68,11 +83,23 @@ class Tournaments : public Service {
     int roomId = 0;
     int targetUserId = 0;
   };
+  // A battle that its players may still report.
+  struct Playing {
+    int roomId = 0;
+    double formedAt = 0;
+    std::optional<double> endedAt;
+    std::set<int> toReport;
+  };
 
   void OnTick();
   // Gives the next time at which something is due for it, or 0 for never.
   int StepTournament(TournamentDocument& tournament);
   bool HasQueues() const;
+  // Forgets the battles that no longer hold a result.
+  void DropPlayed();
+  bool IsHolding(const Playing& battle) const;
+  // What it kept of a tournament that is over.
+  void ForgetRoom(int roomId);
   void TellDue(Clock::Due& due) const;
   void MakeBattles(TournamentDocument& tournament);
   void OpenBattle(TournamentDocument& tournament, std::vector<Entry> blue, std::vector<Entry> red,
@@ -87,6 +114,8 @@ class Tournaments : public Service {
   // By user id.
   std::map<int, Watcher> m_watchers;
   std::map<std::string, int> m_battleRooms;
+  // By battle id.
+  std::map<std::string, Playing> m_playing;
   std::set<std::string> m_loggedBattles;
   // The phase last seen of each tournament, which tells when its battles begin.
   std::map<int, common::CompetitionState> m_phases;

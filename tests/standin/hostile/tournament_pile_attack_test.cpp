@@ -1,0 +1,215 @@
+// One account's piles of tournaments and of tournament chat lines, which every other player would
+// pay for: the tournaments that one player may make are bounded, and what is over, or a chat's
+// older lines, is read by no request of another player.
+#include <algorithm>
+#include <chrono>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "protocol/message/competition.h"
+#include "protocol/message/competition_chat.h"
+#include "protocol/message/sign_in.h"
+#include "standin/game/tournaments/tournament_document.h"
+#include "standin/hostile/hostile_bed.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using namespace message;
+using packet::Result;
+
+ReqCreateCompetition Cup(bool isJoinHost) {
+  return {.room = MakePtr<common::CompetitionRoom>(
+              common::CompetitionRoom{.name = "Cup",
+                                      .distType = common::TeamDistributeType::DIST_RANDOM,
+                                      .capacity = 4,
+                                      .isJoinHost = isJoinHost,
+                                      .competitionTermMinutes = 3,
+                                      .rankLimitLower = 3,
+                                      .rankLimitUpper = 14}),
+          .startAfterMinutes = 2};
+}
+
+int Create(GameClient& owner, bool isJoinHost = false) {
+  const auto created = owner.Ask(Cup(isJoinHost));
+  return created.result == Result::SUCCESS ? created.message->roomId : 0;
+}
+
+// One who makes tournaments and dissolves them at once holds only a few open, and makes only ten
+// within the hour; the game holds a few hundred open in all.
+TEST(HostileTournamentPiles, OnePlayerMakesOnlyAFewTournaments) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  std::vector<int> open;
+  for (int made = 0; made < 3; ++made) open.push_back(Create(mallory));
+  EXPECT_THAT(open, testing::Each(testing::Gt(0)));
+  EXPECT_EQ(mallory.Ask(Cup(false)).result, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_SELF);
+  int made = 3;
+  Result refused = Result::SUCCESS;
+  for (; made < 20 && refused == Result::SUCCESS; ++made) {
+    ASSERT_EQ(mallory.Ask(ReqDissolveCompetition{.roomId = open.back()}).result, Result::SUCCESS);
+    open.pop_back();
+    const auto created = mallory.Ask(Cup(false));
+    refused = created.result;
+    if (created.message) open.push_back(created.message->roomId);
+  }
+  EXPECT_EQ(refused, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_SELF);
+  EXPECT_EQ(made, 11) << "ten within the hour";
+  EXPECT_GT(Create(ann), 0) << "others are not held back";
+  // An hour on, all are over, and the player may make more.
+  bed.Control("step 3601");
+  EXPECT_GT(Create(mallory), 0);
+
+  // Open ones of many players, up to what the game holds.
+  bed.Read([&] {
+    Store& store = bed.Game().GetStore();
+    const TournamentDocument model = store.Get<TournamentDocument>(open.front());
+    const int start = bed.Game().Now() + 60;
+    while (LiveTournamentIds(bed.Game()).size() < kMostOpenTournaments) {
+      const int roomId = store.NextNumber("tournament");
+      TournamentDocument& copy = store.Get<TournamentDocument>(roomId);
+      copy = model;
+      copy.isDissolved = false;
+      copy.room = VnxSerializer::DeepCopy(*model.room);
+      copy.room->roomId = roomId;
+      copy.room->competitionStartTime = start;
+      NoteLive(bed.Game(), roomId);
+    }
+    return true;
+  });
+  EXPECT_EQ(ann.Ask(Cup(false)).result, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
+  bed.ExpectServing(ann);
+}
+
+// What a request costs: the bytes of documents that the store read and wrote for it, and the time.
+struct Cost {
+  int64_t bytes = 0;
+  double milliseconds = 0;
+};
+
+class Costs {
+ public:
+  explicit Costs(HostileBed& bed) : m_bed(bed) {}
+
+  // The bytes of one, and the median time of many.
+  template <class Ask>
+  Cost Of(Ask ask) {
+    constexpr int kTimes = 15;
+    const Store::Traffic before = m_bed.Game().GetStore().Counted();
+    std::vector<double> times;
+    for (int time = 0; time < kTimes; ++time) {
+      const auto started = std::chrono::steady_clock::now();
+      ask();
+      times.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+              .count());
+    }
+    const Store::Traffic after = m_bed.Game().GetStore().Counted();
+    std::ranges::sort(times);
+    return {.bytes = (after.loaded - before.loaded + after.saved - before.saved) / kTimes,
+            .milliseconds = times.at(kTimes / 2)};
+  }
+
+ private:
+  HostileBed& m_bed;
+};
+
+// 10,000 tournaments that one account made and that are over, and 10,000 chat lines that it sent
+// into an honest tournament, as they would stand in the store: an honest player's sign-in, list,
+// chat line and join cost no more than twice what they cost without them (with a chat as long as
+// the room shows).
+TEST(HostileTournamentPiles, WhatIsOverCostsAnHonestPlayerNothing) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& bob = bed.SignUp("Bob");
+  GameClient& cid = bed.SignUp("Cid");
+  GameClient& mallory = bed.SignUp("Mallory");
+  for (const GameClient* player : {&ann, &bob, &cid, &mallory})
+    bed.Control(fmt::format("rank 5 {}", player->UserId()));
+  const int roomId = Create(ann, true);
+  ASSERT_GT(roomId, 0);
+  ASSERT_EQ(bob.Ask(ReqJoinCompetition{.roomId = roomId}).result, Result::SUCCESS);
+  ASSERT_EQ(mallory.Ask(ReqJoinCompetition{.roomId = roomId}).result, Result::SUCCESS);
+  // A chat as long as the room shows, so that only what lies past it differs.
+  for (int line = 0; line < 50; ++line) {
+    ASSERT_EQ(
+        ann.Ask(ReqSendChat{.roomId = roomId, .chatMessage = fmt::format("line {}", line)}).result,
+        Result::SUCCESS);
+  }
+  Costs costs(bed);
+  const auto measure = [&] {
+    std::map<std::string, Cost> measured;
+    measured["sign-in"] = costs.Of([&] {
+      EXPECT_EQ(bob.Ask(ReqLogin{.userId = bob.UserId()}).result, Result::SUCCESS);
+      EXPECT_EQ(bob.Ask(ReqGetJoinCompetition{}).result, Result::SUCCESS);
+    });
+    measured["list"] = costs.Of([&] {
+      const auto list = bob.Ask(ReqGetCompetitionList{});
+      EXPECT_EQ(list.result, Result::SUCCESS);
+      if (list.message) EXPECT_EQ(list.message->competitionRoomList.size(), 1u);
+    });
+    measured["chat line"] = costs.Of([&] {
+      EXPECT_EQ(bob.Ask(ReqSendChat{.roomId = roomId, .chatMessage = "hello"}).result,
+                Result::SUCCESS);
+    });
+    measured["join"] = costs.Of([&] {
+      EXPECT_EQ(cid.Ask(ReqJoinCompetition{.roomId = roomId}).result, Result::SUCCESS);
+      EXPECT_EQ(cid.Ask(ReqJoinCancelCompetition{.roomId = roomId}).result, Result::SUCCESS);
+    });
+    return measured;
+  };
+  const std::map<std::string, Cost> fresh = measure();
+
+  bed.Read([&] {
+    Store& store = bed.Game().GetStore();
+    TournamentDocument& honest = store.Get<TournamentDocument>(roomId);
+    const TournamentDocument model = honest;
+    for (int line = 0; line < 10'000; ++line) {
+      honest.chat.push_back(MakePtr<common::ChatMessage>(
+          common::ChatMessage{.userId = mallory.UserId(),
+                              .playerName = "Mallory",
+                              .chatMessage = fmt::format("{:05} {}", line, std::string(50, 'x'))}));
+    }
+    // Made a day ago and over, each short of players, as one player can make them one after
+    // another.
+    for (int made = 0; made < 10'000; ++made) {
+      const int id = store.NextNumber("tournament");
+      TournamentDocument& over = store.Get<TournamentDocument>(id);
+      over.room = VnxSerializer::DeepCopy(*model.room);
+      over.room->roomId = id;
+      over.room->createUserId = mallory.UserId();
+      over.room->competitionStartTime = bed.Game().Now() - 24 * 60 * 60;
+      over.isSettled = true;
+      NoteTournamentOf(bed.Game(), mallory.UserId(), id);
+    }
+    return true;
+  });
+  // The chat's older lines move out with the first line after them.
+  ASSERT_EQ(mallory.Ask(ReqSendChat{.roomId = roomId, .chatMessage = "first"}).result,
+            Result::SUCCESS);
+  const std::map<std::string, Cost> piled = measure();
+  for (const auto& [what, cost] : piled) {
+    const Cost& before = fresh.at(what);
+    const std::string figures =
+        fmt::format("{} bytes and {:.2f} ms, then {} bytes and {:.2f} ms", before.bytes,
+                    before.milliseconds, cost.bytes, cost.milliseconds);
+    RecordProperty(what, figures);
+    fmt::print("{}: {}\n", what, figures);
+    EXPECT_LE(cost.bytes, 2 * before.bytes) << what;
+  }
+  const auto info = bob.Ask(ReqGetCompetitionInfo{.roomId = roomId});
+  ASSERT_EQ(info.result, Result::SUCCESS);
+  ASSERT_EQ(info.message->recentChatList.size(), 50u);
+  EXPECT_EQ(info.message->recentChatList.back()->chatMessage, "hello");
+  // Mallory's own list still shows its latest.
+  const auto own = mallory.Ask(ReqGetJoinCompetition{});
+  ASSERT_EQ(own.result, Result::SUCCESS);
+  EXPECT_GT(own.message->joinRoomList.size(), 1u);
+  EXPECT_LE(own.message->joinRoomList.size(), 25u);
+  bed.ExpectServing(bob);
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
