@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
   app.add_option("--data", options.data, "Folder for accounts and replays");
   app.add_option("--content", options.content, "Folder that varnex-pack wrote");
   app.add_option("--held-clock", options.heldClock,
-                 "Hold the clock at these Unix seconds from the start; it moves by 'step' alone");
+                 "Hold the clock at these Unix seconds from the start; it moves by 'step' alone")
+      // Dates are kept as 32-bit seconds, with room for the spans that the servers add.
+      ->check(CLI::Range(0.0, static_cast<double>(standin::Clock::kLatestUnixSeconds)));
   app.set_version_flag("--version", VARNEX_VERSION);
   CLI11_PARSE(app, argc, argv);
 

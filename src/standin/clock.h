@@ -14,6 +14,12 @@ namespace varnex::standin {
 class Clock {
  public:
   static constexpr double kTickSeconds = 1.0 / 30.0;
+  // The records hold dates as 32-bit Unix seconds, and the servers add spans of up to a year to
+  // the clock (a longer one stops at the last date that the records hold): the clock is set or
+  // stepped no later than this.
+  static constexpr int64_t kLongestSpanSeconds = int64_t{366} * 24 * 60 * 60;
+  static constexpr int64_t kLatestUnixSeconds =
+      std::numeric_limits<int32_t>::max() - kLongestSpanSeconds;
 
   // What a subscriber tells on each tick: when it next needs one, in Seconds(). One that tells
   // nothing waits for nothing that time brings.

@@ -35,20 +35,33 @@ double Seconds(const std::string& word) {
   return seconds;
 }
 
+// Refuses a time later than the records can hold with the spans that the servers add to it.
+double Holdable(double unixSeconds) {
+  if (unixSeconds > static_cast<double>(Clock::kLatestUnixSeconds)) {
+    throw std::out_of_range(fmt::format(
+        "the clock goes no later than {} (Unix seconds): dates are kept as 32-bit seconds",
+        Clock::kLatestUnixSeconds));
+  }
+  return unixSeconds;
+}
+
 std::string SetClock(Standin& standin, const Arguments& arguments) {
   Clock& clock = standin.GetClock();
   for (const std::string& word : arguments) {
     if (word == "hold" || word == "run") {
       clock.SetHeld(word == "hold");
     } else {
-      clock.SetUnixSeconds(Seconds(word));
+      clock.SetUnixSeconds(Holdable(Seconds(word)));
     }
   }
   return fmt::format("{}\n", clock.UnixSeconds());
 }
 
 std::string Step(Standin& standin, const Arguments& arguments) {
-  standin.GetClock().Step(Seconds(First(arguments)));
+  Clock& clock = standin.GetClock();
+  const double seconds = Seconds(First(arguments));
+  Holdable(static_cast<double>(clock.UnixMilliseconds()) / 1000 + seconds);
+  clock.Step(seconds);
   standin.Poll();
   return "";
 }

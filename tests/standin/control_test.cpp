@@ -1,5 +1,6 @@
 #include "standin/control.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "standin/standin.h"
@@ -39,6 +40,23 @@ TEST(Control, AStepCostsTheTicksThatSomeoneNeeds) {
   }
   EXPECT_DOUBLE_EQ(heard.back(), 6100001);
   EXPECT_EQ(clock.UnixMilliseconds(), int64_t{6'100'001'000} + 1'000'000);
+}
+
+// Dates are kept as 32-bit seconds: a clock is refused that they could not hold a year ahead of,
+// whether it is set or stepped there.
+TEST(Control, RefusesAClockThatTheRecordsCannotHold) {
+  Standin standin({});
+  const int64_t latest = Clock::kLatestUnixSeconds;
+  EXPECT_THAT(RunCommand(standin, fmt::format("clock hold {}", latest + 1)),
+              testing::StartsWith("error: the clock goes no later than"));
+  EXPECT_THAT(RunCommand(standin, "clock 2147483647"), testing::StartsWith("error: "));
+  EXPECT_EQ(RunCommand(standin, fmt::format("clock hold {}", latest - 10)),
+            fmt::format("{}\nok", latest - 10));
+  EXPECT_THAT(RunCommand(standin, "step 11"), testing::StartsWith("error: "));
+  EXPECT_THAT(RunCommand(standin, "step 99999999999"), testing::StartsWith("error: "));
+  EXPECT_EQ(standin.GetClock().UnixSeconds(), latest - 10);
+  EXPECT_EQ(RunCommand(standin, "step 10"), "ok");
+  EXPECT_EQ(standin.GetClock().UnixSeconds(), latest);
 }
 
 TEST(Control, SwitchesFaultsAndRefusesNonsense) {

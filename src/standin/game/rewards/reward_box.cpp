@@ -3,6 +3,7 @@
 #include "standin/game/rewards/reward_box.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/base/strings.h"
 #include "masterdata/records/rows/reward_rows.h"
@@ -41,14 +42,18 @@ double MetresBetween(double latitude1, double longitude1, double latitude2, doub
   return 2 * kEarthMetres * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
+// A spot's entry lasts as long as the spot, which may be years: its limit stops at the last date
+// that the record holds.
 Ptr<RewardBox> NewEntry(const Account& me, int rewardId, int gpsId, int days) {
   GameServer& server = me.Server();
-  return MakePtr<RewardBox>(RewardBox{.id = server.GetStore().NextNumber("reward box"),
-                                      .rewardId = rewardId,
-                                      .isNew = true,
-                                      .limitDate = server.Now() + days * 86'400,
-                                      .sentDate = server.Now(),
-                                      .gpsId = gpsId});
+  const int64_t limit = int64_t{server.Now()} + int64_t{days} * 86'400;
+  return MakePtr<RewardBox>(RewardBox{
+      .id = server.GetStore().NextNumber("reward box"),
+      .rewardId = rewardId,
+      .isNew = true,
+      .limitDate = static_cast<int>(std::min<int64_t>(limit, std::numeric_limits<int32_t>::max())),
+      .sentDate = server.Now(),
+      .gpsId = gpsId});
 }
 
 // A new player finds a welcome present, and an entry for every spot that is open.
