@@ -22,10 +22,16 @@ using boost::system::error_code;
 using Tcp = asio::ip::tcp;
 
 constexpr size_t kMaxMessageSize = 1 << 20;
-// A client that reads nothing is dropped at this many waiting messages.
+// A client that reads nothing is dropped at this many waiting messages, or at this many bytes of
+// them, counting the one being written; a message alone may be larger.
 constexpr size_t kMaxBacklog = 10000;
+constexpr size_t kMaxBacklogBytes = 4 << 20;
+// What the system may hold of it besides, which it would otherwise let grow to megabytes for one
+// that reads nothing (and doubles, for its own records).
+constexpr int kSendBufferBytes = 256 << 10;
 // On the machine's clock, since the stand-in's may be held or jump: an upgrade must be done in
-// this time, and a client that sends nothing, not even the answer to a ping, goes after this long.
+// this time, and a client that sends nothing, not even the answer to a ping, goes after this long;
+// so does one that reads nothing, whose message has waited to be written for as long.
 // Pings leave after half of it, and every WebSocket client answers them by itself.
 constexpr auto kUpgradeTime = std::chrono::seconds(10);
 constexpr auto kSilentTime = std::chrono::seconds(60);
@@ -54,7 +60,8 @@ class Connection final : public WebSocketPeer,
       : m_standin(endpoint->standin),
         m_endpoint(endpoint),
         m_stream(std::move(socket)),
-        m_upgradeTimer(m_stream.get_executor()) {}
+        m_upgradeTimer(m_stream.get_executor()),
+        m_writeTimer(m_stream.get_executor()) {}
 
   ~Connection() override {
     const auto endpoint = m_endpoint.lock();
@@ -75,6 +82,8 @@ class Connection final : public WebSocketPeer,
     ++fromHere;
     m_isCounted = true;
     m_stream.next_layer().set_option(Tcp::no_delay(true), ignored);
+    m_stream.next_layer().set_option(asio::socket_base::send_buffer_size(kSendBufferBytes),
+                                     ignored);
     m_stream.binary(true);
     m_stream.read_message_max(kMaxMessageSize);
     NoteWaiting(weak_from_this());
@@ -96,8 +105,12 @@ class Connection final : public WebSocketPeer,
 
   void Send(Bytes message) override {
     const Faults& faults = m_standin.GetFaults();
-    if (faults.IsOn("silence")) return;
-    if (m_outbox.size() >= kMaxBacklog) return Close();
+    if (faults.IsOn("silence") || m_isClosed) return;
+    if (!m_outbox.empty() &&
+        (m_outbox.size() >= kMaxBacklog || m_outboxBytes + message.size() > kMaxBacklogBytes)) {
+      return Close();
+    }
+    m_outboxBytes += message.size();
     m_outbox.push_back(
         {m_standin.GetClock().Seconds() + faults.Number("delay"), std::move(message)});
     WriteIfDue();
@@ -106,6 +119,11 @@ class Connection final : public WebSocketPeer,
   void Close() override {
     error_code ignored;
     m_stream.next_layer().close(ignored);
+    m_isClosed = true;
+    m_writeTimer.cancel();
+    // The message being written stays until its write has ended.
+    m_outbox.resize(m_isWriting ? 1 : 0);
+    m_outboxBytes = m_isWriting ? m_outbox.front().message.size() : 0;
   }
 
  private:
@@ -155,14 +173,23 @@ class Connection final : public WebSocketPeer,
   }
 
   void WriteIfDue() {
-    if (m_isWriting || m_outbox.empty()) return;
+    if (m_isWriting || m_isClosed || m_outbox.empty()) return;
     if (m_outbox.front().dueAt > m_standin.GetClock().Seconds()) return;
     m_isWriting = true;
     ++MessagesWritten();
+    // A peer that takes none of it for the silent time is gone, whatever it still sends.
+    m_writeTimer.expires_after(kSilentTime);
+    m_writeTimer.async_wait([weak = weak_from_this()](error_code error) {
+      const auto self = weak.lock();
+      if (!error && self && self->m_isWriting) self->Close();
+    });
     m_stream.async_write(asio::buffer(m_outbox.front().message),
-                         [self = shared_from_this()](error_code, size_t) {
-                           self->m_outbox.pop_front();
+                         [self = shared_from_this()](error_code error, size_t) {
                            self->m_isWriting = false;
+                           self->m_writeTimer.cancel();
+                           self->m_outboxBytes -= self->m_outbox.front().message.size();
+                           self->m_outbox.pop_front();
+                           if (error) return self->Close();
                            self->WriteIfDue();
                          });
   }
@@ -175,9 +202,12 @@ class Connection final : public WebSocketPeer,
   std::string m_address;
   std::string m_target;
   std::deque<Outgoing> m_outbox;
+  size_t m_outboxBytes = 0;
   bool m_isWriting = false;
+  bool m_isClosed = false;
   Subscription m_ticks;
   asio::steady_timer m_upgradeTimer;
+  asio::steady_timer m_writeTimer;
   bool m_isUpgraded = false;
   bool m_isCounted = false;
 };

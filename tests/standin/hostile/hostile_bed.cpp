@@ -69,6 +69,8 @@ class RawWebSocket::Stream : public std::enable_shared_from_this<Stream> {
 
   bool IsOpen() const { return m_isOpen; }
   bool IsUpgraded() const { return m_isUpgraded; }
+  // Takes nothing more from the socket, as a peer that never reads.
+  void StopReading() { m_isReading = false; }
   std::deque<Bytes>& Inbox() { return m_inbox; }
 
  private:
@@ -78,7 +80,7 @@ class RawWebSocket::Stream : public std::enable_shared_from_this<Stream> {
       const auto* first = static_cast<const uint8_t*>(self->m_buffer.cdata().data());
       self->m_inbox.emplace_back(first, first + self->m_buffer.size());
       self->m_buffer.clear();
-      self->Read();
+      if (self->m_isReading) self->Read();
     });
   }
 
@@ -97,6 +99,7 @@ class RawWebSocket::Stream : public std::enable_shared_from_this<Stream> {
   void End() { m_isOpen = false; }
 
   websocket::stream<Tcp::socket> m_stream;
+  bool m_isReading = true;
   boost::beast::flat_buffer m_buffer;
   std::deque<Bytes> m_inbox;
   std::deque<Bytes> m_outbox;
@@ -120,6 +123,7 @@ void RawWebSocket::Send(Bytes frame) { m_stream->Send(std::move(frame)); }
 std::deque<Bytes>& RawWebSocket::Inbox() { return m_stream->Inbox(); }
 bool RawWebSocket::IsOpen() const { return m_stream->IsOpen(); }
 void RawWebSocket::Close() { m_stream->Close(); }
+void RawWebSocket::StopReading() { m_stream->StopReading(); }
 
 class RawDatagram::Socket : public std::enable_shared_from_this<Socket> {
  public:

@@ -77,6 +77,8 @@ class RawWebSocket {
   std::deque<Bytes>& Inbox();
   bool IsOpen() const;
   void Close();
+  // Reads nothing more from the socket, whatever comes.
+  void StopReading();
 
  private:
   class Stream;
@@ -163,6 +165,8 @@ class RawClient {
 
   bool IsOpen() const { return m_socket.IsOpen(); }
   void Close() { m_socket.Close(); }
+  // From now on the client reads nothing, as a peer that never reads; it still sends.
+  void StopReading() { m_socket.StopReading(); }
   size_t LargestFrame() const { return m_largestFrame; }
 
  private:
