@@ -26,6 +26,7 @@ using JoinType = Guild::JoinType;
 
 constexpr size_t kMostFound = 30;
 constexpr size_t kMostSuggested = 10;
+constexpr int kDaySeconds = 24 * 60 * 60;
 
 // The guild a player has chosen as main; 0 for the first joined.
 struct MainGuild {
@@ -35,14 +36,70 @@ struct MainGuild {
   int guildId = 0;
 };
 
+// The store keeps its index of the guilds' members from this version on; one from before builds it
+// once.
+struct GuildIndex {
+  static constexpr const char* kKind = "guild_index";
+  auto Fields() { return std::tie(version); }
+
+  int version = 0;
+};
+constexpr int kIndexVersion = 1;
+
+void Remember(Store& store, int userId, int guildId) {
+  std::vector<int>& ids = store.Get<MemberGuilds>(userId).ids;
+  if (std::ranges::find(ids, guildId) == ids.end()) ids.push_back(guildId);
+}
+
+void Forget(Store& store, int userId, int guildId) {
+  std::erase(store.Get<MemberGuilds>(userId).ids, guildId);
+}
+
+// A dissolved guild leaves its members' records; one without a line in the rankings leaves the
+// guilds that lists and searches read, too.
+void PutAway(GameServer& server, int guildId) {
+  Store& store = server.GetStore();
+  GuildDocument& guild = store.Get<GuildDocument>(guildId);
+  for (const auto& [userId, date] : guild.members) Forget(store, userId, guildId);
+  for (const int userId : guild.applicants) Forget(store, userId, guildId);
+  if (IsRanked(server, guild)) return;
+  ClosedGuild& closed = store.Get<ClosedGuild>(guildId);
+  static_cast<GuildDocument&>(closed) = guild;
+  store.Erase<GuildDocument>(guildId);
+}
+
+// What a store from before the index lacks, built once.
+void IndexGuilds(GameServer& server) {
+  Store& store = server.GetStore();
+  int& version = store.Get<GuildIndex>().version;
+  if (version >= kIndexVersion) return;
+  version = kIndexVersion;
+  for (const int64_t id : store.Ids<GuildDocument>()) {
+    const auto guildId = static_cast<int>(id);
+    const GuildDocument& guild = store.Get<GuildDocument>(id);
+    if (guild.isDissolved) {
+      PutAway(server, guildId);
+      continue;
+    }
+    for (const auto& [userId, date] : guild.members) Remember(store, userId, guildId);
+    for (const int userId : guild.applicants) Remember(store, userId, guildId);
+  }
+}
+
 GuildDocument& GuildOf(const Call& call, int guildId) {
-  Require(guildId > 0 && call.server.GetStore().Has<GuildDocument>(guildId));
-  GuildDocument& guild = call.server.GetStore().Get<GuildDocument>(guildId);
+  Store& store = call.server.GetStore();
+  IndexGuilds(call.server);
+  Require(guildId > 0);
+  Require(!store.Has<ClosedGuild>(guildId), Result::ERROR_GUILD_DISSOLVED);
+  Require(store.Has<GuildDocument>(guildId));
+  GuildDocument& guild = store.Get<GuildDocument>(guildId);
   Require(!guild.isDissolved, Result::ERROR_GUILD_DISSOLVED);
   return guild;
 }
 
+// The guilds that are not dissolved, in the order that they were made.
 std::vector<int> LiveGuildIds(GameServer& server) {
+  IndexGuilds(server);
   std::vector<int> ids;
   for (const int64_t id : server.GetStore().Ids<GuildDocument>()) {
     if (!server.GetStore().Get<GuildDocument>(id).isDissolved) ids.push_back(static_cast<int>(id));
@@ -56,10 +113,14 @@ bool IsApplicant(const GuildDocument& guild, int userId) {
 
 // The guilds that the player belongs to, oldest membership first, then those asked to join.
 std::vector<int> GuildsOf(GameServer& server, int userId, bool withApplications) {
+  IndexGuilds(server);
+  std::vector<int> own = server.GetStore().Get<MemberGuilds>(userId).ids;
+  std::ranges::sort(own);
   std::vector<std::pair<int, int>> joined;
   std::vector<int> asked;
-  for (const int id : LiveGuildIds(server)) {
+  for (const int id : own) {
     const GuildDocument& guild = server.GetStore().Get<GuildDocument>(id);
+    if (guild.isDissolved) continue;
     if (const auto member = guild.members.find(userId); member != guild.members.end()) {
       joined.emplace_back(member->second, id);
     } else if (withApplications && IsApplicant(guild, userId)) {
@@ -186,6 +247,11 @@ void CreateGuild(const Call& call, const ReqCreateGuild& request, ResCreateGuild
   RequireUniqueName(call, wanted.name, 0);
   RequireJoinType(static_cast<int>(wanted.joinType));
   RequireRoomForAnother(call, call.userId);
+  const int now = call.server.Now();
+  std::vector<int>& made = call.Me().State<GuildsMade>().dates;
+  std::erase_if(made, [now](int date) { return date <= now - kDaySeconds; });
+  Require(made.size() < kMostGuildsMadeInADay, Result::ERROR_GUILD_JOIN_RESTRICTION);
+  made.push_back(now);
   const int guildId = call.server.GetStore().NextNumber("guild");
   GuildDocument& guild = call.server.GetStore().Get<GuildDocument>(guildId);
   guild = GuildDocument{.name = wanted.name,
@@ -199,6 +265,7 @@ void CreateGuild(const Call& call, const ReqCreateGuild& request, ResCreateGuild
                         .isHideMember = wanted.isHideMember,
                         .openDate = call.server.Now(),
                         .members = {{call.userId, call.server.Now()}}};
+  Remember(call.server.GetStore(), call.userId, guildId);
   answer.guild = RecordOf(call.server, guildId, call.userId, false);
 }
 
@@ -223,6 +290,7 @@ void CloseGuild(const Call& call, const ReqCloseGuild& request, ResCloseGuild& a
   GuildDocument& guild = GuildOf(call, request.guildId);
   RequireMaster(call, guild);
   guild.isDissolved = true;
+  PutAway(call.server, request.guildId);
   answer.mainGuildId = MainGuildOf(call.server, call.userId);
 }
 
@@ -280,6 +348,7 @@ void JoinGuild(const Call& call, const ReqJoinGuild& request, ResJoinGuild& answ
   } else {
     guild.applicants.push_back(call.userId);
   }
+  Remember(call.server.GetStore(), call.userId, request.guildId);
   answer.guild = RecordOf(call.server, request.guildId, call.userId, false);
 }
 
@@ -288,6 +357,7 @@ void CancelJoinGuild(const Call& call, const ReqCancelJoinGuild& request, ResCan
   Require(!guild.members.contains(call.userId), Result::ERROR_GUILD_ALREADY_JOIN);
   Require(IsApplicant(guild, call.userId), Result::ERROR_GUILD_ALREADY_CANCEL_ENTRY);
   std::erase(guild.applicants, call.userId);
+  Forget(call.server.GetStore(), call.userId, request.guildId);
 }
 
 void SetMainGuild(const Call& call, const ReqSetMainGuild& request, ResSetMainGuild&) {
@@ -324,6 +394,7 @@ void Reject(const Call& call, const ReqGuildJoinRequestCancel& request,
   RequireMaster(call, guild);
   Require(IsApplicant(guild, request.userId), Result::ERROR_GUILD_ALREADY_REJECT);
   std::erase(guild.applicants, request.userId);
+  Forget(call.server.GetStore(), request.userId, request.guildId);
 }
 
 void LeaveGuild(const Call& call, const ReqLeaveGuild& request, ResLeaveGuild& answer) {
@@ -332,6 +403,7 @@ void LeaveGuild(const Call& call, const ReqLeaveGuild& request, ResLeaveGuild& a
   Require(guild.masterId != call.userId, Result::ERROR_GUILD_FAILED_LEAVE);
   guild.members.erase(call.userId);
   guild.comments.erase(call.userId);
+  Forget(call.server.GetStore(), call.userId, request.guildId);
   answer.mainGuildId = MainGuildOf(call.server, call.userId);
 }
 
@@ -352,6 +424,7 @@ void ForceLeave(const Call& call, const ReqForceLeaveGuild& request, ResForceLea
           Result::ERROR_GUILD_ALREADY_LEAVE);
   guild.members.erase(request.userId);
   guild.comments.erase(request.userId);
+  Forget(call.server.GetStore(), request.userId, request.guildId);
   guild.expelled.insert(request.userId);
   guild.expelledAt[request.userId] = call.server.Now();
 }

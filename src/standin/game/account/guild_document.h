@@ -46,6 +46,31 @@ struct GuildDocument {
   std::map<int, int> expelledAt;
 };
 
+// A guild that was dissolved with no line in any season's rankings: nothing lists it again, and a
+// request that names it is told that it is gone. One with a line stays a GuildDocument, dissolved.
+struct ClosedGuild : GuildDocument {
+  static constexpr const char* kKind = "closed_guild";
+};
+
+// The guilds that a player is in or has asked to join, by user id, so that the player's own
+// record reads those alone however many guilds there are.
+struct MemberGuilds {
+  static constexpr const char* kKind = "member_guilds";
+  auto Fields() { return std::tie(ids); }
+
+  std::vector<int> ids;
+};
+
+// The guilds that a player made lately, by when, oldest first.
+struct GuildsMade {
+  static constexpr const char* kKind = "guilds_made";
+  auto Fields() { return std::tie(dates); }
+
+  std::vector<int> dates;
+};
+// One player makes no more guilds than this within a day.
+inline constexpr size_t kMostGuildsMadeInADay = 5;
+
 struct GuildReply {
   auto Fields() { return std::tie(seq, authorId, date, text); }
 
@@ -75,5 +100,8 @@ struct GuildPosts {
 
 // The chosen main guild while the player is in it, else the first joined; 0 for none.
 int MainGuildOf(GameServer& server, int userId);
+
+// Whether the guild holds a line in the rankings of a season that has begun.
+bool IsRanked(GameServer& server, const GuildDocument& guild);
 
 }  // namespace varnex::standin

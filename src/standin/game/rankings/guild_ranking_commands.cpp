@@ -177,4 +177,13 @@ const bool kRegistered = Handle(GetGuildRankingList) && Handle(GetGuildPersonalR
                          Handle(GetGuildRankingHistoryList);
 
 }  // namespace
+
+bool IsRanked(GameServer& server, const GuildDocument& guild) {
+  for (const SeasonRow& season : server.Tables().Rows<SeasonRow>()) {
+    if (season.start00 <= server.Date().Ticks() && GuildPointsOf(server, guild, season.id) > 0)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace varnex::standin

@@ -1,0 +1,175 @@
+// What one account can pile up for every other player to pay for: answers that it never reads,
+// guilds made and closed, posts without end. Each pile is built fast through the bed's own server,
+// and its cost to others is measured before and after within the run.
+#include <fstream>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "protocol/message/guild.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/message/timeline.h"
+#include "standin/hostile/hostile_bed.h"
+
+namespace varnex::standin::hostile {
+namespace {
+
+using namespace message;
+using packet::Result;
+
+constexpr size_t kMiB = 1 << 20;
+
+// The memory that this process holds.
+size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0;
+  size_t resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A text of that many units of the client's count, three bytes each.
+std::string Text(int units) {
+  std::string text;
+  for (int i = 0; i < units; ++i) text += "語";
+  return text;
+}
+
+// A page of the timeline as large as the client lets a player make it: five posts of the longest
+// text, each with fifty replies as long.
+void FillTimelinePage(GameClient& author) {
+  constexpr int kPostLimit = 140;
+  constexpr int kPageSize = 5;
+  constexpr int kReplies = 50;
+  for (int post = 0; post < kPageSize; ++post) {
+    const auto made = author.Ask(ReqTweet{.message = Text(kPostLimit), .hashTag = {0}});
+    ASSERT_EQ(made.result, Result::SUCCESS);
+    std::vector<int> sent;
+    for (int reply = 0; reply < kReplies; ++reply) {
+      sent.push_back(author.Send(
+          ReqTweet{.message = Text(kPostLimit), .tweetId = made.message->tweetInfo->id}));
+    }
+    for (const int id : sent) ASSERT_EQ(author.AnswerTo<ReqTweet>(id).result, Result::SUCCESS);
+  }
+}
+
+// One connection asks for the same large page again and again and reads none of the answers, each
+// of which the server sends again from the one it saved. What waits for it stops at a few
+// megabytes, where the connection is ended, and an honest player is served as before.
+TEST(HostilePiles, AReaderThatNeverReadsHoldsAFewMegabytes) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  FillTimelinePage(mallory);
+  const auto page = mallory.Ask(ReqGetTweet{});
+  ASSERT_EQ(page.result, Result::SUCCESS);
+  ASSERT_GT(page.bytes, 64'000U);
+  constexpr size_t kFlood = 48 * kMiB;
+  const size_t count = kFlood / page.bytes;
+
+  mallory.StopReading();
+  packet::GamePacket again{.session = MakePtr<packet::Session>(mallory.NextSession()),
+                           .rpc = MakePtr<packet::Rpc>()};
+  again.rpc->Set(MakePtr<ReqGetTweet>());
+  const size_t before = ResidentBytes();
+  size_t most = before;
+  for (size_t i = 0; i < count; ++i) mallory.SendPacket(again);
+  bed.Until([&] {
+    most = std::max(most, ResidentBytes());
+    return !bed.Game().IsOnline(mallory.UserId()) || most > before + kFlood / 2;
+  });
+  EXPECT_FALSE(bed.Game().IsOnline(mallory.UserId())) << "the reader that never reads stays";
+  EXPECT_LT(most - before, 12 * kMiB) << "held for a reader that never reads";
+  bed.ExpectServing(ann);
+}
+
+// One connection asks for fewer answers than it may leave waiting, reads none of them, and goes on
+// sending a heartbeat now and then, as a live client would: a reader that has taken nothing for
+// the silent time is ended as a silent one is, while an honest player is served.
+TEST(HostilePilesLong, AReaderThatStopsReadingIsEndedAfterTheSilentTime) {
+  constexpr double kSilentSeconds = 60;
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  FillTimelinePage(mallory);
+  const auto page = mallory.Ask(ReqGetTweet{});
+  ASSERT_EQ(page.result, Result::SUCCESS);
+  mallory.StopReading();
+  const size_t count = 3 * kMiB / page.bytes;
+  for (size_t i = 0; i < count; ++i) mallory.Send(ReqGetTweet{});
+  const auto start = std::chrono::steady_clock::now();
+  const auto seconds = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  double lastBeat = 0;
+  const auto isOver = [&] {
+    if (seconds() - lastBeat > 5) {
+      lastBeat = seconds();
+      mallory.Send(ReqHeartbeat{});
+    }
+    return !bed.Game().IsOnline(mallory.UserId()) || seconds() > kSilentSeconds + 20;
+  };
+  while (!bed.Until(isOver)) {
+  }
+  EXPECT_FALSE(bed.Game().IsOnline(mallory.UserId())) << "a reader that reads nothing stays";
+  EXPECT_GT(seconds(), kSilentSeconds / 2);
+  bed.ExpectServing(ann);
+}
+
+// The bytes of documents that the store reads while the player's request is served.
+template <class Request>
+int64_t BytesLoadedBy(HostileBed& bed, GameClient& player, Request request) {
+  const int64_t before = bed.Game().GetStore().Counted().loaded;
+  EXPECT_EQ(player.Ask(std::move(request)).result, Result::SUCCESS);
+  return bed.Game().GetStore().Counted().loaded - before;
+}
+
+// Many players each make as many guilds as they may in a day and close them again: one more is
+// refused, and the closed guilds cost an honest player's own record and guild search nothing,
+// where each once read them all.
+TEST(HostilePiles, ClosedGuildsCostNobodysRecord) {
+  constexpr int kMakers = 200;
+  constexpr int kMade = 5;
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  ASSERT_EQ(
+      ann.Ask(ReqCreateGuild{.guild = MakePtr<structure::Guild>(structure::Guild{
+                                 .name = "Ann's", .joinType = structure::Guild::JoinType::FREE})})
+          .result,
+      Result::SUCCESS);
+  const auto costs = [&] {
+    return std::pair(BytesLoadedBy(bed, ann, ReqUser{.userId = ann.UserId()}),
+                     BytesLoadedBy(bed, ann, ReqSearchGuild{.searchStr = "nothing like it"}));
+  };
+  const auto fresh = costs();
+
+  for (int maker = 0; maker < kMakers; ++maker) {
+    GameClient& mallory = bed.SignUp(fmt::format("Mallory{}", maker));
+    std::vector<int> made;
+    for (int guild = 0; guild <= kMade; ++guild) {
+      made.push_back(
+          mallory.Send(ReqCreateGuild{.guild = MakePtr<structure::Guild>(structure::Guild{
+                                          .name = fmt::format("M{}-{}", maker, guild)})}));
+      const auto answer = mallory.AnswerTo<ReqCreateGuild>(made.back());
+      if (guild == kMade) {
+        ASSERT_EQ(answer.result, Result::ERROR_GUILD_JOIN_RESTRICTION);
+        break;
+      }
+      ASSERT_EQ(answer.result, Result::SUCCESS);
+      ASSERT_EQ(mallory.Ask(ReqCloseGuild{.guildId = answer.message->guild->guildId}).result,
+                Result::SUCCESS);
+    }
+    mallory.Close();
+  }
+
+  const auto piled = costs();
+  EXPECT_LE(piled.first, 2 * fresh.first) << "bytes read for the own record";
+  EXPECT_LE(piled.second, 2 * fresh.second) << "bytes read for a guild search";
+  const auto record = ann.Ask(ReqUser{.userId = ann.UserId()});
+  ASSERT_EQ(record.result, Result::SUCCESS);
+  EXPECT_EQ(record.message->user->guildList.size(), 1U);
+}
+
+}  // namespace
+}  // namespace varnex::standin::hostile
