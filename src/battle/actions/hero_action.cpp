@@ -10,7 +10,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "masterdata/card/card_skill_table.h"
@@ -219,31 +219,31 @@ void AcHeroAction::SendSync(Vec3 position, Vec3 to, float attackRate, ATK_ATTR a
 }
 
 void AcHeroAction::ShowActionRange() const {
-  if (IsManual()) BattleScreens().OpenOwnSkillRange(Record().id, Skill());
+  if (IsManual()) Notices().ownSkillRangeOpened.Emit(Record().id, Skill());
 }
 
 void AcHeroAction::ShowActionRangeByOverride(float range, float param2, float param3) const {
   if (!IsManual()) return;
   const AcMasterDataCardSkillRecord& record = Record();
-  BattleScreens().OpenOwnSkillRange(
+  Notices().ownSkillAreaOpened.Emit(
       record.id, record.area_shape, range < 0 ? Skill()->AreaRange() : range,
       param2 < 0 ? record.area_param2 : param2, param3 < 0 ? record.area_param3 : param3);
 }
 
 void AcHeroAction::HideActionRange() const {
-  if (IsManual()) BattleScreens().CloseOwnSkillRange(Record().id, true);
+  if (IsManual()) Notices().ownSkillRangeClosed.Emit(Record().id, true);
 }
 
 void AcHeroAction::ShowReadyRing(bool isShown) const {
   const SkillRecordPtr record = AcMasterDataCardSkill::GetRecordById(kReadyRingSkill);
   if (!IsManual() || !record) return;
   if (!isShown) {
-    BattleScreens().CloseOwnSkillRange(kReadyRingSkill, true);
+    Notices().ownSkillRangeClosed.Emit(kReadyRingSkill, true);
     return;
   }
   const auto ring = MakePtr<AcSkillParamGrowth>();
   ring->SetParamAndCalcGrowth(record, 1, 0, AcSkillParamGrowth::Type::HeroAction, kReadyRingSkill);
-  BattleScreens().OpenOwnSkillRange(kReadyRingSkill, ring);
+  Notices().ownSkillRangeOpened.Emit(kReadyRingSkill, ring);
 }
 
 SceneObject* AcHeroAction::FindBone(std::string_view name) const {

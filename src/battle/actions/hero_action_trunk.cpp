@@ -13,7 +13,7 @@
 #include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/skills/battle_network_utility.h"
@@ -92,7 +92,7 @@ void AcHeroActionTrunk::Setup(const Ptr<AcHeroActionTrunkControl>& control,
   SkillEffects::SetTeam(m_trunkEffect, GroupColorId(), &owner);
   CreateMarker();
   if (AcBattleController::IsLobby()) return;
-  BattleScreens().RegisterTrunkPlate(control, *this, GroupId(), owner.BattlePlayer()->Id());
+  Notices().trunkStood.Emit(control, *this, GroupId(), owner.BattlePlayer()->Id());
 }
 
 void AcHeroActionTrunk::CreateMarker() {
@@ -108,7 +108,7 @@ void AcHeroActionTrunk::CreateMarker() {
 void AcHeroActionTrunk::OnDestroy() {
   if (m_owner && m_target && !IsHome()) RemoveBuff(*m_target);
   if (auto* marker = m_targetUi.As<Component>()) Destroy(&marker->Object());
-  BattleScreens().UnregisterTrunkPlate(*this);
+  Notices().trunkFell.Emit(*this);
 }
 
 bool AcHeroActionTrunk::IsFree() const { return !m_target || IsHome() || m_transitionAfterAct; }
@@ -154,7 +154,7 @@ void AcHeroActionTrunk::Damage(int damage, int userId, Vec3 fromPos) {
   if (userId != AcBattlePlayerManager::GetBattlePlayerOwnerUserId()) return;
   const auto power = static_cast<float>(damage);
   const bool guardsOwnPlayer = m_target && m_target->BattlePlayer()->IsOwner();
-  BattleScreens().ShowDamage(&Object(), damage, power, power, false, guardsOwnPlayer, true, false,
+  Notices().damageShown.Emit(&Object(), damage, power, power, false, guardsOwnPlayer, true, false,
                              true, kZero);
 }
 

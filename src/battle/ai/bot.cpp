@@ -2,7 +2,7 @@
 
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/queries/hero_queries.h"
 #include "battle/rules/queries/target_queries.h"
 #include "battle/rules/queries/teams.h"
@@ -145,7 +145,7 @@ bool Bot::GoFor(const Ptr<AcBattlePlayer>& other) const {
 void Bot::EquipCard(int slotNo) const {
   if (hero.IsSkillDisabledDebuff() || hero.IsStanDebuff()) return;
   if (board.IsOwner()) {
-    BattleScreens().EquipOwnCard(slotNo);
+    Notices().ownCardEquipped.Emit(slotNo);
     return;
   }
   player.EquipCard(slotNo);

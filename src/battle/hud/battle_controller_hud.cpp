@@ -4,7 +4,7 @@
 #include "battle/hud/markers/battle_minimap.h"
 #include "battle/hud/panels/battle_gui_challenge_condition.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/controller/if_present.h"
 #include "engine/scene/schema.h"
 
@@ -16,7 +16,7 @@ namespace {
 // Spectators have a second, larger map.
 std::vector<AcBattleMinimap*> MapsBeside(AcBattleMinimap* minimap) {
   std::vector<AcBattleMinimap*> maps{minimap};
-  if (AcBattleController::IsReplayOrSpectate()) maps.push_back(BattleScreens().WatchZoomMap());
+  if (AcBattleController::IsReplayOrSpectate()) maps.push_back(Notices().watchZoomMap.Ask(nullptr));
   std::erase(maps, nullptr);
   return maps;
 }

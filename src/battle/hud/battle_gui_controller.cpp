@@ -17,7 +17,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/presentation/battle_fx_hero_death_voxel.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "core/async/routine_helpers.h"
 #include "core/game_enums.h"
@@ -138,7 +138,7 @@ void AcBattleGuiController::EnterWaiting() {
   AcConfigParam::SetQualityLevel(AcConfigParam::QualityLevel());
   AcBattleGuiHeader::SlideOut();
   AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
-  BattleScreens().HideWatch();
+  Notices().watchHidden.Emit();
 }
 
 void AcBattleGuiController::AwaitStart() {
@@ -146,7 +146,7 @@ void AcBattleGuiController::AwaitStart() {
   AcAudioManager::PlaySystemVoice("vo_sys_battle_game_start00");
   AcBattleGuiHeader::SlideIn();
   AcBattleGuiFooter::SlideIn(AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
-  BattleScreens().ShowWatch(Battle::IsReplayOrSpectate() && !Battle::IsARReplay());
+  Notices().watchShown.Emit(Battle::IsReplayOrSpectate() && !Battle::IsARReplay());
   Battle::RevertDirectionalLightDefault();
   m_battleStateTask.TransitionState(EBattleStateEvent::GameStart);
   InGameProfiler::Instance()->Begin();
@@ -156,7 +156,7 @@ void AcBattleGuiController::AwaitEnd() {
   if (!Battle::IsGameEnded()) return;
   Battle::DisableStickInputArea();
   AcBattleGuiHeader::SlideOut();
-  BattleScreens().HideWatch();
+  Notices().watchHidden.Emit();
   AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
   // The phrase buttons go with the rest of the HUD, off the calls and results that follow.
   AcBattleUtility::CloseChat();
@@ -193,7 +193,7 @@ void AcBattleGuiController::AwaitResultCut() {
   if (!Battle::IsGameResultCutEnded()) return;
   if (!HudHelpers::IsWatching())
     After(m_gameFinishTimeLine.DelayOpenReward, [this] { CallRewards(); });
-  After(m_gameFinishTimeLine.DelayOpenResultGetReward, [] { BattleScreens().OpenResult(); });
+  After(m_gameFinishTimeLine.DelayOpenResultGetReward, [] { Notices().resultOpened.Emit(); });
   m_battleStateTask.TransitionState(EBattleStateEvent::ResultEnd);
 }
 
@@ -223,7 +223,7 @@ void AcBattleGuiController::AnnounceGroup() {
   if (!IsValid()) return;
   AcBattleGuiController& self = *Instance();
   const bool isWatching = HudHelpers::IsWatching();
-  const GroupArg group = isWatching ? BattleScreens().WatchedGroupId()
+  const GroupArg group = isWatching ? Notices().watchedGroupId.Ask(0)
                                     : AcBattlePlayerManager::GetBattlePlayerOwnerGroupId();
   if (!isWatching && !AcBattleUtility::IsGroupIdRedOrBlue(group)) return;
   const Ref<SceneObject> banner =
@@ -291,5 +291,18 @@ void AcBattleGuiController::AdaptBattleResultToUserData() {
   if (!result || !result->user || !AcGameStatus::Instance()->user) return;
   Main::CacheData::ObservableUserData::SetUser(result->user);
 }
+
+namespace {
+
+// The start and the end of the battle.
+const bool kHearsNotices =
+    HearNotice(&BattleNotices::waitingForGameStart,
+               [] { AcBattleGuiController::StartWaitGameStart(); }) &&
+    HearNotice(&BattleNotices::delayWinLoseOpen,
+               [] { return AcBattleGuiController::GetDelayWinLoseOpen(); }) &&
+    HearNotice(&BattleNotices::skipsDeathVoxel,
+               [] { return AcBattleGuiController::IsSkipDeathVoxel(); });
+
+}  // namespace
 
 }  // namespace varnex

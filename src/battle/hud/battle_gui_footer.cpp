@@ -6,6 +6,7 @@
 #include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "engine/scene/schema.h"
 
@@ -87,5 +88,21 @@ bool AcBattleGuiFooter::Rematch() {
   if (IsValid()) Instance()->m_bar.Send(HudBar::EEvent::Rematch);
   return IsValid();
 }
+
+namespace {
+
+// The footer follows the camera and the hero it shows.
+const bool kHearsNotices =
+    HearNotice(
+        &BattleNotices::deckOwnerChanged,
+        [](const Ref<AcBattleHeroControl>& hero) { AcBattleGuiFooter::SetDeckOwner(hero); }) &&
+    HearNotice(
+        &BattleNotices::cameraHidFooter,
+        [] { AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_CAMERA); }) &&
+    HearNotice(&BattleNotices::cameraShowedFooter,
+               [] { AcBattleGuiFooter::SlideIn(AcBattleGuiFooter::SLIDE_OUT_TYPE_CAMERA); }) &&
+    HearNotice(&BattleNotices::isFooterSlidOut, [] { return AcBattleGuiFooter::IsSlideOut(); });
+
+}  // namespace
 
 }  // namespace varnex

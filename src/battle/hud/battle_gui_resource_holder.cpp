@@ -1,6 +1,7 @@
 #include "battle/hud/battle_gui_resource_holder.h"
 
 #include "assets/ac_resource_cache.h"
+#include "battle/rules/battle_notices.h"
 #include "core/async/routine_helpers.h"
 #include "core/text/sbt.h"
 #include "engine/render/texture.h"
@@ -143,5 +144,22 @@ void Holder::GetDeamonIcon(const std::string& name, Callback loaded) {
 void Holder::GetIcon(const std::string& path, Callback loaded) {
   Load(&Holder::m_etc, path, std::move(loaded));
 }
+
+namespace {
+
+// The heroes' cut-in pictures, loaded ahead.
+const bool kHearsNotices =
+    HearNotice(&BattleNotices::cutInSpritesCleared,
+               [] { AcBattleGuiResourceHolder::ClearCutInSprite(); }) &&
+    HearNotice(&BattleNotices::cutInSpriteWanted,
+               [](bool isDeath, const std::string& shortName, int costumeNo,
+                  AcBattleGuiResourceHolder::Callback& loaded) {
+                 const HeroCutInType type = isDeath ? HeroCutInType::Dead : HeroCutInType::Normal;
+                 AcBattleGuiResourceHolder::GetCutInSprite(
+                     AcBattleGuiResourceHolder::GetCutInSpritePath(type, shortName, costumeNo),
+                     std::move(loaded));
+               });
+
+}  // namespace
 
 }  // namespace varnex

@@ -4,6 +4,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/skill_param_growth.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/materials/material_controllers.h"
 #include "engine/render/material.h"
@@ -51,5 +52,27 @@ void AcBattleGuiUtility::SetMaterialControlColorScaleAddColorScale(
     }
   }
 }
+
+namespace {
+
+// The own player's skill ranges.
+const bool kHearsNotices =
+    HearNotice(&BattleNotices::ownSkillRangeOpened,
+               [](int id, const Ptr<AcSkillParamGrowth>& skill) {
+                 AcBattleGuiUtility::OpenSkillRangeOwner(id, skill);
+               }) &&
+    HearNotice(&BattleNotices::ownSkillAreaOpened,
+               [](int id, int areaType, float range, float param2, float param3) {
+                 AcBattleGuiUtility::OpenSkillRangeOwner(id, areaType, range, param2, param3);
+               }) &&
+    HearNotice(&BattleNotices::ownSkillCircleOpened,
+               [](int id, float range, const Vec3& position) {
+                 AcBattleGuiUtility::OpenSkillRangeCircleOwner(id, range, position);
+               }) &&
+    HearNotice(&BattleNotices::ownSkillRangeClosed, [](int id, bool allowGameEnded) {
+      AcBattleGuiUtility::CloseSkillRangeOwner(id, allowGameEnded);
+    });
+
+}  // namespace
 
 }  // namespace varnex

@@ -7,7 +7,7 @@
 #include "battle/players/cards/card_deck.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/hero_face_texture_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/queries/teams.h"
 #include "data/user_ex.h"
 #include "engine/base/random.h"
@@ -75,7 +75,7 @@ void AcBattlePlayer::_onDisposeManaged() {
     m_cardDeckLink->Dispose();
   }
   m_cardDeckLink = nullptr;
-  BattleScreens().UnregisterNamePlate(Self());
+  Notices().playerLeft.Emit(Self());
 }
 
 bool AcBattlePlayer::IsValid() const { return m_battleHeroReal->IsValid(); }
@@ -171,7 +171,7 @@ void AcBattlePlayer::SetIsSkipCardSkillCoolDown(bool skip) {
 
 void AcBattlePlayer::CancelSkill(int slotNo) {
   // The slots on screen are the own player's.
-  if (IsOwner()) BattleScreens().CancelOwnCard(slotNo);
+  if (IsOwner()) Notices().ownCardCancelled.Emit(slotNo);
 }
 
 int AcBattlePlayer::GetUsableCardSlotNoRandom(int areaShape, float range, bool isOverRange,

@@ -11,7 +11,7 @@
 #include "battle/presentation/battle_fx_setupper.h"
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/skills/buffs/battle_buff_debuff_effect_manager.h"
 #include "engine/scene/schema.h"
 #include "masterdata/card/card_skill_table.h"
@@ -56,7 +56,7 @@ Ptr<AcBattlePlayer> PlayerOfBody(const AcBattleObject* body) {
 }
 
 void ShowLevelUp(const AcBattlePlayer& player) {
-  if (player.IsOwner()) BattleScreens().ShowLevelUp(player.GetHeroLevel());
+  if (player.IsOwner()) Notices().ownLevelUp.Emit(player.GetHeroLevel());
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void AcBattlePlayerManager::OnUpdate() {
 void AcBattlePlayerManager::OnDestroy() {
   Singleton::OnDestroy();
   for (const Ptr<AcBattlePlayer>& player : std::exchange(m_battlePlayerList, {})) player->Dispose();
-  BattleScreens().StopAdvice();
+  Notices().adviceStopped.Emit();
 }
 
 Ptr<AcBattlePlayer> AcBattlePlayerManager::RegistPlayer(const Ptr<structure::Player>& info,
@@ -93,15 +93,15 @@ Ptr<AcBattlePlayer> AcBattlePlayerManager::_registPlayer(const Ptr<structure::Pl
   if (player->IsOwner()) {
     m_battlePlayerOwner = player;
     m_battlePlayerForcus = player;
-    BattleScreens().SetupOwnChat(player->GroupId());
+    Notices().ownChatSetUp.Emit(player->GroupId());
   }
   m_battlePlayerList.push_back(player);
 
   const int ownGroupId = GetBattlePlayerOwnerGroupId();
-  BattleScreens().RegisterNamePlate(player, ownGroupId, GetCardLevelTotalOwner());
+  Notices().playerJoined.Emit(player, ownGroupId, GetCardLevelTotalOwner());
   AcBattleBuffDebuffEffectManager::RegistPlayer(player);
   if (!player->IsOwner() && !AcBattleController::IsReplayOrSpectate()) {
-    BattleScreens().RegisterAllyHero(player, ownGroupId);
+    Notices().allyJoined.Emit(player, ownGroupId);
   }
   return player;
 }
@@ -129,7 +129,7 @@ void AcBattlePlayerManager::AttachHero(const Ptr<AcBattlePlayer>& player,
       face->SetDefaultId(param->m_defaultFaceId, param->m_battleDefaultFaceId, 0);
     }
   }
-  BattleScreens().AttachSkillRange(player, body);
+  Notices().heroBodyMade.Emit(player, body);
   AcBattleFxSetupper::SetupAura(player);
   AcBattleFxSetupper::SetupUnleash(player);
 }

@@ -9,7 +9,7 @@
 #include "battle/presentation/effect_contracts.h"
 #include "battle/presentation/hero/effect_placement.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "core/game_enums.h"
 #include "core/layer_id.h"
 #include "core/scene/lc_utility_scene.h"
@@ -35,7 +35,7 @@ constexpr int kPetalSkill = 2500;
 constexpr int kVanishingSkill = 5360;
 
 bool IsShown() {
-  return !BattleScreens().IsSkipDeathVoxel() &&
+  return !Notices().skipsDeathVoxel.Ask(false) &&
          AcConfigParam::IsEnableQualityLevel(AcConfigQualityLevelDefine::ENABLE_DEATH_VOXEL);
 }
 

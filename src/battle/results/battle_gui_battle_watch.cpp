@@ -10,6 +10,7 @@
 #include "battle/results/watch/playback_speeds.h"
 #include "battle/results/watch/watch_widgets.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
@@ -301,5 +302,35 @@ void AcBattleGuiBattleWatch::SetCameraAutoSwitchParam() {
 void AcBattleGuiBattleWatch::SetCameraSwitching() {
   if (IsShow()) Current()->m_autoSwitch.NoteSelection();
 }
+
+namespace {
+
+// What the HUD and the field ask of the watch.
+const bool kHearsNotices =
+    HearNotice(&BattleNotices::watchZoomMap,
+               []() -> AcBattleMinimap* { return AcBattleGuiBattleWatch::ZoomMap(); }) &&
+    HearNotice(&BattleNotices::watchShown,
+               [](bool isShown) { AcBattleGuiBattleWatch::Show(isShown); }) &&
+    HearNotice(&BattleNotices::watchHidden, [] { AcBattleGuiBattleWatch::Hide(); }) &&
+    HearNotice(&BattleNotices::watchedGroupId,
+               [] { return AcBattleGuiBattleWatch::GetSelectedGroupId(); }) &&
+    HearNotice(&BattleNotices::watchedPlayerPicked,
+               [](int groupId, int groupIndex) {
+                 AcBattleGuiBattleWatch::SetSelectedPlayer(groupId, groupIndex);
+                 AcBattleGuiBattleWatch::SetCameraSwitching();
+               }) &&
+    HearNotice(&BattleNotices::watchCameraModeName,
+               []() -> const char* {
+                 if (!AcBattleGuiBattleWatch::IsValid()) return nullptr;
+                 return AcBattleGuiBattleWatch::IsLiveCameraMode()       ? "live"
+                        : AcBattleGuiBattleWatch::IsPlayerCameraMode()   ? "player"
+                        : AcBattleGuiBattleWatch::IsOverheadCameraMode() ? "overhead"
+                                                                         : "unknown";
+               }) &&
+    HearNotice(&BattleNotices::replaySpeedToggled, [] {
+      if (AcBattleGuiBattleWatch::IsValid()) AcBattleGuiBattleWatch::ToggleSpeedControlSlider();
+    });
+
+}  // namespace
 
 }  // namespace varnex

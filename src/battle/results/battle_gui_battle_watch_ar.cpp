@@ -12,6 +12,7 @@
 #include "battle/results/watch/ar_view_settings.h"
 #include "battle/results/watch/playback_speeds.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/stage/stage.h"
 #include "core/layer_id.h"
 #include "engine/base/time.h"
@@ -327,5 +328,13 @@ void AcBattleGuiBattleWatchAr::SetControlPanelShown(bool isShown) {
   if (std::exchange(isControlPanelEnabled, isShown) == isShown) return;
   ResultWidgets::Fade(ArControlPanelObject->Object(), isShown);
 }
+
+namespace {
+
+const bool kHearsNotices = HearNotice(&BattleNotices::showsArCameraBackground, [] {
+  return AcBattleGuiBattleWatchAr::IsValid() && !AcBattleGuiBattleWatchAr::IsSkyboxEnabled();
+});
+
+}  // namespace
 
 }  // namespace varnex

@@ -4,6 +4,7 @@
 #include "app/settings/config_menue_window.h"
 #include "battle/results/chat/battle_gui_chat.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "core/time/game_timer.h"
 #include "engine/scene/schema.h"
 #include "masterdata/records/tunable.h"
@@ -106,5 +107,26 @@ void AcBattleGuiChatManager::SetCooldownTrigger() {
   if (!Chat()) return;
   for (const auto& trigger : Chat()->Triggers()) trigger->SetCooldown();
 }
+
+namespace {
+
+// The own chat, and what the battle says in it.
+const bool kHearsNotices = HearNotice(&BattleNotices::chatClosed,
+                                      [] {
+                                        AcBattleGuiChatManager::SetIsShowTriggerAll(false);
+                                        AcBattleGuiChatManager::CloseStampWindow();
+                                      }) &&
+                           HearNotice(&BattleNotices::chatTriggersShown,
+                                      [] { AcBattleGuiChatManager::SetIsShowTriggerAll(true); }) &&
+                           HearNotice(&BattleNotices::remarked,
+                                      [](const std::string& text, int userId) {
+                                        AcBattleGuiChatManager::Remark(text, true, userId, false);
+                                      }) &&
+                           HearNotice(&BattleNotices::ownChatSetUp, [](int groupId) {
+                             AcBattleGuiChatManager::InitializeChatElement(0, groupId);
+                             AcBattleGuiChatManager::SetupElementCooldownTime();
+                           });
+
+}  // namespace
 
 }  // namespace varnex

@@ -4,6 +4,7 @@
 #include "battle/results/chat/battle_gui_chat.h"
 #include "battle/results/chat/battle_gui_jubb_chat_message.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
@@ -91,5 +92,18 @@ void AcBattleGuiJubbChatMessageManager::SetChatColorNormal() {
 void AcBattleGuiJubbChatMessageManager::SetRandomIconRate(float rate) {
   if (IsValid()) Instance()->m_randomIconRate = rate;
 }
+
+namespace {
+
+// The chat's colours, which skills change.
+const bool kHearsNotices =
+    HearNotice(&BattleNotices::chatTurnedPink,
+               [] { AcBattleGuiJubbChatMessageManager::SetChatColorPink(); }) &&
+    HearNotice(&BattleNotices::chatTurnedOrange, [](float randomIconRate) {
+      AcBattleGuiJubbChatMessageManager::SetChatColorOrange();
+      AcBattleGuiJubbChatMessageManager::SetRandomIconRate(randomIconRate);
+    });
+
+}  // namespace
 
 }  // namespace varnex

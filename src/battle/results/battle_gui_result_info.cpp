@@ -11,6 +11,7 @@
 #include "battle/results/panels/land_results.h"
 #include "battle/results/result_panel.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/queries/game_queries.h"
 #include "core/time/game_timer.h"
@@ -322,5 +323,12 @@ void AcBattleGuiResultInfo::LeaveReplayTo(const std::string& scene) {
   CloseWindow(false);
   StartRoutine(LeaveTo(scene, !AcBattleController::IsARReplay()));
 }
+
+namespace {
+
+const bool kHearsNotices =
+    HearNotice(&BattleNotices::resultOpened, [] { AcBattleGuiResultInfo::OpenResult(); });
+
+}  // namespace
 
 }  // namespace varnex

@@ -4,7 +4,7 @@
 #include "app/scene_manager.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 
 namespace varnex::AcBattleUtility {
 namespace {
@@ -38,7 +38,7 @@ void UpdateInputStickVisibleForAi() {
   }
 }
 
-void CloseChat() { BattleScreens().CloseChat(); }
+void CloseChat() { Notices().chatClosed.Emit(); }
 
 void ChangeSceneWithCloseTransition(const std::string& scene, bool showTips, bool returnToLobby) {
   AcSceneManager::Instance()->ChangeSceneWithCloseTransition(

@@ -9,7 +9,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/skills/fields/hero_auras.h"
 #include "battle/skills/heroes/battle_skill_air_drop_helper.h"
 #include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
@@ -197,7 +197,7 @@ void HeroSkills::UpdateSpecialSkillRange(float deltaTime) {
   if (!IsManual()) return;
   const AcSkillParamGrowth& skill = *m_control.HeroReal().HeroSpecialParamGrowth();
   const AcMasterDataCardSkillRecord& record = *skill.SkillParamLink();
-  BattleScreens().OpenOwnSkillRange(record.id, record.area_shape,
+  Notices().ownSkillAreaOpened.Emit(record.id, record.area_shape,
                                     skill.AreaRange() * m_specialSkillRangeRate, record.area_param2,
                                     record.area_param3);
 }

@@ -4,6 +4,7 @@
 #include "battle/hud/controls/battle_gui_deck_card.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/cards/card_deck.h"
+#include "battle/rules/battle_notices.h"
 #include "engine/scene/schema.h"
 
 namespace varnex {
@@ -86,5 +87,15 @@ void AcBattleDeckCardManager::BlockCardSkill(bool block, int slotNo) {
 void AcBattleDeckCardManager::ResetCardColor(int slotNo) {
   if (SlotAt(slotNo)) SlotAt(slotNo)->ResetCardColor();
 }
+
+namespace {
+
+const bool kHearsNotices =
+    HearNotice(&BattleNotices::ownCardEquipped,
+               [](int slotNo) { AcBattleDeckCardManager::EquipCard(slotNo); }) &&
+    HearNotice(&BattleNotices::ownCardCancelled,
+               [](int slotNo) { AcBattleDeckCardManager::CancelCard(slotNo); });
+
+}  // namespace
 
 }  // namespace varnex

@@ -2,6 +2,8 @@
 
 #include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/hud/controls/battle_gui_deck_hero.h"
+#include "battle/players/battle_player.h"
+#include "battle/rules/battle_notices.h"
 #include "engine/scene/schema.h"
 
 namespace varnex {
@@ -44,5 +46,20 @@ void AcBattleDeckHeroManager::ExecSkill(const Ptr<AcBattlePlayer>& player) {
 void AcBattleDeckHeroManager::BlockSpecialSkill(bool block) {
   if (Button()) Button()->SetIsEnableSpecialSkill(!block);
 }
+
+namespace {
+
+// The own deck binds its hero and its cards, in that order.
+const bool kHearsNotices =
+    HearNotice(&BattleNotices::ownDeckBound,
+               [](const Ptr<AcBattlePlayer>& player) {
+                 AcBattleDeckHeroManager::SetBattlePlayer(player);
+                 AcBattleDeckCardManager::SetDeck(player->CardDeckLink());
+               }) &&
+    HearNotice(&BattleNotices::heroSkillPressed, [](const Ptr<AcBattlePlayer>& player) {
+      AcBattleDeckHeroManager::ExecSkill(player);
+    });
+
+}  // namespace
 
 }  // namespace varnex

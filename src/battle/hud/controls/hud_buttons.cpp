@@ -7,7 +7,7 @@
 #include "battle/hud/controls/battle_back_key.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "common/tutorial_director.h"
 #include "core/app.h"
@@ -27,13 +27,13 @@ void AcBattleGuiMenuButton::OnStart() {
 
 void AcBattleGuiMenuButton::OnButtonMenu() {
   AcConfigMenueWindow::Open();
-  BattleScreens().CloseChat();
+  Notices().chatClosed.Emit();
   m_isOpen = true;
 }
 
 void AcBattleGuiMenuButton::OnUpdate() {
   if (m_isOpen && !AcConfigMenueWindow::IsOpen()) {
-    BattleScreens().ShowChatTriggers();
+    Notices().chatTriggersShown.Emit();
     m_isOpen = false;
   } else if (auto* gear = GetComponent<UiButton>()) {
     BattleBackKey::Update(*gear);

@@ -6,6 +6,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "core/app.h"
 #include "engine/anim/tween/tween.h"
@@ -69,5 +70,13 @@ void AcBattleGuiDamageDirectionManager::EmitDamage(int attackerId) {
     if (mark->IsTarget(attackerId)) return mark->EmitDamage();
   }
 }
+
+namespace {
+
+const bool kHearsNotices = HearNotice(&BattleNotices::ownHeroHitBy, [](int attackerId) {
+  AcBattleGuiDamageDirectionManager::EmitDamage(attackerId);
+});
+
+}  // namespace
 
 }  // namespace varnex

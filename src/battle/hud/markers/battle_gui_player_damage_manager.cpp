@@ -5,6 +5,7 @@
 #include "battle/hud/markers/battle_gui_player_damage.h"
 #include "battle/presentation/camera/camera_effect_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "core/time/game_timer.h"
 #include "engine/render/effects/image_effects.h"
@@ -96,5 +97,20 @@ void AcBattleGuiPlayerDamageManager::SetGlitch(float power) {
   glitch->scanLineJitter = power;
   glitch->SetEnabled(power > 0);
 }
+
+namespace {
+
+const bool kHearsNotices =
+    HearNotice(&BattleNotices::damageShown,
+               [](SceneObject* node, int damage, float calcPower, float basePower, bool isWeak,
+                  bool isOwner, bool isHero, bool isHeal, bool overrideOffset, const Vec3& offset) {
+                 AcBattleGuiPlayerDamageManager::EmitDamage(node, damage, calcPower, basePower,
+                                                            isWeak, isOwner, isHero, isHeal,
+                                                            overrideOffset, offset);
+               }) &&
+    HearNotice(&BattleNotices::damageViewDistanceWatching,
+               [] { return AcBattleGuiPlayerDamageManager::GetDamaveViewDistanceReplay(); });
+
+}  // namespace
 
 }  // namespace varnex

@@ -2,9 +2,11 @@
 
 #include "battle/players/battle_player.h"
 #include "battle/players/skill_param_growth.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/object/battle_object.h"
 #include "common/game_define.h"
 #include "core/time/game_timer.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "masterdata/card/card_skill_table.h"
 
@@ -131,5 +133,17 @@ void AcBattleGuiSkillRange::OnLateUpdate() {
     m_goRoot->SetRotation(Slerp(m_goRoot->Rotation(), wanted, share));
   }
 }
+
+namespace {
+
+// Each hero's body carries its range display.
+const bool kHearsNotices = HearNotice(&BattleNotices::heroBodyMade,
+                                      [](const Ptr<AcBattlePlayer>& player, SceneObject& body) {
+                                        auto& range = body.AddComponent<AcBattleGuiSkillRange>();
+                                        range.SetBattlePlayer(player);
+                                        player->SetGuiSkillRange(range);
+                                      });
+
+}  // namespace
 
 }  // namespace varnex

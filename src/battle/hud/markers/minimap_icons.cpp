@@ -7,7 +7,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/stage/land/stage_land.h"
@@ -110,7 +110,7 @@ void AcBattleMinimapIconHeroZoom::UpdatePosition(const MinimapView& view) {
 
 void AcBattleMinimapIconHeroZoom::OnSelected() const {
   if (m_playerGroupId == 0 || m_playerGroupIndex == 0) return;
-  BattleScreens().SelectWatchedPlayer(m_playerGroupId, m_playerGroupIndex);
+  Notices().watchedPlayerPicked.Emit(m_playerGroupId, m_playerGroupIndex);
 }
 
 void AcBattleMinimapIconLand::Describe(Schema<AcBattleMinimapIconLand>& schema) {

@@ -3,6 +3,7 @@
 #include "battle/hud/battle_gui_resource_holder.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player.h"
+#include "battle/rules/battle_notices.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -61,5 +62,13 @@ VARNEX_COMPONENT(AcBattleGuiCutInDeathManager);
 void AcBattleGuiCutInDeathManager::Play(const Ptr<AcBattlePlayer>& player) {
   if (IsValid()) Instance()->m_banners.Play({player, HeroCutInType::Dead});
 }
+
+namespace {
+
+const bool kHearsNotices = HearNotice(
+    &BattleNotices::heroDied,
+    [](const Ptr<AcBattlePlayer>& player) { AcBattleGuiCutInDeathManager::Play(player); });
+
+}  // namespace
 
 }  // namespace varnex

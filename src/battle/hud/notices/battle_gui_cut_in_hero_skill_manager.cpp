@@ -4,6 +4,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/presentation/camera/cutin_player_camera.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 
@@ -56,5 +57,13 @@ void AcBattleGuiCutInHeroSkillManager::Play(const Ptr<AcBattlePlayer>& player) {
   for (AcBattleGuiCutInBase* banner : banners.m_cutinList) banner->Stop();
   banners.Play({player});
 }
+
+namespace {
+
+const bool kHearsNotices = HearNotice(
+    &BattleNotices::heroSkillCutIn,
+    [](const Ptr<AcBattlePlayer>& player) { AcBattleGuiCutInHeroSkillManager::Play(player); });
+
+}  // namespace
 
 }  // namespace varnex

@@ -1,6 +1,7 @@
 #include "battle/hud/notices/battle_gui_level_up_manager.h"
 
 #include "assets/ui/tween_list.h"
+#include "battle/rules/battle_notices.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -43,5 +44,12 @@ bool AcBattleGuiLevelUpManager::EmitLevelUp(int level) {
   self.m_lastLevel = level;
   return true;
 }
+
+namespace {
+
+const bool kHearsNotices = HearNotice(
+    &BattleNotices::ownLevelUp, [](int level) { AcBattleGuiLevelUpManager::EmitLevelUp(level); });
+
+}  // namespace
 
 }  // namespace varnex

@@ -3,6 +3,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/base/random.h"
@@ -147,5 +148,12 @@ void AcBattleGuiAdvice::WatchRespawn() {
     RequestAnnounceRandom();
   }
 }
+
+namespace {
+
+const bool kHearsNotices =
+    HearNotice(&BattleNotices::adviceStopped, [] { AcBattleGuiAdvice::StopBattleAdvice(); });
+
+}  // namespace
 
 }  // namespace varnex

@@ -4,6 +4,7 @@
 #include "battle/hud/battle_gui_resource_holder.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
 #include "engine/anim/tween/tween.h"
@@ -108,5 +109,18 @@ void AcBattleGuiAllyHeroManager::ResetAll() {
   Instance()->m_registCount = 0;
   for (AcBattleGuiAllyHeroHp* slot : Instance()->m_allyPlayers) slot->SetPlayer(nullptr);
 }
+
+namespace {
+
+const bool kHearsNotices =
+    HearNotice(&BattleNotices::allyJoined,
+               [](const Ptr<AcBattlePlayer>& player, int ownGroupId) {
+                 AcBattleGuiAllyHeroManager::RegistPlayer(player, ownGroupId);
+               }) &&
+    HearNotice(&BattleNotices::allyHealed, [](const Ptr<AcBattlePlayer>& player) {
+      AcBattleGuiAllyHeroManager::NotifyHeal(player);
+    });
+
+}  // namespace
 
 }  // namespace varnex

@@ -9,6 +9,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "engine/scene/schema.h"
 
 namespace varnex {
@@ -127,5 +128,32 @@ SceneObject* Manager::GetAttributeIconTransformOwner() {
 void Manager::ClearLastEquipCardSlotNoOwner() {
   if (AcBattleGuiPlayerName* plate = OwnPlate()) plate->ClearLastEquipCardSlotNo();
 }
+
+namespace {
+
+// The players' and the trunks' plates come and go with them.
+const bool kHearsNotices =
+    HearNotice(&BattleNotices::namePlatesShown,
+               [](bool isShown) { AcBattleGuiPlayerNameManager::SetIsShow(isShown); }) &&
+    HearNotice(&BattleNotices::playerJoined,
+               [](const Ptr<AcBattlePlayer>& player, int ownGroupId, int ownCardLevelTotal) {
+                 AcBattleGuiPlayerNameManager::RegistBattlePlayer(player, ownGroupId,
+                                                                  ownCardLevelTotal);
+               }) &&
+    HearNotice(&BattleNotices::playerLeft,
+               [](const Ptr<AcBattlePlayer>& player) {
+                 AcBattleGuiPlayerNameManager::UnregistBattlePlayer(player);
+               }) &&
+    HearNotice(&BattleNotices::trunkStood,
+               [](const Ptr<AcHeroActionTrunkControl>& control, AcHeroActionTrunk& trunk,
+                  int ownerGroupId, int ownerPlayerId) {
+                 AcBattleGuiPlayerNameManager::RegistTrunk(control, trunk, ownerGroupId,
+                                                           ownerPlayerId);
+               }) &&
+    HearNotice(&BattleNotices::trunkFell, [](const AcHeroActionTrunk& trunk) {
+      AcBattleGuiPlayerNameManager::UnregistTrunk(trunk);
+    });
+
+}  // namespace
 
 }  // namespace varnex

@@ -6,6 +6,7 @@
 #include "battle/hud/plates/battle_gui_name_sorter.h"
 #include "battle/hud/plates/battle_gui_stage_land_name.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/render/texture.h"
@@ -84,5 +85,14 @@ void Manager::ClearAllLandNames() {
     Destroy(&plate->Object());
   }
 }
+
+namespace {
+
+// The lands' plates show with the players'.
+const bool kHearsNotices = HearNotice(&BattleNotices::namePlatesShown, [](bool isShown) {
+  AcBattleGuiStageLandNameManager::SetIsVisible(isShown);
+});
+
+}  // namespace
 
 }  // namespace varnex

@@ -9,7 +9,7 @@
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/presentation/hero_color_change.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/presentation/battle_3d_root.h"
 #include "engine/base/log.h"
 #include "engine/prefab/prefab.h"
@@ -57,8 +57,8 @@ AcBattleHeroControl* Register(SceneObject* object, const Ptr<structure::Player>&
 
 Routine LoadCutIn(bool isDeath, std::string shortName, int costumeNo) {
   const auto hasArrived = MakePtr<bool>(false);
-  BattleScreens().LoadCutInSprite(isDeath, shortName, costumeNo,
-                                  [hasArrived](const Ptr<Texture>&) { *hasArrived = true; });
+  Notices().cutInSpriteWanted.Emit(isDeath, shortName, costumeNo,
+                                   [hasArrived](const Ptr<Texture>&) { *hasArrived = true; });
   co_await Until([&] { return *hasArrived; }, "a hero's cut-in image");
 }
 

@@ -2,7 +2,7 @@
 
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "core/time/game_timer.h"
 #include "engine/scene/schema.h"
 
@@ -53,8 +53,7 @@ bool AcCameraInputArea::IsFlickDown(Vec2 endPosition) const {
 }
 
 void AcCameraInputArea::OnPointerUp(PointerEvent& event) {
-  if (!event.isDragging && AcBattleController::IsReplay())
-    BattleScreens().ToggleReplaySpeedControl();
+  if (!event.isDragging && AcBattleController::IsReplay()) Notices().replaySpeedToggled.Emit();
 }
 
 }  // namespace varnex

@@ -13,7 +13,7 @@
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/controller/if_present.h"
@@ -145,11 +145,11 @@ void AcBattleController::SetPlayerCameraParam(Hero hero, const CameraRecordPtr& 
 
 void AcBattleController::_setPlayerCameraParam(Hero hero, const CameraRecordPtr& record) {
   AimPlayerCamera(hero, record);
-  BattleScreens().SetDeckOwner(hero);
+  Notices().deckOwnerChanged.Emit(hero);
   SetIsStickXZOnly(true);
   if (!record) return;
   AdaptHudToCamera(record->reset);
-  BattleScreens().ShowNamePlates(record->visible_ui_name == 1);
+  Notices().namePlatesShown.Emit(record->visible_ui_name == 1);
   if (record->type == CAM_TYPE_DAVAZORO_HS_HIT && hero->DavazoroHSHitOwner)
     StartDavazoroHSHitCamera(hero->DavazoroHSHitOwner, hero);
 }
@@ -177,12 +177,12 @@ void AcBattleController::AdaptHudToCamera(int reset) {
   const bool hadHiddenFooter = std::exchange(m_hideFooterGui, hidesFooter);
   const bool hadHiddenStick = std::exchange(m_hideStick, rule != HudRule::Show);
 
-  if (hidesFooter && !hadHiddenFooter) BattleScreens().SlideFooterOutForCamera();
+  if (hidesFooter && !hadHiddenFooter) Notices().cameraHidFooter.Emit();
   // The footer takes the stick with it, in and out.
-  if (!hidesFooter && hadHiddenFooter) BattleScreens().SlideFooterInForCamera();
+  if (!hidesFooter && hadHiddenFooter) Notices().cameraShowedFooter.Emit();
   if (rule == HudRule::HideStick && (hadHiddenFooter || !hadHiddenStick)) HideInputStick();
   if (rule == HudRule::Show && hadHiddenStick && !hadHiddenFooter &&
-      !BattleScreens().IsFooterSlidOut()) {
+      !Notices().isFooterSlidOut.Ask(false)) {
     AcBattleUtility::UpdateInputStickVisibleForAi();
   }
   if (rule == HudRule::Show || rule == HudRule::Hide) AcBattleLightEffect::RevertDefault();

@@ -4,7 +4,7 @@
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/stage/stage_live_area.h"
@@ -77,7 +77,7 @@ Routine StateUpdateLiveCameraSetting(Ref<AcBattleHeroControl> hero) {
       shot = NextShot(settings, shot, secondsLeft <= 0);
       Controller::StopPlayerCameraAnimation();
       Controller::CameraManager()->SetLiveCamera(hero->Hero(), shot, kZero, isBehindHero);
-      BattleScreens().SetDeckOwner(nullptr);
+      Notices().deckOwnerChanged.Emit(nullptr);
       secondsLeft = Random::Range(kShortestShot, kLongestShot);
       isBehindHero = false;
     } else {
@@ -107,7 +107,7 @@ void AcBattleController::SetOverheadCamera(int groupId) {
   LeaveHeroView().SetOverheadCamera(anchor ? anchor : Instance()->m_OverheadPositionDefault.Get(),
                                     groupId);
   TakeOverFromStageCamera();
-  BattleScreens().SetDeckOwner(nullptr);
+  Notices().deckOwnerChanged.Emit(nullptr);
 }
 
 void AcBattleController::SetOverheadCamera(Hero hero) {
@@ -130,7 +130,7 @@ void AcBattleController::OnReleaseOverheadCameraButton() {
 void AcBattleController::SetARCamera(int groupId) {
   LeaveHeroView().SetARCamera(groupId);
   TakeOverFromStageCamera();
-  BattleScreens().SetDeckOwner(nullptr);
+  Notices().deckOwnerChanged.Emit(nullptr);
 }
 
 void AcBattleController::SetARCamera(Hero hero) {
@@ -140,7 +140,7 @@ void AcBattleController::SetARCamera(Hero hero) {
 void AcBattleController::SetFreeCamera() {
   LeaveHeroView().SetFreeCamera();
   IfPresent(Current(), &AcBattleController::SetIsStickXZOnly, false);
-  BattleScreens().SetDeckOwner(nullptr);
+  Notices().deckOwnerChanged.Emit(nullptr);
 }
 
 void AcBattleController::SetTutorialCamera(Node target, float fov, float posInter, float rotInter,

@@ -5,7 +5,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/skills/battle_area_manager.h"
 #include "protocol/structure/player.h"
@@ -21,9 +21,9 @@ void AcBattleController::_setManualPlayer(const Ptr<structure::Player>& info, He
   SetupVarnex(hero, info->groupId);
   if (!IsReplayOrSpectate()) {
     m_localPlayer = hero;
-    BattleScreens().BindOwnDeck(player);
+    Notices().ownDeckBound.Emit(player);
   }
-  BattleScreens().StartWaitGameStart();
+  Notices().waitingForGameStart.Emit();
   SetupOwnMinimapIcon(info, hero);
   if (m_AreaManager) m_AreaManager->RegistDynamicObject(*hero->Hero());
 }

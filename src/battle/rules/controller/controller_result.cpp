@@ -10,7 +10,7 @@
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/camera/player_camera.h"
 #include "battle/rules/controller/if_present.h"
@@ -47,7 +47,7 @@ void ClearBattleLeftovers() {
     camera->ForceEndFinishCamera();
     camera->DestroyCameraShakeAll();
   }
-  BattleScreens().ClearCutInSprite();
+  Notices().cutInSpritesCleared.Emit();
   AcBattleController::BattleFactory()->ClearUnusedCacheEffect();
   AcBattleController::BattleFactory()->ClearCartImage();
 }
@@ -67,7 +67,7 @@ void AcBattleController::NotifyGameEnd(int winnerGroupId) {
   SetWinnerGroupId(winnerGroupId);
   AcAudioManager::PlaySystemVoice(AcAudioVoice::GetText(EAudioVoice::vo_sys_battle_game_end00));
   AcAudioManager::PlaySystemVoice(AcAudioVoice::GetText(ResultVoice()),
-                                  BattleScreens().DelayWinLoseOpen());
+                                  Notices().delayWinLoseOpen.Ask(0.0f));
 }
 
 void AcBattleController::NotifyGameResult(const HeroControlList& winners,

@@ -10,7 +10,7 @@
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
-#include "battle/rules/battle_screens.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/rules/presentation/battle_light_effect.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
@@ -71,12 +71,12 @@ void AcBattleController::BeginSpecialAttack(Hero caster) {
   if (const auto& aura = player->BattlePlayerEffectHolder()->BattleFxHeroExecSkillAura())
     aura->ExecHeroSkill();
   if (IsManualPlayer(caster)) BattleManager()->AddSpSkillUseCount();
-  BattleScreens().PressHeroSkillButton(player);
+  Notices().heroSkillPressed.Emit(player);
   if (IsPlayerCameraOwner(caster)) {
     PlaySkillCamera(*caster, caster->Hero()->IsSpecialAttaking());
     AcBattleLightEffect::AdaptSpecialLight();
   } else if (hasCutin) {
-    BattleScreens().PlayHeroSkillCutIn(player);
+    Notices().heroSkillCutIn.Emit(player);
   }
 }
 

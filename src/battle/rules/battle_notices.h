@@ -1,0 +1,155 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/base/math.h"
+#include "engine/base/ptr.h"
+#include "engine/scene/ref.h"
+
+namespace varnex {
+
+class AcBattleHeroControl;
+class AcBattleMinimap;
+class AcBattlePlayer;
+class AcHeroActionTrunk;
+class AcHeroActionTrunkControl;
+class AcSkillParamGrowth;
+class SceneObject;
+class Texture;
+struct AttackParam;
+
+// A question that the world puts to the screens: the screen that answers sets the value, which
+// stays `fallback` where none does.
+template <class T>
+struct Question {
+  Event<T&> asked;
+
+  T Ask(T fallback) const {
+    asked.Emit(fallback);
+    return fallback;
+  }
+};
+
+// What the battle's world tells the screens over it: the HUD, the chat, the watch overlays and the
+// result pages, which subscribe to these when the program starts. The HUD reaches the overlays and
+// the pages above it by them too.
+struct BattleNotices {
+  // The footer shows the deck of the hero that the camera follows; null hides it.
+  Event<const Ref<AcBattleHeroControl>&> deckOwnerChanged;
+  // A camera that hides the footer slides it out, and back in.
+  Event<> cameraHidFooter;
+  Event<> cameraShowedFooter;
+  Question<bool> isFooterSlidOut;
+  // The players' and the lands' name plates.
+  Event<bool> namePlatesShown;
+
+  Event<> waitingForGameStart;
+  // The seconds from the end of the battle until its win or loss shows.
+  Question<float> delayWinLoseOpen;
+  Event<> cutInSpritesCleared;
+  Event<const Ptr<AcBattlePlayer>&> heroSkillCutIn;
+
+  // The chat
+  Event<> chatClosed;
+  Event<> chatTriggersShown;
+  // A line that the own player says (its text, the user), not typed in the chat window.
+  Event<const std::string&, int> remarked;
+  Event<> chatTurnedPink;
+  // With the rate of random icons.
+  Event<float> chatTurnedOrange;
+  // The own player's group.
+  Event<int> ownChatSetUp;
+
+  // The larger map of a watched battle, or null.
+  Question<AcBattleMinimap*> watchZoomMap;
+
+  // A player joins: every one's name plate (with the own group and its card levels' total), and
+  // the ally panel's faces (with the own group). The skill range display goes on the hero's body.
+  Event<const Ptr<AcBattlePlayer>&, int, int> playerJoined;
+  Event<const Ptr<AcBattlePlayer>&> playerLeft;
+  Event<const Ptr<AcBattlePlayer>&, int> allyJoined;
+  Event<const Ptr<AcBattlePlayer>&, SceneObject&> heroBodyMade;
+  // A trunk has a name plate of its own while it stands: with its owner's group and player.
+  Event<const Ptr<AcHeroActionTrunkControl>&, AcHeroActionTrunk&, int, int> trunkStood;
+  Event<const AcHeroActionTrunk&> trunkFell;
+
+  // A damage number: on the node, the damage, `calcPower` against `basePower` for its size, whether
+  // it is weak, the own player's, a hero's or a heal, and whether `offset` replaces its own.
+  Event<SceneObject*, int, float, float, bool, bool, bool, bool, bool, const Vec3&> damageShown;
+  // How far from the camera those who only watch still see the numbers.
+  Question<float> damageViewDistanceWatching;
+  // The own hero was hit by that player.
+  Event<int> ownHeroHitBy;
+  Event<const Ptr<AcBattlePlayer>&> allyHealed;
+  // The own hero fell to that attack, weak or not.
+  Event<const AttackParam&, bool> ownHeroKilled;
+  Event<const Ptr<AcBattlePlayer>&> heroDied;
+  Event<int> ownLevelUp;
+  Event<> adviceStopped;
+  // A hero's cut-in picture, loaded ahead (death or skill, its short name, its costume); the
+  // callback comes as its holder promises.
+  Event<bool, const std::string&, int, std::function<void(const Ptr<Texture>&)>> cutInSpriteWanted;
+  Question<bool> skipsDeathVoxel;
+
+  // The own player's skill range display. The id is the caller's key for a range; ranges open only
+  // while the battle runs, and a negative id closes all. A range of a skill, of an area (its type,
+  // range and two parameters), or a circle whose position is on the ground, with y ahead of the
+  // hero; the flag of a closing lets it close after the game's end.
+  Event<int, const Ptr<AcSkillParamGrowth>&> ownSkillRangeOpened;
+  Event<int, int, float, float, float> ownSkillAreaOpened;
+  Event<int, float, const Vec3&> ownSkillCircleOpened;
+  Event<int, bool> ownSkillRangeClosed;
+
+  // The own deck's card slots and hero-skill button, worked as a finger would.
+  Event<const Ptr<AcBattlePlayer>&> ownDeckBound;
+  Event<int> ownCardEquipped;
+  Event<int> ownCardCancelled;
+  // Every player's; the button heeds only the own one's.
+  Event<const Ptr<AcBattlePlayer>&> heroSkillPressed;
+
+  // The watch overlays, which the HUD shows and hides with itself.
+  Event<bool> watchShown;
+  Event<> watchHidden;
+  Question<int> watchedGroupId;
+  // A group and the player's index in it.
+  Event<int, int> watchedPlayerPicked;
+  // "live", "player", "overhead" or "unknown"; null while nothing is watched.
+  Question<const char*> watchCameraModeName;
+  // A replay's speed control, which a tap on the field opens and closes.
+  Event<> replaySpeedToggled;
+  // An AR replay that shows the device's camera behind the field.
+  Question<bool> showsArCameraBackground;
+  Event<> resultOpened;
+
+  // The screens' subscriptions, kept for the whole run.
+  std::vector<Subscription> kept;
+};
+
+// The program's one set of notices.
+BattleNotices& Notices();
+
+// Subscribes a screen's handler to a notice for the whole run. True, so that a screen's file can
+// subscribe as the program starts.
+template <class... Args, class Handler>
+bool HearNotice(Event<Args...> BattleNotices::* notice, Handler handler) {
+  BattleNotices& notices = Notices();
+  notices.kept.push_back((notices.*notice).Subscribe(std::move(handler)));
+  return true;
+}
+
+// Answers a question with what `answer` returns.
+template <class T, class Answer>
+bool HearNotice(Question<T> BattleNotices::* question, Answer answer) {
+  BattleNotices& notices = Notices();
+  notices.kept.push_back(
+      (notices.*question).asked.Subscribe([answer = std::move(answer)](T& value) {
+        value = answer();
+      }));
+  return true;
+}
+
+}  // namespace varnex
