@@ -19,6 +19,9 @@ class AcBattleFxStageBaseColor final : public Singleton<AcBattleFxStageBaseColor
   static bool ExecHeroSkill();
   static bool SetColor(Color color);
   static bool RevertColor();
+  // The battle's rematch and end reach the darkening too; neither changes what it does.
+  static bool Rematch() { return IsValid(); }
+  static bool EndBattle() { return IsValid(); }
 
   void OnUpdate() override;
   void OnDestroy() override;

@@ -8,6 +8,7 @@
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/presentation/battle_fx_hero_death_voxel.h"
 #include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
+#include "battle/presentation/battle_fx_stage_base_color.h"
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/presentation/hero/card_effects.h"
@@ -18,6 +19,7 @@
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/lighting.h"
 #include "engine/render/material.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderers/mesh_renderer.h"
@@ -221,6 +223,29 @@ TEST_F(BattlePresentationTest, ADeadHeroBurstsAndComesBackWhole) {
   EXPECT_TRUE(SceneObject::Find("Cubes"));
   AcBattleFxHeroDeathVoxel::EndBattle();
   EXPECT_EQ(isPresent(), std::pair(true, true));
+}
+
+// A hero skill darkens the fog over half a second, holds a second and gives it back over half a
+// second; a rematch or the end of the battle in between changes none of it.
+TEST_F(BattlePresentationTest, AHeroSkillDarkensTheFogAndGivesItBack) {
+  EXPECT_FALSE(AcBattleFxStageBaseColor::Rematch());
+  EXPECT_FALSE(AcBattleFxStageBaseColor::EndBattle());
+  StartBattle({.enemies = {{.heroId = 40}}});
+  StepFrames(2);
+  const Color fog = Atmosphere::Current().fogColor;
+  const auto fogIs = [](const Color& expected) {
+    const Color now = Atmosphere::Current().fogColor;
+    return std::abs(now.r - expected.r) + std::abs(now.g - expected.g) +
+               std::abs(now.b - expected.b) <
+           1e-4f;
+  };
+  ASSERT_TRUE(AcBattleFxStageBaseColor::ExecHeroSkill());
+  EXPECT_TRUE(AcBattleFxStageBaseColor::Rematch());
+  EXPECT_TRUE(AcBattleFxStageBaseColor::EndBattle());
+  StepSeconds(1);
+  EXPECT_TRUE(fogIs(*ParseColor("#2a2c48")));
+  StepSeconds(1.2f);
+  EXPECT_TRUE(fogIs(fog));
 }
 
 TEST_F(BattlePresentationTest, MarkersShowUpToThreeWaitingCards) {
