@@ -10,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "outgame/home/block_input.h"
 #include "outgame/home/regulation_checks.h"
 #include "outgame/home/widgets/card_widgets.h"
 #include "outgame/home/widgets/corrected_input_field.h"
@@ -120,6 +121,32 @@ TEST_F(HomeWidgetsTest, AChargeKeepsWholeLevelsAndDrainsTheRest) {
   StepSeconds(1);
   EXPECT_EQ(highest, 270);
   EXPECT_FALSE(charge.IsAutoCharge());
+}
+
+// Requests nest; a release with none held is absorbed, and a timed request takes back only its own.
+TEST_F(HomeWidgetsTest, ABlockerStaysUpUntilItsLastRequestIsReleased) {
+  // A blocker starts hidden.
+  auto& blocker =
+      *Spawn("canvas: 0\nchildren: [{use: widgets/blocker, components: [BlockInput, UiButton]}]")
+           .GetComponentInChildren<BlockInput>(Inactive::Include);
+  int clicks = 0;
+  blocker.ClickOnBlock.Subscribe(this, [&] { ++clicks; });
+  blocker.SetBlock(false);
+  EXPECT_EQ(blocker.Count(), 0);
+  EXPECT_FALSE(blocker.IsBlocking());
+  blocker.SetBlock(true);
+  blocker.SetBlock(true);
+  blocker.SetBlock(false);
+  EXPECT_TRUE(blocker.IsBlocking());
+  blocker.SetBlockByTween(0.5f);
+  EXPECT_EQ(blocker.Count(), 2);
+  drive::Execute("tap " + blocker.Object().Name());
+  EXPECT_EQ(clicks, 1);
+  StepSeconds(0.6f);
+  EXPECT_EQ(blocker.Count(), 1);
+  EXPECT_TRUE(blocker.IsBlocking());
+  blocker.SetBlock(false);
+  EXPECT_FALSE(blocker.IsBlocking());
 }
 
 TEST_F(HomeWidgetsTest, AnInputLosesEmojiAtOnceAndItsExcessAtTheEnd) {
