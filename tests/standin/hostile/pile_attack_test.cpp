@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "protocol/message/guild.h"
+#include "protocol/message/guild_timeline.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
 #include "standin/hostile/hostile_bed.h"
@@ -169,6 +170,69 @@ TEST(HostilePiles, ClosedGuildsCostNobodysRecord) {
   const auto record = ann.Ask(ReqUser{.userId = ann.UserId()});
   ASSERT_EQ(record.result, Result::SUCCESS);
   EXPECT_EQ(record.message->user->guildList.size(), 1U);
+}
+
+// The bytes of documents that the store writes while the player's request is served.
+template <class Request>
+int64_t BytesSavedBy(HostileBed& bed, GameClient& player, Request request) {
+  const int64_t before = bed.Game().GetStore().Counted().saved;
+  EXPECT_EQ(player.Ask(std::move(request)).result, Result::SUCCESS);
+  return bed.Game().GetStore().Counted().saved - before;
+}
+
+// One player posts to a guild and to the own timeline without end: a post writes as much after
+// twelve hundred as after four hundred, where each once wrote again all that came before it, and
+// the newest pages still read the newest posts.
+TEST(HostilePiles, APostWritesTheSameHoweverManyCameBefore) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  const auto created = mallory.Ask(
+      ReqCreateGuild{.guild = MakePtr<structure::Guild>(structure::Guild{.name = "Posters"})});
+  ASSERT_EQ(created.result, Result::SUCCESS);
+  const int guildId = created.message->guild->guildId;
+  int posted = 0;
+  const auto pile = [&](int count) {
+    for (int batch = 0; batch < count; batch += 100) {
+      std::vector<std::pair<int, int>> sent;
+      for (int post = 0; post < 100; ++post) {
+        const std::string text = fmt::format("post {}", ++posted);
+        sent.emplace_back(mallory.Send(ReqTweet{.message = text, .hashTag = {0}}),
+                          mallory.Send(ReqGuildTweet{.message = text, .guildId = guildId}));
+      }
+      for (const auto& [own, guild] : sent) {
+        ASSERT_EQ(mallory.AnswerTo<ReqTweet>(own).result, Result::SUCCESS);
+        ASSERT_EQ(mallory.AnswerTo<ReqGuildTweet>(guild).result, Result::SUCCESS);
+      }
+    }
+  };
+  const auto costs = [&] {
+    const std::string text = fmt::format("post {}", ++posted);
+    return std::pair(
+        BytesSavedBy(bed, mallory, ReqTweet{.message = text, .hashTag = {0}}),
+        BytesSavedBy(bed, mallory, ReqGuildTweet{.message = text, .guildId = guildId}));
+  };
+  pile(400);
+  const auto early = costs();
+  pile(800);
+  const auto late = costs();
+  EXPECT_LE(late.first * 4, early.first * 5) << "bytes written for a timeline post";
+  EXPECT_LE(late.second * 4, early.second * 5) << "bytes written for a guild post";
+
+  const std::string newest = fmt::format("post {}", posted);
+  const auto own = mallory.Ask(ReqGetTweet{});
+  ASSERT_EQ(own.result, Result::SUCCESS);
+  ASSERT_FALSE(own.message->tweetInfo.empty());
+  EXPECT_EQ(own.message->tweetInfo[0]->message, newest);
+  const auto guild = mallory.Ask(ReqGetGuildTweet{.guildId = guildId});
+  ASSERT_EQ(guild.result, Result::SUCCESS);
+  ASSERT_FALSE(guild.message->tweetInfo.empty());
+  EXPECT_EQ(guild.message->tweetInfo[0]->message, newest);
+  const auto older = mallory.Ask(
+      ReqGetGuildTweet{.offsetId = guild.message->tweetInfo[0]->seq, .guildId = guildId});
+  ASSERT_EQ(older.result, Result::SUCCESS);
+  ASSERT_FALSE(older.message->tweetInfo.empty());
+  EXPECT_EQ(older.message->tweetInfo[0]->message,
+            fmt::format("post {}", posted - static_cast<int>(guild.message->tweetInfo.size())));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "protocol/structure/user.h"
 #include "standin/game/account/guild_document.h"
 #include "standin/game/account/invitations.h"
+#include "standin/game/account/timeline_document.h"
 #include "standin/game/commands.h"
 #include "standin/game/limits.h"
 #include "standin/game/rewards/highlight.h"
@@ -444,6 +445,29 @@ void SetUserMessage(const Call& call, const ReqSetGuildUserMessage& request,
 constexpr size_t kMostGuildReplies = 50;
 constexpr size_t kGuildPostsInSummary = 3;
 
+// Lets the oldest posts go, past the newest kMostKeptPosts.
+void KeepNewest(Store& store, std::vector<int64_t>& ids) {
+  if (ids.size() <= kMostKeptPosts) return;
+  const auto gone = ids.begin() + static_cast<std::ptrdiff_t>(ids.size() - kMostKeptPosts);
+  for (auto id = ids.begin(); id != gone; ++id) store.Erase<StoredGuildPost>(*id);
+  ids.erase(ids.begin(), gone);
+}
+
+// The numbers of the guild's posts, oldest first, once the posts that one document held for the
+// guild have moved into documents of their own.
+std::vector<int64_t>& GuildPostIdsOf(Store& store, int guildId) {
+  std::vector<int64_t>& ids = store.Get<GuildPostIds>(guildId).ids;
+  if (!store.Has<GuildPosts>(guildId)) return ids;
+  for (GuildPost& post : store.Get<GuildPosts>(guildId).posts) {
+    ids.push_back(post.seq);
+    static_cast<GuildPost&>(store.Get<StoredGuildPost>(post.seq)) = std::move(post);
+  }
+  store.Erase<GuildPosts>(guildId);
+  std::ranges::sort(ids);
+  KeepNewest(store, ids);
+  return ids;
+}
+
 // The post as the viewer reads it, without the replies of those apart from the viewer.
 Ptr<structure::GuildTweetInfo> PostRecordOf(const Account& viewer, int guildId,
                                             const GuildPost& post) {
@@ -483,20 +507,24 @@ Ptr<structure::GuildTweetInfo> PostRecordOf(const Account& viewer, int guildId,
 void GuildTweet(const Call& call, const ReqGuildTweet& request, ResGuildTweet& answer) {
   RequireMember(call, GuildOf(call, request.guildId));
   RequireText(call.server, request.message, "TIMELINE_TEXT_LIMIT");
-  std::vector<GuildPost>& posts = call.server.GetStore().Get<GuildPosts>(request.guildId).posts;
-  const int64_t seq = call.server.GetStore().NextNumber("guild_post");
+  Store& store = call.server.GetStore();
+  std::vector<int64_t>& ids = GuildPostIdsOf(store, request.guildId);
+  const int64_t seq = store.NextNumber("guild_post");
   if (request.tweetId == 0) {
-    posts.push_back(
-        {.seq = seq, .authorId = call.userId, .date = call.server.Now(), .text = request.message});
-    answer.tweetInfo = PostRecordOf(call.Me(), request.guildId, posts.back());
+    StoredGuildPost& post = store.Get<StoredGuildPost>(seq);
+    static_cast<GuildPost&>(post) = {
+        .seq = seq, .authorId = call.userId, .date = call.server.Now(), .text = request.message};
+    ids.push_back(seq);
+    answer.tweetInfo = PostRecordOf(call.Me(), request.guildId, post);
+    KeepNewest(store, ids);
     return;
   }
-  const auto post = std::ranges::find(posts, request.tweetId, &GuildPost::seq);
-  Require(post != posts.end());
-  Require(post->replies.size() < kMostGuildReplies, Result::ERROR_TIMELINE_CANT_REPLY_ANYMORE);
-  post->replies.push_back(
+  Require(std::ranges::find(ids, request.tweetId) != ids.end());
+  StoredGuildPost& post = store.Get<StoredGuildPost>(request.tweetId);
+  Require(post.replies.size() < kMostGuildReplies, Result::ERROR_TIMELINE_CANT_REPLY_ANYMORE);
+  post.replies.push_back(
       {.seq = seq, .authorId = call.userId, .date = call.server.Now(), .text = request.message});
-  answer.tweetInfo = PostRecordOf(call.Me(), request.guildId, *post);
+  answer.tweetInfo = PostRecordOf(call.Me(), request.guildId, post);
   std::ranges::rotate(answer.tweetInfo->reply, answer.tweetInfo->reply.end() - 1);
 }
 
@@ -504,24 +532,30 @@ void GuildTweet(const Call& call, const ReqGuildTweet& request, ResGuildTweet& a
 void GetGuildTweet(const Call& call, const ReqGetGuildTweet& request, ResGetGuildTweet& answer) {
   const GuildDocument& guild = GuildOf(call, request.guildId);
   RequireMember(call, guild);
-  const std::vector<GuildPost>& posts =
-      call.server.GetStore().Get<GuildPosts>(request.guildId).posts;
-  const int size = std::max(1, ToInt(call.server.Tables().Figure({"HOME_TIMELINE_PARAM", 1})));
-  std::vector<const GuildPost*> shown;
-  for (auto post = posts.rbegin(); post != posts.rend(); ++post) {
-    if (IsWithinAnyLimit(post->text)) shown.push_back(&*post);
-  }
-  size_t first = 0;
-  if (request.offsetId != 0) {
-    const auto head = std::ranges::find(shown, request.offsetId, &GuildPost::seq);
-    first = head == shown.end()
-                ? shown.size()
-                : static_cast<size_t>(head - shown.begin()) + static_cast<size_t>(size);
-  }
+  Store& store = call.server.GetStore();
+  const std::vector<int64_t>& ids = GuildPostIdsOf(store, request.guildId);
+  const auto size = static_cast<size_t>(
+      std::max(1, ToInt(call.server.Tables().Figure({"HOME_TIMELINE_PARAM", 1}))));
+  // Posts before the page: none for the newest, else the page before and its head. Posts are read
+  // as they come, so a page reads little more than itself.
+  std::optional<size_t> toSkip = request.offsetId == 0 ? std::optional<size_t>(0) : std::nullopt;
+  size_t taken = 0;
   AnswerBudget budget;
-  for (size_t i = first; i < shown.size() && i < first + static_cast<size_t>(size); ++i) {
-    auto record = PostRecordOf(call.Me(), request.guildId, *shown[i]);
+  for (auto id = ids.rbegin(); id != ids.rend() && taken < size; ++id) {
+    if (!toSkip && *id != request.offsetId) continue;
+    const StoredGuildPost& post = store.Get<StoredGuildPost>(*id);
+    if (!IsWithinAnyLimit(post.text)) continue;
+    if (!toSkip) {
+      toSkip = size - 1;
+      continue;
+    }
+    if (*toSkip > 0) {
+      --*toSkip;
+      continue;
+    }
+    auto record = PostRecordOf(call.Me(), request.guildId, post);
     if (budget.Take(*record)) answer.tweetInfo.push_back(std::move(record));
+    ++taken;
   }
   if (request.offsetId != 0) return;
   std::vector<int> members;
@@ -577,10 +611,11 @@ void TellGuildPosts(const Account& account, message::ResGetHighlight& answer) {
   GameServer& server = account.Server();
   AnswerBudget budget = AnswerBudget::After(answer);
   for (const int id : GuildsOf(server, account.Id(), false)) {
-    const std::vector<GuildPost>& posts = server.GetStore().Get<GuildPosts>(id).posts;
-    for (size_t i = 0; i < posts.size() && i < kGuildPostsInSummary; ++i) {
-      if (!IsWithinAnyLimit(posts[posts.size() - 1 - i].text)) continue;
-      auto record = PostRecordOf(account, id, posts[posts.size() - 1 - i]);
+    const std::vector<int64_t>& ids = GuildPostIdsOf(server.GetStore(), id);
+    for (size_t i = 0; i < ids.size() && i < kGuildPostsInSummary; ++i) {
+      const StoredGuildPost& post = server.GetStore().Get<StoredGuildPost>(ids[ids.size() - 1 - i]);
+      if (!IsWithinAnyLimit(post.text)) continue;
+      auto record = PostRecordOf(account, id, post);
       if (budget.Take(*record)) answer.guildTweetInfo.push_back(std::move(record));
     }
     std::vector<int> members;

@@ -90,7 +90,22 @@ struct GuildPost {
   std::vector<GuildReply> replies;
 };
 
-// A guild's posts, oldest first.
+// One post of a guild's timeline, by its number.
+struct StoredGuildPost : GuildPost {
+  static constexpr const char* kKind = "guild_post";
+};
+
+// The numbers of a guild's posts, oldest first, by the guild's id: the newest kMostKeptPosts
+// (account/timeline_document.h).
+struct GuildPostIds {
+  static constexpr const char* kKind = "guild_post_ids";
+  auto Fields() { return std::tie(ids); }
+
+  std::vector<int64_t> ids;
+};
+
+// A guild's posts, oldest first, as one document once held them all: the next request that reads
+// or writes the guild's timeline moves them into documents of their own.
 struct GuildPosts {
   static constexpr const char* kKind = "guild_posts";
   auto Fields() { return std::tie(posts); }

@@ -1,5 +1,7 @@
 // The follow timeline: posts of a player and of whom the player follows, with replies and tags.
 
+#include <set>
+
 #include "engine/base/strings.h"
 #include "masterdata/records/rows/item_rows.h"
 #include "masterdata/records/vocabulary/mission_ids.h"
@@ -62,14 +64,26 @@ std::vector<int> TimelineAuthors(const Account& account) {
   return authors;
 }
 
+// Lets the oldest posts of the author go, past the newest kMostKeptPosts.
+void KeepNewest(Store& store, int authorId) {
+  std::vector<int64_t>& ids = store.Get<AuthorPosts>(authorId).ids;
+  if (ids.size() <= kMostKeptPosts) return;
+  const auto gone = ids.begin() + static_cast<std::ptrdiff_t>(ids.size() - kMostKeptPosts);
+  for (auto id = ids.begin(); id != gone; ++id) store.Erase<StoredPost>(*id);
+  ids.erase(ids.begin(), gone);
+}
+
 // Moves the posts that one document once held for every player into documents of their own.
 void SplitSharedPosts(Store& store) {
   if (!store.Has<Posts>(0)) return;
+  std::set<int> authors;
   for (StoredPost& post : store.Get<Posts>(0).posts) {
     store.Get<AuthorPosts>(post.authorId).ids.push_back(post.id);
+    authors.insert(post.authorId);
     store.Get<StoredPost>(post.id) = std::move(post);
   }
   store.Erase<Posts>(0);
+  for (const int author : authors) KeepNewest(store, author);
 }
 
 // Calls `take` with the posts of these authors, newest first, until it returns false. Posts are
@@ -169,6 +183,7 @@ void Tweet(const Call& call, const ReqTweet& request, ResTweet& answer) {
             .tags = TagsOf(call, request.hashTag)};
     store.Get<AuthorPosts>(call.userId).ids.push_back(id);
     answer.tweetInfo = RecordOf(call.Me(), post);
+    KeepNewest(store, call.userId);
     CountMissionDeed(call.Me(), MASTER_MISSION_ID::TYPE_WRITE);
     return;
   }

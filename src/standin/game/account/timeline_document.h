@@ -29,7 +29,12 @@ struct StoredPost {
   std::vector<StoredReply> replies;
 };
 
-// The ids of one author's posts, oldest first, by the author's user id.
+// The posts kept of one author's timeline, or of one guild's: the newest, as many as a player may
+// scroll through. An older one goes, with its replies, as a new one comes, so that a post writes
+// the same few documents however many came before it.
+inline constexpr size_t kMostKeptPosts = 200;
+
+// The ids of one author's posts, oldest first, by the author's user id; kMostKeptPosts at most.
 struct AuthorPosts {
   static constexpr const char* kKind = "author_posts";
   auto Fields() { return std::tie(ids); }
