@@ -2,6 +2,7 @@
 
 #include "app/achievement_manager.h"
 #include "app/save/save.h"
+#include "app/settings/config_menue_window.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "common/dialogs/common_dialog_manager.h"
 #include "engine/scene/schema.h"
@@ -114,8 +115,11 @@ void AcConfigMenuChatEdit::Describe(Schema<AcConfigMenuChatEdit>& schema) {
 }
 VARNEX_COMPONENT(AcConfigMenuChatEdit);
 
+// The slots are a view, which the menu's window would cover: the menu closes first.
 void AcConfigMenuChatEdit::ShowPhraseSlotView() {
-  if (MainControl::IsValid()) Main::Common::CollectionTab().ShowPhraseSlots();
+  if (!MainControl::IsValid()) return;
+  AcConfigMenueWindow::Close();
+  Main::Common::CollectionTab().ShowPhraseSlots();
 }
 
 void AcConfigMenuHomeDataRescue::Describe(Schema<AcConfigMenuHomeDataRescue>& schema) {

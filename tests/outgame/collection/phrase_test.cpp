@@ -56,5 +56,12 @@ TEST_F(PhraseTest, BackingOutOfThePickerOrLeavingUnchangedSendsNothing) {
   EXPECT_EQ(CountOf(Leave(), "reqUpdateProfile"), 0);
 }
 
+// The settings menu's entry leads to the slots in front, not behind the menu.
+TEST_F(HomeTest, TheSettingsMenuOpensThePhraseSlotsInFront) {
+  Do({"home", "settings", "tap ChatEdit/Go", "wait PhraseSlotView/Body/Panels 20"});
+  Do({"tap " + std::string(kSlot), "wait PhraseListView/Body/Phrases 10"});
+  EXPECT_EQ(View(), "PhraseListView");
+}
+
 }  // namespace
 }  // namespace varnex::Main::Account::Phrase
