@@ -26,6 +26,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "platform/ar/ar_manager.h"
+#include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/battle/battle_fixture.h"
 #include "support/master_data.h"
@@ -133,6 +134,10 @@ TEST_F(WatchTest, TheDetailCardCountsACardsCoolDown) {
 // A replay's scoreboard fills the next replay's button over seven seconds of allowed follows.
 TEST_F(WatchTest, AReplaysScoreboardCountsDownToTheNextReplay) {
   StartWatching();
+  // Players of the recording, whom the scoreboard offers to follow.
+  for (const Ptr<AcBattlePlayer>& player : AcBattlePlayerManager::BattlePlayerList()) {
+    player->PlayerInfoLink()->isBot = false;
+  }
   ASSERT_TRUE(AcBattleGuiResultInfo::OpenResult());
   StepFrames();
   const auto& delay =
