@@ -4,6 +4,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
+#include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
 
@@ -45,8 +46,10 @@ TEST_F(RankedRoadLong, AWinGoesThroughEveryPanelToTheHomeWithTheNewUser) {
   StartRankMatch();
   WinAtTimeUp();
   ASSERT_TRUE(AcBattleController::IsPlayerWon());
-  Do({"wait Scoreboard/Next 60", "tap Scoreboard/Next", "wait Scoreboard/FollowAll 30",
-      "tap Scoreboard/FollowAll", "tap Scoreboard/Next", "wait ResultBattleRank/Next 30"});
+  Do({"wait Scoreboard/Next 60", "tap Scoreboard/Next", "wait Scoreboard/LikeAll 30",
+      "tap Scoreboard/LikeAll"});
+  EXPECT_FALSE(drive::FindObject("Scoreboard/FollowAll")) << "the bots have no account to follow";
+  Do({"tap Scoreboard/Next", "wait ResultBattleRank/Next 30"});
   EXPECT_THAT(Do({"standin commands"}), testing::HasSubstr("RegistHonor"));
   Do({"tap ResultBattleRank/Next", "wait ResultRadarGraph/Next 30", "tap ResultRadarGraph/Next",
       "wait ResultRewardInfoRoot/Home 30"});
@@ -68,26 +71,45 @@ TEST_F(RankedRoadLong, ARefusedReportStillReachesTheHome) {
   EXPECT_EQ(AcGameStatus::Instance()->user->battlePoint, m_before.battlePoint);
 }
 
-// The replay of the player's own match is seen from the player's side, as the match was.
+// The replay of the player's own match is seen from the player's side, as the match was, with the
+// rank that the player had then.
 TEST_F(RankedRoadLong, TheReplayOfAMatchTakesThePlayersSide) {
   StartRankMatch();
   const int userId = AcGameStatus::Instance()->userId;
   const int group = AcBattleController::GetLocalPlayerGroupId();
   WinAtTimeUp();
-  Do({"wait Scoreboard/Next 60", "tap Scoreboard/Next", "wait Scoreboard/Next 30",
-      "tap Scoreboard/Next", "wait ResultBattleRank/Next 30", "tap ResultBattleRank/Next",
-      "wait ResultRadarGraph/Next 30", "tap ResultRadarGraph/Next",
-      "wait ResultRewardInfoRoot/Home 30", "tap ResultRewardInfoRoot/Home", "wait-scene Main 60",
-      "wait ButtonBattle 60", "tap ButtonBattle", "wait Replays/Buttons/Replays 30",
+  Do({"wait Scoreboard/Next 60",
+      "tap Scoreboard/Next",
+      "wait Scoreboard/Next 30",
+      "tap Scoreboard/Next",
+      "wait ResultBattleRank/Next 30",
+      "tap ResultBattleRank/Next",
+      "wait ResultRadarGraph/Next 30",
+      "tap ResultRadarGraph/Next",
+      "wait ResultRewardInfoRoot/Home 30",
+      "tap ResultRewardInfoRoot/Home",
+      "wait-scene Main 60",
+      "wait ButtonBattle 60",
+      "standin rank 3",
+      "tap ButtonBattle",
+      "wait NetworkError/Frame/Body/Object/Close 30",
+      "tap NetworkError/Frame/Body/Object/Close",
+      "wait-gone NetworkError 30",
+      "wait ButtonBattle 60",
+      "tap ButtonBattle",
+      "wait Replays/Buttons/Replays 30",
       "tap Replays/Buttons/Replays",
       "wait MenuReplay/Body/List/Content/Latest/Replay0/Head/Play 30",
-      "tap MenuReplay/Body/List/Content/Latest/Replay0/Head/Play", "wait-scene Game 60",
+      "tap MenuReplay/Body/List/Content/Latest/Replay0/Head/Play",
+      "wait-scene Game 60",
       "wait-start 90"});
   ASSERT_TRUE(AcBattleController::IsReplay());
   const Ptr<AcBattlePlayer> recorded = AcBattlePlayerManager::GetBattlePlayerByUserId(userId);
   ASSERT_TRUE(recorded);
   EXPECT_EQ(recorded->GroupId(), group);
   EXPECT_TRUE(recorded->IsFriend());
+  EXPECT_EQ(recorded->PlayerInfoLink()->user->battleRank, m_before.battleRank);
+  EXPECT_EQ(recorded->GetName(), m_before.name);
   for (const auto& other : AcBattlePlayerManager::GetEnemyTeamBattlePlayerArray()) {
     EXPECT_NE(other->GroupId(), group);
   }

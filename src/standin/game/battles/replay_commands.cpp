@@ -70,19 +70,33 @@ Ptr<structure::BattleReplayInfo> InfoOf(const FinishedBattle& battle, int64_t da
   return info;
 }
 
-// Lists each recording once the relay has saved it.
+// A room opened by hand names its players by user id alone: an account's name, icon and rank are
+// then those that it has as the battle is recorded.
+void FillFromAccount(GameServer& server, structure::BattleReplayPlayer& player) {
+  if (player.isCpu || !player.name.empty() || !server.HasAccount(player.userId)) return;
+  const Ptr<structure::User> user = server.AccountOf(player.userId).PublicUserRecord();
+  player.name = user->name;
+  player.iconId = user->iconNo;
+  player.battleRank = user->battleRank;
+}
+
+// Lists each recording once the relay has saved it, with its players as they were in the battle.
 class ReplayListing : public Service {
  public:
-  explicit ReplayListing(Standin& standin) : m_store(standin.Get<GameServer>().GetStore()) {
+  explicit ReplayListing(Standin& standin) : m_server(standin.Get<GameServer>()) {
     standin.Get<ReplayStore>().Saved().Subscribe(
         this, [this](const FinishedBattle& battle, int64_t date) {
-          m_store.Transaction([&] { Add(m_store.Get<ReplayList>(), battle, date); });
+          m_server.GetStore().Transaction([&] { Add(battle, date); });
         });
   }
 
  private:
-  static void Add(ReplayList& list, const FinishedBattle& battle, int64_t date) {
+  void Add(const FinishedBattle& battle, int64_t date) {
+    ReplayList& list = m_server.GetStore().Get<ReplayList>();
     const Ptr<structure::BattleReplayInfo> info = InfoOf(battle, date);
+    for (const Ptr<structure::BattleReplayPlayer>& player : info->players) {
+      FillFromAccount(m_server, *player);
+    }
     for (const auto& [battleId, lands] : list.reports) {
       if (battleId == info->battleId) Apply(*info, lands);
     }
@@ -90,7 +104,7 @@ class ReplayListing : public Service {
     if (list.replays.size() > kRememberedReplays) list.replays.pop_back();
   }
 
-  Store& m_store;
+  GameServer& m_server;
 };
 
 void NoteLands(const Account& player, const ReqFinishBattle& report, ResFinishBattle&) {
@@ -104,26 +118,11 @@ void NoteLands(const Account& player, const ReqFinishBattle& report, ResFinishBa
   }
 }
 
-// A real player's record is filled in from the account as it is now.
-void FillFromAccount(GameServer& server, const std::vector<int>& userIds,
-                     structure::BattleReplayPlayer& player) {
-  if (player.isCpu || std::ranges::find(userIds, player.userId) == userIds.end()) return;
-  const Ptr<structure::User> user = server.AccountOf(player.userId).PublicUserRecord();
-  player.name = user->name;
-  player.iconId = user->iconNo;
-  player.battleRank = user->battleRank;
-}
-
 void GetReplay(const Call& call, const ReqGetReplay& request, ResGetReplay& answer) {
   Require(request.featuredCount >= 0 && request.latestCount >= 0);
-  const std::vector<int> userIds = call.server.UserIds();
-  const auto copy = [&](const Ptr<structure::BattleReplayInfo>& info) {
-    const auto listed = MakePtr<structure::BattleReplayInfo>(*info);
-    for (Ptr<structure::BattleReplayPlayer>& player : listed->players) {
-      player = MakePtr<structure::BattleReplayPlayer>(*player);
-      FillFromAccount(call.server, userIds, *player);
-    }
-    return listed;
+  // Each player keeps the name, icon and rank of the battle.
+  const auto copy = [](const Ptr<structure::BattleReplayInfo>& info) {
+    return MakePtr<structure::BattleReplayInfo>(*info);
   };
   for (const Ptr<structure::BattleReplayInfo>& info :
        call.server.GetStore().Get<ReplayList>().replays) {
