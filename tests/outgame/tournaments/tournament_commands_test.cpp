@@ -11,6 +11,7 @@
 #include "protocol/message/competition_battle.h"
 #include "protocol/message/competition_chat.h"
 #include "protocol/message/follow.h"
+#include "protocol/message/profile.h"
 #include "protocol/message/purchase.h"
 #include "protocol/message/reward.h"
 #include "protocol/message/sign_in.h"
@@ -303,13 +304,29 @@ TEST_F(TournamentCommandsTest, AnInvitationShowsInAFollowersTimelineWhileTheTour
   EXPECT_TRUE(client.Ask(ReqGetTweet{})->arenaRoom.empty());
 }
 
+// At once, before any tick: its members are fixed from the start.
 TEST_F(TournamentCommandsTest, TooFewPlayersAtTheStartEndItWithTheOwnerRefunded) {
   BuyPaidMoney("r1");
   const int roomId = client.Ask(Locked())->roomId;
-  client.Command("step 121");
+  client.Command("step 120");
+  const auto listed = client.Ask(ReqGetCompetitionList{});
+  ASSERT_EQ(listed->competitionRoomList.size(), 1u);
+  EXPECT_EQ(listed->competitionRoomList.at(0)->competitionState, CompetitionState::STATE_FINISH);
   const auto info = client.Ask(ReqGetCompetitionInfo{.roomId = roomId});
   EXPECT_EQ(info->room->competitionState, CompetitionState::STATE_FINISH);
   EXPECT_EQ(info->moneyCharge, kPaidMoneyOfPurchase);
+}
+
+// The organiser line follows a new name.
+TEST_F(TournamentCommandsTest, TheOrganiserIsShownByTheCurrentName) {
+  BuyPaidMoney("r1");
+  client.Ask(Locked());
+  auto user = MakePtr<structure::User>(*client.Ask(ReqUser{.userId = ann})->user);
+  user->name = "Annabel";
+  client.Ask(ReqUpdateProfile{.user = user});
+  const auto listed = client.Ask(ReqGetCompetitionList{});
+  ASSERT_EQ(listed->competitionRoomList.size(), 1u);
+  EXPECT_EQ(listed->competitionRoomList.at(0)->sponsorUserName, "Annabel");
 }
 
 TEST_F(TournamentCommandsTest, InBattleATeamLineReachesOnlyTheTeamAndTheSenderIsTheCaller) {

@@ -99,6 +99,8 @@ int CountOnTeam(const TournamentDocument& tournament, CompetitionTeam team) {
 Ptr<common::CompetitionRoom> RoomFor(GameServer& server, const TournamentDocument& tournament,
                                      int viewerId) {
   auto room = MakePtr<common::CompetitionRoom>(*tournament.room);
+  // The organiser as now named.
+  room->sponsorUserName = server.AccountOf(room->createUserId).User().name;
   room->competitionState = PhaseOf(server, tournament, server.Now());
   room->joinedUserNum = static_cast<int>(tournament.members.size());
   const TournamentMember* member = MemberOf(tournament, viewerId);
