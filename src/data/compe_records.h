@@ -27,8 +27,9 @@ struct CompeGuildInfoSet {
 namespace CompeUtility {
 // Neither cancelled nor invalid.
 bool IsValidCompeState(common::CompetitionState state);
-// Cancelled, or finished before its results were due, as one that could not begin for want of
-// players; now in Unix seconds of the server's clock.
+// Cancelled, or finished before its results were due or with fewer members than its two teams
+// need, as one that could not begin for want of players; now in Unix seconds of the server's
+// clock.
 bool IsCalledOff(const common::CompetitionRoom& room, int now);
 }  // namespace CompeUtility
 

@@ -19,6 +19,9 @@ bool Main::Competition::CompeUtility::IsValidCompeState(common::CompetitionState
 bool Main::Competition::CompeUtility::IsCalledOff(const CompetitionRoom& room, int now) {
   if (!IsValidCompeState(room.competitionState)) return true;
   if (room.competitionState != STATE_FINISH) return false;
+  // Fewer members than both teams need at the least: it cannot have begun.
+  const int fewest = static_cast<int>(TunableOf({"COMPE_PARAM1", 2}));
+  if (room.joinedUserNum < 2 * fewest) return true;
   const double resultMinutes = room.competitionTermMinutes + TunableOf({"COMPE_AGGREGATE_TIME", 1});
   return now < room.competitionStartTime + static_cast<int>(resultMinutes * 60);
 }

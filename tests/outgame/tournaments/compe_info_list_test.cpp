@@ -28,6 +28,7 @@ class CompeInfoListTest : public testing::Test {
   CompeInfoListTest() {
     LoadMasterData();
     SetTunable("COMPE_AGGREGATE_TIME", {5});
+    SetTunable("COMPE_PARAM1", {0, 2});
     CacheData::ObservableUserData::SetUser(
         MakePtr<structure::User>(structure::User{.userId = kMe}));
   }
@@ -35,10 +36,12 @@ class CompeInfoListTest : public testing::Test {
   // Starts that many minutes from now and lasts 30.
   static CompeInfoItem Item(double startInMinutes, bool isJoined = false, int owner = 1,
                             CompeUserStatus status = CompeUserStatus::STATUS_NONE,
-                            common::CompetitionState state = common::CompetitionState::STATE_NONE) {
+                            common::CompetitionState state = common::CompetitionState::STATE_NONE,
+                            int members = 4) {
     CompeInfoItem item(MakePtr<CompetitionRoom>(CompetitionRoom{.createUserId = owner,
                                                                 .competitionState = state,
                                                                 .competitionTermMinutes = 30,
+                                                                .joinedUserNum = members,
                                                                 .isJoined = isJoined,
                                                                 .userStatus = status}));
     item.StartDate = kNow.AddMinutes(startInMinutes);
@@ -111,7 +114,8 @@ TEST_F(CompeInfoListTest, TellsTheTimeToTheNextPhase) {
       {Item(4), {State::Open, "TX_COMPE_LIST_TO_START", "00:04:00", true}},
       {Item(-10, true), {State::Open, "TX_COMPE_LIST_TO_END", "00:20:00", false}},
       {Item(-32, true), {State::Open, "TX_COMPE_LIST_AGGREGATE", "00:03:00", true}},
-      {Item(-60, true), {State::Open, "TX_COMPE_LIST_AGGREGATE", "00:00:00", true}},
+      // Its results are due: it opens to show them.
+      {Item(-60, true), {State::Results}},
       {Item(-10), {State::Started}},
       {Item(-60), {State::Ended}},
       {Item(-60, true, 1, CompeUserStatus::STATUS_REWARD_RECEIVED), {State::Received}},
@@ -119,8 +123,9 @@ TEST_F(CompeInfoListTest, TellsTheTimeToTheNextPhase) {
       {Item(-10, true, 1, CompeUserStatus::STATUS_JOINED, kFinish), {State::CalledOff}},
       {Item(-10, false, 1, CompeUserStatus::STATUS_NONE, kFinish), {State::CalledOff}},
       {Item(10, true, 1, CompeUserStatus::STATUS_JOINED, kCancel), {State::CalledOff}},
-      {Item(-60, true, 1, CompeUserStatus::STATUS_JOINED, kFinish),
-       {State::Open, "TX_COMPE_LIST_AGGREGATE", "00:00:00", true}},
+      {Item(-60, true, 1, CompeUserStatus::STATUS_JOINED, kFinish), {State::Results}},
+      // Fewer members than two teams need: it never began, however long ago.
+      {Item(-60, true, 1, CompeUserStatus::STATUS_JOINED, kFinish, 3), {State::CalledOff}},
   };
   for (const auto& [item, shown] : cases) {
     const CompeTimeLeft got = DescribeTimeLeft(item, kNow);
@@ -133,6 +138,8 @@ TEST_F(CompeInfoListTest, TellsTheTimeToTheNextPhase) {
   // From an hour away, the start date: the server's month and day, and the time in two digits.
   CompeInfoItem later = Item(0);
   later.StartDate = Network::WebSocket::ServerDateTime::FromDateYMDHMS(2027, 4, 7, 9, 5, 0);
+  later.EndDate = later.StartDate.AddMinutes(30);
+  later.ResultDate = later.EndDate.AddMinutes(5);
   const DateTime before = later.StartDate.AddMinutes(-61);
   EXPECT_EQ(DescribeTimeLeft(later, before).text, "4/7 09:05");
   EXPECT_EQ(DescribeTimeLeft(later, before).labelKey, "");

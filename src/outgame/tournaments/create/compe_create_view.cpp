@@ -227,15 +227,24 @@ Observable<bool> CompeCreateView::BeforeDisplay(MainContentView* preview) {
 // Coming back from the rule editor, the only view that the form opens, can change only the rules.
 void CompeCreateView::BeforeDisplayOnBack(MainContentView* preview) { UpdateCustomLabel(); }
 
+// The back button names the view that it returns to. A form left otherwise, by the footer or as
+// the game signs in anew after its data has changed, keeps its draft for this sign-in only: the
+// saved settings are what the player left with the back button or sent.
 Observable<bool> CompeCreateView::OnBackButton(MainContentView* preview) {
-  _saveSettings();
+  if (preview) _saveSettings();
   return Observe::Return(true);
 }
 
-// The view lives as long as the scene and keeps the player's choices between showings; a later
-// showing only weighs the starts on offer again against the new time and picks the delay last
-// saved.
+// The view lives as long as the scene and keeps the player's choices between showings of one
+// sign-in; a later showing only weighs the starts on offer again against the new time and picks
+// the delay last saved.
 void CompeCreateView::_loadAndInit() {
+  const Ptr<structure::User>& user = ObservableUserData::User();
+  if (m_filledFor.lock() != user) {
+    m_saveSettings.reset();
+    m_savePrizeList.reset();
+    m_filledFor = user;
+  }
   if (!m_saveSettings) {
     m_saveSettings = CompeCreateSettings{};
     MainUtility::InputAfterProc("", *m_inputName->InputField(), m_txtNameLen.Get(), m_nameLimit,

@@ -19,6 +19,9 @@ class UiScrollView;
 class UiText;
 }  // namespace varnex
 
+namespace varnex::structure {
+struct User;
+}
 namespace varnex::Main::Common {
 class IRuleEditor;
 }
@@ -133,6 +136,9 @@ class CompeCreateView final : public Common::MainContentView {
   int m_commentLimit = 0;
   std::optional<CompeCreateSettings> m_saveSettings;
   std::optional<CompeCreateStore::RewardList> m_savePrizeList;
+  // The signed-in user whose choices the form holds; a new sign-in, as after the game's data has
+  // changed, fills it from the saved settings again.
+  WeakPtr<structure::User> m_filledFor;
   std::vector<CompeInfoItemPtr> m_compeInfoList;
   DateTime m_baseTime;
   Ptr<structure::MaintenanceData> m_maintenanceData;

@@ -185,6 +185,7 @@ CompeTimeLeft DescribeTimeLeft(const CompeInfoItem& item, DateTime now) {
   if (!room.isJoined && item.StartDate <= now) {
     return {.state = now >= item.ResultDate ? State::Ended : State::Started};
   }
+  if (now >= item.ResultDate) return {.state = State::Results};
   TimeSpan span = item.StartDate - now;
   if (span >= TimeSpan::FromHours(1)) {
     const DateTime& start = item.StartDate;
@@ -214,7 +215,8 @@ void CompeInfoComponent::UpdateTimeLeft() {
   // A called-off one that the player joined opens still, to tell them why and what came back.
   const bool isClosed = shown.state == State::Started || shown.state == State::Ended ||
                         (shown.state == State::CalledOff && !Item->CompeRoomInfo->isJoined);
-  m_goEnd->SetActive(shown.state == State::Received || shown.state == State::Ended);
+  m_goEnd->SetActive(shown.state == State::Received || shown.state == State::Ended ||
+                     shown.state == State::Results);
   m_goCalledOff->SetActive(shown.state == State::CalledOff);
   // One that was called off holds the player no more.
   m_imgDone->SetActive(Item->CompeRoomInfo->isJoined && shown.state != State::CalledOff);

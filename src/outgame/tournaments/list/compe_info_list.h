@@ -41,7 +41,8 @@ using CompeInfoItemPtr = Ptr<CompeInfoItem>;
 
 // What a cell's time area shows at a moment.
 struct CompeTimeLeft {
-  enum class State { Open, Received, Started, Ended, CalledOff };
+  // Results: its results are due to the player, who opens it to see them.
+  enum class State { Open, Received, Started, Ended, Results, CalledOff };
   State state = State::Open;
   // Empty for the start date, which has no label.
   std::string labelKey;

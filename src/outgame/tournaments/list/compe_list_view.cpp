@@ -1,6 +1,7 @@
 #include "outgame/tournaments/list/compe_list_view.h"
 
 #include "common/tutorial_director.h"
+#include "data/compe_records.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/scene/schema.h"
@@ -13,6 +14,7 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/text/ngword_table.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
@@ -33,6 +35,7 @@ namespace {
 using CacheData::ObservableMasterData;
 using CacheData::ObservableUserData;
 using Network::WebSocket::ObservableSocket;
+using Network::WebSocket::ServerDateTime;
 
 std::vector<CompeInfoItemPtr> ItemsOf(const std::vector<Ptr<common::CompetitionRoom>>& rooms) {
   std::vector<CompeInfoItemPtr> items;
@@ -69,6 +72,55 @@ void CompeListView::OnStart() {
   });
   OnViewComplate.Subscribe(this, [] { HomeTransitionEffect::Instance()->HideEffect(); });
   m_goNotCreated->SetActive(false);
+  Observe::Interval(1).Subscribe(this, [this](int) { RefreshAtANewPhase(); });
+}
+
+bool CompeListView::HasJoinedPassed(DateTime CompeInfoItem::* moment, DateTime now) const {
+  return std::ranges::any_of(m_compeInfoList->DataSource(), [&](const CompeInfoItemPtr& item) {
+    const common::CompetitionRoom& room = *item->CompeRoomInfo;
+    const bool isOpenToThePlayer =
+        room.isJoined && room.userStatus != common::CompeUserStatus::STATUS_REWARD_RECEIVED;
+    return isOpenToThePlayer && m_fetchedAt < (*item).*moment && (*item).*moment <= now;
+  });
+}
+
+void CompeListView::RefreshAtANewPhase() {
+  if (m_isRefreshing || !IsVisible()) return;
+  const DateTime now = ServerDateTime::Now();
+  if (!HasJoinedPassed(&CompeInfoItem::StartDate, now) &&
+      !HasJoinedPassed(&CompeInfoItem::ResultDate, now))
+    return;
+  m_isRefreshing = true;
+  ObservableSocket::Request(message::ReqGetCompetitionList{})
+      .Subscribe(
+          this,
+          [this, now](const Ptr<message::ResGetCompetitionList>& answer) {
+            m_isRefreshing = false;
+            m_fetchedAt = now;
+            ShowRooms(answer->competitionRoomList);
+            TakeFullList(answer->competitionRoomList, answer->maintenanceData);
+          },
+          [this, now](const StreamError&) {
+            m_isRefreshing = false;
+            m_fetchedAt = now;
+          });
+}
+
+void CompeListView::TakeRefunds(const std::vector<Ptr<common::CompetitionRoom>>& rooms) {
+  const int now = Network::WebSocket::DateTimeExt::ToUnixTime(ServerDateTime::Now());
+  for (const Ptr<common::CompetitionRoom>& room : rooms) {
+    if (!room || !CompetitionRoom_Extensions::IsOwner(room) || room->isOfficial) continue;
+    if (!CompeUtility::IsCalledOff(*room, now) || !m_refundsTaken.insert(room->roomId).second)
+      continue;
+    ObservableSocket::Request(
+        message::ReqGetCompetitionInfo{.roomId = room->roomId, .isNeedGuildInfo = false})
+        .Subscribe(
+            this,
+            [](const Ptr<message::ResGetCompetitionInfo>& answer) {
+              CompeUtility::TakeBalances(answer->moneyCharge, answer->moneyFree);
+            },
+            [this, roomId = room->roomId](const StreamError&) { m_refundsTaken.erase(roomId); });
+  }
 }
 
 Observable<bool> CompeListView::BeforeDisplay(MainContentView* preview) {
@@ -79,7 +131,9 @@ Observable<bool> CompeListView::BeforeDisplay(MainContentView* preview) {
       .SelectMany([self = Ref(this), previous](Unit) {
         self->UpdateCreateButton();
         return ObservableSocket::Request(message::ReqGetCompetitionList{})
-            .Select([self](const Ptr<message::ResGetCompetitionList>& answer) {
+            .Select([self, asked = ServerDateTime::Now()](
+                        const Ptr<message::ResGetCompetitionList>& answer) {
+              self->m_fetchedAt = asked;
               self->ShowRooms(answer->competitionRoomList);
               self->m_compeInfoList->SetScrollValue(0);
               self->TakeFullList(answer->competitionRoomList, answer->maintenanceData);
@@ -111,6 +165,7 @@ void CompeListView::TakeFullList(const std::vector<Ptr<common::CompetitionRoom>>
   std::ranges::for_each(rooms, ObservableUserData::UpdateJoinCompe);
   UpdateJoinableCount();
   m_maintenanceData = maintenance;
+  TakeRefunds(rooms);
 }
 
 void CompeListView::OnSearched(const Windows::CompeSearchResult& result) {
@@ -163,6 +218,7 @@ void CompeListView::RemoveAndUpdate(int aCompeRoomId) {
   m_compeInfoList->RemoveData(aCompeRoomId);
   UpdateEmptyMark();
   EraseRoom(m_compeListForCreationCheck, aCompeRoomId);
+  UpdateJoinableCount();
 }
 
 void CompeListView::FinishAndUpdate(int aCompeRoomId) {
@@ -181,6 +237,7 @@ void CompeListView::ChangeJoinState(int aCompeRoomId, bool aIsJoin) {
     item->CompeRoomInfo->isJoined = aIsJoin;
     Redraw();
     m_compeInfoList->SortList();
+    UpdateJoinableCount();
     return;
   }
 }

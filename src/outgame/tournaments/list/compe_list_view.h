@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "outgame/home/main_content_view.h"
@@ -40,7 +41,12 @@ class CompeListView final : public Common::MainContentView {
   }
 
  private:
-  Observable<bool> Fetch();
+  // A joined tournament has begun or has its results due since the list came: the server says
+  // which of them did not take place.
+  void RefreshAtANewPhase();
+  bool HasJoinedPassed(DateTime CompeInfoItem::* moment, DateTime now) const;
+  // Each tournament of the player's that did not take place has given back what its prizes cost.
+  void TakeRefunds(const std::vector<Ptr<common::CompetitionRoom>>& rooms);
   void ShowRooms(const std::vector<Ptr<common::CompetitionRoom>>& rooms);
   void TakeFullList(const std::vector<Ptr<common::CompetitionRoom>>& rooms,
                     const Ptr<structure::MaintenanceData>& maintenance);
@@ -60,6 +66,9 @@ class CompeListView final : public Common::MainContentView {
   Ref<SceneObject> m_goNotCreated;
   Ptr<structure::MaintenanceData> m_maintenanceData;
   std::vector<CompeInfoItemPtr> m_compeListForCreationCheck;
+  DateTime m_fetchedAt;
+  bool m_isRefreshing = false;
+  std::set<int> m_refundsTaken;
 };
 
 }  // namespace varnex::Main::Competition
