@@ -317,6 +317,25 @@ TEST_F(TournamentCommandsTest, TooFewPlayersAtTheStartEndItWithTheOwnerRefunded)
   EXPECT_EQ(info->moneyCharge, kPaidMoneyOfPurchase);
 }
 
+// A title or a chat line needs something that shows: zero-width spaces, byte-order marks and
+// Hangul fillers alone are refused.
+TEST_F(TournamentCommandsTest, ATitleOrAChatLineOfNothingVisibleIsRefused) {
+  BuyPaidMoney("r1");
+  const std::string invisible = "\u200b\ufeff\u3164";
+  ReqCreateCompetition blank = Locked();
+  blank.room->name = invisible;
+  EXPECT_EQ(client.RefusalOf(blank), ERROR_BAD_PARAMERTER);
+  const int roomId = client.Ask(Locked())->roomId;
+  EXPECT_EQ(client.RefusalOf(ReqSendChat{.roomId = roomId,
+                                         .chatMessage = invisible,
+                                         .chatSendType = common::ChatSendType::TYPE_ALL}),
+            ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(client.RefusalOf(ReqSendChat{.roomId = roomId,
+                                         .chatMessage = invisible + "gg",
+                                         .chatSendType = common::ChatSendType::TYPE_ALL}),
+            SUCCESS);
+}
+
 // The organiser line follows a new name.
 TEST_F(TournamentCommandsTest, TheOrganiserIsShownByTheCurrentName) {
   BuyPaidMoney("r1");

@@ -104,7 +104,8 @@ void CheckRoomSettings(const Call& call, const ReqCreateCompetition& request, bo
   GameServer& server = call.server;
   const common::CompetitionRoom& room = *request.room;
   const int nameLimit = static_cast<int>(server.Tables().Figure({"COMPE_TEXT_LIMIT", 1}));
-  Require(!Trim(room.name).empty() && (nameLimit < 1 || Utf16Length(room.name) <= nameLimit) &&
+  Require(HasVisibleCharacter(room.name) &&
+          (nameLimit < 1 || Utf16Length(room.name) <= nameLimit) &&
           !HasControlCharacters(room.name, Lines::One));
   std::vector<int> terms = OptionsOf(server, "COMPE_SELECT_COMPE_TIME");
   if (isOperation)
@@ -367,7 +368,7 @@ void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
   Require(IsFollowing(tournament, call.userId));
   const int limit =
       static_cast<int>(call.server.Tables().Figure({"COMPE_CHAT_CHARACTER_LIMIT", 1}));
-  Require(!Trim(request.chatMessage).empty() &&
+  Require(HasVisibleCharacter(request.chatMessage) &&
           (limit < 1 || Utf16Length(request.chatMessage) <= limit) &&
           !HasControlCharacters(request.chatMessage, Lines::Many));
   const TournamentMember* member = MemberOf(tournament, call.userId);
