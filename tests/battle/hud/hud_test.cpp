@@ -6,6 +6,7 @@
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/finish_report.h"
+#include "battle/hud/markers/battle_gui_player_damage_manager.h"
 #include "battle/hud/markers/battle_gui_skill_range.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/hud/markers/battle_minimap.h"
@@ -17,15 +18,18 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/cards/battle_card_system.h"
 #include "battle/players/cards/card_real.h"
+#include "battle/presentation/camera/camera_effect_manager.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/camera/player_camera.h"
 #include "battle/rules/queries/teams.h"
 #include "battle/stage/land/stage_land.h"
 #include "common/game_define.h"
+#include "core/time/game_timer.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
+#include "engine/render/effects/image_effects.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
@@ -476,6 +480,24 @@ TEST_F(HudTest, ScorePopupsStartNearTheCounterEveryTime) {
   EXPECT_LE(right.x - left.x, 2 * kRange);
   EXPECT_LE(high.y - low.y, 2 * kRange);
   EXPECT_GT(right.x - left.x, 0) << "the offsets are random";
+}
+
+// A hit on the own hero jitters the picture for a moment of real time, also when a lesson holds
+// the battle right after it.
+TEST_F(HudTest, TheHitJitterFadesWhileTheGameStandsStill) {
+  const GlitchEffect* glitch = AcCameraEffectManager::Glitch();
+  ASSERT_NE(glitch, nullptr);
+  ASSERT_TRUE(AcBattleGuiPlayerDamageManager::EmitDamage(&Own().Object(), 120, 1, 1, false, true,
+                                                         true, false, false, Vec3(0)));
+  StepFrames();
+  ASSERT_TRUE(glitch->IsEnabled());
+  AcGameTimer::StopTime();
+  StepFrames();
+  EXPECT_TRUE(glitch->IsEnabled());
+  StepSeconds(1);
+  const bool isStillJittering = glitch->IsEnabled();
+  AcGameTimer::ResumeTime();
+  EXPECT_FALSE(isStillJittering) << "jitter left at " << glitch->scanLineJitter;
 }
 
 // A target on the carrier's own spot has no direction, so the arrows keep the angles they had.

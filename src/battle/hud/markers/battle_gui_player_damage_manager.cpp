@@ -7,7 +7,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
-#include "core/time/game_timer.h"
+#include "engine/base/time.h"
 #include "engine/render/effects/image_effects.h"
 #include "engine/scene/schema.h"
 #include "masterdata/text/text_table.h"
@@ -86,8 +86,10 @@ bool AcBattleGuiPlayerDamageManager::EmitDamage(SceneObject* node, int damage, f
   return true;
 }
 
+// The jitter fades in real time: the game clock stands still while a lesson holds the battle,
+// and would leave the picture torn for as long as the lesson is read.
 void AcBattleGuiPlayerDamageManager::OnUpdate() {
-  if (m_glitchPower > 0) SetGlitch(m_glitchPower - AcGameTimer::System().unscaledDeltaTime());
+  if (m_glitchPower > 0) SetGlitch(m_glitchPower - Time::UnscaledDelta());
 }
 
 void AcBattleGuiPlayerDamageManager::SetGlitch(float power) {
