@@ -12,6 +12,7 @@
 #include "battle/stage/land/stage_land.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "support/battle/battle_fixture.h"
@@ -120,6 +121,52 @@ TEST_P(HudLayoutTest, CaptureBannersSayTheWholeLandAndClearTheTopBar) {
   for (const char* banner : {"Capture1/Banner", "Capture2/Banner"}) ExpectWhole(banner);
   ExpectApart({"Capture1/Banner", "Capture2/Banner", "Header/Bar/Minimap", "Header/Bar/Allies",
                "Header/Bar/LandCount", "Header/Bar/Buttons"});
+}
+
+// The labels of the world, the lands' markers with their warnings and the heroes' names, stay off
+// the bars' map, team mates, counters and buttons, wherever the hero stands and the camera looks.
+TEST_P(HudLayoutTest, TheWorldsLabelsStayOffTheBars) {
+  // Two lands each, so that the battle goes on, and one under each side's attack.
+  const auto& lands = AcBattleController::GetAllLandPoint();
+  for (size_t i = 0; i < 4; ++i) lands.at(i)->CaptureLand(i < 2 ? &Own() : &Enemy());
+  ASSERT_TRUE(StepUntil(
+      [&] { return lands[1]->CompleteGroupId() == 1 && lands[3]->CompleteGroupId() == 2; }, 20));
+  const std::vector<std::string> bars = {
+      "Header/Bar/Minimap", "Header/Bar/Allies/Ally1", "Counters/Blue",
+      "Counters/Red",       "Header/Bar/TimeLimit",    "Header/Bar/Challenge/Plate",
+      "Buttons/Menu",       "Buttons/Overhead",        "Buttons/AutoPlay",
+      "Buttons/Turn",       "Footer/Bar/Plate",        "Chat/Left/Tabs",
+      "Chat/Right/Tabs"};
+  std::vector<std::string> meetings;
+  int seen = 0;
+  const auto look = [&] {
+    for (UiGraphic* label : At("UIRoot/PlayerNameRoot").GetComponentsInChildren<UiGraphic>()) {
+      const bool isWords = dynamic_cast<UiText*>(label) != nullptr;
+      if (!isWords && label->Object().Name() != "Letter") continue;
+      ++seen;
+      for (const std::string& bar : bars) {
+        if (!SceneObject::Find(bar) || !At(bar).IsActive()) continue;
+        const Rect shared = UiRect::Of(label->Object()).ScreenRect().Intersection(Box(bar));
+        if (shared.width > 1 && shared.height > 1)
+          meetings.push_back(label->Object().Path() + " on " + bar);
+      }
+    }
+  };
+  Place(Enemy(), lands[0]->Position());
+  Place(Ally(), lands[2]->Position());
+  for (size_t stand = 0; stand < lands.size(); ++stand) {
+    for (const Vec3& aside : {Vec3(4, 0, 0), Vec3(-3, 0, 3), Vec3(0, 0, -8)}) {
+      Place(Own(), lands[stand]->Position() + aside);
+      for (int turn = 0; turn < 4; ++turn) {
+        Aim("Buttons/Turn/Right", {0, 0});
+        InputFeed::Release(0);
+        StepSeconds(0.6f);
+        look();
+      }
+    }
+  }
+  EXPECT_GT(seen, 0);
+  EXPECT_TRUE(meetings.empty()) << meetings.size() << " times, first " << meetings.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HudLayoutTest,

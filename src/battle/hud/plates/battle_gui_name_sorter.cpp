@@ -2,13 +2,35 @@
 
 #include "app/config_param.h"
 #include "app/config_quality_level_define.h"
+#include "battle/hud/plates/hud_keep_clear.h"
 #include "battle/rules/battle_utility.h"
 #include "core/time/game_timer.h"
+#include "engine/anim/tween/tween.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect.h"
 
 namespace varnex {
+namespace {
+
+// Whether the object shows whenever `root`, one of its ancestors, does.
+bool IsShownWith(const SceneObject& object, const SceneObject& root) {
+  for (const SceneObject* at = &object; at && at != &root; at = at->Parent()) {
+    if (!at->IsActiveSelf()) return false;
+  }
+  return true;
+}
+
+// An endless pulse round a marker grows and fades by turns; a plate that it took off the screen
+// would blink.
+bool IsPulsing(const SceneObject& part) {
+  return std::ranges::any_of(part.GetComponents<Tween>(), [](const Tween* tween) {
+    return tween->IsEnabled() && tween->style != TweenStyle::Once;
+  });
+}
+
+}  // namespace
 
 bool AcBattleGuiNameBase::Project(SceneObject& contents, const Vec3& world, const Camera& camera,
                                   const Vec3& canvasOffset) {
@@ -17,6 +39,16 @@ bool AcBattleGuiNameBase::Project(SceneObject& contents, const Vec3& world, cons
       world, isInFront, m_sortPosZ, UiRect::Of(*Object().Parent()), camera);
   contents.SetLocalPosition(Vec3(place, 0) + canvasOffset);
   return isInFront;
+}
+
+bool AcBattleGuiNameBase::IsClearOfHud(SceneObject& contents) {
+  if (AcBattleGuiKeepClear::Meets(UiRect::Of(contents).ScreenRect())) return false;
+  for (UiGraphic* graphic : contents.GetComponentsInChildren<UiGraphic>(Inactive::Include)) {
+    SceneObject& part = graphic->Object();
+    if (!IsShownWith(part, contents) || IsPulsing(part)) continue;
+    if (AcBattleGuiKeepClear::Meets(UiRect::Of(part).ScreenRect())) return false;
+  }
+  return true;
 }
 
 VARNEX_COMPONENT(AcBattleGuiNameSorter);

@@ -18,6 +18,9 @@ class AcBattleGuiNameBase : public LcBehaviour {
   // Moves `contents` to where the camera sees the point. False if that is behind the camera.
   bool Project(SceneObject& contents, const Vec3& world, const Camera& camera,
                const Vec3& canvasOffset = kZero);
+  // Whether the contents and the words on them stay off the HUD's own widgets, which a label of
+  // the world is not to cover or show through.
+  static bool IsClearOfHud(SceneObject& contents);
 
   float m_sortPosZ = 0;
   int m_sortIndex = 0;

@@ -147,7 +147,7 @@ void AcBattleGuiPlayerName::ShowLife(const AcBattleHero& hero) const {
 void AcBattleGuiPlayerName::ShowFromAbove(const AcBattleHero& hero, const Camera& camera) {
   Project(*m_containtsRoot, hero.Position(), camera, m_settings.m_posOffsetOverhead);
   m_containtsRoot->SetLocalScale(m_settings.m_scaleOverhead);
-  HudHelpers::Show(m_containtsRoot, true);
+  HudHelpers::Show(m_containtsRoot, IsClearOfHud(*m_containtsRoot));
   HudHelpers::Show(m_containtsRoot2, false);
 }
 

@@ -108,9 +108,9 @@ void AcBattleGuiStageLandName::OnLateUpdate() {
           distance, m_settings.m_nameScalingThreshold, m_settings.m_nameMinScale)));
     }
   }
-  HudHelpers::Show(m_containtsRoot,
-                   isInFront && HudHelpers::GroundDistance(camera->Object().Position(), place) <=
-                                    m_settings.m_invisibleAll);
+  const bool isNear =
+      HudHelpers::GroundDistance(camera->Object().Position(), place) <= m_settings.m_invisibleAll;
+  HudHelpers::Show(m_containtsRoot, isInFront && isNear && IsClearOfHud(*m_containtsRoot));
 }
 
 }  // namespace varnex

@@ -90,7 +90,7 @@ void HeroPlateBase::Follow(const Vec3& foot, const Camera& camera) {
     isDisp = isDisp && distance < m_settings.m_invisibleAll;
   }
   layout->SetLocalScale(Vec3(scale));
-  SelectLayout(isDisp);
+  SelectLayout(isDisp && IsClearOfHud(*layout));
 }
 
 }  // namespace varnex

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/rect.h"
+
+namespace varnex {
+
+// A HUD widget that the labels of the world keep clear of, so that it reads the same whatever of
+// the world lies behind it.
+class AcBattleGuiKeepClear final : public UiComponent {
+ public:
+  // Whether the rectangle of the screen shares more than a pixel's width with such a widget.
+  static bool Meets(const Rect& screenRect);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace varnex
