@@ -1,9 +1,11 @@
 #include "data/observable_user_data.h"
+#include "protocol/message/deck.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/mission.h"
 #include "protocol/message/reward.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/time_reward.h"
+#include "protocol/structure/deck.h"
 #include "protocol/structure/reward.h"
 #include "protocol/structure/time_reward.h"
 #include "support/signed_in_client.h"
@@ -92,6 +94,33 @@ TEST_F(HubCommandsTest, TheLevelThatAChipReachesLeavesItsRewardInTheBox) {
   EXPECT_EQ(opened->timeReward->index, 0);
   EXPECT_EQ(opened->timeReward->state, structure::TimeReward::State::NONE);
   EXPECT_EQ(Box().size(), 2);
+}
+
+// The Prime pass adds its level's deck slots (2 at level 1, to the 3 of everyone) and chip slots
+// (1, to the 4 of everyone).
+TEST_F(HubCommandsTest, APrimePassOpensItsLevelsExtraDecksAndChipSlots) {
+  const auto openDecks = [&] {
+    return std::ranges::count(client.Ask(ReqGetDeckList{})->deck, false,
+                              &structure::DeckInfo::isLock);
+  };
+  // Fills the free chip slots; the stand-in refuses a chip for which no slot is free.
+  const auto chipsHeld = [&] {
+    for (int i = 0; i < 6; ++i) {
+      try {
+        client.Command("grant 31");
+      } catch (const std::exception&) {
+        break;
+      }
+    }
+    return std::ranges::count_if(client.Ask(ReqGetTimeReward{})->timeReward, [](const auto& chip) {
+      return chip->state != structure::TimeReward::State::NONE;
+    });
+  };
+  EXPECT_EQ(openDecks(), 3);
+  EXPECT_EQ(chipsHeld(), 4);
+  client.Command("grant 41");
+  EXPECT_EQ(openDecks(), 5);
+  EXPECT_EQ(chipsHeld(), 5);
 }
 
 TEST_F(HubCommandsTest, AMissionPaysOnceAndTheDaysMissionsMakeWayForTheNext) {
