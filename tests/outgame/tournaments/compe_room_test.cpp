@@ -491,7 +491,11 @@ TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
   for (size_t index = 1; index < players.size(); ++index) Join(players[index]);
   ASSERT_TRUE(QueueIntoABattle());
   ASSERT_TRUE(PlayAndComeBack([](int) { return true; }, [](const std::set<int>&) {}));
-  // Out of the queue, so that no battle runs past the end.
+  // Queued again as they come back, the four get a second battle before the five minutes are up,
+  // which ends after the minute of counting: it counts all the same, and the results wait for it.
+  ASSERT_TRUE(QueueIntoABattle());
+  EXPECT_THAT(bed.Control("tournaments").at(0), testing::HasSubstr("STATE_BATTLE"));
+  ASSERT_TRUE(PlayAndComeBack([](int) { return true; }, [](const std::set<int>&) {}));
   for (const int player : players) StopSearching(player);
 
   std::set<int> played;
@@ -510,6 +514,7 @@ TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
       600));
   EXPECT_EQ(played.size(), players.size());
   EXPECT_THAT(bed.Control("tournaments").at(0), testing::HasSubstr("STATE_FINISH"));
+  EXPECT_THAT(bed.Control("tournaments").at(0), testing::HasSubstr("battles 2"));
   Shot(players[1], "winners");
 
   // Back in the room, the result stays at its end and does not play again.

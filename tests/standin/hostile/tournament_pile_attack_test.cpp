@@ -8,8 +8,11 @@
 #include <gmock/gmock.h>
 
 #include "protocol/message/competition.h"
+#include "protocol/message/competition_battle.h"
 #include "protocol/message/competition_chat.h"
 #include "protocol/message/sign_in.h"
+#include "protocol/structure/user.h"
+#include "standin/game/account.h"
 #include "standin/game/tournaments/tournament_document.h"
 #include "standin/hostile/hostile_bed.h"
 
@@ -203,6 +206,23 @@ TEST(HostileTournamentPiles, WhatIsOverCostsAnHonestPlayerNothing) {
   ASSERT_EQ(info.result, Result::SUCCESS);
   ASSERT_EQ(info.message->recentChatList.size(), 50u);
   EXPECT_EQ(info.message->recentChatList.back()->chatMessage, "hello");
+  // In its battles, a queue open: a step of the clock reads the tournaments with a queue, not those
+  // that are over.
+  ASSERT_EQ(cid.Ask(ReqJoinCompetition{.roomId = roomId}).result, Result::SUCCESS);
+  bed.Control("step 121");
+  const auto [heroId, deckNo] = bed.Read([&] {
+    const structure::User& user = bed.Game().AccountOf(bob.UserId()).User();
+    return std::pair(user.mainHeroId, user.mainDeckNo);
+  });
+  ASSERT_EQ(bob.Ask(ReqEntryCompeBattle{.compeRoomId = roomId, .deckNo = deckNo, .heroId = heroId})
+                .result,
+            Result::SUCCESS);
+  const Store::Traffic before = bed.Game().GetStore().Counted();
+  bed.Control("step 1");
+  const Store::Traffic after = bed.Game().GetStore().Counted();
+  EXPECT_LT(after.loaded - before.loaded + after.saved - before.saved, 64 << 10);
+  EXPECT_THAT(bed.Control("tournaments"), testing::HasSubstr("queued"));
+
   // Mallory's own list still shows its latest.
   const auto own = mallory.Ask(ReqGetJoinCompetition{});
   ASSERT_EQ(own.result, Result::SUCCESS);
