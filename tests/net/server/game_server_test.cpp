@@ -86,16 +86,37 @@ class GameServerTest : public testing::Test, public Owner {
     return answer;
   }
 
-  // Pushes come in real time, with no request under way to wait for.
-  static void WaitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 100 && !condition(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Delivers what the sockets' thread posts, in real time, until the condition holds or the
+  // seconds have passed; false if it does not hold.
+  static bool DeliverUntil(const std::function<bool()>& condition, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
       DeliverPostedActions();
     }
+    return true;
   }
+
+  // Pushes come with no request under way to wait for. The server answers a heartbeat after all
+  // that it sent before on the connection, such as the pushes of a control line, and the main
+  // thread hears them in the order they came: they are in once its answer is.
+  void AwaitWhatTheServerSent() {
+    const int seqNo = ++lastHeartbeat;
+    bool isAnswered = false;
+    const Subscription answered = ObservableSocket::RcvHeartbeat().Subscribe(
+        [&](int heard) { isAnswered = isAnswered || heard == seqNo; });
+    ASSERT_TRUE(ObservableSocket::SendHeartbeat(seqNo));
+    ASSERT_TRUE(DeliverUntil([&] { return isAnswered; }, kPatienceSeconds))
+        << "no answer to heartbeat " << seqNo;
+  }
+
+  static constexpr double kPatienceSeconds = 30;
 
   SignedInClient client;
   std::vector<std::string> heard;
+  // Far above the numbers of the client's own heartbeats.
+  int lastHeartbeat = 1'000'000;
 };
 
 TEST_F(GameServerTest, ANewAccountHasItsHeroCardsAndDecks) {
@@ -189,7 +210,7 @@ TEST_F(GameServerTest, EachPushKindReachesItsStreamOnEveryTrigger) {
   for (const std::string& kind : kinds) {
     heard.clear();
     client.Command("push " + kind);
-    WaitFor([&] { return heard.size() >= 2; });
+    AwaitWhatTheServerSent();
     EXPECT_THAT(heard, ElementsAre(kind, "2:" + kind));
   }
   // A trigger that is gone completes its streams, and hears no more.
@@ -199,7 +220,7 @@ TEST_F(GameServerTest, EachPushKindReachesItsStreamOnEveryTrigger) {
   EXPECT_TRUE(hasEnded);
   heard.clear();
   client.Command("push pshTopPlayer");
-  WaitFor([&] { return !heard.empty(); });
+  AwaitWhatTheServerSent();
   EXPECT_THAT(heard, ElementsAre("2:pshTopPlayer"));
 }
 
@@ -229,12 +250,14 @@ TEST_F(GameServerTest, ASocketsEventsComeOnTheMainThreadInOrder) {
                                     }
                                   },
                               .ended = [](const std::string&) {}});
-  WaitFor([&] { return ids.size() >= 3; });
+  // The answers are the sign that the server has read the frames.
+  EXPECT_TRUE(DeliverUntil([&] { return ids.size() >= 3; }, kPatienceSeconds));
   EXPECT_THAT(ids, ElementsAre(1, 2, 3));
   EXPECT_TRUE(isOnMainThread);
   link->Send(frame(4), {});
   link.reset();
-  WaitFor([] { return false; });
+  // Nothing comes in a second after the link is gone.
+  EXPECT_FALSE(DeliverUntil([&] { return ids.size() > 3; }, 1));
   EXPECT_EQ(ids.size(), 3u);
 }
 
@@ -250,13 +273,10 @@ TEST_F(GameServerTest, TheLobbyQueuesRoomPushesUnlessPaused) {
     return pushes.UpdateArenaRoomQueue().size() + pushes.UpdateRankMatchQueue().size() +
            pushes.UpdateCustomRoomQueue().size();
   };
-  const auto pushAndWait = [&](const std::string& kind, size_t count) {
-    client.Command("push " + kind);
-    WaitFor([&] { return pending() >= count; });
-  };
-  pushAndWait("pshArenaRoom", 1);
-  pushAndWait("pshRankMatch", 2);
-  pushAndWait("pshCustomRoom", 3);
+  for (const char* kind : {"pshArenaRoom", "pshRankMatch", "pshCustomRoom"}) {
+    client.Command(std::string("push ") + kind);
+  }
+  AwaitWhatTheServerSent();
   EXPECT_EQ(pending(), 3u);
   pushes.UpdateArenaRoomQueue().clear();
   pushes.Pause();
@@ -266,7 +286,8 @@ TEST_F(GameServerTest, TheLobbyQueuesRoomPushesUnlessPaused) {
   ObservableSocket::Push().Subscribe(this, [&](const Ptr<packet::GamePacket>& frame) {
     hasArrived = frame && frame->rpc->Has<PshTopPlayer>();
   });
-  WaitFor([&] { return hasArrived; });
+  AwaitWhatTheServerSent();
+  EXPECT_TRUE(hasArrived);
   EXPECT_TRUE(pushes.UpdateArenaRoomQueue().empty());
 }
 
