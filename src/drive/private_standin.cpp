@@ -20,8 +20,11 @@ namespace {
 
 // Only the datagram servers care about single frames, and each step costs a round trip.
 constexpr int kFramesPerLazyStep = 6;
-// A message that a step sends crosses this machine's loopback at once; one that the client's link
-// has closed on never comes, and costs this much real time twice.
+// A message that a step sends comes however long a busy machine takes to carry it, while its link
+// stays open: it is waited for this long at most, as for a stand-in that hangs.
+constexpr auto kPatience = std::chrono::seconds(30);
+// One that a link closed on may never come: once a link has closed, what is short costs this much
+// real time twice. So do the bytes of a paced download, which the client may drop on the way.
 constexpr auto kLongestMessageWait = std::chrono::milliseconds(250);
 constexpr auto kMessagePollInterval = std::chrono::microseconds(200);
 // The client's links to a stand-in that was killed break at once on this machine; the wait only
@@ -185,11 +188,21 @@ void PrivateStandin::AwaitWhatItSent(const std::vector<std::string>& answer) {
   const uint64_t paced = answer.size() > 1 ? std::stoull(answer[1]) : m_pacedBefore;
   m_bytes.Expect(paced - std::exchange(m_pacedBefore, paced));
   if (answer.size() > 2) m_requestsRead = std::stoull(answer[2]);
-  const auto deadline = std::chrono::steady_clock::now() + kLongestMessageWait;
-  while ((!m_messages.AreIn(WebSocketMessagesReceived()) || !m_bytes.AreIn(HttpBytesReceived())) &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(kMessagePollInterval);
-  }
+  const uint64_t closed = WebSocketLinksClosed();
+  const bool mayBeLost = closed != std::exchange(m_linksClosedBefore, closed);
+  const auto start = std::chrono::steady_clock::now();
+  const auto isWaited = [&](auto longest) {
+    return std::chrono::steady_clock::now() - start >= longest;
+  };
+  const auto areMessagesIn = [&] {
+    const bool isCut = mayBeLost || WebSocketLinksClosed() != closed;
+    return m_messages.AreIn(WebSocketMessagesReceived()) ||
+           isWaited(isCut ? kLongestMessageWait : kPatience);
+  };
+  const auto areBytesIn = [&] {
+    return m_bytes.AreIn(HttpBytesReceived()) || isWaited(kLongestMessageWait);
+  };
+  while (!areMessagesIn() || !areBytesIn()) std::this_thread::sleep_for(kMessagePollInterval);
   m_messages.Settle(WebSocketMessagesReceived());
   m_bytes.Settle(HttpBytesReceived());
 }

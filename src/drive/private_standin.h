@@ -50,6 +50,8 @@ class PrivateStandin : public Owner {
   // The stand-in's count of messages written, at the last step, and what the client has taken in.
   uint64_t m_sentBefore = 0;
   Arrivals m_messages;
+  // The client's count of links that have closed, at the last wait.
+  uint64_t m_linksClosedBefore = 0;
   // The same for the bytes of paced HTTP answers.
   uint64_t m_pacedBefore = 0;
   Arrivals m_bytes{Arrivals::Surplus::IsNoCredit};

@@ -29,6 +29,12 @@ std::atomic<uint64_t>& MessagesReceived() {
   return received;
 }
 
+// Written by the link threads: how many have ended, their connection or their owner.
+std::atomic<uint64_t>& LinksClosed() {
+  static std::atomic<uint64_t> closed = 0;
+  return closed;
+}
+
 // Written by the link threads: how many are open to each host.
 struct OpenLinks {
   std::mutex mutex;
@@ -86,7 +92,9 @@ class Session {
   void Stop() { m_io.stop(); }
   // Counts it no more among the open links; once is enough.
   void Close() {
-    if (m_isOpen.exchange(false)) OpenLinks::Get().Add(m_host, -1);
+    if (!m_isOpen.exchange(false)) return;
+    OpenLinks::Get().Add(m_host, -1);
+    ++LinksClosed();
   }
   bool IsLookingUpName() const { return m_isLookingUpName; }
   void Post(std::function<void()> action) { asio::post(m_io, std::move(action)); }
@@ -284,6 +292,8 @@ class SystemWebSocket final : public WebSocketLink {
 }  // namespace
 
 uint64_t WebSocketMessagesReceived() { return MessagesReceived(); }
+
+uint64_t WebSocketLinksClosed() { return LinksClosed(); }
 
 int WebSocketLinksOpen(const std::string& host) {
   OpenLinks& links = OpenLinks::Get();

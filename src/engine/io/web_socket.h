@@ -38,6 +38,8 @@ std::unique_ptr<WebSocketLink> OpenSystemWebSocket(const std::string& url,
 
 // How many messages the system links have received and handed to the main thread's queue.
 uint64_t WebSocketMessagesReceived();
+// How many system links that were open have closed since the program started, by either end.
+uint64_t WebSocketLinksClosed();
 // How many system links are open to the host. One whose connection has ended counts no more once
 // its end is in the main thread's queue.
 int WebSocketLinksOpen(const std::string& host);
