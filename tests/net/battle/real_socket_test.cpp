@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/settings.h"
@@ -8,6 +11,8 @@
 
 namespace varnex {
 namespace {
+
+using namespace std::chrono_literals;
 
 // 2024-01-01 17:30 UTC, which is the next day in the server's zone.
 constexpr int64_t kLateEvening = 1704130200;
@@ -33,18 +38,31 @@ TEST(RelayServer, CarriesABattleOverBothPortsAndStoresItsReplay) {
                                   plan.players.back(), {});
   }
   servers.Get<standin::RelayServer>().Rooms().OpenRoom(plan);
-  const auto runASecond = [&] {
-    for (int frame = 0; frame < 30; ++frame) {
+  std::array<bool, 2> hasJoined{};
+  std::vector<Subscription> joins;
+  for (int index = 0; index < 2; ++index) {
+    joins.push_back(clients.at(index).Received().Subscribe([&hasJoined, index](
+                                                               const datagram::GameData& datagram) {
+      hasJoined.at(index) = hasJoined.at(index) || (datagram.data && datagram.data->resJoinGame);
+    }));
+  }
+  // Frames run until the relay has answered, each a tick of the machine's time too: a datagram
+  // crosses the loopback in its own time, and the held clock must not run ahead of it.
+  const auto runUntil = [&](const std::function<bool()>& condition) {
+    const auto frame = std::chrono::duration<double>(standin::Clock::kTickSeconds);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frames = 1; !condition() && std::chrono::steady_clock::now() - start < 30s; ++frames) {
       servers.Poll();
       servers.GetClock().Step(standin::Clock::kTickSeconds);
       for (AcNetworkManager& client : clients) client.Update(standin::Clock::kTickSeconds);
+      std::this_thread::sleep_until(start + frames * frame);
     }
+    return condition();
   };
-  runASecond();
+  ASSERT_TRUE(runUntil([&] { return hasJoined[0] && hasJoined[1]; }));
   clients[0].Send(battle::PshGameEnd{1});
-  runASecond();
-
-  EXPECT_TRUE(clients[1].HasGameEnded());
+  // The relay passes the end on once it has read it, and keeps the replay then.
+  EXPECT_TRUE(runUntil([&] { return clients[1].HasGameEnded(); }));
   EXPECT_TRUE(FileExists(data / "replays/20240102/vnx_rank_replay_info/b7.zip"));
 }
 
