@@ -1,16 +1,20 @@
 #include "fuzz/standin_peers.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <arpa/inet.h>
 #include <boost/asio/io_context.hpp>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,6 +24,11 @@
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "engine/io/loopback.h"
+#include "protocol/battle/session.h"
+#include "protocol/battle_datagram.h"
+#include "protocol/datagram_body.h"
+#include "protocol/lobbybattle/session.h"
+#include "protocol/lobbydatagram/lby_game.h"
 #include "protocol/lobbypacket/lobby_packet.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/structure/player.h"
@@ -40,6 +49,8 @@ namespace {
 constexpr std::string_view kWireKey = "key for fuzzing!";
 constexpr std::string_view kGamePath = "/Corvane";
 constexpr uint8_t kMask[4] = {0x37, 0xfa, 0x21, 0x3d};
+// How long the servers may take to read what a peer sent, for one that has stopped reading.
+constexpr auto kPatience = std::chrono::seconds(5);
 
 std::string Upgrade(std::string_view path) {
   return fmt::format(
@@ -84,6 +95,23 @@ class Socket {
     std::array<uint8_t, 4096> chunk;
     while (::recv(m_socket, chunk.data(), chunk.size(), 0) > 0) {
     }
+  }
+
+  // For a connection: bytes sent that the server's end has not acknowledged yet. On this
+  // machine's loopback it acknowledges them once they are in its buffer, where the server's next
+  // turn reads them.
+  int Unacknowledged() const {
+    int count = 0;
+    return ::ioctl(m_socket, SIOCOUTQ, &count) == 0 ? count : 0;
+  }
+
+  // For a datagram socket: the next datagram that has come, if any.
+  std::optional<Bytes> Receive() {
+    Bytes datagram(65536);
+    const ssize_t size = ::recv(m_socket, datagram.data(), datagram.size(), 0);
+    if (size < 0) return std::nullopt;
+    datagram.resize(static_cast<size_t>(size));
+    return datagram;
   }
 
  private:
@@ -136,6 +164,55 @@ class Bed final : public StandinBed {
     }
   }
 
+  // Runs the servers until they hold all that the connection sent, then what that made ready.
+  // Bytes still on their way over the loopback are not ready for Settle().
+  void AwaitTaken(Socket& socket) {
+    boost::asio::io_context& io = m_servers->Io();
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (socket.Unacknowledged() > 0 && std::chrono::steady_clock::now() < deadline) {
+      if (io.stopped()) io.restart();
+      io.run_one_for(std::chrono::milliseconds(1));
+      socket.Drain();
+    }
+    Settle();
+  }
+
+  // Runs the servers until the datagram server has answered a probe from the socket, which it
+  // reads after all that the socket sent before: the relay answers a ping for no battle, a
+  // lounge's relay tells the sender of a datagram for no lounge that the game is lost.
+  void AwaitRead(Socket& socket, int port) {
+    const bool isRelay = port == Settings::Int("relay_port");
+    const int probe = ++m_lastProbe;
+    socket.Send(
+        isRelay ? SealFrame(datagram::GameData{
+                      .header = MakePtr<datagram::Header>(),
+                      .data = datagram::MakeData(battle::ReqPing{.sequence = probe})})
+                : SealFrame(lobbydatagram::LbyGame{
+                      .header =
+                          MakePtr<lobbydatagram::Header>(lobbydatagram::Header{.senderId = -probe}),
+                      .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpHeartbeat{})}));
+    const auto isAnswer = [&](const Bytes& datagram) {
+      if (isRelay) {
+        const auto answer = OpenFrame<datagram::GameData>(datagram);
+        return answer && answer->data && answer->data->resPing &&
+               answer->data->resPing->sequence == probe;
+      }
+      const auto answer = OpenFrame<lobbydatagram::LbyGame>(datagram);
+      return answer && answer->header && answer->data && answer->data->udpGameLost &&
+             answer->header->toId == -probe;
+    };
+    boost::asio::io_context& io = m_servers->Io();
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (bool isAnswered = false; !isAnswered && std::chrono::steady_clock::now() < deadline;) {
+      if (io.stopped()) io.restart();
+      io.run_one_for(std::chrono::milliseconds(1));
+      while (const std::optional<Bytes> datagram = socket.Receive()) {
+        isAnswered = isAnswered || isAnswer(*datagram);
+      }
+    }
+    Settle();
+  }
+
   const std::string& Address() const override { return m_address; }
   std::string Control(std::string_view line) override {
     return standin::RunCommand(*m_servers, line);
@@ -165,6 +242,7 @@ class Bed final : public StandinBed {
   TemporaryFolder m_data;
   std::string m_address;
   std::unique_ptr<standin::Standin> m_servers;
+  int m_lastProbe = 0;
 };
 
 std::unique_ptr<Bed>& TheBedSlot() {
@@ -210,18 +288,18 @@ void WebSocketPeer(int port, std::string_view path, std::span<const uint8_t> inp
     socket.Send(rest);
   } else {
     socket.Send(Upgrade(path));
-    bed.Settle();
+    bed.AwaitTaken(socket);
     socket.Drain();
     if (mode == 1) socket.Send(rest);
     for (const std::span<const uint8_t> part : mode == 1 ? decltype(Parts(rest)){} : Parts(rest)) {
       const std::optional<Bytes> sealed =
           mode == 2 ? LcAes::EncryptWithIV(part) : SignedIn<Envelope>(part);
       if (sealed) socket.Send(MaskedFrame(*sealed));
-      bed.Settle();
+      bed.AwaitTaken(socket);
       socket.Drain();
     }
   }
-  bed.Settle();
+  bed.AwaitTaken(socket);
   socket.Drain();
 }
 
@@ -235,9 +313,7 @@ void DatagramPeer(int port, std::span<const uint8_t> input) {
   } else if (const std::optional<Bytes> sealed = LcAes::EncryptWithIV(rest)) {
     socket.Send(*sealed);
   }
-  bed.Settle();
-  socket.Drain();
-  bed.Settle();
+  bed.AwaitRead(socket, port);
 }
 
 }  // namespace
@@ -287,7 +363,7 @@ void content_request(std::span<const uint8_t> input) {
   Bed& bed = TheBed();
   Socket socket(SOCK_STREAM, bed.Address(), Settings::Int("content_port"));
   socket.Send(input);
-  bed.Settle();
+  bed.AwaitTaken(socket);
   socket.Drain();
   bed.Settle();
 }
