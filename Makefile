@@ -2,8 +2,10 @@
 PRESET ?= dev
 JOBS ?= $(shell nproc)
 FORMATTED = find src apps tests bench \( -name '*.h' -o -name '*.cpp' \) -print0
+# How many times `make soak` runs each network-facing test.
+ROUNDS ?= 30
 
-.PHONY: build run test sanitize lint format fuzz bench screenshots packages configure clean
+.PHONY: build run test sanitize lint format fuzz soak bench screenshots packages configure clean
 
 build: configure
 	cmake --build build/$(PRESET) -j $(JOBS)
@@ -31,6 +33,9 @@ format: packages
 fuzz:
 	$(MAKE) configure PRESET=sanitize
 	cmake --build build/sanitize -j $(JOBS) --target fuzz
+
+soak: build
+	tools/soak.py build/$(PRESET) --rounds $(ROUNDS) --jobs $(JOBS)
 
 bench:
 	$(MAKE) configure PRESET=release

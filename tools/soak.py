@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Runs the network-facing tests many times while every core is kept busy, and tells which failed.
+
+The tests are those of standin_tests and the suites of client_tests under tests/net/ and
+tests/lobby/. Each run is one test in a process of its own, with the command, folder and
+environment that ctest gives it; the runs of all rounds share a pool of --jobs at a time. Beside
+them, --load busy workers a core spin until the soak ends, and never longer than --most-minutes
+and a minute more, even if the soak itself is killed. No new run starts after --most-minutes.
+
+Prints each test that failed at least once with its count, and keeps the output of its first
+failure in BUILD/soak/. Exits 1 if any failed.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import signal
+import subprocess
+import sys
+import threading
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+CLIENT_FOLDERS = ["tests/net", "tests/lobby"]
+TEST_MACRO = re.compile(r"^\s*(?:TYPED_)?TEST(?:_F|_P)?\(\s*(\w+)\s*,", re.MULTILINE)
+# ctest's own time-out for a test that names none.
+DEFAULT_TIMEOUT = 1500
+
+
+def client_suites():
+    suites = set()
+    for folder in CLIENT_FOLDERS:
+        for source in (ROOT / folder).rglob("*.cpp"):
+            suites.update(TEST_MACRO.findall(source.read_text(errors="replace")))
+    return suites
+
+
+def suite_of(name):
+    # "Prefix/Suite.Case/3" names a value-parameterized case of Suite.
+    return name.split(".", 1)[0].split("/")[-1]
+
+
+def chosen_tests(build, pattern):
+    listing = subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1"],
+                             check=True, capture_output=True, text=True).stdout
+    suites = client_suites()
+    chosen = []
+    for test in json.loads(listing)["tests"]:
+        command = test.get("command")
+        if not command:
+            continue
+        program = Path(command[0]).name
+        if program == "standin_tests" or (program == "client_tests"
+                                          and suite_of(test["name"]) in suites):
+            if pattern and not re.search(pattern, test["name"]):
+                continue
+            properties = {p["name"]: p["value"] for p in test.get("properties", [])}
+            chosen.append({"name": test["name"], "command": command,
+                           "cwd": properties.get("WORKING_DIRECTORY", str(build)),
+                           "environment": properties.get("ENVIRONMENT", []),
+                           "timeout": float(properties.get("TIMEOUT", DEFAULT_TIMEOUT))})
+    return chosen
+
+
+def start_load(workers, seconds):
+    spin = ["timeout", "--kill-after=5", str(int(seconds)), "sh", "-c", "while :; do :; done"]
+    return [subprocess.Popen(spin, stdin=subprocess.DEVNULL, start_new_session=True)
+            for _ in range(workers)]
+
+
+def stop_load(load):
+    for worker in load:
+        if worker.poll() is None:
+            os.killpg(worker.pid, signal.SIGKILL)
+    for worker in load:
+        worker.wait()
+
+
+# The runs under way, so that a soak that is stopped ends them.
+running = set()
+running_lock = threading.Lock()
+stopping = threading.Event()
+
+
+def run_once(test):
+    environment = dict(os.environ)
+    for setting in test["environment"]:
+        key, _, value = setting.partition("=")
+        environment[key] = value
+    started = time.monotonic()
+    with running_lock:
+        if stopping.is_set():
+            return True, b"", 0
+        process = subprocess.Popen(test["command"], cwd=test["cwd"], env=environment,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, start_new_session=True)
+        running.add(process)
+    try:
+        output, _ = process.communicate(timeout=test["timeout"])
+        passed = process.returncode == 0
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        output, _ = process.communicate()
+        passed = False
+        output += f"\n*** timed out after {test['timeout']} s\n".encode()
+    finally:
+        with running_lock:
+            running.discard(process)
+    return passed, output, time.monotonic() - started
+
+
+def stop_runs():
+    with running_lock:
+        stopping.set()
+        for process in running:
+            if process.poll() is None:
+                os.killpg(process.pid, signal.SIGKILL)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", type=Path, help="the build folder, such as build/dev")
+    parser.add_argument("--rounds", type=int, default=30)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--load", type=int, default=2, help="busy workers a core")
+    parser.add_argument("--most-minutes", type=float, default=120)
+    parser.add_argument("--regex", help="only the tests whose names this matches")
+    arguments = parser.parse_args()
+
+    build = arguments.build.resolve()
+    tests = chosen_tests(build, arguments.regex)
+    if not tests:
+        sys.exit("soak: no test chosen; is the build there?")
+    logs = build / "soak"
+    logs.mkdir(exist_ok=True)
+    for old in logs.glob("*.log"):
+        old.unlink()
+
+    cores = os.cpu_count()
+    seconds = arguments.most_minutes * 60
+    print(f"soak: {arguments.rounds} rounds of {len(tests)} tests, {arguments.jobs} at a time, "
+          f"beside {arguments.load} busy workers on each of {cores} cores", flush=True)
+    failures = {}
+    runs = {}
+    lock = threading.Lock()
+    started = time.monotonic()
+    deadline = started + seconds
+    load = start_load(arguments.load * cores, seconds + 60)
+    # A soak that is stopped stops its load at once.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("soak: stopped"))
+    try:
+        with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+            def one(round_number, test):
+                if time.monotonic() > deadline or stopping.is_set():
+                    return
+                passed, output, took = run_once(test)
+                with lock:
+                    if stopping.is_set():
+                        return
+                    runs[test["name"]] = runs.get(test["name"], 0) + 1
+                    if passed:
+                        return
+                    failures[test["name"]] = failures.get(test["name"], 0) + 1
+                    log = logs / (re.sub(r"[^\w.-]", "_", test["name"]) + ".log")
+                    if not log.exists():
+                        log.write_bytes(output)
+                    print(f"  round {round_number + 1}: {test['name']} failed after {took:.1f} s",
+                          flush=True)
+
+            work = [pool.submit(one, round_number, test)
+                    for round_number in range(arguments.rounds) for test in tests]
+            for finished, future in enumerate(concurrent.futures.as_completed(work), 1):
+                future.result()
+                if finished % len(tests) == 0:
+                    print(f"  {finished // len(tests)} rounds' worth done after "
+                          f"{(time.monotonic() - started) / 60:.1f} min", flush=True)
+    finally:
+        stop_runs()
+        stop_load(load)
+
+    total = sum(runs.values())
+    failed = sum(failures.values())
+    fewest = min((runs.get(test["name"], 0) for test in tests), default=0)
+    print(f"soak: {total} runs in {(time.monotonic() - started) / 60:.1f} min, every test at least "
+          f"{fewest} times")
+    for name in sorted(failures):
+        print(f"{name}: failed {failures[name]} of {runs[name]}")
+    print(f"soak: {len(failures)} tests failed at least once" if failures
+          else "soak: no test failed")
+    print(f"{total - failed} passed, {failed} failed")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
