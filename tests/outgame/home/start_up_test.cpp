@@ -176,9 +176,12 @@ class AccountLinkTest : public HomeTest {
     return AcGameStatus::Instance()->userId;
   }
 
+  // The dialogs name what a desktop links the save data to: the account that the profiles of this
+  // computer share, to which the next profiles below go back.
   void Link() {
     AcLoginManager::MappingAccountAtSetting([](auto...) {});
-    Do({"tap AccountLinkDialog/Ok", "seconds 6"});
+    Do({"wait AccountLinkDialog/Ok 5", "expect AccountLinkDialog this computer's account",
+        "tap AccountLinkDialog/Ok", "seconds 6"});
   }
 
   TemporaryFolder m_folder;
@@ -187,6 +190,7 @@ class AccountLinkTest : public HomeTest {
 TEST_F(AccountLinkTest, ASecondProfileGoesBackToTheLinkedAccountOrTakesTheLink) {
   const int ann = Play("Ann");
   Link();
+  Do({"expect AccountLinkDialog linked to this computer's account"});
   EXPECT_FALSE(AcQlmData::IsGuestLogin());
 
   ASSERT_NE(Play("Bob"), ann);
