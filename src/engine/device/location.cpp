@@ -2,32 +2,56 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/base/global.h"
 #include "engine/base/settings.h"
 #include "engine/base/strings.h"
+#include "engine/device/save_store.h"
 
 namespace varnex::LocationService {
 namespace {
+
+constexpr std::string_view kGivenEntry = "Device?tag=Location";
 
 struct Receiver {
   Status status = Status::Stopped;
   Position position;
 };
 
-std::optional<Position> ConfiguredPosition() {
-  const std::vector<std::string> parts = Split(Settings::Text("location"), ',');
+}  // namespace
+
+std::optional<Position> ParsePosition(std::string_view text) {
+  const std::vector<std::string> parts = Split(text, ',');
   if (parts.size() != 2) return std::nullopt;
   const Position position{ParseDouble(parts[0]).value_or(NAN), ParseDouble(parts[1]).value_or(NAN)};
   const bool isOnEarth = std::abs(position.latitude) <= 90 && std::abs(position.longitude) <= 180;
   return isOnEarth ? std::optional(position) : std::nullopt;
 }
 
-}  // namespace
+std::string FormatPosition(Position position) {
+  return fmt::format("{}, {}", position.latitude, position.longitude);
+}
 
-bool IsEnabledByUser() { return !IsBlank(Settings::Text("location")); }
+std::string GivenPosition() {
+  if (SaveStore::Exists(kGivenEntry)) return SaveStore::Load<std::string>(kGivenEntry);
+  return Settings::Text("location");
+}
+
+bool GivePosition(std::string_view text) {
+  if (IsBlank(text)) {
+    SaveStore::Save(kGivenEntry, std::string());
+    return true;
+  }
+  const std::optional<Position> position = ParsePosition(text);
+  if (position) SaveStore::Save(kGivenEntry, FormatPosition(*position));
+  return position.has_value();
+}
+
+bool IsEnabledByUser() { return !IsBlank(GivenPosition()); }
 
 void Start() {
-  const std::optional<Position> position = ConfiguredPosition();
+  const std::optional<Position> position = ParsePosition(GivenPosition());
   Global<Receiver>() = {position ? Status::Running : Status::Failed, position.value_or(Position())};
 }
 

@@ -98,5 +98,22 @@ TEST(Device, LocationComesFromTheSettings) {
   EXPECT_EQ(LocationService::CurrentStatus(), LocationService::Status::Failed);
 }
 
+// What the player types in the game stands over the settings, until it is emptied, which switches
+// location off; what is not a position changes nothing.
+TEST(Device, APositionGivenInTheGameOutranksTheSettings) {
+  using namespace LocationService;
+  Settings::Override("location", "25.03, 121.56");
+  for (const char* wrong : {"north", "95, 0", "1, 2, 3", "1,"}) EXPECT_FALSE(GivePosition(wrong));
+  EXPECT_EQ(GivenPosition(), "25.03, 121.56");
+  EXPECT_TRUE(GivePosition(" 35.6 ,139.7 "));
+  EXPECT_EQ(GivenPosition(), "35.6, 139.7");
+  Start();
+  EXPECT_EQ(LastPosition().latitude, 35.6);
+  EXPECT_TRUE(GivePosition(" "));
+  EXPECT_FALSE(IsEnabledByUser());
+  Start();
+  EXPECT_EQ(CurrentStatus(), Status::Failed);
+}
+
 }  // namespace
 }  // namespace varnex

@@ -57,6 +57,35 @@ TEST_F(TransferTest, ACodeIssuedInOneProfileMovesTheAccountToAFreshOne) {
   EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
 }
 
+// With no position set by hand, the player gives one in the game: in the settings menu, or, at the
+// sign-up of the new profile, in the notice that opens the transfer.
+TEST_F(TransferTest, APositionGivenInTheGameLetsBothProfilesTransfer) {
+  Start("old");
+  Settings::Override("location", "");
+  Do({"home Ann", "tap MenuButton", "tap Account/Lines/Transfer/Go",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+  EXPECT_THAT(Do({"tree Dialogs"}), testing::HasSubstr("under Location, in the settings menu"));
+  Do({"tap InformationDialog/Frame/Body/Buttons/Ok", "tap TransferForm/Choice/Frame/Close",
+      "seconds 2", "tap Account/Lines/Location/Position", "type 35.6, 139.7", "key Enter",
+      "expect Account/Lines/Location On", "tap Account/Lines/Transfer/Go",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  ASSERT_EQ(code.size(), 10u);
+
+  Start("new");
+  Settings::Override("location", "");
+  Do({"seconds 4", "tap Takeover", "expect AcConfigMenuTransferNotice/Frame/Body/Location Off",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Location/Position", "type 35.6, 139.7",
+      "key Enter", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Input/Frame/Body/Code", "type " + code,
+      "tap TransferForm/Input/Frame/Body/Name", "type Ann",
+      "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+      "seconds 3", "tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+  EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
+}
+
 TEST_F(TransferTest, AnExemptDeviceIssuesWithoutNoticeOrPosition) {
   Start("old");
   Settings::Override("location", "");
