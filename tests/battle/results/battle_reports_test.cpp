@@ -127,6 +127,26 @@ TEST(BattleReportsTest, APrimePassRaisesCardExperienceByItsLevelsFactor) {
   EXPECT_EQ(opened->totalBattleExp, 66 + 55);
 }
 
+// Account experience from battles reaches levels too, and each level reached leaves its reward in
+// the box, with the Prime pass's own reward beside it.
+TEST(BattleReportsTest, ALevelReachedInBattlePaysItsRewards) {
+  SignedInClient client;
+  const int ann = AcGameStatus::Instance()->userId;
+  client.Command("grant 41");
+  const auto boxSize = [&] { return client.Ask(ReqGetRewardBox{})->rewardBoxList.size(); };
+  const size_t before = boxSize();
+  int level = client.Ask(ReqUser{.userId = ann})->user->level;
+  ASSERT_EQ(level, 1);
+  for (int battle = 0; level == 1; ++battle) {
+    ASSERT_LT(battle, 10);
+    const std::string room = fmt::format("l{}", battle);
+    PlayRoom(client, room, 1);
+    level = client.Ask(Report(room, BATTLE_RESULT_WIN))->user->level;
+  }
+  EXPECT_EQ(level, 2);
+  EXPECT_EQ(boxSize(), before + 2);
+}
+
 TEST(BattleReportsTest, CustomBattlesAndSpectatorsEarnNothing) {
   SignedInClient client;
   PlayRoom(client, "a", 1, "custom");

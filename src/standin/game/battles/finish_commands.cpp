@@ -10,6 +10,7 @@
 #include "standin/game/battles/settlement.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
+#include "standin/game/rewards/reward_box.h"
 
 namespace varnex::standin {
 namespace {
@@ -118,8 +119,11 @@ void CountBattle(const Account& me, common::BattleResult result) {
   user.lose += result == BATTLE_RESULT_LOSE;
   user.draw += result == BATTLE_RESULT_DRAW;
   PackedTables& tables = me.Server().Tables();
+  const int levelBefore = me.Level().level;
   user.exp += ToInt(tables.Figure({"BATTLE_ACCOUNT_EXP", 1}) +
                     (hasWon ? tables.Figure({"BATTLE_ACCOUNT_EXP", 2}) : 0));
+  // The answer names no levels; the rewards wait in the box all the same.
+  PayLevelRewards(me, levelBefore);
 }
 
 void PayCardEnergy(const Account& me, bool hasWon, ResFinishBattle& answer) {

@@ -58,20 +58,6 @@ void GiveExperience(const Account& me, const TimeReward& chip, ResOpenTimeReward
   me.User().exp += answer.addUserExp;
 }
 
-// The rewards of the levels reached wait in the reward box.
-void GiveLevelRewards(const Account& me, int levelBefore, ResOpenTimeReward& answer) {
-  const int levelNow = me.Level().level;
-  for (const AccountRow& level : me.Server().Tables().Rows<AccountRow>()) {
-    if (level.level <= levelBefore || level.level > levelNow) continue;
-    answer.levels.push_back(level.level);
-    for (const int rewardId : {level.reward_id_normal, me.IsPrime() ? level.reward_id_prime : 0}) {
-      if (rewardId == 0) continue;
-      PutInRewardBox(me, rewardId);
-      ++answer.nowNewRewardCnt;
-    }
-  }
-}
-
 void OpenTimeReward(const Call& call, const message::ReqOpenTimeReward& request,
                     ResOpenTimeReward& answer) {
   const Account me = call.Me();
@@ -90,7 +76,9 @@ void OpenTimeReward(const Call& call, const message::ReqOpenTimeReward& request,
 
   const int levelBefore = me.Level().level;
   GiveExperience(me, chip, answer);
-  GiveLevelRewards(me, levelBefore, answer);
+  LevelRewards paid = PayLevelRewards(me, levelBefore);
+  answer.levels = std::move(paid.levels);
+  answer.nowNewRewardCnt += paid.rewardCount;
   answer.totalBattleExp = me.User().battleExp;
   answer.totalUserExp = me.User().exp;
   answer.moneyCharge = me.User().moneyCharge;

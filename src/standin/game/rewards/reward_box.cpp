@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/base/strings.h"
+#include "masterdata/records/rows/general_rows.h"
 #include "masterdata/records/rows/reward_rows.h"
 #include "protocol/message/reward.h"
 #include "standin/control.h"
@@ -133,6 +134,22 @@ const bool kRegistered =
 
 void PutInRewardBox(const Account& account, int rewardId, int days) {
   account.State<RewardBoxEntries>().entries.push_back(NewEntry(account, rewardId, 0, days));
+}
+
+LevelRewards PayLevelRewards(const Account& account, int levelBefore) {
+  LevelRewards paid;
+  const int levelNow = account.Level().level;
+  for (const AccountRow& level : account.Server().Tables().Rows<AccountRow>()) {
+    if (level.level <= levelBefore || level.level > levelNow) continue;
+    paid.levels.push_back(level.level);
+    const int primeReward = account.IsPrime() ? level.reward_id_prime : 0;
+    for (const int rewardId : {level.reward_id_normal, primeReward}) {
+      if (rewardId == 0) continue;
+      PutInRewardBox(account, rewardId);
+      ++paid.rewardCount;
+    }
+  }
+  return paid;
 }
 
 int RewardBoxCount(const Account& account) {

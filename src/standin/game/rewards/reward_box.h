@@ -19,6 +19,13 @@ inline constexpr int kRewardBoxDays = 14;
 
 // Puts a row of the reward table into the box.
 void PutInRewardBox(const Account& account, int rewardId, int days = kRewardBoxDays);
+// The levels above `levelBefore` up to the account's own, each of which has put its reward in the
+// box (and its Prime reward, while the pass runs).
+struct LevelRewards {
+  std::vector<int> levels;
+  int rewardCount = 0;
+};
+LevelRewards PayLevelRewards(const Account& account, int levelBefore);
 // The ordinary entries that can still be taken, as the home's badge counts them.
 int RewardBoxCount(const Account& account);
 
