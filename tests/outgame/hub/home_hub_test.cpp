@@ -11,9 +11,11 @@
 #include "masterdata/records/rows/news_rows.h"
 #include "masterdata/records/table_io.h"
 #include "outgame/home/footer_menu.h"
+#include "outgame/home/widgets/locked_entry.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/home/sns_buttons.h"
+#include "outgame/hub/jubblive_dialog.h"
 #include "outgame/hub/sns_view_control.h"
 #include "outgame/windows/notices/battle_rank_up.h"
 #include "outgame/windows/notices/login_banner_popup.h"
@@ -176,24 +178,26 @@ TEST_F(HomeHubTest, UnreadNewsOpensItsViewOnceAndClearsWhenSeen) {
   EXPECT_FALSE(news.m_Badge->Object().IsActiveSelf());
 }
 
-// Live has no screen: its face wears a lock, and a tap says so and opens nothing. A built entry
-// wears none and says nothing.
+// An entry whose screen is missing, as the hub finds a view that the scene lacks, wears a lock and
+// says so on a tap; a built entry wears none and says nothing.
 TEST_F(HomeHubTest, AnEntryWithoutAScreenWearsALockAndSaysSo) {
   Do({"home"});
   const SNSButtonManager& buttons = *Hub().ButtonManager();
   const SceneObject* liveLock = buttons.Jubbo().m_Button->Object().FindChild("Lock");
   const SceneObject* missionLock = buttons.Mission().m_Button->Object().FindChild("Lock");
   ASSERT_TRUE(liveLock && missionLock);
-  EXPECT_TRUE(liveLock->IsActiveSelf());
+  EXPECT_FALSE(liveLock->IsActiveSelf());
   EXPECT_FALSE(missionLock->IsActiveSelf());
+  Common::LockedEntry::Lock(*buttons.Mission().m_Button);
+  EXPECT_TRUE(missionLock->IsActiveSelf());
   EXPECT_FALSE(Device::CurrentToast());
 
-  Do({"tap LoungeLayout/Right/Jubbo/Face", "frames 2"});
+  Do({"tap LoungeLayout/Right/Mission/Face", "frames 2"});
   EXPECT_EQ(View(), "SNSMenu");
   EXPECT_EQ(Device::CurrentToast(), "This is not in the game yet.");
 
-  Do({"seconds 5", "tap LoungeLayout/Right/Mission/Face"});
-  EXPECT_EQ(View(), "MissionView");
+  Do({"seconds 5", "tap LoungeLayout/Left/Highlight/Face"});
+  EXPECT_EQ(View(), "HighlightView");
   EXPECT_FALSE(Device::CurrentToast());
 }
 
@@ -322,4 +326,23 @@ TEST_F(HomeHubTest, ACampaignLinkIsSentOnceAndItsRefusalExplained) {
 }
 
 }  // namespace
+// Without the broadcast app each choice of the Live menu says so, and the menu closes; the watch
+// choice wears the home button's badge.
+TEST_F(HomeHubTest, TheLiveMenuSaysWhenTheBroadcastAppIsMissing) {
+  Do({"home"});
+  const bool isBadged = Hub().ButtonManager()->Jubbo().m_Badge->Object().IsActive();
+  Do({"tap SNSMenu/Jubbo"});
+  ASSERT_TRUE(IsOpen<Windows::JubbliveDialog>());
+  EXPECT_EQ(drive::RequireObject("JubbliveDialog").FindDescendant("Badge")->IsActiveSelf(),
+            isBadged);
+  for (const auto& [choice, message] :
+       {std::pair{"Publish", "The broadcast app could not be opened."},
+        {"Watch", "The broadcasts could not be shown."}}) {
+    Do({std::string("tap JubbliveDialog/") + choice});
+    EXPECT_FALSE(IsOpen<Windows::JubbliveDialog>()) << choice;
+    EXPECT_THAT(Do({"tree CommonDialogs"}), HasSubstr(message));
+    Do({"tap CommonDialog/Frame/Body/Buttons/Button(Clone)", "tap SNSMenu/Jubbo"});
+  }
+}
+
 }  // namespace varnex::Main::Sns

@@ -11,9 +11,9 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/main_events.h"
-#include "outgame/home/widgets/locked_entry.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/hub/home/hub_rules.h"
+#include "outgame/hub/jubblive_dialog.h"
 
 namespace varnex::Main::Sns {
 namespace {}  // namespace
@@ -50,7 +50,12 @@ void SNSButtonManager::WireButtons(SNSHomeView& home) {
   }
   if (const SNSHomeView::Jubbo jubbo = Jubbo(); jubbo.m_Button) {
     layout.btnJubbo->Object().SetActive(ToInt(TunableOr({"JUBBLIVE_ENABLED", 1}, 0)) >= 1);
-    Common::LockedEntry::Lock(*jubbo.m_Button);
+    if (!m_isJubboWired) {
+      m_isJubboWired = true;
+      Own(ButtonExtensions::OnClickUnique(*jubbo.m_Button, [jubbo] {
+        jubbo.m_WindowMenu.Open(jubbo.m_Badge && jubbo.m_Badge->Object().IsActive());
+      }));
+    }
   }
 }
 
@@ -119,9 +124,10 @@ void SNSHomeView::Jubbo::Describe(Schema<Jubbo>& schema) {
   schema.VARNEX_FIELD(m_Badge).Required();
 }
 
-// The live-broadcast dialog belongs to the phone platforms' broadcasting service, which this build
-// has none of: the video button stays locked (LockedEntry), so nothing opens it here.
-void SNSHomeView::Jubbo::WindowMenu::Open(bool isEnableWatchButtonBadge) const {}
+void SNSHomeView::Jubbo::WindowMenu::Open(bool isEnableWatchButtonBadge) const {
+  Windows::WindowsManager::Instance()->Show<Windows::JubbliveDialog>(
+      Windows::JubbliveDialog::OpenContext{.isEnableWatchButtonBadge = isEnableWatchButtonBadge});
+}
 
 void SNSHomeView::Jubbo::WindowMenu::Close() const {
   Windows::WindowsManager::Instance()->CloseWindow();

@@ -128,6 +128,7 @@ class SNSButtonManager final : public Component {
   SNSButtons currentLayout;
   bool m_hasChosen = false;
   bool m_isLoungeWired = false;
+  bool m_isJubboWired = false;
 };
 
 }  // namespace varnex::Main::Sns
