@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <linux/sockios.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -99,8 +100,14 @@ class Socket {
 
   // For a connection: bytes sent that the server's end has not acknowledged yet. On this
   // machine's loopback it acknowledges them once they are in its buffer, where the server's next
-  // turn reads them.
+  // turn reads them. None once the connection has ended: what it did not take is lost.
   int Unacknowledged() const {
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (::getsockopt(m_socket, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 ||
+        info.tcpi_state != TCP_ESTABLISHED) {
+      return 0;
+    }
     int count = 0;
     return ::ioctl(m_socket, SIOCOUTQ, &count) == 0 ? count : 0;
   }
