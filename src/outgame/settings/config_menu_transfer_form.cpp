@@ -53,10 +53,14 @@ void AcConfigMenuTransferForm::OpenTransferInput(const TransferContext& context)
   mTransferInput->SetActive(true);
 }
 
+// A failed load of the exempt models has been told by the connection, and ends the flow.
 void AcConfigMenuTransferForm::OpenInputFromForm() {
-  Main::LocationUtility::IsDisableLocationCheck().Subscribe(this, [this](bool isExempt) {
-    OpenTransferInput({.IsFromSignUp = false, .IsDisableLocationCheck = isExempt});
-  });
+  Main::LocationUtility::IsDisableLocationCheck().Subscribe(
+      this,
+      [this](bool isExempt) {
+        OpenTransferInput({.IsFromSignUp = false, .IsDisableLocationCheck = isExempt});
+      },
+      [](const StreamError&) {});
 }
 
 void AcConfigMenuTransferForm::OpenTransferIssue() {
@@ -111,11 +115,14 @@ Ref<AcConfigMenuTransferForm> AcConfigMenuTransferLink::Form() const {
 }
 
 void AcConfigMenuTransferLink::OpenTransferCode() {
-  Main::LocationUtility::IsDisableLocationCheck().Subscribe(this, [this](bool isExempt) {
-    const TransferContext context{.IsFromSignUp = false, .IsDisableLocationCheck = isExempt};
-    if (isExempt) return Form()->OpenTransferForm(context);
-    WindowsManager::Instance()->Show<Main::Windows::AcConfigMenuTransferNotice>(context);
-  });
+  Main::LocationUtility::IsDisableLocationCheck().Subscribe(
+      this,
+      [this](bool isExempt) {
+        const TransferContext context{.IsFromSignUp = false, .IsDisableLocationCheck = isExempt};
+        if (isExempt) return Form()->OpenTransferForm(context);
+        WindowsManager::Instance()->Show<Main::Windows::AcConfigMenuTransferNotice>(context);
+      },
+      [](const StreamError&) {});
 }
 
 }  // namespace varnex

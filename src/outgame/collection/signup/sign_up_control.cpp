@@ -233,18 +233,22 @@ void SignUpControl::ChangeSnoWithReboot() {
   });
 }
 
+// A failed load of the exempt models has been told by the connection, and ends the takeover.
 void SignUpControl::StartTakeover() {
-  LocationUtility::IsDisableLocationCheck().Subscribe(this, [this](bool isExempt) {
-    const TransferContext context{
-        .IsFromSignUp = true,
-        .SuccessCallback = [self = Ref(this)] { self->OpenMappingAtTakeover(); },
-        .IsDisableLocationCheck = isExempt};
-    if (isExempt) {
-      Common::SettingsTab().OpenTransferInput(context);
-    } else {
-      WindowsManager::Instance()->Show<Windows::AcConfigMenuTransferNotice>(context);
-    }
-  });
+  LocationUtility::IsDisableLocationCheck().Subscribe(
+      this,
+      [this](bool isExempt) {
+        const TransferContext context{
+            .IsFromSignUp = true,
+            .SuccessCallback = [self = Ref(this)] { self->OpenMappingAtTakeover(); },
+            .IsDisableLocationCheck = isExempt};
+        if (isExempt) {
+          Common::SettingsTab().OpenTransferInput(context);
+        } else {
+          WindowsManager::Instance()->Show<Windows::AcConfigMenuTransferNotice>(context);
+        }
+      },
+      [](const StreamError&) {});
 }
 
 void SignUpControl::OpenMapping() {
