@@ -56,4 +56,19 @@ bool IsFinite(const RecordType& type, const void* record) {
   });
 }
 
+void DropUnknownFields(const RecordType& type, void* record) {
+  Bytes().swap(type.UnknownFields(record));
+  for (const Field& field : type.fields) {
+    if (field.kind != Kind::Record) continue;
+    void* member = field.In(record);
+    const size_t count = field.repeated ? field.access->size(member) : 1;
+    for (size_t index = 0; index < count; ++index) {
+      // The codec's access reads records as constant; these belong to the caller.
+      if (const void* inner = field.access->at(member, index)) {
+        DropUnknownFields(*field.access->record, const_cast<void*>(inner));
+      }
+    }
+  }
+}
+
 }  // namespace varnex::wire

@@ -17,6 +17,7 @@ struct BodySlot {
 BodySlot FindSlot(const RecordType& bodyType, void* body, const RecordType& messageType);
 int32_t SoleMessageId(const RecordType& bodyType, const void* body);
 bool IsFinite(const RecordType& type, const void* record);
+void DropUnknownFields(const RecordType& type, void* record);
 
 }  // namespace wire
 
@@ -39,6 +40,13 @@ int32_t SoleMessageId(const Body& body) {
 template <wire::Record T>
 bool IsFinite(const T& record) {
   return wire::IsFinite(T::kWireType, &record);
+}
+
+// Forgets the fields of no known number that the reader kept, anywhere inside, so that a copy
+// that is kept holds only what this build reads. Sub-records shared with others lose them too.
+template <wire::Record T>
+void DropUnknownFields(T& record) {
+  wire::DropUnknownFields(T::kWireType, &record);
 }
 
 }  // namespace varnex

@@ -236,7 +236,7 @@ void RelayRoom::End(int winner) {
                               .seconds = m_firstJoinAt ? m_now - *m_firstJoinAt : 0,
                               .blueLands = m_lands[0],
                               .redLands = m_lands[1],
-                              .replayFile = m_recorder.TakeFile()};
+                              .recording = m_recorder.Take()};
 }
 
 Bytes RelayRoom::Seal(Ptr<datagram::Data> data, int onBehalfOf) {

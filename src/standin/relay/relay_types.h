@@ -7,6 +7,7 @@
 #include "engine/base/ptr.h"
 #include "protocol/common/battle_type.h"
 #include "protocol/fwd.h"
+#include "standin/relay/replay_recorder.h"
 #include "standin/udp/peer_address.h"
 
 namespace varnex::standin {
@@ -39,8 +40,8 @@ struct FinishedBattle {
   // The lands of each team at the end, as the host's last land snapshot gave them.
   int blueLands = 0;
   int redLands = 0;
-  // A gzip-compressed structure::BattleReplayDataList.
-  std::string replayFile;
+  // What a spectator of the whole battle heard, for the replay file (PackReplay).
+  Recording recording;
 };
 
 }  // namespace varnex::standin

@@ -8,15 +8,22 @@
 namespace varnex::standin {
 namespace {
 
-// Some ten times an ordinary battle. Past it only the host's game state is still recorded.
-constexpr size_t kMaxRecordedBytes = 32 << 20;
 constexpr double kMillisecondsPerSecond = 1000;
+
+bool TellsTheEnd(const datagram::Data& data) {
+  return data.pshGameEnd ||
+         (data.pshSyncGame && data.pshSyncGame->syncGame && data.pshSyncGame->syncGame->isEnded);
+}
 
 }  // namespace
 
 void ReplayRecorder::Record(const datagram::GameData& datagram, double secondsSinceStart) {
-  const datagram::Data& data = *datagram.data;
-  if (m_size > kMaxRecordedBytes && !data.pshSyncGame && !data.pshGameEnd) return;
+  const Ptr<datagram::Data> known = VnxSerializer::DeepCopy(*datagram.data);
+  DropUnknownFields(*known);
+  Bytes packets = VnxSerializer::Write(*known);
+  const bool isEnd = TellsTheEnd(*known);
+  if (m_size + packets.size() > kMaxRecordedBytes && !(isEnd && !m_hasEnd)) return;
+  m_hasEnd = m_hasEnd || isEnd;
   const datagram::Header& header = *datagram.header;
   const auto record = MakePtr<structure::BattleReplayData>();
   record->header = MakePtr<structure::BattleReplayHeader>(structure::BattleReplayHeader{
@@ -28,14 +35,21 @@ void ReplayRecorder::Record(const datagram::GameData& datagram, double secondsSi
       .senderId = header.senderId,
       .localHostId = header.localHostId,
   });
-  record->packets = VnxSerializer::Write(data);
-  m_size += record->packets->size();
-  m_records.list.push_back(record);
+  m_size += packets.size();
+  record->packets = std::move(packets);
+  m_records->list.push_back(record);
 }
 
-std::string ReplayRecorder::TakeFile() {
-  m_size = 0;
-  const Bytes list = VnxSerializer::Write(std::exchange(m_records, {}));
+Recording ReplayRecorder::Take() {
+  Recording taken{
+      .records = std::exchange(m_records, std::make_shared<structure::BattleReplayDataList>()),
+      .bytes = std::exchange(m_size, 0)};
+  m_hasEnd = false;
+  return taken;
+}
+
+std::string PackReplay(const structure::BattleReplayDataList& records) {
+  const Bytes list = VnxSerializer::Write(records);
   return Gzip(std::string(list.begin(), list.end()));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "protocol/fwd.h"
@@ -7,17 +8,34 @@
 
 namespace varnex::standin {
 
-// Keeps what a spectator of the whole battle would have received.
+// What the recorder kept of one battle.
+struct Recording {
+  std::shared_ptr<const structure::BattleReplayDataList> records;
+  // The bytes of the datagrams in it.
+  size_t bytes = 0;
+};
+
+// Keeps what a spectator of the whole battle would have received, as far as a replay reads it:
+// the fields of no known number that a sender added are left out, and past kMaxRecordedBytes
+// nothing more is kept but the datagram that tells the end.
 class ReplayRecorder {
  public:
+  // Some ten times an ordinary battle.
+  static constexpr size_t kMaxRecordedBytes = 32 << 20;
+
   void Record(const datagram::GameData& datagram, double secondsSinceStart);
 
-  // The replay file. The recorder is empty afterwards.
-  std::string TakeFile();
+  // The recorder is empty afterwards.
+  Recording Take();
 
  private:
-  structure::BattleReplayDataList m_records;
+  std::shared_ptr<structure::BattleReplayDataList> m_records =
+      std::make_shared<structure::BattleReplayDataList>();
   size_t m_size = 0;
+  bool m_hasEnd = false;
 };
+
+// The replay file of a recording: gzip-compressed.
+std::string PackReplay(const structure::BattleReplayDataList& records);
 
 }  // namespace varnex::standin

@@ -1,6 +1,16 @@
 #include "standin/relay/replay_store.h"
 
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
 #include "engine/base/date_time.h"
+#include "engine/base/log.h"
 #include "standin/content/content_server.h"
 #include "standin/relay/relay_server.h"
 
@@ -12,16 +22,80 @@ constexpr int kServerZoneHours = 8;
 
 const bool kRegistered = RegisterService<ReplayStore>();
 
+uintmax_t SizeOf(const Path& file) {
+  std::error_code ignored;
+  const uintmax_t size = std::filesystem::file_size(file, ignored);
+  return ignored ? 0 : size;
+}
+
 }  // namespace
 
-ReplayStore::ReplayStore(Standin& standin) : m_folder(standin.GetOptions().data / "replays") {
+// Runs what it is given one after another on a thread of its own; what is left when it goes is
+// still run first.
+class ReplayStore::Writer {
+ public:
+  Writer() : m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
+  ~Writer() {
+    m_thread.request_stop();
+    m_thread.join();
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  void Add(std::function<void()> work) {
+    const std::lock_guard lock(m_mutex);
+    m_queue.push_back(std::move(work));
+    m_ready.notify_one();
+  }
+
+ private:
+  void Run(const std::stop_token& stop) {
+    for (;;) {
+      std::function<void()> work;
+      {
+        std::unique_lock lock(m_mutex);
+        if (!m_ready.wait(lock, stop, [this] { return !m_queue.empty(); })) return;
+        work = std::move(m_queue.front());
+        m_queue.pop_front();
+      }
+      Guarded("writing a replay", work);
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable_any m_ready;
+  std::deque<std::function<void()>> m_queue;
+  std::jthread m_thread;
+};
+
+ReplayStore::ReplayStore(Standin& standin)
+    : m_folder(standin.GetOptions().data / "replays"),
+      m_io(&standin.Io()),
+      m_self(std::make_shared<ReplayStore*>(this)),
+      m_writer(std::make_unique<Writer>()) {
   auto& content = standin.Get<ContentServer>();
   content.Mount(kRoute, m_folder);
   m_baseUrl = content.Origin() + kRoute;
+  // Those of earlier runs, oldest first, count towards the bound too.
+  std::vector<std::pair<std::filesystem::file_time_type, std::string>> found;
+  for (const std::string& path : ListFiles(m_folder)) {
+    std::error_code ignored;
+    found.emplace_back(std::filesystem::last_write_time(m_folder / path, ignored), path);
+  }
+  std::ranges::sort(found);
+  for (const auto& [time, path] : found) {
+    m_files.emplace_back(path, SizeOf(m_folder / path));
+    m_keptBytes += m_files.back().second;
+  }
   standin.Get<RelayServer>().Rooms().Finished().Subscribe(
       this, [this, &standin](const FinishedBattle& battle) {
         Save(battle, standin.GetClock().UnixSeconds());
       });
+}
+
+ReplayStore::~ReplayStore() {
+  *m_self = nullptr;
+  m_writer.reset();
 }
 
 std::string ReplayStore::PathOf(const RoomPlan& plan, int64_t date) {
@@ -34,8 +108,35 @@ std::string ReplayStore::PathOf(const RoomPlan& plan, int64_t date) {
 void ReplayStore::Save(const FinishedBattle& battle, int64_t date) {
   const std::string path = PathOf(battle.plan, date);
   if (!IsSafeRelativePath(path)) throw IoError("a battle id must be usable as a file name");
-  WriteFile(m_folder / path, battle.replayFile);
+  if (battle.recording.bytes <= kPackedAtOnce) {
+    WriteFile(m_folder / path, PackReplay(*battle.recording.records));
+    return Keep(battle, date, path);
+  }
+  auto done = [battle, date, path, self = std::weak_ptr<ReplayStore*>(m_self)] {
+    const auto store = self.lock();
+    if (store && *store) (*store)->Keep(battle, date, path);
+  };
+  m_writer->Add([records = battle.recording.records, file = m_folder / path, io = m_io,
+                 done = std::move(done)]() mutable {
+    WriteFile(file, PackReplay(*records));
+    boost::asio::post(*io, std::move(done));
+  });
+}
+
+void ReplayStore::Keep(const FinishedBattle& battle, int64_t date, const std::string& path) {
+  m_files.emplace_back(path, SizeOf(m_folder / path));
+  m_keptBytes += m_files.back().second;
+  while (m_files.size() > 1 && (m_files.size() > kMostKeptFiles || m_keptBytes > kMostKeptBytes)) {
+    ForgetOldest();
+  }
   m_saved.Emit(battle, date);
+}
+
+void ReplayStore::ForgetOldest() {
+  const auto [path, size] = m_files.front();
+  m_keptBytes -= size;
+  m_files.pop_front();
+  Guarded("removing a replay", [&] { RemovePath(m_folder / path); });
 }
 
 }  // namespace varnex::standin

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <memory>
+
 #include "standin/relay/relay_types.h"
 #include "standin/standin.h"
 
@@ -8,7 +11,16 @@ namespace varnex::standin {
 // Keeps the recording of every finished battle, and serves it from the content server.
 class ReplayStore : public Service {
  public:
+  // A recording of more than this is packed and written on a thread of its own, so that nobody
+  // waits for it; a smaller one, such as an ordinary battle's, at once.
+  static constexpr size_t kPackedAtOnce = 4 << 20;
+  // The newest files are kept, as many as the replay list names and no more bytes than this; an
+  // older one is removed as a new one comes.
+  static constexpr size_t kMostKeptFiles = 100;
+  static constexpr uintmax_t kMostKeptBytes = uintmax_t{256} << 20;
+
   explicit ReplayStore(Standin& standin);
+  ~ReplayStore() override;
 
   // What the text TX_NETWORK_URL_CDN must say for a client to find the files.
   const std::string& BaseUrl() const { return m_baseUrl; }
@@ -21,11 +33,23 @@ class ReplayStore : public Service {
   static std::string PathOf(const RoomPlan& plan, int64_t date);
 
  private:
+  class Writer;
+
   void Save(const FinishedBattle& battle, int64_t date);
+  // On the loop, once the file is written: keeps it, lets the oldest go, and tells.
+  void Keep(const FinishedBattle& battle, int64_t date, const std::string& path);
+  void ForgetOldest();
 
   Path m_folder;
   std::string m_baseUrl;
   Event<const FinishedBattle&, int64_t> m_saved;
+  // The files kept, oldest first, with their sizes.
+  std::deque<std::pair<std::string, uintmax_t>> m_files;
+  uintmax_t m_keptBytes = 0;
+  boost::asio::io_context* m_io;
+  // Null once the store has gone, for what its writer posted to the loop.
+  std::shared_ptr<ReplayStore*> m_self;
+  std::unique_ptr<Writer> m_writer;
 };
 
 }  // namespace varnex::standin

@@ -295,7 +295,7 @@ TEST_F(BattleBed, SpectatorAndReplaySeeTheSameBattle) {
   EXPECT_THAT(ActionsSeenBy(spectator), ElementsAre(1, 2, 3, 4));
   EXPECT_EQ(spectator.Got(&Data::pshGameEnd).at(0).winner, 2);
 
-  const std::string file = Gunzip(m_finished.at(0).replayFile);
+  const std::string file = Gunzip(standin::PackReplay(*m_finished.at(0).recording.records));
   auto records =
       VnxSerializer::Read<structure::BattleReplayDataList>(Bytes(file.begin(), file.end()))->list;
   records.insert(records.begin() + 1,

@@ -1,17 +1,27 @@
 // What one account can pile up for every other player to pay for: answers that it never reads,
 // guilds made and closed, posts without end. Each pile is built fast through the bed's own server,
 // and its cost to others is measured before and after within the run.
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "engine/base/compression.h"
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_timeline.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
+#include "protocol/serializer.h"
+#include "protocol/structure/battle_replay_data.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/relay_host.h"
+#include "standin/relay/replay_recorder.h"
+#include "standin/relay/replay_store.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -233,6 +243,98 @@ TEST(HostilePiles, APostWritesTheSameHoweverManyCameBefore) {
   ASSERT_FALSE(older.message->tweetInfo.empty());
   EXPECT_EQ(older.message->tweetInfo[0]->message,
             fmt::format("post {}", posted - static_cast<int>(guild.message->tweetInfo.size())));
+}
+
+// The bytes of the replay files that the stand-in keeps, by their paths.
+std::map<std::string, uintmax_t> ReplayFiles(HostileBed& bed) {
+  const Path folder = bed.Servers().GetOptions().data / "replays";
+  std::map<std::string, uintmax_t> files;
+  for (const std::string& path : ListFiles(folder)) {
+    files[path] = std::filesystem::file_size(folder / path);
+  }
+  return files;
+}
+
+// Opens a battle that the player hosts alone with bots, as queueing alone does, on the relay.
+RelayHost HostAlone(HostileBed& bed, const GameClient& host, const std::string& battleId) {
+  bed.Control(fmt::format("room {} {} {}:40,b11:40,b12:40 b14:40,b15:40,b16:40", battleId,
+                          host.UserId(), host.UserId()));
+  return RelayHost(bed, battleId, host.UserId());
+}
+
+// Waits until the battle's recording is kept and listed.
+void AwaitReplay(HostileBed& bed, const std::string& battleId) {
+  EXPECT_TRUE(bed.Until([&] { return Contains(bed.Control("replays"), battleId + " "); }))
+      << "no replay of " << battleId;
+}
+
+// A host sends game states that carry 40 kB each in a field of no known number, then land
+// snapshots far past the recording's cap: the recording holds none of the extra bytes and stops at
+// its cap but for the end, the stand-in holds little for it, and an honest player is served while
+// the file is written.
+TEST(HostilePiles, AHostsRecordingKeepsToItsCap) {
+  constexpr size_t kPadding = 40'000;
+  constexpr int kStates = 1000;
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  RelayHost padded = HostAlone(bed, mallory, "padded");
+  const size_t before = ResidentBytes();
+  for (int state = 0; state < kStates; ++state) padded.SyncGame(kPadding);
+  EXPECT_LT(ResidentBytes() - before, kStates * kPadding / 8) << "held for the padded states";
+  padded.End(1, 1, 0);
+  AwaitReplay(bed, "padded");
+  const auto files = ReplayFiles(bed);
+  ASSERT_EQ(files.size(), 1U);
+  EXPECT_LT(files.begin()->second, kStates * kPadding / 16) << "the padded states' file";
+  bed.ExpectServing(ann);
+
+  // Snapshots of six thousand lands, whose ids the stage may not have, are each some 50 kB of
+  // known fields.
+  RelayHost lands = HostAlone(bed, mallory, "lands");
+  const int kSnapshots = static_cast<int>(ReplayRecorder::kMaxRecordedBytes / 40'000);
+  for (int snapshot = 0; snapshot < kSnapshots; ++snapshot) lands.SyncLands(6000);
+  lands.End(2, 0, 1);
+  bed.ExpectServing(ann);
+  AwaitReplay(bed, "lands");
+  std::string path;
+  for (const auto& [file, size] : ReplayFiles(bed)) {
+    if (Contains(file, "lands")) path = file;
+  }
+  const std::string packed = ReadFile(bed.Servers().GetOptions().data / "replays" / path);
+  const std::string plain = Gunzip(packed);
+  const auto records =
+      VnxSerializer::Read<structure::BattleReplayDataList>(Bytes(plain.begin(), plain.end()));
+  size_t recorded = 0;
+  for (const auto& record : records->list) recorded += record->packets->size();
+  EXPECT_LE(recorded, ReplayRecorder::kMaxRecordedBytes + 1024);
+  EXPECT_GT(recorded, ReplayRecorder::kMaxRecordedBytes / 2);
+  const auto last = VnxSerializer::Read<datagram::Data>(*records->list.back()->packets);
+  ASSERT_NE(last->pshGameEnd, nullptr) << "the end is recorded past the cap";
+  EXPECT_EQ(last->pshGameEnd->winner, 2);
+  bed.ExpectServing(ann);
+}
+
+// Battle after battle ends: the stand-in keeps the files of the newest that its replay list names,
+// and removes the oldest.
+TEST(HostilePiles, OnlyTheNewestReplaysAreKept) {
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  const int battles = static_cast<int>(ReplayStore::kMostKeptFiles) + 5;
+  for (int battle = 0; battle < battles; ++battle) {
+    const std::string battleId = fmt::format("battle{:03}", battle);
+    HostAlone(bed, mallory, battleId).End(1, 1, 0);
+    AwaitReplay(bed, battleId);
+  }
+  const auto files = ReplayFiles(bed);
+  EXPECT_EQ(files.size(), ReplayStore::kMostKeptFiles);
+  const auto has = [&](const std::string& battleId) {
+    return std::ranges::any_of(files,
+                               [&](const auto& file) { return Contains(file.first, battleId); });
+  };
+  EXPECT_FALSE(has("battle000"));
+  EXPECT_TRUE(has(fmt::format("battle{:03}", battles - 1)));
+  bed.ExpectServing(mallory);
 }
 
 }  // namespace

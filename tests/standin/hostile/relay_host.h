@@ -7,6 +7,7 @@
 #include "protocol/battle/land.h"
 #include "protocol/battle/session.h"
 #include "protocol/battle_datagram.h"
+#include "protocol/structure/battle_game.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/sync_land.h"
 #include "protocol/structure/user.h"
@@ -32,6 +33,34 @@ class RelayHost {
                             .deviceToken = 11},
         structure::HeaderPlayerState::LOADING);
     m_bed.Until([this] { return !m_socket.Inbox().empty(); });
+  }
+
+  // A game state that carries `padding` bytes in a field of no known number, as a host's own client
+  // may add them; waits for the relay to have read it.
+  void SyncGame(size_t padding) {
+    battle::PshSyncGame sync{.syncGame = MakePtr<structure::SyncGame>(
+                                 structure::SyncGame{.isStarted = true, .time = 100})};
+    constexpr uint32_t kUnknownKey = 1000 << 3 | 2;
+    for (uint64_t value : {uint64_t{kUnknownKey}, uint64_t{padding}}) {
+      for (; value >= 0x80; value >>= 7) sync.unknownFields.push_back(0x80 | (value & 0x7f));
+      sync.unknownFields.push_back(static_cast<uint8_t>(value));
+    }
+    for (size_t i = 0; i < padding; ++i)
+      sync.unknownFields.push_back(static_cast<uint8_t>(Noise()));
+    Say(std::move(sync), structure::HeaderPlayerState::IN_BATTLE);
+    m_socket.Sync();
+  }
+
+  // A land snapshot of that many lands, each of the stage's first; waits for the relay to have read
+  // it.
+  void SyncLands(int count) {
+    battle::MltSyncLand lands;
+    for (int land = 0; land < count; ++land) {
+      lands.land.push_back(MakePtr<structure::LandInfo>(
+          structure::LandInfo{.landId = 1 + static_cast<int>(Noise() % 1000), .groupId = 1}));
+    }
+    Say(lands, structure::HeaderPlayerState::IN_BATTLE);
+    m_socket.Sync();
   }
 
   // Sends the lands at the end, then the end, and waits for the relay to have read them; a winner
@@ -61,8 +90,15 @@ class RelayHost {
     m_socket.Send(SealFrame(datagram));
   }
 
+  // Bytes that do not compress, the same in every run.
+  uint32_t Noise() {
+    m_noise = m_noise * 1'664'525 + 1'013'904'223;
+    return m_noise >> 8;
+  }
+
   HostileBed& m_bed;
   RawDatagram& m_socket;
+  uint32_t m_noise = 1;
   std::string m_battleId;
   int m_hostId;
   int m_packetId = 0;
