@@ -12,12 +12,16 @@
 #include "engine/base/compression.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "protocol/message/friend.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_timeline.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/battle_replay_data.h"
+#include "standin/game/account.h"
+#include "standin/game/limits.h"
+#include "standin/guess_limiter.h"
 #include "standin/hostile/hostile_bed.h"
 #include "standin/hostile/relay_host.h"
 #include "standin/relay/replay_recorder.h"
@@ -335,6 +339,45 @@ TEST(HostilePiles, OnlyTheNewestReplaysAreKept) {
   EXPECT_FALSE(has("battle000"));
   EXPECT_TRUE(has(fmt::format("battle{:03}", battles - 1)));
   bed.ExpectServing(mallory);
+}
+
+// A player enters friend code after friend code among thousands of accounts: a guess reads what
+// it read among a few, and from one address ten wrong ones an hour are tried, after which even a
+// right one waits; suggestions, however many are asked for, stay a page within the budget.
+TEST(HostilePiles, FriendCodeGuessesAndSuggestionsStayCheap) {
+  constexpr int kAccounts = 2000;
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  const std::string annsCode =
+      bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().friendCode; });
+  int wrong = 0;
+  const auto guess = [&] {
+    const int64_t before = bed.Game().GetStore().Counted().loaded;
+    ++wrong;
+    EXPECT_EQ(mallory.Ask(ReqFriendInvite{.friendCode = "ZZZZZZZZZZ"}).result,
+              Result::ERROR_FRIEND_INVITE_NOT_FOUND);
+    return bed.Game().GetStore().Counted().loaded - before;
+  };
+  const int64_t fresh = guess();
+  bed.Read([&] {
+    for (int i = 0; i < kAccounts; ++i) Account::Create(bed.Game(), fmt::format("Extra{}", i), 1);
+    return true;
+  });
+  EXPECT_LE(guess(), 2 * fresh) << "bytes read for a guess among many accounts";
+  while (wrong < GuessLimiter::kAddressWrong) guess();
+  EXPECT_EQ(mallory.Ask(ReqFriendInvite{.friendCode = annsCode}).result,
+            Result::ERROR_FRIEND_INVITE_INVLID_CODE);
+  EXPECT_FALSE(bed.Read([&] {
+    return bed.Game().AccountOf(mallory.UserId()).State<Relations>().follows.contains(ann.UserId());
+  }));
+
+  const auto suggested = mallory.Ask(ReqGetRecommendUser{.limit = 1'000'000});
+  ASSERT_EQ(suggested.result, Result::SUCCESS);
+  EXPECT_LE(suggested.message->recommendUser.size(), 50U);
+  EXPECT_FALSE(suggested.message->recommendUser.empty());
+  EXPECT_LT(suggested.bytes, kMostAnswerBytes + (16 << 10));
+  bed.ExpectServing(ann);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "protocol/message/friend.h"
 #include "protocol/structure/follow.h"
 #include "standin/game/commands.h"
+#include "standin/game/limits.h"
 #include "standin/game/missions/missions.h"
+#include "standin/guess_limiter.h"
 
 namespace varnex::standin {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 using namespace message;
 
 constexpr size_t kMostFound = 50;
+constexpr int kMostSuggested = 50;
 constexpr int kPopularFollowers = 5;
 constexpr int kNewcomerLevel = 3;
 constexpr int kSecondsAnHour = 3600;
@@ -26,6 +29,79 @@ struct FriendCodes {
 
   int lastChange = 0;
 };
+
+// Who holds each friend code, by the code's number (CodeNumber), so that a code is found without
+// reading every account.
+struct FriendCodeOwner {
+  static constexpr const char* kKind = "friend_code_owner";
+  auto Fields() { return std::tie(userId); }
+
+  int userId = 0;
+};
+
+// The store keeps the owners of the codes from this version on; one from before notes them as the
+// stand-in starts.
+struct FriendCodeIndex {
+  static constexpr const char* kKind = "friend_code_index";
+  auto Fields() { return std::tie(version); }
+
+  int version = 0;
+};
+constexpr int kIndexVersion = 1;
+
+// The wrong friend codes that players enter: those from one address, over every code and
+// account, are held to GuessLimiter::kAddressWrong an hour.
+class CodeGuesses : public Service {
+ public:
+  explicit CodeGuesses(Standin&) {}
+
+  GuessLimiter limiter{GuessLimiter::kAddressWrong, GuessLimiter::kLongWindowSeconds};
+};
+
+// A code's letters as a number, five bits each; none for a code that no account can hold.
+std::optional<int64_t> CodeNumber(std::string_view code) {
+  constexpr std::string_view kAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  constexpr size_t kMostLetters = 12;
+  if (code.empty() || code.size() > kMostLetters) return std::nullopt;
+  int64_t number = 1;
+  for (const char letter : code) {
+    const size_t at = kAlphabet.find(letter);
+    if (at == std::string_view::npos) return std::nullopt;
+    number = number << 5 | static_cast<int64_t>(at);
+  }
+  return number;
+}
+
+void NoteCode(Store& store, int userId, const std::string& code) {
+  if (const auto number = CodeNumber(code)) store.Get<FriendCodeOwner>(*number).userId = userId;
+}
+
+void NoteNewAccountsCode(const Account& account) {
+  NoteCode(account.Server().GetStore(), account.Id(), account.User().friendCode);
+}
+
+// Notes, once, the codes of the accounts of a store from before the index.
+void IndexCodes(Standin& standin) {
+  GameServer& server = standin.Get<GameServer>();
+  server.GetStore().Transaction([&] {
+    int& version = server.GetStore().Get<FriendCodeIndex>().version;
+    if (version >= kIndexVersion) return;
+    version = kIndexVersion;
+    for (const int id : server.UserIds()) {
+      NoteCode(server.GetStore(), id, server.AccountOf(id).User().friendCode);
+    }
+  });
+}
+
+// The account that holds the code; 0 for none.
+int OwnerOf(GameServer& server, const std::string& code) {
+  const auto number = CodeNumber(code);
+  if (!number || !server.GetStore().Has<FriendCodeOwner>(*number)) return 0;
+  const int userId = server.GetStore().Get<FriendCodeOwner>(*number).userId;
+  const bool holds =
+      server.HasAccount(userId) && server.AccountOf(userId).User().friendCode == code;
+  return holds ? userId : 0;
+}
 
 enum RecommendType { kSameHero = 1, kCloseRank, kFellowPlayer, kNewcomer, kPopular };
 
@@ -56,10 +132,12 @@ int RecommendTypeOf(const Account& me, const Account& other) {
   return kFellowPlayer;
 }
 
-// Players whom the caller neither follows nor is kept from, the last seen first.
+// Players whom the caller neither follows nor is kept from, the last seen first: as many as asked,
+// up to kMostSuggested, and within an answer's budget.
 void GetRecommendUser(const Call& call, const ReqGetRecommendUser& request,
                       ResGetRecommendUser& answer) {
   Require(request.limit >= 0);
+  const int limit = std::min(request.limit, kMostSuggested);
   const Account me = call.Me();
   const Relations& mine = me.State<Relations>();
   std::vector<Account> candidates;
@@ -70,10 +148,13 @@ void GetRecommendUser(const Call& call, const ReqGetRecommendUser& request,
   }
   std::ranges::stable_sort(candidates, std::greater{},
                            [](const Account& account) { return account.User().lastLogin; });
+  AnswerBudget budget;
   for (const Account& other : candidates) {
-    if (std::ssize(answer.recommendUser) == request.limit) break;
-    answer.recommendUser.push_back(MakePtr<ResGetRecommendUser::RecommendUser>(
-        RecommendTypeOf(me, other), nullptr, other.Profile()));
+    if (std::ssize(answer.recommendUser) == limit) break;
+    auto suggested = MakePtr<ResGetRecommendUser::RecommendUser>(RecommendTypeOf(me, other),
+                                                                 nullptr, other.Profile());
+    if (!budget.Take(*suggested)) break;
+    answer.recommendUser.push_back(std::move(suggested));
   }
 }
 
@@ -82,10 +163,7 @@ int CodeLength(const Call& call) {
 }
 
 bool IsCodeTaken(const Call& call, const std::string& code) {
-  for (const int id : call.server.UserIds()) {
-    if (call.server.AccountOf(id).User().friendCode == code) return true;
-  }
-  return false;
+  return OwnerOf(call.server, code) != 0;
 }
 
 // A new code, unless the last change is younger than the period.
@@ -98,7 +176,11 @@ void ChangeFriendCode(const Call& call, const ReqChangeFriendCode&, ResChangeFri
   do {
     code = RandomCode(CodeLength(call));
   } while (IsCodeTaken(call, code));
+  if (const auto old = CodeNumber(call.Me().User().friendCode)) {
+    call.server.GetStore().Erase<FriendCodeOwner>(*old);
+  }
   call.Me().User().friendCode = code;
+  NoteCode(call.server.GetStore(), call.userId, code);
   codes.lastChange = call.server.Now();
   answer.friendCode = code;
   answer.lasteUpdateDate = codes.lastChange;
@@ -122,11 +204,17 @@ void FriendInvite(const Call& call, const ReqFriendInvite& request, ResFriendInv
   const std::string code = ToUpper(Trim(request.friendCode));
   Require(std::ssize(code) == CodeLength(call), packet::Result::ERROR_FRIEND_INVITE_INVLID_CODE);
   const Account me = call.Me();
-  int ownerId = 0;
-  for (const int id : call.server.UserIds()) {
-    if (call.server.AccountOf(id).User().friendCode == code) ownerId = id;
+  GuessLimiter& guesses = call.server.Host().Get<CodeGuesses>().limiter;
+  const GuessLimiter::Guesser guesser{call.userId, call.peer.Address()};
+  const std::string target = "friend code " + code;
+  const double now = call.server.Host().GetClock().Seconds();
+  Require(guesses.MayGuess(guesser, target, now), packet::Result::ERROR_FRIEND_INVITE_INVLID_CODE);
+  const int ownerId = OwnerOf(call.server, code);
+  if (ownerId == 0) {
+    guesses.Wrong(guesser, target, now);
+    throw Refusal(packet::Result::ERROR_FRIEND_INVITE_NOT_FOUND);
   }
-  Require(ownerId != 0 && ownerId != me.Id(), packet::Result::ERROR_FRIEND_INVITE_NOT_FOUND);
+  Require(ownerId != me.Id(), packet::Result::ERROR_FRIEND_INVITE_NOT_FOUND);
   const Account owner = call.server.AccountOf(ownerId);
   Require(!IsLinkedAgainst(me.State<Relations>(), ownerId));
   const bool isNewFollow = Follow(call, me, owner);
@@ -139,7 +227,9 @@ void FriendInvite(const Call& call, const ReqFriendInvite& request, ResFriendInv
 }
 
 const bool kRegistered = Handle(SearchUser) && Handle(GetRecommendUser) &&
-                         Handle(ChangeFriendCode) && Handle(FriendInvite);
+                         Handle(ChangeFriendCode) && Handle(FriendInvite) &&
+                         OnAccountCreated(NoteNewAccountsCode) &&
+                         RegisterServiceStarter(IndexCodes);
 
 }  // namespace
 }  // namespace varnex::standin

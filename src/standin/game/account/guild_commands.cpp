@@ -38,7 +38,7 @@ struct MainGuild {
 };
 
 // The store keeps its index of the guilds' members from this version on; one from before builds it
-// once.
+// as the stand-in starts.
 struct GuildIndex {
   static constexpr const char* kKind = "guild_index";
   auto Fields() { return std::tie(version); }
@@ -70,26 +70,28 @@ void PutAway(GameServer& server, int guildId) {
 }
 
 // What a store from before the index lacks, built once.
-void IndexGuilds(GameServer& server) {
+void IndexGuilds(Standin& standin) {
+  GameServer& server = standin.Get<GameServer>();
   Store& store = server.GetStore();
-  int& version = store.Get<GuildIndex>().version;
-  if (version >= kIndexVersion) return;
-  version = kIndexVersion;
-  for (const int64_t id : store.Ids<GuildDocument>()) {
-    const auto guildId = static_cast<int>(id);
-    const GuildDocument& guild = store.Get<GuildDocument>(id);
-    if (guild.isDissolved) {
-      PutAway(server, guildId);
-      continue;
+  store.Transaction([&] {
+    int& version = store.Get<GuildIndex>().version;
+    if (version >= kIndexVersion) return;
+    version = kIndexVersion;
+    for (const int64_t id : store.Ids<GuildDocument>()) {
+      const auto guildId = static_cast<int>(id);
+      const GuildDocument& guild = store.Get<GuildDocument>(id);
+      if (guild.isDissolved) {
+        PutAway(server, guildId);
+        continue;
+      }
+      for (const auto& [userId, date] : guild.members) Remember(store, userId, guildId);
+      for (const int userId : guild.applicants) Remember(store, userId, guildId);
     }
-    for (const auto& [userId, date] : guild.members) Remember(store, userId, guildId);
-    for (const int userId : guild.applicants) Remember(store, userId, guildId);
-  }
+  });
 }
 
 GuildDocument& GuildOf(const Call& call, int guildId) {
   Store& store = call.server.GetStore();
-  IndexGuilds(call.server);
   Require(guildId > 0);
   Require(!store.Has<ClosedGuild>(guildId), Result::ERROR_GUILD_DISSOLVED);
   Require(store.Has<GuildDocument>(guildId));
@@ -100,7 +102,6 @@ GuildDocument& GuildOf(const Call& call, int guildId) {
 
 // The guilds that are not dissolved, in the order that they were made.
 std::vector<int> LiveGuildIds(GameServer& server) {
-  IndexGuilds(server);
   std::vector<int> ids;
   for (const int64_t id : server.GetStore().Ids<GuildDocument>()) {
     if (!server.GetStore().Get<GuildDocument>(id).isDissolved) ids.push_back(static_cast<int>(id));
@@ -114,7 +115,6 @@ bool IsApplicant(const GuildDocument& guild, int userId) {
 
 // The guilds that the player belongs to, oldest membership first, then those asked to join.
 std::vector<int> GuildsOf(GameServer& server, int userId, bool withApplications) {
-  IndexGuilds(server);
   std::vector<int> own = server.GetStore().Get<MemberGuilds>(userId).ids;
   std::ranges::sort(own);
   std::vector<std::pair<int, int>> joined;
@@ -643,7 +643,7 @@ const bool kRegistered =
     Handle(Reject) && Handle(LeaveGuild) && Handle(Migrate) && Handle(ForceLeave) &&
     Handle(SetUserMessage) && OnUserRecord(AddGuilds) && Handle(GuildTweet) &&
     Handle(GetGuildTweet) && OnHighlight(TellGuildPosts) && Handle(InviteArenaRoomGuild) &&
-    Handle(InviteCustomRoomGuild);
+    Handle(InviteCustomRoomGuild) && RegisterServiceStarter(IndexGuilds);
 
 }  // namespace
 }  // namespace varnex::standin
