@@ -122,6 +122,10 @@ class CompeRoomLong : public testing::Test {
       bed.Send(player, line);
     }
     bed.Send(player, std::string("tap ") + kMainButton);
+    // The battles asked of a player: two from five minutes on, which hold as many.
+    bed.Send(player, "wait InformationDialog 5");
+    bed.Send(player, "expect InformationDialog play 2 or more battles");
+    Shot(player, "joined_" + NameOf(player));
     CloseInformation(player);
     bed.Send(player, "expect MenuCompeTop/Foot/Buttons/Main/Cancel Withdraw");
   }
