@@ -1,3 +1,5 @@
+#include "app/audio/audio_manager.h"
+#include "app/audio/audio_player.h"
 #include "app/settings/config_menue_window.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -27,6 +29,8 @@
 #include "common/game_define.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tweens.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/render/effects/image_effects.h"
@@ -290,6 +294,25 @@ TEST_F(HudTest, ACaptureReachesCounterBannerAndReport) {
   EXPECT_EQ(report->redTeamLandCount, 0);
   EXPECT_EQ(report->card4->cardId, PlayerOf(Own()).GetCardReal(3)->Id());
   EXPECT_TRUE(report->winMember.empty());
+}
+
+class ShortBattleHudTest : public HudTest {
+ protected:
+  OfflineBattle Battle() const override { return {.seconds = 3, .allies = {{}}, .enemies = {{}}}; }
+};
+
+// The time-up plays the finishing sound twice over.
+TEST_F(ShortBattleHudTest, TimeUpPlaysTheFinishingSoundTwice) {
+  const auto finishing = [] {
+    return std::ranges::count_if(AcAudioManager::Instance()->AudioSePlayers(), [](const auto* p) {
+      return p->IsPlaying() && p->Source->Clip() &&
+             p->Source->Clip()->Path().ends_with("se_game_cutin_gamefinish00");
+    });
+  };
+  ASSERT_TRUE(StepUntil([] { return AcBattleController::GameTimer() <= 0; }, 5));
+  StepFrames();
+  EXPECT_EQ(At("TimeLimit/Time").RequireComponent<UiText>().Text(), "00:00");
+  EXPECT_EQ(finishing(), 2);
 }
 
 TEST_F(HudTest, ADeathNamesKillerAndCause) {

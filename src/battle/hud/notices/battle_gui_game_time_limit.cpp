@@ -93,10 +93,12 @@ void AcBattleGuiGameTimeLimit::Warn(ETimeLimitState next, const char* voice, boo
   call();
 }
 
+// The finishing sound is played twice over, for weight.
 void AcBattleGuiGameTimeLimit::EndClock() {
   m_timeLimitState = ETimeLimitState::GameEnd;
   AcAudioManager::ScriptOnlyPlayEndGame();
   m_twRotate->PlayForward();
+  AcAudioManager::PlaySe("se_game_cutin_gamefinish00");
 }
 
 void AcBattleGuiGameTimeLimit::Refresh(float remaining) {
