@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_match_tables.h"
 #include "protocol/structure/battle_rank.h"
@@ -46,6 +47,26 @@ children:
     for (const char* name : {"Low", "Mid", "Top"}) {
       EXPECT_EQ(button.FindChild(name)->IsActiveSelf(), std::string(name) == shown)
           << EnumName(rank) << " " << name;
+    }
+  }
+}
+
+// A rank's glow pulses its lines only: the fill under them stays clear, so that the banner shows
+// whole all the while.
+TEST_F(MatchButtonsTest, TheRankGlowNeverDarkensTheBanner) {
+  SceneObject& button = Spawn("use: Main/battle/rank_button");
+  auto& controller = *button.GetComponent<RankMatchButtonController>();
+  for (const BattleRank rank :
+       {BattleRank::BATTLE_RANK_F, BattleRank::BATTLE_RANK_A, BattleRank::BATTLE_RANK_S9}) {
+    controller.SetupProperty(rank);
+    for (int step = 0; step < 30; ++step) {
+      StepSeconds(0.05f);
+      for (const char* name : {"Shine0", "Shine1", "Shine2"}) {
+        const SceneObject& shine = *button.FindChild(name);
+        if (shine.IsActiveSelf()) {
+          EXPECT_EQ(shine.GetComponent<UiGraphic>()->Alpha(), 0) << EnumName(rank) << " " << name;
+        }
+      }
     }
   }
 }
