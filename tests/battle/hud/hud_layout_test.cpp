@@ -8,6 +8,7 @@
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
+#include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/io/input.h"
@@ -167,6 +168,29 @@ TEST_P(HudLayoutTest, TheWorldsLabelsStayOffTheBars) {
   }
   EXPECT_GT(seen, 0);
   EXPECT_TRUE(meetings.empty()) << meetings.size() << " times, first " << meetings.front();
+}
+
+// A level of two digits says both on the star by the name, with no digit on the life bar.
+TEST_P(HudLayoutTest, TheStarByTheNameSaysATwoDigitLevel) {
+  AcBattlePlayer& own = PlayerOf(Own());
+  while (own.GetHeroLevel() < 10 && own.BattleHeroReal()->AddHeroLevel(1)) {
+  }
+  ASSERT_EQ(own.GetHeroLevel(), 10);
+  StepSeconds(1);
+  UiText* level = nullptr;
+  for (UiText* label : At("UIRoot/PlayerNameRoot").GetComponentsInChildren<UiText>()) {
+    if (label->Object().Name() == "TextLevel01" && label->Text() == "10") level = label;
+  }
+  ASSERT_NE(level, nullptr) << "the own plate says the level";
+  EXPECT_FALSE(level->IsCutOff());
+  const SceneObject& badge = *level->Object().Parent();
+  const auto box = [&badge](std::string_view part) {
+    return UiRect::Of(*Ref(badge.FindChild(part))).ScreenRect();
+  };
+  const Rect words = box("TextLevel01");
+  EXPECT_EQ(words.Intersection(box("Star")), words) << "the words leave the star";
+  const Rect shared = words.Intersection(box("Life"));
+  EXPECT_TRUE(shared.width <= 1 || shared.height <= 1) << "a digit lies on the life bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HudLayoutTest,
