@@ -1,0 +1,73 @@
+#include "drive/driver.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
+#include "support/home_test.h"
+
+namespace varnex {
+namespace {
+
+// A hero draw's two screens over its stage in the home world: the call to tap the capsule, and
+// the drawn hero's words under it.
+class DrawLayoutTest : public HomeTest {
+ protected:
+  // From the home, with gems enough, up to the capsule waiting for its tap.
+  void OpenTheCapsule() {
+    // The Draw tab says that the data has changed, and signs in again.
+    Do({"home", "standin charge 3000", "tap ButtonGacha", "wait Close 10", "tap Close", "seconds 8",
+        "tap ButtonGacha", "wait MenuGacha/Buttons/HeroButton 10",
+        "tap MenuGacha/Buttons/HeroButton",
+        "wait MenuGacha/HeroGachaList/Content/GachaList/{Hero draw}/Play 10",
+        "tap MenuGacha/HeroGachaList/Content/GachaList/{Hero draw}/Play", "tap ConfirmDialog/Ok",
+        "wait HeroGachaStartRoot/CardButtonRoot/Window 15", "seconds 2"});
+  }
+
+  static Rect Box(std::string_view path) {
+    return UiRect::Of(drive::RequireObject(path)).ScreenRect();
+  }
+
+  // Where the main camera shows the meshes at and below the object.
+  static Rect SeenAt(std::string_view path) {
+    const Camera& camera = *Ref(Camera::Main());
+    Vec2 low(kInfinity);
+    Vec2 high(-kInfinity);
+    for (const MeshRenderer* mesh :
+         drive::RequireObject(path).GetComponentsInChildren<MeshRenderer>()) {
+      const Bounds bounds = mesh->WorldBounds();
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec3 at = bounds.Min() + (bounds.Max() - bounds.Min()) * pick;
+        const Vec2 seen(camera.WorldToScreenPoint(at));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+      }
+    }
+    return Rect::FromMinMax(low, high);
+  }
+};
+
+TEST_F(DrawLayoutTest, TheCallToTapTheCapsuleLiesClearOfIt) {
+  OpenTheCapsule();
+  const Rect call = Box("HeroGachaStartRoot/Call");
+  const Rect capsule = SeenAt("fx_gacha_capsule_loop(Clone)/Capsule");
+  EXPECT_FALSE(call.Overlaps(capsule)) << "the call at " << call.y << ", the capsule from "
+                                       << capsule.y << " to " << capsule.Max().y;
+}
+
+// The ring round the dais passes behind the hero's name and description: they lie on a panel that
+// shows nothing of the stage through it.
+TEST_F(DrawLayoutTest, TheDrawnHerosWordsHideTheStageBehindThem) {
+  OpenTheCapsule();
+  Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "wait HeroGachaStartRoot/Skip 10",
+      "tap HeroGachaStartRoot/Skip", "wait HeroGachaResultRoot/ButtonReturn 20", "seconds 1"});
+  const Rect ring = SeenAt("Ring");
+  const Rect words = Box("HeroGachaResultRoot/Info");
+  ASSERT_TRUE(words.Overlaps(ring));
+  const UiImage& panel =
+      drive::RequireObject("HeroGachaResultRoot/Info").RequireComponent<UiImage>();
+  EXPECT_EQ(panel.GetColor().a, 1) << "the ring shows through the words";
+}
+
+}  // namespace
+}  // namespace varnex
