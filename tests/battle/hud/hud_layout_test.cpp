@@ -17,9 +17,16 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "support/battle/battle_fixture.h"
+#include "support/layout_checks.h"
 
 namespace varnex {
 namespace {
+
+using LayoutChecks::At;
+using LayoutChecks::Box;
+using LayoutChecks::ExpectApart;
+using LayoutChecks::ExpectWhole;
+using LayoutChecks::Meet;
 
 // What the HUD shows at one time lies apart, and says all of its words, at the size of the first
 // window and at the device's own.
@@ -40,9 +47,6 @@ class HudLayoutTest : public BattleTest, public testing::WithParamInterface<glm:
     Screen::SetOutputSize({Screen::kDeviceWidth / 2, Screen::kDeviceHeight / 2});
   }
 
-  static SceneObject& At(std::string_view path) { return *Ref(SceneObject::Find(path)); }
-  static Rect Box(std::string_view path) { return UiRect::Of(At(path)).ScreenRect(); }
-
   // Presses the widget and moves the finger by the offset, leaving it down.
   static void Aim(std::string_view path, Vec2 offset) {
     const Vec2 start = Box(path).Center();
@@ -50,34 +54,6 @@ class HudLayoutTest : public BattleTest, public testing::WithParamInterface<glm:
     StepFrames();
     InputFeed::Move(0, start + offset);
     StepSeconds(0.5f);
-  }
-
-  // Each one is in sight, and no two of them share more than a pixel's width.
-  static void ExpectApart(const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-      ASSERT_TRUE(At(path).IsActive()) << path;
-    }
-    for (size_t a = 0; a < paths.size(); ++a) {
-      for (size_t b = a + 1; b < paths.size(); ++b) {
-        const Rect shared = Box(paths[a]).Intersection(Box(paths[b]));
-        EXPECT_TRUE(shared.width <= 1 || shared.height <= 1)
-            << paths[a] << " overlaps " << paths[b] << " by " << shared.width << " x "
-            << shared.height;
-      }
-    }
-  }
-
-  // Every label below it fits its rectangle, which lies inside the object and on the screen.
-  static void ExpectWhole(const std::string& path) {
-    const Rect outer = Box(path);
-    const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());
-    for (UiText* label : At(path).GetComponentsInChildren<UiText>()) {
-      if (label->Text().empty()) continue;
-      const Rect rect = UiRect::Of(label->Object()).ScreenRect();
-      EXPECT_FALSE(label->IsCutOff()) << label->Text();
-      EXPECT_EQ(rect.Intersection(outer), rect) << label->Text() << " sticks out of " << path;
-      EXPECT_EQ(rect.Intersection(screen), rect) << label->Text() << " leaves the screen";
-    }
   }
 };
 
@@ -147,8 +123,7 @@ TEST_P(HudLayoutTest, TheWorldsLabelsStayOffTheBars) {
       ++seen;
       for (const std::string& bar : bars) {
         if (!SceneObject::Find(bar) || !At(bar).IsActive()) continue;
-        const Rect shared = UiRect::Of(label->Object()).ScreenRect().Intersection(Box(bar));
-        if (shared.width > 1 && shared.height > 1)
+        if (Meet(UiRect::Of(label->Object()).ScreenRect(), Box(bar)))
           meetings.push_back(label->Object().Path() + " on " + bar);
       }
     }
@@ -189,8 +164,7 @@ TEST_P(HudLayoutTest, TheStarByTheNameSaysATwoDigitLevel) {
   };
   const Rect words = box("TextLevel01");
   EXPECT_EQ(words.Intersection(box("Star")), words) << "the words leave the star";
-  const Rect shared = words.Intersection(box("Life"));
-  EXPECT_TRUE(shared.width <= 1 || shared.height <= 1) << "a digit lies on the life bar";
+  EXPECT_FALSE(Meet(words, box("Life"))) << "a digit lies on the life bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HudLayoutTest,

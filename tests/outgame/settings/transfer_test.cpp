@@ -2,9 +2,11 @@
 #include "drive/driver.h"
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 #include "support/master_data.h"
 
 namespace varnex {
@@ -124,6 +126,29 @@ TEST_F(TransferTest, AtSignUpThePanelOnlyClosesAndAsksTheServerNothing) {
   EXPECT_EQ(SceneObject::Find("TransferForm/Input"), nullptr);
   Do({"tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok"});
   EXPECT_EQ(TextOf("TransferForm/Input/Frame/Body/Code/Text"), "");
+}
+
+// The profile that the account left begins anew at the sign-up, and gives its inquiry number
+// in the room under the page's buttons.
+TEST_F(TransferTest, TheLeftProfileShowsItsInquiryNumberClearOfTheSignUpsButtons) {
+  Start("old");
+  Do({"home Ann", "tap MenuButton", "tap Account/Lines/Transfer/Go",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  Start("new");
+  Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Input/Frame/Body/Code", "type " + code,
+      "tap TransferForm/Input/Frame/Body/Name", "type Ann",
+      "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+      "seconds 3", "tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6"});
+
+  Start("old");
+  Do({"wait SignUp00/Agree 20", "seconds 1"});
+  LayoutChecks::ExpectWhole("TrackingNumber");
+  LayoutChecks::ExpectApart({"TrackingNumber", "SignUp00/Agree", "Takeover", "Rescue"});
+  const Rect below = LayoutChecks::Box("Takeover");
+  EXPECT_LT(LayoutChecks::Box("TrackingNumber").Max().y, below.y) << "under the buttons";
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "support/layout_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/io/screen.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
+
+namespace varnex::LayoutChecks {
+
+SceneObject& At(std::string_view path) { return *Ref(SceneObject::Find(path)); }
+
+Rect Box(std::string_view path) { return UiRect::Of(At(path)).ScreenRect(); }
+
+namespace {
+
+// Within the outer rectangle, but for rounding.
+bool Holds(const Rect& outer, const Rect& inner) {
+  constexpr float kSlack = 0.01f;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.Max().x <= outer.Max().x + kSlack && inner.Max().y <= outer.Max().y + kSlack;
+}
+
+}  // namespace
+
+bool Meet(const Rect& a, const Rect& b) {
+  const Rect shared = a.Intersection(b);
+  return shared.width > 1 && shared.height > 1;
+}
+
+void ExpectApart(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    ASSERT_TRUE(At(path).IsActive()) << path;
+  }
+  for (size_t a = 0; a < paths.size(); ++a) {
+    for (size_t b = a + 1; b < paths.size(); ++b) {
+      const Rect shared = Box(paths[a]).Intersection(Box(paths[b]));
+      EXPECT_FALSE(Meet(Box(paths[a]), Box(paths[b])))
+          << paths[a] << " overlaps " << paths[b] << " by " << shared.width << " x "
+          << shared.height;
+    }
+  }
+}
+
+void ExpectWhole(const std::string& path) {
+  const Rect outer = Box(path);
+  const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());
+  for (UiText* label : At(path).GetComponentsInChildren<UiText>()) {
+    if (label->Text().empty()) continue;
+    const Rect rect = UiRect::Of(label->Object()).ScreenRect();
+    EXPECT_FALSE(label->IsCutOff()) << label->Text();
+    EXPECT_TRUE(Holds(outer, rect)) << label->Text() << " sticks out of " << path;
+    EXPECT_TRUE(Holds(screen, rect)) << label->Text() << " leaves the screen";
+  }
+}
+
+}  // namespace varnex::LayoutChecks
