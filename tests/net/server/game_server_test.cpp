@@ -65,7 +65,8 @@ class GameServerTest : public testing::Test, public Owner {
         [this](const StreamError& error) { heard.push_back(error.Message()); });
   }
 
-  void Settle() {
+  // Steps frames until every request sent has been answered, or failed.
+  void AwaitAnswers() {
     ASSERT_TRUE(StepUntil([] { return !ObservableSocket::IsConnecting(); }));
   }
 
@@ -139,7 +140,7 @@ TEST_F(GameServerTest, AnExpiredTicketIsRenewedUnseenAndTheOrderKept) {
   Send("cards", ReqGetCardList{});
   Send("decks", ReqGetDeckList{});
   Send("heroes", ReqGetHeroList{});
-  Settle();
+  AwaitAnswers();
   EXPECT_THAT(heard, ElementsAre("cards", "decks", "heroes"));
   EXPECT_EQ(client.Command("commands"),
             "4 reqGetCardList ERROR_EXPIRED_TICKET\n7 reqAuth SUCCESS\n4 reqGetCardList SUCCESS\n"
@@ -301,7 +302,7 @@ TEST_F(GameServerTest, AfterACrashRetrySendsTheSameIdAndCloseFailsTheCaller) {
   ASSERT_TRUE(StepUntil(ObservableSocket::IsOpenedModalDialog));
   client.Start();
   Press("Retry");
-  Settle();
+  AwaitAnswers();
   EXPECT_THAT(heard, ElementsAre("Timeout Error!!!", "second"));
   EXPECT_EQ(client.Command("commands"), "6 reqGetCardList SUCCESS\n");
   EXPECT_THAT(client.Ask(ReqSetTutorial{.tutorialId = {30}})->tutorialId,
