@@ -32,6 +32,53 @@ void HomeUtilBase::Describe(Schema<HomeUtilBase>& schema) {
   schema.VARNEX_OPERATION(MainCameraAnimationLoadAndBlend);
 }
 VARNEX_COMPONENT(HomeUtilBase);
+
+namespace {
+
+// The operations keep their names for the life of the program.
+const std::vector<std::string>& SoundNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (size_t value = 0; value < kSoundSeMainCount; ++value) {
+      all.push_back(EnumName(static_cast<SoundSeMain>(value)));
+    }
+    return all;
+  }();
+  return names;
+}
+
+template <size_t... Index>
+void DescribeSounds(Schema<HomeUtil>& schema, std::index_sequence<Index...>) {
+  (schema.Operation(SoundNames().at(Index),
+                    &HomeUtil::PlaySeNamed<static_cast<SoundSeMain>(Index)>),
+   ...);
+}
+
+}  // namespace
+
+void HomeUtil::Describe(Schema<HomeUtil>& schema) {
+  schema.Extends<HomeUtilBase>();
+  DescribeSounds(schema, std::make_index_sequence<kSoundSeMainCount>{});
+  schema.VARNEX_OPERATION(boolBattleStart);
+  schema.VARNEX_OPERATION(boolBattleStartOn);
+  schema.VARNEX_OPERATION(boolBattleStartOff);
+  schema.VARNEX_OPERATION(boolGacha);
+  schema.VARNEX_OPERATION(boolGachaOn);
+  schema.VARNEX_OPERATION(boolGachaOff);
+  schema.VARNEX_OPERATION(boolError);
+  schema.VARNEX_OPERATION(boolErrorOn);
+  schema.VARNEX_OPERATION(boolErrorOff);
+  schema.VARNEX_OPERATION(IntTouchvVriation);
+  schema.VARNEX_OPERATION(TrgLikeIt);
+  schema.VARNEX_OPERATION(GachaIdleTrigger);
+  schema.VARNEX_OPERATION(GachaAfterTrigger);
+  schema.VARNEX_OPERATION(HeroGachaIdleTrigger);
+  schema.VARNEX_OPERATION(HeroGachaAfterTrigger);
+  schema.VARNEX_OPERATION(TrgSelected);
+  schema.VARNEX_OPERATION(IdleTrigger);
+  schema.VARNEX_OPERATION(TrgTouch);
+  schema.VARNEX_OPERATION(TigFirstBoot);
+}
 VARNEX_COMPONENT(HomeUtil);
 
 void HomeUtilBase::PlaySeStatic(const Sound& sound) { AcAudioManager::PlaySe(sound.clip); }

@@ -56,12 +56,28 @@ class HomeUtilBase : public Component {
   Ref<ClipPlayer> mainCameraAnimation;
 };
 
-// Adds the names of the home hero's animator parameters.
+inline constexpr size_t kSoundSeMainCount = static_cast<size_t>(SoundSeMain::SE_UI_COMP_WIN00) + 1;
+
+// Adds operations without arguments for layouts and animation events: one for each UI sound, named
+// as its member of SoundSeMain, and the home hero's animator parameters by name.
 class HomeUtil final : public HomeUtilBase {
  public:
+  static void Describe(Schema<HomeUtil>& schema);
+
+  template <SoundSeMain Sound>
+  void PlaySeNamed() {
+    PlaySeStatic(Sound);
+  }
+
   void boolBattleStart(bool value) { AnimSetBool("boolBattleStart", value); }
+  void boolBattleStartOn() { boolBattleStart(true); }
+  void boolBattleStartOff() { boolBattleStart(false); }
   void boolGacha(bool value) { AnimSetBool("boolGacha", value); }
+  void boolGachaOn() { boolGacha(true); }
+  void boolGachaOff() { boolGacha(false); }
   void boolError(bool value) { AnimSetBool("boolError", value); }
+  void boolErrorOn() { boolError(true); }
+  void boolErrorOff() { boolError(false); }
   void IntTouchvVriation(int value);
   void TrgLikeIt() { AnimSetTrigger("TrgLikeIt"); }
   void GachaIdleTrigger() { AnimSetTrigger("GachaIdleTrigger"); }

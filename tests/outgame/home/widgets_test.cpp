@@ -7,10 +7,13 @@
 #include "drive/driver.h"
 #include "engine/base/hash.h"
 #include "engine/reactive/observe.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/type_info.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "outgame/home/block_input.h"
+#include "outgame/home/home_util.h"
 #include "outgame/home/regulation_checks.h"
 #include "outgame/home/widgets/card_widgets.h"
 #include "outgame/home/widgets/corrected_input_field.h"
@@ -147,6 +150,24 @@ TEST_F(HomeWidgetsTest, ABlockerStaysUpUntilItsLastRequestIsReleased) {
   EXPECT_TRUE(blocker.IsBlocking());
   blocker.SetBlock(false);
   EXPECT_FALSE(blocker.IsBlocking());
+}
+
+// Layouts and animation events reach every UI sound, and the home hero's switches, by a name alone.
+TEST_F(HomeWidgetsTest, TheHomeUtilitiesAnswerToTheSoundsAndTheHerosSwitchesByName) {
+  auto& util = Spawn("components: [HomeUtil]").RequireComponent<Util::HomeUtil>();
+  int named = 0;
+  for (const Util::SoundSeMain sound : EnumValues<Util::SoundSeMain>()) {
+    named += CallOperation(util, EnumName(sound));
+  }
+  EXPECT_EQ(named, 50);
+  EXPECT_TRUE(CallOperation(util, "SE_UI_PEY_PRIME00"));
+  EXPECT_FALSE(CallOperation(util, "SE_UI_PAY_PRIME00"));
+  // The switches need the home's hero, which this scene lacks.
+  const TypeInfo& type = util.GetComponentType().describe();
+  for (const char* name : {"boolBattleStartOn", "boolGachaOff", "boolErrorOn", "TrgLikeIt",
+                           "TigFirstBoot", "IntTouchvVriation", "PlaySe"}) {
+    EXPECT_TRUE(type.FindOperation(name)) << name;
+  }
 }
 
 TEST_F(HomeWidgetsTest, AnInputLosesEmojiAtOnceAndItsExcessAtTheEnd) {
