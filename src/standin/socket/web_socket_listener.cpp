@@ -45,6 +45,11 @@ uint64_t& MessagesWritten() {
   return written;
 }
 
+size_t& BytesWaiting() {
+  static size_t waiting = 0;
+  return waiting;
+}
+
 struct Endpoint {
   Standin& standin;
   std::string pathPrefix;
@@ -64,6 +69,7 @@ class Connection final : public WebSocketPeer,
         m_writeTimer(m_stream.get_executor()) {}
 
   ~Connection() override {
+    SetOutboxBytes(0);
     const auto endpoint = m_endpoint.lock();
     if (!m_isCounted || !endpoint) return;
     const auto counted = endpoint->connectionsFrom.find(m_address);
@@ -110,7 +116,7 @@ class Connection final : public WebSocketPeer,
         (m_outbox.size() >= kMaxBacklog || m_outboxBytes + message.size() > kMaxBacklogBytes)) {
       return Close();
     }
-    m_outboxBytes += message.size();
+    SetOutboxBytes(m_outboxBytes + message.size());
     m_outbox.push_back(
         {m_standin.GetClock().Seconds() + faults.Number("delay"), std::move(message)});
     WriteIfDue();
@@ -123,7 +129,7 @@ class Connection final : public WebSocketPeer,
     m_writeTimer.cancel();
     // The message being written stays until its write has ended.
     m_outbox.resize(m_isWriting ? 1 : 0);
-    m_outboxBytes = m_isWriting ? m_outbox.front().message.size() : 0;
+    SetOutboxBytes(m_isWriting ? m_outbox.front().message.size() : 0);
   }
 
  private:
@@ -172,6 +178,11 @@ class Connection final : public WebSocketPeer,
     }
   }
 
+  void SetOutboxBytes(size_t bytes) {
+    BytesWaiting() = BytesWaiting() - m_outboxBytes + bytes;
+    m_outboxBytes = bytes;
+  }
+
   void WriteIfDue() {
     if (m_isWriting || m_isClosed || m_outbox.empty()) return;
     if (m_outbox.front().dueAt > m_standin.GetClock().Seconds()) return;
@@ -179,19 +190,19 @@ class Connection final : public WebSocketPeer,
     ++MessagesWritten();
     // A peer that takes none of it for the silent time is gone, whatever it still sends.
     m_writeTimer.expires_after(kSilentTime);
-    m_writeTimer.async_wait([weak = weak_from_this()](error_code error) {
+    m_writeTimer.async_wait([weak = weak_from_this(), write = ++m_writes](error_code error) {
       const auto self = weak.lock();
-      if (!error && self && self->m_isWriting) self->Close();
+      if (!error && self && self->m_isWriting && self->m_writes == write) self->Close();
     });
-    m_stream.async_write(asio::buffer(m_outbox.front().message),
-                         [self = shared_from_this()](error_code error, size_t) {
-                           self->m_isWriting = false;
-                           self->m_writeTimer.cancel();
-                           self->m_outboxBytes -= self->m_outbox.front().message.size();
-                           self->m_outbox.pop_front();
-                           if (error) return self->Close();
-                           self->WriteIfDue();
-                         });
+    m_stream.async_write(asio::buffer(m_outbox.front().message), [self = shared_from_this()](
+                                                                     error_code error, size_t) {
+      self->m_isWriting = false;
+      self->m_writeTimer.cancel();
+      self->SetOutboxBytes(self->m_outboxBytes - self->m_outbox.front().message.size());
+      self->m_outbox.pop_front();
+      if (error) return self->Close();
+      self->WriteIfDue();
+    });
   }
 
   Standin& m_standin;
@@ -204,6 +215,8 @@ class Connection final : public WebSocketPeer,
   std::deque<Outgoing> m_outbox;
   size_t m_outboxBytes = 0;
   bool m_isWriting = false;
+  // The writes begun, so that a timer that was due as its write ended is not taken for the next.
+  uint64_t m_writes = 0;
   bool m_isClosed = false;
   Subscription m_ticks;
   asio::steady_timer m_upgradeTimer;
@@ -243,5 +256,7 @@ Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPre
 }
 
 uint64_t WebSocketMessagesWritten() { return MessagesWritten(); }
+
+size_t WebSocketBytesWaiting() { return BytesWaiting(); }
 
 }  // namespace varnex::standin

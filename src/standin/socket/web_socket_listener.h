@@ -42,4 +42,7 @@ Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPre
 // lockstep can wait for what a step sent it before it runs the next frame.
 uint64_t WebSocketMessagesWritten();
 
+// The bytes of the messages that this process holds for its clients, written or not yet.
+size_t WebSocketBytesWaiting();
+
 }  // namespace varnex::standin

@@ -1,13 +1,13 @@
 // What one account can pile up for every other player to pay for: answers that it never reads,
-// guilds made and closed, posts without end. Each pile is built fast through the bed's own server,
-// and its cost to others is measured before and after within the run.
+// guilds made and closed, posts without end, a host's recording, friend-code guesses. Each pile is
+// built fast through the bed's own server, and its cost is measured before and after within the
+// run, by what the servers hold, read or write rather than by the process's memory, which a
+// sanitizer's quarantine swells.
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/base/compression.h"
 #include "engine/base/files.h"
@@ -26,6 +26,7 @@
 #include "standin/hostile/relay_host.h"
 #include "standin/relay/replay_recorder.h"
 #include "standin/relay/replay_store.h"
+#include "standin/socket/web_socket_listener.h"
 
 namespace varnex::standin::hostile {
 namespace {
@@ -34,15 +35,6 @@ using namespace message;
 using packet::Result;
 
 constexpr size_t kMiB = 1 << 20;
-
-// The memory that this process holds.
-size_t ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  size_t pages = 0;
-  size_t resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
 
 // A text of that many units of the client's count, three bytes each.
 std::string Text(int units) {
@@ -87,15 +79,15 @@ TEST(HostilePiles, AReaderThatNeverReadsHoldsAFewMegabytes) {
   packet::GamePacket again{.session = MakePtr<packet::Session>(mallory.NextSession()),
                            .rpc = MakePtr<packet::Rpc>()};
   again.rpc->Set(MakePtr<ReqGetTweet>());
-  const size_t before = ResidentBytes();
+  const size_t before = WebSocketBytesWaiting();
   size_t most = before;
   for (size_t i = 0; i < count; ++i) mallory.SendPacket(again);
   bed.Until([&] {
-    most = std::max(most, ResidentBytes());
+    most = std::max(most, WebSocketBytesWaiting());
     return !bed.Game().IsOnline(mallory.UserId()) || most > before + kFlood / 2;
   });
   EXPECT_FALSE(bed.Game().IsOnline(mallory.UserId())) << "the reader that never reads stays";
-  EXPECT_LT(most - before, 12 * kMiB) << "held for a reader that never reads";
+  EXPECT_LT(most - before, 6 * kMiB) << "held for a reader that never reads";
   bed.ExpectServing(ann);
 }
 
@@ -259,6 +251,19 @@ std::map<std::string, uintmax_t> ReplayFiles(HostileBed& bed) {
   return files;
 }
 
+Ptr<structure::BattleReplayDataList> RecordsOf(HostileBed& bed, const std::string& path) {
+  const std::string plain = Gunzip(ReadFile(bed.Servers().GetOptions().data / "replays" / path));
+  return VnxSerializer::Read<structure::BattleReplayDataList>(Bytes(plain.begin(), plain.end()));
+}
+
+// The bytes of the datagrams in a replay file.
+size_t RecordedBytes(HostileBed& bed, const std::string& path) {
+  size_t recorded = 0;
+  const auto records = RecordsOf(bed, path);
+  for (const auto& record : records->list) recorded += record->packets->size();
+  return recorded;
+}
+
 // Opens a battle that the player hosts alone with bots, as queueing alone does, on the relay.
 RelayHost HostAlone(HostileBed& bed, const GameClient& host, const std::string& battleId) {
   bed.Control(fmt::format("room {} {} {}:40,b11:40,b12:40 b14:40,b15:40,b16:40", battleId,
@@ -283,14 +288,14 @@ TEST(HostilePiles, AHostsRecordingKeepsToItsCap) {
   GameClient& mallory = bed.SignUp("Mallory");
   GameClient& ann = bed.SignUp("Ann");
   RelayHost padded = HostAlone(bed, mallory, "padded");
-  const size_t before = ResidentBytes();
   for (int state = 0; state < kStates; ++state) padded.SyncGame(kPadding);
-  EXPECT_LT(ResidentBytes() - before, kStates * kPadding / 8) << "held for the padded states";
   padded.End(1, 1, 0);
   AwaitReplay(bed, "padded");
   const auto files = ReplayFiles(bed);
   ASSERT_EQ(files.size(), 1U);
-  EXPECT_LT(files.begin()->second, kStates * kPadding / 16) << "the padded states' file";
+  EXPECT_LT(files.begin()->second, kStates * kPadding / 100) << "the padded states' file";
+  EXPECT_LT(RecordedBytes(bed, files.begin()->first), kStates * kPadding / 100)
+      << "the padded states' recording";
   bed.ExpectServing(ann);
 
   // Snapshots of six thousand lands, whose ids the stage may not have, are each some 50 kB of
@@ -305,13 +310,9 @@ TEST(HostilePiles, AHostsRecordingKeepsToItsCap) {
   for (const auto& [file, size] : ReplayFiles(bed)) {
     if (Contains(file, "lands")) path = file;
   }
-  const std::string packed = ReadFile(bed.Servers().GetOptions().data / "replays" / path);
-  const std::string plain = Gunzip(packed);
-  const auto records =
-      VnxSerializer::Read<structure::BattleReplayDataList>(Bytes(plain.begin(), plain.end()));
-  size_t recorded = 0;
-  for (const auto& record : records->list) recorded += record->packets->size();
+  const size_t recorded = RecordedBytes(bed, path);
   EXPECT_LE(recorded, ReplayRecorder::kMaxRecordedBytes + 1024);
+  const auto records = RecordsOf(bed, path);
   EXPECT_GT(recorded, ReplayRecorder::kMaxRecordedBytes / 2);
   const auto last = VnxSerializer::Read<datagram::Data>(*records->list.back()->packets);
   ASSERT_NE(last->pshGameEnd, nullptr) << "the end is recorded past the cap";
