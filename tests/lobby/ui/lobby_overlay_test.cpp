@@ -26,6 +26,7 @@
 #include "protocol/lobbypacket/lobby_packet.h"
 #include "protocol/message/chat_room.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -342,6 +343,27 @@ TEST_F(LobbyOverlayTest, ALateBalloonRestsAboveItsPlateAndPointsDownAtIt) {
   const AcLobbyGuiPlayerName& plate = *FindComponent<AcLobbyGuiPlayerName>();
   EXPECT_EQ(plate.CurrentArrow().arrow, AcLobbyGuiPlayerName::EBalloonArrow::Bottom);
   EXPECT_EQ(UiRect::Of(drive::RequireObject("Balloon")).AnchoredPosition().y, 360);
+}
+
+// A stamp's balloon over the own plate, which rests under the chat log at first, glides off the
+// log while it shows, so that the log's lines stay readable; the log keeps its place.
+TEST_F(LobbyOverlayTest, AStampsBalloonGlidesOffTheChatLogsLines) {
+  Do({"say Hello everyone, nice to meet you", "seconds 1.2", "say A second line for the log",
+      "seconds 1.2", "tap LobbyGui/Tabs/Row/Stamp",
+      "tap LobbyGui/Tabs/Panels/Stamp/List/Content/Stamp0/Button"});
+  const Rect log = LayoutChecks::Box("LobbyGui/ChatLog/Simple");
+  const auto balloon = [] { return LayoutChecks::Box("Balloon/Stamp"); };
+  ASSERT_GT(balloon().width, 0) << "the balloon is open";
+  int frames = 0;
+  while (LayoutChecks::Meet(balloon(), log) && frames < 60) {
+    StepFrames();
+    ++frames;
+  }
+  EXPECT_GT(balloon().width, 0) << "the balloon is still open";
+  EXPECT_FALSE(LayoutChecks::Meet(balloon(), log))
+      << "the balloon from " << balloon().y << " to " << balloon().Max().y << ", the log from "
+      << log.y << " to " << log.Max().y;
+  EXPECT_EQ(LayoutChecks::Box("LobbyGui/ChatLog/Simple"), log);
 }
 
 // A guest's tap on the password row is answered: only the host may change it.
