@@ -6,6 +6,7 @@
 #include "masterdata/records/tunable_rules.h"
 #include "masterdata/records/vocabulary/reward_ids.h"
 #include "standin/game/commands.h"
+#include "standin/game/rewards/reward_box.h"
 
 namespace varnex::standin {
 namespace {
@@ -52,7 +53,12 @@ bool Ledger::Grant(int rewardId) {
   const int value = reward->value;
   switch (reward->type) {
     case TYPE_MONEY: AddMoney(value); break;
-    case TYPE_EXP: Raise(m_account.User().exp, value); break;
+    case TYPE_EXP: {
+      const int levelBefore = m_account.Level().level;
+      Raise(m_account.User().exp, value);
+      PayLevelRewards(m_account, levelBefore);
+      break;
+    }
     case TYPE_CARD: AddCard(reward->card_id, std::max(1, value)); break;
     case TYPE_HERO: GrantCostume(reward->hero_id, reward->hero_variation_id); break;
     case TYPE_TMR: return AddChip(reward->tmr_id, TimeReward::ObtainBy::Event) != nullptr;

@@ -123,6 +123,18 @@ TEST_F(HubCommandsTest, APrimePassOpensItsLevelsExtraDecksAndChipSlots) {
   EXPECT_EQ(chipsHeld(), 5);
 }
 
+// Experience given as a reward reaches levels as well, and they pay their rewards into the box.
+TEST_F(HubCommandsTest, ExperienceGivenAsARewardPaysTheLevelsItReaches) {
+  const size_t before = Box().size();
+  client.Command("grant 12");
+  const auto user = client
+                        .Ask(ReqUser{.userId = Main::CacheData::ObservableUserData::User()->userId,
+                                     .currentFlg = true})
+                        ->user;
+  EXPECT_EQ(user->level, 3);
+  EXPECT_EQ(Box().size(), before + 2);
+}
+
 TEST_F(HubCommandsTest, AMissionPaysOnceAndTheDaysMissionsMakeWayForTheNext) {
   const auto list = client.Ask(ReqGetMissionList{})->mission;
   ASSERT_FALSE(list.empty());
