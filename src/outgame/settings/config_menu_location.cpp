@@ -1,10 +1,10 @@
 #include "outgame/settings/config_menu_location.h"
 
-#include "engine/device/device.h"
 #include "engine/device/location.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/theme.h"
 #include "masterdata/text/text_table.h"
 
 namespace varnex {
@@ -27,18 +27,24 @@ void AcConfigMenuContentLocation::OnStart() {
 }
 
 void AcConfigMenuContentLocation::Show() {
-  const std::string position = LocationService::GivenPosition();
-  m_inputPosition->SetTextSilently(position);
+  m_inputPosition->SetTextSilently(LocationService::GivenPosition());
   const bool isOn = LocationService::IsEnabledByUser();
-  m_txtState->SetText(MainText(isOn ? "TX_HOME_MENU_LOCATION_ON" : "TX_HOME_MENU_LOCATION_OFF"));
+  ShowState(MainText(isOn ? "TX_HOME_MENU_LOCATION_ON" : "TX_HOME_MENU_LOCATION_OFF"), false);
 }
 
-// What is not a position leaves the one in force as it was.
+void AcConfigMenuContentLocation::ShowState(const std::string& text, bool isWrong) {
+  if (!m_stateColor) m_stateColor = m_txtState->GetColor();
+  m_txtState->SetText(text);
+  m_txtState->SetColor(isWrong ? ThemeColor("red") : *m_stateColor);
+}
+
+// What is not a position stays in the field to be mended, and the position in force is kept.
 void AcConfigMenuContentLocation::Take(const std::string& typed) {
-  if (!LocationService::GivePosition(typed)) {
-    Device::ShowToast(MainText("TX_HOME_MENU_LOCATION_INVALID"));
+  if (LocationService::GivePosition(typed)) {
+    Show();
+  } else {
+    ShowState(MainText("TX_HOME_MENU_LOCATION_INVALID"), true);
   }
-  Show();
 }
 
 }  // namespace varnex

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
 
 namespace varnex {
@@ -20,10 +24,12 @@ class AcConfigMenuContentLocation final : public Component {
 
  private:
   void Show();
+  void ShowState(const std::string& text, bool isWrong);
   void Take(const std::string& typed);
 
   Ref<UiInputField> m_inputPosition;
   Ref<UiText> m_txtState;
+  std::optional<Color> m_stateColor;  // the layout's, while nothing wrong is told
 };
 
 }  // namespace varnex

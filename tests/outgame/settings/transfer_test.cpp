@@ -2,6 +2,8 @@
 #include "drive/driver.h"
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
+#include "engine/device/device.h"
+#include "engine/device/location.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
@@ -86,6 +88,32 @@ TEST_F(TransferTest, APositionGivenInTheGameLetsBothProfilesTransfer) {
       "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
       "seconds 3", "tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
   EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
+}
+
+// What is not a position is told in the row itself, beside what was typed, which stays there to be
+// mended, while the position in force is kept; the row reads whole in the menu and in the notice.
+TEST_F(TransferTest, AWrongPositionIsToldInItsRowAndChangesNothing) {
+  Start("old");
+  Settings::Override("location", "");
+  Do({"home Ann", "tap MenuButton", "tap Account/Lines/Location/Position", "type 95, 10",
+      "key Enter"});
+  const std::string wrong =
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_MENU_LOCATION_INVALID"));
+  EXPECT_EQ(TextOf("Account/Lines/Location/Detail"), wrong);
+  EXPECT_EQ(TextOf("Account/Lines/Location/Position"), "95, 10");
+  EXPECT_EQ(LocationService::GivenPosition(), "");
+  EXPECT_FALSE(Device::CurrentToast());
+  LayoutChecks::ExpectWhole("Account/Lines/Location");
+
+  Do({"tap ConfigMenu/Menu/Panel/TitleBar/Close", "tap MenuButton"});
+  EXPECT_EQ(TextOf("Account/Lines/Location/Position"), "");
+  EXPECT_NE(TextOf("Account/Lines/Location/Detail"), wrong);
+
+  const std::string notice = "AcConfigMenuTransferNotice/Frame/Body/Location";
+  Do({"tap Account/Lines/Transfer/Go", "tap " + notice + "/Position", "type north", "key Enter"});
+  EXPECT_EQ(TextOf(notice + "/Detail"), wrong);
+  LayoutChecks::ExpectWhole(notice);
+  LayoutChecks::ExpectApart({notice + "/Texts", notice + "/Position"});
 }
 
 TEST_F(TransferTest, AnExemptDeviceIssuesWithoutNoticeOrPosition) {
