@@ -12,11 +12,13 @@
 #include "engine/base/settings.h"
 #include "engine/io/loopback.h"
 #include "net/standin_process.h"
+#include "support/windows_data_test.h"
 
 namespace varnex {
 namespace {
 
 using LocalServer::Origin;
+using LocalServerTest = WindowsDataTest;
 
 TEST(ChildProcessTest, TellsHowItEnded) {
   ChildProcess done("/bin/sh", {"-c", "exit 3"});
@@ -33,7 +35,7 @@ TEST(ChildProcessTest, TellsHowItEnded) {
 
 // A second window plays on the first one's servers; when those end it says so, and Retry starts
 // them again on the same data, after which this window owns them.
-TEST(LocalServerTest, AnotherWindowsServersAreWatchedAndStartedAgain) {
+TEST_F(LocalServerTest, AnotherWindowsServersAreWatchedAndStartedAgain) {
   const std::string address = PrivateLoopbackAddress();
   auto first = std::make_unique<StandinProcess>(StandinProcess::ForWindows(address));
   Settings::Override("host", "");
@@ -76,7 +78,7 @@ std::optional<std::vector<std::string>> ReadAnswer(int pipe) {
 
 // Lines piped into the game count as typed: each is answered while the pipe stays open, though
 // the answer goes into a pipe too, which the system buffers in full.
-TEST(LocalServerTest, EachPipedLineIsAnsweredAtOnce) {
+TEST_F(LocalServerTest, EachPipedLineIsAnsweredAtOnce) {
   Settings::Override("host", "");
   LocalServer::StartIfNeeded(PrivateLoopbackAddress());
   ASSERT_EQ(LocalServer::CurrentOrigin(), Origin::ThisProgram);
@@ -103,7 +105,7 @@ TEST(LocalServerTest, EachPipedLineIsAnsweredAtOnce) {
   LocalServer::Stop();
 }
 
-TEST(LocalServerTest, ASetHostIsNotWatched) {
+TEST_F(LocalServerTest, ASetHostIsNotWatched) {
   Settings::Override("host", "192.0.2.1");
   LocalServer::StartIfNeeded(PrivateLoopbackAddress());
   EXPECT_EQ(LocalServer::CurrentOrigin(), Origin::None);

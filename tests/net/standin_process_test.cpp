@@ -9,6 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/io/loopback.h"
+#include "support/windows_data_test.h"
 
 namespace varnex {
 namespace {
@@ -58,25 +59,7 @@ TEST(StandinProcessTest, APortThatAnotherProgramHoldsIsNamedInsteadOfTakenForASt
   }
 }
 
-// The windows keep their accounts in one folder beside the profiles; a test gives them a folder of
-// its own.
-class WindowsStandinTest : public testing::Test {
- protected:
-  void SetUp() override {
-    const char* before = std::getenv("XDG_DATA_HOME");
-    m_before = before ? std::optional<std::string>(before) : std::nullopt;
-    setenv("XDG_DATA_HOME", m_folder.c_str(), 1);
-    Settings::Override("host", "");
-  }
-  void TearDown() override {
-    m_before ? setenv("XDG_DATA_HOME", m_before->c_str(), 1) : unsetenv("XDG_DATA_HOME");
-    RemovePath(m_folder);
-  }
-
- private:
-  Path m_folder = std::filesystem::temp_directory_path() / PrivateLoopbackAddress();
-  std::optional<std::string> m_before;
-};
+using WindowsStandinTest = WindowsDataTest;
 
 // A second window plays on the servers of the windows' accounts, and on no others.
 TEST_F(WindowsStandinTest, OnlyTheWindowsOwnStandinIsPlayedOn) {
