@@ -147,6 +147,8 @@ void MenuListView::OnStart() {
        true, battleRoomIdView},
       {btnPrepareRankMatch3, kRank, true, RankMatchMode::NORMAL, &currentRankArenaId, false, true,
        true, arenaRoomView},
+      {btnRankDeck, kRank, false, RankMatchMode::NORMAL, &currentRankArenaId, false, std::nullopt,
+       false, rankDeckListView},
       {enjoyButton(enjoyMatchButtonController), std::nullopt, false, RankMatchMode::ENJOY,
        &currentEnjoyArenaId, false, std::nullopt, false, waitingRankMatch},
       {btnEnjoyMatchJoin, std::nullopt, false, RankMatchMode::ENJOY, &currentEnjoyArenaId, false,
@@ -350,6 +352,7 @@ void MenuListView::LockEntriesWithoutScreens() {
         buttonOf(twoOnTwoButtonController)}) {
     lockWithout(button, waitingRankMatch);
   }
+  lockWithout(btnRankDeck, rankDeckListView && waitingRankMatch);
   for (const auto& button : {btnPrepareRankMatch2, btnEnjoyMatchJoin, btnEnjoyMatchJoin02}) {
     lockWithout(button, battleRoomIdView);
   }
@@ -516,6 +519,7 @@ void MenuListView::Describe(Schema<MenuListView>& schema) {
   schema.VARNEX_FIELD(rankMatchButtonController);
   schema.VARNEX_FIELD(btnPrepareRankMatch2);
   schema.VARNEX_FIELD(btnPrepareRankMatch3);
+  schema.VARNEX_FIELD(btnRankDeck);
   schema.VARNEX_FIELD(enjoyMatchButtonController);
   schema.VARNEX_FIELD(btnEnjoyMatchJoin);
   schema.VARNEX_FIELD(btnEnjoyMatchCreate);
@@ -543,6 +547,7 @@ void MenuListView::Describe(Schema<MenuListView>& schema) {
   schema.VARNEX_FIELD(battleRoomIdView);
   schema.VARNEX_FIELD(menuInputRoomId);
   schema.VARNEX_FIELD(arenaRoomView);
+  schema.VARNEX_FIELD(rankDeckListView);
   schema.VARNEX_FIELD(menuCustomStage);
   schema.VARNEX_FIELD(menuChallengePanel00);
   schema.VARNEX_FIELD(singleBattleView);

@@ -47,6 +47,8 @@ class MenuListView final : public BattleTopView {
   Ref<RankMatchButtonController> rankMatchButtonController;
   Ref<UiButton> btnPrepareRankMatch2;
   Ref<UiButton> btnPrepareRankMatch3;
+  // A random match with a hero and deck of the player's choosing, picked on rankDeckListView.
+  Ref<UiButton> btnRankDeck;
   // Enjoy, three on three and two on two. Element 0 of each list is the entry's item in the list.
   Ref<EnjoyMatchButtonController> enjoyMatchButtonController;
   Ref<UiButton> btnEnjoyMatchJoin;
@@ -79,6 +81,7 @@ class MenuListView final : public BattleTopView {
   Ref<MainContentView> battleRoomIdView;
   Ref<MainContentView> menuInputRoomId;
   Ref<MainContentView> arenaRoomView;
+  Ref<MainContentView> rankDeckListView;
   Ref<MainContentView> menuCustomStage;
   Ref<MainContentView> menuChallengePanel00;
   Ref<MainContentView> singleBattleView;

@@ -127,6 +127,8 @@ class IHubRoutes {
   // Redraws the home view's strip of time rewards, if the home view is there; true builds its
   // list anew.
   virtual void UpdateTimeReward(bool isUpdateList) = 0;
+  // Opens the window of the chip slots over the current screen.
+  virtual void ShowTimeRewards() = 0;
 };
 
 // The collection: the card page and the header menu's account pages.

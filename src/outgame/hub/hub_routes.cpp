@@ -1,7 +1,9 @@
 #include "outgame/home/main_control.h"
 #include "outgame/home/tab_routes.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/hub/hub_counts.h"
 #include "outgame/hub/sns_view_control.h"
+#include "outgame/hub/time_reward_open.h"
 
 namespace varnex::Main::Sns {
 namespace {
@@ -18,6 +20,10 @@ class Routes final : public Common::IHubRoutes {
         hub && hub->Home()) {
       hub->Home()->UpdateTimeReward(isUpdateList);
     }
+  }
+
+  void ShowTimeRewards() override {
+    Windows::WindowsManager::Instance()->Show<Windows::TimeRewardWindow>();
   }
 };
 

@@ -10,6 +10,7 @@
 #include "masterdata/card/card_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "outgame/home/main_view_args.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/user.h"
 #include "support/engine/text_assets.h"
@@ -60,6 +61,31 @@ TEST_F(RankPickersTest, TheFiguresMultiplyTheHeroByTheCardsAtLevelOneAgainstTheT
   EXPECT_EQ(made.FindChild("Speed")->GetComponent<UiText>()->Text(),
             Format("{0:0.00}", hero.MoveSpeed * rows.at(1).MoveSpeed));
   EXPECT_FLOAT_EQ(made.FindChild("AttackMin")->GetComponent<UiImage>()->FillAmount(), shown / top);
+}
+
+// The battle menu's pick leads through the full chip slots, whose chips the warning shows, to the
+// deck list, whose hero the hero list changes; the deck used then takes both into the match.
+TEST_F(RankPickersTest, TheRankMatchTakesTheHeroAndDeckPickedFromTheBattleMenu) {
+  Do({"home Ann", "standin grant 202", "standin grant 31", "standin grant 31", "standin grant 31",
+      "standin grant 31", "tap ButtonBattle", "tap Close", "wait-scene Main 60", "seconds 5",
+      "tap ButtonBattle", "wait MenuListView 30", "tap Rank/Buttons/Pick", "wait NoDataSlot 10",
+      "tap NoDataSlot/Chips", "wait TimeRewardWindow 10"});
+  EXPECT_THAT(drive::Execute("tree TimeRewardWindow/Frame/Body"), testing::HasSubstr("Slot3"));
+  Do({"key Escape", "tap Rank/Buttons/Pick", "wait NoDataSlot 10", "tap NoDataSlot/Battle",
+      "wait MenuRankDeckList 20", "tap MenuRankDeckList/Hero/Change", "wait MenuRankHeroList 20",
+      "tap \"Jotun Vale\""});
+  EXPECT_THAT(drive::Execute("tree MenuRankHeroList/Heroes/Content/Hero0"),
+              testing::HasSubstr("Selected"));
+  Do({"tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuRankDeckList 20"});
+  EXPECT_THAT(drive::Execute("tree MenuRankDeckList/Hero"),
+              testing::HasSubstr("Name \"Jotun Vale\""));
+  Do({"tap MenuRankDeckList/Decks/Content/Row1/Head/Use", "wait WaitingRankMatch 20"});
+  const Main::Common::MainViewArgs& args = *Main::Common::MainViewArgs::Instance();
+  const auto hero = AcMasterDataHero::GetById(args.HeroId);
+  ASSERT_TRUE(hero);
+  EXPECT_EQ(hero->Name(), "Jotun Vale");
+  EXPECT_EQ(args.DeckIndex, 1);
+  EXPECT_EQ(args.VariationNo, 0);
 }
 
 }  // namespace

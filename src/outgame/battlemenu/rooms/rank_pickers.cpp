@@ -22,6 +22,7 @@
 #include "outgame/home/widgets/loaded_image.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
+#include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
 
 namespace varnex::Main::Battle::Rank {
@@ -44,7 +45,14 @@ std::vector<int> CardIdsOf(const structure::DeckInfo& deck) {
 
 void HeroListPanelComponent::OnStart() {
   selectButton->Clicked().Subscribe(this, [this] {
-    if (Item.record) MainViewArgs::Instance()->HeroId = Item.record->Id();
+    if (!Item.record) return;
+    const int id = Item.record->Id();
+    MainViewArgs& args = *MainViewArgs::Instance();
+    args.HeroId = id;
+    // The battle takes the costume with the hero; another hero's costume would not fit.
+    const Ptr<structure::HeroInfo> owned = ObservableUserData::Hero().Get(id);
+    args.VariationNo = owned ? owned->costumeNo : 0;
+    if (auto* list = Object().GetComponentInParent<HeroListPanel>()) list->SelectHero(id);
   });
 }
 
@@ -290,10 +298,19 @@ void DeckListPanel::UpdateData(const structure::DeckInfo& deck) {
 VARNEX_COMPONENT_AS(DeckListPanel, "RankDeckListPanel");
 
 Observable<bool> DeckListView::BeforeDisplay(MainContentView* preview) {
+  Build();
+  return MainContentView::BeforeDisplay(preview);
+}
+
+void DeckListView::BeforeDisplayOnBack(MainContentView* preview) { Build(); }
+
+void DeckListView::Build() {
   ObservableMasterData::LoadText(TEXT_GROUP_INDEX::MAIN).Subscribe(this, [this](Unit) {
     panel->SetData();
   });
-  return MainContentView::BeforeDisplay(preview);
+  if (!txtHero) return;
+  const auto hero = AcMasterDataHero::GetById(MainViewArgs::Instance()->HeroId);
+  txtHero->SetText(hero ? hero->Name() : "");
 }
 
 void DeckListView::UpdateDeck(const structure::DeckInfo& deck) {
@@ -311,6 +328,7 @@ void DeckListView::UpdateDeck(const structure::DeckInfo& deck) {
 void DeckListView::Describe(Schema<DeckListView>& schema) {
   schema.Extends<MainContentView>();
   schema.VARNEX_FIELD(panel).Required();
+  schema.VARNEX_FIELD(txtHero);
 }
 VARNEX_COMPONENT_AS(DeckListView, "RankDeckListView");
 

@@ -153,15 +153,20 @@ class DeckListPanel final
   void UpdateData(const structure::DeckInfo& deck);
 };
 
-// Hosts the common deck list of the battle menu.
+// Hosts the common deck list of the battle menu, with the hero whose figures it shows.
 class DeckListView final : public Main::Common::MainContentView {
  public:
   static void Describe(Schema<DeckListView>& schema);
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
+  // Back from the hero list, whose choice changes every deck's figures.
+  void BeforeDisplayOnBack(MainContentView* preview) override;
   void UpdateDeck(const structure::DeckInfo& deck);
 
  private:
+  void Build();
+
   Ref<Common::DeckListPanel> panel;
+  Ref<UiText> txtHero;
 };
 
 }  // namespace varnex::Main::Battle::Rank

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/windows/window_support.h"
 
 namespace varnex::Main::Windows {
@@ -15,6 +16,12 @@ void ShowPrimeOffer(const UiButton& btnPrime) {
   btnPrime.Object().Parent()->SetActive(!IsPrimeMember() && !AcSceneManager::IsLobbyScene());
 }
 
+// The chips that fill the slots, to open one and so free its slot. Their cards lead to the home's
+// screens, so a lounge offers none.
+void ShowChips(const Ref<UiButton>& btnChips) {
+  if (btnChips) btnChips->Object().SetActive(!AcSceneManager::IsLobbyScene());
+}
+
 }  // namespace
 
 void NoDataSlot::OnWindowStart() {
@@ -23,14 +30,24 @@ void NoDataSlot::OnWindowStart() {
     Close();
     ShowShopView();
   });
+  if (btnChips) {
+    OnClick(btnChips, [this] {
+      Close();
+      Common::HubTab().ShowTimeRewards();
+    });
+  }
 }
 
-void NoDataSlot::BeforeOpen(const Common::VoidItem& none) { ShowPrimeOffer(*btnPrime); }
+void NoDataSlot::BeforeOpen(const Common::VoidItem& none) {
+  ShowPrimeOffer(*btnPrime);
+  ShowChips(btnChips);
+}
 
 void NoDataSlot::Describe(Schema<NoDataSlot>& schema) {
   schema.Extends<WindowBase>();
   schema.VARNEX_FIELD(btnBattle).Required();
   schema.VARNEX_FIELD(btnPrime).Required();
+  schema.VARNEX_FIELD(btnChips);
 }
 VARNEX_COMPONENT(NoDataSlot);
 
@@ -39,17 +56,25 @@ void NoDataSlot2::OnWindowStart() {
     Close();
     ShowShopView();
   });
+  if (btnChips) {
+    OnClick(btnChips, [this] {
+      Close();
+      Common::HubTab().ShowTimeRewards();
+    });
+  }
 }
 
 void NoDataSlot2::BeforeOpen(const bool& is2on2) {
   txtMessage->SetText(AcMasterDataText::GetText(is2on2 ? TEXT_ID_MAIN("TX_NODATASLOT_BODY_2ON2")
                                                        : TEXT_ID_MAIN("TX_NODATASLOT_BODY_03")));
   ShowPrimeOffer(*btnPrime);
+  ShowChips(btnChips);
 }
 
 void NoDataSlot2::Describe(Schema<NoDataSlot2>& schema) {
   schema.Extends<WindowBase>();
   schema.VARNEX_FIELD(btnPrime).Required();
+  schema.VARNEX_FIELD(btnChips);
   schema.VARNEX_FIELD(txtMessage).Required();
 }
 VARNEX_COMPONENT(NoDataSlot2);

@@ -21,6 +21,7 @@ class NoDataSlot final : public BaseWindowCallback<Common::VoidItem, bool> {
 
   Ref<UiButton> btnBattle;
   Ref<UiButton> btnPrime;
+  Ref<UiButton> btnChips;
 };
 
 // The same warning for battles that need a free slot. Its item: whether that is two against two.
@@ -33,6 +34,7 @@ class NoDataSlot2 final : public BaseWindow<bool> {
   void BeforeOpen(const bool& is2on2) override;
 
   Ref<UiButton> btnPrime;
+  Ref<UiButton> btnChips;
   Ref<UiText> txtMessage;
 };
 
