@@ -1,6 +1,7 @@
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/base/files.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/server_date_time.h"
 #include "net/server/observable_socket.h"
@@ -180,6 +181,51 @@ TEST_F(CompeListPlayersTest, ATournamentCalledOffForWantOfPlayersLooksOver) {
   Do({"tap MenuCompeList/List/Content/Row0", "wait InformationDialog 5",
       "expect InformationDialog Too few players joined", "tap InformationDialog/Ok",
       "wait MenuCompeList/Empty 5"});
+}
+
+// The organiser's line follows a rename, in the list and in the room.
+TEST_F(CompeListPlayersTest, TheOrganiserLineFollowsARename) {
+  Start("ann");
+  Do({"home Ann", "standin rank 5"});
+  Start("ann");
+  Do({"home Ann"});
+  auto room = Room(0, "Named cup");
+  room->isJoinHost = true;
+  room->distType = common::TeamDistributeType::DIST_RANDOM;
+  room->capacity = 4;
+  room->competitionTermMinutes = 10;
+  room->joinRank = room->rankLimitLower = 3;
+  room->rankLimitUpper = 14;
+  ASSERT_NE(Ask<message::ResCreateCompetition>(message::ReqCreateCompetition{
+                .room = room,
+                .regulationList = MakePtr<common::BattleRegulationList>(),
+                .startAfterMinutes = 5}),
+            nullptr);
+  const std::string owner = "MenuCompeList/List/Content/Row0/Body/Info/Owner";
+  Do({"tap ButtonBattle", "wait MenuListView 20",
+      "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20",
+      "seconds 1"});
+  EXPECT_EQ(drive::Execute("expect " + owner + " Ann"), "");
+
+  Do({"tap \"Close\"", "wait-gone MenuCompeList 10", "tap NotificationBar/Portrait",
+      "wait SNSMyProfileView/Body/Buttons/Edit 10", "tap SNSMyProfileView/Body/Buttons/Edit",
+      "wait ProfileView/Body/Save 10"});
+  drive::RequireObject("ProfileView/Body/Name/Field")
+      .GetComponentInChildren<UiInputField>()
+      ->SetText("Annabel");
+  Do({"tap ProfileView/Body/Save", "wait ConfirmDialog/Frame/Body/Buttons/Ok 5",
+      "tap ConfirmDialog/Frame/Body/Buttons/Ok", "wait InformationDialog/Frame/Body/Buttons/Ok 5",
+      "tap InformationDialog/Frame/Body/Buttons/Ok"});
+  ASSERT_EQ(CacheData::ObservableUserData::User()->name, "Annabel");
+
+  Do({"wait ButtonHome 10", "tap ButtonHome", "home", "tap ButtonBattle", "wait MenuListView 20",
+      "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20",
+      "seconds 1"});
+  EXPECT_EQ(drive::Execute("expect " + owner + " Annabel"), "");
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({fmt::format("shot {}/renamed_list.png", folder)});
+  Do({"tap MenuCompeList/List/Content/Row0", "wait MenuCompeTop/Foot 20", "seconds 1"});
+  EXPECT_EQ(drive::Execute("expect MenuCompeTop/Head/Card/Names/Owner/Name Annabel"), "");
 }
 
 }  // namespace
