@@ -81,5 +81,26 @@ TEST_F(CompeCreateFlowTest, CreatesALockedTournamentAndKeepsTheFormAcrossRuns) {
   EXPECT_EQ(drive::Execute("expect MenuCompeCreate/Form/Content/Password/State Password 1234"), "");
 }
 
+// Free gems enough for the prizes do not pay for them: the form says that paid gems are wanted,
+// and offers the shop.
+TEST_F(CompeCreateFlowTest, FreeGemsAloneAreToldThatPrizesTakePaidGems) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home Ann", "standin rank 5"});
+  Relaunch();
+  OpenForm();
+  ASSERT_EQ(CacheData::ObservableUserData::User()->moneyCharge, 0);
+  ASSERT_GE(CacheData::ObservableUserData::User()->moneyFree, 100);
+  Do({"tap MenuCompeCreate/Form/Content/Name/Input", "type Free cup",
+      "tap MenuCompeCreate/Form/Content/Prizes/Change", "tap CompeSelectPrize/Submit",
+      "expect MenuCompeCreate/Form/Content/Prizes/Cost/Value 100", "tap MenuCompeCreate/Create",
+      "wait ConfirmDialog 5",
+      "expect ConfirmDialog You do not have enough paid gems for these prizes. Free gems cannot "
+      "pay for them.",
+      "expect ConfirmDialog/Frame/Body/Buttons/Ok To the shop"});
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({fmt::format("shot {}/create_shortage.png", folder)});
+  EXPECT_THAT(Do({"standin tournaments"}), testing::Not(HasSubstr("Free cup")));
+}
+
 }  // namespace
 }  // namespace varnex::Main::Competition
