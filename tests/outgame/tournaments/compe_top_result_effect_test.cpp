@@ -156,5 +156,27 @@ TEST_F(CompeTopResultEffectTest, ASeenResultShowsItsEndAtOnce) {
   EXPECT_TRUE(Fx(CompeEffectManager::EFFECT_NAME_YOURTEAM_LOOP));
 }
 
+// Equal totals: neither team won. The result counts both up and ends as any other, with the
+// close button, and nobody is told of a win or a loss.
+TEST_F(CompeTopResultEffectTest, ADrawCountsBothUpAndEndsWithNeitherWinNorLoss) {
+  m_result->Play(3, 3, kNone, kBlue, true);
+  StepSeconds(3.5f);
+  EXPECT_EQ(Points("Blue"), "3");
+  EXPECT_EQ(Points("Red"), "3");
+  EXPECT_FALSE(Fx(CompeEffectManager::EFFECT_NAME_SNOWSTORM_BLUE));
+  EXPECT_FALSE(Fx(CompeEffectManager::EFFECT_NAME_TEXT_WIN));
+  EXPECT_FALSE(Fx(CompeEffectManager::EFFECT_NAME_TEXT_LOSE));
+  StepSeconds(1.5f);
+  EXPECT_TRUE(Shown("CloseRoot"));
+  StepSeconds(3);
+  EXPECT_FALSE(Part("Bg").GetComponent<UiImage>()->IsEnabled());
+  EXPECT_FALSE(Shown("Win"));
+  EXPECT_FALSE(Shown("Lose"));
+  m_result->SetPlayed(3, 3, kNone, kRed);
+  EXPECT_EQ(Points("Red"), "3");
+  EXPECT_FALSE(Shown("Win"));
+  EXPECT_FALSE(Shown("Lose"));
+}
+
 }  // namespace
 }  // namespace varnex::Main::Competition

@@ -173,6 +173,8 @@ Routine CompeTopResultEffect::PlaySequence(bool isSkipFade) {
   co_await Seconds(m_waitAfterFadeIn);
   if (IsBlueWin()) m_animator->SetTrigger("BlueTeamWin");
   if (IsRedWin()) m_animator->SetTrigger("RedTeamWin");
+  // A draw plays the same timeline, or the result would wait for it behind its background.
+  if (IsDraw()) m_animator->SetTrigger("NoTeamWin");
 }
 
 void CompeTopResultEffect::ShowContents() {
@@ -188,7 +190,7 @@ void CompeTopResultEffect::SetResultGraphs() {
 
 void CompeTopResultEffect::PlayEffectKeyWinLose() {
   CompeEffectManager* stage = Stage();
-  if (!stage) return;
+  if (!stage || IsDraw()) return;
   if (IsBlueWin()) {
     stage->PlayEffectKeyBlueWin();
     stage->PlayEffectKeyRedLose(m_myTeam);
@@ -231,7 +233,7 @@ void CompeTopResultEffect::PlayEffectSnowstorm() {
 void CompeTopResultEffect::PlayEffectTextWinLose() {
   float wait = m_waitDispPrizeWinnersNotJoin;
   if (IsMember()) {
-    if (CompeEffectManager* stage = Stage()) {
+    if (CompeEffectManager* stage = IsDraw() ? nullptr : Stage()) {
       if (m_myTeam == m_winTeam) {
         stage->PlayEffectTextWin();
       } else {
@@ -268,9 +270,9 @@ void CompeTopResultEffect::Finish() {
     stage->StopEffectTextWin();
     stage->StopEffectTextLose();
   }
-  // Someone in neither team has neither lost nor won.
+  // Someone in neither team has neither lost nor won, nor has anybody in a draw.
   m_goImageWin->SetActive(IsMember() && m_winTeam == m_myTeam);
-  m_goImageLose->SetActive(IsMember() && m_winTeam != m_myTeam);
+  m_goImageLose->SetActive(IsMember() && !IsDraw() && m_winTeam != m_myTeam);
   ShowContents();
   if (CompeTopView* view = CompeTopView::Find()) view->OnFinishResultEffect();
   if (m_compeEnvironment) m_compeEnvironment->PlayCameraLoop(m_winTeam);
@@ -290,7 +292,7 @@ void CompeTopResultEffect::SetPlayed(int aBlueTeamPoint, int aRedTeamPoint,
   ShowContents();
   SetResultGraphs();
   PlayEffectSnowstorm();
-  if (CompeEffectManager* stage = Stage()) {
+  if (CompeEffectManager* stage = IsDraw() ? nullptr : Stage()) {
     if (IsBlueWin()) {
       stage->PlayEffectKeyBlueWinPlayed();
       stage->PlayEffectKeyRedLosePlayed(m_myTeam);
@@ -304,7 +306,7 @@ void CompeTopResultEffect::SetPlayed(int aBlueTeamPoint, int aRedTeamPoint,
     }
   }
   m_goImageWin->SetActive(IsMember() && m_myTeam == m_winTeam);
-  m_goImageLose->SetActive(IsMember() && m_myTeam != m_winTeam);
+  m_goImageLose->SetActive(IsMember() && !IsDraw() && m_myTeam != m_winTeam);
   ShowGuildIcons();
   if (m_compeEnvironment) m_compeEnvironment->PlayCameraLoop(m_winTeam);
 }

@@ -63,6 +63,8 @@ class CompeTopResultEffect final : public Component {
   bool IsBlueWin() const;
   bool IsRedWin() const;
   bool IsMember() const;
+  // Equal totals: neither team won, and nobody lost.
+  bool IsDraw() const { return !IsBlueWin() && !IsRedWin(); }
   void ShowPoint(bool isBlue, float value);
   void SetCountValue(FloatTween& tween, float value);
   void SetResultGraphs();
