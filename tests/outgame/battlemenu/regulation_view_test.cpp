@@ -60,5 +60,39 @@ TEST_F(RegulationViewTest, LeavingUnchangedWritesNothing) {
   EXPECT_TRUE(AcSave::ExistsHome(kRules));
 }
 
+// From the tournament form: one preset and no tabs, the tournament's own rules without those that
+// no tournament has, and the team size free. Back keeps nothing; the submit button keeps the edits.
+TEST_F(RegulationViewTest, ATournamentsRulesHaveNoTabsAndKeepOnlyWhatIsSubmitted) {
+  constexpr ESaveId kRules = ESaveId::HomeBattleRegulationCompe;
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home Ann", "standin rank 5"});
+  Quit();
+  Launch({{.profile = m_profile.Location()}});
+  const auto openRules = [this] {
+    Do({"tap MenuCompeCreate/Form/Content/Rules/Change", "wait MenuRegulation/Foot/Submit 10"});
+  };
+  Do({"home Ann", "tap ButtonBattle", "wait MenuListView 20",
+      "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20",
+      "tap MenuCompeList/Bar/Create", "wait MenuCompeCreate 20"});
+  openRules();
+  EXPECT_EQ(drive::FindObject("MenuRegulation/Tabs"), nullptr);
+  EXPECT_EQ(drive::FindObject("MenuRegulation/Foot/Start"), nullptr);
+  EXPECT_EQ(drive::FindObject("MenuRegulation/Rules/Content/Rule301"), nullptr);
+  EXPECT_NE(drive::FindObject("MenuRegulation/Rules/Content/Rule304"), nullptr);
+  Do({"tap MenuRegulation/Rules/Content/Rule9/Head/Available",
+      "tap MenuRegulation/Rules/Content/Rule9/Head/Down",
+      "expect MenuRegulation/Rules/Content/Rule9/Head/Value 2",
+      "tap MenuRegulation/Rules/Content/Rule2/Head/Available", "key Escape",
+      "wait MenuCompeCreate 10", "expect MenuCompeCreate/Form/Content/Rules/State Standard rules"});
+  EXPECT_FALSE(AcSave::ExistsHome(kRules));
+  openRules();
+  EXPECT_FALSE(BattleTimeIsOn());
+  Do({"tap MenuRegulation/Rules/Content/Rule2/Head/Available", "tap MenuRegulation/Foot/Submit",
+      "wait MenuCompeCreate 10", "expect MenuCompeCreate/Form/Content/Rules/State Custom rules"});
+  EXPECT_TRUE(AcSave::ExistsHome(kRules));
+  openRules();
+  EXPECT_TRUE(BattleTimeIsOn());
+}
+
 }  // namespace
 }  // namespace varnex::Main::Battle
