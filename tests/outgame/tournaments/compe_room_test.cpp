@@ -499,7 +499,15 @@ TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
   // which ends after the minute of counting: it counts all the same, and the results wait for it.
   ASSERT_TRUE(QueueIntoABattle());
   EXPECT_THAT(bed.Control("tournaments").at(0), testing::HasSubstr("STATE_BATTLE"));
-  ASSERT_TRUE(PlayAndComeBack([](int) { return true; }, [](const std::set<int>&) {}));
+  constexpr int kResultSeconds = (5 + 1) * 60;
+  int latestHeld = 0;
+  ASSERT_TRUE(PlayAndComeBack([](int) { return true; },
+                              [&](const std::set<int>&) {
+                                if (bed.Control("tournaments").at(0).find("STATE_AGGREGATE") !=
+                                    std::string::npos)
+                                  latestHeld = std::max(latestHeld, -StandinSecondsToStart());
+                              }));
+  EXPECT_GT(latestHeld, kResultSeconds);
   for (const int player : players) StopSearching(player);
 
   std::set<int> played;
