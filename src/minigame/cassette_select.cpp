@@ -18,10 +18,10 @@ class CassetteSelectController final : public AcMiniGameBase {
   void OnStart() override { Focus(0); }
 
   void onFixedUpdate(float) override {
-    if (Keys().IsTrigOn(BTN_ID::SELECT) || Keys().IsTrigOn(BTN_ID::B)) {
+    if (IsTrigOnSelect() || IsTrigOnB()) {
       Focus((currentIndex + 1) % cassettes.size());
     }
-    if (Keys().IsTrigOn(BTN_ID::START) || Keys().IsTrigOn(BTN_ID::A)) {
+    if (IsTrigOnStart() || IsTrigOnA()) {
       m_body->LoadCassette(cassettes[currentIndex]->Name());
     }
   }

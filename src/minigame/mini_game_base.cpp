@@ -25,4 +25,8 @@ Routine minigame::ShownSeconds(Ref<Component> shown, float seconds) {
 
 const minigame::Buttons& AcMiniGameBase::Keys() const { return m_body->Keys(); }
 
+bool AcMiniGameBase::IsMatchName(const std::string& name) const {
+  return Object().Name().find(name) != std::string::npos;
+}
+
 }  // namespace varnex

@@ -80,6 +80,28 @@ class AcMiniGameBase : public Component {
   void SetBody(Ref<AcMiniGameBody> body) { m_body = body; }
   const minigame::Buttons& Keys() const;
 
+  // Held now; changed since the last physics step; gone down at it; gone up at it.
+  bool IsPressA() const { return Keys().IsPress(minigame::BTN_ID::A); }
+  bool IsTrigA() const { return Keys().IsTrig(minigame::BTN_ID::A); }
+  bool IsTrigOnA() const { return Keys().IsTrigOn(minigame::BTN_ID::A); }
+  bool IsTrigOffA() const { return Keys().IsTrigOff(minigame::BTN_ID::A); }
+  bool IsPressB() const { return Keys().IsPress(minigame::BTN_ID::B); }
+  bool IsTrigB() const { return Keys().IsTrig(minigame::BTN_ID::B); }
+  bool IsTrigOnB() const { return Keys().IsTrigOn(minigame::BTN_ID::B); }
+  bool IsTrigOffB() const { return Keys().IsTrigOff(minigame::BTN_ID::B); }
+  bool IsPressStart() const { return Keys().IsPress(minigame::BTN_ID::START); }
+  bool IsTrigStart() const { return Keys().IsTrig(minigame::BTN_ID::START); }
+  bool IsTrigOnStart() const { return Keys().IsTrigOn(minigame::BTN_ID::START); }
+  bool IsTrigOffStart() const { return Keys().IsTrigOff(minigame::BTN_ID::START); }
+  bool IsPressSelect() const { return Keys().IsPress(minigame::BTN_ID::SELECT); }
+  bool IsTrigSelect() const { return Keys().IsTrig(minigame::BTN_ID::SELECT); }
+  bool IsTrigOnSelect() const { return Keys().IsTrigOn(minigame::BTN_ID::SELECT); }
+  bool IsTrigOffSelect() const { return Keys().IsTrigOff(minigame::BTN_ID::SELECT); }
+  bool IsTrigOnAny() const { return Keys().IsTrigOnAny(); }
+  bool IsTrigOffAny() const { return Keys().IsTrigOffAny(); }
+  // A copy of a cassette carries a suffix to its name.
+  bool IsMatchName(const std::string& name) const;
+
   // Once per physics step, with that step's triggers.
   virtual void onFixedUpdate(float dt) {}
 

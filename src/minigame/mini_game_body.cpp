@@ -54,7 +54,7 @@ std::string AcMiniGameBody::FirstSetCassette() {
 }
 
 void AcMiniGameBody::LoadCassette(const std::string& name) {
-  if (name == m_currentAssetName) return;
+  if (m_minigame && m_minigame->IsMatchName(name)) return;
   DestroyMinigame();
   m_requestedAssetName = name;
 }

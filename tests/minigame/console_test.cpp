@@ -492,5 +492,28 @@ TEST_F(ConsoleTest, TheStoryWindowHoldsBothEndsAndAnImpossibleDateNone) {
   EXPECT_TRUE(WaitFor("CassetteSelect"));
 }
 
+// The cassette in the console is not loaded again; a name asked for during a load's wait is the one
+// that it loads; and a fade-in out of the story's season keeps even the story, in the given look.
+TEST_F(ConsoleTest, ALoadTakesTheLatestNameAndAFadeInKeepsWhatTheConsoleHolds) {
+  ASSERT_TRUE(WaitFor("CassetteSelect"));
+  SceneObject* menu = drive::FindObject("Display/CassetteSelect");
+  Body().LoadCassette("CassetteSelect");
+  StepSeconds(3);
+  EXPECT_EQ(drive::FindObject("Display/CassetteSelect"), menu);
+  Body().LoadCassette("Shooting");
+  StepSeconds(1);
+  Body().LoadCassette("ArchCastle");
+  StepSeconds(1.2f);
+  EXPECT_NE(drive::FindObject("Display/ArchCastle"), nullptr);
+  EXPECT_EQ(drive::FindObject("Display/Shooting"), nullptr);
+  Insert("LoveVarnex");
+  AcMiniGameManager::Instance()->SetVisible(FadeType::FOWARD_OUT, 0);
+  StepSeconds(1);
+  AcMiniGameManager::Instance()->SetVisible(FadeType::FOWARD_IN, 1);
+  StepSeconds(3);
+  EXPECT_NE(drive::FindObject("Display/LoveVarnex"), nullptr);
+  EXPECT_EQ(Body().Colors().currentIndex, 1);
+}
+
 }  // namespace
 }  // namespace varnex

@@ -93,7 +93,7 @@ class AcMiniGameArchCastle final : public minigame::ActionCassette {
       kind.enemys.Fill(*kind.enemy, m_StageRootTrans, MAX_ENEMY_COUNT);
     for (;;) {
       ShowTitle();
-      co_await Step([this] { return Keys().IsTrigOffAny() && IsPrompting(); });
+      co_await Step([this] { return IsTrigOffAny() && IsPrompting(); });
       FadeTitleOut();
       co_await Run();
       co_await ShowResult();
@@ -107,7 +107,7 @@ class AcMiniGameArchCastle final : public minigame::ActionCassette {
     m_isCreateEnemy = false;
     while (!m_hero->IsDead()) {
       UpdateObj(m_scrollSpeed * Time::Delta());
-      m_hero->onUpdate(Keys().IsPress(minigame::BTN_ID::A), Time::Delta());
+      m_hero->onUpdate(IsPressA(), Time::Delta());
       Scores().Add(m_addScorePerFrame);
       co_await Step();
     }
@@ -123,7 +123,7 @@ class AcMiniGameArchCastle final : public minigame::ActionCassette {
     int lastStep = kLongestRankingSteps;
     for (int step = 0; step < lastStep; ++step) {
       co_await Step();
-      if (Keys().IsTrigOffAny()) lastStep = kShortestRankingSteps;
+      if (IsTrigOffAny()) lastStep = kShortestRankingSteps;
     }
   }
 

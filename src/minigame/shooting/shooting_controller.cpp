@@ -49,7 +49,7 @@ Routine ShootingController::Play() {
     Scores().Reset();
     ShowTitle();
     gameStartTweener->Stop();
-    co_await Step([this] { return Keys().IsTrigOnAny(); });
+    co_await Step([this] { return IsTrigOnAny(); });
     Show(Screen::None);
     gameStartTweener->PlayForward();
     co_await m_hero->Appearance();
@@ -66,7 +66,7 @@ Routine ShootingController::PlayOneGame() {
   experience = 0;
   m_sinceSpawn = 0;
   while (!m_hero->IsDead()) {
-    m_hero->Play(Keys().IsPress(BTN_ID::A) - Keys().IsPress(BTN_ID::B), Time::Delta());
+    m_hero->Play(IsPressA() - IsPressB(), Time::Delta());
     Spawn(Time::Delta());
     Scores().Add(updateAddScore);
     co_await Step();
@@ -78,8 +78,7 @@ Routine ShootingController::ShowResult() {
   std::vector<int> ranking = AcSave::LoadMiniGameShootingRanking();
   if (Scores().RegisterRanking(ranking)) AcSave::SaveMiniGameShootingRanking(ranking);
   float shown = 0;
-  co_await Step(
-      [&] { return (shown += Time::Delta()) >= kResultSeconds || Keys().IsTrigOffAny(); });
+  co_await Step([&] { return (shown += Time::Delta()) >= kResultSeconds || IsTrigOffAny(); });
 }
 
 // A turn that finds the area full is skipped, not put off.

@@ -135,7 +135,7 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     co_await PlayGroup(m_goTitle, TITLE_TWEEN_GROUPID_IN);
     co_await Step([this] { return Time::Real() - m_coverClearedAt >= m_waitTitle; });
     m_goPressAnyKeyToStart->SetActive(true);
-    co_await Step([this] { return Keys().IsTrigOffAny(); });
+    co_await Step([this] { return IsTrigOffAny(); });
     m_goPressAnyKeyToStart->SetActive(false);
     co_await PlayGroup(m_goTitle, TITLE_TWEEN_GROUPID_OUT);
   }
@@ -181,7 +181,7 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     const Command next = AcMasterDataLoveVarnex::GetByIndex(m_masterDataIndex);
     if (next && next->CommandId() == Id::CMD_GAME) co_return;
     m_MessageWindow->ShowHeartOnly();
-    co_await Step([this] { return Keys().IsTrigOffAny(); });
+    co_await Step([this] { return IsTrigOffAny(); });
     m_MessageWindow->HideHeartBar();
   }
 
@@ -189,7 +189,7 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     m_MessageWindow->BeginTapGame(speedRate);
     while (m_MessageWindow->IsGaming()) {
       co_await Step();
-      if (Keys().IsTrig(BTN_ID::A)) m_MessageWindow->Tap();
+      if (IsTrigA()) m_MessageWindow->Tap();
       if (m_MessageWindow->IsTapFailed()) co_await Lock();
     }
   }
@@ -201,7 +201,7 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     m_animLock->Play();
     for (float locked = 0; locked < m_waitLock; locked += Time::Delta()) {
       co_await Step();
-      if (!Keys().IsTrigOn(BTN_ID::A)) continue;
+      if (!IsTrigOnA()) continue;
       m_animLockTap->Rewind();
       m_animLockTap->Play();
     }
@@ -212,8 +212,8 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
   Routine ExecChoose(AcMasterDataLoveVarnexChooseRecord choice) {
     using SELECT = AcMiniGameLoveVarnexChoose::SELECT;
     co_await m_Choose->StartChoice(GetText(choice.text1), GetText(choice.text2));
-    co_await Step([this] { return Keys().IsTrig(BTN_ID::A) || Keys().IsTrig(BTN_ID::B); });
-    const bool isFirst = Keys().IsTrig(BTN_ID::A);
+    co_await Step([this] { return IsTrigA() || IsTrigB(); });
+    const bool isFirst = IsTrigA();
     co_await m_Choose->Select(isFirst ? SELECT::A : SELECT::B);
     const int label =
         AcMasterDataLoveVarnex::GetLabelCommandIndex(isFirst ? choice.label1 : choice.label2);
