@@ -70,9 +70,15 @@ TEST_F(CompePrizeRowsTest, WinnersShowTheWinningTeamPlayersAndPrizesNobodyWon) {
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[1]->WinnerName, Title("TX_COMPE_PRIZE_WINNER_ALL"));
   EXPECT_EQ(rows[1]->Type, Kind::Reward);
-  // No winning team reads as red.
-  EXPECT_EQ(rows[2]->WinnerName, Title("TX_COMPE_PRIZE_WINNER_RED_TEAM"));
-  EXPECT_EQ(rows[2]->WinnerImagePath, Title("TX_COMPE_IMAGE_KEY_RED"));
+  // A draw: the winning team's prize went to nobody.
+  EXPECT_EQ(rows[2]->Type, Kind::RewardNoWinner);
+  EXPECT_EQ(rows[2]->WinnerName, "");
+  result.winTeam = CompetitionTeam::TEAM_RED;
+  const auto redWon = CompePrizeWinnersView::BuildRows(room, &result);
+  EXPECT_EQ(redWon[2]->WinnerName, Title("TX_COMPE_PRIZE_WINNER_RED_TEAM"));
+  EXPECT_EQ(redWon[2]->WinnerImagePath, Title("TX_COMPE_IMAGE_KEY_RED"));
+  EXPECT_EQ(redWon[2]->Type, Kind::Reward);
+  result.winTeam = CompetitionTeam::TEAM_NONE;
   EXPECT_EQ(rows[4]->CompeReward->id, 3);
   EXPECT_EQ(rows[4]->Type, Kind::RewardNoWinner);
   EXPECT_EQ(rows[4]->Profile, nullptr);

@@ -77,6 +77,11 @@ CompePrizeWinnerItemPtr BasicRow(const Info& info, CompetitionTeam winTeam) {
                                          CompetitionTeam::TEAM_NONE);
   }
   if (info.CompeReward->condition != kWinningTeam) return nullptr;
+  // A draw gives the winning team's prize to nobody.
+  if (winTeam != CompetitionTeam::TEAM_BLUE && winTeam != CompetitionTeam::TEAM_RED) {
+    return MakePtr<CompePrizeWinnerItem>(info.CompeReward, info.SelectedRewardId, "", "",
+                                         CompetitionTeam::TEAM_NONE);
+  }
   const bool blue = winTeam == CompetitionTeam::TEAM_BLUE;
   return MakePtr<CompePrizeWinnerItem>(
       info.CompeReward, info.SelectedRewardId,
