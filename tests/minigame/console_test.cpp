@@ -121,7 +121,13 @@ TEST_F(ConsoleTest, TheMenuLoadsTheFocusedCassetteAndSelectWithStartReturns) {
   Body().OnPressButton(BTN_ID::SELECT);
   Press(BTN_ID::START);
   Body().OnReleaseButton(BTN_ID::SELECT);
-  EXPECT_TRUE(WaitFor("CassetteSelect"));
+  ASSERT_TRUE(WaitFor("CassetteSelect"));
+  // A new menu focuses the first label again; B with A in one step moves on, then loads.
+  StepSeconds(0.1f);
+  Body().OnPressButton(BTN_ID::B);
+  Press(BTN_ID::A);
+  Body().OnReleaseButton(BTN_ID::B);
+  EXPECT_TRUE(WaitFor("ArchCastle/Title"));
 }
 
 // Each fade type plays the overlay's own copies of its template's tweens; an out fade that a new
