@@ -1,5 +1,8 @@
+#include <set>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -101,9 +104,11 @@ TEST_P(HudLayoutTest, CaptureBannersSayTheWholeLandAndClearTheTopBar) {
 }
 
 // The labels of the world, the lands' markers with their warnings and the heroes' names, stay off
-// the bars' map, team mates, counters and buttons, wherever the hero stands and the camera looks.
+// the bars' map, team mates, counters and buttons, wherever the hero stands and the camera looks:
+// from every point of a grid over the stage, and on the edge of an enemy's land that the hero is
+// taking, which says "Under attack" close by.
 TEST_P(HudLayoutTest, TheWorldsLabelsStayOffTheBars) {
-  // Two lands each, so that the battle goes on, and one under each side's attack.
+  // Two lands each, so that the battle goes on.
   const auto& lands = AcBattleController::GetAllLandPoint();
   for (size_t i = 0; i < 4; ++i) lands.at(i)->CaptureLand(i < 2 ? &Own() : &Enemy());
   ASSERT_TRUE(StepUntil(
@@ -114,35 +119,53 @@ TEST_P(HudLayoutTest, TheWorldsLabelsStayOffTheBars) {
       "Buttons/Menu",       "Buttons/Overhead",        "Buttons/AutoPlay",
       "Buttons/Turn",       "Footer/Bar/Plate",        "Chat/Left/Tabs",
       "Chat/Right/Tabs"};
-  std::vector<std::string> meetings;
-  int seen = 0;
-  const auto look = [&] {
-    for (UiGraphic* label : At("UIRoot/PlayerNameRoot").GetComponentsInChildren<UiGraphic>()) {
-      const bool isWords = dynamic_cast<UiText*>(label) != nullptr;
-      if (!isWords && label->Object().Name() != "Letter") continue;
-      ++seen;
-      for (const std::string& bar : bars) {
-        if (!SceneObject::Find(bar) || !At(bar).IsActive()) continue;
-        if (Meet(UiRect::Of(label->Object()).ScreenRect(), Box(bar)))
-          meetings.push_back(label->Object().Path() + " on " + bar);
+  std::set<std::string> meetings;
+  int markers = 0;
+  int warnings = 0;
+  const auto lookAround = [&] {
+    for (int turn = 0; turn < 4; ++turn) {
+      Aim("Buttons/Turn/Right", {0, 0});
+      InputFeed::Release(0);
+      StepSeconds(0.6f);
+      for (UiGraphic* label : At("UIRoot/PlayerNameRoot").GetComponentsInChildren<UiGraphic>()) {
+        const std::string& name = label->Object().Name();
+        if (!dynamic_cast<UiText*>(label) && name != "Letter") continue;
+        markers += name == "Letter";
+        warnings += name == "Warning";
+        for (const std::string& bar : bars) {
+          if (!SceneObject::Find(bar) || !At(bar).IsActive()) continue;
+          if (Meet(UiRect::Of(label->Object()).ScreenRect(), Box(bar)))
+            meetings.insert(label->Object().Parent()->Parent()->Name() + "/" + name + " on " + bar);
+        }
       }
     }
   };
-  Place(Enemy(), lands[0]->Position());
-  Place(Ally(), lands[2]->Position());
-  for (size_t stand = 0; stand < lands.size(); ++stand) {
-    for (const Vec3& aside : {Vec3(4, 0, 0), Vec3(-3, 0, 3), Vec3(0, 0, -8)}) {
-      Place(Own(), lands[stand]->Position() + aside);
-      for (int turn = 0; turn < 4; ++turn) {
-        Aim("Buttons/Turn/Right", {0, 0});
-        InputFeed::Release(0);
-        StepSeconds(0.6f);
-        look();
+  Place(Enemy(), lands[0]->Position() + Vec3(0, 0, -8));
+  Place(Ally(), lands[2]->Position() + Vec3(0, 0, 8));
+  constexpr float kStep = 6;
+  constexpr float kBeyond = 8;
+  const Vec3 low = lands[0]->Position() - Vec3(kBeyond, 0, kBeyond + 10);
+  const Vec3 high = lands[4]->Position() + Vec3(kBeyond, 0, kBeyond + 10);
+  for (float x = low.x; x <= high.x; x += kStep) {
+    for (float z = low.z; z <= high.z; z += kStep) {
+      Place(Own(), Vec3(x, 0, z));
+      lookAround();
+    }
+  }
+  for (const size_t enemys : {2, 3}) {
+    for (const float away : {3.0f, 5.0f}) {
+      for (int side = 0; side < 6; ++side) {
+        lands[enemys]->CaptureLand(&Enemy());
+        ASSERT_TRUE(StepUntil([&] { return lands[enemys]->CompleteGroupId() == 2; }, 10));
+        const float angle = glm::radians(60.0f * side);
+        Place(Own(), lands[enemys]->Position() + Vec3(std::sin(angle), 0, std::cos(angle)) * away);
+        lookAround();
       }
     }
   }
-  EXPECT_GT(seen, 0);
-  EXPECT_TRUE(meetings.empty()) << meetings.size() << " times, first " << meetings.front();
+  EXPECT_GT(markers, 0);
+  EXPECT_GT(warnings, 0);
+  EXPECT_THAT(meetings, testing::IsEmpty());
 }
 
 // A level of two digits says both on the star by the name, with no digit on the life bar.
