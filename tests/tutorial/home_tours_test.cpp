@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
 #include "masterdata/card/card_exp_table.h"
 #include "outgame/collection/deckedit/deck_slots.h"
 #include "outgame/draw/base_play_gacha_view.h"
@@ -17,8 +18,10 @@
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 #include "support/signed_in_client.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_ui_object.h"
 
 namespace varnex {
@@ -86,6 +89,23 @@ class HomeToursTest : public HomeTest {
     Do({"seconds 1", std::string("swipe 0 600 ") + kSwipeCard, "seconds 7"});
   }
 
+  // The one guide's frame holds the target and meets none of the words and figures of the screen
+  // around it.
+  static void ExpectTheGuideFramesOnly(std::string_view target, std::string_view screen) {
+    const std::vector<AcTutorialGuide*> guides = FindComponents<AcTutorialGuide>();
+    ASSERT_EQ(guides.size(), 1u);
+    const Rect frame =
+        UiRect::Of(*Ref(guides.front()->Object().FindDescendant("Ring"))).ScreenRect();
+    SceneObject& button = drive::RequireObject(target);
+    const Rect framed = UiRect::Of(button).ScreenRect();
+    EXPECT_EQ(frame.Intersection(framed), framed) << "the frame cuts " << target;
+    for (UiText* label : drive::RequireObject(screen).GetComponentsInChildren<UiText>()) {
+      if (label->Text().empty() || label->Object().IsWithin(button)) continue;
+      EXPECT_FALSE(LayoutChecks::Meet(frame, UiRect::Of(label->Object()).ScreenRect()))
+          << "the frame on " << target << " cuts \"" << label->Text() << "\"";
+    }
+  }
+
   bool m_ended = false;
   bool m_failed = false;
   Subscription m_tour;
@@ -106,6 +126,18 @@ TEST_F(HomeToursTest, TheLevelUpTourHoldsTheButtonForExactlyOneLevel) {
   EXPECT_TRUE(m_ended);
   EXPECT_TRUE(AcTutorialManager::IsFinished(TUTORIAL_ID_HOME_02_CARD_LEVEL_UP));
   EXPECT_EQ(View(), "SNSMenu");
+}
+
+// The guide on the Details button and on the level-up button leaves the card's figures, the
+// experience to the next level and "To maximum" readable.
+TEST_F(HomeToursTest, TheLevelUpToursGuideLeavesTheFiguresBesideItsButtonsReadable) {
+  GiveBattleExp(500);
+  Play(TUTORIAL_ID_HOME_02_CARD_LEVEL_UP);
+  ReadWindows(1);
+  Do({"tap ButtonCard", std::string("tap ") + kFirstDeckCard});
+  ExpectTheGuideFramesOnly(kDetailsButton, "CardEditWindow");
+  Do({std::string("tap ") + kDetailsButton});
+  ExpectTheGuideFramesOnly(kLevelUpButton, "MenuCardSpecRoot/InfoRoot00/InfoPanel");
 }
 
 TEST_F(HomeToursTest, TheCardGachaTourDrawsOnceAndKeepsTheCardForTheDeckTour) {

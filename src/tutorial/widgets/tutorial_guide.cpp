@@ -7,6 +7,12 @@
 #include "tutorial/widgets/tutorial_widget_list.h"
 
 namespace varnex {
+namespace {
+
+// How far the frame stands off its target, in units of the guide's canvas.
+constexpr float kFrameMargin = 8;
+
+}  // namespace
 
 void AcTutorialGuide::OnCreate() { TutorialWidgetList<AcTutorialGuide>::Add(this); }
 
@@ -31,9 +37,19 @@ void AcTutorialGuide::SetTargetRectTransform(UiRect* rect, bool isRectUICameraNu
   UpdatePosition();
 }
 
+// The guide frames its target, a little larger than it whatever its scale, so that it leaves the
+// words and figures around the target readable.
 void AcTutorialGuide::UpdatePosition() {
   const std::optional<Vec2> point = target.ScreenPoint();
-  if (point && GuiRootRectTransform) PlaceAtScreenPoint(GuiRootRectTransform->Object(), *point);
+  if (!point || !GuiRootRectTransform) return;
+  PlaceAtScreenPoint(GuiRootRectTransform->Object(), *point);
+  const Vec2 pixels = OwnRect().ScreenRect().Size();
+  if (pixels.x <= 0 || pixels.y <= 0) return;
+  const Vec2 unitsPerPixel = OwnRect().Size() / pixels;
+  const Vec2 framed = target.Target()->ScreenRect().Size() * unitsPerPixel + 2 * kFrameMargin;
+  const Vec3 scale = GuiRootRectTransform->Object().LocalScale();
+  if (scale.x <= 0 || scale.y <= 0) return;
+  GuiRootRectTransform->SetSize(framed / Vec2(scale));
 }
 
 void AcTutorialGuide::SetScale(const Vec3& scale) {

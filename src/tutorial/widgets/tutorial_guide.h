@@ -10,7 +10,7 @@ class AlphaTween;
 class ScaleTween;
 class UiImage;
 
-// The highlight that sits on a control of the game's screens, follows it, and fades out to close.
+// The highlight that frames a control of the game's screens, follows it, and fades out to close.
 class AcTutorialGuide final : public UiComponent {
  public:
   static void Describe(Schema<AcTutorialGuide>& schema);
