@@ -21,7 +21,9 @@
 #include "protocol/message/score_totals.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/structure/deck.h"
+#include "protocol/structure/hero.h"
 #include "protocol/structure/reward.h"
+#include "protocol/structure/single_board.h"
 #include "support/master_data.h"
 #include "support/scripted_server.h"
 #include "support/signed_in_client.h"
@@ -149,6 +151,35 @@ TEST_F(UserDataTest, MoneyChallengesAndOnlineFollowTheirEdges) {
   SetTunable("GUILD_ONLINE_MEMBER_MINUTE", {5});
   EXPECT_TRUE(isOnlineAfter(300));
   EXPECT_FALSE(isOnlineAfter(301));
+}
+
+// A board counts as cleared or completed with exactly its sixteen challenges there. A medal's count
+// is the new total, while tickets add up.
+TEST_F(UserDataTest, BoardsNeedAllSixteenAndMedalsTakeTheNewTotal) {
+  using State = SingleChallenge::State;
+  const auto board = MakePtr<SingleBoard>(SingleBoard{.heroId = 10});
+  for (int number = 0; number < 16; ++number) {
+    board->challengeList.push_back(MakePtr<SingleChallenge>(SingleChallenge{
+        .challengeNo = number, .state = number == 0 ? State::CLEAR : State::COMPLETE}));
+  }
+  Data::SingleBoard().Put(board);
+  EXPECT_TRUE(Data::IsClearAllSingleChalleng(10));
+  EXPECT_FALSE(Data::IsCompleteAllSingleChalleng(10));
+  Data::SetClearedSingleBattle(10, 5);
+  EXPECT_EQ(Data::SingleBattleState(10, 5), static_cast<int>(State::CLEAR));
+  board->challengeList.push_back(
+      MakePtr<SingleChallenge>(SingleChallenge{.challengeNo = 16, .state = State::CLEAR}));
+  EXPECT_FALSE(Data::IsClearAllSingleChalleng(10));
+  Data::SetClearedSingleBattle(9, 3);
+  EXPECT_EQ(Data::SingleBattleState(9, 3), static_cast<int>(State::CLEAR));
+  EXPECT_FALSE(Data::IsClearAllSingleChalleng(9));
+
+  Data::UserMedalInfos().Put(MakePtr<UserMedalInfo>(UserMedalInfo{.medalType = 2, .count = 4}));
+  Data::AddUserMedal(MakePtr<UserMedalInfo>(UserMedalInfo{.medalType = 2, .count = 6}));
+  EXPECT_EQ(Data::UserMedalInfos().Get(2)->count, 6);
+  Data::AddTicket(MakePtr<TicketInfo>(TicketInfo{.id = 3, .count = 2}));
+  Data::AddTicket(MakePtr<TicketInfo>(TicketInfo{.id = 3, .count = 3}));
+  EXPECT_EQ(Data::Ticket().Get(3)->count, 5);
 }
 
 TEST_F(UserDataTest, APopupIsDueOncePerCycle) {

@@ -20,6 +20,7 @@
 #include "masterdata/season/season_ranking_tables.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/sound/sound_tables.h"
+#include "masterdata/text/ac_text_setter.h"
 #include "masterdata/text/ngword_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -313,6 +314,44 @@ TEST_F(TableLookupTest, SoundsArePickedByWeightFromTheFirstRunOfAGroup) {
   const auto last = AcMasterDataSoundVoice::GetRecord(3, "a");
   for (int i = 0; i < 20; ++i)
     EXPECT_EQ(AcMasterDataSoundVoice::GetVoiceGroup(3, 12)->GetRecordRandom(last)->file, "b");
+}
+
+// A gacha button counts its draws with "#cnt" only, and prices show for their own currencies.
+TEST_F(TableLookupTest, GachaButtonsAndPricesShowOnlyWhatTheyCover) {
+  AddText(TEXT_ID_GACHATEXT(7), "Draw #cnt");
+  AddText(TEXT_ID_GACHATEXT(8), "Draw #Cnt");
+  const AcMasterDataCardGachaPriceRecord price{
+      {.button1_name_id = 7, .button1_count = 10, .button2_name_id = 8, .button2_count = 2}};
+  EXPECT_EQ(price.Button1Name(), "Draw 10");
+  EXPECT_EQ(price.Button2Name(), "Draw #Cnt");
+  const std::tuple<int, int, std::string> prices[] = {{20, 0, ""},
+                                                      {20, 300, "300"},
+                                                      {1000, 300, AcTextSetter::GetFreeText()},
+                                                      {30, 100, ""},
+                                                      {40, -5, "-5"}};
+  for (const auto& [currency, amount, text] : prices) {
+    EXPECT_EQ(AcMasterDataCardGacha::PriceText(currency, amount), text) << currency;
+  }
+  SetRows<AcMasterDataCardGachaPrice>(
+      "gacha_id,ge_battle_rank,le_battle_rank,button1_count,button2_count\n"
+      "1,1,10,1,0\n1,5,20,1,10");
+  EXPECT_EQ(AcMasterDataCardGachaPrice::GetRecord(1, 10)->le_battle_rank, 10);
+  EXPECT_EQ(AcMasterDataCardGachaPrice::GetRecord(1, 21), nullptr);
+  std::array<bool, 2> isEnabled{true, true};
+  AcMasterDataCardGachaPrice::CheckButtonPrice(1, isEnabled);
+  EXPECT_THAT(isEnabled, ElementsAre(true, false));
+}
+
+// S7 to S9 have no letters of their own and show as F, like any other unknown rank.
+TEST_F(TableLookupTest, CardBacksAndObtainRanksHaveTheirOwnNames) {
+  EXPECT_EQ(AcMasterDataCard::GetSkillCardBackFileById(20, 3), "Card/ui_game_skill_card_blue02");
+  EXPECT_EQ(AcMasterDataCard::GetSkillCardBackHighResoFileById(30, 1),
+            "Card/1024/ui_game_skill_card_green00_1024");
+  EXPECT_EQ(AcMasterDataCard::GetSkillCardBackFileById(40, 1), "");
+  EXPECT_EQ(AcMasterDataCard::GetLabelByGetRank(11), AcTextSetter::GetS6());
+  for (const int rank : {12, 14, -1}) {
+    EXPECT_EQ(AcMasterDataCard::GetLabelByGetRank(rank), AcTextSetter::GetF()) << rank;
+  }
 }
 
 }  // namespace
