@@ -8,6 +8,7 @@
 #include "net/server/observable_socket.h"
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/tournaments/room/compe_top_state.h"
+#include "protocol/common/account.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_battle.h"
 #include "protocol/structure/user.h"
@@ -100,6 +101,31 @@ TEST_F(CompeCreateFlowTest, FreeGemsAloneAreToldThatPrizesTakePaidGems) {
   if (const char* folder = std::getenv("VARNEX_SHOTS"))
     Do({fmt::format("shot {}/create_shortage.png", folder)});
   EXPECT_THAT(Do({"standin tournaments"}), testing::Not(HasSubstr("Free cup")));
+}
+
+// An operator's account makes official tournaments: a date to start on instead of a delay, the
+// longer lengths besides the players' ones, and prizes whose total it sees but does not pay.
+TEST_F(CompeCreateFlowTest, AnOperatorPicksTheStartAndLongerLengthsAndPaysNothing) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home Ann", "standin rank 5"});
+  Relaunch();
+  Do({"home Ann"});
+  CacheData::ObservableUserData::SetInnerAccountType(
+      common::InnerAccountType::INNER_ACCOUNT_TYPE_OPERATION);
+  OpenForm();
+  EXPECT_EQ(drive::FindObject("MenuCompeCreate/Form/Content/EntryTime"), nullptr);
+  EXPECT_NE(drive::FindObject("MenuCompeCreate/Form/Content/OpenTime/Date/Year"), nullptr);
+  Do({"tap MenuCompeCreate/Form/Content/Term/Choice"});
+  const std::string terms = drive::Execute("tree MenuCompeCreate/Form/Content/Term/Choice/Popup");
+  for (const char* term : {"\"3 min\"", "\"10 min\"", "\"30 min\"", "\"60 min\""}) {
+    const size_t first = terms.find(term);
+    EXPECT_NE(first, std::string::npos) << term;
+    EXPECT_EQ(terms.find(term, first + 1), std::string::npos) << term;
+  }
+  Do({"tap 30 min", "tap MenuCompeCreate/Form/Content/Name/Input", "type Staff cup",
+      "tap MenuCompeCreate/Form/Content/Prizes/Change", "tap CompeSelectPrize/Submit",
+      "expect MenuCompeCreate/Form/Content/Prizes/Cost/Value 100", "tap MenuCompeCreate/Create",
+      "wait ConfirmDialog 5", "expect ConfirmDialog prizes cost 0 paid gems. You have 0."});
 }
 
 }  // namespace
