@@ -229,12 +229,30 @@ HostileBed::HostileBed(double start, Path content) : m_address(PrivateLoopbackAd
   m_servers->StartServices();
 }
 
+HostileBed::~HostileBed() { CloseClients(); }
+
 // The clients go first, while the loop that serves their sockets still runs.
-HostileBed::~HostileBed() {
+void HostileBed::CloseClients() {
   m_datagrams.clear();
   m_lobbyClients.clear();
   m_gameClients.clear();
   Settle();
+}
+
+void HostileBed::Restart() {
+  CloseClients();
+  Options options = m_servers->GetOptions();
+  options.heldClock = static_cast<double>(m_servers->GetClock().UnixMilliseconds()) / 1000;
+  m_servers.reset();
+  m_servers = std::make_unique<Standin>(std::move(options));
+  m_servers->StartServices();
+}
+
+GameClient& HostileBed::SignIn(int userId) {
+  std::string ticket;
+  Game().GetStore().Transaction([&] { ticket = Sessions::IssueTicket(Game().AccountOf(userId)); });
+  return *m_gameClients.emplace_back(std::make_unique<GameClient>(
+      *this, Settings::Int("game_port"), std::string(kGamePath), userId, ticket));
 }
 
 GameServer& HostileBed::Game() { return m_servers->Get<GameServer>(); }

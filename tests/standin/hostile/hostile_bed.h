@@ -263,6 +263,12 @@ class HostileBed {
   // A fresh ticket for the player, as signing in again gives, for one whose ticket a jump of the
   // clock let run out.
   void RenewTicket(GameClient& player);
+  // Ends every client and server and starts the servers again on the same data folder, at the
+  // time that their clock had, as a stand-in run again on its data. The clients from before are
+  // gone: SignIn() gives an account a connection again.
+  void Restart();
+  // A connection in the name of an account that exists, with a fresh ticket.
+  GameClient& SignIn(int userId);
   // A connection to that lobby server in the name of the player.
   LobbyClient& JoinLobby(const GameClient& player, int serverId);
   RawDatagram& OpenDatagram(const std::string& portName, const std::string& from = "");
@@ -284,6 +290,7 @@ class HostileBed {
   // Runs what is ready, without waiting. Bytes still on their way over the loopback are not
   // ready: a test that has sent waits for the peer with its client's Sync() instead.
   void Settle();
+  void CloseClients();
 
   TemporaryFolder m_data;
   std::string m_address;

@@ -171,27 +171,53 @@ TEST(HostileTexts, ABlockedPlayerNeitherRepliesNorIsRead) {
   bed.ExpectServing(bob);
 }
 
-// The posts that one document kept for every player move into documents of their own, whole,
-// once the timeline is read; a new post comes after them.
-TEST(HostileTexts, PostsOfTheSharedDocumentKeepEverything) {
+// The posts that one document of an older store kept for every player, and those that one kept
+// for each guild, move into documents of their own, whole, as the stand-in starts on that store:
+// the pages show them as they were, and a new post comes after them.
+TEST(HostileTexts, PostsOfAnOlderStoreKeepEverything) {
   HostileBed bed;
-  GameClient& ann = bed.SignUp("Ann");
-  GameClient& bob = bed.SignUp("Bob");
-  ASSERT_EQ(ann.Ask(ReqFollow{.userId = bob.UserId()}).result, Result::SUCCESS);
-  bed.Read([&] {
-    Store& store = bed.Game().GetStore();
-    for (int i = 0; i < 4; ++i) store.NextNumber("post");
-    store.Get<Posts>().posts = {
-        {.id = 1, .authorId = ann.UserId(), .text = "first", .tags = {0}},
-        {.id = 2,
-         .authorId = bob.UserId(),
-         .text = "second",
-         .tags = {0},
-         .replies = {{.id = 3, .authorId = ann.UserId(), .text = "a reply"}}},
-        {.id = 4, .authorId = bob.UserId(), .text = "third", .tags = {0}}};
-    return true;
-  });
+  int annId = 0;
+  int guildId = 0;
+  {
+    GameClient& ann = bed.SignUp("Ann");
+    GameClient& bob = bed.SignUp("Bob");
+    annId = ann.UserId();
+    ASSERT_EQ(ann.Ask(ReqFollow{.userId = bob.UserId()}).result, Result::SUCCESS);
+    const auto created = ann.Ask(ReqCreateGuild{.guild = MakePtr<Guild>(GuildOf(4))});
+    ASSERT_EQ(created.result, Result::SUCCESS);
+    guildId = created.message->guild->guildId;
+    ASSERT_EQ(bob.Ask(ReqJoinGuild{.guildId = guildId}).result, Result::SUCCESS);
+    bed.Read([&] {
+      Store& store = bed.Game().GetStore();
+      for (int i = 0; i < 4; ++i) store.NextNumber("post");
+      store.Get<Posts>().posts = {
+          {.id = 1, .authorId = ann.UserId(), .text = "first", .tags = {0}},
+          {.id = 2,
+           .authorId = bob.UserId(),
+           .text = "second",
+           .tags = {0},
+           .replies = {{.id = 3, .authorId = ann.UserId(), .text = "a reply"}}},
+          {.id = 4, .authorId = bob.UserId(), .text = "third", .tags = {0}}};
+      for (int i = 0; i < 4; ++i) store.NextNumber("guild_post");
+      store.Get<GuildPosts>(guildId).posts = {
+          {.seq = 1, .authorId = bob.UserId(), .text = "first"},
+          {.seq = 2,
+           .authorId = ann.UserId(),
+           .text = "second",
+           .replies = {{.seq = 3, .authorId = bob.UserId(), .text = "a reply"}}},
+          {.seq = 4, .authorId = bob.UserId(), .text = "third"}};
+      return true;
+    });
+  }
+  bed.Restart();
+  EXPECT_FALSE(bed.Read([&] { return bed.Game().GetStore().Has<Posts>(0); }));
+  EXPECT_FALSE(bed.Read([&] { return bed.Game().GetStore().Has<GuildPosts>(guildId); }));
+  EXPECT_EQ(bed.Read([&] { return bed.Game().GetStore().Ids<StoredPost>().size(); }), 3u);
+
+  GameClient& ann = bed.SignIn(annId);
   ASSERT_EQ(ann.Ask(ReqTweet{.message = "fourth", .hashTag = {0}}).result, Result::SUCCESS);
+  ASSERT_EQ(ann.Ask(ReqGuildTweet{.message = "fourth", .guildId = guildId}).result,
+            Result::SUCCESS);
   const auto page = ann.Ask(ReqGetTweet{});
   ASSERT_EQ(page.result, Result::SUCCESS);
   std::vector<std::string> texts;
@@ -199,8 +225,13 @@ TEST(HostileTexts, PostsOfTheSharedDocumentKeepEverything) {
   EXPECT_THAT(texts, testing::ElementsAre("fourth", "third", "second", "first"));
   ASSERT_EQ(page.message->tweetInfo[2]->reply.size(), 1u);
   EXPECT_EQ(page.message->tweetInfo[2]->reply[0]->message, "a reply");
-  EXPECT_FALSE(bed.Read([&] { return bed.Game().GetStore().Has<Posts>(0); }));
-  EXPECT_EQ(bed.Read([&] { return bed.Game().GetStore().Ids<StoredPost>().size(); }), 4u);
+  const auto guildPage = ann.Ask(ReqGetGuildTweet{.guildId = guildId});
+  ASSERT_EQ(guildPage.result, Result::SUCCESS);
+  texts.clear();
+  for (const auto& post : guildPage.message->tweetInfo) texts.push_back(post->message);
+  EXPECT_THAT(texts, testing::ElementsAre("fourth", "third", "second", "first"));
+  ASSERT_EQ(guildPage.message->tweetInfo[2]->reply.size(), 1u);
+  EXPECT_EQ(guildPage.message->tweetInfo[2]->reply[0]->message, "a reply");
 }
 
 // What a player may ask about others stays far below both sides' frame limits, however full the
@@ -264,8 +295,9 @@ TEST(HostileTexts, AnswersAboutOthersStayBounded) {
     for (int i = 0; i < 50; ++i) {
       newest.replies.push_back({.id = 100'000 + i, .authorId = mallory.UserId(), .text = huge});
     }
-    store.Get<GuildPosts>(guildId).posts.push_back(
-        {.seq = 100'000, .authorId = ann.UserId(), .text = huge});
+    static_cast<GuildPost&>(store.Get<StoredGuildPost>(100'000)) = {
+        .seq = 100'000, .authorId = ann.UserId(), .text = huge};
+    store.Get<GuildPostIds>(guildId).ids.push_back(100'000);
     for (int i = 0; i < 18; ++i) {
       store.Get<GuildDocument>(store.NextNumber("guild")) = {.name = "a" + huge,
                                                              .masterId = mallory.UserId()};

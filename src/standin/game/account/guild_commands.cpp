@@ -453,19 +453,27 @@ void KeepNewest(Store& store, std::vector<int64_t>& ids) {
   ids.erase(ids.begin(), gone);
 }
 
-// The numbers of the guild's posts, oldest first, once the posts that one document held for the
-// guild have moved into documents of their own.
+// The numbers of the guild's posts, oldest first.
 std::vector<int64_t>& GuildPostIdsOf(Store& store, int guildId) {
-  std::vector<int64_t>& ids = store.Get<GuildPostIds>(guildId).ids;
-  if (!store.Has<GuildPosts>(guildId)) return ids;
-  for (GuildPost& post : store.Get<GuildPosts>(guildId).posts) {
-    ids.push_back(post.seq);
-    static_cast<GuildPost&>(store.Get<StoredGuildPost>(post.seq)) = std::move(post);
-  }
-  store.Erase<GuildPosts>(guildId);
-  std::ranges::sort(ids);
-  KeepNewest(store, ids);
-  return ids;
+  return store.Get<GuildPostIds>(guildId).ids;
+}
+
+// Moves the posts that one document of an older store held for each guild into documents of their
+// own, once, as the stand-in starts.
+void SplitGuildPosts(Standin& standin) {
+  Store& store = standin.Get<GameServer>().GetStore();
+  store.Transaction([&] {
+    for (const int64_t guildId : store.Ids<GuildPosts>()) {
+      std::vector<int64_t>& ids = GuildPostIdsOf(store, static_cast<int>(guildId));
+      for (GuildPost& post : store.Get<GuildPosts>(guildId).posts) {
+        ids.push_back(post.seq);
+        static_cast<GuildPost&>(store.Get<StoredGuildPost>(post.seq)) = std::move(post);
+      }
+      store.Erase<GuildPosts>(guildId);
+      std::ranges::sort(ids);
+      KeepNewest(store, ids);
+    }
+  });
 }
 
 // The post as the viewer reads it, without the replies of those apart from the viewer.
@@ -643,7 +651,8 @@ const bool kRegistered =
     Handle(Reject) && Handle(LeaveGuild) && Handle(Migrate) && Handle(ForceLeave) &&
     Handle(SetUserMessage) && OnUserRecord(AddGuilds) && Handle(GuildTweet) &&
     Handle(GetGuildTweet) && OnHighlight(TellGuildPosts) && Handle(InviteArenaRoomGuild) &&
-    Handle(InviteCustomRoomGuild) && RegisterServiceStarter(IndexGuilds);
+    Handle(InviteCustomRoomGuild) && RegisterServiceStarter(IndexGuilds) &&
+    RegisterServiceStarter(SplitGuildPosts);
 
 }  // namespace
 }  // namespace varnex::standin

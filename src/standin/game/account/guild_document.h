@@ -104,8 +104,8 @@ struct GuildPostIds {
   std::vector<int64_t> ids;
 };
 
-// A guild's posts, oldest first, as one document once held them all: the next request that reads
-// or writes the guild's timeline moves them into documents of their own.
+// A guild's posts, oldest first, as one document of an older store held them all: the stand-in
+// moves them into documents of their own as it starts.
 struct GuildPosts {
   static constexpr const char* kKind = "guild_posts";
   auto Fields() { return std::tie(posts); }

@@ -73,17 +73,21 @@ void KeepNewest(Store& store, int authorId) {
   ids.erase(ids.begin(), gone);
 }
 
-// Moves the posts that one document once held for every player into documents of their own.
-void SplitSharedPosts(Store& store) {
-  if (!store.Has<Posts>(0)) return;
-  std::set<int> authors;
-  for (StoredPost& post : store.Get<Posts>(0).posts) {
-    store.Get<AuthorPosts>(post.authorId).ids.push_back(post.id);
-    authors.insert(post.authorId);
-    store.Get<StoredPost>(post.id) = std::move(post);
-  }
-  store.Erase<Posts>(0);
-  for (const int author : authors) KeepNewest(store, author);
+// Moves the posts that one document of an older store held for every player into documents of
+// their own, once, as the stand-in starts.
+void SplitSharedPosts(Standin& standin) {
+  Store& store = standin.Get<GameServer>().GetStore();
+  store.Transaction([&] {
+    if (!store.Has<Posts>(0)) return;
+    std::set<int> authors;
+    for (StoredPost& post : store.Get<Posts>(0).posts) {
+      store.Get<AuthorPosts>(post.authorId).ids.push_back(post.id);
+      authors.insert(post.authorId);
+      store.Get<StoredPost>(post.id) = std::move(post);
+    }
+    store.Erase<Posts>(0);
+    for (const int author : authors) KeepNewest(store, author);
+  });
 }
 
 // Calls `take` with the posts of these authors, newest first, until it returns false. Posts are
@@ -91,7 +95,6 @@ void SplitSharedPosts(Store& store) {
 void WalkPosts(GameServer& server, const std::vector<int>& authors,
                const std::function<bool(const StoredPost&)>& take) {
   Store& store = server.GetStore();
-  SplitSharedPosts(store);
   std::vector<int64_t> ids;
   for (const int author : authors) {
     const std::vector<int64_t>& own = store.Get<AuthorPosts>(author).ids;
@@ -171,7 +174,6 @@ std::vector<int> TagsOf(const Call& call, const std::vector<int>& asked) {
 void Tweet(const Call& call, const ReqTweet& request, ResTweet& answer) {
   RequireText(call.server, request.message, "TIMELINE_TEXT_LIMIT");
   Store& store = call.server.GetStore();
-  SplitSharedPosts(store);
   const int now = call.server.Now();
   const int64_t id = store.NextNumber("post");
   if (request.tweetId == 0) {
@@ -215,7 +217,8 @@ void TellLatestPosts(const Account& account, ResGetHighlight& answer) {
                            open.customRooms.end());
 }
 
-const bool kRegistered = Handle(GetTweet) && Handle(Tweet) && OnHighlight(TellLatestPosts);
+const bool kRegistered = Handle(GetTweet) && Handle(Tweet) && OnHighlight(TellLatestPosts) &&
+                         RegisterServiceStarter(SplitSharedPosts);
 
 }  // namespace
 }  // namespace varnex::standin

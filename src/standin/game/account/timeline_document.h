@@ -42,8 +42,8 @@ struct AuthorPosts {
   std::vector<int64_t> ids;
 };
 
-// Every player's posts, oldest first, as one document once held them: the first request that reads
-// the timeline moves them into documents of their own.
+// Every player's posts, oldest first, as one document of an older store held them: the stand-in
+// moves them into documents of their own as it starts.
 struct Posts {
   static constexpr const char* kKind = "posts";
   auto Fields() { return std::tie(posts); }
