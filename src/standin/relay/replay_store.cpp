@@ -110,6 +110,7 @@ void ReplayStore::Save(const FinishedBattle& battle, int64_t date) {
   if (!IsSafeRelativePath(path)) throw IoError("a battle id must be usable as a file name");
   if (battle.recording.bytes <= kPackedAtOnce) {
     WriteFile(m_folder / path, PackReplay(*battle.recording.records));
+    m_writtenOnTheLoop += battle.recording.bytes;
     return Keep(battle, date, path);
   }
   auto done = [battle, date, path, self = std::weak_ptr<ReplayStore*>(m_self)] {

@@ -32,6 +32,10 @@ class ReplayStore : public Service {
   // Below the base address.
   static std::string PathOf(const RoomPlan& plan, int64_t date);
 
+  // The bytes of the recordings that the loop packed and wrote itself, while every other player
+  // waited.
+  uintmax_t BytesWrittenOnTheLoop() const { return m_writtenOnTheLoop; }
+
  private:
   class Writer;
 
@@ -46,6 +50,7 @@ class ReplayStore : public Service {
   // The files kept, oldest first, with their sizes.
   std::deque<std::pair<std::string, uintmax_t>> m_files;
   uintmax_t m_keptBytes = 0;
+  uintmax_t m_writtenOnTheLoop = 0;
   boost::asio::io_context* m_io;
   // Null once the store has gone, for what its writer posted to the loop.
   std::shared_ptr<ReplayStore*> m_self;

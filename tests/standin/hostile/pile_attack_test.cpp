@@ -3,6 +3,7 @@
 // built fast through the bed's own server, and its cost is measured before and after within the
 // run, by what the servers hold, read or write rather than by the process's memory, which a
 // sanitizer's quarantine swells.
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -278,9 +279,9 @@ void AwaitReplay(HostileBed& bed, const std::string& battleId) {
 }
 
 // A host sends game states that carry 40 kB each in a field of no known number, then land
-// snapshots far past the recording's cap: the recording holds none of the extra bytes and stops at
-// its cap but for the end, the stand-in holds little for it, and an honest player is served while
-// the file is written.
+// snapshots past the recording's cap: the recording holds none of the extra bytes and stops at its
+// cap but for the end, and the loop that serves everyone leaves packing and writing that file,
+// which took seconds, to a thread of its own.
 TEST(HostilePiles, AHostsRecordingKeepsToItsCap) {
   constexpr size_t kPadding = 40'000;
   constexpr int kStates = 1000;
@@ -303,9 +304,12 @@ TEST(HostilePiles, AHostsRecordingKeepsToItsCap) {
   RelayHost lands = HostAlone(bed, mallory, "lands");
   const int kSnapshots = static_cast<int>(ReplayRecorder::kMaxRecordedBytes / 40'000);
   for (int snapshot = 0; snapshot < kSnapshots; ++snapshot) lands.SyncLands(6000);
+  const ReplayStore& replays = bed.Servers().Get<ReplayStore>();
+  const uintmax_t writtenOnTheLoop = replays.BytesWrittenOnTheLoop();
   lands.End(2, 0, 1);
   bed.ExpectServing(ann);
   AwaitReplay(bed, "lands");
+  EXPECT_EQ(replays.BytesWrittenOnTheLoop(), writtenOnTheLoop) << "the others waited for the file";
   std::string path;
   for (const auto& [file, size] : ReplayFiles(bed)) {
     if (Contains(file, "lands")) path = file;
