@@ -3,6 +3,7 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
 #include "support/home_test.h"
 
 namespace varnex {
@@ -21,6 +22,12 @@ class DrawLayoutTest : public HomeTest {
         "wait MenuGacha/HeroGachaList/Content/GachaList/{Hero draw}/Play 10",
         "tap MenuGacha/HeroGachaList/Content/GachaList/{Hero draw}/Play", "tap ConfirmDialog/Ok",
         "wait HeroGachaStartRoot/CardButtonRoot/Window 15", "seconds 2"});
+  }
+
+  // From the capsule's tap past the hero's entrance.
+  void ToTheResult() {
+    Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "wait HeroGachaStartRoot/Skip 10",
+        "tap HeroGachaStartRoot/Skip", "wait HeroGachaResultRoot/ButtonReturn 20", "seconds 1"});
   }
 
   static Rect Box(std::string_view path) {
@@ -49,24 +56,45 @@ class DrawLayoutTest : public HomeTest {
 
 TEST_F(DrawLayoutTest, TheCallToTapTheCapsuleLiesClearOfIt) {
   OpenTheCapsule();
-  const Rect call = Box("HeroGachaStartRoot/Call");
+  const UiText* label = nullptr;
+  for (const UiText* shown :
+       drive::RequireObject("HeroGachaStartRoot").GetComponentsInChildren<UiText>()) {
+    if (drive::ShownText(*shown) == "Tap the capsule") label = shown;
+  }
+  ASSERT_NE(label, nullptr) << "the call shows";
+  const Rect call = UiRect::Of(label->Object()).ScreenRect();
   const Rect capsule = SeenAt("fx_gacha_capsule_loop(Clone)/Capsule");
   EXPECT_FALSE(call.Overlaps(capsule)) << "the call at " << call.y << ", the capsule from "
                                        << capsule.y << " to " << capsule.Max().y;
 }
 
-// The ring round the dais passes behind the hero's name and description: they lie on a panel that
-// shows nothing of the stage through it.
+// The ring round the dais passes behind the hero's name and its description of two lines: they lie
+// on a panel that shows nothing of the stage through it, for a new hero and for a new costume.
 TEST_F(DrawLayoutTest, TheDrawnHerosWordsHideTheStageBehindThem) {
+  const auto expectTheRingBehind = [](std::string_view drawn) {
+    const Rect ring = SeenAt("Ring");
+    const Rect words = Box("HeroGachaResultRoot/Info");
+    ASSERT_TRUE(words.Overlaps(ring)) << drawn;
+    const UiImage& panel =
+        drive::RequireObject("HeroGachaResultRoot/Info").RequireComponent<UiImage>();
+    EXPECT_EQ(panel.GetColor().a, 1) << "the ring shows through the words on " << drawn;
+  };
   OpenTheCapsule();
-  Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "wait HeroGachaStartRoot/Skip 10",
-      "tap HeroGachaStartRoot/Skip", "wait HeroGachaResultRoot/ButtonReturn 20", "seconds 1"});
-  const Rect ring = SeenAt("Ring");
-  const Rect words = Box("HeroGachaResultRoot/Info");
-  ASSERT_TRUE(words.Overlaps(ring));
-  const UiImage& panel =
-      drive::RequireObject("HeroGachaResultRoot/Info").RequireComponent<UiImage>();
-  EXPECT_EQ(panel.GetColor().a, 1) << "the ring shows through the words";
+  ToTheResult();
+  expectTheRingBehind(Do({"tree HeroGachaResultRoot/Info/Head"}));
+  // A hero drawn again comes in another of its costumes.
+  constexpr int kDraws = 6;
+  for (int draw = 0; draw < kDraws && !drive::FindObject("Marks/NewCostume"); ++draw) {
+    Do({"tap HeroGachaResultRoot/ButtonReturn", "seconds 2"});
+    if (drive::FindObject("SimpleRewardGet")) {
+      Do({"tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "seconds 1"});
+    }
+    Do({"tap MenuGacha/HeroGachaList/Content/GachaList/{Hero draw}/Play", "tap ConfirmDialog/Ok",
+        "wait HeroGachaStartRoot/CardButtonRoot/Window 15", "seconds 2"});
+    ToTheResult();
+  }
+  ASSERT_TRUE(drive::FindObject("Marks/NewCostume")) << "a costume in " << kDraws << " draws";
+  expectTheRingBehind(Do({"tree HeroGachaResultRoot/Info/Head"}));
 }
 
 }  // namespace
