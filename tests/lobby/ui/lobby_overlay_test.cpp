@@ -345,25 +345,32 @@ TEST_F(LobbyOverlayTest, ALateBalloonRestsAboveItsPlateAndPointsDownAtIt) {
   EXPECT_EQ(UiRect::Of(drive::RequireObject("Balloon")).AnchoredPosition().y, 360);
 }
 
-// A stamp's balloon over the own plate, which rests under the chat log at first, glides off the
-// log while it shows, so that the log's lines stay readable; the log keeps its place.
-TEST_F(LobbyOverlayTest, AStampsBalloonGlidesOffTheChatLogsLines) {
+// A stamp's balloon over the own plate rises into the chat log, out of which it glides. The log's
+// lines stay readable all the while: the log is drawn over the balloons, on a backdrop that shows
+// nothing of them through it.
+TEST_F(LobbyOverlayTest, TheChatLogsLinesStayReadableOverAStampsBalloon) {
   Do({"say Hello everyone, nice to meet you", "seconds 1.2", "say A second line for the log",
-      "seconds 1.2", "tap LobbyGui/Tabs/Row/Stamp",
-      "tap LobbyGui/Tabs/Panels/Stamp/List/Content/Stamp0/Button"});
+      "seconds 1.2", "tap LobbyGui/Tabs/Row/Stamp"});
+  drive::Execute("tap LobbyGui/Tabs/Panels/Stamp/List/Content/Stamp0/Button");
+  StepSeconds(0.3f);
   const Rect log = LayoutChecks::Box("LobbyGui/ChatLog/Simple");
-  const auto balloon = [] { return LayoutChecks::Box("Balloon/Stamp"); };
-  ASSERT_GT(balloon().width, 0) << "the balloon is open";
-  int frames = 0;
-  while (LayoutChecks::Meet(balloon(), log) && frames < 60) {
-    StepFrames();
-    ++frames;
-  }
-  EXPECT_GT(balloon().width, 0) << "the balloon is still open";
-  EXPECT_FALSE(LayoutChecks::Meet(balloon(), log))
-      << "the balloon from " << balloon().y << " to " << balloon().Max().y << ", the log from "
-      << log.y << " to " << log.Max().y;
-  EXPECT_EQ(LayoutChecks::Box("LobbyGui/ChatLog/Simple"), log);
+  ASSERT_TRUE(LayoutChecks::Meet(LayoutChecks::Box("Balloon/Stamp"), log))
+      << "the balloon rises into the log";
+  // Back to front, the last of the canvases that are drawn by themselves which hold the object.
+  const auto drawnAt = [sorted = UiCanvas::Sorted()](std::string_view path) {
+    const SceneObject& object = drive::RequireObject(path);
+    std::ptrdiff_t at = -1;
+    for (std::ptrdiff_t index = 0; index < std::ssize(sorted); ++index) {
+      if (sorted[index] && object.IsWithin(sorted[index]->Object())) at = index;
+    }
+    return at;
+  };
+  EXPECT_GT(drawnAt("LobbyGui/ChatLog/Simple"), drawnAt("Balloon/Stamp"))
+      << "the balloon is drawn over the log";
+  const UiImage& backdrop =
+      drive::RequireObject("LobbyGui/ChatLog/Simple").RequireComponent<UiImage>();
+  EXPECT_GE(backdrop.GetColor().a, 0.9f) << "the balloon shows through the log's lines";
+  EXPECT_EQ(LayoutChecks::Box("LobbyGui/ChatLog/Simple"), log) << "the log keeps its place";
 }
 
 // A guest's tap on the password row is answered: only the host may change it.
