@@ -2,8 +2,10 @@
 PRESET ?= dev
 JOBS ?= $(shell nproc)
 FORMATTED = find src apps tests bench \( -name '*.h' -o -name '*.cpp' \) -print0
-# How many times `make soak` runs each network-facing test.
+# How many times `make soak` runs each network-facing test, and a regular expression that, when
+# given, picks the tests it runs by name.
 ROUNDS ?= 30
+TESTS ?=
 
 .PHONY: build run test sanitize lint format fuzz soak bench screenshots packages configure clean
 
@@ -35,7 +37,7 @@ fuzz:
 	cmake --build build/sanitize -j $(JOBS) --target fuzz
 
 soak: build
-	tools/soak.py build/$(PRESET) --rounds $(ROUNDS) --jobs $(JOBS)
+	tools/soak.py build/$(PRESET) --rounds $(ROUNDS) --jobs $(JOBS) $(if $(TESTS),--regex '$(TESTS)')
 
 bench:
 	$(MAKE) configure PRESET=release

@@ -4,11 +4,14 @@
 The tests are those of standin_tests and the suites of client_tests under tests/net/ and
 tests/lobby/. Each run is one test in a process of its own, with the command, folder and
 environment that ctest gives it; the runs of all rounds share a pool of --jobs at a time. Beside
-them, --load busy workers a core spin until the soak ends, and never longer than --most-minutes
-and a minute more, even if the soak itself is killed. No new run starts after --most-minutes.
+them, --load busy workers a core spin until the soak ends, however it ends: each stops as soon as
+the soak's process is gone, even one killed outright, and never spins longer than --most-minutes
+and a minute more. No new run starts after --most-minutes. A soak that is interrupted (Ctrl-C,
+SIGTERM, SIGHUP, or the end of the make or shell that started it) ends the runs under way and
+tells what it saw until then.
 
-Prints each test that failed at least once with its count, and keeps the output of its first
-failure in BUILD/soak/. Exits 1 if any failed.
+Prints how many runs it made in how long, each test that failed at least once with its count, and
+keeps the output of its first failure in BUILD/soak/. Exits 1 if any failed, 2 if interrupted.
 """
 
 import argparse
@@ -65,8 +68,19 @@ def chosen_tests(build, pattern):
     return chosen
 
 
+# A busy worker: it spins until its time is up or the soak that started it is gone, which it
+# notices within a few milliseconds, as it is then another process's child.
+SPIN = """
+import os, sys, time
+parent, end = int(sys.argv[1]), time.monotonic() + float(sys.argv[2])
+while os.getppid() == parent and time.monotonic() < end:
+    for _ in range(20000):
+        pass
+"""
+
+
 def start_load(workers, seconds):
-    spin = ["timeout", "--kill-after=5", str(int(seconds)), "sh", "-c", "while :; do :; done"]
+    spin = [sys.executable, "-c", SPIN, str(os.getpid()), str(seconds)]
     return [subprocess.Popen(spin, stdin=subprocess.DEVNULL, start_new_session=True)
             for _ in range(workers)]
 
@@ -148,9 +162,15 @@ def main():
     lock = threading.Lock()
     started = time.monotonic()
     deadline = started + seconds
+    parent = os.getppid()
     load = start_load(arguments.load * cores, seconds + 60)
-    # A soak that is stopped stops its load at once.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("soak: stopped"))
+    interrupted = False
+
+    def interrupt(number, _):
+        raise KeyboardInterrupt(signal.Signals(number).name)
+
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, interrupt)
     try:
         with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
             def one(round_number, test):
@@ -172,11 +192,27 @@ def main():
 
             work = [pool.submit(one, round_number, test)
                     for round_number in range(arguments.rounds) for test in tests]
-            for finished, future in enumerate(concurrent.futures.as_completed(work), 1):
-                future.result()
-                if finished % len(tests) == 0:
-                    print(f"  {finished // len(tests)} rounds' worth done after "
-                          f"{(time.monotonic() - started) / 60:.1f} min", flush=True)
+            try:
+                pending = set(work)
+                while pending:
+                    done, pending = concurrent.futures.wait(
+                        pending, timeout=1, return_when=concurrent.futures.FIRST_COMPLETED)
+                    for future in done:
+                        future.result()
+                    finished = len(work) - len(pending)
+                    if done and finished // len(tests) > (finished - len(done)) // len(tests):
+                        print(f"  {finished // len(tests)} rounds' worth done after "
+                              f"{(time.monotonic() - started) / 60:.1f} min", flush=True)
+                    # Started by make or a terminal that has gone, such as one that was killed.
+                    if os.getppid() != parent:
+                        raise KeyboardInterrupt("the end of the process that started it")
+            finally:
+                # Before the pool waits for its work: what has not started does not, and what
+                # runs is ended.
+                stop_runs()
+    except KeyboardInterrupt as stop:
+        interrupted = True
+        print(f"soak: stopped by {stop or 'an interrupt'}", flush=True)
     finally:
         stop_runs()
         stop_load(load)
@@ -184,14 +220,14 @@ def main():
     total = sum(runs.values())
     failed = sum(failures.values())
     fewest = min((runs.get(test["name"], 0) for test in tests), default=0)
-    print(f"soak: {total} runs in {(time.monotonic() - started) / 60:.1f} min, every test at least "
-          f"{fewest} times")
+    print(f"soak: {total} runs of {len(tests)} tests in {(time.monotonic() - started) / 60:.1f} "
+          f"min, every test at least {fewest} times")
     for name in sorted(failures):
         print(f"{name}: failed {failures[name]} of {runs[name]}")
     print(f"soak: {len(failures)} tests failed at least once" if failures
           else "soak: no test failed")
     print(f"{total - failed} passed, {failed} failed")
-    sys.exit(1 if failures else 0)
+    sys.exit(2 if interrupted else 1 if failures else 0)
 
 
 if __name__ == "__main__":
