@@ -98,18 +98,25 @@ class Socket {
     }
   }
 
-  // For a connection: bytes sent that the server's end has not acknowledged yet. On this
-  // machine's loopback it acknowledges them once they are in its buffer, where the server's next
-  // turn reads them. None once the connection has ended: what it did not take is lost.
-  int Unacknowledged() const {
-    tcp_info info{};
-    socklen_t length = sizeof info;
-    if (::getsockopt(m_socket, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 ||
-        info.tcpi_state != TCP_ESTABLISHED) {
-      return 0;
+  // Says that nothing more comes, which the server reads after all that was sent before; false,
+  // and nothing said, if the server has ended the connection already.
+  bool Finish() { return State() == TCP_ESTABLISHED && ::shutdown(m_socket, SHUT_WR) == 0; }
+
+  // For a connection: whether bytes sent, or the end that Finish sent, wait for the server's end
+  // to acknowledge them. On this machine's loopback it acknowledges them once they are in its
+  // buffer, where the server's next turn reads them. Nothing waits once the server has ended the
+  // connection: what it did not take is lost.
+  bool IsUnacknowledged() const {
+    switch (State()) {
+      case TCP_ESTABLISHED: {
+        int count = 0;
+        return ::ioctl(m_socket, SIOCOUTQ, &count) == 0 && count > 0;
+      }
+      // The end is sent and not yet acknowledged.
+      case TCP_FIN_WAIT1:
+      case TCP_CLOSING: return true;
+      default: return false;
     }
-    int count = 0;
-    return ::ioctl(m_socket, SIOCOUTQ, &count) == 0 ? count : 0;
   }
 
   // For a datagram socket: the next datagram that has come, if any.
@@ -122,6 +129,13 @@ class Socket {
   }
 
  private:
+  int State() const {
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    return ::getsockopt(m_socket, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 ? info.tcpi_state
+                                                                              : TCP_CLOSE;
+  }
+
   // The fuzzer's timer interrupts calls; an interrupted connect goes on, and is waited for.
   bool Connect(const sockaddr_in& to) {
     if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) return true;
@@ -164,24 +178,24 @@ class Bed final : public StandinBed {
     OpenRelayRoom();
   }
 
-  void Settle() override {
-    boost::asio::io_context& io = m_servers->Io();
-    if (io.stopped()) io.restart();
-    while (io.poll() > 0) {
-    }
-  }
-
   // Runs the servers until they hold all that the connection sent, then what that made ready.
-  // Bytes still on their way over the loopback are not ready for Settle().
   void AwaitTaken(Socket& socket) {
     boost::asio::io_context& io = m_servers->Io();
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (socket.Unacknowledged() > 0 && std::chrono::steady_clock::now() < deadline) {
+    while (socket.IsUnacknowledged() && std::chrono::steady_clock::now() < deadline) {
       if (io.stopped()) io.restart();
       io.run_one_for(std::chrono::milliseconds(1));
       socket.Drain();
     }
     Settle();
+    socket.Drain();
+  }
+
+  // The same, and then the end of the connection, so that what the server does when a peer goes
+  // happens within this input.
+  void AwaitEnd(Socket& socket) {
+    AwaitTaken(socket);
+    if (socket.Finish()) AwaitTaken(socket);
   }
 
   // Runs the servers until the datagram server has answered a probe from the socket, which it
@@ -222,11 +236,22 @@ class Bed final : public StandinBed {
 
   const std::string& Address() const override { return m_address; }
   std::string Control(std::string_view line) override {
-    return standin::RunCommand(*m_servers, line);
+    std::string answer = standin::RunCommand(*m_servers, line);
+    Settle();
+    return answer;
   }
   standin::Standin& Servers() { return *m_servers; }
 
  private:
+  // Runs what is ready, without waiting. Bytes still on their way over the loopback are not ready:
+  // what a peer sent is waited for by AwaitTaken or AwaitRead.
+  void Settle() {
+    boost::asio::io_context& io = m_servers->Io();
+    if (io.stopped()) io.restart();
+    while (io.poll() > 0) {
+    }
+  }
+
   void SignIn() {
     standin::GameServer& game = m_servers->Get<standin::GameServer>();
     game.GetStore().Transaction([&] {
@@ -296,18 +321,15 @@ void WebSocketPeer(int port, std::string_view path, std::span<const uint8_t> inp
   } else {
     socket.Send(Upgrade(path));
     bed.AwaitTaken(socket);
-    socket.Drain();
     if (mode == 1) socket.Send(rest);
     for (const std::span<const uint8_t> part : mode == 1 ? decltype(Parts(rest)){} : Parts(rest)) {
       const std::optional<Bytes> sealed =
           mode == 2 ? LcAes::EncryptWithIV(part) : SignedIn<Envelope>(part);
       if (sealed) socket.Send(MaskedFrame(*sealed));
       bed.AwaitTaken(socket);
-      socket.Drain();
     }
   }
-  bed.AwaitTaken(socket);
-  socket.Drain();
+  bed.AwaitEnd(socket);
 }
 
 void DatagramPeer(int port, std::span<const uint8_t> input) {
@@ -370,9 +392,7 @@ void content_request(std::span<const uint8_t> input) {
   Bed& bed = TheBed();
   Socket socket(SOCK_STREAM, bed.Address(), Settings::Int("content_port"));
   socket.Send(input);
-  bed.AwaitTaken(socket);
-  socket.Drain();
-  bed.Settle();
+  bed.AwaitEnd(socket);
 }
 
 void control_lines(std::span<const uint8_t> input) {
@@ -380,8 +400,7 @@ void control_lines(std::span<const uint8_t> input) {
   std::string_view text = AsChars(input);
   while (!text.empty()) {
     const size_t end = std::min(text.find('\n'), text.size());
-    standin::RunCommand(bed.Servers(), text.substr(0, end));
-    bed.Settle();
+    bed.Control(text.substr(0, end));
     text.remove_prefix(std::min(end + 1, text.size()));
   }
   // What one input switched on must not change how the next is served.

@@ -22,10 +22,8 @@ struct StandinBed {
   // Stops the servers; the next Get starts new ones.
   static void End();
 
-  // Runs the servers until nothing more is ready.
-  virtual void Settle() = 0;
   virtual const std::string& Address() const = 0;
-  // A line of the control channel, and its answer.
+  // A line of the control channel, and its answer, once the servers have run what it made ready.
   virtual std::string Control(std::string_view line) = 0;
 
   int userId = 0;
@@ -37,6 +35,9 @@ struct StandinBed {
   virtual ~StandinBed() = default;
 };
 
+// Each function returns once the servers have read all that it sent, the end of its connection
+// too, and have run what that made ready: a finding belongs to the input that caused it.
+//
 // A WebSocket client's bytes at the game server and the lobby server:
 //   0: the whole connection, the upgrade request too;
 //   1: frames after a valid upgrade;
