@@ -20,8 +20,7 @@ namespace varnex::standin::hostile {
 class RelayHost {
  public:
   RelayHost(HostileBed& bed, std::string battleId, int hostId)
-      : m_bed(bed),
-        m_socket(bed.OpenDatagram("relay_port")),
+      : m_socket(bed.OpenDatagram("relay_port")),
         m_battleId(std::move(battleId)),
         m_hostId(hostId) {
     Say(battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
@@ -32,7 +31,8 @@ class RelayHost {
                             .hostId = hostId,
                             .deviceToken = 11},
         structure::HeaderPlayerState::LOADING);
-    m_bed.Until([this] { return !m_socket.Inbox().empty(); });
+    // The relay has seated the host once it has read the join.
+    m_socket.Sync();
   }
 
   // A game state that carries `padding` bytes in a field of no known number, as a host's own client
@@ -96,7 +96,6 @@ class RelayHost {
     return m_noise >> 8;
   }
 
-  HostileBed& m_bed;
   RawDatagram& m_socket;
   uint32_t m_noise = 1;
   std::string m_battleId;
