@@ -15,7 +15,9 @@ struct RelayEnd {
 };
 
 // As a battle's host would: joins the room on the stand-in's relay, plays, sends the lands and
-// announces the end. Stepped with the frames, as the client's services run in a test.
+// announces the end. Stepped with the frames, as the client's services run in a test, from when
+// the relay has answered the join; returns once it has read the end, so that the battle lasts
+// `seconds` on the stand-in's clock however busy the machine is. Throws if the relay is silent.
 void EndRelayBattle(const std::string& battleId, int hostId, RelayEnd end = {});
 
 }  // namespace varnex
