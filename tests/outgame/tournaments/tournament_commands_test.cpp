@@ -1,5 +1,7 @@
 // Tournaments on the stand-in: what creating one costs, who may see and join it, and its end.
 
+#include <map>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -11,12 +13,15 @@
 #include "protocol/message/competition_battle.h"
 #include "protocol/message/competition_chat.h"
 #include "protocol/message/follow.h"
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
 #include "protocol/message/profile.h"
 #include "protocol/message/purchase.h"
 #include "protocol/message/reward.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
 #include "protocol/packet/game_packet.h"
+#include "protocol/structure/guild.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/timeline.h"
 #include "protocol/structure/user.h"
@@ -520,6 +525,38 @@ TEST_F(TournamentCommandsTest, ABattleFormedLateInThePhaseCountsAndTheResultsWai
   EXPECT_EQ(result->redTeamLandCount, 1);
   EXPECT_FALSE(result->prizeWinnerList.empty());
   EXPECT_EQ(client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->playerScore->score, 40);
+}
+
+// Teams by guild: three guild-mates fill the blue half of four places, and the third goes red
+// with the player of no guild, so the full tournament begins rather than ending short of players.
+TEST_F(TournamentCommandsTest, AGuildTakesNoMoreThanItsTeamsHalfOfThePlaces) {
+  const auto owls = MakePtr<structure::Guild>(structure::Guild{
+      .name = "Owls", .shortName = "OW", .joinType = structure::Guild::JoinType::FREE});
+  const int guildId = client.Ask(ReqCreateGuild{.guild = owls})->guild->guildId;
+  BuyPaidMoney("r1");
+  ReqCreateCompetition request = Locked();
+  request.room->distType = common::TeamDistributeType::DIST_POSSIBLE_GUILD;
+  const int roomId = client.Ask(request)->roomId;
+  for (const std::string name : {"Bob", "Cid"}) {
+    NewPlayer(name);
+    client.Ask(ReqJoinGuild{.guildId = guildId});
+    client.Ask(ReqJoinCompetition{.roomId = roomId, .password = "1234"});
+  }
+  NewPlayer("Dee");
+  client.Ask(ReqJoinCompetition{.roomId = roomId, .password = "1234"});
+  client.SignIn("Ann");
+  std::map<std::string, CompetitionTeam> teams;
+  for (const auto& member : client.Ask(ReqGetCompetitionInfo{.roomId = roomId})->memberList)
+    teams[member->name] = member->team;
+  EXPECT_EQ(teams.at("Ann"), CompetitionTeam::TEAM_BLUE);
+  EXPECT_EQ(teams.at("Bob"), CompetitionTeam::TEAM_BLUE);
+  EXPECT_EQ(teams.at("Cid"), CompetitionTeam::TEAM_RED);
+  EXPECT_EQ(teams.at("Dee"), CompetitionTeam::TEAM_RED);
+  client.Command("step 121");
+  const auto info = client.Ask(ReqGetCompetitionInfo{.roomId = roomId, .isNeedGuildInfo = true});
+  EXPECT_EQ(info->room->competitionState, CompetitionState::STATE_BATTLE);
+  ASSERT_NE(info->blueTeamGuild, nullptr);
+  EXPECT_EQ(info->blueTeamGuild->name, "Owls");
 }
 
 }  // namespace

@@ -48,17 +48,23 @@ CompetitionTeam SmallerTeam(GameServer& server, const TournamentDocument& tourna
   return server.Dice().Range(0, 2) == 0 ? CompetitionTeam::TEAM_BLUE : CompetitionTeam::TEAM_RED;
 }
 
-// The first two guilds to come stand for the two teams; a player of neither evens the numbers.
+// The first two guilds to come stand for the two teams, each team up to half the places; a player
+// of neither guild, or of one whose team is full, evens the numbers.
 CompetitionTeam GuildTeam(GameServer& server, TournamentDocument& tournament, int userId) {
   const int guildId = MainGuildOf(server, userId);
+  const int places = tournament.room->capacity / 2;
+  const auto hasPlace = [&](CompetitionTeam team) {
+    return places < 1 || CountOnTeam(tournament, team) < places;
+  };
   if (guildId != 0) {
-    if (guildId == tournament.blueGuildId) return CompetitionTeam::TEAM_BLUE;
-    if (guildId == tournament.redGuildId) return CompetitionTeam::TEAM_RED;
-    if (tournament.blueGuildId == 0) {
+    if (guildId == tournament.blueGuildId || guildId == tournament.redGuildId) {
+      const CompetitionTeam team = guildId == tournament.blueGuildId ? CompetitionTeam::TEAM_BLUE
+                                                                     : CompetitionTeam::TEAM_RED;
+      if (hasPlace(team)) return team;
+    } else if (tournament.blueGuildId == 0 && hasPlace(CompetitionTeam::TEAM_BLUE)) {
       tournament.blueGuildId = guildId;
       return CompetitionTeam::TEAM_BLUE;
-    }
-    if (tournament.redGuildId == 0) {
+    } else if (tournament.redGuildId == 0 && hasPlace(CompetitionTeam::TEAM_RED)) {
       tournament.redGuildId = guildId;
       return CompetitionTeam::TEAM_RED;
     }
