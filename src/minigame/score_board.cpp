@@ -7,14 +7,11 @@
 namespace varnex::minigame {
 namespace {
 
-constexpr int kHeaderLimit = 1'000'000;
-
 std::string Digits(int score) { return fmt::format("{:06}", score); }
 
 }  // namespace
 
 void ScoreBoard::Describe(Schema<ScoreBoard>& schema) {
-  schema.VARNEX_FIELD(rollsOver);
   schema.VARNEX_FIELD(m_textScore).Required();
   schema.VARNEX_FIELD(m_textHiScore).Required();
   schema.VARNEX_FIELD(m_textRankingScore).Required();
@@ -23,17 +20,13 @@ VARNEX_COMPONENT(ScoreBoard);
 
 void ScoreBoard::Add(int points) {
   m_score += points;
-  m_textScore->SetText(HeaderDigits(m_score));
+  m_textScore->SetText(Digits(m_score));
 }
 
 void ScoreBoard::Reset() {
   m_hiscore = std::max(m_hiscore, m_score);
-  m_textHiScore->SetText("Hi Score " + HeaderDigits(m_hiscore));
+  m_textHiScore->SetText("Hi Score " + Digits(m_hiscore));
   Add(-m_score);
-}
-
-std::string ScoreBoard::HeaderDigits(int score) const {
-  return Digits(rollsOver ? score % kHeaderLimit : score);
 }
 
 bool ScoreBoard::RegisterRanking(std::vector<int>& ranking) {

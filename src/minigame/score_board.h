@@ -27,11 +27,7 @@ class ScoreBoard final : public Component {
 
  private:
   void OnCreate() override { Reset(); }
-  std::string HeaderDigits(int score) const;
 
-  // The header shows no more than six digits, the lowest, like a counter that rolls over; the
-  // ranking always shows them all.
-  bool rollsOver = false;
   Ref<UiText> m_textScore;
   Ref<UiText> m_textHiScore;
   std::vector<Ref<UiText>> m_textRankingScore;

@@ -18,7 +18,8 @@
 #include "masterdata/text/text_table.h"
 #include "minigame/mini_game_body.h"
 #include "minigame/mini_game_manager.h"
-#include "minigame/score_board.h"
+#include "minigame/shooting/shooting_controller.h"
+#include "minigame/shooting/shooting_events.h"
 #include "minigame/story/mini_game_love_varnex_message_window.h"
 #include "support/engine/frames.h"
 #include "support/master_data.h"
@@ -46,6 +47,9 @@ class ConsoleTest : public testing::Test {
   }
   static std::string TextOf(const std::string& name) {
     return Part(name).RequireComponent<UiText>().Text();
+  }
+  static minigame::shooting::ShootingController& Shooter() {
+    return Part("Shooting").RequireComponent<minigame::shooting::ShootingController>();
   }
   static Vec2 PlaceOf(const std::string& name) { return UiRect::Of(Part(name)).AnchoredPosition(); }
 
@@ -205,14 +209,23 @@ TEST_F(ConsoleTest, ALookTintsTheConsoleAndOneOfNoLookOrTheSameChangesNothing) {
 }
 
 TEST_F(ConsoleTest, AScoreRanksBelowItsEqualsAndAtTheEndOfAShortList) {
+  const TemporaryFolder profile;
+  Paths::SetProfile(profile.Location().string());
+  AcSave::SaveMiniGameShootingRanking({90, 50});
   Insert("Shooting");
-  auto& scores = Part("Scores").RequireComponent<minigame::ScoreBoard>();
+  minigame::shooting::ScoreController& scores = Shooter().ScoreController();
   scores.Add(50);
-  std::vector<int> ranking{90, 50};
-  EXPECT_TRUE(scores.RegisterRanking(ranking));
-  EXPECT_THAT(ranking, ElementsAre(90, 50, 50, 0, 0));
-  ranking = {90, 80, 70, 60, 50};
-  EXPECT_FALSE(scores.RegisterRanking(ranking));
+  scores.RegisterRanking();
+  EXPECT_THAT(scores.RankingList(), ElementsAre(90, 50, 50, 0, 0));
+  EXPECT_EQ(scores.RegistedHiScoreIndex(), 2);
+  EXPECT_THAT(AcSave::LoadMiniGameShootingRanking(), ElementsAre(90, 50, 50, 0, 0));
+
+  // Equal to the last place is no place, and nothing is saved.
+  AcSave::SaveMiniGameShootingRanking({90, 80, 70, 60, 50});
+  scores.Load();
+  scores.RegisterRanking();
+  EXPECT_EQ(scores.RegistedHiScoreIndex(), -1);
+  EXPECT_THAT(AcSave::LoadMiniGameShootingRanking(), ElementsAre(90, 80, 70, 60, 50));
 
   // The high score is the best of the rounds, not the last.
   scores.Reset();
@@ -222,18 +235,38 @@ TEST_F(ConsoleTest, AScoreRanksBelowItsEqualsAndAtTheEndOfAShortList) {
 }
 
 TEST_F(ConsoleTest, TheShootersHeaderRollsOverAtSixDigitsButItsRankingShowsThemAll) {
+  const TemporaryFolder profile;
+  Paths::SetProfile(profile.Location().string());
   Insert("Shooting");
-  auto& scores = Part("Scores").RequireComponent<minigame::ScoreBoard>();
+  minigame::shooting::ScoreController& scores = Shooter().ScoreController();
   scores.Add(1234567);
   EXPECT_EQ(TextOf("Score"), "234567");
-  std::vector<int> ranking;
-  ASSERT_TRUE(scores.RegisterRanking(ranking));
-  const SceneObject& rows = *Part("Scores").FindChild("Ranking");
-  const auto texts = rows.GetComponentsInChildren<UiText>(Inactive::Include);
-  EXPECT_TRUE(
-      std::ranges::any_of(texts, [](const UiText* row) { return row->Text() == "1234567"; }));
+  Shooter().ChangeState(minigame::shooting::GameSystemStateController::State::Result);
+  EXPECT_THAT(RankingOf("Shooting"), ElementsAre("1234567"));
   scores.Reset();
   EXPECT_EQ(TextOf("HiScore"), "Hi Score 234567");
+}
+
+// A kill that brings the experience to its need raises the level by one, and no more than one;
+// the last need serves every higher level, and an interval stops shrinking at its limit.
+TEST_F(ConsoleTest, TheShootersLevelRisesAtItsNeedAndItsIntervalsStopAtTheirLimit) {
+  Insert("Shooting");
+  minigame::shooting::GameLevelDesigner& level = Shooter().GameLevelDesigner();
+  int rises = 0;
+  const Subscription counted =
+      Shooter().Broker().Receive<minigame::shooting::events::GameLevelUp>().Subscribe(
+          [&](const auto&) { ++rises; });
+  level.AddExperience(4, Shooter());
+  EXPECT_EQ(level.CurrentLevel, 1);
+  EXPECT_EQ(level.experience, 0);
+  level.AddExperience(100, Shooter());
+  EXPECT_EQ(level.CurrentLevel, 2);
+  EXPECT_EQ(level.experience, 94);
+  EXPECT_EQ(rises, 2);
+  for (const auto [at, interval] : {std::pair{0, 1.8f}, {5, 1.15f}, {10, 0.5f}, {15, 0.5f}}) {
+    level.CurrentLevel = at;
+    EXPECT_FLOAT_EQ(level.Evalute(1.8f, 0.5f, 10), interval) << at;
+  }
 }
 
 TEST_F(ConsoleTest, TheShooterPausesWhileHiddenAndSavesItsScore) {
@@ -315,14 +348,14 @@ TEST_F(ConsoleTest, TheRunnersGameOverAndRankingLastTheirSteps) {
 }
 
 // The shooter's game over shows for five seconds, its ranking for five more or until a button's
-// release: at 30 frames a second, 150 frames and the one that shows what comes next.
+// release: at 30 frames a second, the next screen shows in the 150th frame.
 TEST_F(ConsoleTest, TheShootersGameOverAndRankingLastFiveSecondsEach) {
   Insert("Shooting");
   for (const bool isReleased : {false, true}) {
     ASSERT_TRUE(WaitFor("Shooting/Title/Prompt"));
     Press(BTN_ID::START);
     ASSERT_TRUE(WaitFor("Shooting/GameOver", 120));
-    EXPECT_EQ(FramesUntil("Shooting/Ranking"), 151);
+    EXPECT_EQ(FramesUntil("Shooting/Ranking"), 150);
     int ranking = 0;
     if (isReleased) {
       Body().OnPressButton(BTN_ID::A);
@@ -331,7 +364,7 @@ TEST_F(ConsoleTest, TheShootersGameOverAndRankingLastFiveSecondsEach) {
       Body().OnReleaseButton(BTN_ID::A);
     }
     ranking += FramesUntil("Shooting/Title");
-    EXPECT_EQ(ranking, isReleased ? 2 : 151);
+    EXPECT_EQ(ranking, isReleased ? 2 : 150);
   }
 }
 

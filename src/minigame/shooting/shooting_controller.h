@@ -1,72 +1,56 @@
 #pragma once
 
-#include "minigame/action_cassette.h"
+#include "engine/reactive/message_broker.h"
+#include "minigame/mini_game_base.h"
+#include "minigame/shooting/actors.h"
+#include "minigame/shooting/score_controller.h"
 
 namespace varnex {
-class Tween;
-class UiImage;
 class UiRect;
 }  // namespace varnex
 
 namespace varnex::minigame::shooting {
 
-class EnemyController;
-class HeroController;
-
-// The vertical shooter. B and A steer; enemies come and fire faster with every level.
-class ShootingController final : public ActionCassette {
+// The vertical shooter: B and A steer the hero, which fires by itself at the enemies that drop in.
+// Its parts hear of each other through its broker; its timers stand still while it is hidden.
+class ShootingController final : public AcMiniGameBase {
  public:
+  using Parents = ShootingControllerParents;
+
   static void Describe(Schema<ShootingController>& schema);
 
+  MessageBroker& Broker() { return broker; }
+  shooting::EnemySpawner& EnemySpawner() { return enemySpawner; }
+  shooting::GameLevelDesigner& GameLevelDesigner() { return gameLevelDesigner; }
+  shooting::ScoreController& ScoreController() { return scoreController; }
   HeroController& Hero() const { return *m_hero; }
-  Vec2 AreaSize() const;
+  UiRect& CachedTransform() const { return *m_cachedTransform; }
+  // Counts time only in frames in which the cassette is shown.
+  const Scheduler& ActiveMiniGameScheduler();
 
-  // Goes from `first` at level 0 to `last` at the level `limit`, and stays there.
-  float Evalute(float first, float last, int limit) const;
+  void ChangeState(GameSystemStateController::State state) { stateController->Change(state); }
 
-  void OnDeadEnemy(const EnemyController& enemy);
-  void CreateDeadEffect(const SceneObject& at);
-
- private:
-  Routine Play() override;
-  Routine PlayOneGame();
-  Routine ShowResult();
-  void Spawn(float dt);
-  std::vector<EnemyController*> Enemies() const;
-
-  Ref<UiRect> m_area;
-  Ref<HeroController> m_hero;
-  Ref<SceneObject> deadEffectTemplate;
-  Ref<Tween> m_levelUpBanner;
-  // Plays as the hero flies in.
-  Ref<Tween> gameStartTweener;
-  std::vector<Ref<EnemyController>> spawnElements;
-  float intervalSecondMax = 1;
-  float intervalSecondMin = 1;
-  int intervalLevelLimit = 1;
-  int spawnLimitCount = 10;
-  int updateAddScore = 1;
-  int initialLevel = 0;
-  // What it takes to leave each level. The last serves all higher ones.
-  std::vector<int> needExperiences;
-
-  int CurrentLevel = 0;
-  int experience = 0;
-  float m_sinceSpawn = 0;
-};
-
-// Scrolls the picture behind the play area, as if the ship flew on.
-class BackgroundController final : public Component {
- public:
-  static void Describe(Schema<BackgroundController>& schema);
+  bool IsInputLeft() const { return IsPressB(); }
+  bool IsInputRight() const { return IsPressA(); }
+  bool IsInputFire() const { return IsPressA(); }
+  bool IsTriggerOnFire() const { return IsTrigOnA(); }
 
  private:
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnStart() override;
+  void OnDestroy() override;
 
-  Ref<UiImage> background;
-  // Of the picture's height, each second.
-  float speed = 0;
+  HeroSpawner heroSpawner;
+  shooting::EnemySpawner enemySpawner;
+  shooting::GameLevelDesigner gameLevelDesigner;
+  shooting::ScoreController scoreController;
+  Parents parents;
+
+  Ref<UiRect> m_cachedTransform;
+  Ref<HeroController> m_hero;
+  std::unique_ptr<GameSystemStateController> stateController;
+  MessageBroker broker;
+  std::optional<Scheduler> scheduler;
 };
 
 }  // namespace varnex::minigame::shooting
