@@ -15,12 +15,14 @@
 #include "engine/base/strings.h"
 #include "protocol/message/friend.h"
 #include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
 #include "protocol/message/guild_timeline.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/battle_replay_data.h"
 #include "standin/game/account.h"
+#include "standin/game/account/guild_document.h"
 #include "standin/game/limits.h"
 #include "standin/guess_limiter.h"
 #include "standin/hostile/hostile_bed.h"
@@ -177,6 +179,81 @@ TEST(HostilePiles, ClosedGuildsCostNobodysRecord) {
   const auto record = ann.Ask(ReqUser{.userId = ann.UserId()});
   ASSERT_EQ(record.result, Result::SUCCESS);
   EXPECT_EQ(record.message->user->guildList.size(), 1U);
+}
+
+// The documents that a store from before the guild and friend-code indexes lacks, by their kinds.
+template <const char* Kind>
+struct Index {
+  static constexpr const char* kKind = Kind;
+};
+constexpr char kGuildIndex[] = "guild_index";
+constexpr char kCodeIndex[] = "friend_code_index";
+constexpr char kCodeOwner[] = "friend_code_owner";
+
+// A store as it stood before the indexes: every guild in the one kind, a closed one among them,
+// no member's list of guilds, no owner by code. The stand-in that starts on it shows every player
+// the guilds that were shown before, finds a friend by code, and puts the closed guild away.
+TEST(HostilePiles, AStoreFromBeforeTheIndexesShowsTheSame) {
+  HostileBed bed;
+  int annId = 0;
+  int bobId = 0;
+  int open = 0;
+  int closed = 0;
+  std::string bobsCode;
+  std::vector<int> bobsGuilds;
+  {
+    GameClient& ann = bed.SignUp("Ann");
+    GameClient& bob = bed.SignUp("Bob");
+    annId = ann.UserId();
+    bobId = bob.UserId();
+    const auto made = ann.Ask(
+        ReqCreateGuild{.guild = MakePtr<structure::Guild>(structure::Guild{
+                           .name = "Ann's", .joinType = structure::Guild::JoinType::FREE})});
+    ASSERT_EQ(made.result, Result::SUCCESS);
+    open = made.message->guild->guildId;
+    ASSERT_EQ(bob.Ask(ReqJoinGuild{.guildId = open}).result, Result::SUCCESS);
+    const auto gone = bob.Ask(
+        ReqCreateGuild{.guild = MakePtr<structure::Guild>(structure::Guild{.name = "Bob's"})});
+    ASSERT_EQ(gone.result, Result::SUCCESS);
+    closed = gone.message->guild->guildId;
+    ASSERT_EQ(bob.Ask(ReqCloseGuild{.guildId = closed}).result, Result::SUCCESS);
+    const auto record = bob.Ask(ReqUser{.userId = bobId});
+    ASSERT_EQ(record.result, Result::SUCCESS);
+    for (const auto& guild : record.message->user->guildList) bobsGuilds.push_back(guild->guildId);
+    bobsCode = bed.Read([&] { return bed.Game().AccountOf(bobId).User().friendCode; });
+    bed.Read([&] {
+      Store& store = bed.Game().GetStore();
+      store.Erase<Index<kGuildIndex>>(0);
+      store.Erase<Index<kCodeIndex>>(0);
+      for (const int64_t number : store.Ids<Index<kCodeOwner>>()) {
+        store.Erase<Index<kCodeOwner>>(number);
+      }
+      for (const int64_t userId : store.Ids<MemberGuilds>()) store.Erase<MemberGuilds>(userId);
+      GuildDocument& older = store.Get<GuildDocument>(closed);
+      older = store.Get<ClosedGuild>(closed);
+      older.isDissolved = true;
+      store.Erase<ClosedGuild>(closed);
+      return true;
+    });
+  }
+  ASSERT_EQ(bobsGuilds, std::vector<int>{open});
+
+  bed.Restart();
+  GameClient& ann = bed.SignIn(annId);
+  GameClient& bob = bed.SignIn(bobId);
+  const auto record = bob.Ask(ReqUser{.userId = bobId});
+  ASSERT_EQ(record.result, Result::SUCCESS);
+  std::vector<int> shown;
+  for (const auto& guild : record.message->user->guildList) shown.push_back(guild->guildId);
+  EXPECT_EQ(shown, bobsGuilds);
+  const auto found = ann.Ask(ReqSearchGuild{.searchStr = "'s"});
+  ASSERT_EQ(found.result, Result::SUCCESS);
+  shown.clear();
+  for (const auto& guild : found.message->guildList) shown.push_back(guild->guildId);
+  EXPECT_EQ(shown, std::vector<int>{open});
+  EXPECT_EQ(ann.Ask(ReqGetGuildInfo{.guildId = closed}).result, Result::ERROR_GUILD_DISSOLVED);
+  EXPECT_TRUE(bed.Read([&] { return bed.Game().GetStore().Has<ClosedGuild>(closed); }));
+  EXPECT_EQ(ann.Ask(ReqFriendInvite{.friendCode = bobsCode}).result, Result::SUCCESS);
 }
 
 // The bytes of documents that the store writes while the player's request is served.
