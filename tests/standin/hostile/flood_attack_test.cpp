@@ -1,7 +1,8 @@
 // The piles of one account all at once: 10,000 tournaments that are over, 4,000 guilds made and
 // closed and 10,000 lines in an honest tournament's chat. What an honest player's sign-in,
-// tournament list and chat line cost is measured by the bytes that the store reads and writes for
-// them, before the piles and after; the run prints the figures, with the time, which only tells.
+// tournament list, chat line and join cost is measured by the bytes that the store reads and writes
+// for them, before the piles and after; the run prints the figures, with the time, which only
+// tells.
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -122,8 +123,9 @@ TEST(HostileFloods, AllPilesOfOneAccountCostAnHonestPlayerLittle) {
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann");
   GameClient& bob = bed.SignUp("Bob");
+  GameClient& cid = bed.SignUp("Cid");
   GameClient& mallory = bed.SignUp("Mallory");
-  for (const GameClient* player : {&ann, &bob, &mallory})
+  for (const GameClient* player : {&ann, &bob, &cid, &mallory})
     bed.Control(fmt::format("rank 5 {}", player->UserId()));
   const auto created = ann.Ask(Cup());
   ASSERT_EQ(created.result, Result::SUCCESS);
@@ -149,6 +151,10 @@ TEST(HostileFloods, AllPilesOfOneAccountCostAnHonestPlayerLittle) {
     measured["chat line"] = CostOf(bed, [&] {
       EXPECT_EQ(bob.Ask(ReqSendChat{.roomId = roomId, .chatMessage = "hello"}).result,
                 Result::SUCCESS);
+    });
+    measured["join"] = CostOf(bed, [&] {
+      EXPECT_EQ(cid.Ask(ReqJoinCompetition{.roomId = roomId}).result, Result::SUCCESS);
+      EXPECT_EQ(cid.Ask(ReqJoinCancelCompetition{.roomId = roomId}).result, Result::SUCCESS);
     });
     return measured;
   };
