@@ -21,6 +21,12 @@ UiRect& AcMiniGameArchCastleObj::Frame() const { return UiRect::Of(Object()); }
 float AcMiniGameArchCastleObj::PosX() const { return Frame().AnchoredPosition().x; }
 void AcMiniGameArchCastleObj::SetPos(float x, float y) { Frame().SetAnchoredPosition({x, y}); }
 
+void AcMiniGameArchCastleObj::SetPosX(float x) { SetPos(x, Frame().AnchoredPosition().y); }
+
+void AcMiniGameArchCastleObj::SetParentTrans(SceneObject& parent) {
+  Object().SetParent(&parent, Keep::LocalPose);
+}
+
 void AcMiniGameArchCastleObj::Move(float scroll) {
   const Vec2 way{(m_moveSpeed + scroll) * Object().WorldScale().x, 0};
   Object().RequireComponent<Body2D>().MovePosition(Vec2(Object().Position()) + way);
@@ -28,6 +34,7 @@ void AcMiniGameArchCastleObj::Move(float scroll) {
 
 void AcMiniGameArchCastleBlock::Describe(Schema<AcMiniGameArchCastleBlock>& schema) {
   schema.Extends<AcMiniGameArchCastleObj>();
+  schema.VARNEX_FIELD(m_imageTrans);
   schema.VARNEX_FIELD(m_blockSize);
   schema.VARNEX_FIELD(m_defaultY);
 }
@@ -39,6 +46,10 @@ void AcMiniGameArchCastleBlock::SetSize(int width, int height) {
   BoxCollider2D& collider = Object().RequireComponent<BoxCollider2D>();
   collider.SetSize(size);
   collider.SetOffset(size * 0.5f);
+  if (m_imageTrans) {
+    const Vec3 scale = m_imageTrans->Object().LocalScale();
+    m_imageTrans->SetSize({size.x / scale.x, size.y / scale.y});
+  }
 }
 
 void AcMiniGameArchCastleBlock::SetFloatSize(int width, int height, int floatHeight) {
@@ -51,8 +62,15 @@ void AcMiniGameArchCastleEnemy::Describe(Schema<AcMiniGameArchCastleEnemy>& sche
   schema.VARNEX_FIELD(m_score);
   schema.VARNEX_FIELD(m_goImage).Required();
   schema.VARNEX_FIELD(m_goSmoke).Required();
+  schema.VARNEX_FIELD(m_probability);
 }
 VARNEX_COMPONENT(AcMiniGameArchCastleEnemy);
+
+void AcMiniGameArchCastleEnemy::OnCreate() {
+  for (Tween* tween : m_goSmoke->GetComponentsInChildren<Tween>(Inactive::Include)) {
+    m_smokeTweeners.emplace_back(tween);
+  }
+}
 
 void AcMiniGameArchCastleEnemy::ResetGame() {
   m_isDestroy = m_preIsDestroy = false;
@@ -70,7 +88,7 @@ void AcMiniGameArchCastleEnemy::OnTriggerEnter(BoxCollider2D& other) {
   m_isDestroy = true;
   m_goImage->SetActive(false);
   m_goSmoke->SetActive(true);
-  for (Tween* tween : m_goSmoke->GetComponentsInChildren<Tween>()) tween->Replay();
+  for (const Ref<Tween>& tween : m_smokeTweeners) tween->Replay();
 }
 
 void AcMiniGameArchCastleHero::Describe(Schema<AcMiniGameArchCastleHero>& schema) {
@@ -83,6 +101,7 @@ void AcMiniGameArchCastleHero::Describe(Schema<AcMiniGameArchCastleHero>& schema
   schema.VARNEX_FIELD(m_deadhLine);
   schema.VARNEX_FIELD(m_gravityScale);
   schema.VARNEX_FIELD(m_weaponTweener).Required();
+  schema.VARNEX_FIELD(m_shieldTweener);
   schema.VARNEX_FIELD(m_trans).Required();
   schema.VARNEX_FIELD(m_rigidBody).Required();
 }
@@ -102,6 +121,7 @@ void AcMiniGameArchCastleHero::ResetGame() {
   Hold();
   m_trans->SetAnchoredPosition(m_respawnPos);
   m_state = State::Run;
+  m_isPressJump = false;
   m_isIgnorePressJump = false;
   m_jumpUpCount = m_jumpCount = 0;
   m_isGround = true;
@@ -120,7 +140,10 @@ void AcMiniGameArchCastleHero::OnCollisionStay(const Collision2D& collision) {
   if (m_state == State::Jump && std::ranges::any_of(collision.points, isGround)) m_isGround = true;
 }
 
-void AcMiniGameArchCastleHero::onUpdate(bool isPressJump, float dt) {
+void AcMiniGameArchCastleHero::onUpdate(float dt) {
+  // A dead hero is held where he is.
+  if (m_state == State::Dead) return Hold();
+  const bool isPressJump = m_isPressJump;
   if (!isPressJump && (m_isGround || m_jumpCount < m_maxJumpCount)) m_isIgnorePressJump = false;
   if (m_isGround && m_state == State::Jump) {
     m_state = State::Run;

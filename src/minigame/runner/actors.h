@@ -15,6 +15,9 @@ class AcMiniGameArchCastleObj : public Component {
   virtual void Move(float scroll);
   float PosX() const;
   void SetPos(float x, float y);
+  void SetPosX(float x);
+  // Under another parent, where its own place is kept.
+  void SetParentTrans(SceneObject& parent);
 
  protected:
   UiRect& Frame() const;
@@ -33,6 +36,8 @@ class AcMiniGameArchCastleBlock final : public AcMiniGameArchCastleObj {
   void SetFloatSize(int width, int height, int floatHeight);
 
  private:
+  // Its picture, which follows its size.
+  Ref<UiRect> m_imageTrans;
   Vec2 m_blockSize{64, 64};
   float m_defaultY = 64;
 };
@@ -45,17 +50,23 @@ class AcMiniGameArchCastleEnemy final : public AcMiniGameArchCastleObj, public C
   void ResetGame();
   void Move(float scroll) override;
   int Score() const { return m_score; }
+  bool IsDestroy() const { return m_isDestroy; }
   // Defeated since the previous move.
   bool IsTrgDestroy() const { return m_isDestroy && !m_preIsDestroy; }
+  // Its kind's weight is the runner's to say; this one is not drawn on.
+  float Probability() const { return m_probability; }
 
  private:
+  void OnCreate() override;
   void OnTriggerEnter(BoxCollider2D& other) override;
 
   int m_score = 0;
   Ref<SceneObject> m_goImage;
   Ref<SceneObject> m_goSmoke;
+  float m_probability = 0;
   bool m_isDestroy = false;
   bool m_preIsDestroy = false;
+  std::vector<Ref<Tween>> m_smokeTweeners;
 };
 
 // Runs to the right and jumps, higher for a longer press and once more in the air.
@@ -64,7 +75,10 @@ class AcMiniGameArchCastleHero final : public Component, public ContactListener2
   static void Describe(Schema<AcMiniGameArchCastleHero>& schema);
 
   void ResetGame();
-  void onUpdate(bool isPressJump, float dt);
+  // A's state at this step, which the runner reads from the console.
+  void SetPressJump(bool isPressJump) { m_isPressJump = isPressJump; }
+  bool IsPressJump() const { return m_isPressJump; }
+  void onUpdate(float dt);
   bool IsDead() const { return m_state == State::Dead; }
   // Stops him where he is, in the air too.
   void Hold();
@@ -88,10 +102,13 @@ class AcMiniGameArchCastleHero final : public Component, public ContactListener2
   float m_deadhLine = -192;
   float m_gravityScale = 1;
   Ref<Tween> m_weaponTweener;
+  // Not driven.
+  Ref<Tween> m_shieldTweener;
   Ref<UiRect> m_trans;
   Ref<Body2D> m_rigidBody;
 
   Vec2 m_respawnPos{};
+  bool m_isPressJump = false;
   // The press that is held has been used up.
   bool m_isIgnorePressJump = false;
   int m_jumpUpCount = 0;
