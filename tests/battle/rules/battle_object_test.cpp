@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "support/engine/frames.h"
 
@@ -30,6 +31,52 @@ TEST(BattleObject, HpStaysWithinItsBounds) {
   EXPECT_EQ(object.AddHp(INT32_MAX), 10);
   EXPECT_EQ(object.AddDamage(150), 100);
   EXPECT_EQ(object.AddDamage(20), 0);
+}
+
+// Counts what the hooks were told.
+struct Watched : AcBattleObject {
+  int deaths = 0;
+  std::vector<int> damages;
+  void onDead() override { ++deaths; }
+  void onDamage(int damage) override { damages.push_back(damage); }
+};
+
+TEST(BattleObject, ReachesAsHighAndAsLowAsItsSize) {
+  Watched& plain = SceneObject::Create("plain").AddComponent<Watched>();
+  EXPECT_EQ(std::pair(plain.Height(), plain.Radius()), std::pair(1.0f, 0.5f));
+  SceneObject& body = SceneObject::Create("body");
+  body.AddComponent<CapsuleCollider>().SetHeight(2);
+  const AcBattleObject& tall = body.AddComponent<AcBattleObject>();
+  for (const auto& [distY, reaches] :
+       std::vector<std::pair<float, bool>>{{-2.05f, true}, {-2.06f, false}, {3, true}, {3.01f, false}}) {
+    EXPECT_EQ(tall.CheckHeight(distY), reaches) << distY;
+  }
+  // A hit at no HP takes nothing but is still told; every death is told, none at coming alive.
+  plain.SetObjectGaugeParam(100);
+  plain.SetHp(0);
+  EXPECT_EQ(plain.AddDamage(20), 0);
+  EXPECT_EQ(plain.damages, std::vector{20});
+  plain.SetAlive(true);
+  plain.SetAlive(false);
+  plain.SetDead();
+  EXPECT_EQ(plain.deaths, 2);
+}
+
+TEST(BattleObject, TheTimerAndAnAbsoluteGuardNotYetActingMakeItInvulnerable) {
+  AcBattleObject& object = NewHolder();
+  object.SetMutekiTimer(1);
+  EXPECT_FALSE(object.IsMuteki(false));
+  EXPECT_TRUE(object.IsMuteki(true));
+  object.SetMutekiTimer(0);
+  object.SetHide(true);
+  EXPECT_TRUE(object.IsMuteki(false));
+  EXPECT_FALSE(object.IsMutekiNotHide(true));
+  object.ResetHide();
+  const BuffDebuffPtr guard = MakePtr<AcBattleObjectBuffDebuff>();
+  guard->SkillParam = {SKILL_HERO_ABSOLUTE_GUARD};
+  guard->IsEnable = false;
+  object.AddBuffDebuff(guard);
+  EXPECT_TRUE(object.IsMutekiNotHide(false));
 }
 
 TEST(BattleObject, BuffsActAndEndByTheirTimers) {

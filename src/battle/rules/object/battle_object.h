@@ -80,17 +80,22 @@ class AcBattleObject : public AcGameBehaviour {
   void SetDead() { SetAlive(false); }
   bool IsHide() const { return Has(battle::STATUS::HIDE); }
   void SetHide(bool on) { Set(battle::STATUS::HIDE, on); }
+  void ResetHide() { SetHide(false); }
   bool IsInvisible() const { return Has(battle::STATUS::INVISIBLE); }
   void SetInvisible(bool on) { Set(battle::STATUS::INVISIBLE, on); }
+  void ResetInvisible() { SetInvisible(false); }
   bool IsDavazoroStun() const { return Has(battle::STATUS::DAVAZORO_STUN); }
   void SetDavazoroStun(bool on) { Set(battle::STATUS::DAVAZORO_STUN, on); }
+  void ResetDavazoroStun() { SetDavazoroStun(false); }
   bool IsDeadReserve() const { return Has(battle::STATUS::DEADRESERVE); }
   void SetDeadReserve(bool on) { Set(battle::STATUS::DEADRESERVE, on); }
+  void ResetDeadReserve() { SetDeadReserve(false); }
 
   // Invulnerability. Being in a hiding area counts, except for IsMutekiNotHide.
   bool IsMuteki(bool checkMutekiTimer) const;
   bool IsMutekiNotHide(bool checkMutekiTimer) const;
   void SetMuteki(bool on) { Set(battle::STATUS::MUTEKI, on); }
+  void ResetMuteki() { SetMuteki(false); }
   void SetMutekiTimer(float seconds) { m_MutekiTimer = seconds; }
 
   // Incoming attacks. They are dropped unless the lists were enabled.
