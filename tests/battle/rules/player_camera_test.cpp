@@ -69,6 +69,62 @@ TEST_F(PlayerCameraTest, OnlyAClipInterruptsTheFinishCamera) {
   EXPECT_EQ(m_camera->GetCameraParam(), clip);
 }
 
+TEST(PlayerCameraModes, TheRecordsResetCodeDecidesWhoSteers) {
+  using Mode = AcPlayerCameraBase::Mode;
+  const std::vector<std::pair<Mode, std::vector<int>>> modes{
+      {Mode::Follow, {1, 2, 6, 7, 17}},
+      {Mode::Fix, {3, 4, 5, 8, 9, 10, 13, 14, 16, 18, 19, 70}},
+      {Mode::Animation, {11, 60, 61}},
+      {Mode::FixDrag, {12}},
+      {Mode::Normal, {0, 20, 71, -1}}};
+  for (const auto& [mode, resets] : modes) {
+    for (const int reset : resets)
+      EXPECT_EQ(AcPlayerCameraBase::ConvertCameraResetToMode(reset), mode) << reset;
+  }
+  AcConfigParam::SetIsCameraAutoReset(true);
+  EXPECT_EQ(AcPlayerCameraBase::ConvertCameraResetToMode(15), Mode::HalfFix);
+  AcConfigParam::SetIsCameraAutoReset(false);
+  EXPECT_EQ(AcPlayerCameraBase::ConvertCameraResetToMode(15), Mode::Normal);
+}
+
+// A swipe turns the heading short of a half turn; only a camera that the user steers rotates.
+TEST_F(PlayerCameraTest, ASwipeTurnsNearlyAboutAndOnlyAFreeCameraRotates) {
+  const auto heading = [&] {
+    const Vec3 forward = m_camera->GetTargetRotation() * kForward;
+    return glm::degrees(std::atan2(forward.x, forward.z));
+  };
+  EXPECT_EQ(m_camera->GetPosInt(), 1);
+  m_camera->SetCameraParam(Behind(CAM_INIT_NONE));
+  m_camera->OnInputFlipDown();
+  StepFrames();
+  EXPECT_NEAR(heading(), 178, 0.01f);
+  for (const int reset : {CAM_INIT_CHARA_FIX, CAM_INIT_DRAG_TARGET_FIX, CAM_INIT_ANIM1_HIDE_CP}) {
+    m_camera->SetCameraParam(Behind(reset));
+    m_camera->SetTargetRotation(kNoRotation);
+    m_camera->RotateCamera(90);
+    EXPECT_NEAR(heading(), 0, 0.01f) << reset;
+  }
+  m_camera->SetCameraParam(Behind(CAM_INIT_FOLLOW));
+  m_camera->RotateCamera(90);
+  EXPECT_NEAR(heading(), 90, 0.01f);
+  m_camera->LookDir(kForward, false);
+  EXPECT_NEAR(heading(), 90, 0.01f) << "the rotation gave the camera to the user";
+}
+
+// Death ends a finish camera without going back to the record from before it.
+TEST_F(PlayerCameraTest, DeathEndsTheFinishCameraWithoutReturning) {
+  const CameraRecordPtr kept = Behind(CAM_INIT_FOLLOW);
+  m_camera->SetCameraParam(kept);
+  m_camera->SetFinishCameraParam(Behind(CAM_INIT_CHARA_FIX), 1);
+  m_camera->PlayDead();
+  const CameraRecordPtr next = Behind(CAM_INIT_CHARA_FIX);
+  m_camera->SetCameraParam(next);
+  EXPECT_EQ(m_camera->GetCameraParam(), next) << "no finish camera holds it back";
+  StepSeconds(1.5f);
+  EXPECT_EQ(m_camera->GetCameraParam(), next);
+  EXPECT_TRUE(m_camera->IsPlayDead());
+}
+
 // A block between the hero and its camera would hide the hero, or hold the camera inside itself:
 // the camera stands before it, and goes back out once it has gone.
 TEST_F(PlayerCameraTest, TheCameraStandsBeforeABlockBehindTheHero) {
