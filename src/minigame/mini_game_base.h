@@ -25,16 +25,16 @@ class Buttons {
   void Set(BTN_ID button, bool held);
   void Latch();
 
-  bool IsPress(BTN_ID button) const { return m_held & Bit(button); }
-  bool IsTrigOn(BTN_ID button) const { return m_atStep & ~m_atStepBefore & Bit(button); }
-  bool IsTrigOff(BTN_ID button) const { return ~m_atStep & m_atStepBefore & Bit(button); }
-  bool IsTrig(BTN_ID button) const { return (m_atStep ^ m_atStepBefore) & Bit(button); }
-  bool IsTrigOnAny() const { return m_atStep & ~m_atStepBefore; }
-  bool IsTrigOffAny() const { return ~m_atStep & m_atStepBefore; }
+  bool IsPress(BTN_ID button) const { return m_curPressBtn & Bit(button); }
+  bool IsTrigOn(BTN_ID button) const { return m_atStep & ~m_prePressBtn & Bit(button); }
+  bool IsTrigOff(BTN_ID button) const { return ~m_atStep & m_prePressBtn & Bit(button); }
+  bool IsTrig(BTN_ID button) const { return (m_atStep ^ m_prePressBtn) & Bit(button); }
+  bool IsTrigOnAny() const { return m_atStep & ~m_prePressBtn; }
+  bool IsTrigOffAny() const { return ~m_atStep & m_prePressBtn; }
 
   // Over a mask: every one of its buttons is held, or none is.
-  bool IsKeyPress(uint32_t flg) const { return (m_held & flg) == flg; }
-  bool IsKeyRelease(uint32_t flg) const { return (m_held & flg) == 0; }
+  bool IsKeyPress(uint32_t flg) const { return (m_curPressBtn & flg) == flg; }
+  bool IsKeyRelease(uint32_t flg) const { return (m_curPressBtn & flg) == 0; }
   // All of them went down at this step, none having been down at the one before; or went up.
   bool IsKeyOnTrig(uint32_t flg) const;
   bool IsKeyOffTrig(uint32_t flg) const;
@@ -48,9 +48,10 @@ class Buttons {
  private:
   static uint32_t Bit(BTN_ID button) { return 1u << static_cast<int>(button); }
 
-  uint32_t m_held = 0;
+  // Held now; held as this step began, which the triggers compare with the step before.
+  uint32_t m_curPressBtn = 0;
   uint32_t m_atStep = 0;
-  uint32_t m_atStepBefore = 0;
+  uint32_t m_prePressBtn = 0;
 };
 
 // Waits for the next physics step in which the component's object is shown and the condition
@@ -102,8 +103,14 @@ class AcMiniGameBase : public Component {
   // A copy of a cassette carries a suffix to its name.
   bool IsMatchName(const std::string& name) const;
 
+  // Once a frame, with the frame's unscaled time.
+  virtual void onUpdate(float dt) {}
+  // When the console is shown again with this cassette in it.
+  virtual void onEnable() {}
   // Once per physics step, with that step's triggers.
   virtual void onFixedUpdate(float dt) {}
+  // Nothing calls it: a hidden console's cassette simply stands still.
+  virtual void onPause(bool isPause) {}
 
  protected:
   Ref<AcMiniGameBody> m_body;

@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/prefab/prefab.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/graphic.h"
 #include "minigame/mini_game_manager.h"
@@ -49,6 +50,20 @@ void AcMiniGameBody::Describe(Schema<AcMiniGameBody>& schema) {
 }
 VARNEX_COMPONENT(AcMiniGameBody);
 
+int AcMiniGameBody::LAYER_ID_HERO = 0;
+int AcMiniGameBody::LAYER_ID_OBJ = 0;
+
+void AcMiniGameBody::OnCreate() {
+  LAYER_ID_HERO = Layers::Index("Hero");
+  LAYER_ID_OBJ = Layers::Index("BattleObj");
+}
+
+// The buttons held when it was last hidden are let go.
+void AcMiniGameBody::OnEnable() {
+  m_keys = {};
+  if (m_minigame) m_minigame->onEnable();
+}
+
 std::string AcMiniGameBody::FirstSetCassette() {
   return AcMiniGameManager::IsInApril() ? APRIL_SET_CASSETTE : "CassetteSelect";
 }
@@ -63,6 +78,11 @@ void AcMiniGameBody::LoadDefaultCassette() {
   if (!m_minigame) LoadCassette(FirstSetCassette());
 }
 
+void AcMiniGameBody::LoadLoveVarnexCassette() {
+  if (m_minigame && !m_minigame->IsMatchName(APRIL_SET_CASSETTE)) DestroyMinigame();
+  LoadCassette(APRIL_SET_CASSETTE);
+}
+
 void AcMiniGameBody::DestroyMinigame() {
   if (m_minigame) Destroy(&m_minigame->Object());
   m_minigame = nullptr;
@@ -70,6 +90,7 @@ void AcMiniGameBody::DestroyMinigame() {
 }
 
 void AcMiniGameBody::OnUpdate() {
+  if (m_minigame) m_minigame->onUpdate(Time::UnscaledDelta());
   if (!m_requestedAssetName.empty() && !m_loadCassette.IsRunning()) {
     m_loadCassette = StartRoutine(StateLoadCassette());
   }

@@ -12,6 +12,10 @@ class UiGraphic;
 class AcMiniGameBody final : public Component {
  public:
   static constexpr char APRIL_SET_CASSETTE[] = "LoveVarnex";
+  static constexpr char SHOOTING_SET_CASSETTE[] = "Shooting";
+  // The layers of what the cassettes' colliders are: their hero and the things it meets.
+  static int LAYER_ID_HERO;
+  static int LAYER_ID_OBJ;
 
   // The console's looks. Each tints the parts that it names; the console as it is laid out is
   // the first.
@@ -62,6 +66,8 @@ class AcMiniGameBody final : public Component {
   void LoadCassette(const std::string& name);
   // Only into an empty console.
   void LoadDefaultCassette();
+  // Puts the dating story in, in place of any other cassette.
+  void LoadLoveVarnexCassette();
   void DestroyMinigame();
 
   void SetBodyColor(int index) { m_BodyColor.SetColor(index); }
@@ -72,7 +78,8 @@ class AcMiniGameBody final : public Component {
   const minigame::Buttons& Keys() const { return m_keys; }
 
  private:
-  void OnEnable() override { m_keys = {}; }
+  void OnCreate() override;
+  void OnEnable() override;
   void OnUpdate() override;
   void OnPhysicsStep() override;
   Routine StateLoadCassette();

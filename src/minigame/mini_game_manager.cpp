@@ -53,9 +53,14 @@ bool AcMiniGameManager::IsInApril() {
 
 void AcMiniGameManager::InitTweener() {
   const std::array templates{forFowardIn, forFowardOut, forBackwardIn, forBackwardOut};
-  for (size_t type = 0; type < templates.size(); ++type) {
-    if (templates[type]) tweener[type] = CopyTweensTo(*templates[type], *m_overlay);
-  }
+  for (size_t type = 0; type < templates.size(); ++type)
+    CopyTweener2(tweener[type], templates[type]);
+}
+
+// The template lends only its settings: the copies on the overlay are what moves.
+void AcMiniGameManager::CopyTweener2(std::vector<Ref<Tween>>& target,
+                                     const Ref<SceneObject>& original) {
+  if (original) target = CopyTweensTo(*original, *m_overlay);
 }
 
 const std::vector<Ref<Tween>>& AcMiniGameManager::Tweens(FadeType fadeType) const {
@@ -93,7 +98,7 @@ void AcMiniGameManager::InsertCassette(int colorIndex) {
   const bool tellsStory = m_selectCassette == SelectCassette::LoveVarnex ||
                           (m_selectCassette == SelectCassette::Default && IsInApril());
   if (tellsStory) {
-    m_MiniGameBodyNew->LoadCassette(AcMiniGameBody::APRIL_SET_CASSETTE);
+    m_MiniGameBodyNew->LoadLoveVarnexCassette();
   } else {
     m_MiniGameBodyNew->LoadDefaultCassette();
   }

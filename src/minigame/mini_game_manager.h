@@ -33,6 +33,7 @@ class AcMiniGameManager final : public Singleton<AcMiniGameManager> {
 
  private:
   void InitTweener();
+  void CopyTweener2(std::vector<Ref<Tween>>& target, const Ref<SceneObject>& original);
   void InsertCassette(int colorIndex);
   // A fade that is overtaken stops, so that it does not hide the console that has come back.
   void StopFades();

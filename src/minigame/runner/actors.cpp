@@ -83,6 +83,8 @@ void AcMiniGameArchCastleEnemy::Move(float scroll) {
   m_preIsDestroy = m_isDestroy;
 }
 
+// The hero is known by its part rather than its layer: the battle's rules of which layers meet
+// stay in force after a battle, and would keep the console's layers apart.
 void AcMiniGameArchCastleEnemy::OnTriggerEnter(BoxCollider2D& other) {
   if (m_isDestroy || !other.GetComponent<AcMiniGameArchCastleHero>()) return;
   m_isDestroy = true;

@@ -6,9 +6,9 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/physics/physics_2d.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"
+#include "minigame/mini_game_body.h"
 #include "minigame/shooting/shooting_controller.h"
 #include "minigame/shooting/shooting_events.h"
 
@@ -39,15 +39,9 @@ void PlaceEffect(PoolableEffect& effect, SceneObject& parent, const Vec3& localP
 
 // --- collisions ---
 
-int CollisionManager::Layer::Hero() {
-  static const int layer = Layers::Index("Hero");
-  return layer;
-}
+int CollisionManager::Layer::Hero() { return AcMiniGameBody::LAYER_ID_HERO; }
 
-int CollisionManager::Layer::Enemy() {
-  static const int layer = Layers::Index("BattleObj");
-  return layer;
-}
+int CollisionManager::Layer::Enemy() { return AcMiniGameBody::LAYER_ID_OBJ; }
 
 bool CollisionManager::IsHeroBullet(const SceneObject& bullet) {
   return bullet.Tag() == Tag::HeroBullet;
