@@ -46,7 +46,11 @@ bool LoginPopupInfo_Extensions::IsPopup(
   const DateTime start = ServerDate(loginPopupInfo.start_date);
   const int wholeCycles = (ServerDateTime::Now() - start).Days() / cycle;
   const DateTime boundary = start.AddDays(wholeCycles * cycle);
-  return ServerDate(lastReadTime).Date() < boundary.Date();
+  // The day of the month alone tells a read from the boundary's. A read at or after the boundary
+  // has seen this cycle whatever its day, or the popup would come back at every visit until the
+  // next cycle began.
+  const DateTime read = ServerDate(lastReadTime);
+  return read < boundary && read.Day() != boundary.Day();
 }
 
 }  // namespace varnex

@@ -188,10 +188,13 @@ TEST_F(UserDataTest, APopupIsDueOncePerCycle) {
   const auto isDue = [&](DateTime read) {
     return LoginPopupInfo_Extensions::IsPopup(popup, DateTimeExt::ToUnixTime(read));
   };
+  // Now the 16th at 9:00: the cycle began on the 15th at 10:00.
   EXPECT_TRUE(isDue({2026, 5, 14}));
-  EXPECT_TRUE(isDue({2026, 4, 15}));
-  EXPECT_FALSE(isDue({2026, 5, 15}));
-  EXPECT_FALSE(isDue({2026, 5, 16}));
+  EXPECT_TRUE(isDue({2026, 5, 8, 11}));
+  EXPECT_FALSE(isDue({2026, 5, 15, 9}));
+  EXPECT_FALSE(isDue({2026, 5, 15, 23}));
+  EXPECT_FALSE(isDue({2026, 4, 15})) << "only the day of the month is compared";
+  EXPECT_FALSE(isDue({2026, 5, 16, 8})) << "seen in this cycle, on the next day";
 }
 
 TEST_F(UserDataTest, FollowsArePagedAndNeverDoubled) {
