@@ -179,6 +179,26 @@ TEST_F(OfflineBattleTest, HoldingEveryLandWinsAtOnceAndTheLastCaptureCounts) {
   EXPECT_TRUE(StepUntil(Battle::IsGameResultCutEnded, 10));
 }
 
+// Distance counts every step of a hero that stands or moves, whole units only; a rule that the
+// table does not know is never met.
+TEST_F(OfflineBattleTest, AChallengeCountsTheWayWalkedAndAnUnknownRuleIsNeverMet) {
+  StartBattle({.seconds = 3, .enemies = {{}}, .ruleId = MASTER_SINGLE_ID::RULE_DISTANCE_MOVE,
+               .ruleTarget = 5});
+  const auto& single = dynamic_cast<const AcBattleManagerSingle&>(Manager());
+  const Vec3 start = Own().Position();
+  Place(Own(), start + kRight * 2.5f);
+  StepFrames();
+  EXPECT_EQ(single.getChallengeProgress(), 2);
+  Place(Own(), start);
+  StepFrames();
+  EXPECT_EQ(Battle::GetGuiSingleChallengeProgress(), 5);
+  EXPECT_TRUE(Battle::IsGuiSingleChallengeComplete());
+
+  StartBattle({.seconds = 1, .enemies = {{}}, .ruleId = 99});
+  ASSERT_TRUE(StepUntil(Battle::IsGameEnded, 2));
+  EXPECT_FALSE(Battle::IsChallengeSuccess());
+}
+
 TEST_F(OfflineBattleTest, ATrialHasADummyByEachLandAndNoCaptureOrClock) {
   StartBattle({.isTrial = true});
   const StageLandList lands = Battle::GetAllLandPoint();
