@@ -4,8 +4,10 @@
 #include "assets/effects/color_mask.h"
 #include "assets/effects/fades.h"
 #include "assets/effects/lifetime.h"
+#include "assets/effects/motion.h"
 #include "assets/effects/poolable_effect.h"
 #include "assets/effects/render_helpers.h"
+#include "core/time/game_timer.h"
 #include "engine/render/effects/image_effects.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/render/renderers/renderer.h"
@@ -31,6 +33,32 @@ TEST_F(EffectHelpersTest, ATimerHidesACachedObjectAndDestroysAnyOther) {
   EXPECT_TRUE(timer->IsActive());
   StepSeconds(0.2f);
   EXPECT_FALSE(timer);
+}
+
+// Game time hides it, so a pause holds it back; shown again by other means it goes at once.
+TEST_F(EffectHelpersTest, ADisableTimerWaitsOutAPauseAndHidesAgainWhenShown) {
+  SceneObject& object = Spawn("components: [AcDisableTimer]");
+  object.RequireComponent<AcDisableTimer>().StartUpdate(2);
+  AcGameTimer::StopTime();
+  StepSeconds(3);
+  EXPECT_TRUE(object.IsActiveSelf());
+  AcGameTimer::ResumeTime();
+  StepSeconds(1.9f);
+  EXPECT_TRUE(object.IsActiveSelf());
+  StepSeconds(0.2f);
+  EXPECT_FALSE(object.IsActiveSelf());
+  object.SetActive(true);
+  StepFrames();
+  EXPECT_FALSE(object.IsActiveSelf());
+}
+
+TEST_F(EffectHelpersTest, AConstraintAddsItsScaleOffset) {
+  SceneObject& source = SceneObject::Create("source");
+  source.SetLocalScale(Vec3(2));
+  SceneObject& copy = Spawn("components: [{AcConstrainObject: {offsetScale: [1, 1, 1]}}]");
+  copy.RequireComponent<AcConstrainObject>().SourceObject = &source;
+  StepFrames();
+  EXPECT_EQ(copy.LocalScale(), Vec3(3));
 }
 
 TEST_F(EffectHelpersTest, AReturnedEffectIsRentedAgain) {
