@@ -6,6 +6,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "core/update_order.h"
 #include "engine/base/random.h"
@@ -112,5 +113,19 @@ void AcBattleHeroAIBt::OnDestroy() {
   m_btVarBattleAiParam = nullptr;
   behaviorTree.reset();
 }
+
+namespace {
+
+// Every hero gets a bot, which plays it when its tree says so.
+const bool kHearsNotices = HearNotice(
+    &BattleNotices::heroControlMade,
+    [](AcBattleHeroControl* control, const std::string& treeName, bool isEnable, int level) {
+      if (!control) return;
+      auto& ai = control->Object().AddComponent<AcBattleHeroAIBt>();
+      control->SetBattleHeroAI(ai);
+      ai.Load(treeName, isEnable, control->Hero()->GroupId(), level);
+    });
+
+}  // namespace
 
 }  // namespace varnex

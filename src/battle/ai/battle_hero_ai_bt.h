@@ -28,14 +28,6 @@ class AcBattleHeroAIBt : public AcBattleObjectAI {
   void SetBehaviorTreeEnabled(bool enabled);
   void SetGroupId(int groupId);
 
-  bool IsEnableAI() const { return isEnabledAI; }
-  void SetIsEnableAI(bool enable) { isEnabledAI = enable; }
-  // These two hold the tree off: a script drives the hero, or nobody does.
-  bool IsScriptControllableAI() const { return isScriptControllableAI; }
-  void SetIsScriptControllableAI(bool enable) { isScriptControllableAI = enable; }
-  bool IsNonControllableAI() const { return isNonControllableAI; }
-  void SetIsNonControllableAI(bool enable) { isNonControllableAI = enable; }
-
   void OnDestroy() override;
 
  protected:
@@ -51,9 +43,6 @@ class AcBattleHeroAIBt : public AcBattleObjectAI {
   Ref<AcBattleHeroControl> heroControl;
   std::unique_ptr<BehaviorTree> behaviorTree;
   Ptr<BtVarBattleAiParam> m_btVarBattleAiParam;
-  bool isEnabledAI = false;
-  bool isScriptControllableAI = false;
-  bool isNonControllableAI = false;
   bool m_isReady = false;
 };
 

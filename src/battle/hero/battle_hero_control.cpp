@@ -3,6 +3,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/combat/hero_targeting.h"
+#include "battle/hero/components/ai_hooks.h"
 #include "battle/hero/hero_interfaces.h"
 #include "battle/hero/hero_traits.h"
 #include "battle/hero/motion/hero_forces.h"
@@ -12,6 +13,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_utility.h"
 #include "engine/nav/nav_agent.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/player.h"
@@ -130,6 +132,37 @@ std::vector<ISynchronizableHeroComponent*> AcBattleHeroControl::SynchronizableHe
     if (!known.IsGone()) living.push_back(known.part);
   }
   return living;
+}
+
+bool AcBattleHeroControl::IsEnableAI() const {
+  return IsNonControllableAI() || (m_battleHeroAIBt && m_battleHeroAIBt->IsEnableAI());
+}
+
+bool AcBattleHeroControl::IsNonControllableAI() const {
+  return m_battleHeroAIBt && m_battleHeroAIBt->IsNonControllableAI();
+}
+
+void AcBattleHeroControl::SetBattleHeroAI(AcBattleObjectAI& ai) { m_battleHeroAIBt = ai; }
+
+void AcBattleHeroControl::SetIsBattleHeroAiEnable(bool enable) {
+  if (m_battleHeroAIBt) m_battleHeroAIBt->SetIsEnableAI(enable);
+}
+
+void AcBattleHeroControl::SetIsScriptControllableAI(bool enable) {
+  if (m_battleHeroAIBt) m_battleHeroAIBt->SetIsScriptControllableAI(enable);
+}
+
+void AcBattleHeroControl::SetNonControllableAI(bool enable) {
+  if (!m_battleHeroAIBt || IsNonControllableAI() == enable) return;
+  m_battleHeroAIBt->SetIsNonControllableAI(enable);
+  AcBattleUtility::UpdateInputStickVisibleForAi();
+}
+
+void AcBattleHeroControl::SwitchIsBattleHeroAiEnable() {
+  if (!m_battleHeroAIBt) return;
+  const bool enable = !m_battleHeroAIBt->IsEnableAI();
+  m_battleHeroAIBt->SetIsEnableAI(enable);
+  if (!enable) Targeting().Release();
 }
 
 }  // namespace varnex

@@ -13,7 +13,7 @@
 namespace varnex {
 
 class AcBattleHero;
-class AcBattleHeroAIBt;
+class AcBattleObjectAI;
 class AcBattleHeroCustom;
 class AcBattleHeroEffect;
 class AcBattleHeroParam;
@@ -138,10 +138,10 @@ class AcBattleHeroControl : public Component,
   bool IsManualPlayer() const;
 
   // The bot. The switches do nothing on a hero without one.
-  const Ref<AcBattleHeroAIBt>& BattleHeroAIBt() const { return m_battleHeroAIBt; }
+  const Ref<AcBattleObjectAI>& BattleHeroAIBt() const { return m_battleHeroAIBt; }
   bool IsEnableAI() const;
   bool IsNonControllableAI() const;
-  void SetBattleHeroAI(AcBattleHeroAIBt& ai, const std::string& treeName, bool enable, int level);
+  void SetBattleHeroAI(AcBattleObjectAI& ai);
   void SetIsBattleHeroAiEnable(bool enable);
   void SetIsScriptControllableAI(bool enable);
   void SetNonControllableAI(bool enable);
@@ -278,7 +278,7 @@ class AcBattleHeroControl : public Component,
   Ref<AcBattleHeroEffect> m_effect;
   Ref<AcBattleHeroParam> m_heroParam;
   Ref<AcBattleHeroCustom> m_custom;
-  Ref<AcBattleHeroAIBt> m_battleHeroAIBt;
+  Ref<AcBattleObjectAI> m_battleHeroAIBt;
   int m_attackCount = 0;
   std::vector<Ref<IHeroCompanion>> m_companions;
   std::vector<Synchronizable> synchronizableHeroComponents;

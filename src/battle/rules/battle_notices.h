@@ -34,10 +34,14 @@ struct Question {
   }
 };
 
-// What the battle's world tells the screens over it: the HUD, the chat, the watch overlays and the
-// result pages, which subscribe to these when the program starts. The HUD reaches the overlays and
-// the pages above it by them too.
+// What the battle's world tells the folders over it: the bots, the HUD, the chat, the watch
+// overlays and the result pages, which subscribe to these when the program starts. The HUD reaches
+// the overlays and the pages above it by them too.
 struct BattleNotices {
+  // A hero's controller is made (null if its hero failed), with its bot's tree, whether the bot
+  // plays it and the bot's level: the bots give it their component.
+  Event<AcBattleHeroControl*, const std::string&, bool, int> heroControlMade;
+
   // The footer shows the deck of the hero that the camera follows; null hides it.
   Event<const Ref<AcBattleHeroControl>&> deckOwnerChanged;
   // A camera that hides the footer slides it out, and back in.

@@ -251,10 +251,12 @@ TEST_F(BotTasks, ALookTurnsTheHeroAndGivesTheCameraBack) {
 }
 
 TEST_F(BotTasks, TheTreeRunsOnlyForALivingBotThatNothingElseDrives) {
-  const AcBattleHeroAIBt& ai = *Enemy().BattleHeroAIBt();
+  const AcBattleHeroAIBt& ai = *Enemy().BattleHeroAIBt().As<AcBattleHeroAIBt>();
   ASSERT_TRUE(ai.IsReady());
   EXPECT_EQ(*ai.Tree()->Variables().Cell<int>("GroupId"), kRed);
-  EXPECT_EQ(*Own().BattleHeroAIBt()->Tree()->Variables().Cell<int>("GroupId"), kBlue);
+  EXPECT_EQ(
+      *Own().BattleHeroAIBt().As<AcBattleHeroAIBt>()->Tree()->Variables().Cell<int>("GroupId"),
+      kBlue);
 
   Enemy().SetIsBattleHeroAiEnable(true);
   Enemy().SetIsScriptControllableAI(true);

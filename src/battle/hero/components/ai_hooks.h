@@ -18,10 +18,22 @@ class AcBattleObjectAI : public Component {
   void OnStart() final { onStart(); }
   void OnUpdate() final { onUpdate(); }
 
+  bool IsEnableAI() const { return isEnabledAI; }
+  void SetIsEnableAI(bool enable) { isEnabledAI = enable; }
+  // These two hold the thinking off: a script drives the object, or nobody does.
+  bool IsScriptControllableAI() const { return isScriptControllableAI; }
+  void SetIsScriptControllableAI(bool enable) { isScriptControllableAI = enable; }
+  bool IsNonControllableAI() const { return isNonControllableAI; }
+  void SetIsNonControllableAI(bool enable) { isNonControllableAI = enable; }
+
  protected:
   virtual void onAwake() {}
   virtual void onStart() {}
   virtual void onUpdate() {}
+
+  bool isEnabledAI = false;
+  bool isScriptControllableAI = false;
+  bool isNonControllableAI = false;
 };
 
 // What bots ask about the world.

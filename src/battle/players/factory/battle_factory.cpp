@@ -94,7 +94,7 @@ Routine AcBattleFactory::StateCreateHero(Ptr<structure::Player> player, EUserTyp
       hero->NameShortcut(), costumeNo,
       AcBattleController::GetRespawnPoint(player->groupId, player->groupIndex),
       [&](SceneObject* object) { control = Register(object, player, userType); });
-  AddBattleHeroAI(control, aiFileName, userType == EUserType::Cpu, aiLevel);
+  Notices().heroControlMade.Emit(control, aiFileName, userType == EUserType::Cpu, aiLevel);
   if (onBeforeLoading) onBeforeLoading(control);
   if (!control) co_return onCreated(nullptr);
 

@@ -41,8 +41,6 @@ class AcBattleFactory : public Singleton<AcBattleFactory> {
   // Only loads and places the hero's object.
   Routine StateCreateHero(std::string shortName, int costumeNo, Ref<SceneObject> place,
                           std::function<void(SceneObject*)> onCreated);
-  static void AddBattleHeroAI(AcBattleHeroControl* control, const std::string& aiFileName,
-                              bool isEnable, int aiLevel);
   // Switches the hero's inverse kinematics as far as that quality level allows.
   static void ApplyQualityLevel(AcBattleHeroControl& control, bool isOwner, int qualityLevel);
 
