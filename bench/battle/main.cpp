@@ -13,6 +13,7 @@
 #include "battle/flow/offline/offline_battle.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "draw_profile.h"
 #include "drive/driver.h"
 #include "drive/session.h"
@@ -96,7 +97,7 @@ void PlayBattle(int number, std::vector<double>& frames) {
   StartBattle(number);
   const size_t first = frames.size();
   const size_t longest = first + kLongestBattleFrames;
-  while (!AcBattleController::IsGameEnded() && frames.size() < longest) {
+  while (!Flow().IsGameEnded() && frames.size() < longest) {
     const int64_t began = MonotonicNanoseconds();
     const double start = ThreadMilliseconds();
     SteppedRun::Step();
@@ -106,7 +107,7 @@ void PlayBattle(int number, std::vector<double>& frames) {
                  frames.back(), began, MonotonicNanoseconds());
     }
   }
-  Require(AcBattleController::IsGameEnded(), "end of the battle");
+  Require(Flow().IsGameEnded(), "end of the battle");
   SteppedRun::Step(30);
 }
 
@@ -136,7 +137,7 @@ int MeasureDrawing(Json& figures, DrawCallListener* listener = nullptr) {
   pipeline.SetDrawCallListener(listener);
   std::vector<double> drawn;
   std::vector<double> calls;
-  for (int frame = 0; frame < kDrawnFrames && !AcBattleController::IsGameEnded(); ++frame) {
+  for (int frame = 0; frame < kDrawnFrames && !Flow().IsGameEnded(); ++frame) {
     const auto start = Clock::now();
     SteppedRun::Step();
     Graphics::Draw();

@@ -9,6 +9,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
@@ -65,8 +66,8 @@ std::string Autoplay(const Arguments& arguments) {
 
 std::string WaitEnd(const Arguments& arguments) {
   constexpr float kDefaultSeconds = 300;
-  StepUntil([] { return AcBattleController::IsGameEnded(); },
-            arguments.NumberOr(0, kDefaultSeconds), "the battle's end");
+  StepUntil([] { return Flow().IsGameEnded(); }, arguments.NumberOr(0, kDefaultSeconds),
+            "the battle's end");
   return {};
 }
 
@@ -95,8 +96,8 @@ Json Describe(const AcBattlePlayer& player) {
 }
 
 void AddBattleStats(Json& stats) {
-  if (!AcBattleController::IsSyncedGame()) return;
-  stats.Set("time", AcBattleController::GameTimer());
+  if (!Flow().IsSyncedGame()) return;
+  stats.Set("time", Flow().GameTimer());
   Json lands = Json::Array();
   for (const Ref<AcStageLand>& land : AcBattleController::GetAllLandPoint()) {
     lands.Append(land->GroupId());
@@ -107,8 +108,7 @@ void AddBattleStats(Json& stats) {
   }
   stats.Set("lands", lands);
   stats.Set("scores", scores);
-  stats.Set("winner",
-            AcBattleController::IsGameEnded() ? AcBattleController::WinnerGroupId() : Json());
+  stats.Set("winner", Flow().IsGameEnded() ? AcBattleController::WinnerGroupId() : Json());
 }
 
 const bool kRegistered =

@@ -68,6 +68,10 @@ void DestroyCurrentLesson() {
 
 }  // namespace
 
+Ref<AcBattleManagerTutorial> AcBattleManagerTutorial::Current() {
+  return AcBattleController::BattleManager().As<AcBattleManagerTutorial>();
+}
+
 void AcBattleManagerTutorial::_onStart() { StartRoutine(StateStart()); }
 
 // A lesson may have frozen the clocks, which outlive the scene.

@@ -14,6 +14,9 @@ class AcBattleManagerTutorial final : public AcBattleManagerBase {
  public:
   using Callback = std::function<void(AcBattleHeroControl*)>;
 
+  // The manager of the running battle, if it is the tutorial's.
+  static Ref<AcBattleManagerTutorial> Current();
+
   // The lessons' services
   void CreateDummyPlayer(Ptr<structure::Player> info, Vec3 position, Quat rotation,
                          Callback callback, Callback beforeLoadingCallback = {});

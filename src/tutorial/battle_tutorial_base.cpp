@@ -116,7 +116,7 @@ Ref<AcBattleHeroControl> AcBattleTutorialBase::Hero() {
 }
 
 Ref<AcBattleManagerTutorial> AcBattleTutorialBase::Manager() {
-  return AcBattleController::GetTutorialManager();
+  return AcBattleManagerTutorial::Current();
 }
 
 Ptr<structure::Player> AcBattleTeamTutorialBase::CreateDummyPlayerInfo(

@@ -10,6 +10,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
 #include "engine/render/camera.h"
@@ -250,7 +251,7 @@ TEST_F(TutorialBattleTest, TheLastBattlesWinIsTheLandsToo) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("wait-end 120");
   Run({"seconds 3"});
-  const Ref<AcBattleManagerTutorial> manager = AcBattleController::GetTutorialManager();
+  const Ref<AcBattleManagerTutorial> manager = AcBattleManagerTutorial::Current();
   ASSERT_GT(manager->GameTimer(), 1) << "the last battle runs";
   const StageLandList lands = AcBattleController::GetAllLandPoint();
   ASSERT_EQ(lands.size(), 5);
@@ -258,12 +259,12 @@ TEST_F(TutorialBattleTest, TheLastBattlesWinIsTheLandsToo) {
   manager->SetGameTimer(0.5f);
   Run({"seconds 1.5"});
   // The player sees the lands of the win before the end says so.
-  EXPECT_FALSE(AcBattleController::IsGameEnded());
+  EXPECT_FALSE(Flow().IsGameEnded());
   for (const Ref<AcStageLand>& land : lands) {
     EXPECT_EQ(land->GroupId(), static_cast<int>(EGroupId::Blue)) << land->LandId();
   }
   Run({"seconds 2"});
-  ASSERT_TRUE(AcBattleController::IsGameEnded());
+  ASSERT_TRUE(Flow().IsGameEnded());
   EXPECT_THAT(drive::Execute("stats"), HasSubstr("\"winner\":1"));
 }
 

@@ -10,6 +10,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_notices.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/skills/effects/skill_effects.h"
@@ -206,7 +207,7 @@ void AcHeroAction::RunAttack(Vec3 targetPosition) const {
 
 void AcHeroAction::CountHeroAction() const {
   if (!IsManual()) return;
-  AcBattleController::AddHeroActionCount();
+  Flow().AddHeroActionCount();
   Control().BattlePlayer()->BattlePlayerScore()->AddHeroActionCount(1);
 }
 

@@ -13,6 +13,7 @@
 #include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_notices.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/presentation/effect_utility.h"
@@ -166,7 +167,7 @@ void AcHeroActionTrunk::OnUpdate() {
 }
 
 void AcHeroActionTrunk::UpdateState(float deltaTime) {
-  if (m_target->IsDead() || AcBattleController::IsGameEnded()) m_target = m_owner;
+  if (m_target->IsDead() || Flow().IsGameEnded()) m_target = m_owner;
   if (IsRecharge()) m_rechargeTimer -= deltaTime;
   const auto control = m_trunkControl.lock();
   ShowReadiness(control && control->IsProtectedEnable() && !IsRecharge());

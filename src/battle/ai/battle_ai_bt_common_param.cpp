@@ -2,6 +2,7 @@
 
 #include "battle/ai/battle_hero_ai_bt.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/scene/schema.h"
@@ -27,7 +28,7 @@ void AcBattleAiBtCommonParam::OnCreate() {
 
 void AcBattleAiBtCommonParam::OnUpdate() {
   if (m_isDebugNotUpdate || !AcBattleUtility::IsBattleRunning()) return;
-  m_gameTime = AcBattleController::GameTimer();
+  m_gameTime = Flow().GameTimer();
   if (m_updateState == EUpdateState::Setup) {
     m_stageLandLink = AcBattleController::GetAllLandPoint();
     m_totalBaseCount = static_cast<int>(m_stageLandLink.size());

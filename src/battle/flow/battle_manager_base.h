@@ -43,7 +43,7 @@ class AcBattleManagerBase : public Component,
   bool IsGameEnded() const override;
   // The seconds left.
   float GameTimer() const override;
-  float CountdownTimer() const override { return m_countdown; }
+  float CountdownTimer() const { return m_countdown; }
   bool IsCountdown() const override { return m_isCountdown; }
   bool IsTeamAppearance() const override { return m_isTeamAppearance; }
   bool Is2on2Battle() const override { return m_is2on2; }
@@ -71,7 +71,7 @@ class AcBattleManagerBase : public Component,
   bool FixHeroAnimationEventChangeState() const override {
     return m_fixHeroAnimationEventChangeState;
   }
-  const std::vector<int>& ReadyPlayerId() const override { return m_ReadyPlayerId; }
+  const std::vector<int>& ReadyPlayerId() const { return m_ReadyPlayerId; }
   // The other humans that have not reported ready.
   int GetPrepareWaitPlayerNum() const override;
   bool CheckAllPlayerReady() const { return GetPrepareWaitPlayerNum() <= 0; }

@@ -15,6 +15,7 @@
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/nav/nav_agent.h"
 #include "masterdata/hero/hero_camera_table.h"
 #include "masterdata/hero/hero_move_table.h"
@@ -28,8 +29,7 @@ namespace varnex {
 namespace {
 
 int CameraIdOf(const AcMasterDataHeroStateRecord& state) {
-  const bool isDuel =
-      state.CameraType() == MASTER_HERO_ID::CAM_GAME_START && AcBattleController::Is2on2Battle();
+  const bool isDuel = state.CameraType() == MASTER_HERO_ID::CAM_GAME_START && Flow().Is2on2Battle();
   return isDuel ? MASTER_HERO_ID::CAM_GAME_START_2ON2 : state.CameraType();
 }
 
@@ -124,7 +124,7 @@ HeroState::CameraRecord HeroState::GetFinishCameraParam() {
 
 HeroState::CameraRecord HeroState::FindCamera(int id) {
   const CameraRecord camera = AcMasterDataHeroCamera::GetById(id);
-  if (AcBattleController::IsGameEnded()) return camera;
+  if (Flow().IsGameEnded()) return camera;
   return OverrideCameraParamForSkill(camera, Hero().GetBuffDebuffList());
 }
 
@@ -167,20 +167,20 @@ void HeroState::ResetStateFlag() {
   _resetTrgLargeDamage();
   ResetDash();
   ResetSkills();
-  if (IsOutOfAction(hero) || AcBattleController::IsGameEnded()) AbandonPlans();
+  if (IsOutOfAction(hero) || Flow().IsGameEnded()) AbandonPlans();
 
   const bool isInCloseUp = hero.IsGameWin1st() || hero.IsSpecialAttaking() ||
                            hero.IsSpecialAttackEnding() || hero.IsGameStartWait();
   if (!isInCloseUp) hero.ReleaseFixedLODLevel();
   if (!hero.IsSpecialAttaking() && !hero.IsSpecialTrigger() && !hero.IsRespawning())
     hero.SetMuteki(false);
-  if (!AcBattleController::IsGameEnded()) m_latches.otherWinAnimation = false;
+  if (!Flow().IsGameEnded()) m_latches.otherWinAnimation = false;
   if (!hero.IsHeroAction()) m_control.Actions().ResetTimers();
 }
 
 // A stagger raised in this very frame outlives the change of state, until it shows.
 void HeroState::_resetTrgLargeDamage() {
-  if (!AcBattleController::BlockResetLargeDamageTrigger() || !m_latches.m_trgLargeDamageTrigger ||
+  if (!Flow().BlockResetLargeDamageTrigger() || !m_latches.m_trgLargeDamageTrigger ||
       IsStaggered(Hero())) {
     m_latches.m_trgLargeDamage = false;
   }

@@ -17,6 +17,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/presentation/battle_fx_hero_death_voxel.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "core/async/routine_helpers.h"
@@ -142,7 +143,7 @@ void AcBattleGuiController::EnterWaiting() {
 }
 
 void AcBattleGuiController::AwaitStart() {
-  if (!Battle::IsGameStarted()) return;
+  if (!Flow().IsGameStarted()) return;
   AcAudioManager::PlaySystemVoice("vo_sys_battle_game_start00");
   AcBattleGuiHeader::SlideIn();
   AcBattleGuiFooter::SlideIn(AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
@@ -153,7 +154,7 @@ void AcBattleGuiController::AwaitStart() {
 }
 
 void AcBattleGuiController::AwaitEnd() {
-  if (!Battle::IsGameEnded()) return;
+  if (!Flow().IsGameEnded()) return;
   Battle::DisableStickInputArea();
   AcBattleGuiHeader::SlideOut();
   Notices().watchHidden.Emit();
@@ -167,7 +168,7 @@ void AcBattleGuiController::AwaitEnd() {
 }
 
 void AcBattleGuiController::AwaitEndHandshake() {
-  if (!Battle::IsReceivedGameEnd()) return;
+  if (!Flow().IsReceivedGameEnd()) return;
   Calls::CallFinish();
   After(m_gameFinishTimeLine.DelayWhiteOut, [this] {
     m_report.Send();
@@ -183,14 +184,14 @@ void AcBattleGuiController::AwaitReport(float deltaTime) {
   m_finishSequenceTimer += deltaTime;
   if (!m_report.IsComplete() || m_finishSequenceTimer < m_gameFinishTimeLine.DelayWinLoseOpen)
     return;
-  Battle::IncreaseResultStep();
+  Flow().IncreaseResultStep();
   Calls::CallWinLose();
   m_battleStateTask.TransitionState(Battle::IsSingle() ? EBattleStateEvent::FinishSequenceEndSingle
                                                        : EBattleStateEvent::FinishSequenceEnd);
 }
 
 void AcBattleGuiController::AwaitResultCut() {
-  if (!Battle::IsGameResultCutEnded()) return;
+  if (!Flow().IsGameResultCutEnd()) return;
   if (!HudHelpers::IsWatching())
     After(m_gameFinishTimeLine.DelayOpenReward, [this] { CallRewards(); });
   After(m_gameFinishTimeLine.DelayOpenResultGetReward, [] { Notices().resultOpened.Emit(); });
@@ -210,7 +211,7 @@ void AcBattleGuiController::CallRewards() const {
 }
 
 void AcBattleGuiController::AwaitChallengeResultCut() {
-  if (!Battle::IsGameResultCutEnded()) return;
+  if (!Flow().IsGameResultCutEnd()) return;
   After(m_gameFinishTimeLine.DelayOpenSingleChallenge, NotifyOpenChallengeResult);
   m_battleStateTask.TransitionState(EBattleStateEvent::ChallengeResultWait);
 }
@@ -257,7 +258,7 @@ void AcBattleGuiController::NotifyOpenChallengeStart() {
 }
 
 void AcBattleGuiController::NotifyCloseChallengeStart() {
-  Battle::CloseChallengeStart();
+  Flow().CloseChallengeStart();
   if (IsValid()) Instance()->CloseChallengePanel(Instance()->m_goChallengeStart);
 }
 

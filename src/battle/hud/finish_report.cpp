@@ -9,6 +9,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/cards/card_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_types.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/land/stage_land.h"
@@ -92,7 +93,7 @@ void AddMainHero(Report& request) {
 
 void AddOutcome(Report& request) {
   request.result = Battle::GetBattleResult();
-  request.firstLandCaptureGroupId = Battle::FirstLandCaptureGroupId();
+  request.firstLandCaptureGroupId = Flow().FirstLandCaptureGroup();
   for (const AcStageLand* land : Battle::GetAllLandPoint()) {
     const GroupArg owner = land->GroupId();
     if (owner.Is(EGroupId::Blue)) ++request.blueTeamLandCount;
@@ -182,7 +183,7 @@ void BattleFinishReport::Send() {
   m_resultRequestState = EResultRequestState::Requesting;
   if (Battle::IsMulti() && Battle::IsServer()) return SendOnline();
   if (Battle::IsSpectate() && Battle::IsServer()) return SendAudience();
-  if (Battle::IsSingle() && Battle::NeedReportResult()) return SendSingle();
+  if (Battle::IsSingle() && Flow().NeedReportResult()) return SendSingle();
   if (Battle::IsTutorial() && !std::ranges::all_of(kBattleTutorials, HasFinished))
     return SendTutorial();
   m_resultRequestState = EResultRequestState::Complete;
@@ -242,7 +243,7 @@ void BattleFinishReport::SendSingle() {
       AcBattlePlayerManager::GetBattlePlayerOwner()->BattlePlayerScore()->ToBattleScoreStructure();
   request->heroId = AcGameStatus::Instance()->singleGame->heroId;
   request->challengeNo = AcGameStatus::Instance()->singleGame->challengNo;
-  request->isChallengeSuccess = Battle::IsChallengeSuccess();
+  request->isChallengeSuccess = Flow().IsChallengeSuccess();
   Post(request, [request](const Ptr<message::ResFinishSingleBattle>& answer) {
     if (IsCleared(answer->newSingleBoard, request->challengeNo))
       ObservableUserData::SetClearedSingleBattle(request->heroId, request->challengeNo);

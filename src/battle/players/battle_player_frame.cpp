@@ -14,6 +14,7 @@
 #include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/land/stage_land.h"
 #include "masterdata/records/tunable.h"
@@ -33,7 +34,7 @@ float GaugeRatioFromLands(AcBattleHero& hero, int groupId) {
     if (!land || !land->CanAddSkillGauge(groupId)) continue;
     if (land->IsMaxAreaSize()) return TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 2});
     return TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 1}) * land->GetExpansionRatio() *
-           AcBattleController::GetLandCaptureRatio();
+           Flow().GetLandCaptureRatio();
   }
   return 0;
 }

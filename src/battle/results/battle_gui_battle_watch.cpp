@@ -10,6 +10,7 @@
 #include "battle/results/watch/playback_speeds.h"
 #include "battle/results/watch/watch_widgets.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_notices.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/slider.h"
@@ -150,7 +151,7 @@ void AcBattleGuiBattleWatch::HideOverlay() {
 void AcBattleGuiBattleWatch::UpdateMinimap() const {
   const bool isWanted = (m_uiState & EnableUpper) && !IsOverheadCameraMode();
   if (isWanted == AcBattleController::IsVisibleMiniMap()) return;
-  AcBattleController::SetMiniMapVisible(isWanted && AcBattleController::IsGameStarted());
+  AcBattleController::SetMiniMapVisible(isWanted && Flow().IsGameStarted());
 }
 
 void AcBattleGuiBattleWatch::ToggleSpeedControlSlider() {

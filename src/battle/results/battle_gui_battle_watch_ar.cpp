@@ -12,6 +12,7 @@
 #include "battle/results/watch/ar_view_settings.h"
 #include "battle/results/watch/playback_speeds.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_notices.h"
 #include "battle/stage/stage.h"
 #include "core/layer_id.h"
@@ -152,7 +153,7 @@ void AcBattleGuiBattleWatchAr::OnUpdate() {
   } else {
     UpdateSetup();
   }
-  if (AcBattleController::IsGameEnded()) {
+  if (Flow().IsGameEnded()) {
     SetControlPanelShown(false);
     AcBattleTimeScaleManager::SetReplaySpeedRatio(1);
   }
@@ -308,7 +309,7 @@ void AcBattleGuiBattleWatchAr::WatchTouches() {
   } else if (lastTouchCount == 0) {
     m_press = {touch.id, Time::Real(), isControlPanelEnabled};
   }
-  if (Input::TouchCount() != lastTouchCount && !AcBattleController::IsGameEnded()) {
+  if (Input::TouchCount() != lastTouchCount && !Flow().IsGameEnded()) {
     SetControlPanelShown(true);
   }
   if (!AcConfigMenueWindow::IsOpen()) settingPanelHideTimer = {SettingPanelShowingTime};

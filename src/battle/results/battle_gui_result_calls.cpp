@@ -7,6 +7,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
@@ -136,13 +137,13 @@ void AcBattleGuiResultChallenge::Describe(Schema<AcBattleGuiResultChallenge>& sc
 VARNEX_COMPONENT(AcBattleGuiResultChallenge);
 
 bool AcBattleGuiResultChallenge::IsCleared() {
-  return AcBattleController::IsPlayerWon() && AcBattleController::IsChallengeSuccess();
+  return AcBattleController::IsPlayerWon() && Flow().IsChallengeSuccess();
 }
 
 void AcBattleGuiResultChallenge::_onStart() {
   m_goSuccess->SetActive(IsCleared());
   m_goFail->SetActive(!IsCleared());
-  const std::string rule = AcBattleController::RuleText();
+  const std::string rule = Flow().RuleText();
   if (!rule.empty()) m_txtChallenge->SetText(rule);
 }
 

@@ -11,6 +11,7 @@
 #include "battle/results/panels/land_results.h"
 #include "battle/results/result_panel.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/queries/game_queries.h"
@@ -131,7 +132,7 @@ void AcBattleGuiResultInfo::Open() {
   AcAudioManager::ScriptOnlyPlayShowScoreWindow();
   FillTeam(static_cast<int>(EGroupId::Blue), 0);
   FillTeam(static_cast<int>(EGroupId::Red), kTeamRows);
-  const int seconds = ToInt(std::max(AcBattleController::GameTimer(), 0.0f));
+  const int seconds = ToInt(std::max(Flow().GameTimer(), 0.0f));
   m_txtTime->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
   const int result = static_cast<int>(AcBattleController::GetBattleResult());
   ResultWidgets::ShowOnly(m_goWinLoseDrawList, result - 1);

@@ -17,7 +17,6 @@ class AcBattleAreaManager;
 class AcBattleCameraFringe;
 class AcBattleFactory;
 class AcBattleGuiChallengeCondition;
-class AcBattleManagerTutorial;
 class AcBattleMinimap;
 class AcBattleSkillRange;
 class AcBattleStickInput;
@@ -64,7 +63,6 @@ class AcBattleController : public Singleton<AcBattleController> {
 
   // The parts of the scene
   static Ref<IBattleFlow> BattleManager();
-  static Ref<AcBattleManagerTutorial> GetTutorialManager();
   static Ref<AcBattleFactory> BattleFactory();
   static Ref<AcCameraManager> CameraManager();
   static Ref<AcStageManager> StageManager();
@@ -83,7 +81,6 @@ class AcBattleController : public Singleton<AcBattleController> {
   static bool IsTutorial();
   static bool IsLobby();
   static bool IsReplayOrSpectate();
-  static bool Is2on2Battle();
   static bool IsCustomBattle();
   static bool IsEventBattle();
   static bool IsCompeBattle();
@@ -97,35 +94,11 @@ class AcBattleController : public Singleton<AcBattleController> {
   static std::string RoomId();
 
   // The battle's state
-  static bool IsGameStarted();
-  static bool IsGameEnded();
-  static bool IsGameExit();
   static bool IsGameRunning();
-  static bool IsCountdown();
-  static bool IsTeamAppearance();
-  static bool IsSyncedGame();
-  static bool IsReceivedGameEnd();
-  static bool IsGameResultCutting();
-  static bool IsGameResultCutEnded();
-  static float CountdownTimer();
   // The seconds that are left.
-  static float GameTimer();
   static float RuleTime();
-  static bool IsChallengeSuccess();
-  static std::string RuleText();
-  static bool NeedReportResult();
   static bool IsInputPenalty();
-  static float InputPenaltyTimer();
-  static float InputPenaltyLength();
-  static std::vector<int> ReadyPlayerId();
-  static int PrepareWaitPlayerNum();
-  static int FirstLandCaptureGroupId();
-  static float TimeAfterConquered();
-  static bool BlockResetLargeDamageTrigger();
   // These two answer true and 1 outside a battle.
-  static bool IsFixHeroAnimationEventChangeState();
-  static float GetLandCaptureRatio();
-  static Ptr<const SoundBgmRow> GetBgmRecord();
 
   // Start, end and result. The winner is 0 for a draw, and outlives the battle.
   static void NotifyGameStart();
@@ -139,8 +112,6 @@ class AcBattleController : public Singleton<AcBattleController> {
   static bool IsPlayerWon();
   static common::BattleResult GetBattleResult();
   static EWinLoseType GetBattleResultWinLose();
-  static void IncreaseResultStep();
-  static void CloseChallengeStart();
 
   // Players. The manual one is played on this device; replays and spectators have none.
   static void SetManualPlayer(const Ptr<structure::Player>& info, Hero hero);
@@ -162,8 +133,6 @@ class AcBattleController : public Singleton<AcBattleController> {
   static Ref<AcBattleHeroControl> GetHeroOf(Target body);
   static HeroControlList GetAllPlayer();
   static void RemoveAllPlayerAttackTarget(Target target);
-  static void RequestPlayerSync();
-  static void AddHeroActionCount();
   static void AddLandExpand(Target object, float addSize);
 
   // Objects by id

@@ -29,7 +29,6 @@ class IBattleFlow {
   virtual bool IsGameEnded() const = 0;
   // The seconds left.
   virtual float GameTimer() const = 0;
-  virtual float CountdownTimer() const = 0;
   virtual bool IsCountdown() const = 0;
   virtual bool IsTeamAppearance() const = 0;
   virtual bool Is2on2Battle() const = 0;
@@ -52,7 +51,6 @@ class IBattleFlow {
   virtual float GetLandCaptureRatio() const = 0;
   virtual bool BlockResetLargeDamageTrigger() const = 0;
   virtual bool FixHeroAnimationEventChangeState() const = 0;
-  virtual const std::vector<int>& ReadyPlayerId() const = 0;
   // The other humans that have not reported ready.
   virtual int GetPrepareWaitPlayerNum() const = 0;
 
@@ -102,6 +100,9 @@ class IBattleFlow {
 
 // The manager that the battle scene made for the mode of the game status; null without one.
 Ref<IBattleFlow> ModeManager();
+// The manager of the mode or, while there is none, a flow that answers as no battle does: nothing
+// started, ended or listed, no time and no figures, and a capture ratio of 1; it does nothing.
+IBattleFlow& Flow();
 void SetModeManager(const Ref<IBattleFlow>& manager);
 
 // Whether the game status names that mode of battle.

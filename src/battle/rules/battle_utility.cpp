@@ -4,6 +4,7 @@
 #include "app/scene_manager.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_notices.h"
 
 namespace varnex::AcBattleUtility {
@@ -22,7 +23,7 @@ std::string _switchChangeSceneName(const std::string& scene, bool returnToLobby)
 }  // namespace
 
 bool IsBattleRunning() { return AcBattleController::IsGameRunning(); }
-bool IsBattleEnded() { return AcBattleController::IsGameEnded(); }
+bool IsBattleEnded() { return Flow().IsGameEnded(); }
 bool IsTutorial() { return AcBattleController::IsTutorial(); }
 
 int GetAiLevel(int userLevel) {

@@ -3,6 +3,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/queries/teams.h"
 #include "core/app.h"
 #include "data/user_ex.h"
@@ -23,7 +24,7 @@ class BattleShellBridge final : public Component,
   }
 
   bool IsShowingResult() const override {
-    return AcBattleController::IsValid() && AcBattleController::IsGameResultCutting();
+    return AcBattleController::IsValid() && Flow().IsGameResultCutting();
   }
 
   Camera* ActiveStageCamera() const override {

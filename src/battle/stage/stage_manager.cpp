@@ -2,6 +2,7 @@
 
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/look/stage_light_setting.h"
 #include "battle/stage/stage.h"
 #include "core/diagnostics/lc_logger.h"
@@ -43,7 +44,7 @@ void AcStageManager::LoadStage(const std::string& stageName) {
 }
 
 Routine AcStageManager::StateLoadStage(std::string stageName) {
-  if (AcBattleController::IsGameExit()) co_return;
+  if (Flow().IsGameExit()) co_return;
   m_isLoading = true;
   DestroyNow(m_goLoadedStage);
 

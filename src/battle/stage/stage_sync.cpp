@@ -1,4 +1,5 @@
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/gimmicks/stage_jet.h"
 #include "battle/stage/gimmicks/stage_land_falling_floor.h"
 #include "battle/stage/gimmicks/stage_titan.h"
@@ -37,9 +38,8 @@ void AcStage::OnUpdate() {
 }
 
 float AcStage::SnapshotInterval() const {
-  if (AcBattleController::IsGameStarted()) return SEND_LAND_INTERVAL;
-  const bool isAboutToStart =
-      AcBattleController::IsCountdown() || AcBattleController::IsTeamAppearance();
+  if (Flow().IsGameStarted()) return SEND_LAND_INTERVAL;
+  const bool isAboutToStart = Flow().IsCountdown() || Flow().IsTeamAppearance();
   return isAboutToStart ? SEND_LAND_INTERVAL_BEFORE_START : SEND_LAND_INTERVAL_LOADING;
 }
 

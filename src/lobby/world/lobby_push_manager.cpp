@@ -2,6 +2,7 @@
 
 #include "app/game_status.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/scene/schema.h"
 #include "lobby/ui/chat/lobby_gui_chat_log.h"
 #include "lobby/ui/lobby_gui_controller.h"
@@ -104,7 +105,7 @@ void AcLobbyPushManager::SetExistsMemberInfo(const std::vector<Ptr<common::Lobby
 }
 
 void AcLobbyPushManager::OnUpdate() {
-  if (!AcBattleController::IsGameStarted()) return;
+  if (!Flow().IsGameStarted()) return;
   if (!m_chatMessageQueue.empty()) {
     const Ptr<common::ChatMessage> line = m_chatMessageQueue.front();
     m_chatMessageQueue.pop_front();

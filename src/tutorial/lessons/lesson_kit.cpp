@@ -102,7 +102,7 @@ Ptr<structure::Player> DummyEnemyInfo(int heroId, int costumeId,
 Routine DummyEnemyHolder::BringDummyEnemy(Ref<Component> lesson, Ptr<structure::Player> info,
                                           Ref<SceneObject> marker) {
   m_canSkip = false;
-  const Ref<AcBattleManagerTutorial> manager = AcBattleController::GetTutorialManager();
+  const Ref<AcBattleManagerTutorial> manager = AcBattleManagerTutorial::Current();
   const Vec3 post = marker->Position();
   manager->CreateDummyPlayer(
       std::move(info), post, marker->Rotation(),

@@ -4,6 +4,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/queries/land_queries.h"
 #include "engine/base/random.h"
 #include "masterdata/hero/hero_table.h"
@@ -50,7 +51,7 @@ class StuckWatch {
 // Plays until the end or the time runs out, watching every hero once a second.
 int WatchUntilEnd(int seconds) {
   StuckWatch watch;
-  for (int second = 0; second < seconds && !AcBattleController::IsGameEnded(); ++second) {
+  for (int second = 0; second < seconds && !Flow().IsGameEnded(); ++second) {
     for (const AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) watch.Check(*hero);
     StepSeconds(1);
   }
@@ -81,7 +82,7 @@ TEST_P(BotBattleLong, SixBotsPlayToTheEndAndNoneGetsStuck) {
   Random::Seed(GetParam());
   StartSixBots(GetParam(), 180);
   WatchUntilEnd(240);
-  EXPECT_TRUE(AcBattleController::IsGameEnded());
+  EXPECT_TRUE(Flow().IsGameEnded());
   EXPECT_GE(Total(&AcBattlePlayerScore::CaptureCount), 3);
   EXPECT_GT(Total(&AcBattlePlayerScore::KillCount), 0);
   EXPECT_GT(Total(&AcBattlePlayerScore::CardSkillCount), 0);
@@ -140,7 +141,7 @@ TEST_P(StuckSurveyLong, NoBotStandsStillForTenSeconds) {
   const auto [stage, seed] = GetParam();
   StartRosterBots(stage, seed, 180);
   const int longest = WatchUntilEnd(240);
-  EXPECT_TRUE(AcBattleController::IsGameEnded());
+  EXPECT_TRUE(Flow().IsGameEnded());
   RecordProperty("longest_stand_still", longest);
   std::printf("stage %d seed %d: longest stand-still %d s\n", stage, seed, longest);
 }
@@ -168,7 +169,7 @@ using RandomInputLong = BattleTest;
 
 TEST_F(RandomInputLong, NeverJamsTheOwnHeroAmongBots) {
   StartBattle({.allies = {{}, {}}, .enemies = {{}, {}, {}}}, Bots::On);
-  while (!AcBattleController::IsGameEnded()) {
+  while (!Flow().IsGameEnded()) {
     // It is thrown among the enemies, so that hits and deaths mix with the input.
     if (!Own().Hero()->IsHpZero()) Place(Own(), Enemy().Position() + kUp * 0.1f);
     for (int press = 0; press < 40; ++press) {
@@ -179,7 +180,7 @@ TEST_F(RandomInputLong, NeverJamsTheOwnHeroAmongBots) {
     Own().SetIsHeroActionEnabled(false);
     const auto walksAgain = [] {
       AcBattleController::OnInputStick(Normalize(WithY(-Own().Position(), 0)), false, 0);
-      return Own().Hero()->IsMoving() || AcBattleController::IsGameEnded();
+      return Own().Hero()->IsMoving() || Flow().IsGameEnded();
     };
     ASSERT_TRUE(StepUntil(walksAgain, 20)) << Own().Hero()->GetCurrentClipName();
   }

@@ -11,6 +11,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/presentation/camera/camera_fader.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/anim/clip.h"
@@ -135,13 +136,13 @@ TEST_F(OfflineBattleTest, EachTeamShotLooksAtItsHeroBetweenTheCoverFades) {
 
 TEST_F(OfflineBattleTest, EqualLandsAtTimeOutAreADrawWithoutACut) {
   StartBattle({.seconds = 5, .enemies = {{}}});
-  ASSERT_TRUE(StepUntil(Battle::IsGameEnded, 6));
-  EXPECT_EQ(Battle::GameTimer(), 0);
+  ASSERT_TRUE(StepUntil([] { return Flow().IsGameEnded(); }, 6));
+  EXPECT_EQ(Flow().GameTimer(), 0);
   EXPECT_EQ(Battle::WinnerGroupId(), 0);
-  EXPECT_TRUE(Battle::IsReceivedGameEnd());
-  Battle::IncreaseResultStep();
+  EXPECT_TRUE(Flow().IsReceivedGameEnd());
+  Flow().IncreaseResultStep();
   StepFrames(2);
-  EXPECT_TRUE(Battle::IsGameResultCutEnded());
+  EXPECT_TRUE(Flow().IsGameResultCutEnd());
 }
 
 // Group 78 is the one that speaks only while the battle runs.
@@ -154,7 +155,7 @@ TEST_F(OfflineBattleTest, AVoiceCueGivesItsOwnFileAndOneGroupFallsSilentAtTheEnd
   EXPECT_EQ(AcBattleUtility::CueVoiceFile(named, player), "vo_named");
   EXPECT_EQ(AcBattleUtility::CueVoiceFile(bare, player), "");
   EXPECT_EQ(AcBattleUtility::CueVoiceFile(unknownGroup, player), std::nullopt);
-  ASSERT_TRUE(StepUntil(Battle::IsGameEnded, 2));
+  ASSERT_TRUE(StepUntil([] { return Flow().IsGameEnded(); }, 2));
   EXPECT_EQ(AcBattleUtility::CueVoiceFile(named, player), std::nullopt);
   EXPECT_EQ(AcBattleUtility::CueVoiceFile(bare, player), "");
 }
@@ -163,20 +164,20 @@ TEST_F(OfflineBattleTest, HoldingEveryLandWinsAtOnceAndTheLastCaptureCounts) {
   StartBattle({.enemies = {{}}, .ruleId = MASTER_SINGLE_ID::RULE_LANDPOINT, .ruleTarget = 5});
   for (const Ref<AcStageLand>& land : Battle::GetAllLandPoint()) {
     StepFrames();
-    EXPECT_FALSE(Battle::IsGameEnded());
+    EXPECT_FALSE(Flow().IsGameEnded());
     Battle::NotifyCompleteCapture(land, Own());
   }
   StepFrames(2);
-  ASSERT_TRUE(Battle::IsGameEnded());
+  ASSERT_TRUE(Flow().IsGameEnded());
   EXPECT_TRUE(Battle::IsPlayerWon());
-  EXPECT_TRUE(Battle::IsChallengeSuccess());
+  EXPECT_TRUE(Flow().IsChallengeSuccess());
 
-  Battle::IncreaseResultStep();
-  ASSERT_TRUE(StepUntil(Battle::IsGameResultCutting, 1));
+  Flow().IncreaseResultStep();
+  ASSERT_TRUE(StepUntil([] { return Flow().IsGameResultCutting(); }, 1));
   StepSeconds(1);
   EXPECT_TRUE(Own().Hero()->IsGameWin1st());
-  EXPECT_FALSE(Battle::IsGameResultCutEnded());
-  EXPECT_TRUE(StepUntil(Battle::IsGameResultCutEnded, 10));
+  EXPECT_FALSE(Flow().IsGameResultCutEnd());
+  EXPECT_TRUE(StepUntil([] { return Flow().IsGameResultCutEnd(); }, 10));
 }
 
 // Distance counts every step of a hero that stands or moves, whole units only; a rule that the
@@ -195,8 +196,8 @@ TEST_F(OfflineBattleTest, AChallengeCountsTheWayWalkedAndAnUnknownRuleIsNeverMet
   EXPECT_TRUE(Battle::IsGuiSingleChallengeComplete());
 
   StartBattle({.seconds = 1, .enemies = {{}}, .ruleId = 99});
-  ASSERT_TRUE(StepUntil(Battle::IsGameEnded, 2));
-  EXPECT_FALSE(Battle::IsChallengeSuccess());
+  ASSERT_TRUE(StepUntil([] { return Flow().IsGameEnded(); }, 2));
+  EXPECT_FALSE(Flow().IsChallengeSuccess());
 }
 
 TEST_F(OfflineBattleTest, ATrialHasADummyByEachLandAndNoCaptureOrClock) {
@@ -211,7 +212,7 @@ TEST_F(OfflineBattleTest, ATrialHasADummyByEachLandAndNoCaptureOrClock) {
     EXPECT_LT(Distance(Enemy(i).Position(), lands[i]->Position()), 8);
   }
   EXPECT_EQ(lands.front()->GroupId(), group);
-  EXPECT_FALSE(Battle::IsGameEnded());
+  EXPECT_FALSE(Flow().IsGameEnded());
   EXPECT_GT(PlayerOf(Own()).BattlePlayerSkillGauge()->CurrentValue(), 0);
 }
 
@@ -329,10 +330,10 @@ TEST_F(OfflineBattleTest, EachBattlesRowsReplaceTheLastBattlesInTheTables) {
 
 TEST_F(OfflineBattleTest, ASecondBattleStartsAfresh) {
   StartBattle({.seconds = 1, .enemies = {{}, {}}});
-  ASSERT_TRUE(StepUntil(Battle::IsGameEnded, 2));
+  ASSERT_TRUE(StepUntil([] { return Flow().IsGameEnded(); }, 2));
   StartBattle({.enemies = {{}}});
   EXPECT_EQ(Manager().AllPlayerList().size(), 2u);
-  EXPECT_GT(Battle::GameTimer(), 170);
+  EXPECT_GT(Flow().GameTimer(), 170);
 }
 
 // The team banner's second line states the battle's own rule where it has one.
@@ -348,12 +349,12 @@ TEST_F(OfflineBattleTest, TheTeamBannerStatesTheChallengeAndATrialKeepsTheGoal) 
   };
 
   StartBattle({.enemies = {{}}});
-  const std::string rule = Battle::RuleText();
+  const std::string rule = Flow().RuleText();
   ASSERT_FALSE(rule.empty());
   EXPECT_EQ(bannerLine(), rule);
 
   StartBattle({.isTrial = true});
-  ASSERT_TRUE(Battle::RuleText().empty());
+  ASSERT_TRUE(Flow().RuleText().empty());
   EXPECT_EQ(bannerLine(), "Hold more lands than the other team.");
 }
 

@@ -11,6 +11,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/heroes/tesla/battle_skill_tesla_coil.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "engine/base/time.h"
@@ -184,7 +185,7 @@ TEST_P(RosterBattleLong, SixHeroesPlayToTheEndAndLeaveNothingBehind) {
               Bots::On);
   AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(true);
   const size_t objects = CountActiveObjects();
-  ASSERT_TRUE(StepUntil([] { return AcBattleController::IsGameEnded(); }, 150));
+  ASSERT_TRUE(StepUntil([] { return Flow().IsGameEnded(); }, 150));
   StepSeconds(10);
   EXPECT_LE(CountActiveObjects(), objects);
 }

@@ -23,6 +23,7 @@
 #include "battle/presentation/camera/camera_effect_manager.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/camera/player_camera.h"
 #include "battle/rules/queries/teams.h"
 #include "battle/stage/land/stage_land.h"
@@ -309,7 +310,7 @@ TEST_F(ShortBattleHudTest, TimeUpPlaysTheFinishingSoundTwice) {
              p->Source->Clip()->Path().ends_with("se_game_cutin_gamefinish00");
     });
   };
-  ASSERT_TRUE(StepUntil([] { return AcBattleController::GameTimer() <= 0; }, 5));
+  ASSERT_TRUE(StepUntil([] { return Flow().GameTimer() <= 0; }, 5));
   StepFrames();
   EXPECT_EQ(At("TimeLimit/Time").RequireComponent<UiText>().Text(), "00:00");
   EXPECT_EQ(finishing(), 2);
@@ -480,7 +481,7 @@ TEST_F(HudTest, ThePhraseButtonsLeaveWhenTheBattleEnds) {
   for (const auto& land : AcBattleController::GetAllLandPoint()) {
     land->SetGroupId(AcBattleController::GetLocalPlayerGroupId());
   }
-  ASSERT_TRUE(StepUntil([] { return AcBattleController::IsGameEnded(); }));
+  ASSERT_TRUE(StepUntil([] { return Flow().IsGameEnded(); }));
   StepSeconds(1);
   EXPECT_FALSE(Shows("Right/Tabs/Tab1/Window/Button"));
 }

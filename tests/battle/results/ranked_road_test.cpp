@@ -2,6 +2,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
 #include "protocol/structure/player.h"
@@ -33,10 +34,10 @@ class RankedRoadLong : public HomeTest {
         [own, other] {
           const StageLandList lands = AcBattleController::GetAllLandPoint();
           for (size_t i = 0; i < lands.size(); ++i) lands[i]->SetGroupId(i < 3 ? own : other);
-          return AcBattleController::IsGameEnded();
+          return Flow().IsGameEnded();
         },
         400));
-    EXPECT_LT(AcBattleController::GameTimer(), 0.1f);
+    EXPECT_LT(Flow().GameTimer(), 0.1f);
   }
 
   structure::User m_before;

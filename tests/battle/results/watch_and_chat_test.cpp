@@ -14,6 +14,7 @@
 #include "battle/results/battle_gui_jubb_chat_message_manager.h"
 #include "battle/results/battle_gui_result_info.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/anim/tween/tweens.h"
@@ -102,9 +103,9 @@ TEST_F(WatchTest, ATapOnTheStageShowsTheSpeedControl) {
   ASSERT_TRUE(Watch::IsShowSpeedControl());
   ASSERT_TRUE(drive::FindObject("BattleWatch/SpeedControl/Speed"));
   drive::RequireObject("BattleWatch/SpeedControl/Speed").GetComponent<UiSlider>()->SetValue(6);
-  const float before = AcBattleController::GameTimer();
+  const float before = Flow().GameTimer();
   StepSeconds(2);
-  EXPECT_NEAR(before - AcBattleController::GameTimer(), 4, 0.2f);
+  EXPECT_NEAR(before - Flow().GameTimer(), 4, 0.2f);
   tapStage();
   EXPECT_FALSE(Watch::IsShowSpeedControl());
 }

@@ -10,6 +10,7 @@
 #include "battle/hero/motion/steering.h"
 #include "battle/hero/skill/hero_action_driver.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/anim/animator.h"
 
 namespace varnex {
@@ -110,7 +111,7 @@ void AcHeroActionEagle::OnOwnerWarp(Vec3) {
 }
 
 void AcHeroActionEagle::WarpWith(const AcBattleObject& hero) {
-  if (AcBattleController::IsGameResultCutting()) {
+  if (Flow().IsGameResultCutting()) {
     m_state = State::Event;
     SetEnemy(nullptr, false);
   } else if (m_enemy) {

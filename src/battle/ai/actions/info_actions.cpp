@@ -105,7 +105,7 @@ bool GetGameInfo(Bot& bot, Field<"StageId", int> stageId, Field<"MaxGameTime", f
   const Ref<IBattleFlow> manager = AcBattleController::BattleManager();
   stageId.Set(manager->GameRule()->stageId);
   maxTime.Set(manager->GameRule()->time);
-  time.Set(AcBattleController::GameTimer());
+  time.Set(Flow().GameTimer());
   bases.Set(static_cast<int>(bot.Lands(Side::Any).size()));
   friendBases.Set(AcBattleController::GetCapturedLandNum(bot.group));
   enemyBases.Set(AcBattleController::GetCapturedLandNum(bot.GroupOf(Side::Enemy)));

@@ -16,6 +16,7 @@
 #include "battle/presentation/camera/camera_fader.h"
 #include "battle/results/battle_gui_battle_watch.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "common/dialogs/common_dialog.h"
 #include "common/dialogs/common_dialog_manager.h"
@@ -411,8 +412,8 @@ void AcBattleManagerReplay::RegisterPlayersToReplayUI() {
 
 void AcBattleManagerReplay::_onUpdate() {
   UpdateBattle(AcGameTimer::Game().unscaledDeltaTime());
-  if (AcNetworkController::IsOnline() && !AcBattleController::IsGameResultCutting() &&
-      !AcBattleController::IsReceivedGameEnd()) {
+  if (AcNetworkController::IsOnline() && !Flow().IsGameResultCutting() &&
+      !Flow().IsReceivedGameEnd()) {
     CheckConnection();
   }
 }

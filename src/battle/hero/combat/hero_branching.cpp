@@ -19,6 +19,7 @@
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/nav/nav_agent.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
@@ -34,7 +35,7 @@ constexpr float kRestSpeedSquared = 1e-10f;
 }  // namespace
 
 void HeroBranching::CheckActionBranch() {
-  m_ignoreMoveAction = AcBattleController::IsGameResultCutting();
+  m_ignoreMoveAction = Flow().IsGameResultCutting();
   if (m_ignoreMoveAction) {
     Hero().Idle();
     return;
@@ -74,10 +75,9 @@ bool HeroBranching::BranchOnPhase() {
     m_ignoreMoveAction = true;
     m_latches.m_isEnableSpecialSkillTimer = false;
     hero.Idle();
-  } else if (!AcBattleController::IsGameStarted() &&
-             (IsLocal() || !m_control.Marks().IsReceivedFirstAction)) {
+  } else if (!Flow().IsGameStarted() && (IsLocal() || !m_control.Marks().IsReceivedFirstAction)) {
     hero.WaitStart();
-  } else if (!AcBattleController::IsGameEnded()) {
+  } else if (!Flow().IsGameEnded()) {
     return false;
   } else if (AcBattleTimeScaleManager::IsInFreezeActionTime() && hero.IsFreezeTimeBuff() &&
              IsSpecialSkillTimeUp()) {
@@ -172,7 +172,7 @@ int HeroBranching::StartStateOf(const AcMasterDataCardSkillRecord& skill) const 
 }
 
 void HeroBranching::BackStep() {
-  if (!AcBattleController::IsGameResultCutting()) Hero().BackStep();
+  if (!Flow().IsGameResultCutting()) Hero().BackStep();
 }
 
 void HeroBranching::BranchMove() {
@@ -209,7 +209,7 @@ void HeroBranching::UpdateJump(bool atLedge) {
   const bool jumps = atLedge && (IsLocal() || m_control.GetRig().m_agent->IsEnabled() ||
                                  m_control.Remote().IsRemoteJump());
   jumps ? Hero().Jump() : Hero().CancelJump();
-  if (jumps && IsLocal()) AcBattleController::RequestPlayerSync();
+  if (jumps && IsLocal()) Flow().RequestPlayerSync();
   for (IHeroCompanion* companion : m_control.Companions()) companion->OnOwnerJump(jumps);
 }
 

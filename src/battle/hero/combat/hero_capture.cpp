@@ -7,6 +7,7 @@
 #include "battle/hero/motion/steering.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "net/battle/network_sends.h"
 
@@ -53,7 +54,7 @@ bool HeroCapture::IsSweptAway() const {
 }
 
 void HeroCapture::CaptureLand(AcStageLand& land) {
-  if (AcBattleController::IsGameResultCutting() || Hero().IsDavazoroStun()) return;
+  if (Flow().IsGameResultCutting() || Hero().IsDavazoroStun()) return;
   Hero().LandCapture();
   m_latches.m_trgLandCapture = true;
   m_latches.m_trgLandCaptureFailed = false;
@@ -65,14 +66,14 @@ void HeroCapture::CaptureLand(AcStageLand& land) {
 }
 
 void HeroCapture::FaildCaptureLand(const AcStageLand& land) {
-  if (AcBattleController::IsGameResultCutting() || land.LandId() != m_captureLandId) return;
+  if (Flow().IsGameResultCutting() || land.LandId() != m_captureLandId) return;
   m_latches.m_trgLandCaptureFailed = true;
   Hero().LandCaptureFailed();
   if (m_control.TargetObj() == &land) m_control.Targeting().Release();
 }
 
 void HeroCapture::SuccessCaptureLand(const AcStageLand& land) {
-  if (AcBattleController::IsGameResultCutting() || land.LandId() != m_captureLandId) return;
+  if (Flow().IsGameResultCutting() || land.LandId() != m_captureLandId) return;
   Hero().LandCaptureSuccess();
   if (!Hero().IsLandCaptureSuccess()) m_control.BattlePlayer()->CaptureLand();
 }
@@ -103,7 +104,7 @@ void HeroCapture::HoldAtEdge(float deltaTime) {
 }
 
 bool HeroCapture::IsStillCapturing() const {
-  if (AcBattleController::IsGameEnded() || AcBattleController::IsGameExit()) return false;
+  if (Flow().IsGameEnded() || Flow().IsGameExit()) return false;
   const AcBattleObject* target = m_control.TargetObj();
   if (target ? !IsLand(target) || target->Id() != m_captureLandId : !m_control.IsEnableAI())
     return false;

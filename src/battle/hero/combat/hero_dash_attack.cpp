@@ -12,6 +12,7 @@
 #include "battle/hero/skill/hero_area_search.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/physics/physics.h"
@@ -75,8 +76,7 @@ void HeroDashAttack::SpecialDashAttack() {
 }
 
 bool HeroDashAttack::LatchDashAttack() {
-  return !AcBattleController::IsGameResultCutting() &&
-         !std::exchange(m_latches.m_trgDashAttaking, true);
+  return !Flow().IsGameResultCutting() && !std::exchange(m_latches.m_trgDashAttaking, true);
 }
 
 void HeroDashAttack::ActionDashAttack() {
@@ -194,7 +194,7 @@ bool HeroDashAttack::CheckDashSkillJump() const {
 }
 
 void HeroDashAttack::DashSkillJump(bool fromRemote, Vec3 from, Vec3 to, Vec3 speed) {
-  if (AcBattleController::IsGameResultCutting()) return;
+  if (Flow().IsGameResultCutting()) return;
   if (fromRemote && IsFinite(speed) && IsFinite(to - from)) {
     Hero().SetMove(speed);
     Hero().SetRotation(to - from);

@@ -14,6 +14,7 @@
 #include "battle/presentation/battle_fx_hero_death_voxel.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/battle_network_utility.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/skills/range/battle_skill_turret_helper.h"
@@ -39,7 +40,7 @@ Ptr<structure::BattleEventHeader> EventHeaderOf(const AcBattleHeroControl& hero)
   header->userId = hero.UserId();
   header->heroId = hero.HeroId();
   header->groupId = hero.Hero()->GroupId();
-  header->time = AcBattleController::GameTimer();
+  header->time = Flow().GameTimer();
   return header;
 }
 
@@ -58,11 +59,11 @@ void HeroLife::UpperDamage() {
 }
 
 void HeroLife::DashDamage() {
-  if (!AcBattleController::IsGameResultCutting()) Hero().DashDamage();
+  if (!Flow().IsGameResultCutting()) Hero().DashDamage();
 }
 
 bool HeroLife::LatchReaction() {
-  if (AcBattleController::IsGameResultCutting() || Hero().IsFreezeDebuff()) return false;
+  if (Flow().IsGameResultCutting() || Hero().IsFreezeDebuff()) return false;
   if (AcHeroActionWork::HasGuardLargeDamageWork(Hero().HeroActionWorks())) return false;
   m_latches.m_trgLargeDamage = true;
   m_latches.m_trgLargeDamageTrigger = true;
@@ -100,7 +101,7 @@ bool HeroLife::Taunt() {
 }
 
 bool HeroLife::CanTaunt() const {
-  if (AcBattleController::IsGameResultCutting() || AcBattleController::IsTutorial()) return false;
+  if (Flow().IsGameResultCutting() || AcBattleController::IsTutorial()) return false;
   if (!IsLocal()) return true;
   if (m_latches.IsSpecialLatched() || m_latches.m_trgDashSkillJump || m_latches.IsCardRequested())
     return false;
@@ -215,7 +216,7 @@ Routine HeroLife::AwaitDelayedDeath(AttackParam attack, bool isWeak) {
 void HeroLife::Respawn(Vec3 position, Quat rotation) {
   m_latches.m_trgRespawn = true;
   SetDeadState(false);
-  if (AcBattleController::IsGameResultCutting()) return;
+  if (Flow().IsGameResultCutting()) return;
   AcBattleHero& hero = Hero();
   m_control.Warp(position, rotation, false);
   hero.ResetDamage();

@@ -9,6 +9,7 @@
 #include "battle/hero/motion/steering.h"
 #include "battle/hero/skill/hero_area_search.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/queries/target_queries.h"
 #include "battle/stage/land/stage_land.h"
 #include "masterdata/card/card_skill_table.h"
@@ -31,7 +32,7 @@ constexpr float kDefaultCommittedCaptureTime = 0.5f;
 void HeroTargeting::SetTarget(Vec3 position, AcBattleObject* object) {
   if (object ? object != m_targetObj : IsHero(m_targetObj) && m_targetObj->Hp() < 1)
     m_control.Events().OnTargetChanged();
-  if (AcBattleController::IsGameEnded()) {
+  if (Flow().IsGameEnded()) {
     position = Hero().Position();
     object = nullptr;
   }
@@ -98,7 +99,7 @@ void HeroTargeting::FollowTarget() {
 }
 
 void HeroTargeting::UpdateTarget() {
-  if (AcBattleController::IsGameEnded() || AcBattleController::IsGameExit()) {
+  if (Flow().IsGameEnded() || Flow().IsGameExit()) {
     SpecialSkillTargetObj = nullptr;
     SkillTargetObj = nullptr;
     Release();

@@ -13,6 +13,7 @@
 #include "battle/presentation/hero/lobby_model_outline.h"
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "common/game_utility.h"
@@ -130,7 +131,7 @@ void AcBattleHeroReziriControl::Setting(float speedRate, float healRate, float d
 }
 
 bool AcBattleHeroReziriControl::CanMove() const {
-  return !m_isDead && AcBattleController::IsGameStarted() && !AcBattleController::IsGameEnded();
+  return !m_isDead && Flow().IsGameStarted() && !Flow().IsGameEnded();
 }
 
 bool AcBattleHeroReziriControl::IsLocalOwner() const { return m_owner && m_owner->IsLocalPlayer(); }
@@ -232,9 +233,9 @@ void AcBattleHeroReziriControl::CheckActionBranch() {
   bool heals = false;
   if (m_isDead) {
     body.Dead();
-  } else if (!body.IsRespawning() && !AcBattleController::IsGameStarted() && IsLocalOwner()) {
+  } else if (!body.IsRespawning() && !Flow().IsGameStarted() && IsLocalOwner()) {
     body.WaitStart();
-  } else if (body.IsRespawning() || AcBattleController::IsGameEnded()) {
+  } else if (body.IsRespawning() || Flow().IsGameEnded()) {
     body.Idle();
   } else {
     heals = WantsToHeal();
@@ -259,7 +260,7 @@ void AcBattleHeroReziriControl::Follow() {
       body.IsJump() || body.IsDashJump() || body.IsLanding() || body.IsDashSkillJumping();
   if (speedSquared > kLeapingSpeedSquared && isAtLedge && !isInLeap) {
     body.Jump();
-    if (IsLocalOwner()) AcBattleController::RequestPlayerSync();
+    if (IsLocalOwner()) Flow().RequestPlayerSync();
   } else {
     body.CancelJump();
   }

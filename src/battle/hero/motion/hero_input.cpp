@@ -4,6 +4,7 @@
 #include "battle/hero/motion/steering.h"
 #include "battle/hero/skill/hero_action_driver.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "core/time/game_timer.h"
 #include "protocol/structure/geometry.h"
 
@@ -71,8 +72,7 @@ void HeroInput::StopInputSync() { m_control.StopRoutine(kPlaybackRoutine); }
 
 Routine HeroInput::StateInputExec() {
   co_await Until([this] {
-    return AcBattleController::IsGameStarted() ||
-           (!IsLocal() && m_control.Marks().IsReceivedFirstAction);
+    return Flow().IsGameStarted() || (!IsLocal() && m_control.Marks().IsReceivedFirstAction);
   });
   co_await Until([this] { return !m_stickInputList.empty(); });
   float played = 0;

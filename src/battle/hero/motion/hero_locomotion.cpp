@@ -11,6 +11,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_score.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "core/time/game_timer.h"
 #include "engine/base/random.h"
 #include "engine/nav/nav_agent.h"
@@ -141,7 +142,7 @@ void HeroLocomotion::TrackDisplacement() {
 }
 
 void HeroLocomotion::RequestSyncOnSpeedChange() {
-  if (!AcBattleController::IsGameStarted() || AcBattleController::IsGameEnded()) return;
+  if (!Flow().IsGameStarted() || Flow().IsGameEnded()) return;
   const float gain = SqrLength(m_Velocity) - SqrLength(m_PrevVelocity);
   if (m_isMoveBeginSync ? gain < -kSpeedChangeSquared : gain > kSpeedChangeSquared) {
     m_isMoveBeginSync = !m_isMoveBeginSync;

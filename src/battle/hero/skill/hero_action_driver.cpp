@@ -10,6 +10,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/hero/hero_table.h"
@@ -102,7 +103,7 @@ bool HeroActionDriver::IsForceCancelHeroAction() const {
                         hero.IsMidDamageTrigger() || hero.IsLargeDamageTrigger() ||
                         hero.IsUpperDamageTrigger();
   const bool isDisturbed = staggers || hero.IsFreezeDebuff() || hero.IsBerserkDebuff();
-  return AcBattleController::IsGameEnded() || (IsLocal() && isDisturbed) || InvalidHeroAction();
+  return Flow().IsGameEnded() || (IsLocal() && isDisturbed) || InvalidHeroAction();
 }
 
 void HeroActionDriver::UpdateHeroAction(float deltaTime) {
@@ -117,8 +118,7 @@ void HeroActionDriver::UpdateHeroAction(float deltaTime) {
   for (const Ptr<AcHeroAction>& action : Snapshot()) action->Update(deltaTime);
 
   if (!hero.TrigChangeStateTag() || !hero.IsPreHeroAction()) return;
-  const bool isWatchedToTheEnd =
-      AcBattleController::IsReplayOrSpectate() && AcBattleController::IsGameEnded();
+  const bool isWatchedToTheEnd = AcBattleController::IsReplayOrSpectate() && Flow().IsGameEnded();
   if (IsLocal() ? m_latches.m_isHeroActionEnabled : isWatchedToTheEnd) CancelHeroAction();
 }
 

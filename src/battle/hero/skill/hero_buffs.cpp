@@ -14,6 +14,7 @@
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/walk_distance.h"
 #include "engine/base/random.h"
@@ -258,7 +259,7 @@ void HeroBuffs::UpdateInvisibility(bool hides) {
   if (IsLocal() && !AcBattleTimeScaleManager::IsFreezeTime()) {
     marks.IsLocalInvisible = hides && !Hero().IsFreezeDebuff() && !m_latches.m_AIGroundMoveStopping;
   }
-  if (AcBattleController::IsGameEnded()) {
+  if (Flow().IsGameEnded()) {
     marks.IsLocalInvisible = false;
     marks.IsRemoteInvisible = false;
   }

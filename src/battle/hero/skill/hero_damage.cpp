@@ -8,6 +8,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/skills/battle_network_utility.h"
 #include "engine/base/log.h"
@@ -90,7 +91,7 @@ void HeroDamage::UpdateDamage() {
 // Every device shows the hit; only the one that drives the hero works it out and applies it.
 void HeroDamage::TakeAttack(AttackParam attack, battle::MltDamageList& report) {
   AcBattleHero& hero = Hero();
-  if (Controller::IsGameEnded() || Controller::IsGameExit()) return;
+  if (Flow().IsGameEnded() || Flow().IsGameExit()) return;
   if (hero.Hp() <= 0 && !CarriesAny(attack, kEffectsThatReachTheDead)) return;
 
   const Ref<AcBattleHeroControl> attacker = Controller::GetHeroOf(attack.sender);

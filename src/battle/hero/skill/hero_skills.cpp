@@ -9,6 +9,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/base/random.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
@@ -107,7 +108,7 @@ void HeroSkills::SyncSkillIndex(int skillIndex) {
 }
 
 bool HeroSkills::SkillAttack(int slotNo, float remoteRandomValue, bool ignoreSilent) {
-  if (AcBattleController::IsGameResultCutting()) return false;
+  if (Flow().IsGameResultCutting()) return false;
   m_latches.DropPreparations();
   if (IsLocal() && FindSkillObstacle(ignoreSilent)) return false;
   syncedRandomValue = IsLocal() ? Random::Value() : remoteRandomValue;

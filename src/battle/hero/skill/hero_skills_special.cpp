@@ -9,6 +9,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_notices.h"
 #include "battle/skills/fields/hero_auras.h"
 #include "battle/skills/heroes/battle_skill_air_drop_helper.h"
@@ -96,7 +97,7 @@ bool HeroSkills::FacesAsSent() const {
 }
 
 bool HeroSkills::SpecialAttack(float remoteRandomValue, Vec3 from, Vec3 to) {
-  if (AcBattleController::IsGameResultCutting()) return false;
+  if (Flow().IsGameResultCutting()) return false;
   if (IsLocal() && !CanSpecialSkillAttack()) return false;
   syncedRandomValue = IsLocal() ? Random::Value() : remoteRandomValue;
   if (!IsLocal() && FacesAsSent() && std::isfinite(SqrLength(to - from))) {

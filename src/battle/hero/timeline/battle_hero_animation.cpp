@@ -5,6 +5,7 @@
 #include "battle/players/battle_param.h"
 #include "battle/presentation/hero/spring_bone.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/object/game_behaviour.h"
 #include "common/game_utility.h"
 #include "core/scene/scene_extensions.h"
@@ -157,8 +158,8 @@ void AcBattleHeroAnimation::UpdateLookWeight(float dt) {
 void AcBattleHeroAnimation::FireEvents(int layer, float dt) {
   std::vector<TimelineWindow> played = std::exchange(m_played, {});
   std::vector<StateInfo> entered = std::exchange(m_entered, {});
-  m_cursors[layer].Advance(
-      *m_animator, dt, AcBattleController::IsFixHeroAnimationEventChangeState(), played, entered);
+  m_cursors[layer].Advance(*m_animator, dt, Flow().FixHeroAnimationEventChangeState(), played,
+                           entered);
   for (const StateInfo& state : entered) m_stateChanged.Emit(layer, state);
   for (const TimelineWindow& window : played) {
     const EventList* events = window.clip ? EventsOf(*window.clip) : nullptr;

@@ -6,6 +6,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
 #include "core/lc_behaviour.h"
 #include "core/time/game_timer.h"
@@ -33,8 +34,8 @@ struct LockTime {
 
 std::optional<LockTime> CurrentLock() {
   if (!DeckControl::IsInputLocked()) return std::nullopt;
-  if (const float left = AcBattleController::InputPenaltyTimer(); left > 0) {
-    const float length = AcBattleController::InputPenaltyLength();
+  if (const float left = Flow().InputPenaltyTimer(); left > 0) {
+    const float length = Flow().InputPenaltyLength();
     return length > 0 ? LockTime{left, length} : LockTime{};
   }
   const AcBattleHero& hero = *AcBattlePlayerManager::GetBattlePlayerForcus()->HeroLink();

@@ -1,6 +1,7 @@
 #include "assets/ui/tween_list.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "core/game_enums.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
@@ -26,7 +27,7 @@ class AcBattleGuiGameCallCountdownManager final : public Component {
   }
 
   void OnUpdate() override {
-    const int seconds = CeilToInt(AcBattleController::GameTimer());
+    const int seconds = CeilToInt(Flow().GameTimer());
     if (seconds <= 0 || seconds >= m_dispTime) return;
     m_dispTime = seconds;
     m_txtTime->SetText(std::to_string(seconds));

@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "common/tutorial_director.h"
 #include "core/text/sbt.h"
 #include "engine/anim/tween/tween.h"
@@ -45,7 +46,7 @@ void AcBattleGuiGameTimeLimit::OnStart() {
 
 void AcBattleGuiGameTimeLimit::OnUpdate() {
   using enum ETimeLimitState;
-  const float remaining = AcBattleController::GameTimer();
+  const float remaining = Flow().GameTimer();
   if (m_timeLimitState != WaitGameStart && m_timeLimitState != GameEnd) Refresh(remaining);
   switch (m_timeLimitState) {
     case Initialize: m_timeLimitState = WaitGameStart; break;
@@ -73,9 +74,9 @@ void AcBattleGuiGameTimeLimit::OnUpdate() {
 
 void AcBattleGuiGameTimeLimit::AwaitStart(float remaining) {
   using enum ETimeLimitState;
-  if (!AcBattleController::IsSyncedGame()) return;
-  if (!AcBattleController::IsCountdown() && !AcBattleController::IsGameRunning()) {
-    if (AcBattleController::IsGameEnded()) m_timeLimitState = GameEnd;
+  if (!Flow().IsSyncedGame()) return;
+  if (!Flow().IsCountdown() && !AcBattleController::IsGameRunning()) {
+    if (Flow().IsGameEnded()) m_timeLimitState = GameEnd;
   } else if (remaining > kMinute) {
     m_timeLimitState = Last3Min;
   } else if (remaining > kHalfMinute) {

@@ -1,5 +1,6 @@
 #include "battle/hud/hud_helpers.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
 #include "masterdata/records/tunable.h"
@@ -23,7 +24,7 @@ class AcBattleGuiNetworkState final : public Singleton<AcBattleGuiNetworkState> 
   void OnUpdate() override {
     if (m_isWaitOnline) return ReadThresholds();
     m_timer = IsStalled() ? m_dispTime : std::max(0.0f, m_timer - Time::UnscaledDelta());
-    HudHelpers::Show(m_goSignalIcon, m_timer > 0 && !AcBattleController::IsGameEnded());
+    HudHelpers::Show(m_goSignalIcon, m_timer > 0 && !Flow().IsGameEnded());
   }
 
   void ReadThresholds() {

@@ -1,4 +1,5 @@
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
@@ -14,7 +15,7 @@ class AcBattleGutStartAnnounce final : public Component {
   }
 
   void OnStart() override {
-    if (std::string rule = AcBattleController::RuleText(); !rule.empty())
+    if (std::string rule = Flow().RuleText(); !rule.empty())
       m_txtAnnounce->SetText(std::move(rule));
   }
 

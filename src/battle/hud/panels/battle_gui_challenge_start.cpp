@@ -2,6 +2,7 @@
 
 #include "battle/hud/battle_gui_controller.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
@@ -24,8 +25,7 @@ void AcBattleGuiChallengeStart::OnCreate() {
 
 void AcBattleGuiChallengeStart::Open() {
   m_state = EState::Open;
-  if (std::string rule = AcBattleController::RuleText(); !rule.empty())
-    m_txtChallenge->SetText(std::move(rule));
+  if (std::string rule = Flow().RuleText(); !rule.empty()) m_txtChallenge->SetText(std::move(rule));
   AcGameUtility::PlayTweenListBegining(m_twListOpen, true);
 }
 

@@ -4,6 +4,7 @@
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "common/game_define.h"
 #include "data/observable_master_data.h"
 #include "engine/scene/schema.h"
@@ -23,7 +24,7 @@ using Battle = AcBattleController;
 constexpr std::array kSongsWithoutHeroName{150, 330, 340, 20010};
 
 Ptr<const SoundBgmRow> FindSong() {
-  if (auto song = Battle::GetBgmRecord()) return song;
+  if (auto song = Flow().BgmRecord()) return song;
   return AcMasterDataSoundBgm::GetRecordById(AcBattlePlayerManager::GetOwnerHeroId());
 }
 
@@ -93,7 +94,7 @@ void AcBattleGuiStageAndSong::ShowSong(const SoundBgmRow& song) {
 
 void AcBattleGuiStageAndSong::OnUpdate() {
   if (m_prepareWaitNum <= 0) return;
-  m_prepareWaitNum = std::max(0, Battle::PrepareWaitPlayerNum());
+  m_prepareWaitNum = std::max(0, Flow().GetPrepareWaitPlayerNum());
   m_txtPrepareWait->SetText(std::to_string(m_prepareWaitNum));
 }
 

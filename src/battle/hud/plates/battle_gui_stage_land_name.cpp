@@ -7,6 +7,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_types.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/land/stage_land.h"
@@ -85,7 +86,7 @@ void AcBattleGuiStageLandName::OnUpdate() {
 const Camera* AcBattleGuiStageLandName::CurrentCamera() {
   const EBattleCameraMode mode = Battle::GetCameraMode();
   const bool isIntroductionOver = mode != EBattleCameraMode::Stage ||
-                                  (Battle::IsCountdown() && AcSceneManager::Instance()->IsClosed());
+                                  (Flow().IsCountdown() && AcSceneManager::Instance()->IsClosed());
   if (mode != EBattleCameraMode::None && isIntroductionOver) m_hasBattleCamera = true;
   const Camera* stageCamera = m_hasBattleCamera ? nullptr : Battle::GetStageCamera().Get();
   return stageCamera ? stageCamera : Battle::GetPlayerCamera().Get();

@@ -9,6 +9,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/render/camera.h"
@@ -51,7 +52,7 @@ void HeroPlateBase::OnLateUpdate() {
   if (m_isWaiting || !camera || !hero || !AcBattlePlayerManager::IsBattlePlayerOwnerSetted())
     return SelectLayout(false);
 
-  m_isStaging = Battle::IsTeamAppearance() && !Battle::IsCountdown();
+  m_isStaging = Flow().IsTeamAppearance() && !Flow().IsCountdown();
   UpdateNameVisibility(*hero);
   UpdatePlate(*hero, *camera);
 }
@@ -59,8 +60,8 @@ void HeroPlateBase::OnLateUpdate() {
 void HeroPlateBase::AwaitOpening() {
   const AcSceneManager& cover = *AcSceneManager::Instance();
   m_isWaiting = !AcBattleUtility::IsBattleRunning() &&
-                !(Battle::IsTeamAppearance() && cover.IsOpened()) &&
-                !(Battle::IsCountdown() && cover.IsClosed());
+                !(Flow().IsTeamAppearance() && cover.IsOpened()) &&
+                !(Flow().IsCountdown() && cover.IsClosed());
 }
 
 void HeroPlateBase::UpdateNameVisibility(const AcBattleHero& hero) {

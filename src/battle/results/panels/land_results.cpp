@@ -4,6 +4,7 @@
 #include "assets/presentation/ac_color_define.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/scene/schema.h"
@@ -57,7 +58,7 @@ void AcBattleGuiStageBaseObserver::OnUpdate() {
   for (AcBattleGuiStageLandInfo& info : m_baseInfoList) {
     if (!info.StageLandLink || info.StageLandLink->GroupId() == info.LastGroupId) continue;
     info.LastGroupId = info.StageLandLink->GroupId();
-    info.LastGroupIdUpdateTime = AcBattleController::GameTimer();
+    info.LastGroupIdUpdateTime = Flow().GameTimer();
     PlayCaptureVoice(*info.StageLandLink);
   }
 }

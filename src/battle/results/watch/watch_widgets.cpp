@@ -5,6 +5,7 @@
 #include "battle/results/battle_gui_battle_watch.h"
 #include "battle/results/watch/battle_gui_replay_player_info.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
@@ -120,11 +121,11 @@ Routine AcBattleGuiReplaySpeedButton::SetupSpeedRatio() {
 }
 
 void AcBattleGuiReplaySpeedButton::OnButton() {
-  Select(AcBattleController::IsGameEnded() ? 0 : (m_ratioIdx + 1) % m_ratioList.size());
+  Select(Flow().IsGameEnded() ? 0 : (m_ratioIdx + 1) % m_ratioList.size());
 }
 
 void AcBattleGuiReplaySpeedButton::OnUpdate() {
-  if (AcBattleController::IsGameEnded() && !std::exchange(bEnd, true)) Select(0);
+  if (Flow().IsGameEnded() && !std::exchange(bEnd, true)) Select(0);
 }
 
 void AcBattleGuiReplaySpeedButton::Select(size_t index) {

@@ -164,7 +164,7 @@ void AcBattleController::AimPlayerCamera(Hero hero, const CameraRecordPtr& recor
   const bool isReframed = target1 != cameras.TargetTrans1() || target2 != cameras.TargetTrans2();
   if (record) cameras.SetPlayerCameraParam(record, hero);
   cameras.SetPlayerCamera(owner, target1, target2);
-  if (isReframed && !IsGameResultCutting()) {
+  if (isReframed && !Flow().IsGameResultCutting()) {
     cameras.EnablePositionInterpolation(
         AcBattleParam::Instance()->CAMERA_HERO_CHANGE_TARGET_POS_INTER);
   }
@@ -190,7 +190,7 @@ void AcBattleController::AdaptHudToCamera(int reset) {
 
 void AcBattleController::SetPlayerCamera(Hero hero) {
   AcBattleHeroControl* followed = hero ? hero : GetLocalHeroControl();
-  if (!followed || IsGameResultCutting()) return;
+  if (!followed || Flow().IsGameResultCutting()) return;
   CameraManager()->Object().SetActive(true);
   SetPlayerCameraParam(followed, followed->State().GetCurrentCameraParam());
   IfPresent(StageManager(), &AcStageManager::StopCamera);
@@ -225,7 +225,7 @@ void AcBattleController::SetPlayerCameraParamFromCamera(const CameraRecordPtr& r
 }
 
 void AcBattleController::SetPlayerCameraParamFromAI(Hero hero, const CameraRecordPtr& record) {
-  if (!IsGameResultCutting()) SetPlayerCameraParam(hero, record);
+  if (!Flow().IsGameResultCutting()) SetPlayerCameraParam(hero, record);
 }
 
 void AcBattleController::OverrideCameraTarget(Hero owner, Node target1, Node target2) {

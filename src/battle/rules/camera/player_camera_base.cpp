@@ -9,6 +9,7 @@
 #include "battle/presentation/camera/jitter_motion.h"
 #include "battle/presentation/camera/maya_camera_converter.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/camera/camera_base.h"
 #include "common/game_utility.h"
 #include "core/layer_id.h"
@@ -290,8 +291,7 @@ void AcPlayerCameraBase::UpdateForceLook(float dt) {
   m_Pivot->SetRotation(CalcInterpolation(m_Pivot->Rotation(), view, look.interpolation, dt));
   m_Pivot->SetPosition(CalcInterpolation(m_Pivot->Position(), look.from, look.interpolation, dt));
   UpdateFov(dt);
-  if (look.secondsLeft > 0 && look.record == m_cameraParam && !AcBattleController::IsGameEnded())
-    return;
+  if (look.secondsLeft > 0 && look.record == m_cameraParam && !Flow().IsGameEnded()) return;
   if (look.endCameraWarp) {
     SetClipPlanes(m_OriginalClippingPlaneNear, m_OriginalClippingPlaneFar);
     SnapToHeading();

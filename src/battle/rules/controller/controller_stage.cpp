@@ -50,7 +50,7 @@ void AcBattleController::LeaveEnteredBattleObjectArea(Hero hero) {
 }
 
 bool AcBattleController::IsEnableTimeAfterConquered() {
-  return TimeAfterConquered() > kSmallestFloat &&
+  return Flow().TimeAfterConquered() > kSmallestFloat &&
          (IsAllLandDestroyed(GroupArg(EGroupId::Blue).id) ||
           IsAllLandDestroyed(GroupArg(EGroupId::Red).id));
 }

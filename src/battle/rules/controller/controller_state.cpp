@@ -11,124 +11,15 @@ namespace varnex {
 using Manager = IBattleFlow;
 
 bool AcBattleController::IsGameRunning() {
-  return IsGameStarted() && !IsGameEnded() && !IsGameExit();
+  const IBattleFlow& flow = Flow();
+  return flow.IsGameStarted() && !flow.IsGameEnded() && !flow.IsGameExit();
 }
 
-bool AcBattleController::IsInputPenalty() { return InputPenaltyTimer() > 0; }
+bool AcBattleController::IsInputPenalty() { return Flow().InputPenaltyTimer() > 0; }
 
 float AcBattleController::RuleTime() {
   const Ptr<structure::GameRule> rule = IfPresent(BattleManager(), &Manager::GameRule);
   return rule ? static_cast<float>(rule->time) : 0;
-}
-
-bool AcBattleController::IsFixHeroAnimationEventChangeState() {
-  const Manager* manager = BattleManager();
-  return !manager || manager->FixHeroAnimationEventChangeState();
-}
-
-float AcBattleController::GetLandCaptureRatio() {
-  const Manager* manager = BattleManager();
-  return manager ? manager->GetLandCaptureRatio() : 1;
-}
-
-bool AcBattleController::Is2on2Battle() {
-  return IfPresent(BattleManager(), &Manager::Is2on2Battle);
-}
-
-bool AcBattleController::IsGameStarted() {
-  return IfPresent(BattleManager(), &Manager::IsGameStarted);
-}
-
-bool AcBattleController::IsGameEnded() { return IfPresent(BattleManager(), &Manager::IsGameEnded); }
-
-bool AcBattleController::IsGameExit() { return IfPresent(BattleManager(), &Manager::IsGameExit); }
-
-bool AcBattleController::IsCountdown() { return IfPresent(BattleManager(), &Manager::IsCountdown); }
-
-bool AcBattleController::IsTeamAppearance() {
-  return IfPresent(BattleManager(), &Manager::IsTeamAppearance);
-}
-
-bool AcBattleController::IsSyncedGame() {
-  return IfPresent(BattleManager(), &Manager::IsSyncedGame);
-}
-
-bool AcBattleController::IsReceivedGameEnd() {
-  return IfPresent(BattleManager(), &Manager::IsReceivedGameEnd);
-}
-
-bool AcBattleController::IsGameResultCutting() {
-  return IfPresent(BattleManager(), &Manager::IsGameResultCutting);
-}
-
-bool AcBattleController::IsChallengeSuccess() {
-  return IfPresent(BattleManager(), &Manager::IsChallengeSuccess);
-}
-
-bool AcBattleController::NeedReportResult() {
-  return IfPresent(BattleManager(), &Manager::NeedReportResult);
-}
-
-bool AcBattleController::BlockResetLargeDamageTrigger() {
-  return IfPresent(BattleManager(), &Manager::BlockResetLargeDamageTrigger);
-}
-
-float AcBattleController::CountdownTimer() {
-  return IfPresent(BattleManager(), &Manager::CountdownTimer);
-}
-
-float AcBattleController::GameTimer() { return IfPresent(BattleManager(), &Manager::GameTimer); }
-
-float AcBattleController::InputPenaltyTimer() {
-  return IfPresent(BattleManager(), &Manager::InputPenaltyTimer);
-}
-
-float AcBattleController::InputPenaltyLength() {
-  return IfPresent(BattleManager(), &Manager::InputPenaltyLength);
-}
-
-float AcBattleController::TimeAfterConquered() {
-  return IfPresent(BattleManager(), &Manager::TimeAfterConquered);
-}
-
-bool AcBattleController::IsGameResultCutEnded() {
-  return IfPresent(BattleManager(), &Manager::IsGameResultCutEnd);
-}
-
-std::string AcBattleController::RuleText() {
-  return IfPresent(BattleManager(), &Manager::RuleText);
-}
-
-std::vector<int> AcBattleController::ReadyPlayerId() {
-  return IfPresent(BattleManager(), &Manager::ReadyPlayerId);
-}
-
-int AcBattleController::PrepareWaitPlayerNum() {
-  return IfPresent(BattleManager(), &Manager::GetPrepareWaitPlayerNum);
-}
-
-int AcBattleController::FirstLandCaptureGroupId() {
-  return IfPresent(BattleManager(), &Manager::FirstLandCaptureGroup);
-}
-
-Ptr<const SoundBgmRow> AcBattleController::GetBgmRecord() {
-  return IfPresent(BattleManager(), &Manager::BgmRecord);
-}
-
-void AcBattleController::IncreaseResultStep() {
-  IfPresent(BattleManager(), &Manager::IncreaseResultStep);
-}
-
-void AcBattleController::CloseChallengeStart() {
-  IfPresent(BattleManager(), &Manager::CloseChallengeStart);
-}
-
-void AcBattleController::RequestPlayerSync() {
-  IfPresent(BattleManager(), &Manager::RequestPlayerSync);
-}
-
-void AcBattleController::AddHeroActionCount() {
-  IfPresent(BattleManager(), &Manager::AddHeroActionCount);
 }
 
 Ref<AcBattleObject> AcBattleController::GetSkillRangeObject(int objectId) {

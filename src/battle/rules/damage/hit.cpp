@@ -9,6 +9,7 @@
 #include "battle/players/cards/card_real.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/skills/hits/battle_repeated_hit_manager.h"
 #include "common/game_define.h"
@@ -145,7 +146,7 @@ AttackParam Hit::FollowUp() const {
 void AcBattleController::NotifyDamageObject(Target victim, AttackParam& attack, bool isWeak,
                                             bool isMuteki) {
   const Ref<AcBattleHeroControl> control = GetHeroOf(victim);
-  if (!control || IsGameEnded() || IsGameExit()) return;
+  if (!control || Flow().IsGameEnded() || Flow().IsGameExit()) return;
   if (attack.repeatedHitCnt > 1) {
     AcBattleRepeatedHitManager::AddRepeatedHitStruct(*victim, attack, isWeak, isMuteki);
     return;

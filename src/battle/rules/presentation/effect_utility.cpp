@@ -8,6 +8,7 @@
 #include "battle/presentation/battle_fx_sub_object.h"
 #include "battle/presentation/team_color_effect_handler.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/queries/teams.h"
 #include "battle/skills/hits/battle_skill_fx_collider.h"
@@ -104,7 +105,7 @@ void PlayVoice(const Ref<AcBattleObject>& object, int voiceGroupId) {
 
 bool IsVoiceGroupDue(int voiceGroupId) {
   return voiceGroupId != kInBattleOnlyVoice ||
-         (AcBattleController::IsGameRunning() && !AcBattleController::IsGameResultCutting());
+         (AcBattleController::IsGameRunning() && !Flow().IsGameResultCutting());
 }
 
 std::optional<std::string> CueVoiceFile(const HeroVoiceCue& cue,

@@ -1,6 +1,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "engine/physics/physics.h"
 #include "net/battle/network_sends.h"
@@ -27,7 +28,7 @@ void Face(AcBattleHero& hero, Vec3 point) { hero.SetRotation(WithY(point - hero.
 }  // namespace
 
 void AcBattleBuffDebuffArea::TouchAirDrop(AcBattleHeroControl& hero) {
-  if (&hero != m_owner || AcBattleController::IsGameEnded()) return;
+  if (&hero != m_owner || Flow().IsGameEnded()) return;
   m_felmiraHitAirDrop = true;
   m_felmiraHitAirDropFrameCount = 0;
   AcBattleHero& body = *hero.Hero();

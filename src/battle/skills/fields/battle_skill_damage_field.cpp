@@ -3,6 +3,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "masterdata/records/tunable.h"
@@ -29,7 +30,7 @@ void AcBattleSkillDamageField::Setup(AcBattleHeroControl* hero, Ptr<AcSkillParam
 
 bool AcBattleSkillDamageField::IsSpent() {
   const AcBattleHero& hero = *m_battleHeroControlLink->Hero();
-  if (hero.IsHpZero() || AcBattleController::IsGameResultCutting()) return true;
+  if (hero.IsHpZero() || Flow().IsGameResultCutting()) return true;
   m_totalDamage += std::max(0, std::exchange(m_lastHeroHp, hero.Hp()) - hero.Hp());
   const float lostShare = static_cast<float>(m_totalDamage) / static_cast<float>(hero.MaxHp());
   const float endRatio = m_SkillParam.param2;

@@ -1,6 +1,7 @@
 #include "battle/skills/fields/battle_skill_field_base.h"
 
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/object/game_behaviour.h"
 
 namespace varnex {
@@ -9,9 +10,7 @@ float SkillFieldCore::FrameTime() const {
   return m_externalTimer ? m_externalTimer->deltaTime() : AcGameTimer::Obj().deltaTime();
 }
 
-bool SkillFieldCore::TakesContacts() const {
-  return !isManualMode && !AcBattleController::IsGameEnded();
-}
+bool SkillFieldCore::TakesContacts() const { return !isManualMode && !Flow().IsGameEnded(); }
 
 void SkillFieldCore::RequireManualMode(const char* failure) const {
   if (!isManualMode) throw std::logic_error(failure);

@@ -3,6 +3,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/skill_attacks.h"
@@ -40,7 +41,7 @@ void AcBattleSkillPushField::Setup(AcBattleHeroControl* hero, Ptr<AcSkillParamGr
 
 void AcBattleSkillPushField::OnUpdate() {
   if (!m_battleHeroControlLink) return;
-  if (m_battleHeroControlLink->Hero()->IsHpZero() || AcBattleController::IsGameResultCutting()) {
+  if (m_battleHeroControlLink->Hero()->IsHpZero() || Flow().IsGameResultCutting()) {
     return End();
   }
   const float seconds = AcGameTimer::Game().deltaTime();

@@ -2,6 +2,7 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/battle_network_utility.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "engine/scene/schema.h"
@@ -39,7 +40,7 @@ void AcBattleSkillAirDropHelper::ApplySync(const structure::SyncHeroInfo& info) 
 }
 
 void AcBattleSkillAirDropHelper::OnUpdate() {
-  if (AcBattleController::IsGameEnded()) DestroyAirDrop();
+  if (Flow().IsGameEnded()) DestroyAirDrop();
 }
 
 }  // namespace varnex

@@ -4,6 +4,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/companion/battle_hero_reziri_control.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "core/scene/lc_utility_scene.h"
 #include "engine/render/renderers/lod_switcher.h"
 #include "engine/scene/schema.h"
@@ -43,7 +44,7 @@ void AcBattleSkillDavazoroRocket::SendCustom(std::span<const std::string> string
     m_isPositionLock = true;
     PositionLock();
   } else if (step == "hide") {
-    if (AcBattleController::IsGameResultCutting() || !AcBattleController::IsGameRunning()) return;
+    if (Flow().IsGameResultCutting() || !AcBattleController::IsGameRunning()) return;
     SetVictimsShown(false);
   } else if (step == "kill") {
     PositionLock();

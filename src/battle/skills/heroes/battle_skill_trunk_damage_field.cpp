@@ -4,6 +4,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 
 namespace varnex {
@@ -24,7 +25,7 @@ void AcBattleSkillTrunkDamageField::StartTimer() {
 
 bool AcBattleSkillTrunkDamageField::IsSpent() {
   const float lifeTime = m_SkillParam.param2;
-  return m_battleHeroControlLink->Hero()->IsHpZero() || AcBattleController::IsGameResultCutting() ||
+  return m_battleHeroControlLink->Hero()->IsHpZero() || Flow().IsGameResultCutting() ||
          (lifeTime > 0 && m_time >= lifeTime);
 }
 

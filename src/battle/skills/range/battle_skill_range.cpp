@@ -5,6 +5,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/queries/teams.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "battle/skills/effects/skill_effects.h"
@@ -47,7 +48,7 @@ AcStageLand* LandOf(const Collider& trigger) {
 float GaugeRatioOn(const AcStageLand& land) {
   const auto ratios = AcMasterDataAll::GetById("BATTLE_ADD_SKILLGAUGE_RATIO");
   if (land.IsAreaSizeMax()) return TunableParam(*ratios, 2);
-  return TunableParam(*ratios, 1) * AcBattleController::GetLandCaptureRatio();
+  return TunableParam(*ratios, 1) * Flow().GetLandCaptureRatio();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "battle/skills/effects/battle_skill_fx_growth_effect.h"
@@ -150,7 +151,7 @@ void AcBattleSkillRange::UpdateRangeScale(float scale, float effectScale) {
 }
 
 bool AcBattleSkillRange::HasLostItsReason() const {
-  const bool hasBattleEnded = AcBattleController::IsGameEnded();
+  const bool hasBattleEnded = Flow().IsGameEnded();
   switch (GetSkillType()) {
     case SKILL_SET_DAMAGE_CONTINUOUS: return hasBattleEnded;
     case SKILL_HERO_TELEPORT_RANGE:

@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "battle/players/battle_param.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/gimmicks/animator_reading.h"
 #include "battle/stage/gimmicks/stage_land_falling_floor_signal.h"
 #include "engine/audio/audio_clip.h"
@@ -97,7 +98,7 @@ Routine AcStageLandFallingFloor::RegisterWithStage() {
 
 void AcStageLandFallingFloor::onUpdate() {
   AcBattleObject::onUpdate();
-  if (!animator() || !AcBattleController::IsGameStarted() || AcBattleController::IsGameEnded()) {
+  if (!animator() || !Flow().IsGameStarted() || Flow().IsGameEnded()) {
     return;
   }
   const int32_t state = CurrentAnimatorStateHash();

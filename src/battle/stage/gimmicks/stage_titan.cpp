@@ -4,6 +4,7 @@
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/gimmicks/animator_reading.h"
 #include "battle/stage/stage_cue_effect.h"
@@ -80,7 +81,7 @@ SceneObject* AcStageTitan::GetBoneTransform(HumanBone bone) const {
 
 void AcStageTitan::onUpdate() {
   AcBattleObject::onUpdate();
-  if (!m_trgEnd && AcBattleController::IsGameResultCutEnded()) {
+  if (!m_trgEnd && Flow().IsGameResultCutEnd()) {
     m_trgEnd = true;
     trg_end();
   }
@@ -243,7 +244,7 @@ void AcStageTitan::SendSkill(int index, float rate, int attr) {
 
 void AcStageTitan::PlaySound(const std::string& name, const SceneObject* place, Vec3 offset,
                              float pitch, SceneObject* follow) const {
-  if (AcBattleController::IsGameEnded()) return;
+  if (Flow().IsGameEnded()) return;
   const Vec3 position = (place ? place->Position() : Position()) + offset;
   AcAudioManager::PlaySe3D(name, position, 0, pitch, false, false, follow, m_minSeDistance,
                            m_maxSeDistance);
@@ -262,7 +263,7 @@ void AcStageTitan::SendFootStepSE(SceneObject* bone, Vec3 offset) {
 }
 
 void AcStageTitan::SendVoice(const HeroVoiceCue& cue) {
-  if (!voiceEnable || AcBattleController::IsGameEnded()) return;
+  if (!voiceEnable || Flow().IsGameEnded()) return;
   AcAudioManager::PlayVoice3D(cue.name, Position(), 0, 0, cue.bone, cue.attach, 0, cue.groupId);
 }
 

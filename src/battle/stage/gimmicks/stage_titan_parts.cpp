@@ -1,4 +1,5 @@
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/gimmicks/stage_titan.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
@@ -47,7 +48,7 @@ Routine AcStageTitanController::RegisterWithStage() {
 }
 
 void AcStageTitanController::OnUpdate() {
-  if (AcBattleController::IsGameStarted()) StartBattle();
+  if (Flow().IsGameStarted()) StartBattle();
 }
 
 void AcStageTitanCollider::Describe(Schema<AcStageTitanCollider>& schema) {

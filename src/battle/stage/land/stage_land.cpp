@@ -4,6 +4,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_param.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
@@ -114,7 +115,7 @@ void AcStageLand::onUpdate() {
   m_countDownTimer = std::max(0.0f, m_countDownTimer - deltaTime);
   if (AcBattleController::IsGameRunning()) DropDistantHeroes();
   UpdateCapturePresentation();
-  if (AcBattleController::IsGameEnded() || AcBattleController::IsGameExit()) {
+  if (Flow().IsGameEnded() || Flow().IsGameExit()) {
     StopGrowthSound();
     return;
   }

@@ -4,6 +4,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/stage/land/stage_land.h"
 
@@ -75,7 +76,7 @@ float AcStageLand::ShrinkSpeed(float normalSum, float fastSum) const {
   const float weight = m_speeds.FastCaptureRate;
   const float ratio = (weight * fastSum + normalSum) / (3 * weight - 1) * 0.5f;
   return Lerp(m_speeds.MinAreaDownSpeed, m_speeds.MaxAreaDownSpeed, ratio) *
-         AcBattleController::GetLandCaptureRatio();
+         Flow().GetLandCaptureRatio();
 }
 
 // Clients stop at the minimum and wait for the host's word.

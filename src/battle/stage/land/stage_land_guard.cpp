@@ -9,6 +9,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "battle/stage/land/stage_land.h"
 #include "masterdata/card/card_skill_table.h"
@@ -113,7 +114,7 @@ void AcStageLand::Grow(float deltaTime) {
   if (!m_increaseAreaSeId) {
     m_increaseAreaSeId = AcAudioManager::PlaySe3D(kGrowthSound, Position(), 0, 0, true);
   }
-  const float growth = deltaTime * GetExpansionSpeed() * AcBattleController::GetLandCaptureRatio();
+  const float growth = deltaTime * GetExpansionSpeed() * Flow().GetLandCaptureRatio();
   ChangeAreaSize(growth);
   if (IsAreaSizeMax()) {
     m_areaSize = m_maxAreaSize;

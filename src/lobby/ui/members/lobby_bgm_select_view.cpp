@@ -2,6 +2,7 @@
 
 #include "app/game_status.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/reactive/message_broker.h"
@@ -104,7 +105,7 @@ void LobbyBGMSelectComponent::SetData(const LobbyBGMSelectItem& item) {
 void LobbyBGMSelectComponent::RequestBGMSelectChatRoom() {
   if (!Item.BGMRecord) return;
   const int trackId = Item.BGMRecord->id;
-  const Ptr<const SoundBgmRow> playing = AcBattleController::GetBgmRecord();
+  const Ptr<const SoundBgmRow> playing = Flow().BgmRecord();
   if (playing && playing->id == trackId) return;
   const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom;
   const Ptr<structure::User>& user = Main::CacheData::ObservableUserData::User();

@@ -14,6 +14,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/queries/target_queries.h"
 #include "common/game_define.h"
@@ -219,10 +220,10 @@ bool AcLobbyGuiPlayerName::AwaitStart() {
   if (AcBattleUtility::IsBattleRunning()) {
     m_battleStartWaitState = EBattleStartWaitState::Complete;
     SetVisible(false);
-  } else if (AcBattleController::IsTeamAppearance() && cover && cover->IsOpened()) {
+  } else if (Flow().IsTeamAppearance() && cover && cover->IsOpened()) {
     m_battleStartWaitState = EBattleStartWaitState::Complete;
     SetVisible(true);
-  } else if (!AcBattleController::IsCountdown()) {
+  } else if (!Flow().IsCountdown()) {
     SetVisible(false);
   } else if (cover && cover->IsClosed()) {
     m_battleStartWaitState = EBattleStartWaitState::Complete;
