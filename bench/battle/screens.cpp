@@ -3,6 +3,7 @@
 
 #include "battle/hero/battle_hero_control.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
 #include "engine/io/input.h"
@@ -136,8 +137,8 @@ double LoungeFrame() {
   for (int index = 0; index < kLoungeMembers; ++index) {
     AcLobbyPushManager::Instance()->AddPlayerList().push_back(Member(index));
   }
-  drive::StepUntil([] { return AcBattleController::GetAllPlayer().size() > kLoungeMembers; },
-                   kLoungeSeconds, "the members' heroes");
+  drive::StepUntil([] { return Flow().GetAllPlayer().size() > kLoungeMembers; }, kLoungeSeconds,
+                   "the members' heroes");
   const Ref<SceneObject> own = AcBattleController::GetPlayerCameraOwner();
   const Vec3 middle = own ? own->Position() : Vec3(0);
   std::vector<double> frames;

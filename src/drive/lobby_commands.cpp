@@ -4,6 +4,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "drive/session.h"
@@ -183,7 +184,7 @@ void AddPlateStats(Json& lobby) {
 void AddLobbyStats(Json& stats) {
   if (!AcLobbyMain::IsValid()) return;
   Json members = Json::Array();
-  for (const AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) {
+  for (const AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
     if (!hero) continue;
     const Vec3 position = hero->Position();
     members.Append(Json::Object()

@@ -6,6 +6,7 @@
 #include "battle/flow/online/made_up_room.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "drive/driver.h"
 #include "drive/session.h"
@@ -48,7 +49,7 @@ void AddNetworkStats(Json& stats) {
   // battle at once, though it stays on the field while its effects fade.
   for (const AcBattleSkillRange* object : FindComponents<AcBattleSkillRange>()) {
     if (object->Id() == 0 || !object->IsSyncObject()) continue;
-    if (AcBattleController::GetSkillRangeObject(object->Id()).Get() == object) {
+    if (Flow().GetSkillRangeObject(object->Id()) == object) {
       ids.push_back(object->Id());
     }
   }

@@ -11,6 +11,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/base/time.h"
 #include "engine/reactive/observable.h"
 #include "engine/scene/schema.h"
@@ -35,7 +36,7 @@ constexpr float kEnemyArrivedDistance = 4;
 Ref<AcBattleHeroControl> NearestLivingEnemy(const AcBattleHeroControl& hero) {
   Ref<AcBattleHeroControl> nearest;
   float best = 0;
-  for (const Ref<AcBattleHeroControl>& other : AcBattleController::GetAllPlayer()) {
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
     if (!other || other->Hero()->GroupId() == hero.Hero()->GroupId() || other->Hero()->Hp() <= 0)
       continue;
     const float distance = Distance(other->Position(), hero.Position());

@@ -99,7 +99,7 @@ class TutorialBattleTest : public HomeTest {
   }
 
   static const AcBattleHeroControl& Dummy() {
-    for (const Ref<AcBattleHeroControl>& other : AcBattleController::GetAllPlayer()) {
+    for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
       if (other.Get() != AcBattleController::GetManualPlayer().Get()) return *other;
     }
     throw std::runtime_error("no dummy");
@@ -145,7 +145,7 @@ TEST_F(TutorialBattleTest, TheAttackLessonGoesOnForAHeroThatWalkedPastTheDummy) 
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("key W down", 2);
   AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
-  for (const Ref<AcBattleHeroControl>& other : AcBattleController::GetAllPlayer()) {
+  for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
     if (other.Get() == &hero) continue;
     const Vec3 away = Normalize(WithY(other->Position() - hero.Position(), 0));
     hero.Warp(other->Position() + away * 1.2f, LookRotation(away), false);

@@ -12,6 +12,7 @@
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/presentation/hero/lobby_model_outline.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/queries/target_queries.h"
 #include "battle/skills/battle_network_utility.h"
@@ -288,9 +289,9 @@ void AcHeroActionEagle::ApplySync(const structure::SyncHeroInfo& info) {
   using Controller = AcBattleController;
   const Ptr<structure::EagleStatus>& status = info.eagleStatus;
   if (!status || status->id != m_owner->Hero()->Id()) return;
-  SetEnemy(Controller::GetHeroOf(Controller::GetTargetObject(status->target)), true);
-  m_SpecialSkillTarget = Controller::GetTargetObject(status->specialSkillTarget);
-  m_TargetAsOfSpecialSkill = Controller::GetTargetObject(status->targetAsOfSpecialSkill);
+  SetEnemy(Controller::GetHeroOf(Flow().GetTargetObject(status->target)), true);
+  m_SpecialSkillTarget = Flow().GetTargetObject(status->specialSkillTarget);
+  m_TargetAsOfSpecialSkill = Flow().GetTargetObject(status->targetAsOfSpecialSkill);
   m_SpecialSkillEmitPosition = ConvertPositionToVector(status->specialSkillPosition);
 
   const Vec3 position = ConvertPositionToVector(status->position);

@@ -5,6 +5,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_object_ids.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "battle/skills/range/battle_skill_range.h"
 #include "net/battle/network_controller_hub.h"
@@ -101,8 +102,7 @@ void AcHeroActionGrowthRangeBuffDebuffArea::FollowOwner() {
     m_currentScale = Lerp(m_currentScale, m_syncScale, kFollowShare);
   }
   if (m_syncSkillRangeObjId != 0 && !m_skillRange) {
-    m_skillRange =
-        AcBattleController::GetSkillRangeObject(m_syncSkillRangeObjId).As<AcBattleSkillRange>();
+    m_skillRange = Flow().GetSkillRangeObject(m_syncSkillRangeObjId);
   }
   ApplyScale();
 }

@@ -7,6 +7,7 @@
 #include "battle/hero/combat/hero_targeting.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/skills/battle_network_utility.h"
 #include "battle/skills/effects/skill_effects.h"
@@ -76,7 +77,7 @@ void AcHeroActionTeleportAttackPursue::SetRemoteTarget(int targetId, TARGET_TYPE
   const bool isHero = targetType == TARGET_TYPE::PLAYER;
   if (IsLocal() || targetCount <= m_targetCount) return;
   if (!isHero && targetType != TARGET_TYPE::NONE) return;
-  Mark(isHero ? AcBattleController::GetPlayerHero(targetId) : nullptr);
+  Mark(isHero ? Flow().GetPlayerHero(targetId) : nullptr);
   m_targetCount = targetCount;
 }
 
@@ -180,7 +181,7 @@ void AcHeroActionTeleportAttackPursue::CancelInternal() {
 void AcHeroActionTeleportAttackPursue::SendSkillForSync(Vec3, Vec3 to, float, int, int targetId,
                                                         TARGET_TYPE targetType) {
   RunAttack(to);
-  m_teleportTarget = AcBattleController::GetTargetObject(targetType, targetId);
+  m_teleportTarget = Flow().GetTargetObject(targetType, targetId);
 }
 
 void AcHeroActionTeleportAttackPursue::SendSkillInternal(float, ATK_ATTR) {
@@ -208,7 +209,7 @@ void AcHeroActionTeleportAttackPursue::PrepareSync(structure::SyncHeroInfo& info
 void AcHeroActionTeleportAttackPursue::ApplySync(const structure::SyncHeroInfo& info) {
   const Ptr<structure::OmbrisaTarget>& record = info.ombrisaTarget;
   if (!record || record->id != Hero().Id()) return;
-  m_target = AcBattleController::GetHeroOf(AcBattleController::GetTargetObject(record->target));
+  m_target = AcBattleController::GetHeroOf(Flow().GetTargetObject(record->target));
   m_targetKeepStartTime = AcGameTimer::Game().time() - record->targetElapsedTime;
 }
 

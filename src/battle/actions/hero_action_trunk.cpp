@@ -190,7 +190,7 @@ void AcHeroActionTrunk::SpecialSkill(float loopTime, float loopRange) {
   m_specialLoopTime = loopTime;
   m_specialLoopRange = loopRange;
   m_helpers.clear();
-  for (AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) {
+  for (AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
     if (!hero || hero->Hero()->GroupId() != GroupId()) continue;
     if (!hero->GetComponent<AcHeroActionTrunkHelper>()) {
       hero->Object().AddComponent<AcHeroActionTrunkHelper>().SetUp(*hero, loopTime);
@@ -300,7 +300,7 @@ void AcHeroActionTrunk::ApplySync(const structure::SyncHeroInfo& info) {
   if (found == info.orlickTrunks.end()) return;
   const structure::OrlickTrunk& record = **found;
   if (record.followTarget && record.followTarget->type == ToWire(battle::TARGET_TYPE::PLAYER)) {
-    SetTarget(AcBattleController::GetPlayerHero(record.followTarget->id));
+    SetTarget(Flow().GetPlayerHero(record.followTarget->id));
   }
   m_hp = record.hp;
   m_remotePosOwnerId = record.posOwnerId;

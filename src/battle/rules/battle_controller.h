@@ -98,7 +98,6 @@ class AcBattleController : public Singleton<AcBattleController> {
   // The seconds that are left.
   static float RuleTime();
   static bool IsInputPenalty();
-  // These two answer true and 1 outside a battle.
 
   // Start, end and result. The winner is 0 for a draw, and outlives the battle.
   static void NotifyGameStart();
@@ -128,20 +127,12 @@ class AcBattleController : public Singleton<AcBattleController> {
   static bool IsVarnexOwner(Hero hero) { return IsManualPlayer(hero); }
   static bool IsManualPlayerCapturing();
   static int GetLocalPlayerGroupId();
-  static Ref<AcBattleHeroControl> GetPlayerHero(int userId);
   // Null unless the object is a hero's body: the ids of other objects can equal a user's.
   static Ref<AcBattleHeroControl> GetHeroOf(Target body);
-  static HeroControlList GetAllPlayer();
   static void RemoveAllPlayerAttackTarget(Target target);
   static void AddLandExpand(Target object, float addSize);
 
   // Objects by id
-  static Ref<AcBattleObject> GetSkillRangeObject(int objectId);
-  static bool AddSkillRangeObject(const Ref<AcBattleSkillRange>& range);
-  static bool RemoveSkillRangeObject(const Ref<AcBattleSkillRange>& range);
-  static bool RemoveSkillRangeObject(int objectId);
-  static Ref<AcBattleObject> GetTargetObject(const Ptr<structure::Target>& target);
-  static Ref<AcBattleObject> GetTargetObject(battle::TARGET_TYPE type, int id);
   static Ref<AcBattleObject> GetStageObject(const Ptr<structure::Target>& target);
   static Ref<AcBattleObject> GetStageObject(battle::TARGET_TYPE type, int id);
 

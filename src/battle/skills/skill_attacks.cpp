@@ -3,6 +3,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
@@ -59,7 +60,7 @@ bool IsOnTargetSide(int target, const AcBattleHeroControl& caster,
 AcBattleObject* NearestVisibleEnemy(const AcBattleObject& seeker) {
   AcBattleObject* nearest = nullptr;
   float least = kInfinity;
-  for (const AcBattleHeroControl* player : AcBattleController::GetAllPlayer()) {
+  for (const AcBattleHeroControl* player : Flow().GetAllPlayer()) {
     AcBattleHero& hero = *player->Hero();
     if (hero.GroupId() == seeker.GroupId()) continue;
     if (hero.IsHide() || hero.IsDead() || hero.IsInvisible()) continue;

@@ -15,6 +15,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "battle/stage/land/stage_land_fx_key_color.h"
 #include "engine/anim/tween/tweens.h"
@@ -160,7 +161,7 @@ void WarpToRespawnPoint(AcBattleHeroControl& hero) {
 }
 
 void WarpAllToRespawnPoints() {
-  for (const Ref<AcBattleHeroControl>& hero : AcBattleController::GetAllPlayer()) {
+  for (const Ref<AcBattleHeroControl>& hero : Flow().GetAllPlayer()) {
     if (hero) WarpToRespawnPoint(*hero);
   }
 }

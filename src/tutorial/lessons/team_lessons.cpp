@@ -19,6 +19,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
 #include "engine/base/time.h"
@@ -133,7 +134,7 @@ Routine AcBattleSkillTutorial::StateWaitMoveCloseEnemy() {
         body.Hp() < 1 || IsFirstCardCooling(*hero)) {
       return false;
     }
-    for (const Ref<AcBattleHeroControl>& other : AcBattleController::GetAllPlayer()) {
+    for (const Ref<AcBattleHeroControl>& other : Flow().GetAllPlayer()) {
       if (!other || other->Hero()->GroupId() == body.GroupId() || other->Hero()->Hp() <= 0)
         continue;
       const Vec3 way = other->Position() - hero->Position();

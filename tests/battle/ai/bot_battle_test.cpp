@@ -52,7 +52,7 @@ class StuckWatch {
 int WatchUntilEnd(int seconds) {
   StuckWatch watch;
   for (int second = 0; second < seconds && !Flow().IsGameEnded(); ++second) {
-    for (const AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) watch.Check(*hero);
+    for (const AcBattleHeroControl* hero : Flow().GetAllPlayer()) watch.Check(*hero);
     StepSeconds(1);
   }
   return watch.Longest();

@@ -6,6 +6,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
 #include "engine/behavior/behavior_tree.h"
@@ -125,7 +126,7 @@ TEST_F(BotTasks, TeamsCountBasesFromTheirOwnSide) {
 TEST_F(BotTasks, MatesSpreadOverLandsAndAHeroIsNotMistakenForOne) {
   const std::string spread = "{BtActTargetBaseInRangeNotTargettedFree: {Range: 500}}";
   // An enemy bot has the id of the first land.
-  AcBattleHeroControl& namesake = *AcBattleController::GetPlayerHero(11);
+  AcBattleHeroControl& namesake = *Flow().GetPlayerHero(11);
   Own().SetTarget(kZero, BodyOf(namesake));
   EXPECT_EQ(Picks(Ally(0), spread), Land(11));
   EXPECT_EQ(Picks(Ally(1), spread), Land(12));

@@ -53,7 +53,7 @@ TEST_F(OfflineBattleTest, HeroesWaitAndPlayTheirIntroWhenTheirTeamIsShown) {
     const auto* single = Battle::BattleManager().As<AcBattleManagerSingle>();
     return single && single->IsWaitingForStart();
   }));
-  for (const AcBattleHeroControl* hero : Battle::GetAllPlayer()) {
+  for (const AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
     EXPECT_TRUE(hero->Hero()->IsGameStartWait()) << hero->Hero()->GetCurrentClipName();
   }
   EXPECT_FALSE(AcAudioManager::IsPlayVoice(Own().UserId(), 0));

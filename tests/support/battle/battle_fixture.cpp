@@ -7,6 +7,7 @@
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/physics/physics.h"
 
@@ -20,7 +21,7 @@ AcBattleHeroControl& Member(EGroupId group, int index) {
 }
 
 bool AreAllStanding() {
-  return std::ranges::none_of(AcBattleController::GetAllPlayer(), [](const auto& hero) {
+  return std::ranges::none_of(Flow().GetAllPlayer(), [](const auto& hero) {
     return hero->Hero()->IsGameStartWait() || hero->Hero()->IsGameStartEvent();
   });
 }
@@ -70,7 +71,7 @@ void BattleTest::StartBattle(const OfflineBattle& battle, Bots bots) {
 
 void BattleTest::AwaitStart(Bots bots) {
   const bool started = StepUntil([&] {
-    for (AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) {
+    for (AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
       if (bots == Bots::Off && hero->IsEnableAI()) hero->SetIsBattleHeroAiEnable(false);
     }
     return PassBattleIntro() && AreAllStanding();

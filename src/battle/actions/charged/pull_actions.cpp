@@ -8,6 +8,7 @@
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/battle_fx_move_to_target.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/effects/skill_effects.h"
 
 namespace varnex {
@@ -82,7 +83,7 @@ void AcHeroActionEndAttackPull::SendSkillInternal(float attackRate, ATK_ATTR att
 
 void AcHeroActionEndAttackPull::SendSkillForSync(Vec3, Vec3 to, float attackRate, int attribute,
                                                  int targetId, TARGET_TYPE targetType) {
-  const Ref<AcBattleObject> target = AcBattleController::GetTargetObject(targetType, targetId);
+  const Ref<AcBattleObject> target = Flow().GetTargetObject(targetType, targetId);
   ThrowBlade("fx_sl00_sword_", target, to);
   ThrowBlade("fx_sl00_sword_return_", target, to);
   if (!target) return;
@@ -133,7 +134,7 @@ void AcHeroActionEndAttackInversePull::SendSkillForSync(Vec3, Vec3, float attack
                                                         int targetId, TARGET_TYPE targetType) {
   // A bot can have the id that stands for no target.
   if (static_cast<TargetType>(targetType) != TargetType::Hero) return;
-  const Ref<AcBattleObject> target = AcBattleController::GetTargetObject(targetType, targetId);
+  const Ref<AcBattleObject> target = Flow().GetTargetObject(targetType, targetId);
   if (!target) return;
 
   const auto attr = static_cast<ATK_ATTR>(attribute);

@@ -5,6 +5,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/camera/camera_steps.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
@@ -93,7 +94,7 @@ AcBattleObject* AcHeroActionEndAttackWarp::TrySendDamage(TARGET_TYPE targetType,
                                                          Vec3 push, float attackRate,
                                                          ATK_ATTR attribute) const {
   SendSync(kZero, push, attackRate, attribute, targetId, targetType);
-  AcBattleObject* target = AcBattleController::GetTargetObject(targetType, targetId);
+  AcBattleObject* target = Flow().GetTargetObject(targetType, targetId);
   if (!target) return nullptr;
   Deliver(target, MakeHit(*target, attribute | kStrikeAttributes, SkillPower(attackRate, attribute),
                           MakeEffects({{SKILL_MID_DAMAGE, 0, m_force}}), Hero().Position() + push));

@@ -42,7 +42,7 @@ Vec3 AcHeroActionEagle::FindDestination() const {
 Vec3 AcHeroActionEagle::GetRoundOffset() const {
   int index = 0;
   int count = 0;
-  for (const AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) {
+  for (const AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
     if (!hero) continue;
     for (const auto& control : hero->Actions().ActionsOf<AcHeroActionEagleControl>()) {
       if (!control->Eagle() || &control->Eagle()->Target() != &Target()) continue;

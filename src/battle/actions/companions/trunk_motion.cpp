@@ -5,6 +5,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_action_driver.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/anim/animator.h"
 
 namespace varnex {
@@ -15,7 +16,7 @@ constexpr float kDampSeconds = 0.1f;
 constexpr float kLongestTransition = 1;
 
 HeroControlList TeamInOrder(int groupId) {
-  HeroControlList team = AcBattleController::GetAllPlayer();
+  HeroControlList team = Flow().GetAllPlayer();
   std::erase_if(team,
                 [&](const auto& hero) { return !hero || hero->Hero()->GroupId() != groupId; });
   std::ranges::stable_sort(team, {}, [](const auto& hero) { return hero->PlayerIndex(); });

@@ -21,6 +21,7 @@
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/buffs/battle_buff_debuff_manager.h"
 #include "battle/skills/heroes/battle_skill_air_drop_helper.h"
 #include "battle/skills/heroes/battle_skill_davazoro_rocket_helper.h"
@@ -99,7 +100,7 @@ void AcRelayBattleManager::_onMltDamage(const battle::MltDamage& damage) {
   ConvertMltDamageToAttackParam(damage, attack);
   AcBattleController::NotifyDamageObject(victim, attack, damage.isWeak, damage.isMuteki);
   if (hpBefore >= 1 && victim->Hp() <= 0) {
-    if (const Ref<AcBattleHeroControl> hero = AcBattleController::GetPlayerHero(victim->Id())) {
+    if (const Ref<AcBattleHeroControl> hero = Flow().GetPlayerHero(victim->Id())) {
       hero->Damage().SetLastDamage(attack, damage.isWeak);
     }
   }

@@ -5,6 +5,7 @@
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/lc_link_model.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "core/update_order.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/schema.h"
@@ -117,7 +118,7 @@ void AcBattleHero::UpdateGroundProbe() {
 // A frozen hero must still be able to fall dead, and one hero's own skill runs through a freeze.
 void AcBattleHero::StopAnimationByFreezeDebuff() {
   if (bool_dead() && (IsInTransition() || IsName(GameStartWaitHash))) return;
-  if (const Ref<AcBattleHeroControl> control = AcBattleController::GetPlayerHero(Id())) {
+  if (const Ref<AcBattleHeroControl> control = Flow().GetPlayerHero(Id())) {
     if (Hp() == 0 && control->IsLocalPlayer()) return;
     const bool inHeroSkill = IsSpecialAttaking() || IsSpecialAttackEnding();
     if (control->HeroId() == MASTER_HERO_ID::HM00 && inHeroSkill) return;

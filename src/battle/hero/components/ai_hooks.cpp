@@ -1,6 +1,7 @@
 #include "battle/hero/components/ai_hooks.h"
 
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/battle_area_manager.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/behavior/behavior_tree.h"
@@ -18,7 +19,7 @@ StageLandList GetLand(int groupId) {
   return lands;
 }
 
-HeroControlList GetHeroList() { return AcBattleController::GetAllPlayer(); }
+HeroControlList GetHeroList() { return Flow().GetAllPlayer(); }
 
 BattleObjectList GetAreaObjects(const Vec3& position) {
   const Ref<AcBattleAreaManager> index = AcBattleController::AreaManger();

@@ -6,6 +6,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/rules/queries/target_queries.h"
 #include "battle/stage/land/stage_land.h"
@@ -76,7 +77,7 @@ BattleObjectList HeroAreaSearch::GetWholeField(int shape) const {
   if (IsOneOf(shape, {AREA_FRIEND_LAND, AREA_ENEMY_LAND, AREA_ALL_LAND})) {
     for (AcStageLand* land : AcBattleController::GetAllLandPoint()) found.emplace_back(land);
   } else {
-    for (AcBattleHeroControl* control : AcBattleController::GetAllPlayer()) {
+    for (AcBattleHeroControl* control : Flow().GetAllPlayer()) {
       if (control) found.emplace_back(control->Hero());
     }
   }

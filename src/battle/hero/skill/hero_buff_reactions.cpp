@@ -16,6 +16,7 @@
 #include "battle/presentation/battle_hero_effect.h"
 #include "battle/presentation/hero_color_change.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/presentation/battle_3d_root.h"
 #include "battle/stage/attach_position.h"
 #include "masterdata/card/card_skill_table.h"
@@ -232,7 +233,7 @@ void HeroBuffs::EndRising(const Entry& entry) {
 
 void HeroBuffs::EndRocketStun(const Entry& entry) {
   AcBattleHero& hero = Hero();
-  const Ref<AcBattleHeroControl> giver = Controller::GetPlayerHero(entry.UserId);
+  const Ref<AcBattleHeroControl> giver = Flow().GetPlayerHero(entry.UserId);
   AttackParam kill;
   if (giver) kill.owner = kill.sender = giver->Hero();
   kill.power = hero.Hp();

@@ -171,7 +171,7 @@ void HeroBuffs::HealOverTime(Entry& entry, int hpAtStart) {
   if (hero.IsDeading() || hero.IsDeadReserve()) return;
   if (!IsContinuityBuffDebuffApplyTiming(entry, interval)) return;
 
-  const Ref<AcBattleHeroControl> giver = AcBattleController::GetPlayerHero(entry.UserId);
+  const Ref<AcBattleHeroControl> giver = Flow().GetPlayerHero(entry.UserId);
   const bool isQuiet = isOwn && entry.SkillRecordId() == HR_PASSIVE15 && hero.Hp() >= hero.MaxHp();
   AttackParam heal;
   if (giver) heal.owner = heal.sender = giver->Hero();
@@ -302,7 +302,7 @@ void HeroBuffs::FindBerserkTarget() {
   AcBattleHero* nearest = nullptr;
   float shortest = kInfinity;
   NavPath path;
-  for (const AcBattleHeroControl* other : AcBattleController::GetAllPlayer()) {
+  for (const AcBattleHeroControl* other : Flow().GetAllPlayer()) {
     AcBattleHero* prey = other ? other->Hero().Get() : nullptr;
     if (!prey || prey->GroupId() == Hero().GroupId() || prey->IsHpZero() || prey->IsHide())
       continue;

@@ -10,6 +10,7 @@
 #include "battle/players/factory/effect_cache.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/presentation/battle_3d_root.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/skills/battle_required_effect.h"
@@ -66,7 +67,7 @@ Names NeededEffects(const Ptr<structure::BattleDeckInfo>& deck, AcBattleHeroCont
 // One line of card ids for each hero.
 std::string DescribeDecks() {
   std::vector<std::string> lines;
-  for (const AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) {
+  for (const AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
     if (!hero) continue;
     std::vector<int> ids;
     const structure::Player& info = *hero->BattlePlayer()->PlayerInfoLink();

@@ -79,21 +79,13 @@ int AcBattleController::GetLocalPlayerGroupId() {
   return own ? own->Hero()->GroupId() : 0;
 }
 
-Ref<AcBattleHeroControl> AcBattleController::GetPlayerHero(int userId) {
-  const IBattleFlow* manager = BattleManager();
-  return manager ? manager->GetPlayerHero(userId) : nullptr;
-}
-
 Ref<AcBattleHeroControl> AcBattleController::GetHeroOf(Target body) {
-  return body && body->Type() == battle::TARGET_TYPE::PLAYER ? GetPlayerHero(body->Id()) : nullptr;
-}
-
-HeroControlList AcBattleController::GetAllPlayer() {
-  return IfPresent(BattleManager(), &IBattleFlow::GetAllPlayer);
+  return body && body->Type() == battle::TARGET_TYPE::PLAYER ? Flow().GetPlayerHero(body->Id())
+                                                             : nullptr;
 }
 
 void AcBattleController::RemoveAllPlayerAttackTarget(Target target) {
-  for (AcBattleHeroControl* hero : GetAllPlayer()) {
+  for (AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
     if (hero) hero->Attack().RemoveAttackTarget(target);
   }
 }

@@ -6,6 +6,7 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/damage/effect_placement.h"
 #include "battle/rules/formulas/push_formulas.h"
 #include "battle/rules/object/battle_object.h"
@@ -63,7 +64,7 @@ void ShareWithProtectors(const AcBattleObject& victim, AttackParam& attack) {
   std::optional<std::pair<int, float>> shareAndRate;
   for (const BuffDebuffPtr& buff : victim.GetBuffDebuffList()) {
     if (buff->EffectId() != SKILL_PROTECTED) continue;
-    const Ref<AcBattleHeroControl> protector = Controller::GetPlayerHero(buff->UserId);
+    const Ref<AcBattleHeroControl> protector = Flow().GetPlayerHero(buff->UserId);
     if (!protector) continue;
     const float kept = std::max(static_cast<float>(attack.power) * (1 - buff->Param2()), 1.0f);
     if (!attack.protectHeros) attack.protectHeros = MakePtr<BattleObjectList>();

@@ -4,6 +4,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "masterdata/records/vocabulary/id_sets.h"
@@ -29,7 +30,7 @@ float PinchFactor(const AcSkillParamGrowth::Parameter& effect, float lost) {
 
 float AcBattleObjectBuffDebuff::Param() const {
   if (EffectId() == SKILL_ATTACK_PAR_ATTACK_UP) {
-    const AcBattleHeroControl* giver = AcBattleController::GetPlayerHero(UserId);
+    const AcBattleHeroControl* giver = Flow().GetPlayerHero(UserId);
     if (!giver) return RawParam;
     return std::min(static_cast<float>(giver->Damage().ComboCount()) * Param2() + 1, Param3());
   }

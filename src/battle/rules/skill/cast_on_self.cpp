@@ -4,6 +4,7 @@
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/damage/hit.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/skill/skill_cast.h"
@@ -49,7 +50,7 @@ void HealSelf(const SkillCast& cast, float share) {
 }
 
 void ReleaseHeldDeaths(const SkillCast& cast) {
-  for (const Ref<AcBattleHeroControl>& hero : AcBattleController::GetAllPlayer()) {
+  for (const Ref<AcBattleHeroControl>& hero : Flow().GetAllPlayer()) {
     if (!hero->IsLocalPlayer() || hero->Hero()->GroupId() == cast.body.GroupId()) continue;
     hero->Life().SetDeadWait(false, cast.caster.UserId());
   }

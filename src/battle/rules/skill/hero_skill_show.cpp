@@ -101,7 +101,7 @@ void AcBattleController::BeginSpecialAttackCutin(const Ptr<AcBattlePlayer>& play
 void AcBattleController::NotifyEndFreezeTime() {
   if (!AcBattleTimeScaleManager::IsFreezeTime()) return;
   AcBattleTimeScaleManager::RequestEndFreezeTime();
-  for (const auto& hero : GetAllPlayer()) hero->Hero()->ChangeModelLayer(LAYER_ID_DEFAULT());
+  for (const auto& hero : Flow().GetAllPlayer()) hero->Hero()->ChangeModelLayer(LAYER_ID_DEFAULT());
 }
 
 }  // namespace varnex

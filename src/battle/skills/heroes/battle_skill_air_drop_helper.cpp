@@ -18,7 +18,7 @@ void AcBattleSkillAirDropHelper::Initialize(int, int) {
 }
 
 AcBattleObject* AcBattleSkillAirDropHelper::LastTarget() const {
-  return m_target ? AcBattleController::GetTargetObject(m_target).Get() : nullptr;
+  return m_target ? Flow().GetTargetObject(m_target) : nullptr;
 }
 
 void AcBattleSkillAirDropHelper::SetLastTarget(AcBattleObject* target) {

@@ -9,6 +9,7 @@
 #include "battle/presentation/battle_fx_move_to_target.h"
 #include "battle/presentation/effects/spline_movers.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/heroes/battle_skill_davazoro_rocket.h"
@@ -123,7 +124,7 @@ void AcBattleSkillDavazoroRocketHelper::SyncHeroSkillTarget(int targetId, int) {
 }
 
 bool AcBattleSkillDavazoroRocketHelper::WhetherItHitCheck() const {
-  const AcBattleHeroControl* victim = AcBattleController::GetPlayerHero(m_syncTargetId);
+  const AcBattleHeroControl* victim = Flow().GetPlayerHero(m_syncTargetId);
   return victim && victim->IsLocalPlayer() &&
          std::ranges::count(m_localHitObjects, victim->Hero().Get()) > 0;
 }
@@ -152,7 +153,7 @@ void AcBattleSkillDavazoroRocketHelper::ChooseTarget() {
 }
 
 void AcBattleSkillDavazoroRocketHelper::ExecuteHeroSkill(int targetId) {
-  const AcBattleHeroControl* victim = AcBattleController::GetPlayerHero(targetId);
+  const AcBattleHeroControl* victim = Flow().GetPlayerHero(targetId);
   if (!victim) return;
   m_captureTarget = victim->Hero();
   m_hitRotation = victim->Object().Rotation();

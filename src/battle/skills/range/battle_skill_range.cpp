@@ -268,7 +268,7 @@ void AcBattleSkillRange::StepEnding() {
 
 void AcBattleSkillRange::LeaveBattle() {
   AcBattleController::LeaveEnteredBattleObjectArea(Ref<AcBattleObject>(this));
-  AcBattleController::RemoveSkillRangeObject(Ref(this));
+  Flow().RemoveSkillRangeObject(Ref(this));
 }
 
 void AcBattleSkillRange::DestroySkill() {

@@ -4,6 +4,7 @@
 #include "battle/hero/hero_object_ids.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/presentation/battle_3d_root.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
@@ -94,7 +95,7 @@ void AcBattleSkillRange::Setup(AcBattleHeroControl* owner, const AttackParam& at
   m_isNeedGroundCheck = IsSetShape(Record().area_shape) && !findsItsOwnGround;
   SetupParent();
   SetupRecordExtras();
-  AcBattleController::AddSkillRangeObject(this);
+  Flow().AddSkillRangeObject(this);
 }
 
 Vec3 AcBattleSkillRange::StartPosition(const AcBattleObject* selectedTarget) const {

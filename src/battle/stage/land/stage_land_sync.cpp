@@ -2,6 +2,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_capture.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
 #include "protocol/structure/sync_land.h"
 
@@ -90,7 +91,7 @@ void AcStageLand::FollowOwner() {
   if (!isSettled || m_completeGroupId == host.completeGroupId) return;
   m_completeGroupId = m_GroupId;
   if (host.lastCapturedUserId == 0) return;
-  if (const auto hero = AcBattleController::GetPlayerHero(host.lastCapturedUserId)) {
+  if (const auto hero = Flow().GetPlayerHero(host.lastCapturedUserId)) {
     m_lastCapturedHeroLink = hero;
   }
 }

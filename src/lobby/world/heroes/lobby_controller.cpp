@@ -4,6 +4,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/controls/battle_stick_input.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/battle_area_manager.h"
 #include "engine/scene/schema.h"
 #include "lobby/ui/lobby_gui_controller.h"
@@ -75,7 +76,7 @@ void AcLobbyController::ChangeManualPlayerOutlineColor() {
 }
 
 void AcLobbyController::LeavePlayer(int userId) {
-  if (AcBattleHeroControl* hero = GetPlayerHero(userId)) {
+  if (AcBattleHeroControl* hero = Flow().GetPlayerHero(userId)) {
     AcLobbyEffectManager::PlayEffectTransfer(hero->Object());
   }
   if (AcBattleManagerLobby* manager = Manager()) manager->LeavePlayer(userId);

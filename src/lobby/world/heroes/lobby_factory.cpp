@@ -10,6 +10,7 @@
 #include "battle/presentation/hero/lobby_model_outline.h"
 #include "battle/presentation/lc_link_model.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/presentation/battle_3d_root.h"
 #include "data/user_ex.h"
 #include "engine/anim/anim_graph.h"
@@ -86,7 +87,7 @@ Observable<Unit> AcLobbyFactory::LoadLobbyEffect() { return LoadEffectPack(kLobb
 
 int AcLobbyFactory::FullyDisplayedCount() {
   int count = 0;
-  for (AcBattleHeroControl* hero : AcBattleController::GetAllPlayer()) {
+  for (AcBattleHeroControl* hero : Flow().GetAllPlayer()) {
     const auto* lobbyHero = dynamic_cast<AcLobbyHeroControl*>(hero);
     if (lobbyHero && !lobbyHero->IsSimpleDisplay()) ++count;
   }
@@ -207,7 +208,7 @@ void AcLobbyFactory::ReleaseHeroResources(AcLobbyHeroControl& hero) {
       hero.IsSimpleDisplay() ? std::string(kSimpleDisplayHero) : record->NameShortcut();
   const int costumeNo = hero.IsSimpleDisplay() ? 0 : hero.CostumeNo();
   bool isPackShared = false;
-  for (AcBattleHeroControl* other : AcBattleController::GetAllPlayer()) {
+  for (AcBattleHeroControl* other : Flow().GetAllPlayer()) {
     const auto* lobbyHero = dynamic_cast<AcLobbyHeroControl*>(other);
     if (!lobbyHero || lobbyHero == &hero || lobbyHero->UserId() == hero.UserId()) continue;
     const auto otherRecord = AcMasterDataHero::GetById(lobbyHero->HeroId());

@@ -6,6 +6,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/motion/steering.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/heroes/gatling/battle_skill_gatling_gun_object.h"
 #include "battle/skills/skill_attacks.h"
@@ -131,7 +132,7 @@ std::vector<ACTION_ID> AcBattleSkillGatlingGunHero::SupportedActionIds() const {
 void AcBattleSkillGatlingGunHero::Handle(const battle::MltAction& action) {
   if (!action.id || action.subId != m_context.SkillParamGrowth->RecordId()) return;
   Gun* gun = FindGun(action.id->id);
-  const AcBattleHeroControl* hero = AcBattleController::GetPlayerHero(action.id->type);
+  const AcBattleHeroControl* hero = Flow().GetPlayerHero(action.id->type);
   if (!gun || !hero) return;
   if (action.actionId == ToWire(ACTION_ID::OBJECT_ACTIVATE)) {
     gun->AddRemoteTarget(hero->PreciseColliderWrapper);

@@ -6,6 +6,7 @@
 #include "battle/hero/components/battle_hero_precise_collider_wrapper.h"
 #include "battle/presentation/effects/toggles.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/fields/battle_skill_field_base.h"
 #include "battle/skills/skill_attacks.h"
@@ -221,7 +222,7 @@ void AcBattleSkillGatlingGunObject::UpdateByRemoteInfo(const structure::GatlingG
   context->FixedDamageAmount = info.damage;
   std::vector<Ref<Target>> targets;
   for (const int userId : info.targetIds) {
-    if (const auto hero = AcBattleController::GetPlayerHero(userId))
+    if (const auto hero = Flow().GetPlayerHero(userId))
       targets.push_back(hero->PreciseColliderWrapper);
   }
   detectField->SetIsManualMode(true);
