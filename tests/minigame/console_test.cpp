@@ -21,6 +21,7 @@
 #include "minigame/shooting/shooting_controller.h"
 #include "minigame/shooting/shooting_events.h"
 #include "minigame/story/mini_game_love_varnex_message_window.h"
+#include "minigame/story/stage_parts.h"
 #include "support/engine/frames.h"
 #include "support/master_data.h"
 
@@ -455,6 +456,35 @@ TEST_F(ConsoleTest, TheStoryWindowHidesAndShowsOnlyOnAChangeOfWay) {
   EXPECT_LT(group.Alpha(), 0.8f);
   StepSeconds(0.2f);
   EXPECT_EQ(group.Alpha(), 1);
+}
+
+// A cover ends on its target exactly; the box takes no answer while it opens, and is not closed
+// until its closing has played.
+TEST_F(ConsoleTest, AStoryCoverStopsOnItsTargetAndItsChoiceBoxOpensAndClosesWhole) {
+  Insert("LoveVarnex");
+  auto& cover = Part("HeroFade").RequireComponent<AcMiniGameLoveVarnexFade>();
+  const auto& image = Part("HeroFade").RequireComponent<UiImage>();
+  cover.SetIn();
+  cover.FadeOut({0, 0, 0, 1}, 0.5f, 0.7f);
+  EXPECT_FALSE(cover.IsComplete());
+  ASSERT_TRUE(StepUntil([&] { return cover.IsComplete(); }, 2));
+  EXPECT_EQ(image.Alpha(), 0.7f);
+  cover.FadeIn({0, 0, 0, 1}, 0.5f);
+  ASSERT_TRUE(StepUntil([&] { return cover.IsComplete(); }, 2));
+  EXPECT_EQ(image.Alpha(), 0);
+
+  auto& box = Part("Choice").RequireComponent<AcMiniGameLoveVarnexChoose>();
+  EXPECT_TRUE(box.IsClosed());
+  box.StartChoice("Yes", "No");
+  EXPECT_FALSE(box.IsOpend());
+  ASSERT_TRUE(StepUntil([&] { return box.IsOpend(); }, 2));
+  box.SelectB();
+  EXPECT_FALSE(box.IsClosed());
+  ASSERT_TRUE(StepUntil([&] { return box.IsClosed(); }, 3));
+  EXPECT_EQ(box.SelectedChoice(), AcMiniGameLoveVarnexChoose::SELECT::B);
+  box.Close();
+  EXPECT_FALSE(box.IsStarted());
+  EXPECT_FALSE(box.IsSelected());
 }
 
 TEST_F(ConsoleTest, TheUnkindAnswerRestartsTheSameStory) {

@@ -1,3 +1,4 @@
+#include "common/game_utility_ui.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/base/random.h"
@@ -68,7 +69,12 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
   }
 
  private:
-  void OnStart() override { Own(RunRoutine(Play())); }
+  void OnStart() override {
+    m_tweenPressAnyKey = minigame::TweensOf(*m_goPressAnyKeyToStart);
+    m_tweenTitle = minigame::TweensOf(*m_goTitle);
+    m_tweenEnding = minigame::TweensOf(*m_goEndingRoot);
+    Own(RunRoutine(Play()));
+  }
 
   void OnEnable() override {
     const auto setting =
@@ -84,67 +90,84 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
 
   // A game over tells the same story again; an ending is followed by any.
   Routine Play() {
-    for (int variation = 0;;) {
-      if (!m_isGameOver) variation = Random::Range(1, kVariations + 1);
+    for (;;) {
       ResetGame();
-      AcMasterDataLoveVarnex::RequestLoad(variation);
-      AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX::LOVEVARNEX);
+      StateTitle();
       co_await StateSetup();
-      co_await StateTitle();
-      while (!m_isGameOver && HasCommands()) {
+      co_await Step([this] { return IsTrigOffAny() && m_goPressAnyKeyToStart->IsActive(); });
+      co_await StateFadeIn();
+      while (m_restartSelectId == 0 && HasCommands()) {
         co_await Step();
         co_await ExecCommand(NextCommand());
       }
-      if (!m_isGameOver) co_await StateEnd();
+      if (m_restartSelectId == 0) co_await StateEnd();
     }
   }
 
+  // The variation that a game over kept, or any.
+  void StateTitle() {
+    const int variation = m_restartSelectId != 0 ? std::exchange(m_restartSelectId, 0)
+                                                 : Random::Range(1, kVariations + 1);
+    AcMasterDataLoveVarnex::RequestLoad(variation);
+    AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX::LOVEVARNEX);
+  }
+
   void ResetGame() {
-    m_allFade->SetOut(kBlackCover);
+    m_allFade->SetOutBlack();
     m_heroFade->SetIn();
     m_bgFade->SetIn();
-    minigame::HoldGroup(*m_goTitle, TITLE_TWEEN_GROUPID_OUT, 0);
-    minigame::HoldGroup(*m_goTitle, TITLE_TWEEN_GROUPID_IN, 0);
+    for (const int group : {TITLE_TWEEN_GROUPID_OUT, TITLE_TWEEN_GROUPID_IN}) {
+      AcGameUtility::StopTweenListGroup(m_tweenTitle, group);
+      AcGameUtility::SampleTweenList(m_tweenTitle, 0, false, group);
+    }
     m_MessageWindow->ResetGame();
     m_Choose->ResetGame();
     for (AcMiniGameLoveVarnexHero* figure : {m_heroL, m_heroR, m_heroC}) figure->ResetGame();
     m_goEndingRoot->SetActive(false);
     m_masterDataIndex = 0;
-    m_isGameOver = false;
+    m_isWaitStart = false;
+    m_gameStatus = GameStatus::WAIT_GAME;
+    m_lockTimer = 0;
   }
 
+  // The commands before the start wait build the scene behind the title, all in one frame. The
+  // prompt waits its time from the moment the cover cleared, so a slow load does not lengthen it.
   Routine StateSetup() {
     co_await minigame::ShownSeconds(this, m_waitStart);
-    m_allFade->Fade(kBlackCover, 1, 0);
+    m_allFade->FadeIn(kBlackCover, 1);
     co_await Step([this] { return m_allFade->IsComplete(); });
     m_coverClearedAt = Time::Real();
     co_await Step([] {
       return AcMasterDataLoveVarnex::IsLoaded() &&
              AcMasterDataText::IsTextReady(TEXT_GROUP_INDEX::LOVEVARNEX);
     });
-    while (HasCommands()) {
+    while (!m_isWaitStart && HasCommands()) {
       const Command command = NextCommand();
-      if (IsStartWait(command)) break;
+      if (IsStartWait(command)) {
+        m_isWaitStart = true;
+        break;
+      }
       co_await ExecCommand(command);
     }
-  }
-
-  // The prompt waits its time from the moment the cover cleared, so a slow load does not
-  // lengthen it.
-  Routine StateTitle() {
     co_await PlayGroup(m_goTitle, TITLE_TWEEN_GROUPID_IN);
     co_await Step([this] { return Time::Real() - m_coverClearedAt >= m_waitTitle; });
     m_goPressAnyKeyToStart->SetActive(true);
-    co_await Step([this] { return IsTrigOffAny(); });
+  }
+
+  // After the release on the title: the prompt goes at once, then the title.
+  Routine StateFadeIn() {
+    for (const Ref<Tween>& tween : m_tweenPressAnyKey) tween->Sample(0);
     m_goPressAnyKeyToStart->SetActive(false);
     co_await PlayGroup(m_goTitle, TITLE_TWEEN_GROUPID_OUT);
   }
 
   Routine StateEnd() {
-    m_allFade->Fade(kBlackCover, m_defaultFadeTime * 2, 1);
+    m_allFade->FadeOut(kBlackCover, m_defaultFadeTime * 2, 1);
     co_await Step([this] { return m_allFade->IsComplete(); });
     m_goEndingRoot->SetActive(true);
-    co_await PlayGroup(m_goEndingRoot, kEndingGroup);
+    for (const Ref<Tween>& tween : m_tweenEnding) tween->PlayForward();
+    co_await Step(
+        [this] { return !AcGameUtility::IsPlayingTweenListGroup(m_tweenEnding, kEndingGroup); });
   }
 
   bool HasCommands() const { return m_masterDataIndex < AcMasterDataLoveVarnex::Count(); }
@@ -154,7 +177,9 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     if (const auto message = command.As<const AcMasterDataLoveVarnexMessageRecord>()) {
       co_await ExecMessage(*message);
     } else if (const auto picture = command.As<const AcMasterDataLoveVarnexSetHeroRecord>()) {
-      if (auto* figure = GetTargetHero(picture->target)) figure->ChangeImage(picture->sprName);
+      if (auto* figure = GetTargetHero(picture->target)) {
+        figure->ChangeImage(picture->sprName, picture->outAnimName, picture->inAnimName);
+      }
     } else if (const auto clip = command.As<const AcMasterDataLoveVarnexPlayHeroRecord>()) {
       if (auto* figure = GetTargetHero(clip->target)) figure->PlayAnimation(clip->animName);
     } else if (const auto background = command.As<const AcMasterDataLoveVarnexSetBGRecord>()) {
@@ -162,19 +187,19 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     } else if (const auto fade = command.As<const AcMasterDataLoveVarnexFadeRecord>()) {
       ExecFade(fade->type, RateOrOne(fade->speedRate));
     } else if (const auto wait = command.As<const AcMasterDataLoveVarnexWaitRecord>()) {
-      while (wait->type == Id::WAIT_TYPE_FADE && IsFading()) co_await Step();
+      while (!ExecWait(wait->type)) co_await Step();
     } else if (const auto game = command.As<const AcMasterDataLoveVarnexGameRecord>()) {
       co_await ExecGame(RateOrOne(game->speedRate));
     } else if (const auto choice = command.As<const AcMasterDataLoveVarnexChooseRecord>()) {
       co_await ExecChoose(*choice);
     } else if (command.As<const AcMasterDataLoveVarnexGameOverRecord>()) {
-      m_isGameOver = true;
+      m_restartSelectId = AcMasterDataLoveVarnex::CurrentVariationId();
     }
   }
 
   Routine ExecMessage(AcMasterDataLoveVarnexMessageRecord message) {
     for (AcMiniGameLoveVarnexHero* figure : {m_heroL, m_heroR, m_heroC}) {
-      figure->SetTalk(figure == GetTargetHero(message.target));
+      figure == GetTargetHero(message.target) ? figure->SetTalk() : figure->SetUnTalk();
     }
     co_await m_MessageWindow->SetMessage(GetText(message.nameId), GetText(message.textId),
                                          RateOrOne(message.speedRate));
@@ -182,7 +207,7 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     if (next && next->CommandId() == Id::CMD_GAME) co_return;
     m_MessageWindow->ShowHeartOnly();
     co_await Step([this] { return IsTrigOffAny(); });
-    m_MessageWindow->HideHeartBar();
+    m_MessageWindow->ShowHeartBar(false);
   }
 
   Routine ExecGame(float speedRate) {
@@ -194,43 +219,62 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     }
   }
 
-  // The price of a miss.
+  // The price of a miss: A only rattles the lock until its time is up.
   Routine Lock() {
+    m_gameStatus = GameStatus::LOCK;
+    m_lockTimer = 0;
     m_animLock->Object().SetActive(true);
     m_tweenLockHide->SkipToEnd(TweenDirection::Reverse);
     m_animLock->Play();
-    for (float locked = 0; locked < m_waitLock; locked += Time::Delta()) {
+    for (; m_lockTimer < m_waitLock; m_lockTimer += Time::UnscaledDelta()) {
       co_await Step();
       if (!IsTrigOnA()) continue;
       m_animLockTap->Rewind();
       m_animLockTap->Play();
     }
     m_MessageWindow->ResetTapFailed();
+    m_gameStatus = GameStatus::WAIT_GAME;
     m_tweenLockHide->Replay();
   }
 
   Routine ExecChoose(AcMasterDataLoveVarnexChooseRecord choice) {
     using SELECT = AcMiniGameLoveVarnexChoose::SELECT;
-    co_await m_Choose->StartChoice(GetText(choice.text1), GetText(choice.text2));
-    co_await Step([this] { return IsTrigA() || IsTrigB(); });
-    const bool isFirst = IsTrigA();
-    co_await m_Choose->Select(isFirst ? SELECT::A : SELECT::B);
+    m_Choose->StartChoice(GetText(choice.text1), GetText(choice.text2));
+    // No answer while the box is still opening; A wins when both come in one step.
+    co_await Step([this] { return m_Choose->IsOpend() && (IsTrigA() || IsTrigB()); });
+    IsTrigA() ? m_Choose->SelectA() : m_Choose->SelectB();
+    co_await Step([this] { return m_Choose->IsClosed(); });
+    const bool isFirst = m_Choose->SelectedChoice() == SELECT::A;
     const int label =
         AcMasterDataLoveVarnex::GetLabelCommandIndex(isFirst ? choice.label1 : choice.label2);
     if (label > 0) m_masterDataIndex = label + 1;
+    m_Choose->Close();
   }
 
   // The types go through black and then white; within a colour through the three layers; and
   // within a layer out, then in.
-  void ExecFade(int type, float rate) {
-    const float time = m_defaultFadeTime * rate;
-    if (type == Id::FADE_TYPE_HALFBLACKOUT_HERO)
-      m_heroFade->Fade(kBlackCover, time, kHalfBlackAlpha);
-    if (type < Id::FADE_TYPE_BLACKOUT_ALL || type > Id::FADE_TYPE_WHITEIN_BG) return;
-    const int step = type - Id::FADE_TYPE_BLACKOUT_ALL;
+  void ExecFade(int aType, float aRate) {
+    const float time = m_defaultFadeTime * aRate;
+    if (aType == Id::FADE_TYPE_HALFBLACKOUT_HERO) {
+      m_heroFade->FadeOut(kBlackCover, time, kHalfBlackAlpha);
+    }
+    if (aType < Id::FADE_TYPE_BLACKOUT_ALL || aType > Id::FADE_TYPE_WHITEIN_BG) return;
+    const int step = aType - Id::FADE_TYPE_BLACKOUT_ALL;
     const std::array layers{m_allFade, m_heroFade, m_bgFade};
-    const Color color = type < Id::FADE_TYPE_WHITEOUT_ALL ? kBlackCover : kWhiteCover;
-    layers[step / 2 % layers.size()]->Fade(color, time, step % 2 == 0 ? 1 : 0);
+    AcMiniGameLoveVarnexFade& layer = *layers[step / 2 % layers.size()];
+    const Color color = aType < Id::FADE_TYPE_WHITEOUT_ALL ? kBlackCover : kWhiteCover;
+    if (step % 2 == 0) {
+      layer.FadeOut(color, time, 1);
+    } else {
+      layer.FadeIn(color, time);
+    }
+  }
+
+  // A fade wait holds until every layer is done; the start wait ends the opening, which stops at
+  // it; the others pass.
+  bool ExecWait(int aType) const {
+    if (aType == Id::WAIT_TYPE_FADE) return !IsFading();
+    return true;
   }
 
   bool IsFading() const {
@@ -264,9 +308,18 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
   Ref<ClipPlayer> m_animLockTap;
   Ref<Tween> m_tweenLockHide;
 
+  enum class GameStatus { WAIT_GAME, LOCK };
+
+  std::vector<Ref<Tween>> m_tweenPressAnyKey;
+  std::vector<Ref<Tween>> m_tweenTitle;
+  std::vector<Ref<Tween>> m_tweenEnding;
   // The position of the next command.
   int m_masterDataIndex = 0;
-  bool m_isGameOver = false;
+  bool m_isWaitStart = false;
+  GameStatus m_gameStatus = GameStatus::WAIT_GAME;
+  float m_lockTimer = 0;
+  // The story to tell again after a game over; 0 for any.
+  int m_restartSelectId = 0;
   double m_coverClearedAt = 0;
 };
 VARNEX_COMPONENT(AcMiniGameLoveVarnex);

@@ -109,17 +109,25 @@ void AcMiniGameLoveVarnexMessageWindow::OnUpdate() {
   m_canvasTap->SetAlpha(m_canvasTap->Alpha() - kPromptFadePerSecond * Time::UnscaledDelta());
 }
 
+void AcMiniGameLoveVarnexMessageWindow::ShowHeartBar(bool aIsShow) {
+  if (!aIsShow) {
+    m_isHeartShow = false;
+    return;
+  }
+  if (std::exchange(m_isHeartShow, true)) return;
+  m_canvasTap->SetAlpha(0);
+  m_canvasHeart->SetAlpha(1);
+  m_imageHeartGauge->SetFillAmount(0);
+}
+
 void AcMiniGameLoveVarnexMessageWindow::BeginTapGame(float speedRate) {
   m_isGaming = true;
   m_gameRoutine = RunRoutine(TapGame(speedRate));
 }
 
 Routine AcMiniGameLoveVarnexMessageWindow::TapGame(float speedRate) {
-  m_isHeartShow = true;
   m_isTapFailed = false;
-  m_canvasTap->SetAlpha(0);
-  m_canvasHeart->SetAlpha(1);
-  m_imageHeartGauge->SetFillAmount(0);
+  ShowHeartBar(true);
   co_await minigame::PlayGroup(&m_canvasHeart->Object(), kShowGroup);
   co_await RunHeartUntilHit(m_heartSpeed * speedRate);
 
@@ -128,7 +136,7 @@ Routine AcMiniGameLoveVarnexMessageWindow::TapGame(float speedRate) {
   m_animTapSuccess->Play();
   co_await Until([this] { return !m_animTapSuccess->IsPlaying(); });
   m_animTapSuccess->Object().SetActive(false);
-  HideHeartBar();
+  ShowHeartBar(false);
   co_await Until([this] { return m_canvasHeart->Alpha() == 0; });
   m_isGaming = false;
 }

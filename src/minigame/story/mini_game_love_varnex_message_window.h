@@ -21,8 +21,8 @@ class AcMiniGameLoveVarnexMessageWindow final : public Component {
   Routine SetMessage(std::string name, std::string text, float speedRate);
   // The prompt after a finished line. It comes in, and then beats.
   void ShowHeartOnly();
-  // Fades the bar or the prompt.
-  void HideHeartBar() { m_isHeartShow = false; }
+  // Shows the bar, or fades the bar or the prompt.
+  void ShowHeartBar(bool aIsShow);
 
   void SetHeartSpeed(float speed) { m_heartSpeed = speed; }
   void SetSafeDistance(float distance) { m_safeDistance = distance; }
