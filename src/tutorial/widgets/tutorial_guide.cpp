@@ -49,7 +49,8 @@ void AcTutorialGuide::UpdatePosition() {
   const Vec2 framed = target.Target()->ScreenRect().Size() * unitsPerPixel + 2 * kFrameMargin;
   const Vec3 scale = GuiRootRectTransform->Object().LocalScale();
   if (scale.x <= 0 || scale.y <= 0) return;
-  GuiRootRectTransform->SetSize(framed / Vec2(scale));
+  const Vec2 size = framed / Vec2(scale);
+  if (GuiRootRectTransform->Size() != size) GuiRootRectTransform->SetSize(size);
 }
 
 void AcTutorialGuide::SetScale(const Vec3& scale) {
