@@ -201,8 +201,9 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     for (AcMiniGameLoveVarnexHero* figure : {m_heroL, m_heroR, m_heroC}) {
       figure == GetTargetHero(message.target) ? figure->SetTalk() : figure->SetUnTalk();
     }
-    co_await m_MessageWindow->SetMessage(GetText(message.nameId), GetText(message.textId),
-                                         RateOrOne(message.speedRate));
+    m_MessageWindow->SetName(GetText(message.nameId));
+    m_MessageWindow->SetMessage(GetText(message.textId), RateOrOne(message.speedRate));
+    co_await Step([this] { return !m_MessageWindow->IsPlayMessage(); });
     const Command next = AcMasterDataLoveVarnex::GetByIndex(m_masterDataIndex);
     if (next && next->CommandId() == Id::CMD_GAME) co_return;
     m_MessageWindow->ShowHeartOnly();

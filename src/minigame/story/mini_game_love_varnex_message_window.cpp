@@ -19,11 +19,16 @@ constexpr int kPromptIdleGroup = 9;
 constexpr float kBarFadePerSecond = 2;
 constexpr float kPromptFadePerSecond = 4;
 
-// A label's tween hides it when played forward.
-Routine FadeLabel(Ref<UiText> label, TweenDirection direction) {
-  Tween& fade = label->Object().RequireComponent<Tween>();
-  fade.Play(direction);
-  co_await Until([&] { return !fade.IsEnabled(); });
+// Waits until every tween of the list has reached the end of its way.
+bool AllAt(const std::vector<Ref<Tween>>& tweens, float factor) {
+  return std::ranges::all_of(
+      tweens, [factor](const Ref<Tween>& tween) { return !tween || tween->Factor() == factor; });
+}
+
+void PlayAll(const std::vector<Ref<Tween>>& tweens, TweenDirection direction) {
+  for (const Ref<Tween>& tween : tweens) {
+    if (tween) tween->Play(direction);
+  }
 }
 
 }  // namespace
@@ -49,8 +54,13 @@ void AcMiniGameLoveVarnexMessageWindow::Describe(
 VARNEX_COMPONENT(AcMiniGameLoveVarnexMessageWindow);
 
 void AcMiniGameLoveVarnexMessageWindow::OnCreate() {
-  const std::vector<Tween*> tweens = Object().GetComponents<Tween>();
-  m_MessageWindowTweens = {tweens.begin(), tweens.end()};
+  const auto tweensOn = [](const SceneObject& object) {
+    const std::vector<Tween*> tweens = object.GetComponents<Tween>();
+    return std::vector<Ref<Tween>>(tweens.begin(), tweens.end());
+  };
+  m_MessageWindowTweens = tweensOn(Object());
+  m_tweenTextName = tweensOn(m_textName->Object());
+  m_tweenTextMessage = tweensOn(m_textMessage->Object());
 }
 
 void AcMiniGameLoveVarnexMessageWindow::ShowWindow(bool aIsShow) {
@@ -65,29 +75,57 @@ Routine AcMiniGameLoveVarnexMessageWindow::ShownFrame() const {
   } while (!Object().IsActive());
 }
 
-Routine AcMiniGameLoveVarnexMessageWindow::SetMessage(std::string name, std::string text,
-                                                      float speedRate) {
-  co_await FadeLabel(m_textMessage, TweenDirection::Forward);
-  m_textMessage->SetText("");
-  co_await ChangeName(name);
-  m_textMessage->Object().RequireComponent<Tween>().SkipToEnd(TweenDirection::Reverse);
-  co_await Type(text, speedRate);
+void AcMiniGameLoveVarnexMessageWindow::SetName(const std::string& aName) {
+  m_nameRoutine = RunRoutine(ChangeName(aName));
 }
 
 Routine AcMiniGameLoveVarnexMessageWindow::ChangeName(std::string name) {
-  if (m_textName->Text() != name) co_await FadeLabel(m_textName, TweenDirection::Forward);
-  m_textName->SetText(name);
-  co_await FadeLabel(m_textName, TweenDirection::Reverse);
+  m_isNameChanging = true;
+  if (m_textName->Text() != name) {
+    PlayAll(m_tweenTextName, TweenDirection::Forward);
+    while (!AllAt(m_tweenTextName, 1)) co_await ShownFrame();
+    m_textName->SetText(name);
+  }
+  PlayAll(m_tweenTextName, TweenDirection::Reverse);
+  while (!AllAt(m_tweenTextName, 0)) co_await ShownFrame();
+  m_isNameChanging = false;
 }
 
-// What is left of a tick is dropped.
-Routine AcMiniGameLoveVarnexMessageWindow::Type(std::string text, float speedRate) {
-  for (int typed = 0; typed < Utf16Length(text);) {
-    float timer = 0;
-    for (; timer < m_textSpeed; timer += Time::UnscaledDelta() * speedRate) co_await ShownFrame();
-    typed += static_cast<int>(timer / m_textSpeed);
-    m_textMessage->SetText(Utf16Truncate(text, typed));
+// A line always starts from its first character.
+void AcMiniGameLoveVarnexMessageWindow::SetMessage(const std::string& aText, float aSpeedRate) {
+  m_messageSpeedRate = aSpeedRate;
+  m_changeMessageText.clear();
+  m_messageRoutine = RunRoutine(ChangeMessage(aText));
+}
+
+// What is left of a tick is dropped; the last character comes with the whole line.
+Routine AcMiniGameLoveVarnexMessageWindow::ChangeMessage(std::string text) {
+  m_isMessageChanging = true;
+  if (text != m_changeMessageText) {
+    PlayAll(m_tweenTextMessage, TweenDirection::Forward);
+    while (!AllAt(m_tweenTextMessage, 1)) co_await ShownFrame();
+    m_changeMessageText = text;
+    m_textMessage->SetText("");
+    m_messageTextIndex = 0;
   }
+  while (m_isNameChanging) co_await ShownFrame();
+  for (const Ref<Tween>& tween : m_tweenTextMessage) {
+    if (tween) tween->SkipToEnd(TweenDirection::Reverse);
+  }
+  const int length = Utf16Length(text);
+  while (m_messageTextIndex < length) {
+    float timer = 0;
+    for (; timer < m_textSpeed; timer += Time::UnscaledDelta() * m_messageSpeedRate) {
+      co_await ShownFrame();
+    }
+    const int count = std::max(1, static_cast<int>(timer / m_textSpeed));
+    if (m_messageTextIndex + count >= length) break;
+    m_messageTextIndex += count;
+    m_textMessage->SetText(Utf16Truncate(text, m_messageTextIndex));
+  }
+  m_textMessage->SetText(text);
+  m_changeMessageText.clear();
+  m_isMessageChanging = false;
 }
 
 void AcMiniGameLoveVarnexMessageWindow::ShowHeartOnly() {
@@ -122,13 +160,14 @@ void AcMiniGameLoveVarnexMessageWindow::ShowHeartBar(bool aIsShow) {
 
 void AcMiniGameLoveVarnexMessageWindow::BeginTapGame(float speedRate) {
   m_isGaming = true;
+  m_heartSpeedRate = speedRate;
   m_gameRoutine = RunRoutine(TapGame(speedRate));
 }
 
 Routine AcMiniGameLoveVarnexMessageWindow::TapGame(float speedRate) {
   m_isTapFailed = false;
   ShowHeartBar(true);
-  co_await minigame::PlayGroup(&m_canvasHeart->Object(), kShowGroup);
+  co_await minigame::PlayGroup(&m_canvasHeart->Object(), HEARTFRAME_TWEENID_SHOW);
   co_await RunHeartUntilHit(m_heartSpeed * speedRate);
 
   m_imageHeartGauge->SetFillAmount(1);
@@ -170,6 +209,12 @@ Routine AcMiniGameLoveVarnexMessageWindow::RunHeartUntilHit(float speed) {
 
 void AcMiniGameLoveVarnexMessageWindow::ResetGame() {
   m_currentPlay = TweenDirection::Forward;
+  m_nameRoutine = {};
+  m_messageRoutine = {};
+  m_isNameChanging = m_isMessageChanging = false;
+  m_changeMessageText.clear();
+  m_messageTextIndex = 0;
+  m_messageSpeedRate = 1;
   m_heartShowBarRoutine = {};
   m_gameRoutine = {};
   m_isGaming = false;

@@ -17,12 +17,20 @@ class AcMiniGameLoveVarnexMessageWindow final : public Component {
  public:
   static void Describe(Schema<AcMiniGameLoveVarnexMessageWindow>& schema);
 
-  // Fades the old line, and the name if it changes, then types the new line.
-  Routine SetMessage(std::string name, std::string text, float speedRate);
+  static constexpr int HEARTFRAME_TWEENID_SHOW = 0;
+  static constexpr int HEARTFRAME_TWEENID_TAP = 1;
+
+  // Fades the name out and the new one in, if it changes. A change under way starts again.
+  void SetName(const std::string& aName);
+  // Fades the old line, waits for the name, then types the new line.
+  void SetMessage(const std::string& aText, float aSpeedRate);
+  // A line is being faded or typed.
+  bool IsPlayMessage() const { return m_isMessageChanging; }
   // The prompt after a finished line. It comes in, and then beats.
   void ShowHeartOnly();
   // Shows the bar, or fades the bar or the prompt.
   void ShowHeartBar(bool aIsShow);
+  void HideHeartBar() { ShowHeartBar(false); }
 
   void SetHeartSpeed(float speed) { m_heartSpeed = speed; }
   void SetSafeDistance(float distance) { m_safeDistance = distance; }
@@ -45,7 +53,7 @@ class AcMiniGameLoveVarnexMessageWindow final : public Component {
   void OnUpdate() override;
   Routine ShownFrame() const;
   Routine ChangeName(std::string name);
-  Routine Type(std::string text, float speedRate);
+  Routine ChangeMessage(std::string text);
   Routine ShowPrompt();
   Routine TapGame(float speedRate);
   Routine RunHeartUntilHit(float speed);
@@ -66,6 +74,17 @@ class AcMiniGameLoveVarnexMessageWindow final : public Component {
   // Seconds after a lock in which a miss does not count.
   float m_waitRespawnMuteki = 1;
 
+  std::vector<Ref<Tween>> m_tweenTextName;
+  std::vector<Ref<Tween>> m_tweenTextMessage;
+  bool m_isNameChanging = false;
+  bool m_isMessageChanging = false;
+  // The line that typing works on, and how much of it is typed.
+  std::string m_changeMessageText;
+  int m_messageTextIndex = 0;
+  float m_messageSpeedRate = 1;
+  float m_heartSpeedRate = 1;
+  Subscription m_nameRoutine;
+  Subscription m_messageRoutine;
   bool m_isHeartShow = false;
   bool m_isTapFailed = false;
   bool m_trgTap = false;
