@@ -67,6 +67,35 @@ TEST(BattleScoreTest, AFrozenScoreTakesOnlyRecords) {
   EXPECT_EQ(score.ContinuousKillMax(), 3);
 }
 
+// A rematch starts the counts again, but the best streak and the heals of the first match stay.
+TEST(BattleScoreTest, ARematchKeepsTheBestStreakAndTheHeals) {
+  AcBattlePlayerScore score;
+  score.AddKillCount(2);
+  score.AddDeathInfo(5, battle::DEATH_REASON::NORMAL_ATTACK);
+  score.AddSentDamage(300);
+  score.AddMovingDistance(12.5f);
+  score.AddExpandingAreaTimeSeconds(4);
+  score.ExpandingAreaTimeSecondsTemp = 0.5f;
+  score.StayLandAreaTimeSecondsTemp = 0.25f;
+  score.UpdateContinuousKillMax(3);
+  score.AddCardHealCount(1);
+  score.AddActionHealCount(2);
+  score.AddHeroSkillHealCount(3);
+  EXPECT_TRUE(score.Rematch());
+  EXPECT_EQ(score.KillCount(), 0);
+  EXPECT_EQ(score.DeathCount(), 0);
+  EXPECT_EQ(score.GetLastDeathRecord(), nullptr);
+  EXPECT_EQ(score.SentDamage(), 0);
+  EXPECT_EQ(score.MovingDistance(), 0);
+  EXPECT_EQ(score.ExpandingAreaTimeSeconds(), 0);
+  EXPECT_EQ(score.ExpandingAreaTimeSecondsTemp, 0);
+  EXPECT_EQ(score.StayLandAreaTimeSecondsTemp, 0);
+  EXPECT_EQ(score.ContinuousKillMax(), 3);
+  EXPECT_EQ(score.CardHealCount(), 1);
+  EXPECT_EQ(score.ActionHealCount(), 2);
+  EXPECT_EQ(score.HeroSkillHealCount(), 3);
+}
+
 TEST(SkillGaugeTest, StaysWithinItsRange) {
   AcBattlePlayerSkillGauge gauge;
   gauge.AddGauge(1030);
