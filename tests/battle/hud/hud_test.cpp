@@ -5,6 +5,8 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_latches.h"
 #include "battle/hud/battle_gui_footer.h"
+#include "battle/hud/controls/battle_deck_card_manager.h"
+#include "battle/hud/controls/battle_deck_hero_manager.h"
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/finish_report.h"
@@ -245,6 +247,29 @@ TEST_F(HudTest, TheHeroSkillNeedsAFullGauge) {
   EXPECT_FALSE(fires(29));
   EXPECT_FALSE(AcBattleGuiSkillInfoWindow::IsOpen()) << "a short swipe lets the window go";
   EXPECT_TRUE(fires(31));
+}
+
+// A negative slot blocks all four cards, a slot past the deck none, and one slot only itself.
+TEST_F(HudTest, TheDeckSwitchesBlockAllOrOneSlot) {
+  EXPECT_TRUE(AcBattleDeckCardManager::IsReady());
+  EXPECT_TRUE(AcBattleDeckHeroManager::IsReady());
+  const auto swipeUp = [](const char* card) {
+    Drag(card, {{0, 21}});
+    Release();
+  };
+  AcBattleDeckCardManager::BlockCardSkill(true, -1);
+  for (const char* card : {"Deck/Card1", "Deck/Card2", "Deck/Card3", "Deck/Card4"}) swipeUp(card);
+  StepSeconds(2);
+  for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(Uses(slot), 0) << slot;
+
+  AcBattleDeckCardManager::BlockCardSkill(false, 7);
+  AcBattleDeckCardManager::BlockCardSkill(false, 1);
+  swipeUp("Deck/Card1");
+  StepSeconds(1);
+  EXPECT_EQ(Uses(0), 0);
+  swipeUp("Deck/Card2");
+  EXPECT_TRUE(StepUntil([] { return Uses(1) == 1; }, 3));
+  EXPECT_FALSE(AcBattleDeckCardManager::SetDeck(nullptr));
 }
 
 TEST_F(HudTest, KeysMoveAndUseCardsAtOnce) {
