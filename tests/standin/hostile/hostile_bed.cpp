@@ -1,5 +1,7 @@
 #include "standin/hostile/hostile_bed.h"
 
+#include <filesystem>
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
@@ -218,7 +220,11 @@ void RawDatagram::Sync() {
 std::deque<Bytes>& RawDatagram::Inbox() { return m_socket->Inbox(); }
 int RawDatagram::LocalPort() const { return m_socket->LocalPort(); }
 
-HostileBed::HostileBed(double start, Path content) : m_address(PrivateLoopbackAddress()) {
+HostileBed::HostileBed(double start, Path content, const Path& data)
+    : m_address(PrivateLoopbackAddress()) {
+  if (!data.empty()) {
+    std::filesystem::copy(data, m_data.Location(), std::filesystem::copy_options::recursive);
+  }
   Settings::Override("host", m_address);
   Settings::Override("wire_key", std::string(kWireKey));
   m_servers = std::make_unique<Standin>(

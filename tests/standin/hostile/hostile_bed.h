@@ -242,8 +242,9 @@ class HostileBed {
   static constexpr std::chrono::seconds kPatience{30};
 
   // On the packed content of this build unless another folder is given, such as a
-  // ContentWithRows.
-  explicit HostileBed(double start = kStart, Path content = {});
+  // ContentWithRows, and on a fresh data folder, or on a copy of the one given, such as the
+  // accounts that an older stand-in left.
+  explicit HostileBed(double start = kStart, Path content = {}, const Path& data = {});
   ~HostileBed();
   HostileBed(const HostileBed&) = delete;
   HostileBed& operator=(const HostileBed&) = delete;
