@@ -50,15 +50,25 @@ const Rule* CardBan(const Regulations& rules) {
   return FindRule(rules, [](const Rule& rule) { return rule.type == Type::CARD_TYPE; });
 }
 
+bool IsRoleBan(const Rule& rule) {
+  return rule.type >= Type::HERO_ATTCKER_LIMITED && rule.type <= Type::HERO_GUNNER_LIMITED;
+}
+
+// Only the first list of banned heroes counts; every role ban does.
+const Rule* HeroBan(const Regulations& rules) {
+  return FindRule(rules, [](const Rule& rule) { return rule.type == Type::HERO_LIMITED; });
+}
+
 bool AllowsHero(const Regulations& rules, int heroId) {
-  return !FindRule(rules, [&](const Rule& rule) { return BansHero(rule, heroId, RoleOf(heroId)); });
+  const Rule* ban = HeroBan(rules);
+  return !(ban && Names(*ban, heroId)) && !FindRule(rules, [&](const Rule& rule) {
+    return IsRoleBan(rule) && BansHero(rule, heroId, RoleOf(heroId));
+  });
 }
 
 bool BansAnyHero(const Regulations& rules) {
-  return FindRule(rules, [](const Rule& rule) {
-    return (rule.type >= Type::HERO_ATTCKER_LIMITED && rule.type <= Type::HERO_GUNNER_LIMITED) ||
-           (rule.type == Type::HERO_LIMITED && !rule.options.empty());
-  });
+  const Rule* ban = HeroBan(rules);
+  return (ban && !ban->options.empty()) || FindRule(rules, IsRoleBan);
 }
 
 }  // namespace

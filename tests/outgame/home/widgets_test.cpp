@@ -12,6 +12,8 @@
 #include "engine/scene/type_info.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "masterdata/card/card_table.h"
+#include "masterdata/hero/hero_table.h"
 #include "outgame/home/block_input.h"
 #include "outgame/home/home_util.h"
 #include "outgame/home/regulation_checks.h"
@@ -23,6 +25,7 @@
 #include "outgame/home/widgets/press_buttons.h"
 #include "outgame/home/world/card_image.h"
 #include "protocol/structure/card.h"
+#include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
 #include "support/engine/text_assets.h"
 #include "support/signed_in_client.h"
@@ -248,6 +251,66 @@ TEST(RegulationChecksTest, DecksNotLoadedYetBreakOnlyTheHeroRules) {
   }
   rules.back()->options = MainUtility::GetCardSortTypeList();
   EXPECT_THAT(MainUtility::CheckRegulation(rules), testing::ElementsAre(HERO_ATTCKER_LIMITED));
+}
+
+Ptr<common::BattleRegulation> MakeRule(common::BattleRegulation::RegulationType type, int valueInt,
+                                       std::vector<int> options = {}) {
+  auto rule = MakePtr<common::BattleRegulation>(type, true, valueInt, 0, true);
+  rule->options = std::move(options);
+  return rule;
+}
+
+// Owns the first `count` cards of that rarity that the card table lists.
+void OwnCards(std::vector<std::pair<int, size_t>> rarityAndCount) {
+  using CacheData::ObservableUserData;
+  ObservableUserData::Card().List().clear();
+  for (const auto& [rarity, count] : rarityAndCount) {
+    size_t owned = 0;
+    for (const int id : AcMasterDataCard::GetCardIdList()) {
+      if (owned == count || AcMasterDataCard::GetRecordById(id)->star_max != rarity) continue;
+      ObservableUserData::Card().Add(
+          MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = id, .count = 1}));
+      ++owned;
+    }
+    ASSERT_EQ(owned, count);
+  }
+}
+
+// A deck needs four cards, each within the first limit of its rarity; with no card kinds banned
+// nothing is counted.
+TEST(RegulationChecksTest, FourCardsWithinTheFirstRarityLimitsMakeADeck) {
+  using enum common::BattleRegulation::RegulationType;
+  const SignedInClient client;
+  const auto kinds = [] { return MakeRule(CARD_TYPE, 0); };
+  OwnCards({{AcMasterDataCard::RARITY_N, 3}});
+  EXPECT_TRUE(MainUtility::HasAvailableCard({MakeRule(CARD_R_NUM, 0)}));
+  EXPECT_FALSE(MainUtility::HasAvailableCard({kinds()}));
+  OwnCards({{AcMasterDataCard::RARITY_N, 3}, {AcMasterDataCard::RARITY_R, 1}});
+  EXPECT_TRUE(MainUtility::HasAvailableCard({kinds()}));
+  EXPECT_FALSE(MainUtility::HasAvailableCard({kinds(), MakeRule(CARD_R_NUM, 0)}));
+  OwnCards({{AcMasterDataCard::RARITY_R, 4}});
+  EXPECT_FALSE(MainUtility::HasAvailableCard({kinds(), MakeRule(CARD_R_NUM, 3)}));
+  EXPECT_TRUE(
+      MainUtility::HasAvailableCard({kinds(), MakeRule(CARD_R_NUM, 4), MakeRule(CARD_R_NUM, 0)}));
+}
+
+// Every role ban counts, but only the first list of banned heroes.
+TEST(RegulationChecksTest, OnlyTheFirstListOfBannedHeroesCounts) {
+  using enum common::BattleRegulation::RegulationType;
+  using CacheData::ObservableUserData;
+  const SignedInClient client;
+  Await(ObservableUserData::GetHero(true));
+  std::vector<int> owned;
+  for (const auto& hero : ObservableUserData::Hero().List()) owned.push_back(hero->heroId);
+  std::vector<int> released;
+  for (const auto& hero : AcMasterDataHero::GetRecordListForDisplay())
+    released.push_back(hero->Id());
+  EXPECT_FALSE(MainUtility::HasAvailableHero({MakeRule(HERO_LIMITED, 0, owned)}));
+  EXPECT_TRUE(
+      MainUtility::HasAvailableHero({MakeRule(HERO_LIMITED, 0), MakeRule(HERO_LIMITED, 0, owned)}));
+  EXPECT_FALSE(MainUtility::CanStartBattleRule({MakeRule(HERO_LIMITED, 0, released)}));
+  EXPECT_TRUE(MainUtility::CanStartBattleRule(
+      {MakeRule(HERO_LIMITED, 0, {released.front()}), MakeRule(HERO_LIMITED, 0, released)}));
 }
 
 }  // namespace
