@@ -1,13 +1,21 @@
 #include "outgame/home/block_input.h"
 
 #include "engine/base/log.h"
+#include "engine/reactive/message_broker.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
+#include "outgame/home/main_events.h"
 
 namespace varnex {
 
 VARNEX_COMPONENT(BlockInput);
+
+void BlockInput::OnCreate() {
+  Object().SetActive(m_blockCnt > 0);
+  MessageBroker::Default().Receive<Main::Events::RequestPrintBlonkInputCount>().Subscribe(
+      this, [](const Main::Events::RequestPrintBlonkInputCount&) {});
+}
 
 void BlockInput::OnStart() {
   if (UiButton* button = GetComponent<UiButton>()) {

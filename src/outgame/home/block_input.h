@@ -15,7 +15,7 @@ class BlockInput final : public Component {
   bool IsBlocking() const { return Object().IsActiveSelf(); }
   int Count() const { return m_blockCnt; }
 
-  void OnCreate() override { Object().SetActive(m_blockCnt > 0); }
+  void OnCreate() override;
   void OnStart() override;
 
   // Needs a button on the object.

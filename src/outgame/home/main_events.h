@@ -44,4 +44,7 @@ struct RequestSetVisibleButtonsPanel : ReactiveMessage<RequestSetVisibleButtonsP
 
 }  // namespace MainFooterMenuEvents
 
+// Every input blocker listens for it; each logs its count as it changes, so none answers.
+struct RequestPrintBlonkInputCount : ReactiveMessage<RequestPrintBlonkInputCount> {};
+
 }  // namespace varnex::Main::Events
