@@ -128,5 +128,17 @@ TEST_F(CardDeckTest, MedalsOfTheWornCostumeCountWithTheirColourBonus) {
   EXPECT_EQ(AcHeroMedalParam::GetMedalType(660), 0);
 }
 
+// Out of battle no card is ready; an empty slot counts as level 0 and as a rematch done.
+TEST_F(CardDeckTest, ADeckOutOfBattleHasNoReadyCard) {
+  AcCardDeck fresh;
+  EXPECT_FALSE(fresh.SetCardReal(4, deck->GetCardReal(0)));
+  EXPECT_FALSE(fresh.SetCardReal(-1, deck->GetCardReal(0)));
+  EXPECT_TRUE(fresh.SetCardReal(0, deck->GetCardReal(0)));
+  EXPECT_FALSE(fresh.HasAttribute(EAttributeType::Fire, true));
+  EXPECT_TRUE(fresh.HasAttribute(EAttributeType::Fire, false));
+  EXPECT_EQ(fresh.GetCardLevelTotal(), deck->GetCardReal(0)->Level());
+  EXPECT_TRUE(fresh.Rematch());
+}
+
 }  // namespace
 }  // namespace varnex
