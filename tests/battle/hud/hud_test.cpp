@@ -14,6 +14,7 @@
 #include "battle/hud/markers/battle_gui_skill_range.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/hud/markers/battle_minimap.h"
+#include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/hud/panels/battle_gui_advice.h"
 #include "battle/hud/panels/battle_gui_base_destruction.h"
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
@@ -339,6 +340,73 @@ TEST_F(ShortBattleHudTest, TimeUpPlaysTheFinishingSoundTwice) {
   StepFrames();
   EXPECT_EQ(At("TimeLimit/Time").RequireComponent<UiText>().Text(), "00:00");
   EXPECT_EQ(finishing(), 2);
+}
+
+class HalfMinuteHudTest : public HudTest {
+ protected:
+  OfflineBattle Battle() const override { return {.seconds = 32, .allies = {{}}, .enemies = {{}}}; }
+};
+
+// Joined with half a minute and a little left, the clock skips the minute's warning, warns at
+// thirty and at ten seconds with their calls, and then counts the last seconds down in digits.
+TEST_F(HalfMinuteHudTest, TheClockWarnsOnlyOfWhatIsStillAhead) {
+  const auto spoken = [](std::string_view line) {
+    return std::ranges::any_of(
+        AcAudioManager::Instance()->AudioJinglePlayers(), [&](const auto* p) {
+          return p->IsPlaying() && p->Source->Clip() && p->Source->Clip()->Path().ends_with(line);
+        });
+  };
+  const auto shown = [](std::string_view call) -> SceneObject* {
+    for (SceneObject* child : FindComponent<AcBattleGuiGameCallManager>()->Object().Children()) {
+      if (child->Name().starts_with(call)) return child;
+    }
+    return nullptr;
+  };
+  const auto shows = [&](std::string_view call) { return shown(call) != nullptr; };
+  ASSERT_TRUE(StepUntil([&] { return spoken("battle_time_30sec"); }, 5));
+  EXPECT_NEAR(Flow().GameTimer(), 30, 0.1f);
+  EXPECT_FALSE(spoken("battle_time_1min"));
+  EXPECT_TRUE(StepUntil([&] { return shows("GameCall30Sec"); }, 0.5f));
+  EXPECT_FALSE(shows("GameCall1min"));
+
+  ASSERT_TRUE(StepUntil([&] { return spoken("battle_time_10sec"); }, 25));
+  EXPECT_NEAR(Flow().GameTimer(), 10, 0.1f);
+  ASSERT_TRUE(StepUntil([&] { return shows("GameCallCountDdown"); }, 0.5f));
+  const auto& digit =
+      shown("GameCallCountDdown")->FindDescendant("Digit")->RequireComponent<UiText>();
+  EXPECT_TRUE(StepUntil([&] { return digit.Text() == "9"; }, 1.1f));
+  EXPECT_TRUE(StepUntil([&] { return digit.Text() == "1"; }, 9));
+  EXPECT_GT(Flow().GameTimer(), 0);
+}
+
+// A newer call on a channel drops the older one's load; the finish call replaces what each channel
+// shows, the win/lose call both channels' calls, and a reward call nothing, so that a rematch
+// clears only the reward.
+TEST_F(HudTest, TheCallsReplaceOnlyWhatTheirChannelsSay) {
+  using Calls = AcBattleGuiGameCallManager;
+  const auto names = [] {
+    std::vector<std::string> all;
+    for (SceneObject* child : FindComponent<Calls>()->Object().Children()) {
+      all.push_back(child->Name());
+    }
+    return fmt::format("{}", fmt::join(all, ","));
+  };
+  EXPECT_TRUE(Calls::CallLast1min());
+  EXPECT_TRUE(Calls::CallLast30sec());
+  StepFrames(5);
+  EXPECT_EQ(names(), "GameCall30Sec(Clone)");
+  Calls::CallFinish();
+  StepFrames(5);
+  EXPECT_EQ(names(), "GameCallFinish(Clone),GameCallBattleTransitionL(Clone)");
+  Calls::CallWinLose();
+  StepFrames(5);
+  EXPECT_EQ(names(), "GameCallWinLose(Clone)");
+  Calls::CallRewardLose();
+  StepFrames(5);
+  EXPECT_EQ(names(), "GameCallWinLose(Clone),GameCallBattleRewardLose(Clone)");
+  EXPECT_TRUE(Calls::Rematch());
+  StepFrames(2);
+  EXPECT_EQ(names(), "GameCallWinLose(Clone)");
 }
 
 TEST_F(HudTest, ADeathNamesKillerAndCause) {
