@@ -1,12 +1,15 @@
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/io/udp_socket.h"
+#include "protocol/battle/session.h"
 #include "protocol/battle_datagram.h"
 #include "protocol/battle_enums.h"
 #include "protocol/wire_frame.h"
@@ -45,9 +48,35 @@ class Intruder {
 
   void SendRaw(std::span<const uint8_t> bytes) { m_socket->Send(bytes); }
 
-  // Whether the relay has answered anything since the last call.
+  // Waits until the relay has read all that this device sent before: it answers a ping for no
+  // battle at once, in the order it reads them. That answer is taken; the relay's others count
+  // for HeardAnything. Fails the test if none comes.
+  void Sync() {
+    const int sequence = ++m_lastPing;
+    SendRaw(SealFrame(
+        datagram::GameData{.header = MakePtr<datagram::Header>(),
+                           .data = datagram::MakeData(battle::ReqPing{.sequence = sequence})}));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      while (const std::optional<Bytes> frame = m_socket->Receive()) {
+        const auto answer = OpenFrame<datagram::GameData>(*frame);
+        if (answer && answer->data && answer->data->resPing &&
+            answer->data->resPing->sequence == sequence) {
+          return;
+        }
+        m_hasHeard = true;
+      }
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the relay did not answer a ping";
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  // Whether the relay has said anything but the answers to Sync since the last call.
   bool HeardAnything() {
-    bool heard = false;
+    bool heard = std::exchange(m_hasHeard, false);
     while (m_socket->Receive()) heard = true;
     return heard;
   }
@@ -56,6 +85,8 @@ class Intruder {
   std::unique_ptr<UdpSocket> m_socket;
   int m_senderId;
   int m_packetId = 0;
+  int m_lastPing = 0;
+  bool m_hasHeard = false;
 };
 
 Ptr<structure::Target> Hero(int userId) {
@@ -139,6 +170,8 @@ TEST(OnlineBattleLong, ForgedAndRandomDatagramsChangeNothing) {
                               .groupIndex = 2}),
                           .deviceToken = 33},
       HeaderPlayerState::LOADING);
+  // The relay answers a join at once, before the ping that it reads next.
+  member.Sync();
   bed.Send(host, std::string("online 1 ") + kRoom);
   bed.Send(guest, std::string("online 2 ") + kRoom);
   ASSERT_TRUE(bed.RunUntil(
@@ -156,6 +189,8 @@ TEST(OnlineBattleLong, ForgedAndRandomDatagramsChangeNothing) {
     SayEverythingOutOfTurn(member, 3, random);
     SayEverythingOutOfTurn(stranger, 1, random);
     SayEverythingOutOfTurn(strangerAsMember, 3, random);
+    // The relay has read all of it before the clock moves and the clients are asked.
+    for (Intruder* speaker : {&member, &stranger, &strangerAsMember}) speaker->Sync();
     bed.RunRounds(3);
   }
   for (const int client : {host, guest}) {
