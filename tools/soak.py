@@ -2,7 +2,7 @@
 """Runs the network-facing tests many times while every core is kept busy, and tells which failed.
 
 The tests are those of standin_tests and the suites of client_tests under tests/net/ and
-tests/lobby/. Each run is one test in a process of its own, with the command, folder and
+tests/lobby/, and those of the battles played over the relay, tests/battle/flow/online_*. Each run is one test in a process of its own, with the command, folder and
 environment that ctest gives it; the runs of all rounds share a pool of --jobs at a time. Beside
 them, --load busy workers a core spin until the soak ends, however it ends: each stops as soon as
 the soak's process is gone, even one killed outright, and never spins longer than --most-minutes
@@ -27,7 +27,7 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-CLIENT_FOLDERS = ["tests/net", "tests/lobby"]
+CLIENT_SOURCES = ["tests/net/**/*.cpp", "tests/lobby/**/*.cpp", "tests/battle/flow/online_*.cpp"]
 TEST_MACRO = re.compile(r"^\s*(?:TYPED_)?TEST(?:_F|_P)?\(\s*(\w+)\s*,", re.MULTILINE)
 # ctest's own time-out for a test that names none.
 DEFAULT_TIMEOUT = 1500
@@ -35,8 +35,8 @@ DEFAULT_TIMEOUT = 1500
 
 def client_suites():
     suites = set()
-    for folder in CLIENT_FOLDERS:
-        for source in (ROOT / folder).rglob("*.cpp"):
+    for pattern in CLIENT_SOURCES:
+        for source in ROOT.glob(pattern):
             suites.update(TEST_MACRO.findall(source.read_text(errors="replace")))
     return suites
 
