@@ -284,6 +284,37 @@ TEST_F(TableLookupTest, TheEarlierOfOverlappingSeasonsIsInForce) {
   EXPECT_FALSE(AcMasterDataSeasonReward00::GetRecordBySeasonRank(7, 4));
 }
 
+// The limit counts leading phases from the opening; a season without a last date stays current
+// only through its totaling.
+TEST_F(TableLookupTest, TeamMatchingIsLimitedInAsManyLeadingPhasesAsTheSeasonSays) {
+  struct Case {
+    int limit;
+    DateTime now;
+    int rank;
+    bool isAllowed;
+  };
+  const Case cases[] = {{1, DateTime(2024, 7, 1), 6, false},  {1, DateTime(2024, 7, 2), 6, true},
+                        {3, DateTime(2024, 7, 3), 6, false},  {3, DateTime(2024, 7, 4), 6, true},
+                        {4, DateTime(2024, 7, 4), 6, false},  {4, DateTime(2024, 7, 4), 5, true},
+                        {-1, DateTime(2024, 7, 1), 14, true}, {0, DateTime(2024, 7, 1), 14, true}};
+  for (const Case& each : cases) {
+    SetRows<AcMasterDataSeason>(
+        "id,start00,start01,end00,end01,end02,team_matching_limit,team_matching_limit_param,team_"
+        "matching_limit_team\n1,2024-07-01,2024-07-02,2024-07-03,2024-07-04,2024-07-05," +
+        std::to_string(each.limit) + ",6,1");
+    SetServerNow(each.now);
+    EXPECT_EQ(AcMasterDataSeason::IsTeamMatching(each.rank), each.isAllowed)
+        << each.limit << " " << each.now.ToString() << " " << each.rank;
+  }
+  SetRows<AcMasterDataSeason>(
+      "id,start00,start01,end00,end01\n1,2024-07-01,2024-07-02,2024-07-03,2024-07-04");
+  SetServerNow(DateTime(2024, 7, 3, 12));
+  EXPECT_EQ(AcMasterDataSeason::GetCurrentSeason()->state, SeasonPhase::TOTALING);
+  SetServerNow(DateTime(2024, 7, 4));
+  EXPECT_FALSE(AcMasterDataSeason::GetCurrentSeason());
+  EXPECT_TRUE(AcMasterDataSeason::IsTeamMatching(14));
+}
+
 TEST_F(TableLookupTest, NewsAndBannersShowWithinTheirDates) {
   SetRows<AcMasterDataInfomation>(
       "id,start,end,every\n1,2024-06-10 12:00,2025-01-01\n2,,2024-06-10 12:00\n"
