@@ -16,6 +16,7 @@
 #include "masterdata/master_data_utility.h"
 #include "masterdata/mission/mission_tables.h"
 #include "masterdata/news/news_tables.h"
+#include "masterdata/reward/reward_gps_table.h"
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_ranking_tables.h"
 #include "masterdata/season/season_table.h"
@@ -313,6 +314,31 @@ TEST_F(TableLookupTest, TeamMatchingIsLimitedInAsManyLeadingPhasesAsTheSeasonSay
   SetServerNow(DateTime(2024, 7, 4));
   EXPECT_FALSE(AcMasterDataSeason::GetCurrentSeason());
   EXPECT_TRUE(AcMasterDataSeason::IsTeamMatching(14));
+}
+
+// A spot opens after the tick of its start and closes at that of its end; spots of one group that
+// pay the same reward are the same to the reward box.
+TEST_F(TableLookupTest, ALocationSpotIsOpenStrictlyBetweenItsDates) {
+  SetRows<AcMasterDataRewardGps>(
+      "id,group_id,start_date,end_date,reward_id\n5,1,2024-07-01 10:00,2024-07-31 10:00,300\n"
+      "6,1,2024-07-02,2024-07-02,300\n7,6,2024-07-02,2024-07-05,3");
+  const std::pair<DateTime, bool> cases[] = {{DateTime(2024, 7, 1, 10), false},
+                                             {DateTime(2024, 7, 1, 10, 0, 1), true},
+                                             {DateTime(2024, 7, 31, 9, 59, 59), true},
+                                             {DateTime(2024, 7, 31, 10), false}};
+  for (const auto& [now, isOpen] : cases) {
+    SetServerNow(now);
+    EXPECT_EQ(Ids(AcMasterDataRewardGps::GetAvailableRecords()),
+              isOpen ? std::vector{5} : std::vector<int>{})
+        << now.ToString();
+  }
+  const AcMasterDataRewardGps::RewardGpsRecordComparer same;
+  const auto spots = AcMasterDataRewardGps::GetRecordsByIds({5, 99, 6, 7});
+  EXPECT_FALSE(spots[1]);
+  EXPECT_TRUE(same(spots[0], spots[2]));
+  EXPECT_FALSE(same(spots[0], spots[3]));
+  EXPECT_FALSE(same(spots[1], spots[1]));
+  EXPECT_EQ(same(spots[3]), 5U);
 }
 
 TEST_F(TableLookupTest, NewsAndBannersShowWithinTheirDates) {
