@@ -214,6 +214,21 @@ TEST(ScheduleTest, MissionTermIsTheLastWindowThatHoldsTheAcceptance) {
   mission.rotation_day = -7;
   EXPECT_EQ(Schedule::TermOf(mission, At("2024-01-09")),
             (Window{mission.start_day, mission.end_day}));
+  // Hours, and windows that end before the next begins.
+  mission.rotation_day = 1;
+  mission.limit_type = 30;
+  mission.limit_param = 12;
+  EXPECT_EQ(Schedule::TermOf(mission, At("2024-01-03 11:00")),
+            (Window{At("2024-01-03"), At("2024-01-03 12:00")}));
+  EXPECT_EQ(Schedule::TermOf(mission, At("2024-01-03 12:00")), Window());
+}
+
+// A daily mission runs in the day that holds now, counted from the time of day of its start.
+TEST(ScheduleTest, ADailyWindowKeepsTheTimeOfDayOfItsStart) {
+  EXPECT_EQ(Schedule::DayAround(At("2024-03-01 05:00"), At("2024-03-05 07:00")),
+            (Schedule::Window{At("2024-03-05 05:00"), At("2024-03-06 05:00")}));
+  EXPECT_EQ(Schedule::DayAround(At("2024-03-01 05:00"), At("2024-03-05 05:00")).start,
+            At("2024-03-05 05:00"));
 }
 
 }  // namespace
