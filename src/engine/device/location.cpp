@@ -19,6 +19,10 @@ struct Receiver {
   Position position;
 };
 
+struct Watchers {
+  Event<> positionGiven;
+};
+
 }  // namespace
 
 std::optional<Position> ParsePosition(std::string_view text) {
@@ -39,14 +43,14 @@ std::string GivenPosition() {
 }
 
 bool GivePosition(std::string_view text) {
-  if (IsBlank(text)) {
-    SaveStore::Save(kGivenEntry, std::string());
-    return true;
-  }
   const std::optional<Position> position = ParsePosition(text);
-  if (position) SaveStore::Save(kGivenEntry, FormatPosition(*position));
-  return position.has_value();
+  if (!IsBlank(text) && !position) return false;
+  SaveStore::Save(kGivenEntry, position ? FormatPosition(*position) : std::string());
+  PositionGiven().Emit();
+  return true;
 }
+
+Event<>& PositionGiven() { return Global<Watchers>().positionGiven; }
 
 bool IsEnabledByUser() { return !IsBlank(GivenPosition()); }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/event.h"
+
 // Where the device is. A desktop has no receiver: the player gives the position in the game's
 // settings, where a phone's own settings would switch location on, or else the setting
 // `location` stands in for one. While neither holds one, the service counts as switched off by the
@@ -32,5 +34,7 @@ std::string GivenPosition();
 // Kept in the profile, over the setting; empty switches location off. False, with nothing kept,
 // for a text that is not a position.
 bool GivePosition(std::string_view text);
+// Raised once a position is kept or location switched off, for whatever shows it.
+Event<>& PositionGiven();
 
 }  // namespace varnex::LocationService

@@ -24,6 +24,8 @@ void AcConfigMenuContentLocation::OnEnable() { Show(); }
 
 void AcConfigMenuContentLocation::OnStart() {
   m_inputPosition->EditEnded().Subscribe(this, [this](const std::string& typed) { Take(typed); });
+  // The settings menu stays open under the transfer's notice, whose row may give the position.
+  LocationService::PositionGiven().Subscribe(this, [this] { Show(); });
 }
 
 void AcConfigMenuContentLocation::Show() {
@@ -40,9 +42,7 @@ void AcConfigMenuContentLocation::ShowState(const std::string& text, bool isWron
 
 // What is not a position stays in the field to be mended, and the position in force is kept.
 void AcConfigMenuContentLocation::Take(const std::string& typed) {
-  if (LocationService::GivePosition(typed)) {
-    Show();
-  } else {
+  if (!LocationService::GivePosition(typed)) {
     ShowState(MainText("TX_HOME_MENU_LOCATION_INVALID"), true);
   }
 }

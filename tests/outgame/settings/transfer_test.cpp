@@ -116,6 +116,19 @@ TEST_F(TransferTest, AWrongPositionIsToldInItsRowAndChangesNothing) {
   LayoutChecks::ExpectApart({notice + "/Texts", notice + "/Position"});
 }
 
+// The menu stays open under the notice; a position given in the notice shows in its row too.
+TEST_F(TransferTest, APositionGivenInTheNoticeShowsInTheMenuBehindIt) {
+  Start("old");
+  Settings::Override("location", "");
+  Do({"home Ann", "tap MenuButton", "tap Account/Lines/Transfer/Go",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Location/Position", "type 35.6, 139.7",
+      "key Enter", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Choice/Frame/Close"});
+  EXPECT_EQ(TextOf("Account/Lines/Location/Position"), "35.6, 139.7");
+  EXPECT_EQ(TextOf("Account/Lines/Location/Detail"),
+            AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_MENU_LOCATION_ON")));
+}
+
 TEST_F(TransferTest, AnExemptDeviceIssuesWithoutNoticeOrPosition) {
   Start("old");
   Settings::Override("location", "");
