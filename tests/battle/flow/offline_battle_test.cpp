@@ -183,7 +183,9 @@ TEST_F(OfflineBattleTest, HoldingEveryLandWinsAtOnceAndTheLastCaptureCounts) {
 // Distance counts every step of a hero that stands or moves, whole units only; a rule that the
 // table does not know is never met.
 TEST_F(OfflineBattleTest, AChallengeCountsTheWayWalkedAndAnUnknownRuleIsNeverMet) {
-  StartBattle({.seconds = 3, .enemies = {{}}, .ruleId = MASTER_SINGLE_ID::RULE_DISTANCE_MOVE,
+  StartBattle({.seconds = 3,
+               .enemies = {{}},
+               .ruleId = MASTER_SINGLE_ID::RULE_DISTANCE_MOVE,
                .ruleTarget = 5});
   const auto& single = dynamic_cast<const AcBattleManagerSingle&>(Manager());
   const Vec3 start = Own().Position();

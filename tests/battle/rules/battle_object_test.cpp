@@ -47,8 +47,8 @@ TEST(BattleObject, ReachesAsHighAndAsLowAsItsSize) {
   SceneObject& body = SceneObject::Create("body");
   body.AddComponent<CapsuleCollider>().SetHeight(2);
   const AcBattleObject& tall = body.AddComponent<AcBattleObject>();
-  for (const auto& [distY, reaches] :
-       std::vector<std::pair<float, bool>>{{-2.05f, true}, {-2.06f, false}, {3, true}, {3.01f, false}}) {
+  for (const auto& [distY, reaches] : std::vector<std::pair<float, bool>>{
+           {-2.05f, true}, {-2.06f, false}, {3, true}, {3.01f, false}}) {
     EXPECT_EQ(tall.CheckHeight(distY), reaches) << distY;
   }
   // A hit at no HP takes nothing but is still told; every death is told, none at coming alive.
