@@ -14,6 +14,7 @@
 #include "battle/hud/markers/battle_gui_skill_range.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/hud/markers/battle_minimap.h"
+#include "battle/hud/markers/minimap_icons.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/hud/panels/battle_gui_advice.h"
 #include "battle/hud/panels/battle_gui_base_destruction.h"
@@ -748,6 +749,25 @@ TEST_F(HudTest, TheMinimapWarnsOfALandUnderAttack) {
   StepFrames();
   EXPECT_FALSE(warning(1).IsActive());
   EXPECT_TRUE(StepUntil([&] { return !warning(0).IsActive(); }, 10)) << "the attack has ended";
+}
+
+// A fallen hero leaves the minimap and comes back on it when it returns.
+TEST_F(HudTest, TheMinimapDropsAFallenHeroUntilItReturns) {
+  const auto enemyIcon = [] {
+    for (SceneObject* child : At("Minimap/Map/Heroes").Children()) {
+      auto* icon = child->GetComponent<AcBattleMinimapIconHero>();
+      if (icon && icon->Target() == Enemy().Hero()) return child;
+    }
+    return static_cast<SceneObject*>(nullptr);
+  };
+  ASSERT_TRUE(enemyIcon());
+  StepFrames();
+  EXPECT_TRUE(enemyIcon()->IsActive());
+  Enemy().Hero()->SubHp(Enemy().Hero()->Hp());
+  StepFrames(2);
+  EXPECT_FALSE(enemyIcon()->IsActive());
+  EXPECT_TRUE(StepUntil([&] { return enemyIcon()->IsActive(); }, 20));
+  EXPECT_GE(Enemy().Hero()->Hp(), 1);
 }
 
 // The minimap can be moved from where its layout put it, and goes on drawing the heroes there.
