@@ -15,6 +15,7 @@
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/hud/markers/battle_minimap.h"
 #include "battle/hud/markers/minimap_icons.h"
+#include "battle/hud/notices/battle_gui_cut_in_death_manager.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/hud/panels/battle_gui_advice.h"
 #include "battle/hud/panels/battle_gui_base_destruction.h"
@@ -22,6 +23,7 @@
 #include "battle/hud/panels/death_cause.h"
 #include "battle/players/battle_param.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
 #include "battle/players/cards/battle_card_system.h"
 #include "battle/players/cards/card_real.h"
 #include "battle/presentation/camera/camera_effect_manager.h"
@@ -435,6 +437,42 @@ TEST_F(HudTest, ADeathNamesKillerAndCause) {
 }
 
 // The fallen hero's banner carries the suspension mark only for a death by that penalty.
+class CrowdHudTest : public HudTest {
+ protected:
+  OfflineBattle Battle() const override { return {.allies = {{}}, .enemies = {{}, {}, {}}}; }
+};
+
+// Deaths on one side queue on that side's banner, each shown for at least a second; the other
+// side's banner shows its own at once.
+TEST_F(CrowdHudTest, DeathsOnOneSideFollowEachOtherASecondApart) {
+  const auto& theirs = At("Death2").FindDescendant("Name")->RequireComponent<UiText>();
+  const auto& ours = At("Death1").FindDescendant("Name")->RequireComponent<UiText>();
+  std::vector<std::string> fallen;
+  for (int i = 0; i < 3; ++i) {
+    fallen.push_back(PlayerOf(Enemy(i)).GetName());
+    AcBattleGuiCutInDeathManager::Play(
+        AcBattlePlayerManager::GetBattlePlayerByUserId(Enemy(i).UserId()));
+  }
+  const Ptr<AcBattlePlayer> own = AcBattlePlayerManager::GetBattlePlayerOwner();
+  AcBattleGuiCutInDeathManager::Play(own);
+  StepFrames();
+  EXPECT_EQ(ours.Text(), own->GetName());
+
+  std::vector<std::string> shown{theirs.Text()};
+  std::vector<int> startFrames{0};
+  for (int frame = 1; frame < 100; ++frame) {
+    StepFrames();
+    if (theirs.Text() == shown.back()) continue;
+    shown.push_back(theirs.Text());
+    startFrames.push_back(frame);
+  }
+  EXPECT_EQ(shown, fallen);
+  for (size_t i = 1; i < startFrames.size(); ++i) {
+    EXPECT_GE(startFrames[i] - startFrames[i - 1], 30) << i;
+    EXPECT_LE(startFrames[i] - startFrames[i - 1], 32) << i;
+  }
+}
+
 TEST_F(HudTest, ADeathBannerMarksOnlyASuspensionPenalty) {
   constexpr std::array kBanners{"Death1/Banner", "Death2/Banner"};
   // Says whether the banner that the death brings is marked.
