@@ -11,6 +11,8 @@ struct AcMasterDataPurchaseRecord : PurchaseRow {
   // A pack of the paid currency.
   bool IsBmItem() const;
   bool HasBonusItem() const { return reward_id != 0; }
+  // The asset of its banner.
+  std::string Banner() const { return "Banner/" + std::to_string(banner); }
 };
 
 // The shop's catalogue. What is on sale is judged at each call.
