@@ -243,6 +243,10 @@ TEST_F(TableLookupTest, RewardsAndMissionsFillTheirTexts) {
   EXPECT_EQ(AcMasterDataRewardRecord({.type = 50, .tmr_id = 3}).Icon(), "Icon/ui_menu_datacard03");
   EXPECT_EQ(AcMasterDataRewardRecord({.type = 40, .hero_id = 7}).Icon(),
             "Icon/ui_reward_type_0040");
+  // A chip that is no grade, and a type that has no item, show the type.
+  EXPECT_EQ(AcMasterDataRewardRecord({.type = 50, .tmr_id = 7}).Icon(), "Icon/ui_reward_type_0050");
+  EXPECT_EQ(AcMasterDataRewardRecord({.type = 130, .value = 9}).Icon(), "Icon/ui_reward_type_0130");
+  EXPECT_EQ(AcMasterDataRewardRecord({.type = 130, .value = 9}).Num(), "1");
   AddText(TEXT_ID_MISSION(1), "%param with %hero and %card in %limit");
   AcMasterDataMissionRecord mission;
   static_cast<MissionRow&>(mission) = {
