@@ -3,7 +3,9 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player_manager.h"
+#include "protocol/structure/player.h"
 #include "support/battle/battle_fixture.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -81,6 +83,27 @@ TEST_F(BattlePlayerTest, AnUnregisteredOwnerIsForgotten) {
   EXPECT_FALSE(Players::GetBattlePlayerOwner());
   EXPECT_FALSE(Players::GetBattlePlayerForcus());
   EXPECT_EQ(Players::GetGroupIdByUserId(userId), 11);
+}
+
+// The best of a team has the highest score, then the most kills, then the lowest room index.
+TEST_F(BattlePlayerTest, TheBestOfATeamIsTheHighestScoreThenKillsThenTheFirstSeat) {
+  SetTunable("BT_SCORE_PARAM", {1, 0, 0, 0, 0, 0});
+  AcBattlePlayer* const team[] = {&PlayerOf(Own()), &PlayerOf(Ally(0)), &PlayerOf(Ally(1))};
+  ASSERT_LT(team[1]->PlayerInfoLink()->playerIndex, team[2]->PlayerInfoLink()->playerIndex);
+  const int captures[] = {10, 12, 12};
+  const int kills[] = {3, 1, 2};
+  for (int i = 0; i < 3; ++i) {
+    team[i]->BattlePlayerScore()->AddCaptureCount(captures[i]);
+    team[i]->BattlePlayerScore()->AddKillCount(kills[i]);
+  }
+  EXPECT_EQ(Players::GetMvpPlayer(1).get(), team[2]);
+  team[1]->BattlePlayerScore()->AddKillCount(1);
+  EXPECT_EQ(Players::GetMvpPlayer(1).get(), team[1]);
+  EXPECT_EQ(Players::GetMvpPlayer(5), nullptr);
+
+  // Averages run over both teams.
+  SetTunable("BT_SCORE_PARAM", {0, 1, 0, 0, 0, 0});
+  EXPECT_FLOAT_EQ(Players::GetScoreAverageKill(), 7 / 4.0f);
 }
 
 }  // namespace
