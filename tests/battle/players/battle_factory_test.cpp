@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/hero/battle_hero_control.h"
+#include "battle/hero/hero_look.h"
+#include "battle/players/battle_player.h"
 #include "engine/prefab/prefab.h"
 #include "engine/render/particles/particle_system.h"
+#include "masterdata/hero/hero_variation_table.h"
+#include "protocol/structure/player.h"
+#include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 #include "support/master_data.h"
@@ -69,6 +75,41 @@ TEST_F(BattleFactoryTest, FailedLoadsEndAndHoldNothingUp) {
   ASSERT_TRUE(StepUntil([&] { return results.size() == 3; }, 1));
   EXPECT_EQ(results, std::vector(3, false));
   EXPECT_TRUE(factory->IsLoadEffect("nobody"));
+}
+
+class HeroCreationTest : public BattleTest {};
+
+// A hero the table does not know plays as the test hero, and a costume that is hidden or unknown
+// as the plain one; both are written back into the player's record.
+TEST_F(HeroCreationTest, AnUnknownHeroOrHiddenCostumeIsReplacedInTheRecord) {
+  AddRows<AcMasterDataHeroVariation>(
+      "hero_id,costume_id,display_order,display_flag\n40,3,1,0\n40,5,1,1");
+  StartBattle({.own = {.heroId = 987654},
+               .allies = {{.costumeNo = 3}, {.costumeNo = 5}},
+               .enemies = {{.costumeNo = 9}}});
+  EXPECT_EQ(PlayerOf(Own()).PlayerInfoLink()->heroInfo->heroId, 40);
+  EXPECT_EQ(PlayerOf(Ally(0)).PlayerInfoLink()->heroInfo->costumeNo, 0);
+  EXPECT_EQ(PlayerOf(Ally(1)).PlayerInfoLink()->heroInfo->costumeNo, 5);
+  EXPECT_EQ(PlayerOf(Enemy()).PlayerInfoLink()->heroInfo->costumeNo, 0);
+}
+
+// From quality 2 the own hero has body and look IK, from 3 another's; more solver rounds come a
+// level later.
+TEST_F(HeroCreationTest, TheQualityLevelSetsEachHerosIK) {
+  StartBattle({.enemies = {{}}});
+  AcBattleFactory::ApplyQualityLevel(Own(), true, 2);
+  EXPECT_TRUE(Own().Look().IsIKWanted());
+  EXPECT_EQ(Own().Look().IKIterationCount(), 0);
+  AcBattleFactory::ApplyQualityLevel(Enemy(), false, 2);
+  EXPECT_FALSE(Enemy().Look().IsIKWanted());
+  AcBattleFactory::ApplyQualityLevel(Enemy(), false, 4);
+  EXPECT_EQ(Enemy().Look().IKIterationCount(), 1);
+}
+
+TEST(BattleFactoryCameraTest, AResetKindNamesOneOfAHerosClips) {
+  for (const auto& [reset, index] : {std::pair{11, 0}, {60, 1}, {61, 2}, {0, -1}})
+    EXPECT_EQ(AcBattleFactory::GetAnimCameraIndex(reset), index);
+  EXPECT_EQ(AcBattleFactory::GetAnimationCameraKey("dn00", 2), "dn00_02");
 }
 
 }  // namespace
