@@ -11,6 +11,7 @@
 #include "battle/results/panels/battle_gui_result_player_info.h"
 #include "battle/results/panels/battle_gui_result_radar_graph.h"
 #include "battle/results/panels/battle_gui_result_reward_detail.h"
+#include "battle/results/panels/battle_gui_result_reward_info.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/input/pointer.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/reward/reward_table.h"
 #include "protocol/structure/mission.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
@@ -263,6 +265,39 @@ TEST_F(ResultsTest, MissionsAreGroupedAndStartFromTheirEarlierProgress) {
     EXPECT_FALSE(row.TimeLimit);
   }
   EXPECT_EQ(rows, (decltype(rows){{10, true, 5}, {40, true, 5}, {30, true, 3}, {30, false, 5}}));
+}
+
+// A row counts from its earlier progress to its goal at most, and tells once that it was met, also
+// when it was met before the battle.
+TEST_F(ResultsTest, AMissionRowCountsUpToItsGoalAndTellsOnceThatItWasMet) {
+  StartBattle(kBattle);
+  struct Case {
+    float current;
+    float gain;
+    const char* shown;
+    int met;
+  };
+  const Case cases[] = {{3, 4, "5/5", 1}, {5, 0, "5/5", 1}, {1, 0, "1/5", 0}, {1, 2, "3/5", 0}};
+  for (const Case& each : cases) {
+    SceneObject& row =
+        InstantiatePrefab("Battle/UI/ResultRewardCell", &drive::RequireObject("ResultRoot"));
+    auto& cell = row.RequireComponent<AcBattleGuiResultRewardCell>();
+    Owner owner;
+    int met = 0;
+    cell.OnMissionGet().Subscribe(&owner, [&] { ++met; });
+    cell.SetInfo({.RecordType = 30,
+                  .CurrentValue = each.current,
+                  .MaxValue = 5,
+                  .GetValue = each.gain,
+                  .IsShowCount = true,
+                  .RewardRecordLink = AcMasterDataReward::GetRecordList().front()});
+    StepSeconds(2.5f);
+    Execute("expect " + row.Name() + "/Progress " + each.shown);
+    EXPECT_EQ(drive::FindObject(row.Name() + "/Get") != nullptr, each.met == 1) << each.shown;
+    EXPECT_EQ(met, each.met) << each.current << "+" << each.gain;
+    Destroy(&row);
+    StepFrames();
+  }
 }
 
 // A sequence that asks after a panel that is gone is told that it is neither open nor done.
