@@ -35,11 +35,6 @@ std::string GetText(TextId id) {
 }
 float RateOrOne(float rate) { return rate > 0 ? rate : 1; }
 
-bool IsStartWait(const Command& command) {
-  const auto wait = command.As<const AcMasterDataLoveVarnexWaitRecord>();
-  return wait && wait->type == Id::WAIT_TYPE_START;
-}
-
 }  // namespace
 
 // The dating story: plays one of six scripts from the tables. The commands before a script's start
@@ -69,11 +64,20 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
   }
 
  private:
+  enum class State { Title, Setup, WaitStart, Game, End };
+  enum class GameStatus { WAIT_GAME, LOCK };
+
   void OnStart() override {
+    m_allFade->SetOutBlack();
+    m_heroFade->SetIn();
+    m_bgFade->SetIn();
     m_tweenPressAnyKey = minigame::TweensOf(*m_goPressAnyKeyToStart);
+    for (const Ref<Tween>& tween : m_tweenPressAnyKey) tween->Sample(0);
     m_tweenTitle = minigame::TweensOf(*m_goTitle);
+    AcGameUtility::SampleTweenList(m_tweenTitle, 0, false, TITLE_TWEEN_GROUPID_IN);
     m_tweenEnding = minigame::TweensOf(*m_goEndingRoot);
-    Own(RunRoutine(Play()));
+    m_goEndingRoot->SetActive(false);
+    m_isWaitStart = false;
   }
 
   void OnEnable() override {
@@ -88,34 +92,50 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     return minigame::ShownStep(*this, std::move(condition));
   }
 
-  // A game over tells the same story again; an ending is followed by any.
-  Routine Play() {
-    for (;;) {
-      ResetGame();
-      StateTitle();
-      co_await StateSetup();
-      co_await Step([this] { return IsTrigOffAny() && m_goPressAnyKeyToStart->IsActive(); });
-      co_await StateFadeIn();
-      while (m_restartSelectId == 0 && HasCommands()) {
-        co_await Step();
-        co_await ExecCommand(NextCommand());
-      }
-      if (m_restartSelectId == 0) co_await StateEnd();
+  // The phase at each physics step; during play, at most one command ends a step.
+  void onFixedUpdate(float) override {
+    switch (m_state) {
+      case State::Title:
+        m_goPressAnyKeyToStart->SetActive(false);
+        m_routine = RunRoutine(StateTitle());
+        m_state = State::Setup;
+        break;
+      case State::Setup:
+        m_routine = RunRoutine(StateSetup());
+        m_state = State::WaitStart;
+        break;
+      case State::WaitStart:
+        if (IsTrigOffAny() && m_goPressAnyKeyToStart->IsActive()) {
+          m_routine = RunRoutine(StateFadeIn());
+        }
+        break;
+      case State::Game:
+        if (m_masterDataIndex >= AcMasterDataLoveVarnex::Count()) {
+          m_routine = RunRoutine(StateEnd());
+          m_state = State::End;
+          break;
+        }
+        // A game over goes back to the title, and the story there starts from its first command.
+        if (ExecCommand(m_masterDataIndex) && m_state == State::Game) ++m_masterDataIndex;
+        break;
+      case State::End: break;
     }
   }
 
   // The variation that a game over kept, or any.
-  void StateTitle() {
+  Routine StateTitle() {
     const int variation = m_restartSelectId != 0 ? std::exchange(m_restartSelectId, 0)
                                                  : Random::Range(1, kVariations + 1);
     AcMasterDataLoveVarnex::RequestLoad(variation);
     AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX::LOVEVARNEX);
+    co_await NextFrame();
   }
 
   void ResetGame() {
     m_allFade->SetOutBlack();
     m_heroFade->SetIn();
     m_bgFade->SetIn();
+    m_routine = {};
     for (const int group : {TITLE_TWEEN_GROUPID_OUT, TITLE_TWEEN_GROUPID_IN}) {
       AcGameUtility::StopTweenListGroup(m_tweenTitle, group);
       AcGameUtility::SampleTweenList(m_tweenTitle, 0, false, group);
@@ -123,11 +143,17 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     m_MessageWindow->ResetGame();
     m_Choose->ResetGame();
     for (AcMiniGameLoveVarnexHero* figure : {m_heroL, m_heroR, m_heroC}) figure->ResetGame();
-    m_goEndingRoot->SetActive(false);
     m_masterDataIndex = 0;
+    // The next title loads its script afresh.
+    if (AcMasterDataLoveVarnex::IsValid()) AcMasterDataLoveVarnex::Instance()->Clear();
     m_isWaitStart = false;
+    m_messageWaitIndex = 0;
+    m_gameWaitIndex = 0;
     m_gameStatus = GameStatus::WAIT_GAME;
     m_lockTimer = 0;
+    m_goEndingRoot->SetActive(false);
+    m_state = State::Title;
+    m_restartSelectId = 0;
   }
 
   // The commands before the start wait build the scene behind the title, all in one frame. The
@@ -141,14 +167,15 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
       return AcMasterDataLoveVarnex::IsLoaded() &&
              AcMasterDataText::IsTextReady(TEXT_GROUP_INDEX::LOVEVARNEX);
     });
-    while (!m_isWaitStart && HasCommands()) {
-      const Command command = NextCommand();
-      if (IsStartWait(command)) {
-        m_isWaitStart = true;
-        break;
+    // A script without a start wait plays its opening to the end here.
+    while (!m_isWaitStart && m_masterDataIndex < AcMasterDataLoveVarnex::Count()) {
+      if (ExecCommand(m_masterDataIndex)) {
+        ++m_masterDataIndex;
+      } else if (!m_isWaitStart) {
+        co_await NextFrame();
       }
-      co_await ExecCommand(command);
     }
+    ++m_masterDataIndex;
     co_await PlayGroup(m_goTitle, TITLE_TWEEN_GROUPID_IN);
     co_await Step([this] { return Time::Real() - m_coverClearedAt >= m_waitTitle; });
     m_goPressAnyKeyToStart->SetActive(true);
@@ -159,6 +186,7 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     for (const Ref<Tween>& tween : m_tweenPressAnyKey) tween->Sample(0);
     m_goPressAnyKeyToStart->SetActive(false);
     co_await PlayGroup(m_goTitle, TITLE_TWEEN_GROUPID_OUT);
+    m_state = State::Game;
   }
 
   Routine StateEnd() {
@@ -168,15 +196,18 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     for (const Ref<Tween>& tween : m_tweenEnding) tween->PlayForward();
     co_await Step(
         [this] { return !AcGameUtility::IsPlayingTweenListGroup(m_tweenEnding, kEndingGroup); });
+    m_goEndingRoot->SetActive(false);
+    ResetGame();
   }
 
-  bool HasCommands() const { return m_masterDataIndex < AcMasterDataLoveVarnex::Count(); }
-  Command NextCommand() { return AcMasterDataLoveVarnex::GetByIndex(m_masterDataIndex++); }
-
-  Routine ExecCommand(Command command) {
+  // True when the command is done; otherwise it is asked again at the next step.
+  bool ExecCommand(int aIndex) {
+    const Command command = AcMasterDataLoveVarnex::GetByIndex(aIndex);
+    if (!command) return true;
     if (const auto message = command.As<const AcMasterDataLoveVarnexMessageRecord>()) {
-      co_await ExecMessage(*message);
-    } else if (const auto picture = command.As<const AcMasterDataLoveVarnexSetHeroRecord>()) {
+      return ExecMessage(*message, aIndex);
+    }
+    if (const auto picture = command.As<const AcMasterDataLoveVarnexSetHeroRecord>()) {
       if (auto* figure = GetTargetHero(picture->target)) {
         figure->ChangeImage(picture->sprName, picture->outAnimName, picture->inAnimName);
       }
@@ -187,69 +218,96 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     } else if (const auto fade = command.As<const AcMasterDataLoveVarnexFadeRecord>()) {
       ExecFade(fade->type, RateOrOne(fade->speedRate));
     } else if (const auto wait = command.As<const AcMasterDataLoveVarnexWaitRecord>()) {
-      while (!ExecWait(wait->type)) co_await Step();
+      return ExecWait(wait->type);
     } else if (const auto game = command.As<const AcMasterDataLoveVarnexGameRecord>()) {
-      co_await ExecGame(RateOrOne(game->speedRate));
+      return ExecGame(*game, aIndex);
     } else if (const auto choice = command.As<const AcMasterDataLoveVarnexChooseRecord>()) {
-      co_await ExecChoose(*choice);
+      return ExecChoose(*choice);
     } else if (command.As<const AcMasterDataLoveVarnexGameOverRecord>()) {
-      m_restartSelectId = AcMasterDataLoveVarnex::CurrentVariationId();
+      const int variation = AcMasterDataLoveVarnex::CurrentVariationId();
+      ResetGame();
+      m_restartSelectId = variation;
     }
+    return true;
   }
 
-  Routine ExecMessage(AcMasterDataLoveVarnexMessageRecord message) {
-    for (AcMiniGameLoveVarnexHero* figure : {m_heroL, m_heroR, m_heroC}) {
-      figure == GetTargetHero(message.target) ? figure->SetTalk() : figure->SetUnTalk();
+  // A line followed by the heart game stays up without a key; any other waits for a release.
+  bool ExecMessage(const AcMasterDataLoveVarnexMessageRecord& message, int aIndex) {
+    if (m_messageWaitIndex != m_masterDataIndex) {
+      m_MessageWindow->SetName(GetText(message.nameId));
+      m_MessageWindow->SetMessage(GetText(message.textId), RateOrOne(message.speedRate));
+      m_messageWaitIndex = m_masterDataIndex;
+      for (AcMiniGameLoveVarnexHero* figure : {m_heroL, m_heroR, m_heroC}) {
+        figure == GetTargetHero(message.target) ? figure->SetTalk() : figure->SetUnTalk();
+      }
+      return false;
     }
-    m_MessageWindow->SetName(GetText(message.nameId));
-    m_MessageWindow->SetMessage(GetText(message.textId), RateOrOne(message.speedRate));
-    co_await Step([this] { return !m_MessageWindow->IsPlayMessage(); });
-    const Command next = AcMasterDataLoveVarnex::GetByIndex(m_masterDataIndex);
-    if (next && next->CommandId() == Id::CMD_GAME) co_return;
+    if (m_MessageWindow->IsPlayMessage()) return false;
+    const Command next = AcMasterDataLoveVarnex::GetByIndex(aIndex + 1);
+    if (next && next->CommandId() == Id::CMD_GAME) return true;
     m_MessageWindow->ShowHeartOnly();
-    co_await Step([this] { return IsTrigOffAny(); });
+    if (!IsTrigOffAny()) return false;
     m_MessageWindow->ShowHeartBar(false);
+    return true;
   }
 
-  Routine ExecGame(float speedRate) {
-    m_MessageWindow->BeginTapGame(speedRate);
-    while (m_MessageWindow->IsGaming()) {
-      co_await Step();
-      if (IsTrigA()) m_MessageWindow->Tap();
-      if (m_MessageWindow->IsTapFailed()) co_await Lock();
+  // A miss locks the game for a while; A during the lock only rattles it.
+  bool ExecGame(const AcMasterDataLoveVarnexGameRecord& game, int aIndex) {
+    if (aIndex != m_gameWaitIndex) {
+      m_MessageWindow->BeginTapGame(RateOrOne(game.speedRate));
+      m_gameWaitIndex = aIndex;
+      m_gameStatus = GameStatus::WAIT_GAME;
+      return false;
     }
-  }
-
-  // The price of a miss: A only rattles the lock until its time is up.
-  Routine Lock() {
-    m_gameStatus = GameStatus::LOCK;
-    m_lockTimer = 0;
-    m_animLock->Object().SetActive(true);
-    m_tweenLockHide->SkipToEnd(TweenDirection::Reverse);
-    m_animLock->Play();
-    for (; m_lockTimer < m_waitLock; m_lockTimer += Time::UnscaledDelta()) {
-      co_await Step();
-      if (!IsTrigOnA()) continue;
+    if (!m_MessageWindow->IsGaming()) return true;
+    if (m_gameStatus == GameStatus::WAIT_GAME) {
+      if (IsTrigA()) m_MessageWindow->Tap();
+      if (m_MessageWindow->IsTapFailed()) {
+        m_gameStatus = GameStatus::LOCK;
+        m_lockTimer = 0;
+        m_animLock->Object().SetActive(true);
+        m_tweenLockHide->SkipToEnd(TweenDirection::Reverse);
+        m_animLock->Rewind();
+        m_animLockTap->Rewind();
+        m_animLock->Play();
+      }
+      return false;
+    }
+    m_lockTimer += Time::UnscaledDelta();
+    if (m_lockTimer >= m_waitLock) {
+      m_MessageWindow->ResetTapFailed();
+      m_gameStatus = GameStatus::WAIT_GAME;
+      m_tweenLockHide->Replay();
+    } else if (IsTrigOnA()) {
       m_animLockTap->Rewind();
       m_animLockTap->Play();
     }
-    m_MessageWindow->ResetTapFailed();
-    m_gameStatus = GameStatus::WAIT_GAME;
-    m_tweenLockHide->Replay();
+    return false;
   }
 
-  Routine ExecChoose(AcMasterDataLoveVarnexChooseRecord choice) {
+  // No answer while the box is still opening; A wins when both come in one step.
+  bool ExecChoose(const AcMasterDataLoveVarnexChooseRecord& choice) {
     using SELECT = AcMiniGameLoveVarnexChoose::SELECT;
-    m_Choose->StartChoice(GetText(choice.text1), GetText(choice.text2));
-    // No answer while the box is still opening; A wins when both come in one step.
-    co_await Step([this] { return m_Choose->IsOpend() && (IsTrigA() || IsTrigB()); });
-    IsTrigA() ? m_Choose->SelectA() : m_Choose->SelectB();
-    co_await Step([this] { return m_Choose->IsClosed(); });
+    if (!m_Choose->IsStarted()) {
+      m_Choose->StartChoice(GetText(choice.text1), GetText(choice.text2));
+      return false;
+    }
+    if (!m_Choose->IsSelected()) {
+      if (!m_Choose->IsOpend()) return false;
+      if (IsTrigA()) {
+        m_Choose->SelectA();
+      } else if (IsTrigB()) {
+        m_Choose->SelectB();
+      }
+      return false;
+    }
+    if (!m_Choose->IsClosed()) return false;
     const bool isFirst = m_Choose->SelectedChoice() == SELECT::A;
     const int label =
         AcMasterDataLoveVarnex::GetLabelCommandIndex(isFirst ? choice.label1 : choice.label2);
-    if (label > 0) m_masterDataIndex = label + 1;
+    if (label > 0) m_masterDataIndex = label;
     m_Choose->Close();
+    return true;
   }
 
   // The types go through black and then white; within a colour through the three layers; and
@@ -271,9 +329,12 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
     }
   }
 
-  // A fade wait holds until every layer is done; the start wait ends the opening, which stops at
-  // it; the others pass.
-  bool ExecWait(int aType) const {
+  // A fade wait holds until every layer is done; the start wait ends the opening and holds there.
+  bool ExecWait(int aType) {
+    if (aType == Id::WAIT_TYPE_START) {
+      m_isWaitStart = true;
+      return false;
+    }
     if (aType == Id::WAIT_TYPE_FADE) return !IsFading();
     return true;
   }
@@ -309,14 +370,17 @@ class AcMiniGameLoveVarnex final : public AcMiniGameBase {
   Ref<ClipPlayer> m_animLockTap;
   Ref<Tween> m_tweenLockHide;
 
-  enum class GameStatus { WAIT_GAME, LOCK };
-
+  State m_state = State::Title;
+  Subscription m_routine;
   std::vector<Ref<Tween>> m_tweenPressAnyKey;
   std::vector<Ref<Tween>> m_tweenTitle;
   std::vector<Ref<Tween>> m_tweenEnding;
-  // The position of the next command.
+  // The position of the current command.
   int m_masterDataIndex = 0;
   bool m_isWaitStart = false;
+  // The message and the game that have been handed to the window.
+  int m_messageWaitIndex = 0;
+  int m_gameWaitIndex = 0;
   GameStatus m_gameStatus = GameStatus::WAIT_GAME;
   float m_lockTimer = 0;
   // The story to tell again after a game over; 0 for any.
