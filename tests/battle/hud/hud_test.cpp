@@ -10,6 +10,7 @@
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/finish_report.h"
+#include "battle/hud/hud_helpers.h"
 #include "battle/hud/markers/battle_gui_player_damage_manager.h"
 #include "battle/hud/markers/battle_gui_skill_range.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
@@ -46,11 +47,13 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/card/card_table.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "protocol/message/battle_finish.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -471,6 +474,44 @@ TEST_F(CrowdHudTest, DeathsOnOneSideFollowEachOtherASecondApart) {
     EXPECT_GE(startFrames[i] - startFrames[i - 1], 30) << i;
     EXPECT_LE(startFrames[i] - startFrames[i - 1], 32) << i;
   }
+}
+
+// Hero actions and abilities are named by their skill id: every tenth id from 7000 and 6000 has
+// its own name, and the later forms of an action share the name of its first. The killer's card
+// ratios show one decimal, and the rival mark needs a lead beyond the tunable.
+TEST_F(HudTest, ADeathByAnActionOrAbilityNamesIt) {
+  using battle::ATK_ATTR;
+  const std::tuple<ATK_ATTR, int, std::string_view> cases[] = {
+      {ATK_ATTR::HERO_ACTION, 7000, "Hero action: Wide Swing"},
+      {ATK_ATTR::HERO_ACTION, 7410, "Hero action: Cable Dive"},
+      {ATK_ATTR::HERO_ACTION, 7411, "Hero action: Cable Dive"},
+      {ATK_ATTR::HERO_ACTION, 7412, "Hero action: Cable Dive"},
+      {ATK_ATTR::HERO_ACTION, 7005, "You were defeated."},
+      {ATK_ATTR::HERO_ACTION, 7500, "You were defeated."},
+      {ATK_ATTR::NONE, 6000, "Ability: Road Sense"},
+      {ATK_ATTR::DASH, 6000, "Ability: Road Sense"},
+      {ATK_ATTR::NONE, 7000, "Normal attack"},
+      {ATK_ATTR::SUSPEND_PENALTY, 0, "You were away for too long."}};
+  for (const auto& [attr, skillId, words] : cases) {
+    AttackParam attack{.owner = Enemy().Hero()};
+    attack.attr = attr;
+    if (skillId) attack.SetSkillRecordId(skillId);
+    EXPECT_TRUE(DeathCause::Of(attack, false).text.starts_with(words))
+        << skillId << ": " << DeathCause::Of(attack, false).text;
+  }
+  AttackParam giant{.owner = Enemy().Hero()};
+  giant.attr2 = battle::ATK_ATTR_2::TITANBODY;
+  EXPECT_EQ(DeathCause::Of(giant, false).killerId, 0);
+  EXPECT_EQ(DeathCause::Of(giant, false).text, "The giant ran you over.");
+
+  AcMasterDataCardRecord card;
+  for (const auto& [ratio, text] : {std::pair{2.0f, "x 2.0"}, {0.5f, "x 0.5"}, {1.25f, "x 1.3"}}) {
+    card.at_attr_min = ratio;
+    EXPECT_EQ(HudHelpers::AttributeRatioText(card), text);
+  }
+  SetTunable("BATTLE_RIVAL_CARD_LV", {10});
+  EXPECT_FALSE(HudHelpers::IsRivalLead(10));
+  EXPECT_TRUE(HudHelpers::IsRivalLead(11));
 }
 
 TEST_F(HudTest, ADeathBannerMarksOnlyASuspensionPenalty) {
