@@ -36,10 +36,10 @@ TABS = ["outgame/battlemenu/", "outgame/collection/", "outgame/community/", "out
 SHELL = "outgame/home/"
 WINDOWS = "outgame/windows/"
 # The folders of battle/ from the bottom up. The world (the players, the objects and their rules,
-# the hero, how they look, their skills and actions, the stage) comes first; the bots, the HUD, the
-# results and the flow that starts a battle stand above it. A header includes only its own folder
-# and those below it. The world's sources may call across it, as the controller and the hero do;
-# no file of the world includes the four above it, and each of those includes only those below it.
+# the hero, how they look, their skills and actions, the stage) is one layer, whose files may
+# include each other, as the controller and the hero call each other; the bots, the HUD, the
+# results and the flow that starts a battle stand above it in that order. No file of the world
+# includes the four above it, and each of those includes only the world and those below it.
 BATTLE_ORDER = ["battle/players/", "battle/rules/", "battle/hero/", "battle/presentation/",
                 "battle/skills/", "battle/actions/", "battle/stage/", "battle/ai/", "battle/hud/",
                 "battle/results/", "battle/flow/"]
@@ -73,7 +73,58 @@ def goes_up(name, header):
     rank, target = battle_rank(name), battle_rank(header)
     if rank is None or target is None or target <= rank:
         return False
-    return name.endswith(".h") or not header.startswith(tuple(BATTLE_WORLD))
+    return not (name.startswith(tuple(BATTLE_WORLD)) and header.startswith(tuple(BATTLE_WORLD)))
+
+
+# A member is defined in the folder of its class, so that each folder links without those above it:
+# a folder is one of battle/ or of outgame/ as above, a folder of engine/ or masterdata/, or a
+# folder of src/. What needs a folder above the class's belongs to a class there, or reaches it
+# by an event.
+CLASS = re.compile(r"^\s*(?:template\s*<[^;{}]*?>\s*)?(class|struct|namespace)\s+"
+                   r"(?:\[\[\w+\]\]\s+)?(\w+)(?:\s+final)?\s*(?:[:{]|$)", re.M)
+DEFINITION = re.compile(r"^(?!\s)(?!return\b)[^;#/{}()=]*?(?<![\w:])((?:\w+(?:<[^<>()]*>)?::)+)"
+                        r"(~?\w+|operator[^\s(]*)\s*\(", re.M)
+ALIAS = re.compile(r"^\s*using\s+(\w+)\s*=\s*(?:[\w:]*::)?(\w+)\s*;", re.M)
+QUALIFIER = re.compile(r"(\w+)(?:<[^<>()]*>)?::")
+
+
+def folder_of(name):
+    if unit := next((f for f in [*BATTLE_ORDER, *TABS, SHELL, WINDOWS] if name.startswith(f)), None):
+        return unit
+    parts = name.split("/")
+    return "/".join(parts[:2 if parts[0] in ("engine", "masterdata") and len(parts) > 2 else 1]) + "/"
+
+
+def class_folders(headers, sources):
+    """The folders whose headers declare each class name, and each class or namespace name."""
+    classes, scopes = {}, {}
+    for path in headers:
+        home = folder_of(path.relative_to(sources).as_posix())
+        for kind, word in CLASS.findall(path.read_text()):
+            scopes.setdefault(word, set()).add(home)
+            if kind != "namespace":
+                classes.setdefault(word, set()).add(home)
+    return classes, scopes
+
+
+def stray_members(path, sources, declared):
+    """The members that a source defines of a class whose folder is another: the chain of names
+    before a member counts as the source's own where any of them is declared in its folder, as
+    a class nested in a class of its own or in one of its namespaces."""
+    folders, scopes = declared
+    name = path.relative_to(sources).as_posix()
+    here, text = folder_of(name), path.read_text()
+    aliases = {match.group(1): match.group(2) for match in ALIAS.finditer(text)}
+    for match in DEFINITION.finditer(text):
+        chain = [aliases.get(word, word) for word in QUALIFIER.findall(match.group(1))]
+        owner = chain[-1]
+        if chain[0] == "std" or owner not in folders:
+            continue
+        if not any(here in scopes.get(word, ()) for word in chain):
+            number = text.count("\n", 0, match.start()) + 1
+            homes = ", ".join(sorted(folders[owner]))
+            yield (f"src/{name}:{number}: {owner}::{match.group(2)} is a member of a class of "
+                   f"{homes}; define it there")
 
 
 def violations(path, sources):
@@ -102,6 +153,9 @@ def main():
     sources = parser.parse_args().sources.resolve()
     files = sorted(path for path in sources.rglob("*") if path.suffix in (".h", ".cpp"))
     found = [line for path in files for line in violations(path, sources)]
+    folders = class_folders([path for path in files if path.suffix == ".h"], sources)
+    found += [line for path in files if path.suffix == ".cpp"
+              for line in stray_members(path, sources, folders)]
     for line in found:
         print(line)
     return 1 if found else 0

@@ -9,6 +9,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_target_marker.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/presentation/camera/camera_fader.h"
@@ -98,7 +99,7 @@ Routine AcBattleManagerTutorial::StateStart() {
   ObservableSocketUI::Loading(false);
   SetGraphicLevel(AcConfigParam::QualityLevel());
   m_isLoadingCompleted = true;
-  AcBattleController::SetMiniMapVisible(false);
+  AcBattleHudParts::SetMiniMapVisible(false);
   AcCameraFader::Invisible();
   AdaptSceneForPlay();
   m_syncGame = MakePtr<structure::SyncGame>(

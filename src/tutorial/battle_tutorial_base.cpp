@@ -4,6 +4,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/hud/controls/battle_deck_hero_manager.h"
 #include "battle/hud/controls/hud_buttons.h"
@@ -154,9 +155,9 @@ Routine AcBattleTeamTutorialBase::StateBotBattleSetup(bool recomputeStats, bool 
   Manager()->ResumeGame();
   AcBattleController::SetPlayerCamera(nullptr);
   if (reopenStick) {
-    AcBattleController::EnableStickInput();
-    AcBattleController::EnableDashInput();
-    AcBattleController::EnableMoveInput();
+    AcBattleHudParts::EnableStickInput();
+    AcBattleHudParts::EnableDashInput();
+    AcBattleHudParts::EnableMoveInput();
   }
   AcBattleDeckHeroManager::BlockSpecialSkill(true);
   AcBattleDeckCardManager::BlockCardEquip(true);

@@ -54,7 +54,9 @@ CASES = [
     ("outgame/home/a.cpp", "outgame/hub/sns_view_control.h", False),
     ("outgame/home/world/a.cpp", "outgame/collection/deckedit/card_info_view.h", False),
     ("battle/hero/a.h", "battle/rules/object/battle_object.h", True),
-    ("battle/rules/a.h", "battle/hero/battle_hero.h", False),
+    ("battle/rules/a.h", "battle/hero/battle_hero.h", True),
+    ("battle/players/a.h", "battle/stage/stage.h", True),
+    ("battle/ai/a.h", "battle/hud/battle_gui_controller.h", False),
     ("battle/rules/a.cpp", "battle/hero/battle_hero.h", True),
     ("battle/stage/a.cpp", "battle/hud/battle_gui_controller.h", False),
     ("battle/players/a.cpp", "battle/flow/battle_manager_base.h", False),
@@ -63,6 +65,51 @@ CASES = [
     ("battle/results/a.cpp", "battle/hud/battle_gui_controller.h", True),
     ("battle/flow/a.cpp", "battle/results/battle_gui_result_root.h", True),
 ]
+
+# (header, source, whether the source may define there the members of the header's class)
+CLASS = "namespace varnex {\nclass AcThing : public Component {\n public:\n  struct Part {};\n};\n}\n"
+MEMBER_CASES = [
+    ("battle/rules/thing.h", "battle/rules/controller/thing_parts.cpp", True),
+    ("battle/rules/thing.h", "battle/hud/thing_hud.cpp", False),
+    ("battle/rules/thing.h", "battle/hero/thing_hero.cpp", False),
+    ("battle/hero/thing.h", "tutorial/thing_tutorial.cpp", False),
+    ("outgame/home/widgets/thing.h", "outgame/hub/thing.cpp", False),
+    ("outgame/hub/thing.h", "outgame/hub/home/thing.cpp", True),
+    ("core/thing.h", "core/text/thing.cpp", True),
+]
+DEFINITIONS = (
+    "namespace varnex {\nnamespace {\nusing Same = AcThing;\n}\n"
+    "int AcThing::Count(int a) const {\n  return a;\n}\n"
+    "void Same::Part::Reset() {}\n"
+    "AcThing::~AcThing() = default;\n}\n"
+)
+
+
+def member_failures():
+    failures = []
+    for header, source, allowed in MEMBER_CASES:
+        with tempfile.TemporaryDirectory() as root:
+            for name, text in ((header, CLASS), (source, f'#include "{header}"\n{DEFINITIONS}')):
+                (Path(root) / name).parent.mkdir(parents=True, exist_ok=True)
+                (Path(root) / name).write_text(text)
+            passed, output = passes("--sources", root)
+            # An include against the order would fail the tree too: only the members may.
+            members = [line for line in output.splitlines() if "is a member of" in line]
+            if allowed != (not members) or (not allowed and len(members) != 3):
+                failures.append(f"{source} defining members of {header}: {output or 'passed'}")
+    # A free function of a namespace, and a constant made by a member, are no members.
+    with tempfile.TemporaryDirectory() as root:
+        (Path(root) / "core/thing.h").parent.mkdir(parents=True)
+        (Path(root) / "core/thing.h").write_text(CLASS + "namespace varnex::detail {}\n")
+        (Path(root) / "app/use.cpp").parent.mkdir(parents=True)
+        (Path(root) / "app/use.cpp").write_text(
+            '#include "core/thing.h"\nnamespace varnex {\nvoid detail::Helper() {}\n'
+            "const int kCount = AcThing::Count(1);\nstd::size_t std::hash<AcThing>::operator()("
+            "const AcThing&) const;\n}\n")
+        passed, output = passes("--sources", root)
+        if not passed:
+            failures.append(f"a free function or a constant counted as a member: {output}")
+    return failures
 
 
 def passes(*arguments):
@@ -80,12 +127,13 @@ def main():
             passed, output = passes("--sources", root)
             if passed != allowed:
                 failures.append(f"{name} including {header}: {'passed' if passed else output}")
+    failures += member_failures()
     passed, output = passes()
     if not passed:
         failures.append(f"the tree breaks the order:\n{output}")
     for failure in failures:
         print(failure)
-    print(f"{len(CASES) + 1 - len(failures)} passed, {len(failures)} failed")
+    print(f"{len(CASES) + len(MEMBER_CASES) + 2 - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 

@@ -6,6 +6,7 @@
 #include "battle/hero/motion/steering.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_notices.h"
 #include "common/game_utility.h"
 #include "engine/anim/look_at.h"
 #include "masterdata/hero/hero_camera_table.h"
@@ -60,7 +61,7 @@ std::optional<Vec3> HeroLook::CameraDirection(int reset) const {
     case CAM_INIT_TARGET_MID_FIX:
     case CAM_INIT_TARGET_MID_FIX_HIDE_CP: return toTarget;
     case CAM_INIT_DRAG_TARGET_FIX:
-      return AcBattleController::IsInputStick() ? std::optional(toTarget) : std::nullopt;
+      return Notices().isStickDragged.Ask(false) ? std::optional(toTarget) : std::nullopt;
     case CAM_INIT_CHARA:
     case CAM_INIT_CHARA_HIDE_CP:
     case CAM_INIT_CHARA_FIX:

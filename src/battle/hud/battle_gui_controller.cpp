@@ -6,6 +6,7 @@
 #include "app/in_game_profiler.h"
 #include "battle/hud/battle_gui_footer.h"
 #include "battle/hud/battle_gui_header.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
 #include "battle/hud/panels/battle_gui_advice.h"
@@ -155,7 +156,7 @@ void AcBattleGuiController::AwaitStart() {
 
 void AcBattleGuiController::AwaitEnd() {
   if (!Flow().IsGameEnded()) return;
-  Battle::DisableStickInputArea();
+  AcBattleHudParts::DisableStickInputArea();
   AcBattleGuiHeader::SlideOut();
   Notices().watchHidden.Emit();
   AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);

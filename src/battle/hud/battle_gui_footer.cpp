@@ -3,6 +3,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/battle_gui_controller.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/rules/battle_controller.h"
@@ -64,7 +65,7 @@ bool AcBattleGuiFooter::SlideOut(bool skipAiCheck, int reasons) {
   if (!Instance()->BeginSlide(ESlideState::SlideOut)) return false;
   AcBattleDeckCardManager::CancelCardAll();
   if (skipAiCheck) {
-    AcBattleController::HideInputStick();
+    AcBattleHudParts::HideInputStick();
   } else {
     AcBattleUtility::UpdateInputStickVisibleForAi();
   }

@@ -201,7 +201,7 @@ bool AcBattlePlayerManager::SwitchIsEnableBattleHeroAiMyself() {
   const Ptr<AcBattlePlayer> owner = GetBattlePlayerOwner();
   if (!owner || (owner->HeroLink() && owner->HeroLink()->IsBerserkDebuff())) return false;
   owner->SwitchIsEnableBattleAI();
-  AcBattleController::SetIsActiveVarnexTargetAI(owner->GetIsEnableBattleAI());
+  Notices().stickTargetAiSwitched.Emit(owner->GetIsEnableBattleAI());
   return true;
 }
 
@@ -209,7 +209,7 @@ void AcBattlePlayerManager::SetIsEnableBattleHeroAiMyself(bool enable) {
   const Ptr<AcBattlePlayer> owner = GetBattlePlayerOwner();
   if (!owner) return;
   owner->SetIsEnableBattleAI(enable);
-  AcBattleController::SetIsActiveVarnexTargetAI(enable);
+  Notices().stickTargetAiSwitched.Emit(enable);
 }
 
 void AcBattlePlayerManager::SetIsInvisibleNameAi(bool invisible) {

@@ -3,6 +3,7 @@
 #include "app/config_param.h"
 #include "app/save/save.h"
 #include "battle/hero/battle_hero_control.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/markers/battle_minimap.h"
 #include "battle/players/battle_player.h"
 #include "battle/presentation/battle_time_scale_manager.h"
@@ -61,8 +62,8 @@ void AcBattleGuiBattleWatch::OnStart() {
   // It stays out of sight until the game starts.
   Object().SetActive(false);
   if (!AcBattleController::IsReplayOrSpectate() || AcBattleController::IsARReplay()) return;
-  AcBattleController::HideInputStick();
-  AcBattleController::DisableStickInputArea();
+  AcBattleHudParts::HideInputStick();
+  AcBattleHudParts::DisableStickInputArea();
   LoadSettings();
   WatchCameraToggle(*m_toggleLiveCamera, EBattleCameraMode::Live);
   WatchCameraToggle(*m_toggleHeroCamera, EBattleCameraMode::Player);
@@ -144,14 +145,14 @@ void AcBattleGuiBattleWatch::ApplyUiState() {
 
 // The groups go out of sight with the object.
 void AcBattleGuiBattleWatch::HideOverlay() {
-  AcBattleController::SetMiniMapVisible(false);
+  AcBattleHudParts::SetMiniMapVisible(false);
   isSpeedControlEnabled = false;
 }
 
 void AcBattleGuiBattleWatch::UpdateMinimap() const {
   const bool isWanted = (m_uiState & EnableUpper) && !IsOverheadCameraMode();
-  if (isWanted == AcBattleController::IsVisibleMiniMap()) return;
-  AcBattleController::SetMiniMapVisible(isWanted && Flow().IsGameStarted());
+  if (isWanted == AcBattleHudParts::IsVisibleMiniMap()) return;
+  AcBattleHudParts::SetMiniMapVisible(isWanted && Flow().IsGameStarted());
 }
 
 void AcBattleGuiBattleWatch::ToggleSpeedControlSlider() {

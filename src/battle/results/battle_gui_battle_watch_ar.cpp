@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/scene_manager.h"
 #include "app/settings/config_menue_window.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/battle_back_key.h"
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/presentation/battle_fx_stage_base_color.h"
@@ -113,7 +114,7 @@ void AcBattleGuiBattleWatchAr::SetBGMName(const std::string& name) {
 void AcBattleGuiBattleWatchAr::OnStart() { Object().SetActive(AcBattleController::IsARReplay()); }
 
 void AcBattleGuiBattleWatchAr::Prepare() {
-  AcBattleController::HideInputStick();
+  AcBattleHudParts::HideInputStick();
   arCamera = AcBattleController::GetArCamera();
   TakeStageEffects();
   m_viewSettings->Reset();

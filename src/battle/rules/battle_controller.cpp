@@ -4,6 +4,7 @@
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_flow.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/rules/presentation/battle_camera_fringe.h"
 #include "battle/skills/battle_area_manager.h"
@@ -39,7 +40,6 @@ void AcBattleController::Describe(Schema<AcBattleController>& schema) {
   schema.VARNEX_FIELD(m_CameraManager);
   schema.VARNEX_FIELD(m_OverheadPositionDefault);
   schema.VARNEX_FIELD(m_StageManager);
-  DescribeHudParts(schema);
   schema.VARNEX_FIELD(m_cameraFringe);
   schema.VARNEX_FIELD(m_AreaManager);
   schema.VARNEX_FIELD(m_masterReady);
@@ -59,7 +59,7 @@ void AcBattleController::FindSceneParts() {
   FindIfUnwired(m_BattleFactory);
   FindIfUnwired(m_CameraManager);
   FindIfUnwired(m_StageManager);
-  FindHudParts();
+  Notices().controllerMade.Emit(*this);
   FindIfUnwired(m_cameraFringe);
   FindIfUnwired(m_AreaManager);
 }

@@ -16,10 +16,7 @@ class AcARCamera;
 class AcBattleAreaManager;
 class AcBattleCameraFringe;
 class AcBattleFactory;
-class AcBattleGuiChallengeCondition;
-class AcBattleMinimap;
 class AcBattleSkillRange;
-class AcBattleStickInput;
 class AcCameraManager;
 class AcCameraShake;
 class AcCardReal;
@@ -36,7 +33,6 @@ class LcWaitReady;
 class Light;
 class UiText;
 struct AcMasterDataArenaStageInfoRecord;
-struct AcMasterDataSingleChallengeRecord;
 struct SoundBgmRow;
 template <class T>
 class Observable;
@@ -136,13 +132,6 @@ class AcBattleController : public Singleton<AcBattleController> {
   static Ref<AcBattleObject> GetStageObject(const Ptr<structure::Target>& target);
   static Ref<AcBattleObject> GetStageObject(battle::TARGET_TYPE type, int id);
 
-  // The challenge panel of a single battle
-  static void SetupGuiSingleChallengeCond(const Ptr<const AcMasterDataSingleChallengeRecord>& rule);
-  static int GetGuiSingleChallengeProgress();
-  static void SetGuiSingleChallengeProgress(int progress);
-  static bool IsGuiSingleChallengeComplete();
-  static void SetGuiSingleChallengeComplete();
-
   // Attacks. Every device queues every hit; the one that operates the victim decides it.
   // `triggers` is null for a skill that fires all at once.
   static void NotifyAttack(Hero caster, Target target, const AttackParam& attack,
@@ -204,31 +193,6 @@ class AcBattleController : public Singleton<AcBattleController> {
   static void NotifyChangeEquipCardPlayer(Hero hero, int slot);
   static void NotifyChangeEquipCardFromUI(int slot);
   static void OnClickBackStepButton();
-
-  // The stick and the minimap
-  static void EnableStickInput();
-  static void DisableStickInput();
-  static void EnableDashInput();
-  static void DisableDashInput();
-  static void EnableMoveInput();
-  static void DisableMoveInput();
-  static void EnableStickInputArea();
-  static void DisableStickInputArea();
-  static void ShowInputStick();
-  static void HideInputStick();
-  static void CancelInput();
-  static bool IsInputStick();
-  static bool IsTouchStick();
-  static bool IsLongPressStick();
-  static bool IsTapStick();
-  static int GetStickTouchId();
-  static void SetIsActiveVarnexTargetAI(bool isActive);
-  static bool IsActiveVarnexTargetAI();
-  static void SetMiniMapVisible(bool isVisible);
-  static bool IsVisibleMiniMap();
-  static void EnableMiniMap(bool isEnabled);
-  static void DisableMiniMap() { EnableMiniMap(false); }
-  static void RemoveMinimapIcon(Target object);
 
   // Cameras. A null hero stands for the local player's.
   static EBattleCameraMode GetCameraMode();
@@ -359,31 +323,19 @@ class AcBattleController : public Singleton<AcBattleController> {
 
   // Null outside a battle; unlike Instance() it never logs.
   static Ref<AcBattleController> Current();
-  static Ref<AcBattleStickInput> Stick();
-  static Ref<AcBattleMinimap> Minimap();
-  static Ref<AcBattleGuiChallengeCondition> ChallengePanel();
 
   // Steps of the virtual operations, for subclasses that rearrange them.
   void AimPlayerCamera(Hero hero, const CameraRecordPtr& record);
   void AdaptHudToCamera(int reset);
-  void BindStick();
-  void SetIsStickXZOnly(bool isXZOnly);
-  // The minimaps show the players; a watched battle has a second, larger one.
-  void SetupOwnMinimapIcon(const Ptr<structure::Player>& info, Hero hero);
-  void AddMinimapIcons(const Ptr<structure::Player>& info, Hero hero);
-  void SetupMinimaps(Hero hero, int groupId);
   void RespawnHero(Hero hero, bool ignoreRebirthBuff);
 
   Ref<AcBattleFactory> m_BattleFactory;
   Ref<AcCameraManager> m_CameraManager;
   Ref<SceneObject> m_OverheadPositionDefault;
   Ref<AcStageManager> m_StageManager;
-  Ref<AcBattleMinimap> m_UIMinimap;
-  Ref<AcBattleStickInput> m_UIStick;
   Ref<AcBattleCameraFringe> m_cameraFringe;
   Ref<AcBattleAreaManager> m_AreaManager;
   Ref<LcWaitReady> m_masterReady;
-  Ref<AcBattleGuiChallengeCondition> m_challengeCond;
   Ref<UiText> m_ApplicationVersionText;
   std::string m_fxRebirthName = "fx_jn00_buf_end";
 
@@ -394,10 +346,7 @@ class AcBattleController : public Singleton<AcBattleController> {
   bool m_hideStick = false;
 
  private:
-  // The HUD's parts are defined in hud/, which alone knows their types.
-  static void DescribeHudParts(Schema<AcBattleController>& schema);
   void FindSceneParts();
-  void FindHudParts();
 };
 
 }  // namespace varnex

@@ -9,9 +9,11 @@
 #include "engine/base/math.h"
 #include "engine/base/ptr.h"
 #include "engine/scene/ref.h"
+#include "protocol/fwd.h"
 
 namespace varnex {
 
+class AcBattleController;
 class AcBattleHeroControl;
 class AcBattleMinimap;
 class AcBattlePlayer;
@@ -41,6 +43,21 @@ struct BattleNotices {
   // A hero's controller is made (null if its hero failed), with its bot's tree, whether the bot
   // plays it and the bot's level: the bots give it their component.
   Event<AcBattleHeroControl*, const std::string&, bool, int> heroControlMade;
+
+  // The battle's controller is made: the HUD finds its parts in the scene.
+  Event<AcBattleController&> controllerMade;
+  // The stick shows (unless the battle is watched) or hides; steers flat or not; whether a finger
+  // drags it; the dash comes back; the hero's own bot aims, or the stick does.
+  Event<bool> stickShown;
+  Event<bool> stickFlatOnly;
+  Question<bool> isStickDragged;
+  Event<> dashInputEnabled;
+  Event<bool> stickTargetAiSwitched;
+  // The minimaps show a hero of the player on this device, or another, with its record; a hero is
+  // set up in its group, for the maps and the stick that it steers.
+  Event<const Ptr<structure::Player>&, const Ref<AcBattleHeroControl>&> ownHeroRegistered;
+  Event<const Ptr<structure::Player>&, const Ref<AcBattleHeroControl>&> heroRegistered;
+  Event<const Ref<AcBattleHeroControl>&, int> varnexSetUp;
 
   // The footer shows the deck of the hero that the camera follows; null hides it.
   Event<const Ref<AcBattleHeroControl>&> deckOwnerChanged;

@@ -33,9 +33,9 @@ int GetAiLevel(int userLevel) {
 
 void UpdateInputStickVisibleForAi() {
   if (AcBattlePlayerManager::IsBattlePlayerOwnerEnableAI()) {
-    AcBattleController::HideInputStick();
+    Notices().stickShown.Emit(false);
   } else if (!IsBattleEnded()) {
-    AcBattleController::ShowInputStick();
+    Notices().stickShown.Emit(true);
   }
 }
 

@@ -200,38 +200,5 @@ void RewardBoxView::OnReceivingPrime() {
 
 }  // namespace RewardBox
 
-void RewardUiSetter::SetDataNum(int aRewardId) {
-  const auto reward = AcMasterDataReward::GetRecordById(aRewardId);
-  if (!reward) return;
-  Windows::LoadedImage::Load(*m_imgIcon, AcMasterDataUtility::RewardIconDetail(reward));
-  m_txtValue->SetText(m_isDisplayUnit ? reward->Value() : reward->Num());
-  if (!m_imgIconRarity) return;
-  Windows::LoadedImage::Clear(*m_imgIconRarity);
-  if (reward->type != TYPE_CARD) return;
-  if (const auto card = AcMasterDataCard::GetRecordById(reward->card_id)) {
-    Windows::LoadedImage::Load(*m_imgIconRarity, card->ImageRaritySmall());
-  }
-}
-
-void RewardUiSetter::Describe(Schema<RewardUiSetter>& schema) {
-  schema.VARNEX_FIELD(m_imgIcon).Required();
-  schema.VARNEX_FIELD(m_imgIconRarity);
-  schema.VARNEX_FIELD(m_txtValue).Required();
-  schema.VARNEX_FIELD(m_isDisplayUnit);
-}
-VARNEX_COMPONENT(RewardUiSetter);
-
 }  // namespace Main::Sns
-
-std::string AcRewardUtility::GetTimeRewardTypeText(structure::TimeReward::Type aType) {
-  static constexpr TextKey kRanks[] = {TEXT_ID_COMMON("TX_COMMON_TIME_REWARD_RANK_00"),
-                                       TEXT_ID_COMMON("TX_COMMON_TIME_REWARD_RANK_01"),
-                                       TEXT_ID_COMMON("TX_COMMON_TIME_REWARD_RANK_02"),
-                                       TEXT_ID_COMMON("TX_COMMON_TIME_REWARD_RANK_03"),
-                                       TEXT_ID_COMMON("TX_COMMON_TIME_REWARD_RANK_04"),
-                                       TEXT_ID_COMMON("TX_COMMON_TIME_REWARD_RANK_05")};
-  const auto index = static_cast<size_t>(aType);
-  return index < std::size(kRanks) ? AcMasterDataText::GetText(kRanks[index]) : std::string();
-}
-
 }  // namespace varnex

@@ -5,6 +5,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
 #include "battle/hero/motion/hero_input.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/hud_buttons.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
@@ -58,7 +59,7 @@ Observable<> AcBattleAttackTutorial::EndTutorial() { return RunStep(StateEnd(), 
 
 Routine AcBattleAttackTutorial::StateSetup() {
   co_await Until([] { return static_cast<bool>(Hero()); });
-  AcBattleController::DisableStickInput();
+  AcBattleHudParts::DisableStickInput();
   AcBattleController::HideAllStageLand();
   LessonKit::BlockBattleInput();
   AcBattleGuiTutorialSkipButton::SetIsEnable(true);
@@ -100,7 +101,7 @@ float AcBattleAttackTutorial::BeyondSwing() const {
 void AcBattleAttackTutorial::StepIntoSwing() const {
   const Ref<AcBattleHeroControl> hero = Hero();
   if (!m_enemyHero || !hero || !hero->TargetUI() || hero->TargetObj() ||
-      AcBattleController::IsInputStick())
+      AcBattleHudParts::IsInputStick())
     return;
   const Vec3 toEnemy = WithY(m_enemyHero->Position() - hero->Position(), 0);
   if (Length(toEnemy) < LessonKit::kEpsilon) return;
@@ -114,8 +115,8 @@ void AcBattleAttackTutorial::StepIntoSwing() const {
 
 // A start inside the reach has no way to go, and shows a full bar.
 Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> progress) {
-  AcBattleController::EnableStickInput();
-  AcBattleController::DisableDashInput();
+  AcBattleHudParts::EnableStickInput();
+  AcBattleHudParts::DisableDashInput();
   const Ref<AcBattleHeroControl> hero = Hero();
   progress->SetMaxParam("100");
   progress->SetParamFormat("{0:#}");
@@ -131,7 +132,7 @@ Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> prog
     if (m_enemyHero) LessonKit::FaceGoal(m_enemyHero->Position(), LessonKit::kInViewCosine);
     StepIntoSwing();
     if (m_guideCacheStick) {
-      m_guideCacheStick->SetIsShowGuide(!AcBattleController::IsInputStick());
+      m_guideCacheStick->SetIsShowGuide(!AcBattleHudParts::IsInputStick());
     }
   }
   progress->SetParam(1.0f, 100.0f);
@@ -139,7 +140,7 @@ Routine AcBattleAttackTutorial::StateStartAttack(Ref<AcTutorialProgressBar> prog
 }
 
 Routine AcBattleAttackTutorial::StateWaitDestroy(Ref<AcTutorialProgressBar> progress) {
-  AcBattleController::DisableStickInput();
+  AcBattleHudParts::DisableStickInput();
   progress->SetMaxParam("100");
   progress->SetParamFormat("{0}");
   progress->SetParam(0.0f, 0);
@@ -155,7 +156,7 @@ Routine AcBattleAttackTutorial::StateWaitDestroy(Ref<AcTutorialProgressBar> prog
     if (point) m_enemyPosition->TargetPosition = point->Position();
   }
   progress->SetParam(1.0f, 100);
-  AcBattleController::EnableStickInput();
+  AcBattleHudParts::EnableStickInput();
 }
 
 Routine AcBattleAttackTutorial::StateEnd() {

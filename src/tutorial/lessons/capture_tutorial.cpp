@@ -5,6 +5,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
 #include "battle/hero/hero_state.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
@@ -88,7 +89,7 @@ void AcBattleCaptureTutorial::SetEnableCaptureAreaAllLand(bool aIsEnable) {
 }
 
 void AcBattleCaptureTutorial::ShowStickGuide() const {
-  if (m_guideCacheStick) m_guideCacheStick->SetIsShowGuide(!AcBattleController::IsInputStick());
+  if (m_guideCacheStick) m_guideCacheStick->SetIsShowGuide(!AcBattleHudParts::IsInputStick());
 }
 
 Routine AcBattleCaptureTutorial::StateSetup() {
@@ -122,9 +123,9 @@ Routine AcBattleCaptureTutorial::StateLookEnemyCapture() {
 
 Routine AcBattleCaptureTutorial::StateInputDash(Ref<AcTutorialProgressBar> aProgress) {
   const Ref<AcBattleHeroControl> hero = Hero();
-  AcBattleController::EnableStickInput();
-  AcBattleController::EnableDashInput();
-  AcBattleController::DisableMoveInput();
+  AcBattleHudParts::EnableStickInput();
+  AcBattleHudParts::EnableDashInput();
+  AcBattleHudParts::DisableMoveInput();
   SetEnableCaptureAreaAllLand(false);
   float dashed = 0;
   aProgress->SetMaxParam("100");
@@ -139,12 +140,12 @@ Routine AcBattleCaptureTutorial::StateInputDash(Ref<AcTutorialProgressBar> aProg
     ShowStickGuide();
   }
   aProgress->SetParam(1.0f, 100);
-  AcBattleController::DisableDashInput();
+  AcBattleHudParts::DisableDashInput();
 }
 
 Routine AcBattleCaptureTutorial::StateWaitCaptureBegin(Ref<AcTutorialProgressBar> aProgress) {
-  AcBattleController::EnableDashInput();
-  AcBattleController::EnableMoveInput();
+  AcBattleHudParts::EnableDashInput();
+  AcBattleHudParts::EnableMoveInput();
   SetEnableCaptureAreaAllLand(true);
   LessonKit::ApproachMeter meter;
   aProgress->SetMaxParam("100");
@@ -158,7 +159,7 @@ Routine AcBattleCaptureTutorial::StateWaitCaptureBegin(Ref<AcTutorialProgressBar
     LessonKit::FaceLandToTake();
   }
   aProgress->SetParam(1.0f, 100.0f);
-  AcBattleController::DisableMoveInput();
+  AcBattleHudParts::DisableMoveInput();
 }
 
 // A land already at its smallest when the meter starts has no way to go, and shows a full bar.
@@ -178,7 +179,7 @@ Routine AcBattleCaptureTutorial::StateWaitCaptureComplete(Ref<AcTutorialProgress
     co_await NextFrame();
   }
   aProgress->SetParam(1.0f, 100.0f);
-  AcBattleController::EnableMoveInput();
+  AcBattleHudParts::EnableMoveInput();
   co_await Seconds(kDoneSeconds);
 }
 

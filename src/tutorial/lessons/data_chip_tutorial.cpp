@@ -3,6 +3,7 @@
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/hud/controls/battle_deck_hero_manager.h"
 #include "battle/hud/notices/battle_gui_game_call_manager.h"
@@ -73,9 +74,9 @@ Routine AcBattleDataChipTutorial::StateSetup() {
   Manager()->ResumeGame();
   AcBattleGuiGameTimeLimit::SetIsEnable(true);
   AcBattleController::SetPlayerCamera(nullptr);
-  AcBattleController::EnableStickInput();
-  AcBattleController::EnableDashInput();
-  AcBattleController::EnableMoveInput();
+  AcBattleHudParts::EnableStickInput();
+  AcBattleHudParts::EnableDashInput();
+  AcBattleHudParts::EnableMoveInput();
   AcBattleDeckHeroManager::BlockSpecialSkill(false);
   AcBattleDeckCardManager::BlockCardEquip(false);
   AcBattleDeckCardManager::BlockCardSkill(false);

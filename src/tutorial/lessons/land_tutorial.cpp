@@ -3,6 +3,7 @@
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
@@ -79,8 +80,8 @@ Routine AcBattleLandTutorial::StateShowLandGuideCursor() {
 
 Routine AcBattleLandTutorial::StateCaptureLand(Ref<AcTutorialProgressBar> aProgress) {
   AcBattleController::SetPlayerCamera(nullptr);
-  AcBattleController::EnableStickInput();
-  AcBattleController::DisableDashInput();
+  AcBattleHudParts::EnableStickInput();
+  AcBattleHudParts::DisableDashInput();
   LessonKit::ApproachMeter meter;
   aProgress->SetMaxParam("100");
   aProgress->SetParamFormat("{0:#}");
@@ -88,7 +89,7 @@ Routine AcBattleLandTutorial::StateCaptureLand(Ref<AcTutorialProgressBar> aProgr
   co_await NextFrame();
   while (true) {
     const bool isTaken = IsLandTaken(Hero()->Hero()->GroupId());
-    if (m_guideCacheStick) m_guideCacheStick->SetIsShowGuide(!AcBattleController::IsInputStick());
+    if (m_guideCacheStick) m_guideCacheStick->SetIsShowGuide(!AcBattleHudParts::IsInputStick());
     meter.Show(*aProgress);
     if (isTaken) break;
     // A hero that walked past the pillar, or round it, could not see it.

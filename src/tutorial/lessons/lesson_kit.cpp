@@ -6,6 +6,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/hud/controls/battle_deck_hero_manager.h"
 #include "battle/hud/controls/hud_buttons.h"
@@ -60,7 +61,7 @@ void ShowLandPlates(bool reset) {
 
 Routine SoloSetupBegin() {
   co_await Until([] { return static_cast<bool>(AcBattleController::GetManualPlayer()); });
-  AcBattleController::DisableStickInput();
+  AcBattleHudParts::DisableStickInput();
   AcBattleController::ShowAllStageLand();
   AcBattleController::ChangeStageLands(kSoloLandList);
   BlockBattleInput();
@@ -123,7 +124,7 @@ Routine DummyEnemyHolder::BringDummyEnemy(Ref<Component> lesson, Ptr<structure::
 
 void FaceGoal(const Vec3& goal, float aheadCosine) {
   const Ref<AcBattleHeroControl> hero = AcBattleController::GetManualPlayer();
-  if (!hero || hero->TargetObj() || AcBattleController::IsInputStick()) return;
+  if (!hero || hero->TargetObj() || AcBattleHudParts::IsInputStick()) return;
   const Vec3 toGoal = WithY(goal - hero->Position(), 0);
   if (Length(toGoal) < kEpsilon) return;
   const Vec3 ahead = Normalize(toGoal);

@@ -4,6 +4,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hud/battle_gui_footer.h"
 #include "battle/hud/battle_gui_header.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/hud_buttons.h"
 #include "battle/rules/battle_controller.h"
 #include "core/time/game_timer.h"
@@ -48,13 +49,13 @@ Observable<> AcBattleInputMoveTutorial::StartInputMove(Ref<AcTutorialProgressBar
 }
 
 void AcBattleInputMoveTutorial::ShowInputMoveUI() {
-  AcBattleController::EnableStickInput();
-  AcBattleController::DisableDashInput();
+  AcBattleHudParts::EnableStickInput();
+  AcBattleHudParts::DisableDashInput();
 }
 
 Routine AcBattleInputMoveTutorial::StateSetup() {
   co_await Until([] { return static_cast<bool>(Hero()); });
-  AcBattleController::DisableStickInput();
+  AcBattleHudParts::DisableStickInput();
   AcBattleController::HideAllStageLand();
   LessonKit::BlockBattleInput();
   AcBattleGuiTutorialSkipButton::SetIsEnable(true);
@@ -91,7 +92,7 @@ Routine AcBattleInputMoveTutorial::StateInputMove(Ref<AcTutorialProgressBar> pro
     walked += meter.Step(*hero);
     const float rate = walked / m_needWalkDistance;
     progress->SetParam(rate, static_cast<int>(rate * 100));
-    if (m_guideCache) m_guideCache->SetIsShowGuide(!AcBattleController::IsInputStick());
+    if (m_guideCache) m_guideCache->SetIsShowGuide(!AcBattleHudParts::IsInputStick());
   }
   progress->SetParam(1.0f, 100);
 }

@@ -6,6 +6,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_skills.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/hud/controls/battle_deck_hero_manager.h"
 #include "battle/hud/panels/battle_gui_base_destruction.h"
@@ -65,9 +66,9 @@ Routine AcBattleTeamTutorial::StateSetup() {
   ResetPlayerPosition();
   co_await StateSetupBattle();
   ResetPlayerPosition();
-  AcBattleController::EnableStickInput();
-  AcBattleController::EnableDashInput();
-  AcBattleController::EnableMoveInput();
+  AcBattleHudParts::EnableStickInput();
+  AcBattleHudParts::EnableDashInput();
+  AcBattleHudParts::EnableMoveInput();
   LessonKit::BlockBattleInput();
   AcBattleGuiBaseDestruction::RefreshView();
   AcBattleGuiBaseDestruction::SetIsFlashEnable(false);
@@ -155,7 +156,7 @@ Routine AcBattleSkillTutorial::StateWaitMoveCloseEnemy() {
 Routine AcBattleSkillTutorial::StateWaitInputSkill() {
   AcBattleDeckCardManager::BlockCardSkill(false, 0);
   AcBattleDeckCardManager::BlockCardEquip(true);
-  AcBattleController::DisableStickInput();
+  AcBattleHudParts::DisableStickInput();
   const Ref<AcBattleHeroControl> hero = Hero();
   BodyOf(hero).SetMuteki(true);
   co_await Until([hero] { return hero->IsInputSkillAttack(); });
@@ -172,7 +173,7 @@ Routine AcBattleSkillTutorial::StateWaitExecSkill() {
   co_await Until([keepSafe] { return keepSafe(false); });
   co_await Seconds(kAfterSkillSeconds);
   BodyOf(hero).SetMuteki(false);
-  AcBattleController::EnableStickInput();
+  AcBattleHudParts::EnableStickInput();
   AcBattleDeckCardManager::BlockCardSkill(false);
 }
 
@@ -198,9 +199,9 @@ Observable<> AcBattleSpAttackTutorial::FillSkillGaugeMax() {
 Routine AcBattleSpAttackTutorial::StateSetup() {
   co_await StateSetupBattle();
   Hero()->BattlePlayer()->BattlePlayerSkillGauge()->ResetCurrentValue();
-  AcBattleController::EnableStickInput();
-  AcBattleController::EnableDashInput();
-  AcBattleController::EnableMoveInput();
+  AcBattleHudParts::EnableStickInput();
+  AcBattleHudParts::EnableDashInput();
+  AcBattleHudParts::EnableMoveInput();
   AcBattleDeckHeroManager::BlockSpecialSkill(true);
   AcBattleDeckCardManager::BlockCardEquip(true);
   AcBattleDeckCardManager::BlockCardSkill(false);
@@ -247,7 +248,7 @@ Routine AcBattleSpAttackTutorial::StateFillSkillGaugeMax() {
 }
 
 Routine AcBattleSpAttackTutorial::StateWaitInputSkill() {
-  AcBattleController::DisableStickInput();
+  AcBattleHudParts::DisableStickInput();
   AcBattleDeckCardManager::BlockCardEquip(true);
   AcBattleDeckCardManager::BlockCardSkill(true);
   const Ref<AcBattleHeroControl> hero = Hero();
@@ -259,7 +260,7 @@ Routine AcBattleSpAttackTutorial::StateWaitExecSkill() {
   co_await Until([hero] { return BodyOf(hero).IsSpecialAttaking(); });
   co_await Until([hero] { return !BodyOf(hero).IsSpecialAttaking(); });
   BodyOf(hero).SetMuteki(false);
-  AcBattleController::EnableStickInput();
+  AcBattleHudParts::EnableStickInput();
   AcBattleDeckCardManager::BlockCardEquip(false);
   AcBattleDeckCardManager::BlockCardSkill(false);
   co_await Seconds(kAfterHeroSkillSeconds);

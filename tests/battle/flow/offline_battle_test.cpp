@@ -8,6 +8,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_event_receivers.h"
 #include "battle/hud/battle_gui_controller.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/players/battle_player.h"
 #include "battle/presentation/camera/camera_fader.h"
 #include "battle/rules/battle_controller.h"
@@ -194,8 +195,8 @@ TEST_F(OfflineBattleTest, AChallengeCountsTheWayWalkedAndAnUnknownRuleIsNeverMet
   EXPECT_EQ(single.getChallengeProgress(), 2);
   Place(Own(), start);
   StepFrames();
-  EXPECT_EQ(Battle::GetGuiSingleChallengeProgress(), 5);
-  EXPECT_TRUE(Battle::IsGuiSingleChallengeComplete());
+  EXPECT_EQ(AcBattleHudParts::GetGuiSingleChallengeProgress(), 5);
+  EXPECT_TRUE(AcBattleHudParts::IsGuiSingleChallengeComplete());
 
   StartBattle({.seconds = 1, .enemies = {{}}, .ruleId = 99});
   ASSERT_TRUE(StepUntil([] { return Flow().IsGameEnded(); }, 2));

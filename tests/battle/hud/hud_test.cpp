@@ -5,6 +5,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_latches.h"
 #include "battle/hud/battle_gui_footer.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/hud/controls/battle_deck_hero_manager.h"
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
@@ -286,7 +287,7 @@ TEST_F(HudTest, KeysMoveAndUseCardsAtOnce) {
   InputFeed::KeyDown(Key::Digit1);
   InputFeed::KeyUp(Key::Digit1);
   EXPECT_TRUE(StepUntil([] { return Uses(0) == 1; }, 3));
-  EXPECT_TRUE(AcBattleController::IsInputStick());
+  EXPECT_TRUE(AcBattleHudParts::IsInputStick());
   EXPECT_GT(Distance(Own().Position(), start), 1);
 
   InputFeed::KeyDown(Key::Shift);

@@ -5,6 +5,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/battle_gui_controller.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/panels/battle_gui_advice.h"
 #include "battle/players/battle_player.h"
 #include "battle/presentation/camera/camera_fader.h"
@@ -82,7 +83,7 @@ Routine AcBattleManagerSingle::StateSingleBattle(int heroId, int costumeId, int 
 
   CreateRule(heroId, costumeId);
   co_await StateSetupStage(m_gameRule, {});
-  AcBattleController::SetupGuiSingleChallengeCond(m_mdBoardChallenge);
+  AcBattleHudParts::SetupGuiSingleChallengeCond(m_mdBoardChallenge);
   const auto own = CreateOwnPlayerInfo(AcGameStatus::Instance()->singleGame->deckInfo);
   own->heroInfo = CopyOwnHeroInfo(heroId, costumeId);
   own->heroInfo->costumeNo = costumeId;
@@ -184,11 +185,11 @@ void AcBattleManagerSingle::MeasureDistance() {
 void AcBattleManagerSingle::UpdateChallengeProgress() {
   MeasureDistance();
   const int progress = getChallengeProgress();
-  if (progress != AcBattleController::GetGuiSingleChallengeProgress()) {
-    AcBattleController::SetGuiSingleChallengeProgress(progress);
+  if (progress != AcBattleHudParts::GetGuiSingleChallengeProgress()) {
+    AcBattleHudParts::SetGuiSingleChallengeProgress(progress);
   }
-  if (!AcBattleController::IsGuiSingleChallengeComplete() && isCompleteChallengeCond(progress)) {
-    AcBattleController::SetGuiSingleChallengeComplete();
+  if (!AcBattleHudParts::IsGuiSingleChallengeComplete() && isCompleteChallengeCond(progress)) {
+    AcBattleHudParts::SetGuiSingleChallengeComplete();
   }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_object_ids.h"
 #include "battle/hero/motion/hero_input.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
@@ -185,7 +186,7 @@ void AcBattleManager::OnResPlayerReturn(const battle::ResPlayerReturn& answer) {
   if (!m_player || m_player->UserId() != answer.userId) return;
   StopRoutine("StateReqPlayerReturn");
   StopRoutine("StateRequestSyncHero");
-  SetDriver(*m_player, EUserType::Owner, AcBattleController::IsActiveVarnexTargetAI());
+  SetDriver(*m_player, EUserType::Owner, AcBattleHudParts::IsActiveVarnexTargetAI());
   m_player->Input().StopInputSync();
   m_player->SetIsHeroActionEnabled(false);
   m_player->ObjectIds().SyncSkillRangeObjectId(m_player->ObjectIds().GetSkillSequenceNo());

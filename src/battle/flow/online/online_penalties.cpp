@@ -8,6 +8,7 @@
 #include "battle/flow/online/battle_manager.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
@@ -297,7 +298,7 @@ Routine AcBattleManager::StateStun(Ref<CommonDialogProgressBar> bar) {
 void AcBattleManager::SetInputPenalty(float seconds) {
   m_inputPenaltyLength = seconds;
   m_inputPenaltyTimer = seconds;
-  AcBattleController::DisableStickInput();
+  AcBattleHudParts::DisableStickInput();
   if (!m_player) return;
   AcBattleHero& body = *m_player->Hero();
   const BuffDebuffList marks = body.GetBuffDebuffListBySkillId(kPenaltySkillId);
@@ -321,7 +322,7 @@ void AcBattleManager::SetInputPenalty(float seconds) {
 void AcBattleManager::ResetInputPenalty() {
   m_inputPenaltyTimer = 0;
   m_inputPenaltyLength = 0;
-  AcBattleController::EnableStickInput();
+  AcBattleHudParts::EnableStickInput();
   if (m_player) m_player->Hero()->RemoveBuffDebuffBySkillId(kPenaltySkillId);
 }
 

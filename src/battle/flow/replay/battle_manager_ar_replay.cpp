@@ -6,6 +6,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/battle_gui_controller.h"
 #include "battle/hud/battle_gui_header.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/panels/battle_gui_advice.h"
 #include "battle/results/battle_gui_battle_watch.h"
 #include "battle/results/battle_gui_battle_watch_ar.h"
@@ -74,7 +75,7 @@ Routine AcBattleManagerARReplay::StateBattleReplay(AcGameStatus::ReplayGame repl
   const auto context = MakePtr<SequenceContext>();
   AcBattleGuiHeader::SlideIn();
   AcBattleGuiBattleWatch::Hide();
-  AcBattleController::DisableMiniMap();
+  AcBattleHudParts::DisableMiniMap();
   AcBattleController::SetARCamera(m_watched);
   AcBattleGuiBattleWatchAr::Initialize();
   co_await PrepareSequence(blue, red, context);

@@ -17,6 +17,7 @@
 #include "battle/presentation/hero_color_change.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/presentation/battle_3d_root.h"
 #include "battle/stage/attach_position.h"
 #include "masterdata/card/card_skill_table.h"
@@ -122,7 +123,7 @@ void HeroBuffs::OnRemoved(const Entry& entry) {
     case SKILL_HERO_MODE_CHANGE_RN: Hero().Setparam_mode_change(0); break;
     case SKILL_HERO_MODE_CHANGE_13: m_control.Actions().ResetModeChange13(); break;
     case SKILL_DISABLE_ATTACK:
-      Controller::EnableDashInput();
+      Notices().dashInputEnabled.Emit();
       AllowAttacks(true);
       break;
     default: break;

@@ -4,6 +4,7 @@
 #include "assets/ui/ui_image.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hud/battle_gui_footer.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/battle_back_key.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
@@ -48,7 +49,7 @@ VARNEX_COMPONENT(AcBattleGuiAiButton);
 void AcBattleGuiAiButton::OnButtonAi() {
   if (!AcBattlePlayerManager::SwitchIsEnableBattleHeroAiMyself()) return;
   if (!AcBattleGuiFooter::IsSlideOut()) AcBattleUtility::UpdateInputStickVisibleForAi();
-  AcBattleController::CancelInput();
+  AcBattleHudParts::CancelInput();
   if (AcBattleHeroControl* hero = AcBattleController::GetLocalHeroControl()) {
     hero->SetIsHeroActionEnabled(false);
     hero->SetIsInputDash(false);

@@ -146,7 +146,7 @@ void AcBattleController::SetPlayerCameraParam(Hero hero, const CameraRecordPtr& 
 void AcBattleController::_setPlayerCameraParam(Hero hero, const CameraRecordPtr& record) {
   AimPlayerCamera(hero, record);
   Notices().deckOwnerChanged.Emit(hero);
-  SetIsStickXZOnly(true);
+  Notices().stickFlatOnly.Emit(true);
   if (!record) return;
   AdaptHudToCamera(record->reset);
   Notices().namePlatesShown.Emit(record->visible_ui_name == 1);
@@ -180,7 +180,9 @@ void AcBattleController::AdaptHudToCamera(int reset) {
   if (hidesFooter && !hadHiddenFooter) Notices().cameraHidFooter.Emit();
   // The footer takes the stick with it, in and out.
   if (!hidesFooter && hadHiddenFooter) Notices().cameraShowedFooter.Emit();
-  if (rule == HudRule::HideStick && (hadHiddenFooter || !hadHiddenStick)) HideInputStick();
+  if (rule == HudRule::HideStick && (hadHiddenFooter || !hadHiddenStick)) {
+    Notices().stickShown.Emit(false);
+  }
   if (rule == HudRule::Show && hadHiddenStick && !hadHiddenFooter &&
       !Notices().isFooterSlidOut.Ask(false)) {
     AcBattleUtility::UpdateInputStickVisibleForAi();

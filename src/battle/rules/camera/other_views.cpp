@@ -139,7 +139,7 @@ void AcBattleController::SetARCamera(Hero hero) {
 
 void AcBattleController::SetFreeCamera() {
   LeaveHeroView().SetFreeCamera();
-  IfPresent(Current(), &AcBattleController::SetIsStickXZOnly, false);
+  Notices().stickFlatOnly.Emit(false);
   Notices().deckOwnerChanged.Emit(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "battle/presentation/camera/maya_camera_converter.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
+#include "battle/rules/battle_notices.h"
 #include "battle/rules/camera/camera_base.h"
 #include "common/game_utility.h"
 #include "core/layer_id.h"
@@ -320,7 +321,7 @@ void AcPlayerCameraBase::LookAtTargetPlayerCameraImmediate(const Ref<SceneObject
 }
 
 bool AcPlayerCameraBase::CanDrag() const {
-  if (m_mode == Mode::FixDrag) return !AcBattleController::IsInputStick();
+  if (m_mode == Mode::FixDrag) return !Notices().isStickDragged.Ask(false);
   return m_mode == Mode::Normal || (m_mode == Mode::HalfFix && m_isDragging);
 }
 

@@ -24,7 +24,7 @@ void AcBattleController::_setManualPlayer(const Ptr<structure::Player>& info, He
     Notices().ownDeckBound.Emit(player);
   }
   Notices().waitingForGameStart.Emit();
-  SetupOwnMinimapIcon(info, hero);
+  Notices().ownHeroRegistered.Emit(info, hero);
   if (m_AreaManager) m_AreaManager->RegistDynamicObject(*hero->Hero());
 }
 
@@ -36,7 +36,7 @@ void AcBattleController::AddPlayer(const Ptr<structure::Player>& info, EUserType
 void AcBattleController::_addPlayer(const Ptr<structure::Player>& info, EUserType userType,
                                     Hero hero) {
   AcBattlePlayerManager::RegistPlayer(info, userType, hero);
-  AddMinimapIcons(info, hero);
+  Notices().heroRegistered.Emit(info, hero);
   if (m_AreaManager) m_AreaManager->RegistDynamicObject(*hero->Hero());
 }
 
@@ -45,8 +45,7 @@ void AcBattleController::SetupVarnex(Hero hero, int groupId) {
 }
 
 void AcBattleController::_setupVarnex(Hero hero, int groupId) {
-  SetupMinimaps(hero, groupId);
-  BindStick();
+  Notices().varnexSetUp.Emit(hero, groupId);
 }
 
 Ref<AcBattleHeroControl> AcBattleController::GetLocalHeroControl() {

@@ -3,6 +3,7 @@
 #include "app/game_status.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/skills/battle_area_manager.h"
@@ -121,7 +122,7 @@ DateTime AcLobbyController::RoomStartDateTime() const {
 
 void AcLobbyController::_setPlayerCameraParam(Hero hero, const CameraRecordPtr& record) {
   AimPlayerCamera(hero, record);
-  if (m_UIStick) m_UIStick->SetIsXZOnly(true);
+  AcBattleHudParts::SetIsStickXZOnly(true);
   if (record) AcLobbyGuiPlayerNameManager::SetIsShow(record->visible_ui_name == 1);
 }
 
@@ -131,6 +132,6 @@ void AcLobbyController::_notifyRespawnPlayer(Hero hero, bool ignoreRebirthBuff) 
 }
 
 // The lounge has no minimap: only the stick is set up.
-void AcLobbyController::_setupVarnex(Hero hero, int groupId) { BindStick(); }
+void AcLobbyController::_setupVarnex(Hero hero, int groupId) { AcBattleHudParts::BindStick(); }
 
 }  // namespace varnex

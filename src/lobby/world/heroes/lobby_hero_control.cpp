@@ -9,6 +9,7 @@
 #include "battle/hero/combat/hero_targeting.h"
 #include "battle/hero/companion/battle_hero_reziri_control.h"
 #include "battle/hero/hero_state.h"
+#include "battle/hud/battle_hud_parts.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/hero/battle_hero_shadow.h"
@@ -224,7 +225,7 @@ Routine AcLobbyHeroControl::Repop() {
   }
   point->Pos.y = AcLobbyParam::IsValid() ? AcLobbyParam::Instance()->RESPAWN_HEIGHT : 30.0f;
   Warp(point->Pos, point->Rot, false);
-  AcBattleController::CancelInput();
+  AcBattleHudParts::CancelInput();
   scene.PlayOpenTransition();
   m_isDuringRepop = false;
 }
@@ -281,7 +282,7 @@ Routine AcLobbyHeroControl::WaitToEnterAdapter(Ref<AcLobbyAdapter> adapter,
                                                common::LobbyAdapterStatus status) {
   do {
     co_await NextFrame();
-  } while (AcBattleController::IsInputStick() || !Hero()->IsIdle());
+  } while (AcBattleHudParts::IsInputStick() || !Hero()->IsIdle());
   if (!adapter || !AcLobbyPlayerStatusManager::IsValid()) co_return;
   AcLobbyPlayerStatusManager::Instance()->EnterAdapter(adapter.Get(), BattlePlayer(), status,
                                                        false);
