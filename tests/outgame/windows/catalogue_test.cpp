@@ -215,6 +215,25 @@ std::vector<Case> EveryWindow() {
       {"TweetInput", Showing<TweetInput>(Sns::Follow::ETimeLineType::General), {"Close"}}};
 }
 
+// S1 spans 1400 to 1900 and S2 ends at 2500 in the sample ladder, so S1's arrow needs 1600 points
+// for half of S2's span. The old rank is read from the points before the reset.
+TEST_F(WindowsTest, TheRankResetArrowGoesByTheNewRankAndHalfTheNextRanksSpan) {
+  auto& window = *WindowsManager::Instance()->Get<StartSeasonRankReset>();
+  const std::tuple<structure::BattleRank, int, int> cases[] = {
+      {BATTLE_RANK_A, 1000, 0},  {BATTLE_RANK_S1, 1599, 0}, {BATTLE_RANK_S1, 1600, 1},
+      {BATTLE_RANK_S2, 2000, 2}, {BATTLE_RANK_S3, 2600, 3}, {BATTLE_RANK_S9, 9300, 4}};
+  for (const auto& [rank, points, arrow] : cases) {
+    window.SetData("", rank, points, 4500);
+    EXPECT_EQ(window.GetEffectIndex(), arrow) << static_cast<int>(rank) << " " << points;
+  }
+  ShowRankReset();
+  StepSeconds(5);
+  Do({"tap StartSeasonRankReset/ButtonNext"});
+  StepSeconds(5);
+  EXPECT_THAT(drive::DescribeTree(drive::RequireObject("StartSeasonRankReset")),
+              testing::HasSubstr("from S5 to S2"));
+}
+
 TEST_F(WindowsTest, EveryWindowFitsAndClosesByButtonAndByBackKey) {
   for (const auto& [window, show, buttons] : EveryWindow()) {
     SCOPED_TRACE(window);
