@@ -172,5 +172,20 @@ TEST_F(NavigationTest, AUniqueClickIsReleasedHoweverItsWorkEnds) {
   EXPECT_EQ(runs, 7);
 }
 
+// A plain click holds every registered button for 0.2 seconds.
+TEST_F(NavigationTest, APlainUniqueClickHoldsEveryOtherButtonAWhile) {
+  UiButton& first = *Spawn("components: [UiButton]").GetComponent<UiButton>();
+  UiButton& second = *Spawn("components: [UiButton]").GetComponent<UiButton>();
+  std::vector<int> runs;
+  const Subscription one = ButtonExtensions::OnClickUnique(first, [&] { runs.push_back(1); });
+  const Subscription two = ButtonExtensions::OnClickUnique(second, [&] { runs.push_back(2); });
+  first.Clicked().Emit();
+  StepSeconds(0.1f);
+  second.Clicked().Emit();
+  StepSeconds(0.15f);
+  second.Clicked().Emit();
+  EXPECT_EQ(runs, (std::vector{1, 2}));
+}
+
 }  // namespace
 }  // namespace varnex::Main

@@ -12,6 +12,7 @@
 #include "engine/scene/type_info.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "outgame/home/block_input.h"
@@ -23,6 +24,7 @@
 #include "outgame/home/widgets/list_views.h"
 #include "outgame/home/widgets/pointer_triggers.h"
 #include "outgame/home/widgets/press_buttons.h"
+#include "outgame/home/widgets/state_widgets.h"
 #include "outgame/home/world/card_image.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/hero.h"
@@ -127,6 +129,35 @@ TEST_F(HomeWidgetsTest, AChargeKeepsWholeLevelsAndDrainsTheRest) {
   StepSeconds(1);
   EXPECT_EQ(highest, 270);
   EXPECT_FALSE(charge.IsAutoCharge());
+}
+
+// Near the top counts as the top; from below, a press tweens up and the button waits till it is
+// there.
+TEST_F(HomeWidgetsTest, TheScrollToTopButtonOffersItselfOnlyBelowTheTop) {
+  std::string rows;
+  for (int i = 0; i < 40; ++i) rows += "{use: widgets/label, text: row},";
+  auto& top = Place<BtnScrollToTop>(
+      "{name: List, use: widgets/scroll, height: 400, column: [" + rows +
+      "]}, {components: [{BtnScrollToTop: {m_btnScrollToTop: Button, m_twValueScrollToTop: ., "
+      "m_scroll: ../List}}, {FloatTween: {duration: 0.3, enabled: false}}], children: [{use: "
+      "widgets/icon_button, name: Button, icon: arrow_up}]}");
+  auto& scroll = *top.Object().Parent()->GetComponentInChildren<UiScrollView>();
+  const UiButton& button = *top.Object().GetComponentInChildren<UiButton>();
+  scroll.SetVerticalPosition(0.995f);
+  top.StartScrollToTop();
+  EXPECT_FALSE(button.IsInteractable());
+  EXPECT_TRUE(button.IsEnabled());
+  scroll.SetVerticalPosition(0.5f);
+  StepFrames(1);
+  EXPECT_TRUE(button.IsInteractable());
+  top.StartScrollToTop();
+  StepFrames(3);
+  EXPECT_FALSE(button.IsEnabled());
+  EXPECT_GT(scroll.VerticalPosition(), 0.5f);
+  StepSeconds(0.5f);
+  EXPECT_EQ(scroll.VerticalPosition(), 1);
+  EXPECT_FALSE(button.IsInteractable());
+  EXPECT_TRUE(button.IsEnabled());
 }
 
 // Requests nest; a release with none held is absorbed, and a timed request takes back only its own.
