@@ -660,6 +660,36 @@ TEST_F(HudTest, ThePhraseButtonsLeaveWhenTheBattleEnds) {
   EXPECT_FALSE(Shows("Right/Tabs/Tab1/Window/Button"));
 }
 
+// A gain flies out as a popup of the points, and then the counter counts up to the new score in
+// yellow over half a second, ending white; the counter shows the last six digits.
+TEST_F(HudTest, TheScoreCounterShowsTheGainThenCountsUpInYellow) {
+  SetTunable("BT_SCORE_PARAM", {100, 0, 0, 0, 0, 0});
+  const auto& counter = At("Score/Points").RequireComponent<UiText>();
+  AcBattlePlayerScore& score = *PlayerOf(Own()).BattlePlayerScore();
+  score.AddCaptureCount(12 - score.CaptureCount());
+  ASSERT_TRUE(StepUntil([&] { return counter.Text() == "001200"; }, 5));
+  StepFrames(2);
+  score.AddCaptureCount(3);
+  StepFrames(2);
+  const auto popups = FindComponents<UiText>(Inactive::Include);
+  const bool popupSaysGain = std::ranges::any_of(popups, [](const UiText* text) {
+    return text->Object().IsActive() && text->Text() == "300";
+  });
+  EXPECT_TRUE(popupSaysGain);
+  ASSERT_TRUE(StepUntil([&] { return counter.GetColor() == kYellow; }, 5));
+  int frames = 0;
+  for (; counter.Text() != "001500" && frames < 60; ++frames) {
+    EXPECT_EQ(counter.GetColor(), kYellow);
+    StepFrames();
+  }
+  EXPECT_NEAR(frames, 15, 1) << "half a second";
+  EXPECT_EQ(counter.GetColor(), kWhite);
+
+  SetTunable("BT_SCORE_PARAM", {1, 0, 0, 0, 0, 0});
+  score.AddCaptureCount(1234567 - score.CaptureCount());
+  EXPECT_TRUE(StepUntil([&] { return counter.Text() == "234567"; }, 5));
+}
+
 // Each popup leaves from near the counter, however many came before it.
 TEST_F(HudTest, ScorePopupsStartNearTheCounterEveryTime) {
   constexpr float kRange = 30;
