@@ -12,6 +12,7 @@
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/finish_report.h"
 #include "battle/hud/hud_helpers.h"
+#include "battle/hud/markers/battle_gui_damage_direction_manager.h"
 #include "battle/hud/markers/battle_gui_player_damage_manager.h"
 #include "battle/hud/markers/battle_gui_skill_range.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
@@ -36,12 +37,15 @@
 #include "battle/rules/queries/teams.h"
 #include "battle/stage/land/stage_land.h"
 #include "common/game_define.h"
+#include "core/app.h"
+#include "core/math/math_ex.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/effects/image_effects.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -688,6 +692,31 @@ TEST_F(HudTest, TheScoreCounterShowsTheGainThenCountsUpInYellow) {
   SetTunable("BT_SCORE_PARAM", {1, 0, 0, 0, 0, 0});
   score.AddCaptureCount(1234567 - score.CaptureCount());
   EXPECT_TRUE(StepUntil([&] { return counter.Text() == "234567"; }, 5));
+}
+
+// The marker of the enemy that hit the own hero flashes, turned towards it on the screen.
+TEST_F(HudTest, AHitFlashesTheMarkerThatPointsAtItsEnemy) {
+  const Camera& camera = *App::MainCamera();
+  const auto markers = FindComponents<AcBattleGuiDamageDirection>(Inactive::Include);
+  const auto found = std::ranges::find_if(
+      markers, [](const AcBattleGuiDamageDirection* m) { return m->IsTarget(Enemy().UserId()); });
+  ASSERT_NE(found, markers.end());
+  SceneObject& marker = (*found)->Object();
+  const auto heading = [&] { return marker.LocalEulerAngles().z; };
+  const auto flashes = [&] { return marker.FindChild("Mark")->IsActive(); };
+  EXPECT_FALSE(flashes());
+  for (const auto& [side, angle] : {std::pair{1.0f, -90.0f}, {-1.0f, 90.0f}}) {
+    Place(Enemy(), Own().Position() + camera.Object().Right() * (6 * side));
+    StepFrames();
+    AcBattleGuiDamageDirectionManager::EmitDamage(Enemy().UserId());
+    EXPECT_TRUE(flashes());
+    EXPECT_NEAR(MathEx::ClampAngleDelta(heading() - angle), 0, 8) << side;
+  }
+  AcBattleGuiDamageDirectionManager::EmitDamage(Own().UserId());
+  EXPECT_TRUE(StepUntil([&] { return !flashes(); }, 2));
+  AcBattleGuiDamageDirectionManager::EmitDamage(Own().UserId());
+  StepFrames();
+  EXPECT_FALSE(flashes()) << "the own hero has no marker";
 }
 
 // Each popup leaves from near the counter, however many came before it.
