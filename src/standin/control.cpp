@@ -57,10 +57,13 @@ std::string SetClock(Standin& standin, const Arguments& arguments) {
   return fmt::format("{}\n", clock.UnixSeconds());
 }
 
+// What has reached the servers before the line, such as a datagram that a stepped client sent
+// before it asked for the step, is taken at the time it came; then the clock moves on.
 std::string Step(Standin& standin, const Arguments& arguments) {
   Clock& clock = standin.GetClock();
   const double seconds = Seconds(First(arguments));
   Holdable(static_cast<double>(clock.UnixMilliseconds()) / 1000 + seconds);
+  standin.Poll();
   clock.Step(seconds);
   standin.Poll();
   return "";

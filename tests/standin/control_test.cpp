@@ -1,5 +1,7 @@
 #include "standin/control.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -19,6 +21,17 @@ TEST(Control, AHeldClockMovesOnlyBySteps) {
   EXPECT_EQ(RunCommand(standin, "step 2"), "ok");
   EXPECT_EQ(standin.GetClock().UnixMilliseconds(), 1'002'000);
   EXPECT_EQ(ticks, 60);
+}
+
+// What is ready when a step comes, such as the read of a datagram that has arrived, runs at the
+// time before it.
+TEST(Control, AStepRunsWhatIsReadyBeforeTheClockMoves) {
+  Standin standin({});
+  RunCommand(standin, "clock hold 1000");
+  int64_t heardAt = 0;
+  boost::asio::post(standin.Io(), [&] { heardAt = standin.GetClock().UnixMilliseconds(); });
+  EXPECT_EQ(RunCommand(standin, "step 2"), "ok");
+  EXPECT_EQ(heardAt, 1'000'000);
 }
 
 // A long step raises its first and last ticks, and between them those that someone needs.
