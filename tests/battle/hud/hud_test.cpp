@@ -24,6 +24,8 @@
 #include "battle/hud/panels/battle_gui_base_destruction.h"
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
 #include "battle/hud/panels/death_cause.h"
+#include "battle/hud/plates/battle_gui_stage_land_name.h"
+#include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/players/battle_param.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
@@ -925,6 +927,23 @@ TEST_F(HudTest, TheMinimapCanBeMovedAndKeepsDrawing) {
 
 // A land's plate warns while it is being taken, and sounds the alarm only when the other team
 // takes it.
+// A land's plate keeps full size up to ten units from the own hero and then shrinks with the
+// distance, down to the scene's floor of 0.5; a land gets one plate however often it is registered.
+TEST_F(HudTest, ALandPlateShrinksWithTheHerosDistance) {
+  const auto plates = FindComponents<AcBattleGuiStageLandName>(Inactive::Include);
+  ASSERT_FALSE(plates.empty());
+  AcBattleGuiStageLandName& plate = *plates.front();
+  AcStageLand& land = *plate.StageLandLink();
+  for (const auto& [distance, scale] :
+       {std::pair{5.0f, 1.0f}, {15.0f, 10 / 15.0f}, {40.0f, 0.5f}}) {
+    Place(Own(), land.Position() + kLeft * distance);
+    StepFrames(2);
+    EXPECT_NEAR(plate.ContentsRect().Object().LocalScale().x, scale, 0.01f) << distance;
+  }
+  AcBattleGuiStageLandNameManager::RegistStageLand(&land);
+  EXPECT_EQ(FindComponents<AcBattleGuiStageLandName>(Inactive::Include).size(), plates.size());
+}
+
 TEST_F(HudTest, ALandPlateWarnsOfACaptureAndAlarmsAtTheOtherTeams) {
   const StageLandList lands = AcBattleController::GetAllLandPoint();
   const auto part = [&](size_t index, std::string_view name) -> SceneObject& {
