@@ -1,8 +1,12 @@
 #include "battle/players/battle_player.h"
 
+#include "app/audio/audio_manager.h"
+#include "app/audio/audio_player.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "protocol/structure/player.h"
 #include "support/battle/battle_fixture.h"
 #include "support/master_data.h"
@@ -104,6 +108,34 @@ TEST_F(BattlePlayerTest, TheBestOfATeamIsTheHighestScoreThenKillsThenTheFirstSea
   // Averages run over both teams.
   SetTunable("BT_SCORE_PARAM", {0, 1, 0, 0, 0, 0});
   EXPECT_FLOAT_EQ(Players::GetScoreAverageKill(), 7 / 4.0f);
+}
+
+// Kills in a row by the own hero call out the second, third, fifth, tenth and fifteenth; a death
+// starts the count again. A bot counts its own row but records no best streak here.
+TEST_F(BattlePlayerTest, KillsInARowAreCalledOutAtTheirMarks) {
+  const auto spoken = [](std::string_view line) {
+    return std::ranges::count_if(
+        AcAudioManager::Instance()->AudioJinglePlayers(), [&](const auto* p) {
+          return p->IsPlaying() && p->Source->Clip() && p->Source->Clip()->Path().ends_with(line);
+        });
+  };
+  const char* const calls[] = {"", "death10", "death20", "", "death30"};
+  // The announcer speaks one line at a time.
+  ASSERT_TRUE(StepUntil([&] { return spoken("battle_game_start00") == 0; }, 5));
+  for (const char* call : calls) {
+    for (const char* line : {"death10", "death20", "death30"})
+      AcAudioManager::StopSystemVoice(std::string("vo_sys_battle_enemy_") + line);
+    Players::OnDeath(Enemy().Hero(), AttackBy(Own().Hero()), false);
+    StepFrames(2);
+    for (const char* line : {"death10", "death20", "death30"})
+      EXPECT_EQ(spoken(std::string("battle_enemy_") + line), line == std::string_view(call) ? 1 : 0)
+          << line << " after " << PlayerOf(Own()).ContinuousKillCount();
+  }
+  EXPECT_EQ(PlayerOf(Own()).BattlePlayerScore()->ContinuousKillMax(), 5);
+  Players::OnDeath(Own().Hero(), AttackBy(Enemy().Hero()), false);
+  EXPECT_EQ(PlayerOf(Own()).ContinuousKillCount(), 0);
+  EXPECT_EQ(PlayerOf(Enemy()).ContinuousKillCount(), 1);
+  EXPECT_EQ(PlayerOf(Enemy()).BattlePlayerScore()->ContinuousKillMax(), 0);
 }
 
 }  // namespace
