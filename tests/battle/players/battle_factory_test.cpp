@@ -7,6 +7,7 @@
 #include "battle/players/battle_player.h"
 #include "engine/prefab/prefab.h"
 #include "engine/render/particles/particle_system.h"
+#include "masterdata/card/card_skill_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "protocol/structure/player.h"
 #include "support/battle/battle_fixture.h"
@@ -75,6 +76,29 @@ TEST_F(BattleFactoryTest, FailedLoadsEndAndHoldNothingUp) {
   ASSERT_TRUE(StepUntil([&] { return results.size() == 3; }, 1));
   EXPECT_EQ(results, std::vector(3, false));
   EXPECT_TRUE(factory->IsLoadEffect("nobody"));
+}
+
+// Two asking for one pack at once load it once; the second hears of it once the templates are in.
+TEST_F(BattleFactoryTest, APackAskedForTwiceAtOnceLoadsOnce) {
+  std::vector<std::pair<bool, bool>> heard;
+  const auto note = [&](bool isSuccess) {
+    heard.emplace_back(isSuccess, factory->IsEffectTemplateContains("fx_buff_base"));
+  };
+  factory->LoadHeroEffect("common", note);
+  factory->LoadHeroEffect("common", note);
+  ASSERT_TRUE(StepUntil([&] { return heard.size() == 2; }, 5));
+  EXPECT_EQ(heard, (std::vector<std::pair<bool, bool>>{{true, true}, {true, true}}));
+  EXPECT_TRUE(factory->IsLoadEffect("common"));
+  factory->LoadHeroEffect("common", note);
+  EXPECT_TRUE(StepUntil([&] { return heard.size() == 3; }, 0.1f))
+      << "a loaded pack answers at once";
+
+  AcMasterDataCardSkillRecord skill;
+  for (const auto& [file, canLoad] :
+       {std::pair{"", false}, {"bgm_hero_rb00", false}, {"ab", true}}) {
+    skill.file_hit = file;
+    EXPECT_EQ(AcBattleFactory::CanLoadHitEffect(skill), canLoad) << file;
+  }
 }
 
 class HeroCreationTest : public BattleTest {};
