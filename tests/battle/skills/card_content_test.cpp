@@ -44,5 +44,29 @@ TEST(RequiredEffect, OnlyAHealOverTimeNeedsTheAlliesWarning) {
   }
 }
 
+// The names come in a fixed order: a decoy's after the four of a set skill, a counter's reflect
+// names before its teleport ones, and a guard's break ahead of the feathers.
+TEST(RequiredEffect, NamesComeInTheirOrder) {
+  AcMasterDataCardSkillRecord decoy;
+  decoy.skill_type1 = 420;
+  decoy.skill_type2 = 350;
+  decoy.file = "set_x00";
+  EXPECT_EQ(AcBattleRequiredEffect::Get(decoy),
+            (std::vector<std::string>{"fx_skill_set_x00_01", "fx_skill_set", "fx_skill_set_mark",
+                                      "fx_skill_set_mark_starting", "fx_skill_set_decoy00_02"}));
+  AcMasterDataCardSkillRecord counter;
+  counter.skill_type3 = 980;
+  EXPECT_EQ(
+      AcBattleRequiredEffect::Get(counter),
+      (std::vector<std::string>{"fx_skill_reflect_attack02_01", "fx_skill_reflect_attack02_02",
+                                "fx_skill_reflect_attack02_03", "fx_reflect_invincible",
+                                "fx_skill_telepo_01", "fx_skill_telepo_02"}));
+  AcMasterDataCardSkillRecord guard;
+  guard.file = "guard_g01_heal_feather00";
+  EXPECT_EQ(AcBattleRequiredEffect::Get(guard),
+            (std::vector<std::string>{"fx_skill_guardbreak_g01_heal_feather00_01",
+                                      "fx_skill_heal_feather00_01", "fx_skill_heal_feather00_02"}));
+}
+
 }  // namespace
 }  // namespace varnex
