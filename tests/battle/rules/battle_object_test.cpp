@@ -106,6 +106,37 @@ TEST(BattleObject, BuffsActAndEndByTheirTimers) {
   }
 }
 
+// Every skill type has one potency; those that never become a record have none.
+TEST(BattleObject, EachSkillTypeHasItsPotency) {
+  using enum EBuffDebuffPotencyType;
+  const std::pair<EBuffDebuffPotencyType, std::vector<int>> table[] = {
+      {Attack, {50, 90, 230, 430, 470, 580, 650, 790, 810, 1380, 10051}},
+      {Defence, {60, 100, 440, 480, 830, 840, 950}},
+      {Attack | Defence, {10070}},
+      {Life, {20, 710, 720, 1090}},
+      {Speed, {70, 110, 450, 490, 800, 820}},
+      {Clock, {80, 120, 460, 500, 10050, 10052}},
+      {SkillAttack, {510, 520}},
+      {SkillCoolDown, {530, 540}},
+      {AttrAttack, {570}},
+      {Capture, {590}},
+      {SkillSetTime, {610}},
+      {AttackSpeed, {890, 1410}},
+      {AttackRange, {1040, 1050}},
+      {NomalAttackToLife, {1610, 1630}},
+      {Etc, {30,    40,    210,   220,   320,   340,   350,   360,   380,   390,   420,   550,
+             620,   630,   740,   750,   920,   930,   960,   980,   990,   1000,  1010,  1020,
+             1030,  1070,  1110,  1120,  1130,  1150,  1170,  1190,  1200,  1210,  1220,  1230,
+             1240,  1250,  1280,  1290,  1300,  1310,  1320,  1370,  1430,  1510,  1520,  1530,
+             1540,  1550,  1560,  1570,  1590,  1600,  1620,  10010, 10030, 10040, 10060, 10120,
+             10190, 10200, 10210, 10230, 10270, 10300, 10340, 10360, 10370, 10380, 99996, 100100}},
+      {None, {370, 400, 410, 760, 770, 780, 1080, 0}}};
+  for (const auto& [potency, skillTypes] : table) {
+    for (const int skillType : skillTypes)
+      EXPECT_EQ(AcBattleObjectBuffDebuff::GetPotencyType(skillType), potency) << skillType;
+  }
+}
+
 TEST(BattleObject, PoisonRenewsWhileAStunStacksUnannounced) {
   AcBattleObject& holder = NewHolder();
   Give(holder, {SKILL_DAMAGE_OVER_TIME});
