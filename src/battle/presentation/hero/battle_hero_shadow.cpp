@@ -90,7 +90,8 @@ void AcBattleHeroShadow::Show(float drop, const Vec3& normal) {
   m_image->SetEnabled(true);
   Object().SetLocalPosition({offset.x, offset.z, drop});
   Object().SetLocalRotation(FromToRotation(kBack, {normal.x, normal.z, -normal.y}));
-  Object().SetLocalScale(Vec3(Lerp(m_baseScale, m_minScale, drop / kMaxDrop)));
+  // A hit just above the ray's start is no drop, and so no reason to grow.
+  Object().SetLocalScale(Vec3(Lerp(m_baseScale, m_minScale, std::max(drop, 0.0f) / kMaxDrop)));
 }
 
 void AcBattleHeroShadowReziri::InitializeAsync(AcBattleHeroReziri* companion) {
