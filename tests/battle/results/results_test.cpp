@@ -300,6 +300,17 @@ TEST_F(ResultsTest, AMissionRowCountsUpToItsGoalAndTellsOnceThatItWasMet) {
   }
 }
 
+// At the average an axis shows half; at one and a half times it or more, all; below a whole
+// average, or at no points, the least.
+TEST(ResultPanelsTest, ARadarAxisShowsThePointsAgainstTheWholeAverage) {
+  const std::tuple<int, float, float> cases[] = {
+      {5, 0.9f, 0.1f}, {0, 10, 0.1f}, {12, 10, 0.7f}, {20, 10, 1}, {10, 10.9f, 0.5f}};
+  for (const auto& [points, average, shown] : cases) {
+    EXPECT_FLOAT_EQ(AcBattleGuiResultRadarGraph::AxisValue(points, average, 0.1f), shown)
+        << points << " " << average;
+  }
+}
+
 // A sequence that asks after a panel that is gone is told that it is neither open nor done.
 TEST(ResultPanelsTest, APanelThatIsGoneIsNeitherOpenNorDone) {
   EXPECT_FALSE(AcBattleGuiResultBattleRank::IsOpen());
