@@ -13,6 +13,7 @@
 #include "battle/hud/finish_report.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/hud/markers/battle_gui_damage_direction_manager.h"
+#include "battle/hud/markers/battle_gui_player_damage.h"
 #include "battle/hud/markers/battle_gui_player_damage_manager.h"
 #include "battle/hud/markers/battle_gui_skill_range.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
@@ -719,6 +720,30 @@ TEST_F(HudTest, AHitFlashesTheMarkerThatPointsAtItsEnemy) {
   AcBattleGuiDamageDirectionManager::EmitDamage(Own().UserId());
   StepFrames();
   EXPECT_FALSE(flashes()) << "the own hero has no marker";
+}
+
+// A number shows at most 99999, and a heal says it is one even on a weak hit; six at once grow the
+// pool of five.
+TEST_F(HudTest, ADamageNumberIsCappedAndAHealIsLabelledSo) {
+  const auto shown = [] {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto* number : FindComponents<AcBattleGuiPlayerDamage>()) {
+      const auto words = number->Object().GetComponentsInChildren<UiText>();
+      texts.emplace_back(words.at(0)->Text(), words.size() > 1 ? words.at(1)->Text() : "");
+    }
+    return texts;
+  };
+  ASSERT_TRUE(AcBattleGuiPlayerDamageManager::EmitDamage(&Enemy().Object(), 123456, 10, 0, true,
+                                                         false, true, true, false, kZero));
+  StepFrames();
+  EXPECT_EQ(shown(), (std::vector<std::pair<std::string, std::string>>{{"99999", "HEAL"}}));
+  for (int i = 0; i < 5; ++i) {
+    AcBattleGuiPlayerDamageManager::EmitDamage(&Enemy().Object(), 7, 1, 1, false, false, true,
+                                               false, false, kZero);
+  }
+  StepFrames();
+  EXPECT_EQ(shown().size(), 6u);
+  EXPECT_EQ(FindComponents<AcBattleGuiPlayerDamage>(Inactive::Include).size(), 6u);
 }
 
 // Each popup leaves from near the counter, however many came before it.
