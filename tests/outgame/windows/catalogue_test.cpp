@@ -1,8 +1,10 @@
+#include "app/game_status.h"
 #include "data/observable_user_data.h"
 #include "engine/device/device.h"
 #include "masterdata/hero/hero_medal_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/text/server_date_time.h"
+#include "masterdata/text/web_addresses.h"
 #include "outgame/battlemenu/custom_rule_view.h"
 #include "outgame/collection/deckedit/card_filter.h"
 #include "outgame/collection/deckedit/change_deck_card.h"
@@ -282,6 +284,21 @@ TEST_F(WindowsTest, LoginBonusesAreShownOnceAndEndWithAReservation) {
   EXPECT_EQ(highlight->loginRewardId, 0);
   EXPECT_TRUE(highlight->rewardLoginIdList.empty());
   EXPECT_THAT(highlight->rewardLoginStraightList, testing::ElementsAre(tomorrow));
+}
+
+// The server has made the rescue account once it gives the code, whether or not a browser opens.
+TEST_F(WindowsTest, AnIssuedRescueCodeMarksTheRescueEvenWithoutABrowser) {
+  // A member who has signed in to the platform but has no account here yet.
+  client.Authenticate("Bob");
+  WebAddresses::SetWebViewBase("");
+  std::vector<std::string> opened;
+  Device::UrlOpened().Subscribe(&client, [&](const std::string& url) { opened.push_back(url); });
+  AcGameStatus::Instance()->IsSalvageAccount = false;
+  Windows().Show<DataRescueAgreementDialog>();
+  Do({"tap DataRescueAgreementDialog/Agree"});
+  ASSERT_TRUE(StepUntil([&] { return !Windows().IsActiveWindow(); }, 2));
+  EXPECT_THAT(opened, testing::IsEmpty());
+  EXPECT_TRUE(AcGameStatus::Instance()->IsSalvageAccount);
 }
 
 TEST_F(WindowsTest, AChipOpensEarlyForMoneyButOnlyOnce) {

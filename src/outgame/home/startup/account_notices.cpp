@@ -57,10 +57,9 @@ void DataRescueAgreementDialog::OpenDataRescueForm() {
   const message::ReqCreateUserForSalvage request{.sno = AcGameStatus::Instance()->userSno};
   Network::WebSocket::ObservableSocket::Request(request).CatchIgnore().Subscribe(
       this, [this](const Ptr<message::ResCreateUserForSalvage>& answer) {
-        // Only a form that the player could fill in makes the sign-up warn of giving it up.
-        if (MainUtility::OpenDataRescueForm(answer->inquiryCode)) {
-          AcGameStatus::Instance()->IsSalvageAccount = true;
-        }
+        // The server keeps the rescue account from now on, even if no browser opens the form.
+        AcGameStatus::Instance()->IsSalvageAccount = true;
+        MainUtility::OpenDataRescueForm(answer->inquiryCode);
         Close();
       });
 }
