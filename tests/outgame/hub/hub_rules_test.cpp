@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "masterdata/text/ngword_table.h"
 #include "outgame/hub/home/battery_status.h"
 #include "outgame/hub/login_reward_panels.h"
+#include "protocol/message/highlight.h"
+#include "support/master_data.h"
 
 namespace varnex::Main::Sns {
 namespace {
@@ -27,6 +30,24 @@ TEST(HubRulesTest, BalloonsCutAtEightUnitsAndNeverSplitAPair) {
     SCOPED_TRACE(text);
     EXPECT_EQ(HubRules::BalloonText(text), shown);
   }
+}
+
+// The previews show a post as its timeline row does: forbidden words starred, and line feeds
+// and characters that the text fields cannot show taken out.
+TEST(HubRulesTest, TimelinePreviewsShowPostsAsTheTimelineDoes) {
+  LoadMasterData();
+  SetRows<AcMasterDataNgword>("word\nabc");
+  message::ResGetHighlight summary;
+  summary.tweetInfo.push_back(MakePtr<structure::TweetInfo>(structure::TweetInfo{
+      .userId = 3,
+      .date = 20,
+      .message = "see\nyou",
+      .reply = {MakePtr<structure::TweetInfo::Reply>(structure::TweetInfo::Reply{
+          .userId = 4, .date = 30, .message = "xx ab c \xF0\x9F\x98\x80"})}}));
+  const std::vector<HubRules::TimelineEntry> entries = HubRules::TimelineEntries(summary);
+  ASSERT_EQ(entries.size(), 2U);
+  EXPECT_EQ(entries[0].message, "xx*");
+  EXPECT_EQ(entries[1].message, "seeyou");
 }
 
 TEST(HubRulesTest, SavedDatesDropTheirKind) {

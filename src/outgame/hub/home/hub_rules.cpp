@@ -6,9 +6,9 @@
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
-#include "masterdata/text/ngword_table.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "outgame/home/widgets/tweet_text.h"
 #include "protocol/message/highlight.h"
 
 namespace varnex::Main::Sns::HubRules {
@@ -21,11 +21,6 @@ constexpr int64_t kTicksMask = 0x3FFF'FFFF'FFFF'FFFF;
 bool IsVisibleAuthor(int userId) {
   using CacheData::ObservableUserData;
   return !ObservableUserData::IsBlock(userId) && !ObservableUserData::IsBlocked(userId);
-}
-
-std::string Filtered(std::string text) {
-  AcMasterDataNgword::CheckWord(text);
-  return text;
 }
 
 }  // namespace
@@ -42,12 +37,13 @@ std::string BalloonText(std::string_view text) {
 std::vector<TimelineEntry> TimelineEntries(const message::ResGetHighlight& summary) {
   std::vector<TimelineEntry> entries;
   for (const auto& tweet : summary.tweetInfo) {
-    if (IsVisibleAuthor(tweet->userId)) entries.push_back({tweet->date, Filtered(tweet->message)});
+    if (IsVisibleAuthor(tweet->userId))
+      entries.push_back({tweet->date, TweetInfo_Extensions::Message(tweet)});
   }
   for (const auto& tweet : summary.tweetInfo) {
     for (const auto& reply : tweet->reply) {
       if (IsVisibleAuthor(reply->userId))
-        entries.push_back({reply->date, Filtered(reply->message)});
+        entries.push_back({reply->date, TweetInfo_Extensions::Message(reply)});
     }
   }
   std::ranges::stable_sort(entries, std::ranges::greater(), &TimelineEntry::date);

@@ -23,7 +23,7 @@ struct TimelineEntry {
   std::string message;
 };
 // The posts of authors not blocked either way, then the replies of such authors to any post,
-// newest first. Texts pass the forbidden-word filter.
+// newest first. Texts are shown as the timeline shows them.
 std::vector<TimelineEntry> TimelineEntries(const message::ResGetHighlight& summary);
 
 // Dates saved as 64 bits: the ticks, with the date kind in the top two bits. 0 is the minimum.

@@ -1,4 +1,4 @@
-#include "outgame/community/timeline/tweet_text.h"
+#include "outgame/home/widgets/tweet_text.h"
 
 #include <gtest/gtest.h>
 
