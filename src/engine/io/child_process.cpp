@@ -11,7 +11,7 @@
 namespace varnex {
 namespace {
 
-constexpr double kAnswerSeconds = 300;
+constexpr int kNoLimit = -1;
 constexpr int kCannotExecute = 127;
 
 // Runs between fork and exec, where nothing may allocate. A parent that ended before the death
@@ -55,10 +55,16 @@ bool ChildProcess::WriteLine(std::string_view line) {
 }
 
 std::optional<std::string> ChildProcess::ReadLine(double realSeconds) {
+  return ReadLineWithin(static_cast<int>(realSeconds * 1000));
+}
+
+std::optional<std::string> ChildProcess::ReadLine() { return ReadLineWithin(kNoLimit); }
+
+std::optional<std::string> ChildProcess::ReadLineWithin(int milliseconds) {
   std::array<char, 4096> chunk;
   while (m_received.find('\n') == std::string::npos) {
     pollfd channel{m_channel, POLLIN};
-    const int ready = poll(&channel, 1, static_cast<int>(realSeconds * 1000));
+    const int ready = poll(&channel, 1, milliseconds);
     if (ready < 0 && errno == EINTR) continue;
     const ssize_t count = ready > 0 ? read(m_channel, chunk.data(), chunk.size()) : 0;
     if (count <= 0) return std::nullopt;
@@ -83,8 +89,9 @@ std::vector<std::vector<std::string>> ChildProcess::Commands(
   for (const std::string_view line : lines) {
     std::vector<std::string>& answer = answers.emplace_back();
     for (;;) {
-      const std::optional<std::string> said = ReadLine(kAnswerSeconds);
-      // A program that has gone or hangs answers none of the rest either.
+      // The work that a command asks for takes longer the busier the machine is, so no time of
+      // ours bounds it; a program that has gone answers none of the rest either.
+      const std::optional<std::string> said = ReadLine();
       if (!said) throw IoError(failure.value_or(fmt::format("{}: error: no answer", line)));
       if (*said == "ok") break;
       if (said->starts_with("error: ")) {

@@ -23,9 +23,12 @@ class ChildProcess {
   bool WriteLine(std::string_view line);
   // Nothing if the program has gone or stays silent for this long.
   std::optional<std::string> ReadLine(double realSeconds);
+  // Waits as long as the program runs, however slow the machine; nothing once it has gone. A
+  // program that hangs is left to the caller's own time-out, such as the test runner's.
+  std::optional<std::string> ReadLine();
 
-  // Sends a command and returns the lines before its "ok". Throws if the answer ends in
-  // "error: why" or does not come.
+  // Sends a command and returns the lines before its "ok", however long the program works on it.
+  // Throws if the answer ends in "error: why" or the program goes without one.
   std::vector<std::string> Command(std::string_view line);
   // Sends the commands at once, which costs one wait for the program instead of one each, and
   // returns the lines of each answer in order. All answers are read before it throws for the first
@@ -39,6 +42,7 @@ class ChildProcess {
 
  private:
   void End(int signal);
+  std::optional<std::string> ReadLineWithin(int milliseconds);
 
   int m_pid = -1;
   std::string m_ending;

@@ -94,7 +94,7 @@ void RelayBed::RunRounds(int rounds) {
       stepping.push_back(client.process.get());
     }
     for (ChildProcess* process : stepping) {
-      const std::string answer = process->ReadLine(300).value_or("error: no answer");
+      const std::string answer = process->ReadLine().value_or("error: no answer");
       if (answer != "ok") throw std::runtime_error("a client failed to step: " + answer);
     }
     if (m_standin) m_standin->Command(fmt::format("step {}", kStepSeconds));
