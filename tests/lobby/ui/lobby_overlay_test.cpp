@@ -345,32 +345,29 @@ TEST_F(LobbyOverlayTest, ALateBalloonRestsAboveItsPlateAndPointsDownAtIt) {
   EXPECT_EQ(UiRect::Of(drive::RequireObject("Balloon")).AnchoredPosition().y, 360);
 }
 
-// A stamp's balloon over the own plate rises into the chat log, out of which it glides. The log's
-// lines stay readable all the while: the log is drawn over the balloons, on a backdrop that shows
-// nothing of them through it.
-TEST_F(LobbyOverlayTest, TheChatLogsLinesStayReadableOverAStampsBalloon) {
+// A stamp's balloon over the own plate would rise into the chat log: it stands below the log
+// instead, all the while it shows, so that neither hides the other; the log keeps its place.
+TEST_F(LobbyOverlayTest, AStampsBalloonAndTheChatLogLeaveEachOtherClear) {
   Do({"say Hello everyone, nice to meet you", "seconds 1.2", "say A second line for the log",
       "seconds 1.2", "tap LobbyGui/Tabs/Row/Stamp"});
   drive::Execute("tap LobbyGui/Tabs/Panels/Stamp/List/Content/Stamp0/Button");
-  StepSeconds(0.3f);
-  const Rect log = LayoutChecks::Box("LobbyGui/ChatLog/Simple");
-  ASSERT_TRUE(LayoutChecks::Meet(LayoutChecks::Box("Balloon/Stamp"), log))
-      << "the balloon rises into the log";
-  // Back to front, the last of the canvases that are drawn by themselves which hold the object.
-  const auto drawnAt = [sorted = UiCanvas::Sorted()](std::string_view path) {
-    const SceneObject& object = drive::RequireObject(path);
-    std::ptrdiff_t at = -1;
-    for (std::ptrdiff_t index = 0; index < std::ssize(sorted); ++index) {
-      if (sorted[index] && object.IsWithin(sorted[index]->Object())) at = index;
-    }
-    return at;
-  };
-  EXPECT_GT(drawnAt("LobbyGui/ChatLog/Simple"), drawnAt("Balloon/Stamp"))
-      << "the balloon is drawn over the log";
-  const UiImage& backdrop =
-      drive::RequireObject("LobbyGui/ChatLog/Simple").RequireComponent<UiImage>();
-  EXPECT_GE(backdrop.GetColor().a, 0.9f) << "the balloon shows through the log's lines";
-  EXPECT_EQ(LayoutChecks::Box("LobbyGui/ChatLog/Simple"), log) << "the log keeps its place";
+  SceneObject& balloon = drive::RequireObject("Balloon");
+  StepFrames();
+  EXPECT_LT(UiRect::Of(balloon).AnchoredPosition().y, 360)
+      << "the balloon stands lower than its rest above the plate, which lies in the log";
+  constexpr int kSettled = 10;
+  Rect settled;
+  for (int frame = 0; frame < 60 && drive::RequireObject("Balloon/Stamp").IsActive(); ++frame) {
+    const Rect log = LayoutChecks::Box("LobbyGui/ChatLog/Simple");
+    const Rect stamp = LayoutChecks::Box("Balloon/Stamp");
+    const Rect name = LayoutChecks::Box("Balloon/Stamp/Head/Name");
+    EXPECT_FALSE(LayoutChecks::Meet(stamp, log) || LayoutChecks::Meet(name, log))
+        << "at frame " << frame << " the balloon from " << stamp.y << " to " << stamp.Max().y
+        << ", the log from " << log.y << " to " << log.Max().y;
+    if (frame == kSettled) settled = log;
+    StepFrames();
+  }
+  EXPECT_EQ(LayoutChecks::Box("LobbyGui/ChatLog/Simple"), settled) << "the log keeps its place";
 }
 
 // A guest's tap on the password row is answered: only the host may change it.

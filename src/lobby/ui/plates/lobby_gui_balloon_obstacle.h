@@ -1,20 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/rect.h"
 
 namespace varnex {
 
-class BoxCollider2D;
-
-// A widget of the lounge's screen that the speech balloons keep off, such as the chat log: while
-// it shows, a box over its rectangle is one of those out of which a balloon glides.
+// A widget of the lounge's screen that the speech balloons keep clear of, such as the chat log:
+// while it shows, a balloon that would meet it stands below it, so that neither hides the other.
 class AcLobbyGuiBalloonObstacle final : public UiComponent {
+ public:
+  // The rectangles of the screen of those that show now; a faded-out log is none.
+  static std::vector<Rect> ShownAreas();
+
  protected:
-  void OnCreate() override;
-  void OnLateUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
-  Ref<BoxCollider2D> m_box;
+  bool IsShown() const;
 };
 
 }  // namespace varnex

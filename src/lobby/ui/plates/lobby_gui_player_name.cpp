@@ -31,6 +31,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "lobby/ui/plates/lobby_gui_balloon_adjuster.h"
+#include "lobby/ui/plates/lobby_gui_balloon_obstacle.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/heroes/lobby_player.h"
 #include "lobby/world/root/lobby_main.h"
@@ -48,6 +49,11 @@ using common::MessageType;
 
 constexpr float kPinnedY = 300;
 constexpr float kBalloonBoxShare = 0.9f;
+// Canvas units kept between a balloon and a widget it stands below: the arrow, which stands out of
+// the frame towards the plate, and a gap.
+constexpr float kBelowObstacle = 40;
+// Widgets stacked one under another push a balloon at most this many times in a frame.
+constexpr int kMostPushes = 4;
 
 void SetShown(const Ref<SceneObject>& object, bool isShown) {
   if (object && object->IsActiveSelf() != isShown) object->SetActive(isShown);
@@ -257,6 +263,7 @@ void AcLobbyGuiPlayerName::OnLateUpdate() {
   }
   if (m_runningState != ERunningState::Running) return;
   UpdatePosition();
+  KeepBalloonClear();
   UpdateBalloonArrow();
 }
 
@@ -366,6 +373,39 @@ void AcLobbyGuiPlayerName::UpdateBalloonArrow() {
   rect.SetSize({m_arrowMinHeight,
                 std::clamp(pose.stretch + m_arrowMinHeight, m_arrowMinHeight, m_arrowMaxHeight)});
   rect.Object().SetLocalEulerAngles({0, 0, pose.tilt + m_balloonArrowBaseRotationZ[chosen]});
+}
+
+// The balloon glides off the other balloons; a widget it keeps clear of, such as the chat log, it
+// leaves at once, standing just below it, so that neither hides the other while it shows. The frame
+// is measured at its laid-out size, not as its opening tween scales it.
+void AcLobbyGuiPlayerName::KeepBalloonClear() {
+  if (m_dispType == EDispType::Info) return;
+  UiRect& balloon = UiRect::Of(*m_rectBalloon);
+  // The plate's place and size settle when the canvas is laid out.
+  balloon.RebuildLayout();
+  SceneObject& frameObject = m_dispType == EDispType::Stamp ? *m_rectStamp : *m_rectChatMessage;
+  const Rect laidOut = UiRect::Of(frameObject).LocalRect();
+  if (laidOut.width <= 0 || laidOut.height <= 0) return;
+  const Vec2 at(frameObject.LocalPosition());
+  const float unit =
+      glm::length(balloon.LocalToScreen(Vec2(0, 1)) - balloon.LocalToScreen(Vec2(0)));
+  if (unit <= 0) return;
+  const bool isScreenDown = balloon.LocalToScreen(Vec2(0, -1)).y > balloon.LocalToScreen(Vec2(0)).y;
+  for (int push = 0; push < kMostPushes; ++push) {
+    const Vec2 low = balloon.LocalToScreen(at + laidOut.Min());
+    const Vec2 high = balloon.LocalToScreen(at + laidOut.Max());
+    const Rect frame = Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+    float down = 0;
+    for (const Rect& area : AcLobbyGuiBalloonObstacle::ShownAreas()) {
+      const Rect shared = frame.Intersection(area);
+      if (shared.width <= 1 || shared.height <= 1) continue;
+      const float gap = kBelowObstacle * unit;
+      down = std::max(down, isScreenDown ? area.Max().y + gap - frame.Min().y
+                                         : frame.Max().y - (area.Min().y - gap));
+    }
+    if (down <= 0) return;
+    balloon.SetAnchoredPosition(balloon.AnchoredPosition() - Vec2(0, down / unit));
+  }
 }
 
 void AcLobbyGuiPlayerName::SizeBalloonCollider() {

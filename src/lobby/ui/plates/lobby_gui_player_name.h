@@ -87,6 +87,7 @@ class AcLobbyGuiPlayerName final : public AcBattleGuiNameBase {
   void SetVisible(bool isVisible);
   bool AwaitStart();
   void UpdatePosition();
+  void KeepBalloonClear();
   void UpdateBalloonArrow();
   void SizeBalloonCollider();
   Routine Setup(float delay);
