@@ -21,6 +21,7 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/joined_tournament.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/tournaments/compe_menu.h"
@@ -83,7 +84,7 @@ int GetArenaId(ArenaType arenaType, bool isTwoOnTwo) {
 void CanJoinBattle(ArenaType arenaType, int arenaId, bool isTwoOnTwo,
                    std::function<void(bool)> onAnswer) {
   if (!onAnswer) return;
-  if (Main::Competition::CompeUtility::CheckJoinCompeAndDispNotice()) return onAnswer(false);
+  if (Main::Common::CheckJoinCompeAndDispNotice()) return onAnswer(false);
   const Ptr<structure::User>& user = ObservableUserData::User();
   if (arenaType == ArenaType::ARENA_TYPE_ENJOY) {
     // Without the tunable every rank may play.
@@ -113,9 +114,7 @@ void CanJoinBattle(ArenaType arenaType, int arenaId, bool isTwoOnTwo,
   onAnswer(true);
 }
 
-bool CanJoinCustomBattle() {
-  return !Main::Competition::CompeUtility::CheckJoinCompeAndDispNotice();
-}
+bool CanJoinCustomBattle() { return !Main::Common::CheckJoinCompeAndDispNotice(); }
 
 void StartArenaBattleMatching(const message::PshArenaRoom& push, int adapterId,
                               common::LobbyAdapterType adapterType) {

@@ -43,6 +43,7 @@
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/home_transition_effect.h"
+#include "outgame/home/joined_tournament.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/main_view_args.h"
@@ -165,7 +166,7 @@ void MenuListView::OnStart() {
   for (const MatchEntry& entry : m_matchEntries) WireMatchEntry(entry);
 
   const auto customEntry = [](bool host, Ref<MainContentView> next) {
-    if (Main::Common::TournamentTab().CheckJoinCompeAndDispNotice()) return;
+    if (Main::Common::CheckJoinCompeAndDispNotice()) return;
     MainViewArgs& arguments = *MainViewArgs::Instance();
     arguments.BattleViewMode = BattleViewMode::CUSTOM;
     WriteBattleSet();
@@ -186,7 +187,7 @@ void MenuListView::OnStart() {
       return TutorialDirector()
           .Play(TutorialId::TUTORIAL_ID_HOME_CHALLENGE_BATTLE, true, true)
           .Do([this](Unit) {
-            if (Main::Common::TournamentTab().CheckJoinCompeAndDispNotice()) return;
+            if (Main::Common::CheckJoinCompeAndDispNotice()) return;
             if (menuChallengePanel00) menuChallengePanel00->Show();
           });
     }));
@@ -217,7 +218,7 @@ void MenuListView::WireMatchEntry(const MatchEntry& entry) {
 }
 
 Observable<> MenuListView::RunMatchEntry(const MatchEntry& entry) {
-  if (Main::Common::TournamentTab().CheckJoinCompeAndDispNotice()) return Observe::Return();
+  if (Main::Common::CheckJoinCompeAndDispNotice()) return Observe::Return();
   if (entry.checksTeamMatching && !WarnningTeamMatching()) return Observe::Return();
   if (entry.mode == RankMatchMode::ENJOY &&
       !MainUtility::CheckBattleRegulation(entry.mode, *entry.arenaId)) {

@@ -103,9 +103,6 @@ class ITournamentRoutes {
   virtual void ShowList(bool isStack) = 0;
   virtual void ShowTop(bool isStack, int compeId, common::CompeUserStatus userStatus,
                        bool isMoveDirectly, bool isReturnFromBattle) = 0;
-  // True, after telling the player, while the player is bound to a running tournament and may
-  // play nothing else.
-  virtual bool CheckJoinCompeAndDispNotice() = 0;
   // Asks for the room's password where it needs one and checks it with the server: true once the
   // player may go in, false when the pad was closed or left empty, or the server's refusal.
   virtual Observable<bool> InputPassword(int roomId, bool isNeedPassword, bool isJoined) = 0;
@@ -120,10 +117,9 @@ class IHubRoutes {
 
   virtual ~IHubRoutes() = default;
 
-  // The reward box's count as the home knows it; 0 before its first summary.
-  virtual int RewardNum() = 0;
-  // Entries waiting in the reward box, told to the hub's panels and the home view.
-  virtual void ReportRewardBox(int count) = 0;
+  // Entries that came into the reward box, added to its count on the hub's panels and the home
+  // view.
+  virtual void AddRewardBoxEntries(int added) = 0;
   // Redraws the home view's strip of time rewards, if the home view is there; true builds its
   // list anew.
   virtual void UpdateTimeReward(bool isUpdateList) = 0;

@@ -37,6 +37,8 @@ void ReportTimeRewardTaken(int slot) {
   if (SNSHomeView* home = Home()) home->RemoveTimeRewardItemById(slot);
 }
 
+void AddRewardBoxEntries(int added) { ReportRewardBox(RewardNum() + added); }
+
 int RewardNum() {
   if (const SNSHomeView* home = Home()) return home->RewardNum();
   const Ptr<message::ResGetHighlight>& highlight = CacheData::ObservableUserData::Highlight();

@@ -27,5 +27,7 @@ void ReportTimeRewardTaken(int slot);
 
 // The reward box's count as the home knows it; 0 before its first summary.
 int RewardNum();
+// Entries that came into the reward box, added to its count.
+void AddRewardBoxEntries(int added);
 
 }  // namespace varnex::Main::Sns

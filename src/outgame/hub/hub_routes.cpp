@@ -11,8 +11,7 @@ namespace {
 // Tells the hub what the other tabs change of its counts.
 class Routes final : public Common::IHubRoutes {
  public:
-  int RewardNum() override { return Sns::RewardNum(); }
-  void ReportRewardBox(int count) override { Sns::ReportRewardBox(count); }
+  void AddRewardBoxEntries(int added) override { Sns::AddRewardBoxEntries(added); }
 
   void UpdateTimeReward(bool isUpdateList) override {
     if (!MainControl::IsValid()) return;

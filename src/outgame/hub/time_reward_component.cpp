@@ -170,7 +170,7 @@ void TimeRewardComponent::PresentOpened(const Ptr<message::ResOpenTimeReward>& a
         hero->PlayVoice(kVoiceLevelUp);
       }
     }
-    ReportRewardBox(RewardNum() + answer->nowNewRewardCnt);
+    AddRewardBoxEntries(answer->nowNewRewardCnt);
   }
   ReportTimeRewardTaken(Item.index);
 }

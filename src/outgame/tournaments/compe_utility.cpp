@@ -110,14 +110,6 @@ void FetchRefund(Ptr<common::CompetitionRoom> room, int attempt) {
 
 const ResultException* ResultOf(const StreamError& error) { return error.As<ResultException>(); }
 
-bool CheckJoinCompeAndDispNotice() {
-  if (!ObservableUserData::CanPlayCompetitionBattleOnly()) return false;
-  OutgameDialogManager::Instance()->ShowInfomationDialog(
-      MainText(TEXT_ID_MAIN("TX_COMPE_TITLE")),
-      MainText(TEXT_ID_MAIN("TX_COMPE_ERROR_COMPE_STARTED")));
-  return true;
-}
-
 Observable<bool> InputPassword(const Ptr<common::CompetitionRoom>& aRoomInfo) {
   return InputPassword(aRoomInfo->roomId, aRoomInfo->isNeedPassword, aRoomInfo->isJoined);
 }

@@ -19,9 +19,6 @@ class CompeTopState;
 // The requests, tests and texts that every tournament screen shares.
 namespace varnex::Main::Competition::CompeUtility {
 
-// True, after telling the player, while the player is bound to a running tournament and may play
-// nothing else.
-bool CheckJoinCompeAndDispNotice();
 // Asks for the room's password where it needs one and checks it with the server: true once the
 // player may go in, false when the pad was closed or left empty, or the server's refusal.
 Observable<bool> InputPassword(const Ptr<common::CompetitionRoom>& aRoomInfo);

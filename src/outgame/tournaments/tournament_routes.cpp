@@ -16,10 +16,6 @@ class Routes final : public Common::ITournamentRoutes {
     CompeMenuManager::ShowTop(isStack, compeId, userStatus, isMoveDirectly, isReturnFromBattle);
   }
 
-  bool CheckJoinCompeAndDispNotice() override {
-    return CompeUtility::CheckJoinCompeAndDispNotice();
-  }
-
   Observable<bool> InputPassword(int roomId, bool isNeedPassword, bool isJoined) override {
     return CompeUtility::InputPassword(roomId, isNeedPassword, isJoined);
   }

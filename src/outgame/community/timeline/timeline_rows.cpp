@@ -26,6 +26,7 @@
 #include "outgame/community/timeline/tweet_input.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
+#include "outgame/home/joined_tournament.h"
 #include "outgame/home/main_events.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/main_view_args.h"
@@ -218,7 +219,7 @@ void SNSTweetComponent::OnReply() {
 
 // Goes to the invited room, unless the player may not play that kind of battle now.
 void SNSTweetComponent::JoinBattle(const Highlight::BattleRoomItem& room) {
-  if (Common::TournamentTab().CheckJoinCompeAndDispNotice()) return;
+  if (Common::CheckJoinCompeAndDispNotice()) return;
   const auto& user = ObservableUserData::User();
   const int best = user ? static_cast<int>(user->mostBattleRank) : 0;
   const auto inform = [](TextKey message) {

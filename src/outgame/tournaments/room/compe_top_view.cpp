@@ -382,8 +382,7 @@ void CompeTopView::CheckAndPlayResultEffect(bool aIsFirst) {
       }
       return;
     }
-    Common::IHubRoutes& hub = Common::HubTab();
-    hub.ReportRewardBox(hub.RewardNum() + result.getRewardCount);
+    Common::HubTab().AddRewardBoxEntries(result.getRewardCount);
     m_state->ResultEffec = ECompeTopResultEffect::Playing;
     if (m_resultEffect) {
       m_resultEffect->Play(result.blueTeamLandCount, result.redTeamLandCount, result.winTeam,
