@@ -3,11 +3,17 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/land_colors.h"
 #include "battle/stage/land/stage_land.h"
+#include "battle/stage/land/stage_land_event_receiver.h"
 #include "battle/stage/land/stage_land_fx_barrier.h"
+#include "battle/stage/land/stage_land_fx_manager.h"
 #include "battle/stage/stage_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/base/data_node.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/image_effects.h"
 #include "engine/render/renderers/renderer.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/type_info.h"
 #include "support/battle/battle_fixture.h"
 
 namespace varnex {
@@ -141,6 +147,70 @@ TEST_P(StageLandFxTest, TheStageCameraGlowsOnlyWithBloom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quality, StageLandFxTest, ::testing::Values(2, 4));
+
+// The key break's timings, as the stage sets them, and a break started by hand.
+class KeyBreakTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartBattle({.isTrial = true});
+  }
+
+  // Written through the manager's schema, as the stage's layout writes them.
+  static void Time(float delay, float pause) {
+    auto* manager = reinterpret_cast<char*>(&*AcStageLandFxManager::Instance());
+    for (const auto& [name, value] :
+         {std::pair{"m_keyBreakInvisibleDelay", delay}, {"m_keyBreakInvisibleDuration", pause}}) {
+      const FieldInfo& field = *TypeOf<AcStageLandFxManager>().FindField(name);
+      field.codec->read(manager + field.offset, DataNode::Parse(fmt::format("{}", value)), {});
+    }
+  }
+  static void Break(AcStageLandEventReceiver& receiver) {
+    receiver.SendEffect(HeroEffectCue{.name = "fx_key_break"});
+  }
+  static AcStageLand& Land() { return *AcBattleController::GetLandPoint(11); }
+  static bool Paused() { return !Land().AnimatorLink()->IsEnabled(); }
+  static bool FlagShown(const SceneObject& model) {
+    return model.FindDescendant("flag")->IsActive();
+  }
+};
+
+TEST_F(KeyBreakTest, TheLandStandsStillForThePauseAndWithoutOneTheKeyStaysAway) {
+  auto& receiver = Land().Object().RequireComponent<AcStageLandEventReceiver>();
+  Time(0, 1);
+  Break(receiver);
+  EXPECT_FALSE(FlagShown(Land().Object())) << "no delay hides the key at once";
+  StepFrames(2);
+  EXPECT_TRUE(Paused());
+  StepFrames(27);
+  EXPECT_TRUE(Paused());
+  EXPECT_FALSE(FlagShown(Land().Object()));
+  StepFrames(3);
+  EXPECT_FALSE(Paused());
+  EXPECT_TRUE(FlagShown(Land().Object()));
+
+  Time(0.5f, 0);
+  Break(receiver);
+  StepFrames(14);
+  EXPECT_TRUE(FlagShown(Land().Object()));
+  for (int frame = 0; frame < 60; ++frame) {
+    StepFrames();
+    EXPECT_FALSE(Paused()) << frame;
+  }
+  EXPECT_FALSE(FlagShown(Land().Object()));
+}
+
+// A model without a land still breaks its key and brings it back.
+TEST_F(KeyBreakTest, AModelWithoutALandBreaksItsKeyUncoloured) {
+  SceneObject& model = SceneObject::Create("Model");
+  SceneObject::Create("flag", &model);
+  auto& receiver = model.AddComponent<AcStageLandEventReceiver>();
+  StepFrames();
+  Time(0, 0.5f);
+  Break(receiver);
+  EXPECT_FALSE(FlagShown(model));
+  EXPECT_TRUE(StepUntil([&] { return FlagShown(model); }, 1));
+}
 
 }  // namespace
 }  // namespace varnex

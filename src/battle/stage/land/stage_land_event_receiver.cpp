@@ -87,7 +87,7 @@ Routine AcStageLandEventReceiver::BreakKey(float delay, float pause) {
   EmitKeyBreak();
   if (m_fxKeyColorLink) m_fxKeyColorLink->UpdateColor();
   if (pause <= 0) co_return;
-  LcUtility::SetBehaviourEnable(m_stageLandLink->AnimatorLink(), false);
+  if (m_stageLandLink) LcUtility::SetBehaviourEnable(m_stageLandLink->AnimatorLink(), false);
   co_await GameSeconds(pause);
   RestoreKey();
 }
@@ -102,8 +102,11 @@ void AcStageLandEventReceiver::EmitKeyBreak() const {
   if (!effect) return;
   effect->GetOrAddComponent<AutoDestroyMaterials>();
   effect->SetPosition(Object().Position());
-  TintParts(*effect, "pt_voxel_before", m_stageLandLink->LastGroupId());
-  TintParts(*effect, "pt_voxel_after", m_stageLandLink->GroupId());
+  // A model without a land still bursts, in the colours the effect was made with.
+  if (m_stageLandLink) {
+    TintParts(*effect, "pt_voxel_before", m_stageLandLink->LastGroupId());
+    TintParts(*effect, "pt_voxel_after", m_stageLandLink->GroupId());
+  }
   AcBattle3dRoot::Regist(effect, true);
   Destroy(effect, kKeyBreakLifetime);
 }
