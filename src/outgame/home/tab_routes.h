@@ -78,6 +78,9 @@ class IBattleRoutes {
   // Whether a battle invitation from a launch link waits while the view is current: a room, the
   // room number pad or a rank match's waiting.
   virtual bool HoldsOffInvitations(const MainContentView* view) = 0;
+  // A guild's seasons, from the guild's own screen. When they are the view below, they take the
+  // current view's place, so going back and forth between the two never deepens the stack.
+  virtual void ShowGuildRankingHistory(int guildId) = 0;
 };
 
 // The Battle tab's rule editor, which the form of a tournament opens for the rules of the

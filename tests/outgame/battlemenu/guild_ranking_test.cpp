@@ -2,6 +2,7 @@
 
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/guilds/guild_rankings.h"
+#include "outgame/home/main_content_view_manager.h"
 #include "protocol/message/guild.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/guild_ranking.h"
@@ -61,6 +62,29 @@ TEST_F(GuildRankingTest, TheHistoryOpensTheGuildsTop) {
       "seconds 1", "tap MenuGuildRankingHistory/Head/Top", "wait GuildTopView 20", "seconds 1"});
   EXPECT_EQ(View(), "GuildTopView");
   EXPECT_THAT(drive::Execute("tree GuildTopView"), testing::HasSubstr("Wolves"));
+}
+
+// The guild's screen leads back to its seasons, and going back and forth between the two keeps the
+// stack of views as deep as it was.
+TEST_F(GuildRankingTest, TheGuildsScreenAndItsSeasonsTakeTurnsWithoutDeepeningTheStack) {
+  const int me = drive::GatherStats()["user"].AsInt();
+  Ask("Wolves");
+  Do({"standin season " + std::to_string(me) + " 3 400 5 3"});
+  Do({"tap MenuListView/List/Content/Rankings/Buttons/Row/Guild", "wait MenuGuildRanking",
+      "seconds 1", "tap MenuGuildRanking/List/Content/Row1", "wait MenuGuildRankingHistory",
+      "seconds 1", "tap MenuGuildRankingHistory/Head/Top", "wait GuildTopView 20", "seconds 1"});
+  const auto depth = [] { return Common::MainContentViewManager::Instance()->ViewStack().size(); };
+  const size_t atTop = depth();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Do({"tap GuildTopView/Member/History", "wait MenuGuildRankingHistory 20", "seconds 1"});
+    EXPECT_EQ(View(), "MenuGuildRankingHistory");
+    EXPECT_THAT(drive::Execute("tree MenuGuildRankingHistory/Head"), testing::HasSubstr("Wolves"));
+    EXPECT_EQ(depth(), atTop - 1);
+    Do({"tap MenuGuildRankingHistory/Head/Top", "wait GuildTopView 20", "seconds 1"});
+    EXPECT_EQ(View(), "GuildTopView");
+    EXPECT_EQ(depth(), atTop);
+  }
 }
 
 TEST_F(GuildRankingTest, ADissolvedGuildsRowOnlyTellsThatItIsGone) {

@@ -20,6 +20,7 @@
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_view_args.h"
+#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/flowing_txt.h"
 #include "outgame/home/widgets/guild_icons.h"
 #include "outgame/home/widgets/guild_rows.h"
@@ -57,6 +58,11 @@ void GuildTopView::OnStart() {
   m_btnCheckEntry->Clicked().Subscribe(this,
                                        [this] { Menu().ShowCheckEntry(true, m_targetGuild); });
   m_btnTimeline->Clicked().Subscribe(this, [this] { Menu().ShowGuildTimeline(m_targetGuild); });
+  if (m_guildRankingHistoryButton) {
+    m_guildRankingHistoryButton->Clicked().Subscribe(this, [this] {
+      if (m_targetGuild) Common::BattleTab().ShowGuildRankingHistory(m_targetGuild->guildId);
+    });
+  }
   OnViewGo.Subscribe(this, [this] { ShowLayout(); });
   OnSameViewGo.Subscribe(this, [this] { ShowLayout(); });
   OnBackPrev.Subscribe(this, [this] {
