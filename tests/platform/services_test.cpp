@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
+#include "assets/lc_asset_bundle_loader_ex.h"
 #include "drive/driver.h"
 #include "engine/base/global.h"
+#include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "engine/device/device.h"
 #include "engine/device/notifications.h"
+#include "masterdata/device/device_tables.h"
 #include "platform/platform_screens.h"
+#include "platform/services/device_score.h"
 #include "platform/services/local_notification_schedule.h"
 #include "platform/services/location_utility.h"
 #include "platform/services/permission_helper.h"
@@ -113,6 +117,47 @@ TEST(WebView, ShowsPackedPagesButNothingOutsideTheirFolder) {
   }
   EXPECT_EQ(errors, 3);
   drive::Execute("expect Page Three against three");
+}
+
+std::optional<float> AskDeviceScore() {
+  std::optional<float> score;
+  const Subscription ask =
+      ObservableDeviceInfo::GetDeviceScore().Subscribe([&](float found) { score = found; });
+  EXPECT_TRUE(StepUntil([&] { return score.has_value(); }));
+  return score;
+}
+
+// The file holds the content version on its first line and the score on its second.
+TEST(DeviceScore, IsKeptForTheContentVersionButNeverWhenBelowZero) {
+  LoadMasterData();
+  const Path file = Paths::Profile() / "device_score.txt";
+  const std::string version = LcAssetBundleLoaderEx::Instance().MetadataHash();
+  SetRows<AcMasterDataDevice>("score\n3\n9");
+  ObservableDeviceInfo::ClearCache();
+  EXPECT_EQ(AskDeviceScore(), 3.0f);
+  EXPECT_EQ(ReadFile(file), version + "\n3\n");
+
+  // Once known, the score is given within the asking, without the file.
+  RemovePath(file);
+  std::optional<float> atOnce;
+  (void)ObservableDeviceInfo::GetDeviceScore().Subscribe([&](float score) { atOnce = score; });
+  EXPECT_EQ(atOnce, 3.0f);
+
+  for (const auto& [stored, expected] : {std::pair{version + "\n7.25\nmore\n", 7.25f},
+                                         {version + "\n", 3.0f},
+                                         {"other" + version + "\n8\n", 3.0f},
+                                         {version + "\nabc\n", 3.0f}}) {
+    ObservableDeviceInfo::ClearCache();
+    WriteFile(file, stored);
+    EXPECT_EQ(AskDeviceScore(), expected) << stored;
+  }
+
+  SetRows<AcMasterDataDevice>("score\n-2");
+  ObservableDeviceInfo::ClearCache();
+  EXPECT_EQ(AskDeviceScore(), -2.0f);
+  EXPECT_EQ(ReadFile(file), version + "\n-2\n");
+  SetRows<AcMasterDataDevice>("score\n4");
+  EXPECT_EQ(AskDeviceScore(), 4.0f);
 }
 
 }  // namespace

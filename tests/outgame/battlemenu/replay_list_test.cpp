@@ -3,6 +3,8 @@
 #include "app/game_status.h"
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
+#include "engine/base/settings.h"
+#include "engine/device/device.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
@@ -80,8 +82,17 @@ TEST_F(ReplayListTest, AnARReplayAsksForTheTermsOnceAndPlaysAfterThem) {
   const auto replay = MakePtr<structure::BattleReplayInfo>(structure::BattleReplayInfo{
       .battleId = "b1", .battleType = common::BattleType::BATTLE_TYPE_RANKING});
   FindComponents<ReplayList>(Inactive::Include).at(1)->SetData({replay});
+  std::vector<std::string> opened;
+  const Subscription listen =
+      Device::UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
   Do({"tap MenuReplay/Body/List/Content/Latest/Replay0/Head/AR"});
   EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::HomeARCorePrivacy, 0), 0);
+  // The privacy page is no agreement: the terms come again.
+  Do({"tap Windows/ARCoreTermDialog/Frame/Body/Privacy"});
+  EXPECT_EQ(opened, std::vector<std::string>{Settings::Text("ar_privacy_url")});
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::HomeARCorePrivacy, 0), 0);
+  EXPECT_NE(AcGameStatus::Instance()->battleMode, AcGameStatus::EBattleMode::ARReplay);
+  Do({"tap MenuReplay/Body/List/Content/Latest/Replay0/Head/AR"});
   Do({"tap Windows/ARCoreTermDialog/Frame/Body/Agree"});
   EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::HomeARCorePrivacy, 0),
             ReplayComponent::ARCORE_PRIVACY_POLICY_VALUE);

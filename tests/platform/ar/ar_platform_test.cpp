@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "assets/local_content.h"
+#include "battle/presentation/camera/ar_camera.h"
+#include "core/layer_id.h"
 #include "engine/io/screen.h"
+#include "engine/render/lighting.h"
 #include "platform/ar/ar_manager.h"
 #include "platform/ar/simulated_ar_session.h"
 #include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
 
 namespace varnex {
 namespace {
@@ -60,6 +64,49 @@ TEST(ArPlatformTest, FailuresOfTheServiceHaveTheirTypes) {
   EXPECT_EQ(errorWith(ARAvailability::NeedsInstall, {}), ARErrorType::DependencyNotInstalled);
   EXPECT_EQ(errorWith(ARAvailability::Installed, ARSessionState::CameraNotPermitted),
             ARErrorType::CameraNotPermitted);
+}
+
+// The AR camera draws over the device's picture while it is on, and gives everything back after.
+TEST(ArPlatformTest, TheArCameraStandsAsFarFromTheStageAsItsWorldScaleAndRestoresTheScene) {
+  LocalContent::MountEverything();
+  SceneObject& rig = Spawn(R"(
+components: [{AcARCamera: {enabled: false, m_Pivot: ., m_Camera: Camera}}]
+children:
+  - {name: Camera, components: [{Camera: {clear: SolidColor, layers: [Default, Hero]}}]}
+  - {name: Spare, active: false, components: [{Camera: {clear: Sky}}]}
+)");
+  auto& arCamera = *rig.GetComponent<AcARCamera>();
+  Camera& camera = *rig.FindChild("Camera")->GetComponent<Camera>();
+  Camera& spare = *rig.FindChild("Spare")->GetComponent<Camera>();
+  const LayerMask withAr = camera.CullingMask() | LayerMask{LayerFlag::AR};
+  Atmosphere::Current().fog = true;
+  IARPlatform& platform = StartPlatform();
+  arCamera.Activate();
+  EXPECT_EQ(std::pair(camera.Clear(), spare.Clear()),
+            std::pair(ClearMode::DepthOnly, ClearMode::DepthOnly));
+  EXPECT_FALSE(Atmosphere::Current().fog);
+  arCamera.SetCameraMaskAROnly(true);
+  EXPECT_EQ(camera.CullingMask(), LayerMask{LayerFlag::AR});
+  arCamera.SetCameraMaskAROnly(false);
+  EXPECT_EQ(camera.CullingMask(), withAr);
+  camera.SetClear(ClearMode::Nothing);
+  arCamera.Activate();
+  EXPECT_EQ(camera.Clear(), ClearMode::Nothing);
+
+  arCamera.WorldScale = 50;
+  ASSERT_TRUE(StepUntil([&] { return platform.Status() == ARStatus::WaitingAnchor; }));
+  platform.CreateAnchor();
+  StepFrames(2);
+  ASSERT_GT(platform.InitialAnchorCameraDistance(), 0);
+  EXPECT_NEAR(Length(platform.RelativeCameraPosition()), 50, 0.01f);
+  EXPECT_EQ(rig.Position(), platform.RelativeCameraPosition());
+  EXPECT_EQ(camera.FieldOfView(), platform.CameraFieldOfView());
+
+  arCamera.Inactivate();
+  EXPECT_EQ(std::pair(camera.Clear(), spare.Clear()),
+            std::pair(ClearMode::SolidColor, ClearMode::Sky));
+  EXPECT_TRUE(Atmosphere::Current().fog);
+  EXPECT_FALSE(ARManager::Instance()->CurrentPlatform());
 }
 
 }  // namespace
