@@ -2,13 +2,16 @@
 
 #include "app/entry_point.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
+#include "assets/observable_resources.h"
 #include "drive/driver.h"
 #include "engine/base/global.h"
 #include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "engine/device/device.h"
 #include "engine/device/notifications.h"
+#include "engine/render/texture.h"
 #include "masterdata/device/device_tables.h"
+#include "masterdata/text/web_addresses.h"
 #include "platform/platform_screens.h"
 #include "platform/services/device_score.h"
 #include "platform/services/local_notification_schedule.h"
@@ -16,9 +19,11 @@
 #include "platform/services/permission_helper.h"
 #include "platform/services/url_scheme_receiver.h"
 #include "platform/web/html_blocks.h"
+#include "platform/web/web_texture_cache.h"
 #include "platform/web/web_view_base.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
+#include "support/home_test.h"
 #include "support/master_data.h"
 
 namespace varnex {
@@ -158,6 +163,102 @@ TEST(DeviceScore, IsKeptForTheContentVersionButNeverWhenBelowZero) {
   EXPECT_EQ(ReadFile(file), version + "\n-2\n");
   SetRows<AcMasterDataDevice>("score\n4");
   EXPECT_EQ(AskDeviceScore(), 4.0f);
+}
+
+class BannerCacheTest : public HomeTest {
+ protected:
+  BannerCacheTest() { Do({"home"}); }
+
+  struct Loaded {
+    Ptr<Texture> texture;
+    std::optional<StreamError> error;
+  };
+
+  static Loaded Load(const std::string& url, bool forceReload = false) {
+    std::optional<Loaded> loaded;
+    const Subscription load =
+        WebTextureCache::Instance()
+            ->LoadTextureAsObservable(url, forceReload)
+            .Subscribe([&](const Ptr<Texture>& texture) { loaded = {texture}; },
+                       [&](const StreamError& error) { loaded = {nullptr, error}; });
+    EXPECT_TRUE(StepUntil([&] { return loaded.has_value(); }));
+    return loaded.value_or(Loaded{});
+  }
+
+  static std::string Downloads() { return drive::Execute("standin requests"); }
+
+  static std::vector<std::string> Files() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+      names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+  }
+
+  static Path Folder() { return Paths::Profile() / "banner"; }
+  static std::string Banner(const std::string& name) {
+    return WebAddresses::WebViewBase() + "/banners/" + name;
+  }
+};
+
+TEST_F(BannerCacheTest, AnImageIsDownloadedOnceAndKeptInMemoryAndInAFile) {
+  WebTextureCache& cache = *WebTextureCache::Instance();
+  cache.ClearAllCache();
+  (void)Downloads();
+  EXPECT_FALSE(Load("").texture);
+  EXPECT_EQ(Downloads(), "");
+
+  const Ptr<Texture> shop = Load(Banner("shop.png")).texture;
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(Load(Banner("shop.png")).texture, shop);
+  EXPECT_EQ(Downloads(), "200 /web/banners/shop.png\n");
+  const std::vector<std::string> files = Files();
+  ASSERT_EQ(files.size(), 1u);
+  const std::string bytes = ReadFile(Folder() / files[0]);
+
+  // A new run finds the file, and only a forced reload downloads again.
+  cache.ClearAllCache();
+  WriteFile(Folder() / files[0], bytes);
+  const Ptr<Texture> fromFile = Load(Banner("shop.png")).texture;
+  EXPECT_TRUE(fromFile && fromFile != shop);
+  EXPECT_EQ(Downloads(), "");
+  EXPECT_NE(Load(Banner("shop.png"), true).texture, fromFile);
+  EXPECT_EQ(Downloads(), "200 /web/banners/shop.png\n");
+
+  // What is no picture fails the load, though its bytes are kept.
+  std::string bundle = WebAddresses::WebViewBase();
+  bundle = bundle.substr(0, bundle.rfind('/')) + "/REAL/assetbundle/android/banner.bundle";
+  const Loaded failed = Load(bundle);
+  ASSERT_TRUE(failed.error);
+  EXPECT_TRUE(failed.error->As<ResourceException>());
+  EXPECT_EQ(failed.error->Message(), "LoadTextureAsObservable error LoadImage URL = " + bundle);
+  EXPECT_EQ(Files().size(), 2u);
+  EXPECT_TRUE(Load(bundle).error);
+}
+
+TEST_F(BannerCacheTest, FilesGoWhenTheyReachTheirLifetimeAndAfterAFileErrorNoneAreWritten) {
+  WebTextureCache& cache = *WebTextureCache::Instance();
+  cache.ClearAllCache();
+  ASSERT_TRUE(Load(Banner("shop.png")).texture && Load(Banner("prime.png")).texture);
+  WriteFile(Folder() / "other.txt", "");
+  SetTunable("HOME_BANNER_CACHE_LIFETIME", {2, 0, 0, 0, 0, 0});
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const std::vector<std::string> files = Files();
+  using std::chrono::minutes;
+  std::filesystem::last_write_time(Folder() / files[0], now - minutes(120));
+  std::filesystem::last_write_time(Folder() / files[1], now - minutes(110));
+  std::filesystem::last_write_time(Folder() / "other.txt", now - minutes(600));
+  cache.ClearOldCache();
+  EXPECT_EQ(Files(), (std::vector{files[1], std::string("other.txt")}));
+  cache.ClearAllCache();
+  EXPECT_EQ(Files(), std::vector<std::string>{"other.txt"});
+
+  std::filesystem::remove_all(Folder());
+  WriteFile(Folder(), "no folder");
+  EXPECT_TRUE(Load(Banner("spot.png")).texture);
+  RemovePath(Folder());
+  EXPECT_TRUE(Load(Banner("welcome.png")).texture);
+  EXPECT_FALSE(FileExists(Folder()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/web/web_texture_cache.h"
 
+#include "assets/observable_resources.h"
 #include "assets/web/observable_web_request.h"
 #include "data/observable_master_data.h"
 #include "engine/base/hash.h"
@@ -55,7 +56,7 @@ Ptr<Texture> WebTextureCache::FindCached(const std::string& url) {
 Ptr<Texture> WebTextureCache::Store(const std::string& url, std::string_view file) {
   WithFiles([&] { WriteFile(FileOf(url), file); });
   const Ptr<Texture> texture = Decode(file);
-  if (!texture) throw std::runtime_error("LoadTextureAsObservable error LoadImage URL = " + url);
+  if (!texture) throw ResourceException("LoadTextureAsObservable error LoadImage URL = " + url);
   return m_dictUrlToCache[url] = texture;
 }
 
