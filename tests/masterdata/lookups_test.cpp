@@ -1,4 +1,5 @@
 #include "core/text/text_extensions.h"
+#include "engine/base/log.h"
 #include "engine/device/device.h"
 #include "engine/render/graphics.h"
 #include "masterdata/account/account_table.h"
@@ -20,6 +21,7 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_ranking_tables.h"
 #include "masterdata/season/season_table.h"
+#include "masterdata/single/single_tables.h"
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/ac_text_setter.h"
 #include "masterdata/text/ngword_table.h"
@@ -58,17 +60,23 @@ TEST_F(TableLookupTest, TheFullestCardHasTheHighestLimitBreak) {
   EXPECT_EQ(AcMasterDataAll::GetCardCountByLevel(8, 21), 2);
   EXPECT_EQ(AcMasterDataAll::GetCardCountByLevel(9, 80), 10);
   EXPECT_EQ(AcMasterDataAll::GetCardCountByLevel(9, 81), 1);
+  EXPECT_EQ(AcMasterDataAll::GetLimitBreakLevel(9, 81), 0);
 }
 
 TEST_F(TableLookupTest, FollowLimitsAndOpeningPricesGoInSteps) {
   SetTunable("ACCOUNT_FOLLOW_LIMIT", {10, 20, 30, 40, 50, 60});
   SetTunable("ACCOUNT_FOLLOW_UPGRADE", {0, 5, 15, 25, 35, 45});
   EXPECT_EQ(AcMasterDataAll::GetMaxFollowNum(4), 10);
+  EXPECT_EQ(AcMasterDataAll::GetMaxFollowNum(5), 20);
+  EXPECT_EQ(AcMasterDataAll::GetMaxFollowNum(45), 60);
   EXPECT_EQ(AcMasterDataAll::CheckMaxFollowNum(18, 5), 2);
   EXPECT_EQ(AcMasterDataAll::GetNextRequiredFollowerNum(20, 5), 15);
   EXPECT_EQ(AcMasterDataAll::GetNextRequiredFollowerNum(9, 0), 0);
   SetTunable("REWARD_DATA_OPEN_MONEY", {2, 1, 0.5f});
+  EXPECT_EQ(AcMasterDataAll::GetTimeRewardCost(0), 0);
   EXPECT_EQ(AcMasterDataAll::GetTimeRewardCost(61), 3);
+  // Exactly the hours at the first rate.
+  EXPECT_EQ(AcMasterDataAll::GetTimeRewardCost(3600), 120);
   EXPECT_EQ(AcMasterDataAll::GetTimeRewardCost(2 * 3600), 150);
 }
 
@@ -80,8 +88,23 @@ TEST_F(TableLookupTest, AParameterIsReadByTheNumberThatTheTableGivesIt) {
     EXPECT_EQ(record->GetParamByIndex(param - 1), static_cast<float>(param));
   }
   EXPECT_EQ(TunableOf({"HOME_HIGHLIGHT_CATEGORY", 7}), 0);
+  std::vector<std::string> warnings;
+  const Subscription listening = ListenToLog([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  EXPECT_EQ(record->GetParamByIndex(6), 0);
+  EXPECT_EQ(record->GetParamByIndex(-1), 0);
+  EXPECT_THAT(warnings, ElementsAre("invalid index.", "invalid index."));
   EXPECT_EQ(TunableOf({"ABSENT_TUNABLE", 1}), 0);
   EXPECT_EQ(TunableOr({"ABSENT_TUNABLE", 1}, 9), 9);
+}
+
+TEST_F(TableLookupTest, ATimeRewardOfAnUnknownTypeOpensInTheMinutesOfTheFirst) {
+  SetTunable("REWARD_DATA_OPEN_MINUTES", {11, 22, 33, 44, 55, 66});
+  EXPECT_EQ(AcMasterDataAll::GetTimeRewardCostTime(0), 11);
+  EXPECT_EQ(AcMasterDataAll::GetTimeRewardCostTime(5), 66);
+  EXPECT_EQ(AcMasterDataAll::GetTimeRewardCostTime(6), 11);
+  EXPECT_EQ(AcMasterDataAll::GetTimeRewardCostTime(-1), 11);
 }
 
 TEST_F(TableLookupTest, TheStandardBattleTimeIsTunedAndHasADefault) {
@@ -216,6 +239,39 @@ TEST_F(TableLookupTest, OfficialRulesCountOnlyTheFilledSlots) {
   EXPECT_TRUE(rules.at(2)->valueBool);
   EXPECT_EQ(AcMasterDataCustomRule::GetDefaultBattleRegulationList()->regulations.at(0)->valueInt,
             60);
+}
+
+TEST_F(TableLookupTest, ARuleTextFillsTheCountAndTheKindAndALineFindsItsReward) {
+  AddText({TEXT_GROUP_INDEX::CHALLENGE, 777}, "Use {0} skills of kind {1} {{now}}");
+  AddText({TEXT_GROUP_INDEX::BATTLE, 778}, "Win the battle");
+  SetRows<AcMasterDataSingleChallenge>(
+      "hero_id,challenge_no,rule_text_id,rule_text_id_in_game,rule_param_2,rule_param_3\n"
+      "1,0,777,778,5,7");
+  const auto challenge = AcMasterDataSingleChallenge::GetRecordByKey(1, 0);
+  ASSERT_TRUE(challenge);
+  EXPECT_EQ(challenge->GetRuleText(), "Use 5 skills of kind 7 {now}");
+  EXPECT_EQ(challenge->GetRuleTextInGame(), "Win the battle");
+  EXPECT_FALSE(AcMasterDataSingleChallenge::GetRecordByKey(1, 16));
+  SetRows<AcMasterDataSingleBoardReward>("hero_id,line_no,reward_id\n1,3,44\n1,7,55");
+  EXPECT_EQ(AcMasterDataSingleBoardReward::GetRecordByKey(1, 7)->reward_id, 55);
+  EXPECT_FALSE(AcMasterDataSingleBoardReward::GetRecordByKey(1, 6));
+  SetRows<AcMasterDataSingleBot>("bot_id,name_id,name\n901,0,first\n901,0,second");
+  EXPECT_EQ(AcMasterDataSingleBot::GetRecordById(901)->name, "first");
+  EXPECT_EQ(AcMasterDataSingleBot::GetRecordById(901)->Name(), "");
+}
+
+TEST_F(TableLookupTest, TheCurrentArenaIsTheFirstOpenOneOfItsTeamSize) {
+  SetRows<AcMasterDataArenaCustomRule>("id,type,param\n50,9,3\n51,9,2");
+  SetRows<AcMasterDataArenaEnjoyMatch>(
+      "id,start,end,rule_list\n"
+      "6,2024-06-11,2024-07-01,50\n7,2024-06-01,2024-07-01,51\n"
+      "8,2024-06-01,2024-07-01,50\n9,2024-06-01,2024-07-01,50");
+  EXPECT_EQ(AcMasterDataArenaEnjoyMatch::CurrentArena(false)->id, 8);
+  EXPECT_EQ(AcMasterDataArenaEnjoyMatch::CurrentArena(true)->id, 7);
+  EXPECT_EQ(AcMasterDataArenaEnjoyMatch::GetTeamMembers(7), 2);
+  EXPECT_TRUE(AcMasterDataArenaEnjoyMatch::Is2on2(7));
+  EXPECT_EQ(AcMasterDataArenaEnjoyMatch::GetTeamMembers(12345), 3);
+  EXPECT_FALSE(AcMasterDataArenaEnjoyMatch::Is2on2(12345));
 }
 
 TEST_F(TableLookupTest, PrizeGroupsFollowAReload) {
