@@ -11,10 +11,12 @@
 #include "engine/base/jobs.h"
 #include "engine/base/random.h"
 #include "engine/io/web_socket.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/stepped_run.h"
 #include "engine/ui/controls/button.h"
 #include "lobby/world/lobby_push_manager.h"
 #include "net/server/observable_socket_trigger.h"
+#include "net/server/ui/signal_status.h"
 #include "protocol/message/account.h"
 #include "protocol/message/arena_room.h"
 #include "protocol/message/card.h"
@@ -33,6 +35,7 @@
 #include "protocol/packet/game_packet.h"
 #include "protocol/platform_ticket.h"
 #include "protocol/wire_frame.h"
+#include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 #include "support/signed_in_client.h"
 
@@ -162,6 +165,34 @@ TEST_F(GameServerTest, APushAndAHeartbeatPassAPendingRequest) {
   for (int i = 0; i < 100 && heard.size() < 2; ++i) WaitUntilIdle(0.1);
   EXPECT_THAT(heard, ElementsAre("Hello", "7"));
   EXPECT_TRUE(ObservableSocket::IsConnecting());
+}
+
+// The indicator sends heartbeat 0 a minute after it starts and every minute after, hidden as it
+// is, until its object is destroyed.
+TEST_F(GameServerTest, TheSignalIndicatorSendsAHeartbeatEveryMinuteUntilItIsDestroyed) {
+  // The connection's own indicator goes, so that only the one made here sends.
+  Destroy(&SignalStatus::Instance()->Object());
+  StepFrames(1);
+  ASSERT_FALSE(SignalStatus::IsValid());
+  int zeros = 0;
+  const Subscription counting =
+      ObservableSocket::RcvHeartbeat().Skip(1).Subscribe([&](int seqNo) { zeros += seqNo == 0; });
+  SceneObject& indicator = Spawn("components: [SignalStatus]");
+  StepFrames(1);
+  EXPECT_FALSE(indicator.IsActive());
+  StepSeconds(59);
+  AwaitWhatTheServerSent();
+  EXPECT_EQ(zeros, 0);
+  StepSeconds(1.5f);
+  AwaitWhatTheServerSent();
+  EXPECT_EQ(zeros, 1);
+  StepSeconds(60);
+  AwaitWhatTheServerSent();
+  EXPECT_EQ(zeros, 2);
+  Destroy(&indicator);
+  StepSeconds(130);
+  AwaitWhatTheServerSent();
+  EXPECT_EQ(zeros, 2);
 }
 
 // What the stand-in pushes, at a step or on a control line, is taken in by the next frame, so that
