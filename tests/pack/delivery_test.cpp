@@ -401,6 +401,41 @@ TEST_F(Delivery, LoadsShareDownloadsOpenDependenciesAndCloseThemAgain) {
   }
 }
 
+// The memory cache answers without a bundle, only for the type asked, and only for what a load
+// with the cache put there; a pattern removes the names it matches anywhere in them.
+TEST_F(Delivery, TheMemoryCacheKeepsWhatLoadsWithItTookUntilAPatternRemovesIt) {
+  const auto load = [this](const std::string& name, bool cache) {
+    return Await(Loader::LoadAssetAsObservable<TextAsset>(name, cache));
+  };
+  const Ptr<TextAsset> zero = load("P0/a", true);
+  const Ptr<TextAsset> one = load("P1/a", true);
+  ASSERT_TRUE(zero && one);
+  // The library forgets them: a load that opens the bundle makes new objects.
+  AssetLibrary::Forget("P0/a");
+  AssetLibrary::Forget("P1/a");
+  EXPECT_EQ(load("P0/a", true), zero);
+  EXPECT_EQ(load("P1/a", true), one);
+  // Another type than the cached one gives none.
+  EXPECT_FALSE(Await(Loader::LoadAssetAsObservable<Prefab>("P0/a", true)));
+  // Not anchored: the text inside a longer name is enough.
+  Loader::Instance().ClearMemoryCacheByPattern("1/a");
+  EXPECT_EQ(load("P0/a", true), zero);
+  const Ptr<TextAsset> oneAgain = load("P1/a", true);
+  EXPECT_NE(oneAgain, one);
+  EXPECT_EQ(load("P1/a", true), oneAgain);
+  // Without the cache nothing is written to it.
+  const Ptr<TextAsset> two = load("P2/a", false);
+  ASSERT_TRUE(two);
+  AssetLibrary::Forget("P2/a");
+  const Ptr<TextAsset> twoCached = load("P2/a", true);
+  EXPECT_NE(twoCached, two);
+  EXPECT_EQ(load("P2/a", true), twoCached);
+  // A name that no bundle holds: none, and no dialog.
+  m_dialogCodes.clear();
+  EXPECT_FALSE(load("Nothing/here", true));
+  EXPECT_TRUE(m_dialogCodes.empty());
+}
+
 TEST_F(Delivery, ALongDownloadKeepsItsDialogThroughARetry) {
   const auto dialog = MakePtr<RecordingDialog>();
   bool miniGame = false;
