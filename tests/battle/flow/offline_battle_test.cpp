@@ -24,6 +24,7 @@
 #include "masterdata/records/vocabulary/single_ids.h"
 #include "masterdata/single/single_tables.h"
 #include "protocol/structure/friend.h"
+#include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/battle/battle_fixture.h"
 
@@ -251,6 +252,24 @@ TEST_F(OfflineBattleTest, AFriendWithoutADeckPlaysTheTestDeck) {
   EXPECT_EQ(Ally().UserId(), 777);
   EXPECT_TRUE(Ally().IsEnableAI());
   EXPECT_EQ(PlayerOf(Ally()).GetCardLevelTotal(), 4);
+}
+
+// A bot id without a row takes no number, so a friend that comes after it is the first CPU.
+TEST_F(OfflineBattleTest, AFriendAfterAnUnknownBotIsTheFirstCpuOnLoopbackPortOne) {
+  StartBattle({});
+  Manager().AddBotPlayer(987654, 1, 2);
+  Manager().AddFriendCpuPlayer(
+      {.user = MakePtr<structure::User>(structure::User{.userId = 777, .friendDeckNo = 30}),
+       .heroInfo = MakePtr<structure::HeroInfo>(structure::HeroInfo{.heroId = 40})},
+      1, 2);
+  ASSERT_TRUE(StepUntil([] { return !Manager().IsCreatingHeroes(); }));
+  EXPECT_EQ(Ally().UserId(), 777);
+  EXPECT_EQ(Ally().PlayerIndex(), 2);
+  const structure::Player& info = *PlayerOf(Ally()).PlayerInfoLink();
+  EXPECT_EQ(info.p2p->port, 1);
+  EXPECT_EQ(info.p2p->ip, 0x0100007F);
+  EXPECT_EQ(info.deckId, 30);
+  EXPECT_TRUE(info.isBot);
 }
 
 // A partner that leaves is no longer found by its id, and one that comes back is found as its new
