@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
+#include "app/local_notification.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "assets/observable_resources.h"
 #include "drive/driver.h"
@@ -47,6 +48,17 @@ TEST(LaunchUrl, QueriesAreDecodedAndRepeatedKeysJoined) {
 TEST(PermissionSettings, ADesktopSaysThatItHasNoPageForThem) {
   PermissionHelper::OpenSettings();
   EXPECT_EQ(Device::CurrentToast(), "This computer keeps no permission settings for the game");
+}
+
+TEST(LocalNotifications, AReminderNeedsATitleABodyAndADelayOfASecond) {
+  LocalNotification::SetLocalNotification(1, "Title", "Body", 0);
+  LocalNotification::SetLocalNotification(2, "", "Body", 5);
+  LocalNotification::SetLocalNotification(3, "Title", "", 5);
+  EXPECT_TRUE(Notifications::Pending().empty());
+  LocalNotification::SetLocalNotification(4, "Title", "Body", 1);
+  EXPECT_EQ(Notifications::Pending().at(4).body, "Body");
+  LocalNotification::CancelLocalNotification(4);
+  EXPECT_TRUE(Notifications::Pending().empty());
 }
 
 TEST(LocalNotifications, AllComebackRemindersAreCancelledOnReturn) {
