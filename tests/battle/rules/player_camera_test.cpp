@@ -140,5 +140,16 @@ TEST_F(PlayerCameraTest, TheCameraStandsBeforeABlockBehindTheHero) {
   EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), Vec3(0, 3, -4)), 0, 0.01f);
 }
 
+// A land's crystal between the hero and its camera would fill the view: the camera stands before
+// it as before any block.
+TEST_F(PlayerCameraTest, TheCameraStandsBeforeALandBehindTheHero) {
+  m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
+  Spawn("{use: battle/stage/land/land, position: [0, 0, -3]}");
+  StepSeconds(1);
+  const Vec3 camera = m_camera->Pivot()->Position();
+  EXPECT_GT(camera.z, -2.1f) << "in front of the crystal";
+  EXPECT_LT(camera.z, 0) << "still behind the hero";
+}
+
 }  // namespace
 }  // namespace varnex

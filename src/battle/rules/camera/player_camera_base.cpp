@@ -212,10 +212,10 @@ void AcPlayerCameraBase::UpdateOrbit(float dt) {
   UpdateFov(dt);
 }
 
-// A block behind the hero would hide it, or hold the camera inside itself: the camera comes in
-// along its line to the look point until nothing stands between them. It eases back out as the
-// record's distance does. Where that would bring it into the hero's head, as between two walls,
-// it climbs over the hero instead, turned down by as much as it climbed.
+// A block or a land's crystal behind the hero would hide it, or hold the camera inside itself: the
+// camera comes in along its line to the look point until nothing stands between them. It eases
+// back out as the record's distance does. Where that would bring it into the hero's head, as
+// between two walls, it climbs over the hero instead, turned down by as much as it climbed.
 AcPlayerCameraBase::Placement AcPlayerCameraBase::ClearOfScenery(const Vec3& localPosition) const {
   const SceneObject* root = m_Pivot->Parent();
   if (!root) return {localPosition, kNoRotation};
@@ -226,7 +226,7 @@ AcPlayerCameraBase::Placement AcPlayerCameraBase::ClearOfScenery(const Vec3& loc
   const auto clearReach = [&](const Vec3& direction) {
     const std::optional<RayHit> hit =
         Physics::SphereCast(lookPoint, kSceneryClearance, direction, reach,
-                            {LayerFlag::Default, Physics::Triggers::Ignore});
+                            {LayerFlag::Default | LayerFlag::LandObj, Physics::Triggers::Ignore});
     return hit ? hit->distance : reach;
   };
   const Vec3 line = toCamera / reach;
