@@ -117,9 +117,22 @@ TEST(TableLoadingTest, ServerTextsSurviveAReloadAndAFaultyUpdate) {
   EXPECT_NE(Outcome(AcMasterDataText::ParseTextFromJson(INFOMATION, "{")), "ok");
   EXPECT_EQ(Outcome(AcMasterDataText::ParseTextFromJson(MAX, "{")), "ok");
   AcMasterDataText::ReloadAll();
-  StepFrames(3);
+  // The groups load again one after the other.
+  EXPECT_TRUE(
+      StepUntil([] { return AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_LONG")) == "Long"; }));
   EXPECT_THAT(AcMasterDataText::GetAllText(INFOMATION), testing::ElementsAre("a\n\nb"));
-  EXPECT_EQ(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_LONG")), "Long");
+}
+
+TEST(TableLoadingTest, TextGroupsLoadOneAtATimeInTheOrderAskedFor) {
+  LoadMasterData();
+  AcMasterDataText::RequestRelease(CARD);
+  AcMasterDataText::RequestRelease(RANDOM_NAME);
+  AcMasterDataText::RequestLoad(CARD);
+  AcMasterDataText::RequestLoad(RANDOM_NAME);
+  EXPECT_TRUE(AcMasterDataText::IsTextLoading(RANDOM_NAME));
+  ASSERT_TRUE(StepUntil([] { return AcMasterDataText::IsTextReady(CARD); }));
+  EXPECT_FALSE(AcMasterDataText::IsTextReady(RANDOM_NAME));
+  ASSERT_TRUE(StepUntil([] { return AcMasterDataText::IsTextReady(RANDOM_NAME); }));
 }
 
 TEST(TableLoadingTest, AHeroWhoseStatesAreMissingUsesTheCommonOnesAndCanAskAgain) {

@@ -82,7 +82,7 @@ bool AcMasterDataText::IsTextLoading(TEXT_GROUP_INDEX group) {
 
 void AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX group) {
   const Group* found = FindGroup(group);
-  if (found && !found->isLoaded && !found->isBusy) Instance()->Load(group);
+  if (found && !found->isLoaded && !found->isBusy) Instance()->Load(group, false);
 }
 
 void AcMasterDataText::RequestRelease(TEXT_GROUP_INDEX group) {
@@ -96,13 +96,18 @@ void AcMasterDataText::RequestRelease(TEXT_GROUP_INDEX group) {
 void AcMasterDataText::ReloadAll() {
   for (int i = 0; i < kTextGroupCount; ++i) {
     if (GroupAt(i) != TEXT_GROUP_INDEX::INFOMATION && IsTextReady(GroupAt(i)))
-      Instance()->Load(GroupAt(i));
+      Instance()->Load(GroupAt(i), true);
   }
 }
 
 Observable<Unit> AcMasterDataText::ParseTextFromJson(TEXT_GROUP_INDEX group, std::string json) {
   return Observe::Defer([group, json = std::move(json)] {
-    return FindGroup(group) ? Instance()->ParseGroup(group, json) : Observe::Return();
+    if (!FindGroup(group)) return Observe::Return();
+    // One group is read at a time: the parse waits for the load or parse under way.
+    return Observe::When([] { return IsValid() && !Instance()->m_isGroupUnderWay; })
+        .ContinueWith([group, json] {
+          return IsValid() ? Instance()->ParseGroup(group, json) : Observe::Return();
+        });
   });
 }
 
@@ -110,6 +115,7 @@ Observable<Unit> AcMasterDataText::ParseGroup(TEXT_GROUP_INDEX group, const std:
   Group& slot = m_groups.at(static_cast<size_t>(group));
   slot.load.Dispose();
   slot.isBusy = true;
+  m_isGroupUnderWay = true;
   m_masterDataLoadState = EMasterDataLoadState::LOADING;
   const auto draft = MakePtr<TextDraft>();
   return Parse(json, draft, [this, group, draft, &slot](bool isSuccess) {
@@ -117,6 +123,7 @@ Observable<Unit> AcMasterDataText::ParseGroup(TEXT_GROUP_INDEX group, const std:
     m_masterDataLoadState =
         isSuccess ? EMasterDataLoadState::COMPLETE : EMasterDataLoadState::ERROR;
     if (isSuccess) SetTexts(group, std::move(draft->texts));
+    StartNextGroup();
   });
 }
 
@@ -135,12 +142,29 @@ void AcMasterDataText::LoadImmediately() {
     TakeGroup(GroupAt(i), AssetLibrary::FindAny(AssetName(GroupAt(i))));
 }
 
-void AcMasterDataText::Load(TEXT_GROUP_INDEX group) {
-  Group& slot = m_groups.at(static_cast<size_t>(group));
-  slot.isBusy = true;
-  m_masterDataLoadState = EMasterDataLoadState::LOADING;
-  slot.load = LoadListAsset(AssetName(group),
-                            [this, group](const Ptr<Asset>& asset) { TakeGroup(group, asset); });
+void AcMasterDataText::Load(TEXT_GROUP_INDEX group, bool isReload) {
+  m_groups.at(static_cast<size_t>(group)).isBusy = true;
+  m_waitingGroups.push_back({group, isReload});
+  if (!m_isGroupUnderWay) StartNextGroup();
+}
+
+void AcMasterDataText::StartNextGroup() {
+  m_isGroupUnderWay = false;
+  while (!m_isGroupUnderWay && !m_waitingGroups.empty()) {
+    const auto [group, isReload] = m_waitingGroups.front();
+    m_waitingGroups.pop_front();
+    Group& slot = m_groups.at(static_cast<size_t>(group));
+    // A group that became ready while it waited is not loaded twice.
+    if (slot.isLoaded && !isReload) {
+      slot.isBusy = false;
+      continue;
+    }
+    slot.isBusy = true;
+    m_isGroupUnderWay = true;
+    m_masterDataLoadState = EMasterDataLoadState::LOADING;
+    slot.load = LoadListAsset(AssetName(group),
+                              [this, group](const Ptr<Asset>& asset) { TakeGroup(group, asset); });
+  }
 }
 
 void AcMasterDataText::TakeGroup(TEXT_GROUP_INDEX group, const Ptr<Asset>& asset) {
@@ -148,6 +172,8 @@ void AcMasterDataText::TakeGroup(TEXT_GROUP_INDEX group, const Ptr<Asset>& asset
   m_loadingTextGroupId = group;
   TakeAsset(asset);
   if (!IsReady()) LogWarning("The texts of {} could not be loaded.", EnumName(group));
+  // A failed group holds no later one up.
+  StartNextGroup();
 }
 
 bool AcMasterDataText::_onDataLoaded(std::string_view listAsset) {
@@ -158,6 +184,8 @@ bool AcMasterDataText::_onDataLoaded(std::string_view listAsset) {
 void AcMasterDataText::_onStart() { m_manifestWatch = WhenManifestReloads(ReloadAll); }
 
 void AcMasterDataText::_clear() {
+  m_waitingGroups.clear();
+  m_isGroupUnderWay = false;
   m_groups = {};
   MasterTable::_clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 
@@ -59,12 +60,16 @@ class AcMasterDataText final : public AcMasterDataBase<AcMasterDataText> {
   void _onStart() override;
   void _clear() override;
   bool _onDataLoaded(std::string_view listAsset) override;
-  void Load(TEXT_GROUP_INDEX group);
+  // Groups load one at a time, in the order they were asked for.
+  void Load(TEXT_GROUP_INDEX group, bool isReload);
+  void StartNextGroup();
   void TakeGroup(TEXT_GROUP_INDEX group, const Ptr<Asset>& asset);
   Observable<Unit> ParseGroup(TEXT_GROUP_INDEX group, const std::string& json);
 
   std::array<Group, kTextGroupCount> m_groups;
   TEXT_GROUP_INDEX m_loadingTextGroupId = TEXT_GROUP_INDEX::MAIN;
+  std::deque<std::pair<TEXT_GROUP_INDEX, bool>> m_waitingGroups;
+  bool m_isGroupUnderWay = false;
   Subscription m_manifestWatch;
 };
 
