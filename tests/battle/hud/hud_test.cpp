@@ -784,6 +784,21 @@ TEST_F(HudTest, TheHitJitterFadesWhileTheGameStandsStill) {
   EXPECT_FALSE(isStillJittering) << "jitter left at " << glitch->scanLineJitter;
 }
 
+// The jitter ends with the numbers' manager too: put away with its HUD, it fades nothing any more,
+// and would leave the picture torn.
+TEST_F(HudTest, TheHitJitterEndsWhenTheHudIsPutAway) {
+  const GlitchEffect* glitch = AcCameraEffectManager::Glitch();
+  ASSERT_NE(glitch, nullptr);
+  ASSERT_TRUE(AcBattleGuiPlayerDamageManager::EmitDamage(&Own().Object(), 120, 1, 1, false, true,
+                                                         true, false, false, Vec3(0)));
+  StepFrames();
+  ASSERT_TRUE(glitch->IsEnabled());
+  AcBattleGuiPlayerDamageManager::Instance()->SetEnabled(false);
+  StepSeconds(1);
+  EXPECT_FALSE(glitch->IsEnabled()) << "jitter left at " << glitch->scanLineJitter;
+  AcBattleGuiPlayerDamageManager::Instance()->SetEnabled(true);
+}
+
 // A target on the carrier's own spot has no direction, so the arrows keep the angles they had.
 TEST_F(HudTest, AnArrowToATargetOnTheSameSpotKeepsItsAngle) {
   const auto angles = [] {

@@ -92,6 +92,11 @@ void AcBattleGuiPlayerDamageManager::OnUpdate() {
   if (m_glitchPower > 0) SetGlitch(m_glitchPower - Time::UnscaledDelta());
 }
 
+// Put away with its HUD, the manager no longer fades the jitter, so it ends it at once.
+void AcBattleGuiPlayerDamageManager::OnDisable() {
+  if (m_glitchPower > 0) SetGlitch(0);
+}
+
 void AcBattleGuiPlayerDamageManager::SetGlitch(float power) {
   m_glitchPower = power;
   GlitchEffect* glitch = AcCameraEffectManager::Glitch();

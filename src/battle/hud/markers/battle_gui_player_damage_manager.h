@@ -23,6 +23,7 @@ class AcBattleGuiPlayerDamageManager final : public Singleton<AcBattleGuiPlayerD
 
   void OnCreate() override;
   void OnUpdate() override;
+  void OnDisable() override;
 
  private:
   AcBattleGuiPlayerDamage& AddWidget();
