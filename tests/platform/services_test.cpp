@@ -4,6 +4,7 @@
 #include "app/local_notification.h"
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "assets/observable_resources.h"
+#include "data/store/user_store.h"
 #include "drive/driver.h"
 #include "engine/base/global.h"
 #include "engine/base/paths.h"
@@ -12,6 +13,7 @@
 #include "engine/device/notifications.h"
 #include "engine/render/texture.h"
 #include "masterdata/device/device_tables.h"
+#include "masterdata/text/server_date_time.h"
 #include "masterdata/text/web_addresses.h"
 #include "platform/platform_screens.h"
 #include "platform/services/device_score.h"
@@ -22,6 +24,8 @@
 #include "platform/web/html_blocks.h"
 #include "platform/web/web_texture_cache.h"
 #include "platform/web/web_view_base.h"
+#include "protocol/common/competition.h"
+#include "protocol/structure/time_reward.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
@@ -69,6 +73,61 @@ TEST(LocalNotifications, AllComebackRemindersAreCancelledOnReturn) {
   EXPECT_EQ(Notifications::Pending().size(), 3u);
   AcLocalNotification::UnregisterSystemLocalNotification();
   EXPECT_TRUE(Notifications::Pending().empty());
+}
+
+// What is due soonest of each kind, in whole seconds; comeback reminders each at their own delay.
+TEST(LocalNotifications, RemindersComeAtTheirDelaysAndNeverForThePast) {
+  using AcLocalNotification::Type;
+  using Network::WebSocket::DateTimeExt;
+  EntryPoint::StartOffline();
+  StepFrames();
+  const auto now = [] { return Network::WebSocket::ServerDateTime::Now(); };
+  // Each pass is made in a frame of its own, after the frame in which its data was set.
+  const auto scheduleAfresh = [] {
+    for (int id = 0; id < 10; ++id) Notifications::Cancel(id);
+    AcLocalNotification::RegisterSystemLocalNotification();
+    std::map<int, int> delays;
+    for (const auto& [id, reminder] : Notifications::Pending())
+      delays[id] = ToInt(std::round((reminder.dueUtc - DateTime::UtcNow()).TotalSeconds()));
+    return delays;
+  };
+  using Delays = std::map<int, int>;
+  EXPECT_EQ(scheduleAfresh(), Delays{});
+
+  StepFrames();
+  SetTunable("COMEBACK_LOCAL_NOTIFICATION_TIME", {600, 0, 900, -1, 0.9f, 0});
+  AcLocalNotification::SetEnable(Type::Comeback, true);
+  EXPECT_EQ(scheduleAfresh(), (Delays{{4, 600}, {6, 900}}));
+  AcLocalNotification::SetEnable(Type::Comeback, false);
+
+  using Chip = structure::TimeReward;
+  const auto waitingUntil = [&](int seconds) {
+    return MakePtr<Chip>(Chip{.state = Chip::State::WAITING,
+                              .completedDate = DateTimeExt::Format07(now().AddSeconds(seconds))});
+  };
+  StepFrames();
+  Main::CacheData::Store().timeReward.AddAll({waitingUntil(90), waitingUntil(-5)});
+  AcLocalNotification::SetEnable(Type::TimeReward, true);
+  EXPECT_EQ(scheduleAfresh(), (Delays{{1, 90}}));
+  // A second pass in the same frame schedules nothing.
+  Notifications::Cancel(1);
+  AcLocalNotification::RegisterSystemLocalNotification();
+  EXPECT_TRUE(Notifications::Pending().empty());
+  AcLocalNotification::SetEnable(Type::TimeReward, false);
+
+  StepFrames();
+  const auto room = MakePtr<common::CompetitionRoom>();
+  room->isJoined = true;
+  room->competitionStartTime = DateTimeExt::ToUnixTime(now()) + 600;
+  Main::CacheData::Store().joinCompeList = {
+      MakePtr<Main::CacheData::CompeJoinInfo>(Main::CacheData::CompeJoinInfo{room})};
+  AcLocalNotification::SetEnable(Type::Competition, true);
+  SetTunable("COMPE_NOTIFICATION_BEFORE_TIME", {15, 0, 0, 0, 0, 0});
+  EXPECT_EQ(scheduleAfresh(), Delays{});
+  StepFrames();
+  room->competitionStartTime = DateTimeExt::ToUnixTime(now()) + 600;
+  SetTunable("COMPE_NOTIFICATION_BEFORE_TIME", {5, 0, 0, 0, 0, 0});
+  EXPECT_EQ(scheduleAfresh(), (Delays{{3, 300}}));
 }
 
 TEST(Location, FailuresAreExplainedBeforeTheyAreDelivered) {
