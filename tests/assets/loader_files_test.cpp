@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "assets/asset_loader_hooks.h"
 #include "assets/loader/asset_bundle_wrapper.h"
 #include "assets/loader/asset_catalogue.h"
 #include "assets/loader/crc_cache.h"
+#include "assets/loader/load_failure.h"
 #include "engine/base/byte_views.h"
+#include "engine/base/global.h"
 #include "engine/base/paths.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/asset_bundle.h"
+#include "support/engine/frames.h"
 
 namespace varnex {
 namespace {
@@ -91,6 +95,24 @@ TEST_F(LoaderFiles, TheFirstBundleToListANameServesIt) {
 
   add("data.bundle", {});
   EXPECT_THROW(AssetCatalogue{metadata}, std::runtime_error);
+}
+
+// In the same frame a cancelled load could end the load of the next caller of its bundle in turn.
+TEST_F(LoaderFiles, ACancelledLoadIsTriedAgainInTheNextFrameWithoutADialog) {
+  bool isAsked = false;
+  Global<AssetLoaderHooks>().showErrorDialog = [&](const StreamError&, const std::string&) {
+    isAsked = true;
+    return Observe::Return(true);
+  };
+  int again = 0;
+  const Subscription retry =
+      HandleExceptionAsObservable(nullptr, StreamError(LoadCancelledError()), "bundle")
+          .Subscribe([&] { ++again; });
+  EXPECT_EQ(again, 0);
+  StepFrames();
+  EXPECT_EQ(again, 1);
+  EXPECT_FALSE(isAsked);
+  Global<AssetLoaderHooks>().showErrorDialog = nullptr;
 }
 
 }  // namespace
