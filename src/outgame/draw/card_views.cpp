@@ -333,7 +333,7 @@ Observable<bool> CardGachaResultView::BeforeDisplay(MainContentView*) {
         self->txtTitle->SetText(
             AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_MENU_VAVUZE_ROOT_CARD_GACHA_RESULT")));
         if (args.FromExchangeCard && args.ResExchangeCard) {
-          self->tmpCardId = args.ResExchangeCard->forUpdate->cardId;
+          if (const auto& card = args.ResExchangeCard->forUpdate) self->tmpCardId = card->cardId;
           self->SetExperience(args.ResExchangeCard->addBattleExp,
                               args.ResExchangeCard->addBattleExpPrime);
           args.FromExchangeCard = false;

@@ -317,18 +317,25 @@ Observable<> MenuListView::ObservableGetDailyExchangeCard() {
       });
 }
 
+namespace {
+
+// Keeps the record from before for the result screen; a card not held before is new.
+void TakeExchangedCard(const Ptr<structure::CardInfo>& card) {
+  const Ptr<structure::CardInfo> before = ObservableUserData::Card().Get(card->cardId);
+  Common::MainViewArgs::Instance()->BeforeExchange =
+      before ? MakePtr<structure::CardInfo>(*before) : nullptr;
+  ObservableUserData::Card().Put(card);
+  if (before) return;
+  ObservableUserData::DeckNewCardIdList().push_back(card->cardId);
+  AcSave::SaveHomeNewCardId(ObservableUserData::DeckNewCardIdList());
+}
+
+}  // namespace
+
 Observable<Ptr<message::ResExchangeCard>> MenuListView::ObservableRequestExchange(int cardId) {
   return ObservableSocket::Request(message::ReqExchangeCard{.cardId = cardId})
       .Select([](const Ptr<message::ResExchangeCard>& answer) {
-        const Ptr<structure::CardInfo> before =
-            ObservableUserData::Card().Get(answer->forUpdate->cardId);
-        Common::MainViewArgs::Instance()->BeforeExchange =
-            before ? MakePtr<structure::CardInfo>(*before) : nullptr;
-        ObservableUserData::Card().Put(answer->forUpdate);
-        if (!before) {
-          ObservableUserData::DeckNewCardIdList().push_back(answer->forUpdate->cardId);
-          AcSave::SaveHomeNewCardId(ObservableUserData::DeckNewCardIdList());
-        }
+        if (answer->forUpdate) TakeExchangedCard(answer->forUpdate);
         ObservableUserData::User()->battleExp = answer->totalBattleExp;
         if (answer->ticketInfo) ObservableUserData::Ticket().Put(answer->ticketInfo);
         AddMedalRewards(answer->userMedalInfo);

@@ -43,7 +43,8 @@ class MenuListView final : public BasePlayGachaView {
 
   // Today's exchange: card id to whether it has been taken.
   Observable<> ObservableGetDailyExchangeCard();
-  Observable<Ptr<message::ResExchangeCard>> ObservableRequestExchange(int cardId);
+  // An answer without the card's record leaves the card cache as it was.
+  static Observable<Ptr<message::ResExchangeCard>> ObservableRequestExchange(int cardId);
   bool LeftToChildView = false;
   std::map<int, bool> LineUpItems;
 

@@ -223,7 +223,7 @@ Observable<Ptr<message::ResReinforceCard>> CardInfoView::CreateReinforceCardRequ
       this,
       [self](const Ptr<message::ResReinforceCard>& answer) {
         ObservableUserData::User()->battleExp = answer->battleExp;
-        ObservableUserData::Card().Put(answer->cardInfo);
+        if (answer->cardInfo) ObservableUserData::Card().Put(answer->cardInfo);
         if (FooterMenu::IsValid()) FooterMenu::Instance()->SetRedrawFlgViewCard();
         if (self) self->RefreshPlayerInfo();
       },

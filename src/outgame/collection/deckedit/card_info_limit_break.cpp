@@ -168,7 +168,7 @@ Observable<Ptr<message::ResRecycleCard>> CardInfoView::ObservableRecycleCard(int
   const Ref<CardInfoView> self(this);
   return ObservableSocket::Request(message::ReqRecycleCard{.cardId = cardId})
       .Select([self](const Ptr<message::ResRecycleCard>& answer) {
-        ObservableUserData::Card().Put(answer->forUpdate);
+        if (answer->forUpdate) ObservableUserData::Card().Put(answer->forUpdate);
         if (answer->ticketInfo) ObservableUserData::Ticket().Put(answer->ticketInfo);
         // Both copies take the record after recycling, so that the next level gained does not
         // draw the copies from before.
