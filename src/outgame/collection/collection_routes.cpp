@@ -1,5 +1,6 @@
 #include "outgame/collection/account/account_control.h"
 #include "outgame/collection/deckedit/card_info_view.h"
+#include "outgame/collection/deckedit/menu_card_view.h"
 #include "outgame/collection/hero/hero_profile_view.h"
 #include "outgame/home/tab_routes.h"
 
@@ -12,7 +13,9 @@ using Vavuze::CardGacha::CardInfoView;
 class Routes final : public Common::ICollectionRoutes {
  public:
   bool HoldsOffInvitations(const Common::MainContentView* view) override {
-    return dynamic_cast<const Vavuze::HeroProfileView*>(view) != nullptr;
+    return dynamic_cast<const Vavuze::HeroProfileView*>(view) != nullptr ||
+           dynamic_cast<const CardInfoView*>(view) != nullptr ||
+           dynamic_cast<const Account::DeckEdit::MenuCardView*>(view) != nullptr;
   }
 
   bool IsCardPage(const Common::MainContentView* view) override {

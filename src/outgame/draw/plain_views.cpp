@@ -2,7 +2,11 @@
 
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
+#include "outgame/draw/card_views.h"
+#include "outgame/draw/gacha_result_view.h"
+#include "outgame/draw/shop/shop_menu_view.h"
 #include "outgame/home/main_content_view.h"
+#include "outgame/home/tab_routes.h"
 
 namespace varnex::Main::Vavuze {
 
@@ -51,5 +55,28 @@ class MenuListView final : public Common::MainContentView {
 VARNEX_COMPONENT_AS(MenuListView, "HeroGachaMenuListView");
 
 }  // namespace HeroGacha
+
+namespace {
+
+template <class... Views>
+bool IsOneOf(const Common::MainContentView* view) {
+  return (... || (dynamic_cast<const Views*>(view) != nullptr));
+}
+
+// Answers the other tabs about the Draw tab's screens.
+class Routes final : public Common::IDrawRoutes {
+ public:
+  bool HoldsOffInvitations(const Common::MainContentView* view) override {
+    using namespace CardGacha;
+    return IsOneOf<SingleGachaStartView, MultipleGachaStartView, CardGachaResultView, GachaCardView,
+                   MultipleGachaResultView, HeroGacha::HeroGachaStartView,
+                   HeroGacha::GachaResultView, Shop::ShopMenuView>(view);
+  }
+};
+
+Routes kRoutes;
+const bool kRegistered = Common::RegisterTabRoutes<Common::IDrawRoutes>(kRoutes);
+
+}  // namespace
 
 }  // namespace varnex::Main::Vavuze

@@ -138,7 +138,7 @@ class ICollectionRoutes {
   virtual ~ICollectionRoutes() = default;
 
   // Whether a battle invitation from a launch link waits while the view is current: the hero
-  // profile.
+  // profile, a card's details and the deck's card editing.
   virtual bool HoldsOffInvitations(const MainContentView* view) = 0;
   // Whether the view is the card page.
   virtual bool IsCardPage(const MainContentView* view) = 0;
@@ -147,6 +147,17 @@ class ICollectionRoutes {
   virtual bool IsTargetOfRecycleUR(const structure::CardInfo& card) = 0;
   // The phrases' slots, over the current view; nothing without the account pages in the scene.
   virtual void ShowPhraseSlots() = 0;
+};
+
+class IDrawRoutes {
+ public:
+  static constexpr const char* kTab = "draw";
+
+  virtual ~IDrawRoutes() = default;
+
+  // Whether a battle invitation from a launch link waits while the view is current: a draw, its
+  // results and the shop.
+  virtual bool HoldsOffInvitations(const MainContentView* view) = 0;
 };
 
 namespace detail {
@@ -182,5 +193,6 @@ inline ICommunityRoutes& CommunityTab() { return TabRoutes<ICommunityRoutes>(); 
 inline ITournamentRoutes& TournamentTab() { return TabRoutes<ITournamentRoutes>(); }
 inline IHubRoutes& HubTab() { return TabRoutes<IHubRoutes>(); }
 inline ICollectionRoutes& CollectionTab() { return TabRoutes<ICollectionRoutes>(); }
+inline IDrawRoutes& DrawTab() { return TabRoutes<IDrawRoutes>(); }
 
 }  // namespace varnex::Main::Common

@@ -36,6 +36,15 @@ TEST_F(ArenaRoomTest, ThePadKeepsTheLastFourDigitsAndSubmitsOnlyAWholeNumber) {
   EXPECT_TRUE(UrlScheme::UrlSchemeUtility::IsSafeView());
 }
 
+// Buying is not broken off for a room either.
+TEST_F(ArenaRoomTest, AnInvitationWaitsWhileTheShopIsOpen) {
+  Do({"tap ButtonGacha", "wait MenuGacha/Money/Shop 10", "tap MenuGacha/Money/Shop",
+      "wait MenuShop 10"});
+  EXPECT_FALSE(UrlScheme::UrlSchemeUtility::IsSafeView());
+  Do({"tap MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose"});
+  EXPECT_TRUE(UrlScheme::UrlSchemeUtility::IsSafeView());
+}
+
 TEST_F(ArenaRoomTest, AHostGetsANumberAndAPlaceThatALeavingMemberLeavesWaiting) {
   Do({"tap MenuListView/List/Content/Rank/Buttons/Rooms/Create", "wait MenuArenaRoom"});
   auto& room = *FindComponent<Rank::ArenaRoomView>(Inactive::Include);

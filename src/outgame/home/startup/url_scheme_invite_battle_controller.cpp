@@ -49,7 +49,8 @@ bool UrlSchemeUtility::IsSafeView() {
   Common::MainContentView* view = manager ? manager->CurrentView().Get() : nullptr;
   if (!view) return true;
   return !Common::BattleTab().HoldsOffInvitations(view) &&
-         !Common::CollectionTab().HoldsOffInvitations(view);
+         !Common::CollectionTab().HoldsOffInvitations(view) &&
+         !Common::DrawTab().HoldsOffInvitations(view);
 }
 
 Observable<> UrlSchemeUtility::InvokeSafeAsObservable(SceneObject& owner) {
