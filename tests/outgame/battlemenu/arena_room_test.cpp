@@ -41,8 +41,12 @@ TEST_F(ArenaRoomTest, AnInvitationWaitsWhileTheShopIsOpen) {
   Do({"tap ButtonGacha", "wait MenuGacha/Money/Shop 10", "tap MenuGacha/Money/Shop",
       "wait MenuShop 10"});
   EXPECT_FALSE(UrlScheme::UrlSchemeUtility::IsSafeView());
-  Do({"tap MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose"});
-  EXPECT_TRUE(UrlScheme::UrlSchemeUtility::IsSafeView());
+  Do({"launch-url varnex://?Type=InviteCustomBattle&RoomId=1234", "seconds 2"});
+  EXPECT_EQ(View(), "MenuShop");
+  Do({"tap MenuCloseButtons/OneHierarchy/ButtonClose/ButtonClose", "wait MenuInputRoomId 10",
+      "expect MenuInputRoomId/Digits/Slot3 4"});
+  Do({"key Escape", "seconds 2"});
+  EXPECT_NE(View(), "MenuInputRoomId");
 }
 
 TEST_F(ArenaRoomTest, AHostGetsANumberAndAPlaceThatALeavingMemberLeavesWaiting) {

@@ -54,8 +54,14 @@ bool UrlSchemeUtility::IsSafeView() {
 }
 
 Observable<> UrlSchemeUtility::InvokeSafeAsObservable(SceneObject& owner) {
-  // A frame later, so that what the change brings with it has happened.
-  return Observe::EveryUpdateOf(owner).Skip(1).Where([](Unit) { return MayInterrupt(); }).Take(1);
+  // A frame later, so that what the change brings with it has happened. The frames are counted
+  // while the owner is hidden too, as it is while another tab is up.
+  return Observe::EveryUpdate()
+      .Skip(1)
+      .Where([](int) { return MayInterrupt(); })
+      .Take(1)
+      .Select([](int) { return Unit{}; })
+      .TakeUntil(Observe::Destroyed(&owner));
 }
 
 }  // namespace varnex::UrlScheme
