@@ -12,6 +12,7 @@
 #include "engine/behavior/behavior_tree.h"
 #include "engine/behavior/task_schema.h"
 #include "support/battle/battle_fixture.h"
+#include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
 
 namespace varnex {
@@ -217,11 +218,15 @@ TEST_F(BotTasks, APursuitTurnsToTheNearestEnemyAfterFiveSeconds) {
   m_board->TargetBattleObjectLink = BodyOf(Enemy(1));
   BehaviorTree& watch = Build(&Ally(), "BtActWaitTargettingEnd");
   int frames = 0;
-  for (; frames < 300 && m_board->TargetBattleObjectLink == BodyOf(Enemy(1)); ++frames) {
-    ASSERT_EQ(watch.Tick(), Success);
+  TaskStatus status = Success;
+  for (; frames < 300 && status == Success; ++frames) {
+    EXPECT_EQ(m_board->TargetBattleObjectLink, BodyOf(Enemy(1)));
+    status = watch.Tick();
   }
+  EXPECT_EQ(status, Failure) << "the switch ends the pursuit";
   EXPECT_NEAR(frames, 150, 2);
   EXPECT_EQ(m_board->TargetBattleObjectLink, BodyOf(Enemy(0)));
+  EXPECT_EQ(watch.Tick(), Success);
   Enemy(0).Hero()->SetHp(0);
   EXPECT_EQ(watch.Tick(), Failure);
 }
@@ -270,6 +275,34 @@ TEST_F(BotTasks, TheTreeRunsOnlyForALivingBotThatNothingElseDrives) {
   StepFrames();
   EXPECT_FALSE(ai.Tree()->IsEnabled());
   EXPECT_FALSE(Enemy().TargetObj());
+}
+
+TEST_F(BotTasks, ALoadClampsTheLevelAndALoadOnceReadyChangesNothing) {
+  for (const auto [level, written] : {std::pair{0, 1}, {7, 4}}) {
+    auto& ai = Ally().Object().AddComponent<AcBattleHeroAIBt>();
+    ai.Load("", false, kBlue, level);
+    ASSERT_TRUE(StepUntil([&] { return ai.IsReady(); }, 5));
+    ai.Load("", false, kRed, 2);
+    StepFrames(2);
+    EXPECT_EQ(*ai.Tree()->Variables().Cell<int>("I_AI_LEVEL"), written);
+    EXPECT_EQ(*ai.Tree()->Variables().Cell<int>("GroupId"), kBlue);
+  }
+}
+
+// The cone's angle is its whole opening, and its length is inclusive.
+TEST_F(BotTasks, AFrontOfNinetyDegreesTakesFortyFourOffTheAxisButNotFortySix) {
+  PlaceFacing(Ally(), Enemy(), 8);
+  const SceneObject& eye = Ally().Object();
+  const Vec3 side = Normalize(Cross(kUp, eye.Forward()));
+  for (const auto [degrees, isIn] : {std::pair{44.0f, true}, {46.0f, false}}) {
+    const float angle = degrees * kDegToRad;
+    Enemy().Object().SetPosition(eye.Position() +
+                                 (eye.Forward() * std::cos(angle) + side * std::sin(angle)) * 5.0f);
+    EXPECT_EQ(AcAIUtility::IsInFrontRange(eye, Enemy().Object(), 6, 90), isIn) << degrees;
+  }
+  Enemy().Object().SetPosition(eye.Position() + eye.Forward() * 4.0f);
+  EXPECT_TRUE(AcAIUtility::IsInFrontRange(eye, Enemy().Object(), 4, 90));
+  EXPECT_FALSE(AcAIUtility::IsInFrontRange(eye, Enemy().Object(), 3.99f, 90));
 }
 
 }  // namespace

@@ -76,5 +76,22 @@ TEST(WalkDistance, AWalkSoughtWithinARangeIsMeasuredWholeForALongerOne) {
   EXPECT_EQ(distance, round);
 }
 
+// A fence with no gap: the walk cannot arrive, and counts as a hundred straight lines if allowed.
+TEST(WalkDistance, AWalkThatCannotArriveCountsAHundredTimesTheStraightLine) {
+  Spawn(kFloor);
+  Spawn("{position: [0, 75, 0], scale: [60, 150, 0.5], components: [NavObstacle]}");
+  StepFrames();
+  const Vec3 from{0, 0, -8};
+  const Vec3 to{0, 0, 8};
+  NavPath path;
+  float distance = -1;
+  EXPECT_FALSE(
+      AcAIUtility::TryGetDistanceByNavMesh(from, to, path, distance, kAllNavAreas, true, 3));
+  EXPECT_EQ(distance, 0);
+  EXPECT_TRUE(
+      AcAIUtility::TryGetDistanceByNavMesh(from, to, path, distance, kAllNavAreas, false, 3));
+  EXPECT_FLOAT_EQ(distance, 1600);
+}
+
 }  // namespace
 }  // namespace varnex

@@ -80,10 +80,11 @@ class BtActWaitTargettingEnd final : public BotTask {
     return !land.IsGuardingArea() || SwitchToNearestEnemy(bot);
   }
 
+  // After five seconds the pursuit ends, and the next one follows the nearest enemy.
   bool WatchHero(Bot& bot) {
     if (Advance() < kPatience) return true;
-    m_elapsedTime = 0;
-    return SwitchToNearestEnemy(bot);
+    SwitchToNearestEnemy(bot);
+    return false;
   }
 
   float Advance() { return m_elapsedTime += AcGameTimer::Game().deltaTime(); }
