@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/rules/battle_controller.h"
@@ -7,12 +9,17 @@
 #include "battle/stage/gimmicks/stage_land_falling_floor_signal.h"
 #include "battle/stage/gimmicks/stage_titan.h"
 #include "battle/stage/land/stage_land.h"
+#include "engine/anim/animator.h"
 #include "protocol/structure/sync_land.h"
 #include "support/battle/battle_fixture.h"
 #include "support/master_data.h"
 
 namespace varnex {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::Ge;
+using ::testing::Le;
 
 constexpr int kGarden = 2;
 constexpr int kFoundry = 3;
@@ -63,6 +70,27 @@ TEST_F(StageGimmickTest, AFloorFollowsTheHostOnlyWhenItHasStrayedTooFar) {
     floor.SyncFallingFloor(step.host, 0, step.index, step.timer);
     EXPECT_EQ(floor.CurrentAnimatorStateHashForSync(), step.expectedState);
     EXPECT_EQ(floor.SyncFloorIndex(), step.expectedIndex);
+  }
+}
+
+TEST_F(StageGimmickTest, APieceFallsByAPatternOfItsOwnAnimator) {
+  StartBattle({.stageId = kFoundry, .enemies = {{}}});
+  // The pieces' animators are made for this hash.
+  ASSERT_EQ(Floor::PARAM_FALLINGFLOOR_PT_RANDOM_ANIMATION, 625820325);
+  Floor& floor = *FindComponent<Floor>();
+  floor.SyncFloorIndex(1);
+  EXPECT_EQ(floor.SyncFloorIndex(), 1);
+  std::vector<int> patterns;
+  for (const SceneObject* child : floor.Object().Children()) {
+    const auto* piece = child->GetComponent<Animator>();
+    if (piece && child->IsActiveSelf() && piece->HasState("Shake")) {
+      patterns.push_back(piece->GetInt(Floor::PARAM_FALLINGFLOOR_PT_RANDOM_ANIMATION));
+    }
+  }
+  // One piece on each side, each with a pattern of the two that the pieces have.
+  ASSERT_EQ(patterns.size(), 2u);
+  for (const int pattern : patterns) {
+    EXPECT_THAT(pattern, AllOf(Ge(1), Le(2)));
   }
 }
 

@@ -69,6 +69,8 @@ void AcStageLandFallingFloor::Describe(Schema<AcStageLandFallingFloor>& schema) 
   schema.VARNEX_FIELD(fallingDeathHeight);
   schema.VARNEX_OPERATION(OpenEvent);
   schema.VARNEX_OPERATION(CloseEvent);
+  schema.Operation("SyncFloorIndex", static_cast<void (AcStageLandFallingFloor::*)(int)>(
+                                         &AcStageLandFallingFloor::SyncFloorIndex));
 }
 VARNEX_COMPONENT(AcStageLandFallingFloor);
 

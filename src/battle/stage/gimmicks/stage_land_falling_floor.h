@@ -35,8 +35,8 @@ class AcStageLandFallingFloor final : public AcStageLandFallingFloorBase {
   // The axis along which the floor shrinks.
   VARNEX_MEMBER_ENUM(ScaleDir, X, Z);
   enum class EventType { Open, Close };
-  // Chooses how a piece falls.
-  static constexpr int32_t PARAM_FALLINGFLOOR_PT_RANDOM_ANIMATION = AnimHash("int_fall_pattern");
+  // Chooses how a piece falls. The pieces' animators know it by this hash, whatever its name.
+  static constexpr int32_t PARAM_FALLINGFLOOR_PT_RANDOM_ANIMATION = 625820325;
 
   static void Describe(Schema<AcStageLandFallingFloor>& schema);
 
@@ -51,6 +51,7 @@ class AcStageLandFallingFloor final : public AcStageLandFallingFloorBase {
   float FallTimer() const { return fallTimer; }
   // The number of pieces that are gone.
   int SyncFloorIndex() const { return syncFloorIndex; }
+  void SyncFloorIndex(int index) { OpenEvent(index); }
 
   void OpenEvent(int index) { FloorEvent(index, EventType::Open); }
   void CloseEvent(int index) { FloorEvent(std::max(1, index) - 1, EventType::Close); }
