@@ -8,6 +8,7 @@
 #include "platform/qlm/core.h"
 #include "platform/qlm/event_listener.h"
 #include "platform/qlm/log.h"
+#include "platform/qlm/modules/profile.h"
 #include "platform/qlm/modules/ranking.h"
 #include "platform/qlm/modules/util.h"
 #include "support/engine/frames.h"
@@ -64,6 +65,37 @@ TEST(QlmAnswers, ReachOnlyACallbackOfTheirTypeAndOnlyOnce) {
   receiver.Deliver("onNicknameReport", MakeMessage(handle));
   receiver.Deliver("onNicknameReport", MakeMessage(handle, QLMResult()));
   EXPECT_EQ(codes, (std::vector{5, -1}));
+}
+
+TEST(QlmAnswers, WriteEachSuccessLineApartAndOnlyTheLinesOfTheirOwnAnswer) {
+  QLMCallbackManager& receiver = StartSdk();
+  QLMLog::SetLogLevel(LogLevelType::DEBUG);
+  std::vector<std::string> lines;
+  const Subscription listening =
+      ListenToLog([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+  const auto linesOf = [&](std::string_view method, const std::string& payload) {
+    lines.clear();
+    receiver.Deliver(method, payload);
+    return lines;
+  };
+  using Lines = std::vector<std::string>;
+
+  const int profiles = RegisterCallback(QLMCallback<std::vector<QLMProfile>>(
+      [](const QLMResult&, const std::vector<QLMProfile>&) {}));
+  EXPECT_EQ(linesOf("onProfilesLoad", MakeMessage(profiles, 0, QLMResult())),
+            (Lines{"[QLM]Load profile success", "[QLM]Profile count : 0"}));
+  const int terms = RegisterCallback(QLMUtil::Reply<bool>([](bool) {}));
+  EXPECT_EQ(linesOf("onShowTermsView", MakeMessage(terms, true)), Lines());
+  EXPECT_FALSE(FindAny(terms));
+
+  EXPECT_EQ(linesOf("onCheckUnderGDPRPolicy", MakeMessage(99999, true, QLMResult())),
+            Lines{"onCheckUnderGDPRPolicy"});
+  bool under = false;
+  const int policy =
+      RegisterCallback(QLMCallback<bool>([&](const QLMResult&, bool isUnder) { under = isUnder; }));
+  EXPECT_EQ(linesOf("onCheckUnderGDPRPolicy", MakeMessage(policy, true, QLMResult())),
+            (Lines{"onCheckUnderGDPRPolicy", "callback is not null"}));
+  EXPECT_TRUE(under);
 }
 
 TEST(QlmAnswers, EventsAreDecodedOnlyForListeners) {

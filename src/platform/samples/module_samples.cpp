@@ -101,10 +101,18 @@ class RankingExample final : public SampleScreen {
     return text;
   }
 
-  static std::string DescribeWithOwn(QLMScore own, const Scores& scores) {
-    const std::string text = Line("My grade", own.GetGrade()) + Line("My score", own.GetScore());
-    own.Dispose();
-    return text + DescribeScores(scores);
+  static std::string DescribeWithOwn(const QLMScore& own, const Scores& scores) {
+    return Line("My grade", own.GetGrade()) + Line("My score", own.GetScore()) +
+           DescribeScores(scores);
+  }
+
+  // The own score is freed whether the query succeeded or not.
+  QLMRanking::QLMQueryScoresByScopeCB ShowsWithOwn() {
+    return [shows = Shows<QLMScore, Scores>(DescribeWithOwn)](const QLMResult& result, QLMScore own,
+                                                              Scores scores) {
+      shows(result, own, std::move(scores));
+      own.Dispose();
+    };
   }
 
   void DrawControls() override {
@@ -127,10 +135,9 @@ class RankingExample final : public SampleScreen {
 
   void DrawQueries() {
     if (const auto query = DrawQuery("Query\n score with all", 0)) {
-      loadedRanking->QueryScoresByScope(query->term,
-                                        QLMRanking::QLMRankingScope::QLM_RANKINGSCOPE_ALL,
-                                        Period::QLM_RANKINGPERIOD_TOTAL, query->index, query->count,
-                                        Shows<QLMScore, Scores>(DescribeWithOwn));
+      loadedRanking->QueryScoresByScope(
+          query->term, QLMRanking::QLMRankingScope::QLM_RANKINGSCOPE_ALL,
+          Period::QLM_RANKINGPERIOD_TOTAL, query->index, query->count, ShowsWithOwn());
     }
     if (const auto query = DrawQuery("Query score\n with around", 1)) {
       loadedRanking->QueryScoresAroundMemberNo(query->term, QLMCore::GetMemberNo(),

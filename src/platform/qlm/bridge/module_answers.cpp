@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "platform/qlm/bridge/answers.h"
 #include "platform/qlm/modules/message.h"
 #include "platform/qlm/modules/profile.h"
@@ -12,16 +13,18 @@ using Text = std::string;
 template <class T>
 using List = std::vector<T>;
 
+enum class Logged { Yes, No };
+
 // An answer that is only what the player chose on a page.
-template <class T>
+template <class T, Logged logged = Logged::Yes>
 void Reply(MessageReader& payload) {
   const int handle = payload.GetIntValue();
   const auto callback = QLMCallbackHandler::GetCallback<QLMUtil::Reply<T>>(handle);
   if (!callback) return;
   const T value = payload.Get<T>();
-  if constexpr (std::is_enum_v<T>) {
+  if constexpr (logged == Logged::Yes && std::is_enum_v<T>) {
     QLMLog::Debug("Result : " + EnumName(value));
-  } else {
+  } else if constexpr (logged == Logged::Yes) {
     QLMLog::Debug(fmt::format("Is agree? {}", value ? "True" : "False"));
   }
   callback(value);
@@ -35,6 +38,19 @@ void Repeating(MessageReader& payload) {
   const T value = payload.Get<T>();
   const QLMResult result = QLMResult::Read(payload);
   if (callback) callback(result, value);
+}
+
+// An answer that tells the engine's own log that it came, and whether anybody waited for it.
+template <class... Data>
+AnswerMethod TracedAnswer(std::string_view method) {
+  const AnswerMethod answer = Answer<Data...>();
+  return [=](MessageReader& payload) {
+    LogInfo("{}", method);
+    MessageReader handle = payload;
+    if (!QLMCallbackHandler::GetCallback<QLMCallback<Data...>>(handle.GetIntValue())) return;
+    LogInfo("callback is not null");
+    answer(payload);
+  };
 }
 
 }  // namespace
@@ -143,13 +159,13 @@ AnswerTable ModuleAnswers() {
       {"onSetTermsOfService", Answer<List<QLMTermsOfService>>()},
       {"onGetTermsOfService", Answer<List<QLMTermsOfService>>()},
       {"onShowApplicationSettings", Answer<>()},
-      {"onBriselUserAuthValidToken", Answer<Text>()},
-      {"onCheckUnderGDPRPolicy", Answer<bool>()},
-      {"onShowGDPRWebView", Answer<>()},
+      {"onBriselUserAuthValidToken", TracedAnswer<Text>("onBriselUserAuthValidToken")},
+      {"onCheckUnderGDPRPolicy", TracedAnswer<bool>("onCheckUnderGDPRPolicy")},
+      {"onShowGDPRWebView", TracedAnswer<>("onShowGDPRWebView")},
       {"onAgeRequirementCheck", Reply<QLMUtil::QLMAgeRequirement>},
       {"onJogaWebviewCheck", Reply<QLMUtil::QLMJogaResult>},
       {"onBriselTermsCheck", Reply<bool>},
-      {"onShowTermsView", Reply<bool>},
+      {"onShowTermsView", Reply<bool, Logged::No>},
       {"onGetAddressBookInfosCount", Repeating<int>},
       {"onGetMyPhoneNumber", Repeating<Text>},
       {"onGetRegisteredPhoneNumberByMemberNo", Repeating<Text>},

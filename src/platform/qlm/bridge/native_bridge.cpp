@@ -39,8 +39,16 @@ void QLMCallbackHandler::UnregisterCallback(int handle) {
   Global<Registry>().callbackDic.erase(handle);
 }
 
-void QlmBaseDisposable::Dispose() {
-  if (!std::exchange(*m_disposed, true)) NativeLibrary::Get().removeObject(m_index);
+void QLMCallbackHandler::UnregisterCallbackByObject(const void* callbackObject) {
+  std::erase_if(Global<Registry>().callbackDic,
+                [&](const auto& entry) { return &entry.second == callbackObject; });
+}
+
+void QlmBaseDisposable::Dispose(bool disposing) {
+  if (*m_disposed) return;
+  if (disposing) FreeManagedObjects();
+  FreeUnmanagedObjects();
+  *m_disposed = true;
 }
 
 }  // namespace VL::Qlm

@@ -19,6 +19,9 @@ inline constexpr int kNoHandle = -1;
 int RegisterAny(std::any callback);
 const std::any* FindAny(int handle);
 void UnregisterCallback(int handle);
+// Removes every entry that holds this very callback object (as FindAny gives it), under any
+// handle; an object that is not a stored callback removes nothing.
+void UnregisterCallbackByObject(const void* callbackObject);
 
 template <class Signature>
 int RegisterCallback(std::function<Signature> callback) {
@@ -34,27 +37,41 @@ Callback GetCallback(int handle) {
 }
 }  // namespace QLMCallbackHandler
 
-// Stands for an object that the native side keeps under an index. Copies share it; it is released
-// by Dispose(), once.
+// Stands for an object that the native side keeps under an index. Copies share it and its
+// disposed flag, so that it is freed once, whichever copy disposes of it.
 class QlmBaseDisposable {
  public:
   explicit QlmBaseDisposable(int index) : m_index(index) {}
+  QlmBaseDisposable(const QlmBaseDisposable&) = default;
+  QlmBaseDisposable& operator=(const QlmBaseDisposable&) = default;
+  virtual ~QlmBaseDisposable() = default;
 
   int Index() const { return m_index; }
-  void Dispose();
+  void Dispose() { Dispose(true); }
+
+ protected:
+  // Does nothing once disposed; otherwise frees the managed objects when asked to, then the
+  // unmanaged ones.
+  virtual void Dispose(bool disposing);
+  virtual void FreeManagedObjects() {}
+  virtual void FreeUnmanagedObjects() {}
 
  private:
   int m_index;
   Ptr<bool> m_disposed = MakePtr<bool>(false);
 };
 
-// Lets a message's object index be read as the record T.
+// Lets a message's object index be read as the record T, which releases its native object when
+// disposed of.
 template <class T, class Base = QlmBaseDisposable>
 class NativeObject : public Base {
  public:
   explicit NativeObject(int index) : Base(index) {}
 
   static T Read(NativePluginUtil::MessageReader& message) { return T(message.GetIntValue()); }
+
+ protected:
+  void FreeManagedObjects() override;
 };
 
 }  // namespace VL::Qlm
@@ -93,8 +110,17 @@ T GetObject(int index, std::string_view method, const Fields&... fields) {
   return ConvertValue<T>(VL::Qlm::NativeLibrary::Get().ReadObject(index, method, message));
 }
 
+// Frees the native object that the index names.
+inline void ReleaseObject(int index) { VL::Qlm::NativeLibrary::Get().removeObject(index); }
+
 inline constexpr int kStatic = -1;
 inline constexpr std::string_view kDatePattern = "yyyyMMddHHmmss";
 
 }  // namespace QlmNativeBridge
+
+template <class T, class Base>
+void VL::Qlm::NativeObject<T, Base>::FreeManagedObjects() {
+  QlmNativeBridge::ReleaseObject(this->Index());
+}
+
 }  // namespace varnex
