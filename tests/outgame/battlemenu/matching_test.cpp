@@ -201,6 +201,21 @@ TEST_F(MatchingTest, AnEndForMaintenanceReloadsTheMainScene) {
   EXPECT_EQ(Queued(), "");
 }
 
+// A match found while the leave is under way takes the player into the battle's scene.
+TEST_F(MatchingTest, TheSceneMayChangeWhileTheLeaveIsUnderWay) {
+  ShowWait();
+  StepUntilJoined();
+  SteppedRun::SetLongestHold(0);
+  drive::Execute("standin fault unanswered");
+  drive::Execute("key escape");
+  StepSeconds(0.5f);
+  EXPECT_EQ(View(), "WaitingRankMatch");
+  drive::Execute("load-scene Main");
+  drive::Execute("standin fault unanswered off");
+  StepSeconds(2);
+  EXPECT_EQ(Scene(), "Main");
+}
+
 TEST_F(MatchingTest, ARoomMatchOnlyWaitsButBackStillLeaves) {
   Common::MainViewArgs::Instance()->ArenaRoomMatch = true;
   drive::Execute("standin commands");

@@ -221,6 +221,8 @@ Observable<bool> WaitingRankMatch::Leave() {
         return Observe::Return(false);
       })
       .Finally([this, hasLeft] {
+        // A match found meanwhile may have changed the scene, and taken the view manager along.
+        if (!Common::MainContentViewManager::IsValid()) return;
         Manager()->SetBlocking(false);
         if (!*hasLeft) return;
         joinedMatching = false;
