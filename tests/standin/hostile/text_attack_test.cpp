@@ -287,18 +287,18 @@ TEST(HostileTexts, AnswersAboutOthersStayBounded) {
   }
 
   // What a stranger stored before the limits: huge replies under the newest post, a huge post
-  // in the guild and many guilds with huge names.
-  const std::string huge(950'000, 'x');
+  // in the guild and guilds with huge names, each text alone over the bound of an answer.
+  const std::string huge(kMostAnswerBytes + (64 << 10), 'x');
   bed.Read([&] {
     Store& store = bed.Game().GetStore();
     StoredPost& newest = store.Get<StoredPost>(store.Ids<StoredPost>().back());
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 4; ++i) {
       newest.replies.push_back({.id = 100'000 + i, .authorId = mallory.UserId(), .text = huge});
     }
     static_cast<GuildPost&>(store.Get<StoredGuildPost>(100'000)) = {
         .seq = 100'000, .authorId = ann.UserId(), .text = huge};
     store.Get<GuildPostIds>(guildId).ids.push_back(100'000);
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < 3; ++i) {
       store.Get<GuildDocument>(store.NextNumber("guild")) = {.name = "a" + huge,
                                                              .masterId = mallory.UserId()};
     }
