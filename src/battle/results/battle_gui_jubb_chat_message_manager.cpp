@@ -79,10 +79,17 @@ AcBattleGuiJubbChatMessage& AcBattleGuiJubbChatMessageManager::TakeLine() {
   return line;
 }
 
-void AcBattleGuiJubbChatMessageManager::AddColor(EChatColor color) {
-  if (!IsValid()) return;
-  EChatColor& current = Instance()->m_chatColor;
-  current = current == EChatColor::Normal || current == color ? color : EChatColor::Mix_Pink_Orange;
+EChatColor AcBattleGuiJubbChatMessageManager::MixColor(EChatColor color) {
+  const EChatColor current = IsValid() ? Instance()->m_chatColor : EChatColor::Normal;
+  return current == EChatColor::Normal || current == color ? color : EChatColor::Mix_Pink_Orange;
+}
+
+void AcBattleGuiJubbChatMessageManager::SetChatColorPink() {
+  if (IsValid()) Instance()->m_chatColor = MixColor(EChatColor::Pink);
+}
+
+void AcBattleGuiJubbChatMessageManager::SetChatColorOrange() {
+  if (IsValid()) Instance()->m_chatColor = MixColor(EChatColor::Orange);
 }
 
 void AcBattleGuiJubbChatMessageManager::SetChatColorNormal() {

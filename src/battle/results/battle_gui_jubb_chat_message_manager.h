@@ -20,15 +20,21 @@ class AcBattleGuiJubbChatMessageManager final
                      const std::string& extraMessage = {});
 
   // These tint the remarks that follow. Pink and orange mix.
-  static void SetChatColorPink() { AddColor(EChatColor::Pink); }
-  static void SetChatColorOrange() { AddColor(EChatColor::Orange); }
+  static void SetChatColorPink();
+  static void SetChatColorOrange();
   static void SetChatColorNormal();
   static void SetRandomIconRate(float rate);
+  // The kind that asking for `color` leads to from the present one: once mixed, it stays mixed.
+  static EChatColor MixColor(EChatColor color);
+
+  // The remarks go on through a rematch and the end of a battle; these only say whether the
+  // overlay is there.
+  static bool Rematch() { return IsValid(); }
+  static bool EndBattle() { return IsValid(); }
 
   void OnCreate() override;
 
  private:
-  static void AddColor(EChatColor color);
   AcBattleGuiJubbChatMessage& TakeLine();
 
   Ref<AcBattleGuiJubbChatMessage> m_pfbChatMessage;

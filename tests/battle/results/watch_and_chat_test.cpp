@@ -236,5 +236,21 @@ TEST_F(WatchTest, ATappedPhraseIsShownAndCoolsDown) {
   EXPECT_FALSE(AcBattleGuiChatManager::IsElementCooldown(9));
 }
 
+// Skills tint the remarks that follow: pink and orange mix, and a mix stays a mix.
+TEST_F(WatchTest, PinkAndOrangeMixAndStayMixed) {
+  EXPECT_FALSE(Comments::Rematch());
+  StartBattle({.enemies = {{}}});
+  EXPECT_EQ(Comments::MixColor(EChatColor::Orange), EChatColor::Orange);
+  Comments::SetChatColorPink();
+  EXPECT_EQ(Comments::MixColor(EChatColor::Pink), EChatColor::Pink);
+  EXPECT_EQ(Comments::MixColor(EChatColor::Orange), EChatColor::Mix_Pink_Orange);
+  Comments::SetChatColorOrange();
+  Comments::SetChatColorPink();
+  EXPECT_EQ(Comments::MixColor(EChatColor::Pink), EChatColor::Mix_Pink_Orange);
+  EXPECT_TRUE(Comments::Rematch());
+  EXPECT_TRUE(Comments::EndBattle());
+  EXPECT_TRUE(Comments::Remark("1", false, 0));
+}
+
 }  // namespace
 }  // namespace varnex
