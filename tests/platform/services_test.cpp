@@ -16,6 +16,7 @@
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/web_addresses.h"
 #include "platform/platform_screens.h"
+#include "platform/services/common_plugin.h"
 #include "platform/services/device_score.h"
 #include "platform/services/local_notification_schedule.h"
 #include "platform/services/location_utility.h"
@@ -169,6 +170,25 @@ TEST(Location, OnlyAModelThatAPatternNamesSkipsTheCheck) {
       EXPECT_EQ(*isExempt, exempt) << Device::GetFacts().model;
     }
   }
+}
+
+TEST(CommonPlugin, OnlyTheMapApplicationOpensAndItsPageTakesTheLocation) {
+  EntryPoint::StartOffline();
+  AddText(TEXT_ID_MAIN("TX_TAKEOVER_NOTICE_MAP_APP_ANDROID"), "browser");
+  AddText(TEXT_ID_MAIN("TX_TAKEOVER_NOTICE_MAP_APP_ANDROID_PARAM"),
+          "https://maps.example/?lat={0}&lon={1}");
+  std::vector<std::string> opened;
+  const Subscription listening =
+      Device::UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
+
+  EXPECT_FALSE(AcCommonPlugin::CanOpenApplication("com.example.other"));
+  EXPECT_FALSE(AcCommonPlugin::OpenApplication("com.example.other"));
+  EXPECT_FALSE(AcCommonPlugin::OpenMapApplication("com.example.other", 1, 2));
+  EXPECT_TRUE(AcCommonPlugin::CanOpenApplication("browser"));
+  EXPECT_TRUE(AcCommonPlugin::OpenMapApplication("browser", 35.5, 139.25));
+  EXPECT_TRUE(AcCommonPlugin::OpenApplication("browser"));
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://maps.example/?lat=35.5&lon=139.25",
+                                              "https://maps.example/"}));
 }
 
 TEST(WebView, KeepsTextImagesAndLinks) {
