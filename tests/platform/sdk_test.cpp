@@ -11,6 +11,8 @@
 #include "platform/qlm/modules/profile.h"
 #include "platform/qlm/modules/ranking.h"
 #include "platform/qlm/modules/util.h"
+#include "platform/qlm/web_adapter.h"
+#include "support/base/logged_errors.h"
 #include "support/engine/frames.h"
 
 namespace varnex::VL::Qlm {
@@ -106,6 +108,32 @@ TEST(QlmAnswers, EventsAreDecodedOnlyForListeners) {
       [&](const QLMPacket& packet) { data = packet.data; });
   receiver.Deliver("onPacketReceive", MakeMessage(1, 2, 3, "aGk="));
   EXPECT_EQ(data, "hi");
+}
+
+TEST(QlmCore, AccountListenersAreToldInTheirOrderAsOftenAsTheyWereAdded) {
+  QLMCallbackManager& receiver = StartSdk();
+  struct Counting : QLMCore::QLMAfterLoginListener {
+    explicit Counting(std::vector<int>& told, int id) : told(told), id(id) {}
+    void OnAfterLogin() override { told.push_back(id); }
+    std::vector<int>& told;
+    int id;
+  };
+  std::vector<int> told;
+  const auto first = MakePtr<Counting>(told, 1);
+  const auto second = MakePtr<Counting>(told, 2);
+  QLMCore::AddAfterLoginListener(first);
+  QLMCore::AddAfterLoginListener(second);
+  QLMCore::AddAfterLoginListener(first);
+  QLMCore::RemoveAfterLoginListener(MakePtr<Counting>(told, 3));
+  receiver.Deliver("onAfterLogin", "not a payload");
+  EXPECT_EQ(told, (std::vector{1, 2, 1}));
+  QLMCore::RemoveAfterLoginListener(first);
+  told.clear();
+  receiver.Deliver("onAfterLogin", "");
+  EXPECT_EQ(told, (std::vector{2, 1}));
+
+  EXPECT_EQ(WebAdapterImplementation().GetExplorerState(), QLMCore::ExplorerState::NOT_SUPPORTED);
+  EXPECT_EQ(TakeLoggedErrors("PibbetMix SDK required."), 1);
 }
 
 TEST(QlmCore, ConfiguresTheNativeSideAndALogoutLeadsToANewMember) {

@@ -6,9 +6,12 @@
 #include "engine/base/strings.h"
 #include "platform/qlm/bridge/native_bridge.h"
 #include "platform/qlm/configuration.h"
+#include "platform/qlm/event_listener.h"
+#include "platform/qlm/identity_provider.h"
 #include "platform/qlm/modules/util.h"
 #include "platform/qlm/plugin_controller.h"
 #include "platform/qlm/social_sign_in.h"
+#include "platform/qlm/web_adapter.h"
 
 namespace varnex::QLMCore {
 namespace {
@@ -79,7 +82,47 @@ void SetLoginExtraType(std::string_view type) {
   if (EqualsIgnoreCase(type, AuthTypes::Google)) extra = QLMLoginType::GOOGLE;
 }
 
+template <class Listener>
+void AddTo(QLMEventListener::Listeners<Listener> QLMEventListener::* list, Ptr<Listener> listener) {
+  if (listener) (QLMEventListener::Get().*list).push_back(std::move(listener));
+}
+
+template <class Listener>
+void RemoveFrom(QLMEventListener::Listeners<Listener> QLMEventListener::* list,
+                const Ptr<Listener>& listener) {
+  auto& listeners = QLMEventListener::Get().*list;
+  const auto found = std::ranges::find(listeners, listener);
+  if (found != listeners.end()) listeners.erase(found);
+}
+
 }  // namespace
+
+#define VARNEX_QLM_LISTENER_LIST(Name, list)                              \
+  void Add##Name##Listener(Ptr<QLM##Name##Listener> listener) {           \
+    AddTo(&QLMEventListener::list, std::move(listener));                  \
+  }                                                                       \
+  void Remove##Name##Listener(const Ptr<QLM##Name##Listener>& listener) { \
+    RemoveFrom(&QLMEventListener::list, listener);                        \
+  }
+VARNEX_QLM_LISTENER_LIST(AfterLogin, afterLoginListenerList)
+VARNEX_QLM_LISTENER_LIST(AfterLogout, afterLogoutListenerList)
+VARNEX_QLM_LISTENER_LIST(AfterResetAccount, afterResetAccountListenerList)
+VARNEX_QLM_LISTENER_LIST(AfterMappingToAccount, afterMappingToAccountListenerList)
+VARNEX_QLM_LISTENER_LIST(BeforeLogin, sReceiveBeforeLoginListenerSet)
+VARNEX_QLM_LISTENER_LIST(BeforeLogout, sReceiveBeforeLogoutListenerSet)
+VARNEX_QLM_LISTENER_LIST(BeforeResetAccount, sReceiveBeforeResetAccountListenerSet)
+VARNEX_QLM_LISTENER_LIST(BeforeMappingToAccount, sReceiveBeforeMappingToAccountListenerSet)
+#undef VARNEX_QLM_LISTENER_LIST
+
+void Suspend(const ResultDelegate&) {}
+
+void GPGSLogout() {
+  if (auto* google = Ulmar::Social::IdentityProvider::Find(QLMLoginType::GOOGLE)) google->Logout();
+}
+
+void SetWebviewDebugEnable(bool enable) {
+  WebAdapterImplementation().SetWebviewDebugEnable(enable);
+}
 
 LoginState& LoginState::Get() { return Global<LoginState>(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
+#include "engine/base/ptr.h"
 #include "platform/qlm/core_types.h"
 
 namespace varnex {
@@ -62,6 +63,26 @@ void RequestServerUTC(QLMCallback<DateTime> callback);
 void LoginWithBriselToken(const std::string& loginType, const std::string& accessToken,
                           const ResultDelegate& callback);
 void OpenVerificationWebview(const VoidDelegate& callback);
+
+// Does nothing, and never answers.
+void Suspend(const ResultDelegate& callback);
+// Signs out of Google Play Games, when it is signed in here.
+void GPGSLogout();
+void SetWebviewDebugEnable(bool enable);
+
+// A listener added twice is told twice; a removal takes the first of them, if there is one.
+#define VARNEX_QLM_LISTENER_LIST(Name)                         \
+  void Add##Name##Listener(Ptr<QLM##Name##Listener> listener); \
+  void Remove##Name##Listener(const Ptr<QLM##Name##Listener>& listener)
+VARNEX_QLM_LISTENER_LIST(AfterLogin);
+VARNEX_QLM_LISTENER_LIST(AfterLogout);
+VARNEX_QLM_LISTENER_LIST(AfterResetAccount);
+VARNEX_QLM_LISTENER_LIST(AfterMappingToAccount);
+VARNEX_QLM_LISTENER_LIST(BeforeLogin);
+VARNEX_QLM_LISTENER_LIST(BeforeLogout);
+VARNEX_QLM_LISTENER_LIST(BeforeResetAccount);
+VARNEX_QLM_LISTENER_LIST(BeforeMappingToAccount);
+#undef VARNEX_QLM_LISTENER_LIST
 
 // Hears the SDK's web view open and close. It replaces the one before.
 void AddScreenStateCallback(std::function<void(QLMScreenState)> callback);

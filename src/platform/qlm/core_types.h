@@ -51,6 +51,26 @@ using DataDelegate = QLMCallback<std::string>;
 // Also hears the member that the provider's account was linked to before.
 using QLMReMappingAndMemberNoCB = QLMCallback<int64_t>;
 
+// The state of the external browser, as the web add-on reports it.
+VARNEX_ENUM(ExplorerState, SUPPORTED, NOT_INSTALLED, NOT_SUPPORTED, NOT_SEARCH);
+
+// Hear the account events that the native side reports unasked.
+#define VARNEX_QLM_LISTENER(Name, Operation) \
+  class Name {                               \
+   public:                                   \
+    virtual ~Name() = default;               \
+    virtual void Operation() = 0;            \
+  }
+VARNEX_QLM_LISTENER(QLMAfterLoginListener, OnAfterLogin);
+VARNEX_QLM_LISTENER(QLMAfterLogoutListener, OnAfterLogout);
+VARNEX_QLM_LISTENER(QLMAfterResetAccountListener, OnAfterResetAccount);
+VARNEX_QLM_LISTENER(QLMAfterMappingToAccountListener, OnAfterMappingToAccount);
+VARNEX_QLM_LISTENER(QLMBeforeLoginListener, OnBeforeLogin);
+VARNEX_QLM_LISTENER(QLMBeforeLogoutListener, OnBeforeLogout);
+VARNEX_QLM_LISTENER(QLMBeforeResetAccountListener, OnBeforeResetAccount);
+VARNEX_QLM_LISTENER(QLMBeforeMappingToAccountListener, OnBeforeMappingToAccount);
+#undef VARNEX_QLM_LISTENER
+
 // What the answers so far have said about the member.
 struct LoginState {
   static LoginState& Get();

@@ -16,6 +16,17 @@ AnswerMethod Broadcast(Event<Data...> QLMEventListener::* member) {
   };
 }
 
+// Every listener of the list, in its order; the payload is not read.
+template <class Listener>
+AnswerMethod Tell(QLMEventListener::Listeners<Listener> QLMEventListener::* list,
+                  void (Listener::*operation)()) {
+  return [=](MessageReader&) {
+    // A listener may add or remove listeners; those told are the ones there were.
+    const QLMEventListener::Listeners<Listener> listeners = QLMEventListener::Get().*list;
+    for (const Ptr<Listener>& listener : listeners) ((*listener).*operation)();
+  };
+}
+
 }  // namespace
 
 QLMEventListener& QLMEventListener::Get() { return Global<QLMEventListener>(); }
@@ -30,14 +41,24 @@ QLMPacket QLMPacket::Read(MessageReader& message) {
 
 AnswerTable EventAnswers() {
   return {
-      {"onAfterLogin", Broadcast(&QLMEventListener::onAfterLogin)},
-      {"onAfterLogout", Broadcast(&QLMEventListener::onAfterLogout)},
-      {"onAfterResetAccount", Broadcast(&QLMEventListener::onAfterResetAccount)},
-      {"onAfterMappingToAccount", Broadcast(&QLMEventListener::onAfterMappingToAccount)},
-      {"onBeforeLogin", Broadcast(&QLMEventListener::onBeforeLogin)},
-      {"onBeforeLogout", Broadcast(&QLMEventListener::onBeforeLogout)},
-      {"onBeforeResetAccount", Broadcast(&QLMEventListener::onBeforeResetAccount)},
-      {"onBeforeMappingToAccount", Broadcast(&QLMEventListener::onBeforeMappingToAccount)},
+      {"onAfterLogin", Tell(&QLMEventListener::afterLoginListenerList,
+                            &QLMCore::QLMAfterLoginListener::OnAfterLogin)},
+      {"onAfterLogout", Tell(&QLMEventListener::afterLogoutListenerList,
+                             &QLMCore::QLMAfterLogoutListener::OnAfterLogout)},
+      {"onAfterResetAccount", Tell(&QLMEventListener::afterResetAccountListenerList,
+                                   &QLMCore::QLMAfterResetAccountListener::OnAfterResetAccount)},
+      {"onAfterMappingToAccount",
+       Tell(&QLMEventListener::afterMappingToAccountListenerList,
+            &QLMCore::QLMAfterMappingToAccountListener::OnAfterMappingToAccount)},
+      {"onBeforeLogin", Tell(&QLMEventListener::sReceiveBeforeLoginListenerSet,
+                             &QLMCore::QLMBeforeLoginListener::OnBeforeLogin)},
+      {"onBeforeLogout", Tell(&QLMEventListener::sReceiveBeforeLogoutListenerSet,
+                              &QLMCore::QLMBeforeLogoutListener::OnBeforeLogout)},
+      {"onBeforeResetAccount", Tell(&QLMEventListener::sReceiveBeforeResetAccountListenerSet,
+                                    &QLMCore::QLMBeforeResetAccountListener::OnBeforeResetAccount)},
+      {"onBeforeMappingToAccount",
+       Tell(&QLMEventListener::sReceiveBeforeMappingToAccountListenerSet,
+            &QLMCore::QLMBeforeMappingToAccountListener::OnBeforeMappingToAccount)},
       {"onUiShow", Broadcast(&QLMEventListener::onUiShow)},
       {"onUiHide", Broadcast(&QLMEventListener::onUiHide)},
       {"onUiClose", Broadcast(&QLMEventListener::onUiClose)},

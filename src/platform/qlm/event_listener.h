@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/ptr.h"
+#include "platform/qlm/core_types.h"
 #include "platform/qlm/modules/message.h"
 #include "platform/qlm/modules/profile.h"
 
@@ -20,14 +22,18 @@ struct QLMPacket {
 struct QLMEventListener {
   static QLMEventListener& Get();
 
-  Event<> onAfterLogin;
-  Event<> onAfterLogout;
-  Event<> onAfterResetAccount;
-  Event<> onAfterMappingToAccount;
-  Event<> onBeforeLogin;
-  Event<> onBeforeLogout;
-  Event<> onBeforeResetAccount;
-  Event<> onBeforeMappingToAccount;
+  template <class Listener>
+  using Listeners = std::vector<Ptr<Listener>>;
+
+  // In the order they were added; one added twice is told twice.
+  Listeners<QLMCore::QLMAfterLoginListener> afterLoginListenerList;
+  Listeners<QLMCore::QLMAfterLogoutListener> afterLogoutListenerList;
+  Listeners<QLMCore::QLMAfterResetAccountListener> afterResetAccountListenerList;
+  Listeners<QLMCore::QLMAfterMappingToAccountListener> afterMappingToAccountListenerList;
+  Listeners<QLMCore::QLMBeforeLoginListener> sReceiveBeforeLoginListenerSet;
+  Listeners<QLMCore::QLMBeforeLogoutListener> sReceiveBeforeLogoutListenerSet;
+  Listeners<QLMCore::QLMBeforeResetAccountListener> sReceiveBeforeResetAccountListenerSet;
+  Listeners<QLMCore::QLMBeforeMappingToAccountListener> sReceiveBeforeMappingToAccountListenerSet;
   Event<> onUiShow;
   Event<> onUiHide;
   Event<> onUiClose;
