@@ -183,6 +183,34 @@ TEST(QlmRanking, ScoresKeepTheirExtraDataAndFactorsNeedNoPeriods) {
   EXPECT_EQ(found[1].GetExtraData(), "ab");
 }
 
+TEST(QlmRanking, TheRunningPeriodHoldsTheReportedScoreAndTheOneBeforeItNone) {
+  StartSdk();
+  QLMRanking::ReportRankingScore(40, 2, "", nullptr);
+  std::optional<QLMRanking> board;
+  QLMRanking::LoadRanking(2, [&](const QLMResult&, const QLMRanking& loaded) { board = loaded; });
+  StepFrames();
+  ASSERT_TRUE(board);
+  EXPECT_EQ(board->GetFactor(), 2);
+  using enum QLMRanking::QLMRankingPeriod;
+  std::vector<size_t> counts;
+  const auto count = [&](const QLMResult& result, const std::vector<QLMScore>& scores) {
+    EXPECT_TRUE(result.IsSuccess());
+    counts.push_back(scores.size());
+  };
+  const auto countWithOwn = [&](const QLMResult& result, const QLMScore&,
+                                const std::vector<QLMScore>& scores) { count(result, scores); };
+  const auto scope = QLMRanking::QLMRankingScope::QLM_RANKINGSCOPE_ALL;
+  board->QueryScoresByScope(scope, QLM_RANKINGPERIOD_TOTAL, 1, 10, countWithOwn);
+  board->QueryPreviousScoresByScope(scope, QLM_RANKINGPERIOD_TOTAL, 1, 10, countWithOwn);
+  board->QueryScoresAroundMemberNo(QLMCore::GetMemberNo(), QLM_RANKINGPERIOD_TOTAL, 1, 1, count);
+  board->QueryPreviousScoresAroundMemberNo(QLMCore::GetMemberNo(), QLM_RANKINGPERIOD_TOTAL, 1, 1,
+                                           count);
+  board->QueryPreviousScoresByScopeInMembers({QLMCore::GetMemberNo()}, QLM_RANKINGPERIOD_TOTAL, 1,
+                                             10, countWithOwn);
+  StepFrames();
+  EXPECT_EQ(counts, (std::vector<size_t>{1, 0, 1, 0, 0}));
+}
+
 TEST(QlmUtil, ACountryCodeCannotBeSetHere) {
   StartSdk();
   QLMLog::SetLogLevel(LogLevelType::WARN);

@@ -70,7 +70,7 @@ class RankingExample final : public SampleScreen {
   using Scores = std::vector<QLMScore>;
 
   struct Query {
-    QLMRanking::Term term;
+    bool isPrevious;
     int index;
     int count;
   };
@@ -134,15 +134,26 @@ class RankingExample final : public SampleScreen {
   }
 
   void DrawQueries() {
+    using Scope = QLMRanking::QLMRankingScope;
+    constexpr Period kTotal = Period::QLM_RANKINGPERIOD_TOTAL;
     if (const auto query = DrawQuery("Query\n score with all", 0)) {
-      loadedRanking->QueryScoresByScope(
-          query->term, QLMRanking::QLMRankingScope::QLM_RANKINGSCOPE_ALL,
-          Period::QLM_RANKINGPERIOD_TOTAL, query->index, query->count, ShowsWithOwn());
+      if (query->isPrevious) {
+        loadedRanking->QueryPreviousScoresByScope(Scope::QLM_RANKINGSCOPE_ALL, kTotal, query->index,
+                                                  query->count, ShowsWithOwn());
+      } else {
+        loadedRanking->QueryScoresByScope(Scope::QLM_RANKINGSCOPE_ALL, kTotal, query->index,
+                                          query->count, ShowsWithOwn());
+      }
     }
     if (const auto query = DrawQuery("Query score\n with around", 1)) {
-      loadedRanking->QueryScoresAroundMemberNo(query->term, QLMCore::GetMemberNo(),
-                                               Period::QLM_RANKINGPERIOD_TOTAL, query->index,
-                                               query->count, Shows<Scores>(DescribeScores));
+      const int64_t member = QLMCore::GetMemberNo();
+      if (query->isPrevious) {
+        loadedRanking->QueryPreviousScoresAroundMemberNo(member, kTotal, query->index, query->count,
+                                                         Shows<Scores>(DescribeScores));
+      } else {
+        loadedRanking->QueryScoresAroundMemberNo(member, kTotal, query->index, query->count,
+                                                 Shows<Scores>(DescribeScores));
+      }
     }
   }
 
@@ -155,8 +166,7 @@ class RankingExample final : public SampleScreen {
     if (!loadedRanking) textString = "LoadRanking must be called.";
     if (!loadedRanking || !index || !count || (isPrevious != "Y" && isPrevious != "N"))
       return std::nullopt;
-    return Query{isPrevious == "Y" ? QLMRanking::Term::Previous : QLMRanking::Term::Current, *index,
-                 *count};
+    return Query{isPrevious == "Y", *index, *count};
   }
 
   std::optional<QLMRanking> loadedRanking;

@@ -25,8 +25,6 @@ class QLMRanking : public VL::Qlm::NativeObject<QLMRanking> {
   VARNEX_MEMBER_ENUM(QLMRankingPeriod, QLM_RANKINGPERIOD_DAILY, QLM_RANKINGPERIOD_WEEKLY,
                      QLM_RANKINGPERIOD_MONTHLY, QLM_RANKINGPERIOD_TOTAL);
   enum class QLMRankingScope { QLM_RANKINGSCOPE_ALL, QLM_RANKINGSCOPE_FRIEND };
-  // The running period, or the one before it.
-  enum class Term { Current, Previous };
 
   struct QLMRankingKey {
     // The board's id.
@@ -36,19 +34,22 @@ class QLMRanking : public VL::Qlm::NativeObject<QLMRanking> {
 
   // The boards, and the factor and period that represent them.
   using QLMLoadRankingsCB = QLMCallback<std::vector<QLMRanking>, int, QLMRankingPeriod>;
+  using QLMLoadRankingCB = QLMCallback<QLMRanking>;
   using QLMQueryScoresCB = QLMCallback<std::vector<QLMScore>>;
+  using QLMQueryScoresAroundMemberNoCB = QLMCallback<std::vector<QLMScore>>;
   // The member's own score comes first.
   using QLMQueryScoresByScopeCB = QLMCallback<QLMScore, std::vector<QLMScore>>;
+  using QLMReportRankingCB = QLMCallback<>;
 
   static void LoadRankings(QLMLoadRankingsCB callback);
-  static void LoadRanking(int factor, QLMCallback<QLMRanking> callback);
+  static void LoadRanking(int factor, QLMLoadRankingCB callback);
   static void QueryScores(int64_t memberNo, const std::vector<QLMRankingKey>& keys,
                           QLMQueryScoresCB callback);
   // The lists go to the platform as they are, even when their lengths differ.
   static void QueryScores(int64_t memberNo, const std::vector<int>& factors,
                           const std::vector<QLMRankingPeriod>& periods, QLMQueryScoresCB callback);
   static void ReportRankingScore(double score, int factor, const std::string& extraData,
-                                 QLMCallback<> callback);
+                                 QLMReportRankingCB callback);
 
   int GetFactor() const;
   std::string GetName() const;
@@ -58,13 +59,22 @@ class QLMRanking : public VL::Qlm::NativeObject<QLMRanking> {
   // The platform keeps nothing here.
   std::nullptr_t GetReserved() const { return nullptr; }
 
-  void QueryScoresByScope(Term term, QLMRankingScope scope, QLMRankingPeriod period, int startIndex,
-                          int count, QLMQueryScoresByScopeCB callback) const;
-  void QueryScoresByScopeInMembers(Term term, const std::vector<int64_t>& memberNos,
-                                   QLMRankingPeriod period, int startIndex, int count,
+  // Each for the running period, or for the one before it.
+  void QueryScoresByScope(QLMRankingScope scope, QLMRankingPeriod period, int startIndex, int count,
+                          QLMQueryScoresByScopeCB callback) const;
+  void QueryPreviousScoresByScope(QLMRankingScope scope, QLMRankingPeriod period, int startIndex,
+                                  int count, QLMQueryScoresByScopeCB callback) const;
+  void QueryScoresByScopeInMembers(const std::vector<int64_t>& memberNos, QLMRankingPeriod period,
+                                   int startIndex, int count,
                                    QLMQueryScoresByScopeCB callback) const;
-  void QueryScoresAroundMemberNo(Term term, int64_t memberNo, QLMRankingPeriod period, int upCount,
-                                 int downCount, QLMQueryScoresCB callback) const;
+  void QueryPreviousScoresByScopeInMembers(const std::vector<int64_t>& memberNos,
+                                           QLMRankingPeriod period, int startIndex, int count,
+                                           QLMQueryScoresByScopeCB callback) const;
+  void QueryScoresAroundMemberNo(int64_t memberNo, QLMRankingPeriod period, int upCount,
+                                 int downCount, QLMQueryScoresAroundMemberNoCB callback) const;
+  void QueryPreviousScoresAroundMemberNo(int64_t memberNo, QLMRankingPeriod period, int upCount,
+                                         int downCount,
+                                         QLMQueryScoresAroundMemberNoCB callback) const;
 };
 
 }  // namespace varnex

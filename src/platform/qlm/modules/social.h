@@ -9,12 +9,9 @@ class SocialFriendProfile : public VL::Qlm::NativeObject<SocialFriendProfile> {
  public:
   using NativeObject::NativeObject;
 
-  std::string GetSocialId() const { return Text(VL::Qlm::SocialGet::Id); }
-  std::string GetSocialNickname() const { return Text(VL::Qlm::SocialGet::Nickname); }
-  std::string GetSocialPhotoUrl() const { return Text(VL::Qlm::SocialGet::PhotoUrl); }
-
- private:
-  std::string Text(VL::Qlm::SocialGet key) const { return QlmNativeBridge::Get(key, Index()); }
+  std::string GetSocialId() const;
+  std::string GetSocialNickname() const;
+  std::string GetSocialPhotoUrl() const;
 };
 
 // Look-ups between a social network's ids and the platform's member numbers.
@@ -22,20 +19,13 @@ namespace QLMSocial {
 
 enum class GlobalIdp { FACEBOOK, GOOGLE_PLUS, APPLE_GAMECENTER };
 
-inline void QueryQLMMemberNos(const std::vector<std::string>& idpIds,
-                              QLMCallback<std::map<std::string, int64_t>> callback) {
-  QlmNativeBridge::Call(VL::Qlm::SocialCall::QueryMemberNos, callback, idpIds);
-}
+using QLMQueryQLMMemberNosCB = QLMCallback<std::map<std::string, int64_t>>;
+using QLMQueryIdpIdsCB = QLMCallback<std::map<int64_t, std::string>>;
+using QLMLoadFriendsCB = QLMCallback<std::vector<SocialFriendProfile>>;
 
-inline void QueryIdpIds(const std::vector<int64_t>& memberNos,
-                        QLMCallback<std::map<int64_t, std::string>> callback) {
-  QlmNativeBridge::Call(VL::Qlm::SocialCall::QueryIdpIds, callback, memberNos);
-}
-
-inline void LoadFriends(GlobalIdp network, int index, int count,
-                        QLMCallback<std::vector<SocialFriendProfile>> callback) {
-  QlmNativeBridge::Call(VL::Qlm::SocialCall::LoadFriends, callback, network, index, count);
-}
+void QueryQLMMemberNos(const std::vector<std::string>& idpIds, QLMQueryQLMMemberNosCB callback);
+void QueryIdpIds(const std::vector<int64_t>& memberNos, QLMQueryIdpIdsCB callback);
+void LoadFriends(GlobalIdp network, int index, int count, QLMLoadFriendsCB callback);
 
 }  // namespace QLMSocial
 }  // namespace varnex
