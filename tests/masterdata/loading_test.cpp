@@ -168,6 +168,18 @@ TEST(TableLoadingTest, TheLatestStoryRequestWinsAndItsCommandsAreInOrder) {
   EXPECT_FALSE(AcMasterDataLoveVarnex::GetByIndex(3));
 }
 
+// Of two labels with the same number the one written first in the table is the jump's target,
+// wherever the script places it.
+TEST(TableLoadingTest, TheFirstLabelOfTheTableDecidesAJump) {
+  LoadMasterData();
+  AddTextAsset("MasterData/vnx_Param_LoveVarnex79.table",
+               "# LoveVarnex\nindex,command,label\n0,CMD_MSG\n2,CMD_LABEL,9\n1,CMD_LABEL,9");
+  AcMasterDataLoveVarnex::RequestLoad(79);
+  ASSERT_TRUE(StepUntil(AcMasterDataLoveVarnex::IsLoaded));
+  EXPECT_EQ(AcMasterDataLoveVarnex::GetByIndex(1)->index, 1);
+  EXPECT_EQ(AcMasterDataLoveVarnex::GetLabelCommandIndex(9), 2);
+}
+
 TEST(TableLoadingTest, EveryStoryCommandComesAsItsOwnRecord) {
   LoadMasterData();
   AddTextAsset("MasterData/vnx_Param_LoveVarnex78.table",

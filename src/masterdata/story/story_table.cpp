@@ -100,9 +100,9 @@ Ptr<const AcMasterDataLoveVarnexRecord> AcMasterDataLoveVarnex::GetByIndex(int p
 }
 
 int AcMasterDataLoveVarnex::GetLabelCommandIndex(int label) {
-  for (int position = 0; position < Count(); ++position) {
-    const auto command = GetByIndex(position).As<const AcMasterDataLoveVarnexLabelRecord>();
-    if (command && command->label == label) return command->index;
+  if (!IsLoaded()) return -1;
+  for (const auto& command : Instance()->m_labelRecordList) {
+    if (command->label == label) return command->index;
   }
   return -1;
 }
@@ -118,6 +118,7 @@ void AcMasterDataLoveVarnex::Clear() {
 
 void AcMasterDataLoveVarnex::_clear() {
   m_recordList.clear();
+  m_labelRecordList.clear();
   MasterTable::_clear();
 }
 
@@ -128,6 +129,8 @@ bool AcMasterDataLoveVarnex::_onDataLoaded(std::string_view listAsset) {
     command->index = line.index;
     command->command = line.command;
     script.push_back(command);
+    if (auto mark = command.As<AcMasterDataLoveVarnexLabelRecord>())
+      m_labelRecordList.push_back(mark);
   }
   m_recordList = records::SortedBy(script, &AcMasterDataLoveVarnexRecord::index);
   return true;

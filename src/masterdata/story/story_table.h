@@ -29,6 +29,8 @@ class AcMasterDataLoveVarnex final : public AcMasterDataBase<AcMasterDataLoveVar
 
   int m_currentLoadedVariationId = 0;
   RecordList<AcMasterDataLoveVarnexRecord> m_recordList;
+  // In the table's order, which decides between two labels of one number.
+  RecordList<AcMasterDataLoveVarnexLabelRecord> m_labelRecordList;
 };
 
 // A list of choices that no script uses. It loads only on request.
