@@ -14,6 +14,10 @@ class LcLinkModelParticle : public LcLinkModel, public IRecyclable {
   virtual void Play();
   virtual void SetParticleEmissionEnable(bool enabled);
   void Suspend() { Object().SetActive(false); }
+  void Resume() {
+    Object().SetActive(true);
+    Play();
+  }
   float LifeTime() const { return m_lifeTime; }
   bool IsAutoDestroy() const { return m_isAutoDestroy; }
 

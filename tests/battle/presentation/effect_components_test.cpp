@@ -16,6 +16,7 @@
 #include "battle/presentation/hero/spring_bone.h"
 #include "battle/presentation/hero/target_face_info.h"
 #include "battle/presentation/hero_face_texture_controller.h"
+#include "battle/presentation/lc_link_model_variants.h"
 #include "battle/rules/queries/game_queries.h"
 #include "core/game_enums.h"
 #include "core/layer_id.h"
@@ -359,6 +360,24 @@ TEST(HeroFaceTest, BlinksSpeaksAndHolds) {
   EXPECT_EQ(material->TextureOffset(), Vec2(0, -0.5f));
   face.EmitDamage();
   expectFaces({1});
+}
+
+// A cached particle goes back to its cache when its life is over, and comes out again whole.
+TEST_F(EffectComponentsTest, ACachedParticleSleepsAfterItsLifeAndPlaysAgainOnResume) {
+  SceneObject& spark =
+      Spawn("components: [{LcLinkModelParticle: {m_lifeTime: 2, m_stopParticleEmitterTime: 0.5}}]");
+  auto& particle = *spark.GetComponent<LcLinkModelParticle>();
+  particle.SetIsCacheEnabled(true);
+  particle.Play();
+  EXPECT_FALSE(particle.InstancedSceneObject()) << "without a template it makes nothing";
+  StepSeconds(1.9f);
+  EXPECT_TRUE(spark.IsActiveSelf());
+  StepSeconds(0.2f);
+  EXPECT_FALSE(spark.IsActiveSelf());
+  particle.Resume();
+  EXPECT_TRUE(spark.IsActiveSelf());
+  StepSeconds(2.1f);
+  EXPECT_FALSE(spark.IsActiveSelf());
 }
 
 }  // namespace
