@@ -43,7 +43,11 @@ class AcBattleGuiController final : public Singleton<AcBattleGuiController> {
   static Ptr<message::ResFinishBattle> GetBattleResult();
   static void AdaptBattleResultToUserData();
 
+  // While set, the fallen heroes leave without their burst of cubes. A new battle clears it.
   static bool IsSkipDeathVoxel() { return IsValid() && Instance()->m_isSkipDeathVoxel; }
+  static void IsSkipDeathVoxel(bool isSkip) {
+    if (IsValid()) Instance()->m_isSkipDeathVoxel = isSkip;
+  }
 
   void OnCreate() override;
   void OnUpdate() override;

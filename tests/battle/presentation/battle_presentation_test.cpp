@@ -3,6 +3,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_skills.h"
+#include "battle/hud/battle_gui_controller.h"
 #include "battle/hud/markers/battle_hero_target_ui.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
@@ -223,6 +224,14 @@ TEST_F(BattlePresentationTest, ADeadHeroBurstsAndComesBackWhole) {
   EXPECT_TRUE(SceneObject::Find("Cubes"));
   AcBattleFxHeroDeathVoxel::EndBattle();
   EXPECT_EQ(isPresent(), std::pair(true, true));
+}
+
+TEST_F(BattlePresentationTest, AHeroFallsWithoutABurstWhileTheHudSkipsIt) {
+  StartBattle({.enemies = {{.heroId = 40}}});
+  AcBattleGuiController::IsSkipDeathVoxel(true);
+  AcBattleFxHeroDeathVoxel::Death(Enemy().UserId());
+  StepFrames(2);
+  EXPECT_FALSE(SceneObject::Find("Cubes"));
 }
 
 // A hero skill darkens the fog over half a second, holds a second and gives it back over half a
