@@ -20,17 +20,21 @@ VARNEX_COMPONENT(AcBattleGuiChallengeStart);
 void AcBattleGuiChallengeStart::OnCreate() {
   AcGameUtility::SetIsEnableTweenList(m_twListOpen, false);
   AcGameUtility::SetIsEnableTweenList(m_twListClose, false);
+  AcGameUtility::RegistTweenListEndCallback(m_twListOpen, this, [this] {
+    if (m_state == EState::Opening) m_state = EState::Open;
+  });
   AcGameUtility::RegistTweenListEndCallback(m_twListClose, this, [this] { OnClosed(); });
 }
 
 void AcBattleGuiChallengeStart::Open() {
-  m_state = EState::Open;
+  m_state = EState::Opening;
   if (std::string rule = Flow().RuleText(); !rule.empty()) m_txtChallenge->SetText(std::move(rule));
   AcGameUtility::PlayTweenListBegining(m_twListOpen, true);
 }
 
 void AcBattleGuiChallengeStart::Close() {
-  if (m_state != EState::Open) return;
+  // It may be closed while it still opens.
+  if (m_state != EState::Opening && m_state != EState::Open) return;
   m_state = EState::Closing;
   AcGameUtility::PlayTweenListBegining(m_twListClose, false);
 }

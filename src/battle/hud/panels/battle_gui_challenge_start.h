@@ -18,7 +18,7 @@ class AcBattleGuiChallengeStart final : public Component {
   void OnCreate() override;
 
  private:
-  enum class EState { None, Open, Closing, Close };
+  enum class EState { None, Opening, Open, Closing, Close };
 
   void OnClosed();
 
