@@ -2,8 +2,8 @@
 """Runs the network-facing tests many times while every core is kept busy, and tells which failed.
 
 The tests are those of standin_tests and the suites of client_tests under tests/net/ and
-tests/lobby/, and those of the battles played over the relay, tests/battle/flow/online_*. Each run is one test in a process of its own, with the command, folder and
-environment that ctest gives it; the runs of all rounds share a pool of --jobs at a time. Beside
+tests/lobby/, and those of the battles played over the relay, tests/battle/flow/online_*. Each run is one test in a process of its own, with the command, folder,
+environment and time-out that ctest gives it; the runs of all rounds share a pool of --jobs at a time. Beside
 them, --load busy workers a core spin until the soak ends, however it ends: each stops as soon as
 the soak's process is gone, even one killed outright, and never spins longer than --most-minutes
 and a minute more. No new run starts after --most-minutes. A soak that is interrupted (Ctrl-C,
@@ -29,7 +29,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 CLIENT_SOURCES = ["tests/net/**/*.cpp", "tests/lobby/**/*.cpp", "tests/battle/flow/online_*.cpp"]
 TEST_MACRO = re.compile(r"^\s*(?:TYPED_)?TEST(?:_F|_P)?\(\s*(\w+)\s*,", re.MULTILINE)
-# ctest's own time-out for a test that names none.
+# ctest's own time-out for a test that names none, where the test preset gives none either.
 DEFAULT_TIMEOUT = 1500
 
 
@@ -46,10 +46,24 @@ def suite_of(name):
     return name.split(".", 1)[0].split("/")[-1]
 
 
+def preset_timeout(build):
+    """The time-out of the test preset named as the build folder, as `make test` runs it."""
+    presets = {p["name"]: p for p in
+               json.loads((ROOT / "CMakePresets.json").read_text()).get("testPresets", [])}
+    preset = presets.get(build.name)
+    while preset:
+        timeout = preset.get("execution", {}).get("timeout")
+        if timeout is not None:
+            return float(timeout)
+        preset = presets.get(preset.get("inherits", ""))
+    return DEFAULT_TIMEOUT
+
+
 def chosen_tests(build, pattern):
     listing = subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1"],
                              check=True, capture_output=True, text=True).stdout
     suites = client_suites()
+    timeout = preset_timeout(build)
     chosen = []
     for test in json.loads(listing)["tests"]:
         command = test.get("command")
@@ -64,7 +78,7 @@ def chosen_tests(build, pattern):
             chosen.append({"name": test["name"], "command": command,
                            "cwd": properties.get("WORKING_DIRECTORY", str(build)),
                            "environment": properties.get("ENVIRONMENT", []),
-                           "timeout": float(properties.get("TIMEOUT", DEFAULT_TIMEOUT))})
+                           "timeout": float(properties.get("TIMEOUT", timeout))})
     return chosen
 
 
