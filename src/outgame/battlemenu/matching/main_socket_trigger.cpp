@@ -9,6 +9,7 @@
 #include "masterdata/arena/arena_match_tables.h"
 #include "net/server/observable_socket.h"
 #include "net/server/observable_socket_trigger.h"
+#include "net/server/ui/signal_status.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
@@ -91,6 +92,8 @@ void MainSocketTrigger::EnterBattle(const PshRankMatch& push,
   status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(std::move(room));
   if (MainControl::IsValid()) MainControl::Instance()->HeroManager()->DestroyCurrentHomeHero();
   Common::MainContentViewManager::Instance()->SetBlocking(true);
+  using Network::WebSocket::SignalStatus;
+  if (SignalStatus::IsValid()) SignalStatus::Instance()->Object().SetActive(false);
   status.battleMode = AcGameStatus::EBattleMode::Multi;
   AcMatchingProgress::AddProgress();
   AcSceneManager::Instance()->ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Game);
