@@ -11,6 +11,7 @@
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/observable_socket_trigger.h"
+#include "net/server/ui/signal_status.h"
 #include "outgame/battlemenu/rooms/custom_friend_decks.h"
 #include "outgame/battlemenu/rooms/room_requests.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
@@ -195,6 +196,8 @@ void CustomRoomView::EnterBattle(const PshCustomRoom& push) {
   status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(std::move(room));
   Manager()->SetBlocking(true);
   if (MainControl::IsValid()) MainControl::Instance()->HeroManager()->DestroyCurrentHomeHero();
+  using Network::WebSocket::SignalStatus;
+  if (SignalStatus::IsValid()) SignalStatus::Instance()->Object().SetActive(false);
   AcGameStatus::ResetHomeCustomRule();
   if (battleRegulationList)
     BattleRegulationList_Extensions::ToCustomRuleValue(*battleRegulationList);
