@@ -11,7 +11,9 @@
 #include "engine/base/settings.h"
 #include "engine/device/device.h"
 #include "engine/device/notifications.h"
+#include "engine/io/screen.h"
 #include "engine/render/texture.h"
+#include "engine/ui/rect.h"
 #include "masterdata/device/device_tables.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/web_addresses.h"
@@ -213,6 +215,27 @@ TEST(WebView, ShowsPackedPagesButNothingOutsideTheirFolder) {
   }
   EXPECT_EQ(errors, 3);
   drive::Execute("expect Page Three against three");
+}
+
+// The page keeps the part of a taller canvas that the device's screen would show.
+TEST(WebView, MarginsAreKeptFromTheDevicesPartOfALargerCanvas) {
+  EntryPoint::StartOffline();
+  auto& view = *Spawn("{canvas: 0, children: [{anchor: fill, components: [AcWebViewBase]}]}")
+                    .GetComponentInChildren<AcWebViewBase>();
+  const auto offsets = [&](int width, int height) {
+    Screen::SetResolution(width, height);
+    StepFrames();
+    view.SetMargine(10, 20, 30, 40);
+    const UiRect& rect = UiRect::Of(view.Object());
+    return std::pair{rect.OffsetMin(), rect.OffsetMax()};
+  };
+  using Offsets = std::pair<Vec2, Vec2>;
+  EXPECT_EQ(offsets(1080, 1920), (Offsets{{10, 40}, {-20, -30}}));
+  EXPECT_EQ(offsets(540, 960), (Offsets{{10, 40}, {-20, -30}}));
+  EXPECT_EQ(offsets(1080, 2400), (Offsets{{10, 280}, {-20, -270}}));
+  // A wider screen shows the canvas's whole width, and less than the device's height.
+  EXPECT_EQ(offsets(1440, 1920), (Offsets{{10, 40}, {-20, -30}}));
+  Screen::SetResolution(Screen::kDeviceWidth, Screen::kDeviceHeight);
 }
 
 std::optional<float> AskDeviceScore() {

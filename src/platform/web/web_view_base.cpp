@@ -7,6 +7,7 @@
 #include "engine/base/url.h"
 #include "engine/prefab/prefab.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "masterdata/records/tunable.h"
 #include "masterdata/text/text_table.h"
@@ -98,7 +99,15 @@ void AcWebViewBase::Close() {
 }
 
 void AcWebViewBase::SetMargine(float left, float right, float top, float bottom) {
-  UiRect::Of(Object()).SetOffsets({left, bottom}, {-right, -top});
+  // On a screen of another shape than the device's the canvas grows past its reference size on one
+  // side; the page keeps to the middle part, where it stands on the device.
+  Vec2 excess(0);
+  if (const UiCanvas* canvas = UiCanvas::Root(Object())) {
+    excess =
+        glm::max(UiRect::Of(canvas->Object()).Size() - canvas->ReferenceSize(), Vec2(0)) / 2.0f;
+  }
+  UiRect::Of(Object()).SetOffsets({excess.x + left, excess.y + bottom},
+                                  {-(excess.x + right), -(excess.y + top)});
 }
 
 void AcWebViewBase::OnWebErrorCallback(const std::string& message) {
