@@ -14,6 +14,7 @@ class QLMDetailedProfile : public VL::Qlm::NativeObject<QLMDetailedProfile> {
   using NativeObject::NativeObject;
 
   enum class QLMGender { QLM_GENDER_UNKNOWN, QLM_GENDER_MALE, QLM_GENDER_FEMALE };
+  enum class QLMPunishmentType { QLM_PUNISHTYPE_TODAYWORDS, QLM_PUNISHTYPE_PROFILEIMAGE };
   enum class QLMRelationType {
     QLM_RELATIONTYPE_NONE,
     QLM_RELATIONTYPE_FOLLOW,
@@ -31,6 +32,9 @@ class QLMDetailedProfile : public VL::Qlm::NativeObject<QLMDetailedProfile> {
   QLMRelationType GetRelationTypeFromMe() const;
   QLMRelationType GetRelationTypeToMe() const;
   std::vector<int> GetPlayedGameNoList() const;
+  // The platform keeps no punishments here: none, and no end.
+  int GetPunishmentCount(QLMPunishmentType) const { return 0; }
+  DateTime GetPunishmentEndDate(QLMPunishmentType) const { return DateTime(); }
 
  private:
   template <class T>
