@@ -1,5 +1,6 @@
 #include "outgame/tournaments/room/compe_top_result_effect.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
@@ -13,6 +14,7 @@
 #include "protocol/common/competition.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
+#include "support/layout_checks.h"
 #include "support/master_data.h"
 #include "support/signed_in_client.h"
 
@@ -176,6 +178,24 @@ TEST_F(CompeTopResultEffectTest, ADrawCountsBothUpAndEndsWithNeitherWinNorLoss) 
   EXPECT_EQ(Points("Red"), "3");
   EXPECT_FALSE(Shown("Win"));
   EXPECT_FALSE(Shown("Lose"));
+}
+
+// The room's screen stands above the footer and the views' close panel, which stay on top of it:
+// the result's OK and its panel keep clear of both.
+TEST_F(CompeTopResultEffectTest, TheOkClearsTheFooterAndTheClosePanel) {
+  constexpr int kFooterHeight = 176;
+  constexpr int kClosePanelHeight = 136;
+  Spawn(fmt::format(R"(
+canvas: 1
+children:
+  - {{name: ClosePanel, anchor: bottom_edge, offset: [0, {0}], height: {1}}}
+  - {{name: Footer, anchor: bottom_edge, height: {0}}}
+)",
+                    kFooterHeight, kClosePanelHeight));
+  m_result->Play(3, 1, kBlue, kBlue, true);
+  StepSeconds(5);
+  LayoutChecks::ExpectApart(
+      {"ResultEffect/Result/CloseRoot/Close", "ResultEffect/Result/Panel", "ClosePanel", "Footer"});
 }
 
 }  // namespace
