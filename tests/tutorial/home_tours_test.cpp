@@ -215,6 +215,30 @@ TEST_F(HomeToursTest, TheDeckTourPutsTheDrawnCardIntoTheFourthSlot) {
   EXPECT_TRUE(cell->GetComponentInParent<UiScrollView>()->IsEnabled());
 }
 
+// The windows of the slot and apply steps leave the decks' tabs, their cards, the new card and the
+// button in sight.
+TEST_F(HomeToursTest, TheDeckToursWindowsLeaveTheDecksAndCardsInSight) {
+  DrawTheTutorialCard();
+  Do({"tap GachaCardViewRoot/NextButton"});
+  ReadWindows(2);
+  Do({std::string("tap ") + kCloseButton});
+  const int card = SavedCard().value_or(0);
+  ASSERT_NE(card, 0);
+  Play(TUTORIAL_ID_HOME_04_DECK);
+  Do({"tap ButtonCard"});
+  TapFound(AcTutorialManager::GetCardButtonInCardListAsObservable(card));
+  TapFound(AcTutorialManager::GetCurrentSelectedCardChangeButton());
+  Do({"seconds 2.5"});
+  const std::string window = "ChangeDeckCard/Contents/Window/";
+  const std::vector<std::string> inSight = {
+      "TutorialWindowMid(Clone)/Frame", window + "RepCard", window + "DeckInfoPanel/DeckButtons",
+      window + "DeckInfoPanel/DeckWindow/CardListRoot", window + "ButtonRoot/ButtonSubmit"};
+  LayoutChecks::ExpectApart(inSight);
+  TapFound(AcTutorialManager::GetCardButtonInCardChangeWindowAtAsObservable(3));
+  Do({"seconds 1"});
+  LayoutChecks::ExpectApart(inSight);
+}
+
 // A hero that the player lacks, its medals, and the new hero chosen as the main one.
 TEST_F(HomeToursTest, TheHeroGachaTourLeadsFromTheDrawToTheNewHero) {
   const auto& sequence =

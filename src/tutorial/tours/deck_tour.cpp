@@ -2,10 +2,12 @@
 #include "app/save/save.h"
 #include "data/card_filter.h"
 #include "data/observable_user_data.h"
+#include "engine/io/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/collection/deckedit/change_deck_card.h"
 #include "outgame/home/widgets/pointer_triggers.h"
 #include "protocol/structure/card.h"
 #include "tutorial/tours/switched_off.h"
@@ -25,21 +27,26 @@ using enum structure::TutorialId;
 constexpr int kReplacedSlot = 3;
 constexpr float kSlotPauseSeconds = 2;
 const Vec3 kSlotBackgroundScale(1, 0.3f, 1);
-constexpr float kGapAboveSlot = 24;
+constexpr float kGap = 24;
 
-// The middle of the screen is where the deck's slots are, so the window and its dimmed band are
-// lifted until the band clears the slot that they point at.
-void LiftAbove(AcTutorialWindow& window, UiRect& slot) {
+// The middle of the screen is where the change window shows the decks, their cards and the new
+// card, so the window of a step and its dimmed band stand above the change window's body, over its
+// title and the header, as far as the screen has room.
+void StandAboveTheChangeWindow(AcTutorialWindow& window, const UiButton& inChangeWindow) {
   const UiCanvas* canvas = UiCanvas::Root(window.Object());
-  if (!canvas) return;
+  const auto* change = inChangeWindow.GetComponentInParent<Main::Windows::ChangeDeckCard>();
+  SceneObject* frame = window.Object().FindChild("Frame");
+  SceneObject* body = change ? change->Object().FindChild("Contents/Window") : nullptr;
+  if (!canvas || !frame || !body) return;
   UiRect& root = window.OwnRect();
   root.RebuildLayout();
-  slot.RebuildLayout();
+  UiRect::Of(*body).RebuildLayout();
   const float scale = canvas->ScaleFactor();
-  const Rect screen = root.ScreenRect();
-  const float bandBottom = screen.Center().y - screen.height * kSlotBackgroundScale.y / 2;
-  const float overlap = slot.ScreenRect().Max().y + kGapAboveSlot * scale - bandBottom;
-  if (overlap > 0) root.SetAnchoredPosition(root.AnchoredPosition() + Vec2(0, overlap / scale));
+  const Rect framed = UiRect::Of(*frame).ScreenRect();
+  const float clearing = UiRect::Of(*body).ScreenRect().Max().y + kGap * scale - framed.y;
+  const float room = Screen::Size().y - kGap * scale - framed.Max().y;
+  const float lift = std::min(clearing, room);
+  if (lift > 0) root.SetAnchoredPosition(root.AnchoredPosition() + Vec2(0, lift / scale));
 }
 
 }  // namespace
@@ -106,7 +113,7 @@ Routine AcTutorialManager::PickTheSlot(Ref<UiButton> slot, Ref<AcTutorialTouchBl
   window->SetBackgroundScale(kSlotBackgroundScale);
   window->SetBackgroundButtonEnabled(false);
   window->SetIsArrowVisible(false);
-  LiftAbove(*window, slot->OwnRect());
+  StandAboveTheChangeWindow(*window, *slot);
   co_await Seconds(kSlotPauseSeconds);
   const Ref<AcTutorialGuide> guide = co_await ShowGuideAsObservable();
   window->Object().SetAsLastSibling();
@@ -125,6 +132,7 @@ Routine AcTutorialManager::ApplyTheChange(Ref<AcTutorialTouchBlock> touchBlock) 
   window->SetBackgroundVisibility(false);
   window->SetBackgroundButtonEnabled(false);
   window->SetIsArrowVisible(false);
+  StandAboveTheChangeWindow(*window, *apply);
   co_await WaitForTap(apply, touchBlock, GuideSizeNormal);
   co_await Observe::WhenAllDone(guide->CloseAsObservable(), window->CloseAsObservable());
 }
