@@ -19,6 +19,7 @@
 #include "outgame/home/main_events.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/settings/config_menu_content_enable.h"
+#include "protocol/common/chat_room.h"
 
 namespace varnex {
 namespace {
@@ -27,6 +28,12 @@ namespace {
 Observable<Unit> LobbyOpens() {
   return AcConfigMenueWindow::OnOpenAsObservable().Where(
       [](Unit) { return AcGameStatus::IsValid() && AcGameStatus::Instance()->lobbyRoom; });
+}
+
+// A lounge of a player's own, which a password locks and invitations lead to; the public square
+// has neither.
+bool IsOwnLounge() {
+  return AcGameStatus::Instance()->lobbyRoom->roomType == common::ChatType::CHAT_TYPE_PRIVATE;
 }
 
 void ShowMembers(Lobby::MemberListView::ViewMode mode) {
@@ -73,6 +80,7 @@ void AcConfigMenuLobbyPasswordController::_onAwake() {
   // The button takes every member's tap: a guest's is answered with who may change it. The line
   // below the row's name shows only while there is a password to show.
   LobbyOpens().Subscribe(this, [this](Unit) {
+    Object().SetActive(IsOwnLounge());
     const std::string& shown = AcGameStatus::Instance()->lobbyRoom->password;
     password->SetText(shown);
     password->Object().SetActive(!shown.empty());
@@ -113,7 +121,16 @@ void AcConfigMenuLobbyOpenController::_onStart() {
   VARNEX_COMPONENT(Row)
 
 VARNEX_LOBBY_OPEN_ROW(AcConfigMenuLobbyBGMSelectController);
-VARNEX_LOBBY_OPEN_ROW(AcConfigMenuLobbyMemberInviteController);
+
+void AcConfigMenuLobbyMemberInviteController::Describe(
+    Schema<AcConfigMenuLobbyMemberInviteController>& schema) {
+  schema.Extends<AcConfigMenuLobbyOpenController>();
+}
+VARNEX_COMPONENT(AcConfigMenuLobbyMemberInviteController);
+
+void AcConfigMenuLobbyMemberInviteController::_onAwake() {
+  LobbyOpens().Subscribe(this, [this](Unit) { Object().SetActive(IsOwnLounge()); });
+}
 VARNEX_LOBBY_OPEN_ROW(AcConfigMenuLobbyMemberListController);
 VARNEX_LOBBY_OPEN_ROW(AcConfigMenuLobbyMemberKickController);
 VARNEX_LOBBY_OPEN_ROW(AcConfigMenuLobbyTransferHostController);

@@ -27,7 +27,7 @@ class AcConfigMenuLobbyController final : public LcBehaviour {
   bool m_isCollected = false;
 };
 
-// The lounge's password; the host changes it.
+// The lounge's password, in a lounge of a player's own; the host changes it.
 class AcConfigMenuLobbyPasswordController final : public LcBehaviour {
  public:
   static void Describe(Schema<AcConfigMenuLobbyPasswordController>& schema);
@@ -63,10 +63,14 @@ class AcConfigMenuLobbyBGMSelectController final : public AcConfigMenuLobbyOpenC
   void Show() override;
 };
 
+// Shown in a lounge of a player's own only.
 class AcConfigMenuLobbyMemberInviteController final : public AcConfigMenuLobbyOpenController {
  public:
   static void Describe(Schema<AcConfigMenuLobbyMemberInviteController>& schema);
   void Show() override;
+
+ protected:
+  void _onAwake() override;
 };
 
 class AcConfigMenuLobbyMemberListController final : public AcConfigMenuLobbyOpenController {
