@@ -300,6 +300,28 @@ TEST_F(ResultsTest, AMissionRowCountsUpToItsGoalAndTellsOnceThatItWasMet) {
   }
 }
 
+// A tournament's battle offers no rematch: its next battle is the tournament room's to find, and
+// after the tournament's end there is none.
+TEST_F(ResultsTest, OnlyABattleOutsideATournamentOffersARematch) {
+  StartBattle(kBattle);
+  AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Multi;
+  AcGameStatus::Instance()->battleRoom = MakePtr<AcGameStatus::BattleRoom>();
+  using common::BattleType;
+  for (const BattleType type :
+       {BattleType::BATTLE_TYPE_RANKING, BattleType::BATTLE_TYPE_COMPETITION}) {
+    AcGameStatus::Instance()->battleRoom->battleType = type;
+    SceneObject& panel =
+        InstantiatePrefab("Battle/UI/ResultRewardInfoRoot", &drive::RequireObject("ResultRoot"));
+    AcBattleGuiResultRewardInfo::Open();
+    StepSeconds(1);
+    EXPECT_EQ(drive::FindObject("ResultRewardInfoRoot(Clone)/Rematch") != nullptr,
+              type == BattleType::BATTLE_TYPE_RANKING);
+    EXPECT_TRUE(drive::FindObject("ResultRewardInfoRoot(Clone)/Home"));
+    Destroy(&panel);
+    StepFrames();
+  }
+}
+
 // At the average an axis shows half; at one and a half times it or more, all; below a whole
 // average, or at no points, the least.
 TEST(ResultPanelsTest, ARadarAxisShowsThePointsAgainstTheWholeAverage) {

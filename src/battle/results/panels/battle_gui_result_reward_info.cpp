@@ -71,6 +71,12 @@ std::pair<std::string, std::string> HeaderTexts(int recordType) {
   }
 }
 
+// A tournament's next battle is its room's to find, and there is none once it is over.
+bool IsTournamentBattle() {
+  const auto& room = AcGameStatus::Instance()->battleRoom;
+  return room && room->battleType == common::BattleType::BATTLE_TYPE_COMPETITION;
+}
+
 }  // namespace
 
 void AcBattleGuiResultRewardCell::Describe(Schema<AcBattleGuiResultRewardCell>& schema) {
@@ -164,6 +170,7 @@ void AcBattleGuiResultRewardInfo::Describe(Schema<AcBattleGuiResultRewardInfo>& 
   schema.VARNEX_FIELD(m_panel).Required();
   schema.VARNEX_FIELD(m_tfContentsRoot).Required();
   schema.VARNEX_FIELD(m_goNoMission).Required();
+  schema.VARNEX_FIELD(m_goRematch);
   schema.VARNEX_OPERATION(OnButtonHome);
   schema.VARNEX_OPERATION(OnButtonRematch);
 }
@@ -190,6 +197,7 @@ Routine AcBattleGuiResultRewardInfo::LoadAndOpen() {
   }
   const Ptr<Prefab> cell =
       co_await ObservableResources::LoadAsset<Prefab>(RESOURCE_PATH_REWARD_CELL);
+  if (m_goRematch) m_goRematch->SetActive(!IsTournamentBattle());
   m_panel->Open();
   const auto details = AcBattleGuiResultRewardDetail::ListOf(AdvancedMissions());
   m_goNoMission->SetActive(details.empty());

@@ -75,6 +75,8 @@ class AcBattleGuiResultRewardInfo final : public Singleton<AcBattleGuiResultRewa
   Ref<ResultPanel> m_panel;
   Ref<SceneObject> m_tfContentsRoot;
   Ref<SceneObject> m_goNoMission;
+  // Offered outside tournaments only.
+  Ref<SceneObject> m_goRematch;
 
   bool m_isComplete = false;
   bool m_hasPlayedClearSound = false;
