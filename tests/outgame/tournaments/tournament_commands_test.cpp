@@ -1,6 +1,7 @@
 // Tournaments on the stand-in: what creating one costs, who may see and join it, and its end.
 
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -414,6 +415,18 @@ TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs
   EXPECT_EQ(battle.type, PshCompeBattle::EventType::EVENT_COMPLETE_MATCHING);
   EXPECT_EQ(battle.compeRoomId, roomId);
   EXPECT_EQ(battle.team1.size() + battle.team2.size(), 6u);
+  // No bot plays on both sides.
+  std::set<std::string> botNames;
+  int bots = 0;
+  for (const auto* team : {&battle.team1, &battle.team2}) {
+    for (const Ptr<structure::Player>& player : *team) {
+      if (!player->isBot) continue;
+      ++bots;
+      botNames.insert(player->user->name);
+    }
+  }
+  EXPECT_EQ(bots, 5);
+  EXPECT_EQ(botNames.size(), 5u);
   const std::string battleId = std::to_string(battle.battleRoomId);
   client.Ask(ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
                               .sourceId = roomId,

@@ -208,11 +208,16 @@ void FinishCustomRoom(const Call& call, const ReqFinishCustomRoom& request, ResF
   const auto* bots = FirstEnabled(room.regulations, Type::SYSTEM_BOT);
   if (bots && bots->valueBool) {
     Matchmaker& matchmaker = call.server.Host().Get<Matchmaker>();
+    // One draw of bots for both teams, so that no bot plays on both sides.
+    const std::vector<Ptr<structure::Player>> seatBots =
+        matchmaker.Bots(room.players.front().userId,
+                        2 * room.teamSize - CountOnTeam(room, 1) - CountOnTeam(room, 2));
+    auto nextBot = seatBots.begin();
     for (int team = 1; team <= 2; ++team) {
       const int seated = CountOnTeam(room, team);
       int groupIndex = seated;
-      for (const Ptr<structure::Player>& bot :
-           matchmaker.Bots(room.players.front().userId, room.teamSize - seated)) {
+      for (int seat = seated; seat < room.teamSize && nextBot != seatBots.end(); ++seat) {
+        const Ptr<structure::Player>& bot = *nextBot++;
         bot->groupId = team;
         bot->groupIndex = ++groupIndex;
         bot->teamIndex = groupIndex;

@@ -323,10 +323,12 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
   Matchmaker& matchmaker = m_standin.Get<Matchmaker>();
   std::vector<int> admitted;
   const std::array<const std::vector<Entry>*, 2> teams = {&blue, &red};
+  // One draw of bots for both teams, so that no bot plays on both sides.
+  const std::vector<Ptr<structure::Player>> bots =
+      matchmaker.Bots(hostId, 2 * teamSize - static_cast<int>(blue.size() + red.size()));
+  size_t nextBot = 0;
   for (int team = 0; team < 2; ++team) {
     const std::vector<Entry>& humans = *teams[team];
-    std::vector<Ptr<structure::Player>> bots =
-        matchmaker.Bots(hostId, teamSize - static_cast<int>(humans.size()));
     for (int groupIndex = 1; groupIndex <= teamSize; ++groupIndex) {
       const bool isHuman = groupIndex <= std::ssize(humans);
       Ptr<structure::Player> player;
@@ -336,7 +338,7 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
             PlayerRecordOf(m_server, entry.userId, entry.heroId, entry.costumeId, entry.deckNo);
         admitted.push_back(entry.userId);
       } else {
-        player = bots.at(static_cast<size_t>(groupIndex - 1 - std::ssize(humans)));
+        player = bots.at(nextBot++);
       }
       player->playerIndex = team * teamSize + groupIndex;
       player->groupId = team + 1;
