@@ -170,6 +170,7 @@ TEST_F(TutorialWidgetsTest, AGuideFollowsItsTargetAndAHintPlacedOnceStays) {
   EXPECT_FALSE(guide);
 }
 
+// The count stands beside its maximum only once there is one to show.
 TEST_F(TutorialWidgetsTest, TheBarShowsWholeValuesAndFillsFromNothing) {
   const Ref<AcTutorialWindow> window = ShowWindow();
   window->ShowProgressBar();
@@ -177,12 +178,17 @@ TEST_F(TutorialWidgetsTest, TheBarShowsWholeValuesAndFillsFromNothing) {
   const auto value = [&] {
     return drive::RequireObject("Progress/Value").RequireComponent<UiText>().Text();
   };
+  // Nothing is written for 0, and the maximum then stands for nothing either.
+  const auto outOfShown = [] { return drive::FindObject("Progress/OutOf") != nullptr; };
+  bar.SetMaxParam("100");
   bar.SetParamFormat("{0:#}");
   bar.SetParam(0.0f, 0.0f);
   StepFrames();
   EXPECT_EQ(value(), "");
+  EXPECT_FALSE(outOfShown()) << "\" / 100\" reads without its count";
   bar.SetParam(0.5f, 50.0f);
   EXPECT_EQ(value(), "50");
+  EXPECT_TRUE(outOfShown());
   StepSeconds(1);
   EXPECT_FLOAT_EQ(bar.CurrentProgress(), 0.5f);
   bar.SetParam(1.5f, 150.0f);

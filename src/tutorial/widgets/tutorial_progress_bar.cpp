@@ -39,8 +39,11 @@ void AcTutorialProgressBar::SetParam(float progress, int value) {
   SetParamText(Format(m_paramFormat, value));
 }
 
+// A format such as "{0:#}" writes nothing for 0, and a maximum alone would read as a count left
+// out.
 void AcTutorialProgressBar::SetParamText(const std::string& text) {
   if (m_textParam) m_textParam->SetText(text);
+  if (m_goOutOf) m_goOutOf->SetActive(!text.empty());
 }
 
 void AcTutorialProgressBar::OnUpdate() {
@@ -56,6 +59,7 @@ void AcTutorialProgressBar::Describe(Schema<AcTutorialProgressBar>& schema) {
   schema.VARNEX_FIELD(m_imageProgressBar).Required();
   schema.VARNEX_FIELD(m_textParam);
   schema.VARNEX_FIELD(m_textMaxParam);
+  schema.VARNEX_FIELD(m_goOutOf);
   schema.VARNEX_FIELD(m_progressInter);
 }
 VARNEX_COMPONENT(AcTutorialProgressBar);

@@ -35,6 +35,8 @@ class AcTutorialProgressBar final : public UiComponent {
   Ref<UiImage> m_imageProgressBar;
   Ref<UiText> m_textParam;
   Ref<UiText> m_textMaxParam;
+  // The maximum and what stands before it, shown only beside a written count.
+  Ref<SceneObject> m_goOutOf;
   float m_curProgress = 0;
   float m_targetProgress = 0;
   float m_progressInter = 8;
