@@ -9,6 +9,7 @@
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
+#include "battle/hud/plates/battle_gui_stage_land_name.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/stats/battle_hero_real.h"
@@ -16,6 +17,7 @@
 #include "battle/stage/land/stage_land.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -166,6 +168,35 @@ TEST_P(HudLayoutTest, TheWorldsLabelsStayOffTheBars) {
   EXPECT_GT(markers, 0);
   EXPECT_GT(warnings, 0);
   EXPECT_THAT(meetings, testing::IsEmpty());
+}
+
+// A land's marker that comes to the red score box is kept off it, as off the other bars, and shows
+// again once clear: the box is stood where the marker of the land ahead is.
+TEST_P(HudLayoutTest, ALandsMarkerOnTheRedScoreIsKeptOff) {
+  const auto& lands = AcBattleController::GetAllLandPoint();
+  const Camera& camera = *AcBattleController::GetPlayerCamera();
+  const Vec3 ahead = glm::normalize(camera.Object().Forward() * Vec3(1, 0, 1));
+  Place(Own(), lands.at(4)->Position() - ahead);
+  StepSeconds(1);
+  const AcBattleGuiStageLandName* nearest = nullptr;
+  for (const AcBattleGuiStageLandName* land :
+       At("UIRoot/PlayerNameRoot").GetComponentsInChildren<AcBattleGuiStageLandName>()) {
+    const bool isShown = land->ContentsRect().Object().IsActive();
+    if (isShown && (!nearest || land->GetSortPosZ() < nearest->GetSortPosZ())) nearest = land;
+  }
+  ASSERT_NE(nearest, nullptr) << "no land's marker shows";
+  UiRect& red = UiRect::Of(At("Counters/Red"));
+  const Vec2 home = red.AnchoredPosition();
+  const Vec2 onMarker =
+      nearest->ContentsRect().ScreenRect().Center() - Box("Counters/Red").Center();
+  const float scale = Screen::Size().y / Screen::kDeviceHeight;
+  red.SetAnchoredPosition(home + onMarker / scale);
+  StepFrames(2);
+  ASSERT_TRUE(Meet(Box("Counters/Red"), nearest->ContentsRect().ScreenRect()));
+  EXPECT_FALSE(nearest->ContentsRect().Object().IsActive());
+  red.SetAnchoredPosition(home);
+  StepFrames(2);
+  EXPECT_TRUE(nearest->ContentsRect().Object().IsActive());
 }
 
 // A level of two digits says both on the star by the name, with no digit on the life bar.
