@@ -43,10 +43,12 @@ void ShowOutcome(const ReceiveGpsRewardData& data, const message::ResOpenRewardB
                   TEXT_ID_MAIN("TX_MAIN_REWARD_NOT_ACCEPTABLE"),
                   TEXT_ID_COMMON("TX_COMMON_DIALOG_CLOSE"));
   }
-  const int rewardId = AcMasterDataRewardGps::GetRecordById(data.rewardBoxItem->gpsId)->reward_id;
-  WindowsManager::Instance()->Show<SimpleRewardGet>(
-      SimpleRewardGet::Item::Create({rewardId}, true));
-  data.viewRewardBox->UpdateHomeInformation(rewardId);
+  // The server has given the gift; a spot that the tables lack only has no page to show it.
+  if (const auto spot = AcMasterDataRewardGps::GetRecordById(data.rewardBoxItem->gpsId)) {
+    WindowsManager::Instance()->Show<SimpleRewardGet>(
+        SimpleRewardGet::Item::Create({spot->reward_id}, true));
+    data.viewRewardBox->UpdateHomeInformation(spot->reward_id);
+  }
   data.viewRewardBox->UpdateGpsRewardList(answer.rewardBoxIdList.front());
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
+#include "masterdata/reward/reward_gps_table.h"
+#include "engine/device/location.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
@@ -12,6 +14,7 @@
 #include "outgame/hub/gps_event_reward_panel.h"
 #include "outgame/hub/hub_counts.h"
 #include "outgame/hub/reward_box_view.h"
+#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/reward.h"
 #include "protocol/structure/reward.h"
@@ -122,6 +125,35 @@ TEST_F(RewardBoxTest, ASpotsGiftIsTakenOnlyNearTheSpotAndThenLeavesTheList) {
   EXPECT_THAT(opened->rewardBoxIdList, testing::ElementsAre(id));
   View().UpdateGpsRewardList(id);
   StepSeconds(0.5f);
+  EXPECT_TRUE(Panels().empty());
+}
+
+// Far from the spot the server refuses, and its message leads back to the dialog; near it the gift
+// is shown and leaves the list.
+TEST_F(RewardBoxTest, ASpotsDialogTriesAgainFarAwayAndShowsTheGiftNearby) {
+  Do({"view RewardBoxView", "seconds 1"});
+  ASSERT_EQ(Panels().size(), 1);
+  ASSERT_TRUE(LocationService::GivePosition("48.85, 2.35"));
+  Do({"tap Body/Words/Receive", "tap ReceiveGpsRewardDialog/Receive", "seconds 1"});
+  EXPECT_THAT(Dialog(), HasSubstr("too far"));
+  Do({"tap Dialogs/Ok", "seconds 1"});
+  EXPECT_TRUE(drive::FindObject("ReceiveGpsRewardDialog/Receive"));
+  ASSERT_TRUE(LocationService::GivePosition("25.034, 121.5645"));
+  Do({"tap ReceiveGpsRewardDialog/Receive", "seconds 1"});
+  EXPECT_TRUE(drive::FindObject("SimpleRewardGet"));
+  EXPECT_TRUE(Panels().empty());
+}
+
+// A spot that the client's tables no longer hold is still taken: the entry leaves the list and no
+// error is told, for the server has given the gift.
+TEST_F(RewardBoxTest, AGiftOfASpotThatTheTablesLackStillLeavesTheList) {
+  Do({"view RewardBoxView", "seconds 1"});
+  ASSERT_EQ(Panels().size(), 1);
+  ASSERT_TRUE(LocationService::GivePosition("25.034, 121.5645"));
+  Do({"tap Body/Words/Receive"});
+  AcMasterDataRewardGps::Instance()->SetRecords({});
+  Do({"tap ReceiveGpsRewardDialog/Receive", "seconds 1"});
+  EXPECT_FALSE(OutgameDialogManager::Instance()->IsOpenedModalDialog()) << Dialog();
   EXPECT_TRUE(Panels().empty());
 }
 
