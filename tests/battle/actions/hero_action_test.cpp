@@ -321,6 +321,28 @@ TEST_F(ActionTest, AnAimedActionReleasesItselfAtItsLongestReach) {
   EXPECT_EQ(PlayerOf(Own()).BattlePlayerScore()->HeroActionCount(), 1);
 }
 
+// The arc takes the hero as far as the hold says: from 4 units at the 0.5 s charge to 12 at the
+// 1.6 s maximum, where it lets go by itself.
+TEST_F(ActionTest, AJumpLandsAsFarAheadAsItsHoldAimed) {
+  for (const float hold : {0.6f, 1.2f, 3.0f}) {
+    SCOPED_TRACE(hold);
+    StartFight(20);
+    UseLeaperGraph();
+    GiveAction(HR_ACTION24);
+    const Vec3 start = Own().Position();
+    Press();
+    const AcHeroAction& jump = *Own().HeroActions().at(0);
+    ASSERT_TRUE(StepUntil(
+        [&] { return jump.LocalTotalElapsedTime() >= hold || Own().Hero()->IsHeroActionAfter(); },
+        hold + 0.5f));
+    const float held = std::min(jump.LocalTotalElapsedTime(), 1.6f);
+    LetGo();
+    ASSERT_TRUE(StepUntil([] { return !Own().Hero()->IsGround(); }, 1));
+    ASSERT_TRUE(StepUntil([] { return Own().Hero()->IsGround(); }, 2));
+    EXPECT_NEAR(Own().Position().z - start.z, 4 + 8 * (held - 0.5f) / 1.1f, 0.4f);
+  }
+}
+
 TEST_F(ActionTest, ThePursuitMarksByPriorityAndWarpsBehindItsTarget) {
   StartFight(7);
   LoadPack("dq00");

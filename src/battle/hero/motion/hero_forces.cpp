@@ -58,6 +58,8 @@ void HeroForces::UpdatePush(float deltaTime) {
   AcBattleHero& hero = Hero();
   if ((hero.IsLandCapturing() && !m_latches.m_trgLargeDamage) || hero.Hp() < 1) return;
   if (sums.overriding) {
+    // A launch leaves the ground at once, so that the ground does not brake it.
+    if (sums.overriding->y > kLiftOffSpeed) hero.DisableIsGround();
     hero.SetMove(*sums.overriding);
     CancelSlides();
     return;
