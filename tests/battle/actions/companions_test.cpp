@@ -94,6 +94,43 @@ TEST_F(CompanionTest, TheEagleFollowsAttacksAndComesBack) {
   EXPECT_EQ(FindComponent<AcHeroActionEagle_FreeFlyNavAgent>(), nullptr);
 }
 
+// A charged release that finds nobody in range calls a hunting bird back, and turns the hero.
+TEST_F(CompanionTest, AReleaseWithNobodyInRangeCallsTheEagleBack) {
+  AcHeroActionEagle& eagle = StartWithEagle();
+  Hold(0.6f);
+  ASSERT_EQ(eagle.Enemy(), &Enemy());
+  Place(Enemy(), Own().Position() + kForward * 16.0f);
+  Press();
+  StepSeconds(0.6f);
+  LetGo();
+  EXPECT_EQ(eagle.Enemy(), nullptr);
+  EXPECT_TRUE(Own().Hero()->IsHeroActionAfter());
+  StepSeconds(1.5f);
+
+  Hold(0.6f);
+  EXPECT_EQ(eagle.Enemy(), nullptr) << "nobody to chase and nobody to call back";
+  EXPECT_FALSE(Own().Hero()->IsHeroActionAfter());
+}
+
+// Hero 70 vanishes while it plays its action: the bird is not sent after it then.
+TEST_F(CompanionTest, TheEagleIsNotSentAfterTheVanishingHeroDuringItsAction) {
+  AcHeroActionEagle& eagle = StartWithEagle();
+  PlayerOf(Enemy()).PlayerInfoLink()->heroInfo->heroId = MASTER_HERO_ID::AT_CG00;
+  GiveAction(HR_ACTION01, Enemy());
+  Press();
+  Enemy().SetIsHeroActionEnabled(true);
+  StepSeconds(0.7f);
+  Enemy().SetIsHeroActionEnabled(false);
+  ASSERT_TRUE(StepUntil([] { return Enemy().Hero()->IsHeroActionAfter(); }, 1));
+  StepFrames();
+  LetGo();
+  EXPECT_EQ(eagle.Enemy(), nullptr);
+
+  ASSERT_TRUE(StepUntil([] { return !Enemy().Hero()->IsHeroActionAfter(); }, 3));
+  Hold(0.6f);
+  EXPECT_EQ(eagle.Enemy(), &Enemy());
+}
+
 TEST_F(CompanionTest, TheEagleGoesRoundAWallToItsEnemyAndBack) {
   AcHeroActionEagle& eagle = StartWithEagle();
   const Vec3 size{10, 5, 1};
@@ -192,6 +229,19 @@ TEST_F(CompanionTest, ATrunkGuardsAnAllyUntilItIsSpent) {
   StepFrames(2);
   EXPECT_EQ(control->TargetOfTrunk(1), Own().Hero());
   EXPECT_EQ(control->GetRatioHp(), 0);
+}
+
+TEST_F(CompanionTest, ATrunkWhoseAllyDiesComesHomeWithoutRecharging) {
+  const Ptr<AcHeroActionTrunkControl> control = StartWithTrunks();
+  const AcHeroActionTrunk& left = *control->Trunks().at(0);
+  Hold(0.6f);
+  ASSERT_TRUE(StepUntil([&] { return IsWith(left, Ally()); }, 2));
+  Ally().Hero()->SetHp(0);
+  ASSERT_TRUE(StepUntil([] { return Ally().IsDead(); }, 2));
+  StepFrames();
+  EXPECT_EQ(control->TargetOfTrunk(0), Own().Hero());
+  EXPECT_FALSE(left.IsRecharge());
+  EXPECT_TRUE(StepUntil([&] { return IsWith(left, Own()); }, 2));
 }
 
 TEST_F(CompanionTest, TrunksCircleOnOppositeSides) {
