@@ -8,6 +8,7 @@
 #include "data/regulation_extensions.h"
 #include "data/reward_write_back.h"
 #include "data/store/user_store.h"
+#include "data/time_reward_extensions.h"
 #include "data/user_data_hooks.h"
 #include "data/user_ex.h"
 #include "masterdata/account/account_table.h"
@@ -24,6 +25,7 @@
 #include "protocol/structure/hero.h"
 #include "protocol/structure/reward.h"
 #include "protocol/structure/single_board.h"
+#include "protocol/structure/time_reward.h"
 #include "support/master_data.h"
 #include "support/scripted_server.h"
 #include "support/signed_in_client.h"
@@ -151,6 +153,24 @@ TEST_F(UserDataTest, MoneyChallengesAndOnlineFollowTheirEdges) {
   SetTunable("GUILD_ONLINE_MEMBER_MINUTE", {5});
   EXPECT_TRUE(isOnlineAfter(300));
   EXPECT_FALSE(isOnlineAfter(301));
+}
+
+// Only a waiting chip has dates, and only those it gives.
+TEST(TimeRewardDates, AreReadFromAWaitingChipThatGivesThem) {
+  using structure::TimeReward;
+  using State = TimeReward::State;
+  const auto dates = [](State state, std::string start, std::string end) {
+    const TimeReward reward{.state = state, .completedDate = end, .startDate = start};
+    return std::pair{TimeReward_Extensions::StartDate(reward),
+                     TimeReward_Extensions::EndDate(reward)};
+  };
+  const DateTime start = *DateTime::Parse("2026/12/01 10:00:00");
+  const DateTime end = *DateTime::Parse("2026/12/01 13:00:00");
+  EXPECT_EQ(dates(State::WAITING, "2026/12/01 10:00:00", "2026/12/01 13:00:00"),
+            std::pair(start, end));
+  EXPECT_EQ(dates(State::WAITING, "", ""), std::pair(DateTime::Min(), DateTime::Max()));
+  EXPECT_EQ(dates(State::OPENED, "2026/12/01 10:00:00", "2026/12/01 13:00:00"),
+            std::pair(DateTime::Min(), DateTime::Max()));
 }
 
 // A board counts as cleared or completed with exactly its sixteen challenges there. A medal's count
