@@ -44,6 +44,17 @@ TEST_F(StageGimmickTest, TheFloorWarnsDropsAHeroToDeathAndCloses) {
   EXPECT_EQ(deck.LocalScale(), kOne);
 }
 
+// A hero that falls through the opened floor is not brought back onto it.
+TEST_F(StageGimmickTest, AHeroOnTheFallingFloorKeepsItsLastSolidGround) {
+  StartBattle({.stageId = kFoundry, .enemies = {{}}});
+  StepFrames(2);
+  const Vec3 solid = Own().Hero()->LastGroundPosition();
+  Place(Own(), {-14, 0, 8});
+  StepFrames(5);
+  ASSERT_TRUE(Own().Hero()->IsGround());
+  EXPECT_EQ(Own().Hero()->LastGroundPosition(), solid);
+}
+
 TEST_F(StageGimmickTest, AFloorFollowsTheHostOnlyWhenItHasStrayedTooFar) {
   StartBattle({.stageId = kFoundry, .enemies = {{}}});
   Floor& floor = *FindComponent<Floor>();
