@@ -14,6 +14,10 @@ void SignalStatus::OnStart() {
   Object().SetActive(false);
 }
 
+void SignalStatus::Hide() {
+  if (IsValid()) Instance()->Object().SetActive(false);
+}
+
 void SignalStatus::SetSignalLevel(SignalLevel level) {
   const SignalItem& item = items.at(static_cast<size_t>(level));
   txtSignalLevel->SetText(item.text);

@@ -26,6 +26,8 @@ class SignalStatus final : public Singleton<SignalStatus> {
   static void Describe(Schema<SignalStatus>& schema);
 
   void SetSignalLevel(SignalLevel level);
+  // Sets the indicator inactive, where there is one; the way into a battle does.
+  static void Hide();
 
   void OnStart() override;
 

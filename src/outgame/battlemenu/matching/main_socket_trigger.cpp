@@ -92,8 +92,7 @@ void MainSocketTrigger::EnterBattle(const PshRankMatch& push,
   status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(std::move(room));
   if (MainControl::IsValid()) MainControl::Instance()->HeroManager()->DestroyCurrentHomeHero();
   Common::MainContentViewManager::Instance()->SetBlocking(true);
-  using Network::WebSocket::SignalStatus;
-  if (SignalStatus::IsValid()) SignalStatus::Instance()->Object().SetActive(false);
+  Network::WebSocket::SignalStatus::Hide();
   status.battleMode = AcGameStatus::EBattleMode::Multi;
   AcMatchingProgress::AddProgress();
   AcSceneManager::Instance()->ChangeSceneWithCloseTransitionBlack(AcSceneNameDefine::Game);

@@ -196,8 +196,7 @@ void CustomRoomView::EnterBattle(const PshCustomRoom& push) {
   status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(std::move(room));
   Manager()->SetBlocking(true);
   if (MainControl::IsValid()) MainControl::Instance()->HeroManager()->DestroyCurrentHomeHero();
-  using Network::WebSocket::SignalStatus;
-  if (SignalStatus::IsValid()) SignalStatus::Instance()->Object().SetActive(false);
+  Network::WebSocket::SignalStatus::Hide();
   AcGameStatus::ResetHomeCustomRule();
   if (battleRegulationList)
     BattleRegulationList_Extensions::ToCustomRuleValue(*battleRegulationList);

@@ -21,6 +21,7 @@
 #include "masterdata/single/single_tables.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
+#include "net/server/ui/signal_status.h"
 #include "outgame/battlemenu/deck_panels.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
@@ -244,6 +245,7 @@ void FriendDeckListView::StartBattle() {
   MainControl::Instance()->HeroManager()->DestroyCurrentHomeHero();
   AcGameStatus& status = *AcGameStatus::Instance();
   status.battleRoom = nullptr;
+  Network::WebSocket::SignalStatus::Hide();
   status.battleMode = AcGameStatus::EBattleMode::Single;
   status.singleGame = MakePtr<AcGameStatus::SingleGame>(
       AcGameStatus::SingleGame{.heroId = heroId,
