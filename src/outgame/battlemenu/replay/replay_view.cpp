@@ -22,6 +22,7 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
+#include "net/server/ui/signal_status.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/main_content_view_manager.h"
@@ -217,6 +218,7 @@ void ReplayComponent::OnARReplay() {
 void ReplayComponent::RunARReplay() { Play(true); }
 
 void ReplayComponent::Play(bool inAR) {
+  Network::WebSocket::SignalStatus::Hide();
   Common::MainContentViewManager::Instance()->SetBlocking(true);
   MainControl::Instance()->HeroManager()->DestroyCurrentHomeHero();
   AcGameStatus& status = *AcGameStatus::Instance();
