@@ -16,12 +16,6 @@ constexpr int kRarityUR = 4;
 
 bool Names(const Rule& rule, int id) { return std::ranges::count(rule.options, id) > 0; }
 
-bool BreaksLevel(const Rule& rule, const RegulatedCard& card) {
-  if (card.level <= 0) return false;
-  return (rule.type == Type::CARD_LEVEL_MIN && card.level < rule.valueInt) ||
-         (rule.type == Type::CARD_LEVEL_MAX && card.level > rule.valueInt);
-}
-
 }  // namespace
 
 bool LimitsRarity(const Rule& rule, int rarity) {
@@ -41,13 +35,10 @@ bool BansHero(const Rule& rule, int heroId, int role) {
 bool IsBroken(const Rule& rule, const std::vector<RegulatedCard>& deck, int heroId, int role) {
   int limited = 0;
   bool hasBannedCard = false;
-  bool breaksLevel = false;
   for (const RegulatedCard& card : deck) {
     limited += LimitsRarity(rule, card.rarity);
     hasBannedCard |= rule.type == Type::CARD_TYPE && Names(rule, card.sortType);
-    breaksLevel |= BreaksLevel(rule, card);
   }
-  if (breaksLevel) return true;
   if (limited > 0) return limited > rule.valueInt;
   return rule.valueBool && (hasBannedCard || BansHero(rule, heroId, role));
 }

@@ -5,14 +5,14 @@
 #include "protocol/common/regulation.h"
 
 // Which rules of a room or arena a player's hero and deck break. The client judges its own main
-// deck with it before it asks, and the stand-in judges what each player brings.
+// deck with it before it asks, and the stand-in judges what each player brings. The rules that
+// are also the battle's rule values (the card level bounds among them) set what the battle
+// does and keep nobody out.
 namespace varnex {
 
 struct RegulatedCard {
   int rarity = 0;
   int sortType = 0;
-  // 0 when the level is not known; level rules then pass the card.
-  int level = 0;
 };
 
 bool LimitsRarity(const common::BattleRegulation& rule, int rarity);

@@ -137,6 +137,16 @@ TEST_F(RoomCommandTest, ACustomRoomRefusesADeckThatBreaksItsRules) {
   EXPECT_THAT(client.Command("rooms"), testing::HasSubstr("players 1"));
 }
 
+// The card level bounds are values of the battle, which lifts or lowers the cards to them: they
+// keep no deck out, whatever the levels of its cards.
+TEST_F(RoomCommandTest, TheCardLevelBoundsSetTheBattleAndRefuseNoDeck) {
+  client.SignIn("Ann");
+  const auto answer = client.Ask(
+      CreateCustom({RuleOf(Type::CARD_LEVEL_MIN, 20), RuleOf(Type::CARD_LEVEL_MAX, 20)}));
+  EXPECT_TRUE(answer->ngList.empty());
+  EXPECT_THAT(client.Command("rooms"), testing::HasSubstr("players 1"));
+}
+
 TEST_F(RoomCommandTest, ACustomRoomSeatsSwapsTeamsAndStartsWithItsAudienceAndBots) {
   const int ann = client.SignIn("Ann");
   client.Ask(CreateCustom({RuleOf(Type::TEAM_MEMBERS, 2), RuleOf(Type::SYSTEM_BOT, 0, true)}));

@@ -40,15 +40,6 @@ const bool kRegistered =
                     "with the maintenance push",
                     PrintRooms);
 
-// The level that the card's experience has reached.
-int LevelOf(PackedTables& tables, const structure::CardInfo& card, int rarity) {
-  int level = 1;
-  for (const CardExpRow& row : tables.Rows<CardExpRow>()) {
-    if (row.Exp(rarity) <= card.exp) level = std::max(level, row.level);
-  }
-  return level;
-}
-
 std::vector<RegulatedCard> RegulatedDeck(PackedTables& tables,
                                          const structure::BattleDeckInfo& deck) {
   std::vector<RegulatedCard> cards;
@@ -56,9 +47,7 @@ std::vector<RegulatedCard> RegulatedDeck(PackedTables& tables,
     const CardRow* card = info ? tables.Find(&CardRow::id, info->cardId) : nullptr;
     const CardSkillRow* skill = card ? tables.Find(&CardSkillRow::id, card->skill_id) : nullptr;
     if (!skill) continue;
-    cards.push_back({.rarity = card->star_max,
-                     .sortType = skill->skill_sort_type,
-                     .level = LevelOf(tables, *info, card->star_max)});
+    cards.push_back({.rarity = card->star_max, .sortType = skill->skill_sort_type});
   }
   return cards;
 }
