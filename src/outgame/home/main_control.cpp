@@ -5,6 +5,7 @@
 #include "assets/lc_asset_bundle_loader_ex.h"
 #include "common/matching_progress.h"
 #include "data/observable_user_data.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/schema.h"
@@ -22,8 +23,10 @@
 #include "outgame/home/startup/main_url_scheme_controller.h"
 #include "outgame/home/startup/sign_in_chain.h"
 #include "outgame/home/web/html_window.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/home/world/hero_manager.h"
 #include "platform/platform_screens.h"
+#include "platform/qlm/bridge/native_bridge.h"
 #include "platform/qlm/core.h"
 #include "platform/services/local_notification_schedule.h"
 #include "platform/signin/qlm_manager.h"
@@ -126,6 +129,50 @@ void MainControl::OnStart() {
 void MainControl::OnDestroy() {
   Singleton::OnDestroy();
   PlatformScreens::Get() = {};
+  VL::Qlm::QLMCallbackHandler::UnregisterCallbackByObject(this);
+}
+
+namespace {
+
+void WarnForwarded(std::string_view owner) {
+  LogWarning("この関数は廃止予定です. {}を利用してください", owner);
+}
+
+Common::MainContentViewManager& Views() {
+  WarnForwarded("MainContentViewManager");
+  return *Common::MainContentViewManager::Instance();
+}
+
+}  // namespace
+
+void MainControl::OnClickBackButton() { Views().OnClickBackButton(); }
+void MainControl::ForwardView(Common::MainContentView* nextView, bool stack) {
+  Views().ForwardView(nextView, stack);
+}
+void MainControl::BackwardView(int skip) { Views().BackwardView(skip); }
+void MainControl::BackwardView() { Views().BackwardView(); }
+void MainControl::ShowContentView(Common::MainContentView* nextView) {
+  Views().ShowContentView(nextView);
+}
+void MainControl::ShowContentViewNoStack(Common::MainContentView* nextView) {
+  Views().ShowContentViewNoStack(nextView);
+}
+void MainControl::SetBlocking(bool b) { Views().SetBlocking(b); }
+void MainControl::SetBlockByTween(float blocktime) { Views().SetBlockByTween(blocktime); }
+
+void MainControl::ShowWindowMode(bool windowmode, bool hideBottom, bool hideCurrentView) {
+  WarnForwarded("WindowsManager");
+  Windows::WindowsManager::Instance()->ShowWindowMode(windowmode, hideBottom, hideCurrentView);
+}
+
+void MainControl::HideWaitingDialog() {
+  WarnForwarded("OutgameDialogManager");
+  OutgameDialogManager::Instance()->HideWaitingDialog();
+}
+
+void MainControl::QLMLogoutTest() {
+  LogInfo("LogoutBUtton Test");
+  AcQlmManager::Logout(nullptr);
 }
 
 void MainControl::FollowLifecycle() {

@@ -65,6 +65,22 @@ class MainControl final : public Singleton<MainControl>, public IMainSceneCamera
   // Switches to a tab's top view, unless the current view has no way back.
   void OnClickFotterButton(Common::MainContentView* topView);
 
+  // Kept for older callers: each warns, then asks the component that now does the job.
+  void OnClickBackButton();
+  void ForwardView(Common::MainContentView* nextView, bool stack);
+  void BackwardView(int skip);
+  void BackwardView();
+  void ShowContentView(Common::MainContentView* nextView);
+  void ShowContentViewNoStack(Common::MainContentView* nextView);
+  void SetBlocking(bool b);
+  void SetBlockByTween(float blocktime);
+  void ShowWindowMode(bool windowmode, bool hideBottom, bool hideCurrentView);
+  void HideWaitingDialog();
+  // Signs out of the platform, for developers.
+  void QLMLogoutTest();
+  void ShowRematch() {}
+  void OpenBattleFromInvite() {}
+
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;

@@ -1,4 +1,5 @@
 #include "engine/anim/tween/tweens.h"
+#include "engine/base/log.h"
 #include "engine/reactive/observe.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/frame.h"
@@ -10,6 +11,7 @@
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/main_control.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
 
@@ -76,6 +78,23 @@ TEST_F(NavigationTest, TabsClosePanelAndBackKeyMoveThroughTheStack) {
   }
   Do({"tap Dialogs/Ok"});
   EXPECT_TRUE(Lifecycle::Get().quitRequested);
+}
+
+// The controller's older operations warn once and pass the call on.
+TEST_F(NavigationTest, TheControllersOlderOperationsWarnOnceAndPassOn) {
+  std::vector<std::string> warnings;
+  const Subscription listening = ListenToLog([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Warning) warnings.emplace_back(text);
+  });
+  MainControl& control = *MainControl::Instance();
+  control.ShowContentViewNoStack(&Probe());
+  Do({"frames 10"});
+  EXPECT_EQ(View(), "Probe1");
+  control.SetBlocking(true);
+  EXPECT_EQ(Blocks(), 1);
+  control.SetBlocking(false);
+  EXPECT_EQ(warnings, std::vector<std::string>(
+                          3, "この関数は廃止予定です. MainContentViewManagerを利用してください"));
 }
 
 TEST_F(NavigationTest, EveryRefusalKeepsTheViewAndTakesTheFlashAway) {
