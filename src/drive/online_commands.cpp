@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <fmt/format.h>
+
 #include "app/game_status.h"
 #include "battle/flow/online/made_up_room.h"
 #include "battle/presentation/battle_time_scale_manager.h"
@@ -13,6 +15,7 @@
 #include "engine/base/global.h"
 #include "engine/base/json.h"
 #include "engine/base/time.h"
+#include "engine/io/udp_socket.h"
 #include "engine/scene/frame.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
@@ -133,6 +136,9 @@ std::string WaitStart(const Arguments& arguments) {
   return {};
 }
 
+// For a driver that steps the servers' clock only once they have read all that its clients sent.
+std::string PrintDatagramsSent(const Arguments&) { return fmt::format("{}\n", UdpDatagramsSent()); }
+
 const bool kRegistered =
     RegisterCommand("online",
                     "USER BATTLE_ID HOST BLUE RED: joins that relay room as USER, from the home",
@@ -142,7 +148,10 @@ const bool kRegistered =
                     Replay) &&
     RegisterCommand("replay-speed", "RATIO: plays a replay faster or slower", ReplaySpeed) &&
     RegisterCommand("suspend", "SECONDS: goes to the background and comes back", Suspend) &&
-    RegisterCommand("wait-start", "[SECONDS]", WaitStart) && RegisterStats(AddNetworkStats);
+    RegisterCommand("wait-start", "[SECONDS]", WaitStart) &&
+    RegisterCommand("datagrams", "prints how many datagrams this client has sent",
+                    PrintDatagramsSent) &&
+    RegisterStats(AddNetworkStats);
 
 }  // namespace
 }  // namespace varnex::drive

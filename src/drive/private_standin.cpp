@@ -107,6 +107,8 @@ void PrivateStandin::Start() {
   m_bytes.Restart(HttpBytesReceived());
   m_requestsRead = 0;
   m_requestsMadeBefore = HttpRequestsMade();
+  m_datagramsRead = 0;
+  m_datagramsSentBefore = UdpDatagramsSent();
   if (m_seed) m_process->Command(fmt::format("seed {}", *m_seed));
 }
 
@@ -137,6 +139,7 @@ void PrivateStandin::Kill() {
 std::string PrivateStandin::Command(const std::string& line) {
   if (!m_process) throw CommandError("the stand-in is not running");
   CatchUp();
+  AwaitDatagrams();
   std::string text;
   for (const std::string& answer : m_process->Command(line)) text += answer + "\n";
   if (m_process) AwaitWhatItSent();
@@ -153,6 +156,7 @@ void PrivateStandin::CatchUp() {
   if (!m_process || seconds == 0) return;
   // Dropped while it steps, so that one that has crashed is reported once.
   AwaitRequests();
+  AwaitDatagrams();
   if (!m_process) return;
   std::unique_ptr<StandinProcess> process = std::move(m_process);
   const std::vector<std::vector<std::string>> answers =
@@ -175,6 +179,22 @@ void PrivateStandin::AwaitRequests() {
   }
 }
 
+// What the client has sent to the relays is in them before their clock moves on or they are asked,
+// however long it takes to cross the loopback, so that each is taken at the time it was sent. One
+// that never comes, such as a datagram that a full buffer dropped, is forgiven after a while.
+void PrivateStandin::AwaitDatagrams() {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  const auto sent = [this] { return UdpDatagramsSent() - m_datagramsSentBefore; };
+  while (m_process && m_datagramsRead < sent()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      m_datagramsSentBefore = UdpDatagramsSent() - m_datagramsRead;
+      return;
+    }
+    AwaitWhatItSent();
+    if (m_datagramsRead < sent()) std::this_thread::sleep_for(kMessagePollInterval);
+  }
+}
+
 // A push that a step or a control line sent, such as the end of a match search, is taken in by the
 // next frame however busy the machine is, so that a seeded run repeats exactly.
 void PrivateStandin::AwaitWhatItSent() { AwaitWhatItSent(m_process->Command("sent")); }
@@ -188,6 +208,7 @@ void PrivateStandin::AwaitWhatItSent(const std::vector<std::string>& answer) {
   const uint64_t paced = answer.size() > 1 ? std::stoull(answer[1]) : m_pacedBefore;
   m_bytes.Expect(paced - std::exchange(m_pacedBefore, paced));
   if (answer.size() > 2) m_requestsRead = std::stoull(answer[2]);
+  if (answer.size() > 3) m_datagramsRead = std::stoull(answer[3]);
   const uint64_t closed = WebSocketLinksClosed();
   const bool mayBeLost = closed != std::exchange(m_linksClosedBefore, closed);
   const auto start = std::chrono::steady_clock::now();

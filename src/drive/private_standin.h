@@ -33,6 +33,7 @@ class PrivateStandin : public Owner {
   void BeforeFrame();
   void CatchUp();
   void AwaitRequests();
+  void AwaitDatagrams();
   void AwaitWhatItSent();
   // With the answer of "sent".
   void AwaitWhatItSent(const std::vector<std::string>& answer);
@@ -58,6 +59,9 @@ class PrivateStandin : public Owner {
   // The HTTP requests that it has read, and the client's count of those made before it started.
   uint64_t m_requestsRead = 0;
   uint64_t m_requestsMadeBefore = 0;
+  // The same for datagrams.
+  uint64_t m_datagramsRead = 0;
+  uint64_t m_datagramsSentBefore = 0;
 };
 
 }  // namespace varnex::drive

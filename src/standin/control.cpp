@@ -9,6 +9,7 @@
 #include "standin/content/http_listener.h"
 #include "standin/socket/web_socket_listener.h"
 #include "standin/standin.h"
+#include "standin/udp/udp_listener.h"
 
 namespace varnex::standin {
 namespace {
@@ -70,11 +71,12 @@ std::string Step(Standin& standin, const Arguments& arguments) {
 }
 
 // Writes that can go on at once are let go on first, so that a burst of messages counts whole.
-// The second line counts the bytes of the paced HTTP answers, the third the HTTP requests read.
+// The second line counts the bytes of the paced HTTP answers, the third the HTTP requests read and
+// the fourth the datagrams read, so that a driver can wait until all that it sent is in.
 std::string PrintSent(Standin& standin, const Arguments&) {
   standin.Poll();
-  return fmt::format("{}\n{}\n{}\n", WebSocketMessagesWritten(), PacedBytesReleased(),
-                     HttpRequestsRead());
+  return fmt::format("{}\n{}\n{}\n{}\n", WebSocketMessagesWritten(), PacedBytesReleased(),
+                     HttpRequestsRead(), DatagramsRead());
 }
 
 // The value is the rest of the line, so that a fault can take several words.
@@ -105,7 +107,8 @@ const bool kRegistered =
     RegisterCommand("step", "SECONDS: moves the clock on, tick by tick", Step) &&
     RegisterCommand(
         "sent",
-        "prints the web socket messages and paced HTTP bytes sent, and the HTTP requests read",
+        "prints the web socket messages and paced HTTP bytes sent, the HTTP requests read and the "
+        "datagrams read",
         PrintSent) &&
     RegisterCommand("fault", "NAME [VALUE|off]: switches a fault", SetFault) &&
     RegisterCommand("help", "lists commands and faults", Help) &&

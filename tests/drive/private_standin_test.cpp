@@ -1,12 +1,24 @@
+#include <chrono>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "data/observable_user_data.h"
+#include "engine/base/global.h"
 #include "engine/base/settings.h"
+#include "engine/io/udp_socket.h"
 #include "engine/io/web_socket.h"
 #include "net/server/observable_socket.h"
+#include "protocol/battle/game.h"
+#include "protocol/battle/session.h"
+#include "protocol/battle_datagram.h"
 #include "protocol/message/gacha.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/user.h"
 #include "protocol/user_print.h"
+#include "protocol/wire_frame.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
 
@@ -58,6 +70,67 @@ TEST(PrivateStandinKillTest, TheClientHearsInTheNextFrameThatItsLinksBroke) {
   StepFrames();
   EXPECT_FALSE(Network::WebSocket::ObservableSocket::SendHeartbeat(1));
   client.Start();
+}
+
+// The host's device on the relay, in the name of user 1.
+class RelayDevice {
+ public:
+  explicit RelayDevice(std::string battleId)
+      : m_socket(Global<UdpNetwork>().open(Settings::Text("host"), Settings::Int("relay_port"))),
+        m_battleId(std::move(battleId)) {}
+
+  template <class Message>
+  void Say(Message message, structure::HeaderPlayerState state) {
+    datagram::GameData datagram{
+        .header = MakePtr<datagram::Header>(datagram::Header{.battleId = m_battleId,
+                                                             .userId = 1,
+                                                             .packetId = ++m_packetId,
+                                                             .playerState = state,
+                                                             .senderId = 1,
+                                                             .localHostId = 1}),
+        .data = datagram::MakeData(std::move(message))};
+    m_socket->Send(SealFrame(datagram));
+  }
+
+  // Joins, and waits without moving any clock until the relay answers.
+  void Join() {
+    Say(battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
+                                .user = MakePtr<structure::User>(structure::User{.userId = 1}),
+                                .playerIndex = 1,
+                                .groupId = 1,
+                                .groupIndex = 1}),
+                            .deviceToken = 11},
+        structure::HeaderPlayerState::LOADING);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+      while (const auto frame = m_socket->Receive()) {
+        const auto answer = OpenFrame<datagram::GameData>(*frame);
+        if (answer && answer->data && answer->data->resJoinGame) return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "the relay did not answer the join";
+  }
+
+ private:
+  std::unique_ptr<UdpSocket> m_socket;
+  std::string m_battleId;
+  int m_packetId = 0;
+};
+
+// A datagram that the client sent before a frame is taken at the time before it, however long it
+// takes to reach the relay: the battle that it ends is recorded at the time of the end.
+TEST(PrivateStandinDatagramTest, TheRelayTakesWhatCameBeforeAFrameAtItsTime) {
+  drive::PrivateStandin standin(std::nullopt, StandinProcess::kTestStart);
+  standin.Command("room d1 1 1:40 b11:40");
+  RelayDevice host("d1");
+  host.Join();
+  standin.Command("fault transit 1");
+  host.Say(battle::PshGameEnd{.winner = 1}, structure::HeaderPlayerState::IN_BATTLE);
+  StepFrames(30);
+  EXPECT_THAT(standin.Command("replays"),
+              testing::HasSubstr(
+                  fmt::format("d1 {} 1\n", static_cast<int64_t>(StandinProcess::kTestStart))));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/io/udp_socket.h"
 
+#include <atomic>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
 
@@ -11,6 +13,11 @@ using asio::ip::udp;
 using boost::system::error_code;
 
 constexpr size_t kMaxDatagramSize = 65536;
+
+std::atomic<uint64_t>& DatagramsSent() {
+  static std::atomic<uint64_t> sent{0};
+  return sent;
+}
 
 // Connected, so that the system drops datagrams from any other address.
 class SystemUdpSocket final : public UdpSocket {
@@ -27,6 +34,7 @@ class SystemUdpSocket final : public UdpSocket {
   void Send(std::span<const uint8_t> datagram) override {
     error_code error;
     m_socket.send(asio::buffer(datagram.data(), datagram.size()), 0, error);
+    if (!error) ++DatagramsSent();
     NoteFailure(error);
   }
 
@@ -64,5 +72,7 @@ std::unique_ptr<UdpSocket> OpenSystemUdpSocket(const std::string& host, int port
   }
   return socket;
 }
+
+uint64_t UdpDatagramsSent() { return DatagramsSent(); }
 
 }  // namespace varnex

@@ -24,6 +24,9 @@ class UdpSocket {
 
 // Null when the host does not resolve or cannot be routed to.
 std::unique_ptr<UdpSocket> OpenSystemUdpSocket(const std::string& host, int port);
+// The datagrams that the system took from this process's sockets, ever: for a test that waits
+// until its servers have read all that it sent.
+uint64_t UdpDatagramsSent();
 
 // Where sockets come from, as Global<UdpNetwork>(). Tests put a network of their own here.
 struct UdpNetwork {

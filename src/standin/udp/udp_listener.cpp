@@ -1,7 +1,10 @@
 #include "standin/udp/udp_listener.h"
 
+#include <chrono>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include "engine/base/log.h"
 #include "standin/standin.h"
@@ -15,7 +18,19 @@ using boost::system::error_code;
 
 constexpr size_t kMaxDatagramSize = 65536;
 
+const bool kRegistered = RegisterFault(
+    "transit", "SECONDS of the machine's time that each datagram takes to reach the servers");
+
+uint64_t& ReadCount() {
+  static uint64_t read = 0;
+  return read;
+}
+
 }  // namespace
+
+struct UdpListener::TransitTimer {
+  asio::steady_timer timer;
+};
 
 struct UdpListener::Port {
   udp::socket socket;
@@ -25,7 +40,10 @@ struct UdpListener::Port {
 };
 
 UdpListener::UdpListener(Standin& standin, const std::set<int>& ports, Handler handler)
-    : m_standin(standin), m_handler(std::move(handler)), m_line(standin.GetFaults()) {
+    : m_standin(standin),
+      m_handler(std::move(handler)),
+      m_line(standin.GetFaults()),
+      m_transitTimer(std::make_unique<TransitTimer>(asio::steady_timer(standin.Io()))) {
   const auto address = asio::ip::make_address(standin.GetOptions().listen);
   for (const int number : ports) {
     const udp::endpoint local(address, static_cast<uint16_t>(number));
@@ -56,14 +74,44 @@ void UdpListener::AwaitDatagram(const std::shared_ptr<Port>& port) {
     if (!arrival) return;
     const PeerAddress from{arrival->sender.address().to_string(), arrival->sender.port(),
                            arrival->number};
-    const Bytes frame(arrival->buffer.data(), arrival->buffer.data() + size);
+    Bytes frame(arrival->buffer.data(), arrival->buffer.data() + size);
     AwaitDatagram(arrival);
-    const auto handle = [this, from, frame] {
-      Guarded("datagram", [&] { m_handler(from, frame); });
-    };
-    if (!error) m_line.Carry(handle, m_standin.GetClock().Seconds());
+    if (!error) Arrive(from, std::move(frame));
   };
   port->socket.async_receive_from(asio::buffer(port->buffer), port->sender, onDatagram);
 }
+
+void UdpListener::Arrive(const PeerAddress& from, Bytes frame) {
+  const double transit = m_standin.GetFaults().Number("transit");
+  if (transit <= 0 && m_inTransit.empty()) return Read(from, frame);
+  const auto due = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(std::max(transit, 0.0)));
+  m_inTransit.push_back(
+      {std::max(due, m_inTransit.empty() ? due : m_inTransit.back().due), from, std::move(frame)});
+  if (m_inTransit.size() == 1) AwaitTransit();
+}
+
+void UdpListener::Read(const PeerAddress& from, const Bytes& frame) {
+  ++ReadCount();
+  const auto handle = [this, from, frame] { Guarded("datagram", [&] { m_handler(from, frame); }); };
+  m_line.Carry(handle, m_standin.GetClock().Seconds());
+}
+
+void UdpListener::AwaitTransit() {
+  m_transitTimer->timer.expires_at(m_inTransit.front().due);
+  // The timer goes with the listener, and calls with an error then.
+  m_transitTimer->timer.async_wait([this](error_code error) {
+    if (error) return;
+    while (!m_inTransit.empty() && m_inTransit.front().due <= std::chrono::steady_clock::now()) {
+      const InTransit arrived = std::move(m_inTransit.front());
+      m_inTransit.pop_front();
+      Read(arrived.from, arrived.frame);
+    }
+    if (!m_inTransit.empty()) AwaitTransit();
+  });
+}
+
+uint64_t DatagramsRead() { return ReadCount(); }
 
 }  // namespace varnex::standin

@@ -4,11 +4,13 @@
 #include <map>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/io/udp_socket.h"
+#include "net/standin_process.h"
 #include "protocol/battle/session.h"
 #include "protocol/battle_datagram.h"
 #include "protocol/battle_enums.h"
@@ -216,6 +218,29 @@ TEST(OnlineBattleLong, ForgedAndRandomDatagramsChangeNothing) {
   EXPECT_EQ(hostStats["winner"].AsInt(), guestStats["winner"].AsInt());
   EXPECT_EQ(hostStats["lands"].Dump(), guestStats["lands"].Dump());
   EXPECT_EQ(ScoresOf(hostStats), ScoresOf(guestStats));
+}
+
+// What a device sent before a round is taken at the time before it, however long it takes to reach
+// the relay: the battle that its host ends is recorded at the time of the end.
+TEST(OnlineBattle, TheRelayTakesWhatCameBeforeARoundAtItsTime) {
+  RelayBed bed;
+  bed.OpenRoom("b9 1 1:40 b11:40");
+  Intruder host(bed.Address(), 1);
+  host.Send(1,
+            battle::ReqJoinGame{.player = MakePtr<structure::Player>(structure::Player{
+                                    .user = MakePtr<structure::User>(structure::User{.userId = 1}),
+                                    .playerIndex = 1,
+                                    .groupId = 1,
+                                    .groupIndex = 1}),
+                                .deviceToken = 11},
+            HeaderPlayerState::LOADING);
+  host.Sync();
+  bed.Control("fault transit 1");
+  host.Send(1, battle::PshGameEnd{.winner = 1});
+  bed.RunRounds(10);
+  EXPECT_THAT(Printed(bed.Control("replays")),
+              testing::HasSubstr(
+                  fmt::format("b9 {} 1\n", static_cast<int64_t>(StandinProcess::kTestStart))));
 }
 
 }  // namespace

@@ -1,20 +1,30 @@
 #include "support/battle/relay_bed.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "engine/base/paths.h"
 #include "engine/base/time.h"
+#include "engine/io/udp_socket.h"
 
 namespace varnex {
 namespace {
 
 constexpr double kStepSeconds = RelayBed::kFramesPerRound * double{Time::kFrameSeconds};
+// A datagram crosses the loopback in its own time, however busy the machine is.
+constexpr auto kPatience = std::chrono::seconds(30);
+constexpr auto kReadPollInterval = std::chrono::microseconds(200);
+
+std::string AnswerOf(ChildProcess& process) {
+  return process.ReadLine().value_or("error: no answer");
+}
 
 }  // namespace
 
-RelayBed::RelayBed() {
+RelayBed::RelayBed() : m_datagramsBefore(UdpDatagramsSent()) {
   m_standin = std::make_unique<StandinProcess>(
       StandinProcess::Options{.data = m_data.Location(), .heldClock = StandinProcess::kTestStart});
 }
@@ -22,6 +32,8 @@ RelayBed::RelayBed() {
 RelayBed::~RelayBed() = default;
 
 std::vector<std::string> RelayBed::Control(const std::string& line) {
+  CountDatagrams();
+  AwaitDatagramsRead();
   return m_standin->Command(line);
 }
 
@@ -31,6 +43,8 @@ void RelayBed::RestartStandin(int downRounds) {
   m_standin->Kill();
   m_standin.reset();
   RunRounds(downRounds);
+  // What the clients sent meanwhile went nowhere.
+  m_datagramsBefore = DatagramsSent();
   m_standin = std::make_unique<StandinProcess>(
       StandinProcess::Options{.address = address, .data = m_data.Location(), .heldClock = clock});
 }
@@ -77,27 +91,76 @@ Json RelayBed::Stats(int client) {
 }
 
 void RelayBed::Kill(int client) {
+  // What it sent before it dies still counts.
+  if (!m_clients.at(client).process->Ended()) {
+    m_clients.at(client).datagramsSent = std::stoull(Send(client, "datagrams").at(0));
+  }
   m_clients.at(client).process->Kill();
   m_clients.at(client).process.reset();
 }
 
 void RelayBed::Freeze(int client, bool frozen) { m_clients.at(client).isFrozen = frozen; }
 
-// All clients step at once; then each answer is read.
+// All clients step at once, each then telling what it has sent; then each answer is read.
 void RelayBed::RunRounds(int rounds) {
   const std::string frames = fmt::format("frames {}", kFramesPerRound);
   for (int round = 0; round < rounds; ++round) {
-    std::vector<ChildProcess*> stepping;
+    std::vector<Client*> stepping;
     for (Client& client : m_clients) {
       if (!client.process || client.isFrozen) continue;
       client.process->WriteLine(frames);
-      stepping.push_back(client.process.get());
+      client.process->WriteLine("datagrams");
+      stepping.push_back(&client);
     }
-    for (ChildProcess* process : stepping) {
-      const std::string answer = process->ReadLine().value_or("error: no answer");
+    for (Client* client : stepping) {
+      const std::string answer = AnswerOf(*client->process);
       if (answer != "ok") throw std::runtime_error("a client failed to step: " + answer);
+      client->datagramsSent = std::stoull(AnswerOf(*client->process));
+      AnswerOf(*client->process);
     }
-    if (m_standin) m_standin->Command(fmt::format("step {}", kStepSeconds));
+    if (!m_standin) continue;
+    AwaitDatagramsRead();
+    m_standin->Command(fmt::format("step {}", kStepSeconds));
+  }
+}
+
+void RelayBed::CountDatagrams() {
+  std::vector<Client*> asked;
+  for (Client& client : m_clients) {
+    if (!client.process || client.process->Ended()) continue;
+    client.process->WriteLine("datagrams");
+    asked.push_back(&client);
+  }
+  for (Client* client : asked) {
+    const std::string count = AnswerOf(*client->process);
+    if (AnswerOf(*client->process) == "ok") client->datagramsSent = std::stoull(count);
+  }
+}
+
+uint64_t RelayBed::DatagramsSent() const {
+  uint64_t sent = UdpDatagramsSent();
+  for (const Client& client : m_clients) sent += client.datagramsSent;
+  return sent;
+}
+
+// The stand-in tells how many it has read. Nothing else sends to its address, so that one more
+// than was sent means that some sender miscounts.
+void RelayBed::AwaitDatagramsRead() {
+  const uint64_t sent = DatagramsSent() - m_datagramsBefore;
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  for (;;) {
+    const std::vector<std::string> answer = m_standin->Command("sent");
+    const uint64_t read = std::stoull(answer.at(3));
+    if (read > sent) {
+      throw std::logic_error(
+          fmt::format("the stand-in read {} datagrams, more than the {} sent to it", read, sent));
+    }
+    if (read == sent) return;
+    if (std::chrono::steady_clock::now() > deadline) {
+      throw std::runtime_error(
+          fmt::format("the stand-in read {} of the {} datagrams sent to it", read, sent));
+    }
+    std::this_thread::sleep_for(kReadPollInterval);
   }
 }
 

@@ -12,6 +12,8 @@ namespace varnex {
 
 // A stand-in and several varnex-drive processes, stepped together: each round every client runs
 // its frames and then the stand-in's clock follows, so the relay's timers keep pace with theirs.
+// Before its clock moves, and before any control line, the stand-in has read every datagram that
+// the clients and this test sent it, however long they take to cross the loopback.
 //
 //   RelayBed bed;
 //   bed.OpenRoom("b1 1 1:40,b11:41 b12:42,b13:43");
@@ -25,7 +27,7 @@ class RelayBed {
   RelayBed();
   ~RelayBed();
 
-  // The stand-in's control channel.
+  // The stand-in's control channel, once it has read all that was sent to it.
   std::vector<std::string> Control(const std::string& line);
   // The stand-in's address, for a test that speaks to its relay itself.
   const std::string& Address() const { return m_standin->Address(); }
@@ -60,11 +62,22 @@ class RelayBed {
   struct Client {
     std::unique_ptr<ChildProcess> process;
     bool isFrozen = false;
+    // The datagrams that it had sent when it last said.
+    uint64_t datagramsSent = 0;
   };
+
+  // Asks each client how many datagrams it has sent.
+  void CountDatagrams();
+  // Those of the clients, as they last said, and this process's own.
+  uint64_t DatagramsSent() const;
+  // Until the stand-in has read all that were sent since it started; throws if it does not.
+  void AwaitDatagramsRead();
 
   TemporaryFolder m_data;
   std::unique_ptr<StandinProcess> m_standin;
   std::vector<Client> m_clients;
+  // What had been sent when the stand-in started.
+  uint64_t m_datagramsBefore = 0;
 };
 
 // An answer's lines as one text, each ended by a newline, for matching.
