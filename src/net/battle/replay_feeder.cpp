@@ -56,11 +56,11 @@ void ReplayFeeder::Rewind() {
   m_clockMilliseconds = m_records.empty() ? 0 : TimeOf(*m_records.front());
 }
 
+// A damaged record on the way is skipped, as playing skips it.
 void ReplayFeeder::FastForwardToFirstTeamAppearance() {
   for (const auto& record : m_records) {
     const Ptr<datagram::Data> data = DataOf(*record);
-    if (!data) return;
-    if (data->pshGameTeamAppearance) {
+    if (data && data->pshGameTeamAppearance) {
       m_clockMilliseconds = TimeOf(*record);
       return;
     }
