@@ -1,6 +1,7 @@
 // The start of a battle in a relay room: joining, the rule, the heroes and the start's pacing.
 
 #include "app/custom_rule.h"
+#include "app/fox_utility.h"
 #include "app/save/save.h"
 #include "app/scene_manager.h"
 #include "battle/flow/battle_manager_switcher.h"
@@ -79,6 +80,7 @@ std::string NetworkText(TextKey key, const char* fallback) {
 }  // namespace
 
 void AcBattleManager::_onStart() {
+  FoxUtility::foxRecord(FoxUtility::FoxFlg::ACCESS);
   ObservableSocketUI::Loading(true);
   AcSceneManager::Instance()->SetStateBlackOut();
   BindSharedHandlers();
