@@ -7,6 +7,7 @@
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/object/battle_object.h"
+#include "battle/stage/land/stage_land.h"
 #include "engine/base/time.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
@@ -172,6 +173,23 @@ TEST_F(BattleRulesTest, TheResultIsSeenFromTheOwnTeam) {
   EXPECT_TRUE(Controller::IsWinner(Enemy()));
   Controller::SetWinnerGroupId(0);
   EXPECT_EQ(Controller::GetBattleResultWinLose(), EWinLoseType::Draw);
+}
+
+// The host ends a battle that names no winner by the lands: equal counts are a draw.
+TEST_F(BattleRulesTest, AnEndWithoutAWinnerIsDecidedByTheLandsOnTheHost) {
+  const StageLandList lands = Controller::GetAllLandPoint();
+  ASSERT_EQ(lands.size(), 5U);
+  ASSERT_TRUE(Controller::IsHost());
+  const auto hold = [&](const std::vector<int>& groups) {
+    for (size_t i = 0; i < lands.size(); ++i) lands[i]->SetGroupId(groups[i]);
+  };
+  hold({1, 1, 2, 2, 0});
+  EXPECT_EQ(Controller::CalcWinnerGroup(), 0);
+  hold({2, 1, 2, 2, 0});
+  EXPECT_EQ(Controller::CalcWinnerGroup(), 2);
+  hold({1, 1, 1, 2, 2});
+  Controller::NotifyGameEnd(0);
+  EXPECT_EQ(Controller::WinnerGroupId(), 1);
 }
 
 }  // namespace
