@@ -13,7 +13,9 @@ class ARCoreARPlatform final : public Component, public IARPlatform {
 
   ARStatus Status() const override { return m_status; }
   ARErrorType ErrorType() const override { return m_errorType; }
+  Quat WorldRotation() const override { return m_worldRotation; }
   void SetWorldRotation(const Quat& rotation) override { m_worldRotation = rotation; }
+  Vec3 WorldScale() const override { return m_worldScale; }
   void SetWorldScale(const Vec3& scale) override { m_worldScale = scale; }
   Vec3 RelativeCameraPosition() const override { return m_relativeCamera.position; }
   Quat RelativeCameraRotation() const override { return m_relativeCamera.rotation; }

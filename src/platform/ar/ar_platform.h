@@ -16,14 +16,18 @@ class IARPlatform {
   // Only while the status is Error.
   virtual ARErrorType ErrorType() const = 0;
 
+  virtual Quat WorldRotation() const = 0;
   virtual void SetWorldRotation(const Quat& rotation) = 0;
   // Stage units to a metre.
+  virtual Vec3 WorldScale() const = 0;
   virtual void SetWorldScale(const Vec3& scale) = 0;
   virtual Vec3 RelativeCameraPosition() const = 0;
   virtual Quat RelativeCameraRotation() const = 0;
   virtual float CameraFieldOfView() const = 0;
   // Metres to the surface when it was last hit in a search; 0 before that.
   virtual float InitialAnchorCameraDistance() const = 0;
+  // No platform sets it: all four parts are 0.
+  virtual Quat LastPlaneRotation() const { return Quat(0, 0, 0, 0); }
 
   virtual void Initialize() = 0;
   // Drops the anchor and searches again.

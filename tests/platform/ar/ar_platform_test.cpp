@@ -28,7 +28,10 @@ TEST(ArPlatformTest, TheStageIsPlacedMovedAndScaledAboutTheMiddleOfTheScreen) {
   IARPlatform& platform = StartPlatform();
   ASSERT_TRUE(StepUntil([&] { return platform.Status() == ARStatus::WaitingAnchor; }));
   EXPECT_FALSE(platform.IsRaycastedPlaneExists());
+  EXPECT_EQ(platform.LastPlaneRotation(), Quat(0, 0, 0, 0));
+  EXPECT_EQ(platform.WorldScale(), Vec3(1));
   platform.SetWorldScale(Vec3(100));
+  EXPECT_EQ(platform.WorldScale(), Vec3(100));
   platform.CreateAnchor();
   StepFrames();
   ASSERT_EQ(platform.Status(), ARStatus::Tracking);
