@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "app/entry_point.h"
@@ -134,6 +136,19 @@ TEST(QlmCore, AccountListenersAreToldInTheirOrderAsOftenAsTheyWereAdded) {
 
   EXPECT_EQ(WebAdapterImplementation().GetExplorerState(), QLMCore::ExplorerState::NOT_SUPPORTED);
   EXPECT_EQ(TakeLoggedErrors("PibbetMix SDK required."), 1);
+}
+
+TEST(QlmCore, OnlyANamedProcessorOtherThanX86Is64Bit) {
+  for (const auto& [name, is64] : {std::pair{"x86", false},
+                                   {"x86_64", false},
+                                   {"AMD64", true},
+                                   {"ARM64", true},
+                                   {"", false}}) {
+    setenv("PROCESSOR_ARCHITECTURE", name, 1);
+    EXPECT_EQ(QLMCore::Is64Bit(), is64) << name;
+  }
+  unsetenv("PROCESSOR_ARCHITECTURE");
+  EXPECT_FALSE(QLMCore::Is64Bit());
 }
 
 TEST(QlmCore, ConfiguresTheNativeSideAndALogoutLeadsToANewMember) {

@@ -1,5 +1,7 @@
 #include "platform/qlm/core.h"
 
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "engine/base/global.h"
@@ -113,6 +115,11 @@ VARNEX_QLM_LISTENER_LIST(BeforeLogout, sReceiveBeforeLogoutListenerSet)
 VARNEX_QLM_LISTENER_LIST(BeforeResetAccount, sReceiveBeforeResetAccountListenerSet)
 VARNEX_QLM_LISTENER_LIST(BeforeMappingToAccount, sReceiveBeforeMappingToAccountListenerSet)
 #undef VARNEX_QLM_LISTENER_LIST
+
+bool Is64Bit() {
+  const char* architecture = std::getenv("PROCESSOR_ARCHITECTURE");
+  return architecture && *architecture && !std::string_view(architecture).starts_with("x86");
+}
 
 void Suspend(const ResultDelegate&) {}
 

@@ -64,6 +64,9 @@ void LoginWithBriselToken(const std::string& loginType, const std::string& acces
                           const ResultDelegate& callback);
 void OpenVerificationWebview(const VoidDelegate& callback);
 
+// Whether the processor that the system names is not an x86 one; false if it names none.
+bool Is64Bit();
+
 // Does nothing, and never answers.
 void Suspend(const ResultDelegate& callback);
 // Signs out of Google Play Games, when it is signed in here.

@@ -106,9 +106,12 @@ bool Map(QLMLoginType network, bool overwrite, QLMCore::QLMReMappingAndMemberNoC
 }
 
 void IDPLogout() {
-  if (auto* provider = IdentityProvider::Find(QLMCore::LoginState::Get().LoginExtraType)) {
-    provider->Logout();
-  }
+  const QLMLoginType network = QLMCore::LoginState::Get().LoginExtraType;
+  IdentityProvider* provider = IdentityProvider::Find(network);
+  if (!provider) return;
+  QLMLog::Debug(network == QLMLoginType::FACEBOOK ? "FacebookLogout" : "GPGSLogout", "QlmCoreImpl",
+                "LogoutAdapter");
+  provider->Logout();
 }
 
 std::vector<std::string> GetFacebookPermission(const Json& launchingInfo) {
