@@ -4,6 +4,7 @@
 
 #include "app/entry_point.h"
 #include "engine/base/log.h"
+#include "engine/device/device.h"
 #include "platform/desktop/desktop_library.h"
 #include "platform/qlm/bridge/callback_manager.h"
 #include "platform/qlm/configuration.h"
@@ -12,6 +13,7 @@
 #include "platform/qlm/log.h"
 #include "platform/qlm/modules/profile.h"
 #include "platform/qlm/modules/ranking.h"
+#include "platform/qlm/modules/ui_pages.h"
 #include "platform/qlm/modules/util.h"
 #include "platform/qlm/web_adapter.h"
 #include "support/base/logged_errors.h"
@@ -224,6 +226,25 @@ TEST(QlmRanking, TheRunningPeriodHoldsTheReportedScoreAndTheOneBeforeItNone) {
                                              10, countWithOwn);
   StepFrames();
   EXPECT_EQ(counts, (std::vector<size_t>{1, 0, 1, 0, 0}));
+}
+
+TEST(QlmUi, APageWithAWebAddressOpensInTheBrowserAndIsFreedOnce) {
+  StartSdk();
+  std::vector<std::string> opened;
+  const Subscription listening =
+      Device::UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
+  EXPECT_FALSE(QLMUiLauncher::Launch(std::nullopt));
+  std::optional<QLMUiUri> page = QLMUiFactory::GetUiUri(QLMUiUri::QLMUiUriAction::WEBVIEW);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->GetAction(), QLMUiUri::QLMUiUriAction::WEBVIEW);
+  page->SetParameter(QLMUiUri::QLMUiUriParameterKey::WEB_URL, "https://example.org/help");
+  EXPECT_TRUE(page->ContainsParameter(QLMUiUri::QLMUiUriParameterKey::WEB_URL));
+  EXPECT_TRUE(QLMUiLauncher::Launch(page));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/help"});
+  const size_t objects = DesktopLibrary::Get().ObjectCount();
+  page->Dispose();
+  page->Dispose();
+  EXPECT_EQ(DesktopLibrary::Get().ObjectCount(), objects - 1);
 }
 
 TEST(QlmUtil, ACountryCodeCannotBeSetHere) {

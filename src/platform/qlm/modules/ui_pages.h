@@ -73,7 +73,50 @@ class QLMUiUri : public VL::Qlm::NativeObject<QLMUiUri> {
   bool ContainsParameter(const std::string& key) const;
   std::string GetParameter(const std::string& key) const;
   void SetParameter(const std::string& key, const std::string& value) const;
+
+ protected:
+  void FreeManagedObjects() override;
 };
+
+namespace VL::Qlm {
+
+// The platform's own pages as the native side offers them; it keeps nothing.
+class IQlmUi {
+ public:
+  virtual ~IQlmUi() = default;
+
+  // None, with an error in the log, for an address the native side does not give.
+  virtual std::optional<QLMUiUri> GetUiUri(const std::string& action) = 0;
+  // The title bar is the native side's own choice.
+  virtual bool Launch(const std::optional<QLMUiUri>& uri, bool titleBar) = 0;
+  virtual QLMUiUri GetCurrentView() = 0;
+  virtual void CloseAllView() = 0;
+  virtual bool IsShow() = 0;
+  virtual void RemoveUri(int index) = 0;
+  virtual std::string GetAction(int index) = 0;
+  virtual bool ContainsParameter(int index, const std::string& key) = 0;
+  virtual std::string GetParameter(int index, const std::string& key) = 0;
+  virtual void SetParameter(int index, const std::string& key, const std::string& value) = 0;
+};
+
+class NativeQlmUi final : public IQlmUi {
+ public:
+  std::optional<QLMUiUri> GetUiUri(const std::string& action) override;
+  bool Launch(const std::optional<QLMUiUri>& uri, bool titleBar) override;
+  QLMUiUri GetCurrentView() override;
+  void CloseAllView() override;
+  bool IsShow() override;
+  void RemoveUri(int index) override;
+  std::string GetAction(int index) override;
+  bool ContainsParameter(int index, const std::string& key) override;
+  std::string GetParameter(int index, const std::string& key) override;
+  void SetParameter(int index, const std::string& key, const std::string& value) override;
+};
+
+// The proxy that the page records go through.
+IQlmUi& UiProxy();
+
+}  // namespace VL::Qlm
 
 namespace QLMUiFactory {
 // Nothing before a login or the loading of the service properties.
