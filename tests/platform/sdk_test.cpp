@@ -247,6 +247,15 @@ TEST(QlmUi, APageWithAWebAddressOpensInTheBrowserAndIsFreedOnce) {
   EXPECT_EQ(DesktopLibrary::Get().ObjectCount(), objects - 1);
 }
 
+TEST(QlmUtility, TheObjectAfterAKeyEndsAtItsOwnClosingBrace) {
+  using QLMUtility::RetrieveJsonString;
+  const std::string launching =
+      R"({"a":1,"idpInfo":{"facebook":{"memo":"{x}"},"google":{}},"b":{"c":2}})";
+  EXPECT_EQ(RetrieveJsonString(launching, "idpInfo"), R"({"facebook":{"memo":"{x}"},"google":{}})");
+  EXPECT_EQ(RetrieveJsonString(R"({"k":{"open":{"deeper":1})", "k"), R"({"open":{"deeper":1})");
+  EXPECT_EQ(QLMUtility::DecodeFromBase64(QLMUtility::EncodeToBase64("頂上 ★")), "頂上 ★");
+}
+
 TEST(QlmUtil, ACountryCodeCannotBeSetHere) {
   StartSdk();
   QLMLog::SetLogLevel(LogLevelType::WARN);

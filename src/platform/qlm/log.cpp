@@ -1,7 +1,9 @@
 #include "platform/qlm/log.h"
 
 #include "engine/base/global.h"
+#include "engine/base/hash.h"
 #include "engine/base/log.h"
+#include "platform/qlm/bridge/native_bridge.h"
 
 namespace varnex::VL::Qlm {
 namespace {
@@ -61,6 +63,35 @@ LogLevelType QLMUtility::ConvertQLMLogLevelTypeToLogLevelType(QLMLogLevelType le
     if (native == level) return own;
   }
   return LogLevelType::NONE;
+}
+
+void QLMUtility::ReleaseObject(int handle) { QlmNativeBridge::ReleaseObject(handle); }
+
+std::string QLMUtility::EncodeToBase64(std::string_view text) { return ToBase64(text); }
+
+std::string QLMUtility::DecodeFromBase64(std::string_view text) {
+  return FromBase64(text).value_or("");
+}
+
+std::string QLMUtility::RetrieveJsonString(std::string_view jsonString, std::string_view key) {
+  const size_t keyAt = jsonString.find(key);
+  if (keyAt == std::string_view::npos) return "";
+  const size_t open = jsonString.find('{', keyAt);
+  if (open == std::string_view::npos) return "";
+  const std::string_view object = jsonString.substr(open);
+  int depth = -1;
+  for (size_t i = 0; i < object.size(); ++i) {
+    if (object[i] == '{') {
+      if (depth == -1) {
+        depth = 1;
+      } else if (object[i - 1] != '"') {
+        ++depth;
+      }
+    } else if (object[i] == '}' && (i + 1 == object.size() || object[i + 1] != '"')) {
+      if (--depth == 0) return std::string(object.substr(0, i + 1));
+    }
+  }
+  return std::string(object);
 }
 
 }  // namespace varnex::VL::Qlm

@@ -30,11 +30,25 @@ std::string MakeLogString(std::string_view message, std::string_view className,
 namespace QLMUtility {
 QLMLogLevelType ConvertLogLevelTypeToQLMLogLevelType(LogLevelType level);
 LogLevelType ConvertQLMLogLevelTypeToLogLevelType(QLMLogLevelType level);
+// Frees the native object that the handle names.
+void ReleaseObject(int handle);
+std::string EncodeToBase64(std::string_view text);
+// Empty if the text is not Base64.
+std::string DecodeFromBase64(std::string_view text);
+// The text of the object that follows the first appearance of the key, from its opening brace to
+// the brace that closes it; to the end when it is not closed. Braces right after (for an opening)
+// or right before (for a closing) a double quote count as part of a string.
+std::string RetrieveJsonString(std::string_view jsonString, std::string_view key);
 }  // namespace QLMUtility
 
 }  // namespace VL::Qlm
 
 namespace QLMStringRes {
+inline constexpr char NEED_FACEBOOK_ADAPTER[] = "Facebook adapter required.";
+inline constexpr char NEED_GPGS_ADAPTER[] = "GPGS adapter required.";
+inline constexpr char NEED_PIBBET_MIX_SDK[] = "PibbetMix SDK required.";
+inline constexpr char COMMON_FAILED_FORMAT_WITH_ERROR[] = "{0} failed. error : {1}";
+inline constexpr char RESULT_PUSH_NOTIFICATION_FAILED[] = "Failed to send push notification.";
 inline constexpr char GPGS_GETAUTHCODE_NEED_LOGOUT[] =
     "Please try again after calling the GPGS Logout API.";
 inline constexpr char ONLY_IOS[] = "Only supports iOS.";

@@ -5,7 +5,7 @@
 namespace varnex {
 namespace {
 
-constexpr char kAddOnRequired[] = "PibbetMix SDK required.";
+constexpr const char* kAddOnRequired = QLMStringRes::NEED_PIBBET_MIX_SDK;
 
 }  // namespace
 

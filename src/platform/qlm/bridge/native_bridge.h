@@ -120,6 +120,7 @@ inline constexpr std::string_view kDatePattern = "yyyyMMddHHmmss";
 
 template <class T, class Base>
 void VL::Qlm::NativeObject<T, Base>::FreeManagedObjects() {
+  // The same as the SDK utilities' ReleaseObject.
   QlmNativeBridge::ReleaseObject(this->Index());
 }
 
