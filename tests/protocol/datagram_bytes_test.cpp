@@ -111,4 +111,16 @@ TEST(BattleDatagram, SanitizeRefusesWhatWouldHarmAHandler) {
 }
 
 }  // namespace
+
+// Lists of integers go out as separate fields and are read the same either way.
+TEST(LobbyBytes, PackedListsReadAsSeparateOnes) {
+  EXPECT_EQ(Write(*Read<lobbybattle::UdpChangeHost>(FromHex("08 07 12 02 01 02"))),
+            FromHex("08 07 10 01 10 02"));
+  EXPECT_EQ(Read<lobbybattle::UdpMltSyncSkillObject>(FromHex("0A 02 03 04"))->ownerUserIds,
+            (std::vector<int32_t>{3, 4}));
+  ExpectBytes(lobbybattle::UdpMltSyncSkillObject{.ownerUserIds = {3, 4}}, "08 03 08 04");
+  ExpectBytes(lobbybattle::UdpReqJoinChatRoom{.packetId = 0, .guaranteePacketId = 0}, "");
+  ExpectBytes(lobbybattle::UdpReceived{.packetId = 0}, "");
+}
+
 }  // namespace varnex

@@ -5,6 +5,7 @@
 #include "engine/base/global.h"
 #include "net/battle/battle_network_context.h"
 #include "net/lobby/lobby_room_transport.h"
+#include "net/lobby/lobby_network_controller.h"
 #include "protocol/lobbybattle/session.h"
 #include "protocol/lobbybattle/sync.h"
 #include "protocol/wire_frame.h"
@@ -419,4 +420,34 @@ TEST_F(LobbyRoomBed, AReplayOrSpectatorBattleHoldsTheHeartbeatAndHearsForOthers)
 }
 
 }  // namespace
+
+// Only the first message of a body is raised, under the header's user rather than its sender; a
+// heartbeat raises nothing at all.
+TEST(LobbyFacade, RaisesTheFirstMessageUnderTheHeadersUser) {
+  namespace Facade = AcLobbyNetworkController;
+  Owner owner;
+  std::vector<std::string> raised;
+  Facade::UdpChangeHostCallback().Subscribe(
+      &owner, [&](int userId, const lobbybattle::UdpChangeHost& message) {
+        raised.push_back("host " + std::to_string(userId) + " " + std::to_string(message.hostId));
+      });
+  Facade::UdpActionCallback().Subscribe(&owner, [&](int userId, const lobbybattle::UdpAction&) {
+    raised.push_back("action " + std::to_string(userId));
+  });
+  Facade::UdpHeartbeatCallback().Subscribe(
+      &owner, [&](int, const lobbybattle::UdpHeartbeat&) { raised.push_back("heartbeat"); });
+  auto both = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpChangeHost{.hostId = 3});
+  both->udpAction = MakePtr<lobbybattle::UdpAction>();
+  Facade::ReceivePacket({.header = MakePtr<lobbydatagram::Header>(), .data = both});
+  Facade::ReceivePacket(
+      {.header = MakePtr<lobbydatagram::Header>(lobbydatagram::Header{.userId = 4, .senderId = 9}),
+       .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpAction{})});
+  Facade::ReceivePacket({.header = MakePtr<lobbydatagram::Header>(),
+                         .data = MakeBody<lobbydatagram::LbyData>(lobbybattle::UdpHeartbeat{})});
+  Facade::ReceivePacket({.header = MakePtr<lobbydatagram::Header>()});
+  EXPECT_EQ(raised, (std::vector<std::string>{"host 0 3", "action 4"}));
+  Facade::ClearCallbacks();
+  EXPECT_TRUE(Facade::UdpActionCallback().HasSubscribers());
+}
+
 }  // namespace varnex
