@@ -244,5 +244,39 @@ TEST_F(LobbyPipelineTest, ATriggerSplitsPushesUntilItIsDestroyed) {
   EXPECT_THAT(heard, ElementsAre("join", "chat", "end"));
 }
 
+
+// A push that shows missed updates is delivered as it is; the stored count stays behind, so the next
+// successful answer with a counter rejoins. An answer with request id 0 is a push.
+TEST_F(LobbyPipelineTest, APushThatMissesUpdatesIsDeliveredAndTheNextAnswerRejoins) {
+  for (int i = 0; i < 5; ++i) Ask();
+  Answer({.syncCount = 40, .updateSyncCount = 40});
+  const auto inFlight = Next();
+  Tell({.syncCount = 43, .updateSyncCount = 1}, lobbymessage::PshSendChat{});
+  Tell({.reqestId = 0}, lobbymessage::ResSendChat{});
+  EXPECT_THAT(heard, ElementsAre("ok"));
+  Tell({.reqestId = inFlight->session->reqestId, .updateSyncCount = 5});
+  EXPECT_THAT(heard, ElementsAre("ok", "ok"));
+  const auto third = Answer({.syncCount = 43});
+  EXPECT_EQ(third->session->reqestId, 3);
+  const auto join = Answer({.syncCount = 60}, lobbymessage::ResJoinChatRoom{});
+  ASSERT_TRUE(join->rpc->Get<lobbymessage::ReqJoinChatRoom>());
+  Answer({.syncCount = 61, .updateSyncCount = 1});
+  EXPECT_EQ(Answer({.result = ERROR_COMMON_MAX})->session->reqestId, 5);
+  EXPECT_EQ(heard.size(), 6u) << heard.back();
+  EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(LobbyPipelineTest, ASuccessStartsTheBusyCountAgain) {
+  Ask();
+  Ask();
+  for (int i = 0; i < 3; ++i) Answer({.result = ERROR_ASYNC_UPDATE_STATUS});
+  Answer({});
+  for (int i = 0; i < 5; ++i) Answer({.result = ERROR_ASYNC_UPDATE_STATUS});
+  EXPECT_TRUE(dialogs.empty());
+  Answer({.result = ERROR_ASYNC_UPDATE_STATUS});
+  EXPECT_EQ(dialogs.size(), 1u);
+}
+
+
 }  // namespace
 }  // namespace varnex
