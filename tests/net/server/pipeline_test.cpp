@@ -12,6 +12,9 @@
 #include "protocol/message/sign_in.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/structure/user.h"
+#include "net/server/pipeline/pipeline_user_hooks.h"
+#include "protocol/lobbymessage/session.h"
+#include "support/base/hex.h"
 #include "support/base/logged_errors.h"
 #include "support/scripted_server.h"
 
@@ -277,6 +280,31 @@ TEST_F(LobbyPipelineTest, ASuccessStartsTheBusyCountAgain) {
   EXPECT_EQ(dialogs.size(), 1u);
 }
 
+
+
+// The heartbeat goes out beside the queue only with a room and a signed-in user; its answer is
+// dropped even when it carries the request id in flight.
+TEST_F(LobbyPipelineTest, TheHeartbeatNeedsARoomAndAUserAndItsAnswerAnswersNothing) {
+  Ask();
+  Next();
+  auto& hooks = Global<PipelineUserHooks>();
+  const auto signedIn = hooks.user;
+  ObservableLobbySocket::SetSessionRoomId(0);
+  hooks.user = [] { return MakePtr<structure::User>(structure::User{.userId = 7}); };
+  EXPECT_FALSE(ObservableLobbySocket::SendHeartbeat());
+  ObservableLobbySocket::SetSessionRoomId(5);
+  hooks.user = nullptr;
+  EXPECT_FALSE(ObservableLobbySocket::SendHeartbeat());
+  hooks.user = [] { return MakePtr<structure::User>(structure::User{.userId = 7}); };
+  const size_t before = sent.size();
+  EXPECT_TRUE(ObservableLobbySocket::SendHeartbeat());
+  StepSeconds(0.1f);
+  ASSERT_EQ(sent.size(), before + 1);
+  EXPECT_EQ(VnxSerializer::Write(*sent.back()), FromHex("0A 04 10 07 48 05 12 03 BA 08 00"));
+  Tell({.reqestId = 1}, lobbymessage::ResHeartbeat{});
+  EXPECT_TRUE(heard.empty());
+  hooks.user = signedIn;
+}
 
 }  // namespace
 }  // namespace varnex
