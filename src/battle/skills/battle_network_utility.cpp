@@ -67,8 +67,13 @@ Ptr<structure::BattleAttackParam> ConvertAttackParam(const AttackParam& attack) 
 }
 
 Ptr<structure::BattleSkillParam> ConvertSkillParam(int userId, const AcSkillParamGrowth& growth) {
+  // A kind the record does not list stays None, so the record can still be written.
+  const int kind = static_cast<int>(growth.SkillType());
+  const bool isListed = kind >= static_cast<int>(structure::BattleSkillParam::Type::None) &&
+                        kind <= static_cast<int>(structure::BattleSkillParam::Type::HeroAction);
   return MakePtr<structure::BattleSkillParam>(structure::BattleSkillParam{
-      .type = static_cast<structure::BattleSkillParam::Type>(growth.SkillType()),
+      .type = isListed ? static_cast<structure::BattleSkillParam::Type>(kind)
+                       : structure::BattleSkillParam::Type::None,
       .user_id = userId,
       .data_id = growth.DataId(),
   });

@@ -4,8 +4,8 @@
 
 #include "engine/base/global.h"
 #include "net/battle/battle_network_context.h"
-#include "net/lobby/lobby_room_transport.h"
 #include "net/lobby/lobby_network_controller.h"
+#include "net/lobby/lobby_room_transport.h"
 #include "protocol/lobbybattle/session.h"
 #include "protocol/lobbybattle/sync.h"
 #include "protocol/wire_frame.h"

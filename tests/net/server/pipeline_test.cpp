@@ -7,13 +7,13 @@
 #include "net/server/observable_lobby_socket.h"
 #include "net/server/observable_socket.h"
 #include "net/server/observable_socket_trigger.h"
+#include "net/server/pipeline/pipeline_user_hooks.h"
 #include "protocol/lobbymessage/chat_room.h"
+#include "protocol/lobbymessage/session.h"
 #include "protocol/message/report.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/structure/user.h"
-#include "net/server/pipeline/pipeline_user_hooks.h"
-#include "protocol/lobbymessage/session.h"
 #include "support/base/hex.h"
 #include "support/base/logged_errors.h"
 #include "support/scripted_server.h"
@@ -247,9 +247,8 @@ TEST_F(LobbyPipelineTest, ATriggerSplitsPushesUntilItIsDestroyed) {
   EXPECT_THAT(heard, ElementsAre("join", "chat", "end"));
 }
 
-
-// A push that shows missed updates is delivered as it is; the stored count stays behind, so the next
-// successful answer with a counter rejoins. An answer with request id 0 is a push.
+// A push that shows missed updates is delivered as it is; the stored count stays behind, so the
+// next successful answer with a counter rejoins. An answer with request id 0 is a push.
 TEST_F(LobbyPipelineTest, APushThatMissesUpdatesIsDeliveredAndTheNextAnswerRejoins) {
   for (int i = 0; i < 5; ++i) Ask();
   Answer({.syncCount = 40, .updateSyncCount = 40});
@@ -279,8 +278,6 @@ TEST_F(LobbyPipelineTest, ASuccessStartsTheBusyCountAgain) {
   Answer({.result = ERROR_ASYNC_UPDATE_STATUS});
   EXPECT_EQ(dialogs.size(), 1u);
 }
-
-
 
 // The heartbeat goes out beside the queue only with a room and a signed-in user; its answer is
 // dropped even when it carries the request id in flight.
