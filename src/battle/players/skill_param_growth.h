@@ -44,6 +44,21 @@ class AcSkillParamGrowth {
   float AreaRange() const { return m_areaRange; }
   bool ResetRotateFlg() const;
 
+  // The grown parameters 1 and 2 of slots 1 to 3, and the record's own parameters 3 and 4, which
+  // do not grow. The latter need a record.
+  float Skill01Param01() const { return m_grown[0].param1; }
+  float Skill01Param02() const { return m_grown[0].param2; }
+  float Skill02Param01() const { return m_grown[1].param1; }
+  float Skill02Param02() const { return m_grown[1].param2; }
+  float Skill03Param01() const { return m_grown[2].param1; }
+  float Skill03Param02() const { return m_grown[2].param2; }
+  float Skill01Param03() const { return GetSkillParam(0).param3; }
+  float Skill01Param04() const { return GetSkillParam(0).param4; }
+  float Skill02Param03() const { return GetSkillParam(1).param3; }
+  float Skill02Param04() const { return GetSkillParam(1).param4; }
+  float Skill03Param03() const { return GetSkillParam(2).param3; }
+  float Skill03Param04() const { return GetSkillParam(2).param4; }
+
   // Slots count from 0; any other index gives zeros. These need a record.
   int GetSkillId(int slot) const;
   Parameter GetSkillParam(int slot) const;

@@ -4,6 +4,9 @@
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/battle_rank_utility.h"
 #include "battle/players/battle_result_exp.h"
+#include "battle/players/skill_param_growth.h"
+#include "masterdata/card/card_skill_table.h"
+#include "masterdata/hero/hero_level_table.h"
 #include "masterdata/season/season_ranking_tables.h"
 #include "support/master_data.h"
 
@@ -151,6 +154,31 @@ TEST(ResultExpTest, ScalesTheSumAndFollowsTheCurve) {
     EXPECT_EQ(AcBattleResultExp::GetLevelHero(0, exp), level);
   }
   EXPECT_EQ(AcBattleResultExp::GetCurrentLevelNeedExpHero(0, 37), INT32_MAX);
+}
+
+// A level halfway along its curve grows the area and each slot's first two parameters halfway;
+// the third and fourth are the record's own.
+TEST(SkillParamGrowthTest, GrowsTheAreaAndTwoParametersOfEachSlotAndKeepsTheOthers) {
+  LoadMasterData();
+  AddRows<AcMasterDataHeroLevel>("id,lv1,lv3\n77,0,0.5");
+  AddRows<AcMasterDataCardSkill>(
+      "id,area_length_min,area_length_max,skill_type1,skill_type1_param1_min,"
+      "skill_type1_param1_max,skill_type1_param2_min,skill_type1_param2_max,skill_type1_param3,"
+      "skill_type1_param4,skill_type3,skill_type3_param1_min,skill_type3_param1_max,"
+      "skill_type3_param3\n"
+      "9301,2,6,10,100,200,1,3,7,8,20,10,20,9");
+  AcSkillParamGrowth growth;
+  growth.SetParamAndCalcGrowth(AcMasterDataCardSkill::GetRecordById(9301), 2, 77,
+                               AcSkillParamGrowth::Type::Card, 5);
+  EXPECT_EQ(growth.AreaRange(), 3) << "a quarter of the way at level 2";
+  EXPECT_EQ(std::tuple(growth.Skill01Param01(), growth.Skill01Param02(), growth.Skill01Param03(),
+                       growth.Skill01Param04()),
+            std::tuple(125.0f, 1.5f, 7.0f, 8.0f));
+  EXPECT_EQ(std::tuple(growth.Skill02Param01(), growth.Skill02Param03()), std::tuple(0.0f, 0.0f));
+  EXPECT_EQ(std::tuple(growth.Skill03Param01(), growth.Skill03Param02(), growth.Skill03Param03()),
+            std::tuple(12.5f, 0.0f, 9.0f));
+  EXPECT_EQ(growth.GetSkillId(2), 20);
+  EXPECT_EQ(growth.GetSkillId(3), 0);
 }
 
 }  // namespace
