@@ -68,6 +68,8 @@ class HeroSkills : public HeroUnit {
 
   float m_specialSkillRestoreMeshTime = 0;
   RoutineHandle m_meshRestore;
+  // The hero skill whose state the hero is in began after the end of the game.
+  bool m_isSpecialCalledOff = false;
   bool m_isSpecialSkillRangeUpdate = false;
   float m_specialSkillRangeTime = 0;
   float m_specialSkillRangeTimer = 0;

@@ -129,7 +129,9 @@ void HeroSkills::ActionSpecialAttack(float deltaTime) {
   }
 }
 
-// False if the hero has died meanwhile.
+// False if the hero has died meanwhile, or if the end of the game has come first. The results
+// count what came before the end, so a hero skill that the end has overtaken is called off by the
+// device that drives the hero: it sends nothing and its moments fire nothing.
 bool HeroSkills::EnterSpecialAttack() {
   AcBattleHero& hero = Hero();
   hero.CancelMediumDamage();
@@ -137,7 +139,8 @@ bool HeroSkills::EnterSpecialAttack() {
   hero.CancelUpperDamage();
   m_latches.m_trgSpecialAttack = false;
   m_control.ResetStateFlag();
-  if (hero.IsHpZero() || hero.IsDead()) return false;
+  m_isSpecialCalledOff = IsLocal() && Flow().IsGameEnded();
+  if (hero.IsHpZero() || hero.IsDead() || m_isSpecialCalledOff) return false;
 
   AcBattleController::BeginSpecialAttack(m_control);
   if (IsLocal()) {
@@ -205,7 +208,7 @@ void HeroSkills::UpdateSpecialSkillRange(float deltaTime) {
 
 void HeroSkills::ActTrigSpecialSkills() {
   const Ptr<AcSkillParamGrowth> skill = m_control.HeroReal().HeroSpecialParamGrowth();
-  if (m_trigSpecialSkills.empty() || !skill->IsValid()) return;
+  if (m_isSpecialCalledOff || m_trigSpecialSkills.empty() || !skill->IsValid()) return;
   float height = -1;
   for (int slot = 0; slot < AcSkillParamGrowth::kSlotCount; ++slot) {
     const AcSkillParamGrowth::Parameter entry = skill->GetSkillParam(slot);

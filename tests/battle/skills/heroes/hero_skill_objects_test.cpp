@@ -1,3 +1,5 @@
+#include "battle/players/battle_player_score.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
@@ -152,6 +154,32 @@ TEST_F(HeroSkillTest, AThirdGunRemovesTheFirst) {
   // Of a snapshot only the first two count.
   guns.ApplySync(three);
   EXPECT_EQ(ids(), (std::vector{1, 0}));
+}
+
+// The end stops every hero where it stands and the results count what came before it. A hero
+// skill that the end overtakes, so that its state begins only after the end, is called off: it
+// neither counts nor leaves a gun.
+TEST_F(HeroSkillTest, AHeroSkillThatBeginsAfterTheEndIsCalledOff) {
+  StartDuel({"gg00", SP_SKILL30}, 12);
+  const StageLandList lands = AcBattleController::GetAllLandPoint();
+  for (size_t land = 0; land + 1 < lands.size(); ++land) {
+    AcBattleController::NotifyCompleteCapture(lands[land], Own());
+  }
+  StepFrames();
+  ASSERT_FALSE(Flow().IsGameEnded());
+  PlayerOf(Own()).AddSkillGauge(1000, 1000);
+  ASSERT_TRUE(Own().Skills().SpecialAttack(0, kZero, kZero));
+  AcBattleController::NotifyCompleteCapture(lands.back(), Own());
+  StepFrames();
+  // The body has taken the skill in the frame of the end, and its first frame comes after.
+  ASSERT_TRUE(Flow().IsGameEnded());
+  ASSERT_TRUE(Own().Hero()->IsSpecialAttaking());
+  const AcBattlePlayerScore& score = *PlayerOf(Own()).BattlePlayerScore();
+  ASSERT_EQ(score.SpecialSkillCount(), 0);
+  StepSeconds(4);
+  EXPECT_EQ(score.SpecialSkillCount(), 0);
+  EXPECT_TRUE(FindComponents<AcBattleSkillGatlingGunObject>().empty());
+  EXPECT_FALSE(Own().Hero()->IsSpecialAttaking());
 }
 
 TEST(GatlingGunContext, DamageFallsWithDistance) {
