@@ -22,6 +22,7 @@
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
 #include "lobby/world/lobby_network_utility.h"
+#include "outgame/home/block_input.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "protocol/lobbypacket/lobby_packet.h"
 #include "protocol/message/chat_room.h"
@@ -384,6 +385,31 @@ TEST_F(LobbyOverlayTest, ReturnInTheChatFieldSendsTheLine) {
   EXPECT_EQ(
       drive::RequireObject("LobbyGui/Tabs/Panels/Chat/Input").GetComponent<UiInputField>()->Text(),
       "");
+}
+
+// The lock shows for any password and hides for none; the blocker stays up while any caller holds
+// it and never counts below zero.
+TEST_F(LobbyOverlayTest, TheLockFollowsThePasswordAndTheBlockerCountsItsCallers) {
+  SceneObject* lock = FindComponent<AcLobbyGuiHeaderController>()->Object().FindChild("Lock");
+  ASSERT_NE(lock, nullptr);
+  Gui().UpdatePassword("x");
+  EXPECT_TRUE(lock->IsActiveSelf());
+  Gui().UpdatePassword("");
+  EXPECT_FALSE(lock->IsActiveSelf());
+  BlockInput* blocker = nullptr;
+  for (BlockInput* one : FindComponents<BlockInput>(Inactive::Include)) {
+    if (one->Object().Name() == "Blocker") blocker = one;
+  }
+  ASSERT_NE(blocker, nullptr);
+  ASSERT_EQ(blocker->Count(), 0);
+  Gui().SetBlocking(true);
+  Gui().SetBlocking(true);
+  Gui().SetBlocking(false);
+  EXPECT_TRUE(blocker->IsBlocking());
+  Gui().SetBlocking(false);
+  Gui().SetBlocking(false);
+  EXPECT_EQ(blocker->Count(), 0);
+  EXPECT_FALSE(blocker->IsBlocking());
 }
 
 }  // namespace varnex
