@@ -412,4 +412,16 @@ TEST_F(LobbyOverlayTest, TheLockFollowsThePasswordAndTheBlockerCountsItsCallers)
   EXPECT_FALSE(blocker->IsBlocking());
 }
 
+// A line of blanks alone is told of as forbidden words and leaves the field empty; nothing is sent.
+TEST_F(LobbyOverlayTest, ALineOfBlanksIsRefusedAndClearsTheField) {
+  Do({"tap LobbyGui/Tabs/Row/Chat", "seconds 0.3", "tap LobbyGui/Tabs/Panels/Chat/Input"});
+  UiInputField& field =
+      *drive::RequireObject("LobbyGui/Tabs/Panels/Chat/Input").GetComponent<UiInputField>();
+  field.SetText("   ");
+  Do({"key Enter", "seconds 0.5",
+      "expect InformationDialog The message holds words that cannot be sent."});
+  EXPECT_EQ(field.Text(), "");
+  EXPECT_EQ(drive::GatherStats()["lobby"]["chat"].Items().size(), 0u);
+}
+
 }  // namespace varnex
