@@ -47,7 +47,7 @@
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/home/tab_routes.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/locked_entry.h"
 #include "outgame/windows/battle_regulation_confirm.h"
 #include "protocol/common/competition.h"
@@ -198,7 +198,8 @@ void MenuListView::OnStart() {
     });
   }
   if (btnCompe) {
-    btnCompe->Clicked().Subscribe(this, [] { Main::Common::TournamentTab().ShowList(true); });
+    btnCompe->Clicked().Subscribe(
+        this, [] { Main::Common::OpenScreen(Main::Common::TournamentList{.isStack = true}); });
   }
   OnViewComplate.Subscribe(this, [this] { Route(); });
 }
@@ -254,12 +255,12 @@ Observable<bool> MenuListView::BeforeDisplay(MainContentView* preview) {
 
 Routine MenuListView::Prepare(Observer<bool> answer) {
   // Without tournament screens nothing would take the flash away again.
-  const bool toCompetition =
-      MenuDestination == Destination::Competition && Main::Common::TournamentTab().Exists();
+  const bool toCompetition = MenuDestination == Destination::Competition &&
+                             Main::Common::HasScreenFor<Main::Common::TournamentTop>();
   try {
     if (toCompetition) {
       co_await HomeTransitionEffect::Instance()->ShowAndWaitEffect(
-          Main::Common::ITournamentRoutes::kTopTransitionSeconds, kWhite, false);
+          Main::Common::TournamentTop::kTransitionSeconds, kWhite, false);
     }
     co_await Network::WebSocket::ObservableSocket::Request(message::ReqGetServerStatus{});
     co_await MainUtility::DownloadAllChangedAssets();
@@ -364,7 +365,7 @@ void MenuListView::LockEntriesWithoutScreens() {
   lockWithout(btnCreateCustomRoom, menuCustomStage);
   lockWithout(btnSelectSingleHero, menuChallengePanel00);
   lockWithout(btnReplay, replayView);
-  lockWithout(btnCompe, Main::Common::TournamentTab().Exists());
+  lockWithout(btnCompe, Main::Common::HasScreenFor<Main::Common::TournamentList>());
 }
 
 void MenuListView::SetUpCompetition() {
@@ -440,9 +441,13 @@ void MenuListView::Route() {
   } else if (MenuDestination == Destination::Competition) {
     // Without a tournament to open the menu stays, and nothing else would end the flash.
     const auto& room = AcGameStatus::Instance()->compeRoom;
-    if (room && room->roomId > 0 && Main::Common::TournamentTab().Exists()) {
-      Main::Common::TournamentTab().ShowTop(
-          true, room->roomId, common::CompeUserStatus::STATUS_NONE, true, IsReturnFromBattle);
+    if (room && room->roomId > 0 && Main::Common::HasScreenFor<Main::Common::TournamentTop>()) {
+      Main::Common::OpenScreen(
+          Main::Common::TournamentTop{.isStack = true,
+                                      .compeId = room->roomId,
+                                      .userStatus = common::CompeUserStatus::STATUS_NONE,
+                                      .isMoveDirectly = true,
+                                      .isReturnFromBattle = IsReturnFromBattle});
     } else {
       HomeTransitionEffect::Instance()->HideEffect(-1);
     }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/base/ptr.h"
-#include "engine/reactive/observable.h"
 #include "protocol/fwd.h"
 
 namespace varnex {
@@ -92,44 +91,6 @@ class IRuleEditor {
   virtual void ShowForTournament() = 0;
 };
 
-// The Battle tab's tournaments.
-class ITournamentRoutes {
- public:
-  static constexpr const char* kTab = "tournaments";
-  // The length of the white flash before the tournament top.
-  static constexpr float kTopTransitionSeconds = 0.3f;
-
-  virtual ~ITournamentRoutes() = default;
-
-  // Whether the scene has the tournament screens, even before their creation hooks have run.
-  virtual bool Exists() = 0;
-  virtual void ShowList(bool isStack) = 0;
-  virtual void ShowTop(bool isStack, int compeId, common::CompeUserStatus userStatus,
-                       bool isMoveDirectly, bool isReturnFromBattle) = 0;
-  // Asks for the room's password where it needs one and checks it with the server: true once the
-  // player may go in, false when the pad was closed or left empty, or the server's refusal.
-  virtual Observable<bool> InputPassword(int roomId, bool isNeedPassword, bool isJoined) = 0;
-  // The tournament is gone for the player.
-  virtual bool IsRoomDeletedError(const StreamError& error) = 0;
-};
-
-// The Home tab's hub: the counts behind its badges.
-class IHubRoutes {
- public:
-  static constexpr const char* kTab = "hub";
-
-  virtual ~IHubRoutes() = default;
-
-  // Entries that came into the reward box, added to its count on the hub's panels and the home
-  // view.
-  virtual void AddRewardBoxEntries(int added) = 0;
-  // Redraws the home view's strip of time rewards, if the home view is there; true builds its
-  // list anew.
-  virtual void UpdateTimeReward(bool isUpdateList) = 0;
-  // Opens the window of the chip slots over the current screen.
-  virtual void ShowTimeRewards() = 0;
-};
-
 // The collection: the card page and the header menu's account pages.
 class ICollectionRoutes {
  public:
@@ -190,8 +151,6 @@ bool RegisterTabRoutes(Routes& routes) {
 inline ISettingsRoutes& SettingsTab() { return TabRoutes<ISettingsRoutes>(); }
 inline IBattleRoutes& BattleTab() { return TabRoutes<IBattleRoutes>(); }
 inline ICommunityRoutes& CommunityTab() { return TabRoutes<ICommunityRoutes>(); }
-inline ITournamentRoutes& TournamentTab() { return TabRoutes<ITournamentRoutes>(); }
-inline IHubRoutes& HubTab() { return TabRoutes<IHubRoutes>(); }
 inline ICollectionRoutes& CollectionTab() { return TabRoutes<ICollectionRoutes>(); }
 inline IDrawRoutes& DrawTab() { return TabRoutes<IDrawRoutes>(); }
 

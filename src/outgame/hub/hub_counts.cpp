@@ -13,27 +13,27 @@ SNSHomeView* Home() { return FindComponent<SNSHomeView>(Inactive::Include); }
 }  // namespace
 
 void ReportMissions(int fresh, int achieved) {
-  Global<HubCounts>().missionsChanged.Emit(fresh, achieved);
+  Global<Common::HubCounts>().missionsChanged.Emit(fresh, achieved);
   if (SNSHomeView* home = Home()) home->UpdateMission(fresh, achieved);
 }
 
 void ReportMissionsRead() {
-  Global<HubCounts>().missionsRead.Emit();
+  Global<Common::HubCounts>().missionsRead.Emit();
   if (SNSHomeView* home = Home()) home->AlreadyReadMission();
 }
 
 void ReportRewardBox(int count) {
-  Global<HubCounts>().rewardBoxChanged.Emit(count);
+  Global<Common::HubCounts>().rewardBoxChanged.Emit(count);
   if (SNSHomeView* home = Home()) home->UpdateRewardBox(count);
 }
 
 void ReportTimeRewards(bool isUpdateList) {
-  Global<HubCounts>().timeRewardsChanged.Emit(isUpdateList);
+  Global<Common::HubCounts>().timeRewardsChanged.Emit(isUpdateList);
   if (SNSHomeView* home = Home()) home->UpdateTimeReward(isUpdateList);
 }
 
 void ReportTimeRewardTaken(int slot) {
-  Global<HubCounts>().timeRewardTaken.Emit(slot);
+  Global<Common::HubCounts>().timeRewardTaken.Emit(slot);
   if (SNSHomeView* home = Home()) home->RemoveTimeRewardItemById(slot);
 }
 

@@ -14,6 +14,7 @@
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/widgets/loaded_image.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/hub/time_reward_component.h"
 #include "outgame/windows/window_support.h"
 #include "protocol/message/time_reward.h"
@@ -98,6 +99,10 @@ void TimeRewardOpen::Describe(Schema<TimeRewardOpen>& schema) {
   schema.VARNEX_FIELD(txtCost).Required();
 }
 VARNEX_COMPONENT(TimeRewardOpen);
+
+void TimeRewardWindow::OpenBy(const Common::TimeRewards&) {
+  WindowsManager::Instance()->Show<TimeRewardWindow>();
+}
 
 void TimeRewardWindow::BeforeOpen() {
   const std::vector<Sns::TimeRewardItem> slots = Sns::TimeRewardItem::OfCachedSlots();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "outgame/home/base_window.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/hub/time_reward_item.h"
 #include "protocol/fwd.h"
 
@@ -43,9 +44,11 @@ class TimeRewardOpen final
 };
 
 // Every chip slot, as the cache has them when it opens.
-class TimeRewardWindow final : public BaseWindow<> {
+class TimeRewardWindow final : public BaseWindow<>, public Common::IOpenedBy<Common::TimeRewards> {
  public:
   static void Describe(Schema<TimeRewardWindow>& schema);
+
+  void OpenBy(const Common::TimeRewards&) override;
 
  private:
   void BeforeOpen() override;

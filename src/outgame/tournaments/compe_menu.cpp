@@ -1,6 +1,7 @@
 #include "outgame/tournaments/compe_menu.h"
 
 #include "engine/scene/schema.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/tournaments/create/compe_create_view.h"
 #include "outgame/tournaments/list/compe_detail_view.h"
 #include "outgame/tournaments/list/compe_list_view.h"
@@ -8,33 +9,15 @@
 #include "outgame/tournaments/room/compe_top_view.h"
 
 namespace varnex::Main::Competition {
-namespace {
 
-void Show(Common::MainContentView& view, bool aIsStack) {
-  if (aIsStack) {
-    view.Show();
-  } else {
-    view.ShowNoStack();
-  }
-}
-
-}  // namespace
-
-void CompeMenuManager::ShowList(bool aIsStack) { Show(*Instance()->m_viewList, aIsStack); }
-
-void CompeMenuManager::ShowTop(bool aIsStack, int aTargetCompeId,
-                               common::CompeUserStatus aUserStatus, bool aIsMoveDirectly,
-                               bool aIsReturnFromBattle) {
-  const Ref<CompeTopView> view = Instance()->m_viewTop;
-  if (!view) return;
-  view->Ready(aTargetCompeId, aUserStatus, aIsMoveDirectly, aIsReturnFromBattle);
-  Show(*view, aIsStack);
+void CompeMenuManager::ShowList(bool aIsStack) {
+  Common::ShowStacked(*Instance()->m_viewList, aIsStack);
 }
 
 void CompeMenuManager::ShowDetail(bool aIsStack, const Ptr<CompeTopState>& aState) {
   CompeDetailView& view = *Instance()->m_viewDetail;
   view.Ready(aState);
-  Show(view, aIsStack);
+  Common::ShowStacked(view, aIsStack);
 }
 
 void CompeMenuManager::ShowPrizeWinners(
@@ -42,14 +25,14 @@ void CompeMenuManager::ShowPrizeWinners(
     const Ptr<CompeTopState>& aState) {
   CompePrizeWinnersView& view = *Instance()->m_viewPrizeWinners;
   view.Ready(aResCompeResult, aState);
-  Show(view, aIsStack);
+  Common::ShowStacked(view, aIsStack);
 }
 
 void CompeMenuManager::ShowCreate(bool aIsStack, std::vector<Ptr<CompeInfoItem>> aCompeInfoList,
                                   Ptr<structure::MaintenanceData> aMaintenanceData) {
   CompeCreateView& view = *Instance()->m_viewCreate;
   view.Ready(std::move(aCompeInfoList), std::move(aMaintenanceData));
-  Show(view, aIsStack);
+  Common::ShowStacked(view, aIsStack);
 }
 
 namespace {

@@ -21,15 +21,10 @@ struct CompeInfoItem;
 class CompeMenuManager final : public Singleton<CompeMenuManager> {
  public:
   static void Describe(Schema<CompeMenuManager>& schema);
-  // Whether the scene has the tournament screens, even before their creation hooks have run.
-  static bool Exists() { return static_cast<bool>(Find()); }
-
   Ref<CompeListView> ListView() const { return m_viewList; }
   Ref<CompeTopView> TopView() const { return m_viewTop; }
 
   static void ShowList(bool aIsStack);
-  static void ShowTop(bool aIsStack, int aTargetCompeId, common::CompeUserStatus aUserStatus,
-                      bool aIsMoveDirectly, bool aIsReturnFromBattle);
   static void ShowDetail(bool aIsStack, const Ptr<CompeTopState>& aState);
   static void ShowCreate(bool aIsStack, std::vector<Ptr<CompeInfoItem>> aCompeInfoList,
                          Ptr<structure::MaintenanceData> aMaintenanceData);

@@ -15,7 +15,6 @@
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_top_view.h"
 #include "outgame/windows/battle_regulation_confirm.h"
-#include "outgame/windows/input_password.h"
 #include "outgame/windows/profile_rows.h"
 #include "platform/services/measurement.h"
 #include "protocol/message/competition.h"
@@ -110,40 +109,6 @@ void FetchRefund(Ptr<common::CompetitionRoom> room, int attempt) {
 
 const ResultException* ResultOf(const StreamError& error) { return error.As<ResultException>(); }
 
-Observable<bool> InputPassword(const Ptr<common::CompetitionRoom>& aRoomInfo) {
-  return InputPassword(aRoomInfo->roomId, aRoomInfo->isNeedPassword, aRoomInfo->isJoined);
-}
-
-Observable<bool> InputPassword(int aRoomId, bool aIsNeedPassword, bool aIsJoined) {
-  if (!aIsNeedPassword || aIsJoined) return Observe::Return(true);
-  return Observe::Create<bool>([aRoomId](const Observer<bool>& observer) {
-    const auto onSubmit = [aRoomId, observer](const std::string& password) {
-      if (password.empty()) {
-        observer.OnNext(false);
-        observer.OnCompleted();
-        return;
-      }
-      ObservableSocket::Request(
-          ReqCheckCompetitionPassword{.roomId = aRoomId, .password = password})
-          .Subscribe(
-              ProcessOwner(),
-              [observer](const auto&) {
-                observer.OnNext(true);
-                observer.OnCompleted();
-              },
-              [observer](const StreamError& error) { observer.OnError(error); });
-    };
-    const auto onClosed = [observer] {
-      observer.OnNext(false);
-      observer.OnCompleted();
-    };
-    Windows::WindowsManager::Instance()->Show<Windows::InputPassword>(
-        Windows::InputPassword::Info{
-            .Password = "", .Notice = MainText(TEXT_ID_MAIN("TX_COMPE_INPUT_PASSWORD_NOTICE"))},
-        onSubmit, onClosed);
-  });
-}
-
 Observable<bool> EntryCompeBattle(const Ptr<common::CompetitionRoom>& aCompeRoom) {
   const auto entry = Observe::Defer([aCompeRoom] {
     return Battle::Rooms::SendMeasured(*EntryRequest(*aCompeRoom))
@@ -180,13 +145,6 @@ Observable<> LeaveCompeWatch(int aCompeRoomId) {
         .AsUnit();
   });
 }
-
-bool IsRoomDeletedError(const ResultException* aResult) {
-  return aResult && (aResult->Result() == Result::ERROR_COMPE_ALREADY_DISSOLVE ||
-                     aResult->Result() == Result::ERROR_COMPE_EXPIRED_VIEWING);
-}
-
-bool IsRoomDeletedError(const StreamError& error) { return IsRoomDeletedError(ResultOf(error)); }
 
 bool Refund(const Ptr<common::CompetitionRoom>& aCompeRoom,
             const ResultException* aResultException) {

@@ -19,11 +19,6 @@ class CompeTopState;
 // The requests, tests and texts that every tournament screen shares.
 namespace varnex::Main::Competition::CompeUtility {
 
-// Asks for the room's password where it needs one and checks it with the server: true once the
-// player may go in, false when the pad was closed or left empty, or the server's refusal.
-Observable<bool> InputPassword(const Ptr<common::CompetitionRoom>& aRoomInfo);
-Observable<bool> InputPassword(int aRoomId, bool aIsNeedPassword, bool aIsJoined);
-
 // True once queued; false when the deck breaks the rules, after showing which.
 Observable<bool> EntryCompeBattle(const Ptr<common::CompetitionRoom>& aCompeRoom);
 Observable<> LeaveCompeBattle(int aCompeRoomId);
@@ -31,9 +26,6 @@ Observable<> LeaveCompeBattle(int aCompeRoomId);
 Observable<bool> EntryCompeWatch(const Ptr<common::CompetitionRoom>& aCompeRoom, int aTargetUserId);
 Observable<> LeaveCompeWatch(int aCompeRoomId);
 
-// The tournament is gone for the player.
-bool IsRoomDeletedError(const Network::WebSocket::ResultException* aResult);
-bool IsRoomDeletedError(const StreamError& error);
 // The result code of a request's failure, or null for another kind of error.
 const Network::WebSocket::ResultException* ResultOf(const StreamError& error);
 // For the owner of a tournament that the server has dissolved: stops the room, fetches the

@@ -16,8 +16,6 @@ TEST(TabRoutesTest, EveryTabRegistersItsRoutes) {
   EXPECT_NO_THROW(TabRoutes<IBattleRoutes>());
   EXPECT_NO_THROW(TabRoutes<ICommunityRoutes>());
   EXPECT_NO_THROW(TabRoutes<ISettingsRoutes>());
-  EXPECT_NO_THROW(TabRoutes<ITournamentRoutes>());
-  EXPECT_NO_THROW(TabRoutes<IHubRoutes>());
   EXPECT_NO_THROW(TabRoutes<ICollectionRoutes>());
 }
 

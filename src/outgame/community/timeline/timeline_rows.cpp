@@ -20,6 +20,7 @@
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "net/server/compe_errors.h"
 #include "net/server/observable_socket.h"
 #include "outgame/community/timeline/timeline_panels.h"
 #include "outgame/community/timeline/timeline_view.h"
@@ -30,10 +31,10 @@
 #include "outgame/home/main_events.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/tweet_text.h"
 #include "outgame/home/windows_manager.h"
+#include "outgame/windows/compe_password.h"
 #include "outgame/windows/follow_window.h"
 #include "outgame/windows/follow_window_opening.h"
 #include "outgame/windows/notices/no_data_slot.h"
@@ -261,8 +262,8 @@ void SNSTweetComponent::JoinBattle(const Highlight::BattleRoomItem& room) {
     }
     case ETweetType::InviteCompe: {
       const int roomId = room.roomId;
-      Common::TournamentTab()
-          .InputPassword(roomId, room.isNeedPassword, ObservableUserData::IsJoinCompe(roomId))
+      Windows::EnterCompePassword(roomId, room.isNeedPassword,
+                                  ObservableUserData::IsJoinCompe(roomId))
           .Subscribe(
               this,
               [roomId](bool entered) {
@@ -274,7 +275,7 @@ void SNSTweetComponent::JoinBattle(const Highlight::BattleRoomItem& room) {
               },
               [self = Ref(this), room](const StreamError& error) {
                 OutgameDialogManager::Instance()->ShowInfomationDialog(error, [self, room, error] {
-                  if (self && Common::TournamentTab().IsRoomDeletedError(error)) {
+                  if (self && Network::WebSocket::IsRoomDeletedError(error)) {
                     self->RemoveFromTimeline(room);
                   }
                 });

@@ -5,6 +5,7 @@
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "engine/base/format.h"
+#include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
@@ -23,10 +24,10 @@
 #include "outgame/draw/shop/purchase_age.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
+#include "outgame/home/hub_events.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/player_info.h"
-#include "outgame/home/tab_routes.h"
 #include "outgame/home/web/html_window.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/windows_manager.h"
@@ -504,7 +505,7 @@ void ShopMenuView::buyPrimeByBm(int purchaseId) {
         const bool wasPrime = UserEx::IsPrime(ObservableUserData::User());
         ObservableUserData::SetUser(answer->user);
         if (!wasPrime && UserEx::IsPrime(ObservableUserData::User())) {
-          Common::HubTab().UpdateTimeReward(false);
+          Global<Common::HubCounts>().timeRewardsChanged.Emit(false);
           if (FooterMenu::IsValid()) FooterMenu::Instance()->SetRedrawFlgViewCard();
         }
         RefreshPlayerInfo();

@@ -17,8 +17,8 @@
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/profile_control.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/startup/global_exception_handler.h"
-#include "outgame/home/tab_routes.h"
 #include "outgame/home/world/hero_manager.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
@@ -86,8 +86,8 @@ bool RouteTo(Destination destination) {
   }
   footer.ShowBattleMenu(true, false, destination, destination == Destination::Competition);
   // The tournament top takes the flash away; without it the battle menu stays in sight.
-  const bool toScreenOfItsOwn = destination != Destination::Competition ||
-                                Common::TabRoutes<Common::ITournamentRoutes>().Exists();
+  const bool toScreenOfItsOwn =
+      destination != Destination::Competition || Common::HasScreenFor<Common::TournamentTop>();
   return footer.BattleMenuView() && toScreenOfItsOwn;
 }
 

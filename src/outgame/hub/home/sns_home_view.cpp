@@ -145,11 +145,12 @@ void SNSHomeView::OnEnable() {
 }
 
 void SNSHomeView::ListenToThePanels() {
-  HubCounts& counts = Global<HubCounts>();
+  Common::HubCounts& counts = Global<Common::HubCounts>();
   counts.missionsChanged.Subscribe(
       this, [this](int fresh, int achieved) { UpdateMission(fresh, achieved); });
   counts.missionsRead.Subscribe(this, [this] { AlreadyReadMission(); });
   counts.rewardBoxChanged.Subscribe(this, [this](int count) { UpdateRewardBox(count); });
+  counts.rewardBoxEntriesAdded.Subscribe(this, [](int added) { AddRewardBoxEntries(added); });
   counts.timeRewardsChanged.Subscribe(this, [this](bool rebuild) { UpdateTimeReward(rebuild); });
   counts.timeRewardTaken.Subscribe(this, [this](int slot) { RemoveTimeRewardItemById(slot); });
 }

@@ -27,6 +27,7 @@
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/regulation_checks.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/home/windows_manager.h"
@@ -558,8 +559,8 @@ void CompeCreateView::TakeCreated(const Ptr<common::CompetitionRoom>& room,
 // send it again or go on to the room without it.
 void CompeCreateView::_insertCommentRequest(int aRoomId, std::string aComment) {
   const auto openRoom = [aRoomId] {
-    CompeMenuManager::Instance()->ShowTop(false, aRoomId, common::CompeUserStatus::STATUS_NONE,
-                                          false, false);
+    Common::OpenScreen(Common::TournamentTop{
+        .isStack = false, .compeId = aRoomId, .userStatus = common::CompeUserStatus::STATUS_NONE});
   };
   ObservableSocket::Request(
       message::ReqInsertCompeComment{.compeRoomId = aRoomId, .comment = aComment})

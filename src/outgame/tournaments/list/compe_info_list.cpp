@@ -12,11 +12,13 @@
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "net/server/compe_errors.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/reward_ui_setter.h"
-#include "outgame/tournaments/compe_menu.h"
 #include "outgame/tournaments/compe_utility.h"
 #include "outgame/tournaments/list/compe_list_view.h"
+#include "outgame/windows/compe_password.h"
 #include "protocol/common/competition.h"
 #include "protocol/common/regulation.h"
 
@@ -246,18 +248,20 @@ void CompeInfoComponent::OnTap() {
     return;
   }
   const Ref<CompeListView> listView = m_compeListView;
-  CompeUtility::InputPassword(room).Subscribe(
-      this,
-      [room](bool mayEnter) {
-        if (!mayEnter) return;
-        CompeMenuManager::Instance()->ShowTop(true, room->roomId, room->userStatus, false, false);
-      },
-      [room, listView](const StreamError& error) {
-        const bool isGone = CompeUtility::IsRoomDeletedError(error);
-        OutgameDialogManager::Instance()->ShowInfomationDialog(error, [room, listView, isGone] {
-          if (isGone && listView) listView->RemoveAndUpdate(room->roomId);
-        });
-      });
+  Windows::EnterCompePassword(room->roomId, room->isNeedPassword, room->isJoined)
+      .Subscribe(
+          this,
+          [room](bool mayEnter) {
+            if (!mayEnter) return;
+            Common::OpenScreen(Common::TournamentTop{
+                .isStack = true, .compeId = room->roomId, .userStatus = room->userStatus});
+          },
+          [room, listView](const StreamError& error) {
+            const bool isGone = Network::WebSocket::IsRoomDeletedError(error);
+            OutgameDialogManager::Instance()->ShowInfomationDialog(error, [room, listView, isGone] {
+              if (isGone && listView) listView->RemoveAndUpdate(room->roomId);
+            });
+          });
 }
 
 void CompeInfoComponent::Describe(Schema<CompeInfoComponent>& schema) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "outgame/home/main_content_view.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/tournaments/list/compe_info_list.h"
 
 namespace varnex {
@@ -21,12 +22,16 @@ namespace varnex::Main::Competition {
 // The tournaments that the player may open, how many more may be joined, and the way to create
 // one. Other screens keep it right through its update operations, so that coming back asks
 // nothing of the server.
-class CompeListView final : public Common::MainContentView {
+class CompeListView final : public Common::MainContentView,
+                            public Common::IOpenedBy<Common::TournamentList> {
  public:
   static void Describe(Schema<CompeListView>& schema);
 
   void OnStart() override;
   bool UseMainArgs() override { return true; }
+  void OpenBy(const Common::TournamentList& request) override {
+    Common::ShowStacked(*this, request.isStack);
+  }
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
   void BeforeDisplayOnBack(MainContentView* preview) override;
 

@@ -10,6 +10,7 @@
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "net/server/compe_errors.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/regulation_checks.h"
@@ -60,7 +61,7 @@ bool IsGoneForThePlayer(const StreamError& error) {
   const auto* result = CompeUtility::ResultOf(error);
   return result && (result->Result() == Result::ERROR_COMPE_ALREADY_START ||
                     result->Result() == Result::ERROR_COMPE_ALREADY_END ||
-                    CompeUtility::IsRoomDeletedError(result));
+                    Network::WebSocket::IsRoomDeletedError(result));
 }
 
 void ChangeJoinStateInList(int roomId, bool isJoined) {
@@ -211,7 +212,7 @@ void CompeTopMainButton::CancelJoin() {
                 },
                 [self](const StreamError& error) {
                   CompeTopView* view = self ? self->GetComponentInParent<CompeTopView>() : nullptr;
-                  if (view && CompeUtility::IsRoomDeletedError(error))
+                  if (view && Network::WebSocket::IsRoomDeletedError(error))
                     return view->ShowInformationAndRemoveAndBack(error, {});
                   ShowErrorDialog(error);
                 });

@@ -7,6 +7,7 @@
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "net/server/compe_errors.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/regulation_checks.h"
 #include "outgame/home/windows_manager.h"
@@ -250,7 +251,7 @@ void CompeTopMatchingManager::ErrorStop(const StreamError& error, Caller caller)
     if (caller) caller->OnError(error);
   };
   const ResultException* result = CompeUtility::ResultOf(error);
-  if (result && CompeUtility::IsRoomDeletedError(result)) {
+  if (result && Network::WebSocket::IsRoomDeletedError(result)) {
     if (CompeTopView* view = GetComponentInParent<CompeTopView>()) {
       view->ShowInformationAndRemoveAndBack(error, fail);
     } else {

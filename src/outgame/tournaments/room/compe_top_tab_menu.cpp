@@ -18,6 +18,7 @@
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "net/server/compe_errors.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/home_util.h"
@@ -471,7 +472,7 @@ void CompeTopTabMenu::SendChat() {
 
 void CompeTopTabMenu::OnSendFailed(const StreamError& error) {
   if (CompeUtility::Refund(Room(), CompeUtility::ResultOf(error))) return;
-  if (CompeUtility::IsRoomDeletedError(error)) {
+  if (Network::WebSocket::IsRoomDeletedError(error)) {
     if (CompeTopView* view = CompeTopView::Find()) {
       view->ShowInformationAndRemoveAndBack(error, nullptr);
       return;

@@ -5,6 +5,7 @@
 #include "core/text/text_extensions.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
+#include "engine/base/global.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/schema.h"
@@ -22,17 +23,18 @@
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "net/server/compe_errors.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/home_transition_effect.h"
 #include "outgame/home/home_util.h"
+#include "outgame/home/hub_events.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/player_info.h"
 #include "outgame/home/sound_names.h"
-#include "outgame/home/tab_routes.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/home/world/home_environment.h"
 #include "outgame/tournaments/compe_menu.h"
@@ -135,12 +137,12 @@ void CompeTopView::Describe(Schema<CompeTopView>& schema) {
 
 CompeTopView* CompeTopView::Find() { return FindComponent<CompeTopView>(Inactive::Include); }
 
-void CompeTopView::Ready(int aTargetCompeId, common::CompeUserStatus aUserStatus,
-                         bool aIsMoveDirectly, bool aIsReturnFromBattle) {
-  m_targetCompeId = aTargetCompeId;
-  m_userStatus = aUserStatus;
-  m_isMoveDirectly = aIsMoveDirectly;
-  m_isReturnFromBattle = aIsReturnFromBattle;
+void CompeTopView::OpenBy(const Common::TournamentTop& request) {
+  m_targetCompeId = request.compeId;
+  m_userStatus = request.userStatus;
+  m_isMoveDirectly = request.isMoveDirectly;
+  m_isReturnFromBattle = request.isReturnFromBattle;
+  Common::ShowStacked(*this, request.isStack);
 }
 
 void CompeTopView::OnCreate() {
@@ -238,7 +240,7 @@ Observable<Ptr<ResGetCompetitionInfo>> CompeTopView::RequestCompeInfoAsObservabl
               const auto fail = [observer, error] { observer.OnError(error); };
               const bool isGone = HasResult(error, {Result::ERROR_COMPE_ALREADY_START,
                                                     Result::ERROR_COMPE_ALREADY_END}) ||
-                                  CompeUtility::IsRoomDeletedError(error);
+                                  Network::WebSocket::IsRoomDeletedError(error);
               if (isGone) return ShowInformationAndRemoveAndBack(error, fail);
               OutgameDialogManager::Instance()->ShowInfomationDialog(error, fail);
             });
@@ -304,7 +306,7 @@ Observable<Unit> CompeTopView::RequestCompeResultAsObservable(int aRoomId) {
         return Observe::Create<Unit>([this, error](const Observer<Unit>& observer) {
           if (CompeUtility::Refund(m_state->RoomInfo(), CompeUtility::ResultOf(error))) return;
           const auto fail = [observer, error] { observer.OnError(error); };
-          if (CompeUtility::IsRoomDeletedError(error))
+          if (Network::WebSocket::IsRoomDeletedError(error))
             return ShowInformationAndRemoveAndBack(error, fail);
           OutgameDialogManager::Instance()->ShowInfomationDialog(error, fail);
         });
@@ -382,7 +384,7 @@ void CompeTopView::CheckAndPlayResultEffect(bool aIsFirst) {
       }
       return;
     }
-    Common::HubTab().AddRewardBoxEntries(result.getRewardCount);
+    Global<Common::HubCounts>().rewardBoxEntriesAdded.Emit(result.getRewardCount);
     m_state->ResultEffec = ECompeTopResultEffect::Playing;
     if (m_resultEffect) {
       m_resultEffect->Play(result.blueTeamLandCount, result.redTeamLandCount, result.winTeam,
@@ -565,7 +567,7 @@ Observable<bool> CompeTopView::OnBackButton(MainContentView* preview) {
         // A room that is gone or over cannot be left at the server; the player leaves it all the
         // same.
         .Catch([this](const StreamError& error) {
-          if (CompeUtility::IsRoomDeletedError(error)) {
+          if (Network::WebSocket::IsRoomDeletedError(error)) {
             if (const Ref<CompeListView> list = ListView()) list->RemoveAndUpdate(m_targetCompeId);
             ObservableUserData::RemoveJoinCompe(m_targetCompeId);
             return OnBackProc();
@@ -678,7 +680,7 @@ void CompeTopView::Reconnect(float aWaitTime, std::function<void()> aOnFinishedC
                          m_isReconnecting = false;
                          const bool isOver = HasResult(error, {Result::ERROR_COMPE_ALREADY_START,
                                                                Result::ERROR_COMPE_ALREADY_END}) ||
-                                             CompeUtility::IsRoomDeletedError(error);
+                                             Network::WebSocket::IsRoomDeletedError(error);
                          if (isOver) {
                            if (aOnFinishedCallback) aOnFinishedCallback();
                            return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "outgame/home/main_content_view.h"
+#include "outgame/home/screen_requests.h"
 #include "protocol/common/competition.h"
 #include "protocol/fwd.h"
 
@@ -36,7 +37,8 @@ class CompeTopTopPlayer;
 // stage. It asks the server again after a lost connection, a return from the background and a
 // return from a screen opened over it, and ends in the leave notice when the tournament is gone
 // for the player.
-class CompeTopView final : public Common::MainContentView {
+class CompeTopView final : public Common::MainContentView,
+                           public Common::IOpenedBy<Common::TournamentTop> {
  public:
   static constexpr const char* EFFECT_PACK_NAME = "Fx/fx_compe_pack";
 
@@ -44,10 +46,9 @@ class CompeTopView final : public Common::MainContentView {
   // The room screen of the scene, if it has one.
   static CompeTopView* Find();
 
-  // What the next showing opens: the room, the player's status in it, whether it was opened
-  // with nothing below it, and whether the player comes back from one of its battles.
-  void Ready(int aTargetCompeId, common::CompeUserStatus aUserStatus, bool aIsMoveDirectly,
-             bool aIsReturnFromBattle);
+  // Shows the room, the player's status in it, whether it was opened with nothing below it, and
+  // whether the player comes back from one of its battles.
+  void OpenBy(const Common::TournamentTop& request) override;
 
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
   void BeforeDisplayOnBack(MainContentView* preview) override;

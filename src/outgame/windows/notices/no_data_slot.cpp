@@ -5,7 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/home/tab_routes.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/windows/window_support.h"
 
 namespace varnex::Main::Windows {
@@ -33,7 +33,7 @@ void NoDataSlot::OnWindowStart() {
   if (btnChips) {
     OnClick(btnChips, [this] {
       Close();
-      Common::HubTab().ShowTimeRewards();
+      Common::OpenScreen(Common::TimeRewards{});
     });
   }
 }
@@ -59,7 +59,7 @@ void NoDataSlot2::OnWindowStart() {
   if (btnChips) {
     OnClick(btnChips, [this] {
       Close();
-      Common::HubTab().ShowTimeRewards();
+      Common::OpenScreen(Common::TimeRewards{});
     });
   }
 }
