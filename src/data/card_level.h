@@ -9,4 +9,8 @@ namespace varnex {
 // limit break it has taken.
 CardLevelData CardLevelOf(const structure::CardInfo& card);
 
+// Whether the card page offers to exchange the card's surplus copies, as it does for a UR at its
+// last limit break.
+bool IsTargetOfRecycleUR(const structure::CardInfo& card);
+
 }  // namespace varnex

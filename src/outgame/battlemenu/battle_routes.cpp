@@ -1,9 +1,7 @@
 #include "outgame/battlemenu/battle_room_id_view.h"
-#include "outgame/battlemenu/guilds/guild_rankings.h"
 #include "outgame/battlemenu/matching/waiting_rank_match.h"
 #include "outgame/battlemenu/rooms/arena_room_view.h"
 #include "outgame/battlemenu/rooms/custom_room_view.h"
-#include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/tab_routes.h"
 
 namespace varnex::Main::Battle {
@@ -20,18 +18,6 @@ class Routes final : public Main::Common::IBattleRoutes {
   bool HoldsOffInvitations(const Main::Common::MainContentView* view) override {
     return IsOneOf<Rank::WaitingRankMatch, Custom::CustomRoomView, Rank::ArenaRoomView,
                    Common::BattleRoomIdView>(view);
-  }
-
-  void ShowGuildRankingHistory(int guildId) override {
-    auto* history = FindComponent<GuildRankingHistory::GuildRankingHistoryView>(Inactive::Include);
-    if (!history) return;
-    history->Ready(guildId);
-    const auto manager = Main::Common::MainContentViewManager::Instance();
-    if (manager && manager->GetPreviousContentView().Get() == history) {
-      manager->ViewStack().pop_back();
-      return history->ShowNoStack();
-    }
-    history->Show();
   }
 };
 

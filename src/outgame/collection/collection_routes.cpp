@@ -1,4 +1,3 @@
-#include "outgame/collection/account/account_control.h"
 #include "outgame/collection/deckedit/card_info_view.h"
 #include "outgame/collection/deckedit/menu_card_view.h"
 #include "outgame/collection/hero/hero_profile_view.h"
@@ -20,15 +19,6 @@ class Routes final : public Common::ICollectionRoutes {
 
   bool IsCardPage(const Common::MainContentView* view) override {
     return dynamic_cast<const CardInfoView*>(view) != nullptr;
-  }
-
-  bool IsTargetOfRecycleUR(const structure::CardInfo& card) override {
-    return CardInfoView::IsTargetOfRecycleUR(card);
-  }
-
-  void ShowPhraseSlots() override {
-    if (!Account::AccountControl::IsValid()) return;
-    if (const auto& view = Account::AccountControl::Instance()->PhraseSlotView()) view->Show();
   }
 };
 

@@ -1,6 +1,7 @@
 #include "outgame/draw/card_views.h"
 
 #include "assets/lc_asset_bundle_loader_ex.h"
+#include "data/card_level.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "engine/anim/tween/tweens.h"
@@ -373,7 +374,7 @@ void CardGachaResultView::SetData() {
   txtSkillInfo->SetText(skill ? skill->Info() : "");
   txtSkillCoolDown->SetText(std::to_string(Truncated(master->timer_skill_max)));
   txtSkillCast->SetText(skill ? skill->CastTime() : "");
-  const bool isRecycleTarget = Common::CollectionTab().IsTargetOfRecycleUR(*owned);
+  const bool isRecycleTarget = IsTargetOfRecycleUR(*owned);
   limitLevelTextRoot->SetAnchoredPosition(defaultLimitLevelText +
                                           (isRecycleTarget ? offsetLimitLevelText : Vec2(0)));
 }

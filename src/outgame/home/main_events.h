@@ -44,6 +44,9 @@ struct RequestSetVisibleButtonsPanel : ReactiveMessage<RequestSetVisibleButtonsP
 
 }  // namespace MainFooterMenuEvents
 
+// The players blocked have changed: the block list redraws its count.
+struct BlockListChanged : ReactiveMessage<BlockListChanged> {};
+
 // Every input blocker listens for it; each logs its count as it changes, so none answers.
 struct RequestPrintBlonkInputCount : ReactiveMessage<RequestPrintBlonkInputCount> {};
 

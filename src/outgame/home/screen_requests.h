@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/base/ptr.h"
 #include "engine/scene/component.h"
 #include "outgame/home/main_content_view.h"
 #include "protocol/fwd.h"
@@ -62,5 +65,29 @@ struct TournamentTop {
 
 // The Home tab's window of the chip slots, over the current screen.
 struct TimeRewards {};
+
+// The timeline, and the community's own hub, which the home's buttons open.
+struct Timeline {};
+struct CommunityHub {};
+// As a tap on the community's friend-invite button.
+struct FriendInvite {};
+
+// A guild's top, by its record or, where that is null, by its id, which fetches the guild first;
+// onBack runs when the player leaves it. Nothing without the guild screens in the scene.
+struct GuildTop {
+  bool isStack = true;
+  int guildId = 0;
+  Ptr<structure::Guild> guild;
+  std::function<void()> onBack;
+};
+
+// A guild's seasons, from the guild's own screen. When they are the view below, they take the
+// current view's place, so going back and forth between the two never deepens the stack.
+struct GuildRankingSeasons {
+  int guildId = 0;
+};
+
+// The phrases' slots, over the current view.
+struct PhraseSlots {};
 
 }  // namespace varnex::Main::Common

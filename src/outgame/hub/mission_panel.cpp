@@ -34,8 +34,8 @@
 #include "net/server/result_exception.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/startup/invite_links.h"
-#include "outgame/home/tab_routes.h"
 #include "outgame/home/web/html_window.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/hub/hub_counts.h"
@@ -295,7 +295,7 @@ void MissionComponent::SetMissionTimePosition(float x) {
 }
 
 void MissionComponent::ToGuildTop() {
-  Common::CommunityTab().ShowGuildTop(true, Item.mission->targetId, {});
+  Common::OpenScreen(Common::GuildTop{.guildId = Item.mission->targetId});
 }
 
 void MissionComponent::StartInviteComebackCampaign() {

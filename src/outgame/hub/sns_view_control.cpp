@@ -6,7 +6,7 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/button_extensions.h"
-#include "outgame/home/tab_routes.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/locked_entry.h"
 #include "outgame/hub/highlight/highlight_view.h"
 #include "outgame/hub/home/battery_status.h"
@@ -40,10 +40,22 @@ void SNSViewControl::Init() {
 
 namespace {
 
-// The view that a panel is, or that holds it.
-Common::MainContentView* ViewOf(const RefBase& panel) {
+using Opening = std::function<void()>;
+
+// Shows the view that a panel is, or that holds it; null without the panel.
+Opening OpeningOf(const RefBase& panel) {
   const auto* component = dynamic_cast<const Component*>(panel.GetEntity());
-  return component ? component->Object().GetComponentInParent<Common::MainContentView>() : nullptr;
+  auto* view =
+      component ? component->Object().GetComponentInParent<Common::MainContentView>() : nullptr;
+  if (!view) return {};
+  return [view = Ref(view)] { view->Show(); };
+}
+
+// Opens another tab's screen; null when the scene lacks it.
+template <class Request>
+Opening OpeningOf() {
+  if (!Common::HasScreenFor<Request>()) return {};
+  return [] { Common::OpenScreen(Request{}); };
 }
 
 }  // namespace
@@ -51,23 +63,21 @@ Common::MainContentView* ViewOf(const RefBase& panel) {
 // A button whose view is not in the scene is shown, but cannot be pressed.
 void SNSViewControl::OpenViewsByButtons() {
   const SNSButtonManager& buttons = *m_Home->ButtonManager();
-  Common::ICommunityRoutes& community = Common::CommunityTab();
-  const std::pair<Ref<UiButton>, Common::MainContentView*> links[] = {
-      {buttons.Highlight().m_Button, ViewOf(m_Highlight)},
-      {buttons.TimeReward().m_Button, ViewOf(m_TimeRewardListView)},
-      {buttons.TimeLine().m_Button, community.TimelineView()},
-      {buttons.Mission().m_Button, ViewOf(m_Mission)},
-      {buttons.Community().m_Button, community.CommunityView()},
-      {buttons.RewardBox().m_Button, ViewOf(m_RewardBox)},
+  const std::pair<Ref<UiButton>, Opening> links[] = {
+      {buttons.Highlight().m_Button, OpeningOf(m_Highlight)},
+      {buttons.TimeReward().m_Button, OpeningOf(m_TimeRewardListView)},
+      {buttons.TimeLine().m_Button, OpeningOf<Common::Timeline>()},
+      {buttons.Mission().m_Button, OpeningOf(m_Mission)},
+      {buttons.Community().m_Button, OpeningOf<Common::CommunityHub>()},
+      {buttons.RewardBox().m_Button, OpeningOf(m_RewardBox)},
   };
-  for (const auto& [button, view] : links) {
-    if (!view) {
+  for (const auto& [button, open] : links) {
+    if (!open) {
       Common::LockedEntry::Lock(*button);
       continue;
     }
     button->SetInteractable(true);
-    ButtonExtensions::OnClickUniqueAsObservable(*button).Subscribe(
-        this, [view = Ref(view)] { view->Show(); });
+    ButtonExtensions::OnClickUniqueAsObservable(*button).Subscribe(this, [open] { open(); });
   }
 }
 

@@ -20,7 +20,7 @@
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
-#include "outgame/home/tab_routes.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/world/hero_manager.h"
 #include "outgame/settings/config_menu_content_enable.h"
@@ -119,7 +119,7 @@ VARNEX_COMPONENT(AcConfigMenuChatEdit);
 void AcConfigMenuChatEdit::ShowPhraseSlotView() {
   if (!MainControl::IsValid()) return;
   AcConfigMenueWindow::Close();
-  Main::Common::CollectionTab().ShowPhraseSlots();
+  Main::Common::OpenScreen(Main::Common::PhraseSlots{});
 }
 
 void AcConfigMenuHomeDataRescue::Describe(Schema<AcConfigMenuHomeDataRescue>& schema) {

@@ -28,7 +28,7 @@
 #include "outgame/home/button_extensions.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/home_util.h"
-#include "outgame/home/tab_routes.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/card_widgets.h"
 #include "outgame/home/widgets/guild_icons.h"
 #include "outgame/home/widgets/loaded_image.h"
@@ -439,11 +439,10 @@ void FollowWindow::SendReport(int reason) {
 }
 
 void FollowWindow::ShowGuildTop(const Ptr<structure::Guild>& guild) {
-  Common::ICommunityRoutes& community = Common::CommunityTab();
-  if (!community.HasGuildScreens()) return;
-  community.ShowGuildTop(true, guild, [self = Ref(this)] {
-    if (self) self->Redisplay();
-  });
+  if (!Common::HasScreenFor<Common::GuildTop>()) return;
+  Common::OpenScreen(Common::GuildTop{.guild = guild, .onBack = [self = Ref(this)] {
+                                        if (self) self->Redisplay();
+                                      }});
   Close();
 }
 

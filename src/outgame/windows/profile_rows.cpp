@@ -3,13 +3,14 @@
 #include "app/presentation/enume_ext.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
+#include "engine/reactive/message_broker.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
-#include "outgame/home/tab_routes.h"
+#include "outgame/home/main_events.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/state_widgets.h"
 #include "outgame/home/windows_manager.h"
@@ -133,7 +134,7 @@ void ProfileComponent::OnClickBlockButton() {
         Windows::WindowsManager::Instance()->Show<FollowWindow>(
             context, [self = Ref(this), item, wasBlocked](const Ptr<structure::Profile>&) {
               if (self && self->Item == item) self->tglBlock->SetIsOn(!wasBlocked);
-              Common::CommunityTab().UpdateBlockNun();
+              MessageBroker::Default().Publish(Events::BlockListChanged::Get());
             });
       });
 }

@@ -14,7 +14,6 @@ struct IUnlinkedRoutes {
 
 TEST(TabRoutesTest, EveryTabRegistersItsRoutes) {
   EXPECT_NO_THROW(TabRoutes<IBattleRoutes>());
-  EXPECT_NO_THROW(TabRoutes<ICommunityRoutes>());
   EXPECT_NO_THROW(TabRoutes<ISettingsRoutes>());
   EXPECT_NO_THROW(TabRoutes<ICollectionRoutes>());
 }

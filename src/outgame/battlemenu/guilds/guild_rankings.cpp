@@ -20,7 +20,6 @@
 #include "outgame/battlemenu/rankings/ranking_view.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"
-#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/guild_icons.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "protocol/message/guild_ranking.h"
@@ -328,7 +327,17 @@ void GuildRankingHistoryView::ToGuildTop() {
     manager->ViewStack().pop_back();
     stack = false;
   }
-  Common::CommunityTab().ShowGuildTop(stack, guildId, {});
+  Common::OpenScreen(Common::GuildTop{.isStack = stack, .guildId = guildId});
+}
+
+void GuildRankingHistoryView::OpenBy(const Main::Common::GuildRankingSeasons& request) {
+  Ready(request.guildId);
+  const auto manager = Main::Common::MainContentViewManager::Instance();
+  if (manager && manager->GetPreviousContentView().Get() == this) {
+    manager->ViewStack().pop_back();
+    return ShowNoStack();
+  }
+  Show();
 }
 
 void GuildRankingHistoryView::Describe(Schema<GuildRankingHistoryView>& schema) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "outgame/home/main_content_view.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/list_views.h"
 #include "protocol/fwd.h"
 
@@ -146,10 +147,13 @@ class GuildRankingHistoryList final
 };
 
 // One guild's results season by season.
-class GuildRankingHistoryView final : public Main::Common::MainContentView {
+class GuildRankingHistoryView final
+    : public Main::Common::MainContentView,
+      public Main::Common::IOpenedBy<Main::Common::GuildRankingSeasons> {
  public:
   static void Describe(Schema<GuildRankingHistoryView>& schema);
   void Ready(int id) { guildId = id; }
+  void OpenBy(const Main::Common::GuildRankingSeasons& request) override;
   void OnStart() override;
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
   void SetData(const message::ResGetGuildRankingHistoryList& answer);

@@ -29,8 +29,6 @@ using Network::WebSocket::ObservableSocket;
 
 namespace {
 
-constexpr int kRarityUr = 4;
-
 constexpr int kLimitBreakAnimFrames = 5;
 
 constexpr const char* kFlashTemplate = "Home/UI/Account/Flash00";
@@ -38,16 +36,6 @@ constexpr const char* kFlashTemplate = "Home/UI/Account/Flash00";
 std::string MainText(TextKey key) { return AcMasterDataText::GetText(key); }
 
 }  // namespace
-
-bool CardInfoView::IsTargetOfRecycleUR(const structure::CardInfo& card) {
-  if (static_cast<int>(TunableOf({"UR_RECYCLE_AVAILABLE", 1})) != 1) return false;
-  const auto master = AcMasterDataCard::GetRecordById(card.cardId);
-  if (!master || master->star_max != kRarityUr) return false;
-  const auto info = CardLevelOf(card);
-  if (card.limitBreak < info.maxLimitBreak) return false;
-  return AcMasterDataAll::GetLimitBreakNum(kRarityUr, AcMasterDataAll::GetLimitBreakMax()) <
-         card.count;
-}
 
 void CardInfoView::SetLimitBreakInfo(const structure::CardInfo& card) {
   const auto info = CardLevelOf(*chargedCardInfo);

@@ -35,8 +35,6 @@ namespace varnex::Main::Vavuze::CardGacha {
 class CardInfoView final : public Common::MainContentView {
  public:
   static void Describe(Schema<CardInfoView>& schema);
-  // A UR card, fully limit-broken, with copies beyond those that the last break needs.
-  static bool IsTargetOfRecycleUR(const structure::CardInfo& card);
 
   Event<>& OnLevelUp() { return onLevelUp; }
   const Ref<SceneObject>& LimitBreakingObject() const { return imgLimitBreaking; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "outgame/home/main_content_view.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/list_panels.h"
 #include "outgame/home/widgets/list_views.h"
 
@@ -95,9 +96,11 @@ class PhraseListView final : public Common::MainContentView {
 };
 
 // The slots page by page, to everyone and to the team. Leaving saves a changed row.
-class PhraseSlotView final : public Common::MainContentView {
+class PhraseSlotView final : public Common::MainContentView,
+                             public Common::IOpenedBy<Common::PhraseSlots> {
  public:
   static void Describe(Schema<PhraseSlotView>& schema);
+  void OpenBy(const Common::PhraseSlots&) override { Show(); }
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
   void BeforeDisplayOnBack(MainContentView* preview) override;
   Observable<bool> OnBackButton(MainContentView* preview) override;

@@ -20,7 +20,6 @@
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/home/tab_routes.h"
 #include "outgame/home/widgets/flowing_txt.h"
 #include "outgame/home/widgets/guild_icons.h"
 #include "outgame/home/widgets/guild_rows.h"
@@ -45,6 +44,15 @@ void GuildTopView::Ready(Ptr<Guild> aTargetGuild, Action aOnBackCallback) {
   m_onBackCallback = std::move(aOnBackCallback);
 }
 
+void GuildTopView::OpenBy(const Common::GuildTop& request) {
+  if (!GuildMenuManager::IsValid()) return;
+  if (request.guild) {
+    GuildMenuManager::Instance()->ShowTop(request.isStack, request.guild, request.onBack);
+  } else {
+    GuildMenuManager::ShowTop(request.isStack, request.guildId, request.onBack);
+  }
+}
+
 void GuildTopView::OnStart() {
   MainContentView::OnStart();
   m_btnZoom->Clicked().Subscribe(this, [this] {
@@ -60,7 +68,9 @@ void GuildTopView::OnStart() {
   m_btnTimeline->Clicked().Subscribe(this, [this] { Menu().ShowGuildTimeline(m_targetGuild); });
   if (m_guildRankingHistoryButton) {
     m_guildRankingHistoryButton->Clicked().Subscribe(this, [this] {
-      if (m_targetGuild) Common::BattleTab().ShowGuildRankingHistory(m_targetGuild->guildId);
+      if (m_targetGuild) {
+        Common::OpenScreen(Common::GuildRankingSeasons{.guildId = m_targetGuild->guildId});
+      }
     });
   }
   OnViewGo.Subscribe(this, [this] { ShowLayout(); });

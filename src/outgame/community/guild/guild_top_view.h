@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "outgame/home/main_content_view.h"
+#include "outgame/home/screen_requests.h"
 #include "protocol/fwd.h"
 
 namespace varnex {
@@ -19,7 +20,8 @@ class GuildIconComponent;
 class GuildTopProfileList;
 
 // One guild: its card, notice and members, and what the viewer may do by role.
-class GuildTopView final : public Common::MainContentView {
+class GuildTopView final : public Common::MainContentView,
+                           public Common::IOpenedBy<Common::GuildTop> {
  public:
   enum class EJoinButtonType { Join, Entry, CancelEntry, CantEntry };
   using Action = std::function<void()>;
@@ -27,6 +29,7 @@ class GuildTopView final : public Common::MainContentView {
   static void Describe(Schema<GuildTopView>& schema);
 
   void Ready(Ptr<structure::Guild> aTargetGuild, Action aOnBackCallback);
+  void OpenBy(const Common::GuildTop& request) override;
   void OnStart() override;
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
   void BeforeDisplayOnBack(MainContentView* preview) override;

@@ -2,6 +2,7 @@
 
 #include "outgame/community/timeline/timeline_rows.h"
 #include "outgame/home/main_content_view.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/list_panels.h"
 
 namespace varnex::Main::Sns {
@@ -49,13 +50,15 @@ class TimeLineTab final : public Common::FixedListPanelComponent<TimeLineTabItem
 class TimeLineTabList final : public Common::FixedListPanel<TimeLineTab, TimeLineTabItem> {};
 
 // The follow timeline or one guild's, with a tab for each and their badges.
-class TimeLineView final : public Common::MainContentView {
+class TimeLineView final : public Common::MainContentView,
+                           public Common::IOpenedBy<Common::Timeline> {
  public:
   static void Describe(Schema<TimeLineView>& schema);
 
   using MainContentView::Show;
   using MainContentView::ShowNoStack;
   void Show(bool aIsViewMode);
+  void OpenBy(const Common::Timeline&) override { MainContentView::Show(); }
   void ShowNoStack(bool aIsViewMode);
   void ReadyGuildTimeLine(const Ptr<structure::Guild>& aTargetGuild);
   Observable<> OnClickTabAsObservable(const TimeLineTabItem& aTabItem);

@@ -4,6 +4,7 @@
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
 #include "engine/device/text_collation.h"
+#include "engine/reactive/message_broker.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/text/text.h"
@@ -13,6 +14,7 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
+#include "outgame/home/main_events.h"
 #include "outgame/windows/profile_rows.h"
 #include "protocol/message/follow.h"
 #include "protocol/structure/follow.h"
@@ -179,6 +181,8 @@ void BlockListView::OnStart() {
     const int size = profileList->PageItemlimit;
     ReqestBlock(page * size, size).CatchIgnore().Subscribe(this, [](Unit) {});
   });
+  MessageBroker::Default().Receive<Events::BlockListChanged>().Subscribe(
+      this, [this] { UpdateBlockNun(); });
 }
 
 Observable<> BlockListView::ReqestBlock(int offset, int limit) {

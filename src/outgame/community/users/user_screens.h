@@ -1,6 +1,7 @@
 #pragma once
 
 #include "outgame/home/main_content_view.h"
+#include "outgame/home/screen_requests.h"
 
 namespace varnex {
 class UiButton;
@@ -76,13 +77,14 @@ namespace varnex::Main::Community {
 
 // The hub's way to the friend invitation, the player lists, the search, the guilds and the game's
 // pages outside it.
-class CommunityPanel final : public Component {
+class CommunityPanel final : public Component, public Common::IOpenedBy<Common::FriendInvite> {
  public:
   static void Describe(Schema<CommunityPanel>& schema);
 
   void OnStart() override;
   // As a tap on the friend-invite button, for the hub's news and banners.
   void OpenFriendInvite();
+  void OpenBy(const Common::FriendInvite&) override { OpenFriendInvite(); }
 
  private:
   Ref<UiButton> m_ButtonFriendInvite;
@@ -97,9 +99,12 @@ class CommunityPanel final : public Component {
 };
 
 // The hub's view that holds the community panel.
-class CommunityView final : public Common::MainContentView {
+class CommunityView final : public Common::MainContentView,
+                            public Common::IOpenedBy<Common::CommunityHub> {
  public:
   static void Describe(Schema<CommunityView>& schema);
+
+  void OpenBy(const Common::CommunityHub&) override { Show(); }
 };
 
 }  // namespace varnex::Main::Community

@@ -12,7 +12,7 @@
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
-#include "outgame/home/tab_routes.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/guild_icons.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/user.h"
@@ -219,7 +219,7 @@ VARNEX_COMPONENT(GuildList);
 void GuildNoButtonComponent::OnStart() {
   m_btnTop->Clicked().Subscribe(this, [this] {
     if (Item.GuildInfo) {
-      Common::CommunityTab().ShowGuildTop(true, Item.GuildInfo, {});
+      Common::OpenScreen(Common::GuildTop{.guild = Item.GuildInfo});
     }
   });
 }

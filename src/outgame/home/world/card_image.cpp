@@ -1,6 +1,7 @@
 #include "outgame/home/world/card_image.h"
 
 #include "assets/lc_asset_bundle_loader_ex.h"
+#include "data/card_level.h"
 #include "data/observable_user_data.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/reactive/observe.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/text/text_table.h"
-#include "outgame/home/tab_routes.h"
 #include "protocol/structure/card.h"
 
 namespace varnex::Main::World {
@@ -44,8 +44,8 @@ VARNEX_COMPONENT(FxCardPositionFixer);
 // Gives the end of the move.
 Vec3 FxCardPositionFixer::PlaceEffect(int cardId) const {
   const Ptr<structure::CardInfo> owned = CacheData::ObservableUserData::Card().Get(cardId);
-  const bool isRecyclable = Common::TabRoutes<Common::ICollectionRoutes>().IsTargetOfRecycleUR(
-      owned ? *owned : structure::CardInfo{.cardId = cardId});
+  const bool isRecyclable =
+      IsTargetOfRecycleUR(owned ? *owned : structure::CardInfo{.cardId = cardId});
   reinforceEffect->SetAnchoredPosition(isRecyclable ? fixedPosition : basePosition);
   return (isRecyclable ? offsetMovement : from) + movement;
 }

@@ -19,7 +19,7 @@
 #include "outgame/home/home_util.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
-#include "outgame/home/tab_routes.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/web/html_window.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/hub/home/hub_rules.h"
@@ -175,7 +175,7 @@ void SNSHomeView::OpenBannerLink(const AcMasterDataRotationBannerRecord& record)
     case Link::LINK_MISSION: Press(m_ButtonManager->Mission().m_Button); break;
     case Link::LINK_PRESENT: Press(m_ButtonManager->RewardBox().m_Button); break;
     case Link::LINK_JUBBO: Press(m_ButtonManager->Jubbo().m_Button); break;
-    case Link::LINK_FRIEND: Common::CommunityTab().OpenFriendInvite(); break;
+    case Link::LINK_FRIEND: Common::OpenScreen(Common::FriendInvite{}); break;
     default: break;
   }
 }
