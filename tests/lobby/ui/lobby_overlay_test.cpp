@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/hud/controls/battle_stick_input.h"
+#include "data/observable_user_data.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/input_field.h"
@@ -22,10 +23,14 @@
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
 #include "lobby/world/lobby_network_utility.h"
+#include "lobby/world/lobby_view_manager.h"
+#include "outgame/battlemenu/match_buttons.h"
 #include "outgame/home/block_input.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
+#include "outgame/home/main_content_view_manager.h"
 #include "protocol/lobbypacket/lobby_packet.h"
 #include "protocol/message/chat_room.h"
+#include "protocol/structure/user.h"
 #include "support/home_test.h"
 #include "support/layout_checks.h"
 #include "support/signed_in_client.h"
@@ -422,6 +427,42 @@ TEST_F(LobbyOverlayTest, ALineOfBlanksIsRefusedAndClearsTheField) {
       "expect InformationDialog The message holds words that cannot be sent."});
   EXPECT_EQ(field.Text(), "");
   EXPECT_EQ(drive::GatherStats()["lobby"]["chat"].Items().size(), 0u);
+}
+
+// Backing out of the gate's menu releases the gate once; a close of every view afterwards finds
+// nothing left to run, while a close with the menu still open runs it.
+TEST_F(LobbyOverlayTest, TheGatesMenuReleasesTheGateOnceWhenLeftWithoutARoom) {
+  int cancels = 0;
+  AcLobbyViewManager::Instance()->ShowAdapterMenu(true, 1, [&cancels] { ++cancels; });
+  Do({"seconds 1", "key Escape", "seconds 1"});
+  EXPECT_EQ(cancels, 1);
+  Main::Common::MainContentViewManager::Instance()->OnClickCloseAllButton();
+  Do({"seconds 1"});
+  EXPECT_EQ(cancels, 1);
+  AcLobbyViewManager::Instance()->ShowAdapterMenu(true, 1, [&cancels] { ++cancels; });
+  Do({"seconds 1"});
+  Main::Common::MainContentViewManager::Instance()->OnClickCloseAllButton();
+  Do({"seconds 1"});
+  EXPECT_EQ(cancels, 2);
+}
+
+// The enjoy arenas open at the best rank that the tunables name (E for the free battle, D for
+// 2-on-2), and not one rank below.
+TEST_F(LobbyOverlayTest, TheGatesMenuOpensTheEnjoyArenasFromTheirRanks) {
+  structure::User& user = *Main::CacheData::ObservableUserData::User();
+  for (const auto& [rank, open] : std::vector<std::pair<int, size_t>>{{0, 0}, {1, 1}, {2, 2}}) {
+    user.mostBattleRank = static_cast<structure::BattleRank>(rank);
+    AcLobbyViewManager::Instance()->ShowAdapterMenu(true, 1, [] {});
+    Do({"seconds 1"});
+    const auto buttons = FindComponents<Main::Battle::EnjoyMatchButtonController>();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(std::ranges::count_if(
+                  buttons, [](const auto* one) { return one->Button()->IsInteractable(); }),
+              open)
+        << "rank " << rank;
+    Main::Common::MainContentViewManager::Instance()->OnClickCloseAllButton();
+    Do({"seconds 1"});
+  }
 }
 
 }  // namespace varnex
