@@ -1,9 +1,11 @@
 // The lounge's overlay with one member: tabs, panels, send cooldowns, logs and banners.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/hud/controls/battle_stick_input.h"
 #include "data/observable_user_data.h"
+#include "engine/base/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/input_field.h"
@@ -377,7 +379,19 @@ TEST_F(LobbyOverlayTest, AStampsBalloonAndTheChatLogLeaveEachOtherClear) {
 }
 
 // A guest's tap on the password row is answered: only the host may change it.
-TEST_F(LobbyOverlayTest, AGuestWhoTapsThePasswordRowIsToldOnlyTheHostChangesIt) {
+// In another player's lounge, to which this one is invited.
+class GuestLoungeTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    Do({"home", "standin grant 42"});
+    const int user = drive::GatherStats()["user"].AsInt();
+    const std::vector<std::string> ids =
+        Split(Trim(drive::Execute(fmt::format("standin lounge-samples {}", user))), ' ');
+    Do({"lounge " + ids.at(2), "seconds 2"});
+  }
+};
+
+TEST_F(GuestLoungeTest, AGuestWhoTapsThePasswordRowIsToldOnlyTheHostChangesIt) {
   Do({"settings", "seconds 0.5", "tap LobbyConfigMenu/Lounge/Password/Go",
       "expect InformationDialog Only the lounge's host can change its password."});
 }
