@@ -12,6 +12,7 @@
 #include "battle/skills/skill_fixture.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/app.h"
+#include "core/time/game_timer.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/ui/text/text.h"
 
@@ -205,6 +206,35 @@ TEST_F(SkillObjectsTest, TurretsFireAtTheirRateAndThenGo) {
     EXPECT_EQ(turret->TurretTarget(), Enemy().Hero().Get());
     EXPECT_EQ(CountHits(2), 4);
     EXPECT_TRUE(StepUntil([&] { return !turret; }, 3));
+  }
+}
+
+// In frames of 0.02 s: a turret faster than one record in 0.05 s bundles its hits.
+TEST_F(SkillObjectsTest, AFastTurretBundlesItsHitsIntoFewerRecords) {
+  PlaceFacing(Own(), Enemy(), 5);
+  LoadEffects("fg00");
+  for (const auto& [interval, hits, everyFrames] :
+       {std::tuple(0.02f, 3, 3), {0.04f, 2, 4}, {0.05f, 1, 3}, {0.f, 1, 1}}) {
+    SCOPED_TRACE(interval);
+    Cast(MakeSkill({SKILL_HERO_TURRET, 5, 0.01f, interval}, TARGET_NONE, AREA_SET_CIRCLE, 10),
+         Own());
+    const Ref<AcBattleSkillRange> turret = FindComponent<AcBattleSkillRange>();
+    StepSeconds(2);
+    ASSERT_EQ(turret->TurretTarget(), Enemy().Hero().Get());
+    AcGameTimer::Game().SetLocalTimeScale(0.6f);
+    std::vector<int> frames;
+    for (int frame = 0; frame < 12; ++frame) {
+      StepFrames();
+      for (const AttackParam& record : Enemy().Hero()->GetDamageList()) {
+        EXPECT_EQ(record.repeatedHitCnt, hits);
+        EXPECT_FLOAT_EQ(record.repeatedHitRate, interval);
+        frames.push_back(frame);
+      }
+    }
+    AcGameTimer::Game().SetLocalTimeScale(1);
+    ASSERT_GE(frames.size(), 2U);
+    for (size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i] - frames[i - 1], everyFrames);
+    ASSERT_TRUE(StepUntil([&] { return !turret; }, 5));
   }
 }
 
