@@ -10,6 +10,12 @@ and a minute more. No new run starts after --most-minutes. A soak that is interr
 SIGTERM, SIGHUP, or the end of the make or shell that started it) ends the runs under way and
 tells what it saw until then.
 
+The workers and the runs stay in the soak's session, each in a process group of its own, as ctest
+keeps its tests. A scheduler that shares the processor between sessions before it shares it
+between processes (Linux does so for the sessions of terminals) then gives the soak as a whole the
+share of one program beside other work, such as a CI run in another terminal; a session for each
+worker would give each of them as much as that whole CI run.
+
 Prints how many runs it made in how long, each test that failed at least once with its count, and
 keeps the output of its first failure in BUILD/soak/. Exits 1 if any failed, 2 if interrupted.
 """
@@ -95,7 +101,7 @@ while os.getppid() == parent and time.monotonic() < end:
 
 def start_load(workers, seconds):
     spin = [sys.executable, "-c", SPIN, str(os.getpid()), str(seconds)]
-    return [subprocess.Popen(spin, stdin=subprocess.DEVNULL, start_new_session=True)
+    return [subprocess.Popen(spin, stdin=subprocess.DEVNULL, process_group=0)
             for _ in range(workers)]
 
 
@@ -124,7 +130,7 @@ def run_once(test):
             return True, b"", 0
         process = subprocess.Popen(test["command"], cwd=test["cwd"], env=environment,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                   stderr=subprocess.STDOUT, start_new_session=True)
+                                   stderr=subprocess.STDOUT, process_group=0)
         running.add(process)
     try:
         output, _ = process.communicate(timeout=test["timeout"])
