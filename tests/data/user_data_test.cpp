@@ -20,6 +20,7 @@
 #include "protocol/message/follow.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/score_totals.h"
+#include "protocol/message/single_board.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/hero.h"
@@ -200,6 +201,23 @@ TEST_F(UserDataTest, BoardsNeedAllSixteenAndMedalsTakeTheNewTotal) {
   Data::AddTicket(MakePtr<TicketInfo>(TicketInfo{.id = 3, .count = 2}));
   Data::AddTicket(MakePtr<TicketInfo>(TicketInfo{.id = 3, .count = 3}));
   EXPECT_EQ(Data::Ticket().Get(3)->count, 5);
+}
+
+// An answer without boards empties the cache and still fills it, so that the next load from the
+// cache finishes without asking.
+TEST_F(UserDataTest, AnAnswerWithoutBoardsStillFillsTheCache) {
+  Data::SingleBoard().Put(MakePtr<SingleBoard>(SingleBoard{.heroId = 10}));
+  ASSERT_FALSE(Data::SingleBoard().IsLoaded());
+  Hear(Data::GetSingleBoard(true));
+  Answer({}, message::ResGetSingleBoardList{});
+  ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }, 2));
+  EXPECT_EQ(Data::SingleBoard().Count(), 0);
+  EXPECT_TRUE(Data::SingleBoard().IsLoaded());
+  const size_t asked = sent.size();
+  Hear(Data::GetSingleBoard(true));
+  EXPECT_THAT(heard, ElementsAre("ok", "ok"));
+  EXPECT_EQ(sent.size(), asked);
+  EXPECT_EQ(Data::SingleBattleState(10, 1), 0);
 }
 
 TEST_F(UserDataTest, APopupIsDueOncePerCycle) {

@@ -16,10 +16,12 @@
 #include "protocol/message/ranking.h"
 #include "protocol/message/reward.h"
 #include "protocol/message/sign_in.h"
+#include "protocol/message/single_board.h"
 #include "protocol/message/time_reward.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/asset_bundle.h"
+#include "protocol/structure/single_board.h"
 #include "support/base/hex.h"
 
 namespace varnex {
@@ -117,6 +119,20 @@ TEST(OutgameBytes, Battles) {
   ExpectBytes(ResFinishBattle{.rankResult = ResFinishBattle::RankResult::Up,
                               .isAiPlayers = {false, true, true}},
               "28 02 50 00 50 01 50 01");
+}
+
+// An empty challenge is still an element of its board; a state beyond COMPLETE spoils the answer.
+TEST(OutgameBytes, SingleBoards) {
+  using structure::SingleBoard;
+  using structure::SingleChallenge;
+  ExpectBytes(ReqGetSingleBoardList{}, "");
+  ExpectBytes(SingleBoard{.heroId = 5, .challengeList = {MakePtr<SingleChallenge>()}},
+              "08 05 12 00");
+  ExpectBytes(SingleChallenge{.challengeNo = 16, .state = SingleChallenge::State::COMPLETE},
+              "08 10 18 02");
+  EXPECT_THROW(VnxSerializer::Read<ResGetSingleBoardList>(FromHex("0A 04 12 02 18 03")), WireError);
+  EXPECT_THROW(VnxSerializer::Write(SingleChallenge{.state = SingleChallenge::State{3}}),
+               WireError);
 }
 
 TEST(OutgameBytes, Tournaments) {

@@ -13,6 +13,7 @@
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/skills/heroes/gatling/battle_skill_gatling_gun_holder.h"
 #include "battle/skills/range/battle_skill_range.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderers/renderer.h"
 #include "masterdata/hero/hero_camera_table.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
@@ -388,11 +389,90 @@ TEST_F(ActionTest, AGrownAreaStaysUntilItsHeroHasBeenAwayForAWhile) {
   }
 }
 
+// Both pulls take the nearest enemy in plain sight: a nearer one behind a wall is passed over.
+TEST_F(ActionTest, APullTakesTheNearestEnemyInSightAndPassesOverOneBehindAWall) {
+  for (const int recordId : {HR_ACTION20, HR_ACTION22}) {
+    SCOPED_TRACE(recordId);
+    StartBattle({.enemies = {{}, {}}});
+    LoadPack("sl00");
+    AcBattleHeroControl& hidden = Enemy(0);
+    AcBattleHeroControl& seen = Enemy(1);
+    PlaceFacing(Own(), hidden, 8);
+    for (auto* hero : {&Own(), &hidden, &seen}) hero->Latches().m_isAttackEnable = false;
+    const Vec3 start = Own().Position();
+    const Vec3 ahead = Own().Object().Forward();
+    const Vec3 side = Normalize(Cross(kUp, ahead));
+    Place(hidden, start + ahead * 3.0f + side * 0.8f);
+    Place(seen, start + ahead * 6.0f - side * 0.8f);
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetPosition(start + ahead * 2.0f + side * 0.6f + kUp * 1.5f);
+    wall.SetRotation(LookRotation(ahead));
+    wall.AddComponent<BoxCollider>().SetSize({0.6f, 3, 0.2f});
+    GiveAction(recordId);
+    StepFrames(3);
+
+    Hold(0.8f);
+    StepSeconds(2);
+    EXPECT_FALSE(IsHurt(hidden));
+    EXPECT_TRUE(IsHurt(seen));
+    if (recordId == HR_ACTION20) {
+      EXPECT_LT(Distance(seen.Position(), start), 5);
+    } else {
+      EXPECT_GT(Distance(Own().Position(), start), 3);
+    }
+  }
+}
+
+// A hold too short to charge makes no area but takes away the one that the last hold left; an
+// area let go half grown keeps its size.
+TEST_F(ActionTest, AShortHoldClearsTheLastAreaAndAReleasedAreaStopsGrowing) {
+  StartFight(12);
+  LoadPack("dn00");
+  GiveAction(HR_ACTION37);
+  const auto growth = OwnAction<AcHeroActionGrowthRangeBuffDebuffArea>();
+  Hold(1.65f);
+  ASSERT_TRUE(growth->SkillRange());
+  Hold(0.2f);
+  StepFrames(3);
+  EXPECT_FALSE(growth->SkillRange());
+  EXPECT_FALSE(FindComponent<AcBattleSkillRange>());
+
+  // Charged after 0.4 s, then from 1 to 3 in 2.5 s.
+  Hold(0.4f + 0.625f);
+  ASSERT_TRUE(growth->SkillRange());
+  const float scale = growth->CurrentScale();
+  EXPECT_NEAR(scale, 1.5f, 0.06f);
+  StepSeconds(1);
+  EXPECT_EQ(growth->CurrentScale(), scale);
+}
+
+// A copy goes a twentieth of the way to the owner's scale each frame, ignores an older state and
+// starts again from 1 for a new area.
+TEST_F(ActionTest, ACopysAreaEasesTowardTheOwnersScaleAndIgnoresAnOlderState) {
+  StartFight(6);
+  AcBattleHeroControl& copy = Enemy();
+  PlayerOf(copy).SetPlayerInfo(PlayerOf(copy).PlayerInfoLink(), EUserType::Other);
+  GiveAction(HR_ACTION37, copy);
+  const auto growth = copy.Actions().ActionsOf<AcHeroActionGrowthRangeBuffDebuffArea>().at(0);
+  growth->SyncGrowthSkill(2, 1, 0);
+  StepFrames();
+  EXPECT_FLOAT_EQ(growth->CurrentScale(), 1.05f);
+  StepFrames();
+  EXPECT_FLOAT_EQ(growth->CurrentScale(), 1.0975f);
+  growth->SyncGrowthSkill(1.2f, 0, 0);
+  StepFrames();
+  EXPECT_FLOAT_EQ(growth->CurrentScale(), 1.142625f);
+  growth->SyncGrowthSkill(1.5f, 1, 7);
+  StepFrames();
+  EXPECT_FLOAT_EQ(growth->CurrentScale(), 1.025f);
+}
+
 // The first-person guns go back to the body's own as soon as the camera leaves the hero.
 TEST_F(ActionTest, TheGatlingShowsItsOwnGunsOnlyWhileTheCameraFollowsItsHero) {
   StartFight(6);
   LoadPack("gg00");
   GiveAction(HR_ACTION30);
+  EXPECT_TRUE(Own().HeroActions().at(0)->IsChargeComplete()) << "before any hold";
   const auto& holder = Own()
                            .Object()
                            .FindDescendant("GatlingGun")

@@ -204,6 +204,54 @@ TEST_F(OfflineBattleTest, AChallengeCountsTheWayWalkedAndAnUnknownRuleIsNeverMet
   EXPECT_FALSE(Flow().IsChallengeSuccess());
 }
 
+// A rule that counts nothing is met from the start; a counted rule without a number to reach
+// shows no numbers and takes no progress; its completion shows once.
+TEST_F(OfflineBattleTest, OnlyACountedChallengeWaitsForItsCompletion) {
+  using Parts = AcBattleHudParts;
+  using namespace MASTER_SINGLE_ID;
+  StartBattle({.seconds = 30, .enemies = {{}}, .ruleId = RULE_KILL, .ruleTarget = 9});
+  const auto condition = [](int ruleId, int target) {
+    auto record =
+        MakePtr<AcMasterDataSingleChallengeRecord>(*AcMasterDataSingleChallenge::GetList().front());
+    record->rule_id = ruleId;
+    record->rule_param_2 = target;
+    Parts::SetupGuiSingleChallengeCond(record);
+  };
+  const auto shows = [](std::string_view part) {
+    return SceneObject::Find(fmt::format("Header/Bar/Challenge/Plate/{}", part)) != nullptr;
+  };
+  for (const int uncounted : {RULE_NORMAL, RULE_LANDEXTEND + 1}) {
+    condition(uncounted, 4);
+    EXPECT_TRUE(Parts::IsGuiSingleChallengeComplete()) << uncounted;
+    EXPECT_FALSE(shows("Count"));
+    Parts::SetGuiSingleChallengeComplete();
+    EXPECT_FALSE(shows("Done")) << uncounted;
+  }
+
+  condition(RULE_LANDEXTEND, 4);
+  EXPECT_FALSE(shows("Done"));
+  const auto text = [](std::string_view part) {
+    return SceneObject::Find(fmt::format("Header/Bar/Challenge/Plate/Count/{}", part))
+        ->RequireComponent<UiText>()
+        .Text();
+  };
+  EXPECT_EQ(text("Progress"), "0");
+  EXPECT_EQ(text("Need"), "4");
+  Parts::SetGuiSingleChallengeProgress(2);
+  EXPECT_EQ(text("Progress"), "2");
+  EXPECT_FALSE(Parts::IsGuiSingleChallengeComplete());
+
+  condition(RULE_DISTANCE_MOVE, 0);
+  EXPECT_TRUE(shows("Rule"));
+  EXPECT_FALSE(shows("Count/Progress") || shows("Count/Need"));
+  Parts::SetGuiSingleChallengeProgress(3);
+  EXPECT_EQ(Parts::GetGuiSingleChallengeProgress(), 2) << "kept from the last setting";
+  EXPECT_FALSE(Parts::IsGuiSingleChallengeComplete());
+  Parts::SetGuiSingleChallengeComplete();
+  EXPECT_TRUE(Parts::IsGuiSingleChallengeComplete());
+  EXPECT_TRUE(shows("Done"));
+}
+
 TEST_F(OfflineBattleTest, ATrialHasADummyByEachLandAndNoCaptureOrClock) {
   StartBattle({.isTrial = true});
   const StageLandList lands = Battle::GetAllLandPoint();

@@ -89,5 +89,42 @@ TEST_F(HeroBodyTest, AChangeOfTimeScaleKeepsTheSpeedUnlessTimeStoodStill) {
   EXPECT_EQ(m_hero->Velocity(), kZero);
 }
 
+// Each ceremony and capture request sets its own trigger at once; a skill type that has no motion
+// is refused, and a hit marked as making no reaction plays none.
+TEST_F(HeroBodyTest, RequestsSetTheirTriggersAndMotionlessOnesAreRefused) {
+  const auto isSet = [&](int trigger) { return m_hero->GetAnimatorFloatVariable(trigger) != 0; };
+  const int wins[] = {AcBattleHero::trg_gamewin1stHash, AcBattleHero::trg_gamewin1st_otherHash,
+                      AcBattleHero::trg_gamewin2ndHash, AcBattleHero::trg_gamewin3rdHash};
+  const std::tuple<int, bool, int> ranks[] = {{1, false, wins[0]}, {1, true, wins[1]},
+                                              {2, true, wins[2]},  {0, false, wins[3]},
+                                              {4, false, wins[3]}, {3, true, wins[3]}};
+  for (const auto& [rank, isOther, expected] : ranks) {
+    for (const int trigger : wins) m_hero->SetAnimatorFloatVariable(trigger, 0);
+    m_hero->GameWin(rank, isOther);
+    for (const int trigger : wins) EXPECT_EQ(isSet(trigger), trigger == expected) << rank;
+  }
+
+  m_hero->LandCaptureSuccess();
+  m_hero->LandCaptureFailed();
+  m_hero->LandCapture();
+  EXPECT_TRUE(isSet(AcBattleHero::trg_captureHash));
+  EXPECT_FALSE(isSet(AcBattleHero::trg_capture_successHash));
+  EXPECT_FALSE(isSet(AcBattleHero::trg_capture_failHash));
+
+  EXPECT_EQ(AcBattleHero::GetAnimationClipNameFromSkillState(50), "skill_teleport00");
+  EXPECT_EQ(AcBattleHero::GetAnimationClipNameFromSkillState(90), "skill_set00");
+  m_hero->Setparam_skill_type(7);
+  EXPECT_FALSE(m_hero->ForceSkill(15, 0.1f));
+  EXPECT_EQ(m_hero->param_skill_type(), 7);
+  EXPECT_TRUE(m_hero->ForceSkill(30, 0));
+  EXPECT_EQ(m_hero->param_skill_type(), 30);
+  EXPECT_EQ(m_hero->param_skill_event_type(), 0);
+
+  m_hero->PlayDamage(m_hero->Position() + kRight, kZero, battle::ATK_ATTR::NO_DAMAGE_EFFECT);
+  EXPECT_EQ(m_hero->dir_damage(), 0);
+  StepFrames(2);
+  EXPECT_FALSE(m_hero->IsDamaging());
+}
+
 }  // namespace
 }  // namespace varnex

@@ -219,6 +219,55 @@ TEST_F(HeroSkillsTest, CommandsSetParametersAndOverlappingHidesRestoreTheBone) {
   EXPECT_EQ(weapon.LocalScale(), kOne);
 }
 
+// The pinch buff rises along its curve as its giver loses HP, unless its knee is 0 or 1; the
+// kill-count buff counts whole kills up to its cap; a buff whose giver is gone keeps its value.
+TEST_F(HeroSkillsTest, LiveValuesFollowTheGiversHpAndKills) {
+  const auto entry = [](AcSkillParamGrowth::Parameter effect, int userId) {
+    AcBattleObjectBuffDebuff buff;
+    buff.SkillParam = effect;
+    buff.RawParam = 4;
+    buff.UserId = userId;
+    return buff;
+  };
+  const AcBattleObjectBuffDebuff pinch = entry({SKILL_PINCH_UP_ATTACK, 0, 3, 0.5f, 0.25f}, 0);
+  Body().SetMaxHp(100);
+  const std::pair<int, float> curve[] = {{100, 1}, {50, 1.5f}, {0, 3}};
+  for (const auto& [hp, factor] : curve) {
+    Body().SetHp(hp);
+    EXPECT_FLOAT_EQ(entry(pinch.SkillParam, Own().UserId()).Param(), factor) << hp;
+  }
+  Body().SetHp(50);
+  for (const float knee : {0.0f, 1.0f, 1.0005f}) {
+    EXPECT_EQ(entry({SKILL_PINCH_UP_ATTACK, 0, 3, knee, 0.25f}, Own().UserId()).Param(), 1) << knee;
+  }
+  EXPECT_EQ(pinch.Param(), 4) << "without its giver";
+
+  PlayerOf(Own()).SetContinuousKillCountFromSyncHero(5);
+  EXPECT_FLOAT_EQ(entry({SKILL_KILL_COUNT_UP_ATTACK, 0, 0.5f, 2.9f}, Own().UserId()).Param(), 2);
+  EXPECT_EQ(entry({SKILL_ATTACK_PAR_ATTACK_UP, 0, 0.5f, 3}, 99999).Param(), 4);
+}
+
+// Floats set float parameters when there are as many as names, and a part is switched on only
+// where the flags reach its name.
+TEST_F(HeroSkillsTest, CommandsSetFloatsAndSwitchPartsByTheirFlags) {
+  const std::string floatNames[] = {"param_variation", "param_mode_change"};
+  Own().SendCustom("SetAnimatorParameter", floatNames, std::array{1}, std::array{0.25f, 0.75f});
+  EXPECT_EQ(Body().param_variation(), 0.25f);
+  EXPECT_EQ(Body().param_mode_change(), 0.75f);
+  Own().SendCustom("SetAnimatorParameter", floatNames, std::array{1}, std::array{0.5f});
+  EXPECT_EQ(Body().param_variation(), 0.25f);
+
+  SceneObject& first = SceneObject::Create("PartA", &Own().Object());
+  SceneObject& second = SceneObject::Create("PartB", &first);
+  first.SetActive(false);
+  const std::string parts[] = {"PartA", "PartB"};
+  Own().SendCustom("SetActive", parts, std::array{1}, {});
+  EXPECT_TRUE(first.IsActiveSelf());
+  EXPECT_FALSE(second.IsActiveSelf());
+  Own().SendCustom("SetActive", parts, {}, {});
+  EXPECT_TRUE(first.IsActiveSelf());
+}
+
 TEST_F(HeroSkillsTest, ABotTurnsToTheNearestEnemyOnCommand) {
   Enemy().Hero()->SetRotation(123.0f);
   Enemy().SendCustom("LookAtHeroNearest", {}, {}, {});

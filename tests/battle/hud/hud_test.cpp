@@ -56,6 +56,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/records/text_id.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "protocol/message/battle_finish.h"
@@ -445,6 +446,41 @@ TEST_F(HudTest, ADeathNamesKillerAndCause) {
   EXPECT_EQ(At("Killer/NamePlate/Name").RequireComponent<UiText>().Text(),
             PlayerOf(Enemy()).GetName());
   EXPECT_TRUE(StepUntil([] { return !Shows("DeathInfo/Window"); }, 6));
+}
+
+// The end of the battle closes an open window at once and leaves a closed one closed.
+TEST_F(HudTest, TheDeathWindowClosesAtTheEndOfTheBattleOnlyIfOpen) {
+  constexpr std::string_view kWindow = "DeathInfo/Window";
+  AcBattleGuiKillPlayerInfoManager::EndBattle();
+  StepFrames();
+  EXPECT_FALSE(Shows(kWindow));
+  AcBattleGuiKillPlayerInfoManager::Open({.owner = Enemy().Hero()}, false);
+  StepSeconds(1);
+  ASSERT_TRUE(Shows(kWindow));
+  AcBattleGuiKillPlayerInfoManager::EndBattle();
+  EXPECT_TRUE(StepUntil([&] { return !Shows(kWindow); }, 0.5f));
+}
+
+// The texts of the causes are named by the keys whose hashes the server's tables use.
+TEST(DeathCauseTexts, KeysHashToTheirIds) {
+  const std::pair<std::string_view, uint32_t> texts[] = {
+      {"TX_BATTLE_UI_DEATH_UNKNOWN", 155096768},
+      {"TX_BATTLE_UI_DEATH_SUSPEND_PENALTY", 2431329244},
+      {"TX_BATTLE_UI_DEATH_HERO_SPECIAL", 2685923454},
+      {"TX_BATTLE_UI_DEATH_HERO_PASSIVE_TEMPLATE", 1740822637},
+      {"TX_BATTLE_UI_DEATH_DASH_ATTACK", 2547766059},
+      {"TX_BATTLE_UI_DEATH_WEAK_ATTACK", 1087280261},
+      {"TX_BATTLE_UI_DEATH_NORMAL_ATTACK", 986137270},
+      {"TX_BATTLE_UI_DEATH_HERO_ACTION_TEMPLATE", 3741910856},
+      {"TX_BATTLE_UI_DEATH_JNCARD_JN", 2546218021},
+      {"TX_BATTLE_UI_DEATH_JNCARD_13", 2546217219},
+      {"TX_BATTLE_UI_DEATH_CARD_SKILL", 4146343404},
+      {"TX_BATTLE_UI_DEATH_FALL_HELL", 4023989911},
+      {"TX_BATTLE_UI_DEATH_TITAN_BODY", 3873081023},
+      {"TX_BATTLE_UI_DEATH_TITAN_STAMP", 4117240358},
+      {"TX_HERO_ACTION0001", 2815588577},
+      {"TX_HERO_P_SKILL0001", 3223643161}};
+  for (const auto& [key, id] : texts) EXPECT_EQ(TextHash(key), static_cast<TextId>(id)) << key;
 }
 
 // The fallen hero's banner carries the suspension mark only for a death by that penalty.

@@ -106,6 +106,34 @@ TEST(BattleObject, BuffsActAndEndByTheirTimers) {
   }
 }
 
+// A timed buff lasts through the end of its duration and no longer; a late one acts from param4
+// on and lasts its duration after that.
+TEST(BattleObject, TimersEndJustPastTheirDurations) {
+  AcBattleObject& holder = NewHolder();
+  const auto has = [&](const BuffDebuffPtr& entry) {
+    return std::ranges::count(holder.GetBuffDebuffList(), entry) > 0;
+  };
+  const auto age = [&](float seconds) {
+    AcGameTimer::Game().Update(seconds);
+    holder.UpdateBuffDebuff();
+  };
+  const BuffDebuffPtr timed = Give(holder, {SKILL_STAN}, Timer::Time, 2);
+  age(2);
+  EXPECT_TRUE(has(timed));
+  age(1e-6f);
+  EXPECT_FALSE(has(timed));
+
+  const BuffDebuffPtr late = Give(holder, {SKILL_SILENT, 0, 0, 0, 1.5f}, Timer::LateTime, 3);
+  age(1.25f);
+  EXPECT_FALSE(late->IsEnable);
+  age(0.25f);
+  EXPECT_TRUE(late->IsEnable);
+  age(2.5f);
+  EXPECT_TRUE(has(late));
+  age(0.5f);
+  EXPECT_FALSE(has(late));
+}
+
 // Every skill type has one potency; those that never become a record have none.
 TEST(BattleObject, EachSkillTypeHasItsPotency) {
   using enum EBuffDebuffPotencyType;

@@ -4,6 +4,7 @@
 #include "battle/players/factory/battle_factory.h"
 #include "battle/skills/buffs/battle_buff_debuff_manager.h"
 #include "battle/skills/buffs/battle_gui_buff_debuff_popup.h"
+#include "battle/skills/buffs/battle_gui_buff_debuff_popup_manager.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "battle/skills/fields/hero_auras.h"
 #include "battle/skills/hits/battle_repeated_hit_manager.h"
@@ -14,7 +15,9 @@
 #include "core/app.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tweens.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/text/text_table.h"
 
 namespace varnex {
 namespace {
@@ -89,6 +92,57 @@ TEST_F(SkillObjectsTest, AnAreaBuffComesWithPopupAndEffectAndLapsesAfterLeaving)
 
   banner->SkillEnd();
   EXPECT_TRUE(StepUntil([] { return Own().Hero()->GetBuffDebuffList().empty(); }, 3));
+}
+
+// Each player's popups follow each other 0.2 s apart, whatever the other player's do; an effect
+// without a text shows nothing and holds its player's next one back by a frame only.
+TEST_F(SkillObjectsTest, PopupsOfAPlayerComeAFifthOfASecondApart) {
+  using Manager = AcBattleGuiBuffDebuffPopupManager;
+  const auto text = [](int64_t id) { return AcMasterDataText::GetText(TEXT_ID_BATTLE(id)); };
+  const std::string attackUp = text(3764903541);
+  const std::string speedUp = text(3298121534);
+  const std::string attackDown = text(2010349332);
+  const std::string defenceUp = text(2968166819);
+  const std::string timeUp = text(3298324026);
+  for (const int effect : {SKILL_UP_ATTACK, 210, SKILL_UP_SPEED, SKILL_DOWN_ATTACK}) {
+    EXPECT_TRUE(Manager::Emit(Own().UserId(), &Own().Object(), effect));
+  }
+  for (const int effect : {SKILL_UP_DEFENCE, SKILL_UP_TIME}) {
+    EXPECT_TRUE(Manager::Emit(Enemy().UserId(), &Enemy().Object(), effect));
+  }
+  EXPECT_FALSE(Manager::Emit(Own().UserId(), nullptr, SKILL_UP_ATTACK));
+
+  std::map<std::string, int> firstShown;
+  for (int frame = 0; frame < 20; ++frame) {
+    StepFrames();
+    for (const auto* popup : FindComponents<AcBattleGuiBuffDebuffPopup>()) {
+      firstShown.try_emplace(popup->GetComponentInChildren<UiText>(Inactive::Include)->Text(),
+                             frame);
+    }
+  }
+  const int start = firstShown.at(attackUp);
+  EXPECT_EQ(firstShown.at(defenceUp), start);
+  EXPECT_EQ(firstShown.at(timeUp), start + 6);
+  EXPECT_EQ(firstShown.at(speedUp), start + 7);
+  EXPECT_EQ(firstShown.at(attackDown), start + 13);
+  EXPECT_EQ(firstShown.size(), 5u);
+
+  // Full size up to 7 units from the camera, 7 / distance beyond down to the template's 0.6, and
+  // nothing from 1000 on.
+  auto& popup = *FindComponent<AcBattleGuiBuffDebuffPopup>(Inactive::Include);
+  Camera& camera = *App::MainCamera();
+  const SceneObject& eye = camera.Object();
+  const Vec3 ahead = Normalize(WithY(eye.Forward(), 0));
+  SceneObject& hero = SceneObject::Create("Hero");
+  for (const auto& [distance, scale] : {std::pair{5.0f, 1.0f}, {10.0f, 0.7f}, {14.0f, 0.6f}}) {
+    hero.SetPosition(eye.Position() + ahead * distance + kDown * 0.8f);
+    ASSERT_TRUE(popup.Emit(&hero, &camera, attackUp, {}));
+    EXPECT_NEAR(popup.Object().LocalScale().x, scale, 1e-4f) << distance;
+    EXPECT_TRUE(popup.Object().FindChild("Label")->IsActiveSelf());
+  }
+  hero.SetPosition(eye.Position() + ahead * 1000.0f + kDown * 0.8f);
+  ASSERT_TRUE(popup.Emit(&hero, &camera, attackUp, {}));
+  EXPECT_FALSE(popup.Object().FindChild("Label")->IsActiveSelf());
 }
 
 TEST_F(SkillObjectsTest, AMineWaitsForAnEnemyAndSparesItsOwner) {

@@ -73,6 +73,54 @@ TEST_F(StageTest, QueriesCountOwnersAndRefuseUnknownPoints) {
   EXPECT_EQ(m_manager->GetLandPointList().size(), 5);
 }
 
+// A stage without lands is all of everyone's and a draw; free lands count for nobody; of two
+// lands as near, the earlier is the nearest.
+TEST_F(StageTest, FreeLandsCountForNobodyAndTheEarlierOfTwoAsNearIsNearest) {
+  AcStage& bare = SceneObject::Create("Stage").AddComponent<AcStage>();
+  for (const int group : {1, 2}) {
+    EXPECT_TRUE(bare.IsAllLandDestroyed(group));
+    EXPECT_EQ(bare.GetCapturedLandNum(group), 0);
+  }
+  EXPECT_EQ(bare.CalcWinnerGroup(), 0);
+  EXPECT_FALSE(bare.GetNearestLand(kZero, 0));
+  DestroyNow(&bare.Object());
+
+  Load(1);
+  const auto own = [&](std::initializer_list<int> groups) {
+    auto land = m_manager->GetLandPointList().begin();
+    for (const int group : groups) (*land++)->SetGroupId(group);
+  };
+  own({1, 1, 2, 2, 0});
+  EXPECT_EQ(m_manager->CalcWinnerGroup(), 0);
+  EXPECT_EQ(m_manager->GetCapturedLandNum(1), 2);
+  EXPECT_FALSE(m_manager->IsAllLandDestroyed(1));
+  own({0, 0, 0, 1, 2});
+  EXPECT_EQ(m_manager->CalcWinnerGroup(), 0);
+  own({2, 2, 0, 1, 2});
+  EXPECT_EQ(m_manager->CalcWinnerGroup(), 2);
+
+  // Halfway between two lands that no other is nearer to.
+  const auto& lands = m_manager->GetLandPointList();
+  int pairs = 0;
+  for (size_t first = 0; first < lands.size(); ++first) {
+    for (size_t second = first + 1; second < lands.size(); ++second) {
+      const Vec3 between = (lands[first]->Position() + lands[second]->Position()) * 0.5f;
+      const auto distance = [&](size_t land) {
+        return SqrLength(between - lands[land]->Position());
+      };
+      if (distance(first) != distance(second)) continue;
+      bool isNearest = true;
+      for (size_t other = 0; other < lands.size(); ++other) {
+        isNearest = isNearest && distance(other) >= distance(first);
+      }
+      if (!isNearest) continue;
+      ++pairs;
+      EXPECT_EQ(m_manager->GetNearestLand(between, 0), lands[first].Get()) << first << second;
+    }
+  }
+  EXPECT_GT(pairs, 0);
+}
+
 TEST_F(StageTest, WinLightsMultiplyUntilTheyAreReverted) {
   Load(1);
   StepFrames();

@@ -1,8 +1,11 @@
 #include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
+#include "battle/skills/heroes/battle_skill_summon_dragon.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
 #include "battle/skills/heroes/battle_skill_trunk_damage_field.h"
 #include "battle/skills/skill_attacks.h"
 #include "battle/stage/land/stage_land.h"
+#include "core/layer_id.h"
+#include "engine/physics/collider.h"
 #include "hero_skill_fixture.h"
 #include "protocol/structure/hero_status.h"
 #include "protocol/structure/sync_hero.h"
@@ -39,6 +42,37 @@ TEST_F(HeroSkillTest, ATrunkFieldWaitsForItsStartThenHitsEachIntervalOfItsLife) 
   // Frames of a thirtieth: a hit every 7.5 frames, none at the start, four in the second.
   EXPECT_EQ(LossesOver(Enemy(), 60).size(), 4u);
   EXPECT_FALSE(FindComponent<AcBattleSkillTrunkDamageField>());
+}
+
+// An enemy in the dragon's body is hit at once, then once more for each 0.3 s it stays; the tail
+// grows by one piece every 0.2 s from none.
+TEST_F(HeroSkillTest, ADragonHitsAtOnceThenEachIntervalAndGrowsItsTail) {
+  StartDuel({"ng00", SP_SKILL35}, 6);
+  SceneObject& head = SceneObject::Create("Dragon");
+  head.SetLayer(LayerId::BulletObj);
+  head.SetPosition(Enemy().Position() + kUp * 1.2f);
+  auto& box = head.AddComponent<BoxCollider>();
+  box.SetTrigger(true);
+  box.SetSize({2.6f, 2.4f, 2.2f});
+  auto& dragon = head.AddComponent<AcBattleSkillSummonDragon>();
+  dragon.Initialize(Own(), PlayerOf(Own()).GetSpecialSkillParamGrowth());
+  const auto tail = [&] {
+    return std::ranges::count_if(head.Subtree(), [](const SceneObject* part) {
+      return part->Name() == "Tail Collider" && part->IsActiveSelf();
+    });
+  };
+  EXPECT_EQ(tail(), 0);
+
+  const auto losses = LossesOver(Enemy(), 25);
+  ASSERT_EQ(losses.size(), 3u);
+  for (size_t i = 1; i < losses.size(); ++i) {
+    EXPECT_GE(losses[i].first - losses[i - 1].first, 9) << i;
+    EXPECT_LE(losses[i].first - losses[i - 1].first, 10) << i;
+  }
+  EXPECT_FALSE(IsHurt(Own()));
+  EXPECT_EQ(tail(), 4);
+  StepSeconds(2);
+  EXPECT_EQ(tail(), 10);
 }
 
 TEST_F(HeroSkillTest, TheExplosionHitsLessTowardItsEdge) {
