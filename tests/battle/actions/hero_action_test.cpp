@@ -446,6 +446,27 @@ TEST_F(ActionTest, AShortHoldClearsTheLastAreaAndAReleasedAreaStopsGrowing) {
   EXPECT_EQ(growth->CurrentScale(), scale);
 }
 
+// The time away counts from the area's making: a hero that has just stayed away long enough to
+// lose one area, and steps away from the next at once, has the whole time again.
+TEST_F(ActionTest, ANewAreaGivesItsHeroTheWholeTimeAway) {
+  StartFight(12);
+  LoadPack("dn00");
+  GiveAction(HR_ACTION37);
+  const auto growth = OwnAction<AcHeroActionGrowthRangeBuffDebuffArea>();
+  Hold(1);
+  ASSERT_TRUE(growth->SkillRange());
+  Place(Own(), Own().Position() + kForward * 9.0f);
+  ASSERT_TRUE(StepUntil([&] { return !growth->SkillRange(); }, 4));
+
+  Press();
+  ASSERT_TRUE(StepUntil([&] { return growth->SkillRange() != nullptr; }, 1));
+  Place(Own(), Own().Position() + kBack * 9.0f);
+  LetGo();
+  StepSeconds(2.5f);
+  EXPECT_TRUE(growth->SkillRange());
+  EXPECT_TRUE(StepUntil([&] { return !growth->SkillRange(); }, 1));
+}
+
 // A copy goes a twentieth of the way to the owner's scale each frame, ignores an older state and
 // starts again from 1 for a new area.
 TEST_F(ActionTest, ACopysAreaEasesTowardTheOwnersScaleAndIgnoresAnOlderState) {
