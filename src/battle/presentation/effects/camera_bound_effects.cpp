@@ -38,15 +38,24 @@ class AcBattleFxPlayerCameraTracking final : public Component {
 };
 VARNEX_COMPONENT(AcBattleFxPlayerCameraTracking);
 
-// Shows a lens flare at the quality levels that allow it.
+// Shows a lens flare at the quality levels that allow it. An effect that wants none, or has none,
+// loses the flare and this component at its start.
 class AcBattleFxLensFlare final : public Component, public AcConfigParam::IEventReceiver {
  public:
   static void Describe(Schema<AcBattleFxLensFlare>& schema);
 
-  void OnStart() override { OnQualityLevelChanged(AcConfigParam::QualityLevel()); }
+  void OnStart() override {
+    if (!m_lensFlare) m_lensFlare = GetComponent<LensFlare>();
+    if (!m_isEnableLensFlare || !m_lensFlare) {
+      if (m_lensFlare) Destroy(m_lensFlare.Get());
+      return Destroy(this);
+    }
+    if (AcConfigParam::IsValid()) OnQualityLevelChanged(AcConfigParam::QualityLevel());
+  }
 
   void OnQualityLevelChanged(int level) override {
     if (!m_lensFlare) m_lensFlare = GetComponent<LensFlare>();
+    if (!m_lensFlare) return Destroy(this);
     LcUtility::SetBehaviourEnable(
         m_lensFlare, m_isEnableLensFlare && level >= AcConfigQualityLevelDefine::ENABLE_LENS_FLARE);
   }
