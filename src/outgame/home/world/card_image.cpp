@@ -124,6 +124,7 @@ Routine CardImage::Run(Motion motion) {
     if (tween.group == kForHighRarity || tween.style != TweenStyle::Once) continue;
     co_await Until([&] { return !tween.IsActiveAndEnabled(); });
   }
+  for (const auto& [tween, duration] : m_tweens) tween->duration = duration;
   if (motion.deactive) Object().SetActive(false);
 }
 
