@@ -269,5 +269,67 @@ TEST(QlmUtil, ACountryCodeCannotBeSetHere) {
   EXPECT_EQ(QLMUtil::GetCountryCode(), country);
 }
 
+TEST(QlmResults, PrintTheirCodesInHexAndOnlyTheCodeDecidesSuccess) {
+  using Domain = QLMResult::QLMResultDomain;
+  const QLMResult network{Domain::QLM_RESULT_DOMAIN_AUTH,
+                          QLMResult::QLM_RESULT_CODE_INVALID_NETWORK};
+  EXPECT_EQ(network.ToString(), "QLMResult [Domain=AUTH, Code=8100D001, DetailCode=0]");
+  EXPECT_EQ(network.GetCode(), -2130653183);
+  const QLMResult refused{"", 0, QLMResult::DETAIL_CODE_REFUSE_LOGCOLLECT_AGREEMENT};
+  EXPECT_TRUE(refused.IsSuccess());
+  EXPECT_EQ(refused.ToString(), "QLMResult [Domain=, Code=0, DetailCode=6006]");
+  const QLMResult cancelled{Domain::QLM_RESULT_DOMAIN_LOGINSERVICE,
+                            QLMResult::QLM_RESULT_CODE_USER_CANCELED};
+  EXPECT_FALSE(cancelled.IsSuccess());
+  EXPECT_EQ(cancelled.ToString(), "QLMResult [Domain=LOGINSERVICE, Code=4005, DetailCode=0]");
+
+  const QLMResult lacking =
+      QLMResult::CreateNotSupportPlatformSuccessResult(Domain::QLM_RESULT_DOMAIN_UTIL);
+  EXPECT_EQ(lacking.GetDomain(), "UTILSERVICE");
+  EXPECT_TRUE(lacking.IsSuccess());
+  EXPECT_EQ(lacking.GetDetailCode(), 0);
+  EXPECT_EQ(lacking.GetDetail(),
+            "Not supported method in current platform. Always return success.");
+}
+
+TEST(QlmResults, TheCodesThatTheGameTestsHaveTheirValues) {
+  const std::pair<int, int> codes[] = {
+      {QLMResult::QLM_RESULT_CODE_ERROR, 1},
+      {QLMResult::QLM_RESULT_CODE_CONNECTION_FAIL, 4097},
+      {QLMResult::QLM_RESULT_CODE_TIMEOUT, 4098},
+      {QLMResult::QLM_RESULT_CODE_LOGIN_FAIL, 16385},
+      {QLMResult::QLM_RESULT_CODE_USER_CANCELED, 16389},
+      {QLMResult::QLM_RESULT_CODE_AUTHCODE_EMPTY, 16390},
+      {QLMResult::QLM_RESULT_CODE_GPGS_AUTHCODE_EMPTY, 16390},
+      {QLMResult::QLM_RESULT_CODE_TICKETAUTH, 65537},
+      {QLMResult::QLM_RESULT_CODE_ALREADY_MAPPED_ACCOUNT_TO_SNO, 1310829},
+      {QLMResult::QLM_RESULT_CODE_ALREADY_MAPPED_ACCOUNT_SG, 2130706323},
+  };
+  for (const auto& [code, value] : codes) EXPECT_EQ(code, value);
+}
+
+// A record that the collector frees without being told keeps its native object for the SDK.
+TEST(QlmResults, OnlyAnExplicitDisposeFreesTheNativeObjectAndOnlyOnce) {
+  struct Record final : QlmBaseDisposable {
+    Record() : QlmBaseDisposable(3) {}
+    void Collect() { QlmBaseDisposable::Dispose(false); }
+    void FreeManagedObjects() override { ++managed; }
+    void FreeUnmanagedObjects() override { ++unmanaged; }
+    int managed = 0;
+    int unmanaged = 0;
+  };
+  Record told;
+  told.Dispose();
+  told.Dispose();
+  EXPECT_EQ(told.managed, 1);
+  EXPECT_EQ(told.unmanaged, 1);
+  Record collected;
+  collected.Collect();
+  collected.Dispose();
+  EXPECT_EQ(collected.managed, 0);
+  EXPECT_EQ(collected.unmanaged, 1);
+  EXPECT_EQ(collected.Index(), 3);
+}
+
 }  // namespace
 }  // namespace varnex::VL::Qlm

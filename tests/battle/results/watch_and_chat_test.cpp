@@ -13,8 +13,11 @@
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/results/battle_gui_jubb_chat_message_manager.h"
 #include "battle/results/battle_gui_result_info.h"
+#include "battle/results/watch/battle_gui_replay_player_info.h"
+#include "battle/results/watch/watch_widgets.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
+#include "core/time/game_timer.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/anim/tween/tweens.h"
@@ -22,6 +25,7 @@
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -30,6 +34,7 @@
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/battle/battle_fixture.h"
+#include "support/engine/text_assets.h"
 #include "support/master_data.h"
 
 namespace varnex {
@@ -130,6 +135,67 @@ TEST_F(WatchTest, TheDetailCardCountsACardsCoolDown) {
   StepFrames();
   EXPECT_FALSE(count.IsEnabled());
   EXPECT_FALSE(pulse.IsEnabled());
+}
+
+// With the clock held, the count shows the seconds left to a tenth, cut rather than rounded.
+TEST_F(WatchTest, TheCoolDownCountCutsToATenth) {
+  StartWatching();
+  StepFrames(2);
+  auto& card = *PlayerOf(Own()).GetCardReal(0)->BattleCardSystem();
+  SceneObject& slot = *Ref(drive::RequireObject("BattleWatch/BlueDetail").FindDescendant("Card1"));
+  const auto& count = slot.FindChild("Cooldown")->RequireComponent<UiText>();
+  AcGameTimer::StopTime();
+  for (const auto& [seconds, shown] : {std::pair{12.34f, "12.3"}, {0.05f, "0.0"}, {9.99f, "9.9"}}) {
+    card.SetCoolDownTime(seconds);
+    StepFrames();
+    EXPECT_EQ(count.Text(), shown) << seconds;
+  }
+}
+
+// An unbound card shows that nobody is there, and its toggle no longer selects.
+TEST_F(WatchTest, APanelCardWithoutAPlayerShowsNoData) {
+  StartWatching();
+  Execute("tap BattleWatch/Pull");
+  StepSeconds(0.5f);
+  SceneObject& seat = drive::RequireObject("BattleWatch/Players/Blue2");
+  auto& card = seat.RequireComponent<AcBattleGuiReplayPlayerInfo>();
+  ASSERT_NE(card.GroupIndex(), -1);
+  card.SetPlayer(nullptr);
+  EXPECT_EQ(card.GroupId(), 0);
+  EXPECT_EQ(card.GroupIndex(), -1);
+  EXPECT_TRUE(seat.FindChild("NoData")->IsActiveSelf());
+  EXPECT_FALSE(seat.FindChild("Params")->IsActiveSelf());
+  EXPECT_FALSE(seat.RequireComponent<UiToggle>().IsEnabled());
+}
+
+// Speeds 2, 0, 4, 0, 0, 0 give the stops 1, 2 and 4; the end of the game brings back 1.
+TEST_F(WatchTest, TheSpeedButtonCyclesTheTabledSpeedsAndReturnsToOneAtTheEnd) {
+  StartBattle({.seconds = 3, .enemies = {{}}});
+  SetTunable("BATTLE_REPLAY_SPEED_RATIO", {2, 0, 4, 0, 0, 0});
+  SceneObject& speed = Spawn(
+      "canvas: 0\ncomponents: [{AcBattleGuiReplaySpeedButton: {m_txtSpeedRatio: Label}}]\n"
+      "children: [{use: widgets/label, name: Label}]");
+  StepFrames();
+  ASSERT_FALSE(speed.IsActiveSelf());
+  speed.SetActive(true);
+  auto& button = speed.RequireComponent<AcBattleGuiReplaySpeedButton>();
+  button.StartRoutine(button.SetupSpeedRatio());
+  StepFrames();
+  const auto& label = speed.FindChild("Label")->RequireComponent<UiText>();
+  std::vector<std::pair<std::string, float>> stops;
+  for (int press = 0; press < 3; ++press) {
+    button.OnButton();
+    stops.emplace_back(label.Text(), AcBattleTimeScaleManager::ReplaySpeedRatio());
+  }
+  EXPECT_EQ(stops,
+            (std::vector<std::pair<std::string, float>>{{"×2.0", 2}, {"×4.0", 4}, {"×1.0", 1}}));
+  button.OnButton();
+  ASSERT_TRUE(StepUntil([] { return Flow().IsGameEnded(); }, 4));
+  StepFrames();
+  EXPECT_EQ(label.Text(), "×1.0");
+  button.OnButton();
+  EXPECT_EQ(button.SpeedRatio(), 1);
+  EXPECT_EQ(AcBattleTimeScaleManager::ReplaySpeedRatio(), 1);
 }
 
 // A replay's scoreboard fills the next replay's button over seven seconds of allowed follows.

@@ -26,7 +26,9 @@
 #include "outgame/home/widgets/press_buttons.h"
 #include "outgame/home/widgets/state_widgets.h"
 #include "outgame/home/world/card_image.h"
+#include "outgame/windows/battle_regulation_confirm.h"
 #include "protocol/structure/card.h"
+#include "protocol/structure/deck.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
 #include "support/engine/text_assets.h"
@@ -94,6 +96,51 @@ TEST_F(HomeWidgetsTest, APagedListAsksForTheNextPageAtItsEnd) {
     StepSeconds(0.5f);
   }
   EXPECT_THAT(asked, testing::ElementsAre(1, 2));
+}
+
+struct Pager final : ListPager {
+  using ListPager::FollowScroll;
+  using ListPager::ResetPages;
+};
+
+// Ten items a page and fifty at most. A page is told when the last row in sight enters it, asked
+// for when the rows in sight reach past the last item, and told again after a clear.
+TEST(ListPagerTest, TellsTheVisiblePageAndAsksForTheNext) {
+  Pager pager;
+  pager.PageItemlimit = 10;
+  pager.listItemLimit = 50;
+  std::vector<std::string> heard;
+  const Subscription changes = pager.OnPageChanged.Subscribe(
+      [&](int page) { heard.push_back("at " + std::to_string(page)); });
+  const Subscription adds =
+      pager.OnPageAdd.Subscribe([&](int page) { heard.push_back("add " + std::to_string(page)); });
+  const auto scroll = [&](std::vector<std::pair<int, int>> itemsAndLast) {
+    heard.clear();
+    for (const auto& [items, last] : itemsAndLast) pager.FollowScroll(items, last);
+    return heard;
+  };
+  const std::vector<std::string> toTheEnd{"at 1", "add 2"};
+  EXPECT_EQ(scroll({{20, 5}, {20, 9}, {20, 10}, {20, 10}, {20, 20}}), toTheEnd);
+  pager.ResetPages();
+  EXPECT_EQ(scroll({{20, 5}, {20, 14}, {20, 20}}), toTheEnd);
+  pager.ResetPages();
+  EXPECT_THAT(scroll({{50, 49}, {50, 50}}), testing::ElementsAre("at 4"));
+  pager.ResetPages();
+  pager.AddSkipItemCount(3);
+  EXPECT_EQ(scroll({{17, 7}, {17, 17}}), toTheEnd);
+}
+
+TEST_F(HomeWidgetsTest, AListMovesOnlyByMoreThanATenth) {
+  auto& list = Place<PagedList>(
+      "{use: widgets/scroll, components: [PagedList], column: [{height: 290, components: "
+      "[NumberRow]}]}");
+  list.SetNewItems(std::vector<int>(30));
+  StepFrames(2);
+  const float start = list.ScrollView().Offset();
+  list.SetScrollValueAnim(start + 0.1f, true, false);
+  EXPECT_EQ(list.ScrollView().Offset(), start);
+  list.SetScrollValueAnim(start + 40, true, false);
+  EXPECT_EQ(list.ScrollView().Offset(), start + 40);
 }
 
 TEST_F(HomeWidgetsTest, ALongPressReplacesTheClickAndNeverStaysPending) {
@@ -342,6 +389,47 @@ TEST(RegulationChecksTest, OnlyTheFirstListOfBannedHeroesCounts) {
   EXPECT_FALSE(MainUtility::CanStartBattleRule({MakeRule(HERO_LIMITED, 0, released)}));
   EXPECT_TRUE(MainUtility::CanStartBattleRule(
       {MakeRule(HERO_LIMITED, 0, {released.front()}), MakeRule(HERO_LIMITED, 0, released)}));
+}
+
+// The main deck holds two UR cards: a limit of one is broken, a limit of two is not, and only the
+// enjoy matches look at an arena's rules.
+TEST(RegulationChecksTest, TheDeckBreaksARarityLimitOnlyAboveIt) {
+  using enum common::BattleRegulation::RegulationType;
+  using CacheData::ObservableUserData;
+  const SignedInClient client;
+  Await(ObservableUserData::GetDeck(true));
+  std::vector<int> ur;
+  std::vector<int> other;
+  for (const int id : AcMasterDataCard::GetCardIdList()) {
+    (AcMasterDataCard::GetRecordById(id)->star_max == AcMasterDataCard::RARITY_UR ? ur : other)
+        .push_back(id);
+  }
+  ASSERT_GE(ur.size(), 2U);
+  ASSERT_GE(other.size(), 2U);
+  ObservableUserData::Deck().Put(MakePtr<structure::DeckInfo>(
+      structure::DeckInfo{.index = ObservableUserData::User()->mainDeckNo,
+                          .card1 = ur[0],
+                          .card2 = other[0],
+                          .card3 = ur[1],
+                          .card4 = other[1]}));
+  const auto limit = [](int most, bool enabled = true) {
+    auto rule = MakeRule(CARD_UR_NUM, most);
+    rule->enabled = enabled;
+    return rule;
+  };
+  EXPECT_THAT(MainUtility::CheckRegulation({limit(1), limit(2), limit(1, false), limit(1)}),
+              testing::ElementsAre(CARD_UR_NUM, CARD_UR_NUM));
+  EXPECT_TRUE(MainUtility::CheckBattleRegulation(RankMatchMode::NORMAL, 1));
+  EXPECT_TRUE(MainUtility::CheckBattleRegulation(RankMatchMode::ENJOY, 987654));
+}
+
+TEST(RegulationChecksTest, WithoutHeroRulesNoHeroIsNeeded) {
+  using enum common::BattleRegulation::RegulationType;
+  using CacheData::ObservableUserData;
+  const SignedInClient client;
+  ObservableUserData::Hero().List().clear();
+  EXPECT_TRUE(MainUtility::HasAvailableHero({MakeRule(CARD_UR_NUM, 0), MakeRule(HERO_LIMITED, 0)}));
+  EXPECT_FALSE(MainUtility::HasAvailableHero({MakeRule(HERO_TANK_LIMITED, 0)}));
 }
 
 }  // namespace
