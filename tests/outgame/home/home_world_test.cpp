@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/audio/audio_manager.h"
 #include "app/config_param.h"
 #include "app/entry_point.h"
+#include "data/observable_user_data.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/render/camera.h"
@@ -10,10 +12,13 @@
 #include "engine/ui/input/pointer.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/hero/hero_table.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "outgame/home/world/card_image.h"
 #include "outgame/home/world/hero.h"
+#include "outgame/home/world/hero_manager.h"
 #include "outgame/home/world/home_hero_parts.h"
+#include "protocol/structure/user.h"
 #include "support/engine/text_assets.h"
 #include "support/master_data.h"
 #include "support/signed_in_client.h"
@@ -124,6 +129,36 @@ TEST_F(HomeWorldTest, ACardsPicturesAreNamedByItsFileRarityAndAttribute) {
             "Card/1024/ui_game_skill_card9999_1024");
   EXPECT_EQ(AcMasterDataCard::GetSkillCardBackHighResoFileById(20, 4),
             "Card/1024/ui_game_skill_card_blue03_1024");
+}
+
+// A rebuild of the same hero keeps its voices; another hero's build lets them go first.
+TEST_F(HomeWorldTest, AHeroKeepsItsVoicesUntilAnotherTakesItsPlace) {
+  const std::string first = AcMasterDataHero::GetVoiceFile(MASTER_HERO_ID::GD00);
+  const std::string second = AcMasterDataHero::GetVoiceFile(MASTER_HERO_ID::DN00);
+  const Ptr<Hero> hero = MakeHero(MASTER_HERO_ID::GD00);
+  EXPECT_TRUE(AcAudioManager::IsLoadVoiceComplete(first));
+  Await(hero->Create(MASTER_HERO_ID::GD00, 0, nullptr, false, false));
+  EXPECT_TRUE(AcAudioManager::IsLoadVoiceComplete(first));
+  Await(hero->Create(MASTER_HERO_ID::DN00, 0, nullptr, false, false));
+  EXPECT_FALSE(AcAudioManager::IsLoadVoiceComplete(first));
+  EXPECT_TRUE(AcAudioManager::IsLoadVoiceComplete(second));
+  hero->Destroy(true);
+  EXPECT_FALSE(AcAudioManager::IsLoadVoiceComplete(second));
+  EXPECT_FALSE(hero->GetHeroObject());
+}
+
+// A main hero that the tables do not know is replaced, here only, by the fail-safe hero.
+TEST(HomeHeroManagerTest, AnUnknownMainHeroFallsBackToTheFailSafeHero) {
+  using CacheData::ObservableUserData;
+  const SignedInClient client;
+  auto& manager = Spawn("components: [HeroManager]").RequireComponent<HeroManager>();
+  StepFrames();
+  ObservableUserData::User()->mainHeroId = 987654;
+  const Ptr<Hero> hero = Await(manager.LoadInitAsObservable(987654));
+  EXPECT_EQ(ObservableUserData::User()->mainHeroId, AcMasterDataHero::FAIL_SAFE_HERO_ID);
+  ASSERT_TRUE(hero && hero->GetHeroObject());
+  EXPECT_TRUE(AcAudioManager::IsLoadVoiceComplete(
+      AcMasterDataHero::GetVoiceFile(AcMasterDataHero::FAIL_SAFE_HERO_ID)));
 }
 
 // Quality 2 grades the colours without bloom and lets the camera use HDR; 3 adds bloom; 1 has
