@@ -145,6 +145,32 @@ TEST(BattleRankTest, TheThresholdsAreTheSeasonTablesLadder) {
   }
 }
 
+// The twelve thresholds of each way are read once, when the tunables are first ready: the season
+// table's rank-ups of F to S5, then the top of its ladder. A later change of the tunables is not
+// seen for the rest of the run.
+TEST(BattleRankTest, ReadsTheSeasonLadderOnceTheTunablesAreReady) {
+  EXPECT_FALSE(AcBattleRankUtility::_init());
+  EXPECT_EQ(AcBattleRankUtility::GetBattleRankUpPoint(BattleRank::BATTLE_RANK_E), 0);
+  EXPECT_FALSE(AcBattleRankUtility::_isReady());
+  LoadMasterData();
+  std::vector<int> ladder;
+  for (const auto& rank : AcMasterDataSeasonPoint::GetRecordList()) ladder.push_back(rank->rank_up);
+  ladder.resize(11);
+  ladder.push_back(AcMasterDataSeasonPoint::GetRecordList().back()->rank_up);
+  std::vector<int> up;
+  std::vector<int> down;
+  for (int rank = 0; rank < 12; ++rank) {
+    up.push_back(AcBattleRankUtility::GetBattleRankUpPoint(static_cast<BattleRank>(rank)));
+    down.push_back(AcBattleRankUtility::GetBattleRankDownPoint(static_cast<BattleRank>(rank)));
+  }
+  EXPECT_EQ(up, ladder);
+  EXPECT_EQ(down, ladder);
+  EXPECT_TRUE(AcBattleRankUtility::_isReady());
+  SetTunable("BATTLE_POINT_to_RANKUP00", {1, 2, 3, 4, 5, 6});
+  EXPECT_EQ(AcBattleRankUtility::GetBattleRankUpPoint(BattleRank::BATTLE_RANK_F), ladder.front());
+  EXPECT_EQ(AcBattleRankUtility::GetBattleRank(ladder.front(), true), BattleRank::BATTLE_RANK_E);
+}
+
 TEST(ResultExpTest, ScalesTheSumAndFollowsTheCurve) {
   using enum EBattleExpType;
   std::vector<AcBattleResultExpDetail> lines = {{1, Add, 100}, {2, Scale, 0.25f}, {3, Add, 60}};
