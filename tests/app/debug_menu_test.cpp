@@ -40,8 +40,9 @@ TEST(DebugMenu, ListsWhatLivingComponentsRegistered) {
   StepFrames();
   EXPECT_TRUE(MenuObject().IsActiveSelf());
   EXPECT_THAT(DebugMenu::EntryNames(),
-              ElementsAre("Camera switch", "Frame rate", "Hero status", "Memory", "Network panel",
-                          "Network status", "Screenshot", "System status", "Used memory"));
+              ElementsAre("Camera switch", "Debug battle", "Frame rate", "Hero parameters",
+                          "Hero status", "Memory", "Network panel", "Network status", "Screenshot",
+                          "System status", "Used memory"));
   {
     Subscription first = DebugMenu::Regist("Zoom", {});
     // A second of one name replaces the first, whose end then leaves it alone.

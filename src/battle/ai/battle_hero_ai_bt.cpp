@@ -35,10 +35,10 @@ void AcBattleHeroAIBt::Load(const std::string& aResourceName, bool aIsEnableAi, 
                             int aAiLevel) {
   if (m_isReady) return;
   isEnabledAI = aIsEnableAi;
-  const std::string name = aResourceName.empty()
-                               ? "bt_" + heroControl->BattlePlayer()->GetHeroShortcutName() + "_cpt"
-                               : aResourceName;
-  StartRoutine(StateLoad(name, aGroupId, aAiLevel));
+  m_treeName = aResourceName.empty()
+                   ? "bt_" + heroControl->BattlePlayer()->GetHeroShortcutName() + "_cpt"
+                   : aResourceName;
+  StartRoutine(StateLoad(m_treeName, aGroupId, aAiLevel));
 }
 
 Routine AcBattleHeroAIBt::StateLoad(std::string name, int groupId, int level) {

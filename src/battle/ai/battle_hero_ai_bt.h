@@ -21,6 +21,8 @@ class AcBattleHeroAIBt : public AcBattleObjectAI {
   // An empty name stands for the hero's own tree. If the tree is missing it never becomes ready.
   void Load(const std::string& aResourceName, bool aIsEnableAi, int aGroupId, int aAiLevel);
   bool IsReady() const { return m_isReady; }
+  // The tree under "Battle/AI/" that it plays; empty before Load.
+  const std::string& TreeName() const { return m_treeName; }
   void SetIsReady(bool isReady) { m_isReady = isReady; }
 
   // Null until it has been loaded.
@@ -43,6 +45,7 @@ class AcBattleHeroAIBt : public AcBattleObjectAI {
   Ref<AcBattleHeroControl> heroControl;
   std::unique_ptr<BehaviorTree> behaviorTree;
   Ptr<BtVarBattleAiParam> m_btVarBattleAiParam;
+  std::string m_treeName;
   bool m_isReady = false;
 };
 

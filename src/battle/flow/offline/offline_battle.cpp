@@ -61,6 +61,7 @@ int AddBot(const std::vector<Fighter>& team, size_t member, int seat) {
       .name_id = TextHash(std::string("TX_SINGLE_BOT_") + kBotNames.at(seat)),
       .hero_id = fighter.heroId,
       .variation_no = fighter.costumeNo,
+      .ai_file = fighter.aiFile,
       .ai_lv = fighter.aiLevel,
       .card1_id = card1,
       .card1_lv = fighter.cardLevel,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "battle/players/cards/card_utility.h"
@@ -15,6 +16,8 @@ struct OfflineBattle {
     int cardLevel = 1;
     int costumeNo = 0;
     int aiLevel = 2;
+    // A tree under "Battle/AI/"; empty for the hero's own.
+    std::string aiFile;
   };
 
   // A trial has its own stage and dummies, and reads only `own`.
