@@ -230,23 +230,23 @@ void CardSelectionComponent::OnExchange() {
   }
 }
 
-// Raises its event once, after the line-up has been fetched again.
+// Raises its event once the exchange is answered, then fetches the line-up again: the card is
+// taken by then, so a failed fetch must not keep it from being shown.
 void CardSelectionComponent::Exchange() {
   const Ref<Vavuze::MenuListView> top = selectionList ? selectionList->MenuListView() : nullptr;
   if (!top) return;
   const Ref<CardSelectionComponent> self(this);
   top->ObservableRequestExchange(Item.cardId)
-      .SelectMany([top](const Ptr<message::ResExchangeCard>& answer) {
-        return top->ObservableGetDailyExchangeCard().Select([answer](Unit) { return answer; });
-      })
-      .CatchIgnore()
-      .Subscribe(this, [self](const Ptr<message::ResExchangeCard>& answer) {
+      .SelectMany([self, top](const Ptr<message::ResExchangeCard>& answer) {
         Common::MainViewArgs& args = *Common::MainViewArgs::Instance();
         args.ResExchangeCard = answer;
         args.GachaCardIndex = 0;
         args.FromExchangeCard = true;
         if (self) self->exchangeButton.onExchangeCompleted.Emit();
-      });
+        return top ? top->ObservableGetDailyExchangeCard() : Observe::Return(kUnit);
+      })
+      .CatchIgnore()
+      .Subscribe(this);
 }
 
 void CardSelectionComponent::OnLongPress() {

@@ -92,5 +92,29 @@ TEST_F(CardRevealTest, UnknownCardsOfATenDrawAreRevealedOneByOne) {
   EXPECT_EQ(Blocks(), 0);
 }
 
+// The exchange is taken once the server answers it: a failed fetch of the line-up after it must
+// not keep its card from being shown.
+TEST_F(CardRevealTest, AnExchangedCardIsRevealedWhenTheLineUpFailsToComeAgain) {
+  const std::string cells =
+      "MenuGacha/CardGachaList/Content/GachaList/{gacha 7}/SelectionTemplate(Clone)/Cards/";
+  // Tickets given before a restart, so that the client knows of them.
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home", "standin grant 23"});
+  Quit();
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home", "tap ButtonGacha", "wait " + cells + "Cell0/Exchange 10"});
+  std::string cell;
+  for (int i = 0; i < 3 && cell.empty(); ++i) {
+    const std::string at = cells + "Cell" + std::to_string(i) + "/Exchange";
+    if (drive::FindObject(at + "/Flash")) cell = at;
+  }
+  ASSERT_FALSE(cell.empty());
+  Do({"standin fault refuse reqGetDailyExchangeCard", "tap " + cell, "wait ConfirmDialog 5",
+      "tap ConfirmDialog/Ok", "wait NetworkError/Frame/Body/Object/Close 10",
+      "tap NetworkError/Frame/Body/Object/Close", "standin fault refuse off",
+      "wait GachaCardViewRoot/NextButton 15"});
+  EXPECT_EQ(View(), "GachaCardViewRoot");
+}
+
 }  // namespace
 }  // namespace varnex
