@@ -80,5 +80,39 @@ TEST_F(TutorialManagerTest, AWindowLessonHoldsTimeThroughItsPages) {
   EXPECT_FALSE(AcGameTimer::IsStopTime());
 }
 
+// A screen's own tutorial shows once per account; only the ones with a picture close by the back
+// key, and the arena's has two pages.
+TEST_F(TutorialManagerTest, AFeatureTutorialShowsOnceAndOnlyThoseWithAPictureCloseByTheBackKey) {
+  constexpr const char* kWindow = "TutorialWindowFull(Clone)";
+  struct Case {
+    structure::TutorialId id;
+    int pages;
+    bool backKeyCloses;
+  };
+  const Case cases[] = {{TUTORIAL_ID_HOME_COMPETITION, 1, true},
+                        {TUTORIAL_ID_HOME_BATTLE_2ON2, 1, true},
+                        {TUTORIAL_ID_HOME_MISSION, 1, false},
+                        {TUTORIAL_ID_HOME_BATTLE_ARENA, 2, false}};
+  for (const Case& c : cases) {
+    Forget(c.id);
+    bool done = false;
+    const Subscription play = AcTutorialManager::Instance()
+                                  ->PlayTutorialAsObservable(c.id, true, true)
+                                  .Subscribe([] {}, [] {}, [&] { done = true; });
+    for (int page = 0; page < c.pages; ++page) {
+      Do({std::string("wait ") + kWindow + "/Frame/Buttons/Ok 10", "key Escape"});
+      if (!c.backKeyCloses) Do({std::string("tap ") + kWindow + "/Frame/Buttons/Ok"});
+    }
+    StepSeconds(1);
+    EXPECT_TRUE(done) << static_cast<int>(c.id);
+    EXPECT_TRUE(AcTutorialManager::IsFinished(c.id)) << static_cast<int>(c.id);
+    EXPECT_FALSE(drive::FindObject(kWindow)) << static_cast<int>(c.id);
+    client.Command("commands");
+    Await(AcTutorialManager::Instance()->PlayTutorialAsObservable(c.id, true, true));
+    EXPECT_FALSE(drive::FindObject(kWindow)) << static_cast<int>(c.id);
+    EXPECT_THAT(client.Command("commands"), Not(HasSubstr("reqSetTutorial")));
+  }
+}
+
 }  // namespace
 }  // namespace varnex
