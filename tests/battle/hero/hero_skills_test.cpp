@@ -1,12 +1,17 @@
 #include "battle/hero/skill/hero_skills.h"
 
+#include <gmock/gmock.h>
+
 #include "battle/actions/hero_real.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_area_search.h"
 #include "battle/hero/skill/hero_damage.h"
 #include "battle/hero/timeline/battle_hero_animation.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_score.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
@@ -84,6 +89,32 @@ TEST_F(HeroSkillsTest, TwoQuickCardsFireOnceEachInOrderAndCoolDown) {
   EXPECT_GT(PlayerOf(Own()).GetCooldownTime(0), 0);
   Own().Skills().SyncSkillIndex(100);
   EXPECT_EQ(Own().Skills().RemoteSkillIndex(), 200);
+}
+
+// The end stops every hero where it stands and the results count what came before it. A card
+// that the end overtakes, so that its state begins only after the end, is called off: it neither
+// counts nor fires.
+TEST_F(HeroSkillsTest, ACardThatBeginsAfterTheEndIsCalledOff) {
+  const StageLandList lands = AcBattleController::GetAllLandPoint();
+  for (size_t land = 0; land + 1 < lands.size(); ++land) {
+    AcBattleController::NotifyCompleteCapture(lands[land], Own());
+  }
+  StepFrames();
+  ASSERT_FALSE(Flow().IsGameEnded());
+  ASSERT_TRUE(Own().SkillAttack(0, 0, false));
+  AcBattleController::NotifyCompleteCapture(lands.back(), Own());
+  StepFrames();
+  // The body has taken the card in the frame of the end, and its first frame comes after.
+  ASSERT_TRUE(Flow().IsGameEnded());
+  ASSERT_TRUE(Body().IsSkillAttacking());
+  std::vector<int> fired;
+  for (int frame = 0; frame < 90; ++frame) {
+    StepFrames();
+    if (!Own().Skills().m_trigSkills.empty()) fired.push_back(Own().Latches().m_execCardSlot);
+  }
+  EXPECT_EQ(PlayerOf(Own()).BattlePlayerScore()->CardSkillCount(), 0);
+  EXPECT_THAT(fired, ::testing::Each(HeroLatches::kNoSlot));
+  EXPECT_FALSE(Body().IsSkillAttacking());
 }
 
 TEST_F(HeroSkillsTest, SilenceYieldsToACounterOnlyAsTheSoleObstacle) {

@@ -143,6 +143,9 @@ void HeroSkills::ActionSkillAttack(float) {
   if (m_latches.m_execCardSlot != kNoSlot && !m_trigSkills.empty()) FireCard();
 }
 
+// The results count what came before the end of the game, so a card that the end has overtaken,
+// its state beginning after it, is called off by the device that drives the hero, as its hero
+// skill is: it counts nothing and its moments fire nothing.
 void HeroSkills::BeginCard() {
   int slot = std::exchange(m_latches.m_requestCardSlot, kNoSlot);
   if (slot < 0 && m_latches.IsCardQueued()) {
@@ -150,6 +153,7 @@ void HeroSkills::BeginCard() {
     m_latches.m_reservedExecCardSlotQueue.pop_front();
     m_control.Effect()->PopCardStock();
   }
+  if (IsLocal() && Flow().IsGameEnded()) slot = kNoSlot;
   m_latches.m_execCardSlot = std::max(slot, kNoSlot);
   m_control.ResetStateFlag();
   if (slot < 0) return;
