@@ -1,3 +1,4 @@
+#include "app/config_param.h"
 #include "battle/players/battle_player.h"
 #include "battle/skills/buffs/battle_buff_debuff_effect_manager.h"
 #include "battle/skills/skill_fixture.h"
@@ -70,6 +71,20 @@ TEST_F(BuffEffectsTest, AUniqueEffectFollowsItsRecordAndTheHerosAnimation) {
 
   ASSERT_TRUE(StepUntil([] { return !Enemy().Hero()->IsStan(); }, 3));
   EXPECT_TRUE(StepUntil([] { return !Shows("fx_buff_stun"); }, 1));
+}
+
+// Below the lowest quality level the effects hide and no new one shows until the level is back.
+TEST_F(BuffEffectsTest, TheLowestQualityHidesTheEffectsAndShowsNoNewOne) {
+  StartDuel();
+  Cast(MakeSkill({SKILL_UP_ATTACK, 3, 2}, TARGET_ENEMY), Enemy());
+  ASSERT_TRUE(StepUntil([] { return Shows("fx_buff_attack_up"); }, 1));
+  const int level = AcConfigParam::QualityLevel();
+  AcConfigParam::SetQualityLevel(AcConfigQualityLevelDefine::ENABLE_FX_BUFF_DEBUFF - 1);
+  EXPECT_TRUE(StepUntil([] { return !Shows("fx_buff_attack_up"); }, 1));
+  Cast(MakeSkill({SKILL_DOWN_SPEED, 3, 0.5f}, TARGET_ENEMY), Enemy());
+  EXPECT_FALSE(StepUntil([] { return Shows("fx_buff_speed_down"); }, 1));
+  AcConfigParam::SetQualityLevel(level);
+  EXPECT_TRUE(StepUntil([] { return Shows("fx_buff_speed_down"); }, 1));
 }
 
 }  // namespace varnex

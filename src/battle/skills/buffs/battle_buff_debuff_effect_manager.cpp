@@ -112,6 +112,8 @@ void Manager::OnQualityLevelChanged(int level) {
   }
 }
 
+void Manager::OnStart() { OnQualityLevelChanged(AcConfigParam::QualityLevel()); }
+
 void Manager::OnUpdate() {
   if (!m_hasBattleStarted) {
     m_hasBattleStarted = AcBattleUtility::IsBattleRunning();

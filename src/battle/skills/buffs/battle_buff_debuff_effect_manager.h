@@ -28,6 +28,7 @@ class AcBattleBuffDebuffEffectManager final : public Singleton<AcBattleBuffDebuf
   using PlayerInfo = AcBuffDebuffPlayerEffectInfo;
   struct UpDownPair;
 
+  void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
   Routine RegisterWhenReady(Ptr<AcBattlePlayer> player);
