@@ -1,9 +1,11 @@
 #include "battle/players/battle_player.h"
 #include "battle/rules/formulas/buff_formulas.h"
+#include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "battle/skills/buffs/battle_buff_debuff_manager.h"
 #include "battle/skills/skill_fixture.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/math/lc_interpolate.h"
+#include "core/time/game_timer.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 
 namespace varnex {
@@ -70,6 +72,58 @@ TEST_F(BuffConditionsTest, TheCrowdPassiveGrowsWithTheHeroesAroundItsCaster) {
                     ease(crowd->Param2(), crowd->Param3() - crowd->Param2(), crowded, 5));
   }
   EXPECT_GT(Factor(Own(), Potency::Attack), 1.25f);
+}
+
+// With all five others near, the crowd is full: the strength is the top one, whatever the curve.
+TEST_F(BuffConditionsTest, AFullCrowdGivesTheTopStrength) {
+  StartBattle({.allies = {{}, {}}, .enemies = {{}, {}, {}}});
+  const BuffDebuffPtr crowd = GivePassive(HR_PASSIVE16, Own().UserId());
+  float distance = -2;
+  for (AcBattleHeroControl* hero : {&Ally(0), &Ally(1), &Enemy(0), &Enemy(1), &Enemy(2)}) {
+    hero->Latches().m_isAttackEnable = false;
+    Near(*hero, distance += 0.8f);
+  }
+  StepFrames(3);
+  EXPECT_TRUE(crowd->IsEnable);
+  ASSERT_NE(crowd->Param2(), crowd->Param3());
+  EXPECT_FLOAT_EQ(crowd->Param(), crowd->Param3());
+}
+
+// A record of a skill object's area stays in force for half a second after its hero has left the
+// area, and a return within that time keeps it on.
+TEST_F(BuffConditionsTest, AnAreaRecordOutlastsItsHerosLeavingByHalfASecond) {
+  StartBattle({.enemies = {{}}});
+  const auto skill = MakeSkill({SKILL_SET_UP_DEFENCE, 2, 2}, TARGET_FRIEND, 0, 2);
+  SceneObject& zone = SceneObject::Create("Zone");
+  const Vec3 inside = Own().Position() + Own().Object().Forward() * 4.0f;
+  const Vec3 outside = inside + kRight * 8.0f;
+  zone.SetPosition(inside);
+  auto& area = AcBattleBuffDebuffArea::CreateUnder(zone, "Area", Own(), skill, skill->Slots()[0]);
+  AcBattleBuffDebuffManager::ExecSkill(&Own(), skill, Own().Hero()->GroupId(), area, {}, false);
+  const BuffDebuffPtr record = Own().Hero()->GetBuffDebuffList().back();
+  ASSERT_EQ(record->LinkArea.Get(), &area);
+  const auto now = [] { return AcGameTimer::Game().time(); };
+  const auto leave = [&] {
+    Place(Own(), outside);
+    EXPECT_TRUE(StepUntil([&] { return record->OutsideDelay > 0; }, 1));
+  };
+
+  Place(Own(), inside);
+  ASSERT_TRUE(StepUntil([&] { return record->IsEnable && record->IsEmitPopup; }, 1));
+  leave();
+  const float left = now();
+  ASSERT_TRUE(StepUntil([&] { return !record->IsEnable; }, 1));
+  EXPECT_NEAR(now() - left, 0.5f, 0.04f);
+  EXPECT_FALSE(record->IsEmitPopup);
+
+  Place(Own(), inside);
+  ASSERT_TRUE(StepUntil([&] { return record->IsEnable; }, 1));
+  leave();
+  StepSeconds(0.3f);
+  Place(Own(), inside);
+  StepSeconds(1);
+  EXPECT_TRUE(record->IsEnable);
+  EXPECT_EQ(record->OutsideDelay, 0);
 }
 
 TEST_F(BuffConditionsTest, APartnerPassiveHoldsNearThePartnerAndNeverForACasterWhoHasGone) {
