@@ -1,6 +1,7 @@
 #include "battle/players/battle_player_score.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/buff_formulas.h"
+#include "battle/skills/heroes/battle_skill_davazoro_rocket_helper.h"
 #include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
 #include "battle/skills/heroes/gatling/battle_skill_gatling_gun_hero.h"
@@ -182,6 +183,30 @@ TEST_F(HeroSkillTest, AHeroSkillThatBeginsAfterTheEndIsCalledOff) {
   EXPECT_FALSE(Own().Hero()->IsSpecialAttaking());
 }
 
+// A copy turns its barrel down toward a lower aim at 30 degrees a second and jumps up to a higher
+// one at once.
+TEST_F(HeroSkillTest, ACopysBarrelTurnsDownSlowlyAndUpAtOnce) {
+  StartDuel({"gg00", SP_SKILL30}, 7);
+  auto& guns = Own().Object().RequireComponent<AcBattleSkillGatlingGunHero>();
+  guns.CreateNewGatlingGunByLocalSkill();
+  StepFrames(2);
+  auto& gun = *FindComponent<AcBattleSkillGatlingGunObject>();
+  const SceneObject& barrel = *gun.Object().FindDescendant("Pitch");
+  const auto pitch = [&] { return DeltaAngle(0, barrel.LocalEulerAngles().x); };
+  ASSERT_EQ(gun.TargetAngle(), 0) << "on flat ground";
+  structure::SyncHeroInfo snapshot;
+  guns.PrepareSync(snapshot);
+  structure::GatlingGunInfo& info = *snapshot.gatlingGunSkillStatus->gatlingGunInfoList.at(0);
+  info.targetAngle = -30;
+  gun.UpdateByRemoteInfo(info);
+  StepSeconds(0.5f);
+  EXPECT_NEAR(pitch(), -15, 0.5f);
+  info.targetAngle = -5;
+  gun.UpdateByRemoteInfo(info);
+  StepFrames();
+  EXPECT_NEAR(pitch(), -5, 0.01f);
+}
+
 TEST(GatlingGunContext, DamageFallsWithDistance) {
   const auto rate = [](float from, float to, float distance) {
     const AcBattleSkillGatlingGunContext context{.DamageReductionMinDistance = from,
@@ -254,6 +279,38 @@ TEST_F(HeroSkillTest, TheRocketTakesTheNearestEnemyInSightNotOneBehindAWall) {
   ASSERT_TRUE(Own().Skills().SpecialAttack(0, kZero, kZero));
   EXPECT_TRUE(StepUntil([] { return Enemy(1).Hero()->IsDeading(); }, 8));
   EXPECT_FALSE(Enemy(0).Hero()->IsDeading());
+}
+
+// On a device that does not drive the caster, the victim's own device repeats the stun once both
+// its own search and the owner's choice are in, in either order, and only if its search found it.
+TEST_F(HeroSkillTest, AFarDeviceRepeatsTheRocketsStunOnlyIfItsOwnSearchFoundTheVictim) {
+  StartDuel({"dn00", SP_SKILL37, "graph events"}, 4);
+  AcBattleHeroControl& caster = Enemy();
+  PlayerOf(caster).SetPlayerInfo(PlayerOf(caster).PlayerInfoLink(), EUserType::Other);
+  auto& rocket = caster.Object().GetOrAddComponent<AcBattleSkillDavazoroRocketHelper>();
+  const auto target = [&] {
+    const std::string step[] = {"target"};
+    rocket.SendCustom(step, {}, {});
+  };
+  const auto stunned = [] { return Own().IsDavazoroStun(); };
+  const auto use = [&](bool isChoiceFirst) {
+    rocket.SetUp(caster, PlayerOf(caster).GetSpecialSkillParamGrowth(), 4, 60);
+    isChoiceFirst ? rocket.SyncHeroSkillTarget(Own().UserId(), 1) : target();
+    StepFrames(2);
+    EXPECT_FALSE(stunned());
+    isChoiceFirst ? target() : rocket.SyncHeroSkillTarget(Own().UserId(), 1);
+  };
+  for (const bool isChoiceFirst : {true, false}) {
+    SCOPED_TRACE(isChoiceFirst ? "the choice came first" : "the own search came first");
+    use(isChoiceFirst);
+    EXPECT_TRUE(StepUntil(stunned, 1));
+    ASSERT_TRUE(StepUntil([&] { return !stunned(); }, 6));
+    Own().Hero()->ResetHp();
+  }
+  Place(Own(), caster.Position() - caster.Object().Forward() * 4.0f);
+  StepFrames(2);
+  use(false);
+  EXPECT_FALSE(StepUntil(stunned, 1)) << "the own search missed the victim behind the caster";
 }
 
 }  // namespace
