@@ -168,6 +168,43 @@ TEST(TableLoadingTest, TheLatestStoryRequestWinsAndItsCommandsAreInOrder) {
   EXPECT_FALSE(AcMasterDataLoveVarnex::GetByIndex(3));
 }
 
+// A variation's asset carries its number in two digits. Asked again, the loaded variation stays as
+// it is; after a clear it loads anew. Before any request, and after a variation that is not there,
+// the table answers as empty.
+TEST(TableLoadingTest, AStoryLoadsOnceUntilItIsCleared) {
+  LoadMasterData();
+  using Story = AcMasterDataLoveVarnex;
+  EXPECT_EQ(Story::Count(), 0);
+  EXPECT_EQ(Story::CurrentVariationId(), 0);
+  AddTextAsset("MasterData/vnx_Param_LoveVarnex03.table",
+               "# LoveVarnex\nindex,command,label\n0,CMD_MSG\n1,CMD_LABEL,4");
+  Story::RequestLoad(3);
+  ASSERT_TRUE(StepUntil(Story::IsLoaded));
+  EXPECT_EQ(Story::CurrentVariationId(), 3);
+  EXPECT_EQ(Story::Count(), 2);
+  EXPECT_FALSE(Story::GetByIndex(-1));
+  EXPECT_FALSE(Story::GetByIndex(2));
+
+  Story::RequestLoad(3);
+  EXPECT_TRUE(Story::IsLoaded()) << "the loaded variation is not loaded again";
+  EXPECT_EQ(Story::Count(), 2);
+  Story::Instance()->Clear();
+  EXPECT_EQ(Story::CurrentVariationId(), 0);
+  EXPECT_EQ(Story::Count(), 0);
+  Story::RequestLoad(3);
+  ASSERT_TRUE(StepUntil(Story::IsLoaded));
+  EXPECT_EQ(Story::GetLabelCommandIndex(4), 1);
+
+  Story::RequestLoad(99);
+  StepFrames(5);
+  TakeLoggedErrors("LoveVarnex99");
+  EXPECT_FALSE(Story::IsLoaded());
+  EXPECT_EQ(Story::Count(), 0);
+  EXPECT_EQ(Story::CurrentVariationId(), 0);
+  EXPECT_FALSE(Story::GetByIndex(0));
+  EXPECT_EQ(Story::GetLabelCommandIndex(4), -1);
+}
+
 // Of two labels with the same number the one written first in the table is the jump's target,
 // wherever the script places it.
 TEST(TableLoadingTest, TheFirstLabelOfTheTableDecidesAJump) {

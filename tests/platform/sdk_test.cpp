@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "engine/device/device.h"
 #include "platform/desktop/desktop_library.h"
 #include "platform/qlm/bridge/callback_manager.h"
+#include "platform/qlm/bridge/native_bridge.h"
 #include "platform/qlm/configuration.h"
 #include "platform/qlm/core.h"
 #include "platform/qlm/event_listener.h"
@@ -198,6 +200,33 @@ TEST(QlmRanking, ScoresKeepTheirExtraDataAndFactorsNeedNoPeriods) {
   EXPECT_EQ(found[0].GetExtraData(), "");
   EXPECT_EQ(found[1].GetScore(), 12.5);
   EXPECT_EQ(found[1].GetExtraData(), "ab");
+}
+
+// A board's periods come as a count and then their numbers; its dates as fourteen digits, where an
+// empty text is the least date and any other form an error for the caller.
+TEST(QlmRanking, PeriodsAndDatesReadAsTheNativeSideWritesThem) {
+  using enum QLMRanking::QLMRankingPeriod;
+  EXPECT_EQ(MessageReader(MakeMessage(2, 0, 3)).Get<std::vector<QLMRanking::QLMRankingPeriod>>(),
+            (std::vector{QLM_RANKINGPERIOD_DAILY, QLM_RANKINGPERIOD_TOTAL}));
+  EXPECT_EQ(QlmNativeBridge::ConvertValue<DateTime>(""), DateTime::Min());
+  EXPECT_EQ(QlmNativeBridge::ConvertValue<DateTime>("20260102030405"),
+            DateTime(2026, 1, 2, 3, 4, 5));
+  EXPECT_THROW(QlmNativeBridge::ConvertValue<DateTime>("2026-01-02"), FormatError);
+  EXPECT_THROW(QlmNativeBridge::ConvertValue<DateTime>("2026010203040"), FormatError);
+}
+
+// Without keys the platform is asked with two empty lists, and answers with no scores.
+TEST(QlmRanking, NoKeysAskForNoScores) {
+  StartSdk();
+  QLMRanking::ReportRankingScore(12.5, 3, "", nullptr);
+  std::optional<size_t> found;
+  QLMRanking::QueryScores(QLMCore::GetMemberNo(), std::vector<QLMRanking::QLMRankingKey>{},
+                          [&](const QLMResult& result, const std::vector<QLMScore>& scores) {
+                            EXPECT_TRUE(result.IsSuccess());
+                            found = scores.size();
+                          });
+  StepFrames();
+  EXPECT_EQ(found, 0u);
 }
 
 TEST(QlmRanking, TheRunningPeriodHoldsTheReportedScoreAndTheOneBeforeItNone) {

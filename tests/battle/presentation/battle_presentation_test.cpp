@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/config_param.h"
+#include "app/config_quality_level_define.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/skill/hero_skills.h"
@@ -11,7 +13,10 @@
 #include "battle/presentation/battle_fx_hero_exec_skill_aura.h"
 #include "battle/presentation/battle_fx_stage_base_color.h"
 #include "battle/presentation/battle_hero_effect.h"
+#include "battle/presentation/camera/camera_effect_manager.h"
 #include "battle/presentation/camera/camera_manager.h"
+#include "battle/presentation/camera/camera_shake.h"
+#include "battle/presentation/camera/jitter_motion.h"
 #include "battle/presentation/hero/card_effects.h"
 #include "battle/presentation/hero/hero_bound_effects.h"
 #include "battle/rules/battle_controller.h"
@@ -20,6 +25,7 @@
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/image_effects.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
 #include "engine/render/particles/particle_system.h"
@@ -255,6 +261,48 @@ TEST_F(BattlePresentationTest, AHeroSkillDarkensTheFogAndGivesItBack) {
   EXPECT_TRUE(fogIs(*ParseColor("#2a2c48")));
   StepSeconds(1.2f);
   EXPECT_TRUE(fogIs(fog));
+}
+
+// A shake waits out its delay, writes its power into the camera's jitter every frame of its
+// duration, lets the last jolt die away over its fade-out, and then gives the jitter its own
+// intensity back and goes.
+TEST_F(BattlePresentationTest, ACameraShakeRunsItsDelayDurationAndFadeOut) {
+  StartBattle({.enemies = {{.heroId = 40}}});
+  const Ref<JitterMotion> jitter = AcBattleController::GetPlayerCameraJitterMotion();
+  ASSERT_TRUE(jitter);
+  const float ownIntensity = jitter->coefShakeIntensity;
+  ASSERT_NE(ownIntensity, 0.3f);
+  AcBattleController::PlayCameraShake(0.5f, 1, 1, 0.3f, true);
+  StepSeconds(0.4f);
+  EXPECT_EQ(jitter->coefShakeIntensity, ownIntensity);
+  StepSeconds(0.2f);
+  EXPECT_EQ(jitter->coefShakeIntensity, 0.3f);
+  StepSeconds(1.3f);
+  EXPECT_EQ(jitter->coefShakeIntensity, 0.3f) << "the fade-out leaves the power until its end";
+  EXPECT_EQ(FindComponents<AcCameraShake>().size(), 1u);
+  StepSeconds(0.7f);
+  EXPECT_EQ(jitter->coefShakeIntensity, ownIntensity);
+  EXPECT_TRUE(FindComponents<AcCameraShake>().empty());
+}
+
+// Below the colour filter's quality level the grading and the camera's HDR go at once, and come
+// back with the level.
+TEST_F(BattlePresentationTest, TheColourGradingFollowsTheQualityLevel) {
+  StartBattle({.enemies = {{.heroId = 40}}});
+  const ColorGradingEffect* grading = AcCameraEffectManager::ColorFilter();
+  ASSERT_NE(grading, nullptr);
+  const Camera& camera = grading->Object().RequireComponent<Camera>();
+  AcConfigParam::SetQualityLevel(AcConfigQualityLevelDefine::ENABLE_COLORFILTER);
+  EXPECT_TRUE(grading->IsEnabled());
+  EXPECT_TRUE(camera.AllowsHdr());
+  EXPECT_FALSE(AcCameraEffectManager::Bloom()->IsEnabled());
+  AcConfigParam::SetQualityLevel(AcConfigQualityLevelDefine::ENABLE_COLORFILTER - 1);
+  EXPECT_FALSE(grading->IsEnabled());
+  EXPECT_FALSE(camera.AllowsHdr());
+  AcConfigParam::SetQualityLevel(AcConfigQualityLevelDefine::ENABLE_BLOOM);
+  EXPECT_TRUE(grading->IsEnabled());
+  EXPECT_TRUE(AcCameraEffectManager::Bloom()->IsEnabled());
+  EXPECT_FALSE(AcCameraEffectManager::Glitch()->IsEnabled());
 }
 
 TEST_F(BattlePresentationTest, MarkersShowUpToThreeWaitingCards) {

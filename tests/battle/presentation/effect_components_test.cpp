@@ -11,12 +11,14 @@
 #include "battle/presentation/battle_fx_move_to_target.h"
 #include "battle/presentation/battle_fx_unique_hero_effect.h"
 #include "battle/presentation/camera/jitter_motion.h"
+#include "battle/presentation/effects/particle_utilities.h"
 #include "battle/presentation/effects/spline_movers.h"
 #include "battle/presentation/effects/team_materials.h"
 #include "battle/presentation/hero/spring_bone.h"
 #include "battle/presentation/hero/target_face_info.h"
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/presentation/lc_link_model_variants.h"
+#include "battle/rules/object/battle_object.h"
 #include "battle/rules/queries/game_queries.h"
 #include "core/game_enums.h"
 #include "core/layer_id.h"
@@ -24,8 +26,10 @@
 #include "core/time/game_timer.h"
 #include "engine/anim/animator.h"
 #include "engine/base/color.h"
+#include "engine/io/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/renderer.h"
 #include "masterdata/records/rows/sound_rows.h"
@@ -360,6 +364,216 @@ TEST(HeroFaceTest, BlinksSpeaksAndHolds) {
   EXPECT_EQ(material->TextureOffset(), Vec2(0, -0.5f));
   face.EmitDamage();
   expectFaces({1});
+}
+
+// A one-shot default serves one reset only, and a face that may not be shown still takes a new
+// default, which the first reset after it may be shown again brings.
+TEST_F(EffectComponentsTest, AOneShotDefaultServesOneResetAndAnIgnoredFaceStillTakesDefaults) {
+  SceneObject& model = Spawn(R"(
+components:
+  - ModelRenderer: {material: {shader: Toon}}
+  - AcHeroFaceTextureController:
+      m_settingList:
+        BlinkElementList: [{FaceId: 1, DurationMin: 9, DurationMax: 9}]
+        BattleBlinkElementList: [{FaceId: 2, DurationMin: 9, DurationMax: 9}]
+        DamageFaceList: [{FaceId: 4, Duration: 1, Ratio: 1}]
+)");
+  auto& face = model.RequireComponent<AcHeroFaceTextureController>();
+  const Ptr<Material> material = model.RequireComponent<ModelRenderer>().SharedMaterial();
+  face.SendFacialDefaultOnce(7, 0);
+  face.ResetFacial(0);
+  EXPECT_EQ(material->TextureOffset(), AcTargetFaceInfo::SheetOffset(7));
+  face.ResetFacial(0);
+  EXPECT_EQ(material->TextureOffset(), AcTargetFaceInfo::SheetOffset(1));
+
+  face.IsIgnoreFace = true;
+  face.SendFacialDefault(9, 0);
+  face.SetId(5, 0);
+  face.EmitDamage(0);
+  face.ResetFacial(0);
+  EXPECT_EQ(material->TextureOffset(), AcTargetFaceInfo::SheetOffset(1));
+  face.IsIgnoreFace = false;
+  face.ResetFacial(0);
+  EXPECT_EQ(material->TextureOffset(), AcTargetFaceInfo::SheetOffset(9));
+}
+
+// Hits pick their faces by weight, and a damage face runs out to the default after its time.
+TEST(HeroFaceTest, DamageFacesGoByTheirWeightsAndRunOut) {
+  const Ptr<Material> material = Material::Create("Toon");
+  const std::vector<AcHeroFaceTextureBlinkElement> blink{{1, 9, 9}};
+  AcTargetFaceInfo face({{{4, 0.5f, 1}, {5, 0.5f, 3}}, blink, blink, {}}, material);
+  int first = 0;
+  int second = 0;
+  for (int i = 0; i < 4000; ++i) {
+    face.EmitDamage();
+    first += material->TextureOffset() == AcTargetFaceInfo::SheetOffset(4) ? 1 : 0;
+    second += material->TextureOffset() == AcTargetFaceInfo::SheetOffset(5) ? 1 : 0;
+  }
+  EXPECT_EQ(first + second, 4000);
+  EXPECT_NEAR(static_cast<float>(second) / static_cast<float>(first), 3, 0.4f);
+  face.Update(0.4f);
+  EXPECT_NE(material->TextureOffset(), AcTargetFaceInfo::SheetOffset(1));
+  face.Update(0.2f);
+  EXPECT_EQ(material->TextureOffset(), AcTargetFaceInfo::SheetOffset(1));
+}
+
+// With its default steps the animated face visits 8, 8, 4 and 4 rows of its four columns, a cell
+// a second, and starts over after 24 cells.
+TEST_F(EffectComponentsTest, AnAnimatedFaceWalksItsGridACellASecond) {
+  SceneObject& model = Spawn(R"(
+components:
+  - ModelRenderer: {material: {shader: Toon, name: face_anim}}
+  - AcHeroFaceTextureAnimation
+)");
+  StepFrames(2);
+  const Ptr<Material> material = model.RequireComponent<ModelRenderer>().SharedMaterial();
+  ASSERT_EQ(material->Name(), "face_anim (Instance)");
+  std::vector<Vec2> cells{material->TextureOffset()};
+  for (int second = 1; second <= 24; ++second) {
+    StepSeconds(1);
+    cells.push_back(material->TextureOffset());
+  }
+  EXPECT_EQ(cells[0], Vec2(0, 0));
+  EXPECT_EQ(cells[7], Vec2(0, -1.75f));
+  EXPECT_EQ(cells[8], Vec2(0.25f, 0));
+  EXPECT_EQ(cells[16], Vec2(0.5f, 0));
+  EXPECT_EQ(cells[19], Vec2(0.5f, -0.75f));
+  EXPECT_EQ(cells[20], Vec2(0.75f, 0));
+  EXPECT_EQ(cells[23], Vec2(0.75f, -0.75f));
+  EXPECT_EQ(cells[24], Vec2(0, 0));
+}
+
+// An effect that appears standing still shows for its first frame only; one that moves through
+// its first moments stays, and keeps showing once it stops.
+TEST_F(EffectComponentsTest, AnEffectThatAppearsAtRestHidesOnItsSecondFrame) {
+  SceneObject& still = Spawn("components: [AcBattleFxMovingShowEffect]");
+  SceneObject& moving = Spawn("components: [AcBattleFxMovingShowEffect]");
+  StepFrames();
+  EXPECT_TRUE(still.IsActiveSelf());
+  for (int frame = 1; frame <= 6; ++frame) {
+    moving.SetPosition(Vec3(0, 0, 0.1f * static_cast<float>(frame)));
+    StepFrames();
+  }
+  EXPECT_FALSE(still.IsActiveSelf());
+  EXPECT_TRUE(moving.IsActiveSelf());
+  StepSeconds(0.5f);
+  EXPECT_TRUE(moving.IsActiveSelf()) << "after its first moments it keeps what it shows";
+}
+
+// The duration takes the skill's time, and the start lifetime the area's life less the delay.
+TEST_F(EffectComponentsTest, ParticleLivesStretchToTheSkill) {
+  SceneObject& effect = Spawn(R"(
+components:
+  - ParticleSystem
+  - AcBattleFxParticleLifeTime: {m_durationTimes: [.], m_startlifeTimes: [{particle: ., delay: 0.5}]}
+)");
+  effect.RequireComponent<AcBattleFxParticleLifeTime>().SetParticleLife(2, 3);
+  ParticleSystem& system = effect.RequireComponent<ParticleSystem>();
+  EXPECT_EQ(system.Settings().duration, 2);
+  EXPECT_EQ(system.Settings().startLifetime, 2.5f);
+}
+
+// Four arcs fan out by asin(width / length); with fewer arcs or no length they stay as they are.
+TEST_F(EffectComponentsTest, TeslaArcsFanOutOnlyWithFourArcsAndALength) {
+  const auto headings = [](const std::string& length, int arcs) {
+    std::string names;
+    std::string children;
+    for (int i = 0; i < arcs; ++i) {
+      names += (i > 0 ? ", A" : "A") + std::to_string(i);
+      children += "  - {name: A" + std::to_string(i) + ", rotation: [10, 33, 20]}\n";
+    }
+    SceneObject& coil = Spawn("components: [AcBattleFxTeslaCoilParticleSystemRotation: {" + length +
+                              "ChildTransforms: [" + names + "]}]\nchildren:\n" + children);
+    StepFrames();
+    std::vector<float> result;
+    for (int i = 0; i < arcs; ++i)
+      result.push_back(coil.FindChild("A" + std::to_string(i))->LocalEulerAngles().y);
+    return result;
+  };
+  const std::vector<float> fanned = headings("", 4);
+  ASSERT_EQ(fanned.size(), 4u);
+  const float a = std::asin(0.05f / 0.5f) * kRadToDeg;
+  EXPECT_NEAR(a, 5.739f, 0.001f);
+  const std::array expected{a, a + 180, -a, 180 - a};
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(DeltaAngle(fanned[i], expected[i]), 0, 0.01f) << i;
+  for (const float heading : headings("", 3)) EXPECT_NEAR(DeltaAngle(heading, 33), 0, 0.01f);
+  for (const float heading : headings("Length: 0, ", 4))
+    EXPECT_NEAR(DeltaAngle(heading, 33), 0, 0.01f);
+}
+
+// A path that reaches its end with DestroyWhenEnd is gone after its delay, and not before.
+TEST_F(EffectComponentsTest, APathThatEndsDestroysItsEffectAfterTheDelay) {
+  SceneObject& object = Spawn(
+      "components: [AcBattleFxHermiteSplineMoveThis: {Speed: 2, IsAutoTangent: true, "
+      "DestroyWhenEnd: true, DestroyDelay: 1}]");
+  const Ref<SceneObject> effect(object);
+  auto& mover = object.RequireComponent<AcBattleFxHermiteSplineMoveThis>();
+  mover.Positions = {kZero, {1, 0, 0}, {2, 0, 0}};
+  mover.Restart();
+  StepSeconds(0.9f);
+  ASSERT_TRUE(effect);
+  EXPECT_LT(effect->Position().x, 2);
+  StepSeconds(0.2f);
+  ASSERT_TRUE(effect);
+  EXPECT_TRUE(Approximately(effect->Position(), Vec3(2, 0, 0)));
+  EXPECT_FALSE(mover.IsEnabled());
+  StepSeconds(0.8f);
+  EXPECT_TRUE(effect);
+  StepSeconds(0.4f);
+  EXPECT_FALSE(effect);
+}
+
+// Enabled again, a flyer keeps its goal point but forgets a goal object; a goal within reach is
+// reached in the same frame.
+TEST_F(EffectComponentsTest, AFlyerKeepsAPointButNotAnObjectOverAReenable) {
+  SceneObject& object = Spawn("components: [AcBattleFxMoveToTarget: {Speed: 1}]");
+  auto& flyer = object.RequireComponent<AcBattleFxMoveToTarget>();
+  flyer.SetTarget(Vec3(0, 0, 0.03f));
+  StepFrames();
+  EXPECT_EQ(object.Position(), Vec3(0, 0, 0.03f)) << "within the square root of 0.001";
+
+  flyer.SetTarget(Vec3(0, 0, 5));
+  object.SetActive(false);
+  object.SetActive(true);
+  StepSeconds(1);
+  EXPECT_GT(object.Position().z, 0.5f);
+
+  SceneObject& goal = Spawn("components: [AcBattleObject]");
+  goal.SetPosition(Vec3(0, 0, -5));
+  flyer.SetTarget(&goal.RequireComponent<AcBattleObject>());
+  object.SetActive(false);
+  object.SetActive(true);
+  const Vec3 before = object.Position();
+  StepSeconds(1);
+  EXPECT_EQ(object.Position(), before) << "without a goal it drifts at its fallback, zero";
+}
+
+// The wheel brings the pivot camera no nearer than 4 and takes it no farther than 10 along its
+// view; an orbit tips it no further than straight down.
+TEST_F(EffectComponentsTest, ThePivotCameraZoomsAndTipsWithinItsLimits) {
+  SceneObject& pivot = Spawn(R"(
+components: [LcPivotCamera]
+children: [{name: Lens, components: [Camera]}]
+)");
+  const auto distance = [&] { return 0.5f - pivot.Position().z; };
+  InputFeed::Scroll(Vec2(0, -20));
+  StepSeconds(3);
+  EXPECT_NEAR(distance(), 10, 0.01f);
+  InputFeed::Scroll(Vec2(0, 20));
+  StepSeconds(3);
+  EXPECT_NEAR(distance(), 4, 0.01f);
+  EXPECT_NEAR(pivot.Position().y, 1.5f, 0.01f);
+
+  InputFeed::KeyDown(Key::Control);
+  InputFeed::Press(Input::kMouseTouchId, Vec2(500, 1500));
+  StepFrames();
+  InputFeed::Move(Input::kMouseTouchId, Vec2(500, 0));
+  StepFrames();
+  InputFeed::Release(Input::kMouseTouchId);
+  InputFeed::KeyUp(Key::Control);
+  StepFrames();
+  EXPECT_NEAR(pivot.Forward().y, -1, 0.001f);
 }
 
 // A cached particle goes back to its cache when its life is over, and comes out again whole.

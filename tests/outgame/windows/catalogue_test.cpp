@@ -367,5 +367,34 @@ TEST_F(WindowsTest, AWebPageOpensOnlyWebAddressesInTheBrowser) {
   EXPECT_EQ(Blocks(), 0);
 }
 
+// An entry without a title is a notice and the terms are titled as such; a page's message that
+// begins with the web view's address opens under it; a closing page counts as gone while its fade
+// still runs.
+TEST_F(WindowsTest, AWebPageIsTitledByItsEntryAndGoneAsSoonAsItCloses) {
+  std::vector<std::string> opened;
+  const Subscription watch =
+      Device::UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
+  WebAddresses::SetWebViewBase("http://pages.test");
+  const auto title = [] {
+    return drive::DescribeTree(drive::RequireObject("SimpleHtmlWindow/TitleBar"));
+  };
+  WebPageWindow().Open(1);
+  EXPECT_THAT(title(), testing::HasSubstr("Notice"));
+  WebPageWindow().Open(SimpleHtmlWindow::TERM_OF_SERVICE_INDEX);
+  EXPECT_THAT(title(), testing::HasSubstr("Terms of use"));
+  WebPageWindow().FromJavaScript("{WEBVIEW_URL}/news.html");
+  WebAddresses::SetWebViewBase("");
+  WebPageWindow().FromJavaScript("{WEBVIEW_URL}/news.html");
+  EXPECT_THAT(opened, testing::ElementsAre("http://pages.test/news.html"));
+
+  Do({"seconds 1"});
+  WebPageWindow().Close();
+  EXPECT_FALSE(HtmlWindow::IsAnyVisible());
+  EXPECT_TRUE(WebPageWindow().Object().IsActiveSelf());
+  Do({"seconds 1"});
+  EXPECT_FALSE(WebPageWindow().Object().IsActiveSelf());
+  EXPECT_EQ(Blocks(), 0);
+}
+
 }  // namespace
 }  // namespace varnex::Main::Windows

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "assets/local_content.h"
@@ -67,6 +69,75 @@ TEST(ArPlatformTest, FailuresOfTheServiceHaveTheirTypes) {
   EXPECT_EQ(errorWith(ARAvailability::NeedsInstall, {}), ARErrorType::DependencyNotInstalled);
   EXPECT_EQ(errorWith(ARAvailability::Installed, ARSessionState::CameraNotPermitted),
             ARErrorType::CameraNotPermitted);
+}
+
+// A device that looks up at a surface from below finds none; a restart drops the anchor, and the
+// surface found again waits for a new anchor to be asked for.
+TEST(ArPlatformTest, ASurfaceSeenFromBelowIsNoneAndARestartWaitsForANewAnchor) {
+  LocalContent::MountEverything();
+  IARPlatform& platform = StartPlatform();
+  SceneObject& device = *FindComponents<SimulatedARSession>().back()->Object().FindChild("Device");
+  ASSERT_TRUE(StepUntil([&] { return platform.Status() == ARStatus::WaitingAnchor; }));
+  const Vec3 above = device.LocalPosition();
+  const Vec3 looksDown = device.LocalEulerAngles();
+  device.SetLocalPosition(above * Vec3(1, -1, 1));
+  device.SetLocalEulerAngles(looksDown * Vec3(-1, 1, 1));
+  StepFrames();
+  EXPECT_EQ(platform.Status(), ARStatus::SearchingSurface);
+  StepSeconds(2);
+  EXPECT_EQ(platform.Status(), ARStatus::SearchingSurface);
+
+  device.SetLocalPosition(above);
+  device.SetLocalEulerAngles(looksDown);
+  StepFrames();
+  ASSERT_EQ(platform.Status(), ARStatus::WaitingAnchor);
+  EXPECT_FALSE(platform.IsRaycastedPlaneExists()) << "no anchor yet";
+  platform.CreateAnchor();
+  StepFrames();
+  ASSERT_EQ(platform.Status(), ARStatus::Tracking);
+  EXPECT_TRUE(platform.IsRaycastedPlaneExists());
+  platform.Restart();
+  EXPECT_EQ(platform.Status(), ARStatus::SearchingSurface);
+  EXPECT_FALSE(platform.IsRaycastedPlaneExists());
+  ASSERT_TRUE(StepUntil([&] { return platform.Status() == ARStatus::WaitingAnchor; }));
+  StepSeconds(1);
+  EXPECT_EQ(platform.Status(), ARStatus::WaitingAnchor);
+}
+
+TEST(ArPlatformTest, EveryFailureOfTheSessionHasItsType) {
+  LocalContent::MountEverything();
+  struct Case {
+    ARAvailability availability;
+    ARInstallResult install;
+    ARSessionState state;
+    ARErrorType expected;
+  };
+  const std::array cases{
+      Case{ARAvailability::NeedsInstall,
+           ARInstallResult::NotCompatible,
+           {},
+           ARErrorType::NotSupported},
+      Case{ARAvailability::Unknown, {}, {}, ARErrorType::DependencyNotInstalled},
+      Case{ARAvailability::Installed, {}, ARSessionState::FatalError, ARErrorType::ETC},
+      Case{ARAvailability::Installed,
+           {},
+           ARSessionState::ServiceUnavailable,
+           ARErrorType::DependencyNotInstalled},
+      Case{ARAvailability::Installed,
+           {},
+           ARSessionState::UnsupportedConfiguration,
+           ARErrorType::NotSupported},
+  };
+  for (const Case& test : cases) {
+    const IARPlatform& platform = StartPlatform();
+    auto& session = *FindComponents<SimulatedARSession>().back();
+    session.availability = test.availability;
+    session.installResult = test.install;
+    session.state = test.state;
+    StepFrames(2);
+    EXPECT_EQ(platform.Status(), ARStatus::Error) << static_cast<int>(test.expected);
+    EXPECT_EQ(platform.ErrorType(), test.expected);
+  }
 }
 
 // The AR camera draws over the device's picture while it is on, and gives everything back after.
