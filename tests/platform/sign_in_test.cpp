@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_library.h"
 #include "platform/platform_screens.h"
 #include "platform/qlm/core.h"
+#include "platform/signin/idp_mapping_gui_confirm_dialog.h"
 #include "platform/signin/login_manager.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -77,6 +78,34 @@ TEST_F(SignIn, ATakeoverOverwritesAnotherMembersLinkAndLeavesNoBlock) {
   EXPECT_EQ(DesktopAccount::LinkedMember(), AcQlmManager::GetMemberNo());
   EXPECT_FALSE(AcQlmManager::IsGuestLogin());
   EXPECT_EQ(blocks, 0);
+}
+
+// The back key answers a notice as its OK, once. On the confirmation of a choice it does nothing;
+// that confirmation shows the account whose data the choice gives up, and its cancel goes back to
+// the choice.
+TEST_F(SignIn, TheLinkDialogsBackKeyAndChoiceFollowTheirState) {
+  using Dialog = AcIdpMappingGuiConfirmDialog;
+  using Choice = EQlmMappingAlreadyAction;
+  std::vector<bool> answers;
+  const Subscription notice =
+      Dialog::OpenIdpMappingSuccess().Subscribe([&](bool ok) { answers.push_back(ok); });
+  drive::Execute("key Escape");
+  drive::Execute("key Escape");
+  EXPECT_EQ(answers, std::vector{true});
+
+  std::vector<Choice> choices;
+  const Subscription choice =
+      Dialog::OpenIdpMappingAlready({.Name = "Here"},
+                                    {.Name = "There", .LastLoginDate = DateTime(2026, 5, 6)})
+          .Subscribe([&](Choice chosen) { choices.push_back(chosen); });
+  for (const char* line :
+       {"tap AccountLinkDialog/Override", "key Escape", "expect AccountLinkDialog/GivenUp There",
+        "expect AccountLinkDialog/GivenUp 2026/05/06", "tap AccountLinkDialog/Cancel",
+        "tap AccountLinkDialog/Revert", "expect AccountLinkDialog/GivenUp Here",
+        "tap AccountLinkDialog/Ok"}) {
+    drive::Execute(line);
+  }
+  EXPECT_EQ(choices, std::vector{Choice::REVERT});
 }
 
 }  // namespace

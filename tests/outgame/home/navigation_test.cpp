@@ -5,6 +5,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "outgame/home/button_extensions.h"
@@ -204,6 +205,29 @@ TEST_F(NavigationTest, APlainUniqueClickHoldsEveryOtherButtonAWhile) {
   StepSeconds(0.15f);
   second.Clicked().Emit();
   EXPECT_EQ(runs, (std::vector{1, 2}));
+}
+
+// A view that hides close-all keeps the one-level buttons however deep it lies, and the panel's
+// ground catches the pointer only while the panel shows.
+TEST_F(NavigationTest, AViewThatHidesCloseAllKeepsTheOneLevelButtons) {
+  for (ProbeView* view : FindComponents<ProbeView>(Inactive::Include)) {
+    if (view->Object().Name() == "Probe2") view->hideCloseAllButton = true;
+  }
+  SceneObject& panel = drive::RequireObject("MenuCloseButtons");
+  const UiGroup& ground = panel.FindChild("Ground")->RequireComponent<UiGroup>();
+  Do({"tap ButtonBattle"});
+  EXPECT_FALSE(ground.TakesPointer());
+  Do({"view Probe1", "view Probe2"});
+  ASSERT_EQ(Depth(), 2u);
+  EXPECT_TRUE(panel.FindChild("OneHierarchy")->IsActiveSelf());
+  EXPECT_FALSE(panel.FindChild("Deeper")->IsActiveSelf());
+  EXPECT_TRUE(ground.TakesPointer());
+  Do({"tap OneHierarchy/ButtonClose/ButtonClose"});
+  EXPECT_EQ(View(), "Probe1");
+  EXPECT_TRUE(panel.FindChild("OneHierarchy")->IsActiveSelf());
+  Do({"tap OneHierarchy/ButtonClose/ButtonClose"});
+  EXPECT_EQ(View(), "Fight");
+  EXPECT_FALSE(ground.TakesPointer());
 }
 
 }  // namespace
