@@ -9,12 +9,14 @@
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
+#include "battle/hud/plates/battle_gui_player_name.h"
 #include "battle/hud/plates/battle_gui_stage_land_name.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
+#include "drive/driver.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
@@ -197,6 +199,46 @@ TEST_P(HudLayoutTest, ALandsMarkerOnTheRedScoreIsKeptOff) {
   red.SetAnchoredPosition(home);
   StepFrames(2);
   EXPECT_TRUE(nearest->ContentsRect().Object().IsActive());
+}
+
+// Heroes that stand in a huddle before the camera, as they do round a land at the end, keep each
+// name readable: no plate's name or life bar lies on another's.
+TEST_P(HudLayoutTest, ThePlatesOfAHuddleLeaveEachNameInSight) {
+  const Camera& camera = *AcBattleController::GetPlayerCamera();
+  const Vec3 ahead = glm::normalize(camera.Object().Forward() * Vec3(1, 0, 1));
+  const Vec3 side = glm::cross(ahead, kUp);
+  const Vec3 own = Own().Hero()->Position();
+  for (const auto& [ally, enemy] : {std::pair{3.0f, 4.0f}, std::pair{2.0f, 2.5f}}) {
+    Place(Ally(), own + ahead * ally + side * 0.3f);
+    Place(Enemy(), own + ahead * enemy - side * 0.3f);
+    StepSeconds(0.5f);
+    std::vector<std::pair<std::string, std::vector<Rect>>> plates;
+    for (AcBattleGuiPlayerName* plate :
+         At("UIRoot/PlayerNameRoot").GetComponentsInChildren<AcBattleGuiPlayerName>()) {
+      const SceneObject* layout = plate->Object().FindChild("PlayerNameRoot00");
+      ASSERT_TRUE(layout && layout->IsActive()) << plate->Object().Name() << " shows no plate";
+      std::vector<Rect> parts;
+      for (const char* part : {"NameBase", "imgHpWindow"})
+        parts.push_back(UiRect::Of(*Ref(layout->FindChild(part))).ScreenRect());
+      plates.emplace_back(plate->BattlePlayerLink()->GetName(), parts);
+    }
+    ASSERT_EQ(plates.size(), 3u);
+    std::set<std::string> meetings;
+    for (size_t a = 0; a < plates.size(); ++a) {
+      for (size_t b = a + 1; b < plates.size(); ++b) {
+        for (const Rect& one : plates[a].second) {
+          for (const Rect& other : plates[b].second) {
+            if (Meet(one, other)) meetings.insert(plates[a].first + " and " + plates[b].first);
+          }
+        }
+      }
+    }
+    EXPECT_THAT(meetings, testing::IsEmpty()) << "ally " << ally << " m ahead, enemy " << enemy;
+    if (const char* folder = std::getenv("VARNEX_SHOTS")) {
+      drive::Execute(
+          fmt::format("shot {}/huddle_{}x{}_{}.png", folder, GetParam().x, GetParam().y, ally));
+    }
+  }
 }
 
 // A level of two digits says both on the star by the name, with no digit on the life bar.

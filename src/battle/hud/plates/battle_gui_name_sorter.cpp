@@ -51,6 +51,17 @@ bool AcBattleGuiNameBase::IsClearOfHud(SceneObject& contents) {
   return true;
 }
 
+Rect AcBattleGuiNameBase::ShownScreenRect(SceneObject& contents) {
+  Rect bounds = UiRect::Of(contents).ScreenRect();
+  for (UiGraphic* graphic : contents.GetComponentsInChildren<UiGraphic>(Inactive::Include)) {
+    SceneObject& part = graphic->Object();
+    if (!IsShownWith(part, contents) || IsPulsing(part)) continue;
+    const Rect box = UiRect::Of(part).ScreenRect();
+    bounds = Rect::FromMinMax(glm::min(bounds.Min(), box.Min()), glm::max(bounds.Max(), box.Max()));
+  }
+  return bounds;
+}
+
 VARNEX_COMPONENT(AcBattleGuiNameSorter);
 
 void AcBattleGuiNameSorter::RegistSortObject(AcBattleGuiNameBase* plate) {

@@ -6,6 +6,7 @@
 namespace varnex {
 
 class Camera;
+struct Rect;
 
 // A plate that follows something in the world, and is drawn in the order of its depth.
 class AcBattleGuiNameBase : public LcBehaviour {
@@ -13,6 +14,8 @@ class AcBattleGuiNameBase : public LcBehaviour {
   virtual float GetSortPosZ() const { return m_sortPosZ; }
   int GetSortIndex() const { return m_sortIndex; }
   void SetSortIndex(int index) { m_sortIndex = index; }
+  // The box round the parts of the contents that show with them, in pixels of the screen.
+  static Rect ShownScreenRect(SceneObject& contents);
 
  protected:
   // Moves `contents` to where the camera sees the point. False if that is behind the camera.

@@ -11,6 +11,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_notices.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/rect.h"
 
 namespace varnex {
 namespace {
@@ -26,11 +27,26 @@ void DestroyPlates(std::vector<Ref<Plate>>& plates, Test test) {
   });
 }
 
+// Between a plate and the one that it is lifted over.
+constexpr float kStackGap = 2;
+// A shared edge, or a pixel's width of antialiasing, is no cover.
+constexpr float kTouch = 1;
+
+const Rect* FirstCovered(const std::vector<Rect>& kept, const Rect& box) {
+  for (const Rect& other : kept) {
+    const Rect shared = other.Intersection(box);
+    if (shared.width > kTouch && shared.height > kTouch) return &other;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void AcBattleGuiPlayerNameManager::Describe(Schema<AcBattleGuiPlayerNameManager>& schema) {
   schema.VARNEX_FIELD(m_pfbPlayerName).Required();
   schema.VARNEX_FIELD(m_settings);
+  // After the plates, which place themselves in their own late updates.
+  schema.UpdateOrder(1);
 }
 VARNEX_COMPONENT(AcBattleGuiPlayerNameManager);
 
@@ -127,6 +143,23 @@ SceneObject* Manager::GetAttributeIconTransformOwner() {
 
 void Manager::ClearLastEquipCardSlotNoOwner() {
   if (AcBattleGuiPlayerName* plate = OwnPlate()) plate->ClearLastEquipCardSlotNo();
+}
+
+// Heroes that stand close together would pile their plates on each other's names: the nearest
+// plate keeps its place over its hero, and each farther one goes up above those that it covers.
+void Manager::OnLateUpdate() {
+  std::vector<AcBattleGuiPlayerName*> plates = PlayerPlates();
+  std::erase_if(plates, [](const AcBattleGuiPlayerName* plate) { return !plate->ShownLayout(); });
+  std::ranges::stable_sort(plates, {}, &AcBattleGuiNameBase::GetSortPosZ);
+  std::vector<Rect> kept;
+  for (const AcBattleGuiPlayerName* plate : plates) {
+    Rect box = AcBattleGuiNameBase::ShownScreenRect(*plate->ShownLayout());
+    const float start = box.y;
+    // Each step ends above the box that it clears, so none is met twice.
+    while (const Rect* covered = FirstCovered(kept, box)) box.y = covered->Max().y + kStackGap;
+    if (box.y > start) plate->LiftBy(box.y - start);
+    if (plate->ShownLayout()) kept.push_back(box);
+  }
 }
 
 namespace {

@@ -36,6 +36,9 @@ class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNam
   static SceneObject* GetAttributeIconTransformOwner();
   static void ClearLastEquipCardSlotNoOwner();
 
+  // After the plates have followed their heroes: lifts each plate that would cover a nearer one.
+  void OnLateUpdate() override;
+
  private:
   static std::vector<AcBattleGuiPlayerName*> PlayerPlates();
   static AcBattleGuiPlayerName* OwnPlate();

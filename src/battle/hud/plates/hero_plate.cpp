@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
 
 namespace varnex {
 
@@ -38,6 +39,26 @@ void HeroPlateBase::Describe(Schema<HeroPlateBase>& schema) {
 void HeroPlateBase::SetIsShow(bool isShown) { m_isShow = isShown; }
 
 bool HeroPlateBase::IsOwner() const { return m_battlePlayerLink && m_battlePlayerLink->IsOwner(); }
+
+SceneObject* HeroPlateBase::ShownLayout() const {
+  if (!m_isFadedIn.value_or(false)) return nullptr;
+  for (SceneObject* layout : {m_containtsRoot.Get(), m_containtsRoot2.Get()}) {
+    if (layout && layout->IsActive()) return layout;
+  }
+  return nullptr;
+}
+
+void HeroPlateBase::LiftBy(float pixels) const {
+  SceneObject* layout = ShownLayout();
+  if (!layout || !layout->Parent()) return;
+  const UiRect& space = UiRect::Of(*layout->Parent());
+  const Vec2 from = UiRect::Of(*layout).ScreenRect().Center();
+  const std::optional<Vec2> low = space.ScreenToLocal(from);
+  const std::optional<Vec2> high = space.ScreenToLocal(from + Vec2(0, pixels));
+  if (!low || !high) return;
+  layout->SetLocalPosition(layout->LocalPosition() + Vec3(*high - *low, 0));
+  if (!IsClearOfHud(*layout)) layout->SetActive(false);
+}
 
 void HeroPlateBase::StartVisible() {
   if (!m_battlePlayerLink) return;

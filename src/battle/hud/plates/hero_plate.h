@@ -35,6 +35,11 @@ class HeroPlateBase : public AcBattleGuiNameBase {
   void StartVisible();
   const Ptr<AcBattlePlayer>& BattlePlayerLink() const { return m_battlePlayerLink; }
   bool IsOwner() const;
+  // The layout that shows now; null while none does, or while the plate is faded out.
+  SceneObject* ShownLayout() const;
+  // Moves the layout that shows so many pixels up the screen, and hides it if it comes onto the
+  // HUD there.
+  void LiftBy(float pixels) const;
 
   void OnLateUpdate() final;
 
