@@ -46,6 +46,7 @@
 #include "protocol/structure/guild.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
+#include "support/layout_checks.h"
 #include "windows_fixture.h"
 
 namespace varnex::Main::Windows {
@@ -276,8 +277,19 @@ TEST_F(WindowsTest, LoginBonusesAreShownOnceAndEndWithAReservation) {
   ObservableUserData::SetHighlight(highlight);
   int reserved = 0;
   Windows().Show<LoginRewardGet>(highlight, [&](int rewardId) { reserved = rewardId; });
-  Do({"tap ButtonNext", "expect LoginRewardGet 10 gems", "tap ButtonNext", "tap Choice1",
-      "tap ButtonSubmit"});
+  // Each page names its reward under the amount: the prime bonus and today's consecutive one too.
+  const auto expectNamed = [](const std::string& name) {
+    const std::string reward = "LoginRewardGet/Frame/Body/Reward";
+    Do({"expect " + reward + "/Name " + name});
+    LayoutChecks::ExpectApart({reward + "/Object/reward_icon/Amount", reward + "/Name"});
+    LayoutChecks::ExpectWhole(reward);
+  };
+  expectNamed("300 gems");
+  Do({"tap ButtonNext"});
+  expectNamed("10 gems");
+  Do({"tap ButtonNext"});
+  expectNamed("100 EXP");
+  Do({"tap Choice1", "tap ButtonSubmit"});
 
   EXPECT_EQ(reserved, 51);
   EXPECT_EQ(tomorrow->reserveRewardId, 51);

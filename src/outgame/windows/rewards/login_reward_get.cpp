@@ -72,19 +72,18 @@ void LoginRewardGet::TakeTodaysEntries() {
 void LoginRewardGet::ShowNextPage() {
   std::vector<int>& events = item->rewardLoginIdList;
   if (item->loginRewardId != 0) {
-    ShowReward(std::exchange(item->loginRewardId, 0), false);
+    ShowReward(std::exchange(item->loginRewardId, 0));
   } else if (!events.empty()) {
     const auto event = AcMasterDataRewardLogin::GetRecordById(events.front());
     events.erase(events.begin());
-    ShowReward(event ? event->reward_id : 0, true);
+    ShowReward(event ? event->reward_id : 0);
   } else if (!m_RewardLoginStraightList.empty()) {
     ShowConsecutivePage();
   }
 }
 
-void LoginRewardGet::ShowReward(int rewardId, bool hasTitle) {
+void LoginRewardGet::ShowReward(int rewardId) {
   reward->SetData(rewardId);
-  txtTitle->SetActive(hasTitle);
   OfferChoice(false);
   OfferNextOrClose(btnNext, !item->rewardLoginIdList.empty() || !m_RewardLoginStraightList.empty());
 }
@@ -92,7 +91,7 @@ void LoginRewardGet::ShowReward(int rewardId, bool hasTitle) {
 void LoginRewardGet::ShowConsecutivePage() {
   const Entry today = m_RewardLoginStraightList.front();
   m_RewardLoginStraightList.pop_front();
-  ShowReward(today->reserveRewardId, false);
+  ShowReward(today->reserveRewardId);
   const auto day = AcMasterDataRewardLoginStraight::GetRecordById(today->rewardLoginStraightId);
   if (!day) return;
   OfferChoice(true);
@@ -119,7 +118,6 @@ void LoginRewardGet::OnClickReserveButton() {
 void LoginRewardGet::Describe(Schema<LoginRewardGet>& schema) {
   schema.Extends<WindowBase>();
   schema.VARNEX_FIELD(reward).Required();
-  schema.VARNEX_FIELD(txtTitle).Required();
   schema.VARNEX_FIELD(imgReserveReward).Required();
   schema.VARNEX_FIELD(btnNext).Required();
   schema.VARNEX_FIELD(btnSubmit).Required();

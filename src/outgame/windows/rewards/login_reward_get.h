@@ -15,8 +15,9 @@ class RewardChoice;
 class RewardFace;
 
 // Today's login bonuses: the prime bonus, the events', and the consecutive ones, after each of
-// which the player reserves tomorrow's. It takes what it shows out of the highlight, and submits
-// the reward reserved last.
+// which the player reserves tomorrow's. Every page names its reward under the icon, whose chip
+// gives only the amount. It takes what it shows out of the highlight, and submits the reward
+// reserved last.
 class LoginRewardGet final : public BaseWindowCallback<Ptr<message::ResGetHighlight>, int> {
  public:
   static void Describe(Schema<LoginRewardGet>& schema);
@@ -26,13 +27,12 @@ class LoginRewardGet final : public BaseWindowCallback<Ptr<message::ResGetHighli
   void BeforeOpen(const Ptr<message::ResGetHighlight>& highlight) override;
   void TakeTodaysEntries();
   void ShowNextPage();
-  void ShowReward(int rewardId, bool hasTitle);
+  void ShowReward(int rewardId);
   void ShowConsecutivePage();
   void OfferChoice(bool isOffered);
   void OnClickReserveButton();
 
   Ref<RewardFace> reward;
-  Ref<SceneObject> txtTitle;
   Ref<RewardChoice> imgReserveReward;
   Ref<UiButton> btnNext;
   Ref<UiButton> btnSubmit;
