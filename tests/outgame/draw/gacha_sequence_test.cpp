@@ -3,7 +3,11 @@
 #include "engine/base/paths.h"
 #include "engine/base/time.h"
 #include "engine/scene/asset.h"
+#include "masterdata/card/card_table.h"
+#include "masterdata/tunables/tunables_table.h"
+#include "outgame/draw/sequences/card_gacha_sequence.h"
 #include "outgame/home/home_transition_effect.h"
+#include "protocol/message/gacha.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
 
@@ -84,6 +88,53 @@ TEST(CardGachaSequenceLayout, TheEndingFadeTimingIsWrittenByName) {
   }
   EXPECT_THROW(Spawn("components: [{CardGachaSequence: {EndingFadeTimingType: Longest}}]"),
                ContentError);
+}
+
+// A result fixed by the server decides the rare effect once the best card reaches the tier's
+// rarity, whose threshold drops its fraction; below both thresholds there is none.
+class RareEffectTest : public HomeTest {};
+
+TEST_F(RareEffectTest, TheRareEffectFollowsTheBestCardAndTheFixedResult) {
+  Do({"home"});
+  using Fixed = message::ResPlayCardGacha::FixedResult;
+  const auto cardOf = [](int rarity) {
+    for (const auto& card : AcMasterDataCard::GetList()) {
+      if (card->star_max == rarity) return card->id;
+    }
+    return 0;
+  };
+  const auto draw = [&](std::vector<int> rarities, Fixed fixed) {
+    message::ResPlayCardGacha drawn{.fixedResult = fixed};
+    for (const int rarity : rarities) {
+      drawn.forEffect.push_back(
+          MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = cardOf(rarity)}));
+    }
+    return drawn;
+  };
+  // The thresholds are 3 and 4.
+  EXPECT_EQ(CardGachaSequence::RareEffectTierOf(nullptr), 0);
+  for (const Fixed fixed : {Fixed::UR, Fixed::SR_OVER, Fixed::SR}) {
+    const message::ResPlayCardGacha low = draw({1, 2, 2}, fixed);
+    EXPECT_EQ(CardGachaSequence::RareEffectTierOf(&low), 0);
+    const message::ResPlayCardGacha empty = draw({}, fixed);
+    EXPECT_EQ(CardGachaSequence::RareEffectTierOf(&empty), 0);
+  }
+  const message::ResPlayCardGacha ur = draw({1, 4}, Fixed::UR);
+  EXPECT_EQ(CardGachaSequence::RareEffectTierOf(&ur), 3);
+  const message::ResPlayCardGacha sr = draw({3, 1}, Fixed::SR);
+  EXPECT_EQ(CardGachaSequence::RareEffectTierOf(&sr), 2);
+  const message::ResPlayCardGacha srOver = draw({4}, Fixed::SR_OVER);
+  EXPECT_GE(CardGachaSequence::RareEffectTierOf(&srOver), 2);
+
+  AcMasterDataAll::List rows = AcMasterDataAll::GetList();
+  for (auto& row : rows) {
+    if (row->name != "HOME_CARD_GACHA_EFFECT_THRESHOLD") continue;
+    auto changed = MakePtr<AcMasterDataAllRecord>(*row);
+    changed->param2 = 4.9f;
+    row = changed;
+  }
+  AcMasterDataAll::Instance()->SetRecords(rows);
+  EXPECT_EQ(CardGachaSequence::RareEffectTierOf(&ur), 3);
 }
 
 }  // namespace

@@ -239,33 +239,37 @@ void CardGachaSequence::RestoreModelScale() {
   if (SceneObject* model = HomeModel()) model->SetLocalScale(oldModelScale);
 }
 
+int CardGachaSequence::RareEffectTierOf(const message::ResPlayCardGacha* drawn) {
+  int highest = 1;
+  if (drawn) {
+    for (const Ptr<structure::CardInfo>& card : drawn->forEffect) {
+      if (const auto record = AcMasterDataCard::GetRecordById(card->cardId)) {
+        highest = std::max(highest, record->star_max);
+      }
+    }
+  }
+  const FixedResult fixed = drawn ? drawn->fixedResult : FixedResult::NONE;
+  if (highest >= static_cast<int>(TunableOf({"HOME_CARD_GACHA_EFFECT_THRESHOLD", 2})) &&
+      (fixed == FixedResult::UR ||
+       Random::Value() <= TunableOf({"HOME_CARD_GACHA_EFFECT_RATIO", 2}))) {
+    return 3;
+  }
+  if (highest >= static_cast<int>(TunableOf({"HOME_CARD_GACHA_EFFECT_THRESHOLD", 1})) &&
+      (fixed == FixedResult::SR_OVER || fixed == FixedResult::SR ||
+       Random::Value() <= TunableOf({"HOME_CARD_GACHA_EFFECT_RATIO", 1}))) {
+    return 2;
+  }
+  return 0;
+}
+
 void CardGachaSequence::LoadAndCreateRareEffectAsync() {
   isRareEffectReady = false;
   const Ref<CardGachaSequence> self(this);
   ObservableMasterData::Load<AcMasterDataAll, AcMasterDataCard>().CatchIgnore().Subscribe(
       this, [self](Unit) {
-        const Ptr<message::ResPlayCardGacha>& drawn =
-            Main::Common::MainViewArgs::Instance()->ResPlayCardGacha;
-        int highest = 1;
-        if (drawn) {
-          for (const Ptr<structure::CardInfo>& card : drawn->forEffect) {
-            if (const auto record = AcMasterDataCard::GetRecordById(card->cardId)) {
-              highest = std::max(highest, record->star_max);
-            }
-          }
-        }
-        const FixedResult fixed = drawn ? drawn->fixedResult : FixedResult::NONE;
-        const Tier* tier = nullptr;
-        if (highest >= static_cast<int>(TunableOf({"HOME_CARD_GACHA_EFFECT_THRESHOLD", 2})) &&
-            (fixed == FixedResult::UR ||
-             Random::Value() <= TunableOf({"HOME_CARD_GACHA_EFFECT_RATIO", 2}))) {
-          tier = &kTier3;
-        } else if (highest >=
-                       static_cast<int>(TunableOf({"HOME_CARD_GACHA_EFFECT_THRESHOLD", 1})) &&
-                   (fixed == FixedResult::SR_OVER || fixed == FixedResult::SR ||
-                    Random::Value() <= TunableOf({"HOME_CARD_GACHA_EFFECT_RATIO", 1}))) {
-          tier = &kTier2;
-        }
+        const int rareTier =
+            RareEffectTierOf(Main::Common::MainViewArgs::Instance()->ResPlayCardGacha.get());
+        const Tier* tier = rareTier == 3 ? &kTier3 : rareTier == 2 ? &kTier2 : nullptr;
         if (!tier) {
           self->isRareEffectReady = true;
           return;

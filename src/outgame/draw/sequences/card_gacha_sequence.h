@@ -9,6 +9,10 @@ namespace varnex {
 class UiCanvas;
 class UiRect;
 
+namespace message {
+struct ResPlayCardGacha;
+}  // namespace message
+
 // The card pack on the home world: the home hero stands in the gacha environment while the camera
 // idles round the pack, a rare draw hints at itself, and the swipe on the start view opens it.
 class CardGachaSequence final : public GachaSequence {
@@ -23,6 +27,10 @@ class CardGachaSequence final : public GachaSequence {
   void StopUpdatingRareEffectPosition() { isRareEffectUpdatePosition = false; }
 
   void OnLateUpdate() override;
+
+  // The rare effect that a draw hints at: 3, 2, or 0 for none. The best card's rarity must reach
+  // the tier's threshold; a result fixed by the server then decides, else the tier's chance.
+  static int RareEffectTierOf(const message::ResPlayCardGacha* drawn);
 
  protected:
   void CreateModelAsync() override;
