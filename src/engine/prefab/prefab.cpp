@@ -3,6 +3,7 @@
 #include "engine/prefab/builder.h"
 #include "engine/prefab/expansion.h"
 #include "engine/prefab/expansion_cache.h"
+#include "engine/scene/asset_unloading.h"
 #include "engine/scene/scene.h"
 
 namespace varnex {
@@ -39,8 +40,10 @@ Ptr<Asset> DecodeScene(const AssetFile& file) {
   return scene;
 }
 
-const bool kPrefabKind = AssetLibrary::RegisterKind("prefab", DecodePrefab);
-const bool kSceneKind = AssetLibrary::RegisterKind("scene", DecodeScene);
+const bool kPrefabKind =
+    AssetLibrary::RegisterKind("prefab", DecodePrefab) && AssetLibrary::KeepsWhileUnused("prefab");
+const bool kSceneKind =
+    AssetLibrary::RegisterKind("scene", DecodeScene) && AssetLibrary::KeepsWhileUnused("scene");
 
 }  // namespace
 

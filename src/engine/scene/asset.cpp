@@ -11,6 +11,7 @@
 #include "engine/base/global.h"
 #include "engine/base/hash.h"
 #include "engine/scene/asset_fingerprint.h"
+#include "engine/scene/asset_unloading.h"
 
 namespace varnex {
 
@@ -48,9 +49,16 @@ struct KeptTree {
   std::string fingerprint;
 };
 
+std::set<std::string, std::less<>>& TemplateKinds() {
+  static std::set<std::string, std::less<>> kinds;
+  return kinds;
+}
+
 struct Library {
   std::vector<std::shared_ptr<Mounted>> mounts;
   ByName<Ptr<Asset>> assets;
+  // The paths of the kept assets whose kind is a template's.
+  std::set<std::string, std::less<>> templates;
   ByName<KeptTree> trees;
   std::set<std::string> decoding;
   Event<std::string_view> requested;
@@ -99,7 +107,9 @@ Ptr<Asset> FindAny(std::string_view path) {
   if (const auto kept = assets.find(path); kept != assets.end()) return kept->second;
   const std::optional<AssetFile> file = Read(path);
   if (!file) return nullptr;
-  return assets.emplace(path, Decode(*file)).first->second;
+  Ptr<Asset> asset = Decode(*file);
+  if (TemplateKinds().contains(file->kind)) Global<Library>().templates.emplace(path);
+  return assets.emplace(path, std::move(asset)).first->second;
 }
 
 Ptr<const DataNode> FindData(std::string_view path) {
@@ -136,8 +146,25 @@ std::string Fingerprint(const AssetFile& file) {
 
 void Forget(std::string_view path) {
   Global<Library>().assets.erase(std::string(path));
+  Global<Library>().templates.erase(std::string(path));
   Global<Library>().trees.erase(std::string(path));
 }
+
+size_t UnloadUnused() {
+  Library& library = Global<Library>();
+  size_t dropped = 0;
+  for (size_t before = SIZE_MAX; before != library.assets.size();) {
+    before = library.assets.size();
+    dropped += std::erase_if(library.assets, [&library](const auto& entry) {
+      return entry.second.use_count() == 1 && !library.templates.contains(entry.first);
+    });
+  }
+  std::erase_if(library.templates,
+                [&library](const std::string& path) { return !library.assets.contains(path); });
+  return dropped;
+}
+
+bool KeepsWhileUnused(std::string_view kind) { return TemplateKinds().emplace(kind).second; }
 
 Event<std::string_view>& Requested() { return Global<Library>().requested; }
 bool IsChecking() { return Global<Library>().checking; }

@@ -3,6 +3,7 @@
 #include "core/lc_utility_platform.h"
 #include "data/observable_master_data.h"
 #include "engine/base/log.h"
+#include "engine/scene/asset_unloading.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "masterdata/text/text_table.h"
@@ -38,6 +39,7 @@ void MainContentViewManager::Describe(Schema<MainContentViewManager>& schema) {
   schema.VARNEX_FIELD(btnBack);
   schema.VARNEX_FIELD(btnCloseAll);
   schema.VARNEX_FIELD(m_fadeTemplates);
+  schema.VARNEX_FIELD(unloadCountMax);
   schema.VARNEX_OPERATION(OnClickBackButton);
   schema.VARNEX_OPERATION(OnClickCloseAllButton);
 }
@@ -68,6 +70,12 @@ void MainContentViewManager::SetBlocking(bool isBlocked) { blockInput->SetBlock(
 
 void MainContentViewManager::SetBlockByTween(float blocktime) {
   blockInput->SetBlockByTween(blocktime);
+}
+
+void MainContentViewManager::UnloadUnusedAssets() {
+  if (++unloadCounter <= unloadCountMax) return;
+  AssetLibrary::UnloadUnused();
+  unloadCounter = 0;
 }
 
 void MainContentViewManager::RequestShow(const View& next, bool stack) {
@@ -101,6 +109,7 @@ void MainContentViewManager::ForwardView(MainContentView* nextView, bool stack) 
     if (stack) viewStack.push_back(left);
   }
   viewChangedReactiveProperty.SetValue(nextView);
+  UnloadUnusedAssets();
 }
 
 void MainContentViewManager::WithBannerView(MainContentView* outBanner, FadeType outType,

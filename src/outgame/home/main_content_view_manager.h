@@ -58,6 +58,10 @@ class MainContentViewManager final : public Singleton<MainContentViewManager> {
   void SetBlocking(bool isBlocked);
   void SetBlockByTween(float blocktime);
 
+  // Counts one forward move, and past `unloadCountMax` of them has the assets that nothing
+  // uses any more unloaded.
+  void UnloadUnusedAssets();
+
   void OnStart() override;
 
  private:
@@ -74,6 +78,8 @@ class MainContentViewManager final : public Singleton<MainContentViewManager> {
   Ref<UiButton> btnCloseAll;
   // By fade type, for the views that name none of their own.
   std::vector<Ref<SceneObject>> m_fadeTemplates;
+  int unloadCountMax = 20;
+  int unloadCounter = 0;
 
   std::vector<View> viewStack;
   ReactiveProperty<View> viewChangedReactiveProperty;

@@ -7,6 +7,7 @@
 #include "data/observable_user_data.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene/asset_unloading.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/schema.h"
 #include "masterdata/text/system_text_master.h"
@@ -189,6 +190,7 @@ void MainControl::init() {
   sNSViewControl->Init();
   AcGameStatus::ResetHomeCustomRule();
   AcGameStatus::ResetBattleMode();
+  AssetLibrary::UnloadUnused();
   if (AcGameStatus::Instance()->user) {
     m_signIn->Resume();
   } else {
