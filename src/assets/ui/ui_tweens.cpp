@@ -102,9 +102,11 @@ void UiTweenRelativeAnchoredPosition::SetValue(Vec2 value) {
   UiRect::Of(Object()).SetAnchoredPosition(value);
 }
 
-std::vector<Ref<Tween>> CopyTweensTo(const SceneObject& source, SceneObject& target) {
+std::vector<Ref<Tween>> CopyTweensTo(const SceneObject& source, SceneObject& target,
+                                     bool (*takes)(const Tween&)) {
   std::vector<Ref<Tween>> copies;
   for (const Tween* original : source.GetComponents<Tween>()) {
+    if (takes && !takes(*original)) continue;
     const Ref<Tween> copy = original->CloneTo(target);
     if (auto* relative = copy.As<UiTweenRelativeAnchoredPosition>()) relative->InitRelativePos();
     copies.push_back(copy);

@@ -88,8 +88,10 @@ class UiTweenRelativeAnchoredPosition final : public ValueTween<Vec2> {
   Vec2 m_origin{0};
 };
 
-// Adds to the target a disabled copy of each tween of the source, so that the source only lends
-// its settings and the target is what moves. A relative move starts from where the target stands.
-std::vector<Ref<Tween>> CopyTweensTo(const SceneObject& source, SceneObject& target);
+// Adds to the target a disabled copy of each tween of the source that `takes` accepts (all without
+// it), so that the source only lends its settings and the target is what moves. A relative move
+// starts from where the target stands.
+std::vector<Ref<Tween>> CopyTweensTo(const SceneObject& source, SceneObject& target,
+                                     bool (*takes)(const Tween&) = nullptr);
 
 }  // namespace varnex

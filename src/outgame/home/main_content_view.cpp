@@ -9,6 +9,18 @@
 #include "outgame/home/main_view_args.h"
 
 namespace varnex::Main::Common {
+namespace {
+
+// What a fade may move the view by; a template's other tweens are left out.
+bool IsFadeKind(const Tween& tween) {
+  return dynamic_cast<const AlphaTween*>(&tween) ||
+         dynamic_cast<const AnchoredPositionTween*>(&tween) ||
+         dynamic_cast<const PositionTween*>(&tween) ||
+         dynamic_cast<const UiTweenRelativeAnchoredPosition*>(&tween) ||
+         dynamic_cast<const RotationTween*>(&tween) || dynamic_cast<const ScaleTween*>(&tween);
+}
+
+}  // namespace
 
 void MainContentView::Describe(Schema<MainContentView>& schema) {
   schema.Requires<UiGroup>();
@@ -49,7 +61,8 @@ void MainContentView::CopyTweens(FadeType fadeType, const SceneObject* own) {
   const SceneObject* source = own || !manager ? own : manager->FadeTemplate(fadeType);
   if (!source) return;
   std::vector<Ref<Tween>>& tweens = tweener.at(static_cast<size_t>(fadeType));
-  for (const Ref<Tween>& copy : CopyTweensTo(*source, Object())) tweens.push_back(copy);
+  const std::vector<Ref<Tween>> copies = CopyTweensTo(*source, Object(), IsFadeKind);
+  tweens.insert(tweens.end(), copies.begin(), copies.end());
 }
 
 void MainContentView::Show() { Manager()->ShowContentView(this); }

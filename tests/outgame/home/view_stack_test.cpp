@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/archive_source.h"
+#include "outgame/home/block_input.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -44,6 +45,26 @@ TEST(ViewStack, AssetsThatNothingHoldsGoAtTheMoveAfterTheCountsMaximum) {
   EXPECT_EQ(ForwardMovesUntilUnloaded(20), 21);
   EXPECT_EQ(ForwardMovesUntilUnloaded(2), 3);
   EXPECT_EQ(ForwardMovesUntilUnloaded(0), 1);
+}
+
+TEST(ContentView, AFadeTakesFromItsTemplateOnlyTheTweensThatMoveAView) {
+  SceneObject& root = Spawn(R"(
+components: [{MainContentViewManager: {blockInput: Blocker}}]
+children:
+  - {name: Blocker, components: [BlockInput]}
+  - name: Template
+    active: false
+    components: [{AlphaTween: {from: 0, to: 1, duration: 0.2}}, {FloatTween: {to: 1, duration: 3}}]
+  - {name: View, anchor: fill, components: [{MainContentView: {forFowardIn: Template}}]}
+)");
+  StepFrames();
+  auto& view = *root.FindDescendant("View")->GetComponent<MainContentView>();
+  int completions = 0;
+  const Subscription counting = view.OnViewComplate.Subscribe([&] { ++completions; });
+  MainContentViewManager::Instance()->ShowContentView(&view);
+  StepSeconds(0.3f);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(root.FindDescendant("Blocker")->GetComponent<BlockInput>()->IsBlocking());
 }
 
 }  // namespace
