@@ -1,6 +1,7 @@
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
 #include "engine/device/location.h"
+#include "engine/device/save_store.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
@@ -142,6 +143,16 @@ TEST_F(RewardBoxTest, ASpotsDialogTriesAgainFarAwayAndShowsTheGiftNearby) {
   Do({"tap ReceiveGpsRewardDialog/Receive", "seconds 1"});
   EXPECT_TRUE(drive::FindObject("SimpleRewardGet"));
   EXPECT_TRUE(Panels().empty());
+}
+
+// A position that cannot be read, from a damaged profile, brings the dialog back as any answer of
+// the lookup does.
+TEST_F(RewardBoxTest, TheMapButtonBringsTheDialogBackWhenThePositionCannotBeRead) {
+  Do({"view RewardBoxView", "seconds 1", "tap Body/Words/Receive"});
+  // The position that the player gave is kept as text; a number there is damage.
+  SaveStore::Save<int>("Device?tag=Location", 4);
+  Do({"tap ReceiveGpsRewardDialog/Map", "seconds 1"});
+  EXPECT_TRUE(drive::FindObject("ReceiveGpsRewardDialog/Map"));
 }
 
 // A spot that the client's tables no longer hold is still taken: the entry leaves the list and no
