@@ -29,35 +29,35 @@ inline QLMLoginType GetLoginType() { return LoginState::Get().LoginType; }
 QLMState GetState();
 std::string GetOAuthAccessToken();
 
-void Login(QLMOAuthProviderType provider, ResultDelegate callback);
+void Login(QLMOAuthProviderType provider, QLMLoginCB callback);
 // With the account that the native side remembers.
-void Login(bool useManualLogin, ResultDelegate callback);
-void Login(const std::string& loginType, const LoginData& data, ResultDelegate callback);
+void Login(bool useManualLogin, QLMLoginCB callback);
+void Login(const std::string& loginType, const LoginData& data, QLMLoginCB callback);
 // An unknown name means a guest.
-void LoginByProviderName(std::string_view name, ResultDelegate callback);
-void LoginByGuest(ResultDelegate callback);
+void LoginByProviderName(std::string_view name, QLMLoginCB callback);
+void LoginByGuest(QLMLoginCB callback);
 // Never answers while signed out.
-void Resume(ResultDelegate callback);
+void Resume(QLMResumeCB callback);
 
 // These also sign out of the provider whose credential was used.
-void Logout(ResultDelegate callback);
-void Logout(bool openLogoutView, ResultDelegate callback);
-void WithdrawAccount(ResultDelegate callback);
+void Logout(QLMLogoutCB callback);
+void Logout(bool openLogoutView, QLMLogoutCB callback);
+void WithdrawAccount(QLMWithdrawAccountCB callback);
 
 void RequestMappingToAccount(QLMMappingType type, bool overwrite,
                              QLMReMappingAndMemberNoCB callback);
 void RequestMappingToAccount(const std::string& type, bool overwrite, const LoginData& data,
                              QLMReMappingAndMemberNoCB callback);
 // The native side asks the player about a link that exists.
-void RequestMappingToAccount(ResultDelegate callback);
-void RequestMappingToAccount(QLMMappingType type, ResultDelegate callback);
+void RequestMappingToAccount(QLMRequestMappingToAccountCB callback);
+void RequestMappingToAccount(QLMMappingType type, QLMRequestMappingToAccountCB callback);
 
-void ResetAccount(ResultDelegate callback);
-void ChangeGuestMemberNo(ResultDelegate callback);
+void ResetAccount(QLMResetAccountCB callback);
+void ChangeGuestMemberNo(QLMRequestChangeGuestMemberNoCB callback);
 void LoadShortTermTicket(DataDelegate callback);
 void LoadTransferKey(DataDelegate callback);
 void TransferAccount(const std::string& transferKey, ResultDelegate callback);
-void RequestServerUTC(QLMCallback<DateTime> callback);
+void RequestServerUTC(QLMRequestServerUTCCB callback);
 
 // This platform offers none of these; they answer at once, as on success.
 void LoginWithBriselToken(const std::string& loginType, const std::string& accessToken,
@@ -68,7 +68,7 @@ void OpenVerificationWebview(const VoidDelegate& callback);
 bool Is64Bit();
 
 // Does nothing, and never answers.
-void Suspend(const ResultDelegate& callback);
+void Suspend(const QLMSuspendCB& callback);
 // Signs out of Google Play Games, when it is signed in here.
 void GPGSLogout();
 void SetWebviewDebugEnable(bool enable);

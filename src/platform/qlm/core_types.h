@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/base/date_time.h"
 #include "engine/base/enum.h"
 #include "platform/qlm/result.h"
 
@@ -29,13 +30,22 @@ VARNEX_ENUM(QLMOAuthProviderType, FACEBOOK = 2, GOOGLE = 4, PIBBET, NAVER, PIBBE
 VARNEX_ENUM(QLMMappingType, PIBBET, BRISEL, FACEBOOK, TWITTER, GOOGLE, NAVER, KAKAO = 8, KAKAO2,
             WEIXIN, WEIBO, PIBBETJP = 13, PIBBETJP_EMAIL, LINE2);
 
+// The login types by name, for the login that takes a name and a credential.
 namespace AuthTypes {
 inline constexpr char Guest[] = "guest";
 inline constexpr char Pibbet[] = "pibbet";
+inline constexpr char Pibbet_WEB[] = "pibbet_web";
 inline constexpr char Facebook[] = "facebook";
 inline constexpr char Google[] = "google";
+inline constexpr char AppleGameCenter[] = "appleGameCenter";
 inline constexpr char Naver[] = "naver";
+inline constexpr char Kakao[] = "kakao";
+inline constexpr char Line[] = "line";
 inline constexpr char Line2[] = "line2";
+inline constexpr char Twitter[] = "twitter";
+inline constexpr char PibbetJP[] = "pibbetjp";
+inline constexpr char PibbetJP_Email[] = "pibbetjp_email";
+inline constexpr char Unknown[] = "unknown";
 }  // namespace AuthTypes
 
 // A provider's credential, under these keys.
@@ -43,6 +53,7 @@ using LoginData = std::map<std::string, std::string>;
 namespace LoginParams {
 inline constexpr char Code[] = "code";
 inline constexpr char AccessToken[] = "accessToken";
+inline constexpr char GameInfoString[] = "gameInfoString";
 }  // namespace LoginParams
 
 using VoidDelegate = std::function<void()>;
@@ -50,6 +61,18 @@ using ResultDelegate = QLMCallback<>;
 using DataDelegate = QLMCallback<std::string>;
 // Also hears the member that the provider's account was linked to before.
 using QLMReMappingAndMemberNoCB = QLMCallback<int64_t>;
+
+// The completions of the account operations. A login's result says whether the game may be
+// played: it may exactly when the login succeeded.
+using QLMLoginCB = ResultDelegate;
+using QLMResumeCB = QLMLoginCB;
+using QLMLogoutCB = ResultDelegate;
+using QLMSuspendCB = ResultDelegate;
+using QLMResetAccountCB = ResultDelegate;
+using QLMWithdrawAccountCB = ResultDelegate;
+using QLMRequestMappingToAccountCB = ResultDelegate;
+using QLMRequestServerUTCCB = QLMCallback<DateTime>;
+using QLMRequestChangeGuestMemberNoCB = ResultDelegate;
 
 // The state of the external browser, as the web add-on reports it.
 VARNEX_ENUM(ExplorerState, SUPPORTED, NOT_INSTALLED, NOT_SUPPORTED, NOT_SEARCH);
