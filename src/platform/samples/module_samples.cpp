@@ -1,4 +1,5 @@
 #include "engine/base/strings.h"
+#include "engine/io/screen.h"
 #include "engine/scene/schema.h"
 #include "platform/qlm/core.h"
 #include "platform/qlm/modules/message.h"
@@ -7,6 +8,7 @@
 #include "platform/qlm/modules/social.h"
 #include "platform/qlm/modules/ui_pages.h"
 #include "platform/qlm/modules/util.h"
+#include "platform/samples/qlm_gui.h"
 #include "platform/samples/sample_screen.h"
 
 namespace varnex {
@@ -196,9 +198,9 @@ class UtilExample final : public SampleScreen {
   void DrawPushConsent() {
     const bool pushes = Field("Push notification on/off(Y/N)", "Y") != "N";
     if (Button("Set push\n notification")) QLMMessage::SetPushNotification(pushes, ShowsResult());
-    const bool agreedAd = Field("AgreedAd?(Y/N)", "Y") == "Y";
-    const bool agreedNight = Field("AgreedNight?(Y/N)", "Y") == "Y";
-    const bool useResultUI = Field("UseResultUI?(Y/N)", "Y") == "Y";
+    const bool agreedAd = YesField("AgreedAd?(Y/N)");
+    const bool agreedNight = YesField("AgreedNight?(Y/N)");
+    const bool useResultUI = YesField("UseResultUI?(Y/N)");
     const auto show = Shows<bool, bool>(
         [](bool ad, bool night) { return Line("agreedAd", ad) + Line("agreedNight", night); });
     if (Button("SetAdPushAgreement"))
@@ -215,11 +217,12 @@ class QLMUiExample final : public SampleScreen {
     const std::string uiViews[] = {"CS Center", "FAQ", "Notice", "BRISEL Event"};
     const char* const actions[] = {Action::SUPPORTS_CSCENTER, Action::SUPPORTS_FAQ,
                                    Action::SUPPORTS_NOTICE, Action::SUPPORTS_BRISEL_EVENT};
-    selectedUiView = m_gui->SelectionGrid(selectedUiView, uiViews, 1);
+    selectedUiView = QLMGUI::Get().SelectionGrid(*m_gui, selectedUiView, uiViews, 1,
+                                                 Vec2(Screen::Width() / 2, 0));
     if (Button("Launch UI view")) LaunchPage(actions[selectedUiView]);
     const std::string& address = Field("URL", "https://example.org");
     if (Button("Launch web view")) LaunchWebView(address);
-    const bool showAdPush = Field("showAdPush?(Y/N)", "Y") == "Y";
+    const bool showAdPush = YesField("showAdPush?(Y/N)");
     if (Button("Launch alert view\n ShowTermsView")) {
       QLMUtil::ShowTermsView(showAdPush, [self = Ref(this)](bool agrees) {
         if (self) self->textString = Line("Is agree?", agrees);

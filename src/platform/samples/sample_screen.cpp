@@ -1,5 +1,7 @@
 #include "platform/samples/sample_screen.h"
 
+#include "engine/base/enum.h"
+#include "engine/base/strings.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/scene/frame.h"
@@ -7,12 +9,12 @@
 #include "platform/qlm/configuration.h"
 #include "platform/qlm/core.h"
 #include "platform/qlm/modules/util.h"
+#include "platform/samples/qlm_gui.h"
 
 namespace varnex {
 namespace {
 
-constexpr int kButtonsPerScreen = 16;
-constexpr int kLinesPerScreen = 56;
+constexpr int kPackageButtonHeight = 80;
 
 constexpr std::pair<std::string_view, const char*> kMarketNames[] = {
     {"KG", "Google Play Store"}, {"KS", "T Store"}, {"KA", "Apple Store"}, {"KM", "PC Store"}};
@@ -47,16 +49,20 @@ std::string QLMExampleUtil::GetDisplayConfiguration() {
 
 void SampleScreen::OnGui(Gui& gui) {
   m_gui = &gui;
-  const int fontSize = Screen::Height() / kLinesPerScreen;
-  gui.skin = {fontSize, fontSize, fontSize, fontSize};
-  const Vec2 half = Screen::Size() * Vec2(0.47f, 0.95f);
-  gui.Row([&] {
-    gui.Scroll(half, [this] {
-      if (!dynamic_cast<QLMExample*>(this) && Button("Back to main")) OnBack();
-      DrawControls();
+  QLMGUI& sizes = QLMGUI::Get();
+  sizes.PresetGUI(gui);
+  if (DrawHeader()) {
+    const Vec2 height(0, Screen::Height());
+    gui.Row([&] {
+      gui.Scroll(Vec2(QLMGUI::MenuWidth(), 0) + height, [this] {
+        if (!dynamic_cast<QLMExample*>(this) && Button("Back to main")) OnBack();
+        DrawControls();
+      });
+      // Half the screen would reach past its edge beside the menu.
+      gui.TextArea(textString, Vec2(Screen::Width() - QLMGUI::MenuWidth(), 0) + height);
     });
-    gui.TextArea(textString, half);
-  });
+  }
+  sizes.RestoreGUI(gui);
 }
 
 void SampleScreen::OnUpdate() {
@@ -67,16 +73,16 @@ void SampleScreen::OnBack() { SwitchTo(GetComponent<QLMExample>()); }
 
 void SampleScreen::SwitchTo(SampleScreen* other) { StartRoutine(Switch(this, other)); }
 
-bool SampleScreen::Button(const std::string& label) {
-  return m_gui->Button(label, {0, Screen::Height() / kButtonsPerScreen});
-}
+bool SampleScreen::Button(const std::string& label) { return QLMGUI::Get().Button(*m_gui, label); }
 
 const std::string& SampleScreen::Field(const std::string& label, const std::string& initial,
                                        int key) {
   std::string& text = m_fields.try_emplace({label, key}, initial).first->second;
-  m_gui->Label(label);
-  return text = m_gui->TextField(text);
+  QLMGUI::LabelAndTextField(*m_gui, label, text);
+  return text;
 }
+
+bool SampleScreen::YesField(const std::string& label) { return ToUpper(Field(label, "Y")) == "Y"; }
 
 QLMCallback<> SampleScreen::ShowsResult() {
   return Shows<>([] { return ""; });
@@ -86,9 +92,13 @@ VARNEX_COMPONENT(QLMExample);
 
 void QLMExample::OnStart() {
   QLMCore::AddScreenStateCallback([object = Ref(Object())](QLMCore::QLMScreenState state) {
-    if (object) object->SetActive(state != QLMCore::QLMScreenState::QLM_WEBVIEW_OPEN);
+    using enum QLMCore::QLMScreenState;
+    if (object && (state == QLM_WEBVIEW_OPEN || state == QLM_WEBVIEW_CLOSE))
+      object->SetActive(state == QLM_WEBVIEW_CLOSE);
   });
-  const bool isInit = QLMCore::CreateInstance();
+  QLMGUI::Get().ApplyResolution();
+  if (isInit) return;
+  isInit = QLMCore::CreateInstance();
   textString = QLMExampleUtil::GetDisplayConfiguration();
   if (!isInit) return;
   textString += fmt::format(
@@ -100,14 +110,20 @@ void QLMExample::OnStart() {
 
 void QLMExample::OnBack() { Lifecycle::Get().quitRequested = true; }
 
-void QLMExample::DrawControls() {
-  m_gui->Box(isPackageSelected ? QLMUtil::QLMEngineSdkVersion() : "Select an example");
-  if (!isPackageSelected) {
-    for (const char* package : {"Kakao", "Brisel", "China"}) {
-      isPackageSelected |= Button(fmt::format("QLM example for {}", package));
-    }
-    return;
+bool QLMExample::DrawHeader() {
+  m_gui->Box(QLMUtil::QLMEngineSdkVersion());
+  if (isPackageSelected) return true;
+  m_gui->Box("Select an example");
+  const Vec2 size(Screen::Width(), std::max(kPackageButtonHeight, Screen::Height() / 10));
+  for (const auto type : {ExampleType::Kakao, ExampleType::Brisel, ExampleType::China}) {
+    if (!m_gui->Button(fmt::format("QLM example for {}", EnumName(type)), size)) continue;
+    exampleType = type;
+    isPackageSelected = true;
   }
+  return false;
+}
+
+void QLMExample::DrawControls() {
   for (const auto& [label, className] : kScreens) {
     if (!Button(label)) continue;
     for (SampleScreen* screen : Object().GetComponents<SampleScreen>()) {

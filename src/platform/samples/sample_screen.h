@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "engine/base/enum.h"
 #include "engine/ui/gui.h"
 #include "platform/qlm/result.h"
 
@@ -15,9 +17,16 @@ namespace QLMExampleUtil {
 std::string GetDisplayQLMResult(const QLMResult& result);
 std::string GetDisplayConfiguration();
 
+// A child's lines are indented.
 template <class T>
-std::string GetDisplayCallbackResult(std::string_view name, const T& value) {
-  return fmt::format("[{}]\n{}\n", name, value);
+std::string GetDisplayCallbackResult(std::string_view name, const T& value, bool isChild = false) {
+  return fmt::format(fmt::runtime(isChild ? "\t[{}]\n\t{}\n" : "[{}]\n{}\n"), name, value);
+}
+// Nothing for no value.
+template <class T>
+std::string GetDisplayCallbackResult(std::string_view name, const std::optional<T>& value,
+                                     bool isChild = false) {
+  return value ? GetDisplayCallbackResult(name, *value, isChild) : std::string();
 }
 }  // namespace QLMExampleUtil
 
@@ -25,6 +34,8 @@ std::string GetDisplayCallbackResult(std::string_view name, const T& value) {
 // All of them sit on one object, in the scene "SdkSamples", and one is enabled at a time.
 class SampleScreen : public GuiComponent {
  protected:
+  // What comes over the two columns, if anything. False leaves the columns out.
+  virtual bool DrawHeader() { return true; }
   virtual void DrawControls() = 0;
   // Returns to the main menu, unless overridden.
   virtual void OnBack();
@@ -32,6 +43,8 @@ class SampleScreen : public GuiComponent {
   bool Button(const std::string& label);
   // The field's text. `key` tells fields of one label apart.
   const std::string& Field(const std::string& label, const std::string& initial, int key = 0);
+  // Whether the field reads "Y", in either case.
+  bool YesField(const std::string& label);
   void SwitchTo(SampleScreen* other);
 
   // A callback that shows the result, and on success what `describe` makes of the data.
@@ -57,11 +70,19 @@ class SampleScreen : public GuiComponent {
 
 // The samples' main menu.
 class QLMExample final : public SampleScreen {
+ public:
+  // The editions of the SDK's package.
+  VARNEX_MEMBER_ENUM(ExampleType, Kakao, Brisel, China);
+
+ private:
   void OnStart() override;
   void OnBack() override;
+  bool DrawHeader() override;
   void DrawControls() override;
 
+  bool isInit = false;
   bool isPackageSelected = false;
+  ExampleType exampleType = ExampleType::Kakao;
 };
 
 }  // namespace varnex
