@@ -305,6 +305,11 @@ void CardGachaResultView::OnStart() {
   MainContentView::OnStart();
 }
 
+void CardGachaResultView::OpenBy(const Common::CardGachaResult& request) {
+  Args().ResOpenTimeReward = request.timeReward;
+  Show();
+}
+
 void CardGachaResultView::SetExperience(int added, int bonus) {
   txtAddBattleExp->SetText(std::to_string(added));
   txtAddBonusBattleExp->SetText(std::to_string(bonus));

@@ -3,6 +3,7 @@
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/card/card_table.h"
 #include "outgame/draw/base_play_gacha_view.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/list_views.h"
 #include "protocol/structure/card.h"
 
@@ -65,9 +66,12 @@ class GachaCardView final : public Common::MainContentView {
   Subscription tmpDisposable;
 };
 
-class CardGachaResultView final : public Common::MainContentView {
+class CardGachaResultView final : public Common::MainContentView,
+                                  public Common::IOpenedBy<Common::CardGachaResult> {
  public:
   static void Describe(Schema<CardGachaResultView>& schema);
+
+  void OpenBy(const Common::CardGachaResult& request) override;
 
   bool UseMainArgs() override { return true; }
   Observable<bool> BeforeDisplay(MainContentView* preview) override;

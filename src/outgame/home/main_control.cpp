@@ -81,8 +81,6 @@ void MainControl::Describe(Schema<MainControl>& schema) {
   schema.VARNEX_FIELD(blockingBySocket).Required();
   schema.VARNEX_FIELD(profileControl).Required();
   schema.VARNEX_FIELD(sNSViewControl).Required();
-  schema.VARNEX_FIELD(viewShop);
-  schema.VARNEX_FIELD(cardGachaResultView);
   schema.VARNEX_FIELD(signUpControl).Required();
   schema.VARNEX_FIELD(simpleHtmlWindow).Required();
   schema.VARNEX_FIELD(inMenuHtmlWindow).Required();

@@ -37,8 +37,6 @@ class MainControl final : public Singleton<MainControl>, public IMainSceneCamera
   Camera* MainSceneMainCamera() const override { return mainCamera; }
   // The home tab's holder of its views and panels.
   const Ref<Common::MainViewIF>& SNSViewControl() const { return sNSViewControl; }
-  const View& ViewShop() const { return viewShop; }
-  const View& CardGachaResultView() const { return cardGachaResultView; }
   const Ref<Windows::InMenuHtmlWindow>& InMenuHtmlWindow() const { return inMenuHtmlWindow; }
   const Ref<Windows::SimpleHtmlWindow>& SimpleHtmlWindow() const { return simpleHtmlWindow; }
   // The overlay through which a new player passes.
@@ -95,8 +93,6 @@ class MainControl final : public Singleton<MainControl>, public IMainSceneCamera
   Ref<BlockInput> blockingBySocket;
   Ref<ProfileControl> profileControl;
   Ref<Common::MainViewIF> sNSViewControl;
-  View viewShop;
-  View cardGachaResultView;
   Ref<Common::MainViewIF> signUpControl;
   Ref<Windows::SimpleHtmlWindow> simpleHtmlWindow;
   Ref<Windows::InMenuHtmlWindow> inMenuHtmlWindow;

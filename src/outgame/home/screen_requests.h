@@ -90,4 +90,13 @@ struct GuildRankingSeasons {
 // The phrases' slots, over the current view.
 struct PhraseSlots {};
 
+// The Draw tab's shop, over the current view.
+struct Shop {};
+
+// The page of one drawn card, over the current view; with timeReward, the card of that opened
+// data chip.
+struct CardGachaResult {
+  Ptr<message::ResOpenTimeReward> timeReward;
+};
+
 }  // namespace varnex::Main::Common

@@ -11,10 +11,8 @@
 #include "masterdata/card/card_exp_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/master_data_utility.h"
-#include "outgame/home/main_content_view.h"
-#include "outgame/home/main_control.h"
-#include "outgame/home/main_view_args.h"
 #include "outgame/home/player_info.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/windows/window_support.h"
 #include "protocol/message/time_reward.h"
@@ -34,17 +32,14 @@ void TimeRewardCardGet::OnWindowStart() {
   OnClick(btnCardInfo, [this] { GoToCardResult(); });
   OnClick(btnPrime, [this] {
     CloseWith(true);
-    ShowShopView();
+    Common::OpenScreen(Common::Shop{});
   });
 }
 
 void TimeRewardCardGet::GoToCardResult() {
-  Common::MainContentView* result =
-      MainControl::IsValid() ? MainControl::Instance()->CardGachaResultView().Get() : nullptr;
-  if (!result) return;
-  Common::MainViewArgs::Instance()->ResOpenTimeReward = item;
+  if (!Common::HasScreenFor<Common::CardGachaResult>()) return;
   CloseWith(true);
-  result->Show();
+  Common::OpenScreen(Common::CardGachaResult{.timeReward = item});
 }
 
 void TimeRewardCardGet::BeforeOpen(const Ptr<message::ResOpenTimeReward>& opened) {

@@ -13,10 +13,10 @@
 #include "net/server/observable_socket.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/hub/time_reward_component.h"
-#include "outgame/windows/window_support.h"
 #include "protocol/message/time_reward.h"
 #include "protocol/structure/user.h"
 
@@ -81,7 +81,7 @@ void TimeRewardOpen::OpenNow() {
 
 void TimeRewardOpen::OfferShop() {
   const auto goToShop = [self = Ref(this)] {
-    ShowShopView();
+    Common::OpenScreen(Common::Shop{});
     self->Close();
   };
   OutgameDialogManager::Instance()->ShowConfirmDialog(

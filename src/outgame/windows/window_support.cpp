@@ -5,8 +5,6 @@
 #include "masterdata/account/account_table.h"
 #include "masterdata/text/text_table.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
-#include "outgame/home/main_content_view.h"
-#include "outgame/home/main_control.h"
 #include "platform/services/common_plugin.h"
 #include "platform/services/location_utility.h"
 
@@ -15,11 +13,6 @@ namespace varnex::Main::Windows {
 bool IsPrimeMember() {
   const Ptr<structure::User>& user = CacheData::ObservableUserData::User();
   return user && HasPrimePass(*user);
-}
-
-void ShowShopView() {
-  if (!MainControl::IsValid()) return;
-  if (Common::MainContentView* shop = MainControl::Instance()->ViewShop()) shop->Show();
 }
 
 void ShowLocationOnMap(Entity* owner, std::function<void()> located) {

@@ -9,8 +9,6 @@
 namespace varnex::Main::Windows {
 
 bool IsPrimeMember();
-// Does nothing in a scene without a shop.
-void ShowShopView();
 
 // Finds the device's position, calls `located` whatever the outcome, and shows it on the map.
 void ShowLocationOnMap(Entity* owner, std::function<void()> located);

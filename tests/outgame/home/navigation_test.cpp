@@ -45,8 +45,6 @@ children:
   - {use: Main/widgets/view, name: Fight, field: topViewBattle, components: [ProbeBattleView]}
   - {use: Main/widgets/view, name: Deck, field: topViewCard, components: [ProbeCardView]}
   - {use: Main/widgets/view, name: "Probe${number}", repeat: 2, components: [ProbeView]}
-  - {use: Main/widgets/view, name: MenuShop, components: [ProbeView]}
-  - {use: Main/widgets/view, name: CardGachaResultRoot, components: [ProbeView]}
   - {use: Main/widgets/view, name: GachaCardViewRoot, components: [ProbeView]}
   - {use: Main/widgets/view, name: HeroGachaResultRoot, components: [ProbeView]}
   - {name: SingleGachaStartRoot, anchor: fill, children: [{name: CardButtonRoot, anchor: fill}]}

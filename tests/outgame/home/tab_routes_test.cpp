@@ -40,6 +40,8 @@ TEST_F(ScreenRequestsTest, EveryRequestHasItsScreenInTheHome) {
   EXPECT_TRUE(HasScreenFor<GuildTop>());
   EXPECT_TRUE(HasScreenFor<GuildRankingSeasons>());
   EXPECT_TRUE(HasScreenFor<PhraseSlots>());
+  EXPECT_TRUE(HasScreenFor<Shop>());
+  EXPECT_TRUE(HasScreenFor<CardGachaResult>());
 }
 
 TEST_F(ScreenRequestsTest, ARequestShowsItsViewThroughTheStack) {

@@ -127,6 +127,24 @@ TEST_F(TimeRewardsTest, OnceItsTimeHasPassedAChipOpensFreeAndTheOtherForMoney) {
   EXPECT_EQ(Blocks(), 0);
 }
 
+// The opened chip's card leads to its page in the Draw tab, titled as the chip's; the prime
+// button, to the shop.
+TEST_F(TimeRewardsTest, TheChipsCardLeadsToItsPageAndThePrimeButtonToTheShop) {
+  Do({"standin step 400"});
+  Await(ObservableUserData::GetTimeReward(false));
+  Do({"view MenuTimeReward", "tap Slot1", "seconds 1",
+      "tap Windows/TimeRewardCardGet/Contents/Window/Card", "wait CardGachaResultRoot 10",
+      "seconds 1"});
+  EXPECT_EQ(View(), "CardGachaResultRoot");
+  EXPECT_THAT(drive::Execute("tree CardGachaResultRoot"),
+              testing::HasSubstr("Card from the data chip"));
+
+  Do({"view MenuTimeReward", "tap Slot2", kOpenNow, "seconds 1",
+      "tap Windows/TimeRewardCardGet/Contents/Window/Info00/ButtonRoot/ButtonPrime", "seconds 1"});
+  EXPECT_EQ(View(), "MenuShop");
+  EXPECT_FALSE(Windows::WindowsManager::Instance()->IsActiveWindow());
+}
+
 TEST_F(TimeRewardsTest, AChipThatRaisesTheLevelShowsItsRewardAndCountsItInTheBox) {
   Do({"standin grant 4", "standin grant 4", "standin grant 34"});
   Await(ObservableUserData::GetTimeReward(false));

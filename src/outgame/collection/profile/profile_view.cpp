@@ -24,6 +24,7 @@
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_utility.h"
 #include "outgame/home/player_info.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/corrected_input_field.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/widgets/profile_favorite_lists.h"
@@ -441,9 +442,7 @@ void ConfirmChangeProfile::Submit() {
       MainText(kPoorTitle), MainText(kPoorMessage),
       [self] {
         if (self) self->CloseWith(false);
-        if (MainControl::IsValid() && MainControl::Instance()->ViewShop()) {
-          MainControl::Instance()->ViewShop()->Show();
-        }
+        Common::OpenScreen(Common::Shop{});
       },
       MainText(kToShop), MainText(kStay));
 }

@@ -5,6 +5,7 @@
 
 #include "masterdata/reward/purchase_table.h"
 #include "outgame/home/main_content_view.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/list_panels.h"
 #include "protocol/fwd.h"
 
@@ -86,9 +87,11 @@ class BitCoinList final : public Common::FixedListPanel<BitCoinComponent, BitCoi
   std::vector<Ptr<structure::LimitedPurchase>> limtedPurchaselist;
 };
 
-class ShopMenuView final : public Common::MainContentView {
+class ShopMenuView final : public Common::MainContentView, public Common::IOpenedBy<Common::Shop> {
  public:
   static void Describe(Schema<ShopMenuView>& schema);
+
+  void OpenBy(const Common::Shop&) override { Show(); }
 
   Observable<bool> BeforeDisplay(MainContentView* preview) override;
   void OnStart() override;

@@ -28,7 +28,7 @@ void NoDataSlot::OnWindowStart() {
   OnClick(btnBattle, [this] { CloseWith(true); });
   OnClick(btnPrime, [this] {
     Close();
-    ShowShopView();
+    Common::OpenScreen(Common::Shop{});
   });
   if (btnChips) {
     OnClick(btnChips, [this] {
@@ -54,7 +54,7 @@ VARNEX_COMPONENT(NoDataSlot);
 void NoDataSlot2::OnWindowStart() {
   OnClick(btnPrime, [this] {
     Close();
-    ShowShopView();
+    Common::OpenScreen(Common::Shop{});
   });
   if (btnChips) {
     OnClick(btnChips, [this] {

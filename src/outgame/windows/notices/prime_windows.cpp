@@ -12,12 +12,12 @@
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/home/main_utility.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/web/html_window.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/windows/notices/prime_reminder.h"
 #include "outgame/windows/notices/recommend_prime.h"
-#include "outgame/windows/window_support.h"
 #include "protocol/structure/user.h"
 
 namespace varnex::Main::Windows {
@@ -84,7 +84,7 @@ void PrimeReminder::OnWindowStart() {
         AcMasterDataText::GetText(TEXT_ID_PURCHASE("TX_PURCHASE_PRIME00_URL")));
   });
   OnClick(m_btnToShop, [this] {
-    ShowShopView();
+    Common::OpenScreen(Common::Shop{});
     m_IsJumpedToShopMenu = true;
     Close();
   });
@@ -127,7 +127,7 @@ void RecommendPrime::Recommend() {
 }
 
 void RecommendPrime::OnWindowStart() {
-  OnClick(btnPrime, [] { ShowShopView(); });
+  OnClick(btnPrime, [] { Common::OpenScreen(Common::Shop{}); });
 }
 
 void RecommendPrime::Describe(Schema<RecommendPrime>& schema) {

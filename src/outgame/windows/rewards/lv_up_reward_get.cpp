@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/account/account_table.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/windows/rewards/reward_face.h"
 #include "outgame/windows/window_support.h"
 
@@ -13,7 +14,7 @@ namespace varnex::Main::Windows {
 void LvUpRewardGet::OnWindowStart() {
   OnClick(btnPrime, [this] {
     Close();
-    ShowShopView();
+    Common::OpenScreen(Common::Shop{});
   });
   OnClick(btnNext, [this] {
     OnOpen.Emit();
