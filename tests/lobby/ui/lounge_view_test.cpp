@@ -193,5 +193,17 @@ TEST_F(LoungeViewTest, AFailedPageLeavesRefreshWorking) {
   EXPECT_FALSE(CustomRows().empty());
 }
 
+// Without a running pass the public row asks nothing of the server: its notice leads to the shop.
+TEST_F(LoungeViewTest, WithoutAPrimePassThePublicRowOffersTheShop) {
+  Open();
+  Do({"tap MenuLounge/Body/List/Content/Row1/Public", "wait ConfirmDialog/Ok 5"});
+  EXPECT_THAT(drive::Execute("tree ConfirmDialog"), testing::HasSubstr("Prime pass"));
+  Do({"tap ConfirmDialog/Cancel", "seconds 0.5"});
+  EXPECT_TRUE(View().IsVisible());
+  Do({"tap MenuLounge/Body/List/Content/Row1/Public", "wait ConfirmDialog/Ok 5",
+      "tap ConfirmDialog/Ok", "wait MenuShop 10"});
+  EXPECT_EQ(drive::GatherStats()["scene"].TextOr(""), "Main");
+}
+
 }  // namespace
 }  // namespace varnex
