@@ -10,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "net/server/observable_socket.h"
 #include "net/server/observable_socket_trigger.h"
+#include "net/server/ui/signal_status.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/world/hero_manager.h"
@@ -173,6 +174,7 @@ void CompeTopPushManager::EnterBattle(const PshCompeBattle& push) {
   status.battleRoom = MakePtr<AcGameStatus::BattleRoom>(std::move(battleRoom));
   Common::MainContentView::Manager()->SetBlocking(true);
   if (MainControl::IsValid()) MainControl::Instance()->HeroManager()->DestroyCurrentHomeHero();
+  Network::WebSocket::SignalStatus::Hide();
   if (push.regulationList) BattleRegulationList_Extensions::ToCompeRuleValue(*push.regulationList);
   AcGameStatus::ApplyCompeRule();
   status.compeRoom = room;
