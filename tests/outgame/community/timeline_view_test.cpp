@@ -1,8 +1,13 @@
 #include "outgame/community/timeline/timeline_view.h"
 
+#include "app/save/save.h"
 #include "data/observable_user_data.h"
+#include "protocol/message/chat_room.h"
 #include "protocol/message/highlight.h"
+#include "protocol/structure/guild.h"
+#include "protocol/structure/guild_timeline.h"
 #include "protocol/structure/timeline.h"
+#include "protocol/structure/user.h"
 #include "support/home_test.h"
 
 namespace varnex {
@@ -56,6 +61,85 @@ TEST_F(TimelineInvitesTest, AGoneFollowInvitationLeavesTheGuildsInvitationsAlone
   ASSERT_EQ(summary->arenaRoom.size(), 1u);
   EXPECT_EQ(summary->arenaRoom[0]->roomId, 6);
   EXPECT_EQ(summary->customRoom.size(), 1u);
+}
+
+class TimelineTabsTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    Do({"home", "wait TimeLine/Face 20", "tap TimeLine/Face", "wait TimeLineView 20"});
+    summary = Data::Highlight();
+    ASSERT_TRUE(summary);
+    summary->arenaRoom.clear();
+    summary->customRoom.clear();
+    summary->tweetInfo.clear();
+    summary->guildTweetInfo.clear();
+    Data::SetJoinedChatRoom(MakePtr<message::ResCheckJoinedChatRoom>());
+  }
+
+  // The row as the screen builds it again when a view above it closes.
+  std::vector<Main::Sns::Follow::TimeLineTabItem> Tabs() {
+    FindComponent<Main::Sns::Follow::TimeLineView>(Inactive::Include)->BeforeDisplayOnBack(nullptr);
+    return FindComponent<Main::Sns::Follow::TimeLineTabList>(Inactive::Include)->DataSource();
+  }
+
+  static Ptr<structure::Guild> MakeGuild(int id, const char* name,
+                                         structure::Guild::JoinStatus status) {
+    auto guild = MakePtr<structure::Guild>(structure::Guild{.guildId = id, .shortName = name});
+    guild->joinStatus = status;
+    return guild;
+  }
+
+  using Data = Main::CacheData::ObservableUserData;
+  Ptr<message::ResGetHighlight> summary;
+};
+
+// Joined guilds fill the slots in list order; a guild only applied to takes none. A guild post
+// is new only after the last look, an invitation hides the new mark, and a tournament room
+// invites only from its rank on.
+TEST_F(TimelineTabsTest, GuildsFillTheSlotsAndTheMarksFollowTheLooksAndTheRanks) {
+  using structure::Guild;
+  using structure::RoomInfo;
+  Data::User()->guildList = {MakeGuild(1, "A", Guild::JoinStatus::JOINED),
+                             MakeGuild(2, "B", Guild::JoinStatus::JOIN_REQUEST),
+                             MakeGuild(3, "C", Guild::JoinStatus::JOINED)};
+  auto tabs = Tabs();
+  ASSERT_EQ(tabs.size(), 6u) << "the follow tab and five slots";
+  EXPECT_EQ(tabs[1].name, "A");
+  EXPECT_EQ(tabs[2].name, "C");
+  EXPECT_TRUE(tabs[3].isLocked && tabs[5].isLocked && !tabs[2].isLocked);
+
+  AcSave::SaveHomeValue(ESaveId::HomeLastCheckDateTimeLine, 100);
+  AcSave::SaveHomeLastCheckDateGuildTimeLine(1, 200);
+  summary->tweetInfo = {MakePtr<structure::TweetInfo>(structure::TweetInfo{
+      .date = 90,
+      .reply = {MakePtr<structure::TweetInfo::Reply>(structure::TweetInfo::Reply{.date = 101})}})};
+  summary->guildTweetInfo = {
+      MakePtr<structure::GuildTweetInfo>(structure::GuildTweetInfo{.guildId = 1, .date = 200})};
+  tabs = Tabs();
+  EXPECT_TRUE(tabs[0].isNew) << "a reply after the last look";
+  EXPECT_FALSE(tabs[1].isNew) << "a post at the very time of the last look";
+  summary->guildTweetInfo[0]->date = 201;
+  EXPECT_TRUE(Tabs()[1].isNew);
+
+  Data::User()->mostBattleRank = structure::BattleRank::BATTLE_RANK_D;
+  summary->arenaRoom = {MakePtr<RoomInfo>(RoomInfo{.roomId = 5, .roomType = 2})};
+  tabs = Tabs();
+  EXPECT_FALSE(tabs[0].isInvite);
+  EXPECT_TRUE(tabs[0].isNew);
+  Data::User()->mostBattleRank = structure::BattleRank::BATTLE_RANK_C;
+  tabs = Tabs();
+  EXPECT_TRUE(tabs[0].isInvite);
+  EXPECT_FALSE(tabs[0].isNew);
+
+  Data::User()->mostBattleRank = structure::BattleRank::BATTLE_RANK_D;
+  summary->customRoom = {MakePtr<RoomInfo>(RoomInfo{.roomId = 6, .guildId = 3})};
+  Data::JoinedChatRoom()->invitedInfoList = {MakePtr<message::ResCheckJoinedChatRoom::InviteInfo>(
+      message::ResCheckJoinedChatRoom::InviteInfo{.roomId = 9, .inviteGuildId = 3})};
+  tabs = Tabs();
+  EXPECT_TRUE(tabs[2].isInvite && tabs[2].isInviteLounge);
+  const std::string drawn = Do({"tree TimeLineView/Body/Tabs/Tab2"});
+  EXPECT_THAT(drawn, HasSubstr("Invite"));
+  EXPECT_THAT(drawn, Not(HasSubstr("Lounge"))) << "a battle invitation hides the lounge's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TimelineViewTest, testing::ValuesIn(kLostPages),
