@@ -213,6 +213,21 @@ TEST_P(EveryAction, ActsOnceAfterAFullHoldAndNotAfterAShortOrBrokenOne) {
 INSTANTIATE_TEST_SUITE_P(Table, EveryAction, ::testing::ValuesIn(kCases),
                          ::testing::PrintToStringParamName());
 
+// A sprinter holds no actions: the hold only sets the animator's flag, and counts as charged.
+TEST_F(ActionTest, ASprintersHoldOnlyFlipsTheFlag) {
+  StartBattle({.own = {.heroId = MASTER_HERO_ID::RB00}, .enemies = {{}}});
+  EXPECT_TRUE(Own().HeroActions().empty());
+  EXPECT_TRUE(Own().Actions().IsHeroActionCharged());
+  EXPECT_FALSE(Own().Actions().InvalidHeroAction());
+  EXPECT_EQ(Own().Actions().HeroActionLocalTotalElapsedTime(), 0);
+  Own().SetIsHeroActionEnabled(true);
+  StepFrames(2);
+  EXPECT_TRUE(Own().Hero()->bool_hero_action());
+  Own().SetIsHeroActionEnabled(false);
+  StepFrames(2);
+  EXPECT_FALSE(Own().Hero()->bool_hero_action());
+}
+
 TEST_F(ActionTest, ActionsKeepTheNumberOfTheirSlotAndEmptySpansAreComplete) {
   StartFight(9);
   AddRows<AcMasterDataCardSkill>(

@@ -10,6 +10,7 @@
 #include "battle/hud/controls/battle_deck_hero_manager.h"
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
+#include "battle/hud/controls/battle_varnex.h"
 #include "battle/hud/finish_report.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/hud/markers/battle_gui_damage_direction_manager.h"
@@ -39,6 +40,8 @@
 #include "battle/rules/camera/player_camera.h"
 #include "battle/rules/queries/teams.h"
 #include "battle/stage/land/stage_land.h"
+#include "battle/stage/minimap_info.h"
+#include "battle/stage/stage_manager.h"
 #include "common/game_define.h"
 #include "core/app.h"
 #include "core/math/math_ex.h"
@@ -286,6 +289,27 @@ TEST_F(HudTest, TheDeckSwitchesBlockAllOrOneSlot) {
   swipeUp("Deck/Card2");
   EXPECT_TRUE(StepUntil([] { return Uses(1) == 1; }, 3));
   EXPECT_FALSE(AcBattleDeckCardManager::SetDeck(nullptr));
+}
+
+// Slots outside the four are ignored, and a blocked equip gesture leaves the card as it is.
+TEST_F(HudTest, TheDeckIgnoresSlotsOutsideItAndABlockedEquip) {
+  ASSERT_TRUE(AcBattleDeckCardManager::IsReady());
+  const int equipped = PlayerOf(Own()).GetCurrentEquipCardSlotNo();
+  AcBattleDeckCardManager::EquipCard(4);
+  AcBattleDeckCardManager::ExecCard(-1);
+  AcBattleDeckCardManager::ExecCard(4);
+  AcBattleDeckCardManager::CancelCard(7);
+  StepFrames();
+  EXPECT_EQ(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), equipped);
+
+  AcBattleDeckCardManager::BlockCardEquip(true);
+  Drag("Deck/Card3", {{0, -40}});
+  Release();
+  StepFrames();
+  EXPECT_EQ(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), equipped);
+  AcBattleDeckCardManager::BlockCardEquip(false);
+  AcBattleDeckCardManager::EquipCard(2);
+  EXPECT_EQ(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), 2);
 }
 
 TEST_F(HudTest, KeysMoveAndUseCardsAtOnce) {
@@ -613,6 +637,39 @@ TEST_F(HudTest, HoldingTheEyeButtonLooksDownOnTheStage) {
   Release();
   StepSeconds(4);
   EXPECT_EQ(director.PlayerOwner(), &Own().Object());
+}
+
+TEST_F(HudTest, AShortHoldOfTheEyeButtonKeepsThePlayerCamera) {
+  const AcCameraManager& director = *AcBattleController::CameraManager();
+  Drag("Buttons/Overhead", {});
+  StepSeconds(0.4f);
+  Release();
+  StepSeconds(1);
+  EXPECT_EQ(director.PlayerOwner(), &Own().Object());
+}
+
+// The hint animates in when it changes, not when the same hint is asked for again.
+TEST_F(HudTest, TheStickHintAnimatesInOnlyWhenItChanges) {
+  FindComponent<AcBattleStickInput>()->SetEnabled(false);
+  auto& hint = At("Operation").RequireComponent<AcBattleVarnexOperation>();
+  const Tween& appear = *At("Operation").GetComponent<Tween>();
+  hint.HideText();
+  EXPECT_FALSE(Shows("Operation"));
+  hint.ShowInputDashText();
+  StepSeconds(0.5f);
+  EXPECT_EQ(appear.Factor(), 1);
+  hint.ShowInputDashText();
+  EXPECT_EQ(appear.Factor(), 1);
+  EXPECT_TRUE(Shows("Operation/DASH"));
+  EXPECT_FALSE(Shows("Operation/CAPTURE"));
+  hint.ShowInputCaptureText();
+  EXPECT_EQ(appear.Factor(), 0);
+  EXPECT_TRUE(Shows("Operation/CAPTURE"));
+  EXPECT_FALSE(Shows("Operation/DASH"));
+  StepSeconds(0.5f);
+  hint.HideText();
+  hint.ShowInputCaptureText();
+  EXPECT_EQ(appear.Factor(), 0) << "a hidden hint animates in again";
 }
 
 // Each press turns the heading by the battle's step; the hero no longer steers it afterwards.
@@ -988,6 +1045,17 @@ TEST_F(HudTest, TheMinimapDropsAFallenHeroUntilItReturns) {
 }
 
 // The minimap can be moved from where its layout put it, and goes on drawing the heroes there.
+// The stage's map turns by its base angle for blue and by half a turn more for red.
+TEST_F(HudTest, TheMinimapFacesEachTeamTheirWay) {
+  auto& map = At("Minimap").RequireComponent<AcBattleMinimap>();
+  const float blue = AcBattleController::StageManager()->GetMinimapInfo()->rot;
+  ASSERT_EQ(blue, 90);
+  map.SetupStageIcon(AcBattleController::StageManager(), 2);
+  EXPECT_EQ(map.MapBaseRotY(), 270);
+  map.SetupStageIcon(AcBattleController::StageManager(), 1);
+  EXPECT_EQ(map.MapBaseRotY(), 90);
+}
+
 TEST_F(HudTest, TheMinimapCanBeMovedAndKeepsDrawing) {
   SceneObject& map = At("Minimap");
   const Vec2 before = UiRect::Of(map).ScreenRect().Center();

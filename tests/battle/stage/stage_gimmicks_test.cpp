@@ -152,6 +152,20 @@ TEST_F(StageGimmickTest, AGiantToleratesASmallLagOrLead) {
   }
 }
 
+TEST_F(StageGimmickTest, AGiantsCycleWrapsAroundAndTheGiantsAreFoundByTheirIds) {
+  StartBattle({.stageId = kQuarry, .enemies = {{}}});
+  const AcStageTitanController& giants = *FindComponent<AcStageTitanController>();
+  ASSERT_TRUE(giants.GetTitan(10) && giants.GetTitan(20));
+  EXPECT_EQ(giants.GetTitan(10)->TitanId(), 10);
+  EXPECT_EQ(giants.GetTitan(20)->TitanId(), 20);
+  EXPECT_FALSE(giants.GetTitan(30));
+  const AcStageTitan& giant = *giants.GetTitan(10);
+  EXPECT_EQ(giant.GetNextNameHash(AnimHash("battle_short06")), AnimHash("idle00"));
+  EXPECT_EQ(giant.GetPrevNameHash(AnimHash("idle00")), AnimHash("battle_short06"));
+  EXPECT_EQ(giant.GetNextNameHash(AnimHash("idle00")), AnimHash("battle00"));
+  EXPECT_EQ(giant.GetPrevNameHash(AnimHash("sleep00")), 0);
+}
+
 TEST_F(StageGimmickTest, TheBigJetLiftsAHeroOnItsMinute) {
   StartBattle({.stageId = kGarden, .enemies = {{}}});
   SetServerNow({2026, 1, 1, 12, 33, 58});

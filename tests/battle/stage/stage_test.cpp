@@ -183,6 +183,30 @@ children:
   EXPECT_NEAR(scene.FindChild("Crate")->Position().z, 3.5f, 0.01f);
 }
 
+TEST_F(StageTest, AConveyorPullsFromBeyondItsBlankCentreAndCarriesTheTeamsItNames) {
+  SceneObject& belt = SceneObject::Create("Belt");
+  belt.SetPosition({2, 5, 0});
+  auto& conveyor = belt.AddComponent<AcBeltConveyor>();
+  conveyor.SetDirection(AcBeltConveyor::ScrollDirection::Center);
+  conveyor.SetMoveSpeed(2);
+  EXPECT_EQ(conveyor.GetScrollVec({3.5f, 0, 0}), kZero) << "on the blank radius";
+  const Vec3 pull = conveyor.GetScrollVec({3.6f, 0, 0});
+  EXPECT_NEAR(pull.x, -2, 1e-5f);
+  EXPECT_EQ(pull.y, 0) << "the centre's height does not count";
+
+  belt.SetLocalEulerAngles({0, 90, 0});
+  conveyor.SetDirection(AcBeltConveyor::ScrollDirection::Back);
+  EXPECT_NEAR(conveyor.GetScrollVec({}).x, -2, 1e-5f);
+
+  for (const EGroupId carried : {EGroupId::None, EGroupId::Free}) {
+    conveyor.targetGroupId = carried;
+    EXPECT_TRUE(conveyor.IsTargetGroupId(1) && conveyor.IsTargetGroupId(2));
+  }
+  conveyor.targetGroupId = EGroupId::Blue;
+  EXPECT_TRUE(conveyor.IsTargetGroupId(1));
+  EXPECT_FALSE(conveyor.IsTargetGroupId(2));
+}
+
 TEST_F(StageTest, AnAttachmentRisesWithAJumpButLearnsALastingHeight) {
   SceneObject& bone = SceneObject::Create("Bone");
   auto& attachment = SceneObject::Create("Effect").AddComponent<AcAttachPosition>();

@@ -1,6 +1,7 @@
 #include "battle/players/battle_player_score.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/buff_formulas.h"
+#include "battle/skills/heroes/battle_skill_air_drop_helper.h"
 #include "battle/skills/heroes/battle_skill_davazoro_rocket_helper.h"
 #include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
@@ -155,6 +156,37 @@ TEST_F(HeroSkillTest, AThirdGunRemovesTheFirst) {
   // Of a snapshot only the first two count.
   guns.ApplySync(three);
   EXPECT_EQ(ids(), (std::vector{1, 0}));
+}
+
+// A new crate ends the one before it; a snapshot without the crate's status keeps the target.
+TEST_F(HeroSkillTest, ANewCrateEndsTheOldAndASnapshotWithoutStatusKeepsTheTarget) {
+  StartDuel({"nh00", SP_SKILL44, "body events"}, 9);
+  auto& helper = Own().Object().RequireComponent<AcBattleSkillAirDropHelper>();
+  auto& first = SceneObject::Create("First").AddComponent<AcBattleSkillRange>();
+  auto& second = SceneObject::Create("Second").AddComponent<AcBattleSkillRange>();
+  helper.DestroyAirDrop();
+  helper.SetAirDrop(&first);
+  EXPECT_EQ(first.State(), AcBattleSkillRange::EState::None);
+  helper.SetAirDrop(&second);
+  EXPECT_EQ(first.State(), AcBattleSkillRange::EState::Ending);
+  EXPECT_EQ(second.State(), AcBattleSkillRange::EState::None);
+  helper.DestroyAirDrop();
+  EXPECT_EQ(second.State(), AcBattleSkillRange::EState::Ending);
+
+  AcBattleObject* const enemy = &*Enemy().Hero();
+  helper.SetLastTarget(enemy);
+  structure::SyncHeroInfo sent;
+  helper.PrepareSync(sent);
+  ASSERT_TRUE(sent.felmiraAirDropStatus);
+  helper.SetLastTarget(nullptr);
+  helper.ApplySync(sent);
+  EXPECT_EQ(helper.LastTarget(), enemy);
+  helper.ApplySync(structure::SyncHeroInfo{});
+  EXPECT_EQ(helper.LastTarget(), enemy) << "a snapshot without the status changes nothing";
+  structure::SyncHeroInfo untargeted;
+  untargeted.felmiraAirDropStatus = MakePtr<structure::FelmiraAirDropStatus>();
+  helper.ApplySync(untargeted);
+  EXPECT_FALSE(helper.LastTarget());
 }
 
 // The end stops every hero where it stands and the results count what came before it. A hero
