@@ -3,14 +3,17 @@
 #include "battle/hero/combat/hero_life.h"
 #include "battle/hero/hero_control_fixture.h"
 #include "battle/hero/hero_latches.h"
+#include "battle/hero/hero_state.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/players/battle_param.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 #include "battle/stage/land/stage_land.h"
 #include "engine/anim/anim_graph.h"
 #include "engine/anim/animator.h"
 #include "engine/base/random.h"
+#include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -68,6 +71,43 @@ TEST_F(HeroCombatTest, OnlyALongDashBecomesADashAttack) {
     EXPECT_TRUE(Hold(kZero, false, 2, [&] { return enemy.Hp() < enemy.MaxHp(); }));
     EXPECT_EQ(Own().Marks().DashAttackCount, dashAttacks);
   }
+}
+
+// Standing allows a large reaction, but not to a hero under the effect that ignores them; a
+// rigid attack holds the hero in place whatever its state allows.
+TEST_F(HeroCombatTest, TheIgnoringEffectRefusesALargeReactionAndRigidityHoldsTheHero) {
+  StartOnSlab();
+  ASSERT_TRUE(StepUntil([] { return Body().IsIdle(); }, 2));
+  EXPECT_TRUE(Own().State().CanLargeDamage());
+  EXPECT_TRUE(Own().State().CanMove());
+  Own().Latches().m_isAttackRigid = true;
+  EXPECT_FALSE(Own().State().CanMove());
+  Own().Latches().m_isAttackRigid = false;
+
+  const auto buff = MakePtr<AcBattleObjectBuffDebuff>();
+  buff->BuffOrDebuff = EBuffOrDebuff::Buff;
+  buff->ParamLink = PlayerOf(Own()).GetSkillParamGrowth(0);
+  buff->SkillParam.skillType = MASTER_CARD_ID::SKILL_IGNORE_DAMAGE_MOVE;
+  buff->TimerType = EBuffDebuffTimerType::Time;
+  buff->Duration = 10;
+  Body().AddBuffDebuff(buff);
+  EXPECT_FALSE(Own().State().CanLargeDamage());
+}
+
+// Of two enemies in reach the one ahead is taken, though the one aside is nearer: at a penalty of
+// 10, 2.5 ahead scores 2.5 and 1.41 at 45 degrees scores 4.3.
+TEST_F(HeroCombatTest, TheEnemyAheadIsPreferredToANearerOneAside) {
+  StartOnSlab({.enemies = {{}, {}}});
+  Own().Latches().m_isAttackEnable = false;
+  Stand(Enemy(0), {1, 0, 1});
+  Stand(Enemy(1), kForward * 2.5f);
+  for (const int index : {0, 1}) Enemy(index).Hero()->SetObjectGaugeParam(1'000'000);
+  StepFrames(3);
+  const auto& inReach = Own().Attack().AttackTargetList();
+  ASSERT_EQ(inReach.size(), 2);
+  Own().Latches().m_isAttackEnable = true;
+  ASSERT_TRUE(StepUntil([] { return Own().TargetObj() != nullptr; }, 1));
+  EXPECT_EQ(Own().TargetObj(), &*Enemy(1).Hero());
 }
 
 TEST_F(HeroCombatTest, ACardThatCannotStartDoesNotJamTheHero) {
