@@ -291,10 +291,12 @@ TEST_F(HudTest, TheDeckSwitchesBlockAllOrOneSlot) {
   EXPECT_FALSE(AcBattleDeckCardManager::SetDeck(nullptr));
 }
 
-// Slots outside the four are ignored, and a blocked equip gesture leaves the card as it is.
+// Slots outside the four are ignored, and a blocked equip or skill gesture leaves the card as it
+// is.
 TEST_F(HudTest, TheDeckIgnoresSlotsOutsideItAndABlockedEquip) {
   ASSERT_TRUE(AcBattleDeckCardManager::IsReady());
   const int equipped = PlayerOf(Own()).GetCurrentEquipCardSlotNo();
+  ASSERT_NE(equipped, 2);
   AcBattleDeckCardManager::EquipCard(4);
   AcBattleDeckCardManager::ExecCard(-1);
   AcBattleDeckCardManager::ExecCard(4);
@@ -308,6 +310,13 @@ TEST_F(HudTest, TheDeckIgnoresSlotsOutsideItAndABlockedEquip) {
   StepFrames();
   EXPECT_EQ(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), equipped);
   AcBattleDeckCardManager::BlockCardEquip(false);
+  AcBattleDeckCardManager::BlockCardSkill(true, 2);
+  Drag("Deck/Card3", {{0, -40}});
+  Release();
+  StepFrames();
+  EXPECT_EQ(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), equipped)
+      << "a blocked skill gesture stops the equip gesture too";
+  AcBattleDeckCardManager::BlockCardSkill(false, 2);
   AcBattleDeckCardManager::EquipCard(2);
   EXPECT_EQ(PlayerOf(Own()).GetCurrentEquipCardSlotNo(), 2);
 }

@@ -1,8 +1,10 @@
 #include "battle/players/battle_player_score.h"
+#include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/buff_formulas.h"
 #include "battle/skills/heroes/battle_skill_air_drop_helper.h"
 #include "battle/skills/heroes/battle_skill_davazoro_rocket_helper.h"
+#include "battle/skills/heroes/battle_skill_freezing_area.h"
 #include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
 #include "battle/skills/heroes/battle_skill_super_neet.h"
 #include "battle/skills/heroes/gatling/battle_skill_gatling_gun_hero.h"
@@ -13,6 +15,8 @@
 #include "battle/stage/land/stage_land.h"
 #include "engine/nav/navigation.h"
 #include "hero_skill_fixture.h"
+#include "masterdata/card/card_skill_table.h"
+#include "masterdata/records/vocabulary/hero_kinds.h"
 #include "protocol/structure/hero_status.h"
 #include "protocol/structure/sync_hero.h"
 
@@ -187,6 +191,26 @@ TEST_F(HeroSkillTest, ANewCrateEndsTheOldAndASnapshotWithoutStatusKeepsTheTarget
   untargeted.felmiraAirDropStatus = MakePtr<structure::FelmiraAirDropStatus>();
   helper.ApplySync(untargeted);
   EXPECT_FALSE(helper.LastTarget());
+}
+
+// The freezing trail lays circles only: a skill of another shape is refused at set-up.
+TEST_F(HeroSkillTest, TheFreezingTrailRefusesASkillThatIsNotACircle) {
+  StartDuel({"ib00", SP_SKILL40, "events"}, 9);
+  const Ptr<AcSkillParamGrowth>& trail = Own().HeroReal().HeroSpecialParamGrowth();
+  ASSERT_EQ(trail->SkillParamLink()->area_shape, MASTER_HERO_ID::AREA_CIRCLE);
+  Ptr<AcSkillParamGrowth> square;
+  for (int slot = 0; slot < 4 && !square; ++slot) {
+    const Ptr<AcSkillParamGrowth> card = PlayerOf(Own()).GetSkillParamGrowth(slot);
+    if (card && card->SkillParamLink()->area_shape != MASTER_HERO_ID::AREA_CIRCLE) square = card;
+  }
+  ASSERT_TRUE(square);
+  auto& area = SceneObject::Create("Trail").AddComponent<AcBattleSkillFreezingArea>();
+  try {
+    area.SetUp(Own(), square, 2, 0.5f, 1, 1);
+    ADD_FAILURE() << "a skill of another shape was taken";
+  } catch (const std::invalid_argument& refusal) {
+    EXPECT_STREQ(refusal.what(), "Invalid area type.");
+  }
 }
 
 // The end stops every hero where it stands and the results count what came before it. A hero
