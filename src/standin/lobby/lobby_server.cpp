@@ -12,6 +12,7 @@
 #include "protocol/structure/user.h"
 #include "protocol/wire_frame.h"
 #include "standin/game/game_server.h"
+#include "standin/game/rankings/season_records.h"
 #include "standin/game/sessions.h"
 #include "standin/store/document_codec.h"
 
@@ -174,6 +175,7 @@ common::LobbyPlayer LobbyServer::PlayerOf(int userId) {
     player.level = user->level;
     player.exp = user->exp;
     player.battleRank = static_cast<common::BattleRank>(user->battleRank);
+    player.currentSeasonRank = SeasonPlaceOf(m_game, userId);
   });
   return player;
 }

@@ -88,7 +88,7 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   Routine _sendUdpReqJoinChatRoom(int userId);
   void _initReceivedPacket(AcBattleHeroControl& control);
   void DrainAddedPlayers();
-  void NoticeHighRank(const common::LobbyPlayer& member, bool isBanner);
+  void NoticeHighRank(const Ptr<common::LobbyPlayer>& member, bool isBanner);
   bool IsCreatingOrWaiting(int userId) const;
 
   // lobby_sync.cpp

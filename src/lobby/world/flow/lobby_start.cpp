@@ -23,6 +23,7 @@
 #include "engine/scene/schema.h"
 #include "lobby/ui/chat/lobby_gui_chat_log.h"
 #include "lobby/ui/lobby_gui_controller.h"
+#include "lobby/ui/members/lobby_player_extensions.h"
 #include "lobby/ui/plates/lobby_gui_player_name_manager.h"
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/world/effects/lobby_effect_manager.h"
@@ -245,7 +246,7 @@ Routine AcBattleManagerLobby::StateStartLobby() {
     AcLobbyGuiController::Instance()->ChatLog()->SetChatMessage(answer->recentChatList);
     AcLobbyGuiController::Instance()->UpdatePassword(room->password);
   }
-  NoticeHighRank(*m_myLobbyPlayer, false);
+  NoticeHighRank(m_myLobbyPlayer, false);
 
   if (LobbyRoomTransport* network = AcLobbyNetworkController::Network())
     network->SetReplayOrSpectateCheck(&AcBattleController::IsReplayOrSpectate);
@@ -284,17 +285,17 @@ void AcBattleManagerLobby::DrainAddedPlayers() {
         statuses && std::ranges::any_of(statuses->GetTempLeavePlayerList(), [&](const auto& away) {
           return away->userId == member->userId;
         });
-    if (!isReturning) NoticeHighRank(*member, true);
+    if (!isReturning) NoticeHighRank(member, true);
     StartRoutine(_createPlayer(member));
   }
 }
 
-void AcBattleManagerLobby::NoticeHighRank(const common::LobbyPlayer& member, bool isBanner) {
+void AcBattleManagerLobby::NoticeHighRank(const Ptr<common::LobbyPlayer>& member, bool isBanner) {
   const int limit = AcLobbyParam::IsValid() ? AcLobbyParam::Instance()->NOTIFY_RANKING_ORDER : 0;
-  if (member.currentSeasonRank <= 0 || member.currentSeasonRank > limit) return;
+  if (member->currentSeasonRank <= 0 || member->currentSeasonRank > limit) return;
   const std::string text =
       Format(LobbyText("TX_LOBBY_LOGIN_HIGH_RANK_PLAYER", "No. {0}, {1}, is here!"),
-             member.currentSeasonRank, member.name);
+             member->currentSeasonRank, LobbyPlayer_Extensions::Name(member));
   if (AcLobbyGuiController::IsValid() && AcLobbyGuiController::Instance()->ChatLog()) {
     AcLobbyGuiController::Instance()->ChatLog()->AddSystemMessage(text);
   }

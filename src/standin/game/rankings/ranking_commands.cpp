@@ -189,4 +189,12 @@ std::vector<RankedPlayer> RankingOf(GameServer& server, const std::vector<int>& 
   return ranking;
 }
 
+int SeasonPlaceOf(GameServer& server, int userId) {
+  const int season = OpenSeasonId(server);
+  if (season == 0) return 0;
+  const std::vector<RankedPlayer> ranking = RankingOf(server, {season});
+  const auto ranked = std::ranges::find(ranking, userId, &RankedPlayer::userId);
+  return ranked == ranking.end() ? 0 : ranked->place;
+}
+
 }  // namespace varnex::standin

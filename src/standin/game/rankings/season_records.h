@@ -33,5 +33,8 @@ std::vector<int> SeasonsOf(GameServer& server, int seasonId, common::RankingPara
 // Everyone who has reached rank S1 and played a rank battle in those seasons, most points first;
 // ties keep the order of the user ids.
 std::vector<RankedPlayer> RankingOf(GameServer& server, const std::vector<int>& seasons);
+// The player's place in the ranking of the season in play, or 0 when unranked or between
+// seasons. Needs a transaction.
+int SeasonPlaceOf(GameServer& server, int userId);
 
 }  // namespace varnex::standin
