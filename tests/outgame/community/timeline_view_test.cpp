@@ -2,6 +2,9 @@
 
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
+#include "outgame/community/timeline/timeline_panels.h"
+#include "outgame/home/main_view_args.h"
+#include "outgame/windows/profile_rows.h"
 #include "protocol/message/chat_room.h"
 #include "protocol/message/highlight.h"
 #include "protocol/structure/guild.h"
@@ -9,6 +12,7 @@
 #include "protocol/structure/timeline.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/signed_in_client.h"
 
 namespace varnex {
 namespace {
@@ -140,6 +144,19 @@ TEST_F(TimelineTabsTest, GuildsFillTheSlotsAndTheMarksFollowTheLooksAndTheRanks)
   const std::string drawn = Do({"tree TimeLineView/Body/Tabs/Tab2"});
   EXPECT_THAT(drawn, HasSubstr("Invite"));
   EXPECT_THAT(drawn, Not(HasSubstr("Lounge"))) << "a battle invitation hides the lounge's";
+}
+
+// Looking on at an empty timeline suggests nobody, not even the players an earlier visit did.
+TEST_F(TimelineTabsTest, AnEmptyTimelineLookedOnShowsNoSuggestions) {
+  auto& panel = *FindComponent<Main::Sns::Follow::FollowPanel>(Inactive::Include);
+  auto& suggestions =
+      *panel.GetComponentInChildren<Main::Community::RecommendList>(Inactive::Include);
+  suggestions.SetDataSource({{.type = 1, .profile = MakePtr<structure::Profile>()}});
+  Main::Common::MainViewArgs::Instance()->TimeLineViewMode = true;
+  Await(panel.ReloadTweet(true));
+  EXPECT_TRUE(suggestions.Object().IsActive());
+  EXPECT_TRUE(suggestions.DataSource().empty());
+  Main::Common::MainViewArgs::Instance()->TimeLineViewMode = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TimelineViewTest, testing::ValuesIn(kLostPages),

@@ -191,6 +191,10 @@ Observable<> FollowPanel::_reqGetTweet(int filter, int64_t aOffset) {
             self->recommendList->Object().SetActive(isEmpty);
             if (isEmpty && !Common::MainViewArgs::Instance()->TimeLineViewMode) {
               self->recommendList->SetData(kRecommendations);
+            } else if (isEmpty) {
+              // Looking on, nobody is suggested; suggestions of an earlier visit go too.
+              self->recommendList->SetDataSource({});
+              self->recommendList->UpdateItems();
             }
           }
           AcSave::SaveHomeValue(ESaveId::HomeLastCheckDateTimeLine, NowSeconds());
