@@ -110,6 +110,18 @@ TEST_F(HeroCombatTest, TheEnemyAheadIsPreferredToANearerOneAside) {
   EXPECT_EQ(Own().TargetObj(), &*Enemy(1).Hero());
 }
 
+// A hero that searches its whole range (the table's factor 1) reaches out half its range, and its
+// volume is centred half its range ahead.
+TEST_F(HeroCombatTest, TheAttackVolumeSettlesHalfTheRangeAhead) {
+  StartOnSlab();
+  StepSeconds(2);
+  const float range = Own().Attack().GetAttackRangeAfterBuff();
+  ASSERT_GT(range, 1);
+  const CapsuleCollider& volume = *Own().GetRig().m_colliderAttack;
+  EXPECT_NEAR(volume.Radius(), range / 2, 0.01f);
+  EXPECT_NEAR(volume.Object().LocalPosition().z, range / 2, 0.01f);
+}
+
 TEST_F(HeroCombatTest, ACardThatCannotStartDoesNotJamTheHero) {
   StartOnSlab();
   Own().Latches().m_requestCardSlot = 7;

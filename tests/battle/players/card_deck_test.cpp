@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/actions/hero_real.h"
+#include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/players/cards/card_utility.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/players/stats/hero_medal_param.h"
@@ -11,6 +12,7 @@
 #include "masterdata/hero/hero_medal_table.h"
 #include "masterdata/hero/hero_table.h"
 #include "protocol/structure/hero.h"
+#include "support/engine/frames.h"
 #include "support/master_data.h"
 
 namespace varnex {
@@ -138,6 +140,18 @@ TEST_F(CardDeckTest, ADeckOutOfBattleHasNoReadyCard) {
   EXPECT_TRUE(fresh.HasAttribute(EAttributeType::Fire, false));
   EXPECT_EQ(fresh.GetCardLevelTotal(), deck->GetCardReal(0)->Level());
   EXPECT_TRUE(fresh.Rematch());
+}
+
+// The card slots wait for the hero-skill button's images too, so without its manager they never
+// become ready; a deck of nothing is refused.
+TEST(DeckCardManagerTest, WithoutTheHeroButtonsManagerTheCardsNeverBecomeReady) {
+  LoadMasterData();
+  SceneObject::Create("Deck").AddComponent<AcBattleDeckCardManager>();
+  EXPECT_TRUE(AcBattleDeckCardManager::SetDeck(MakePtr<AcCardDeck>()));
+  StepFrames(10);
+  EXPECT_TRUE(AcBattleDeckCardManager::IsResourceLoadComplate());
+  EXPECT_FALSE(AcBattleDeckCardManager::IsReady());
+  EXPECT_FALSE(AcBattleDeckCardManager::SetDeck(nullptr));
 }
 
 }  // namespace

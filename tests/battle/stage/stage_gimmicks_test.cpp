@@ -196,6 +196,10 @@ TEST_F(StageGimmickTest, WallsRiseForTheTeamThatHoldsTheirLand) {
     EXPECT_EQ(isUp("TeamWall1/Panel"), group == 1);
     EXPECT_EQ(isUp("TeamWall2/Panel"), group == 2);
   }
+  AcBattleController::GetLandPoint(12)->ResetCaptureLand();
+  StepSeconds(4);
+  EXPECT_FALSE(isUp("TeamWall1/Panel"));
+  EXPECT_TRUE(isUp("TeamWall2/Panel")) << "a land that turns free moves no wall";
 }
 
 }  // namespace
