@@ -93,5 +93,19 @@ TEST_F(MatchingCommandTest, PlayersOfOtherArenasAreNotMatchedTogether) {
   EXPECT_EQ(client.Command("queued"), "");
 }
 
+// Pip is among the bots nearest rank F, which fill most of the empty seats, so that a player
+// named so would meet a bot of the same name in every battle.
+TEST_F(MatchingCommandTest, NoBotTakesThePlayersName) {
+  client.SignUp("Pip");
+  client.Ask(Join());
+  ASSERT_TRUE(StepUntil([&] { return !pushes.empty(); }));
+  std::vector<std::string> names;
+  for (const auto* team : {&pushes.back()->team1, &pushes.back()->team2}) {
+    for (const Ptr<structure::Player>& player : *team) names.push_back(player->user->name);
+  }
+  EXPECT_EQ(names.size(), 6u);
+  EXPECT_EQ(std::ranges::count(names, std::string("Pip")), 1) << testing::PrintToString(names);
+}
+
 }  // namespace
 }  // namespace varnex

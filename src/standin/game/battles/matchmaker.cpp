@@ -1,5 +1,7 @@
 #include "standin/game/battles/matchmaker.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
@@ -133,13 +135,16 @@ int BotLevelFor(structure::BattleRank rank) {
 constexpr int kFirstMatchBotId = 1000;
 
 // Those nearest the first player's strength first, each once, so that they are told apart by
-// their names.
-std::vector<SingleBotRow> BotsFor(GameServer& server, int userId) {
+// their names; for the same reason none takes the name of one of the players.
+std::vector<SingleBotRow> BotsFor(GameServer& server, const std::vector<int>& userIds) {
   std::vector<SingleBotRow> bots = server.Tables().Rows<SingleBotRow>();
   // The tutorial battle's own bots play nowhere else.
   std::erase_if(bots, [](const SingleBotRow& bot) { return bot.bot_id < kFirstMatchBotId; });
-  Require(!bots.empty(), packet::Result::ERROR_OUT_OF_TERM);
-  const int level = BotLevelFor(server.AccountOf(userId).User().battleRank);
+  std::set<std::string> names;
+  for (const int userId : userIds) names.insert(server.AccountOf(userId).User().name);
+  std::erase_if(bots, [&names](const SingleBotRow& bot) { return names.contains(bot.name); });
+  Require(!bots.empty() && !userIds.empty(), packet::Result::ERROR_OUT_OF_TERM);
+  const int level = BotLevelFor(server.AccountOf(userIds.front()).User().battleRank);
   server.Dice().Shuffle(bots);
   std::ranges::stable_sort(
       bots, {}, [level](const SingleBotRow& bot) { return std::abs(bot.ai_lv - level); });
@@ -301,7 +306,12 @@ void Matchmaker::Match(const std::vector<Entry>& players) {
                     .hostId = host.userId,
                     .battleServer = MakePtr<common::ServerInfo>(
                         common::ServerInfo{.type = common::ServerInfo::Type::BATTLE_SERVER})};
-  const std::vector<SingleBotRow> bots = BotsFor(m_server, host.userId);
+  // The host comes first.
+  std::vector<int> humans;
+  for (const std::vector<Entry>& team : teams) {
+    for (const Entry& entry : team) humans.push_back(entry.userId);
+  }
+  const std::vector<SingleBotRow> bots = BotsFor(m_server, humans);
   for (int team = 0; team < 2; ++team) {
     for (int groupIndex = 1; groupIndex <= stage.teamSize; ++groupIndex) {
       const int playerIndex = team * stage.teamSize + groupIndex;
@@ -334,10 +344,10 @@ void Matchmaker::Match(const std::vector<Entry>& players) {
   Admit(plan.battleId, std::move(userIds));
 }
 
-std::vector<Ptr<structure::Player>> Matchmaker::Bots(int nearUserId, int count) {
+std::vector<Ptr<structure::Player>> Matchmaker::Bots(const std::vector<int>& userIds, int count) {
   std::vector<Ptr<structure::Player>> players;
   if (count <= 0) return players;
-  const std::vector<SingleBotRow> bots = BotsFor(m_server, nearUserId);
+  const std::vector<SingleBotRow> bots = BotsFor(m_server, userIds);
   for (int index = 0; index < count; ++index) {
     players.push_back(BotPlayer(bots.at(index % bots.size()), index + 1));
   }

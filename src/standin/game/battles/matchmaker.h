@@ -48,9 +48,9 @@ class Matchmaker : public Service {
   // that start battles of their own name their players here.
   bool IsMatched(const std::string& battleId, int userId) const;
   void Admit(const std::string& battleId, std::vector<int> userIds);
-  // Bots of the single-battle table, those nearest the player's strength first; the caller
-  // numbers them.
-  std::vector<Ptr<structure::Player>> Bots(int nearUserId, int count);
+  // Bots of the single-battle table, those nearest the first player's strength first, none named
+  // as one of the players; the caller numbers them.
+  std::vector<Ptr<structure::Player>> Bots(const std::vector<int>& userIds, int count);
 
  private:
   void OnTick();

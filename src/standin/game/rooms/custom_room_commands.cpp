@@ -209,9 +209,10 @@ void FinishCustomRoom(const Call& call, const ReqFinishCustomRoom& request, ResF
   if (bots && bots->valueBool) {
     Matchmaker& matchmaker = call.server.Host().Get<Matchmaker>();
     // One draw of bots for both teams, so that no bot plays on both sides.
+    std::vector<int> humans;
+    for (const RoomMember& player : room.players) humans.push_back(player.userId);
     const std::vector<Ptr<structure::Player>> seatBots =
-        matchmaker.Bots(room.players.front().userId,
-                        2 * room.teamSize - CountOnTeam(room, 1) - CountOnTeam(room, 2));
+        matchmaker.Bots(humans, 2 * room.teamSize - CountOnTeam(room, 1) - CountOnTeam(room, 2));
     auto nextBot = seatBots.begin();
     for (int team = 1; team <= 2; ++team) {
       const int seated = CountOnTeam(room, team);

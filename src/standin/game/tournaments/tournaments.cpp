@@ -324,8 +324,13 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
   std::vector<int> admitted;
   const std::array<const std::vector<Entry>*, 2> teams = {&blue, &red};
   // One draw of bots for both teams, so that no bot plays on both sides.
+  // The host comes first.
+  std::vector<int> humans;
+  for (const auto* team : teams) {
+    for (const Entry& entry : *team) humans.push_back(entry.userId);
+  }
   const std::vector<Ptr<structure::Player>> bots =
-      matchmaker.Bots(hostId, 2 * teamSize - static_cast<int>(blue.size() + red.size()));
+      matchmaker.Bots(humans, 2 * teamSize - static_cast<int>(blue.size() + red.size()));
   size_t nextBot = 0;
   for (int team = 0; team < 2; ++team) {
     const std::vector<Entry>& humans = *teams[team];
