@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/settings/config_menue_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "data/observable_user_data.h"
 #include "engine/base/strings.h"
@@ -477,6 +478,29 @@ TEST_F(LobbyOverlayTest, TheGatesMenuOpensTheEnjoyArenasFromTheirRanks) {
     Main::Common::MainContentViewManager::Instance()->OnClickCloseAllButton();
     Do({"seconds 1"});
   }
+}
+
+// The footer fades out under a view and back in over the lounge; the menu closes on the back key;
+// its exit asks first, and only a yes leaves for the home.
+TEST_F(LobbyOverlayTest, TheFooterFadesUnderAViewAndTheExitAsksBeforeLeaving) {
+  const auto footer = [] { return SceneObject::Find("LobbyGui/Tabs")->GetComponent<UiGroup>(); };
+  EXPECT_TRUE(footer()->IsInteractable());
+  Do({"settings", "seconds 0.5", "tap LobbyConfigMenu/Lounge/Members/Go",
+      "wait MemberListView/Row0 10", "seconds 0.5"});
+  EXPECT_FALSE(footer()->IsInteractable());
+  EXPECT_LT(footer()->Alpha(), 0.01f);
+  Do({"key Escape", "seconds 1"});
+  EXPECT_TRUE(footer()->IsInteractable());
+  EXPECT_GT(footer()->Alpha(), 0.99f);
+  Do({"settings", "seconds 0.1", "key Escape", "seconds 0.5"});
+  EXPECT_FALSE(AcConfigMenueWindow::IsOpen());
+  Do({"settings", "seconds 0.5", "tap LobbyConfigMenu/Lounge/ExitRoom/Go",
+      "wait ConfirmDialog/Cancel 5"});
+  EXPECT_THAT(drive::Execute("tree ConfirmDialog"), testing::HasSubstr("Leave this lounge"));
+  Do({"tap ConfirmDialog/Cancel", "seconds 1"});
+  EXPECT_EQ(drive::GatherStats()["scene"].TextOr(""), "Lobby");
+  Do({"settings", "seconds 0.5", "tap LobbyConfigMenu/Lounge/ExitRoom/Go",
+      "wait ConfirmDialog/Ok 5", "tap ConfirmDialog/Ok", "wait-scene Main 30"});
 }
 
 }  // namespace varnex
