@@ -1,8 +1,11 @@
 #include "outgame/community/timeline/timeline_view.h"
 
+#include <fmt/format.h>
+
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
 #include "outgame/community/timeline/timeline_panels.h"
+#include "outgame/community/timeline/timeline_rows.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/windows/profile_rows.h"
 #include "protocol/message/chat_room.h"
@@ -157,6 +160,54 @@ TEST_F(TimelineTabsTest, AnEmptyTimelineLookedOnShowsNoSuggestions) {
   EXPECT_TRUE(suggestions.Object().IsActive());
   EXPECT_TRUE(suggestions.DataSource().empty());
   Main::Common::MainViewArgs::Instance()->TimeLineViewMode = false;
+}
+
+// Invitations lead a first follow page, each reply goes under its post and only a thread's last
+// row offers a reply; a guild page places its members' joins among the posts by date, and the
+// joins older than every post only once the last page is in.
+TEST_F(TimelineTabsTest, RowsComeInTheirOrderAndJoinsWaitForTheLastPage) {
+  using Main::Sns::Follow::FollowList;
+  using structure::RoomInfo;
+  using structure::TweetInfo;
+  const auto kinds = [](FollowList& list) {
+    std::string text;
+    for (const auto& row : list.DataSource().Items()) {
+      text += fmt::format("{}{}{} ", static_cast<int>(row->itemType), row->date,
+                          row->replyButton ? "r" : "");
+    }
+    return text;
+  };
+  const auto room = [](int id, int type) {
+    return MakePtr<RoomInfo>(RoomInfo{.roomId = id, .roomType = type});
+  };
+  const auto post = [](int64_t id, int date) {
+    return MakePtr<TweetInfo>(TweetInfo{.id = id, .date = date});
+  };
+  const auto reply = [](int64_t id, int date) {
+    return MakePtr<TweetInfo::Reply>(TweetInfo::Reply{.id = id, .date = date});
+  };
+  auto& follow = *FindComponent<Main::Sns::Follow::FollowPanel>(Inactive::Include)
+                      ->GetComponentInChildren<FollowList>(Inactive::Include);
+  std::vector<Ptr<TweetInfo>> posts = {post(1, 30), post(2, 20), post(3, 10)};
+  posts[1]->reply = {reply(4, 21), reply(5, 22)};
+  follow.LoadPanelData(posts, {room(7, 0), room(8, 1)}, {room(9, 0)}, {room(10, 0)}, true);
+  EXPECT_EQ(kinds(follow), "20 20 20 40 030r 020 121 122r 010r ");
+
+  using structure::GuildTweetInfo;
+  using structure::GuildUserJoinInfo;
+  auto& guild = *FindComponent<Main::Sns::Follow::GuildTimeLinePanel>(Inactive::Include)
+                     ->GetComponentInChildren<FollowList>(Inactive::Include);
+  const auto guildPost = [](int64_t seq, int date) {
+    return MakePtr<GuildTweetInfo>(GuildTweetInfo{.seq = seq, .date = date});
+  };
+  const auto joined = [](int date) {
+    return MakePtr<GuildUserJoinInfo>(GuildUserJoinInfo{.userId = date, .last_join_date = date});
+  };
+  guild.LoadPanelData({guildPost(1, 100), guildPost(2, 300), guildPost(3, 200)}, {}, {}, {},
+                      {joined(250), joined(50)}, 0, 0, true, false);
+  EXPECT_EQ(kinds(guild), "0300r 3250 0200r 0100r ");
+  guild.LoadPanelData({guildPost(4, 90)}, {}, {}, {}, {}, 0, 0, false, true);
+  EXPECT_EQ(kinds(guild), "0300r 3250 0200r 0100r 090r 350 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TimelineViewTest, testing::ValuesIn(kLostPages),
