@@ -652,6 +652,7 @@ TEST_F(HudTest, AShortHoldOfTheEyeButtonKeepsThePlayerCamera) {
   const AcCameraManager& director = *AcBattleController::CameraManager();
   Drag("Buttons/Overhead", {});
   StepSeconds(0.4f);
+  EXPECT_EQ(director.PlayerOwner(), &Own().Object());
   Release();
   StepSeconds(1);
   EXPECT_EQ(director.PlayerOwner(), &Own().Object());

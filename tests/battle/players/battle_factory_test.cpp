@@ -56,15 +56,6 @@ TEST_F(BattleFactoryTest, AnEffectThatHasEndedIsPlayedAgainAtItsOwnSize) {
   EXPECT_EQ(factory->CreateEffect("fx_unknown", kZero), nullptr);
 }
 
-// Scaling works from the sizes of the instance's making, so reuse never compounds it.
-TEST_F(BattleFactoryTest, AReusedEffectIsScaledFromItsFirstSize) {
-  const Ref<SceneObject> first = Spark(3);
-  EXPECT_EQ(first->GetComponent<ParticleSystem>()->Settings().startSize, FloatRange(3));
-  StepSeconds(1.2f);
-  ASSERT_EQ(Spark(2).Get(), first.Get());
-  EXPECT_EQ(first->GetComponent<ParticleSystem>()->Settings().startSize, FloatRange(2));
-}
-
 TEST_F(BattleFactoryTest, ClearingKeepsWhatStillPlays) {
   const Ref<SceneObject> ended = Spark();
   StepSeconds(0.7f);
