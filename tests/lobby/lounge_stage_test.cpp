@@ -1,9 +1,13 @@
-// A lounge on a stage that the client's tables lack: the member is refused it and goes home.
+// A lounge on a stage that the client's tables lack: the member is refused it and goes home. Where
+// heroes appear on a lounge's stage.
 
 #include <fmt/format.h>
 
+#include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "engine/base/subscription.h"
+#include "lobby/world/stage/lobby_stage.h"
+#include "support/engine/text_assets.h"
 #include "support/home_test.h"
 
 namespace varnex {
@@ -26,6 +30,50 @@ TEST_F(LoungeStageTest, AStageThatTheTablesLackSendsTheMemberHomeWithTheLostLoun
       Do({"tap CommonDialogs/DialogCanvas/CommonDialog/Frame/Body/Buttons/Button(Clone)",
           "seconds 3"}));
   EXPECT_EQ(drive::GatherStats()["scene"].TextOr(""), "Main");
+}
+
+// An entry point lies anywhere in its box, in the box's own turned frame and at its height; a
+// return point comes only from the box of the gate that was left by.
+TEST(LoungeStagePopTest, APointLiesInItsTurnedBoxAndAReturnNeedsItsGatesBox) {
+  SceneObject& root = Spawn(R"(children:
+  - name: Stage
+    components:
+      - AcLobbyStage:
+          m_heroPopArea: [Pop]
+          m_heroPopAreaFromBattle: [{PopCollider: Back2, Adapter: Gate2}]
+    children:
+      - {name: Pop, position: [10, 1.5, -3], rotation: [0, 90, 0],
+         components: [{BoxCollider: {trigger: true, size: [4, 2, 6]}}]}
+      - {name: Back2, position: [-5, 0, 5], components: [{BoxCollider: {trigger: true, size: [2, 1, 2]}}]}
+      - {name: Gate2, components: [{AcLobbyAdapter: {m_adapterId: 2}}]}
+)");
+  const auto* stage = root.FindChild("Stage")->GetComponent<AcLobbyStage>();
+  ASSERT_TRUE(stage);
+  const Quat turn = glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0));
+  Vec3 low(9), high(-9);
+  for (int draw = 0; draw < 2000; ++draw) {
+    const auto point = stage->GetHeroPopPoint();
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->Pos.y, 1.5f, 1e-4f);
+    const Vec3 offset = glm::inverse(turn) * (point->Pos - Vec3(10, 1.5f, -3));
+    low = glm::min(low, offset);
+    high = glm::max(high, offset);
+  }
+  EXPECT_GE(low.x, -2.001f);
+  EXPECT_LE(high.x, 2.001f);
+  EXPECT_GE(low.z, -3.001f);
+  EXPECT_LE(high.z, 3.001f);
+  // Across the whole box, not a corner of it.
+  EXPECT_LT(low.x, -1.8f);
+  EXPECT_GT(high.x, 1.8f);
+  EXPECT_LT(low.z, -2.8f);
+  EXPECT_GT(high.z, 2.8f);
+
+  EXPECT_FALSE(stage->GetHeroPopPointFromBattle(3));
+  const auto back = stage->GetHeroPopPointFromBattle(2);
+  ASSERT_TRUE(back);
+  EXPECT_LE(std::abs(back->Pos.x + 5), 1.0f);
+  EXPECT_LE(std::abs(back->Pos.z - 5), 1.0f);
 }
 
 }  // namespace
