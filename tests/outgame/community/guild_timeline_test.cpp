@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "data/observable_user_data.h"
+#include "data/social_extensions.h"
+#include "masterdata/text/server_date_time.h"
 #include "outgame/community/timeline/timeline_view.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/windows/windows_fixture.h"
@@ -68,6 +71,21 @@ TEST_F(GuildTimelineTest, AGuildThatThePlayerHasNothingToDoWithShowsTheFollowTim
   Open(guildId + 100);
   EXPECT_FALSE(Shows("TimeLineView/Guild"));
   EXPECT_TRUE(Shows("TimeLineView/Follow"));
+}
+
+// The header counts the player online, whenever the player's own record says it last came.
+TEST_F(GuildTimelineTest, TheOnlineCountIsTheOthersOnlineAndThePlayer) {
+  Open(guildId);
+  const auto guild = UserGuild::GuildUtility::FindMyGuild(guildId);
+  ASSERT_TRUE(guild);
+  ASSERT_EQ(guild->members.size(), 2u);
+  const int me = CacheData::ObservableUserData::User()->userId;
+  using Network::WebSocket::DateTimeExt;
+  const int now = DateTimeExt::ToUnixTime(Network::WebSocket::ServerDateTime::Now());
+  for (const auto& member : guild->members) member->lastLogin = member->userId == me ? 0 : now;
+  view->BeforeDisplayOnBack(nullptr);
+  EXPECT_THAT(drive::DescribeTree(drive::RequireObject("TimeLineView/Guild/Header/Texts/Counts")),
+              HasSubstr("Online \"2\""));
 }
 
 }  // namespace

@@ -362,11 +362,13 @@ void GuildTimeLinePanel::SetHeader() {
   m_guildIcon->SetData(
       Community::UserGuild::GuildIconItem(m_guild->iconId, false, m_guild->rankGrade));
   m_txtGuildName->SetText(Guild_Extensions::Name(m_guild));
-  int online = 0;
+  // The player is here, whatever its own record says of its last coming.
+  const int me = ObservableUserData::User() ? ObservableUserData::User()->userId : 0;
+  int online = 1;
   for (const auto& member : m_guild->members) {
-    if (member && ProfileExt::IsOnline(*member)) ++online;
+    if (member && member->userId != me && ProfileExt::IsOnline(*member)) ++online;
   }
-  m_txtOnlineMember->SetText(std::to_string(std::max(online, 1)));
+  m_txtOnlineMember->SetText(std::to_string(online));
   m_txtMemberLimit->SetText(std::to_string(Guild_Extensions::MemberNum(m_guild)));
   m_goMainTag->SetActive(m_guild->isMainGuild);
   const std::string notice = Guild_Extensions::Notice(m_guild);
