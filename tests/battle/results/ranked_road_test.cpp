@@ -25,15 +25,17 @@ class RankedRoadLong : public HomeTest {
         "wait-start 90", "autoplay on"});
   }
 
-  // Plays on autoplay until time is up, while the player's team holds three lands of five and
-  // the other team two, so that neither takes them all before.
-  static void WinAtTimeUp() {
+  // Plays on autoplay until time is up, while the winning team holds three lands of five and the
+  // other two, so that neither takes them all before.
+  static void EndAtTimeUp(bool isWon) {
     const int own = AcBattleController::GetLocalPlayerGroupId();
     const int other = own == 1 ? 2 : 1;
+    const int winner = isWon ? own : other;
+    const int loser = isWon ? other : own;
     ASSERT_TRUE(StepUntil(
-        [own, other] {
+        [winner, loser] {
           const StageLandList lands = AcBattleController::GetAllLandPoint();
-          for (size_t i = 0; i < lands.size(); ++i) lands[i]->SetGroupId(i < 3 ? own : other);
+          for (size_t i = 0; i < lands.size(); ++i) lands[i]->SetGroupId(i < 3 ? winner : loser);
           return Flow().IsGameEnded();
         },
         400));
@@ -45,7 +47,7 @@ class RankedRoadLong : public HomeTest {
 
 TEST_F(RankedRoadLong, AWinGoesThroughEveryPanelToTheHomeWithTheNewUser) {
   StartRankMatch();
-  WinAtTimeUp();
+  EndAtTimeUp(true);
   ASSERT_TRUE(AcBattleController::IsPlayerWon());
   Do({"wait Scoreboard/Next 60", "tap Scoreboard/Next", "wait Scoreboard/LikeAll 30",
       "tap Scoreboard/LikeAll"});
@@ -61,10 +63,24 @@ TEST_F(RankedRoadLong, AWinGoesThroughEveryPanelToTheHomeWithTheNewUser) {
   EXPECT_GT(after.exp + 1000 * after.level, m_before.exp + 1000 * m_before.level);
 }
 
+// A new player is at the lowest rank, F, which a loss cannot take lower: the rank page says that
+// nothing is at stake.
+TEST_F(RankedRoadLong, ALossAtTheLowestRankPutsNothingAtStake) {
+  StartRankMatch();
+  EndAtTimeUp(false);
+  ASSERT_FALSE(AcBattleController::IsPlayerWon());
+  Do({"wait Scoreboard/Next 60", "tap Scoreboard/Next", "wait Scoreboard/LikeAll 30",
+      "tap Scoreboard/Next", "wait ResultBattleRank/Next 30", "seconds 3",
+      "expect ResultBattleRank/Points 0/"});
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({fmt::format("shot {}/rank_loss_at_f.png", folder)});
+  EXPECT_FALSE(drive::FindObject("ResultBattleRank/Warning"));
+}
+
 TEST_F(RankedRoadLong, ARefusedReportStillReachesTheHome) {
   StartRankMatch();
   Do({"standin fault result ERROR_OUT_OF_TERM"});
-  WinAtTimeUp();
+  EndAtTimeUp(true);
   Do({"wait CommonDialog 30"});
   EXPECT_THAT(Do({"standin commands"}), testing::HasSubstr("FinishBattle"));
   Do({"expect CommonDialog/Title Connection", "standin fault result off",
@@ -78,7 +94,7 @@ TEST_F(RankedRoadLong, TheReplayOfAMatchTakesThePlayersSide) {
   StartRankMatch();
   const int userId = AcGameStatus::Instance()->userId;
   const int group = AcBattleController::GetLocalPlayerGroupId();
-  WinAtTimeUp();
+  EndAtTimeUp(true);
   Do({"wait Scoreboard/Next 60",
       "tap Scoreboard/Next",
       "wait Scoreboard/Next 30",

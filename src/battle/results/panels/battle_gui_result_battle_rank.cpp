@@ -23,6 +23,7 @@ using structure::BattleRank;
 constexpr int kTopRank = static_cast<int>(BattleRank::BATTLE_RANK_S9);
 // Nobody drops out of this one.
 constexpr int kSafeRank = static_cast<int>(BattleRank::BATTLE_RANK_S1);
+constexpr int kLowestRank = static_cast<int>(BattleRank::BATTLE_RANK_F);
 constexpr float kLossDelay = 0.5f;
 
 int RankUpPointOf(int rank) {
@@ -175,8 +176,10 @@ void AcBattleGuiResultBattleRank::ShowPoints(int total) const {
   m_gauge->SetFillAmount(m_shownRank.RatioOf(total));
 }
 
+// Nothing is below the lowest rank, so at its lower bound a defeat puts nothing at stake either.
 void AcBattleGuiResultBattleRank::ShowWarning(int total) const {
   m_goRankDownWarning->SetActive(m_shownRank.BattleRank != kSafeRank &&
+                                 m_shownRank.BattleRank > kLowestRank &&
                                  total == m_shownRank.RankDownPoint);
 }
 
