@@ -27,10 +27,12 @@
 #include "lobby/world/flow/battle_manager_lobby.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/lobby_view_manager.h"
+#include "lobby/world/status/lobby_player_status_manager.h"
 #include "outgame/battlemenu/match_buttons.h"
 #include "outgame/home/block_input.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"
+#include "protocol/common/lobby_status.h"
 #include "protocol/lobbypacket/lobby_packet.h"
 #include "protocol/message/chat_room.h"
 #include "protocol/structure/user.h"
@@ -194,6 +196,21 @@ TEST_F(LobbyOverlayTest, ALoungeLostOnRejoiningSaysWhyAndGoesHome) {
   EXPECT_THROW(drive::Execute("tree ConfirmDialog"), std::exception) << "the question is gone";
   EXPECT_TRUE(AcLobbyNetworkUtility::IsPauseNetwork());
   Do({"tap InformationDialog/Ok", "wait-scene Main 30"});
+}
+
+// A gate that the server refuses to fix is left, with the lounge's notice and the GUI free again.
+TEST_F(LobbyOverlayTest, AGateTheServerRefusesToFixIsLeftWithTheNotice) {
+  auto* statuses = FindComponent<AcLobbyPlayerStatusManager>();
+  ASSERT_TRUE(statuses);
+  // Nobody stands on gate 1, so the server has no gate of this player's to fix.
+  statuses->FixAdapter(1, common::LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_ARENA, 0, 0, 6,
+                       common::LobbyAdapterJoinType{}, "Gate");
+  Do({"seconds 2"});
+  EXPECT_THAT(drive::Execute("tree InformationDialog"),
+              testing::AllOf(testing::HasSubstr("Lounge"),
+                             testing::HasSubstr("You stepped off the gate.")));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_FALSE(statuses->IsLeaving());
 }
 
 TEST_F(LobbyOverlayTest, TheSizeButtonCyclesTheLogs) {
