@@ -4,6 +4,7 @@
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
+#include "masterdata/text/server_date_time.h"
 #include "protocol/structure/sync_hero.h"
 #include "support/engine/text_assets.h"
 
@@ -46,6 +47,14 @@ TEST(LobbySnapshotBuffTest, OnlyTheLoungesModeChangesTravel) {
     EXPECT_FLOAT_EQ(record->param1, 2.5f);
     EXPECT_FLOAT_EQ(record->lastTime, 1.25f);
   }
+}
+
+// Before the lounge's join answer names its start, the start is now, in Unix milliseconds.
+TEST(LobbyRoomStartTest, ARoomWithoutItsStartYetStartsNowInUnixMilliseconds) {
+  constexpr int kNow = 1'800'000'000;
+  Network::WebSocket::ServerDateTime::SetServerUnixTime(kNow);
+  const auto& manager = Spawn("name: Lobby").AddComponent<AcBattleManagerLobby>();
+  EXPECT_EQ(manager.StartRoomUnixTime(), int64_t{kNow} * 1000);
 }
 
 }  // namespace

@@ -426,7 +426,9 @@ void AcBattleManagerLobby::ChangeBgm(int bgmId) {
 
 int64_t AcBattleManagerLobby::StartRoomUnixTime() const {
   if (m_stageInfo) return m_stageInfo->startRoomUnixTime;
-  return Network::WebSocket::ServerDateTime::Now().UnixSeconds() * 1000;
+  // The server's clock reads in its own zone; the start is Unix time, as the join answer gives it.
+  using Network::WebSocket::ServerDateTime;
+  return (ServerDateTime::Now() - ServerDateTime::Jst).UnixSeconds() * 1000;
 }
 
 }  // namespace varnex
