@@ -213,6 +213,22 @@ TEST_P(EveryAction, ActsOnceAfterAFullHoldAndNotAfterAShortOrBrokenOne) {
 INSTANTIATE_TEST_SUITE_P(Table, EveryAction, ::testing::ValuesIn(kCases),
                          ::testing::PrintToStringParamName());
 
+// The effects that end with the hero are taken only while they play.
+TEST_F(ActionTest, AHeroKeepsOnlyItsPlayingEffectsToEndAtDeath) {
+  StartBattle({.enemies = {{}}});
+  SceneObject& idle = SceneObject::Create("Idle");
+  idle.SetActive(false);
+  SceneObject& playing = SceneObject::Create("Playing");
+  Own().Actions().RegisterHeroRelatedEffect(&playing);
+  Own().Actions().RegisterHeroRelatedEffect(&playing);
+  Own().Actions().RegisterHeroRelatedEffect(nullptr);
+  Own().Actions().RegisterHeroRelatedEffect(&idle);
+  idle.SetActive(true);
+  Own().Actions().RemoveHeroRelatedEffects();
+  EXPECT_FALSE(playing.IsActive());
+  EXPECT_TRUE(idle.IsActive()) << "an effect that was off when it came is not the hero's";
+}
+
 // A sprinter holds no actions: the hold only sets the animator's flag, and counts as charged.
 TEST_F(ActionTest, ASprintersHoldOnlyFlipsTheFlag) {
   StartBattle({.own = {.heroId = MASTER_HERO_ID::RB00}, .enemies = {{}}});
