@@ -2,7 +2,6 @@
 
 #include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
-#include "net/server/observable_socket.h"
 #include "outgame/community/guild/guild_create_view.h"
 #include "outgame/community/guild/guild_member_views.h"
 #include "outgame/community/guild/guild_my_guild_view.h"
@@ -10,11 +9,9 @@
 #include "outgame/community/guild/guild_search_view.h"
 #include "outgame/community/guild/guild_top_view.h"
 #include "outgame/community/timeline/timeline_view.h"
-#include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
-#include "protocol/message/guild.h"
 #include "protocol/structure/guild.h"
 
 namespace varnex::Main::Community::UserGuild {
@@ -64,19 +61,6 @@ void GuildMenuManager::ShowTop(bool aIsStack, const Ptr<structure::Guild>& aTarg
                                Action aOnBackCallback) {
   m_viewTop->Ready(aTargetGuild, std::move(aOnBackCallback));
   Open(*m_viewTop, aIsStack);
-}
-
-void GuildMenuManager::ShowTop(bool isStack, int guildId, Action onBackCallback) {
-  if (!IsValid()) return;
-  Network::WebSocket::ObservableSocket::Request(message::ReqGetGuildInfo{.guildId = guildId})
-      .Subscribe(
-          Instance().Get(),
-          [isStack, onBackCallback](const Ptr<message::ResGetGuildInfo>& answer) {
-            if (IsValid()) Instance()->ShowTop(isStack, answer->guildInfo, onBackCallback);
-          },
-          [](const StreamError& error) {
-            OutgameDialogManager::Instance()->ShowInfomationDialog(error, [] {});
-          });
 }
 
 void GuildMenuManager::ShowGuildTimeline(const Ptr<structure::Guild>& aTargetGuild) {

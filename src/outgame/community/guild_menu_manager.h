@@ -44,8 +44,6 @@ class GuildMenuManager final : public Singleton<GuildMenuManager> {
   void ShowForceLeave(bool aIsStack, const Ptr<structure::Guild>& aTargetGuild);
   void ShowCheckEntry(bool aIsStack, const Ptr<structure::Guild>& aTargetGuild);
   void ShowTop(bool aIsStack, const Ptr<structure::Guild>& aTargetGuild, Action aOnBackCallback);
-  // Fetches the guild first. Does nothing without a manager in the scene.
-  static void ShowTop(bool isStack, int guildId, Action onBackCallback);
   // Goes to the home tab and opens the guild's timeline there.
   void ShowGuildTimeline(const Ptr<structure::Guild>& aTargetGuild);
   GuildTopView& TopView() const { return *m_viewTop; }

@@ -11,6 +11,7 @@
 #include "outgame/community/guild/guild_top_view.h"
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/home/main_content_view_manager.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/guild_rows.h"
 #include "outgame/windows/windows_fixture.h"
 #include "protocol/message/guild.h"
@@ -51,7 +52,7 @@ children:
   }
 
   static void OpenTop(int guildId) {
-    GuildMenuManager::ShowTop(true, guildId, {});
+    Common::OpenScreen(Common::GuildTop{.guildId = guildId});
     StepSeconds(2);
   }
 

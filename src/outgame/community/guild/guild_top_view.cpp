@@ -44,13 +44,21 @@ void GuildTopView::Ready(Ptr<Guild> aTargetGuild, Action aOnBackCallback) {
   m_onBackCallback = std::move(aOnBackCallback);
 }
 
+// Without a record, the guild is fetched first.
 void GuildTopView::OpenBy(const Common::GuildTop& request) {
   if (!GuildMenuManager::IsValid()) return;
-  if (request.guild) {
-    GuildMenuManager::Instance()->ShowTop(request.isStack, request.guild, request.onBack);
-  } else {
-    GuildMenuManager::ShowTop(request.isStack, request.guildId, request.onBack);
-  }
+  if (request.guild) return Menu().ShowTop(request.isStack, request.guild, request.onBack);
+  ObservableSocket::Request(message::ReqGetGuildInfo{.guildId = request.guildId})
+      .Subscribe(
+          this,
+          [request](const Ptr<message::ResGetGuildInfo>& answer) {
+            if (GuildMenuManager::IsValid()) {
+              Menu().ShowTop(request.isStack, answer->guildInfo, request.onBack);
+            }
+          },
+          [](const StreamError& error) {
+            OutgameDialogManager::Instance()->ShowInfomationDialog(error, [] {});
+          });
 }
 
 void GuildTopView::OnStart() {
