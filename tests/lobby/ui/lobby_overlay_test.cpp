@@ -7,6 +7,7 @@
 #include "battle/hud/controls/battle_stick_input.h"
 #include "data/observable_user_data.h"
 #include "engine/base/strings.h"
+#include "engine/base/subscription.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/input_field.h"
@@ -26,6 +27,7 @@
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
 #include "lobby/world/lobby_network_utility.h"
+#include "lobby/world/lobby_utility.h"
 #include "lobby/world/lobby_view_manager.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "outgame/battlemenu/match_buttons.h"
@@ -211,6 +213,27 @@ TEST_F(LobbyOverlayTest, AGateTheServerRefusesToFixIsLeftWithTheNotice) {
                              testing::HasSubstr("You stepped off the gate.")));
   EXPECT_EQ(Blocks(), 0);
   EXPECT_FALSE(statuses->IsLeaving());
+}
+
+// A move to another public lounge passes over the one just left (the history keeps one room),
+// also when the next offered room is on the other lobby server; the one after comes back.
+TEST_F(LobbyOverlayTest, APublicMovePassesOverTheLoungeJustLeft) {
+  std::vector<int64_t> rooms;
+  for (int move = 0; move < 3; ++move) {
+    const Json stats = drive::GatherStats();
+    rooms.push_back(stats["lobby"]["room"].AsInt());
+    EXPECT_THAT(Main::CacheData::ObservableUserData::JoinedPublicLoungeRoomIds(),
+                testing::ElementsAre(rooms.back()));
+    if (move == 2) break;
+    bool isFailed = false;
+    const Subscription moving =
+        AcLobbyUtility::MovePublicLounge(stats["lobby"]["server"].AsInt(), rooms.back())
+            .Subscribe([](Unit) {}, [&isFailed](const StreamError&) { isFailed = true; });
+    Do({"seconds 3", "wait-scene Lobby 30", "seconds 3"});
+    ASSERT_FALSE(isFailed);
+  }
+  EXPECT_NE(rooms[1], rooms[0]);
+  EXPECT_EQ(rooms[2], rooms[0]);
 }
 
 TEST_F(LobbyOverlayTest, TheSizeButtonCyclesTheLogs) {
