@@ -5,6 +5,7 @@
 
 #include "app/settings/config_menue_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
+#include "battle/players/battle_player_manager.h"
 #include "data/observable_user_data.h"
 #include "engine/base/strings.h"
 #include "engine/base/subscription.h"
@@ -26,6 +27,7 @@
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
+#include "lobby/world/heroes/lobby_player.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/lobby_utility.h"
 #include "lobby/world/lobby_view_manager.h"
@@ -34,9 +36,13 @@
 #include "outgame/home/block_input.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"
+#include "protocol/common/lobby_deck.h"
+#include "protocol/common/lobby_player.h"
 #include "protocol/common/lobby_status.h"
 #include "protocol/lobbypacket/lobby_packet.h"
 #include "protocol/message/chat_room.h"
+#include "protocol/structure/deck.h"
+#include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
 #include "support/layout_checks.h"
@@ -541,6 +547,24 @@ TEST_F(LobbyOverlayTest, TheFooterFadesUnderAViewAndTheExitAsksBeforeLeaving) {
   EXPECT_EQ(drive::GatherStats()["scene"].TextOr(""), "Lobby");
   Do({"settings", "seconds 0.5", "tap LobbyConfigMenu/Lounge/ExitRoom/Go",
       "wait ConfirmDialog/Ok 5", "tap ConfirmDialog/Ok", "wait-scene Main 30"});
+}
+
+// Whatever the member's own deck, a lounge hero plays the four fixed cards in group 1, and its
+// record reads the same four back.
+TEST_F(LobbyOverlayTest, TheOwnMemberPlaysTheFixedDeckInGroupOneAndIsFollowed) {
+  const auto owner =
+      std::dynamic_pointer_cast<AcLobbyPlayer>(AcBattlePlayerManager::GetBattlePlayerOwner());
+  ASSERT_TRUE(owner);
+  EXPECT_EQ(AcBattlePlayerManager::GetBattlePlayerForcus(), owner);
+  EXPECT_EQ(owner->GroupId(), 1);
+  const auto& deck = owner->PlayerInfoLink()->battleDeckInfo;
+  EXPECT_EQ(deck->card1->cardId, 100001);
+  EXPECT_EQ(deck->card2->cardId, 300003);
+  EXPECT_EQ(deck->card3->cardId, 210002);
+  EXPECT_EQ(deck->card4->cardId, 200002);
+  const auto& common = owner->LobbyPlayerLink()->deckInfo;
+  EXPECT_EQ(common->card1->cardId, 100001);
+  EXPECT_EQ(common->card4->cardId, 200002);
 }
 
 }  // namespace varnex
