@@ -2,6 +2,7 @@
 
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/controls/button.h"
 #include "outgame/draw/card_views.h"
 #include "outgame/draw/gacha_result_view.h"
 #include "outgame/draw/shop/shop_menu_view.h"
@@ -40,11 +41,31 @@ VARNEX_COMPONENT(MultipleGachaStartView);
 
 namespace HeroGacha {
 
-// The capsule, which the player taps to open.
+// The capsule, which the player taps to open. The call to tap it goes with the tap, so that it
+// stays off the hero who comes out.
 class HeroGachaStartView final : public Common::MainContentView {
  public:
-  static void Describe(Schema<HeroGachaStartView>& schema) { schema.Extends<MainContentView>(); }
+  static void Describe(Schema<HeroGachaStartView>& schema) {
+    schema.Extends<MainContentView>();
+    schema.VARNEX_FIELD(m_capsule).Required();
+    schema.VARNEX_FIELD(m_call).Required();
+  }
+
+  void OnStart() override {
+    MainContentView::OnStart();
+    m_capsule->Clicked().Subscribe(this, [this] { m_call->SetActive(false); });
+  }
+
+  Observable<bool> BeforeDisplay(MainContentView* preview) override {
+    m_call->SetActive(true);
+    return MainContentView::BeforeDisplay(preview);
+  }
+
   Observable<bool> OnBackButton(MainContentView*) override { return Observe::Return(false); }
+
+ private:
+  Ref<UiButton> m_capsule;
+  Ref<SceneObject> m_call;
 };
 VARNEX_COMPONENT(HeroGachaStartView);
 

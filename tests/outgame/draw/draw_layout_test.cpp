@@ -66,6 +66,12 @@ TEST_F(DrawLayoutTest, TheCallToTapTheCapsuleLiesClearOfIt) {
   const Rect capsule = SeenAt("fx_gacha_capsule_loop(Clone)/Capsule");
   EXPECT_FALSE(call.Overlaps(capsule)) << "the call at " << call.y << ", the capsule from "
                                        << capsule.y << " to " << capsule.Max().y;
+  // Once tapped, the capsule opens and the hero comes out where the call was.
+  Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "frames 2"});
+  for (const UiText* shown :
+       drive::RequireObject("HeroGachaStartRoot").GetComponentsInChildren<UiText>()) {
+    EXPECT_NE(drive::ShownText(*shown), "Tap the capsule") << "the call stays over the hero";
+  }
 }
 
 // The ring round the dais passes behind the hero's name and its description of two lines: they lie
