@@ -242,6 +242,34 @@ TEST_F(LobbyOverlayTest, APublicMovePassesOverTheLoungeJustLeft) {
   EXPECT_EQ(rooms[2], rooms[0]);
 }
 
+// An enjoy gate lets in from the best rank that the tunables name for its size (E for the free
+// battle, D for 2 vs 2) and refuses one rank below with the notice for that size.
+TEST_F(LobbyOverlayTest, AnEnjoyGateRefusesARankBelowItsSizesWithItsNotice) {
+  structure::User& user = *Main::CacheData::ObservableUserData::User();
+  struct Case {
+    int rank;
+    bool isTwoOnTwo;
+    const char* refusal;
+  };
+  for (const Case& c :
+       {Case{0, false, "not yet high enough for free battles."}, Case{1, false, ""},
+        Case{1, true, "not yet high enough for 2 vs 2 battles."}, Case{2, true, ""}}) {
+    SCOPED_TRACE(testing::Message() << "rank " << c.rank << ", 2 vs 2 " << c.isTwoOnTwo);
+    user.mostBattleRank = static_cast<structure::BattleRank>(c.rank);
+    std::optional<bool> answer;
+    AcLobbyUtility::CanJoinBattle(
+        structure::ArenaType::ARENA_TYPE_ENJOY,
+        AcLobbyUtility::GetArenaId(structure::ArenaType::ARENA_TYPE_ENJOY, c.isTwoOnTwo),
+        c.isTwoOnTwo, [&answer](bool isAllowed) { answer = isAllowed; });
+    Do({"seconds 1"});
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(*answer, *c.refusal == 0);
+    if (*c.refusal == 0) continue;
+    EXPECT_THAT(drive::Execute("tree InformationDialog"), testing::HasSubstr(c.refusal));
+    Do({"tap InformationDialog/Ok"});
+  }
+}
+
 TEST_F(LobbyOverlayTest, TheSizeButtonCyclesTheLogs) {
   AcLobbyGuiChatLog& log = *Gui().ChatLog();
   using Size = AcLobbyGuiChatLog::LogWindowSize;
