@@ -31,6 +31,7 @@
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/lobby_utility.h"
 #include "lobby/world/lobby_view_manager.h"
+#include "lobby/world/root/lobby_main.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "outgame/battlemenu/match_buttons.h"
 #include "outgame/home/block_input.h"
@@ -268,6 +269,31 @@ TEST_F(LobbyOverlayTest, AnEnjoyGateRefusesARankBelowItsSizesWithItsNotice) {
     EXPECT_THAT(drive::Execute("tree InformationDialog"), testing::HasSubstr(c.refusal));
     Do({"tap InformationDialog/Ok"});
   }
+}
+
+// A lost reservation enters the same lounge again, unless the player was kicked from it: then
+// nothing happens.
+TEST_F(LobbyOverlayTest, ALostReservationEntersTheLoungeAgainUnlessThePlayerWasKicked) {
+  const auto notReserved = [] {
+    return MakePtr<lobbypacket::LobbyPacket>(
+        lobbypacket::LobbyPacket{.session = MakePtr<lobbypacket::Session>(lobbypacket::Session{
+                                     .result = lobbypacket::Result::ERROR_CHATROOM_NOT_RESERVED})});
+  };
+  const int room = drive::GatherStats()["lobby"]["room"].AsInt();
+  const Ref<AcBattleManagerLobby> manager = FindComponent<AcBattleManagerLobby>();
+  common::LobbyPlayerStatusInfo& own = *AcLobbyMain::Instance()->OwnerLobbyPlayer()->statusInfo;
+  own.status = common::LobbyPlayerStatus::LOBBY_PLAYER_STATUS_KICKED;
+  manager->_onNotifySync(notReserved());
+  Do({"seconds 5"});
+  ASSERT_TRUE(manager) << "the lounge was loaded again";
+
+  own.status = common::LobbyPlayerStatus::LOBBY_PLAYER_STATUS_JOIN;
+  manager->_onNotifySync(notReserved());
+  Do({"seconds 5", "wait-scene Lobby 30", "seconds 3"});
+  EXPECT_FALSE(manager) << "the lounge was not loaded again";
+  const Json stats = drive::GatherStats();
+  EXPECT_EQ(stats["lobby"]["room"].AsInt(), room);
+  EXPECT_TRUE(stats["lobby"]["ready"].BoolOr(false));
 }
 
 TEST_F(LobbyOverlayTest, TheSizeButtonCyclesTheLogs) {
