@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/settings/config_menue_window.h"
+#include "battle/hero/body/battle_hero.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/players/battle_player_manager.h"
 #include "data/observable_user_data.h"
@@ -27,11 +28,14 @@
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
+#include "lobby/world/heroes/lobby_factory.h"
+#include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/heroes/lobby_player.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/lobby_utility.h"
 #include "lobby/world/lobby_view_manager.h"
 #include "lobby/world/root/lobby_main.h"
+#include "lobby/world/root/lobby_param.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "outgame/battlemenu/match_buttons.h"
 #include "outgame/home/block_input.h"
@@ -619,6 +623,39 @@ TEST_F(LobbyOverlayTest, TheOwnMemberPlaysTheFixedDeckInGroupOneAndIsFollowed) {
   const auto& common = owner->LobbyPlayerLink()->deckInfo;
   EXPECT_EQ(common->card1->cardId, 100001);
   EXPECT_EQ(common->card4->cardId, 200002);
+}
+
+// A member whose hero the table lacks comes as the fail-safe hero in its plain costume, and waits
+// high above the stage for its first snapshot; past the display limit a hero is a light stand-in.
+TEST_F(LobbyOverlayTest, AnUnknownHeroComesAsTheFailSafeOneAndPastTheLimitHeroesAreLight) {
+  auto member = MakePtr<common::LobbyPlayer>(
+      common::LobbyPlayer{.userId = 999, .heroId = 99999, .costumeNo = 7});
+  Ref<AcLobbyHeroControl> made;
+  bool done = false;
+  AcLobbyMain::Instance()->LobbyFactoryLink()->CreateHero(member, EUserType::Other,
+                                                          [&](const Ref<AcLobbyHeroControl>& hero) {
+                                                            made = hero;
+                                                            done = true;
+                                                          },
+                                                          {});
+  ASSERT_TRUE(StepUntil([&] { return done; }, 20));
+  EXPECT_EQ(member->heroId, 40);
+  EXPECT_EQ(member->costumeNo, 0);
+  ASSERT_TRUE(made);
+  EXPECT_GT(made->Hero()->Position().y, 900);
+  EXPECT_FALSE(made->IsSimpleDisplay());
+  AcLobbyParam::Instance()->MAX_DISPLAY_HERO = 1;
+  auto next = MakePtr<common::LobbyPlayer>(common::LobbyPlayer{.userId = 998, .heroId = 10});
+  done = false;
+  AcLobbyMain::Instance()->LobbyFactoryLink()->CreateHero(next, EUserType::Other,
+                                                          [&](const Ref<AcLobbyHeroControl>& hero) {
+                                                            made = hero;
+                                                            done = true;
+                                                          },
+                                                          {});
+  ASSERT_TRUE(StepUntil([&] { return done; }, 20));
+  ASSERT_TRUE(made);
+  EXPECT_TRUE(made->IsSimpleDisplay());
 }
 
 }  // namespace varnex
