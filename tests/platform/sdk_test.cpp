@@ -237,6 +237,7 @@ TEST(QlmRanking, TheRunningPeriodHoldsTheReportedScoreAndTheOneBeforeItNone) {
   StepFrames();
   ASSERT_TRUE(board);
   EXPECT_EQ(board->GetFactor(), 2);
+  EXPECT_EQ(board->GetReserved(), nullptr);
   using enum QLMRanking::QLMRankingPeriod;
   std::vector<size_t> counts;
   const auto count = [&](const QLMResult& result, const std::vector<QLMScore>& scores) {
