@@ -169,6 +169,25 @@ TEST_F(HeroSkillsTest, DrainTurnsAHitIntoAHealUnlessItPierces) {
   EXPECT_GT(Suffer(Hit(200, ATK_ATTR::PENETRATION)), 0);
 }
 
+// The rocket's stun ends in a kill: the hit takes the victim's whole HP, whatever its defence.
+TEST_F(HeroSkillsTest, ARocketStunThatRunsOutKillsItsVictim) {
+  ASSERT_GT(Own().HeroReal().TotalDefense(), 0);
+  const auto stun = MakePtr<AcBattleObjectBuffDebuff>();
+  stun->ParamLink = Grow({.id = 90000});
+  stun->SkillParam.skillType = SKILL_DAVAZORO_STUN;
+  stun->BuffOrDebuff = AcBattleUtility::GetBuffOrDebuff(SKILL_DAVAZORO_STUN);
+  stun->TimerType = EBuffDebuffTimerType::Time;
+  stun->Duration = 0.5f;
+  stun->UserId = Enemy().UserId();
+  Body().AddBuffDebuff(stun);
+  StepFrames(2);
+  ASSERT_TRUE(Body().IsDavazoroStun());
+  ASSERT_GT(Body().Hp(), 0);
+  ASSERT_TRUE(StepUntil([] { return !Body().HasBuffDebuffByEffectId(SKILL_DAVAZORO_STUN); }));
+  StepFrames(2);
+  EXPECT_EQ(Body().Hp(), 0);
+}
+
 TEST_F(HeroSkillsTest, AHitOnAnEarlierLifeOrOnTheDeadChangesNothing) {
   AttackParam stale = Hit(200);
   stale.targetGenerateCount = Body().GenerateCount() + 1;

@@ -232,13 +232,14 @@ void HeroBuffs::EndRising(const Entry& entry) {
   hero.ResetRespawn();
 }
 
+// The stun ends in a kill, so the hit takes the whole HP past defence and guards.
 void HeroBuffs::EndRocketStun(const Entry& entry) {
   AcBattleHero& hero = Hero();
   const Ref<AcBattleHeroControl> giver = Flow().GetPlayerHero(entry.UserId);
   AttackParam kill;
   if (giver) kill.owner = kill.sender = giver->Hero();
   kill.power = hero.Hp();
-  kill.attr = battle::ATK_ATTR::SPECIAL;
+  kill.attr = battle::ATK_ATTR::SPECIAL | battle::ATK_ATTR::PENETRATION;
   kill.hit_pos = hero.Position() + kUp * (hero.Height() / 2);
   hero.SendAttack(kill);
 }
