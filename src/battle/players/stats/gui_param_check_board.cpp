@@ -10,6 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_level_table.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/master_data_utility.h"
 
 namespace varnex {
 namespace {
@@ -100,14 +101,27 @@ Routine AcGuiParamCheckBoard::StateShowLevel() {
   co_await Until([] { return AcMasterDataHero::IsLoaded() && AcMasterDataHeroLevel::IsLoaded(); },
                  "the heroes' tables");
   const auto hero = AcMasterDataHero::GetById(m_heroId);
-  if (hero) ShowMinMax(*hero);
-  AcHeroParamGrowth grown;
-  grown.SetParamAndCalcGrowth(hero, m_heroLevel);
+  if (!hero) {
+    m_txtHeroParamLevel->SetText(fmt::format("No hero {}", m_heroId));
+    co_return;
+  }
+  ShowMinMax(*hero);
+  ShowGrown(hero);
+}
+
+// What the battle takes at the level, beside each value grown along its curve in the growth table.
+// Life, defence and attack are ratios, which the battle multiplies the deck's sums by.
+void AcGuiParamCheckBoard::ShowGrown(const Ptr<const AcMasterDataHeroRecord>& hero) {
+  const auto battle = AcMasterDataUtility::GetHeroParam(*hero, m_heroLevel);
+  AcHeroParamGrowth table;
+  table.SetParamAndCalcGrowth(hero, m_heroLevel);
   m_txtHeroParamLevel->SetText(fmt::format(
-      "life :: {}\ndefence :: {}\nattack :: {}\nattackSpeedRatio :: {}\nattackRangeRatio :: {}\n"
-      "speedRatio :: {}",
-      grown.Life(), grown.Defence(), grown.Attack(), grown.AttackSpeedRatio(),
-      grown.AttackRangeRatio(), grown.SpeedRatio()));
+      "life :: {}\ngt-Life :: {}\ndefence :: {}\ngt-Defence :: {}\nattack :: {}\ngt-Attack :: {}\n"
+      "attackSpeedRatio :: {}\ngt-AttackSpeedRatio :: {}\nattackRangeRatio :: {}\n"
+      "gt-AttackRangeRatio :: {}\npush :: {}\nspeedRatio :: {}\ngt-SpeedRatio :: {}",
+      battle.Life, table.Life(), battle.Defence, table.Defence(), battle.Attack, table.Attack(),
+      hero->at_speed_min, table.AttackSpeedRatio(), hero->at_area_length_min,
+      table.AttackRangeRatio(), hero->dash_attack_push_pow, battle.MoveSpeed, table.SpeedRatio()));
 }
 
 // Each parameter's range from level 1 to the top, and the curve that it grows along, beside the

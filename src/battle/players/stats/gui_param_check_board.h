@@ -30,6 +30,7 @@ class AcGuiParamCheckBoard final : public Singleton<AcGuiParamCheckBoard> {
   void RepeatWhileHeld();
   Routine StateShowLevel();
   void ShowMinMax(const AcMasterDataHeroRecord& hero);
+  void ShowGrown(const Ptr<const AcMasterDataHeroRecord>& hero);
 
   std::vector<Ref<SceneObject>> m_goPageList;
   Ref<UiText> m_txtHeroParamVarName;
