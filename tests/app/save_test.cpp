@@ -63,6 +63,17 @@ TEST(SaveTest, TheSuspendFlagIsWrittenAlsoBeforeAnyLoad) {
   EXPECT_TRUE(SaveStore::Load<bool>("IsSuspendBattleKill"));
 }
 
+// The type goes out in the home summary's request, which takes only the battle types.
+TEST(SaveTest, AnUnknownSuspendedBattleTypeGivesTheDefaultAndIsDeleted) {
+  for (const int stored : {9, -1}) {
+    SaveStore::Save("SuspendBattleType", stored);
+    EXPECT_EQ(AcSave::LoadSuspendBattleType(), common::BattleType::BATTLE_TYPE_ENJOY) << stored;
+    EXPECT_FALSE(AcSave::ExistsHome(ESaveId::SuspendBattleType)) << stored;
+  }
+  AcSave::SaveSuspendBattleType(common::BattleType::BATTLE_TYPE_RANKING);
+  EXPECT_EQ(AcSave::LoadSuspendBattleType(), common::BattleType::BATTLE_TYPE_RANKING);
+}
+
 TEST(SettingsOfThePlayerTest, OnlySavedOnesSurviveARestart) {
   SceneObject& first = Spawn("components: [AcConfigParam]");
   AcConfigParam::SetQualityLevel(2);

@@ -129,9 +129,16 @@ void SaveSuspendBattleType(common::BattleType type) {
   SaveHomeValue(ESaveId::SuspendBattleType, static_cast<int>(type));
 }
 
+// A number that no battle type has counts as unreadable: the summary's request could not carry it.
 common::BattleType LoadSuspendBattleType() {
-  constexpr int kDefault = static_cast<int>(common::BattleType::BATTLE_TYPE_ENJOY);
-  return static_cast<common::BattleType>(LoadHomeValue(ESaveId::SuspendBattleType, kDefault));
+  constexpr auto kDefault = common::BattleType::BATTLE_TYPE_ENJOY;
+  const int stored = LoadHomeValue(ESaveId::SuspendBattleType, static_cast<int>(kDefault));
+  const auto known = EnumEntries(kDefault);
+  if (std::ranges::find(known, stored, &EnumEntry::value) != known.end()) {
+    return static_cast<common::BattleType>(stored);
+  }
+  DeleteHomeValue(ESaveId::SuspendBattleType);
+  return kDefault;
 }
 
 void SaveBattleWatchUiState(int mode) { SaveWatch(ESaveBattleWatch::UiState, mode); }
