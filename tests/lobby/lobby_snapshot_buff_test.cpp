@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
+#include "lobby/world/heroes/lobby_controller.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/text/server_date_time.h"
 #include "protocol/structure/sync_hero.h"
@@ -55,6 +57,16 @@ TEST(LobbyRoomStartTest, ARoomWithoutItsStartYetStartsNowInUnixMilliseconds) {
   Network::WebSocket::ServerDateTime::SetServerUnixTime(kNow);
   const auto& manager = Spawn("name: Lobby").AddComponent<AcBattleManagerLobby>();
   EXPECT_EQ(manager.StartRoomUnixTime(), int64_t{kNow} * 1000);
+}
+
+// The fountain's jets count from the lounge's start read on the server's clock, as their now is.
+TEST(LobbyRoomStartTest, TheFountainCountsFromTheLoungesStartOnTheServersClock) {
+  using Network::WebSocket::ServerDateTime;
+  ServerDateTime::SetServerUnixTime(1'800'000'000);
+  auto& manager = Spawn("name: Lobby").AddComponent<AcBattleManagerLobby>();
+  SetModeManager(&manager);
+  const auto& controller = Spawn("name: Controller").AddComponent<AcLobbyController>();
+  EXPECT_NEAR((ServerDateTime::Now() - controller.RoomStartDateTime()).TotalSeconds(), 0, 1);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "lobby/world/root/lobby_main.h"
 #include "lobby/world/stage/lobby_team_color_changer.h"
 #include "masterdata/hero/hero_camera_table.h"
+#include "masterdata/text/server_date_time.h"
 #include "net/lobby/lobby_network_controller.h"
 #include "protocol/common/lobby_room.h"
 #include "protocol/lobbymessage/chat_room.h"
@@ -115,9 +116,9 @@ int64_t AcLobbyController::GetStartRoomUnixTime() const {
   return manager ? manager->StartRoomUnixTime() : 0;
 }
 
+// On the server's clock, which the jets compare it with.
 DateTime AcLobbyController::RoomStartDateTime() const {
-  return DateTime::UnixEpoch() +
-         TimeSpan::FromMilliseconds(static_cast<double>(GetStartRoomUnixTime()));
+  return Network::WebSocket::ServerDateTime::FromUnixTimeMilliseconds(GetStartRoomUnixTime());
 }
 
 void AcLobbyController::_setPlayerCameraParam(Hero hero, const CameraRecordPtr& record) {
