@@ -203,16 +203,16 @@ BattleObjectList HeroAreaSearch::GetArroundRangeTargetObject(float range) const 
   return found;
 }
 
-AcBattleObject* HeroAreaSearch::GetNearTargetObject() const {
+AcBattleObject* HeroAreaSearch::GetNearTargetObject(NearTeams teams) const {
   const AcBattleHero& hero = Hero();
   const float range = TunableOf({"HR_SEARCH_AREA", 1});
   AcBattleObject* nearest = nullptr;
   float nearestSqr = kInfinity;
   for (AcBattleObject* object : GetArroundRangeTargetObject(range)) {
-    const bool isEnemy = object->Type() == TARGET_TYPE::PLAYER &&
-                         object->GroupId() != hero.GroupId() && object->Hp() > 0;
+    const bool isCandidate = object->Type() == TARGET_TYPE::PLAYER && object->Hp() > 0 &&
+                             (teams == NearTeams::Any || object->GroupId() != hero.GroupId());
     const Vec3 offset = object->Position() - hero.Position();
-    if (!isEnemy || Dot(offset, hero.Object().Forward()) <= 0) continue;
+    if (!isCandidate || Dot(offset, hero.Object().Forward()) <= 0) continue;
     if (SqrLength(offset) >= nearestSqr) continue;
     nearest = object;
     nearestSqr = SqrLength(offset);

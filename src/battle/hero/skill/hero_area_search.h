@@ -36,7 +36,9 @@ class HeroAreaSearch : public HeroUnit {
                                              const ObjectList& candidates, float angleLimit,
                                              bool ignoreInvisible) const;
   ObjectList GetArroundRangeTargetObject(float range) const;
-  AcBattleObject* GetNearTargetObject() const;
+  // The nearest living hero in front: an enemy in a battle, anyone in the lobby.
+  enum class NearTeams { Enemies, Any };
+  AcBattleObject* GetNearTargetObject(NearTeams teams = NearTeams::Enemies) const;
 
   void UpdateSkillTarget();
   void UpdateSpecialSkillTarget();

@@ -9,11 +9,14 @@
 #include "battle/hero/combat/hero_targeting.h"
 #include "battle/hero/companion/battle_hero_reziri_control.h"
 #include "battle/hero/hero_state.h"
+#include "battle/hero/skill/hero_area_search.h"
 #include "battle/hud/battle_hud_parts.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/hero/battle_hero_shadow.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/formulas/buff_formulas.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderers/lod_switcher.h"
 #include "engine/scene/schema.h"
@@ -26,6 +29,8 @@
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/camera_ids.h"
+#include "masterdata/records/vocabulary/skill_effect_ids.h"
+#include "masterdata/records/vocabulary/skill_row_ids.h"
 #include "net/lobby/lobby_network_controller.h"
 #include "protocol/common/chat_room.h"
 #include "protocol/structure/hero.h"
@@ -35,8 +40,14 @@ namespace varnex {
 namespace {
 
 constexpr float kMotionTransition = 0.1f;
-constexpr int kPassiveSkillModeSg = 6280;
-constexpr int kPassiveSkillModeAs = 6340;
+constexpr int kPassiveSkillModeSg = MASTER_CARD_ID::HR_PASSIVE29;
+constexpr int kPassiveSkillModeAs = MASTER_CARD_ID::HR_PASSIVE35;
+// The passives whose attacks on their own hero leave these buffs in the lounge.
+constexpr int kSelfBuffPassives[] = {MASTER_CARD_ID::HR_PASSIVE29, MASTER_CARD_ID::HR_PASSIVE35,
+                                     MASTER_CARD_ID::HR_PASSIVE44};
+constexpr int kSelfBuffEffects[] = {
+    MASTER_CARD_ID::SKILL_DASH_JUMP, MASTER_CARD_ID::SKILL_INVISIBILITY_WHEN_DASHING,
+    MASTER_CARD_ID::SKILL_MODE_CHANGE_NH_SG, MASTER_CARD_ID::SKILL_MODE_CHANGE_NH_AS};
 
 AcLobbyStageManager* StageManager() { return FindComponent<AcLobbyStageManager>(); }
 
@@ -143,7 +154,28 @@ void AcLobbyHeroControl::PlayLobbyMotion(int motionId, EAttributeType attribute)
 }
 
 // Only the self-buffs of a few passives count; no attack ever hurts or moves a lounge hero.
-void AcLobbyHeroControl::UpdateDamage() { Hero()->GetDamageList().clear(); }
+void AcLobbyHeroControl::UpdateDamage() {
+  AcBattleHero& body = *Hero();
+  for (const AttackParam& attack : std::exchange(body.GetDamageList(), {})) {
+    const int recordId = attack.GetSkillRecordId();
+    if (!std::ranges::count(kSelfBuffPassives, recordId)) continue;
+    const SkillRecordPtr record = AcMasterDataCardSkill::GetRecordById(recordId);
+    if (!record) continue;
+    auto growth = MakePtr<AcSkillParamGrowth>();
+    growth->SetParam(record);
+    for (const AttackParam::Parameter& effect : attack.Effects()) {
+      if (!std::ranges::count(kSelfBuffEffects, effect.skillType)) continue;
+      const BuffDebuffPtr entry = AcBattleUtility::CreateBattleObjectBuffDebuffFromSkill(
+          body.GetBuffDebuffIndex(), growth, effect, UserId(), EBuffDebuffArea::Personal, 0,
+          nullptr, record->category, attack.GetSkillSourceType(), this);
+      if (entry) body.AddBuffDebuff(entry);
+    }
+  }
+}
+
+AcBattleObject* AcLobbyHeroControl::GetNearTargetObject() {
+  return AreaSearch().GetNearTargetObject(HeroAreaSearch::NearTeams::Any);
+}
 
 bool AcLobbyHeroControl::IsEnablePassiveSkill() {
   const Ptr<AcHeroReal>& hero = HeroReal().HeroRealLink();

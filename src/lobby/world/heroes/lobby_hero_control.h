@@ -51,6 +51,8 @@ class AcLobbyHeroControl final : public AcBattleHeroControl {
     return false;
   }
   void ActionSkillAttack(float deltaTime) override {}
+  // Of any team: the lounge's heroes turn to whoever walks in front of them.
+  AcBattleObject* GetNearTargetObject() override;
   void UpdateDamage() override;
   void UpdateTargetUI() override {}
   bool IsEnablePassiveSkill() override;

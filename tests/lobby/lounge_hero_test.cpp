@@ -1,0 +1,72 @@
+// The lounge's hero: what an attack leaves on it, and whom it turns to.
+
+#include "battle/hero/body/battle_hero.h"
+#include "battle/rules/object/attack_param.h"
+#include "battle/rules/object/battle_object_buff_debuff.h"
+#include "lobby/world/heroes/lobby_factory.h"
+#include "lobby/world/heroes/lobby_hero_control.h"
+#include "lobby/world/root/lobby_main.h"
+#include "masterdata/records/vocabulary/skill_effect_ids.h"
+#include "masterdata/records/vocabulary/skill_row_ids.h"
+#include "protocol/common/lobby_player.h"
+#include "support/home_test.h"
+
+namespace varnex {
+namespace {
+
+using namespace MASTER_CARD_ID;
+
+class LoungeHeroTest : public HomeTest {
+ protected:
+  void SetUp() override { Do({"home", "standin grant 42", "lounge public", "seconds 2"}); }
+
+  static AcLobbyHeroControl& Own() { return *AcLobbyMain::Instance()->OwnerHero(); }
+
+  static AttackParam Attack(int recordId, std::initializer_list<int> effects) {
+    AttackParam attack{.owner = Own().Hero(), .sender = Own().Hero(), .power = 500};
+    for (const int effect : effects) attack.AddParam(effect, 1, 2);
+    attack.SetSkillRecordId(recordId);
+    return attack;
+  }
+
+  static int BuffsOf(int effectId) {
+    return static_cast<int>(std::ranges::count_if(
+        Own().Hero()->GetBuffDebuffList(),
+        [effectId](const BuffDebuffPtr& entry) { return entry && entry->EffectId() == effectId; }));
+  }
+};
+
+// Of all that reaches a lounge hero, only the three passives' dash and weapon buffs stay; nothing
+// hurts it, and the list is emptied.
+TEST_F(LoungeHeroTest, OnlyThreePassivesLeaveTheirOwnBuffsAndNothingHurts) {
+  AcBattleHero& body = *Own().Hero();
+  const int hp = body.Hp();
+  body.GetDamageList().push_back(Attack(HR_PASSIVE44, {SKILL_DAMAGE, SKILL_DASH_JUMP}));
+  body.GetDamageList().push_back(Attack(HR_PASSIVE02, {SKILL_DASH_JUMP}));
+  body.GetDamageList().push_back(Attack(SP_SKILL_TA00, {SKILL_INVISIBILITY_WHEN_DASHING}));
+  StepFrames(1);
+  EXPECT_EQ(BuffsOf(SKILL_DASH_JUMP), 1);
+  EXPECT_EQ(BuffsOf(SKILL_INVISIBILITY_WHEN_DASHING), 0);
+  EXPECT_EQ(BuffsOf(SKILL_DAMAGE), 0);
+  EXPECT_EQ(body.Hp(), hp);
+  EXPECT_TRUE(body.GetDamageList().empty());
+}
+
+// All the lounge's heroes are of one team, and still look at each other.
+TEST_F(LoungeHeroTest, AHeroOfTheSameTeamInFrontIsTheNearOne) {
+  auto member = MakePtr<common::LobbyPlayer>(common::LobbyPlayer{.userId = 999, .heroId = 10});
+  Ref<AcLobbyHeroControl> other;
+  AcLobbyMain::Instance()->LobbyFactoryLink()->CreateHero(
+      member, EUserType::Other, [&](const Ref<AcLobbyHeroControl>& hero) { other = hero; }, {});
+  ASSERT_TRUE(StepUntil([&] { return other.WasSet(); }, 20));
+  ASSERT_TRUE(other);
+  other->OnReceiveFirstSync();
+  const SceneObject& own = Own().Object();
+  other->Warp(own.Position() + own.Forward() * 2.0f, false);
+  StepFrames(12);
+  ASSERT_EQ(other->Hero()->GroupId(), Own().Hero()->GroupId());
+  EXPECT_EQ(Own().Hero()->NearObj().Get(), other->Hero().Get());
+}
+
+}  // namespace
+}  // namespace varnex
