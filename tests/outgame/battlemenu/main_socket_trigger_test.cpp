@@ -3,16 +3,27 @@
 #include <gtest/gtest.h>
 
 #include "app/game_status.h"
+#include "app/scene_manager.h"
 #include "masterdata/arena/arena_match_tables.h"
+#include "net/server/observable_socket.h"
+#include "outgame/home/main_view_args.h"
+#include "protocol/common/server_info.h"
+#include "protocol/message/battle_start.h"
 #include "protocol/message/matching.h"
+#include "protocol/message/sign_in.h"
+#include "protocol/packet/game_packet.h"
+#include "protocol/structure/player.h"
 #include "support/engine/text_assets.h"
 #include "support/master_data.h"
+#include "support/scripted_server.h"
 
 namespace varnex::Main {
 namespace {
 
 using common::BattleType;
 using message::PshRankMatch;
+using message::ReqPrepareBattle;
+using message::ResPrepareBattle;
 using structure::ArenaType;
 
 class MatchRulesTest : public testing::Test {
@@ -57,6 +68,99 @@ TEST_F(MatchRulesTest, OtherMatchesAreRankedAndLeaveTheRulesAtZero) {
     EXPECT_EQ(type, isEnjoy ? BattleType::BATTLE_TYPE_ENJOY : BattleType::BATTLE_TYPE_RANKING);
     EXPECT_EQ(Values(), std::vector<float>(30)) << EnumName(arenaType);
   }
+}
+
+class MatchPushTest : public ScriptedServer<packet::GamePacket> {
+ protected:
+  MatchPushTest() {
+    Hear(Network::WebSocket::ObservableSocket::Request(message::ReqUser{}));
+    Answer({});
+    Spawn("components: [MainViewArgs]");
+    Spawn(
+        "components: [{MainContentViewManager: {blockInput: Blocker}}]\nchildren: [{name: Blocker, "
+        "components: [BlockInput]}]");
+    Spawn("components: [ObservableSocketTrigger, MainSocketTrigger]");
+    StepFrames();
+    Common::MainViewArgs::Instance()->ArenaId = 3;
+  }
+
+  static PshRankMatch Push(structure::ArenaType arenaType) {
+    return PshRankMatch{.type = PshRankMatch::EventType::EVENT_COMPLETE_MATCHING,
+                        .arenaType = arenaType,
+                        .arenaId = 9,
+                        .stageId = 4,
+                        .battleId = "b-77",
+                        .bgmId = 6,
+                        .hostId = 1001,
+                        .team1 = {MakePtr<structure::Player>()},
+                        .team2 = {MakePtr<structure::Player>(), MakePtr<structure::Player>()}};
+  }
+
+  static bool IsLeaving() {
+    return AcSceneManager::Instance()->IsClosing() || AcSceneManager::Instance()->IsClosed();
+  }
+};
+
+TEST_F(MatchPushTest, RankPushPreparesWithTheChosenArenaAndWritesTheRoom) {
+  Tell({}, Push(structure::ArenaType::ARENA_TYPE_COMPETITION));
+  const Ptr<packet::GamePacket> asked = Answer({}, ResPrepareBattle{});
+  const auto request = asked->rpc->Get<ReqPrepareBattle>();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->battleType, common::BattleType::BATTLE_TYPE_RANKING);
+  EXPECT_EQ(request->sourceId, 3);
+  EXPECT_EQ(request->battleId, "b-77");
+  EXPECT_FALSE(request->isAudience);
+  EXPECT_FALSE(request->battleServer);
+  StepFrames(2);
+  const auto& status = *AcGameStatus::Instance();
+  ASSERT_TRUE(status.battleRoom);
+  EXPECT_EQ(status.battleRoom->battleId, "b-77");
+  EXPECT_EQ(status.battleRoom->stageId, 4);
+  EXPECT_EQ(status.battleRoom->bgmId, 6);
+  EXPECT_EQ(status.battleRoom->hostId, 1001);
+  EXPECT_EQ(status.battleRoom->serverId, 0);
+  EXPECT_EQ(status.battleRoom->team1.size(), 1u);
+  EXPECT_EQ(status.battleRoom->team2.size(), 2u);
+  EXPECT_TRUE(status.battleRoom->audiences.empty());
+  EXPECT_EQ(status.battleRoom->eventId, 3);
+  EXPECT_EQ(status.battleMode, AcGameStatus::EBattleMode::Multi);
+  EXPECT_TRUE(IsLeaving());
+}
+
+TEST_F(MatchPushTest, EnjoyPushWithAServerTakesItsServerId) {
+  PshRankMatch push = Push(structure::ArenaType::ARENA_TYPE_ENJOY);
+  push.arenaId = 404;
+  push.battleServer = MakePtr<common::ServerInfo>(common::ServerInfo{.serverId = 12});
+  Tell({}, push);
+  const auto request = Answer({}, ResPrepareBattle{})->rpc->Get<ReqPrepareBattle>();
+  EXPECT_EQ(request->battleType, common::BattleType::BATTLE_TYPE_ENJOY);
+  EXPECT_EQ(request->sourceId, 3);
+  StepFrames(2);
+  EXPECT_EQ(AcGameStatus::Instance()->battleRoom->serverId, 12);
+  EXPECT_EQ(AcGameStatus::Instance()->battleRoom->battleType,
+            common::BattleType::BATTLE_TYPE_ENJOY);
+}
+
+TEST_F(MatchPushTest, OtherPushTypesSendNothing) {
+  const size_t before = sent.size();
+  for (auto type : {PshRankMatch::EventType::EVENT_NONE, PshRankMatch::EventType::EVENT_ERROR,
+                    PshRankMatch::EventType::EVENT_CANCEL, PshRankMatch::EventType::EVENT_DELETE}) {
+    PshRankMatch push = Push(structure::ArenaType::ARENA_TYPE_RANK);
+    push.type = type;
+    Tell({}, push);
+  }
+  StepFrames(10);
+  EXPECT_EQ(sent.size(), before);
+  EXPECT_FALSE(AcGameStatus::Instance()->battleRoom);
+  EXPECT_FALSE(IsLeaving());
+}
+
+TEST_F(MatchPushTest, AFailedPrepareWritesNoRoomAndStays) {
+  Tell({}, Push(structure::ArenaType::ARENA_TYPE_RANK));
+  Answer({.result = packet::Result::ERROR_GUILD_DISSOLVED});
+  StepFrames(10);
+  EXPECT_FALSE(AcGameStatus::Instance()->battleRoom);
+  EXPECT_FALSE(IsLeaving());
 }
 
 }  // namespace
