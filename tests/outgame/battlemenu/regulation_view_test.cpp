@@ -94,5 +94,32 @@ TEST_F(RegulationViewTest, ATournamentsRulesHaveNoTabsAndKeepOnlyWhatIsSubmitted
   EXPECT_TRUE(BattleTimeIsOn());
 }
 
+// The stepper stops at either end of a rule's choices and with its switch off; the official preset
+// lets only what a tournament may change be changed, and the ban rows have no stepper at all.
+TEST_F(RegulationViewTest, TheStepperStopsAtItsEndsAndTheOfficialPresetLocksTheRest) {
+  const std::string time = "MenuRegulation/Rules/Content/Rule2/Head";
+  const auto head = [](const std::string& path) { return drive::Execute("tree " + path); };
+  OpenRules();
+  Do({"tap " + time + "/Available", "tap " + time + "/Up", "tap " + time + "/Up",
+      "expect " + time + "/Value 300 s"});
+  EXPECT_THAT(head(time), testing::HasSubstr("Up [locked]"));
+  EXPECT_THAT(head(time), testing::HasSubstr("Down [tap]"));
+  Do({"tap " + time + "/Down", "tap " + time + "/Down", "tap " + time + "/Down",
+      "tap " + time + "/Down", "expect " + time + "/Value 60 s"});
+  EXPECT_THAT(head(time), testing::HasSubstr("Down [locked]"));
+  Do({"tap " + time + "/Available"});
+  EXPECT_THAT(head(time), testing::AllOf(testing::HasSubstr("Down [locked]"),
+                                         testing::HasSubstr("Up [locked]")));
+  for (const char* ban : {"Rule104", "Rule206"}) {
+    const std::string row = head(std::string("MenuRegulation/Rules/Content/") + ban + "/Head");
+    EXPECT_THAT(row, testing::Not(testing::HasSubstr("Down"))) << ban;
+    EXPECT_THAT(row, testing::Not(testing::HasSubstr("Up"))) << ban;
+  }
+
+  Do({"tap MenuRegulation/Tabs/Tab4", "expect MenuRegulation/Tabs/Tab4/Label Official"});
+  EXPECT_THAT(head(time), testing::HasSubstr("Available [on] [locked]"));
+  EXPECT_THAT(head(time), testing::HasSubstr("Up [locked]"));
+}
+
 }  // namespace
 }  // namespace varnex::Main::Battle

@@ -76,7 +76,14 @@ bool RegulationComponent::ShowHead(const RegulationItem& item) {
   txtName->SetText(item.name);
   SetSwitchSilently(item.available);
   tglAvailable->SetInteractable(item.editable);
+  ShowStepper(false);
   return true;
+}
+
+void RegulationComponent::ShowStepper(bool isShown) {
+  if (btnUp) btnUp->Object().SetActive(isShown);
+  if (btnDown) btnDown->Object().SetActive(isShown);
+  if (txtValue) txtValue->Object().SetActive(isShown);
 }
 
 void RegulationComponent::SetData(const RegulationItem& item) {
@@ -89,8 +96,9 @@ void RegulationComponent::SetData(const RegulationItem& item) {
   }
   // A switch without choices has no stepper.
   const bool steps = item.values.size() > 1;
-  btnUp->Object().SetActive(steps);
-  btnDown->Object().SetActive(steps);
+  ShowStepper(steps);
+  // A plain switch keeps its value's place in the row.
+  if (txtValue) txtValue->Object().SetActive(true);
   btnUp->SetInteractable(item.editable);
   btnDown->SetInteractable(item.editable);
   if (item.editable) UpdateStepper();

@@ -47,8 +47,9 @@ class RegulationComponent : public Main::Common::RegulationRow<RegulationItem> {
   void SetData(const RegulationItem& item) override;
 
  protected:
-  // False when the row is hidden.
+  // False when the row is hidden. Shows the head without its stepper.
   bool ShowHead(const RegulationItem& item);
+  void ShowStepper(bool isShown);
   void SetSwitchSilently(bool isOn);
   // Puts a change of the switch into the row and its rule; false, and nothing changed, when the
   // row may not be edited.
