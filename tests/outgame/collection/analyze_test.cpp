@@ -6,11 +6,14 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/graphics/image.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/text/server_date_time.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/analyze/analyze_views.h"
+#include "outgame/home/main_view_args.h"
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/score_totals.h"
 #include "protocol/structure/score_totals.h"
+#include "protocol/structure/user.h"
 #include "support/battle/relay_end.h"
 #include "support/home_test.h"
 #include "support/signed_in_client.h"
@@ -109,7 +112,47 @@ TEST(ScoreTotals, TheStandInSumsReportedBattlesForLifeAndTheWeek) {
 namespace varnex::Main::Account::Analyze {
 namespace {
 
-class BattleRecordViewTest : public HomeTest {};
+class BattleRecordViewTest : public HomeTest {
+ protected:
+  static int Option() {
+    return drive::RequireObject("BattleRecordView/Hero").RequireComponent<UiDropdown>().Value();
+  }
+  static std::string Battles() {
+    return drive::Execute("tree BattleRecordView/Rows/Content/Row0/Value");
+  }
+  void Open(int confirmedHero, int mainHero) {
+    Common::MainViewArgs::Instance()->ConfirmHeroId = confirmedHero;
+    CacheData::ObservableUserData::User()->mainHeroId = mainHero;
+    Do({"view BattleRecordView", "seconds 1"});
+  }
+};
+
+// The record opens on the hero last confirmed, else on the main hero, else on all heroes; a hero
+// that the list does not show has its own record under the first option.
+TEST_F(BattleRecordViewTest, TheRecordOpensOnTheConfirmedHeroThenTheMainHeroThenAll) {
+  Do({"home"});
+  const auto shown = AcMasterDataHero::GetRecordListForDisplay();
+  const int first = shown.at(0)->Id();
+  const int second = shown.at(1)->Id();
+  constexpr int kUnlisted = 987654;
+  auto& totals = CacheData::ObservableUserData::BattleScoreTotal();
+  totals.Clear();
+  totals.SetLastUpdate(Network::WebSocket::ServerDateTime::Now());
+  for (const auto& [hero, battles] : {std::pair{first, 3}, {second, 5}, {kUnlisted, 7}})
+    totals.Add(Total(hero, battles, 0, 0));
+  const int all = static_cast<int>(shown.size());
+  const struct {
+    int confirmed, main, option;
+    const char* battles;
+  } opens[] = {
+      {second, first, 1, "5"}, {0, first, 0, "3"}, {0, 0, all, "15"}, {kUnlisted, first, 0, "7"}};
+  for (const auto& open : opens) {
+    Open(open.confirmed, open.main);
+    EXPECT_EQ(Option(), open.option) << open.confirmed << " " << open.main;
+    EXPECT_EQ(Battles(), fmt::format("Value \"{}\"\n", open.battles));
+    Do({"key Escape"});
+  }
+}
 
 // Each hero's option wears its type's icon, the same for two heroes of one type; "all heroes" has
 // none. The control shows the chosen option's icon.
