@@ -74,6 +74,22 @@ TEST_F(HeroReportTest, FiguresMarkEveryBestAndDeathsRankTheFewestFirst) {
   EXPECT_FALSE(items[3].data[0].values[HeroReportView::DEATH].has_value());
 }
 
+// Equal figures go by the share of battles, then keep the list's order; no total ranks last.
+TEST_F(HeroReportTest, TiesGoByTheShareOfBattlesThenByTheListsOrder) {
+  items.push_back({.hero = AcMasterDataHero::GetRecordListForDisplay().at(4)});
+  const std::vector totals{Total(IdAt(1), 2, 1, 0), Total(IdAt(2), 4, 2, 0),
+                           Total(IdAt(3), 2, 1, 0), Total(IdAt(4), 1, 1, 0)};
+  const std::vector order{IdAt(4), IdAt(2), IdAt(1), IdAt(3), IdAt(0)};
+  InitData(items, totals, 0);
+  EXPECT_NEAR(*items[2].data[0].values[HeroReportView::ACTIBITY], 44.44f, 0.01f);
+  SortRecords(items, HeroReportView::WIN, 0);
+  std::vector<int> ranked;
+  for (const HeroReportItem& item : items) ranked.push_back(item.hero->Id());
+  EXPECT_EQ(ranked, order);
+  EXPECT_TRUE(items[0].data[0].bestFlags[HeroReportView::WIN]);
+  EXPECT_FALSE(items[1].data[0].bestFlags[HeroReportView::WIN]);
+}
+
 TEST(ScoreTotals, TheStandInSumsReportedBattlesForLifeAndTheWeek) {
   SignedInClient client;
   const int me = AcGameStatus::Instance()->userId;
@@ -152,6 +168,36 @@ TEST_F(BattleRecordViewTest, TheRecordOpensOnTheConfirmedHeroThenTheMainHeroThen
     EXPECT_EQ(Battles(), fmt::format("Value \"{}\"\n", open.battles));
     Do({"key Escape"});
   }
+}
+
+class HeroReportViewTest : public HomeTest {};
+
+// The recent toggle ranks by the last seven days: another hero leads, and one without a recent
+// total shows dashes.
+TEST_F(HeroReportViewTest, TheRecentToggleRanksTheRecentTotals) {
+  Do({"home"});
+  const auto shown = AcMasterDataHero::GetRecordListForDisplay();
+  auto& life = CacheData::ObservableUserData::BattleScoreTotal();
+  auto& recent = CacheData::ObservableUserData::BattleScoreRecent();
+  for (auto* cache : {&life, &recent}) {
+    cache->Clear();
+    cache->SetLastUpdate(Network::WebSocket::ServerDateTime::Now());
+  }
+  life.Add(Total(shown[3]->Id(), 3, 2, 1));
+  life.Add(Total(shown[5]->Id(), 1, 0, 0));
+  recent.Add(Total(shown[5]->Id(), 1, 1, 0));
+  const auto leader = [] { return drive::Execute("tree HeroReportView/Head/Info/Hero"); };
+  const auto row = [](int index) {
+    return drive::Execute(fmt::format("tree HeroReportView/Body/Rows/Content/Row{}/Value1", index));
+  };
+  Do({"view HeroReportView", "seconds 1"});
+  EXPECT_EQ(leader(), fmt::format("Hero \"{}\"\n", shown[3]->Name()));
+  EXPECT_EQ(row(0), "Value1\n  Text \"66.67\"\n");
+  EXPECT_EQ(row(1), "Value1\n  Text \"0.00\"\n");
+  Do({"tap HeroReportView/Controls/Recent"});
+  EXPECT_EQ(leader(), fmt::format("Hero \"{}\"\n", shown[5]->Name()));
+  EXPECT_EQ(row(0), "Value1\n  Text \"100.00\"\n");
+  EXPECT_EQ(row(1), "Value1\n  Text \"-\"\n");
 }
 
 // Each hero's option wears its type's icon, the same for two heroes of one type; "all heroes" has
