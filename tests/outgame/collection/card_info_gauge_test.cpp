@@ -1,0 +1,104 @@
+#include "data/observable_user_data.h"
+#include "outgame/home/main_view_args.h"
+#include "outgame/home/widgets/press_buttons.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/user.h"
+#include "support/home_test.h"
+#include "support/signed_in_client.h"
+
+namespace varnex::Main::Vavuze::CardGacha {
+namespace {
+
+using CacheData::ObservableUserData;
+using Level = Common::EventHelperChargeButton::Level;
+
+constexpr const char* kPanel = "MenuCardSpecRoot/InfoRoot00/InfoPanel";
+
+// The page of a new account's first card, a level 1 N card whose levels cost 10, 20, 30 ... more.
+class CardInfoGaugeTest : public HomeTest {
+ protected:
+  CardInfoGaugeTest() {
+    Do({"home"});
+    Await(ObservableUserData::GetCard(true));
+    m_cardId = ObservableUserData::Card().List().at(0)->cardId;
+    Common::MainViewArgs::Instance()->CardId = m_cardId;
+  }
+
+  // Gives the stand-in's account the battle experience too, so that what is poured is paid.
+  void ShowWith(int battleExp) {
+    const int added = battleExp - ObservableUserData::User()->battleExp;
+    if (added > 0) drive::Execute(fmt::format("standin battle-exp {}", added));
+    ObservableUserData::User()->battleExp = battleExp;
+    Do({"view MenuCardSpecRoot", "seconds 2", "standin commands"});
+  }
+  static std::vector<std::tuple<int, int, int>> Gauge() {
+    std::vector<std::tuple<int, int, int>> segments;
+    const auto& button = drive::RequireObject(std::string(kPanel) + "/ButtonRoot/LvUPButton")
+                             .RequireComponent<Common::EventHelperChargeButton>();
+    for (const Level& level : button.DataList())
+      segments.emplace_back(level.start, level.end, level.full);
+    return segments;
+  }
+  static std::string Shown(const std::string& path) {
+    return drive::Execute(fmt::format("tree {}/{}", kPanel, path));
+  }
+  int CardExp() const { return ObservableUserData::Card().Get(m_cardId)->exp; }
+
+  int m_cardId = 0;
+};
+
+// The gauge runs through each level that the battle experience reaches, whole levels between the
+// first and the last, and none for the level cap itself.
+TEST_F(CardInfoGaugeTest, TheGaugeHasASegmentForEachLevelReached) {
+  using Segments = std::vector<std::tuple<int, int, int>>;
+  ShowWith(5);
+  EXPECT_EQ(Gauge(), (Segments{{0, 5, 10}}));
+  EXPECT_THAT(Shown("ButtonRoot"), testing::HasSubstr("Short"));
+  Do({"key Escape"});
+  ShowWith(75);
+  EXPECT_EQ(Gauge(), (Segments{{0, 10, 10}, {0, 20, 20}, {0, 30, 30}, {0, 15, 40}}));
+  EXPECT_EQ(Shown("Needs/Max/Value"), "Value \"60\"\n");
+  EXPECT_THAT(Shown("ButtonRoot"), testing::Not(testing::HasSubstr("Short")));
+  Do({"key Escape"});
+  ShowWith(100000);
+  const Segments toCap = Gauge();
+  ASSERT_EQ(toCap.size(), 19u);
+  EXPECT_EQ(toCap.back(), std::tuple(0, 190, 190));
+  EXPECT_EQ(Shown("Needs/Max/Value"), "Value \"1900\"\n");
+}
+
+// A hold keeps only the levels that it filled whole; one that fills none asks nothing.
+TEST_F(CardInfoGaugeTest, AHoldSendsOnlyTheWholeLevelsItFilled) {
+  const std::string hold = fmt::format("long-press 2.3 {}/ButtonRoot/LvUPButton", kPanel);
+  ShowWith(5);
+  Do({hold, "seconds 2"});
+  EXPECT_EQ(drive::Execute("standin commands"), "");
+  EXPECT_EQ(CardExp(), 0);
+  Do({"key Escape"});
+  ShowWith(75);
+  Do({hold, "seconds 2"});
+  EXPECT_THAT(drive::Execute("standin commands"), testing::HasSubstr("reqReinforceCard SUCCESS"));
+  EXPECT_THAT(CardExp(), testing::AnyOf(10, 30, 60));
+  const int held = CardExp();
+  EXPECT_EQ(ObservableUserData::User()->battleExp, 75 - held);
+}
+
+// The level to the maximum asks once for exactly what the levels within reach cost: 10 to 60 for
+// levels 2 to 7, where 5 are left, short of the 70 of level 8.
+TEST_F(CardInfoGaugeTest, TheLevelToTheMaximumAsksForExactlyTheLevelsInReach) {
+  ShowWith(215);
+  EXPECT_EQ(Shown("Needs/Max/Value"), "Value \"210\"\n");
+  Do({fmt::format("tap {}/ButtonRoot/LvUPMaxButton", kPanel), "wait ConfirmDialog 5",
+      "tap ConfirmDialog/Ok", "seconds 5"});
+  EXPECT_THAT(drive::Execute("standin commands"),
+              testing::MatchesRegex("[0-9]+ reqReinforceCard SUCCESS\n"));
+  EXPECT_EQ(CardExp(), 210);
+  EXPECT_EQ(ObservableUserData::User()->battleExp, 5);
+  EXPECT_EQ(Shown("Level/Now"), "Now \"7\"\n");
+  // The gauge is not made again until the page is shown again: a hold asks nothing.
+  Do({fmt::format("long-press 2 {}/ButtonRoot/LvUPButton", kPanel), "seconds 2"});
+  EXPECT_EQ(drive::Execute("standin commands"), "");
+}
+
+}  // namespace
+}  // namespace varnex::Main::Vavuze::CardGacha
