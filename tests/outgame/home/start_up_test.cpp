@@ -104,10 +104,10 @@ TEST_F(StartUpTest, MaintenanceHoldsTheSignInUntilItEnds) {
 
 TEST_F(StartUpTest, AMaintenanceNoticeAtSignInLeadsBackToTheStart) {
   Relaunch();
-  Do({"standin fault maintenance-login", "wait MaintenanceDialog"});
+  Do({"standin maintenance 3600", "wait MaintenanceDialog"});
   EXPECT_EQ(View(), "");
   EXPECT_EQ(AcGameStatus::Instance()->user, nullptr);
-  Do({"standin fault maintenance-login off", "tap MaintenanceDialog/Exit", "home"});
+  Do({"standin maintenance off", "tap MaintenanceDialog/Exit", "home"});
   EXPECT_EQ(View(), "SNSMenu");
   EXPECT_EQ(Blocks(), 0);
 }

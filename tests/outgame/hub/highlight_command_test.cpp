@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/game_status.h"
 #include "data/observable_user_data.h"
 #include "masterdata/text/server_date_time.h"
 #include "outgame/hub/login_reward_panels.h"
@@ -167,6 +168,30 @@ TEST_F(HighlightCommandTest, APlayerWhoWasHereLatelyIsNotCovered) {
   Summary();
   EXPECT_EQ(client.RefusalOf(message::ReqUrlSchemeStart{.characterCode = code}),
             packet::Result::ERROR_INVITE_COMEBACK_NOT_COVERD);
+}
+
+// The summary and the sign-in tell of a maintenance only while the clock lies inside it.
+TEST_F(HighlightCommandTest, AMaintenanceIsToldWhileTheClockLiesInsideIt) {
+  const int userId = AcGameStatus::Instance()->userId;
+  const auto isToldAtSignIn = [&] {
+    return client.Ask(message::ReqLogin{.userId = userId})->isMaintenance;
+  };
+  const int now = std::stoi(client.Command("clock"));
+  EXPECT_EQ(client.Command("maintenance"), "none\n");
+  client.Command("maintenance 600 60");
+  const std::pair<int, bool> moments[] = {{0, false}, {60, true}, {659, true}, {660, false}};
+  for (const auto& [after, isTold] : moments) {
+    HoldClockAt(now + after);
+    EXPECT_EQ(Summary()->isMaintenance, isTold) << after;
+    EXPECT_EQ(isToldAtSignIn(), isTold) << after;
+  }
+  client.Command("maintenance 60");
+  EXPECT_TRUE(Summary()->isMaintenance);
+  client.Command("maintenance off");
+  EXPECT_FALSE(Summary()->isMaintenance);
+  for (const char* wrong :
+       {"maintenance 0", "maintenance -5", "maintenance 60 -1", "maintenance x"})
+    EXPECT_THROW(client.Command(wrong), std::exception) << wrong;
 }
 
 }  // namespace

@@ -213,6 +213,24 @@ TEST_F(HomeHubTest, ComingBackFromAViewAboveAsksForNoSummary) {
   EXPECT_THAT(Do({"standin commands"}), HasSubstr("reqGetHighlight"));
 }
 
+// A maintenance that begins while the player is at home closes the hub at its next summary, and
+// the sign-in that follows tells of it again until it ends.
+TEST_F(HomeHubTest, AMaintenanceStopsTheHubAndTheSignInUntilItEnds) {
+  Do({"home", "standin maintenance 3600", "standin commands"});
+  BackToTheHub();
+  Do({"wait MaintenanceDialog"});
+  const std::string sent = Do({"standin commands"});
+  EXPECT_THAT(sent, HasSubstr("reqGetHighlight"));
+  EXPECT_THAT(sent, Not(HasSubstr("reqCheckJoinedChatRoom")));
+  EXPECT_THAT(sent, Not(HasSubstr("reqCheckSecretMission")));
+  Do({"tap MaintenanceDialog/Exit", "wait MaintenanceDialog"});
+  EXPECT_EQ(AcGameStatus::Instance()->user, nullptr);
+  EXPECT_EQ(View(), "");
+  Do({"standin maintenance off", "tap MaintenanceDialog/Exit", "home"});
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_EQ(Blocks(), 0);
+}
+
 // An invitation that came while the lounge list was open lights the lounge badge as soon as the
 // list closes, by its button or by the back key.
 TEST_F(HomeHubTest, ClosingTheLoungeListAsksAfterTheLoungesAgain) {

@@ -8,8 +8,8 @@
 #include "protocol/platform_ticket.h"
 #include "standin/clock.h"
 #include "standin/content/content_server.h"
-#include "standin/faults.h"
 #include "standin/game/account/account_facts.h"
+#include "standin/game/account/maintenance.h"
 #include "standin/game/limits.h"
 #include "standin/game/sessions.h"
 #include "standin/lobby/lounges.h"
@@ -27,9 +27,6 @@ constexpr size_t kMaxMemberLength = 128;
 bool IsSameSecret(const std::string& given, const std::string& expected) {
   return Sha256(given) == Sha256(expected);
 }
-
-const bool kFaultRegistered =
-    RegisterFault("maintenance-login", "lets players sign in, but tells them of maintenance");
 
 // New accounts made from each address lately: a sign-up costs one shared pass, so without a bound
 // one machine could make accounts as fast as it asks.
@@ -127,7 +124,7 @@ void Login(const Call& call, const ReqLogin& request, ResLogin& answer) {
   answer.innerAccountType = me.State<AccountFacts>().innerAccountType;
   answer.twitter_screen_name = me.Profile()->twitterScreenName;
   answer.assetBundleServerUrl = Content(call).BundleUrl();
-  answer.isMaintenance = call.server.Host().GetFaults().IsOn("maintenance-login");
+  answer.isMaintenance = IsUnderMaintenance(call.server);
 }
 
 void ChangeSaveDataConnectStatus(const Call& call, const ReqChangeSaveDataConnectStatus& request,
@@ -156,7 +153,7 @@ void GetSimpleUserFromSno(const Call& call, const ReqGetSimpleUserFromSno& reque
 // is up and the caller's data current. Screens ask before they load what they show.
 void GetServerStatus(const Call& call, const ReqGetServerStatus&, ResGetServerStatus& answer) {
   Sessions::RequireCurrentData(call.server, call.header);
-  answer.isMaintenance = false;
+  answer.isMaintenance = IsUnderMaintenance(call.server);
 }
 
 void GetManifestCrc(const Call& call, const ReqGetManifestCrc&, ResGetManifestCrc& answer) {

@@ -4,6 +4,7 @@
 #include "masterdata/records/rows/reward_rows.h"
 #include "masterdata/records/schedule.h"
 #include "masterdata/records/vocabulary/reward_ids.h"
+#include "standin/game/account/maintenance.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
 #include "standin/game/missions/missions.h"
@@ -168,7 +169,7 @@ void GetHighlight(const Call& call, const message::ReqGetHighlight&, ResGetHighl
   answer.infomation = News(call.server);
   answer.maxFollowerNum = static_cast<int>(me.State<Relations>().followers.size());
   answer.followerNum = answer.maxFollowerNum;
-  answer.penaltyState = ResGetHighlight::PenaltyState::None;
+  answer.isMaintenance = IsUnderMaintenance(call.server);
   RefreshMissions(me);
   const MissionCounts missions = CountMissions(me);
   answer.newMissionCnt = missions.fresh;
