@@ -48,22 +48,49 @@ children: [{name: A, components: [ClipPlayer]}, {name: Blue}, {name: Red}]
     m_stage->SetEnable(true);
     m_stage->PlayEffectKeyBlueLoop();
     m_stage->PlayEffectKeyRedLoop();
-    SceneObject& root = Spawn("canvas: 0\nchildren: [{use: Main/compe/room/result_effect}]");
-    m_result = root.GetComponentInChildren<CompeTopResultEffect>(Inactive::Include);
+    m_room = &Spawn(R"(
+name: Room
+canvas: 0
+children:
+  - {use: Main/compe/room/result_panel}
+  - use: Main/compe/room/result_effect
+    override:
+      Result:
+        components:
+          - CompeTopResultEffect:
+              m_goContents: [Room/ResultPanel]
+              m_txtPointBlue: [Room/ResultPanel/Teams/Points/Blue/Points]
+              m_txtPointRed: [Room/ResultPanel/Teams/Points/Red/Points]
+              m_imgGraphBlue: Room/ResultPanel/Bar/Blue
+              m_imgGraphRed: Room/ResultPanel/Bar/Red
+              m_imgResultGraph: [Room/ResultPanel/Teams/Points/Ring/Fill]
+              m_goImageWin: Room/ResultPanel/Head/Win
+              m_goImageLose: Room/ResultPanel/Head/Lose
+              m_goImageDraw: Room/ResultPanel/Head/Draw
+              m_goGuildIcon: Room/ResultPanel/Teams/Guilds
+              m_blueTeamGuildIcon: Room/ResultPanel/Teams/Guilds/Blue
+              m_redTeamGuildIcon: Room/ResultPanel/Teams/Guilds/Red
+)");
+    m_result = m_room->GetComponentInChildren<CompeTopResultEffect>(Inactive::Include);
     m_result->Init(MakePtr<CompeTopState>());
     StepFrames(1);
   }
 
   SceneObject& Part(const std::string& path) const { return *m_result->Object().FindChild(path); }
+  SceneObject& Panel(const std::string& path) const {
+    return *m_room->FindChild("ResultPanel/" + path);
+  }
   bool Shown(const std::string& path) const { return Part(path).IsActiveSelf(); }
+  bool Says(const std::string& word) const { return Panel("Head/" + word).IsActiveSelf(); }
   std::string Points(const std::string& team) const {
-    return Part("Panel/Teams/" + team + "/Points").GetComponent<UiText>()->Text();
+    return Panel("Teams/Points/" + team + "/Points").GetComponent<UiText>()->Text();
   }
   float Fill(const std::string& path) const {
-    return Part(path).GetComponent<UiImage>()->FillAmount();
+    return Panel(path).GetComponent<UiImage>()->FillAmount();
   }
   bool Fx(const char* name) const { return m_stage->FindShown(name) != nullptr; }
 
+  SceneObject* m_room = nullptr;
   CompeEffectManager* m_stage = nullptr;
   CompeTopResultEffect* m_result = nullptr;
 };
@@ -76,15 +103,15 @@ TEST_F(CompeTopResultEffectTest, BothTotalsCountToTheSmallerThenTheWinnerGoesOn)
   StepSeconds(0.9f);
   EXPECT_EQ(Points("Blue"), "5");
   EXPECT_EQ(Points("Red"), "3");
-  EXPECT_FLOAT_EQ(Fill("Panel/Bar/Blue"), 5.0f / 8);
-  EXPECT_FLOAT_EQ(Fill("Panel/Teams/Ring/Fill"), 5.0f / 8);
+  EXPECT_FLOAT_EQ(Fill("Bar/Blue"), 5.0f / 8);
+  EXPECT_FLOAT_EQ(Fill("Teams/Points/Ring/Fill"), 5.0f / 8);
   EXPECT_TRUE(Fx(CompeEffectManager::EFFECT_NAME_KEY_BLUE_WIN));
   StepSeconds(0.5f);
   EXPECT_TRUE(Fx(CompeEffectManager::EFFECT_NAME_SNOWSTORM_BLUE));
   EXPECT_TRUE(Fx(CompeEffectManager::EFFECT_NAME_TEXT_WIN));
   StepSeconds(3.1f);
-  EXPECT_TRUE(Shown("Win"));
-  EXPECT_FALSE(Shown("Lose"));
+  EXPECT_TRUE(Says("Win"));
+  EXPECT_FALSE(Says("Lose"));
   EXPECT_FALSE(Fx(CompeEffectManager::EFFECT_NAME_TEXT_WIN));
 }
 
@@ -97,11 +124,11 @@ TEST_F(CompeTopResultEffectTest, SomeoneInNeitherTeamSeesNoWordMarkSnowOrImage) 
   EXPECT_FALSE(Fx(CompeEffectManager::EFFECT_NAME_YOURTEAM_LOOP));
   // The shorter wait of someone who did not play ends it.
   StepSeconds(2.2f);
-  EXPECT_FALSE(Shown("Win"));
-  EXPECT_FALSE(Shown("Lose"));
+  EXPECT_FALSE(Says("Win"));
+  EXPECT_FALSE(Says("Lose"));
   m_result->SetPlayed(1, 4, kRed, kNone);
-  EXPECT_FALSE(Shown("Win"));
-  EXPECT_FALSE(Shown("Lose"));
+  EXPECT_FALSE(Says("Win"));
+  EXPECT_FALSE(Says("Lose"));
 }
 
 TEST_F(CompeTopResultEffectTest, ALosingRedPlayerLosesTheMarkTwoSecondsAfterItsKey) {
@@ -140,16 +167,16 @@ TEST_F(CompeTopResultEffectTest, ClosingEarlyFinishesOnceAndTheWaitThenDoesNothi
   StepSeconds(5);
   ASSERT_TRUE(Shown("CloseRoot"));
   Part("CloseRoot/Close").GetComponent<UiButton>()->Clicked().Emit();
-  EXPECT_TRUE(Shown("Win"));
-  Part("Win").SetActive(false);
+  EXPECT_TRUE(Says("Win"));
+  Panel("Head/Win").SetActive(false);
   StepSeconds(3);
-  EXPECT_FALSE(Shown("Win"));
+  EXPECT_FALSE(Says("Win"));
 }
 
 TEST_F(CompeTopResultEffectTest, ASeenResultShowsItsEndAtOnce) {
   m_result->SetPlayed(6, 2, kBlue, kBlue);
-  EXPECT_TRUE(Shown("Win"));
-  EXPECT_FALSE(Shown("Lose"));
+  EXPECT_TRUE(Says("Win"));
+  EXPECT_FALSE(Says("Lose"));
   EXPECT_EQ(Points("Blue"), "6");
   EXPECT_EQ(Points("Red"), "2");
   EXPECT_TRUE(Fx(CompeEffectManager::EFFECT_NAME_KEY_BLUE_WIN_END));
@@ -159,7 +186,7 @@ TEST_F(CompeTopResultEffectTest, ASeenResultShowsItsEndAtOnce) {
 }
 
 // Equal totals: neither team won. The result counts both up and ends as any other, with the
-// close button, and nobody is told of a win or a loss.
+// close button; nobody is told of a win or a loss, and the players are told of the draw.
 TEST_F(CompeTopResultEffectTest, ADrawCountsBothUpAndEndsWithNeitherWinNorLoss) {
   m_result->Play(3, 3, kNone, kBlue, true);
   StepSeconds(3.5f);
@@ -168,20 +195,26 @@ TEST_F(CompeTopResultEffectTest, ADrawCountsBothUpAndEndsWithNeitherWinNorLoss) 
   EXPECT_FALSE(Fx(CompeEffectManager::EFFECT_NAME_SNOWSTORM_BLUE));
   EXPECT_FALSE(Fx(CompeEffectManager::EFFECT_NAME_TEXT_WIN));
   EXPECT_FALSE(Fx(CompeEffectManager::EFFECT_NAME_TEXT_LOSE));
+  EXPECT_FALSE(Says("Draw"));
   StepSeconds(1.5f);
+  EXPECT_TRUE(Says("Draw"));
   EXPECT_TRUE(Shown("CloseRoot"));
   StepSeconds(3);
   EXPECT_FALSE(Part("Bg").GetComponent<UiImage>()->IsEnabled());
-  EXPECT_FALSE(Shown("Win"));
-  EXPECT_FALSE(Shown("Lose"));
+  EXPECT_FALSE(Says("Win"));
+  EXPECT_FALSE(Says("Lose"));
+  EXPECT_TRUE(Says("Draw"));
   m_result->SetPlayed(3, 3, kNone, kRed);
   EXPECT_EQ(Points("Red"), "3");
-  EXPECT_FALSE(Shown("Win"));
-  EXPECT_FALSE(Shown("Lose"));
+  EXPECT_FALSE(Says("Win"));
+  EXPECT_FALSE(Says("Lose"));
+  EXPECT_TRUE(Says("Draw"));
+  m_result->SetPlayed(3, 3, kNone, kNone);
+  EXPECT_FALSE(Says("Draw"));
 }
 
 // The room's screen stands above the footer and the views' close panel, which stay on top of it:
-// the result's OK and its panel keep clear of both.
+// the result's OK keeps clear of both.
 TEST_F(CompeTopResultEffectTest, TheOkClearsTheFooterAndTheClosePanel) {
   constexpr int kFooterHeight = 176;
   constexpr int kClosePanelHeight = 136;
@@ -194,8 +227,7 @@ children:
                     kFooterHeight, kClosePanelHeight));
   m_result->Play(3, 1, kBlue, kBlue, true);
   StepSeconds(5);
-  LayoutChecks::ExpectApart(
-      {"ResultEffect/Result/CloseRoot/Close", "ResultEffect/Result/Panel", "ClosePanel", "Footer"});
+  LayoutChecks::ExpectApart({"ResultEffect/Result/CloseRoot/Close", "ClosePanel", "Footer"});
 }
 
 }  // namespace

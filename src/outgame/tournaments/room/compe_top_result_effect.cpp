@@ -50,6 +50,7 @@ void CompeTopResultEffect::Describe(Schema<CompeTopResultEffect>& schema) {
   schema.VARNEX_FIELD(m_animator).Required();
   schema.VARNEX_FIELD(m_btnExpansion);
   schema.VARNEX_FIELD(m_topPlayer);
+  schema.VARNEX_FIELD(m_grpFooterButtonRoot);
   schema.VARNEX_FIELD(m_imgBg).Required();
   schema.VARNEX_FIELD(m_btnCloseRoot).Required();
   schema.VARNEX_FIELD(m_btnClose).Required();
@@ -58,14 +59,15 @@ void CompeTopResultEffect::Describe(Schema<CompeTopResultEffect>& schema) {
   schema.VARNEX_FIELD(m_txtPointRed);
   schema.VARNEX_FIELD(m_twPointBlue).Required();
   schema.VARNEX_FIELD(m_twPointRed).Required();
-  schema.VARNEX_FIELD(m_imgGraphBlue).Required();
-  schema.VARNEX_FIELD(m_imgGraphRed).Required();
+  schema.VARNEX_FIELD(m_imgGraphBlue);
+  schema.VARNEX_FIELD(m_imgGraphRed);
   schema.VARNEX_FIELD(m_imgResultGraph);
-  schema.VARNEX_FIELD(m_goImageWin).Required();
-  schema.VARNEX_FIELD(m_goImageLose).Required();
-  schema.VARNEX_FIELD(m_goGuildIcon).Required();
-  schema.VARNEX_FIELD(m_blueTeamGuildIcon).Required();
-  schema.VARNEX_FIELD(m_redTeamGuildIcon).Required();
+  schema.VARNEX_FIELD(m_goImageWin);
+  schema.VARNEX_FIELD(m_goImageLose);
+  schema.VARNEX_FIELD(m_goImageDraw);
+  schema.VARNEX_FIELD(m_goGuildIcon);
+  schema.VARNEX_FIELD(m_blueTeamGuildIcon);
+  schema.VARNEX_FIELD(m_redTeamGuildIcon);
   schema.VARNEX_OPERATION(PlayEffectKeyWinLose);
   schema.VARNEX_OPERATION(IncreasePoint);
   schema.VARNEX_OPERATION(PlayEffectSnowstorm);
@@ -92,7 +94,8 @@ void CompeTopResultEffect::ShowPoint(bool isBlue, float value) {
   }
   const int total = TotalPoint();
   const float fill = total > 0 ? value / static_cast<float>(total) : 0;
-  (isBlue ? m_imgGraphBlue : m_imgGraphRed)->SetFillAmount(fill);
+  if (const Ref<UiImage>& graph = isBlue ? m_imgGraphBlue : m_imgGraphRed)
+    graph->SetFillAmount(fill);
   if (isBlue ? IsBlueWin() : IsRedWin()) {
     for (const Ref<UiImage>& graph : m_imgResultGraph) graph->SetFillAmount(fill);
   }
@@ -116,9 +119,10 @@ void CompeTopResultEffect::Init(const Ptr<CompeTopState>& aState) {
   SetCountValue(*m_twPointBlue, 0);
   SetCountValue(*m_twPointRed, 0);
   Object().SetActive(false);
-  m_goImageWin->SetActive(false);
-  m_goImageLose->SetActive(false);
-  m_goGuildIcon->SetActive(false);
+  ShowContents(false);
+  ShowOutcome(false, false, false);
+  if (m_goGuildIcon) m_goGuildIcon->SetActive(false);
+  HideRoomButtons(false);
 }
 
 void CompeTopResultEffect::Store(int blue, int red, CompetitionTeam win, CompetitionTeam my) {
@@ -131,6 +135,7 @@ void CompeTopResultEffect::Store(int blue, int red, CompetitionTeam win, Competi
 void CompeTopResultEffect::Play(int aBlueTeamPoint, int aRedTeamPoint, CompetitionTeam aWinTeam,
                                 CompetitionTeam aMyTeam, bool aIsSkipFade) {
   Object().SetActive(false);
+  ShowContents(false);
   if (Windows::WindowsManager::IsValid()) Windows::WindowsManager::Instance()->CloseWindow();
   Store(aBlueTeamPoint, aRedTeamPoint, aWinTeam, aMyTeam);
   m_isFinished = false;
@@ -147,13 +152,14 @@ Routine CompeTopResultEffect::PlaySequence(bool isSkipFade) {
     co_await Seconds(m_twFadeAlpha->duration);
   }
   Object().SetActive(true);
+  HideRoomButtons(true);
   if (m_btnExpansion) m_btnExpansion->Expand(false, true);
   if (m_topPlayer) m_topPlayer->SetActive(false);
   m_imgBg->SetEnabled(true);
   m_imgBg->SetColor(Color(m_imgBg->GetColor().r, m_imgBg->GetColor().g, m_imgBg->GetColor().b, 0));
   SetCountValue(*m_twPointBlue, 0);
   SetCountValue(*m_twPointRed, 0);
-  ShowContents();
+  ShowContents(true);
   SetResultGraphs();
   if (m_compeEnvironment) {
     if (IsBlueWin()) {
@@ -177,8 +183,28 @@ Routine CompeTopResultEffect::PlaySequence(bool isSkipFade) {
   if (IsDraw()) m_animator->SetTrigger("NoTeamWin");
 }
 
-void CompeTopResultEffect::ShowContents() {
-  for (const Ref<SceneObject>& content : m_goContents) content->SetActive(true);
+void CompeTopResultEffect::ShowContents(bool isShown) {
+  for (const Ref<SceneObject>& content : m_goContents) content->SetActive(isShown);
+}
+
+void CompeTopResultEffect::ShowOutcome(bool isWin, bool isLose, bool isDraw) {
+  if (m_goImageWin) m_goImageWin->SetActive(isWin);
+  if (m_goImageLose) m_goImageLose->SetActive(isLose);
+  if (m_goImageDraw) m_goImageDraw->SetActive(isDraw);
+}
+
+void CompeTopResultEffect::ShowFinalOutcome() {
+  ShowOutcome(IsMember() && m_winTeam == m_myTeam, IsMember() && !IsDraw() && m_winTeam != m_myTeam,
+              IsMember() && IsDraw());
+}
+
+// The OK stands where the room's buttons are while the result plays.
+void CompeTopResultEffect::HideRoomButtons(bool isHidden) {
+  if (!m_grpFooterButtonRoot || isHidden == m_isRoomButtonsHidden) return;
+  m_isRoomButtonsHidden = isHidden;
+  m_grpFooterButtonRoot->SetAlpha(isHidden ? 0 : 1);
+  m_grpFooterButtonRoot->SetInteractable(!isHidden);
+  m_grpFooterButtonRoot->SetTakesPointer(!isHidden);
 }
 
 void CompeTopResultEffect::SetResultGraphs() {
@@ -240,6 +266,8 @@ void CompeTopResultEffect::PlayEffectTextWinLose() {
         stage->PlayEffectTextLose();
       }
     }
+    // The stage has no word for a draw: the panel says it.
+    if (IsDraw()) ShowOutcome(false, false, true);
     wait = m_waitDispPrizeWinners;
   }
   ShowGuildIcons();
@@ -248,6 +276,7 @@ void CompeTopResultEffect::PlayEffectTextWinLose() {
 
 void CompeTopResultEffect::ShowGuildIcons() {
   const bool isShown = m_state && m_state->IsValid() && m_state->IsGuildBattle();
+  if (!m_goGuildIcon) return;
   m_goGuildIcon->SetActive(isShown);
   if (!isShown) return;
   const auto icon = [](const Ptr<common::CompeGuildInfo>& guild) {
@@ -266,14 +295,14 @@ void CompeTopResultEffect::Finish() {
   m_animator->SetEnabled(false);
   m_imgBg->SetEnabled(false);
   m_btnCloseRoot->Object().SetActive(false);
+  HideRoomButtons(false);
   if (CompeEffectManager* stage = Stage()) {
     stage->StopEffectTextWin();
     stage->StopEffectTextLose();
   }
-  // Someone in neither team has neither lost nor won, nor has anybody in a draw.
-  m_goImageWin->SetActive(IsMember() && m_winTeam == m_myTeam);
-  m_goImageLose->SetActive(IsMember() && !IsDraw() && m_winTeam != m_myTeam);
-  ShowContents();
+  // Someone in neither team has neither lost nor won, and nobody lost a draw.
+  ShowFinalOutcome();
+  ShowContents(true);
   if (CompeTopView* view = CompeTopView::Find()) view->OnFinishResultEffect();
   if (m_compeEnvironment) m_compeEnvironment->PlayCameraLoop(m_winTeam);
 }
@@ -289,7 +318,7 @@ void CompeTopResultEffect::SetPlayed(int aBlueTeamPoint, int aRedTeamPoint,
   SetCountValue(*m_twPointRed, 0);
   SetCountValue(*m_twPointBlue, static_cast<float>(aBlueTeamPoint));
   SetCountValue(*m_twPointRed, static_cast<float>(aRedTeamPoint));
-  ShowContents();
+  ShowContents(true);
   SetResultGraphs();
   PlayEffectSnowstorm();
   if (CompeEffectManager* stage = IsDraw() ? nullptr : Stage()) {
@@ -305,8 +334,7 @@ void CompeTopResultEffect::SetPlayed(int aBlueTeamPoint, int aRedTeamPoint,
       if (IsRedWin()) stage->PlayEffectYourTeamRed();
     }
   }
-  m_goImageWin->SetActive(IsMember() && m_myTeam == m_winTeam);
-  m_goImageLose->SetActive(IsMember() && !IsDraw() && m_myTeam != m_winTeam);
+  ShowFinalOutcome();
   ShowGuildIcons();
   if (m_compeEnvironment) m_compeEnvironment->PlayCameraLoop(m_winTeam);
 }

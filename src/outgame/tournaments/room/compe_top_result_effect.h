@@ -29,8 +29,8 @@ class CompeTopState;
 
 // The result of a finished tournament, shown once: a fade, the camera on the winners' key, both
 // teams' lands counted up on the graphs, the keys won and lost, a snowstorm for the winners and a
-// win or lose word; then the room opens the prize winners. A result already seen is shown at once
-// as it ends.
+// win, lose or draw word; then the room opens the prize winners. A result already seen is shown at
+// once as it ends. Its panel stays on the room's stage after the end.
 class CompeTopResultEffect final : public Component {
  public:
   static void Describe(Schema<CompeTopResultEffect>& schema);
@@ -68,7 +68,10 @@ class CompeTopResultEffect final : public Component {
   void ShowPoint(bool isBlue, float value);
   void SetCountValue(FloatTween& tween, float value);
   void SetResultGraphs();
-  void ShowContents();
+  void ShowContents(bool isShown);
+  void ShowOutcome(bool isWin, bool isLose, bool isDraw);
+  void ShowFinalOutcome();
+  void HideRoomButtons(bool isHidden);
   void ShowGuildIcons();
   void Finish();
 
@@ -90,6 +93,8 @@ class CompeTopResultEffect final : public Component {
   Ref<CompeTopBtnExpansion> m_btnExpansion;
   // The top-player banner's object.
   Ref<SceneObject> m_topPlayer;
+  // The room's buttons, whose place the OK takes while the result plays.
+  Ref<UiGroup> m_grpFooterButtonRoot;
   Ref<UiImage> m_imgBg;
   Ref<UiGroup> m_btnCloseRoot;
   Ref<UiButton> m_btnClose;
@@ -103,6 +108,8 @@ class CompeTopResultEffect final : public Component {
   std::vector<Ref<UiImage>> m_imgResultGraph;
   Ref<SceneObject> m_goImageWin;
   Ref<SceneObject> m_goImageLose;
+  // The word of a draw, which has no win or lose image.
+  Ref<SceneObject> m_goImageDraw;
   Ref<SceneObject> m_goGuildIcon;
   Ref<Community::UserGuild::GuildMiniIconComponent> m_blueTeamGuildIcon;
   Ref<Community::UserGuild::GuildMiniIconComponent> m_redTeamGuildIcon;
@@ -113,6 +120,7 @@ class CompeTopResultEffect final : public Component {
   // The wait after the win or lose word; the close button's finish cancels it.
   Subscription m_finishWait;
   bool m_isFinished = true;
+  bool m_isRoomButtonsHidden = false;
 };
 
 }  // namespace varnex::Main::Competition

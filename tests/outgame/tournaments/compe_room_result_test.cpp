@@ -1,0 +1,104 @@
+#include <fmt/format.h>
+
+#include "drive/driver.h"
+#include "engine/base/files.h"
+#include "engine/ui/canvas.h"
+#include "outgame/tournaments/room/compe_top_result_effect.h"
+#include "outgame/tournaments/room/compe_top_state.h"
+#include "outgame/tournaments/room/compe_top_view.h"
+#include "protocol/common/competition.h"
+#include "protocol/message/competition.h"
+#include "support/home_test.h"
+#include "support/layout_checks.h"
+
+namespace varnex::Main::Competition {
+namespace {
+
+using common::CompetitionTeam;
+
+// The result of a tournament in its room, as the player sees it: played over the room, then left
+// at its end on the stage when the player comes back from the prize winners.
+class CompeRoomResultTest : public HomeTest {
+ protected:
+  // Ann makes a tournament and stands in its room; the room is then told that it has finished.
+  void OpenFinishedRoom() {
+    Launch({{.profile = m_profile.Location()}});
+    Do({"home Ann",
+        "standin rank 5",
+        "standin charge 500",
+        "tap ButtonBattle",
+        "wait NetworkError 10",
+        "tap NetworkError/Frame/Body/Object/Close",
+        "wait ButtonBattle 30",
+        "tap ButtonBattle",
+        "wait MenuListView 20",
+        "tap MenuListView/List/Content/Compe/Buttons/Entrance",
+        "wait MenuCompeList 20",
+        "tap MenuCompeList/Bar/Create",
+        "wait MenuCompeCreate 20",
+        "tap MenuCompeCreate/Form/Content/Name/Input",
+        "type Walk Cup",
+        "tap MenuCompeCreate/Create",
+        "wait ConfirmDialog 10",
+        "tap ConfirmDialog/Ok",
+        "wait InformationDialog 10",
+        "tap InformationDialog/Ok",
+        "wait MenuCompeTop/Foot 20"});
+    CompeTopView& view = *CompeTopView::Find();
+    view.State()->RoomInfo()->competitionState = common::CompetitionState::STATE_FINISH;
+    view.UpdateView();
+    m_result = view.Object().GetComponentInChildren<CompeTopResultEffect>(Inactive::Include);
+  }
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("VARNEX_SHOTS"))
+      Do({fmt::format("shot {}/{}.png", folder, name)});
+  }
+
+  TemporaryFolder m_profile;
+  CompeTopResultEffect* m_result = nullptr;
+};
+
+constexpr const char* kOk = "MenuCompeTop/ResultEffect/Result/CloseRoot/Close";
+constexpr const char* kPanel = "MenuCompeTop/Middle/ResultPanel";
+
+// Each in sight and apart: the organiser's line, the result's panel and its word, the battle log
+// and the room's buttons.
+void ExpectTheRoomInSight(const std::string& word) {
+  LayoutChecks::ExpectApart({"MenuCompeTop/Head/Card/Names/Owner", kPanel,
+                             "MenuCompeTop/Tabs/TabMenu/Area", "MenuCompeTop/Tabs/TabMenu/MyScore",
+                             "MenuCompeTop/Foot/Buttons"});
+  LayoutChecks::ExpectWhole(kPanel);
+  EXPECT_EQ(drive::Execute(fmt::format("expect {}/Head {}", kPanel, word)), "");
+}
+
+// The result plays over the room and its OK, where the room's buttons were, leads to the prize
+// winners; back in the room it lies at its end on the stage, clear of the rest, and names the
+// outcome, a draw's too.
+TEST_F(CompeRoomResultTest, TheResultEndsOnTheStageClearOfTheRoom) {
+  OpenFinishedRoom();
+  const CompetitionTeam team = CompeTopView::Find()->State()->MyTeam();
+  m_result->Play(5, 5, CompetitionTeam::TEAM_NONE, team, false);
+  StepSeconds(4.5f);
+  Shot("room_result_draw_playing");
+  LayoutChecks::ExpectApart({kOk, kPanel, "MenuCompeTop/Tabs/TabMenu/Area"});
+  EXPECT_EQ(LayoutChecks::At("MenuCompeTop/Foot").GetComponent<UiGroup>()->Alpha(), 0);
+  Do({std::string("tap ") + kOk, "wait MenuCompePrizeWinners 10",
+      "tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeTop/Foot/Buttons 10"});
+  // The stand-in's tournament still recruits; the room is told again that it has finished.
+  CompeTopView::Find()->State()->RoomInfo()->competitionState =
+      common::CompetitionState::STATE_FINISH;
+  CompeTopView::Find()->UpdateView();
+  StepSeconds(1);
+  Shot("room_result_draw");
+  ExpectTheRoomInSight("IT'S A DRAW");
+
+  m_result->SetPlayed(7, 3, team, team);
+  StepSeconds(1);
+  Shot("room_result_won");
+  ExpectTheRoomInSight("YOUR TEAM WON");
+  Do({"tap MenuCompeTop/Tabs/TabMenu/Bar/Expand", "seconds 1"});
+  Shot("room_result_tabs_open");
+}
+
+}  // namespace
+}  // namespace varnex::Main::Competition
