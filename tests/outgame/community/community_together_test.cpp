@@ -249,22 +249,25 @@ TEST_F(CommunityTogetherLong, TaggedPostsPageWithoutARepeatAndAReplyLightsTheAut
   OpenTimeline(ann);
   Post(ann, "Ann is here", "#Team");
 
-  // Thirteen posts come in three pages of five, newest first, each once.
+  // Thirteen posts come in three pages of five, newest first, each once, each with its tag.
   bed.Control("commands");
   std::map<int, std::string> rows = AllRows(ann);
-  std::map<int, std::string> expected{{0, "Ann is here"}};
-  for (int post = 12; post >= 1; --post)
-    expected.emplace(13 - post, fmt::format("Bob post {}", post));
+  std::map<int, std::string> expected{{0, "Ann is here #Team"}};
+  for (int post = 12; post >= 1; --post) {
+    expected.emplace(13 - post,
+                     fmt::format("Bob post {} {}", post, post % 3 == 0 ? "#Tips" : "#Chat"));
+  }
   EXPECT_EQ(rows, expected);
 
   Filter(ann, "My posts");
   rows = AllRows(ann);
-  EXPECT_EQ(rows, (std::map<int, std::string>{{0, "Ann is here"}}));
+  EXPECT_EQ(rows, (std::map<int, std::string>{{0, "Ann is here #Team"}}));
   Filter(ann, "#Tips");
   rows = AllRows(ann);
-  EXPECT_EQ(rows,
-            (std::map<int, std::string>{
-                {0, "Bob post 12"}, {1, "Bob post 9"}, {2, "Bob post 6"}, {3, "Bob post 3"}}));
+  EXPECT_EQ(rows, (std::map<int, std::string>{{0, "Bob post 12 #Tips"},
+                                              {1, "Bob post 9 #Tips"},
+                                              {2, "Bob post 6 #Tips"},
+                                              {3, "Bob post 3 #Tips"}}));
   EXPECT_THAT(Tree(ann, kFollowList), Not(HasSubstr("#Chat")));
   Filter(ann, "ー");
 
@@ -274,7 +277,8 @@ TEST_F(CommunityTogetherLong, TaggedPostsPageWithoutARepeatAndAReplyLightsTheAut
            "wait TweetInput/Frame/Body/Text 20", "seconds 0.5", "tap TweetInput/Frame/Body/Text",
            "type Count me in", "key Enter", "tap TweetInput/Frame/Body/Send",
            "wait-gone TweetInput 20", "seconds 1"});
-  EXPECT_EQ(Label(ann, std::string(kFollowList) + "/Content/Row1/Tweet/Message"), "Bob post 12");
+  EXPECT_EQ(Label(ann, std::string(kFollowList) + "/Content/Row1/Tweet/Message"),
+            "Bob post 12 #Tips");
   EXPECT_EQ(Label(ann, std::string(kFollowList) + "/Content/Row2/Tweet/Message"), "Count me in");
 
   // Bob's hub tells of it when it next fetches its summary.

@@ -210,6 +210,45 @@ TEST_F(TimelineTabsTest, RowsComeInTheirOrderAndJoinsWaitForTheLastPage) {
   EXPECT_EQ(kinds(guild), "0300r 3250 0200r 0100r 090r 350 ");
 }
 
+// A post shows its known tags after its message, one blank before each; a thread's replies stand
+// on its line, which ends at the last reply, the only one that offers a reply. A mutual follow
+// marks the author.
+TEST_F(TimelineTabsTest, APostsTagsFollowItsMessageAndTheThreadEndsAtItsLastReply) {
+  using structure::TweetInfo;
+  constexpr int kStranger = 900001;
+  constexpr int kFriend = 900002;
+  Data::FollowId().Add(kStranger);
+  Data::FollowId().Add(kFriend);
+  Data::FollowerId().Add(kFriend);
+  auto post = MakePtr<TweetInfo>(
+      TweetInfo{.id = 1, .userId = kStranger, .date = 30, .message = "Up for a match?"});
+  post->hashTag = {3, 0, 99};
+  const auto reply = [](int64_t id, int userId, const char* text) {
+    return MakePtr<TweetInfo::Reply>(
+        TweetInfo::Reply{.userId = userId, .id = id, .date = 31, .message = text});
+  };
+  post->reply = {reply(2, kFriend, "Count me in."), reply(3, kStranger, "See you there.")};
+  auto& follow = *FindComponent<Main::Sns::Follow::FollowPanel>(Inactive::Include)
+                      ->GetComponentInChildren<Main::Sns::Follow::FollowList>(Inactive::Include);
+  follow.LoadPanelData({post}, {}, {}, {}, true);
+  Do({"frames 3"});
+  const auto row = [this](int index) { return Do({fmt::format("tree Follow/List/Row{}", index)}); };
+  const std::string first = row(0);
+  EXPECT_THAT(first, HasSubstr("Message \"Up for a match? #Guild\""));
+  EXPECT_THAT(first, Not(HasSubstr("Reply "))) << "a post with replies is answered from its last";
+  EXPECT_THAT(first, Not(HasSubstr("Thread")));
+  EXPECT_THAT(first, Not(HasSubstr("Mutual"))) << "followed, but not following back";
+  const std::string middle = row(1);
+  EXPECT_THAT(middle, HasSubstr("Line"));
+  EXPECT_THAT(middle, Not(HasSubstr("End")));
+  EXPECT_THAT(middle, Not(HasSubstr("Reply ")));
+  EXPECT_THAT(middle, HasSubstr("Mutual"));
+  const std::string last = row(2);
+  EXPECT_THAT(last, HasSubstr("End"));
+  EXPECT_THAT(last, Not(HasSubstr("Line")));
+  EXPECT_THAT(last, HasSubstr("Reply [tap]"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, TimelineViewTest, testing::ValuesIn(kLostPages),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -10,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/items/community_item_tables.h"
@@ -58,18 +59,14 @@ bool MayJoinTournaments() {
   return user && static_cast<int>(user->mostBattleRank) >= lowest;
 }
 
-std::string DateText(int date) {
-  return Network::WebSocket::DateTimeExt::Format03(
-      Network::WebSocket::ServerDateTime::FromUnixTime(date));
-}
-
-std::string TagsText(const std::vector<int>& tags) {
-  std::string text;
+// The message, then a blank and the text of each of its tags that the tables know.
+std::string MessageWithTags(const std::string& content, const std::vector<int>& tags) {
+  std::string text = content;
   for (const int tag : tags) {
-    const auto record = AcMasterDataExItemTweetTag::GetRecordById(tag);
-    if (!record) continue;
-    if (!text.empty()) text += " ";
-    text += record->ViewText();
+    if (tag <= 0) continue;
+    if (const auto record = AcMasterDataExItemTweetTag::GetRecordById(tag)) {
+      text += " " + record->ViewText();
+    }
   }
   return text;
 }
@@ -141,6 +138,11 @@ bool SNSTweetItem::IsMine() const {
 
 bool SNSTweetItem::IsFollow() const { return ObservableUserData::IsFollow(userId); }
 
+void SNSTweetComponent::OnCreate() {
+  if (m_verticalLayout) defaultPadding = m_verticalLayout->padding;
+  emptyPadding = {};
+}
+
 void SNSTweetComponent::OnStart() {
   btnReply->Clicked().Subscribe(this, [this] { OnReply(); });
   for (const Ref<UiButton>& button : btnFollows) {
@@ -148,10 +150,20 @@ void SNSTweetComponent::OnStart() {
   }
 }
 
+void SNSTweetComponent::ShowAuthor(bool isReply, int date, int iconNo,
+                                   common::OfficialPlayer official, const std::string& name) {
+  (isReply ? textDate1 : textDate0)->SetText(Network::WebSocket::ServerDateTime::SNSViewTime(date));
+  LoadedImage::Load(*(isReply ? imgIcon1 : imgIcon0), AcMasterDataExItemIcon::Path(iconNo));
+  Disposables()->Own(EnumeExt::SetOfficialIcon(official, *(isReply ? imgOfficial1 : imgOfficial0)));
+  (isReply ? textName1 : textName0)->SetText(name);
+}
+
 void SNSTweetComponent::SetData(const Ptr<SNSTweetItem>& item) {
+  Item = item;
   const bool isSystem = item->itemType == EItemType::System;
-  goTweetRoot->SetActive(!isSystem);
+  for (const Ref<SceneObject>& object : goTweetObjects) object->SetActive(!isSystem);
   goSystemRoot->SetActive(isSystem);
+  if (m_verticalLayout) m_verticalLayout->padding = isSystem ? emptyPadding : defaultPadding;
   if (isSystem) {
     textSystemMsg->SetText(item->content);
     guildIcon->SetData(item->guildIconItem);
@@ -159,39 +171,58 @@ void SNSTweetComponent::SetData(const Ptr<SNSTweetItem>& item) {
   }
   const bool isInvite =
       item->itemType == EItemType::InviteBattle || item->itemType == EItemType::InviteChat;
-  imgReply->SetActive(item->itemType == EItemType::Reply);
+  const bool isReply = item->itemType == EItemType::Reply;
+  imgLeft00->SetActive(!isReply);
+  imgHeader00->SetActive(!isReply);
+  imgLeft01->SetActive(isReply);
+  imgHeader01->SetActive(isReply);
+  imgReply->SetActive(isReply && !item->replyButton);
+  imgLastReply->SetActive(isReply && item->replyButton);
   imgBattle->SetActive(item->itemType == EItemType::InviteBattle);
   imgLounge->SetActive(item->itemType == EItemType::InviteChat);
-  textDate0->SetText(DateText(item->date));
-  LoadedImage::Load(*imgIcon0, AcMasterDataExItemIcon::Path(item->iconNo));
-  Disposables()->Own(EnumeExt::SetOfficialIcon(item->official, *imgOfficial0));
-  textName0->SetText(item->name);
-  textComment->SetText(item->content);
-  textTags->SetText(TagsText(item->hashTag));
-  textTags->Object().SetActive(!item->hashTag.empty() && item->hashTag != std::vector{0});
   const bool isViewMode = Common::MainViewArgs::Instance()->TimeLineViewMode;
-  for (const Ref<UiButton>& button : btnFollows)
+  for (const Ref<UiButton>& button : btnFollows) {
     button->SetInteractable(!isViewMode && !item->IsMine());
-  UpdateFollowView();
-  btnReply->Object().SetActive(isInvite || item->replyButton);
+  }
+  btnReply->Object().Parent()->SetActive(isInvite || item->replyButton);
   if (isInvite) {
+    // An invitation has no reply header, and no mutual mark of its own.
+    Disposables()->Own(EnumeExt::SetOfficialIcon(common::OfficialPlayer{}, *imgOfficial1));
+    if (followType) followType->Object().SetActive(false);
+    const bool isChat = item->itemType == EItemType::InviteChat;
+    if (isChat && item->m_ChatRoom) {
+      const auto& room = *item->m_ChatRoom;
+      ShowAuthor(false, room.date, room.userIcon, room.official, room.userName);
+      textComment->SetText(room.userMessage);
+    } else if (item->m_BattleRoom) {
+      const auto& room = *item->m_BattleRoom;
+      ShowAuthor(false, room.date, room.userIcon, room.official, room.userName);
+      textComment->SetText(room.userMessage);
+    }
     const bool isCompe = item->m_BattleRoom && item->m_BattleRoom->inviteType ==
                                                    static_cast<int>(ETweetType::InviteCompe);
-    btnReplyText->SetText(AcMasterDataText::GetText(
-        item->itemType == EItemType::InviteChat ? TEXT_ID_MAIN("TX_MAIN_SNSVIEW_ROOT_JOIN_LOUNGE")
-        : isCompe                               ? TEXT_ID_MAIN("TX_MAIN_SNSVIEW_ROOT_JOIN_COMPE")
-                  : TEXT_ID_MAIN("TX_MAIN_SNSVIEW_ROOT_JOIN_BATTLE")));
+    btnReplyText->SetText(
+        AcMasterDataText::GetText(isChat    ? TEXT_ID_MAIN("TX_MAIN_SNSVIEW_ROOT_JOIN_LOUNGE")
+                                  : isCompe ? TEXT_ID_MAIN("TX_MAIN_SNSVIEW_ROOT_JOIN_COMPE")
+                                            : TEXT_ID_MAIN("TX_MAIN_SNSVIEW_ROOT_JOIN_BATTLE")));
     btnReply->SetInteractable(!isViewMode && !item->IsMine());
   } else {
+    ShowAuthor(isReply, item->date, item->iconNo, item->official, item->name);
+    textComment->SetText(MessageWithTags(item->content, item->hashTag));
     btnReplyText->SetText(AcTextSetter::GetComment());
     btnReply->SetInteractable(true);
+    if (followType) {
+      followType->Object().SetActive(ObservableUserData::IsFollow(item->userId) &&
+                                     ObservableUserData::IsFollower(item->userId));
+    }
   }
+  UpdateFollowView();
 }
 
 void SNSTweetComponent::UpdateFollowView() {
-  if (!Item) return;
-  imgNotFollow0->SetActive(!Item->IsMine() && !Item->IsFollow() &&
-                           Item->itemType != EItemType::System);
+  if (!Item || Item->itemType == EItemType::System) return;
+  const bool isReply = Item->itemType == EItemType::Reply;
+  (isReply ? imgNotFollow1 : imgNotFollow0)->SetActive(!Item->IsMine() && !Item->IsFollow());
 }
 
 // A reply opens the post input; an invitation takes the player towards its room.
@@ -319,9 +350,15 @@ void SNSTweetComponent::OnFollowButton() {
 }
 
 void SNSTweetComponent::Describe(Schema<SNSTweetComponent>& schema) {
-  schema.VARNEX_FIELD(goTweetRoot).Required();
+  schema.VARNEX_FIELD(m_verticalLayout);
+  schema.VARNEX_FIELD(goTweetObjects);
   schema.VARNEX_FIELD(goSystemRoot).Required();
+  schema.VARNEX_FIELD(imgLeft00).Required();
+  schema.VARNEX_FIELD(imgHeader00).Required();
+  schema.VARNEX_FIELD(imgLeft01).Required();
+  schema.VARNEX_FIELD(imgHeader01).Required();
   schema.VARNEX_FIELD(imgReply).Required();
+  schema.VARNEX_FIELD(imgLastReply).Required();
   schema.VARNEX_FIELD(imgBattle).Required();
   schema.VARNEX_FIELD(imgLounge).Required();
   schema.VARNEX_FIELD(textDate0).Required();
@@ -329,11 +366,16 @@ void SNSTweetComponent::Describe(Schema<SNSTweetComponent>& schema) {
   schema.VARNEX_FIELD(imgOfficial0).Required();
   schema.VARNEX_FIELD(textName0).Required();
   schema.VARNEX_FIELD(imgNotFollow0).Required();
+  schema.VARNEX_FIELD(textDate1).Required();
+  schema.VARNEX_FIELD(imgIcon1).Required();
+  schema.VARNEX_FIELD(imgOfficial1).Required();
+  schema.VARNEX_FIELD(textName1).Required();
+  schema.VARNEX_FIELD(imgNotFollow1).Required();
   schema.VARNEX_FIELD(textComment).Required();
-  schema.VARNEX_FIELD(textTags).Required();
   schema.VARNEX_FIELD(btnReply).Required();
   schema.VARNEX_FIELD(btnReplyText).Required();
   schema.VARNEX_FIELD(btnFollows);
+  schema.VARNEX_FIELD(followType);
   schema.VARNEX_FIELD(textSystemMsg).Required();
   schema.VARNEX_FIELD(guildIcon).Required();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/ui/rect.h"
 #include "outgame/home/widgets/guild_icons.h"
 #include "outgame/home/widgets/list_panels.h"
 #include "outgame/home/widgets/list_views.h"
@@ -12,6 +13,7 @@
 namespace varnex {
 class UiButton;
 class UiImage;
+class UiLayout;
 class UiText;
 }  // namespace varnex
 
@@ -103,20 +105,30 @@ class SNSTweetComponent final : public Common::CustomListViewItem<Ptr<SNSTweetIt
  public:
   static void Describe(Schema<SNSTweetComponent>& schema);
 
+  void OnCreate() override;
   void OnStart() override;
   void SetData(const Ptr<SNSTweetItem>& item) override;
   void UpdateFollowView();
   void OnFollowButton();
 
  private:
+  // The author's date, face, official mark and name in the header of the row's layout.
+  void ShowAuthor(bool isReply, int date, int iconNo, common::OfficialPlayer official,
+                  const std::string& name);
   void OnReply();
   void JoinBattle(const Highlight::BattleRoomItem& room);
   void MoveToArenaRoom(const Highlight::BattleRoomItem& room) const;
   void RemoveFromTimeline(const Highlight::BattleRoomItem& room) const;
 
-  Ref<SceneObject> goTweetRoot;
+  Ref<UiLayout> m_verticalLayout;
+  std::vector<Ref<SceneObject>> goTweetObjects;
   Ref<SceneObject> goSystemRoot;
+  Ref<SceneObject> imgLeft00;
+  Ref<SceneObject> imgHeader00;
+  Ref<SceneObject> imgLeft01;
+  Ref<SceneObject> imgHeader01;
   Ref<SceneObject> imgReply;
+  Ref<SceneObject> imgLastReply;
   Ref<SceneObject> imgBattle;
   Ref<SceneObject> imgLounge;
   Ref<UiText> textDate0;
@@ -124,13 +136,21 @@ class SNSTweetComponent final : public Common::CustomListViewItem<Ptr<SNSTweetIt
   Ref<UiImage> imgOfficial0;
   Ref<UiText> textName0;
   Ref<SceneObject> imgNotFollow0;
+  Ref<UiText> textDate1;
+  Ref<UiImage> imgIcon1;
+  Ref<UiImage> imgOfficial1;
+  Ref<UiText> textName1;
+  Ref<SceneObject> imgNotFollow1;
   Ref<UiText> textComment;
-  Ref<UiText> textTags;
   Ref<UiButton> btnReply;
   Ref<UiText> btnReplyText;
   std::vector<Ref<UiButton>> btnFollows;
+  Ref<UiImage> followType;
   Ref<UiText> textSystemMsg;
   Ref<Community::UserGuild::GuildIconComponent> guildIcon;
+  // The layout's margins as the scene sets them, and none for a system line.
+  Insets defaultPadding;
+  Insets emptyPadding;
 };
 
 class FollowList final : public Common::CustomListViewHeight<SNSTweetComponent, Ptr<SNSTweetItem>> {
