@@ -275,6 +275,35 @@ TEST_F(LobbyOverlayTest, AnEnjoyGateRefusesARankBelowItsSizesWithItsNotice) {
   }
 }
 
+// The gate's room on the game server is left, and with the chat room the rank queue after it; a
+// room that refuses to be left is tried three times in all before the lounge is entered again.
+TEST_F(LobbyOverlayTest, TheGatesRoomIsLeftInThreeTriesBeforeTheLoungeIsEnteredAgain) {
+  auto& statuses = *FindComponent<AcLobbyPlayerStatusManager>();
+  statuses.OwnStatus()->adapterType = common::LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_ENJOY;
+  Do({"standin commands"});
+  const auto sent = [this](const std::string& command) {
+    const std::string log = Do({"standin commands"});
+    int count = 0;
+    for (size_t at = log.find(command); at != std::string::npos; at = log.find(command, at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  Await(statuses.LeaveMatchingRoomAsObservable(false));
+  EXPECT_EQ(sent("reqLeaveRankMatching"), 0);
+  Await(statuses.LeaveMatchingRoomAsObservable(true));
+  EXPECT_EQ(sent("reqLeaveRankMatching"), 1);
+
+  Do({"standin fault refuse reqLeaveArenaRoom ERROR_BAD_PING_SCORE"});
+  bool isLeft = false;
+  const Subscription leaving =
+      statuses.LeaveMatchingRoomAsObservable(false).Subscribe([&isLeft](Unit) { isLeft = true; });
+  Do({"seconds 2", "expect CommonDialogs The lounge will be entered again."});
+  EXPECT_EQ(sent("reqLeaveArenaRoom"), 3);
+  EXPECT_FALSE(isLeft);
+  Do({"standin fault refuse off"});
+}
+
 // A lost reservation enters the same lounge again, unless the player was kicked from it: then
 // nothing happens.
 TEST_F(LobbyOverlayTest, ALostReservationEntersTheLoungeAgainUnlessThePlayerWasKicked) {

@@ -162,33 +162,41 @@ Observable<Unit> AcLobbyPlayerStatusManager::LeaveMatchingRoomAsObservable(bool 
     const Ptr<common::LobbyPlayerStatusInfo> own = OwnStatus();
     if (!own) return Observe::Return();
     const auto roomId = static_cast<int>(own->createRoomId);
-    Observable<Unit> leave;
+    // A request goes out when it is made, so each attempt makes its own.
+    std::function<Observable<Unit>()> attempt;
     switch (own->adapterType) {
       case LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_ARENA:
       case LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_ENJOY:
       case LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_2ON2: {
         const ArenaType arenaType = ArenaTypeOf(own->adapterType);
-        leave = ObservableSocket::Request(
-                    message::ReqLeaveArenaRoom{.roomId = roomId,
-                                               .arenaType = arenaType,
-                                               .arenaId = MainViewArgs::Instance()->ArenaId})
-                    .SelectMany([arenaType, isLeaveChatRoom](const auto&) {
-                      if (!isLeaveChatRoom) return Observe::Return();
-                      return ObservableSocket::Request(
-                                 message::ReqLeaveRankMatching{.arenaType = arenaType})
-                          .AsUnit();
-                    });
+        attempt = [roomId, arenaType, isLeaveChatRoom] {
+          return ObservableSocket::Request(
+                     message::ReqLeaveArenaRoom{.roomId = roomId,
+                                                .arenaType = arenaType,
+                                                .arenaId = MainViewArgs::Instance()->ArenaId})
+              .SelectMany([arenaType, isLeaveChatRoom](const auto&) {
+                if (!isLeaveChatRoom) return Observe::Return();
+                return ObservableSocket::Request(
+                           message::ReqLeaveRankMatching{.arenaType = arenaType})
+                    .AsUnit();
+              });
+        };
         break;
       }
       case LobbyAdapterType::LOBBY_ADAPTER_TYPE_BATTLE_CUSTOM:
-        leave =
-            own->adapterJoinType == LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_AUDIENCE
-                ? ObservableSocket::Request(message::ReqLeaveCustomRoomAsAudience{.roomId = roomId})
-                      .AsUnit()
-                : ObservableSocket::Request(message::ReqLeaveCustomRoom{.roomId = roomId}).AsUnit();
+        attempt = [roomId, isAudience = own->adapterJoinType ==
+                                        LobbyAdapterJoinType::LOBBY_ADAPTER_JOIN_TYPE_AUDIENCE] {
+          return isAudience
+                     ? ObservableSocket::Request(
+                           message::ReqLeaveCustomRoomAsAudience{.roomId = roomId})
+                           .AsUnit()
+                     : ObservableSocket::Request(message::ReqLeaveCustomRoom{.roomId = roomId})
+                           .AsUnit();
+        };
         break;
       default: return Observe::Return();
     }
+    const Observable<Unit> leave = Observe::Defer(attempt);
     return leave.Retry(kLeaveAttempts, kLeaveRetrySeconds).Take(1).Catch([](const StreamError&) {
       AcLobbyUtility::ShowErrorDialogAndReloadLobbyScene({}, {});
       return Observe::Never<Unit>();
