@@ -263,6 +263,7 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   Routine PlayHome03CardGachaTutorial();
   Routine PlayCardGachaTour(std::optional<int> gachaId);
   Routine SwipeTheCard(Ref<AcTutorialTouchBlock> touchBlock);
+  Routine DrawnCardAtRest();
   Routine PlayHome04DeckTutorial();
   Routine PlayDeckTour(std::optional<int> cardId);
   Routine PickTheSlot(Ref<UiButton> slot, Ref<AcTutorialTouchBlock> touchBlock);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/game_status.h"
 #include "app/save/save.h"
 #include "data/card_filter.h"
@@ -156,6 +158,21 @@ TEST_F(HomeToursTest, TheCardGachaTourDrawsOnceAndKeepsTheCardForTheDeckTour) {
   Play(TUTORIAL_ID_HOME_03_CARD_GACHA);
   EXPECT_TRUE(m_ended);
   EXPECT_FALSE(drive::FindObject("TutorialWindowMid(Clone)"));
+}
+
+// The two windows on the drawn card's page stand over the card's picture: the card's name, its
+// level, its copies for a break and the rest of the page read whole beside them.
+TEST_F(HomeToursTest, TheWindowsOnTheDrawnCardLeaveItsWordsInSight) {
+  DrawTheTutorialCard();
+  Do({"tap GachaCardViewRoot/NextButton"});
+  for (int window = 0; window < 2; ++window) {
+    Do({"seconds 1"});
+    if (const char* folder = std::getenv("VARNEX_SHOTS"))
+      Do({fmt::format("shot {}/card_tour_window{}.png", folder, window)});
+    LayoutChecks::ExpectApart({"TutorialWindowMid(Clone)/Frame", "CardDisplay/Flip/Plate",
+                               "CardGachaResultRoot/TitleBar", "CardGachaResultRoot/Body/Info"});
+    ReadWindows(1);
+  }
 }
 
 // A tour that is dropped half-way gives back the controls that its step switched off.

@@ -2,6 +2,7 @@
 #include "app/save/save.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "masterdata/gacha/card_gacha_tables.h"
@@ -31,8 +32,45 @@ using enum structure::TutorialId;
 constexpr float kAfterPlaySeconds = 1;
 constexpr float kBeforeNextSeconds = 0.3f;
 constexpr float kAfterNextSeconds = 0.5f;
+constexpr float kGap = 24;
+
+constexpr const char* kDrawnCardName = "CardDisplay/Flip/Plate";
+
+// The drawn card's page shows the card's name on its picture and the card's level, copies and
+// skill below it, so the windows of that page stand over the picture, above the name, as far as
+// the page's title leaves room. The screen's y goes up.
+void StandOverTheDrawnCard(AcTutorialWindow& window) {
+  const UiCanvas* canvas = UiCanvas::Root(window.Object());
+  SceneObject* frame = window.Object().FindChild("Frame");
+  SceneObject* name = SceneObject::Find(kDrawnCardName);
+  SceneObject* title = SceneObject::Find("CardGachaResultRoot/TitleBar");
+  if (!canvas || !frame || !name || !title) return;
+  UiRect& root = window.OwnRect();
+  root.RebuildLayout();
+  const float gap = kGap * canvas->ScaleFactor();
+  const Rect framed = UiRect::Of(*frame).ScreenRect();
+  const float clearing = UiRect::Of(*name).ScreenRect().Max().y + gap - framed.y;
+  const float room = UiRect::Of(*title).ScreenRect().y - gap - framed.Max().y;
+  const float lift = std::min(clearing, room);
+  if (lift > 0) {
+    root.SetAnchoredPosition(root.AnchoredPosition() + Vec2(0, lift / canvas->ScaleFactor()));
+  }
+}
 
 }  // namespace
+
+// The page comes in after the card's reveal, the card's picture moving with it.
+Routine AcTutorialManager::DrawnCardAtRest() {
+  std::optional<Rect> last;
+  for (;;) {
+    if (SceneObject* name = SceneObject::Find(kDrawnCardName)) {
+      const Rect now = UiRect::Of(*name).ScreenRect();
+      if (last && last->x == now.x && last->y == now.y && last->width == now.width) co_return;
+      last = now;
+    }
+    co_await NextFrame();
+  }
+}
 
 std::optional<int> AcTutorialManager::TutorialGachaId(int param) {
   if (!AcMasterDataAll::GetById("TUTORIAL_GACHA_ID")) return std::nullopt;
@@ -82,8 +120,14 @@ Routine AcTutorialManager::PlayCardGachaTour(std::optional<int> gachaId) {
   co_await Seconds(kBeforeNextSeconds);
   co_await WaitForTap(next, touchBlock, GuideSizeNormal, {}, true);
   co_await Seconds(kAfterNextSeconds);
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE04"));
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE05"));
+  co_await DrawnCardAtRest();
+  for (const TextKey message : {TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE04"),
+                                TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE05")}) {
+    const Ref<AcTutorialWindow> window =
+        co_await ShowWindowAsObservable(Mid, AcMasterDataText::GetText(message), true);
+    StandOverTheDrawnCard(*window);
+    co_await window->OnCloseAsObservable();
+  }
   co_await ShowGuideAndWaitForTap(co_await GetCardGachaResultCloseButtonAsObservable(), touchBlock,
                                   GuideSizeNormal, {}, true);
   touchBlock->Close();
