@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "drive/driver.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -28,6 +31,15 @@ class DrawLayoutTest : public HomeTest {
   void ToTheResult() {
     Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "wait HeroGachaStartRoot/Skip 10",
         "tap HeroGachaStartRoot/Skip", "wait HeroGachaResultRoot/ButtonReturn 20", "seconds 1"});
+  }
+
+  // How opaque the object is drawn, through the groups above it.
+  static float DrawnAlpha(std::string_view path) {
+    float alpha = 1;
+    for (const SceneObject* at = &drive::RequireObject(path); at; at = at->Parent()) {
+      if (const UiGroup* group = at->GetComponent<UiGroup>()) alpha *= group->Alpha();
+    }
+    return alpha;
   }
 
   static Rect Box(std::string_view path) {
@@ -75,7 +87,8 @@ TEST_F(DrawLayoutTest, TheCallToTapTheCapsuleLiesClearOfIt) {
 }
 
 // The ring round the dais passes behind the hero's name and its description of two lines: they lie
-// on a panel that shows nothing of the stage through it, for a new hero and for a new costume.
+// on a panel that shows nothing of the stage through it, as the page comes in too, for a new hero
+// and for a new costume.
 TEST_F(DrawLayoutTest, TheDrawnHerosWordsHideTheStageBehindThem) {
   const auto expectTheRingBehind = [](std::string_view drawn) {
     const Rect ring = SeenAt("Ring");
@@ -86,7 +99,17 @@ TEST_F(DrawLayoutTest, TheDrawnHerosWordsHideTheStageBehindThem) {
     EXPECT_EQ(panel.GetColor().a, 1) << "the ring shows through the words on " << drawn;
   };
   OpenTheCapsule();
-  ToTheResult();
+  // From its first frame the page hides the ring behind its words; it does not fade in over it.
+  Do({"tap HeroGachaStartRoot/CardButtonRoot/Window", "wait HeroGachaStartRoot/Skip 10"});
+  ASSERT_EQ(drive::Execute("tap HeroGachaStartRoot/Skip"), "");
+  ASSERT_EQ(drive::Execute("wait HeroGachaResultRoot/Info 20"), "");
+  for (int frame = 0; frame < 10; ++frame) {
+    EXPECT_EQ(DrawnAlpha("HeroGachaResultRoot/Info"), 1) << "frame " << frame;
+    if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && frame == 2)
+      drive::Execute(fmt::format("shot {}/hero_result_coming_in.png", folder));
+    StepFrames(1);
+  }
+  Do({"wait HeroGachaResultRoot/ButtonReturn 20", "seconds 1"});
   expectTheRingBehind(Do({"tree HeroGachaResultRoot/Info/Head"}));
   // A hero drawn again comes in another of its costumes.
   constexpr int kDraws = 6;
