@@ -1,6 +1,7 @@
 // The lounge's hero: what an attack leaves on it, and whom it turns to.
 
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/motion/hero_input.h"
 #include "battle/rules/object/attack_param.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
 #include "lobby/world/heroes/lobby_factory.h"
@@ -8,6 +9,7 @@
 #include "lobby/world/root/lobby_main.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/records/vocabulary/skill_row_ids.h"
+#include "net/battle/network_controller_hub.h"
 #include "protocol/common/lobby_player.h"
 #include "support/home_test.h"
 
@@ -15,6 +17,21 @@ namespace varnex {
 namespace {
 
 using namespace MASTER_CARD_ID;
+
+// Counts what the hero code sends over the lounge's room.
+class CountingRoute final : public AcNetworkControllerHub::LobbyRoute {
+ public:
+  void SendActionSendSkillSync(int, int, Vec3, Vec3, float, int, int,
+                               battle::TARGET_TYPE) override {}
+  void SendActionSkillRangeExec(int, int) override {}
+  void SendActionSendDavazoroHA(int, int, float, int, int, battle::TARGET_TYPE) override {}
+  void SendActionDashSkillJump(int, Vec3, Vec3, Vec3) override {}
+  void SendActionDashBegin(int, Vec3, Vec3) override { ++dashBegins; }
+  void SendActionEndAttack(battle::TARGET_TYPE, int, Vec3, Vec3, int) override { ++attackEnds; }
+
+  int dashBegins = 0;
+  int attackEnds = 0;
+};
 
 class LoungeHeroTest : public HomeTest {
  protected:
@@ -66,6 +83,23 @@ TEST_F(LoungeHeroTest, AHeroOfTheSameTeamInFrontIsTheNearOne) {
   StepFrames(12);
   ASSERT_EQ(other->Hero()->GroupId(), Own().Hero()->GroupId());
   EXPECT_EQ(Own().Hero()->NearObj().Get(), other->Hero().Get());
+}
+
+// Both would go to the battle's relay, which the lounge has not joined.
+TEST_F(LoungeHeroTest, ADashBeginAndTheEndOfAnAttackGoOverTheLoungesRoom) {
+  CountingRoute route;
+  const Subscription routed = AcNetworkControllerHub::RouteToLobby(route);
+  // As for a hero whose graph dashes; the sample lounge hero's walks.
+  Own().Latches().m_hasDash = true;
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        Own().Input().SetMoveDir(kForward, true, 0);
+        return route.dashBegins > 0;
+      },
+      2));
+  Own().Latches().m_isAttacking = true;
+  Own().ResetStateFlag();
+  EXPECT_EQ(route.attackEnds, 1);
 }
 
 }  // namespace

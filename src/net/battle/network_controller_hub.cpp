@@ -52,6 +52,17 @@ void SendActionDashSkillJump(int userId, Vec3 from, Vec3 to, Vec3 speed) {
   AcNetworkController::SendActionDashSkillJump(userId, from, to, speed);
 }
 
+void SendActionDashBegin(int userId, Vec3 from, Vec3 direction) {
+  if (Lobby()) return Lobby()->SendActionDashBegin(userId, from, direction);
+  AcNetworkController::SendActionDashBegin(userId, from, direction);
+}
+
+void SendActionEndAttack(battle::TARGET_TYPE targetType, int targetId, Vec3 from, Vec3 to,
+                         int userId) {
+  if (Lobby()) return Lobby()->SendActionEndAttack(targetType, targetId, from, to, userId);
+  AcNetworkController::SendActionEndAttack(targetType, targetId, from, to, userId);
+}
+
 void SendMltSyncLand(const battle::MltSyncLand& message) {
   if (!Lobby()) AcNetworkController::SendMltSyncLand(message);
 }

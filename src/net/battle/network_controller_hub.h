@@ -8,7 +8,7 @@
 // Sends for code that runs both in a battle and in the lobby world.
 namespace varnex::AcNetworkControllerHub {
 
-// The lobby-room transport's side of the four shared actions.
+// The lobby-room transport's side of the shared actions.
 class LobbyRoute {
  public:
   virtual ~LobbyRoute() = default;
@@ -21,6 +21,9 @@ class LobbyRoute {
                                         int syncCounter, int targetId,
                                         battle::TARGET_TYPE targetType) = 0;
   virtual void SendActionDashSkillJump(int userId, Vec3 from, Vec3 to, Vec3 speed) = 0;
+  virtual void SendActionDashBegin(int userId, Vec3 from, Vec3 direction) = 0;
+  virtual void SendActionEndAttack(battle::TARGET_TYPE targetType, int targetId, Vec3 from, Vec3 to,
+                                   int userId) = 0;
 };
 
 // The lobby world holds this subscription for as long as it runs.
@@ -32,6 +35,9 @@ void SendActionSkillRangeExec(int objectId, int userId);
 void SendActionSendDavazoroHA(int userId, int skillNumber, float skillScaleRate, int syncCounter,
                               int targetId, battle::TARGET_TYPE targetType);
 void SendActionDashSkillJump(int userId, Vec3 from, Vec3 to, Vec3 speed);
+void SendActionDashBegin(int userId, Vec3 from, Vec3 direction);
+void SendActionEndAttack(battle::TARGET_TYPE targetType, int targetId, Vec3 from, Vec3 to,
+                         int userId);
 
 // These two send nothing in the lobby.
 void SendMltSyncLand(const battle::MltSyncLand& message);

@@ -17,6 +17,7 @@
 #include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
+#include "net/battle/network_controller_hub.h"
 #include "net/battle/network_sends.h"
 
 namespace varnex {
@@ -146,8 +147,8 @@ void HeroAttack::LeaveState() {
     Hero().ResetHitStopTimer();
     const Vec3 position = m_control.Position();
     if (IsLocal())
-      AcNetworkController::SendActionEndAttack(TypeOf(m_attackTarget), IdOf(m_attackTarget),
-                                               position, position, m_control.UserId());
+      AcNetworkControllerHub::SendActionEndAttack(TypeOf(m_attackTarget), IdOf(m_attackTarget),
+                                                  position, position, m_control.UserId());
   }
   m_latches.m_isAttackRigid = false;
   m_attackTarget = nullptr;

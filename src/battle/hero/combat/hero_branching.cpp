@@ -23,7 +23,7 @@
 #include "engine/nav/nav_agent.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
-#include "net/battle/network_sends.h"
+#include "net/battle/network_controller_hub.h"
 
 namespace varnex {
 namespace {
@@ -238,8 +238,8 @@ void HeroBranching::UpdateDashDirection(bool startsDash) {
   m_latches.m_dashDir =
       Normalize(Flat(AcBattleController::GetBattleCameraTargetRotation() * kForward));
   if (startsDash)
-    AcNetworkController::SendActionDashBegin(m_control.UserId(), Hero().Position(),
-                                             m_latches.m_dashDir);
+    AcNetworkControllerHub::SendActionDashBegin(m_control.UserId(), Hero().Position(),
+                                                m_latches.m_dashDir);
 }
 
 }  // namespace varnex

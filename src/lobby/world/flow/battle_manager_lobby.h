@@ -61,7 +61,7 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   void OnUdpNotJoinedCallback(int userId, const lobbybattle::UdpNotJoined& message);
   void OnAddPlayerCallback(const Ptr<structure::Player>& player) override;
 
-  // The four shared actions of the battle's hero code, sent over the lounge's room.
+  // The shared actions of the battle's hero code, sent over the lounge's room.
   void SendActionSendSkillSync(int userId, int skillNumber, Vec3 from, Vec3 to, float attackRate,
                                int attribute, int targetId,
                                battle::TARGET_TYPE targetType) override;
@@ -69,6 +69,9 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   void SendActionSendDavazoroHA(int userId, int skillNumber, float skillScaleRate, int syncCounter,
                                 int targetId, battle::TARGET_TYPE targetType) override;
   void SendActionDashSkillJump(int userId, Vec3 from, Vec3 to, Vec3 speed) override;
+  void SendActionDashBegin(int userId, Vec3 from, Vec3 direction) override;
+  void SendActionEndAttack(battle::TARGET_TYPE targetType, int targetId, Vec3 from, Vec3 to,
+                           int userId) override;
 
  protected:
   void _onStart() override;

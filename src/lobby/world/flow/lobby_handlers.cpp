@@ -158,4 +158,13 @@ void AcBattleManagerLobby::SendActionDashSkillJump(int userId, Vec3 from, Vec3 t
   AcLobbyNetworkController::SendActionDashSkillJump(userId, from, to, speed);
 }
 
+void AcBattleManagerLobby::SendActionDashBegin(int userId, Vec3 from, Vec3 direction) {
+  AcLobbyNetworkController::SendActionDashBegin(userId, from, direction);
+}
+
+void AcBattleManagerLobby::SendActionEndAttack(battle::TARGET_TYPE targetType, int targetId,
+                                               Vec3 from, Vec3 to, int userId) {
+  AcLobbyNetworkController::SendActionEndAttack(targetType, targetId, from, to, userId);
+}
+
 }  // namespace varnex
