@@ -111,9 +111,17 @@ void HeroEventSink::SendEffect(const HeroEffectCue& cue) {
 }
 
 void HeroEventSink::SendSkillEffect(const HeroEffectCue& cue) {
+  if (IsForThisCamera(cue.flags)) ShowSkillEffect(cue, std::nullopt);
+}
+
+void HeroEventSink::SendSkillEffect(const HeroEffectCue& cue, EAttributeType attribute) {
+  if (IsForThisPlayer(cue.flags)) ShowSkillEffect(cue, attribute);
+}
+
+void HeroEventSink::ShowSkillEffect(const HeroEffectCue& cue,
+                                    std::optional<EAttributeType> attribute) {
   const AcBattleHero& hero = Hero();
-  if (!IsForThisCamera(cue.flags) || hero.IsHpZero() || hero.IsDeadReserve() || hero.IsDeading())
-    return;
+  if (hero.IsHpZero() || hero.IsDeadReserve() || hero.IsDeading()) return;
   const Ptr<AcSkillParamGrowth> skill = GetSkillParamGrowth();
   if (IsNeedGuardEffect(skill.get(), kFirstEffect) || IsSelfManageEffect(skill.get())) return;
   if (!skill && hero.IsTag(AcBattleHero::CaughtHash)) return;
@@ -123,8 +131,8 @@ void HeroEventSink::SendSkillEffect(const HeroEffectCue& cue) {
     shown.name = "fx_skill_base_oneself00_01";
   if (shown.name.starts_with("fx_skill_guard_")) return;
   const int slot = m_latches.m_execCardSlot;
-  m_control.Effect()->SendSkillEffect(shown, m_control.BattlePlayer()->GetCardAttribute(slot),
-                                      skill, slot, hero.IsSpecialAttaking());
+  if (!attribute) attribute = m_control.BattlePlayer()->GetCardAttribute(slot);
+  m_control.Effect()->SendSkillEffect(shown, *attribute, skill, slot, hero.IsSpecialAttaking());
 }
 
 void HeroEventSink::SendSE(const HeroSoundCue& cue) {

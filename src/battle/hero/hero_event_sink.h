@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/hero/hero_unit.h"
+#include "core/game_enums.h"
 
 namespace varnex {
 
@@ -29,6 +32,8 @@ class HeroEventSink : public HeroUnit {
   void SendTrg(const HeroTrgEvent& event);
   void SendEffect(const HeroEffectCue& cue);
   void SendSkillEffect(const HeroEffectCue& cue);
+  // The lobby's: every camera shows it, in the colour of the motion that played it.
+  void SendSkillEffect(const HeroEffectCue& cue, EAttributeType attribute);
   void SendSE(const HeroSoundCue& cue);
   void SendFootStepSE(SceneObject* bone, Vec3 offset);
   void SendVoice(const HeroVoiceCue& cue);
@@ -38,6 +43,8 @@ class HeroEventSink : public HeroUnit {
   bool IsForThisPlayer(uint32_t flags) const;
   bool IsForThisCamera(uint32_t flags) const;
   bool IsAudience(int playTarget) const;
+  // In the card's colour unless one is given.
+  void ShowSkillEffect(const HeroEffectCue& cue, std::optional<EAttributeType> attribute);
   int ChooseVoiceGroup(int groupId);
   void PlayVoice(const Ptr<const SoundVoiceRow>& line, SceneObject* bone, bool attach, int groupId);
 

@@ -8,6 +8,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_targeting.h"
 #include "battle/hero/companion/battle_hero_reziri_control.h"
+#include "battle/hero/hero_event_sink.h"
 #include "battle/hero/hero_state.h"
 #include "battle/hero/skill/hero_area_search.h"
 #include "battle/hud/battle_hud_parts.h"
@@ -203,6 +204,11 @@ void AcLobbyHeroControl::EndHeroAction(Vec3 from, Vec3 to, float remoteElapsedTi
   if (IsLocalPlayer()) {
     AcLobbyNetworkController::SendActionEndHeroAction(Position(), to, elapsed, UserId(), 0);
   }
+}
+
+// In the colour of the motion, which the menu draws; the lounge's deck has nothing to do with it.
+void AcLobbyHeroControl::SendSkillEffect(const HeroEffectCue& cue) {
+  Events().SendSkillEffect(cue, m_currentSkillAttribute);
 }
 
 void AcLobbyHeroControl::SendSE(const std::string& name) {

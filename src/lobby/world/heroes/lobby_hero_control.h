@@ -58,6 +58,7 @@ class AcLobbyHeroControl final : public AcBattleHeroControl {
   bool IsEnablePassiveSkill() override;
   void MoveJet(Vec3& move, float deltaTime) override;
   void EndHeroAction(Vec3 from, Vec3 to, float remoteElapsedTime) override;
+  void SendSkillEffect(const HeroEffectCue& cue) override;
   void SendSE(const std::string& name) override;
   void SendSE(const HeroSoundCue& cue) override;
   void SendFootStepSE(SceneObject* bone, Vec3 offset) override;
