@@ -1,5 +1,6 @@
 // The lounge's hero: what an attack leaves on it, and whom it turns to.
 
+#include "battle/actions/hero_action_trunk.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/motion/hero_input.h"
 #include "battle/rules/object/attack_param.h"
@@ -46,6 +47,17 @@ class LoungeHeroTest : public HomeTest {
     return attack;
   }
 
+  static Ref<AcLobbyHeroControl> MakeMember(int userId, int heroId) {
+    auto member =
+        MakePtr<common::LobbyPlayer>(common::LobbyPlayer{.userId = userId, .heroId = heroId});
+    Ref<AcLobbyHeroControl> made;
+    AcLobbyMain::Instance()->LobbyFactoryLink()->CreateHero(
+        member, EUserType::Other, [&](const Ref<AcLobbyHeroControl>& hero) { made = hero; }, {});
+    EXPECT_TRUE(StepUntil([&] { return made.WasSet(); }, 20));
+    if (made) made->OnReceiveFirstSync();
+    return made;
+  }
+
   static int BuffsOf(int effectId) {
     return static_cast<int>(std::ranges::count_if(
         Own().Hero()->GetBuffDebuffList(),
@@ -71,13 +83,8 @@ TEST_F(LoungeHeroTest, OnlyThreePassivesLeaveTheirOwnBuffsAndNothingHurts) {
 
 // All the lounge's heroes are of one team, and still look at each other.
 TEST_F(LoungeHeroTest, AHeroOfTheSameTeamInFrontIsTheNearOne) {
-  auto member = MakePtr<common::LobbyPlayer>(common::LobbyPlayer{.userId = 999, .heroId = 10});
-  Ref<AcLobbyHeroControl> other;
-  AcLobbyMain::Instance()->LobbyFactoryLink()->CreateHero(
-      member, EUserType::Other, [&](const Ref<AcLobbyHeroControl>& hero) { other = hero; }, {});
-  ASSERT_TRUE(StepUntil([&] { return other.WasSet(); }, 20));
+  const Ref<AcLobbyHeroControl> other = MakeMember(999, 10);
   ASSERT_TRUE(other);
-  other->OnReceiveFirstSync();
   const SceneObject& own = Own().Object();
   other->Warp(own.Position() + own.Forward() * 2.0f, false);
   StepFrames(12);
@@ -100,6 +107,18 @@ TEST_F(LoungeHeroTest, ADashBeginAndTheEndOfAnAttackGoOverTheLoungesRoom) {
   Own().Latches().m_isAttacking = true;
   Own().ResetStateFlag();
   EXPECT_EQ(route.attackEnds, 1);
+}
+
+// A leaving member's hero takes along what its hero action put into the lounge: here the guard
+// units of the hero that commands two.
+TEST_F(LoungeHeroTest, ALeavingHeroTakesItsGuardUnitsAlong) {
+  const Ref<AcLobbyHeroControl> member = MakeMember(999, 460);
+  ASSERT_TRUE(member);
+  StepFrames(2);
+  ASSERT_EQ(FindComponents<AcHeroActionTrunk>().size(), 2u);
+  member->Dispose();
+  StepFrames(2);
+  EXPECT_TRUE(FindComponents<AcHeroActionTrunk>().empty());
 }
 
 }  // namespace

@@ -326,10 +326,14 @@ Routine AcLobbyHeroControl::WaitToEnterAdapter(Ref<AcLobbyAdapter> adapter,
                                                        false);
 }
 
+// What the hero's actions and its companion put into the lounge goes with it.
 void AcLobbyHeroControl::Dispose() {
   for (const Ptr<AcHeroAction>& action : HeroActions()) {
-    if (action) action->Cancel();
+    if (!action) continue;
+    action->Cancel();
+    action->Dispose();
   }
+  if (ReziriControl) ReziriControl->Dispose();
   Destroy(&Object());
 }
 
