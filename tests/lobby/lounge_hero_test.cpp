@@ -2,6 +2,7 @@
 
 #include "battle/actions/hero_action_trunk.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/hero_target_marker.h"
 #include "battle/hero/motion/hero_input.h"
 #include "battle/rules/object/attack_param.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
@@ -107,6 +108,18 @@ TEST_F(LoungeHeroTest, ADashBeginAndTheEndOfAnAttackGoOverTheLoungesRoom) {
   Own().Latches().m_isAttacking = true;
   Own().ResetStateFlag();
   EXPECT_EQ(route.attackEnds, 1);
+}
+
+// Nobody is a target in the lounge: no hero shows the ring of its reach.
+TEST_F(LoungeHeroTest, NoHeroShowsTheRingOfItsReach) {
+  const Ref<AcLobbyHeroControl> member = MakeMember(999, 10);
+  ASSERT_TRUE(member);
+  StepFrames(2);
+  for (const AcLobbyHeroControl* hero : {&Own(), member.Get()}) {
+    ASSERT_TRUE(hero->TargetUI());
+    EXPECT_FALSE(hero->TargetUI()->IsEnableSearchAreaUI()) << hero->UserId();
+  }
+  EXPECT_FALSE(drive::FindObject("3dRoot/ShadowRoot/Canvas/ImageAttack"));
 }
 
 // A leaving member's hero takes along what its hero action put into the lounge: here the guard

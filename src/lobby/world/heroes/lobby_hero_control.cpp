@@ -10,6 +10,7 @@
 #include "battle/hero/companion/battle_hero_reziri_control.h"
 #include "battle/hero/hero_event_sink.h"
 #include "battle/hero/hero_state.h"
+#include "battle/hero/hero_target_marker.h"
 #include "battle/hero/skill/hero_area_search.h"
 #include "battle/hud/battle_hud_parts.h"
 #include "battle/players/battle_player.h"
@@ -68,6 +69,11 @@ AcLobbyHeroControl::AcLobbyHeroControl()
 
 void AcLobbyHeroControl::InitializeBeforeSetPlayer(const SceneObject& containerTemplate) {
   AcBattleHeroControl::InitializeBeforeSetPlayer(containerTemplate);
+  // Nobody is a target in the lounge, so the marker shows neither an arrow nor the reach.
+  if (IHeroTargetMarker* marker = TargetUI()) {
+    marker->SetTarget(nullptr, 0, IHeroTargetMarker::TargetType::Normal);
+    marker->EnableSearchAreaUI(false);
+  }
   Targeting().SetHideTargetUIFlag(HideTargetUIFlag::Remote);
   State().SetCameraTypeFilter(&_isStatePlayCameraInLobby);
 }
