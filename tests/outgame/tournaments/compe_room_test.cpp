@@ -46,7 +46,9 @@ class CompeRoomLong : public testing::Test {
     }
   }
 
-  void CreateAsAnn(const std::string& password = "", const std::string& term = "10 min") {
+  // `teamSize` 2 sets the rule of teams of two; otherwise the teams are of three.
+  void CreateAsAnn(const std::string& password = "", const std::string& term = "10 min",
+                   int teamSize = 3) {
     OpenList(players[0]);
     for (const char* line : {"tap MenuCompeList/Bar/Create", "wait MenuCompeCreate 20",
                              "tap MenuCompeCreate/Form/Content/Name/Input", "type Spring cup",
@@ -54,6 +56,16 @@ class CompeRoomLong : public testing::Test {
       bed.Send(players[0], line);
     }
     bed.Send(players[0], "tap " + term);
+    if (teamSize == 2) {
+      const std::string rule = "MenuRegulation/Rules/Content/Rule9/Head";
+      for (const std::string& line :
+           {std::string("tap MenuCompeCreate/Form/Content/Rules/Change"),
+            std::string("wait MenuRegulation/Foot/Submit 10"), "tap " + rule + "/Available",
+            "tap " + rule + "/Down", "expect " + rule + "/Value 2",
+            std::string("tap MenuRegulation/Foot/Submit"), std::string("wait MenuCompeCreate 10"),
+            std::string("expect MenuCompeCreate/Form/Content/Rules/State Custom rules")})
+        bed.Send(players[0], line);
+    }
     if (!password.empty()) {
       bed.Send(players[0], "tap MenuCompeCreate/Form/Content/Password/Change");
       TypePassword(players[0], password);
@@ -204,7 +216,7 @@ class CompeRoomLong : public testing::Test {
   }
 
   // Each client closes the start banner as it shows and is queued on its own after a short wait;
-  // the queue then makes a battle of them, with bots in the empty seats. True once all are in it.
+  // the queue then makes a battle of them, with bots in any empty seats. True once all are in it.
   bool QueueIntoABattle() {
     std::set<int> inBattle;
     return bed.RunUntil(
@@ -222,9 +234,11 @@ class CompeRoomLong : public testing::Test {
   }
 
   // On autoplay to the end and through the result pages; a client that `mayGoHome` holds back
-  // waits on the last. `onLook` follows each look at the clients. True once all are in the room.
+  // waits on the last. `onLook` follows each look at the clients. With `isIdle` no hero moves, and
+  // the battle lasts its whole time. True once all are in the room.
   bool PlayAndComeBack(const std::function<bool(int)>& mayGoHome,
-                       const std::function<void(const std::set<int>&)>& onLook) {
+                       const std::function<void(const std::set<int>&)>& onLook,
+                       bool isIdle = false) {
     std::set<int> playing;
     std::set<int> back;
     return bed.RunUntil(
@@ -238,6 +252,10 @@ class CompeRoomLong : public testing::Test {
             if (stats["scene"].TextOr("") != "Game") continue;
             // The hero comes once the battle has loaded.
             if (!playing.contains(player)) {
+              if (isIdle) {
+                playing.insert(player);
+                continue;
+              }
               try {
                 bed.Send(player, "autoplay on");
                 playing.insert(player);
@@ -490,23 +508,31 @@ TEST_F(CompeRoomLong, AnInvitationOnTheTimelineLeadsAFollowerIntoTheRoom) {
 // winners; every member finds the prize for taking part in the reward box once, and a room opened
 // again shows the final picture at once.
 TEST_F(CompeRoomLong, AtTheEndEachPlaysItsResultOnceThenShowsTheWinners) {
+  // Teams of two: the four fill both, and no bot plays.
   SignUpAll();
-  CreateAsAnn("", "5 min");
+  CreateAsAnn("", "5 min", 2);
   for (size_t index = 1; index < players.size(); ++index) Join(players[index]);
   ASSERT_TRUE(QueueIntoABattle());
-  ASSERT_TRUE(PlayAndComeBack([](int) { return true; }, [](const std::set<int>&) {}));
-  // Queued again as they come back, the four get a second battle before the five minutes are up,
-  // which ends after the minute of counting: it counts all the same, and the results wait for it.
+  // However early the first battle ends (a battle ends once a team holds every land), the four
+  // wait on its last result page until a minute of the five is left.
+  constexpr int kBattlePhaseSeconds = 5 * 60;
+  constexpr int kResultSeconds = kBattlePhaseSeconds + 60;
+  constexpr int kHomeSeconds = kBattlePhaseSeconds - 60;
+  ASSERT_TRUE(PlayAndComeBack([&](int) { return -StandinSecondsToStart() >= kHomeSeconds; },
+                              [](const std::set<int>&) {}));
+  // Queued again as they come back, the four get a second battle before the five minutes are up.
+  // In it they leave their heroes be: with no land ever taken it lasts its three minutes, and so
+  // ends after the minute of counting. It counts all the same, and the results wait for it.
   ASSERT_TRUE(QueueIntoABattle());
   EXPECT_THAT(bed.Control("tournaments").at(0), testing::HasSubstr("STATE_BATTLE"));
-  constexpr int kResultSeconds = (5 + 1) * 60;
   int latestHeld = 0;
   ASSERT_TRUE(PlayAndComeBack([](int) { return true; },
                               [&](const std::set<int>&) {
                                 if (bed.Control("tournaments").at(0).find("STATE_AGGREGATE") !=
                                     std::string::npos)
                                   latestHeld = std::max(latestHeld, -StandinSecondsToStart());
-                              }));
+                              },
+                              /*isIdle=*/true));
   EXPECT_GT(latestHeld, kResultSeconds);
   for (const int player : players) StopSearching(player);
 
