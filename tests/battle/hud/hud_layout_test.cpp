@@ -14,6 +14,8 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/stats/battle_hero_real.h"
+#include "battle/presentation/battle_hero_effect.h"
+#include "battle/presentation/hero/card_effects.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/stage/land/stage_land.h"
 #include "drive/driver.h"
@@ -238,6 +240,50 @@ TEST_P(HudLayoutTest, ThePlatesOfAHuddleLeaveEachNameInSight) {
       drive::Execute(
           fmt::format("shot {}/huddle_{}x{}_{}.png", folder, GetParam().x, GetParam().y, ally));
     }
+  }
+}
+
+// The card that a hero of a huddle has just used rises over it clear of every name and life bar.
+TEST_P(HudLayoutTest, ACardUsedInAHuddleRisesClearOfItsNames) {
+  const Camera& camera = *AcBattleController::GetPlayerCamera();
+  const Vec3 ahead = glm::normalize(camera.Object().Forward() * Vec3(1, 0, 1));
+  const Vec3 side = glm::cross(ahead, kUp);
+  const Vec3 own = Own().Hero()->Position();
+  for (const auto& [ally, enemy] : {std::pair{3.0f, 4.0f}, std::pair{2.0f, 2.5f}}) {
+    Place(Ally(), own + ahead * ally + side * 0.3f);
+    Place(Enemy(), own + ahead * enemy - side * 0.3f);
+    StepSeconds(0.5f);
+    for (AcBattleHeroControl* hero : {&Own(), &Ally(), &Enemy()})
+      hero->Effect()->PlaySkill(PlayerOf(*hero).GetCardReal(0));
+    std::set<std::string> meetings;
+    int cards = 0;
+    for (int step = 0; step < 10; ++step) {
+      StepSeconds(0.1f);
+      std::vector<std::pair<std::string, Rect>> names;
+      for (AcBattleGuiPlayerName* plate :
+           At("UIRoot/PlayerNameRoot").GetComponentsInChildren<AcBattleGuiPlayerName>()) {
+        const SceneObject* layout = plate->Object().FindChild("PlayerNameRoot00");
+        if (!layout || !layout->IsActive()) continue;
+        for (const char* part : {"NameBase", "imgHpWindow"}) {
+          names.emplace_back(plate->BattlePlayerLink()->GetName(),
+                             UiRect::Of(*Ref(layout->FindChild(part))).ScreenRect());
+        }
+      }
+      for (const AcFxHeroSkill* display : FindComponents<AcFxHeroSkill>()) {
+        const Rect card =
+            UiRect::Of(*Ref(display->Object().FindChild("Facing/Canvas/Base"))).ScreenRect();
+        ++cards;
+        for (const auto& [name, rect] : names) {
+          if (Meet(card, rect)) meetings.insert(name);
+        }
+      }
+      if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && step == 4) {
+        drive::Execute(fmt::format("shot {}/card_in_huddle_{}x{}_{}.png", folder, GetParam().x,
+                                   GetParam().y, ally));
+      }
+    }
+    EXPECT_GT(cards, 0);
+    EXPECT_THAT(meetings, testing::IsEmpty()) << "ally " << ally << " m ahead, enemy " << enemy;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
+#include "battle/presentation/hero/card_effects.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_notices.h"
 #include "engine/scene/schema.h"
@@ -159,6 +160,24 @@ void Manager::OnLateUpdate() {
     while (const Rect* covered = FirstCovered(kept, box)) box.y = covered->Max().y + kStackGap;
     if (box.y > start) plate->LiftBy(box.y - start);
     if (plate->ShownLayout()) kept.push_back(box);
+  }
+  LiftCardsClearOf(kept);
+}
+
+// A card that a hero has just used rises over its head, where the plates of a huddle stand: it
+// goes up above every plate that it would cover. The cards of a huddle may lie on each other.
+void Manager::LiftCardsClearOf(const std::vector<Rect>& kept) {
+  for (AcFxHeroSkill* card : FindComponents<AcFxHeroSkill>()) {
+    card->RiseBy(0);
+    Rect box = card->ScreenRect();
+    const float start = box.y;
+    while (const Rect* covered = FirstCovered(kept, box)) box.y = covered->Max().y + kStackGap;
+    if (box.y > start) {
+      // How many pixels a metre takes where the card stands.
+      card->RiseBy(1);
+      const float perMetre = card->ScreenRect().y - start;
+      card->RiseBy(perMetre > 0 ? (box.y - start) / perMetre : 0);
+    }
   }
 }
 

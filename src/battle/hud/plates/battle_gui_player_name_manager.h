@@ -6,6 +6,7 @@
 namespace varnex {
 
 class AcBattleGuiPlayerName;
+struct Rect;
 class AcBattleGuiTrunkState;
 class AcBattlePlayer;
 class AcHeroActionTrunk;
@@ -36,10 +37,12 @@ class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNam
   static SceneObject* GetAttributeIconTransformOwner();
   static void ClearLastEquipCardSlotNoOwner();
 
-  // After the plates have followed their heroes: lifts each plate that would cover a nearer one.
+  // After the plates have followed their heroes: lifts each plate that would cover a nearer one,
+  // and each used card that would cover a plate.
   void OnLateUpdate() override;
 
  private:
+  static void LiftCardsClearOf(const std::vector<Rect>& kept);
   static std::vector<AcBattleGuiPlayerName*> PlayerPlates();
   static AcBattleGuiPlayerName* OwnPlate();
   void Enlist(HeroPlateBase& plate, const std::string& nameSuffix) const;

@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
 #include "masterdata/card/card_table.h"
 
 namespace varnex {
@@ -19,6 +20,7 @@ void AcFxHeroSkill::Describe(Schema<AcFxHeroSkill>& schema) {
   schema.VARNEX_FIELD(m_imageCardBase).Required();
   schema.VARNEX_FIELD(m_imageCard).Required();
   schema.VARNEX_FIELD(m_imageStar).Required();
+  schema.VARNEX_FIELD(m_rise);
   schema.VARNEX_FIELD(m_sprRedCardBases);
   schema.VARNEX_FIELD(m_sprGreenCardBases);
   schema.VARNEX_FIELD(m_sprBlueCardBases);
@@ -26,12 +28,27 @@ void AcFxHeroSkill::Describe(Schema<AcFxHeroSkill>& schema) {
 }
 VARNEX_COMPONENT(AcFxHeroSkill);
 
+void AcFxHeroSkill::OnCreate() {
+  if (m_rise) m_riseHeight = m_rise->LocalPosition().y;
+}
+
+Rect AcFxHeroSkill::ScreenRect() const {
+  return UiRect::Of(m_imageCardBase->Object()).ScreenRect();
+}
+
+void AcFxHeroSkill::RiseBy(float metres) {
+  if (!m_rise) return;
+  const Vec3 at = m_rise->LocalPosition();
+  m_rise->SetLocalPosition(Vec3(at.x, m_riseHeight + metres, at.z));
+}
+
 void AcFxHeroSkill::Play(const Ptr<AcCardReal>& card) {
   constexpr int kMostStars = 11;
   const auto record = card ? card->MdCardRecordLink() : nullptr;
   const Ptr<Texture> picture =
       record ? AcBattleFactory::Instance()->GetCardImage(record->file) : nullptr;
   if (!picture) return Suspend();
+  RiseBy(0);
   m_imageCard->SetSprite(picture);
   ShowRarity(Clamp(record->star_max, 1, kMostStars), card->GetAttributeType());
   StopAllRoutines();

@@ -12,6 +12,7 @@ class AcCardReal;
 class Animator;
 class ParticleSystem;
 class Texture;
+struct Rect;
 class UiImage;
 
 // Shows the card that a hero has just used above its head.
@@ -22,9 +23,17 @@ class AcFxHeroSkill final : public Component, public IRecyclable {
   void Play(const Ptr<AcCardReal>& card);
   void Suspend();
 
+  // The card's box in pixels of the screen, and how far above its own height it stands, in
+  // metres, so that the plates over the heroes can keep it off their names.
+  Rect ScreenRect() const;
+  void RiseBy(float metres);
+
   void SetIsCacheEnabled(bool enabled) override { IsCached = enabled; }
   bool IsActive() const override { return Object().IsActiveSelf(); }
   void Reset() override { Object().SetActive(true); }
+
+ protected:
+  void OnCreate() override;
 
  private:
   using Sprites = std::vector<Ptr<Texture>>;
@@ -35,6 +44,9 @@ class AcFxHeroSkill final : public Component, public IRecyclable {
   Ref<UiImage> m_imageCardBase;
   Ref<UiImage> m_imageCard;
   Ref<UiImage> m_imageStar;
+  // What carries the card over the head; it stands at its own height at each play.
+  Ref<SceneObject> m_rise;
+  float m_riseHeight = 0;
   Sprites m_sprRedCardBases;
   Sprites m_sprGreenCardBases;
   Sprites m_sprBlueCardBases;
