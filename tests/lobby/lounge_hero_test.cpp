@@ -9,6 +9,7 @@
 #include "lobby/world/heroes/lobby_factory.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/root/lobby_main.h"
+#include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/records/vocabulary/skill_row_ids.h"
 #include "net/battle/network_controller_hub.h"
@@ -120,6 +121,19 @@ TEST_F(LoungeHeroTest, NoHeroShowsTheRingOfItsReach) {
     EXPECT_FALSE(hero->TargetUI()->IsEnableSearchAreaUI()) << hero->UserId();
   }
   EXPECT_FALSE(drive::FindObject("3dRoot/ShadowRoot/Canvas/ImageAttack"));
+}
+
+// A hero of two weapons taunts with the one in its hands; in another mode it keeps the last taunt.
+TEST_F(LoungeHeroTest, AHeroOfTwoWeaponsTauntsWithTheOneItHolds) {
+  const Ref<AcLobbyHeroControl> member = MakeMember(999, MASTER_HERO_ID::NH01);
+  ASSERT_TRUE(member);
+  AcBattleHero& body = *member->Hero();
+  for (const auto [mode, taunt] : {std::pair{1.0f, 1}, {0.0f, 0}, {2.0f, 0}}) {
+    body.Setparam_mode_change(mode);
+    member->PlayLobbyMotion(static_cast<int>(ELobbyMotion::Taunt), EAttributeType::None);
+    EXPECT_EQ(body.int_tuant_type(), taunt) << "mode " << mode;
+    StepSeconds(3);
+  }
 }
 
 // A leaving member's hero takes along what its hero action put into the lounge: here the guard

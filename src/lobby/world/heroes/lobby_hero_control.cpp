@@ -11,6 +11,7 @@
 #include "battle/hero/hero_event_sink.h"
 #include "battle/hero/hero_state.h"
 #include "battle/hero/hero_target_marker.h"
+#include "battle/hero/hero_traits.h"
 #include "battle/hero/skill/hero_area_search.h"
 #include "battle/hud/battle_hud_parts.h"
 #include "battle/players/battle_player.h"
@@ -152,6 +153,9 @@ void AcLobbyHeroControl::PlayLobbyMotion(int motionId, EAttributeType attribute)
                                                     static_cast<int>(attribute));
   }
   if (motion == ELobbyMotion::Taunt) {
+    // A hero of two weapons taunts with the one in its hands; other modes keep the last taunt.
+    const int mode = ToInt(Hero()->param_mode_change());
+    if (Traits().swapsWeapons && (mode == 0 || mode == 1)) Hero()->Setint_tuant_type(mode);
     Hero()->Taunt();
     if (ReziriControl) ReziriControl->OnOwnerTaunt();
     return;
