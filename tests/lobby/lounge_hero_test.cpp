@@ -1,5 +1,7 @@
 // The lounge's hero: what an attack leaves on it, and whom it turns to.
 
+#include "app/game_status.h"
+#include "app/scene_manager.h"
 #include "battle/actions/hero_action_trunk.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_target_marker.h"
@@ -8,6 +10,7 @@
 #include "battle/rules/object/battle_object_buff_debuff.h"
 #include "lobby/world/heroes/lobby_factory.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
+#include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/root/lobby_main.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
@@ -134,6 +137,27 @@ TEST_F(LoungeHeroTest, AHeroOfTwoWeaponsTauntsWithTheOneItHolds) {
     EXPECT_EQ(body.int_tuant_type(), taunt) << "mode " << mode;
     StepSeconds(3);
   }
+}
+
+// While the lounge's network is paused a fall only closes the screen; once it runs again, the
+// hero falls into another public lounge, and stands there.
+TEST_F(LoungeHeroTest, AFallWaitsForThePausedNetworkThenLeadsToAnotherPublicLounge) {
+  const int64_t room = AcGameStatus::Instance()->lobbyRoom->roomId;
+  AcLobbyNetworkUtility::PauseNetwork();
+  Own().Warp(Vec3(0, -45, 0), false);
+  StepSeconds(2);
+  EXPECT_TRUE(AcSceneManager::Instance()->IsClosed());
+  EXPECT_EQ(AcGameStatus::Instance()->lobbyRoom->roomId, room);
+  EXPECT_LT(Own().Position().y, -45);
+  AcLobbyNetworkUtility::ResumeNetwork();
+  ASSERT_TRUE(StepUntil(
+      [room] {
+        return AcLobbyMain::IsValid() && AcLobbyMain::Instance()->IsReadyLobbySystem &&
+               AcGameStatus::Instance()->lobbyRoom->roomId != room;
+      },
+      60));
+  StepSeconds(2);
+  EXPECT_GT(Own().Position().y, -10);
 }
 
 // A leaving member's hero takes along what its hero action put into the lounge: here the guard
