@@ -6,6 +6,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/hero_target_marker.h"
 #include "battle/hero/motion/hero_input.h"
+#include "battle/rules/battle_controller.h"
 #include "battle/rules/object/attack_param.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
 #include "lobby/world/heroes/lobby_factory.h"
@@ -158,6 +159,18 @@ TEST_F(LoungeHeroTest, AFallWaitsForThePausedNetworkThenLeadsToAnotherPublicLoun
       60));
   StepSeconds(2);
   EXPECT_GT(Own().Position().y, -10);
+}
+
+// The motions play as skill states, whose near camera the lounge leaves out: the player's camera
+// stays where it was.
+TEST_F(LoungeHeroTest, AMotionLeavesThePlayersCameraWhereItWas) {
+  ASSERT_TRUE(StepUntil([] { return Own().Hero()->IsIdle(); }, 3));
+  const auto before = AcBattleController::GetCurrentPlayerCameraParam();
+  ASSERT_TRUE(before);
+  Own().PlayLobbyMotion(static_cast<int>(ELobbyMotion::FrontAttack00), EAttributeType::Fire);
+  ASSERT_TRUE(StepUntil([] { return Own().Hero()->IsSkillAttacking(); }, 2));
+  StepFrames(2);
+  EXPECT_EQ(AcBattleController::GetCurrentPlayerCameraParam(), before);
 }
 
 // A leaving member's hero takes along what its hero action put into the lounge: here the guard
