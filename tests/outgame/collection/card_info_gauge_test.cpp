@@ -1,4 +1,6 @@
 #include "data/observable_user_data.h"
+#include "engine/io/input.h"
+#include "engine/ui/rect.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/press_buttons.h"
 #include "protocol/structure/card.h"
@@ -98,6 +100,20 @@ TEST_F(CardInfoGaugeTest, TheLevelToTheMaximumAsksForExactlyTheLevelsInReach) {
   // The gauge is not made again until the page is shown again: a hold asks nothing.
   Do({fmt::format("long-press 2 {}/ButtonRoot/LvUPButton", kPanel), "seconds 2"});
   EXPECT_EQ(drive::Execute("standin commands"), "");
+}
+
+// Back is refused while a finger holds the gauge, and taken once it lets go.
+TEST_F(CardInfoGaugeTest, BackIsRefusedWhileTheGaugeIsHeld) {
+  ShowWith(75);
+  SceneObject& button = drive::RequireObject(fmt::format("{}/ButtonRoot/LvUPButton", kPanel));
+  InputFeed::Press(Input::kMouseTouchId, UiRect::Of(button).ScreenRect().Center());
+  StepSeconds(0.5f);
+  ASSERT_TRUE(button.RequireComponent<Common::EventHelperChargeButton>().IsLongPointerDown());
+  Do({"key Escape"});
+  EXPECT_EQ(View(), "MenuCardSpecRoot");
+  InputFeed::Release(Input::kMouseTouchId);
+  Do({"seconds 2", "key Escape"});
+  EXPECT_NE(View(), "MenuCardSpecRoot");
 }
 
 }  // namespace
