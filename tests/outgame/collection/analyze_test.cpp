@@ -13,6 +13,7 @@
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/score_totals.h"
 #include "protocol/structure/score_totals.h"
+#include "protocol/structure/tutorial.h"
 #include "protocol/structure/user.h"
 #include "support/battle/relay_end.h"
 #include "support/home_test.h"
@@ -198,6 +199,22 @@ TEST_F(HeroReportViewTest, TheRecentToggleRanksTheRecentTotals) {
   EXPECT_EQ(leader(), fmt::format("Hero \"{}\"\n", shown[5]->Name()));
   EXPECT_EQ(row(0), "Value1\n  Text \"100.00\"\n");
   EXPECT_EQ(row(1), "Value1\n  Text \"-\"\n");
+}
+
+// The first switch to the recent totals explains them once, and the window's OK marks it played.
+TEST_F(HeroReportViewTest, TheRecentToggleExplainsItselfTheFirstTimeOnly) {
+  constexpr auto kOk = "TutorialWindowFull(Clone)/Frame/Buttons/Ok";
+  Do({"home"});
+  std::erase(AcGameStatus::Instance()->tutorials,
+             static_cast<int>(structure::TutorialId::TUTORIAL_ID_HOME_HERO_RANKING_RECENT));
+  Do({"view HeroReportView", "seconds 1", "tap HeroReportView/Controls/Recent", "seconds 2"});
+  ASSERT_NE(drive::FindObject(kOk), nullptr);
+  Do({"standin commands", "tap " + std::string(kOk), "seconds 2"});
+  EXPECT_THAT(drive::Execute("standin commands"), testing::HasSubstr("reqSetTutorial SUCCESS"));
+  for (int again = 0; again < 2; ++again) {
+    Do({"tap HeroReportView/Controls/Recent", "seconds 2"});
+    EXPECT_EQ(drive::FindObject(kOk), nullptr) << again;
+  }
 }
 
 // Each hero's option wears its type's icon, the same for two heroes of one type; "all heroes" has
