@@ -17,6 +17,13 @@ struct KeyRepeat {
   float secondsLeft = 0;
 };
 
+// Set once while the program starts, never changed after.
+using CameraSource = Camera* (*)();
+CameraSource& GameSceneCamera() {
+  static CameraSource camera = nullptr;
+  return camera;
+}
+
 }  // namespace
 
 Camera* App::MainCamera() {
@@ -25,9 +32,11 @@ Camera* App::MainCamera() {
   return Camera::Main();
 }
 
-Camera* App::GameSceneMainCamera() {
-  const auto* source = FindComponent<IGameSceneCamera>();
-  return source ? source->GameSceneMainCamera() : nullptr;
+Camera* App::GameSceneMainCamera() { return GameSceneCamera() ? GameSceneCamera()() : nullptr; }
+
+bool App::RegisterGameSceneCamera(Camera* (*camera)()) {
+  GameSceneCamera() = camera;
+  return true;
 }
 
 Camera* App::MainSceneMainCamera() {

@@ -8,13 +8,6 @@ namespace varnex {
 class Camera;
 enum class Key : int;
 
-// Implemented by the battle's controller, which App finds in the scene.
-class IGameSceneCamera {
- public:
-  virtual ~IGameSceneCamera() = default;
-  virtual Camera* GameSceneMainCamera() const = 0;
-};
-
 // Implemented by the home scene's controller.
 class IMainSceneCamera {
  public:
@@ -26,7 +19,10 @@ namespace App {
 
 // The camera that shows the picture: the battle's, else the home's, else the engine's. May be null.
 Camera* MainCamera();
+// The running battle's camera, as the battle registers it when the program starts. Null while no
+// battle runs.
 Camera* GameSceneMainCamera();
+bool RegisterGameSceneCamera(Camera* (*camera)());
 Camera* MainSceneMainCamera();
 
 namespace Input {

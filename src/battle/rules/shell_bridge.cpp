@@ -5,7 +5,6 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/queries/teams.h"
-#include "core/app.h"
 #include "data/user_ex.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
@@ -15,14 +14,7 @@ namespace varnex {
 namespace {
 
 // Answers what the services ask about the battle, if one is running. It is on the system object.
-class BattleShellBridge final : public Component,
-                                public IGameSceneCamera,
-                                public IBattleMoments,
-                                public IBattleTextSource {
-  Camera* GameSceneMainCamera() const override {
-    return AcBattleController::IsValid() ? AcBattleController::GetPlayerCamera().Get() : nullptr;
-  }
-
+class BattleShellBridge final : public Component, public IBattleMoments, public IBattleTextSource {
   bool IsShowingResult() const override {
     return AcBattleController::IsValid() && Flow().IsGameResultCutting();
   }

@@ -8,10 +8,20 @@
 #include "battle/rules/camera/player_camera.h"
 #include "battle/rules/controller/if_present.h"
 #include "battle/rules/presentation/battle_camera_fringe.h"
+#include "core/app.h"
 #include "engine/render/camera.h"
 
 // What the controller asks of the player camera and the camera director without adding to it.
 namespace varnex {
+namespace {
+
+// What the shell's main camera is while a battle runs.
+Camera* GameSceneCamera() {
+  return AcBattleController::IsValid() ? AcBattleController::GetPlayerCamera().Get() : nullptr;
+}
+const bool kRegistered = App::RegisterGameSceneCamera(GameSceneCamera);
+
+}  // namespace
 
 Ref<AcPlayerCamera> PlayerRig() {
   return IfPresent(AcBattleController::CameraManager(), &AcCameraManager::PlayerCamera);
