@@ -8,14 +8,6 @@
 #include "engine/scene/schema.h"
 
 namespace varnex {
-namespace {
-
-bool IsBattleShowingResult() {
-  const auto* battle = FindComponent<IBattleMoments>();
-  return battle && battle->IsShowingResult();
-}
-
-}  // namespace
 
 void AcDestroyTimer::Describe(Schema<AcDestroyTimer>& schema) {
   schema.VARNEX_FIELD(m_destroyTime);
@@ -34,7 +26,8 @@ void AcDestroyTimer::End() { m_isCached ? Suspend() : Destroy(&Object()); }
 
 void AcDestroyTimer::OnUpdate() {
   m_elapsedTime += Time::Delta() * timeScale;
-  if (m_elapsedTime >= m_destroyTime || (m_destroyOnGameResult && IsBattleShowingResult())) End();
+  const bool isTimeUp = m_elapsedTime >= m_destroyTime;
+  if (isTimeUp || (m_destroyOnGameResult && BattleMoments::IsShowingResult())) End();
 }
 
 VARNEX_COMPONENT(AcDisableTimer);

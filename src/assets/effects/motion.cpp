@@ -16,8 +16,7 @@ constexpr PropertyId kSkyRotation = "_Rotation";
 constexpr float kFullTurn = 360;
 
 Camera* ViewingCamera() {
-  const auto* battle = FindComponent<IBattleMoments>();
-  Camera* stageCamera = battle ? battle->ActiveStageCamera() : nullptr;
+  Camera* stageCamera = BattleMoments::ActiveStageCamera();
   return stageCamera ? stageCamera : App::MainCamera();
 }
 

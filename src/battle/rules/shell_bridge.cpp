@@ -1,12 +1,8 @@
 #include "app/text/text_utility.h"
-#include "assets/effects/battle_moments.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
-#include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_flow.h"
 #include "battle/rules/queries/teams.h"
 #include "data/user_ex.h"
-#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "protocol/structure/player.h"
 
@@ -14,17 +10,7 @@ namespace varnex {
 namespace {
 
 // Answers what the services ask about the battle, if one is running. It is on the system object.
-class BattleShellBridge final : public Component, public IBattleMoments, public IBattleTextSource {
-  bool IsShowingResult() const override {
-    return AcBattleController::IsValid() && Flow().IsGameResultCutting();
-  }
-
-  Camera* ActiveStageCamera() const override {
-    if (!AcBattleController::IsValid()) return nullptr;
-    if (AcBattleController::GetCameraMode() != EBattleCameraMode::Stage) return nullptr;
-    return AcBattleController::GetStageCamera();
-  }
-
+class BattleShellBridge final : public Component, public IBattleTextSource {
   // The account's own name, without the bot mark that the name plates add.
   std::string PlayerNameOf(int userId) const override {
     if (!AcBattlePlayerManager::IsValid()) return "";

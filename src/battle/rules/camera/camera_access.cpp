@@ -1,3 +1,4 @@
+#include "assets/effects/battle_moments.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/presentation/camera/camera_effect_manager.h"
@@ -20,6 +21,14 @@ Camera* GameSceneCamera() {
   return AcBattleController::IsValid() ? AcBattleController::GetPlayerCamera().Get() : nullptr;
 }
 const bool kRegistered = App::RegisterGameSceneCamera(GameSceneCamera);
+
+// The camera of the stage's own view, which effects face while it shows the picture.
+Camera* ActiveStageCamera() {
+  if (!AcBattleController::IsValid()) return nullptr;
+  if (AcBattleController::GetCameraMode() != EBattleCameraMode::Stage) return nullptr;
+  return AcBattleController::GetStageCamera();
+}
+const bool kStageCameraRegistered = BattleMoments::RegisterActiveStageCamera(ActiveStageCamera);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/audio/audio_manager.h"
 #include "app/audio/audio_voice.h"
+#include "assets/effects/battle_moments.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_life.h"
@@ -51,6 +52,10 @@ void ClearBattleLeftovers() {
   AcBattleController::BattleFactory()->ClearUnusedCacheEffect();
   AcBattleController::BattleFactory()->ClearCartImage();
 }
+
+// Whether the effects that end with the game are to go.
+bool IsShowingResult() { return AcBattleController::IsValid() && Flow().IsGameResultCutting(); }
+const bool kRegistered = BattleMoments::RegisterShowingResult(IsShowingResult);
 
 }  // namespace
 
