@@ -13,11 +13,13 @@
 #include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/root/lobby_main.h"
+#include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/records/vocabulary/skill_row_ids.h"
 #include "net/battle/network_controller_hub.h"
 #include "protocol/common/lobby_player.h"
+#include "protocol/common/lobby_status.h"
 #include "support/home_test.h"
 
 namespace varnex {
@@ -171,6 +173,48 @@ TEST_F(LoungeHeroTest, AMotionLeavesThePlayersCameraWhereItWas) {
   ASSERT_TRUE(StepUntil([] { return Own().Hero()->IsSkillAttacking(); }, 2));
   StepFrames(2);
   EXPECT_EQ(AcBattleController::GetCurrentPlayerCameraParam(), before);
+}
+
+// The first gate of the sample lounge: its outer zone reaches 3.8 from its centre, its inner spot
+// 1.1. A hero that comes to rest in a zone asks for that zone's place at the gate, and leaves the
+// gate with the outer zone; one that walks through without a stop asks for nothing, and another
+// member's hero at the gate asks nothing of this device.
+TEST_F(LoungeHeroTest, AHeroAtRestAsksForTheZoneItStandsInAndLeavesWithTheOuterOne) {
+  using Status = common::LobbyAdapterStatus;
+  const Vec3 centre(-7, 1, 14);
+  const auto ownStatus = [] {
+    const auto own = AcLobbyPlayerStatusManager::Instance()->OwnStatus();
+    return own && own->adapterId == 1 ? own->adapterStatus : Status::LOBBY_ADAPTER_STATUS_NONE;
+  };
+  const auto statusAfterRestingAt = [&](Vec3 position) {
+    Own().Warp(position, false);
+    StepSeconds(3);
+    return ownStatus();
+  };
+  // Another member's hero at the gate is that member's own business.
+  const Ref<AcLobbyHeroControl> member = MakeMember(999, 10);
+  ASSERT_TRUE(member);
+  member->Warp(centre, false);
+  StepSeconds(3);
+  EXPECT_EQ(ownStatus(), Status::LOBBY_ADAPTER_STATUS_NONE);
+  member->Warp(centre + Vec3(0, 0, -20), false);
+
+  EXPECT_EQ(statusAfterRestingAt(centre + Vec3(3, 0, 0)), Status::LOBBY_ADAPTER_STATUS_ENTRANT);
+  EXPECT_EQ(statusAfterRestingAt(centre + Vec3(6, 0, 0)), Status::LOBBY_ADAPTER_STATUS_NONE);
+
+  Own().Warp(centre + Vec3(0, 0, -6), false);
+  StepSeconds(1);
+  bool asked = false;
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        Own().Input().SetMoveDir(kForward, false, 0);
+        asked = asked || ownStatus() != Status::LOBBY_ADAPTER_STATUS_NONE;
+        return Own().Position().z > centre.z + 5;
+      },
+      10));
+  EXPECT_FALSE(asked);
+
+  EXPECT_EQ(statusAfterRestingAt(centre), Status::LOBBY_ADAPTER_STATUS_RESERVE);
 }
 
 // A leaving member's hero takes along what its hero action put into the lounge: here the guard
