@@ -1,4 +1,5 @@
-// The lounge's hero: what an attack leaves on it, and whom it turns to.
+// The lounge's heroes and its ball: what an attack leaves on a hero, whom it turns to, what it
+// sends, and where an area reaches.
 
 #include "app/game_status.h"
 #include "app/scene_manager.h"
@@ -9,11 +10,15 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/object/attack_param.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
+#include "battle/skills/buffs/battle_buff_debuff_area.h"
 #include "lobby/world/heroes/lobby_factory.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/lobby_network_utility.h"
+#include "lobby/world/movable/lobby_movable_object.h"
+#include "lobby/world/movable/lobby_movable_object_manager.h"
 #include "lobby/world/root/lobby_main.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
+#include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/records/vocabulary/skill_row_ids.h"
@@ -215,6 +220,24 @@ TEST_F(LoungeHeroTest, AHeroAtRestAsksForTheZoneItStandsInAndLeavesWithTheOuterO
   EXPECT_FALSE(asked);
 
   EXPECT_EQ(statusAfterRestingAt(centre), Status::LOBBY_ADAPTER_STATUS_RESERVE);
+}
+
+using LoungeBallTest = LoungeHeroTest;
+
+// A buff or debuff area reaches the ball that lies in it, as it reaches heroes.
+TEST_F(LoungeBallTest, AnAreaCountsTheBallThatLiesInIt) {
+  const auto balls = AcLobbyMovableObjectManager::Instance()->GetMovableObjects();
+  ASSERT_FALSE(balls.empty());
+  AcLobbyMovableObject& ball = *balls.front();
+  ASSERT_TRUE(StepUntil([&] { return ball.Object().IsActive() && ball.IsGround(); }, 5));
+  auto skill = MakePtr<AcSkillParamGrowth>();
+  skill->SetParam(AcMasterDataCardSkill::GetRecordById(HR_PASSIVE02));
+  SceneObject& zone = SceneObject::Create("Zone");
+  zone.SetPosition(ball.Position());
+  auto& area = AcBattleBuffDebuffArea::CreateUnder(zone, "Area", Own(), skill, skill->Slots()[0]);
+  StepFrames(3);
+  EXPECT_TRUE(area.IsEntered(ball));
+  EXPECT_TRUE(ball.IsInArea(area));
 }
 
 // A leaving member's hero takes along what its hero action put into the lounge: here the guard

@@ -1,5 +1,7 @@
 #include "lobby/world/movable/lobby_movable_object.h"
 
+#include "battle/skills/buffs/battle_buff_debuff_area.h"
+#include "core/layer_id.h"
 #include "engine/base/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -148,6 +150,22 @@ void AcLobbyMovableObject::OnCollisionStay(const Collision& collision) {
   for (const ContactPoint& point : collision.points) {
     if (glm::dot(point.normal, kUp) > kUpNormal) m_isGround = true;
   }
+}
+
+bool AcLobbyMovableObject::IsInArea(const AcBattleBuffDebuffArea& area) const {
+  return std::ranges::count(m_enteredBuffDebuffArea, &area) > 0;
+}
+
+void AcLobbyMovableObject::OnTriggerStay(Collider& other) {
+  SceneObject& object = other.Object();
+  if (object.Layer() != LayerId::BattleArea ||
+      object.Tag().find("BuffDebuffArea") == std::string::npos) {
+    return;
+  }
+  auto* area = object.GetComponent<AcBattleBuffDebuffArea>();
+  if (!area || !area->CheckHeight(*this)) return;
+  if (!IsInArea(*area)) m_enteredBuffDebuffArea.emplace_back(area);
+  area->AddEnteredMovableObject(*this);
 }
 
 void AcLobbyMovableObject::SendBumpReport() {

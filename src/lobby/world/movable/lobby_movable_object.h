@@ -6,6 +6,7 @@
 
 namespace varnex {
 
+class AcBattleBuffDebuffArea;
 class Body;
 
 // An object of the lounge that every member can push about, such as the ball. The datagram
@@ -23,6 +24,7 @@ class AcLobbyMovableObject : public AcMovableBattleObject, public ContactListene
   void AddForce(const Vec3& force);
   void RePop();
   void LeaveAllBuffDebuffArea() { m_enteredBuffDebuffArea.clear(); }
+  bool IsInArea(const AcBattleBuffDebuffArea& area) const;
   bool IsGround() const override { return m_isGround; }
   int SyncId() const { return m_id; }
   void SetSyncId(int id) { m_id = id; }
@@ -33,6 +35,8 @@ class AcLobbyMovableObject : public AcMovableBattleObject, public ContactListene
   void OnPhysicsStep() override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionStay(const Collision& collision) override;
+  // A buff or debuff area that the object lies in reaches it too.
+  void OnTriggerStay(Collider& other) override;
 
  protected:
   void onAwake() override;
@@ -44,7 +48,7 @@ class AcLobbyMovableObject : public AcMovableBattleObject, public ContactListene
   Vec3 m_defaultPos = kZero;
   Vec3 m_remotePos = kZero;
   bool m_isGround = false;
-  std::vector<Ref<Component>> m_enteredBuffDebuffArea;
+  std::vector<Ref<AcBattleBuffDebuffArea>> m_enteredBuffDebuffArea;
   float m_autoRespawnTime = 0;
 
  private:
