@@ -60,5 +60,41 @@ TEST_F(TransferBetweenDevicesLong, TheOldDeviceBecomesAGuestWhenItClosesTheTaken
   EXPECT_EQ(bed.Stats(old)["user"].IntOr(-1), 0);
 }
 
+// The old device, its issue panel closed before the code was taken, meets the move at its next
+// request: the notice says that the account is in use on another device, and its Close leads to
+// the start page.
+TEST_F(TransferBetweenDevicesLong, TheOldDeviceIsToldThatTheAccountHasMovedAtItsNextRequest) {
+  const int old = bed.AddPlayer("old");
+  Do(old,
+     {"home Ann", "tap MenuButton", "seconds 1", "tap Account/Lines/Transfer/Go",
+      "wait AcConfigMenuTransferNotice/Frame/Body/Ok 10",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "wait TransferForm/Choice/Frame/Body/IssueCode 10",
+      "tap TransferForm/Choice/Frame/Body/IssueCode", std::string("wait ") + kIssued + "Code 30"});
+  const std::string code = Label(old, std::string(kIssued) + "Code/Value");
+  ASSERT_EQ(code.size(), 10u);
+  Do(old,
+     {std::string("tap ") + kIssued + "Object/Back", "seconds 2",
+      "tap TransferForm/Choice/Frame/Close", "seconds 2", "tap ConfigMenu/Close", "seconds 1"});
+
+  const int fresh = bed.AddPlayer("new");
+  Do(fresh,
+     {"wait Takeover 30", "tap Takeover", "wait AcConfigMenuTransferNotice/Frame/Body/Ok 10",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok", std::string("wait ") + kInput + "Code 10",
+      std::string("tap ") + kInput + "Code", "type " + code, std::string("tap ") + kInput + "Name",
+      "type Ann", std::string("tap ") + kInput + "Transfer",
+      "wait ConfirmDialog/Frame/Body/Buttons/Ok 10", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+      "wait AccountLinkDialog/Frame/Body/Object/Cancel 30",
+      "tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+
+  Do(old, {"tap ButtonBattle", "wait NetworkError 20",
+           "expect NetworkError This account is now in use on another device"});
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do(old, {"seconds 2", std::string("shot ") + folder + "/old_device_notice.png"});
+  Do(old, {"tap NetworkError/Frame/Body/Object/Close", "wait Takeover 30"});
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do(old, {"seconds 3", std::string("shot ") + folder + "/old_device_start.png"});
+}
+
 }  // namespace
 }  // namespace varnex
