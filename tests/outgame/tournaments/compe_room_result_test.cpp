@@ -3,6 +3,7 @@
 #include "drive/driver.h"
 #include "engine/base/files.h"
 #include "engine/ui/canvas.h"
+#include "outgame/home/widgets/guild_icons.h"
 #include "outgame/tournaments/room/compe_top_result_effect.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_top_view.h"
@@ -96,6 +97,22 @@ TEST_F(CompeRoomResultTest, TheResultEndsOnTheStageClearOfTheRoom) {
   StepSeconds(1);
   Shot("room_result_won");
   ExpectTheRoomInSight("YOUR TEAM WON");
+  // A guild tournament's two guilds stand beside the lands.
+  LayoutChecks::At(kPanel).FindChild("Teams/Guilds")->SetActive(true);
+  for (const char* side : {"Blue", "Red"}) {
+    LayoutChecks::At(kPanel)
+        .FindChild(std::string("Teams/Guilds/") + side)
+        ->GetComponent<Community::UserGuild::GuildMiniIconComponent>()
+        ->SetData({1, side, true, 1});
+  }
+  StepSeconds(1);
+  Shot("room_result_guilds");
+  ExpectTheRoomInSight("YOUR TEAM WON");
+  LayoutChecks::ExpectApart({std::string(kPanel) + "/Teams/Guilds/Blue",
+                             std::string(kPanel) + "/Teams/Points/Blue/Points",
+                             std::string(kPanel) + "/Teams/Points/Ring",
+                             std::string(kPanel) + "/Teams/Points/Red/Points",
+                             std::string(kPanel) + "/Teams/Guilds/Red"});
   Do({"tap MenuCompeTop/Tabs/TabMenu/Bar/Expand", "seconds 1"});
   Shot("room_result_tabs_open");
 }
