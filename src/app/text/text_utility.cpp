@@ -1,11 +1,26 @@
 #include "app/text/text_utility.h"
 
-#include "engine/scene/component.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/hero/hero_table.h"
 
-namespace varnex::AcTextUtility {
+namespace varnex {
+namespace {
+
+// Set once while the program starts, never changed after.
+BattleTextSource& Battle() {
+  static BattleTextSource source;
+  return source;
+}
+
+}  // namespace
+
+bool RegisterBattleTextSource(const BattleTextSource& source) {
+  Battle() = source;
+  return true;
+}
+
+namespace AcTextUtility {
 namespace {
 
 constexpr char kDelimiter = '%';
@@ -36,8 +51,8 @@ std::string OfAttribute(int attribute, const char* fire, const char* water, cons
 }
 
 std::string PlayerName(int userId) {
-  const auto* battle = FindComponent<IBattleTextSource>();
-  return battle ? battle->PlayerNameOf(userId) : "";
+  const auto nameOf = Battle().playerNameOf;
+  return nameOf ? nameOf(userId) : "";
 }
 
 constexpr Tag kTags[] = {
@@ -84,10 +99,11 @@ std::string ConvertText(const std::string& text, int heroId, int cardId, int att
 std::string GetHeroTemplateName(int heroId) { return ConvertText("Hero/%HERO%", heroId); }
 
 std::string GetHeroIconName(int heroId, int groupId) {
-  const auto* battle = FindComponent<IBattleTextSource>();
-  const bool isFriend = battle && battle->IsOwnTeam(groupId);
+  const auto isOwnTeam = Battle().isOwnTeam;
+  const bool isFriend = isOwnTeam && isOwnTeam(groupId);
   const char* format = isFriend ? "Varnex/ui_game_vnx_friend_%HERO%" : "Varnex/ui_game_vnx_%HERO%";
   return ConvertText(format, heroId) + (groupId == kBlueGroup ? "_f" : "_e");
 }
 
-}  // namespace varnex::AcTextUtility
+}  // namespace AcTextUtility
+}  // namespace varnex

@@ -6,14 +6,14 @@
 
 namespace varnex {
 
-// Implemented by the battle's register of players, which the text tags find in the scene.
-class IBattleTextSource {
- public:
-  virtual ~IBattleTextSource() = default;
+// What the tags ask of a running battle. The battle's register of players registers its answers
+// when the program starts; unregistered, no battle runs.
+struct BattleTextSource {
   // With NG words masked; empty for a user who is not in the battle.
-  virtual std::string PlayerNameOf(int userId) const = 0;
-  virtual bool IsOwnTeam(int groupId) const = 0;
+  std::string (*playerNameOf)(int userId) = nullptr;
+  bool (*isOwnTeam)(int groupId) = nullptr;
 };
+bool RegisterBattleTextSource(const BattleTextSource& source);
 
 // Replaces tags between two "%" by names: HERO and HRNM (a hero's file and name), CARD and CDNM,
 // ATTR and ARNM, PLNM (a player) and SKNM (a skill). What cannot be resolved vanishes.

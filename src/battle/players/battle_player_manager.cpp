@@ -1,5 +1,6 @@
 #include "battle/players/battle_player_manager.h"
 
+#include "app/text/text_utility.h"
 #include "battle/actions/hero_real.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
@@ -12,7 +13,9 @@
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_notices.h"
+#include "battle/rules/queries/teams.h"
 #include "battle/skills/buffs/battle_buff_debuff_effect_manager.h"
+#include "data/user_ex.h"
 #include "engine/scene/schema.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/card/card_table.h"
@@ -58,6 +61,23 @@ Ptr<AcBattlePlayer> PlayerOfBody(const AcBattleObject* body) {
 void ShowLevelUp(const AcBattlePlayer& player) {
   if (player.IsOwner()) Notices().ownLevelUp.Emit(player.GetHeroLevel());
 }
+
+// The account's own name, without the bot mark that the name plates add.
+std::string PlayerNameOf(int userId) {
+  if (!AcBattlePlayerManager::IsValid()) return "";
+  const Ptr<AcBattlePlayer> player = AcBattlePlayerManager::GetBattlePlayerByUserId(userId);
+  const bool hasUser = player && player->PlayerInfoLink() && player->PlayerInfoLink()->user;
+  return hasUser ? UserEx::Name(player->PlayerInfoLink()->user) : "";
+}
+
+bool IsOwnTeam(int groupId) {
+  return AcBattlePlayerManager::IsValid() &&
+         AcBattleUtility::GetTeamSide(groupId) == ETeamSide::Friend;
+}
+
+// What the text tags ask of the battle's players.
+const bool kRegistered =
+    RegisterBattleTextSource({.playerNameOf = PlayerNameOf, .isOwnTeam = IsOwnTeam});
 
 }  // namespace
 
