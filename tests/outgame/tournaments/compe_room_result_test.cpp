@@ -45,10 +45,15 @@ class CompeRoomResultTest : public HomeTest {
         "wait InformationDialog 10",
         "tap InformationDialog/Ok",
         "wait MenuCompeTop/Foot 20"});
+    TellTheRoomItHasFinished();
+    m_result = CompeTopView::Find()->Object().GetComponentInChildren<CompeTopResultEffect>(
+        Inactive::Include);
+  }
+  // The stand-in's tournament still recruits; each fetch of the room has to be told again.
+  static void TellTheRoomItHasFinished() {
     CompeTopView& view = *CompeTopView::Find();
     view.State()->RoomInfo()->competitionState = common::CompetitionState::STATE_FINISH;
     view.UpdateView();
-    m_result = view.Object().GetComponentInChildren<CompeTopResultEffect>(Inactive::Include);
   }
   void Shot(const std::string& name) {
     if (const char* folder = std::getenv("VARNEX_SHOTS"))
@@ -85,13 +90,15 @@ TEST_F(CompeRoomResultTest, TheResultEndsOnTheStageClearOfTheRoom) {
   EXPECT_EQ(LayoutChecks::At("MenuCompeTop/Foot").GetComponent<UiGroup>()->Alpha(), 0);
   Do({std::string("tap ") + kOk, "wait MenuCompePrizeWinners 10",
       "tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeTop/Foot/Buttons 10"});
-  // The stand-in's tournament still recruits; the room is told again that it has finished.
-  CompeTopView::Find()->State()->RoomInfo()->competitionState =
-      common::CompetitionState::STATE_FINISH;
-  CompeTopView::Find()->UpdateView();
+  TellTheRoomItHasFinished();
   StepSeconds(1);
   Shot("room_result_draw");
   ExpectTheRoomInSight("IT'S A DRAW");
+  // Nothing of the result holds the room's buttons any more.
+  EXPECT_EQ(drive::Execute("tap MenuCompeTop/Foot/Buttons/Sub/Action"), "");
+  Do({"wait MenuCompePrizeWinners 10", "tap MenuCloseButtons/Deeper/ButtonBack",
+      "wait MenuCompeTop/Foot/Buttons 10"});
+  TellTheRoomItHasFinished();
 
   m_result->SetPlayed(7, 3, team, team);
   StepSeconds(1);
