@@ -1,5 +1,6 @@
 #include "standin/game/account.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/aes.h"
@@ -17,6 +18,8 @@ constexpr int kUserIdBase = 1000;
 constexpr size_t kCodeLength = 10;
 constexpr int kDeckSize = 4;
 constexpr int kPhrasesPerTunable = 4;
+// The chat's two pages of eight phrases.
+constexpr size_t kPhraseSlots = 16;
 constexpr int kLabelForEveryone = 10;
 
 struct UserDocument {
@@ -87,9 +90,16 @@ void GiveProfileItems(const Account& account) {
   for (const ProfileLabelRow& label : tables.Rows<ProfileLabelRow>()) {
     if (label.dist_type == kLabelForEveryone) owned.labels.insert(label.id);
   }
+  // The first page holds the default phrases; the second the other phrases that every player
+  // has, in the table's order.
+  std::vector<int>& row = account.User().phrase;
   for (const char* key : {"ACCOUNT_INIT_PARAM02", "ACCOUNT_INIT_PARAM03"}) {
     for (int param = 1; param <= kPhrasesPerTunable; ++param)
-      account.User().phrase.push_back(ToInt(tables.Figure({key, param})));
+      row.push_back(ToInt(tables.Figure({key, param})));
+  }
+  for (const PhraseRow& phrase : tables.Rows<PhraseRow>()) {
+    if (row.size() >= kPhraseSlots) break;
+    if (phrase.init != 0 && std::ranges::count(row, phrase.id) == 0) row.push_back(phrase.id);
   }
 }
 

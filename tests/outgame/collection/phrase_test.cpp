@@ -48,6 +48,23 @@ TEST_F(PhraseTest, APickedPhraseTakesItsSlotAndIsSavedOnLeaving) {
   EXPECT_EQ(ObservableUserData::User()->phrase, after);
 }
 
+// A new account's row fills both pages; the second page numbers its slots from 1 again and saves
+// a pick at its own slot.
+TEST_F(PhraseTest, TheSecondPageHoldsTheLastEightSlotsAndTakesAPick) {
+  const std::string first = "PhraseSlotView/Body/Panels/Content/All/Slots/Slot0";
+  const std::vector<int> before = ObservableUserData::PhraseList().List();
+  ASSERT_EQ(before.size(), 16U);
+  Do({"tap PhraseSlotView/Pages/Tab1", "wait " + first + " 5", "expect " + first + " メッセージ1",
+      "tap " + first, "wait PhraseListView/Body/Phrases/Content/Row2",
+      "tap PhraseListView/Body/Phrases/Content/Row2"});
+  const std::vector<int> after = ObservableUserData::PhraseList().List();
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_NE(after[8], before[8]);
+  EXPECT_TRUE(std::equal(after.begin(), after.begin() + 8, before.begin()));
+  EXPECT_EQ(CountOf(Leave(), "reqUpdateProfile"), 1);
+  EXPECT_EQ(ServerPhrases(), after);
+}
+
 TEST_F(PhraseTest, BackingOutOfThePickerOrLeavingUnchangedSendsNothing) {
   const std::vector<int> before = ObservableUserData::PhraseList().List();
   Do({"tap " + std::string(kSlot), "wait PhraseListView/Body/Phrases", "key Escape"});
