@@ -1,11 +1,14 @@
 // The stand-in's matching, through the real wire.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
 #include "protocol/message/battle_start.h"
+#include "protocol/message/deck.h"
 #include "protocol/message/matching.h"
 #include "protocol/packet/game_packet.h"
+#include "protocol/structure/deck.h"
 #include "protocol/structure/user.h"
 #include "support/signed_in_client.h"
 
@@ -91,6 +94,26 @@ TEST_F(MatchingCommandTest, PlayersOfOtherArenasAreNotMatchedTogether) {
   EXPECT_EQ(match.arenaType, ArenaType::ARENA_TYPE_ENJOY);
   EXPECT_EQ(Humans(match), 1);
   EXPECT_EQ(client.Command("queued"), "");
+}
+
+// Free battle takes at most two UR cards a deck; the duo arena has no such rule.
+TEST_F(MatchingCommandTest, AnEnjoyArenaKeepsOutADeckThatBreaksItsRules) {
+  client.SignIn("Ann");
+  for (const int card : {400001, 400002, 400003}) client.Command(fmt::format("card {} 1", card));
+  const int deckNo = Main::CacheData::ObservableUserData::User()->mainDeckNo;
+  client.Ask(message::ReqSetDeckList{
+      .deck = {MakePtr<structure::DeckInfo>(structure::DeckInfo{
+          .index = deckNo, .card1 = 400001, .card2 = 400002, .card3 = 400003, .card4 = 100001})},
+      .mainDeckNo = deckNo});
+  ReqJoinRankMatching enjoy = Join();
+  enjoy.arenaType = ArenaType::ARENA_TYPE_ENJOY;
+  enjoy.arenaId = 1;
+  EXPECT_THAT(client.Ask(enjoy)->ngList,
+              testing::ElementsAre(common::BattleRegulation::RegulationType::CARD_UR_NUM));
+  EXPECT_EQ(client.Command("queued"), "");
+  enjoy.arenaId = 2;
+  EXPECT_TRUE(client.Ask(enjoy)->ngList.empty());
+  EXPECT_NE(client.Command("queued"), "");
 }
 
 // Pip is among the bots nearest rank F, which fill most of the empty seats, so that a player

@@ -3,11 +3,14 @@
 #include "data/observable_user_data.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/stepped_run.h"
+#include "net/server/observable_socket.h"
 #include "outgame/battlemenu/matching/waiting_rank_match.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_control.h"
 #include "outgame/home/main_view_args.h"
+#include "protocol/message/deck.h"
+#include "protocol/structure/deck.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
@@ -106,6 +109,32 @@ TEST_F(MatchingTest, AnEnjoyMatchTakesItsArenasTeamSizeAndRules) {
     drive::Execute("load-scene Main");
     SetBattleSet();
   }
+}
+
+// Free battle takes at most two UR cards a deck: the stand-in judges the deck that it keeps, and
+// the wait shows the rule broken and goes back.
+TEST_F(MatchingTest, ARefusedEnjoyJoinShowsTheBrokenRuleAndGoesBack) {
+  for (const char* card : {"400001", "400002", "400003"}) {
+    drive::Execute(std::string("standin card ") + card + " 1");
+  }
+  const int deckNo = CacheData::ObservableUserData::User()->mainDeckNo;
+  Await(Network::WebSocket::ObservableSocket::Request(message::ReqSetDeckList{
+      .deck = {MakePtr<structure::DeckInfo>(structure::DeckInfo{
+          .index = deckNo, .card1 = 400001, .card2 = 400002, .card3 = 400003, .card4 = 100001})},
+      .mainDeckNo = deckNo}));
+  Common::MainViewArgs::Instance()->RankMatchMode = Common::RankMatchMode::ENJOY;
+  Common::MainViewArgs::Instance()->ArenaId = 1;
+  ShowWait();
+  const auto shown = [](const std::string& path) {
+    const SceneObject* object = drive::FindObject("BattleRegulationConfirm/" + path);
+    return object && object->IsActive();
+  };
+  ASSERT_TRUE(StepUntil([&] { return shown("Warning"); }, 20)) << View();
+  EXPECT_TRUE(shown("Rule101/Head/Caution"));
+  EXPECT_FALSE(shown("Rule0/Head/Caution"));
+  EXPECT_EQ(View(), "SNSMenu");
+  EXPECT_FALSE(Wait().IsJoined());
+  EXPECT_EQ(Queued(), "");
 }
 
 TEST_F(MatchingTest, BackAfterTheJoinLeavesTheQueue) {

@@ -3,6 +3,7 @@
 #include "protocol/message/matching.h"
 #include "standin/game/battles/matchmaker.h"
 #include "standin/game/commands.h"
+#include "standin/game/rooms/rooms.h"
 
 namespace varnex::standin {
 namespace {
@@ -11,12 +12,20 @@ using namespace message;
 
 Matchmaker& Queues(const Call& call) { return call.server.Host().Get<Matchmaker>(); }
 
-void JoinRankMatching(const Call& call, const ReqJoinRankMatching& request, ResJoinRankMatching&) {
+// An enjoy arena keeps out a hero or deck that breaks its rules, as the kept deck stands now.
+void JoinRankMatching(const Call& call, const ReqJoinRankMatching& request,
+                      ResJoinRankMatching& answer) {
   const Account me = call.Me();
   Require(me.Owned().heroes.contains(request.heroId));
   me.BattleDeck(request.deckNo);
   const bool isEnjoy = request.arenaType == structure::ArenaType::ARENA_TYPE_ENJOY;
   Require(isEnjoy || request.arenaType == structure::ArenaType::ARENA_TYPE_RANK);
+  if (isEnjoy) {
+    answer.ngList =
+        BrokenRules(call.server, ArenaRules(call.server, request.arenaType, request.arenaId),
+                    me.Id(), request.heroId, request.deckNo);
+    if (!answer.ngList.empty()) return;
+  }
   Queues(call).Join({.userId = me.Id(),
                      .arenaType = request.arenaType,
                      .arenaId = isEnjoy ? request.arenaId : 0,

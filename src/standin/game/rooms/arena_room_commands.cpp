@@ -1,7 +1,4 @@
 // Arena rooms, in which friends gather to be matched as one party.
-#include "masterdata/records/regulation_values.h"
-#include "masterdata/records/rows/arena_rows.h"
-#include "masterdata/records/schedule.h"
 #include "standin/game/account/invitations.h"
 #include "standin/game/battles/matchmaker.h"
 #include "standin/game/commands.h"
@@ -20,20 +17,6 @@ constexpr int kDefaultTeamSize = 3;
 constexpr double kPartyMatchingSeconds = 10;
 
 Rooms& RoomsOf(const Call& call) { return call.server.Host().Get<Rooms>(); }
-
-// The rules of an open enjoy arena; none for a rank room.
-Ptr<common::BattleRegulationList> ArenaRules(GameServer& server, ArenaType type, int arenaId) {
-  if (type == ArenaType::ARENA_TYPE_RANK) return nullptr;
-  Require(type == ArenaType::ARENA_TYPE_ENJOY);
-  const ArenaEnjoyMatchRow* arena = server.Tables().Find(&ArenaEnjoyMatchRow::id, arenaId);
-  Require(arena && Schedule::IsOpen(*arena, server.Date().Ticks()),
-          packet::Result::ERROR_OUT_OF_TERM);
-  auto rules = MakePtr<common::BattleRegulationList>();
-  for (const ArenaCustomRuleRow& row : server.Tables().Rows<ArenaCustomRuleRow>()) {
-    if (row.id == arena->rule_list) rules->regulations.push_back(RegulationOf(row));
-  }
-  return rules;
-}
 
 int TeamSizeOf(const Ptr<common::BattleRegulationList>& rules) {
   const auto* rule = FirstEnabled(rules, common::BattleRegulation::RegulationType::TEAM_MEMBERS);

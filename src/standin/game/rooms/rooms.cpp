@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "masterdata/records/regulation_breaches.h"
+#include "masterdata/records/regulation_values.h"
+#include "masterdata/records/rows/arena_rows.h"
 #include "masterdata/records/rows/card_rows.h"
 #include "masterdata/records/rows/hero_rows.h"
+#include "masterdata/records/schedule.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/profile.h"
@@ -177,6 +180,20 @@ const common::BattleRegulation* FirstEnabled(const Ptr<common::BattleRegulationL
     if (rule && rule->type == type && rule->enabled) return rule.get();
   }
   return nullptr;
+}
+
+Ptr<common::BattleRegulationList> ArenaRules(GameServer& server, structure::ArenaType type,
+                                             int arenaId) {
+  if (type == structure::ArenaType::ARENA_TYPE_RANK) return nullptr;
+  Require(type == structure::ArenaType::ARENA_TYPE_ENJOY);
+  const ArenaEnjoyMatchRow* arena = server.Tables().Find(&ArenaEnjoyMatchRow::id, arenaId);
+  Require(arena && Schedule::IsOpen(*arena, server.Date().Ticks()),
+          packet::Result::ERROR_OUT_OF_TERM);
+  auto rules = MakePtr<common::BattleRegulationList>();
+  for (const ArenaCustomRuleRow& row : server.Tables().Rows<ArenaCustomRuleRow>()) {
+    if (row.id == arena->rule_list) rules->regulations.push_back(RegulationOf(row));
+  }
+  return rules;
 }
 
 std::vector<Type> BrokenRules(GameServer& server, const Ptr<common::BattleRegulationList>& rules,

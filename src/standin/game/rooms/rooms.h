@@ -81,6 +81,9 @@ class Rooms : public Service {
 // The first enabled rule of that type.
 const common::BattleRegulation* FirstEnabled(const Ptr<common::BattleRegulationList>& rules,
                                              common::BattleRegulation::RegulationType type);
+// The rules of an open enjoy arena; none for a rank arena. A closed or unknown arena is refused.
+Ptr<common::BattleRegulationList> ArenaRules(GameServer& server, structure::ArenaType type,
+                                             int arenaId);
 // The rules that the hero and the deck break.
 std::vector<common::BattleRegulation::RegulationType> BrokenRules(
     GameServer& server, const Ptr<common::BattleRegulationList>& rules, int userId, int heroId,
