@@ -1,25 +1,26 @@
 #include "common/tutorial_director.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace varnex {
 namespace {
 
 // Set once while the program starts, never changed after.
-ITutorialDirector*& Registered() {
-  static ITutorialDirector* director = nullptr;
+std::optional<TutorialDirector>& Registered() {
+  static std::optional<TutorialDirector> director;
   return director;
 }
 
 }  // namespace
 
-ITutorialDirector& TutorialDirector() {
+const TutorialDirector& Tutorial() {
   if (!Registered()) throw std::logic_error("no tutorial director is linked into the program");
   return *Registered();
 }
 
-bool RegisterTutorialDirector(ITutorialDirector& director) {
-  Registered() = &director;
+bool RegisterTutorialDirector(const TutorialDirector& director) {
+  Registered() = director;
   return true;
 }
 

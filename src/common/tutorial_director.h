@@ -5,28 +5,26 @@
 
 namespace varnex {
 
-// What the home and the battle ask of the tutorial, which stands above them. The tutorial
-// registers its one director when the program starts.
-class ITutorialDirector {
- public:
-  virtual ~ITutorialDirector() = default;
-
+// What the home and the battle ask of the tutorial, which stands above them. The tutorial's
+// manager registers its answers when the program starts.
+struct TutorialDirector {
   // Whether the game status's list, as the server last gave it, holds that tutorial.
-  virtual bool HasFinished(structure::TutorialId id) const = 0;
+  bool (*hasFinished)(structure::TutorialId id) = nullptr;
   // Replaces the game status's list by the server's.
-  virtual Observable<> LoadProgress() = 0;
+  Observable<> (*loadProgress)() = nullptr;
   // Acts when subscribed. An id without steps ends at once.
-  virtual Observable<> Play(structure::TutorialId id, bool skipIfPlayed, bool isUpdateProgress) = 0;
+  Observable<> (*play)(structure::TutorialId id, bool skipIfPlayed,
+                       bool isUpdateProgress) = nullptr;
   // The home tours that the player has not finished.
-  virtual void PlayHomeTours() = 0;
+  void (*playHomeTours)() = nullptr;
   // What the battle's skip button asks for.
-  virtual void SkipBattle() = 0;
+  void (*skipBattle)() = nullptr;
   // Whether a battle lesson is being taught in this scene.
-  virtual bool IsTeachingBattle() const = 0;
+  bool (*isTeachingBattle)() = nullptr;
 };
 
 // Throws if no director is linked into the program.
-ITutorialDirector& TutorialDirector();
-bool RegisterTutorialDirector(ITutorialDirector& director);
+const TutorialDirector& Tutorial();
+bool RegisterTutorialDirector(const TutorialDirector& director);
 
 }  // namespace varnex

@@ -2,6 +2,7 @@
 
 #include "app/game_status.h"
 #include "assets/observable_resources.h"
+#include "common/tutorial_director.h"
 #include "data/observable_master_data.h"
 #include "engine/base/log.h"
 #include "engine/prefab/prefab.h"
@@ -10,6 +11,7 @@
 #include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "protocol/message/tutorial.h"
+#include "tutorial/battle_tutorial_base.h"
 #include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_touch_block.h"
 #include "tutorial/widgets/tutorial_ui_object.h"
@@ -38,6 +40,21 @@ Observable<> ExchangeProgress(Request request) {
       .Do([](const Answer& answer) { AcGameStatus::Instance()->tutorials = answer->tutorialId; })
       .AsUnit();
 }
+
+Observable<> PlayTutorial(TutorialId id, bool skipIfPlayed, bool isUpdateProgress) {
+  return AcTutorialManager::Instance()->PlayTutorialAsObservable(id, skipIfPlayed,
+                                                                 isUpdateProgress);
+}
+
+// What the home and the battle ask of the tutorial.
+const bool kRegistered = RegisterTutorialDirector({
+    .hasFinished = AcTutorialManager::IsFinished,
+    .loadProgress = AcTutorialManager::GetTutorialProgress,
+    .play = PlayTutorial,
+    .playHomeTours = [] { AcTutorialManager::Instance()->PlayAllHomeTutorial(); },
+    .skipBattle = [] { AcTutorialManager::Instance()->SkipBattleTutorial(); },
+    .isTeachingBattle = AcBattleTutorialBase::IsValid,
+});
 
 }  // namespace
 

@@ -184,8 +184,8 @@ void MenuListView::OnStart() {
   if (btnSelectSingleHero) {
     Own(ButtonExtensions::OnClickUnique(*btnSelectSingleHero, [this]() -> Observable<> {
       MainViewArgs::Instance()->BattleViewMode = BattleViewMode::SINGLE;
-      return TutorialDirector()
-          .Play(TutorialId::TUTORIAL_ID_HOME_CHALLENGE_BATTLE, true, true)
+      return Tutorial()
+          .play(TutorialId::TUTORIAL_ID_HOME_CHALLENGE_BATTLE, true, true)
           .Do([this](Unit) {
             if (Main::Common::CheckJoinCompeAndDispNotice()) return;
             if (menuChallengePanel00) menuChallengePanel00->Show();
@@ -212,7 +212,7 @@ void MenuListView::WireMatchEntry(const MatchEntry& entry) {
     return;
   }
   Own(ButtonExtensions::OnClickUnique(*entry.button, [this, entry]() -> Observable<> {
-    return TutorialDirector().Play(*entry.tutorial, true, true).SelectMany([this, entry](Unit) {
+    return Tutorial().play(*entry.tutorial, true, true).SelectMany([this, entry](Unit) {
       return RunMatchEntry(entry);
     });
   }));

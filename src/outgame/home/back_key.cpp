@@ -22,7 +22,7 @@ using Network::WebSocket::ObservableSocket;
 
 bool IsInTutorial() {
   return CacheData::ObservableUserData::User() &&
-         !TutorialDirector().HasFinished(structure::TutorialId::TUTORIAL_HOME_SEQUENTIAL_ID_END);
+         !Tutorial().hasFinished(structure::TutorialId::TUTORIAL_HOME_SEQUENTIAL_ID_END);
 }
 
 bool IsShown(const Ref<Common::MainViewIF>& part) {

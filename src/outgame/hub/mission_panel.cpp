@@ -373,8 +373,8 @@ Observable<> MissionPanel::BuildAsObservable(bool reload) {
 }
 
 Observable<> MissionPanel::AfterBuildAsObservable(bool reload) {
-  return TutorialDirector()
-      .Play(structure::TutorialId::TUTORIAL_ID_HOME_MISSION, true, true)
+  return Tutorial()
+      .play(structure::TutorialId::TUTORIAL_ID_HOME_MISSION, true, true)
       .LastOrDefault()
       .Do([self = Ref(this), reload](Unit) {
         if (!self) return;

@@ -221,8 +221,8 @@ void RewardBoxView::OnStart() {
     OnTakeReward(ids);
   });
   OnViewComplate.Subscribe(this, [this] {
-    TutorialDirector()
-        .Play(structure::TutorialId::TUTORIAL_ID_HOME_PRESENT_BOX, true, true)
+    Tutorial()
+        .play(structure::TutorialId::TUTORIAL_ID_HOME_PRESENT_BOX, true, true)
         .CatchIgnore()
         .Subscribe(this);
   });

@@ -66,6 +66,6 @@ void AcBattleGuiTutorialSkipButton::SetIsEnable(bool /*isEnabled*/) {
   if (IsValid()) Instance()->Object().SetActive(false);
 }
 
-void AcBattleGuiTutorialSkipButton::OnButtonSkip() { TutorialDirector().SkipBattle(); }
+void AcBattleGuiTutorialSkipButton::OnButtonSkip() { Tutorial().skipBattle(); }
 
 }  // namespace varnex

@@ -41,7 +41,7 @@ bool AcBattleGuiGameTimeLimit::Rematch() {
 }
 
 void AcBattleGuiGameTimeLimit::OnStart() {
-  if (AcBattleController::IsTutorial() && !TutorialDirector().IsTeachingBattle()) SetEnabled(false);
+  if (AcBattleController::IsTutorial() && !Tutorial().isTeachingBattle()) SetEnabled(false);
 }
 
 void AcBattleGuiGameTimeLimit::OnUpdate() {

@@ -334,8 +334,8 @@ void HeroReportView::OnStart() {
     Rank();
   });
   tglRecent->ValueChanged().Subscribe(this, [this](bool isOn) {
-    TutorialDirector()
-        .Play(structure::TutorialId::TUTORIAL_ID_HOME_HERO_RANKING_RECENT, true, true)
+    Tutorial()
+        .play(structure::TutorialId::TUTORIAL_ID_HOME_HERO_RANKING_RECENT, true, true)
         .CatchIgnore()
         .Subscribe(this);
     Util::HomeUtilBase::PlaySeStatic(isOn ? Util::SoundSeMain::SE_UI_SYSEM_ON00

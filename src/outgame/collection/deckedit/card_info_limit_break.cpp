@@ -76,8 +76,8 @@ void CardInfoView::LimitBreak() {
         self->InitChargeExp(self->chargedCardInfo->exp - self->baseCardInfo->exp);
         self->baseCardInfo = answer->cardInfo;
         self->StartRoutine(self->MarkLimitBreakAnimAfterFrames());
-        TutorialDirector()
-            .Play(structure::TutorialId::TUTORIAL_ID_HOME_LIMIT_BREAK, true, true)
+        Tutorial()
+            .play(structure::TutorialId::TUTORIAL_ID_HOME_LIMIT_BREAK, true, true)
             .CatchIgnore()
             .Subscribe(self.Get());
       },

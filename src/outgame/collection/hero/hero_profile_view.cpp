@@ -91,8 +91,8 @@ void HeroProfileView::OnStart() {
   BtnBack2BtnOther = true;
   m_Return->Clicked().Subscribe(this, [] { Manager()->OnClickBackButton(); });
   OnViewGo.Subscribe(this, [this] {
-    TutorialDirector()
-        .Play(structure::TutorialId::TUTORIAL_ID_HOME_HERO_CUSTOM, true, true)
+    Tutorial()
+        .play(structure::TutorialId::TUTORIAL_ID_HOME_HERO_CUSTOM, true, true)
         .CatchIgnore()
         .Subscribe(this);
   });

@@ -117,7 +117,7 @@ Routine MainControl::BuildHome() {
 
   const Destination destination = AcGameStatus::Instance()->menuDestination;
   co_await Uncover(destination);
-  TutorialDirector().PlayHomeTours();
+  Tutorial().playHomeTours();
   FooterMenu& footer = *FooterMenu::Instance();
   if (destination == Destination::Top) footer.HomeView()->PlayVoiceGroupId = kGreetingVoiceGroup;
   const Observable<bool> homeShown = footer.ShowInitViewAsObservable();

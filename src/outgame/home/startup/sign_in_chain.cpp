@@ -267,8 +267,8 @@ Routine SignInChain::LogIn(int userId) {
     co_return;
   }
   StoreUser(*answer);
-  co_await TutorialDirector().LoadProgress();
-  if (TutorialDirector().HasFinished(structure::TutorialId::TUTORIAL_SEQUENTIAL_ID_END)) {
+  co_await Tutorial().loadProgress();
+  if (Tutorial().hasFinished(structure::TutorialId::TUTORIAL_SEQUENTIAL_ID_END)) {
     co_await EnterHome(answer->user->restrictStatus >= 1);
   } else {
     Control().ChangeTutorialScene(true, true);

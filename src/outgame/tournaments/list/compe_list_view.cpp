@@ -66,8 +66,8 @@ void CompeListView::OnStart() {
     CompeMenuManager::Instance()->ShowCreate(true, m_compeListForCreationCheck, m_maintenanceData);
   });
   OnViewGo.Subscribe(this, [this] {
-    TutorialDirector()
-        .Play(structure::TutorialId::TUTORIAL_ID_HOME_COMPETITION, true, true)
+    Tutorial()
+        .play(structure::TutorialId::TUTORIAL_ID_HOME_COMPETITION, true, true)
         .Subscribe(this);
   });
   OnViewComplate.Subscribe(this, [] { HomeTransitionEffect::Instance()->HideEffect(); });
