@@ -48,6 +48,12 @@ class ReplayStore::Writer {
     m_ready.notify_one();
   }
 
+  // Returns once all that was added before has run.
+  void AwaitIdle() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_queue.empty() && !m_isRunning; });
+  }
+
  private:
   void Run(const std::stop_token& stop) {
     for (;;) {
@@ -57,13 +63,19 @@ class ReplayStore::Writer {
         if (!m_ready.wait(lock, stop, [this] { return !m_queue.empty(); })) return;
         work = std::move(m_queue.front());
         m_queue.pop_front();
+        m_isRunning = true;
       }
       Guarded("writing a replay", work);
+      const std::lock_guard lock(m_mutex);
+      m_isRunning = false;
+      m_idle.notify_all();
     }
   }
 
   std::mutex m_mutex;
   std::condition_variable_any m_ready;
+  std::condition_variable m_idle;
+  bool m_isRunning = false;
   std::deque<std::function<void()>> m_queue;
   std::jthread m_thread;
 };
@@ -113,15 +125,34 @@ void ReplayStore::Save(const FinishedBattle& battle, int64_t date) {
     m_writtenOnTheLoop += battle.recording.bytes;
     return Keep(battle, date, path);
   }
-  auto done = [battle, date, path, self = std::weak_ptr<ReplayStore*>(m_self)] {
-    const auto store = self.lock();
-    if (store && *store) (*store)->Keep(battle, date, path);
-  };
-  m_writer->Add([records = battle.recording.records, file = m_folder / path, io = m_io,
-                 done = std::move(done)]() mutable {
+  // The writer goes before the store does, and runs what is left first.
+  m_writer->Add([this, records = battle.recording.records, file = m_folder / path,
+                 written = Written{.battle = battle, .date = date, .path = path},
+                 self = std::weak_ptr<ReplayStore*>(m_self)]() mutable {
     WriteFile(file, PackReplay(*records));
-    boost::asio::post(*io, std::move(done));
+    {
+      const std::lock_guard lock(m_writtenMutex);
+      m_written.push_back(std::move(written));
+    }
+    boost::asio::post(*m_io, [self = std::move(self)] {
+      const auto store = self.lock();
+      if (store && *store) (*store)->KeepWritten();
+    });
   });
+}
+
+void ReplayStore::AwaitWrites() {
+  m_writer->AwaitIdle();
+  KeepWritten();
+}
+
+void ReplayStore::KeepWritten() {
+  std::deque<Written> written;
+  {
+    const std::lock_guard lock(m_writtenMutex);
+    written.swap(m_written);
+  }
+  for (const Written& file : written) Keep(file.battle, file.date, file.path);
 }
 
 void ReplayStore::Keep(const FinishedBattle& battle, int64_t date, const std::string& path) {

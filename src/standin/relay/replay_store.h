@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 
 #include "standin/relay/relay_types.h"
 #include "standin/standin.h"
@@ -36,13 +37,25 @@ class ReplayStore : public Service {
   // waited.
   uintmax_t BytesWrittenOnTheLoop() const { return m_writtenOnTheLoop; }
 
+  // On the loop: returns once every recording handed to the writer's thread so far is written, and
+  // keeps and tells of them as the loop would next. The loop itself never waits so.
+  void AwaitWrites();
+
  private:
   class Writer;
+  // A file that the writer has written and the loop has yet to keep.
+  struct Written {
+    FinishedBattle battle;
+    int64_t date = 0;
+    std::string path;
+  };
 
   void Save(const FinishedBattle& battle, int64_t date);
   // On the loop, once the file is written: keeps it, lets the oldest go, and tells.
   void Keep(const FinishedBattle& battle, int64_t date, const std::string& path);
   void ForgetOldest();
+  // On the loop: keeps what the writer has written, in the order it was written.
+  void KeepWritten();
 
   Path m_folder;
   std::string m_baseUrl;
@@ -54,6 +67,8 @@ class ReplayStore : public Service {
   boost::asio::io_context* m_io;
   // Null once the store has gone, for what its writer posted to the loop.
   std::shared_ptr<ReplayStore*> m_self;
+  std::mutex m_writtenMutex;
+  std::deque<Written> m_written;
   std::unique_ptr<Writer> m_writer;
 };
 

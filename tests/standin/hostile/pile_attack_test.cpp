@@ -349,10 +349,11 @@ RelayHost HostAlone(HostileBed& bed, const GameClient& host, const std::string& 
   return RelayHost(bed, battleId, host.UserId());
 }
 
-// Waits until the battle's recording is kept and listed.
-void AwaitReplay(HostileBed& bed, const std::string& battleId) {
-  EXPECT_TRUE(bed.Until([&] { return Contains(bed.Control("replays"), battleId + " "); }))
-      << "no replay of " << battleId;
+// Whether the battle's recording is kept and listed, once the files handed to the store's writer
+// are written; the relay has read the battle's end before.
+bool IsListed(HostileBed& bed, const std::string& battleId) {
+  bed.Servers().Get<ReplayStore>().AwaitWrites();
+  return Contains(bed.Control("replays"), battleId + " ");
 }
 
 // A host sends game states that carry 40 kB each in a field of no known number, then land
@@ -368,7 +369,7 @@ TEST(HostilePiles, AHostsRecordingKeepsToItsCap) {
   RelayHost padded = HostAlone(bed, mallory, "padded");
   for (int state = 0; state < kStates; ++state) padded.SyncGame(kPadding);
   padded.End(1, 1, 0);
-  AwaitReplay(bed, "padded");
+  ASSERT_TRUE(IsListed(bed, "padded")) << "no replay of padded";
   const auto files = ReplayFiles(bed);
   ASSERT_EQ(files.size(), 1U);
   EXPECT_LT(files.begin()->second, kStates * kPadding / 100) << "the padded states' file";
@@ -385,12 +386,13 @@ TEST(HostilePiles, AHostsRecordingKeepsToItsCap) {
   const uintmax_t writtenOnTheLoop = replays.BytesWrittenOnTheLoop();
   lands.End(2, 0, 1);
   bed.ExpectServing(ann);
-  AwaitReplay(bed, "lands");
+  ASSERT_TRUE(IsListed(bed, "lands")) << "no replay of lands";
   EXPECT_EQ(replays.BytesWrittenOnTheLoop(), writtenOnTheLoop) << "the others waited for the file";
   std::string path;
   for (const auto& [file, size] : ReplayFiles(bed)) {
     if (Contains(file, "lands")) path = file;
   }
+  ASSERT_FALSE(path.empty()) << "no file of lands";
   const size_t recorded = RecordedBytes(bed, path);
   EXPECT_LE(recorded, ReplayRecorder::kMaxRecordedBytes + 1024);
   const auto records = RecordsOf(bed, path);
@@ -410,7 +412,7 @@ TEST(HostilePiles, OnlyTheNewestReplaysAreKept) {
   for (int battle = 0; battle < battles; ++battle) {
     const std::string battleId = fmt::format("battle{:03}", battle);
     HostAlone(bed, mallory, battleId).End(1, 1, 0);
-    AwaitReplay(bed, battleId);
+    ASSERT_TRUE(IsListed(bed, battleId)) << "no replay of " << battleId;
   }
   const auto files = ReplayFiles(bed);
   EXPECT_EQ(files.size(), ReplayStore::kMostKeptFiles);
