@@ -52,8 +52,6 @@ std::string RankPath(int rank) {
 
 std::string RankPath(structure::BattleRank rank) { return RankPath(static_cast<int>(rank)); }
 
-std::string RankPath(common::BattleRank rank) { return RankPath(static_cast<int>(rank)); }
-
 std::string RankLabel(int rank) {
   if (!IsRank(rank)) return "";
   const std::string key = fmt::format("TX_COMMON_BATTLE_RANK_{}_1", kRankNames[rank]);
@@ -61,8 +59,6 @@ std::string RankLabel(int rank) {
 }
 
 std::string RankLabel(structure::BattleRank rank) { return RankLabel(static_cast<int>(rank)); }
-
-std::string RankLabel(common::BattleRank rank) { return RankLabel(static_cast<int>(rank)); }
 
 std::string ImagePath(common::OfficialPlayer official) {
   return official == common::OfficialPlayer::COMMON ? "Profile/Official/ui_icon_official_001" : "";

@@ -18,12 +18,10 @@ namespace EnumeExt {
 // "Icon/" alone for an unknown rank.
 std::string RankPath(int rank);
 std::string RankPath(structure::BattleRank rank);
-std::string RankPath(common::BattleRank rank);
 
 // Empty for an unknown rank.
 std::string RankLabel(int rank);
 std::string RankLabel(structure::BattleRank rank);
-std::string RankLabel(common::BattleRank rank);
 
 std::string ImagePath(common::OfficialPlayer official);
 // Shows and loads the badge, or hides the image.

@@ -54,15 +54,15 @@ Ptr<common::Target> CreateTargetId(const AcBattleObject* object) {
 }
 
 Ptr<common::SyncSkillObjInfo> CreateSyncSkillObjInfo(AcBattleSkillRange* object) {
-  return AcLobbyExtensionMethod::ToCommon(AcNetworkUtility::CreateSyncSkillObjInfo(object));
+  return AcNetworkUtility::CreateSyncSkillObjInfo(object);
 }
 
 Ptr<common::BattleAttackParam> ConvertAttackParam(const AttackParam& attack) {
-  return Carry<common::BattleAttackParam>(AcNetworkUtility::ConvertAttackParam(attack));
+  return AcNetworkUtility::ConvertAttackParam(attack);
 }
 
 Ptr<common::BattleSkillParam> ConvertSkillParam(int userId, const AcSkillParamGrowth& growth) {
-  return Carry<common::BattleSkillParam>(AcNetworkUtility::ConvertSkillParam(userId, growth));
+  return AcNetworkUtility::ConvertSkillParam(userId, growth);
 }
 
 Observable<bool> SendChat(common::MessageType messageType, std::string text, int stampId) {

@@ -185,9 +185,32 @@ std::string CommandTraits(const Descriptor& table) {
   return InNamespaces(declarations) + InNamespace("wire", traits);
 }
 
+// The names by which the package of a twin file takes the records of the other.
+std::string Aliases(const FileDescriptor& file, const FileDescriptor& twin) {
+  std::string text;
+  for (int i = 0; i < file.enum_type_count(); ++i) {
+    text += fmt::format("using {0} = {1}::{0};\n", file.enum_type(i)->name(), twin.package());
+  }
+  for (int i = 0; i < file.message_type_count(); ++i) {
+    text += fmt::format("using {0} = {1}::{0};\n", file.message_type(i)->name(), twin.package());
+  }
+  return text;
+}
+
+std::string AliasHeader(const FileDescriptor& file, const FileDescriptor& twin) {
+  return Banner(file.name()) + "#pragma once\n\n" +
+         fmt::format("#include \"{}.h\"\n", OutputStem(twin)) +
+         InNamespace(file.package(),
+                     fmt::format("\n// The records of {}, of the same wire form.\n", twin.name()) +
+                         Aliases(file, twin));
+}
+
 }  // namespace
 
 std::string WriteHeader(const FileDescriptor& file) {
+  if (const FileDescriptor* twin = TwinOf(file)) {
+    return AliasHeader(file, *twin);
+  }
   std::string text = Banner(file.name()) + "#pragma once\n\n" + Includes(file);
   text += InNamespace(file.package(), Definitions(file));
   for (const Descriptor* message : AllMessages(file)) {
@@ -200,7 +223,12 @@ std::string WriteHeader(const FileDescriptor& file) {
 
 std::string WriteForwardHeader(std::span<const FileDescriptor* const> files) {
   DeclarationsByPackage declarations;
+  DeclarationsByPackage aliases;
   for (const FileDescriptor* file : files) {
+    if (const FileDescriptor* twin = TwinOf(*file)) {
+      aliases[file->package()] += Aliases(*file, *twin);
+      continue;
+    }
     std::string& text = declarations[file->package()];
     for (int i = 0; i < file->enum_type_count(); ++i) {
       text += fmt::format("enum class {} : int32_t;\n", file->enum_type(i)->name());
@@ -210,7 +238,7 @@ std::string WriteForwardHeader(std::span<const FileDescriptor* const> files) {
     }
   }
   return Banner("all schemas") + "#pragma once\n\n#include <cstdint>\n" +
-         InNamespaces(declarations);
+         InNamespaces(declarations) + InNamespaces(aliases);
 }
 
 }  // namespace varnex::generator

@@ -20,6 +20,11 @@ inline constexpr std::string_view kOptionsPackage = "wire";
 void Validate(const FileDescriptor& file);
 
 bool IsCommandTable(const Descriptor& message);
+
+// The file of another package whose records and enumerations this one repeats (the option
+// wire.same_as), which generates them for both; null for most files. Throws when that file is not
+// among the schemas or differs from this one on the wire.
+const FileDescriptor* TwinOf(const FileDescriptor& file);
 bool IsSecret(const FieldDescriptor& field);
 
 // Every message or enumeration of the file, nested ones included.

@@ -77,6 +77,10 @@ std::string EnumTable(const EnumDescriptor& enumeration) {
 }  // namespace
 
 std::string WriteSource(const FileDescriptor& file) {
+  if (const FileDescriptor* twin = TwinOf(file)) {
+    return Banner(file.name()) + Include(file) +
+           fmt::format("\n// The records and their tables are those of {}.\n", twin->name());
+  }
   std::string text = Banner(file.name()) + Include(file) + "\n";
   text += "#include \"protocol/codec/describe.h\"\n";
   for (int i = 0; i < file.dependency_count(); ++i) {
@@ -96,6 +100,9 @@ std::string WriteIndex(std::span<const FileDescriptor* const> files) {
   std::string includes;
   std::string entries;
   for (const FileDescriptor* file : files) {
+    if (TwinOf(*file) != nullptr) {
+      continue;
+    }
     includes += Include(*file);
     for (const Descriptor* message : AllMessages(*file)) {
       entries += fmt::format("      &{}::kWireType,\n", CppName(message->full_name()));

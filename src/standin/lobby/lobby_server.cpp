@@ -174,7 +174,7 @@ common::LobbyPlayer LobbyServer::PlayerOf(int userId) {
     player.iconNo = user->iconNo;
     player.level = user->level;
     player.exp = user->exp;
-    player.battleRank = static_cast<common::BattleRank>(user->battleRank);
+    player.battleRank = user->battleRank;
     player.currentSeasonRank = SeasonPlaceOf(m_game, userId);
   });
   return player;

@@ -55,8 +55,7 @@ void AcBattleManagerLobby::OnUdpActionCallback(int userId, const lobbybattle::Ud
 void AcBattleManagerLobby::OnUdpMltCreateSkillObjectCallback(
     int userId, const lobbybattle::UdpMltCreateSkillObject& message) {
   if (!CanProcessPacket() || IsGameEnded() || !message.obj || !IsUsableSender(userId)) return;
-  const Ptr<structure::SyncSkillObjInfo> record = AcLobbyExtensionMethod::ToStructure(message.obj);
-  if (record && IsOwnedBy(*record, userId)) _syncSkillObject(*record);
+  if (IsOwnedBy(*message.obj, userId)) _syncSkillObject(*message.obj);
 }
 
 // A member speaks only for its own objects.
@@ -64,8 +63,7 @@ void AcBattleManagerLobby::OnUdpMltSyncSkillObjectCallback(
     int userId, const lobbybattle::UdpMltSyncSkillObject& message) {
   if (!CanProcessPacket() || IsGameEnded() || !IsUsableSender(userId)) return;
   std::vector<Ptr<structure::SyncSkillObjInfo>> records;
-  for (const Ptr<common::SyncSkillObjInfo>& object : message.objs) {
-    const Ptr<structure::SyncSkillObjInfo> record = AcLobbyExtensionMethod::ToStructure(object);
+  for (const Ptr<structure::SyncSkillObjInfo>& record : message.objs) {
     if (!record || !IsOwnedBy(*record, userId)) continue;
     _syncSkillObject(*record);
     records.push_back(record);

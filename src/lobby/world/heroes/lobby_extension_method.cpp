@@ -30,18 +30,10 @@ Ptr<structure::Stick> ToStructure(const Ptr<common::Stick>& stick) {
   return Carry<structure::Stick>(stick);
 }
 
-Ptr<structure::SyncSkillObjInfo> ToStructure(const Ptr<common::SyncSkillObjInfo>& record) {
-  return Carry<structure::SyncSkillObjInfo>(record);
-}
-
-Ptr<common::SyncSkillObjInfo> ToCommon(const Ptr<structure::SyncSkillObjInfo>& record) {
-  return Carry<common::SyncSkillObjInfo>(record);
-}
-
 Ptr<structure::Player> ToPlayer(const common::LobbyPlayer& member) {
   auto user = MakePtr<structure::User>(
       structure::User{.userId = member.userId, .name = member.name, .iconNo = member.iconNo});
-  user->battleRank = static_cast<structure::BattleRank>(member.battleRank);
+  user->battleRank = member.battleRank;
   auto hero = MakePtr<structure::HeroInfo>(
       structure::HeroInfo{.heroId = member.heroId, .costumeNo = member.costumeNo});
   for (const Ptr<common::LobbyHeroMedalInfo>& medal : member.heroMedalList) {
@@ -68,7 +60,7 @@ Ptr<common::LobbyPlayer> ToLobbyPlayer(const structure::Player& player) {
     member->userId = player.user->userId;
     member->name = player.user->name;
     member->iconNo = player.user->iconNo;
-    member->battleRank = static_cast<common::BattleRank>(player.user->battleRank);
+    member->battleRank = player.user->battleRank;
   }
   member->playerIndex = player.playerIndex;
   if (player.heroInfo) {

@@ -2,11 +2,9 @@
 
 #include "protocol/common/geometry.h"
 #include "protocol/common/lobby_player.h"
-#include "protocol/common/skill_object.h"
 #include "protocol/serializer.h"
 #include "protocol/structure/geometry.h"
 #include "protocol/structure/player.h"
-#include "protocol/structure/skill_object.h"
 #include "protocol/structure/sync_hero.h"
 
 // Conversions between the lobby's wire records and the battle's, which the battle code takes.
@@ -26,8 +24,6 @@ Ptr<common::Target> ToCommon(const Ptr<structure::Target>& target);
 Ptr<structure::Target> ToStructure(const Ptr<common::Target>& target);
 Ptr<common::Stick> ToCommon(const Ptr<structure::Stick>& stick);
 Ptr<structure::Stick> ToStructure(const Ptr<common::Stick>& stick);
-Ptr<structure::SyncSkillObjInfo> ToStructure(const Ptr<common::SyncSkillObjInfo>& record);
-Ptr<common::SyncSkillObjInfo> ToCommon(const Ptr<structure::SyncSkillObjInfo>& record);
 
 // A member as the battle sees it: group 1, index 1, its hero, costume and medals.
 Ptr<structure::Player> ToPlayer(const common::LobbyPlayer& member);
