@@ -2,6 +2,7 @@
 #include "app/save/save.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
+#include "engine/base/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -59,10 +60,13 @@ void StandOverTheDrawnCard(AcTutorialWindow& window) {
 
 }  // namespace
 
-// The page comes in after the card's reveal, the card's picture moving with it.
+// The page comes in after the card's reveal, the card's picture moving with it. A picture that
+// never comes to rest is waited for two seconds at most.
 Routine AcTutorialManager::DrawnCardAtRest() {
+  constexpr float kLongestWait = 2;
+  const float until = Time::UnscaledNow() + kLongestWait;
   std::optional<Rect> last;
-  for (;;) {
+  while (Time::UnscaledNow() < until) {
     if (SceneObject* name = SceneObject::Find(kDrawnCardName)) {
       const Rect now = UiRect::Of(*name).ScreenRect();
       if (last && last->x == now.x && last->y == now.y && last->width == now.width) co_return;
