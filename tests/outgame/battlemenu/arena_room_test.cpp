@@ -1,6 +1,9 @@
 #include "data/observable_user_data.h"
+#include "engine/reactive/message_broker.h"
 #include "outgame/battlemenu/battle_room_id_view.h"
 #include "outgame/battlemenu/rooms/arena_room_view.h"
+#include "outgame/home/main_view_args.h"
+#include "outgame/home/startup/invite_links.h"
 #include "outgame/home/startup/url_scheme_invite_battle_controller.h"
 #include "protocol/structure/friend.h"
 #include "protocol/structure/user.h"
@@ -84,6 +87,49 @@ TEST_F(ArenaRoomTest, ARoomWhoseServerStopsClosesQuietly) {
   EXPECT_EQ(room.RoomId(), 0);
   EXPECT_EQ(View(), "MenuListView");
   EXPECT_EQ(room.RoomId(), 0);
+}
+
+// A number handed over is written as four digits, leading zeros and all, and used once.
+TEST_F(ArenaRoomTest, APendingNumberFillsFourDigitsOnceAndTheWatchKeyJoinsAsAudience) {
+  auto& pad = *FindComponent<Common::BattleRoomIdView>(Inactive::Include);
+  auto& arguments = *Main::Common::MainViewArgs::Instance();
+  pad.TmpRoomId(7);
+  Do({"tap MenuListView/List/Content/Custom/Buttons/Rooms/Join", "wait MenuInputRoomId"});
+  EXPECT_EQ(Digits(), "0007");
+  arguments.JoinRoomAsAudience = true;
+  Do({"tap MenuInputRoomId/Foot/Join"});
+  EXPECT_EQ(arguments.CustomRoomId, 7);
+  EXPECT_FALSE(arguments.JoinRoomAsAudience);
+  // The stand-in has no room 7: its refusal is closed before the pad.
+  Do({"tap InformationDialog/Buttons/Ok", "key Escape", "seconds 1"});
+  pad.TmpRoomId(12345);
+  Do({"tap MenuListView/List/Content/Custom/Buttons/Rooms/Join", "wait MenuInputRoomId"});
+  EXPECT_EQ(Digits(), "2345");
+  Do({"tap MenuInputRoomId/Foot/Watch"});
+  EXPECT_EQ(arguments.CustomRoomId, 2345);
+  EXPECT_TRUE(arguments.JoinRoomAsAudience);
+  Do({"tap InformationDialog/Buttons/Ok", "key Escape", "seconds 1", "tap MenuListView/List/Content/Custom/Buttons/Rooms/Join",
+      "wait MenuInputRoomId"});
+  EXPECT_EQ(Digits(), "____");
+}
+
+// An arena room has no audience; its number goes to the arena room only.
+TEST_F(ArenaRoomTest, TheArenaPadHasNoWatchKeyAndAnInvitationClosesItOnlyWhileItIsUp) {
+  MessageBroker::Default().Publish(Events::DetectionInviteBattle{});
+  Do({"seconds 1"});
+  EXPECT_EQ(View(), "MenuListView");
+  Do({"tap MenuListView/List/Content/Rank/Buttons/Rooms/Join", "wait MenuInputRoomId"});
+  EXPECT_THAT(drive::Execute("tree MenuInputRoomId/Foot"), testing::Not(testing::HasSubstr("Watch")));
+  MessageBroker::Default().Publish(Events::DetectionInviteBattle{});
+  Do({"seconds 1"});
+  EXPECT_EQ(View(), "MenuListView");
+  auto& arguments = *Main::Common::MainViewArgs::Instance();
+  arguments.CustomRoomId = 0;
+  Do({"tap MenuListView/List/Content/Rank/Buttons/Rooms/Join", "wait MenuInputRoomId",
+      "tap Keys/Key9", "tap Keys/Key0", "tap Keys/Key0", "tap Keys/Key1",
+      "tap MenuInputRoomId/Foot/Join"});
+  EXPECT_EQ(arguments.ArenaRoomId, 9001);
+  EXPECT_EQ(arguments.CustomRoomId, 0);
 }
 
 }  // namespace
