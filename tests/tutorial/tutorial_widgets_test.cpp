@@ -1,7 +1,9 @@
 #include "../outgame/windows/windows_fixture.h"
+#include "engine/base/time.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
@@ -198,6 +200,30 @@ TEST_F(TutorialWidgetsTest, TheBarShowsWholeValuesAndFillsFromNothing) {
   window->HideProgressBar();
   window->ShowProgressBar();
   EXPECT_FLOAT_EQ(bar.CurrentProgress(), 0) << "shown again, it fills from the start";
+}
+
+// Each frame covers eight times the frame's share of the distance left, on the unscaled clock, so
+// the bar moves while a lesson has frozen time, and the last small step lands on the target.
+TEST_F(TutorialWidgetsTest, TheBarClosesInOnItsTargetWhileTimeIsFrozen) {
+  const Ref<AcTutorialWindow> window = ShowWindow();
+  window->ShowProgressBar();
+  AcTutorialProgressBar& bar = *window->ProgressBar();
+  Time::SetScale(0);
+  StepFrames();
+  bar.SetParam(1.0f, 1.0f);
+  StepFrames();
+  constexpr float kStep = 8 * Time::kFrameSeconds;
+  EXPECT_NEAR(bar.CurrentProgress(), kStep, 1e-5);
+  StepFrames();
+  EXPECT_NEAR(bar.CurrentProgress(), kStep + (1 - kStep) * kStep, 1e-5);
+  StepFrames(60);
+  EXPECT_EQ(bar.CurrentProgress(), 1.0f);
+  bar.SetParam(2.0f, 2);
+  StepFrames(90);
+  EXPECT_NEAR(bar.CurrentProgress(), 2.0f, 1e-5);
+  EXPECT_FLOAT_EQ(
+      drive::RequireObject("Progress/Bar/Fill").RequireComponent<UiImage>().FillAmount(), 1);
+  Time::SetScale(1);
 }
 
 }  // namespace
