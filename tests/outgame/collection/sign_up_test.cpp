@@ -1,12 +1,17 @@
 #include "../windows/windows_fixture.h"
+#include "app/audio/audio_manager.h"
 #include "app/game_status.h"
 #include "app/save/save.h"
+#include "engine/io/screen.h"
+#include "engine/render/video/video_player.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/rect.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/ngword_table.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "outgame/collection/signup/profile_icon_list.h"
 #include "outgame/collection/signup/sign_up_control.h"
+#include "outgame/collection/signup/tutorial_video_ctrl.h"
 #include "platform/signin/login_type.h"
 #include "support/master_data.h"
 
@@ -90,6 +95,67 @@ TEST_F(SignUpTest, AVideoThatCannotBePlayedOffersRetryAndSkip) {
   Open();
   EnterName();
   Do({"tap ConfirmDialog/Ok", "seconds 10", "tap ConfirmDialog/Cancel", "wait SignUp20 1"});
+}
+
+// On a screen narrower than 9:16 the picture is shortened in proportion and centred, so that the
+// whole of it stays in sight: 2160 units of panel give 1920 of picture, with 120 free each side.
+TEST_F(SignUpTest, OnANarrowScreenTheVideoIsShortenedAndCentred) {
+  AcMasterDataAll::List kept;
+  for (const auto& row : AcMasterDataAll::GetList()) {
+    if (row->name != "HOME_TUTORIAL_VIDEO_ANDROID_RESOLUTION_RATIO") kept.push_back(row);
+  }
+  AcMasterDataAll::Instance()->SetRecords(kept);
+  Open();
+  AcGameStatus::ChangeResolution(1080, 2160);
+  EnterName();
+  const Rect panel = UiRect::Of(drive::RequireObject("SignUp11")).ScreenRect();
+  const Rect picture = UiRect::Of(drive::RequireObject("SignUp11/Screen")).ScreenRect();
+  ASSERT_NEAR(panel.Size().y, 2160, 1);
+  EXPECT_NEAR(picture.Size().y, 1920, 1);
+  EXPECT_NEAR(picture.Min().y - panel.Min().y, 120, 1);
+  EXPECT_NEAR(panel.Max().y - picture.Max().y, 120, 1);
+}
+
+// The skip key stays ten seconds from the first tap, however often the picture is tapped again.
+TEST_F(SignUpTest, TheSkipKeyLastsTenSecondsFromTheFirstTap) {
+  Open();
+  EnterName();
+  FindComponent<AcTutorialVideoCtrl>()->Object().RequireComponent<VideoPlayer>().Pause();
+  const auto skipShown = [] { return drive::FindObject("Skip") != nullptr; };
+  drive::Execute("tap SignUp11/Screen");
+  StepSeconds(5);
+  drive::Execute("tap SignUp11/Screen");
+  StepSeconds(4.8f);
+  EXPECT_TRUE(skipShown());
+  StepSeconds(0.4f);
+  EXPECT_FALSE(skipShown());
+  drive::Execute("tap SignUp11/Screen");
+  EXPECT_TRUE(skipShown());
+}
+
+// The video plays at the tunable's share of the start resolution; a skip, even while the loading
+// mark is up, gives back the quality setting's resolution and the home music, and ends once.
+TEST_F(SignUpTest, ASkipRestoresTheResolutionAndTheMusicAndEndsOnce) {
+  Open();
+  EnterName();
+  EXPECT_EQ(Screen::Width(), AcGameStatus::Instance()->StartScreenWidth / 2);
+  AcTutorialVideoCtrl& video = *FindComponent<AcTutorialVideoCtrl>();
+  int ends = 0;
+  bool completed = false;
+  video.OnEndAsObservable().Subscribe(
+      &video, [&] { ++ends; }, {}, [&] { completed = true; });
+  SceneObject& loading = *video.Object().FindChild("Loading");
+  drive::Execute("tap SignUp11/Screen");
+  loading.SetActive(true);
+  drive::Execute("tap Skip");
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(completed);
+  EXPECT_FALSE(loading.IsActiveSelf());
+  const int restored = Screen::Width();
+  AcGameStatus::SetResolution();
+  EXPECT_EQ(restored, Screen::Width());
+  EXPECT_NE(restored, AcGameStatus::Instance()->StartScreenWidth / 2);
+  EXPECT_EQ(AcAudioManager::ChangingBgm(), "bgm_main01");
 }
 
 TEST_F(SignUpTest, ARescueAccountIsGivenUpOnlyAfterBothWarnings) {
