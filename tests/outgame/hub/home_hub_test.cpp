@@ -10,6 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/records/rows/news_rows.h"
 #include "masterdata/records/table_io.h"
+#include "masterdata/text/server_date_time.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/widgets/locked_entry.h"
 #include "outgame/home/windows_manager.h"
@@ -26,12 +27,14 @@
 #include "protocol/structure/timeline.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/master_data.h"
 
 namespace varnex::Main::Sns {
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using Network::WebSocket::ServerDateTime;
 using Windows::WindowsManager;
 
 constexpr int kDay = 24 * 60 * 60;
@@ -332,6 +335,83 @@ TEST_F(HomeHubTest, BannersRebuildForNewIdsAndOpenOnlyWebAddresses) {
   Do({"tap Banner/Pager", "tap Banner/ArrowRight", "tap Banner/Pager"});
   EXPECT_THAT(Count(Do({"standin commands"}), "reqMeasureRotationBanner"), 2);
   EXPECT_THAT(opened, testing::ElementsAre("https://example.org/news"));
+}
+
+// The two newest unseen news items balloon, the newest above; a name or message longer than eight
+// characters is cut to eight and marked. The newest start is kept, so an older third never shows.
+TEST_F(HomeHubTest, TheTwoNewestNewsBalloonAndAnOlderThirdNever) {
+  Do({"home"});
+  constexpr int64_t kHour = TimeSpan::kTicksPerHour;
+  const int64_t now = ServerDateTime::Now().Ticks() / kHour * kHour;
+  const auto news = [](int id, int64_t start, const char* author, const char* message) {
+    return InformationRow{.id = id,
+                          .start = start,
+                          .end = DateTime::Max().Ticks(),
+                          .auther = TextHash(author),
+                          .message = TextHash(message)};
+  };
+  const Ptr<message::ResGetHighlight>& summary = CacheData::ObservableUserData::Highlight();
+  summary->infomation->infomation =
+      RowsToJson(std::vector{news(901, now - 3 * kHour, "TX_A1", "TX_M1"),
+                             news(902, now - 2 * kHour, "TX_A2", "TX_M2"),
+                             news(903, now - kHour, "TX_A3", "TX_M3")});
+  summary->infomation->textInfomation = RowsToJson(std::vector{
+      TextRow{TextHash("TX_A1"), "Oldest"}, TextRow{TextHash("TX_M1"), "old"},
+      TextRow{TextHash("TX_A2"), "ABCDEFGH"}, TextRow{TextHash("TX_M2"), "12345678"},
+      TextRow{TextHash("TX_A3"), "ABCDEFGHI"}, TextRow{TextHash("TX_M3"), "123456789"}});
+  bool loaded = false;
+  CacheData::ObservableMasterData::LoadInformation().Subscribe(this, [&] { loaded = true; });
+  ASSERT_TRUE(StepUntil([&] { return loaded; }));
+  AcSave::SaveHomeValue<int64_t>(ESaveId::HomeLastDateBalloonHighlight, INT64_MIN);
+
+  Hub().StartBalloonHighlight();
+  const SNSHomeView::Highlight button = Hub().ButtonManager()->Highlight();
+  EXPECT_EQ(button.m_Balloons[0].m_Text->Text(), "ABCDEFGH...\n12345678...");
+  EXPECT_EQ(button.m_Balloons[1].m_Text->Text(), "ABCDEFGH\n12345678");
+  EXPECT_EQ(AcSave::LoadHomeValue<int64_t>(ESaveId::HomeLastDateBalloonHighlight), now - kHour);
+  Hub().StartBalloonHighlight();
+  EXPECT_FALSE(button.m_Balloons[0].m_Bg->Object().IsActiveSelf());
+  EXPECT_FALSE(button.m_Balloons[1].m_Bg->Object().IsActiveSelf());
+}
+
+// The timeline balloon leaves out the posts of a blocked player, but not others' replies to them.
+TEST_F(HomeHubTest, AReplyToABlockedPlayersPostStillBalloons) {
+  Do({"home"});
+  const int now = Network::WebSocket::DateTimeExt::ToUnixTime(ServerDateTime::Now());
+  const auto blocked = MakePtr<structure::TweetInfo>(
+      structure::TweetInfo{.id = 1, .userId = 777, .date = now - 10, .message = "blocked post"});
+  blocked->reply.push_back(MakePtr<structure::TweetInfo::Reply>(
+      structure::TweetInfo::Reply{.userId = 778, .id = 2, .date = now - 5, .message = "reply"}));
+  CacheData::ObservableUserData::Highlight()->tweetInfo = {
+      blocked, MakePtr<structure::TweetInfo>(structure::TweetInfo{
+                   .id = 3, .userId = 779, .date = now - 20, .message = "older post"})};
+  CacheData::ObservableUserData::BlockId().List() = {777};
+  AcSave::SaveHomeValue<int>(ESaveId::HomeLastDateBalloonTimeLine, INT_MIN);
+  Hub().StartBalloonTimeLine();
+  const SNSHomeView::TimeLine button = Hub().ButtonManager()->TimeLine();
+  EXPECT_EQ(button.m_Balloons[0].m_Text->Text(), "reply");
+  EXPECT_EQ(button.m_Balloons[1].m_Text->Text(), "older po...");
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::HomeLastDateBalloonTimeLine), now - 5);
+}
+
+// The season shows as many icons as it says; one whose picture is missing leaves no empty slot.
+TEST_F(HomeHubTest, TheSeasonShowsItsIconsAndHidesThoseWithoutAPicture) {
+  Do({"home"});
+  SetTunable("HOME_BACKGROUND_SEASON", {1, 2, 0, 0, 0, 0});
+  CacheData::ObservableUserData::Highlight()->infomation->rotationBanner =
+      RowsToJson(std::vector{RotationBannerRow{
+          .id = 1, .start = 0, .end = DateTime::Max().Ticks(), .link_type = 150, .priority = 1}});
+  bool loaded = false;
+  CacheData::ObservableMasterData::LoadInformation().Subscribe(this, [&] { loaded = true; });
+  ASSERT_TRUE(StepUntil([&] { return loaded; }));
+  Hub().UpdateBanner();
+  Do({"frames 5"});
+  EXPECT_NE(drive::FindObject("Seasonal"), nullptr);
+  EXPECT_EQ(drive::FindObject("Seasonal/Icon3"), nullptr) << "past the season's count";
+  // The sample content has no season pictures.
+  EXPECT_EQ(drive::FindObject("Seasonal/Icon1"), nullptr);
+  EXPECT_EQ(drive::FindObject("Seasonal/Icon2"), nullptr);
+  EXPECT_EQ(drive::FindObject("Banner/ArrowRight"), nullptr) << "one banner has no arrows";
 }
 
 // However often the hub was shown, it watches for campaign links once.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/lc_asset_bundle_loader_ex.h"
 #include "engine/base/time.h"
 #include "engine/device/device.h"
 #include "engine/reactive/observe.h"
@@ -21,7 +22,6 @@
 #include "outgame/home/main_utility.h"
 #include "outgame/home/screen_requests.h"
 #include "outgame/home/web/html_window.h"
-#include "outgame/home/widgets/loaded_image.h"
 #include "outgame/hub/home/hub_rules.h"
 #include "outgame/hub/home/sns_buttons.h"
 #include "outgame/hub/sns_view_control.h"
@@ -143,10 +143,32 @@ void SNSHomeView::ShowSeasonalIcons() {
   for (int i = 0; i < std::ssize(m_Banner.m_SeasonalIcon); ++i) {
     UiImage& icon = *m_Banner.m_SeasonalIcon.at(static_cast<size_t>(i));
     icon.Object().SetActive(i < count);
-    if (i < count)
-      Windows::LoadedImage::Load(icon,
-                                 fmt::format("Main/SNSViewRoot/ui_season_homeicon{:02}", i + 1));
+    if (i < count) ShowSeasonalIcon(icon, i + 1);
   }
+}
+
+// An icon whose picture cannot be had is hidden rather than left an empty slot.
+void SNSHomeView::ShowSeasonalIcon(UiImage& icon, int number) {
+  const auto arrived = MakePtr<bool>(false);
+  const Ref<UiImage> target(icon);
+  LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(
+      fmt::format("Main/SNSViewRoot/ui_season_homeicon{:02}", number))
+      .CatchIgnore()
+      .Subscribe(
+          &icon,
+          [arrived, target](const Ptr<Texture>& picture) {
+            *arrived = picture != nullptr;
+            if (!target) return;
+            if (picture) {
+              target->SetSprite(picture);
+              target->SetEnabled(true);
+            }
+            target->Object().SetActive(*arrived);
+          },
+          {},
+          [arrived, target] {
+            if (!*arrived && target) target->Object().SetActive(false);
+          });
 }
 
 void SNSHomeView::OpenBannerLink(const AcMasterDataRotationBannerRecord& record) {

@@ -192,6 +192,7 @@ class SNSHomeView final : public HomeTopView {
   void StartBannerAutoScroll();
   void BuildBannerPage(const AcMasterDataRotationBannerRecord& record);
   void ShowSeasonalIcons();
+  void ShowSeasonalIcon(UiImage& icon, int number);
   void OpenBannerLink(const AcMasterDataRotationBannerRecord& record);
 
   Routine ShowPopups(Ptr<PopupRun> run);
