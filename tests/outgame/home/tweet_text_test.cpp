@@ -39,5 +39,40 @@ TEST(TweetTextTest, AMissingRecordShowsNothing) {
             "");
 }
 
+// Each form reads its own record's own field, and leaves the record as it was.
+TEST(TweetTextTest, EachFormFiltersItsOwnField) {
+  LoadMasterData();
+  SetRows<AcMasterDataNgword>("word\nabc\nzz");
+  const std::string bad = "xx abc yy";
+  const std::string good = "fine  text";
+  const auto tweet = Tweet(bad, good);
+  const auto reply = MakePtr<structure::TweetInfo::Reply>(
+      structure::TweetInfo::Reply{.name = good, .message = bad});
+  const auto guild = MakePtr<structure::GuildTweetInfo>();
+  guild->name = bad;
+  guild->message = good;
+  const auto guildReply = MakePtr<structure::GuildTweetInfo::GuildTweetReply>();
+  guildReply->name = good;
+  guildReply->message = bad;
+  EXPECT_EQ(TweetInfo_Extensions::Name(tweet), "xx*yy");
+  EXPECT_EQ(TweetInfo_Extensions::Message(tweet), good);
+  EXPECT_EQ(TweetInfo_Extensions::Name(reply), good);
+  EXPECT_EQ(TweetInfo_Extensions::Message(reply), "xx*yy");
+  EXPECT_EQ(GuildTweetInfo_Extensions::Name(guild), "xx*yy");
+  EXPECT_EQ(GuildTweetInfo_Extensions::Message(guild), good);
+  EXPECT_EQ(GuildTweetInfo_Extensions::Name(guildReply), good);
+  EXPECT_EQ(GuildTweetInfo_Extensions::Message(guildReply), "xx*yy");
+  guildReply->message = "abcabc z z\nq";
+  EXPECT_EQ(GuildTweetInfo_Extensions::Message(guildReply), "***q");
+  EXPECT_EQ(guildReply->message, "abcabc z z\nq");
+}
+
+// Before the tables have come, only what cannot be shown is taken out.
+TEST(TweetTextTest, WithoutTheBannedWordsOnlyWhatCannotBeShownGoes) {
+  const auto tweet = Tweet("A\U0001F600nn", "xx abc yy\nzz");
+  EXPECT_EQ(TweetInfo_Extensions::Name(tweet), "Ann");
+  EXPECT_EQ(TweetInfo_Extensions::Message(tweet), "xx abc yyzz");
+}
+
 }  // namespace
 }  // namespace varnex
