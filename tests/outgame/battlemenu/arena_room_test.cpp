@@ -108,8 +108,8 @@ TEST_F(ArenaRoomTest, APendingNumberFillsFourDigitsOnceAndTheWatchKeyJoinsAsAudi
   Do({"tap MenuInputRoomId/Foot/Watch"});
   EXPECT_EQ(arguments.CustomRoomId, 2345);
   EXPECT_TRUE(arguments.JoinRoomAsAudience);
-  Do({"tap InformationDialog/Buttons/Ok", "key Escape", "seconds 1", "tap MenuListView/List/Content/Custom/Buttons/Rooms/Join",
-      "wait MenuInputRoomId"});
+  Do({"tap InformationDialog/Buttons/Ok", "key Escape", "seconds 1",
+      "tap MenuListView/List/Content/Custom/Buttons/Rooms/Join", "wait MenuInputRoomId"});
   EXPECT_EQ(Digits(), "____");
 }
 
@@ -119,7 +119,8 @@ TEST_F(ArenaRoomTest, TheArenaPadHasNoWatchKeyAndAnInvitationClosesItOnlyWhileIt
   Do({"seconds 1"});
   EXPECT_EQ(View(), "MenuListView");
   Do({"tap MenuListView/List/Content/Rank/Buttons/Rooms/Join", "wait MenuInputRoomId"});
-  EXPECT_THAT(drive::Execute("tree MenuInputRoomId/Foot"), testing::Not(testing::HasSubstr("Watch")));
+  EXPECT_THAT(drive::Execute("tree MenuInputRoomId/Foot"),
+              testing::Not(testing::HasSubstr("Watch")));
   MessageBroker::Default().Publish(Events::DetectionInviteBattle{});
   Do({"seconds 1"});
   EXPECT_EQ(View(), "MenuListView");

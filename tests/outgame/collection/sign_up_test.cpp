@@ -142,8 +142,7 @@ TEST_F(SignUpTest, ASkipRestoresTheResolutionAndTheMusicAndEndsOnce) {
   AcTutorialVideoCtrl& video = *FindComponent<AcTutorialVideoCtrl>();
   int ends = 0;
   bool completed = false;
-  video.OnEndAsObservable().Subscribe(
-      &video, [&] { ++ends; }, {}, [&] { completed = true; });
+  video.OnEndAsObservable().Subscribe(&video, [&] { ++ends; }, {}, [&] { completed = true; });
   SceneObject& loading = *video.Object().FindChild("Loading");
   drive::Execute("tap SignUp11/Screen");
   loading.SetActive(true);

@@ -32,9 +32,9 @@
 namespace varnex::Main::Sns {
 namespace {
 
+using Network::WebSocket::ServerDateTime;
 using testing::HasSubstr;
 using testing::Not;
-using Network::WebSocket::ServerDateTime;
 using Windows::WindowsManager;
 
 constexpr int kDay = 24 * 60 * 60;
@@ -351,10 +351,9 @@ TEST_F(HomeHubTest, TheTwoNewestNewsBalloonAndAnOlderThirdNever) {
                           .message = TextHash(message)};
   };
   const Ptr<message::ResGetHighlight>& summary = CacheData::ObservableUserData::Highlight();
-  summary->infomation->infomation =
-      RowsToJson(std::vector{news(901, now - 3 * kHour, "TX_A1", "TX_M1"),
-                             news(902, now - 2 * kHour, "TX_A2", "TX_M2"),
-                             news(903, now - kHour, "TX_A3", "TX_M3")});
+  summary->infomation->infomation = RowsToJson(std::vector{
+      news(901, now - 3 * kHour, "TX_A1", "TX_M1"), news(902, now - 2 * kHour, "TX_A2", "TX_M2"),
+      news(903, now - kHour, "TX_A3", "TX_M3")});
   summary->infomation->textInfomation = RowsToJson(std::vector{
       TextRow{TextHash("TX_A1"), "Oldest"}, TextRow{TextHash("TX_M1"), "old"},
       TextRow{TextHash("TX_A2"), "ABCDEFGH"}, TextRow{TextHash("TX_M2"), "12345678"},
