@@ -114,6 +114,76 @@ TEST_F(GuildViewsTest, AJoinOverTheLimitIsRefusedBeforeItIsSent) {
   EXPECT_THAT(client.Command("commands"), testing::Not(HasSubstr("reqJoinGuild")));
 }
 
+// A full guild is refused before the approval is sent, and the applicant stays; an approval that
+// the server refuses drops the row, as the applicant has gone.
+TEST_F(GuildViewsTest, AFullGuildApprovesNobodyAndARefusedApprovalDropsTheRow) {
+  const int id = Create(Guild::JoinType::APPROVAL);
+  client.SignIn("Bob");
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  Do({"tap GuildTopView/Outsider/Action"});
+  CloseDialog();
+  client.SignIn("Ann");
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  Do({"tap GuildTopView/Master/Requests"});
+  StepSeconds(1);
+  const auto approve = [] {
+    const auto rows = FindComponents<GuildProfileComponent>();
+    ASSERT_EQ(rows.size(), 1);
+    Do({"tap " + rows.front()->Object().FindDescendant("Approve")->Path()});
+  };
+  const Ptr<Guild> guild = ObservableUserData::User()->guildList.at(0);
+  const int capacity = guild->memberCapacity;
+  guild->memberCapacity = std::ssize(guild->members);
+  client.Command("commands");
+  approve();
+  EXPECT_THAT(drive::DescribeTree(Dialogs().Object()), HasSubstr("The guild is full."));
+  EXPECT_THAT(client.Command("commands"), testing::Not(HasSubstr("reqGuildJoinRequestApprove")));
+  CloseDialog();
+  EXPECT_EQ(FindComponents<GuildProfileComponent>().size(), 1);
+
+  guild->memberCapacity = capacity;
+  client.SignIn("Bob");
+  client.Ask(message::ReqCancelJoinGuild{.guildId = id});
+  client.SignIn("Ann");
+  approve();
+  EXPECT_THAT(client.Command("commands"),
+              HasSubstr("reqGuildJoinRequestApprove ERROR_GUILD_ALREADY_CANCEL_ENTRY"));
+  CloseDialog();
+  EXPECT_EQ(FindComponents<GuildProfileComponent>().size(), 0);
+  EXPECT_EQ(guild->members.size(), 1);
+}
+
+// Members read the comments, and only the player's own row offers to edit one and opens no
+// profile; an outsider's rows are shorter and carry no comment.
+TEST_F(GuildViewsTest, MembersReadCommentsAndEditOnlyTheirOwn) {
+  const int id = Create(Guild::JoinType::FREE);
+  client.SignIn("Bob");
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  const std::string outsider = Tree("GuildTopView/Members");
+  EXPECT_THAT(outsider, testing::Not(HasSubstr("Comment")));
+  EXPECT_THAT(outsider, testing::Not(HasSubstr("Edit")));
+  const auto rows = FindComponents<GuildTopProfileComponent>();
+  ASSERT_EQ(rows.size(), 1);
+  const float outsiderHeight = UiRect::Of(rows.front()->Object()).Size().y;
+
+  Do({"tap GuildTopView/Outsider/Action"});
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  const std::string ann = Tree("GuildTopView/Members/Content/Member0");
+  const std::string bob = Tree("GuildTopView/Members/Content/Member1");
+  EXPECT_THAT(ann, HasSubstr("Name \"Ann\""));
+  EXPECT_THAT(ann, HasSubstr("Tap [tap]"));
+  EXPECT_THAT(ann, HasSubstr("Comment"));
+  EXPECT_THAT(ann, testing::Not(HasSubstr("Edit")));
+  EXPECT_THAT(bob, HasSubstr("Tap [locked]"));
+  EXPECT_THAT(bob, HasSubstr("Edit [tap]"));
+  EXPECT_GT(UiRect::Of(drive::RequireObject("GuildTopView/Members/Content/Member0")).Size().y,
+            outsiderHeight);
+}
+
 TEST_F(GuildViewsTest, AnEditKeepsAStoredRankThatTheFormDoesNotOffer) {
   SetTunable("BATTLE_RANK_LIMIT", {3});
   const int id = Create(Guild::JoinType::APPROVAL, 9);
