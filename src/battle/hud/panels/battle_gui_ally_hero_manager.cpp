@@ -8,6 +8,7 @@
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
 #include "engine/anim/tween/tween.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
@@ -95,19 +96,27 @@ VARNEX_COMPONENT(AcBattleGuiAllyHeroManager);
 void AcBattleGuiAllyHeroManager::RegistPlayer(const Ptr<AcBattlePlayer>& player, int ownGroupId) {
   if (!IsValid() || !player || !player->IsGroupId(ownGroupId)) return;
   AcBattleGuiAllyHeroManager& self = *Instance();
-  if (self.m_registCount < std::ssize(self.m_allyPlayers))
-    self.m_allyPlayers.at(self.m_registCount++)->SetPlayer(player);
+  if (self.m_registCount >= std::ssize(self.m_allyPlayers)) return;
+  // A slot that the scene lost still takes its turn, so the mates after it keep their places.
+  AcBattleGuiAllyHeroHp* slot = self.m_allyPlayers.at(self.m_registCount++);
+  if (!slot)
+    return LogWarning("Team mate panel {} is missing; its mate has none.", self.m_registCount);
+  slot->SetPlayer(player);
 }
 
 void AcBattleGuiAllyHeroManager::NotifyHeal(const Ptr<AcBattlePlayer>& player) {
   if (!IsValid()) return;
-  for (AcBattleGuiAllyHeroHp* slot : Instance()->m_allyPlayers) slot->NotifyHeal(player);
+  for (AcBattleGuiAllyHeroHp* slot : Instance()->m_allyPlayers) {
+    if (slot) slot->NotifyHeal(player);
+  }
 }
 
 void AcBattleGuiAllyHeroManager::ResetAll() {
   if (!IsValid()) return;
   Instance()->m_registCount = 0;
-  for (AcBattleGuiAllyHeroHp* slot : Instance()->m_allyPlayers) slot->SetPlayer(nullptr);
+  for (AcBattleGuiAllyHeroHp* slot : Instance()->m_allyPlayers) {
+    if (slot) slot->SetPlayer(nullptr);
+  }
 }
 
 namespace {
