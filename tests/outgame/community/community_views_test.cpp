@@ -8,6 +8,7 @@
 #include "outgame/community/users/user_lists.h"
 #include "outgame/community/users/user_screens.h"
 #include "outgame/home/widgets/corrected_input_field.h"
+#include "outgame/home/widgets/state_widgets.h"
 #include "outgame/windows/profile_rows.h"
 #include "outgame/windows/windows_fixture.h"
 #include "protocol/message/follow.h"
@@ -197,6 +198,58 @@ TEST_F(CommunityViewsTest, AnOlderPageThatFailsKeepsTheRowsAndPagingGoesOn) {
 }
 
 // A guild slot without a guild cannot be opened, and says at a tap what it is for.
+// The player's own row offers no toggle; another's row unfollows and unblocks through the user
+// window, and its marks follow the window's outcome.
+TEST_F(CommunityViewsTest, ARowTogglesOnlyAnotherPlayerAndFollowsTheWindowsOutcome) {
+  client.SignIn("Bob");
+  client.Ask(message::ReqFollow{.userId = ann});
+  client.SignIn("Ann");
+  client.Ask(message::ReqFollow{.userId = bob});
+  client.Ask(message::ReqBlock{.userId = bob});
+  Await(ObservableUserData::GetFollowId(false));
+  Await(ObservableUserData::GetFollowerId(false));
+  Await(ObservableUserData::GetFollow(false));
+  Await(ObservableUserData::GetBlockId(false));
+  SceneObject& parent = drive::RequireObject("MainUIRoot/Centor");
+  const auto row = [&](int userId, bool follow) {
+    ProfileComponent& component =
+        *Spawn("use: Main/community/profile_row", &parent).GetComponent<ProfileComponent>();
+    StepFrames();
+    component.Item = MakePtr<ProfileItem>(
+        ProfileItem{.user = MakePtr<structure::Profile>(structure::Profile{.userId = userId}),
+                    .follow = follow});
+    component.SetData(component.Item);
+    return Ref(component);
+  };
+  const auto shown = [](const Ref<ProfileComponent>& component, const char* part) {
+    return component->Object().FindDescendant(part)->IsActiveSelf();
+  };
+  const Ref<ProfileComponent> own = row(ann, false);
+  EXPECT_FALSE(shown(own, "Follow"));
+  EXPECT_FALSE(shown(own, "Favorite"));
+  EXPECT_FALSE(shown(own, "Block"));
+
+  const Ref<ProfileComponent> other = row(bob, true);
+  EXPECT_TRUE(shown(other, "Mutual"));
+  EXPECT_TRUE(shown(other, "Favorite"));
+  const auto& block = *other->Object().FindDescendant("Block")->GetComponent<Util::ToggleButton>();
+  EXPECT_TRUE(block.IsOn());
+  other->OnClickfollowButton();
+  StepSeconds(1);
+  Do({"tap FollowWindow/Main", "seconds 1"});
+  EXPECT_FALSE(other->Item->follow);
+  EXPECT_FALSE(shown(other, "Mutual"));
+  EXPECT_FALSE(shown(other, "Favorite"));
+
+  other->OnClickBlockButton();
+  StepSeconds(1);
+  EXPECT_THAT(drive::DescribeTree(drive::RequireObject("FollowWindow")),
+              HasSubstr("Unblock this player?"));
+  Do({"tap FollowWindow/Main", "seconds 1"});
+  EXPECT_FALSE(block.IsOn());
+  EXPECT_FALSE(ObservableUserData::IsBlock(bob));
+}
+
 TEST_F(CommunityViewsTest, ALockedGuildTabTellsWhatItIsFor) {
   Open<Sns::Follow::TimeLineView>();
   Do({"tap TimeLineView/Tabs/Tab2"});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "net/server/observable_socket.h"
+#include "outgame/home/widgets/state_widgets.h"
 #include "outgame/windows/profile_rows.h"
 #include "protocol/message/friend.h"
 #include "protocol/message/sign_in.h"
@@ -52,6 +53,30 @@ TEST_F(DecklessAnswerTest, TheRowsOfPlayersOpenNothing) {
     ASSERT_TRUE(request->rpc->Get<message::ReqGetFriendDeck>());
     StepFrames(3);
   }
+}
+
+// A tournament's owner card asks for the player's latest data, a list's row does not; a favourite
+// mark changes only for a followed player.
+TEST_F(DecklessAnswerTest, TheOwnerCardAsksForTheLatestDataAndAFavouriteNeedsAFollow) {
+  ProfileComponent& row =
+      *Spawn("use: Main/community/profile_row").GetComponent<ProfileComponent>();
+  StepFrames();
+  for (const bool latest : {true, false}) {
+    row.Item = MakePtr<ProfileItem>(ProfileItem{.user = Bob(), .isForciblyGetLatestInfo = latest});
+    row.SetData(row.Item);
+    row.OnClickfollowButton();
+    const auto request = Answer({}, message::ResGetFriendDeck{});
+    ASSERT_TRUE(request->rpc->Get<message::ReqGetFriendDeck>());
+    EXPECT_EQ(request->rpc->Get<message::ReqGetFriendDeck>()->currentFlg, latest);
+    StepFrames(3);
+  }
+  const size_t sentBefore = sent.size();
+  row.Object()
+      .FindDescendant("Favorite")
+      ->GetComponent<Util::ToggleButton>()
+      ->OnValueChanged.Emit(true);
+  StepFrames(3);
+  EXPECT_EQ(sent.size(), sentBefore);
 }
 
 }  // namespace
