@@ -12,6 +12,7 @@
 #include "protocol/message/competition.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/master_data.h"
 
 namespace varnex::Main::Competition {
 namespace {
@@ -149,6 +150,49 @@ TEST_F(CompeListPlayersTest, ACellOfATournamentCalledOffLeavesTheList) {
       "tap InputPassword/Submit", "wait InformationDialog 5", "tap InformationDialog/Ok"});
   EXPECT_TRUE(IsShown("MenuCompeList/Empty"));
   EXPECT_TRUE(List().CompeListForCreationCheck().empty());
+}
+
+// The join's message names the least battles to play, the tunable's second figure for a tournament
+// shorter than its first and the third otherwise; a withdrawal counts the members left at once.
+TEST_F(CompeListPlayersTest, AJoinNamesTheLeastBattlesByLengthAndAWithdrawalRecounts) {
+  Start("ann");
+  Do({"home Ann", "standin rank 5"});
+  Start("ann");
+  Do({"home Ann"});
+  for (const auto& [name, minutes] : {std::pair{"Short cup", 3}, std::pair{"Long cup", 10}}) {
+    auto room = Room(0, name);
+    room->isJoinHost = true;
+    room->distType = common::TeamDistributeType::DIST_RANDOM;
+    room->capacity = 4;
+    room->competitionTermMinutes = minutes;
+    room->joinRank = room->rankLimitLower = 3;
+    room->rankLimitUpper = 14;
+    ASSERT_NE(Ask<message::ResCreateCompetition>(message::ReqCreateCompetition{
+                  .room = room,
+                  .regulationList = MakePtr<common::BattleRegulationList>(),
+                  .startAfterMinutes = 5}),
+              nullptr);
+  }
+  Start("bob");
+  Do({"home Bob", "standin rank 5"});
+  Start("bob");
+  Do({"home Bob"});
+  SetTunable("COMPE_REQUIRED_MIN_BATTLE", {10, 3, 5});
+  Do({"tap ButtonBattle", "wait MenuListView 20",
+      "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20"});
+  constexpr const char* kCounts = "MenuCompeTop/Middle/Entry/Counts";
+  for (const auto& [name, battles] : {std::pair{"Short cup", 3}, std::pair{"Long cup", 5}}) {
+    Do({fmt::format("tap \"{}\"", name), "wait MenuCompeTop/Foot 20",
+        "tap MenuCompeTop/Foot/Buttons/Main/Action", "wait InformationDialog 5",
+        fmt::format("expect InformationDialog play {} or more battles", battles),
+        "tap InformationDialog/Ok", fmt::format("expect {}/Total/Num 2", kCounts),
+        fmt::format("expect {}/Blue/Num 1", kCounts), "tap MenuCompeTop/Foot/Buttons/Main/Cancel",
+        "wait ConfirmDialog 5", "tap ConfirmDialog/Ok", "wait InformationDialog 5",
+        "tap InformationDialog/Ok", fmt::format("expect {}/Total/Num 1", kCounts),
+        fmt::format("expect {}/Blue/Num 0", kCounts),
+        "expect MenuCompeTop/Foot/Buttons/Main/Action Join", "key Escape",
+        "wait MenuCompeList 20"});
+  }
 }
 
 // A tournament that nobody else joined is over at its start: its cell says so and no longer counts
