@@ -3,7 +3,9 @@
 #include "engine/base/files.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/season/season_table.h"
 #include "masterdata/text/server_date_time.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/tournaments/list/compe_list_view.h"
@@ -73,6 +75,34 @@ TEST_F(CompeListTest, KeepsItsRowsAndTheCreationCheckListRight) {
   Do({"seconds 1"});
   EXPECT_TRUE(IsShown("MenuCompeList/Empty"));
   EXPECT_TRUE(List().CompeListForCreationCheck().empty());
+}
+
+// Players may create while the switch's third figure is 0 or less, and during a ranked season
+// only while its fourth is above 0; without the switch they may not.
+TEST_F(CompeListTest, TheCreateButtonFollowsTheSwitchAndTheRankedSeason) {
+  OpenList();
+  Do({"key Escape", "wait MenuListView 20"});
+  ASSERT_TRUE(AcMasterDataSeason::GetCurrentRankedSeason().has_value());
+  const auto mayCreate = [&](const std::optional<std::array<float, 6>>& figures) {
+    if (figures) {
+      SetTunable("COMPE_DISABLE_SWITCH", *figures);
+    } else {
+      AcMasterDataAll::List kept;
+      for (const auto& row : AcMasterDataAll::GetList()) {
+        if (row->name != "COMPE_DISABLE_SWITCH") kept.push_back(row);
+      }
+      AcMasterDataAll::Instance()->SetRecords(kept);
+    }
+    Do({"tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20"});
+    const bool open =
+        drive::Execute("tree MenuCompeList/Bar").find("Create [tap]") != std::string::npos;
+    Do({"key Escape", "wait MenuListView 20"});
+    return open;
+  };
+  EXPECT_TRUE(mayCreate(std::array<float, 6>{0, 0, 0, 1}));
+  EXPECT_FALSE(mayCreate(std::array<float, 6>{0, 0, 1, 1}));
+  EXPECT_FALSE(mayCreate(std::array<float, 6>{0, 0, 0, 0}));
+  EXPECT_FALSE(mayCreate(std::nullopt));
 }
 
 // A rank given at the stand-in's console reaches the game that is signed in: the next screen that
@@ -193,6 +223,30 @@ TEST_F(CompeListPlayersTest, AJoinNamesTheLeastBattlesByLengthAndAWithdrawalReco
         "expect MenuCompeTop/Foot/Buttons/Main/Action Join", "key Escape",
         "wait MenuCompeList 20"});
   }
+}
+
+// Joined tournaments past the limit leave none to join, never fewer.
+TEST_F(CompeListPlayersTest, TheJoinableCountStopsAtNothing) {
+  Start("ann");
+  Do({"home Ann", "standin rank 5"});
+  Start("ann");
+  Do({"home Ann"});
+  auto room = Room(0, "Own cup");
+  room->isJoinHost = true;
+  room->distType = common::TeamDistributeType::DIST_RANDOM;
+  room->capacity = 4;
+  room->competitionTermMinutes = 3;
+  room->joinRank = room->rankLimitLower = 3;
+  room->rankLimitUpper = 14;
+  ASSERT_NE(Ask<message::ResCreateCompetition>(message::ReqCreateCompetition{
+                .room = room,
+                .regulationList = MakePtr<common::BattleRegulationList>(),
+                .startAfterMinutes = 5}),
+            nullptr);
+  SetTunable("COMPE_JOIN_LIMIT", {0});
+  Do({"tap ButtonBattle", "wait MenuListView 20",
+      "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20",
+      "expect MenuCompeList/Bar/Joinable/Count 0", "expect MenuCompeList/Bar/Joinable/Limit 0"});
 }
 
 // A tournament that nobody else joined is over at its start: its cell says so and no longer counts
