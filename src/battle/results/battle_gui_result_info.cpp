@@ -37,8 +37,6 @@ using Users = std::vector<Ptr<structure::User>>;
 
 constexpr size_t kTeamRows = 3;
 
-bool IsAnyReplay() { return AcBattleController::IsReplay() || AcBattleController::IsARReplay(); }
-
 void SetShown(const Ref<UiButton>& button, bool isShown) { button->Object().SetActive(isShown); }
 
 void ForgetFollows() {
@@ -139,13 +137,13 @@ void AcBattleGuiResultInfo::Open() {
   ResultWidgets::ShowOnly(m_goGroupSideList, AcBattlePlayerManager::GetMyGroupSideIndex());
   PutOwnTeamFirst();
 
-  const bool hasHonorView = AcBattleController::IsMulti() || IsAnyReplay();
+  const bool hasHonorView = AcBattleController::IsMulti() || IsReplayPlayback();
   m_resultViewState = EResultViewState::Score;
   SetShown(m_btnResultNext, hasHonorView);
   SetShown(m_btnResultExit, !hasHonorView);
   SetShown(m_btnResultLikeIt, false);
   SetShown(m_btnResultFollow, false);
-  m_goReplayWindow->SetActive(IsAnyReplay());
+  m_goReplayWindow->SetActive(IsReplayPlayback());
   if (m_imgAutoReplayDelay && m_imgAutoReplayDelay->Object().IsActive()) {
     m_autoReplay = StartRoutine(CountDownToNextReplay());
   }
@@ -241,7 +239,7 @@ void AcBattleGuiResultInfo::CloseWindow(bool skipsTweens) {
 
 bool AcBattleGuiResultInfo::NeedsHonorRequest() const {
   if (!AcGameStatus::Instance()->user) return false;
-  if (!AcBattleController::IsMulti()) return IsAnyReplay() && AnyRow(&Row::IsPushedFollow);
+  if (!AcBattleController::IsMulti()) return IsReplayPlayback() && AnyRow(&Row::IsPushedFollow);
   return !AcBattleController::IsCustomBattle() || AnyRow(&Row::IsPushedFollow) ||
          AnyRow(&Row::IsPushedGood) || AnyRow(&Row::IsPushedBad);
 }

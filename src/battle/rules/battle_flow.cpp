@@ -104,4 +104,9 @@ bool IsWatchedBattle() {
          mode == EBattleMode::ARReplay;
 }
 
+bool IsReplayPlayback() {
+  return IsBattleMode(AcGameStatus::EBattleMode::Replay) ||
+         IsBattleMode(AcGameStatus::EBattleMode::ARReplay);
+}
+
 }  // namespace varnex

@@ -109,5 +109,7 @@ void SetModeManager(const Ref<IBattleFlow>& manager);
 bool IsBattleMode(AcGameStatus::EBattleMode mode);
 // A replay, an AR replay or a spectated battle: one that is watched rather than played.
 bool IsWatchedBattle();
+// A replay or an AR replay: a recording played back, which a spectated battle is not.
+bool IsReplayPlayback();
 
 }  // namespace varnex

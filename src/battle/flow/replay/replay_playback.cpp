@@ -88,9 +88,7 @@ void AcBattleManagerReplay::_onStart() {
   Bind(AcNetworkController::ResCheckRoomAliveCallback(),
        [this](const auto& m) { OnResCheckRoomAliveCallback(m); });
   const AcGameStatus& status = *AcGameStatus::Instance();
-  const bool isReplay =
-      AcBattleManagerSwitcher::IsReplayBattle() || AcBattleManagerSwitcher::IsARReplayBattle();
-  if (isReplay && status.replayGame) {
+  if (IsReplayPlayback() && status.replayGame) {
     StartReplayBattle(*status.replayGame);
     ExitOnMenuRequest(AcSceneNameDefine::Main, false);
   } else if (AcBattleManagerSwitcher::IsSpectateBattle() && status.battleRoom) {
