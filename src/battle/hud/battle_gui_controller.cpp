@@ -42,7 +42,7 @@ bool CanEarnTimeReward() {
 
 std::string AnnouncementVoice(GroupArg group) {
   if (Battle::IsSpectate()) return "vo_sys_replay_start_01";
-  if (HudHelpers::IsWatching()) return "vo_sys_replay_start_00";
+  if (IsWatchedBattle()) return "vo_sys_replay_start_00";
   return group.Is(EGroupId::Red) ? "vo_sys_battle_start_red00" : "vo_sys_battle_start_blue00";
 }
 
@@ -193,8 +193,7 @@ void AcBattleGuiController::AwaitReport(float deltaTime) {
 
 void AcBattleGuiController::AwaitResultCut() {
   if (!Flow().IsGameResultCutEnd()) return;
-  if (!HudHelpers::IsWatching())
-    After(m_gameFinishTimeLine.DelayOpenReward, [this] { CallRewards(); });
+  if (!IsWatchedBattle()) After(m_gameFinishTimeLine.DelayOpenReward, [this] { CallRewards(); });
   After(m_gameFinishTimeLine.DelayOpenResultGetReward, [] { Notices().resultOpened.Emit(); });
   m_battleStateTask.TransitionState(EBattleStateEvent::ResultEnd);
 }
@@ -224,7 +223,7 @@ void AcBattleGuiController::AwaitChallengeResultClosed() {
 void AcBattleGuiController::AnnounceGroup() {
   if (!IsValid()) return;
   AcBattleGuiController& self = *Instance();
-  const bool isWatching = HudHelpers::IsWatching();
+  const bool isWatching = IsWatchedBattle();
   const GroupArg group = isWatching ? Notices().watchedGroupId.Ask(0)
                                     : AcBattlePlayerManager::GetBattlePlayerOwnerGroupId();
   if (!isWatching && !AcBattleUtility::IsGroupIdRedOrBlue(group)) return;

@@ -7,6 +7,7 @@
 #include "battle/hud/controls/battle_deck_card_manager.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "engine/scene/schema.h"
@@ -21,7 +22,7 @@ void AcBattleGuiFooter::OnStart() {
     m_slideState = ESlideState::None;
     SlideIn(SLIDE_OUT_TYPE_SCENE);
   });
-  if (HudHelpers::IsWatching()) Object().SetActive(false);
+  if (IsWatchedBattle()) Object().SetActive(false);
 }
 
 void AcBattleGuiFooter::OnUpdate() {
@@ -42,7 +43,7 @@ void AcBattleGuiFooter::FollowStun() {
 }
 
 bool AcBattleGuiFooter::BeginSlide(ESlideState direction) {
-  if (!m_bar.IsReady() || m_slideState == direction || HudHelpers::IsWatching()) return false;
+  if (!m_bar.IsReady() || m_slideState == direction || IsWatchedBattle()) return false;
   m_slideState = direction;
   m_bar.Slide().Play(direction == ESlideState::SlideIn);
   return true;

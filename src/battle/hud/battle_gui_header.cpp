@@ -2,6 +2,7 @@
 
 #include "assets/ui/ui_tween_group.h"
 #include "battle/hud/hud_helpers.h"
+#include "battle/rules/battle_flow.h"
 #include "engine/scene/schema.h"
 
 namespace varnex {
@@ -13,7 +14,7 @@ bool AcBattleGuiHeader::SlideIn() {
   if (!IsValid() || !Instance()->m_bar.IsReady()) return false;
   Instance()->m_isIn = true;
   const AcUiTweenGroup& slide = Instance()->m_bar.Slide();
-  return HudHelpers::IsWatching() ? slide.PlaySkip(true) : slide.Play(true);
+  return IsWatchedBattle() ? slide.PlaySkip(true) : slide.Play(true);
 }
 
 bool AcBattleGuiHeader::SlideOut() {

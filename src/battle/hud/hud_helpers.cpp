@@ -69,10 +69,6 @@ bool HudHelpers::DiedOfSuspendPenalty(const AcBattlePlayer& player) {
   return death && death->DeathReason() == battle::DEATH_REASON::SUSPEND_PENALTY;
 }
 
-bool HudHelpers::IsWatching() {
-  return AcBattleController::IsReplayOrSpectate() || AcBattleController::IsARReplay();
-}
-
 float HudHelpers::HeadingOf(Vec2 direction) {
   return -std::atan2(direction.x, direction.y) * kRadToDeg;
 }

@@ -38,8 +38,6 @@ int RarityStars(const AcMasterDataCardRecord& card);
 bool IsRivalLead(int cardLevelLead);
 bool DiedOfSuspendPenalty(const AcBattlePlayer& player);
 
-// Replays, AR replays and spectated battles.
-bool IsWatching();
 // Degrees about a widget's z that turn its upward direction onto this one.
 float HeadingOf(Vec2 direction);
 // In an AR replay the device may roll; this keeps a widget upright in the world.

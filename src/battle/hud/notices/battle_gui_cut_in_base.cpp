@@ -2,6 +2,7 @@
 
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player.h"
+#include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_types.h"
 #include "battle/stage/land/stage_land.h"
 #include "common/game_utility_ui.h"
@@ -88,8 +89,8 @@ void HudCutInPair::Describe(Schema<HudCutInPair>& schema) {
 void HudCutInPair::Play(AcBattleGuiCutInBase::CRequest request) const {
   const Ptr<AcBattlePlayer> player = request.BattlePlayerLink;
   if (!player) return;
-  const bool isFirstSide = HudHelpers::IsWatching() ? GroupArg(player->GroupId()).Is(EGroupId::Blue)
-                                                    : player->IsFriend();
+  const bool isFirstSide =
+      IsWatchedBattle() ? GroupArg(player->GroupId()).Is(EGroupId::Blue) : player->IsFriend();
   AcBattleGuiCutInBase& banner = *m_cutinList[isFirstSide ? 0 : 1];
   banner.SetMinVisibleTime(m_minVisibleTime);
   banner.Play(std::move(request));

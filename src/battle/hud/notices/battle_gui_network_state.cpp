@@ -18,7 +18,7 @@ class AcBattleGuiNetworkState final : public Singleton<AcBattleGuiNetworkState> 
  private:
   void OnStart() override {
     HudHelpers::Show(m_goSignalIcon, false);
-    if (HudHelpers::IsWatching()) Object().SetActive(false);
+    if (IsWatchedBattle()) Object().SetActive(false);
   }
 
   void OnUpdate() override {
