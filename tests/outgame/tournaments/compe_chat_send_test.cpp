@@ -1,6 +1,7 @@
 #include "assets/local_content.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "masterdata/text/ngword_table.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_top_tab_menu.h"
 #include "protocol/message/competition.h"
@@ -57,6 +58,16 @@ TEST_F(CompeChatSendTest, ReturnInTheFieldSendsTheLine) {
   const std::string field = "tap " + m_menu->Object().Path() + "/Area/Chat/Input/Text";
   Do({field, "type abc", "key Enter", "frames 10"});
   EXPECT_THAT(drive::Execute("standin commands"), HasSubstr("SendChat"));
+}
+
+// A line with banned words stays in the field, starred, and is not sent.
+TEST_F(CompeChatSendTest, BannedWordsAreStarredInTheFieldAndNotSent) {
+  SetRows<AcMasterDataNgword>("word\nbad");
+  EXPECT_THAT(Send("a bad"), Not(HasSubstr("SendChat")));
+  EXPECT_THAT(drive::Execute("tree InformationDialog"), HasSubstr("They have been starred."));
+  EXPECT_EQ(
+      m_menu->Object().FindChild("Area/Chat/Input/Text")->GetComponent<UiInputField>()->Text(),
+      "a*");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "app/save/save_wrappers.h"
 #include "assets/local_content.h"
 #include "data/observable_user_data.h"
+#include "drive/driver.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "masterdata/text/server_date_time.h"
 #include "outgame/tournaments/list/compe_room_lists.h"
 #include "outgame/tournaments/room/compe_battle_log_list.h"
 #include "outgame/tournaments/room/compe_chat_list.h"
@@ -265,6 +267,41 @@ TEST_F(CompeTopTabMenuTest, TheLogShowsNewestFirstWithWinnersPresentNames) {
     if (row->Item.ScoreBlue == row->Item.ScoreRed) drawRow = &row->Object();
   }
   EXPECT_EQ(drawRow, nullptr);
+}
+
+// A rebuild with the list's full count of recent lines leaves out a phase message that is not
+// newer than the oldest of them; with fewer lines every phase message follows the lines.
+TEST_F(CompeTopTabMenuTest, ARebuildKeepsAPhaseMessageOnlyWhereTheKeptLinesReach) {
+  const Ptr<CompeTopState> state = Room(CompetitionState::STATE_RECRUIT);
+  m_menu->Init(state);
+  const std::vector<std::string> shown = ChatTexts();
+  ASSERT_EQ(shown.size(), 1u);
+  const int now =
+      Network::WebSocket::DateTimeExt::ToUnixTime(Network::WebSocket::ServerDateTime::Now());
+  auto& lines = state->Answer()->recentChatList;
+  lines = {Line(8, CompetitionTeam::TEAM_ALL, "a", now),
+           Line(8, CompetitionTeam::TEAM_ALL, "b", now + 1),
+           Line(8, CompetitionTeam::TEAM_ALL, "c", now + 2)};
+  m_menu->UpdateTabContents(state);
+  EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"a", "b", "c"}));
+  lines.pop_back();
+  m_menu->UpdateTabContents(state);
+  EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"a", "b", shown.front()}));
+}
+
+// The switch's second figure takes the missions' tab away; an owner who does not play finds it
+// locked.
+TEST_F(CompeTopTabMenuTest, TheMissionTabGoesWithTheSwitchAndIsLockedForAnOwnerWhoDoesNotPlay) {
+  const Ptr<CompeTopState> state = Room(CompetitionState::STATE_BATTLE);
+  SetTunable("COMPE_DISABLE_SWITCH", {0, 1, 0, 1, 0, 0});
+  m_menu->Init(state);
+  const SceneObject& bar = *m_menu->Object().FindChild("Bar");
+  EXPECT_THAT(drive::DescribeTree(bar), testing::Not(testing::HasSubstr("Mission")));
+  SetTunable("COMPE_DISABLE_SWITCH", {0, 0, 0, 1, 0, 0});
+  state->RoomInfo()->createUserId = kMe;
+  state->RoomInfo()->isJoinHost = false;
+  m_menu->Init(state);
+  EXPECT_THAT(drive::DescribeTree(bar), testing::HasSubstr("Mission [locked]"));
 }
 
 }  // namespace
