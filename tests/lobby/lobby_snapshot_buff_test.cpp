@@ -9,6 +9,7 @@
 #include "masterdata/text/server_date_time.h"
 #include "protocol/structure/sync_hero.h"
 #include "support/engine/text_assets.h"
+#include "support/master_data.h"
 
 namespace varnex {
 namespace {
@@ -49,6 +50,15 @@ TEST(LobbySnapshotBuffTest, OnlyTheLoungesModeChangesTravel) {
     EXPECT_FLOAT_EQ(record->param1, 2.5f);
     EXPECT_FLOAT_EQ(record->lastTime, 1.25f);
   }
+}
+
+// Until the lounge runs, its heroes' snapshots go every two seconds, whatever the tables say.
+TEST(LobbySnapshotPaceTest, BeforeTheLoungeRunsSnapshotsGoEveryTwoSeconds) {
+  LoadMasterData();
+  SetTunable("BATTLE_NETWORK_SYNC", {0.5f, 0.05f, 1});
+  const auto& manager = Spawn("name: Lobby").AddComponent<AcBattleManagerLobby>();
+  EXPECT_FLOAT_EQ(manager.SendPositionInterval(), 2.0f);
+  EXPECT_FLOAT_EQ(manager.SendPositionIntervalFast(), 2.0f);
 }
 
 // Before the lounge's join answer names its start, the start is now, in Unix milliseconds.

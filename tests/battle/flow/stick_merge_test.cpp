@@ -26,6 +26,8 @@ TEST(StickMerge, AReceivedRunReplacesWhatTheBufferHoldsFromItsFirstIdOn) {
   } cases[] = {
       {{5, 6, 7, 9}, {7, 8}, {{7, true}, {8, true}, {9, false}}, false},
       {{5}, {3}, {{3, true}, {5, false}}, false},
+      {{1, 2, 3, 5}, {4, 6}, {{4, true}, {6, true}, {5, false}}, false},
+      {{3, 4, 9}, {4, 5, 6}, {{4, true}, {5, true}, {6, true}, {9, false}}, false},
       {{5, 6}, {10}, {}, true},
       {{}, {1, 2}, {}, true},
   };
