@@ -203,6 +203,43 @@ TEST(GateArenaRoomTest, ThePlacesFollowTheArenaAndAJoinOfAnotherFillsOnlyOne) {
   EXPECT_EQ(Waiting(view), 3);
 }
 
+// The player's own join rebuilds every place and asks again who may start; a lost connection to
+// the game server closes the room's view.
+TEST(GateArenaRoomTest, TheOwnJoinRebuildsThePlacesAndALostConnectionClosesTheView) {
+  EntryPoint::StartOffline();
+  SetRows<AcMasterDataArenaEnjoyMatch>(
+      "id,start,end,title,info,banner_url,stage_list,rule_list\n"
+      "5,2020-01-01,2199-12-31,TX_ARENA_FREE_TITLE,TX_ARENA_FREE_INFO,TX_ARENA_FREE_BANNER,1,77");
+  SetRows<AcMasterDataArenaCustomRule>("id,type,param\n77,9,2");
+  Main::CacheData::ObservableUserData::SetUser(
+      MakePtr<structure::User>(structure::User{.userId = 1}));
+  SceneObject& views = Spawn("use: Lobby/scene/views");
+  StepFrames(30);
+  auto& view = *views.GetComponentInChildren<AcLobbyGuiArenaRoomView>(Inactive::Include);
+  using Event = message::PshArenaRoom::EventType;
+  const auto push = [](int userId, int hostId) {
+    return MakePtr<message::PshArenaRoom>(message::PshArenaRoom{.type = Event::EVENT_JOIN,
+                                                                .userId = userId,
+                                                                .arenaId = 5,
+                                                                .hostId = hostId,
+                                                                .team1 = {Member(hostId)}});
+  };
+  AcLobbyViewManager::Instance()->ShowArenaRoom(true, push(2, 2), {});
+  StepFrames(30);
+  UiButton& start = *view.Object().FindDescendant("Start")->GetComponent<UiButton>();
+  EXPECT_FALSE(start.IsInteractable());
+  // The host has gone and the player holds the room alone.
+  view.UpdateRoomInfo(push(1, 1));
+  EXPECT_EQ(Waiting(view), 1);
+  EXPECT_TRUE(start.IsInteractable());
+  view.OnConnect(true);
+  StepFrames(30);
+  EXPECT_TRUE(view.Object().IsActive());
+  view.OnConnect(false);
+  StepFrames(30);
+  EXPECT_FALSE(view.Object().IsActive());
+}
+
 Ptr<structure::Player> Seated(int userId, int groupId, int heroId) {
   return MakePtr<structure::Player>(structure::Player{
       .user = MakePtr<structure::User>(structure::User{.userId = userId}),
