@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,13 @@
 #include "support/engine/frames.h"
 
 namespace varnex {
+
+// How often a word stands in a text, such as a request's name in the stand-in's list of requests.
+inline int CountOf(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+  return count;
+}
 
 // The whole client, with a private stand-in, steered by the driver's commands.
 class HomeTest : public testing::Test, public Owner {

@@ -36,12 +36,6 @@ constexpr const char* kContent =
     "MenuCard/SceneObject/BodyWindow/CardRoot/ListView/ScrollRect/ViewPort/Content";
 const std::string kPanel = std::string(kContent) + "/DeckInfoPanel/DeckInfoPanel";
 
-int CountOf(const std::string& text, const std::string& word) {
-  int count = 0;
-  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-  return count;
-}
-
 class DeckEditTest : public HomeTest {
  protected:
   DeckEditTest() {

@@ -16,12 +16,6 @@ namespace {
 
 using CacheData::ObservableUserData;
 
-int CountOf(const std::string& text, const std::string& word) {
-  int count = 0;
-  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-  return count;
-}
-
 class HeroListTest : public HomeTest {
  protected:
   HeroListTest() {

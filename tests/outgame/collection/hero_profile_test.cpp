@@ -18,12 +18,6 @@ using CacheData::ObservableUserData;
 constexpr const char* kDialog = "MedalChangeDialog/Frame/Body";
 constexpr const char* kConfirm = "Dialogs/ConfirmDialog/Frame/Body/Buttons/Ok";
 
-int CountOf(const std::string& text, const std::string& word) {
-  int count = 0;
-  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-  return count;
-}
-
 class HeroProfileTest : public HomeTest {
  protected:
   HeroProfileTest() {

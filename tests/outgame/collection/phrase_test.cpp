@@ -14,12 +14,6 @@ using CacheData::ObservableUserData;
 
 constexpr const char* kSlot = "PhraseSlotView/Body/Panels/Content/All/Slots/Slot1";
 
-int CountOf(const std::string& text, const std::string& word) {
-  int count = 0;
-  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-  return count;
-}
-
 class PhraseTest : public HomeTest {
  protected:
   PhraseTest() { Do({"home", "view PhraseSlotView", "wait PhraseSlotView/Body/Panels 20"}); }

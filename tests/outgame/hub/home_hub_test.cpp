@@ -41,12 +41,6 @@ constexpr int kDay = 24 * 60 * 60;
 // The lounge list shows once its first page has come.
 constexpr float kLoungeListSeconds = 20;
 
-int Count(const std::string& text, const std::string& word) {
-  int count = 0;
-  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-  return count;
-}
-
 class HomeHubTest : public HomeTest {
  protected:
   template <class W>
@@ -333,7 +327,7 @@ TEST_F(HomeHubTest, BannersRebuildForNewIdsAndOpenOnlyWebAddresses) {
   EXPECT_EQ(pages.Child(0).InstanceId(), firstPage);
 
   Do({"tap Banner/Pager", "tap Banner/ArrowRight", "tap Banner/Pager"});
-  EXPECT_THAT(Count(Do({"standin commands"}), "reqMeasureRotationBanner"), 2);
+  EXPECT_THAT(CountOf(Do({"standin commands"}), "reqMeasureRotationBanner"), 2);
   EXPECT_THAT(opened, testing::ElementsAre("https://example.org/news"));
 }
 
@@ -418,7 +412,7 @@ TEST_F(HomeHubTest, ACampaignLinkIsSentOnceAndItsRefusalExplained) {
   Do({"home", "view SNSMenu", "view SNSMenu", "standin commands"});
   Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=OLD,NOSUCHCODE", "frames 10"});
   const std::string sent = Do({"standin commands"});
-  EXPECT_EQ(Count(sent, "reqUrlSchemeStart"), 1) << sent;
+  EXPECT_EQ(CountOf(sent, "reqUrlSchemeStart"), 1) << sent;
   EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("not valid"));
 }
 
