@@ -25,6 +25,13 @@ namespace {
 using namespace MASTER_CARD_ID;
 using battle::ATK_ATTR;
 
+// How long an entry lasts, of which category, and who gave it: the own hero's player when 0.
+struct Lasting {
+  int category = 0;
+  float seconds = 1000;
+  int giver = 0;
+};
+
 class HeroSkillsTest : public BattleTest {
  protected:
   void SetUp() override {
@@ -44,17 +51,17 @@ class HeroSkillsTest : public BattleTest {
     return skill;
   }
 
-  // An endless entry on the own hero, given by itself.
-  static void Give(int effectId, float value, int category = 0) {
+  // An entry on the own hero, endless and given by itself unless said otherwise.
+  static void Give(int effectId, float value, Lasting lasting = {}) {
     const auto entry = MakePtr<AcBattleObjectBuffDebuff>();
     entry->ParamLink = Grow({.id = 90000 + Body().GetBuffDebuffIndex() % 100});
     entry->SkillParam.skillType = effectId;
     entry->RawParam = value;
     entry->BuffOrDebuff = AcBattleUtility::GetBuffOrDebuff(effectId);
     entry->TimerType = EBuffDebuffTimerType::Time;
-    entry->Duration = 1000;
-    entry->Category = category;
-    entry->UserId = Own().UserId();
+    entry->Duration = lasting.seconds;
+    entry->Category = lasting.category;
+    entry->UserId = lasting.giver ? lasting.giver : Own().UserId();
     Body().AddBuffDebuff(entry);
   }
 
@@ -172,20 +179,14 @@ TEST_F(HeroSkillsTest, DrainTurnsAHitIntoAHealUnlessItPierces) {
 // The rocket's stun ends in a kill: the hit takes the victim's whole HP, whatever its defence.
 TEST_F(HeroSkillsTest, ARocketStunThatRunsOutKillsItsVictim) {
   ASSERT_GT(Own().HeroReal().TotalDefense(), 0);
-  const auto stun = MakePtr<AcBattleObjectBuffDebuff>();
-  stun->ParamLink = Grow({.id = 90000});
-  stun->SkillParam.skillType = SKILL_DAVAZORO_STUN;
-  stun->BuffOrDebuff = AcBattleUtility::GetBuffOrDebuff(SKILL_DAVAZORO_STUN);
-  stun->TimerType = EBuffDebuffTimerType::Time;
-  stun->Duration = 0.5f;
-  stun->UserId = Enemy().UserId();
-  Body().AddBuffDebuff(stun);
+  Give(SKILL_DAVAZORO_STUN, 0, {.seconds = 0.5f, .giver = Enemy().UserId()});
   StepFrames(2);
   ASSERT_TRUE(Body().IsDavazoroStun());
   ASSERT_GT(Body().Hp(), 0);
   ASSERT_TRUE(StepUntil([] { return !Body().HasBuffDebuffByEffectId(SKILL_DAVAZORO_STUN); }));
   StepFrames(2);
   EXPECT_EQ(Body().Hp(), 0);
+  EXPECT_EQ(Enemy().BattlePlayer()->BattlePlayerScore()->KillCount(), 1) << "the stun's giver";
 }
 
 TEST_F(HeroSkillsTest, AHitOnAnEarlierLifeOrOnTheDeadChangesNothing) {
@@ -221,9 +222,9 @@ TEST_F(HeroSkillsTest, TimeScalesMultiplyAcrossCategoriesAndHealsTickEachSecond)
   StepSeconds(2.5f);
   EXPECT_EQ(Body().Hp(), 1 + 2 * ToInt(static_cast<float>(Body().MaxHp()) * 0.05f));
 
-  Give(SKILL_DOWN_TIME, 0.5f, 1);
-  Give(SKILL_DOWN_TIME, 0.9f, 1);
-  Give(SKILL_DOWN_TIME, 0.8f, 2);
+  Give(SKILL_DOWN_TIME, 0.5f, {.category = 1});
+  Give(SKILL_DOWN_TIME, 0.9f, {.category = 1});
+  Give(SKILL_DOWN_TIME, 0.8f, {.category = 2});
   StepFrames();
   EXPECT_FLOAT_EQ(Body().localTimeScale(), 0.4f);
 }
