@@ -1,7 +1,13 @@
-// Leaving the battle room behind a lounge's gate: which requests each kind of gate sends, and the
-// list of members who stepped away for a while.
+// Entering and leaving a lounge's gate: when the client asks for a place at it, which requests
+// each kind of gate sends to leave its battle room, and the list of members who stepped away for a
+// while.
 
+#include "app/game_status.h"
+#include "lobby/world/heroes/lobby_hero_control.h"
+#include "lobby/world/root/lobby_main.h"
+#include "lobby/world/status/lobby_adapter.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
+#include "net/server/observable_lobby_socket.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/common/lobby_status.h"
 #include "support/home_test.h"
@@ -12,6 +18,7 @@ namespace {
 using common::LobbyAdapterJoinType;
 using common::LobbyAdapterType;
 using common::LobbyPlayerStatus;
+using Network::WebSocket::ObservableLobbySocket;
 
 class GateLeaveTest : public HomeTest {
  protected:
@@ -77,6 +84,54 @@ TEST_F(GateLeaveTest, AMemberAwayTwiceInOneListIsListedOnce) {
   Manager().OnReceiveUpdatePlayerStatusList(
       {Status(99, LobbyPlayerStatus::LOBBY_PLAYER_STATUS_JOIN)});
   EXPECT_TRUE(Manager().GetTempLeavePlayerList().empty());
+}
+
+// The client asks for a place at a gate only where the player's own place allows it: never while
+// it holds or has joined the gate, not a waiting place while it waits already, and nothing unforced
+// after a failed join. A leave from no gate asks nothing and answers at once.
+TEST_F(GateLeaveTest, AGateIsAskedForOnlyWhereTheOwnPlaceAllowsIt) {
+  using Status = common::LobbyAdapterStatus;
+  const auto gates = FindComponents<AcLobbyAdapter>();
+  ASSERT_FALSE(gates.empty());
+  AcLobbyAdapter& gate = *gates.front();
+  struct Case {
+    Status own, asked;
+    bool isFailed, isForced, isAsked;
+  };
+  const Status none = Status::LOBBY_ADAPTER_STATUS_NONE;
+  const Status entrant = Status::LOBBY_ADAPTER_STATUS_ENTRANT;
+  const Status reserve = Status::LOBBY_ADAPTER_STATUS_RESERVE;
+  const Status joined = Status::LOBBY_ADAPTER_STATUS_JOIN;
+  const Case cases[] = {
+      // own place, asked for, failed join, forced, asked of the server
+      {none, entrant, false, false, true},    {entrant, entrant, false, false, false},
+      {entrant, reserve, false, false, true}, {entrant, reserve, true, false, false},
+      {entrant, reserve, true, true, true},   {reserve, reserve, false, false, false},
+      {joined, entrant, false, false, false},
+  };
+
+  for (const Case& each : cases) {
+    Manager().OwnStatus()->adapterStatus = each.own;
+    Manager().IsFailedEnterAdapter = each.isFailed;
+    // Only an answer to a request names the gate.
+    AcGameStatus::Instance()->LastEnteredAdapterId = 0;
+    Manager().EnterAdapter(&gate, AcLobbyMain::Instance()->OwnerHero()->BattlePlayer(), each.asked,
+                           each.isForced);
+    // Whatever was asked has its answer once the client is idle again.
+    ASSERT_TRUE(StepUntil(
+        [] { return !Manager().IsEntering() && !ObservableLobbySocket::IsWaitResponse(); }, 5));
+    EXPECT_EQ(AcGameStatus::Instance()->LastEnteredAdapterId == gate.AdapterId(), each.isAsked)
+        << "own " << static_cast<int>(each.own) << ", asked " << static_cast<int>(each.asked)
+        << (each.isFailed ? ", failed" : "") << (each.isForced ? ", forced" : "");
+    Manager().IsFailedEnterAdapter = false;
+    const auto left = std::make_shared<bool>(false);
+    Manager().LeaveAdapter(gate.AdapterId(), false, [left] { *left = true; });
+    ASSERT_TRUE(StepUntil([left] { return *left; }, 3));
+  }
+  const auto left = std::make_shared<bool>(false);
+  Manager().LeaveAdapter(0, false, [left] { *left = true; });
+  EXPECT_TRUE(StepUntil([left] { return *left; }, 0.1f));
+  EXPECT_FALSE(ObservableLobbySocket::IsWaitResponse());
 }
 
 }  // namespace
