@@ -67,6 +67,24 @@ TEST_F(PhraseTest, BackingOutOfThePickerOrLeavingUnchangedSendsNothing) {
   EXPECT_EQ(CountOf(Leave(), "reqUpdateProfile"), 0);
 }
 
+// A phrase may sit in two slots; a save the server refuses gives back the row as the view was
+// opened, on the client and on the server.
+TEST_F(PhraseTest, ARefusedSaveGivesBackTheRowAsItWasOpened) {
+  const std::vector<int> before = ObservableUserData::PhraseList().List();
+  Do({"tap " + std::string(kSlot), "wait PhraseListView/Body/Phrases/Content/Row0",
+      "tap PhraseListView/Body/Phrases/Content/Row0"});
+  const std::vector<int> after = ObservableUserData::PhraseList().List();
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after[1], before[0]);
+  EXPECT_EQ(after[0], before[0]);
+  Do({"standin fault refuse reqUpdateProfile"});
+  EXPECT_EQ(CountOf(Leave(), "reqUpdateProfile"), 1);
+  Do({"wait NetworkError/Frame/Body/Object/Close 10", "tap NetworkError/Frame/Body/Object/Close"});
+  EXPECT_EQ(ObservableUserData::PhraseList().List(), before);
+  Do({"standin fault refuse off"});
+  EXPECT_EQ(ServerPhrases(), before);
+}
+
 // The settings menu's entry leads to the slots in front, not behind the menu.
 TEST_F(HomeTest, TheSettingsMenuOpensThePhraseSlotsInFront) {
   Do({"home", "settings", "tap ChatEdit/Go", "wait PhraseSlotView/Body/Panels 20"});
