@@ -11,7 +11,6 @@
 #include "battle/rules/object/attack_param.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
 #include "battle/skills/buffs/battle_buff_debuff_area.h"
-#include "lobby/world/heroes/lobby_factory.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/lobby_network_utility.h"
 #include "lobby/world/movable/lobby_movable_object.h"
@@ -26,6 +25,7 @@
 #include "protocol/common/lobby_player.h"
 #include "protocol/common/lobby_status.h"
 #include "support/home_test.h"
+#include "support/lounge_members.h"
 
 namespace varnex {
 namespace {
@@ -60,13 +60,10 @@ class LoungeHeroTest : public HomeTest {
     return attack;
   }
 
+  // Another member's hero, shown as at its first snapshot.
   static Ref<AcLobbyHeroControl> MakeMember(int userId, int heroId) {
-    auto member =
-        MakePtr<common::LobbyPlayer>(common::LobbyPlayer{.userId = userId, .heroId = heroId});
-    Ref<AcLobbyHeroControl> made;
-    AcLobbyMain::Instance()->LobbyFactoryLink()->CreateHero(
-        member, EUserType::Other, [&](const Ref<AcLobbyHeroControl>& hero) { made = hero; }, {});
-    EXPECT_TRUE(StepUntil([&] { return made.WasSet(); }, 20));
+    const Ref<AcLobbyHeroControl> made = CreateLoungeMember(
+        MakePtr<common::LobbyPlayer>(common::LobbyPlayer{.userId = userId, .heroId = heroId}));
     if (made) made->OnReceiveFirstSync();
     return made;
   }

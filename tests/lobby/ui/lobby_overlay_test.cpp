@@ -28,7 +28,6 @@
 #include "lobby/ui/root/lobby_gui_system_message.h"
 #include "lobby/ui/root/lobby_gui_tab_menu.h"
 #include "lobby/world/flow/battle_manager_lobby.h"
-#include "lobby/world/heroes/lobby_factory.h"
 #include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/heroes/lobby_player.h"
 #include "lobby/world/lobby_network_utility.h"
@@ -51,6 +50,7 @@
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
 #include "support/layout_checks.h"
+#include "support/lounge_members.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -659,15 +659,7 @@ TEST_F(LobbyOverlayTest, TheOwnMemberPlaysTheFixedDeckInGroupOneAndIsFollowed) {
 TEST_F(LobbyOverlayTest, AnUnknownHeroComesAsTheFailSafeOneAndPastTheLimitHeroesAreLight) {
   auto member = MakePtr<common::LobbyPlayer>(
       common::LobbyPlayer{.userId = 999, .heroId = 99999, .costumeNo = 7});
-  Ref<AcLobbyHeroControl> made;
-  bool done = false;
-  AcLobbyMain::Instance()->LobbyFactoryLink()->CreateHero(member, EUserType::Other,
-                                                          [&](const Ref<AcLobbyHeroControl>& hero) {
-                                                            made = hero;
-                                                            done = true;
-                                                          },
-                                                          {});
-  ASSERT_TRUE(StepUntil([&] { return done; }, 20));
+  Ref<AcLobbyHeroControl> made = CreateLoungeMember(member);
   EXPECT_EQ(member->heroId, 40);
   EXPECT_EQ(member->costumeNo, 0);
   ASSERT_TRUE(made);
@@ -675,14 +667,7 @@ TEST_F(LobbyOverlayTest, AnUnknownHeroComesAsTheFailSafeOneAndPastTheLimitHeroes
   EXPECT_FALSE(made->IsSimpleDisplay());
   AcLobbyParam::Instance()->MAX_DISPLAY_HERO = 1;
   auto next = MakePtr<common::LobbyPlayer>(common::LobbyPlayer{.userId = 998, .heroId = 10});
-  done = false;
-  AcLobbyMain::Instance()->LobbyFactoryLink()->CreateHero(next, EUserType::Other,
-                                                          [&](const Ref<AcLobbyHeroControl>& hero) {
-                                                            made = hero;
-                                                            done = true;
-                                                          },
-                                                          {});
-  ASSERT_TRUE(StepUntil([&] { return done; }, 20));
+  made = CreateLoungeMember(next);
   ASSERT_TRUE(made);
   EXPECT_TRUE(made->IsSimpleDisplay());
 }
