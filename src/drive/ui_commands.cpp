@@ -148,15 +148,26 @@ std::vector<SceneObject*> Candidates(const std::string& path) {
   return labels;
 }
 
+// The object, or the nearest above it, that takes a press: where a touch on it goes.
+const SceneObject* ControlOf(const SceneObject& object) {
+  for (const SceneObject* above = &object; above; above = above->Parent()) {
+    for (Component* part : above->Components()) {
+      if (part->IsEnabled() && part->As<PressHandler>()) return above;
+    }
+  }
+  return nullptr;
+}
+
 // Where a finger on the object at `path` would reach it, once it has come to rest. What lies out
 // of sight in a list is dragged into it, as a player would, if the list lets itself be dragged.
+// A touch that would go to a control further up, such as the backdrop of a popup around the
+// list, does not reach the object.
 Vec2 Aim(const std::string& path) {
   Vec2 place;
   int drags = 0;
   const auto reaches = [&](const SceneObject& object) {
     const SceneObject* hit = Pointer::HitTest(place);
-    const bool isOwnControl = hit && object.IsWithin(*hit) && hit->GetComponent<PressHandler>();
-    return hit && (hit->IsWithin(object) || isOwnControl);
+    return hit && (hit->IsWithin(object) || hit == ControlOf(object));
   };
   Insist([&] {
     std::string reason = "no active object " + path;

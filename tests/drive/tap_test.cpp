@@ -67,6 +67,24 @@ TEST_F(TapTest, ABlockOverTheListTakesTheDrag) {
   EXPECT_EQ(List().Offset(), 0);
 }
 
+// A popup's backdrop closes it when tapped, so a target that it shows out of sight is no tap on it.
+TEST_F(TapTest, ATargetOutOfSightOverABackdropIsDraggedIntoIt) {
+  Show(R"({name: Backdrop, anchor: fill, components: [UiButton], children: [{name: Popup,
+             anchor: top_edge, height: 400, box: clear, mask: true,
+             components: [{UiScrollView: {content: Rows}}],
+             children: [{name: Rows, anchor: top_edge, height: 3000, children:
+               [{name: Option, size: 200, anchor: top, offset: [0, -2600],
+                 components: [UiButton]}]}]}]})");
+  int picks = 0;
+  int closings = 0;
+  Get<UiButton>("Option").Clicked().Subscribe(m_canvas, [&picks] { ++picks; });
+  Get<UiButton>("Backdrop").Clicked().Subscribe(m_canvas, [&closings] { ++closings; });
+  drive::Execute("tap Option");
+  EXPECT_EQ(picks, 1);
+  EXPECT_EQ(closings, 0);
+  EXPECT_TRUE(Get<UiScrollView>("Popup").Viewport().ScreenRect().Contains(CenterOf("Option")));
+}
+
 // At the end of the list the target is still hidden, by a mask of its own.
 TEST_F(TapTest, ATargetThatNoDragCanShowIsOutOfSight) {
   Show(R"({name: List, anchor: top_edge, height: 400, box: clear, mask: true,

@@ -1,6 +1,7 @@
 #include "data/observable_user_data.h"
 #include "engine/base/paths.h"
 #include "engine/base/subscription.h"
+#include "engine/ui/controls/dropdown.h"
 #include "masterdata/hero/hero_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/analyze/analyze_views.h"
@@ -69,10 +70,20 @@ TEST_F(BattleRecordAfterBattlesLong, TheNextRunShowsTheStandInsTotals) {
   Do({"tap HeroReportView/Controls/Recent"});
   EXPECT_EQ(drive::Execute("tree HeroReportView/Body/Rows/Content/Row0"), report);
 
-  // All heroes together hold the one battle too.
-  const size_t all = AcMasterDataHero::GetRecordListForDisplay().size();
-  Do({"view BattleRecordView", "seconds 1", "tap BattleRecordView/Hero",
-      fmt::format("tap BattleRecordView/Hero/Popup/List/Content/Option{}", all)});
+  // A hero not played holds no battle, and all heroes together hold the one; their option lies
+  // at the end of the list, out of sight until the list is dragged.
+  const auto shown = AcMasterDataHero::GetRecordListForDisplay();
+  const int other = shown.at(0)->Id() == hero ? 1 : 0;
+  const int all = static_cast<int>(shown.size());
+  const auto choose = [this](int option) {
+    Do({"tap BattleRecordView/Hero",
+        fmt::format("tap BattleRecordView/Hero/Popup/List/Content/Option{}", option)});
+    return drive::RequireObject("BattleRecordView/Hero").RequireComponent<UiDropdown>().Value();
+  };
+  Do({"view BattleRecordView", "seconds 1"});
+  EXPECT_EQ(choose(other), other);
+  EXPECT_NE(drive::Execute("tree BattleRecordView/Rows/Content/Row0"), rows);
+  EXPECT_EQ(choose(all), all);
   EXPECT_EQ(drive::Execute("tree BattleRecordView/Rows/Content/Row0"), rows);
 }
 
