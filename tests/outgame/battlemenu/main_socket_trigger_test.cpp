@@ -43,9 +43,11 @@ class MatchRulesTest : public testing::Test {
 
 TEST_F(MatchRulesTest, AnEnjoyMatchAppliesItsArenasRuleValuesOnly) {
   AcGameStatus::Instance()->customRuleValue.at(3) = 2;
-  const BattleType type = MainSocketTrigger::PrepareRules(
-      PshRankMatch{.arenaType = ArenaType::ARENA_TYPE_ENJOY, .arenaId = 5});
-  EXPECT_EQ(type, BattleType::BATTLE_TYPE_ENJOY);
+  const ReqPrepareBattle request = MainSocketTrigger::PrepareBattle(
+      PshRankMatch{.arenaType = ArenaType::ARENA_TYPE_ENJOY, .arenaId = 5, .battleId = "b-5"}, 3);
+  EXPECT_EQ(request.battleType, BattleType::BATTLE_TYPE_ENJOY);
+  EXPECT_EQ(request.sourceId, 3);
+  EXPECT_EQ(request.battleId, "b-5");
   ASSERT_EQ(Values().size(), 30u);
   EXPECT_EQ(Values()[0], 20);
   EXPECT_EQ(Values()[29], 1.5f);
@@ -62,8 +64,8 @@ TEST_F(MatchRulesTest, OtherMatchesAreRankedAndLeaveTheRulesAtZero) {
       {ArenaType::ARENA_TYPE_ENJOY, 404},
   };
   for (const auto& [arenaType, arenaId] : pushes) {
-    const BattleType type =
-        MainSocketTrigger::PrepareRules(PshRankMatch{.arenaType = arenaType, .arenaId = arenaId});
+    const PshRankMatch push{.arenaType = arenaType, .arenaId = arenaId};
+    const BattleType type = MainSocketTrigger::PrepareBattle(push, 0).battleType;
     const bool isEnjoy = arenaType == ArenaType::ARENA_TYPE_ENJOY;
     EXPECT_EQ(type, isEnjoy ? BattleType::BATTLE_TYPE_ENJOY : BattleType::BATTLE_TYPE_RANKING);
     EXPECT_EQ(Values(), std::vector<float>(30)) << EnumName(arenaType);

@@ -22,6 +22,7 @@
 #include "net/server/observable_socket.h"
 #include "net/server/ui/observable_socket_ui.h"
 #include "net/server/ui/signal_status.h"
+#include "outgame/battlemenu/matching/main_socket_trigger.h"
 #include "outgame/battlemenu/rooms/room_requests.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/main_content_view_manager.h"
@@ -384,32 +385,7 @@ void AcLobbyPlayerStatusManager::StartRankMatchBattle(Ptr<PshRankMatch> push) {
   room.eventId = arenaId;
   MoveToBattle(
       *this, std::move(room),
-      [push, arenaId] {
-        // A match is fought by its arena's rules alone, and its scores start afresh.
-        AcGameStatus::ResetHomeCustomRule();
-        AcGameStatus::ResetHomeEventRule();
-        ObservableUserData::BattleScore().Clear();
-        ObservableUserData::BattleScoreSystem().Clear();
-        ObservableUserData::BattleScoreTotal().Clear();
-        ObservableUserData::BattleScoreRecent().Clear();
-        common::BattleType battleType = common::BattleType::BATTLE_TYPE_RANKING;
-        if (push->arenaType == ArenaType::ARENA_TYPE_ENJOY) {
-          battleType = common::BattleType::BATTLE_TYPE_ENJOY;
-          if (const auto arena = AcMasterDataArenaEnjoyMatch::GetById(push->arenaId)) {
-            std::vector<float>& values = AcGameStatus::Instance()->eventRuleValue;
-            for (const auto& rule :
-                 AcMasterDataArenaCustomRule::GetRuleListById(arena->rule_list)) {
-              if (rule->type < 0 || rule->type >= AcGameStatus::CustomRule::kLength) continue;
-              values.at(static_cast<size_t>(rule->type)) = rule->param;
-            }
-            AcGameStatus::ApplyEventRule();
-          }
-        }
-        return message::ReqPrepareBattle{.battleType = battleType,
-                                         .sourceId = arenaId,
-                                         .battleId = push->battleId,
-                                         .isAudience = false};
-      },
+      [push, arenaId] { return Main::MainSocketTrigger::PrepareBattle(*push, arenaId); },
       [] {
         AcGameStatus::Instance()->battleMode = AcGameStatus::EBattleMode::Multi;
         AcMatchingProgress::AddProgress();

@@ -58,23 +58,23 @@ void MainSocketTrigger::OnCreate() {
       this, [this](const Ptr<PshRankMatch>& push) { OnRankMatch(push); });
 }
 
-BattleType MainSocketTrigger::PrepareRules(const PshRankMatch& push) {
+message::ReqPrepareBattle MainSocketTrigger::PrepareBattle(const PshRankMatch& push, int sourceId) {
   AcGameStatus::ResetHomeCustomRule();
   AcGameStatus::ResetHomeEventRule();
-  if (push.arenaType != structure::ArenaType::ARENA_TYPE_ENJOY)
-    return BattleType::BATTLE_TYPE_RANKING;
-  ApplyArenaRules(push.arenaId);
-  return BattleType::BATTLE_TYPE_ENJOY;
+  ClearBattleScores();
+  const bool isEnjoy = push.arenaType == structure::ArenaType::ARENA_TYPE_ENJOY;
+  if (isEnjoy) ApplyArenaRules(push.arenaId);
+  return message::ReqPrepareBattle{
+      .battleType = isEnjoy ? BattleType::BATTLE_TYPE_ENJOY : BattleType::BATTLE_TYPE_RANKING,
+      .sourceId = sourceId,
+      .battleId = push.battleId,
+      .isAudience = false};
 }
 
 void MainSocketTrigger::OnRankMatch(const Ptr<PshRankMatch>& push) {
   if (push->type != PshRankMatch::EventType::EVENT_COMPLETE_MATCHING) return;
-  const BattleType battleType = PrepareRules(*push);
-  ClearBattleScores();
-  const message::ReqPrepareBattle request{.battleType = battleType,
-                                          .sourceId = Common::MainViewArgs::Instance()->ArenaId,
-                                          .battleId = push->battleId,
-                                          .isAudience = false};
+  const message::ReqPrepareBattle request =
+      PrepareBattle(*push, Common::MainViewArgs::Instance()->ArenaId);
   // A failure is the connection's to show; the player stays where they are, still queued.
   Network::WebSocket::ObservableSocket::Request(request).Subscribe(
       this, [this, push, request](const auto&) { EnterBattle(*push, request); },

@@ -15,8 +15,11 @@ class MainSocketTrigger final : public Component {
  public:
   static void Describe(Schema<MainSocketTrigger>& schema);
 
-  // What a match writes into the event rules, for the battle type of the push.
-  static common::BattleType PrepareRules(const message::PshRankMatch& push);
+  // Readies the game status for the battle of a found match, and gives the request that announces
+  // it to the game server for the arena `sourceId` that the player chose. A match is fought by its
+  // enjoy arena's rules alone, or by none, and its battle scores are fetched afresh. The lobby's
+  // gates start their matches' battles with it too.
+  static message::ReqPrepareBattle PrepareBattle(const message::PshRankMatch& push, int sourceId);
 
   void OnCreate() override;
 
