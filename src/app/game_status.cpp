@@ -26,13 +26,6 @@ float Ratio(int part, int whole) { return static_cast<float>(part) / static_cast
 
 int Scaled(int size, float scale) { return ToInt(static_cast<float>(size) * scale); }
 
-// A custom battle that ran longer than the standard time cannot be replayed.
-bool CanPlayReplay(const structure::BattleReplayInfo& replay) {
-  constexpr size_t kBattleTime = 2;
-  if (!replay.isCustom || replay.ruleValues.size() <= kBattleTime) return true;
-  return replay.ruleValues[kBattleTime] <= AcMasterDataAll::StandardBattleSeconds();
-}
-
 AcGameStatus* Registered() {
   return AcGameStatus::IsValid() ? AcGameStatus::Instance().Get() : nullptr;
 }
@@ -158,6 +151,12 @@ void AcGameStatus::ResetUserData() {
 
 void AcGameStatus::AddReplayBattleInfo(const std::vector<Ptr<structure::BattleReplayInfo>>& infos) {
   replayInfoList.insert(replayInfoList.end(), infos.begin(), infos.end());
+}
+
+bool AcGameStatus::CanPlayReplay(const structure::BattleReplayInfo& replay) {
+  constexpr size_t kBattleTime = 2;
+  if (!replay.isCustom || replay.ruleValues.size() <= kBattleTime) return true;
+  return replay.ruleValues[kBattleTime] <= AcMasterDataAll::StandardBattleSeconds();
 }
 
 bool AcGameStatus::UpdateNextBattleInfo(const std::string& battleId) {

@@ -114,6 +114,8 @@ class AcGameStatus final : public Singleton<AcGameStatus> {
   static void ResetCompeEventRule();
   // Forgets the replay to play; the battle mode stays.
   static void ResetBattleMode();
+  // A custom battle that ran longer than the standard time cannot be replayed.
+  static bool CanPlayReplay(const structure::BattleReplayInfo& replay);
 
   void ResetUserData();
   void AddReplayBattleInfo(const std::vector<Ptr<structure::BattleReplayInfo>>& infos);

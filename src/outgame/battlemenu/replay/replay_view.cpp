@@ -20,7 +20,6 @@
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "masterdata/tunables/tunable_figures.h"
-#include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "net/server/ui/signal_status.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
@@ -52,7 +51,6 @@ using Windows::LoadedImage;
 constexpr int kTeamSize = 3;
 constexpr int kBlue = 1;
 constexpr int kRed = 2;
-constexpr int kCustomTimeIndex = 2;
 
 std::string BattleTypeText(const structure::BattleReplayInfo& replay) {
   switch (replay.battleType) {
@@ -184,9 +182,7 @@ void ReplayComponent::OnStart() {
 bool ReplayComponent::IsARReplayEnabled() { return TunableOf({"AR_CONFIG", 1}) != 0; }
 
 bool ReplayComponent::_canPlayReplay(const structure::BattleReplayInfo& replay) {
-  if (!replay.isCustom) return true;
-  return std::ssize(replay.ruleValues) <= kCustomTimeIndex ||
-         replay.ruleValues[kCustomTimeIndex] <= AcMasterDataAll::StandardBattleSeconds();
+  return AcGameStatus::CanPlayReplay(replay);
 }
 
 void ReplayComponent::SetData(const Ptr<structure::BattleReplayInfo>& replay) {
