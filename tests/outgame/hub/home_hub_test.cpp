@@ -228,6 +228,38 @@ TEST_F(HomeHubTest, AMaintenanceStopsTheHubAndTheSignInUntilItEnds) {
   EXPECT_EQ(Blocks(), 0);
 }
 
+// A disconnection penalty is told once, after the lounge check, with the server's battle rank and
+// points, which take the place of both copies that the game held; each kind has its own words.
+TEST_F(HomeHubTest, ADisconnectionPenaltyIsToldOnceAndBringsTheServersRankAndPoints) {
+  Do({"home"});
+  const Ptr<structure::User>& cached = CacheData::ObservableUserData::User();
+  const Ptr<structure::User>& status = AcGameStatus::Instance()->user;
+  ASSERT_TRUE(cached && status);
+  const int points = cached->battlePoint;
+  const structure::BattleRank rank = cached->battleRank;
+  for (const auto& [kind, words] :
+       {std::pair{"notice", "Your team played one short"}, {"penalty1", "more than once"}}) {
+    cached->battlePoint = status->battlePoint = points + 500;
+    cached->battleRank = status->battleRank = structure::BattleRank::BATTLE_RANK_S9;
+    Do({fmt::format("standin penalty {}", kind), "standin commands"});
+    // The hub waits on the dialog before it shows.
+    Hub().Show();
+    Do({"wait InformationDialog 10"});
+    const std::string told = Do({"tree InformationDialog"});
+    EXPECT_THAT(told, HasSubstr("Left a battle")) << kind;
+    EXPECT_THAT(told, HasSubstr(words)) << kind;
+    EXPECT_THAT(Do({"standin commands"}), HasSubstr("reqCheckJoinedChatRoom")) << "asked before";
+    for (const Ptr<structure::User>& user : {cached, status}) {
+      EXPECT_EQ(user->battlePoint, points) << kind;
+      EXPECT_EQ(user->battleRank, rank) << kind;
+    }
+    Do({"tap InformationDialog/Frame/Body/Buttons/Ok"});
+    EXPECT_EQ(View(), "SNSMenu");
+  }
+  BackToTheHub();
+  EXPECT_FALSE(drive::FindObject("InformationDialog")) << "told once";
+}
+
 // An invitation that came while the lounge list was open lights the lounge badge as soon as the
 // list closes, by its button or by the back key.
 TEST_F(HomeHubTest, ClosingTheLoungeListAsksAfterTheLoungesAgain) {
