@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
 #include "outgame/community/guild/guild_create_view.h"
 #include "outgame/community/guild/guild_member_rows.h"
@@ -182,6 +183,29 @@ TEST_F(GuildViewsTest, MembersReadCommentsAndEditOnlyTheirOwn) {
   EXPECT_THAT(bob, HasSubstr("Edit [tap]"));
   EXPECT_GT(UiRect::Of(drive::RequireObject("GuildTopView/Members/Content/Member0")).Size().y,
             outsiderHeight);
+}
+
+// The guide stands at the foot of the members' list, in sight, while more members lie below.
+TEST_F(GuildViewsTest, TheScrollGuideShowsAtTheListsFootWhileMoreLiesBelow) {
+  const int id = Create(Guild::JoinType::FREE);
+  for (int i = 0; i < 8; ++i) {
+    client.SignUp(fmt::format("M{}", i));
+    client.Ask(message::ReqJoinGuild{.guildId = id});
+  }
+  client.SignIn("Ann");
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  SceneObject* guide = drive::FindObject("GuildTopView/Guide");
+  ASSERT_NE(guide, nullptr);
+  const Rect list = UiRect::Of(drive::RequireObject("GuildTopView/Members")).ScreenRect();
+  const Rect shown = UiRect::Of(*guide).ScreenRect();
+  EXPECT_GE(shown.Min().y, list.Min().y);
+  EXPECT_LE(shown.Max().y, list.Min().y + list.Size().y / 4) << "at the foot";
+  EXPECT_GE(shown.Min().x, list.Min().x);
+  EXPECT_LE(shown.Max().x, list.Max().x);
+  drive::RequireObject("GuildTopView/Members").GetComponent<UiScrollView>()->SetVerticalPosition(0);
+  StepFrames(2);
+  EXPECT_EQ(drive::FindObject("GuildTopView/Guide"), nullptr) << "nothing more below";
 }
 
 TEST_F(GuildViewsTest, AnEditKeepsAStoredRankThatTheFormDoesNotOffer) {
