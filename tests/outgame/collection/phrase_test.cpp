@@ -29,34 +29,32 @@ class PhraseTest : public HomeTest {
   }
 };
 
-TEST_F(PhraseTest, APickedPhraseTakesItsSlotAndIsSavedOnLeaving) {
-  const std::vector<int> before = ObservableUserData::PhraseList().List();
-  Do({"tap " + std::string(kSlot), "wait PhraseListView/Body/Phrases/Content/Row5",
-      "tap PhraseListView/Body/Phrases/Content/Row5"});
-  EXPECT_EQ(View(), "PhraseSlotView");
-  const std::vector<int> after = ObservableUserData::PhraseList().List();
-  ASSERT_EQ(after.size(), before.size());
-  EXPECT_NE(after[1], before[1]);
+// A new account's row fills both pages, and each page numbers its slots from 1. A pick changes its
+// own slot only, and leaving saves the row once.
+TEST_F(PhraseTest, APickTakesItsOwnSlotOnEitherPageAndLeavingSavesTheRowOnce) {
+  struct Pick {
+    std::string page, slot, label, row;
+    size_t index;
+  };
+  const std::string slots = "PhraseSlotView/Body/Panels/Content/All/Slots/";
+  std::vector<int> row = ObservableUserData::PhraseList().List();
+  ASSERT_EQ(row.size(), 16U);
+  for (const Pick& pick : {Pick{"Tab0", "Slot1", "メッセージ2", "Row5", 1},
+                           Pick{"Tab1", "Slot0", "メッセージ1", "Row2", 8}}) {
+    const std::string slot = slots + pick.slot;
+    const std::string phrase = "PhraseListView/Body/Phrases/Content/" + pick.row;
+    Do({"tap PhraseSlotView/Pages/" + pick.page, "wait " + slot + " 5",
+        "expect " + slot + " " + pick.label, "tap " + slot, "wait " + phrase, "tap " + phrase});
+    EXPECT_EQ(View(), "PhraseSlotView");
+    const std::vector<int> after = ObservableUserData::PhraseList().List();
+    ASSERT_EQ(after.size(), row.size());
+    EXPECT_NE(after[pick.index], row[pick.index]) << pick.slot << " of " << pick.page;
+    row[pick.index] = after[pick.index];
+    EXPECT_EQ(after, row) << "only " << pick.slot << " of " << pick.page;
+  }
   EXPECT_EQ(CountOf(Leave(), "reqUpdateProfile"), 1);
-  EXPECT_EQ(ServerPhrases(), after);
-  EXPECT_EQ(ObservableUserData::User()->phrase, after);
-}
-
-// A new account's row fills both pages; the second page numbers its slots from 1 again and saves
-// a pick at its own slot.
-TEST_F(PhraseTest, TheSecondPageHoldsTheLastEightSlotsAndTakesAPick) {
-  const std::string first = "PhraseSlotView/Body/Panels/Content/All/Slots/Slot0";
-  const std::vector<int> before = ObservableUserData::PhraseList().List();
-  ASSERT_EQ(before.size(), 16U);
-  Do({"tap PhraseSlotView/Pages/Tab1", "wait " + first + " 5", "expect " + first + " メッセージ1",
-      "tap " + first, "wait PhraseListView/Body/Phrases/Content/Row2",
-      "tap PhraseListView/Body/Phrases/Content/Row2"});
-  const std::vector<int> after = ObservableUserData::PhraseList().List();
-  ASSERT_EQ(after.size(), before.size());
-  EXPECT_NE(after[8], before[8]);
-  EXPECT_TRUE(std::equal(after.begin(), after.begin() + 8, before.begin()));
-  EXPECT_EQ(CountOf(Leave(), "reqUpdateProfile"), 1);
-  EXPECT_EQ(ServerPhrases(), after);
+  EXPECT_EQ(ServerPhrases(), row);
+  EXPECT_EQ(ObservableUserData::User()->phrase, row);
 }
 
 TEST_F(PhraseTest, BackingOutOfThePickerOrLeavingUnchangedSendsNothing) {
