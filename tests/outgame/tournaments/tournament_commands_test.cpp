@@ -94,9 +94,9 @@ class TournamentCommandsTest : public testing::Test {
     return roomId;
   }
 
-  // Ann queues in her started tournament, is given a battle with bots, which her team wins, and
-  // reports it with these captures.
-  void PlayABattle(int roomId, int captures) {
+  // The signed-in player queues in the started tournament, is given a battle with bots, which
+  // the player's team wins, and reports it with these captures and this score.
+  void PlayABattle(int roomId, int captures, int score = 40) {
     std::vector<Ptr<PshCompeBattle>> heard;
     const Subscription listen = Network::WebSocket::ObservableSocket::Push().Subscribe(
         [&](const Ptr<packet::GamePacket>& frame) {
@@ -112,16 +112,16 @@ class TournamentCommandsTest : public testing::Test {
     client.Ask(ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
                                 .sourceId = roomId,
                                 .battleId = battleId});
-    const auto isAnn = [this](const Ptr<structure::Player>& player) {
-      return player->user && player->user->userId == ann;
+    const auto isPlayer = [&user](const Ptr<structure::Player>& player) {
+      return player->user && player->user->userId == user->userId;
     };
-    const int annGroup = std::ranges::any_of(battle.team1, isAnn) ? 1 : 2;
-    EndRelayBattle(battleId, battle.hostId, {.winner = annGroup, .blueLands = 2, .seconds = 10});
+    const int group = std::ranges::any_of(battle.team1, isPlayer) ? 1 : 2;
+    EndRelayBattle(battleId, battle.hostId, {.winner = group, .blueLands = 2, .seconds = 10});
     client.Ask(ReqFinishBattle{.roomId = battleId,
                                .isHost = true,
                                .result = common::BattleResult::BATTLE_RESULT_WIN,
                                .score = MakePtr<common::BattleScore>(common::BattleScore{
-                                   .battleScore = 40, .captureCount = captures}),
+                                   .battleScore = score, .captureCount = captures}),
                                .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
                                .eventId = roomId});
   }
@@ -205,6 +205,27 @@ TEST_F(TournamentCommandsTest, TheCapturePrizeTakesFiveCaptures) {
     });
     EXPECT_EQ(hasWon, captures >= 5);
   }
+}
+
+// A place goes by the member's score summed over all the tournament's battles: Ann's two battles
+// outscore Bob's one, though his is the better and the last. A score counts as far as the
+// battle's captures can make it.
+TEST_F(TournamentCommandsTest, FirstPlaceGoesToTheBestScoreOverAllTheBattles) {
+  constexpr int kFirstPlace = 3;
+  constexpr int kAboveAnyCut = 100000;
+  const int roomId = StartedWithFour();
+  PlayABattle(roomId, 2, kAboveAnyCut);
+  PlayABattle(roomId, 2, kAboveAnyCut);
+  client.SignIn("Bob");
+  PlayABattle(roomId, 3, kAboveAnyCut);
+  client.Command("step 300");
+  const auto result = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
+  ASSERT_EQ(result->competitionState, CompetitionState::STATE_FINISH);
+  std::vector<int> firsts;
+  for (const Ptr<common::CompePrizeWinner>& winner : result->prizeWinnerList) {
+    if (winner->reward->id == kFirstPlace) firsts.push_back(winner->member->userId);
+  }
+  EXPECT_THAT(firsts, testing::ElementsAre(ann));
 }
 
 TEST_F(TournamentCommandsTest, CreatingChargesTheTablesPriceInPaidMoneyAndMakesTheCallerOwner) {
