@@ -272,15 +272,23 @@ TEST_F(HomeToursTest, TheHeroGachaTourLeadsFromTheDrawToTheNewHero) {
       Main::Common::MainViewArgs::Instance()->ResPlayHeroGacha->forEffect.back()->heroId;
   EXPECT_NE(drawn, ObservableUserData::User()->mainHeroId);
   ReadWindows(2);
+  // The finger that points at Return leaves the hero's words and credits in sight.
+  const auto finger = [] {
+    const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
+    EXPECT_EQ(hints.size(), 1u);
+    return hints.empty() ? Rect{}
+                         : UiRect::Of(*hints.front()->Object().FindChild("Finger")).ScreenRect();
+  };
+  EXPECT_FALSE(
+      finger().Overlaps(UiRect::Of(drive::RequireObject("HeroGachaResultRoot/Info")).ScreenRect()));
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({fmt::format("shot {}/hero_tour_return.png", folder)});
   Do({"tap HeroGachaResultRoot/ButtonReturn", "seconds 2.5"});
   // The finger that points at the medals' close button leaves their total in sight.
-  const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
-  ASSERT_EQ(hints.size(), 1u);
-  const Rect finger = UiRect::Of(*hints.front()->Object().FindChild("Finger")).ScreenRect();
   const Rect total =
       UiRect::Of(drive::RequireObject("SimpleRewardGet/Contents/Window/RewardRoot/Reward/Info"))
           .ScreenRect();
-  EXPECT_FALSE(finger.Overlaps(total));
+  EXPECT_FALSE(finger().Overlaps(total));
   Do({"tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonClose", "tap ButtonHome"});
   ReadWindows(1);
   Do({"tap ButtonHero"});
