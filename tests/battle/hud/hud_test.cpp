@@ -427,6 +427,17 @@ TEST_F(HalfMinuteHudTest, TheClockWarnsOnlyOfWhatIsStillAhead) {
   EXPECT_GT(Flow().GameTimer(), 0);
 }
 
+// The digits show the battle's clock of the same frame, not of the one before.
+TEST_F(HalfMinuteHudTest, TheClockShowsTheTimeOfItsOwnFrame) {
+  const auto& clock = At("TimeLimit/Time").RequireComponent<UiText>();
+  for (int frame = 0; frame < 90; ++frame) {
+    StepFrames();
+    const int seconds = CeilToInt(Flow().GameTimer());
+    ASSERT_EQ(clock.Text(), fmt::format("{:02}:{:02}", seconds / 60, seconds % 60))
+        << "at " << Flow().GameTimer() << " s";
+  }
+}
+
 // A newer call on a channel drops the older one's load; the finish call replaces what each channel
 // shows, the win/lose call both channels' calls, and a reward call nothing, so that a rematch
 // clears only the reward.

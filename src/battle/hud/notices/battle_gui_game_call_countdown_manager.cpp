@@ -3,6 +3,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "core/game_enums.h"
+#include "core/update_order.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
@@ -55,6 +56,7 @@ void AcBattleGuiGameCallCountdownManager::Describe(
   schema.VARNEX_FIELD(m_twPingPongList);
   schema.VARNEX_FIELD(m_txtTime).Required();
   schema.VARNEX_FIELD(m_dispTime);
+  schema.UpdateOrder(UpdateOrder::kClockDisplay);
 }
 VARNEX_COMPONENT(AcBattleGuiGameCallCountdownManager);
 

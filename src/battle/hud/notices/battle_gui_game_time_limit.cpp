@@ -6,6 +6,7 @@
 #include "battle/rules/battle_flow.h"
 #include "common/tutorial_director.h"
 #include "core/text/sbt.h"
+#include "core/update_order.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
@@ -26,6 +27,7 @@ void AcBattleGuiGameTimeLimit::Describe(Schema<AcBattleGuiGameTimeLimit>& schema
   schema.VARNEX_FIELD(m_twRotate).Required();
   schema.VARNEX_FIELD(m_twColor).Required();
   schema.VARNEX_FIELD(m_goTimeSpeed).Required();
+  schema.UpdateOrder(UpdateOrder::kClockDisplay);
 }
 VARNEX_COMPONENT(AcBattleGuiGameTimeLimit);
 
