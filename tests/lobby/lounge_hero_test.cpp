@@ -40,10 +40,16 @@ class CountingRoute final : public AcNetworkControllerHub::LobbyRoute {
   void SendActionSkillRangeExec(int, int) override {}
   void SendActionSendDavazoroHA(int, int, float, int, int, battle::TARGET_TYPE) override {}
   void SendActionDashSkillJump(int, Vec3, Vec3, Vec3) override {}
-  void SendActionDashBegin(int, Vec3, Vec3) override { ++dashBegins; }
+  void SendActionDashBegin(int, Vec3 from, Vec3 to) override {
+    ++dashBegins;
+    dashFrom = from;
+    dashTo = to;
+    cameraLook = AcBattleController::GetBattleCameraTargetRotation() * kForward;
+  }
   void SendActionEndAttack(battle::TARGET_TYPE, int, Vec3, Vec3, int) override { ++attackEnds; }
 
   int dashBegins = 0;
+  Vec3 dashFrom{}, dashTo{}, cameraLook{};
   int attackEnds = 0;
 };
 
@@ -108,12 +114,20 @@ TEST_F(LoungeHeroTest, ADashBeginAndTheEndOfAnAttackGoOverTheLoungesRoom) {
   const Subscription routed = AcNetworkControllerHub::RouteToLobby(route);
   // As for a hero whose graph dashes; the sample lounge hero's walks.
   Own().Latches().m_hasDash = true;
+  // Turned away from where the camera looks.
+  Own().Warp(Own().Position(), glm::angleAxis(glm::radians(90.0f), kUp) * Own().Object().Rotation(),
+             false);
+  StepFrames(1);
   EXPECT_TRUE(StepUntil(
       [&] {
         Own().Input().SetMoveDir(kForward, true, 0);
         return route.dashBegins > 0;
       },
       2));
+  // From where the hero stands, towards where the camera looks, on the ground plane.
+  EXPECT_LT(glm::distance(route.dashFrom, Own().Position()), 0.5f);
+  const Vec3 look = route.cameraLook;
+  EXPECT_LT(glm::distance(route.dashTo, Normalize(Vec3(look.x, 0, look.z))), 1e-4f);
   Own().Latches().m_isAttacking = true;
   Own().ResetStateFlag();
   EXPECT_EQ(route.attackEnds, 1);
