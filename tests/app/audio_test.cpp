@@ -76,6 +76,30 @@ TEST_F(AudioManagerTest, EachKindPlaysInItsGroupAtItsOwnLevel) {
   EXPECT_TRUE(Audio::IsPlayVoice(3, 1));
 }
 
+// The announcer speaks on the one jingle player: a line asked for while another speaks is dropped,
+// not queued behind it, and once the first has ended the next line asked for is spoken.
+TEST_F(AudioManagerTest, AnAnnouncerLineAskedForWhileAnotherSpeaksIsDropped) {
+  const auto speaking = [] {
+    std::vector<std::string> lines;
+    for (const AcAudioPlayer* player : Audio::Instance()->AudioJinglePlayers()) {
+      if (player->IsPlaying()) lines.push_back(player->Source->Clip()->Name());
+    }
+    return lines;
+  };
+  const std::string first = "vo_sys_battle_game_start00";
+  const std::string second = "vo_sys_battle_enemy_death10";
+  EXPECT_TRUE(Audio::PlaySystemVoice(first));
+  EXPECT_TRUE(Audio::PlaySystemVoice(second));
+  StepFrames();
+  EXPECT_EQ(speaking(), std::vector{first});
+  StepSeconds(Audio::GetLength(first) + 0.2f);
+  EXPECT_TRUE(speaking().empty()) << "the dropped line does not follow";
+
+  EXPECT_TRUE(Audio::PlaySystemVoice(second));
+  StepFrames();
+  EXPECT_EQ(speaking(), std::vector{second});
+}
+
 TEST_F(AudioManagerTest, StopsTheLoopThatPlaysAndNotAFinishedTwin) {
   const int first = Audio::PlaySe("se_ui_ok00", 0, 0, true);
   Audio::PlaySe("se_ui_ok00", 0, 0, true);
