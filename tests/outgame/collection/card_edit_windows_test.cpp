@@ -1,0 +1,112 @@
+// The card edit windows: where the deck side's arrow points, how a second tap closes it, and
+// what a card not held, a limit break and a cooldown show.
+#include "outgame/collection/deckedit/card_edit_windows.h"
+
+#include <gtest/gtest.h>
+
+#include "data/observable_user_data.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/card/card_table.h"
+#include "outgame/collection/deckedit/card_list.h"
+#include "outgame/collection/deckedit/edit_deck_view.h"
+#include "outgame/home/main_view_args.h"
+#include "outgame/home/widgets/card_stats.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/deck.h"
+#include "support/home_test.h"
+
+namespace varnex::Main::Account::DeckEdit {
+namespace {
+
+using CacheData::ObservableUserData;
+
+constexpr const char* kContent =
+    "MenuCard/SceneObject/BodyWindow/CardRoot/ListView/ScrollRect/ViewPort/Content";
+const std::string kPanel = std::string(kContent) + "/DeckInfoPanel/DeckInfoPanel";
+
+class CardEditWindowsTest : public HomeTest {
+ protected:
+  CardEditWindowsTest() { Do({"home", "tap ButtonCard", "wait MenuCard 20"}); }
+  static CardEditWindow1& Deckside() { return *FindComponents<CardEditWindow1>().at(0); }
+  static float ArrowX(CardEditWindowBase& window) {
+    return UiRect::Of(*window.Object().FindChild("Arrow")).AnchoredPosition().x;
+  }
+  static std::string TextAt(CardEditWindowBase& window, const char* a, const char* b,
+                            const char* c = nullptr) {
+    SceneObject* o = window.Object().FindDescendant(a);
+    o = o ? o->FindDescendant(b) : nullptr;
+    if (c && o) o = o->FindDescendant(c);
+    EXPECT_NE(o, nullptr) << a << "/" << b;
+    return o ? o->GetComponent<UiText>()->Text() : "?";
+  }
+};
+
+TEST_F(CardEditWindowsTest, SlotTwoPutsTheArrowAt590AndAgainCloses) {
+  Do({"tap " + kPanel + "/CardListRoot/Card2"});
+  CardEditWindow1& window = Deckside();
+  const int card2 = ObservableUserData::Deck().Get(0)->card3;
+  EXPECT_TRUE(window.IsOpen());
+  EXPECT_EQ(window.GetOpendCardId(), card2);
+  EXPECT_EQ(window.GetOpendCardIndex(), 2);
+  EXPECT_FLOAT_EQ(ArrowX(window), 590);
+  Do({"tap " + kPanel + "/CardListRoot/Card0"});
+  EXPECT_TRUE(window.IsOpen());
+  EXPECT_EQ(window.GetOpendCardIndex(), 0);
+  EXPECT_EQ(window.GetOpendCardId(), ObservableUserData::Deck().Get(0)->card1);
+  EXPECT_FLOAT_EQ(ArrowX(window), 130);
+  Do({"tap " + kPanel + "/CardListRoot/Card0"});
+  EXPECT_FALSE(window.IsOpen());
+  EXPECT_EQ(Main::Common::MainViewArgs::Instance()->CardId, 0);
+  EXPECT_FALSE(window.Object().IsActiveSelf());
+}
+
+// A card not held: values at the level of one copy and no experience, change button disabled in
+// the list's window; limit break 0 hides "+" and the number; a 12.7 cooldown shows 12.
+TEST_F(CardEditWindowsTest, ACardNotHeldAndTheCooldownTruncates) {
+  int unheld = 0;
+  for (const auto& card : AcMasterDataCard::GetList()) {
+    if (!ObservableUserData::Card().Get(card->id)) {
+      unheld = card->id;
+      break;
+    }
+  }
+  ASSERT_NE(unheld, 0);
+  // The sample cards' cooldowns are whole seconds.
+  auto record = AcMasterDataCard::GetRecordById(unheld);
+  auto& row = const_cast<std::remove_cvref_t<decltype(*record)>&>(*record);
+  const float cooldown = row.timer_skill_max;
+  row.timer_skill_max = 12.7f;
+  auto windows = FindComponents<CardEditWindow2>();
+  if (windows.empty()) {
+    // A row makes its window on the first tap of one of its cells.
+    Do({"tap " + std::string(kContent) + "/{card " +
+        std::to_string(ObservableUserData::Deck().Get(0)->card1) + "}"});
+    windows = FindComponents<CardEditWindow2>();
+  }
+  ASSERT_FALSE(windows.empty());
+  CardEditWindow2& window = *windows.at(0);
+  window.SetData(unheld, 1);
+  EXPECT_FALSE(window.ChangeCardButton()->IsInteractable());
+  const auto level = AcMasterDataCardExp::GetLevelInfoByExp(unheld, 1, 0, 0);
+  const auto params = AcMasterDataCard::GetParamById(unheld);
+  EXPECT_EQ(TextAt(window, "Attack", "Value"),
+            fmt::format("{:.0f}", params.at(level.level).Attack));
+  EXPECT_EQ(TextAt(window, "Life", "Value"), fmt::format("{:.0f}", params.at(level.level).Life));
+  EXPECT_FALSE(window.Object().FindDescendant("Plus")->IsActiveSelf());
+  EXPECT_FALSE(window.Object().FindDescendant("LimitBreak")->IsActiveSelf());
+  EXPECT_EQ(TextAt(window, "CoolDown", "Label"), "12");
+  row.timer_skill_max = cooldown;
+  // Held with limit break 2: the number and "+" show, and the change button works.
+  ObservableUserData::Card().Put(MakePtr<structure::CardInfo>(
+      structure::CardInfo{.cardId = unheld, .count = 1, .limitBreak = 2}));
+  window.SetData(unheld, 1);
+  EXPECT_TRUE(window.ChangeCardButton()->IsInteractable());
+  EXPECT_TRUE(window.Object().FindDescendant("Plus")->IsActiveSelf());
+  EXPECT_EQ(window.Object().FindDescendant("LimitBreak")->GetComponent<UiText>()->Text(), "2");
+}
+
+}  // namespace
+}  // namespace varnex::Main::Account::DeckEdit
