@@ -9,6 +9,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_exp_table.h"
+#include "net/server/observable_socket.h"
 #include "outgame/collection/deckedit/deck_slots.h"
 #include "outgame/draw/base_play_gacha_view.h"
 #include "outgame/draw/sequences/hero_gacha_sequence.h"
@@ -24,6 +25,7 @@
 #include "support/signed_in_client.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
+#include "tutorial/widgets/tutorial_touch_block.h"
 #include "tutorial/widgets/tutorial_ui_object.h"
 
 namespace varnex {
@@ -314,6 +316,44 @@ TEST_F(HomeToursTest, AHeroDrawWithoutMedalsGoesStraightHome) {
   Do({"tap HeroGachaResultRoot/ButtonReturn", "seconds 1", "tap ButtonHome"});
   EXPECT_FALSE(drive::FindObject("SimpleRewardGet"));
   EXPECT_TRUE(drive::FindObject("TutorialWindowMid(Clone)"));
+}
+
+// A player who has drawn the tutorial hero gacha before is not shown its tour.
+TEST_F(HomeToursTest, TheHeroGachaTourOfADrawnGachaEndsAtOnce) {
+  EXPECT_TRUE(Await(AcTutorialManager::IsHeroGachaAvailable(kTutorialHeroGacha)));
+  Await(Network::WebSocket::ObservableSocket::Request(
+      message::ReqPlayHeroGacha{.gachaId = kTutorialHeroGacha, .pattern = 1}));
+  EXPECT_FALSE(Await(AcTutorialManager::IsHeroGachaAvailable(kTutorialHeroGacha)));
+  Play(TUTORIAL_ID_HOME_05_HERO_GACHA);
+  EXPECT_TRUE(m_ended);
+  EXPECT_FALSE(drive::FindObject("TutorialWindowMid(Clone)"));
+}
+
+// On the start screen every touch passes and the hint stays in the middle, wherever the capsule is;
+// a skip button that was off before the tour is off after it.
+TEST_F(HomeToursTest, TheHeroStartScreenTakesEveryTouchAndTheSkipComesBackAsItWas) {
+  auto& sequence = drive::RequireObject("HeroGachaSequence").RequireComponent<HeroGachaSequence>();
+  sequence.IsSkipButtonEnabled = false;
+  Play(TUTORIAL_ID_HOME_05_HERO_GACHA);
+  ReadWindows(3);
+  Do({"tap ButtonGacha", "tap MenuGacha/Buttons/HeroButton"});
+  TapFound(AcTutorialManager::GetTutorialHeroGachaButtonAsObservable(kTutorialHeroGacha));
+  Do({"seconds 1.5"});
+  for (auto* block : FindComponents<AcTutorialTouchBlock>()) {
+    EXPECT_EQ(block->BlockMode(), TutorialTouchBlockMode::None);
+  }
+  const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
+  ASSERT_EQ(hints.size(), 1u);
+  const Vec2 at = UiRect::Of(hints.front()->Object()).ScreenRect().Center();
+  const Rect screen = UiRect::Of(*hints.front()->Object().Parent()).ScreenRect();
+  EXPECT_NEAR(at.x, screen.Center().x, 1);
+  EXPECT_NEAR(at.y, screen.Center().y, 1);
+  const std::string capsule = "HeroGachaStartRoot/CardButtonRoot/Window";
+  Do({"seconds 1"});
+  EXPECT_EQ(UiRect::Of(hints.front()->Object()).ScreenRect().Center(), at);
+  Do({"tap " + capsule, "seconds 8"});
+  EXPECT_FALSE(sequence.IsSkipButtonEnabled);
+  EXPECT_FALSE(m_failed);
 }
 
 }  // namespace
