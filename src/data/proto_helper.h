@@ -10,29 +10,21 @@ namespace Position_Extensions {
 inline Vec3 ToVector3(const Ptr<structure::Position>& position) {
   return AcNetworkUtility::ConvertPositionToVector(position);
 }
-inline Vec3 ToVector3(const Ptr<common::Position>& position) {
-  return AcNetworkUtility::ConvertCommonPositionToVector(position);
-}
 }  // namespace Position_Extensions
 
-// Despite the name, these drop w.
+// Despite the name, this drops w.
 namespace Rotation_Extensions {
 inline Vec3 ToVector4(const Ptr<structure::Rotation>& rotation) {
   return Vec3(AcNetworkUtility::ConvertRotationToVector(rotation));
-}
-inline Vec3 ToVector4(const Ptr<common::Rotation>& rotation) {
-  return Vec3(AcNetworkUtility::ConvertCommonRotationToVector(rotation));
 }
 }  // namespace Rotation_Extensions
 
 namespace Vector3_Extensions {
 inline constexpr auto& ToPosition = AcNetworkUtility::ConvertVectorToPosition;
-inline constexpr auto& ToCommonPosition = AcNetworkUtility::ConvertVectorToCommonPosition;
 }  // namespace Vector3_Extensions
 
 namespace Vector4_Extensions {
 inline constexpr auto& ToRotation = AcNetworkUtility::ConvertVectorToRotation;
-inline constexpr auto& ToCommonRotation = AcNetworkUtility::ConvertVectorToCommonRotation;
 }  // namespace Vector4_Extensions
 
 namespace AcProtoHelper {

@@ -9,7 +9,6 @@
 #include "engine/base/global.h"
 #include "engine/reactive/observe.h"
 #include "lobby/ui/lobby_gui_controller.h"
-#include "lobby/world/heroes/lobby_extension_method.h"
 #include "lobby/world/lobby_push_manager.h"
 #include "lobby/world/root/lobby_heartbeat.h"
 #include "net/lobby/lobby_network_controller.h"
@@ -22,7 +21,6 @@
 namespace varnex::AcLobbyNetworkUtility {
 namespace {
 
-using AcLobbyExtensionMethod::Carry;
 using Network::WebSocket::ObservableLobbySocket;
 
 struct PauseFlag {
@@ -50,7 +48,7 @@ bool TakeSendSlot(common::MessageType messageType) {
 }  // namespace
 
 Ptr<common::Target> CreateTargetId(const AcBattleObject* object) {
-  return Carry<common::Target>(AcNetworkUtility::CreateTargetId(object));
+  return AcNetworkUtility::CreateTargetId(object);
 }
 
 Ptr<common::SyncSkillObjInfo> CreateSyncSkillObjInfo(AcBattleSkillRange* object) {

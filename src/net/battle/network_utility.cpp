@@ -1,6 +1,5 @@
 #include "net/battle/network_utility.h"
 
-#include "protocol/common/geometry.h"
 #include "protocol/structure/geometry.h"
 
 namespace varnex::AcNetworkUtility {
@@ -9,15 +8,7 @@ Vec3 ConvertPositionToVector(const Ptr<structure::Position>& position) {
   return position ? Vec3(position->x, position->y, position->z) : kZero;
 }
 
-Vec3 ConvertCommonPositionToVector(const Ptr<common::Position>& position) {
-  return position ? Vec3(position->x, position->y, position->z) : kZero;
-}
-
 Vec4 ConvertRotationToVector(const Ptr<structure::Rotation>& rotation) {
-  return rotation ? Vec4(rotation->x, rotation->y, rotation->z, rotation->w) : Vec4(0);
-}
-
-Vec4 ConvertCommonRotationToVector(const Ptr<common::Rotation>& rotation) {
   return rotation ? Vec4(rotation->x, rotation->y, rotation->z, rotation->w) : Vec4(0);
 }
 
@@ -25,16 +16,8 @@ Ptr<structure::Position> ConvertVectorToPosition(Vec3 vector) {
   return MakePtr<structure::Position>(vector.x, vector.y, vector.z);
 }
 
-Ptr<common::Position> ConvertVectorToCommonPosition(Vec3 vector) {
-  return MakePtr<common::Position>(vector.x, vector.y, vector.z);
-}
-
 Ptr<structure::Rotation> ConvertVectorToRotation(Vec4 vector) {
   return MakePtr<structure::Rotation>(vector.x, vector.y, vector.z, vector.w);
-}
-
-Ptr<common::Rotation> ConvertVectorToCommonRotation(Vec4 vector) {
-  return MakePtr<common::Rotation>(vector.x, vector.y, vector.z, vector.w);
 }
 
 Ptr<structure::Target> CreateTargetId(battle::TARGET_TYPE type, int id) {

@@ -11,14 +11,10 @@
 namespace varnex::AcNetworkUtility {
 
 Vec3 ConvertPositionToVector(const Ptr<structure::Position>& position);
-Vec3 ConvertCommonPositionToVector(const Ptr<common::Position>& position);
 Vec4 ConvertRotationToVector(const Ptr<structure::Rotation>& rotation);
-Vec4 ConvertCommonRotationToVector(const Ptr<common::Rotation>& rotation);
 
 Ptr<structure::Position> ConvertVectorToPosition(Vec3 vector);
-Ptr<common::Position> ConvertVectorToCommonPosition(Vec3 vector);
 Ptr<structure::Rotation> ConvertVectorToRotation(Vec4 vector);
-Ptr<common::Rotation> ConvertVectorToCommonRotation(Vec4 vector);
 
 Ptr<structure::Target> CreateTargetId(battle::TARGET_TYPE type, int id);
 

@@ -6,30 +6,6 @@
 #include "protocol/structure/user.h"
 
 namespace varnex::AcLobbyExtensionMethod {
-Ptr<common::Position> ToCommon(const Ptr<structure::Position>& position) {
-  return Carry<common::Position>(position);
-}
-
-Ptr<structure::Position> ToStructure(const Ptr<common::Position>& position) {
-  return Carry<structure::Position>(position);
-}
-
-Ptr<common::Target> ToCommon(const Ptr<structure::Target>& target) {
-  return Carry<common::Target>(target);
-}
-
-Ptr<structure::Target> ToStructure(const Ptr<common::Target>& target) {
-  return Carry<structure::Target>(target);
-}
-
-Ptr<common::Stick> ToCommon(const Ptr<structure::Stick>& stick) {
-  return Carry<common::Stick>(stick);
-}
-
-Ptr<structure::Stick> ToStructure(const Ptr<common::Stick>& stick) {
-  return Carry<structure::Stick>(stick);
-}
-
 Ptr<structure::Player> ToPlayer(const common::LobbyPlayer& member) {
   auto user = MakePtr<structure::User>(
       structure::User{.userId = member.userId, .name = member.name, .iconNo = member.iconNo});

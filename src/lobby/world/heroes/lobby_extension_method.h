@@ -1,9 +1,7 @@
 #pragma once
 
-#include "protocol/common/geometry.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/serializer.h"
-#include "protocol/structure/geometry.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/sync_hero.h"
 
@@ -17,13 +15,6 @@ Ptr<To> Carry(const Ptr<From>& from) {
   if (!from) return nullptr;
   return VnxSerializer::Read<To>(VnxSerializer::Write(*from));
 }
-
-Ptr<common::Position> ToCommon(const Ptr<structure::Position>& position);
-Ptr<structure::Position> ToStructure(const Ptr<common::Position>& position);
-Ptr<common::Target> ToCommon(const Ptr<structure::Target>& target);
-Ptr<structure::Target> ToStructure(const Ptr<common::Target>& target);
-Ptr<common::Stick> ToCommon(const Ptr<structure::Stick>& stick);
-Ptr<structure::Stick> ToStructure(const Ptr<common::Stick>& stick);
 
 // A member as the battle sees it: group 1, index 1, its hero, costume and medals.
 Ptr<structure::Player> ToPlayer(const common::LobbyPlayer& member);
