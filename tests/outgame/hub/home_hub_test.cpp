@@ -11,6 +11,7 @@
 #include "masterdata/records/rows/news_rows.h"
 #include "masterdata/records/table_io.h"
 #include "masterdata/text/server_date_time.h"
+#include "net/server/observable_socket.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/widgets/locked_entry.h"
 #include "outgame/home/windows_manager.h"
@@ -23,11 +24,13 @@
 #include "outgame/windows/notices/review_reminder.h"
 #include "outgame/windows/rewards/login_reward_get.h"
 #include "outgame/windows/rewards/login_reward_serial.h"
+#include "protocol/message/account.h"
 #include "protocol/message/highlight.h"
 #include "protocol/structure/timeline.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
 #include "support/master_data.h"
+#include "support/signed_in_client.h"
 
 namespace varnex::Main::Sns {
 namespace {
@@ -445,6 +448,22 @@ TEST_F(HomeHubTest, ACampaignLinkIsSentOnceAndItsRefusalExplained) {
   Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=OLD,NOSUCHCODE", "frames 10"});
   const std::string sent = Do({"standin commands"});
   EXPECT_EQ(CountOf(sent, "reqUrlSchemeStart"), 1) << sent;
+  EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("not valid"));
+}
+
+// The player's own code is refused without a word; the next link is still sent.
+TEST_F(HomeHubTest, TheOwnCampaignCodeIsRefusedSilently) {
+  Do({"home"});
+  const std::string code =
+      Await(Network::WebSocket::ObservableSocket::Request(message::ReqIssueInviteCharacterCode{}))
+          ->characterCode;
+  ASSERT_FALSE(code.empty());
+  Do({"standin commands"});
+  Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=" + code, "frames 10"});
+  EXPECT_EQ(CountOf(Do({"standin commands"}), "reqUrlSchemeStart"), 1);
+  EXPECT_THAT(Do({"tree Dialogs"}), Not(HasSubstr("Welcome back")));
+  Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=NOSUCHCODE", "frames 10"});
+  EXPECT_EQ(CountOf(Do({"standin commands"}), "reqUrlSchemeStart"), 1);
   EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("not valid"));
 }
 
