@@ -199,6 +199,18 @@ TEST_F(CompeTopTabMenuTest, InBattleOtherTeamsLinesStayAwayAndLinesComeOneASecon
   EXPECT_EQ(m_menu->PendingChatCount(), 1u);
 }
 
+// Outside the battle no line is dropped for its team.
+TEST_F(CompeTopTabMenuTest, BeforeAndAfterTheBattleEveryTeamsLinesCome) {
+  for (const CompetitionState phase :
+       {CompetitionState::STATE_RECRUIT, CompetitionState::STATE_AGGREGATE}) {
+    const auto state = Room(phase);
+    m_menu->Init(state);
+    m_menu->UpdateChat(
+        {Line(8, CompetitionTeam::TEAM_RED, "red"), Line(8, CompetitionTeam::TEAM_BLUE, "blue")});
+    EXPECT_EQ(m_menu->PendingChatCount(), 2u) << static_cast<int>(phase);
+  }
+}
+
 TEST_F(CompeTopTabMenuTest, TheNewestLogsSetTheSparksAndARevealShowsThePoints) {
   const auto state = Room(CompetitionState::STATE_BATTLE);
   *state->BattleLog() = {Log(9, 9), Log(1, 0), Log(2, 1), Log(3, 0)};
