@@ -9,6 +9,8 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/components/practice_aids.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_skill_gauge.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
@@ -245,6 +247,36 @@ TEST_F(TutorialBattleTest, AnEnemyComesToAHeroThatMetNoneAndASkipLetsItGo) {
   Run({"seconds 1"});
   EXPECT_EQ(walking(), 0);
   EXPECT_EQ(scripted(), 0);
+}
+
+// The hero skill is pressed under the frozen battle with its gauge full: time runs again, and the
+// closing windows wait for two seconds of game time after the skill has ended.
+TEST_F(TutorialBattleTest, TheHeroSkillLessonsLastWindowsWaitTwoSecondsAfterTheSkill) {
+  Launch({.seed = 3});
+  PlaySettingsTutorialUpTo("key q");
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  EXPECT_TRUE(AcGameTimer::IsStopTime());
+  EXPECT_FLOAT_EQ(hero.BattlePlayer()->BattlePlayerSkillGauge()->GetFillRatio(), 1);
+  ASSERT_TRUE(drive::FindObject("TutorialWindowTop(Clone)"));
+  EXPECT_FALSE(drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok"));
+  Run({"key q"});
+  int frames = 0;
+  // The press reaches the lesson through the hero's input in a frame or two.
+  for (; frames < 5 && AcGameTimer::IsStopTime(); ++frames) Run({"frames 1"});
+  EXPECT_FALSE(AcGameTimer::IsStopTime());
+  for (; frames < 300 && !hero.Hero()->IsSpecialAttaking(); ++frames) Run({"frames 1"});
+  ASSERT_TRUE(hero.Hero()->IsSpecialAttaking());
+  for (frames = 0; frames < 600 && hero.Hero()->IsSpecialAttaking(); ++frames) {
+    Run({"frames 1"});
+    EXPECT_FALSE(drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok"));
+  }
+  const float ended = AcGameTimer::Game().time();
+  for (frames = 0; frames < 300 && !drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok");
+       ++frames) {
+    Run({"frames 1"});
+  }
+  ASSERT_TRUE(drive::FindObject("TutorialWindowTop(Clone)/Frame/Buttons/Ok"));
+  EXPECT_NEAR(AcGameTimer::Game().time() - ended, 2, 0.2);
 }
 
 TEST_F(TutorialBattleTest, TheLastBattlesWinIsTheLandsToo) {
