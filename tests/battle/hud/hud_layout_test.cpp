@@ -11,6 +11,7 @@
 #include "battle/hud/panels/battle_gui_kill_player_info_manager.h"
 #include "battle/hud/plates/battle_gui_player_name.h"
 #include "battle/hud/plates/battle_gui_stage_land_name.h"
+#include "battle/hud/plates/hud_keep_clear.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/stats/battle_hero_real.h"
@@ -243,7 +244,8 @@ TEST_P(HudLayoutTest, ThePlatesOfAHuddleLeaveEachNameInSight) {
   }
 }
 
-// The card that a hero of a huddle has just used rises over it clear of every name and life bar.
+// The card that a hero of a huddle has just used rises over it clear of every name and life bar;
+// one that would rise onto the HUD's bars is not shown.
 TEST_P(HudLayoutTest, ACardUsedInAHuddleRisesClearOfItsNames) {
   const Camera& camera = *AcBattleController::GetPlayerCamera();
   const Vec3 ahead = glm::normalize(camera.Object().Forward() * Vec3(1, 0, 1));
@@ -270,12 +272,14 @@ TEST_P(HudLayoutTest, ACardUsedInAHuddleRisesClearOfItsNames) {
         }
       }
       for (const AcFxHeroSkill* display : FindComponents<AcFxHeroSkill>()) {
+        if (!display->IsShown()) continue;
         const Rect card =
             UiRect::Of(*Ref(display->Object().FindChild("Facing/Canvas/Base"))).ScreenRect();
         ++cards;
         for (const auto& [name, rect] : names) {
           if (Meet(card, rect)) meetings.insert(name);
         }
+        if (AcBattleGuiKeepClear::Meets(card)) meetings.insert("the HUD");
       }
       if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && step == 4) {
         drive::Execute(fmt::format("shot {}/card_in_huddle_{}x{}_{}.png", folder, GetParam().x,
@@ -285,6 +289,33 @@ TEST_P(HudLayoutTest, ACardUsedInAHuddleRisesClearOfItsNames) {
     EXPECT_GT(cards, 0);
     EXPECT_THAT(meetings, testing::IsEmpty()) << "ally " << ally << " m ahead, enemy " << enemy;
   }
+}
+
+// A card lifted over the plates onto one of the HUD's bars is not shown while it lies there: the
+// red score box is stood where the card goes.
+TEST_P(HudLayoutTest, ACardLiftedOntoTheHudIsHidden) {
+  const Camera& camera = *AcBattleController::GetPlayerCamera();
+  const Vec3 ahead = glm::normalize(camera.Object().Forward() * Vec3(1, 0, 1));
+  const Vec3 own = Own().Hero()->Position();
+  Place(Ally(), own + ahead * 2.0f);
+  StepSeconds(0.5f);
+  Ally().Effect()->PlaySkill(PlayerOf(Ally()).GetCardReal(0));
+  StepSeconds(0.3f);
+  const std::vector<AcFxHeroSkill*> cards = FindComponents<AcFxHeroSkill>();
+  ASSERT_EQ(cards.size(), 1u);
+  const AcFxHeroSkill& card = *cards.front();
+  ASSERT_TRUE(card.IsShown());
+  UiRect& red = UiRect::Of(At("Counters/Red"));
+  const Vec2 home = red.AnchoredPosition();
+  const float scale = Screen::Size().y / Screen::kDeviceHeight;
+  red.SetAnchoredPosition(home +
+                          (card.ScreenRect().Center() - Box("Counters/Red").Center()) / scale);
+  StepFrames(2);
+  ASSERT_TRUE(Meet(Box("Counters/Red"), card.ScreenRect()));
+  EXPECT_FALSE(card.IsShown());
+  red.SetAnchoredPosition(home);
+  StepFrames(2);
+  EXPECT_TRUE(card.IsShown());
 }
 
 // A level of two digits says both on the star by the name, with no digit on the life bar.

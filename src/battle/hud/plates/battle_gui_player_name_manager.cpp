@@ -5,6 +5,7 @@
 #include "battle/hud/plates/battle_gui_name_sorter.h"
 #include "battle/hud/plates/battle_gui_player_name.h"
 #include "battle/hud/plates/battle_gui_trunk_state.h"
+#include "battle/hud/plates/hud_keep_clear.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
@@ -165,19 +166,22 @@ void Manager::OnLateUpdate() {
 }
 
 // A card that a hero has just used rises over its head, where the plates of a huddle stand: it
-// goes up above every plate that it would cover. The cards of a huddle may lie on each other.
+// goes up above every plate that it would cover, and is hidden while that takes it onto the HUD's
+// widgets, as a plate is. The cards of a huddle may lie on each other.
 void Manager::LiftCardsClearOf(const std::vector<Rect>& kept) {
   for (AcFxHeroSkill* card : FindComponents<AcFxHeroSkill>()) {
     card->RiseBy(0);
     Rect box = card->ScreenRect();
     const float start = box.y;
     while (const Rect* covered = FirstCovered(kept, box)) box.y = covered->Max().y + kStackGap;
-    if (box.y > start) {
+    const bool isLifted = box.y > start;
+    if (isLifted) {
       // How many pixels a metre takes where the card stands.
       card->RiseBy(1);
       const float perMetre = card->ScreenRect().y - start;
       card->RiseBy(perMetre > 0 ? (box.y - start) / perMetre : 0);
     }
+    card->SetShown(!isLifted || !AcBattleGuiKeepClear::Meets(card->ScreenRect()));
   }
 }
 

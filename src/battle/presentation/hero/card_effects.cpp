@@ -10,6 +10,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "masterdata/card/card_table.h"
@@ -21,6 +22,7 @@ void AcFxHeroSkill::Describe(Schema<AcFxHeroSkill>& schema) {
   schema.VARNEX_FIELD(m_imageCard).Required();
   schema.VARNEX_FIELD(m_imageStar).Required();
   schema.VARNEX_FIELD(m_rise);
+  schema.VARNEX_FIELD(m_grpShown);
   schema.VARNEX_FIELD(m_sprRedCardBases);
   schema.VARNEX_FIELD(m_sprGreenCardBases);
   schema.VARNEX_FIELD(m_sprBlueCardBases);
@@ -36,6 +38,12 @@ Rect AcFxHeroSkill::ScreenRect() const {
   return UiRect::Of(m_imageCardBase->Object()).ScreenRect();
 }
 
+void AcFxHeroSkill::SetShown(bool isShown) {
+  if (m_grpShown) m_grpShown->SetAlpha(isShown ? 1 : 0);
+}
+
+bool AcFxHeroSkill::IsShown() const { return !m_grpShown || m_grpShown->Alpha() > 0; }
+
 void AcFxHeroSkill::RiseBy(float metres) {
   if (!m_rise) return;
   const Vec3 at = m_rise->LocalPosition();
@@ -49,6 +57,7 @@ void AcFxHeroSkill::Play(const Ptr<AcCardReal>& card) {
       record ? AcBattleFactory::Instance()->GetCardImage(record->file) : nullptr;
   if (!picture) return Suspend();
   RiseBy(0);
+  SetShown(true);
   m_imageCard->SetSprite(picture);
   ShowRarity(Clamp(record->star_max, 1, kMostStars), card->GetAttributeType());
   StopAllRoutines();

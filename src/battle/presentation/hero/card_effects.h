@@ -13,6 +13,7 @@ class Animator;
 class ParticleSystem;
 class Texture;
 struct Rect;
+class UiGroup;
 class UiImage;
 
 // Shows the card that a hero has just used above its head.
@@ -27,6 +28,9 @@ class AcFxHeroSkill final : public Component, public IRecyclable {
   // metres, so that the plates over the heroes can keep it off their names.
   Rect ScreenRect() const;
   void RiseBy(float metres);
+  // Hidden, it goes on playing unseen.
+  void SetShown(bool isShown);
+  bool IsShown() const;
 
   void SetIsCacheEnabled(bool enabled) override { IsCached = enabled; }
   bool IsActive() const override { return Object().IsActiveSelf(); }
@@ -46,6 +50,7 @@ class AcFxHeroSkill final : public Component, public IRecyclable {
   Ref<UiImage> m_imageStar;
   // What carries the card over the head; it stands at its own height at each play.
   Ref<SceneObject> m_rise;
+  Ref<UiGroup> m_grpShown;
   float m_riseHeight = 0;
   Sprites m_sprRedCardBases;
   Sprites m_sprGreenCardBases;
