@@ -16,7 +16,8 @@ between processes (Linux does so for the sessions of terminals) then gives the s
 share of one program beside other work, such as a CI run in another terminal; a session for each
 worker would give each of them as much as that whole CI run.
 
-Prints how many runs it made in how long, each test that failed at least once with its count, and
+Prints how many runs it made in how long, each test that failed at least once with its count and
+the time of its slowest pass (a run that timed out near that time may only have been slow), and
 keeps the output of its first failure in BUILD/soak/. Exits 1 if any failed, 2 if interrupted.
 """
 
@@ -179,6 +180,8 @@ def main():
           f"beside {arguments.load} busy workers on each of {cores} cores", flush=True)
     failures = {}
     runs = {}
+    # The longest that a test took to pass, to tell a time-out from a pass that the load made slow.
+    slowest = {}
     lock = threading.Lock()
     started = time.monotonic()
     deadline = started + seconds
@@ -202,6 +205,7 @@ def main():
                         return
                     runs[test["name"]] = runs.get(test["name"], 0) + 1
                     if passed:
+                        slowest[test["name"]] = max(slowest.get(test["name"], 0), took)
                         return
                     failures[test["name"]] = failures.get(test["name"], 0) + 1
                     log = logs / (re.sub(r"[^\w.-]", "_", test["name"]) + ".log")
@@ -243,7 +247,8 @@ def main():
     print(f"soak: {total} runs of {len(tests)} tests in {(time.monotonic() - started) / 60:.1f} "
           f"min, every test at least {fewest} times")
     for name in sorted(failures):
-        print(f"{name}: failed {failures[name]} of {runs[name]}")
+        passes = f"; its slowest pass took {slowest[name]:.1f} s" if name in slowest else ""
+        print(f"{name}: failed {failures[name]} of {runs[name]}{passes}")
     print(f"soak: {len(failures)} tests failed at least once" if failures
           else "soak: no test failed")
     print(f"{total - failed} passed, {failed} failed")
