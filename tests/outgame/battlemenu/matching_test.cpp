@@ -197,6 +197,7 @@ TEST_F(MatchingTest, TheServersEndOfMatchingClosesTheWaitWithItsMessage) {
       {"delete", "The matching has ended"},
       {"error", "The matching has ended"},
       {"cancel", "The matching was cancelled"},
+      {"none", "The matching has ended"},
   };
   for (const auto& [event, message] : cases) {
     ShowWait();
