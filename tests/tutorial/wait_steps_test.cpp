@@ -1,7 +1,9 @@
 #include "../outgame/windows/windows_fixture.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/rect.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_touch_block.h"
 
 namespace varnex {
@@ -112,6 +114,39 @@ TEST_F(WaitStepsTest, AButtonThatItsListPushesAwayIsKeptInSight) {
   Do({"tap Far"});
   EXPECT_EQ(clicks, 1);
   EXPECT_GT(list.Offset(), 2000);
+}
+
+// A child is counted only while it is active and holds the component; a new widget reaches its
+// caller hidden, filling the canvas, and shows on the next frame.
+TEST_F(WaitStepsTest, TheChildLookupCountsActiveHoldersAndAWidgetComesHiddenForAFrame) {
+  Spawn(R"({name: Row, children: [
+             {name: A, components: [UiButton]}, {name: B}, {name: C, active: false, components: [UiButton]},
+             {name: D, components: [UiButton]}]})",
+        &drive::RequireObject("MainUIRoot/Centor"));
+  using M = AcTutorialManager;
+  EXPECT_EQ(M::GetComponentFromChildOfObjectAt<UiButton>("MainUIRoot/Centor/Row(Clone)", 0),
+            drive::RequireObject("Row/A").GetComponent<UiButton>());
+  EXPECT_EQ(M::GetComponentFromChildOfObjectAt<UiButton>("MainUIRoot/Centor/Row(Clone)", 1),
+            drive::RequireObject("Row/D").GetComponent<UiButton>());
+  EXPECT_EQ(M::GetComponentFromChildOfObjectAt<UiButton>("MainUIRoot/Centor/Row(Clone)", 2),
+            nullptr);
+  EXPECT_EQ(M::GetComponentFromChildOfObjectAt<UiButton>("MainUIRoot/Centor/NoRow", 0), nullptr);
+  EXPECT_EQ(M::GetComponentFromObjectName<UiButton>("MainUIRoot/Centor/Row(Clone)/C"), nullptr);
+  bool wasHidden = false;
+  Vec3 at{1, 1, 1};
+  Ref<AcTutorialGuide> guide;
+  const Subscription shown =
+      M::Instance()->ShowGuideAsObservable().Subscribe([&](const Ref<AcTutorialGuide>& made) {
+        guide = made;
+        wasHidden = !made->Object().IsActiveSelf();
+        at = made->Object().Position();
+      });
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(guide); }, 5));
+  EXPECT_TRUE(wasHidden);
+  EXPECT_EQ(UiRect::Of(guide->Object()).ScreenRect(),
+            UiRect::Of(*guide->Object().Parent()).ScreenRect());
+  StepFrames(1);
+  EXPECT_TRUE(guide->Object().IsActiveSelf());
 }
 
 }  // namespace
