@@ -23,6 +23,7 @@
 #include "lobby/ui/panels/lobby_gui_fix_phrase_list.h"
 #include "lobby/ui/panels/lobby_gui_stamp_list.h"
 #include "lobby/ui/plates/lobby_gui_player_name.h"
+#include "lobby/ui/plates/lobby_gui_player_name_manager.h"
 #include "lobby/ui/root/lobby_gui_banner.h"
 #include "lobby/ui/root/lobby_gui_header_controller.h"
 #include "lobby/ui/root/lobby_gui_system_message.h"
@@ -670,6 +671,27 @@ TEST_F(LobbyOverlayTest, AnUnknownHeroComesAsTheFailSafeOneAndPastTheLimitHeroes
   made = CreateLoungeMember(next);
   ASSERT_TRUE(made);
   EXPECT_TRUE(made->IsSimpleDisplay());
+}
+
+// A second line while the balloon is up takes its place, and the balloon ends two seconds after it.
+TEST_F(LobbyOverlayTest, ASecondLineWithinTheBalloonShowsAndEndsTwoSecondsAfterIt) {
+  const int me = Main::CacheData::ObservableUserData::User()->userId;
+  const auto plates = FindComponents<AcLobbyGuiPlayerName>();
+  ASSERT_EQ(plates.size(), 1u);
+  AcLobbyGuiPlayerName* plate = plates.front();
+  const auto line = [me](const char* text) {
+    return common::ChatMessage{
+        .userId = me, .chatMessage = text, .messageType = common::MessageType::MESTYPE_FREE};
+  };
+  AcLobbyGuiPlayerNameManager::Speak(line("first"));
+  StepSeconds(1);
+  AcLobbyGuiPlayerNameManager::Speak(line("second"));
+  StepSeconds(0.2f);
+  EXPECT_THAT(drive::Execute("tree Balloon"), testing::HasSubstr("second"));
+  StepSeconds(1.6f);
+  EXPECT_EQ(plate->DispType(), AcLobbyGuiPlayerName::EDispType::Chat) << "1.8 s after the second";
+  StepSeconds(1.5f);
+  EXPECT_EQ(plate->DispType(), AcLobbyGuiPlayerName::EDispType::Info) << "3.3 s after the second";
 }
 
 }  // namespace varnex
