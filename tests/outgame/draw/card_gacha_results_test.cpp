@@ -1,21 +1,27 @@
-// A tile of a multiple card draw: the new mark, the counts, and the colours of a possible limit
-// break.
+// The card draw results: a tile of a multiple draw (the new mark, the counts, the colours of a
+// possible limit break), and the single result of a data chip's card.
 #include <gtest/gtest.h>
 
+#include "data/observable_user_data.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
 #include "masterdata/master_data_utility.h"
 #include "outgame/draw/card_views.h"
+#include "outgame/home/main_view_args.h"
+#include "protocol/message/time_reward.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/deck.h"
 #include "support/home_test.h"
+#include "support/signed_in_client.h"
 
 namespace varnex::Main::Vavuze::CardGacha {
 namespace {
 
-class GachaTilesTest : public HomeTest {
+class CardGachaResultsTest : public HomeTest {
  protected:
-  GachaTilesTest() {
+  CardGachaResultsTest() {
     Do({"home"});
     const auto tiles = FindComponents<MultipleGachaCardComponent>(Inactive::Include);
     if (!tiles.empty()) tile = tiles.front();
@@ -29,7 +35,7 @@ class GachaTilesTest : public HomeTest {
   MultipleGachaCardComponent* tile = nullptr;
 };
 
-TEST_F(GachaTilesTest, NewMarkBreakableColoursAndTheLastLimitBreak) {
+TEST_F(CardGachaResultsTest, NewMarkBreakableColoursAndTheLastLimitBreak) {
   ASSERT_NE(tile, nullptr);
   const auto card = AcMasterDataCard::GetList().at(0);
   MultipleGachaCardItem item{
@@ -60,6 +66,33 @@ TEST_F(GachaTilesTest, NewMarkBreakableColoursAndTheLastLimitBreak) {
   EXPECT_FALSE(tile->Object().FindDescendant("Shine")->IsActiveSelf());
   EXPECT_TRUE(tile->Object().FindDescendant("Break")->IsActiveSelf());
   EXPECT_EQ(Text("Break", "Label"), "4");
+}
+
+// A card from a data chip comes first: its title, its figures, and the argument used up; the card
+// that the information view opens stays as it was.
+TEST_F(CardGachaResultsTest, ADataChipsCardTakesThePlaceOfTheDraw) {
+  auto& args = *Common::MainViewArgs::Instance();
+  Await(CacheData::ObservableUserData::GetCard(true));
+  Await(CacheData::ObservableUserData::GetDeck(true));
+  const int held = CacheData::ObservableUserData::Deck().List().at(0)->card1;
+  args.CardId = 4242;
+  args.ResOpenTimeReward = MakePtr<message::ResOpenTimeReward>(message::ResOpenTimeReward{
+      .cardInfo = MakePtr<structure::CardInfo>(structure::CardInfo{.cardId = held, .count = 1}),
+      .addBattleExp = 5,
+      .addBattleExpPrime = 2});
+  Do({"view CardGachaResultRoot", "wait CardGachaResultRoot 10", "seconds 1"});
+  const std::string tree = drive::Execute("tree CardGachaResultRoot");
+  EXPECT_THAT(tree, testing::HasSubstr("Card from the data chip"));
+  EXPECT_EQ(drive::RequireObject("CardGachaResultRoot/Info/Energy/Added/Value")
+                .GetComponent<UiText>()
+                ->Text(),
+            "5");
+  EXPECT_EQ(drive::RequireObject("CardGachaResultRoot/Info/Energy/Bonus/Value")
+                .GetComponent<UiText>()
+                ->Text(),
+            "2");
+  EXPECT_FALSE(args.ResOpenTimeReward);
+  EXPECT_EQ(args.CardId, 4242);
 }
 
 }  // namespace
