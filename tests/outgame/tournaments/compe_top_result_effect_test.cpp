@@ -28,7 +28,7 @@ constexpr auto kNone = CompetitionTeam::TEAM_NONE;
 
 // The room's result layout over the stage's effects. The trigger comes about 0.53 s after Play
 // without a fade; the animation then calls the four operations at 0.5, 0.8, 3 and 3.2 seconds and
-// shows the close button at 4.25.
+// shows the close button at 3.3; a member's result ends 6 seconds after the word.
 class CompeTopResultEffectTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -109,7 +109,7 @@ TEST_F(CompeTopResultEffectTest, BothTotalsCountToTheSmallerThenTheWinnerGoesOn)
   StepSeconds(0.5f);
   EXPECT_TRUE(Fx(CompeEffectManager::EFFECT_NAME_SNOWSTORM_BLUE));
   EXPECT_TRUE(Fx(CompeEffectManager::EFFECT_NAME_TEXT_WIN));
-  StepSeconds(3.1f);
+  StepSeconds(6.1f);
   EXPECT_TRUE(Says("Win"));
   EXPECT_FALSE(Says("Lose"));
   EXPECT_FALSE(Fx(CompeEffectManager::EFFECT_NAME_TEXT_WIN));
@@ -169,7 +169,7 @@ TEST_F(CompeTopResultEffectTest, ClosingEarlyFinishesOnceAndTheWaitThenDoesNothi
   Part("CloseRoot/Close").GetComponent<UiButton>()->Clicked().Emit();
   EXPECT_TRUE(Says("Win"));
   Panel("Head/Win").SetActive(false);
-  StepSeconds(3);
+  StepSeconds(6);
   EXPECT_FALSE(Says("Win"));
 }
 
@@ -199,7 +199,7 @@ TEST_F(CompeTopResultEffectTest, ADrawCountsBothUpAndEndsWithNeitherWinNorLoss) 
   StepSeconds(1.5f);
   EXPECT_TRUE(Says("Draw"));
   EXPECT_TRUE(Shown("CloseRoot"));
-  StepSeconds(3);
+  StepSeconds(6);
   EXPECT_FALSE(Part("Bg").GetComponent<UiImage>()->IsEnabled());
   EXPECT_FALSE(Says("Win"));
   EXPECT_FALSE(Says("Lose"));
