@@ -12,7 +12,9 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/card/card_table.h"
+#include "masterdata/records/vocabulary/master_card_id.h"
 #include "masterdata/tunables/tunable_figures.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/deckedit/card_list.h"
 #include "outgame/collection/deckedit/deck_icons.h"
@@ -347,6 +349,44 @@ TEST_F(CardRowsTest, SortsAndFiltersLeaveNoHeadsAndKeepTheDisplayOrderForTies) {
     EXPECT_EQ(card->star_max, 4);
   }
   EXPECT_EQ(fourStarFire.displayCardCount, 4);
+}
+
+TEST_F(CardRowsTest, TheNewestCardLeadsEvenASecondApart) {
+  ObservableUserData::Card().Put(MakePtr<structure::CardInfo>(
+      structure::CardInfo{.cardId = 100001, .count = 1, .acquisitionDate = 1800000000}));
+  ObservableUserData::Card().Put(MakePtr<structure::CardInfo>(
+      structure::CardInfo{.cardId = 110002, .count = 1, .acquisitionDate = 1800000001}));
+  const std::vector<int> cards = CardsIn(BuildCardRows(0, {.SortType = CardSortType::ACQUISITION}));
+  ASSERT_GE(cards.size(), 3u);
+  EXPECT_EQ(cards[0], 110002);
+  EXPECT_EQ(cards[1], 100001);
+}
+
+TEST_F(CardRowsTest, WithoutEventHeadsTheEventCardsStandUnderOneEventOnlyHead) {
+  AcMasterDataAll::List tunables = AcMasterDataAll::GetList();
+  for (auto& row : tunables) {
+    if (row->name != "HOME_CARDLIST_EVENT_SEPARATOR_AVAILABLE") continue;
+    auto off = MakePtr<AcMasterDataAllRecord>(*row);
+    off->param1 = 0;
+    row = off;
+  }
+  AcMasterDataAll::Instance()->SetRecords(tunables);
+  const CardRows built = BuildCardRows(0, {});
+  std::vector<int> eventHeads;
+  size_t eventCards = 0;
+  for (const auto& row : built.rows) {
+    if (row->separaterIsActive && !row->rankSeparater) eventHeads.push_back(row->separatorEventId);
+    if (!eventHeads.empty() && !row->separaterIsActive) {
+      EXPECT_EQ(row->separatorEventId, MASTER_CARD_ID::EVENT_ONLY);
+      eventCards += row->items.size();
+    }
+  }
+  EXPECT_EQ(eventHeads, std::vector<int>{MASTER_CARD_ID::EVENT_ONLY});
+  EXPECT_EQ(eventCards, static_cast<size_t>(std::ranges::count_if(
+                            AcMasterDataCard::GetRecordList(), [](const auto& card) {
+                              return card->is_event != 0 &&
+                                     card->display_type == MASTER_CARD_ID::EVENT_DISPLAY_EVERYONE;
+                            })));
 }
 
 }  // namespace

@@ -60,16 +60,17 @@ bool Passes(const AcMasterDataCardRecord& card, const FilterInfo& filter) {
   return card.display_type == MASTER_CARD_ID::EVENT_DISPLAY_OWNER_ONLY && IsHeld(card.id);
 }
 
-float SortKey(const AcMasterDataCardRecord& card, CardSortType sort) {
+// Double holds every figure exactly, dates in seconds too, which a float would round together.
+double SortKey(const AcMasterDataCardRecord& card, CardSortType sort) {
   const Ptr<structure::CardInfo> held = ObservableUserData::Card().Get(card.id);
   switch (sort) {
-    case CardSortType::LEVEL: return held ? static_cast<float>(LevelOf(card.id, 1).level) : 0;
-    case CardSortType::RARITY: return static_cast<float>(card.star_max);
+    case CardSortType::LEVEL: return held ? LevelOf(card.id, 1).level : 0;
+    case CardSortType::RARITY: return card.star_max;
     case CardSortType::ATTACK: return ParamsAtLevel(card.id, LevelOf(card.id, 1).level).Attack;
     case CardSortType::GUARD: return ParamsAtLevel(card.id, LevelOf(card.id, 1).level).Defence;
     case CardSortType::LIFE: return ParamsAtLevel(card.id, LevelOf(card.id, 1).level).Life;
-    case CardSortType::COUNT: return held ? static_cast<float>(held->count) : 0;
-    case CardSortType::ACQUISITION: return held ? static_cast<float>(held->acquisitionDate) : 0;
+    case CardSortType::COUNT: return held ? held->count : 0;
+    case CardSortType::ACQUISITION: return held ? held->acquisitionDate : 0;
     case CardSortType::NONE: return 0;
   }
   return 0;
@@ -176,7 +177,7 @@ CardRows BuildCardRows(int deckIndex, const FilterInfo& filter) {
       std::ranges::count_if(shown, [](const auto* card) { return IsHeld(card->id); }));
   std::ranges::stable_sort(shown, {}, &varnex::CardRow::display_order);
   if (filter.SortType != CardSortType::NONE) {
-    std::vector<std::pair<float, const AcMasterDataCardRecord*>> keyed;
+    std::vector<std::pair<double, const AcMasterDataCardRecord*>> keyed;
     for (const auto* card : shown) keyed.emplace_back(SortKey(*card, filter.SortType), card);
     std::ranges::stable_sort(keyed, std::greater{}, &decltype(keyed)::value_type::first);
     shown.clear();
