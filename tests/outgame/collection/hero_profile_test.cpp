@@ -1,9 +1,17 @@
+#include <set>
+
+#include "app/audio/audio_manager.h"
+#include "app/audio/audio_player.h"
 #include "data/observable_user_data.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "masterdata/hero/hero_medal_table.h"
+#include "masterdata/hero/hero_variation_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/hero/hero_profile_view.h"
+#include "outgame/collection/hero/medal_roll.h"
 #include "protocol/message/hero.h"
 #include "protocol/structure/hero.h"
 #include "protocol/structure/user.h"
@@ -52,6 +60,67 @@ TEST_F(HeroProfileTest, ACostumeSwitchIsSavedWithTheHeroOnLeaving) {
   EXPECT_EQ(View(), "MenuHero");
   EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqSetHeroList"), 1);
   EXPECT_EQ(ServerHero()->costumeNo, 1);
+}
+
+// Only the costumes listed and open by now stand in the row, in their listed order.
+TEST_F(HeroProfileTest, TheCostumeRowFollowsTheCostumeTable) {
+  AcMasterDataHeroVariation::List rows = AcMasterDataHeroVariation::GetList();
+  for (auto& row : rows) {
+    if (row->hero_id != kaze) continue;
+    auto changed = MakePtr<HeroVariationRow>(*row);
+    if (row->costume_id == 1) changed->display_order = 3;
+    if (row->costume_id == 2) changed->display_order = 2;
+    if (row->costume_id == 3) changed->open_date = DateTicks(1) << 61;
+    if (row->costume_id == 4) changed->display_flag = 0;
+    row = changed;
+  }
+  AcMasterDataHeroVariation::Instance()->SetRecords(rows);
+  Do({"tap HeroProfile/Head/Return", "wait MenuHero/HeroList 20",
+      "tap MenuHero/Chosen/Info/Buttons/Custom", "wait HeroProfile/Bottom/Medals/Slots/Slot0 20"});
+  std::vector<std::string> row;
+  for (const SceneObject* icon :
+       drive::RequireObject("HeroProfile/Bottom/Costumes/Scroll/Content").Children()) {
+    if (icon->IsActive()) row.push_back(icon->Name());
+  }
+  EXPECT_EQ(row, (std::vector<std::string>{"Costume0", "Costume2", "Costume1", "Costume5"}));
+}
+
+// A change by hand sounds its roll and then its medal's level; a tap during the roll reveals it.
+TEST_F(HeroProfileTest, AChangeByHandSoundsItsLevelAndATapJumpsToTheReveal) {
+  const auto change = [this] {
+    Do({"tap HeroProfile/Bottom/Medals/Slots/Slot1",
+        std::string("wait ") + kDialog + "/Buttons/Decide",
+        std::string("tap ") + kDialog + "/Buttons/Decide", std::string("wait ") + kConfirm});
+    drive::Execute(std::string("tap ") + kConfirm);
+  };
+  change();
+  std::set<std::string> heard;
+  ASSERT_TRUE(StepUntil(
+      [&heard] {
+        for (const AcAudioPlayer* player : AcAudioManager::Instance()->AudioSePlayers()) {
+          if (player->IsPlaying()) heard.insert(player->Source->Clip()->Name());
+        }
+        return !Profile().IsRunning();
+      },
+      10));
+  const auto shown = Profile().CurrentHeroMedalInfos();
+  ASSERT_EQ(shown.size(), 1u);
+  const int level = AcMasterDataHeroMedal::GetRecord(shown.front()->medalId)->level;
+  EXPECT_THAT(heard,
+              testing::IsSupersetOf({std::string("se_ui_heromedal_effect00"),
+                                     fmt::format("se_ui_heromedal_result{:02}", level - 1)}));
+
+  change();
+  const MedalRoll& roll = *drive::RequireObject("HeroProfile/Bottom/Medals/Slots/Slot1")
+                               .RequireComponent<HeroMedalSlot>()
+                               .m_Animator;
+  ASSERT_TRUE(StepUntil([&roll] { return roll.NormalizedTime() > 0.1f; }, 5));
+  ASSERT_TRUE(Profile().IsRunning());
+  drive::Execute("press 540 300");
+  drive::Execute("release");
+  StepFrames(1);
+  EXPECT_FALSE(Profile().IsRunning());
+  EXPECT_GE(roll.NormalizedTime(), roll.SkipPoint());
 }
 
 TEST_F(HeroProfileTest, AnAutomaticRunSpendsOneMedalAChangeAndStopsByItsCondition) {

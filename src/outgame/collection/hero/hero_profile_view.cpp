@@ -202,7 +202,7 @@ void HeroProfileView::BuildCostumes() {
   }
   m_Items.clear();
   m_VariationTemplate->Object().SetActive(false);
-  for (const int costumeNo : m_HeroRecord->VariationList()) {
+  for (const int costumeNo : AcMasterDataHeroVariation::GetVariationList(m_HeroId)) {
     auto& icon = Instantiate(*m_VariationTemplate, m_VariationParent.Get());
     icon.Object().SetActive(true);
     icon.Object().SetName("Costume" + std::to_string(costumeNo));
