@@ -225,6 +225,53 @@ TEST_F(GuildViewsTest, AnEditKeepsAStoredRankThatTheFormDoesNotOffer) {
   EXPECT_EQ(ObservableUserData::User()->guildList.at(0)->description, "Evenings only");
 }
 
+// The form refuses, one dialog each and sending nothing: a name one unit over its limit, a blank
+// name, a name with a filtered word (which the field then shows starred) and one of the player's
+// own guilds' names. A name exactly at the limit is made, and the new guild comes last in the list.
+// The join ranks on offer run from "Anyone" up to the highest that the tunable allows.
+TEST_F(GuildViewsTest, TheFormsChecksRefuseEachFaultAndANameAtTheLimitIsMade) {
+  SetTunable("GUILD_INPUT_ITEM_LENGTH", {5, 4, 140, 140});
+  SetTunable("BATTLE_RANK_LIMIT", {5});
+  Create(Guild::JoinType::FREE, 0, "Owls");
+  Create(Guild::JoinType::FREE, 0, "Bats");
+  Await(ObservableUserData::GetGuildList());
+  GuildMenuManager::Instance()->ShowCreate(true);
+  StepSeconds(1);
+  const std::string form = "GuildCreateView/Form/Content/";
+  const auto options = drive::RequireObject(form + "Rank").GetComponent<UiDropdown>()->Options();
+  ASSERT_EQ(options.size(), 6);
+  EXPECT_EQ(options.front(), "Anyone");
+  const auto input = [&](const std::string& field) {
+    return drive::RequireObject(form + field + "/Input").GetComponent<UiInputField>();
+  };
+  input("ShortName")->SetText("OWL");
+  const struct {
+    std::string name, message, shown;
+  } refusals[] = {
+      {"Owlish", "One of the texts is too long.", "Owlish"},
+      {"   ", "Enter a name and a short name.", "   "},
+      {"idiot", "The name holds words that may not be used.", "*"},
+      {"Bats", "A guild of that name already exists.", "Bats"},
+  };
+  client.Command("commands");
+  for (const auto& refusal : refusals) {
+    input("Name")->SetText(refusal.name);
+    Do({"tap GuildCreateView/Submit"});
+    EXPECT_THAT(drive::DescribeTree(Dialogs().Object()), HasSubstr(refusal.message))
+        << refusal.name;
+    EXPECT_EQ(input("Name")->Text(), refusal.shown);
+    CloseDialog();
+  }
+  EXPECT_EQ(client.Command("commands"), "");
+
+  input("Name")->SetText("Larks");
+  Do({"tap GuildCreateView/Submit"});
+  EXPECT_THAT(drive::DescribeTree(Dialogs().Object()), HasSubstr("Guild founded"));
+  const auto& guilds = ObservableUserData::User()->guildList;
+  ASSERT_EQ(guilds.size(), 3);
+  EXPECT_EQ(guilds.back()->name, "Larks");
+}
+
 // A free slot is no locked control: its panel keeps its full colour, so that the home world behind
 // the list does not show through it.
 TEST_F(GuildViewsTest, AFreeSlotKeepsItsWholePanel) {
