@@ -115,6 +115,29 @@ TEST_F(GuildViewsTest, AJoinOverTheLimitIsRefusedBeforeItIsSent) {
   EXPECT_THAT(client.Command("commands"), testing::Not(HasSubstr("reqJoinGuild")));
 }
 
+// The seasons button moves with the viewer's role: it stands in the outsider's row, and after a
+// free join in the member's row, clear of the notice above it.
+TEST_F(GuildViewsTest, TheSeasonsButtonMovesIntoTheRowOfTheViewersRole) {
+  const int id = Create(Guild::JoinType::FREE);
+  client.SignIn("Bob");
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  const auto screen = [](const std::string& path) {
+    return UiRect::Of(drive::RequireObject(path)).ScreenRect();
+  };
+  const auto liesIn = [&](const std::string& row) {
+    const Rect button = screen("GuildTopView/History");
+    const Rect around = screen(row);
+    return button.Min().y >= around.Min().y && button.Max().y <= around.Max().y;
+  };
+  EXPECT_TRUE(liesIn("GuildTopView/Outsider"));
+  Do({"tap GuildTopView/Outsider/Action"});
+  CloseDialog();
+  ASSERT_TRUE(drive::RequireObject("GuildTopView/Member").IsActive());
+  EXPECT_TRUE(liesIn("GuildTopView/Member"));
+  EXPECT_LE(screen("GuildTopView/History").Max().y, screen("GuildTopView/NoticeBar").Min().y);
+}
+
 // A full guild is refused before the approval is sent, and the applicant stays; an approval that
 // the server refuses drops the row, as the applicant has gone.
 TEST_F(GuildViewsTest, AFullGuildApprovesNobodyAndARefusedApprovalDropsTheRow) {

@@ -334,7 +334,8 @@ void GuildTopView::SetActiveToGuildRankingHistoryButton() {
 
 void GuildTopView::SetToGuildRankingHistoryParent(SceneObject& parent, int siblingIndex) {
   if (!m_guildRankingHistoryButton) return;
-  m_guildRankingHistoryButton->Object().SetParent(&parent);
+  // The local pose carries no offset into the new row, whose layout gives the button its slot.
+  m_guildRankingHistoryButton->Object().SetParent(&parent, Keep::LocalPose);
   if (siblingIndex != -1) m_guildRankingHistoryButton->Object().SetSiblingIndex(siblingIndex);
 }
 
