@@ -15,6 +15,7 @@
 #include "outgame/home/screen_requests.h"
 #include "outgame/home/widgets/guild_rows.h"
 #include "outgame/windows/windows_fixture.h"
+#include "protocol/common/account.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
 #include "protocol/structure/guild.h"
@@ -136,6 +137,28 @@ TEST_F(GuildViewsTest, TheSeasonsButtonMovesIntoTheRowOfTheViewersRole) {
   ASSERT_TRUE(drive::RequireObject("GuildTopView/Member").IsActive());
   EXPECT_TRUE(liesIn("GuildTopView/Member"));
   EXPECT_LE(screen("GuildTopView/History").Max().y, screen("GuildTopView/NoticeBar").Min().y);
+}
+
+// The tunable shows the seasons button to everyone at 1, to nobody at 0 and only to staff at 2.
+TEST_F(GuildViewsTest, TheSeasonsButtonFollowsItsTunableAndTheStaffFlag) {
+  const int id = Create(Guild::JoinType::FREE);
+  Await(ObservableUserData::GetGuildList());
+  using Account = common::InnerAccountType;
+  const struct {
+    float visibility;
+    Account account;
+    bool shown;
+  } cases[] = {{1, Account::INNER_ACCOUNT_TYPE_NONE, true},
+               {0, Account::INNER_ACCOUNT_TYPE_OPERATION, false},
+               {2, Account::INNER_ACCOUNT_TYPE_NONE, false},
+               {2, Account::INNER_ACCOUNT_TYPE_OPERATION, true}};
+  for (const auto& each : cases) {
+    SetTunable("GUILD_TOP_RANKING_HISTORY_BUTTON_VISIBILITY", {each.visibility});
+    ObservableUserData::SetInnerAccountType(each.account);
+    OpenTop(id);
+    EXPECT_EQ(drive::FindObject("GuildTopView/Member/History") != nullptr, each.shown)
+        << each.visibility << " " << static_cast<int>(each.account);
+  }
 }
 
 // A full guild is refused before the approval is sent, and the applicant stays; an approval that
