@@ -1,5 +1,8 @@
 #include "standin/relay/relay_room.h"
 
+#include <array>
+
+#include "protocol/battle_enums.h"
 #include "protocol/wire_frame.h"
 #include "standin/relay/authority.h"
 
@@ -46,12 +49,14 @@ void RelayRoom::Receive(const PeerAddress& from, datagram::GameData& datagram, d
   if (isSound && data.reqJoinGameAudience) return JoinAudience(*sender, from, datagram);
   if (sender->address != from) return;
 
+  // A guaranteed datagram that comes again, or after a later one, is old news.
+  const bool isFresh = !header.isGuarantee || header.packetId > sender->highestGuaranteePacketId;
   NoteHeard(*sender, header);
   if (isSound && Consume(*sender, datagram)) return;
   const bool mayPass = isSound && Authorize(m_roster, *sender, datagram);
   if (mayPass) {
     Forward(*sender, datagram);
-    ObserveHost(data);
+    ObserveHost(data, isFresh);
   }
   if (header.isGuarantee) AcknowledgeForUnreachable(*sender, header, mayPass);
 }
@@ -195,9 +200,11 @@ void RelayRoom::AcknowledgeForUnreachable(Peer& sender, const datagram::Header& 
   }
 }
 
-void RelayRoom::ObserveHost(const datagram::Data& data) {
+void RelayRoom::ObserveHost(const datagram::Data& data, bool isFresh) {
   if (data.resPlayerReturn) CompleteReturn(data.resPlayerReturn->userId);
   if (data.mltSyncLand && !m_winner) CountLands(*data.mltSyncLand);
+  // A capture sent again, unconfirmed, may be older than the land's latest owner.
+  if (data.mltCaptureLand && isFresh && !m_winner) CountCapture(*data.mltCaptureLand);
   if (data.pshSyncGame && data.pshSyncGame->syncGame->isEnded)
     End(WinnerOf(*data.pshSyncGame->syncGame));
   if (!data.pshGameEnd) return;
@@ -214,28 +221,41 @@ void RelayRoom::ObserveHost(const datagram::Data& data) {
 // Each of the stage's lands counts once, by its first entry; an entry for a land that the stage
 // lacks counts for nobody.
 void RelayRoom::CountLands(const battle::MltSyncLand& snapshot) {
-  const std::vector<int>& stageLands = m_plan.landIds;
-  std::map<int, int> owners;
+  m_landGroups.clear();
   for (const Ptr<structure::LandInfo>& land : snapshot.land) {
-    if (!land) continue;
-    const bool isStages = stageLands.empty() || std::ranges::count(stageLands, land->landId) > 0;
-    if (isStages) owners.try_emplace(land->landId, land->groupId);
+    if (land && IsStageLand(land->landId)) m_landGroups.try_emplace(land->landId, land->groupId);
   }
-  m_lands = {};
-  for (const auto& [landId, group] : owners) {
-    if (group == 1 || group == 2) ++m_lands.at(group - 1);
-  }
+}
+
+// A completed capture gives a land of the snapshots to the capturing hero's group at once; the
+// next snapshot would tell it only up to half a second later, after the end that it may bring.
+void RelayRoom::CountCapture(const battle::MltCaptureLand& capture) {
+  const bool isByHero =
+      capture.from_id && capture.from_id->type == static_cast<int>(battle::TARGET_TYPE::PLAYER);
+  const auto land = m_landGroups.find(capture.landId);
+  if (!isByHero || land == m_landGroups.end()) return;
+  const int group = m_roster.GroupOf(capture.from_id->id);
+  if (group != 0) land->second = group;
+}
+
+bool RelayRoom::IsStageLand(int landId) const {
+  const std::vector<int>& stageLands = m_plan.landIds;
+  return stageLands.empty() || std::ranges::count(stageLands, landId) > 0;
 }
 
 void RelayRoom::End(int winner) {
   if (m_winner) return;
   m_winner = winner;
   m_roster.Host().hasSeenEnd = true;
+  std::array<int, 2> lands{};
+  for (const auto& [landId, group] : m_landGroups) {
+    if (group == 1 || group == 2) ++lands.at(group - 1);
+  }
   m_finished = FinishedBattle{.plan = m_plan,
                               .winner = winner,
                               .seconds = m_firstJoinAt ? m_now - *m_firstJoinAt : 0,
-                              .blueLands = m_lands[0],
-                              .redLands = m_lands[1],
+                              .blueLands = lands[0],
+                              .redLands = lands[1],
                               .recording = m_recorder.Take()};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "protocol/battle_datagram.h"
@@ -42,8 +42,10 @@ class RelayRoom {
   bool Consume(Peer& sender, const datagram::GameData& datagram);
   void Forward(const Peer& sender, const datagram::GameData& datagram);
   void AcknowledgeForUnreachable(Peer& sender, const datagram::Header& header, bool wasForwarded);
-  void ObserveHost(const datagram::Data& data);
+  void ObserveHost(const datagram::Data& data, bool isFresh);
   void CountLands(const battle::MltSyncLand& snapshot);
+  void CountCapture(const battle::MltCaptureLand& capture);
+  bool IsStageLand(int landId) const;
   void End(int winner);
 
   void TimeOut(Peer& player);
@@ -78,8 +80,9 @@ class RelayRoom {
   structure::HeaderPlayerState m_phase{};
   std::map<int, JoinResult> m_joinResults;
   std::optional<int> m_winner;
-  // Of group 1 and group 2, by the host's latest land snapshot.
-  std::array<int, 2> m_lands{};
+  // Each land's group by the host's latest land snapshot and the captures that it has announced
+  // since: the capture that ends a battle comes before any snapshot that shows it.
+  std::map<int, int> m_landGroups;
   std::optional<FinishedBattle> m_finished;
   bool m_isExpired = false;
 };

@@ -37,7 +37,8 @@ struct FinishedBattle {
   int winner = 0;
   // From the first join to the end, on the relay's clock.
   double seconds = 0;
-  // The lands of each team at the end, as the host's last land snapshot gave them.
+  // The lands of each team at the end, as the host's last land snapshot and the captures that it
+  // announced after it gave them.
   int blueLands = 0;
   int redLands = 0;
   // What a spectator of the whole battle heard, for the replay file (PackReplay).

@@ -23,7 +23,10 @@ Roster::Roster(const RoomPlan& plan) : m_hostId(plan.hostId) {
     if (!IsPlayable(player)) {
       throw std::invalid_argument("a player needs a user, playerIndex 1-6 and groupIndex 1-3");
     }
-    if (!player->isBot) m_peers[player->user->userId].userId = player->user->userId;
+    if (!player->isBot) {
+      m_peers[player->user->userId].userId = player->user->userId;
+      m_groups[player->user->userId] = player->groupId;
+    }
   }
   if (!m_peers.contains(m_hostId)) throw std::invalid_argument("the host must be a human player");
   AddBots(plan.players);
@@ -39,6 +42,7 @@ void Roster::AddBots(const std::vector<Ptr<structure::Player>>& bots) {
     const bool hasRoom = std::ssize(Players()) + std::ssize(m_botIds) < kRoomSize;
     if (hasRoom && IsPlayable(bot) && bot->isBot && !m_peers.contains(bot->user->userId)) {
       m_botIds.insert(bot->user->userId);
+      m_groups[bot->user->userId] = bot->groupId;
     }
   }
 }
@@ -76,6 +80,11 @@ std::vector<int> Roster::CpuUserIds() const {
 bool Roster::Drives(const Peer& peer, int heroUserId) const {
   if (IsCpu(heroUserId)) return peer.userId == m_hostId;
   return peer.userId == heroUserId && !peer.isSpectator;
+}
+
+int Roster::GroupOf(int heroUserId) const {
+  const auto found = m_groups.find(heroUserId);
+  return found == m_groups.end() ? 0 : found->second;
 }
 
 bool Roster::IsCpu(int userId) const {

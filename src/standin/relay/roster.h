@@ -63,12 +63,15 @@ class Roster {
   // The bots, and the humans who have been timed out and are not back yet.
   std::vector<int> CpuUserIds() const;
   bool Drives(const Peer& peer, int heroUserId) const;
+  // The group of a player's or a bot's hero, 0 for one that the room lacks.
+  int GroupOf(int heroUserId) const;
 
  private:
   bool IsCpu(int userId) const;
 
   std::map<int, Peer> m_peers;
   std::set<int> m_botIds;
+  std::map<int, int> m_groups;
   int m_hostId = 0;
 };
 

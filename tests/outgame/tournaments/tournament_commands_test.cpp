@@ -41,6 +41,14 @@ using common::CompetitionTeam;
 constexpr int kPurchaseWithPaidMoney = 3;
 constexpr int kPaidMoneyOfPurchase = 600;
 
+// The lands of the player's team and of the other by the host's last land snapshot; with
+// `isLastTakenAtEnd`, the player's hero then takes the other team's last in the frame of the end.
+struct Lands {
+  int own = 2;
+  int other = 0;
+  bool isLastTakenAtEnd = false;
+};
+
 class TournamentCommandsTest : public testing::Test {
  protected:
   TournamentCommandsTest() {
@@ -95,8 +103,8 @@ class TournamentCommandsTest : public testing::Test {
   }
 
   // The signed-in player queues in the started tournament, is given a battle with bots, which
-  // the player's team wins, and reports it with these captures and this score.
-  void PlayABattle(int roomId, int captures, int score = 40) {
+  // the player's team wins, and reports it with these captures and this score. The player's group.
+  int PlayABattle(int roomId, int captures, int score = 40, Lands lands = {}) {
     std::vector<Ptr<PshCompeBattle>> heard;
     const Subscription listen = Network::WebSocket::ObservableSocket::Push().Subscribe(
         [&](const Ptr<packet::GamePacket>& frame) {
@@ -106,7 +114,8 @@ class TournamentCommandsTest : public testing::Test {
     client.Ask(ReqEntryCompeBattle{
         .compeRoomId = roomId, .deckNo = user->mainDeckNo, .heroId = user->mainHeroId});
     client.Command("step 11");
-    ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+    EXPECT_TRUE(StepUntil([&] { return !heard.empty(); }));
+    if (heard.empty()) return 0;
     const PshCompeBattle& battle = *heard.at(0);
     const std::string battleId = std::to_string(battle.battleRoomId);
     client.Ask(ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
@@ -116,7 +125,15 @@ class TournamentCommandsTest : public testing::Test {
       return player->user && player->user->userId == user->userId;
     };
     const int group = std::ranges::any_of(battle.team1, isPlayer) ? 1 : 2;
-    EndRelayBattle(battleId, battle.hostId, {.winner = group, .blueLands = 2, .seconds = 10});
+    RelayEnd end{.winner = group, .seconds = 10};
+    end.blueLands = group == 1 ? lands.own : lands.other;
+    end.redLands = group == 1 ? lands.other : lands.own;
+    // Blue's lands come first, from 11.
+    constexpr int kFirstLand = 11;
+    if (lands.isLastTakenAtEnd) {
+      end.capturedLand = group == 1 ? kFirstLand + end.blueLands + end.redLands - 1 : kFirstLand;
+    }
+    EndRelayBattle(battleId, battle.hostId, end);
     client.Ask(ReqFinishBattle{.roomId = battleId,
                                .isHost = true,
                                .result = common::BattleResult::BATTLE_RESULT_WIN,
@@ -124,6 +141,7 @@ class TournamentCommandsTest : public testing::Test {
                                    .battleScore = score, .captureCount = captures}),
                                .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
                                .eventId = roomId});
+    return group;
   }
 
   SignedInClient client;
@@ -501,6 +519,23 @@ TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs
   ASSERT_EQ(listed->competitionRoomList.size(), 1u);
   EXPECT_EQ(listed->competitionRoomList.at(0)->userStatus,
             common::CompeUserStatus::STATUS_REWARD_RECEIVED);
+}
+
+// The capture that ends a battle by taking every land comes after the host's last land snapshot:
+// the battle's log and the tournament's totals count it, as its players saw the battle end.
+TEST_F(TournamentCommandsTest, TheCaptureThatEndsABattleCountsInItsLogAndTotals) {
+  const int roomId = StartedWithFour();
+  const int group = PlayABattle(roomId, 1, 40, {.own = 4, .other = 1, .isLastTakenAtEnd = true});
+  ASSERT_NE(group, 0);
+  const std::pair<int, int> allToThePlayers = group == 1 ? std::pair(5, 0) : std::pair(0, 5);
+  const auto info = client.Ask(ReqGetCompetitionInfo{.roomId = roomId});
+  ASSERT_EQ(info->battleLogList.size(), 1u);
+  const common::CompeBattleLog& log = *info->battleLogList.at(0);
+  EXPECT_EQ(std::pair(log.blueTeamLandCount, log.redTeamLandCount), allToThePlayers);
+  client.Command("step 300");
+  const auto result = client.Ask(ReqGetCompetitionResult{.roomId = roomId});
+  ASSERT_EQ(result->competitionState, CompetitionState::STATE_FINISH);
+  EXPECT_EQ(std::pair(result->blueTeamLandCount, result->redTeamLandCount), allToThePlayers);
 }
 
 // A battle formed in the battle phase counts, however late: a battle takes minutes, so one formed

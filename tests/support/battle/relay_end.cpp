@@ -9,6 +9,8 @@
 #include "net/battle/network_manager.h"
 #include "protocol/battle/game.h"
 #include "protocol/battle/land.h"
+#include "protocol/battle_enums.h"
+#include "protocol/structure/geometry.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/sync_land.h"
 #include "protocol/structure/user.h"
@@ -68,6 +70,12 @@ void EndRelayBattle(const std::string& battleId, int hostId, RelayEnd end) {
     }
   }
   network.Send(lands);
+  if (end.capturedLand != 0) {
+    network.Send(battle::MltCaptureLand{
+        .landId = end.capturedLand,
+        .from_id = MakePtr<structure::Target>(structure::Target{
+            .type = static_cast<int>(battle::TARGET_TYPE::PLAYER), .id = hostId})});
+  }
   network.Send(battle::PshGameEnd{.winner = end.winner});
   // With nobody else on the relay, it tells the host at once that all have the end.
   AwaitRelay(network, [&] { return isEndHeard; }, "the end");

@@ -10,6 +10,9 @@ struct RelayEnd {
   int winner = 1;
   int blueLands = 0;
   int redLands = 0;
+  // A land that the host's hero takes after that snapshot, in the frame of the end, as the capture
+  // that ends a battle is; 0 for none. The snapshot numbers blue's lands first, from 11.
+  int capturedLand = 0;
   // How long the host plays before the end; a short battle can hold only a few kills.
   float seconds = 1;
 };
