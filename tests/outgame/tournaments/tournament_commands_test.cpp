@@ -90,10 +90,10 @@ class TournamentCommandsTest : public testing::Test {
   }
 
   // Ann's tournament, joined by three more, in its battles.
-  int StartedWithFour() {
+  int StartedWithFour(const std::vector<std::string>& others = {"Bob", "Cid", "Dee"}) {
     BuyPaidMoney("r1");
     const int roomId = client.Ask(Locked())->roomId;
-    for (const std::string name : {"Bob", "Cid", "Dee"}) {
+    for (const std::string& name : others) {
       NewPlayer(name);
       client.Ask(ReqJoinCompetition{.roomId = roomId, .password = "1234"});
     }
@@ -434,8 +434,10 @@ TEST_F(TournamentCommandsTest, ARestartKeepsTheTournamentAndForgetsOnlyItsQueues
   EXPECT_EQ(info->recentChatList.size(), 1u);
 }
 
+// Two members bear the names of the bots nearest Ann's strength, which would be drawn first.
 TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs) {
-  const int roomId = StartedWithFour();
+  const std::vector<std::string> others = {"Vesper", "Talon", "Dee"};
+  const int roomId = StartedWithFour(others);
   std::vector<Ptr<PshCompeBattle>> heard;
   const Subscription listen = Network::WebSocket::ObservableSocket::Push().Subscribe(
       [&](const Ptr<packet::GamePacket>& frame) {
@@ -466,6 +468,10 @@ TEST_F(TournamentCommandsTest, AQueuedPlayerGetsABattleWithBotsThatItsReportLogs
   }
   EXPECT_EQ(bots, 5);
   EXPECT_EQ(botNames.size(), 5u);
+  // Nor is any named as a member, whose battles the log shows beside it.
+  for (const std::string& member : {"Ann", "Vesper", "Talon", "Dee"}) {
+    EXPECT_FALSE(botNames.contains(member)) << member;
+  }
   const std::string battleId = std::to_string(battle.battleRoomId);
   client.Ask(ReqPrepareBattle{.battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
                               .sourceId = roomId,

@@ -135,13 +135,16 @@ int BotLevelFor(structure::BattleRank rank) {
 constexpr int kFirstMatchBotId = 1000;
 
 // Those nearest the first player's strength first, each once, so that they are told apart by
-// their names; for the same reason none takes the name of one of the players.
-std::vector<SingleBotRow> BotsFor(GameServer& server, const std::vector<int>& userIds) {
+// their names; for the same reason none takes the name of one of the players or of the others.
+std::vector<SingleBotRow> BotsFor(GameServer& server, const std::vector<int>& userIds,
+                                  const std::vector<int>& others = {}) {
   std::vector<SingleBotRow> bots = server.Tables().Rows<SingleBotRow>();
   // The tutorial battle's own bots play nowhere else.
   std::erase_if(bots, [](const SingleBotRow& bot) { return bot.bot_id < kFirstMatchBotId; });
   std::set<std::string> names;
-  for (const int userId : userIds) names.insert(server.AccountOf(userId).User().name);
+  for (const auto* ids : {&userIds, &others}) {
+    for (const int userId : *ids) names.insert(server.AccountOf(userId).User().name);
+  }
   std::erase_if(bots, [&names](const SingleBotRow& bot) { return names.contains(bot.name); });
   Require(!bots.empty() && !userIds.empty(), packet::Result::ERROR_OUT_OF_TERM);
   const int level = BotLevelFor(server.AccountOf(userIds.front()).User().battleRank);
@@ -344,10 +347,11 @@ void Matchmaker::Match(const std::vector<Entry>& players) {
   Admit(plan.battleId, std::move(userIds));
 }
 
-std::vector<Ptr<structure::Player>> Matchmaker::Bots(const std::vector<int>& userIds, int count) {
+std::vector<Ptr<structure::Player>> Matchmaker::Bots(const std::vector<int>& userIds, int count,
+                                                     const std::vector<int>& others) {
   std::vector<Ptr<structure::Player>> players;
   if (count <= 0) return players;
-  const std::vector<SingleBotRow> bots = BotsFor(m_server, userIds);
+  const std::vector<SingleBotRow> bots = BotsFor(m_server, userIds, others);
   for (int index = 0; index < count; ++index) {
     players.push_back(BotPlayer(bots.at(index % bots.size()), index + 1));
   }

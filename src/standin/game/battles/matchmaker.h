@@ -49,8 +49,9 @@ class Matchmaker : public Service {
   bool IsMatched(const std::string& battleId, int userId) const;
   void Admit(const std::string& battleId, std::vector<int> userIds);
   // Bots of the single-battle table, those nearest the first player's strength first, none named
-  // as one of the players; the caller numbers them.
-  std::vector<Ptr<structure::Player>> Bots(const std::vector<int>& userIds, int count);
+  // as one of the players or of `others` (a tournament's members, say); the caller numbers them.
+  std::vector<Ptr<structure::Player>> Bots(const std::vector<int>& userIds, int count,
+                                           const std::vector<int>& others = {});
 
  private:
   void OnTick();

@@ -323,14 +323,16 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
   Matchmaker& matchmaker = m_standin.Get<Matchmaker>();
   std::vector<int> admitted;
   const std::array<const std::vector<Entry>*, 2> teams = {&blue, &red};
-  // One draw of bots for both teams, so that no bot plays on both sides.
-  // The host comes first.
+  // One draw of bots for both teams, so that no bot plays on both sides, and none named as a
+  // member, whose name the battle log may show beside it. The host comes first.
   std::vector<int> humans;
   for (const auto* team : teams) {
     for (const Entry& entry : *team) humans.push_back(entry.userId);
   }
+  std::vector<int> members;
+  for (const TournamentMember& member : tournament.members) members.push_back(member.userId);
   const std::vector<Ptr<structure::Player>> bots =
-      matchmaker.Bots(humans, 2 * teamSize - static_cast<int>(blue.size() + red.size()));
+      matchmaker.Bots(humans, 2 * teamSize - static_cast<int>(blue.size() + red.size()), members);
   size_t nextBot = 0;
   for (int team = 0; team < 2; ++team) {
     const std::vector<Entry>& humans = *teams[team];
