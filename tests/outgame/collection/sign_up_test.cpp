@@ -66,6 +66,41 @@ TEST_F(SignUpTest, ANameOfTwelveUnitsIsTakenAndOneUnitMoreIsRefused) {
   EXPECT_NE(drive::FindObject("SignUp11"), nullptr);
 }
 
+// The limit is the tunable cut toward zero, and a limit of 0 takes any length.
+TEST_F(SignUpTest, TheNameLimitIsTheTunableCutDownAndZeroLimitsNothing) {
+  for (const auto& [limit, name, refused] :
+       {std::tuple{12.9f, "abcdefghijklm", true},
+        std::tuple{0.0f, "abcdefghijklmnopqrstuvwxyz", false}}) {
+    AcMasterDataAll::List rows = AcMasterDataAll::GetList();
+    for (auto& row : rows) {
+      if (row->name != "PROFILE_TEXT_LIMIT") continue;
+      auto changed = MakePtr<AcMasterDataAllRecord>(*row);
+      changed->param1 = limit;
+      row = changed;
+    }
+    AcMasterDataAll::Instance()->SetRecords(rows);
+    Open();
+    Do({"tap Agree"});
+    drive::RequireObject("SignUp10/Name").GetComponentInChildren<UiInputField>()->SetText(name);
+    Do({"tap SignUp10/Submit"});
+    EXPECT_EQ(drive::FindObject("InformationDialog") != nullptr, refused) << limit;
+    EXPECT_EQ(drive::FindObject("SignUp10") != nullptr, refused) << limit;
+    if (refused) Do({"tap InformationDialog/Ok"});
+    Destroy(&FindComponent<SignUpControl>()->Object());
+    StepFrames(2);
+  }
+}
+
+// A run that ended during the video does not show it again, and the next one shows it anew.
+TEST_F(SignUpTest, ANameAfterAnUnfinishedVideoGoesStraightToTheLastScreen) {
+  AcSave::SaveHomeValue(ESaveId::HomeTutorialVideoHasPlayed, true);
+  Open();
+  EnterName();
+  EXPECT_EQ(drive::FindObject("SignUp11"), nullptr);
+  EXPECT_NE(drive::FindObject("SignUp20"), nullptr);
+  EXPECT_FALSE(AcSave::LoadHomeValue<bool>(ESaveId::HomeTutorialVideoHasPlayed));
+}
+
 TEST_F(SignUpTest, TheVideoCanBeSkippedAfterATap) {
   Open();
   EnterName();
