@@ -87,6 +87,31 @@ TEST_F(HeroListTest, TheChoiceIsSavedOnceOnLeavingAndOnlyWhenItChanged) {
   EXPECT_THAT(drive::Execute("tree"), testing::Not(testing::HasSubstr(HomeModel(kaze))));
 }
 
+// The profile saves on leaving only a change: a costume, or a hero that is not yet the main one.
+// A refused save keeps the profile, which can be left again.
+TEST_F(HeroListTest, AProfileSavesOnLeavingOnlyAnotherHeroOrCostume) {
+  const std::string profile = "wait HeroProfile/Bottom/Medals/Slots/Slot0 20";
+  const std::string close =
+      "tap StaticSystem/ServerConnection/ConnectionCanvas/NetworkError/Frame/Body/Object/Close";
+  Do({"tap ButtonHero", "wait MenuHero/HeroList 20", "tap MenuHero/Chosen/Info/Buttons/Custom",
+      profile});
+  drive::Execute("standin commands");
+  Do({"tap HeroProfile/Head/Return", "seconds 2"});
+  EXPECT_EQ(View(), "MenuHero");
+  EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqSetHeroList"), 0);
+
+  Do({"tap " + Tile(jotun), "tap MenuHero/Chosen/Info/Buttons/Custom", profile,
+      "standin fault refuse reqSetHeroList", "tap HeroProfile/Head/Return", close});
+  EXPECT_EQ(View(), "HeroProfile");
+  Do({"standin fault refuse off"});
+  drive::Execute("standin commands");
+  Do({"tap HeroProfile/Head/Return", "seconds 2"});
+  EXPECT_EQ(View(), "MenuHero");
+  EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqSetHeroList SUCCESS"), 1);
+  EXPECT_EQ(ObservableUserData::User()->mainHeroId, jotun);
+  EXPECT_EQ(ServerMainHero(), jotun);
+}
+
 TEST_F(HeroListTest, AHeroNotOwnedIsLockedAndLeavesTheChoiceAlone) {
   Do({"tap ButtonHero", "wait MenuHero/HeroList 20"});
   for (const auto& hero : AcMasterDataHero::GetRecordListForDisplay()) {
