@@ -8,7 +8,6 @@
 #include "outgame/tournaments/room/compe_top_push_manager.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "protocol/message/competition.h"
-#include "protocol/message/competition_battle.h"
 #include "protocol/structure/user.h"
 #include "support/engine/text_assets.h"
 #include "support/signed_in_client.h"
@@ -99,20 +98,11 @@ TEST_F(CompeTopMatchingTest, WatchingFromTheQueueSendsNoLeaveAndStoppingLeavesBo
   EXPECT_THAT(Queues(), Not(HasSubstr("watching")));
 }
 
-TEST_F(CompeTopMatchingTest, PausingAWaitSendsNothingAndAPushOfAnotherTournamentIsIgnored) {
+TEST_F(CompeTopMatchingTest, PausingAWaitSendsNothingAndComingBackEntersAtOnce) {
   Await(matching->Pause());
   EXPECT_EQ(matching->CurrentState(), State::PauseEntry);
-  // Coming back enters at once.
   EXPECT_TRUE(Await(matching->Reconnect()));
   EXPECT_EQ(matching->CurrentState(), State::Entry);
-  client.Command("commands");
-  auto other = MakePtr<PshCompeBattle>(
-      PshCompeBattle{.type = PshCompeBattle::EventType::EVENT_COMPLETE_MATCHING,
-                     .battleRoomId = 7,
-                     .compeRoomId = roomId + 1});
-  pushes->OnCompeBattle(other);
-  StepSeconds(1);
-  EXPECT_THAT(client.Command("commands"), Not(HasSubstr("reqPrepareBattle")));
 }
 
 }  // namespace

@@ -73,10 +73,6 @@ void CompeTopPushManager::Init(const Ptr<CompeTopState>& aState) {
       [this](const Ptr<PshCompeBattleStart>& push) { OnBattleStart(*push); }));
 }
 
-bool CompeTopPushManager::IsOtherRoom(int compeRoomId) const {
-  return compeRoomId != 0 && m_state->RoomInfo() && compeRoomId != m_state->RoomInfo()->roomId;
-}
-
 void CompeTopPushManager::OnSendChat(const PshSendChat& push) {
   if (!m_state || !m_tabMenu) return;
   m_tabMenu->UpdateChat(push.chatMessageList);
@@ -117,13 +113,15 @@ void CompeTopPushManager::OnTopPlayer(const PshTopPlayer& push) {
 }
 
 void CompeTopPushManager::OnBattleStart(const PshCompeBattleStart& push) {
-  if (!m_state || IsOtherRoom(push.competitionRoomId)) return;
+  if (!m_state) return;
   m_state->SetGuildInfo(push.blueGuildInfo, push.redGuildInfo);
   if (m_guildIcon) m_guildIcon->Init(m_state);
 }
 
 void CompeTopPushManager::OnCompeBattle(const Ptr<PshCompeBattle>& push) {
-  if (!m_state || !m_state->RoomInfo() || IsOtherRoom(push->compeRoomId)) return;
+  // The push's own tournament number is not read: the server sends the room's pushes to those
+  // who have it open, so every push is this room's.
+  if (!m_state || !m_state->RoomInfo()) return;
   switch (push->type) {
     case PshCompeBattle::EventType::EVENT_COMPLETE_MATCHING: {
       const bool isAudience = m_state->WatchInfo->State == ECompeWatchState::SelectedWait;

@@ -27,7 +27,6 @@ class CompeTopPushManager final : public Component {
   static void Describe(Schema<CompeTopPushManager>& schema);
 
   void Init(const Ptr<CompeTopState>& aState);
-  void OnCompeBattle(const Ptr<message::PshCompeBattle>& push);
   void UpdateMember(const message::PshMemberListUpdate& aMsg);
   // Ends the room's pushes on the server; it never fails.
   Observable<> ReqPushStopAsObservable();
@@ -37,9 +36,8 @@ class CompeTopPushManager final : public Component {
 
  private:
   void DropSubscriptions();
-  // A push that names another tournament is not this room's.
-  bool IsOtherRoom(int compeRoomId) const;
   void OnSendChat(const message::PshSendChat& push);
+  void OnCompeBattle(const Ptr<message::PshCompeBattle>& push);
   void OnBattleLogUpdate(const message::PshCompeBattleLogUpdate& push);
   void OnCommentUpdate(const message::PshCompeCommentUpdate& push);
   void OnTopPlayer(const message::PshTopPlayer& push);
