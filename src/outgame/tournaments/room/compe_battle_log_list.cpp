@@ -76,10 +76,11 @@ void CompeBattleLogComponent::SetData(const CompeBattleLogItem& aItem) {
   ShowWinners(aItem);
 }
 
-// A row with fewer name labels than the battle has winners leaves its slots as they are.
+// A row with fewer name labels than the battle has winners leaves its slots as they are. A battle
+// that names no winners hides every slot, so a reused row shows nothing of its last battle.
 void CompeBattleLogComponent::ShowWinners(const CompeBattleLogItem& aItem) {
   const auto& winners = aItem.WinMemberList;
-  if (winners.empty() || m_txtPlayerNameList.size() < winners.size()) return;
+  if (m_txtPlayerNameList.size() < winners.size()) return;
   for (size_t i = 0; i < m_imgHeroList.size(); ++i) {
     const bool isShown = i < winners.size();
     if (SceneObject* slot = m_imgHeroList[i]->Object().Parent()) slot->SetActive(isShown);
