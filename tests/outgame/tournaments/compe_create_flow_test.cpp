@@ -5,6 +5,8 @@
 #include "drive/driver.h"
 #include "engine/base/files.h"
 #include "engine/ui/controls/input_field.h"
+#include "masterdata/tunables/tunable_figures.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/tournaments/room/compe_top_state.h"
@@ -126,6 +128,40 @@ TEST_F(CompeCreateFlowTest, AnOperatorPicksTheStartAndLongerLengthsAndPaysNothin
       "tap MenuCompeCreate/Form/Content/Prizes/Change", "tap CompeSelectPrize/Submit",
       "expect MenuCompeCreate/Form/Content/Prizes/Cost/Value 100", "tap MenuCompeCreate/Create",
       "wait ConfirmDialog 5", "expect ConfirmDialog prizes cost 0 paid gems. You have 0."});
+}
+
+// What was saved fills the form again: the comment with its lines, the name cut to the name's
+// limit, the password of an older text that held it, and a length no longer offered left at the
+// first choice. A line typed into the comment stays; a damaged text leaves the form at its start.
+TEST_F(CompeCreateFlowTest, ARestoredFormKeepsTheCommentsLinesAndCutsWhatNoLongerFits) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home Ann", "standin rank 5"});
+  Relaunch();
+  Do({"home Ann"});
+  const std::string name = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij";
+  AcSave::SaveHomeCompeCreateSettings(
+      R"({"Name":")" + name +
+      R"(","Comment":"Two\nlines","IsJoinOwner":false,"Pass":"9876",)"
+      R"("CompeTime":7,"EntryTime":10,"TeamDivision":2,"RankMin":3,"RankMax":9,"Capacity":6})");
+  OpenForm();
+  const auto limit = static_cast<size_t>(TunableOf({"COMPE_TEXT_LIMIT", 1}));
+  ASSERT_LT(limit, name.size());
+  EXPECT_EQ(Field("Name"), name.substr(0, limit));
+  EXPECT_EQ(Field("Comment"), "Two\nlines");
+  Do({"expect MenuCompeCreate/Form/Content/Password/State Password 9876",
+      "expect MenuCompeCreate/Form/Content/Term/Choice 3 min",
+      "expect MenuCompeCreate/Form/Content/Capacity/Choice 6 players"});
+  Do({"tap MenuCompeCreate/Form/Content/Comment/Input", "key enter", "type More"});
+  EXPECT_EQ(Field("Comment"), "Two\nlines\nMore");
+  Do({"tap MenuCloseButtons/Deeper/ButtonBack"});
+  EXPECT_THAT(AcSave::LoadHomeCompeCreateSettings(),
+              HasSubstr(R"("Comment":"Two\nlines\nMore","IsJoinOwner":false,"Pass":"")"));
+
+  AcSave::SaveHomeCompeCreateSettings("{not json");
+  Relaunch();
+  OpenForm();
+  EXPECT_EQ(View(), "MenuCompeCreate");
+  EXPECT_EQ(Field("Name"), "");
 }
 
 }  // namespace
