@@ -673,6 +673,26 @@ TEST_F(LobbyOverlayTest, AnUnknownHeroComesAsTheFailSafeOneAndPastTheLimitHeroes
   EXPECT_TRUE(made->IsSimpleDisplay());
 }
 
+// A line opens the balloon and leaves the name and info above it as they are: they do not fade
+// out and in again.
+TEST_F(LobbyOverlayTest, ALineLeavesTheNameAsItStands) {
+  const int me = Main::CacheData::ObservableUserData::User()->userId;
+  SceneObject& info = *FindComponent<AcLobbyGuiPlayerName>()->Object().FindChild("Contents/Info");
+  const auto alpha = [&info] {
+    const auto* group = info.GetComponent<UiGroup>();
+    return group ? group->Alpha() : 1.0f;
+  };
+  ASSERT_EQ(alpha(), 1);
+  AcLobbyGuiPlayerNameManager::Speak(common::ChatMessage{
+      .userId = me, .chatMessage = "hello", .messageType = MessageType::MESTYPE_FREE});
+  float lowest = 1;
+  for (int frame = 0; frame < 10; ++frame) {
+    StepFrames();
+    lowest = std::min(lowest, alpha());
+  }
+  EXPECT_EQ(lowest, 1);
+}
+
 // A second line while the balloon is up takes its place, and the balloon ends two seconds after it.
 TEST_F(LobbyOverlayTest, ASecondLineWithinTheBalloonShowsAndEndsTwoSecondsAfterIt) {
   const int me = Main::CacheData::ObservableUserData::User()->userId;

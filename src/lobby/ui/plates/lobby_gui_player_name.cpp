@@ -436,6 +436,12 @@ void AcLobbyGuiPlayerName::Speak(const common::ChatMessage& line, float balloonS
   m_dispType = isText ? EDispType::Chat : EDispType::Stamp;
   AcBattleGuiNameSorter::ForceSort();
   isDirty = true;
+  // The balloon is shown at the next frame; the name part stays as it stands, without fading out
+  // and in again.
+  Observe::EveryUpdate()
+      .Where([this](int) { return m_dispType != EDispType::Info; })
+      .Take(1)
+      .Subscribe(&m_disposableBalloon, [this](int) { isDirty = false; });
 }
 
 void AcLobbyGuiPlayerName::OnEndBalloonAnimation() {
