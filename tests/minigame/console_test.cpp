@@ -16,6 +16,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/story/story_table.h"
 #include "masterdata/text/text_table.h"
+#include "minigame/cassette_select.h"
 #include "minigame/mini_game_body.h"
 #include "minigame/mini_game_manager.h"
 #include "minigame/shooting/shooting_controller.h"
@@ -23,6 +24,7 @@
 #include "minigame/story/mini_game_love_varnex_message_window.h"
 #include "minigame/story/stage_parts.h"
 #include "support/engine/frames.h"
+#include "support/engine/text_assets.h"
 #include "support/master_data.h"
 
 namespace varnex {
@@ -30,7 +32,9 @@ namespace {
 
 using Main::Common::FadeType;
 using minigame::BTN_ID;
+using minigame::shooting::events::ChangedGameState;
 using testing::ElementsAre;
+using ShooterState = minigame::shooting::GameSystemStateController::State;
 
 class ConsoleTest : public testing::Test {
  protected:
@@ -53,6 +57,28 @@ class ConsoleTest : public testing::Test {
     return Part("Shooting").RequireComponent<minigame::shooting::ShootingController>();
   }
   static Vec2 PlaceOf(const std::string& name) { return UiRect::Of(Part(name)).AnchoredPosition(); }
+
+  // The shooter's state changes, as its broker tells them.
+  struct ShooterStates {
+    ShooterStates() {
+      heard = Shooter().Broker().Receive<ChangedGameState>().Subscribe(
+          [this](const ChangedGameState& change) { states.push_back(change.State()); });
+    }
+    ShooterState Last() const { return states.empty() ? ShooterState::Title : states.back(); }
+    std::vector<ShooterState> states;
+    Subscription heard;
+  };
+
+  // From the title into the game, with no enemies unless `enemies` allows them.
+  static void PlayShooter(const ShooterStates& heard, int enemies = 0) {
+    Shooter().EnemySpawner().spawnLimitCount = enemies;
+    Press(BTN_ID::START);
+    ASSERT_TRUE(StepUntil([&] { return heard.Last() == ShooterState::Game; }, 5));
+  }
+
+  static minigame::shooting::HeroController& ShooterHero() {
+    return *Part("Shooting").GetComponentsInChildren<minigame::shooting::HeroController>().at(0);
+  }
 
   static bool WaitFor(const std::string& name, float seconds = 30) {
     const auto isShown = [&] {
@@ -582,6 +608,223 @@ TEST_F(ConsoleTest, ALoadTakesTheLatestNameAndAFadeInKeepsWhatTheConsoleHolds) {
   StepSeconds(3);
   EXPECT_NE(drive::FindObject("Display/LoveVarnex"), nullptr);
   EXPECT_EQ(Body().Colors().currentIndex, 1);
+}
+
+// The strip stands so that the focused label's middle is at its anchor: with labels 272 wide and
+// 48 apart, at -136, -456 and -776; from the last label the focus goes back to the first.
+TEST_F(ConsoleTest, TheMenusStripCentresTheFocusedLabelAndWrapsToTheFirst) {
+  ASSERT_TRUE(WaitFor("CassetteSelect"));
+  const auto stripAt = [] { return PlaceOf("CassetteSelect/Strip").x; };
+  const auto focused = [] {
+    std::vector<bool> labels;
+    for (const auto* label :
+         Part("CassetteSelect/Strip")
+             .GetComponentsInChildren<minigame::cassetteSelect::CassetteListItemController>()) {
+      labels.push_back(label->Object().LocalScale().x > 1);
+    }
+    return labels;
+  };
+  StepSeconds(0.3f);
+  EXPECT_EQ(stripAt(), -136);
+  EXPECT_THAT(focused(), ElementsAre(true, false, false));
+  Press(BTN_ID::B);
+  StepSeconds(0.2f);
+  EXPECT_EQ(stripAt(), -456);
+  EXPECT_THAT(focused(), ElementsAre(false, true, false));
+  Press(BTN_ID::SELECT);
+  EXPECT_EQ(stripAt(), -776);
+  Press(BTN_ID::SELECT);
+  StepSeconds(0.2f);
+  EXPECT_EQ(stripAt(), -136);
+  EXPECT_THAT(focused(), ElementsAre(true, false, false));
+}
+
+TEST_F(ConsoleTest, AMenuOfOneCassetteKeepsItsFocusAndItsLabel) {
+  AddTextAsset("MiniGame/CassetteSelect.prefab.yaml", R"(
+components:
+  - CassetteSelectController:
+      cassettes: [{minigameTemplate: {prefab: MiniGame/ArchCastle}, image: MiniGame/art/knight}]
+children:
+  - name: Strip
+    anchor: center
+    pivot: [0, 0.5]
+    components:
+      - CassetteListController:
+          owner: ..
+          layoutGroup: .
+          itemTemplate: {prefab: MiniGame/parts/cassette_label}
+    row: []
+)");
+  Body().DestroyMinigame();
+  Insert("CassetteSelect");
+  StepSeconds(0.3f);
+  auto& label =
+      *Part("CassetteSelect/Strip")
+           .GetComponentsInChildren<minigame::cassetteSelect::CassetteListItemController>()
+           .at(0);
+  label.Object().SetLocalScale(Vec3(2));
+  Press(BTN_ID::B);
+  Press(BTN_ID::SELECT);
+  EXPECT_EQ(label.Object().LocalScale(), Vec3(2)) << "its focus is not played again";
+  EXPECT_EQ(PlaceOf("CassetteSelect/Strip").x, -136);
+}
+
+// A button held from before the title does not start the shooter, nor does its release: only a new
+// press does.
+TEST_F(ConsoleTest, TheShooterStartsOnlyOnANewPress) {
+  Body().OnPressButton(BTN_ID::A);
+  Insert("Shooting");
+  const ShooterStates heard;
+  StepSeconds(2);
+  Body().OnReleaseButton(BTN_ID::A);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(heard.states.empty());
+  Press(BTN_ID::B);
+  ASSERT_TRUE(StepUntil([&] { return heard.Last() == ShooterState::Game; }, 3));
+  EXPECT_THAT(heard.states, ElementsAre(ShooterState::AppearanceHero, ShooterState::Game));
+}
+
+// The game over's five seconds count only while the console shows; a change to the state it is in
+// leaves it and enters it again, with the result's five seconds from the start.
+TEST_F(ConsoleTest, TheShootersDelaysStandStillWhileTheConsoleIsHidden) {
+  Insert("Shooting");
+  const ShooterStates heard;
+  const auto framesIn = [&](ShooterState state) {
+    int frames = 0;
+    for (; heard.Last() == state && frames < 1000; ++frames) StepFrames(1);
+    return frames;
+  };
+  Shooter().ChangeState(ShooterState::GameOver);
+  StepSeconds(3);
+  AcMiniGameManager::Instance()->SetVisible(false);
+  StepSeconds(10);
+  AcMiniGameManager::Instance()->SetVisible(true);
+  EXPECT_EQ(framesIn(ShooterState::GameOver), 60);
+  Shooter().ChangeState(ShooterState::Result);
+  EXPECT_THAT(heard.states,
+              ElementsAre(ShooterState::GameOver, ShooterState::Result, ShooterState::Result));
+  EXPECT_EQ(framesIn(ShooterState::Result), 150);
+}
+
+// The hero stops at the edge less its box's width, x = ±(768 / 2 - 32), and does not move on both
+// buttons; the score counts a point a frame until the game ends.
+TEST_F(ConsoleTest, TheShootersHeroStopsAtItsEdgesAndTheScoreCountsItsFrames) {
+  Insert("Shooting");
+  const ShooterStates heard;
+  PlayShooter(heard);
+  SceneObject& hero = ShooterHero().Object();
+  const float edge = UiRect::Of(*hero.Parent()).Width() / 2 - 32;
+  ASSERT_EQ(edge, 352);
+  Body().OnPressButton(BTN_ID::A);
+  StepSeconds(3);
+  EXPECT_EQ(hero.LocalPosition().x, edge);
+  Body().OnPressButton(BTN_ID::B);
+  StepSeconds(0.5f);
+  EXPECT_EQ(hero.LocalPosition().x, edge) << "both buttons";
+  Body().OnReleaseButton(BTN_ID::A);
+  StepSeconds(3);
+  EXPECT_EQ(hero.LocalPosition().x, -edge);
+  Body().OnReleaseButton(BTN_ID::B);
+
+  minigame::shooting::ScoreController& scores = Shooter().ScoreController();
+  const int before = scores.Score.Value();
+  StepFrames(30);
+  EXPECT_EQ(scores.Score.Value(), before + 30);
+  Shooter().ChangeState(ShooterState::GameOver);
+  const int end = scores.Score.Value();
+  StepFrames(30);
+  EXPECT_EQ(scores.Score.Value(), end);
+}
+
+// At its limit the spawner skips its turns until a kill frees a place. An enemy dies once, however
+// many hits come after; it drops from just above the top edge by 120 to 280. A hero hit twice ends
+// one game.
+TEST_F(ConsoleTest, TheShooterPlacesNoMoreThanItsLimitAndAKillCountsOnce) {
+  Insert("Shooting");
+  const ShooterStates heard;
+  int kills = 0;
+  const Subscription counted =
+      Shooter().Broker().Receive<minigame::shooting::events::DeadEnemy>().Subscribe(
+          [&](const auto&) { ++kills; });
+  minigame::shooting::EnemySpawner& spawner = Shooter().EnemySpawner();
+  spawner.intervalSecondMax = spawner.intervalSecondMin = 0.2f;
+  spawner.spawnElements.resize(1);
+  const auto enemies = [] {
+    return Part("Shooting").GetComponentsInChildren<minigame::shooting::EnemyController>();
+  };
+  PlayShooter(heard, 2);
+  StepSeconds(1);
+  ASSERT_EQ(enemies().size(), 2U);
+  minigame::shooting::EnemyController& first = *enemies()[0];
+  first.TakeDamage(1);
+  first.TakeDamage(1);
+  EXPECT_EQ(kills, 1);
+  EXPECT_EQ(enemies().size(), 1U);
+  StepSeconds(0.25f);
+  EXPECT_EQ(enemies().size(), 2U) << "the next turn after the kill";
+  StepSeconds(0.6f);
+  const UiRect& area = UiRect::Of(Part("Shooting/Area/Enemies"));
+  for (const auto* enemy : enemies()) {
+    const float drop = area.Height() / 2 + 32 - enemy->Object().LocalPosition().y;
+    EXPECT_GE(drop, 120 - 0.01f);
+    EXPECT_LE(drop, 280 + 0.01f);
+  }
+  ShooterHero().Miss();
+  ShooterHero().Miss();
+  EXPECT_EQ(std::ranges::count(heard.states, ShooterState::GameOver), 1);
+}
+
+// A second level-up while the banner shows keeps it for its whole time again; the game's end hides
+// it at once.
+TEST_F(ConsoleTest, TheShootersLevelBannerStaysForItsTimeAfterTheLastRise) {
+  Insert("Shooting");
+  const ShooterStates heard;
+  PlayShooter(heard);
+  const auto& banner = Part("Shooting/LevelUp").RequireComponent<UiGroup>();
+  const auto levelUp = [] { Shooter().GameLevelDesigner().LevelUp(Shooter()); };
+  levelUp();
+  StepSeconds(0.8f);
+  levelUp();
+  StepSeconds(1.1f);
+  EXPECT_GT(banner.Alpha(), 0) << "1.1 s after the second, of 1.2";
+  StepSeconds(0.2f);
+  EXPECT_EQ(banner.Alpha(), 0);
+  levelUp();
+  StepFrames(2);
+  EXPECT_GT(banner.Alpha(), 0);
+  Shooter().ChangeState(ShooterState::GameOver);
+  EXPECT_EQ(banner.Alpha(), 0);
+}
+
+// Only the entry that the game's score made blinks on the ranking; a score equal to the last place,
+// or a zero, makes none.
+TEST_F(ConsoleTest, OnlyTheNewEntryOfTheShootersRankingBlinks) {
+  const TemporaryFolder profile;
+  Paths::SetProfile(profile.Location().string());
+  Insert("Shooting");
+  const auto blinking = [] {
+    std::vector<bool> entries;
+    for (const Tween* tween :
+         Part("Shooting/Ranking").GetComponentsInChildren<Tween>(Inactive::Include)) {
+      entries.push_back(tween->IsEnabled());
+    }
+    return entries;
+  };
+  minigame::shooting::ScoreController& scores = Shooter().ScoreController();
+  scores.Add(120);
+  Shooter().ChangeState(ShooterState::Result);
+  EXPECT_THAT(blinking(), ElementsAre(true, false, false, false, false));
+  Shooter().ChangeState(ShooterState::Title);
+  AcSave::SaveMiniGameShootingRanking({90, 80, 70, 60, 50});
+  scores.Load();
+  scores.Add(50);
+  Shooter().ChangeState(ShooterState::Result);
+  EXPECT_THAT(blinking(), ElementsAre(false, false, false, false, false));
+  Shooter().ChangeState(ShooterState::Title);
+  AcSave::SaveMiniGameShootingRanking({});
+  scores.Load();
+  Shooter().ChangeState(ShooterState::Result);
+  EXPECT_EQ(scores.RegistedHiScoreIndex(), -1) << "a zero in a ranking of zeros";
 }
 
 }  // namespace

@@ -45,6 +45,67 @@ TEST(BalloonPlacement, TheDeepestOverlapWinsUnlessTheBalloonIsBoxedIn) {
   for (const Case& test : cases) EXPECT_EQ(Chosen(test.separations), test.chosen) << test.what;
 }
 
+// Balloon boxes 100 by 50 on a canvas of their own, each reset to its place; the first is "A".
+SceneObject& Balloons(const std::vector<Vec2>& places) {
+  std::string children;
+  for (size_t index = 0; index < places.size(); ++index) {
+    children += fmt::format(R"(
+  - name: {}
+    anchor: center
+    size: 0
+    offset: [{}, {}]
+    components:
+      - BoxCollider2D: {{size: [100, 50], trigger: true}}
+      - AcLobbyGuiBalloonAdjuster: {{m_rect: ., m_collider: .}})",
+                            index == 0 ? "A" : "B" + std::to_string(index), places[index].x,
+                            places[index].y);
+  }
+  SceneObject& root = Spawn("name: Balloons\nanchor: fill\nchildren:" + children);
+  for (SceneObject* balloon : root.Children()) {
+    balloon->RequireComponent<AcLobbyGuiBalloonAdjuster>().ResetAdjust();
+  }
+  return root;
+}
+
+// Overlapped by 4 units from the right, a balloon aims 4 + 10 units to the left and covers a
+// fifteenth of the way at each step; once clear it stays for half a second, then glides home.
+TEST(BalloonPlacement, ABalloonGlidesOutOfAnOverlapByItsGapAndHomeHalfASecondAfter) {
+  EntryPoint::StartOffline();
+  SceneObject& balloons = Balloons({{0, 0}, {96, 0}});
+  auto& adjuster = balloons.FindChild("A")->RequireComponent<AcLobbyGuiBalloonAdjuster>();
+  const auto moved = [&] { return adjuster.Object().Position().x; };
+  EXPECT_EQ(adjuster.Adjust(), 1);
+  EXPECT_FLOAT_EQ(adjuster.TargetPos().x, -14);
+  EXPECT_FLOAT_EQ(moved(), -14.0f / 15);
+  adjuster.Adjust();
+  EXPECT_NEAR(adjuster.TargetPos().x, -14, 1e-4f) << "the same aim from where it is";
+  const float second = moved();
+  EXPECT_NEAR(second, -14.0f / 15 - (14 - 14.0f / 15) / 15, 1e-4f);
+
+  UiRect::Of(*balloons.FindChild("B1")).SetAnchoredPosition({300, 0});
+  EXPECT_EQ(adjuster.Adjust(), 0);
+  StepFrames(14);
+  adjuster.Adjust();
+  EXPECT_EQ(moved(), second) << "within half a second";
+  StepFrames(2);
+  adjuster.Adjust();
+  EXPECT_NEAR(moved(), second * 14 / 15, 1e-4f);
+}
+
+// A hidden balloon's box is in nobody's way, and it does not move; of many overlaps, thirty are
+// seen.
+TEST(BalloonPlacement, AHiddenBalloonIsNoObstacleAndThirtyOverlapsAreSeenAtMost) {
+  EntryPoint::StartOffline();
+  SceneObject& pair = Balloons({{0, 0}, {96, 0}});
+  auto& hidden = pair.FindChild("A")->RequireComponent<AcLobbyGuiBalloonAdjuster>();
+  hidden.EnableCollider(false);
+  EXPECT_EQ(hidden.Adjust(), 0);
+  EXPECT_EQ(pair.FindChild("B1")->RequireComponent<AcLobbyGuiBalloonAdjuster>().Adjust(), 0);
+
+  SceneObject& crowd = Balloons(std::vector<Vec2>(36, Vec2(1)));
+  EXPECT_EQ(crowd.FindChild("A")->RequireComponent<AcLobbyGuiBalloonAdjuster>().Adjust(), 30);
+}
+
 // The arrow points from the balloon at its plate, whichever way the balloon was pushed, and grows
 // as the balloon leaves its rest: the point that lies the plate's switch offset below the balloon,
 // the offset that the plate's layout sets (the balloon rests 360 above its plate in it). The
