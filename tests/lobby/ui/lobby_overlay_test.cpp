@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/audio/audio_manager.h"
 #include "app/settings/config_menue_window.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/rules/battle_flow.h"
 #include "data/observable_user_data.h"
 #include "engine/base/strings.h"
 #include "engine/base/subscription.h"
@@ -32,11 +34,13 @@
 #include "lobby/world/heroes/lobby_hero_control.h"
 #include "lobby/world/heroes/lobby_player.h"
 #include "lobby/world/lobby_network_utility.h"
+#include "lobby/world/lobby_push_manager.h"
 #include "lobby/world/lobby_utility.h"
 #include "lobby/world/lobby_view_manager.h"
 #include "lobby/world/root/lobby_main.h"
 #include "lobby/world/root/lobby_param.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
+#include "masterdata/hero/hero_table.h"
 #include "outgame/battlemenu/match_buttons.h"
 #include "outgame/home/block_input.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
@@ -691,6 +695,43 @@ TEST_F(LobbyOverlayTest, ALineLeavesTheNameAsItStands) {
     lowest = std::min(lowest, alpha());
   }
   EXPECT_EQ(lowest, 1);
+}
+
+// Two members show one model: the first to leave lets go of nothing, and the second of the hero's
+// sound and effect packs, which a later member of that hero loads again.
+TEST_F(LobbyOverlayTest, AHerosPacksGoWithTheLastMemberShowingIt) {
+  constexpr int jt00 = 50;
+  ASSERT_EQ(AcMasterDataHero::GetById(jt00)->NameShortcut(), "jt00");
+  const auto joins = [](int userId) {
+    AcLobbyPushManager::Instance()->AddPlayerList().push_back(
+        MakePtr<common::LobbyPlayer>(common::LobbyPlayer{
+            .userId = userId,
+            .name = "Guest",
+            .heroId = jt00,
+            .statusInfo = MakePtr<common::LobbyPlayerStatusInfo>(common::LobbyPlayerStatusInfo{
+                .userId = userId,
+                .status = common::LobbyPlayerStatus::LOBBY_PLAYER_STATUS_JOIN})}));
+  };
+  const auto packs = [] {
+    const AcLobbyFactory& factory = *AcLobbyMain::Instance()->LobbyFactoryLink();
+    return std::vector{AcAudioManager::IsLoadSEComplete("jt00"),
+                       AcAudioManager::IsLoadVoiceComplete("jt00"), factory.IsLoadEffect("jt00")};
+  };
+  const std::vector<bool> loaded{true, true, true};
+  joins(901);
+  joins(902);
+  ASSERT_TRUE(StepUntil([] { return Flow().GetAllPlayer().size() == 3; }, 20));
+  EXPECT_EQ(packs(), loaded);
+  AcBattleManagerLobby& manager = *FindComponent<AcBattleManagerLobby>();
+  manager.LeavePlayer(901);
+  StepFrames(2);
+  EXPECT_EQ(packs(), loaded) << "the other member still shows the hero";
+  manager.LeavePlayer(902);
+  StepFrames(2);
+  EXPECT_EQ(packs(), std::vector<bool>(3, false));
+  joins(903);
+  ASSERT_TRUE(StepUntil([] { return Flow().GetAllPlayer().size() == 2; }, 20));
+  EXPECT_EQ(packs(), loaded);
 }
 
 // A second line while the balloon is up takes its place, and the balloon ends two seconds after it.
