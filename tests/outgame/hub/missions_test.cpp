@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "masterdata/mission/mission_tables.h"
 #include "net/server/observable_socket.h"
 #include "outgame/hub/home/sns_buttons.h"
 #include "outgame/hub/home/sns_home_view.h"
@@ -192,6 +193,89 @@ TEST_F(MissionTest, ARandomMissionIsSwappedAsOftenAsTheDayAllows) {
   Panel().setLastChangeMission(0, 0);
   Do({"key escape", "view MissionView"});
   EXPECT_FALSE(Panel().canChangeMissionUpdate());
+
+  // A new server day counts its swaps from 1 again.
+  Do({"standin step 86400", "key escape", "view MissionView"});
+  for (int swap = 0; swap < 3; ++swap) {
+    ASSERT_TRUE(Panel().canChangeMissionUpdate()) << swap;
+    const auto today = Rows();
+    Panel().OnChangeMission(
+        static_cast<int>(std::ranges::find_if(today, isRandom) - today.begin()));
+    Do({"tap Dialogs/Ok"});
+  }
+  EXPECT_FALSE(Panel().canChangeMissionUpdate());
+}
+
+// What a cell shows follows its mission: the time left only of an event that ends within a
+// hundred years, the take button and no swap for an achieved random mission, the guild button
+// only for a guild mission of a guild. A claim that gets nothing keeps the mission; an empty list
+// says that there are none.
+TEST_F(MissionTest, ACellShowsWhatItsMissionAllowsAndAnEmptyListSaysSo) {
+  constexpr int kInviteMission = 41;
+  Do({"view MissionView"});
+  const auto cellOf = [](int missionId) -> SceneObject& {
+    for (const MissionComponent* cell : FindComponents<MissionComponent>()) {
+      if (cell->Object().IsActive() && cell->Item.mission->missionId == missionId) {
+        return cell->Object();
+      }
+    }
+    throw std::runtime_error("no cell of mission " + std::to_string(missionId));
+  };
+  const auto shows = [&cellOf](int missionId, const char* part) {
+    const SceneObject* found = cellOf(missionId).FindDescendant(part);
+    return found && found->IsActive();
+  };
+  EXPECT_FALSE(shows(kInviteMission, "Time"));
+  AcMasterDataMission::List records = AcMasterDataMission::GetList();
+  for (auto& record : records) {
+    if (record->id != kInviteMission) continue;
+    auto soon = MakePtr<AcMasterDataMissionRecord>(*record);
+    soon->end_day = DateTime(2026, 6, 20, 5, 0, 0).Ticks();
+    record = soon;
+  }
+  AcMasterDataMission::Instance()->SetRecords(records);
+  Panel().MakeGroupList();
+  StepFrames(2);
+  EXPECT_THAT(drive::Execute("tree " + cellOf(kInviteMission).Path()), HasSubstr("Left: 9d"));
+
+  const auto rows = Rows();
+  const auto open =
+      std::ranges::find_if(rows, [](const auto& row) { return !row.mission->isCompleted; });
+  Panel().OnTakeReward(static_cast<int>(open - rows.begin()));
+  StepSeconds(0.7f);
+  EXPECT_THAT(drive::Execute("tree Dialogs"), HasSubstr("There is no room for this reward now."));
+  EXPECT_TRUE(ObservableUserData::Mission().Get(open->mission->missionSeq));
+  Do({"tap Dialogs/Ok"});
+
+  Ptr<structure::Mission> random;
+  for (const auto& mission : ObservableUserData::Mission().List()) {
+    if (mission->missionType == structure::Mission::Type::RANDOM) random = mission;
+  }
+  ASSERT_TRUE(random);
+  random->isCompleted = true;
+  const auto guildOf = [](int targetId, int missionId) {
+    return MakePtr<structure::Mission>(
+        structure::Mission{.targetId = targetId,
+                           .missionType = structure::Mission::Type::GUILD,
+                           .missionId = missionId,
+                           .missionSeq = 900000 + missionId});
+  };
+  ObservableUserData::Mission().Clear();
+  for (const auto& mission : {random, guildOf(5, 1), guildOf(0, 2)}) {
+    ObservableUserData::Mission().Put(mission);
+  }
+  Panel().MakeGroupList();
+  StepFrames(2);
+  EXPECT_TRUE(shows(random->missionId, "Take"));
+  EXPECT_FALSE(shows(random->missionId, "Change"));
+  EXPECT_TRUE(shows(1, "Guild"));
+  EXPECT_FALSE(shows(2, "Guild"));
+
+  ObservableUserData::Mission().Clear();
+  Panel().MakeGroupList();
+  StepFrames(2);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(drive::RequireObject("MissionView/Body/NoData").IsActive());
 }
 
 }  // namespace
