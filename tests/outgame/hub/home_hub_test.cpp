@@ -1,8 +1,12 @@
+#include "app/audio/audio_manager.h"
+#include "app/audio/audio_player.h"
 #include "app/game_status.h"
 #include "app/save/save.h"
 #include "data/observable_master_data.h"
 #include "data/observable_user_data.h"
 #include "data/user_ex.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/hash.h"
 #include "engine/device/device.h"
 #include "engine/ui/controls/button.h"
@@ -10,6 +14,7 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/records/rows/news_rows.h"
 #include "masterdata/records/table_io.h"
+#include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/server_date_time.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/footer_menu.h"
@@ -26,6 +31,7 @@
 #include "outgame/windows/rewards/login_reward_serial.h"
 #include "protocol/message/account.h"
 #include "protocol/message/highlight.h"
+#include "protocol/structure/guild_timeline.h"
 #include "protocol/structure/timeline.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
@@ -153,6 +159,122 @@ TEST_F(HomeHubTest, TournamentRoomsCountForTheBattleBadgeOnlyFromTheirRank) {
   Hub().UpdateTimeLine();
   EXPECT_TRUE(timeline.m_BadgeBattle->Object().IsActiveSelf());
   EXPECT_FALSE(timeline.m_Badge->Object().IsActiveSelf());
+}
+
+// The greeting names the first of: a best rank up, a rank down, the mission, reward-box and news
+// badges; without any it is the greeting itself. Another voice plays as it is, each once.
+TEST_F(HomeHubTest, TheGreetingSpeaksOfTheFirstOfItsReasonsOnce) {
+  Do({"home"});
+  const int hero = CacheData::ObservableUserData::User()->mainHeroId;
+  const AcMasterDataSoundVoice::List kept = AcMasterDataSoundVoice::GetList();
+  std::string greeting;
+  for (const auto& voice : kept) {
+    if (voice->hero_id == hero && voice->group_id % 10000 == 80) greeting = voice->file;
+  }
+  ASSERT_TRUE(greeting.ends_with("greeting00"));
+  const std::string stem = greeting.substr(0, greeting.size() - std::string("greeting00").size());
+  // The sample heroes say nothing for the groups 86 to 90, and have three lines loaded at home:
+  // the group that ought to speak borrows the joy line, the others the touch line.
+  const auto speakOnly = [&](int chosen) {
+    AcMasterDataSoundVoice::List voices = kept;
+    for (int group = 86; group <= 90; ++group) {
+      voices.push_back(MakePtr<SoundVoiceRow>(
+          SoundVoiceRow{.hero_id = hero,
+                        .group_id = hero * 10000 + group,
+                        .play_target = 10,
+                        .file = stem + (group == chosen ? "joy00" : "touch00"),
+                        .weight = 1}));
+    }
+    AcMasterDataSoundVoice::Instance()->SetRecords(voices);
+  };
+  const auto spoken = [] {
+    std::vector<std::string> names;
+    for (const AcAudioPlayer* player : AcAudioManager::Instance()->AudioVoicePlayers()) {
+      if (player->IsPlaying()) names.push_back(player->Source->Clip()->Name());
+    }
+    return names;
+  };
+  struct Reasons {
+    AcGameStatus::RankBattleResult rank;
+    bool mission, rewardBox, news;
+    int pending, group;
+    std::string line;
+  };
+  const SNSButtonManager& buttons = *Hub().ButtonManager();
+  for (const Reasons& reasons : {
+           Reasons{{.isMostRankUp = true, .isRankDown = true}, true, true, true, 80, 86, "joy00"},
+           Reasons{{.isMostSeasonRankUp = true}, true, true, true, 80, 86, "joy00"},
+           Reasons{{.isRankUp = true, .isRankDown = true}, true, true, true, 80, 87, "joy00"},
+           Reasons{{}, true, true, true, 80, 88, "joy00"},
+           Reasons{{}, false, true, true, 80, 89, "joy00"},
+           Reasons{{}, false, false, true, 80, 90, "joy00"},
+           Reasons{{}, false, false, false, 80, 0, "greeting00"},
+           Reasons{{.isMostRankUp = true}, true, true, true, 81, 86, "touch00"},
+       }) {
+    Do({"seconds 6"});
+    ASSERT_TRUE(spoken().empty());
+    speakOnly(reasons.group);
+    AcGameStatus::Instance()->rankBattleResult =
+        MakePtr<AcGameStatus::RankBattleResult>(reasons.rank);
+    buttons.Mission().m_Badge->Object().SetActive(reasons.mission);
+    buttons.RewardBox().m_Badge->Object().SetActive(reasons.rewardBox);
+    buttons.Highlight().m_Badge->Object().SetActive(reasons.news);
+    Hub().PlayVoiceGroupId = reasons.pending;
+    Hub().SelectAndPlayVoice();
+    Hub().SelectAndPlayVoice();
+    StepFrames(2);
+    EXPECT_THAT(spoken(), testing::ElementsAre(stem + reasons.line)) << reasons.group;
+    EXPECT_EQ(Hub().PlayVoiceGroupId, 0);
+  }
+  AcGameStatus::Instance()->rankBattleResult = nullptr;
+}
+
+// The video badge waits for the home tutorial; a guild's posts count only once its timeline has
+// been viewed here; the read missions keep the badge while one is achieved.
+TEST_F(HomeHubTest, TheVideoGuildAndMissionBadgesKeepTheirConditions) {
+  Do({"home"});
+  const SNSButtonManager& buttons = *Hub().ButtonManager();
+  AcSave::DeleteHomeValue(ESaveId::HomeLastCheckDateJubbo);
+  Hub().UpdateJubbo();
+  EXPECT_TRUE(buttons.Jubbo().m_Badge->Object().IsActiveSelf());
+  std::vector<int>& tutorials = AcGameStatus::Instance()->tutorials;
+  const std::vector<int> done = tutorials;
+  std::erase(tutorials, 3000);
+  Hub().UpdateJubbo();
+  EXPECT_FALSE(buttons.Jubbo().m_Badge->Object().IsActiveSelf());
+  tutorials = done;
+
+  const Ptr<message::ResGetHighlight>& summary = Hub().ResGetHighlight();
+  summary->arenaRoom.clear();
+  summary->customRoom.clear();
+  summary->tweetInfo.clear();
+  AcSave::SaveHomeValue(ESaveId::HomeLastCheckDateTimeLine, 2000000000);
+  constexpr int kGuild = 77;
+  const auto post = MakePtr<structure::GuildTweetInfo>(
+      structure::GuildTweetInfo{.guildId = kGuild, .date = 1800000000});
+  summary->guildTweetInfo = {post};
+  const auto lit = [&buttons] {
+    Hub().UpdateTimeLine();
+    return buttons.TimeLine().m_Badge->Object().IsActiveSelf();
+  };
+  EXPECT_FALSE(lit());
+  AcSave::SaveHomeLastCheckDateGuildTimeLine(kGuild, 1700000000);
+  EXPECT_TRUE(lit());
+  AcSave::SaveHomeLastCheckDateGuildTimeLine(kGuild, 1900000000);
+  EXPECT_FALSE(lit());
+  post->reply = {MakePtr<structure::GuildTweetInfo::GuildTweetReply>(
+      structure::GuildTweetInfo::GuildTweetReply{.date = 1950000000})};
+  EXPECT_TRUE(lit());
+
+  Hub().UpdateMission(3, 2);
+  Hub().AlreadyReadMission();
+  EXPECT_TRUE(buttons.Mission().m_Badge->Object().IsActiveSelf());
+  Hub().UpdateMission(3, 0);
+  Hub().AlreadyReadMission();
+  EXPECT_FALSE(buttons.Mission().m_Badge->Object().IsActiveSelf());
+  Hub().UpdateRewardBox(2);
+  EXPECT_EQ(summary->rewardCnt, 2);
+  EXPECT_TRUE(buttons.RewardBox().m_Badge->Object().IsActiveSelf());
 }
 
 // The driver's player has read the news; unread news opens the news view once.
