@@ -151,7 +151,9 @@ TEST_F(HighlightTest, ABannerLeadsToItsLinkAndOnlyAWebAddressLeavesTheGame) {
       "9,CATEGORY_GAME,2020-01-01,2199-12-31,TX_INFO_TEAM,TX_INFO_WELCOME,TX_INFO_BANNER_WELCOME,"
       "LINK_URL,TX_TEST_LINK,0\n"
       "8,CATEGORY_GAME,2020-01-01,2199-12-31,TX_INFO_TEAM,TX_INFO_MISSIONS,TX_INFO_BANNER_WELCOME,"
-      "LINK_MISSION,,0");
+      "LINK_MISSION,,0\n"
+      "7,CATEGORY_GAME,2020-01-01,2199-12-31,TX_INFO_TEAM,TX_INFO_WELCOME,TX_INFO_BANNER_WELCOME,"
+      "LINK_FRIEND,,0");
   std::vector<std::string> opened;
   const Subscription watch =
       Device::UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
@@ -171,6 +173,13 @@ TEST_F(HighlightTest, ABannerLeadsToItsLinkAndOnlyAWebAddressLeavesTheGame) {
   cellOf(8)->OnTapBanner();
   StepSeconds(1);
   EXPECT_EQ(HomeTest::View(), "MissionView");
+
+  // The friend link is the community's friend-invite button.
+  Do({"view HighlightView"});
+  ASSERT_TRUE(cellOf(7));
+  cellOf(7)->OnTapBanner();
+  StepSeconds(1);
+  EXPECT_EQ(HomeTest::View(), "FriendInviteView");
 }
 
 TEST_F(HighlightTest, EachTabKeepsItsPlaceInTheListAlsoWhenShownAgain) {

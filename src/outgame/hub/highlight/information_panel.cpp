@@ -19,6 +19,7 @@
 #include "masterdata/text/text_table.h"
 #include "outgame/home/footer_menu.h"
 #include "outgame/home/home_util.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/home/web/html_window.h"
 #include "outgame/home/widgets/loaded_image.h"
 #include "outgame/hub/highlight/highlight_view.h"
@@ -215,6 +216,7 @@ void SNSInfoComponent::OnTapBanner() {
     case LINK_MISSION: Press(&SNSButtonManager::Mission); break;
     case LINK_PRESENT: Press(&SNSButtonManager::RewardBox); break;
     case LINK_JUBBO: Press(&SNSButtonManager::Jubbo); break;
+    case LINK_FRIEND: Common::OpenScreen(Common::FriendInvite{}); break;
     default: break;
   }
 }
