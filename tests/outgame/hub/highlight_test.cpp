@@ -25,6 +25,8 @@ namespace {
 
 using CacheData::ObservableUserData;
 using FriendType = structure::FriendInformation::Type;
+using testing::HasSubstr;
+using testing::Not;
 
 Ptr<structure::FriendInformation> FriendNews(FriendType type) {
   return MakePtr<structure::FriendInformation>(
@@ -93,6 +95,49 @@ TEST_F(HighlightTest, FriendsNewsOfAKnownKindIsInEveryTab) {
     EXPECT_THAT(messages,
                 testing::ElementsAre(testing::HasSubstr("Bob found"), "Bob rose to a new rank!"));
   }
+}
+
+// News of one priority keeps the table's order; a banner's button works only with a link, and an
+// address link only with its address; a friend's card shows only when the card is known; a tab
+// without news says so.
+TEST_F(HighlightTest, EqualNewsKeepsItsOrderAndABannerNeedsItsLink) {
+  AddRows<AcMasterDataInfomation>(
+      "id,category,start,end,auther,message,url_image,link_type,url_link,priority\n"
+      "31,CATEGORY_GAME,2020-01-01,2199-12-31,TX_INFO_TEAM,TX_INFO_WELCOME,TX_INFO_BANNER_WELCOME,"
+      "LINK_URL,,5\n"
+      "30,CATEGORY_GAME,2020-01-01,2199-12-31,TX_INFO_TEAM,TX_INFO_WELCOME,,LINK_MISSION,,5\n"
+      "32,CATEGORY_GAME,2020-01-01,2199-12-31,TX_INFO_TEAM,TX_INFO_WELCOME,TX_INFO_BANNER_WELCOME,"
+      "LINK_MISSION,,5");
+  Ptr<structure::FriendInformation> unknownCard = FriendNews(FriendType::CardReinforce);
+  unknownCard->cardId = 4242;
+  highlight->friendInformation = {FriendNews(FriendType::CardGet), unknownCard};
+  Do({"view HighlightView"});
+  std::vector<int> order;
+  for (const SNSInfoItem& item : Items()) {
+    if (item.data->priority == 5) order.push_back(item.data->id);
+  }
+  EXPECT_THAT(order, testing::ElementsAre(31, 30, 32));
+  const auto treeOf = [](int id, FriendType type = {}) {
+    for (const Ref<SNSInfoComponent>& cell : News().Components()) {
+      const SNSInfoItem& item = cell->Item;
+      if (item.data && item.data->id == id &&
+          (!item.friendInformation || item.friendInformation->type == type)) {
+        return drive::Execute("tree " + cell->Object().Path());
+      }
+    }
+    return std::string();
+  };
+  EXPECT_THAT(treeOf(31), HasSubstr("BannerWeb [locked]"));
+  EXPECT_THAT(treeOf(30), Not(HasSubstr("BannerWeb")));
+  EXPECT_THAT(treeOf(32), HasSubstr("BannerWeb [tap]"));
+  EXPECT_THAT(treeOf(10001, FriendType::CardGet), HasSubstr("FriendCard"));
+  EXPECT_THAT(treeOf(10002, FriendType::CardReinforce), Not(HasSubstr("FriendCard")));
+
+  SetTunable("HOME_HIGHLIGHT_CATEGORY", {10, 20, 30, 0, 0, 0});
+  highlight->friendInformation.clear();
+  Do({"key escape", "seconds 1", "view HighlightView", "tap Tabs/Tab2"});
+  EXPECT_TRUE(Items().empty());
+  EXPECT_TRUE(drive::RequireObject("HighlightView/Body/NoNews").IsActive());
 }
 
 TEST_F(HighlightTest, TheWebTabOpensThePageAndANewsTabClosesIt) {
