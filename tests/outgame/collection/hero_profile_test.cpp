@@ -123,6 +123,38 @@ TEST_F(HeroProfileTest, AChangeByHandSoundsItsLevelAndATapJumpsToTheReveal) {
   EXPECT_GE(roll.NormalizedTime(), roll.SkipPoint());
 }
 
+// Two medals of one colour on the worn costume both show the link; one of another colour does not,
+// and changing one of the pair ends it on both. A slot whose medal the tables lack stays empty,
+// without the link.
+TEST_F(HeroProfileTest, MedalsOfOneColourShowTheirLinkTogether) {
+  const int known = AcMasterDataHeroMedal::GetList().front()->id;
+  const auto medal = [this](int slot, structure::HeroMedalInfo::Color color, int medalId) {
+    return MakePtr<structure::HeroMedalInfo>(structure::HeroMedalInfo{.heroId = kaze,
+                                                                      .costumeNo = 0,
+                                                                      .medalIndex = slot,
+                                                                      .medalColor = color,
+                                                                      .medalId = medalId});
+  };
+  using enum structure::HeroMedalInfo::Color;
+  auto& medals = ObservableUserData::HeroMedalInfos().List();
+  const auto linked = [] {
+    Profile().UpdateTop();
+    std::vector<bool> shown;
+    for (const char* slot : {"Slot0", "Slot1", "Slot2"}) {
+      shown.push_back(drive::RequireObject(std::string("HeroProfile/Bottom/Medals/Slots/") + slot)
+                          .FindDescendant("Link")
+                          ->IsActiveSelf());
+    }
+    return shown;
+  };
+  medals = {medal(0, BLUE, known), medal(1, BLUE, known), medal(2, GREEN, known)};
+  EXPECT_THAT(linked(), testing::ElementsAre(true, true, false));
+  medals[1]->medalColor = YELLOW;
+  EXPECT_THAT(linked(), testing::ElementsAre(false, false, false));
+  medals = {medal(0, BLUE, known), medal(1, BLUE, known), medal(2, BLUE, 1)};
+  EXPECT_THAT(linked(), testing::ElementsAre(true, true, false));
+}
+
 TEST_F(HeroProfileTest, AnAutomaticRunSpendsOneMedalAChangeAndStopsByItsCondition) {
   const int stock = Profile().TotalMedalCount();
   ASSERT_GE(stock, 3);

@@ -295,8 +295,10 @@ void HeroProfileView::ShowSameColors() {
   for (const Ref<HeroMedalSlot>& slot : m_Medal) {
     if (!slot->m_AnimatorSameColor) continue;
     const auto entry = std::ranges::find(shown, slot->Index, &structure::HeroMedalInfo::medalIndex);
+    // A medal that the tables lack leaves its slot empty, and so without the link.
     const bool linked =
         entry != shown.end() && (*entry)->medalId != 0 &&
+        AcMasterDataHeroMedal::GetRecord((*entry)->medalId) &&
         std::ranges::count(shown, (*entry)->medalColor, &structure::HeroMedalInfo::medalColor) > 1;
     slot->m_AnimatorSameColor->SetActive(linked);
     if (!linked) continue;
