@@ -237,6 +237,18 @@ TEST_F(MissionTest, ACellShowsWhatItsMissionAllowsAndAnEmptyListSaysSo) {
   Panel().MakeGroupList();
   StepFrames(2);
   EXPECT_THAT(drive::Execute("tree " + cellOf(kInviteMission).Path()), HasSubstr("Left: 9d"));
+  // A banner without a link is shown, and its button does nothing.
+  for (auto& record : records) {
+    if (record->id != kInviteMission) continue;
+    auto bannered = MakePtr<AcMasterDataMissionRecord>(*record);
+    bannered->banner = TEXT_ID_INFOMATION("TX_INFO_BANNER_WELCOME").id;
+    record = bannered;
+  }
+  AcMasterDataMission::Instance()->SetRecords(records);
+  Panel().MakeGroupList();
+  StepFrames(2);
+  EXPECT_THAT(drive::Execute("tree " + cellOf(kInviteMission).Path()),
+              HasSubstr("Banner [locked]"));
 
   const auto rows = Rows();
   const auto open =
