@@ -8,6 +8,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/text/words_box.h"
 #include "masterdata/card/card_exp_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/deckedit/deck_slots.h"
@@ -110,6 +111,22 @@ class HomeToursTest : public HomeTest {
     }
   }
 
+  // The one finger lies on none of the words of the screen, those of what it points at too.
+  static void ExpectTheFingerOffTheWords(std::string_view screen) {
+    const std::vector<AcTutorialUIObject*> hints = FindComponents<AcTutorialUIObject>();
+    ASSERT_EQ(hints.size(), 1u);
+    const Rect finger = UiRect::Of(*Ref(hints.front()->Object().FindChild("Finger"))).ScreenRect();
+    for (UiText* label : drive::RequireObject(screen).GetComponentsInChildren<UiText>()) {
+      EXPECT_FALSE(LayoutChecks::Meet(finger, WordsScreenRect(*label)))
+          << "the finger lies on \"" << label->Text() << "\"";
+    }
+  }
+
+  static void Shoot(std::string_view name) {
+    if (const char* folder = std::getenv("VARNEX_SHOTS"))
+      drive::Execute(fmt::format("shot {}/{}.png", folder, name));
+  }
+
   bool m_ended = false;
   bool m_failed = false;
   Subscription m_tour;
@@ -133,12 +150,18 @@ TEST_F(HomeToursTest, TheLevelUpTourHoldsTheButtonForExactlyOneLevel) {
 }
 
 // The guide on the Details button and on the level-up button leaves the card's figures, the
-// experience to the next level and "To maximum" readable.
+// experience to the next level and "To maximum" readable; the finger on the first card and on
+// Details leaves the card's level, its figures and the button's word readable.
 TEST_F(HomeToursTest, TheLevelUpToursGuideLeavesTheFiguresBesideItsButtonsReadable) {
   GiveBattleExp(500);
   Play(TUTORIAL_ID_HOME_02_CARD_LEVEL_UP);
   ReadWindows(1);
-  Do({"tap ButtonCard", std::string("tap ") + kFirstDeckCard});
+  Do({"tap ButtonCard", "frames 2"});
+  Shoot("level_tour_card");
+  ExpectTheFingerOffTheWords("DeckInfoPanel");
+  Do({std::string("tap ") + kFirstDeckCard, "seconds 0.5"});
+  Shoot("level_tour_details");
+  ExpectTheFingerOffTheWords("CardEditWindow");
   ExpectTheGuideFramesOnly(kDetailsButton, "CardEditWindow");
   Do({std::string("tap ") + kDetailsButton});
   ExpectTheGuideFramesOnly(kLevelUpButton, "MenuCardSpecRoot/InfoRoot00/InfoPanel");
@@ -235,7 +258,7 @@ TEST_F(HomeToursTest, TheDeckTourPutsTheDrawnCardIntoTheFourthSlot) {
 }
 
 // The windows of the slot and apply steps leave the decks' tabs, their cards, the new card and the
-// button in sight.
+// button in sight; the finger on "Into a deck" leaves the button's word and the card's figures.
 TEST_F(HomeToursTest, TheDeckToursWindowsLeaveTheDecksAndCardsInSight) {
   DrawTheTutorialCard();
   Do({"tap GachaCardViewRoot/NextButton"});
@@ -246,6 +269,8 @@ TEST_F(HomeToursTest, TheDeckToursWindowsLeaveTheDecksAndCardsInSight) {
   Play(TUTORIAL_ID_HOME_04_DECK);
   Do({"tap ButtonCard"});
   TapFound(AcTutorialManager::GetCardButtonInCardListAsObservable(card));
+  Do({"seconds 0.5"});
+  ExpectTheFingerOffTheWords("ListView/ScrollRect/ViewPort/Content/CardEditWindow");
   TapFound(AcTutorialManager::GetCurrentSelectedCardChangeButton());
   Do({"seconds 2.5"});
   const std::string window = "ChangeDeckCard/Contents/Window/";

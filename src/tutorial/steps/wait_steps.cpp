@@ -82,6 +82,7 @@ Routine AcTutorialManager::WaitStep(Ref<UiButton> button, Ref<AcTutorialTouchBlo
   const Ref<AcTutorialUIObject> gesture =
       co_await (hint == TemplateType::Tap ? ShowTapAsObservable() : ShowLongPressAsObservable());
   gesture->SetTargetRectTransform(&target, hint == TemplateType::Tap && reverseTapScaleY);
+  if (hint == TemplateType::Tap) gesture->KeepFingerOffWords();
   co_await Until([] { return ButtonExtensions::IsClear(); });
   touchBlock->SetTargetRectTransform(&target);
   touchBlock->SetBlockMode(TutorialTouchBlockMode::ExceptTarget);

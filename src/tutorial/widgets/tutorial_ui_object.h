@@ -19,20 +19,27 @@ class AcTutorialUIObject final : public UiComponent {
   void SetScreenPositionOnce(Vec2 screenPoint);
   void SetScale(const Vec3& scale) { Object().SetLocalScale(scale); }
   void SetScale(float scale) { SetScale(Vec3(scale)); }
+  // The finger keeps off the words of the screen that its target is on: where it would lie on one,
+  // it touches the target at the edge that its hand hangs from, or at the other, with its hand
+  // over the target, whichever lies on no word; where each would, it stays where it was drawn.
+  void KeepFingerOffWords() { keepsFingerOffWords = true; }
 
   void Close();
   Observable<> CloseAsObservable();
   Observable<> CloseAfterAsObservable(float delaySeconds);
   Observable<> OnCloseAsObservable() const { return onCloseSubject.AsObservable(); }
 
-  void OnLateUpdate() override { UpdatePosition(); }
+  void OnLateUpdate() override;
 
  private:
   void UpdatePosition();
+  void PlaceFinger();
 
   ResultSubject<> onCloseSubject;
   TutorialTarget target;
   std::optional<Vec2> fixedPoint;
+  std::optional<Vec2> fingerHome;
+  bool keepsFingerOffWords = false;
   bool isDestroyed = false;
 };
 
