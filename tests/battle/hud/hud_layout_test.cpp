@@ -13,6 +13,7 @@
 #include "battle/hud/plates/battle_gui_stage_land_name.h"
 #include "battle/hud/plates/hud_keep_clear.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_score.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/battle_hero_effect.h"
@@ -316,6 +317,34 @@ TEST_P(HudLayoutTest, ACardLiftedOntoTheHudIsHidden) {
   red.SetAnchoredPosition(home);
   StepFrames(2);
   EXPECT_TRUE(card.IsShown());
+}
+
+// The points that the own score gains fly out of its box above the bar, on none of the HUD's
+// boxes, however far each flight's start lies from the last, and the box counts them up after.
+TEST_P(HudLayoutTest, AScoresGainFliesAboveTheBars) {
+  AcBattlePlayerScore& score = *PlayerOf(Own()).BattlePlayerScore();
+  std::set<std::string> meetings;
+  int flying = 0;
+  for (int gain = 0; gain < 8; ++gain) {
+    score.AddCaptureCount(1);
+    for (int frame = 0; frame < 45; ++frame) {
+      StepFrames();
+      for (UiText* label : At("Footer/Bar/Score").GetComponentsInChildren<UiText>()) {
+        if (label->Object().Parent() == &At("Footer/Bar/Score")) continue;
+        ++flying;
+        if (AcBattleGuiKeepClear::Meets(UiRect::Of(label->Object()).ScreenRect()))
+          meetings.insert(fmt::format("\"{}\" of gain {}", label->Text(), gain));
+      }
+      if (const char* folder = std::getenv("VARNEX_SHOTS"); folder && gain == 0 && frame == 15) {
+        drive::Execute(
+            fmt::format("shot {}/score_gain_{}x{}.png", folder, GetParam().x, GetParam().y));
+      }
+    }
+  }
+  EXPECT_GT(flying, 0);
+  EXPECT_THAT(meetings, testing::IsEmpty());
+  EXPECT_EQ(At("Footer/Bar/Score/Points").GetComponent<UiText>()->Text(),
+            fmt::format("{:06}", score.BattleScore()));
 }
 
 // A level of two digits says both on the star by the name, with no digit on the life bar.
