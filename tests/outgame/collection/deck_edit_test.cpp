@@ -8,6 +8,7 @@
 #include "engine/io/input.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -64,6 +65,26 @@ class DeckEditTest : public HomeTest {
     return Await(Network::WebSocket::ObservableSocket::Request(message::ReqGetDeckList{}))->deck;
   }
 };
+
+// The hint that more cards lie below fades out while the list runs fast, and
+// back in once it slows down.
+class CardListGuideTest : public HomeTest {};
+
+TEST_F(CardListGuideTest, TheHintFadesOutWhileTheListRunsAndBackWhenItSlows) {
+  Do({"home", "tap ButtonCard", "wait MenuCard 20", "seconds 1"});
+  const SceneObject& guide = *FindComponent<CardList>()->Object().FindDescendant("Guide");
+  const auto alpha = [&guide] { return guide.RequireComponent<UiGraphic>().Alpha(); };
+  EXPECT_FALSE(guide.IsActiveSelf());
+  drive::Execute("press 540 1500");
+  for (int y = 1450; y > 700; y -= 150) {
+    drive::Execute("move 540 " + std::to_string(y));
+    StepFrames(1);
+  }
+  EXPECT_TRUE(guide.IsActiveSelf());
+  EXPECT_EQ(alpha(), 0);
+  drive::Execute("release");
+  ASSERT_TRUE(StepUntil([&alpha] { return alpha() == 1; }, 3));
+}
 
 // The deck's cards at their held levels, a card not held at level 1, added up and rounded down,
 // with no hero; a bar is the sum against the tunable maximum.
