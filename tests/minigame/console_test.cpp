@@ -9,6 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/paths.h"
+#include "engine/base/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
@@ -682,6 +683,26 @@ TEST_F(ConsoleTest, TheShooterStartsOnlyOnANewPress) {
   Press(BTN_ID::B);
   ASSERT_TRUE(StepUntil([&] { return heard.Last() == ShooterState::Game; }, 3));
   EXPECT_THAT(heard.states, ElementsAre(ShooterState::AppearanceHero, ShooterState::Game));
+}
+
+// On a slow frame the console runs two physics steps or more: a press still starts the shooter,
+// and a release still leaves its ranking.
+TEST_F(ConsoleTest, TheShooterHearsItsButtonsAtTwoStepsAFrame) {
+  Insert("Shooting");
+  const ShooterStates heard;
+  ASSERT_TRUE(WaitFor("Shooting/Title/Prompt"));
+  const struct HalfSteps {
+    HalfSteps() { Time::SetPhysicsStep(Time::kFrameSeconds / 2); }
+    ~HalfSteps() { Time::SetPhysicsStep(Time::kFrameSeconds); }
+  } halfSteps;
+  Press(BTN_ID::A);
+  EXPECT_EQ(heard.Last(), ShooterState::AppearanceHero);
+  Shooter().ChangeState(ShooterState::Result);
+  Body().OnPressButton(BTN_ID::B);
+  StepFrames(2);
+  Body().OnReleaseButton(BTN_ID::B);
+  StepFrames(2);
+  EXPECT_EQ(heard.Last(), ShooterState::Title);
 }
 
 // The game over's five seconds count only while the console shows; a change to the state it is in

@@ -49,6 +49,8 @@ void ShootingController::OnCreate() {
 
 void ShootingController::OnStart() { ChangeState(GameSystemStateController::State::Title); }
 
+void ShootingController::onFixedUpdate(float) { m_stepped.OnNext(); }
+
 void ShootingController::OnDestroy() {
   EnemyController::ClearPools();
   BulletController::ClearPools();

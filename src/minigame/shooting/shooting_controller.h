@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/message_broker.h"
+#include "engine/reactive/subject.h"
 #include "minigame/mini_game_base.h"
 #include "minigame/shooting/actors.h"
 #include "minigame/shooting/score_controller.h"
@@ -29,6 +30,11 @@ class ShootingController final : public AcMiniGameBase {
   const Scheduler& ActiveMiniGameScheduler();
 
   void ChangeState(GameSystemStateController::State state) { stateController->Change(state); }
+  // Each physics step of the running cassette. The title and the ranking read the buttons'
+  // triggers there: a trigger lasts one step, and a slow frame of several steps would hide it from
+  // a check made once a frame.
+  Observable<Unit> EveryStep() const { return m_stepped.AsObservable(); }
+  void onFixedUpdate(float dt) override;
 
   bool IsInputLeft() const { return IsPressB(); }
   bool IsInputRight() const { return IsPressA(); }
@@ -51,6 +57,7 @@ class ShootingController final : public AcMiniGameBase {
   std::unique_ptr<GameSystemStateController> stateController;
   MessageBroker broker;
   std::optional<Scheduler> scheduler;
+  Subject<Unit> m_stepped;
 };
 
 }  // namespace varnex::minigame::shooting

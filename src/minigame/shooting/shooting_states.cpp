@@ -22,14 +22,14 @@ const std::shared_ptr<IState>& Empty::Instance() {
 
 namespace state::gamesystem {
 
-// Clears the score, and waits for a new press of any button.
+// Clears the score, and waits for a new press of any button, read at each physics step.
 class Title final : public IState {
  public:
   explicit Title(ShootingController& owner) : owner(owner) {}
 
   void Enter() override {
     owner.ScoreController().Reset();
-    events.Own(Observe::EveryUpdateOf(owner.Object()).Subscribe([this](Unit) {
+    events.Own(owner.EveryStep().Subscribe([this](Unit) {
       if (owner.IsTrigOnAny()) owner.ChangeState(GameState::AppearanceHero);
     }));
   }
@@ -68,7 +68,7 @@ class Result final : public DelayNextState<GameSystemStateController, GameState>
   void Enter() override {
     DelayNextState::Enter();
     game.ScoreController().RegisterRanking();
-    events.Own(Observe::EveryUpdateOf(game.Object()).Subscribe([this](Unit) {
+    events.Own(game.EveryStep().Subscribe([this](Unit) {
       if (game.IsTrigOffAny()) game.ChangeState(GameState::Title);
     }));
   }
