@@ -734,6 +734,24 @@ TEST_F(LobbyOverlayTest, AHerosPacksGoWithTheLastMemberShowingIt) {
   EXPECT_EQ(packs(), loaded);
 }
 
+// A stamp that the stamp table does not hold shows its balloon without a picture, not with the
+// stamp shown before it.
+TEST_F(LobbyOverlayTest, AnUnknownStampShowsNoPicture) {
+  const int me = Main::CacheData::ObservableUserData::User()->userId;
+  const auto stamp = [me](int id) {
+    AcLobbyGuiPlayerNameManager::Speak(common::ChatMessage{
+        .userId = me, .messageType = MessageType::MESTYPE_STAMP, .stampId = id});
+  };
+  stamp(1);
+  StepFrames();
+  const UiImage& picture =
+      drive::RequireObject("Balloon/Stamp/Picture").RequireComponent<UiImage>();
+  ASSERT_TRUE(StepUntil([&] { return picture.IsEnabled() && picture.Sprite(); }, 5));
+  stamp(9999);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(picture.IsEnabled());
+}
+
 // A second line while the balloon is up takes its place, and the balloon ends two seconds after it.
 TEST_F(LobbyOverlayTest, ASecondLineWithinTheBalloonShowsAndEndsTwoSecondsAfterIt) {
   const int me = Main::CacheData::ObservableUserData::User()->userId;

@@ -423,6 +423,9 @@ void AcLobbyGuiPlayerName::Speak(const common::ChatMessage& line, float balloonS
     m_txtChatMessage->SetText(line.chatMessage);
   } else if (const auto stamp = AcMasterDataLoungeStamp::GetById(line.stampId)) {
     Main::Windows::LoadedImage::Load(*m_imgStamp, stamp->Path());
+  } else {
+    // Not the picture of the stamp before it, nor one of it still on its way.
+    Main::Windows::LoadedImage::Clear(*m_imgStamp);
   }
   m_disposableBalloon.DisposeOwned();
   m_animChatMessage->SetTrigger("PlayChatBalloon01");
