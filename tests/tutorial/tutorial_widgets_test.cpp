@@ -5,6 +5,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/text/words_box.h"
+#include "support/layout_checks.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_progress_bar.h"
@@ -224,6 +226,62 @@ TEST_F(TutorialWidgetsTest, TheBarClosesInOnItsTargetWhileTimeIsFrozen) {
   EXPECT_FLOAT_EQ(
       drive::RequireObject("Progress/Bar/Fill").RequireComponent<UiImage>().FillAmount(), 1);
   Time::SetScale(1);
+}
+
+// A tapping finger lies on none of the words around its target, and its tip stays on the target:
+// where it is drawn when that is clear, else at an edge, drawn upside down too; where every place
+// would lie on a word, it stays where it is drawn.
+TEST_F(TutorialWidgetsTest, ATappingFingerKeepsOffTheWordsWithItsTipOnTheTarget) {
+  struct Case {
+    const char* name;
+    std::string words;
+    bool mirrored;
+    bool moves;
+  };
+  const std::string middle = "{text: Mid, anchor: center, size: [100, 60], font_size: 40}";
+  const std::string under = "{text: Under, anchor: center, offset: [-30, -110], size: [100, 40]}";
+  const Case cases[] = {
+      {"a word in the middle", middle, false, true},
+      {"one in the middle and one under it", middle + ", " + under, false, true},
+      {"upside down", middle, true, true},
+      {"words all round", "{text: WWWWWW, anchor: center, size: [900, 500], font_size: 160}", false,
+       false},
+  };
+  for (const Case& each : cases) {
+    SceneObject& panel = Spawn(fmt::format(
+        R"({{canvas: 0, children: [{{name: Panel, anchor: center, size: [1000, 1000], children: [
+               {{name: Aim, anchor: center, size: [200, 100], box: white}}, {}]}}]}})",
+        each.words));
+    StepFrames(2);
+    UiRect& aim = UiRect::Of(*Ref(panel.FindDescendant("Aim")));
+    const Ref<AcTutorialUIObject> hint =
+        Await(AcTutorialManager::Instance()->ShowTapAsObservable());
+    hint->SetTargetRectTransform(&aim, each.mirrored);
+    hint->KeepFingerOffWords();
+    StepFrames(2);
+    UiRect& finger = UiRect::Of(*Ref(hint->Object().FindChild("Finger")));
+    // At its full size, whatever the beat's size is now.
+    const Rect beaten = finger.ScreenRect();
+    const Vec2 size = beaten.Size() / finger.Object().LocalScale().y;
+    const Rect box = Rect::FromMinMax(beaten.Center() - size * 0.5f, beaten.Center() + size * 0.5f);
+    const Vec2 tip(box.x + 0.45f * box.width,
+                   each.mirrored ? box.y + 0.07f * box.height : box.Max().y - 0.07f * box.height);
+    const Rect target = aim.ScreenRect();
+    if (each.moves) {
+      for (UiText* label : panel.GetComponentsInChildren<UiText>()) {
+        EXPECT_FALSE(LayoutChecks::Meet(box, WordsScreenRect(*label)))
+            << each.name << ": on " << label->Text();
+      }
+      EXPECT_TRUE(target.x <= tip.x && tip.x <= target.Max().x && target.y <= tip.y &&
+                  tip.y <= target.Max().y)
+          << each.name << ": the tip is off the target";
+    } else {
+      EXPECT_EQ(finger.AnchoredPosition(), Vec2(40, -70)) << each.name;
+    }
+    hint->Close();
+    Destroy(&panel);
+    StepFrames(2);
+  }
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 namespace varnex {
 namespace {
 
-// How far into the target the fingertip reaches from the edge, as a part of the finger's height.
-constexpr float kTipReach = 0.12f;
+// Where the drawn finger's tip lies in its box, as parts of the box's width from the left and of
+// its height from the top, and how far into the target it reaches from an edge.
+constexpr float kTipAcross = 0.45f;
+constexpr float kTipDown = 0.07f;
+constexpr float kTipReach = 0.06f;
 
 bool Meet(const Rect& a, const Rect& b) {
   const Rect shared = a.Intersection(b);
@@ -72,7 +75,7 @@ void AcTutorialUIObject::UpdatePosition() {
 }
 
 // The screen's y goes up. A finger drawn the right way up hangs below its tip; a mirrored one
-// stands above it.
+// stands above it. The tip is the top of the drawn finger, a little left of its middle.
 void AcTutorialUIObject::PlaceFinger() {
   SceneObject* fingerObject = Object().FindChild("Finger");
   UiRect* aimed = target.Target();
@@ -86,17 +89,28 @@ void AcTutorialUIObject::PlaceFinger() {
   const Rect aim = aimed->ScreenRect();
   const float flip = Object().LocalScale().y < 0 ? -1.0f : 1.0f;
   const float reach = kTipReach * home.height;
-  const float shifts[] = {
-      0,
-      flip > 0 ? aim.y + reach - home.Max().y : aim.Max().y - reach - home.y,
-      flip > 0 ? aim.Max().y - home.Max().y : aim.y - home.y,
-  };
-  for (const float shift : shifts) {
+  const Vec2 tip(home.x + kTipAcross * home.width, flip > 0 ? home.Max().y - kTipDown * home.height
+                                                            : home.y + kTipDown * home.height);
+  // Inside the edge that the hand hangs from, and inside the other, with the hand over the target.
+  const float hangEdge = flip > 0 ? aim.y + reach : aim.Max().y - reach;
+  const float farEdge = flip > 0 ? aim.Max().y - reach : aim.y + reach;
+  const float left = aim.x + reach;
+  const float right = aim.Max().x - reach;
+  const Vec2 tips[] = {tip,
+                       {tip.x, hangEdge},
+                       {tip.x, farEdge},
+                       {left, tip.y},
+                       {right, tip.y},
+                       {left, farEdge},
+                       {right, farEdge}};
+  for (const Vec2& place : tips) {
+    const Vec2 shift = place - tip;
     Rect box = home;
-    box.y += shift;
+    box.x += shift.x;
+    box.y += shift.y;
     if (MeetsAWord(*canvas, box)) continue;
-    const float perUnit = own->ScaleFactor() * flip;
-    finger.SetAnchoredPosition(*fingerHome + Vec2(0, shift / perUnit));
+    const float perUnit = own->ScaleFactor();
+    finger.SetAnchoredPosition(*fingerHome + Vec2(shift.x, shift.y * flip) / perUnit);
     return;
   }
 }

@@ -20,8 +20,9 @@ class AcTutorialUIObject final : public UiComponent {
   void SetScale(const Vec3& scale) { Object().SetLocalScale(scale); }
   void SetScale(float scale) { SetScale(Vec3(scale)); }
   // The finger keeps off the words of the screen that its target is on: where it would lie on one,
-  // it touches the target at the edge that its hand hangs from, or at the other, with its hand
-  // over the target, whichever lies on no word; where each would, it stays where it was drawn.
+  // its tip touches the target from inside the edge that its hand hangs from, else the other edge
+  // with the hand over the target, else the left or the right edge, else a corner of the other
+  // edge, whichever first lies on no word; where all would, it stays where it was drawn.
   void KeepFingerOffWords() { keepsFingerOffWords = true; }
 
   void Close();
