@@ -8,6 +8,7 @@ namespace varnex::Main::Battle {
 namespace {
 
 constexpr int kBattleTime = 2;
+constexpr int kGameSpeed = 3;
 
 class RuleEditorTest : public HomeTest {
  protected:
@@ -15,6 +16,8 @@ class RuleEditorTest : public HomeTest {
   static float Status(int rule) { return AcGameStatus::Instance()->customRuleValue.at(rule); }
   // The battle time's row, the third of the table.
   static std::string Row() { return "MenuEditRule/Rules/Content/Rule2"; }
+  // The game speed's row, which has no tournament value.
+  static std::string SpeedRow() { return "MenuEditRule/Rules/Content/Rule4"; }
 };
 
 TEST_F(RuleEditorTest, ARuleWritesItsValueOnlyWhileItIsOn) {
@@ -27,9 +30,15 @@ TEST_F(RuleEditorTest, ARuleWritesItsValueOnlyWhileItIsOn) {
   Do({"tap " + Row() + "/Available"});
   EXPECT_EQ(Status(kBattleTime), 0);
   EXPECT_THAT(drive::Execute("tree " + Row()), testing::HasSubstr("300 s"));
+  Do({"tap " + SpeedRow() + "/Available", "tap " + SpeedRow() + "/Up"});
+  EXPECT_EQ(Status(kGameSpeed), 1.25f);
   Do({"tap MenuEditRule/Foot/Competition"});
   EXPECT_EQ(Status(kBattleTime), 180);
-  EXPECT_EQ(Status(3), 0);
+  // A rule without a tournament value goes off and keeps the value chosen.
+  EXPECT_EQ(Status(kGameSpeed), 0);
+  const std::string speed = drive::Execute("tree " + SpeedRow());
+  EXPECT_THAT(speed, testing::HasSubstr("Available [off]"));
+  EXPECT_THAT(speed, testing::HasSubstr("x1.25"));
   Do({"tap MenuEditRule/Foot/Default"});
   EXPECT_EQ(Status(kBattleTime), 0);
 }
@@ -41,6 +50,20 @@ TEST_F(RuleEditorTest, TheReadOnlyListShowsTheStatusValues) {
   StepSeconds(1);
   const std::string tree = drive::Execute("tree CustomRuleView/Rules/Content/Rule2");
   EXPECT_THAT(tree, testing::HasSubstr("60 s"));
+  // A rule at 0 is off; a later, shorter list keeps the first list's rows.
+  EXPECT_THAT(drive::Execute("tree CustomRuleView/Rules/Content/Rule4"),
+              testing::HasSubstr("Available [off]"));
+  Windows::WindowsManager::Instance()->CloseWindow();
+  StepSeconds(1);
+  AcGameStatus::Instance()->customRuleValue.at(kBattleTime) = 0;
+  AcGameStatus::Instance()->customRuleValue.at(kGameSpeed) = 2;
+  Windows::WindowsManager::Instance()->Show<Windows::CustomRuleView>(
+      std::vector<Ptr<Custom::RuleItem>>{editor->GetRules().front()});
+  StepSeconds(1);
+  EXPECT_THAT(drive::Execute("tree CustomRuleView/Rules/Content/Rule2"),
+              testing::HasSubstr("Available [off]"));
+  EXPECT_THAT(drive::Execute("tree CustomRuleView/Rules/Content/Rule4"),
+              testing::HasSubstr("x2.0"));
 }
 
 }  // namespace
