@@ -1,6 +1,9 @@
 #include "data/observable_user_data.h"
+#include "engine/base/global.h"
+#include "engine/device/game_services.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect.h"
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/single/single_battle_view.h"
 #include "outgame/home/windows_manager.h"
@@ -87,6 +90,70 @@ TEST_F(SingleBoardTest, ACompletedRowShowsTheBingoAndPaysOnce) {
   const auto again = Await(ObservableSocket::Request(
       message::ReqFinishHeroChallenge{.heroId = heroId, .challengeNo = {4, 5, 6, 7}}));
   EXPECT_TRUE(again->challengeLineNo.empty());
+}
+
+// Two wins that complete row 1 and column 2 at once: one report, the marks on both lines, then
+// the row's light at its row and the column's at its column, and the rewards in line order.
+TEST_F(SingleBoardTest, ARowAndAColumnCompletedTogetherLightBothAndPayInLineOrder) {
+  Win({4, 5, 7, 10, 14});
+  OpenBoard();
+  Do({"seconds 6", "tap ButtonBack"});
+  Win({6, 2});
+  // As the finish report of those battles would.
+  for (const int challengeNo : {6, 2})
+    ObservableUserData::SetClearedSingleBattle(heroId, challengeNo);
+  Do({"tap MenuSingle/Body/Heroes/Content/Row0/Tile"});
+  std::vector<int> marked;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (const auto& cell : Cells()) {
+          if (cell.exeAnimBingo) marked.push_back(cell.challengeNo);
+        }
+        return !marked.empty();
+      },
+      10));
+  EXPECT_EQ(marked, (std::vector<int>{2, 4, 5, 6, 7, 10, 14}));
+  const auto lit = [](const char* name) -> SceneObject* {
+    SceneObject* light = FindComponent<ChallengeList>(Inactive::Include)->Object().FindChild(name);
+    return light && light->IsActive() ? light : nullptr;
+  };
+  ASSERT_TRUE(
+      StepUntil([&] { return lit("HorizontalLight(Clone)") && lit("VerticalLight(Clone)"); }, 10));
+  EXPECT_EQ(UiRect::Of(*lit("HorizontalLight(Clone)")).AnchoredPosition().y, -220);
+  EXPECT_EQ(UiRect::Of(*lit("VerticalLight(Clone)")).AnchoredPosition().x, 660);
+  ASSERT_TRUE(StepUntil([] { return Windows::WindowsManager::Instance()->IsActiveWindow(); }, 10));
+  Do({"expect SimpleRewardGet/Contents/Window/RewardRoot/Reward/Name Card ticket",
+      "tap SimpleRewardGet/Contents/Window/RewardRoot/Button/ButtonNext",
+      "expect SimpleRewardGet/Contents/Window/RewardRoot/Reward/Name Free medals"});
+  EXPECT_EQ(Cell(2).state, ChallengeState::COMPLETE);
+  EXPECT_EQ(Cell(6).state, ChallengeState::COMPLETE);
+}
+
+// The hero's achievement waits for the sixteenth win, and is reported each time the board appears.
+TEST_F(SingleBoardTest, TheLastWinUnlocksTheHerosAchievementEachTimeTheBoardAppears) {
+  std::vector<std::string> reported;
+  GameServices& services = Global<GameServices>();
+  services.reportProgress = [&](const std::string& id, double) { reported.push_back(id); };
+  services.isSignedIn = true;
+  Win({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+  OpenBoard();
+  const auto leave = [this] {
+    // Each showing here completes lines, whose rewards end the presentation.
+    ASSERT_TRUE(
+        StepUntil([] { return Windows::WindowsManager::Instance()->IsActiveWindow(); }, 10));
+    Windows::WindowsManager::Instance()->CloseWindow();
+    Do({"seconds 1", "tap ButtonBack"});
+  };
+  leave();
+  EXPECT_TRUE(reported.empty());
+  Win({15});
+  ObservableUserData::SetClearedSingleBattle(heroId, 15);
+  Do({"tap MenuSingle/Body/Heroes/Content/Row0/Tile", "wait MenuSingleBoard 20"});
+  leave();
+  Do({"tap MenuSingle/Body/Heroes/Content/Row0/Tile", "wait MenuSingleBoard 20"});
+  // The four missions come first, then one for each hero 40, 50 and on.
+  const std::string achievement = fmt::format("varnex.achievement{}", heroId / 10 + 1);
+  EXPECT_EQ(reported, (std::vector<std::string>{achievement, achievement}));
 }
 
 }  // namespace
