@@ -6,12 +6,11 @@
 #include "data/observable_user_data.h"
 #include "data/reward_write_back.h"
 #include "data/user_ex.h"
+#include "engine/anim/tween/tweens.h"
 #include "engine/base/format.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
-#include "engine/base/time.h"
 #include "engine/scene/schema.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -191,16 +190,22 @@ void RewardBoxList::SetData(const std::vector<Ptr<structure::RewardBox>>& reward
   SetNewItems(std::move(rows));
 }
 
+// The content's growth moves the scroll's end too, so rows set without a scroll show the hint.
+void RewardBoxList::OnStart() {
+  CustomListView::OnStart();
+  ScrollView().Scrolled().Subscribe(this, [this](Vec2) { ScrollUpdate(); });
+}
+
 void RewardBoxList::ScrollUpdate() {
   if (!imgGuideScroll) return;
   const UiScrollView& scroll = ScrollView();
   imgGuideScroll->SetActive(scroll.MaxOffset() > 0 && scroll.Offset() < scroll.MaxOffset());
-  const float speed = std::abs(scroll.Velocity().y);
-  UiGroup& hint = imgGuideScroll->GetOrAddComponent<UiGroup>();
-  if (!isHideScrollguide && speed > kHintSpeed) isHideScrollguide = true;
-  if (isHideScrollguide && speed <= kHintSpeed) isHideScrollguide = false;
-  const float step = Time::UnscaledDelta() / kHintFadeSeconds;
-  hint.SetAlpha(hint.Alpha() + (isHideScrollguide ? -step : step));
+  const bool isFast = std::abs(scroll.Velocity().y) > kHintSpeed;
+  if (isFast == isHideScrollguide) return;
+  isHideScrollguide = isFast;
+  auto& fade = Tween::Begin<AlphaTween>(*imgGuideScroll, kHintFadeSeconds);
+  fade.from = isFast ? 1.0f : 0.0f;
+  fade.to = isFast ? 0.0f : 1.0f;
 }
 
 void RewardBoxList::Describe(Schema<RewardBoxList>& schema) {

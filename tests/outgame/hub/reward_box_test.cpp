@@ -2,6 +2,9 @@
 #include "engine/base/format.h"
 #include "engine/device/location.h"
 #include "engine/device/save_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
@@ -187,6 +190,38 @@ TEST_F(RewardBoxTest, RowsComeBySoonestExpiryThenTheOpenSpotsThenTheLoginRows) {
   EXPECT_THAT(rows,
               testing::ElementsAre(std::pair(Reward, 3), std::pair(Reward, 2), std::pair(Reward, 1),
                                    std::pair(GpsEventReword, 5), std::pair(LoginReward, 0)));
+}
+
+// Nine rows do not fit: the hint shows from the start, over the list's foot, and a fling that
+// springs back at the top leaves it shown again in full a quarter of a second after the list
+// slowed.
+TEST_F(RewardBoxTest, TheScrollHintShowsWhileMoreLiesBelowAndComesBackAfterAFling) {
+  Do({"standin box 1", "standin box 2", "standin box 3", "standin box 4", "standin box 5",
+      "standin box 32", "view RewardBoxView", "seconds 1"});
+  UiScrollView& scroll = View().Object().GetComponentInChildren<RewardBoxList>()->ScrollView();
+  const SceneObject& hint = *View().Object().FindDescendant("Hint");
+  const auto seen = [&] {
+    const auto* group = hint.GetComponent<UiGroup>();
+    const auto* graphic = hint.GetComponent<UiGraphic>();
+    return (group ? group->Alpha() : 1) * (graphic ? graphic->Alpha() : 1);
+  };
+  ASSERT_GT(scroll.MaxOffset(), 0);
+  EXPECT_TRUE(hint.IsActiveSelf());
+  // In sight: over the list's foot, not under the row of the button that takes all.
+  const Rect shown = UiRect::Of(*View().Object().FindDescendant("Hint")).ScreenRect();
+  EXPECT_GE(shown.Min().y, scroll.Viewport().ScreenRect().Min().y);
+  EXPECT_GT(shown.Min().y,
+            UiRect::Of(*View().Object().FindDescendant("TakeAll")).ScreenRect().Max().y);
+  scroll.SetOffset(300);
+  StepFrames(2);
+  scroll.SetVelocity({0, -4000});
+  StepSeconds(1);
+  EXPECT_EQ(scroll.Offset(), 0);
+  EXPECT_TRUE(hint.IsActiveSelf());
+  EXPECT_FLOAT_EQ(seen(), 1);
+  scroll.SetOffset(scroll.MaxOffset());
+  StepFrames(2);
+  EXPECT_FALSE(hint.IsActiveSelf());
 }
 
 TEST_F(RewardBoxTest, TheSummaryGroupsRewardsByType) {
