@@ -177,6 +177,31 @@ TEST_F(HighlightTest, TheWebTabsBannerTakesThePicturesShapeInsideItsRoom) {
   EXPECT_NEAR(picture.Height(), 80, 0.5f);
 }
 
+// Only a web link or a web page leaves the web tab's banner; a tap on another kind disables it.
+TEST_F(HighlightTest, TheWebTabsBannerOpensOnlyAnAddress) {
+  AddText(TEXT_ID_INFOMATION("TX_TEST_LINK"), "https://example.org/shop");
+  std::vector<std::string> opened;
+  const Subscription watch =
+      Device::UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
+  for (const std::string link : {"LINK_URL", "LINK_SHOP"}) {
+    SCOPED_TRACE(link);
+    opened.clear();
+    SetRows<AcMasterDataFixBanner>(
+        "id,place,rank_max,end,priority,link_type,url_link\n1,40,999,2199-12-31,1," + link +
+        ",TX_TEST_LINK");
+    Do({"view HighlightView", "tap Tabs/Tab3"});
+    UiButton& banner =
+        *FindComponent<HighlightWebView>()->Object().FindChild("Banner")->GetComponent<UiButton>();
+    ASSERT_TRUE(banner.IsInteractable());
+    banner.Clicked().Emit();
+    const bool isUrl = link == "LINK_URL";
+    EXPECT_EQ(banner.IsInteractable(), isUrl);
+    EXPECT_EQ(opened, isUrl ? std::vector<std::string>{"https://example.org/shop"}
+                            : std::vector<std::string>{});
+    Do({"key escape", "seconds 1"});
+  }
+}
+
 TEST_F(HighlightTest, PullingTheListDownShowsTheNewsAgainFromTheTop) {
   Do({"view HighlightView"});
   AcSave::SaveHomeValue(ESaveId::HomeLastCheckDateHighlight, int64_t{0});

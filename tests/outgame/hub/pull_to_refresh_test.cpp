@@ -5,16 +5,13 @@
 #include "outgame/home/widgets/sns_pull_to_refresh.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
+#include "support/home_test.h"
 
 namespace varnex::Main::Sns {
 namespace {
 
 // A list's content and the indicator that follows it.
-class PullToRefreshTest : public testing::Test, public Owner {
- protected:
-  PullToRefreshTest() {
-    EntryPoint::StartOffline();
-    SceneObject& root = Spawn(R"(
+constexpr const char* kPulledList = R"(
 canvas: 0
 children:
   - name: Indicator
@@ -33,7 +30,13 @@ children:
   - name: List
     components: [{SNSPullToRefresh: {m_SnsPullToRefreshView: Indicator, m_TargetRectTransform: Content}}]
     children: [{name: Content, size: 100}]
-)");
+)";
+
+class PullToRefreshTest : public testing::Test, public Owner {
+ protected:
+  PullToRefreshTest() {
+    EntryPoint::StartOffline();
+    SceneObject& root = Spawn(kPulledList);
     m_content = &UiRect::Of(*root.FindChild("List/Content"));
     root.FindChild("List")->GetComponent<SNSPullToRefresh>()->m_OnEvent.Subscribe(
         this, [this] { ++m_refreshes; });
@@ -62,6 +65,31 @@ TEST_F(PullToRefreshTest, AReleaseThatJumpsUpFiresOnceItSettles) {
   EXPECT_EQ(m_refreshes, 0);
   PullTo(0.5f);
   EXPECT_EQ(m_refreshes, 1);
+}
+
+// The views take no input while the list is pulled more than one unit down; an owner switched
+// off in the middle of a pull takes the indicator away.
+class PullBlockingTest : public HomeTest {};
+
+TEST_F(PullBlockingTest, TheViewsAreBlockedBelowOneUnitDown) {
+  Do({"home Ann"});
+  const int before = Blocks();
+  SceneObject& root = Spawn(kPulledList);
+  UiRect& content = UiRect::Of(*root.FindChild("List/Content"));
+  StepFrames(2);
+  const auto blocksAt = [&](float y) {
+    content.SetAnchoredY(y);
+    StepFrames(1);
+    return Blocks() - before;
+  };
+  EXPECT_EQ(blocksAt(-0.5f), 0);
+  EXPECT_EQ(blocksAt(-1.5f), 1);
+  EXPECT_EQ(blocksAt(-300), 1);
+  EXPECT_EQ(blocksAt(-1), 0);
+  blocksAt(-50);
+  root.FindChild("List")->SetActive(false);
+  StepFrames(1);
+  EXPECT_FALSE(root.FindChild("Indicator")->IsActiveSelf());
 }
 
 }  // namespace

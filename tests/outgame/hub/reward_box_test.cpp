@@ -179,17 +179,25 @@ TEST_F(RewardBoxTest, RowsComeBySoonestExpiryThenTheOpenSpotsThenTheLoginRows) {
         structure::RewardBox{.id = id, .rewardId = 2, .limitDate = limitDate, .gpsId = gpsId});
   };
   RewardBoxList& list = *View().Object().GetComponentInChildren<RewardBoxList>();
-  // Spot 1 is open; spot 77 is none.
-  list.SetData({entry(1, now + 3 * 86'400), entry(2, now + 2 * 3'600), entry(3, now + 1'800)},
-               {entry(4, 0, 77), entry(5, 0, 1)}, ObservableUserData::Highlight());
-  std::vector<std::pair<RewardBoxItem::Type, int64_t>> rows;
-  for (const RewardBoxItem& row : list.DataSource()) {
-    rows.emplace_back(row.m_Type, row.rewardBox ? row.rewardBox->id : 0);
-  }
+  const auto rows = [&] {
+    // Spot 1 is open; spot 77 is none.
+    list.SetData({entry(1, now + 3 * 86'400), entry(2, now + 2 * 3'600), entry(3, now + 1'800)},
+                 {entry(4, 0, 77), entry(5, 0, 1)}, ObservableUserData::Highlight());
+    std::vector<std::pair<RewardBoxItem::Type, int64_t>> made;
+    for (const RewardBoxItem& row : list.DataSource()) {
+      made.emplace_back(row.m_Type, row.rewardBox ? row.rewardBox->id : 0);
+    }
+    return made;
+  };
   using enum RewardBoxItem::Type;
-  EXPECT_THAT(rows,
+  EXPECT_THAT(rows(),
               testing::ElementsAre(std::pair(Reward, 3), std::pair(Reward, 2), std::pair(Reward, 1),
                                    std::pair(GpsEventReword, 5), std::pair(LoginReward, 0)));
+  // A prime member has the prime row after the login row.
+  ObservableUserData::User()->primeEndDate = now + 86'400;
+  EXPECT_THAT(rows(), testing::ElementsAre(std::pair(Reward, 3), std::pair(Reward, 2),
+                                           std::pair(Reward, 1), std::pair(GpsEventReword, 5),
+                                           std::pair(LoginReward, 0), std::pair(PrimeReward, 0)));
 }
 
 // Nine rows do not fit: the hint shows from the start, over the list's foot, and a fling that

@@ -1,0 +1,64 @@
+#include "engine/base/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls/button.h"
+#include "outgame/hub/home/sns_buttons.h"
+#include "support/engine/text_assets.h"
+#include "support/home_test.h"
+
+namespace varnex::Main::Sns {
+namespace {
+
+class HubLayoutTest : public HomeTest {};
+
+// The old layout answers until one is chosen; a manager held to the old one says nothing.
+TEST_F(HubLayoutTest, TheLoungeLayoutIsChosenUnlessTheOldOneIsForced) {
+  Do({"home Ann"});
+  std::vector<std::string> lines;
+  const Subscription watch = ListenToLog([&](LogLevel, std::string_view line) {
+    if (line.starts_with("[LoungeButton]")) lines.emplace_back(line);
+  });
+  constexpr std::string_view kLayouts = R"(
+canvas: 0
+children:
+  - name: Manager
+    components:
+      - SNSButtonManager:
+          useOldLayoutForcibly: {}
+          oldLayout:
+            {{root: Old, btnHighlight: Old/Left/Highlight, btnTimeReward: Old/TimeReward,
+             btnTimeLine: Old/Left/TimeLine, btnMission: Old/Right/Mission,
+             btnCommunity: Old/Left/Community, btnPresent: Old/Right/Present,
+             btnJubbo: Old/Right/Jubbo}}
+          newLayoutForLounge:
+            {{root: New, btnHighlight: New/Left/Highlight, btnTimeReward: New/TimeReward,
+             btnTimeLine: New/Left/TimeLine, btnMission: New/Right/Mission,
+             btnCommunity: New/Left/Community, btnPresent: New/Right/Present,
+             btnJubbo: New/Right/Jubbo, btnLounge: New/Right/Lounge}}
+  - {{use: Main/hub/buttons, name: Old}}
+  - {{use: Main/hub/buttons, name: New, lounge: true}}
+)";
+  for (const bool forcibly : {true, false}) {
+    for (const bool enable : {true, false}) {
+      SCOPED_TRACE(fmt::format("forcibly {}, enable {}", forcibly, enable));
+      lines.clear();
+      SceneObject& root = Spawn(fmt::format(kLayouts, forcibly));
+      SNSButtonManager& manager = *root.FindChild("Manager")->GetComponent<SNSButtonManager>();
+      SceneObject* oldPresent = root.FindChild("Old/Right/Present/Face");
+      EXPECT_EQ(&manager.RewardBox().m_Button->Object(), oldPresent);
+      manager.UseNewLayoutForLounge(enable);
+      const bool usesNew = enable && !forcibly;
+      EXPECT_EQ(root.FindChild("Old")->IsActiveSelf(), !usesNew);
+      EXPECT_EQ(root.FindChild("New")->IsActiveSelf(), usesNew);
+      EXPECT_EQ(&manager.RewardBox().m_Button->Object(),
+                usesNew ? root.FindChild("New/Right/Present/Face") : oldPresent);
+      const std::string said = std::string("[LoungeButton] Switch Layout. use ") +
+                               (enable ? "NEW layout" : "OLD layout");
+      EXPECT_EQ(lines, forcibly ? std::vector<std::string>{} : std::vector{said});
+      Destroy(&root);
+      StepFrames(1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnex::Main::Sns
