@@ -145,21 +145,23 @@ void CompeChatList::SetData(const std::vector<CompeChatItem>& itemList) {
   ScrollView().SetVerticalPosition(0);
 }
 
-void CompeChatList::AddData(const CompeChatItem& item) {
+// A list that does not fill its view yet is at its bottom, whatever its position says.
+bool CompeChatList::IsNearBottom() {
   const float rowHeight = ItemSize().y;
   const float viewHeight = UiRect::Of(ScrollView().Object()).Height();
   const float contentHeight = Container().Height();
   const float bottomInset = m_contentLayoutGroup ? m_contentLayoutGroup->padding.bottom : 0;
-  const float position = ScrollView().VerticalPosition();
+  const float hidden = contentHeight - viewHeight;
+  return hidden <= 0 || ScrollView().VerticalPosition() <= (rowHeight + bottomInset) / hidden;
+}
 
+void CompeChatList::AddData(const CompeChatItem& item) {
+  const bool nearBottom = IsNearBottom();
   DataSource().BeginUpdate();
   DataSource().Add(item);
   TrimFront();
   DataSource().EndUpdate();
 
-  // A list that did not fill its view yet was at its bottom, whatever its position says.
-  const float hidden = contentHeight - viewHeight;
-  const bool nearBottom = hidden <= 0 || position <= (rowHeight + bottomInset) / hidden;
   if (nearBottom || item.Type == ECompeChatType::Self) {
     UpdateItems();
     ScrollView().SetVerticalPosition(0);
@@ -167,6 +169,13 @@ void CompeChatList::AddData(const CompeChatItem& item) {
   if (m_tabMenu && m_tabMenu->CurrentTab() == ECompeTopTabIndex::Chat) {
     Util::HomeUtilBase::PlaySeStatic(Util::SoundSeMain::SE_UI_CHAT00);
   }
+}
+
+void CompeChatList::OnStartResize() { m_followsBottom = IsNearBottom(); }
+
+void CompeChatList::OnFinishedResize() {
+  UpdateItems();
+  if (m_followsBottom) ScrollView().SetVerticalPosition(0);
 }
 
 void CompeChatList::RemoveData(int userId) {

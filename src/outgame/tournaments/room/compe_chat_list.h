@@ -78,13 +78,19 @@ class CompeChatList final : public Common::CustomListView<CompeChatComponent, Co
   void AddData(const CompeChatItem& item);
   void RemoveData(int userId);
   using CustomListView::SetData;
+  // Around a change of the list's height: a reader at the newest line stays there.
+  void OnStartResize();
+  void OnFinishedResize();
 
  private:
   static int ListLimit();
   void TrimFront();
+  // Whether the reader is within a row of the newest line, so that new lines follow.
+  bool IsNearBottom();
 
   Ref<CompeTopTabMenu> m_tabMenu;
   Ref<UiLayout> m_contentLayoutGroup;
+  bool m_followsBottom = false;
 };
 
 }  // namespace varnex::Main::Competition

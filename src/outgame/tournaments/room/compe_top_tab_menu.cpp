@@ -169,7 +169,7 @@ void CompeTopTabMenu::SelectTab(ECompeTopTabIndex index) {
 void CompeTopTabMenu::LayOutListsNextFrame() {
   Observe::NextFrame().Subscribe(this, [this](Unit) {
     m_battleLogList->UpdateItems();
-    m_chatList->UpdateItems();
+    m_chatList->OnFinishedResize();
     m_memberList->UpdateItems();
     m_missionList->UpdateItems();
   });
@@ -200,6 +200,7 @@ void CompeTopTabMenu::Init(const Ptr<CompeTopState>& aState) {
   m_btnExpansion->Init(
       [this] {
         UpdateMyScore();
+        m_chatList->OnStartResize();
         SetListsEnabled(false);
       },
       [this] {
