@@ -20,10 +20,9 @@ bool Meet(const Rect& a, const Rect& b) {
   return shared.width > 1 && shared.height > 1;
 }
 
-// Whether the rectangle shares more than a pixel's width and height with the words of a label of
-// the canvas.
-bool MeetsAWord(const UiCanvas& canvas, const Rect& box) {
-  for (UiText* label : canvas.Object().GetComponentsInChildren<UiText>()) {
+// Whether the rectangle shares more than a pixel's width and height with the words of a label.
+bool MeetsAWord(const std::vector<UiText*>& labels, const Rect& box) {
+  for (UiText* label : labels) {
     if (!Meet(UiRect::Of(label->Object()).ScreenRect(), box)) continue;
     if (Meet(WordsScreenRect(*label), box)) return true;
   }
@@ -48,6 +47,7 @@ void AcTutorialUIObject::SetTargetRectTransform(UiRect* rect, bool reverseScaleY
                                                 bool isRectUICameraNull) {
   target.Set(rect);
   fixedPoint.reset();
+  placedAtPass = -1;
   UpdatePosition();
   Object().SetLocalScale(reverseScaleY ? Vec3(1, -1, 1) : Vec3(1));
 }
@@ -82,11 +82,15 @@ void AcTutorialUIObject::PlaceFinger() {
   const UiCanvas* canvas = aimed ? UiCanvas::Root(aimed->Object()) : nullptr;
   const UiCanvas* own = UiCanvas::Root(Object());
   if (!fingerObject || !canvas || !own) return;
+  // Placed again only once the target or its screen has changed.
+  const Rect aim = aimed->ScreenRect();
+  if (fingerHome && aim == placedOn && canvas->LayoutPasses() == placedAtPass) return;
+  placedOn = aim;
+  placedAtPass = canvas->LayoutPasses();
   UiRect& finger = UiRect::Of(*fingerObject);
   if (!fingerHome) fingerHome = finger.AnchoredPosition();
   finger.SetAnchoredPosition(*fingerHome);
   const Rect home = Unbeaten(finger.ScreenRect(), fingerObject->LocalScale().y);
-  const Rect aim = aimed->ScreenRect();
   const float flip = Object().LocalScale().y < 0 ? -1.0f : 1.0f;
   const float reach = kTipReach * home.height;
   const Vec2 tip(home.x + kTipAcross * home.width, flip > 0 ? home.Max().y - kTipDown * home.height
@@ -103,12 +107,13 @@ void AcTutorialUIObject::PlaceFinger() {
                        {right, tip.y},
                        {left, farEdge},
                        {right, farEdge}};
+  const std::vector<UiText*> labels = canvas->Object().GetComponentsInChildren<UiText>();
   for (const Vec2& place : tips) {
     const Vec2 shift = place - tip;
     Rect box = home;
     box.x += shift.x;
     box.y += shift.y;
-    if (MeetsAWord(*canvas, box)) continue;
+    if (MeetsAWord(labels, box)) continue;
     const float perUnit = own->ScaleFactor();
     finger.SetAnchoredPosition(*fingerHome + Vec2(shift.x, shift.y * flip) / perUnit);
     return;

@@ -40,6 +40,8 @@ class AcTutorialUIObject final : public UiComponent {
   TutorialTarget target;
   std::optional<Vec2> fixedPoint;
   std::optional<Vec2> fingerHome;
+  Rect placedOn;
+  int placedAtPass = -1;
   bool keepsFingerOffWords = false;
   bool isDestroyed = false;
 };
