@@ -2,7 +2,10 @@
 
 #include "drive/driver.h"
 #include "engine/base/files.h"
+#include "engine/io/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
 #include "outgame/home/widgets/guild_icons.h"
 #include "outgame/tournaments/room/compe_top_result_effect.h"
 #include "outgame/tournaments/room/compe_top_state.h"
@@ -122,6 +125,80 @@ TEST_F(CompeRoomResultTest, TheResultEndsOnTheStageClearOfTheRoom) {
                              std::string(kPanel) + "/Teams/Guilds/Red"});
   Do({"tap MenuCompeTop/Tabs/TabMenu/Bar/Expand", "seconds 1"});
   Shot("room_result_tabs_open");
+}
+
+// The result waits after its word for the OK to be read and taken: taken late in that wait, it
+// opens the prize winners at once, and the end of the wait opens them no second time.
+TEST_F(CompeRoomResultTest, TheOkCanBeTakenUntilTheWaitAfterTheWordRunsOut) {
+  OpenFinishedRoom();
+  const CompetitionTeam team = CompeTopView::Find()->State()->MyTeam();
+  m_result->Play(3, 2, team, team, false);
+  const auto isWordShown = [] {
+    for (const UiText* label : LayoutChecks::At("TextWin").GetComponentsInChildren<UiText>()) {
+      if (label->Text() == "VICTORY") return true;
+    }
+    return false;
+  };
+  float seconds = 0;
+  constexpr float kStep = 0.1f;
+  for (; !isWordShown() && seconds < 10; seconds += kStep) StepSeconds(kStep);
+  ASSERT_TRUE(isWordShown()) << "no word after " << seconds << " s";
+  const auto areWinnersOpen = [] {
+    const SceneObject* winners = SceneObject::Find("MenuCompePrizeWinners");
+    return winners && winners->IsActive();
+  };
+  // Most of the six seconds that the room waits.
+  StepSeconds(5.5f);
+  ASSERT_FALSE(areWinnersOpen());
+  EXPECT_TRUE(LayoutChecks::At(kOk).IsActive());
+  EXPECT_EQ(LayoutChecks::At(kOk).GetComponentInParent<UiGroup>()->Alpha(), 1);
+  EXPECT_EQ(drive::Execute(std::string("tap ") + kOk), "");
+  StepSeconds(0.5f);
+  EXPECT_TRUE(areWinnersOpen());
+  // Past the end of the wait, one step back is the room.
+  StepSeconds(2);
+  Do({"tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeTop/Foot/Buttons 10"});
+  EXPECT_FALSE(areWinnersOpen());
+}
+
+// The big word of the result, on the stage behind the room, stands whole in sight between the
+// tournament's card and the panel, which counts the lands meanwhile, whichever side the camera
+// turns to: the player's team's win, then its loss.
+TEST_F(CompeRoomResultTest, TheWordOfTheResultStandsClearOfItsPanel) {
+  OpenFinishedRoom();
+  const CompetitionTeam team = CompeTopView::Find()->State()->MyTeam();
+  const CompetitionTeam other =
+      team == CompetitionTeam::TEAM_BLUE ? CompetitionTeam::TEAM_RED : CompetitionTeam::TEAM_BLUE;
+  for (const auto& [winner, text] : {std::pair(team, "VICTORY"), std::pair(other, "DEFEAT")}) {
+    SCOPED_TRACE(text);
+    // As the room sets itself up.
+    m_result->Init(CompeTopView::Find()->State());
+    m_result->Play(3, 2, winner, team, false);
+    StepSeconds(4.5f);
+    Shot(fmt::format("room_result_word_{}", text));
+    const UiText* word = nullptr;
+    for (const char* anchor : {"TextWin", "TextLose"}) {
+      for (const UiText* label : LayoutChecks::At(anchor).GetComponentsInChildren<UiText>()) {
+        if (label->Text() == text) word = label;
+      }
+    }
+    ASSERT_NE(word, nullptr) << "the word shows";
+    const Rect seen = UiRect::Of(word->Object()).ScreenRect();
+    for (const char* other : {"MenuCompeTop/Head/Card", kPanel, "MenuCompeTop/Tabs/TabMenu", kOk}) {
+      const Rect box = LayoutChecks::Box(other);
+      EXPECT_FALSE(LayoutChecks::Meet(seen, box))
+          << "the word from " << seen.y << " to " << seen.Max().y << " meets " << other << " from "
+          << box.y << " to " << box.Max().y;
+    }
+    const Vec2 screen = Screen::Size();
+    EXPECT_TRUE(seen.x >= 0 && seen.y >= 0 && seen.Max().x <= screen.x && seen.Max().y <= screen.y)
+        << "the word leaves the screen";
+    Do({std::string("tap ") + kOk, "wait MenuCompePrizeWinners 10",
+        "tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeTop/Foot/Buttons 10"});
+    // The room shows the result seen at once; the next plays anew.
+    TellTheRoomItHasFinished();
+    StepSeconds(1);
+  }
 }
 
 }  // namespace

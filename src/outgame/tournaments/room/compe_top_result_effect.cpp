@@ -65,6 +65,7 @@ void CompeTopResultEffect::Describe(Schema<CompeTopResultEffect>& schema) {
   schema.VARNEX_FIELD(m_goImageWin);
   schema.VARNEX_FIELD(m_goImageLose);
   schema.VARNEX_FIELD(m_goImageDraw);
+  schema.VARNEX_FIELD(m_goHead);
   schema.VARNEX_FIELD(m_goGuildIcon);
   schema.VARNEX_FIELD(m_blueTeamGuildIcon);
   schema.VARNEX_FIELD(m_redTeamGuildIcon);
@@ -120,6 +121,7 @@ void CompeTopResultEffect::Init(const Ptr<CompeTopState>& aState) {
   SetCountValue(*m_twPointRed, 0);
   Object().SetActive(false);
   ShowContents(false);
+  ShowHead(true);
   ShowOutcome(false, false, false);
   if (m_goGuildIcon) m_goGuildIcon->SetActive(false);
   HideRoomButtons(false);
@@ -160,6 +162,7 @@ Routine CompeTopResultEffect::PlaySequence(bool isSkipFade) {
   SetCountValue(*m_twPointBlue, 0);
   SetCountValue(*m_twPointRed, 0);
   ShowContents(true);
+  ShowHead(false);
   SetResultGraphs();
   if (m_compeEnvironment) {
     if (IsBlueWin()) {
@@ -172,6 +175,8 @@ Routine CompeTopResultEffect::PlaySequence(bool isSkipFade) {
     if (m_myTeam == CompetitionTeam::TEAM_BLUE) stage->PlayEffectYourTeamBlue();
     if (m_myTeam == CompetitionTeam::TEAM_RED) stage->PlayEffectYourTeamRed();
   }
+  // From its first state, as switched on afresh: a result played before left it at its end.
+  m_animator->Restart();
   m_animator->SetEnabled(true);
   co_await NextFrame();
   co_await Seconds(m_waitAfterFadeOut);
@@ -185,6 +190,10 @@ Routine CompeTopResultEffect::PlaySequence(bool isSkipFade) {
 
 void CompeTopResultEffect::ShowContents(bool isShown) {
   for (const Ref<SceneObject>& content : m_goContents) content->SetActive(isShown);
+}
+
+void CompeTopResultEffect::ShowHead(bool isShown) {
+  if (m_goHead) m_goHead->SetActive(isShown);
 }
 
 void CompeTopResultEffect::ShowOutcome(bool isWin, bool isLose, bool isDraw) {
@@ -303,6 +312,7 @@ void CompeTopResultEffect::Finish() {
   // Someone in neither team has neither lost nor won, and nobody lost a draw.
   ShowFinalOutcome();
   ShowContents(true);
+  ShowHead(true);
   if (CompeTopView* view = CompeTopView::Find()) view->OnFinishResultEffect();
   if (m_compeEnvironment) m_compeEnvironment->PlayCameraLoop(m_winTeam);
 }
@@ -319,6 +329,7 @@ void CompeTopResultEffect::SetPlayed(int aBlueTeamPoint, int aRedTeamPoint,
   SetCountValue(*m_twPointBlue, static_cast<float>(aBlueTeamPoint));
   SetCountValue(*m_twPointRed, static_cast<float>(aRedTeamPoint));
   ShowContents(true);
+  ShowHead(true);
   SetResultGraphs();
   PlayEffectSnowstorm();
   if (CompeEffectManager* stage = IsDraw() ? nullptr : Stage()) {

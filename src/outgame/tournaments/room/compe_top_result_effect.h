@@ -69,6 +69,7 @@ class CompeTopResultEffect final : public Component {
   void SetCountValue(FloatTween& tween, float value);
   void SetResultGraphs();
   void ShowContents(bool isShown);
+  void ShowHead(bool isShown);
   void ShowOutcome(bool isWin, bool isLose, bool isDraw);
   void ShowFinalOutcome();
   void HideRoomButtons(bool isHidden);
@@ -110,6 +111,9 @@ class CompeTopResultEffect final : public Component {
   Ref<SceneObject> m_goImageLose;
   // The word of a draw, which has no win or lose image.
   Ref<SceneObject> m_goImageDraw;
+  // The contents' title and outcome, out of the way of the big word on the stage until the result
+  // has finished.
+  Ref<SceneObject> m_goHead;
   Ref<SceneObject> m_goGuildIcon;
   Ref<Community::UserGuild::GuildMiniIconComponent> m_blueTeamGuildIcon;
   Ref<Community::UserGuild::GuildMiniIconComponent> m_redTeamGuildIcon;
