@@ -132,10 +132,11 @@ TEST_F(CompeRoomResultTest, TheResultEndsOnTheStageClearOfTheRoom) {
 TEST_F(CompeRoomResultTest, TheOkCanBeTakenUntilTheWaitAfterTheWordRunsOut) {
   OpenFinishedRoom();
   const CompetitionTeam team = CompeTopView::Find()->State()->MyTeam();
-  m_result->Play(3, 2, team, team, false);
+  const bool isBlue = team == CompetitionTeam::TEAM_BLUE;
+  m_result->Play(isBlue ? 3 : 2, isBlue ? 2 : 3, team, team, false);
   const auto isWordShown = [] {
     for (const UiText* label : LayoutChecks::At("TextWin").GetComponentsInChildren<UiText>()) {
-      if (label->Text() == "VICTORY") return true;
+      if (label->Text() == "VICTORY" && label->Object().IsActive()) return true;
     }
     return false;
   };
@@ -149,6 +150,9 @@ TEST_F(CompeRoomResultTest, TheOkCanBeTakenUntilTheWaitAfterTheWordRunsOut) {
   };
   // Most of the six seconds that the room waits.
   StepSeconds(5.5f);
+  // Taken at once: the wait goes on meanwhile.
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    drive::Execute(fmt::format("shot {}/room_result_ok_late.png", folder));
   ASSERT_FALSE(areWinnersOpen());
   EXPECT_TRUE(LayoutChecks::At(kOk).IsActive());
   EXPECT_EQ(LayoutChecks::At(kOk).GetComponentInParent<UiGroup>()->Alpha(), 1);
@@ -159,6 +163,10 @@ TEST_F(CompeRoomResultTest, TheOkCanBeTakenUntilTheWaitAfterTheWordRunsOut) {
   StepSeconds(2);
   Do({"tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeTop/Foot/Buttons 10"});
   EXPECT_FALSE(areWinnersOpen());
+  // The result has finished: its word and its OK gone, the outcome on the panel.
+  EXPECT_FALSE(isWordShown());
+  EXPECT_EQ(SceneObject::Find(kOk), nullptr);
+  EXPECT_EQ(drive::Execute(fmt::format("expect {}/Head YOUR TEAM WON", kPanel)), "");
 }
 
 // The big word of the result, on the stage behind the room, stands whole in sight between the
@@ -173,7 +181,8 @@ TEST_F(CompeRoomResultTest, TheWordOfTheResultStandsClearOfItsPanel) {
     SCOPED_TRACE(text);
     // As the room sets itself up.
     m_result->Init(CompeTopView::Find()->State());
-    m_result->Play(3, 2, winner, team, false);
+    const bool isBlue = winner == CompetitionTeam::TEAM_BLUE;
+    m_result->Play(isBlue ? 3 : 2, isBlue ? 2 : 3, winner, team, false);
     StepSeconds(4.5f);
     Shot(fmt::format("room_result_word_{}", text));
     const UiText* word = nullptr;
