@@ -65,6 +65,25 @@ TEST_F(CompeTopEnvironmentTest, FromTheHomeTheCameraFliesToTheRigTakesItsZoomAnd
   EXPECT_LT(glm::distance(m_camera->Object().Position(), home), 0.01f);
 }
 
+// From the battle tab, where the home view is neither current nor stacked, the camera takes the
+// other pair of flights, and leaving gives the background colour back.
+TEST_F(CompeTopEnvironmentTest, FromAnotherViewTheCameraTakesTheOtherFlightsBothWays) {
+  Do({"tap ButtonBattle", "wait MenuListView 20"});
+  const Color background = m_camera->BackgroundColor();
+  bool hung = false;
+  const Subscription opening = m_environment->Init().Subscribe([&](Unit) { hung = true; });
+  StepFrames(3);
+  EXPECT_TRUE(m_mainAnimation->IsPlaying(Env::CAMERA_ANIMATION_NAME_IN_FROM_OTHER));
+  EXPECT_FALSE(m_mainAnimation->IsPlaying(Env::CAMERA_ANIMATION_NAME_IN_FROM_HOME));
+  ASSERT_TRUE(StepUntil([&] { return hung; }, 5));
+  EXPECT_EQ(m_camera->Object().LocalEulerAngles(), Vec3(0, 180, 0));
+  EXPECT_NE(m_camera->BackgroundColor(), background);
+  m_environment->PlayBackCameraAnimation();
+  EXPECT_TRUE(m_mainAnimation->IsPlaying(Env::CAMERA_ANIMATION_NAME_OUT_FROM_OTHER));
+  m_environment->Revert();
+  EXPECT_EQ(m_camera->BackgroundColor(), background);
+}
+
 TEST_F(CompeTopEnvironmentTest, ASecondOpeningKeepsTheClipsItHas) {
   Open();
   const Ptr<ClipState> loop = m_stage->State(Env::CAMERA_ANIMATION_NAME_MAIN_LOOP);
