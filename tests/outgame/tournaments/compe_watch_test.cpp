@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/observable_user_data.h"
+#include "engine/ui/graphics/image.h"
 #include "masterdata/text/server_date_time.h"
 #include "outgame/tournaments/list/compe_watch_player_list.h"
 #include "outgame/tournaments/room/compe_top_state.h"
@@ -134,6 +135,46 @@ TEST_F(CompeWatchWindowTest, ClosingStoresTheChoice) {
       "tap CompeWatchSelectPlayer/Close"});
   EXPECT_EQ(state->WatchInfo->State, ECompeWatchState::SelectedWait);
   EXPECT_EQ(state->WatchInfo->UserId, 0);
+}
+
+// Choosing a second member moves the choice; a crowd level without its picture keeps the last one.
+TEST_F(CompeWatchWindowTest, ASecondChoiceMovesItAndAnUnknownCrowdKeepsThePicture) {
+  const int me = CacheData::ObservableUserData::User()->userId;
+  auto info = MakePtr<message::ResGetCompetitionInfo>();
+  auto audience = MakePtr<message::ResGetCompeBattleAudience>();
+  const int recent = Network::WebSocket::DateTimeExt::ToUnixTime(
+      Network::WebSocket::ServerDateTime::Now().AddMinutes(-1));
+  for (int id : {me, me + 1, me + 2}) {
+    info->memberList.push_back(MakePtr<CompeMemberProfile>(
+        CompeMemberProfile{.userId = id, .name = "Bob", .battleRank = BattleRank::BATTLE_RANK_C}));
+    audience->entryInfoList.push_back(
+        MakePtr<common::CompeBattleEntryInfo>(common::CompeBattleEntryInfo{id, recent}));
+  }
+  auto state = MakePtr<CompeTopState>();
+  state->Init(info, common::CompeUserStatus::STATUS_NONE);
+  Windows().Show<Windows::CompeWatchSelectPlayer>(
+      Windows::CompeWatchSelectPlayerItem{.State = state, .Audience = audience});
+  StepSeconds(0.5f);
+  Do({"tap CompeWatchSelectPlayer/Players/Content/Row1/Player",
+      "tap CompeWatchSelectPlayer/Players/Content/Row2/Player"});
+  auto& list = *FindComponent<CompeWatchPlayerList>(Inactive::Include);
+  std::vector<bool> chosen;
+  for (const auto& row : list.DataSource()) chosen.push_back(row->IsSelect);
+  EXPECT_EQ(chosen, (std::vector<bool>{false, false, true}));
+
+  // Three pictures, for the levels 0 to 2.
+  UiImage& crowd = *drive::RequireObject("CompeWatchSelectPlayer/Players/Content/Row1/Player/Crowd")
+                        .GetComponent<UiImage>();
+  const Ptr<Texture> shown = crowd.Sprite();
+  ASSERT_NE(shown, nullptr);
+  list.DataSource().At(1)->CongestionIndex = 3;
+  list.UpdateItems();
+  StepSeconds(0.5f);
+  EXPECT_EQ(crowd.Sprite(), shown);
+  list.DataSource().At(1)->CongestionIndex = 2;
+  list.UpdateItems();
+  StepSeconds(0.5f);
+  EXPECT_NE(crowd.Sprite(), shown);
 }
 
 }  // namespace
