@@ -429,9 +429,11 @@ TEST_F(CommunityTogetherLong, AnApprovalGuildGoesRoundTwoPlayersUntilItIsDissolv
   ToHub(ann);
   EXPECT_THAT(MyGuilds(ann), Not(HasSubstr("Night Owls")));
   EXPECT_THAT(MyGuilds(bob), HasSubstr("Members \"1\""));
-  // With no guild left, leaving, handing over and dissolving are not offered.
+  // With no guild left, leaving says that there is nothing to leave.
   OpenMyGuilds(ann);
-  EXPECT_THAT(Tree(ann, "GuildMyGuildView/Body/Bottom"), Not(HasSubstr("Leave")));
+  Do(ann, {"tap GuildMyGuildView/Body/Bottom/Leave", "seconds 1"});
+  EXPECT_THAT(Tree(ann, "InformationDialog"), HasSubstr("Nothing to leave"));
+  CloseInformation(ann);
   ToHub(ann);
 
   // Bob dissolves what is left.

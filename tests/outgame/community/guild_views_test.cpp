@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
+#include "data/social_extensions.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
@@ -33,6 +34,7 @@ using testing::HasSubstr;
 class GuildViewsTest : public WindowsTest {
  protected:
   GuildViewsTest() {
+    client.SignUp("Cy");
     bob = client.SignUp("Bob");
     ann = client.SignIn("Ann");
     Spawn("components: [MainViewArgs]");
@@ -252,6 +254,113 @@ TEST_F(GuildViewsTest, TheScrollGuideShowsAtTheListsFootWhileMoreLiesBelow) {
   drive::RequireObject("GuildTopView/Members").GetComponent<UiScrollView>()->SetVerticalPosition(0);
   StepFrames(2);
   EXPECT_EQ(drive::FindObject("GuildTopView/Guide"), nullptr) << "nothing more below";
+}
+
+// The rules answer by role, status and count, and for no guild at all; the rows of the player's
+// guilds are filled up to the join limit with empty rows that take no tap.
+TEST_F(GuildViewsTest, TheGuildRulesAndRowsFollowRoleStatusAndTheJoinLimit) {
+  const int me = ObservableUserData::User()->userId;
+  const auto profile = [](int id) {
+    return MakePtr<structure::Profile>(structure::Profile{.userId = id});
+  };
+  const auto summary = MakePtr<Guild>(Guild{.guildMaster = profile(me), .memberNum = 7});
+  EXPECT_EQ(Guild_Extensions::MemberNum(summary), 7);
+  EXPECT_FALSE(Guild_Extensions::IsSetInfo(summary));
+  for (int id = 100; id < 108; ++id) summary->members.push_back(profile(id));
+  EXPECT_EQ(Guild_Extensions::MemberNum(summary), 8);
+  const auto alone = MakePtr<Guild>(Guild{.guildMaster = profile(me),
+                                          .members = {profile(me)},
+                                          .joinStatus = Guild::JoinStatus::JOINED});
+  EXPECT_TRUE(Guild_Extensions::CanDissolve(alone));
+  EXPECT_FALSE(Guild_Extensions::CanMigration(alone));
+  EXPECT_FALSE(Guild_Extensions::CanLeave(alone));
+  const auto asked = MakePtr<Guild>(
+      Guild{.guildMaster = profile(bob), .joinStatus = Guild::JoinStatus::JOIN_REQUEST});
+  EXPECT_FALSE(Guild_Extensions::CanPost(asked));
+  EXPECT_FALSE(Guild_Extensions::CanLeave(asked));
+  EXPECT_FALSE(Guild_Extensions::CanDissolve(nullptr));
+  EXPECT_EQ(Guild_Extensions::MemberNum(nullptr), 0);
+  EXPECT_EQ(GuildUtility::GetJoinRankToString(0), GuildUtility::GetJoinTypeToString(2));
+  EXPECT_EQ(GuildUtility::GetJoinRankToString(4), "B rank or higher");
+  EXPECT_EQ(GuildUtility::GetJoinTypeToString(9), "");
+
+  SetTunable("GUILD_JOIN_LIMIT", {5});
+  Create(Guild::JoinType::FREE, 0, "Owls");
+  Create(Guild::JoinType::FREE, 0, "Bats");
+  Await(ObservableUserData::GetGuildList());
+  const auto rows = GuildUtility::GetGuildList(EGuildComponentType::Post, [](const GuildItem&) {});
+  ASSERT_EQ(rows.size(), 5);
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const bool isGuild = row < 2;
+    EXPECT_EQ(rows[row].GuildInfo != nullptr, isGuild) << row;
+    EXPECT_EQ(rows[row].Type, isGuild ? EGuildComponentType::Post : EGuildComponentType::NotJoin);
+    EXPECT_EQ(rows[row].OnTapCallback != nullptr, isGuild) << row;
+  }
+  EXPECT_EQ(GuildUtility::GetGuildNoButtonList(EGuildNoButtonComponentType::Search).back().Type,
+            EGuildNoButtonComponentType::NotJoin);
+  SetTunable("GUILD_JOIN_LIMIT", {1});
+  EXPECT_EQ(GuildUtility::GetGuildList(EGuildComponentType::Leave, nullptr).size(), 2);
+}
+
+// A create form opened after an edit has no target; a guild that is gone by the time its top is
+// asked for by id says so, and the screen stays.
+TEST_F(GuildViewsTest, TheCreateFormForgetsTheEditedGuildAndAGoneGuildsTopStaysShut) {
+  const int id = Create(Guild::JoinType::FREE, 0, "Owls");
+  Await(ObservableUserData::GetGuildList());
+  const auto name = [] {
+    return drive::RequireObject("GuildCreateView/Form/Content/Name/Input")
+        .GetComponent<UiInputField>()
+        ->Text();
+  };
+  GuildMenuManager::Instance()->ShowEdit(true, ObservableUserData::User()->guildList.at(0));
+  StepSeconds(1);
+  EXPECT_EQ(name(), "Owls");
+  Do({"key escape", "seconds 1"});
+  GuildMenuManager::Instance()->ShowCreate(true);
+  StepSeconds(1);
+  EXPECT_EQ(name(), "");
+  Do({"key escape", "seconds 1"});
+
+  client.Ask(message::ReqCloseGuild{.guildId = id});
+  const auto before = Common::MainContentViewManager::Instance()->CurrentView();
+  OpenTop(id);
+  EXPECT_THAT(drive::DescribeTree(Dialogs().Object()), HasSubstr("The guild has disbanded."));
+  EXPECT_EQ(Common::MainContentViewManager::Instance()->CurrentView(), before);
+}
+
+// Each button of My guilds that cannot be used says why, also for a player without a guild; a
+// pending application takes a slot.
+TEST_F(GuildViewsTest, TheMyGuildsButtonsSayWhyTheyCannotBeUsed) {
+  SetTunable("GUILD_JOIN_LIMIT", {3});
+  client.SignIn("Bob");
+  const int bats = Create(Guild::JoinType::APPROVAL, 0, "Bats");
+  client.SignIn("Ann");
+  Create(Guild::JoinType::FREE, 0, "Owls");
+  Create(Guild::JoinType::FREE, 0, "Larks");
+  client.Ask(message::ReqJoinGuild{.guildId = bats});
+  const auto refusal = [](const std::string& button) {
+    Do({"tap GuildMyGuildView/" + button});
+    const std::string said = drive::DescribeTree(Dialogs().Object());
+    Dialogs().CloseModalDialog();
+    StepSeconds(1);
+    return said;
+  };
+  GuildMenuManager::Instance()->ShowMyGuild(true);
+  StepSeconds(2);
+  EXPECT_EQ(FindComponents<GuildNoButtonComponent>().size(), 3);
+  EXPECT_THAT(refusal("Top/Create"), HasSubstr("No free guild slot"));
+  EXPECT_THAT(refusal("Bottom/Leave"), HasSubstr("Nothing to leave"));
+  EXPECT_THAT(refusal("Bottom/Migration"), HasSubstr("Nothing to hand over"));
+  Common::MainContentViewManager::Instance()->OnClickBackButton();
+  StepSeconds(1);
+
+  client.SignIn("Cy");
+  Await(ObservableUserData::GetGuildList());
+  GuildMenuManager::Instance()->ShowMyGuild(true);
+  StepSeconds(2);
+  EXPECT_THAT(refusal("Bottom/Leave"), HasSubstr("Nothing to leave"));
+  EXPECT_THAT(refusal("Bottom/Dissolve"), HasSubstr("Nothing to dissolve"));
+  EXPECT_THAT(refusal("Bottom/Migration"), HasSubstr("Nothing to hand over"));
 }
 
 TEST_F(GuildViewsTest, AnEditKeepsAStoredRankThatTheFormDoesNotOffer) {

@@ -61,13 +61,9 @@ Observable<bool> GuildMyGuildView::BeforeDisplay(MainContentView*) {
 
 void GuildMyGuildView::BeforeDisplayOnBack(MainContentView*) { Fill(); }
 
+// Leaving, handing over and dissolving stay on offer without a guild: each then says why not.
 void GuildMyGuildView::Fill() {
   m_guildList->SetData(GuildUtility::GetGuildNoButtonList(EGuildNoButtonComponentType::MyGuild));
-  // Leaving, handing over and dissolving need a guild; without one they are not offered.
-  const bool hasGuild = !MyGuilds().empty();
-  for (UiButton* button : {m_btnLeave.Get(), m_btnDissolve.Get(), m_btnMigration.Get()}) {
-    button->Object().SetActive(hasGuild);
-  }
 }
 
 void GuildMyGuildView::Describe(Schema<GuildMyGuildView>& schema) {
