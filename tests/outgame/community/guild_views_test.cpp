@@ -7,6 +7,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
 #include "outgame/community/guild/guild_create_view.h"
 #include "outgame/community/guild/guild_member_rows.h"
 #include "outgame/community/guild/guild_member_views.h"
@@ -38,14 +39,16 @@ class GuildViewsTest : public WindowsTest {
     bob = client.SignUp("Bob");
     ann = client.SignIn("Ann");
     Spawn("components: [MainViewArgs]");
-    SceneObject& views = *drive::RequireObject("MainUIRoot/Centor").FindChild("Windows")->Parent();
+    const SceneObject& windows = *drive::RequireObject("MainUIRoot/Centor").FindChild("Windows");
+    // Under the windows, as in the game.
     Spawn(R"(
 anchor: fill
 children:
   - {use: Main/community/timeline}
   - {use: Main/guild/guild_views, timeline: TimeLineView}
 )",
-          &views);
+          windows.Parent())
+        .SetSiblingIndex(windows.SiblingIndex());
     StepFrames(2);
   }
 
@@ -361,6 +364,71 @@ TEST_F(GuildViewsTest, TheMyGuildsButtonsSayWhyTheyCannotBeUsed) {
   EXPECT_THAT(refusal("Bottom/Leave"), HasSubstr("Nothing to leave"));
   EXPECT_THAT(refusal("Bottom/Dissolve"), HasSubstr("Nothing to dissolve"));
   EXPECT_THAT(refusal("Bottom/Migration"), HasSubstr("Nothing to hand over"));
+}
+
+// The own lists enable each row's button by the player's role in its guild; the member lists
+// leave the master out; a guild just handed over shows its button locked on going back.
+TEST_F(GuildViewsTest, TheOwnListsFollowTheRoleAndAHandOverLocksItsRow) {
+  SetTunable("GUILD_JOIN_LIMIT", {4});
+  client.SignIn("Bob");
+  const int bats = Create(Guild::JoinType::FREE, 0, "Bats");
+  client.SignIn("Cy");
+  const int owls = Create(Guild::JoinType::FREE, 0, "Owls");
+  client.Ask(message::ReqJoinGuild{.guildId = bats});
+  client.SignIn("Ann");
+  client.Ask(message::ReqJoinGuild{.guildId = owls});
+  const int larks = Create(Guild::JoinType::FREE, 0, "Larks");
+  for (const char* player : {"Bob", "Cy"}) {
+    client.SignIn(player);
+    client.Ask(message::ReqJoinGuild{.guildId = larks});
+  }
+  client.SignIn("Ann");
+  Await(ObservableUserData::GetGuildList());
+  const auto button = [](const std::string& view, const std::string& guild, const char* action) {
+    return drive::DescribeTree(drive::RequireObject(
+        fmt::format("{}/Body/List/Content/{{{}}}/Info/{}/Button", view, guild, action)));
+  };
+  const auto back = [] {
+    Common::MainContentViewManager::Instance()->OnClickBackButton();
+    StepSeconds(1);
+  };
+  GuildMenuManager::Instance()->ShowLeave(true);
+  StepSeconds(1);
+  EXPECT_THAT(button("GuildLeaveView", "Owls", "Leave"), HasSubstr("[tap]"));
+  EXPECT_THAT(button("GuildLeaveView", "Larks", "Leave"), HasSubstr("[locked]"));
+  EXPECT_EQ(FindComponents<GuildComponent>().size(), 4);
+  back();
+  GuildMenuManager::Instance()->ShowDissolve(true);
+  StepSeconds(1);
+  EXPECT_THAT(button("GuildDissolveView", "Owls", "Dissolve"), HasSubstr("[locked]"));
+  EXPECT_THAT(button("GuildDissolveView", "Larks", "Dissolve"), HasSubstr("[tap]"));
+  back();
+
+  const Ptr<Guild> guild = GuildUtility::FindMyGuild(larks);
+  const auto names = [] {
+    std::vector<std::string> shown;
+    for (const GuildProfileComponent* row : FindComponents<GuildProfileComponent>()) {
+      shown.push_back(row->Object().FindDescendant("Name")->GetComponent<UiText>()->Text());
+    }
+    std::ranges::sort(shown);
+    return shown;
+  };
+  GuildMenuManager::Instance()->ShowForceLeave(true, guild);
+  StepSeconds(1);
+  EXPECT_THAT(names(), testing::ElementsAre("Bob", "Cy"));
+  back();
+  GuildMenuManager::Instance()->ShowMigration(true);
+  StepSeconds(1);
+  Do({"tap GuildMigrationView/Body/List/Content/{Larks}/Info/Migration/Button", "seconds 1"});
+  EXPECT_THAT(names(), testing::ElementsAre("Bob", "Cy"));
+  Do({"tap GuildMigrationSelectView/Body/List/Content/{Bob}/Migration/Button",
+      "wait GuildConfirmMigration 20", "seconds 1",
+      "long-press 2 GuildConfirmMigration/Frame/Body/Buttons/Ok", "wait InformationDialog 20"});
+  // The dialog's button goes back.
+  CloseDialog();
+  EXPECT_EQ(Common::MainContentViewManager::Instance()->CurrentView()->Object().Name(),
+            "GuildMigrationView");
+  EXPECT_THAT(button("GuildMigrationView", "Larks", "Migration"), HasSubstr("[locked]"));
 }
 
 TEST_F(GuildViewsTest, AnEditKeepsAStoredRankThatTheFormDoesNotOffer) {

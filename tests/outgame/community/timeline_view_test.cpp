@@ -4,11 +4,16 @@
 
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
+#include "net/server/observable_socket.h"
+#include "outgame/community/guild_menu_manager.h"
 #include "outgame/community/timeline/timeline_panels.h"
 #include "outgame/community/timeline/timeline_rows.h"
+#include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
+#include "outgame/home/screen_requests.h"
 #include "outgame/windows/profile_rows.h"
 #include "protocol/message/chat_room.h"
+#include "protocol/message/guild.h"
 #include "protocol/message/highlight.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/guild_timeline.h"
@@ -49,6 +54,32 @@ TEST_P(TimelineViewTest, AFirstPageThatIsLostStillOpensTheTimeline) {
   Do({"standin fault " + lost.fault.substr(0, lost.fault.find(' ')) + " off",
       "swipe 0 -700 TimeLineView/Body/Follow/List",
       "wait TimeLineView/Body/Follow/Suggestions 10"});
+}
+
+class GuildTimelineRoadTest : public HomeTest {};
+
+// The guild top reached from the Battle tab opens its timeline over the home tab, once the home's
+// own view is current, with the guild's tab chosen.
+TEST_F(GuildTimelineRoadTest, AGuildTopOnAnotherTabOpensItsTimelineOverTheHome) {
+  using Main::CacheData::ObservableUserData;
+  using Main::Common::MainContentViewManager;
+  Do({"home Ann"});
+  Await(Network::WebSocket::ObservableSocket::Request(message::ReqCreateGuild{
+      .guild = MakePtr<structure::Guild>(structure::Guild{
+          .name = "Owls", .shortName = "OWL", .joinType = structure::Guild::JoinType::FREE})}));
+  Await(ObservableUserData::GetGuildList());
+  Do({"tap ButtonBattle", "wait MenuListView 60", "seconds 1"});
+  std::vector<std::string> views;
+  const Subscription watch =
+      MainContentViewManager::Instance()->OnViewChangedAsObservable().Subscribe(
+          [&](const auto& view) { views.push_back(view ? view->Object().Name() : ""); });
+  Main::Common::OpenScreen(
+      Main::Common::GuildTop{.guild = ObservableUserData::User()->guildList.at(0)});
+  Do({"wait GuildTopView/Timeline 20", "tap GuildTopView/Timeline",
+      "wait TimeLineView/Body/Guild 20"});
+  EXPECT_THAT(views,
+              testing::ElementsAre("MenuListView", "GuildTopView", "SNSMenu", "TimeLineView"));
+  EXPECT_THAT(drive::Execute("tree TimeLineView/Body/Guild/Header"), HasSubstr("\"Owls\""));
 }
 
 class TimelineInvitesTest : public HomeTest {};
