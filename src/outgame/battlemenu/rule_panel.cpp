@@ -28,6 +28,8 @@ float& StatusValueOf(int rule) {
 }  // namespace
 
 void RuleComponent::OnStart() {
+  // A cell that only shows the status's value has a switch that does not answer taps.
+  tglAvailable->SetInteractable(editable);
   if (!editable) return;
   tglAvailable->ValueChanged().Subscribe(this, [this](bool isOn) {
     if (!Item) return;

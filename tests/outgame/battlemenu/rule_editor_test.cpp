@@ -50,6 +50,10 @@ TEST_F(RuleEditorTest, TheReadOnlyListShowsTheStatusValues) {
   StepSeconds(1);
   const std::string tree = drive::Execute("tree CustomRuleView/Rules/Content/Rule2");
   EXPECT_THAT(tree, testing::HasSubstr("60 s"));
+  // Its switch only shows the rule: a tap does not turn it off.
+  Do({"tap CustomRuleView/Rules/Content/Rule2/Available"});
+  EXPECT_THAT(drive::Execute("tree CustomRuleView/Rules/Content/Rule2"),
+              testing::HasSubstr("Available [on]"));
   // A rule at 0 is off; a later, shorter list keeps the first list's rows.
   EXPECT_THAT(drive::Execute("tree CustomRuleView/Rules/Content/Rule4"),
               testing::HasSubstr("Available [off]"));
