@@ -157,5 +157,25 @@ TEST_F(LabelPickerTest, ADragReordersAndTheRowIsSavedWithTheProfile) {
   EXPECT_EQ(ObservableUserData::User()->favoriteProfileLabel, (std::vector<int>{1, 2, 0}));
 }
 
+// The times of play are a one-line group: its labels stand side by side in tiles as wide as the
+// widest badge.
+TEST_F(LabelPickerTest, AOneLineGroupPacksItsLabelsIntoOneLine) {
+  std::vector<Rect> cells;
+  std::vector<Rect> badges;
+  for (int i = 0; i < 3; ++i) {
+    cells.push_back(UiRect::Of(drive::RequireObject(Cell(2, i))).ScreenRect());
+    badges.push_back(UiRect::Of(drive::RequireObject(Cell(2, i) + "/Badge")).ScreenRect());
+  }
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(cells[i].y, cells[0].y) << i;
+    EXPECT_FLOAT_EQ(cells[i].width, badges[i].width) << i;
+  }
+  EXPECT_LT(cells[0].x + cells[0].width, cells[1].x);
+  EXPECT_LT(cells[1].x + cells[1].width, cells[2].x);
+  // The group of play styles is laid out in its grid.
+  EXPECT_NE(UiRect::Of(drive::RequireObject(Cell(1, 2))).ScreenRect().y,
+            UiRect::Of(drive::RequireObject(Cell(1, 0))).ScreenRect().y);
+}
+
 }  // namespace
 }  // namespace varnex::Main::Account::Profile

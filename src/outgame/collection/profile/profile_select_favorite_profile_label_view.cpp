@@ -23,6 +23,8 @@ using CacheData::ObservableMasterData;
 using CacheData::ObservableUserData;
 
 constexpr int kForEveryone = 10;
+// Between the labels of a group laid out in one line.
+constexpr float kOneLineGap = 8;
 
 bool Holds(const std::vector<int>& list, int id) {
   return std::ranges::find(list, id) != list.end();
@@ -76,6 +78,13 @@ void ProfileSelectFavoriteProfileLabelComponent::SetData(
                                                           static_cast<float>(largeLabelWidth));
 }
 
+float ProfileSelectFavoriteProfileLabelComponent::BadgeWidth(const ProfileLabelRow& label) const {
+  const std::string text = AcMasterDataText::GetText(TEXT_GROUP_INDEX::EXITEM, label.text_id);
+  const bool small = ProfileLabelUtility::CountTextAsHalfSizeCharacter(text) <=
+                     ProfileLabelUtility::SmallLabelLength;
+  return static_cast<float>(small ? smallLabelWidth : largeLabelWidth);
+}
+
 bool ProfileSelectFavoriteProfileLabelComponent::Mark(int labelNo, bool isSelected) {
   if (!Item.ProfileLabel || Item.ProfileLabel->id != labelNo) return false;
   Item.IsSelected = isSelected;
@@ -106,6 +115,7 @@ void ProfileSelectFavoriteProfileLabelList::SetData(const std::vector<int>& sele
     for (const auto& label : OfferedProfileLabels(largeCategoryNo)) {
       items.push_back({label, Holds(selected, label->id), view});
     }
+    LayOutTiles(items);
     SetNewItems(std::move(items));
     m_measured = std::move(measured);
     m_cardInfoSizeHeight = -1;
@@ -136,6 +146,23 @@ void ProfileSelectFavoriteProfileLabelList::Measure() {
   if (m_ownSize) m_ownSize->preferredSize.y = lines;
   m_cardInfoSizeHeight = lines;
   if (m_measured) m_measured();
+}
+
+void ProfileSelectFavoriteProfileLabelList::LayOutTiles(
+    const std::vector<ProfileSelectFavoriteProfileLabelItem>& items) {
+  UiRect& tile = DefaultItem().OwnRect();
+  UiLayout* content = Container().Object().GetComponent<UiLayout>();
+  if (!m_tileWidth) {
+    m_tileWidth = tile.FixedSize(kAxisX);
+    m_gridGap = content ? content->gap : 0;
+  }
+  float widest = 0;
+  for (const ProfileSelectFavoriteProfileLabelItem& item : items) {
+    widest = std::max(widest, DefaultItem().BadgeWidth(*item.ProfileLabel));
+  }
+  const bool packed = m_isOneLine && widest > 0;
+  tile.SetFixedSize(kAxisX, packed ? std::optional(widest) : *m_tileWidth);
+  if (content) content->gap = packed ? kOneLineGap : m_gridGap;
 }
 
 void ProfileSelectFavoriteProfileLabelList::MarkSelected(int labelNo, bool isSelected) {
@@ -171,11 +198,7 @@ void ProfileSelectFavoriteProfileLabelGroupComponent::SetData(
   try {
     labelText->SetText(
         AcMasterDataText::GetText(TEXT_GROUP_INDEX::EXITEM, Item.ProfileLabelL->text_id));
-    // A one-line group packs its labels tightly.
-    if (auto* content =
-            profileSelectFavoriteProfileLabelList->Container().Object().GetComponent<UiLayout>()) {
-      if (Item.ProfileLabelL->is_one_line == 1) content->gap = 8;
-    }
+    profileSelectFavoriteProfileLabelList->SetOneLine(Item.ProfileLabelL->is_one_line == 1);
     const Ref<ProfileSelectFavoriteProfileLabelGroupComponent> self = this;
     profileSelectFavoriteProfileLabelList->SetData(
         Item.SelectedProfileLabelNoList, Item.View.Get(), Item.ProfileLabelL->id,

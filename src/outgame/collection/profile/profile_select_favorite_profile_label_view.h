@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "outgame/home/main_content_view.h"
@@ -47,6 +48,8 @@ class ProfileSelectFavoriteProfileLabelComponent final
   void SetData(const ProfileSelectFavoriteProfileLabelItem& item) override;
   bool onSelected(int labelNo) { return Mark(labelNo, true); }
   bool onUnselected(int labelNo) { return Mark(labelNo, false); }
+  // The badge's width for a label, by the length of its text.
+  float BadgeWidth(const ProfileLabelRow& label) const;
 
  private:
   bool Mark(int labelNo, bool isSelected);
@@ -73,17 +76,24 @@ class ProfileSelectFavoriteProfileLabelList final
   // Keeps the items in step with the marks, for the rows built later.
   void MarkSelected(int labelNo, bool isSelected);
   float MeasuredHeight() const { return m_cardInfoSizeHeight; }
+  // A one-line list packs its labels closer: each tile is as wide as the widest badge.
+  void SetOneLine(bool isOneLine) { m_isOneLine = isOneLine; }
 
  protected:
   void OnLateUpdate() override;
 
  private:
   void Measure();
+  void LayOutTiles(const std::vector<ProfileSelectFavoriteProfileLabelItem>& items);
 
   Ref<UiRect> cardInfoSize;
   Ref<UiLayoutItem> m_ownSize;
   float m_cardInfoSizeHeight = 0;
   std::function<void()> m_measured;
+  bool m_isOneLine = false;
+  // The tile's width and the gap as the layout gives them, for the lists not in one line.
+  std::optional<std::optional<float>> m_tileWidth;
+  float m_gridGap = 0;
 };
 
 struct ProfileSelectFavoriteProfileLabelGroupItem {
