@@ -1,4 +1,5 @@
 #include "data/observable_user_data.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
@@ -7,6 +8,8 @@
 #include "outgame/collection/profile/profile_select_favorite_profile_label_view.h"
 #include "outgame/collection/profile/profile_view.h"
 #include "outgame/home/widgets/profile_favorite_lists.h"
+#include "outgame/home/windows_manager.h"
+#include "outgame/windows/follow_window.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/user.h"
 #include "support/drag.h"
@@ -80,7 +83,8 @@ TEST_F(LabelPickerTest, ABadgeIsWideWhenItsTextIsLong) {
 }
 
 TEST_F(LabelPickerTest, GroupsShowOnlyTheLabelsThePlayerMayUse) {
-  // Labels given to everyone show; the honours group holds only unowned ones and is hidden.
+  // Labels given to everyone show; the honours group holds only unowned ones
+  // and is hidden.
   EXPECT_TRUE(drive::RequireObject(kGroups + "Group1").IsActive());
   EXPECT_TRUE(drive::RequireObject(kGroups + "Group2").IsActive());
   EXPECT_EQ(drive::FindObject(kGroups + "Group3"), nullptr);
@@ -93,7 +97,8 @@ TEST_F(LabelPickerTest, TapsAddAndRemoveAndMarkTheCells) {
   EXPECT_EQ(Picker().Row(), (std::vector<int>{1, 6, 0}));
   EXPECT_TRUE(Marked(1, 0));
   EXPECT_TRUE(Marked(2, 1));
-  // Again from its group, and from its slot in the row: later slots move forward.
+  // Again from its group, and from its slot in the row: later slots move
+  // forward.
   Do({"tap " + Cell(1, 0) + "/Badge"});
   EXPECT_EQ(Picker().Row(), (std::vector<int>{6, 0, 0}));
   EXPECT_FALSE(Marked(1, 0));
@@ -157,8 +162,8 @@ TEST_F(LabelPickerTest, ADragReordersAndTheRowIsSavedWithTheProfile) {
   EXPECT_EQ(ObservableUserData::User()->favoriteProfileLabel, (std::vector<int>{1, 2, 0}));
 }
 
-// The times of play are a one-line group: its labels stand side by side in tiles as wide as the
-// widest badge.
+// The times of play are a one-line group: its labels stand side by side in
+// tiles as wide as the widest badge.
 TEST_F(LabelPickerTest, AOneLineGroupPacksItsLabelsIntoOneLine) {
   std::vector<Rect> cells;
   std::vector<Rect> badges;
@@ -175,6 +180,72 @@ TEST_F(LabelPickerTest, AOneLineGroupPacksItsLabelsIntoOneLine) {
   // The group of play styles is laid out in its grid.
   EXPECT_NE(UiRect::Of(drive::RequireObject(Cell(1, 2))).ScreenRect().y,
             UiRect::Of(drive::RequireObject(Cell(1, 0))).ScreenRect().y);
+}
+
+TEST_F(LabelPickerTest, AnOwnedLabelOfAGroupNotGivenToAllShowsThatGroup) {
+  ObservableUserData::ProfileLabel().Add(101);
+  drive::RequireObject(kPicker + "/Body/Groups")
+      .RequireComponent<ProfileSelectFavoriteProfileLabelGroupList>()
+      .SetData(Picker().Row(), &Picker());
+  StepFrames(3);
+  // It starts closed, as the layout leaves it.
+  Do({"tap " + kGroups + "Group3/Head", "seconds 1", "tap " + Cell(3, 0) + "/Badge"});
+  EXPECT_EQ(Picker().Row(), (std::vector<int>{101, 0, 0}));
+}
+
+TEST_F(LabelPickerTest, AClosedGroupStaysClosedWhenThePickerOpensAgain) {
+  const auto& group = drive::RequireObject(kGroups + "Group1")
+                          .RequireComponent<ProfileSelectFavoriteProfileLabelGroupComponent>();
+  Do({"tap " + kGroups + "Group1/Head", "seconds 1", "tap " + kPicker + "/Body/Submit",
+      "wait ProfileView/Body/Save 10", "tap ProfileView/Body/Favorites/LabelHead/Choose",
+      "wait " + kGroups + "Group1/Body/Info/Labels/Content/Label3 10", "seconds 1"});
+  EXPECT_FALSE(group.IsOpen());
+  EXPECT_FLOAT_EQ(UiRect::Of(drive::RequireObject(kGroups + "Group1/Body")).Height(), 0);
+}
+
+template <class Item>
+std::vector<int> SlotsOf(const ItemList<Item>& items) {
+  std::vector<int> slots;
+  for (const Item& item : items.Items()) slots.push_back(item.FavoriteLabelIndex);
+  return slots;
+}
+
+// Another player's row shows only the slots that hold a label, then fills up to
+// the row's size; a row of empty slots hides itself.
+TEST_F(LabelPickerTest, AReadOnlyRowKeepsTheSlotsOfItsLabels) {
+  auto& row = Main::Windows::WindowsManager::Instance()
+                  ->Get<Main::Windows::FollowWindow>()
+                  ->Object()
+                  .FindDescendant("Labels")
+                  ->RequireComponent<ProfileFavoriteLabelList>();
+  row.SetData({1, 0, 2}, nullptr);
+  EXPECT_EQ(SlotsOf(row.DataSource()), (std::vector<int>{0, 2}));
+  EXPECT_TRUE(row.Object().IsActiveSelf());
+  row.SetData({1}, nullptr);
+  EXPECT_EQ(SlotsOf(row.DataSource()), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(row.DataSource().At(1).Label, nullptr);
+  row.SetData({1, 2, 3, 6}, nullptr);
+  EXPECT_EQ(SlotsOf(row.DataSource()), (std::vector<int>{0, 1, 2, 3}));
+  row.SetData({0, 0, 0}, nullptr);
+  EXPECT_FALSE(row.Object().IsActiveSelf());
+}
+
+TEST_F(LabelPickerTest, ARowWithoutACallbackTakesNoTaps) {
+  auto& row = drive::RequireObject(kPicker + "/Body/Current/Labels")
+                  .RequireComponent<ProfileFavoriteLabelList>();
+  row.SetData({1, 0, 0}, nullptr);
+  StepFrames(2);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(drive::RequireObject(kRow + "Slot" + std::to_string(i))
+                     .RequireComponent<UiButton>()
+                     .IsInteractable())
+        << i;
+  }
+  std::vector<int> taps;
+  row.SetData({1, 2, 0}, [&](int index) { taps.push_back(index); });
+  StepFrames(2);
+  Do({"tap " + kRow + "Slot1", "tap " + kRow + "Slot2"});
+  EXPECT_EQ(taps, (std::vector<int>{1, 2}));
 }
 
 }  // namespace
