@@ -1,8 +1,12 @@
 #include "data/observable_user_data.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/master_data_utility.h"
+#include "masterdata/tunables/tunable_figures.h"
+#include "masterdata/tunables/tunables_table.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/hero/hero_list_view.h"
 #include "protocol/message/sign_in.h"
@@ -123,6 +127,37 @@ TEST_F(HeroListTest, AHeroNotOwnedIsLockedAndLeavesTheChoiceAlone) {
     EXPECT_EQ(List().ChosenHeroId(), kaze);
     break;
   }
+}
+
+// The panel shows the chosen hero's level-1 figures with two decimals, each bar a share of its
+// tunable's most, and the customise badge only while the player holds a medal for that hero.
+TEST_F(HeroListTest, ThePanelShowsTheChosenHerosFiguresAndMedalBadge) {
+  Do({"tap ButtonHero", "wait MenuHero/HeroList 20"});
+  const std::string stats = "MenuHero/Chosen/Info/Stats/";
+  const std::string badge = "MenuHero/Chosen/Info/Buttons/Custom/Badge";
+  const auto text = [&](const char* stat) {
+    return drive::RequireObject(stats + stat + "/Value").RequireComponent<UiText>().Text();
+  };
+  const auto fill = [&](const char* stat) {
+    return drive::RequireObject(stats + stat + "/Bar/Fill")
+        .RequireComponent<UiImage>()
+        .FillAmount();
+  };
+  ObservableUserData::UserMedalInfos().Add(
+      MakePtr<structure::UserMedalInfo>(structure::UserMedalInfo{.medalType = jotun, .count = 2}));
+  List().BeforeDisplayOnBack(nullptr);
+  EXPECT_EQ(drive::FindObject(badge), nullptr);
+
+  Do({"tap " + Tile(jotun)});
+  const auto figures = AcMasterDataUtility::GetHeroParam(jotun);
+  EXPECT_EQ(text("Attack"), fmt::format("{:.2f}", figures.Attack));
+  EXPECT_EQ(text("Life"), fmt::format("{:.2f}", figures.Life));
+  EXPECT_FLOAT_EQ(fill("Attack"), figures.Attack / TunableOf({"HOME_HERO_PARAM_MAX", 1}));
+  EXPECT_FLOAT_EQ(fill("Guard"), figures.Defence / TunableOf({"HOME_HERO_PARAM_MAX", 2}));
+  EXPECT_NE(drive::FindObject(badge), nullptr);
+  ObservableUserData::UserMedalInfos().Get(jotun)->count = 0;
+  List().BeforeDisplayOnBack(nullptr);
+  EXPECT_EQ(drive::FindObject(badge), nullptr);
 }
 
 }  // namespace
