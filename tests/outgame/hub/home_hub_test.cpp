@@ -14,10 +14,12 @@
 #include "engine/ui/text/text.h"
 #include "masterdata/records/rows/news_rows.h"
 #include "masterdata/records/table_io.h"
+#include "masterdata/season/season_table.h"
 #include "masterdata/sound/sound_tables.h"
 #include "masterdata/text/server_date_time.h"
 #include "net/server/observable_socket.h"
 #include "outgame/home/footer_menu.h"
+#include "outgame/home/main_utility.h"
 #include "outgame/home/widgets/locked_entry.h"
 #include "outgame/home/windows_manager.h"
 #include "outgame/hub/home/hub_rules.h"
@@ -25,6 +27,7 @@
 #include "outgame/hub/jubblive_dialog.h"
 #include "outgame/hub/sns_view_control.h"
 #include "outgame/windows/notices/battle_rank_up.h"
+#include "outgame/windows/notices/follow_limit_up.h"
 #include "outgame/windows/notices/login_banner_popup.h"
 #include "outgame/windows/notices/review_reminder.h"
 #include "outgame/windows/rewards/login_reward_get.h"
@@ -587,6 +590,82 @@ TEST_F(HomeHubTest, TheOwnCampaignCodeIsRefusedSilently) {
   Do({"launch-url varnex://x?Type=InviteComebackCampaign&Id=NOSUCHCODE", "frames 10"});
   EXPECT_EQ(CountOf(Do({"standin commands"}), "reqUrlSchemeStart"), 1);
   EXPECT_THAT(Do({"tree Dialogs"}), HasSubstr("not valid"));
+}
+
+// A player who answered the review request is asked again only from the reset version on, up to
+// the app's own version number; the answer stores that number.
+TEST_F(HomeHubTest, AnAnsweredReviewRequestComesBackOnlyForALaterResetVersion) {
+  Do({"home"});
+  structure::User& user = *CacheData::ObservableUserData::User();
+  user.battleRank = structure::BattleRank::BATTLE_RANK_C;
+  user.reviewFlg = 3;
+  const auto isAskedAfterARankUp = [&](int resetVersion) {
+    SetTunable("HOME_REVIEW_REMINDER_ANDROID_RESET_VER",
+               {static_cast<float>(resetVersion), 0, 0, 0, 0, 0});
+    AcGameStatus::Instance()->rankBattleResult = MakePtr<AcGameStatus::RankBattleResult>(
+        AcGameStatus::RankBattleResult{.isMostRankUp = true, .isMostSeasonRankUp = true});
+    Do({"view SNSMenu", "tap BattleRankUp/Frame/Body/ButtonClose", "frames 3"});
+    const bool asked = IsOpen<Windows::ReviewReminder>();
+    if (asked) Do({"key escape", "frames 3"});
+    return asked;
+  };
+  EXPECT_FALSE(isAskedAfterARankUp(0));
+  EXPECT_FALSE(isAskedAfterARankUp(3));
+  const int version = MainUtility::BundleVersionToNumber();
+  EXPECT_FALSE(isAskedAfterARankUp(version + 1));
+  EXPECT_TRUE(isAskedAfterARankUp(4));
+  EXPECT_EQ(user.reviewFlg, version);
+  EXPECT_FALSE(isAskedAfterARankUp(version));
+}
+
+// The follower count is kept at every arrival; the window comes only when the limit it gives rose.
+TEST_F(HomeHubTest, TheFollowLimitWindowComesOnlyWhenTheLimitRose) {
+  Do({"home"});
+  const Ptr<message::ResGetHighlight>& summary = Hub().ResGetHighlight();
+  AcSave::SaveHomeValue(ESaveId::HomePreFolowerNum, 5);
+  summary->maxFollowerNum = 9;
+  Hub().OnViewComplateProc();
+  Do({"frames 5"});
+  EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::HomePreFolowerNum, -1), 9);
+  summary->maxFollowerNum = 10;
+  Hub().OnViewComplateProc();
+  Do({"frames 5"});
+  EXPECT_TRUE(IsOpen<Windows::FollowLimitUp>());
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::HomePreFolowerNum, -1), 10);
+}
+
+// A season with a reset picture is handled once per device before the rank is looked at: rank A
+// asks nothing, then or later; a refused question leaves the arrival to end as usual.
+TEST_F(HomeHubTest, TheSeasonResetNoticeIsHandledOnceAndARefusalEndsTheArrival) {
+  Do({"home"});
+  AddRows<AcMasterDataSeason>(
+      "id,title,start00,start01,end00,end01,end02,reward00,reward01,start_rank_reset_image_url\n"
+      "3,TX_SEASON_TITLE03,2020-07-01,2199-12-01,2199-12-20,2199-12-21,2199-12-31,1,1,"
+      "TX_SEASON_TITLE03\n");
+  ASSERT_EQ(AcMasterDataSeason::GetCurrentSeason()->season->id, 3);
+  structure::User& user = *CacheData::ObservableUserData::User();
+  int ended = 0;
+  const auto arrive = [&] {
+    Hub().OnViewCompleteEnd = [&](bool) { ++ended; };
+    Hub().OnViewComplateProc();
+    Do({"seconds 1"});
+    return CountOf(Do({"standin commands"}), "reqGetRankResetInfo");
+  };
+  Do({"standin commands"});
+  user.battleRank = structure::BattleRank::BATTLE_RANK_A;
+  EXPECT_EQ(arrive(), 0);
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::StartSeasonRankResetId, 0), 3);
+  user.battleRank = structure::BattleRank::BATTLE_RANK_S1;
+  EXPECT_EQ(arrive(), 0);
+
+  AcSave::SaveHomeValue(ESaveId::StartSeasonRankResetId, 0);
+  Do({"standin fault refuse reqGetRankResetInfo"});
+  EXPECT_EQ(arrive(), 1);
+  Do({"tap StaticSystem/ServerConnection/ConnectionCanvas/NetworkError/Frame/Body/Object/Close",
+      "seconds 1"});
+  EXPECT_EQ(ended, 3);
+  EXPECT_EQ(AcSave::LoadHomeValue<int>(ESaveId::StartSeasonRankResetId, 0), 3);
 }
 
 }  // namespace
