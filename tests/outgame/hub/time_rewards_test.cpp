@@ -13,6 +13,7 @@
 #include "protocol/structure/time_reward.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
+#include "support/master_data.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Sns {
@@ -178,6 +179,25 @@ TEST_F(TimeRewardsTest, TheForcedCountDownEndsInTheTimeGiven) {
       Cell(4).ForceAnalyzeAsObservable(2).Subscribe({}, {}, [&] { emptyEnded = true; });
   StepFrames(2);
   EXPECT_TRUE(emptyEnded);
+}
+
+// Past the player's slots a slot is locked unless its chip runs or is done; a tap on a locked chip
+// does nothing.
+TEST_F(TimeRewardsTest, ASlotPastTheCountIsLockedUnlessItsChipRuns) {
+  SetTunable("ACCOUNT_INIT_PARAM01", {2, 0, 0, 0, 0, 0});
+  const std::vector<Ptr<structure::TimeReward>>& chips = ObservableUserData::TimeReward().List();
+  ASSERT_GE(chips.size(), 4u);
+  chips[2]->state = CLOSED;
+  *chips[3] = *chips[1];
+  Do({"view MenuTimeReward"});
+  EXPECT_TRUE(Cell(3).Item.isLocked);
+  EXPECT_TRUE(Cell(3).Object().FindChild("Lock")->IsActive());
+  EXPECT_FALSE(Cell(4).Item.isLocked);
+  EXPECT_EQ(Cell(4).Item.state, WAITING);
+  drive::Execute("standin commands");
+  Do({"tap MenuTimeReward/Slot3", "frames 3"});
+  EXPECT_FALSE(Windows::WindowsManager::Instance()->IsActiveWindow());
+  EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqOpenTimeReward"), 0);
 }
 
 }  // namespace
