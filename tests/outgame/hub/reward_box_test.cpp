@@ -3,6 +3,7 @@
 #include "engine/device/location.h"
 #include "engine/device/save_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect.h"
@@ -16,8 +17,10 @@
 #include "net/server/result_exception.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
 #include "outgame/home/widgets/reward_ui_setter.h"
+#include "outgame/home/windows_manager.h"
 #include "outgame/hub/gps_event_reward_panel.h"
 #include "outgame/hub/hub_counts.h"
+#include "outgame/hub/receive_gps_reward_dialog.h"
 #include "outgame/hub/reward_box_view.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/reward.h"
@@ -276,6 +279,41 @@ TEST_F(RewardBoxTest, AChipRankIsNamedAndAnUnknownOneIsNot) {
   EXPECT_EQ(AcRewardUtility::GetTimeRewardTypeText(structure::TimeReward::Type::SR), "Gold");
   EXPECT_EQ(AcRewardUtility::GetTimeRewardTypeText(static_cast<structure::TimeReward::Type>(9)),
             "");
+}
+
+// A spot whose banner cannot be fetched still lets the box show, with no picture for it; a banner
+// without a link takes no tap.
+TEST_F(RewardBoxTest, ABannerThatFailsLeavesItsSpotWithoutAPicture) {
+  AddRows<AcMasterDataRewardGps>(
+      "id,group_id,start_date,end_date,description,banner_img,lat,lng,reward_id\n"
+      "2,1,2020-01-01,2199-12-31,TX_REWARD_SPOT,TX_REWARD_SPOT_GONE,25.034,121.5645,3\n");
+  AddText(TEXT_ID_REWARD("TX_REWARD_SPOT_GONE"), "{WEBVIEW_URL}/banners/none-such.png");
+  Do({"view RewardBoxView", "seconds 1"});
+  EXPECT_EQ(HomeTest::View(), "RewardBoxView");
+  EXPECT_TRUE(View().GetBannerImage(1));
+  EXPECT_FALSE(View().GetBannerImage(2));
+  ASSERT_EQ(Panels().size(), 1u);
+  EXPECT_FALSE(Panels()
+                   .front()
+                   ->Object()
+                   .FindChild("Banner")
+                   ->RequireComponent<UiButton>()
+                   .IsInteractable());
+}
+
+// An answer that opened nothing says so, and the spot's entry stays.
+TEST_F(RewardBoxTest, AnOpenThatTakesNothingSaysSoAndKeepsTheEntry) {
+  Do({"view RewardBoxView", "seconds 1"});
+  ASSERT_EQ(Panels().size(), 1u);
+  Windows::WindowsManager::Instance()->Show<Windows::ReceiveGpsRewardDialog>(
+      Windows::ReceiveGpsRewardData{.viewRewardBox = Ref(&View()),
+                                    .rewardBoxItem = MakePtr<structure::RewardBox>(
+                                        structure::RewardBox{.id = 987654, .gpsId = 1})});
+  ASSERT_TRUE(LocationService::GivePosition("25.034, 121.5645"));
+  Do({"tap ReceiveGpsRewardDialog/Receive", "seconds 1"});
+  EXPECT_THAT(Dialog(),
+              HasSubstr(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_MAIN_REWARD_NOT_ACCEPTABLE"))));
+  EXPECT_EQ(Panels().size(), 1u);
 }
 
 }  // namespace
