@@ -74,6 +74,31 @@ TEST_F(GuildIconsTest, TheRankFrameFollowsTheTunableOnFullIconsOnly) {
   EXPECT_EQ(RankPicture(*mini.Object().FindChild("Joined/Icon")), "Guild/Icon/GuildIconRank002");
 }
 
+// Another selection or rank of the same icon leaves its layers drawn; another icon loads anew.
+TEST_F(GuildIconsTest, ARedrawOfTheSameIconKeepsItsLayers) {
+  SceneObject& root = Spawn(R"(
+canvas: 0
+children:
+  - {use: Guild/widgets/guild_icon, components: [{GuildIconComponent: {m_goSelected: Mark}}],
+     children: [{name: Mark, icon: check}]}
+)");
+  auto& cell = *root.GetComponentInChildren<GuildIconComponent>();
+  SceneObject& shown = cell.Object();
+  cell.SetData(GuildIconItem(2, false, 3));
+  StepFrames(2);
+  // A mark on the drawn layer, which a reload would paint over with the record's colour.
+  Layer(shown, "Pict").SetColor(*ParseColor("#000000"));
+  cell.SetData(GuildIconItem(2, true, 0));
+  StepFrames(2);
+  EXPECT_EQ(Layer(shown, "Pict").GetColor(), *ParseColor("#000000"));
+  EXPECT_TRUE(shown.FindChild("Mark")->IsActiveSelf());
+  EXPECT_EQ(RankPicture(shown), "");
+  cell.SetData(GuildIconItem(1, true, 0));
+  EXPECT_FALSE(Layer(shown, "Pict").IsEnabled());
+  StepFrames(2);
+  EXPECT_EQ(Layer(shown, "Pict").Sprite()->Path(), "Guild/Icon/emblem_fire");
+}
+
 TEST_F(GuildIconsTest, AnEmptySmallIconShowsOnlyItsSlotAndIgnoresTaps) {
   SceneObject& root = Spawn("canvas: 0\nchildren: [{use: Guild/widgets/guild_mini_icon}]");
   auto& mini = *root.GetComponentInChildren<GuildMiniIconComponent>();
