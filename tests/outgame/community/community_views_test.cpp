@@ -2,6 +2,7 @@
 
 #include "data/observable_user_data.h"
 #include "engine/device/device.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
 #include "outgame/community/timeline/timeline_view.h"
@@ -38,6 +39,8 @@ anchor: fill
 children:
   - {use: Main/community/friend_invite}
   - {use: Main/community/follow_list, search: SearchUserView}
+  - {use: Main/community/follower_list, search: SearchUserView}
+  - {use: Main/community/block_list}
   - {use: Main/community/search_user}
   - {use: Main/community/timeline}
 )",
@@ -64,6 +67,16 @@ children:
   }
 
   static std::string DialogText() { return drive::DescribeTree(Dialogs().Object()); }
+
+  static ProfileList& Rows(const std::string& view) {
+    return *drive::RequireObject(view).FindDescendant("List")->GetComponent<ProfileList>();
+  }
+
+  static std::string Names(const std::string& view) {
+    std::string names;
+    for (const Ptr<ProfileItem>& row : Rows(view).DataSource()) names += row->user->name + " ";
+    return names;
+  }
 
   int ann = 0;
   int bob = 0;
@@ -248,6 +261,106 @@ TEST_F(CommunityViewsTest, ARowTogglesOnlyAnotherPlayerAndFollowsTheWindowsOutco
   Do({"tap FollowWindow/Main", "seconds 1"});
   EXPECT_FALSE(block.IsOn());
   EXPECT_FALSE(ObservableUserData::IsBlock(bob));
+}
+
+// After the confirmation the code cannot change for FRIEND_CODE_PARAM's 72 hours, in the servers'
+// zone; a cancelled confirmation asks nothing.
+TEST_F(CommunityViewsTest, TheCodesCoolingOffPeriodIsToldInTheServersDates) {
+  client.Command("clock hold 1714530600");    // 2024/05/01 10:30 on the servers' clock
+  client.Ask(message::ReqGetFollowIdList{});  // brings the servers' clock
+  Open<User::FriendInviteView>();
+  client.Command("commands");
+  Do({"tap FriendInviteView/Own/Buttons/Reset"});
+  EXPECT_THAT(DialogText(), HasSubstr("cannot change it again until 2024/05/04."));
+  Do({"tap " + Dialogs().Object().FindChild("ConfirmDialog")->FindDescendant("Cancel")->Path()});
+  EXPECT_EQ(client.Command("commands"), "");
+  Do({"tap FriendInviteView/Own/Buttons/Reset", ConfirmOk()});
+  client.Command("clock hold 1714540600");
+  Do({"tap FriendInviteView/Own/Buttons/Reset", ConfirmOk()});
+  EXPECT_THAT(DialogText(), HasSubstr("You changed your code at 2024/05/01 10:30. You can change "
+                                      "it again from 2024/05/04 10:30."));
+}
+
+// Blocked followers have no row, but count towards the offset of the next page.
+TEST_F(CommunityViewsTest, AFollowerPageSkipsBlockedPlayersAndTheNextPageFollowsOn) {
+  for (int fan = 0; fan < 24; ++fan) {
+    client.SignUp(fmt::format("Fan{:02}", fan));
+    client.Ask(message::ReqFollow{.userId = ann});
+  }
+  client.SignIn("Ann");
+  const auto page = client.Ask(message::ReqGetFollowerList{.offset = 0, .limit = 20});
+  client.Ask(message::ReqBlock{.userId = page->profile.at(2)->userId});
+  Await(ObservableUserData::GetBlockId(false));
+  Open<User::FollowerListView>();
+  EXPECT_EQ(Rows("FollowerListView").ItemCount(), 19);
+  for (int swipe = 0; swipe < 6; ++swipe) Do({"swipe 0 1400 FollowerListView/List"});
+  StepSeconds(1);
+  EXPECT_EQ(Rows("FollowerListView").ItemCount(), 23);
+  Open<User::BlockListView>();
+  EXPECT_EQ(drive::DescribeTree(*drive::RequireObject("BlockListView").FindDescendant("Count")),
+            "Count\n  caption \"Blocked players\"\n  Num \"1\"\n  caption \"/\"\n  Max \"50\"\n");
+}
+
+// Favourites come first in every order; equal keys keep the follow cache's order, and the back
+// step redraws from the cache without asking.
+TEST_F(CommunityViewsTest, TheFollowListSortsFavouritesFirstThenByTheChosenKey) {
+  auto& view = Open<User::FollowListView>();
+  const auto follow = [](int id, const char* name, int rank, bool favourite, int login) {
+    return MakePtr<structure::UserFollowProfile>(
+        structure::UserFollowProfile{.profile = MakePtr<structure::Profile>(structure::Profile{
+                                         .userId = id,
+                                         .name = name,
+                                         .lastLogin = login,
+                                         .battleRank = static_cast<structure::BattleRank>(rank)}),
+                                     .favoriteFlg = favourite});
+  };
+  auto& follows = ObservableUserData::Follow().List();
+  follows = {follow(11, "Cid", 5, false, 10), follow(12, "Bea", 3, true, 20),
+             follow(13, "Dov", 5, false, 30), follow(14, "Eli", 1, true, 40),
+             follow(15, "Fay", 7, false, 5)};
+  const std::pair<User::FollowListView::Order, std::string> orders[] = {
+      {User::FollowListView::Order::BattleRank_High, "Bea Eli Fay Cid Dov "},
+      {User::FollowListView::Order::BattleRank_Low, "Eli Bea Cid Dov Fay "},
+      {User::FollowListView::Order::LoginDateTime_New, "Eli Bea Dov Cid Fay "},
+      {User::FollowListView::Order::Syllabary, "Bea Eli Cid Dov Fay "},
+  };
+  for (const auto& [order, names] : orders) {
+    view.OnValueChangedDropdownFilter(static_cast<int>(order));
+    EXPECT_EQ(Names("FollowListView"), names) << static_cast<int>(order);
+  }
+  client.Command("commands");
+  follows.erase(follows.begin());
+  view.BeforeDisplayOnBack(nullptr);
+  EXPECT_EQ(Names("FollowListView"), "Bea Eli Dov Fay ");
+  EXPECT_EQ(client.Command("commands"), "");
+}
+
+// A suggestion followed through the user window turns its toggle on, with the mutual mark for a
+// user who follows the player; unfollowed, both go off.
+TEST_F(CommunityViewsTest, ASuggestionFollowsThroughTheUserWindow) {
+  client.SignIn("Bob");
+  client.Ask(message::ReqFollow{.userId = ann});
+  client.SignIn("Ann");
+  Open<User::SearchUserView>();
+  RecommendComponent* cell = nullptr;
+  for (const auto& each : FindComponent<RecommendList>(Inactive::Include)->Components()) {
+    if (each->Object().IsActiveSelf() && each->Item.profile->userId == bob) cell = each.Get();
+  }
+  ASSERT_NE(cell, nullptr);
+  SceneObject& toggle = *cell->Object().FindDescendant("Follow");
+  const auto marks = [&] {
+    return std::pair(toggle.GetComponent<Util::ToggleButton>()->IsOn(),
+                     cell->Object().FindDescendant("Mutual")->IsActiveSelf());
+  };
+  EXPECT_EQ(marks(), std::pair(false, false));
+  for (const bool follows : {true, false}) {
+    Do({"tap " + toggle.Path(), "seconds 1"});
+    // The window's own button, which the fixture's views lie over.
+    drive::RequireObject("FollowWindow/Main").GetComponent<UiButton>()->Clicked().Emit();
+    StepSeconds(1);
+    EXPECT_EQ(marks(), std::pair(follows, follows));
+    EXPECT_EQ(ObservableUserData::IsFollow(bob), follows);
+  }
 }
 
 TEST_F(CommunityViewsTest, ALockedGuildTabTellsWhatItIsFor) {
