@@ -55,10 +55,15 @@ bool HasDesktop() {
 
 Battery GetBattery() {
   int percent = -1;
-  const SDL_PowerState state =
+  const SDL_PowerState power =
       HasDesktop() ? SDL_GetPowerInfo(nullptr, &percent) : SDL_POWERSTATE_NO_BATTERY;
-  if (percent < 0) return {};
-  return {static_cast<float>(percent) / 100.0f, state != SDL_POWERSTATE_ON_BATTERY};
+  if (percent < 0 || power == SDL_POWERSTATE_NO_BATTERY) return {};
+  using enum Battery::State;
+  const Battery::State state = power == SDL_POWERSTATE_CHARGING     ? Charging
+                               : power == SDL_POWERSTATE_CHARGED    ? Full
+                               : power == SDL_POWERSTATE_ON_BATTERY ? Discharging
+                                                                    : Unknown;
+  return {static_cast<float>(percent) / 100.0f, state};
 }
 
 std::string Clipboard() {

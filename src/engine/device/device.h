@@ -39,9 +39,10 @@ int64_t UsedMemoryBytes();
 bool IsNetworkReachable();
 
 struct Battery {
-  // 0..1. A machine without a battery reads as full and charging.
-  float level = 1.0f;
-  bool isCharging = true;
+  enum class State { Unknown, Charging, Discharging, NotCharging, Full };
+  // 0..1, or -1 where the machine reports none, as one without a battery does.
+  float level = -1;
+  State state = State::Unknown;
 };
 Battery GetBattery();
 

@@ -85,6 +85,15 @@ class HomeHubTest : public HomeTest {
 };
 
 // The driver's player has had today's bonuses already.
+// A machine that reports no battery, as one without any, shows no figure and no charging mark.
+TEST_F(HomeHubTest, AMachineWithoutABatteryShowsNoLevel) {
+  Do({"home Ann"});
+  const SceneObject& battery = *Hub().Object().FindDescendant("Battery");
+  EXPECT_EQ(battery.FindChild("Percent")->GetComponent<UiText>()->Text(), "---");
+  EXPECT_FALSE(battery.FindChild("Charging")->IsActiveSelf());
+  EXPECT_FALSE(battery.FindChild("Warning")->IsActiveSelf());
+}
+
 TEST_F(HomeHubTest, ANewServerDayShowsItsPopupsInOrderOnce) {
   Do({"home"});
   EXPECT_FALSE(WindowsManager::Instance()->IsActiveWindow());

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/device/device.h"
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
@@ -43,10 +42,8 @@ void BatteryStatus::Init() {
 }
 
 void BatteryStatus::SetBatteryStatus() {
-  using State = BatteryLook::State;
   const Device::Battery battery = Device::GetBattery();
-  const State state = battery.isCharging ? State::Charging : State::Discharging;
-  const BatteryLook look = BatteryLook::Of(battery.level, state, Threshold);
+  const BatteryLook look = BatteryLook::Of(battery.level, battery.state, Threshold);
   txtLife->SetText(look.text);
   imgLife->SetColor(look.isWarning ? colWarning : colNormal);
   imgLife->SetFillAmount(look.fill);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/color.h"
+#include "engine/device/device.h"
 #include "engine/scene/component.h"
 
 namespace varnex {
@@ -14,7 +15,7 @@ namespace varnex::Main::Sns {
 
 // What the indicator shows for a reading. A level of -1 is one that the device does not report.
 struct BatteryLook {
-  enum class State { Unknown, Charging, Discharging, NotCharging, Full };
+  using State = Device::Battery::State;
   static BatteryLook Of(float level, State state, float threshold);
 
   std::string text;
