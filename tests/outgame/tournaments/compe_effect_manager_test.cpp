@@ -1,12 +1,18 @@
 #include "outgame/tournaments/room/compe_effect_manager.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "app/audio/audio_manager.h"
+#include "app/audio/audio_player.h"
+#include "app/entry_point.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "protocol/common/competition.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
-#include "support/master_data.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Competition {
@@ -14,11 +20,14 @@ namespace {
 
 using common::CompetitionTeam;
 
-// The stage's anchors, as the home world has them, over the packed tournament effects.
+// The stage's anchors, as the home world has them, over the packed tournament effects, with the
+// main screens' sounds.
 class CompeEffectManagerTest : public testing::Test {
  protected:
   void SetUp() override {
-    LoadMasterData();
+    EntryPoint::StartOffline();
+    AcAudioManager::LoadSE("main");
+    ASSERT_TRUE(StepUntil([] { return AcAudioManager::IsLoadSEComplete("main"); }));
     m_stage = &Spawn(R"(
 components:
   - CompeEffectManager:
@@ -40,6 +49,14 @@ children:
     m_manager = m_stage->GetComponent<CompeEffectManager>();
     Await(m_manager->InitAndPreLoadEffect());
     m_manager->SetEnable(true);
+  }
+
+  static std::set<std::string> Heard() {
+    std::set<std::string> heard;
+    for (const AcAudioPlayer* player : AcAudioManager::Instance()->AudioSePlayers()) {
+      if (player->IsPlaying()) heard.insert(player->Source->Clip()->Name());
+    }
+    return heard;
   }
 
   SceneObject* Shown(const std::string& name) const { return m_manager->FindShown(name); }
@@ -111,6 +128,38 @@ TEST_F(CompeEffectManagerTest, PointsShowTheirNumberAndTheKeyGetUnderThePlusAnch
   EXPECT_EQ(ChildrenNamed("PlusRed", "fx_compe_text_plus_red_2"), 1);
   EXPECT_EQ(ChildrenNamed("PlusRed", "fx_compe_base_key_get_red"), 1);
   EXPECT_EQ(ChildrenNamed("PlusBlue", "fx_compe"), 0);
+}
+
+TEST_F(CompeEffectManagerTest, PointsSoundTheirCountLessOneAndTextsSoundWhileEffectsAreOff) {
+  m_manager->PlayEffectGetPointRed(2);
+  StepFrames(1);
+  EXPECT_TRUE(Heard().contains("se_ui_comp_point01"));
+  EXPECT_FALSE(Heard().contains("se_ui_comp_point02"));
+  m_manager->PlayEffectGetPointBlue(1);
+  StepFrames(1);
+  EXPECT_TRUE(Heard().contains("se_ui_comp_point00"));
+  m_manager->SetEnable(false);
+  m_manager->PlayEffectTextWin();
+  StepFrames(1);
+  EXPECT_TRUE(Heard().contains("se_ui_comp_win00"));
+  EXPECT_FALSE(Shown(CompeEffectManager::EFFECT_NAME_TEXT_WIN));
+}
+
+TEST_F(CompeEffectManagerTest, TheSnowstormFollowsTheMainCameraUntilCleared) {
+  SceneObject& camera =
+      Spawn("{tag: MainCamera, position: [1, 2, -5], rotation: [20, 30, 0], components: [Camera]}");
+  SceneObject* follow = Anchor("Follow");
+  m_manager->PlayEffectSnowstormRed();
+  EXPECT_EQ(Shown(CompeEffectManager::EFFECT_NAME_SNOWSTORM_RED)->Parent(), Anchor("Follow/Snow"));
+  StepFrames(1);
+  camera.SetPosition({7, 8, 9});
+  StepFrames(1);
+  EXPECT_EQ(follow->Position(), camera.Position());
+  EXPECT_EQ(follow->Rotation(), camera.Rotation());
+  m_manager->Clear();
+  camera.SetPosition({0, 0, 0});
+  StepFrames(1);
+  EXPECT_EQ(follow->Position(), Vec3(7, 8, 9));
 }
 
 TEST_F(CompeEffectManagerTest, ALosingKeyTakesTheMarkerOnlyFromItsOwnTeamAfterTwoSeconds) {

@@ -1,8 +1,14 @@
 #include "outgame/tournaments/room/compe_top_start_effect.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "app/audio/audio_manager.h"
+#include "app/audio/audio_player.h"
 #include "app/entry_point.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/controls/button.h"
 #include "support/engine/frames.h"
 #include "support/engine/text_assets.h"
@@ -61,6 +67,26 @@ TEST_F(CompeTopStartEffectTest, HoldsOnItsPoseUntilClosedThenCallsBackOnce) {
   EXPECT_FALSE(m_effect->Object().IsActiveSelf());
   m_effect->FinishAnimation();
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CompeTopStartEffectTest, TheOpeningSoundsAndAFinishWhileHeldChangesNothing) {
+  AcAudioManager::LoadSE("main");
+  ASSERT_TRUE(StepUntil([] { return AcAudioManager::IsLoadSEComplete("main"); }));
+  int calls = 0;
+  m_effect->Play([&] { ++calls; });
+  StepFrames(1);
+  std::set<std::string> heard;
+  for (const AcAudioPlayer* player : AcAudioManager::Instance()->AudioSePlayers()) {
+    if (player->IsPlaying()) heard.insert(player->Source->Clip()->Name());
+  }
+  EXPECT_TRUE(heard.contains("se_ui_comp_start00"));
+  StepSeconds(1);
+  ASSERT_EQ(m_effect->State(), State::Pause);
+  m_effect->FinishAnimation();
+  EXPECT_EQ(m_effect->State(), State::Pause);
+  EXPECT_TRUE(m_effect->Object().IsActiveSelf());
+  EXPECT_TRUE(m_effect->Object().FindChild("Close")->GetComponent<UiButton>()->IsInteractable());
+  EXPECT_EQ(calls, 0);
 }
 
 TEST_F(CompeTopStartEffectTest, WithoutACallbackItEndsSilently) {
