@@ -84,6 +84,31 @@ TEST_F(CompeSelectPrizeTest, ClosingUndoesEditsAndSubmittingKeepsThem) {
   EXPECT_EQ(Shown("Cost/Value"), "100");
 }
 
+// Rows bound again while the list scrolls never raise their change callback; rows that nobody
+// ticked choose no prize.
+TEST_F(CompeSelectPrizeTest, BindingRowsWhileScrollingRaisesNoChange) {
+  const Ref<Competition::CompePrizeList> list = Window().Init({});
+  Windows().Show<CompeSelectPrize>(false, [](const Ref<Competition::CompePrizeList>&) {});
+  StepSeconds(0.5f);
+  int changes = 0;
+  std::vector<Ptr<Competition::CompePrizeItem>> rows{
+      MakePtr<Competition::CompePrizeItem>(std::string("Prizes"), false)};
+  for (int row = 0; row < 30; ++row) {
+    rows.push_back(MakePtr<Competition::CompePrizeItem>(true, true, row % 2 == 0, 4, row % 3,
+                                                        [&] { ++changes; }));
+  }
+  list->SetData(rows);
+  for (const int index : {12, 30, 0, 20}) {
+    list->ScrollToAnim(index, false);
+    StepFrames(2);
+  }
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(list->GetCompeRewardList().size(), 15u);
+  for (const auto& row : rows) row->IsCheck = false;
+  EXPECT_TRUE(list->GetCompeRewardList().empty());
+  EXPECT_EQ(list->GetCost(), 0);
+}
+
 TEST(CompePrizeItem, PrizesMissingFromTheTableOrWithoutRewardsCostNothing) {
   Competition::CompePrizeItem missing(true, true, true, 99, 0, {});
   EXPECT_FALSE(missing.CompeRewardRecord);
