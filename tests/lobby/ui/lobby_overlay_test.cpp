@@ -41,6 +41,7 @@
 #include "lobby/world/root/lobby_param.h"
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/hero/hero_table.h"
+#include "masterdata/lounge/lounge_tables.h"
 #include "outgame/battlemenu/match_buttons.h"
 #include "outgame/home/block_input.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
@@ -56,6 +57,7 @@
 #include "support/home_test.h"
 #include "support/layout_checks.h"
 #include "support/lounge_members.h"
+#include "support/master_data.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -123,6 +125,43 @@ TEST_F(LobbyOverlayTest, AStampHoldsStampsAndPhrasesBackButNotTypedLines) {
   const auto simple = drive::GatherStats()["lobby"]["simple_chat"].Items();
   ASSERT_EQ(simple.size(), 3u);
   EXPECT_EQ(simple[0].TextOr(""), "Tester: Hello!") << "a stamp's words";
+}
+
+// Stamps come in the table's order and send their own id; a row that scrolls on to a stamp whose
+// picture cannot be loaded shows an empty button, not the picture of the stamp it showed before.
+TEST_F(LobbyOverlayTest, StampsKeepTheTablesOrderAndOneWithoutItsPictureShowsNone) {
+  std::string stamps = "id,file_name,message_text_id\n";
+  for (int id = 40; id >= 1; --id) {
+    stamps += fmt::format("{},{},TX_LOBBY_STAMP_HELLO\n", id, id > 32 ? "stamp_hello" : "none");
+  }
+  SetRows<AcMasterDataLoungeStamp>(stamps, {});
+  AcLobbyGuiStampList& list = *FindComponent<AcLobbyGuiStampList>(Inactive::Include);
+  list.SetData();
+  Do({"tap LobbyGui/Tabs/Row/Stamp", "seconds 1"});
+  const auto pictured = [](const AcLobbyGuiStampComponent& row) {
+    const UiImage& picture = *row.Object().FindChild("Button/Picture")->GetComponent<UiImage>();
+    return picture.IsEnabled() && picture.Sprite();
+  };
+  for (const AcLobbyGuiStampComponent* row : FindComponents<AcLobbyGuiStampComponent>()) {
+    if (row->Index() < 0) continue;
+    EXPECT_EQ(row->Item.Record->id, 40 - row->Index());
+    EXPECT_EQ(pictured(*row), row->Index() < 8) << row->Index();
+  }
+  list.ScrollToAnim(39, false);
+  StepSeconds(1);
+  int shown = 0;
+  for (const AcLobbyGuiStampComponent* row : FindComponents<AcLobbyGuiStampComponent>()) {
+    if (row->Index() < 8) continue;
+    ++shown;
+    EXPECT_FALSE(pictured(*row)) << row->Index();
+  }
+  EXPECT_GT(shown, 0);
+  Do({"tap LobbyGui/Tabs/Panels/Stamp/List/Content/Stamp39/Button"});
+  ASSERT_TRUE(StepUntil([] { return drive::GatherStats()["lobby"]["chat"].Items().size() == 1; }));
+  const common::ChatMessage& sent = *Gui().ChatLog()->ChatList()->DataSource().At(0)->Msg;
+  EXPECT_EQ(sent.messageType, MessageType::MESTYPE_STAMP);
+  EXPECT_EQ(sent.chatMessage, "");
+  EXPECT_EQ(sent.stampId, 1);
 }
 
 // The tables hold a typed line back for a second, a stamp or a phrase for four.

@@ -21,8 +21,13 @@ void AcLobbyGuiStampComponent::Send() {
       .Subscribe(this, [](bool) {});
 }
 
+// A row that scrolls on to another stamp drops the picture it showed, so that a stamp whose own
+// picture cannot be loaded shows an empty button.
 void AcLobbyGuiStampComponent::Show(const AcLobbyGuiStampItem& item) {
-  if (item.Record) Main::Windows::LoadedImage::Load(*m_imgStamp, item.Record->Path());
+  const std::string path = item.Record ? item.Record->Path() : std::string();
+  if (path != m_picturePath) Main::Windows::LoadedImage::Clear(*m_imgStamp);
+  m_picturePath = path;
+  if (!path.empty()) Main::Windows::LoadedImage::Load(*m_imgStamp, path);
 }
 
 VARNEX_COMPONENT(AcLobbyGuiStampList);

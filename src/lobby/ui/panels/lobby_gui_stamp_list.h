@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "lobby/ui/panels/send_cooldown.h"
 #include "masterdata/lounge/lounge_tables.h"
 
@@ -23,6 +25,8 @@ class AcLobbyGuiStampComponent final : public SendCooldownRow<AcLobbyGuiStampIte
   void Send() override;
 
   Ref<UiImage> m_imgStamp;
+  // The picture that the row shows or is loading.
+  std::string m_picturePath;
 };
 
 // Every stamp of the tables, in their order; all are off while the cooldown runs.
