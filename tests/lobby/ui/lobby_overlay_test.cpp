@@ -22,6 +22,7 @@
 #include "lobby/ui/chat/lobby_gui_chat_log.h"
 #include "lobby/ui/lobby_gui_controller.h"
 #include "lobby/ui/lobby_gui_create_lounge.h"
+#include "lobby/ui/lobby_password_controller.h"
 #include "lobby/ui/panels/lobby_gui_fix_phrase_list.h"
 #include "lobby/ui/panels/lobby_gui_stamp_list.h"
 #include "lobby/ui/plates/lobby_gui_player_name.h"
@@ -42,6 +43,7 @@
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/lounge/lounge_tables.h"
+#include "net/server/observable_lobby_socket.h"
 #include "outgame/battlemenu/match_buttons.h"
 #include "outgame/home/block_input.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
@@ -572,6 +574,90 @@ class GuestLoungeTest : public HomeTest {
 TEST_F(GuestLoungeTest, AGuestWhoTapsThePasswordRowIsToldOnlyTheHostChangesIt) {
   Do({"settings", "seconds 0.5", "tap LobbyConfigMenu/Lounge/Password/Go",
       "expect InformationDialog Only the lounge's host can change its password."});
+}
+
+// A change of password that the server refuses leaves the lounge as it was, without a word.
+TEST_F(GuestLoungeTest, APasswordChangeTheServerRefusesChangesNothingAndSaysNothing) {
+  const std::string before = drive::GatherStats()["gates"]["password"].TextOr("?");
+  Lobby::AcLobbyPasswordController::RequestChangePassword("5678");
+  EXPECT_TRUE(Network::WebSocket::ObservableLobbySocket::IsWaitResponse());
+  ASSERT_TRUE(
+      StepUntil([] { return !Network::WebSocket::ObservableLobbySocket::IsWaitResponse(); }));
+  StepFrames(2);
+  EXPECT_EQ(drive::GatherStats()["gates"]["password"].TextOr("?"), before);
+  for (const char* dialog : {"InformationDialog", "CommonDialog", "ErrorDialog"}) {
+    EXPECT_EQ(drive::FindObject(dialog), nullptr) << dialog;
+  }
+}
+
+// The host of a locked lounge, by the settings menu's rows.
+class HostLoungeTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    Do({"home", "standin grant 42"});
+    const int user = drive::GatherStats()["user"].AsInt();
+    const std::string id = Trim(drive::Execute(fmt::format("standin lounge-make {} 1234", user)));
+    Do({"lounge " + id + " 1234", "seconds 2"});
+  }
+  static std::string Password() { return drive::GatherStats()["gates"]["password"].TextOr("?"); }
+  static bool IsSent() { return Network::WebSocket::ObservableLobbySocket::IsWaitResponse(); }
+};
+
+// The pad opens empty whatever the password; the same password is not sent again, and an empty
+// pad takes the password away, and the lock with it.
+TEST_F(HostLoungeTest, TheSamePasswordIsNotSentAndAnEmptyPadOpensTheLounge) {
+  SceneObject* lock = FindComponent<AcLobbyGuiHeaderController>()->Object().FindChild("Lock");
+  ASSERT_EQ(Password(), "1234");
+  EXPECT_TRUE(lock->IsActiveSelf());
+  Lobby::AcLobbyPasswordController::RequestChangePassword("1234");
+  EXPECT_FALSE(IsSent());
+
+  Do({"settings", "seconds 0.5", "tap LobbyConfigMenu/Lounge/Password/Go",
+      "wait InputPassword/Key1 10"});
+  EXPECT_EQ(CountOf(drive::Execute("tree InputPassword/Digits"), "number \"\""), 4);
+  Do({"tap InputPassword/Key5"});
+  EXPECT_THAT(drive::Execute("tree InputPassword/Submit"), testing::HasSubstr("[locked]"));
+  Do({"tap InputPassword/Clear"});
+  drive::Execute("tap InputPassword/Submit");
+  EXPECT_TRUE(IsSent());
+  ASSERT_TRUE(StepUntil([] { return !IsSent(); }));
+  EXPECT_EQ(Password(), "");
+  EXPECT_FALSE(lock->IsActiveSelf());
+}
+
+// The list holds the tracks that lounges may play, a hero's theme with its hero; a tap goes back at
+// once, and the track that already plays is not asked for again.
+TEST_F(HostLoungeTest, TheMusicListHoldsTheLoungesTracksAndThePlayingOneIsNotAskedForAgain) {
+  const auto openList = [this] {
+    Do({"settings", "seconds 0.5", "tap LobbyConfigMenu/Lounge/Music/Go",
+        "wait LobbyBGMSelectView/Row1 10"});
+  };
+  openList();
+  const std::string rows = drive::Execute("tree LobbyBGMSelectView/List");
+  EXPECT_EQ(CountOf(rows, "Title "), 3) << rows;
+  EXPECT_EQ(CountOf(rows, "First Steps"), 0) << "a track lounges may not play";
+  EXPECT_EQ(CountOf(rows, "Theme of"), 1);
+  const std::string themed = drive::Execute("tree LobbyBGMSelectView/Row1");
+  EXPECT_THAT(themed, testing::HasSubstr("Open Roads"));
+  EXPECT_THAT(themed, testing::HasSubstr("Name \"Jotun Vale\""));
+  const auto heroShown = [](const char* row) {
+    return drive::RequireObject(fmt::format("LobbyBGMSelectView/{}/Hero", row))
+        .GetComponent<UiImage>()
+        ->IsEnabled();
+  };
+  EXPECT_TRUE(StepUntil([&] { return heroShown("Row1"); }, 5));
+  EXPECT_FALSE(heroShown("Row0"));
+
+  drive::Execute("tap LobbyBGMSelectView/Row2");
+  EXPECT_TRUE(IsSent());
+  StepFrames(2);
+  EXPECT_NE(View(), "LobbyBGMSelectView");
+  Do({"wait-music bgm_battle01 30"});
+  openList();
+  drive::Execute("tap LobbyBGMSelectView/Row2");
+  EXPECT_FALSE(IsSent());
+  Do({"seconds 0.5"});
+  EXPECT_EQ(View(), "LobbyRootView");
 }
 
 // Return in the chat's field sends the line, as the send button does, and empties the field.
