@@ -44,6 +44,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/lounge/lounge_tables.h"
 #include "net/server/observable_lobby_socket.h"
+#include "net/server/observable_socket.h"
 #include "outgame/battlemenu/match_buttons.h"
 #include "outgame/home/block_input.h"
 #include "outgame/home/dialogs/outgame_dialog_manager.h"
@@ -53,6 +54,7 @@
 #include "protocol/common/lobby_status.h"
 #include "protocol/lobbypacket/lobby_packet.h"
 #include "protocol/message/chat_room.h"
+#include "protocol/message/sign_in.h"
 #include "protocol/structure/deck.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
@@ -588,6 +590,19 @@ TEST_F(GuestLoungeTest, APasswordChangeTheServerRefusesChangesNothingAndSaysNoth
   for (const char* dialog : {"InformationDialog", "CommonDialog", "ErrorDialog"}) {
     EXPECT_EQ(drive::FindObject(dialog), nullptr) << dialog;
   }
+}
+
+// The lounge's wait for a match is the lobby server's: the game server is asked for no matching.
+TEST_F(LobbyOverlayTest, TheLoungesWaitForAMatchAsksTheGameServerForNone) {
+  drive::Execute("standin commands");
+  AcLobbyViewManager::Instance()->ShowWaitingRankMatch(true, {});
+  Do({"seconds 1"});
+  EXPECT_EQ(View(), "WaitingRankMatch");
+  // The game server answers in turn, so a join asked for by the view would come before this.
+  const int userId = drive::GatherStats()["user"].AsInt();
+  ASSERT_TRUE(Await(Network::WebSocket::ObservableSocket::Request(
+      message::ReqUser{.userId = userId, .currentFlg = true})));
+  EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqJoinRankMatching"), 0);
 }
 
 // The host of a locked lounge, by the settings menu's rows.
