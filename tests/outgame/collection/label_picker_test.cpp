@@ -14,6 +14,7 @@
 #include "protocol/structure/user.h"
 #include "support/drag.h"
 #include "support/home_test.h"
+#include "support/master_data.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Account::Profile {
@@ -201,6 +202,34 @@ TEST_F(LabelPickerTest, AClosedGroupStaysClosedWhenThePickerOpensAgain) {
       "wait " + kGroups + "Group1/Body/Info/Labels/Content/Label3 10", "seconds 1"});
   EXPECT_FALSE(group.IsOpen());
   EXPECT_FLOAT_EQ(UiRect::Of(drive::RequireObject(kGroups + "Group1/Body")).Height(), 0);
+}
+
+// A slot shows its icon once the picture has come: an empty slot given an icon whose picture never
+// comes stays empty.
+class FavoriteIconRowTest : public HomeTest {};
+
+TEST_F(FavoriteIconRowTest, AnIconWhosePictureNeverComesLeavesItsSlotAsItWas) {
+  Do({"home", "tap NotificationBar/Portrait", "wait SNSMyProfileView/Body/Buttons/Edit 10",
+      "tap SNSMyProfileView/Body/Buttons/Edit", "wait ProfileView/Body/Save 10"});
+  AddRows<AcMasterDataExItemIcon>("id,init,hide,file\n77,1,0,no_such_icon\n");
+  auto& row = drive::RequireObject("ProfileView/Body/Favorites")
+                  .FindChild("Icons")
+                  ->RequireComponent<ProfileFavoriteIconList>();
+  const auto shown = [&] {
+    std::vector<bool> cells;
+    for (const auto& cell : row.VisibleRows()) cells.push_back(cell->Object().IsActiveSelf());
+    return cells;
+  };
+  row.SetData({1, 2, 0});
+  row.UpdateData({1, 0, 0});
+  Do({"seconds 1"});
+  ASSERT_EQ(shown(), (std::vector<bool>{true, false}));
+  row.UpdateData({1, 77, 0});
+  Do({"seconds 1"});
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+  row.UpdateData({1, 2, 0});
+  Do({"seconds 1"});
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
 }
 
 template <class Item>

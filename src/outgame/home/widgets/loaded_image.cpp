@@ -14,6 +14,11 @@ void LoadedImage::Load(UiImage& image, const std::string& assetPath) {
   Show(image, LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(assetPath));
 }
 
+void LoadedImage::Load(UiImage& image, const std::string& assetPath, std::function<void()> shown) {
+  if (assetPath.empty()) return Clear(image);
+  Show(image, LcAssetBundleLoaderEx::LoadAssetAsObservable<Texture>(assetPath), std::move(shown));
+}
+
 void LoadedImage::Download(UiImage& image, const std::string& address) {
   Clear(image);
   const std::string resolved = WebAddresses::Resolve(address);
@@ -28,11 +33,13 @@ void LoadedImage::Clear(UiImage& image) {
   image.SetEnabled(false);
 }
 
-void LoadedImage::Show(UiImage& image, const Observable<Ptr<Texture>>& source) {
-  const auto show = [target = Ref(image)](const Ptr<Texture>& picture) {
+void LoadedImage::Show(UiImage& image, const Observable<Ptr<Texture>>& source,
+                       std::function<void()> shown) {
+  const auto show = [target = Ref(image), shown = std::move(shown)](const Ptr<Texture>& picture) {
     if (!picture || !target) return;
     target->SetSprite(picture);
     target->SetEnabled(true);
+    if (shown) shown();
   };
   image.Object().GetOrAddComponent<LoadedImage>().m_load = source.CatchIgnore().Subscribe(show);
 }

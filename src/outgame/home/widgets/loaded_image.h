@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/reactive/observable.h"
@@ -17,13 +18,16 @@ namespace varnex::Main::Windows {
 class LoadedImage final : public Component {
  public:
   static void Load(UiImage& image, const std::string& assetPath);
+  // The same, telling `shown` once the picture is on the image.
+  static void Load(UiImage& image, const std::string& assetPath, std::function<void()> shown);
   // Disables the image meanwhile. The address may hold "{WEBVIEW_URL}".
   static void Download(UiImage& image, const std::string& address);
   // Disables the image.
   static void Clear(UiImage& image);
 
  private:
-  static void Show(UiImage& image, const Observable<Ptr<Texture>>& source);
+  static void Show(UiImage& image, const Observable<Ptr<Texture>>& source,
+                   std::function<void()> shown = {});
 
   Subscription m_load;
 };

@@ -80,9 +80,13 @@ void ProfileFavoriteIconComponent::OnStart() {
 
 void ProfileFavoriteIconComponent::SetData(const ProfileFavoriteIconItem& item) {
   if (item.Icon) {
-    SetActiveEmptyObject(false);
-    icon->SetColor(kWhite);
-    LoadedImage::Load(*icon, item.Icon->Path());
+    // The slot stays as it was until the picture is there; one that never comes changes nothing.
+    SetActiveEmptyObject(m_isEmpty);
+    LoadedImage::Load(*icon, item.Icon->Path(), [cell = Ref(this)] {
+      if (!cell) return;
+      cell->SetActiveEmptyObject(false);
+      cell->icon->SetColor(kWhite);
+    });
   } else {
     SetActiveEmptyObject(true);
     LoadedImage::Clear(*icon);
@@ -91,6 +95,7 @@ void ProfileFavoriteIconComponent::SetData(const ProfileFavoriteIconItem& item) 
 }
 
 void ProfileFavoriteIconComponent::SetActiveEmptyObject(bool isEmpty) {
+  m_isEmpty = isEmpty;
   if (emptyObject) {
     emptyObject->SetActive(isEmpty);
   } else {

@@ -44,6 +44,8 @@ class ProfileFavoriteIconComponent final
   Ref<UiImage> icon;
   Ref<UiButton> button;
   Ref<SceneObject> emptyObject;
+  // The empty look of the last picture, kept while the next one loads.
+  bool m_isEmpty = false;
 };
 
 class ProfileFavoriteLabelComponent final
