@@ -39,5 +39,11 @@ TEST_F(IconPickerTest, TheFavouritesKeepToTheFrontOfTheRow) {
   EXPECT_THAT(picker.Row(), ElementsAre(5, 7, 8, 9));
 }
 
+// The picture that follows a dragged icon shows only during a drag, even over a row with no icon.
+TEST_F(IconPickerTest, TheDragPictureStaysHiddenOverAnEmptyRow) {
+  ASSERT_THAT(Picker().Row(), testing::Each(0));
+  EXPECT_EQ(drive::FindObject("DragIcon"), nullptr);
+}
+
 }  // namespace
 }  // namespace varnex::Main::Account::Profile
