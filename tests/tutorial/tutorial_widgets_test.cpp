@@ -2,10 +2,14 @@
 #include "engine/base/time.h"
 #include "engine/io/input.h"
 #include "engine/io/screen.h"
+#include "engine/reactive/subject.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/text/words_box.h"
+#include "masterdata/text/web_addresses.h"
+#include "protocol/message/sign_in.h"
 #include "support/layout_checks.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/tutorial_guide.h"
@@ -82,6 +86,70 @@ TEST_F(TutorialWidgetsTest, EachModeBlocksWhatItSays) {
   DestroyNow(&target->Object());
   block->SetBlockMode(TutorialTouchBlockMode::ExceptTarget);
   EXPECT_FALSE(block->Hole()) << "a target that is gone is none";
+}
+
+// The four masks close round the hole and follow the target in the frame it moves; blocking all
+// lays the top mask over the others, and no blocking folds all four away.
+TEST_F(TutorialWidgetsTest, TheMasksSurroundTheHoleAndFollowTheTarget) {
+  const auto masks = [this] {
+    std::string text;
+    for (const char* name : {"Top", "Left", "Right", "Bottom"}) {
+      const UiRect& mask = block->Object().FindChild(name)->RequireComponent<UiRect>();
+      text += fmt::format("{} {}x{} at {},{}; ", name, mask.Size().x, mask.Size().y,
+                          mask.AnchoredPosition().x, mask.AnchoredPosition().y);
+    }
+    return text;
+  };
+  block->SetTargetRectTransform(&target->OwnRect());
+  block->SetBlockMode(TutorialTouchBlockMode::ExceptTarget);
+  const std::string around = masks();
+  EXPECT_EQ(around,
+            "Top 1080x1530 at 0,390; Left 120x80 at 0,310; Right 800x80 at 280,310; "
+            "Bottom 1080x310 at 0,0; ");
+  block->SetBlockMode(TutorialTouchBlockMode::All);
+  EXPECT_EQ(masks(), "Top 1080x1920 at 0,0; " + around.substr(around.find("Left")));
+  block->SetBlockMode(TutorialTouchBlockMode::None);
+  for (const char* name : {"Top", "Left", "Right", "Bottom"}) {
+    const SceneObject& mask = *block->Object().FindChild(name);
+    EXPECT_EQ(mask.RequireComponent<UiRect>().Size(), Vec2(0)) << name;
+    EXPECT_EQ(Vec2(mask.Position()), Vec2(-1, -1)) << name;
+  }
+  block->SetBlockMode(TutorialTouchBlockMode::ExceptTarget);
+  target->OwnRect().SetAnchoredPosition({400, 600});
+  StepFrames();
+  EXPECT_EQ(masks(),
+            "Top 1080x1230 at 0,690; Left 420x80 at 0,610; Right 500x80 at 580,610; "
+            "Bottom 1080x610 at 0,0; ");
+}
+
+// A banner is fetched from the web pages' address and shown at the picture's own size.
+TEST_F(TutorialWidgetsTest, ABannerIsFetchedFromTheWebPagesAtItsOwnSize) {
+  WebAddresses::SetWebViewBase(client.Authenticate("Ann")->webViewUrl);
+  const Ref<AcTutorialWindow> window =
+      Await(AcTutorialManager::Instance()->ShowBannerWindowAsObservable(
+          "{WEBVIEW_URL}/banners/spot.png", true));
+  const Ref<UiImage> banner = &window->Object().FindDescendant("Web")->RequireComponent<UiImage>();
+  EXPECT_FALSE(banner->IsEnabled());
+  ASSERT_TRUE(StepUntil([&] { return banner->IsEnabled(); }));
+  EXPECT_EQ(banner->OwnRect().Size(), Vec2(688, 216));
+}
+
+// With a step to take before closing, OK closes the window only once that step has answered.
+TEST_F(TutorialWidgetsTest, OkWaitsForTheStepBeforeClosing) {
+  const Ref<AcTutorialWindow> window = ShowWindow();
+  const Subject<> answered;
+  int asked = 0;
+  window->SetBeforeCloseHandler([&] {
+    ++asked;
+    return answered.AsObservable();
+  });
+  drive::Execute("tap TutorialWindowMid/Ok");
+  StepSeconds(1);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(window);
+  answered.OnNext();
+  StepSeconds(1);
+  EXPECT_FALSE(window);
 }
 
 TEST_F(TutorialWidgetsTest, AWindowReportsItsCloseOnceWhenItIsGone) {
