@@ -10,10 +10,12 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_flow.h"
 #include "data/observable_user_data.h"
+#include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/base/subscription.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect.h"
@@ -43,6 +45,7 @@
 #include "lobby/world/status/lobby_player_status_manager.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/lounge/lounge_tables.h"
+#include "masterdata/text/text_table.h"
 #include "net/server/observable_lobby_socket.h"
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/match_buttons.h"
@@ -509,6 +512,61 @@ TEST_F(LobbyOverlayTest, TheLoungeFormRefusesABlankNameAndHandsOnTheRequest) {
   EXPECT_EQ(request->attrId, 2) << "the first topic that is no mere filter";
   EXPECT_EQ(request->bgId, 1);
   EXPECT_EQ(request->joinMax, 30);
+}
+
+// The form reopened in edit mode shows the kept name, password and choices under its edit caption,
+// with the minimise button in place of the back button, even after create mode started empty.
+TEST_F(LobbyOverlayTest, TheLoungeFormReopensInEditModeWithWhatItKept) {
+  Do({"walk -7 14", "wait AdapterMenu/List/Content/Lounge/Button 20",
+      "tap AdapterMenu/List/Content/Lounge/Button", "wait CreateLounge/Body/Create 10"});
+  const std::string password = "CreateLounge/Body/Form/Content/Password/State";
+  EXPECT_THAT(
+      Do({"tree " + password}),
+      testing::HasSubstr(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_COMPE_ITEM_PASSWORD_OFF"))));
+  Do({"tap CreateLounge/Body/Form/Content/Password/Change",
+      "wait InputPassword/Frame/Body/Object/Key1 5"});
+  for (const char* key : {"Key4", "Key0", "Key7", "Key1", "Submit"}) {
+    Do({std::string("tap InputPassword/Frame/Body/Object/") + key});
+  }
+  AcLobbyGuiCreateLounge& form = *FindComponent<AcLobbyGuiCreateLounge>();
+  const auto dropdowns = form.Object().GetComponentsInChildren<UiDropdown>();
+  ASSERT_EQ(dropdowns.size(), 3u);
+  for (UiDropdown* dropdown : dropdowns) {
+    dropdown->SetValue(static_cast<int>(dropdown->Options().size()) - 1);
+  }
+  Do({"tap CreateLounge/Body/Form/Content/Name/Input", "type Corner", "key Enter",
+      "tap CreateLounge/Body/Create"});
+  const auto kept = form.CreateChatRoomInfo();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->password, "4071");
+  EXPECT_EQ(kept->attrId, 5);
+  EXPECT_EQ(kept->bgmId, 10);
+
+  const auto reopen = [](bool isEditMode) {
+    AcLobbyViewManager::Instance()->HideCreateCustomLounge();
+    StepSeconds(1);
+    AcLobbyViewManager::Instance()->ShowCreateCustomLounge(false, isEditMode, {});
+    StepSeconds(1.5f);
+  };
+  reopen(false);
+  EXPECT_EQ(form.Object().GetComponentInChildren<UiInputField>()->Text(), "");
+  EXPECT_THAT(
+      Do({"tree " + password}),
+      testing::HasSubstr(AcMasterDataText::GetText(TEXT_ID_MAIN("TX_COMPE_ITEM_PASSWORD_OFF"))));
+  for (const UiDropdown* dropdown : dropdowns) EXPECT_EQ(dropdown->Value(), 0);
+  reopen(true);
+  const std::string body = Do({"tree CreateLounge/Body"});
+  EXPECT_THAT(body, testing::HasSubstr("\"Corner\""));
+  EXPECT_THAT(body, testing::HasSubstr(Format(
+                        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_COMPE_ITEM_PASSWORD_DISPLAY")),
+                        "4071")));
+  EXPECT_THAT(body, testing::HasSubstr(
+                        AcMasterDataText::GetText(TEXT_ID_LOBBY("TX_LOBBY_LOUNGE_EDIT_BUTTON"))));
+  EXPECT_THAT(body, testing::HasSubstr("Minimize"));
+  EXPECT_THAT(body, testing::Not(testing::HasSubstr("Back [tap]")));
+  for (const UiDropdown* dropdown : dropdowns) {
+    EXPECT_EQ(dropdown->Value(), static_cast<int>(dropdown->Options().size()) - 1);
+  }
 }
 
 }  // namespace

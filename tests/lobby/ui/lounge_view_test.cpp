@@ -7,9 +7,12 @@
 #include "data/observable_user_data.h"
 #include "engine/base/strings.h"
 #include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text/text.h"
+#include "lobby/ui/lounge/lounge_form.h"
 #include "lobby/ui/lounge/lounge_list.h"
+#include "masterdata/text/text_table.h"
 #include "protocol/message/chat_room.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/sign_in.h"
@@ -118,6 +121,36 @@ TEST_F(LoungeViewTest, TheFormsCountsFollowTheTyping) {
     Do({"tap " + row + "/Input", "type 1234"});
     EXPECT_THAT(Do({"tree " + row + "/Head/Length"}), testing::HasSubstr("\"4\"")) << field;
   }
+}
+
+// The home's form only checks the name, with its own two notices, and sends nothing; a name with
+// an NG word is left masked. The lounge forms' shared check puts the NG words before the length.
+TEST_F(LoungeViewTest, TheHomeFormOnlyChecksTheNameAndNgWordsWinOverTheLength) {
+  const auto notice = [this] {
+    return Do({"tree InformationDialog/Frame/Body/MessageScroll/Content/Message"});
+  };
+  const std::string name = "MenuLoungeCreate/Form/Content/Name";
+  Do({"view MenuLoungeCreate", "seconds 0.5", "tap MenuLoungeCreate/Create"});
+  EXPECT_THAT(notice(), testing::HasSubstr("ラウンジ名を入力する必要があります"));
+  Do({"tap InformationDialog/Ok", "tap " + name + "/Input", "type my idiot place", "key Enter",
+      "tap MenuLoungeCreate/Create"});
+  EXPECT_THAT(notice(), testing::HasSubstr("ラウンジ名に不適切な文字が含まれています"));
+  EXPECT_THAT(Do({"tree " + name + "/Input"}), testing::HasSubstr("\"my*place\""));
+  Do({"tap InformationDialog/Ok", "tap " + name + "/Input", "type  too", "key Enter",
+      "tap MenuLoungeCreate/Create"});
+  EXPECT_FALSE(drive::FindObject("InformationDialog/Ok"));
+
+  UiInputField& field = drive::RequireObject(name + "/Input").RequireComponent<UiInputField>();
+  field.SetText("my idiot place");
+  EXPECT_FALSE(Main::LoungeForm::CheckName(field, nullptr, 5));
+  EXPECT_THAT(notice(), testing::HasSubstr(AcMasterDataText::GetText(
+                            TEXT_ID_LOBBY("TX_LOBBY_ERROR_LOUNGE_NAME_INVALID"))));
+  EXPECT_EQ(field.Text(), "my*place");
+  Do({"tap InformationDialog/Ok"});
+  field.SetText("my place");
+  EXPECT_FALSE(Main::LoungeForm::CheckName(field, nullptr, 5));
+  EXPECT_THAT(notice(), testing::HasSubstr(AcMasterDataText::GetText(
+                            TEXT_ID_MAIN("TX_MAIN_ERROR_TEXT_LENGTH_EXCEED"))));
 }
 
 // Pages fetched by scrolling keep the filter of followed hosts, so the player's own lounge, whose
