@@ -9,14 +9,12 @@ void minigame::Buttons::Set(BTN_ID button, bool held) {
   m_curPressBtn = held ? m_curPressBtn | Bit(button) : m_curPressBtn & ~Bit(button);
 }
 
-void minigame::Buttons::Latch() { m_prePressBtn = std::exchange(m_atStep, m_curPressBtn); }
-
 bool minigame::Buttons::IsKeyOnTrig(uint32_t flg) const {
-  return (m_atStep & flg) == flg && (m_prePressBtn & flg) == 0;
+  return (m_curPressBtn & flg) == flg && (m_prePressBtn & flg) == 0;
 }
 
 bool minigame::Buttons::IsKeyOffTrig(uint32_t flg) const {
-  return (m_atStep & flg) == 0 && (m_prePressBtn & flg) == flg;
+  return (m_curPressBtn & flg) == 0 && (m_prePressBtn & flg) == flg;
 }
 
 Routine minigame::ShownSeconds(Ref<Component> shown, float seconds) {

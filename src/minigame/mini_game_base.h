@@ -19,23 +19,27 @@ constexpr uint32_t operator|(BTN_FLG left, BTN_FLG right) {
   return static_cast<uint32_t>(left) | static_cast<uint32_t>(right);
 }
 
-// The console's buttons. A trigger lasts for one physics step.
+// The console's buttons. A trigger compares the buttons held now with those held at the end of the
+// last physics step, so that it holds from the button's event until the end of the next step: a
+// reader once a step sees each press once, and so does one once a frame, whatever the number of
+// steps in the frame.
 class Buttons {
  public:
   void Set(BTN_ID button, bool held);
-  void Latch();
+  // At the end of each physics step.
+  void Latch() { m_prePressBtn = m_curPressBtn; }
 
   bool IsPress(BTN_ID button) const { return m_curPressBtn & Bit(button); }
-  bool IsTrigOn(BTN_ID button) const { return m_atStep & ~m_prePressBtn & Bit(button); }
-  bool IsTrigOff(BTN_ID button) const { return ~m_atStep & m_prePressBtn & Bit(button); }
-  bool IsTrig(BTN_ID button) const { return (m_atStep ^ m_prePressBtn) & Bit(button); }
-  bool IsTrigOnAny() const { return m_atStep & ~m_prePressBtn; }
-  bool IsTrigOffAny() const { return ~m_atStep & m_prePressBtn; }
+  bool IsTrigOn(BTN_ID button) const { return m_curPressBtn & ~m_prePressBtn & Bit(button); }
+  bool IsTrigOff(BTN_ID button) const { return ~m_curPressBtn & m_prePressBtn & Bit(button); }
+  bool IsTrig(BTN_ID button) const { return (m_curPressBtn ^ m_prePressBtn) & Bit(button); }
+  bool IsTrigOnAny() const { return m_curPressBtn & ~m_prePressBtn; }
+  bool IsTrigOffAny() const { return ~m_curPressBtn & m_prePressBtn; }
 
   // Over a mask: every one of its buttons is held, or none is.
   bool IsKeyPress(uint32_t flg) const { return (m_curPressBtn & flg) == flg; }
   bool IsKeyRelease(uint32_t flg) const { return (m_curPressBtn & flg) == 0; }
-  // All of them went down at this step, none having been down at the one before; or went up.
+  // All of them held now, none having been held at the last step; or the other way round.
   bool IsKeyOnTrig(uint32_t flg) const;
   bool IsKeyOffTrig(uint32_t flg) const;
   bool IsKeyTrig(uint32_t flg) const { return IsKeyOnTrig(flg) || IsKeyOffTrig(flg); }
@@ -48,14 +52,14 @@ class Buttons {
  private:
   static uint32_t Bit(BTN_ID button) { return 1u << static_cast<int>(button); }
 
-  // Held now; held as this step began, which the triggers compare with the step before.
+  // Held now; held at the end of the last physics step.
   uint32_t m_curPressBtn = 0;
-  uint32_t m_atStep = 0;
   uint32_t m_prePressBtn = 0;
 };
 
 // Waits for the next physics step in which the component's object is shown and the condition
-// holds, so that a routine that RunRoutine started pauses while the console is hidden.
+// holds, so that a routine that RunRoutine started pauses while the console is hidden. It resumes
+// after the console has kept the step's buttons: triggers are read in `onFixedUpdate`.
 class [[nodiscard]] ShownStep : public Wait {
  public:
   explicit ShownStep(const Component& shown, std::function<bool()> condition = nullptr)

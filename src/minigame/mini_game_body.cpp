@@ -106,14 +106,13 @@ Routine AcMiniGameBody::StateLoadCassette() {
 }
 
 void AcMiniGameBody::OnPhysicsStep() {
-  m_keys.Latch();
-  if (!m_minigame) return;
-  if (m_keys.IsKeyPress(minigame::BTN_FLG::SELECT | minigame::BTN_FLG::START)) {
+  if (m_minigame && m_keys.IsKeyPress(minigame::BTN_FLG::SELECT | minigame::BTN_FLG::START)) {
     DestroyMinigame();
     LoadDefaultCassette();
-  } else {
+  } else if (m_minigame) {
     m_minigame->onFixedUpdate(Time::Delta());
   }
+  m_keys.Latch();
 }
 
 void AcMiniGameBody::BodyColor::SetColor(int index) {

@@ -5,8 +5,8 @@
 namespace varnex::minigame {
 namespace {
 
-// Each row: the buttons held at two physics steps in a row, and what a query over a mask says at
-// the second.
+// Each row: the buttons held at the end of a physics step and those held now, and what a query over
+// a mask says.
 TEST(ConsoleButtons, AMaskQueryNeedsEveryOneOfItsButtons) {
   constexpr uint32_t kAB = BTN_FLG::A | BTN_FLG::B;
   struct Case {
@@ -29,7 +29,6 @@ TEST(ConsoleButtons, AMaskQueryNeedsEveryOneOfItsButtons) {
     keys.Latch();
     for (BTN_ID button : test.before) keys.Set(button, false);
     for (BTN_ID button : test.now) keys.Set(button, true);
-    keys.Latch();
     const std::string row = std::to_string(&test - cases);
     EXPECT_EQ(keys.IsKeyPress(kAB), test.press) << row;
     EXPECT_EQ(keys.IsKeyRelease(kAB), test.release) << row;
@@ -45,7 +44,6 @@ TEST(ConsoleButtons, EachButtonTellsItsOwnRelease) {
   keys.Set(BTN_ID::B, true);
   keys.Latch();
   keys.Set(BTN_ID::START, false);
-  keys.Latch();
   EXPECT_TRUE(keys.IsTrigOff(BTN_ID::START));
   EXPECT_TRUE(keys.IsKeyOffTrig(BTN_FLG::START));
   EXPECT_FALSE(keys.IsTrigOff(BTN_ID::B));
@@ -59,9 +57,29 @@ TEST(ConsoleButtons, APressBetweenTwoStepsLeavesNoTrace) {
   keys.Latch();
   keys.Set(BTN_ID::A, true);
   keys.Set(BTN_ID::A, false);
-  keys.Latch();
   EXPECT_FALSE(keys.IsTrigOnAny());
   EXPECT_FALSE(keys.IsKeyTrig(BTN_FLG::A));
+}
+
+// A press is a trigger from its event, before any step, until the end of the next step; held on,
+// it is none; its release is one until the end of the step after it.
+TEST(ConsoleButtons, ATriggerHoldsFromItsEventToTheEndOfTheNextStep) {
+  Buttons keys;
+  keys.Set(BTN_ID::A, true);
+  EXPECT_TRUE(keys.IsTrigOn(BTN_ID::A));
+  EXPECT_TRUE(keys.IsKeyOnTrig(BTN_FLG::A));
+  EXPECT_TRUE(keys.IsTrigOnAny());
+  keys.Latch();
+  EXPECT_FALSE(keys.IsTrigOn(BTN_ID::A));
+  EXPECT_TRUE(keys.IsPress(BTN_ID::A));
+  keys.Latch();
+  EXPECT_FALSE(keys.IsTrig(BTN_ID::A));
+  keys.Set(BTN_ID::A, false);
+  EXPECT_TRUE(keys.IsTrigOff(BTN_ID::A));
+  EXPECT_TRUE(keys.IsKeyOffTrig(BTN_FLG::A));
+  EXPECT_TRUE(keys.IsTrigOffAny());
+  keys.Latch();
+  EXPECT_FALSE(keys.IsTrigOff(BTN_ID::A));
 }
 
 }  // namespace

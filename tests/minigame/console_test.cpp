@@ -10,6 +10,8 @@
 #include "engine/base/global.h"
 #include "engine/base/paths.h"
 #include "engine/base/time.h"
+#include "engine/io/input.h"
+#include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
@@ -846,6 +848,50 @@ TEST_F(ConsoleTest, OnlyTheNewEntryOfTheShootersRankingBlinks) {
   scores.Load();
   Shooter().ChangeState(ShooterState::Result);
   EXPECT_EQ(scores.RegistedHiScoreIndex(), -1) << "a zero in a ranking of zeros";
+}
+
+// Counts the frames in which B's triggers show, read once a frame after the pointer's events.
+class FrameReader : public Component {
+ public:
+  int onFrames = 0;
+  int offFrames = 0;
+
+ private:
+  void OnUpdate() override {
+    const minigame::Buttons& keys = Body().Keys();
+    if (keys.IsTrigOn(BTN_ID::B)) ++onFrames;
+    if (keys.IsTrigOff(BTN_ID::B)) ++offFrames;
+  }
+  static AcMiniGameBody& Body() { return *AcMiniGameManager::Instance()->CurrentMiniGameBody(); }
+};
+VARNEX_COMPONENT(FrameReader);
+
+// A tap of B held over frames of one or of three physics steps: the menu's focus moves once, and a
+// reader once a frame sees the press once and the release once.
+TEST_F(ConsoleTest, AReaderOnceAFrameHearsATapOnceAtOneAndAtThreeStepsAFrame) {
+  ASSERT_TRUE(WaitFor("CassetteSelect"));
+  const auto& menu =
+      *Part("CassetteSelect")
+           .GetComponentsInChildren<minigame::cassetteSelect::CassetteSelectController>()
+           .at(0);
+  const Vec2 place = UiRect::Of(drive::RequireObject("Keys/B")).ScreenRect().Center();
+  const struct OneStepAFrameAfter {
+    ~OneStepAFrameAfter() { Time::SetPhysicsStep(Time::kFrameSeconds); }
+  } restore;
+  for (const int steps : {1, 3}) {
+    Time::SetPhysicsStep(Time::kFrameSeconds / steps);
+    auto& reader = SceneObject::Create("Reader").AddComponent<FrameReader>();
+    const int before = menu.CurrentIndex();
+    InputFeed::Press(Input::kMouseTouchId, place);
+    StepFrames(5);
+    EXPECT_TRUE(Body().Keys().IsPress(BTN_ID::B)) << steps;
+    InputFeed::Release(Input::kMouseTouchId);
+    StepFrames(5);
+    EXPECT_EQ(reader.onFrames, 1) << steps;
+    EXPECT_EQ(reader.offFrames, 1) << steps;
+    EXPECT_EQ(menu.CurrentIndex(), before + 1) << steps;
+    Destroy(&reader.Object());
+  }
 }
 
 }  // namespace
