@@ -370,5 +370,13 @@ TEST_F(UserDataTest, MissingNewsResetsTheStampButLoadsTheRest) {
   EXPECT_TRUE(AcMasterDataInfomation::GetRecordById(321));
 }
 
+// The review reminder compares app versions as numbers: each part of "1.2.3" counts a hundred
+// times the one after it, and a part that is not a number counts nothing.
+TEST(BundleVersionToNumber, EachPartIsWorthAHundredOfTheNext) {
+  EXPECT_EQ(BundleVersionToNumber("1.2.3"), 10203);
+  EXPECT_EQ(BundleVersionToNumber("2.10"), 210);
+  EXPECT_EQ(BundleVersionToNumber("1.2.x"), 10200);
+}
+
 }  // namespace
 }  // namespace varnex
