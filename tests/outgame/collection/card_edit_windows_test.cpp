@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/observable_user_data.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect.h"
@@ -106,6 +107,30 @@ TEST_F(CardEditWindowsTest, ACardNotHeldAndTheCooldownTruncates) {
   EXPECT_TRUE(window.ChangeCardButton()->IsInteractable());
   EXPECT_TRUE(window.Object().FindDescendant("Plus")->IsActiveSelf());
   EXPECT_EQ(window.Object().FindDescendant("LimitBreak")->GetComponent<UiText>()->Text(), "2");
+}
+
+// The window unfolds over a gap that it opens in the deck panel, whatever the frames' lengths:
+// at the driver's steady frames, and at a real window's long ones, where a step takes a larger
+// share of the unfolding.
+TEST_F(CardEditWindowsTest, TheOpenWindowLeavesTheDeckTotalsClearAtAnyFrameLength) {
+  const UiRect& totals = UiRect::Of(drive::RequireObject(kPanel + "/Below/Params/Attack"));
+  Do({"tap " + kPanel + "/CardListRoot/Card0"});
+  CardEditWindow1& deckside = Deckside();
+  std::optional<float> steadyBottom;
+  for (const double frame : {1.0 / 30, 0.07, 0.1, 0.15}) {
+    Do({"tap " + kPanel + "/CardListRoot/Card0"});
+    ASSERT_FALSE(deckside.IsOpen());
+    drive::Execute("tap " + kPanel + "/CardListRoot/Card0");
+    for (int i = 0; i < 4; ++i) RunFrame(frame);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(deckside.IsOpen());
+    const Rect window = UiRect::Of(deckside.Object()).ScreenRect();
+    const Rect slot = UiRect::Of(drive::RequireObject(kPanel + "/CardListRoot/Card0")).ScreenRect();
+    EXPECT_GE(window.Min().y, totals.ScreenRect().Max().y) << "frames of " << frame << " s";
+    EXPECT_LE(window.Max().y, slot.Min().y + 1) << "frames of " << frame << " s";
+    if (!steadyBottom) steadyBottom = window.Min().y;
+    EXPECT_NEAR(window.Min().y, *steadyBottom, 0.5) << "frames of " << frame << " s";
+  }
 }
 
 }  // namespace

@@ -121,12 +121,16 @@ void CardEditWindow1::OnStart() {
   Object().SetActive(false);
 }
 
-// Hangs from the top of the part of the deck panel that it pushes down.
+// Hangs from the top of the part of the deck panel that it pushes down. Kept as an offset from
+// its anchor, as the panel is laid out again after each step with its new height: a plain position
+// would drift with the panel's middle by the step's share of the gap, which a long frame makes
+// large enough to cover the totals' first row.
 void CardEditWindow1::PlaceUnderSlots() {
   const UiRect& below = layoutHelper->OwnRect();
   const float belowTop = below.Object().LocalPosition().y + below.Height() * (1 - below.Pivot().y);
   const float top = belowTop - marginTopDefault - ArrowHeight() / 2;
-  Object().SetLocalPosition({Object().LocalPosition().x, top, 0});
+  UiRect& own = OwnRect();
+  own.SetAnchoredY(own.AnchoredPosition().y + top - Object().LocalPosition().y);
 }
 
 void CardEditWindow1::Follow(float factor) {
