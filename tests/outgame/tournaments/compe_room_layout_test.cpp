@@ -7,8 +7,8 @@
 #include "outgame/tournaments/room/compe_chat_list.h"
 #include "outgame/tournaments/room/compe_top_btn_expansion.h"
 #include "outgame/tournaments/room/compe_top_view.h"
-#include "support/home_test.h"
 #include "support/layout_checks.h"
+#include "support/own_tournament_room.h"
 
 namespace varnex::Main::Competition {
 namespace {
@@ -25,32 +25,11 @@ constexpr const char* kBackBar = "MenuCloseButtons";
 constexpr int kLines = 12;
 
 // The tournament room of its organiser, with the chat of a lively room, as the tabs open and close.
-class CompeRoomLayoutTest : public HomeTest {
+class CompeRoomLayoutTest : public OwnTournamentRoomTest {
  protected:
   // Ann makes a tournament, stands in its room and says a dozen lines in its chat.
   void OpenTalkingRoom() {
-    Launch({{.profile = m_profile.Location()}});
-    Do({"home Ann",
-        "standin rank 5",
-        "standin charge 500",
-        "tap ButtonBattle",
-        "wait NetworkError 10",
-        "tap NetworkError/Frame/Body/Object/Close",
-        "wait ButtonBattle 30",
-        "tap ButtonBattle",
-        "wait MenuListView 20",
-        "tap MenuListView/List/Content/Compe/Buttons/Entrance",
-        "wait MenuCompeList 20",
-        "tap MenuCompeList/Bar/Create",
-        "wait MenuCompeCreate 20",
-        "tap MenuCompeCreate/Form/Content/Name/Input",
-        "type Chat Cup",
-        "tap MenuCompeCreate/Create",
-        "wait ConfirmDialog 10",
-        "tap ConfirmDialog/Ok",
-        "wait InformationDialog 10",
-        "tap InformationDialog/Ok",
-        "wait MenuCompeTop/Foot 20"});
+    OpenOwnRoom("Chat Cup");
     for (int line = 1; line <= kLines; ++line) {
       Do({fmt::format("tap {}/Text", kInput), fmt::format("type line {}", line),
           fmt::format("tap {}/Send", kInput), fmt::format("expect {} line {}", kChat, line)});
@@ -71,8 +50,6 @@ class CompeRoomLayoutTest : public HomeTest {
   static const CompeTopBtnExpansion& Expansion() {
     return *LayoutChecks::At(kTabMenu).GetComponent<CompeTopBtnExpansion>();
   }
-
-  TemporaryFolder m_profile;
 };
 
 // The row that shows the newest line, as its list has placed it.

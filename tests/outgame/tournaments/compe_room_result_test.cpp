@@ -12,8 +12,8 @@
 #include "outgame/tournaments/room/compe_top_view.h"
 #include "protocol/common/competition.h"
 #include "protocol/message/competition.h"
-#include "support/home_test.h"
 #include "support/layout_checks.h"
+#include "support/own_tournament_room.h"
 
 namespace varnex::Main::Competition {
 namespace {
@@ -22,32 +22,11 @@ using common::CompetitionTeam;
 
 // The result of a tournament in its room, as the player sees it: played over the room, then left
 // at its end on the stage when the player comes back from the prize winners.
-class CompeRoomResultTest : public HomeTest {
+class CompeRoomResultTest : public OwnTournamentRoomTest {
  protected:
   // Ann makes a tournament and stands in its room; the room is then told that it has finished.
   void OpenFinishedRoom() {
-    Launch({{.profile = m_profile.Location()}});
-    Do({"home Ann",
-        "standin rank 5",
-        "standin charge 500",
-        "tap ButtonBattle",
-        "wait NetworkError 10",
-        "tap NetworkError/Frame/Body/Object/Close",
-        "wait ButtonBattle 30",
-        "tap ButtonBattle",
-        "wait MenuListView 20",
-        "tap MenuListView/List/Content/Compe/Buttons/Entrance",
-        "wait MenuCompeList 20",
-        "tap MenuCompeList/Bar/Create",
-        "wait MenuCompeCreate 20",
-        "tap MenuCompeCreate/Form/Content/Name/Input",
-        "type Walk Cup",
-        "tap MenuCompeCreate/Create",
-        "wait ConfirmDialog 10",
-        "tap ConfirmDialog/Ok",
-        "wait InformationDialog 10",
-        "tap InformationDialog/Ok",
-        "wait MenuCompeTop/Foot 20"});
+    OpenOwnRoom("Walk Cup");
     TellTheRoomItHasFinished();
     m_result = CompeTopView::Find()->Object().GetComponentInChildren<CompeTopResultEffect>(
         Inactive::Include);
@@ -63,7 +42,6 @@ class CompeRoomResultTest : public HomeTest {
       Do({fmt::format("shot {}/{}.png", folder, name)});
   }
 
-  TemporaryFolder m_profile;
   CompeTopResultEffect* m_result = nullptr;
 };
 
