@@ -309,6 +309,18 @@ class BannerCacheTest : public HomeTest {
     return names;
   }
 
+  // Stamps a file so that it reads back as that old by the clock. Where the clock is shifted for
+  // this process alone, times read back shifted while those set are kept as given, so the
+  // difference that one setting shows is taken off. Whole seconds keep a file system's rounding
+  // from making the file younger.
+  static void Age(const Path& file, std::chrono::minutes age) {
+    using std::filesystem::last_write_time;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const auto stamp = std::chrono::floor<std::chrono::seconds>(now) - age;
+    last_write_time(file, stamp);
+    last_write_time(file, stamp - (last_write_time(file) - stamp));
+  }
+
   static Path Folder() { return Paths::Profile() / "banner"; }
   static std::string Banner(const std::string& name) {
     return WebAddresses::WebViewBase() + "/banners/" + name;
@@ -356,12 +368,11 @@ TEST_F(BannerCacheTest, FilesGoWhenTheyReachTheirLifetimeAndAfterAFileErrorNoneA
   ASSERT_TRUE(Load(Banner("shop.png")).texture && Load(Banner("prime.png")).texture);
   WriteFile(Folder() / "other.txt", "");
   SetTunable("HOME_BANNER_CACHE_LIFETIME", {2, 0, 0, 0, 0, 0});
-  const auto now = std::filesystem::file_time_type::clock::now();
   const std::vector<std::string> files = Files();
   using std::chrono::minutes;
-  std::filesystem::last_write_time(Folder() / files[0], now - minutes(120));
-  std::filesystem::last_write_time(Folder() / files[1], now - minutes(110));
-  std::filesystem::last_write_time(Folder() / "other.txt", now - minutes(600));
+  Age(Folder() / files[0], minutes(120));
+  Age(Folder() / files[1], minutes(110));
+  Age(Folder() / "other.txt", minutes(600));
   cache.ClearOldCache();
   EXPECT_EQ(Files(), (std::vector{files[1], std::string("other.txt")}));
   cache.ClearAllCache();
