@@ -15,12 +15,19 @@ OLD_HEADER = "struct Thing { long a; };\n"
 NEW_HEADER = "struct Thing { long a; long b; };\n"
 SOURCE = '#include "thing.h"\nint SizeOfThing() { return sizeof(Thing); }\n'
 
+# The cache tells a header that changed during the compile by its time, which must not come before
+# the compile began. A file system stamps a change with the time it happens, but a clock shifted
+# for the test's processes alone (a run on another day) would make that stamp look old, so the
+# change is stamped at a fixed instant after any such clock instead.
+CHANGED_AT = "@4102444800"  # 2100-01-01 UTC
+
 # Stands in for the compiler: compiles, then, the first time only, changes the header before the
 # cache looks at it.
 SWITCHING_COMPILER = """#!/bin/sh
 "{compiler}" "$@" || exit $?
 if [ -e "{folder}/switch" ]; then
   printf '%s' '{header}' > "{folder}/thing.h"
+  touch -d '{changed_at}' "{folder}/thing.h"
   rm "{folder}/switch"
 fi
 """
@@ -46,7 +53,7 @@ def main():
         switching = folder / "bin" / "clang++"
         switching.parent.mkdir()
         switching.write_text(SWITCHING_COMPILER.format(
-            compiler=compiler, header=NEW_HEADER.strip(), folder=folder))
+            compiler=compiler, header=NEW_HEADER.strip(), folder=folder, changed_at=CHANGED_AT))
         switching.chmod(0o755)
 
         (folder / "switch").touch()
