@@ -1,13 +1,18 @@
+#include <set>
+
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
+#include "engine/base/math.h"
 #include "engine/device/location.h"
 #include "engine/device/save_store.h"
+#include "engine/io/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/text/words_box.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/reward/reward_gps_table.h"
@@ -28,6 +33,7 @@
 #include "protocol/structure/user.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 #include "support/master_data.h"
 #include "support/signed_in_client.h"
 
@@ -218,9 +224,10 @@ TEST_F(RewardBoxTest, TheScrollHintShowsWhileMoreLiesBelowAndComesBackAfterAFlin
   };
   ASSERT_GT(scroll.MaxOffset(), 0);
   EXPECT_TRUE(hint.IsActiveSelf());
-  // In sight: over the list's foot, not under the row of the button that takes all.
+  // In sight: at the list's foot, just below the rows' window and above the row of the button
+  // that takes all.
   const Rect shown = UiRect::Of(*View().Object().FindDescendant("Hint")).ScreenRect();
-  EXPECT_GE(shown.Min().y, scroll.Viewport().ScreenRect().Min().y);
+  EXPECT_LE(shown.Max().y, scroll.Viewport().ScreenRect().Min().y);
   EXPECT_GT(shown.Min().y,
             UiRect::Of(*View().Object().FindDescendant("TakeAll")).ScreenRect().Max().y);
   scroll.SetOffset(300);
@@ -233,6 +240,51 @@ TEST_F(RewardBoxTest, TheScrollHintShowsWhileMoreLiesBelowAndComesBackAfterAFlin
   scroll.SetOffset(scroll.MaxOffset());
   StepFrames(2);
   EXPECT_FALSE(hint.IsActiveSelf());
+}
+
+// Wherever the list stands, in the first window and at the device's own size, the hint lies on
+// none of the words that the rows show: in a box of three gem gifts and the harbour's, and in a
+// longer one.
+TEST_F(RewardBoxTest, TheScrollHintLiesOnNoWordsOfTheRows) {
+  std::set<std::string> covered;
+  int shownAt = 0;
+  const Vec2 started = Screen::Size();
+  const glm::ivec2 output = Screen::OutputSize();
+  const auto sweep = [&] {
+    UiScrollView& scroll = View().Object().GetComponentInChildren<RewardBoxList>()->ScrollView();
+    SceneObject& hint = *View().Object().FindDescendant("Hint");
+    for (const glm::ivec2& window : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+      Screen::SetOutputSize(window);
+      Screen::SetResolution(window.x, window.y);
+      scroll.SetOffset(0);
+      StepFrames(2);
+      EXPECT_GT(scroll.MaxOffset(), 0) << window.x;
+      constexpr int kPlaces = 24;
+      for (int place = 0; place <= kPlaces; ++place) {
+        scroll.SetOffset(scroll.MaxOffset() * static_cast<float>(place) / kPlaces);
+        StepFrames(2);
+        if (!hint.IsActive()) continue;
+        ++shownAt;
+        const Rect shown = UiRect::Of(hint).ScreenRect();
+        // Only what the list's window lets through is seen.
+        const Rect sight = scroll.Viewport().ScreenRect();
+        for (UiText* label : scroll.Object().GetComponentsInChildren<UiText>()) {
+          if (LayoutChecks::Meet(shown, WordsScreenRect(*label).Intersection(sight)))
+            covered.insert(fmt::format("{}x{}: \"{}\"", window.x, window.y, label->Text()));
+        }
+      }
+    }
+    Screen::SetResolution(ToInt(started.x), ToInt(started.y));
+    Screen::SetOutputSize(output);
+    StepFrames(2);
+  };
+  Do({"standin box 1", "standin box 4", "view RewardBoxView", "seconds 1"});
+  sweep();
+  Do({"standin box 2", "standin box 3", "standin box 5", "standin box 32", "view RewardBoxView",
+      "seconds 1"});
+  sweep();
+  EXPECT_GT(shownAt, 0);
+  EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 TEST_F(RewardBoxTest, TheSummaryGroupsRewardsByType) {
