@@ -4,6 +4,7 @@
 #include "app/game_status.h"
 #include "core/time/game_timer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 
 namespace varnex {
@@ -81,9 +82,15 @@ TEST_F(TutorialManagerTest, AWindowLessonHoldsTimeThroughItsPages) {
 }
 
 // A screen's own tutorial shows once per account; only the ones with a picture close by the back
-// key, and the arena's has two pages.
+// key, and the arena's has two pages. While a page is up, the screen behind takes no touch, on the
+// page or beside it.
 TEST_F(TutorialManagerTest, AFeatureTutorialShowsOnceAndOnlyThoseWithAPictureCloseByTheBackKey) {
   constexpr const char* kWindow = "TutorialWindowFull(Clone)";
+  Spawn(
+      "{canvas: 0, children: [{name: Behind, anchor: fill, box: white, components: [UiButton]}]}");
+  int behindClicks = 0;
+  const Ref<UiButton> behind = drive::RequireObject("Behind").RequireComponent<UiButton>();
+  behind->Clicked().Subscribe(behind.Get(), [&] { ++behindClicks; });
   struct Case {
     structure::TutorialId id;
     int pages;
@@ -100,10 +107,15 @@ TEST_F(TutorialManagerTest, AFeatureTutorialShowsOnceAndOnlyThoseWithAPictureClo
                                   ->PlayTutorialAsObservable(c.id, true, true)
                                   .Subscribe([] {}, [] {}, [&] { done = true; });
     for (int page = 0; page < c.pages; ++page) {
-      Do({std::string("wait ") + kWindow + "/Frame/Buttons/Ok 10", "key Escape"});
+      Do({std::string("wait ") + kWindow + "/Frame/Buttons/Ok 10", "press 540 960", "release",
+          "press 540 100", "release"});
+      EXPECT_EQ(behindClicks, 0) << static_cast<int>(c.id);
+      Do({"key Escape"});
       if (!c.backKeyCloses) Do({std::string("tap ") + kWindow + "/Frame/Buttons/Ok"});
     }
     StepSeconds(1);
+    Do({"press 540 960", "release"});
+    EXPECT_EQ(std::exchange(behindClicks, 0), 1) << static_cast<int>(c.id);
     EXPECT_TRUE(done) << static_cast<int>(c.id);
     EXPECT_TRUE(AcTutorialManager::IsFinished(c.id)) << static_cast<int>(c.id);
     EXPECT_FALSE(drive::FindObject(kWindow)) << static_cast<int>(c.id);

@@ -4,6 +4,7 @@
 #include "masterdata/text/text_table.h"
 #include "outgame/collection/deckedit/card_info_view.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_touch_block.h"
 #include "tutorial/widgets/tutorial_window.h"
 
 namespace varnex {
@@ -89,14 +90,21 @@ Routine AcTutorialManager::PlayHomeHeroRankingTutorial() {
                            TEXT_ID_TUTORIAL("TX_TUTORIAL_HERO_RANKING_MESSAGE01"), false, {});
 }
 
-// The tutorials with a picture name it by a text, and close by the back key too.
+// The tutorials with a picture name it by a text, and close by the back key too. Nothing behind
+// the window takes a touch while it is up: a touch block under it lasts as long as the window,
+// even should the screen that asked for it stop waiting. The window's template is loaded first,
+// so that no block is left without its window.
 Routine AcTutorialManager::PlayFeatureWindow(TextKey header, TextKey body, bool hasPicture,
                                              TextKey picture) {
   Ptr<Texture> image;
   if (hasPicture) image = co_await LoadPicture(AcMasterDataText::GetText(picture));
+  co_await GetWindowTemplateAsObservable(TutorialWindowType::Full);
+  const Ref<AcTutorialTouchBlock> touchBlock = co_await ShowTouchBlockAsObservable();
+  touchBlock->SetBlockMode(TutorialTouchBlockMode::All);
   const Ref<AcTutorialWindow> window =
       co_await ShowWindowAsObservable(TutorialWindowType::Full, AcMasterDataText::GetText(header),
                                       AcMasterDataText::GetText(body), image, true, hasPicture);
+  window->OnCloseAsObservable().Subscribe(touchBlock.Get(), [touchBlock] { touchBlock->Close(); });
   co_await window->OnCloseAsObservable();
 }
 

@@ -1,7 +1,10 @@
+#include "app/game_status.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/base/files.h"
+#include "engine/io/screen.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/text/server_date_time.h"
@@ -12,6 +15,7 @@
 #include "protocol/common/competition.h"
 #include "protocol/common/regulation.h"
 #include "protocol/message/competition.h"
+#include "protocol/structure/tutorial.h"
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
 #include "support/master_data.h"
@@ -23,14 +27,26 @@ using common::CompetitionRoom;
 
 class CompeListTest : public HomeTest {
  protected:
-  // Ann reaches the rank that opens tournaments, then comes back to their list.
-  void OpenList() {
+  // Ann reaches the rank that opens tournaments, then comes back to their list: for the first
+  // time, which brings its tutorial, or as one who has seen it.
+  void OpenList(bool isFirstVisit = false) {
     Launch({{.profile = m_profile.Location()}});
     Do({"home Ann", "standin rank 5"});
     Quit();
     Launch({{.profile = m_profile.Location()}});
-    Do({"home Ann", "tap ButtonBattle", "wait MenuListView 20",
+    Do({"home Ann"});
+    if (isFirstVisit) {
+      std::erase(AcGameStatus::Instance()->tutorials,
+                 static_cast<int>(structure::TutorialId::TUTORIAL_ID_HOME_COMPETITION));
+    }
+    Do({"tap ButtonBattle", "wait MenuListView 20",
         "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20"});
+  }
+  // A finger where the object lies on screen, whatever covers it.
+  void PressWhere(const std::string& path) {
+    const Vec2 place = drive::RequireObject(path).RequireComponent<UiRect>().ScreenRect().Center();
+    const Vec2 device = place * Vec2(Screen::kDeviceWidth, Screen::kDeviceHeight) / Screen::Size();
+    Do({fmt::format("press {} {}", device.x, device.y), "release"});
   }
   varnex::TemporaryFolder m_profile;
 
@@ -75,6 +91,24 @@ TEST_F(CompeListTest, KeepsItsRowsAndTheCreationCheckListRight) {
   Do({"seconds 1"});
   EXPECT_TRUE(IsShown("MenuCompeList/Empty"));
   EXPECT_TRUE(List().CompeListForCreationCheck().empty());
+}
+
+// The list's first visit explains it on a card, which takes every tap, on the list and around it,
+// until its OK closes it; then the list is the player's again.
+TEST_F(CompeListTest, ItsFirstVisitCardTakesEveryTapUntilItsOk) {
+  constexpr const char* kCard = "TutorialWindowFull(Clone)";
+  OpenList(true);
+  Do({std::string("wait ") + kCard + "/Frame/Buttons/Ok 10"});
+  for (const char* behind : {"MenuCompeList/Bar/Create", "ButtonHome"}) {
+    PressWhere(behind);
+    EXPECT_FALSE(IsShown("MenuCompeCreate")) << behind;
+    EXPECT_TRUE(IsShown("MenuCompeList")) << behind;
+    EXPECT_TRUE(IsShown(kCard)) << behind;
+  }
+  Do({std::string("tap ") + kCard + "/Frame/Buttons/Ok", "seconds 1"});
+  EXPECT_FALSE(IsShown(kCard));
+  PressWhere("MenuCompeList/Bar/Create");
+  Do({"wait MenuCompeCreate 20"});
 }
 
 // Players may create while the switch's third figure is 0 or less, and during a ranked season
