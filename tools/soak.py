@@ -2,7 +2,9 @@
 """Runs the network-facing tests many times while every core is kept busy, and tells which failed.
 
 The tests are those of standin_tests and the suites of client_tests under tests/net/ and
-tests/lobby/, and those of the battles played over the relay, tests/battle/flow/online_*. Each run is one test in a process of its own, with the command, folder,
+tests/lobby/, those of the battles played over the relay, tests/battle/flow/online_*, and those
+of every source that drives clients beside a stand-in of their own (one that includes the relay
+bed). Each run is one test in a process of its own, with the command, folder,
 environment and time-out that ctest gives it; the runs of all rounds share a pool of --jobs at a time. Beside
 them, --load busy workers a core spin until the soak ends, however it ends: each stops as soon as
 the soak's process is gone, even one killed outright, and never spins longer than --most-minutes
@@ -35,16 +37,21 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 CLIENT_SOURCES = ["tests/net/**/*.cpp", "tests/lobby/**/*.cpp", "tests/battle/flow/online_*.cpp"]
+# A source that includes it speaks to a stand-in over its sockets from several clients.
+STANDIN_BED = '#include "support/battle/relay_bed.h"'
+
 TEST_MACRO = re.compile(r"^\s*(?:TYPED_)?TEST(?:_F|_P)?\(\s*(\w+)\s*,", re.MULTILINE)
 # ctest's own time-out for a test that names none, where the test preset gives none either.
 DEFAULT_TIMEOUT = 1500
 
 
 def client_suites():
+    sources = {source for pattern in CLIENT_SOURCES for source in ROOT.glob(pattern)}
+    sources.update(source for source in ROOT.glob("tests/**/*.cpp")
+                   if STANDIN_BED in source.read_text(errors="replace"))
     suites = set()
-    for pattern in CLIENT_SOURCES:
-        for source in ROOT.glob(pattern):
-            suites.update(TEST_MACRO.findall(source.read_text(errors="replace")))
+    for source in sources:
+        suites.update(TEST_MACRO.findall(source.read_text(errors="replace")))
     return suites
 
 

@@ -1,6 +1,8 @@
 // Playing and watching battles in a room of the relay, without the menus.
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -16,6 +18,7 @@
 #include "engine/base/json.h"
 #include "engine/base/time.h"
 #include "engine/io/udp_socket.h"
+#include "engine/io/web_socket.h"
 #include "engine/scene/frame.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "net/battle/network_controller.h"
@@ -26,6 +29,9 @@ namespace varnex::drive {
 namespace {
 
 constexpr float kLoadSeconds = 120;
+// A message crosses the loopback in its own time, however busy the machine is.
+constexpr auto kMessagePatience = std::chrono::seconds(30);
+constexpr auto kMessagePollInterval = std::chrono::microseconds(200);
 
 // The guaranteed actions that reached the battle, by the hero they speak for.
 struct ActionTally {
@@ -139,6 +145,34 @@ std::string WaitStart(const Arguments& arguments) {
 // For a driver that steps the servers' clock only once they have read all that its clients sent.
 std::string PrintDatagramsSent(const Arguments&) { return fmt::format("{}\n", UdpDatagramsSent()); }
 
+// Pairs of a link's own end and a count of messages, as the stand-in's "written" prints them for
+// all its clients: this client waits until each of its own open links has received as many, so
+// that what a server pushed before the line is in the main thread's queue by the next frame. The
+// ends of other clients are skipped, and a link that closes on the way owes nothing.
+std::string AwaitMessages(const Arguments& arguments) {
+  if (arguments.Count() % 2 != 0) throw CommandError("give pairs of a link's end and a count");
+  std::map<std::string, uint64_t> written;
+  for (size_t index = 0; index < arguments.Count(); index += 2) {
+    const int count = arguments.Integer(index + 1);
+    if (count < 0) throw CommandError("a count of messages is not negative");
+    written[arguments.Word(index)] = static_cast<uint64_t>(count);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + kMessagePatience;
+  for (;;) {
+    std::string missing;
+    for (const auto& [end, received] : WebSocketMessagesReceivedByLink()) {
+      const auto found = written.find(end);
+      if (found != written.end() && received < found->second) {
+        missing = fmt::format("the link from {} has received {} of {} messages", end, received,
+                              found->second);
+      }
+    }
+    if (missing.empty()) return {};
+    if (std::chrono::steady_clock::now() >= deadline) throw CommandError(missing);
+    std::this_thread::sleep_for(kMessagePollInterval);
+  }
+}
+
 const bool kRegistered =
     RegisterCommand("online",
                     "USER BATTLE_ID HOST BLUE RED: joins that relay room as USER, from the home",
@@ -151,6 +185,8 @@ const bool kRegistered =
     RegisterCommand("wait-start", "[SECONDS]", WaitStart) &&
     RegisterCommand("datagrams", "prints how many datagrams this client has sent",
                     PrintDatagramsSent) &&
+    RegisterCommand("receive", "END COUNT...: waits for the messages that a server wrote to links",
+                    AwaitMessages) &&
     RegisterStats(AddNetworkStats);
 
 }  // namespace

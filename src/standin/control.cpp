@@ -79,6 +79,17 @@ std::string PrintSent(Standin& standin, const Arguments&) {
                      HttpRequestsRead(), DatagramsRead());
 }
 
+// A line for each open web socket connection: its client's address and port, and the messages
+// begun to be written to it, so that a driver of several clients can wait on each for its own.
+std::string PrintWritten(Standin& standin, const Arguments&) {
+  standin.Poll();
+  std::string text;
+  for (const auto& [end, written] : WebSocketMessagesWrittenByConnection()) {
+    text += fmt::format("{} {}\n", end, written);
+  }
+  return text;
+}
+
 // The value is the rest of the line, so that a fault can take several words.
 std::string SetFault(Standin& standin, const Arguments& arguments) {
   const std::string value =
@@ -110,6 +121,10 @@ const bool kRegistered =
         "prints the web socket messages and paced HTTP bytes sent, the HTTP requests read and the "
         "datagrams read",
         PrintSent) &&
+    RegisterCommand("written",
+                    "prints each open web socket connection's client address and port and the "
+                    "messages written to it",
+                    PrintWritten) &&
     RegisterCommand("fault", "NAME [VALUE|off]: switches a fault", SetFault) &&
     RegisterCommand("help", "lists commands and faults", Help) &&
     RegisterCommand("quit", "stops the servers", Quit);

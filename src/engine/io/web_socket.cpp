@@ -13,6 +13,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <fmt/format.h>
 
 #include "engine/base/jobs.h"
 #include "engine/base/log.h"
@@ -35,18 +36,30 @@ std::atomic<uint64_t>& LinksClosed() {
   return closed;
 }
 
-// Written by the link threads: how many are open to each host.
+// Written by the link threads: how many are open to each host, and what each open link has
+// received, by the address and port of its own end.
 struct OpenLinks {
   std::mutex mutex;
   std::map<std::string, int> byHost;
+  std::map<std::string, uint64_t> receivedByEnd;
 
   static OpenLinks& Get() {
     static OpenLinks links;
     return links;
   }
-  void Add(const std::string& host, int count) {
+  void Open(const std::string& host, const std::string& end) {
     const std::scoped_lock lock(mutex);
-    if ((byHost[host] += count) == 0) byHost.erase(host);
+    ++byHost[host];
+    receivedByEnd[end] = 0;
+  }
+  void Close(const std::string& host, const std::string& end) {
+    const std::scoped_lock lock(mutex);
+    if (--byHost[host] == 0) byHost.erase(host);
+    receivedByEnd.erase(end);
+  }
+  void Received(const std::string& end) {
+    const std::scoped_lock lock(mutex);
+    ++receivedByEnd[end];
   }
 };
 using boost::system::error_code;
@@ -93,7 +106,7 @@ class Session {
   // Counts it no more among the open links; once is enough.
   void Close() {
     if (!m_isOpen.exchange(false)) return;
-    OpenLinks::Get().Add(m_host, -1);
+    OpenLinks::Get().Close(m_host, m_end);
     ++LinksClosed();
   }
   bool IsLookingUpName() const { return m_isLookingUpName; }
@@ -123,16 +136,25 @@ class Session {
     return true;
   }
 
-  void Opened(const std::string& host) {
+  // `end` is this side's address and port, which the peer knows the link by.
+  void Opened(const std::string& host, const std::string& end) {
     m_host = host;
-    OpenLinks::Get().Add(m_host, 1);
+    m_end = end;
+    OpenLinks::Get().Open(m_host, m_end);
     m_isOpen = true;
+  }
+
+  // After the message's news is in the main thread's queue.
+  void CountReceived() {
+    ++MessagesReceived();
+    OpenLinks::Get().Received(m_end);
   }
 
   asio::io_context m_io;
   std::atomic<bool> m_isLookingUpName = false;
   std::atomic<bool> m_isOpen = false;
   std::string m_host;
+  std::string m_end;
 
  private:
   std::weak_ptr<Listener> m_listener;
@@ -200,7 +222,9 @@ class SessionOver final : public Session {
     const std::string host = m_address.host + ":" + m_address.port;
     m_stream.async_handshake(host, m_address.path, [this](error_code error) {
       if (Failed(error)) return;
-      Opened(m_address.host);
+      error_code ignored;
+      const Tcp::endpoint end = Transport().local_endpoint(ignored);
+      Opened(m_address.host, fmt::format("{}:{}", end.address().to_string(), end.port()));
       Tell([](Listener& listener) { listener.handlers.opened(); });
       Read();
     });
@@ -217,7 +241,7 @@ class SessionOver final : public Session {
       Tell([message = Bytes(first, first + size)](Listener& listener) {
         listener.handlers.received(message);
       });
-      ++MessagesReceived();
+      CountReceived();
       m_inbox.clear();
       Read();
     });
@@ -294,6 +318,12 @@ class SystemWebSocket final : public WebSocketLink {
 uint64_t WebSocketMessagesReceived() { return MessagesReceived(); }
 
 uint64_t WebSocketLinksClosed() { return LinksClosed(); }
+
+std::map<std::string, uint64_t> WebSocketMessagesReceivedByLink() {
+  OpenLinks& links = OpenLinks::Get();
+  const std::scoped_lock lock(links.mutex);
+  return links.receivedByEnd;
+}
 
 int WebSocketLinksOpen(const std::string& host) {
   OpenLinks& links = OpenLinks::Get();

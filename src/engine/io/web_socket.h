@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,9 @@ std::unique_ptr<WebSocketLink> OpenSystemWebSocket(const std::string& url,
 
 // How many messages the system links have received and handed to the main thread's queue.
 uint64_t WebSocketMessagesReceived();
+// What each open system link has received and handed to the main thread's queue, by the address
+// and port of its own end ("127.0.0.1:50312"), as its peer knows it.
+std::map<std::string, uint64_t> WebSocketMessagesReceivedByLink();
 // How many system links that were open have closed since the program started, by either end.
 uint64_t WebSocketLinksClosed();
 // How many system links are open to the host. One whose connection has ended counts no more once

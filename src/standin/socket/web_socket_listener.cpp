@@ -8,6 +8,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/websocket.hpp>
+#include <fmt/format.h>
 
 #include "engine/base/log.h"
 #include "standin/socket/waiting_connections.h"
@@ -50,6 +51,15 @@ size_t& BytesWaiting() {
   return waiting;
 }
 
+class Connection;
+
+// The connections still open, by their client's address and port. A port that a closed one held
+// may come back with a new connection before the old one has gone.
+std::map<std::string, const Connection*>& OpenConnections() {
+  static std::map<std::string, const Connection*> open;
+  return open;
+}
+
 struct Endpoint {
   Standin& standin;
   std::string pathPrefix;
@@ -69,6 +79,7 @@ class Connection final : public WebSocketPeer,
         m_writeTimer(m_stream.get_executor()) {}
 
   ~Connection() override {
+    Unlist();
     SetOutboxBytes(0);
     const auto endpoint = m_endpoint.lock();
     if (!m_isCounted || !endpoint) return;
@@ -87,6 +98,9 @@ class Connection final : public WebSocketPeer,
     if (fromHere >= kMostPerAddress) return Close();
     ++fromHere;
     m_isCounted = true;
+    const Tcp::endpoint client = m_stream.next_layer().remote_endpoint(ignored);
+    m_end = fmt::format("{}:{}", m_address, client.port());
+    OpenConnections()[m_end] = this;
     m_stream.next_layer().set_option(Tcp::no_delay(true), ignored);
     m_stream.next_layer().set_option(asio::socket_base::send_buffer_size(kSendBufferBytes),
                                      ignored);
@@ -108,6 +122,7 @@ class Connection final : public WebSocketPeer,
 
   const std::string& Address() const override { return m_address; }
   const std::string& Target() const override { return m_target; }
+  uint64_t Written() const { return m_messagesWritten; }
 
   void Send(Bytes message) override {
     const Faults& faults = m_standin.GetFaults();
@@ -126,6 +141,7 @@ class Connection final : public WebSocketPeer,
     error_code ignored;
     m_stream.next_layer().close(ignored);
     m_isClosed = true;
+    Unlist();
     m_writeTimer.cancel();
     // The message being written stays until its write has ended.
     m_outbox.resize(m_isWriting ? 1 : 0);
@@ -178,6 +194,13 @@ class Connection final : public WebSocketPeer,
     }
   }
 
+  void Unlist() {
+    const auto listed = OpenConnections().find(m_end);
+    if (listed != OpenConnections().end() && listed->second == this) {
+      OpenConnections().erase(listed);
+    }
+  }
+
   void SetOutboxBytes(size_t bytes) {
     BytesWaiting() = BytesWaiting() - m_outboxBytes + bytes;
     m_outboxBytes = bytes;
@@ -188,6 +211,7 @@ class Connection final : public WebSocketPeer,
     if (m_outbox.front().dueAt > m_standin.GetClock().Seconds()) return;
     m_isWriting = true;
     ++MessagesWritten();
+    ++m_messagesWritten;
     // A peer that takes none of it for the silent time is gone, whatever it still sends.
     m_writeTimer.expires_after(kSilentTime);
     m_writeTimer.async_wait([weak = weak_from_this(), write = ++m_writes](error_code error) {
@@ -211,7 +235,10 @@ class Connection final : public WebSocketPeer,
   boost::beast::flat_buffer m_inbox;
   http::request<http::empty_body> m_upgrade;
   std::string m_address;
+  // The address and port, which the client knows its link by.
+  std::string m_end;
   std::string m_target;
+  uint64_t m_messagesWritten = 0;
   std::deque<Outgoing> m_outbox;
   size_t m_outboxBytes = 0;
   bool m_isWriting = false;
@@ -256,6 +283,14 @@ Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPre
 }
 
 uint64_t WebSocketMessagesWritten() { return MessagesWritten(); }
+
+std::map<std::string, uint64_t> WebSocketMessagesWrittenByConnection() {
+  std::map<std::string, uint64_t> written;
+  for (const auto& [end, connection] : OpenConnections()) {
+    written[end] = connection->Written();
+  }
+  return written;
+}
 
 size_t WebSocketBytesWaiting() { return BytesWaiting(); }
 

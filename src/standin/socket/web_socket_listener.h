@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,10 @@ Subscription ListenForWebSockets(Standin& standin, int port, std::string pathPre
 // How many messages this process has begun to write to its clients, so that a client stepped in
 // lockstep can wait for what a step sent it before it runs the next frame.
 uint64_t WebSocketMessagesWritten();
+
+// The same for each connection still open, by its client's address and port ("127.0.0.1:50312"),
+// so that a client with several links can wait for what was sent on each.
+std::map<std::string, uint64_t> WebSocketMessagesWrittenByConnection();
 
 // The bytes of the messages that this process holds for its clients, written or not yet.
 size_t WebSocketBytesWaiting();

@@ -1,9 +1,12 @@
-// The largest message that the client's WebSocket link reads.
+// The largest message that the client's WebSocket link reads, and what each side counts of a
+// link's messages.
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <gmock/gmock.h>
 
 #include "engine/base/jobs.h"
@@ -20,17 +23,18 @@ namespace {
 using testing::HasSubstr;
 
 // A server of its own thread that answers the first message with `first` bytes and the next with
-// `second`.
+// `second`, `count` times each.
 class SizedAnswers {
  public:
-  SizedAnswers(size_t first, size_t second)
+  SizedAnswers(size_t first, size_t second, int count = 1)
       : m_servers({.listen = PrivateLoopbackAddress()}),
         m_port(Settings::Int("game_port")),
         m_listening(standin::ListenForWebSockets(
             m_servers, m_port, "/",
             {.received =
-                 [this, first, second](const standin::PeerPtr& peer, const Bytes&) {
-                   peer->Send(Bytes(m_answered++ == 0 ? first : second, 7));
+                 [this, first, second, count](const standin::PeerPtr& peer, const Bytes&) {
+                   const size_t size = m_answered++ == 0 ? first : second;
+                   for (int sent = 0; sent < count; ++sent) peer->Send(Bytes(size, 7));
                  }})),
         m_thread([this] { m_servers.Io().run(); }) {}
   ~SizedAnswers() {
@@ -40,6 +44,14 @@ class SizedAnswers {
 
   std::string Url() const {
     return "ws://" + m_servers.GetOptions().listen + ":" + std::to_string(m_port) + "/";
+  }
+
+  // What the server has written to each open connection, asked on its own thread.
+  std::map<std::string, uint64_t> Written() {
+    std::promise<std::map<std::string, uint64_t>> written;
+    boost::asio::post(m_servers.Io(),
+                      [&] { written.set_value(standin::WebSocketMessagesWrittenByConnection()); });
+    return written.get_future().get();
   }
 
  private:
@@ -81,6 +93,34 @@ TEST(WebSocketLimitTest, AMessagePastTheLimitEndsTheLinkWithAWarning) {
   EXPECT_THAT(received, testing::ElementsAre(kLimit));
   const std::scoped_lock lock(mutex);
   EXPECT_THAT(warnings, testing::Contains(HasSubstr(std::to_string(kLimit))));
+}
+
+// Both ends know a link by the client's address and port, so that a driver of several clients
+// can tell each what was written to it, and wait for that alone. A link that closes is counted no
+// more on the client's side.
+TEST(WebSocketLimitTest, BothEndsCountALinksMessagesUnderTheClientsAddress) {
+  SizedAnswers server(10, 20, 3);
+  std::unique_ptr<WebSocketLink> link;
+  int received = 0;
+  link = OpenSystemWebSocket(server.Url(), {.opened = [&] { link->Send({1}, {}); },
+                                            .received =
+                                                [&](const Bytes&) {
+                                                  if (++received == 3) link->Send({2}, {});
+                                                },
+                                            .ended = [](const std::string&) {}});
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (received < 6 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    DeliverPostedActions();
+  }
+  ASSERT_EQ(received, 6);
+  const std::map<std::string, uint64_t> written = server.Written();
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written.begin()->second, 6u);
+  EXPECT_EQ(WebSocketMessagesReceivedByLink(), written);
+
+  link.reset();
+  EXPECT_THAT(WebSocketMessagesReceivedByLink(), testing::IsEmpty());
 }
 
 }  // namespace

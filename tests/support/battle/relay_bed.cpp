@@ -42,6 +42,7 @@ void RelayBed::RestartStandin(int downRounds) {
   const std::string address = m_standin->Address();
   m_standin->Kill();
   m_standin.reset();
+  m_stepWritten.clear();
   RunRounds(downRounds);
   // What the clients sent meanwhile went nowhere.
   m_datagramsBefore = DatagramsSent();
@@ -79,8 +80,13 @@ std::pair<int, int> RelayBed::AddSignedInClient() {
   return {client, Stats(client)["user"].AsInt()};
 }
 
+// What the stand-in pushed before the line, such as the news of a member who joined, is in the
+// client's queue before the line runs.
 std::vector<std::string> RelayBed::Send(int client, const std::string& line) {
-  return m_clients.at(client).process->Command(line);
+  ChildProcess& process = *m_clients.at(client).process;
+  if (!m_standin) return process.Command(line);
+  return process.Commands({"receive" + MessagesWritten(m_standin->Command("written")), line})
+      .back();
 }
 
 Json RelayBed::Stats(int client) {
@@ -101,27 +107,39 @@ void RelayBed::Kill(int client) {
 
 void RelayBed::Freeze(int client, bool frozen) { m_clients.at(client).isFrozen = frozen; }
 
-// All clients step at once, each then telling what it has sent; then each answer is read.
+// All clients step at once, each first taking in what the last step pushed to it and then telling
+// what it has sent; then each answer is read.
 void RelayBed::RunRounds(int rounds) {
   const std::string frames = fmt::format("frames {}", kFramesPerRound);
+  const std::string step = fmt::format("step {}", kStepSeconds);
   for (int round = 0; round < rounds; ++round) {
+    const std::string receive = "receive" + m_stepWritten;
     std::vector<Client*> stepping;
     for (Client& client : m_clients) {
       if (!client.process || client.isFrozen) continue;
+      client.process->WriteLine(receive);
       client.process->WriteLine(frames);
       client.process->WriteLine("datagrams");
       stepping.push_back(&client);
     }
     for (Client* client : stepping) {
-      const std::string answer = AnswerOf(*client->process);
+      std::string answer = AnswerOf(*client->process);
+      if (answer != "ok") throw std::runtime_error("a client missed a push: " + answer);
+      answer = AnswerOf(*client->process);
       if (answer != "ok") throw std::runtime_error("a client failed to step: " + answer);
       client->datagramsSent = std::stoull(AnswerOf(*client->process));
       AnswerOf(*client->process);
     }
     if (!m_standin) continue;
     AwaitDatagramsRead();
-    m_standin->Command(fmt::format("step {}", kStepSeconds));
+    m_stepWritten = MessagesWritten(m_standin->Commands({step, "written"}).back());
   }
+}
+
+std::string RelayBed::MessagesWritten(const std::vector<std::string>& written) {
+  std::string pairs;
+  for (const std::string& line : written) pairs += " " + line;
+  return pairs;
 }
 
 void RelayBed::CountDatagrams() {

@@ -13,7 +13,9 @@ namespace varnex {
 // A stand-in and several varnex-drive processes, stepped together: each round every client runs
 // its frames and then the stand-in's clock follows, so the relay's timers keep pace with theirs.
 // Before its clock moves, and before any control line, the stand-in has read every datagram that
-// the clients and this test sent it, however long they take to cross the loopback.
+// the clients and this test sent it, however long they take to cross the loopback; and before a
+// client runs its next frames or a line, it has received every message that the stand-in wrote to
+// it before, such as the pushes of a step or of another client's request.
 //
 //   RelayBed bed;
 //   bed.OpenRoom("b1 1 1:40,b11:41 b12:42,b13:43");
@@ -72,12 +74,16 @@ class RelayBed {
   uint64_t DatagramsSent() const;
   // Until the stand-in has read all that were sent since it started; throws if it does not.
   void AwaitDatagramsRead();
+  // The stand-in's answer to "written" as the words of a client's "receive".
+  static std::string MessagesWritten(const std::vector<std::string>& written);
 
   TemporaryFolder m_data;
   std::unique_ptr<StandinProcess> m_standin;
   std::vector<Client> m_clients;
   // What had been sent when the stand-in started.
   uint64_t m_datagramsBefore = 0;
+  // What the stand-in had written to each connection after the last step, for the next round.
+  std::string m_stepWritten;
 };
 
 // An answer's lines as one text, each ended by a newline, for matching.
