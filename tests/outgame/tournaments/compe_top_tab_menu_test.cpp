@@ -240,6 +240,31 @@ TEST_F(CompeTopTabMenuTest, ARebuildDropsTheLogsAndLinesThatWaited) {
   EXPECT_EQ(LogBlue(), (std::vector<int>{2, 1}));
 }
 
+// After a pause or a lost connection the room asks for itself again, enters its queue again and
+// only then rebuilds its tabs from the answer. A line pushed before the answer is in it; one pushed
+// after it, still waiting or already shown, is not, and the rebuild keeps it all the same. Each
+// shows once.
+TEST_F(CompeTopTabMenuTest, ALinePushedBetweenTheRoomsAnswerAndItsRebuildStays) {
+  for (const bool isShownBeforeTheRebuild : {false, true}) {
+    SCOPED_TRACE(isShownBeforeTheRebuild);
+    const Ptr<CompeTopState> state = Room(CompetitionState::STATE_BATTLE);
+    m_menu->Init(state);
+    m_menu->UpdateChat({Line(8, CompetitionTeam::TEAM_ALL, "asked")});
+    const Ptr<message::ResGetCompetitionInfo> answer =
+        Room(CompetitionState::STATE_BATTLE)->Answer();
+    answer->recentChatList = {Line(8, CompetitionTeam::TEAM_ALL, "asked")};
+    state->Init(answer, common::CompeUserStatus::STATUS_JOINED);
+    m_menu->UpdateChat({Line(8, CompetitionTeam::TEAM_ALL, "after")});
+    if (isShownBeforeTheRebuild) StepSeconds(2.05f);
+    m_menu->UpdateTabContents(state);
+    StepSeconds(3);
+    const std::vector<std::string> shown = ChatTexts();
+    EXPECT_EQ(std::ranges::count(shown, "asked"), 1);
+    EXPECT_EQ(std::ranges::count(shown, "after"), 1);
+    EXPECT_EQ(m_menu->PendingChatCount(), 0u);
+  }
+}
+
 TEST_F(CompeTopTabMenuTest, TheChatKeepsItsNewestRowsAndAMuteHidesAMemberForOneRoom) {
   const auto state = Room(CompetitionState::STATE_RECRUIT);
   m_menu->Init(state);

@@ -53,6 +53,17 @@ void CompeTopPushManager::DropSubscriptions() {
   m_socketDisposeList.clear();
 }
 
+void CompeTopPushManager::KeepChat(const Ptr<CompeTopState>& aState) {
+  DropSubscriptions();
+  m_socketDisposeList.push_back(
+      m_socketTrigger->OnSendChatAsObservable().Subscribe([aState](const Ptr<PshSendChat>& push) {
+        for (const Ptr<common::ChatMessage>& line : push->chatMessageList) {
+          if (line && aState->IsValid() && CompeTopTabMenu::Hears(aState.get(), *line))
+            CompeTopTabMenu::KeepInAnswer(*aState, line);
+        }
+      }));
+}
+
 void CompeTopPushManager::Init(const Ptr<CompeTopState>& aState) {
   m_state = aState;
   DropSubscriptions();

@@ -26,6 +26,9 @@ class CompeTopPushManager final : public Component {
  public:
   static void Describe(Schema<CompeTopPushManager>& schema);
 
+  // While the room opens, until Init: its chat lines are kept in its answer once that has come,
+  // and the tabs made from it at Init show them.
+  void KeepChat(const Ptr<CompeTopState>& aState);
   void Init(const Ptr<CompeTopState>& aState);
   void UpdateMember(const message::PshMemberListUpdate& aMsg);
   // Ends the room's pushes on the server; it never fails.

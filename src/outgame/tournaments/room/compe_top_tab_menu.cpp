@@ -65,6 +65,12 @@ int MyUserId() {
   return user ? user->userId : 0;
 }
 
+bool IsMutedIn(int roomId, int userId) {
+  const auto& muted = ObservableUserData::CompeMuteChat();
+  const auto entry = muted.find(roomId);
+  return entry != muted.end() && std::ranges::count(entry->second.Data, userId) > 0;
+}
+
 // The level of a team's sparks from the lands it took in the latest battles.
 int SparkLevel(float lands) {
   if (lands >= TunableOf({"COMPE_EFFECT_SPARK_PARAM", 2})) return 4;
@@ -253,7 +259,8 @@ void CompeTopTabMenu::UpdateTabContents(const Ptr<CompeTopState>& aState) {
     chat.emplace_back(text, date);
   }
   m_chatList->SetData(chat);
-  // What was pushed and not yet shown is in the answer now, or belongs to another room.
+  // What was pushed and not yet shown is in the answer now, which holds every line pushed since
+  // it came, or belongs to another room.
   m_chatMsgQueue.clear();
   m_battleLogQueue.clear();
   m_inputChat->InputField()->SetText("");
@@ -361,24 +368,36 @@ void CompeTopTabMenu::JoinCompe(const Ptr<CompeTopState>& aState) {
 
 bool CompeTopTabMenu::IsMuted(int userId) const {
   const Ptr<common::CompetitionRoom> room = Room();
-  if (!room) return false;
-  const auto& muted = ObservableUserData::CompeMuteChat();
-  const auto entry = muted.find(room->roomId);
-  return entry != muted.end() && std::ranges::count(entry->second.Data, userId) > 0;
+  return room && IsMutedIn(room->roomId, userId);
+}
+
+bool CompeTopTabMenu::Hears(const CompeTopState* aState, const common::ChatMessage& aLine) {
+  const Ptr<common::CompetitionRoom> room = aState ? aState->RoomInfo() : nullptr;
+  if (!room) return true;
+  const bool isTeamLine =
+      aLine.team != CompetitionTeam::TEAM_ALL && aLine.team != CompetitionTeam::TEAM_NONE;
+  const bool isOtherTeams = isTeamLine && aLine.team != aState->MyTeam() &&
+                            !CompetitionRoom_Extensions::IsOwnerAndDontBattle(room);
+  if (room->competitionState == CompetitionState::STATE_BATTLE && isOtherTeams) return false;
+  return !IsMutedIn(room->roomId, aLine.userId);
+}
+
+// The room's answer holds the lines pushed since it came, as the next answer would, so that a
+// rebuild from it keeps them, shown or still waiting; the newest that the list holds are kept.
+void CompeTopTabMenu::KeepInAnswer(CompeTopState& aState, const Ptr<common::ChatMessage>& aLine) {
+  CompeTopState::ChatList* recent = aState.Chat();
+  if (!recent) return;
+  recent->push_back(aLine);
+  const int listLimit = static_cast<int>(TunableOf({"COMPE_LIST_LIMIT", 1}));
+  if (listLimit > 0 && std::ssize(*recent) > listLimit)
+    recent->erase(recent->begin(), recent->end() - listLimit);
 }
 
 void CompeTopTabMenu::UpdateChat(const std::vector<Ptr<common::ChatMessage>>& aChatMsgList) {
-  const Ptr<common::CompetitionRoom> room = Room();
-  const bool isBattle = room && room->competitionState == CompetitionState::STATE_BATTLE;
-  const bool seesAll = IsOwnerAndDontBattle();
-  const CompetitionTeam myTeam = m_state ? m_state->MyTeam() : CompetitionTeam::TEAM_NONE;
   for (const Ptr<common::ChatMessage>& line : aChatMsgList) {
-    if (!line) continue;
-    const bool isTeamLine =
-        line->team != CompetitionTeam::TEAM_ALL && line->team != CompetitionTeam::TEAM_NONE;
-    if (isBattle && isTeamLine && line->team != myTeam && !seesAll) continue;
-    if (IsMuted(line->userId)) continue;
+    if (!line || !Hears(m_state.get(), *line)) continue;
     m_chatMsgQueue.push_back(line);
+    if (m_state) KeepInAnswer(*m_state, line);
   }
 }
 

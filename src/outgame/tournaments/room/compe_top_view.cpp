@@ -187,6 +187,7 @@ Observable<bool> CompeTopView::BeforeDisplay(MainContentView* preview) {
     m_isFadeReturn = false;
     m_onTapRemoveAndBack.clear();
     m_state->Clear();
+    m_pushManager->KeepChat(m_state);
     Ptr<CompeWatchInfo>& watch = ObservableUserData::CompeWatchInfo()[m_targetCompeId];
     if (!watch) watch = MakePtr<CompeWatchInfo>();
     m_state->WatchInfo = watch;

@@ -1,0 +1,81 @@
+#include <fmt/format.h>
+
+#include "data/observable_user_data.h"
+#include "drive/driver.h"
+#include "engine/ui/controls/input_field.h"
+#include "masterdata/tunables/tunable_figures.h"
+#include "net/server/observable_socket.h"
+#include "outgame/tournaments/room/compe_top_state.h"
+#include "outgame/tournaments/room/compe_top_view.h"
+#include "protocol/common/competition.h"
+#include "protocol/message/competition.h"
+#include "protocol/message/competition_chat.h"
+#include "protocol/structure/user.h"
+#include "support/own_tournament_room.h"
+
+namespace varnex::Main::Competition {
+namespace {
+
+using CacheData::ObservableUserData;
+using Network::WebSocket::ObservableSocket;
+
+constexpr const char* kInput = "MenuCompeTop/Tabs/TabMenu/Area/Chat/Input";
+constexpr const char* kChat = "MenuCompeTop/Tabs/TabMenu/Area/Chat/List";
+
+// The chat of an organiser's room, which hears its lines as pushes of the server.
+class CompeRoomChatTest : public OwnTournamentRoomTest {
+ protected:
+  template <class Answer>
+  static Ptr<Answer> Ask(const auto& request) {
+    Ptr<Answer> answer;
+    const Subscription asking = ObservableSocket::Request(request).Subscribe(
+        [&answer](const Ptr<Answer>& got) { answer = got; });
+    EXPECT_TRUE(StepUntil([&] { return answer != nullptr; }));
+    return answer;
+  }
+
+  // The server pushes a line after it has answered its sender; an answer to a later request comes
+  // after that push, so the push has been read by then. The next reveal of the chat shows it.
+  static void HearThePushes() {
+    Ask<message::ResGetJoinCompetition>(message::ReqGetJoinCompetition{});
+    StepSeconds(TunableOf({"COMPE_UI_WAIT_TIME", 3}) + 0.1f);
+  }
+
+  // Ann says a line in her room, from its chat field.
+  void Say(const std::string& text) {
+    Do({fmt::format("tap {}/Text", kInput), "type " + text, fmt::format("tap {}/Send", kInput)});
+    const SceneObject* field = drive::FindObject(fmt::format("{}/Text", kInput));
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return field->GetComponent<UiInputField>()->Text().empty(); }));
+    HearThePushes();
+  }
+
+  static int Shown(const std::string& text) {
+    return CountOf(drive::Execute(fmt::format("tree {}", kChat)), text);
+  }
+};
+
+// The room opens with the answer to its fetch and hears its pushes from then on: a line said while
+// the rest of it is still made, before the answer has reached its tabs, shows in them.
+TEST_F(CompeRoomChatTest, ALineSaidWhileTheRoomOpensShows) {
+  OpenOwnRoom("Spring cup");
+  const int roomId = CompeTopView::Find()->RoomId();
+  Do({"tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeList/Body/List/Content 10"});
+  drive::Execute("tap Spring cup");
+  const CompeTopView& view = *CompeTopView::Find();
+  ASSERT_TRUE(StepUntil([&] { return view.State()->IsValid(); }));
+  ASSERT_FALSE(view.IsVisible());
+  Ask<message::ResSendChat>(message::ReqSendChat{.userId = ObservableUserData::User()->userId,
+                                                 .roomId = roomId,
+                                                 .chatMessage = "while it opens",
+                                                 .chatSendType = common::ChatSendType::TYPE_ALL});
+  HearThePushes();
+  Do({"wait MenuCompeTop/Foot 20"});
+  EXPECT_EQ(Shown("while it opens"), 1);
+  Say("once open");
+  EXPECT_EQ(Shown("while it opens"), 1);
+  EXPECT_EQ(Shown("once open"), 1);
+}
+
+}  // namespace
+}  // namespace varnex::Main::Competition
