@@ -81,7 +81,11 @@ void ScheduleRefundRetry(Ptr<common::CompetitionRoom> room, int attempt) {
 }
 
 void FetchRefund(Ptr<common::CompetitionRoom> room, int attempt) {
-  if (CompeTopView* view = CompeTopView::Find()) view->Dispose();
+  CompeTopView* view = CompeTopView::Find();
+  // A try that comes after the player has gone on to another room would take that room's pushes
+  // away, and close it with the notice of this one.
+  if (view && view->OpenRoomId() != 0 && view->OpenRoomId() != room->roomId) return;
+  if (view) view->Dispose();
   ObservableSocket::Request(ReqGetCompetitionInfo{.roomId = room->roomId, .isNeedGuildInfo = false})
       .Subscribe(
           ProcessOwner(),

@@ -5,9 +5,12 @@
 #include "engine/ui/controls/input_field.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "net/server/observable_socket.h"
+#include "outgame/tournaments/compe_menu.h"
+#include "outgame/tournaments/list/compe_list_view.h"
 #include "outgame/tournaments/room/compe_top_state.h"
 #include "outgame/tournaments/room/compe_top_view.h"
 #include "protocol/common/competition.h"
+#include "protocol/common/regulation.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_chat.h"
 #include "protocol/structure/user.h"
@@ -22,7 +25,8 @@ using Network::WebSocket::ObservableSocket;
 constexpr const char* kInput = "MenuCompeTop/Tabs/TabMenu/Area/Chat/Input";
 constexpr const char* kChat = "MenuCompeTop/Tabs/TabMenu/Area/Chat/List";
 
-// The chat of an organiser's room, which hears its lines as pushes of the server.
+// The chat of an organiser's room, which hears its lines as pushes of the server. The server sends
+// a player the pushes of the last tournament that the player asked about.
 class CompeRoomChatTest : public OwnTournamentRoomTest {
  protected:
   template <class Answer>
@@ -53,6 +57,23 @@ class CompeRoomChatTest : public OwnTournamentRoomTest {
   static int Shown(const std::string& text) {
     return CountOf(drive::Execute(fmt::format("tree {}", kChat)), text);
   }
+
+  // Another of Ann's tournaments, made beside the room that she stands in.
+  static int MakeAnother() {
+    auto room = MakePtr<common::CompetitionRoom>(
+        common::CompetitionRoom{.name = "Other cup",
+                                .distType = common::TeamDistributeType::DIST_RANDOM,
+                                .capacity = 4,
+                                .isJoinHost = false,
+                                .competitionTermMinutes = 3,
+                                .rankLimitLower = 3,
+                                .rankLimitUpper = 14});
+    const auto made = Ask<message::ResCreateCompetition>(
+        message::ReqCreateCompetition{.room = room,
+                                      .regulationList = MakePtr<common::BattleRegulationList>(),
+                                      .startAfterMinutes = 2});
+    return made ? made->roomId : 0;
+  }
 };
 
 // The room opens with the answer to its fetch and hears its pushes from then on: a line said while
@@ -75,6 +96,25 @@ TEST_F(CompeRoomChatTest, ALineSaidWhileTheRoomOpensShows) {
   Say("once open");
   EXPECT_EQ(Shown("while it opens"), 1);
   EXPECT_EQ(Shown("once open"), 1);
+}
+
+// A refund that the list finds while a room is open waits until the room is left: the room goes on
+// hearing its chat, and the list asks about the other tournament when it shows again.
+TEST_F(CompeRoomChatTest, TheListAsksAboutAnotherTournamentOnlyOnceTheRoomIsLeft) {
+  OpenOwnRoom("Spring cup");
+  auto calledOff = MakePtr<common::CompetitionRoom>(
+      common::CompetitionRoom{.roomId = MakeAnother(),
+                              .createUserId = ObservableUserData::User()->userId,
+                              .competitionState = common::CompetitionState::STATE_CANCEL,
+                              .isJoined = true});
+  drive::Execute("standin commands");
+  CompeMenuManager::Instance()->ListView()->TakeRefunds({calledOff});
+  Say("still here");
+  EXPECT_EQ(Shown("still here"), 1);
+  EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqGetCompetitionInfo"), 0);
+
+  Do({"tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeList/Body/List/Content 10"});
+  EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqGetCompetitionInfo"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "outgame/tournaments/list/compe_list_view.h"
 
+#include <utility>
+
 #include "common/tutorial_director.h"
 #include "data/compe_records.h"
 #include "data/observable_master_data.h"
@@ -25,6 +27,7 @@
 #include "outgame/home/windows_manager.h"
 #include "outgame/tournaments/compe_menu.h"
 #include "outgame/tournaments/list/compe_search.h"
+#include "outgame/tournaments/room/compe_top_view.h"
 #include "protocol/common/competition.h"
 #include "protocol/message/competition.h"
 #include "protocol/structure/server.h"
@@ -110,8 +113,15 @@ void CompeListView::TakeRefunds(const std::vector<Ptr<common::CompetitionRoom>>&
   const int now = Network::WebSocket::DateTimeExt::ToUnixTime(ServerDateTime::Now());
   for (const Ptr<common::CompetitionRoom>& room : rooms) {
     if (!room || !CompetitionRoom_Extensions::IsOwner(room) || room->isOfficial) continue;
-    if (!CompeUtility::IsCalledOff(*room, now) || !m_refundsTaken.insert(room->roomId).second)
+    if (!CompeUtility::IsCalledOff(*room, now) || m_refundsTaken.contains(room->roomId)) continue;
+    // The server sends the pushes of the last tournament asked about: asked now, it would take
+    // them away from the open room.
+    const CompeTopView* view = CompeTopView::Find();
+    if (view && view->OpenRoomId() != 0 && view->OpenRoomId() != room->roomId) {
+      m_refundsDue.push_back(room);
       continue;
+    }
+    m_refundsTaken.insert(room->roomId);
     ObservableSocket::Request(
         message::ReqGetCompetitionInfo{.roomId = room->roomId, .isNeedGuildInfo = false})
         .Subscribe(
@@ -152,7 +162,10 @@ Observable<bool> CompeListView::BeforeDisplay(MainContentView* preview) {
       });
 }
 
-void CompeListView::BeforeDisplayOnBack(MainContentView* preview) { UpdateJoinableCount(); }
+void CompeListView::BeforeDisplayOnBack(MainContentView* preview) {
+  UpdateJoinableCount();
+  TakeRefunds(std::exchange(m_refundsDue, {}));
+}
 
 void CompeListView::ShowRooms(const std::vector<Ptr<common::CompetitionRoom>>& rooms) {
   m_compeInfoList->SetData(ItemsOf(rooms), true);

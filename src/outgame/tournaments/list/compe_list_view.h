@@ -41,6 +41,10 @@ class CompeListView final : public Common::MainContentView,
   void ChangeJoinState(int aCompeRoomId, bool aIsJoin);
   void UpdateJoinedMemberNum(int aCompeRoomId, int aJoinedMemberNum);
 
+  // Each tournament of the player's that did not take place has given back what its prizes cost.
+  // While a room of another is open, its own are asked about once the list shows again.
+  void TakeRefunds(const std::vector<Ptr<common::CompetitionRoom>>& rooms);
+
   const std::vector<CompeInfoItemPtr>& CompeListForCreationCheck() const {
     return m_compeListForCreationCheck;
   }
@@ -50,8 +54,6 @@ class CompeListView final : public Common::MainContentView,
   // which of them did not take place.
   void RefreshAtANewPhase();
   bool HasJoinedPassed(DateTime CompeInfoItem::* moment, DateTime now) const;
-  // Each tournament of the player's that did not take place has given back what its prizes cost.
-  void TakeRefunds(const std::vector<Ptr<common::CompetitionRoom>>& rooms);
   void ShowRooms(const std::vector<Ptr<common::CompetitionRoom>>& rooms);
   void TakeFullList(const std::vector<Ptr<common::CompetitionRoom>>& rooms,
                     const Ptr<structure::MaintenanceData>& maintenance);
@@ -74,6 +76,7 @@ class CompeListView final : public Common::MainContentView,
   DateTime m_fetchedAt;
   bool m_isRefreshing = false;
   std::set<int> m_refundsTaken;
+  std::vector<Ptr<common::CompetitionRoom>> m_refundsDue;
 };
 
 }  // namespace varnex::Main::Competition

@@ -187,6 +187,7 @@ Observable<bool> CompeTopView::BeforeDisplay(MainContentView* preview) {
     m_isFadeReturn = false;
     m_onTapRemoveAndBack.clear();
     m_state->Clear();
+    m_openRoomId = m_targetCompeId;
     m_pushManager->KeepChat(m_state);
     Ptr<CompeWatchInfo>& watch = ObservableUserData::CompeWatchInfo()[m_targetCompeId];
     if (!watch) watch = MakePtr<CompeWatchInfo>();
@@ -210,7 +211,8 @@ Observable<bool> CompeTopView::BeforeDisplay(MainContentView* preview) {
           UpdateView();
           return true;
         })
-        .DoOnError([](const StreamError&) {
+        .DoOnError([this](const StreamError&) {
+          m_openRoomId = 0;
           if (FooterMenu::IsValid()) FooterMenu::Instance()->UpdateCompeProgress(nullptr);
           if (MainControl::IsValid()) {
             if (const auto info = MainControl::Instance()->PlayerInfo()) info->UpdateView();
@@ -580,6 +582,7 @@ Observable<bool> CompeTopView::OnBackButton(MainContentView* preview) {
 }
 
 Observable<bool> CompeTopView::OnBackProc() {
+  m_openRoomId = 0;
   if (Windows::WindowsManager::IsValid()) Windows::WindowsManager::Instance()->CloseWindow();
   const auto room = m_state->RoomInfo();
   if (room && ListView()) {

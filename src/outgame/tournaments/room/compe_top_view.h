@@ -74,6 +74,9 @@ class CompeTopView final : public Common::MainContentView,
   float TransitionDuration() const { return m_transitionDuration; }
 
   int RoomId() const { return m_targetCompeId; }
+  // The room that the screen has asked for and not left, whose pushes the server sends it while
+  // it asks about no other; 0 while it holds none.
+  int OpenRoomId() const { return m_openRoomId; }
   const Ptr<CompeTopState>& State() const { return m_state; }
   const Ref<CompeTopMatchingManager>& MatchingManager() const { return m_matchingManager; }
   const Ptr<message::ResGetCompetitionResult>& Result() const { return m_resCompeResult; }
@@ -137,6 +140,7 @@ class CompeTopView final : public Common::MainContentView,
   float m_transitionDuration = 0.3f;
   Ref<HomeEnvironment> m_homeEnvironment;
   int m_targetCompeId = 0;
+  int m_openRoomId = 0;
   common::CompeUserStatus m_userStatus{};
   Ptr<CompeTopState> m_state;
   Ptr<message::ResGetCompetitionResult> m_resCompeResult;
