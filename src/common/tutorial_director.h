@@ -21,6 +21,9 @@ struct TutorialDirector {
   void (*skipBattle)() = nullptr;
   // Whether a battle lesson is being taught in this scene.
   bool (*isTeachingBattle)() = nullptr;
+  // Whether one of its windows is on screen, closing ones too. Such a window answers the back key
+  // itself, closing by it or not, so the screens behind leave the key to it.
+  bool (*isShowingWindow)() = nullptr;
 };
 
 // Throws if no director is linked into the program.

@@ -54,6 +54,7 @@ const bool kRegistered = RegisterTutorialDirector({
     .playHomeTours = [] { AcTutorialManager::Instance()->PlayAllHomeTutorial(); },
     .skipBattle = [] { AcTutorialManager::Instance()->SkipBattleTutorial(); },
     .isTeachingBattle = AcBattleTutorialBase::IsValid,
+    .isShowingWindow = AcTutorialWindow::IsAnyShown,
 });
 
 }  // namespace

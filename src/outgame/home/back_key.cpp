@@ -20,7 +20,10 @@ namespace {
 
 using Network::WebSocket::ObservableSocket;
 
-bool IsInTutorial() {
+// The home tours keep the key from the screens, once the player's data is there, and so does a
+// window of the tutorial, such as a screen's first-visit card: the window takes the key alone.
+bool TutorialHoldsTheKey() {
+  if (Tutorial().isShowingWindow()) return true;
   return CacheData::ObservableUserData::User() &&
          !Tutorial().hasFinished(structure::TutorialId::TUTORIAL_HOME_SEQUENTIAL_ID_END);
 }
@@ -85,7 +88,7 @@ class MainBackKey final : public Component {
   void OnUpdate() override {
     if (!Input::WasKeyPressed(Key::Escape) || Input::IsTextInputActive()) return;
     MainControl& control = *MainControl::Instance();
-    if (control.IsBlocking() || IsInTutorial()) return;
+    if (control.IsBlocking() || TutorialHoldsTheKey()) return;
     if (!CloseTopmostOverlay(control)) LeaveView(control);
   }
 };

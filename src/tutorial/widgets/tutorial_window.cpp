@@ -133,6 +133,10 @@ Observable<> AcTutorialWindow::CloseAllAsObservable() {
   return TutorialWidgetList<AcTutorialWindow>::CloseAllAsObservable();
 }
 
+bool AcTutorialWindow::IsAnyShown() {
+  return FindComponent<AcTutorialWindow>(Inactive::Include) != nullptr;
+}
+
 void AcTutorialWindow::Describe(Schema<AcTutorialWindow>& schema) {
   schema.VARNEX_FIELD(OkButton);
   schema.VARNEX_FIELD(OkButtonText);

@@ -48,6 +48,8 @@ class AcTutorialWindow final : public UiComponent {
   Observable<> OnCloseAsObservable() const { return onCloseSubject.AsObservable(); }
   static void CloseAll();
   static Observable<> CloseAllAsObservable();
+  // Any window of the scenes, from its creation until it is gone, a close-all's too.
+  static bool IsAnyShown();
 
   void OnCreate() override;
   void OnUpdate() override;
