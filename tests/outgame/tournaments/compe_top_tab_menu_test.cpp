@@ -241,20 +241,23 @@ TEST_F(CompeTopTabMenuTest, ARebuildDropsTheLogsAndLinesThatWaited) {
 }
 
 // After a pause or a lost connection the room asks for itself again, enters its queue again and
-// only then rebuilds its tabs from the answer. A line pushed before the answer is in it; one pushed
-// after it, still waiting or already shown, is not, and the rebuild keeps it all the same. Each
-// shows once.
-TEST_F(CompeTopTabMenuTest, ALinePushedBetweenTheRoomsAnswerAndItsRebuildStays) {
+// only then rebuilds its tabs from the answer. A line or a battle's log pushed before the answer is
+// in it; one pushed after it, still waiting or already shown, is not, and the rebuild keeps it all
+// the same. Each shows once.
+TEST_F(CompeTopTabMenuTest, WhatIsPushedBetweenTheRoomsAnswerAndItsRebuildStays) {
   for (const bool isShownBeforeTheRebuild : {false, true}) {
     SCOPED_TRACE(isShownBeforeTheRebuild);
     const Ptr<CompeTopState> state = Room(CompetitionState::STATE_BATTLE);
     m_menu->Init(state);
     m_menu->UpdateChat({Line(8, CompetitionTeam::TEAM_ALL, "asked")});
+    m_menu->UpdateBattleLog({Log(1, 0)});
     const Ptr<message::ResGetCompetitionInfo> answer =
         Room(CompetitionState::STATE_BATTLE)->Answer();
     answer->recentChatList = {Line(8, CompetitionTeam::TEAM_ALL, "asked")};
+    answer->battleLogList = {Log(1, 0)};
     state->Init(answer, common::CompeUserStatus::STATUS_JOINED);
     m_menu->UpdateChat({Line(8, CompetitionTeam::TEAM_ALL, "after")});
+    m_menu->UpdateBattleLog({Log(2, 0)});
     if (isShownBeforeTheRebuild) StepSeconds(2.05f);
     m_menu->UpdateTabContents(state);
     StepSeconds(3);
@@ -262,6 +265,8 @@ TEST_F(CompeTopTabMenuTest, ALinePushedBetweenTheRoomsAnswerAndItsRebuildStays) 
     EXPECT_EQ(std::ranges::count(shown, "asked"), 1);
     EXPECT_EQ(std::ranges::count(shown, "after"), 1);
     EXPECT_EQ(m_menu->PendingChatCount(), 0u);
+    EXPECT_EQ(LogBlue(), (std::vector<int>{2, 1}));
+    EXPECT_EQ(m_menu->PendingBattleLogCount(), 0u);
   }
 }
 

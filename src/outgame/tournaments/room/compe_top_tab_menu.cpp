@@ -71,6 +71,16 @@ bool IsMutedIn(int roomId, int userId) {
   return entry != muted.end() && std::ranges::count(entry->second.Data, userId) > 0;
 }
 
+// The answer's list then holds the pushed entry after the others, and the newest that the room's
+// lists hold.
+template <class Entry>
+void KeepNewest(std::vector<Ptr<Entry>>& recent, const Ptr<Entry>& pushed) {
+  recent.push_back(pushed);
+  const int listLimit = static_cast<int>(TunableOf({"COMPE_LIST_LIMIT", 1}));
+  if (listLimit > 0 && std::ssize(recent) > listLimit)
+    recent.erase(recent.begin(), recent.end() - listLimit);
+}
+
 // The level of a team's sparks from the lands it took in the latest battles.
 int SparkLevel(float lands) {
   if (lands >= TunableOf({"COMPE_EFFECT_SPARK_PARAM", 2})) return 4;
@@ -259,8 +269,8 @@ void CompeTopTabMenu::UpdateTabContents(const Ptr<CompeTopState>& aState) {
     chat.emplace_back(text, date);
   }
   m_chatList->SetData(chat);
-  // What was pushed and not yet shown is in the answer now, which holds every line pushed since
-  // it came, or belongs to another room.
+  // What was pushed and not yet shown is in the answer now, which holds every line and log pushed
+  // since it came, or belongs to another room.
   m_chatMsgQueue.clear();
   m_battleLogQueue.clear();
   m_inputChat->InputField()->SetText("");
@@ -382,15 +392,14 @@ bool CompeTopTabMenu::Hears(const CompeTopState* aState, const common::ChatMessa
   return !IsMutedIn(room->roomId, aLine.userId);
 }
 
-// The room's answer holds the lines pushed since it came, as the next answer would, so that a
-// rebuild from it keeps them, shown or still waiting; the newest that the list holds are kept.
+// The room's answer holds the lines and logs pushed since it came, as the next answer would, so
+// that a rebuild from it keeps them, shown or still waiting.
 void CompeTopTabMenu::KeepInAnswer(CompeTopState& aState, const Ptr<common::ChatMessage>& aLine) {
-  CompeTopState::ChatList* recent = aState.Chat();
-  if (!recent) return;
-  recent->push_back(aLine);
-  const int listLimit = static_cast<int>(TunableOf({"COMPE_LIST_LIMIT", 1}));
-  if (listLimit > 0 && std::ssize(*recent) > listLimit)
-    recent->erase(recent->begin(), recent->end() - listLimit);
+  if (CompeTopState::ChatList* recent = aState.Chat()) KeepNewest(*recent, aLine);
+}
+
+void CompeTopTabMenu::KeepInAnswer(CompeTopState& aState, const Ptr<common::CompeBattleLog>& aLog) {
+  if (auto* logs = aState.BattleLog()) KeepNewest(*logs, aLog);
 }
 
 void CompeTopTabMenu::UpdateChat(const std::vector<Ptr<common::ChatMessage>>& aChatMsgList) {
@@ -411,7 +420,9 @@ void CompeTopTabMenu::RevealChat() {
 void CompeTopTabMenu::UpdateBattleLog(
     const std::vector<Ptr<common::CompeBattleLog>>& aBattleLogList) {
   for (const Ptr<common::CompeBattleLog>& log : aBattleLogList) {
-    if (log) m_battleLogQueue.push_back(log);
+    if (!log) continue;
+    m_battleLogQueue.push_back(log);
+    if (m_state) KeepInAnswer(*m_state, log);
   }
 }
 

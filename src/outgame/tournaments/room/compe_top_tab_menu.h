@@ -66,8 +66,9 @@ class CompeTopTabMenu final : public Component {
   // Whether a pushed line is the player's to read in the room: in its battles a team's line is
   // only for that team and an owner who does not play; a muted sender's never.
   static bool Hears(const CompeTopState* aState, const common::ChatMessage& aLine);
-  // The room's answer then holds a pushed line, as the next answer would.
+  // The room's answer then holds a pushed line or battle log, as the next answer would.
   static void KeepInAnswer(CompeTopState& aState, const Ptr<common::ChatMessage>& aLine);
+  static void KeepInAnswer(CompeTopState& aState, const Ptr<common::CompeBattleLog>& aLog);
   void UpdateBattleLog(const std::vector<Ptr<common::CompeBattleLog>>& aBattleLogList);
   void UpdateMember(const message::PshMemberListUpdate& aMemberInfo);
   void UpdateComment();
