@@ -98,6 +98,25 @@ TEST_F(CompeRoomChatTest, ALineSaidWhileTheRoomOpensShows) {
   EXPECT_EQ(Shown("once open"), 1);
 }
 
+// Every push that comes while the room opens counts once it is made: a comment that the organiser
+// changes then is the room's, and the chat says so once.
+TEST_F(CompeRoomChatTest, ACommentChangedWhileTheRoomOpensCounts) {
+  OpenOwnRoom("Spring cup");
+  const int roomId = CompeTopView::Find()->RoomId();
+  Do({"tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeList/Body/List/Content 10"});
+  drive::Execute("tap Spring cup");
+  const CompeTopView& view = *CompeTopView::Find();
+  ASSERT_TRUE(StepUntil([&] { return view.State()->IsValid(); }));
+  ASSERT_FALSE(view.IsVisible());
+  Ask<message::ResInsertCompeComment>(
+      message::ReqInsertCompeComment{.compeRoomId = roomId, .comment = "Bring snacks"});
+  Ask<message::ResGetJoinCompetition>(message::ReqGetJoinCompetition{});
+  ASSERT_FALSE(view.IsVisible());
+  Do({"wait MenuCompeTop/Foot 20"});
+  EXPECT_EQ(view.State()->RoomInfo()->comment, "Bring snacks");
+  EXPECT_EQ(Shown("The organiser changed the tournament's comment."), 1);
+}
+
 // A refund that the list finds while a room is open waits until the room is left: the room goes on
 // hearing its chat, and the list asks about the other tournament when it shows again.
 TEST_F(CompeRoomChatTest, TheListAsksAboutAnotherTournamentOnlyOnceTheRoomIsLeft) {

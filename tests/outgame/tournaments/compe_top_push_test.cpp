@@ -11,6 +11,7 @@
 #include "protocol/message/battle_start.h"
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_battle.h"
+#include "protocol/message/competition_chat.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/structure/player.h"
@@ -51,7 +52,8 @@ class CompeTopPushTest : public ScriptedServer<packet::GamePacket> {
     answer->room = MakePtr<common::CompetitionRoom>(common::CompetitionRoom{
         .roomId = kRoomId, .competitionState = common::CompetitionState::STATE_BATTLE});
     state->Init(answer, common::CompeUserStatus::STATUS_JOINED);
-    Spawn("components: [CompeTopPushManager]").GetComponent<CompeTopPushManager>()->Init(state);
+    pushes = Spawn("components: [CompeTopPushManager]").GetComponent<CompeTopPushManager>();
+    pushes->Init(state);
     StepFrames();
   }
 
@@ -73,6 +75,7 @@ class CompeTopPushTest : public ScriptedServer<packet::GamePacket> {
   }
 
   Ptr<CompeTopState> state = MakePtr<CompeTopState>();
+  CompeTopPushManager* pushes = nullptr;
 };
 
 TEST_F(CompeTopPushTest, AFormedBattleIsAnnouncedAndEnteredWithEachSidesOwnPlayers) {
@@ -113,6 +116,44 @@ TEST_F(CompeTopPushTest, ABattleThatNamesThePlayerAsSpectatorIsWatchedOnlyWhenWa
   EXPECT_EQ(AcGameStatus::Instance()->battleMode, AcGameStatus::EBattleMode::Spectate);
   EXPECT_EQ(AcGameStatus::Instance()->battleRoom->serverId, 2);
   EXPECT_EQ(AcSave::LoadHomeCompeMatchingCount(), (std::map<int, int>{{kRoomId, 2}}));
+}
+
+// The room hears its pushes from the moment it asks for itself, and acts on them once it is ready:
+// a battle formed for the player, a member who comes, a new comment, as they came and each once.
+// A line or a log is kept in the answer that the room is made from.
+TEST_F(CompeTopPushTest, PushesThatComeWhileTheRoomOpensCountOnceItIsReady) {
+  const auto opening = MakePtr<CompeTopState>();
+  pushes->HearWhileOpening(opening);
+  // An answer that the client reads after the pushes says that it has read them.
+  Hear(Network::WebSocket::ObservableSocket::Request(ReqGetJoinCompetition{}));
+  const size_t asked = sent.size() + 1;
+  ASSERT_TRUE(Next()->rpc->Get<ReqGetJoinCompetition>());
+  const auto comer = MakePtr<common::CompeMemberProfile>(common::CompeMemberProfile{.userId = 5});
+  Tell({}, PshMemberListUpdate{.memberInfo = comer,
+                               .eventType = PshMemberListUpdate::EventType::EVENT_TYPE_MEMBERIN});
+  auto answer = MakePtr<ResGetCompetitionInfo>();
+  answer->room = MakePtr<common::CompetitionRoom>(common::CompetitionRoom{
+      .roomId = kRoomId, .competitionState = common::CompetitionState::STATE_BATTLE});
+  opening->Init(answer, common::CompeUserStatus::STATUS_JOINED);
+  Tell({}, Formed());
+  Tell({}, PshCompeCommentUpdate{.comment = "Bring snacks"});
+  Tell({}, PshCompeBattleLogUpdate{.battleLog = {MakePtr<common::CompeBattleLog>()}});
+  Tell({.reqestId = sent.back()->session->reqestId}, ResGetJoinCompetition{});
+  ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+  EXPECT_EQ(sent.size(), asked);
+  EXPECT_TRUE(opening->Member()->empty());
+  EXPECT_EQ(opening->BattleLog()->size(), 1u);
+
+  pushes->Init(opening);
+  pushes->ActOnHeld();
+  EXPECT_EQ(opening->Member()->size(), 1u);
+  EXPECT_EQ(opening->RoomInfo()->comment, "Bring snacks");
+  EXPECT_EQ(opening->BattleLog()->size(), 1u);
+  ASSERT_TRUE(Answer({}, ResPrepareBattle{})->rpc->Get<ReqPrepareBattle>());
+  StepFrames(2);
+  EXPECT_EQ(AcSave::LoadHomeCompeMatchingCount(), (std::map<int, int>{{kRoomId, 1}}));
+  pushes->ActOnHeld();
+  EXPECT_TRUE(AsksNothing());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "outgame/tournaments/room/compe_top_push_manager.h"
 
+#include <utility>
+
 #include "app/game_status.h"
 #include "app/save/save.h"
 #include "app/scene_manager.h"
@@ -53,15 +55,46 @@ void CompeTopPushManager::DropSubscriptions() {
   m_socketDisposeList.clear();
 }
 
-void CompeTopPushManager::KeepChat(const Ptr<CompeTopState>& aState) {
+template <class Pushes, class Handle>
+void CompeTopPushManager::Hold(const Pushes& pushes, Handle handle) {
+  m_socketDisposeList.push_back(pushes.Subscribe(
+      [this, handle](const auto& push) { m_held.push_back([handle, push] { handle(push); }); }));
+}
+
+// What came before the answer is in it already, and what comes after it joins it: a rebuild of the
+// tabs from it shows both. The others wait for the room.
+void CompeTopPushManager::HearWhileOpening(const Ptr<CompeTopState>& aState) {
+  m_state = nullptr;
+  m_held.clear();
   DropSubscriptions();
+  auto& trigger = *m_socketTrigger;
   m_socketDisposeList.push_back(
-      m_socketTrigger->OnSendChatAsObservable().Subscribe([aState](const Ptr<PshSendChat>& push) {
+      trigger.OnSendChatAsObservable().Subscribe([aState](const Ptr<PshSendChat>& push) {
         for (const Ptr<common::ChatMessage>& line : push->chatMessageList) {
           if (line && aState->IsValid() && CompeTopTabMenu::Hears(aState.get(), *line))
             CompeTopTabMenu::KeepInAnswer(*aState, line);
         }
       }));
+  m_socketDisposeList.push_back(trigger.OnCompeBattleLogUpdateAsObservable().Subscribe(
+      [aState](const Ptr<PshCompeBattleLogUpdate>& push) {
+        for (const Ptr<common::CompeBattleLog>& log : push->battleLog) {
+          if (log && aState->IsValid()) CompeTopTabMenu::KeepInAnswer(*aState, log);
+        }
+      }));
+  Hold(trigger.OnMemberListUpdateAsObservable(),
+       [this](const Ptr<PshMemberListUpdate>& push) { UpdateMember(*push); });
+  Hold(trigger.OnCompeCommentUpdateAsObservable(),
+       [this](const Ptr<PshCompeCommentUpdate>& push) { OnCommentUpdate(*push); });
+  Hold(trigger.OnCompeBattleAsObservable(),
+       [this](const Ptr<PshCompeBattle>& push) { OnCompeBattle(push); });
+  Hold(trigger.OnTopPlayerAsObservable(),
+       [this](const Ptr<PshTopPlayer>& push) { OnTopPlayer(*push); });
+  Hold(trigger.OnCompeBattleStartAsObservable(),
+       [this](const Ptr<PshCompeBattleStart>& push) { OnBattleStart(*push); });
+}
+
+void CompeTopPushManager::ActOnHeld() {
+  for (const std::function<void()>& act : std::exchange(m_held, {})) act();
 }
 
 void CompeTopPushManager::Init(const Ptr<CompeTopState>& aState) {
@@ -197,7 +230,10 @@ void CompeTopPushManager::EnterBattle(const PshCompeBattle& push) {
 Observable<> CompeTopPushManager::ReqPushStopAsObservable() {
   return Observe::Create<Unit>([this](const Observer<Unit>& observer) {
     const auto stop = [self = Ref(this), observer] {
-      if (self) self->DropSubscriptions();
+      if (self) {
+        self->DropSubscriptions();
+        self->m_held.clear();
+      }
       observer.OnNext({});
       observer.OnCompleted();
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/reactive/observable.h"
@@ -19,17 +20,21 @@ class CompeTopState;
 class CompeTopTabMenu;
 class CompeTopTopPlayer;
 
-// Hears the room's pushes while the room is shown, from a trigger of its own that it adds at
-// creation, and hands each to the room's part that it concerns. When the player's battle has been
-// formed it announces it to the server and goes into the battle.
+// Hears the room's pushes from the moment the room asks for itself until it is left, from a
+// trigger of its own that it adds at creation, and hands each to the room's part that it concerns.
+// When the player's battle has been formed it announces it to the server and goes into the battle.
 class CompeTopPushManager final : public Component {
  public:
   static void Describe(Schema<CompeTopPushManager>& schema);
 
-  // While the room opens, until Init: its chat lines are kept in its answer once that has come,
-  // and the tabs made from it at Init show them.
-  void KeepChat(const Ptr<CompeTopState>& aState);
+  // While the room opens, from the moment it asks for itself until Init: its chat lines and
+  // battle logs are kept in its answer once that has come, and the tabs made from it at Init show
+  // them; its other pushes are held for ActOnHeld.
+  void HearWhileOpening(const Ptr<CompeTopState>& aState);
   void Init(const Ptr<CompeTopState>& aState);
+  // Once the room is ready: acts on the pushes held while it opened, each once, in the order they
+  // came.
+  void ActOnHeld();
   void UpdateMember(const message::PshMemberListUpdate& aMsg);
   // Ends the room's pushes on the server; it never fails.
   Observable<> ReqPushStopAsObservable();
@@ -39,6 +44,9 @@ class CompeTopPushManager final : public Component {
 
  private:
   void DropSubscriptions();
+  // Keeps each push for ActOnHeld, which hands it to the handler.
+  template <class Pushes, class Handle>
+  void Hold(const Pushes& pushes, Handle handle);
   void OnSendChat(const message::PshSendChat& push);
   void OnCompeBattle(const Ptr<message::PshCompeBattle>& push);
   void OnBattleLogUpdate(const message::PshCompeBattleLogUpdate& push);
@@ -56,6 +64,7 @@ class CompeTopPushManager final : public Component {
   Ptr<CompeTopState> m_state;
   Ref<Network::WebSocket::ObservableSocketTrigger> m_socketTrigger;
   std::vector<Subscription> m_socketDisposeList;
+  std::vector<std::function<void()>> m_held;
 };
 
 }  // namespace varnex::Main::Competition

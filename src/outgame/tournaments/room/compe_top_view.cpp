@@ -188,7 +188,7 @@ Observable<bool> CompeTopView::BeforeDisplay(MainContentView* preview) {
     m_onTapRemoveAndBack.clear();
     m_state->Clear();
     m_openRoomId = m_targetCompeId;
-    m_pushManager->KeepChat(m_state);
+    m_pushManager->HearWhileOpening(m_state);
     Ptr<CompeWatchInfo>& watch = ObservableUserData::CompeWatchInfo()[m_targetCompeId];
     if (!watch) watch = MakePtr<CompeWatchInfo>();
     m_state->WatchInfo = watch;
@@ -209,6 +209,7 @@ Observable<bool> CompeTopView::BeforeDisplay(MainContentView* preview) {
         .Select([this](Unit) {
           InitView();
           UpdateView();
+          m_pushManager->ActOnHeld();
           return true;
         })
         .DoOnError([this](const StreamError&) {
