@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/format.h"
+#include "engine/base/math.h"
 #include "engine/io/screen.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/text/words_box.h"
+#include "support/engine/frames.h"
 
 namespace varnex::LayoutChecks {
 
@@ -54,6 +59,37 @@ void ExpectWhole(const std::string& path) {
     EXPECT_TRUE(Holds(outer, rect)) << label->Text() << " sticks out of " << path;
     EXPECT_TRUE(Holds(screen, rect)) << label->Text() << " leaves the screen";
   }
+}
+
+std::set<std::string> WordsUnderHint(UiScrollView& scroll, SceneObject& hint, int& shownAt) {
+  std::set<std::string> covered;
+  const Vec2 started = Screen::Size();
+  const glm::ivec2 output = Screen::OutputSize();
+  for (const glm::ivec2& window : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+    Screen::SetOutputSize(window);
+    Screen::SetResolution(window.x, window.y);
+    scroll.SetOffset(0);
+    StepFrames(2);
+    EXPECT_GT(scroll.MaxOffset(), 0) << window.x;
+    constexpr int kPlaces = 24;
+    for (int place = 0; place <= kPlaces; ++place) {
+      scroll.SetOffset(scroll.MaxOffset() * static_cast<float>(place) / kPlaces);
+      StepFrames(2);
+      if (!hint.IsActive()) continue;
+      ++shownAt;
+      const Rect shown = UiRect::Of(hint).ScreenRect();
+      // Only what the list's window lets through is seen.
+      const Rect sight = scroll.Viewport().ScreenRect();
+      for (UiText* label : scroll.Object().GetComponentsInChildren<UiText>()) {
+        if (Meet(shown, WordsScreenRect(*label).Intersection(sight)))
+          covered.insert(fmt::format("{}x{}: \"{}\"", window.x, window.y, label->Text()));
+      }
+    }
+  }
+  Screen::SetResolution(ToInt(started.x), ToInt(started.y));
+  Screen::SetOutputSize(output);
+  StepFrames(2);
+  return covered;
 }
 
 }  // namespace varnex::LayoutChecks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace varnex {
 
 class SceneObject;
+class UiScrollView;
 
 // Checks of what a screen shows where, on the widgets' rectangles in screen pixels.
 namespace LayoutChecks {
@@ -21,6 +23,11 @@ bool Meet(const Rect& a, const Rect& b);
 void ExpectApart(const std::vector<std::string>& paths);
 // Every label below it fits its rectangle, which lies inside the object and on the screen.
 void ExpectWhole(const std::string& path);
+
+// The words in a list's window that the hint lies on, as "WIDTHxHEIGHT: \"words\"", with the hint
+// in sight wherever the list stands, in the first window and at the device's own size. Adds to
+// `shownAt` each place at which the hint was in sight.
+std::set<std::string> WordsUnderHint(UiScrollView& scroll, SceneObject& hint, int& shownAt);
 
 }  // namespace LayoutChecks
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/entry_point.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
@@ -28,6 +30,7 @@
 #include "protocol/structure/user.h"
 #include "support/drag.h"
 #include "support/home_test.h"
+#include "support/layout_checks.h"
 #include "support/signed_in_client.h"
 
 namespace varnex::Main::Account::DeckEdit {
@@ -84,6 +87,29 @@ TEST_F(CardListGuideTest, TheHintFadesOutWhileTheListRunsAndBackWhenItSlows) {
   EXPECT_EQ(alpha(), 0);
   drive::Execute("release");
   ASSERT_TRUE(StepUntil([&alpha] { return alpha() == 1; }, 3));
+}
+
+// Wherever the card list stands, in the first window and at the device's own size, the hint lies
+// on none of the words that the list shows: the decks' panel, the separators, the cells' levels
+// and a card's edit window.
+TEST_F(DeckEditTest, TheListsHintLiesOnNoWordsOfTheRows) {
+  Open();
+  StepSeconds(1);
+  CardList& list = *FindComponent<CardList>();
+  int shownAt = 0;
+  std::set<std::string> covered =
+      LayoutChecks::WordsUnderHint(list.ScrollView(), *list.Object().FindChild("Guide"), shownAt);
+  // With the edit window of a card open under its row.
+  constexpr int kNeedleJet = 110001;
+  list.ScrollView().SetOffset(0);
+  StepFrames(2);
+  Do({fmt::format("tap {}/{{card {}}}", kContent, kNeedleJet)});
+  StepSeconds(1);
+  ASSERT_TRUE(drive::FindObject(std::string(kContent) + "/CardEditWindow"));
+  covered.merge(
+      LayoutChecks::WordsUnderHint(list.ScrollView(), *list.Object().FindChild("Guide"), shownAt));
+  EXPECT_GT(shownAt, 0);
+  EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 // The deck's cards at their held levels, a card not held at level 1, added up and rounded down,

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
@@ -22,6 +24,7 @@
 #include "protocol/message/guild_member.h"
 #include "protocol/structure/guild.h"
 #include "protocol/structure/user.h"
+#include "support/layout_checks.h"
 #include "support/master_data.h"
 
 namespace varnex::Main::Community::UserGuild {
@@ -236,7 +239,8 @@ TEST_F(GuildViewsTest, MembersReadCommentsAndEditOnlyTheirOwn) {
             outsiderHeight);
 }
 
-// The guide stands at the foot of the members' list, in sight, while more members lie below.
+// The guide stands at the foot of the members' list, in sight just below the rows' window, while
+// more members lie below.
 TEST_F(GuildViewsTest, TheScrollGuideShowsAtTheListsFootWhileMoreLiesBelow) {
   const int id = Create(Guild::JoinType::FREE);
   for (int i = 0; i < 8; ++i) {
@@ -250,13 +254,36 @@ TEST_F(GuildViewsTest, TheScrollGuideShowsAtTheListsFootWhileMoreLiesBelow) {
   ASSERT_NE(guide, nullptr);
   const Rect list = UiRect::Of(drive::RequireObject("GuildTopView/Members")).ScreenRect();
   const Rect shown = UiRect::Of(*guide).ScreenRect();
-  EXPECT_GE(shown.Min().y, list.Min().y);
-  EXPECT_LE(shown.Max().y, list.Min().y + list.Size().y / 4) << "at the foot";
+  EXPECT_LE(shown.Max().y, list.Min().y) << "at the foot";
+  EXPECT_GE(shown.Min().y,
+            UiRect::Of(drive::RequireObject("GuildTopView/MemberList")).ScreenRect().Min().y);
   EXPECT_GE(shown.Min().x, list.Min().x);
   EXPECT_LE(shown.Max().x, list.Max().x);
   drive::RequireObject("GuildTopView/Members").GetComponent<UiScrollView>()->SetVerticalPosition(0);
   StepFrames(2);
   EXPECT_EQ(drive::FindObject("GuildTopView/Guide"), nullptr) << "nothing more below";
+}
+
+// Wherever the members' list stands, in the first window and at the device's own size, the guide
+// lies on none of the words of the rows, names, last logins and the longest comments.
+TEST_F(GuildViewsTest, TheScrollGuideLiesOnNoWordsOfTheRows) {
+  const int id = Create(Guild::JoinType::FREE);
+  for (int i = 0; i < 8; ++i) {
+    client.SignUp(fmt::format("M{}", i));
+    client.Ask(message::ReqJoinGuild{.guildId = id});
+    client.Ask(message::ReqSetGuildUserMessage{
+        .guildId = id,
+        .guildUserMessage = fmt::format("Member {} here, I play every night at ten", i)});
+  }
+  client.SignIn("Ann");
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  int shownAt = 0;
+  const std::set<std::string> covered = LayoutChecks::WordsUnderHint(
+      drive::RequireObject("GuildTopView/Members").RequireComponent<UiScrollView>(),
+      *drive::RequireObject("GuildTopView/MemberList").FindChild("Guide"), shownAt);
+  EXPECT_GT(shownAt, 0);
+  EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 // The rules answer by role, status and count, and for no guild at all; the rows of the player's

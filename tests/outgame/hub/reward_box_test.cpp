@@ -2,17 +2,14 @@
 
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
-#include "engine/base/math.h"
 #include "engine/device/location.h"
 #include "engine/device/save_store.h"
-#include "engine/io/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
-#include "engine/ui/text/words_box.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/reward/reward_gps_table.h"
@@ -248,35 +245,10 @@ TEST_F(RewardBoxTest, TheScrollHintShowsWhileMoreLiesBelowAndComesBackAfterAFlin
 TEST_F(RewardBoxTest, TheScrollHintLiesOnNoWordsOfTheRows) {
   std::set<std::string> covered;
   int shownAt = 0;
-  const Vec2 started = Screen::Size();
-  const glm::ivec2 output = Screen::OutputSize();
   const auto sweep = [&] {
     UiScrollView& scroll = View().Object().GetComponentInChildren<RewardBoxList>()->ScrollView();
-    SceneObject& hint = *View().Object().FindDescendant("Hint");
-    for (const glm::ivec2& window : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
-      Screen::SetOutputSize(window);
-      Screen::SetResolution(window.x, window.y);
-      scroll.SetOffset(0);
-      StepFrames(2);
-      EXPECT_GT(scroll.MaxOffset(), 0) << window.x;
-      constexpr int kPlaces = 24;
-      for (int place = 0; place <= kPlaces; ++place) {
-        scroll.SetOffset(scroll.MaxOffset() * static_cast<float>(place) / kPlaces);
-        StepFrames(2);
-        if (!hint.IsActive()) continue;
-        ++shownAt;
-        const Rect shown = UiRect::Of(hint).ScreenRect();
-        // Only what the list's window lets through is seen.
-        const Rect sight = scroll.Viewport().ScreenRect();
-        for (UiText* label : scroll.Object().GetComponentsInChildren<UiText>()) {
-          if (LayoutChecks::Meet(shown, WordsScreenRect(*label).Intersection(sight)))
-            covered.insert(fmt::format("{}x{}: \"{}\"", window.x, window.y, label->Text()));
-        }
-      }
-    }
-    Screen::SetResolution(ToInt(started.x), ToInt(started.y));
-    Screen::SetOutputSize(output);
-    StepFrames(2);
+    covered.merge(
+        LayoutChecks::WordsUnderHint(scroll, *View().Object().FindDescendant("Hint"), shownAt));
   };
   Do({"standin box 1", "standin box 4", "view RewardBoxView", "seconds 1"});
   sweep();
