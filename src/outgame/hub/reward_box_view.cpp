@@ -45,10 +45,6 @@ using Type = RewardBoxItem::Type;
 
 namespace {
 
-// The scroll hint fades in this long, and hides while the list moves faster.
-constexpr float kHintFadeSeconds = 0.25f;
-constexpr float kHintSpeed = 10;
-
 void SetRarityFrame(UiImage& frame, const Ptr<const AcMasterDataRewardRecord>& reward) {
   Windows::LoadedImage::Clear(frame);
   if (!reward || reward->type != MASTER_REWARD_ID::TYPE_CARD) return;
@@ -190,22 +186,14 @@ void RewardBoxList::SetData(const std::vector<Ptr<structure::RewardBox>>& reward
   SetNewItems(std::move(rows));
 }
 
-// The content's growth moves the scroll's end too, so rows set without a scroll show the hint.
-void RewardBoxList::OnStart() {
-  CustomListView::OnStart();
-  ScrollView().Scrolled().Subscribe(this, [this](Vec2) { ScrollUpdate(); });
+void RewardBoxList::ScrollUpdate() {
+  if (imgGuideScroll) Common::FollowScrollGuide(ScrollView(), *imgGuideScroll, isHideScrollguide);
 }
 
-void RewardBoxList::ScrollUpdate() {
-  if (!imgGuideScroll) return;
-  const UiScrollView& scroll = ScrollView();
-  imgGuideScroll->SetActive(scroll.MaxOffset() > 0 && scroll.Offset() < scroll.MaxOffset());
-  const bool isFast = std::abs(scroll.Velocity().y) > kHintSpeed;
-  if (isFast == isHideScrollguide) return;
-  isHideScrollguide = isFast;
-  auto& fade = Tween::Begin<AlphaTween>(*imgGuideScroll, kHintFadeSeconds);
-  fade.from = isFast ? 1.0f : 0.0f;
-  fade.to = isFast ? 0.0f : 1.0f;
+// The rows can come to rest, or grow, without a scroll.
+void RewardBoxList::OnLateUpdate() {
+  CustomListView::OnLateUpdate();
+  ScrollUpdate();
 }
 
 void RewardBoxList::Describe(Schema<RewardBoxList>& schema) {

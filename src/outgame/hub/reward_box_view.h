@@ -82,12 +82,12 @@ class RewardBoxList final : public Common::CustomListViewHeight<RewardBoxCompone
   void SetData(const std::vector<Ptr<structure::RewardBox>>& rewardBoxList,
                const std::vector<Ptr<structure::RewardBox>>& rewardBoxGpsList,
                const Ptr<message::ResGetHighlight>& highlight);
-  void OnStart() override;
 
  protected:
   using CustomListView::SetData;
   // The hint shows while more rows lie below, and fades out while the list moves fast.
   void ScrollUpdate() override;
+  void OnLateUpdate() override;
 
  private:
   Ref<SceneObject> imgGuideScroll;

@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/device/location.h"
 #include "engine/device/save_store.h"
+#include "engine/io/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -237,6 +238,37 @@ TEST_F(RewardBoxTest, TheScrollHintShowsWhileMoreLiesBelowAndComesBackAfterAFlin
   scroll.SetOffset(scroll.MaxOffset());
   StepFrames(2);
   EXPECT_FALSE(hint.IsActiveSelf());
+}
+
+// A drag that stops under the finger leaves the list at rest: the hint, faded while the rows ran,
+// comes back while the finger holds still and stays once it lifts.
+TEST_F(RewardBoxTest, TheScrollHintComesBackWhenADragStopsBeforeTheFingerLifts) {
+  Do({"standin box 1", "standin box 2", "standin box 3", "standin box 4", "standin box 5",
+      "standin box 32", "view RewardBoxView", "seconds 1"});
+  UiScrollView& scroll = View().Object().GetComponentInChildren<RewardBoxList>()->ScrollView();
+  const SceneObject& hint = *View().Object().FindDescendant("Hint");
+  const auto seen = [&] {
+    const auto* group = hint.GetComponent<UiGroup>();
+    const auto* graphic = hint.GetComponent<UiGraphic>();
+    return (group ? group->Alpha() : 1) * (graphic ? graphic->Alpha() : 1);
+  };
+  ASSERT_FLOAT_EQ(seen(), 1);
+  const Vec2 start = scroll.Viewport().ScreenRect().Center();
+  InputFeed::Press(Input::kMouseTouchId, start);
+  StepFrames(1);
+  for (int step = 1; step <= 8; ++step) {
+    InputFeed::Move(Input::kMouseTouchId, start + Vec2(0, 40 * step));
+    StepFrames(1);
+  }
+  EXPECT_LT(seen(), 1) << "faded while the rows ran";
+  StepSeconds(1);
+  EXPECT_GT(scroll.Offset(), 0);
+  EXPECT_TRUE(hint.IsActiveSelf());
+  EXPECT_FLOAT_EQ(seen(), 1) << "back while the finger holds still";
+  InputFeed::Release(Input::kMouseTouchId);
+  StepSeconds(1);
+  EXPECT_TRUE(hint.IsActiveSelf());
+  EXPECT_FLOAT_EQ(seen(), 1) << "and once it lifts";
 }
 
 // Wherever the list stands, in the first window and at the device's own size, the hint lies on

@@ -5,7 +5,6 @@
 
 #include "app/config_param.h"
 #include "data/observable_user_data.h"
-#include "engine/anim/tween/tweens.h"
 #include "engine/base/log.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
@@ -38,9 +37,6 @@ using Windows::LoadedImage;
 
 constexpr int kCardsPerRow = 4;
 constexpr int kEnableDeckEffectHigh = 3;
-constexpr float kGuideFadeSpeed = 10;
-constexpr float kGuideFadeSeconds = 0.25f;
-constexpr float kSightTolerance = 0.5f;
 
 bool IsHeld(int cardId) {
   const Ptr<structure::CardInfo> card = ObservableUserData::Card().Get(cardId);
@@ -513,24 +509,13 @@ void CardList::ScrollToCardRowWithoutClick(int cardId) {
 }
 
 void CardList::ScrollUpdate() {
-  const UiRect& content = Container();
-  const float viewHeight = ScrollView().Viewport().Height();
-  const bool more = content.Height() > viewHeight + kSightTolerance &&
-                    content.Height() > viewHeight + GetScrollValue() + kSightTolerance;
-  imgGuideScroll->SetActive(more);
-  const float speed = std::abs(ScrollView().Velocity().y);
-  if (!isHideScrollguide && speed > kGuideFadeSpeed) {
-    FadeGuide(false);
-  } else if (isHideScrollguide && speed <= kGuideFadeSpeed) {
-    FadeGuide(true);
-  }
+  Common::FollowScrollGuide(ScrollView(), *imgGuideScroll, isHideScrollguide);
 }
 
-void CardList::FadeGuide(bool visible) {
-  isHideScrollguide = !visible;
-  auto& tween = Tween::Begin<AlphaTween>(*imgGuideScroll, kGuideFadeSeconds);
-  tween.from = visible ? 0.0f : 1.0f;
-  tween.to = visible ? 1.0f : 0.0f;
+// The list can come to rest, or grow, without a scroll.
+void CardList::OnLateUpdate() {
+  CustomListView::OnLateUpdate();
+  ScrollUpdate();
 }
 
 void CardList::Describe(Schema<CardList>& schema) {

@@ -148,10 +148,9 @@ class CardList final : public Main::Common::CustomListViewHeight<CardRow, Ptr<Ca
   using Main::Common::CustomListViewHeight<CardRow, Ptr<CardRowItem>>::SetData;
   float HeightOf(Ptr<CardRowItem>& item, int index) override;
   void ScrollUpdate() override;
+  void OnLateUpdate() override;
 
  private:
-  void FadeGuide(bool visible);
-
   Ref<SceneObject> imgGuideScroll;
   int ownCardCount = 0;
   int displayCardCount = 0;

@@ -3,7 +3,6 @@
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
 #include "data/user_ex.h"
-#include "engine/anim/tween/tweens.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -34,10 +33,6 @@ using CacheData::ObservableUserData;
 using Network::WebSocket::ObservableSocket;
 using Windows::LoadedImage;
 using Windows::WindowsManager;
-
-constexpr float kGuideFadeSpeed = 10;
-constexpr float kGuideFadeSeconds = 0.25f;
-constexpr float kSightTolerance = 1;
 
 void DrawMember(const Ptr<structure::Profile>& profile, UiImage& icon, UiImage& hero, UiImage& rank,
                 UiText& name, UiText& lastLogin) {
@@ -199,24 +194,11 @@ void GuildTopProfileComponent::Describe(Schema<GuildTopProfileComponent>& schema
 }
 VARNEX_COMPONENT(GuildTopProfileComponent);
 
-void GuildTopProfileList::OnStart() {
-  CustomListView::OnStart();
-  ScrollView().Scrolled().Subscribe(this, [this] { FollowScroll(); });
-}
-
-// The guide shows while more lies below, and fades out while the list is flung.
-void GuildTopProfileList::FollowScroll() {
-  if (!imgGuideScroll) return;
-  const float viewHeight = ScrollView().Viewport().Height();
-  const float contentHeight = Container().Height();
-  imgGuideScroll->SetActive(contentHeight > viewHeight + kSightTolerance &&
-                            contentHeight > viewHeight + GetScrollValue() + kSightTolerance);
-  const bool isFast = std::abs(ScrollView().Velocity().y) > kGuideFadeSpeed;
-  if (isFast == isHideScrollguide) return;
-  isHideScrollguide = isFast;
-  auto& tween = Tween::Begin<AlphaTween>(*imgGuideScroll, kGuideFadeSeconds);
-  tween.from = isFast ? 1.0f : 0.0f;
-  tween.to = isFast ? 0.0f : 1.0f;
+// The guide shows while more lies below, and fades out while the list is flung. The list can come
+// to rest, or grow, without a scroll, so it follows every frame.
+void GuildTopProfileList::OnLateUpdate() {
+  CustomListView::OnLateUpdate();
+  if (imgGuideScroll) Common::FollowScrollGuide(ScrollView(), *imgGuideScroll, isHideScrollguide);
 }
 
 void GuildTopProfileList::Describe(Schema<GuildTopProfileList>& schema) {

@@ -100,11 +100,11 @@ class GuildTopProfileList final
 
   void SetData(std::vector<Ptr<GuildTopProfileItem>> items) { SetNewItems(std::move(items)); }
   using CustomListView::SetData;
-  void OnStart() override;
+
+ protected:
+  void OnLateUpdate() override;
 
  private:
-  void FollowScroll();
-
   Ref<SceneObject> imgGuideScroll;
   bool isHideScrollguide = false;
 };

@@ -1,5 +1,7 @@
 #include "outgame/home/widgets/list_views.h"
 
+#include <cmath>
+
 #include "engine/anim/tween/tweens.h"
 
 namespace varnex::Main::Common {
@@ -27,6 +29,21 @@ void detail::SlideList(UiListViewBase& list, float value, bool refresh, bool ani
     scroll.SetOffset(value);
   }
   if (refresh) list.UpdateView();
+}
+
+void FollowScrollGuide(const UiScrollView& scroll, SceneObject& guide, bool& isHideScrollguide) {
+  // Of the content, in units per second.
+  constexpr float kFastSpeed = 10;
+  constexpr float kFadeSeconds = 0.25f;
+  constexpr float kSightTolerance = 0.5f;
+  const float most = scroll.MaxOffset();
+  guide.SetActive(most > kSightTolerance && scroll.Offset() < most - kSightTolerance);
+  const bool isFast = std::abs(scroll.Velocity()[scroll.Axis()]) > kFastSpeed;
+  if (isFast == isHideScrollguide) return;
+  isHideScrollguide = isFast;
+  auto& fade = Tween::Begin<AlphaTween>(guide, kFadeSeconds);
+  fade.from = isFast ? 1.0f : 0.0f;
+  fade.to = isFast ? 0.0f : 1.0f;
 }
 
 void ListPager::FollowScroll(int itemCount, int lastVisibleIndex) {

@@ -67,6 +67,12 @@ using CustomListViewHeight = CustomListView<TComponent, TItem, ListKind::Variabl
 template <class TComponent, class TItem>
 using CustomTileView = CustomListView<TComponent, TItem, ListKind::Tiles>;
 
+// The hint that more rows lie below a list: shown while they do, faded out while the list runs fast
+// and back in as soon as it does not. A list follows it every frame, not only when it moves, since
+// a drag can stop under the finger and the finger lift without moving the list again.
+// `isHideScrollguide` is the list's own mark of the hint being faded out.
+void FollowScrollGuide(const UiScrollView& scroll, SceneObject& guide, bool& isHideScrollguide);
+
 // Works out, from how far a list is scrolled, which page is in sight and which to fetch.
 class ListPager {
  public:
