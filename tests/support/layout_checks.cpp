@@ -1,5 +1,7 @@
 #include "support/layout_checks.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/format.h"
@@ -71,9 +73,10 @@ std::set<std::string> WordsUnderHint(UiScrollView& scroll, SceneObject& hint, in
     scroll.SetOffset(0);
     StepFrames(2);
     EXPECT_GT(scroll.MaxOffset(), 0) << window.x;
-    constexpr int kPlaces = 24;
-    for (int place = 0; place <= kPlaces; ++place) {
-      scroll.SetOffset(scroll.MaxOffset() * static_cast<float>(place) / kPlaces);
+    // Shorter than the hints are tall, so that no line of words slips past one between two places.
+    constexpr float kStep = 40;
+    for (float offset = 0; offset <= scroll.MaxOffset() + kStep; offset += kStep) {
+      scroll.SetOffset(std::min(offset, scroll.MaxOffset()));
       StepFrames(2);
       if (!hint.IsActive()) continue;
       ++shownAt;
