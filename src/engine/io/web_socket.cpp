@@ -57,9 +57,10 @@ struct OpenLinks {
     if (--byHost[host] == 0) byHost.erase(host);
     receivedByEnd.erase(end);
   }
+  // A link that its owner closed while its thread took in a message is counted no more.
   void Received(const std::string& end) {
     const std::scoped_lock lock(mutex);
-    ++receivedByEnd[end];
+    if (const auto found = receivedByEnd.find(end); found != receivedByEnd.end()) ++found->second;
   }
 };
 using boost::system::error_code;

@@ -123,5 +123,27 @@ TEST(WebSocketLimitTest, BothEndsCountALinksMessagesUnderTheClientsAddress) {
   EXPECT_THAT(WebSocketMessagesReceivedByLink(), testing::IsEmpty());
 }
 
+// A link that its owner drops while its thread is taking in a message leaves no count behind,
+// which a driver would otherwise hold against a later link from the same port.
+TEST(WebSocketLimitTest, ALinkDroppedWhileItReadsLeavesNoCount) {
+  SizedAnswers server(10, 10, 2000);
+  for (int dropped = 0; dropped < 200; ++dropped) {
+    std::unique_ptr<WebSocketLink> link;
+    bool hasReceived = false;
+    link = OpenSystemWebSocket(server.Url(), {.opened = [&] { link->Send({1}, {}); },
+                                              .received = [&](const Bytes&) { hasReceived = true; },
+                                              .ended = [](const std::string&) {}});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!hasReceived && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+      DeliverPostedActions();
+    }
+    ASSERT_TRUE(hasReceived);
+    link.reset();
+    ASSERT_THAT(WebSocketMessagesReceivedByLink(), testing::IsEmpty()) << "link " << dropped;
+  }
+  DeliverPostedActions();
+}
+
 }  // namespace
 }  // namespace varnex
