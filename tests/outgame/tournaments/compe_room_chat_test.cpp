@@ -136,5 +136,41 @@ TEST_F(CompeRoomChatTest, TheListAsksAboutAnotherTournamentOnlyOnceTheRoomIsLeft
   EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqGetCompetitionInfo"), 1);
 }
 
+// A screen opened over the room, its detail, leaves it open: the room goes on hearing its chat.
+TEST_F(CompeRoomChatTest, ARoomUnderItsDetailIsStillOpen) {
+  OpenOwnRoom("Spring cup");
+  const CompeTopView& room = *CompeTopView::Find();
+  Do({"tap MenuCompeTop/Head/Card/Actions/Detail", "wait MenuCompeDetail 10"});
+  EXPECT_EQ(room.OpenRoomId(), room.RoomId());
+  Do({"tap MenuCloseButtons/Deeper/ButtonBack", "wait MenuCompeTop/Foot 20"});
+  EXPECT_EQ(room.OpenRoomId(), room.RoomId());
+}
+
+// A footer tab leaves the room even while its result plays, when its own leave step says no: the
+// screen holds no room then, and the refund that the list kept back while the room was open is
+// taken when the list shows again.
+TEST_F(CompeRoomChatTest, ARoomLeftByATabWhileItsResultPlaysHoldsBackNoRefund) {
+  OpenOwnRoom("Spring cup");
+  auto calledOff = MakePtr<common::CompetitionRoom>(
+      common::CompetitionRoom{.roomId = MakeAnother(),
+                              .createUserId = ObservableUserData::User()->userId,
+                              .competitionState = common::CompetitionState::STATE_CANCEL,
+                              .isJoined = true});
+  CompeMenuManager::Instance()->ListView()->TakeRefunds({calledOff});
+  CompeTopView& room = *CompeTopView::Find();
+  room.State()->ResultEffec = ECompeTopResultEffect::Playing;
+  Do({"tap ButtonHome"});
+  ASSERT_TRUE(StepUntil([] { return View() == "SNSMenu"; }));
+  EXPECT_EQ(room.OpenRoomId(), 0);
+
+  drive::Execute("standin commands");
+  Do({"tap ButtonBattle", "wait MenuListView 20",
+      "tap MenuListView/List/Content/Compe/Buttons/Entrance",
+      "wait MenuCompeList/Body/List/Content 20"});
+  // Answered after the refund's request, so the server has read that by now.
+  Ask<message::ResGetJoinCompetition>(message::ReqGetJoinCompetition{});
+  EXPECT_EQ(CountOf(drive::Execute("standin commands"), "reqGetCompetitionInfo"), 1);
+}
+
 }  // namespace
 }  // namespace varnex::Main::Competition

@@ -147,6 +147,7 @@ Observable<bool> CompeListView::BeforeDisplay(MainContentView* preview) {
               self->ShowRooms(answer->competitionRoomList);
               self->m_compeInfoList->SetScrollValue(0);
               self->TakeFullList(answer->competitionRoomList, answer->maintenanceData);
+              self->TakeRefunds(std::exchange(self->m_refundsDue, {}));
               return true;
             })
             .Catch([previous](const StreamError& error) {

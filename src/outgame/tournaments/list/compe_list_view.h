@@ -42,7 +42,8 @@ class CompeListView final : public Common::MainContentView,
   void UpdateJoinedMemberNum(int aCompeRoomId, int aJoinedMemberNum);
 
   // Each tournament of the player's that did not take place has given back what its prizes cost.
-  // While a room of another is open, its own are asked about once the list shows again.
+  // While a room of another is open, its own are asked about when the list next shows, once the
+  // room is left.
   void TakeRefunds(const std::vector<Ptr<common::CompetitionRoom>>& rooms);
 
   const std::vector<CompeInfoItemPtr>& CompeListForCreationCheck() const {

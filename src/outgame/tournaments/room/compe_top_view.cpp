@@ -168,6 +168,7 @@ void CompeTopView::OnCreate() {
 
 void CompeTopView::OnDestroy() {
   DisposeReconnect();
+  m_openRoomId = 0;
   MainContentView::OnDestroy();
 }
 
@@ -187,7 +188,7 @@ Observable<bool> CompeTopView::BeforeDisplay(MainContentView* preview) {
     m_isFadeReturn = false;
     m_onTapRemoveAndBack.clear();
     m_state->Clear();
-    m_openRoomId = m_targetCompeId;
+    HoldOpenRoom();
     m_pushManager->HearWhileOpening(m_state);
     Ptr<CompeWatchInfo>& watch = ObservableUserData::CompeWatchInfo()[m_targetCompeId];
     if (!watch) watch = MakePtr<CompeWatchInfo>();
@@ -221,6 +222,18 @@ Observable<bool> CompeTopView::BeforeDisplay(MainContentView* preview) {
           if (HomeTransitionEffect::IsValid()) HomeTransitionEffect::Instance()->HideEffect();
         });
   });
+}
+
+// A footer tab or the close-all button goes on when the leave step says no, while the result plays
+// or when the leave request fails: the room is left all the same once the screen is neither shown
+// nor stacked below the one shown.
+void CompeTopView::HoldOpenRoom() {
+  m_openRoomId = m_targetCompeId;
+  if (!Common::MainContentViewManager::IsValid()) return;
+  m_leftWatch = Manager()->OnViewChangedAsObservable().Skip(1).Subscribe(
+      [this](const Ref<MainContentView>& current) {
+        if (current.Get() != this && !Manager()->IsStacked(this)) m_openRoomId = 0;
+      });
 }
 
 template <class T>

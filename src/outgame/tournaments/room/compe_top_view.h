@@ -104,6 +104,8 @@ class CompeTopView final : public Common::MainContentView,
   // The leave notice, after which the observable fails with that error.
   template <class T>
   Observable<T> LeaveWith(const std::string& message, const StreamError& error);
+  // The room is open from its opening until the screen is left, by any road.
+  void HoldOpenRoom();
   void InitView();
   void CheckAndPlayResultEffect(bool aIsFirst);
   void OnFinishCountdown();
@@ -141,6 +143,7 @@ class CompeTopView final : public Common::MainContentView,
   Ref<HomeEnvironment> m_homeEnvironment;
   int m_targetCompeId = 0;
   int m_openRoomId = 0;
+  Subscription m_leftWatch;
   common::CompeUserStatus m_userStatus{};
   Ptr<CompeTopState> m_state;
   Ptr<message::ResGetCompetitionResult> m_resCompeResult;
