@@ -270,6 +270,48 @@ TEST_F(CompeTopTabMenuTest, WhatIsPushedBetweenTheRoomsAnswerAndItsRebuildStays)
   }
 }
 
+// A server may push a line after it has answered with it, while the room opens or once it is open:
+// the line shows once, and so does a rebuild from the answer. The same words of the same sender at
+// another second, of another sender, or said again in that second are other lines. An answer that
+// comes with no rebuild, at the end of a countdown, still has a line that was never shown revealed.
+TEST_F(CompeTopTabMenuTest, ALinePushedAfterTheAnswerThatHeldItShowsOnce) {
+  SetTunable("COMPE_LIST_LIMIT", {10, 0, 0, 0, 0, 0});
+  const auto answered = [this](std::vector<Ptr<common::ChatMessage>> lines) {
+    const Ptr<CompeTopState> state = Room(CompetitionState::STATE_RECRUIT);
+    state->Answer()->recentChatList = std::move(lines);
+    state->Init(state->Answer(), common::CompeUserStatus::STATUS_JOINED);
+    return state;
+  };
+  const auto gg = [](int userId, int date) {
+    return Line(userId, CompetitionTeam::TEAM_ALL, "gg", date);
+  };
+  const std::vector<Ptr<common::ChatMessage>> pushed = {gg(8, 5), gg(8, 5), gg(8, 6), gg(9, 5)};
+  for (const bool isOpen : {false, true}) {
+    SCOPED_TRACE(isOpen);
+    const Ptr<CompeTopState> state = answered({gg(8, 5)});
+    if (isOpen) m_menu->Init(state);
+    for (const auto& line : pushed) {
+      if (!isOpen && CompeTopTabMenu::Hears(state.get(), *line))
+        CompeTopTabMenu::KeepInAnswer(*state, line);
+    }
+    if (isOpen) m_menu->UpdateChat(pushed);
+    if (!isOpen) m_menu->Init(state);
+    StepSeconds(5);
+    EXPECT_EQ(std::ranges::count(ChatTexts(), "gg"), 4);
+    EXPECT_EQ(state->Chat()->size(), 4u);
+    m_menu->UpdateTabContents(state);
+    EXPECT_EQ(std::ranges::count(ChatTexts(), "gg"), 4);
+  }
+
+  const Ptr<CompeTopState> state = answered({gg(8, 5)});
+  m_menu->Init(state);
+  state->Init(answered({gg(8, 5), gg(9, 7)})->Answer(), common::CompeUserStatus::STATUS_JOINED);
+  m_menu->UpdateChat({gg(9, 7)});
+  StepSeconds(2);
+  EXPECT_EQ(std::ranges::count(ChatTexts(), "gg"), 2);
+  EXPECT_EQ(state->Chat()->size(), 2u);
+}
+
 TEST_F(CompeTopTabMenuTest, TheChatKeepsItsNewestRowsAndAMuteHidesAMemberForOneRoom) {
   const auto state = Room(CompetitionState::STATE_RECRUIT);
   m_menu->Init(state);

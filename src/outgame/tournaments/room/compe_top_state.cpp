@@ -57,12 +57,30 @@ void CompeTopState::SetChat(const ChatList& lines) {
   if (!_resCompeInfo) return;
   const ChatList copy = lines;
   _resCompeInfo->recentChatList = copy;
+  m_unpushedAnswerLines = copy;
+}
+
+bool CompeTopState::TakeAnswered(const common::ChatMessage& aLine) {
+  return TakeSameLine(m_unpushedAnswerLines, aLine);
+}
+
+bool CompeTopState::TakeSameLine(ChatList& lines, const common::ChatMessage& aLine) {
+  if (aLine.date == 0) return false;
+  const auto same = std::ranges::find_if(lines, [&](const Ptr<common::ChatMessage>& line) {
+    return line && line->userId == aLine.userId && line->date == aLine.date &&
+           line->chatMessage == aLine.chatMessage;
+  });
+  if (same == lines.end()) return false;
+  lines.erase(same);
+  return true;
 }
 
 void CompeTopState::Init(const Ptr<message::ResGetCompetitionInfo>& aResCompeInfo,
                          common::CompeUserStatus aUserStatus) {
   _resCompeInfo = aResCompeInfo;
+  m_unpushedAnswerLines.clear();
   if (!_resCompeInfo) return;
+  m_unpushedAnswerLines = _resCompeInfo->recentChatList;
   if (!_resCompeInfo->room) _resCompeInfo->room = MakePtr<common::CompetitionRoom>();
   _resCompeInfo->room->regulationList = _resCompeInfo->regulationList;
   _resCompeInfo->room->userStatus = aUserStatus;
@@ -73,6 +91,7 @@ void CompeTopState::Init(const Ptr<message::ResGetCompetitionInfo>& aResCompeInf
 void CompeTopState::Clear() {
   ResultEffec = ECompeTopResultEffect::Init;
   _resCompeInfo = nullptr;
+  m_unpushedAnswerLines.clear();
 }
 
 bool CompeTopState::IsGuildBattle() const {

@@ -43,6 +43,14 @@ class CompeTopState {
   void Clear();
   bool IsValid() const { return _resCompeInfo != nullptr; }
   bool IsGuildBattle() const;
+  // The lines that came in an answer and have not been pushed since: a server may push a line
+  // after it has answered with it.
+  const ChatList& UnpushedAnswerLines() const { return m_unpushedAnswerLines; }
+  // Whether an answer came with the pushed line, which no longer counts as unpushed then.
+  bool TakeAnswered(const common::ChatMessage& aLine);
+  // Takes the line that is the same as aLine, said by the same sender at the same second, out of
+  // `lines`. A line without a time tells nothing of itself and matches none.
+  static bool TakeSameLine(ChatList& lines, const common::ChatMessage& aLine);
   void AddMember(const Ptr<common::CompeMemberProfile>& aCompeProfile);
   void RemoveMember(int aUserId);
   // The first complete pair seen for a tournament is the one kept in the cache, and shown.
@@ -56,6 +64,7 @@ class CompeTopState {
   void UpdateMyTeam();
 
   Ptr<message::ResGetCompetitionInfo> _resCompeInfo;
+  ChatList m_unpushedAnswerLines;
   common::CompetitionTeam m_myTeam = common::CompetitionTeam::TEAM_NONE;
   Ptr<CompeGuildInfoSet> m_compeGuildInfoSet;
 };

@@ -269,6 +269,7 @@ void CompeTopTabMenu::UpdateTabContents(const Ptr<CompeTopState>& aState) {
     chat.emplace_back(text, date);
   }
   m_chatList->SetData(chat);
+  m_linesShownFromAnswer = m_state->UnpushedAnswerLines();
   // What was pushed and not yet shown is in the answer now, which holds every line and log pushed
   // since it came, or belongs to another room.
   m_chatMsgQueue.clear();
@@ -395,9 +396,12 @@ bool CompeTopTabMenu::Hears(const CompeTopState* aState, const common::ChatMessa
 // The room's answer holds the lines and logs pushed since it came, as the next answer would, so
 // that a rebuild from it keeps them, shown or still waiting.
 void CompeTopTabMenu::KeepInAnswer(CompeTopState& aState, const Ptr<common::ChatMessage>& aLine) {
+  if (aState.TakeAnswered(*aLine)) return;
   if (CompeTopState::ChatList* recent = aState.Chat()) KeepNewest(*recent, aLine);
 }
 
+// A log tells nothing of itself that would set it apart from another battle that ended alike, so
+// one that the answer holds and that is pushed after it is kept twice.
 void CompeTopTabMenu::KeepInAnswer(CompeTopState& aState, const Ptr<common::CompeBattleLog>& aLog) {
   if (auto* logs = aState.BattleLog()) KeepNewest(*logs, aLog);
 }
@@ -405,8 +409,10 @@ void CompeTopTabMenu::KeepInAnswer(CompeTopState& aState, const Ptr<common::Comp
 void CompeTopTabMenu::UpdateChat(const std::vector<Ptr<common::ChatMessage>>& aChatMsgList) {
   for (const Ptr<common::ChatMessage>& line : aChatMsgList) {
     if (!line || !Hears(m_state.get(), *line)) continue;
-    m_chatMsgQueue.push_back(line);
     if (m_state) KeepInAnswer(*m_state, line);
+    // The server may push a line after it has answered with it.
+    if (CompeTopState::TakeSameLine(m_linesShownFromAnswer, *line)) continue;
+    m_chatMsgQueue.push_back(line);
   }
 }
 

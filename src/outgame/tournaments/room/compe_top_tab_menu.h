@@ -66,7 +66,8 @@ class CompeTopTabMenu final : public Component {
   // Whether a pushed line is the player's to read in the room: in its battles a team's line is
   // only for that team and an owner who does not play; a muted sender's never.
   static bool Hears(const CompeTopState* aState, const common::ChatMessage& aLine);
-  // The room's answer then holds a pushed line or battle log, as the next answer would.
+  // The room's answer then holds a pushed line or battle log, as the next answer would; a line
+  // that came with it is held once.
   static void KeepInAnswer(CompeTopState& aState, const Ptr<common::ChatMessage>& aLine);
   static void KeepInAnswer(CompeTopState& aState, const Ptr<common::CompeBattleLog>& aLog);
   void UpdateBattleLog(const std::vector<Ptr<common::CompeBattleLog>>& aBattleLogList);
@@ -114,6 +115,8 @@ class CompeTopTabMenu final : public Component {
 
   Ptr<CompeTopState> m_state;
   std::deque<Ptr<common::ChatMessage>> m_chatMsgQueue;
+  // The lines that the last rebuild showed from the answer and that no push has brought since.
+  std::vector<Ptr<common::ChatMessage>> m_linesShownFromAnswer;
   std::deque<Ptr<common::CompeBattleLog>> m_battleLogQueue;
   Subscription m_disposeChatProc;
   Subscription m_disposeBattleLogProc;
