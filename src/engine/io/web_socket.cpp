@@ -286,7 +286,6 @@ class SystemWebSocket final : public WebSocketLink {
 
   ~SystemWebSocket() override {
     m_session->Stop();
-    m_session->Close();
     // A name lookup cannot be interrupted, and must not hold up the game. The thread then ends
     // alone, and tells nobody.
     if (m_session->IsLookingUpName()) {
@@ -294,6 +293,8 @@ class SystemWebSocket final : public WebSocketLink {
     } else {
       m_thread.join();
     }
+    // Once its thread has ended, which could otherwise count it open again as it opens.
+    m_session->Close();
   }
 
   void Send(Bytes message, std::function<void(bool)> done) override {

@@ -145,5 +145,22 @@ TEST(WebSocketLimitTest, ALinkDroppedWhileItReadsLeavesNoCount) {
   DeliverPostedActions();
 }
 
+// A link that its owner drops as it opens is counted neither open nor among the links that have
+// received, whenever in its opening it goes.
+TEST(WebSocketLimitTest, ALinkDroppedAsItOpensIsCountedNoMore) {
+  SizedAnswers server(10, 10);
+  const std::string host = server.Url().substr(5, server.Url().rfind(':') - 5);
+  for (int dropped = 0; dropped < 400; ++dropped) {
+    std::unique_ptr<WebSocketLink> link = OpenSystemWebSocket(
+        server.Url(),
+        {.opened = [] {}, .received = [](const Bytes&) {}, .ended = [](const std::string&) {}});
+    std::this_thread::sleep_for(std::chrono::microseconds(50 + (dropped % 40) * 25));
+    link.reset();
+    ASSERT_EQ(WebSocketLinksOpen(host), 0) << "link " << dropped;
+    ASSERT_THAT(WebSocketMessagesReceivedByLink(), testing::IsEmpty()) << "link " << dropped;
+  }
+  DeliverPostedActions();
+}
+
 }  // namespace
 }  // namespace varnex
