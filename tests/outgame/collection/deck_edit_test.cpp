@@ -77,7 +77,7 @@ TEST_F(CardListGuideTest, TheHintFadesOutWhileTheListRunsAndBackWhenItSlows) {
   Do({"home", "tap ButtonCard", "wait MenuCard 20", "seconds 1"});
   const SceneObject& guide = *FindComponent<CardList>()->Object().FindDescendant("Guide");
   const auto alpha = [&guide] { return guide.RequireComponent<UiGraphic>().Alpha(); };
-  EXPECT_TRUE(guide.IsActiveSelf()) << "more lies below from the start";
+  EXPECT_FALSE(guide.IsActiveSelf()) << "hidden until the list first scrolls";
   drive::Execute("press 540 1500");
   for (int y = 1450; y > 700; y -= 150) {
     drive::Execute("move 540 " + std::to_string(y));

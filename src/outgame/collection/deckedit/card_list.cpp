@@ -512,12 +512,6 @@ void CardList::ScrollUpdate() {
   Common::FollowScrollGuide(ScrollView(), *imgGuideScroll, isHideScrollguide);
 }
 
-// The list can come to rest, or grow, without a scroll.
-void CardList::OnLateUpdate() {
-  CustomListView::OnLateUpdate();
-  ScrollUpdate();
-}
-
 void CardList::Describe(Schema<CardList>& schema) {
   schema.Extends<UiListViewBase>();
   schema.VARNEX_FIELD(imgGuideScroll).Required();

@@ -147,8 +147,8 @@ class CardList final : public Main::Common::CustomListViewHeight<CardRow, Ptr<Ca
  protected:
   using Main::Common::CustomListViewHeight<CardRow, Ptr<CardRowItem>>::SetData;
   float HeightOf(Ptr<CardRowItem>& item, int index) override;
+  // The hint follows the list as it scrolls; it is hidden until the list first scrolls.
   void ScrollUpdate() override;
-  void OnLateUpdate() override;
 
  private:
   Ref<SceneObject> imgGuideScroll;
