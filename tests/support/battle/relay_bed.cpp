@@ -31,10 +31,13 @@ RelayBed::RelayBed() : m_datagramsBefore(UdpDatagramsSent()) {
 
 RelayBed::~RelayBed() = default;
 
+// What the line pushes, such as an announcement, is in each client before its next frames.
 std::vector<std::string> RelayBed::Control(const std::string& line) {
   CountDatagrams();
   AwaitDatagramsRead();
-  return m_standin->Command(line);
+  std::vector<std::vector<std::string>> answers = m_standin->Commands({line, "written"});
+  m_written = MessagesWritten(answers.back());
+  return std::move(answers.front());
 }
 
 void RelayBed::RestartStandin(int downRounds) {
@@ -42,7 +45,7 @@ void RelayBed::RestartStandin(int downRounds) {
   const std::string address = m_standin->Address();
   m_standin->Kill();
   m_standin.reset();
-  m_stepWritten.clear();
+  m_written.clear();
   RunRounds(downRounds);
   // What the clients sent meanwhile went nowhere.
   m_datagramsBefore = DatagramsSent();
@@ -113,7 +116,7 @@ void RelayBed::RunRounds(int rounds) {
   const std::string frames = fmt::format("frames {}", kFramesPerRound);
   const std::string step = fmt::format("step {}", kStepSeconds);
   for (int round = 0; round < rounds; ++round) {
-    const std::string receive = "receive" + m_stepWritten;
+    const std::string receive = "receive" + m_written;
     std::vector<Client*> stepping;
     for (Client& client : m_clients) {
       if (!client.process || client.isFrozen) continue;
@@ -132,7 +135,7 @@ void RelayBed::RunRounds(int rounds) {
     }
     if (!m_standin) continue;
     AwaitDatagramsRead();
-    m_stepWritten = MessagesWritten(m_standin->Commands({step, "written"}).back());
+    m_written = MessagesWritten(m_standin->Commands({step, "written"}).back());
   }
 }
 

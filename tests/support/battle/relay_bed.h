@@ -29,7 +29,8 @@ class RelayBed {
   RelayBed();
   ~RelayBed();
 
-  // The stand-in's control channel, once it has read all that was sent to it.
+  // The stand-in's control channel, once it has read all that was sent to it; what the line
+  // pushes is in each client before its next frames.
   std::vector<std::string> Control(const std::string& line);
   // The stand-in's address, for a test that speaks to its relay itself.
   const std::string& Address() const { return m_standin->Address(); }
@@ -82,8 +83,9 @@ class RelayBed {
   std::vector<Client> m_clients;
   // What had been sent when the stand-in started.
   uint64_t m_datagramsBefore = 0;
-  // What the stand-in had written to each connection after the last step, for the next round.
-  std::string m_stepWritten;
+  // What the stand-in had written to each connection after the last step or control line, for the
+  // next round.
+  std::string m_written;
 };
 
 // An answer's lines as one text, each ended by a newline, for matching.
