@@ -82,7 +82,7 @@ def goes_up(name, header):
 # by an event.
 CLASS = re.compile(r"^\s*(?:template\s*<[^;{}]*?>\s*)?(class|struct|namespace)\s+"
                    r"(?:\[\[\w+\]\]\s+)?(\w+)(?:\s+final)?\s*(?:[:{]|$)", re.M)
-DEFINITION = re.compile(r"^(?!\s)(?!return\b)[^;#/{}()=]*?(?<![\w:])((?:\w+(?:<[^<>()]*>)?::)+)"
+DEFINITION = re.compile(r"^(?!\s)(?!return\b)[^;#/{}()=]*?(?<![\w:])(?:::)?((?:\w+(?:<[^<>()]*>)?::)+)"
                         r"(~?\w+|operator[^\s(]*)\s*\(", re.M)
 ALIAS = re.compile(r"^\s*using\s+(\w+)\s*=\s*(?:[\w:]*::)?(\w+)\s*;", re.M)
 QUALIFIER = re.compile(r"(\w+)(?:<[^<>()]*>)?::")
@@ -110,7 +110,9 @@ def class_folders(headers, sources):
 def stray_members(path, sources, declared):
     """The members that a source defines of a class whose folder is another: the chain of names
     before a member counts as the source's own where any of them is declared in its folder, as
-    a class nested in a class of its own or in one of its namespaces."""
+    a class nested in a class of its own or in one of its namespaces. A namespace that the
+    class's own folder declares too, such as varnex itself, makes no chain the source's own, so a
+    member written fully qualified is held as one written inside its namespace."""
     folders, scopes = declared
     name = path.relative_to(sources).as_posix()
     here, text = folder_of(name), path.read_text()
@@ -120,11 +122,17 @@ def stray_members(path, sources, declared):
         owner = chain[-1]
         if chain[0] == "std" or owner not in folders:
             continue
-        if not any(here in scopes.get(word, ()) for word in chain):
+        homes = folders[owner]
+
+        def own(word):
+            if here in folders.get(word, ()):
+                return True
+            return here in scopes.get(word, ()) and not homes & scopes[word]
+
+        if not any(own(word) for word in chain):
             number = text.count("\n", 0, match.start()) + 1
-            homes = ", ".join(sorted(folders[owner]))
             yield (f"src/{name}:{number}: {owner}::{match.group(2)} is a member of a class of "
-                   f"{homes}; define it there")
+                   f"{', '.join(sorted(homes))}; define it there")
 
 
 def violations(path, sources):

@@ -97,6 +97,22 @@ def member_failures():
             members = [line for line in output.splitlines() if "is a member of" in line]
             if allowed != (not members) or (not allowed and len(members) != 3):
                 failures.append(f"{source} defining members of {header}: {output or 'passed'}")
+    # A member written fully qualified, outside its namespace, is held as one written inside it,
+    # though the source's folder declares that namespace too.
+    for source, allowed in (("battle/hud/thing_hud.cpp", False),
+                            ("battle/rules/controller/thing_parts.cpp", True)):
+        with tempfile.TemporaryDirectory() as root:
+            own = Path(source).parent / "own.h"
+            for name, text in (("battle/rules/thing.h", CLASS),
+                               (own, "namespace varnex {\nclass AcOwn {};\n}\n"),
+                               (source, '#include "battle/rules/thing.h"\n'
+                                        "void varnex::AcThing::Reset() {}\n"
+                                        "int ::varnex::AcThing::Part::Count() { return 0; }\n")):
+                (Path(root) / name).parent.mkdir(parents=True, exist_ok=True)
+                (Path(root) / name).write_text(text)
+            passed, output = passes("--sources", root)
+            if passed != allowed or (not allowed and output.count("is a member of") != 2):
+                failures.append(f"{source} defining fully qualified members: {output or 'passed'}")
     # A free function of a namespace, and a constant made by a member, are no members.
     with tempfile.TemporaryDirectory() as root:
         (Path(root) / "core/thing.h").parent.mkdir(parents=True)
@@ -133,7 +149,7 @@ def main():
         failures.append(f"the tree breaks the order:\n{output}")
     for failure in failures:
         print(failure)
-    print(f"{len(CASES) + len(MEMBER_CASES) + 2 - len(failures)} passed, {len(failures)} failed")
+    print(f"{len(CASES) + len(MEMBER_CASES) + 4 - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 
