@@ -11,6 +11,7 @@
 #include "battle/hud/controls/battle_gui_skill_info_window.h"
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/controls/battle_varnex.h"
+#include "battle/hud/controls/deck_control.h"
 #include "battle/hud/finish_report.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/hud/markers/battle_gui_damage_direction_manager.h"
@@ -355,6 +356,32 @@ TEST_F(HudTest, SilenceLocksTheDeckAndAStunTakesTheFooterAway) {
   StepSeconds(2);
   EXPECT_TRUE(AcBattleGuiFooter::IsSlideOut()) << "one reason is left";
   EXPECT_TRUE(AcBattleGuiFooter::SlideIn(AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE));
+}
+
+// The lock fades out over its last 0.3 s: still whole on the frame on which its end comes that
+// near, a frame's share fainter on each frame after; a longer lock that comes during the fade makes
+// it whole again.
+TEST_F(HudTest, TheDeckLockFadesOutOverItsLastMoments) {
+  constexpr float kFadeSeconds = 0.3f;
+  const float frame = AcGameTimer::Game().deltaTime();
+  // A silence of 1 s, so that the bar's fill is the time that is left.
+  Afflict(MASTER_CARD_ID::SKILL_SILENT, 1);
+  StepFrames();
+  const auto& bar = At("Lock/Time/Fill").RequireComponent<UiImage>();
+  const auto alpha = [] { return At("DeckLock/Lock").RequireComponent<UiGroup>().Alpha(); };
+  ASSERT_TRUE(StepUntil([&] { return bar.FillAmount() < kFadeSeconds; }));
+  EXPECT_FLOAT_EQ(alpha(), 1) << "with " << bar.FillAmount() << " s left";
+  for (int faded = 1; faded <= 3; ++faded) {
+    StepFrames();
+    EXPECT_NEAR(alpha(), 1 - faded * frame / kFadeSeconds, 1e-4f) << "frame " << faded;
+  }
+
+  Afflict(MASTER_CARD_ID::SKILL_SILENT, 2);
+  StepFrames();
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_GT(bar.FillAmount(), 0.9f) << "the longer silence";
+  ASSERT_TRUE(StepUntil([] { return !Shows("DeckLock/Lock"); }, 3));
+  EXPECT_FALSE(DeckControl::IsInputLocked());
 }
 
 TEST_F(HudTest, ACaptureReachesCounterBannerAndReport) {

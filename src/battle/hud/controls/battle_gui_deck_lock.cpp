@@ -11,6 +11,7 @@
 #include "core/lc_behaviour.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/tween/tween.h"
+#include "engine/base/math.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
@@ -57,22 +58,53 @@ class AcBattleGuiDeckLock final : public LcBehaviour {
  private:
   void _onAwake() override {
     m_twgrpRoot.Initialize();
-    m_goRoot->SetActive(false);
+    Close();
   }
 
   void OnUpdate() override {
     const std::optional<LockTime> lock = CurrentLock();
-    if (lock && !m_goRoot->IsActiveSelf()) {
-      m_twgrpRoot.Play(true);
-      m_elapsedTimeFadeOut = 0;
+    if (!m_goRoot->IsActiveSelf()) {
+      if (!lock) return;
+      Open();
     }
-    HudHelpers::Show(m_goRoot, lock.has_value());
-    if (!lock) return;
-
+    if (!lock) return Close();
     m_imgBar->SetFillAmount(lock->total > 0 ? lock->remaining / lock->total : 0);
-    const bool isEnding = lock->remaining < m_fadeDuration;
-    m_elapsedTimeFadeOut = isEnding ? m_elapsedTimeFadeOut + AcGameTimer::Game().deltaTime() : 0;
-    m_canvasGroup->SetAlpha(1 - m_elapsedTimeFadeOut / m_fadeDuration);
+    Fade(lock->remaining);
+  }
+
+  void Open() {
+    m_twgrpRoot.Play(true);
+    HudHelpers::Show(m_goRoot, true);
+    StopFade();
+  }
+
+  void Close() {
+    HudHelpers::Show(m_goRoot, false);
+    m_isFadingOut = false;
+    m_canvasGroup->SetAlpha(0);
+  }
+
+  // The fade starts at full alpha on the frame that the lock's end comes within its length, and
+  // loses the frame's share from the next one on.
+  void Fade(float remaining) {
+    if (!m_isFadingOut) {
+      if (remaining < m_fadeDuration) StartFade();
+      return;
+    }
+    if (remaining >= m_fadeDuration) return StopFade();
+    m_elapsedTimeFadeOut += AcGameTimer::Game().deltaTime();
+    m_canvasGroup->SetAlpha(Clamp01(1 - m_elapsedTimeFadeOut / m_fadeDuration));
+  }
+
+  void StartFade() {
+    StopFade();
+    m_isFadingOut = true;
+  }
+
+  void StopFade() {
+    m_isFadingOut = false;
+    m_elapsedTimeFadeOut = 0;
+    m_canvasGroup->SetAlpha(1);
   }
 
   Ref<SceneObject> m_goRoot;
@@ -80,6 +112,7 @@ class AcBattleGuiDeckLock final : public LcBehaviour {
   AcUiTweenGroup m_twgrpRoot;
   Ref<UiGroup> m_canvasGroup;
   float m_fadeDuration = 0.3f;
+  bool m_isFadingOut = false;
   float m_elapsedTimeFadeOut = 0;
 };
 
