@@ -13,7 +13,9 @@
 #include "engine/anim/anim_graph.h"
 #include "engine/anim/animator.h"
 #include "engine/base/random.h"
+#include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 
 namespace varnex {
@@ -70,6 +72,54 @@ TEST_F(HeroCombatTest, OnlyALongDashBecomesADashAttack) {
     // Letting go is what strikes.
     EXPECT_TRUE(Hold(kZero, false, 2, [&] { return enemy.Hp() < enemy.MaxHp(); }));
     EXPECT_EQ(Own().Marks().DashAttackCount, dashAttacks);
+  }
+}
+
+// Hits during a dash break it once they add up to the tunables' share of the hero's life, and not
+// one point before; what the hero took in a dash that ended does not count in the next one.
+TEST_F(HeroCombatTest, HitsBreakADashOnceTheyReachTheTablesShareOfTheLife) {
+  StartOnSlab({.own = {.heroId = MASTER_HERO_ID::RB00}, .enemies = {{}}});
+  const int limit =
+      ToInt(TunableOf({"HR_DASH_DAMAGE_AMOUNT", 1}) * static_cast<float>(Body().MaxHp()));
+  ASSERT_GT(limit, 2);
+  const auto dash = [] { ASSERT_TRUE(Hold(kForward, true, 3, [] { return Body().IsDashing(); })); };
+  const auto stop = [] { ASSERT_TRUE(Hold(kZero, false, 3, [] { return Body().IsIdle(); })); };
+  const auto hurt = [](int damage) {
+    AttackParam hit;
+    hit.owner = hit.sender = Enemy().Hero();
+    hit.power = damage;
+    hit.attr = battle::ATK_ATTR::PENETRATION;
+    hit.attr2 = battle::ATK_ATTR_2::NO_DAMAGE_MOTION;
+    hit.attr_ratio = 1;
+    const int before = Body().Hp();
+    Body().SendAttack(hit);
+    Hold(kForward, true, 0.1f);
+    EXPECT_EQ(before - Body().Hp(), damage);
+  };
+  struct Case {
+    std::vector<int> hits;
+    bool isRestBeforeLast;
+    bool isBroken;
+  };
+  const Case cases[] = {{{limit - 1}, false, false},
+                        {{limit}, false, true},
+                        {{limit - 1, 1}, false, true},
+                        {{1, limit - 2}, false, false},
+                        {{limit - 1, 1}, true, false}};
+  for (const auto& [hits, isRestBeforeLast, isBroken] : cases) {
+    SCOPED_TRACE(testing::PrintToString(hits) + (isRestBeforeLast ? " with a rest" : ""));
+    Stand(Own(), kZero);
+    Body().SetHp(Body().MaxHp());
+    dash();
+    for (size_t hit = 0; hit < hits.size(); ++hit) {
+      if (isRestBeforeLast && hit + 1 == hits.size()) {
+        stop();
+        dash();
+      }
+      hurt(hits[hit]);
+    }
+    EXPECT_EQ(Hold(kForward, true, 0.5f, [] { return Body().IsDashDamaging(); }), isBroken);
+    stop();
   }
 }
 
