@@ -10,11 +10,14 @@
 #include "battle/hud/battle_gui_controller.h"
 #include "battle/hud/battle_hud_parts.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_skill_gauge.h"
+#include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/camera/camera_fader.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/stage/land/stage_land.h"
+#include "core/time/game_timer.h"
 #include "engine/anim/clip.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/scene/scene.h"
@@ -23,6 +26,7 @@
 #include "masterdata/arena/arena_stage_tables.h"
 #include "masterdata/records/vocabulary/single_ids.h"
 #include "masterdata/single/single_tables.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "protocol/structure/friend.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
@@ -288,6 +292,40 @@ TEST_F(OfflineBattleTest, AGuardedLandFillsTheGaugeAndTheScore) {
   EXPECT_EQ(score.CaptureCount(), 1);
   EXPECT_GE(score.StayLandAreaTimeSeconds(), 4);
   EXPECT_GT(PlayerOf(Own()).BattlePlayerSkillGauge()->CurrentValue(), 0);
+}
+
+// A hero in its team's growing land charges its gauge by the tunables' first ratio, times the
+// land's growth and the rule's capture ratio; in the land at its full size, by the second.
+TEST_F(OfflineBattleTest, AnOwnLandChargesTheGaugeByItsGrowingOrFullRatio) {
+  StartBattle({.enemies = {{}}});
+  const Ref<AcStageLand> land = Battle::GetAllLandPoint().front();
+  Place(Own(), land->Position() + kRight * 1.5f);
+  ASSERT_TRUE(StepUntil([&] { return land->GroupId() == 1; }));
+  AcBattlePlayerSkillGauge& gauge = *PlayerOf(Own()).BattlePlayerSkillGauge();
+  const AcBattleHeroReal& real = Own().HeroReal();
+  const float perFrame = AcBattlePlayerSkillGauge::GAUGE_MAX / real.TotalSkillPower() *
+                         real.TotalHeroSkillGaugeRatio() * AcGameTimer::Game().deltaTime();
+  // The ratio of one frame's charge.
+  const auto ratio = [&] {
+    gauge.SetCurrentValue(0);
+    StepFrames();
+    return gauge.CurrentValue() / perFrame;
+  };
+  ASSERT_TRUE(StepUntil([&] { return land->CanAddSkillGauge(1) && !land->IsMaxAreaSize(); }, 3));
+  const float growing = TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 1}) * land->GetExpansionRatio() *
+                        Flow().GetLandCaptureRatio();
+  EXPECT_NEAR(ratio(), growing, 1e-3f);
+  ASSERT_TRUE(StepUntil([&] { return land->IsMaxAreaSize(); }));
+  EXPECT_NEAR(ratio(), TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 2}), 1e-3f);
+  ASSERT_NE(TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 1}),
+            TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 2}));
+
+  // Nothing from a land of the other team.
+  Place(Own(), Battle::GetAllLandPoint().back()->Position() + kRight * 1.5f);
+  ASSERT_TRUE(
+      StepUntil([] { return !Battle::GetEnteredBattleObjectArea(*Own().Hero()).empty(); }, 3));
+  ASSERT_NE(Battle::GetAllLandPoint().back()->GroupId(), 1);
+  EXPECT_EQ(ratio(), 0);
 }
 
 TEST_F(OfflineBattleTest, AFriendWithoutADeckPlaysTheTestDeck) {
