@@ -8,9 +8,11 @@
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/stage/land/stage_land.h"
+#include "core/time/game_timer.h"
 #include "engine/base/time.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "support/battle/battle_fixture.h"
 #include "support/master_data.h"
 
@@ -127,6 +129,30 @@ TEST_F(BattleRulesTest, AHeroDiesOnceRespawnsOnTimeAndIsInvincibleOnlyWhileItDoe
   ASSERT_TRUE(StepUntil([&] { return body.IsIdle(); }, 5));
   StepFrames(2);
   EXPECT_FALSE(body.IsMutekiNotHide(true));
+}
+
+// Each death waits the tunables' respawn time afresh. The body shows its respawn two frames past
+// the time from its dying: one for the controller to take up the dead state, one for the body to
+// take up the respawn.
+TEST_F(BattleRulesTest, EveryDeathWaitsTheWholeRespawnTime) {
+  const int respawnFrames =
+      CeilToInt(TunableOf({"HR_RESPAWN_TIME", 1}) / AcGameTimer::Game().deltaTime());
+  ASSERT_GT(respawnFrames, 30);
+  AcBattleHero& body = *Own().Hero();
+  for (int death = 1; death <= 3; ++death) {
+    SCOPED_TRACE(death);
+    PlaceFacing(Own(), Enemy(), 8);
+    ASSERT_GT(Strike(1000000), 0);
+    ASSERT_TRUE(StepUntil([&] { return body.IsDeading(); }, 1));
+    int frames = 0;
+    while (!body.IsRespawning() && frames < 2 * respawnFrames) {
+      StepFrames();
+      ++frames;
+    }
+    EXPECT_EQ(frames, respawnFrames + 2);
+    ASSERT_TRUE(StepUntil([&] { return body.IsIdle(); }, 5));
+  }
+  EXPECT_EQ(PlayerOf(Own()).GetDeathCount(), 3);
 }
 
 TEST_F(BattleRulesTest, AGiantThatSharesABotsIdEarnsItNoKill) {
