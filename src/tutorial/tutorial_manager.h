@@ -268,6 +268,7 @@ class AcTutorialManager final : public CreatableSingleton<AcTutorialManager> {
   Routine PlayDeckTour(std::optional<int> cardId);
   Routine PickTheSlot(Ref<UiButton> slot, Ref<AcTutorialTouchBlock> touchBlock);
   Routine ApplyTheChange(Ref<AcTutorialTouchBlock> touchBlock);
+  Routine ReadUnderTheDeck(TextKey body);
   Routine PlayHome05HeroGachaTutorial();
   Routine PlayHeroGachaTour(std::optional<int> gachaId, Ref<HeroGachaSequence> sequence,
                             bool skipSetting);

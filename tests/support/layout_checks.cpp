@@ -51,6 +51,10 @@ void ExpectApart(const std::vector<std::string>& paths) {
   }
 }
 
+void ExpectInside(std::string_view inner, std::string_view outer) {
+  EXPECT_TRUE(Holds(Box(outer), Box(inner))) << inner << " is not wholly within " << outer;
+}
+
 void ExpectWhole(const std::string& path) {
   const Rect outer = Box(path);
   const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());

@@ -21,6 +21,8 @@ Rect Box(std::string_view path);
 bool Meet(const Rect& a, const Rect& b);
 // Each one is in sight, and no two of them share more than a pixel's width.
 void ExpectApart(const std::vector<std::string>& paths);
+// The inner one lies wholly within the outer one, such as a list's row within its window.
+void ExpectInside(std::string_view inner, std::string_view outer);
 // Every label below it fits its rectangle, which lies inside the object and on the screen.
 void ExpectWhole(const std::string& path);
 

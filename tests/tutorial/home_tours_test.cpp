@@ -257,8 +257,9 @@ TEST_F(HomeToursTest, TheDeckTourPutsTheDrawnCardIntoTheFourthSlot) {
   EXPECT_TRUE(cell->GetComponentInParent<UiScrollView>()->IsEnabled());
 }
 
-// The windows of the slot and apply steps leave the decks' tabs, their cards, the new card and the
-// button in sight; the finger on "Into a deck" leaves the button's word and the card's figures.
+// The windows of the slot and apply steps leave the change window's title, the decks' tabs, their
+// cards, the new card and the button in sight; the finger on "Into a deck" leaves the button's word
+// and the card's figures.
 TEST_F(HomeToursTest, TheDeckToursWindowsLeaveTheDecksAndCardsInSight) {
   DrawTheTutorialCard();
   Do({"tap GachaCardViewRoot/NextButton"});
@@ -274,13 +275,46 @@ TEST_F(HomeToursTest, TheDeckToursWindowsLeaveTheDecksAndCardsInSight) {
   TapFound(AcTutorialManager::GetCurrentSelectedCardChangeButton());
   Do({"seconds 2.5"});
   const std::string window = "ChangeDeckCard/Contents/Window/";
-  const std::vector<std::string> inSight = {
-      "TutorialWindowMid(Clone)/Frame", window + "RepCard", window + "DeckInfoPanel/DeckButtons",
-      window + "DeckInfoPanel/DeckWindow/CardListRoot", window + "ButtonRoot/ButtonSubmit"};
+  const std::vector<std::string> inSight = {"TutorialWindowMid(Clone)/Frame",
+                                            "ChangeDeckCard/Contents/Header/Title",
+                                            window + "RepCard",
+                                            window + "DeckInfoPanel/DeckButtons",
+                                            window + "DeckInfoPanel/DeckWindow/CardListRoot",
+                                            window + "ButtonRoot/ButtonSubmit"};
+  Shoot("deck_slot");
   LayoutChecks::ExpectApart(inSight);
   TapFound(AcTutorialManager::GetCardButtonInCardChangeWindowAtAsObservable(3));
   Do({"seconds 1"});
+  Shoot("deck_apply");
   LayoutChecks::ExpectApart(inSight);
+}
+
+// The words on decks that follow the change stand under the deck, which the card list shows again
+// with the new card in it, however far the list was scrolled to find that card.
+TEST_F(HomeToursTest, TheWordsOnDecksStandUnderTheDeckInSight) {
+  DrawTheTutorialCard();
+  Do({"tap GachaCardViewRoot/NextButton"});
+  ReadWindows(2);
+  Do({std::string("tap ") + kCloseButton});
+  const int card = SavedCard().value_or(0);
+  ASSERT_NE(card, 0);
+  Play(TUTORIAL_ID_HOME_04_DECK);
+  Do({"tap ButtonCard"});
+  TapFound(AcTutorialManager::GetCardButtonInCardListAsObservable(card));
+  TapFound(AcTutorialManager::GetCurrentSelectedCardChangeButton());
+  Do({"seconds 2.5"});
+  TapFound(AcTutorialManager::GetCardButtonInCardChangeWindowAtAsObservable(3));
+  TapFound(AcTutorialManager::GetApplyButtonInCardChangeWindowAsObservable());
+  const std::string viewPort =
+      "MenuCard/SceneObject/BodyWindow/CardRoot/ListView/ScrollRect/ViewPort";
+  const std::string deck = viewPort + "/Content/DeckInfoPanel/DeckInfoPanel";
+  for (int window = 0; window < 3; ++window) {
+    Do({"seconds 1"});
+    Shoot(fmt::format("deck_words{}", window));
+    LayoutChecks::ExpectInside(deck, viewPort);
+    LayoutChecks::ExpectApart({"TutorialWindowMid(Clone)/Frame", deck});
+    ReadWindows(1);
+  }
 }
 
 // A hero that the player lacks, its medals, and the new hero chosen as the main one.

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "masterdata/text/text_table.h"
+#include "outgame/collection/deckedit/card_list.h"
 #include "outgame/collection/deckedit/change_deck_card.h"
 #include "outgame/home/widgets/pointer_triggers.h"
 #include "protocol/structure/card.h"
@@ -28,25 +29,44 @@ constexpr int kReplacedSlot = 3;
 constexpr float kSlotPauseSeconds = 2;
 const Vec3 kSlotBackgroundScale(1, 0.3f, 1);
 constexpr float kGap = 24;
+// A little longer than the card list's slide.
+constexpr float kSlideSeconds = 0.3f;
 
-// The middle of the screen is where the change window shows the decks, their cards and the new
-// card, so the window of a step and its dimmed band stand above the change window's body, over its
-// title and the header, as far as the screen has room.
-void StandAboveTheChangeWindow(AcTutorialWindow& window, const UiButton& inChangeWindow) {
-  const UiCanvas* canvas = UiCanvas::Root(window.Object());
-  const auto* change = inChangeWindow.GetComponentInParent<Main::Windows::ChangeDeckCard>();
+// Lowers the window of a step until its frame stands the gap under the rectangle, as far as the
+// screen has room below it; gives the height, in screen pixels, that it still lacks.
+float StandUnder(AcTutorialWindow& window, const Rect& above, float gap) {
   SceneObject* frame = window.Object().FindChild("Frame");
-  SceneObject* body = change ? change->Object().FindChild("Contents/Window") : nullptr;
-  if (!canvas || !frame || !body) return;
+  if (!frame) return 0;
   UiRect& root = window.OwnRect();
   root.RebuildLayout();
-  UiRect::Of(*body).RebuildLayout();
+  const Rect box = UiRect::Of(*frame).ScreenRect();
+  const float drop = box.Max().y - (above.y - gap);
+  const float lowered = std::min(drop, std::max(0.0f, box.y - gap));
+  if (lowered > 0) {
+    const float scale = UiCanvas::Root(window.Object())->ScaleFactor();
+    root.SetAnchoredPosition(root.AnchoredPosition() - Vec2(0, lowered / scale));
+  }
+  return std::max(0.0f, drop - std::max(0.0f, lowered));
+}
+
+// The change window fills the middle of the screen with its title, the decks, their cards and the
+// new card, so the window of a step stands under it, over the footer, and the change window rises
+// as far as the two need, to the top of the screen at most.
+void StandUnderTheChangeWindow(AcTutorialWindow& window, const UiButton& inChangeWindow) {
+  const UiCanvas* canvas = UiCanvas::Root(window.Object());
+  const auto* change = inChangeWindow.GetComponentInParent<Main::Windows::ChangeDeckCard>();
+  SceneObject* contents = change ? change->Object().FindChild("Contents") : nullptr;
+  if (!canvas || !contents) return;
+  UiRect& changeRect = UiRect::Of(*contents);
+  changeRect.RebuildLayout();
   const float scale = canvas->ScaleFactor();
-  const Rect framed = UiRect::Of(*frame).ScreenRect();
-  const float clearing = UiRect::Of(*body).ScreenRect().Max().y + kGap * scale - framed.y;
-  const float room = Screen::Size().y - kGap * scale - framed.Max().y;
-  const float lift = std::min(clearing, room);
-  if (lift > 0) root.SetAnchoredPosition(root.AnchoredPosition() + Vec2(0, lift / scale));
+  const Rect changed = changeRect.ScreenRect();
+  const float lacking = StandUnder(window, changed, kGap * scale);
+  const float room = std::max(0.0f, Screen::Size().y - kGap * scale - changed.Max().y);
+  const float lift = std::min(lacking, room);
+  if (lift > 0) {
+    changeRect.SetAnchoredPosition(changeRect.AnchoredPosition() + Vec2(0, lift / scale));
+  }
 }
 
 }  // namespace
@@ -96,9 +116,9 @@ Routine AcTutorialManager::PlayDeckTour(std::optional<int> cardId) {
   co_await PickTheSlot(slot, touchBlock);
   co_await ApplyTheChange(touchBlock);
 
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE08"));
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE09"));
-  co_await ReadTourWindow(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE10"));
+  co_await ReadUnderTheDeck(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE08"));
+  co_await ReadUnderTheDeck(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE09"));
+  co_await ReadUnderTheDeck(TEXT_ID_TUTORIAL("TX_TUTORIAL_CARD_MESSAGE10"));
   co_await ShowGuideAndWaitForTap(co_await GetHomeFooterButtonAsObservable(), touchBlock,
                                   GuideSizeNormal, {}, true);
   touchBlock->Close();
@@ -113,7 +133,7 @@ Routine AcTutorialManager::PickTheSlot(Ref<UiButton> slot, Ref<AcTutorialTouchBl
   window->SetBackgroundScale(kSlotBackgroundScale);
   window->SetBackgroundButtonEnabled(false);
   window->SetIsArrowVisible(false);
-  StandAboveTheChangeWindow(*window, *slot);
+  StandUnderTheChangeWindow(*window, *slot);
   co_await Seconds(kSlotPauseSeconds);
   const Ref<AcTutorialGuide> guide = co_await ShowGuideAsObservable();
   window->Object().SetAsLastSibling();
@@ -132,9 +152,25 @@ Routine AcTutorialManager::ApplyTheChange(Ref<AcTutorialTouchBlock> touchBlock) 
   window->SetBackgroundVisibility(false);
   window->SetBackgroundButtonEnabled(false);
   window->SetIsArrowVisible(false);
-  StandAboveTheChangeWindow(*window, *apply);
+  StandUnderTheChangeWindow(*window, *apply);
   co_await WaitForTap(apply, touchBlock, GuideSizeNormal);
   co_await Observe::WhenAllDone(guide->CloseAsObservable(), window->CloseAsObservable());
+}
+
+// The words on decks are read with the deck in sight: the card list slides back to its top, where
+// the deck holds the new card, and the window stands under it.
+Routine AcTutorialManager::ReadUnderTheDeck(TextKey body) {
+  const Ref<Main::Account::DeckEdit::CardList> list = co_await GetDeckCardListAsObservable();
+  list->SetScrollValueAnim(0, true, true);
+  co_await Seconds(kSlideSeconds);
+  const Ref<AcTutorialWindow> window = co_await ShowWindowAsObservable(
+      TutorialWindowType::Mid, AcMasterDataText::GetText(body), true);
+  if (SceneObject* deck = list->Container().Object().FindChild("DeckInfoPanel")) {
+    const float scale = UiCanvas::Root(window->Object())->ScaleFactor();
+    UiRect::Of(*deck).RebuildLayout();
+    StandUnder(*window, UiRect::Of(*deck).ScreenRect(), kGap * scale);
+  }
+  co_await window->OnCloseAsObservable();
 }
 
 }  // namespace varnex
