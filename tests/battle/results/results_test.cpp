@@ -28,6 +28,7 @@
 #include "protocol/structure/user.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/text_assets.h"
+#include "support/layout_checks.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -367,6 +368,21 @@ TEST_F(ResultsTest, TheSequenceRunsOnceWhateverElseItIsSent) {
   EXPECT_EQ(state(), Running);
   EXPECT_EQ(FindComponents<AcBattleGuiResultBattleRank>(Inactive::Include).size(), 1u);
   Execute("expect ResultBattleRank/Points 310/600");
+}
+
+// Each axis is measured against the battle's own average of its points, and the page says so under
+// the graph, apart from the axes' names and points.
+TEST_F(ResultsTest, TheRadarSaysWhatEachAxisIsMeasuredAgainst) {
+  StartBattle(kBattle);
+  Spawn("use: Battle/UI/ResultRadarGraph\nname: ResultRadarGraph",
+        &AcBattleGuiResultRoot::Instance()->Object());
+  StepFrames();
+  AcBattleGuiResultRadarGraph::Open();
+  StepSeconds(2);
+  Execute("expect ResultRadarGraph/Scale inner ring is the average");
+  LayoutChecks::ExpectWhole("Page/Scale");
+  LayoutChecks::ExpectApart(
+      {"Page/Scale", "Graph/Support", "Graph/Capture", "Graph/Combat", "Graph/Technique"});
 }
 
 TEST(RadarGraphTest, TheAverageLiesHalfWayOut) {
