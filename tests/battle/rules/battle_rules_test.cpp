@@ -2,6 +2,7 @@
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_score.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_utility.h"
@@ -153,6 +154,48 @@ TEST_F(BattleRulesTest, EveryDeathWaitsTheWholeRespawnTime) {
     ASSERT_TRUE(StepUntil([&] { return body.IsIdle(); }, 5));
   }
   EXPECT_EQ(PlayerOf(Own()).GetDeathCount(), 3);
+}
+
+// A kill pays its hero a kill and each other hero that hurt the victim since its last death one
+// assist, however often it hit, and raises the killer's team a level; the next life of the victim
+// starts with no one to pay.
+TEST_F(BattleRulesTest, AKillPaysTheHelpersOfThisLifeOnceAndLevelsTheKillersTeam) {
+  AcBattleHeroControl& victim = Enemy();
+  const auto hurt = [&](AcBattleHeroControl& by, int damage) {
+    AttackParam hit = AcBattleUtility::CreateSelfAttack(*by.Hero());
+    hit.attr = ATK_ATTR::PENETRATION;
+    hit.attr_ratio = 1;
+    hit.power = damage;
+    victim.Hero()->SendAttack(hit);
+    StepFrames();
+  };
+  const auto kill = [&] {
+    hurt(Own(), victim.Hero()->Hp());
+    ASSERT_TRUE(StepUntil([&] { return victim.IsDead(); }, 1));
+  };
+  const auto score = [](AcBattleHeroControl& hero) { return PlayerOf(hero).BattlePlayerScore(); };
+  const int ownLevel = PlayerOf(Own()).GetHeroLevel();
+  const int enemyLevel = PlayerOf(victim).GetHeroLevel();
+
+  hurt(Ally(), 10);
+  hurt(Ally(), 10);
+  hurt(Own(), 10);
+  kill();
+  EXPECT_EQ(score(Own())->KillCount(), 1);
+  EXPECT_EQ(score(Own())->KillAssistCount(), 0) << "the killer";
+  EXPECT_EQ(score(Ally())->KillAssistCount(), 1);
+  EXPECT_EQ(PlayerOf(Own()).GetHeroLevel(), ownLevel + 1);
+  EXPECT_EQ(PlayerOf(Ally()).GetHeroLevel(), ownLevel + 1);
+  EXPECT_EQ(PlayerOf(victim).GetHeroLevel(), enemyLevel);
+
+  ASSERT_TRUE(StepUntil([&] { return victim.Hero()->IsRespawning(); }, 10));
+  ASSERT_TRUE(StepUntil([&] { return victim.Hero()->IsIdle(); }, 5));
+  PlaceFacing(Own(), victim, 8);
+  StepFrames(2);
+  kill();
+  EXPECT_EQ(score(Own())->KillCount(), 2);
+  EXPECT_EQ(score(Ally())->KillAssistCount(), 1) << "nothing from the life before";
+  EXPECT_EQ(PlayerOf(Ally()).GetHeroLevel(), ownLevel + 2);
 }
 
 TEST_F(BattleRulesTest, AGiantThatSharesABotsIdEarnsItNoKill) {
