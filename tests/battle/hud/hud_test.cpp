@@ -3,6 +3,7 @@
 #include "app/settings/config_menue_window.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/hero_latches.h"
 #include "battle/hud/battle_gui_footer.h"
 #include "battle/hud/battle_hud_parts.h"
@@ -32,6 +33,7 @@
 #include "battle/players/battle_param.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/players/battle_player_score.h"
 #include "battle/players/cards/battle_card_system.h"
 #include "battle/players/cards/card_real.h"
 #include "battle/presentation/camera/camera_effect_manager.h"
@@ -63,6 +65,7 @@
 #include "masterdata/records/text_id.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "protocol/message/battle_finish.h"
 #include "support/battle/battle_fixture.h"
 #include "support/engine/frames.h"
@@ -336,6 +339,45 @@ TEST_F(HudTest, KeysMoveAndUseCardsAtOnce) {
   InputFeed::KeyDown(Key::Digit4);
   InputFeed::KeyUp(Key::Digit4);
   EXPECT_TRUE(StepUntil([] { return PlayerOf(Own()).GetCurrentEquipCardSlotNo() == 3; }, 1));
+}
+
+// Equipping a card by its key opens the just-hit window for the tunables' seconds; a card of
+// another attribute than the one before counts a change, a card of the same one does not.
+TEST_F(HudTest, AnEquippedCardOpensTheJustHitWindowAndCountsOnlyAChangeOfAttribute) {
+  const int windowFrames =
+      CeilToInt(TunableOf({"HR_JUSTHIT", 1}) / AcGameTimer::Game().deltaTime());
+  ASSERT_GT(windowFrames, 2);
+  const auto attributeOf = [](int slotNo) {
+    return PlayerOf(Own()).GetCardReal(slotNo)->MdCardRecordLink()->attr_type;
+  };
+  const int first = PlayerOf(Own()).GetCurrentEquipCardSlotNo();
+  int same = -1;
+  int other = -1;
+  for (int slotNo = 0; slotNo < 4; ++slotNo) {
+    if (slotNo != first) (attributeOf(slotNo) == attributeOf(first) ? same : other) = slotNo;
+  }
+  ASSERT_GE(same, 0);
+  ASSERT_GE(other, 0);
+  const Key keys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
+  const int changes = PlayerOf(Own()).BattlePlayerScore()->ChangeAttrCount();
+  for (const auto& [slotNo, counted] : {std::pair{other, 1}, {same, 2}, {first, 2}}) {
+    SCOPED_TRACE(slotNo);
+    const auto& card = *PlayerOf(Own()).GetCardReal(slotNo)->BattleCardSystem();
+    ASSERT_TRUE(StepUntil([&] { return !card.IsCoolDown(); }, 10));
+    InputFeed::KeyDown(Key::Shift);
+    InputFeed::KeyDown(keys[slotNo]);
+    InputFeed::KeyUp(keys[slotNo]);
+    ASSERT_TRUE(
+        StepUntil([&] { return PlayerOf(Own()).GetCurrentEquipCardSlotNo() == slotNo; }, 1));
+    InputFeed::KeyUp(Key::Shift);
+    int open = 0;
+    while (Own().Attack().IsInUnleash() && open <= windowFrames) {
+      StepFrames();
+      ++open;
+    }
+    EXPECT_EQ(open, windowFrames);
+    EXPECT_EQ(PlayerOf(Own()).BattlePlayerScore()->ChangeAttrCount(), changes + counted);
+  }
 }
 
 TEST_F(HudTest, SilenceLocksTheDeckAndAStunTakesTheFooterAway) {
