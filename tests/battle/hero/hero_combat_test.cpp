@@ -4,12 +4,14 @@
 #include "battle/hero/hero_control_fixture.h"
 #include "battle/hero/hero_latches.h"
 #include "battle/hero/hero_state.h"
+#include "battle/hero/skill/hero_damage.h"
 #include "battle/hero/skill/hero_skills.h"
 #include "battle/players/battle_param.h"
 #include "battle/players/battle_player.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
 #include "battle/stage/land/stage_land.h"
+#include "core/time/game_timer.h"
 #include "engine/anim/anim_graph.h"
 #include "engine/anim/animator.h"
 #include "engine/base/random.h"
@@ -264,6 +266,58 @@ TEST_F(HeroCombatTest, RespawnsAfterDyingInATimedHeroSkill) {
       << Body().GetCurrentClipName();
   EXPECT_TRUE(Hold(kLeft, false, 5, [] { return Body().IsMoving(); }))
       << Body().GetCurrentClipName();
+}
+
+// A hit that holds the death it deals keeps the hero at 0 HP, not dead, for the hold's 3 s, and
+// no longer.
+TEST_F(HeroCombatTest, AHeldDeathComesWhenTheHoldRunsOut) {
+  StartOnSlab();
+  constexpr float kHoldSeconds = 3;
+  const int holdFrames = CeilToInt(kHoldSeconds / AcGameTimer::Game().deltaTime());
+  AttackParam hit;
+  hit.owner = hit.sender = Enemy().Hero();
+  hit.power = Body().Hp();
+  hit.attr = battle::ATK_ATTR::PENETRATION;
+  hit.attr2 = battle::ATK_ATTR_2::DEAD_WAIT;
+  hit.attr_ratio = 1;
+  Body().SendAttack(hit);
+  ASSERT_TRUE(StepUntil([] { return Own().IsDeadReserve(); }, 1));
+  int held = 0;
+  while (!Own().IsDead() && held <= 2 * holdFrames) {
+    StepFrames();
+    ++held;
+  }
+  // The dead pose shows two frames after the hold: one to take it up, one for the body to show it.
+  EXPECT_EQ(held, holdFrames + 2);
+}
+
+// What a life gathered goes with it: its own buffs and debuffs at the death, its damage and its
+// last hit at the respawn, which starts a new generation.
+TEST_F(HeroCombatTest, ARespawnStartsALifeFreeOfTheLastOne) {
+  StartOnSlab();
+  const auto debuff = MakePtr<AcBattleObjectBuffDebuff>();
+  debuff->BuffOrDebuff = EBuffOrDebuff::Debuff;
+  debuff->ParamLink = PlayerOf(Own()).GetSkillParamGrowth(0);
+  debuff->SkillParam.skillType = MASTER_CARD_ID::SKILL_DOWN_SPEED;
+  debuff->TimerType = EBuffDebuffTimerType::Time;
+  debuff->Duration = 1000;
+  Body().AddBuffDebuff(debuff);
+  StepFrames();
+  ASSERT_TRUE(Body().HasBuffDebuffByEffectId(MASTER_CARD_ID::SKILL_DOWN_SPEED));
+  const int generation = Body().GenerateCount();
+  AttackParam hit;
+  hit.owner = hit.sender = Enemy().Hero();
+  hit.power = Body().Hp();
+  hit.attr = battle::ATK_ATTR::PENETRATION;
+  hit.attr_ratio = 1;
+  Body().SendAttack(hit);
+  ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 1));
+  EXPECT_FALSE(Body().HasBuffDebuffByEffectId(MASTER_CARD_ID::SKILL_DOWN_SPEED));
+  EXPECT_EQ(Own().Damage().GetLastDamage().atk_param.power, 0) << "reported and let go";
+  ASSERT_TRUE(StepUntil([] { return Body().IsRespawning(); }, 10));
+  EXPECT_EQ(Body().Hp(), Body().MaxHp());
+  EXPECT_EQ(Body().GenerateCount(), generation + 1);
+  EXPECT_FALSE(Own().IsDeadReserve());
 }
 
 TEST_F(HeroCombatTest, OnlyItsHolderOrTimeReleasesAHeldDeath) {
