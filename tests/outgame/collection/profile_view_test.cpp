@@ -1,8 +1,10 @@
 #include "outgame/collection/profile/profile_view.h"
 
 #include "data/observable_user_data.h"
+#include "engine/base/math.h"
 #include "engine/base/paths.h"
 #include "engine/ui/controls/input_field.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/profile/icon_pickers.h"
 #include "outgame/collection/profile/profile_select_favorite_profile_label_view.h"
@@ -57,19 +59,37 @@ TEST_F(ProfileViewTest, AFirstRenameIsFreeAndASecondWithinTheHoursAsksForPaidMon
               testing::HasSubstr("shop"));
 }
 
-// The longest name is twelve UTF-16 units, however many bytes they take.
-TEST_F(ProfileViewTest, ANameOfTwelveUnitsIsTakenAndOneUnitMoreIsRefused) {
-  std::string twelveWide;
-  for (int i = 0; i < 12; ++i) twelveWide += "名";
-  for (const std::string& name : {std::string("abcdefghijklm"), twelveWide + "名"}) {
-    Rename(name);
-    Do({"tap ProfileView/Body/Save", "expect InformationDialog The text is too long.",
-        std::string("tap ") + kInfoOk});
+// A name typed into the field and saved is refused whole when it is longer than the tables allow,
+// counted in UTF-16 units however many bytes they take, and taken whole at that length: the end of
+// the edit never shortens it into another name.
+TEST_F(ProfileViewTest, ATypedNameOfTheLongestLengthIsSavedAndOneUnitMoreIsRefused) {
+  const int longest = ToInt(TunableOf({"PROFILE_TEXT_LIMIT", 1}));
+  ASSERT_GE(longest, 2);
+  const auto repeated = [](const std::string& character, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += character;
+    return text;
+  };
+  const auto typeName = [this](const std::string& name) {
+    Rename("");
+    Do({"tap ProfileView/Body/Name/Field", "type " + name, "tap ProfileView/Body/Save"});
+  };
+  for (const std::string& name : {repeated("a", longest - 1) + " b", repeated("名", longest + 1)}) {
+    typeName(name);
+    Do({"expect InformationDialog The text is too long.", std::string("tap ") + kInfoOk});
+    EXPECT_EQ(drive::RequireObject("ProfileView/Body/Name/Field")
+                  .GetComponentInChildren<UiInputField>()
+                  ->Text(),
+              name);
   }
-  Rename(twelveWide);
-  Do({"tap ProfileView/Body/Save", std::string("wait ") + kOk, std::string("tap ") + kOk,
+  EXPECT_THAT(drive::Execute("standin commands"),
+              testing::Not(testing::HasSubstr("reqUpdateProfile")));
+  const std::string name = repeated("名", longest - 2) + " b";
+  typeName(name);
+  Do({std::string("expect Dialogs/ConfirmDialog ") + name, std::string("tap ") + kOk,
       std::string("wait ") + kInfoOk});
-  EXPECT_EQ(ObservableUserData::User()->name, twelveWide);
+  EXPECT_EQ(ObservableUserData::User()->name, name);
+  EXPECT_THAT(drive::Execute("standin users"), testing::HasSubstr(" " + name + "\n"));
 }
 
 TEST_F(ProfileViewTest, FavouritesAndTheIconPickedByTapAreSavedWithoutARename) {

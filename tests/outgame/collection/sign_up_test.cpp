@@ -2,12 +2,14 @@
 #include "app/audio/audio_manager.h"
 #include "app/game_status.h"
 #include "app/save/save.h"
+#include "engine/base/math.h"
 #include "engine/io/screen.h"
 #include "engine/render/video/video_player.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/rect.h"
 #include "masterdata/items/profile_item_tables.h"
 #include "masterdata/text/ngword_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
 #include "outgame/collection/signup/profile_icon_list.h"
 #include "outgame/collection/signup/sign_up_control.h"
@@ -44,9 +46,16 @@ TEST_F(SignUpTest, BlankAndForbiddenNamesAreRefused) {
   EXPECT_EQ(Blocks(), 0);
 }
 
-// The longest name is twelve UTF-16 units, however many bytes they take. Characters outside the
-// basic plane, emoji among them, are taken out as they are typed.
-TEST_F(SignUpTest, ANameOfTwelveUnitsIsTakenAndOneUnitMoreIsRefused) {
+// The longest name, from the tables, counts UTF-16 units however many bytes they take. A typed name
+// is refused whole one unit past it, and taken at it. Characters outside the basic plane, emoji
+// among them, are taken out as they are typed.
+TEST_F(SignUpTest, ATypedNameOfTheLongestLengthIsTakenAndOneUnitMoreIsRefused) {
+  const int longest = ToInt(TunableOf({"PROFILE_TEXT_LIMIT", 1}));
+  const auto repeated = [](const std::string& character, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += character;
+    return text;
+  };
   Open();
   Do({"tap Agree"});
   UiInputField& field =
@@ -55,13 +64,14 @@ TEST_F(SignUpTest, ANameOfTwelveUnitsIsTakenAndOneUnitMoreIsRefused) {
   EXPECT_EQ(field.Text(), "");
   field.SetText("ab😀");
   EXPECT_EQ(field.Text(), "ab");
-  for (const std::string& name : {std::string("abcdefghijklm"), std::string("ééééééééééééé")}) {
-    field.SetText(name);
-    Do({"tap SignUp10/Submit", "expect InformationDialog The text is too long.",
-        "tap InformationDialog/Ok"});
+  for (const std::string& name : {repeated("a", longest + 1), repeated("é", longest) + "名"}) {
+    field.SetText("");
+    Do({"tap SignUp10/Name", "type " + name, "tap SignUp10/Submit",
+        "expect InformationDialog The text is too long.", "tap InformationDialog/Ok"});
+    EXPECT_EQ(field.Text(), name);
   }
-  field.SetText("abcdefghijkl");
-  Do({"tap SignUp10/Submit"});
+  field.SetText("");
+  Do({"tap SignUp10/Name", "type " + repeated("é", longest), "tap SignUp10/Submit"});
   EXPECT_EQ(drive::FindObject("SignUp10"), nullptr);
   EXPECT_NE(drive::FindObject("SignUp11"), nullptr);
 }

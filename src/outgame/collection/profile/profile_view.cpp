@@ -259,6 +259,7 @@ void ProfileView::TakeAnswer(const message::ResUpdateProfile& answer, bool paid)
 void ProfileView::OnStart() {
   MainContentView::OnStart();
   btnSubmit->Clicked().Subscribe(this, [this] { Submit(); });
+  nameField->KeepWholeText();
   nameField->OnValueChanged([this](const std::string& text) {
     tmpName = text;
     SubmitButtonInteractable();

@@ -103,6 +103,7 @@ void SignUpControl::OnStart() {
 
   btnTakeover->SetInteractable(Common::SettingsTab().HasTransferForm());
   btnSignUp10Submit->SetInteractable(false);
+  nameField->KeepWholeText();
   nameField->OnValueChanged(
       [this](const std::string& name) { btnSignUp10Submit->SetInteractable(!name.empty()); });
   ObservableMasterData::Load<AcMasterDataAll>().Subscribe(this, [this] { ApplyTunables(); });

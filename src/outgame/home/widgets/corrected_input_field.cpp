@@ -42,13 +42,15 @@ void CorrectedInputField::Correct() {
   const std::string valid = InputFieldExt::WithoutInvalid(Text(), !allowLineFeed);
   if (valid != Text()) InputField()->SetTextSilently(valid);
   if (inputResult) inputResult->SetText(WithinLimit());
-  if (lengthText) lengthText->SetText(std::to_string(Utf16Length(WithinLimit())));
+  if (lengthText) {
+    lengthText->SetText(std::to_string(Utf16Length(keepsWholeText ? Text() : WithinLimit())));
+  }
   if (const Callback callback = onValueChanged) callback(WithinLimit());
 }
 
 void CorrectedInputField::FinishEdit() {
-  InputField()->SetText(WithinLimit());
-  if (const Callback callback = onEndEdit) callback(WithinLimit());
+  if (!keepsWholeText) InputField()->SetText(WithinLimit());
+  if (const Callback callback = onEndEdit) callback(Text());
 }
 
 }  // namespace varnex::Main::Util
