@@ -11,6 +11,7 @@
 #include "battle/rules/battle_flow.h"
 #include "data/observable_user_data.h"
 #include "engine/base/format.h"
+#include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "engine/base/subscription.h"
 #include "engine/scene/scene.h"
@@ -46,6 +47,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/lounge/lounge_tables.h"
 #include "masterdata/text/text_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "net/server/observable_lobby_socket.h"
 #include "net/server/observable_socket.h"
 #include "outgame/battlemenu/match_buttons.h"
@@ -183,6 +185,30 @@ TEST_F(LobbyOverlayTest, ATypedLineWaitsOneSecondAndAStampFour) {
     after += seconds;
     EXPECT_EQ(Gui().IsRestrictedSendingChat(), isChatHeld) << after;
     EXPECT_EQ(Gui().IsRestrictedSendingStampAndFixedPhrese(), isStampHeld) << after;
+  }
+}
+
+// A typed line as long as a line may be reaches the lounge whole, and the input keeps a longer one
+// to that length as it is typed; both lengths come from the tables.
+TEST_F(LobbyOverlayTest, ATypedLineOfTheLongestLengthIsSentWholeAndALongerOneCut) {
+  const int sendable = ToInt(TunableOf({"COMPE_CHAT_CHARACTER_LIMIT", 1}));
+  const int typable = ToInt(TunableOf({"LOBBY_INPUT_ITEM_LENGTH", 2}));
+  ASSERT_GE(sendable, 1);
+  const int longest = std::min(sendable, typable);
+  constexpr const char* kPanel = "LobbyGui/Tabs/Panels/Chat";
+  const auto lastLine = [] {
+    const std::vector<std::string> lines = AcLobbyGuiChatLog::LinesOf(*Gui().ChatLog()->ChatList());
+    return lines.empty() ? std::string() : lines.back();
+  };
+  const std::string name = Main::CacheData::ObservableUserData::User()->name;
+  Do({"tap LobbyGui/Tabs/Row/Chat"});
+  for (const auto& [typed, sent] :
+       {std::pair{std::string(longest, 'x'), std::string(longest, 'x')},
+        std::pair{std::string(longest + 1, 'y'), std::string(longest, 'y')}}) {
+    Do({fmt::format("tap {}/Input", kPanel), "type " + typed, fmt::format("tap {}/Send", kPanel),
+        "seconds 1"});
+    EXPECT_EQ(drive::FindObject("InformationDialog"), nullptr) << typed.size();
+    EXPECT_EQ(lastLine(), name + ": " + sent) << typed.size();
   }
 }
 

@@ -5,10 +5,13 @@
 #include "data/observable_user_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/math.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
 #include "masterdata/hero/hero_medal_table.h"
 #include "masterdata/hero/hero_variation_table.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "net/server/observable_socket.h"
 #include "outgame/collection/hero/hero_profile_view.h"
 #include "outgame/collection/hero/medal_roll.h"
@@ -153,6 +156,34 @@ TEST_F(HeroProfileTest, MedalsOfOneColourShowTheirLinkTogether) {
   EXPECT_THAT(linked(), testing::ElementsAre(false, false, false));
   medals = {medal(0, BLUE, known), medal(1, BLUE, known), medal(2, BLUE, 1)};
   EXPECT_THAT(linked(), testing::ElementsAre(true, true, false));
+}
+
+// The automatic run is offered from a stock of the tables' count, own and common medals together;
+// below it the toggle is locked and off, and an opening with too few turns off one left on.
+TEST_F(HeroProfileTest, TheAutomaticRunNeedsAStockOfTheTablesCount) {
+  const int needed = ToInt(TunableOf({"MEDAL_CHANGE_CAN_AUTO_CHANGE_COUNT", 1}));
+  ASSERT_GE(needed, 2);
+  struct Case {
+    int own, common;
+    bool usable;
+  };
+  const Case cases[] = {{needed, 0, true},      {needed - 1, 0, false}, {1, needed - 1, true},
+                        {0, needed - 1, false}, {needed - 1, 1, true},  {1, needed - 2, false}};
+  const std::string toggle = std::string(kDialog) + "/Auto/Toggle";
+  for (const Case& stock : cases) {
+    ObservableUserData::UserMedalInfos().List() = {
+        MakePtr<structure::UserMedalInfo>(kaze, stock.own),
+        MakePtr<structure::UserMedalInfo>(0, stock.common)};
+    Do({"tap HeroProfile/Bottom/Medals/Slots/Slot0", "wait " + toggle});
+    const UiToggle& shown = *drive::RequireObject(toggle).GetComponentInChildren<UiToggle>();
+    EXPECT_EQ(shown.IsInteractable(), stock.usable) << stock.own << " + " << stock.common;
+    EXPECT_FALSE(shown.IsOn()) << stock.own << " + " << stock.common;
+    if (stock.usable) {
+      Do({"tap " + toggle});
+      EXPECT_TRUE(shown.IsOn()) << stock.own << " + " << stock.common;
+    }
+    Do({"key Escape", "wait-gone " + toggle});
+  }
 }
 
 TEST_F(HeroProfileTest, AnAutomaticRunSpendsOneMedalAChangeAndStopsByItsCondition) {

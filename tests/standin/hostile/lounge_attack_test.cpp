@@ -2,6 +2,7 @@
 // makes lounges without end and comes back at once after a kick.
 #include <gmock/gmock.h>
 
+#include "masterdata/records/packed_tables.h"
 #include "protocol/datagram_body.h"
 #include "protocol/lobbybattle/session.h"
 #include "protocol/lobbydatagram/lby_game.h"
@@ -52,6 +53,40 @@ class HostileLounges : public testing::Test {
   GameClient& mallory = bed.SignUp("Mallory");
   GameClient& ann = bed.SignUp("Ann");
 };
+
+// A line is taken as long and of as many lines as the chat input lets a player type, by the
+// tables' figures, and refused with one unit or one line more.
+TEST_F(HostileLounges, ALineAsLongAsTheInputTypesIsTakenAndOneMoreUnitOrLineIsNot) {
+  const common::ChatRoomInfo square = PublicLounge(mallory);
+  LobbyClient& lobby = Enter(bed, mallory, square);
+  PackedTables& tables = bed.Game().Tables();
+  const auto characters = static_cast<int>(tables.Figure({"LOBBY_INPUT_ITEM_LENGTH", 2}));
+  const auto lines = static_cast<int>(tables.Figure({"LOBBY_INPUT_ITEM_LENGTH", 3}));
+  ASSERT_GE(characters, lines * 2);
+  const auto ofLines = [](int count) {
+    std::string text = "a";
+    for (int line = 1; line < count; ++line) text += "\na";
+    return text;
+  };
+  std::string wide;
+  for (int unit = 0; unit < characters; ++unit) wide += "語";
+  const std::pair<std::string, Result> cases[] = {
+      {std::string(characters + 1, 'x'), Result::ERROR_CHATROOM_TOO_SEND_CHAT},
+      {wide + "語", Result::ERROR_CHATROOM_TOO_SEND_CHAT},
+      {ofLines(lines + 1), Result::ERROR_CHATROOM_TOO_SEND_CHAT},
+      {std::string(characters, 'x'), Result::SUCCESS},
+      {wide, Result::SUCCESS},
+      {ofLines(lines), Result::SUCCESS}};
+  for (const auto& [text, result] : cases) {
+    EXPECT_EQ(lobby
+                  .Ask(ReqSendChat{.roomId = square.roomId,
+                                   .chatMessage = text,
+                                   .messageType = common::MessageType::MESTYPE_FREE})
+                  .result,
+              result)
+        << text;
+  }
+}
 
 // Twenty lines of 900 kB are refused, so a newcomer's join answer stays small and holds the lines
 // that honest players said.
