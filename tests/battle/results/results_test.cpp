@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/game_status.h"
 #include "app/scene_manager.h"
 #include "battle/hero/battle_hero_control.h"
@@ -187,6 +189,39 @@ TEST_F(ResultsTest, TheSparePanelAndAFailedChallengeCanBeLeft) {
   EXPECT_TRUE(StepUntil(IsLeaving, 1));
   const Ref<AcBattleHeroControl> oldHero = Own();
   EXPECT_TRUE(StepUntil([&] { return !oldHero && PassBattleIntro(); }));
+}
+
+// A challenge's window says how its battle ended, by the lands that each team held as the end
+// counted them, and for a failure what failed it: ahead at the end of the time clears it.
+TEST_F(ResultsTest, AChallengesWindowSaysTheLandsAtTheEndAndWhatFailedIt) {
+  struct Case {
+    const char* what;
+    std::vector<int> owners;
+    int ruleId;
+    const char* lands;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"ahead", {1, 1, 1, 2, 2}, 1, "yours 3, the enemies' 2", nullptr},
+      {"behind", {1, 1, 2, 2, 2}, 1, "yours 2, the enemies' 3", "enemies holding more lands"},
+      {"even", {1, 1, 11, 2, 2}, 1, "yours 2, the enemies' 2", "a draw is no win"},
+      {"every land lost", {2, 2, 2, 2, 2}, 1, "yours 0, the enemies' 5", "took every land"},
+      {"won, goal missed", {1, 1, 1, 2, 2}, 99, "yours 3, the enemies' 2", "goal was not met"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    StartBattle({.seconds = 1, .enemies = {{}}, .ruleId = test.ruleId});
+    const StageLandList lands = AcBattleController::GetAllLandPoint();
+    ASSERT_EQ(lands.size(), test.owners.size());
+    for (size_t i = 0; i < lands.size(); ++i) lands[i]->SetGroupId(test.owners[i]);
+    ASSERT_TRUE(StepUntil([] { return drive::FindObject("ChallengeResult") != nullptr; }, 30));
+    StepSeconds(1);
+    Execute(fmt::format("expect ChallengeResult/Lands {}", test.lands));
+    EXPECT_EQ(drive::FindObject("ChallengeResult/Retry") != nullptr, test.reason != nullptr);
+    EXPECT_EQ(drive::FindObject("ChallengeResult/Reason") != nullptr, test.reason != nullptr);
+    if (test.reason) Execute(fmt::format("expect ChallengeResult/Reason {}", test.reason));
+    LayoutChecks::ExpectWhole(drive::RequireObject("ChallengeResult").Path());
+  }
 }
 
 // A battle scene started by itself shows the sample gain: 310 points, up from 1900 to 2210, which
