@@ -469,6 +469,30 @@ TEST_F(CompeRoomLong, ACalledOffTournamentRefundsItsOwnerAndSendsItsMembersBack)
   Shot(players[1], "dissolve_list");
 }
 
+// A tournament that too few joined is over from its start. Its member's room shows the start like
+// any other, and the first search, which the server refuses as over, fetches the room again: that
+// says why and goes back to a list without it.
+TEST_F(CompeRoomLong, AMemberOfATournamentThatTooFewJoinedLearnsWhyAtItsFirstSearch) {
+  SignUpAll(2);
+  CreateAsAnn();
+  const int bob = players[1];
+  Join(bob);
+  // The room enters the search by itself once the start has played.
+  ASSERT_TRUE(bed.RunUntil(
+      [&] {
+        CloseStartBanner(bob);
+        return Count(bob, "Dialogs", "The tournament is over.") > 0;
+      },
+      kStartSeconds));
+  Shot(bob, "short_member_over");
+  bed.Send(bob, "tap InformationDialog/Ok");
+  bed.Send(bob, "wait InformationDialog 5");
+  bed.Send(bob, "expect InformationDialog No battle was played in this tournament.");
+  Shot(bob, "short_member_why");
+  bed.Send(bob, "tap InformationDialog/Ok");
+  bed.Send(bob, "wait MenuCompeList/Body/Empty 5");
+}
+
 // Ann shares her locked tournament on the timeline. Bob, who follows her, finds the invitation
 // there, is refused with a wrong password, comes in with hers and joins.
 TEST_F(CompeRoomLong, AnInvitationOnTheTimelineLeadsAFollowerIntoTheRoom) {

@@ -259,6 +259,16 @@ void CompeTopMatchingManager::ErrorStop(const StreamError& error, Caller caller)
     }
     return;
   }
+  // That the battles are over does not say why, which the room's verdict tells: a tournament that
+  // never took place for want of players is over from its start, and its members learn that at
+  // their first search rather than when they open the room again.
+  if (result && result->Result() == Result::ERROR_COMPE_ALREADY_END) {
+    return OutgameDialogManager::Instance()->ShowInfomationDialog(error, [self = Ref(this), fail] {
+      fail();
+      CompeTopView* view = self ? self->GetComponentInParent<CompeTopView>() : nullptr;
+      if (view) view->Resynchronise();
+    });
+  }
   if (result) return OutgameDialogManager::Instance()->ShowInfomationDialog(error, fail);
   if (m_state->WatchInfo->State == ECompeWatchState::Unselected) return fail();
   ResetWatchInfo();

@@ -67,6 +67,8 @@ class CompeTopView final : public Common::MainContentView,
                                        std::function<void()> aOnTapCallback);
   void OnFinishResultEffect();
   void OnServerCancelMatching();
+  // Fetches the room again at once and gives its verdict, as a return to the room does.
+  void Resynchronise() { Reconnect(0, nullptr); }
   Observable<> OnMoveToOtherView();
   Observable<> OnReturnFromOtherView();
   // Ends the matching, the countdown and a pending resynchronisation.
