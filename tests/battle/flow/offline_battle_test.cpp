@@ -10,6 +10,7 @@
 #include "battle/hud/battle_gui_controller.h"
 #include "battle/hud/battle_hud_parts.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_score.h"
 #include "battle/players/battle_player_skill_gauge.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/camera/camera_fader.h"
@@ -326,6 +327,26 @@ TEST_F(OfflineBattleTest, AnOwnLandChargesTheGaugeByItsGrowingOrFullRatio) {
       StepUntil([] { return !Battle::GetEnteredBattleObjectArea(*Own().Hero()).empty(); }, 3));
   ASSERT_NE(Battle::GetAllLandPoint().back()->GroupId(), 1);
   EXPECT_EQ(ratio(), 0);
+}
+
+// Time in a land counts in whole seconds: the first after a second of frames in it, the rest
+// carried over.
+TEST_F(OfflineBattleTest, TimeInALandCountsInWholeSeconds) {
+  StartBattle({.enemies = {{}}});
+  const Ref<AcStageLand> land = Battle::GetAllLandPoint().front();
+  const AcBattlePlayerScore& score = *PlayerOf(Own()).BattlePlayerScore();
+  Place(Own(), land->Position() + kRight * 1.5f);
+  ASSERT_TRUE(StepUntil([] { return Battle::IsEnteredBattleObjectArea(Own().Hero()); }, 2));
+  const int secondFrames = CeilToInt(1 / AcGameTimer::Game().deltaTime());
+  int frames = 1;
+  while (score.StayLandAreaTimeSeconds() == 0 && frames <= 2 * secondFrames) {
+    StepFrames();
+    ++frames;
+  }
+  EXPECT_GE(frames, secondFrames);
+  EXPECT_LE(frames, secondFrames + 1);
+  StepFrames(secondFrames);
+  EXPECT_EQ(score.StayLandAreaTimeSeconds(), 2);
 }
 
 TEST_F(OfflineBattleTest, AFriendWithoutADeckPlaysTheTestDeck) {

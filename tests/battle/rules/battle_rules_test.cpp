@@ -187,6 +187,9 @@ TEST_F(BattleRulesTest, AKillPaysTheHelpersOfThisLifeOnceAndLevelsTheKillersTeam
   EXPECT_EQ(PlayerOf(Own()).GetHeroLevel(), ownLevel + 1);
   EXPECT_EQ(PlayerOf(Ally()).GetHeroLevel(), ownLevel + 1);
   EXPECT_EQ(PlayerOf(victim).GetHeroLevel(), enemyLevel);
+  // The score's weights of a kill and of a kill's assist.
+  EXPECT_EQ(score(Own())->GetBattlePointKill(), ToInt(TunableOf({"BT_SCORE_PARAM", 2})));
+  EXPECT_EQ(score(Ally())->GetBattlePointKill(), ToInt(TunableOf({"BT_SCORE_PARAM", 3})));
 
   ASSERT_TRUE(StepUntil([&] { return victim.Hero()->IsRespawning(); }, 10));
   ASSERT_TRUE(StepUntil([&] { return victim.Hero()->IsIdle(); }, 5));
