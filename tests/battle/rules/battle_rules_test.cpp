@@ -201,6 +201,28 @@ TEST_F(BattleRulesTest, AKillPaysTheHelpersOfThisLifeOnceAndLevelsTheKillersTeam
   EXPECT_EQ(PlayerOf(Ally()).GetHeroLevel(), ownLevel + 2);
 }
 
+// A hero under the heal for each kill gets that share of its life back at each kill, and at none
+// without it.
+TEST_F(BattleRulesTest, AKillHealsByTheShareThatTheHealForEachKillGives) {
+  constexpr float kShare = 0.25f;
+  AcBattleHero& body = *Own().Hero();
+  for (const bool isHealing : {false, true}) {
+    SCOPED_TRACE(isHealing);
+    if (isHealing) Give(Own(), Own(), {SKILL_HEAL_EACH_KILL, 100, kShare});
+    ASSERT_TRUE(StepUntil([] { return Enemy().Hero()->IsIdle(); }, 10));
+    PlaceFacing(Own(), Enemy(), 8);
+    body.SetHp(100);
+    AttackParam hit = AcBattleUtility::CreateSelfAttack(body);
+    hit.attr = ATK_ATTR::PENETRATION;
+    hit.attr_ratio = 1;
+    hit.power = Enemy().Hero()->Hp();
+    Enemy().Hero()->SendAttack(hit);
+    ASSERT_TRUE(StepUntil([] { return Enemy().IsDead(); }, 1));
+    StepFrames(3);
+    EXPECT_EQ(body.Hp() - 100, isHealing ? ToInt(static_cast<float>(body.MaxHp()) * kShare) : 0);
+  }
+}
+
 TEST_F(BattleRulesTest, AGiantThatSharesABotsIdEarnsItNoKill) {
   auto& giant = SceneObject::Create("Giant").AddComponent<AcBattleObject>();
   giant.SetObjectInfo(battle::TARGET_TYPE::TITAN, Enemy().UserId(), 0, 0);
