@@ -16,6 +16,7 @@
 #include "battle/presentation/camera/camera_fader.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
+#include "battle/rules/battle_utility.h"
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
@@ -347,6 +348,41 @@ TEST_F(OfflineBattleTest, TimeInALandCountsInWholeSeconds) {
   EXPECT_LE(frames, secondFrames + 1);
   StepFrames(secondFrames);
   EXPECT_EQ(score.StayLandAreaTimeSeconds(), 2);
+}
+
+// A challenge of two kills of a kind is met at the second such kill of the own hero, not at the
+// first, and kills of another kind do not count toward it.
+TEST_F(OfflineBattleTest, AKillChallengeIsMetAtItsCountOfKillsOfItsKind) {
+  using battle::ATK_ATTR;
+  const struct {
+    int ruleId;
+    ATK_ATTR attr;
+    bool counts;
+  } cases[] = {
+      {MASTER_SINGLE_ID::RULE_KILL, ATK_ATTR::NORMAL, true},
+      {MASTER_SINGLE_ID::RULE_KILL_SKILL, ATK_ATTR::NORMAL, false},
+      {MASTER_SINGLE_ID::RULE_KILL_SKILL, ATK_ATTR::SKILL, true},
+      {MASTER_SINGLE_ID::RULE_KILL_SPSKILL, ATK_ATTR::SKILL, false},
+      {MASTER_SINGLE_ID::RULE_KILL_SPSKILL, ATK_ATTR::SPECIAL, true},
+  };
+  for (const auto& [ruleId, attr, counts] : cases) {
+    SCOPED_TRACE(ruleId);
+    SCOPED_TRACE(static_cast<int>(attr));
+    StartBattle({.enemies = {{}}, .ruleId = ruleId, .ruleTarget = 2});
+    for (int kill = 1; kill <= 2; ++kill) {
+      ASSERT_TRUE(StepUntil([] { return Enemy().Hero()->IsIdle(); }, 10));
+      PlaceFacing(Own(), Enemy(), 8);
+      AttackParam hit = AcBattleUtility::CreateSelfAttack(*Own().Hero());
+      hit.attr = attr | ATK_ATTR::PENETRATION;
+      hit.attr_ratio = 1;
+      hit.power = Enemy().Hero()->Hp();
+      Enemy().Hero()->SendAttack(hit);
+      ASSERT_TRUE(StepUntil([] { return Enemy().IsDead(); }, 1));
+      StepFrames(2);
+      EXPECT_EQ(AcBattleHudParts::IsGuiSingleChallengeComplete(), counts && kill == 2)
+          << "after kill " << kill;
+    }
+  }
 }
 
 TEST_F(OfflineBattleTest, AFriendWithoutADeckPlaysTheTestDeck) {
