@@ -13,6 +13,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/formulas/buff_formulas.h"
+#include "core/time/game_timer.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/master_card_id.h"
@@ -82,6 +83,44 @@ class HeroSkillsTest : public BattleTest {
     return attack;
   }
 };
+
+// Under the combo buff each hit that hurts an enemy adds to the combo and opens the buff's window
+// again; the buff's factor grows by its step a hit up to its cap, and the combo is gone at the
+// first frame after the window has closed.
+TEST_F(HeroSkillsTest, HitsInAComboRaiseTheBuffsFactorUntilItsWindowCloses) {
+  constexpr float kStep = 0.1f;
+  constexpr float kCap = 1.25f;
+  constexpr float kWindow = 1;
+  const auto combo = MakePtr<AcBattleObjectBuffDebuff>();
+  combo->ParamLink = Grow({.id = 90001});
+  combo->SkillParam = {
+      .skillType = SKILL_ATTACK_PAR_ATTACK_UP, .param2 = kStep, .param3 = kCap, .param4 = kWindow};
+  combo->RawParam = 1;
+  combo->BuffOrDebuff = EBuffOrDebuff::Buff;
+  combo->TimerType = EBuffDebuffTimerType::Time;
+  combo->Duration = 1000;
+  combo->UserId = Own().UserId();
+  Body().AddBuffDebuff(combo);
+  StepFrames();
+  const float factors[] = {1 + kStep, 1 + 2 * kStep, kCap, kCap};
+  for (int hits = 1; hits <= 4; ++hits) {
+    AttackParam hit = Hit(10, ATK_ATTR::PENETRATION);
+    hit.owner = hit.sender = Own().Hero();
+    hit.attr_ratio = 1;
+    Enemy().Hero()->SendAttack(hit);
+    StepFrames();
+    EXPECT_EQ(Own().Damage().ComboCount(), hits);
+    EXPECT_FLOAT_EQ(combo->Param(), factors[hits - 1]) << hits << " hits";
+  }
+  const int windowFrames = CeilToInt(kWindow / AcGameTimer::Game().deltaTime());
+  int frames = 0;
+  while (Own().Damage().ComboCount() > 0 && frames <= 2 * windowFrames) {
+    StepFrames();
+    ++frames;
+  }
+  EXPECT_EQ(frames, windowFrames + 1);
+  EXPECT_FLOAT_EQ(combo->Param(), 1);
+}
 
 TEST_F(HeroSkillsTest, TwoQuickCardsFireOnceEachInOrderAndCoolDown) {
   ASSERT_TRUE(Own().SkillAttack(1, 0, false));
