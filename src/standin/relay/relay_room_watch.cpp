@@ -7,7 +7,8 @@ using structure::HeaderPlayerState;
 
 // All in seconds.
 constexpr double kRepeatInterval = 0.5;
-constexpr double kKeepAliveInterval = 1;
+// Well within the second of silence after which a client's HUD shows a stalled line.
+constexpr double kKeepAliveInterval = kRepeatInterval;
 constexpr double kSilenceLimit = 5;
 // Loading stalls a device, and a spectator speaks only every five seconds.
 constexpr double kLongSilenceLimit = 30;

@@ -94,13 +94,20 @@ TEST_F(BattleBed, RoutesToAllButTheSenderToTheHostAndToOne) {
   EXPECT_EQ(Client(3).Got(&Data::resGameRule).size(), 1U);
 }
 
-TEST_F(BattleBed, ALoneHumanNeverTimesOutAndEndsAtOnce) {
+// Nobody else sends to a human who hosts only bots, and the HUD shows a stalled line after a
+// second without a datagram (the first figure of BATTLE_NETWORK_STATE), also on a line whose
+// delay varies by a tenth of a second.
+TEST_F(BattleBed, ALoneHumanHearsTheRelayWellWithinTheStallWarningAndEndsAtOnce) {
+  constexpr float kStallWarningSeconds = 1;
+  m_faults.Set("reorder", "0.1");
   StartBattle(1);
   AcNetworkManager& network = Client(1).network;
+  float longestSilence = 0;
   Run(30, [&] {
     network.Send(SnapshotOf({1, kBot}));
-    ASSERT_LT(network.HeartbeatTimer(), 2);
+    longestSilence = std::max(longestSilence, network.HeartbeatTimer());
   });
+  EXPECT_LT(longestSilence, kStallWarningSeconds);
   network.Send(battle::PshGameEnd{2});
   Run(0.1f);
   EXPECT_EQ(Client(1).Got(&Data::pshAllReceivedGameEnd).size(), 1U);
