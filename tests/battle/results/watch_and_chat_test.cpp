@@ -41,6 +41,8 @@ namespace varnex {
 namespace {
 
 using drive::Execute;
+using testing::HasSubstr;
+using testing::Not;
 using Comments = AcBattleGuiJubbChatMessageManager;
 using Watch = AcBattleGuiBattleWatch;
 
@@ -60,6 +62,27 @@ class WatchTest : public BattleTest {
     Watch::Show(true);
   }
 };
+
+// The menu's way out ends a battle for one who plays it, and only stops the watching of a replay.
+std::string MenusWayOut() {
+  AcConfigMenueWindow::Open();
+  StepSeconds(0.5f);
+  return Execute("tree ConfigMenu/Menu/Panel/Rows/Content/Body/Leave");
+}
+
+TEST_F(WatchTest, TheMenusWayOutEndsTheBattleOfOneWhoPlays) {
+  StartBattle({.enemies = {{}}});
+  const std::string shown = MenusWayOut();
+  EXPECT_THAT(shown, HasSubstr("Ends this battle for you"));
+  EXPECT_THAT(shown, Not(HasSubstr("Stops watching")));
+}
+
+TEST_F(WatchTest, TheMenusWayOutStopsTheWatchingOfAReplay) {
+  StartWatching();
+  const std::string shown = MenusWayOut();
+  EXPECT_THAT(shown, HasSubstr("Stops watching and goes back"));
+  EXPECT_THAT(shown, Not(HasSubstr("Ends this battle")));
+}
 
 TEST_F(WatchTest, TheViewerSwitchesHeroCameraAndOverlay) {
   StartWatching();
