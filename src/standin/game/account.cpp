@@ -161,13 +161,16 @@ Ptr<structure::User> Account::PublicUserRecord() const {
   return user;
 }
 
+// Others read the last login as when the player was last seen, and count those seen in the last
+// few minutes as online: one who is connected is seen now.
 Ptr<structure::Profile> Account::Profile() const {
   const structure::User& user = User();
+  const int lastSeen = m_server->IsOnline(m_userId) ? m_server->Now() : user.lastLogin;
   const auto profile = MakePtr<structure::Profile>(
       structure::Profile{.userId = user.userId,
                          .name = user.name,
                          .iconNo = user.iconNo,
-                         .lastLogin = user.lastLogin,
+                         .lastLogin = lastSeen,
                          .level = Level().level,
                          .exp = user.exp,
                          .isPrime = IsPrime(),

@@ -209,7 +209,11 @@ void GameServer::OnClosed(const PeerPtr& peer) {
   for (const int userId : OnlineUserIds()) {
     if (m_peers.at(userId).lock() != peer) continue;
     m_peers.erase(userId);
-    m_store.Transaction([&] { m_disconnected.Emit(userId); });
+    m_store.Transaction([&] {
+      // Until now the player was seen; see Account::Profile.
+      if (HasAccount(userId)) AccountOf(userId).User().lastLogin = Now();
+      m_disconnected.Emit(userId);
+    });
   }
 }
 

@@ -75,6 +75,25 @@ TEST_F(GuildFlowTest, AnApplicationIsApprovedHandedOverAndDissolved) {
   EXPECT_EQ(client.RefusalOf(ReqGetGuildInfo{.guildId = id}), Result::ERROR_GUILD_DISSOLVED);
 }
 
+// A member who is connected was last seen now, whenever they signed in; one who is not keeps the
+// time when they were.
+TEST_F(GuildFlowTest, AMemberOnlineNowWasLastSeenNow) {
+  const int id = Create("Larks", Guild::JoinType::FREE);
+  client.SignIn("Bob");
+  client.Ask(ReqJoinGuild{.guildId = id});
+  const int64_t signedInAt = std::stoll(client.Command("clock"));
+  client.SignIn("Ann");
+  const int64_t later = signedInAt + 48 * 60;
+  client.Command("clock hold " + std::to_string(later));
+
+  std::map<int, int64_t> lastSeen;
+  for (const auto& member : client.Ask(ReqGetGuildInfo{.guildId = id})->guildInfo->members) {
+    lastSeen[member->userId] = member->lastLogin;
+  }
+  EXPECT_EQ(lastSeen.at(ann), later);
+  EXPECT_EQ(lastSeen.at(bob), signedInAt);
+}
+
 // A guild holds 30 members, its master among them (GUILD_MEMBER_CAPACITY).
 TEST_F(GuildFlowTest, AGuildHoldsThirtyMembers) {
   const int id = Create("Full", Guild::JoinType::FREE);
