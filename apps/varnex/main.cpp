@@ -27,25 +27,21 @@ FileLock HoldProfile() {
                   Paths::Profile().string()));
 }
 
-// Says which local server the game plays on. What the player types in the terminal, or what a pipe
-// brings, then goes to the control channel of the one that this window started, between frames,
-// and the answer is printed.
+// Says which local server the game plays on, and again when Retry makes another window's this
+// one's. What the player types in the terminal, or what a pipe brings, then goes to the control
+// channel of the one that this window started, between frames, and the answer is printed.
 void ListenToTheTerminal() {
-  const std::string host = Settings::Text("host");
-  switch (LocalServer::CurrentOrigin()) {
-    case LocalServer::Origin::None: return;
-    case LocalServer::Origin::AnotherProgram:
-      fmt::print("Playing on the local server at {} that another window started.\n", host);
-      return;
-    case LocalServer::Origin::ThisProgram:
-      fmt::print(
-          "Started a local server at {}, with the accounts in {}; it stops with this window.\n",
-          host, (Paths::UserData() / "standin").string());
-  }
-  if (isatty(STDIN_FILENO) != 0) {
-    fmt::print("Type the local server's commands here; 'help' lists them.\n");
-  }
-  std::fflush(stdout);
+  if (LocalServer::CurrentOrigin() == LocalServer::Origin::None) return;
+  const auto tell = [](const std::string& line) {
+    fmt::print("{}\n", line);
+    if (LocalServer::CurrentOrigin() == LocalServer::Origin::ThisProgram &&
+        isatty(STDIN_FILENO) != 0) {
+      fmt::print("Type the local server's commands here; 'help' lists them.\n");
+    }
+    std::fflush(stdout);
+  };
+  tell(LocalServer::Announcement());
+  LocalServer::TellChangeOfOwner(tell);
   LocalServer::RelayLines(stdin, stdout).detach();
 }
 

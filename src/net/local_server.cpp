@@ -7,6 +7,7 @@
 #include "engine/base/global.h"
 #include "engine/base/jobs.h"
 #include "engine/base/log.h"
+#include "engine/base/paths.h"
 #include "engine/base/settings.h"
 #include "net/standin_process.h"
 
@@ -18,6 +19,7 @@ struct State {
   std::string address;
   std::unique_ptr<StandinProcess> process;
   Keeper keeper;
+  std::function<void(const std::string&)> tellChangeOfOwner;
 };
 
 State& Now() { return Global<State>(); }
@@ -79,6 +81,7 @@ std::optional<std::string> Stopped() {
 void Restart() {
   State& state = Now();
   if (state.origin == Origin::None || !Stopped()) return;
+  const Origin before = state.origin;
   if (state.keeper.restart) {
     state.keeper.restart();
   } else if (StandinProcess::Answers(state.address)) {
@@ -90,6 +93,26 @@ void Restart() {
     Adopt(state, std::make_unique<StandinProcess>(StandinProcess::ForWindows(state.address)));
   }
   LogInfo("The local server runs again at {}.", state.address);
+  if (state.origin != before && state.tellChangeOfOwner) state.tellChangeOfOwner(Announcement());
+}
+
+std::string Announcement() {
+  const State& state = Now();
+  switch (state.origin) {
+    case Origin::None: return "";
+    case Origin::AnotherProgram:
+      return fmt::format("Playing on the local server at {} that another window started.",
+                         state.address);
+    case Origin::ThisProgram:
+      return fmt::format(
+          "Started a local server at {}, with the accounts in {}; it stops with this window.",
+          state.address, (Paths::UserData() / "standin").string());
+  }
+  return "";
+}
+
+void TellChangeOfOwner(std::function<void(const std::string&)> tell) {
+  Now().tellChangeOfOwner = std::move(tell);
 }
 
 std::string Console(std::string_view line) {

@@ -39,6 +39,11 @@ std::optional<std::string> Stopped();
 // Starts them again on the same address and data, unless someone has done so meanwhile; this
 // program then owns them. Throws if they do not come up.
 void Restart();
+// What the terminal is told of the servers played on: whose they are, and where.
+std::string Announcement();
+// Where a change of owner is told, with the new Announcement(), such as when a restart makes
+// another window's servers this program's.
+void TellChangeOfOwner(std::function<void(const std::string&)> tell);
 // Hands a line of the player's to the control channel of the servers that this program started,
 // and gives what to print: their answer, which ends in "ok" or "error: why", or why there is none.
 std::string Console(std::string_view line);

@@ -34,7 +34,7 @@ TEST(ChildProcessTest, TellsHowItEnded) {
 }
 
 // A second window plays on the first one's servers; when those end it says so, and Retry starts
-// them again on the same data, after which this window owns them.
+// them again on the same data, after which this window owns them, says so and takes the commands.
 TEST_F(LocalServerTest, AnotherWindowsServersAreWatchedAndStartedAgain) {
   const std::string address = PrivateLoopbackAddress();
   auto first = std::make_unique<StandinProcess>(StandinProcess::ForWindows(address));
@@ -42,6 +42,11 @@ TEST_F(LocalServerTest, AnotherWindowsServersAreWatchedAndStartedAgain) {
   LocalServer::StartIfNeeded(address);
   EXPECT_EQ(LocalServer::CurrentOrigin(), Origin::AnotherProgram);
   EXPECT_EQ(LocalServer::Stopped(), std::nullopt);
+  EXPECT_EQ(LocalServer::Announcement(),
+            "Playing on the local server at " + address + " that another window started.");
+  EXPECT_TRUE(LocalServer::Console("users").starts_with("error:"));
+  std::vector<std::string> told;
+  LocalServer::TellChangeOfOwner([&](const std::string& line) { told.push_back(line); });
 
   first->Kill();
   EXPECT_EQ(LocalServer::Stopped(), "");
@@ -49,6 +54,10 @@ TEST_F(LocalServerTest, AnotherWindowsServersAreWatchedAndStartedAgain) {
   EXPECT_EQ(LocalServer::CurrentOrigin(), Origin::ThisProgram);
   EXPECT_EQ(LocalServer::Stopped(), std::nullopt);
   EXPECT_TRUE(StandinProcess::Answers(address));
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_TRUE(told[0].starts_with("Started a local server at " + address + ", with the accounts"))
+      << told[0];
+  EXPECT_TRUE(LocalServer::Console("users").ends_with("ok"));
   LocalServer::Stop();
   EXPECT_FALSE(StandinProcess::Answers(address));
 }
