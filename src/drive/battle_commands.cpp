@@ -78,6 +78,7 @@ Json Describe(const AcBattlePlayer& player) {
   entry.Set("group", player.GroupId());
   entry.Set("hero", player.GetHeroId());
   entry.Set("driver", static_cast<int>(player.UserType()));
+  entry.Set("level", player.GetHeroLevel());
   entry.Set("score", score.BattleScore());
   entry.Set("kills", score.KillCount());
   entry.Set("deaths", score.DeathCount());
