@@ -226,8 +226,6 @@ TEST_F(TutorialBattleTest, TheLandLessonsWindowLeavesTheTurnButtonsFree) {
   }
 }
 
-// The last battle always ends in the player's win, after a lesson that says that the team with
-// more lands wins: a clock that runs out on the other team's lead leaves every land blue.
 // A player who keeps away from the enemies' lands still gets the fight that the level lesson
 // waits on, and a skip gives the coming enemy its own decisions back.
 TEST_F(TutorialBattleTest, AnEnemyComesToAHeroThatMetNoneAndASkipLetsItGo) {
@@ -279,7 +277,9 @@ TEST_F(TutorialBattleTest, TheHeroSkillLessonsLastWindowsWaitTwoSecondsAfterTheS
   EXPECT_NEAR(AcGameTimer::Game().time() - ended, 2, 0.2);
 }
 
-TEST_F(TutorialBattleTest, TheLastBattlesWinIsTheLandsToo) {
+// The last battle always ends in the player's win, which is given as it is: a clock that runs out
+// on the other team's lead ends the battle at once, and the lands stay as they stood.
+TEST_F(TutorialBattleTest, TheLastBattlesWinIsGivenWhenItsClockRunsOut) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("wait-end 120");
   Run({"seconds 3"});
@@ -287,17 +287,17 @@ TEST_F(TutorialBattleTest, TheLastBattlesWinIsTheLandsToo) {
   ASSERT_GT(manager->GameTimer(), 1) << "the last battle runs";
   const StageLandList lands = AcBattleController::GetAllLandPoint();
   ASSERT_EQ(lands.size(), 5);
-  for (size_t n = 0; n < 3; ++n) lands[n]->CaptureLand(static_cast<int>(EGroupId::Red));
-  manager->SetGameTimer(0.5f);
-  Run({"seconds 1.5"});
-  // The player sees the lands of the win before the end says so.
-  EXPECT_FALSE(Flow().IsGameEnded());
   for (const Ref<AcStageLand>& land : lands) {
-    EXPECT_EQ(land->GroupId(), static_cast<int>(EGroupId::Blue)) << land->LandId();
+    land->CaptureLand(static_cast<int>(land == lands[0] ? EGroupId::Blue : EGroupId::Red));
   }
-  Run({"seconds 2"});
+  manager->SetGameTimer(0.5f);
+  Run({"seconds 0.6"});
   ASSERT_TRUE(Flow().IsGameEnded());
   EXPECT_THAT(drive::Execute("stats"), HasSubstr("\"winner\":1"));
+  for (const Ref<AcStageLand>& land : lands) {
+    const EGroupId held = land == lands[0] ? EGroupId::Blue : EGroupId::Red;
+    EXPECT_EQ(land->GroupId(), static_cast<int>(held)) << land->LandId();
+  }
 }
 
 // A lesson that freezes the clocks under its windows must not leave them frozen for the home.

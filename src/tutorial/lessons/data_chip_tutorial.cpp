@@ -27,26 +27,12 @@ namespace {
 
 constexpr const char* kChipHeader = "初チップ獲得";
 constexpr float kChipShownSeconds = 1;
-// How long the lands of the win stay in view before the battle ends.
-constexpr float kWinningLandsSeconds = 2;
 
 bool IsChipResultShown() {
   if (!AcBattleGuiGameCallManager::IsValid()) return false;
   const SceneObject& calls = AcBattleGuiGameCallManager::Instance()->Object();
   return calls.GetComponentInChildren<AcBattleGuiResultTimeReward>() ||
          calls.GetComponentInChildren<AcBattleGuiResultBattleLoseReward>();
-}
-
-// Whether the team holds more lands than the other.
-bool LeadsInLands(int group) {
-  const int other =
-      static_cast<int>(group == static_cast<int>(EGroupId::Blue) ? EGroupId::Red : EGroupId::Blue);
-  const StageLandList lands = AcBattleController::GetAllLandPoint();
-  const auto heldBy = [&lands](int team) {
-    return std::ranges::count_if(
-        lands, [team](const Ref<AcStageLand>& land) { return land && land->GroupId() == team; });
-  };
-  return heldBy(group) > heldBy(other);
 }
 
 }  // namespace
@@ -86,9 +72,8 @@ Routine AcBattleDataChipTutorial::StateSetup() {
 }
 
 // The clock runs in unscaled time, a frame's worth a frame, and the battle ends at zero or when the
-// player's team holds every land. It ends in the player's win either way, which the lands must not
-// gainsay after a lesson that says that the team with more lands wins: a clock run out on a team
-// that does not lead gives it the lands it lacks, as a skip does.
+// player's team holds every land. It is the player's win either way, which the results say as it
+// is given: the lands stay as the battle left them.
 Routine AcBattleDataChipTutorial::StateWaitBattleEnd() {
   const Ref<AcBattleManagerTutorial> manager = Manager();
   const Ref<AcBattleHeroControl> hero = Hero();
@@ -96,15 +81,8 @@ Routine AcBattleDataChipTutorial::StateWaitBattleEnd() {
   co_await NextFrame();
   while (true) {
     manager->SetGameTimer(std::max(0.0f, manager->GameTimer() - Time::UnscaledDelta()));
+    if (manager->GameTimer() <= LessonKit::kEpsilon) break;
     const int group = hero->Hero()->GroupId();
-    if (manager->GameTimer() <= LessonKit::kEpsilon) {
-      // The end calls it a win, so the player is shown the lands turn to the team first.
-      if (!LeadsInLands(group)) {
-        manager->CaptureAllLandsForPlayer();
-        co_await Seconds(kWinningLandsSeconds);
-      }
-      break;
-    }
     const StageLandList lands = AcBattleController::GetAllLandPoint();
     if (std::ranges::all_of(lands, [group](const Ref<AcStageLand>& land) {
           return land && land->CompleteGroupId() == group;
