@@ -29,9 +29,6 @@ class AcBattleManagerTutorial final : public AcBattleManagerBase {
   void SetGameTimer(float seconds);
   void EndGame();
   void DisableAllLand();
-  // Every land that the player's team lacks becomes the player's: a lesson's battle ends in the
-  // blue team's win, and the lands are to show it.
-  void CaptureAllLandsForPlayer();
   Observable<> OnExecuteSkipAsObservable() const { return m_executeSkipSubject.AsObservable(); }
 
   // The lesson flow. The skips run only from the director's skip action.
@@ -40,6 +37,8 @@ class AcBattleManagerTutorial final : public AcBattleManagerBase {
   void SkipTeamBattleTutorial();
 
  private:
+  // Every land that the player's team lacks becomes the player's, as a skip wins the last battle.
+  void CaptureAllLandsForPlayer();
   void _onStart() override;
   // Keeps the rules of the game status: the tutorial battle set none.
   void _onDestroy() override;
