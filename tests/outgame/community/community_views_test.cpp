@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "data/observable_user_data.h"
+#include "engine/base/math.h"
 #include "engine/device/device.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "outgame/community/timeline/timeline_view.h"
 #include "outgame/community/users/user_lists.h"
 #include "outgame/community/users/user_screens.h"
@@ -32,8 +34,9 @@ class CommunityViewsTest : public WindowsTest {
     bobCode = client.Ask(message::ReqUser{.userId = bob})->user->friendCode;
     carl = client.SignUp("Carl");
     ann = client.SignIn("Ann");
-    SceneObject& views = *drive::RequireObject("MainUIRoot/Centor").FindChild("Windows")->Parent();
+    const SceneObject& windows = *drive::RequireObject("MainUIRoot/Centor").FindChild("Windows");
     Spawn("components: [MainViewArgs]");
+    // Under the windows, as in the game.
     Spawn(R"(
 anchor: fill
 children:
@@ -44,7 +47,8 @@ children:
   - {use: Main/community/search_user}
   - {use: Main/community/timeline}
 )",
-          &views);
+          windows.Parent())
+        .SetSiblingIndex(windows.SiblingIndex());
     StepFrames(2);
   }
 
@@ -100,6 +104,26 @@ TEST_F(CommunityViewsTest, AFriendCodeMakesBothFollowEachOther) {
   client.SignIn("Bob");
   EXPECT_EQ(client.Ask(message::ReqGetFollowIdList{})->followUserId, std::vector{ann});
   EXPECT_EQ(client.Ask(message::ReqGetFollowerIdList{})->followerUserId, std::vector{ann});
+}
+
+// A typed code of the tables' length is sent as typed; one character more is refused whole, not
+// shortened into another player's code.
+TEST_F(CommunityViewsTest, ATypedCodeOneCharacterTooLongIsRefusedWhole) {
+  ASSERT_EQ(static_cast<int>(bobCode.size()), ToInt(TunableOf({"FRIEND_CODE_PARAM", 2})));
+  Open<User::FriendInviteView>();
+  client.Command("commands");
+  Do({"tap FriendInviteView/Enter/Code", "type " + bobCode + "A", "key Enter",
+      "tap FriendInviteView/Enter/Submit"});
+  EXPECT_THAT(DialogText(), HasSubstr("The text is too long."));
+  EXPECT_THAT(client.Command("commands"), testing::Not(HasSubstr("reqFriendInvite")));
+  EXPECT_FALSE(ObservableUserData::IsFollow(bob));
+  Dialogs().CloseModalDialog();
+  StepFrames(2);
+  Type("FriendInviteView/Enter/Code", "");
+  Do({"tap FriendInviteView/Enter/Code", "type " + bobCode, "key Enter",
+      "tap FriendInviteView/Enter/Submit"});
+  EXPECT_THAT(DialogText(), HasSubstr("now follow each other"));
+  EXPECT_TRUE(ObservableUserData::IsFollow(bob));
 }
 
 TEST_F(CommunityViewsTest, UnknownAndOwnCodesAreRefused) {
@@ -184,6 +208,32 @@ TEST_F(CommunityViewsTest, TheTimelineLeavesOutWhatBlockedPlayersWrote) {
 
 // An older page that is refused keeps the rows that are shown, and lets the next scroll ask
 // again.
+// A post typed one unit past the tables' limit is refused whole and kept in the open window, and
+// one of the limit's length is posted whole; the stand-in takes it as typed.
+TEST_F(CommunityViewsTest, APostOfTheLongestLengthIsPostedAndOneUnitMoreIsRefusedWhole) {
+  const int longest = ToInt(TunableOf({"TIMELINE_TEXT_LIMIT", 1}));
+  ASSERT_GE(longest, 1);
+  constexpr const char* kText = "TweetInput/Frame/Body/Text";
+  Open<Sns::Follow::TimeLineView>();
+  client.Command("commands");
+  Do({"tap TimeLineView/Follow/Bar/Post", std::string("wait ") + kText + " 20", "seconds 0.5"});
+  const std::string over = std::string(longest, 'x') + "y";
+  Do({std::string("tap ") + kText, "type " + over, "key Enter", "tap TweetInput/Frame/Body/Send"});
+  EXPECT_THAT(DialogText(), HasSubstr("The text is too long."));
+  EXPECT_EQ(drive::RequireObject(kText).GetComponent<UiInputField>()->Text(), over);
+  Do({"tap " + Dialogs().Object().FindChild("InformationDialog")->FindDescendant("Ok")->Path()});
+  EXPECT_NE(drive::FindObject("TweetInput"), nullptr);
+  EXPECT_THAT(client.Command("commands"), testing::Not(HasSubstr("reqTweet")));
+
+  const std::string longestPost = std::string(longest - 1, 'x') + "z";
+  Type(kText, "");
+  Do({std::string("tap ") + kText, "type " + longestPost, "key Enter",
+      "tap TweetInput/Frame/Body/Send", "wait-gone TweetInput 20", "seconds 1"});
+  EXPECT_THAT(client.Command("commands"), HasSubstr("reqTweet"));
+  EXPECT_THAT(drive::DescribeTree(drive::RequireObject("TimeLineView/Follow/List")),
+              HasSubstr("\"" + longestPost + "\""));
+}
+
 TEST_F(CommunityViewsTest, AnOlderPageThatFailsKeepsTheRowsAndPagingGoesOn) {
   client.SignIn("Bob");
   for (int post = 1; post <= 12; ++post) {

@@ -4,12 +4,14 @@
 
 #include "data/observable_user_data.h"
 #include "data/social_extensions.h"
+#include "engine/base/math.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "outgame/community/guild/guild_create_view.h"
 #include "outgame/community/guild/guild_member_rows.h"
 #include "outgame/community/guild/guild_member_views.h"
@@ -237,6 +239,32 @@ TEST_F(GuildViewsTest, MembersReadCommentsAndEditOnlyTheirOwn) {
   EXPECT_THAT(bob, HasSubstr("Edit [tap]"));
   EXPECT_GT(UiRect::Of(drive::RequireObject("GuildTopView/Members/Content/Member0")).Size().y,
             outsiderHeight);
+}
+
+// A member's comment typed one unit past the tables' limit is refused whole and the window stays;
+// one at the limit is saved as typed.
+TEST_F(GuildViewsTest, AMembersCommentAtTheLimitIsSavedAndOneUnitMoreIsRefused) {
+  const int id = Create(Guild::JoinType::FREE);
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  const int limit = ToInt(TunableOf({"GUILD_INPUT_ITEM_LENGTH", 5}));
+  constexpr const char* kField = "GuildCommentInput/Frame/Body/Comment";
+  Do({"tap GuildTopView/Members/Content/Member0/Main/Edit", "wait GuildCommentInput 20",
+      "seconds 0.5"});
+  client.Command("commands");
+  const std::string over = std::string(limit + 1, 'o');
+  Do({std::string("tap ") + kField, "type " + over, "key Enter",
+      "tap GuildCommentInput/Frame/Body/Submit"});
+  EXPECT_THAT(drive::DescribeTree(Dialogs().Object()), HasSubstr("The text is too long."));
+  EXPECT_EQ(drive::RequireObject(kField).GetComponent<UiInputField>()->Text(), over);
+  CloseDialog();
+  EXPECT_EQ(client.Command("commands"), "");
+  const std::string comment = std::string(limit - 1, 'o') + "k";
+  drive::RequireObject(kField).GetComponent<UiInputField>()->SetText("");
+  Do({std::string("tap ") + kField, "type " + comment, "key Enter",
+      "tap GuildCommentInput/Frame/Body/Submit", "wait-gone GuildCommentInput 20", "seconds 1"});
+  EXPECT_THAT(client.Command("commands"), HasSubstr("reqSetGuildUserMessage"));
+  EXPECT_THAT(Tree("GuildTopView/Members/Content/Member0"), HasSubstr("\"" + comment + "\""));
 }
 
 // The guide stands at the foot of the members' list, in sight just below the rows' window, while
@@ -520,6 +548,61 @@ TEST_F(GuildViewsTest, TheFormsChecksRefuseEachFaultAndANameAtTheLimitIsMade) {
   const auto& guilds = ObservableUserData::User()->guildList;
   ASSERT_EQ(guilds.size(), 3);
   EXPECT_EQ(guilds.back()->name, "Larks");
+}
+
+// A name or short name typed one unit past its limit of the tables is refused whole before anything
+// is sent; a description or notice is cut to its limit as its edit ends, its count showing the
+// limit. With every text at its limit the guild is made with them as typed.
+TEST_F(GuildViewsTest, ATextTypedPastItsLimitIsRefusedOrCutAndAtTheLimitsTheGuildIsMade) {
+  GuildMenuManager::Instance()->ShowCreate(true);
+  StepSeconds(1);
+  const std::string form = "GuildCreateView/Form/Content/";
+  struct Field {
+    const char* name;
+    int param;
+    bool isCut;
+  };
+  const Field fields[] = {{"Name", 1, false},
+                          {"ShortName", 2, false},
+                          {"Description", 3, true},
+                          {"GuildNotice", 4, true}};
+  const auto input = [&](const Field& field) {
+    return drive::RequireObject(form + field.name + "/Input").GetComponent<UiInputField>();
+  };
+  const auto limit = [](const Field& field) {
+    return ToInt(TunableOf({"GUILD_INPUT_ITEM_LENGTH", field.param}));
+  };
+  const auto typed = [](const Field& field, int length) {
+    return std::string(static_cast<size_t>(length), field.name[0] == 'N' ? 'n' : field.name[0]);
+  };
+  client.Command("commands");
+  for (const Field& field : fields) {
+    const std::string over = typed(field, limit(field) + 1);
+    Do({"tap " + form + field.name + "/Input", "type " + over, "tap GuildCreateView/Submit"});
+    const std::string message = drive::DescribeTree(Dialogs().Object());
+    if (field.isCut) {
+      EXPECT_EQ(input(field)->Text(), typed(field, limit(field))) << field.name;
+      EXPECT_THAT(Tree(form + field.name + "/Len"),
+                  HasSubstr("\"" + std::to_string(limit(field)) + "\""))
+          << field.name;
+    } else {
+      EXPECT_THAT(message, HasSubstr("One of the texts is too long.")) << field.name;
+      EXPECT_EQ(input(field)->Text(), over) << field.name;
+    }
+    CloseDialog();
+    input(field)->SetText("");
+  }
+  EXPECT_EQ(client.Command("commands"), "");
+
+  for (const Field& field : fields) {
+    Do({"tap " + form + field.name + "/Input", "type " + typed(field, limit(field))});
+  }
+  Do({"tap GuildCreateView/Submit"});
+  EXPECT_THAT(drive::DescribeTree(Dialogs().Object()), HasSubstr("Guild founded"));
+  const auto& guilds = ObservableUserData::User()->guildList;
+  ASSERT_EQ(guilds.size(), 1);
+  EXPECT_EQ(guilds.back()->name, typed(fields[0], limit(fields[0])));
+  EXPECT_EQ(guilds.back()->shortName, typed(fields[1], limit(fields[1])));
 }
 
 // A free slot is no locked control: its panel keeps its full colour, so that the home world behind

@@ -4,6 +4,7 @@
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
 #include "engine/base/files.h"
+#include "engine/base/math.h"
 #include "engine/ui/controls/input_field.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "masterdata/tunables/tunables_table.h"
@@ -82,6 +83,43 @@ TEST_F(CompeCreateFlowTest, CreatesALockedTournamentAndKeepsTheFormAcrossRuns) {
   OpenForm();
   EXPECT_EQ(Field("Name"), "Spring cup");
   EXPECT_EQ(drive::Execute("expect MenuCompeCreate/Form/Content/Password/State Password 1234"), "");
+}
+
+// A name or comment typed one unit past its limit of the tables is refused whole and nothing is
+// sent; at their limits the tournament is made with both as typed.
+TEST_F(CompeCreateFlowTest, ANameAndCommentAtTheirLimitsAreTakenAndOneUnitMoreIsRefused) {
+  Launch({{.profile = m_profile.Location()}});
+  Do({"home Ann", "standin rank 5", "standin charge 500"});
+  Relaunch();
+  OpenForm();
+  const int nameLimit = ToInt(TunableOf({"COMPE_TEXT_LIMIT", 1}));
+  const int commentLimit = ToInt(TunableOf({"COMPE_TEXT_LIMIT", 2}));
+  const std::string row = "MenuCompeCreate/Form/Content/";
+  const auto typeInto = [&](const std::string& field, const std::string& text) {
+    drive::RequireObject(row + field + "/Input").GetComponent<UiInputField>()->SetText("");
+    Do({"tap " + row + field + "/Input", "type " + text});
+  };
+  Do({"standin commands"});
+  for (const auto& [field, over] : {std::pair{"Name", std::string(nameLimit + 1, 'n')},
+                                    std::pair{"Comment", std::string(commentLimit + 1, 'c')}}) {
+    typeInto("Name", "Cup");
+    typeInto("Comment", "");
+    typeInto(field, over);
+    Do({"tap MenuCompeCreate/Create", "expect InformationDialog One of the texts is too long.",
+        "tap InformationDialog/Ok"});
+    EXPECT_EQ(Field(field), over) << field;
+  }
+  EXPECT_THAT(Do({"standin commands"}), testing::Not(HasSubstr("reqCreateCompetition")));
+
+  const std::string name = std::string(nameLimit - 1, 'n') + "N";
+  const std::string comment = std::string(commentLimit - 1, 'c') + "C";
+  typeInto("Name", name);
+  typeInto("Comment", comment);
+  Do({"tap MenuCompeCreate/Form/Content/Prizes/Change", "tap CompeSelectPrize/Submit",
+      "tap MenuCompeCreate/Create", "tap ConfirmDialog/Ok", "seconds 1",
+      "expect InformationDialog The tournament was created.", "tap InformationDialog/Ok"});
+  EXPECT_THAT(Do({"standin tournaments"}), HasSubstr(name + " STATE_RECRUIT"));
+  EXPECT_THAT(Do({"standin commands"}), HasSubstr("reqInsertCompeComment"));
 }
 
 // Free gems enough for the prizes do not pay for them: the form says that paid gems are wanted,

@@ -49,6 +49,9 @@ void GuildCreateView::Ready(EInputType type, Ptr<Guild> target) {
 void GuildCreateView::OnStart() {
   MainContentView::OnStart();
   // The counts follow the typing; the end of an edit cleans the text and counts it again.
+  // The names are refused when too long; the description and the notice are cut as an edit ends.
+  m_inputName->KeepWholeText();
+  m_inputShortName->KeepWholeText();
   m_inputName->ShowLengthIn(m_txtNameLen);
   m_inputShortName->ShowLengthIn(m_txtShortNameLen);
   m_inputDescription->ShowLengthIn(m_txtDescriptionLen);

@@ -25,6 +25,7 @@ using Community::UserGuild::GuildIconItem;
 using Network::WebSocket::ObservableSocket;
 
 void GuildCommentInput::OnWindowStart() {
+  m_inputComment->KeepWholeText();
   m_inputComment->OnEndEdit([this](const std::string& text) {
     m_txtInputLimit->SetText(std::to_string(Utf16Length(text)));
   });

@@ -46,6 +46,7 @@ bool TweetInput::Validate() {
 void TweetInput::OnWindowStart() {
   m_Tag.m_DefaultItem->SetActive(false);
   btnTweet->SetInteractable(false);
+  inputTweet->KeepWholeText();
   inputTweet->InputField()->ValueChanged().Subscribe(
       this, [this](const std::string& text) { btnTweet->SetInteractable(Validate(text)); });
   OnClick(btnTweet.Get(), [this] {

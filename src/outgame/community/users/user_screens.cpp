@@ -129,6 +129,7 @@ void FriendInviteView::OnStart() {
   // Each tap asks anew, so a failed change leaves the button working.
   m_UserCode.m_ButtonCodeReset->Clicked().Subscribe(this, [this] { ResetCode(); });
   m_InputCode.m_ButtonSubmit->Clicked().Subscribe(this, [this] { Submit(); });
+  m_InputCode.m_InputFieldFriendCode->KeepWholeText();
 }
 
 Observable<bool> FriendInviteView::BeforeDisplay(MainContentView*) {

@@ -150,6 +150,8 @@ void CompeCreateView::OnStart() {
 
 void CompeCreateView::WireControls() {
   // The counts follow the typing; the end of an edit counts the cleaned text again.
+  m_inputName->KeepWholeText();
+  m_inputComment->KeepWholeText();
   m_inputName->ShowLengthIn(m_txtNameLen);
   m_inputComment->ShowLengthIn(m_txtCommentLen);
   m_inputName->OnEndEdit([this](const std::string& text) {
