@@ -125,6 +125,28 @@ TEST_F(HeroCombatTest, HitsBreakADashOnceTheyReachTheTablesShareOfTheLife) {
   }
 }
 
+// A dash let go by an enemy in reach strikes it once the dash has lasted the tunables' seconds,
+// and not a few frames before; each dash counts its time afresh.
+TEST_F(HeroCombatTest, ADashStrikesOnlyOnceItHasLastedTheTablesTime) {
+  StartOnSlab({.own = {.heroId = MASTER_HERO_ID::RB00}, .enemies = {{}}});
+  const float least = TunableOf({"HR_ACTION_THRESHOLD", 2});
+  const float frame = AcGameTimer::Game().deltaTime();
+  ASSERT_GT(least, 4 * frame);
+  for (const auto& [dashed, strikes] :
+       {std::pair{least - 2 * frame, false}, {least + frame, true}}) {
+    SCOPED_TRACE(dashed);
+    Stand(Own(), kBack * 20.0f);
+    StandEnemy(25);
+    ASSERT_TRUE(StepUntil([] { return Body().IsIdle(); }, 3));
+    const int before = Own().Marks().DashAttackCount;
+    ASSERT_TRUE(Hold(kForward, true, 3, [&] { return Own().Latches().m_dashingTimer >= dashed; }));
+    Stand(Enemy(), Offset() + kForward * 2.0f);
+    Hold(kForward, true, frame / 2);
+    Hold(kZero, false, 1.5f);
+    EXPECT_EQ(Own().Marks().DashAttackCount - before, strikes ? 1 : 0);
+  }
+}
+
 // Standing allows a large reaction, but not to a hero under the effect that ignores them; a
 // rigid attack holds the hero in place whatever its state allows.
 TEST_F(HeroCombatTest, TheIgnoringEffectRefusesALargeReactionAndRigidityHoldsTheHero) {
