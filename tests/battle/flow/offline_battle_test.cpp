@@ -318,7 +318,13 @@ TEST_F(OfflineBattleTest, AnOwnLandChargesTheGaugeByItsGrowingOrFullRatio) {
                         Flow().GetLandCaptureRatio();
   EXPECT_NEAR(ratio(), growing, 1e-3f);
   ASSERT_TRUE(StepUntil([&] { return land->IsMaxAreaSize(); }));
-  EXPECT_NEAR(ratio(), TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 2}), 1e-3f);
+  const float full = TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 2});
+  EXPECT_NEAR(ratio(), full, 1e-3f);
+  // A ratio from outside the land counts in its place only when it is the larger.
+  for (const float outside : {full / 2, full * 2}) {
+    PlayerOf(Own()).SetExternalSkillGuageIncreasingRatio(outside);
+    EXPECT_NEAR(ratio(), std::max(outside, full), 1e-3f) << outside;
+  }
   ASSERT_NE(TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 1}),
             TunableOf({"BATTLE_ADD_SKILLGAUGE_RATIO", 2}));
 
