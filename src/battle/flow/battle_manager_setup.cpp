@@ -9,6 +9,7 @@
 #include "battle/results/battle_gui_battle_watch_ar.h"
 #include "battle/results/battle_gui_chat_manager.h"
 #include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_music.h"
 #include "battle/rules/battle_utility.h"
 #include "engine/base/random.h"
 #include "engine/reactive/observable.h"
@@ -24,8 +25,6 @@ namespace {
 
 using BgmRecord = Ptr<const SoundBgmRow>;
 
-// The music that anybody may broadcast.
-constexpr int kFreeBgmId = 90;
 constexpr float kDefaultResendSeconds = 1;
 constexpr float kDefaultSilenceSeconds = 10;
 
@@ -44,7 +43,7 @@ void TuneTransport() {
 }
 
 BgmRecord ChooseBgm(int bgmId, const std::vector<AcBattleManagerBase::HeroCostume>& heroes) {
-  BgmRecord record = AcMasterDataSoundBgm::GetById(bgmId);
+  BgmRecord record = BattleMusicOf(bgmId);
   if (!record || !AcConfigParam::DistributorMode() || record->use_distributor) return record;
   std::vector<BgmRecord> allowed;
   for (const auto& [heroId, costumeNo] : heroes) {

@@ -5,6 +5,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
+#include "battle/rules/battle_music.h"
 #include "common/game_define.h"
 #include "data/observable_master_data.h"
 #include "engine/scene/schema.h"
@@ -23,9 +24,13 @@ using Battle = AcBattleController;
 // Songs that come with a hero's photo but are not that hero's theme.
 constexpr std::array kSongsWithoutHeroName{150, 330, 340, 20010};
 
+// The battle's music; where it has none, the song of the player's hero's id, or else the free
+// music. The tables are ready by now, so a song that is not found now never will be.
 Ptr<const SoundBgmRow> FindSong() {
   if (auto song = Flow().BgmRecord()) return song;
-  return AcMasterDataSoundBgm::GetRecordById(AcBattlePlayerManager::GetOwnerHeroId());
+  const int heroId = AcBattlePlayerManager::GetOwnerHeroId();
+  if (auto song = AcMasterDataSoundBgm::GetRecordById(heroId)) return song;
+  return BattleMusicOf(heroId);
 }
 
 Ptr<const AcMasterDataHeroRecord> HeroOfSong(int bgmId) {
@@ -71,8 +76,7 @@ Routine AcBattleGuiStageAndSong::Setup() {
   co_await NextFrame();
   if (Battle::IsTrial()) co_return;
 
-  co_await Until([] { return FindSong() != nullptr; });
-  ShowSong(*FindSong());
+  if (const auto song = FindSong()) ShowSong(*song);
   if (!Battle::IsMulti() || !Battle::IsOnline() || Battle::IsCustomBattle()) co_return;
   m_goPrepareWait->SetActive(true);
   m_prepareWaitNum = AcGameDefine::MAX_MULTIPLAYER_COUNT;
