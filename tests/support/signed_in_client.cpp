@@ -13,16 +13,17 @@ namespace varnex {
 using Main::CacheData::ObservableUserData;
 using namespace Network::WebSocket;
 
-SignedInClient::SignedInClient() {
+SignedInServices::SignedInServices() {
   EntryPoint::StartOffline();
   AcGameStatus::Instance()->UseQlm = true;
   Global<ServerHooks>().platformTicket = [] {
     return PlatformTicketOf(AcGameStatus::Instance()->userSno);
   };
-  SignUp("Ann");
 }
 
-Ptr<message::ResAuth> SignedInClient::Authenticate(const std::string& member) {
+SignedInClient::SignedInClient() { SignUp("Ann"); }
+
+Ptr<message::ResAuth> SignedInServices::Authenticate(const std::string& member) {
   AcGameStatus::Instance()->userSno = member;
   return Ask(
       message::ReqAuth{.sno = member,
@@ -30,16 +31,16 @@ Ptr<message::ResAuth> SignedInClient::Authenticate(const std::string& member) {
                        .protoVer = static_cast<int>(message::ReqAuth::ProtocolVersion::VERSION)});
 }
 
-int SignedInClient::SignUp(const std::string& name) {
+int SignedInServices::SignUp(const std::string& name) {
   Authenticate(name);
   const message::ReqCreateUser request{
       .sno = name, .onetiemPass = Settings::Text("sign_up_pass"), .name = name};
   return LogIn(Ask(request)->userId);
 }
 
-int SignedInClient::SignIn(const std::string& name) { return LogIn(Authenticate(name)->userId); }
+int SignedInServices::SignIn(const std::string& name) { return LogIn(Authenticate(name)->userId); }
 
-int SignedInClient::LogIn(int userId) {
+int SignedInServices::LogIn(int userId) {
   ObservableUserData::Clear();
   ObservableUserData::SetUser(Ask(message::ReqLogin{.userId = userId})->user);
   AcGameStatus::Instance()->userId = userId;
@@ -53,7 +54,7 @@ void SignedInClient::OpenRoom(const std::string& battleId, const std::string& mo
                       mode));
 }
 
-Observable<> SignedInClient::NextFailure() {
+Observable<> SignedInServices::NextFailure() {
   return Observe::FromEvent(Global<ServerHooks>().failed)
       .SelectMany([](const ConnectionFailure& failure) {
         ObservableSocket::ClearRequest();

@@ -22,22 +22,17 @@ T Await(const Observable<T>& source) {
   return last;
 }
 
-// The client's services with every table ready, signed in as the new player "Ann" to a private
-// stand-in whose clock steps with the frames. There is no scene.
-class SignedInClient : public drive::PrivateStandin {
+// The client's services with every table ready, signed in to the stand-in that the setting "host"
+// names. There is no scene.
+class SignedInServices {
  public:
-  SignedInClient();
+  SignedInServices();
 
   // These make the client that player, and give the user id. The name is also the member number.
   int SignUp(const std::string& name);
   int SignIn(const std::string& name);
   // The first step of both.
   Ptr<message::ResAuth> Authenticate(const std::string& member);
-
-  // Opens a relay room in which this player leads five bots, as a match or a room would; the
-  // stand-in believes the reports of such a battle. The mode is "ranking", "custom", "enjoy" or
-  // "competition".
-  void OpenRoom(const std::string& battleId, const std::string& mode = "ranking");
 
   // Throws a ResultException for any code but SUCCESS, also one that opens the error dialog.
   template <class Message>
@@ -60,6 +55,18 @@ class SignedInClient : public drive::PrivateStandin {
   // Fails with the code of the next error dialog, which it closes.
   static Observable<> NextFailure();
   int LogIn(int userId);
+};
+
+// Those services signed in as the new player "Ann" to a private stand-in whose clock steps with the
+// frames.
+class SignedInClient : public drive::PrivateStandin, public SignedInServices {
+ public:
+  SignedInClient();
+
+  // Opens a relay room in which this player leads five bots, as a match or a room would; the
+  // stand-in believes the reports of such a battle. The mode is "ranking", "custom", "enjoy" or
+  // "competition".
+  void OpenRoom(const std::string& battleId, const std::string& mode = "ranking");
 };
 
 }  // namespace varnex

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/driver.h"
 #include "engine/base/paths.h"
 #include "engine/base/time.h"
 #include "engine/io/udp_socket.h"
@@ -124,6 +125,10 @@ void RelayBed::RunRounds(int rounds) {
       client.process->WriteLine(frames);
       client.process->WriteLine("datagrams");
       stepping.push_back(&client);
+    }
+    if (m_stepsThisProcess) {
+      drive::Execute(receive);
+      drive::Step(kFramesPerRound);
     }
     for (Client* client : stepping) {
       std::string answer = AnswerOf(*client->process);

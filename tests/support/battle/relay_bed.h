@@ -44,6 +44,9 @@ class RelayBed {
 
   // Gives its index. A client without an account plays on the tables that it was built with.
   int AddClient();
+  // The client of this process also plays its frames in every round, once it has taken in what the
+  // stand-in wrote to it, while the other clients play theirs.
+  void StepThisProcess() { m_stepsThisProcess = true; }
   // Signs a new account up on the stand-in, and gives the client's index and the account's id.
   std::pair<int, int> AddSignedInClient();
   // A whole client with a profile of its own, which starts at the sign-in.
@@ -86,6 +89,7 @@ class RelayBed {
   // What the stand-in had written to each connection after the last step or control line, for the
   // next round.
   std::string m_written;
+  bool m_stepsThisProcess = false;
 };
 
 // An answer's lines as one text, each ended by a newline, for matching.

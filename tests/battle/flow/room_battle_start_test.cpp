@@ -1,0 +1,193 @@
+#include <cstdlib>
+#include <set>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/scene_manager.h"
+#include "battle/hero/body/battle_hero.h"
+#include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
+#include "battle/rules/battle_controller.h"
+#include "battle/rules/battle_flow.h"
+#include "data/observable_user_data.h"
+#include "drive/driver.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/sound/sound_tables.h"
+#include "protocol/message/matching.h"
+#include "protocol/structure/battle_game.h"
+#include "protocol/structure/matching.h"
+#include "support/base/logged_errors.h"
+#include "support/battle/room_battle_bed.h"
+
+// What the player of a battle that the stand-in formed sees and hears in its first seconds, for
+// every kind of match: the room's music, the stage panel's song and count of players still
+// preparing, the HUD, and the figures of the first frame of play.
+namespace varnex {
+namespace {
+
+using structure::ArenaType;
+
+constexpr float kLoadSeconds = 90;
+
+std::string Shown(const std::string& path) {
+  const SceneObject* object = drive::FindObject(path);
+  if (!object || !object->IsActive()) return "";
+  const auto* text = object->GetComponent<UiText>();
+  return text ? drive::ShownText(*text) : "";
+}
+
+std::string Music() { return drive::GatherStats()["music"]["name"].TextOr(""); }
+
+class RoomBattleStart : public testing::Test {
+ protected:
+  // Plays the room until the game runs, noting what the stage panel counted meanwhile.
+  void PlayUntilStart(const AcGameStatus::BattleRoom& room) {
+    bed.Play(room);
+    ASSERT_TRUE(bed.RunUntil(
+        [this] {
+          const std::string count = Shown("StageAndSong/Panel/Waiting/Count");
+          if (!count.empty() && (counts.empty() || counts.back() != count)) counts.push_back(count);
+          if (!Shown("StageAndSong/Panel/Song/Title").empty() && heardWhileLoading.empty()) {
+            heardWhileLoading = Music();
+            titleWhileLoading = Shown("StageAndSong/Panel/Song/Title");
+          }
+          TakeShotOnceSeen();
+          return AcBattleController::IsGameRunning();
+        },
+        kLoadSeconds));
+  }
+
+  // For a look at the panel, once the cover over the loading has opened.
+  void TakeShotOnceSeen() {
+    const char* folder = std::getenv("VARNEX_SHOTS");
+    if (!folder || m_isShot || heardWhileLoading.empty() || !AcSceneManager::Instance()->IsOpened())
+      return;
+    m_isShot = true;
+    drive::Execute(fmt::format("shot {}/{}.png", folder,
+                               testing::UnitTest::GetInstance()->current_test_info()->name()));
+  }
+
+  // The song, the panel and the first frame of a battle whose room names that song.
+  void ExpectTheRoomsSong(const AcGameStatus::BattleRoom& room, const std::string& file,
+                          bool countsPlayers = true) {
+    const auto song = AcMasterDataSoundBgm::GetById(room.bgmId);
+    ASSERT_TRUE(song) << "the stand-in named the music " << room.bgmId;
+    EXPECT_EQ(song->bgm_file, file);
+    PlayUntilStart(room);
+    EXPECT_EQ(heardWhileLoading, file);
+    EXPECT_EQ(titleWhileLoading, song->title);
+    if (countsPlayers) {
+      // From the real count, which never is the six of a full battle, down to 0.
+      ASSERT_FALSE(counts.empty());
+      EXPECT_THAT(counts, testing::Not(testing::Contains("6")));
+      EXPECT_EQ(counts.back(), "0");
+    } else {
+      EXPECT_TRUE(counts.empty()) << counts.front();
+    }
+    ExpectTheFirstFrame(room);
+    EXPECT_EQ(Music(), file);
+  }
+
+  static void ExpectTheFirstFrame(const AcGameStatus::BattleRoom& room) {
+    const Json stats = drive::GatherStats();
+    const float time = stats["time"].AsFloat();
+    EXPECT_GT(time, Flow().GameRule()->time - 1);
+    // No team holds a land yet.
+    for (const Json& land : stats["lands"].Items())
+      EXPECT_THAT(land.AsInt(), testing::Not(testing::AnyOf(1, 2)));
+    EXPECT_EQ(stats["scores"].Size(), room.team1.size() + room.team2.size());
+    for (const Ptr<AcBattlePlayer>& player : AcBattlePlayerManager::BattlePlayerList()) {
+      ASSERT_TRUE(player->HeroLink());
+      EXPECT_EQ(player->HeroLink()->Hp(), player->HeroLink()->MaxHp()) << player->GetName();
+    }
+    // The HUD counts the battle down from its time.
+    EXPECT_NE(Shown("TimeLimit/Time"), "--:--");
+  }
+
+  RoomBattleBed bed;
+  std::vector<std::string> counts;
+  std::string heardWhileLoading;
+  std::string titleWhileLoading;
+  bool m_isShot = false;
+};
+
+TEST_F(RoomBattleStart, ARankMatchPlaysItsStagesSongAsItsHost) {
+  const AcGameStatus::BattleRoom room = bed.RankMatch(ArenaType::ARENA_TYPE_RANK);
+  EXPECT_EQ(room.hostId, bed.UserId());
+  const std::map<int, std::string> songOfStage = {
+      {1, "bgm_battle01"}, {3, "bgm_battle03"}, {4, "bgm_battle04"}};
+  ASSERT_TRUE(songOfStage.contains(room.stageId)) << room.stageId;
+  ExpectTheRoomsSong(room, songOfStage.at(room.stageId));
+}
+
+TEST_F(RoomBattleStart, AnEnjoyMatchOfPairsPlaysTheSongOfItsStage) {
+  const AcGameStatus::BattleRoom room = bed.RankMatch(ArenaType::ARENA_TYPE_ENJOY, 2);
+  EXPECT_EQ(room.stageId, 2);
+  ExpectTheRoomsSong(room, "bgm_battle02");
+}
+
+TEST_F(RoomBattleStart, AnArenaRoomsMatchPlaysItsStagesSong) {
+  const AcGameStatus::BattleRoom room = bed.ArenaRoomMatch(ArenaType::ARENA_TYPE_ENJOY, 2);
+  ExpectTheRoomsSong(room, "bgm_battle02");
+}
+
+// A custom room counts nobody on the panel.
+TEST_F(RoomBattleStart, ACustomRoomPlaysTheSongOfItsStage) {
+  const AcGameStatus::BattleRoom room = bed.CustomRoomBattle(3);
+  ExpectTheRoomsSong(room, "bgm_battle03", false);
+}
+
+TEST_F(RoomBattleStart, ATournamentBattlePlaysItsSong) {
+  const AcGameStatus::BattleRoom room = bed.TournamentBattle();
+  EXPECT_NE(room.bgmId, 0);
+  const auto song = AcMasterDataSoundBgm::GetById(room.bgmId);
+  ASSERT_TRUE(song);
+  ExpectTheRoomsSong(room, song->bgm_file);
+}
+
+// The host is a whole client that queued first; this player takes the rule from it.
+TEST_F(RoomBattleStart, AGuestOfAMatchHearsTheSameSongAsItsHost) {
+  const int bob = bed.relay.AddPlayer("Bob");
+  bed.relay.Send(bob, "home Bob");
+  bed.relay.Send(bob, "tap ButtonBattle");
+  bed.relay.Send(bob, "wait Rank/Random 60");
+  bed.relay.Send(bob, "tap Rank/Random");
+  ASSERT_TRUE(bed.RunUntil([&] { return !bed.relay.Control("queued").empty(); }, 10));
+  const AcGameStatus::BattleRoom room = [&] {
+    bed.client.Ask(message::ReqJoinRankMatching{
+        .heroId = Main::CacheData::ObservableUserData::User()->mainHeroId,
+        .deckNo = Main::CacheData::ObservableUserData::User()->mainDeckNo,
+        .matchingTime = 1});
+    return bed.AwaitMatch(0);
+  }();
+  ASSERT_NE(room.hostId, bed.UserId());
+  const auto song = AcMasterDataSoundBgm::GetById(room.bgmId);
+  ASSERT_TRUE(song) << room.bgmId;
+  ExpectTheRoomsSong(room, song->bgm_file);
+  EXPECT_EQ(bed.relay.Stats(bob)["music"]["name"].TextOr(""), song->bgm_file);
+}
+
+// A room that names no song, or one that the tables lack, plays the free music, and the panel
+// shows it and goes on to count the players.
+class RoomWithoutAKnownSong : public RoomBattleStart, public testing::WithParamInterface<int> {};
+
+TEST_P(RoomWithoutAKnownSong, PlaysTheFreeMusic) {
+  AcGameStatus::BattleRoom room = bed.RankMatch(ArenaType::ARENA_TYPE_RANK);
+  room.bgmId = GetParam();
+  const auto free = AcMasterDataSoundBgm::GetById(90);
+  ASSERT_TRUE(free);
+  PlayUntilStart(room);
+  EXPECT_EQ(heardWhileLoading, free->bgm_file);
+  EXPECT_EQ(titleWhileLoading, free->title);
+  ASSERT_FALSE(counts.empty());
+  EXPECT_EQ(counts.back(), "0");
+  ExpectTheFirstFrame(room);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoneOrUnknown, RoomWithoutAKnownSong, testing::Values(0, 777));
+
+}  // namespace
+}  // namespace varnex
