@@ -1,5 +1,5 @@
 #include <cstdlib>
-#include <set>
+#include <map>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -31,6 +31,16 @@ namespace {
 using structure::ArenaType;
 
 constexpr float kLoadSeconds = 90;
+
+// The song that the stage lists give each stage.
+const std::map<int, std::string> kSongOfStage = {
+    {1, "bgm_battle01"}, {2, "bgm_battle02"}, {3, "bgm_battle03"}, {4, "bgm_battle04"}};
+
+std::string SongOfStage(int stageId) {
+  const auto found = kSongOfStage.find(stageId);
+  return found == kSongOfStage.end() ? "no song for stage " + std::to_string(stageId)
+                                     : found->second;
+}
 
 std::string Shown(const std::string& path) {
   const SceneObject* object = drive::FindObject(path);
@@ -117,10 +127,8 @@ class RoomBattleStart : public testing::Test {
 TEST_F(RoomBattleStart, ARankMatchPlaysItsStagesSongAsItsHost) {
   const AcGameStatus::BattleRoom room = bed.RankMatch(ArenaType::ARENA_TYPE_RANK);
   EXPECT_EQ(room.hostId, bed.UserId());
-  const std::map<int, std::string> songOfStage = {
-      {1, "bgm_battle01"}, {3, "bgm_battle03"}, {4, "bgm_battle04"}};
-  ASSERT_TRUE(songOfStage.contains(room.stageId)) << room.stageId;
-  ExpectTheRoomsSong(room, songOfStage.at(room.stageId));
+  EXPECT_NE(room.stageId, 2) << "a stage for pairs";
+  ExpectTheRoomsSong(room, SongOfStage(room.stageId));
 }
 
 TEST_F(RoomBattleStart, AnEnjoyMatchOfPairsPlaysTheSongOfItsStage) {
@@ -140,12 +148,22 @@ TEST_F(RoomBattleStart, ACustomRoomPlaysTheSongOfItsStage) {
   ExpectTheRoomsSong(room, "bgm_battle03", false);
 }
 
-TEST_F(RoomBattleStart, ATournamentBattlePlaysItsSong) {
-  const AcGameStatus::BattleRoom room = bed.TournamentBattle();
-  EXPECT_NE(room.bgmId, 0);
-  const auto song = AcMasterDataSoundBgm::GetById(room.bgmId);
-  ASSERT_TRUE(song);
-  ExpectTheRoomsSong(room, song->bgm_file);
+// A tournament's teams are drawn at random or by guild; either way its battle names a song.
+class TournamentBattleStart : public RoomBattleStart, public testing::WithParamInterface<bool> {};
+
+TEST_P(TournamentBattleStart, PlaysItsSong) {
+  const AcGameStatus::BattleRoom room = bed.TournamentBattle(GetParam());
+  ExpectTheRoomsSong(room, SongOfStage(room.stageId));
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomOrByGuild, TournamentBattleStart, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByGuild" : "Random"; });
+
+// A gate of the lobby holds an arena room as the battle menu does, and its match is announced and
+// written the same way.
+TEST_F(RoomBattleStart, AGatesRankArenaRoomPlaysItsStagesSong) {
+  const AcGameStatus::BattleRoom room = bed.ArenaRoomMatch(ArenaType::ARENA_TYPE_RANK, 0);
+  ExpectTheRoomsSong(room, SongOfStage(room.stageId));
 }
 
 // The host is a whole client that queued first; this player takes the rule from it.
@@ -164,10 +182,8 @@ TEST_F(RoomBattleStart, AGuestOfAMatchHearsTheSameSongAsItsHost) {
     return bed.AwaitMatch(0);
   }();
   ASSERT_NE(room.hostId, bed.UserId());
-  const auto song = AcMasterDataSoundBgm::GetById(room.bgmId);
-  ASSERT_TRUE(song) << room.bgmId;
-  ExpectTheRoomsSong(room, song->bgm_file);
-  EXPECT_EQ(bed.relay.Stats(bob)["music"]["name"].TextOr(""), song->bgm_file);
+  ExpectTheRoomsSong(room, SongOfStage(room.stageId));
+  EXPECT_EQ(bed.relay.Stats(bob)["music"]["name"].TextOr(""), SongOfStage(room.stageId));
 }
 
 // A room that names no song, or one that the tables lack, plays the free music, and the panel

@@ -15,8 +15,11 @@
 #include "protocol/message/competition.h"
 #include "protocol/message/competition_battle.h"
 #include "protocol/message/custom_room.h"
+#include "protocol/message/guild.h"
+#include "protocol/message/guild_member.h"
 #include "protocol/message/matching.h"
 #include "protocol/packet/game_packet.h"
+#include "protocol/structure/guild.h"
 #include "protocol/structure/player.h"
 #include "protocol/structure/user.h"
 
@@ -39,6 +42,13 @@ std::vector<Ptr<structure::Player>> OfGroup(const std::vector<Ptr<structure::Pla
     if (player->groupId == groupId) group.push_back(player);
   }
   return group;
+}
+
+// A guild that anybody may join, led by the player signed in.
+int NewGuild(SignedInServices& client, const std::string& name) {
+  const auto guild = MakePtr<structure::Guild>(structure::Guild{
+      .name = name, .shortName = name.substr(0, 2), .joinType = structure::Guild::JoinType::FREE});
+  return client.Ask(message::ReqCreateGuild{.guild = guild})->guild->guildId;
 }
 
 Ptr<common::BattleRegulationList> BotsInEmptySeats() {
@@ -140,22 +150,31 @@ AcGameStatus::BattleRoom RoomBattleBed::CustomRoomBattle(int stageId) {
   return room;
 }
 
-AcGameStatus::BattleRoom RoomBattleBed::TournamentBattle() {
+AcGameStatus::BattleRoom RoomBattleBed::TournamentBattle(bool isByGuild) {
   relay.Control(fmt::format("rank 5 {}", m_userId));
-  auto tournament = MakePtr<common::CompetitionRoom>(
-      common::CompetitionRoom{.name = "Spring cup",
-                              .distType = common::TeamDistributeType::DIST_RANDOM,
-                              .capacity = 4,
-                              .isJoinHost = true,
-                              .competitionTermMinutes = 3,
-                              .rankLimitLower = 3,
-                              .rankLimitUpper = 14});
+  const int ownGuild = isByGuild ? NewGuild(client, "Owls") : 0;
+  auto tournament = MakePtr<common::CompetitionRoom>(common::CompetitionRoom{
+      .name = "Spring cup",
+      .distType = isByGuild ? common::TeamDistributeType::DIST_POSSIBLE_GUILD
+                            : common::TeamDistributeType::DIST_RANDOM,
+      .capacity = 4,
+      .isJoinHost = true,
+      .competitionTermMinutes = 3,
+      .rankLimitLower = 3,
+      .rankLimitUpper = 14});
   const int roomId = client
                          .Ask(message::ReqCreateCompetition{
                              .room = tournament, .startAfterMinutes = kTournamentStartMinutes})
                          ->roomId;
-  for (const char* name : {"Bob", "Cid", "Dee"}) {
+  // By guild, Bob joins the player's guild, Cid makes another and Dee joins that.
+  int otherGuild = 0;
+  for (const std::string name : {"Bob", "Cid", "Dee"}) {
     relay.Control(fmt::format("rank 5 {}", client.SignUp(name)));
+    if (isByGuild && name == "Cid") {
+      otherGuild = NewGuild(client, "Larks");
+    } else if (isByGuild) {
+      client.Ask(message::ReqJoinGuild{.guildId = otherGuild != 0 ? otherGuild : ownGuild});
+    }
     client.Ask(message::ReqJoinCompetition{.roomId = roomId});
   }
   client.SignIn("Ann");

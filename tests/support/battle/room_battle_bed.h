@@ -33,8 +33,9 @@ class RoomBattleBed {
   AcGameStatus::BattleRoom ArenaRoomMatch(structure::ArenaType type, int arenaId);
   // A custom room on that stage, whose empty seats the stand-in fills with bots.
   AcGameStatus::BattleRoom CustomRoomBattle(int stageId);
-  // A battle of a tournament that the player makes and that three more join.
-  AcGameStatus::BattleRoom TournamentBattle();
+  // A battle of a tournament that the player makes and that three more join; by guild, the
+  // player's guild and another, of two members each, make its teams.
+  AcGameStatus::BattleRoom TournamentBattle(bool isByGuild = false);
   // The next match that the stand-in completes for the player, who has queued by other means.
   AcGameStatus::BattleRoom AwaitMatch(int sourceId);
 
