@@ -16,6 +16,7 @@
 #include "engine/base/subscription.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
@@ -210,6 +211,22 @@ TEST_F(LobbyOverlayTest, ATypedLineOfTheLongestLengthIsSentWholeAndALongerOneCut
     EXPECT_EQ(drive::FindObject("InformationDialog"), nullptr) << typed.size();
     EXPECT_EQ(lastLine(), name + ": " + sent) << typed.size();
   }
+}
+
+// Leaving the chat input by its back button drops what was typed: the input opens empty again, with
+// nothing to send.
+TEST_F(LobbyOverlayTest, TheChatInputLeftByItsBackButtonOpensEmpty) {
+  constexpr const char* kPanel = "LobbyGui/Tabs/Panels/Chat";
+  Do({"tap LobbyGui/Tabs/Row/Chat", fmt::format("tap {}/Input", kPanel), "type unsent words",
+      fmt::format("tap {}/Back", kPanel)});
+  EXPECT_EQ(drive::FindObject(kPanel), nullptr);
+  Do({"tap LobbyGui/Tabs/Row/Chat"});
+  EXPECT_EQ(
+      drive::RequireObject(fmt::format("{}/Input", kPanel)).GetComponent<UiInputField>()->Text(),
+      "");
+  EXPECT_FALSE(drive::RequireObject(fmt::format("{}/Send", kPanel))
+                   .GetComponent<UiButton>()
+                   ->IsInteractable());
 }
 
 TEST_F(LobbyOverlayTest, TheStampPanelTakesThePlayAreaUntilItIsTappedAway) {

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/format.h>
+
 #include "app/audio/audio_manager.h"
 #include "app/audio/audio_player.h"
 #include "data/observable_user_data.h"
@@ -158,32 +160,62 @@ TEST_F(HeroProfileTest, MedalsOfOneColourShowTheirLinkTogether) {
   EXPECT_THAT(linked(), testing::ElementsAre(true, true, false));
 }
 
-// The automatic run is offered from a stock of the tables' count, own and common medals together;
-// below it the toggle is locked and off, and an opening with too few turns off one left on.
+// A change is offered from one medal of either kind, and the automatic run from a stock of the
+// tables' count, own and common medals together; below it the toggle is locked and off, and an
+// opening with too few turns off one left on.
 TEST_F(HeroProfileTest, TheAutomaticRunNeedsAStockOfTheTablesCount) {
   const int needed = ToInt(TunableOf({"MEDAL_CHANGE_CAN_AUTO_CHANGE_COUNT", 1}));
   ASSERT_GE(needed, 2);
   struct Case {
     int own, common;
-    bool usable;
+    bool changes, runs;
   };
-  const Case cases[] = {{needed, 0, true},      {needed - 1, 0, false}, {1, needed - 1, true},
-                        {0, needed - 1, false}, {needed - 1, 1, true},  {1, needed - 2, false}};
+  const Case cases[] = {
+      {needed, 0, true, true},      {needed - 1, 0, true, false}, {1, needed - 1, true, true},
+      {0, needed - 1, true, false}, {needed - 1, 1, true, true},  {1, needed - 2, true, false},
+      {0, 0, false, false},         {1, 0, true, false},          {0, 1, true, false}};
   const std::string toggle = std::string(kDialog) + "/Auto/Toggle";
   for (const Case& stock : cases) {
     ObservableUserData::UserMedalInfos().List() = {
         MakePtr<structure::UserMedalInfo>(kaze, stock.own),
         MakePtr<structure::UserMedalInfo>(0, stock.common)};
     Do({"tap HeroProfile/Bottom/Medals/Slots/Slot0", "wait " + toggle});
+    const std::string what = fmt::format("{} + {}", stock.own, stock.common);
     const UiToggle& shown = *drive::RequireObject(toggle).GetComponentInChildren<UiToggle>();
-    EXPECT_EQ(shown.IsInteractable(), stock.usable) << stock.own << " + " << stock.common;
-    EXPECT_FALSE(shown.IsOn()) << stock.own << " + " << stock.common;
-    if (stock.usable) {
+    EXPECT_EQ(shown.IsInteractable(), stock.runs) << what;
+    EXPECT_FALSE(shown.IsOn()) << what;
+    EXPECT_EQ(drive::RequireObject(std::string(kDialog) + "/Buttons/Decide")
+                  .GetComponent<UiButton>()
+                  ->IsInteractable(),
+              stock.changes)
+        << what;
+    EXPECT_EQ(drive::FindObject(std::string(kDialog) + "/NotEnough") != nullptr, !stock.changes)
+        << what;
+    if (stock.runs) {
       Do({"tap " + toggle});
-      EXPECT_TRUE(shown.IsOn()) << stock.own << " + " << stock.common;
+      EXPECT_TRUE(shown.IsOn()) << what;
     }
     Do({"key Escape", "wait-gone " + toggle});
   }
+}
+
+// The toggle keeps its state from one opening to the next, and is off again at the first opening
+// after the view was left and shown anew.
+TEST_F(HeroProfileTest, TheAutomaticRunsToggleIsOffAgainAfterTheViewIsShownAnew) {
+  const std::string toggle = std::string(kDialog) + "/Auto/Toggle";
+  const auto isOn = [&] {
+    return drive::RequireObject(toggle).GetComponentInChildren<UiToggle>()->IsOn();
+  };
+  ASSERT_GE(Profile().TotalMedalCount(),
+            ToInt(TunableOf({"MEDAL_CHANGE_CAN_AUTO_CHANGE_COUNT", 1})));
+  Do({"tap HeroProfile/Bottom/Medals/Slots/Slot0", "wait " + toggle, "tap " + toggle, "key Escape",
+      "wait-gone " + toggle, "tap HeroProfile/Bottom/Medals/Slots/Slot1", "wait " + toggle});
+  EXPECT_TRUE(isOn());
+  Do({"key Escape", "wait-gone " + toggle, "tap HeroProfile/Head/Return",
+      "wait MenuHero/HeroList 20", "tap MenuHero/Chosen/Info/Buttons/Custom",
+      "wait HeroProfile/Bottom/Medals/Slots/Slot0 20", "seconds 1",
+      "tap HeroProfile/Bottom/Medals/Slots/Slot0", "wait " + toggle});
+  EXPECT_FALSE(isOn());
 }
 
 TEST_F(HeroProfileTest, AnAutomaticRunSpendsOneMedalAChangeAndStopsByItsCondition) {

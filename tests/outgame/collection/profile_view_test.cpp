@@ -3,6 +3,7 @@
 #include "data/observable_user_data.h"
 #include "engine/base/math.h"
 #include "engine/base/paths.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "masterdata/tunables/tunable_figures.h"
 #include "net/server/observable_socket.h"
@@ -90,6 +91,23 @@ TEST_F(ProfileViewTest, ATypedNameOfTheLongestLengthIsSavedAndOneUnitMoreIsRefus
       std::string("wait ") + kInfoOk});
   EXPECT_EQ(ObservableUserData::User()->name, name);
   EXPECT_THAT(drive::Execute("standin users"), testing::HasSubstr(" " + name + "\n"));
+}
+
+// What was typed and not saved is gone when the view is shown again: the field shows the saved name
+// and there is nothing to save.
+TEST_F(ProfileViewTest, ANameLeftUnsavedIsForgottenWhenTheViewIsShownAgain) {
+  const std::string saved = ObservableUserData::User()->name;
+  Rename("");
+  Do({"tap ProfileView/Body/Name/Field", "type Unsaved", "key Enter", "key escape", "seconds 1"});
+  EXPECT_NE(View(), "ProfileView");
+  Do({"wait SNSMyProfileView/Body/Buttons/Edit 10", "tap SNSMyProfileView/Body/Buttons/Edit",
+      "wait ProfileView/Body/Save 10"});
+  EXPECT_EQ(drive::RequireObject("ProfileView/Body/Name/Field")
+                .GetComponentInChildren<UiInputField>()
+                ->Text(),
+            saved);
+  EXPECT_FALSE(
+      drive::RequireObject("ProfileView/Body/Save").GetComponent<UiButton>()->IsInteractable());
 }
 
 TEST_F(ProfileViewTest, FavouritesAndTheIconPickedByTapAreSavedWithoutARename) {
