@@ -1,8 +1,11 @@
 // How many players a player may follow, and how many guilds a player may belong to.
 #include <gmock/gmock.h>
 
+#include "engine/base/math.h"
+#include "masterdata/records/packed_tables.h"
 #include "protocol/message/follow.h"
 #include "protocol/message/guild.h"
+#include "standin/game/game_server.h"
 #include "standin/hostile/hostile_bed.h"
 
 namespace varnex::standin::hostile {
@@ -28,6 +31,25 @@ TEST(RelationLimitsTest, ANewPlayerFollowsThirtyAndTenFollowersRaiseThatToForty)
   ASSERT_EQ(Follow(*others[9], ann), Result::SUCCESS);
   for (int i = 30; i < 40; ++i) EXPECT_EQ(Follow(ann, *others[i]), Result::SUCCESS) << i;
   EXPECT_EQ(Follow(ann, *others[40]), Result::ERROR_BAD_PARAMERTER);
+}
+
+// A player blocks as many players as the tables allow, and is refused one more until one is let go.
+TEST(RelationLimitsTest, APlayerBlocksAsManyAsTheTablesAllowAndNoMore) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  const int limit = ToInt(bed.Game().Tables().Figure({"ACCOUNT_BLOCK_PARAM", 1}));
+  ASSERT_GE(limit, 1);
+  std::vector<GameClient*> others;
+  for (int i = 0; i <= limit; ++i) others.push_back(&bed.SignUp("P" + std::to_string(i)));
+  const auto block = [&](const GameClient& other) {
+    return ann.Ask(message::ReqBlock{.userId = other.UserId()}).result;
+  };
+  for (int i = 0; i < limit; ++i) ASSERT_EQ(block(*others[i]), Result::SUCCESS) << i;
+  EXPECT_EQ(block(*others[limit]), Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(block(*others[0]), Result::SUCCESS) << "one already blocked";
+  ASSERT_EQ(ann.Ask(message::ReqRemoveBlock{.userId = others[0]->UserId()}).result,
+            Result::SUCCESS);
+  EXPECT_EQ(block(*others[limit]), Result::SUCCESS);
 }
 
 TEST(RelationLimitsTest, APlayerBelongsToFiveGuildsAtMost) {
