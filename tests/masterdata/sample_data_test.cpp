@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "battle/rules/battle_music.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
@@ -15,6 +16,7 @@
 #include "masterdata/reward/reward_table.h"
 #include "masterdata/season/season_table.h"
 #include "masterdata/single/single_tables.h"
+#include "masterdata/sound/sound_tables.h"
 #include "masterdata/table/list_asset.h"
 #include "masterdata/table/table_helpers.h"
 #include "masterdata/text/text_table.h"
@@ -129,6 +131,23 @@ TEST(SampleDataTest, EveryStageHasItsBannerAndEveryHeroItsRoleIcon) {
   for (const auto& hero : AcMasterDataHero::GetRecordList()) pictures.push_back(hero->UiIcon());
   for (const std::string& picture : pictures)
     EXPECT_TRUE(AssetLibrary::FindAny(picture)) << picture;
+}
+
+// The stand-in names the song of a room's stage from the stage lists, for a match, a custom room
+// on any stage and a tournament alike; a battle without one plays the free music.
+TEST(SampleDataTest, EveryStagePlaysASongOfItsOwn) {
+  LoadMasterData();
+  EXPECT_TRUE(AcMasterDataSoundBgm::GetById(kFreeBgmId));
+  for (const auto& entry : AcMasterDataArenaStage::GetList()) {
+    EXPECT_TRUE(AcMasterDataSoundBgm::GetById(entry->bgm_id))
+        << "list " << entry->id << ", stage " << entry->stage_id << ": " << entry->bgm_id;
+  }
+  for (const auto& stage : AcMasterDataArenaStageInfo::GetList()) {
+    EXPECT_TRUE(
+        std::ranges::any_of(AcMasterDataArenaStage::GetList(),
+                            [&](const auto& entry) { return entry->stage_id == stage->id; }))
+        << "stage " << stage->id << " is in no stage list";
+  }
 }
 
 // The Draw tab lists its gachas one above the other, each under its banner: no two share one.
