@@ -192,7 +192,7 @@ void FixAdapter(const Call& call, const ReqFixAdapter& request, ResFixAdapter& a
   Lounge& lounge = JoinedLounge(call, request.roomId);
   LoungeGate& gate = HeldGate(lounge, call, request.adapterId);
   Require(request.adapterType != LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN &&
-              request.capacity > 0 && request.createRoomName.size() <= kMaxLoungeNameBytes &&
+              request.capacity > 0 && FitsLoungeForm(call.server.Game(), request.createRoomName) &&
               !HasControlCharacters(request.createRoomName, Lines::One),
           ERROR_BAD_PARAMERTER);
   gate.type = request.adapterType;
@@ -264,7 +264,7 @@ void ChangeInfo(const Call& call, const ReqChangeAdapterInfo& request, ResChange
   LoungeGate& gate = HeldGate(lounge, call, request.adapterId);
   Require(gate.type == LobbyAdapterType::LOBBY_ADAPTER_TYPE_LOBBY_CUSTOM &&
               !request.createRoomName.empty() &&
-              request.createRoomName.size() <= kMaxLoungeNameBytes &&
+              FitsLoungeForm(call.server.Game(), request.createRoomName) &&
               !HasControlCharacters(request.createRoomName, Lines::One),
           ERROR_BAD_PARAMERTER);
   gate.createRoomName = request.createRoomName;

@@ -29,12 +29,6 @@ constexpr size_t kChatLinesPerWindow = 5;
 constexpr int kChatCharacters = 60;
 constexpr int kChatLines = 10;
 
-// Lines each user sent lately, for the rate limit.
-std::map<int, std::deque<double>>& ChatTimes() {
-  static std::map<int, std::deque<double>> times;
-  return times;
-}
-
 common::LobbyPlayerStatusInfo& StatusOf(Lounge& lounge, int userId) {
   return *lounge.members.at(userId).statusInfo;
 }
@@ -163,7 +157,7 @@ void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
   Require(request.messageType != common::MessageType::MESTYPE_FREE ||
               HasVisibleCharacter(request.chatMessage),
           ERROR_CHATROOM_TOO_SEND_CHAT);
-  std::deque<double>& times = ChatTimes()[call.userId];
+  std::deque<double>& times = call.server.Rooms().ChatTimes()[call.userId];
   const double now = call.server.Rooms().Now();
   while (!times.empty() && now - times.front() > kChatWindowSeconds) times.pop_front();
   Require(times.size() < kChatLinesPerWindow, ERROR_CHATROOM_TOO_SEND_CHAT);

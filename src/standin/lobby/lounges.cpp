@@ -1,5 +1,7 @@
 #include "standin/lobby/lounges.h"
 
+#include "engine/base/strings.h"
+#include "standin/game/limits.h"
 #include "standin/store/store.h"
 
 namespace varnex::standin {
@@ -17,6 +19,12 @@ constexpr std::array<const char*, 4> kPublicNames = {"Fountain Square A", "Fount
                                                      "Fountain Square C", "Fountain Square D"};
 
 }  // namespace
+
+bool FitsLoungeForm(GameServer& game, std::string_view name) {
+  const int longest = TextLimit(game, "LOBBY_INPUT_ITEM_LENGTH", 1);
+  // Each unit takes at most three bytes, so a name of many more is refused uncounted.
+  return name.size() <= 3 * static_cast<size_t>(longest) && Utf16Length(name) <= longest;
+}
 
 int Lounge::SeatedCount() const {
   return static_cast<int>(std::ranges::count_if(members, [](const auto& entry) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "engine/base/event.h"
 #include "protocol/common/chat_message.h"
@@ -16,6 +17,8 @@
 #include "standin/standin.h"
 
 namespace varnex::standin {
+
+class GameServer;
 
 // Ends a lobby request with a result code.
 class LobbyRefusal : public std::runtime_error {
@@ -43,8 +46,9 @@ struct LoungeGate {
   bool IsFixed() const { return type != common::LobbyAdapterType::LOBBY_ADAPTER_TYPE_UNKNOWN; }
 };
 
-// The longest lounge name, in bytes, that the game server takes; a gate's lounge takes the same.
-constexpr size_t kMaxLoungeNameBytes = 40;
+// Whether a lounge's name, or that of a lounge made at a gate, is no longer than the lounge form
+// lets a player type: the tables' figure, in UTF-16 units as the client counts.
+bool FitsLoungeForm(GameServer& game, std::string_view name);
 
 // One lounge: its seats, owner, password, music, stage, recent chat and counters.
 struct Lounge {
@@ -144,6 +148,8 @@ class Lounges : public Service {
   void BlockChat(int userId, int64_t roomId, int other);
   void ForgetChatBlocks(int userId);
   bool Blocks(int64_t roomId, int userId, int other) const;
+  // When each player's latest lines came, by user, for the chat's rate limit.
+  std::map<int, std::deque<double>>& ChatTimes() { return m_chatTimes; }
 
   double Now() const;
   int64_t NowMs() const;
@@ -170,6 +176,7 @@ class Lounges : public Service {
   Event<Lounge&, int> m_fellSilent;
   // By user, then by lounge.
   std::map<int, std::map<int64_t, std::set<int>>> m_chatBlocks;
+  std::map<int, std::deque<double>> m_chatTimes;
 };
 
 }  // namespace varnex::standin

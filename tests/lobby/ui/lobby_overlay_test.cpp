@@ -528,6 +528,28 @@ TEST_F(LobbyOverlayTest, TheBannerBoardTurnsThroughItsPicturesEveryTenSeconds) {
   }
 }
 
+// The lounge form's name takes as many characters as the tables allow, each of three bytes or one,
+// and no more; the lounge that its request asks for is made with that name.
+TEST_F(LobbyOverlayTest, TheLoungeFormsLongestNameIsTakenByTheServer) {
+  const int longest = ToInt(TunableOf({"LOBBY_INPUT_ITEM_LENGTH", 1}));
+  ASSERT_GE(longest, 1);
+  std::string wide;
+  for (int unit = 0; unit < longest; ++unit) wide += "語";
+  Do({"walk -7 14", "wait AdapterMenu/List/Content/Lounge/Button 20",
+      "tap AdapterMenu/List/Content/Lounge/Button", "wait CreateLounge/Body/Create 10",
+      "tap CreateLounge/Body/Form/Content/Name/Input", "type " + wide + "語", "key Enter"});
+  EXPECT_THAT(Do({"tree CreateLounge/Body/Form/Content/Name/Head/Length"}),
+              testing::HasSubstr("\"" + std::to_string(longest) + "\""));
+  AcLobbyGuiCreateLounge& form = *FindComponent<AcLobbyGuiCreateLounge>();
+  Do({"tap CreateLounge/Body/Create"});
+  const auto request = form.CreateChatRoomInfo();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->roomName, wide);
+  const auto made = Await(Network::WebSocket::ObservableSocket::Request(*request));
+  ASSERT_TRUE(made);
+  EXPECT_GT(made->roomId, 0);
+}
+
 // The form of a lounge made at a gate: no name, or only blanks, is refused; a name builds the
 // request that the gate then carries, with the topic, stage and music chosen.
 TEST_F(LobbyOverlayTest, TheLoungeFormRefusesABlankNameAndHandsOnTheRequest) {

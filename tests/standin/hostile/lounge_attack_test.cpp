@@ -290,9 +290,14 @@ TEST_F(HostileLounges, AStrangerElsewhereCannotTakeAMembersDatagramSeat) {
 }
 
 // Names go into every member's answers: a lounge's, and that of a lounge being made at a gate,
-// are as long as the form takes.
+// are as long as the form takes, the tables' figure in the client's UTF-16 units, however many
+// bytes each takes.
 TEST_F(HostileLounges, LoungeNamesOverTheLimitAreRefused) {
-  const std::string longest(kMaxLoungeNameBytes, 'n');
+  const auto units = static_cast<int>(bed.Game().Tables().Figure({"LOBBY_INPUT_ITEM_LENGTH", 1}));
+  ASSERT_GE(units, 1);
+  std::string wide;
+  for (int unit = 0; unit < units; ++unit) wide += "語";
+  const std::string longest(static_cast<size_t>(units), 'n');
   const auto make = [&](const std::string& name) {
     return mallory
         .Ask(message::ReqCreateChatRoom{
@@ -300,8 +305,9 @@ TEST_F(HostileLounges, LoungeNamesOverTheLimitAreRefused) {
         .result;
   };
   EXPECT_EQ(make(longest + "n"), packet::Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(make(wide + "語"), packet::Result::ERROR_BAD_PARAMERTER);
   EXPECT_EQ(make(std::string(990'000, 'n')), packet::Result::ERROR_BAD_PARAMERTER);
-  EXPECT_EQ(make(longest), packet::Result::SUCCESS);
+  EXPECT_EQ(make(wide), packet::Result::SUCCESS);
 
   const common::ChatRoomInfo square = PublicLounge(mallory);
   LobbyClient& lobby = Enter(bed, mallory, square);
@@ -322,6 +328,7 @@ TEST_F(HostileLounges, LoungeNamesOverTheLimitAreRefused) {
         .result;
   };
   EXPECT_EQ(fix(std::string(900'000, 'n')), Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(fix(wide + "語"), Result::ERROR_BAD_PARAMERTER);
   EXPECT_EQ(fix(longest), Result::SUCCESS);
   EXPECT_EQ(lobby
                 .Ask(ReqChangeAdapterInfo{
