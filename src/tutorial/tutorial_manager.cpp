@@ -12,6 +12,7 @@
 #include "net/server/observable_socket.h"
 #include "protocol/message/tutorial.h"
 #include "tutorial/battle_tutorial_base.h"
+#include "tutorial/tours/home_hero_clearance.h"
 #include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_touch_block.h"
 #include "tutorial/widgets/tutorial_ui_object.h"
@@ -230,11 +231,12 @@ Observable<Ref<AcTutorialWindow>> AcTutorialManager::ShowWindow(
     TutorialWindowType type, bool registerButtonClose,
     std::function<void(AcTutorialWindow&)> fill) {
   return ShowWidget(GetWindowTemplateAsObservable(type))
-      .Select([registerButtonClose, fill = std::move(fill)](const Ref<SceneObject>& made) {
+      .Select([type, registerButtonClose, fill = std::move(fill)](const Ref<SceneObject>& made) {
         const Ref<AcTutorialWindow> window = made->RequireComponent<AcTutorialWindow>();
         if (registerButtonClose) window->RegisterCloseToButton();
         SetActiveFalseAndTrueNextFrame(*made);
         if (fill) fill(*window);
+        if (type == TutorialWindowType::Mid) StandClearOfTheHomeHerosFace(*window);
         return window;
       });
 }

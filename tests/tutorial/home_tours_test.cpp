@@ -1,9 +1,13 @@
+#include <iostream>
+
 #include <fmt/format.h>
 
 #include "app/game_status.h"
 #include "app/save/save.h"
+#include "core/app.h"
 #include "data/card_filter.h"
 #include "data/observable_user_data.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect.h"
@@ -16,6 +20,8 @@
 #include "outgame/draw/sequences/hero_gacha_sequence.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/pointer_triggers.h"
+#include "outgame/home/world/hero.h"
+#include "outgame/home/world/hero_manager.h"
 #include "protocol/message/gacha.h"
 #include "protocol/structure/card.h"
 #include "protocol/structure/deck.h"
@@ -28,6 +34,7 @@
 #include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_touch_block.h"
 #include "tutorial/widgets/tutorial_ui_object.h"
+#include "tutorial/widgets/tutorial_window.h"
 
 namespace varnex {
 namespace {
@@ -196,6 +203,34 @@ TEST_F(HomeToursTest, TheWindowsOnTheDrawnCardLeaveItsWordsInSight) {
       Do({fmt::format("shot {}/card_tour_window{}.png", folder, window)});
     LayoutChecks::ExpectApart({"TutorialWindowMid(Clone)/Frame", "CardDisplay/Flip/Plate",
                                "CardGachaResultRoot/TitleBar", "CardGachaResultRoot/Body/Info"});
+    ReadWindows(1);
+  }
+}
+
+// The windows over the home leave the hero's face in sight, which a window in the middle of the
+// screen covers, leaving the hair and the legs as if the hero had turned its back.
+TEST_F(HomeToursTest, TheWindowsOverTheHomeLeaveTheHerosFaceInSight) {
+  const auto face = [] {
+    const auto& hero = Main::World::HeroManager::Instance()->CurrentHomeHero();
+    const SceneObject& head = *Ref(hero->GetHeroObject()->FindDescendant("Character1_Head"));
+    const Camera& camera = *Ref(App::MainCamera());
+    constexpr float kHeadRadius = 0.25f;
+    const Vec3 top = camera.WorldToScreenPoint(head.Position() + Vec3(0, kHeadRadius, 0));
+    const Vec3 chin = camera.WorldToScreenPoint(head.Position() - Vec3(0, kHeadRadius, 0));
+    return Rect::FromMinMax(Vec2(chin.x - 1, chin.y), Vec2(top.x + 1, top.y));
+  };
+  const auto expectTheFaceInSight = [&](const char* what) {
+    Do({"seconds 0.5"});
+    Shoot(what);
+    const Rect frame = LayoutChecks::Box("TutorialWindowMid(Clone)/Frame");
+    EXPECT_FALSE(LayoutChecks::Meet(frame, face())) << what;
+  };
+  Play(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION);
+  expectTheFaceInSight("home_window_notification");
+  ReadWindows(1);
+  Play(TUTORIAL_ID_HOME_03_CARD_GACHA);
+  for (const char* window : {"home_window_draw0", "home_window_draw1", "home_window_draw2"}) {
+    expectTheFaceInSight(window);
     ReadWindows(1);
   }
 }
