@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -129,6 +131,35 @@ TEST_F(HomeWorldTest, ACardsPicturesAreNamedByItsFileRarityAndAttribute) {
             "Card/1024/ui_game_skill_card9999_1024");
   EXPECT_EQ(AcMasterDataCard::GetSkillCardBackHighResoFileById(20, 4),
             "Card/1024/ui_game_skill_card_blue03_1024");
+}
+
+// A hammer's head is heavy and wide: through the whole idle loop of every hero who holds one it
+// stays clear of the face, seen from the home's camera in front of the hero, where it stood across
+// the face of Jotun Vale. The face is the head's breadth about its bone; the head of the hammer
+// stands at the top of its handle.
+TEST_F(HomeWorldTest, AHammersHeadStaysOffTheFaceWhileItsHeroStandsIdle) {
+  constexpr float kFaceRadius = 0.3f;
+  constexpr float kHammerHeadRadius = 0.28f;
+  const Vec3 hammerHead(0, 0.9f, 0);
+  for (const int heroId : {MASTER_HERO_ID::TK_JT00, MASTER_HERO_ID::GS00, MASTER_HERO_ID::RR00,
+                           MASTER_HERO_ID::DK00, MASTER_HERO_ID::TM00}) {
+    SCOPED_TRACE(heroId);
+    const Ptr<Hero> hero = MakeHero(heroId);
+    AwaitIdle(*hero);
+    const SceneObject& model = *hero->GetHeroObject();
+    const SceneObject& head = *Ref(model.FindDescendant("Character1_Head"));
+    const SceneObject& hammer = *Ref(model.FindDescendant("weapon1"));
+    float nearest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 60; ++frame) {
+      StepFrames();
+      // Across the line of sight, which runs along the hero's forward direction.
+      const Vec3 apart = hammer.TransformPoint(hammerHead) - head.Position();
+      const Vec3 forward = glm::normalize(model.Forward());
+      nearest = std::min(nearest, glm::length(apart - forward * glm::dot(apart, forward)));
+    }
+    EXPECT_GT(nearest, kFaceRadius + kHammerHeadRadius);
+    hero->Destroy(true);
+  }
 }
 
 // A rebuild of the same hero keeps its voices; another hero's build lets them go first.
