@@ -4,6 +4,8 @@
 
 #include "app/save/save.h"
 #include "data/observable_user_data.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
 #include "net/server/observable_socket.h"
 #include "outgame/community/guild_menu_manager.h"
 #include "outgame/community/timeline/timeline_panels.h"
@@ -178,6 +180,23 @@ TEST_F(TimelineTabsTest, GuildsFillTheSlotsAndTheMarksFollowTheLooksAndTheRanks)
   const std::string drawn = Do({"tree TimeLineView/Body/Tabs/Tab2"});
   EXPECT_THAT(drawn, HasSubstr("Invite"));
   EXPECT_THAT(drawn, Not(HasSubstr("Lounge"))) << "a battle invitation hides the lounge's";
+}
+
+// The tab of the followed players says "Following" at its full size with room on either side,
+// beside five guild slots, each with a short name of the longest the guild form takes.
+TEST_F(TimelineTabsTest, TheFollowedPlayersTabHoldsItsWordWithRoomBeside) {
+  constexpr float kRoom = 16;
+  using structure::Guild;
+  Data::User()->guildList = {MakeGuild(1, "MMMM", Guild::JoinStatus::JOINED),
+                             MakeGuild(2, "WWWW", Guild::JoinStatus::JOINED)};
+  Tabs();
+  Do({"frames 2"});
+  for (const char* tab : {"Tabs/Tab0", "Tabs/Tab1", "Tabs/Tab2"}) {
+    SceneObject& cell = drive::RequireObject(std::string("TimeLineView/Body/") + tab);
+    auto& label = drive::RequireObject(cell.Path() + "/Label").RequireComponent<UiText>();
+    EXPECT_LE(label.PreferredWidth() + 2 * kRoom, UiRect::Of(cell).Width())
+        << drive::ShownText(label);
+  }
 }
 
 // Looking on at an empty timeline suggests nobody, not even the players an earlier visit did.

@@ -7,6 +7,7 @@
 #include "engine/reactive/observe.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_match_tables.h"
 #include "masterdata/arena/custom_rule_table.h"
@@ -78,6 +79,10 @@ void TimeLineTab::OnStart() {
 }
 
 void TimeLineTab::SetData(const TimeLineTabItem& item) {
+  // The followed players' tab holds a word, where a guild's holds a short name of a few letters.
+  constexpr float kFollowTabShares = 2;
+  Object().GetOrAddComponent<UiLayoutItem>().grow =
+      item.type == TabType::Private ? kFollowTabShares : 1;
   // A guild slot without a guild says at a tap what it is for.
   Common::LockedEntry::LockUntil(
       *m_btnTab, item.isLocked,
