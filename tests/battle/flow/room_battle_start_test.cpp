@@ -19,8 +19,8 @@
 #include "protocol/message/matching.h"
 #include "protocol/structure/battle_game.h"
 #include "protocol/structure/matching.h"
-#include "support/base/logged_errors.h"
 #include "support/battle/room_battle_bed.h"
+#include "support/master_data.h"
 
 // What the player of a battle that the stand-in formed sees and hears in its first seconds, for
 // every kind of match: the room's music, the stage panel's song and count of players still
@@ -204,6 +204,19 @@ TEST_P(RoomWithoutAKnownSong, PlaysTheFreeMusic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NoneOrUnknown, RoomWithoutAKnownSong, testing::Values(0, 777));
+
+// Tables without the free music either: the panel has no song to show, and still counts the
+// players.
+TEST_F(RoomBattleStart, WithoutAnySongThePanelStillCountsThePlayers) {
+  AcGameStatus::BattleRoom room = bed.RankMatch(ArenaType::ARENA_TYPE_RANK);
+  room.bgmId = 777;
+  SetRows<AcMasterDataSoundBgm>("id,bgm_file,title\n1,bgm_main01,Home Base");
+  PlayUntilStart(room);
+  EXPECT_EQ(titleWhileLoading, "");
+  ASSERT_FALSE(counts.empty());
+  EXPECT_EQ(counts.back(), "0");
+  ExpectTheFirstFrame(room);
+}
 
 }  // namespace
 }  // namespace varnex

@@ -8,6 +8,7 @@
 #include "battle/rules/battle_music.h"
 #include "common/game_define.h"
 #include "data/observable_master_data.h"
+#include "engine/base/log.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -30,7 +31,8 @@ Ptr<const SoundBgmRow> FindSong() {
   if (auto song = Flow().BgmRecord()) return song;
   const int heroId = AcBattlePlayerManager::GetOwnerHeroId();
   if (auto song = AcMasterDataSoundBgm::GetRecordById(heroId)) return song;
-  return BattleMusicOf(heroId);
+  LogWarning("the battle plays no music, and no song has the id of its hero {}", heroId);
+  return AcMasterDataSoundBgm::GetById(kFreeBgmId);
 }
 
 Ptr<const AcMasterDataHeroRecord> HeroOfSong(int bgmId) {
