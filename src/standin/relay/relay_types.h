@@ -24,6 +24,9 @@ struct RoomPlan {
   // The ids of the stage's lands. Without them, as for a room opened from the control line, a land
   // snapshot's lands are told apart by id alone.
   std::vector<int> landIds;
+  // The stage that the server chose, which the settled reports and the replay list name; 0 for a
+  // room opened from the control line, whose stage nobody chose.
+  int stageId = 0;
   // Where each human player and watcher was admitted from: the address of its game connection,
   // without the port. A seat named here is taken only from that address, or from the one that the
   // player's game connection has when it joins.

@@ -11,7 +11,9 @@
 #include "protocol/message/battle_finish.h"
 #include "protocol/message/custom_room.h"
 #include "protocol/message/matching.h"
+#include "protocol/message/replay_list.h"
 #include "protocol/structure/player.h"
+#include "protocol/structure/replay_list.h"
 #include "protocol/structure/sync_land.h"
 #include "protocol/structure/user.h"
 #include "standin/game/account.h"
@@ -184,6 +186,30 @@ TEST_F(HostileBattleSeats, ALandSnapshotCountsOnlyTheStagesLandsOnceEach) {
   EXPECT_EQ(Battle().end->blueLands, 1);
   EXPECT_EQ(Battle().end->redLands, std::ssize(stageLands) - 1);
   bed.ExpectServing(mallory);
+}
+
+// Mallory reports the battle as played on another stage: the replay list that every player reads
+// names the stage that the match chose, which is the one that a viewer's playback loads.
+TEST_F(HostileBattleSeats, AReportCannotChooseTheStageThatTheReplayListNames) {
+  RelayDevice host(bed, battleId, ann.UserId(), Home());
+  ASSERT_EQ(host.Join(ann.UserId(), 11), battle::ResJoinGame::ResultType::SUCCESS);
+  host.End(1, {{11, 1}});
+  const int otherStage = stageId + 1;
+  ASSERT_EQ(mallory
+                .Ask(ReqFinishBattle{.roomId = battleId,
+                                     .result = common::BattleResult::BATTLE_RESULT_WIN,
+                                     .score = MakePtr<common::BattleScore>(),
+                                     .teamRank = 1,
+                                     .stageId = otherStage})
+                .result,
+            Result::SUCCESS);
+  const auto replays = ann.Ask(ReqGetReplay{.featuredCount = 10, .latestCount = 10});
+  ASSERT_EQ(replays.result, Result::SUCCESS);
+  const auto& latest = replays.message->latestReplays;
+  const auto played = std::ranges::find(latest, battleId, &structure::BattleReplayInfo::battleId);
+  ASSERT_NE(played, latest.end());
+  EXPECT_EQ((*played)->stageId, stageId);
+  bed.ExpectServing(ann);
 }
 
 // A duo arena's room holds two: a third member is refused, so no party is larger than the duo

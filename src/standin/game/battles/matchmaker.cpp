@@ -299,7 +299,8 @@ void Matchmaker::Match(const std::vector<Entry>& players) {
       .battleType =
           isEnjoy ? common::BattleType::BATTLE_TYPE_ENJOY : common::BattleType::BATTLE_TYPE_RANKING,
       .hostId = host.userId,
-      .landIds = m_standin.Get<StageLands>().Of(stage.stageId)};
+      .landIds = m_standin.Get<StageLands>().Of(stage.stageId),
+      .stageId = stage.stageId};
   PshRankMatch push{.type = PshRankMatch::EventType::EVENT_COMPLETE_MATCHING,
                     .arenaType = first.arenaType,
                     .arenaId = first.arenaId,

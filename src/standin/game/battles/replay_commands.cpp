@@ -50,6 +50,7 @@ Ptr<structure::BattleReplayInfo> InfoOf(const FinishedBattle& battle, int64_t da
       .battleId = battle.plan.battleId,
       .isCustom = battle.plan.battleType == BattleType::BATTLE_TYPE_CUSTOM,
       .date = static_cast<int>(date),
+      .stageId = battle.plan.stageId,
       .isComplete = true,
       .battleType = battle.plan.battleType});
   for (const Ptr<structure::Player>& player : battle.plan.players) {

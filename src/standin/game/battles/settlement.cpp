@@ -102,6 +102,7 @@ message::ReqFinishBattle SettledReport(PackedTables& tables, const Admissions::B
   // A rank that no team has claims nothing.
   const int teamSize = TeamSize(battle, player.groupId);
   if (report.teamRank < 1 || report.teamRank > teamSize) settled.teamRank = teamSize;
+  if (battle.plan.stageId != 0) settled.stageId = battle.plan.stageId;
   settled.blueTeamLandCount = end.blueLands;
   settled.redTeamLandCount = end.redLands;
   if (player.heroInfo && player.heroInfo->heroId > 0) settled.useHeroId = player.heroInfo->heroId;

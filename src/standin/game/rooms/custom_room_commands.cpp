@@ -243,7 +243,8 @@ void FinishCustomRoom(const Call& call, const ReqFinishCustomRoom& request, ResF
                 .hostId = battleHost,
                 .players = push.player,
                 .audienceIds = room.audience,
-                .landIds = call.server.Host().Get<StageLands>().Of(room.stageId)};
+                .landIds = call.server.Host().Get<StageLands>().Of(room.stageId),
+                .stageId = room.stageId};
   call.server.Host().Get<RelayServer>().Rooms().OpenRoom(plan);
   std::vector<int> admitted = room.audience;
   for (const RoomMember& member : room.players) admitted.push_back(member.userId);

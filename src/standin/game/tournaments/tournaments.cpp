@@ -319,7 +319,8 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
   RoomPlan plan{.battleId = std::to_string(number),
                 .battleType = common::BattleType::BATTLE_TYPE_COMPETITION,
                 .hostId = hostId,
-                .landIds = m_standin.Get<StageLands>().Of(stage.stageId)};
+                .landIds = m_standin.Get<StageLands>().Of(stage.stageId),
+                .stageId = stage.stageId};
   Matchmaker& matchmaker = m_standin.Get<Matchmaker>();
   std::vector<int> admitted;
   const std::array<const std::vector<Entry>*, 2> teams = {&blue, &red};
