@@ -42,10 +42,15 @@ class RawWebSocket::Stream : public std::enable_shared_from_this<Stream> {
  public:
   explicit Stream(asio::io_context& io) : m_stream(io) {}
 
-  void Start(const std::string& address, int port, const std::string& path) {
+  void Start(const std::string& address, int port, const std::string& path,
+             const std::string& from) {
     m_stream.binary(true);
     m_stream.read_message_max(kLargestRead);
     const Tcp::endpoint to(asio::ip::make_address(address), static_cast<uint16_t>(port));
+    if (!from.empty()) {
+      m_stream.next_layer().open(Tcp::v4());
+      m_stream.next_layer().bind(Tcp::endpoint(asio::ip::make_address(from), 0));
+    }
     m_stream.next_layer().async_connect(
         to, [self = shared_from_this(), address, path](error_code error) {
           if (error) return self->End();
@@ -110,9 +115,10 @@ class RawWebSocket::Stream : public std::enable_shared_from_this<Stream> {
   bool m_isWriting = false;
 };
 
-RawWebSocket::RawWebSocket(HostileBed& bed, int port, const std::string& path)
+RawWebSocket::RawWebSocket(HostileBed& bed, int port, const std::string& path,
+                           const std::string& from)
     : m_stream(std::make_shared<Stream>(bed.Servers().Io())) {
-  m_stream->Start(bed.Address(), port, path);
+  m_stream->Start(bed.Address(), port, path, from);
   if (!bed.Until([&] { return m_stream->IsUpgraded() || !m_stream->IsOpen(); }) ||
       !m_stream->IsUpgraded()) {
     throw std::runtime_error("the stand-in did not take the connection at " + path);
@@ -263,7 +269,7 @@ GameClient& HostileBed::SignIn(int userId) {
 
 GameServer& HostileBed::Game() { return m_servers->Get<GameServer>(); }
 
-GameClient& HostileBed::SignUp(const std::string& name) {
+GameClient& HostileBed::SignUp(const std::string& name, const std::string& from) {
   int userId = 0;
   std::string ticket;
   Game().GetStore().Transaction([&] {
@@ -272,12 +278,12 @@ GameClient& HostileBed::SignUp(const std::string& name) {
     ticket = Sessions::IssueTicket(account);
   });
   return *m_gameClients.emplace_back(std::make_unique<GameClient>(
-      *this, Settings::Int("game_port"), std::string(kGamePath), userId, ticket));
+      *this, Settings::Int("game_port"), std::string(kGamePath), userId, ticket, from));
 }
 
-GameClient& HostileBed::Guest() {
-  return *m_gameClients.emplace_back(std::make_unique<GameClient>(*this, Settings::Int("game_port"),
-                                                                  std::string(kGamePath), 0, ""));
+GameClient& HostileBed::Guest(const std::string& from) {
+  return *m_gameClients.emplace_back(std::make_unique<GameClient>(
+      *this, Settings::Int("game_port"), std::string(kGamePath), 0, "", from));
 }
 
 packet::Result HostileBed::SignUpAsGuest(GameClient& guest, const std::string& member,

@@ -66,8 +66,9 @@ class HostileBed;
 // One WebSocket connection of a raw client, served by the bed's own loop.
 class RawWebSocket {
  public:
-  // Connected and upgraded when this returns; throws otherwise.
-  RawWebSocket(HostileBed& bed, int port, const std::string& path);
+  // Connected and upgraded when this returns; throws otherwise. From the address of the machine's
+  // choice, or from the one given.
+  RawWebSocket(HostileBed& bed, int port, const std::string& path, const std::string& from = "");
   ~RawWebSocket();
   RawWebSocket(const RawWebSocket&) = delete;
   RawWebSocket& operator=(const RawWebSocket&) = delete;
@@ -106,8 +107,12 @@ class RawClient {
   template <class Request>
   using AnswerOf = Answer<typename Rpc::template ResponseOf<Request>, Result>;
 
-  RawClient(HostileBed& bed, int port, const std::string& path, int userId, std::string ticket)
-      : m_bed(bed), m_socket(bed, port, path), m_userId(userId), m_ticket(std::move(ticket)) {}
+  RawClient(HostileBed& bed, int port, const std::string& path, int userId, std::string ticket,
+            const std::string& from = "")
+      : m_bed(bed),
+        m_socket(bed, port, path, from),
+        m_userId(userId),
+        m_ticket(std::move(ticket)) {}
 
   int UserId() const { return m_userId; }
   const std::string& Ticket() const { return m_ticket; }
@@ -253,10 +258,13 @@ class HostileBed {
   GameServer& Game();
   const std::string& Address() const { return m_address; }
 
-  // A new account with the starting hero, cards and items, its ticket live, on its own connection.
-  GameClient& SignUp(const std::string& name);
-  // A connection in nobody's name, as a client has before it signs in; from the bed's address.
-  GameClient& Guest();
+  // A new account with the starting hero, cards and items, its ticket live, on its own connection;
+  // from the address that the machine chooses, or from another of this machine, as a player
+  // elsewhere.
+  GameClient& SignUp(const std::string& name, const std::string& from = "");
+  // A connection in nobody's name, as a client has before it signs in; from the machine's address
+  // or the one given.
+  GameClient& Guest(const std::string& from = "");
   // Signs a new account up over such a connection, as the client does: the answer to its
   // ReqCreateUser. The account's member number is `member`.
   packet::Result SignUpAsGuest(GameClient& guest, const std::string& member,

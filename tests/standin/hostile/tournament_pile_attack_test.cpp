@@ -231,5 +231,52 @@ TEST(HostileTournamentPiles, WhatIsOverCostsAnHonestPlayerNothing) {
   bed.ExpectServing(bob);
 }
 
+// One address signs up account after account, each making as many tournaments as it may own: the
+// address holds twenty open ones at most, so that some twenty-five addresses would be needed to
+// hold all that the game holds. Another address still makes its own, a tournament that is over
+// frees its place, and an honest player's sign-in costs what it did.
+TEST(HostileTournamentPiles, OneAddressHoldsOnlyAShareOfTheOpenTournaments) {
+  HostileBed bed;
+  constexpr const char* kMallorys = "127.0.0.2";
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
+  Costs costs(bed);
+  const auto signIn = [&] {
+    EXPECT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+    EXPECT_EQ(ann.Ask(ReqGetJoinCompetition{}).result, Result::SUCCESS);
+  };
+  const Cost fresh = costs.Of(signIn);
+  std::vector<std::pair<GameClient*, int>> made;
+  int refused = 0;
+  for (int account = 0; account < 10; ++account) {
+    GameClient& mallory = bed.SignUp(fmt::format("Mallory{}", account), kMallorys);
+    for (int cup = 0; cup < 3; ++cup) {
+      const auto created = mallory.Ask(Cup(false));
+      if (created.result == Result::SUCCESS) {
+        made.emplace_back(&mallory, created.message->roomId);
+      } else {
+        EXPECT_EQ(created.result, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
+        ++refused;
+      }
+    }
+  }
+  EXPECT_EQ(made.size(), 20u);
+  EXPECT_EQ(refused, 10);
+  EXPECT_GT(Create(ann), 0) << "another address is not held back";
+
+  const auto [owner, roomId] = made.back();
+  ASSERT_EQ(owner->Ask(ReqDissolveCompetition{.roomId = roomId}).result, Result::SUCCESS);
+  EXPECT_GT(Create(*owner), 0) << "one that is over frees its place";
+  EXPECT_EQ(owner->Ask(Cup(false)).result, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
+
+  const Cost flooded = costs.Of(signIn);
+  const std::string figures =
+      fmt::format("{} bytes and {:.2f} ms, then {} bytes and {:.2f} ms", fresh.bytes,
+                  fresh.milliseconds, flooded.bytes, flooded.milliseconds);
+  RecordProperty("sign-in", figures);
+  fmt::print("sign-in: {}\n", figures);
+  EXPECT_LE(flooded.bytes, 2 * fresh.bytes);
+  bed.ExpectServing(ann);
+}
+
 }  // namespace
 }  // namespace varnex::standin::hostile

@@ -1,5 +1,6 @@
 // Tournaments: creating, finding, joining and leaving them, their comments and their chat.
 #include <algorithm>
+#include <ranges>
 
 #include "engine/base/strings.h"
 #include "masterdata/records/packed_tables.h"
@@ -128,11 +129,35 @@ void CheckRoomSettings(const Call& call, const ReqCreateCompetition& request, bo
 constexpr int kMostMadeAnHour = 10;
 constexpr int kSecondsPerHour = 60 * 60;
 
+// The address that each open tournament was made from. Fresh accounts are cheap, so one machine
+// holds no more open tournaments than some seven owners, and a few machines no more than a small
+// share of those that the game holds. Kept in memory alone: a stand-in started again counts anew.
+class TournamentMakers : public Service {
+ public:
+  static constexpr int kMostPerAddress = 20;
+
+  explicit TournamentMakers(Standin&) {}
+
+  // Forgets the tournaments that are over; `live` is in ascending order.
+  bool MayMake(const std::string& address, const std::vector<int>& live) {
+    std::erase_if(
+        m_from, [&](const auto& entry) { return !std::ranges::binary_search(live, entry.first); });
+    return std::ranges::count(m_from | std::views::values, address) < kMostPerAddress;
+  }
+  void Made(int roomId, const std::string& address) { m_from[roomId] = address; }
+
+ private:
+  std::map<int, std::string> m_from;
+};
+
 // Refuses a tournament past what one player may own at once (as many as one may join,
-// "COMPE_JOIN_LIMIT") or make within the hour, or past the open ones that the game holds.
+// "COMPE_JOIN_LIMIT") or make within the hour, or past the open ones that the game holds or that
+// the player's address may hold.
 void CheckMayMake(const Call& call) {
   GameServer& server = call.server;
-  Require(LiveTournamentIds(server).size() < kMostOpenTournaments,
+  const std::vector<int> live = LiveTournamentIds(server);
+  Require(live.size() < kMostOpenTournaments &&
+              server.Host().Get<TournamentMakers>().MayMake(call.peer.Address(), live),
           Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
   const int limit = static_cast<int>(server.Tables().Figure({"COMPE_JOIN_LIMIT", 1}));
   int owned = 0;
@@ -196,6 +221,7 @@ void CreateCompetition(const Call& call, const ReqCreateCompetition& request,
   tournament.room = room;
   tournament.paidCharge = price;
   NoteLive(call.server, roomId);
+  call.server.Host().Get<TournamentMakers>().Made(roomId, call.peer.Address());
   NoteTournamentOf(call.server, call.userId, roomId);
   if (asked.isJoinHost) answer.team = AddMember(call.server, tournament, call.userId);
 
