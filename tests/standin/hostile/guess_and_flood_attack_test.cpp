@@ -114,6 +114,84 @@ TEST(HostileGuesses, FreshAccountsFromOneAddressGuessNoFasterThanOne) {
   bed.ExpectServing(ann);
 }
 
+// A player's member number, as the platform gives each device's account.
+void GiveMember(HostileBed& bed, const GameClient& player, const std::string& member) {
+  bed.Read([&] {
+    bed.Game().AccountOf(player.UserId()).User().sno = member;
+    return true;
+  });
+}
+
+// Ann's transfer code, issued with her device's place or without one.
+std::string IssueTransferCode(GameClient& ann, bool givesPlace) {
+  const auto issued = ann.Ask(ReqTransferCodeIssue{.user_id = ann.UserId(),
+                                                   .latitude = givesPlace ? 35.6 : 0,
+                                                   .longitude = givesPlace ? 139.7 : 0,
+                                                   .disableLocationCheck = !givesPlace});
+  EXPECT_EQ(issued.result, Result::SUCCESS);
+  return issued.message ? issued.message->transferCode : "";
+}
+
+// Mallory floods Ann's transfer code with guesses from one address: a right code with a wrong name
+// is answered as a wrong code, and counts as one; ten wrong ones an hour are tried, and every
+// guess after them is refused untried, the right code and name too, until the hour is over.
+TEST(HostileGuesses, TransferCodesFromOneAddressStopAtTheBound) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
+  GameClient& mallory = bed.SignUp("Mallory", "127.0.0.2");
+  GiveMember(bed, ann, "7001");
+  GiveMember(bed, mallory, "7002");
+  const std::string code = IssueTransferCode(ann, false);
+  const auto guess = [](std::string typed, std::string name) {
+    return ReqTransferAccount{.transferCode = std::move(typed),
+                              .userName = std::move(name),
+                              .disableLocationCheck = true};
+  };
+  EXPECT_EQ(mallory.Ask(guess(code, "Anne")).result, Result::ERROR_TRANSFER_NOT_FOUND);
+  std::vector<int> sent;
+  for (int wrong = 0; wrong < 2'000; ++wrong) {
+    sent.push_back(mallory.Send(guess(fmt::format("{:010}", wrong), "Ann")));
+  }
+  for (const int id : sent) {
+    EXPECT_EQ(mallory.AnswerTo<ReqTransferAccount>(id).result, Result::ERROR_TRANSFER_NOT_FOUND);
+  }
+  EXPECT_EQ(mallory.Ask(guess(code, "Ann")).result, Result::ERROR_TRANSFER_NOT_FOUND)
+      << "refused untried";
+  EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7001");
+  bed.ExpectServing(ann);
+
+  bed.Control(fmt::format("step {}", GuessLimiter::kLongWindowSeconds));
+  bed.RenewTicket(mallory);
+  EXPECT_EQ(mallory.Ask(guess(code, "Ann")).result, Result::SUCCESS);
+  EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7002");
+}
+
+// Ann's code, issued where her device stood, is taken only near there: neither from another
+// continent nor by a device that says that it gives no place, which is told that the place is
+// what is wrong; a device beside hers takes it.
+TEST(HostileGuesses, ATransferCodeIssuedWithAPlaceIsTakenOnlyNearIt) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  GameClient& mallory = bed.SignUp("Mallory");
+  GiveMember(bed, ann, "7001");
+  GiveMember(bed, mallory, "7002");
+  const std::string code = IssueTransferCode(ann, true);
+  const auto from = [&](double latitude, double longitude, bool givesNoPlace) {
+    return mallory
+        .Ask(ReqTransferAccount{.transferCode = code,
+                                .userName = "Ann",
+                                .latitude = latitude,
+                                .longitude = longitude,
+                                .disableLocationCheck = givesNoPlace})
+        .result;
+  };
+  EXPECT_EQ(from(48.8, 2.3, false), Result::ERROR_TRANSFER_LOCATION);
+  EXPECT_EQ(from(0, 0, true), Result::ERROR_TRANSFER_LOCATION);
+  EXPECT_EQ(from(48.8, 2.3, true), Result::ERROR_TRANSFER_LOCATION);
+  EXPECT_EQ(from(35.62, 139.71, false), Result::SUCCESS);
+  EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7002");
+}
+
 // Sign-ups from one address stop at the bound for an hour; another address is not held back.
 TEST(HostileFloods, SignUpsFromOneAddressStopAtTheBound) {
   HostileBed bed;

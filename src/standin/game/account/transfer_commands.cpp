@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "protocol/message/account.h"
 #include "standin/game/sessions.h"
+#include "standin/guess_limiter.h"
 
 namespace varnex::standin {
 namespace {
@@ -34,6 +35,15 @@ struct Offers {
   std::map<std::string, Offer> byDigest;
 };
 
+// The wrong codes and names that takers enter: those from one address, over every code and
+// account, are held to GuessLimiter::kAddressWrong an hour, as friend codes are.
+class TransferGuesses : public Service {
+ public:
+  explicit TransferGuesses(Standin&) {}
+
+  GuessLimiter limiter{GuessLimiter::kAddressWrong, GuessLimiter::kLongWindowSeconds};
+};
+
 std::string DigestOf(const std::string& code) { return Sha256(ToUpper(Trim(code))); }
 
 void IssueCode(const Call& call, const ReqTransferCodeIssue& request,
@@ -51,9 +61,12 @@ void IssueCode(const Call& call, const ReqTransferCodeIssue& request,
                                            request.longitude};
 }
 
+// A code issued with its device's place is taken only near there, so only by a device that gives
+// its own place, whatever the taker says of itself.
 template <class Request>
 bool IsNear(const Offer& offer, const Request& request) {
-  if (!offer.hasPlace || request.disableLocationCheck) return true;
+  if (!offer.hasPlace) return true;
+  if (request.disableLocationCheck) return false;
   return std::hypot(offer.latitude - request.latitude, offer.longitude - request.longitude) <=
          kMaxDegreesApart;
 }
@@ -61,17 +74,27 @@ bool IsNear(const Offer& offer, const Request& request) {
 template <class Request>
 void MoveAccountTo(const std::string& member, const Call& call, const Request& request) {
   Require(!IsBlank(request.transferCode) && !request.userName.empty(), ERROR_TRANSFER_NULL_DATA);
+  const std::string digest = DigestOf(request.transferCode);
+  GuessLimiter& guesses = call.server.Host().Get<TransferGuesses>().limiter;
+  const GuessLimiter::Guesser guesser{call.userId, call.peer.Address()};
+  const std::string target = "transfer code " + digest;
+  const double now = call.server.Host().GetClock().Seconds();
+  Require(guesses.MayGuess(guesser, target, now), ERROR_TRANSFER_NOT_FOUND);
   auto& offers = call.server.GetStore().Get<Offers>().byDigest;
-  const auto found = offers.find(DigestOf(request.transferCode));
-  Require(found != offers.end() && call.server.Now() < found->second.expiresAt,
-          ERROR_TRANSFER_NOT_FOUND);
+  const auto found = offers.find(digest);
+  // A wrong name is answered as a wrong code, so that nobody learns which codes exist.
+  const bool isRight = found != offers.end() && call.server.Now() < found->second.expiresAt &&
+                       call.server.AccountOf(found->second.userId).User().name == request.userName;
+  if (!isRight) {
+    guesses.Wrong(guesser, target, now);
+    throw Refusal(ERROR_TRANSFER_NOT_FOUND);
+  }
   Offer& offer = found->second;
   // The same member again means that the answer was lost.
   if (offer.takenBy == member) return;
   Require(offer.takenBy.empty(), ERROR_TRANSFER_TRANSFER_DUPLICAION);
 
   const Account account = call.server.AccountOf(offer.userId);
-  Require(account.User().name == request.userName, ERROR_TRANSFER_WRONG_NAME);
   Require(account.User().sno != member, ERROR_TRANSFER_CANT_ITSELF_TRANSFER);
   Require(IsNear(offer, request), ERROR_TRANSFER_LOCATION);
   offer.takenBy = member;
