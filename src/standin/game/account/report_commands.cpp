@@ -2,6 +2,8 @@
 
 #include "protocol/message/guild_timeline.h"
 #include "protocol/message/report.h"
+#include "protocol/structure/report.h"
+#include "standin/clock.h"
 #include "standin/control.h"
 #include "standin/game/commands.h"
 
@@ -12,6 +14,8 @@ using namespace message;
 
 constexpr size_t kKeptReports = 100;
 constexpr size_t kLongestReport = 4000;
+// A battle has six players; a report of arrival times names no more than this many.
+constexpr size_t kMostTimedPlayers = 12;
 
 struct Reports {
   static constexpr const char* kKind = "reports";
@@ -20,11 +24,87 @@ struct Reports {
   std::vector<std::string> lines;
 };
 
+// The reports that guests sent from each address lately. A guest has no account to hold to a
+// bound, and a client sends one when a download or the program fails, so a few a minute at most.
+class GuestReports : public Service {
+ public:
+  static constexpr int kMostPerAddress = 20;
+  static constexpr double kWindowSeconds = 10 * 60;
+
+  explicit GuestReports(Standin& standin) : m_clock(standin.GetClock()) {}
+
+  // Counts the report if it may be kept.
+  bool MayKeep(const std::string& address) {
+    std::deque<double>& sent = m_sent[address];
+    const double now = m_clock.Seconds();
+    while (!sent.empty() && (now - sent.front() >= kWindowSeconds || sent.front() > now))
+      sent.pop_front();
+    if (std::ssize(sent) >= kMostPerAddress) return false;
+    sent.push_back(now);
+    return true;
+  }
+
+ private:
+  Clock& m_clock;
+  std::map<std::string, std::deque<double>> m_sent;
+};
+
+void Cut(std::string& text) {
+  if (text.size() > kLongestReport) text.resize(kLongestReport);
+}
+
+// A report's texts cut to the kept length before it is written out, so that one of a megabyte
+// costs no more to keep than a short one. Each overload gives a copy.
+ReqSendErrorReport Shortened(const ReqSendErrorReport& report) {
+  ReqSendErrorReport shortened{};
+  if (report.errorReport) {
+    auto inner = MakePtr<structure::ErrorReport>(*report.errorReport);
+    inner->unknownFields.clear();
+    Cut(inner->text);
+    Cut(inner->os);
+    Cut(inner->version);
+    shortened.errorReport = std::move(inner);
+  }
+  return shortened;
+}
+
+ReqRecordResourceStatus Shortened(const ReqRecordResourceStatus& report) {
+  ReqRecordResourceStatus shortened = report;
+  shortened.unknownFields.clear();
+  Cut(shortened.errorMessage);
+  Cut(shortened.url);
+  return shortened;
+}
+
+ReqBadReputationTweetUser Shortened(const ReqBadReputationTweetUser& report) {
+  ReqBadReputationTweetUser shortened = report;
+  shortened.unknownFields.clear();
+  return shortened;
+}
+
+ReqSendPacketArrivalTimeReport Shortened(const ReqSendPacketArrivalTimeReport& report) {
+  ReqSendPacketArrivalTimeReport shortened{.battleId = report.battleId,
+                                           .sendCount = report.sendCount};
+  Cut(shortened.battleId);
+  for (const Ptr<structure::PacketArrivalTimeReport>& entry : report.reportList) {
+    if (shortened.reportList.size() == kMostTimedPlayers) break;
+    if (!entry) continue;
+    auto kept = MakePtr<structure::PacketArrivalTimeReport>(*entry);
+    kept->unknownFields.clear();
+    Cut(kept->os_info);
+    Cut(kept->app_version);
+    shortened.reportList.push_back(std::move(kept));
+  }
+  return shortened;
+}
+
 template <class Report>
 void Keep(const Call& call, const Report& report, packet::Rpc::ResponseOf<Report>&) {
+  if (call.userId == 0 && !call.server.Host().Get<GuestReports>().MayKeep(call.peer.Address()))
+    return;
   std::vector<std::string>& lines = call.server.GetStore().Get<Reports>().lines;
   if (lines.size() == kKeptReports) lines.erase(lines.begin());
-  std::string line = VnxSerializer::Dump(report).substr(0, kLongestReport);
+  std::string line = VnxSerializer::Dump(Shortened(report)).substr(0, kLongestReport);
   std::ranges::replace_if(line, [](unsigned char c) { return c < ' '; }, ' ');
   lines.push_back(line);
 }
