@@ -441,7 +441,7 @@ TEST_F(GameServerTest, ATransferCodeMovesAnAccountOnce) {
   EXPECT_EQ(transfer(code, "Ann", 35), ERROR_TRANSFER_CANT_ITSELF_TRANSFER);
   client.SignUp("Bob");
   EXPECT_EQ(transfer("WRONG", "Ann", 35), ERROR_TRANSFER_NOT_FOUND);
-  EXPECT_EQ(transfer(code, "Bob", 35), ERROR_TRANSFER_WRONG_NAME);
+  EXPECT_EQ(transfer(code, "Bob", 35), ERROR_TRANSFER_NOT_FOUND) << "as a wrong code";
   EXPECT_EQ(transfer(code, "Ann", 50), ERROR_TRANSFER_LOCATION);
   EXPECT_EQ(transfer(code, "Ann", 35), SUCCESS);
   EXPECT_EQ(client.SignIn("Bob"), ann);

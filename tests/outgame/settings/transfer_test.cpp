@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "app/game_status.h"
 #include "drive/driver.h"
 #include "engine/base/paths.h"
@@ -51,7 +53,8 @@ TEST_F(TransferTest, ACodeIssuedInOneProfileMovesTheAccountToAFreshOne) {
       "tap TransferForm/Input/Frame/Body/Name", "type Bob",
       "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
       "seconds 3"});
-  EXPECT_THAT(Do({"tree Dialogs"}), testing::HasSubstr("does not match"));
+  EXPECT_THAT(Do({"tree Dialogs"}),
+              testing::HasSubstr("No code matches this code and player name"));
   Do({"tap InformationDialog/Frame/Body/Buttons/Ok", "tap TransferForm/Input/Frame/Body/Name",
       "key Backspace", "key Backspace", "key Backspace", "type Ann",
       "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
@@ -59,6 +62,31 @@ TEST_F(TransferTest, ACodeIssuedInOneProfileMovesTheAccountToAFreshOne) {
   Do({"tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
   EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
   EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
+}
+
+// A code taken far from where it was issued is refused, and the dialog tells why: only a device
+// near the one that issued it, which gives its own place, can take it.
+TEST_F(TransferTest, ACodeTakenFarFromWhereItWasIssuedIsToldWhyItIsRefused) {
+  Start("old");
+  Do({"home Ann", "tap MenuButton", "tap Account/Lines/Transfer/Go",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  ASSERT_EQ(code.size(), 10u);
+
+  Start("new");
+  Settings::Override("location", "48.8, 2.3");
+  Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Input/Frame/Body/Code", "type " + code,
+      "tap TransferForm/Input/Frame/Body/Name", "type Ann",
+      "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+      "seconds 3"});
+  EXPECT_EQ(TextOf("InformationDialog/Frame/Body/MessageScroll/Content/Message"),
+            AcMasterDataText::GetText(TEXT_ID_MAIN("TX_ERROR_TRANSFER_LOCATION")));
+  LayoutChecks::ExpectWhole("InformationDialog/Frame");
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({std::string("shot ") + folder + "/transfer_refused_for_its_place.png"});
+  EXPECT_NE(AcGameStatus::Instance()->userName, "Ann");
 }
 
 // With no position set by hand, the player gives one in the game: in the settings menu, or, at the
@@ -138,6 +166,31 @@ TEST_F(TransferTest, AnExemptDeviceIssuesWithoutNoticeOrPosition) {
   EXPECT_EQ(SceneObject::Find("AcConfigMenuTransferNotice/Frame"), nullptr);
   Do({"tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
   EXPECT_EQ(TextOf("TransferForm/Issue/Frame/Body/Code/Value").size(), 10u);
+}
+
+// A device exempt from the place cannot take a code issued with one, and is told why.
+TEST_F(TransferTest, AnExemptDeviceCannotTakeACodeIssuedWithAPlace) {
+  Start("old");
+  Do({"home Ann", "tap MenuButton", "tap Account/Lines/Transfer/Go",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  ASSERT_EQ(code.size(), 10u);
+
+  Start("new");
+  Settings::Override("location", "");
+  Do({"home Bob"});
+  AddText(TEXT_ID_MAIN("TX_MAIN_LOCATION_INVALID_MODEL"), ".");
+  Do({"tap MenuButton", "tap Account/Lines/Transfer/Go",
+      "tap TransferForm/Choice/Frame/Body/EnterCode", "tap TransferForm/Input/Frame/Body/Code",
+      "type " + code, "tap TransferForm/Input/Frame/Body/Name", "type Ann",
+      "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+      "seconds 3"});
+  EXPECT_EQ(TextOf("InformationDialog/Frame/Body/MessageScroll/Content/Message"),
+            AcMasterDataText::GetText(TEXT_ID_MAIN("TX_ERROR_TRANSFER_LOCATION")));
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({std::string("shot ") + folder + "/transfer_refused_without_a_place.png"});
+  EXPECT_EQ(AcGameStatus::Instance()->userName, "Bob");
 }
 
 TEST_F(TransferTest, WithoutNamesInTheTransferBothPanelsHideThem) {
