@@ -50,6 +50,14 @@ class LobbyGatesLong : public testing::Test {
   Json Gate(int player) { return bed.Stats(player)["gates"]; }
   std::string GateStatus(int player) { return Gate(player)["status"].TextOr(""); }
   int UserOf(int player) { return bed.Stats(player)["user"].AsInt(); }
+  // Whether each player's chat log holds the line once, as the server took it from its sender.
+  bool AllHeard(const std::vector<int>& players, const std::string& line) {
+    return std::ranges::all_of(players, [&](int player) {
+      const Json chat = bed.Stats(player)["lobby"]["chat"];
+      return std::ranges::count_if(chat.Items(),
+                                   [&](const Json& said) { return said.TextOr("") == line; }) == 1;
+    });
+  }
   std::string Tree(int player, const std::string& path) {
     return Printed(bed.Send(player, "tree " + path));
   }
@@ -227,6 +235,9 @@ TEST_F(LobbyGatesLong, ACustomRoomAtAGateSeatsAPlayerAndAnAudienceAndSwapsSides)
       kStepSeconds));
   EXPECT_EQ(Gate(ann)["panel"].TextOr(""), "LOBBY_ADAPTER_TYPE_BATTLE_CUSTOM");
   EXPECT_EQ(Gate(cid)["type"].TextOr(""), "LOBBY_ADAPTER_TYPE_BATTLE_CUSTOM");
+  EXPECT_TRUE(bed.RunUntil(
+      [&] { return AllHeard(players, "Ann has opened a custom battle room at a gate!"); },
+      kStepSeconds));
 
   // Bob asks to change sides from the room view, and Ann answers; both then stand on the other.
   const std::string bobBefore = Gate(bob)["side"].TextOr("");
@@ -278,6 +289,9 @@ TEST_F(LobbyGatesLong, ALockedLoungeMadeAtAGateTakesItsMembers) {
       },
       kStepSeconds, 1));
   EXPECT_EQ(Gate(bob)["type"].TextOr(""), "LOBBY_ADAPTER_TYPE_LOBBY_CUSTOM");
+  EXPECT_TRUE(bed.RunUntil(
+      [&] { return AllHeard(players, "Ann is gathering members for a new lounge at a gate!"); },
+      kStepSeconds));
   bed.Send(ann, "tap GatePanel/Lounge/Buttons/Transfer");
   ASSERT_TRUE(bed.RunUntil(
       [&] {

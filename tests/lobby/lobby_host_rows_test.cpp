@@ -15,6 +15,12 @@ class LobbyHostRowsLong : public testing::Test {
   std::string Scene(int player) { return bed.Stats(player)["scene"].TextOr(""); }
   Json Gate(int player) { return bed.Stats(player)["gates"]; }
   int UserOf(int player) { return bed.Stats(player)["user"].AsInt(); }
+  std::vector<std::string> ChatLines(int player) {
+    std::vector<std::string> lines;
+    const Json chat = bed.Stats(player)["lobby"]["chat"];
+    for (const Json& line : chat.Items()) lines.push_back(line.TextOr(""));
+    return lines;
+  }
   std::string Tree(int player, const std::string& path) {
     std::string text;
     for (const std::string& line : bed.Send(player, "tree " + path)) text += line + "\n";
@@ -95,6 +101,14 @@ TEST_F(LobbyHostRowsLong, TheHostLocksTheLoungePlaysMusicHandsOverAndTheNewHostK
   bed.Send(ann, "tap LobbyConfirmTransferHost/Transfer");
   ASSERT_TRUE(bed.RunUntil([&] { return Gate(bob)["is_host"].BoolOr(false); }, kStepSeconds));
   EXPECT_FALSE(Gate(ann)["is_host"].BoolOr(true));
+  // The notice that Ann's client composes of the new host's name is one that the server takes.
+  EXPECT_TRUE(bed.RunUntil(
+      [&] {
+        return ForAll(players, [&](int p) {
+          return std::ranges::count(ChatLines(p), "Bob is the lounge's host now.") == 1;
+        });
+      },
+      kStepSeconds));
   OpenMenu(ann);
   EXPECT_FALSE(Shows(ann, "LobbyConfigMenu/Lounge/Kick"));
   bed.Send(ann, "tap LobbyConfigMenu/TitleBar/Close");

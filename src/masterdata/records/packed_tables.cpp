@@ -32,6 +32,12 @@ const std::vector<TextRow>& PackedTables::Texts(TEXT_GROUP_INDEX group) {
   return m_texts.at(group);
 }
 
+const std::string* PackedTables::Text(TextKey key) {
+  const std::vector<TextRow>& texts = Texts(key.group);
+  const auto found = std::ranges::find(texts, key.id, &TextRow::key);
+  return found == texts.end() ? nullptr : &found->text;
+}
+
 std::string_view PackedTables::Read(const std::string& assetName) const {
   return Asset(fmt::format("{}.{}", assetName, kListAssetKind));
 }

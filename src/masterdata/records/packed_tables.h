@@ -42,6 +42,8 @@ class PackedTables {
     return [this](TunableFigure figure) { return Figure(figure); };
   }
   const std::vector<TextRow>& Texts(TEXT_GROUP_INDEX group);
+  // The text of that key, or null where its group has none.
+  const std::string* Text(TextKey key);
   // Any packed asset by its name in the bundle, such as "Stage/Stage01.scene".
   std::string_view Asset(std::string_view name) const;
 

@@ -63,6 +63,25 @@ bool HasVisibleCharacter(std::string_view text) {
   return false;
 }
 
+std::string AsWordCheckLeaves(GameServer& server, std::string_view text) {
+  std::string compact;
+  for (size_t next = 0; next < text.size();) {
+    const size_t start = next;
+    if (!IsWhiteSpace(NextCodePoint(text, next))) compact += text.substr(start, next - start);
+  }
+  bool isAcceptable = !compact.empty();
+  for (const NgwordRow& row : server.Tables().Rows<NgwordRow>()) {
+    if (row.word.empty() || !Contains(compact, row.word)) continue;
+    compact = ReplaceAll(compact, row.word, "*");
+    isAcceptable = false;
+  }
+  return isAcceptable ? std::string(text) : compact;
+}
+
+bool PassesWordCheck(GameServer& server, std::string_view text) {
+  return HasVisibleCharacter(text) && AsWordCheckLeaves(server, text) == text;
+}
+
 bool IsLoungePassword(std::string_view password) {
   return password.empty() || (password.size() == 4 && std::ranges::all_of(password, [](char c) {
                                 return c >= '0' && c <= '9';

@@ -30,6 +30,14 @@ bool HasControlCharacters(std::string_view text, Lines lines);
 // typed chat line needs a visible one.
 bool HasVisibleCharacter(std::string_view text);
 
+// A text as the client's word check leaves it: unchanged where it holds something besides white
+// space and none of the forbidden words of the tables; otherwise without its white space, and with
+// each forbidden word in it written "*". The check is the input's, so it tells apart upper and
+// lower case as the table lists them.
+std::string AsWordCheckLeaves(GameServer& server, std::string_view text);
+// Whether the client's word check lets a typed text stand.
+bool PassesWordCheck(GameServer& server, std::string_view text);
+
 // A lounge's password as the client's input makes it, wherever it is set: four digits, or none.
 bool IsLoungePassword(std::string_view password);
 

@@ -1,8 +1,12 @@
 // A lounge's seats: reserving, joining and leaving, the chat, and the owner's rights.
 
+#include <algorithm>
+
+#include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "masterdata/records/packed_tables.h"
 #include "masterdata/records/rows/general_rows.h"
+#include "masterdata/records/rows/lounge_rows.h"
 #include "protocol/lobbymessage/adapter.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/lobbymessage/session.h"
@@ -149,14 +153,70 @@ bool IsTypable(GameServer& game, const std::string& text) {
          !HasControlCharacters(text, Lines::Many);
 }
 
+// The notices that a member's client composes of a lounge text and a name: that the member opened
+// something at a gate, with the member's own name, or that the lounge has a new host, with the
+// host's name as the client shows it.
+constexpr const char* kOwnNotices[] = {
+    "TX_LOBBY_RECRUIT_CUSTOM_LOUNGE", "TX_LOBBY_RECRUIT_BATTLE_ARENA",
+    "TX_LOBBY_RECRUIT_FREE_BATTLE", "TX_LOBBY_RECRUIT_2ON2_BATTLE",
+    "TX_LOBBY_RECRUIT_CUSTOM_BATTLE"};
+constexpr const char* kHostNotice = "TX_LOBBY_NOTIFY_TRANSFER_HOST";
+
+bool IsNoticeOf(GameServer& game, const char* key, const std::string& name,
+                const std::string& line) {
+  const std::string* text = game.Tables().Text(TEXT_ID_LOBBY(key));
+  return text && Format(*text, name) == line;
+}
+
+bool IsNotice(GameServer& game, const Lounge& lounge, int sender, const std::string& line) {
+  const std::string& own = lounge.members.at(sender).name;
+  const bool isOwn = std::ranges::any_of(
+      kOwnNotices, [&](const char* key) { return IsNoticeOf(game, key, own, line); });
+  if (isOwn || !lounge.members.contains(lounge.ownerId)) return isOwn;
+  const std::string& host = lounge.members.at(lounge.ownerId).name;
+  return IsNoticeOf(game, kHostNotice, host, line) ||
+         IsNoticeOf(game, kHostNotice, AsWordCheckLeaves(game, host), line);
+}
+
+bool IsPhrase(GameServer& game, const std::string& line) {
+  return std::ranges::any_of(game.Tables().Rows<LoungeFixPhraseRow>(), [&](const auto& row) {
+    const std::string* text = game.Tables().Text({TEXT_GROUP_INDEX::MAIN, row.fix_phrase});
+    return text && *text == line;
+  });
+}
+
+// Each kind of line holds what the client's panels and input make of it: a typed line, text that
+// passes the input's checks; a fixed line, one of the phrases of the phrase panel; a stamp, one of
+// the stamp panel's with no text; a system line, one of the notices that the client composes (the
+// server composes its own). A line of no kind, or of another, is refused.
+void RequireWhatItsKindHolds(const Call& call, const Lounge& lounge, const ReqSendChat& request) {
+  GameServer& game = call.server.Game();
+  const std::string& text = request.chatMessage;
+  switch (request.messageType) {
+    case common::MessageType::MESTYPE_FREE:
+      Require(request.stampId == 0, ERROR_BAD_PARAMERTER);
+      Require(PassesWordCheck(game, text), ERROR_CHATROOM_TOO_SEND_CHAT);
+      return;
+    case common::MessageType::MESTYPE_FIXED:
+      Require(request.stampId == 0 && IsPhrase(game, text), ERROR_BAD_PARAMERTER);
+      return;
+    case common::MessageType::MESTYPE_STAMP:
+      Require(text.empty() && game.Tables().Find(&LoungeStampRow::id, request.stampId),
+              ERROR_BAD_PARAMERTER);
+      return;
+    case common::MessageType::MESTYPE_SYSTEM:
+      Require(request.stampId == 0, ERROR_BAD_PARAMERTER);
+      Require(IsNotice(game, lounge, call.userId, text), ERROR_CHATROOM_PERMISSION);
+      return;
+    default: throw LobbyRefusal(ERROR_BAD_PARAMERTER);
+  }
+}
+
 void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
   Lounge& lounge = call.server.LoungeOf(call, request.roomId);
   Require(lounge.IsJoined(call.userId), ERROR_CHATROOM_NOT_JOIN);
   Require(IsTypable(call.server.Game(), request.chatMessage), ERROR_CHATROOM_TOO_SEND_CHAT);
-  // A typed line shows something; a stamp or a fixed phrase carries no text of the player's.
-  Require(request.messageType != common::MessageType::MESTYPE_FREE ||
-              HasVisibleCharacter(request.chatMessage),
-          ERROR_CHATROOM_TOO_SEND_CHAT);
+  RequireWhatItsKindHolds(call, lounge, request);
   std::deque<double>& times = call.server.Rooms().ChatTimes()[call.userId];
   const double now = call.server.Rooms().Now();
   while (!times.empty() && now - times.front() > kChatWindowSeconds) times.pop_front();

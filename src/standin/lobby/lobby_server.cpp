@@ -216,17 +216,15 @@ void LobbyServer::HandOverOwnership(Lounge& lounge, int leaving) {
   if (joined.empty()) return;
   PushRoomStatus(lounge);
   // An owner who hands over from the menu tells the lounge of its successor; this one cannot.
-  const TextKey told = TEXT_ID_LOBBY("TX_LOBBY_NOTIFY_TRANSFER_HOST");
-  const std::vector<TextRow>& texts = m_game.Tables().Texts(told.group);
-  const auto text = std::ranges::find(texts, told.id, &TextRow::key);
-  if (text == texts.end()) return;
+  const std::string* text = m_game.Tables().Text(TEXT_ID_LOBBY("TX_LOBBY_NOTIFY_TRANSFER_HOST"));
+  if (!text) return;
   const common::LobbyPlayer& owner = lounge.members.at(lounge.ownerId);
   PostChat(lounge, MakePtr<common::ChatMessage>(
                        common::ChatMessage{.userId = owner.userId,
                                            .playerName = owner.name,
                                            .iconNo = owner.iconNo,
                                            .date = static_cast<int>(m_lounges.NowMs() / 1000),
-                                           .chatMessage = Format(text->text, owner.name),
+                                           .chatMessage = Format(*text, owner.name),
                                            .sendType = common::ChatSendType::TYPE_ALL,
                                            .messageType = common::MessageType::MESTYPE_SYSTEM}));
 }

@@ -2,6 +2,7 @@
 // makes lounges without end and comes back at once after a kick.
 #include <gmock/gmock.h>
 
+#include "engine/base/format.h"
 #include "masterdata/records/packed_tables.h"
 #include "protocol/datagram_body.h"
 #include "protocol/lobbybattle/session.h"
@@ -138,6 +139,89 @@ TEST_F(HostileLounges, ATypedLineWithNothingVisibleIsRefused) {
   const auto joined = newcomer.Ask(ReqJoinChatRoom{.roomId = square.roomId});
   ASSERT_EQ(joined.result, Result::SUCCESS);
   EXPECT_EQ(joined.message->recentChatList.size(), 2U);
+  bed.ExpectServing(ann);
+}
+
+// A line as one of Mallory's lounge, of a kind and with what she chooses: each kind holds only what
+// the client's panels and input make of it, and what it may not hold is refused with the code of
+// its fault and reaches nobody. Her own notices, composed as her client composes them, pass.
+TEST_F(HostileLounges, ALinesKindHoldsOnlyWhatTheClientMakesOfIt) {
+  using enum common::MessageType;
+  const auto made = mallory.Ask(message::ReqCreateChatRoom{
+      .type = common::ChatType::CHAT_TYPE_PRIVATE, .bgId = 1, .joinMax = 4, .roomName = "M"});
+  ASSERT_EQ(made.result, packet::Result::SUCCESS);
+  const common::ChatRoomInfo lounge = Made(*made.message);
+  LobbyClient& speaker = Enter(bed, mallory, lounge);
+  LobbyClient& listener = Enter(bed, ann, lounge);
+  PackedTables& tables = bed.Game().Tables();
+  const auto text = [&](TextKey key) { return *tables.Text(key); };
+  const std::string phrase = text({TEXT_GROUP_INDEX::MAIN, TextHash("TX_MAIN_LOUNGE_PHRASE01")});
+  const std::string recruits =
+      Format(text(TEXT_ID_LOBBY("TX_LOBBY_RECRUIT_CUSTOM_LOUNGE")), "Mallory");
+  const auto isHost = [&](const std::string& name) {
+    return Format(text(TEXT_ID_LOBBY("TX_LOBBY_NOTIFY_TRANSFER_HOST")), name);
+  };
+  const auto say = [&](common::MessageType type, const std::string& line, int stampId = 0) {
+    return speaker
+        .Ask(ReqSendChat{
+            .roomId = lounge.roomId, .chatMessage = line, .messageType = type, .stampId = stampId})
+        .result;
+  };
+  struct Case {
+    common::MessageType type;
+    std::string line;
+    int stampId;
+    Result result;
+  };
+  const std::vector<Case> refused = {
+      {MESTYPE_SYSTEM, "Maintenance in 5 minutes: sign in again at once", 0,
+       Result::ERROR_CHATROOM_PERMISSION},
+      {MESTYPE_SYSTEM, isHost("Ann"), 0, Result::ERROR_CHATROOM_PERMISSION},
+      {MESTYPE_SYSTEM, Format(text(TEXT_ID_LOBBY("TX_LOBBY_RECRUIT_CUSTOM_LOUNGE")), "Ann"), 0,
+       Result::ERROR_CHATROOM_PERMISSION},
+      {MESTYPE_SYSTEM, recruits, 1, Result::ERROR_BAD_PARAMERTER},
+      {MESTYPE_FIXED, "any words at all", 0, Result::ERROR_BAD_PARAMERTER},
+      {MESTYPE_FIXED, "\u200b", 0, Result::ERROR_BAD_PARAMERTER},
+      {MESTYPE_FIXED, phrase, 1, Result::ERROR_BAD_PARAMERTER},
+      {MESTYPE_STAMP, "", 9999, Result::ERROR_BAD_PARAMERTER},
+      {MESTYPE_STAMP, "words with it", 1, Result::ERROR_BAD_PARAMERTER},
+      {MESTYPE_NONE, "hello", 0, Result::ERROR_BAD_PARAMERTER},
+      {MESTYPE_FREE, "hello", 1, Result::ERROR_BAD_PARAMERTER},
+      {MESTYPE_FREE, "you badword", 0, Result::ERROR_CHATROOM_TOO_SEND_CHAT},
+      {MESTYPE_FREE, "bad word", 0, Result::ERROR_CHATROOM_TOO_SEND_CHAT},
+  };
+  for (const Case& line : refused) {
+    EXPECT_EQ(say(line.type, line.line, line.stampId), line.result)
+        << EnumName(line.type) << " " << line.line << " " << line.stampId;
+  }
+  EXPECT_EQ(say(MESTYPE_FREE, "hello"), Result::SUCCESS);
+  EXPECT_EQ(say(MESTYPE_FIXED, phrase), Result::SUCCESS);
+  EXPECT_EQ(say(MESTYPE_STAMP, "", 1), Result::SUCCESS);
+  EXPECT_EQ(say(MESTYPE_SYSTEM, recruits), Result::SUCCESS);
+  // The host's notice names the host, as the one who handed over sends it.
+  EXPECT_EQ(say(MESTYPE_SYSTEM, isHost("Mallory")), Result::SUCCESS);
+  ASSERT_EQ(speaker
+                .Ask(ReqTransferHostChatRoom{.roomId = lounge.roomId,
+                                             .currentHostUserId = mallory.UserId(),
+                                             .nextHostUserId = ann.UserId()})
+                .result,
+            Result::SUCCESS);
+  // Past the rate of five lines in five seconds.
+  bed.Control("step 6");
+  EXPECT_EQ(say(MESTYPE_SYSTEM, isHost("Ann")), Result::SUCCESS);
+  EXPECT_EQ(say(MESTYPE_SYSTEM, isHost("Mallory")), Result::ERROR_CHATROOM_PERMISSION);
+
+  std::vector<std::string> heard;
+  for (const Ptr<PshSendChat>& push : listener.TakePushes<PshSendChat>()) {
+    for (const Ptr<common::ChatMessage>& line : push->chatMessageList) {
+      heard.push_back(
+          fmt::format("{} {} {}", EnumName(line->messageType), line->chatMessage, line->stampId));
+    }
+  }
+  EXPECT_THAT(heard, testing::ElementsAre("MESTYPE_FREE hello 0", "MESTYPE_FIXED " + phrase + " 0",
+                                          "MESTYPE_STAMP  1", "MESTYPE_SYSTEM " + recruits + " 0",
+                                          "MESTYPE_SYSTEM " + isHost("Mallory") + " 0",
+                                          "MESTYPE_SYSTEM " + isHost("Ann") + " 0"));
   bed.ExpectServing(ann);
 }
 
