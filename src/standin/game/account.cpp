@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/aes.h"
+#include "engine/base/strings.h"
 #include "masterdata/records/rows/item_rows.h"
 #include "masterdata/records/tunable_rules.h"
 #include "protocol/structure/guild.h"
@@ -25,9 +26,32 @@ constexpr int kLabelForEveryone = 10;
 struct UserDocument {
   static constexpr const char* kKind = "user";
   auto Fields() { return std::tie(user); }
+  Store::Listing Listed() const { return {.words = ToLower(user.name), .rank = user.lastLogin}; }
 
   structure::User user;
 };
+
+// Whether the store lists the accounts; one from before the listings lists them as the stand-in
+// starts.
+struct UserListingVersion {
+  static constexpr const char* kKind = "user listing";
+  auto Fields() { return std::tie(version); }
+
+  int version = 0;
+};
+constexpr int kUserListingVersion = 1;
+
+void ListUsers(Standin& standin) {
+  Store& store = standin.Get<GameServer>().GetStore();
+  store.Transaction([&] {
+    int& version = store.Get<UserListingVersion>().version;
+    if (version >= kUserListingVersion) return;
+    version = kUserListingVersion;
+    store.ListAll<UserDocument>();
+  });
+}
+
+const bool kListingsStarted = RegisterServiceStarter(ListUsers);
 
 // The functions of one signature that features have registered.
 template <class... Args>
@@ -117,6 +141,16 @@ bool GameServer::HasAccount(int userId) {
 std::vector<int> GameServer::UserIds() {
   const std::vector<int64_t> ids = m_store.Ids<UserDocument>();
   return {ids.begin(), ids.end()};
+}
+
+void GameServer::VisitUsersBySignIn(const std::function<bool(int userId)>& visit) {
+  m_store.VisitByRank<UserDocument>([&](int64_t id) { return visit(static_cast<int>(id)); });
+}
+
+void GameServer::VisitUsersNamed(const std::string& loweredWords,
+                                 const std::function<bool(int userId)>& visit) {
+  m_store.VisitHolding<UserDocument>(loweredWords,
+                                     [&](int64_t id) { return visit(static_cast<int>(id)); });
 }
 
 Account Account::Create(GameServer& server, const std::string& name, int iconNo) {

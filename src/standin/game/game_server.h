@@ -42,6 +42,12 @@ class GameServer : public Service {
   Account AccountOf(int userId);
   bool HasAccount(int userId);
   std::vector<int> UserIds();
+  // The accounts by their listings, which the store keeps indexed: the last signed in first, or
+  // those whose name, in lower case, holds the words; until `visit` answers false. An account
+  // that `visit` reads or changes is read after the visit, not during it.
+  void VisitUsersBySignIn(const std::function<bool(int userId)>& visit);
+  void VisitUsersNamed(const std::string& loweredWords,
+                       const std::function<bool(int userId)>& visit);
 
   // Sent after the answer to the running command, unless that fails. Lost if the user is offline.
   template <class Message>

@@ -11,7 +11,11 @@ namespace {
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS documents ("
-    "  kind TEXT NOT NULL, id INTEGER NOT NULL, body BLOB NOT NULL, PRIMARY KEY (kind, id))";
+    "  kind TEXT NOT NULL, id INTEGER NOT NULL, body BLOB NOT NULL, PRIMARY KEY (kind, id));"
+    "CREATE TABLE IF NOT EXISTS listings ("
+    "  kind TEXT NOT NULL, id INTEGER NOT NULL, words TEXT NOT NULL, rank INTEGER NOT NULL,"
+    "  PRIMARY KEY (kind, id));"
+    "CREATE INDEX IF NOT EXISTS listings_by_rank ON listings (kind, rank DESC, id)";
 
 struct Counters {
   static constexpr const char* kKind = "counters";
@@ -46,6 +50,15 @@ class Statement {
   }
   Statement& WithBody(const std::string& body) {
     sqlite3_bind_blob64(m_statement, 3, body.data(), body.size(), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& WithText(int index, const std::string& text) {
+    sqlite3_bind_text64(m_statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                        SQLITE_UTF8);
+    return *this;
+  }
+  Statement& WithNumber(int index, int64_t number) {
+    sqlite3_bind_int64(m_statement, index, number);
     return *this;
   }
 
@@ -129,6 +142,28 @@ void Store::Erase(const std::string& kind, int64_t id) {
   Statement(m_database.get(), "DELETE FROM documents WHERE kind = ? AND id = ?", kind)
       .WithId(id)
       .Step();
+  Statement(m_database.get(), "DELETE FROM listings WHERE kind = ? AND id = ?", kind)
+      .WithId(id)
+      .Step();
+}
+
+void Store::List(const std::string& kind, int64_t id, const Listing& listing) {
+  Statement(m_database.get(), "REPLACE INTO listings VALUES (?, ?, ?, ?)", kind)
+      .WithId(id)
+      .WithText(3, listing.words)
+      .WithNumber(4, listing.rank)
+      .Step();
+}
+
+void Store::Visit(const std::string& kind, const char* rest, const std::string& words,
+                  const std::function<bool(int64_t id)>& visit) {
+  Flush();
+  const std::string sql = fmt::format("SELECT id FROM listings WHERE kind = ?1 {}", rest);
+  Statement select(m_database.get(), sql.c_str(), kind);
+  if (!words.empty()) select.WithText(3, words);
+  while (select.Step()) {
+    if (!visit(select.Number())) return;
+  }
 }
 
 void Store::Flush() {
@@ -138,6 +173,7 @@ void Store::Flush() {
     if (bytes == open.savedBytes) continue;
     Statement replace(m_database.get(), "REPLACE INTO documents VALUES (?, ?, ?)", key.first);
     replace.WithId(key.second).WithBody(bytes).Step();
+    if (open.listing) List(key.first, key.second, open.listing());
     m_traffic.saved += std::ssize(bytes);
     open.savedBytes = std::move(bytes);
   }

@@ -19,8 +19,20 @@ namespace varnex::standin {
 //     int days = 0;
 //   };
 //   ++store.Get<Streak>(userId).days;
+//
+// A kind whose documents others look for by their words or in an order, such as the accounts by
+// name and by their last sign-in, gives each a listing, which the store keeps beside it in an
+// indexed table, written whenever the document is, so that a search reads that table and not every
+// document:
+//
+//   Store::Listing Listed() const { return {.words = ToLower(user.name), .rank = lastLogin}; }
 class Store : public Service {
  public:
+  struct Listing {
+    std::string words;
+    int64_t rank = 0;
+  };
+
   explicit Store(Standin& standin);
 
   // Saves whatever `work` changes, or nothing if it throws. A command already runs in one. An inner
@@ -39,6 +51,9 @@ class Store : public Service {
       if (const std::optional<std::string> bytes = Load(T::kKind, id))
         document::Decode(*loaded, *bytes);
       open = {loaded, [loaded] { return document::Encode(*loaded); }, document::Encode(*loaded)};
+      if constexpr (requires { loaded->Listed(); }) {
+        open.listing = [loaded] { return loaded->Listed(); };
+      }
     }
     return *static_cast<T*>(open.document.get());
   }
@@ -59,6 +74,26 @@ class Store : public Service {
     Erase(T::kKind, id);
   }
 
+  // The ids of the listed documents of a kind, by rank from the highest and then by id, until
+  // `visit` answers false.
+  template <class T>
+  void VisitByRank(const std::function<bool(int64_t id)>& visit) {
+    Visit(T::kKind, "ORDER BY rank DESC, id", "", visit);
+  }
+  // Those whose words hold these, by id.
+  template <class T>
+  void VisitHolding(const std::string& words, const std::function<bool(int64_t id)>& visit) {
+    Visit(T::kKind, "AND instr(words, ?3) > 0 ORDER BY id", words, visit);
+  }
+  // Writes the listing of each stored document of the kind, as a store from before listings needs.
+  template <class T>
+  void ListAll() {
+    for (const int64_t id : Ids<T>()) {
+      T& document = Get<T>(id);
+      List(T::kKind, id, document.Listed());
+    }
+  }
+
   // 1, 2, 3... for each name.
   int NextNumber(const std::string& name);
 
@@ -75,6 +110,8 @@ class Store : public Service {
     std::shared_ptr<void> document;
     std::function<std::string()> encode;
     std::string savedBytes;
+    // Set for a kind that is listed.
+    std::function<Listing()> listing;
   };
 
   Open& Find(const std::string& kind, int64_t id);
@@ -82,6 +119,9 @@ class Store : public Service {
   std::vector<int64_t> Ids(const std::string& kind);
   void Erase(const std::string& kind, int64_t id);
   void Flush();
+  void List(const std::string& kind, int64_t id, const Listing& listing);
+  void Visit(const std::string& kind, const char* rest, const std::string& words,
+             const std::function<bool(int64_t id)>& visit);
 
   std::shared_ptr<sqlite3> m_database;
   bool m_isInTransaction = false;

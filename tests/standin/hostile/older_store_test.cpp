@@ -93,6 +93,18 @@ TEST(HostileOlderStore, TheAccountsOfAnOlderStandInShowTheSame) {
   ASSERT_EQ(found.message->guildList.size(), 1u);
   EXPECT_EQ(found.message->guildList[0]->guildId, kOwls);
   EXPECT_EQ(ann.Ask(ReqGetGuildInfo{.guildId = kGone}).result, Result::ERROR_GUILD_DISSOLVED);
+  // The accounts are found by name and suggested by the index that the stand-in wrote as it
+  // started on the older store.
+  const auto named = cid.Ask(ReqSearchUser{.words = "BO"});
+  ASSERT_EQ(named.result, Result::SUCCESS);
+  ASSERT_EQ(named.message->profile.size(), 1u);
+  EXPECT_EQ(named.message->profile[0]->userId, kBob);
+  const auto suggested = cid.Ask(ReqGetRecommendUser{.limit = 10});
+  ASSERT_EQ(suggested.result, Result::SUCCESS);
+  std::vector<int> suggestedIds;
+  for (const auto& entry : suggested.message->recommendUser)
+    suggestedIds.push_back(entry->profile->userId);
+  EXPECT_THAT(suggestedIds, testing::UnorderedElementsAre(kAnn, kBob));
 
   const std::string bobsCode =
       bed.Read([&] { return bed.Game().AccountOf(kBob).User().friendCode; });

@@ -3,9 +3,11 @@
 // built fast through the bed's own server, and its cost is measured before and after within the
 // run, by what the servers hold, read or write rather than by the process's memory, which a
 // sanitizer's quarantine swells.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -461,6 +463,91 @@ TEST(HostilePiles, FriendCodeGuessesAndSuggestionsStayCheap) {
   EXPECT_LE(suggested.message->recommendUser.size(), 50U);
   EXPECT_FALSE(suggested.message->recommendUser.empty());
   EXPECT_LT(suggested.bytes, kMostAnswerBytes + (16 << 10));
+  bed.ExpectServing(ann);
+}
+
+// Filler accounts, "Zed0000" on, each signed in a second after the one before and all before now.
+void MakeFillers(HostileBed& bed, int first, int count) {
+  bed.Read([&] {
+    for (int index = first; index < first + count; ++index) {
+      const Account filler = Account::Create(bed.Game(), fmt::format("Zed{:04}", index), 1);
+      filler.User().lastLogin = bed.Game().Now() - 100'000 + index;
+    }
+    return true;
+  });
+}
+
+// 3,000 accounts, each signed in at another time: the suggestions and a search by name read the
+// accounts that they answer with, as many as among sixty, and answer as before: the last signed in
+// first, and the names that hold the words by their order. Once, each read every account (0.115 s
+// a request at 3,000).
+TEST(HostilePiles, SuggestionsAndTheSearchReadOnlyWhomTheyAnswer) {
+  constexpr int kFew = 60;
+  constexpr int kMany = 3'000;
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  MakeFillers(bed, 0, kFew);
+  struct Cost {
+    int64_t bytes = 0;
+    double milliseconds = 0;
+  };
+  std::vector<std::string> suggested;
+  std::vector<std::string> found;
+  const auto measure = [&](const auto& ask) {
+    constexpr int kTimes = 9;
+    const int64_t before = bed.Game().GetStore().Counted().loaded;
+    std::vector<double> times;
+    for (int time = 0; time < kTimes; ++time) {
+      const auto started = std::chrono::steady_clock::now();
+      ask();
+      times.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+              .count());
+    }
+    std::ranges::sort(times);
+    return Cost{.bytes = (bed.Game().GetStore().Counted().loaded - before) / kTimes,
+                .milliseconds = times.at(kTimes / 2)};
+  };
+  const auto suggest = [&] {
+    const auto answer = ann.Ask(ReqGetRecommendUser{.limit = 20});
+    ASSERT_EQ(answer.result, Result::SUCCESS);
+    suggested.clear();
+    for (const auto& entry : answer.message->recommendUser)
+      suggested.push_back(entry->profile->name);
+  };
+  const auto search = [&] {
+    const auto answer = ann.Ask(ReqSearchUser{.words = "ZED005"});
+    ASSERT_EQ(answer.result, Result::SUCCESS);
+    found.clear();
+    for (const auto& profile : answer.message->profile) found.push_back(profile->name);
+  };
+  const Cost freshSuggestions = measure(suggest);
+  EXPECT_EQ(suggested.size(), 20u);
+  EXPECT_EQ(suggested.front(), fmt::format("Zed{:04}", kFew - 1)) << "the last signed in first";
+  const Cost freshSearch = measure(search);
+  ASSERT_EQ(found.size(), 10u);
+  EXPECT_EQ(found.front(), "Zed0050");
+
+  MakeFillers(bed, kFew, kMany - kFew);
+  const Cost manySuggestions = measure(suggest);
+  EXPECT_EQ(suggested.size(), 20u);
+  EXPECT_EQ(suggested.front(), fmt::format("Zed{:04}", kMany - 1));
+  EXPECT_EQ(suggested.back(), fmt::format("Zed{:04}", kMany - 20));
+  const Cost manySearch = measure(search);
+  ASSERT_EQ(found.size(), 10u);
+  EXPECT_EQ(found.front(), "Zed0050");
+  EXPECT_EQ(found.back(), "Zed0059");
+
+  for (const auto& [what, fresh, many] :
+       {std::tuple("suggestions", freshSuggestions, manySuggestions),
+        std::tuple("search", freshSearch, manySearch)}) {
+    const std::string figures = fmt::format(
+        "{} bytes and {:.2f} ms among {}, then {} bytes and {:.2f} ms among {}", fresh.bytes,
+        fresh.milliseconds, kFew + 1, many.bytes, many.milliseconds, kMany + 1);
+    RecordProperty(what, figures);
+    fmt::print("{}: {}\n", what, figures);
+    EXPECT_LE(many.bytes, 2 * fresh.bytes) << what;
+  }
   bed.ExpectServing(ann);
 }
 

@@ -113,12 +113,12 @@ void SearchUser(const Call& call, const ReqSearchUser& request, ResSearchUser& a
   const std::string words = ToLower(Trim(request.words));
   Require(!words.empty());
   const Relations& mine = call.Me().State<Relations>();
-  for (const int id : call.server.UserIds()) {
-    if (answer.profile.size() == kMostFound) break;
-    if (id == call.userId || mine.blockedBy.contains(id)) continue;
-    const Account other = call.server.AccountOf(id);
-    if (Contains(ToLower(other.User().name), words)) answer.profile.push_back(other.Profile());
-  }
+  std::vector<int> found;
+  call.server.VisitUsersNamed(words, [&](int id) {
+    if (id != call.userId && !mine.blockedBy.contains(id)) found.push_back(id);
+    return found.size() < kMostFound;
+  });
+  for (const int id : found) answer.profile.push_back(call.server.AccountOf(id).Profile());
 }
 
 int RecommendTypeOf(const Account& me, const Account& other) {
@@ -140,17 +140,17 @@ void GetRecommendUser(const Call& call, const ReqGetRecommendUser& request,
   const int limit = std::min(request.limit, kMostSuggested);
   const Account me = call.Me();
   const Relations& mine = me.State<Relations>();
-  std::vector<Account> candidates;
-  for (const int id : call.server.UserIds()) {
+  std::vector<int> candidates;
+  call.server.VisitUsersBySignIn([&](int id) {
+    if (std::ssize(candidates) == limit) return false;
     if (id != call.userId && !mine.follows.contains(id) && !IsLinkedAgainst(mine, id)) {
-      candidates.push_back(call.server.AccountOf(id));
+      candidates.push_back(id);
     }
-  }
-  std::ranges::stable_sort(candidates, std::greater{},
-                           [](const Account& account) { return account.User().lastLogin; });
+    return true;
+  });
   AnswerBudget budget;
-  for (const Account& other : candidates) {
-    if (std::ssize(answer.recommendUser) == limit) break;
+  for (const int id : candidates) {
+    const Account other = call.server.AccountOf(id);
     auto suggested = MakePtr<ResGetRecommendUser::RecommendUser>(RecommendTypeOf(me, other),
                                                                  nullptr, other.Profile());
     if (!budget.Take(*suggested)) break;
