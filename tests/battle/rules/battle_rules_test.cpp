@@ -223,6 +223,39 @@ TEST_F(BattleRulesTest, AKillHealsByTheShareThatTheHealForEachKillGives) {
   }
 }
 
+// Besides the helpers of a kill, each buff that a mate put on the killer and each debuff that
+// another than the killer put on the victim pays its giver an assist; a fall pays only the
+// debuffs.
+TEST_F(BattleRulesTest, AKillPaysAnAssistForEachBuffOnTheKillerAndDebuffOnTheVictim) {
+  AcBattleHeroControl& victim = Enemy();
+  const auto assists = [](AcBattleHeroControl& hero) {
+    return PlayerOf(hero).BattlePlayerScore()->AssistCount();
+  };
+  for (const auto& [attr, buffAssists] : {std::pair{ATK_ATTR::NORMAL, 2}, {ATK_ATTR::FALL, 0}}) {
+    SCOPED_TRACE(static_cast<int>(attr));
+    ASSERT_TRUE(StepUntil([&] { return victim.Hero()->IsIdle(); }, 10));
+    PlaceFacing(Own(), victim, 8);
+    StepFrames(2);
+    Give(Own(), Ally(), {SKILL_UP_ATTACK, 100, 1.1f});
+    Give(Own(), Ally(), {SKILL_UP_DEFENCE, 100, 1.1f});
+    Give(Own(), Own(), {SKILL_UP_SPEED, 100, 1.1f});
+    Give(victim, Ally(), {SKILL_DOWN_SPEED, 100, 0.9f});
+    Give(victim, Own(), {SKILL_DOWN_ATTACK, 100, 0.9f});
+    StepFrames(2);
+    const int allyBefore = assists(Ally());
+    const int ownBefore = assists(Own());
+    AttackParam hit = AcBattleUtility::CreateSelfAttack(*Own().Hero());
+    hit.attr = attr | ATK_ATTR::PENETRATION;
+    hit.attr_ratio = 1;
+    hit.power = victim.Hero()->Hp();
+    victim.Hero()->SendAttack(hit);
+    ASSERT_TRUE(StepUntil([&] { return victim.IsDead(); }, 1));
+    EXPECT_EQ(assists(Ally()) - allyBefore, buffAssists + 1);
+    EXPECT_EQ(assists(Own()) - ownBefore, 0) << "the killer";
+    ASSERT_TRUE(StepUntil([&] { return victim.Hero()->IsRespawning(); }, 10));
+  }
+}
+
 TEST_F(BattleRulesTest, AGiantThatSharesABotsIdEarnsItNoKill) {
   auto& giant = SceneObject::Create("Giant").AddComponent<AcBattleObject>();
   giant.SetObjectInfo(battle::TARGET_TYPE::TITAN, Enemy().UserId(), 0, 0);
