@@ -27,6 +27,9 @@ struct RoomPlan {
   // The stage that the server chose, which the settled reports and the replay list name; 0 for a
   // room opened from the control line, whose stage nobody chose.
   int stageId = 0;
+  // The song that the room names, which the listing of its recording names too; 0 for a room
+  // opened from the control line, which names none.
+  int bgmId = 0;
   // Where each human player and watcher was admitted from: the address of its game connection,
   // without the port. A seat named here is taken only from that address, or from the one that the
   // player's game connection has when it joins.

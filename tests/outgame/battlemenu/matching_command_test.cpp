@@ -7,9 +7,12 @@
 #include "protocol/message/battle_start.h"
 #include "protocol/message/deck.h"
 #include "protocol/message/matching.h"
+#include "protocol/message/replay_list.h"
 #include "protocol/packet/game_packet.h"
 #include "protocol/structure/deck.h"
+#include "protocol/structure/replay_list.h"
 #include "protocol/structure/user.h"
+#include "support/battle/relay_end.h"
 #include "support/signed_in_client.h"
 
 namespace varnex {
@@ -128,6 +131,26 @@ TEST_F(MatchingCommandTest, NoBotTakesThePlayersName) {
   }
   EXPECT_EQ(names.size(), 6u);
   EXPECT_EQ(std::ranges::count(names, std::string("Pip")), 1) << testing::PrintToString(names);
+}
+
+// The recording of a matched battle is listed with the song that the match named, which its
+// replay then plays.
+TEST_F(MatchingCommandTest, AMatchedBattlesRecordingIsListedWithItsSong) {
+  const int ann = client.SignIn("Ann");
+  client.Ask(Join());
+  ASSERT_TRUE(StepUntil([&] { return !pushes.empty(); }));
+  const PshRankMatch match = *pushes.back();
+  ASSERT_NE(match.bgmId, 0);
+  client.Ask(message::ReqPrepareBattle{.battleId = match.battleId});
+  EndRelayBattle(match.battleId, ann);
+  Ptr<structure::BattleReplayInfo> listed;
+  ASSERT_TRUE(StepUntil([&] {
+    const auto replays = client.Ask(message::ReqGetReplay{.latestCount = 1})->latestReplays;
+    if (!replays.empty()) listed = replays.front();
+    return listed != nullptr;
+  }));
+  EXPECT_EQ(listed->battleId, match.battleId);
+  EXPECT_EQ(listed->bgmId, match.bgmId);
 }
 
 }  // namespace

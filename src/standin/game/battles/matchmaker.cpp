@@ -337,6 +337,7 @@ void Matchmaker::Match(const std::vector<Entry>& players) {
   std::ranges::stable_sort(push.team1, {}, &structure::Player::playerIndex);
   std::ranges::stable_sort(push.team2, {}, &structure::Player::playerIndex);
 
+  plan.bgmId = push.bgmId;
   m_standin.Get<RelayServer>().Rooms().OpenRoom(plan);
   std::vector<int> userIds;
   for (const std::vector<Entry>& team : teams) {

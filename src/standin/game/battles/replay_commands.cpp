@@ -51,6 +51,7 @@ Ptr<structure::BattleReplayInfo> InfoOf(const FinishedBattle& battle, int64_t da
       .isCustom = battle.plan.battleType == BattleType::BATTLE_TYPE_CUSTOM,
       .date = static_cast<int>(date),
       .stageId = battle.plan.stageId,
+      .bgmId = battle.plan.bgmId,
       .isComplete = true,
       .battleType = battle.plan.battleType});
   for (const Ptr<structure::Player>& player : battle.plan.players) {

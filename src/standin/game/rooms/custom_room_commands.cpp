@@ -245,6 +245,7 @@ void FinishCustomRoom(const Call& call, const ReqFinishCustomRoom& request, ResF
                 .audienceIds = room.audience,
                 .landIds = call.server.Host().Get<StageLands>().Of(room.stageId),
                 .stageId = room.stageId};
+  plan.bgmId = push.bgmId;
   call.server.Host().Get<RelayServer>().Rooms().OpenRoom(plan);
   std::vector<int> admitted = room.audience;
   for (const RoomMember& member : room.players) admitted.push_back(member.userId);

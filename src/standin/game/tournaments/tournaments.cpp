@@ -367,6 +367,7 @@ void Tournaments::OpenBattle(TournamentDocument& tournament, std::vector<Entry> 
     push.audiences.push_back(m_server.AccountOf(userId).Profile());
   }
   for (const int userId : plan.audienceIds) m_watchers.erase(userId);
+  plan.bgmId = push.bgmId;
   m_standin.Get<RelayServer>().Rooms().OpenRoom(plan);
   std::vector<int> everyone = admitted;
   everyone.insert(everyone.end(), plan.audienceIds.begin(), plan.audienceIds.end());
