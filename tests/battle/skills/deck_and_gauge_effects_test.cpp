@@ -144,6 +144,43 @@ TEST_F(DeckAndGaugeEffectsTest, SkillHitsFillTheGaugeByTheirDamageUntilTheBuffLa
   EXPECT_EQ(gainFromAHit().first, plainGain);
 }
 
+// The gauge that a hit steals is its damage times the buff's share for the hit's kind, the second
+// figure for a normal hit and the third for a skill, and never more than the fourth.
+TEST_F(DeckAndGaugeEffectsTest, AStolenGaugeIsTheHitsShareByItsKindUpToTheCap) {
+  using battle::ATK_ATTR;
+  StartDuel();
+  constexpr float kNormalShare = 0.02f;
+  constexpr float kSkillShare = 0.03f;
+  constexpr float kCap = 2;
+  CastOnSelf({SKILL_STEAL_SKILLPOW_BY_ATTACK, 60, kNormalShare, kSkillShare, kCap});
+  const AcBattleHeroReal& real = Own().HeroReal();
+  const float perSecond = AcBattlePlayerSkillGauge::GAUGE_MAX / real.TotalSkillPower() *
+                          real.TotalHeroSkillGaugeRatio();
+  AcBattlePlayerSkillGauge& own = GaugeOf(Own());
+  const struct {
+    ATK_ATTR attr;
+    int damage;
+    float seconds;
+  } cases[] = {
+      {ATK_ATTR::NORMAL, 50, 50 * kNormalShare},
+      {ATK_ATTR::SKILL, 50, 50 * kSkillShare},
+      {ATK_ATTR::SKILL, 100, kCap},
+  };
+  for (const auto& [attr, damage, seconds] : cases) {
+    SCOPED_TRACE(damage);
+    own.SetCurrentValue(0);
+    Enemy().Hero()->ResetHp();
+    AttackParam hit = AcBattleUtility::CreateSelfAttack(*Own().Hero());
+    hit.attr = attr | ATK_ATTR::PENETRATION;
+    hit.attr_ratio = 1;
+    hit.power = damage;
+    Enemy().Hero()->SendAttack(hit);
+    StepFrames();
+    ASSERT_EQ(Enemy().Hero()->MaxHp() - Enemy().Hero()->Hp(), damage);
+    EXPECT_NEAR(own.CurrentValue(), seconds * perSecond, 0.01f);
+  }
+}
+
 TEST_F(DeckAndGaugeEffectsTest, LandTeleportsGoToTheEdgeOfTheLandTheyName) {
   StartDuel();
   const auto& lands = AcBattleController::StageManager()->LoadedStage()->GetLandPointList();
