@@ -176,6 +176,7 @@ TEST_F(BattleRulesTest, AKillPaysTheHelpersOfThisLifeOnceAndLevelsTheKillersTeam
   const auto score = [](AcBattleHeroControl& hero) { return PlayerOf(hero).BattlePlayerScore(); };
   const int ownLevel = PlayerOf(Own()).GetHeroLevel();
   const int enemyLevel = PlayerOf(victim).GetHeroLevel();
+  const int allyLife = Ally().Hero()->MaxHp();
 
   hurt(Ally(), 10);
   hurt(Ally(), 10);
@@ -187,6 +188,8 @@ TEST_F(BattleRulesTest, AKillPaysTheHelpersOfThisLifeOnceAndLevelsTheKillersTeam
   EXPECT_EQ(PlayerOf(Own()).GetHeroLevel(), ownLevel + 1);
   EXPECT_EQ(PlayerOf(Ally()).GetHeroLevel(), ownLevel + 1);
   EXPECT_EQ(PlayerOf(victim).GetHeroLevel(), enemyLevel);
+  EXPECT_GT(Ally().Hero()->MaxHp(), allyLife) << "the new level's life";
+  EXPECT_EQ(Ally().Hero()->MaxHp(), Ally().HeroReal().TotalLife());
   // The score's weights of a kill and of a kill's assist.
   EXPECT_EQ(score(Own())->GetBattlePointKill(), ToInt(TunableOf({"BT_SCORE_PARAM", 2})));
   EXPECT_EQ(score(Ally())->GetBattlePointKill(), ToInt(TunableOf({"BT_SCORE_PARAM", 3})));
