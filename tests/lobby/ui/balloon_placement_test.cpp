@@ -108,7 +108,7 @@ TEST(BalloonPlacement, AHiddenBalloonIsNoObstacleAndThirtyOverlapsAreSeenAtMost)
 
 // The arrow points from the balloon at its plate, whichever way the balloon was pushed, and grows
 // as the balloon leaves its rest: the point that lies the plate's switch offset below the balloon,
-// the offset that the plate's layout sets (the balloon rests 360 above its plate in it). The
+// the offset that the plate's layout sets, where the balloon rests above its plate (360 here). The
 // stretch is before the arrow's own bounds.
 TEST(BalloonArrow, PointsFromTheBalloonTowardsItsPlateAndStretchesFromItsRest) {
   using Arrow = AcLobbyGuiPlayerName::EBalloonArrow;

@@ -650,24 +650,29 @@ TEST_F(LobbyOverlayTest, APlateShowsTheMembersIconAndRank) {
 }
 
 // A balloon that shows only after a while in the lounge still rests above its plate, and its arrow
-// points down at the plate.
-TEST_F(LobbyOverlayTest, ALateBalloonRestsAboveItsPlateAndPointsDownAtIt) {
+// points down at the plate. It stands just above the name and the guild, clear of them, with its
+// arrow's tip close by, rather than high up over the lounge's board.
+TEST_F(LobbyOverlayTest, ALateBalloonRestsJustAboveItsPlateAndPointsDownAtIt) {
+  constexpr float kMostGap = 48;
   Do({"seconds 5", "say hello", "seconds 1"});
   const AcLobbyGuiPlayerName& plate = *FindComponent<AcLobbyGuiPlayerName>();
   EXPECT_EQ(plate.CurrentArrow().arrow, AcLobbyGuiPlayerName::EBalloonArrow::Bottom);
-  EXPECT_EQ(UiRect::Of(drive::RequireObject("Balloon")).AnchoredPosition().y, 360);
+  LayoutChecks::ExpectApart({"Balloon/Chat", "Contents/Info"});
+  const float scale = UiCanvas::Root(drive::RequireObject("Balloon"))->ScaleFactor();
+  const float tip = LayoutChecks::Box("Balloon/Chat/Bottom").y;
+  const float name = LayoutChecks::Box("Contents/Info").Max().y;
+  EXPECT_GE(tip, name);
+  EXPECT_LE(tip - name, kMostGap * scale);
 }
 
-// A stamp's balloon over the own plate would rise into the chat log: it stands below the log
-// instead, all the while it shows, so that neither hides the other; the log keeps its place.
+// A stamp's balloon over the own plate and the chat log above it leave each other clear all the
+// while the balloon shows, which is pushed down where it would meet the log; the log keeps its
+// place.
 TEST_F(LobbyOverlayTest, AStampsBalloonAndTheChatLogLeaveEachOtherClear) {
   Do({"say Hello everyone, nice to meet you", "seconds 1.2", "say A second line for the log",
       "seconds 1.2", "tap LobbyGui/Tabs/Row/Stamp"});
   drive::Execute("tap LobbyGui/Tabs/Panels/Stamp/List/Content/Stamp0/Button");
-  SceneObject& balloon = drive::RequireObject("Balloon");
   StepFrames();
-  EXPECT_LT(UiRect::Of(balloon).AnchoredPosition().y, 360)
-      << "the balloon stands lower than its rest above the plate, which lies in the log";
   constexpr int kSettled = 10;
   Rect settled;
   for (int frame = 0; frame < 60 && drive::RequireObject("Balloon/Stamp").IsActive(); ++frame) {
