@@ -18,6 +18,7 @@
 #include "outgame/collection/deckedit/deck_slots.h"
 #include "outgame/draw/base_play_gacha_view.h"
 #include "outgame/draw/sequences/hero_gacha_sequence.h"
+#include "outgame/home/main_content_view_manager.h"
 #include "outgame/home/main_view_args.h"
 #include "outgame/home/widgets/pointer_triggers.h"
 #include "outgame/home/world/hero.h"
@@ -227,6 +228,16 @@ TEST_F(HomeToursTest, TheWindowsOverTheHomeLeaveTheHerosFaceInSight) {
   };
   Play(TUTORIAL_ID_HOME_00_PUSH_NOTIFICATION);
   expectTheFaceInSight("home_window_notification");
+  ReadWindows(1);
+  // A window that comes up over a view of the home's, which then goes, as the chip's tour has one
+  // when the chips' list goes, stands clear once the home is back.
+  Do({"tap LoungeLayout/TimeReward"});
+  ASSERT_NE(Main::Common::MainContentViewManager::Instance()->CurrentView()->Object().Name(),
+            "SNSMenu");
+  ASSERT_TRUE(Await(AcTutorialManager::Instance()->ShowWindowAsObservable(
+      TutorialWindowType::Mid, std::string("A window over a view that goes."), true)));
+  Do({std::string("tap ") + kCloseButton});
+  expectTheFaceInSight("home_window_late");
   ReadWindows(1);
   Play(TUTORIAL_ID_HOME_03_CARD_GACHA);
   for (const char* window : {"home_window_draw0", "home_window_draw1", "home_window_draw2"}) {

@@ -4,6 +4,7 @@
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "outgame/home/main_content_view_manager.h"
@@ -35,15 +36,15 @@ SceneObject* HomeHerosHead() {
   return model && model->IsActive() ? model->FindDescendant("Character1_Head") : nullptr;
 }
 
-}  // namespace
-
-void StandClearOfTheHomeHerosFace(AcTutorialWindow& window) {
-  if (!IsTheHomeShown()) return;
+// Whether the window's place is settled: the home and its hero are shown, and the frame keeps off
+// the face.
+bool StandClear(AcTutorialWindow& window) {
+  if (!IsTheHomeShown()) return false;
   SceneObject* head = HomeHerosHead();
   const Camera* camera = App::MainCamera();
   SceneObject* frame = window.Object().FindChild("Frame");
   const UiCanvas* canvas = UiCanvas::Root(window.Object());
-  if (!head || !camera || !frame || !canvas) return;
+  if (!head || !camera || !frame || !canvas) return false;
   const Vec3 center = head->Position();
   const float top = camera->WorldToScreenPoint(center + Vec3(0, kAboveHead, 0)).y;
   const float chin = camera->WorldToScreenPoint(center - Vec3(0, kBelowHead, 0)).y;
@@ -52,7 +53,7 @@ void StandClearOfTheHomeHerosFace(AcTutorialWindow& window) {
   const Rect box = rect.ScreenRect();
   const float scale = canvas->ScaleFactor();
   const float gap = kGap * scale;
-  if (box.Max().y <= chin - gap || box.y >= top + gap) return;
+  if (box.Max().y <= chin - gap || box.y >= top + gap) return true;
   const float drop = box.Max().y - (chin - gap);
   const float lift = top + gap - box.y;
   float shift = 0;
@@ -62,6 +63,20 @@ void StandClearOfTheHomeHerosFace(AcTutorialWindow& window) {
     shift = lift;
   }
   rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, shift / scale));
+  return true;
+}
+
+}  // namespace
+
+VARNEX_COMPONENT(TutorialWindowClearOfTheHero);
+
+void TutorialWindowClearOfTheHero::OnLateUpdate() {
+  auto* window = GetComponent<AcTutorialWindow>();
+  if (!window || StandClear(*window)) Destroy(this);
+}
+
+void StandClearOfTheHomeHerosFace(AcTutorialWindow& window) {
+  if (!StandClear(window)) window.Object().AddComponent<TutorialWindowClearOfTheHero>();
 }
 
 }  // namespace varnex
