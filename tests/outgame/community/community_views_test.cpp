@@ -183,6 +183,22 @@ TEST_F(CommunityViewsTest, ASearchLeavesOutBlockedPlayersAndListsTheRest) {
               HasSubstr("Bob"));
 }
 
+// Each display of the search starts afresh: an empty field and the suggestions, the last results
+// hidden.
+TEST_F(CommunityViewsTest, TheSearchShownAgainStartsWithAnEmptyFieldAndTheSuggestions) {
+  Open<User::SearchUserView>();
+  Do({"tap SearchUserView/Query/Name", "type bo", "key Enter", "tap SearchUserView/Query/Search"});
+  ASSERT_THAT(drive::DescribeTree(drive::RequireObject("SearchUserView/Results")),
+              HasSubstr("Bob"));
+  EXPECT_EQ(drive::FindObject("SearchUserView/Suggestions"), nullptr);
+  Open<User::FriendInviteView>();
+  Open<User::SearchUserView>();
+  EXPECT_EQ(drive::RequireObject("SearchUserView/Query/Name").GetComponent<UiInputField>()->Text(),
+            "");
+  EXPECT_NE(drive::FindObject("SearchUserView/Suggestions"), nullptr);
+  EXPECT_EQ(drive::FindObject("SearchUserView/Results"), nullptr);
+}
+
 TEST_F(CommunityViewsTest, TheTimelineLeavesOutWhatBlockedPlayersWrote) {
   client.SignIn("Bob");
   const int64_t post =
