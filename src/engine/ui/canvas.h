@@ -21,6 +21,9 @@ class UiCanvas : public UiComponent, public CanvasDrawer {
   static UiCanvas* Root(const SceneObject& object);
   // The outermost canvas at or above this one's object.
   UiCanvas& Outermost() const;
+  // Moves on whenever an object is given another parent or a canvas comes, goes or is switched:
+  // all that can give an object another nearest or outermost canvas.
+  static std::pair<unsigned, unsigned> TreeChanges();
   // The enabled canvases that are sorted by themselves, back to front.
   static std::vector<Ref<UiCanvas>> Sorted();
 

@@ -101,6 +101,9 @@ class LayoutPass {
   explicit LayoutPass(UiRect& root, std::optional<Held> held = std::nullopt);
 
   void Run();
+  // Counts the passes run anywhere: outside them a widget's size changes only by its own setters,
+  // or those of the rectangles that it stretches with.
+  static unsigned PassesRun();
   // What Run() read and made, for telling later whether it would come out the same.
   std::shared_ptr<LayoutRecord> Remember() const;
   float PreferredWidth();

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/structure.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/kept_screen_rect.h"
 #include "engine/ui/layout_pass.h"
 
 namespace varnex {
@@ -153,16 +154,21 @@ Vec2 UiRect::LocalToScreen(Vec2 point) const {
   return Vec2(camera ? camera->WorldToScreenPoint(world) : world);
 }
 
-Rect UiRect::ScreenRect() const {
-  const Rect local = LocalRect();
+// The corners are four points of one plane, seen by one camera.
+Rect ScreenBoxOf(const Rect& local, const Mat4& toWorld, const Camera* camera) {
   Vec2 low(kInfinity);
   Vec2 high(-kInfinity);
   for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
-    const Vec2 point = LocalToScreen(local.Min() + local.Size() * corner);
+    const Vec3 world = MultiplyPoint(toWorld, Vec3(local.Min() + local.Size() * corner, 0));
+    const Vec2 point(camera ? camera->WorldToScreenPoint(world) : world);
     low = glm::min(low, point);
     high = glm::max(high, point);
   }
   return Rect::FromMinMax(low, high);
+}
+
+Rect UiRect::ScreenRect() const {
+  return ScreenBoxOf(LocalRect(), Object().WorldMatrix(), CameraOf(Object()).Get());
 }
 
 std::optional<Vec2> UiRect::ScreenToLocal(Vec2 point) const {

@@ -1,0 +1,63 @@
+#include "engine/ui/kept_screen_rect.h"
+
+#include "engine/render/camera.h"
+#include "ui_fixture.h"
+
+namespace varnex {
+namespace {
+
+using KeptScreenRectTest = UiTest;
+
+// Each change is read once it is made, without a frame in between unless the change is one that
+// a layout pass carries out; the kept box is then the one that the rectangle works out anew.
+TEST_F(KeptScreenRectTest, FollowsEachChangeOfWhatTheBoxIsMadeOf) {
+  m_canvas = Spawn(R"(children:
+    - {tag: MainCamera, position: [0, 0, -10], components: [Camera]}
+    - {name: Overlay, canvas: 0, children: [{name: Panel, anchor: top_left, size: 300,
+       column: [{name: Top, height: 40}, {name: Leaf, height: 50}]}]}
+    - {name: Seen, position: [1, 2, 0], scale: 0.01, size: 200,
+       components: [{UiCanvas: {mode: World}}]})");
+  StepFrames();
+  UiRect& leaf = Get("Leaf");
+  UiRect& panel = Get("Panel");
+  SceneObject& camera = Camera::Main()->Object();
+  KeptScreenRect kept(leaf);
+  const auto expectFresh = [&](const std::string& change) {
+    EXPECT_EQ(kept.Get(), leaf.ScreenRect()) << change;
+  };
+
+  expectFresh("at first");
+  expectFresh("read again");
+  leaf.Object().SetLocalPosition(leaf.Object().LocalPosition() + Vec3(5, 7, 0));
+  expectFresh("moved");
+  panel.Object().SetLocalPosition(panel.Object().LocalPosition() + Vec3(-3, 11, 0));
+  expectFresh("its parent moved");
+  leaf.SetHeight(70);
+  expectFresh("its height set");
+  leaf.SetPivot({0, 1});
+  expectFresh("its pivot set");
+  Get("Top").SetHeight(90);
+  StepFrames();
+  expectFresh("moved by its column");
+  panel.SetWidth(500);
+  StepFrames();
+  expectFresh("widened with its column");
+  panel.Object().SetLocalScale(Vec3(2));
+  expectFresh("scaled with its parent");
+  leaf.Object().SetParent(&Get("Seen").Object());
+  StepFrames();
+  expectFresh("on a canvas in the world");
+  camera.SetLocalPosition(camera.LocalPosition() + Vec3(0.5f, 0, 1));
+  expectFresh("that camera moved");
+  Camera::Main()->SetFieldOfView(30);
+  expectFresh("that camera zoomed");
+  leaf.Object().SetParent(&panel.Object());
+  StepFrames();
+  expectFresh("back on the overlay");
+  Destroy(&leaf.Object());
+  StepFrames();
+  EXPECT_FALSE(kept.IsPresent());
+}
+
+}  // namespace
+}  // namespace varnex
