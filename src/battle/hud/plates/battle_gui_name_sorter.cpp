@@ -22,15 +22,46 @@ bool IsShownWith(const SceneObject& object, const SceneObject& root) {
   return true;
 }
 
+}  // namespace
+
+PlateLayoutParts::PlateLayoutParts(SceneObject& layout)
+    : m_layout(&layout), m_box(UiRect::Of(layout)) {
+  for (UiGraphic* graphic : layout.GetComponentsInChildren<UiGraphic>(Inactive::Include)) {
+    SceneObject& part = graphic->Object();
+    const std::vector<Tween*> found = part.GetComponents<Tween>();
+    std::vector<Ref<Tween>> tweens(found.begin(), found.end());
+    m_parts.push_back(
+        {.graphic = graphic, .box = KeptScreenRect(UiRect::Of(part)), .tweens = std::move(tweens)});
+  }
+}
+
 // An endless pulse round a marker grows and fades by turns; a plate that it took off the screen
 // would blink.
-bool IsPulsing(const SceneObject& part) {
-  return std::ranges::any_of(part.GetComponents<Tween>(), [](const Tween* tween) {
-    return tween->IsEnabled() && tween->style != TweenStyle::Once;
+bool PlateLayoutParts::IsSteadyPart(const Part& part) const {
+  if (!part.graphic || !part.box.IsPresent()) return false;
+  if (!IsShownWith(part.graphic->Object(), *m_layout)) return false;
+  return std::ranges::none_of(part.tweens, [](const Ref<Tween>& tween) {
+    return tween && tween->IsEnabled() && tween->style != TweenStyle::Once;
   });
 }
 
-}  // namespace
+Rect PlateLayoutParts::ShownScreenRect() {
+  Rect bounds = m_box.Get();
+  for (Part& part : m_parts) {
+    if (!IsSteadyPart(part)) continue;
+    const Rect box = part.box.Get();
+    bounds = Rect::FromMinMax(glm::min(bounds.Min(), box.Min()), glm::max(bounds.Max(), box.Max()));
+  }
+  return bounds;
+}
+
+bool PlateLayoutParts::IsClearOfHud() {
+  const std::vector<Rect>& hud = AcBattleGuiKeepClear::Boxes();
+  if (AcBattleGuiKeepClear::Meets(m_box.Get(), hud)) return false;
+  return std::ranges::none_of(m_parts, [&](Part& part) {
+    return IsSteadyPart(part) && AcBattleGuiKeepClear::Meets(part.box.Get(), hud);
+  });
+}
 
 bool AcBattleGuiNameBase::Project(SceneObject& contents, const Vec3& world, const Camera& camera,
                                   const Vec3& canvasOffset) {
@@ -41,25 +72,18 @@ bool AcBattleGuiNameBase::Project(SceneObject& contents, const Vec3& world, cons
   return isInFront;
 }
 
-bool AcBattleGuiNameBase::IsClearOfHud(SceneObject& contents) {
-  if (AcBattleGuiKeepClear::Meets(UiRect::Of(contents).ScreenRect())) return false;
-  for (UiGraphic* graphic : contents.GetComponentsInChildren<UiGraphic>(Inactive::Include)) {
-    SceneObject& part = graphic->Object();
-    if (!IsShownWith(part, contents) || IsPulsing(part)) continue;
-    if (AcBattleGuiKeepClear::Meets(UiRect::Of(part).ScreenRect())) return false;
-  }
-  return true;
+PlateLayoutParts& AcBattleGuiNameBase::PartsOf(SceneObject& layout) const {
+  std::erase_if(m_layoutParts, [](const PlateLayoutParts& parts) { return !parts.Layout(); });
+  const auto found = std::ranges::find(m_layoutParts, &layout, &PlateLayoutParts::Layout);
+  return found != m_layoutParts.end() ? *found : m_layoutParts.emplace_back(layout);
 }
 
-Rect AcBattleGuiNameBase::ShownScreenRect(SceneObject& contents) {
-  Rect bounds = UiRect::Of(contents).ScreenRect();
-  for (UiGraphic* graphic : contents.GetComponentsInChildren<UiGraphic>(Inactive::Include)) {
-    SceneObject& part = graphic->Object();
-    if (!IsShownWith(part, contents) || IsPulsing(part)) continue;
-    const Rect box = UiRect::Of(part).ScreenRect();
-    bounds = Rect::FromMinMax(glm::min(bounds.Min(), box.Min()), glm::max(bounds.Max(), box.Max()));
-  }
-  return bounds;
+bool AcBattleGuiNameBase::IsClearOfHud(SceneObject& layout) const {
+  return PartsOf(layout).IsClearOfHud();
+}
+
+Rect AcBattleGuiNameBase::ShownScreenRect(SceneObject& layout) const {
+  return PartsOf(layout).ShownScreenRect();
 }
 
 VARNEX_COMPONENT(AcBattleGuiNameSorter);

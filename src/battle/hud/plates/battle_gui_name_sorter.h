@@ -2,11 +2,40 @@
 
 #include "core/lc_behaviour.h"
 #include "core/singleton.h"
+#include "engine/ui/kept_screen_rect.h"
 
 namespace varnex {
 
 class Camera;
-struct Rect;
+class Tween;
+class UiGraphic;
+
+// The pictures and words of a plate's layout, each with its box on the screen, found once: a
+// layout is built from its prefab and gains no parts, and one that goes is passed over.
+class PlateLayoutParts {
+ public:
+  explicit PlateLayoutParts(SceneObject& layout);
+
+  SceneObject* Layout() const { return m_layout.Get(); }
+  // The box round the layout and its parts that show with it, in pixels of the screen.
+  Rect ShownScreenRect();
+  // Whether the layout and the words on it stay off the HUD's own widgets.
+  bool IsClearOfHud();
+
+ private:
+  struct Part {
+    Ref<UiGraphic> graphic;
+    KeptScreenRect box;
+    std::vector<Ref<Tween>> tweens;
+  };
+
+  // A part that shows whenever the layout does, and stands still as it does.
+  bool IsSteadyPart(const Part& part) const;
+
+  Ref<SceneObject> m_layout;
+  KeptScreenRect m_box;
+  std::vector<Part> m_parts;
+};
 
 // A plate that follows something in the world, and is drawn in the order of its depth.
 class AcBattleGuiNameBase : public LcBehaviour {
@@ -14,19 +43,25 @@ class AcBattleGuiNameBase : public LcBehaviour {
   virtual float GetSortPosZ() const { return m_sortPosZ; }
   int GetSortIndex() const { return m_sortIndex; }
   void SetSortIndex(int index) { m_sortIndex = index; }
-  // The box round the parts of the contents that show with them, in pixels of the screen.
-  static Rect ShownScreenRect(SceneObject& contents);
+  // The box round the parts of the layout that show with it, in pixels of the screen.
+  Rect ShownScreenRect(SceneObject& layout) const;
 
  protected:
   // Moves `contents` to where the camera sees the point. False if that is behind the camera.
   bool Project(SceneObject& contents, const Vec3& world, const Camera& camera,
                const Vec3& canvasOffset = kZero);
-  // Whether the contents and the words on them stay off the HUD's own widgets, which a label of
-  // the world is not to cover or show through.
-  static bool IsClearOfHud(SceneObject& contents);
+  // Whether the layout and the words on it stay off the HUD's own widgets, which a label of the
+  // world is not to cover or show through.
+  bool IsClearOfHud(SceneObject& layout) const;
 
   float m_sortPosZ = 0;
   int m_sortIndex = 0;
+
+ private:
+  PlateLayoutParts& PartsOf(SceneObject& layout) const;
+
+  // A plate has one or two layouts.
+  mutable std::vector<PlateLayoutParts> m_layoutParts;
 };
 
 // Brings nearer plates to the front: one pass of exchanges every two seconds, so that the order

@@ -155,7 +155,7 @@ void Manager::OnLateUpdate() {
   std::ranges::stable_sort(plates, {}, &AcBattleGuiNameBase::GetSortPosZ);
   std::vector<Rect> kept;
   for (const AcBattleGuiPlayerName* plate : plates) {
-    Rect box = AcBattleGuiNameBase::ShownScreenRect(*plate->ShownLayout());
+    Rect box = plate->ShownScreenRect(*plate->ShownLayout());
     const float start = box.y;
     // Each step ends above the box that it clears, so none is met twice.
     while (const Rect* covered = FirstCovered(kept, box)) box.y = covered->Max().y + kStackGap;

@@ -5,15 +5,23 @@
 #include "engine/base/global.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/kept_screen_rect.h"
 
 namespace varnex {
 namespace {
 
+// The widgets that show, each with its box on the screen, which stands still between layout
+// passes and is kept until it moves.
 struct Shown {
-  std::vector<Ref<AcBattleGuiKeepClear>> widgets;
+  struct Widget {
+    Ref<AcBattleGuiKeepClear> widget;
+    KeptScreenRect box;
+  };
+  std::vector<Widget> widgets;
+  std::vector<Rect> boxes;
 };
 
-std::vector<Ref<AcBattleGuiKeepClear>>& Widgets() { return Global<Shown>().widgets; }
+std::vector<Shown::Widget>& Widgets() { return Global<Shown>().widgets; }
 
 // A shared edge, or a pixel's width of antialiasing, is not a meeting.
 constexpr float kTouch = 1;
@@ -22,20 +30,32 @@ constexpr float kTouch = 1;
 
 VARNEX_COMPONENT(AcBattleGuiKeepClear);
 
-bool AcBattleGuiKeepClear::Meets(const Rect& screenRect) {
-  for (const Ref<AcBattleGuiKeepClear>& widget : Widgets()) {
-    if (!widget) continue;
-    const Rect shared = widget->OwnRect().ScreenRect().Intersection(screenRect);
-    if (shared.width > kTouch && shared.height > kTouch) return true;
+bool AcBattleGuiKeepClear::Meets(const Rect& screenRect) { return Meets(screenRect, Boxes()); }
+
+const std::vector<Rect>& AcBattleGuiKeepClear::Boxes() {
+  Shown& shown = Global<Shown>();
+  shown.boxes.clear();
+  for (Shown::Widget& widget : shown.widgets) {
+    if (widget.widget && widget.box.IsPresent()) shown.boxes.push_back(widget.box.Get());
   }
-  return false;
+  return shown.boxes;
 }
 
-void AcBattleGuiKeepClear::OnEnable() { Widgets().emplace_back(this); }
+bool AcBattleGuiKeepClear::Meets(const Rect& screenRect, const std::vector<Rect>& boxes) {
+  return std::ranges::any_of(boxes, [&](const Rect& box) {
+    const Rect shared = box.Intersection(screenRect);
+    return shared.width > kTouch && shared.height > kTouch;
+  });
+}
+
+void AcBattleGuiKeepClear::OnEnable() {
+  Widgets().push_back(
+      {.widget = Ref<AcBattleGuiKeepClear>(this), .box = KeptScreenRect(OwnRect())});
+}
 
 void AcBattleGuiKeepClear::OnDisable() {
-  std::erase_if(Widgets(), [this](const Ref<AcBattleGuiKeepClear>& widget) {
-    return !widget || widget.Get() == this;
+  std::erase_if(Widgets(), [this](const Shown::Widget& shown) {
+    return !shown.widget || shown.widget.Get() == this;
   });
 }
 

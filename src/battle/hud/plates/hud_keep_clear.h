@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/rect.h"
 
 namespace varnex {
@@ -10,6 +12,10 @@ class AcBattleGuiKeepClear final : public UiComponent {
  public:
   // Whether the rectangle of the screen shares more than a pixel's width with such a widget.
   static bool Meets(const Rect& screenRect);
+  // The boxes on the screen of those that show now, for several questions in a row; they hold
+  // until the next call.
+  static const std::vector<Rect>& Boxes();
+  static bool Meets(const Rect& screenRect, const std::vector<Rect>& boxes);
 
  protected:
   void OnEnable() override;

@@ -32,11 +32,10 @@ VARNEX_COMPONENT(AcFxHeroSkill);
 
 void AcFxHeroSkill::OnCreate() {
   if (m_rise) m_riseHeight = m_rise->LocalPosition().y;
+  m_cardBox = m_imageCardBase->OwnRect();
 }
 
-Rect AcFxHeroSkill::ScreenRect() const {
-  return UiRect::Of(m_imageCardBase->Object()).ScreenRect();
-}
+Rect AcFxHeroSkill::ScreenRect() const { return m_cardBox->ScreenRect(); }
 
 void AcFxHeroSkill::SetShown(bool isShown) {
   if (m_grpShown) m_grpShown->SetAlpha(isShown ? 1 : 0);

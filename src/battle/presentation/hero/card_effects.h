@@ -15,6 +15,7 @@ class Texture;
 struct Rect;
 class UiGroup;
 class UiImage;
+class UiRect;
 
 // Shows the card that a hero has just used above its head.
 class AcFxHeroSkill final : public Component, public IRecyclable {
@@ -46,6 +47,8 @@ class AcFxHeroSkill final : public Component, public IRecyclable {
   Routine RunTweens();
 
   Ref<UiImage> m_imageCardBase;
+  // The card base's rectangle, which the plates read in every frame.
+  Ref<UiRect> m_cardBox;
   Ref<UiImage> m_imageCard;
   Ref<UiImage> m_imageStar;
   // What carries the card over the head; it stands at its own height at each play.
