@@ -6,8 +6,12 @@ FORMATTED = find src apps tests bench \( -name '*.h' -o -name '*.cpp' \) -print0
 # given, picks the tests it runs by name.
 ROUNDS ?= 30
 TESTS ?=
+# `make bench-compare BASE=<commit>` runs each benchmark of both trees by turns so many times;
+# BASE_TREE, when given, is where the base is checked out and built.
+BENCH_ROUNDS ?= 3
+BASE_TREE ?=
 
-.PHONY: build run test sanitize lint format fuzz soak bench screenshots packages configure clean
+.PHONY: build run test sanitize lint format fuzz soak bench bench-compare screenshots packages configure clean
 
 build: configure
 	cmake --build build/$(PRESET) -j $(JOBS)
@@ -42,6 +46,11 @@ soak: build
 bench:
 	$(MAKE) configure PRESET=release
 	cmake --build build/release -j $(JOBS) --target bench
+
+bench-compare: packages
+	@test -n "$(BASE)" || { echo "usage: make bench-compare BASE=<commit>" >&2; exit 2; }
+	tools/bench_compare.py --base '$(BASE)' --rounds $(BENCH_ROUNDS) --jobs $(JOBS) \
+	    $(if $(BASE_TREE),--worktree '$(BASE_TREE)')
 
 screenshots: build
 	PRESET=$(PRESET) tools/screenshots.sh
