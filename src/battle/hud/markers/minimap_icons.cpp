@@ -29,7 +29,8 @@ constexpr float kArrowFadeRate = 8;
 
 void AcBattleMinimapIcon::UpdatePosition(const MinimapView& view) {
   const Vec3 place = m_targetObj->Position();
-  OwnRect().SetAnchoredPosition(Vec2(place.x, place.z) * view.rate);
+  if (!m_rect) m_rect = OwnRect();
+  m_rect->SetAnchoredPosition(Vec2(place.x, place.z) * view.rate);
   // Upright, however the map has turned.
   Object().SetLocalEulerAngles({0, 0, -view.angle});
 }

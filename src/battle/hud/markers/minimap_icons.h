@@ -30,6 +30,10 @@ class AcBattleMinimapIcon : public UiComponent {
   bool ShowWhileAlive(bool isConcealed) const;
 
   Ref<AcBattleObject> m_targetObj;
+
+ private:
+  // Its own rectangle, which it moves in every frame: found at the first move and kept.
+  Ref<UiRect> m_rect;
 };
 
 // The own hero's arrow.
