@@ -4,15 +4,31 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/kept_screen_rect.h"
 
 namespace varnex {
 namespace {
 
+// The widgets that are enabled, each with its box on the screen, kept until it moves, and its
+// fade, found as it is enabled.
 struct Enabled {
-  std::vector<Ref<AcLobbyGuiBalloonObstacle>> obstacles;
+  struct Obstacle {
+    Ref<AcLobbyGuiBalloonObstacle> obstacle;
+    KeptScreenRect box;
+    Ref<UiGroup> group;
+  };
+  std::vector<Obstacle> obstacles;
 };
 
-std::vector<Ref<AcLobbyGuiBalloonObstacle>>& Obstacles() { return Global<Enabled>().obstacles; }
+std::vector<Enabled::Obstacle>& Obstacles() { return Global<Enabled>().obstacles; }
+
+// A faded-out log is none, nor is a rectangle of no size.
+bool IsShown(Enabled::Obstacle& enabled) {
+  if (!enabled.obstacle || !enabled.box.IsPresent()) return false;
+  if (enabled.group && enabled.group->Alpha() <= 0) return false;
+  const Rect area = enabled.box.Widget().LocalRect();
+  return area.width > 0 && area.height > 0;
+}
 
 }  // namespace
 
@@ -20,23 +36,21 @@ VARNEX_COMPONENT(AcLobbyGuiBalloonObstacle);
 
 std::vector<Rect> AcLobbyGuiBalloonObstacle::ShownAreas() {
   std::vector<Rect> areas;
-  for (const Ref<AcLobbyGuiBalloonObstacle>& obstacle : Obstacles()) {
-    if (obstacle && obstacle->IsShown()) areas.push_back(obstacle->OwnRect().ScreenRect());
+  for (Enabled::Obstacle& enabled : Obstacles()) {
+    if (IsShown(enabled)) areas.push_back(enabled.box.Get());
   }
   return areas;
 }
 
-bool AcLobbyGuiBalloonObstacle::IsShown() const {
-  const UiGroup* group = Object().GetComponent<UiGroup>();
-  const Rect area = OwnRect().LocalRect();
-  return (!group || group->Alpha() > 0) && area.width > 0 && area.height > 0;
+void AcLobbyGuiBalloonObstacle::OnEnable() {
+  Obstacles().push_back({.obstacle = Ref<AcLobbyGuiBalloonObstacle>(this),
+                         .box = KeptScreenRect(OwnRect()),
+                         .group = Object().GetComponent<UiGroup>()});
 }
 
-void AcLobbyGuiBalloonObstacle::OnEnable() { Obstacles().emplace_back(this); }
-
 void AcLobbyGuiBalloonObstacle::OnDisable() {
-  std::erase_if(Obstacles(), [this](const Ref<AcLobbyGuiBalloonObstacle>& obstacle) {
-    return !obstacle || obstacle.Get() == this;
+  std::erase_if(Obstacles(), [this](const Enabled::Obstacle& enabled) {
+    return !enabled.obstacle || enabled.obstacle.Get() == this;
   });
 }
 

@@ -16,9 +16,6 @@ class AcLobbyGuiBalloonObstacle final : public UiComponent {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  bool IsShown() const;
 };
 
 }  // namespace varnex
