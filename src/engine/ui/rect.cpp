@@ -154,12 +154,15 @@ Vec2 UiRect::LocalToScreen(Vec2 point) const {
   return Vec2(camera ? camera->WorldToScreenPoint(world) : world);
 }
 
-// The corners are four points of one plane, seen by one camera.
+// The corners are four points of one plane, seen by one camera. A pose's matrix gives a point
+// whose w is 1, which MultiplyPoint would divide by to the same bits.
 Rect ScreenBoxOf(const Rect& local, const Mat4& toWorld, const Camera* camera) {
   Vec2 low(kInfinity);
   Vec2 high(-kInfinity);
   for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
-    const Vec3 world = MultiplyPoint(toWorld, Vec3(local.Min() + local.Size() * corner, 0));
+    const Vec3 inPlane(local.Min() + local.Size() * corner, 0);
+    const Vec4 placed = toWorld * Vec4(inPlane, 1.0f);
+    const Vec3 world = placed.w == 1.0f ? Vec3(placed) : MultiplyPoint(toWorld, inPlane);
     const Vec2 point(camera ? camera->WorldToScreenPoint(world) : world);
     low = glm::min(low, point);
     high = glm::max(high, point);

@@ -32,10 +32,12 @@ VARNEX_COMPONENT(AcFxHeroSkill);
 
 void AcFxHeroSkill::OnCreate() {
   if (m_rise) m_riseHeight = m_rise->LocalPosition().y;
-  m_cardBox = m_imageCardBase->OwnRect();
 }
 
-Rect AcFxHeroSkill::ScreenRect() const { return m_cardBox->ScreenRect(); }
+Rect AcFxHeroSkill::ScreenRect() const {
+  if (!m_cardBox.IsPresent()) m_cardBox = KeptScreenRect(m_imageCardBase->OwnRect());
+  return m_cardBox.Get();
+}
 
 void AcFxHeroSkill::SetShown(bool isShown) {
   if (m_grpShown) m_grpShown->SetAlpha(isShown ? 1 : 0);

@@ -5,6 +5,7 @@
 #include "battle/presentation/recyclable.h"
 #include "core/game_enums.h"
 #include "engine/scene/component.h"
+#include "engine/ui/kept_screen_rect.h"
 
 namespace varnex {
 
@@ -15,7 +16,6 @@ class Texture;
 struct Rect;
 class UiGroup;
 class UiImage;
-class UiRect;
 
 // Shows the card that a hero has just used above its head.
 class AcFxHeroSkill final : public Component, public IRecyclable {
@@ -47,8 +47,8 @@ class AcFxHeroSkill final : public Component, public IRecyclable {
   Routine RunTweens();
 
   Ref<UiImage> m_imageCardBase;
-  // The card base's rectangle, which the plates read in every frame.
-  Ref<UiRect> m_cardBox;
+  // The card base's box, which the plates read in every frame: found at the first reading.
+  mutable KeptScreenRect m_cardBox;
   Ref<UiImage> m_imageCard;
   Ref<UiImage> m_imageStar;
   // What carries the card over the head; it stands at its own height at each play.
