@@ -259,6 +259,34 @@ TEST_F(BattleRulesTest, AKillPaysAnAssistForEachBuffOnTheKillerAndDebuffOnTheVic
   }
 }
 
+// The buff for kills in a row raises the attack by its step a kill up to its count of kills, and
+// the hero's death starts the row again.
+TEST_F(BattleRulesTest, KillsInARowRaiseTheirBuffUpToItsCountUntilTheKillerDies) {
+  constexpr float kStep = 0.1f;
+  constexpr int kMostKills = 2;
+  Give(Own(), Own(), {SKILL_KILL_COUNT_UP_ATTACK, 1000, kStep, kMostKills});
+  const BuffDebuffPtr buff = Own().Hero()->GetBuffDebuffByEffectId(SKILL_KILL_COUNT_UP_ATTACK);
+  ASSERT_TRUE(buff);
+  EXPECT_FLOAT_EQ(buff->Param(), 1);
+  for (int kills = 1; kills <= 3; ++kills) {
+    ASSERT_TRUE(StepUntil([] { return Enemy().Hero()->IsIdle(); }, 10));
+    PlaceFacing(Own(), Enemy(), 8);
+    StepFrames(2);
+    AttackParam hit = AcBattleUtility::CreateSelfAttack(*Own().Hero());
+    hit.attr = ATK_ATTR::PENETRATION;
+    hit.attr_ratio = 1;
+    hit.power = Enemy().Hero()->Hp();
+    Enemy().Hero()->SendAttack(hit);
+    ASSERT_TRUE(StepUntil([] { return Enemy().IsDead(); }, 1));
+    EXPECT_FLOAT_EQ(buff->Param(), 1 + kStep * static_cast<float>(std::min(kills, kMostKills)))
+        << kills << " kills";
+  }
+  Strike(1000000);
+  ASSERT_TRUE(StepUntil([] { return Own().IsDead(); }, 1));
+  EXPECT_EQ(PlayerOf(Own()).ContinuousKillCount(), 0);
+  EXPECT_FLOAT_EQ(buff->Param(), 1);
+}
+
 TEST_F(BattleRulesTest, AGiantThatSharesABotsIdEarnsItNoKill) {
   auto& giant = SceneObject::Create("Giant").AddComponent<AcBattleObject>();
   giant.SetObjectInfo(battle::TARGET_TYPE::TITAN, Enemy().UserId(), 0, 0);
