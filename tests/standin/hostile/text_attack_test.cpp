@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/strings.h"
+#include "masterdata/records/packed_tables.h"
 #include "protocol/message/chat_room.h"
 #include "protocol/message/custom_room.h"
 #include "protocol/message/follow.h"
@@ -33,12 +34,22 @@ std::string Text(int units) {
   return text;
 }
 
-constexpr int kPostLimit = 140;
-constexpr int kNameLimit = 16;
-constexpr int kShortNameLimit = 4;
-constexpr int kDescriptionLimit = 140;
-constexpr int kNoticeLimit = 140;
-constexpr int kCommentLimit = 40;
+// The lengths that the client's inputs take, as the tables give them.
+struct Limits {
+  explicit Limits(HostileBed& bed) {
+    PackedTables& tables = bed.Game().Tables();
+    const auto guild = [&](int param) {
+      return static_cast<int>(tables.Figure({"GUILD_INPUT_ITEM_LENGTH", param}));
+    };
+    post = static_cast<int>(tables.Figure({"TIMELINE_TEXT_LIMIT", 1}));
+    name = guild(1);
+    shortName = guild(2);
+    description = guild(3);
+    notice = guild(4);
+    comment = guild(5);
+  }
+  int post, name, shortName, description, notice, comment;
+};
 constexpr int kRepliesPerPost = 50;
 
 Guild GuildOf(int name, int shortName = 1, int description = 1, int notice = 1) {
@@ -69,20 +80,21 @@ size_t PostCount(HostileBed& bed) {
 // Each text over its limit is refused and changes nothing; at the limit it is taken.
 TEST(HostileTexts, ATextOverItsLimitIsRefused) {
   HostileBed bed;
+  const Limits limits(bed);
   GameClient& mallory = bed.SignUp("Mallory");
   GameClient& ann = bed.SignUp("Ann");
-  ASSERT_EQ(mallory.Ask(ReqTweet{.message = Text(kPostLimit + 1), .hashTag = {0}}).result,
+  ASSERT_EQ(mallory.Ask(ReqTweet{.message = Text(limits.post + 1), .hashTag = {0}}).result,
             Result::ERROR_BAD_PARAMERTER);
   EXPECT_EQ(PostCount(bed), 0u);
-  const auto post = mallory.Ask(ReqTweet{.message = Text(kPostLimit), .hashTag = {0}});
+  const auto post = mallory.Ask(ReqTweet{.message = Text(limits.post), .hashTag = {0}});
   ASSERT_EQ(post.result, Result::SUCCESS);
   const int64_t postId = post.message->tweetInfo->id;
-  EXPECT_EQ(mallory.Ask(ReqTweet{.message = Text(kPostLimit + 1), .tweetId = postId}).result,
+  EXPECT_EQ(mallory.Ask(ReqTweet{.message = Text(limits.post + 1), .tweetId = postId}).result,
             Result::ERROR_BAD_PARAMERTER);
   const std::string huge(950'000, 'x');
   EXPECT_EQ(mallory.Ask(ReqTweet{.message = huge, .tweetId = postId}).result,
             Result::ERROR_BAD_PARAMERTER);
-  EXPECT_EQ(mallory.Ask(ReqTweet{.message = Text(kPostLimit), .tweetId = postId}).result,
+  EXPECT_EQ(mallory.Ask(ReqTweet{.message = Text(limits.post), .tweetId = postId}).result,
             Result::SUCCESS);
 
   struct Case {
@@ -90,11 +102,11 @@ TEST(HostileTexts, ATextOverItsLimitIsRefused) {
     Guild guild;
   };
   const Case guilds[] = {
-      {"name", GuildOf(kNameLimit + 1)},
+      {"name", GuildOf(limits.name + 1)},
       {"huge name", Guild{.name = "a" + huge}},
-      {"short name", GuildOf(kNameLimit, kShortNameLimit + 1)},
-      {"description", GuildOf(kNameLimit, kShortNameLimit, kDescriptionLimit + 1)},
-      {"notice", GuildOf(kNameLimit, kShortNameLimit, kDescriptionLimit, kNoticeLimit + 1)},
+      {"short name", GuildOf(limits.name, limits.shortName + 1)},
+      {"description", GuildOf(limits.name, limits.shortName, limits.description + 1)},
+      {"notice", GuildOf(limits.name, limits.shortName, limits.description, limits.notice + 1)},
   };
   for (const Case& over : guilds) {
     EXPECT_EQ(mallory.Ask(ReqCreateGuild{.guild = MakePtr<Guild>(over.guild)}).result,
@@ -102,13 +114,13 @@ TEST(HostileTexts, ATextOverItsLimitIsRefused) {
         << over.what;
   }
   EXPECT_TRUE(bed.Read([&] { return bed.Game().GetStore().Ids<GuildDocument>().empty(); }));
-  const Guild full = GuildOf(kNameLimit, kShortNameLimit, kDescriptionLimit, kNoticeLimit);
+  const Guild full = GuildOf(limits.name, limits.shortName, limits.description, limits.notice);
   const auto created = mallory.Ask(ReqCreateGuild{.guild = MakePtr<Guild>(full)});
   ASSERT_EQ(created.result, Result::SUCCESS);
   const int guildId = created.message->guild->guildId;
   EXPECT_EQ(mallory
                 .Ask(ReqEditGuild{.name = full.name,
-                                  .description = Text(kDescriptionLimit + 1),
+                                  .description = Text(limits.description + 1),
                                   .joinType = static_cast<int>(Guild::JoinType::FREE),
                                   .guildId = guildId})
                 .result,
@@ -117,17 +129,17 @@ TEST(HostileTexts, ATextOverItsLimitIsRefused) {
             full.description);
   EXPECT_EQ(mallory
                 .Ask(ReqSetGuildUserMessage{.guildId = guildId,
-                                            .guildUserMessage = Text(kCommentLimit + 1)})
+                                            .guildUserMessage = Text(limits.comment + 1)})
                 .result,
             Result::ERROR_BAD_PARAMERTER);
   EXPECT_EQ(
       mallory
-          .Ask(ReqSetGuildUserMessage{.guildId = guildId, .guildUserMessage = Text(kCommentLimit)})
+          .Ask(ReqSetGuildUserMessage{.guildId = guildId, .guildUserMessage = Text(limits.comment)})
           .result,
       Result::SUCCESS);
-  EXPECT_EQ(mallory.Ask(ReqGuildTweet{.message = Text(kPostLimit + 1), .guildId = guildId}).result,
+  EXPECT_EQ(mallory.Ask(ReqGuildTweet{.message = Text(limits.post + 1), .guildId = guildId}).result,
             Result::ERROR_BAD_PARAMERTER);
-  EXPECT_EQ(mallory.Ask(ReqGuildTweet{.message = Text(kPostLimit), .guildId = guildId}).result,
+  EXPECT_EQ(mallory.Ask(ReqGuildTweet{.message = Text(limits.post), .guildId = guildId}).result,
             Result::SUCCESS);
 
   ASSERT_EQ(mallory.Ask(ReqCreateCustomRoomAsAudience{.stageId = 1}).result, Result::SUCCESS);
@@ -135,7 +147,7 @@ TEST(HostileTexts, ATextOverItsLimitIsRefused) {
   ASSERT_FALSE(joined.empty());
   EXPECT_EQ(mallory
                 .Ask(ReqInviteCustomRoom{.roomId = joined.back()->roomId,
-                                         .message = Text(kPostLimit + 1)})
+                                         .message = Text(limits.post + 1)})
                 .result,
             Result::ERROR_BAD_PARAMERTER);
   bed.ExpectServing(ann);
@@ -239,6 +251,7 @@ TEST(HostileTexts, PostsOfAnOlderStoreKeepEverything) {
 // every honest text still comes.
 TEST(HostileTexts, AnswersAboutOthersStayBounded) {
   HostileBed bed;
+  const Limits limits(bed);
   GameClient& ann = bed.SignUp("Ann");
   std::vector<GameClient*> players = {&ann};
   for (const char* name : {"Bob", "Cid"}) players.push_back(&bed.SignUp(name));
@@ -254,17 +267,17 @@ TEST(HostileTexts, AnswersAboutOthersStayBounded) {
   // Posts of every player, each with all the replies that it takes, all at the limit.
   for (int count = 0; count < 4; ++count) {
     for (GameClient* author : players) {
-      const auto posted = author->Ask(ReqTweet{.message = Text(kPostLimit), .hashTag = {0}});
+      const auto posted = author->Ask(ReqTweet{.message = Text(limits.post), .hashTag = {0}});
       ASSERT_EQ(posted.result, Result::SUCCESS);
-      ReplyInTurns(players,
-                   ReqTweet{.message = Text(kPostLimit), .tweetId = posted.message->tweetInfo->id});
+      ReplyInTurns(players, ReqTweet{.message = Text(limits.post),
+                                     .tweetId = posted.message->tweetInfo->id});
     }
   }
-  EXPECT_EQ(ann.Ask(ReqTweet{.message = Text(kPostLimit), .tweetId = 1}).result,
+  EXPECT_EQ(ann.Ask(ReqTweet{.message = Text(limits.post), .tweetId = 1}).result,
             Result::ERROR_TIMELINE_CANT_REPLY_ANYMORE);
 
   // A guild of them all, with its texts at their limits and full posts of its own.
-  const Guild full = GuildOf(kNameLimit, kShortNameLimit, kDescriptionLimit, kNoticeLimit);
+  const Guild full = GuildOf(limits.name, limits.shortName, limits.description, limits.notice);
   const auto created = ann.Ask(ReqCreateGuild{.guild = MakePtr<Guild>(full)});
   ASSERT_EQ(created.result, Result::SUCCESS);
   const int guildId = created.message->guild->guildId;
@@ -273,15 +286,15 @@ TEST(HostileTexts, AnswersAboutOthersStayBounded) {
       ASSERT_EQ(member->Ask(ReqJoinGuild{.guildId = guildId}).result, Result::SUCCESS);
     ASSERT_EQ(member
                   ->Ask(ReqSetGuildUserMessage{.guildId = guildId,
-                                               .guildUserMessage = Text(kCommentLimit)})
+                                               .guildUserMessage = Text(limits.comment)})
                   .result,
               Result::SUCCESS);
   }
   for (int post = 0; post < 5; ++post) {
     const auto posted = players[static_cast<size_t>(post) % players.size()]->Ask(
-        ReqGuildTweet{.message = Text(kPostLimit), .guildId = guildId});
+        ReqGuildTweet{.message = Text(limits.post), .guildId = guildId});
     ASSERT_EQ(posted.result, Result::SUCCESS);
-    ReplyInTurns(players, ReqGuildTweet{.message = Text(kPostLimit),
+    ReplyInTurns(players, ReqGuildTweet{.message = Text(limits.post),
                                         .tweetId = posted.message->tweetInfo->seq,
                                         .guildId = guildId});
   }
@@ -315,7 +328,7 @@ TEST(HostileTexts, AnswersAboutOthersStayBounded) {
     EXPECT_LT(page.bytes, kBound);
     ASSERT_EQ(page.message->tweetInfo.size(), 5u);
     for (const auto& post : page.message->tweetInfo) {
-      EXPECT_EQ(post->message, Text(kPostLimit));
+      EXPECT_EQ(post->message, Text(limits.post));
       EXPECT_EQ(post->reply.size(), static_cast<size_t>(kRepliesPerPost));
     }
     const auto older = player->Ask(ReqGetTweet{.offsetId = page.message->tweetInfo[0]->id});

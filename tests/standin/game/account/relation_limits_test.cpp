@@ -52,17 +52,22 @@ TEST(RelationLimitsTest, APlayerBlocksAsManyAsTheTablesAllowAndNoMore) {
   EXPECT_EQ(block(*others[limit]), Result::SUCCESS);
 }
 
-TEST(RelationLimitsTest, APlayerBelongsToFiveGuildsAtMost) {
+// As many guilds as the tables allow, the guilds that the player makes among them.
+TEST(RelationLimitsTest, APlayerBelongsToTheTablesCountOfGuildsAtMost) {
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann");
+  const int most = ToInt(bed.Game().Tables().Figure({"GUILD_JOIN_LIMIT", 1}));
+  ASSERT_GE(most, 1);
   const auto create = [&](int number) {
     return ann
         .Ask(message::ReqCreateGuild{.guild = MakePtr<structure::Guild>(
                                          structure::Guild{.name = fmt::format("G{}", number)})})
         .result;
   };
-  for (int number = 1; number <= 5; ++number) EXPECT_EQ(create(number), Result::SUCCESS) << number;
-  EXPECT_EQ(create(6), Result::ERROR_GUILD_JOIN_CAPACITY_OVER);
+  for (int number = 1; number <= most; ++number) {
+    EXPECT_EQ(create(number), Result::SUCCESS) << number;
+  }
+  EXPECT_EQ(create(most + 1), Result::ERROR_GUILD_JOIN_CAPACITY_OVER);
 }
 
 }  // namespace
