@@ -49,7 +49,7 @@ void ContentServer::Route(std::string prefix, Handler handler) {
 void ContentServer::Mount(std::string prefix, Path folder) {
   Route(std::move(prefix), [folder = std::move(folder)](const std::string& name) -> HttpAnswer {
     if (!IsSafeRelativePath(name) || !FileExists(folder / name)) return {kNotFound};
-    return {.body = ReadFile(folder / name)};
+    return {.file = folder / name};
   });
 }
 
@@ -62,7 +62,7 @@ std::string ContentServer::TakeRequestLog() {
 HttpAnswer ContentServer::Serve(const std::string& path) {
   HttpAnswer answer = Suffers("missing", path) ? HttpAnswer{kNotFound} : Dispatch(path);
   answer.cutOff = Suffers("cut", path);
-  if (Suffers("corrupt", path) && !answer.body.empty()) answer.body.back() ^= 1;
+  answer.isCorrupt = Suffers("corrupt", path);
   answer.bytesPerSecond = m_standin.GetFaults().Number("slow");
 
   if (m_log.size() == kLogLength) m_log.pop_front();

@@ -1,7 +1,8 @@
 #include "standin/content/http_listener.h"
 
+#include <algorithm>
 #include <atomic>
-#include <map>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 
 #include "engine/base/log.h"
 #include "standin/clock.h"
+#include "standin/socket/address_limits.h"
 #include "standin/socket/waiting_connections.h"
 #include "standin/standin.h"
 
@@ -30,10 +32,11 @@ using Handler = std::function<HttpAnswer(const std::string&)>;
 // the second.
 constexpr std::chrono::seconds kHeadTime(10);
 constexpr std::chrono::seconds kConnectionLife(60);
-// Connections from one address at a time.
-constexpr int kMostPerAddress = 64;
+// What one write takes of an answer.
+constexpr size_t kPartBytes = 64 << 10;
 // How long the listener waits before it accepts again after a failure with nothing to shed.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kServerError = 500;
 
@@ -69,33 +72,25 @@ struct Listener {
   Handler handler;
   Clock& clock;
   Pacing pacing;
-  std::map<std::string, int> connectionsFrom;
+  ConnectionsByAddress connections;
 };
 
-// One request and its answer.
+// One request and its answer. The answer's head and body are written a part at a time, each read
+// as the one before it has been taken, so that a client that reads nothing holds one part.
 class Exchange final : public WaitingConnection, public std::enable_shared_from_this<Exchange> {
  public:
   Exchange(Tcp::socket socket, std::weak_ptr<Listener> listener)
       : m_stream(std::move(socket)), m_listener(std::move(listener)) {}
-
-  ~Exchange() override {
-    const auto listener = m_listener.lock();
-    if (!m_isCounted || !listener) return;
-    const auto counted = listener->connectionsFrom.find(m_address);
-    if (counted != listener->connectionsFrom.end() && --counted->second <= 0) {
-      listener->connectionsFrom.erase(counted);
-    }
-  }
 
   void Start() {
     error_code ignored;
     m_address = m_stream.socket().remote_endpoint(ignored).address().to_string();
     const auto listener = m_listener.lock();
     if (!listener) return;
-    int& fromHere = listener->connectionsFrom[m_address];
-    if (fromHere >= kMostPerAddress) return Close();
-    ++fromHere;
-    m_isCounted = true;
+    m_slot = listener->connections.Take(m_address);
+    if (!m_slot) return Close();
+    m_held = std::make_unique<HeldBytes>(m_address);
+    m_stream.socket().set_option(asio::socket_base::send_buffer_size(kSendBufferBytes), ignored);
     NoteWaiting(weak_from_this());
     m_stream.expires_after(kHeadTime);
     http::async_read(m_stream, m_buffer, m_request,
@@ -126,46 +121,95 @@ class Exchange final : public WaitingConnection, public std::enable_shared_from_
   }
 
   void Send(HttpAnswer answer) {
-    m_response.result(answer.status);
-    m_response.keep_alive(false);
-    m_response.set(http::field::content_type, answer.contentType);
-    m_response.content_length(answer.body.size());
-    if (answer.cutOff) answer.body.resize(answer.body.size() / 2);
-    m_response.body() = std::move(answer.body);
+    size_t bodySize = answer.body.size();
+    if (!answer.file.empty()) {
+      m_file.open(answer.file, std::ios::binary | std::ios::ate);
+      if (m_file) bodySize = static_cast<size_t>(m_file.tellg());
+      if (!m_file) answer = {kNotFound};
+    }
+    http::response<http::empty_body> head;
+    head.result(answer.status);
+    head.keep_alive(false);
+    head.set(http::field::content_type, answer.contentType);
+    head.content_length(bodySize);
+    std::ostringstream text;
+    text << head;
+    m_head = std::move(text).str();
+    m_body = std::move(answer.body);
+    m_end = m_head.size() + (answer.cutOff ? bodySize / 2 : bodySize);
+    if (answer.isCorrupt && bodySize > 0) m_corruptAt = m_head.size() + bodySize - 1;
     if (answer.bytesPerSecond > 0) return SendSlowly(answer.bytesPerSecond);
-    http::async_write(m_stream, m_response, [self = shared_from_this()](error_code, size_t) {});
+    m_released = m_end;
+    WriteNext();
   }
 
-  // Writes what the pace allows at each tick of the clock, which a driver may hold and step.
+  // Lets go at each tick of the clock, which a driver may hold and step, what the pace allows.
   void SendSlowly(double bytesPerSecond) {
     const auto listener = m_listener.lock();
     if (!listener) return;
-    std::ostringstream text;
-    text << m_response;
-    m_pending = std::move(text).str();
     m_bytesPerSecond = bytesPerSecond;
     m_clock = &listener->clock;
     m_startedAt = m_clock->Seconds();
     listener->pacing.insert(shared_from_this());
     m_ticks = m_clock->OnTick([this](Clock::Due& due) {
-      WriteDue();
+      ReleaseDue();
       due.Next();
     });
   }
 
-  void WriteDue() {
+  // Nothing more goes while what went last is still on its way, as a slow link would have it.
+  void ReleaseDue() {
     const double allowed = (m_clock->Seconds() - m_startedAt) * m_bytesPerSecond;
-    const size_t due = std::min(m_pending.size(), static_cast<size_t>(allowed));
-    if (m_isWriting || due <= m_sent) return;
-    m_isWriting = true;
-    PacedBytes() += due - m_sent;
+    const size_t due = std::min(m_end, static_cast<size_t>(allowed));
+    if (m_sent < m_released || due <= m_released) return;
+    PacedBytes() += due - m_released;
+    m_released = due;
     m_stream.expires_after(kConnectionLife);
-    asio::async_write(m_stream, asio::buffer(m_pending.data() + m_sent, due - m_sent),
+    WriteNext();
+  }
+
+  // Writes the next part of what has been let go; the last one ends the exchange.
+  void WriteNext() {
+    if (m_isWriting || m_sent >= m_released) return;
+    const size_t size = std::min(kPartBytes, m_released - m_sent);
+    if (!m_held->Set(size)) return Close();
+    m_part.resize(size);
+    if (!ReadPart()) return Close();
+    m_isWriting = true;
+    asio::async_write(m_stream, asio::buffer(m_part),
                       [self = shared_from_this()](error_code error, size_t written) {
                         self->m_isWriting = false;
                         self->m_sent += written;
-                        if (error || self->m_sent == self->m_pending.size()) self->EndPacing();
+                        if (!error && self->m_sent < self->m_end) return self->WriteNext();
+                        self->m_part = {};
+                        self->m_held->Set(0);
+                        self->EndPacing();
                       });
+  }
+
+  // The bytes from m_sent on, out of the head and then the body or file.
+  bool ReadPart() {
+    size_t at = m_sent;
+    size_t filled = 0;
+    if (at < m_head.size()) {
+      filled = std::min(m_part.size(), m_head.size() - at);
+      std::copy_n(m_head.begin() + static_cast<std::ptrdiff_t>(at), filled, m_part.begin());
+      at += filled;
+    }
+    const size_t rest = m_part.size() - filled;
+    const size_t offset = at - m_head.size();
+    if (rest > 0 && m_file.is_open()) {
+      m_file.seekg(static_cast<std::streamoff>(offset));
+      m_file.read(m_part.data() + filled, static_cast<std::streamsize>(rest));
+      if (static_cast<size_t>(m_file.gcount()) != rest) return false;
+    } else if (rest > 0) {
+      std::copy_n(m_body.begin() + static_cast<std::ptrdiff_t>(offset), rest,
+                  m_part.begin() + static_cast<std::ptrdiff_t>(filled));
+    }
+    if (m_corruptAt >= m_sent && m_corruptAt < m_sent + m_part.size()) {
+      m_part[m_corruptAt - m_sent] ^= 1;
+    }
+    return true;
   }
 
   void EndPacing() {
@@ -177,16 +221,26 @@ class Exchange final : public WaitingConnection, public std::enable_shared_from_
   std::weak_ptr<Listener> m_listener;
   boost::beast::flat_buffer m_buffer;
   http::request<http::empty_body> m_request;
-  http::response<http::string_body> m_response;
-  Clock* m_clock = nullptr;
-  std::string m_pending;
+  std::string m_head;
+  std::string m_body;
+  std::ifstream m_file;
+  // Where the answer ends (a cut one half-way through its body), and the byte that a fault
+  // changes, both counted from the head's start.
+  size_t m_end = 0;
+  size_t m_corruptAt = std::string::npos;
+  std::string m_part;
   size_t m_sent = 0;
+  // What may go out so far: all of it, or what the pace has let go.
+  size_t m_released = 0;
+  bool m_isWriting = false;
+  Clock* m_clock = nullptr;
   double m_bytesPerSecond = 0;
   double m_startedAt = 0;
-  bool m_isWriting = false;
   Subscription m_ticks;
   std::string m_address;
-  bool m_isCounted = false;
+  AddressSlot m_slot;
+  // Null until the connection is counted under its address.
+  std::unique_ptr<HeldBytes> m_held;
   bool m_hasHead = false;
 };
 

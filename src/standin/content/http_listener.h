@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/files.h"
 #include "engine/base/subscription.h"
 
 namespace varnex::standin {
@@ -14,9 +15,14 @@ class Standin;
 struct HttpAnswer {
   int status = 200;
   std::string body;
+  // A file to send in place of the body, read in parts as the socket takes them; one that cannot
+  // be opened is answered 404.
+  Path file;
   std::string contentType = "application/octet-stream";
   // Announces the whole body but hangs up half-way through.
   bool cutOff = false;
+  // Changes the body's last byte.
+  bool isCorrupt = false;
   // Sends the answer at this pace of the stand-in's clock; 0 sends it at once.
   double bytesPerSecond = 0;
 };

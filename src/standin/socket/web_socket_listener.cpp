@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "standin/socket/address_limits.h"
 #include "standin/socket/waiting_connections.h"
 #include "standin/standin.h"
 
@@ -23,21 +24,25 @@ using boost::system::error_code;
 using Tcp = asio::ip::tcp;
 
 constexpr size_t kMaxMessageSize = 1 << 20;
+// A message is read in pieces of this size at most, so that what it holds is known as it comes;
+// a buffer that a larger message grew is given back once the message is delivered.
+constexpr size_t kReadPiece = 64 << 10;
+constexpr size_t kKeptInbox = 64 << 10;
 // A client that reads nothing is dropped at this many waiting messages, or at this many bytes of
-// them, counting the one being written; a message alone may be larger.
+// them, counting the one being written; a message alone may be larger. Each waiting message is
+// counted with what keeping it costs besides its bytes, so that many small answers count as what
+// they hold.
 constexpr size_t kMaxBacklog = 10000;
 constexpr size_t kMaxBacklogBytes = 4 << 20;
-// What the system may hold of it besides, which it would otherwise let grow to megabytes for one
-// that reads nothing (and doubles, for its own records).
-constexpr int kSendBufferBytes = 256 << 10;
+constexpr size_t kWaitingMessageCost = 64;
 // On the machine's clock, since the stand-in's may be held or jump: an upgrade must be done in
 // this time, and a client that sends nothing, not even the answer to a ping, goes after this long;
 // so does one that reads nothing, whose message has waited to be written for as long.
 // Pings leave after half of it, and every WebSocket client answers them by itself.
 constexpr auto kUpgradeTime = std::chrono::seconds(10);
 constexpr auto kSilentTime = std::chrono::seconds(60);
-// Connections of one listener from one address, upgrading or upgraded.
-constexpr int kMostPerAddress = 64;
+// A message must be whole this long after its first piece came, whatever else the client sends.
+constexpr auto kMessageTime = std::chrono::seconds(20);
 // How long a listener waits before it accepts again after a failure with nothing to shed.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
@@ -49,6 +54,11 @@ uint64_t& MessagesWritten() {
 size_t& BytesWaiting() {
   static size_t waiting = 0;
   return waiting;
+}
+
+uint64_t& BytesRead() {
+  static uint64_t read = 0;
+  return read;
 }
 
 class Connection;
@@ -64,7 +74,7 @@ struct Endpoint {
   Standin& standin;
   std::string pathPrefix;
   WebSocketHandlers handlers;
-  std::map<std::string, int> connectionsFrom;
+  ConnectionsByAddress connections;
 };
 
 class Connection final : public WebSocketPeer,
@@ -76,17 +86,12 @@ class Connection final : public WebSocketPeer,
         m_endpoint(endpoint),
         m_stream(std::move(socket)),
         m_upgradeTimer(m_stream.get_executor()),
-        m_writeTimer(m_stream.get_executor()) {}
+        m_writeTimer(m_stream.get_executor()),
+        m_messageTimer(m_stream.get_executor()) {}
 
   ~Connection() override {
     Unlist();
     SetOutboxBytes(0);
-    const auto endpoint = m_endpoint.lock();
-    if (!m_isCounted || !endpoint) return;
-    const auto counted = endpoint->connectionsFrom.find(m_address);
-    if (counted != endpoint->connectionsFrom.end() && --counted->second <= 0) {
-      endpoint->connectionsFrom.erase(counted);
-    }
   }
 
   void Start() {
@@ -94,10 +99,10 @@ class Connection final : public WebSocketPeer,
     m_address = m_stream.next_layer().remote_endpoint(ignored).address().to_string();
     const auto endpoint = m_endpoint.lock();
     if (!endpoint) return;
-    int& fromHere = endpoint->connectionsFrom[m_address];
-    if (fromHere >= kMostPerAddress) return Close();
-    ++fromHere;
-    m_isCounted = true;
+    m_slot = endpoint->connections.Take(m_address);
+    if (!m_slot) return Close();
+    m_outboxHeld = std::make_unique<HeldBytes>(m_address);
+    m_inboxHeld = std::make_unique<HeldBytes>(m_address);
     const Tcp::endpoint client = m_stream.next_layer().remote_endpoint(ignored);
     m_end = fmt::format("{}:{}", m_address, client.port());
     OpenConnections()[m_end] = this;
@@ -127,11 +132,11 @@ class Connection final : public WebSocketPeer,
   void Send(Bytes message) override {
     const Faults& faults = m_standin.GetFaults();
     if (faults.IsOn("silence") || m_isClosed) return;
-    if (!m_outbox.empty() &&
-        (m_outbox.size() >= kMaxBacklog || m_outboxBytes + message.size() > kMaxBacklogBytes)) {
+    const size_t bytes = m_outboxBytes + Cost(message);
+    if (!m_outbox.empty() && (m_outbox.size() >= kMaxBacklog || bytes > kMaxBacklogBytes)) {
       return Close();
     }
-    SetOutboxBytes(m_outboxBytes + message.size());
+    if (!SetOutboxBytes(bytes)) return Close();
     m_outbox.push_back(
         {m_standin.GetClock().Seconds() + faults.Number("delay"), std::move(message)});
     WriteIfDue();
@@ -143,9 +148,10 @@ class Connection final : public WebSocketPeer,
     m_isClosed = true;
     Unlist();
     m_writeTimer.cancel();
+    m_messageTimer.cancel();
     // The message being written stays until its write has ended.
     m_outbox.resize(m_isWriting ? 1 : 0);
-    SetOutboxBytes(m_isWriting ? m_outbox.front().message.size() : 0);
+    SetOutboxBytes(m_isWriting ? Cost(m_outbox.front().message) : 0);
   }
 
  private:
@@ -171,24 +177,53 @@ class Connection final : public WebSocketPeer,
       if (error) return;
       self->m_isUpgraded = true;
       self->m_upgradeTimer.cancel();
+      self->m_inbox.clear();
       self->Read();
     });
   }
 
+  static size_t Cost(const Bytes& message) { return message.size() + kWaitingMessageCost; }
+
   void Read() {
-    m_inbox.clear();
-    m_stream.async_read(m_inbox, [self = shared_from_this()](error_code error, size_t) {
-      const auto endpoint = self->m_endpoint.lock();
-      if (!endpoint) return;
-      Guarded("web socket", [&] { self->Deliver(endpoint->handlers, error); });
-      if (!error) self->Read();
-    });
+    m_stream.async_read_some(
+        m_inbox, kReadPiece, [self = shared_from_this()](error_code error, size_t read) {
+          BytesRead() += read;
+          if (!error && !self->m_stream.is_message_done()) return self->ReadOn();
+          self->EndMessage();
+          const auto endpoint = self->m_endpoint.lock();
+          if (!endpoint) return;
+          Guarded("web socket", [&] { self->Deliver(endpoint->handlers, error); });
+          if (!error) self->Read();
+        });
+  }
+
+  // A message not yet whole counts what it holds for its address, and has its time.
+  void ReadOn() {
+    if (m_isClosed || !m_inboxHeld->Set(m_inbox.capacity())) return Close();
+    if (!m_isMidMessage) {
+      m_isMidMessage = true;
+      m_messageTimer.expires_after(kMessageTime);
+      m_messageTimer.async_wait([weak = weak_from_this()](error_code error) {
+        const auto self = weak.lock();
+        if (!error && self && self->m_isMidMessage) self->Close();
+      });
+    }
+    Read();
+  }
+
+  void EndMessage() {
+    m_isMidMessage = false;
+    m_messageTimer.cancel();
+    m_inboxHeld->Set(0);
   }
 
   void Deliver(const WebSocketHandlers& handlers, error_code error) {
     if (!error) {
       const auto* first = static_cast<const uint8_t*>(m_inbox.cdata().data());
-      handlers.received(shared_from_this(), Bytes(first, first + m_inbox.size()));
+      Bytes message(first, first + m_inbox.size());
+      m_inbox.clear();
+      if (m_inbox.capacity() > kKeptInbox) m_inbox.shrink_to_fit();
+      handlers.received(shared_from_this(), std::move(message));
     } else if (handlers.closed) {
       handlers.closed(shared_from_this());
     }
@@ -201,9 +236,12 @@ class Connection final : public WebSocketPeer,
     }
   }
 
-  void SetOutboxBytes(size_t bytes) {
+  // False, changing nothing, when the address may hold no more.
+  bool SetOutboxBytes(size_t bytes) {
+    if (m_outboxHeld && !m_outboxHeld->Set(bytes)) return false;
     BytesWaiting() = BytesWaiting() - m_outboxBytes + bytes;
     m_outboxBytes = bytes;
+    return true;
   }
 
   void WriteIfDue() {
@@ -222,7 +260,7 @@ class Connection final : public WebSocketPeer,
                                                                      error_code error, size_t) {
       self->m_isWriting = false;
       self->m_writeTimer.cancel();
-      self->SetOutboxBytes(self->m_outboxBytes - self->m_outbox.front().message.size());
+      self->SetOutboxBytes(self->m_outboxBytes - Cost(self->m_outbox.front().message));
       self->m_outbox.pop_front();
       if (error) return self->Close();
       self->WriteIfDue();
@@ -248,8 +286,13 @@ class Connection final : public WebSocketPeer,
   Subscription m_ticks;
   asio::steady_timer m_upgradeTimer;
   asio::steady_timer m_writeTimer;
+  asio::steady_timer m_messageTimer;
+  bool m_isMidMessage = false;
   bool m_isUpgraded = false;
-  bool m_isCounted = false;
+  AddressSlot m_slot;
+  // Null until the connection is counted under its address.
+  std::unique_ptr<HeldBytes> m_outboxHeld;
+  std::unique_ptr<HeldBytes> m_inboxHeld;
 };
 
 void Accept(const std::shared_ptr<Tcp::acceptor>& acceptor, const std::weak_ptr<Endpoint>& weak) {
@@ -293,5 +336,7 @@ std::map<std::string, uint64_t> WebSocketMessagesWrittenByConnection() {
 }
 
 size_t WebSocketBytesWaiting() { return BytesWaiting(); }
+
+uint64_t WebSocketBytesRead() { return BytesRead(); }
 
 }  // namespace varnex::standin

@@ -47,7 +47,12 @@ uint64_t WebSocketMessagesWritten();
 // so that a client with several links can wait for what was sent on each.
 std::map<std::string, uint64_t> WebSocketMessagesWrittenByConnection();
 
-// The bytes of the messages that this process holds for its clients, written or not yet.
+// The bytes of the messages that this process holds for its clients, written or not yet, each
+// with what keeping it costs besides.
 size_t WebSocketBytesWaiting();
+
+// The bytes of messages, whole or not yet, that this process has read from its clients, so that a
+// client can wait until what it sent is in.
+uint64_t WebSocketBytesRead();
 
 }  // namespace varnex::standin

@@ -267,6 +267,12 @@ GameClient& HostileBed::SignIn(int userId) {
       *this, Settings::Int("game_port"), std::string(kGamePath), userId, ticket));
 }
 
+GameClient& HostileBed::Connect(const GameClient& player, const std::string& from) {
+  return *m_gameClients.emplace_back(
+      std::make_unique<GameClient>(*this, Settings::Int("game_port"), std::string(kGamePath),
+                                   player.UserId(), player.Ticket(), from));
+}
+
 GameServer& HostileBed::Game() { return m_servers->Get<GameServer>(); }
 
 GameClient& HostileBed::SignUp(const std::string& name, const std::string& from) {

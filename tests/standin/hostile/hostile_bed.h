@@ -25,6 +25,8 @@
 //   LargestFrame() is the largest frame received.
 // - Sync() waits until the server has read all that the client sent before, such as requests
 //   whose answers wait for the clock or the relay: nothing sent is known to be read before that.
+// - Connect() opens one more connection in a player's name from another address, such as many of
+//   one attacker's address.
 // - JoinLobby() opens a lobby connection for a signed-up player; it speaks the same way, with the
 //   lobby's messages. OpenDatagram() gives a UDP socket towards a port such as "lobby_room_port",
 //   which sends sealed or raw bytes and keeps what comes back; it may send from another address of
@@ -278,6 +280,9 @@ class HostileBed {
   void Restart();
   // A connection in the name of an account that exists, with a fresh ticket.
   GameClient& SignIn(int userId);
+  // One more connection in the player's name and with its ticket, from another address of this
+  // machine, as the player's own second device behind another router.
+  GameClient& Connect(const GameClient& player, const std::string& from);
   // A connection to that lobby server in the name of the player.
   LobbyClient& JoinLobby(const GameClient& player, int serverId);
   RawDatagram& OpenDatagram(const std::string& portName, const std::string& from = "");

@@ -6,15 +6,18 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <tuple>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/base/compression.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "engine/io/loopback.h"
 #include "protocol/message/friend.h"
 #include "protocol/message/guild.h"
 #include "protocol/message/guild_member.h"
@@ -31,6 +34,7 @@
 #include "standin/hostile/relay_host.h"
 #include "standin/relay/replay_recorder.h"
 #include "standin/relay/replay_store.h"
+#include "standin/socket/address_limits.h"
 #include "standin/socket/web_socket_listener.h"
 
 namespace varnex::standin::hostile {
@@ -40,6 +44,27 @@ using namespace message;
 using packet::Result;
 
 constexpr size_t kMiB = 1 << 20;
+
+// A sanitizer's allocator keeps what is freed in quarantine, so the process's memory tells only
+// without one.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kIsSanitized = true;
+#else
+constexpr bool kIsSanitized = false;
+#endif
+#else
+constexpr bool kIsSanitized = false;
+#endif
+
+// The process's resident memory.
+size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0;
+  size_t resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
 
 // A text of that many units of the client's count, three bytes each.
 std::string Text(int units) {
@@ -94,6 +119,72 @@ TEST(HostilePiles, AReaderThatNeverReadsHoldsAFewMegabytes) {
   EXPECT_FALSE(bed.Game().IsOnline(mallory.UserId())) << "the reader that never reads stays";
   EXPECT_LT(most - before, 6 * kMiB) << "held for a reader that never reads";
   bed.ExpectServing(ann);
+}
+
+// Many connections of one address, in the name of one player, each ask for the same large page
+// again and again and read none of the answers: what waits for the address stops at its bound,
+// each connection being ended when its answer would pass it, and for four such addresses at four
+// times that. Once they have gone, nothing is held for them and the allocator has given its memory
+// back; an honest player is served throughout.
+TEST(HostilePiles, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
+  constexpr int kAddresses = 4;
+  // Enough to hold four times what their address may.
+  constexpr int kReaders = 16;
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  FillTimelinePage(mallory);
+  const auto page = mallory.Ask(ReqGetTweet{});
+  ASSERT_EQ(page.result, Result::SUCCESS);
+  packet::GamePacket again{.session = MakePtr<packet::Session>(mallory.NextSession()),
+                           .rpc = MakePtr<packet::Rpc>()};
+  again.rpc->Set(MakePtr<ReqGetTweet>());
+  mallory.SendPacket(again);
+  ASSERT_EQ(mallory.AnswerTo<ReqGetTweet>(again.session->reqestId).result, Result::SUCCESS);
+
+  std::vector<std::string> addresses;
+  std::vector<GameClient*> readers;
+  for (int from = 0; from < kAddresses; ++from) {
+    addresses.push_back(PrivateLoopbackAddress());
+    for (int reader = 0; reader < kReaders; ++reader) {
+      readers.push_back(&bed.Connect(mallory, addresses.back()));
+      readers.back()->StopReading();
+    }
+  }
+  const size_t heldBefore = BytesHeldInAll();
+  const size_t waitingBefore = WebSocketBytesWaiting();
+  const size_t residentBefore = ResidentBytes();
+  const int returnsBefore = MemoryReturns();
+  // Twice what a connection may leave waiting, each.
+  const size_t count = 8 * kMiB / page.bytes;
+  for (GameClient* reader : readers) {
+    for (size_t i = 0; i < count; ++i) reader->SendPacket(again);
+  }
+  size_t mostFromOne = 0;
+  size_t most = 0;
+  bed.Until([&] {
+    for (const std::string& address : addresses) {
+      mostFromOne = std::max(mostFromOne, BytesHeldFrom(address));
+    }
+    most = std::max(most, WebSocketBytesWaiting() - waitingBefore);
+    return std::ranges::none_of(readers, [](GameClient* reader) { return reader->IsOpen(); });
+  });
+  EXPECT_TRUE(std::ranges::none_of(readers, [](GameClient* reader) { return reader->IsOpen(); }))
+      << "a reader that never reads stays";
+  EXPECT_LE(mostFromOne, HeldBytes::kMostPerAddress) << "held for one address";
+  EXPECT_LE(most, kAddresses * HeldBytes::kMostPerAddress) << "held for all";
+  EXPECT_GT(most, HeldBytes::kMostPerAddress) << "the flood held little: it tells nothing";
+  bed.ExpectServing(ann);
+
+  for (const std::string& address : addresses) EXPECT_EQ(BytesHeldFrom(address), 0U) << address;
+  EXPECT_EQ(BytesHeldInAll(), heldBefore);
+  EXPECT_GT(MemoryReturns(), returnsBefore) << "the memory of the flood was kept";
+  fmt::print("held for one address {} MiB at most, for all {} MiB; resident {} MiB, then {} MiB\n",
+             mostFromOne / kMiB, most / kMiB, residentBefore / kMiB, ResidentBytes() / kMiB);
+  if (!kIsSanitized) {
+    EXPECT_LT(ResidentBytes(), residentBefore + HeldBytes::kMostPerAddress)
+        << "resident after the flood, from " << residentBefore / kMiB << " MiB";
+  }
 }
 
 // One connection asks for fewer answers than it may leave waiting, reads none of them, and goes on

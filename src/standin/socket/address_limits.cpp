@@ -1,0 +1,99 @@
+#include "standin/socket/address_limits.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <malloc.h>
+
+namespace varnex::standin {
+namespace {
+
+// A fall of what is held by less than this is not worth giving memory back for.
+constexpr size_t kReturnedAtLeast = 4 << 20;
+
+struct Holdings {
+  std::map<std::string, size_t> byAddress;
+  size_t inAll = 0;
+  // The most held since memory was last given back.
+  size_t height = 0;
+  int returns = 0;
+};
+
+Holdings& Held() {
+  static Holdings held;
+  return held;
+}
+
+void ReturnMemoryAfterAFall(Holdings& held) {
+  if (held.height - held.inAll < kReturnedAtLeast || held.inAll > held.height / 2) return;
+  malloc_trim(0);
+  held.height = held.inAll;
+  ++held.returns;
+}
+
+}  // namespace
+
+AddressSlot ConnectionsByAddress::Take(const std::string& address) {
+  AddressSlot slot;
+  int& count = (*m_counts)[address];
+  if (count >= kMostPerAddress) return slot;
+  ++count;
+  slot.m_counts = m_counts;
+  slot.m_address = address;
+  return slot;
+}
+
+AddressSlot& AddressSlot::operator=(AddressSlot&& other) noexcept {
+  if (this != &other) {
+    Release();
+    m_counts = std::move(other.m_counts);
+    m_address = std::move(other.m_address);
+  }
+  return *this;
+}
+
+AddressSlot::~AddressSlot() { Release(); }
+
+void AddressSlot::Release() {
+  const auto counts = std::exchange(m_counts, {}).lock();
+  if (!counts) return;
+  const auto counted = counts->find(m_address);
+  if (counted != counts->end() && --counted->second <= 0) counts->erase(counted);
+}
+
+bool HeldBytes::Set(size_t bytes) {
+  Holdings& held = Held();
+  if (bytes == m_bytes) return true;
+  size_t& fromHere = held.byAddress[m_address];
+  if (bytes > m_bytes) {
+    const size_t more = bytes - m_bytes;
+    const bool fits = fromHere + more <= kMostPerAddress &&
+                      (held.inAll + more <= kMostInAll || fromHere + more <= kAlwaysHeld);
+    if (!fits) {
+      if (fromHere == 0) held.byAddress.erase(m_address);
+      return false;
+    }
+    fromHere += more;
+    held.inAll += more;
+    held.height = std::max(held.height, held.inAll);
+  } else {
+    const size_t less = m_bytes - bytes;
+    fromHere -= less;
+    held.inAll -= less;
+    if (fromHere == 0) held.byAddress.erase(m_address);
+    ReturnMemoryAfterAFall(held);
+  }
+  m_bytes = bytes;
+  return true;
+}
+
+size_t BytesHeldFrom(const std::string& address) {
+  const auto found = Held().byAddress.find(address);
+  return found == Held().byAddress.end() ? 0 : found->second;
+}
+
+size_t BytesHeldInAll() { return Held().inAll; }
+
+int MemoryReturns() { return Held().returns; }
+
+}  // namespace varnex::standin

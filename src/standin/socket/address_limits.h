@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace varnex::standin {
+
+// What the system may hold of a connection's writes besides what the process holds, which it
+// would otherwise let grow to megabytes for a client that reads nothing (and doubles, for its own
+// records).
+inline constexpr int kSendBufferBytes = 256 << 10;
+
+class AddressSlot;
+
+// One listener's connections by their client's address (without the port): a listener keeps
+// kMostPerAddress of them from one address at a time, upgrading, requesting or served.
+class ConnectionsByAddress {
+ public:
+  static constexpr int kMostPerAddress = 64;
+
+  // A slot that counts one connection from the address while it lives; an empty one when the
+  // address has all its connections already.
+  AddressSlot Take(const std::string& address);
+
+ private:
+  std::shared_ptr<std::map<std::string, int>> m_counts =
+      std::make_shared<std::map<std::string, int>>();
+};
+
+// Counts a connection under its address until it goes, also when its listener has gone first.
+class AddressSlot {
+ public:
+  AddressSlot() = default;
+  AddressSlot(AddressSlot&& other) noexcept = default;
+  AddressSlot& operator=(AddressSlot&& other) noexcept;
+  ~AddressSlot();
+
+  explicit operator bool() const { return !m_counts.expired(); }
+
+ private:
+  friend class ConnectionsByAddress;
+  void Release();
+
+  std::weak_ptr<std::map<std::string, int>> m_counts;
+  std::string m_address;
+};
+
+// Bytes that the process holds for one connection of a client address: answers waiting to be
+// written, a message not yet whole, the part of a download on its way. Over every listener, one
+// address holds kMostPerAddress at most, and all addresses together kMostInAll, past which only an
+// address that holds less than kAlwaysHeld is given more. The holder gives its bytes back as it
+// goes. When what is held in all has fallen to half of its height, and by 4 MiB at least, the
+// allocator is told to give its free memory back to the system, which it would otherwise keep at
+// the height of the flood.
+class HeldBytes {
+ public:
+  static constexpr size_t kMostPerAddress = 16 << 20;
+  static constexpr size_t kMostInAll = 128 << 20;
+  static constexpr size_t kAlwaysHeld = 1 << 20;
+
+  HeldBytes() = default;
+  explicit HeldBytes(std::string address) : m_address(std::move(address)) {}
+  ~HeldBytes() { Set(0); }
+  HeldBytes(const HeldBytes&) = delete;
+  HeldBytes& operator=(const HeldBytes&) = delete;
+
+  // Holds `bytes` in place of what it held. Less is always granted; more that would pass a bound
+  // is not, and false leaves what it held.
+  bool Set(size_t bytes);
+  size_t Bytes() const { return m_bytes; }
+
+ private:
+  std::string m_address;
+  size_t m_bytes = 0;
+};
+
+// What the process holds for one address's connections, and for all of them.
+size_t BytesHeldFrom(const std::string& address);
+size_t BytesHeldInAll();
+// How many times the allocator was told to give memory back.
+int MemoryReturns();
+
+}  // namespace varnex::standin
