@@ -14,9 +14,11 @@ void Relay::OpenRoom(RoomPlan plan) {
   if (battleId.empty() || HasRoom(battleId)) {
     throw std::invalid_argument("a room needs a battle id of its own");
   }
-  m_rooms.emplace(battleId, std::make_unique<RelayRoom>(plan, m_send, [this](int userId) {
-                    return m_hostOf ? m_hostOf(userId) : std::string();
-                  }));
+  m_rooms.emplace(
+      battleId,
+      std::make_unique<RelayRoom>(
+          plan, m_send, [this](int userId) { return m_hostOf ? m_hostOf(userId) : std::string(); },
+          m_chatLimit ? m_chatLimit() : ChatLineLimit{}));
   m_opened.Emit(plan);
 }
 

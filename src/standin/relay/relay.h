@@ -22,6 +22,9 @@ class Relay {
   // The address, without the port, of the player's game connection; empty while it has none.
   using ConnectionHost = std::function<std::string(int userId)>;
   void SetConnectionHosts(ConnectionHost hostOf) { m_hostOf = std::move(hostOf); }
+  // What the recording of each room keeps of a chat remark, asked as the room opens.
+  using ChatLimitSource = std::function<ChatLineLimit()>;
+  void SetChatLimit(ChatLimitSource chatLimit) { m_chatLimit = std::move(chatLimit); }
 
   // Throws std::invalid_argument for a plan that no client could play, or a battle id in use.
   void OpenRoom(RoomPlan plan);
@@ -49,6 +52,7 @@ class Relay {
 
   SendDatagram m_send;
   ConnectionHost m_hostOf;
+  ChatLimitSource m_chatLimit;
   std::map<std::string, std::unique_ptr<RelayRoom>> m_rooms;
   Event<const RoomPlan&> m_opened;
   Event<const std::string&, int> m_audienceAdmitted;

@@ -23,11 +23,12 @@ int WinnerOf(const structure::SyncGame& game) {
 }  // namespace
 
 RelayRoom::RelayRoom(RoomPlan plan, SendDatagram send,
-                     std::function<std::string(int userId)> hostOf)
+                     std::function<std::string(int userId)> hostOf, ChatLineLimit chatLimit)
     : m_plan(std::move(plan)),
       m_send(std::move(send)),
       m_hostOf(std::move(hostOf)),
-      m_roster(m_plan) {}
+      m_roster(m_plan),
+      m_recorder(chatLimit) {}
 
 void RelayRoom::AdmitAudience(int userId, const std::string& host) {
   m_roster.AddSpectator(userId);

@@ -15,7 +15,8 @@ namespace varnex::standin {
 class RelayRoom {
  public:
   // `hostOf` gives the address of a player's game connection, or nothing while it has none.
-  RelayRoom(RoomPlan plan, SendDatagram send, std::function<std::string(int userId)> hostOf);
+  RelayRoom(RoomPlan plan, SendDatagram send, std::function<std::string(int userId)> hostOf,
+            ChatLineLimit chatLimit);
 
   void AdmitAudience(int userId, const std::string& host);
   void TieSeats(const std::map<int, std::string>& hosts);

@@ -2,6 +2,7 @@
 
 #include "engine/base/compression.h"
 #include "engine/base/math.h"
+#include "engine/base/strings.h"
 #include "protocol/battle_datagram.h"
 #include "protocol/serializer.h"
 
@@ -15,11 +16,24 @@ bool TellsTheEnd(const datagram::Data& data) {
          (data.pshSyncGame && data.pshSyncGame->syncGame && data.pshSyncGame->syncGame->isEnded);
 }
 
+// The text's first lines, then its first characters, within the limit.
+std::string CutToChatLine(const std::string& text, const ChatLineLimit& limit) {
+  size_t end = 0;
+  for (int line = 0; line < limit.lines && end != std::string::npos; ++line) {
+    end = text.find('\n', line == 0 ? 0 : end + 1);
+  }
+  return Utf16Truncate(std::string_view(text).substr(0, end), limit.characters);
+}
+
 }  // namespace
 
 void ReplayRecorder::Record(const datagram::GameData& datagram, double secondsSinceStart) {
   const Ptr<datagram::Data> known = VnxSerializer::DeepCopy(*datagram.data);
   DropUnknownFields(*known);
+  if (known->mltChat) {
+    known->mltChat->chat = CutToChatLine(known->mltChat->chat, m_chat);
+    known->mltChat->ex_msg = CutToChatLine(known->mltChat->ex_msg, m_chat);
+  }
   Bytes packets = VnxSerializer::Write(*known);
   const bool isEnd = TellsTheEnd(*known);
   if (m_size + packets.size() > kMaxRecordedBytes && !(isEnd && !m_hasEnd)) return;

@@ -496,6 +496,45 @@ TEST(HostilePiles, AHostsRecordingKeepsToItsCap) {
   bed.ExpectServing(ann);
 }
 
+// A host's battle with bots carries chat remarks of sixty thousand letters, and of twenty lines:
+// the recording keeps of each no more than the lobby lets a player's chat line be, and a remark as
+// the client makes it, a phrase's number, whole.
+TEST(HostilePiles, AHostsChatIsRecordedNoLongerThanAChatLine) {
+  constexpr int kRemarks = 100;
+  constexpr int kLetters = 60'000;
+  constexpr int kCharacters = 60;
+  constexpr int kLines = 10;
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  RelayHost chatty = HostAlone(bed, mallory, "chatty");
+  chatty.Chat("1001", "");
+  std::string lines;
+  for (int line = 0; line < 2 * kLines; ++line) lines += fmt::format("{}\n", line);
+  chatty.Chat(lines, "");
+  for (int remark = 0; remark < kRemarks; ++remark) {
+    chatty.Chat(std::string(kLetters, '7'), std::string(kCharacters * 50, '8'));
+  }
+  chatty.End(1, 1, 0);
+  ASSERT_TRUE(IsListed(bed, "chatty")) << "no replay of chatty";
+  const auto files = ReplayFiles(bed);
+  ASSERT_EQ(files.size(), 1U);
+  std::vector<Ptr<battle::MltChat>> remarks;
+  const auto records = RecordsOf(bed, files.begin()->first);
+  for (const auto& record : records->list) {
+    const auto data = VnxSerializer::Read<datagram::Data>(*record->packets);
+    if (data && data->mltChat) remarks.push_back(data->mltChat);
+  }
+  ASSERT_EQ(remarks.size(), kRemarks + 2U);
+  EXPECT_EQ(remarks[0]->chat, "1001");
+  EXPECT_EQ(std::ranges::count(remarks[1]->chat, '\n'), kLines - 1) << remarks[1]->chat;
+  for (const auto& remark : remarks) {
+    EXPECT_LE(remark->chat.size(), size_t{kCharacters});
+    EXPECT_LE(remark->ex_msg.size(), size_t{kCharacters});
+  }
+  EXPECT_LT(RecordedBytes(bed, files.begin()->first), size_t{kRemarks} * 4 * kCharacters);
+  bed.ExpectServing(mallory);
+}
+
 // Battle after battle ends: the stand-in keeps the files of the newest that its replay list names,
 // and removes the oldest.
 TEST(HostilePiles, OnlyTheNewestReplaysAreKept) {

@@ -63,6 +63,14 @@ class RelayHost {
     m_socket.Sync();
   }
 
+  // A chat remark of the host's, as the battle's chat overlay sends it; waits for the relay to have
+  // read it.
+  void Chat(std::string phrase, std::string extra) {
+    Say(battle::MltChat{.chat = std::move(phrase), .ex_msg = std::move(extra)},
+        structure::HeaderPlayerState::IN_BATTLE);
+    m_socket.Sync();
+  }
+
   // Sends the lands at the end, then the end, and waits for the relay to have read them; a winner
   // of 0 is a draw.
   void End(int winner, int blueLands, int redLands) {

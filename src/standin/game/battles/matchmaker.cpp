@@ -16,6 +16,7 @@
 #include "standin/control.h"
 #include "standin/game/battles/stage_lands.h"
 #include "standin/game/commands.h"
+#include "standin/game/limits.h"
 #include "standin/relay/relay_server.h"
 
 namespace varnex::standin {
@@ -164,6 +165,11 @@ Matchmaker::Matchmaker(Standin& standin) : m_standin(standin), m_server(standin.
   m_server.Disconnected().Subscribe(this, [this](int userId) { m_queue.erase(userId); });
   m_standin.Get<RelayServer>().Rooms().SetConnectionHosts(
       [this](int userId) { return m_server.HostOf(userId); });
+  // A battle's recording keeps of a chat remark no more than the lobby lets a chat line hold.
+  m_standin.Get<RelayServer>().Rooms().SetChatLimit([this] {
+    return ChatLineLimit{.characters = TextLimit(m_server, "LOBBY_INPUT_ITEM_LENGTH", 2),
+                         .lines = TextLimit(m_server, "LOBBY_INPUT_ITEM_LENGTH", 3)};
+  });
 }
 
 void Matchmaker::Join(Entry entry) {
