@@ -78,9 +78,13 @@ TEST_F(LobbyServerTest, APublicLoungeSeatsTheCallerAndEchoesItsChat) {
   ASSERT_TRUE(StepUntil([&] { return !heardChat.empty(); }));
   EXPECT_THAT(heardChat, testing::ElementsAre("hello"));
   for (int line = 0; line < 4; ++line) {
-    AskLobby(ReqSendChat{.roomId = room.roomId, .chatMessage = "more"});
+    AskLobby(ReqSendChat{.roomId = room.roomId,
+                         .chatMessage = "more",
+                         .messageType = common::MessageType::MESTYPE_FREE});
   }
-  EXPECT_EQ(LobbyRefusalOf(ReqSendChat{.roomId = room.roomId, .chatMessage = "flood"}),
+  EXPECT_EQ(LobbyRefusalOf(ReqSendChat{.roomId = room.roomId,
+                                       .chatMessage = "flood",
+                                       .messageType = common::MessageType::MESTYPE_FREE}),
             ERROR_CHATROOM_TOO_SEND_CHAT);
   const auto listed = client.Ask(message::ReqCheckJoinedChatRoom{});
   ASSERT_EQ(listed->joinedChatRoomList.size(), 1u);
