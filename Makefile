@@ -31,6 +31,7 @@ lint: build
 	tools/check_includes.py
 	tools/check_screens.py
 	tools/check_doc_paths.py
+	tools/list_registrations.py
 	tools/tidy_changed.sh build/$(PRESET) $(BASE)
 
 format: packages

@@ -21,7 +21,8 @@
 #include "masterdata/records/vocabulary/hero_kinds.h"
 #include "masterdata/records/vocabulary/skill_effect_ids.h"
 #include "masterdata/records/vocabulary/skill_row_ids.h"
-#include "net/battle/network_controller_hub.h"
+#include "net/lobby/lobby_network_controller.h"
+#include "net/lobby/lobby_udp_actions.h"
 #include "protocol/common/lobby_player.h"
 #include "protocol/common/lobby_status.h"
 #include "support/home_test.h"
@@ -31,26 +32,30 @@ namespace varnex {
 namespace {
 
 using namespace MASTER_CARD_ID;
+using LobbyUdpAction::ActionId;
+using LobbyUdpAction::ConvertPositionToVector;
 
 // Counts what the hero code sends over the lounge's room.
-class CountingRoute final : public AcNetworkControllerHub::LobbyRoute {
- public:
-  void SendActionSendSkillSync(int, int, Vec3, Vec3, float, int, int,
-                               battle::TARGET_TYPE) override {}
-  void SendActionSkillRangeExec(int, int) override {}
-  void SendActionSendDavazoroHA(int, int, float, int, int, battle::TARGET_TYPE) override {}
-  void SendActionDashSkillJump(int, Vec3, Vec3, Vec3) override {}
-  void SendActionDashBegin(int, Vec3 from, Vec3 to) override {
-    ++dashBegins;
-    dashFrom = from;
-    dashTo = to;
-    cameraLook = AcBattleController::GetBattleCameraTargetRotation() * kForward;
+struct SentActions {
+  SentActions() {
+    sent = AcLobbyNetworkController::UdpActionSent().Subscribe(
+        [this](const lobbybattle::UdpAction& action, int) { Count(action); });
   }
-  void SendActionEndAttack(battle::TARGET_TYPE, int, Vec3, Vec3, int) override { ++attackEnds; }
+
+  void Count(const lobbybattle::UdpAction& action) {
+    if (action.actionId == static_cast<int>(ActionId::DASH_BEGIN)) {
+      ++dashBegins;
+      dashFrom = ConvertPositionToVector(action.from);
+      dashTo = ConvertPositionToVector(action.to);
+      cameraLook = AcBattleController::GetBattleCameraTargetRotation() * kForward;
+    }
+    if (action.actionId == static_cast<int>(ActionId::END_ATTACK)) ++attackEnds;
+  }
 
   int dashBegins = 0;
   Vec3 dashFrom{}, dashTo{}, cameraLook{};
   int attackEnds = 0;
+  Subscription sent;
 };
 
 class LoungeHeroTest : public HomeTest {
@@ -110,8 +115,7 @@ TEST_F(LoungeHeroTest, AHeroOfTheSameTeamInFrontIsTheNearOne) {
 
 // Both would go to the battle's relay, which the lounge has not joined.
 TEST_F(LoungeHeroTest, ADashBeginAndTheEndOfAnAttackGoOverTheLoungesRoom) {
-  CountingRoute route;
-  const Subscription routed = AcNetworkControllerHub::RouteToLobby(route);
+  SentActions route;
   // As for a hero whose graph dashes; the sample lounge hero's walks.
   Own().Latches().m_hasDash = true;
   // Turned away from where the camera looks.

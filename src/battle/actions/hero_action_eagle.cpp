@@ -77,7 +77,7 @@ void AcHeroActionEagle::Setup(AcBattleHeroControl& owner, const AcSkillParamGrow
   Join(owner, *owner.Object().RequireComponent<AcHeroActionEagleControlParam>().m_PrefabEagle,
        *m_PositionAdjuster);
   WarpWith(*owner.Hero());
-  if (AcBattleController::IsLobby() && LobbyModelOutline()) LobbyModelOutline()(Object());
+  if (AcBattleController::IsLobby()) OutlineLobbyModel(Object());
 }
 
 AcBattleHeroControl& AcHeroActionEagle::Target() const { return m_enemy ? *m_enemy : *m_owner; }

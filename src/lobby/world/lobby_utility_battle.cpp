@@ -49,14 +49,11 @@ constexpr PropertyId kZTestOutline = "_ZTest_Outline";
 constexpr float kZTestOutlineValue = 4;
 
 // A companion model that the battle makes in the lounge takes the lounge's outline.
-const bool kOutlineRegistered = [] {
-  LobbyModelOutline() = [](SceneObject& model) {
-    for (Renderer* renderer : model.GetComponentsInChildren<Renderer>(Inactive::Include)) {
-      SetMaterialOutlineParam(renderer);
-    }
-  };
-  return true;
-}();
+const bool kOutlineRegistered = RegisterLobbyModelOutline([](SceneObject& model) {
+  for (Renderer* renderer : model.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+    SetMaterialOutlineParam(renderer);
+  }
+});
 constexpr float kTransferSeconds = 0.5f;
 
 void ShowRankRefusal(bool isTwoOnTwo) {

@@ -1,34 +1,14 @@
 #pragma once
 
 #include "engine/base/math.h"
-#include "engine/base/subscription.h"
 #include "protocol/battle_enums.h"
 #include "protocol/fwd.h"
 
 // Sends for code that runs both in a battle and in the lobby world.
 namespace varnex::AcNetworkControllerHub {
 
-// The lobby-room transport's side of the shared actions.
-class LobbyRoute {
- public:
-  virtual ~LobbyRoute() = default;
-
-  virtual void SendActionSendSkillSync(int userId, int skillNumber, Vec3 from, Vec3 to,
-                                       float attackRate, int attribute, int targetId,
-                                       battle::TARGET_TYPE targetType) = 0;
-  virtual void SendActionSkillRangeExec(int objectId, int userId) = 0;
-  virtual void SendActionSendDavazoroHA(int userId, int skillNumber, float skillScaleRate,
-                                        int syncCounter, int targetId,
-                                        battle::TARGET_TYPE targetType) = 0;
-  virtual void SendActionDashSkillJump(int userId, Vec3 from, Vec3 to, Vec3 speed) = 0;
-  virtual void SendActionDashBegin(int userId, Vec3 from, Vec3 direction) = 0;
-  virtual void SendActionEndAttack(battle::TARGET_TYPE targetType, int targetId, Vec3 from, Vec3 to,
-                                   int userId) = 0;
-};
-
-// The lobby world holds this subscription for as long as it runs.
-Subscription RouteToLobby(LobbyRoute& route);
-
+// Each goes over the lounge's room while the lounge's world carries the heroes' actions, and
+// over the battle's relay otherwise.
 void SendActionSendSkillSync(int userId, int skillNumber, Vec3 from, Vec3 to, float attackRate,
                              int attribute, int targetId, battle::TARGET_TYPE targetType);
 void SendActionSkillRangeExec(int objectId, int userId);

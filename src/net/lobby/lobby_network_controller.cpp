@@ -17,7 +17,10 @@ struct ReloginEvent : Event<int> {};
 
 struct Registration {
   Ref<AcLobbyNetworkManager> network;
+  bool carriesHeroActions = false;
 };
+
+struct ActionSent : Event<const lobbybattle::UdpAction&, int> {};
 
 template <class Message>
 UdpEvent<Message>& EventOf() {
@@ -52,6 +55,12 @@ bool HasServerNotice(const LbyData& data) {
 
 void SetNetwork(AcLobbyNetworkManager* network) { Global<Registration>().network = network; }
 
+void SetCarriesHeroActions(bool carries) { Global<Registration>().carriesHeroActions = carries; }
+
+bool CarriesHeroActions() { return Global<Registration>().carriesHeroActions; }
+
+Event<const lobbybattle::UdpAction&, int>& UdpActionSent() { return Global<ActionSent>(); }
+
 LobbyRoomTransport* Network() {
   AcLobbyNetworkManager* network = Global<Registration>().network.Get();
   return network ? &network->Transport() : nullptr;
@@ -68,7 +77,10 @@ void Close() {
   if (LobbyRoomTransport* network = Network()) network->Close();
 }
 
-void Reset() { Close(); }
+void Reset() {
+  SetCarriesHeroActions(false);
+  Close();
+}
 
 void Pause() {
   if (LobbyRoomTransport* network = Network()) network->SetPause(true);
@@ -223,6 +235,7 @@ VARNEX_LOBBY_EVENT(UdpResP2PJoinChatRoom)
 UdpEvent<lobbybattle::UdpAction>& UdpActionCallback() { return EventOf<lobbybattle::UdpAction>(); }
 
 void SendUdpAction(const lobbybattle::UdpAction& message, int userId) {
+  UdpActionSent().Emit(message, userId);
   if (LobbyRoomTransport* network = Network()) network->Send(message, userId, true);
 }
 

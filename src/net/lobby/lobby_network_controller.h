@@ -24,6 +24,12 @@ template <class Message>
 using UdpEvent = Event<int, const Message&>;
 
 void SetNetwork(AcLobbyNetworkManager* network);
+// While the lounge's world runs, the heroes' actions that a battle would send over its relay go
+// over the room instead (net/battle/network_controller_hub.h). Reset ends it.
+void SetCarriesHeroActions(bool carries);
+bool CarriesHeroActions();
+// Each action as it is sent over the room, with its user.
+Event<const lobbybattle::UdpAction&, int>& UdpActionSent();
 // Null without a live transport.
 LobbyRoomTransport* Network();
 

@@ -219,9 +219,20 @@ void InviteBattleRoom::Describe(Schema<InviteBattleRoom>& schema) {
 }
 VARNEX_COMPONENT(InviteBattleRoom);
 
-std::function<void(const std::string&)>& GuildConfirmSelectPost::ShowInviteLobby() {
+namespace {
+
+// Set once while the program starts, never changed after.
+std::function<void(const std::string&)>& ShowInviteLobby() {
   static std::function<void(const std::string&)> show;
   return show;
+}
+
+}  // namespace
+
+bool GuildConfirmSelectPost::RegisterInviteLobby(
+    std::function<void(const std::string& message)> show) {
+  ShowInviteLobby() = std::move(show);
+  return true;
 }
 
 void GuildConfirmSelectPost::OnWindowStart() {

@@ -85,8 +85,9 @@ class GuildConfirmSelectPost final : public BaseWindow<InviteBattleRoomItem> {
 
   HeldViewBlock& Block() { return m_block; }
 
-  // The lobby's invitation window, which the lobby sets; cancel leads back to it with the message.
-  static std::function<void(const std::string& message)>& ShowInviteLobby();
+  // The lobby's invitation window, which the lobby registers when the program starts; cancel
+  // leads back to it with the message.
+  static bool RegisterInviteLobby(std::function<void(const std::string& message)> show);
 
  private:
   void OnWindowStart() override;

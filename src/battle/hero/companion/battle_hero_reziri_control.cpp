@@ -103,7 +103,7 @@ void AcBattleHeroReziriControl::SetUp(AcBattleHeroControl& owner,
       owner.UserId(), AcBattleFxSetupper::HeroExecSkillParam(),
       AcBattleFxSetupper::HeroExecSkillParamLow(), AcBattleFxSetupper::HeroExecSkillParamNonHdr(),
       GroupArg(owner.Hero()->GroupId()).Is(EGroupId::Blue));
-  if (AcBattleController::IsLobby() && LobbyModelOutline()) LobbyModelOutline()(Object());
+  if (AcBattleController::IsLobby()) OutlineLobbyModel(Object());
 
   m_walkingMove = m_curMove = MoveOf(owner.HeroId(), Reziri::MoveHash);
   m_dashMove = MoveOf(owner.HeroId(), Reziri::DashHash);

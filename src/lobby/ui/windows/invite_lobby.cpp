@@ -30,6 +30,12 @@ int64_t LobbyRoomId() {
   return room ? room->roomId : 0;
 }
 
+// The guild picker's cancel comes back here with the message.
+const bool kRegistered =
+    GuildConfirmSelectPost::RegisterInviteLobby([](const std::string& message) {
+      WindowsManager::Instance()->Show<InviteLobby>(InviteLobbyArgument{.Message = message});
+    });
+
 }  // namespace
 
 void InviteLobby::Describe(Schema<InviteLobby>& schema) {
@@ -53,10 +59,6 @@ void InviteLobby::OnWindowStart() {
     ShowGuildConfirmSelectPost();
   });
   OnClose.Subscribe(this, [this] { m_block.Release(); });
-  // The guild picker's cancel comes back here with the message.
-  GuildConfirmSelectPost::ShowInviteLobby() = [](const std::string& message) {
-    WindowsManager::Instance()->Show<InviteLobby>(Argument{.Message = message});
-  };
 }
 
 void InviteLobby::BeforeOpen(const Argument& shown) {

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "battle/flow/relay/relay_battle_manager.h"
-#include "net/battle/network_controller_hub.h"
 #include "protocol/common/lobby_room.h"
 
 namespace varnex {
@@ -15,8 +14,7 @@ struct AcBattleObjectBuffDebuff;
 // lounge on the lobby server, loads its stage, makes the own hero, joins the lounge's datagram
 // room, and then makes the members' heroes one after the other. Each device speaks for its own
 // hero; the datagram room's host keeps the shared objects in step.
-class AcBattleManagerLobby final : public AcRelayBattleManager,
-                                   public AcNetworkControllerHub::LobbyRoute {
+class AcBattleManagerLobby final : public AcRelayBattleManager {
  public:
   using LobbyHeroCallback = std::function<void(AcLobbyHeroControl*)>;
 
@@ -60,18 +58,6 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   void OnUdpGameLostCallback(int userId, const lobbybattle::UdpGameLost& message);
   void OnUdpNotJoinedCallback(int userId, const lobbybattle::UdpNotJoined& message);
   void OnAddPlayerCallback(const Ptr<structure::Player>& player) override;
-
-  // The shared actions of the battle's hero code, sent over the lounge's room.
-  void SendActionSendSkillSync(int userId, int skillNumber, Vec3 from, Vec3 to, float attackRate,
-                               int attribute, int targetId,
-                               battle::TARGET_TYPE targetType) override;
-  void SendActionSkillRangeExec(int objectId, int userId) override;
-  void SendActionSendDavazoroHA(int userId, int skillNumber, float skillScaleRate, int syncCounter,
-                                int targetId, battle::TARGET_TYPE targetType) override;
-  void SendActionDashSkillJump(int userId, Vec3 from, Vec3 to, Vec3 speed) override;
-  void SendActionDashBegin(int userId, Vec3 from, Vec3 direction) override;
-  void SendActionEndAttack(battle::TARGET_TYPE targetType, int targetId, Vec3 from, Vec3 to,
-                           int userId) override;
 
  protected:
   void _onStart() override;
@@ -120,7 +106,6 @@ class AcBattleManagerLobby final : public AcRelayBattleManager,
   std::map<int, int> m_playedMotions;
   Ptr<common::LobbyPlayer> m_myLobbyPlayer;
   std::vector<Subscription> m_udpBindings;
-  Subscription m_hubRoute;
 };
 
 }  // namespace varnex

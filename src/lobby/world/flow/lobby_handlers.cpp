@@ -134,35 +134,4 @@ void AcBattleManagerLobby::OnAddPlayerCallback(const Ptr<structure::Player>& pla
       player, userType, [this](AcBattleHeroControl* hero) { RegisterOtherHero(*hero); }));
 }
 
-void AcBattleManagerLobby::SendActionSendSkillSync(int userId, int skillNumber, Vec3 from, Vec3 to,
-                                                   float attackRate, int attribute, int targetId,
-                                                   battle::TARGET_TYPE targetType) {
-  AcLobbyNetworkController::SendActionSendSkillSync(userId, skillNumber, from, to, attackRate,
-                                                    attribute, targetId, targetType);
-}
-
-void AcBattleManagerLobby::SendActionSkillRangeExec(int objectId, int userId) {
-  AcLobbyNetworkController::SendActionSkillRangeExec(objectId, userId);
-}
-
-void AcBattleManagerLobby::SendActionSendDavazoroHA(int userId, int skillNumber,
-                                                    float skillScaleRate, int syncCounter,
-                                                    int targetId, battle::TARGET_TYPE targetType) {
-  AcLobbyNetworkController::SendActionSendDavazoroHA(userId, skillNumber, skillScaleRate,
-                                                     syncCounter, targetId, targetType);
-}
-
-void AcBattleManagerLobby::SendActionDashSkillJump(int userId, Vec3 from, Vec3 to, Vec3 speed) {
-  AcLobbyNetworkController::SendActionDashSkillJump(userId, from, to, speed);
-}
-
-void AcBattleManagerLobby::SendActionDashBegin(int userId, Vec3 from, Vec3 direction) {
-  AcLobbyNetworkController::SendActionDashBegin(userId, from, direction);
-}
-
-void AcBattleManagerLobby::SendActionEndAttack(battle::TARGET_TYPE targetType, int targetId,
-                                               Vec3 from, Vec3 to, int userId) {
-  AcLobbyNetworkController::SendActionEndAttack(targetType, targetId, from, to, userId);
-}
-
 }  // namespace varnex

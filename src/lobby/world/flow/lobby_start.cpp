@@ -93,7 +93,7 @@ void AcBattleManagerLobby::_onStart() {
   AcAudioManager::LoadVoice("main");
   AcAudioManager::LoadSE("lobby");
   BindHandlers();
-  m_hubRoute = AcNetworkControllerHub::RouteToLobby(*this);
+  AcLobbyNetworkController::SetCarriesHeroActions(true);
   AcBattleGuiAdvice::StopLoadingTips();
   AcLobbyEffectManager::PreLoadEffect().Subscribe(this, [this](Unit) {
     if (AcGameStatus::Instance()->lobbyRoom) {
@@ -128,7 +128,6 @@ void AcBattleManagerLobby::BindHandlers() {
 void AcBattleManagerLobby::_onDestroy() {
   AcRelayBattleManager::_onDestroy();
   m_udpBindings.clear();
-  m_hubRoute.Dispose();
   AcLobbyNetworkController::Reset();
 }
 

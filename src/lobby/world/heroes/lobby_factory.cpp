@@ -173,7 +173,7 @@ Routine AcLobbyFactory::StateCreateLobbyHero(Ptr<common::LobbyPlayer> member, EU
   co_await StatePrepareModel(control, costumeNo, isSimpleDisplay ? nullptr : DeckOf(*member));
   if (control && !isSimpleDisplay) {
     ApplyQualityLevel(*control, userType == EUserType::Owner, AcConfigParam::QualityLevel());
-    if (LobbyModelOutline()) LobbyModelOutline()(control->Object());
+    OutlineLobbyModel(control->Object());
     // A new graph starts its animator afresh, so it goes in before the hero first sets it.
     RemoveUnuseResources(*control, shortName);
     if (userType == EUserType::Owner) control->Initialize();
