@@ -199,6 +199,16 @@ TEST_F(CommunityViewsTest, TheSearchShownAgainStartsWithAnEmptyFieldAndTheSugges
   EXPECT_EQ(drive::FindObject("SearchUserView/Results"), nullptr);
 }
 
+// A name to search for keeps as many characters as a name may have, by the tables, once typed.
+TEST_F(CommunityViewsTest, TheSearchKeepsAsManyCharactersAsANameMayHave) {
+  const int longest = ToInt(TunableOf({"PROFILE_TEXT_LIMIT", 1}));
+  ASSERT_GE(longest, 1);
+  Open<User::SearchUserView>();
+  Do({"tap SearchUserView/Query/Name", "type " + std::string(longest + 1, 'b'), "key Enter"});
+  EXPECT_EQ(drive::RequireObject("SearchUserView/Query/Name").GetComponent<UiInputField>()->Text(),
+            std::string(longest, 'b'));
+}
+
 TEST_F(CommunityViewsTest, TheTimelineLeavesOutWhatBlockedPlayersWrote) {
   client.SignIn("Bob");
   const int64_t post =

@@ -605,6 +605,18 @@ TEST_F(GuildViewsTest, ATextTypedPastItsLimitIsRefusedOrCutAndAtTheLimitsTheGuil
   EXPECT_EQ(guilds.back()->shortName, typed(fields[1], limit(fields[1])));
 }
 
+// A guild's name to search for keeps as many characters as a guild's name may have, by the tables.
+TEST_F(GuildViewsTest, TheSearchKeepsAsManyCharactersAsAGuildsNameMayHave) {
+  const int longest = ToInt(TunableOf({"GUILD_INPUT_ITEM_LENGTH", 1}));
+  ASSERT_GE(longest, 1);
+  GuildMenuManager::Instance()->ShowSearch(true);
+  StepSeconds(1);
+  Do({"tap GuildSearchView/Body/Query/Word", "type " + std::string(longest + 1, 'w'), "key Enter"});
+  EXPECT_EQ(
+      drive::RequireObject("GuildSearchView/Body/Query/Word").GetComponent<UiInputField>()->Text(),
+      std::string(longest, 'w'));
+}
+
 // A free slot is no locked control: its panel keeps its full colour, so that the home world behind
 // the list does not show through it.
 TEST_F(GuildViewsTest, AFreeSlotKeepsItsWholePanel) {
