@@ -44,6 +44,9 @@ QUOTED = re.compile(r'"([^"]+)"')
 LAYOUT_NAME = re.compile(r"^`[^`]+`(?: as |, its \w+ )`([^`]+)`")
 REGISTERED_AS = re.compile(r'VARNEX_COMPONENT_AS\(\s*(\w+)\s*,\s*"(\w+)"\s*\)')
 LAYOUT_ENDINGS = (".prefab.yaml", ".scene.yaml")
+# A text family: the start of keys that a source or a layout completes, such as `TX_BATTLE_CALL_`.
+FAMILY = re.compile(r"^[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*_$")
+KEY_TOKEN = re.compile(r"\b[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+\b")
 
 
 def declares(path, name):
@@ -162,6 +165,53 @@ def game_texts(content):
     return "\n".join(plain(text) for text in texts)
 
 
+def text_keys(content):
+    """Every key of the text tables, with its text as the tables' loader takes it."""
+    keys = {}
+    for path in sorted((content / "texts").rglob("*.csv")):
+        for line in path.read_text(encoding="utf-8").splitlines()[1:]:
+            key, _, rest = line.partition(",")
+            if not key:
+                continue
+            cells = next(csv.reader([rest]), [""])
+            keys.setdefault(key, set()).update({plain(rest), plain(",".join(cells))})
+    return keys
+
+
+def family_problems(content, sources, where, family, files, layouts, words, keys):
+    """What is false in a row that names a family: keys that it starts, a place that builds them, and
+    words among their texts."""
+    members = {key: texts for key, texts in keys.items() if key.startswith(family)}
+    if not members:
+        return [f"{where}: `{family}` starts none of the game's text keys"]
+    problems = []
+    places = [sources / name for name in files if (sources / name).is_file()]
+    places += [path for name in layouts for path in layout_files(content, name)]
+    if not any(family in path.read_text(encoding="utf-8") for path in places):
+        problems.append(f"{where}: neither the row's file nor its layouts build `{family}`")
+    for text in words:
+        if not any(plain(text) in texts for texts in members.values()):
+            problems.append(f'{where}: "{text}" is the text of no key of `{family}`')
+    return problems
+
+
+def layout_files(content, layout):
+    return [content / f"{layout}{ending}" for ending in LAYOUT_ENDINGS
+            if (content / f"{layout}{ending}").is_file()]
+
+
+def unnamed_keys(content, sources, families):
+    """The text keys that nothing names whole and that no family row covers."""
+    named = set()
+    paths = [path for path in sources.rglob("*") if path.suffix in (".h", ".cpp")]
+    paths += list(content.rglob("*.yaml"))
+    paths += [path for path in content.rglob("*.csv") if "texts" not in path.relative_to(content).parts]
+    for path in paths:
+        named.update(KEY_TOKEN.findall(path.read_text(encoding="utf-8", errors="replace")))
+    return [key for key in text_keys(content)
+            if key not in named and not any(key.startswith(family) for family in families)]
+
+
 def walk(node, layout, found, root=False):
     if isinstance(node, dict):
         key = screen_key(node, layout)
@@ -211,12 +261,17 @@ def table_rows(page):
     return rows
 
 
+def families_of(rows):
+    return [name for _, cells in rows for name in BACKTICKED.findall(cells[0]) if FAMILY.match(name)]
+
+
 def check(content, sources, page):
     problems = []
     rows = table_rows(page)
     named = set()
     held = {}
     texts = game_texts(content)
+    keys = text_keys(content)
     for number, cells in rows:
         for cell in cells:
             named.update(BACKTICKED.findall(cell))
@@ -248,7 +303,11 @@ def check(content, sources, page):
         if shown and layouts and not missing:
             if not any(shown in held_names(content, name, held) for name in layouts):
                 problems.append(f"{page}:{number}: no layout of the row holds `{shown}`")
-        for words in QUOTED.findall(cells[0]):
+        families = [name for name in BACKTICKED.findall(cells[0]) if FAMILY.match(name)]
+        for family in families:
+            problems += family_problems(content, sources, f"{page}:{number}", family, files,
+                                        layouts, QUOTED.findall(cells[0]), keys)
+        for words in [] if families else QUOTED.findall(cells[0]):
             if plain(words) not in texts:
                 problems.append(f'{page}:{number}: "{words}" is none of the game\'s texts')
     for key, layout in sorted(screens_of(content).items()):
@@ -262,7 +321,14 @@ def main():
     parser.add_argument("--content", type=Path, default=ROOT / "content")
     parser.add_argument("--sources", type=Path, default=ROOT / "src")
     parser.add_argument("--page", type=Path, default=ROOT / "docs" / "screens.md")
+    parser.add_argument("--unnamed", action="store_true",
+                        help="list the text keys that nothing names whole and no family row covers")
     arguments = parser.parse_args()
+    if arguments.unnamed:
+        families = families_of(table_rows(arguments.page))
+        for key in unnamed_keys(arguments.content, arguments.sources, families):
+            print(key)
+        return 0
     problems = check(arguments.content, arguments.sources, arguments.page)
     for problem in problems:
         print(problem)

@@ -68,6 +68,25 @@ CASES = [
      "use: widgets/window\ncomponents: [GiftReward]\ncolumn: [{text: \"Open it\"}]\n",
      '| "Take it, then open it", "Open it" | `outgame/gift.h` | `GiftReward` | `Windows/Gift` |\n',
      True),
+    ("a key built from a family, found through its row", None,
+     {"battle/call.prefab.yaml": "components: [GiftReward]\nwords: TX_BATTLE_CALL_${words}\n"},
+     '| "1 MINUTE LEFT", "FINISH": `TX_BATTLE_CALL_` | `outgame/gift.h` | `GiftReward` '
+     '| `battle/call` |\n', True),
+    ("a family built by the row's source", None, {},
+     '| "Gift box": `TX_GIFT_KIND_` | `outgame/gift.h` | `GiftReward` | `Main/gift_kinds` |\n',
+     True),
+    ("a family that neither the row's file nor its layouts build", None, {},
+     '| "FINISH": `TX_BATTLE_CALL_` | `outgame/gift.h` | `GiftReward` | `Main/gift_kinds` |\n',
+     False),
+    ("a family that starts no key", None,
+     {"battle/call.prefab.yaml": "components: [GiftReward]\nwords: TX_BATTLE_CALLS_${words}\n"},
+     '| "FINISH": `TX_BATTLE_CALLS_` | `outgame/gift.h` | `GiftReward` | `battle/call` |\n', False),
+    ("words of the game that no key of the row's family holds", None,
+     {"battle/call.prefab.yaml": "components: [GiftReward]\nwords: TX_BATTLE_CALL_${words}\n"},
+     '| "Gift": `TX_BATTLE_CALL_` | `outgame/gift.h` | `GiftReward` | `battle/call` |\n', False),
+    ("a family row whose file does not declare its class", None,
+     {"battle/call.prefab.yaml": "components: [ShopView]\nwords: TX_BATTLE_CALL_${words}\n"},
+     '| "FINISH": `TX_BATTLE_CALL_` | `outgame/gift.h` | `ShopView` | `battle/call` |\n', False),
 ]
 
 
@@ -85,14 +104,19 @@ def play(layout, text, rows):
             (content / name).write_text(body)
         (Path(root) / "src" / "outgame").mkdir(parents=True)
         (Path(root) / "src" / "outgame" / "gift.h").write_text(
-            "class ShopView;\n\nclass GiftReward final : public Window {};\n")
+            "class ShopView;\n\nclass GiftReward final : public Window {};\n\n"
+            'std::string KindKey(int kind) { return fmt::format("TX_GIFT_KIND_{}", kind); }\n')
         (Path(root) / "src" / "outgame" / "gift.cpp").write_text(
             'VARNEX_COMPONENT_AS(GiftReward, "GiftWindow");\n')
-        (content / "Main").mkdir(exist_ok=True)
+        (content / "Main").mkdir(parents=True, exist_ok=True)
         (content / "Main" / "plain.prefab.yaml").write_text("components: [PlainList]\n")
+        (content / "Main" / "gift_kinds.prefab.yaml").write_text("components: [GiftReward]\n")
         (content / "texts").mkdir()
         (content / "texts" / "gift.csv").write_text(
-            "key,text\nTX_GIFT,Gift\nTX_SHOP,Shop\nTX_TAKE,Take it, then open it\n")
+            "key,text\nTX_GIFT,Gift\nTX_SHOP,Shop\nTX_TAKE,Take it, then open it\n"
+            "TX_GIFT_KIND_1,Gift box\n")
+        (content / "texts" / "calls.csv").write_text(
+            "key,text\nTX_BATTLE_CALL_1MIN,1 MINUTE LEFT\nTX_BATTLE_CALL_FINISH,FINISH\n")
 
         page = Path(root) / "screens.md"
         page.write_text("# Screens\n\n" + HEADER + rows)
