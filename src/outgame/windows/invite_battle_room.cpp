@@ -129,6 +129,7 @@ void HeldViewBlock::Release() {
 bool InviteBattleRoom::Validate() const { return !IsBlank(inputTweet->Text()); }
 
 void InviteBattleRoom::OnWindowStart() {
+  inputTweet->KeepWholeText();
   inputTweet->InputField()->ValueChanged().Subscribe(this, [this] { UpdateButtons(); });
   UpdateButtons();
   OnClick(btnSubmit.Get(), [this] { PostToTimeline(); });

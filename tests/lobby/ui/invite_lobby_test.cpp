@@ -43,6 +43,10 @@ TEST(InviteLobbyTest, AnInvitationOfTheLimitPassesOneMoreIsRefusedAndAForbiddenW
   EXPECT_EQ(field.LengthLimit, 140);
   EXPECT_TRUE(window.CheckInputText());
   field.InputField()->SetText(limit + "a");
+  // The end of the edit keeps what was typed, for the check to refuse.
+  field.InputField()->Focus();
+  field.InputField()->EndEdit();
+  EXPECT_EQ(field.Text(), limit + "a");
   EXPECT_FALSE(window.CheckInputText());
   StepFrames(10);
   EXPECT_NE(Dialogs(views).find("The text is too long."), std::string::npos);

@@ -1,7 +1,10 @@
 #include "outgame/windows/invite_battle_room.h"
 
+#include "engine/base/math.h"
 #include "engine/device/device.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "masterdata/tunables/tunable_figures.h"
 #include "outgame/home/block_input.h"
 #include "outgame/home/main_content_view_manager.h"
 #include "support/master_data.h"
@@ -51,6 +54,27 @@ TEST_F(InviteBattleRoomTest, ATooLongTextIsRefusedBeforeAnythingIsSent) {
   Do({"tap InviteBattleRoom/Submit"});
   EXPECT_TRUE(Dialogs().IsOpenedModalDialog());
   EXPECT_THAT(client.Command("commands"), testing::Not(testing::HasSubstr("reqTweet")));
+}
+
+// A text typed one unit past the tables' limit is refused whole and nothing is sent; at the limit
+// it is posted as typed.
+TEST_F(InviteBattleRoomTest, ATypedTextAtTheLimitIsPostedAndOneUnitMoreIsRefusedWhole) {
+  const int limit = ToInt(TunableOf({"TIMELINE_TEXT_LIMIT", 1}));
+  ASSERT_GE(limit, 1);
+  client.Command("commands");
+  Show({.TweetType = ETweetType::Tweet, .Message = ""});
+  const std::string over = std::string(limit, 'i') + "j";
+  Do({"tap InviteBattleRoom/Text", "type " + over, "tap InviteBattleRoom/Submit"});
+  EXPECT_TRUE(Dialogs().IsOpenedModalDialog());
+  EXPECT_EQ(drive::RequireObject("InviteBattleRoom/Text").GetComponent<UiInputField>()->Text(),
+            over);
+  EXPECT_THAT(client.Command("commands"), testing::Not(testing::HasSubstr("reqTweet")));
+  Dialogs().CloseModalDialog();
+  StepSeconds(0.5f);
+  drive::RequireObject("InviteBattleRoom/Text").GetComponent<UiInputField>()->SetText("");
+  Do({"tap InviteBattleRoom/Text", "type " + std::string(limit, 'i'),
+      "tap InviteBattleRoom/Submit"});
+  EXPECT_THAT(client.Command("commands"), testing::HasSubstr("reqTweet"));
 }
 
 TEST_F(InviteBattleRoomTest, SwappingToTheGuildChoiceAndBackLeavesOtherBlocksInPlace) {

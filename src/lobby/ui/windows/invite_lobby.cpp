@@ -48,6 +48,7 @@ void InviteLobby::Describe(Schema<InviteLobby>& schema) {
 VARNEX_COMPONENT(InviteLobby);
 
 void InviteLobby::OnWindowStart() {
+  inputField->KeepWholeText();
   // Without the tunable the field keeps the limit that the scene gives it.
   if (const auto limit = AcMasterDataAll::GetById("TIMELINE_TEXT_LIMIT")) {
     inputField->LengthLimit = ToInt(TunableParam(*limit, 1));
