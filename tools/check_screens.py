@@ -45,7 +45,7 @@ LAYOUT_NAME = re.compile(r"^`[^`]+`(?: as |, its \w+ )`([^`]+)`")
 REGISTERED_AS = re.compile(r'VARNEX_COMPONENT_AS\(\s*(\w+)\s*,\s*"(\w+)"\s*\)')
 LAYOUT_ENDINGS = (".prefab.yaml", ".scene.yaml")
 # A text family: the start of keys that a source or a layout completes, such as `TX_BATTLE_CALL_`.
-FAMILY = re.compile(r"^[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*_$")
+FAMILY = re.compile(r"^[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*(?:_|[A-Z0-9]\*)$")
 KEY_TOKEN = re.compile(r"\b[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+\b")
 
 
@@ -178,20 +178,29 @@ def text_keys(content):
     return keys
 
 
-def family_problems(content, sources, where, family, files, layouts, words, keys):
-    """What is false in a row that names a family: keys that it starts, a place that builds them, and
-    words among their texts."""
-    members = {key: texts for key, texts in keys.items() if key.startswith(family)}
-    if not members:
-        return [f"{where}: `{family}` starts none of the game's text keys"]
-    problems = []
-    places = [sources / name for name in files if (sources / name).is_file()]
+def family_problems(content, sources, where, families, files, layouts, words, keys):
+    """What is false in a row that names families: keys that each starts, a place that builds them,
+    and words among the texts of their keys."""
+    halves = [sources / name for name in files]
+    halves += [path.with_suffix({".h": ".cpp", ".cpp": ".h"}.get(path.suffix, path.suffix))
+               for path in halves]
+    places = [path for path in halves if path.is_file()]
     places += [path for name in layouts for path in layout_files(content, name)]
-    if not any(family in path.read_text(encoding="utf-8") for path in places):
-        problems.append(f"{where}: neither the row's file nor its layouts build `{family}`")
-    for text in words:
-        if not any(plain(text) in texts for texts in members.values()):
-            problems.append(f'{where}: "{text}" is the text of no key of `{family}`')
+    written = [path.read_text(encoding="utf-8") for path in places]
+    problems = []
+    members = []
+    for family in families:
+        start = family.rstrip("*")
+        found = [texts for key, texts in keys.items() if key.startswith(start)]
+        if not found:
+            problems.append(f"{where}: `{family}` starts none of the game's text keys")
+        elif not any(start in text for text in written):
+            problems.append(f"{where}: neither the row's file nor its layouts build `{family}`")
+        members += found
+    named = ", ".join(f"`{family}`" for family in families)
+    for text in words if members else []:
+        if not any(plain(text) in texts for texts in members):
+            problems.append(f'{where}: "{text}" is the text of no key of {named}')
     return problems
 
 
@@ -262,7 +271,8 @@ def table_rows(page):
 
 
 def families_of(rows):
-    return [name for _, cells in rows for name in BACKTICKED.findall(cells[0]) if FAMILY.match(name)]
+    return [name.rstrip("*") for _, cells in rows for name in BACKTICKED.findall(cells[0])
+            if FAMILY.match(name)]
 
 
 def check(content, sources, page):
@@ -304,8 +314,8 @@ def check(content, sources, page):
             if not any(shown in held_names(content, name, held) for name in layouts):
                 problems.append(f"{page}:{number}: no layout of the row holds `{shown}`")
         families = [name for name in BACKTICKED.findall(cells[0]) if FAMILY.match(name)]
-        for family in families:
-            problems += family_problems(content, sources, f"{page}:{number}", family, files,
+        if families:
+            problems += family_problems(content, sources, f"{page}:{number}", families, files,
                                         layouts, QUOTED.findall(cells[0]), keys)
         for words in [] if families else QUOTED.findall(cells[0]):
             if plain(words) not in texts:

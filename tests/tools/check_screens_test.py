@@ -75,6 +75,9 @@ CASES = [
     ("a family built by the row's source", None, {},
      '| "Gift box": `TX_GIFT_KIND_` | `outgame/gift.h` | `GiftReward` | `Main/gift_kinds` |\n',
      True),
+    ("a numbered family built in the other half of the row's file", None, {},
+     '| "First prize": `TX_GIFT_RANK*` | `outgame/gift.h` | `GiftReward` | `Main/gift_kinds` |\n',
+     True),
     ("a family that neither the row's file nor its layouts build", None, {},
      '| "FINISH": `TX_BATTLE_CALL_` | `outgame/gift.h` | `GiftReward` | `Main/gift_kinds` |\n',
      False),
@@ -107,14 +110,15 @@ def play(layout, text, rows):
             "class ShopView;\n\nclass GiftReward final : public Window {};\n\n"
             'std::string KindKey(int kind) { return fmt::format("TX_GIFT_KIND_{}", kind); }\n')
         (Path(root) / "src" / "outgame" / "gift.cpp").write_text(
-            'VARNEX_COMPONENT_AS(GiftReward, "GiftWindow");\n')
+            'VARNEX_COMPONENT_AS(GiftReward, "GiftWindow");\n'
+            'std::string RankKey(int rank) { return "TX_GIFT_RANK" + std::to_string(rank); }\n')
         (content / "Main").mkdir(parents=True, exist_ok=True)
         (content / "Main" / "plain.prefab.yaml").write_text("components: [PlainList]\n")
         (content / "Main" / "gift_kinds.prefab.yaml").write_text("components: [GiftReward]\n")
         (content / "texts").mkdir()
         (content / "texts" / "gift.csv").write_text(
             "key,text\nTX_GIFT,Gift\nTX_SHOP,Shop\nTX_TAKE,Take it, then open it\n"
-            "TX_GIFT_KIND_1,Gift box\n")
+            "TX_GIFT_KIND_1,Gift box\nTX_GIFT_RANK1,First prize\n")
         (content / "texts" / "calls.csv").write_text(
             "key,text\nTX_BATTLE_CALL_1MIN,1 MINUTE LEFT\nTX_BATTLE_CALL_FINISH,FINISH\n")
 
