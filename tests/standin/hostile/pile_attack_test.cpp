@@ -123,13 +123,24 @@ TEST(HostilePiles, AReaderThatNeverReadsHoldsAFewMegabytes) {
 
 // Many connections of one address, in the name of one player, each ask for the same large page
 // again and again and read none of the answers: what waits for the address stops at its bound,
-// each connection being ended when its answer would pass it, and for four such addresses at four
-// times that. Once they have gone, nothing is held for them and the allocator has given its memory
+// each connection being ended when its answer would pass it; for four such addresses at four times
+// that, and for ten at the bound of all addresses together, which only those that hold little may
+// pass. Once each round has gone, nothing is held for them and the allocator has given its memory
 // back; an honest player is served throughout.
 TEST(HostilePiles, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
-  constexpr int kAddresses = 4;
-  // Enough to hold four times what their address may.
-  constexpr int kReaders = 16;
+  struct Round {
+    int addresses = 0;
+    // Enough to hold several times what their address may.
+    int readersEach = 0;
+    size_t mostInAll = 0;
+  };
+  constexpr size_t kAddressesUnderTheFloor = 10;
+  const Round rounds[] = {
+      {.addresses = 4, .readersEach = 16, .mostInAll = 4 * HeldBytes::kMostPerAddress},
+      {.addresses = 10,
+       .readersEach = 8,
+       .mostInAll = HeldBytes::kMostInAll + kAddressesUnderTheFloor * HeldBytes::kAlwaysHeld},
+  };
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory");
   GameClient& ann = bed.SignUp("Ann");
@@ -142,48 +153,54 @@ TEST(HostilePiles, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
   mallory.SendPacket(again);
   ASSERT_EQ(mallory.AnswerTo<ReqGetTweet>(again.session->reqestId).result, Result::SUCCESS);
 
-  std::vector<std::string> addresses;
-  std::vector<GameClient*> readers;
-  for (int from = 0; from < kAddresses; ++from) {
-    addresses.push_back(PrivateLoopbackAddress());
-    for (int reader = 0; reader < kReaders; ++reader) {
-      readers.push_back(&bed.Connect(mallory, addresses.back()));
-      readers.back()->StopReading();
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(fmt::format("{} addresses", round.addresses));
+    std::vector<std::string> addresses;
+    std::vector<GameClient*> readers;
+    for (int from = 0; from < round.addresses; ++from) {
+      addresses.push_back(PrivateLoopbackAddress());
+      for (int reader = 0; reader < round.readersEach; ++reader) {
+        readers.push_back(&bed.Connect(mallory, addresses.back()));
+        readers.back()->StopReading();
+      }
     }
-  }
-  const size_t heldBefore = BytesHeldInAll();
-  const size_t waitingBefore = WebSocketBytesWaiting();
-  const size_t residentBefore = ResidentBytes();
-  const int returnsBefore = MemoryReturns();
-  // Twice what a connection may leave waiting, each.
-  const size_t count = 8 * kMiB / page.bytes;
-  for (GameClient* reader : readers) {
-    for (size_t i = 0; i < count; ++i) reader->SendPacket(again);
-  }
-  size_t mostFromOne = 0;
-  size_t most = 0;
-  bed.Until([&] {
-    for (const std::string& address : addresses) {
-      mostFromOne = std::max(mostFromOne, BytesHeldFrom(address));
+    const size_t heldBefore = BytesHeldInAll();
+    const size_t waitingBefore = WebSocketBytesWaiting();
+    const size_t residentBefore = ResidentBytes();
+    const int returnsBefore = MemoryReturns();
+    // Twice what a connection may leave waiting, each.
+    const size_t count = 8 * kMiB / page.bytes;
+    for (GameClient* reader : readers) {
+      for (size_t i = 0; i < count; ++i) reader->SendPacket(again);
     }
-    most = std::max(most, WebSocketBytesWaiting() - waitingBefore);
-    return std::ranges::none_of(readers, [](GameClient* reader) { return reader->IsOpen(); });
-  });
-  EXPECT_TRUE(std::ranges::none_of(readers, [](GameClient* reader) { return reader->IsOpen(); }))
-      << "a reader that never reads stays";
-  EXPECT_LE(mostFromOne, HeldBytes::kMostPerAddress) << "held for one address";
-  EXPECT_LE(most, kAddresses * HeldBytes::kMostPerAddress) << "held for all";
-  EXPECT_GT(most, HeldBytes::kMostPerAddress) << "the flood held little: it tells nothing";
-  bed.ExpectServing(ann);
+    size_t mostFromOne = 0;
+    size_t most = 0;
+    const auto isOpen = [](GameClient* reader) { return reader->IsOpen(); };
+    bed.Until([&] {
+      for (const std::string& address : addresses) {
+        mostFromOne = std::max(mostFromOne, BytesHeldFrom(address));
+      }
+      most = std::max(most, WebSocketBytesWaiting() - waitingBefore);
+      return std::ranges::none_of(readers, isOpen);
+    });
+    EXPECT_TRUE(std::ranges::none_of(readers, isOpen)) << "a reader that never reads stays";
+    EXPECT_LE(mostFromOne, HeldBytes::kMostPerAddress) << "held for one address";
+    EXPECT_LE(most, round.mostInAll) << "held for all";
+    EXPECT_GT(most, round.mostInAll / 2) << "the flood held little: it tells nothing";
+    bed.ExpectServing(ann);
 
-  for (const std::string& address : addresses) EXPECT_EQ(BytesHeldFrom(address), 0U) << address;
-  EXPECT_EQ(BytesHeldInAll(), heldBefore);
-  EXPECT_GT(MemoryReturns(), returnsBefore) << "the memory of the flood was kept";
-  fmt::print("held for one address {} MiB at most, for all {} MiB; resident {} MiB, then {} MiB\n",
-             mostFromOne / kMiB, most / kMiB, residentBefore / kMiB, ResidentBytes() / kMiB);
-  if (!kIsSanitized) {
-    EXPECT_LT(ResidentBytes(), residentBefore + HeldBytes::kMostPerAddress)
-        << "resident after the flood, from " << residentBefore / kMiB << " MiB";
+    for (const std::string& address : addresses) EXPECT_EQ(BytesHeldFrom(address), 0U) << address;
+    EXPECT_EQ(BytesHeldInAll(), heldBefore);
+    EXPECT_GT(MemoryReturns(), returnsBefore) << "the memory of the flood was kept";
+    fmt::print(
+        "{} addresses: held for one {} MiB at most, for all {} MiB; resident {} MiB, then "
+        "{} MiB\n",
+        round.addresses, mostFromOne / kMiB, most / kMiB, residentBefore / kMiB,
+        ResidentBytes() / kMiB);
+    if (!kIsSanitized) {
+      EXPECT_LT(ResidentBytes(), residentBefore + HeldBytes::kMostPerAddress)
+          << "resident after the flood, from " << residentBefore / kMiB << " MiB";
+    }
   }
 }
 
