@@ -267,6 +267,24 @@ TEST_F(GuildViewsTest, AMembersCommentAtTheLimitIsSavedAndOneUnitMoreIsRefused) 
   EXPECT_THAT(Tree("GuildTopView/Members/Content/Member0"), HasSubstr("\"" + comment + "\""));
 }
 
+// The master may remove members only while the guild holds another member than the master.
+TEST_F(GuildViewsTest, TheRemoveButtonWaitsForASecondMember) {
+  const int id = Create(Guild::JoinType::FREE);
+  Await(ObservableUserData::GetGuildList());
+  const auto canRemove = [&] {
+    OpenTop(id);
+    return drive::RequireObject("GuildTopView/Master/Remove")
+        .GetComponent<UiButton>()
+        ->IsInteractable();
+  };
+  EXPECT_FALSE(canRemove());
+  client.SignIn("Bob");
+  ASSERT_NE(client.Ask(message::ReqJoinGuild{.guildId = id}), nullptr);
+  client.SignIn("Ann");
+  Await(ObservableUserData::GetGuildList());
+  EXPECT_TRUE(canRemove());
+}
+
 // The guide stands at the foot of the members' list, in sight just below the rows' window, while
 // more members lie below.
 TEST_F(GuildViewsTest, TheScrollGuideShowsAtTheListsFootWhileMoreLiesBelow) {
