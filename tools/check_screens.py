@@ -9,6 +9,14 @@ page's rows must also hold true: a source file that exists and declares the row'
 under the name that follows "as" in its folder; layout files that exist, one of which, with the
 layouts it uses, holds that name as a component or an object; and words in double quotes that are
 among the game's texts.
+
+A row whose words name a text family finds its keys through it. A family is the start of keys in
+backticks that ends in "_" or "*" (`TX_BATTLE_CALL_`, `TX_HERO_ACTION*`), and the row's file, the
+other half of that file (its .cpp or .h) or one of its layouts must build keys from that start as
+written; or it is a whole folder of texts (`texts/BATTLE_TIPS`), and one of them must read that text
+group (`TEXT_GROUP_INDEX::BATTLE_TIPS`). The row's quoted words must be texts of the family's keys.
+`--unnamed` lists the text keys that no source, layout or table names whole and no family row
+covers.
 """
 import argparse
 import csv
@@ -46,6 +54,7 @@ REGISTERED_AS = re.compile(r'VARNEX_COMPONENT_AS\(\s*(\w+)\s*,\s*"(\w+)"\s*\)')
 LAYOUT_ENDINGS = (".prefab.yaml", ".scene.yaml")
 # A text family: the start of keys that a source or a layout completes, such as `TX_BATTLE_CALL_`.
 FAMILY = re.compile(r"^[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*(?:_|[A-Z0-9]\*)$")
+TEXT_GROUP = re.compile(r"^texts/([A-Z][A-Z0-9_]*)$")
 KEY_TOKEN = re.compile(r"\b[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+\b")
 
 
@@ -165,11 +174,15 @@ def game_texts(content):
     return "\n".join(plain(text) for text in texts)
 
 
-def text_keys(content):
-    """Every key of the text tables, with its text as the tables' loader takes it."""
+def text_keys(content, group=None):
+    """Every key of the text tables, or of one text group's folder, with its text as the tables'
+    loader takes it."""
     keys = {}
-    for path in sorted((content / "texts").rglob("*.csv")):
-        for line in path.read_text(encoding="utf-8").splitlines()[1:]:
+    folder = content / "texts" / group if group else content / "texts"
+    for path in sorted(folder.rglob("*.csv")):
+        lines = [line for line in path.read_text(encoding="utf-8").splitlines()
+                 if not line.startswith("#")]
+        for line in lines[1:]:
             key, _, rest = line.partition(",")
             if not key:
                 continue
@@ -190,10 +203,14 @@ def family_problems(content, sources, where, families, files, layouts, words, ke
     problems = []
     members = []
     for family in families:
-        start = family.rstrip("*")
-        found = [texts for key, texts in keys.items() if key.startswith(start)]
+        group = TEXT_GROUP.match(family)
+        start = f"TEXT_GROUP_INDEX::{group.group(1)}" if group else family.rstrip("*")
+        if group:
+            found = list(text_keys(content, group.group(1)).values())
+        else:
+            found = [texts for key, texts in keys.items() if key.startswith(start)]
         if not found:
-            problems.append(f"{where}: `{family}` starts none of the game's text keys")
+            problems.append(f"{where}: `{family}` holds none of the game's text keys")
         elif not any(start in text for text in written):
             problems.append(f"{where}: neither the row's file nor its layouts build `{family}`")
         members += found
@@ -212,13 +229,18 @@ def layout_files(content, layout):
 def unnamed_keys(content, sources, families):
     """The text keys that nothing names whole and that no family row covers."""
     named = set()
-    paths = [path for path in sources.rglob("*") if path.suffix in (".h", ".cpp")]
+    for family in families:
+        if group := TEXT_GROUP.match(family):
+            named.update(text_keys(content, group.group(1)))
+    starts = [family.rstrip("*") for family in families if not TEXT_GROUP.match(family)]
+    paths = [path for path in sources.rglob("*") if path.suffix in (".h", ".cpp", ".proto")]
     paths += list(content.rglob("*.yaml"))
     paths += [path for path in content.rglob("*.csv") if "texts" not in path.relative_to(content).parts]
     for path in paths:
         named.update(KEY_TOKEN.findall(path.read_text(encoding="utf-8", errors="replace")))
-    return [key for key in text_keys(content)
-            if key not in named and not any(key.startswith(family) for family in families)]
+    # Keys that are numbers are the hashes that sources give in place of a name.
+    return [key for key in text_keys(content) if KEY_TOKEN.fullmatch(key)
+            and key not in named and not any(key.startswith(start) for start in starts)]
 
 
 def walk(node, layout, found, root=False):
@@ -271,8 +293,11 @@ def table_rows(page):
 
 
 def families_of(rows):
-    return [name.rstrip("*") for _, cells in rows for name in BACKTICKED.findall(cells[0])
-            if FAMILY.match(name)]
+    return [name for _, cells in rows for name in BACKTICKED.findall(cells[0]) if is_family(name)]
+
+
+def is_family(name):
+    return FAMILY.match(name) or TEXT_GROUP.match(name)
 
 
 def check(content, sources, page):
@@ -313,7 +338,7 @@ def check(content, sources, page):
         if shown and layouts and not missing:
             if not any(shown in held_names(content, name, held) for name in layouts):
                 problems.append(f"{page}:{number}: no layout of the row holds `{shown}`")
-        families = [name for name in BACKTICKED.findall(cells[0]) if FAMILY.match(name)]
+        families = [name for name in BACKTICKED.findall(cells[0]) if is_family(name)]
         if families:
             problems += family_problems(content, sources, f"{page}:{number}", families, files,
                                         layouts, QUOTED.findall(cells[0]), keys)

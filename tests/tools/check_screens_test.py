@@ -78,6 +78,11 @@ CASES = [
     ("a numbered family built in the other half of the row's file", None, {},
      '| "First prize": `TX_GIFT_RANK*` | `outgame/gift.h` | `GiftReward` | `Main/gift_kinds` |\n',
      True),
+    ("a folder of texts that the row's source reads as a group", None, {},
+     '| "Guard your lands.": `texts/TIPS` | `outgame/gift.h` | `GiftReward` | `Main/gift_kinds` |\n',
+     True),
+    ("words of another folder than the row's group", None, {},
+     '| "Gift": `texts/TIPS` | `outgame/gift.h` | `GiftReward` | `Main/gift_kinds` |\n', False),
     ("a family that neither the row's file nor its layouts build", None, {},
      '| "FINISH": `TX_BATTLE_CALL_` | `outgame/gift.h` | `GiftReward` | `Main/gift_kinds` |\n',
      False),
@@ -111,7 +116,8 @@ def play(layout, text, rows):
             'std::string KindKey(int kind) { return fmt::format("TX_GIFT_KIND_{}", kind); }\n')
         (Path(root) / "src" / "outgame" / "gift.cpp").write_text(
             'VARNEX_COMPONENT_AS(GiftReward, "GiftWindow");\n'
-            'std::string RankKey(int rank) { return "TX_GIFT_RANK" + std::to_string(rank); }\n')
+            'std::string RankKey(int rank) { return "TX_GIFT_RANK" + std::to_string(rank); }\n'
+            "int TipCount() { return GetTextCount(TEXT_GROUP_INDEX::TIPS); }\n")
         (content / "Main").mkdir(parents=True, exist_ok=True)
         (content / "Main" / "plain.prefab.yaml").write_text("components: [PlainList]\n")
         (content / "Main" / "gift_kinds.prefab.yaml").write_text("components: [GiftReward]\n")
@@ -119,6 +125,8 @@ def play(layout, text, rows):
         (content / "texts" / "gift.csv").write_text(
             "key,text\nTX_GIFT,Gift\nTX_SHOP,Shop\nTX_TAKE,Take it, then open it\n"
             "TX_GIFT_KIND_1,Gift box\nTX_GIFT_RANK1,First prize\n")
+        (content / "texts" / "TIPS").mkdir()
+        (content / "texts" / "TIPS" / "tips.csv").write_text("key,text\nTX_TIP_1,Guard your lands.\n")
         (content / "texts" / "calls.csv").write_text(
             "key,text\nTX_BATTLE_CALL_1MIN,1 MINUTE LEFT\nTX_BATTLE_CALL_FINISH,FINISH\n")
 
