@@ -5,7 +5,8 @@ A screen is an object of a scene or prefab that is laid out as one of the kit's 
 windows or dialogs, or that carries a component whose name ends in View, Window or Dialog. It is
 known by its first such component, else by its first component that is not a tween, else by its
 object's name, else by its layout file; the page's table must name that key in backticks. The
-page's rows must also hold true: a source file that exists and declares the row's class, registered
+page's rows must also hold true: a source file that exists and declares the row's class (or the
+free function that it names), registered
 under the name that follows "as" in its folder; layout files that exist, one of which, with the
 layouts it uses, holds that name as a component or an object; and words in double quotes that are
 among the game's texts.
@@ -59,10 +60,13 @@ KEY_TOKEN = re.compile(r"\b[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+\b")
 
 
 def declares(path, name):
-    """Whether the source file declares the class or struct (its last name, past any namespace)."""
+    """Whether the source file declares the class or struct, or the free function, of that name (its
+    last name, past any namespace)."""
     plain = re.escape(name.split("::")[-1])
-    pattern = rf"^\s*(?:class|struct)\s+(?:\w+\s+)?{plain}\b(?!\s*;)"
-    return re.search(pattern, path.read_text(encoding="utf-8"), re.M) is not None
+    kinds = rf"^\s*(?:class|struct)\s+(?:\w+\s+)?{plain}\b(?!\s*;)"
+    function = rf"^(?:[\w:<>]+[\s*&]+)+{plain}\s*\("
+    text = path.read_text(encoding="utf-8")
+    return any(re.search(pattern, text, re.M) for pattern in (kinds, function))
 
 
 def component_names(node):
