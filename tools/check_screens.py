@@ -16,8 +16,8 @@ backticks that ends in "_" or "*" (`TX_BATTLE_CALL_`, `TX_HERO_ACTION*`), and th
 other half of that file (its .cpp or .h) or one of its layouts must build keys from that start as
 written; or it is a whole folder of texts (`texts/BATTLE_TIPS`), and one of them must read that text
 group (`TEXT_GROUP_INDEX::BATTLE_TIPS`). The row's quoted words must be texts of the family's keys.
-`--unnamed` lists the text keys that no source, layout or table names whole and no family row
-covers.
+`--unnamed` lists the text keys that no source, layout or table names whole, or whole but for
+trailing digits, and no family row covers.
 """
 import argparse
 import csv
@@ -242,9 +242,11 @@ def unnamed_keys(content, sources, families):
     paths += [path for path in content.rglob("*.csv") if "texts" not in path.relative_to(content).parts]
     for path in paths:
         named.update(KEY_TOKEN.findall(path.read_text(encoding="utf-8", errors="replace")))
-    # Keys that are numbers are the hashes that sources give in place of a name.
+    # Keys that are numbers are the hashes that sources give in place of a name; a key that is a
+    # named one and a number, as a table's key and a costume's digits, is found through that name.
     return [key for key in text_keys(content) if KEY_TOKEN.fullmatch(key)
-            and key not in named and not any(key.startswith(start) for start in starts)]
+            and key not in named and key.rstrip("0123456789") not in named
+            and not any(key.startswith(start) for start in starts)]
 
 
 def walk(node, layout, found, root=False):

@@ -107,7 +107,7 @@ def passes(*arguments):
     return run.returncode == 0, run.stdout + run.stderr
 
 
-def play(layout, text, rows):
+def play(layout, text, rows, *options):
     with tempfile.TemporaryDirectory() as root:
         content = Path(root) / "content"
         # A case of several layouts gives them all, by file.
@@ -136,7 +136,8 @@ def play(layout, text, rows):
 
         page = Path(root) / "screens.md"
         page.write_text("# Screens\n\n" + HEADER + rows)
-        return passes("--content", content, "--sources", Path(root) / "src", "--page", page)
+        return passes("--content", content, "--sources", Path(root) / "src", "--page", page,
+                      *options)
 
 
 def main():
@@ -145,12 +146,20 @@ def main():
         passed, output = play(layout, text, rows)
         if passed != expected:
             failures.append(f"{what}: {'passed' if passed else output}")
+    # Keys that a family row covers, that a layout names, or that a source names but for their
+    # digits are not listed; the rest are, a group's and a family's without a row among them.
+    _, listed = play(None, {"battle/call.prefab.yaml": "components: [GiftReward]\n"
+                            "words: TX_BATTLE_CALL_${words}\ntitle: TX_GIFT\n"},
+                     '| "FINISH": `TX_BATTLE_CALL_` | `outgame/gift.h` | `GiftReward` '
+                     '| `battle/call` |\n', "--unnamed")
+    if sorted(listed.split()) != ["TX_GIFT_KIND_1", "TX_SHOP", "TX_TAKE", "TX_TIP_1"]:
+        failures.append(f"the keys that nothing names: {listed.split()}")
     passed, output = passes()
     if not passed:
         failures.append(f"the tree has screens without a row:\n{output}")
     for failure in failures:
         print(failure)
-    print(f"{len(CASES) + 1 - len(failures)} passed, {len(failures)} failed")
+    print(f"{len(CASES) + 2 - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 
