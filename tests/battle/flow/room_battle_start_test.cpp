@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/config_param.h"
 #include "app/scene_manager.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
@@ -15,6 +16,8 @@
 #include "drive/driver.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
+#include "masterdata/hero/hero_table.h"
+#include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/sound/sound_tables.h"
 #include "protocol/message/matching.h"
 #include "protocol/structure/battle_game.h"
@@ -49,6 +52,11 @@ std::string Shown(const std::string& path) {
   return text ? drive::ShownText(*text) : "";
 }
 
+bool IsShown(const std::string& path) {
+  const SceneObject* object = drive::FindObject(path);
+  return object && object->IsActive();
+}
+
 std::string Music() { return drive::GatherStats()["music"]["name"].TextOr(""); }
 
 class RoomBattleStart : public testing::Test {
@@ -63,6 +71,9 @@ class RoomBattleStart : public testing::Test {
           if (!Shown("StageAndSong/Panel/Song/Title").empty() && heardWhileLoading.empty()) {
             heardWhileLoading = Music();
             titleWhileLoading = Shown("StageAndSong/Panel/Song/Title");
+            heroWhileLoading = Shown("StageAndSong/Panel/Song/Hero");
+            themeWhileLoading = IsShown("StageAndSong/Panel/Song/Theme");
+            photoWhileLoading = IsShown("StageAndSong/Panel/Song/Photo");
           }
           TakeShotOnceSeen();
           return AcBattleController::IsGameRunning();
@@ -121,6 +132,9 @@ class RoomBattleStart : public testing::Test {
   std::vector<std::string> counts;
   std::string heardWhileLoading;
   std::string titleWhileLoading;
+  std::string heroWhileLoading;
+  bool themeWhileLoading = false;
+  bool photoWhileLoading = false;
   bool m_isShot = false;
 };
 
@@ -217,6 +231,81 @@ TEST_F(RoomBattleStart, WithoutAnySongThePanelStillCountsThePlayers) {
   EXPECT_EQ(counts.back(), "0");
   ExpectTheFirstFrame(room);
 }
+
+// In distributor mode a room's song that may not be broadcast gives way to the theme of one of the
+// battle's heroes that may, or else to the free music; out of it the room's song plays regardless.
+// Every hero of these battles is the player's, whose theme is the song 2.
+struct DistributorCase {
+  const char* name;
+  bool isDistributor;
+  bool stageSongAllowed;
+  bool themeAllowed;
+  const char* heard;  // "stage", or the file of the song
+};
+
+class DistributedSong : public RoomBattleStart,
+                        public testing::WithParamInterface<DistributorCase> {};
+
+std::string SongRow(const SoundBgmRow& song, bool allowed) {
+  return fmt::format("{},{},{},{}\n", song.id, song.bgm_file, song.title, allowed ? 1 : 0);
+}
+
+TEST_P(DistributedSong, PlaysWhatMayBeBroadcast) {
+  const DistributorCase& c = GetParam();
+  const AcGameStatus::BattleRoom room = bed.RankMatch(ArenaType::ARENA_TYPE_RANK);
+  const auto stageSong = AcMasterDataSoundBgm::GetById(room.bgmId);
+  const auto theme = AcMasterDataSoundBgm::GetById(2);
+  ASSERT_TRUE(stageSong && theme);
+  const int heroId = Main::CacheData::ObservableUserData::User()->mainHeroId;
+  ASSERT_EQ(AcMasterDataHeroVariation::ThemeMusicId(heroId, 0), 2);
+  AddRows<AcMasterDataSoundBgm>("id,bgm_file,title,use_distributor\n" +
+                                SongRow(*stageSong, c.stageSongAllowed) +
+                                SongRow(*theme, c.themeAllowed));
+  AcConfigParam::SetDistributorMode(c.isDistributor);
+  PlayUntilStart(room);
+  AcConfigParam::SetDistributorMode(false);
+  const std::string expected = std::string(c.heard) == "stage" ? stageSong->bgm_file : c.heard;
+  EXPECT_EQ(heardWhileLoading, expected);
+  EXPECT_EQ(AcMasterDataSoundBgm::GetById(Flow().GameRule()->bgmId)->bgm_file, stageSong->bgm_file)
+      << "the rule keeps the room's song";
+  // The theme's panel names its hero; the others belong to nobody.
+  const bool isTheme = expected == theme->bgm_file;
+  EXPECT_EQ(heroWhileLoading.empty(), !isTheme) << heroWhileLoading;
+  EXPECT_EQ(themeWhileLoading, isTheme);
+  EXPECT_EQ(photoWhileLoading, isTheme);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DistributedSong,
+    testing::Values(DistributorCase{"OffPlaysABarredSong", false, false, false, "stage"},
+                    DistributorCase{"OnPlaysAnAllowedSong", true, true, false, "stage"},
+                    DistributorCase{"OnTurnsToAnAllowedTheme", true, false, true, "bgm_hero_kz00"},
+                    DistributorCase{"OnWithNoAllowedThemePlaysTheFreeMusic", true, false, false,
+                                    "bgm_free01"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A few songs come with a hero's photo without being that hero's theme: their panel shows the
+// photo and names no hero.
+class SongOfAHeroCostume : public RoomBattleStart, public testing::WithParamInterface<int> {};
+
+TEST_P(SongOfAHeroCostume, ShowsThePhotoAndNamesTheHeroUnlessItIsNoTheme) {
+  const int songId = GetParam();
+  AcGameStatus::BattleRoom room = bed.RankMatch(ArenaType::ARENA_TYPE_RANK);
+  room.bgmId = songId;
+  const int heroId = Main::CacheData::ObservableUserData::User()->mainHeroId;
+  AddRows<AcMasterDataSoundBgm>(fmt::format(
+      "id,bgm_file,title,info,use_distributor\n{},bgm_battle01,Guest Tune,Someone,1", songId));
+  AddRows<AcMasterDataHeroVariation>(
+      fmt::format("hero_id,costume_id,display_flag,bgm_id\n{},7,1,{}", heroId, songId));
+  PlayUntilStart(room);
+  EXPECT_EQ(titleWhileLoading, "Guest Tune");
+  EXPECT_TRUE(photoWhileLoading);
+  const bool isTheme = songId != 150 && songId != 330 && songId != 340;
+  EXPECT_EQ(heroWhileLoading, isTheme ? AcMasterDataHero::GetById(heroId)->Name() : "");
+  EXPECT_EQ(themeWhileLoading, isTheme);
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, SongOfAHeroCostume, testing::Values(150, 330, 340, 331));
 
 }  // namespace
 }  // namespace varnex
