@@ -156,6 +156,13 @@ TEST_F(LobbyGatesLong, ThreeAtAGateFightOneEnjoyBattleAndComeBackToItsReturnBox)
   EXPECT_FALSE(Gate(bob)["host"].BoolOr(true));
   EXPECT_TRUE(Gate(bob)["pads"].Items().at(0)["barrier"].BoolOr(false));
   EXPECT_EQ(Gate(dan)["panel"].TextOr(""), "LOBBY_ADAPTER_TYPE_UNKNOWN");
+  // The holder's client tells the whole lounge, the one away from the gate too.
+  EXPECT_TRUE(bed.RunUntil(
+      [&] {
+        return AllHeard({ann, bob, cid, dan},
+                        "Ann is gathering a team for a free battle at a gate!");
+      },
+      kStepSeconds));
   // Each of the others sees the panel with the three heroes, its own marked.
   for (const int player : {bob, cid}) {
     ASSERT_TRUE(bed.RunUntil([&] { return Shown(player, "GatePanel/Arena/Members", "Icon") == 3; },
