@@ -14,6 +14,7 @@
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "engine/base/subscription.h"
+#include "engine/io/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -210,6 +211,55 @@ TEST_F(LobbyOverlayTest, ATypedLineOfTheLongestLengthIsSentWholeAndALongerOneCut
         "seconds 1"});
     EXPECT_EQ(drive::FindObject("InformationDialog"), nullptr) << typed.size();
     EXPECT_EQ(lastLine(), name + ": " + sent) << typed.size();
+  }
+}
+
+// What the player types reaches the lounge as typed when the word check passes it; otherwise a
+// warning says why, nothing is sent, and the field holds what the check made of it.
+TEST_F(LobbyOverlayTest, ATypedLineReachesTheLoungeAsTypedOrIsWarnedOfAndKept) {
+  constexpr const char* kPanel = "LobbyGui/Tabs/Panels/Chat";
+  struct Case {
+    std::string typed;
+    bool isSent;
+    std::string field;  // what the field holds after the send button
+    std::string line = typed;
+  };
+  const Case cases[] = {
+      {"see you  later", true, ""},
+      // The field keeps no character that the servers refuse, such as one of two UTF-16 units.
+      {"\u307e\u305f \U0001F642\u3042\u3057\u305f", true, "", "\u307e\u305f \u3042\u3057\u305f"},
+      {"you badword", false, "you*"},
+      {"bad word", false, "*"},
+      {"   ", false, ""},
+  };
+  const std::string name = Main::CacheData::ObservableUserData::User()->name;
+  const std::string warning = AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_NG_WORD"));
+  ASSERT_FALSE(warning.empty()) << "the warning has words";
+  Do({"tap LobbyGui/Tabs/Row/Chat"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::vector<std::string> before =
+        AcLobbyGuiChatLog::LinesOf(*Gui().ChatLog()->ChatList());
+    // Typed as the keyboard gives it, spaces and all.
+    Do({fmt::format("tap {}/Input", kPanel)});
+    InputFeed::Type(c.typed);
+    Do({"frames 1", fmt::format("tap {}/Send", kPanel), "seconds 1"});
+    const std::vector<std::string> after = AcLobbyGuiChatLog::LinesOf(*Gui().ChatLog()->ChatList());
+    EXPECT_EQ(
+        drive::RequireObject(fmt::format("{}/Input", kPanel)).GetComponent<UiInputField>()->Text(),
+        c.field);
+    if (c.isSent) {
+      EXPECT_EQ(drive::FindObject("InformationDialog"), nullptr);
+      ASSERT_EQ(after.size(), before.size() + 1);
+      EXPECT_EQ(after.back(), name + ": " + c.line);
+      continue;
+    }
+    EXPECT_EQ(after, before);
+    const std::string dialog = drive::Execute("tree InformationDialog");
+    EXPECT_THAT(dialog, testing::HasSubstr("Warning"));
+    EXPECT_THAT(dialog, testing::HasSubstr(warning));
+    Do({"tap InformationDialog/Ok"});
+    Do({fmt::format("tap {}/Back", kPanel), "tap LobbyGui/Tabs/Row/Chat"});
   }
 }
 
