@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "app/game_status.h"
 #include "drive/driver.h"
 #include "engine/base/paths.h"
@@ -62,6 +64,53 @@ TEST_F(TransferTest, ACodeIssuedInOneProfileMovesTheAccountToAFreshOne) {
   Do({"tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
   EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
   EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
+}
+
+// A new device that has entered ten wrong names for a code is refused the right one for an hour,
+// and is told that it must wait; once the hour is over the right name takes the account.
+TEST_F(TransferTest, TenWrongTriesHoldTheRightOneBackForAnHourAndSaySo) {
+  Start("old");
+  Do({"home Ann"});
+  const int ann = AcGameStatus::Instance()->userId;
+  Do({"tap MenuButton", "tap Account/Lines/Transfer/Go",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  ASSERT_EQ(code.size(), 10u);
+
+  Start("new");
+  const auto refusal = [] {
+    return AcMasterDataText::GetText(TEXT_ID_MAIN("TX_ERROR_TRANSFER_NOT_FOUND"));
+  };
+  const std::string message = "InformationDialog/Frame/Body/MessageScroll/Content/Message";
+  const auto transfer = [this] {
+    Do({"tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+        "seconds 3"});
+  };
+  Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Input/Frame/Body/Code", "type " + code,
+      "tap TransferForm/Input/Frame/Body/Name", "type Ann0"});
+  for (int wrong = 0; wrong < 10; ++wrong) {
+    SCOPED_TRACE(wrong);
+    Do({"tap TransferForm/Input/Frame/Body/Name", "key Backspace", fmt::format("type {}", wrong)});
+    transfer();
+    EXPECT_EQ(TextOf(message), refusal());
+    Do({"tap InformationDialog/Frame/Body/Buttons/Ok"});
+  }
+  Do({"tap TransferForm/Input/Frame/Body/Name", "key Backspace"});
+  transfer();
+  EXPECT_EQ(TextOf(message), refusal()) << "the right name too, untried";
+  EXPECT_THAT(refusal(), testing::HasSubstr("an hour")) << "the player learns to wait";
+  LayoutChecks::ExpectWhole("InformationDialog/Frame");
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({std::string("shot ") + folder + "/transfer_held_for_an_hour.png"});
+  Do({"tap InformationDialog/Frame/Body/Buttons/Ok"});
+  EXPECT_NE(AcGameStatus::Instance()->userId, ann);
+
+  Do({"standin step 3600"});
+  transfer();
+  Do({"tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+  EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
 }
 
 // A code taken far from where it was issued is refused, and the dialog tells why: only a device
