@@ -5,6 +5,7 @@
 #include "app/config_param.h"
 #include "app/entry_point.h"
 #include "app/game_status.h"
+#include "app/sound_setting.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "outgame/settings/config_menu_content_enable.h"
@@ -111,6 +112,43 @@ children:
   EXPECT_FALSE(down.IsInteractable());
   for (const AcAudioPlayer* player : AcAudioManager::Instance()->AudioBgmPlayers()) {
     if (!player->IsFadePlaying()) EXPECT_EQ(player->Source->Volume(), 0);
+  }
+}
+
+// A volume's buttons lock at its ends: up at the loudest level, down at silence, each free again
+// one step back.
+TEST_F(ConfigMenuRowsTest, AVolumesButtonsLockAtItsEnds) {
+  SceneObject& sound = Spawn(R"(
+canvas: 0
+components:
+  - AcConfigMenuContentSoundVolume:
+      m_ItemSE: {m_ButtonDown: SE/Down, m_ButtonUp: SE/Up, m_TextVolume: SE/Value}
+      m_ItemBGM: {m_ButtonDown: BGM/Down, m_ButtonUp: BGM/Up, m_TextVolume: BGM/Value}
+      m_ItemVoice: {m_ButtonDown: BGM/Down, m_ButtonUp: BGM/Up, m_TextVolume: BGM/Value}
+      m_ItemSystemVoice: {m_ButtonDown: BGM/Down, m_ButtonUp: BGM/Up, m_TextVolume: BGM/Value}
+children:
+  - {use: ConfigMenu/rows/stepper, name: SE, icon: sound, text: SE}
+  - {use: ConfigMenu/rows/stepper, name: BGM, icon: music, text: BGM}
+)");
+  StepFrames(2);
+  UiButton& up = *sound.FindChild("SE/Up")->GetComponent<UiButton>();
+  UiButton& down = *sound.FindChild("SE/Down")->GetComponent<UiButton>();
+  const int& level = AcConfigParam::Sound().SE.Level;
+  struct Step {
+    UiButton* button;
+    int presses, level;
+    bool canUp, canDown;
+  };
+  const Step steps[] = {
+      {&up, SoundSetting::VOLUME_MAX + 2, SoundSetting::VOLUME_MAX, false, true},
+      {&down, 1, SoundSetting::VOLUME_MAX - 1, true, true},
+      {&down, SoundSetting::VOLUME_MAX + 2, SoundSetting::VOLUME_MIN, true, false},
+      {&up, 1, SoundSetting::VOLUME_MIN + 1, true, true}};
+  for (const Step& step : steps) {
+    for (int press = 0; press < step.presses; ++press) step.button->Clicked().Emit();
+    EXPECT_EQ(level, step.level);
+    EXPECT_EQ(up.IsInteractable(), step.canUp) << step.level;
+    EXPECT_EQ(down.IsInteractable(), step.canDown) << step.level;
   }
 }
 
