@@ -1,6 +1,7 @@
 #include "battle/actions/hero_action.h"
 
 #include "battle/actions/action_geometry.h"
+#include "battle/actions/skill_range_notices.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_targeting.h"
@@ -11,7 +12,6 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
-#include "battle/rules/battle_notices.h"
 #include "battle/rules/formulas/attack_power.h"
 #include "battle/skills/effects/skill_effects.h"
 #include "masterdata/card/card_skill_table.h"
@@ -220,31 +220,31 @@ void AcHeroAction::SendSync(Vec3 position, Vec3 to, float attackRate, ATK_ATTR a
 }
 
 void AcHeroAction::ShowActionRange() const {
-  if (IsManual()) Notices().ownSkillRangeOpened.Emit(Record().id, Skill());
+  if (IsManual()) RaiseNotice<OwnSkillRangeOpened>(Record().id, Skill());
 }
 
 void AcHeroAction::ShowActionRangeByOverride(float range, float param2, float param3) const {
   if (!IsManual()) return;
   const AcMasterDataCardSkillRecord& record = Record();
-  Notices().ownSkillAreaOpened.Emit(
+  RaiseNotice<OwnSkillAreaOpened>(
       record.id, record.area_shape, range < 0 ? Skill()->AreaRange() : range,
       param2 < 0 ? record.area_param2 : param2, param3 < 0 ? record.area_param3 : param3);
 }
 
 void AcHeroAction::HideActionRange() const {
-  if (IsManual()) Notices().ownSkillRangeClosed.Emit(Record().id, true);
+  if (IsManual()) RaiseNotice<OwnSkillRangeClosed>(Record().id, true);
 }
 
 void AcHeroAction::ShowReadyRing(bool isShown) const {
   const SkillRecordPtr record = AcMasterDataCardSkill::GetRecordById(kReadyRingSkill);
   if (!IsManual() || !record) return;
   if (!isShown) {
-    Notices().ownSkillRangeClosed.Emit(kReadyRingSkill, true);
+    RaiseNotice<OwnSkillRangeClosed>(kReadyRingSkill, true);
     return;
   }
   const auto ring = MakePtr<AcSkillParamGrowth>();
   ring->SetParamAndCalcGrowth(record, 1, 0, AcSkillParamGrowth::Type::HeroAction, kReadyRingSkill);
-  Notices().ownSkillRangeOpened.Emit(kReadyRingSkill, ring);
+  RaiseNotice<OwnSkillRangeOpened>(kReadyRingSkill, ring);
 }
 
 SceneObject* AcHeroAction::FindBone(std::string_view name) const {

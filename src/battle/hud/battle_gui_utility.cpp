@@ -1,10 +1,10 @@
 #include "battle/hud/battle_gui_utility.h"
 
+#include "battle/actions/skill_range_notices.h"
 #include "battle/hud/markers/battle_gui_skill_range.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/skill_param_growth.h"
-#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/stage/materials/material_controllers.h"
 #include "engine/render/material.h"
@@ -57,19 +57,17 @@ namespace {
 
 // The own player's skill ranges.
 const bool kHearsNotices =
-    HearNotice(&BattleNotices::ownSkillRangeOpened,
-               [](int id, const Ptr<AcSkillParamGrowth>& skill) {
-                 AcBattleGuiUtility::OpenSkillRangeOwner(id, skill);
-               }) &&
-    HearNotice(&BattleNotices::ownSkillAreaOpened,
-               [](int id, int areaType, float range, float param2, float param3) {
-                 AcBattleGuiUtility::OpenSkillRangeOwner(id, areaType, range, param2, param3);
-               }) &&
-    HearNotice(&BattleNotices::ownSkillCircleOpened,
-               [](int id, float range, const Vec3& position) {
-                 AcBattleGuiUtility::OpenSkillRangeCircleOwner(id, range, position);
-               }) &&
-    HearNotice(&BattleNotices::ownSkillRangeClosed, [](int id, bool allowGameEnded) {
+    HearNotice<OwnSkillRangeOpened>([](int id, const Ptr<AcSkillParamGrowth>& skill) {
+      AcBattleGuiUtility::OpenSkillRangeOwner(id, skill);
+    }) &&
+    HearNotice<OwnSkillAreaOpened>(
+        [](int id, int areaType, float range, float param2, float param3) {
+          AcBattleGuiUtility::OpenSkillRangeOwner(id, areaType, range, param2, param3);
+        }) &&
+    HearNotice<OwnSkillCircleOpened>([](int id, float range, const Vec3& position) {
+      AcBattleGuiUtility::OpenSkillRangeCircleOwner(id, range, position);
+    }) &&
+    HearNotice<OwnSkillRangeClosed>([](int id, bool allowGameEnded) {
       AcBattleGuiUtility::CloseSkillRangeOwner(id, allowGameEnded);
     });
 

@@ -19,7 +19,6 @@ class AcBattleMinimap;
 class AcBattlePlayer;
 class AcHeroActionTrunk;
 class AcHeroActionTrunkControl;
-class AcSkillParamGrowth;
 class SceneObject;
 class Texture;
 struct AttackParam;
@@ -38,7 +37,8 @@ struct Question {
 
 // What the battle's world tells the folders over it: the bots, the HUD, the chat, the watch
 // overlays and the result pages, which subscribe to these when the program starts. The HUD reaches
-// the overlays and the pages above it by them too.
+// the overlays and the pages above it by them too. A new notice goes in a header beside what
+// raises it instead (battle/rules/notice.h).
 struct BattleNotices {
   // A hero's controller is made (null if its hero failed), with its bot's tree, whether the bot
   // plays it and the bot's level: the bots give it their component.
@@ -115,15 +115,6 @@ struct BattleNotices {
   // callback comes as its holder promises.
   Event<bool, const std::string&, int, std::function<void(const Ptr<Texture>&)>> cutInSpriteWanted;
   Question<bool> skipsDeathVoxel;
-
-  // The own player's skill range display. The id is the caller's key for a range; ranges open only
-  // while the battle runs, and a negative id closes all. A range of a skill, of an area (its type,
-  // range and two parameters), or a circle whose position is on the ground, with y ahead of the
-  // hero; the flag of a closing lets it close after the game's end.
-  Event<int, const Ptr<AcSkillParamGrowth>&> ownSkillRangeOpened;
-  Event<int, int, float, float, float> ownSkillAreaOpened;
-  Event<int, float, const Vec3&> ownSkillCircleOpened;
-  Event<int, bool> ownSkillRangeClosed;
 
   // The own deck's card slots and hero-skill button, worked as a finger would.
   Event<const Ptr<AcBattlePlayer>&> ownDeckBound;

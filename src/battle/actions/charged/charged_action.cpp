@@ -1,10 +1,10 @@
 #include "battle/actions/charged/charged_action.h"
 
 #include "battle/actions/action_geometry.h"
+#include "battle/actions/skill_range_notices.h"
 #include "battle/hero/battle_hero_control.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/stats/battle_hero_real.h"
-#include "battle/rules/battle_notices.h"
 #include "masterdata/card/card_skill_table.h"
 #include "masterdata/hero/hero_table.h"
 
@@ -79,8 +79,8 @@ bool AimedAction::IsChargeComplete() const {
 void AimedAction::UpdateInternal(float elapsedTime) {
   ChargedAction::UpdateInternal(elapsedTime);
   if (IsManual() && m_currentChargeTime >= m_chargeTime) {
-    Notices().ownSkillCircleOpened.Emit(Record().id, Skill()->AreaRange(),
-                                        Vec3(0, AimedDistance(), 0));
+    RaiseNotice<OwnSkillCircleOpened>(Record().id, Skill()->AreaRange(),
+                                      Vec3(0, AimedDistance(), 0));
   }
   const bool isFull = m_currentChargeTime >= std::max(m_maxChargeTime, m_chargeTime);
   if (isFull && ReleasesItself() && IsLocal() && !Control().IsEnableAI()) {

@@ -1,3 +1,4 @@
+#include "battle/actions/skill_range_notices.h"
 #include "battle/hero/body/battle_hero.h"
 #include "battle/hero/combat/hero_attack.h"
 #include "battle/hero/combat/hero_targeting.h"
@@ -10,7 +11,6 @@
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
-#include "battle/rules/battle_notices.h"
 #include "battle/skills/fields/hero_auras.h"
 #include "battle/skills/heroes/battle_skill_air_drop_helper.h"
 #include "battle/skills/heroes/battle_skill_pyrrin_explosion_hero.h"
@@ -201,9 +201,9 @@ void HeroSkills::UpdateSpecialSkillRange(float deltaTime) {
   if (!IsManual()) return;
   const AcSkillParamGrowth& skill = *m_control.HeroReal().HeroSpecialParamGrowth();
   const AcMasterDataCardSkillRecord& record = *skill.SkillParamLink();
-  Notices().ownSkillAreaOpened.Emit(record.id, record.area_shape,
-                                    skill.AreaRange() * m_specialSkillRangeRate, record.area_param2,
-                                    record.area_param3);
+  RaiseNotice<OwnSkillAreaOpened>(record.id, record.area_shape,
+                                  skill.AreaRange() * m_specialSkillRangeRate, record.area_param2,
+                                  record.area_param3);
 }
 
 void HeroSkills::ActTrigSpecialSkills() {
