@@ -53,6 +53,22 @@ TEST_F(CompeChatSendTest, ALineOfTheLimitGoesAndALongerOneIsRefusedHere) {
   EXPECT_THAT(Send("abcde"), HasSubstr("SendChat"));
 }
 
+// A line typed past the limit is cut to it as the edit ends, so that what the player sees in the
+// field when it is sent is what goes, and no dialog stops it.
+TEST_F(CompeChatSendTest, ALineTypedPastTheLimitIsCutAsTheEditEndsAndGoes) {
+  const std::string input = m_menu->Object().Path() + "/Area/Chat/Input";
+  const auto field = [this] {
+    return m_menu->Object().FindChild("Area/Chat/Input/Text")->GetComponent<UiInputField>()->Text();
+  };
+  Do({"tap " + input + "/Text", "type abcdefg"});
+  EXPECT_EQ(field(), "abcdefg") << "whole while typed";
+  Do({"tap " + input + "/Send", "frames 10"});
+  EXPECT_THAT(drive::Execute("standin commands"), HasSubstr("SendChat"));
+  EXPECT_THAT(drive::Execute("tree"), Not(HasSubstr("The text is too long.")));
+  // This room is none of the stand-in's, so the field keeps the line that it sent.
+  EXPECT_EQ(field(), "abcde");
+}
+
 // Return in the field sends the line as the button does.
 TEST_F(CompeChatSendTest, ReturnInTheFieldSendsTheLine) {
   const std::string field = "tap " + m_menu->Object().Path() + "/Area/Chat/Input/Text";
