@@ -8,6 +8,7 @@
 #include "engine/base/settings.h"
 #include "engine/device/device.h"
 #include "engine/device/location.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/text/text_table.h"
@@ -64,6 +65,31 @@ TEST_F(TransferTest, ACodeIssuedInOneProfileMovesTheAccountToAFreshOne) {
   Do({"tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
   EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
   EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
+}
+
+// The code field keeps no more than a code's length as the edit ends, so a code pasted with more
+// after it is sent as the code alone and takes the account.
+TEST_F(TransferTest, ACodeTypedPastItsLengthIsCutToItAndTakesTheAccount) {
+  Start("old");
+  Do({"home Ann"});
+  const int ann = AcGameStatus::Instance()->userId;
+  Do({"tap MenuButton", "tap Account/Lines/Transfer/Go",
+      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  ASSERT_EQ(code.size(), 10u);
+
+  Start("new");
+  Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+      "tap TransferForm/Input/Frame/Body/Code", "type " + code + "ZZ",
+      "tap TransferForm/Input/Frame/Body/Name", "type Ann"});
+  EXPECT_EQ(drive::RequireObject("TransferForm/Input/Frame/Body/Code")
+                .GetComponentInChildren<UiInputField>()
+                ->Text(),
+            code);
+  Do({"tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+      "seconds 3", "tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+  EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
 }
 
 // A new device that has entered ten wrong names for a code is refused the right one for an hour,
