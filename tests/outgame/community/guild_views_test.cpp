@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -265,6 +266,27 @@ TEST_F(GuildViewsTest, AMembersCommentAtTheLimitIsSavedAndOneUnitMoreIsRefused) 
       "tap GuildCommentInput/Frame/Body/Submit", "wait-gone GuildCommentInput 20", "seconds 1"});
   EXPECT_THAT(client.Command("commands"), HasSubstr("reqSetGuildUserMessage"));
   EXPECT_THAT(Tree("GuildTopView/Members/Content/Member0"), HasSubstr("\"" + comment + "\""));
+}
+
+// A comment kept from before a smaller limit opens cut to the limit, though the field keeps a typed
+// text whole for the window to refuse.
+TEST_F(GuildViewsTest, ACommentLongerThanTheLimitOpensCutToIt) {
+  const int id = Create(Guild::JoinType::FREE);
+  Await(ObservableUserData::GetGuildList());
+  OpenTop(id);
+  constexpr const char* kField = "GuildCommentInput/Frame/Body/Comment";
+  Do({"tap GuildTopView/Members/Content/Member0/Main/Edit", "wait GuildCommentInput 20",
+      "seconds 0.5", std::string("tap ") + kField, "type hello", "key Enter",
+      "tap GuildCommentInput/Frame/Body/Submit", "wait-gone GuildCommentInput 20", "seconds 1"});
+  ASSERT_THAT(Tree("GuildTopView/Members/Content/Member0"), HasSubstr("\"hello\""));
+  std::array<float, 6> limits{};
+  for (int param = 1; param <= 6; ++param)
+    limits.at(param - 1) = TunableOf({"GUILD_INPUT_ITEM_LENGTH", param});
+  limits.at(4) = 3;
+  SetTunable("GUILD_INPUT_ITEM_LENGTH", limits);
+  Do({"tap GuildTopView/Members/Content/Member0/Main/Edit", "wait GuildCommentInput 20",
+      "seconds 0.5"});
+  EXPECT_EQ(drive::RequireObject(kField).GetComponent<UiInputField>()->Text(), "hel");
 }
 
 // The master may remove members only while the guild holds another member than the master.
