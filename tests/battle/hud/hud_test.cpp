@@ -426,6 +426,59 @@ TEST_F(HudTest, TheDeckLockFadesOutOverItsLastMoments) {
   EXPECT_FALSE(DeckControl::IsInputLocked());
 }
 
+// Each status that takes the cards away covers the deck, its bar the share of it that is left.
+class DeckLockOf : public HudTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DeckLockOf, CoversTheDeckWithItsShareLeft) {
+  Afflict(GetParam(), 2);
+  StepSeconds(1);
+  ASSERT_TRUE(Shows("DeckLock/Lock"));
+  EXPECT_TRUE(DeckControl::IsInputLocked());
+  EXPECT_NEAR(At("Lock/Time/Fill").RequireComponent<UiImage>().FillAmount(), 0.5f, 0.05f);
+  ASSERT_TRUE(StepUntil([] { return !Shows("DeckLock/Lock"); }, 2));
+  EXPECT_FALSE(DeckControl::IsInputLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, DeckLockOf,
+                         testing::Values(MASTER_CARD_ID::SKILL_SILENT,
+                                         MASTER_CARD_ID::SKILL_SILENT_SUICIDE,
+                                         MASTER_CARD_ID::SKILL_FREEZE,
+                                         MASTER_CARD_ID::SKILL_HERO_MODE_CHANGE_ONI,
+                                         MASTER_CARD_ID::SKILL_HERO_TURRET_MOVE_MYSELF,
+                                         MASTER_CARD_ID::SKILL_DISABLE_ATTACK));
+
+// Of two silences the bar follows the one with more time left, though the shorter came last, and
+// the deck stays covered when the shorter is over.
+TEST_F(HudTest, OfTwoSilencesTheBarFollowsTheOneWithMoreTimeLeft) {
+  const auto fill = [] { return At("Lock/Time/Fill").RequireComponent<UiImage>().FillAmount(); };
+  Afflict(MASTER_CARD_ID::SKILL_SILENT, 3);
+  StepSeconds(0.5f);
+  Afflict(MASTER_CARD_ID::SKILL_SILENT, 1);
+  StepFrames();
+  EXPECT_NEAR(fill(), 2.5f / 3, 0.03f);
+  StepSeconds(1.2f);
+  ASSERT_TRUE(Shows("DeckLock/Lock"));
+  EXPECT_NEAR(fill(), 1.3f / 3, 0.03f);
+}
+
+// A lock shorter than the fade opens whole and fades from its next frame until it ends.
+TEST_F(HudTest, ALockShorterThanTheFadeOpensWholeAndFadesAtOnce) {
+  constexpr float kFadeSeconds = 0.3f;
+  const float frame = AcGameTimer::Game().deltaTime();
+  const auto alpha = [] { return At("DeckLock/Lock").RequireComponent<UiGroup>().Alpha(); };
+  Afflict(MASTER_CARD_ID::SKILL_SILENT, 0.2f);
+  StepFrames();
+  ASSERT_TRUE(Shows("DeckLock/Lock"));
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  StepFrames();
+  EXPECT_NEAR(alpha(), 1 - frame / kFadeSeconds, 1e-4f);
+  ASSERT_TRUE(StepUntil([] { return !Shows("DeckLock/Lock"); }, 1));
+  // Opened again whole by the next lock.
+  Afflict(MASTER_CARD_ID::SKILL_SILENT, 1);
+  StepFrames();
+  EXPECT_FLOAT_EQ(alpha(), 1);
+}
+
 TEST_F(HudTest, ACaptureReachesCounterBannerAndReport) {
   AcBattleController::GetAllLandPoint().at(0)->CaptureLand(&Ally());
   ASSERT_TRUE(StepUntil([] { return Shows("Capture1/Banner"); }, 10));
