@@ -20,6 +20,7 @@
 #include "battle/rules/presentation/effect_utility.h"
 #include "battle/stage/land/stage_land.h"
 #include "core/time/game_timer.h"
+#include "drive/driver.h"
 #include "engine/anim/clip.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/scene/scene.h"
@@ -51,6 +52,32 @@ TEST_F(OfflineBattleTest, BotsAreNumberedInOrderAndAnUnknownHeroIsReplaced) {
   EXPECT_EQ(Manager().GetTargetObject(battle::TARGET_TYPE::LAND, 11)->Type(),
             battle::TARGET_TYPE::LAND);
 }
+
+// While a battle without a server loads, the stage panel names its stage; a trial shows no song,
+// a single battle its song, and neither counts players still preparing.
+class OfflineStagePanel : public BattleTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(OfflineStagePanel, NamesTheStageAndASongOutsideATrial) {
+  const bool isTrial = GetParam();
+  const auto shown = [](const std::string& path) {
+    const SceneObject* object = drive::FindObject(path);
+    return object && object->IsActive() ? object : nullptr;
+  };
+  const auto text = [&](const std::string& path) {
+    const SceneObject* object = shown(path);
+    return object ? drive::ShownText(object->RequireComponent<UiText>()) : std::string();
+  };
+  StartOfflineBattle({.isTrial = isTrial});
+  ASSERT_TRUE(StepUntil([&] { return !text("StageAndSong/Panel/Stage").empty(); }));
+  StepFrames(2);
+  EXPECT_EQ(shown("StageAndSong/Panel/Song") != nullptr, !isTrial);
+  if (!isTrial) EXPECT_FALSE(text("StageAndSong/Panel/Song/Title").empty());
+  EXPECT_EQ(shown("StageAndSong/Panel/Waiting"), nullptr);
+  AwaitStart();
+}
+
+INSTANTIATE_TEST_SUITE_P(SingleOrTrial, OfflineStagePanel, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Trial" : "Single"; });
 
 // The start of a battle in a room poses each team in turn before the countdown: its leader plays
 // its intro, with its voice, and the others theirs beside it.
