@@ -54,11 +54,11 @@ UiCanvas* UiCanvas::Root(const SceneObject& object) {
   return canvas ? &canvas->Outermost() : nullptr;
 }
 
+std::pair<unsigned, unsigned> UiCanvas::TreeChanges() { return {ParentChanges(), g_canvasChanges}; }
+
 // The ancestors are read again only once an object was given another parent or a canvas came or
 // went. The one kept is never a destroyed canvas: one that goes alone is counted, and one that goes
 // with its object takes the canvases below it along.
-std::pair<unsigned, unsigned> UiCanvas::TreeChanges() { return {ParentChanges(), g_canvasChanges}; }
-
 UiCanvas& UiCanvas::Outermost() const {
   const std::pair at = TreeChanges();
   if (!m_outermost || m_outermostAt != at) {

@@ -9,30 +9,32 @@ namespace varnex {
 
 KeptScreenRect::KeptScreenRect(UiRect& rect) : m_rect(&rect) {}
 
-const UiCanvas* KeptScreenRect::Canvas() {
+// As with a canvas's outermost, the one kept is never destroyed while the widget lasts: one that
+// goes alone is counted, and one that goes with its object takes the widget along.
+bool KeptScreenRect::IsOnOverlay() {
   const std::pair at = UiCanvas::TreeChanges();
-  if (!m_hasCanvas || m_canvasAt != at || (m_canvas.WasSet() && !m_canvas)) {
+  if (!m_hasCanvas || m_canvasAt != at) {
     m_canvas = UiCanvas::Nearest(m_rect->Object());
+    m_isOnOverlay = !m_canvas || m_canvas->Outermost().Mode() == CanvasMode::Overlay;
     m_canvasAt = at;
     m_hasCanvas = true;
   }
-  return m_canvas.Get();
+  return m_isOnOverlay;
 }
 
 Rect KeptScreenRect::Get() {
   UiRect& rect = *m_rect;
-  const UiCanvas* canvas = Canvas();
-  const Ref<Camera> camera = canvas ? canvas->ViewCamera() : nullptr;
-  if (camera) {
+  if (!IsOnOverlay()) {
     m_isKept = false;
-    return ScreenBoxOf(rect.LocalRect(), rect.Object().WorldMatrix(), camera.Get());
+    return ScreenBoxOf(rect.LocalRect(), rect.Object().WorldMatrix(), m_canvas->ViewCamera().Get());
   }
   const unsigned inputsRevision = rect.InputsRevision();
-  const unsigned passesRun = LayoutPass::PassesRun();
-  if (!m_isKept || inputsRevision != m_inputsRevision || passesRun != m_passesRun) {
+  const std::pair passes(m_canvas ? m_canvas->Outermost().LayoutPasses() : 0,
+                         LayoutPass::PassesAside());
+  if (!m_isKept || inputsRevision != m_inputsRevision || passes != m_passes) {
     m_local = rect.LocalRect();
     m_inputsRevision = inputsRevision;
-    m_passesRun = passesRun;
+    m_passes = passes;
     m_isKept = false;
   }
   const unsigned poseVersion = rect.Object().PoseVersion();

@@ -19,10 +19,11 @@ Rect ScreenBoxOf(const Rect& local, const Mat4& toWorld, const Camera* camera);
 // A widget's box on the screen (`UiRect::ScreenRect`), kept from one reading to the next while
 // what it is made of stays as it was. On an overlay canvas, whose world is the screen, that is the
 // object's world pose and the rectangle's size and pivot, which change only by its own setters
-// and in layout passes; so a change of a parent's set size that a stretched widget follows shows
-// once the pass that it calls for has run. On a canvas seen through a camera, which moves on its
-// own, each reading works the box out anew. The canvas is found again only when an object was given
-// another parent or a canvas came or went.
+// and in its canvas's layout passes or those run aside; so a change of a parent's set size that a
+// stretched widget follows shows once the pass that it calls for has run. On a canvas seen through
+// a camera, which moves on its own, each reading works the box out anew. The canvas, and whether it
+// is an overlay, which its mode as it was loaded tells, are found again only when an object was
+// given another parent or a canvas came or went.
 class KeptScreenRect {
  public:
   KeptScreenRect() = default;
@@ -34,16 +35,17 @@ class KeptScreenRect {
   Rect Get();
 
  private:
-  const UiCanvas* Canvas();
+  bool IsOnOverlay();
 
   Ref<UiRect> m_rect;
   Ref<UiCanvas> m_canvas;
   std::pair<unsigned, unsigned> m_canvasAt;
   bool m_hasCanvas = false;
+  bool m_isOnOverlay = true;
   bool m_isKept = false;
   unsigned m_poseVersion = 0;
   unsigned m_inputsRevision = 0;
-  unsigned m_passesRun = 0;
+  std::pair<int, unsigned> m_passes;
   Rect m_local;
   Rect m_screen;
 };

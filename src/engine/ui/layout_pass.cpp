@@ -17,7 +17,7 @@ float RatioOf(LayoutAlign align) {
 float Gaps(size_t count, float gap) { return count > 1 ? gap * static_cast<float>(count - 1) : 0; }
 
 // Only ever grows, so what was read at one count is never taken for what another count gave.
-unsigned g_passesRun = 0;
+unsigned g_passesAside = 0;
 
 }  // namespace
 
@@ -83,10 +83,11 @@ void LayoutPass::GatherParts(UiRect& rect, Node& node) {
   }
 }
 
-unsigned LayoutPass::PassesRun() { return g_passesRun; }
+unsigned LayoutPass::PassesAside() { return g_passesAside; }
+
+void LayoutPass::NotePassAside() { ++g_passesAside; }
 
 void LayoutPass::Run() {
-  ++g_passesRun;
   UiRect& rect = *m_root.rect;
   for (const int axis : {kAxisX, kAxisY}) {
     Measure(m_root, axis);

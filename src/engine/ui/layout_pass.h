@@ -101,9 +101,11 @@ class LayoutPass {
   explicit LayoutPass(UiRect& root, std::optional<Held> held = std::nullopt);
 
   void Run();
-  // Counts the passes run anywhere: outside them a widget's size changes only by its own setters,
-  // or those of the rectangles that it stretches with.
-  static unsigned PassesRun();
+  // Counts the passes run outside the canvases' own layout, as `UiRect::RebuildLayout` runs them.
+  // With a canvas's count of its passes, they are all that changes a widget's size, besides its own
+  // setters and those of the rectangles that it stretches with.
+  static unsigned PassesAside();
+  static void NotePassAside();
   // What Run() read and made, for telling later whether it would come out the same.
   std::shared_ptr<LayoutRecord> Remember() const;
   float PreferredWidth();

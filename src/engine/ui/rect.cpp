@@ -23,6 +23,27 @@ void Change(T& field, const T& value, unsigned& revision) {
   ++revision;
 }
 
+// ScreenBoxOf for a pose seen on an overlay: each corner is the matrix's product with (x, y, 0, 1),
+// whose terms, (x m0 + y m1) + (0 m2 + m3), are those that glm adds, in its order, each worked
+// out once for the four corners.
+Rect OverlayBoxOf(const Rect& local, const Mat4& toWorld) {
+  const Vec4 offset = toWorld[2] * 0.0f + toWorld[3];
+  const Vec2 min = local.Min() + local.Size() * 0.0f;
+  const Vec2 max = local.Min() + local.Size() * 1.0f;
+  const Vec4 xs[] = {toWorld[0] * min.x, toWorld[0] * max.x};
+  const Vec4 ys[] = {toWorld[1] * min.y, toWorld[1] * max.y};
+  Vec2 low(kInfinity);
+  Vec2 high(-kInfinity);
+  for (const Vec4& x : xs) {
+    for (const Vec4& y : ys) {
+      const Vec2 point((x + y) + offset);
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+  }
+  return Rect::FromMinMax(low, high);
+}
+
 }  // namespace
 
 void ReadValue(Insets& value, const DataNode& node, const ReadContext&) {
@@ -157,6 +178,9 @@ Vec2 UiRect::LocalToScreen(Vec2 point) const {
 // The corners are four points of one plane, seen by one camera. A pose's matrix gives a point
 // whose w is 1, which MultiplyPoint would divide by to the same bits.
 Rect ScreenBoxOf(const Rect& local, const Mat4& toWorld, const Camera* camera) {
+  const bool isPose =
+      toWorld[0].w == 0 && toWorld[1].w == 0 && toWorld[2].w == 0 && toWorld[3].w == 1 && !camera;
+  if (isPose) return OverlayBoxOf(local, toWorld);
   Vec2 low(kInfinity);
   Vec2 high(-kInfinity);
   for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
@@ -203,6 +227,7 @@ void UiRect::RebuildLayout() {
   if (canvas) canvas->FitScreen();
   std::ranges::reverse(roots);
   for (UiRect* root : roots) LayoutPass(*root).Run();
+  LayoutPass::NotePassAside();
 }
 
 void UiRect::SetFloating(bool floating) { Change(m_floating, floating, m_inputsRevision); }

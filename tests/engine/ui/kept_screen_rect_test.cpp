@@ -8,8 +8,22 @@ namespace {
 
 using KeptScreenRectTest = UiTest;
 
+// The box round the corners, each taken to the screen alone.
+Rect CornersOnScreen(const UiRect& rect) {
+  const Rect local = rect.LocalRect();
+  Vec2 low(kInfinity);
+  Vec2 high(-kInfinity);
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+    const Vec2 point = rect.LocalToScreen(local.Min() + local.Size() * corner);
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return Rect::FromMinMax(low, high);
+}
+
 // Each change is read once it is made, without a frame in between unless the change is one that
-// a layout pass carries out; the kept box is then the one that the rectangle works out anew.
+// a layout pass carries out; the kept box is then, to the bit, the one round the corners taken to
+// the screen one by one.
 TEST_F(KeptScreenRectTest, FollowsEachChangeOfWhatTheBoxIsMadeOf) {
   m_canvas = Spawn(R"(children:
     - {tag: MainCamera, position: [0, 0, -10], components: [Camera]}
@@ -23,7 +37,8 @@ TEST_F(KeptScreenRectTest, FollowsEachChangeOfWhatTheBoxIsMadeOf) {
   SceneObject& camera = Camera::Main()->Object();
   KeptScreenRect kept(leaf);
   const auto expectFresh = [&](const std::string& change) {
-    EXPECT_EQ(kept.Get(), leaf.ScreenRect()) << change;
+    EXPECT_EQ(kept.Get(), CornersOnScreen(leaf)) << change;
+    EXPECT_EQ(leaf.ScreenRect(), CornersOnScreen(leaf)) << change;
   };
 
   expectFresh("at first");
@@ -42,6 +57,9 @@ TEST_F(KeptScreenRectTest, FollowsEachChangeOfWhatTheBoxIsMadeOf) {
   panel.SetWidth(500);
   StepFrames();
   expectFresh("widened with its column");
+  panel.SetWidth(400);
+  leaf.RebuildLayout();
+  expectFresh("narrowed by a pass of its own");
   panel.Object().SetLocalScale(Vec3(2));
   expectFresh("scaled with its parent");
   leaf.Object().SetParent(&Get("Seen").Object());

@@ -1,5 +1,7 @@
 #include "battle/hud/plates/battle_gui_name_sorter.h"
 
+#include <span>
+
 #include "app/config_param.h"
 #include "app/config_quality_level_define.h"
 #include "battle/hud/plates/hud_keep_clear.h"
@@ -45,22 +47,38 @@ bool PlateLayoutParts::IsSteadyPart(const Part& part) const {
   });
 }
 
-Rect PlateLayoutParts::ShownScreenRect() {
-  Rect bounds = m_box.Get();
+const std::vector<Rect>& PlateLayoutParts::ShownBoxes() {
+  m_shown.clear();
+  m_shown.push_back(m_box.Get());
   for (Part& part : m_parts) {
-    if (!IsSteadyPart(part)) continue;
-    const Rect box = part.box.Get();
+    if (IsSteadyPart(part)) m_shown.push_back(part.box.Get());
+  }
+  return m_shown;
+}
+
+Rect PlateLayoutParts::ShownScreenRect() {
+  const std::vector<Rect>& shown = ShownBoxes();
+  Rect bounds = shown.front();
+  for (const Rect& box : std::span(shown).subspan(1)) {
     bounds = Rect::FromMinMax(glm::min(bounds.Min(), box.Min()), glm::max(bounds.Max(), box.Max()));
   }
   return bounds;
 }
 
+// Most plates lie clear of every HUD widget, which the corners round all their boxes tell at once:
+// a box that meets a widget makes them meet it too.
 bool PlateLayoutParts::IsClearOfHud() {
   const std::vector<Rect>& hud = AcBattleGuiKeepClear::Boxes();
-  if (AcBattleGuiKeepClear::Meets(m_box.Get(), hud)) return false;
-  return std::ranges::none_of(m_parts, [&](Part& part) {
-    return IsSteadyPart(part) && AcBattleGuiKeepClear::Meets(part.box.Get(), hud);
-  });
+  const std::vector<Rect>& shown = ShownBoxes();
+  Vec2 low = shown.front().Min();
+  Vec2 high = shown.front().Max();
+  for (const Rect& box : shown) {
+    low = glm::min(low, box.Min());
+    high = glm::max(high, box.Max());
+  }
+  if (!AcBattleGuiKeepClear::Meets(low, high, hud)) return true;
+  return std::ranges::none_of(
+      shown, [&](const Rect& box) { return AcBattleGuiKeepClear::Meets(box, hud); });
 }
 
 bool AcBattleGuiNameBase::Project(SceneObject& contents, const Vec3& world, const Camera& camera,

@@ -31,10 +31,13 @@ class PlateLayoutParts {
 
   // A part that shows whenever the layout does, and stands still as it does.
   bool IsSteadyPart(const Part& part) const;
+  // The boxes of the layout and of its steady parts, in that order.
+  const std::vector<Rect>& ShownBoxes();
 
   Ref<SceneObject> m_layout;
   KeptScreenRect m_box;
   std::vector<Part> m_parts;
+  std::vector<Rect> m_shown;
 };
 
 // A plate that follows something in the world, and is drawn in the order of its depth.

@@ -1,17 +1,23 @@
 #include "battle/hud/plates/hud_keep_clear.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/global.h"
+#include "engine/base/time.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/kept_screen_rect.h"
+#include "engine/ui/layout_pass.h"
 
 namespace varnex {
 namespace {
 
-// The widgets that show, each with its box on the screen, which stands still between layout
-// passes and is kept until it moves.
+// The widgets that show, each with its box on the screen, kept until it moves. The HUD stands still
+// from the frame's tweens to its layout pass, and the plates ask in between, in their late updates:
+// the boxes are read once in a frame, and again only after a layout pass or a change of the
+// widgets.
 struct Shown {
   struct Widget {
     Ref<AcBattleGuiKeepClear> widget;
@@ -19,9 +25,8 @@ struct Shown {
   };
   std::vector<Widget> widgets;
   std::vector<Rect> boxes;
+  std::optional<std::pair<int, unsigned>> boxesAt;
 };
-
-std::vector<Shown::Widget>& Widgets() { return Global<Shown>().widgets; }
 
 // A shared edge, or a pixel's width of antialiasing, is not a meeting.
 constexpr float kTouch = 1;
@@ -34,6 +39,8 @@ bool AcBattleGuiKeepClear::Meets(const Rect& screenRect) { return Meets(screenRe
 
 const std::vector<Rect>& AcBattleGuiKeepClear::Boxes() {
   Shown& shown = Global<Shown>();
+  const std::pair at(Time::FrameCount(), LayoutPass::PassesAside());
+  if (std::exchange(shown.boxesAt, at) == at) return shown.boxes;
   shown.boxes.clear();
   for (Shown::Widget& widget : shown.widgets) {
     if (widget.widget && widget.box.IsPresent()) shown.boxes.push_back(widget.box.Get());
@@ -42,21 +49,29 @@ const std::vector<Rect>& AcBattleGuiKeepClear::Boxes() {
 }
 
 bool AcBattleGuiKeepClear::Meets(const Rect& screenRect, const std::vector<Rect>& boxes) {
+  return Meets(screenRect.Min(), screenRect.Max(), boxes);
+}
+
+bool AcBattleGuiKeepClear::Meets(Vec2 low, Vec2 high, const std::vector<Rect>& boxes) {
   return std::ranges::any_of(boxes, [&](const Rect& box) {
-    const Rect shared = box.Intersection(screenRect);
-    return shared.width > kTouch && shared.height > kTouch;
+    const Vec2 shared = glm::min(high, box.Max()) - glm::max(low, box.Min());
+    return shared.x > kTouch && shared.y > kTouch;
   });
 }
 
 void AcBattleGuiKeepClear::OnEnable() {
-  Widgets().push_back(
+  Shown& shown = Global<Shown>();
+  shown.widgets.push_back(
       {.widget = Ref<AcBattleGuiKeepClear>(this), .box = KeptScreenRect(OwnRect())});
+  shown.boxesAt.reset();
 }
 
 void AcBattleGuiKeepClear::OnDisable() {
-  std::erase_if(Widgets(), [this](const Shown::Widget& shown) {
-    return !shown.widget || shown.widget.Get() == this;
+  Shown& shown = Global<Shown>();
+  std::erase_if(shown.widgets, [this](const Shown::Widget& widget) {
+    return !widget.widget || widget.widget.Get() == this;
   });
+  shown.boxesAt.reset();
 }
 
 }  // namespace varnex

@@ -16,6 +16,8 @@ class AcBattleGuiKeepClear final : public UiComponent {
   // until the next call.
   static const std::vector<Rect>& Boxes();
   static bool Meets(const Rect& screenRect, const std::vector<Rect>& boxes);
+  // The same of the rectangle from `low` to `high`.
+  static bool Meets(Vec2 low, Vec2 high, const std::vector<Rect>& boxes);
 
  protected:
   void OnEnable() override;
