@@ -13,6 +13,7 @@
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_notices.h"
+#include "battle/rules/chat_notices.h"
 #include "battle/rules/queries/teams.h"
 #include "battle/skills/buffs/battle_buff_debuff_effect_manager.h"
 #include "data/user_ex.h"
@@ -113,7 +114,7 @@ Ptr<AcBattlePlayer> AcBattlePlayerManager::_registPlayer(const Ptr<structure::Pl
   if (player->IsOwner()) {
     m_battlePlayerOwner = player;
     m_battlePlayerForcus = player;
-    Notices().ownChatSetUp.Emit(player->GroupId());
+    RaiseNotice<OwnChatSetUp>(player->GroupId());
   }
   m_battlePlayerList.push_back(player);
 

@@ -4,7 +4,7 @@
 #include "app/settings/config_menue_window.h"
 #include "battle/results/chat/battle_gui_chat.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_notices.h"
+#include "battle/rules/chat_notices.h"
 #include "core/time/game_timer.h"
 #include "engine/scene/schema.h"
 #include "masterdata/records/tunable.h"
@@ -111,21 +111,19 @@ void AcBattleGuiChatManager::SetCooldownTrigger() {
 namespace {
 
 // The own chat, and what the battle says in it.
-const bool kHearsNotices = HearNotice(&BattleNotices::chatClosed,
-                                      [] {
-                                        AcBattleGuiChatManager::SetIsShowTriggerAll(false);
-                                        AcBattleGuiChatManager::CloseStampWindow();
-                                      }) &&
-                           HearNotice(&BattleNotices::chatTriggersShown,
-                                      [] { AcBattleGuiChatManager::SetIsShowTriggerAll(true); }) &&
-                           HearNotice(&BattleNotices::remarked,
-                                      [](const std::string& text, int userId) {
-                                        AcBattleGuiChatManager::Remark(text, true, userId, false);
-                                      }) &&
-                           HearNotice(&BattleNotices::ownChatSetUp, [](int groupId) {
-                             AcBattleGuiChatManager::InitializeChatElement(0, groupId);
-                             AcBattleGuiChatManager::SetupElementCooldownTime();
-                           });
+const bool kHearsNotices =
+    HearNotice<ChatClosed>([] {
+      AcBattleGuiChatManager::SetIsShowTriggerAll(false);
+      AcBattleGuiChatManager::CloseStampWindow();
+    }) &&
+    HearNotice<ChatTriggersShown>([] { AcBattleGuiChatManager::SetIsShowTriggerAll(true); }) &&
+    HearNotice<Remarked>([](const std::string& text, int userId) {
+      AcBattleGuiChatManager::Remark(text, true, userId, false);
+    }) &&
+    HearNotice<OwnChatSetUp>([](int groupId) {
+      AcBattleGuiChatManager::InitializeChatElement(0, groupId);
+      AcBattleGuiChatManager::SetupElementCooldownTime();
+    });
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "battle/results/chat/battle_gui_chat.h"
 #include "battle/results/chat/battle_gui_jubb_chat_message.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_notices.h"
+#include "battle/rules/chat_notices.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
@@ -104,9 +104,8 @@ namespace {
 
 // The chat's colours, which skills change.
 const bool kHearsNotices =
-    HearNotice(&BattleNotices::chatTurnedPink,
-               [] { AcBattleGuiJubbChatMessageManager::SetChatColorPink(); }) &&
-    HearNotice(&BattleNotices::chatTurnedOrange, [](float randomIconRate) {
+    HearNotice<ChatTurnedPink>([] { AcBattleGuiJubbChatMessageManager::SetChatColorPink(); }) &&
+    HearNotice<ChatTurnedOrange>([](float randomIconRate) {
       AcBattleGuiJubbChatMessageManager::SetChatColorOrange();
       AcBattleGuiJubbChatMessageManager::SetRandomIconRate(randomIconRate);
     });

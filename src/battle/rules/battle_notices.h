@@ -74,17 +74,6 @@ struct BattleNotices {
   Event<> cutInSpritesCleared;
   Event<const Ptr<AcBattlePlayer>&> heroSkillCutIn;
 
-  // The chat
-  Event<> chatClosed;
-  Event<> chatTriggersShown;
-  // A line that the own player says (its text, the user), not typed in the chat window.
-  Event<const std::string&, int> remarked;
-  Event<> chatTurnedPink;
-  // With the rate of random icons.
-  Event<float> chatTurnedOrange;
-  // The own player's group.
-  Event<int> ownChatSetUp;
-
   // The larger map of a watched battle, or null.
   Question<AcBattleMinimap*> watchZoomMap;
 

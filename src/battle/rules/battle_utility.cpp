@@ -6,6 +6,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_notices.h"
+#include "battle/rules/chat_notices.h"
 
 namespace varnex::AcBattleUtility {
 namespace {
@@ -39,7 +40,7 @@ void UpdateInputStickVisibleForAi() {
   }
 }
 
-void CloseChat() { Notices().chatClosed.Emit(); }
+void CloseChat() { RaiseNotice<ChatClosed>(); }
 
 void ChangeSceneWithCloseTransition(const std::string& scene, bool showTips, bool returnToLobby) {
   AcSceneManager::Instance()->ChangeSceneWithCloseTransition(

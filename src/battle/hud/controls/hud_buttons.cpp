@@ -8,8 +8,8 @@
 #include "battle/hud/controls/battle_back_key.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
+#include "battle/rules/chat_notices.h"
 #include "common/tutorial_director.h"
 #include "core/app.h"
 #include "engine/scene/schema.h"
@@ -28,13 +28,13 @@ void AcBattleGuiMenuButton::OnStart() {
 
 void AcBattleGuiMenuButton::OnButtonMenu() {
   AcConfigMenueWindow::Open();
-  Notices().chatClosed.Emit();
+  RaiseNotice<ChatClosed>();
   m_isOpen = true;
 }
 
 void AcBattleGuiMenuButton::OnUpdate() {
   if (m_isOpen && !AcConfigMenueWindow::IsOpen()) {
-    Notices().chatTriggersShown.Emit();
+    RaiseNotice<ChatTriggersShown>();
     m_isOpen = false;
   } else if (auto* gear = GetComponent<UiButton>()) {
     BattleBackKey::Update(*gear);

@@ -5,7 +5,7 @@
 #include "battle/players/battle_player_manager.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_notices.h"
+#include "battle/rules/chat_notices.h"
 #include "battle/rules/skill/skill_cast.h"
 #include "engine/base/random.h"
 #include "masterdata/card/card_skill_table.h"
@@ -38,7 +38,7 @@ void ChangeMusic(const SkillCast& cast, bool toOwnTheme) {
 
 Routine CallOutNumber(int userId, int least, int most) {
   co_await Seconds(Random::Value());
-  Notices().remarked.Emit(std::to_string(Random::Range(least, most + 1)), userId);
+  RaiseNotice<Remarked>(std::to_string(Random::Range(least, most + 1)), userId);
 }
 
 void ServeCherryPie(const SkillCast& cast, const Effect& effect) {
@@ -56,8 +56,8 @@ void ServeCherryPie(const SkillCast& cast, const Effect& effect) {
 void CastFlourish(SkillCast& cast, const Effect& effect) {
   switch (effect.skillType) {
     case SKILL_CHANGE_BGM: ChangeMusic(cast, ToInt(effect.param1) == 1); break;
-    case SKILL_CHAT_COLOR_PINK: Notices().chatTurnedPink.Emit(); break;
-    case SKILL_CHAT_COLOR_ORANGE: Notices().chatTurnedOrange.Emit(effect.param1); break;
+    case SKILL_CHAT_COLOR_PINK: RaiseNotice<ChatTurnedPink>(); break;
+    case SKILL_CHAT_COLOR_ORANGE: RaiseNotice<ChatTurnedOrange>(effect.param1); break;
     case SKILL_BULWARK_BARRIER:
       AcAudioManager::PlaySe3D("se_common00_bulwark_shout01", cast.body.Position());
       break;
