@@ -32,31 +32,6 @@ constexpr int kClosedGuilds = 4'000;
 constexpr int kChatLines = 10'000;
 constexpr int kBatch = 100;
 
-// What `ask` costs: the bytes that the store reads and writes for it, and the median time of a
-// few, which only tells.
-struct Cost {
-  int64_t bytes = 0;
-  double milliseconds = 0;
-};
-
-template <class Ask>
-Cost CostOf(HostileBed& bed, Ask ask) {
-  constexpr int kTimes = 9;
-  const Store::Traffic before = bed.Game().GetStore().Counted();
-  std::vector<double> times;
-  for (int time = 0; time < kTimes; ++time) {
-    const auto started = std::chrono::steady_clock::now();
-    ask();
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-            .count());
-  }
-  const Store::Traffic after = bed.Game().GetStore().Counted();
-  std::ranges::sort(times);
-  return {.bytes = (after.loaded - before.loaded + after.saved - before.saved) / kTimes,
-          .milliseconds = times.at(kTimes / 2)};
-}
-
 // Requests sent a batch at a time, each answered with success.
 template <class Make>
 void SendInBatches(GameClient& sender, int count, Make make) {

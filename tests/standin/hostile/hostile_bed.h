@@ -38,6 +38,7 @@
 //   should end with.
 // A test waits for an answer at most kPatience of the machine's time, and fails if none comes.
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -313,6 +314,30 @@ class HostileBed {
   std::vector<std::unique_ptr<LobbyClient>> m_lobbyClients;
   std::vector<std::unique_ptr<RawDatagram>> m_datagrams;
 };
+
+// What `ask` costs an honest player, asked `times` times: the bytes that the store reads and
+// writes for one, and the median time, which only tells.
+struct Cost {
+  int64_t bytes = 0;
+  double milliseconds = 0;
+};
+
+template <class Ask>
+Cost CostOf(HostileBed& bed, Ask ask, int times = 9) {
+  const Store::Traffic before = bed.Game().GetStore().Counted();
+  std::vector<double> spent;
+  for (int time = 0; time < times; ++time) {
+    const auto started = std::chrono::steady_clock::now();
+    ask();
+    spent.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count());
+  }
+  const Store::Traffic after = bed.Game().GetStore().Counted();
+  std::ranges::sort(spent);
+  return {.bytes = (after.loaded - before.loaded + after.saved - before.saved) / times,
+          .milliseconds = spent.at(times / 2)};
+}
 
 template <class Envelope>
 template <class Request>

@@ -634,27 +634,8 @@ TEST(HostilePiles, SuggestionsAndTheSearchReadOnlyWhomTheyAnswer) {
   HostileBed bed;
   GameClient& ann = bed.SignUp("Ann");
   MakeFillers(bed, 0, kFew);
-  struct Cost {
-    int64_t bytes = 0;
-    double milliseconds = 0;
-  };
   std::vector<std::string> suggested;
   std::vector<std::string> found;
-  const auto measure = [&](const auto& ask) {
-    constexpr int kTimes = 9;
-    const int64_t before = bed.Game().GetStore().Counted().loaded;
-    std::vector<double> times;
-    for (int time = 0; time < kTimes; ++time) {
-      const auto started = std::chrono::steady_clock::now();
-      ask();
-      times.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-              .count());
-    }
-    std::ranges::sort(times);
-    return Cost{.bytes = (bed.Game().GetStore().Counted().loaded - before) / kTimes,
-                .milliseconds = times.at(kTimes / 2)};
-  };
   const auto suggest = [&] {
     const auto answer = ann.Ask(ReqGetRecommendUser{.limit = 20});
     ASSERT_EQ(answer.result, Result::SUCCESS);
@@ -668,19 +649,19 @@ TEST(HostilePiles, SuggestionsAndTheSearchReadOnlyWhomTheyAnswer) {
     found.clear();
     for (const auto& profile : answer.message->profile) found.push_back(profile->name);
   };
-  const Cost freshSuggestions = measure(suggest);
+  const Cost freshSuggestions = CostOf(bed, suggest);
   EXPECT_EQ(suggested.size(), 20u);
   EXPECT_EQ(suggested.front(), fmt::format("Zed{:04}", kFew - 1)) << "the last signed in first";
-  const Cost freshSearch = measure(search);
+  const Cost freshSearch = CostOf(bed, search);
   ASSERT_EQ(found.size(), 10u);
   EXPECT_EQ(found.front(), "Zed0050");
 
   MakeFillers(bed, kFew, kMany - kFew);
-  const Cost manySuggestions = measure(suggest);
+  const Cost manySuggestions = CostOf(bed, suggest);
   EXPECT_EQ(suggested.size(), 20u);
   EXPECT_EQ(suggested.front(), fmt::format("Zed{:04}", kMany - 1));
   EXPECT_EQ(suggested.back(), fmt::format("Zed{:04}", kMany - 20));
-  const Cost manySearch = measure(search);
+  const Cost manySearch = CostOf(bed, search);
   ASSERT_EQ(found.size(), 10u);
   EXPECT_EQ(found.front(), "Zed0050");
   EXPECT_EQ(found.back(), "Zed0059");

@@ -27,22 +27,6 @@ ReqSendErrorReport ErrorReport(const std::string& text) {
               structure::ErrorReport{.text = text, .os = "Linux", .version = "1.0"})};
 }
 
-// The median time of a few, from the request's sending to its answer.
-template <class Ask>
-double MedianMilliseconds(Ask ask) {
-  constexpr int kTimes = 9;
-  std::vector<double> times;
-  for (int time = 0; time < kTimes; ++time) {
-    const auto started = std::chrono::steady_clock::now();
-    ask();
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-            .count());
-  }
-  std::ranges::sort(times);
-  return times.at(kTimes / 2);
-}
-
 int KeptReports(HostileBed& bed) {
   return static_cast<int>(std::ranges::count(bed.Control("reports"), '\n'));
 }
@@ -55,19 +39,20 @@ TEST(HostileReports, AReportOfAMegabyteCostsWhatReadingItDoes) {
   GameClient& guest = bed.Guest("127.0.0.2");
   const ReqSendErrorReport large = ErrorReport(std::string(kMegabyte, '\x01'));
   const double report =
-      MedianMilliseconds([&] { EXPECT_EQ(guest.Ask(large).result, Result::SUCCESS); });
+      CostOf(bed, [&] { EXPECT_EQ(guest.Ask(large).result, Result::SUCCESS); }).milliseconds;
   // The same bytes after a heartbeat, in a field of no known number.
   Bytes padding = {0xc2, 0x3e};  // field 1000, length-delimited
   for (size_t length = kMegabyte; length > 0; length >>= 7)
     padding.push_back(static_cast<uint8_t>(length >= 0x80 ? (0x80 | (length & 0x7f)) : length));
   padding.resize(padding.size() + kMegabyte, 'x');
-  const double heartbeat = MedianMilliseconds([&] {
-    packet::GamePacket envelope{.session = MakePtr<packet::Session>(guest.NextSession()),
-                                .rpc = MakePtr<packet::Rpc>()};
-    envelope.rpc->Set(MakePtr<ReqHeartbeat>());
-    guest.SendWritten(envelope, padding);
-    guest.Sync();
-  });
+  const double heartbeat =
+      CostOf(bed, [&] {
+        packet::GamePacket envelope{.session = MakePtr<packet::Session>(guest.NextSession()),
+                                    .rpc = MakePtr<packet::Rpc>()};
+        envelope.rpc->Set(MakePtr<ReqHeartbeat>());
+        guest.SendWritten(envelope, padding);
+        guest.Sync();
+      }).milliseconds;
   const std::string figures = fmt::format(
       "a report {:.2f} ms, a heartbeat {:.2f} ms (with its "
       "own heartbeat after it)",

@@ -86,39 +86,6 @@ TEST(HostileTournamentPiles, OnePlayerMakesOnlyAFewTournaments) {
   bed.ExpectServing(ann);
 }
 
-// What a request costs: the bytes of documents that the store read and wrote for it, and the time.
-struct Cost {
-  int64_t bytes = 0;
-  double milliseconds = 0;
-};
-
-class Costs {
- public:
-  explicit Costs(HostileBed& bed) : m_bed(bed) {}
-
-  // The bytes of one, and the median time of many.
-  template <class Ask>
-  Cost Of(Ask ask) {
-    constexpr int kTimes = 15;
-    const Store::Traffic before = m_bed.Game().GetStore().Counted();
-    std::vector<double> times;
-    for (int time = 0; time < kTimes; ++time) {
-      const auto started = std::chrono::steady_clock::now();
-      ask();
-      times.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-              .count());
-    }
-    const Store::Traffic after = m_bed.Game().GetStore().Counted();
-    std::ranges::sort(times);
-    return {.bytes = (after.loaded - before.loaded + after.saved - before.saved) / kTimes,
-            .milliseconds = times.at(kTimes / 2)};
-  }
-
- private:
-  HostileBed& m_bed;
-};
-
 // 10,000 tournaments that one account made and that are over, and 10,000 chat lines that it sent
 // into an honest tournament, as they would stand in the store: an honest player's sign-in, list,
 // chat line and join cost no more than twice what they cost without them (with a chat as long as
@@ -141,23 +108,22 @@ TEST(HostileTournamentPiles, WhatIsOverCostsAnHonestPlayerNothing) {
         ann.Ask(ReqSendChat{.roomId = roomId, .chatMessage = fmt::format("line {}", line)}).result,
         Result::SUCCESS);
   }
-  Costs costs(bed);
   const auto measure = [&] {
     std::map<std::string, Cost> measured;
-    measured["sign-in"] = costs.Of([&] {
+    measured["sign-in"] = CostOf(bed, [&] {
       EXPECT_EQ(bob.Ask(ReqLogin{.userId = bob.UserId()}).result, Result::SUCCESS);
       EXPECT_EQ(bob.Ask(ReqGetJoinCompetition{}).result, Result::SUCCESS);
     });
-    measured["list"] = costs.Of([&] {
+    measured["list"] = CostOf(bed, [&] {
       const auto list = bob.Ask(ReqGetCompetitionList{});
       EXPECT_EQ(list.result, Result::SUCCESS);
       if (list.message) EXPECT_EQ(list.message->competitionRoomList.size(), 1u);
     });
-    measured["chat line"] = costs.Of([&] {
+    measured["chat line"] = CostOf(bed, [&] {
       EXPECT_EQ(bob.Ask(ReqSendChat{.roomId = roomId, .chatMessage = "hello"}).result,
                 Result::SUCCESS);
     });
-    measured["join"] = costs.Of([&] {
+    measured["join"] = CostOf(bed, [&] {
       EXPECT_EQ(cid.Ask(ReqJoinCompetition{.roomId = roomId}).result, Result::SUCCESS);
       EXPECT_EQ(cid.Ask(ReqJoinCancelCompetition{.roomId = roomId}).result, Result::SUCCESS);
     });
@@ -239,12 +205,11 @@ TEST(HostileTournamentPiles, OneAddressHoldsOnlyAShareOfTheOpenTournaments) {
   HostileBed bed;
   constexpr const char* kMallorys = "127.0.0.2";
   GameClient& ann = bed.SignUp("Ann", "127.0.0.3");
-  Costs costs(bed);
   const auto signIn = [&] {
     EXPECT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
     EXPECT_EQ(ann.Ask(ReqGetJoinCompetition{}).result, Result::SUCCESS);
   };
-  const Cost fresh = costs.Of(signIn);
+  const Cost fresh = CostOf(bed, signIn);
   std::vector<std::pair<GameClient*, int>> made;
   int refused = 0;
   for (int account = 0; account < 10; ++account) {
@@ -268,7 +233,7 @@ TEST(HostileTournamentPiles, OneAddressHoldsOnlyAShareOfTheOpenTournaments) {
   EXPECT_GT(Create(*owner), 0) << "one that is over frees its place";
   EXPECT_EQ(owner->Ask(Cup(false)).result, Result::ERROR_COMPE_CREATE_CAPACITY_OVER_GAME);
 
-  const Cost flooded = costs.Of(signIn);
+  const Cost flooded = CostOf(bed, signIn);
   const std::string figures =
       fmt::format("{} bytes and {:.2f} ms, then {} bytes and {:.2f} ms", fresh.bytes,
                   fresh.milliseconds, flooded.bytes, flooded.milliseconds);
