@@ -17,6 +17,7 @@
 #include "battle/hud/plates/battle_gui_stage_land_name_manager.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/presentation/battle_fx_hero_death_voxel.h"
+#include "battle/presentation/watch_notices.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/rules/battle_notices.h"
@@ -140,7 +141,7 @@ void AcBattleGuiController::EnterWaiting() {
   AcConfigParam::SetQualityLevel(AcConfigParam::QualityLevel());
   AcBattleGuiHeader::SlideOut();
   AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
-  Notices().watchHidden.Emit();
+  RaiseNotice<WatchHidden>();
 }
 
 void AcBattleGuiController::AwaitStart() {
@@ -148,7 +149,7 @@ void AcBattleGuiController::AwaitStart() {
   AcAudioManager::PlaySystemVoice("vo_sys_battle_game_start00");
   AcBattleGuiHeader::SlideIn();
   AcBattleGuiFooter::SlideIn(AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
-  Notices().watchShown.Emit(Battle::IsReplayOrSpectate() && !Battle::IsARReplay());
+  RaiseNotice<WatchShown>(Battle::IsReplayOrSpectate() && !Battle::IsARReplay());
   Battle::RevertDirectionalLightDefault();
   m_battleStateTask.TransitionState(EBattleStateEvent::GameStart);
   InGameProfiler::Instance()->Begin();
@@ -158,7 +159,7 @@ void AcBattleGuiController::AwaitEnd() {
   if (!Flow().IsGameEnded()) return;
   AcBattleHudParts::DisableStickInputArea();
   AcBattleGuiHeader::SlideOut();
-  Notices().watchHidden.Emit();
+  RaiseNotice<WatchHidden>();
   AcBattleGuiFooter::SlideOut(true, AcBattleGuiFooter::SLIDE_OUT_TYPE_SCENE);
   // The phrase buttons go with the rest of the HUD, off the calls and results that follow.
   AcBattleUtility::CloseChat();
@@ -224,7 +225,7 @@ void AcBattleGuiController::AnnounceGroup() {
   if (!IsValid()) return;
   AcBattleGuiController& self = *Instance();
   const bool isWatching = IsWatchedBattle();
-  const GroupArg group = isWatching ? Notices().watchedGroupId.Ask(0)
+  const GroupArg group = isWatching ? AskNotice<WatchedGroupId>(0)
                                     : AcBattlePlayerManager::GetBattlePlayerOwnerGroupId();
   if (!isWatching && !AcBattleUtility::IsGroupIdRedOrBlue(group)) return;
   const Ref<SceneObject> banner =

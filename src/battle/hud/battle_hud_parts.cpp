@@ -5,6 +5,7 @@
 #include "battle/hud/controls/battle_stick_input.h"
 #include "battle/hud/markers/battle_minimap.h"
 #include "battle/hud/panels/battle_gui_challenge_condition.h"
+#include "battle/presentation/watch_notices.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_notices.h"
 #include "battle/rules/controller/if_present.h"
@@ -31,7 +32,7 @@ Ref<T> OfController(const Ref<T>& part) {
 // Spectators have a second, larger map.
 std::vector<AcBattleMinimap*> MapsBeside(AcBattleMinimap* minimap) {
   std::vector<AcBattleMinimap*> maps{minimap};
-  if (AcBattleController::IsReplayOrSpectate()) maps.push_back(Notices().watchZoomMap.Ask(nullptr));
+  if (AcBattleController::IsReplayOrSpectate()) maps.push_back(AskNotice<WatchZoomMap>(nullptr));
   std::erase(maps, nullptr);
   return maps;
 }

@@ -1,7 +1,7 @@
 #include "battle/presentation/battle_fx_ar_object.h"
 
+#include "battle/presentation/watch_notices.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_notices.h"
 #include "core/scene/lc_utility_scene.h"
 #include "engine/scene/schema.h"
 
@@ -17,7 +17,7 @@ VARNEX_COMPONENT(AcBattleFxArObject);
 void AcBattleFxArObject::UpdateVisibility() const {
   if (!AcBattleController::IsValid()) return;
   const bool isAr = AcBattleController::IsARReplay();
-  const bool showsCamera = isAr && Notices().showsArCameraBackground.Ask(false);
+  const bool showsCamera = isAr && AskNotice<ShowsArCameraBackground>(false);
   LcUtility::SetIsSceneObjectActiveArray(NormalObjects, !isAr);
   LcUtility::SetIsSceneObjectActiveArray(ARObjects, isAr);
   LcUtility::SetIsSceneObjectActiveArray(ARAndCameraBackgroundObjects, showsCamera);

@@ -7,12 +7,12 @@
 #include "battle/hud/markers/battle_minimap.h"
 #include "battle/players/battle_player.h"
 #include "battle/presentation/battle_time_scale_manager.h"
+#include "battle/presentation/watch_notices.h"
 #include "battle/results/watch/battle_gui_replay_player_info.h"
 #include "battle/results/watch/playback_speeds.h"
 #include "battle/results/watch/watch_widgets.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
-#include "battle/rules/battle_notices.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
@@ -309,27 +309,23 @@ namespace {
 
 // What the HUD and the field ask of the watch.
 const bool kHearsNotices =
-    HearNotice(&BattleNotices::watchZoomMap,
-               []() -> AcBattleMinimap* { return AcBattleGuiBattleWatch::ZoomMap(); }) &&
-    HearNotice(&BattleNotices::watchShown,
-               [](bool isShown) { AcBattleGuiBattleWatch::Show(isShown); }) &&
-    HearNotice(&BattleNotices::watchHidden, [] { AcBattleGuiBattleWatch::Hide(); }) &&
-    HearNotice(&BattleNotices::watchedGroupId,
-               [] { return AcBattleGuiBattleWatch::GetSelectedGroupId(); }) &&
-    HearNotice(&BattleNotices::watchedPlayerPicked,
-               [](int groupId, int groupIndex) {
-                 AcBattleGuiBattleWatch::SetSelectedPlayer(groupId, groupIndex);
-                 AcBattleGuiBattleWatch::SetCameraSwitching();
-               }) &&
-    HearNotice(&BattleNotices::watchCameraModeName,
-               []() -> const char* {
-                 if (!AcBattleGuiBattleWatch::IsValid()) return nullptr;
-                 return AcBattleGuiBattleWatch::IsLiveCameraMode()       ? "live"
-                        : AcBattleGuiBattleWatch::IsPlayerCameraMode()   ? "player"
-                        : AcBattleGuiBattleWatch::IsOverheadCameraMode() ? "overhead"
-                                                                         : "unknown";
-               }) &&
-    HearNotice(&BattleNotices::replaySpeedToggled, [] {
+    HearNotice<WatchZoomMap>(
+        []() -> AcBattleMinimap* { return AcBattleGuiBattleWatch::ZoomMap(); }) &&
+    HearNotice<WatchShown>([](bool isShown) { AcBattleGuiBattleWatch::Show(isShown); }) &&
+    HearNotice<WatchHidden>([] { AcBattleGuiBattleWatch::Hide(); }) &&
+    HearNotice<WatchedGroupId>([] { return AcBattleGuiBattleWatch::GetSelectedGroupId(); }) &&
+    HearNotice<WatchedPlayerPicked>([](int groupId, int groupIndex) {
+      AcBattleGuiBattleWatch::SetSelectedPlayer(groupId, groupIndex);
+      AcBattleGuiBattleWatch::SetCameraSwitching();
+    }) &&
+    HearNotice<WatchCameraModeName>([]() -> const char* {
+      if (!AcBattleGuiBattleWatch::IsValid()) return nullptr;
+      return AcBattleGuiBattleWatch::IsLiveCameraMode()       ? "live"
+             : AcBattleGuiBattleWatch::IsPlayerCameraMode()   ? "player"
+             : AcBattleGuiBattleWatch::IsOverheadCameraMode() ? "overhead"
+                                                              : "unknown";
+    }) &&
+    HearNotice<ReplaySpeedToggled>([] {
       if (AcBattleGuiBattleWatch::IsValid()) AcBattleGuiBattleWatch::ToggleSpeedControlSlider();
     });
 

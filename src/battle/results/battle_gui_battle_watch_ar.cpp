@@ -9,12 +9,12 @@
 #include "battle/presentation/battle_fx_stage_base_color.h"
 #include "battle/presentation/battle_time_scale_manager.h"
 #include "battle/presentation/camera/ar_camera.h"
+#include "battle/presentation/watch_notices.h"
 #include "battle/results/result_widgets.h"
 #include "battle/results/watch/ar_view_settings.h"
 #include "battle/results/watch/playback_speeds.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
-#include "battle/rules/battle_notices.h"
 #include "battle/stage/stage.h"
 #include "core/layer_id.h"
 #include "engine/base/time.h"
@@ -333,7 +333,7 @@ void AcBattleGuiBattleWatchAr::SetControlPanelShown(bool isShown) {
 
 namespace {
 
-const bool kHearsNotices = HearNotice(&BattleNotices::showsArCameraBackground, [] {
+const bool kHearsNotices = HearNotice<ShowsArCameraBackground>([] {
   return AcBattleGuiBattleWatchAr::IsValid() && !AcBattleGuiBattleWatchAr::IsSkyboxEnabled();
 });
 

@@ -15,7 +15,6 @@ namespace varnex {
 
 class AcBattleController;
 class AcBattleHeroControl;
-class AcBattleMinimap;
 class AcBattlePlayer;
 class AcHeroActionTrunk;
 class AcHeroActionTrunkControl;
@@ -35,10 +34,10 @@ struct Question {
   }
 };
 
-// What the battle's world tells the folders over it: the bots, the HUD, the chat, the watch
-// overlays and the result pages, which subscribe to these when the program starts. The HUD reaches
-// the overlays and the pages above it by them too. A new notice goes in a header beside what
-// raises it instead (battle/rules/notice.h).
+// What the battle's world tells the folders over it: the bots, the HUD and the result pages,
+// which subscribe to these when the program starts. The HUD reaches the pages above it by them
+// too. A new notice goes in a header beside what raises it instead (battle/rules/notice.h), as the
+// skill ranges', the chat's and the watch overlays' do.
 struct BattleNotices {
   // A hero's controller is made (null if its hero failed), with its bot's tree, whether the bot
   // plays it and the bot's level: the bots give it their component.
@@ -73,9 +72,6 @@ struct BattleNotices {
   Question<float> delayWinLoseOpen;
   Event<> cutInSpritesCleared;
   Event<const Ptr<AcBattlePlayer>&> heroSkillCutIn;
-
-  // The larger map of a watched battle, or null.
-  Question<AcBattleMinimap*> watchZoomMap;
 
   // A player joins: every one's name plate (with the own group and its card levels' total), and
   // the ally panel's faces (with the own group). The skill range display goes on the hero's body.
@@ -112,18 +108,6 @@ struct BattleNotices {
   // Every player's; the button heeds only the own one's.
   Event<const Ptr<AcBattlePlayer>&> heroSkillPressed;
 
-  // The watch overlays, which the HUD shows and hides with itself.
-  Event<bool> watchShown;
-  Event<> watchHidden;
-  Question<int> watchedGroupId;
-  // A group and the player's index in it.
-  Event<int, int> watchedPlayerPicked;
-  // "live", "player", "overhead" or "unknown"; null while nothing is watched.
-  Question<const char*> watchCameraModeName;
-  // A replay's speed control, which a tap on the field opens and closes.
-  Event<> replaySpeedToggled;
-  // An AR replay that shows the device's camera behind the field.
-  Question<bool> showsArCameraBackground;
   Event<> resultOpened;
 
   // The screens' subscriptions, kept for the whole run.

@@ -18,6 +18,18 @@ struct Notice {
   using Signal = Event<Args...>;
 };
 
+// A question that the world puts to the screens, declared as a notice is: the screen that
+// answers gives the value, which stays the asker's fallback where none does.
+//
+//   struct WatchedGroupId : NoticeQuestion<int> {};
+//   const int group = AskNotice<WatchedGroupId>(0);
+//   const bool kHearsNotices = HearNotice<WatchedGroupId>([] { return Watched(); });
+template <class T>
+struct NoticeQuestion {
+  using Signal = Event<T&>;
+  using Answer = T;
+};
+
 // Each notice's one event, filled while the program starts and kept to its end.
 template <class N>
 typename N::Signal& NoticeSignal() {
@@ -30,12 +42,23 @@ void RaiseNotice(Values&&... values) {
   NoticeSignal<N>().Emit(std::forward<Values>(values)...);
 }
 
-// Subscribes a screen's handler for the whole run. True, so that a screen's file can subscribe
-// as the program starts.
+template <class N>
+typename N::Answer AskNotice(typename N::Answer fallback) {
+  NoticeSignal<N>().Emit(fallback);
+  return fallback;
+}
+
+// Subscribes a screen's handler to a notice, or its answer to a question, for the whole run.
+// True, so that a screen's file can subscribe as the program starts.
 template <class N, class Handler>
 bool HearNotice(Handler handler) {
   static std::vector<Subscription> kept;
-  kept.push_back(NoticeSignal<N>().Subscribe(std::move(handler)));
+  if constexpr (requires { typename N::Answer; }) {
+    kept.push_back(NoticeSignal<N>().Subscribe(
+        [answer = std::move(handler)](typename N::Answer& value) { value = answer(); }));
+  } else {
+    kept.push_back(NoticeSignal<N>().Subscribe(std::move(handler)));
+  }
   return true;
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 struct LandTaken : Notice<int, const std::string&> {};
 struct LandLost : Notice<int> {};
+struct GroupAsked : NoticeQuestion<int> {};
+struct NobodyAnswers : NoticeQuestion<const char*> {};
 
 std::vector<std::string>& Heard() {
   static std::vector<std::string> heard;
@@ -28,6 +30,14 @@ TEST(NoticeTest, ReachesEachHearerOfItsOwnKindInOrder) {
   RaiseNotice<LandLost>(1);
   RaiseNotice<LandTaken>(2, "east");
   EXPECT_EQ(Heard(), (std::vector<std::string>{"first 2 east", "second"}));
+}
+
+const bool kAnswers = HearNotice<GroupAsked>([] { return 2; });
+
+// A question takes the answer of the screen that answers it, and its fallback where none does.
+TEST(NoticeTest, AQuestionTakesItsAnswerOrTheFallback) {
+  EXPECT_EQ(AskNotice<GroupAsked>(0), 2);
+  EXPECT_STREQ(AskNotice<NobodyAnswers>("none"), "none");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
-#include "battle/rules/battle_notices.h"
+#include "battle/presentation/watch_notices.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text/text.h"
 
@@ -65,7 +65,7 @@ class DebugDispCameraAutoSwitchStatus final : public DebugDispLabel {
 
  private:
   void OnUpdate() override {
-    const char* mode = Notices().watchCameraModeName.Ask(nullptr);
+    const char* mode = AskNotice<WatchCameraModeName>(nullptr);
     if (!mode) return ShowDisabled("Camera: not watching");
     // In the order of CameraAutoSwitch::Setting.
     constexpr std::array<const char*, 4> kSettings = {"off", "on", "blue", "red"};

@@ -6,8 +6,8 @@
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/presentation/watch_notices.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/object/battle_object.h"
 #include "battle/stage/land/stage_land.h"
@@ -111,7 +111,7 @@ void AcBattleMinimapIconHeroZoom::UpdatePosition(const MinimapView& view) {
 
 void AcBattleMinimapIconHeroZoom::OnSelected() const {
   if (m_playerGroupId == 0 || m_playerGroupIndex == 0) return;
-  Notices().watchedPlayerPicked.Emit(m_playerGroupId, m_playerGroupIndex);
+  RaiseNotice<WatchedPlayerPicked>(m_playerGroupId, m_playerGroupIndex);
 }
 
 void AcBattleMinimapIconLand::Describe(Schema<AcBattleMinimapIconLand>& schema) {

@@ -1,8 +1,8 @@
 #include "battle/presentation/camera/camera_input_area.h"
 
 #include "battle/presentation/camera/camera_manager.h"
+#include "battle/presentation/watch_notices.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_notices.h"
 #include "core/time/game_timer.h"
 #include "engine/scene/schema.h"
 
@@ -53,7 +53,7 @@ bool AcCameraInputArea::IsFlickDown(Vec2 endPosition) const {
 }
 
 void AcCameraInputArea::OnPointerUp(PointerEvent& event) {
-  if (!event.isDragging && AcBattleController::IsReplay()) Notices().replaySpeedToggled.Emit();
+  if (!event.isDragging && AcBattleController::IsReplay()) RaiseNotice<ReplaySpeedToggled>();
 }
 
 }  // namespace varnex
