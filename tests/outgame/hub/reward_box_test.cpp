@@ -14,6 +14,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/master_data_utility.h"
 #include "masterdata/reward/reward_gps_table.h"
+#include "masterdata/reward/reward_table.h"
 #include "masterdata/text/server_date_time.h"
 #include "masterdata/text/text_table.h"
 #include "net/server/observable_socket.h"
@@ -27,7 +28,10 @@
 #include "outgame/hub/reward_box_view.h"
 #include "protocol/message/highlight.h"
 #include "protocol/message/reward.h"
+#include "protocol/structure/card.h"
+#include "protocol/structure/hero.h"
 #include "protocol/structure/reward.h"
+#include "protocol/structure/time_reward.h"
 #include "protocol/structure/user.h"
 #include "support/engine/text_assets.h"
 #include "support/home_test.h"
@@ -84,6 +88,49 @@ TEST_F(RewardBoxTest, TakingAllEmptiesTheBoxAndPaysIntoTheHeader) {
   EXPECT_TRUE(View().RewardBoxs().empty());
   EXPECT_EQ(counts.back(), 0);
   EXPECT_FALSE(SceneObject::Find("RewardBoxView/TakeAll"));
+}
+
+// A hero taken by the row's button is the player's at once: the hero list, seen before the take,
+// shows its tile unlocked when it is opened again, with no new sign-in.
+TEST_F(RewardBoxTest, AHeroTakenFromTheBoxIsUnlockedInTheHeroList) {
+  const int jotun = AcMasterDataReward::GetRecordById(202)->hero_id;
+  const auto tileLock = [&] {
+    const std::string tile = fmt::format("MenuHero/HeroList/Content/{{hero {}}}", jotun);
+    return drive::RequireObject(tile).FindDescendant("Lock")->IsActiveSelf();
+  };
+  Do({"standin box 202", "tap ButtonHero", "wait MenuHero/HeroList 20"});
+  ASSERT_TRUE(tileLock());
+  Do({"tap ButtonHome", "tap Present/Face", "seconds 1"});
+  Do({"tap Entry1/Reward/Take"});
+  EXPECT_THAT(Dialog(), HasSubstr(AcMasterDataHero::GetById(jotun)->Name()));
+  Do({"tap Dialogs/Ok", "tap ButtonHero", "wait MenuHero/HeroList 20"});
+  EXPECT_FALSE(tileLock());
+  EXPECT_TRUE(ObservableUserData::Hero().Get(jotun));
+}
+
+// Cards, icons and chips taken from the box are in the loaded caches that their screens read.
+TEST_F(RewardBoxTest, CardsIconsAndChipsTakenFromTheBoxReachTheLoadedCaches) {
+  Await(Observe::WhenAllDone(ObservableUserData::GetCard(true), ObservableUserData::GetIcon(true),
+                             ObservableUserData::GetTimeReward(true)));
+  const auto copies = [](int cardId) {
+    const Ptr<structure::CardInfo> card = ObservableUserData::Card().Get(cardId);
+    return card ? card->count : 0;
+  };
+  const auto waitingChips = [] {
+    return std::ranges::count_if(ObservableUserData::TimeReward().List(), [](const auto& chip) {
+      return chip->state != structure::TimeReward::State::NONE;
+    });
+  };
+  const int cardId = AcMasterDataReward::GetRecordById(103)->card_id;
+  const int iconId = AcMasterDataReward::GetRecordById(61)->value;
+  const int cardsBefore = copies(cardId);
+  const auto chipsBefore = waitingChips();
+  ASSERT_FALSE(ObservableUserData::Icon().Get(iconId));
+  Do({"standin box 103", "standin box 61", "standin box 32", "view RewardBoxView"});
+  Do({"tap RewardBoxView/TakeAll/Button"});
+  EXPECT_EQ(copies(cardId), cardsBefore + 1);
+  EXPECT_TRUE(ObservableUserData::Icon().Get(iconId));
+  EXPECT_EQ(waitingChips(), chipsBefore + 1);
 }
 
 TEST_F(RewardBoxTest, OneEntryIsTakenByItsOwnButtonAndTheOthersStay) {
