@@ -104,6 +104,7 @@ class AcBattleController : public Singleton<AcBattleController> {
   static void SetWinnerGroupId(int groupId);
   static bool IsWinner(int groupId);
   static bool IsWinner(Hero hero);
+  // Seen from this device's player, or in a replay or a spectated battle from the watched one.
   static bool IsPlayerWon();
   static common::BattleResult GetBattleResult();
   static EWinLoseType GetBattleResultWinLose();

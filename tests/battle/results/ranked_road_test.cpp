@@ -26,8 +26,10 @@ class RankedRoadLong : public HomeTest {
   }
 
   // Plays on autoplay until time is up, while the winning team holds three lands of five and the
-  // other two, so that neither takes them all before.
+  // other two, so that neither takes them all before. A land changes hands as a capture that this
+  // device, the host, completes and tells the room, so the battle's recording holds it too.
   static void EndAtTimeUp(bool isWon) {
+    ASSERT_TRUE(AcBattleController::IsHost());
     const int own = AcBattleController::GetLocalPlayerGroupId();
     const int other = own == 1 ? 2 : 1;
     const int winner = isWon ? own : other;
@@ -35,13 +37,61 @@ class RankedRoadLong : public HomeTest {
     ASSERT_TRUE(StepUntil(
         [winner, loser] {
           const StageLandList lands = AcBattleController::GetAllLandPoint();
-          for (size_t i = 0; i < lands.size(); ++i) lands[i]->SetGroupId(i < 3 ? winner : loser);
+          for (size_t i = 0; i < lands.size(); ++i) {
+            const int holder = i < 3 ? winner : loser;
+            const HeroControlList team = Flow().GetPlayersByGroupId(holder);
+            if (lands[i]->GroupId() != holder && !team.empty()) {
+              AcBattleController::NotifyCompleteCapture(lands[i], team.front());
+            }
+          }
           return Flow().IsGameEnded();
         },
         400));
     EXPECT_LT(Flow().GameTimer(), 0.1f);
   }
 
+  // Leaves the results of a rank match for the home, from the scoreboard's first view.
+  void LeaveResultsForHome() {
+    Do({"tap Scoreboard/Next", "wait Scoreboard/Next 30", "tap Scoreboard/Next",
+        "wait ResultBattleRank/Next 30", "tap ResultBattleRank/Next",
+        "wait ResultRadarGraph/Next 30", "tap ResultRadarGraph/Next",
+        "wait ResultRewardInfoRoot/Home 30", "tap ResultRewardInfoRoot/Home", "wait-scene Main 60",
+        "wait ButtonBattle 60"});
+  }
+
+  void PlayLatestReplay() {
+    Do({"tap ButtonBattle", "wait Replays/Buttons/Replays 30", "tap Replays/Buttons/Replays",
+        "wait MenuReplay/Body/List/Content/Latest/Replay0/Head/Play 30",
+        "tap MenuReplay/Body/List/Content/Latest/Replay0/Head/Play", "wait-scene Game 60",
+        "wait-start 90"});
+  }
+
+  // The verdicts that the end call and then the scoreboard show, one word each.
+  static std::pair<std::string, std::string> CallAndScoreboardVerdicts() {
+    // The call picks its verdict when it starts, a frame after it appears.
+    EXPECT_TRUE(StepUntil([] { return IsOneWord(VerdictOn(kCall)); }, 240));
+    const std::string call = VerdictOn(kCall);
+    EXPECT_TRUE(StepUntil([] { return drive::FindObject("Scoreboard/Next") != nullptr; }, 60));
+    return {call, VerdictOn("Scoreboard")};
+  }
+
+  static bool IsOneWord(const std::string& verdicts) {
+    return !verdicts.empty() && verdicts != "none" && verdicts.find(' ') == std::string::npos;
+  }
+
+  static std::string VerdictOn(const char* path) {
+    const SceneObject* object = drive::FindObject(path);
+    if (!object) return "none";
+    std::string verdicts;
+    std::vector<std::string> shown;
+    for (const char* word : {"VICTORY", "DEFEAT", "DRAW"}) {
+      if (drive::ShowsWords(*object, word, shown))
+        verdicts += verdicts.empty() ? word : " " + std::string(word);
+    }
+    return verdicts;
+  }
+
+  static constexpr const char* kCall = "GameCallWinLose(Clone)";
   structure::User m_before;
 };
 
@@ -130,6 +180,22 @@ TEST_F(RankedRoadLong, TheReplayOfAMatchTakesThePlayersSide) {
   for (const auto& other : AcBattlePlayerManager::GetEnemyTeamBattlePlayerArray()) {
     EXPECT_NE(other->GroupId(), group);
   }
+}
+
+// Played back, a lost match ends as it did: the call and the scoreboard both say that the
+// player's team lost, as the replay is seen from the player's side.
+TEST_F(RankedRoadLong, TheReplayOfALostMatchEndsInDefeatOnTheCallAndTheScoreboard) {
+  StartRankMatch();
+  EndAtTimeUp(false);
+  const auto live = CallAndScoreboardVerdicts();
+  EXPECT_EQ(live, std::make_pair(std::string("DEFEAT"), std::string("DEFEAT")));
+  LeaveResultsForHome();
+  PlayLatestReplay();
+  ASSERT_TRUE(AcBattleController::IsReplay());
+  Do({"replay-speed 4"});
+  EXPECT_EQ(CallAndScoreboardVerdicts(), live);
+  if (const char* folder = std::getenv("VARNEX_SHOTS"))
+    Do({"seconds 1", fmt::format("shot {}/replay_of_a_loss.png", folder)});
 }
 
 }  // namespace

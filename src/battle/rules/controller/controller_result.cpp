@@ -7,6 +7,7 @@
 #include "battle/hero/hero_look.h"
 #include "battle/hero/hero_state.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/battle_player_manager.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/camera/camera_manager.h"
 #include "battle/rules/battle_controller.h"
@@ -56,6 +57,16 @@ void ClearBattleLeftovers() {
 // Whether the effects that end with the game are to go.
 bool IsShowingResult() { return AcBattleController::IsValid() && Flow().IsGameResultCutting(); }
 const bool kRegistered = BattleMoments::RegisterShowingResult(IsShowingResult);
+
+// The team whose win or loss this device tells: its own player's, or in a watched battle the
+// watched player's, which is the viewer's own where the viewer played. The end call reads its
+// lands for the same team, so the two agree. 0 where there is neither.
+int OwnResultGroupId() {
+  if (const AcBattleHeroControl* own = AcBattleController::GetLocalHeroControl()) {
+    return own->BattlePlayer()->GroupId();
+  }
+  return AcBattlePlayerManager::GetBattlePlayerOwnerGroupId();
+}
 
 }  // namespace
 
@@ -108,8 +119,8 @@ bool AcBattleController::IsWinner(Hero hero) { return IsWinner(hero->Hero()->Gro
 
 bool AcBattleController::IsPlayerWon() {
   if (WinnerGroupId() == 0) return false;
-  const AcBattleHeroControl* own = GetLocalHeroControl();
-  return !own || IsWinner(own->BattlePlayer()->GroupId());
+  const int own = OwnResultGroupId();
+  return own == 0 || IsWinner(own);
 }
 
 BattleResult AcBattleController::GetBattleResult() {
