@@ -1,3 +1,4 @@
+#include <map>
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -51,6 +52,16 @@ class RoomsTogether : public testing::Test {
     if (!teams.IsArray() || teams.Size() <= size_t(index)) return ids;
     for (const Json& id : teams.Items()[index].Items()) ids.push_back(id.AsInt());
     return ids;
+  }
+
+  // The scoreboard's or the call's verdict, from its tree.
+  static std::string VerdictIn(const std::string& tree) {
+    std::string verdicts;
+    for (const char* word : {"VICTORY", "DEFEAT", "DRAW"}) {
+      if (tree.find(fmt::format("\"{}\"", word)) == std::string::npos) continue;
+      verdicts += verdicts.empty() ? word : fmt::format(" {}", word);
+    }
+    return verdicts;
   }
 
   RelayBed bed;
@@ -126,10 +137,15 @@ TEST_F(RoomsTogether, ACustomRoomSeatsTwoTeamsAndAnAudienceAndPlaysItsSetTimeLon
   const std::string battleId = bed.Stats(ann)["battle_id"].TextOr("a");
   EXPECT_EQ(bed.Stats(cid)["battle_id"].TextOr("c"), battleId);
   ASSERT_TRUE(bed.RunUntil([&] { return bed.Stats(ann)["time"].IsNumber(); }, kJoinSeconds * 4));
+  // Once the clock runs, Ann, on red, plays by herself and takes lands; Bob stands still.
+  ASSERT_TRUE(bed.RunUntil([&] { return bed.Stats(ann)["time"].AsDouble() < 59; }, kJoinSeconds));
+  bed.Send(ann, "autoplay on");
   // A minute of play, set by the host.
   EXPECT_LE(bed.Stats(ann)["time"].AsDouble(), 60.5);
   ASSERT_TRUE(bed.RunUntil([&] { return bed.Stats(ann)["time"].AsDouble() <= 0; }, kBattleSeconds));
-  // Each goes through the results to the home.
+  // Each goes through the results to the home. The audience sees the battle from the side of
+  // the first of team 1, Bob, and its scoreboard says what Bob's says.
+  std::map<int, std::string> verdicts;
   ASSERT_TRUE(bed.RunUntil(
       [&] {
         bool home = true;
@@ -137,6 +153,10 @@ TEST_F(RoomsTogether, ACustomRoomSeatsTwoTeamsAndAnAudienceAndPlaysItsSetTimeLon
           if (Scene(player) == "Main") continue;
           home = false;
           const std::string tree = Tree(player, "");
+          if (!verdicts.contains(player) && tree.find("Scoreboard") != std::string::npos) {
+            const std::string verdict = VerdictIn(Tree(player, "Scoreboard"));
+            if (!verdict.empty()) verdicts[player] = verdict;
+          }
           for (const char* button : {"Next", "Exit", "Home"}) {
             if (tree.find(std::string(button) + " [tap]") != std::string::npos) {
               bed.Send(player, fmt::format("tap {}", button));
@@ -146,6 +166,8 @@ TEST_F(RoomsTogether, ACustomRoomSeatsTwoTeamsAndAnAudienceAndPlaysItsSetTimeLon
         return home;
       },
       kBattleSeconds));
+  EXPECT_EQ(verdicts[bob], "DEFEAT");
+  EXPECT_EQ(verdicts[cid], verdicts[bob]);
 }
 
 TEST_F(RoomsTogether, AnArenaRoomPlaysAsOneTeam) {
