@@ -24,6 +24,7 @@
 #include "lobby/world/props/lobby_piano_reaction.h"
 #include "lobby/world/root/lobby_main.h"
 #include "lobby/world/stage/lobby_soccer_goal.h"
+#include "masterdata/records/rows/sound_rows.h"
 #include "net/lobby/lobby_network_controller.h"
 #include "net/server/observable_lobby_socket.h"
 #include "net/server/observable_socket.h"
@@ -198,6 +199,8 @@ void AddLobbyStats(Json& stats) {
                    .Set("ready", AcLobbyMain::Instance()->IsReadyLobbySystem)
                    .Set("members", members)
                    .Set("relay_host", AcLobbyNetworkController::HostUserId());
+  // The lounge's song, which the audio's part of the stats may not yet be playing.
+  if (const Ptr<const SoundBgmRow>& song = Flow().BgmRecord()) lobby.Set("song", song->id);
   if (const Ptr<AcGameStatus::LobbyRoom>& room = AcGameStatus::Instance()->lobbyRoom) {
     lobby.Set("room", room->roomId).Set("owner", room->hostUserId);
   }

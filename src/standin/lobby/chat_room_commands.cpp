@@ -115,7 +115,7 @@ void Join(const Call& call, const ReqJoinChatRoom& request, ResJoinChatRoom& ans
     answer.memberList.push_back(member);
   }
   answer.recentChatList.assign(lounge.recentChat.begin(), lounge.recentChat.end());
-  answer.stageInfo = MakePtr<common::StageInfo>(lounge.stage);
+  answer.stageInfo = MakePtr<common::StageInfo>(call.server.Rooms().StageInfoOf(lounge));
   answer.hostUserId = lounge.ownerId;
   answer.roomName = lounge.name;
   answer.password = lounge.password;
@@ -260,7 +260,7 @@ void Kick(const Call& call, const ReqKickChatRoom& request, ResKickChatRoom& ans
   call.server.PushToRoom(lounge, std::move(push), 0, request.kickUserId);
   call.server.Rooms().StatusChanged().Emit(lounge, request.kickUserId);
   call.server.Rooms().ElectUdpHost(lounge, request.kickUserId);
-  answer.stageInfo = MakePtr<common::StageInfo>(lounge.stage);
+  answer.stageInfo = MakePtr<common::StageInfo>(call.server.Rooms().StageInfoOf(lounge));
   answer.hostUserId = lounge.ownerId;
   answer.roomName = lounge.name;
 }

@@ -61,7 +61,7 @@ std::string Make(Standin& standin, const Arguments& arguments) {
   }
   const Lounge& lounge = standin.Get<Lounges>().Create(
       common::ChatType::CHAT_TYPE_PRIVATE, Lounges::kFirstServerId, owner,
-      fmt::format("Lounge of {}", owner), password, kMadeCapacity, {.stageId = 1, .bgmId = 0}, 0);
+      fmt::format("Lounge of {}", owner), password, kMadeCapacity, {.stageId = 1}, 0);
   return fmt::format("{}\n", lounge.roomId);
 }
 

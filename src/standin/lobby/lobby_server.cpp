@@ -189,7 +189,7 @@ void LobbyServer::PushStatus(Lounge& lounge, int userId) {
 
 void LobbyServer::PushRoomStatus(Lounge& lounge) {
   PushToRoom(lounge, lobbymessage::PshUpdateRoomStatus{
-                         .stageInfo = MakePtr<common::StageInfo>(lounge.stage),
+                         .stageInfo = MakePtr<common::StageInfo>(m_lounges.StageInfoOf(lounge)),
                          .hostUserId = lounge.ownerId,
                          .roomName = lounge.name,
                          .password = lounge.password});

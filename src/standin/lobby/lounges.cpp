@@ -1,6 +1,9 @@
 #include "standin/lobby/lounges.h"
 
 #include "engine/base/strings.h"
+#include "masterdata/records/packed_tables.h"
+#include "masterdata/records/rows/sound_rows.h"
+#include "standin/game/game_server.h"
 #include "standin/game/limits.h"
 #include "standin/store/store.h"
 
@@ -63,7 +66,7 @@ Lounges::Lounges(Standin& standin) : m_standin(standin) {
   for (size_t index = 0; index < kPublicNames.size(); ++index) {
     const int serverId = index % 2 == 0 ? kFirstServerId : kSecondServerId;
     Create(common::ChatType::CHAT_TYPE_PUBLIC, serverId, 0, kPublicNames[index], "",
-           kPublicCapacity, {.stageId = 1, .bgmId = 0}, 0);
+           kPublicCapacity, {.stageId = 1}, 0);
   }
 }
 
@@ -83,6 +86,16 @@ Lounge& Lounges::Create(common::ChatType type, int serverId, int ownerId, std::s
   lounge.stage.startRoomUnixTime = NowMs();
   lounge.createdAt = Now();
   return lounge;
+}
+
+common::StageInfo Lounges::StageInfoOf(const Lounge& lounge) {
+  common::StageInfo stage = lounge.stage;
+  if (stage.bgmId == 0) {
+    const auto& tracks = m_standin.Get<GameServer>().Tables().Rows<SoundBgmRow>();
+    const auto offered = std::ranges::find_if(tracks, &SoundBgmRow::use_primerounge);
+    if (offered != tracks.end()) stage.bgmId = offered->id;
+  }
+  return stage;
 }
 
 int64_t Lounges::NextRoomId(common::ChatType type) {

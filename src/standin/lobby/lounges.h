@@ -62,6 +62,7 @@ struct Lounge {
   int ownerId = 0;
   int capacity = 0;
   int attrId = 0;
+  // Its `bgmId` stays 0 until a player chooses the song; Lounges::StageInfoOf names it then.
   common::StageInfo stage;
   // By user, in the order they first came; statuses LEAVE and KICKED are kept for the record.
   std::map<int, common::LobbyPlayer> members;
@@ -117,6 +118,9 @@ class Lounges : public Service {
   Lounge& Create(common::ChatType type, int serverId, int ownerId, std::string name,
                  std::string password, int capacity, common::StageInfo stage, int attrId);
   Lounge* Find(int64_t roomId);
+  // The stage and song that the lounge's members are told. A lounge whose song nobody chose plays
+  // the first that the lounge's music picker offers, which the creation form also starts on.
+  common::StageInfo StageInfoOf(const Lounge& lounge);
   std::map<int64_t, Lounge>& All() { return m_lounges; }
 
   // A member's status changed (joined, left, kicked, moved to a battle): the lobby server pushes

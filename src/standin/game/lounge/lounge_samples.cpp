@@ -46,7 +46,7 @@ std::string MakeSamples(Standin& standin, const Arguments& arguments) {
     const int serverId =
         lounges.All().size() % 2 == 0 ? Lounges::kFirstServerId : Lounges::kSecondServerId;
     return lounges.Create(ChatType::CHAT_TYPE_PRIVATE, serverId, hostId, std::move(name),
-                          std::move(password), kSampleCapacity, {.stageId = 1, .bgmId = 0}, attrId);
+                          std::move(password), kSampleCapacity, {.stageId = 1}, attrId);
   };
   const Lounge& locked = make("Mika's quiet corner", kPassword, 2);
   Lounge& invited = make("Practice after school", "", 4);
