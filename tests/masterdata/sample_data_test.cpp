@@ -1,6 +1,8 @@
 #include <regex>
+#include <set>
 
 #include "battle/rules/battle_music.h"
+#include "engine/base/enum.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
@@ -147,6 +149,21 @@ TEST(SampleDataTest, EveryStagePlaysASongOfItsOwn) {
         std::ranges::any_of(AcMasterDataArenaStage::GetList(),
                             [&](const auto& entry) { return entry->stage_id == stage->id; }))
         << "stage " << stage->id << " is in no stage list";
+  }
+}
+
+// The voice groups that the code asks for by name (such as the line for a full skill gauge) are
+// spoken by every hero that speaks at all, each in a group of its own.
+TEST(SampleDataTest, EveryHeroHasTheVoicesThatTheCodeAsksFor) {
+  LoadMasterData();
+  std::set<int> speakers;
+  for (const auto& line : AcMasterDataSoundVoice::GetList()) speakers.insert(line->hero_id);
+  EXPECT_GE(speakers.size(), 20u);
+  for (const int hero : speakers) {
+    for (const EnumEntry& group : detail::ParseEnumerators(MASTER_SOUND_ID::kAll)) {
+      EXPECT_TRUE(AcMasterDataSoundVoice::GetVoiceGroup(hero, group.value))
+          << "hero " << hero << " has no " << group.name;
+    }
   }
 }
 

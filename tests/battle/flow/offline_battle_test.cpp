@@ -27,6 +27,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/arena/arena_stage_tables.h"
+#include "masterdata/records/vocabulary/general_ids.h"
 #include "masterdata/records/vocabulary/single_ids.h"
 #include "masterdata/single/single_tables.h"
 #include "masterdata/tunables/tunable_figures.h"
@@ -321,6 +322,22 @@ TEST_F(OfflineBattleTest, AGuardedLandFillsTheGaugeAndTheScore) {
   EXPECT_EQ(score.CaptureCount(), 1);
   EXPECT_GE(score.StayLandAreaTimeSeconds(), 4);
   EXPECT_GT(PlayerOf(Own()).BattlePlayerSkillGauge()->CurrentValue(), 0);
+}
+
+// The line for a full skill gauge is the own hero's to hear: a bot's gauge fills in silence.
+TEST_F(OfflineBattleTest, AFullSkillGaugeSpeaksTheOwnHerosReadyLine) {
+  StartBattle({.enemies = {{}}});
+  constexpr float kLongEnough = 1000;
+  const auto isSpeaking = [](const AcBattleHeroControl& hero) {
+    return AcAudioManager::IsPlayVoice(hero.UserId(), MASTER_SOUND_ID::VO_SP_READY);
+  };
+  PlayerOf(Enemy()).AddSkillGauge(kLongEnough, 1);
+  ASSERT_TRUE(PlayerOf(Enemy()).IsSkillGagueMax());
+  StepFrames(3);
+  EXPECT_FALSE(isSpeaking(Enemy()));
+  PlayerOf(Own()).AddSkillGauge(kLongEnough, 1);
+  ASSERT_TRUE(PlayerOf(Own()).IsSkillGagueMax());
+  EXPECT_TRUE(StepUntil([&] { return isSpeaking(Own()); }, 1));
 }
 
 // A hero in its team's growing land charges its gauge by the tunables' first ratio, times the
