@@ -9,6 +9,7 @@
 #include "battle/hero/motion/steering.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/players/combat_notices.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/presentation/battle_fx_in_out_effect.h"
 #include "battle/presentation/battle_hero_effect.h"
@@ -155,8 +156,8 @@ void AcHeroActionTrunk::Damage(int damage, int userId, Vec3 fromPos) {
   if (userId != AcBattlePlayerManager::GetBattlePlayerOwnerUserId()) return;
   const auto power = static_cast<float>(damage);
   const bool guardsOwnPlayer = m_target && m_target->BattlePlayer()->IsOwner();
-  Notices().damageShown.Emit(&Object(), damage, power, power, false, guardsOwnPlayer, true, false,
-                             true, kZero);
+  RaiseNotice<DamageShown>(&Object(), damage, power, power, false, guardsOwnPlayer, true, false,
+                           true, kZero);
 }
 
 void AcHeroActionTrunk::OnUpdate() {

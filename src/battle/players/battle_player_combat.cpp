@@ -6,11 +6,11 @@
 #include "battle/hero/body/battle_hero.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/players/combat_notices.h"
 #include "battle/players/factory/battle_factory.h"
 #include "battle/players/stats/battle_hero_real.h"
 #include "battle/presentation/hero_face_texture_controller.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_notices.h"
 #include "battle/rules/queries/teams.h"
 #include "core/app.h"
 #include "engine/render/camera.h"
@@ -59,7 +59,7 @@ DEATH_REASON ReasonOfDeath(const AttackParam& attack, int victimId, DEATH_REASON
 bool IsNearCamera(const Vec3& position) {
   const Camera* camera = App::MainCamera();
   return camera && Distance(camera->Object().Position(), position) <
-                       Notices().damageViewDistanceWatching.Ask(0.0f);
+                       AskNotice<DamageViewDistanceWatching>(0.0f);
 }
 
 void PayAssist(int userId) {
@@ -99,15 +99,15 @@ void AcBattlePlayer::PresentDamage(const AttackParam& attack, int attackerId, in
     const auto power = static_cast<float>(attack.power);
     const Ptr<AcBattlePlayer> attacker = PlayerOf(attackerId);
     const float basePower = attacker ? attacker->BattleHeroReal()->TotalAttack() : power;
-    Notices().damageShown.Emit(&hero, damage, power, basePower, isWeak, IsOwner(), true, isHeal,
-                               false, kZero);
+    RaiseNotice<DamageShown>(&hero, damage, power, basePower, isWeak, IsOwner(), true, isHeal,
+                             false, kZero);
   }
   if (isHeal) {
     const char* effect = attack.HasAttr(ATK_ATTR_2::MINI_HEAL_EFFECT) ? "fx_heal_01" : "fx_heal";
     AcBattleFactory::Instance()->CreateEffect(effect, kZero, kNoRotation, kOne, 1, &hero, true);
-    Notices().allyHealed.Emit(Self());
+    RaiseNotice<AllyHealed>(Self());
   }
-  if (IsOwner() && attackerId != 0) Notices().ownHeroHitBy.Emit(attackerId);
+  if (IsOwner() && attackerId != 0) RaiseNotice<OwnHeroHitBy>(attackerId);
 }
 
 DEATH_REASON AcBattlePlayer::OnDeath(const AttackParam& attack, bool isWeak, DEATH_REASON reason) {
@@ -118,11 +118,11 @@ DEATH_REASON AcBattlePlayer::OnDeath(const AttackParam& attack, bool isWeak, DEA
 
   if (IsOwner() && !AcBattleController::IsReplayOrSpectate() &&
       !m_heroLink->IsEnableRebirthBuff()) {
-    Notices().ownHeroKilled.Emit(attack, isWeak);
+    RaiseNotice<OwnHeroKilled>(attack, isWeak);
   }
   _payDeathScore(attackerId, reason);
   m_attackerUserIdList.clear();
-  Notices().heroDied.Emit(Self());
+  RaiseNotice<HeroDied>(Self());
   AcBattlePlayerManager::KillPlayer(attackerId, m_id, reason);
   return reason;
 }

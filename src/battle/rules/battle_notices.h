@@ -20,7 +20,6 @@ class AcHeroActionTrunk;
 class AcHeroActionTrunkControl;
 class SceneObject;
 class Texture;
-struct AttackParam;
 
 // A question that the world puts to the screens: the screen that answers sets the value, which
 // stays `fallback` where none does.
@@ -37,7 +36,7 @@ struct Question {
 // What the battle's world tells the folders over it: the bots, the HUD and the result pages,
 // which subscribe to these when the program starts. The HUD reaches the pages above it by them
 // too. A new notice goes in a header beside what raises it instead (battle/rules/notice.h), as the
-// skill ranges', the chat's and the watch overlays' do.
+// skill ranges', the chat's, the watch overlays' and the combat's do.
 struct BattleNotices {
   // A hero's controller is made (null if its hero failed), with its bot's tree, whether the bot
   // plays it and the bot's level: the bots give it their component.
@@ -83,17 +82,6 @@ struct BattleNotices {
   Event<const Ptr<AcHeroActionTrunkControl>&, AcHeroActionTrunk&, int, int> trunkStood;
   Event<const AcHeroActionTrunk&> trunkFell;
 
-  // A damage number: on the node, the damage, `calcPower` against `basePower` for its size, whether
-  // it is weak, the own player's, a hero's or a heal, and whether `offset` replaces its own.
-  Event<SceneObject*, int, float, float, bool, bool, bool, bool, bool, const Vec3&> damageShown;
-  // How far from the camera those who only watch still see the numbers.
-  Question<float> damageViewDistanceWatching;
-  // The own hero was hit by that player.
-  Event<int> ownHeroHitBy;
-  Event<const Ptr<AcBattlePlayer>&> allyHealed;
-  // The own hero fell to that attack, weak or not.
-  Event<const AttackParam&, bool> ownHeroKilled;
-  Event<const Ptr<AcBattlePlayer>&> heroDied;
   Event<int> ownLevelUp;
   Event<> adviceStopped;
   // A hero's cut-in picture, loaded ahead (death or skill, its short name, its costume); the

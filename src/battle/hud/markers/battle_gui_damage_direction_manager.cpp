@@ -5,8 +5,8 @@
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
+#include "battle/players/combat_notices.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "core/app.h"
 #include "engine/anim/tween/tween.h"
@@ -73,9 +73,8 @@ void AcBattleGuiDamageDirectionManager::EmitDamage(int attackerId) {
 
 namespace {
 
-const bool kHearsNotices = HearNotice(&BattleNotices::ownHeroHitBy, [](int attackerId) {
-  AcBattleGuiDamageDirectionManager::EmitDamage(attackerId);
-});
+const bool kHearsNotices = HearNotice<OwnHeroHitBy>(
+    [](int attackerId) { AcBattleGuiDamageDirectionManager::EmitDamage(attackerId); });
 
 }  // namespace
 

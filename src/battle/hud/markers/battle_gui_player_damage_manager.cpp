@@ -3,9 +3,9 @@
 #include "app/config_param.h"
 #include "app/config_quality_level_define.h"
 #include "battle/hud/markers/battle_gui_player_damage.h"
+#include "battle/players/combat_notices.h"
 #include "battle/presentation/camera/camera_effect_manager.h"
 #include "battle/rules/battle_controller.h"
-#include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "engine/base/time.h"
 #include "engine/render/effects/image_effects.h"
@@ -108,15 +108,14 @@ void AcBattleGuiPlayerDamageManager::SetGlitch(float power) {
 namespace {
 
 const bool kHearsNotices =
-    HearNotice(&BattleNotices::damageShown,
-               [](SceneObject* node, int damage, float calcPower, float basePower, bool isWeak,
-                  bool isOwner, bool isHero, bool isHeal, bool overrideOffset, const Vec3& offset) {
-                 AcBattleGuiPlayerDamageManager::EmitDamage(node, damage, calcPower, basePower,
-                                                            isWeak, isOwner, isHero, isHeal,
-                                                            overrideOffset, offset);
-               }) &&
-    HearNotice(&BattleNotices::damageViewDistanceWatching,
-               [] { return AcBattleGuiPlayerDamageManager::GetDamaveViewDistanceReplay(); });
+    HearNotice<DamageShown>([](SceneObject* node, int damage, float calcPower, float basePower,
+                               bool isWeak, bool isOwner, bool isHero, bool isHeal,
+                               bool overrideOffset, const Vec3& offset) {
+      AcBattleGuiPlayerDamageManager::EmitDamage(node, damage, calcPower, basePower, isWeak,
+                                                 isOwner, isHero, isHeal, overrideOffset, offset);
+    }) &&
+    HearNotice<DamageViewDistanceWatching>(
+        [] { return AcBattleGuiPlayerDamageManager::GetDamaveViewDistanceReplay(); });
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include "battle/hud/battle_gui_resource_holder.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player.h"
-#include "battle/rules/battle_notices.h"
+#include "battle/players/combat_notices.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -65,8 +65,7 @@ void AcBattleGuiCutInDeathManager::Play(const Ptr<AcBattlePlayer>& player) {
 
 namespace {
 
-const bool kHearsNotices = HearNotice(
-    &BattleNotices::heroDied,
+const bool kHearsNotices = HearNotice<HeroDied>(
     [](const Ptr<AcBattlePlayer>& player) { AcBattleGuiCutInDeathManager::Play(player); });
 
 }  // namespace

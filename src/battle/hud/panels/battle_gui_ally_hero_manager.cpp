@@ -4,6 +4,7 @@
 #include "battle/hud/battle_gui_resource_holder.h"
 #include "battle/hud/hud_helpers.h"
 #include "battle/players/battle_player.h"
+#include "battle/players/combat_notices.h"
 #include "battle/rules/battle_notices.h"
 #include "battle/rules/battle_utility.h"
 #include "battle/rules/object/battle_object_buff_debuff.h"
@@ -126,9 +127,8 @@ const bool kHearsNotices =
                [](const Ptr<AcBattlePlayer>& player, int ownGroupId) {
                  AcBattleGuiAllyHeroManager::RegistPlayer(player, ownGroupId);
                }) &&
-    HearNotice(&BattleNotices::allyHealed, [](const Ptr<AcBattlePlayer>& player) {
-      AcBattleGuiAllyHeroManager::NotifyHeal(player);
-    });
+    HearNotice<AllyHealed>(
+        [](const Ptr<AcBattlePlayer>& player) { AcBattleGuiAllyHeroManager::NotifyHeal(player); });
 
 }  // namespace
 

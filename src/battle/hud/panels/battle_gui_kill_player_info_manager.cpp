@@ -3,7 +3,7 @@
 #include "assets/ui/tween_list.h"
 #include "battle/hud/panels/battle_gui_kill_player_info.h"
 #include "battle/hud/panels/death_cause.h"
-#include "battle/rules/battle_notices.h"
+#include "battle/players/combat_notices.h"
 #include "battle/rules/object/attack_param.h"
 #include "engine/anim/tween/tween.h"
 #include "engine/scene/schema.h"
@@ -54,10 +54,9 @@ void AcBattleGuiKillPlayerInfoManager::CloseComplete() {
 
 namespace {
 
-const bool kHearsNotices =
-    HearNotice(&BattleNotices::ownHeroKilled, [](const AttackParam& attack, bool isWeak) {
-      AcBattleGuiKillPlayerInfoManager::Open(attack, isWeak);
-    });
+const bool kHearsNotices = HearNotice<OwnHeroKilled>([](const AttackParam& attack, bool isWeak) {
+  AcBattleGuiKillPlayerInfoManager::Open(attack, isWeak);
+});
 
 }  // namespace
 
