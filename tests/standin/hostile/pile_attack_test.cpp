@@ -126,8 +126,9 @@ TEST(HostilePiles, AReaderThatNeverReadsHoldsAFewMegabytes) {
 // each connection being ended when its answer would pass it; for four such addresses at four times
 // that, and for ten at the bound of all addresses together, which only those that hold little may
 // pass. Once each round has gone, nothing is held for them and the allocator has given its memory
-// back; an honest player is served throughout.
-TEST(HostilePiles, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
+// back; an honest player is served throughout. Every re-ask is encoded again, so the ten addresses'
+// round takes some forty seconds under the sanitizers, and runs only without them.
+TEST(HostilePilesLong, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
   struct Round {
     int addresses = 0;
     // Enough to hold several times what their address may.
