@@ -7,6 +7,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "masterdata/text/server_date_time.h"
+#include "net/standin_process.h"
 
 namespace varnex::drive {
 namespace {
@@ -36,6 +37,11 @@ Session::Session(const Options& options) {
     if (m_standin && options.boot) m_standin->Command("tutorials skip");
     EntryPoint::Start(options);
   } else {
+    // With no server to stamp it, the servers' clock would be the machine's calendar, and what
+    // goes by it, such as a stage's fountains, would differ from one run to the next.
+    using Network::WebSocket::ServerDateTime;
+    ServerDateTime::SetServerUnixTime(
+        static_cast<int>(options.clock.value_or(StandinProcess::kTestStart)));
     EntryPoint::StartOffline();
     Scenes::Load(options.scene);
   }

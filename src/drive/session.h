@@ -17,7 +17,8 @@ struct Options : EntryPoint::Options {
   std::string scene;
   uint64_t seed = 1;
   // Unix seconds at which the private stand-in's clock starts, in place of where the profile's last
-  // run left it or the tests' instant.
+  // run left it or the tests' instant. A run of one scene starts the servers' clock there, or at
+  // the tests' instant.
   std::optional<double> clock;
 };
 
