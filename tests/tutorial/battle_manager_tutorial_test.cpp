@@ -1,6 +1,7 @@
 #include "tutorial/battle_manager_tutorial.h"
 
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include "app/game_status.h"
@@ -14,6 +15,7 @@
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "battle/stage/land/stage_land.h"
+#include "core/app.h"
 #include "core/time/game_timer.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect.h"
@@ -29,6 +31,10 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+// Where the hero's head is, and a distance from it that no camera behind the hero comes within.
+constexpr float kHeadHeight = 1.5f;
+constexpr float kFarFromTheHead = 3;
+
 class TutorialBattleTest : public HomeTest {
  protected:
   void EnterFromTheSettings() {
@@ -36,15 +42,19 @@ class TutorialBattleTest : public HomeTest {
         "wait-scene Game 30", "wait TutorialWindowTop(Clone)/Frame/Buttons/Ok 60"});
   }
 
-  // Plays the settings' tutorial up to the line that begins a lesson's task, and returns there.
-  static void PlaySettingsTutorialUpTo(std::string_view task, int occurrence = 1) {
-    std::ifstream script("tests/scenarios/long_settings_tutorial.drive");
+  // Plays a scenario up to the line that begins a lesson's task, and returns there.
+  static void PlayUpTo(const char* file, std::string_view task, int occurrence) {
+    std::ifstream script(file);
     ASSERT_TRUE(script);
     for (std::string line; std::getline(script, line);) {
       if (line == task && --occurrence == 0) return;
       if (!line.empty() && line.front() != '#') drive::Execute(line);
     }
     FAIL() << "the script has no line " << task;
+  }
+
+  static void PlaySettingsTutorialUpTo(std::string_view task, int occurrence = 1) {
+    PlayUpTo("tests/scenarios/long_settings_tutorial.drive", task, occurrence);
   }
 
   // The lines as they stand, with no time between them.
@@ -209,6 +219,29 @@ TEST_F(TutorialBattleTest, TheHeroAndTheCameraTurnToTheLandToTakeAfterTheDash) {
   Launch({.seed = 3});
   PlaySettingsTutorialUpTo("autoplay on");
   ExpectToReachTheLandStraightAhead("Walk into the centre of the land");
+}
+
+// A new player's dash in the capture lesson ends against a block, and the camera stays behind the
+// hero at its record's distance, through the blocks, from the dash until the next task is read: it
+// never comes down into the hero's head.
+TEST_F(TutorialBattleTest, TheCameraKeepsItsDistanceFromTheHeroThroughTheFirstRunsDash) {
+  Launch({.seed = 3});
+  PlayUpTo("tests/scenarios/tutorial_first_run.drive", "move 640 740", 1);
+  const AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const Camera& camera = *Ref(App::MainCamera());
+  float nearest = std::numeric_limits<float>::max();
+  const auto watch = [&](std::string_view line) {
+    Run({std::string(line)});
+    const Vec3 head = hero.Position() + kUp * kHeadHeight;
+    nearest = std::min(nearest, Distance(camera.Object().Position(), head));
+  };
+  watch("move 640 740");
+  for (int frame = 0; frame < 90; ++frame) watch("frames 1");
+  watch("release");
+  for (int frame = 0; frame < 60; ++frame) watch("frames 1");
+  ASSERT_THAT(drive::Execute("tree TutorialWindowMid(Clone)/Frame/Message"),
+              HasSubstr("A dash is fast"));
+  EXPECT_GT(nearest, kFarFromTheHead);
 }
 
 // The land lesson's task window stays up while the player looks for the land, and leaves the

@@ -62,24 +62,6 @@ TEST_F(BattlePresentationTest, TheCameraGlidesOverheadAndBack) {
   EXPECT_EQ(director.PlayerOwner(), &Own().Object());
 }
 
-// With a wall close behind the hero, as in a narrow passage, the camera climbs over the hero
-// rather than coming into its head, and still looks at it.
-TEST_F(BattlePresentationTest, AWallCloseBehindLiftsTheCameraOverTheHero) {
-  StartBattle({.enemies = {{}}});
-  StepSeconds(1);
-  SceneObject& wall = Spawn("components: [{BoxCollider: {size: [8, 3.5, 0.4]}}]");
-  wall.SetRotation(Own().Object().Rotation());
-  wall.SetPosition(Own().Position() - Own().Object().Forward() * 0.8f + kUp * 1.75f);
-  StepSeconds(2);
-  const Camera& view = *SceneObject::FindWithTag("MainCamera")->GetComponent<Camera>();
-  const Vec3 head = Own().Position() + kUp * 1.5f;
-  EXPECT_GT(Distance(view.Object().Position(), head), 1.5f);
-  const Vec3 seen = view.WorldToViewportPoint(Own().Position() + kUp);
-  EXPECT_GT(seen.z, 0);
-  EXPECT_TRUE(seen.x > 0.2f && seen.x < 0.8f && seen.y > 0.1f && seen.y < 0.9f)
-      << seen.x << ", " << seen.y;
-}
-
 // The outline glows and stirs while the hero skill is ready, and the figure flashes when it fires.
 TEST_F(BattlePresentationTest, TheHeroSkillAuraFollowsTheGaugeAndTheSkillFlashes) {
   StartBattle({.enemies = {{}}});

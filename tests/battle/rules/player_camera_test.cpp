@@ -125,30 +125,17 @@ TEST_F(PlayerCameraTest, DeathEndsTheFinishCameraWithoutReturning) {
   EXPECT_TRUE(m_camera->IsPlayDead());
 }
 
-// A block between the hero and its camera would hide the hero, or hold the camera inside itself:
-// the camera stands before it, and goes back out once it has gone.
-TEST_F(PlayerCameraTest, TheCameraStandsBeforeABlockBehindTheHero) {
+// The camera's pose comes from its record alone: a block or a land behind the hero neither
+// pulls it in nor lifts it.
+TEST_F(PlayerCameraTest, TheCameraKeepsItsRecordsPoseWithSceneryBehindTheHero) {
   m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
-  SceneObject& block = Spawn("{use: battle/stage/block, position: [0, 0, -3], scale: [4, 5, 1]}");
-  StepSeconds(1);
-  const Vec3 camera = m_camera->Pivot()->Position();
-  EXPECT_GT(camera.z, -2.5f) << "in front of the block's face";
-  EXPECT_LT(camera.z, 0) << "still behind the hero";
-  EXPECT_NEAR(camera.y, 3, 0.01f);
-  Destroy(&block);
-  StepSeconds(3);
-  EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), Vec3(0, 3, -4)), 0, 0.01f);
-}
-
-// A land's crystal between the hero and its camera would fill the view: the camera stands before
-// it as before any block.
-TEST_F(PlayerCameraTest, TheCameraStandsBeforeALandBehindTheHero) {
-  m_camera->SetCameraParam(Behind(CAM_INIT_CHARA_FIX));
-  Spawn("{use: battle/stage/land/land, position: [0, 0, -3]}");
-  StepSeconds(1);
-  const Vec3 camera = m_camera->Pivot()->Position();
-  EXPECT_GT(camera.z, -2.1f) << "in front of the crystal";
-  EXPECT_LT(camera.z, 0) << "still behind the hero";
+  for (const char* scenery : {"{use: battle/stage/block, position: [0, 0, -3], scale: [4, 5, 1]}",
+                              "{use: battle/stage/land/land, position: [0, 0, -3]}"}) {
+    SceneObject& behind = Spawn(scenery);
+    StepSeconds(1);
+    EXPECT_NEAR(Distance(m_camera->Pivot()->LocalPosition(), Vec3(0, 3, -4)), 0, 0.01f) << scenery;
+    Destroy(&behind);
+  }
 }
 
 }  // namespace

@@ -13,10 +13,8 @@
 #include "battle/rules/battle_notices.h"
 #include "battle/rules/camera/camera_base.h"
 #include "common/game_utility.h"
-#include "core/layer_id.h"
 #include "core/time/game_timer.h"
 #include "engine/anim/clip_player.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/input/pointer.h"
@@ -32,14 +30,6 @@ using AcGameUtility::CalcInterpolation;
 // Short of a half turn, so that the direction of the swing is decided.
 constexpr float kFlipDegrees = 178;
 constexpr float kHalfTurn = 180;
-
-// The camera keeps this far from scenery, a little more than its near plane reaches.
-constexpr float kSceneryClearance = 0.3f;
-// Nearer than this to the look point the camera would see from inside the hero's head.
-constexpr float kNearestView = 1.5f;
-// How far the camera may climb over the hero, in steps, and how far short of straight above.
-constexpr float kClimbStepDegrees = 10;
-constexpr float kClimbShortOfUpDegrees = 5;
 
 float FrameSeconds() { return AcGameTimer::System().unscaledDeltaTime(); }
 
@@ -198,6 +188,9 @@ void AcPlayerCameraBase::UpdateRoll(float dt) {
   m_Pivot->SetRotation(turn * m_Pivot->Rotation());
 }
 
+// The pose comes from the record alone. Scenery behind the hero is seen through from inside, as
+// its faces turn away from the camera there; coming in before it would bring the camera into the
+// hero's head against a wall.
 void AcPlayerCameraBase::UpdateOrbit(float dt) {
   const AcMasterDataHeroCameraRecord& record = *m_cameraParam;
   SetClipPlanes(m_OriginalClippingPlaneNear, m_OriginalClippingPlaneFar);
@@ -205,47 +198,10 @@ void AcPlayerCameraBase::UpdateOrbit(float dt) {
       CalcInterpolation(Length(m_Pivot->LocalPosition()), Length(Offset()), record.pos_comp, dt);
   m_CurrentRotation = CalcInterpolation(m_CurrentRotation, m_TargetRotation * OffsetRotation(),
                                         record.look_comp, dt);
-  const Placement placement = ClearOfScenery(m_CurrentRotation * kForward * distance);
-  m_Pivot->SetLocalPosition(placement.localPosition);
-  m_Pivot->SetRotation(CalcInterpolation(m_Pivot->Rotation(), placement.tilt * ViewRotation(),
-                                         record.look_comp, dt));
+  m_Pivot->SetLocalPosition(m_CurrentRotation * kForward * distance);
+  m_Pivot->SetRotation(
+      CalcInterpolation(m_Pivot->Rotation(), ViewRotation(), record.look_comp, dt));
   UpdateFov(dt);
-}
-
-// A block or a land's crystal behind the hero would hide it, or hold the camera inside itself: the
-// camera comes in along its line to the look point until nothing stands between them. It eases
-// back out as the record's distance does. Where that would bring it into the hero's head, as
-// between two walls, it climbs over the hero instead, turned down by as much as it climbed.
-AcPlayerCameraBase::Placement AcPlayerCameraBase::ClearOfScenery(const Vec3& localPosition) const {
-  const SceneObject* root = m_Pivot->Parent();
-  if (!root) return {localPosition, kNoRotation};
-  const Vec3 lookPoint = root->Position() + kUp * m_cameraParam->look_y;
-  const Vec3 toCamera = root->TransformPoint(localPosition) - lookPoint;
-  const float reach = Length(toCamera);
-  if (reach <= 0) return {localPosition, kNoRotation};
-  const auto clearReach = [&](const Vec3& direction) {
-    const std::optional<RayHit> hit =
-        Physics::SphereCast(lookPoint, kSceneryClearance, direction, reach,
-                            {LayerFlag::Default | LayerFlag::LandObj, Physics::Triggers::Ignore});
-    return hit ? hit->distance : reach;
-  };
-  const Vec3 line = toCamera / reach;
-  Placement best{localPosition, kNoRotation};
-  float bestReach = clearReach(line);
-  if (bestReach >= reach) return best;
-  const float upAngle = Angle(line, kUp);
-  const Quat straightUp = FromToRotation(line, kUp);
-  for (float climb = kClimbStepDegrees;
-       bestReach < kNearestView && climb <= upAngle - kClimbShortOfUpDegrees;
-       climb += kClimbStepDegrees) {
-    const Quat tilt = Slerp(kNoRotation, straightUp, climb / upAngle);
-    if (const float climbed = clearReach(tilt * line); climbed > bestReach) {
-      best.tilt = tilt;
-      bestReach = climbed;
-    }
-  }
-  best.localPosition = root->InverseTransformPoint(lookPoint + best.tilt * line * bestReach);
-  return best;
 }
 
 void AcPlayerCameraBase::UpdateFov(float dt) {

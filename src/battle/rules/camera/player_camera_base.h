@@ -104,12 +104,6 @@ class AcPlayerCameraBase : public AcLateUpdateCamera {
   void UpdateFov(float dt);
   void UpdateRoll(float dt);
   void UpdateOrbit(float dt);
-  // Where the camera may stand, and how it turns for having climbed there.
-  struct Placement {
-    Vec3 localPosition;
-    Quat tilt;
-  };
-  Placement ClearOfScenery(const Vec3& localPosition) const;
   void UpdateAnimation(float dt);
   void UpdateConvertedCameraAnimation();
   void UpdateForceLook(float dt);
