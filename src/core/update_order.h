@@ -10,5 +10,8 @@ inline constexpr int kHeroControl = -200;
 inline constexpr int kHeroBody = -100;
 // Displays of the battle's clock, which its manager steps among the rest.
 inline constexpr int kClockDisplay = 100;
+// The tutorial's frames over controls, after the HUD has lifted the name plates clear of each
+// other in its own late update, so that a frame stands on a plate where it is drawn.
+inline constexpr int kTutorialFrames = 2;
 
 }  // namespace varnex::UpdateOrder

@@ -1,6 +1,7 @@
 #include "tutorial/battle_manager_tutorial.h"
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -19,10 +20,12 @@
 #include "core/time/game_timer.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text/text.h"
 #include "support/home_test.h"
 #include "support/monkey_rounds.h"
 #include "support/signed_in_client.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/tutorial_guide.h"
 #include "tutorial/widgets/tutorial_progress_bar.h"
 
 namespace varnex {
@@ -30,6 +33,10 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+
+std::string Text(const Rect& box) {
+  return fmt::format("({}, {}) {} x {}", box.x, box.y, box.width, box.height);
+}
 
 // Where the hero's head is, and a distance from it that no camera behind the hero comes within.
 constexpr float kHeadHeight = 1.5f;
@@ -115,6 +122,17 @@ class TutorialBattleTest : public HomeTest {
       if (other.Get() != AcBattleController::GetManualPlayer().Get()) return *other;
     }
     throw std::runtime_error("no dummy");
+  }
+
+  // Plays the first run's scenario until the predicate holds after one of its lines.
+  static void PlayFirstRunUntil(const std::function<bool()>& isThere) {
+    std::ifstream script("tests/scenarios/tutorial_first_run.drive");
+    ASSERT_TRUE(script);
+    for (std::string line; std::getline(script, line);) {
+      if (!line.empty() && line.front() != '#') drive::Execute(line);
+      if (isThere()) return;
+    }
+    FAIL() << "the scenario ended first";
   }
 
   void PlayFirstRun() {
@@ -242,6 +260,40 @@ TEST_F(TutorialBattleTest, TheCameraKeepsItsDistanceFromTheHeroThroughTheFirstRu
   ASSERT_THAT(drive::Execute("tree TutorialWindowMid(Clone)/Frame/Message"),
               HasSubstr("A dash is fast"));
   EXPECT_GT(nearest, kFarFromTheHead);
+}
+
+// The level lesson's square frames the level star of the player's own plate, also where the
+// plate has risen above the plate of a hero that stands in front of the player's.
+TEST_F(TutorialBattleTest, TheLevelLessonsSquareFramesTheOwnLevelStar) {
+  Launch({.seed = 3});
+  PlayFirstRunUntil([] {
+    const SceneObject* message = drive::FindObject("TutorialWindowTop(Clone)/Frame/Message");
+    return message && message->IsActive() &&
+           drive::ShownText(*message->GetComponent<UiText>()).find("level has risen") !=
+               std::string::npos;
+  });
+  const UiRect* level = AcTutorialManager::GetPlayerLevelTrans();
+  ASSERT_TRUE(level);
+  const UiRect& star = UiRect::Of(*level->Object().Parent()->FindChild("Star"));
+  const UiRect& square = UiRect::Of(*FindComponent<AcTutorialGuide>()->Object().FindChild("Root"));
+  const auto framesTheStar = [&](std::string_view where) {
+    const Rect frame = square.ScreenRect();
+    const Rect box = star.ScreenRect();
+    EXPECT_TRUE(frame.Contains(box.Min()) && frame.Contains(box.Max()))
+        << where << ": the square " << Text(frame) << ", the star " << Text(box);
+  };
+  Run({"frames 2"});
+  framesTheStar("alone");
+  // Another hero steps in front of the player's, between it and the camera.
+  AcBattleHeroControl& hero = *AcBattleController::GetManualPlayer();
+  const Vec3 toCamera =
+      Normalize(WithY(Ref(App::MainCamera())->Object().Position() - hero.Position(), 0));
+  AcBattleHeroControl& other = const_cast<AcBattleHeroControl&>(Dummy());
+  other.Warp(hero.Position() + toCamera * 1.0f, hero.Object().Rotation(), false);
+  const float before = star.ScreenRect().y;
+  Run({"frames 2"});
+  ASSERT_GT(star.ScreenRect().y, before + 1) << "the own plate rises over the other's";
+  framesTheStar("risen");
 }
 
 // The land lesson's task window stays up while the player looks for the land, and leaves the

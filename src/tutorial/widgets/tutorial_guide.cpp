@@ -1,5 +1,6 @@
 #include "tutorial/widgets/tutorial_guide.h"
 
+#include "core/update_order.h"
 #include "engine/anim/tween/tweens.h"
 #include "engine/base/global.h"
 #include "engine/scene/schema.h"
@@ -99,6 +100,7 @@ void AcTutorialGuide::Describe(Schema<AcTutorialGuide>& schema) {
   schema.VARNEX_FIELD(GuiRootRectTransform).Required();
   schema.VARNEX_FIELD(backgroundTweenScale).Required();
   schema.VARNEX_FIELD(CircleImage);
+  schema.UpdateOrder(UpdateOrder::kTutorialFrames);
 }
 VARNEX_COMPONENT(AcTutorialGuide);
 
