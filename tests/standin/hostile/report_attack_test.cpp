@@ -2,7 +2,6 @@
 // without end. A report's texts are cut before it is written out, and an address's guests have a
 // few kept within ten minutes.
 #include <algorithm>
-#include <chrono>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -11,6 +10,7 @@
 #include "protocol/message/report.h"
 #include "protocol/message/sign_in.h"
 #include "protocol/structure/report.h"
+#include "standin/hostile/allocated_bytes.h"
 #include "standin/hostile/hostile_bed.h"
 
 namespace varnex::standin::hostile {
@@ -33,33 +33,37 @@ int KeptReports(HostileBed& bed) {
 
 // A report of a megabyte of control characters, each of which is written out as several, costs the
 // server about what a heartbeat of a megabyte does, which is only read: the report's texts are cut
-// before it is written out, as the kept line is. Written out whole, it took twice as long.
+// before it is written out, as the kept line is. Written out whole, it allocated several times as
+// much. What each allocates on the bed's thread, with its client's own share, tells it, where the
+// time that each takes rises with the machine's other work.
 TEST(HostileReports, AReportOfAMegabyteCostsWhatReadingItDoes) {
   HostileBed bed;
   GameClient& guest = bed.Guest("127.0.0.2");
   const ReqSendErrorReport large = ErrorReport(std::string(kMegabyte, '\x01'));
-  const double report =
-      CostOf(bed, [&] { EXPECT_EQ(guest.Ask(large).result, Result::SUCCESS); }).milliseconds;
+  const auto report = [&] { EXPECT_EQ(guest.Ask(large).result, Result::SUCCESS); };
   // The same bytes after a heartbeat, in a field of no known number.
   Bytes padding = {0xc2, 0x3e};  // field 1000, length-delimited
   for (size_t length = kMegabyte; length > 0; length >>= 7)
     padding.push_back(static_cast<uint8_t>(length >= 0x80 ? (0x80 | (length & 0x7f)) : length));
   padding.resize(padding.size() + kMegabyte, 'x');
-  const double heartbeat =
-      CostOf(bed, [&] {
-        packet::GamePacket envelope{.session = MakePtr<packet::Session>(guest.NextSession()),
-                                    .rpc = MakePtr<packet::Rpc>()};
-        envelope.rpc->Set(MakePtr<ReqHeartbeat>());
-        guest.SendWritten(envelope, padding);
-        guest.Sync();
-      }).milliseconds;
-  const std::string figures = fmt::format(
-      "a report {:.2f} ms, a heartbeat {:.2f} ms (with its "
-      "own heartbeat after it)",
-      report, heartbeat);
+  const auto heartbeat = [&] {
+    packet::GamePacket envelope{.session = MakePtr<packet::Session>(guest.NextSession()),
+                                .rpc = MakePtr<packet::Rpc>()};
+    envelope.rpc->Set(MakePtr<ReqHeartbeat>());
+    guest.SendWritten(envelope, padding);
+    guest.Sync();
+  };
+  // Once each first, so that the buffers that a connection keeps have grown before the counts.
+  report();
+  heartbeat();
+  const size_t reportBytes = BytesAllocatedBy(report);
+  const size_t heartbeatBytes = BytesAllocatedBy(heartbeat);
+  const std::string figures =
+      fmt::format("a report allocates {} bytes, a heartbeat {} (with its own heartbeat after it)",
+                  reportBytes, heartbeatBytes);
   RecordProperty("one megabyte", figures);
   fmt::print("one megabyte: {}\n", figures);
-  EXPECT_LE(report, 1.5 * heartbeat);
+  EXPECT_LE(reportBytes, 3 * heartbeatBytes / 2);
   const std::vector<std::string> kept = Split(bed.Control("reports"), '\n');
   EXPECT_THAT(kept, testing::Contains(testing::HasSubstr("text: ")));
   EXPECT_THAT(kept, testing::Each(testing::SizeIs(testing::Le(4000u))));
