@@ -8,17 +8,21 @@
 #include "app/config_param.h"
 #include "app/scene_manager.h"
 #include "battle/hero/body/battle_hero.h"
+#include "battle/hud/panels/battle_gui_stage_and_song.h"
 #include "battle/players/battle_player.h"
 #include "battle/players/battle_player_manager.h"
 #include "battle/rules/battle_controller.h"
 #include "battle/rules/battle_flow.h"
 #include "data/observable_user_data.h"
 #include "drive/driver.h"
+#include "engine/scene/asset_unloading.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/sound/sound_tables.h"
+#include "masterdata/text/text_table.h"
 #include "protocol/message/matching.h"
 #include "protocol/structure/battle_game.h"
 #include "protocol/structure/matching.h"
@@ -230,6 +234,51 @@ TEST_F(RoomBattleStart, WithoutAnySongThePanelStillCountsThePlayers) {
   ASSERT_FALSE(counts.empty());
   EXPECT_EQ(counts.back(), "0");
   ExpectTheFirstFrame(room);
+}
+
+// The count of players preparing stands beside the battle's words: while they are not there it
+// shows nothing, and once they are it starts at the real count and goes down to 0.
+TEST_F(RoomBattleStart, ThePanelCountsThePlayersOnlyWithTheBattlesWords) {
+  const AcGameStatus::BattleRoom room = bed.RankMatch(ArenaType::ARENA_TYPE_RANK);
+  bed.Play(room);
+  // Before the stage is ready for the panel.
+  ASSERT_TRUE(bed.RunUntil([] { return drive::FindObject("StageAndSong"); }, kLoadSeconds));
+  ASSERT_FALSE(IsShown("StageAndSong/Panel"));
+  AcMasterDataText::RequestRelease(TEXT_GROUP_INDEX::BATTLE);
+  ASSERT_TRUE(bed.RunUntil([] { return IsShown("StageAndSong/Panel/Waiting"); }, kLoadSeconds));
+  for (int round = 0; round < 10; ++round) {
+    bed.relay.RunRounds(1);
+    EXPECT_EQ(Shown("StageAndSong/Panel/Waiting/Count"), "") << round;
+  }
+  AcMasterDataText::RequestLoad(TEXT_GROUP_INDEX::BATTLE);
+  ASSERT_TRUE(bed.RunUntil(
+      [this] {
+        const std::string count = Shown("StageAndSong/Panel/Waiting/Count");
+        if (!count.empty() && (counts.empty() || counts.back() != count)) counts.push_back(count);
+        return AcBattleController::IsGameRunning();
+      },
+      kLoadSeconds));
+  ASSERT_FALSE(counts.empty());
+  EXPECT_THAT(counts, testing::Not(testing::Contains("6")));
+  EXPECT_EQ(counts.back(), "0");
+}
+
+// Closing the panel gives back the photo of the song's hero, and with it whatever else nothing
+// holds any more.
+TEST_F(RoomBattleStart, ClosingThePanelLetsGoOfWhatNothingHolds) {
+  AcGameStatus::BattleRoom room = bed.RankMatch(ArenaType::ARENA_TYPE_RANK);
+  // The theme of the player's hero, which comes with its photo.
+  room.bgmId = 2;
+  bed.Play(room);
+  const auto photo = [] {
+    const SceneObject* object = drive::FindObject("StageAndSong/Panel/Song/Photo");
+    return object ? object->GetComponent<UiImage>() : nullptr;
+  };
+  ASSERT_TRUE(bed.RunUntil([&] { return photo() && photo()->Sprite(); }, kLoadSeconds));
+  UiImage& image = *photo();
+  AcBattleGuiStageAndSong::SetIsShow(false);
+  EXPECT_FALSE(image.Sprite());
+  EXPECT_EQ(AssetLibrary::UnloadUnused(), 0u);
 }
 
 // In distributor mode a room's song that may not be broadcast gives way to the theme of one of the

@@ -9,6 +9,7 @@
 #include "common/game_define.h"
 #include "data/observable_master_data.h"
 #include "engine/base/log.h"
+#include "engine/scene/asset_unloading.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -16,6 +17,7 @@
 #include "masterdata/hero/hero_table.h"
 #include "masterdata/hero/hero_variation_table.h"
 #include "masterdata/sound/sound_tables.h"
+#include "masterdata/text/text_table.h"
 
 namespace varnex {
 namespace {
@@ -98,16 +100,22 @@ void AcBattleGuiStageAndSong::ShowSong(const SoundBgmRow& song) {
   AcBattleGuiResourceHolder::GetHeroPhoto(m_HeroPhotoPath, HudHelpers::Into(m_imgHero));
 }
 
+// The count stands beside the battle's words, so it waits for them.
 void AcBattleGuiStageAndSong::OnUpdate() {
-  if (m_prepareWaitNum <= 0) return;
-  m_prepareWaitNum = std::max(0, Flow().GetPrepareWaitPlayerNum());
-  m_txtPrepareWait->SetText(std::to_string(m_prepareWaitNum));
+  if (!m_goPrepareWait->IsActive() || m_prepareWaitNum <= 0 ||
+      !AcMasterDataText::IsTextReady(TEXT_GROUP_INDEX::BATTLE))
+    return;
+  const int waiting = std::max(0, Flow().GetPrepareWaitPlayerNum());
+  if (waiting == m_prepareWaitNum) return;
+  m_prepareWaitNum = waiting;
+  m_txtPrepareWait->SetText(std::to_string(waiting));
 }
 
 void AcBattleGuiStageAndSong::OnDisable() {
   if (!m_imgHero || !m_imgHero->Sprite()) return;
   m_imgHero->SetSprite(nullptr);
   AcBattleGuiResourceHolder::UnloadHeroPhoto(m_HeroPhotoPath);
+  AssetLibrary::UnloadUnused();
 }
 
 }  // namespace varnex
