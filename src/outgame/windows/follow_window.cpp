@@ -78,6 +78,17 @@ void RemoveFollowEntry(int userId) {
   std::erase_if(FollowList(), [userId](const auto& entry) { return IsProfileOf(entry, userId); });
 }
 
+// A block past the tables' limit is not asked for: the player is told the limit instead. Both
+// ways to block, the main button and the toggle, stop here.
+bool StopsAtBlockLimit() {
+  const int limit = ToInt(TunableOf({"ACCOUNT_BLOCK_PARAM", 1}));
+  if (std::ssize(ObservableUserData::BlockId().List()) < limit) return false;
+  OutgameDialogManager::Instance()->ShowInfomationDialog(
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_INFO")),
+      AcMasterDataText::GetText(TEXT_ID_MAIN("TX_FOLLOW_DIALOG_BLOCK_LIMIT")));
+  return true;
+}
+
 }  // namespace
 
 bool FollowWindow::IsEnabledOfProfileLabel() {
@@ -285,6 +296,7 @@ void FollowWindow::OnClickMain() {
           });
       return;
     case Type::Block:
+      if (StopsAtBlockLimit()) return;
       ObservableSocket::Request(message::ReqBlock{.userId = userId})
           .CatchIgnore()
           .Subscribe(ProcessOwner(), [self = Ref(this), show, userId, user2](const auto&) {
@@ -370,13 +382,7 @@ void FollowWindow::OnBlockChanged(bool isOn) {
         });
     return;
   }
-  const int limit = ToInt(TunableOf({"ACCOUNT_BLOCK_PARAM", 1}));
-  if (std::ssize(ObservableUserData::BlockId().List()) >= limit) {
-    OutgameDialogManager::Instance()->ShowInfomationDialog(
-        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_HOME_COMMON_INFO")),
-        AcMasterDataText::GetText(TEXT_ID_MAIN("TX_FOLLOW_DIALOG_BLOCK_LIMIT")));
-    return;
-  }
+  if (StopsAtBlockLimit()) return;
   HomeUtil::PlaySeStatic(SoundSeMain::SE_UI_SYSEM_ON00);
   ObservableSocket::Request(message::ReqBlock{.userId = userId})
       .CatchIgnore()

@@ -369,6 +369,37 @@ TEST_F(CommunityViewsTest, TheBlockToggleStopsAtTheTablesLimit) {
   }
 }
 
+// A row's block button opens the window to block, whose button blocks as the toggle does: below
+// the tables' limit it asks, and at the limit it says so and asks nothing.
+TEST_F(CommunityViewsTest, ARowsBlockButtonStopsAtTheTablesLimit) {
+  const int limit = ToInt(TunableOf({"ACCOUNT_BLOCK_PARAM", 1}));
+  ASSERT_GE(limit, 1);
+  auto& profile =
+      *Spawn("use: Main/community/profile_row", &drive::RequireObject("MainUIRoot/Centor"))
+           .GetComponent<ProfileComponent>();
+  StepFrames();
+  profile.Item = MakePtr<ProfileItem>(ProfileItem{
+      .user = MakePtr<structure::Profile>(structure::Profile{.userId = bob}), .follow = false});
+  profile.SetData(profile.Item);
+  for (const auto& [blocked, isSent] : {std::pair{limit, false}, std::pair{limit - 1, true}}) {
+    std::vector<int> others;
+    for (int id = 0; id < blocked; ++id) others.push_back(900'000 + id);
+    ObservableUserData::BlockId().List() = others;
+    client.Command("commands");
+    Do({"tap Toggles/Block", "wait FollowWindow/Main 10", "seconds 0.5"});
+    EXPECT_THAT(drive::Execute("tree FollowWindow/Main"), HasSubstr("Block")) << blocked;
+    Do({"tap FollowWindow/Main", "seconds 1"});
+    EXPECT_EQ(DialogText().find("You have blocked as many players as you can") != std::string::npos,
+              !isSent)
+        << blocked;
+    EXPECT_EQ(client.Command("commands").find("reqBlock") != std::string::npos, isSent) << blocked;
+    EXPECT_EQ(ObservableUserData::IsBlock(bob), isSent) << blocked;
+    if (isSent) continue;
+    Dialogs().CloseModalDialog();
+    Do({"key Escape", "seconds 1"});
+  }
+}
+
 // After the confirmation the code cannot change for FRIEND_CODE_PARAM's 72 hours, in the servers'
 // zone; a cancelled confirmation asks nothing.
 TEST_F(CommunityViewsTest, TheCodesCoolingOffPeriodIsToldInTheServersDates) {
