@@ -67,10 +67,14 @@ void StepUntil(const std::function<bool()>& condition, float seconds, std::strin
 
 // The active object that a path means, or null. Each name is sought at any depth below the one
 // before it, and "Name[2]" takes the third match. A copy's "(Clone)" may be left off. A step
-// "Name{words}", or "{words}" for any name, takes the outermost objects there that show those words
-// on a label at or below them or that hold them (RegisterContents), such as the list cell in
-// "GachaList/{Welcome hero}/Play".
+// "Name{words}", or "{words}" for any name, stands for the objects there that show those words on a
+// label at or below them or that hold them (RegisterContents), and takes the innermost of them
+// under which the rest of the path resolves, such as the list cell in
+// "GachaList/{Welcome hero}/Play"; if the next step still finds more than one object there, the
+// words pick out none and the path means nothing.
 SceneObject* FindObject(std::string_view path);
+// Why the path means no active object, naming the step that finds nothing; empty if it means one.
+std::string NoObjectReason(std::string_view path);
 // Fails the command instead of giving null.
 SceneObject& RequireObject(std::string_view path);
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <span>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -60,43 +61,123 @@ bool HasWords(const std::string& text, const std::string& words) {
   return false;
 }
 
-bool Holds(const SceneObject& object, const std::string& words) {
-  std::vector<std::string> shown;
-  if (ShowsWords(object, words, shown)) return true;
+bool IsNoted(const SceneObject& object, const std::string& words) {
   return std::ranges::any_of(ContentsNotes(), [&](const auto note) {
     const std::string held = note(object);
     return !held.empty() && HasWords(held, words);
   });
 }
 
-// The outermost active objects among `tops` and below them that are named so (or have any name,
-// for an empty one) and hold those words.
-Objects FindHolding(Objects tops, const std::string& name, const std::string& words) {
-  Objects found;
-  for (size_t i = 0; i < tops.size(); ++i) {
-    SceneObject* object = tops[i];
-    if (!object->IsActive()) continue;
-    const bool named = name.empty() || object->Name() == name || object->Name() == name + "(Clone)";
-    if (named && Holds(*object, words)) {
-      found.push_back(object);
-    } else {
-      tops.insert(tops.end(), object->Children().begin(), object->Children().end());
-    }
-  }
-  return found;
+bool IsHeldWords(const std::string& step) {
+  return step.find('{') != std::string::npos && step.ends_with('}');
 }
 
+// A step by name: "Name", or "Name[2]" for the third match.
 Objects FindStep(const Objects& tops, const std::string& step) {
-  const size_t brace = step.find('{');
-  if (brace != std::string::npos && step.ends_with('}')) {
-    return FindHolding(tops, step.substr(0, brace),
-                       step.substr(brace + 1, step.size() - brace - 2));
-  }
   const size_t bracket = step.rfind('[');
   if (bracket == std::string::npos || !step.ends_with(']')) return FindNamed(tops, step);
   const Objects named = FindNamed(tops, step.substr(0, bracket));
   const int index = ParseInt(step.substr(bracket + 1, step.size() - bracket - 2)).value_or(-1);
   return index >= 0 && index < std::ssize(named) ? Objects{named[index]} : Objects();
+}
+
+// Every active object among `tops` and below them that is named so (or has any name, for an empty
+// one) and holds those words, parents before their children. Below an object that shows them on no
+// label, only what an object holds can be the words.
+void CollectHolding(const Objects& tops, const std::string& name, const std::string& words,
+                    bool mayShow, Objects& found) {
+  for (SceneObject* object : tops) {
+    if (!object->IsActive()) continue;
+    std::vector<std::string> shown;
+    const bool shows = mayShow && ShowsWords(*object, words, shown);
+    const bool named = name.empty() || object->Name() == name || object->Name() == name + "(Clone)";
+    if (named && (shows || IsNoted(*object, words))) found.push_back(object);
+    CollectHolding(object->Children(), name, words, shows, found);
+  }
+}
+
+Objects ChildrenOf(const Objects& objects) {
+  Objects children;
+  for (const SceneObject* object : objects) {
+    children.insert(children.end(), object->Children().begin(), object->Children().end());
+  }
+  return children;
+}
+
+// Of objects in tree order, those with none of the others below them.
+Objects Innermost(const Objects& objects) {
+  Objects inner;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (i + 1 == objects.size() || !objects[i + 1]->IsWithin(*objects[i])) {
+      inner.push_back(objects[i]);
+    }
+  }
+  return inner;
+}
+
+// What the path's steps mean, or why they mean nothing.
+struct Resolution {
+  Objects found;
+  std::string missing;
+};
+
+Resolution Resolve(Objects tops, std::span<const std::string> steps, std::string before);
+
+std::string Missing(const std::string& step, const std::string& before) {
+  return before.empty() ? "no " + step : fmt::format("no {} below {}", step, before);
+}
+
+// A step that names the words that it holds, such as "{Jotun Vale}" or "Entry{Jotun Vale}", takes
+// the innermost objects that hold them under which the rest of the path resolves: the row that
+// shows the words, not the screen around every row. Where the next step still finds more than one
+// object there, the words pick out none of them.
+Resolution ResolveBelowHolders(const Objects& holders, const std::string& step,
+                               std::span<const std::string> rest) {
+  Resolution best;
+  SceneObject* holder = nullptr;
+  std::string missing;
+  for (SceneObject* candidate : holders) {
+    if (holder && !candidate->IsWithin(*holder)) break;
+    Resolution below = Resolve(ChildrenOf({candidate}), rest, step);
+    if (below.found.empty()) {
+      if (missing.empty()) missing = below.missing;
+      continue;
+    }
+    best = std::move(below);
+    holder = candidate;
+  }
+  if (!holder) return {{}, missing};
+  if (!IsHeldWords(rest.front()) && FindStep(ChildrenOf({holder}), rest.front()).size() > 1) {
+    return {{}, fmt::format("{} holds more than one {}", step, rest.front())};
+  }
+  return best;
+}
+
+Resolution Resolve(Objects tops, std::span<const std::string> steps, std::string before) {
+  Objects found;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const std::string& step = steps[i];
+    if (IsHeldWords(step)) {
+      const size_t brace = step.find('{');
+      Objects holders;
+      CollectHolding(tops, step.substr(0, brace), step.substr(brace + 1, step.size() - brace - 2),
+                     true, holders);
+      if (holders.empty()) return {{}, Missing(step, before)};
+      if (i + 1 == steps.size()) return {Innermost(holders), ""};
+      return ResolveBelowHolders(holders, step, steps.subspan(i + 1));
+    }
+    found = FindStep(tops, step);
+    if (found.empty()) return {{}, Missing(step, before)};
+    tops = ChildrenOf(found);
+    before = step;
+  }
+  return {found, ""};
+}
+
+Resolution Resolve(std::string_view path) {
+  std::vector<std::string> steps = Split(path, '/');
+  std::erase(steps, "");
+  return Resolve(Scenes::Roots(), steps, "");
 }
 
 void AppendTree(const SceneObject& object, int depth, std::string& text) {
@@ -151,22 +232,20 @@ bool RegisterStats(void (*add)(Json&)) {
 }
 
 SceneObject* FindObject(std::string_view path) {
-  Objects tops = Scenes::Roots();
-  Objects found;
-  for (const std::string& step : Split(path, '/')) {
-    if (step.empty()) continue;
-    found = FindStep(tops, step);
-    tops.clear();
-    for (const SceneObject* object : found) {
-      tops.insert(tops.end(), object->Children().begin(), object->Children().end());
-    }
-  }
-  return found.empty() ? nullptr : found.front();
+  const Resolution resolution = Resolve(path);
+  return resolution.found.empty() ? nullptr : resolution.found.front();
+}
+
+std::string NoObjectReason(std::string_view path) {
+  const Resolution resolution = Resolve(path);
+  if (!resolution.found.empty()) return "";
+  if (resolution.missing.empty()) return fmt::format("no active object {}", path);
+  return fmt::format("no active object {}: {}", path, resolution.missing);
 }
 
 SceneObject& RequireObject(std::string_view path) {
   SceneObject* object = FindObject(path);
-  if (!object) throw CommandError(fmt::format("no active object {}", path));
+  if (!object) throw CommandError(NoObjectReason(path));
   return *object;
 }
 

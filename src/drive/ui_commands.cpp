@@ -170,8 +170,9 @@ Vec2 Aim(const std::string& path) {
     return hit && (hit->IsWithin(object) || hit == ControlOf(object));
   };
   Insist([&] {
-    std::string reason = "no active object " + path;
     const std::vector<SceneObject*> candidates = Candidates(path);
+    if (candidates.empty()) return NoObjectReason(path);
+    std::string reason;
     for (SceneObject* object : candidates) {
       place = PlaceOf(*object);
       if (reaches(*object)) {
@@ -237,7 +238,7 @@ std::string ExpectWords(const Arguments& arguments, bool wanted) {
   const std::string words = arguments.Rest(1);
   Insist([&]() -> std::string {
     const SceneObject* object = FindObject(path);
-    if (!object) return "no active object " + path;
+    if (!object) return NoObjectReason(path);
     std::vector<std::string> shown;
     if (ShowsWords(*object, words, shown) == wanted) return "";
     if (!wanted) return fmt::format("{} still shows \"{}\"", path, words);
