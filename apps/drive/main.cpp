@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Seed of the random source");
   app.add_option("--scene", options.scene, "Open only this scene, with no server");
   app.add_option("--clock", clock,
-                 "Start the private stand-in at this time of the servers' clock, such as "
-                 "\"2028-02-29 04:59\" (default: where the profile's last run stopped, or the "
-                 "tests' instant)");
+                 "Start the servers' clock at this time, such as \"2028-02-29 04:59\": the "
+                 "private stand-in's (default: where the profile's last run stopped, or the "
+                 "tests' instant), or with --scene the client's own (default: the tests' "
+                 "instant); a --server keeps its own");
   app.add_flag("--verbose", verbose, "Print the whole log");
   app.set_version_flag("--version", VARNEX_VERSION);
   CLI11_PARSE(app, argc, argv);
