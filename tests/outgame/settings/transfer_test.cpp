@@ -33,6 +33,31 @@ class TransferTest : public HomeTest {
     Launch({{.profile = m_folder / name}});
   }
 
+  // Issues a code from the settings menu, which it opens first unless it is open, and gives the
+  // code that the issue panel shows, or nothing without the panel.
+  std::string IssueCode(bool isMenuOpen = false) {
+    if (!isMenuOpen) Do({"tap MenuButton"});
+    Do({"tap Account/Lines/Transfer/Go", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+        "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+    const std::string code = "TransferForm/Issue/Frame/Body/Code/Value";
+    return drive::FindObject(code) ? TextOf(code) : "";
+  }
+
+  // At the sign-up of a fresh profile, opens the takeover's input panel and fills it in.
+  void EnterAtSignUp(const std::string& code, const std::string& name) {
+    Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+        "tap TransferForm/Input/Frame/Body/Code", "type " + code,
+        "tap TransferForm/Input/Frame/Body/Name", "type " + name});
+  }
+
+  void Submit() {
+    Do({"tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+        "seconds 3"});
+  }
+
+  // Past the offer to link the account that was taken over, on to its home.
+  void SkipTheLink() { Do({"tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6"}); }
+
   static std::string TextOf(const std::string& path) {
     return drive::RequireObject(path).GetComponentInChildren<UiText>()->Text();
   }
@@ -44,25 +69,19 @@ TEST_F(TransferTest, ACodeIssuedInOneProfileMovesTheAccountToAFreshOne) {
   Start("old");
   Do({"home Ann"});
   const int ann = AcGameStatus::Instance()->userId;
-  Do({"tap MenuButton", "tap Account/Lines/Transfer/Go",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
-  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  const std::string code = IssueCode();
   ASSERT_EQ(code.size(), 10u);
 
   Start("new");
-  Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Input/Frame/Body/Code", "type " + code,
-      "tap TransferForm/Input/Frame/Body/Name", "type Bob",
-      "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
-      "seconds 3"});
+  EnterAtSignUp(code, "Bob");
+  Submit();
   EXPECT_THAT(Do({"tree Dialogs"}),
               testing::HasSubstr("No code matches this code and player name"));
   Do({"tap InformationDialog/Frame/Body/Buttons/Ok", "tap TransferForm/Input/Frame/Body/Name",
-      "key Backspace", "key Backspace", "key Backspace", "type Ann",
-      "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
-      "seconds 3"});
-  Do({"tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+      "key Backspace", "key Backspace", "key Backspace", "type Ann"});
+  Submit();
+  SkipTheLink();
+  Do({"home"});
   EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
   EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
 }
@@ -73,22 +92,18 @@ TEST_F(TransferTest, ACodeTypedPastItsLengthIsCutToItAndTakesTheAccount) {
   Start("old");
   Do({"home Ann"});
   const int ann = AcGameStatus::Instance()->userId;
-  Do({"tap MenuButton", "tap Account/Lines/Transfer/Go",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
-  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  const std::string code = IssueCode();
   ASSERT_EQ(code.size(), 10u);
 
   Start("new");
-  Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Input/Frame/Body/Code", "type " + code + "ZZ",
-      "tap TransferForm/Input/Frame/Body/Name", "type Ann"});
+  EnterAtSignUp(code + "ZZ", "Ann");
   EXPECT_EQ(drive::RequireObject("TransferForm/Input/Frame/Body/Code")
                 .GetComponentInChildren<UiInputField>()
                 ->Text(),
             code);
-  Do({"tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
-      "seconds 3", "tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+  Submit();
+  SkipTheLink();
+  Do({"home"});
   EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
 }
 
@@ -98,10 +113,7 @@ TEST_F(TransferTest, TenWrongTriesHoldTheRightOneBackForAnHourAndSaySo) {
   Start("old");
   Do({"home Ann"});
   const int ann = AcGameStatus::Instance()->userId;
-  Do({"tap MenuButton", "tap Account/Lines/Transfer/Go",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
-  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  const std::string code = IssueCode();
   ASSERT_EQ(code.size(), 10u);
 
   Start("new");
@@ -109,22 +121,16 @@ TEST_F(TransferTest, TenWrongTriesHoldTheRightOneBackForAnHourAndSaySo) {
     return AcMasterDataText::GetText(TEXT_ID_MAIN("TX_ERROR_TRANSFER_NOT_FOUND"));
   };
   const std::string message = "InformationDialog/Frame/Body/MessageScroll/Content/Message";
-  const auto transfer = [this] {
-    Do({"tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
-        "seconds 3"});
-  };
-  Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Input/Frame/Body/Code", "type " + code,
-      "tap TransferForm/Input/Frame/Body/Name", "type Ann0"});
+  EnterAtSignUp(code, "Ann0");
   for (int wrong = 0; wrong < 10; ++wrong) {
     SCOPED_TRACE(wrong);
     Do({"tap TransferForm/Input/Frame/Body/Name", "key Backspace", fmt::format("type {}", wrong)});
-    transfer();
+    Submit();
     EXPECT_EQ(TextOf(message), refusal());
     Do({"tap InformationDialog/Frame/Body/Buttons/Ok"});
   }
   Do({"tap TransferForm/Input/Frame/Body/Name", "key Backspace"});
-  transfer();
+  Submit();
   EXPECT_EQ(TextOf(message), refusal()) << "the right name too, untried";
   EXPECT_THAT(refusal(), testing::HasSubstr("an hour")) << "the player learns to wait";
   LayoutChecks::ExpectWhole("InformationDialog/Frame");
@@ -134,8 +140,9 @@ TEST_F(TransferTest, TenWrongTriesHoldTheRightOneBackForAnHourAndSaySo) {
   EXPECT_NE(AcGameStatus::Instance()->userId, ann);
 
   Do({"standin step 3600"});
-  transfer();
-  Do({"tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+  Submit();
+  SkipTheLink();
+  Do({"home"});
   EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
 }
 
@@ -143,19 +150,14 @@ TEST_F(TransferTest, TenWrongTriesHoldTheRightOneBackForAnHourAndSaySo) {
 // near the one that issued it, which gives its own place, can take it.
 TEST_F(TransferTest, ACodeTakenFarFromWhereItWasIssuedIsToldWhyItIsRefused) {
   Start("old");
-  Do({"home Ann", "tap MenuButton", "tap Account/Lines/Transfer/Go",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
-  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  Do({"home Ann"});
+  const std::string code = IssueCode();
   ASSERT_EQ(code.size(), 10u);
 
   Start("new");
   Settings::Override("location", "48.8, 2.3");
-  Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Input/Frame/Body/Code", "type " + code,
-      "tap TransferForm/Input/Frame/Body/Name", "type Ann",
-      "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
-      "seconds 3"});
+  EnterAtSignUp(code, "Ann");
+  Submit();
   EXPECT_EQ(TextOf("InformationDialog/Frame/Body/MessageScroll/Content/Message"),
             AcMasterDataText::GetText(TEXT_ID_MAIN("TX_ERROR_TRANSFER_LOCATION")));
   LayoutChecks::ExpectWhole("InformationDialog/Frame");
@@ -164,21 +166,36 @@ TEST_F(TransferTest, ACodeTakenFarFromWhereItWasIssuedIsToldWhyItIsRefused) {
   EXPECT_NE(AcGameStatus::Instance()->userName, "Ann");
 }
 
+// Devices on either side of longitude 180 are as near as the globe has them, and take the code.
+TEST_F(TransferTest, ACodeIssuedOnOneSideOfLongitude180IsTakenOnTheOther) {
+  Start("old");
+  Settings::Override("location", "-16.5, 179.98");
+  Do({"home Ann"});
+  const int ann = AcGameStatus::Instance()->userId;
+  const std::string code = IssueCode();
+  ASSERT_EQ(code.size(), 10u);
+
+  Start("new");
+  Settings::Override("location", "-16.48, -179.99");
+  EnterAtSignUp(code, "Ann");
+  Submit();
+  SkipTheLink();
+  Do({"home"});
+  EXPECT_EQ(AcGameStatus::Instance()->userId, ann);
+}
+
 // With no position set by hand, the player gives one in the game: in the settings menu, or, at the
 // sign-up of the new profile, in the notice that opens the transfer.
 TEST_F(TransferTest, APositionGivenInTheGameLetsBothProfilesTransfer) {
   Start("old");
   Settings::Override("location", "");
-  Do({"home Ann", "tap MenuButton", "tap Account/Lines/Transfer/Go",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+  Do({"home Ann"});
+  IssueCode();
   EXPECT_THAT(Do({"tree Dialogs"}), testing::HasSubstr("under Location, in the settings menu"));
   Do({"tap InformationDialog/Frame/Body/Buttons/Ok", "tap TransferForm/Choice/Frame/Close",
       "seconds 2", "tap Account/Lines/Location/Position", "type 35.6, 139.7", "key Enter",
-      "expect Account/Lines/Location On", "tap Account/Lines/Transfer/Go",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
-  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+      "expect Account/Lines/Location On"});
+  const std::string code = IssueCode(true);
   ASSERT_EQ(code.size(), 10u);
 
   Start("new");
@@ -187,9 +204,10 @@ TEST_F(TransferTest, APositionGivenInTheGameLetsBothProfilesTransfer) {
       "tap AcConfigMenuTransferNotice/Frame/Body/Location/Position", "type 35.6, 139.7",
       "key Enter", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
       "tap TransferForm/Input/Frame/Body/Code", "type " + code,
-      "tap TransferForm/Input/Frame/Body/Name", "type Ann",
-      "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
-      "seconds 3", "tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+      "tap TransferForm/Input/Frame/Body/Name", "type Ann"});
+  Submit();
+  SkipTheLink();
+  Do({"home"});
   EXPECT_EQ(AcGameStatus::Instance()->userName, "Ann");
 }
 
@@ -246,10 +264,8 @@ TEST_F(TransferTest, AnExemptDeviceIssuesWithoutNoticeOrPosition) {
 // A device exempt from the place cannot take a code issued with one, and is told why.
 TEST_F(TransferTest, AnExemptDeviceCannotTakeACodeIssuedWithAPlace) {
   Start("old");
-  Do({"home Ann", "tap MenuButton", "tap Account/Lines/Transfer/Go",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
-  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  Do({"home Ann"});
+  const std::string code = IssueCode();
   ASSERT_EQ(code.size(), 10u);
 
   Start("new");
@@ -258,9 +274,8 @@ TEST_F(TransferTest, AnExemptDeviceCannotTakeACodeIssuedWithAPlace) {
   AddText(TEXT_ID_MAIN("TX_MAIN_LOCATION_INVALID_MODEL"), ".");
   Do({"tap MenuButton", "tap Account/Lines/Transfer/Go",
       "tap TransferForm/Choice/Frame/Body/EnterCode", "tap TransferForm/Input/Frame/Body/Code",
-      "type " + code, "tap TransferForm/Input/Frame/Body/Name", "type Ann",
-      "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
-      "seconds 3"});
+      "type " + code, "tap TransferForm/Input/Frame/Body/Name", "type Ann"});
+  Submit();
   EXPECT_EQ(TextOf("InformationDialog/Frame/Body/MessageScroll/Content/Message"),
             AcMasterDataText::GetText(TEXT_ID_MAIN("TX_ERROR_TRANSFER_LOCATION")));
   if (const char* folder = std::getenv("VARNEX_SHOTS"))
@@ -272,9 +287,7 @@ TEST_F(TransferTest, WithoutNamesInTheTransferBothPanelsHideThem) {
   Start("old");
   Do({"home"});
   SetTunable("TRANSFER_CONFIG", {2});
-  Do({"tap MenuButton", "tap Account/Lines/Transfer/Go",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
+  IssueCode();
   EXPECT_NE(SceneObject::Find("TransferForm/Issue/Frame/Body/Code"), nullptr);
   EXPECT_EQ(SceneObject::Find("TransferForm/Issue/Frame/Body/Name"), nullptr);
   Do({"tap TransferForm/Issue/Frame/Body/Object/Back",
@@ -301,16 +314,12 @@ TEST_F(TransferTest, AtSignUpThePanelOnlyClosesAndAsksTheServerNothing) {
 // in the room under the page's buttons.
 TEST_F(TransferTest, TheLeftProfileShowsItsInquiryNumberClearOfTheSignUpsButtons) {
   Start("old");
-  Do({"home Ann", "tap MenuButton", "tap Account/Lines/Transfer/Go",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Choice/Frame/Body/IssueCode", "seconds 2"});
-  const std::string code = TextOf("TransferForm/Issue/Frame/Body/Code/Value");
+  Do({"home Ann"});
+  const std::string code = IssueCode();
   Start("new");
-  Do({"seconds 4", "tap Takeover", "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "tap TransferForm/Input/Frame/Body/Code", "type " + code,
-      "tap TransferForm/Input/Frame/Body/Name", "type Ann",
-      "tap TransferForm/Input/Frame/Body/Transfer", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
-      "seconds 3", "tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6"});
+  EnterAtSignUp(code, "Ann");
+  Submit();
+  SkipTheLink();
 
   Start("old");
   Do({"wait SignUp00/Agree 20", "seconds 1"});

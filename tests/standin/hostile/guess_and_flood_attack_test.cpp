@@ -192,6 +192,53 @@ TEST(HostileGuesses, ATransferCodeIssuedWithAPlaceIsTakenOnlyNearIt) {
   EXPECT_EQ(bed.Read([&] { return bed.Game().AccountOf(ann.UserId()).User().sno; }), "7002");
 }
 
+// Near is measured along the globe, some eleven kilometres: across longitude 180, over a pole and
+// where a degree of longitude is short, as well as along a meridian; what is no place is near
+// nothing.
+TEST(HostileGuesses, ATransferCodeIsTakenWithinElevenKilometresOfItsPlaceAlongTheGlobe) {
+  struct Place {
+    double latitude;
+    double longitude;
+  };
+  const struct {
+    Place issued;
+    Place taken;
+    Result result;
+  } cases[] = {
+      {{0, 179.95}, {0, -179.96}, Result::SUCCESS},
+      {{35.6, 179.97}, {35.62, -179.98}, Result::SUCCESS},
+      {{-16.5, -179.99}, {-16.45, 179.99}, Result::SUCCESS},
+      {{0, 179.95}, {0, -179.9}, Result::ERROR_TRANSFER_LOCATION},
+      {{89.96, 0}, {89.96, 180}, Result::SUCCESS},
+      {{70, 10}, {70, 10.25}, Result::SUCCESS},
+      {{0, 10}, {0, 10.12}, Result::ERROR_TRANSFER_LOCATION},
+      {{35.6, 139.7}, {35.69, 139.7}, Result::SUCCESS},
+      {{35.6, 139.7}, {35.72, 139.7}, Result::ERROR_TRANSFER_LOCATION},
+      {{35.6, 139.7}, {395.6, 139.7}, Result::ERROR_TRANSFER_LOCATION},
+      {{35.6, 139.7}, {35.6, 499.7}, Result::ERROR_TRANSFER_LOCATION},
+  };
+  HostileBed bed;
+  int player = 0;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("{}, {} to {}, {}", each.issued.latitude, each.issued.longitude,
+                             each.taken.latitude, each.taken.longitude));
+    ++player;
+    GameClient& ann = bed.SignUp(fmt::format("Ann{}", player));
+    GameClient& bob = bed.SignUp(fmt::format("Bob{}", player));
+    GiveMember(bed, bob, fmt::format("72{:02}", player));
+    const auto issued = ann.Ask(ReqTransferCodeIssue{.user_id = ann.UserId(),
+                                                     .latitude = each.issued.latitude,
+                                                     .longitude = each.issued.longitude});
+    ASSERT_EQ(issued.result, Result::SUCCESS);
+    EXPECT_EQ(bob.Ask(ReqTransferAccount{.transferCode = issued.message->transferCode,
+                                         .userName = fmt::format("Ann{}", player),
+                                         .latitude = each.taken.latitude,
+                                         .longitude = each.taken.longitude})
+                  .result,
+              each.result);
+  }
+}
+
 // Sign-ups from one address stop at the bound for an hour; another address is not held back.
 TEST(HostileFloods, SignUpsFromOneAddressStopAtTheBound) {
   HostileBed bed;

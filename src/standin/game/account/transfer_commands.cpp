@@ -1,8 +1,9 @@
-#include <cmath>
+#include <numbers>
 
 #include "engine/base/hash.h"
 #include "engine/base/strings.h"
 #include "protocol/message/account.h"
+#include "standin/game/places.h"
 #include "standin/game/sessions.h"
 #include "standin/guess_limiter.h"
 
@@ -13,8 +14,8 @@ using namespace message;
 using enum packet::Result;
 
 constexpr int64_t kCodeLifeSeconds = 24 * 60 * 60;
-// The two devices may be about ten kilometres apart.
-constexpr double kMaxDegreesApart = 0.1;
+// The two devices may be a tenth of a degree of the globe's arc apart, some eleven kilometres.
+constexpr double kMaxMetresApart = kEarthMetres * 0.1 * std::numbers::pi / 180;
 
 struct Offer {
   auto Fields() { return std::tie(userId, expiresAt, hasPlace, latitude, longitude, takenBy); }
@@ -67,8 +68,10 @@ template <class Request>
 bool IsNear(const Offer& offer, const Request& request) {
   if (!offer.hasPlace) return true;
   if (request.disableLocationCheck) return false;
-  return std::hypot(offer.latitude - request.latitude, offer.longitude - request.longitude) <=
-         kMaxDegreesApart;
+  if (!IsPlace(offer.latitude, offer.longitude) || !IsPlace(request.latitude, request.longitude))
+    return false;
+  return MetresBetween(offer.latitude, offer.longitude, request.latitude, request.longitude) <=
+         kMaxMetresApart;
 }
 
 template <class Request>

@@ -2,7 +2,6 @@
 
 #include "standin/game/rewards/reward_box.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/base/strings.h"
@@ -12,6 +11,7 @@
 #include "standin/control.h"
 #include "standin/game/commands.h"
 #include "standin/game/ledger.h"
+#include "standin/game/places.h"
 #include "standin/game/rewards/highlight.h"
 
 namespace varnex::standin {
@@ -30,17 +30,6 @@ const RewardGpsRow* AvailableSpot(GameServer& server, int spotId) {
   const RewardGpsRow* spot = server.Tables().Find(&RewardGpsRow::id, spotId);
   const DateTicks now = server.Date().Ticks();
   return spot && spot->start_date < now && now < spot->end_date ? spot : nullptr;
-}
-
-double MetresBetween(double latitude1, double longitude1, double latitude2, double longitude2) {
-  constexpr double kEarthMetres = 6'371'000;
-  constexpr double kRadians = 3.14159265358979323846 / 180;
-  const double dLatitude = (latitude2 - latitude1) * kRadians;
-  const double dLongitude = (longitude2 - longitude1) * kRadians;
-  const double a = std::pow(std::sin(dLatitude / 2), 2) + std::cos(latitude1 * kRadians) *
-                                                              std::cos(latitude2 * kRadians) *
-                                                              std::pow(std::sin(dLongitude / 2), 2);
-  return 2 * kEarthMetres * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
 // A spot's entry lasts as long as the spot, which may be years: its limit stops at the last date
