@@ -33,9 +33,11 @@ bool HasVisibleCharacter(std::string_view text);
 // A text as the client's word check leaves it: unchanged where it holds something besides white
 // space and none of the forbidden words of the tables; otherwise without its white space, and with
 // each forbidden word in it written "*". The check is the input's, so it tells apart upper and
-// lower case as the table lists them.
+// lower case as the table lists them, and finds a word across the white space typed inside it.
 std::string AsWordCheckLeaves(GameServer& server, std::string_view text);
-// Whether the client's word check lets a typed text stand.
+// Whether the client's word check lets a typed text stand: the one check of every field that the
+// client runs it on (`MainUtility::CheckInputField`), of which the server sees a name at the
+// sign-up and at a rename, and a typed lounge chat line.
 bool PassesWordCheck(GameServer& server, std::string_view text);
 
 // A lounge's password as the client's input makes it, wherever it is set: four digits, or none.

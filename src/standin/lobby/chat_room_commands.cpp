@@ -195,7 +195,7 @@ void RequireWhatItsKindHolds(const Call& call, const Lounge& lounge, const ReqSe
   switch (request.messageType) {
     case common::MessageType::MESTYPE_FREE:
       Require(request.stampId == 0, ERROR_BAD_PARAMERTER);
-      Require(PassesWordCheck(game, text), ERROR_CHATROOM_TOO_SEND_CHAT);
+      Require(PassesWordCheck(game, text), ERROR_BAD_PARAMERTER);
       return;
     case common::MessageType::MESTYPE_FIXED:
       Require(request.stampId == 0 && IsPhrase(game, text), ERROR_BAD_PARAMERTER);
@@ -215,7 +215,7 @@ void RequireWhatItsKindHolds(const Call& call, const Lounge& lounge, const ReqSe
 void SendChat(const Call& call, const ReqSendChat& request, ResSendChat&) {
   Lounge& lounge = call.server.LoungeOf(call, request.roomId);
   Require(lounge.IsJoined(call.userId), ERROR_CHATROOM_NOT_JOIN);
-  Require(IsTypable(call.server.Game(), request.chatMessage), ERROR_CHATROOM_TOO_SEND_CHAT);
+  Require(IsTypable(call.server.Game(), request.chatMessage), ERROR_BAD_PARAMERTER);
   RequireWhatItsKindHolds(call, lounge, request);
   std::deque<double>& times = call.server.Rooms().ChatTimes()[call.userId];
   const double now = call.server.Rooms().Now();

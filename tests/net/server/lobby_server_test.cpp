@@ -3,6 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "app/game_status.h"
+#include "engine/reactive/stream_error.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
+#include "masterdata/records/text_id.h"
+#include "masterdata/text/text_table.h"
 #include "net/server/observable_lobby_socket.h"
 #include "protocol/lobbymessage/chat_room.h"
 #include "protocol/message/chat_room.h"
@@ -42,6 +48,23 @@ class LobbyServerTest : public testing::Test, public Owner {
       return refusal.Result();
     }
     return SUCCESS;
+  }
+
+  // A request that the lobby server refuses with a result below the rules' own: the connection's
+  // error dialog tells the result, and its Close fails the request. Gives what the dialog shows.
+  template <class Message>
+  std::string RefusalShownFor(Message request) {
+    bool hasFailed = false;
+    ObservableLobbySocket::Request(std::move(request))
+        .Subscribe(this, [] {}, [&hasFailed](const StreamError&) { hasFailed = true; });
+    if (!StepUntil(ObservableLobbySocket::IsOpenedModalDialog)) return "no dialog";
+    SceneObject& dialog = *SceneObject::Find("NetworkError");
+    std::string shown;
+    for (const UiText* label : dialog.GetComponentsInChildren<UiText>())
+      shown += label->Text() + "\n";
+    dialog.FindDescendant("Close")->RequireComponent<UiButton>().Clicked().Emit();
+    EXPECT_TRUE(StepUntil([&] { return hasFailed; })) << "the request fails";
+    return shown;
   }
 
   // Reserves and joins on the lounge's own lobby server.
@@ -135,10 +158,16 @@ TEST_F(LobbyServerTest, ChatLinesLongerThanTheInputTakesAreRefusedAndNewcomersSt
   EXPECT_EQ(say(std::string(60, 'x')), SUCCESS);
   EXPECT_EQ(say(wide), SUCCESS);
   EXPECT_EQ(say(tenLines), SUCCESS);
-  EXPECT_EQ(say(std::string(61, 'x')), ERROR_CHATROOM_TOO_SEND_CHAT);
-  EXPECT_EQ(say(wide + "x"), ERROR_CHATROOM_TOO_SEND_CHAT);
-  EXPECT_EQ(say(tenLines + "\n"), ERROR_CHATROOM_TOO_SEND_CHAT);
-  EXPECT_EQ(say(std::string(900'000, 'x')), ERROR_CHATROOM_TOO_SEND_CHAT);
+  // A line that the input could not have typed is a bad parameter, which the connection tells.
+  for (const std::string& refused :
+       {std::string(61, 'x'), wide + "x", tenLines + "\n", std::string(900'000, 'x')}) {
+    EXPECT_THAT(
+        RefusalShownFor(ReqSendChat{.roomId = room.roomId,
+                                    .chatMessage = refused,
+                                    .messageType = common::MessageType::MESTYPE_FREE}),
+        testing::HasSubstr(AcMasterDataText::GetText(TEXT_ID_NETWORK("ERROR_BAD_PARAMERTER"))))
+        << refused.substr(0, 70);
+  }
 
   client.SignUp("Bob");
   client.Command("grant 42 " + std::to_string(AcGameStatus::Instance()->userId));

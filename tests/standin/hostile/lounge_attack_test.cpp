@@ -72,9 +72,9 @@ TEST_F(HostileLounges, ALineAsLongAsTheInputTypesIsTakenAndOneMoreUnitOrLineIsNo
   std::string wide;
   for (int unit = 0; unit < characters; ++unit) wide += "語";
   const std::pair<std::string, Result> cases[] = {
-      {std::string(characters + 1, 'x'), Result::ERROR_CHATROOM_TOO_SEND_CHAT},
-      {wide + "語", Result::ERROR_CHATROOM_TOO_SEND_CHAT},
-      {ofLines(lines + 1), Result::ERROR_CHATROOM_TOO_SEND_CHAT},
+      {std::string(characters + 1, 'x'), Result::ERROR_BAD_PARAMERTER},
+      {wide + "語", Result::ERROR_BAD_PARAMERTER},
+      {ofLines(lines + 1), Result::ERROR_BAD_PARAMERTER},
       {std::string(characters, 'x'), Result::SUCCESS},
       {wide, Result::SUCCESS},
       {ofLines(lines), Result::SUCCESS}};
@@ -106,7 +106,7 @@ TEST_F(HostileLounges, AFloodOfHugeChatLinesLeavesTheNewcomersJoinSmall) {
                                    .chatMessage = std::string(900'000, 'x'),
                                    .messageType = common::MessageType::MESTYPE_FIXED})
                   .result,
-              Result::ERROR_CHATROOM_TOO_SEND_CHAT);
+              Result::ERROR_BAD_PARAMERTER);
   }
   LobbyClient& newcomer = bed.JoinLobby(ann, square.serverInfo->serverId);
   ASSERT_EQ(newcomer.Ask(ReqReserveChatRoom{.roomId = square.roomId}).result, Result::SUCCESS);
@@ -129,9 +129,8 @@ TEST_F(HostileLounges, ATypedLineWithNothingVisibleIsRefused) {
         .result;
   };
   EXPECT_EQ(say("\u200b\u3164\ufeff", common::MessageType::MESTYPE_FREE),
-            Result::ERROR_CHATROOM_TOO_SEND_CHAT);
-  EXPECT_EQ(say(" \n\u200b", common::MessageType::MESTYPE_FREE),
-            Result::ERROR_CHATROOM_TOO_SEND_CHAT);
+            Result::ERROR_BAD_PARAMERTER);
+  EXPECT_EQ(say(" \n\u200b", common::MessageType::MESTYPE_FREE), Result::ERROR_BAD_PARAMERTER);
   EXPECT_EQ(say("", common::MessageType::MESTYPE_STAMP, 1), Result::SUCCESS);
   EXPECT_EQ(say("\u200bhi", common::MessageType::MESTYPE_FREE), Result::SUCCESS);
   LobbyClient& newcomer = bed.JoinLobby(ann, square.serverInfo->serverId);
@@ -187,8 +186,8 @@ TEST_F(HostileLounges, ALinesKindHoldsOnlyWhatTheClientMakesOfIt) {
       {MESTYPE_STAMP, "words with it", 1, Result::ERROR_BAD_PARAMERTER},
       {MESTYPE_NONE, "hello", 0, Result::ERROR_BAD_PARAMERTER},
       {MESTYPE_FREE, "hello", 1, Result::ERROR_BAD_PARAMERTER},
-      {MESTYPE_FREE, "you badword", 0, Result::ERROR_CHATROOM_TOO_SEND_CHAT},
-      {MESTYPE_FREE, "bad word", 0, Result::ERROR_CHATROOM_TOO_SEND_CHAT},
+      {MESTYPE_FREE, "you badword", 0, Result::ERROR_BAD_PARAMERTER},
+      {MESTYPE_FREE, "bad word", 0, Result::ERROR_BAD_PARAMERTER},
   };
   for (const Case& line : refused) {
     EXPECT_EQ(say(line.type, line.line, line.stampId), line.result)

@@ -2,7 +2,6 @@
 // carries only what it changes, since the wire leaves empty fields out.
 
 #include "engine/base/strings.h"
-#include "masterdata/records/rows/general_rows.h"
 #include "masterdata/records/tunable.h"
 #include "protocol/message/profile.h"
 #include "protocol/user_print.h"
@@ -25,14 +24,6 @@ struct ProfileChanges {
   int64_t nameUpdateDate = 0;
 };
 
-bool HasNgWord(GameServer& server, const std::string& name) {
-  const std::string lowered = ToLower(name);
-  for (const NgwordRow& row : server.Tables().Rows<NgwordRow>()) {
-    if (!row.word.empty() && lowered.find(ToLower(row.word)) != std::string::npos) return true;
-  }
-  return false;
-}
-
 void RequireOwned(const std::vector<int>& ids, const std::set<int>& owned, size_t longest) {
   Require(ids.size() <= longest);
   for (const int id : ids) Require(id == 0 || owned.contains(id));
@@ -48,7 +39,7 @@ bool Rename(const Call& call, const ReqUpdateProfile& request, ResUpdateProfile&
   const int longest = ToInt(tables.Figure({"PROFILE_TEXT_LIMIT", 1}));
   Require(HasVisibleCharacter(name) && (longest < 1 || Utf16Length(name) <= longest) &&
           !HasControlCharacters(name, Lines::One));
-  Require(!HasNgWord(call.server, name));
+  Require(PassesWordCheck(call.server, name));
   int64_t& last = me.State<ProfileChanges>().nameUpdateDate;
   const int64_t now = call.server.Now();
   const bool isFree =

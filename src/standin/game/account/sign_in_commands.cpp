@@ -95,7 +95,8 @@ void CreateUser(const Call& call, const ReqCreateUser& request, ResCreateUser& a
   Require(IsSameSecret(request.onetiemPass, Settings::Text("sign_up_pass")), ERROR_AUTH);
   const int longestName = ToInt(call.server.Tables().Figure({"PROFILE_TEXT_LIMIT", 1}));
   Require(HasVisibleCharacter(request.name) && Utf16Length(request.name) <= longestName &&
-          !HasControlCharacters(request.name, Lines::One));
+          !HasControlCharacters(request.name, Lines::One) &&
+          PassesWordCheck(call.server, request.name));
   const Account account = AccountFor(call, request.sno, request.name, request.iconNo);
   if (std::exchange(account.State<AccountFacts>().isSalvage, false))
     account.User().name = request.name;
