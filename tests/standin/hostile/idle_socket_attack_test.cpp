@@ -19,9 +19,7 @@ constexpr int kMostPerAddress = 64;
 constexpr double kServedSeconds = 2;
 
 bool IsUpgradedBy(RawSocket& client) {
-  client.Say(
-      "GET /Corvane HTTP/1.1\r\nHost: varnex\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  client.Say(kUpgradeRequest);
   return client.Hear(kServedSeconds).starts_with("HTTP/1.1 101");
 }
 
@@ -31,25 +29,16 @@ bool IsUpgradedBy(RawSocket& client) {
 TEST(HostileSockets, IdleSocketsHoldNeitherTheServerNorItsControlLine) {
   LimitedStandin standin;
   const int port = Settings::Int("game_port");
-  std::vector<std::unique_ptr<RawSocket>> idle;
-  for (int from = 0; from < kAddresses; ++from) {
-    const std::string address = PrivateLoopbackAddress();
-    for (int count = 0; count < kIdlePerAddress; ++count) {
-      auto& socket =
-          idle.emplace_back(std::make_unique<RawSocket>(address, standin.Address(), port));
-      ASSERT_TRUE(socket->IsConnected());
-      socket->Say("GET /Corvane HTTP/1.1\r\nHost: varnex\r\n");
-    }
-  }
+  const IdleSockets idle(standin, port, "GET /Corvane HTTP/1.1\r\nHost: varnex\r\n", kAddresses,
+                         kIdlePerAddress);
+  ASSERT_TRUE(idle.AreConnected());
   // Those over the bound of their address are ended as soon as they are taken.
-  const auto ended = [&] {
-    return std::ranges::count_if(idle, [](const auto& socket) { return socket->IsEnded(); });
-  };
   const auto stamp = Clock::now();
-  while (ended() < kAddresses * (kIdlePerAddress - kMostPerAddress) && SecondsSince(stamp) < 5) {
+  while (idle.Ended() < kAddresses * (kIdlePerAddress - kMostPerAddress) &&
+         SecondsSince(stamp) < 5) {
     ASSERT_TRUE(standin.Ask("clock", kServedSeconds));
   }
-  EXPECT_GE(ended(), kAddresses * (kIdlePerAddress - kMostPerAddress));
+  EXPECT_GE(idle.Ended(), kAddresses * (kIdlePerAddress - kMostPerAddress));
 
   auto start = Clock::now();
   RawSocket honest("127.0.0.1", standin.Address(), port);
@@ -59,15 +48,15 @@ TEST(HostileSockets, IdleSocketsHoldNeitherTheServerNorItsControlLine) {
   EXPECT_TRUE(standin.Ask("step 120", kServedSeconds));
   EXPECT_TRUE(standin.Ask("clock", kServedSeconds));
   EXPECT_LT(SecondsSince(start), kServedSeconds);
-  EXPECT_LT(std::ssize(idle) - ended(), kOpenFiles);
+  EXPECT_LT(idle.Count() - idle.Ended(), kOpenFiles);
 
   // The upgrade's time runs on the machine's clock.
   start = Clock::now();
-  while (ended() < std::ssize(idle) && SecondsSince(start) < kUpgradeSeconds + 5) {
+  while (idle.Ended() < idle.Count() && SecondsSince(start) < kUpgradeSeconds + 5) {
     ASSERT_TRUE(standin.Ask("clock", kServedSeconds));
     usleep(100'000);
   }
-  EXPECT_EQ(ended(), std::ssize(idle));
+  EXPECT_EQ(idle.Ended(), idle.Count());
   EXPECT_FALSE(honest.IsEnded()) << "an upgraded client that answers pings stays";
   RawSocket later("127.0.0.1", standin.Address(), port);
   EXPECT_TRUE(IsUpgradedBy(later));

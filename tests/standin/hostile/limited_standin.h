@@ -3,12 +3,14 @@
 // The stand-in as a program of its own, held to few open files, and raw TCP sockets towards it
 // from any address of this machine: for attacks on what the process as a whole holds.
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -118,6 +120,40 @@ class LimitedStandin {
   TemporaryFolder m_data;
   std::string m_address;
   ChildProcess m_process;
+};
+
+// What a browser says to upgrade its connection to the game's WebSocket, head and all.
+constexpr std::string_view kUpgradeRequest =
+    "GET /Corvane HTTP/1.1\r\nHost: varnex\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
+// Connections to one port of the stand-in that each say the start of a request's head and then
+// nothing: as many from each of a few addresses of this machine.
+class IdleSockets {
+ public:
+  IdleSockets(const LimitedStandin& standin, int port, std::string_view head, int addresses,
+              int perAddress) {
+    for (int from = 0; from < addresses; ++from) {
+      const std::string address = PrivateLoopbackAddress();
+      for (int count = 0; count < perAddress; ++count) {
+        auto& socket =
+            m_sockets.emplace_back(std::make_unique<RawSocket>(address, standin.Address(), port));
+        m_areConnected = m_areConnected && socket->IsConnected();
+        socket->Say(head);
+      }
+    }
+  }
+
+  bool AreConnected() const { return m_areConnected; }
+  int Count() const { return static_cast<int>(m_sockets.size()); }
+  int Ended() const {
+    return static_cast<int>(
+        std::ranges::count_if(m_sockets, [](const auto& socket) { return socket->IsEnded(); }));
+  }
+
+ private:
+  std::vector<std::unique_ptr<RawSocket>> m_sockets;
+  bool m_areConnected = true;
 };
 
 }  // namespace varnex::standin::hostile

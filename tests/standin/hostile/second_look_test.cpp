@@ -31,43 +31,32 @@ constexpr double kServedSeconds = 2;
 TEST(HostileSecondLook, IdleDownloadsHoldNeitherTheContentServerNorTheGame) {
   LimitedStandin standin;
   const int contentPort = Settings::Int("content_port");
-  std::vector<std::unique_ptr<RawSocket>> idle;
-  for (int from = 0; from < kAddresses; ++from) {
-    const std::string address = PrivateLoopbackAddress();
-    for (int count = 0; count < kIdlePerAddress; ++count) {
-      auto& socket =
-          idle.emplace_back(std::make_unique<RawSocket>(address, standin.Address(), contentPort));
-      ASSERT_TRUE(socket->IsConnected());
-      socket->Say("GET /bundles/ HTTP/1.1\r\nHost: varnex\r\n");
-    }
-  }
-  const auto ended = [&] {
-    return std::ranges::count_if(idle, [](const auto& socket) { return socket->IsEnded(); });
-  };
+  const IdleSockets idle(standin, contentPort, "GET /bundles/ HTTP/1.1\r\nHost: varnex\r\n",
+                         kAddresses, kIdlePerAddress);
+  ASSERT_TRUE(idle.AreConnected());
   const auto stamp = Clock::now();
-  while (ended() < kAddresses * (kIdlePerAddress - kMostPerAddress) && SecondsSince(stamp) < 5) {
+  while (idle.Ended() < kAddresses * (kIdlePerAddress - kMostPerAddress) &&
+         SecondsSince(stamp) < 5) {
     ASSERT_TRUE(standin.Ask("clock", kServedSeconds));
   }
-  EXPECT_GE(ended(), kAddresses * (kIdlePerAddress - kMostPerAddress));
+  EXPECT_GE(idle.Ended(), kAddresses * (kIdlePerAddress - kMostPerAddress));
 
   auto start = Clock::now();
   RawSocket download("127.0.0.1", standin.Address(), contentPort);
   download.Say("GET /nothing-here HTTP/1.1\r\nHost: varnex\r\n\r\n");
   EXPECT_TRUE(download.Hear(kServedSeconds).starts_with("HTTP/1.1 "));
   RawSocket player("127.0.0.1", standin.Address(), Settings::Int("game_port"));
-  player.Say(
-      "GET /Corvane HTTP/1.1\r\nHost: varnex\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  player.Say(kUpgradeRequest);
   EXPECT_TRUE(player.Hear(kServedSeconds).starts_with("HTTP/1.1 101"));
   EXPECT_TRUE(standin.Ask("clock", kServedSeconds));
   EXPECT_LT(SecondsSince(start), 2 * kServedSeconds);
 
   start = Clock::now();
-  while (ended() < std::ssize(idle) && SecondsSince(start) < kHeadSeconds + 5) {
+  while (idle.Ended() < idle.Count() && SecondsSince(start) < kHeadSeconds + 5) {
     ASSERT_TRUE(standin.Ask("clock", kServedSeconds));
     usleep(100'000);
   }
-  EXPECT_EQ(ended(), std::ssize(idle));
+  EXPECT_EQ(idle.Ended(), idle.Count());
 }
 
 // Reports that wait for the relay's end, each a frame of nearly a megabyte filled with empty
