@@ -5,38 +5,19 @@
 #include "outgame/tournaments/room/compe_top_view.h"
 #include "protocol/common/competition.h"
 #include "protocol/message/competition.h"
-#include "support/home_test.h"
+#include "support/own_tournament_room.h"
 
 namespace varnex::Main::Competition {
 namespace {
 
 constexpr const char* kComment = "MenuCompeDetail/Page/Content/Head/Comment";
 
-class CompeDetailTest : public HomeTest {
+class CompeDetailTest : public OwnTournamentRoomTest {
  protected:
   // Ann makes a tournament and opens its details from the room.
   void OpenOwnTournament() {
-    Do({"home Ann",
-        "standin rank 5",
-        "standin charge 500",
-        "tap ButtonBattle",
-        "wait NetworkError 10",
-        "tap NetworkError/Frame/Body/Object/Close",
-        "wait ButtonBattle 30",
-        "tap ButtonBattle",
-        "wait MenuListView 20",
-        "tap MenuListView/List/Content/Compe/Buttons/Entrance",
-        "wait MenuCompeList 20",
-        "tap MenuCompeList/Bar/Create",
-        "wait MenuCompeCreate 20",
-        "tap MenuCompeCreate/Form/Content/Name/Input",
-        "type Spring cup",
-        "tap MenuCompeCreate/Create",
-        "tap ConfirmDialog/Ok",
-        "tap InformationDialog/Ok",
-        "wait MenuCompeTop/Foot 20",
-        "tap MenuCompeTop/Head/Card/Actions/Detail",
-        "wait MenuCompeDetail 10"});
+    OpenOwnRoom("Spring cup");
+    Do({"tap MenuCompeTop/Head/Card/Actions/Detail", "wait MenuCompeDetail 10"});
   }
   void EditComment(const std::string& text) {
     Do({fmt::format("tap {}/Edit/Button", kComment), "wait InputComment 5"});
