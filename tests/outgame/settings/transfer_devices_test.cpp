@@ -30,30 +30,41 @@ class TransferBetweenDevicesLong : public testing::Test {
     return "";
   }
 
+  // Ann, at home on the device, opens the transfer form and has a code issued.
+  void IssueAnnsCode(int device) {
+    Do(device, {"home Ann", "tap MenuButton", "seconds 1", "tap Account/Lines/Transfer/Go",
+                "wait AcConfigMenuTransferNotice/Frame/Body/Ok 10",
+                "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
+                "wait TransferForm/Choice/Frame/Body/IssueCode 10",
+                "tap TransferForm/Choice/Frame/Body/IssueCode",
+                std::string("wait ") + kIssued + "Code 30"});
+  }
+
+  // A fresh device takes Ann's account over with the code from its sign-up, on to its home.
+  void TakeAnnsAccount(int device, const std::string& code) {
+    Do(device,
+       {"wait Takeover 30", "tap Takeover", "wait AcConfigMenuTransferNotice/Frame/Body/Ok 10",
+        "tap AcConfigMenuTransferNotice/Frame/Body/Ok", std::string("wait ") + kInput + "Code 10",
+        std::string("tap ") + kInput + "Code", "type " + code,
+        std::string("tap ") + kInput + "Name", "type Ann",
+        std::string("tap ") + kInput + "Transfer", "wait ConfirmDialog/Frame/Body/Buttons/Ok 10",
+        "tap ConfirmDialog/Frame/Body/Buttons/Ok",
+        "wait AccountLinkDialog/Frame/Body/Object/Cancel 30",
+        "tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+  }
+
   RelayBed bed;
 };
 
 TEST_F(TransferBetweenDevicesLong, TheOldDeviceBecomesAGuestWhenItClosesTheTakenCode) {
   const int old = bed.AddPlayer("old");
-  Do(old,
-     {"home Ann", "tap MenuButton", "seconds 1", "tap Account/Lines/Transfer/Go",
-      "wait AcConfigMenuTransferNotice/Frame/Body/Ok 10",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "wait TransferForm/Choice/Frame/Body/IssueCode 10",
-      "tap TransferForm/Choice/Frame/Body/IssueCode", std::string("wait ") + kIssued + "Code 30"});
+  IssueAnnsCode(old);
   const int ann = bed.Stats(old)["user"].AsInt();
   const std::string code = Label(old, std::string(kIssued) + "Code/Value");
   ASSERT_EQ(code.size(), 10u);
 
   const int fresh = bed.AddPlayer("new");
-  Do(fresh,
-     {"wait Takeover 30", "tap Takeover", "wait AcConfigMenuTransferNotice/Frame/Body/Ok 10",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok", std::string("wait ") + kInput + "Code 10",
-      std::string("tap ") + kInput + "Code", "type " + code, std::string("tap ") + kInput + "Name",
-      "type Ann", std::string("tap ") + kInput + "Transfer",
-      "wait ConfirmDialog/Frame/Body/Buttons/Ok 10", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
-      "wait AccountLinkDialog/Frame/Body/Object/Cancel 30",
-      "tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+  TakeAnnsAccount(fresh, code);
   EXPECT_EQ(bed.Stats(fresh)["user"].AsInt(), ann);
 
   Do(old, {std::string("tap ") + kIssued + "Object/Back", "wait Takeover 30"});
@@ -65,12 +76,7 @@ TEST_F(TransferBetweenDevicesLong, TheOldDeviceBecomesAGuestWhenItClosesTheTaken
 // the start page.
 TEST_F(TransferBetweenDevicesLong, TheOldDeviceIsToldThatTheAccountHasMovedAtItsNextRequest) {
   const int old = bed.AddPlayer("old");
-  Do(old,
-     {"home Ann", "tap MenuButton", "seconds 1", "tap Account/Lines/Transfer/Go",
-      "wait AcConfigMenuTransferNotice/Frame/Body/Ok 10",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok",
-      "wait TransferForm/Choice/Frame/Body/IssueCode 10",
-      "tap TransferForm/Choice/Frame/Body/IssueCode", std::string("wait ") + kIssued + "Code 30"});
+  IssueAnnsCode(old);
   const std::string code = Label(old, std::string(kIssued) + "Code/Value");
   ASSERT_EQ(code.size(), 10u);
   Do(old,
@@ -78,14 +84,7 @@ TEST_F(TransferBetweenDevicesLong, TheOldDeviceIsToldThatTheAccountHasMovedAtIts
       "tap TransferForm/Choice/Frame/Close", "seconds 2", "tap ConfigMenu/Close", "seconds 1"});
 
   const int fresh = bed.AddPlayer("new");
-  Do(fresh,
-     {"wait Takeover 30", "tap Takeover", "wait AcConfigMenuTransferNotice/Frame/Body/Ok 10",
-      "tap AcConfigMenuTransferNotice/Frame/Body/Ok", std::string("wait ") + kInput + "Code 10",
-      std::string("tap ") + kInput + "Code", "type " + code, std::string("tap ") + kInput + "Name",
-      "type Ann", std::string("tap ") + kInput + "Transfer",
-      "wait ConfirmDialog/Frame/Body/Buttons/Ok 10", "tap ConfirmDialog/Frame/Body/Buttons/Ok",
-      "wait AccountLinkDialog/Frame/Body/Object/Cancel 30",
-      "tap AccountLinkDialog/Frame/Body/Object/Cancel", "seconds 6", "home"});
+  TakeAnnsAccount(fresh, code);
 
   Do(old, {"tap ButtonBattle", "wait NetworkError 20",
            "expect NetworkError This account is now in use on another device"});
