@@ -176,6 +176,30 @@ class CompeListPlayersTest : public CompeListTest {
     Do({"seconds 1"});
     return answer;
   }
+  // The player at home in a profile of its own, at rank B, which the sign-in of a second start
+  // brings.
+  void StartRanked(const std::string& profile, const std::string& name) {
+    Start(profile);
+    Do({"home " + name, "standin rank 5"});
+    Start(profile);
+    Do({"home " + name});
+  }
+
+  // A tournament of four, for ranks 3 to 14, that the player makes and takes part in; null if it
+  // was refused.
+  Ptr<message::ResCreateCompetition> MakeTournament(Ptr<CompetitionRoom> room, int termMinutes,
+                                                    int startAfterMinutes) {
+    room->isJoinHost = true;
+    room->distType = common::TeamDistributeType::DIST_RANDOM;
+    room->capacity = 4;
+    room->competitionTermMinutes = termMinutes;
+    room->joinRank = room->rankLimitLower = 3;
+    room->rankLimitUpper = 14;
+    return Ask<message::ResCreateCompetition>(
+        message::ReqCreateCompetition{.room = std::move(room),
+                                      .regulationList = MakePtr<common::BattleRegulationList>(),
+                                      .startAfterMinutes = startAfterMinutes});
+  }
 };
 
 // Bob's list still shows a tournament that Ann has called off; his tap on it is refused, and the
@@ -186,25 +210,14 @@ TEST_F(CompeListPlayersTest, ACellOfATournamentCalledOffLeavesTheList) {
   auto room = Room(0, "Gone cup");
   room->isNeedPassword = true;
   room->password = "1234";
-  room->isJoinHost = true;
-  room->distType = common::TeamDistributeType::DIST_RANDOM;
-  room->capacity = 4;
-  room->competitionTermMinutes = 3;
-  room->joinRank = room->rankLimitLower = 3;
-  room->rankLimitUpper = 14;
-  const auto created = Ask<message::ResCreateCompetition>(
-      message::ReqCreateCompetition{.room = room,
-                                    .regulationList = MakePtr<common::BattleRegulationList>(),
-                                    .startAfterMinutes = 2});
+  const auto created = MakeTournament(room, 3, 2);
   ASSERT_NE(created, nullptr);
   ASSERT_NE(Ask<message::ResDissolveCompetition>(
                 message::ReqDissolveCompetition{.roomId = created->roomId}),
             nullptr);
 
-  Start("bob");
-  Do({"home Bob", "standin rank 5"});
-  Start("bob");
-  Do({"home Bob", "tap ButtonBattle", "wait MenuListView 20",
+  StartRanked("bob", "Bob");
+  Do({"tap ButtonBattle", "wait MenuListView 20",
       "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20"});
   auto stale = Room(created->roomId, "Gone cup");
   stale->isNeedPassword = true;
@@ -219,28 +232,11 @@ TEST_F(CompeListPlayersTest, ACellOfATournamentCalledOffLeavesTheList) {
 // The join's message names the least battles to play, the tunable's second figure for a tournament
 // shorter than its first and the third otherwise; a withdrawal counts the members left at once.
 TEST_F(CompeListPlayersTest, AJoinNamesTheLeastBattlesByLengthAndAWithdrawalRecounts) {
-  Start("ann");
-  Do({"home Ann", "standin rank 5"});
-  Start("ann");
-  Do({"home Ann"});
+  StartRanked("ann", "Ann");
   for (const auto& [name, minutes] : {std::pair{"Short cup", 3}, std::pair{"Long cup", 10}}) {
-    auto room = Room(0, name);
-    room->isJoinHost = true;
-    room->distType = common::TeamDistributeType::DIST_RANDOM;
-    room->capacity = 4;
-    room->competitionTermMinutes = minutes;
-    room->joinRank = room->rankLimitLower = 3;
-    room->rankLimitUpper = 14;
-    ASSERT_NE(Ask<message::ResCreateCompetition>(message::ReqCreateCompetition{
-                  .room = room,
-                  .regulationList = MakePtr<common::BattleRegulationList>(),
-                  .startAfterMinutes = 5}),
-              nullptr);
+    ASSERT_NE(MakeTournament(Room(0, name), minutes, 5), nullptr);
   }
-  Start("bob");
-  Do({"home Bob", "standin rank 5"});
-  Start("bob");
-  Do({"home Bob"});
+  StartRanked("bob", "Bob");
   SetTunable("COMPE_REQUIRED_MIN_BATTLE", {10, 3, 5});
   Do({"tap ButtonBattle", "wait MenuListView 20",
       "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20"});
@@ -261,22 +257,8 @@ TEST_F(CompeListPlayersTest, AJoinNamesTheLeastBattlesByLengthAndAWithdrawalReco
 
 // Joined tournaments past the limit leave none to join, never fewer.
 TEST_F(CompeListPlayersTest, TheJoinableCountStopsAtNothing) {
-  Start("ann");
-  Do({"home Ann", "standin rank 5"});
-  Start("ann");
-  Do({"home Ann"});
-  auto room = Room(0, "Own cup");
-  room->isJoinHost = true;
-  room->distType = common::TeamDistributeType::DIST_RANDOM;
-  room->capacity = 4;
-  room->competitionTermMinutes = 3;
-  room->joinRank = room->rankLimitLower = 3;
-  room->rankLimitUpper = 14;
-  ASSERT_NE(Ask<message::ResCreateCompetition>(message::ReqCreateCompetition{
-                .room = room,
-                .regulationList = MakePtr<common::BattleRegulationList>(),
-                .startAfterMinutes = 5}),
-            nullptr);
+  StartRanked("ann", "Ann");
+  ASSERT_NE(MakeTournament(Room(0, "Own cup"), 3, 5), nullptr);
   SetTunable("COMPE_JOIN_LIMIT", {0});
   Do({"tap ButtonBattle", "wait MenuListView 20",
       "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20",
@@ -286,22 +268,8 @@ TEST_F(CompeListPlayersTest, TheJoinableCountStopsAtNothing) {
 // A tournament that nobody else joined is over at its start: its cell says so and no longer counts
 // against the tournaments that the player may still join.
 TEST_F(CompeListPlayersTest, ATournamentCalledOffForWantOfPlayersLooksOver) {
-  Start("ann");
-  Do({"home Ann", "standin rank 5"});
-  Start("ann");
-  Do({"home Ann"});
-  auto room = Room(0, "Lonely cup");
-  room->isJoinHost = true;
-  room->distType = common::TeamDistributeType::DIST_RANDOM;
-  room->capacity = 4;
-  room->competitionTermMinutes = 10;
-  room->joinRank = room->rankLimitLower = 3;
-  room->rankLimitUpper = 14;
-  ASSERT_NE(Ask<message::ResCreateCompetition>(message::ReqCreateCompetition{
-                .room = room,
-                .regulationList = MakePtr<common::BattleRegulationList>(),
-                .startAfterMinutes = 1}),
-            nullptr);
+  StartRanked("ann", "Ann");
+  ASSERT_NE(MakeTournament(Room(0, "Lonely cup"), 10, 1), nullptr);
   Do({"standin step 90", "tap ButtonBattle", "wait MenuListView 20",
       "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20",
       "seconds 1"});
@@ -317,22 +285,8 @@ TEST_F(CompeListPlayersTest, ATournamentCalledOffForWantOfPlayersLooksOver) {
 
 // The organiser's line follows a rename, in the list and in the room.
 TEST_F(CompeListPlayersTest, TheOrganiserLineFollowsARename) {
-  Start("ann");
-  Do({"home Ann", "standin rank 5"});
-  Start("ann");
-  Do({"home Ann"});
-  auto room = Room(0, "Named cup");
-  room->isJoinHost = true;
-  room->distType = common::TeamDistributeType::DIST_RANDOM;
-  room->capacity = 4;
-  room->competitionTermMinutes = 10;
-  room->joinRank = room->rankLimitLower = 3;
-  room->rankLimitUpper = 14;
-  ASSERT_NE(Ask<message::ResCreateCompetition>(message::ReqCreateCompetition{
-                .room = room,
-                .regulationList = MakePtr<common::BattleRegulationList>(),
-                .startAfterMinutes = 5}),
-            nullptr);
+  StartRanked("ann", "Ann");
+  ASSERT_NE(MakeTournament(Room(0, "Named cup"), 10, 5), nullptr);
   const std::string owner = "MenuCompeList/List/Content/Row0/Body/Info/Owner";
   Do({"tap ButtonBattle", "wait MenuListView 20",
       "tap MenuListView/List/Content/Compe/Buttons/Entrance", "wait MenuCompeList 20",
