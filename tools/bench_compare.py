@@ -68,8 +68,23 @@ def build(tree, jobs):
     return build_dir / "bin"
 
 
+def forget_cached_content(program):
+    """Drops the tree's packed content from the page cache before a run. A file that was written in
+    one piece may be cached in large blocks, each mapped and counted resident whole once a page of
+    it is read, so that the same bundle reads some 25 MB more of peak memory just after a build
+    than read afresh; older benchmarks do not drop it themselves."""
+    for file in (program.parent.parent / "content").rglob("*"):
+        if file.is_file():
+            descriptor = os.open(file, os.O_RDONLY)
+            try:
+                os.posix_fadvise(descriptor, 0, 0, os.POSIX_FADV_DONTNEED)
+            finally:
+                os.close(descriptor)
+
+
 def figures_of(program):
     """The figures of one run: the object of JSON on the last line of its output."""
+    forget_cached_content(program)
     output = subprocess.run([program], check=True, stdout=subprocess.PIPE, text=True).stdout
     return json.loads(output.splitlines()[-1])
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <numeric>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/json.h"
+#include "engine/base/paths.h"
 #include "engine/base/random.h"
 #include "engine/io/screen.h"
 #include "engine/render/gl/pipeline.h"
@@ -109,6 +111,20 @@ void PlayBattle(int number, std::vector<double>& frames) {
   }
   Require(Flow().IsGameEnded(), "end of the battle");
   SteppedRun::Step(30);
+}
+
+// Drops the packed content's pages from the page cache, whatever left them there. A file written
+// in one piece may be cached in large blocks, and a block is mapped, and counted resident, whole
+// once one of its pages is read: a bundle that the build has just written then adds some 25 MB to
+// the peak that the same bundle, read afresh, does not. The peak is the game's, not the build's.
+void ForgetCachedContent() {
+  const Path folder = Paths::PackedContent();
+  for (const std::string& name : ListFiles(folder)) {
+    const int descriptor = open((folder / name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) continue;
+    posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+    close(descriptor);
+  }
 }
 
 // The growth is the game's own: the record of the frames' times is made whole, and written over,
@@ -213,6 +229,7 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::string(argv[1]) == "--slow-frames") {
     g_slowFrameMs = std::stod(argv[2]);
+    ForgetCachedContent();
     EntryPoint::StartOffline();
     MeasureBattles(figures);
     fmt::print("{}\n", figures.Dump());
@@ -220,6 +237,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && (std::string(argv[1]) == "--draw" || std::string(argv[1]) == "--battles")) {
+    ForgetCachedContent();
     EntryPoint::StartOffline();
     if (std::string(argv[1]) == "--draw") {
       MeasureDrawing(figures);
@@ -238,6 +256,7 @@ int main(int argc, char** argv) {
     const Json screens = RunAside(argv[0], "--screens", profile.Location().string());
     for (const Json& figure : screens.Items()) figures.Set(figure.Key(), figure);
   }
+  ForgetCachedContent();
   EntryPoint::StartOffline();
   MeasureBattles(figures);
   MeasureDrawing(figures);
