@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/base/global.h"
 #include "engine/io/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame.h"
@@ -17,9 +18,30 @@ constexpr size_t kMostReshaped = 64;
 // Counts the canvases that came, went or were switched: with the objects given another parent,
 // what can give a canvas another outermost canvas.
 unsigned g_canvasChanges = 0;
+// Counts every change that the tree's listener hears of: all that can bring a canvas onto an
+// active object or take one off.
+unsigned g_treeChanges = 0;
+
+// The canvases on active objects, as found when the tree last changed.
+struct KeptCanvases {
+  std::vector<Ref<UiCanvas>> canvases;
+  std::optional<unsigned> at;
+};
+
+const std::vector<Ref<UiCanvas>>& ActiveCanvases() {
+  KeptCanvases& kept = Global<KeptCanvases>();
+  if (kept.at != g_treeChanges) {
+    kept.canvases.clear();
+    for (UiCanvas* canvas : FindComponents<UiCanvas>()) kept.canvases.emplace_back(canvas);
+    kept.at = g_treeChanges;
+  }
+  return kept.canvases;
+}
 
 void LayOutCanvases() {
-  for (UiCanvas* canvas : FindComponents<UiCanvas>()) {
+  // A pass that adds or removes widgets changes the tree, and the next frame finds them again.
+  for (UiCanvas* canvas : ActiveCanvases()) {
+    if (!canvas) continue;
     // What it heard is of no use once it is laid out again: it may have missed changes meanwhile.
     if (!canvas->IsEnabled() || &canvas->Outermost() != canvas) {
       canvas->MarkLayoutStale();
@@ -32,6 +54,7 @@ void LayOutCanvases() {
 
 // A change of shape below a canvas, or of a widget's parts, is laid out by the outermost.
 void NoteWidgetChange(SceneObject& object, Component* part) {
+  ++g_treeChanges;
   if (part && part->As<UiCanvas>()) ++g_canvasChanges;
   if (part && !part->As<UiComponent>() && !part->As<UiRect>()) return;
   if (UiCanvas* outermost = UiCanvas::Root(object)) outermost->NoteReshaped(object);
