@@ -10,6 +10,7 @@
 #include "platform/signin/login_manager.h"
 #include "support/base/logged_errors.h"
 #include "support/home_test.h"
+#include "support/shared_server_profiles.h"
 
 namespace varnex {
 namespace {
@@ -165,13 +166,7 @@ class AccountLinkTest : public HomeTest {
   int Play(const std::string& name) {
     Quit();
     Settings::Override("account_link_file", m_folder / "link");
-    // The stand-in keeps its accounts in the profile.
-    std::filesystem::create_directories(m_folder / "server");
-    std::filesystem::create_directories(m_folder / name);
-    std::error_code exists;
-    std::filesystem::create_directory_symlink(m_folder / "server", m_folder / name / "standin",
-                                              exists);
-    Launch({{.profile = m_folder / name}});
+    Launch({{.profile = ProfileSharingServer(m_folder.Location(), name)}});
     Do({"home " + name});
     return AcGameStatus::Instance()->userId;
   }

@@ -15,6 +15,7 @@
 #include "support/home_test.h"
 #include "support/layout_checks.h"
 #include "support/master_data.h"
+#include "support/shared_server_profiles.h"
 
 namespace varnex {
 namespace {
@@ -25,12 +26,7 @@ class TransferTest : public HomeTest {
   void Start(const std::string& name) {
     Quit();
     Settings::Override("location", "35.6, 139.7");
-    std::filesystem::create_directories(m_folder / "server");
-    std::filesystem::create_directories(m_folder / name);
-    std::error_code exists;
-    std::filesystem::create_directory_symlink(m_folder / "server", m_folder / name / "standin",
-                                              exists);
-    Launch({{.profile = m_folder / name}});
+    Launch({{.profile = ProfileSharingServer(m_folder.Location(), name)}});
   }
 
   // Issues a code from the settings menu, which it opens first unless it is open, and gives the

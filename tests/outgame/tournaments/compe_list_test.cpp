@@ -19,6 +19,7 @@
 #include "protocol/structure/user.h"
 #include "support/home_test.h"
 #include "support/master_data.h"
+#include "support/shared_server_profiles.h"
 
 namespace varnex::Main::Competition {
 namespace {
@@ -160,13 +161,7 @@ class CompeListPlayersTest : public CompeListTest {
  protected:
   void Start(const std::string& name) {
     Quit();
-    const Path folder = m_profile.Location() / name;
-    std::filesystem::create_directories(m_profile.Location() / "server");
-    std::filesystem::create_directories(folder);
-    std::error_code exists;
-    std::filesystem::create_directory_symlink(m_profile.Location() / "server", folder / "standin",
-                                              exists);
-    Launch({{.profile = folder}});
+    Launch({{.profile = ProfileSharingServer(m_profile.Location(), name)}});
   }
   template <class Answer>
   Ptr<Answer> Ask(const auto& request) {
