@@ -5,12 +5,17 @@
 
 namespace varnex {
 
+// An envelope already serialised, enciphered as it travels. Throws WireError.
+inline Bytes SealWritten(std::span<const uint8_t> envelope) {
+  std::optional<Bytes> frame = LcAes::EncryptWithIV(envelope);
+  if (!frame) throw WireError("cannot encipher a frame: the wire key must have 16 characters");
+  return std::move(*frame);
+}
+
 // An envelope as it travels: serialised, then enciphered. Throws WireError.
 template <wire::Record Envelope>
 Bytes SealFrame(const Envelope& envelope) {
-  std::optional<Bytes> frame = LcAes::EncryptWithIV(VnxSerializer::Write(envelope));
-  if (!frame) throw WireError("cannot encipher a frame: the wire key must have 16 characters");
-  return std::move(*frame);
+  return SealWritten(VnxSerializer::Write(envelope));
 }
 
 // Absent for any bytes that are not such an envelope under our key.

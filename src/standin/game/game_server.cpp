@@ -51,6 +51,28 @@ std::string DigestOf(const GamePacket& request) {
   return Sha256(document::Encode(std::pair(request.session->reqestId, request.rpc)));
 }
 
+// Throws WireError for an answer that cannot be written.
+std::string Written(const Rpc& rpc) {
+  const Bytes bytes = VnxSerializer::Write(rpc);
+  return {bytes.begin(), bytes.end()};
+}
+
+// The envelope as the writer writes it whole: the session, then the rpc written before, as field 2
+// with its length, so that a large answer is not read and written again to go out again.
+Bytes Envelope(packet::Session header, std::string_view rpc) {
+  constexpr uint8_t kRpcKey = (2 << 3) | 2;
+  constexpr size_t kMore = 0x80;
+  Bytes bytes =
+      VnxSerializer::Write(GamePacket{.session = MakePtr<packet::Session>(std::move(header))});
+  bytes.reserve(bytes.size() + 11 + rpc.size());
+  bytes.push_back(kRpcKey);
+  size_t size = rpc.size();
+  for (; size >= kMore; size >>= 7) bytes.push_back(static_cast<uint8_t>(size | kMore));
+  bytes.push_back(static_cast<uint8_t>(size));
+  bytes.insert(bytes.end(), rpc.begin(), rpc.end());
+  return bytes;
+}
+
 }  // namespace
 
 GameServer::GameServer(Standin& standin)
@@ -82,9 +104,9 @@ void GameServer::Receive(const PeerPtr& peer, const Bytes& sealed) {
   const Ptr<GamePacket> request = OpenFrame<GamePacket>(sealed);
   if (!request || !request->session || !request->rpc) return peer->Close();
   if (const auto heartbeat = request->rpc->Get<message::ReqHeartbeat>()) {
-    const auto answer = MakePtr<Rpc>();
-    answer->Set(MakePtr<message::ResHeartbeat>(message::ResHeartbeat{.seqNo = heartbeat->seqNo}));
-    return Send(*peer, {}, answer);
+    Rpc answer;
+    answer.Set(MakePtr<message::ResHeartbeat>(message::ResHeartbeat{.seqNo = heartbeat->seqNo}));
+    return Send(*peer, {}, Written(answer));
   }
   if (request->session->reqestId == 0) return;
   const int userId = request->session->userId;
@@ -106,10 +128,10 @@ bool GameServer::Carry(const PeerPtr& peer, const GamePacket& request, bool mayW
   } catch (const Postponement&) {
     return false;
   } catch (const Refusal& refusal) {
-    Answer(*peer, request, refusal.result, MakePtr<Rpc>());
+    Answer(*peer, request, refusal.result, {});
   } catch (const std::exception&) {
     LogCurrentException(Rpc::NameOf(request.rpc->CommandId()));
-    Answer(*peer, request, ERROR_EXCEPTION, MakePtr<Rpc>());
+    Answer(*peer, request, ERROR_EXCEPTION, {});
   }
   return true;
 }
@@ -139,20 +161,19 @@ void GameServer::Serve(const PeerPtr& peer, const GamePacket& request, bool mayW
   const CommandEntry* command = FindCommandEntry(request.rpc->CommandId());
   Require(command != nullptr, ERROR_NO_HANDLER);
   // Booked first, so that the answer leaves before the pushes of the command.
-  const auto answer = MakePtr<Rpc>();
-  m_store.AfterCommit([this, peer, request, answer] { Answer(*peer, request, SUCCESS, answer); });
-  *answer = *Run(*command, peer, request, mayWait);
-  // An answer that cannot be written must fail while the command can still be undone.
-  VnxSerializer::Write(*answer);
+  const auto answer = std::make_shared<std::string>();
+  m_store.AfterCommit([this, peer, request, answer] { Answer(*peer, request, SUCCESS, *answer); });
+  // Written as it runs: an answer that cannot be written fails while the command can be undone.
+  *answer = Run(*command, peer, request, mayWait);
 }
 
-Ptr<Rpc> GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
-                         const GamePacket& request, bool mayWait) {
+std::string GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
+                            const GamePacket& request, bool mayWait) {
   const packet::Session& header = *request.session;
-  const auto answer = MakePtr<Rpc>();
   if (command.access == Access::Guest) {
-    command.run({*this, header, *peer}, *request.rpc, *answer);
-    return answer;
+    Rpc answer;
+    command.run({*this, header, *peer}, *request.rpc, answer);
+    return Written(answer);
   }
   Sessions::CheckTicket(*this, header);
   // A connection hears the pushes of its latest user only.
@@ -161,14 +182,15 @@ Ptr<Rpc> GameServer::Run(const CommandEntry& command, const PeerPtr& peer,
   LastAnswer& last = m_store.Get<LastAnswer>(header.userId);
   const std::string digest = DigestOf(request);
   if (last.requestDigest != digest) {
-    command.run({*this, header, *peer, header.userId, mayWait}, *request.rpc, *answer);
-    last = {digest, *answer};
+    Rpc answer;
+    command.run({*this, header, *peer, header.userId, mayWait}, *request.rpc, answer);
+    last = {digest, Written(answer)};
   }
-  return MakePtr<Rpc>(last.answer);
+  return last.answer;
 }
 
 void GameServer::Answer(WebSocketPeer& peer, const GamePacket& request, packet::Result result,
-                        const Ptr<Rpc>& rpc) {
+                        std::string_view rpc) {
   const int id = request.session->reqestId;
   if (m_log.size() == kLogLength) m_log.pop_front();
   const std::string_view command = Rpc::NameOf(request.rpc->CommandId());
@@ -178,18 +200,17 @@ void GameServer::Answer(WebSocketPeer& peer, const GamePacket& request, packet::
   }
 }
 
-void GameServer::Send(WebSocketPeer& peer, packet::Session header, const Ptr<Rpc>& rpc) const {
+void GameServer::Send(WebSocketPeer& peer, packet::Session header, std::string_view rpc) const {
   // The one game server names no member of a cluster: the client's error codes would otherwise
   // carry this machine's address behind the number ("8.127.0.0.1").
   header.unixTimeStamp = Now();
-  peer.Send(
-      SealFrame(GamePacket{.session = MakePtr<packet::Session>(std::move(header)), .rpc = rpc}));
+  peer.Send(SealWritten(Envelope(std::move(header), rpc)));
 }
 
 void GameServer::PushRpc(int userId, const Ptr<Rpc>& rpc) {
   m_store.AfterCommit([this, userId, rpc = VnxSerializer::DeepCopy(*rpc)] {
     const PeerPtr peer = IsOnline(userId) ? m_peers.at(userId).lock() : nullptr;
-    if (peer) Send(*peer, {}, rpc);
+    if (peer) Send(*peer, {}, Written(*rpc));
   });
 }
 

@@ -89,12 +89,14 @@ class GameServer : public Service {
   // False when the command postponed it.
   bool Carry(const PeerPtr& peer, const packet::GamePacket& request, bool mayWait);
   void Serve(const PeerPtr& peer, const packet::GamePacket& request, bool mayWait);
-  Ptr<packet::Rpc> Run(const CommandEntry& command, const PeerPtr& peer,
-                       const packet::GamePacket& request, bool mayWait);
+  // The answer as written.
+  std::string Run(const CommandEntry& command, const PeerPtr& peer,
+                  const packet::GamePacket& request, bool mayWait);
   void ServePostponed(bool isOverdueOnly);
+  // With the rpc as written, empty for none.
   void Answer(WebSocketPeer& peer, const packet::GamePacket& request, packet::Result result,
-              const Ptr<packet::Rpc>& rpc);
-  void Send(WebSocketPeer& peer, packet::Session header, const Ptr<packet::Rpc>& rpc) const;
+              std::string_view rpc);
+  void Send(WebSocketPeer& peer, packet::Session header, std::string_view rpc) const;
   void PushRpc(int userId, const Ptr<packet::Rpc>& rpc);
   void OnClosed(const PeerPtr& peer);
 

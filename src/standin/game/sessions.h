@@ -5,13 +5,16 @@
 // Who is who: members of the platform, their accounts and their session tickets.
 namespace varnex::standin {
 
-// The answer to a user's last request that succeeded, in case that request comes again.
+// The answer to a user's last request that succeeded, in case that request comes again: kept as
+// it was written, so that it goes out again without being read and written anew. A written record
+// is stored as its bytes, so the stored form is the one that the record itself once had.
 struct LastAnswer {
   static constexpr const char* kKind = "last answer";
   auto Fields() { return std::tie(requestDigest, answer); }
 
   std::string requestDigest;
-  packet::Rpc answer;
+  // A written packet::Rpc.
+  std::string answer;
 };
 
 namespace Sessions {

@@ -16,6 +16,7 @@
 #include "protocol/message/sign_in.h"
 #include "protocol/message/timeline.h"
 #include "standin/game/account.h"
+#include "standin/game/sessions.h"
 #include "standin/hostile/hostile_bed.h"
 
 namespace varnex::standin::hostile {
@@ -66,6 +67,16 @@ std::vector<std::string> ChatOf(GameClient& player) {
 
 TEST(HostileOlderStore, TheAccountsOfAnOlderStandInShowTheSame) {
   HostileBed bed(HostileBed::kStart, {}, Paths::Root() / "tests/standin/hostile/older_accounts");
+  // The answers that it saved for a request sent again are answers as written, which go out again
+  // as they are.
+  for (const int userId : {kAnn, kBob}) {
+    const std::string saved =
+        bed.Read([&] { return bed.Game().GetStore().Get<LastAnswer>(userId).answer; });
+    const Bytes bytes(saved.begin(), saved.end());
+    const auto answer = VnxSerializer::Read<packet::Rpc>(bytes);
+    EXPECT_NE(answer->CommandId(), 0) << userId;
+    EXPECT_EQ(VnxSerializer::Write(*answer), bytes) << userId;
+  }
   GameClient& ann = bed.SignIn(kAnn);
   GameClient& bob = bed.SignIn(kBob);
   GameClient& cid = bed.SignIn(kCid);
