@@ -35,6 +35,10 @@ constexpr size_t kKeptInbox = 64 << 10;
 constexpr size_t kMaxBacklog = 10000;
 constexpr size_t kMaxBacklogBytes = 4 << 20;
 constexpr size_t kWaitingMessageCost = 64;
+// A client whose answers wait unwritten past this many bytes is read no further until they drain
+// below it, so that one that asks again and again and never reads costs no more than its first
+// answers; what it sends meanwhile waits in its socket.
+constexpr size_t kMostWaitingToRead = 256 << 10;
 // On the machine's clock, since the stand-in's may be held or jump: an upgrade must be done in
 // this time, and a client that sends nothing, not even the answer to a ping, goes after this long;
 // so does one that reads nothing, whose message has waited to be written for as long.
@@ -59,6 +63,11 @@ size_t& BytesWaiting() {
 uint64_t& BytesRead() {
   static uint64_t read = 0;
   return read;
+}
+
+size_t& HeldReads() {
+  static size_t held = 0;
+  return held;
 }
 
 class Connection;
@@ -90,6 +99,7 @@ class Connection final : public WebSocketPeer,
         m_messageTimer(m_stream.get_executor()) {}
 
   ~Connection() override {
+    if (m_isReadHeld) --HeldReads();
     Unlist();
     SetOutboxBytes(0);
   }
@@ -152,6 +162,8 @@ class Connection final : public WebSocketPeer,
     // The message being written stays until its write has ended.
     m_outbox.resize(m_isWriting ? 1 : 0);
     SetOutboxBytes(m_isWriting ? Cost(m_outbox.front().message) : 0);
+    // A read of the closed socket fails at once and tells the handlers that the client went.
+    if (m_isReadHeld) ReadAgain();
   }
 
  private:
@@ -193,8 +205,24 @@ class Connection final : public WebSocketPeer,
           const auto endpoint = self->m_endpoint.lock();
           if (!endpoint) return;
           Guarded("web socket", [&] { self->Deliver(endpoint->handlers, error); });
-          if (!error) self->Read();
+          if (!error) self->ReadUnlessBehind();
         });
+  }
+
+  // While a write is under way and what waits behind it passes its bound, the next message is
+  // read once the writes have drained below it; the write keeps the connection meanwhile.
+  bool IsBehind() const { return m_isWriting && m_outboxBytes > kMostWaitingToRead; }
+
+  void ReadUnlessBehind() {
+    if (m_isClosed || !IsBehind()) return Read();
+    m_isReadHeld = true;
+    ++HeldReads();
+  }
+
+  void ReadAgain() {
+    m_isReadHeld = false;
+    --HeldReads();
+    Read();
   }
 
   // A message not yet whole counts what it holds for its address, and has its time.
@@ -264,6 +292,7 @@ class Connection final : public WebSocketPeer,
       self->m_outbox.pop_front();
       if (error) return self->Close();
       self->WriteIfDue();
+      if (self->m_isReadHeld && !self->IsBehind()) self->ReadAgain();
     });
   }
 
@@ -283,6 +312,8 @@ class Connection final : public WebSocketPeer,
   // The writes begun, so that a timer that was due as its write ended is not taken for the next.
   uint64_t m_writes = 0;
   bool m_isClosed = false;
+  // Reading waits for the writes to drain.
+  bool m_isReadHeld = false;
   Subscription m_ticks;
   asio::steady_timer m_upgradeTimer;
   asio::steady_timer m_writeTimer;
@@ -338,5 +369,7 @@ std::map<std::string, uint64_t> WebSocketMessagesWrittenByConnection() {
 size_t WebSocketBytesWaiting() { return BytesWaiting(); }
 
 uint64_t WebSocketBytesRead() { return BytesRead(); }
+
+size_t WebSocketConnectionsNotRead() { return HeldReads(); }
 
 }  // namespace varnex::standin

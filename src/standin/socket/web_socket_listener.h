@@ -55,4 +55,7 @@ size_t WebSocketBytesWaiting();
 // client can wait until what it sent is in.
 uint64_t WebSocketBytesRead();
 
+// The connections that are read no further until the answers that wait for them are written.
+size_t WebSocketConnectionsNotRead();
+
 }  // namespace varnex::standin

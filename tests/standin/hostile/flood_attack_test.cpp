@@ -152,25 +152,31 @@ TEST(HostileFloods, AllPilesOfOneAccountCostAnHonestPlayerLittle) {
     EXPECT_LE(cost.bytes, 2 * before.bytes) << what;
   }
 
-  // A connection that asks for its own tournament list again and again and reads none of it.
+  // A connection that asks for its own tournament list again and again and reads none of it: it is
+  // read no further once its answers wait, or ended at its bound.
   const auto own = mallory.Ask(ReqGetJoinCompetition{});
   ASSERT_EQ(own.result, Result::SUCCESS);
   fmt::print("the list asked again: {} bytes\n", own.bytes);
   mallory.StopReading();
   const size_t before = WebSocketBytesWaiting();
+  const size_t notReadBefore = WebSocketConnectionsNotRead();
   size_t most = before;
   packet::GamePacket again{.session = MakePtr<packet::Session>(mallory.NextSession()),
                            .rpc = MakePtr<packet::Rpc>()};
   again.rpc->Set(MakePtr<ReqGetJoinCompetition>());
   for (int i = 0; i < 20'000; ++i) mallory.SendPacket(again);
+  const auto isHeld = [&] {
+    return !bed.Game().IsOnline(mallory.UserId()) || WebSocketConnectionsNotRead() > notReadBefore;
+  };
   bed.Until([&] {
     most = std::max(most, WebSocketBytesWaiting());
-    return !bed.Game().IsOnline(mallory.UserId());
+    return isHeld();
   });
-  fmt::print("held for a reader that never reads: {} bytes at most\n", most - before);
-  EXPECT_FALSE(bed.Game().IsOnline(mallory.UserId()));
-  EXPECT_LT(most - before, size_t{6} << 20);
   bed.ExpectServing(ann);
+  most = std::max(most, WebSocketBytesWaiting());
+  fmt::print("held for a reader that never reads: {} bytes at most\n", most - before);
+  EXPECT_TRUE(isHeld()) << "a reader that never reads is read on";
+  EXPECT_LT(most - before, size_t{6} << 20);
 }
 
 }  // namespace

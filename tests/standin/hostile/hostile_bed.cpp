@@ -84,10 +84,15 @@ class RawWebSocket::Stream : public std::enable_shared_from_this<Stream> {
   void Read() {
     m_stream.async_read(m_buffer, [self = shared_from_this()](error_code error, size_t) {
       if (error) return self->End();
+      // A peer that has stopped reading keeps nothing of what it was still taking.
+      if (!self->m_isReading) {
+        self->m_buffer = boost::beast::flat_buffer();
+        return;
+      }
       const auto* first = static_cast<const uint8_t*>(self->m_buffer.cdata().data());
       self->m_inbox.emplace_back(first, first + self->m_buffer.size());
       self->m_buffer.clear();
-      if (self->m_isReading) self->Read();
+      self->Read();
     });
   }
 

@@ -31,6 +31,7 @@
 #include "standin/game/limits.h"
 #include "standin/guess_limiter.h"
 #include "standin/hostile/hostile_bed.h"
+#include "standin/hostile/raw_wire.h"
 #include "standin/hostile/relay_host.h"
 #include "standin/relay/replay_recorder.h"
 #include "standin/relay/replay_store.h"
@@ -91,10 +92,49 @@ void FillTimelinePage(GameClient& author) {
   }
 }
 
-// One connection asks for the same large page again and again and reads none of the answers, each
-// of which the server sends again from the one it saved. What waits for it stops at a few
-// megabytes, where the connection is ended, and an honest player is served as before.
+// A request for the timeline page, as sent again and again under one request id.
+packet::GamePacket PageAgain(GameClient& asker) {
+  packet::GamePacket again{.session = MakePtr<packet::Session>(asker.NextSession()),
+                           .rpc = MakePtr<packet::Rpc>()};
+  again.rpc->Set(MakePtr<ReqGetTweet>());
+  return again;
+}
+
+// The server has more to tell one connection than it may leave waiting, notices of 100 kB one
+// after another, and the connection reads none of it: what waits for it stops at a few megabytes,
+// where the connection is ended, and an honest player is served throughout.
 TEST(HostilePiles, AReaderThatNeverReadsHoldsAFewMegabytes) {
+  constexpr size_t kNotice = 100'000;
+  constexpr size_t kFlood = 48 * kMiB;
+  HostileBed bed;
+  GameClient& mallory = bed.SignUp("Mallory");
+  GameClient& ann = bed.SignUp("Ann");
+  mallory.StopReading();
+  const std::string notice(kNotice, 'x');
+  const size_t before = WebSocketBytesWaiting();
+  size_t most = before;
+  for (size_t told = 0; told < kFlood && bed.Game().IsOnline(mallory.UserId()); told += kNotice) {
+    bed.Read([&] {
+      bed.Game().Push(mallory.UserId(), PshAnnounce{.announce = notice});
+      return true;
+    });
+    most = std::max(most, WebSocketBytesWaiting());
+    if (told % (10 * kNotice) == 0) bed.ExpectServing(ann);
+  }
+  bed.Until([&] {
+    most = std::max(most, WebSocketBytesWaiting());
+    return !bed.Game().IsOnline(mallory.UserId());
+  });
+  EXPECT_FALSE(bed.Game().IsOnline(mallory.UserId())) << "the reader that never reads stays";
+  EXPECT_LT(most - before, 6 * kMiB) << "held for a reader that never reads";
+  bed.ExpectServing(ann);
+}
+
+// One connection asks again and again for the same large page, more than would fill what it may
+// leave waiting, and reads none of the answers: once what waits for it passes a few hundred kB,
+// the server reads no more of what it sends, so it is served a handful of times, however often it
+// asks, and holds little until its silent time ends it; an honest player signs in meanwhile.
+TEST(HostilePiles, AReaderThatNeverReadsIsNoLongerRead) {
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory");
   GameClient& ann = bed.SignUp("Ann");
@@ -102,44 +142,71 @@ TEST(HostilePiles, AReaderThatNeverReadsHoldsAFewMegabytes) {
   const auto page = mallory.Ask(ReqGetTweet{});
   ASSERT_EQ(page.result, Result::SUCCESS);
   ASSERT_GT(page.bytes, 64'000U);
-  constexpr size_t kFlood = 48 * kMiB;
-  const size_t count = kFlood / page.bytes;
+  const packet::GamePacket again = PageAgain(mallory);
+  const size_t frame = SealFrame(again).size();
+  // Twice what a connection may leave waiting.
+  const size_t count = 8 * kMiB / page.bytes;
 
   mallory.StopReading();
-  packet::GamePacket again{.session = MakePtr<packet::Session>(mallory.NextSession()),
-                           .rpc = MakePtr<packet::Rpc>()};
-  again.rpc->Set(MakePtr<ReqGetTweet>());
-  const size_t before = WebSocketBytesWaiting();
-  size_t most = before;
+  const size_t notReadBefore = WebSocketConnectionsNotRead();
+  const uint64_t readBefore = WebSocketBytesRead();
+  const size_t waitingBefore = WebSocketBytesWaiting();
   for (size_t i = 0; i < count; ++i) mallory.SendPacket(again);
-  bed.Until([&] {
-    most = std::max(most, WebSocketBytesWaiting());
-    return !bed.Game().IsOnline(mallory.UserId()) || most > before + kFlood / 2;
+  // Until it is read no further, or has been read whole or ended.
+  ASSERT_TRUE(bed.Until([&] {
+    return WebSocketConnectionsNotRead() > notReadBefore ||
+           WebSocketBytesRead() - readBefore >= count * frame ||
+           !bed.Game().IsOnline(mallory.UserId());
+  }));
+  const size_t waiting = WebSocketBytesWaiting() - waitingBefore;
+  const uint64_t read = WebSocketBytesRead() - readBefore;
+  const Cost cost = CostOf(bed, [&] {
+    EXPECT_EQ(ann.Ask(ReqLogin{.userId = ann.UserId()}).result, Result::SUCCESS);
+    EXPECT_EQ(ann.Ask(ReqUser{.userId = ann.UserId()}).result, Result::SUCCESS);
   });
-  EXPECT_FALSE(bed.Game().IsOnline(mallory.UserId())) << "the reader that never reads stays";
-  EXPECT_LT(most - before, 6 * kMiB) << "held for a reader that never reads";
-  bed.ExpectServing(ann);
+  const size_t served = read / frame;
+  fmt::print("served {} of {} asks, {} kB each, {} kB waiting; a sign-in {:.2f} ms\n", served,
+             count, page.bytes / 1000, waiting / 1000, cost.milliseconds);
+  EXPECT_TRUE(bed.Game().IsOnline(mallory.UserId())) << "the reader that never reads was ended";
+  EXPECT_GT(WebSocketConnectionsNotRead(), notReadBefore) << "read on while the answers wait";
+  // What the sockets' buffers take, and the bound past them.
+  EXPECT_LT(served * page.bytes, 2 * kMiB) << served << " asks served";
+  EXPECT_LT(waiting, kMiB);
 }
 
-// Many connections of one address, in the name of one player, each ask for the same large page
-// again and again and read none of the answers: what waits for the address stops at its bound,
-// each connection being ended when its answer would pass it; for four such addresses at four times
-// that, and for ten at the bound of all addresses together, which only those that hold little may
-// pass. Once each round has gone, nothing is held for them and the allocator has given its memory
-// back; an honest player is served throughout. Every re-ask is encoded again, so the ten addresses'
-// round takes some forty seconds under the sanitizers, and runs only without them.
-TEST(HostilePilesLong, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
+// The connections of one address whose answers wait unwritten: those that the server reads no
+// further, and the rest, which it has ended.
+size_t ConnectionsOfAddresses(const std::vector<std::string>& addresses) {
+  size_t open = 0;
+  for (const auto& [end, written] : WebSocketMessagesWrittenByConnection()) {
+    open += std::ranges::any_of(
+        addresses, [&](const std::string& address) { return end.starts_with(address + ":"); });
+  }
+  return open;
+}
+
+// Many connections of each of several addresses, in the name of one player, ask for the same large
+// page again and again and read none of the answers, each being read no further once a few hundred
+// kB wait for it; then each address begins on other connections messages of 1 MiB that it never
+// finishes. What is held for an address stops at its bound, where connections are ended: for two
+// addresses whose readers alone pass it, and for ten whose unfinished messages take them to the
+// bound of all addresses together, which only those that hold little may pass. Once each round's
+// connections have closed, nothing is held for them and the allocator has given its memory back;
+// an honest player is served throughout.
+TEST(HostilePiles, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
   struct Round {
     int addresses = 0;
-    // Enough to hold several times what their address may.
     int readersEach = 0;
+    int unfinishedEach = 0;
     size_t mostInAll = 0;
   };
+  constexpr size_t kMessage = kMiB;
   constexpr size_t kAddressesUnderTheFloor = 10;
   const Round rounds[] = {
-      {.addresses = 4, .readersEach = 16, .mostInAll = 4 * HeldBytes::kMostPerAddress},
+      {.addresses = 2, .readersEach = 64, .mostInAll = 2 * HeldBytes::kMostPerAddress},
       {.addresses = 10,
        .readersEach = 8,
+       .unfinishedEach = 16,
        .mostInAll = HeldBytes::kMostInAll + kAddressesUnderTheFloor * HeldBytes::kAlwaysHeld},
   };
   HostileBed bed;
@@ -148,11 +215,10 @@ TEST(HostilePilesLong, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
   FillTimelinePage(mallory);
   const auto page = mallory.Ask(ReqGetTweet{});
   ASSERT_EQ(page.result, Result::SUCCESS);
-  packet::GamePacket again{.session = MakePtr<packet::Session>(mallory.NextSession()),
-                           .rpc = MakePtr<packet::Rpc>()};
-  again.rpc->Set(MakePtr<ReqGetTweet>());
+  const packet::GamePacket again = PageAgain(mallory);
   mallory.SendPacket(again);
   ASSERT_EQ(mallory.AnswerTo<ReqGetTweet>(again.session->reqestId).result, Result::SUCCESS);
+  const int port = Settings::Int("game_port");
 
   for (const Round& round : rounds) {
     SCOPED_TRACE(fmt::format("{} addresses", round.addresses));
@@ -166,31 +232,54 @@ TEST(HostilePilesLong, ReadersThatNeverReadHoldAFewMegabytesAnAddress) {
       }
     }
     const size_t heldBefore = BytesHeldInAll();
-    const size_t waitingBefore = WebSocketBytesWaiting();
     const size_t residentBefore = ResidentBytes();
     const int returnsBefore = MemoryReturns();
+    const size_t notReadBefore = WebSocketConnectionsNotRead();
+    size_t mostFromOne = 0;
+    size_t most = 0;
+    const auto measure = [&] {
+      for (const std::string& address : addresses) {
+        mostFromOne = std::max(mostFromOne, BytesHeldFrom(address));
+      }
+      most = std::max(most, BytesHeldInAll() - std::min(heldBefore, BytesHeldInAll()));
+    };
     // Twice what a connection may leave waiting, each.
     const size_t count = 8 * kMiB / page.bytes;
     for (GameClient* reader : readers) {
       for (size_t i = 0; i < count; ++i) reader->SendPacket(again);
     }
-    size_t mostFromOne = 0;
-    size_t most = 0;
-    const auto isOpen = [](GameClient* reader) { return reader->IsOpen(); };
-    bed.Until([&] {
-      for (const std::string& address : addresses) {
-        mostFromOne = std::max(mostFromOne, BytesHeldFrom(address));
+    // Until each reader that the server has not ended is read no further.
+    EXPECT_TRUE(bed.Until([&] {
+      measure();
+      return ConnectionsOfAddresses(addresses) == WebSocketConnectionsNotRead() - notReadBefore;
+    })) << ConnectionsOfAddresses(addresses)
+        << " open, " << WebSocketConnectionsNotRead() - notReadBefore << " read no further";
+    std::vector<std::shared_ptr<Wire>> unfinished;
+    for (const std::string& address : addresses) {
+      for (int message = 0; message < round.unfinishedEach; ++message) {
+        const auto& wire = unfinished.emplace_back(Upgraded(bed, address, port, "/Corvane"));
+        const uint64_t read = WebSocketBytesRead();
+        wire->Write(FrameHead(kMessage, false) + std::string(kMessage, 'x'));
+        EXPECT_TRUE(bed.Until([&] {
+          measure();
+          return wire->IsEnded() || WebSocketBytesRead() >= read + kMessage;
+        }));
       }
-      most = std::max(most, WebSocketBytesWaiting() - waitingBefore);
-      return std::ranges::none_of(readers, isOpen);
-    });
-    EXPECT_TRUE(std::ranges::none_of(readers, isOpen)) << "a reader that never reads stays";
+    }
+    measure();
     EXPECT_LE(mostFromOne, HeldBytes::kMostPerAddress) << "held for one address";
     EXPECT_LE(most, round.mostInAll) << "held for all";
     EXPECT_GT(most, round.mostInAll / 2) << "the flood held little: it tells nothing";
+    EXPECT_LT(ConnectionsOfAddresses(addresses), readers.size() + unfinished.size())
+        << "no connection was ended at a bound";
     bed.ExpectServing(ann);
 
-    for (const std::string& address : addresses) EXPECT_EQ(BytesHeldFrom(address), 0U) << address;
+    for (GameClient* reader : readers) reader->Close();
+    for (const auto& wire : unfinished) wire->Close();
+    EXPECT_TRUE(bed.Until([&] {
+      return std::ranges::all_of(
+          addresses, [](const std::string& address) { return BytesHeldFrom(address) == 0; });
+    }));
     EXPECT_EQ(BytesHeldInAll(), heldBefore);
     EXPECT_GT(MemoryReturns(), returnsBefore) << "the memory of the flood was kept";
     fmt::print(
