@@ -109,6 +109,9 @@ TEST(HostilePiles, AReaderThatNeverReadsHoldsAFewMegabytes) {
   HostileBed bed;
   GameClient& mallory = bed.SignUp("Mallory");
   GameClient& ann = bed.SignUp("Ann");
+  // Signed in on this connection, which hears the pushes of its player.
+  ASSERT_EQ(mallory.Ask(ReqUser{.userId = mallory.UserId()}).result, Result::SUCCESS);
+  ASSERT_TRUE(bed.Game().IsOnline(mallory.UserId()));
   mallory.StopReading();
   const std::string notice(kNotice, 'x');
   const size_t before = WebSocketBytesWaiting();
@@ -125,8 +128,10 @@ TEST(HostilePiles, AReaderThatNeverReadsHoldsAFewMegabytes) {
     most = std::max(most, WebSocketBytesWaiting());
     return !bed.Game().IsOnline(mallory.UserId());
   });
+  fmt::print("held for a reader that never reads: {} kB at most\n", (most - before) / 1000);
   EXPECT_FALSE(bed.Game().IsOnline(mallory.UserId())) << "the reader that never reads stays";
   EXPECT_LT(most - before, 6 * kMiB) << "held for a reader that never reads";
+  EXPECT_GT(most - before, 2 * kMiB) << "the flood held little: it tells nothing";
   bed.ExpectServing(ann);
 }
 
