@@ -21,9 +21,21 @@ void* operator new(size_t size) {
   }
 }
 
+// The forms that do not throw hand out and take back from the same malloc, so that no block
+// passes between this allocator and another one, such as a sanitizer's.
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 void operator delete(void* block) noexcept { std::free(block); }
 
 void operator delete(void* block, size_t) noexcept { std::free(block); }
+
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
 
 namespace varnex::standin::hostile {
 
