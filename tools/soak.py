@@ -217,7 +217,12 @@ def main():
                     failures[test["name"]] = failures.get(test["name"], 0) + 1
                     log = logs / (re.sub(r"[^\w.-]", "_", test["name"]) + ".log")
                     if not log.exists():
-                        log.write_bytes(output)
+                        try:
+                            log.write_bytes(output)
+                        except OSError as error:
+                            # Such as a full disk: the failure still counts, and the soak goes on.
+                            print(f"  cannot keep the output of {test['name']}: {error}",
+                                  flush=True)
                     print(f"  round {round_number + 1}: {test['name']} failed after {took:.1f} s",
                           flush=True)
 
