@@ -33,16 +33,34 @@ void Execute(sqlite3* database, const char* sql) {
   Checked(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
 }
 
-// A statement about the documents of one kind, which is its first parameter.
-class Statement {
+}  // namespace
+
+// A statement about the documents of one kind, which is its first parameter: one of the same text
+// that the store keeps prepared, or one prepared anew, kept again as it ends.
+class Store::Statement {
  public:
-  Statement(sqlite3* database, const char* sql, const std::string& kind) : m_database(database) {
-    Checked(database, sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr));
+  Statement(Store& store, std::string_view sql, const std::string& kind)
+      : m_database(store.m_database.get()) {
+    auto found = store.m_idle.find(sql);
+    if (found == store.m_idle.end()) found = store.m_idle.try_emplace(std::string(sql)).first;
+    m_idle = &found->second;
+    if (m_idle->empty()) {
+      Checked(m_database, sqlite3_prepare_v2(m_database, sql.data(), static_cast<int>(sql.size()),
+                                             &m_statement, nullptr));
+      ++store.m_traffic.prepared;
+    } else {
+      m_statement = m_idle->back();
+      m_idle->pop_back();
+    }
     sqlite3_bind_text(m_statement, 1, kind.c_str(), -1, SQLITE_TRANSIENT);
   }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
-  ~Statement() { sqlite3_finalize(m_statement); }
+  ~Statement() {
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+    m_idle->push_back(m_statement);
+  }
 
   Statement& WithId(int64_t id) {
     sqlite3_bind_int64(m_statement, 2, id);
@@ -73,10 +91,10 @@ class Statement {
 
  private:
   sqlite3* m_database;
+  // Where it is kept when it ends.
+  std::vector<sqlite3_stmt*>* m_idle = nullptr;
   sqlite3_stmt* m_statement = nullptr;
 };
-
-}  // namespace
 
 Store::Store(Standin& standin) {
   const Path& folder = standin.GetOptions().data;
@@ -86,6 +104,12 @@ Store::Store(Standin& standin) {
   m_database.reset(database, sqlite3_close);
   Checked(database, status);
   Execute(database, kSetUp);
+}
+
+Store::~Store() {
+  for (const auto& [text, statements] : m_idle) {
+    for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+  }
 }
 
 void Store::Transaction(const std::function<void()>& work) {
@@ -121,16 +145,17 @@ Store::Open& Store::Find(const std::string& kind, int64_t id) {
 }
 
 std::optional<std::string> Store::Load(const std::string& kind, int64_t id) {
-  Statement select(m_database.get(), "SELECT body FROM documents WHERE kind = ? AND id = ?", kind);
+  Statement select(*this, "SELECT body FROM documents WHERE kind = ? AND id = ?", kind);
   if (!select.WithId(id).Step()) return std::nullopt;
   std::string body = select.Body();
   m_traffic.loaded += std::ssize(body);
+  ++m_traffic.documentsLoaded;
   return body;
 }
 
 std::vector<int64_t> Store::Ids(const std::string& kind) {
   Flush();
-  Statement select(m_database.get(), "SELECT id FROM documents WHERE kind = ? ORDER BY id", kind);
+  Statement select(*this, "SELECT id FROM documents WHERE kind = ? ORDER BY id", kind);
   std::vector<int64_t> ids;
   while (select.Step()) ids.push_back(select.Number());
   return ids;
@@ -139,16 +164,12 @@ std::vector<int64_t> Store::Ids(const std::string& kind) {
 void Store::Erase(const std::string& kind, int64_t id) {
   // References to it stay good for the rest of the transaction.
   AfterCommit([kept = std::exchange(Find(kind, id), {}).document] {});
-  Statement(m_database.get(), "DELETE FROM documents WHERE kind = ? AND id = ?", kind)
-      .WithId(id)
-      .Step();
-  Statement(m_database.get(), "DELETE FROM listings WHERE kind = ? AND id = ?", kind)
-      .WithId(id)
-      .Step();
+  Statement(*this, "DELETE FROM documents WHERE kind = ? AND id = ?", kind).WithId(id).Step();
+  Statement(*this, "DELETE FROM listings WHERE kind = ? AND id = ?", kind).WithId(id).Step();
 }
 
 void Store::List(const std::string& kind, int64_t id, const Listing& listing) {
-  Statement(m_database.get(), "REPLACE INTO listings VALUES (?, ?, ?, ?)", kind)
+  Statement(*this, "REPLACE INTO listings (kind, id, words, rank) VALUES (?, ?, ?, ?)", kind)
       .WithId(id)
       .WithText(3, listing.words)
       .WithNumber(4, listing.rank)
@@ -159,7 +180,7 @@ void Store::Visit(const std::string& kind, const char* rest, const std::string& 
                   const std::function<bool(int64_t id)>& visit) {
   Flush();
   const std::string sql = fmt::format("SELECT id FROM listings WHERE kind = ?1 {}", rest);
-  Statement select(m_database.get(), sql.c_str(), kind);
+  Statement select(*this, sql, kind);
   if (!words.empty()) select.WithText(3, words);
   while (select.Step()) {
     if (!visit(select.Number())) return;
@@ -168,10 +189,10 @@ void Store::Visit(const std::string& kind, const char* rest, const std::string& 
 
 void Store::Flush() {
   for (auto& [key, open] : m_open) {
-    if (!open.document) continue;
+    if (!open.document || open.isOnlyRead) continue;
     std::string bytes = open.encode();
     if (bytes == open.savedBytes) continue;
-    Statement replace(m_database.get(), "REPLACE INTO documents VALUES (?, ?, ?)", key.first);
+    Statement replace(*this, "REPLACE INTO documents (kind, id, body) VALUES (?, ?, ?)", key.first);
     replace.WithId(key.second).WithBody(bytes).Step();
     if (open.listing) List(key.first, key.second, open.listing());
     m_traffic.saved += std::ssize(bytes);

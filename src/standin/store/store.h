@@ -7,6 +7,7 @@
 #include "standin/store/document_codec.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace varnex::standin {
 
@@ -34,6 +35,7 @@ class Store : public Service {
   };
 
   explicit Store(Standin& standin);
+  ~Store() override;
 
   // Saves whatever `work` changes, or nothing if it throws. A command already runs in one. An inner
   // one is part of the outer.
@@ -45,17 +47,19 @@ class Store : public Service {
   // its defaults. The id 0 suits one of which there is only one.
   template <class T>
   T& Get(int64_t id = 0) {
-    Open& open = Find(T::kKind, id);
-    if (!open.document) {
-      const auto loaded = std::make_shared<T>();
-      if (const std::optional<std::string> bytes = Load(T::kKind, id))
-        document::Decode(*loaded, *bytes);
-      open = {loaded, [loaded] { return document::Encode(*loaded); }, document::Encode(*loaded)};
-      if constexpr (requires { loaded->Listed(); }) {
-        open.listing = [loaded] { return loaded->Listed(); };
-      }
+    Open& open = Opened<T>(id);
+    if (open.isOnlyRead) {
+      // Unchanged so far, so as it was stored.
+      open.savedBytes = open.encode();
+      open.isOnlyRead = false;
     }
     return *static_cast<T*>(open.document.get());
+  }
+  // The same, to read alone: what only Read has opened is not encoded again to be compared when
+  // the transaction ends, which spares a request that reads many documents most of its cost.
+  template <class T>
+  const T& Read(int64_t id = 0) {
+    return *static_cast<const T*>(Opened<T>(id).document.get());
   }
 
   // A document exists once it has been changed.
@@ -97,11 +101,14 @@ class Store : public Service {
   // 1, 2, 3... for each name.
   int NextNumber(const std::string& name);
 
-  // The bytes of documents read from the database and written to it since the store opened, which
-  // tell what a request costs.
+  // What the store has done since it opened, which tells what a request costs: the bytes of
+  // documents read from the database and written to it, how many documents it read, and the
+  // statements that it had to prepare (each text once, as each is kept for the next use).
   struct Traffic {
     int64_t loaded = 0;
     int64_t saved = 0;
+    int64_t documentsLoaded = 0;
+    int64_t prepared = 0;
   };
   const Traffic& Counted() const { return m_traffic; }
 
@@ -112,8 +119,27 @@ class Store : public Service {
     std::string savedBytes;
     // Set for a kind that is listed.
     std::function<Listing()> listing;
+    // Opened by Read and not since by Get; its saved bytes are not yet known.
+    bool isOnlyRead = false;
   };
+  class Statement;
 
+  template <class T>
+  Open& Opened(int64_t id) {
+    Open& open = Find(T::kKind, id);
+    if (!open.document) {
+      const auto loaded = std::make_shared<T>();
+      if (const std::optional<std::string> bytes = Load(T::kKind, id))
+        document::Decode(*loaded, *bytes);
+      open = {.document = loaded,
+              .encode = [loaded] { return document::Encode(*loaded); },
+              .isOnlyRead = true};
+      if constexpr (requires { loaded->Listed(); }) {
+        open.listing = [loaded] { return loaded->Listed(); };
+      }
+    }
+    return open;
+  }
   Open& Find(const std::string& kind, int64_t id);
   std::optional<std::string> Load(const std::string& kind, int64_t id);
   std::vector<int64_t> Ids(const std::string& kind);
@@ -124,6 +150,9 @@ class Store : public Service {
              const std::function<bool(int64_t id)>& visit);
 
   std::shared_ptr<sqlite3> m_database;
+  // Prepared statements not in use, by their text: a statement running (a visit) while another of
+  // its text is asked for takes one more.
+  std::map<std::string, std::vector<sqlite3_stmt*>, std::less<>> m_idle;
   bool m_isInTransaction = false;
   std::map<std::pair<std::string, int64_t>, Open> m_open;
   std::vector<std::function<void()>> m_afterCommit;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "protocol/structure/card.h"
 
@@ -56,6 +57,94 @@ TEST(Store, KeepsWhatWasCommittedAndNothingElse) {
     EXPECT_FALSE(kept.cards.at(8));
     EXPECT_THAT(kept.tags, ElementsAre("", "a"));
     EXPECT_EQ(kept.level, 5);
+  });
+}
+
+struct Ranked {
+  static constexpr const char* kKind = "ranked";
+  auto Fields() { return std::tie(score); }
+  Store::Listing Listed() const { return {.words = "", .rank = score}; }
+
+  int score = 0;
+};
+
+// Runs SQL on the store's file through a connection of its own, as another program would.
+void Alter(const Path& folder, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "accounts.sqlite").c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+TEST(Store, PreparesEachStatementOnceAndReadsRightAfterTheTableChanges) {
+  const TemporaryFolder folder;
+  {
+    Standin standin({.data = folder.Location()});
+    Store& store = standin.Get<Store>();
+    const auto round = [&](int id) {
+      store.Transaction([&] {
+        store.Get<Old>(id).tags.insert(std::to_string(id));
+        EXPECT_THAT(store.Read<Old>(1).tags, ElementsAre("1"));
+        store.Get<Ranked>(id).score = id;
+        // A visit inside a visit of the same text takes a statement of its own.
+        int pairs = 0;
+        store.VisitByRank<Ranked>([&](int64_t) {
+          store.VisitByRank<Ranked>([&](int64_t) { return ++pairs > 0; });
+          return true;
+        });
+        EXPECT_EQ(pairs, id * id);
+      });
+    };
+    round(1);
+    const int64_t prepared = store.Counted().prepared;
+    for (int id = 2; id <= 5; ++id) round(id);
+    EXPECT_EQ(store.Counted().prepared, prepared);
+
+    // The same columns in another order: a statement compiled for the old table would read the
+    // kind where the body was.
+    Alter(folder.Location(),
+          "CREATE TABLE moved (body BLOB NOT NULL, id INTEGER NOT NULL, kind TEXT NOT NULL,"
+          " PRIMARY KEY (kind, id));"
+          "INSERT INTO moved SELECT body, id, kind FROM documents; DROP TABLE documents;"
+          "ALTER TABLE moved RENAME TO documents");
+    store.Transaction([&] {
+      EXPECT_THAT(store.Read<Old>(3).tags, ElementsAre("3"));
+      store.Get<Old>(6).tags = {"6"};
+    });
+    store.Transaction([&] { EXPECT_THAT(store.Read<Old>(6).tags, ElementsAre("6")); });
+  }
+  // Its statements ended with it, so the database was closed and its log folded in and removed.
+  EXPECT_FALSE(std::filesystem::exists(folder.Location() / "accounts.sqlite-wal"));
+  Standin restarted({.data = folder.Location()});
+  Store& store = restarted.Get<Store>();
+  store.Transaction([&] { EXPECT_THAT(store.Read<Old>(6).tags, ElementsAre("6")); });
+}
+
+TEST(Store, WhatIsReadAndThenChangedIsSaved) {
+  Standin standin({});
+  Store& store = standin.Get<Store>();
+  store.Transaction([&] {
+    store.Get<Old>(1).tags = {"a"};
+    store.Get<Old>(2).tags = {"a"};
+  });
+  const int64_t saved = store.Counted().saved;
+  store.Transaction([&] {
+    EXPECT_THAT(store.Read<Old>(1).tags, ElementsAre("a"));
+    EXPECT_THAT(store.Read<Old>(2).tags, ElementsAre("a"));
+  });
+  EXPECT_EQ(store.Counted().saved, saved);
+  store.Transaction([&] {
+    const Old& read = store.Read<Old>(1);
+    store.Get<Old>(1).tags.insert("b");
+    EXPECT_THAT(read.tags, ElementsAre("a", "b"));
+    Old& got = store.Get<Old>(2);
+    store.Read<Old>(2);
+    got.tags.insert("c");
+  });
+  store.Transaction([&] {
+    EXPECT_THAT(store.Read<Old>(1).tags, ElementsAre("a", "b"));
+    EXPECT_THAT(store.Read<Old>(2).tags, ElementsAre("a", "c"));
   });
 }
 

@@ -162,7 +162,7 @@ void CheckMayMake(const Call& call) {
   const int limit = static_cast<int>(server.Tables().Figure({"COMPE_JOIN_LIMIT", 1}));
   int owned = 0;
   for (const int roomId : PlayerTournamentIds(server, call.userId)) {
-    const TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(roomId);
+    const TournamentDocument& tournament = server.GetStore().Read<TournamentDocument>(roomId);
     if (tournament.room && tournament.room->createUserId == call.userId &&
         !IsOver(server, tournament))
       ++owned;
@@ -254,7 +254,7 @@ void GetCompetitionList(const Call& call, const ReqGetCompetitionList&,
                         ResGetCompetitionList& answer) {
   AnswerBudget budget;
   for (const int roomId : ListedIds(call)) {
-    const TournamentDocument& tournament = call.server.GetStore().Get<TournamentDocument>(roomId);
+    const TournamentDocument& tournament = call.server.GetStore().Read<TournamentDocument>(roomId);
     if (!IsListed(call.server, tournament, call.userId)) continue;
     auto room = RoomFor(call.server, tournament, call.userId);
     if (!budget.Take(*room)) break;
@@ -269,7 +269,7 @@ void SearchCompetition(const Call& call, const ReqSearchCompetition& request,
   if (wanted.empty()) return;
   AnswerBudget budget;
   for (const int roomId : ListedIds(call)) {
-    const TournamentDocument& tournament = call.server.GetStore().Get<TournamentDocument>(roomId);
+    const TournamentDocument& tournament = call.server.GetStore().Read<TournamentDocument>(roomId);
     if (!IsListed(call.server, tournament, call.userId)) continue;
     const common::CompetitionRoom& room = *tournament.room;
     const bool matches = room.searchId == wanted || room.name.find(wanted) != std::string::npos;
@@ -283,7 +283,7 @@ void SearchCompetition(const Call& call, const ReqSearchCompetition& request,
 void GetJoinCompetition(const Call& call, const ReqGetJoinCompetition&,
                         ResGetJoinCompetition& answer) {
   for (const int roomId : PlayerTournamentIds(call.server, call.userId)) {
-    const TournamentDocument& tournament = call.server.GetStore().Get<TournamentDocument>(roomId);
+    const TournamentDocument& tournament = call.server.GetStore().Read<TournamentDocument>(roomId);
     if (!tournament.room) continue;
     if (!tournament.isDissolved && IsFollowing(tournament, call.userId))
       answer.joinRoomList.push_back(RoomFor(call.server, tournament, call.userId));

@@ -46,7 +46,7 @@ std::string PrintTournaments(Standin& standin, const Arguments&) {
   std::string lines;
   server.GetStore().Transaction([&] {
     for (const int roomId : TournamentIds(server)) {
-      const TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(roomId);
+      const TournamentDocument& tournament = server.GetStore().Read<TournamentDocument>(roomId);
       const auto phase = PhaseOf(server, tournament, server.Now());
       lines +=
           fmt::format("{} {} {} members {} battles {} lands {}-{} start {}\n", roomId,

@@ -34,7 +34,7 @@ TournamentIndex& IndexOf(GameServer& server) {
   if (index.isBuilt) return index;
   index.isBuilt = true;
   for (const int roomId : TournamentIds(server)) {
-    const TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(roomId);
+    const TournamentDocument& tournament = server.GetStore().Read<TournamentDocument>(roomId);
     if (!tournament.room) continue;
     if (!IsOver(server, tournament)) index.live.insert(roomId);
     if (tournament.isDissolved) continue;
@@ -177,7 +177,7 @@ void NoteTournamentOf(GameServer& server, int userId, int roomId) {
   std::vector<int> kept;
   size_t over = 0;
   for (const int id : ids | std::views::reverse) {
-    const TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(id);
+    const TournamentDocument& tournament = server.GetStore().Read<TournamentDocument>(id);
     if (IsOver(server, tournament) && (tournament.isDissolved || ++over > kKeptOver)) continue;
     kept.push_back(id);
   }

@@ -36,7 +36,7 @@ bool IsRunningFor(GameServer& server, const TournamentDocument& tournament, int 
 int JoinedRunning(GameServer& server, int userId) {
   int count = 0;
   for (const int roomId : PlayerTournamentIds(server, userId)) {
-    if (IsRunningFor(server, server.GetStore().Get<TournamentDocument>(roomId), userId)) ++count;
+    if (IsRunningFor(server, server.GetStore().Read<TournamentDocument>(roomId), userId)) ++count;
   }
   return count;
 }
@@ -168,14 +168,14 @@ void AwardPrizes(GameServer& server, TournamentDocument& tournament) {
 
 bool IsInvitable(GameServer& server, int roomId, int userId) {
   if (roomId <= 0 || !server.GetStore().Has<TournamentDocument>(roomId)) return false;
-  const TournamentDocument& tournament = server.GetStore().Get<TournamentDocument>(roomId);
+  const TournamentDocument& tournament = server.GetStore().Read<TournamentDocument>(roomId);
   return tournament.room && !tournament.isDissolved && IsFollowing(tournament, userId) &&
          PhaseOf(server, tournament, server.Now()) == CompetitionState::STATE_RECRUIT;
 }
 
 bool NeedsPassword(GameServer& server, int roomId) {
   return server.GetStore().Has<TournamentDocument>(roomId) &&
-         server.GetStore().Get<TournamentDocument>(roomId).room->isNeedPassword;
+         server.GetStore().Read<TournamentDocument>(roomId).room->isNeedPassword;
 }
 
 void InviteToTournament(const Call& call, int roomId, int guildId, const std::string& message) {
