@@ -135,7 +135,7 @@ Account GameServer::AccountOf(int userId) {
 }
 
 bool GameServer::HasAccount(int userId) {
-  return m_store.Get<UserDocument>(userId).user.userId != 0;
+  return m_store.Read<UserDocument>(userId).user.userId != 0;
 }
 
 std::vector<int> GameServer::UserIds() {
@@ -171,6 +171,10 @@ Account Account::Create(GameServer& server, const std::string& name, int iconNo)
 }
 
 structure::User& Account::User() const { return State<UserDocument>().user; }
+
+const structure::User& Account::StoredUser() const {
+  return m_server->GetStore().Read<UserDocument>(m_userId).user;
+}
 
 Ptr<structure::User> Account::UserRecord() const {
   const Ptr<structure::User> user = VnxSerializer::DeepCopy(User());

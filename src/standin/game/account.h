@@ -71,6 +71,8 @@ class Account {
   Collection& Owned() const { return State<Collection>(); }
   // The stored record. Answers carry UserRecord(), a copy with the derived fields filled in.
   structure::User& User() const;
+  // The same, to read alone (see Store::Read).
+  const structure::User& StoredUser() const;
   Ptr<structure::User> UserRecord() const;
   // What others may see.
   Ptr<structure::User> PublicUserRecord() const;

@@ -17,6 +17,12 @@ constexpr const char* kSetUp =
     "  PRIMARY KEY (kind, id));"
     "CREATE INDEX IF NOT EXISTS listings_by_rank ON listings (kind, rank DESC, id)";
 
+// What the kept documents may take, counted by the size of their stored forms and a little more
+// for each; a larger one is not kept.
+constexpr size_t kMostKeptBytes = 1 << 20;
+constexpr size_t kKeptOverhead = 256;
+constexpr size_t kLargestKept = 64 << 10;
+
 struct Counters {
   static constexpr const char* kKind = "counters";
   auto Fields() { return std::tie(last); }
@@ -126,7 +132,7 @@ void Store::Transaction(const std::function<void()>& work) {
     sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   }
   m_isInTransaction = false;
-  m_open.clear();
+  Close();
   const auto actions = std::exchange(m_afterCommit, {});
   if (failure) std::rethrow_exception(failure);
   for (const std::function<void()>& action : actions) Guarded("after a transaction", action);
@@ -141,15 +147,48 @@ int Store::NextNumber(const std::string& name) { return ++Get<Counters>().last[n
 
 Store::Open& Store::Find(const std::string& kind, int64_t id) {
   if (!m_isInTransaction) throw std::logic_error("the store is used outside a transaction");
-  return m_open[{kind, id}];
+  const auto [entry, isNew] = m_documents.try_emplace({kind, id});
+  Open& open = entry->second;
+  if (open.isOpen) return open;
+  if (!isNew) {
+    m_keptBytes -= open.size + kKeptOverhead;
+    m_ages.erase(open.age);
+    m_traffic.loaded += static_cast<int64_t>(open.size);
+  }
+  open.isOpen = true;
+  m_opened.push_back(entry);
+  return open;
+}
+
+void Store::Close() {
+  for (const auto entry : m_opened) {
+    Open& open = entry->second;
+    // What Get gave out may have changed, or share records with others, an answer's or another
+    // document's, which later changes to them would change unsaved. What was only read is as the
+    // database holds it, whether the transaction was saved or not.
+    if (!open.document || open.mayChange || open.size > kLargestKept) {
+      m_documents.erase(entry);
+      continue;
+    }
+    open.isOpen = false;
+    open.age = m_ages.insert(m_ages.end(), entry->first);
+    m_keptBytes += open.size + kKeptOverhead;
+  }
+  m_opened.clear();
+  while (m_keptBytes > kMostKeptBytes) {
+    const auto oldest = m_documents.find(m_ages.front());
+    m_keptBytes -= oldest->second.size + kKeptOverhead;
+    m_ages.pop_front();
+    m_documents.erase(oldest);
+  }
 }
 
 std::optional<std::string> Store::Load(const std::string& kind, int64_t id) {
   Statement select(*this, "SELECT body FROM documents WHERE kind = ? AND id = ?", kind);
+  ++m_traffic.lookups;
   if (!select.WithId(id).Step()) return std::nullopt;
   std::string body = select.Body();
   m_traffic.loaded += std::ssize(body);
-  ++m_traffic.documentsLoaded;
   return body;
 }
 
@@ -163,7 +202,9 @@ std::vector<int64_t> Store::Ids(const std::string& kind) {
 
 void Store::Erase(const std::string& kind, int64_t id) {
   // References to it stay good for the rest of the transaction.
-  AfterCommit([kept = std::exchange(Find(kind, id), {}).document] {});
+  Open& open = Find(kind, id);
+  AfterCommit([kept = std::move(open.document)] {});
+  open = {.isOpen = true};
   Statement(*this, "DELETE FROM documents WHERE kind = ? AND id = ?", kind).WithId(id).Step();
   Statement(*this, "DELETE FROM listings WHERE kind = ? AND id = ?", kind).WithId(id).Step();
 }
@@ -188,8 +229,11 @@ void Store::Visit(const std::string& kind, const char* rest, const std::string& 
 }
 
 void Store::Flush() {
-  for (auto& [key, open] : m_open) {
-    if (!open.document || open.isOnlyRead) continue;
+  // By number: a listing may open others.
+  for (size_t index = 0; index < m_opened.size(); ++index) {
+    const Key& key = m_opened[index]->first;
+    Open& open = m_opened[index]->second;
+    if (!open.document || !open.mayChange) continue;
     std::string bytes = open.encode();
     if (bytes == open.savedBytes) continue;
     Statement replace(*this, "REPLACE INTO documents (kind, id, body) VALUES (?, ?, ?)", key.first);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <map>
 
 #include "standin/standin.h"
@@ -48,15 +49,17 @@ class Store : public Service {
   template <class T>
   T& Get(int64_t id = 0) {
     Open& open = Opened<T>(id);
-    if (open.isOnlyRead) {
+    if (!open.mayChange) {
       // Unchanged so far, so as it was stored.
       open.savedBytes = open.encode();
-      open.isOnlyRead = false;
+      open.mayChange = true;
     }
     return *static_cast<T*>(open.document.get());
   }
-  // The same, to read alone: what only Read has opened is not encoded again to be compared when
-  // the transaction ends, which spares a request that reads many documents most of its cost.
+  // The same, to read alone. What only Read has opened is not encoded again to be compared when
+  // the transaction ends, and is kept for the next transactions to take without reading it from
+  // the database (1 MiB of such documents at most), which spares a request that reads many
+  // documents most of its cost. A transaction that opens it with Get takes it out of those kept.
   template <class T>
   const T& Read(int64_t id = 0) {
     return *static_cast<const T*>(Opened<T>(id).document.get());
@@ -101,26 +104,35 @@ class Store : public Service {
   // 1, 2, 3... for each name.
   int NextNumber(const std::string& name);
 
-  // What the store has done since it opened, which tells what a request costs: the bytes of
-  // documents read from the database and written to it, how many documents it read, and the
+  // What the store has done since it opened, which tells what a request costs: the bytes of the
+  // documents that it gave out, read from the database or kept from an earlier transaction, and of
+  // those that it wrote; how many times it looked for a document in the database; and the
   // statements that it had to prepare (each text once, as each is kept for the next use).
   struct Traffic {
     int64_t loaded = 0;
     int64_t saved = 0;
-    int64_t documentsLoaded = 0;
+    int64_t lookups = 0;
     int64_t prepared = 0;
   };
   const Traffic& Counted() const { return m_traffic; }
 
  private:
+  using Key = std::pair<std::string, int64_t>;
+  // A document that the transaction has opened, or that one before it only read, kept for the next
+  // to take.
   struct Open {
     std::shared_ptr<void> document;
     std::function<std::string()> encode;
     std::string savedBytes;
     // Set for a kind that is listed.
     std::function<Listing()> listing;
-    // Opened by Read and not since by Get; its saved bytes are not yet known.
-    bool isOnlyRead = false;
+    // Of its stored form.
+    size_t size = 0;
+    // Opened by Get, and so with its saved bytes.
+    bool mayChange = false;
+    bool isOpen = false;
+    // Its place among the kept ones.
+    std::list<Key>::iterator age;
   };
   class Statement;
 
@@ -129,17 +141,20 @@ class Store : public Service {
     Open& open = Find(T::kKind, id);
     if (!open.document) {
       const auto loaded = std::make_shared<T>();
-      if (const std::optional<std::string> bytes = Load(T::kKind, id))
-        document::Decode(*loaded, *bytes);
-      open = {.document = loaded,
-              .encode = [loaded] { return document::Encode(*loaded); },
-              .isOnlyRead = true};
+      const std::optional<std::string> bytes = Load(T::kKind, id);
+      if (bytes) document::Decode(*loaded, *bytes);
+      open.document = loaded;
+      open.encode = [loaded] { return document::Encode(*loaded); };
+      open.size = bytes ? bytes->size() : 0;
       if constexpr (requires { loaded->Listed(); }) {
         open.listing = [loaded] { return loaded->Listed(); };
       }
     }
     return open;
   }
+  // Keeps what the transaction that has just ended only read, the least recently used going first
+  // past the bound, and lets the rest go.
+  void Close();
   Open& Find(const std::string& kind, int64_t id);
   std::optional<std::string> Load(const std::string& kind, int64_t id);
   std::vector<int64_t> Ids(const std::string& kind);
@@ -154,7 +169,12 @@ class Store : public Service {
   // its text is asked for takes one more.
   std::map<std::string, std::vector<sqlite3_stmt*>, std::less<>> m_idle;
   bool m_isInTransaction = false;
-  std::map<std::pair<std::string, int64_t>, Open> m_open;
+  std::map<Key, Open> m_documents;
+  // Those that the transaction opened.
+  std::vector<std::map<Key, Open>::iterator> m_opened;
+  // Those kept, the least recently used first.
+  std::list<Key> m_ages;
+  size_t m_keptBytes = 0;
   std::vector<std::function<void()>> m_afterCommit;
   Traffic m_traffic;
 };

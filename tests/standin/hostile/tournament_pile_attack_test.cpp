@@ -86,6 +86,54 @@ TEST(HostileTournamentPiles, OnePlayerMakesOnlyAFewTournaments) {
   bed.ExpectServing(ann);
 }
 
+// Three hundred open tournaments of ten owners, as a few addresses would hold them: once read, a
+// list of them all looks for none of them or their owners in the database again and prepares no
+// statement, so that it costs what a list of one does but for the longer answer.
+TEST(HostileTournamentPiles, AListOfManyOpenTournamentsLooksForNoneOfThemAgain) {
+  HostileBed bed;
+  GameClient& ann = bed.SignUp("Ann");
+  std::vector<int> owners;
+  for (int owner = 0; owner < 10; ++owner)
+    owners.push_back(bed.SignUp(fmt::format("Owner{}", owner)).UserId());
+  const int roomId = Create(ann);
+  ASSERT_GT(roomId, 0);
+  const auto list = [&](size_t listed) {
+    const Store::Traffic before = bed.Game().GetStore().Counted();
+    const auto answer = ann.Ask(ReqGetCompetitionList{});
+    EXPECT_EQ(answer.result, Result::SUCCESS);
+    if (answer.message) EXPECT_EQ(answer.message->competitionRoomList.size(), listed);
+    const Store::Traffic after = bed.Game().GetStore().Counted();
+    return std::pair(after.lookups - before.lookups, after.prepared - before.prepared);
+  };
+  list(1);
+  const auto [alone, alonePrepared] = list(1);
+
+  bed.Read([&] {
+    Store& store = bed.Game().GetStore();
+    const TournamentDocument model = store.Read<TournamentDocument>(roomId);
+    for (int made = 0; made < 299; ++made) {
+      const int id = store.NextNumber("tournament");
+      TournamentDocument& copy = store.Get<TournamentDocument>(id);
+      copy = model;
+      copy.room = VnxSerializer::DeepCopy(*model.room);
+      copy.room->roomId = id;
+      copy.room->createUserId = owners.at(made % owners.size());
+      NoteLive(bed.Game(), id);
+    }
+    return true;
+  });
+  list(300);
+  const auto [many, manyPrepared] = list(300);
+  RecordProperty("lookups", fmt::format("{} with one tournament, {} with 300", alone, many));
+  EXPECT_LE(many, alone);
+  EXPECT_EQ(manyPrepared, 0);
+  EXPECT_EQ(alonePrepared, 0);
+  const auto answer = ann.Ask(ReqGetCompetitionList{});
+  ASSERT_TRUE(answer.message);
+  EXPECT_EQ(answer.message->competitionRoomList.back()->sponsorUserName, "Owner8");
+  bed.ExpectServing(ann);
+}
+
 // 10,000 tournaments that one account made and that are over, and 10,000 chat lines that it sent
 // into an honest tournament, as they would stand in the store: an honest player's sign-in, list,
 // chat line and join cost no more than twice what they cost without them (with a chat as long as

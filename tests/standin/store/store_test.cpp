@@ -106,10 +106,11 @@ TEST(Store, PreparesEachStatementOnceAndReadsRightAfterTheTableChanges) {
     Alter(folder.Location(),
           "CREATE TABLE moved (body BLOB NOT NULL, id INTEGER NOT NULL, kind TEXT NOT NULL,"
           " PRIMARY KEY (kind, id));"
-          "INSERT INTO moved SELECT body, id, kind FROM documents; DROP TABLE documents;"
-          "ALTER TABLE moved RENAME TO documents");
+          "INSERT INTO moved SELECT body, id, kind FROM documents;"
+          "INSERT INTO moved SELECT body, 7, kind FROM documents WHERE id = 3 AND kind = 'sample';"
+          "DROP TABLE documents; ALTER TABLE moved RENAME TO documents");
     store.Transaction([&] {
-      EXPECT_THAT(store.Read<Old>(3).tags, ElementsAre("3"));
+      EXPECT_THAT(store.Read<Old>(7).tags, ElementsAre("3"));
       store.Get<Old>(6).tags = {"6"};
     });
     store.Transaction([&] { EXPECT_THAT(store.Read<Old>(6).tags, ElementsAre("6")); });
@@ -119,6 +120,45 @@ TEST(Store, PreparesEachStatementOnceAndReadsRightAfterTheTableChanges) {
   Standin restarted({.data = folder.Location()});
   Store& store = restarted.Get<Store>();
   store.Transaction([&] { EXPECT_THAT(store.Read<Old>(6).tags, ElementsAre("6")); });
+}
+
+TEST(Store, KeepsWhatWasOnlyReadForTheNextTransactions) {
+  Standin standin({});
+  Store& store = standin.Get<Store>();
+  store.Transaction([&] {
+    for (int id = 1; id <= 5; ++id) store.Get<Old>(id).tags = {"saved"};
+  });
+  const auto readAll = [&] {
+    store.Transaction([&] {
+      for (int id = 1; id <= 6; ++id) store.Read<Old>(id);
+    });
+  };
+  readAll();
+  const Store::Traffic before = store.Counted();
+  const auto failing = [&] {
+    store.Get<Old>(1).tags = {"undone"};
+    store.Erase<Old>(2);
+    store.Get<Old>(6).tags = {"undone"};
+    store.Read<Old>(5);
+    throw std::runtime_error("refused");
+  };
+  EXPECT_THROW(store.Transaction(failing), std::runtime_error);
+  store.Transaction([&] {
+    store.Erase<Old>(3);
+    store.Get<Old>(4).tags.insert("changed");
+  });
+  readAll();
+  store.Transaction([&] {
+    EXPECT_THAT(store.Read<Old>(1).tags, ElementsAre("saved"));
+    EXPECT_THAT(store.Read<Old>(2).tags, ElementsAre("saved"));
+    EXPECT_THAT(store.Read<Old>(3).tags, ElementsAre());
+    EXPECT_THAT(store.Read<Old>(4).tags, ElementsAre("changed", "saved"));
+    EXPECT_THAT(store.Read<Old>(5).tags, ElementsAre("saved"));
+    EXPECT_THAT(store.Read<Old>(6).tags, ElementsAre());
+  });
+  // Only what was opened to be changed, in a failed transaction or not, is looked for again, and
+  // only once.
+  EXPECT_EQ(store.Counted().lookups - before.lookups, 5);
 }
 
 TEST(Store, WhatIsReadAndThenChangedIsSaved) {

@@ -100,7 +100,7 @@ Ptr<common::CompetitionRoom> RoomFor(GameServer& server, const TournamentDocumen
                                      int viewerId) {
   auto room = MakePtr<common::CompetitionRoom>(*tournament.room);
   // The organiser as now named.
-  room->sponsorUserName = server.AccountOf(room->createUserId).User().name;
+  room->sponsorUserName = server.AccountOf(room->createUserId).StoredUser().name;
   room->competitionState = PhaseOf(server, tournament, server.Now());
   room->joinedUserNum = static_cast<int>(tournament.members.size());
   const TournamentMember* member = MemberOf(tournament, viewerId);
