@@ -79,11 +79,17 @@ class SceneObject final : public Entity {
   void SetLocalScale(const Vec3& scale);
   void SetLocalEulerAngles(const Vec3& degrees);
 
-  Vec3 Position() const;
-  Quat Rotation() const;
+  Vec3 Position() const { return WorldMatrix()[3]; }
+  Quat Rotation() const {
+    RefreshPose();
+    return m_worldRotation;
+  }
   Vec3 EulerAngles() const;
   Vec3 WorldScale() const;
-  const Mat4& WorldMatrix() const;
+  const Mat4& WorldMatrix() const {
+    RefreshPose();
+    return m_worldMatrix;
+  }
   void SetPosition(const Vec3& position);
   void SetRotation(const Quat& rotation);
   void SetEulerAngles(const Vec3& degrees);
@@ -102,9 +108,20 @@ class SceneObject final : public Entity {
   Vec3 InverseTransformDirection(const Vec3& world) const;
 
   // Differs from an earlier reading if the world pose has changed since.
-  unsigned PoseVersion() const;
+  unsigned PoseVersion() const {
+    RefreshPose();
+    return m_poseVersion;
+  }
   bool HasChanged() const { return PoseVersion() != m_seenPoseVersion; }
   void ClearChanged() { m_seenPoseVersion = PoseVersion(); }
+  // Differs from an earlier reading if, since, an object below this one was given another local
+  // pose, came, went or was given another parent, or if this object or one below it was reshaped.
+  // What moves the whole, this object's own pose, and whether objects are active, do not count.
+  unsigned ArrangementVersion() const;
+  // Called by a component that changes the room that its object takes, such as a widget's
+  // rectangle when its own size changes. A widget that stretches with its parent is reshaped by
+  // the parent's change, which counts from the parent up.
+  void NoteReshaped() { NoteArrangedFrom(this); }
 
   // Components. T is a class or an interface; a search gives null or an empty list.
   // On an active object, adding runs the creation and enable hooks before it returns.
@@ -184,7 +201,12 @@ class SceneObject final : public Entity {
   std::vector<void*> FindAllOwn(const Query& query) const;
   std::vector<void*> FindAllBelow(const Query& query, Inactive inactive) const;
   void InvalidatePose();
-  void RefreshPose() const;
+  // Cheap when the pose is fresh, as it is for most readings.
+  void RefreshPose() const {
+    if (m_poseStale) ComputePose();
+  }
+  void ComputePose() const;
+  static void NoteArrangedFrom(SceneObject* object);
 
   std::string m_name;
   std::string m_tag;
@@ -204,6 +226,7 @@ class SceneObject final : public Entity {
   mutable bool m_poseStale = true;
   mutable unsigned m_poseVersion = 0;
   unsigned m_seenPoseVersion = 0;
+  unsigned m_arrangedAt = 0;
 };
 
 // Copies an object, usually a prefab's root, with the declared fields of its components.

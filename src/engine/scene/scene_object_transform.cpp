@@ -1,21 +1,34 @@
 #include "engine/scene/scene_object.h"
 
 namespace varnex {
+namespace {
+
+// The arrangement versions that are read as they are now. An object marked with it has every
+// object above it marked too, so that a walk up from a change stops at the first one; a reading
+// that finds it takes the next, so that a change after the reading gives a new number.
+unsigned g_arrangement = 1;
+
+}  // namespace
 
 Vec3 SceneObject::LocalEulerAngles() const { return ToEuler(m_localRotation); }
 
 void SceneObject::SetLocalPosition(const Vec3& position) {
-  if (std::exchange(m_localPosition, position) != position) InvalidatePose();
+  if (std::exchange(m_localPosition, position) == position) return;
+  InvalidatePose();
+  NoteArrangedFrom(m_parent);
 }
 
 void SceneObject::SetLocalRotation(const Quat& rotation) {
   if (rotation == m_localRotation) return;
   m_localRotation = glm::normalize(rotation);
   InvalidatePose();
+  NoteArrangedFrom(m_parent);
 }
 
 void SceneObject::SetLocalScale(const Vec3& scale) {
-  if (std::exchange(m_localScale, scale) != scale) InvalidatePose();
+  if (std::exchange(m_localScale, scale) == scale) return;
+  InvalidatePose();
+  NoteArrangedFrom(m_parent);
 }
 
 void SceneObject::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
@@ -26,8 +39,7 @@ void SceneObject::InvalidatePose() {
   for (SceneObject* child : m_children) child->InvalidatePose();
 }
 
-void SceneObject::RefreshPose() const {
-  if (!m_poseStale) return;
+void SceneObject::ComputePose() const {
   Mat4 local = glm::mat4_cast(m_localRotation);
   for (int axis = 0; axis < 3; ++axis) local[axis] *= m_localScale[axis];
   local[3] = Vec4(m_localPosition, 1);
@@ -37,22 +49,17 @@ void SceneObject::RefreshPose() const {
   ++m_poseVersion;
 }
 
-const Mat4& SceneObject::WorldMatrix() const {
-  RefreshPose();
-  return m_worldMatrix;
+unsigned SceneObject::ArrangementVersion() const {
+  if (m_arrangedAt == g_arrangement) ++g_arrangement;
+  return m_arrangedAt;
 }
 
-Quat SceneObject::Rotation() const {
-  RefreshPose();
-  return m_worldRotation;
+void SceneObject::NoteArrangedFrom(SceneObject* object) {
+  for (SceneObject* at = object; at && at->m_arrangedAt != g_arrangement; at = at->m_parent) {
+    at->m_arrangedAt = g_arrangement;
+  }
 }
 
-unsigned SceneObject::PoseVersion() const {
-  RefreshPose();
-  return m_poseVersion;
-}
-
-Vec3 SceneObject::Position() const { return WorldMatrix()[3]; }
 Vec3 SceneObject::EulerAngles() const { return ToEuler(Rotation()); }
 
 Vec3 SceneObject::WorldScale() const {

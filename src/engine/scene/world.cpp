@@ -66,6 +66,7 @@ SceneObject& World::NewObject(std::string name, SceneObject* parent) {
   object->m_parent = parent;
   object->m_scene = parent ? parent->m_scene : &m_workshop;
   object->Siblings().push_back(object);
+  SceneObject::NoteArrangedFrom(parent);
   if (parent) NoteStructureChange(*parent);
   return *object;
 }
@@ -91,8 +92,10 @@ void World::Move(SceneObject& object, SceneObject* parent, Scene& scene) {
   if (parent && parent->IsDestroyed()) ThrowAbsent(typeid(SceneObject*));
   if (parent && parent->IsWithin(object)) throw std::logic_error("an object cannot hold itself");
   if (object.m_parent) NoteStructureChange(*object.m_parent);
+  SceneObject::NoteArrangedFrom(object.m_parent);
   std::erase(object.Siblings(), &object);
   object.m_parent = parent;
+  SceneObject::NoteArrangedFrom(parent);
   NoteParentChange();
   if (object.m_scene != &scene) {
     for (SceneObject* moved : object.Subtree()) moved->m_scene = &scene;
@@ -229,6 +232,7 @@ void World::DestroyObjects(std::vector<SceneObject*> roots) {
   for (SceneObject* object : objects) {
     if (!object->m_parent || !object->m_parent->m_dying) {
       NoteStructureChange(*object);
+      SceneObject::NoteArrangedFrom(object->m_parent);
       std::erase(object->Siblings(), object);
     }
     object->m_active = false;

@@ -33,10 +33,10 @@ class KeptScreenRect {
   bool IsPresent() const { return static_cast<bool>(m_rect); }
   UiRect& Widget() const { return *m_rect; }
   Rect Get();
-
- private:
+  // Whether the widget's canvas is an overlay, whose world is the screen.
   bool IsOnOverlay();
 
+ private:
   Ref<UiRect> m_rect;
   Ref<UiCanvas> m_canvas;
   std::pair<unsigned, unsigned> m_canvasAt;

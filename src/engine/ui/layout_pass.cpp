@@ -292,12 +292,19 @@ void LayoutPass::Place(Node& child, const Rect& box, bool getsSlot) {
   UiRect& rect = *child.rect;
   // Where a child stood before it joined a layout says nothing about its place in it.
   if (rect.m_slot || !getsSlot) rect.m_anchoredPosition = rect.AnchoredPosition();
+  const std::optional<Rect> slot =
+      getsSlot
+          ? std::optional(Rect{box.x + child.offset.x, box.Max().y - child.offset.y - child.size.y,
+                               child.size.x, child.size.y})
+          : std::nullopt;
+  // Where the slot lies moves the object, which its pose tells; its size shapes the rectangle.
+  const auto slotSize = [](const std::optional<Rect>& given) {
+    return given ? std::optional(given->Size()) : std::nullopt;
+  };
+  if (rect.m_contentSize != child.preferred || slotSize(rect.m_slot) != slotSize(slot))
+    rect.Object().NoteReshaped();
   rect.m_contentSize = child.preferred;
-  rect.m_slot.reset();
-  if (getsSlot) {
-    rect.m_slot = Rect{box.x + child.offset.x, box.Max().y - child.offset.y - child.size.y,
-                       child.size.x, child.size.y};
-  }
+  rect.m_slot = slot;
   rect.PlaceIn(box);
 }
 

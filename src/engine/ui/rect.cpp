@@ -15,12 +15,13 @@ Ref<Camera> CameraOf(const SceneObject& object) {
   return canvas ? canvas->ViewCamera() : nullptr;
 }
 
-// A value that changed; `revision` counts it.
+// A value of the rectangle on `object` that changed; `revision` counts it.
 template <class T>
-void Change(T& field, const T& value, unsigned& revision) {
+void Change(T& field, const T& value, unsigned& revision, SceneObject& object) {
   if (field == value) return;
   field = value;
   ++revision;
+  object.NoteReshaped();
 }
 
 // ScreenBoxOf for a pose seen on an overlay: each corner is the matrix's product with (x, y, 0, 1),
@@ -97,14 +98,14 @@ void UiRect::SetAnchoredPosition(Vec2 position) {
 
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
   const Vec2 position = AnchoredPosition();
-  Change(m_anchorMin, min, m_inputsRevision);
-  Change(m_anchorMax, max, m_inputsRevision);
+  Change(m_anchorMin, min, m_inputsRevision, Object());
+  Change(m_anchorMax, max, m_inputsRevision, Object());
   SetAnchoredPosition(position);
 }
 
 void UiRect::SetPivot(Vec2 pivot) {
   const Vec2 position = AnchoredPosition();
-  Change(m_pivot, pivot, m_inputsRevision);
+  Change(m_pivot, pivot, m_inputsRevision, Object());
   SetAnchoredPosition(position);
 }
 
@@ -125,8 +126,10 @@ Vec2 UiRect::Size() const {
 }
 
 void UiRect::SetFixedSize(int axis, std::optional<float> size) {
-  Change(axis == kAxisX ? m_width : m_height, size, m_inputsRevision);
-  if (m_slot && size) (axis == kAxisX ? m_slot->width : m_slot->height) = *size;
+  Change(axis == kAxisX ? m_width : m_height, size, m_inputsRevision, Object());
+  if (!m_slot || !size) return;
+  float& slotSize = axis == kAxisX ? m_slot->width : m_slot->height;
+  if (std::exchange(slotSize, *size) != *size) Object().NoteReshaped();
 }
 
 void UiRect::SetSize(Vec2 size) {
@@ -148,7 +151,7 @@ void UiRect::SetSizeDelta(Vec2 delta) {
   for (const int axis : {kAxisX, kAxisY}) {
     if (delta[axis] == before[axis]) continue;
     if (IsStretched(axis) && !m_slot) {
-      Change(m_stretchDelta[axis], delta[axis], m_inputsRevision);
+      Change(m_stretchDelta[axis], delta[axis], m_inputsRevision, Object());
     } else {
       SetFixedSize(axis, delta[axis]);
     }
@@ -230,7 +233,9 @@ void UiRect::RebuildLayout() {
   LayoutPass::NotePassAside();
 }
 
-void UiRect::SetFloating(bool floating) { Change(m_floating, floating, m_inputsRevision); }
+void UiRect::SetFloating(bool floating) {
+  Change(m_floating, floating, m_inputsRevision, Object());
+}
 
 float UiRect::PreferredWidth() { return LayoutPass(*this).PreferredWidth(); }
 
@@ -252,7 +257,10 @@ VARNEX_COMPONENT(UiRect);
 
 // A clip that keys a rectangle's fields writes them past its setters.
 void UiRect::HearFieldWrite(Component& component) {
-  if (auto* rect = component.As<UiRect>()) ++rect->m_inputsRevision;
+  auto* rect = component.As<UiRect>();
+  if (!rect) return;
+  ++rect->m_inputsRevision;
+  rect->Object().NoteReshaped();
 }
 const bool UiRect::kHearsFieldWrites = (ListenToFieldWrites(&UiRect::HearFieldWrite), true);
 

@@ -184,5 +184,57 @@ TEST(Transform, ReparentingKeepsTheWorldPose) {
   EXPECT_LT(Distance(child.Position(), Vec3(4, 2, 3)), 1e-5f);
 }
 
+// An arrangement tells whether anything moved within an object, whatever moved the object itself,
+// and a reading between two changes leaves the second one to be seen.
+TEST(Transform, AnArrangementCountsWhatMovesWithinAnObject) {
+  SceneObject& top = SceneObject::Create("Top");
+  SceneObject& root = SceneObject::Create("Root", &top);
+  SceneObject& middle = SceneObject::Create("Middle", &root);
+  SceneObject& leaf = SceneObject::Create("Leaf", &middle);
+  SceneObject& aside = SceneObject::Create("Aside", &top);
+  StepFrames();
+  struct Case {
+    std::string change;
+    std::function<void()> make;
+    bool counts;
+  };
+  const std::vector<Case> cases = {
+      {"the object moved", [&] { root.SetLocalPosition({1, 2, 3}); }, false},
+      {"the object turned", [&] { root.SetLocalEulerAngles({0, 0, 30}); }, false},
+      {"one above it moved", [&] { top.SetLocalScale(Vec3(2)); }, false},
+      {"one beside it moved", [&] { aside.SetLocalPosition({4, 0, 0}); }, false},
+      {"one within it was switched off", [&] { leaf.SetActive(false); }, false},
+      {"nothing", [] {}, false},
+      {"a child moved", [&] { middle.SetLocalPosition({0, 1, 0}); }, true},
+      {"a grandchild turned", [&] { leaf.SetLocalEulerAngles({0, 0, 10}); }, true},
+      {"a grandchild grew", [&] { leaf.SetLocalScale(Vec3(3)); }, true},
+      {"one was made within it", [&] { SceneObject::Create("Made", &leaf); }, true},
+      {"one was brought in", [&] { aside.SetParent(&middle); }, true},
+      {"one was taken out", [&] { aside.SetParent(&top); }, true},
+      {"a grandchild was reshaped", [&] { leaf.NoteReshaped(); }, true},
+      {"the object was reshaped", [&] { root.NoteReshaped(); }, true},
+      {"one within it was destroyed",
+       [&] {
+         Destroy(leaf.FindChild("Made"));
+         StepFrames();
+       },
+       true},
+  };
+  for (const Case& test : cases) {
+    const unsigned before = root.ArrangementVersion();
+    // A reading of an object within it takes nothing from the outer one's.
+    middle.ArrangementVersion();
+    test.make();
+    EXPECT_EQ(root.ArrangementVersion() != before, test.counts) << test.change;
+    EXPECT_EQ(root.ArrangementVersion(), root.ArrangementVersion()) << test.change;
+  }
+  const unsigned first = root.ArrangementVersion();
+  leaf.SetLocalPosition({5, 0, 0});
+  const unsigned second = root.ArrangementVersion();
+  leaf.SetLocalPosition({6, 0, 0});
+  EXPECT_NE(second, first);
+  EXPECT_NE(root.ArrangementVersion(), second) << "a change right after a reading";
+}
+
 }  // namespace
 }  // namespace varnex

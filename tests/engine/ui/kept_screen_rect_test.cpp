@@ -77,5 +77,35 @@ TEST_F(KeptScreenRectTest, FollowsEachChangeOfWhatTheBoxIsMadeOf) {
   EXPECT_FALSE(kept.IsPresent());
 }
 
+// What a widget's own setters and the layout passes change of its shape counts in its arrangement
+// and in those of the objects above it; a pass that changes nothing does not.
+TEST_F(KeptScreenRectTest, AReshapedWidgetChangesTheArrangementsAboveIt) {
+  m_canvas = Spawn(R"(children:
+    - {name: Overlay, canvas: 0, children: [{name: Panel, anchor: top_left, size: 300,
+       column: [{name: Top, height: 40}, {name: Leaf, height: 50}]}]})");
+  StepFrames();
+  struct Case {
+    std::string change;
+    std::function<void()> make;
+    std::string seen;
+    bool counts;
+  };
+  const std::vector<Case> cases = {
+      {"a pass with nothing to do", [] {}, "Panel", false},
+      {"its height set", [&] { Get("Leaf").SetHeight(70); }, "Panel", true},
+      {"its pivot set", [&] { Get("Leaf").SetPivot({0, 1}); }, "Panel", true},
+      {"a sibling's height set", [&] { Get("Top").SetHeight(90); }, "Leaf", false},
+      {"widened by a pass", [&] { Get("Panel").SetWidth(500); }, "Leaf", true},
+      {"a pass with nothing to do again", [] {}, "Leaf", false},
+  };
+  for (const Case& test : cases) {
+    SceneObject& seen = Get(test.seen).Object();
+    const unsigned before = seen.ArrangementVersion();
+    test.make();
+    StepFrames();
+    EXPECT_EQ(seen.ArrangementVersion() != before, test.counts) << test.change;
+  }
+}
+
 }  // namespace
 }  // namespace varnex
