@@ -76,8 +76,10 @@ int AcBattleController::LAYER_ID_DEFAULT() { return Layers::Index("Default"); }
 int AcBattleController::LAYER_ID_STAGE() { return Layers::Index("StageCollider"); }
 LayerMask AcBattleController::GroundMask() { return LayerMask::Of({"Default", "StageCollider"}); }
 
+// Read many times a frame, through Flow(): the controller is looked at where it is kept.
 Ref<IBattleFlow> AcBattleController::BattleManager() {
-  return IfPresent(Current(), &AcBattleController::m_BattleManager);
+  const AcBattleController* current = Slot().instance.Get();
+  return current ? current->m_BattleManager : nullptr;
 }
 
 Ref<AcBattleFactory> AcBattleController::BattleFactory() {

@@ -31,8 +31,7 @@ bool Collider::Ignores(const Collider& other) const {
          std::ranges::count(other.m_ignored, InstanceId()) > 0;
 }
 
-std::span<const Convex> Collider::Pieces() const {
-  if (m_builtFor == Object().PoseVersion()) return m_pieces;
+void Collider::Build() const {
   m_builtFor = Object().PoseVersion();
   const Placement object{Object().Position(), Object().Rotation(), Object().WorldScale()};
   const Vec3 center = object.ToWorld(m_center);
@@ -40,12 +39,6 @@ std::span<const Convex> Collider::Pieces() const {
   BuildPieces({center, object.rotation, object.scale}, m_pieces);
   m_extent = m_pieces.empty() ? Aabb{center, center} : m_pieces[0].bounds;
   for (const Convex& piece : m_pieces) m_extent = m_extent.Joined(piece.bounds);
-  return m_pieces;
-}
-
-const Aabb& Collider::Extent() const {
-  Pieces();
-  return m_extent;
 }
 
 Bounds Collider::WorldBounds() const { return Bounds::FromMinMax(Extent().min, Extent().max); }

@@ -48,9 +48,16 @@ class Collider : public Component {
   // Misses when the ray starts inside.
   std::optional<RayHit> Raycast(const Ray& ray, float reach);
 
-  // The shape in world space, and the box around it.
-  std::span<const Convex> Pieces() const;
-  const Aabb& Extent() const;
+  // The shape in world space, and the box around it, built again once the object has moved. Read
+  // for every collider by every query, so the check is kept inline.
+  std::span<const Convex> Pieces() const {
+    if (!IsBuilt()) Build();
+    return m_pieces;
+  }
+  const Aabb& Extent() const {
+    if (!IsBuilt()) Build();
+    return m_extent;
+  }
 
  protected:
   struct Placement {
@@ -69,6 +76,9 @@ class Collider : public Component {
   void OnDisable() override;
 
  private:
+  bool IsBuilt() const { return m_builtFor && *m_builtFor == Object().PoseVersion(); }
+  void Build() const;
+
   bool m_trigger = false;
   Vec3 m_center{};
   float m_friction = 0.6f;

@@ -47,20 +47,32 @@ float Camera::Aspect() const {
 }
 
 Mat4 Camera::ViewMatrix() const {
-  const Quat back = Inverse(Object().Rotation());
-  return ComposeMatrix(back * -Object().Position(), back, kOne);
+  const unsigned poseVersion = Object().PoseVersion();
+  if (!m_view || m_view->poseVersion != poseVersion) {
+    const Quat back = Inverse(Object().Rotation());
+    m_view = KeptView{poseVersion, ComposeMatrix(back * -Object().Position(), back, kOne)};
+  }
+  return m_view->matrix;
 }
 
 Mat4 Camera::ProjectionMatrix() const {
   if (m_projection) {
     return *m_projection;
   }
+  const float aspect = Aspect();
+  const std::array<float, 6> from = {
+      m_orthographic ? 1.0f : 0.0f, m_size, m_fieldOfView, aspect, m_near, m_far};
+  if (m_keptProjection && m_keptProjection->from == from) return m_keptProjection->matrix;
+  Mat4 matrix;
   if (m_orthographic) {
-    const float halfWidth = m_size * Aspect();
-    return glm::orthoLH_NO(-halfWidth, halfWidth, -m_size, m_size, m_near, m_far);
+    const float halfWidth = m_size * aspect;
+    matrix = glm::orthoLH_NO(-halfWidth, halfWidth, -m_size, m_size, m_near, m_far);
+  } else {
+    matrix = glm::perspectiveLH_NO(std::clamp(m_fieldOfView, 0.01f, 179.0f) * kDegToRad, aspect,
+                                   m_near, m_far);
   }
-  return glm::perspectiveLH_NO(std::clamp(m_fieldOfView, 0.01f, 179.0f) * kDegToRad, Aspect(),
-                               m_near, m_far);
+  m_keptProjection = KeptProjection{from, matrix};
+  return matrix;
 }
 
 void Camera::CopyFrom(const Camera& other) {

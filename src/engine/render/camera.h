@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,6 +129,18 @@ class Camera : public Component {
   std::vector<ScreenGrab> m_screenGrabs;
   Event<> m_preRender;
   Event<> m_postRender;
+
+  // Read many times a frame: each is kept with what it was made from.
+  struct KeptView {
+    unsigned poseVersion;
+    Mat4 matrix;
+  };
+  struct KeptProjection {
+    std::array<float, 6> from;
+    Mat4 matrix;
+  };
+  mutable std::optional<KeptView> m_view;
+  mutable std::optional<KeptProjection> m_keptProjection;
 };
 
 }  // namespace varnex
