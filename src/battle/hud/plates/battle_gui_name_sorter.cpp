@@ -1,5 +1,7 @@
 #include "battle/hud/plates/battle_gui_name_sorter.h"
 
+#include <cmath>
+#include <optional>
 #include <span>
 
 #include "app/config_param.h"
@@ -22,6 +24,20 @@ bool IsShownWith(const SceneObject& object, const SceneObject& root) {
     if (!at->IsActiveSelf()) return false;
   }
   return true;
+}
+
+// A pose on an overlay that takes the plane of its rectangle to the screen whatever the depth
+// within it: a point of its own plane then goes to the screen and back.
+bool IsFlatOnScreen(const Mat4& pose) {
+  return pose[0].w == 0 && pose[1].w == 0 && pose[2].w == 0 && pose[3].w == 1 && pose[2].x == 0 &&
+         pose[2].y == 0;
+}
+
+// Wider on each side than rounding can move a box that went to a layout's plane and back.
+Rect Widened(const Rect& box) {
+  const Vec2 far = glm::max(glm::abs(box.Min()), glm::abs(box.Max()));
+  const float margin = 0.5f + 1e-5f * std::max(far.x, far.y);
+  return Rect::FromMinMax(box.Min() - margin, box.Max() + margin);
 }
 
 }  // namespace
@@ -65,10 +81,13 @@ Rect PlateLayoutParts::ShownScreenRect() {
   return bounds;
 }
 
-// Most plates lie clear of every HUD widget, which the corners round all their boxes tell at once:
-// a box that meets a widget makes them meet it too.
+// Most plates lie clear of every HUD widget, which the box that they lie within tells at once, and
+// else the corners round all their boxes: a box that meets a widget makes them meet it too.
 bool PlateLayoutParts::IsClearOfHud() {
   const std::vector<Rect>& hud = AcBattleGuiKeepClear::Boxes();
+  if (const std::optional<Rect> reach = ScreenReach();
+      reach && !AcBattleGuiKeepClear::Meets(*reach, hud))
+    return true;
   const std::vector<Rect>& shown = ShownBoxes();
   Vec2 low = shown.front().Min();
   Vec2 high = shown.front().Max();
@@ -79,6 +98,46 @@ bool PlateLayoutParts::IsClearOfHud() {
   if (!AcBattleGuiKeepClear::Meets(low, high, hud)) return true;
   return std::ranges::none_of(
       shown, [&](const Rect& box) { return AcBattleGuiKeepClear::Meets(box, hud); });
+}
+
+// The parts move with the layout as long as nothing moved or was reshaped within it, which its
+// arrangement tells, and its own rectangle stays as it was, which a stretch may change from above.
+std::optional<Rect> PlateLayoutParts::ScreenReach() {
+  if (!m_box.IsPresent() || !m_box.IsOnOverlay()) return std::nullopt;
+  const Mat4& pose = m_layout->WorldMatrix();
+  if (!IsFlatOnScreen(pose)) return std::nullopt;
+  const unsigned arrangement = m_layout->ArrangementVersion();
+  const Rect layoutRect = m_box.Widget().LocalRect();
+  if (!m_reach || m_reach->arrangement != arrangement || m_reach->layoutRect != layoutRect) {
+    m_reach.reset();
+    const std::optional<Rect> inLayout = ReachInLayout(pose);
+    if (!inLayout) return std::nullopt;
+    m_reach = Reach{.arrangement = arrangement, .layoutRect = layoutRect, .inLayout = *inLayout};
+  }
+  return Widened(ScreenBoxOf(m_reach->inLayout, pose, nullptr));
+}
+
+std::optional<Rect> PlateLayoutParts::ReachInLayout(const Mat4& pose) {
+  Rect onScreen = m_box.Get();
+  for (Part& part : m_parts) {
+    if (!part.graphic || !part.box.IsPresent()) continue;
+    const Rect box = part.box.Get();
+    onScreen =
+        Rect::FromMinMax(glm::min(onScreen.Min(), box.Min()), glm::max(onScreen.Max(), box.Max()));
+  }
+  const glm::mat2 plane{Vec2(pose[0]), Vec2(pose[1])};
+  const float scale = std::max(glm::length(plane[0]), glm::length(plane[1]));
+  if (!(std::abs(glm::determinant(plane)) > 1e-6f * scale * scale)) return std::nullopt;
+  const glm::mat2 back = glm::inverse(plane);
+  Vec2 low(kInfinity);
+  Vec2 high(-kInfinity);
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+    const Vec2 point = back * (onScreen.Min() + onScreen.Size() * corner - Vec2(pose[3]));
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  if (!std::isfinite(low.x + low.y + high.x + high.y)) return std::nullopt;
+  return Widened(Rect::FromMinMax(low, high));
 }
 
 bool AcBattleGuiNameBase::Project(SceneObject& contents, const Vec3& world, const Camera& camera,
@@ -102,6 +161,10 @@ bool AcBattleGuiNameBase::IsClearOfHud(SceneObject& layout) const {
 
 Rect AcBattleGuiNameBase::ShownScreenRect(SceneObject& layout) const {
   return PartsOf(layout).ShownScreenRect();
+}
+
+std::optional<Rect> AcBattleGuiNameBase::ShownScreenReach(SceneObject& layout) const {
+  return PartsOf(layout).ScreenReach();
 }
 
 VARNEX_COMPONENT(AcBattleGuiNameSorter);

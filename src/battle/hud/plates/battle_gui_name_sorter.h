@@ -21,6 +21,10 @@ class PlateLayoutParts {
   Rect ShownScreenRect();
   // Whether the layout and the words on it stay off the HUD's own widgets.
   bool IsClearOfHud();
+  // A box on the screen that the layout and all its parts, shown or not, lie within, a little
+  // wider: a cheap answer to whether ShownScreenRect may meet another box. None where the layout's
+  // pose does not allow it.
+  std::optional<Rect> ScreenReach();
 
  private:
   struct Part {
@@ -33,11 +37,22 @@ class PlateLayoutParts {
   bool IsSteadyPart(const Part& part) const;
   // The boxes of the layout and of its steady parts, in that order.
   const std::vector<Rect>& ShownBoxes();
+  // The box round the layout and all its parts in the layout's own plane, which `pose` takes to
+  // the screen.
+  std::optional<Rect> ReachInLayout(const Mat4& pose);
+
+  // Taken again only when something moved or was reshaped within the layout.
+  struct Reach {
+    unsigned arrangement;
+    Rect layoutRect;
+    Rect inLayout;
+  };
 
   Ref<SceneObject> m_layout;
   KeptScreenRect m_box;
   std::vector<Part> m_parts;
   std::vector<Rect> m_shown;
+  std::optional<Reach> m_reach;
 };
 
 // A plate that follows something in the world, and is drawn in the order of its depth.
@@ -48,6 +63,8 @@ class AcBattleGuiNameBase : public LcBehaviour {
   void SetSortIndex(int index) { m_sortIndex = index; }
   // The box round the parts of the layout that show with it, in pixels of the screen.
   Rect ShownScreenRect(SceneObject& layout) const;
+  // A box that holds that one, or none (`PlateLayoutParts::ScreenReach`).
+  std::optional<Rect> ShownScreenReach(SceneObject& layout) const;
 
  protected:
   // Moves `contents` to where the camera sees the point. False if that is behind the camera.

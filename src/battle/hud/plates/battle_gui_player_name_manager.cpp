@@ -34,15 +34,50 @@ constexpr float kStackGap = 2;
 // A shared edge, or a pixel's width of antialiasing, is no cover.
 constexpr float kTouch = 1;
 
-const Rect* FirstCovered(const std::vector<Rect>& kept, const Rect& box) {
-  for (const Rect& other : kept) {
-    const Rect shared = other.Intersection(box);
-    if (shared.width > kTouch && shared.height > kTouch) return &other;
-  }
-  return nullptr;
+bool Covers(const Rect& box, const Rect& other) {
+  const Rect shared = other.Intersection(box);
+  return shared.width > kTouch && shared.height > kTouch;
 }
 
 }  // namespace
+
+// The boxes of the plates that stand, in the order that they took their places. A plate's box is
+// worked out only once a box comes near enough to it to cover it, which the box that the plate
+// lies within tells: most plates stand apart.
+class Manager::Standing {
+ public:
+  void Add(const Rect& box) { m_plates.push_back({.plate = nullptr, .reach = box, .box = box}); }
+  void Add(const AcBattleGuiPlayerName& plate, const Rect& reach) {
+    m_plates.push_back({.plate = &plate, .reach = reach, .box = std::nullopt});
+  }
+
+  // Whether a box within `reach` may cover one of them.
+  bool MayCover(const Rect& reach) const {
+    return std::ranges::any_of(m_plates,
+                               [&](const Plate& plate) { return Covers(reach, plate.reach); });
+  }
+
+  // The first of them that `box` covers.
+  const Rect* FirstCovered(const Rect& box) {
+    for (Plate& plate : m_plates) {
+      if (!Covers(box, plate.reach)) continue;
+      SceneObject* layout = plate.box ? nullptr : plate.plate->ShownLayout();
+      if (layout) plate.box = plate.plate->ShownScreenRect(*layout);
+      if (!plate.box) continue;
+      if (Covers(box, *plate.box)) return &*plate.box;
+    }
+    return nullptr;
+  }
+
+ private:
+  struct Plate {
+    const AcBattleGuiPlayerName* plate;
+    Rect reach;
+    std::optional<Rect> box;
+  };
+
+  std::vector<Plate> m_plates;
+};
 
 void AcBattleGuiPlayerNameManager::Describe(Schema<AcBattleGuiPlayerNameManager>& schema) {
   schema.VARNEX_FIELD(m_pfbPlayerName).Required();
@@ -153,27 +188,33 @@ void Manager::OnLateUpdate() {
   std::vector<AcBattleGuiPlayerName*> plates = PlayerPlates();
   std::erase_if(plates, [](const AcBattleGuiPlayerName* plate) { return !plate->ShownLayout(); });
   std::ranges::stable_sort(plates, {}, &AcBattleGuiNameBase::GetSortPosZ);
-  std::vector<Rect> kept;
+  Standing standing;
   for (const AcBattleGuiPlayerName* plate : plates) {
-    Rect box = plate->ShownScreenRect(*plate->ShownLayout());
+    SceneObject& layout = *plate->ShownLayout();
+    const std::optional<Rect> reach = plate->ShownScreenReach(layout);
+    if (reach && !standing.MayCover(*reach)) {
+      standing.Add(*plate, *reach);
+      continue;
+    }
+    Rect box = plate->ShownScreenRect(layout);
     const float start = box.y;
     // Each step ends above the box that it clears, so none is met twice.
-    while (const Rect* covered = FirstCovered(kept, box)) box.y = covered->Max().y + kStackGap;
+    while (const Rect* covered = standing.FirstCovered(box)) box.y = covered->Max().y + kStackGap;
     if (box.y > start) plate->LiftBy(box.y - start);
-    if (plate->ShownLayout()) kept.push_back(box);
+    if (plate->ShownLayout()) standing.Add(box);
   }
-  LiftCardsClearOf(kept);
+  LiftCardsClearOf(standing);
 }
 
 // A card that a hero has just used rises over its head, where the plates of a huddle stand: it
 // goes up above every plate that it would cover, and is hidden while that takes it onto the HUD's
 // widgets, as a plate is. The cards of a huddle may lie on each other.
-void Manager::LiftCardsClearOf(const std::vector<Rect>& kept) {
+void Manager::LiftCardsClearOf(Standing& standing) {
   for (AcFxHeroSkill* card : FindComponents<AcFxHeroSkill>()) {
     card->RiseBy(0);
     Rect box = card->ScreenRect();
     const float start = box.y;
-    while (const Rect* covered = FirstCovered(kept, box)) box.y = covered->Max().y + kStackGap;
+    while (const Rect* covered = standing.FirstCovered(box)) box.y = covered->Max().y + kStackGap;
     const bool isLifted = box.y > start;
     if (isLifted) {
       // How many pixels a metre takes where the card stands.

@@ -42,7 +42,9 @@ class AcBattleGuiPlayerNameManager final : public Singleton<AcBattleGuiPlayerNam
   void OnLateUpdate() override;
 
  private:
-  static void LiftCardsClearOf(const std::vector<Rect>& kept);
+  class Standing;
+
+  static void LiftCardsClearOf(Standing& standing);
   static std::vector<AcBattleGuiPlayerName*> PlayerPlates();
   static AcBattleGuiPlayerName* OwnPlate();
   void Enlist(HeroPlateBase& plate, const std::string& nameSuffix) const;
